@@ -22,7 +22,8 @@ endfunction()
 # rk_add_test_dirs(ROOT LIB)
 # Every folder below ROOT that holds *_test.cpp files becomes one test
 # executable named after its path (tests/engine/core -> test_engine_core).
-# Files in a "support" folder next to the tests are shared helpers.
+# Files in tests/support are shared helpers linked into every test program.
+# Tests may run the content tool: RK_SOURCE_DIR and RK_PYTHON name it.
 function(rk_add_test_dirs root lib)
   file(GLOB_RECURSE tests CONFIGURE_DEPENDS ${root}/*_test.cpp)
   file(GLOB_RECURSE support CONFIGURE_DEPENDS ${root}/support/*.cpp)
@@ -39,7 +40,8 @@ function(rk_add_test_dirs root lib)
     add_executable(${tname} ${srcs} ${support})
     target_include_directories(${tname} PRIVATE ${root})
     target_link_libraries(${tname} PRIVATE ${lib} GTest::gtest GTest::gtest_main GTest::gmock)
-    target_compile_definitions(${tname} PRIVATE RK_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+    target_compile_definitions(${tname} PRIVATE RK_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+                               RK_PYTHON="${Python3_EXECUTABLE}")
     gtest_discover_tests(${tname} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                          PROPERTIES TIMEOUT 300)
   endforeach()

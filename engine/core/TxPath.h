@@ -1,0 +1,22 @@
+// A file-system path: a TxString whose separators were normalised to "/"
+// (TxString::NormalizeSlashes). Paths have the form mount name, ":", rest; a
+// path without a mount name means the "content" mount.
+#pragma once
+
+#include "engine/core/TxString.h"
+
+class TxPath : public TxString {
+public:
+    TxPath() = default;
+    // Copies the text and normalises its separators.
+    TxPath(const char* text);  // NOLINT: implicit on purpose
+    TxPath(const TxString& text);  // NOLINT: implicit on purpose
+    explicit TxPath(TxStringView text);
+
+    // New string: a copy of a, then AppendComponent with b (no normalisation).
+    static TxString Combine(TxStringView a, TxStringView b);
+    // Appends b; a "/" goes between only when this string is non-empty and does
+    // not end in "/", and b is empty or does not begin with "/". Does not
+    // normalise.
+    void AppendComponent(TxStringView b);
+};

@@ -1,0 +1,54 @@
+// Base of every engine and runtime manager: one process-wide instance per
+// manager class, created (constructed, then Init) and destroyed (Shutdown,
+// then deleted) in the fixed orders of the engine's start-up and shutdown.
+// The instance pointer is a plain global, set and cleared on one thread.
+#pragma once
+
+#include <utility>
+
+template <class T>
+class TxSingleton {
+public:
+    TxSingleton() = default;
+    TxSingleton(const TxSingleton&) = delete;
+    TxSingleton& operator=(const TxSingleton&) = delete;
+    virtual ~TxSingleton() = default;
+
+    virtual bool Init() = 0;
+    virtual bool Shutdown() = 0;
+
+    static T* Instance() { return s_instance; }
+
+    // Constructs Concrete and runs its Init when no instance exists; the
+    // pointer is stored whatever Init answers. Returns Init's result, or
+    // false when an instance already existed.
+    template <class Concrete = T, class... Args>
+    static bool Create(Args&&... args)
+    {
+        if (s_instance) return false;
+        Concrete* object = new Concrete(std::forward<Args>(args)...);
+        bool ok = object->Init();
+        s_instance = object;
+        return ok;
+    }
+
+    // Shuts the instance down, clears the pointer and deletes the object.
+    // Returns Shutdown's result, or false when there was no instance.
+    static bool Destroy()
+    {
+        T* object = s_instance;
+        if (!object) return false;
+        bool ok = object->Shutdown();
+        s_instance = nullptr;
+        delete object;
+        return ok;
+    }
+
+protected:
+    // Lets a manager that is made some other way (a test double, an object
+    // whose Init must see its own instance) register itself.
+    static void SetInstance(T* object) { s_instance = object; }
+
+private:
+    static inline T* s_instance = nullptr;
+};
