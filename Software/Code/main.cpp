@@ -1,12 +1,23 @@
-// Process entry of the game. Start-up grows with the engine's system
-// manager; until the window and game thread exist the program only brings
-// up its platform layer and exits cleanly.
-#include "platform/Clock.h"
+// Process entry of the game: registers the game's start-up hooks, turns
+// termination signals into a close of the window, and runs the engine's
+// start-up with the program's arguments as the command line.
+#include "Software/Code/app/StartupHooks.h"
+#include "engine/system/TxWinMain.h"
+#include "platform/TerminationSignals.h"
+#include "platform/window/CloseRequest.h"
+
+#include <string>
 
 int main(int argc, char** argv)
 {
-    (void)argc;
-    (void)argv;
-    platform::MillisecondsSinceStart();
-    return 0;
+    std::string commandLine;
+    for (int i = 1; i < argc; ++i) {
+        if (i > 1) commandLine += ' ';
+        commandLine += argv[i];
+    }
+    register_startup_hooks();
+    platform::StartTerminationWatch(&platform::RequestWindowClose);
+    const int status = TxWinMain(commandLine.c_str());
+    platform::StopTerminationWatch();
+    return status;
 }

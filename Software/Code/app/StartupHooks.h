@@ -1,0 +1,17 @@
+// The game's start-up hooks: what the engine asks the game before anything
+// else exists (window settings, window title, the folders of its
+// configuration and save data) and the game main run on the game thread.
+#pragma once
+
+#include "engine/core/TxString.h"
+
+// The product's title.
+TxString GetWindowTitle();
+// Sets the config and save-data roots to the product folder and makes the
+// file system when there is none yet.
+void init_application_names();
+// The game main: builds the game's program object, runs it until the game
+// ends, then lets it go. Returns 0.
+int create_game_application();
+// Registers the hooks with the engine (TxGameHooks); called first in main.
+void register_startup_hooks();

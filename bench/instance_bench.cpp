@@ -1,0 +1,159 @@
+// Instance creation and the walks over instances.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "runekiln/lib/app/RuntimeConfig.h"
+#include "runekiln/lib/builtins/SineTable.h"
+#include "runekiln/lib/collision/CollisionManager.h"
+#include "runekiln/lib/handles/HandleRegistry.h"
+#include "runekiln/lib/instance/GMLInstance.h"
+#include "runekiln/lib/instance/GMLInstanceCore.h"
+#include "runekiln/lib/instance/InstanceManager.h"
+#include "runekiln/lib/object/GMLObject.h"
+#include "runekiln/lib/object/InstanceBuiltins.h"
+#include "runekiln/lib/resources/ResourceDatabase.h"
+#include "runekiln/lib/rooms/ResidentRoom.h"
+#include "runekiln/lib/rooms/RoomManager.h"
+#include "runekiln/lib/value/GMLValue.h"
+#include "runekiln/lib/variables/BuiltinGlobals.h"
+
+namespace {
+
+using namespace gml;
+
+constexpr int32_t kObjects = 64;
+
+// A world of 64 objects in a two-level family (every object below 8 has a
+// parent among 0..7), 32 sprites, with a current room.
+struct World {
+    ResidentRoom room{0};
+
+    World()
+    {
+        runtime_config().variableCount = 48 + 1000;
+        create_runtime_pools();
+        create_slot_table_pool();
+        CreateSineTable();
+        std::vector<ObjectRecord> objects(kObjects);
+        for (int32_t i = 0; i < kObjects; ++i) {
+            objects[i].objectIndex = i;
+            objects[i].spriteIndex = i % 32;
+            objects[i].depth = (i % 5) * 10;
+            objects[i].parentIndex = i >= 8 ? i % 8 : -1;
+            objects[i].collision = i % 2;
+        }
+        ResourceDatabase::Create();
+        ResourceDatabase::Instance()->SetObjects(objects);
+        ResourceDatabase::Instance()->SetSprites(std::vector<SpriteRecord>(32, SpriteRecord{4, 16, 16}));
+        HandleRegistry::Create();
+        RoomManager::Create();
+        RoomManager::Instance()->SetCurrentRoom(&room);
+        CollisionManager::Create();
+        InstanceManager::Create();
+        GMLValue index;
+        room_set(value_init_real(&index, 0));
+    }
+    ~World()
+    {
+        InstanceManager::Destroy();
+        CollisionManager::Destroy();
+        RoomManager::Destroy();
+        HandleRegistry::Destroy();
+        ResourceDatabase::Destroy();
+        all_instances_list().Clear();
+    }
+
+    static void DestroyAll()
+    {
+        std::vector<GMLInstance*> all = all_instances_list().Items();
+        for (GMLInstance* instance : all) instance_destroy(instance);
+        InstanceManager::Instance()->FlushDestroyQueue();
+        CollisionManager::Instance()->Update();
+    }
+};
+
+void BM_InstanceCreate(benchmark::State& state)
+{
+    World world;
+    GMLValue x, y, object, result;
+    value_init_real(&x, 100);
+    value_init_real(&y, 200);
+    int32_t made = 0;
+    int32_t next = 0;
+    for (auto _ : state) {
+        value_init_real(&object, 8 + (next++ % (kObjects - 8)));
+        benchmark::DoNotOptimize(instance_create(&result, &x, &y, &object));
+        if (++made == 1024) {
+            state.PauseTiming();
+            World::DestroyAll();
+            made = 0;
+            state.ResumeTiming();
+        }
+    }
+    World::DestroyAll();
+}
+BENCHMARK(BM_InstanceCreate);
+
+void Populate(int32_t count)
+{
+    GMLValue x, y, object, result;
+    value_init_real(&x, 1);
+    value_init_real(&y, 2);
+    for (int32_t i = 0; i < count; ++i) {
+        value_init_real(&object, 8 + i % (kObjects - 8));
+        instance_create(&result, &x, &y, &object);
+    }
+}
+
+// A `with` over an object: the object's own list, which also holds its
+// descendants' instances, walked with a registered iterator.
+void BM_ObjectListWalk(benchmark::State& state)
+{
+    World world;
+    Populate(static_cast<int32_t>(state.range(0)));
+    InstanceList& list = HandleRegistry::Instance()->GetObject(0)->instances;
+    for (auto _ : state) {
+        double sum = 0;
+        for (ScopedInstanceWalk walk(list); walk.HasMore(); walk.Advance()) sum += value_number(walk.Current()->Slot(kVarX));
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * list.Count());
+    World::DestroyAll();
+}
+BENCHMARK(BM_ObjectListWalk)->Arg(256)->Arg(2048);
+
+// An update phase's walk over the object-ordered list.
+void BM_CoreListWalk(benchmark::State& state)
+{
+    World world;
+    Populate(static_cast<int32_t>(state.range(0)));
+    OrderedCoreList& list = InstanceManager::Instance()->ByObject();
+    for (auto _ : state) {
+        double sum = 0;
+        CoreWalk walk(list);
+        while (GMLInstanceCore* core = walk.Next())
+            if (core->IsLive()) sum += core->x;
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * list.Count());
+    World::DestroyAll();
+}
+BENCHMARK(BM_CoreListWalk)->Arg(256)->Arg(2048);
+
+// Re-sorting an instance in both lists among 2048 others.
+void BM_SetDepth(benchmark::State& state)
+{
+    World world;
+    Populate(2048);
+    GMLInstanceCore* core = InstanceManager::Instance()->ByObject().Head();
+    int32_t depth = 0;
+    for (auto _ : state) {
+        depth = depth == 40 ? 0 : depth + 10;
+        core->SetDepthValue(depth);
+    }
+    World::DestroyAll();
+}
+BENCHMARK(BM_SetDepth);
+
+}  // namespace

@@ -1,0 +1,166 @@
+#include "engine/files/archive/TxArchive.h"
+
+#include "engine/files/TxFile.h"
+#include "engine/files/archive/TxArchiveFile.h"
+#include "engine/files/archive/TxAsyncStreamReader.h"
+
+#include <cstring>
+
+namespace {
+
+// The read-ahead ring used for the directory.
+constexpr int32_t kReadAheadBuffers = 4;
+constexpr int32_t kReadAheadBufferSize = 65536;
+
+// The smallest directory record: a name length, an empty name, size, offset.
+constexpr uint64_t kMinRecordBytes = 4 + 8 + 8;
+
+bool ReadLittleEndian(TxStream& stream, uint64_t& value, uint32_t bytes)
+{
+    uint8_t raw[8];
+    if (stream.Read(raw, bytes) != bytes) return false;
+    value = 0;
+    for (uint32_t i = 0; i < bytes; ++i) value |= static_cast<uint64_t>(raw[i]) << (8 * i);
+    return true;
+}
+
+uint64_t Remaining(TxStream& stream, uint64_t total)
+{
+    uint64_t at = stream.Tell();
+    return total > at ? total - at : 0;
+}
+
+// The bytes of the text up to its first NUL.
+TxString UpToNul(const char* bytes, int32_t length)
+{
+    const void* nul = std::memchr(bytes, '\0', static_cast<size_t>(length));
+    if (nul != nullptr) length = static_cast<int32_t>(static_cast<const char*>(nul) - bytes);
+    return TxString(bytes, length);
+}
+
+}  // namespace
+
+TxArchive::TxArchive(const TxString& path, const TxString& name) : TxMount(name, TxPointer<TxUser>()), path_(path)
+{
+    TxString normalised(path_);
+    normalised.NormalizeSlashes();
+    TxPointer<TxFile> file = TxFile::Open(normalised, kTxFileRead, true);
+    if (!file || file->IsReady() == 0) return;
+    TxPointer<TxStream> reader(
+        new TxAsyncStreamReader(TxPointer<TxStream>(file), kReadAheadBuffers, kReadAheadBufferSize, 0, 0));
+    ReadDirectory(*reader);
+    // Dropping the reader stops and joins its thread; the archive keeps no
+    // file of its own.
+}
+
+TxArchive::~TxArchive()
+{
+    platform::ScopedLock hold(chainLock_);
+    chained_.clear();
+}
+
+bool TxArchive::ReadDirectory(TxStream& reader)
+{
+    struct Record {
+        TxString name;
+        uint64_t offset;
+        uint64_t size;
+    };
+
+    entries_.clear();
+    uint64_t total = reader.GetSize();
+    uint64_t rawCount = 0;
+    if (!ReadLittleEndian(reader, rawCount, 4)) {
+        dataStart_ = reader.Tell();
+        return true;
+    }
+    int32_t count = static_cast<int32_t>(static_cast<uint32_t>(rawCount));
+    // Every count and length is checked against the bytes that remain
+    // before anything is allocated or read.
+    if (count > 0 && Remaining(reader, total) / kMinRecordBytes < static_cast<uint64_t>(count)) return false;
+
+    std::vector<Record> records;
+    std::vector<char> nameBuffer;
+    for (int32_t i = 0; i < count; ++i) {
+        uint64_t nameLength = 0;
+        if (!ReadLittleEndian(reader, nameLength, 4)) return false;
+        uint64_t left = Remaining(reader, total);
+        if (left < 16 || nameLength > left - 16 || nameLength > 0x7FFFFFFF) return false;
+        if (nameBuffer.size() < nameLength) nameBuffer.resize(nameLength);
+        if (nameLength != 0 && reader.Read(nameBuffer.data(), static_cast<uint32_t>(nameLength)) != nameLength)
+            return false;
+        Record record{UpToNul(nameBuffer.data(), static_cast<int32_t>(nameLength)), 0, 0};
+        if (!ReadLittleEndian(reader, record.size, 8) || !ReadLittleEndian(reader, record.offset, 8)) return false;
+        records.push_back(std::move(record));
+    }
+    dataStart_ = reader.Tell();
+
+    uint64_t dataBytes = total > dataStart_ ? total - dataStart_ : 0;
+    for (const Record& record : records)
+        if (record.offset > dataBytes || record.size > dataBytes - record.offset) return false;
+    for (Record& record : records) {
+        // The first entry of a name wins.
+        if (entries_.find(record.name) != entries_.end()) continue;
+        TxString key = record.name;
+        entries_.emplace(std::move(key), TxArchiveEntry{std::move(record.name), record.offset, record.size});
+    }
+    return true;
+}
+
+std::vector<TxPointer<TxArchive>> TxArchive::ChainedNewestFirst()
+{
+    platform::ScopedLock hold(chainLock_);
+    return std::vector<TxPointer<TxArchive>>(chained_.rbegin(), chained_.rend());
+}
+
+void TxArchive::AddChainedArchive(const TxPointer<TxArchive>& archive)
+{
+    if (!archive || archive.Get() == this) return;
+    platform::ScopedLock hold(chainLock_);
+    chained_.push_back(archive);
+}
+
+bool TxArchive::Contains(const TxString& name)
+{
+    for (const TxPointer<TxArchive>& archive : ChainedNewestFirst())
+        if (archive->Contains(name)) return true;
+    return entries_.find(name) != entries_.end();
+}
+
+void TxArchive::OpenFile(TxPointer<TxFile>& out, const TxString& path, int32_t mode)
+{
+    out.Release();
+    for (const TxPointer<TxArchive>& archive : ChainedNewestFirst()) {
+        archive->OpenFile(out, path, mode);
+        if (out) return;
+    }
+    TxString stripped = path.StripMountPrefix();
+    TxString name = UpToNul(stripped.CStr(), stripped.Length());
+    auto found = entries_.find(name);
+    if (found == entries_.end()) return;
+    // Entries hold a handle to their archive; an archive nobody shares cannot
+    // hand one out.
+    if (GetControlBlock() == nullptr) return;
+    TxPointer<TxArchive> self = TxPointer<TxArchive>::FromObject(this);
+    if (!self) return;
+    const TxArchiveEntry& entry = found->second;
+    TxString entryName(entry.name);
+    entryName.NormalizeSlashes();
+    out = TxPointer<TxFile>(
+        new TxArchiveFile(TxReference<TxArchive>(self), dataStart_ + entry.offset, entry.size, entryName));
+}
+
+void TxArchive::OpenDirectory(TxPointer<TxDirectory>& out, const TxString& path, TxStringView pattern,
+                              int32_t flags)
+{
+    out.Release();
+}
+
+TxPointer<TxStream> TxArchive::OpenDataStream()
+{
+    TxString normalised(path_);
+    normalised.NormalizeSlashes();
+    TxPointer<TxFile> file = TxFile::Open(normalised, kTxFileRead, true);
+    if (!file || !file->WaitUntilReady()) return TxPointer<TxStream>();
+    return TxPointer<TxStream>(file);
+}

@@ -1,0 +1,259 @@
+#include "engine/files/savedata/TxDelayedSaveDataMount.h"
+
+#include "engine/files/TxDiskPath.h"
+#include "engine/files/TxFileEvent.h"
+#include "engine/files/TxFileSystem.h"
+#include "engine/files/TxPCStorageMount.h"
+#include "engine/files/savedata/TxBufferStream.h"
+#include "platform/DurableFile.h"
+#include "platform/Thread.h"
+
+namespace {
+
+// Stores from 2 GiB up cannot be positioned by the disk streams.
+constexpr uint64_t kMaxStoreSize = 0x7FFFFFFF;
+
+}  // namespace
+
+TxDelayedSaveDataMount::TxDelayedSaveDataMount(const TxString& name, const TxPointer<TxMount>& backing,
+                                               const TxString& storePath, const TxPointer<TxUser>& owner)
+    : TxVirtualMount(name, owner), backing_(backing), storePath_(storePath)
+{
+    thread_ = TxPointer<TxThread>(new TxThread(this, kWriterStack, TxThread::kKeepPriority, TxString("TxThread")));
+    if (!thread_ || !thread_->WasStarted()) {
+        // Without a writer nothing would ever be loaded: give up at once so
+        // that nobody waits for this mount.
+        {
+            platform::ScopedLock hold(lock_);
+            running_ = 0;
+        }
+        SetFailed(1);
+    }
+}
+
+TxDelayedSaveDataMount::~TxDelayedSaveDataMount()
+{
+    RequestStop();
+    {
+        platform::ScopedLock hold(lock_);
+        if (writerDestroyed_ != nullptr && writerThreadId_ == platform::CurrentThreadId()) *writerDestroyed_ = true;
+    }
+    // Waits for the writer to end (on the writer itself it lets it finish).
+    thread_.Release();
+    platform::ScopedLock hold(lock_);
+    pendingSave_.Release();
+}
+
+void TxDelayedSaveDataMount::WakeWriter()
+{
+    platform::ScopedLock hold(signalLock_);
+    signal_.WakeAll();
+}
+
+void TxDelayedSaveDataMount::Mount()
+{
+    platform::ScopedLock hold(lock_);
+    loadRequested_ = 1;
+    WakeWriter();
+}
+
+void TxDelayedSaveDataMount::RequestStop()
+{
+    platform::ScopedLock hold(lock_);
+    running_ = 0;
+    WakeWriter();
+}
+
+bool TxDelayedSaveDataMount::IsRunning()
+{
+    platform::ScopedLock hold(lock_);
+    return running_ != 0;
+}
+
+void TxDelayedSaveDataMount::Update()
+{
+    platform::ScopedLock hold(lock_);
+    if (dirty_ == 0 || pendingSave_) return;
+    TxPointer<TxBuffer> contents(new TxBuffer());
+    {
+        TxPointer<TxStream> stream(new TxBufferStream(contents));
+        Serialize(stream);
+    }
+    pendingSave_ = contents;
+    WakeWriter();
+}
+
+void TxDelayedSaveDataMount::RetryFileEvent(TxFileEvent* event)
+{
+    if (event == nullptr) return;
+    platform::ScopedLock hold(lock_);
+    if (event->operation == kTxFileOperationWrite && !pendingSave_ && event->data) pendingSave_ = event->data;
+    WakeWriter();
+}
+
+bool TxDelayedSaveDataMount::RemoveDirectory(const TxString& path)
+{
+    if (RelativeName(path) == "/" && backing_) backing_->DeleteFile(storePath_);
+    return true;
+}
+
+void TxDelayedSaveDataMount::Run()
+{
+    bool destroyed = false;
+    lock_.Enter();
+    writerThreadId_ = platform::CurrentThreadId();
+    writerDestroyed_ = &destroyed;
+    for (;;) {
+        // A save waits until the store has been loaded (or found missing);
+        // a load always goes first.
+        while (running_ != 0 && loadRequested_ == 0 && (!pendingSave_ || state_ == StoreState::kNotLoaded)) {
+            signalLock_.Enter();
+            lock_.Leave();
+            signal_.Sleep(signalLock_, platform::kInfinite);
+            signalLock_.Leave();
+            lock_.Enter();
+        }
+        if (running_ == 0) break;
+        bool load = loadRequested_ != 0;
+        loadRequested_ = 0;
+        lock_.Leave();
+        {
+            // The events a job posts carry handles to the mount, so the
+            // game may drop its last handle while the writer still holds
+            // one. The writer therefore holds one handle for the whole job
+            // and drops it only here, where it no longer touches the mount
+            // if that destroyed it.
+            TxPointer<TxMount> keep;
+            if (TxFileSystem::Instance() != nullptr) {
+                keep = Self();
+                if (!keep && GetControlBlock() != nullptr) {
+                    // The last handle is already gone: the destructor is
+                    // stopping this thread.
+                    platform::ScopedLock hold(lock_);
+                    writerDestroyed_ = nullptr;
+                    return;
+                }
+            }
+            if (load) LoadStore();
+            else WriteStore();
+        }
+        if (destroyed) return;
+        lock_.Enter();
+    }
+    writerDestroyed_ = nullptr;
+    lock_.Leave();
+}
+
+void TxDelayedSaveDataMount::LoadStore()
+{
+    bool unreadable = true;
+    bool missing = false;
+    TxPointer<TxBuffer> contents;
+    if (backing_) {
+        TxPointer<TxFile> file;
+        backing_->OpenFile(file, storePath_, kTxFileRead);
+        if (file && file->WaitUntilReady()) {
+            uint64_t size = file->GetSize();
+            contents = TxPointer<TxBuffer>(new TxBuffer());
+            if (size <= kMaxStoreSize && contents->Allocate(static_cast<uint32_t>(size))) {
+                uint32_t read = size != 0 ? file->Read(contents->Data(), contents->Size()) : 0;
+                unreadable = read != contents->Size();
+            }
+        } else {
+            // Only a store that is not there at all means "no store yet"; one
+            // that exists but cannot be opened is never written over.
+            file.Release();
+            missing = !backing_->FileExists(storePath_) && !backing_->DirectoryExists(storePath_);
+            unreadable = !missing;
+        }
+    }
+
+    if (unreadable) {
+        {
+            platform::ScopedLock hold(lock_);
+            state_ = StoreState::kUnreadable;
+        }
+        SetFailed(1);
+        return;
+    }
+    if (missing) {
+        // Write an empty store file (or the save already waiting); the mount
+        // becomes available once that write has succeeded.
+        platform::ScopedLock hold(lock_);
+        state_ = StoreState::kUsable;
+        if (!pendingSave_) pendingSave_ = TxPointer<TxBuffer>(new TxBuffer());
+        return;
+    }
+    if (contents->Size() != 0) Deserialize(TxPointer<TxStream>(new TxBufferStream(contents)));
+    {
+        platform::ScopedLock hold(lock_);
+        state_ = StoreState::kUsable;
+    }
+    if (IsFailed() != 0) SetFailed(0);
+    SetAvailable(1);
+}
+
+bool TxDelayedSaveDataMount::WriteStoreFile(const TxPointer<TxBuffer>& contents)
+{
+    TxString folder = storePath_.GetDirectory();
+    if (!backing_->DirectoryExists(folder)) backing_->CreateDirectory(folder, true);
+
+    if (auto* disk = dynamic_cast<TxPCStorageMount*>(backing_.Get())) {
+        // On the disk the new store replaces the old one only once it is
+        // completely written and synced.
+        TxString diskPath;
+        if (!TxResolveDiskPath(disk->GetRoot(), storePath_, diskPath)) return false;
+        return platform::ReplaceFileDurably(diskPath.CStr(), contents->Data(), contents->Size());
+    }
+
+    TxPointer<TxFile> file;
+    backing_->OpenFile(file, storePath_, kTxFileWrite);
+    if (!file || !file->WaitUntilReady()) return false;
+    uint32_t size = contents->Size();
+    bool complete = size == 0 || file->Write(contents->Data(), size) == size;
+    file->Flush();
+    file->Close();
+    return complete;
+}
+
+void TxDelayedSaveDataMount::WriteStore()
+{
+    // The file system is looked up at every use: it may go away while the
+    // store is being written. Every event is posted before the mount's state
+    // changes, so that whoever waits for that change (the loader, shutdown)
+    // finds the writer done with the file system.
+    if (TxFileSystem* fileSystem = TxFileSystem::Instance()) fileSystem->PostWriteBegin(Self());
+
+    TxPointer<TxBuffer> contents;
+    bool usable;
+    {
+        platform::ScopedLock hold(lock_);
+        contents.Swap(pendingSave_);
+        usable = state_ == StoreState::kUsable;
+    }
+    bool written = contents && usable && backing_ && WriteStoreFile(contents);
+    if (contents && !written) {
+        // The old store stays as it was; the record keeps the data so that a
+        // retry can write it.
+        if (TxFileSystem* fileSystem = TxFileSystem::Instance()) {
+            TxFileEvent event;
+            event.mount = Self();
+            event.path = storePath_;
+            event.operation = kTxFileOperationWrite;
+            event.reason = kWriteFailedReason;
+            event.size = static_cast<int32_t>(contents->Size());
+            event.data = contents;
+            fileSystem->PostFailure(event);
+        }
+    }
+    if (TxFileSystem* fileSystem = TxFileSystem::Instance()) fileSystem->PostWriteEnd(Self());
+
+    if (written) {
+        if (IsFailed() != 0) SetFailed(0);
+        if (IsAvailable() == 0) SetAvailable(1);
+    } else if (contents && IsAvailable() == 0) {
+        // A mount that never became usable gives up, so that the loader's
+        // wait for it ends.
+        SetFailed(1);
+    }
+}

@@ -1,0 +1,90 @@
+// The "savedata" mount: an in-memory store that is loaded from one file
+// (savedata.vfs on a hidden disk mount) when it is mounted, and written back
+// as a whole after the game asks for a flush. All disk work happens on a
+// writer thread of its own, so saving never blocks the game.
+//
+// The writer only replaces a store file it could read (or that did not
+// exist): a store that exists but cannot be read is left untouched and the
+// mount is marked failed. Each write goes to a temporary file that is synced
+// and renamed over the store, so the old store survives a failed or
+// interrupted write. When no store could be read or written at start the
+// mount is marked failed, so whoever waits for it is released.
+//
+// Lock order: the mount's lock, then `signalLock_`. The writer takes
+// `signalLock_` before it leaves the mount's lock to sleep, so no wake-up
+// is lost.
+#pragma once
+
+#include "engine/core/TxPointer.h"
+#include "engine/core/TxString.h"
+#include "engine/files/savedata/TxBuffer.h"
+#include "engine/files/savedata/TxVirtualMount.h"
+#include "engine/threads/TxIThreadHost.h"
+#include "engine/threads/TxThread.h"
+#include "platform/Sync.h"
+
+#include <cstdint>
+
+class TxDelayedSaveDataMount : public TxVirtualMount, public TxIThreadHost {
+public:
+    // The writer thread's requested stack.
+    static constexpr size_t kWriterStack = 16384;
+    // The reason carried by the failure record of a store write that did not
+    // reach the disk (not one that offers to reset the save data).
+    static constexpr int32_t kWriteFailedReason = 0;
+
+    // Starts the writer thread, which waits for a load or a save.
+    TxDelayedSaveDataMount(const TxString& name, const TxPointer<TxMount>& backing, const TxString& storePath,
+                           const TxPointer<TxUser>& owner);
+    // Stops the writer: a write in progress completes; a load or write still
+    // waiting is not performed.
+    ~TxDelayedSaveDataMount() override;
+
+    // Game thread: when the store is dirty and no save is waiting, serialises
+    // the store and hands it to the writer.
+    void Update() override;
+    // Asks the writer to load the store file.
+    void Mount() override;
+    // Hands a failed store write back to the writer, unless a newer save
+    // already waits.
+    void RetryFileEvent(TxFileEvent* event) override;
+    // For the path "/" (the whole store), asks the backing mount to delete
+    // the store file; true for every path. The files in memory are kept.
+    bool RemoveDirectory(const TxString& path) override;
+
+    // The writer thread's body and stop protocol.
+    void Run() override;
+    void RequestStop() override;
+    bool IsRunning() override;
+
+    const TxString& GetStorePath() const { return storePath_; }
+
+private:
+    enum class StoreState {
+        kNotLoaded,   // no load has finished yet: nothing may be written
+        kUsable,      // loaded, or known not to exist yet: writes may replace it
+        kUnreadable,  // exists but could not be read: never written over
+    };
+
+    void LoadStore();
+    void WriteStore();
+    // Writes the serialised store to the backing mount; false when the store
+    // file did not receive every byte.
+    bool WriteStoreFile(const TxPointer<TxBuffer>& contents);
+    void WakeWriter();
+
+    TxPointer<TxMount> backing_;
+    TxString storePath_;
+    platform::CriticalSection signalLock_;
+    platform::ConditionVariable signal_;
+    TxPointer<TxThread> thread_;
+    int32_t running_ = 1;
+    int32_t loadRequested_ = 0;
+    TxPointer<TxBuffer> pendingSave_;
+    StoreState state_ = StoreState::kNotLoaded;
+    // Set while the writer runs: its thread id, and a flag on its stack that
+    // tells it the mount was destroyed on its own thread (when a handle it
+    // made for an event turned out to be the last one).
+    uint64_t writerThreadId_ = 0;
+    bool* writerDestroyed_ = nullptr;
+};

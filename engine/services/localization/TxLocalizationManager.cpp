@@ -1,0 +1,119 @@
+#include "engine/services/localization/TxLocalizationManager.h"
+
+#include "engine/services/localization/TxTableReader.h"
+
+#include <cstring>
+
+namespace {
+
+// The bytes of the name up to its first NUL.
+TxString NameUpToNul(const std::vector<char>& bytes)
+{
+    const void* nul = bytes.empty() ? nullptr : std::memchr(bytes.data(), '\0', bytes.size());
+    size_t length = nul != nullptr ? static_cast<size_t>(static_cast<const char*>(nul) - bytes.data()) : bytes.size();
+    return TxString(bytes.data(), static_cast<int32_t>(length));
+}
+
+}  // namespace
+
+TxLocalizationManager::TxLocalizationManager() = default;
+
+TxLocalizationManager::~TxLocalizationManager()
+{
+    for (TxPointer<TxLanguageTable>& table : tables_) table.Release();
+    tables_.clear();
+    keys_.clear();
+    languages_.clear();
+}
+
+bool TxLocalizationManager::Load(TxPointer<TxStream> stream)
+{
+    if (!stream) return false;
+    if (!stream->WaitUntilReady()) return false;
+    TxTableReader reader(*stream);
+    int32_t languageCount = 0;
+    bool ok = reader.ReadInt32(languageCount);
+
+    // The records are read into a list of their own first and only joined
+    // to the manager once the whole file has proved sound.
+    std::vector<TxPointer<TxLanguageTable>> loaded;
+    for (int32_t i = 0; ok && i < languageCount; ++i) {
+        int32_t id = 0;
+        uint32_t nameLength = 0;
+        int32_t code = 0;
+        if (!reader.ReadInt32(id) || !reader.ReadUInt32(nameLength) || nameLength > reader.Remaining()) {
+            ok = false;
+            break;
+        }
+        std::vector<char> name(nameLength);
+        if (!reader.ReadBytes(name.data(), nameLength) || !reader.ReadInt32(code)) {
+            ok = false;
+            break;
+        }
+        TxPointer<TxLanguageTable> table(new TxLanguageTable(id, NameUpToNul(name), code));
+        if (!table || !table->Load(reader)) {
+            ok = false;
+            break;
+        }
+        loaded.push_back(table);
+    }
+    stream.Release();
+    if (!ok) return false;
+
+    for (TxPointer<TxLanguageTable>& table : loaded) {
+        // An earlier table serving the same code keeps it.
+        languages_.emplace(table->GetCode(), static_cast<int32_t>(tables_.size()));
+        tables_.push_back(table);
+    }
+    if (tables_.empty()) return true;
+    const TxLanguageTable& keyTable = *tables_[0];
+    for (uint32_t i = 0; i < keyTable.GetCount(); ++i) {
+        TxStringView key = keyTable.GetText(i);
+        // A text that occurs twice keeps its first index.
+        if (keys_.find(key) == keys_.end()) keys_.emplace(TxString(key), static_cast<int32_t>(i));
+    }
+    return true;
+}
+
+const TxLanguageTable* TxLocalizationManager::TableFor(int32_t language) const
+{
+    if (language < 0) language = currentLanguage_;
+    if (language < 0 || static_cast<size_t>(language) >= tables_.size()) return nullptr;
+    return tables_[static_cast<size_t>(language)].Get();
+}
+
+TxPointer<TxLanguageTable> TxLocalizationManager::GetLanguageTable(int32_t language) const
+{
+    if (language < 0) language = currentLanguage_;
+    if (language < 0 || static_cast<size_t>(language) >= tables_.size()) return TxPointer<TxLanguageTable>();
+    return tables_[static_cast<size_t>(language)];
+}
+
+int32_t TxLocalizationManager::FindLanguage(int32_t code) const
+{
+    auto found = languages_.find(code);
+    if (found == languages_.end()) return -1;
+    if (found->second < 0 || static_cast<size_t>(found->second) >= tables_.size()) return -1;
+    return found->second;
+}
+
+TxStringView TxLocalizationManager::GetText(TxStringView key, int32_t language) const
+{
+    auto found = keys_.find(key);
+    int32_t index = found != keys_.end() ? found->second : 0;
+    return GetTextByIndex(index, language);
+}
+
+TxStringView TxLocalizationManager::GetTextByIndex(int32_t index, int32_t language) const
+{
+    const TxLanguageTable* table = TableFor(language);
+    if (table == nullptr || index < 0) return TxStringView();
+    return table->GetText(static_cast<uint32_t>(index));
+}
+
+int32_t TxLocalizationManager::SetLanguage(int32_t language)
+{
+    if (language < 0) language = defaultLanguage_;
+    currentLanguage_ = language;
+    return currentLanguage_;
+}

@@ -1,0 +1,20 @@
+// The body of the game thread: runs the game's main (which builds the
+// program and runs its loop until the game ends), then tells the system
+// manager that the game is over.
+#pragma once
+
+#include "engine/threads/TxIThreadHost.h"
+
+#include <cstdint>
+
+class TxGameThreadHost : public TxIThreadHost {
+public:
+    void Run() override;
+    // Forwarded to the process's program (whose request is empty).
+    void RequestStop() override;
+    void OnDetach() override {}
+    bool IsRunning() override;
+
+private:
+    int32_t running_ = 1;
+};

@@ -1,0 +1,24 @@
+// The mouse cursor of the Win32-style window layer: position in screen and
+// client coordinates, confinement to a window, capture, shape and
+// visibility. Main thread only.
+#pragma once
+
+#include "platform/window/WindowTypes.h"
+
+namespace platform {
+
+bool GetCursorPos(WindowPoint& point);
+bool SetCursorPos(int32_t x, int32_t y);
+bool ScreenToClient(WindowHandle window, WindowPoint& point);
+bool ClientToScreen(WindowHandle window, WindowPoint& point);
+// Keeps the cursor inside a screen rectangle of the window; null frees it.
+bool ClipCursor(WindowHandle window, const WindowRect* screenRect);
+void SetCapture(WindowHandle window);
+void ReleaseCapture();
+// The window under the cursor position, 0 when it is none of ours.
+WindowHandle WindowFromPoint(const WindowPoint& point);
+// The arrow, or no cursor shape.
+void SetCursorArrow(bool arrow);
+void ShowCursor(bool show);
+
+}  // namespace platform

@@ -1,0 +1,27 @@
+// The video system under the window layer and the OpenGL windows: SDL's
+// video subsystem, brought up and taken down in matched pairs.
+#pragma once
+
+#include <cstdint>
+
+namespace platform {
+
+// Starts SDL's video (and event) subsystem once more; false when no display
+// can be opened. Every successful call is matched by one QuitVideo. Windows
+// made afterwards get an OpenGL drawable with a 24-bit depth and 8-bit
+// stencil buffer, double-buffered.
+bool InitVideo();
+void QuitVideo();
+bool IsVideoStarted();
+// Frees what SDL keeps for the calling thread (its current OpenGL context
+// record); called by threads that drew, before they end.
+void ReleaseThreadVideoState();
+// Any thread: queues SDL's quit event while the video system is started
+// (never racing its shutdown); false otherwise.
+bool PostQuitEvent();
+
+// The size of the desktop of display 0; false (sizes untouched) when the
+// video system is not started or the display cannot be asked.
+bool GetDesktopSize(int32_t& width, int32_t& height);
+
+}  // namespace platform

@@ -1,0 +1,22 @@
+#include "runekiln/lib/app/RequestGlobals.h"
+
+namespace gml {
+
+namespace {
+GMLValue make_zero()
+{
+    GMLValue v;
+    value_init_zero(&v);
+    return v;
+}
+
+GMLValue g_endRequest = make_zero();
+GMLValue g_restartRequest = make_zero();
+GMLValue g_currentTime = make_zero();
+}  // namespace
+
+GMLValue& end_request_global() { return g_endRequest; }
+GMLValue& restart_request_global() { return g_restartRequest; }
+GMLValue& current_time_global() { return g_currentTime; }
+
+}  // namespace gml

@@ -1,0 +1,11 @@
+#include "runekiln/lib/app/RuntimeConfig.h"
+
+namespace gml {
+
+RuntimeConfig& runtime_config()
+{
+    static RuntimeConfig config;
+    return config;
+}
+
+}  // namespace gml

@@ -1,0 +1,57 @@
+#include "runekiln/lib/builtins/OptionsWindowSettings.h"
+
+#include "engine/files/TxFile.h"
+
+namespace gml {
+
+namespace {
+
+int32_t read_le32(const uint8_t* p)
+{
+    return static_cast<int32_t>(static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
+                                (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24));
+}
+
+}  // namespace
+
+WindowSettingsWords decode_window_settings(const uint8_t* data, size_t size)
+{
+    WindowSettingsWords w;
+    int32_t* fields[4] = {&w.width, &w.height, &w.third, &w.mode};
+    for (size_t i = 0; i < 4 && data && size >= (i + 1) * 4; ++i) *fields[i] = read_le32(data + i * 4);
+    return w;
+}
+
+WindowSettingsWords options_read_window_settings()
+{
+    TxString path("config:window.dat");
+    path.NormalizeSlashes();
+    TxPointer<TxFile> file = TxFile::Open(path, kTxFileRead, true);
+    if (!file) return WindowSettingsWords{};
+    uint8_t bytes[16] = {};
+    uint32_t got = file->IsReady() ? file->Read(bytes, sizeof(bytes)) : 0;
+    file->Close();
+    return decode_window_settings(bytes, got);
+}
+
+OptionsWindowChoice options_window_choice(const WindowSettingsWords& words, const int32_t* displayModeWidths,
+                                          int32_t displayModeCount)
+{
+    OptionsWindowChoice choice;
+    int32_t wide = 0;
+    for (int32_t i = 0; displayModeWidths && i < displayModeCount; ++i) {
+        if (displayModeWidths[i] < 1024) continue;
+        if (displayModeWidths[i] == words.width) {
+            choice.resolutionChoice = wide;
+            break;
+        }
+        ++wide;
+    }
+    if (words.mode == 0) choice.windowMode = 1;
+    else if (words.mode == 1 || words.mode == -1) choice.windowMode = 0;
+    else choice.windowMode = 2;
+    choice.thirdWord = static_cast<double>(words.third);
+    return choice;
+}
+
+}  // namespace gml

@@ -1,0 +1,20 @@
+// The draw procedure of one instance: its draw event, or the default draw
+// when its object has none.
+#include "runekiln/lib/events/DefaultDraw.h"
+#include "runekiln/lib/events/EventLookup.h"
+#include "runekiln/lib/instance/GMLInstanceCore.h"
+
+namespace gml {
+
+void GMLInstanceCore::SendDraw()
+{
+    SyncSpriteSlot();
+    if (!instance || !visible) return;
+    if (EventHandler handler = event_lookup(objectIndex, kEventDraw, 0)) {
+        handler(instance, instance);
+        return;
+    }
+    instance_default_draw(instance);
+}
+
+}  // namespace gml

@@ -1,0 +1,556 @@
+#include "runekiln/lib/instance/InstanceManager.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstddef>
+#include <new>
+
+#include "runekiln/lib/alarms/TickManager.h"
+#include "runekiln/lib/app/RequestGlobals.h"
+#include "runekiln/lib/collision/CollisionManager.h"
+#include "runekiln/lib/containers/MemoryReader.h"
+#include "runekiln/lib/containers/MemoryWriter.h"
+#include "runekiln/lib/handles/HandleRegistry.h"
+#include "runekiln/lib/instance/GMLInstance.h"
+#include "runekiln/lib/instance/GMLInstanceCore.h"
+#include "runekiln/lib/object/GMLObject.h"
+#include "runekiln/lib/object/InstanceBuiltins.h"
+#include "runekiln/lib/resources/ResourceDatabase.h"
+#include "runekiln/lib/rooms/ResidentRoom.h"
+#include "runekiln/lib/rooms/RoomManager.h"
+#include "runekiln/lib/rooms/RoomRecord.h"
+#include "runekiln/lib/state/LoadRequest.h"
+#include "runekiln/lib/value/RuntimePools.h"
+#include "runekiln/lib/variables/BuiltinGlobals.h"
+
+namespace gml {
+
+namespace {
+
+int32_t object_count_now()
+{
+    const ResourceDatabase* database = ResourceDatabase::Instance();
+    return database ? database->ObjectCount() : 0;
+}
+
+ObjectRecord object_record(int32_t objectIndex)
+{
+    const ResourceDatabase* database = ResourceDatabase::Instance();
+    if (database && database->HasObject(objectIndex)) return database->GetObjectRecord(objectIndex);
+    return ObjectRecord{};
+}
+
+bool is_valid_sprite(int32_t sprite)
+{
+    const ResourceDatabase* database = ResourceDatabase::Instance();
+    return database && sprite >= 0 && sprite < database->SpriteCount();
+}
+
+GMLObject* object_of(int32_t objectIndex)
+{
+    HandleRegistry* registry = HandleRegistry::Instance();
+    return registry ? registry->GetObject(objectIndex) : nullptr;
+}
+
+// Destroys a script record and gives it back to the instance pool, through
+// its object when it has one. Once the handle registry is gone its objects
+// are too, and the record is freed without them.
+void free_record(GMLInstance* instance, bool removeFromLists)
+{
+    if (!instance) return;
+    GMLObject* object = HandleRegistry::Instance() ? instance->object : nullptr;
+    if (object) {
+        if (removeFromLists)
+            object->DestroyInstance(instance);
+        else
+            object->FreeInstance(instance);
+        return;
+    }
+    instance->~GMLInstance();
+    if (FixedBlockPool* pool = instance_pool(); pool && pool->Owns(instance)) pool->Give(instance);
+}
+
+void write_int32(MemoryWriter& writer, int32_t value, bool& ok)
+{
+    uint8_t bytes[4] = {static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8), static_cast<uint8_t>(value >> 16),
+                        static_cast<uint8_t>(value >> 24)};
+    ok = writer.Write(bytes, 4) && ok;
+}
+
+}  // namespace
+
+InstanceManager::InstanceManager() : byObject_(CoreOrder::ByObject), byDepth_(CoreOrder::ByDepth)
+{
+    idTable_.assign(kIdTableSize, nullptr);
+    byObject_.Reset(object_count_now());
+    byDepth_.Reset(1);
+}
+
+InstanceManager::~InstanceManager()
+{
+    if (Instance() == this) SetInstance(nullptr);
+}
+
+bool InstanceManager::Init()
+{
+    if (!Instance()) SetInstance(this);
+    EnsureObjectRows();
+    return true;
+}
+
+bool InstanceManager::Shutdown()
+{
+    DestroyAll();
+    return true;
+}
+
+// --- registration ------------------------------------------------------------
+
+GMLInstanceCore* InstanceManager::Register(GMLInstance* instance, ResidentRoom* room, int32_t key)
+{
+    if (!instance) return nullptr;
+    EnsureObjectRows();
+    int32_t objectIndex = instance->ObjectIndex();
+    if (objectIndex < 0 || objectIndex >= byObject_.RowCount()) return nullptr;
+    int32_t depth = value_to_int(instance->Slot(kVarDepth));
+    if (!byObject_.ReserveDepth(depth) || !byDepth_.ReserveDepth(depth)) return nullptr;
+    if (instance->id >= 0 && FindById(instance->id)) return nullptr;
+    int32_t newId = instance->id;
+    if (newId < 0) {
+        newId = NextFreeRuntimeId();
+        if (newId < 0) return nullptr;
+    }
+    if (!core_pool()) create_runtime_pools();
+    FixedBlockPool* pool = core_pool();
+    void* block = pool ? pool->Take() : nullptr;
+    if (!block) return nullptr;
+
+    GMLInstanceCore* core = new (block) GMLInstanceCore();
+    instance->LinkCore(core);
+    if (!room) {
+        RoomManager* rooms = RoomManager::Instance();
+        room = rooms ? rooms->CurrentRoom() : nullptr;
+    }
+    int32_t serial;
+    if (instance->id < 0) {
+        nextRuntimeId_ = newId;
+        instance->SetId(newId);
+        serial = ++nextSerial_;
+    } else {
+        serial = instance->id;
+    }
+    core->serial = serial;
+
+    ObjectRecord record = object_record(objectIndex);
+    core->objectIndex = objectIndex;
+    core->parentIndex = record.parentIndex;
+    core->room = room;
+    if (is_valid_sprite(record.spriteIndex)) {
+        core->slotSprite = record.spriteIndex;
+        core->slotResolved = 0;
+    }
+    core->id = instance->id;
+    core->instance = instance;
+    value_set_real(instance->Slot(kVarPersistent), record.persistent);
+    core->persistent = value_to_int(instance->Slot(kVarPersistent));
+    value_set_real(instance->Slot(kVarVisible), record.visible);
+    core->visible = value_to_int(instance->Slot(kVarVisible));
+
+    instance->creationKey = key + 1000;
+    InsertInLists(core);
+    SetIdEntry(core);
+    if (record.collision)
+        if (CollisionManager* collision = CollisionManager::Instance()) collision->AddShape(core);
+    return core;
+}
+
+// The object data may be loaded after the manager was made; the rows follow
+// it while no core is registered.
+void InstanceManager::EnsureObjectRows()
+{
+    int32_t objects = object_count_now();
+    if (byObject_.RowCount() != objects && byObject_.Count() == 0) byObject_.Reset(objects);
+}
+
+int32_t InstanceManager::NextFreeRuntimeId()
+{
+    int32_t candidate = nextRuntimeId_;
+    for (int32_t tries = 0; tries <= kLastTableId - kRuntimeIdBase; ++tries) {
+        candidate = candidate + 1 > kLastTableId ? kRuntimeIdBase : candidate + 1;
+        if (!idTable_[static_cast<size_t>(candidate - kFirstTableId)]) return candidate;
+    }
+    return -1;
+}
+
+bool InstanceManager::InsertInLists(GMLInstanceCore* core)
+{
+    bool inObject = byObject_.Insert(core);
+    bool inDepth = byDepth_.Insert(core);
+    return inObject && inDepth;
+}
+
+void InstanceManager::RemoveFromLists(GMLInstanceCore* core)
+{
+    byObject_.Remove(core);
+    byDepth_.Remove(core);
+}
+
+void InstanceManager::SetIdEntry(GMLInstanceCore* core)
+{
+    if (core->id < kFirstTableId || core->id > kLastTableId) return;
+    GMLInstanceCore*& entry = idTable_[static_cast<size_t>(core->id - kFirstTableId)];
+    if (!entry) entry = core;
+}
+
+void InstanceManager::ClearIdEntry(GMLInstanceCore* core)
+{
+    if (core->id < kFirstTableId || core->id > kLastTableId) return;
+    GMLInstanceCore*& entry = idTable_[static_cast<size_t>(core->id - kFirstTableId)];
+    if (entry == core) entry = nullptr;
+}
+
+void InstanceManager::DropDeactivatedEntry(GMLInstanceCore* core)
+{
+    if (deactivated_.empty()) return;
+    deactivated_.erase(std::remove(deactivated_.begin(), deactivated_.end(), core), deactivated_.end());
+}
+
+void InstanceManager::FreeCore(GMLInstanceCore* core)
+{
+    if (CollisionManager* collision = CollisionManager::Instance()) {
+        core->MarkCollisionDirty();
+        collision->DetachShape(core);
+    }
+    core->~GMLInstanceCore();
+    if (FixedBlockPool* pool = core_pool(); pool && pool->Owns(core)) pool->Give(core);
+}
+
+void InstanceManager::Unregister(GMLInstanceCore* core)
+{
+    if (!core) return;
+    RemoveFromLists(core);
+    ClearIdEntry(core);
+    DropDeactivatedEntry(core);
+    FreeCore(core);
+}
+
+GMLInstanceCore* InstanceManager::FindById(int32_t id) const
+{
+    if (id < kFirstTableId || id > kLastTableId) return nullptr;
+    return idTable_[static_cast<size_t>(id - kFirstTableId)];
+}
+
+// --- destroy queue -------------------------------------------------------------
+
+bool InstanceManager::IsQueuedForDestroy(const GMLInstance* instance) const
+{
+    // instance_destroy flags a core before it queues its record, so a
+    // registered instance without the flag is not queued.
+    if (instance && instance->core && !instance->core->destroyed) return false;
+    return std::find(destroyQueue_.begin(), destroyQueue_.end(), instance) != destroyQueue_.end();
+}
+
+void InstanceManager::FlushDestroyQueue()
+{
+    while (!destroyQueue_.empty()) {
+        std::vector<GMLInstance*> queued;
+        queued.swap(destroyQueue_);
+        for (GMLInstance* instance : queued) {
+            GMLInstanceCore* core = instance->core;
+            free_record(instance, false);
+            if (core) {
+                core->instance = nullptr;
+                Unregister(core);
+            }
+        }
+    }
+}
+
+bool InstanceManager::IsRoomChangePending() const
+{
+    if (value_number(&restart_request_global()) != 0.0) return true;
+    if (value_tag(&load_request_global()) == ValueTag::String) return true;
+    const RoomManager* rooms = RoomManager::Instance();
+    if (!rooms || rooms->RoomRequest() != -1) return true;
+    const ResidentRoom* current = rooms->CurrentRoom();
+    if (!current) return true;
+    return room_global() != current->roomIndex;
+}
+
+// --- update phases and draw walk -------------------------------------------------
+
+void InstanceManager::UpdateInstances(double stepLength)
+{
+    if (IsRoomChangePending()) {
+        FlushDestroyQueue();
+        return;
+    }
+    {
+        CoreWalk walk(byObject_);
+        while (GMLInstanceCore* core = walk.Next()) {
+            if (!core->IsLive()) continue;
+            core->BeginStep();
+            if (IsRoomChangePending()) {
+                FlushDestroyQueue();
+                return;
+            }
+        }
+    }
+    FlushDestroyQueue();
+    RunTickManager(stepLength);
+    FlushDestroyQueue();
+    {
+        CoreWalk walk(byObject_);
+        while (GMLInstanceCore* core = walk.Next()) {
+            if (!core->IsLive()) continue;
+            core->Step();
+            if (IsRoomChangePending()) {
+                FlushDestroyQueue();
+                return;
+            }
+        }
+    }
+    FlushDestroyQueue();
+    {
+        const double width = value_to_int(&room_width_global());
+        const double height = value_to_int(&room_height_global());
+        CoreWalk walk(byObject_);
+        while (GMLInstanceCore* core = walk.Next()) {
+            if (!core->IsLive()) continue;
+            core->EndStep();
+            if (IsRoomChangePending()) {
+                FlushDestroyQueue();
+                return;
+            }
+            if (core->x < 0.0 || core->x > width || core->y < 0.0 || core->y > height) {
+                core->SendOutsideRoom();
+                if (IsRoomChangePending()) {
+                    FlushDestroyQueue();
+                    return;
+                }
+            }
+        }
+    }
+    FlushDestroyQueue();
+}
+
+void InstanceManager::DrawInstances()
+{
+    if (IsRoomChangePending()) {
+        FlushDestroyQueue();
+        return;
+    }
+    RoomManager* rooms = RoomManager::Instance();
+    int32_t previous = INT_MAX;
+    {
+        CoreWalk walk(byDepth_);
+        while (GMLInstanceCore* core = walk.Next()) {
+            if (!core->IsLive()) continue;
+            // A core handed out again behind the walk's place (its depth was
+            // raised during the walk) draws no layers a second time.
+            if (core->depth < previous) {
+                if (rooms) rooms->DrawLayersBetween(previous, core->depth);
+                previous = core->depth;
+            }
+            if (core->visible) {
+                core->SendDraw();
+                if (IsRoomChangePending()) {
+                    FlushDestroyQueue();
+                    return;
+                }
+            }
+        }
+    }
+    if (rooms) rooms->DrawLayersBetween(previous, -INT_MAX);
+}
+
+void InstanceManager::RunTickManager(double stepLength)
+{
+    if (TickManager* ticks = TickManager::Instance()) ticks->Update(stepLength);
+}
+
+bool InstanceManager::SetDepth(GMLInstanceCore* core, int32_t depth)
+{
+    if (!core) return false;
+    if (core->depth == depth) return true;
+    if (!byObject_.ReserveDepth(depth) || !byDepth_.ReserveDepth(depth)) return false;
+    bool inObject = byObject_.Contains(core);
+    bool inDepth = byDepth_.Contains(core);
+    if (inObject) byObject_.Remove(core, true);
+    if (inDepth) byDepth_.Remove(core, true);
+    core->depth = depth;
+    if (inObject) byObject_.Insert(core);
+    if (inDepth) byDepth_.Insert(core);
+    return true;
+}
+
+// --- deactivation ------------------------------------------------------------------
+
+void InstanceManager::Deactivate(GMLInstanceCore* core)
+{
+    if (!core || core->deactivated) return;
+    if (core->instance && core->instance->object) core->instance->object->RemoveFromInstanceLists(core->instance);
+    core->deactivated = 1;
+    if (core->shape) {
+        core->MarkCollisionDirty();
+        if (CollisionManager* collision = CollisionManager::Instance())
+            collision->DetachShape(core);
+        else
+            core->shape = nullptr;
+    }
+    deactivated_.push_back(core);
+}
+
+void InstanceManager::AddShapeIfCollidable(GMLInstanceCore* core)
+{
+    if (core->shape) return;
+    if (!is_valid_sprite(core->spriteIndex) && !is_valid_sprite(core->maskIndex)) return;
+    if (!object_record(core->objectIndex).collision) return;
+    if (CollisionManager* collision = CollisionManager::Instance()) collision->AddShape(core);
+}
+
+void InstanceManager::Activate(GMLInstanceCore* core)
+{
+    if (!core || !core->deactivated) return;
+    core->deactivated = 0;
+    AddShapeIfCollidable(core);
+    if (core->instance && core->instance->object) core->instance->object->AddToInstanceLists(core->instance);
+}
+
+void InstanceManager::CompactDeactivated()
+{
+    std::erase_if(deactivated_, [](const GMLInstanceCore* core) { return !core->deactivated; });
+}
+
+void InstanceManager::DestroyDeactivated()
+{
+    std::vector<GMLInstanceCore*> cores;
+    cores.swap(deactivated_);
+    for (GMLInstanceCore* core : cores) {
+        // A reactivated core is live again, and a destroyed one is freed by
+        // the destroy queue; neither is freed here.
+        if (!core->deactivated || core->destroyed) continue;
+        if (core->instance) {
+            GMLInstance* instance = core->instance;
+            core->instance = nullptr;
+            free_record(instance, false);
+        }
+        RemoveFromLists(core);
+        ClearIdEntry(core);
+        FreeCore(core);
+    }
+}
+
+// --- rooms -------------------------------------------------------------------------
+
+void InstanceManager::DestroyRoomInstances(ResidentRoom* room)
+{
+    std::vector<GMLInstanceCore*> cores;
+    for (GMLInstanceCore* core = byObject_.Head(); core; core = core->nextByObject)
+        if (core->room == room) cores.push_back(core);
+    for (GMLInstanceCore* core : cores) {
+        GMLInstance* instance = core->instance;
+        if (instance) std::erase(destroyQueue_, instance);
+        core->instance = nullptr;
+        free_record(instance, true);
+        // Unregister also drops a deactivated core from the deactivated
+        // list, so it is not freed a second time there.
+        Unregister(core);
+    }
+}
+
+void InstanceManager::ParkRoomInstances(ResidentRoom* room)
+{
+    if (!room) return;
+    std::vector<GMLInstanceCore*> cores;
+    for (GMLInstanceCore* core = byObject_.Head(); core; core = core->nextByObject)
+        if (core->room == room && core->persistent <= 0 && !core->destroyed) cores.push_back(core);
+    for (GMLInstanceCore* core : cores) {
+        RemoveFromLists(core);
+        ClearIdEntry(core);
+        if (core->deactivated) continue;
+        core->MarkCollisionDirty();
+        if (CollisionManager* collision = CollisionManager::Instance())
+            collision->DetachShape(core);
+        else
+            core->shape = nullptr;
+        if (core->instance && core->instance->object) core->instance->object->RemoveFromInstanceLists(core->instance);
+        room->AddParked(core);
+    }
+}
+
+void InstanceManager::RestoreParkedInstances(ResidentRoom* room)
+{
+    if (!room) return;
+    for (GMLInstanceCore* core : room->parked) {
+        AddShapeIfCollidable(core);
+        if (core->instance && core->instance->object) core->instance->object->AddToInstanceLists(core->instance);
+        byObject_.ReserveDepth(core->depth);
+        byDepth_.ReserveDepth(core->depth);
+        InsertInLists(core);
+        SetIdEntry(core);
+    }
+    room->parked.clear();
+}
+
+GMLInstanceCore* InstanceManager::CreatePlacedInstance(int32_t objectIndex, const PlacedInstance* record,
+                                                       ResidentRoom* room)
+{
+    if (!record) return nullptr;
+    GMLObject* object = object_of(objectIndex);
+    if (!object) return nullptr;
+    GMLInstance* instance = object->CreateInstance(record->id);
+    if (!instance || !instance->core) return nullptr;
+    GMLInstanceCore* core = instance->core;
+    core->SetPosition(record->x, record->y);
+    core->SetDepthValue(object_record(objectIndex).depth);
+    core->SetRoom(room);
+    return core;
+}
+
+// --- teardown and saved state ----------------------------------------------------------
+
+void InstanceManager::DestroyAll()
+{
+    DestroyDeactivated();
+    std::vector<GMLInstanceCore*> cores;
+    for (GMLInstanceCore* core = byObject_.Head(); core; core = core->nextByObject) cores.push_back(core);
+    destroyQueue_.clear();
+    for (GMLInstanceCore* core : cores) {
+        GMLInstance* instance = core->instance;
+        core->instance = nullptr;
+        free_record(instance, true);
+        Unregister(core);
+    }
+    deactivated_.clear();
+    byObject_.Reset(object_count_now());
+    byDepth_.Reset(1);
+}
+
+bool InstanceManager::SaveIds(MemoryWriter& writer) const
+{
+    bool ok = true;
+    write_int32(writer, nextRuntimeId_, ok);
+    return ok;
+}
+
+bool InstanceManager::LoadIds(MemoryReader& reader)
+{
+    uint8_t bytes[4];
+    if (!reader.Read(bytes, 4)) return false;
+    int32_t value = static_cast<int32_t>(static_cast<uint32_t>(bytes[0]) | static_cast<uint32_t>(bytes[1]) << 8 |
+                                         static_cast<uint32_t>(bytes[2]) << 16 | static_cast<uint32_t>(bytes[3]) << 24);
+    // Only ids the counter can hand out are taken; anything else restarts it.
+    nextRuntimeId_ = value >= kRuntimeIdBase && value <= kLastTableId ? value : kRuntimeIdBase;
+    return true;
+}
+
+void destroy_all_instances()
+{
+    InstanceManager* manager = InstanceManager::Instance();
+    std::vector<GMLInstance*> copy = all_instances_list().Items();
+    for (GMLInstance* instance : copy) instance_destroy(instance);
+    if (manager) manager->FlushDestroyQueue();
+}
+
+}  // namespace gml

@@ -1,0 +1,20 @@
+// The font manager as the text-measuring built-ins see it: the size of a
+// text laid out with the current font and alignment. Measuring belongs to
+// the font subsystem; with no font loaded every text measures 0.
+#pragma once
+
+#include "engine/core/TxStringView.h"
+#include "engine/system/TxSingleton.h"
+
+namespace gml {
+
+class FontManager : public TxSingleton<FontManager> {
+public:
+    bool Init() override { return true; }
+    bool Shutdown() override { return true; }
+
+    virtual double TextWidth(TxStringView text) const { return 0.0; }
+    virtual double TextHeight(TxStringView text) const { return 0.0; }
+};
+
+}  // namespace gml

@@ -1,0 +1,438 @@
+#include "engine/files/TxFileEvent.h"
+#include "engine/files/TxFileSystem.h"
+#include "engine/files/TxPCFileSystem.h"
+#include "engine/files/savedata/TxDelayedSaveDataMount.h"
+#include "engine/files/FileTestSupport.h"
+#include "engine/files/savedata/StoreBytes.h"
+#include "platform/Sync.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using filetest::EnvOverride;
+using filetest::IsDirectory;
+using filetest::ReadFile;
+using filetest::TempFolder;
+using storetest::BytesOf;
+using storetest::Store;
+
+TxPointer<TxFile> Open(const std::string& path, int32_t mode)
+{
+    return TxFile::Open(TxString(path.c_str()), mode, true);
+}
+
+void WriteSaveFile(const std::string& path, const std::string& bytes)
+{
+    TxPointer<TxFile> file = Open(path, kTxFileWrite);
+    ASSERT_TRUE(file && file->WaitUntilReady());
+    file->Write(bytes.data(), static_cast<uint32_t>(bytes.size()));
+}
+
+std::string ReadSaveFile(const std::string& path)
+{
+    TxPointer<TxFile> file = Open(path, kTxFileRead);
+    if (!file || !file->WaitUntilReady()) return "<failed>";
+    std::string out(static_cast<size_t>(file->GetSize()), '\0');
+    if (!out.empty()) file->Read(out.data(), static_cast<uint32_t>(out.size()));
+    return out;
+}
+
+// Asks for the store to be saved the way the game does: a flush request on
+// an open file of the mount.
+void RequestFlush(const std::string& path)
+{
+    TxPointer<TxFile> file = Open(path, kTxFileRead);
+    ASSERT_TRUE(file && file->WaitUntilReady());
+    file->SetFlushPending(true);
+}
+
+// Records the file system's write and failure events as they are delivered.
+struct EventLog {
+    void OnWriteBegin(TxPointer<TxMount>*) { ++begins; }
+    void OnWriteEnd(TxPointer<TxMount>*) { ++ends; }
+    void OnFailure(TxFileEvent* event) { failures.push_back(*event); }
+
+    int begins = 0;
+    int ends = 0;
+    std::vector<TxFileEvent> failures;
+};
+
+// The PC file system with HOME in a fresh folder: the store lives at
+// <home>/Documents/My Games/Quillwave2/savedata.vfs.
+class SaveDataMountTest : public ::testing::Test {
+protected:
+    SaveDataMountTest()
+    {
+        for (int kind = 0; kind < kTxMountKindCount; ++kind) saved_[kind] = TxFileSystem::GetRootPath(kind);
+        TxFileSystem::SetRootPath(kTxMountSaveData, TxString("Quillwave2"), true);
+    }
+    ~SaveDataMountTest() override
+    {
+        mount_.Release();
+        log_.failures.clear();
+        TxFileSystem::Destroy();
+        for (int kind = 0; kind < kTxMountKindCount; ++kind) TxFileSystem::SetRootPath(kind, saved_[kind], true);
+    }
+
+    std::string Folder() const { return home_.Path() + "/Documents/My Games/Quillwave2"; }
+    std::string StoreFile() const { return Folder() + "/savedata.vfs"; }
+
+    void PutStore(const std::string& bytes)
+    {
+        std::string command = "mkdir -p '" + Folder() + "'";
+        ASSERT_EQ(std::system(command.c_str()), 0);
+        filetest::WriteFile(StoreFile(), bytes);
+    }
+
+    // Creates the save-data mount as the loader does and waits for it.
+    bool Start()
+    {
+        TxFileSystem::Create<TxPCFileSystem>();
+        fs_ = TxFileSystem::Instance();
+        fs_->WriteBeginEvents().AddListener(&log_, &EventLog::OnWriteBegin);
+        fs_->WriteEndEvents().AddListener(&log_, &EventLog::OnWriteEnd);
+        fs_->FailureEvents().AddListener(&log_, &EventLog::OnFailure);
+        mount_ = fs_->CreateMount(kTxMountSaveData);
+        return mount_ && mount_->WaitUntilAvailable();
+    }
+
+    // Runs the file-system update (the game thread's part) until done()
+    // holds; false after a generous deadline.
+    template <class Done>
+    bool UpdateUntil(Done done)
+    {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (std::chrono::steady_clock::now() < deadline) {
+            fs_->Update();
+            if (done()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return false;
+    }
+
+    TempFolder home_;
+    EnvOverride xdg_{"XDG_DOCUMENTS_DIR", std::nullopt};
+    EnvOverride homeVariable_{"HOME", home_.Path()};
+    TxString saved_[kTxMountKindCount];
+    TxFileSystem* fs_ = nullptr;
+    TxPointer<TxMount> mount_;
+    EventLog log_;
+};
+
+TEST_F(SaveDataMountTest, TheFirstStartWritesAnEmptyStoreAndBecomesAvailable)
+{
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(IsDirectory(Folder()));
+    EXPECT_EQ(ReadFile(StoreFile()), std::optional<std::string>(""));
+    EXPECT_EQ(mount_->IsFailed(), 0);
+    EXPECT_FALSE(TxFile::Exists(TxString("savedata:anything")));
+}
+
+TEST_F(SaveDataMountTest, AStoredFileIsReadableOnceTheMountIsAvailable)
+{
+    PutStore(Store({{"/volume.dat", "vol"}, {"gamepad", std::string("\0\x01", 2)}}));
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(ReadSaveFile("savedata:/volume.dat"), "vol");
+    EXPECT_EQ(ReadSaveFile("savedata:gamepad"), std::string("\0\x01", 2));
+    EXPECT_EQ(ReadSaveFile("savedata:volume.dat"), "<failed>");
+}
+
+TEST_F(SaveDataMountTest, FlushRequestsWithinOneFrameProduceOneWrite)
+{
+    PutStore("");
+    ASSERT_TRUE(Start());
+    WriteSaveFile("savedata:a", "A");
+    WriteSaveFile("savedata:b", "B");
+    fs_->Update();
+    EXPECT_EQ(log_.begins, 0);  // writing alone never saves
+
+    RequestFlush("savedata:a");
+    RequestFlush("savedata:b");
+    RequestFlush("savedata:a");
+    ASSERT_TRUE(UpdateUntil([&] { return log_.ends == 1; }));
+    for (int frame = 0; frame < 5; ++frame) fs_->Update();
+    EXPECT_EQ(log_.begins, 1);
+    EXPECT_EQ(log_.ends, 1);
+    EXPECT_TRUE(log_.failures.empty());
+    EXPECT_EQ(ReadFile(StoreFile()), Store({{"a", "A"}, {"b", "B"}}));
+    EXPECT_FALSE(filetest::Exists(StoreFile() + ".tmp"));
+}
+
+// Makes something at the store's place that exists but cannot be read as a
+// store, and tells whether it is still there unchanged.
+struct UnreadableStore {
+    const char* name;
+    bool (*make)(const std::string& path);
+    bool (*unchanged)(const std::string& path);
+};
+
+bool MakeFolder(const std::string& path)
+{
+    return mkdir(path.c_str(), 0777) == 0 && mkdir((path + "/inside").c_str(), 0777) == 0;
+}
+bool FolderUnchanged(const std::string& path) { return IsDirectory(path + "/inside"); }
+
+bool MakeSocket(const std::string& path)
+{
+    int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (fd < 0 || path.size() >= sizeof address.sun_path) return false;
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    bool bound = bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    close(fd);
+    return bound;
+}
+bool SocketUnchanged(const std::string& path)
+{
+    struct stat info;
+    return stat(path.c_str(), &info) == 0 && S_ISSOCK(info.st_mode);
+}
+
+// Larger than the disk streams can position (sparse: takes no room).
+constexpr off_t kHugeStore = off_t(3) << 30;
+bool MakeHugeFile(const std::string& path)
+{
+    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    bool sized = fd >= 0 && ftruncate(fd, kHugeStore) == 0;
+    if (fd >= 0) close(fd);
+    return sized;
+}
+bool HugeFileUnchanged(const std::string& path)
+{
+    struct stat info;
+    return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_size == kHugeStore;
+}
+
+class UnreadableStoreTest : public SaveDataMountTest, public ::testing::WithParamInterface<UnreadableStore> {};
+
+// A store that exists but cannot be read is never written over: the mount
+// gives up (so the loader's wait ends) and later saves are refused.
+TEST_P(UnreadableStoreTest, IsLeftAloneAndTheMountFails)
+{
+    const UnreadableStore& store = GetParam();
+    PutStore("");
+    ASSERT_EQ(unlink(StoreFile().c_str()), 0);
+    ASSERT_TRUE(store.make(StoreFile()));
+    EXPECT_FALSE(Start());
+    EXPECT_EQ(mount_->IsFailed(), 1);
+
+    WriteSaveFile("savedata:a", "A");
+    RequestFlush("savedata:a");
+    ASSERT_TRUE(UpdateUntil([&] { return !log_.failures.empty(); }));
+    EXPECT_EQ(log_.failures[0].operation, kTxFileOperationWrite);
+    EXPECT_TRUE(store.unchanged(StoreFile()));
+    EXPECT_FALSE(filetest::Exists(StoreFile() + ".tmp"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, UnreadableStoreTest,
+                         ::testing::Values(UnreadableStore{"Folder", &MakeFolder, &FolderUnchanged},
+                                           UnreadableStore{"Socket", &MakeSocket, &SocketUnchanged},
+                                           UnreadableStore{"Huge", &MakeHugeFile, &HugeFileUnchanged}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// When the store's folder cannot be made (the home folder is unusable) the
+// mount is marked failed instead of leaving the loader waiting for ever.
+TEST_F(SaveDataMountTest, AnUnusableHomeFolderFailsTheMount)
+{
+    filetest::WriteFile(home_ / "plain-file", "x");
+    EnvOverride home("HOME", home_ / "plain-file");
+    EXPECT_FALSE(Start());
+    EXPECT_EQ(mount_->IsFailed(), 1);
+    ASSERT_TRUE(UpdateUntil([&] { return !log_.failures.empty(); }));
+    EXPECT_EQ(log_.failures[0].operation, kTxFileOperationWrite);
+    EXPECT_EQ(log_.failures[0].path, TxString("Quillwave2/savedata.vfs"));
+}
+
+// A write the disk does not take completely (here: the temporary file is the
+// full device) keeps the old store, reports the failure with the data, and
+// the retry of that record writes it.
+TEST_F(SaveDataMountTest, AFailedWriteKeepsTheOldStoreAndCanBeRetried)
+{
+    const std::string old = Store({{"a", "old"}});
+    PutStore(old);
+    ASSERT_EQ(symlink("/dev/full", (StoreFile() + ".tmp").c_str()), 0);
+    ASSERT_TRUE(Start());
+
+    WriteSaveFile("savedata:a", "new");
+    RequestFlush("savedata:a");
+    ASSERT_TRUE(UpdateUntil([&] { return !log_.failures.empty() && log_.ends == 1; }));
+    EXPECT_EQ(ReadFile(StoreFile()), old);
+    const TxFileEvent& failure = log_.failures[0];
+    EXPECT_EQ(failure.mount.Get(), mount_.Get());
+    EXPECT_EQ(failure.operation, kTxFileOperationWrite);
+    EXPECT_EQ(failure.path, TxString("Quillwave2/savedata.vfs"));
+    EXPECT_EQ(BytesOf(failure.data), Store({{"a", "new"}}));
+    EXPECT_EQ(failure.size, static_cast<int32_t>(Store({{"a", "new"}}).size()));
+    EXPECT_EQ(mount_->IsAvailable(), 1);
+    EXPECT_EQ(mount_->IsFailed(), 0);
+
+    TxFileEvent retry = failure;
+    mount_->RetryFileEvent(&retry);
+    ASSERT_TRUE(UpdateUntil([&] { return log_.ends == 2; }));
+    EXPECT_EQ(ReadFile(StoreFile()), Store({{"a", "new"}}));
+}
+
+TEST_F(SaveDataMountTest, RemovingTheWholeStoreKeepsTheFilesInMemory)
+{
+    PutStore(Store({{"a", "A"}}));
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(mount_->RemoveDirectory(TxString("savedata:/")));
+    EXPECT_TRUE(mount_->RemoveDirectory(TxString("savedata:/x")));
+    // The disk mount refuses to delete files, so the store file stays.
+    EXPECT_EQ(ReadFile(StoreFile()), Store({{"a", "A"}}));
+    EXPECT_EQ(ReadSaveFile("savedata:a"), "A");
+}
+
+// A backing mount whose store file opens for writing only when the test
+// opens the gate, so that a write can be held in progress. The store file
+// reads as missing; every completed write is recorded.
+class GateMount : public TxMount {
+public:
+    GateMount() : TxMount(TxString("gate"), TxPointer<TxUser>()) {}
+
+    void Mount() override { SetAvailable(1); }
+    void OpenFile(TxPointer<TxFile>& out, const TxString& path, int32_t mode) override;
+    void OpenDirectory(TxPointer<TxDirectory>& out, const TxString&, TxStringView, int32_t) override
+    {
+        out.Release();
+    }
+    bool DirectoryExists(const TxString& path) override { return path == TxString("Q"); }
+
+    void OpenGate(int32_t writes) { gate_.Release(writes); }
+    void WaitUntilWriting() { writing_.Wait(platform::kInfinite); }
+    void Record(const std::string& bytes)
+    {
+        std::lock_guard<std::mutex> hold(mutex_);
+        writes_.push_back(bytes);
+    }
+    std::vector<std::string> Writes()
+    {
+        std::lock_guard<std::mutex> hold(mutex_);
+        return writes_;
+    }
+
+private:
+    platform::Semaphore gate_{0};
+    platform::Semaphore writing_{0};
+    std::mutex mutex_;
+    std::vector<std::string> writes_;
+};
+
+// Collects what is written and hands it to the gate when closed.
+class RecordingFile : public TxFile {
+public:
+    RecordingFile(const TxPointer<TxMount>& mount, const TxString& path, int32_t mode, GateMount* gate)
+        : TxFile(mount, path, mode), gate_(gate)
+    {
+        if ((mode & kTxFileWrite) != 0) SetReady(1);
+        else SetFailed(1);
+    }
+    uint32_t Read(void*, uint32_t) override { return 0; }
+    uint32_t Write(const void* source, uint32_t count) override
+    {
+        bytes_.append(static_cast<const char*>(source), count);
+        return count;
+    }
+    uint64_t GetSize() override { return bytes_.size(); }
+    void Seek(uint64_t) override {}
+    uint64_t Tell() override { return bytes_.size(); }
+    void Flush() override {}
+    void Close() override
+    {
+        if (!closed_) gate_->Record(bytes_);
+        closed_ = true;
+        TxFile::Close();
+    }
+
+private:
+    GateMount* gate_;
+    std::string bytes_;
+    bool closed_ = false;
+};
+
+void GateMount::OpenFile(TxPointer<TxFile>& out, const TxString& path, int32_t mode)
+{
+    if ((mode & kTxFileWrite) != 0) {
+        writing_.Release();
+        gate_.Wait(platform::kInfinite);
+    }
+    out = TxPointer<TxFile>(new RecordingFile(Self(), path, mode, this));
+}
+
+// Without a file system, driving the mount by hand: a flush request while
+// the writer is busy leads to a second write with the newer state.
+TEST(SaveDataMountWriter, AFlushDuringAWriteLeadsToASecondWriteWithTheNewerState)
+{
+    TxPointer<GateMount> gate(new GateMount());
+    TxPointer<TxDelayedSaveDataMount> mount(
+        new TxDelayedSaveDataMount(TxString("savedata"), TxPointer<TxMount>(gate), TxString("Q/savedata.vfs"),
+                                   TxPointer<TxUser>()));
+    mount->Mount();
+    gate->WaitUntilWriting();  // the first write (an empty store) is held open
+    EXPECT_EQ(mount->IsAvailable(), 0);
+
+    TxPointer<TxFile> file;
+    mount->OpenFile(file, TxString("savedata:a"), kTxFileWrite);
+    file->Write("1", 1);
+    file->SetFlushPending(true);
+    mount->Update();
+    mount->Update();
+    gate->OpenGate(2);
+    EXPECT_TRUE(mount->WaitUntilAvailable());
+    gate->WaitUntilWriting();
+    file.Release();
+    mount.Release();  // waits for the writer, which finishes the second write first
+
+    std::vector<std::string> writes = gate->Writes();
+    ASSERT_EQ(writes.size(), 2u);
+    EXPECT_EQ(writes[0], "");
+    EXPECT_EQ(writes[1], Store({{"a", "1"}}));
+}
+
+TEST(SaveDataMountWriter, DestroyingTheMountWaitsForTheWriteInProgress)
+{
+    TxPointer<GateMount> gate(new GateMount());
+    TxPointer<TxMount> mount(new TxDelayedSaveDataMount(TxString("savedata"), TxPointer<TxMount>(gate),
+                                                        TxString("Q/savedata.vfs"), TxPointer<TxUser>()));
+    mount->Mount();
+    gate->WaitUntilWriting();
+    std::thread opener([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        gate->OpenGate(1);
+    });
+    mount.Release();
+    EXPECT_EQ(gate->Writes().size(), 1u);
+    opener.join();
+}
+
+TEST(SaveDataMountWriter, AMountThatIsNeverMountedWritesNothing)
+{
+    TxPointer<GateMount> gate(new GateMount());
+    TxPointer<TxDelayedSaveDataMount> mount(new TxDelayedSaveDataMount(
+        TxString("savedata"), TxPointer<TxMount>(gate), TxString("Q/savedata.vfs"), TxPointer<TxUser>()));
+    TxPointer<TxFile> file;
+    mount->OpenFile(file, TxString("savedata:a"), kTxFileWrite);
+    file->Write("1", 1);
+    file->SetFlushPending(true);
+    mount->Update();
+    file.Release();
+    mount.Release();
+    EXPECT_TRUE(gate->Writes().empty());
+}
+
+}  // namespace

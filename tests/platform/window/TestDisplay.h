@@ -1,0 +1,96 @@
+// An X server of the test's own: Xvfb on a display number it picks itself
+// (-displayfd), started on first use and stopped when the test program
+// ends. Tests that need a display call RequireTestDisplay() and skip when
+// Xvfb is not installed.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <string>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace testdisplay {
+
+class Server {
+public:
+    static Server& Get()
+    {
+        static Server server;
+        return server;
+    }
+
+    // ":N", or empty when no server could be started.
+    const std::string& Name() const { return name_; }
+
+    ~Server() { Stop(); }
+
+private:
+    Server() { Start(); }
+
+    void Start()
+    {
+        if (access("/usr/bin/Xvfb", X_OK) != 0) return;
+        int fds[2];
+        if (pipe(fds) != 0) return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            // The server goes when the test program goes, even on a crash.
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
+            close(fds[0]);
+            const std::string fd = std::to_string(fds[1]);
+            execl("/usr/bin/Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x720x24", "-nolisten", "tcp",
+                  "-noreset", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(fds[1]);
+        if (pid_ < 0) {
+            close(fds[0]);
+            return;
+        }
+        // The server writes its display number once it accepts connections.
+        std::string number;
+        char c;
+        while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+        close(fds[0]);
+        if (number.empty()) {
+            Stop();
+            return;
+        }
+        name_ = ":" + number;
+    }
+
+    void Stop()
+    {
+        if (pid_ <= 0) return;
+        kill(pid_, SIGTERM);
+        int status = 0;
+        while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+        }
+        pid_ = -1;
+    }
+
+    pid_t pid_ = -1;
+    std::string name_;
+};
+
+// The display's name, after pointing DISPLAY at it; empty when there is none.
+inline std::string UseTestDisplay()
+{
+    const std::string& name = Server::Get().Name();
+    if (!name.empty()) setenv("DISPLAY", name.c_str(), 1);
+    unsetenv("WAYLAND_DISPLAY");
+    return name;
+}
+
+}  // namespace testdisplay
+
+// Skips the calling test when no display can be had.
+#define REQUIRE_TEST_DISPLAY()                                                   \
+    do {                                                                         \
+        if (testdisplay::UseTestDisplay().empty()) GTEST_SKIP() << "Xvfb is not available"; \
+    } while (0)

@@ -1,0 +1,178 @@
+// A small runtime world for event tests: a resource database with a test
+// object table and sprites, the handle registry, the room, collision,
+// instance and tick managers, a current room of 640 x 480, and event tables
+// built from the test's own lists. Handlers are the recording functions
+// below: each logs (instance id, tag, other id) and then runs the action a
+// test attached to its tag.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <span>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "runekiln/lib/alarms/TickManager.h"
+#include "runekiln/lib/app/RequestGlobals.h"
+#include "runekiln/lib/app/RuntimeConfig.h"
+#include "runekiln/lib/collision/CollisionManager.h"
+#include "runekiln/lib/events/EventTables.h"
+#include "runekiln/lib/handles/HandleRegistry.h"
+#include "runekiln/lib/instance/GMLInstance.h"
+#include "runekiln/lib/instance/GMLInstanceCore.h"
+#include "runekiln/lib/instance/InstanceManager.h"
+#include "runekiln/lib/object/InstanceBuiltins.h"
+#include "runekiln/lib/object/InstanceList.h"
+#include "runekiln/lib/resources/ResourceDatabase.h"
+#include "runekiln/lib/rooms/ResidentRoom.h"
+#include "runekiln/lib/rooms/RoomManager.h"
+#include "runekiln/lib/sprites/SpriteSlots.h"
+#include "runekiln/lib/state/LoadRequest.h"
+#include "runekiln/lib/value/GMLValue.h"
+#include "runekiln/lib/value/RuntimePools.h"
+#include "runekiln/lib/variables/BuiltinGlobals.h"
+
+namespace rk_events_test {
+
+struct Call {
+    int32_t id;
+    int32_t tag;
+    int32_t other;
+    bool operator==(const Call&) const = default;
+};
+
+inline std::vector<Call>& calls()
+{
+    static std::vector<Call> log;
+    return log;
+}
+
+using Action = std::function<void(gml::GMLInstance* self, gml::GMLInstance* other)>;
+
+inline std::map<int32_t, Action>& actions()
+{
+    static std::map<int32_t, Action> byTag;
+    return byTag;
+}
+
+template <int32_t Tag>
+void handler(gml::GMLInstance* self, gml::GMLInstance* other)
+{
+    calls().push_back({self ? self->id : -1, Tag, other ? other->id : -1});
+    auto found = actions().find(Tag);
+    if (found == actions().end()) return;
+    Action action = found->second;  // the action may change the map
+    action(self, other);
+}
+
+// Objects of the default table: 0 parent of 1, 1 parent of 2, 3 and 4
+// unrelated (4 without sprite); sprite 0 has 4 frames, sprite 1 one frame.
+inline std::vector<gml::ObjectRecord> default_objects(int32_t count = 5)
+{
+    std::vector<gml::ObjectRecord> objects(static_cast<size_t>(count));
+    for (int32_t i = 0; i < count; ++i) {
+        objects[static_cast<size_t>(i)].objectIndex = i;
+        objects[static_cast<size_t>(i)].spriteIndex = 0;
+        objects[static_cast<size_t>(i)].visible = 1;
+    }
+    objects[1].parentIndex = 0;
+    objects[2].parentIndex = 1;
+    objects[4].spriteIndex = -1;
+    return objects;
+}
+
+class EventWorld : public ::testing::Test {
+protected:
+    static constexpr int32_t kRoomIndex = 2;
+    static constexpr double kRoomWidth = 640.0;
+    static constexpr double kRoomHeight = 480.0;
+
+    void SetUp() override { Build(default_objects()); }
+
+    void Build(std::vector<gml::ObjectRecord> objects)
+    {
+        gml::runtime_config().variableCount = 48 + 300;
+        ASSERT_TRUE(gml::create_runtime_pools());
+        ASSERT_TRUE(gml::create_slot_table_pool());
+        instancesBefore_ = gml::instance_pool()->Used();
+        coresBefore_ = gml::core_pool()->Used();
+        gml::ResourceDatabase::Create();
+        gml::ResourceDatabase::Instance()->SetObjects(std::move(objects));
+        gml::ResourceDatabase::Instance()->SetSprites({{4, 32, 32}, {1, 8, 8}});
+        gml::HandleRegistry::Create();
+        gml::RoomManager::Create();
+        gml::RoomManager::Instance()->SetCurrentRoom(&room_);
+        gml::CollisionManager::Create();
+        gml::InstanceManager::Create();
+        gml::TickManager::Create();
+        gml::GMLValue index;
+        gml::value_init_real(&index, kRoomIndex);
+        gml::room_set(&index);
+        gml::value_set_real(&gml::room_width_global(), kRoomWidth);
+        gml::value_set_real(&gml::room_height_global(), kRoomHeight);
+        calls().clear();
+        actions().clear();
+    }
+
+    void TearDown() override
+    {
+        actions().clear();
+        gml::TickManager::Destroy();
+        gml::InstanceManager::Destroy();
+        gml::HandleRegistry::Destroy();
+        gml::CollisionManager::Destroy();
+        gml::RoomManager::Destroy();
+        gml::ResourceDatabase::Destroy();
+        gml::all_instances_list().Clear();
+        gml::sprite_slots_reset();
+        gml::event_tables_clear();
+        gml::value_set_real(&gml::restart_request_global(), 0.0);
+        gml::value_set_real(&gml::load_request_global(), 0.0);
+        EXPECT_EQ(gml::instance_pool()->Used(), instancesBefore_) << "instance records leaked or freed twice";
+        EXPECT_EQ(gml::core_pool()->Used(), coresBefore_) << "cores leaked or freed twice";
+    }
+
+    // Builds the tables from these registrations, with the parents of the
+    // resource database's object records.
+    static gml::EventTableProblems Tables(std::initializer_list<gml::EventRegistration> events)
+    {
+        static std::vector<gml::EventRegistration> held;
+        held.assign(events.begin(), events.end());
+        std::vector<int32_t> parents;
+        const gml::ResourceDatabase* database = gml::ResourceDatabase::Instance();
+        for (int32_t i = 0; i < database->ObjectCount(); ++i)
+            parents.push_back(database->GetObjectRecord(i).parentIndex);
+        const std::span<const gml::EventRegistration> lists[] = {held};
+        return gml::event_tables_build(parents, lists, {});
+    }
+
+    gml::GMLInstance* Create(int32_t object, double x = 10.0, double y = 10.0)
+    {
+        gml::GMLValue vx, vy, vo, result;
+        gml::value_init_real(&vx, x);
+        gml::value_init_real(&vy, y);
+        gml::value_init_real(&vo, object);
+        gml::instance_create(&result, &vx, &vy, &vo);
+        gml::GMLInstanceCore* core = Manager().FindById(gml::value_to_int(&result));
+        return core ? core->instance : nullptr;
+    }
+
+    static void On(int32_t tag, Action action) { actions()[tag] = std::move(action); }
+    static gml::InstanceManager& Manager() { return *gml::InstanceManager::Instance(); }
+    static std::vector<Call>& Calls() { return calls(); }
+    static double Number(const gml::GMLInstance* self, int32_t variable)
+    {
+        return gml::value_number(self->Slot(variable));
+    }
+
+    gml::ResidentRoom room_{kRoomIndex};
+
+private:
+    size_t instancesBefore_ = 0;
+    size_t coresBefore_ = 0;
+};
+
+}  // namespace rk_events_test

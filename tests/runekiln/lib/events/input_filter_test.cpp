@@ -1,0 +1,128 @@
+// The game's input filters over the filter table.
+#include <array>
+#include <cstdint>
+#include <set>
+#include <span>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "runekiln/lib/events/EventTables.h"
+#include "runekiln/lib/events/InputFilterFamily.h"
+#include "runekiln/lib/input/InputFilter.h"
+
+namespace {
+
+// An action map whose action states the test sets directly.
+class FakeActionMap {
+public:
+    static FakeActionMap* Instance() { return instance_; }
+
+    bool IsPressed(int32_t action) const { return current_[action] && !previous_[action]; }
+    bool IsReleased(int32_t action) const { return !current_[action] && previous_[action]; }
+    bool IsHeld(int32_t action) const { return current_[action]; }
+
+    void Set(int32_t action, bool previous, bool current)
+    {
+        previous_[action] = previous;
+        current_[action] = current;
+    }
+
+    static inline FakeActionMap* instance_ = nullptr;
+
+private:
+    std::array<bool, 32> previous_{};
+    std::array<bool, 32> current_{};
+};
+
+class InputFilters : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        FakeActionMap::instance_ = &actions_;
+        gml::event_tables_build({});
+    }
+    void TearDown() override
+    {
+        gml::event_tables_clear();
+        FakeActionMap::instance_ = nullptr;
+    }
+
+    static bool Ask(int32_t object, int32_t kind, int32_t code)
+    {
+        gml::InputFilter filter = gml::input_event_table_get(object);
+        EXPECT_NE(filter, nullptr) << "object " << object << " has a filter";
+        return filter && filter(kind, code);
+    }
+
+    FakeActionMap actions_;
+    const gml::InputFilterFamilyRegistrar<FakeActionMap> family_;
+};
+
+constexpr int32_t kW = 87;
+
+TEST_F(InputFilters, FamilyCoversItsObjectsWithThirtyFilters)
+{
+    std::set<gml::InputFilter> distinct;
+    int32_t objects = 0;
+    for (int32_t object = 0; object < gml::kEventTableSize; ++object) {
+        if (gml::InputFilter filter = gml::input_event_table_get(object)) {
+            distinct.insert(filter);
+            ++objects;
+        }
+    }
+    EXPECT_EQ(objects, 174);
+    EXPECT_EQ(distinct.size(), 30u);
+    EXPECT_EQ(gml::input_event_table_get(36), gml::input_event_table_get(1071)) << "both parents use the player filter";
+    EXPECT_EQ(gml::input_event_table_get(36), gml::player_input_event_test<FakeActionMap>);
+    EXPECT_EQ(gml::input_event_table_get(39), nullptr);
+}
+
+TEST_F(InputFilters, PlayerFilterAnswersFromTheMappedAction)
+{
+    struct Case {
+        bool previous, current;
+        bool pressed, released, held;
+    } cases[] = {
+        {false, true, true, false, true},
+        {true, true, false, false, true},
+        {true, false, false, true, false},
+        {false, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        actions_.Set(0, c.previous, c.current);  // W stands for action 0
+        EXPECT_EQ(Ask(36, gml::kInputKeyPressed, kW), c.pressed);
+        EXPECT_EQ(Ask(36, gml::kInputKeyReleased, kW), c.released);
+        EXPECT_EQ(Ask(36, gml::kInputKeyHeld, kW), c.held);
+        EXPECT_FALSE(Ask(36, gml::kInputKeyHeld, kW + 1)) << "X maps to nothing";
+        EXPECT_FALSE(Ask(36, gml::kInputButtonHeld, kW)) << "a key code asked as a button";
+    }
+    actions_.Set(6, false, true);  // left button stands for action 6
+    EXPECT_TRUE(Ask(36, gml::kInputButtonPressed, 0));
+    EXPECT_TRUE(Ask(36, gml::kInputButtonHeld, 0));
+    EXPECT_FALSE(Ask(36, gml::kInputButtonPressed, 1));
+}
+
+TEST_F(InputFilters, UnmappedCodesFollowTheChain)
+{
+    actions_.Set(0, false, true);   // W through the player filter
+    actions_.Set(10, false, true);  // left button of row 11
+    actions_.Set(12, false, true);  // right button of row 2
+    // Row 11 (1226) maps its buttons itself and chains to 1071 (the player's).
+    EXPECT_TRUE(Ask(1226, gml::kInputButtonPressed, 0));
+    EXPECT_TRUE(Ask(1226, gml::kInputKeyPressed, kW));
+    // Row 2 (693) chains to 39, which has no filter.
+    EXPECT_TRUE(Ask(693, gml::kInputButtonPressed, 1));
+    EXPECT_FALSE(Ask(693, gml::kInputKeyPressed, kW));
+    // Kinds outside 0 to 5 are never answered true.
+    EXPECT_FALSE(Ask(1226, 6, 0));
+    EXPECT_FALSE(Ask(36, -1, kW));
+}
+
+TEST_F(InputFilters, WithoutAnActionMapNothingFires)
+{
+    FakeActionMap::instance_ = nullptr;
+    EXPECT_FALSE(Ask(36, gml::kInputKeyHeld, kW));
+}
+
+}  // namespace

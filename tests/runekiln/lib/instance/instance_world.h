@@ -1,0 +1,196 @@
+// A small runtime world for instance tests: a resource database with a
+// test object table, the handle registry, the instance, room and collision
+// managers, and a current room. The test objects have recording handlers
+// for their events, which a test may answer with a handler of its own.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <ostream>
+#include <span>
+#include <tuple>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "runekiln/lib/app/RequestGlobals.h"
+#include "runekiln/lib/app/RuntimeConfig.h"
+#include "runekiln/lib/builtins/SineTable.h"
+#include "runekiln/lib/collision/CollisionManager.h"
+#include "runekiln/lib/events/EventTables.h"
+#include "runekiln/lib/handles/HandleRegistry.h"
+#include "runekiln/lib/instance/GMLInstance.h"
+#include "runekiln/lib/instance/GMLInstanceCore.h"
+#include "runekiln/lib/instance/InstanceManager.h"
+#include "runekiln/lib/object/GMLObject.h"
+#include "runekiln/lib/object/InstanceBuiltins.h"
+#include "runekiln/lib/resources/ResourceDatabase.h"
+#include "runekiln/lib/rooms/ResidentRoom.h"
+#include "runekiln/lib/rooms/RoomManager.h"
+#include "runekiln/lib/sprites/SpriteSlots.h"
+#include "runekiln/lib/state/LoadRequest.h"
+#include "runekiln/lib/value/GMLValue.h"
+#include "runekiln/lib/value/RuntimePools.h"
+#include "runekiln/lib/variables/BuiltinGlobals.h"
+
+namespace rk_test {
+
+struct SentEvent {
+    int32_t id;
+    int32_t type;
+    int32_t subtype;
+    bool operator==(const SentEvent&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const SentEvent& e)
+    {
+        return out << "{" << e.id << ", " << e.type << "/" << e.subtype << "}";
+    }
+};
+
+struct EventRecorder {
+    std::vector<SentEvent> sent;
+    std::function<void(gml::GMLInstance*, int32_t, int32_t)> handler;
+
+    static EventRecorder& Get()
+    {
+        static EventRecorder recorder;
+        return recorder;
+    }
+};
+
+// The handler every test object has for (Type, Subtype): it records the
+// event and hands it to the test's handler.
+template <int32_t Type, int32_t Subtype>
+void record_event(gml::GMLInstance* self, gml::GMLInstance*)
+{
+    EventRecorder& recorder = EventRecorder::Get();
+    recorder.sent.push_back({self->id, Type, Subtype});
+    if (recorder.handler) recorder.handler(self, Type, Subtype);
+}
+
+// Create, destroy, begin step, step, end step, outside room and draw for
+// objects 0 to 4.
+inline std::vector<gml::EventRegistration> recorded_events()
+{
+    std::vector<gml::EventRegistration> events;
+    for (int32_t object = 0; object < 5; ++object) {
+        events.push_back({object, 0, 0, record_event<0, 0>});
+        events.push_back({object, 1, 0, record_event<1, 0>});
+        events.push_back({object, 3, 1, record_event<3, 1>});
+        events.push_back({object, 3, 0, record_event<3, 0>});
+        events.push_back({object, 3, 2, record_event<3, 2>});
+        events.push_back({object, 7, 0, record_event<7, 0>});
+        events.push_back({object, 8, 0, record_event<8, 0>});
+    }
+    return events;
+}
+
+// Objects of the default table: 0 parent, 1 child of 0, 2 child of 1,
+// 3 unrelated, 4 unrelated without sprite; all with depth 0 unless changed.
+inline std::vector<gml::ObjectRecord> default_objects()
+{
+    std::vector<gml::ObjectRecord> objects(5);
+    for (int32_t i = 0; i < 5; ++i) {
+        objects[i].objectIndex = i;
+        objects[i].spriteIndex = 0;
+        objects[i].maskIndex = -1;
+        objects[i].visible = 1;
+    }
+    objects[1].parentIndex = 0;
+    objects[2].parentIndex = 1;
+    objects[4].spriteIndex = -1;
+    return objects;
+}
+
+class InstanceWorld : public ::testing::Test {
+protected:
+    static constexpr int32_t kRoomIndex = 3;
+
+    void SetUp() override { Build(default_objects()); }
+
+    void Build(std::vector<gml::ObjectRecord> objects)
+    {
+        gml::runtime_config().variableCount = 48 + 300;
+        ASSERT_TRUE(gml::create_runtime_pools());
+        ASSERT_TRUE(gml::create_slot_table_pool());
+        gml::CreateSineTable();
+        instancesBefore_ = gml::instance_pool()->Used();
+        coresBefore_ = gml::core_pool()->Used();
+        std::vector<int32_t> parents;
+        for (const gml::ObjectRecord& object : objects) parents.push_back(object.parentIndex);
+        events_ = recorded_events();
+        std::span<const gml::EventRegistration> lists[] = {events_};
+        gml::event_tables_build(parents, lists, {});
+        gml::ResourceDatabase::Create();
+        gml::ResourceDatabase::Instance()->SetObjects(std::move(objects));
+        gml::ResourceDatabase::Instance()->SetSprites({{4, 32, 16}, {1, 8, 8}, {2, 10, 20}, {6, 3, 3}, {3, 5, 5}, {2, 64, 48}});
+        gml::HandleRegistry::Create();
+        gml::RoomManager::Create();
+        gml::RoomManager::Instance()->SetCurrentRoom(&room_);
+        gml::CollisionManager::Create();
+        gml::InstanceManager::Create();
+        gml::GMLValue index;
+        gml::value_init_real(&index, kRoomIndex);
+        gml::room_set(&index);
+        EventRecorder::Get().sent.clear();
+        EventRecorder::Get().handler = nullptr;
+    }
+
+    void TearDown() override
+    {
+        EventRecorder::Get().handler = nullptr;
+        gml::InstanceManager::Destroy();
+        gml::HandleRegistry::Destroy();
+        gml::CollisionManager::Destroy();
+        gml::RoomManager::Destroy();
+        gml::ResourceDatabase::Destroy();
+        gml::event_tables_clear();
+        gml::all_instances_list().Clear();
+        gml::sprite_slots_reset();
+        gml::value_set_real(&gml::restart_request_global(), 0.0);
+        gml::value_set_real(&gml::load_request_global(), 0.0);
+        EXPECT_EQ(gml::instance_pool()->Used(), instancesBefore_) << "instance records leaked or freed twice";
+        EXPECT_EQ(gml::core_pool()->Used(), coresBefore_) << "cores leaked or freed twice";
+    }
+
+    gml::GMLInstance* Create(int32_t object, double x = 0.0, double y = 0.0)
+    {
+        gml::GMLValue vx, vy, vo, result;
+        gml::value_init_real(&vx, x);
+        gml::value_init_real(&vy, y);
+        gml::value_init_real(&vo, object);
+        gml::instance_create(&result, &vx, &vy, &vo);
+        gml::InstanceManager* manager = gml::InstanceManager::Instance();
+        gml::GMLInstanceCore* core = manager->FindById(gml::value_to_int(&result));
+        return core ? core->instance : nullptr;
+    }
+
+    static gml::InstanceManager& Manager() { return *gml::InstanceManager::Instance(); }
+    static std::vector<SentEvent>& Sent() { return EventRecorder::Get().sent; }
+    static void OnEvent(std::function<void(gml::GMLInstance*, int32_t, int32_t)> handler)
+    {
+        EventRecorder::Get().handler = std::move(handler);
+    }
+
+    // Ids in the order of a list walk.
+    static std::vector<int32_t> ObjectOrder()
+    {
+        std::vector<int32_t> ids;
+        for (gml::GMLInstanceCore* c = Manager().ByObject().Head(); c; c = c->nextByObject) ids.push_back(c->id);
+        return ids;
+    }
+    static std::vector<int32_t> DepthOrder()
+    {
+        std::vector<int32_t> ids;
+        for (gml::GMLInstanceCore* c = Manager().ByDepth().Head(); c; c = c->nextByDepth) ids.push_back(c->id);
+        return ids;
+    }
+
+    gml::ResidentRoom room_{kRoomIndex};
+
+private:
+    std::vector<gml::EventRegistration> events_;
+    size_t instancesBefore_ = 0;
+    size_t coresBefore_ = 0;
+};
+
+}  // namespace rk_test
