@@ -29,7 +29,7 @@ constexpr size_t kServiceCount = static_cast<size_t>(TxEngineService::kCount);
 constexpr size_t kUpdateSystemStack = 0x100000;
 
 // How long the shutdown waits for the save-data writer.
-constexpr double kSaveWaitSeconds = 10.0;
+constexpr int32_t kSaveWaitMs = 10000;
 // Rounds of command draining at shutdown; commands may queue commands.
 constexpr int32_t kMaxDrainRounds = 64;
 
@@ -79,95 +79,13 @@ void UpdateUsers()
 
 bool CreateProfileManager() { return TxSingleton<TxProfileManager>::Create<TxDefaultProfileManager>(); }
 
-// Counts the writes that the save-data mount announces (each write posts a
-// begin and then an end on the file system's lists), as the file system
-// delivers them on the game thread. Attached when the engine creates the
-// file system, before the save-data mount exists, so every write is seen.
-class SaveDataWriteCounter {
-public:
-    void Attach(TxFileSystem* files)
-    {
-        Detach();
-        files_ = files;
-        begins_ = 0;
-        ends_ = 0;
-        files->WriteBeginEvents().AddListener(this, &SaveDataWriteCounter::OnBegin);
-        files->WriteEndEvents().AddListener(this, &SaveDataWriteCounter::OnEnd);
-    }
-
-    // Before the file system goes; a file system that went some other way
-    // took the registrations with it.
-    void Detach()
-    {
-        if (files_ != nullptr && files_ == TxFileSystem::Instance()) {
-            files_->WriteBeginEvents().RemoveListener(this, &SaveDataWriteCounter::OnBegin);
-            files_->WriteEndEvents().RemoveListener(this, &SaveDataWriteCounter::OnEnd);
-        }
-        files_ = nullptr;
-    }
-
-    bool IsAttachedTo(const TxFileSystem* files) const { return files != nullptr && files == files_; }
-
-    // Delivers what has been posted on the two lists.
-    void Deliver()
-    {
-        files_->WriteBeginEvents().Dispatch();
-        files_->WriteEndEvents().Dispatch();
-    }
-
-    // Nothing posted on the two lists waits for delivery.
-    bool AllDelivered()
-    {
-        return files_->WriteBeginEvents().PendingCount() == 0 && files_->WriteEndEvents().PendingCount() == 0;
-    }
-
-    int64_t Begins() const { return begins_; }
-    int64_t Ends() const { return ends_; }
-
-private:
-    static bool IsSaveData(const TxPointer<TxMount>* mount)
-    {
-        return mount != nullptr && *mount && (*mount)->GetName() == "savedata";
-    }
-
-    void OnBegin(TxPointer<TxMount>* mount)
-    {
-        if (IsSaveData(mount)) ++begins_;
-    }
-
-    void OnEnd(TxPointer<TxMount>* mount)
-    {
-        if (IsSaveData(mount)) ++ends_;
-    }
-
-    TxFileSystem* files_ = nullptr;
-    int64_t begins_ = 0;
-    int64_t ends_ = 0;
-};
-
-SaveDataWriteCounter& SaveDataWrites()
-{
-    static SaveDataWriteCounter counter;
-    return counter;
-}
-
 // The file system is normally made early by the start-up hook; its content
 // mount is made here either way (the file system keeps it).
 bool CreateFileSystem()
 {
     bool result = TxSingleton<TxFileSystem>::Create<TxPCFileSystem>();
-    TxFileSystem* files = TxFileSystem::Instance();
-    if (files != nullptr) {
-        if (!SaveDataWrites().IsAttachedTo(files)) SaveDataWrites().Attach(files);
-        files->CreateMount(kTxMountContent);
-    }
+    if (TxFileSystem* files = TxFileSystem::Instance()) files->CreateMount(kTxMountContent);
     return result;
-}
-
-bool DestroyFileSystem()
-{
-    SaveDataWrites().Detach();
-    return TxSingleton<TxFileSystem>::Destroy();
 }
 
 void UpdateFileSystem()
@@ -220,7 +138,7 @@ const TxEngineServiceOps kOwnOps[kServiceCount] = {
     /* kNetwork */ {&CreateNetworkManager, &TxSingleton<TxNetworkManager>::Destroy, &UpdateNetwork},
     /* kUsers */ {&CreateUserManager, &TxSingleton<TxUserManager>::Destroy, &UpdateUsers},
     /* kProfiles */ {&CreateProfileManager, &TxSingleton<TxProfileManager>::Destroy, nullptr},
-    /* kFileSystem */ {&CreateFileSystem, &DestroyFileSystem, &UpdateFileSystem},
+    /* kFileSystem */ {&CreateFileSystem, &TxSingleton<TxFileSystem>::Destroy, &UpdateFileSystem},
     /* kInput */ {&CreateInputManager, &TxSingleton<TxInputManager>::Destroy, &UpdateInput},
     /* kPlayers */ {&TxCreatePlayerManager, &TxSingleton<TxPlayerManager>::Destroy, &UpdatePlayers},
     /* kServiceEvents */ {&CreateServiceEventManager, &TxSingleton<TxServiceEventManager>::Destroy, nullptr},
@@ -302,46 +220,15 @@ void FinishWorkerPoolCommands()
 }
 
 // Gets the save-data store to the disk before the file system goes. The store
-// is serialised only by the mount's update (which would otherwise first run
-// in the tick after the last one) and written by the mount's writer thread,
-// which drops a store still waiting when the mount is destroyed.
-//
-// The store is handed to the writer once more, clean or not: a clean store
-// may still have an earlier write waiting, and the hand-over succeeds only
-// when no store waits. The hand-over is made under the mount's lock, with
-// every write announcement posted before it delivered: from then on the
-// writer starts exactly one more write, the handed store's, and the call
-// waits until its end has been announced and every begin has its end. The
-// writer is then idle, so the mount goes down without a write in flight.
+// is otherwise serialised only by the mount's update (which would first run in
+// the tick after the last one), and the writer thread drops a store still
+// waiting when the mount is destroyed.
 void FinishSaveDataWrites()
 {
     TxFileSystem* files = TxFileSystem::Instance();
-    SaveDataWriteCounter& writes = SaveDataWrites();
-    if (files == nullptr || !writes.IsAttachedTo(files)) return;
+    if (files == nullptr) return;
     TxPointer<TxMount> mount = files->GetMount(TxStringView("savedata"));
-    if (dynamic_cast<TxDelayedSaveDataMount*>(mount.Get()) == nullptr) return;
-
-    double deadline = TxGetTimeSeconds() + kSaveWaitSeconds;
-    int64_t beginsBefore = -1;
-    while (beginsBefore < 0) {
-        if (mount->IsFailed() != 0 || TxGetTimeSeconds() > deadline) return;
-        writes.Deliver();
-        {
-            platform::ScopedLock hold(mount->GetLock());
-            if (writes.AllDelivered()) {
-                mount->SetDirty(1);
-                mount->Update();
-                if (mount->IsDirty() == 0) beginsBefore = writes.Begins();
-            }
-        }
-        if (beginsBefore < 0) TxThread::Sleep(1);
-    }
-    for (;;) {
-        writes.Deliver();
-        if (writes.Begins() > beginsBefore && writes.Ends() >= writes.Begins()) return;
-        if (TxGetTimeSeconds() > deadline) return;
-        TxThread::Sleep(1);
-    }
+    if (auto* saveData = dynamic_cast<TxDelayedSaveDataMount*>(mount.Get())) saveData->FinishWrites(kSaveWaitMs);
 }
 
 }  // namespace

@@ -59,10 +59,11 @@ void TxUpdateServices();
 // Stops the services of the set bits in shutdown order while a helper thread
 // delivers the system manager's channels every 10 ms. Before anything stops,
 // the work that would otherwise be lost is finished: the worker pool's
-// threads are stopped, its completed jobs processed and every game-thread
-// command left in its queue is executed; then a save-data store with unsaved
-// changes is serialised and handed to its writer, and the call waits (a few
-// seconds at most) until the writer has written it. True.
+// threads are stopped (when its bit is set), its completed jobs processed
+// and every game-thread command left in its queue is executed; then a
+// save-data store with unsaved changes is serialised and handed to its
+// writer, and the call waits (10 s at most) until nothing waits to be
+// written and the writer is idle. True.
 bool TxShutdownServices();
 
 // The timer behind the tick's step.

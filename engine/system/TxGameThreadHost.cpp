@@ -2,7 +2,6 @@
 
 #include "engine/system/TxGameHooks.h"
 #include "engine/system/TxPCSystemManager.h"
-#include "engine/system/TxProgram.h"
 #include "platform/Atomic.h"
 #include "platform/window/Video.h"
 
@@ -14,9 +13,9 @@ void TxGameThreadHost::Run()
     if (auto* system = dynamic_cast<TxPCSystemManager*>(TxSystemManager::Instance())) system->OnGameThreadEnded();
 }
 
-void TxGameThreadHost::RequestStop()
-{
-    if (TxProgram* program = TxProgram::GetInstance()) program->RequestStop();
-}
+// A program's stop request is empty (a program is asked to end through the
+// quit channel), so nothing is forwarded: calling into the program from the
+// main thread could meet it while the game thread destroys it.
+void TxGameThreadHost::RequestStop() {}
 
 bool TxGameThreadHost::IsRunning() { return platform::InterlockedLoad(&running_) != 0; }

@@ -10,7 +10,7 @@
 class TxGameThreadHost : public TxIThreadHost {
 public:
     void Run() override;
-    // Forwarded to the process's program (whose request is empty).
+    // Nothing: the game ends through the quit channel.
     void RequestStop() override;
     void OnDetach() override {}
     bool IsRunning() override;

@@ -8,6 +8,7 @@
 #include "engine/system/TxGameHooks.h"
 #include "engine/system/TxGameThreadHost.h"
 #include "engine/system/TxProgram.h"
+#include "engine/system/TxSteamworks.h"
 #include "engine/threads/TxThread.h"
 #include "platform/Atomic.h"
 #include "platform/Thread.h"
@@ -23,8 +24,7 @@ TxPCSystemManager::TxPCSystemManager() = default;
 
 TxPCSystemManager::~TxPCSystemManager()
 {
-    // PENDING(services): Steam shuts down here once TxSteamworks exists:
-    // when its singleton exists, Shutdown, clear it and delete it.
+    if (TxSteamworks::Instance() != nullptr) TxSteamworks::Destroy();
     graphicsContext_.Release();
     while (videoStarts_ > 0) {
         platform::QuitVideo();

@@ -1,13 +1,13 @@
 #include "engine/system/TxWinMain.h"
 
 #include "engine/core/TxString.h"
+#include "engine/system/TxAllocators.h"
 #include "engine/system/TxCommandLine.h"
 #include "engine/system/TxPCSystemManager.h"
 
 int TxWinMain(const char* commandLine)
 {
-    // PENDING(services): the allocators singleton comes first once it
-    // exists: when none exists, create a TxPCAllocators, Init it and store it.
+    if (TxAllocators::Instance() == nullptr) TxAllocators::Create<TxPCAllocators>();
 
     TxParseCommandLine(TxString(commandLine ? commandLine : ""));
 
@@ -21,7 +21,6 @@ int TxWinMain(const char* commandLine)
     // Shutdown, clear the singleton, delete (the destructor shuts Steam down).
     TxSystemManager::Destroy();
 
-    // PENDING(services): then the allocators singleton: Shutdown, clear,
-    // delete.
+    TxAllocators::Destroy();
     return result;
 }

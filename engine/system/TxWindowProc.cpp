@@ -2,6 +2,7 @@
 #include "engine/graphics/TxRenderContext.h"
 #include "engine/input/TxPCInputManager.h"
 #include "engine/system/TxPCSystemManager.h"
+#include "engine/system/TxSteamworks.h"
 #include "platform/window/Cursor.h"
 #include "platform/window/Window.h"
 
@@ -29,8 +30,8 @@ LRESULT TxWindowProc(WindowHandle window, uint32_t message, WPARAM wParam, LPARA
     TxPCSystemManager* system = System();
     switch (message) {
     case WM_CREATE:
-        // PENDING(services): start Steam here once TxSteamworks exists:
-        // when no TxSteamworks singleton exists, TxCreateSteamworks().
+        // The Direct3D back-end starts Steam with its window.
+        if (TxSteamworks::Instance() == nullptr) TxCreateSteamworks();
         break;
     case WM_DESTROY:
         if (system) system->OnWindowClosed();

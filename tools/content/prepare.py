@@ -1,12 +1,32 @@
 #!/usr/bin/env python3
 """Prepares the game's content folder.
 
-Writes the generated content the program reads into the output folder.
-A real content archive placed there beforehand is left untouched.
+Writes the data archive "qwv2_data_desktop.wad" with the tables the program
+reads so far (the configuration table under "GL/"). An archive already in
+the folder that this tool did not write (the real content) is left alone.
 """
 import argparse
 import os
 import sys
+
+if __package__ in (None, ""):
+    sys.path.insert(0, os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..")))
+
+from tools.content import config_table, wad  # noqa: E402
+
+APPLICATION = "qwv2"
+ARCHIVE = APPLICATION + "_data_desktop.wad"
+MARKER = ".generated-content"
+
+# Table sizes of the generated content: no resources yet, and the script's
+# variable tables at the runtime's minimum.
+CONFIG = {}
+
+
+def build_entries():
+    return [
+        ("GL/" + APPLICATION + "_config.bin", config_table.build_config(**CONFIG)),
+    ]
 
 
 def main(argv):
@@ -14,6 +34,14 @@ def main(argv):
     parser.add_argument("--out", required=True, help="content folder to fill")
     args = parser.parse_args(argv)
     os.makedirs(args.out, exist_ok=True)
+    archive = os.path.join(args.out, ARCHIVE)
+    marker = os.path.join(args.out, MARKER)
+    if os.path.exists(archive) and not os.path.exists(marker):
+        print("keeping the content archive already in " + args.out)
+        return 0
+    wad.write_wad(archive, build_entries())
+    with open(marker, "w", encoding="ascii") as f:
+        f.write(ARCHIVE + "\n")
     return 0
 
 

@@ -1,14 +1,12 @@
 #include "Software/Code/app/StartupHooks.h"
 
-#include "Software/Code/app/StartupProgram.h"
 #include "Software/Code/app/WindowSettings.h"
 #include "engine/core/TxPointer.h"
 #include "engine/files/TxFileSystem.h"
 #include "engine/files/TxPCFileSystem.h"
 #include "engine/system/TxGameHooks.h"
 #include "engine/system/TxProgram.h"
-
-#include <cstdio>
+#include "runekiln/lib/app/RunekilnApplication.h"
 
 namespace {
 
@@ -19,12 +17,7 @@ TxPointer<TxProgram> g_application;
 
 }  // namespace
 
-TxString GetWindowTitle()
-{
-    static char title[64];
-    std::snprintf(title, sizeof title, "%s", "Quillwave 2");
-    return TxString(title);
-}
+TxString GetWindowTitle() { return TxString("Quillwave 2"); }
 
 void init_application_names()
 {
@@ -38,11 +31,13 @@ void init_application_names()
 int create_game_application()
 {
     init_application_names();
-    // PENDING(application): the game's application object (QWV2Application,
-    // a RunekilnApplication) takes the place of the start-up program, and
-    // RunekilnApplication::SetInstance is called with it here.
-    g_application.AssignObject(new StartupProgram());
+    // The runtime's application runs the game under the name "qwv2"; the
+    // game's own application class takes its place once it exists.
+    auto* application = new gml::RunekilnApplication(TxString("qwv2"), 1);
+    g_application.AssignObject(application);
+    gml::RunekilnApplication::SetInstance(application);
     g_application->Run();
+    gml::RunekilnApplication::SetInstance(nullptr);
     TxPointer<TxProgram> finished(std::move(g_application));
     finished.Release();
     return 0;

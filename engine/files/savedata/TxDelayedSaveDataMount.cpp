@@ -5,6 +5,7 @@
 #include "engine/files/TxFileSystem.h"
 #include "engine/files/TxPCStorageMount.h"
 #include "engine/files/savedata/TxBufferStream.h"
+#include "platform/Clock.h"
 #include "platform/DurableFile.h"
 #include "platform/Thread.h"
 
@@ -50,6 +51,12 @@ void TxDelayedSaveDataMount::WakeWriter()
     signal_.WakeAll();
 }
 
+void TxDelayedSaveDataMount::WakeFinishers()
+{
+    platform::ScopedLock hold(signalLock_);
+    idle_.WakeAll();
+}
+
 void TxDelayedSaveDataMount::Mount()
 {
     platform::ScopedLock hold(lock_);
@@ -62,6 +69,7 @@ void TxDelayedSaveDataMount::RequestStop()
     platform::ScopedLock hold(lock_);
     running_ = 0;
     WakeWriter();
+    WakeFinishers();
 }
 
 bool TxDelayedSaveDataMount::IsRunning()
@@ -81,6 +89,43 @@ void TxDelayedSaveDataMount::Update()
     }
     pendingSave_ = contents;
     WakeWriter();
+}
+
+bool TxDelayedSaveDataMount::FinishWrites(int32_t timeoutMs)
+{
+    const int64_t frequency = platform::CounterFrequency();
+    const int64_t start = platform::QueryCounter();
+    bool result = false;
+    lock_.Enter();
+    for (;;) {
+        // What Update would do in the next tick: serialise a changed store
+        // once the writer has taken the previous one.
+        if (dirty_ != 0 && !pendingSave_ && running_ != 0) Update();
+        if (!busy_ && loadRequested_ == 0 && !pendingSave_ && dirty_ == 0) {
+            result = lastWriteOk_;
+            break;
+        }
+        // Nothing will ever take the store: the writer has stopped, or the
+        // store waits for a load that nobody asked for.
+        if (running_ == 0) break;
+        if (!busy_ && loadRequested_ == 0 && state_ == StoreState::kNotLoaded) break;
+
+        int32_t wait = platform::kInfinite;
+        if (timeoutMs != platform::kInfinite) {
+            int64_t elapsed = (platform::QueryCounter() - start) * 1000 / frequency;
+            if (timeoutMs < 0 || elapsed >= timeoutMs) break;
+            wait = static_cast<int32_t>(timeoutMs - elapsed);
+        }
+        // The writer reports the end of each job under both locks, so taking
+        // `signalLock_` before leaving `lock_` loses no wake-up.
+        signalLock_.Enter();
+        lock_.Leave();
+        idle_.Sleep(signalLock_, wait);
+        signalLock_.Leave();
+        lock_.Enter();
+    }
+    lock_.Leave();
+    return result;
 }
 
 void TxDelayedSaveDataMount::RetryFileEvent(TxFileEvent* event)
@@ -116,6 +161,7 @@ void TxDelayedSaveDataMount::Run()
         if (running_ == 0) break;
         bool load = loadRequested_ != 0;
         loadRequested_ = 0;
+        busy_ = true;
         lock_.Leave();
         {
             // The events a job posts carry handles to the mount, so the
@@ -139,6 +185,8 @@ void TxDelayedSaveDataMount::Run()
         }
         if (destroyed) return;
         lock_.Enter();
+        busy_ = false;
+        WakeFinishers();
     }
     writerDestroyed_ = nullptr;
     lock_.Leave();
@@ -247,6 +295,10 @@ void TxDelayedSaveDataMount::WriteStore()
         }
     }
     if (TxFileSystem* fileSystem = TxFileSystem::Instance()) fileSystem->PostWriteEnd(Self());
+    if (contents) {
+        platform::ScopedLock hold(lock_);
+        lastWriteOk_ = written;
+    }
 
     if (written) {
         if (IsFailed() != 0) SetFailed(0);

@@ -52,6 +52,18 @@ public:
     // the store file; true for every path. The files in memory are kept.
     bool RemoveDirectory(const TxString& path) override;
 
+    // Gets the store to the disk and waits until it is there: a dirty store
+    // is serialised and handed to the writer (again whenever it changed
+    // while a write was running), and the call returns once nothing is dirty
+    // or waiting, no load or write is in progress and the writer is idle.
+    // Waits at most timeoutMs (platform::kInfinite: without limit). True
+    // when everything was written; false on timeout, when the writer does
+    // not run (or a store that was never loaded cannot be written) or when
+    // the last store write failed (its data then waits in the failure
+    // record). Must not be called with the mount's lock held, nor on the
+    // writer thread.
+    bool FinishWrites(int32_t timeoutMs);
+
     // The writer thread's body and stop protocol.
     void Run() override;
     void RequestStop() override;
@@ -72,15 +84,23 @@ private:
     // file did not receive every byte.
     bool WriteStoreFile(const TxPointer<TxBuffer>& contents);
     void WakeWriter();
+    // Wakes whoever waits in FinishWrites (takes `signalLock_`).
+    void WakeFinishers();
 
     TxPointer<TxMount> backing_;
     TxString storePath_;
     platform::CriticalSection signalLock_;
     platform::ConditionVariable signal_;
+    // Signalled by the writer after each job, for FinishWrites.
+    platform::ConditionVariable idle_;
     TxPointer<TxThread> thread_;
     int32_t running_ = 1;
     int32_t loadRequested_ = 0;
     TxPointer<TxBuffer> pendingSave_;
+    // Set while the writer performs a load or a write.
+    bool busy_ = false;
+    // Whether the last store write reached the disk.
+    bool lastWriteOk_ = true;
     StoreState state_ = StoreState::kNotLoaded;
     // Set while the writer runs: its thread id, and a flag on its stack that
     // tells it the mount was destroyed on its own thread (when a handle it

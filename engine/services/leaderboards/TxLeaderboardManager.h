@@ -23,6 +23,7 @@
 #include "engine/core/TxTimer.h"
 #include "engine/files/TxStream.h"
 #include "engine/services/leaderboards/TxLeaderboard.h"
+#include "engine/services/leaderboards/TxLeaderboardRequest.h"
 #include "engine/services/leaderboards/TxLeaderboardScore.h"
 #include "engine/system/TxSingleton.h"
 #include "engine/threads/TxThreadPool.h"

@@ -3,6 +3,7 @@
 #include "engine/services/localization/TxTableReader.h"
 
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -41,7 +42,9 @@ bool TxLocalizationManager::Load(TxPointer<TxStream> stream)
         int32_t id = 0;
         uint32_t nameLength = 0;
         int32_t code = 0;
-        if (!reader.ReadInt32(id) || !reader.ReadUInt32(nameLength) || nameLength > reader.Remaining()) {
+        // Engine strings carry int32 lengths.
+        if (!reader.ReadInt32(id) || !reader.ReadUInt32(nameLength) || nameLength > reader.Remaining() ||
+            nameLength > static_cast<uint32_t>(std::numeric_limits<int32_t>::max())) {
             ok = false;
             break;
         }
@@ -75,18 +78,17 @@ bool TxLocalizationManager::Load(TxPointer<TxStream> stream)
     return true;
 }
 
-const TxLanguageTable* TxLocalizationManager::TableFor(int32_t language) const
+int32_t TxLocalizationManager::ResolveTable(int32_t language) const
 {
     if (language < 0) language = currentLanguage_;
-    if (language < 0 || static_cast<size_t>(language) >= tables_.size()) return nullptr;
-    return tables_[static_cast<size_t>(language)].Get();
+    if (language < 0 || static_cast<size_t>(language) >= tables_.size()) return -1;
+    return language;
 }
 
 TxPointer<TxLanguageTable> TxLocalizationManager::GetLanguageTable(int32_t language) const
 {
-    if (language < 0) language = currentLanguage_;
-    if (language < 0 || static_cast<size_t>(language) >= tables_.size()) return TxPointer<TxLanguageTable>();
-    return tables_[static_cast<size_t>(language)];
+    int32_t index = ResolveTable(language);
+    return index >= 0 ? tables_[static_cast<size_t>(index)] : TxPointer<TxLanguageTable>();
 }
 
 int32_t TxLocalizationManager::FindLanguage(int32_t code) const
@@ -106,9 +108,9 @@ TxStringView TxLocalizationManager::GetText(TxStringView key, int32_t language) 
 
 TxStringView TxLocalizationManager::GetTextByIndex(int32_t index, int32_t language) const
 {
-    const TxLanguageTable* table = TableFor(language);
-    if (table == nullptr || index < 0) return TxStringView();
-    return table->GetText(static_cast<uint32_t>(index));
+    int32_t table = ResolveTable(language);
+    if (table < 0 || index < 0) return TxStringView();
+    return tables_[static_cast<size_t>(table)]->GetText(static_cast<uint32_t>(index));
 }
 
 int32_t TxLocalizationManager::SetLanguage(int32_t language)

@@ -58,8 +58,9 @@ private:
         bool operator()(TxStringView a, TxStringView b) const { return TxStringView::Less(a, b); }
     };
 
-    // The table of language, or null.
-    const TxLanguageTable* TableFor(int32_t language) const;
+    // The index of the table of language (negative: the current one), or -1
+    // when there is no such table.
+    int32_t ResolveTable(int32_t language) const;
 
     int32_t currentLanguage_ = 0;
     int32_t defaultLanguage_ = 0;

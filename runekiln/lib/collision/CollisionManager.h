@@ -17,6 +17,11 @@ class GMLInstanceCore;
 struct CollisionShape {
     GMLInstanceCore* core = nullptr;  // null once the core let go of it
     uint8_t queued = 0;
+    // Bounding box in room pixels, edges inclusive (right < left: empty).
+    int32_t left = 0;
+    int32_t top = 0;
+    int32_t right = -1;
+    int32_t bottom = -1;
 };
 
 class CollisionManager : public TxSingleton<CollisionManager> {

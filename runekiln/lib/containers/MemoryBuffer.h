@@ -22,7 +22,8 @@ struct MemoryBuffer {
     MemoryBuffer& operator=(const MemoryBuffer&) = delete;
     ~MemoryBuffer() { FreeData(); }
 
-    // Frees the data when the buffer owns it; the buffer is left empty.
+    // Frees the data when the buffer owns it (a caller's area is only let
+    // go, never freed); the buffer is left empty.
     void FreeData()
     {
         if (ownsData) delete[] data;
@@ -30,6 +31,23 @@ struct MemoryBuffer {
         ownsData = 0;
         length = 0;
         position = 0;
+        hasContent = 0;
+    }
+
+    // Makes the buffer ready to be filled again. Data the buffer owns is
+    // freed (data and length become 0); a caller's area stays attached with
+    // its length, so that it can be written again. The position and
+    // hasContent become 0 in every case.
+    void Reset()
+    {
+        if (ownsData) {
+            delete[] data;
+            data = nullptr;
+            length = 0;
+            ownsData = 0;
+        }
+        position = 0;
+        hasContent = 0;
     }
 };
 

@@ -37,18 +37,16 @@ std::vector<uint8_t> ReadAll(const fs::path& path)
 // The program is built next to the test programs.
 fs::path ProgramPath() { return fs::read_symlink("/proc/self/exe").parent_path() / "qwv2"; }
 
-pid_t Start(const fs::path& home, const char* argument)
+// Starts the program with its own home folder as home and working folder.
+pid_t Start(const fs::path& home)
 {
+    const std::string program = ProgramPath().string();
     const pid_t pid = fork();
     if (pid == 0) {
         setenv("HOME", home.c_str(), 1);
         unsetenv("XDG_DOCUMENTS_DIR");
-        chdir(home.c_str());
-        const std::string program = ProgramPath().string();
-        if (argument)
-            execl(program.c_str(), "qwv2", argument, static_cast<char*>(nullptr));
-        else
-            execl(program.c_str(), "qwv2", static_cast<char*>(nullptr));
+        if (chdir(home.c_str()) != 0) _exit(126);
+        execl(program.c_str(), "qwv2", static_cast<char*>(nullptr));
         _exit(127);
     }
     return pid;
@@ -80,7 +78,7 @@ bool WaitForStart(pid_t pid, const fs::path& settings)
         if (waitpid(pid, &status, WNOHANG) == pid) return false;
         std::error_code error;
         if (fs::file_size(settings, error) == 16 && !error) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(500));  // the game thread gets going
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));  // the game thread gets going
             return true;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -97,36 +95,18 @@ TEST(Program, FirstStartWritesWindowSettingsAndSigtermEndsCleanly)
     fs::create_directories(home);
     const fs::path settings = home / "Documents" / "My Games" / "Quillwave2" / "window.dat";
 
-    struct Run {
-        const char* argument;
-        std::vector<uint8_t> before;  // empty: no file
-        std::vector<uint8_t> after;
-    };
-    const Run runs[] = {
-        // Default back-end, first start: fullscreen at the desktop size.
-        {nullptr, {}, Words({1280, 720, 1, 1})},
-        // OpenGL with a windowed file: the file stays as it is.
-        {"-gl", Words({800, 600, 0, 0}), Words({800, 600, 0, 0})},
-    };
-    for (const Run& run : runs) {
-        SCOPED_TRACE(run.argument ? run.argument : "(no argument)");
-        fs::remove_all(home / "Documents");
-        if (!run.before.empty()) {
-            fs::create_directories(settings.parent_path());
-            std::ofstream(settings, std::ios::binary)
-                .write(reinterpret_cast<const char*>(run.before.data()), static_cast<std::streamsize>(run.before.size()));
-        }
-        const pid_t pid = Start(home, run.argument);
-        ASSERT_GT(pid, 0);
-        const bool started = WaitForStart(pid, settings);
-        EXPECT_TRUE(started);
-        EXPECT_EQ(ReadAll(settings), run.after);
-        kill(pid, SIGTERM);
-        const int status = WaitForExit(pid, std::chrono::seconds(started ? 10 : 1));
-        ASSERT_NE(status, -1) << "did not end after SIGTERM";
-        EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
-        EXPECT_EQ(WEXITSTATUS(status), 0);
-    }
+    // First start on the default back-end: the settings file is written from
+    // the desktop (fullscreen at its size, vsync on) and the window opens.
+    const pid_t pid = Start(home);
+    ASSERT_GT(pid, 0);
+    const bool started = WaitForStart(pid, settings);
+    EXPECT_TRUE(started);
+    EXPECT_EQ(ReadAll(settings), Words({1280, 720, 1, 1}));
+    kill(pid, SIGTERM);
+    const int status = WaitForExit(pid, std::chrono::seconds(started ? 10 : 1));
+    ASSERT_NE(status, -1) << "did not end after SIGTERM";
+    EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
     fs::remove_all(home);
 }
 

@@ -1,4 +1,4 @@
-// Shared pieces of the PC system manager tests: fake window settings, a
+// Helpers shared by the PC system manager tests: fake window settings, a
 // recording input manager, an idle program, and a fixture that makes a PC
 // system manager on the test's own X server for one back-end.
 #pragma once

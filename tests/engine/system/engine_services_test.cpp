@@ -182,6 +182,8 @@ constexpr TxEngineServiceOps kWaitingAudio{&CreateWaitingAudio, &DestroyWaitingA
 
 TEST(EngineServicesTest, ChannelsAreDeliveredByTheTickAndByAHelperDuringShutdown)
 {
+    g_listener.count.store(0);
+    g_deliveredWhileStopping.store(false);
     ASSERT_TRUE(TxSingleton<TxSystemManager>::Create<TestSystemManager>());
     TxSystemManager* system = TxSystemManager::Instance();
     system->GetChannel(TxSystemManager::kChannelDeactivated)
@@ -303,9 +305,20 @@ TEST(EngineServicesTest, EveryServiceComesUpAndGoesDownAndTheFirstTickFindsThePr
     EXPECT_EQ(present(), std::vector<bool>(11, true));
     EXPECT_TRUE(TxFileSystem::Instance()->GetMount(TxStringView("content")));
 
+    // A session that fails is reported by the sessions' update in the tick.
+    struct FailedSessions {
+        void OnFailed(TxPointer<TxSession>*) { ++count; }
+        int count = 0;
+    } failed;
+    TxSessionManager* sessions = TxSessionManager::Instance();
+    sessions->FailedSessions().AddListener(&failed, &FailedSessions::OnFailed);
+    sessions->FailedSessions().Post(sessions->CreateSession(TxStringView("match")));
+    EXPECT_EQ(failed.count, 0);
+
     // The default user, announced by the users' update, gets a slot before
     // the worker pool's commands choose the primary player.
     TxUpdateServices();
+    EXPECT_EQ(failed.count, 1);
     TxPointer<TxUser> primary = TxPlayerManager::Instance()->GetPrimaryPlayer()->GetUser();
     ASSERT_TRUE(primary);
     EXPECT_EQ(primary->GetId(), 0u);

@@ -1,6 +1,7 @@
 #include "PCSystemTestSupport.h"
 
 #include "engine/graphics/TxGraphicsDevice.h"
+#include "engine/system/TxSteamworks.h"
 #include "engine/system/TxWinMain.h"
 #include "platform/window/CloseRequest.h"
 #include "platform/window/Window.h"
@@ -127,6 +128,19 @@ TEST_P(PCSystemManager, RequestAfterThePumpStoppedDoesNotBlock)
     };
     EXPECT_EQ(system->Run(), 0);
     EXPECT_TRUE(returned.load());
+}
+
+// Steam starts with the Direct3D back-end's window and goes with the system
+// manager; the OpenGL back-end never starts it.
+TEST_P(PCSystemManager, SteamComesOnlyWithTheDirect3DWindow)
+{
+    {
+        Session system(Direct3D());
+        ASSERT_TRUE(system.Ready());
+        EXPECT_EQ(TxSteamworks::Instance() != nullptr, Direct3D());
+    }
+    EXPECT_EQ(TxSteamworks::Instance(), nullptr);
+    EXPECT_FALSE(TxSteamworks::IsInitialized());
 }
 
 // The close button, SDL's quit event and a termination signal's close

@@ -2,6 +2,7 @@
 #include "platform/locale/KeyboardLayout.h"
 #include "platform/locale/LocaleName.h"
 
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -116,11 +117,19 @@ TEST(KeyboardLayoutKind, AFrenchLayoutIsOneThatPutsAOnTheQKey)
     platform::SetKeyAtQProbe(previous);
 }
 
-TEST(KeyboardLayoutKind, WithoutSdlVideoRunningTheLayoutIsStandard)
+// The standard probe asks SDL once its video runs; the dummy driver has the
+// US layout, whose Q-position key gives 'q'.
+TEST(KeyboardLayoutKind, TheStandardProbeReadsSdlsKeymapOnceVideoRuns)
 {
     platform::KeyAtQProbe previous = platform::SetKeyAtQProbe(nullptr);
     EXPECT_EQ(platform::KeyAtQPosition(), 0);
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << SDL_GetError();
+    EXPECT_EQ(platform::KeyAtQPosition(), static_cast<int32_t>(SDLK_q));
     EXPECT_EQ(GetKeyboardLayoutKind(), 1);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_Quit();
+    EXPECT_EQ(platform::KeyAtQPosition(), 0);
     platform::SetKeyAtQProbe(previous);
 }
 

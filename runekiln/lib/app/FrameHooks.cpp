@@ -1,0 +1,70 @@
+// Entry points of the application's tick. Subsystems that already exist are
+// called here; the others are completed when their subsystem is built.
+#include "runekiln/lib/app/FrameHooks.h"
+
+#include "runekiln/lib/collision/CollisionManager.h"
+#include "runekiln/lib/graphics/RunekilnGraphics.h"
+#include "runekiln/lib/instance/InstanceManager.h"
+#include "runekiln/lib/sprites/SpriteManager.h"
+#include "runekiln/lib/state/LoadRequest.h"
+
+namespace gml {
+namespace frame_hooks {
+
+bool draw_enabled()
+{
+    RunekilnGraphics* graphics = RunekilnGraphics::Instance();
+    return !graphics || graphics->DrawEnabled();
+}
+
+void set_draw_enabled(bool on)
+{
+    if (RunekilnGraphics* graphics = RunekilnGraphics::Instance()) graphics->SetDrawEnabled(on);
+}
+
+void begin_frame()
+{
+    if (SpriteManager* sprites = SpriteManager::Instance()) sprites->ProcessPendingReleases();
+}
+
+bool process_room_change() { return false; }
+void update_backgrounds() {}
+void draw_view(int32_t) {}
+void end_frame() {}
+void finish_frame() { end_frame(); }
+void release_unused_atlas_pages() {}
+void surface_housekeeping() {}
+void start_rendering() {}
+bool window_size(int32_t&, int32_t&) { return false; }
+void end_rendering() {}
+void platform_callbacks() {}
+void input_repeat_timer(double) {}
+void input_events() {}
+
+void update_instances(double dt)
+{
+    if (InstanceManager* instances = InstanceManager::Instance()) instances->UpdateInstances(dt);
+}
+
+void collision_update(double)
+{
+    if (CollisionManager* collision = CollisionManager::Instance()) collision->Update();
+}
+
+void audio_update(double) {}
+
+void restart_runtime()
+{
+    if (InstanceManager* instances = InstanceManager::Instance()) instances->DestroyDeactivated();
+    if (SpriteManager* sprites = SpriteManager::Instance()) sprites->ProcessPendingReleases();
+}
+
+void load_game_state()
+{
+    // The saved-state loader is not wired yet: the request is dropped so it
+    // is not acted on again every check.
+    value_set_real(&load_request_global(), 0.0);
+}
+
+}  // namespace frame_hooks
+}  // namespace gml

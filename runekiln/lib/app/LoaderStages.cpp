@@ -1,0 +1,292 @@
+#include "runekiln/lib/app/LoaderStages.h"
+
+#include "engine/files/TxDirectory.h"
+#include "engine/files/TxFile.h"
+#include "engine/files/TxFileSystem.h"
+#include "engine/services/achievements/TxAchievementsManager.h"
+#include "engine/services/localization/TxLocalizationManager.h"
+#include "engine/system/TxEngineServices.h"
+#include "engine/system/TxSteamworks.h"
+#include "runekiln/lib/alarms/TickManager.h"
+#include "runekiln/lib/app/ConfigTable.h"
+#include "runekiln/lib/app/LoaderHooks.h"
+#include "runekiln/lib/app/RKSaveManager.h"
+#include "runekiln/lib/app/RunekilnLoader.h"
+#include "runekiln/lib/builtins/SaveBuiltins.h"
+#include "runekiln/lib/builtins/SineTable.h"
+#include "runekiln/lib/collision/CollisionManager.h"
+#include "runekiln/lib/handles/HandleRegistry.h"
+#include "runekiln/lib/input/InputManager.h"
+#include "runekiln/lib/instance/InstanceManager.h"
+#include "runekiln/lib/resources/ResourceDatabase.h"
+#include "runekiln/lib/rooms/RoomManager.h"
+#include "runekiln/lib/sprites/SpriteManager.h"
+#include "runekiln/lib/storage/FileHandleTable.h"
+#include "runekiln/lib/text/FontManager.h"
+#include "runekiln/lib/value/GMLValue.h"
+
+namespace gml {
+
+namespace {
+
+// The platform data folder of the table files.
+TxString TablePath(const TxString& fileName) { return TxString::ConcatCStr("archive:GL/", fileName.CStr()); }
+
+bool Nothing(RunekilnLoader&) { return true; }
+
+bool LoadSineTable(RunekilnLoader&)
+{
+    CreateSineTable();
+    return true;
+}
+
+bool UnloadSineTable(RunekilnLoader&)
+{
+    DestroySineTable();
+    return true;
+}
+
+bool MountSystem(RunekilnLoader&)
+{
+    if (TxFileSystem* files = TxFileSystem::Instance()) (void)files->CreateMount(kTxMountSystem);
+    return true;
+}
+
+bool MountArchive(RunekilnLoader& loader)
+{
+    TxFileSystem* files = TxFileSystem::Instance();
+    if (!files) return true;
+    TxString path = TxString::ConcatCStr("content:", loader.DataFileName("_data_desktop.wad").CStr());
+    TxPointer<TxMount> archive = files->CreateFileMount(TxString("archive"), kTxFileMountArchive, path);
+    if (archive) files->RegisterMount(archive);
+    loader_hooks::mount_patch_archive(archive, path);
+    return true;
+}
+
+bool LoadGraphics(RunekilnLoader&)
+{
+    TxCreateResourceManager();
+    loader_hooks::create_graphics();
+    return true;
+}
+
+bool UnloadGraphics(RunekilnLoader&)
+{
+    loader_hooks::destroy_graphics();
+    TxDestroyResourceManager();
+    return true;
+}
+
+bool LoadPools(RunekilnLoader&)
+{
+    create_runtime_pools();
+    return true;
+}
+
+bool LoadLocalisation(RunekilnLoader& loader)
+{
+    if (!TxLocalizationManager::Instance()) TxLocalizationManager::Create();
+    TxString path = TxString::ConcatCStr("archive:Assets/", loader.DataFileName("_localization.bin").CStr());
+    path.NormalizeSlashes();
+    TxPointer<TxFile> file = TxFile::Open(path, kTxFileRead, true);
+    if (file && TxLocalizationManager::Instance()) TxLocalizationManager::Instance()->Load(file);
+    loader_hooks::language_setting_load(0);
+    return true;
+}
+
+bool LoadLoadingScreen(RunekilnLoader&)
+{
+    loader_hooks::create_loading_screen();
+    return true;
+}
+
+bool UnloadLoadingScreen(RunekilnLoader&)
+{
+    loader_hooks::destroy_loading_screen();
+    return true;
+}
+
+bool LoadPlatformServices(RunekilnLoader&)
+{
+    if (TxSteamworks::IsInitialized()) loader_hooks::create_workshop();
+    if (!TxAchievementsManager::Instance()) TxAchievementsManager::Create();
+    return true;
+}
+
+bool UnloadPlatformServices(RunekilnLoader&)
+{
+    TxAchievementsManager::Destroy();
+    return true;
+}
+
+void EnsureDirectory(const char* path)
+{
+    TxString directory(path);
+    if (!TxDirectory::Exists(directory)) TxDirectory::Create(directory, true);
+}
+
+bool MountSaveFolders(RunekilnLoader&)
+{
+    TxFileSystem* files = TxFileSystem::Instance();
+    if (!files) return true;
+    TxPointer<TxMount> saves = files->CreateMount(kTxMountSaveData);
+    if (saves && saves->WaitUntilAvailable()) {
+        EnsureDirectory("savedata:/");
+        EnsureDirectory("config:/");
+    }
+    TxPointer<TxMount> cloud = files->CreateMount(kTxMountCloud);
+    if (cloud && cloud->WaitUntilAvailable()) EnsureDirectory("cloud:/");
+    return true;
+}
+
+bool LoadConfig(RunekilnLoader& loader) { return ReadConfig(loader.DataFileName("_config.bin")); }
+
+bool LoadManagers(RunekilnLoader&) { return create_managers(); }
+bool UnloadManagers(RunekilnLoader&) { return destroy_managers(); }
+
+bool LoadButtonImages(RunekilnLoader&)
+{
+    loader_hooks::load_button_images(TxString("archive:Atlases/button_images"));
+    return true;
+}
+
+template <void (*Read)(const TxString&), const char* Suffix>
+bool ReadTable(RunekilnLoader& loader)
+{
+    Read(TablePath(loader.DataFileName(Suffix)));
+    return true;
+}
+
+constexpr char kBackgrounds[] = "_backgrounds.bin";
+constexpr char kRooms[] = "_rooms.bin";
+constexpr char kClusters[] = "_clusters.bin";
+constexpr char kSprites[] = "_sprites.bin";
+constexpr char kObjects[] = "_objects.bin";
+constexpr char kFonts[] = "_fonts.bin";
+constexpr char kSounds[] = "_sounds.bin";
+
+bool LoadHandlePools(RunekilnLoader&)
+{
+    HandleRegistry::Create();
+    return true;
+}
+
+bool LoadAtlases(RunekilnLoader& loader)
+{
+    loader_hooks::read_atlases(TablePath(loader.DataFileName("_atlases.bin")),
+                               TablePath(loader.DataFileName("_level_atlases.bin")));
+    return true;
+}
+
+bool LoadCollisionTables(RunekilnLoader& loader)
+{
+    loader_hooks::read_collision_tables(TablePath(loader.DataFileName("_collision_events.bin")),
+                                        TablePath(loader.DataFileName("_collision_masks.bin")));
+    return true;
+}
+
+bool LoadFonts(RunekilnLoader&)
+{
+    loader_hooks::load_fonts();
+    return true;
+}
+
+bool LoadSounds(RunekilnLoader&)
+{
+    loader_hooks::load_sounds();
+    return true;
+}
+
+bool StartTheGame(RunekilnLoader&)
+{
+    loader_hooks::start_game();
+    return true;
+}
+
+bool EndTheGame(RunekilnLoader&)
+{
+    if (InstanceManager* instances = InstanceManager::Instance()) {
+        instances->DestroyAll();
+        instances->FlushDestroyQueue();
+    }
+    destroy_runtime_pools();
+    return true;
+}
+
+const LoaderStageTable kStandardStages = {{
+    {LoadSineTable, UnloadSineTable},            // 1
+    {Nothing, nullptr},                          // 2
+    {MountSystem, nullptr},                      // 3
+    {MountArchive, nullptr},                     // 4
+    {LoadGraphics, UnloadGraphics},              // 5
+    {LoadPools, nullptr},                        // 6
+    {LoadLocalisation, nullptr},                 // 7
+    {LoadLoadingScreen, UnloadLoadingScreen},    // 8
+    {LoadPlatformServices, UnloadPlatformServices},  // 9
+    {MountSaveFolders, nullptr},                 // 10
+    {LoadConfig, nullptr},                       // 11
+    {LoadManagers, UnloadManagers},              // 12
+    {LoadButtonImages, nullptr},                 // 13
+    {ReadTable<loader_hooks::read_backgrounds, kBackgrounds>, nullptr},  // 14
+    {ReadTable<loader_hooks::read_rooms, kRooms>, nullptr},              // 15
+    {ReadTable<loader_hooks::read_clusters, kClusters>, nullptr},        // 16
+    {ReadTable<loader_hooks::read_sprites, kSprites>, nullptr},          // 17
+    {ReadTable<loader_hooks::read_objects, kObjects>, nullptr},          // 18
+    {ReadTable<loader_hooks::read_fonts, kFonts>, nullptr},              // 19
+    {ReadTable<loader_hooks::read_sounds, kSounds>, nullptr},            // 20
+    {LoadHandlePools, nullptr},                  // 21
+    {LoadAtlases, nullptr},                      // 22
+    {LoadCollisionTables, nullptr},              // 23
+    {LoadFonts, nullptr},                        // 24
+    {LoadSounds, nullptr},                       // 25
+    {StartTheGame, EndTheGame},                  // 26
+    {Nothing, nullptr},                          // 27
+}};
+
+}  // namespace
+
+const LoaderStageTable& standard_loader_stages() { return kStandardStages; }
+
+bool create_managers()
+{
+    FileHandleTable::Create();
+    loader_hooks::create_surface_table();
+    RoomManager::Create();
+    ResourceDatabase::Create();
+    loader_hooks::create_atlas_manager();
+    SpriteManager::Create();
+    InstanceManager::Create();
+    InputManager::Create();
+    CollisionManager::Create();
+    loader_hooks::create_primitive_renderer();
+    FontManager::Create();
+    TickManager::Create();
+    loader_hooks::create_audio_manager();
+    loader_hooks::create_button_images();
+    RKSaveManager::Create();
+    return true;
+}
+
+bool destroy_managers()
+{
+    RKSaveManager::Destroy();
+    loader_hooks::destroy_workshop();
+    loader_hooks::destroy_button_images();
+    loader_hooks::destroy_audio_manager();
+    TickManager::Destroy();
+    FontManager::Destroy();
+    loader_hooks::destroy_primitive_renderer();
+    CollisionManager::Destroy();
+    InputManager::Destroy();
+    InstanceManager::Destroy();
+    SpriteManager::Destroy();
+    RoomManager::Destroy();
+    loader_hooks::destroy_atlas_manager();
+    loader_hooks::destroy_surface_table();
+    file_find_reset();
+    FileHandleTable::Destroy();
+    ResourceDatabase::Destroy();
+    return true;
+}
+
+}  // namespace gml

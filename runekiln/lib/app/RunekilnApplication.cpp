@@ -1,0 +1,251 @@
+#include "runekiln/lib/app/RunekilnApplication.h"
+
+#include <cmath>
+
+#include "engine/files/TxFileSystem.h"
+#include "engine/system/TxEngineServices.h"
+#include "platform/TickCount.h"
+#include "runekiln/lib/app/FrameHooks.h"
+#include "runekiln/lib/app/GlobalVariables.h"
+#include "runekiln/lib/app/RequestGlobals.h"
+#include "runekiln/lib/app/RunekilnLoader.h"
+#include "runekiln/lib/app/RuntimeConstants.h"
+#include "runekiln/lib/state/LoadRequest.h"
+
+namespace gml {
+
+namespace {
+
+RunekilnApplication* g_program = nullptr;
+
+constexpr int32_t kViewCount = 8;
+constexpr double kSleepThresholdMs = 1.5;
+constexpr double kSleepEarlyMs = 1.0;
+constexpr double kSaveDoneSeconds = 1.0;
+constexpr double kCloudNoticeSeconds = 2.0;
+constexpr float kBaseWidth = 1920.0f;
+constexpr float kBaseHeight = 1080.0f;
+
+bool MountIs(const TxPointer<TxMount>& mount, const char* kind)
+{
+    TxFileSystem* files = TxFileSystem::Instance();
+    if (!files || !mount) return false;
+    TxPointer<TxMount> named = files->GetMount(TxStringView(kind));
+    return named && TxString::Equals(named->GetName(), mount->GetName());
+}
+
+}  // namespace
+
+RunekilnApplication::RunekilnApplication(const TxString& name, int32_t drawOnRoomChange, LoopClock* clock)
+    : clock_(clock ? clock : &systemClock_), timer_(*clock_, -1.0), name_(name), drawOnRoomChange_(drawOnRoomChange)
+{
+    timer_.Reset();
+    timer_.SetMaxDelta(kMaxTimerDelta);
+}
+
+RunekilnApplication::~RunekilnApplication()
+{
+    UnregisterWriteListeners();
+    loader_.reset();
+    if (g_program == this) g_program = nullptr;
+}
+
+void RunekilnApplication::SetInstance(RunekilnApplication* program) { g_program = program; }
+
+RunekilnApplication* RunekilnApplication::GetInstance() { return g_program; }
+
+std::unique_ptr<RunekilnLoader> RunekilnApplication::MakeLoader()
+{
+    return std::make_unique<RunekilnLoader>(name_);
+}
+
+void RunekilnApplication::RunLoop()
+{
+    // The 1 ms timer resolution and the structured-exception translator of
+    // the original platform have no counterpart here: sleeps are already
+    // precise to the millisecond.
+    runtime_globals_init();
+    if (Init() != 1) return;
+    try {
+        RunTicks();
+    } catch (...) {
+        // An exception ends the loop at once; Shutdown is then not called.
+        return;
+    }
+    frame_hooks::finish_frame();
+    Shutdown();
+}
+
+void RunekilnApplication::RunTicks()
+{
+    while (!IsQuitRequested()) {
+        if (accumulator_ >= kTickSeconds) {
+            // At most one tick per pass: whole extra ticks are dropped, a slow
+            // machine runs the game slower rather than catching up.
+            accumulator_ = std::fmod(accumulator_, kTickSeconds);
+            UpdateServices();
+            if (Frame() == 0) RequestQuit();
+            else if (Step() == 0) RequestQuit();
+            EndFrame();
+            frame_hooks::release_unused_atlas_pages();
+            frame_hooks::surface_housekeeping();
+        }
+        timer_.Tick();
+        accumulator_ += timer_.GetDelta();
+        float remaining = static_cast<float>((kTickSeconds - accumulator_) * 1000.0);
+        if (remaining > kSleepThresholdMs) clock_->Sleep(static_cast<uint32_t>(remaining - kSleepEarlyMs));
+    }
+}
+
+void RunekilnApplication::RegisterWriteListeners()
+{
+    TxFileSystem* files = TxFileSystem::Instance();
+    if (!files || listening_) return;
+    files->RegisterFailureListener();
+    files->WriteBeginEvents().AddListener(this, &RunekilnApplication::OnWriteStarted);
+    files->WriteEndEvents().AddListener(this, &RunekilnApplication::OnWriteFinished);
+    listening_ = true;
+}
+
+void RunekilnApplication::UnregisterWriteListeners()
+{
+    TxFileSystem* files = TxFileSystem::Instance();
+    if (!files || !listening_) return;
+    files->WriteBeginEvents().RemoveListener(this, &RunekilnApplication::OnWriteStarted);
+    files->WriteEndEvents().RemoveListener(this, &RunekilnApplication::OnWriteFinished);
+    listening_ = false;
+}
+
+int32_t RunekilnApplication::Init()
+{
+    TxStartServices(TxString(), TxString(), kTxServiceAll, 0);
+    RegisterWriteListeners();
+    TxUpdateServices();
+
+    StartLoader();
+
+    if (!WaitForLoader()) {
+        Shutdown();
+        return 0;
+    }
+
+    int32_t width = 0;
+    int32_t height = 0;
+    if (frame_hooks::window_size(width, height) && width > 0 && height > 0) {
+        float w = static_cast<float>(width);
+        float h = static_cast<float>(height);
+        float scale = (w / h > kBaseWidth / kBaseHeight) ? h / kBaseHeight : w / kBaseWidth;
+        indicatorX_ *= scale;
+        indicatorY_ *= scale;
+    }
+    frame_hooks::start_rendering();
+    TxUpdateServices();
+    return loader_->Succeeded() ? 1 : 0;
+}
+
+void RunekilnApplication::StartLoader()
+{
+    loader_ = MakeLoader();
+    loader_->StartThread();
+}
+
+bool RunekilnApplication::WaitForLoader()
+{
+    // When loading failed the program keeps its window (and this screen)
+    // until the user quits; nothing that needs the stages that never ran is
+    // touched.
+    while (!IsQuitRequested()) {
+        if (loader_->IsFinished() && loader_->Succeeded() && timer_.GetTotal() >= loadingSeconds_) return true;
+        TxUpdateServices();
+        loader_->DrawLoadingScreen();
+        clock_->Sleep(kLoadingFrameMs);
+        timer_.Tick();
+    }
+    return false;
+}
+
+void RunekilnApplication::UpdateServices()
+{
+    if (frame_hooks::draw_enabled()) TxUpdateServices();
+}
+
+void RunekilnApplication::EndFrame() { frame_hooks::end_frame(); }
+
+int32_t RunekilnApplication::Frame()
+{
+    frame_hooks::begin_frame();
+    bool changed = frame_hooks::process_room_change();
+    frame_hooks::update_backgrounds();
+    HandleGameRequests();
+    if (frame_hooks::draw_enabled() && (drawOnRoomChange_ != 0 || !changed)) {
+        for (int32_t view = 0; view < kViewCount; ++view) frame_hooks::draw_view(view);
+    }
+    return 1;
+}
+
+int32_t RunekilnApplication::Step()
+{
+    double dt = static_cast<float>(timer_.GetDelta());
+    frame_hooks::platform_callbacks();
+    frame_hooks::input_repeat_timer(dt);
+    HandleGameRequests();
+    frame_hooks::input_events();
+    HandleGameRequests();
+    frame_hooks::update_instances(dt);
+    HandleGameRequests();
+    frame_hooks::collision_update(dt);
+    HandleGameRequests();
+    frame_hooks::audio_update(dt);
+    value_set_real(&current_time_global(), static_cast<double>(platform::TickCountMilliseconds()));
+    return 1;
+}
+
+bool RunekilnApplication::HandleGameRequests()
+{
+    if (value_number(&restart_request_global()) > 0.0) {
+        frame_hooks::finish_frame();
+        frame_hooks::set_draw_enabled(true);
+        value_set_real(&restart_request_global(), 0.0);
+        reset_global_variables();
+        frame_hooks::restart_runtime();
+        return true;
+    }
+    if (value_number(&end_request_global()) > 0.0) {
+        frame_hooks::finish_frame();
+        value_set_real(&end_request_global(), 0.0);
+        RequestQuit();
+        return true;
+    }
+    if (value_tag(value_scalar(&load_request_global())) == ValueTag::String) {
+        frame_hooks::finish_frame();
+        frame_hooks::load_game_state();
+        return true;
+    }
+    return false;
+}
+
+int32_t RunekilnApplication::Shutdown()
+{
+    if (loader_ && loader_->IsLoaded()) frame_hooks::end_rendering();
+    else if (loader_) loader_->JoinThread();
+    loader_.reset();
+    UnregisterWriteListeners();
+    TxShutdownServices();
+    return 1;
+}
+
+void RunekilnApplication::OnWriteStarted(TxPointer<TxMount>* mount)
+{
+    if (mount && (MountIs(*mount, "cloud") || MountIs(*mount, "savedata"))) ++pendingWrites_;
+}
+
+void RunekilnApplication::OnWriteFinished(TxPointer<TxMount>* mount)
+{
+    if (!mount) return;
+    if (MountIs(*mount, "cloud")) cloudNoticeTimer_ = kCloudNoticeSeconds;
+    else if (MountIs(*mount, "savedata")) saveDoneTimer_ = kSaveDoneSeconds;
+    else return;
+    --pendingWrites_;
+}
+
+}  // namespace gml

@@ -1,0 +1,106 @@
+// The runtime's program object: starts the engine services and the staged
+// loader, shows the loading screen until loading is done, then runs the
+// fixed 1/60 s loop on the game thread. Each tick: engine service update,
+// Frame (room change and drawing), Step (input, instances, collision,
+// audio), end of frame. The game's program class derives from it.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/core/TxPointer.h"
+#include "engine/core/TxString.h"
+#include "engine/files/TxMount.h"
+#include "engine/system/TxProgram.h"
+#include "runekiln/lib/app/LoopClock.h"
+
+namespace gml {
+
+class RunekilnLoader;
+
+class RunekilnApplication : public TxProgram {
+public:
+    static constexpr double kTickSeconds = 1.0 / 60.0;
+    static constexpr double kMaxTimerDelta = 0.5;
+    // Shortest time the loading screen stays up.
+    static constexpr double kLoadingScreenSeconds = 5.0;
+    static constexpr uint32_t kLoadingFrameMs = 16;
+
+    // clock: the loop's time source; the system clock when null.
+    RunekilnApplication(const TxString& name, int32_t drawOnRoomChange, LoopClock* clock = nullptr);
+    ~RunekilnApplication() override;
+
+    static void SetInstance(RunekilnApplication* program);
+    static RunekilnApplication* GetInstance();
+
+    const TxString& GetName() const { return name_; }
+    RunekilnLoader* GetLoader() const { return loader_.get(); }
+
+    // The main loop (the program's run operation).
+    void RunLoop();
+
+    // Message hook: show_message hands its text here; shows nothing.
+    virtual void ShowMessage(const TxString& text) {}
+    // Frame hook, called after Frame by the game class.
+    virtual void OnFrame() {}
+    // Start-up; 1 on success, 0 when loading failed or a quit came first.
+    virtual int32_t Init();
+    virtual int32_t Step();
+    virtual int32_t Frame();
+    virtual int32_t Shutdown();
+    virtual int32_t UpdateRate() { return 1; }
+
+    // The engine service update, only while automatic drawing is on.
+    void UpdateServices();
+    // The loading wait: engine service updates and loading-screen frames
+    // until the loader has succeeded and the loading screen's minimum time
+    // has passed (true), or until a quit was requested (false). A failed
+    // load keeps the screen up until the quit.
+    bool WaitForLoader();
+    // Makes the loader and starts its thread.
+    void StartLoader();
+    void EndFrame();
+    // Acts on the first pending restart, end or load request; whether one
+    // was handled.
+    bool HandleGameRequests();
+
+    // Write listeners of the file system ("cloud" and "savedata" mounts).
+    void OnWriteStarted(TxPointer<TxMount>* mount);
+    void OnWriteFinished(TxPointer<TxMount>* mount);
+
+    double Accumulator() const { return accumulator_; }
+    int32_t PendingWrites() const { return pendingWrites_; }
+    float IndicatorX() const { return indicatorX_; }
+    float IndicatorY() const { return indicatorY_; }
+    // Lets tests shorten the loading screen's minimum time.
+    void SetLoadingScreenSeconds(double seconds) { loadingSeconds_ = seconds; }
+
+protected:
+    void MainLoop() override { RunLoop(); }
+    // Makes the loader; tests give it their own stages.
+    virtual std::unique_ptr<RunekilnLoader> MakeLoader();
+    LoopTimer& Timer() { return timer_; }
+
+private:
+    void RunTicks();
+    void RegisterWriteListeners();
+    void UnregisterWriteListeners();
+
+    LoopClock systemClock_;
+    LoopClock* clock_;
+    LoopTimer timer_;
+    float loadingIconOffset_ = 328.0f;
+    TxString name_;
+    std::unique_ptr<RunekilnLoader> loader_;
+    double accumulator_ = 0.0;
+    int32_t pendingWrites_ = 0;
+    double saveDoneTimer_ = 0.0;
+    double cloudNoticeTimer_ = 0.0;
+    float indicatorX_ = 96.0f;
+    float indicatorY_ = 96.0f;
+    int32_t drawOnRoomChange_;
+    double loadingSeconds_ = kLoadingScreenSeconds;
+    bool listening_ = false;
+};
+
+}  // namespace gml
