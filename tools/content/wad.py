@@ -121,10 +121,10 @@ def _collect(args):
     entries = []
     if args.dir:
         entries.extend(entries_from_folder(args.dir))
-    for spec in args.file or []:
-        name, sep, source = spec.partition("=")
+    for item in args.file or []:
+        name, sep, source = item.partition("=")
         if not sep or not name:
-            raise SystemExit("--file expects NAME=PATH, got %r" % spec)
+            raise SystemExit("--file expects NAME=PATH, got %r" % item)
         with open(source, "rb") as handle:
             entries.append((name, handle.read()))
     return entries
