@@ -1,6 +1,7 @@
 #include "platform/steam/SteamLocalStats.h"
 
 #include "platform/DurableFile.h"
+#include "platform/LittleEndian.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -12,7 +13,9 @@ namespace {
 
 void PutU32(std::vector<uint8_t>& out, uint32_t value)
 {
-    for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<uint8_t>(value >> shift));
+    uint8_t bytes[4];
+    StoreLe32(bytes, value);
+    out.insert(out.end(), bytes, bytes + 4);
 }
 
 // Reads fields from a byte image, never past its end.
@@ -23,8 +26,7 @@ public:
     bool U32(uint32_t& value)
     {
         if (remaining_ < 4) return false;
-        value = static_cast<uint32_t>(data_[0]) | static_cast<uint32_t>(data_[1]) << 8 |
-                static_cast<uint32_t>(data_[2]) << 16 | static_cast<uint32_t>(data_[3]) << 24;
+        value = LoadLe32(data_);
         Skip(4);
         return true;
     }

@@ -2,6 +2,7 @@
 
 #include "engine/files/savedata/TxBufferStream.h"
 #include "engine/files/savedata/TxVirtualFileStream.h"
+#include "platform/LittleEndian.h"
 
 #include <cstring>
 
@@ -11,8 +12,8 @@ TxPointer<TxBuffer> NewBuffer() { return TxPointer<TxBuffer>(new TxBuffer()); }
 
 void WriteUint32(TxStream& stream, uint32_t value)
 {
-    uint8_t bytes[4] = {static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8),
-                        static_cast<uint8_t>(value >> 16), static_cast<uint8_t>(value >> 24)};
+    uint8_t bytes[4];
+    platform::StoreLe32(bytes, value);
     stream.Write(bytes, 4);
 }
 
@@ -20,8 +21,7 @@ bool ReadUint32(TxStream& stream, uint32_t& value)
 {
     uint8_t bytes[4];
     if (stream.Read(bytes, 4) != 4) return false;
-    value = static_cast<uint32_t>(bytes[0]) | static_cast<uint32_t>(bytes[1]) << 8 |
-            static_cast<uint32_t>(bytes[2]) << 16 | static_cast<uint32_t>(bytes[3]) << 24;
+    value = platform::LoadLe32(bytes);
     return true;
 }
 

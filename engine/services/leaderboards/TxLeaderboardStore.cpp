@@ -1,6 +1,7 @@
 // The leaderboard store: writing and reading the manager's name table and
 // request queue.
 #include "engine/services/leaderboards/TxLeaderboardManager.h"
+#include "platform/LittleEndian.h"
 
 #include <cstring>
 #include <utility>
@@ -16,7 +17,9 @@ constexpr uint64_t kMinRequest = 4 + 1 + 8 + 4 + 1 + 4 + 4;
 
 void PutU32(std::vector<uint8_t>& out, uint32_t value)
 {
-    for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<uint8_t>(value >> shift));
+    uint8_t bytes[4];
+    platform::StoreLe32(bytes, value);
+    out.insert(out.end(), bytes, bytes + 4);
 }
 
 void PutU64(std::vector<uint8_t>& out, uint64_t value)
@@ -44,8 +47,7 @@ public:
     bool U32(uint32_t& value)
     {
         if (remaining_ < 4) return false;
-        value = 0;
-        for (int i = 0; i < 4; ++i) value |= static_cast<uint32_t>(data_[i]) << (8 * i);
+        value = platform::LoadLe32(data_);
         Skip(4);
         return true;
     }

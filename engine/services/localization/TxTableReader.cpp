@@ -1,5 +1,7 @@
 #include "engine/services/localization/TxTableReader.h"
 
+#include "platform/LittleEndian.h"
+
 TxTableReader::TxTableReader(TxStream& stream) : stream_(stream), size_(stream.GetSize()), position_(stream.Tell()) {}
 
 uint64_t TxTableReader::Remaining() const { return size_ > position_ ? size_ - position_ : 0; }
@@ -22,8 +24,7 @@ bool TxTableReader::ReadUInt32(uint32_t& value)
 {
     uint8_t raw[4];
     if (!ReadBytes(raw, 4)) return false;
-    value = static_cast<uint32_t>(raw[0]) | static_cast<uint32_t>(raw[1]) << 8 | static_cast<uint32_t>(raw[2]) << 16 |
-            static_cast<uint32_t>(raw[3]) << 24;
+    value = platform::LoadLe32(raw);
     return true;
 }
 

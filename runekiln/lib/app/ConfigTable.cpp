@@ -2,18 +2,13 @@
 
 
 #include "engine/files/TxFile.h"
+#include "platform/LittleEndian.h"
 
 namespace gml {
 
 namespace {
 
 constexpr char kTablePrefix[] = "archive:GL/";
-
-uint32_t ReadU32(const uint8_t* p)
-{
-    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
-           static_cast<uint32_t>(p[3]) << 24;
-}
 
 }  // namespace
 
@@ -22,7 +17,7 @@ bool ParseConfigTable(const uint8_t* bytes, size_t size, RuntimeConfig& config)
     if (!bytes || size < static_cast<size_t>(kConfigTableBytes)) return false;
     uint32_t values[kConfigValueCount];
     for (int32_t i = 0; i < kConfigValueCount; ++i) {
-        values[i] = ReadU32(bytes + 4 * i);
+        values[i] = platform::LoadLe32(bytes + 4 * i);
         if (values[i] > kConfigCountLimit) return false;
     }
     for (int32_t i = 0; i < kConfigValueCount; ++i) config.values[i] = values[i];

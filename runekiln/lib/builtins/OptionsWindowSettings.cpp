@@ -1,6 +1,7 @@
 #include "runekiln/lib/builtins/OptionsWindowSettings.h"
 
 #include "engine/files/TxFile.h"
+#include "platform/LittleEndian.h"
 
 namespace gml {
 
@@ -8,8 +9,7 @@ namespace {
 
 int32_t read_le32(const uint8_t* p)
 {
-    return static_cast<int32_t>(static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
-                                (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24));
+    return static_cast<int32_t>(platform::LoadLe32(p));
 }
 
 }  // namespace

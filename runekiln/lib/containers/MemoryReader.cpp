@@ -3,6 +3,7 @@
 #include <cstring>
 #include <new>
 
+#include "platform/LittleEndian.h"
 #include "runekiln/lib/storage/FileHandleTable.h"
 
 namespace gml {
@@ -57,6 +58,45 @@ bool MemoryReader::Read(void* destination, int32_t n)
     std::memset(destination, 0, static_cast<size_t>(n));
     if (b) b->position = b->length;
     return false;
+}
+
+bool MemoryReader::ReadU32(uint32_t& value)
+{
+    uint8_t bytes[4];
+    if (!Read(bytes, 4)) return false;
+    value = platform::LoadLe32(bytes);
+    return true;
+}
+
+bool MemoryReader::ReadI32(int32_t& value)
+{
+    uint32_t bits = 0;
+    if (!ReadU32(bits)) return false;
+    value = static_cast<int32_t>(bits);
+    return true;
+}
+
+bool MemoryReader::ReadU64(uint64_t& value)
+{
+    uint8_t bytes[8];
+    if (!Read(bytes, 8)) return false;
+    value = platform::LoadLe64(bytes);
+    return true;
+}
+
+bool MemoryReader::ReadF64(double& value)
+{
+    uint8_t bytes[8];
+    if (!Read(bytes, 8)) return false;
+    value = platform::LoadLeDouble(bytes);
+    return true;
+}
+
+int64_t MemoryReader::Remaining() const
+{
+    const MemoryBuffer* buffer = buffer_;
+    if (!buffer || buffer->position >= buffer->length) return 0;
+    return static_cast<int64_t>(buffer->length) - buffer->position;
 }
 
 }  // namespace gml

@@ -27,6 +27,16 @@ public:
     bool LoadFile(const TxString& name);
 
     bool Read(void* destination, int32_t n);
+    // Little-endian fields read through Read. When the field is not all
+    // there, false is returned and the output keeps its value.
+    bool ReadU32(uint32_t& value);
+    bool ReadI32(int32_t& value);
+    bool ReadU64(uint64_t& value);
+    bool ReadF64(double& value);
+    // Bytes between the position and the end of the buffer (0 without one),
+    // against which stored counts are checked before anything is read or
+    // allocated from them.
+    int64_t Remaining() const;
 
     MemoryBuffer* Buffer() const { return buffer_; }
     bool OwnsBuffer() const { return ownsBuffer_; }

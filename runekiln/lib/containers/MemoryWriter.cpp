@@ -3,6 +3,7 @@
 #include <cstring>
 #include <new>
 
+#include "platform/LittleEndian.h"
 #include "runekiln/lib/storage/FileHandleTable.h"
 
 namespace gml {
@@ -27,6 +28,29 @@ bool MemoryWriter::WriteAt(int32_t offset, const void* source, int32_t n)
     if (n < 0 || offset < 0 || !b || !b->data || offset > b->length || n > b->length - offset) return false;
     if (n > 0) std::memcpy(b->data + offset, source, static_cast<size_t>(n));
     return true;
+}
+
+bool MemoryWriter::WriteU32(uint32_t value)
+{
+    uint8_t bytes[4];
+    platform::StoreLe32(bytes, value);
+    return Write(bytes, 4);
+}
+
+bool MemoryWriter::WriteI32(int32_t value) { return WriteU32(static_cast<uint32_t>(value)); }
+
+bool MemoryWriter::WriteU64(uint64_t value)
+{
+    uint8_t bytes[8];
+    platform::StoreLe64(bytes, value);
+    return Write(bytes, 8);
+}
+
+bool MemoryWriter::WriteF64(double value)
+{
+    uint8_t bytes[8];
+    platform::StoreLeDouble(bytes, value);
+    return Write(bytes, 8);
 }
 
 void MemoryWriter::Trim()

@@ -21,6 +21,11 @@ public:
 
     bool Write(const void* source, int32_t n);
     bool WriteAt(int32_t offset, const void* source, int32_t n);
+    // Little-endian fields, written through Write (so they fail the same way).
+    bool WriteU32(uint32_t value);
+    bool WriteI32(int32_t value);
+    bool WriteU64(uint64_t value);
+    bool WriteF64(double value);
     int32_t Position() const { return buffer_ ? buffer_->position : 0; }
     // True once a write was refused for want of room.
     bool Failed() const { return failed_; }

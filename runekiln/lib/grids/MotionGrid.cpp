@@ -4,8 +4,9 @@
 #include <cmath>
 #include <limits>
 
+#include "runekiln/lib/containers/MemoryReader.h"
+#include "runekiln/lib/containers/MemoryWriter.h"
 #include "runekiln/lib/paths/Path.h"
-#include "runekiln/lib/paths/StateBytes.h"
 
 namespace gml {
 
@@ -232,27 +233,25 @@ void MotionGrid::BuildRoute(Path& path, int32_t startCell, double xstart, double
 
 bool MotionGrid::Save(MemoryWriter& writer) const
 {
-    using namespace state_bytes;
-    bool ok = write_i32(writer, left) && write_i32(writer, top) && write_i32(writer, hcells) &&
-              write_i32(writer, vcells) && write_i32(writer, cellWidth) && write_i32(writer, cellHeight);
+    bool ok = writer.WriteI32(left) && writer.WriteI32(top) && writer.WriteI32(hcells) &&
+              writer.WriteI32(vcells) && writer.WriteI32(cellWidth) && writer.WriteI32(cellHeight);
     if (ok && !cells_.empty()) ok = writer.Write(cells_.data(), static_cast<int32_t>(cells_.size()));
     return ok;
 }
 
 bool MotionGrid::Load(MemoryReader& reader)
 {
-    using namespace state_bytes;
     FreeArrays();
     hcells = 0;
     vcells = 0;
     int32_t fields[6] = {};
     for (int32_t& field : fields)
-        if (!read_i32(reader, field)) return false;
+        if (!reader.ReadI32(field)) return false;
     const int32_t columns = fields[2];
     const int32_t rows = fields[3];
     if (columns < 0 || rows < 0) return false;
     const int64_t count = static_cast<int64_t>(columns) * rows;
-    if (count > kMaxCells || count > remaining(reader)) return false;
+    if (count > kMaxCells || count > reader.Remaining()) return false;
     left = fields[0];
     top = fields[1];
     cellWidth = fields[4];

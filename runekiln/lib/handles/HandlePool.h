@@ -125,14 +125,14 @@ public:
     bool Save(MemoryWriter& writer) const
     {
         int32_t n = static_cast<int32_t>(entries_.size());
-        bool ok = WriteInt(writer, n);
+        bool ok = writer.WriteI32(n);
         for (int32_t i = 0; i < n; ++i) {
             Entry* entry = entries_[static_cast<size_t>(i)];
             if (!entry) {
-                ok = WriteInt(writer, -1) && ok;
+                ok = writer.WriteI32(-1) && ok;
                 continue;
             }
-            ok = WriteInt(writer, i) && ok;
+            ok = writer.WriteI32(i) && ok;
             if constexpr (Traits::kHasSavedForm) {
                 if constexpr (std::is_same_v<decltype(entry->Save(writer)), bool>)
                     ok = entry->Save(writer) && ok;
@@ -151,14 +151,14 @@ public:
     {
         Clear();
         int32_t n = 0;
-        if (!ReadInt(reader, n) || n < 0) return false;
+        if (!reader.ReadI32(n) || n < 0) return false;
         const MemoryBuffer* buffer = reader.Buffer();
         int64_t remaining = buffer ? static_cast<int64_t>(buffer->length) - buffer->position : 0;
         if (static_cast<int64_t>(n) * 4 > remaining) return false;
         entries_.assign(static_cast<size_t>(n), nullptr);
         for (int32_t i = 0; i < n; ++i) {
             int32_t v = 0;
-            if (!ReadInt(reader, v)) return false;
+            if (!reader.ReadI32(v)) return false;
             if (v < 0) {
                 freeIds_.push_back(i);
                 continue;
@@ -182,21 +182,6 @@ public:
     const std::deque<int32_t>& FreeIds() const { return freeIds_; }
 
 private:
-    static bool WriteInt(MemoryWriter& writer, int32_t value)
-    {
-        uint8_t bytes[4] = {static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8),
-                            static_cast<uint8_t>(value >> 16), static_cast<uint8_t>(value >> 24)};
-        return writer.Write(bytes, 4);
-    }
-    static bool ReadInt(MemoryReader& reader, int32_t& value)
-    {
-        uint8_t bytes[4];
-        if (!reader.Read(bytes, 4)) return false;
-        value = static_cast<int32_t>(static_cast<uint32_t>(bytes[0]) | static_cast<uint32_t>(bytes[1]) << 8 |
-                                     static_cast<uint32_t>(bytes[2]) << 16 | static_cast<uint32_t>(bytes[3]) << 24);
-        return true;
-    }
-
     std::vector<Entry*> entries_;
     std::deque<int32_t> freeIds_;
     int32_t lastIndex_ = -1;

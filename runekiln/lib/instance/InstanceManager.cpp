@@ -70,13 +70,6 @@ void free_record(GMLInstance* instance, bool removeFromLists)
     if (FixedBlockPool* pool = instance_pool(); pool && pool->Owns(instance)) pool->Give(instance);
 }
 
-void write_int32(MemoryWriter& writer, int32_t value, bool& ok)
-{
-    uint8_t bytes[4] = {static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8), static_cast<uint8_t>(value >> 16),
-                        static_cast<uint8_t>(value >> 24)};
-    ok = writer.Write(bytes, 4) && ok;
-}
-
 }  // namespace
 
 InstanceManager::InstanceManager() : byObject_(CoreOrder::ByObject), byDepth_(CoreOrder::ByDepth)
@@ -529,17 +522,13 @@ void InstanceManager::DestroyAll()
 
 bool InstanceManager::SaveIds(MemoryWriter& writer) const
 {
-    bool ok = true;
-    write_int32(writer, nextRuntimeId_, ok);
-    return ok;
+    return writer.WriteI32(nextRuntimeId_);
 }
 
 bool InstanceManager::LoadIds(MemoryReader& reader)
 {
-    uint8_t bytes[4];
-    if (!reader.Read(bytes, 4)) return false;
-    int32_t value = static_cast<int32_t>(static_cast<uint32_t>(bytes[0]) | static_cast<uint32_t>(bytes[1]) << 8 |
-                                         static_cast<uint32_t>(bytes[2]) << 16 | static_cast<uint32_t>(bytes[3]) << 24);
+    int32_t value = 0;
+    if (!reader.ReadI32(value)) return false;
     // Only ids the counter can hand out are taken; anything else restarts it.
     nextRuntimeId_ = value >= kRuntimeIdBase && value <= kLastTableId ? value : kRuntimeIdBase;
     return true;

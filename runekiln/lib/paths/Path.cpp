@@ -4,8 +4,9 @@
 #include <iterator>
 #include <vector>
 
+#include "runekiln/lib/containers/MemoryReader.h"
+#include "runekiln/lib/containers/MemoryWriter.h"
 #include "runekiln/lib/paths/PathSmoothing.h"
-#include "runekiln/lib/paths/StateBytes.h"
 
 namespace gml {
 
@@ -149,27 +150,25 @@ PathCoordinates Path::PositionToPoint(double position) const
 
 bool Path::Save(MemoryWriter& writer) const
 {
-    using namespace state_bytes;
-    bool ok = write_f64(writer, total) && write_i32(writer, Count());
+    bool ok = writer.WriteF64(total) && writer.WriteI32(Count());
     for (const PathPoint& point : points_) {
-        ok = ok && write_f64(writer, point.x) && write_f64(writer, point.y) && write_f64(writer, point.share) &&
-             write_f64(writer, point.speed);
+        ok = ok && writer.WriteF64(point.x) && writer.WriteF64(point.y) && writer.WriteF64(point.share) &&
+             writer.WriteF64(point.speed);
     }
     return ok;
 }
 
 bool Path::Load(MemoryReader& reader)
 {
-    using namespace state_bytes;
     double savedTotal = 0.0;
     int32_t count = 0;
-    if (!read_f64(reader, savedTotal) || !read_i32(reader, count)) return false;
+    if (!reader.ReadF64(savedTotal) || !reader.ReadI32(count)) return false;
     total = savedTotal;
-    if (count < 0 || static_cast<int64_t>(count) * kSavedPointBytes > remaining(reader)) return false;
+    if (count < 0 || static_cast<int64_t>(count) * kSavedPointBytes > reader.Remaining()) return false;
     for (int32_t i = 0; i < count; ++i) {
         PathPoint point;
-        if (!read_f64(reader, point.x) || !read_f64(reader, point.y) || !read_f64(reader, point.share) ||
-            !read_f64(reader, point.speed))
+        if (!reader.ReadF64(point.x) || !reader.ReadF64(point.y) || !reader.ReadF64(point.share) ||
+            !reader.ReadF64(point.speed))
             return false;
         points_.push_back(point);
     }

@@ -18,41 +18,6 @@ namespace {
 // rather than followed down the stack.
 constexpr int kMaxNesting = 64;
 
-bool WriteU32(MemoryWriter& writer, uint32_t value)
-{
-    const uint8_t bytes[4] = {uint8_t(value), uint8_t(value >> 8), uint8_t(value >> 16), uint8_t(value >> 24)};
-    return writer.Write(bytes, 4);
-}
-
-bool WriteU64(MemoryWriter& writer, uint64_t value)
-{
-    uint8_t bytes[8];
-    for (int i = 0; i < 8; ++i)
-        bytes[i] = uint8_t(value >> (8 * i));
-    return writer.Write(bytes, 8);
-}
-
-bool ReadU32(MemoryReader& reader, uint32_t* value)
-{
-    uint8_t bytes[4];
-    if (!reader.Read(bytes, 4))
-        return false;
-    *value = uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16 | uint32_t(bytes[3]) << 24;
-    return true;
-}
-
-bool ReadU64(MemoryReader& reader, uint64_t* value)
-{
-    uint8_t bytes[8];
-    if (!reader.Read(bytes, 8))
-        return false;
-    uint64_t result = 0;
-    for (int i = 7; i >= 0; --i)
-        result = result << 8 | bytes[i];
-    *value = result;
-    return true;
-}
-
 int64_t Remaining(const MemoryReader& reader)
 {
     const MemoryBuffer* buffer = reader.Buffer();
@@ -76,18 +41,18 @@ bool Serialise(const GMLValue* value, MemoryWriter& writer)
     // as Undefined.
     if ((tag == ValueTag::String || tag == ValueTag::Array) && !value_pool_alive())
         tag = ValueTag::Undefined;
-    if (!WriteU32(writer, static_cast<uint32_t>(tag)))
+    if (!writer.WriteU32(static_cast<uint32_t>(tag)))
         return false;
     switch (tag) {
     case ValueTag::Real:
-        return WriteU64(writer, std::bit_cast<uint64_t>(value->payload.real));
+        return writer.WriteU64(std::bit_cast<uint64_t>(value->payload.real));
     case ValueTag::String: {
         const TxString* text = value->payload.node->payload.string;
-        return WriteU32(writer, static_cast<uint32_t>(text->Length())) && writer.Write(text->Data(), text->Length());
+        return writer.WriteU32(static_cast<uint32_t>(text->Length())) && writer.Write(text->Data(), text->Length());
     }
     case ValueTag::Array: {
         const ValueArray* array = value->payload.node->payload.array;
-        if (!WriteU32(writer, array->Size()))
+        if (!writer.WriteU32(array->Size()))
             return false;
         for (const GMLValue* element : array->elements)
             if (!Serialise(element, writer))
@@ -102,12 +67,12 @@ bool Serialise(const GMLValue* value, MemoryWriter& writer)
 bool Deserialise(GMLValue* target, MemoryReader& reader, int depth)
 {
     uint32_t tag;
-    if (!ReadU32(reader, &tag))
+    if (!reader.ReadU32(tag))
         return false;
     switch (static_cast<ValueTag>(tag)) {
     case ValueTag::Real: {
         uint64_t bits;
-        if (!ReadU64(reader, &bits))
+        if (!reader.ReadU64(bits))
             return false;
         GMLValue real;
         value_init_real(&real, std::bit_cast<double>(bits));
@@ -116,7 +81,7 @@ bool Deserialise(GMLValue* target, MemoryReader& reader, int depth)
     }
     case ValueTag::String: {
         uint32_t length;
-        if (!ReadU32(reader, &length))
+        if (!reader.ReadU32(length))
             return false;
         if (length > Remaining(reader))
             return Damaged(reader);
@@ -132,7 +97,7 @@ bool Deserialise(GMLValue* target, MemoryReader& reader, int depth)
     }
     case ValueTag::Array: {
         uint32_t count;
-        if (!ReadU32(reader, &count))
+        if (!reader.ReadU32(count))
             return false;
         // Every element takes at least its 4-byte tag.
         if (depth >= kMaxNesting || count > Remaining(reader) / 4)
@@ -161,13 +126,13 @@ bool value_deserialise(GMLValue* target, MemoryReader& reader) { return Deserial
 
 bool write_int32(MemoryWriter& writer, const int32_t* value)
 {
-    return WriteU32(writer, static_cast<uint32_t>(*value));
+    return writer.WriteU32(static_cast<uint32_t>(*value));
 }
 
 bool read_int32(MemoryReader& reader, int32_t* value)
 {
     uint32_t bits;
-    if (!ReadU32(reader, &bits)) {
+    if (!reader.ReadU32(bits)) {
         *value = 0;
         return false;
     }
@@ -178,10 +143,10 @@ bool read_int32(MemoryReader& reader, int32_t* value)
 bool SaveGlobals(const GlobalVariables& table, MemoryWriter& writer)
 {
     for (int32_t i = 0; i < table.count; ++i) {
-        if (!WriteU32(writer, static_cast<uint32_t>(i)) || !Serialise(&table.values[i], writer))
+        if (!writer.WriteU32(static_cast<uint32_t>(i)) || !Serialise(&table.values[i], writer))
             return false;
     }
-    return WriteU32(writer, kGlobalBlockEnd);
+    return writer.WriteU32(kGlobalBlockEnd);
 }
 
 bool LoadGlobals(GlobalVariables& table, MemoryReader& reader)
@@ -189,7 +154,7 @@ bool LoadGlobals(GlobalVariables& table, MemoryReader& reader)
     reset_global_variables(table);
     for (;;) {
         uint32_t index;
-        if (!ReadU32(reader, &index))
+        if (!reader.ReadU32(index))
             return false;
         if (index == kGlobalBlockEnd)
             return true;
