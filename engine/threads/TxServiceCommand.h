@@ -65,78 +65,70 @@ T* PlaceCommand(Allocator& allocator, Args&&... args)
 
 }  // namespace tx_detail
 
-// A free function.
-template <class Allocator, class R, class... P, class... S>
-class TxServiceCommand<Allocator, void, R(P...), void(S...)> final : public TxServiceCommandBase {
-    static_assert(sizeof...(P) == sizeof...(S), "one stored type per parameter");
+// What a command calls: a free function, or a member function of a target.
+template <class Target, class R, class... P>
+struct TxServiceCommandCallee {
+    using Object = typename TxServiceCommandTarget<Target>::Object;
+    using Function = R (Object::*)(P...);
 
-public:
+    template <class... A>
+    void operator()(A&&... args)
+    {
+        Object* object = TxServiceCommandTarget<Target>::Get(target);
+        if (object != nullptr && function != nullptr) (object->*function)(std::forward<A>(args)...);
+    }
+
+    Target target;
+    Function function;
+};
+
+template <class R, class... P>
+struct TxServiceCommandCallee<void, R, P...> {
     using Function = R (*)(P...);
 
-    static TxServiceCommand* Create(Allocator& allocator, Function function, S... stored)
+    template <class... A>
+    void operator()(A&&... args)
     {
-        return tx_detail::PlaceCommand<TxServiceCommand>(allocator, function, std::move(stored)...);
+        if (function != nullptr) function(std::forward<A>(args)...);
+    }
+
+    Function function;
+};
+
+template <class Allocator, class Target, class R, class... P, class... S>
+class TxServiceCommand<Allocator, Target, R(P...), void(S...)> final : public TxServiceCommandBase {
+    static_assert(sizeof...(P) == sizeof...(S), "one stored type per parameter");
+    using Callee = TxServiceCommandCallee<Target, R, P...>;
+
+public:
+    // The free function (Target void) or the member function it calls.
+    using Function = typename Callee::Function;
+
+    static TxServiceCommand* Create(Allocator& allocator, Function function, S... stored)
+        requires std::is_void_v<Target>
+    {
+        return tx_detail::PlaceCommand<TxServiceCommand>(allocator, Callee{function}, std::move(stored)...);
     }
 
     static TxServiceCommand* Create(Function function, S... stored)
-        requires std::is_empty_v<Allocator>
+        requires std::is_void_v<Target> && std::is_empty_v<Allocator>
     {
         return Create(tx_detail::StatelessAllocator<Allocator>(), function, std::move(stored)...);
     }
 
-    bool Execute() override
+    template <class T = Target>
+    static TxServiceCommand* Create(Allocator& allocator, T target, Function function, S... stored)
+        requires(!std::is_void_v<T>)
     {
-        Call(std::index_sequence_for<S...>{});
-        return true;
-    }
-
-    void Release() override
-    {
-        Allocator* allocator = allocator_;
-        this->~TxServiceCommand();
-        allocator->Free(this);
-    }
-
-private:
-    template <class T, class A, class... Args>
-    friend T* tx_detail::PlaceCommand(A&, Args&&...);
-
-    TxServiceCommand(Allocator& allocator, Function function, S&&... stored)
-        : function_(function), allocator_(&allocator), stored_(std::move(stored)...)
-    {
-    }
-    ~TxServiceCommand() override = default;
-
-    template <size_t... I>
-    void Call(std::index_sequence<I...>)
-    {
-        if (function_ != nullptr) function_(static_cast<P>(std::get<I>(stored_))...);
-    }
-
-    Function function_;
-    Allocator* allocator_;
-    std::tuple<S...> stored_;
-};
-
-// A member function of a target object.
-template <class Allocator, class Target, class R, class... P, class... S>
-class TxServiceCommand<Allocator, Target, R(P...), void(S...)> final : public TxServiceCommandBase {
-    static_assert(sizeof...(P) == sizeof...(S), "one stored type per parameter");
-    using Object = typename TxServiceCommandTarget<Target>::Object;
-
-public:
-    using Method = R (Object::*)(P...);
-
-    static TxServiceCommand* Create(Allocator& allocator, Target target, Method method, S... stored)
-    {
-        return tx_detail::PlaceCommand<TxServiceCommand>(allocator, std::move(target), method,
+        return tx_detail::PlaceCommand<TxServiceCommand>(allocator, Callee{std::move(target), function},
                                                          std::move(stored)...);
     }
 
-    static TxServiceCommand* Create(Target target, Method method, S... stored)
-        requires std::is_empty_v<Allocator>
+    template <class T = Target>
+    static TxServiceCommand* Create(T target, Function function, S... stored)
+        requires(!std::is_void_v<T>) && std::is_empty_v<Allocator>
     {
-        return Create(tx_detail::StatelessAllocator<Allocator>(), std::move(target), method,
+        return Create(tx_detail::StatelessAllocator<Allocator>(), std::move(target), function,
                       std::move(stored)...);
     }
 
@@ -157,8 +149,8 @@ private:
     template <class T, class A, class... Args>
     friend T* tx_detail::PlaceCommand(A&, Args&&...);
 
-    TxServiceCommand(Allocator& allocator, Target&& target, Method method, S&&... stored)
-        : target_(std::move(target)), method_(method), allocator_(&allocator), stored_(std::move(stored)...)
+    TxServiceCommand(Allocator& allocator, Callee&& callee, S&&... stored)
+        : callee_(std::move(callee)), allocator_(&allocator), stored_(std::move(stored)...)
     {
     }
     ~TxServiceCommand() override = default;
@@ -166,13 +158,10 @@ private:
     template <size_t... I>
     void Call(std::index_sequence<I...>)
     {
-        Object* object = TxServiceCommandTarget<Target>::Get(target_);
-        if (object != nullptr && method_ != nullptr)
-            (object->*method_)(static_cast<P>(std::get<I>(stored_))...);
+        callee_(static_cast<P>(std::get<I>(stored_))...);
     }
 
-    Target target_;
-    Method method_;
+    Callee callee_;
     Allocator* allocator_;
     std::tuple<S...> stored_;
 };
