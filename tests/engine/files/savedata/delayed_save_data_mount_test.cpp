@@ -3,6 +3,7 @@
 #include "engine/files/TxPCFileSystem.h"
 #include "engine/files/savedata/TxDelayedSaveDataMount.h"
 #include "engine/files/FileTestSupport.h"
+#include "engine/files/savedata/HeldMount.h"
 #include "engine/files/savedata/StoreBytes.h"
 #include "platform/Sync.h"
 
@@ -298,87 +299,11 @@ TEST_F(SaveDataMountTest, RemovingTheWholeStoreKeepsTheFilesInMemory)
     EXPECT_EQ(ReadSaveFile("savedata:a"), "A");
 }
 
-// A backing mount whose store file opens for writing only when the test
-// opens the gate, so that a write can be held in progress. The store file
-// reads as missing; every completed write is recorded.
-class GateMount : public TxMount {
-public:
-    GateMount() : TxMount(TxString("gate"), TxPointer<TxUser>()) {}
-
-    void Mount() override { SetAvailable(1); }
-    void OpenFile(TxPointer<TxFile>& out, const TxString& path, int32_t mode) override;
-    void OpenDirectory(TxPointer<TxDirectory>& out, const TxString&, TxStringView, int32_t) override
-    {
-        out.Release();
-    }
-    bool DirectoryExists(const TxString& path) override { return path == TxString("Q"); }
-
-    void OpenGate(int32_t writes) { gate_.Release(writes); }
-    void WaitUntilWriting() { writing_.Wait(platform::kInfinite); }
-    void Record(const std::string& bytes)
-    {
-        std::lock_guard<std::mutex> hold(mutex_);
-        writes_.push_back(bytes);
-    }
-    std::vector<std::string> Writes()
-    {
-        std::lock_guard<std::mutex> hold(mutex_);
-        return writes_;
-    }
-
-private:
-    platform::Semaphore gate_{0};
-    platform::Semaphore writing_{0};
-    std::mutex mutex_;
-    std::vector<std::string> writes_;
-};
-
-// Collects what is written and hands it to the gate when closed.
-class RecordingFile : public TxFile {
-public:
-    RecordingFile(const TxPointer<TxMount>& mount, const TxString& path, int32_t mode, GateMount* gate)
-        : TxFile(mount, path, mode), gate_(gate)
-    {
-        if ((mode & kTxFileWrite) != 0) SetReady(1);
-        else SetFailed(1);
-    }
-    uint32_t Read(void*, uint32_t) override { return 0; }
-    uint32_t Write(const void* source, uint32_t count) override
-    {
-        bytes_.append(static_cast<const char*>(source), count);
-        return count;
-    }
-    uint64_t GetSize() override { return bytes_.size(); }
-    void Seek(uint64_t) override {}
-    uint64_t Tell() override { return bytes_.size(); }
-    void Flush() override {}
-    void Close() override
-    {
-        if (!closed_) gate_->Record(bytes_);
-        closed_ = true;
-        TxFile::Close();
-    }
-
-private:
-    GateMount* gate_;
-    std::string bytes_;
-    bool closed_ = false;
-};
-
-void GateMount::OpenFile(TxPointer<TxFile>& out, const TxString& path, int32_t mode)
-{
-    if ((mode & kTxFileWrite) != 0) {
-        writing_.Release();
-        gate_.Wait(platform::kInfinite);
-    }
-    out = TxPointer<TxFile>(new RecordingFile(Self(), path, mode, this));
-}
-
 // Without a file system, driving the mount by hand: a flush request while
 // the writer is busy leads to a second write with the newer state.
 TEST(SaveDataMountWriter, AFlushDuringAWriteLeadsToASecondWriteWithTheNewerState)
 {
-    TxPointer<GateMount> gate(new GateMount());
+    TxPointer<storetest::HeldMount> gate(new storetest::HeldMount());
     TxPointer<TxDelayedSaveDataMount> mount(
         new TxDelayedSaveDataMount(TxString("savedata"), TxPointer<TxMount>(gate), TxString("Q/savedata.vfs"),
                                    TxPointer<TxUser>()));
@@ -392,7 +317,7 @@ TEST(SaveDataMountWriter, AFlushDuringAWriteLeadsToASecondWriteWithTheNewerState
     file->SetFlushPending(true);
     mount->Update();
     mount->Update();
-    gate->OpenGate(2);
+    gate->Let(2);
     EXPECT_TRUE(mount->WaitUntilAvailable());
     gate->WaitUntilWriting();
     file.Release();
@@ -406,14 +331,14 @@ TEST(SaveDataMountWriter, AFlushDuringAWriteLeadsToASecondWriteWithTheNewerState
 
 TEST(SaveDataMountWriter, DestroyingTheMountWaitsForTheWriteInProgress)
 {
-    TxPointer<GateMount> gate(new GateMount());
+    TxPointer<storetest::HeldMount> gate(new storetest::HeldMount());
     TxPointer<TxMount> mount(new TxDelayedSaveDataMount(TxString("savedata"), TxPointer<TxMount>(gate),
                                                         TxString("Q/savedata.vfs"), TxPointer<TxUser>()));
     mount->Mount();
     gate->WaitUntilWriting();
     std::thread opener([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        gate->OpenGate(1);
+        gate->Let(1);
     });
     mount.Release();
     EXPECT_EQ(gate->Writes().size(), 1u);
@@ -422,7 +347,7 @@ TEST(SaveDataMountWriter, DestroyingTheMountWaitsForTheWriteInProgress)
 
 TEST(SaveDataMountWriter, AMountThatIsNeverMountedWritesNothing)
 {
-    TxPointer<GateMount> gate(new GateMount());
+    TxPointer<storetest::HeldMount> gate(new storetest::HeldMount());
     TxPointer<TxDelayedSaveDataMount> mount(new TxDelayedSaveDataMount(
         TxString("savedata"), TxPointer<TxMount>(gate), TxString("Q/savedata.vfs"), TxPointer<TxUser>()));
     TxPointer<TxFile> file;
