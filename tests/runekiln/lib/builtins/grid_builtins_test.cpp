@@ -1,5 +1,6 @@
 // Motion-grid built-ins: creating grids, forbidding the cells that
 // instances' collision boxes meet, and route searches into paths.
+#include <random>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "runekiln/lib/builtins/PathBuiltins.h"
 #include "runekiln/lib/collision/CollisionManager.h"
 #include "runekiln/lib/grids/MotionGrid.h"
+#include "runekiln/lib/grids/ReferenceSearch.h"
 #include "runekiln/lib/instance/instance_world.h"
 #include "runekiln/lib/paths/Path.h"
 
@@ -173,6 +175,45 @@ TEST_F(GridBuiltins, PathSearchWritesTheRouteIntoThePath)
     EXPECT_EQ(search(9, path), 0.0) << "no such grid";
     mp_grid_destroy(r.out(), Val(grid).get());
     EXPECT_EQ(search(grid, path), 0.0) << "destroyed grid";
+}
+
+// The diagonal argument is not read: with either value the search walks
+// all eight directions and gives the reference search's route.
+TEST_F(GridBuiltins, PathSearchGivesTheReferenceRouteWithEitherDiagonalFlag)
+{
+    Result r;
+    path_add(r.out());
+    const double path = r.Number();
+    Path& written = *HandleRegistry::Instance()->GetPath(static_cast<int32_t>(path));
+    rk_test::ReferenceSearch reference;
+    std::mt19937 random(2024);
+    auto pick = [&](int32_t low, int32_t high) { return std::uniform_int_distribution<int32_t>(low, high)(random); };
+    int found = 0;
+    for (int trial = 0; trial < 200; ++trial) {
+        const double grid = MakeGrid(pick(1, 40), pick(1, 40));
+        MotionGrid& cells = Grid(grid);
+        const double density = pick(0, 60) / 100.0;
+        for (int32_t row = 0; row < cells.vcells; ++row)
+            for (int32_t column = 0; column < cells.hcells; ++column)
+                cells.SetCell(column, row, std::bernoulli_distribution(density)(random) ? 1 : 0);
+        const double xs = pick(0, cells.hcells * 16 + 8), ys = pick(0, cells.vcells * 16 + 8);
+        const double xg = pick(0, cells.hcells * 16 + 8), yg = pick(0, cells.vcells * 16 + 8);
+        Path expected;
+        const bool route = reference.FindPath(cells, expected, xs, ys, xg, yg);
+        found += route;
+        for (double diagonal : {0.0, 1.0}) {
+            mp_grid_path(r.out(), Val(grid).get(), Val(path).get(), Val(xs).get(), Val(ys).get(), Val(xg).get(),
+                         Val(yg).get(), Val(diagonal).get());
+            ASSERT_EQ(r.Number(), route ? 1.0 : 0.0) << "trial " << trial << ", diagonal " << diagonal;
+            std::vector<std::pair<double, double>> got, want;
+            for (const PathPoint& p : written.Points()) got.emplace_back(p.x, p.y);
+            for (const PathPoint& p : expected.Points()) want.emplace_back(p.x, p.y);
+            EXPECT_EQ(got, want) << "trial " << trial << ", diagonal " << diagonal;
+        }
+        mp_grid_destroy(r.out(), Val(grid).get());
+    }
+    EXPECT_GT(found, 20);
+    EXPECT_LT(found, 180);
 }
 
 }  // namespace
