@@ -120,5 +120,7 @@ bool GetDesktopSize(int32_t& width, int32_t& height)
 }  // namespace platform
 
 // Consulted only under LeakSanitizer: libdbus keeps the connection SDL's video
-// start-up opens until the process exits.
+// start-up opens until the process exits. That suppression is expected, so
+// it is not listed at every exit (a clean run writes nothing).
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
