@@ -4,6 +4,7 @@
 #include "engine/system/TxCommandLine.h"
 #include "engine/system/TxDisplayManager.h"
 #include "engine/system/TxPCSystemManager.h"
+#include "platform/ErrorReport.h"
 #include "platform/window/MessageQueue.h"
 #include "platform/window/Window.h"
 
@@ -51,7 +52,10 @@ bool TxPCSystemManager::CreateGraphicsDevice()
     }
 
     graphicsContext_ = TxPointer<TxGraphicsContext>(new TxGraphicsContext(description));
-    if (!graphicsContext_) return false;
+    if (!graphicsContext_) {
+        platform::ReportError("cannot create the graphics device");
+        return false;
+    }
     graphicsContext_->RefreshDisplayModes();
     const bool deviceReady =
         graphicsContext_->GetDevice()->ResetPresentation(width, height, 0, settings.mode, settings.vsync);
@@ -59,6 +63,8 @@ bool TxPCSystemManager::CreateGraphicsDevice()
     if (!deviceReady) {
         // Without a device nothing can be shown: Init fails and the program
         // ends instead of running blind.
+        platform::ReportError("cannot create the %s graphics device for a window of %d x %d",
+                              direct3D ? "default" : "OpenGL", width, height);
         graphicsContext_.Release();
         return false;
     }
