@@ -3,8 +3,8 @@
 # the content tool from tools/content/catalogue/*.json into the build tree.
 #
 # Defines the INTERFACE library rk_catalogue (the generated include folder,
-# built before anything that links it: #include "catalogue/Objects.h") and
-# links it into the game library when that exists.
+# built before anything that links it: #include "catalogue/Objects.h"); every
+# game subsystem links it.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
 set(RK_CATALOGUE_SOURCE ${CMAKE_SOURCE_DIR}/tools/content/catalogue)
@@ -32,12 +32,3 @@ add_custom_target(rk_catalogue_headers DEPENDS ${RK_CATALOGUE_STAMP})
 add_library(rk_catalogue INTERFACE)
 target_include_directories(rk_catalogue INTERFACE ${RK_CATALOGUE_OUT})
 add_dependencies(rk_catalogue rk_catalogue_headers)
-
-if(TARGET game)
-  get_target_property(rk_game_type game TYPE)
-  if(rk_game_type STREQUAL "INTERFACE_LIBRARY")
-    target_link_libraries(game INTERFACE rk_catalogue)
-  else()
-    target_link_libraries(game PUBLIC rk_catalogue)
-  endif()
-endif()

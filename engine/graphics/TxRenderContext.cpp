@@ -4,7 +4,7 @@
 
 namespace {
 
-platform::CriticalSection& CurrentLock()
+platform::CriticalSection& RenderContextLock()
 {
     static platform::CriticalSection lock;
     return lock;
@@ -20,12 +20,12 @@ TxPointer<TxRenderContext>& Current()
 
 void GetCurrentRenderContext(TxPointer<TxRenderContext>& out)
 {
-    platform::ScopedLock guard(CurrentLock());
+    platform::ScopedLock guard(RenderContextLock());
     out = Current();
 }
 
 void SetCurrentRenderContext(const TxPointer<TxRenderContext>& context)
 {
-    platform::ScopedLock guard(CurrentLock());
+    platform::ScopedLock guard(RenderContextLock());
     Current() = context;
 }

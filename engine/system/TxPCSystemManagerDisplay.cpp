@@ -4,20 +4,12 @@
 #include "engine/system/TxCommandLine.h"
 #include "engine/system/TxDisplayManager.h"
 #include "engine/system/TxPCSystemManager.h"
+#include "engine/system/TxPCWindowStyles.h"
 #include "platform/ErrorReport.h"
 #include "platform/window/MessageQueue.h"
 #include "platform/window/Window.h"
 
 #include <SDL2/SDL.h>
-
-namespace {
-
-constexpr uint32_t kWindowedStyle = 0x16CA0000u;
-constexpr uint32_t kWindowedExStyle = 0x40100u;
-constexpr uint32_t kPopupStyle = 0x96000000u;
-constexpr uint32_t kPopupExStyle = 0x40000u;
-
-}  // namespace
 
 bool TxPCSystemManager::CreateGraphicsDevice()
 {

@@ -3,6 +3,7 @@
 #include "engine/system/TxCommandLine.h"
 #include "engine/system/TxGameHooks.h"
 #include "engine/system/TxPCSystemManager.h"
+#include "engine/system/TxPCWindowStyles.h"
 #include "platform/ErrorReport.h"
 #include "platform/window/Video.h"
 #include "platform/window/Window.h"
@@ -13,11 +14,7 @@
 
 namespace {
 
-constexpr uint32_t kWindowedStyle = 0x16CA0000u;  // visible, clipping, caption, system menu, minimise box
-constexpr uint32_t kWindowedExStyle = 0x40100u;   // app window, window edge
-constexpr uint32_t kPopupStyle = 0x96000000u;     // popup, visible, clipping
-constexpr uint32_t kPopupExStyle = 0x40000u;      // app window
-constexpr uint32_t kClassStyle = 0x23;            // redraw on resize, own device context
+constexpr uint32_t kClassStyle = 0x23;  // redraw on resize, own device context
 
 }  // namespace
 

@@ -183,7 +183,9 @@ TEST_P(PCSystemManager, ClosingTheWindowRequestsQuit)
         }
         ASSERT_TRUE(system.PumpUntil([&] { return !system->IsRunning(); }));
         EXPECT_TRUE(program.IsQuitRequested());
-        if (Direct3D()) EXPECT_FALSE(platform::IsWindow(system->GetWindow()));
+        if (Direct3D()) {
+            EXPECT_FALSE(platform::IsWindow(system->GetWindow()));
+        }
     }
 }
 
