@@ -25,6 +25,7 @@ TxResourceManager::TxResourceManager()
 TxResourceManager::~TxResourceManager()
 {
     pool_.Stop();
+    pool_.CancelJob(-1);
     uploads_.Clear();
     uploads_.Stop();
 }
@@ -60,6 +61,9 @@ bool TxResourceManager::Init()
 bool TxResourceManager::Shutdown()
 {
     pool_.Stop();
+    // A load that went back into the queue while the pool was stopping is
+    // still there: cancelled now, its resource ends LoadFailed.
+    pool_.CancelJob(-1);
     factory_.clear();
     uploads_.Clear();
     uploads_.Stop();
