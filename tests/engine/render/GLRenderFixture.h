@@ -23,7 +23,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
+#include <dlfcn.h>
 #include <functional>
+#include <link.h>
 #include <string>
 #include <vector>
 
@@ -53,6 +56,7 @@ protected:
         ASSERT_NE(glContext_, nullptr) << SDL_GetError();
         glewExperimental = GL_TRUE;
         ASSERT_EQ(glewInit(), GLEW_OK);
+        KeepDriverLoaded();
         Disturb();
         SDL_GL_MakeCurrent(window_, nullptr);
 
@@ -86,6 +90,22 @@ protected:
         if (window_) SDL_DestroyWindow(window_);
         if (window_ || glContext_) SDL_Quit();
         TxSetUseDirect3D(1);
+    }
+
+    // The driver keeps caches for the life of the process; once SDL unloads
+    // it, the leak checker can no longer tell whose they were. Pinning the
+    // driver's libraries keeps them attributable (and suppressed).
+    static void KeepDriverLoaded()
+    {
+        dl_iterate_phdr(
+            [](dl_phdr_info* info, size_t, void*) {
+                const char* name = info->dlpi_name;
+                if (name != nullptr && (std::strstr(name, "_dri.so") || std::strstr(name, "libLLVM") ||
+                                        std::strstr(name, "libgallium") || std::strstr(name, "libGLX_mesa")))
+                    dlopen(name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+                return 0;
+            },
+            nullptr);
     }
 
     // State a context may hold before the render context starts: none of
