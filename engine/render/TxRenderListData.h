@@ -32,6 +32,12 @@ struct TxRenderDataBlock {
 };
 
 struct TxRenderListData {
+    TxRenderListData();
+    // Out of line: the tables hold handles to classes only declared here.
+    ~TxRenderListData();
+    TxRenderListData(const TxRenderListData&) = delete;
+    TxRenderListData& operator=(const TxRenderListData&) = delete;
+
     // Side tables are indexed by 16 bits: at most this many entries each.
     static constexpr size_t kMaxTableEntries = 65536;
 
