@@ -99,6 +99,9 @@ TEST_F(Uploads, LoadedBeforeTheUploadThenReadyAfterIt)
     EXPECT_TRUE(texture->WaitUntilLoaded());
     EXPECT_EQ(texture->GetState(), ResourceState::Loaded);
     EXPECT_TRUE(texture->GetDataStream());
+    // Loaded comes just before the push onto the upload queue: the job has
+    // pushed once it has finished.
+    TxResourceManager::Instance()->GetPool().WaitForAll();
     uint32_t mask = 0;
     EXPECT_EQ(Upload(mask), 1);
     EXPECT_EQ(mask, 1u << kTxResourceTexture2d);
