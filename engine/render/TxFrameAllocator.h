@@ -35,12 +35,15 @@ public:
     uint8_t* GetLastAllocation() const { return lastAllocation_; }
 
 private:
+    // The cursor and the slice end are kept apart: read together as one
+    // wide load right after the cursor's store, they would stall every
+    // allocation on the store.
     uint8_t* block_;
+    uint8_t* cursor_;
+    uint8_t* previousCursor_ = nullptr;
+    uint8_t* lastAllocation_ = nullptr;
     uint64_t size_;
     uint32_t slices_;
     uint32_t sliceIndex_ = 0;
-    uint8_t* cursor_;
     uint8_t* sliceEnd_;
-    uint8_t* previousCursor_ = nullptr;
-    uint8_t* lastAllocation_ = nullptr;
 };
