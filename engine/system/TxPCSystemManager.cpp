@@ -1,7 +1,7 @@
 #include "engine/system/TxPCSystemManager.h"
 
 #include "engine/graphics/TxDesktopRect.h"
-#include "engine/graphics/TxRenderContext.h"
+#include "engine/render/TxRenderContext.h"
 #include "engine/input/TxPCInputManager.h"
 #include "engine/system/TxCommandLine.h"
 #include "engine/system/TxDisplayManager.h"

@@ -4,6 +4,7 @@
 
 #include "runekiln/lib/app/GlobalVariables.h"
 #include "runekiln/lib/app/RuntimeConstants.h"
+#include "runekiln/lib/graphics/BlackFramePresenter.h"
 #include "runekiln/lib/graphics/RunekilnGraphics.h"
 
 namespace gml {
@@ -11,8 +12,17 @@ namespace loader_hooks {
 
 void mount_patch_archive(const TxPointer<TxMount>&, const TxString&) {}
 
-void create_graphics() { RunekilnGraphics::Create(); }
-void destroy_graphics() { RunekilnGraphics::Destroy(); }
+void create_graphics()
+{
+    RunekilnGraphics::Create();
+    black_frames_start();
+}
+
+void destroy_graphics()
+{
+    black_frames_stop();
+    RunekilnGraphics::Destroy();
+}
 
 void language_setting_load(int32_t) {}
 

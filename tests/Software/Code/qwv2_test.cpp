@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <sys/prctl.h>
 #include <sys/stat.h>
@@ -174,6 +175,39 @@ TEST_F(Program, RunsItsLoopOnBothBackEndsAndEndsCleanlyOnSigterm)
         EXPECT_FALSE(HasSanitizerReport(game.Err())) << game.Describe();
         EXPECT_TRUE(fs::exists(GameFolderIn(home.Path()) / "savedata.vfs"));
     }
+}
+
+// The names of the program's threads, as the system lists them.
+std::multiset<std::string> ThreadNames(pid_t pid)
+{
+    std::multiset<std::string> names;
+    std::error_code error;
+    for (const auto& task : fs::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
+        std::ifstream in(task.path() / "comm");
+        std::string name;
+        if (std::getline(in, name)) names.insert(name);
+    }
+    return names;
+}
+
+// On OpenGL the loader has made the render context and the resource manager
+// before the loop runs: one render thread beside four resource threads.
+TEST_F(Program, OpenGLRunsTheRenderThreadAndEndsCleanlyOnSigterm)
+{
+    REQUIRE_TEST_DISPLAY();
+    Folder content("content");
+    ASSERT_NO_FATAL_FAILURE(PrepareContent(content.Path()));
+    Folder home("home");
+    ProgramRun game(GameOptions(GameArguments("-gl"), home.Path(), content.Path(), testdisplay::Server::Get().Name()));
+    ASSERT_TRUE(game.Started());
+    ASSERT_TRUE(game.WaitForOutput(kLoopLine)) << game.Describe();
+    const std::multiset<std::string> names = ThreadNames(game.Pid());
+    EXPECT_EQ(names.count("TxRenderContext"), 1u) << game.Describe();
+    EXPECT_EQ(names.count("TxResourceManag"), 4u) << game.Describe();
+    game.Signal(SIGTERM);
+    ASSERT_TRUE(game.WaitForExit()) << "did not end after SIGTERM\n" << game.Describe();
+    EXPECT_TRUE(game.ExitedWith(0)) << game.Describe();
+    EXPECT_FALSE(HasSanitizerReport(game.Err())) << game.Describe();
 }
 
 // Content it cannot use keeps the program in its loading screen, and the

@@ -11,6 +11,8 @@
 #include "engine/services/TxUserManager.h"
 #include "engine/services/leaderboards/TxLeaderboardManager.h"
 #include "engine/system/TxEngineServices.h"
+
+#include "engine/render/TxResourceManager.h"
 #include "engine/system/TxSystemManager.h"
 #include "engine/threads/TxWorkerPool.h"
 #include "platform/Clock.h"
@@ -145,10 +147,14 @@ TEST(EngineServicesTest, SecondStartKeepsTheFirstWorkerPool)
     EXPECT_EQ(TxWorkerPool::Instance(), first);
     TxShutdownServices();
     EXPECT_EQ(TxWorkerPool::Instance(), nullptr);
-    // This build has no resource manager yet: both answer that nothing
-    // changed.
+    // The resource manager's pair (the loader's graphics stage and its undo):
+    // each acts once and then answers that nothing changed.
+    EXPECT_TRUE(TxCreateResourceManager());
     EXPECT_FALSE(TxCreateResourceManager());
+    EXPECT_NE(TxResourceManager::Instance(), nullptr);
+    EXPECT_TRUE(TxDestroyResourceManager());
     EXPECT_FALSE(TxDestroyResourceManager());
+    EXPECT_EQ(TxResourceManager::Instance(), nullptr);
 }
 
 class ServicesSystemManager : public TxSystemManager {
