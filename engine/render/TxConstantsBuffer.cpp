@@ -4,14 +4,14 @@
 
 namespace {
 
-TxPointer<TxPlatformResource> NewBackEnd() { return TxPointer<TxPlatformResource>(new TxFakeResourceConstantsBuffer()); }
+TxPointer<TxPlatformResource> NewConstantsBufferBackEnd() { return TxPointer<TxPlatformResource>(new TxFakeResourceConstantsBuffer()); }
 
 }  // namespace
 
-TxConstantsBuffer::TxConstantsBuffer() : TxResource(kTxResourceConstantsBuffer, NewBackEnd(), TxPointer<TxStream>()) {}
+TxConstantsBuffer::TxConstantsBuffer() : TxResource(kTxResourceConstantsBuffer, NewConstantsBufferBackEnd(), TxPointer<TxStream>()) {}
 
 TxConstantsBuffer::TxConstantsBuffer(const TxPointer<TxStream>& data)
-    : TxResource(kTxResourceConstantsBuffer, NewBackEnd(), data)
+    : TxResource(kTxResourceConstantsBuffer, NewConstantsBufferBackEnd(), data)
 {
 }
 

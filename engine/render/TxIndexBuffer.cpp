@@ -3,20 +3,10 @@
 #include "engine/render/TxRenderBackEnd.h"
 #include "engine/render/TxResourceManager.h"
 
-namespace {
-
-TxPointer<TxPlatformResource> NewBackEnd()
-{
-    const TxRenderBackEnd& backEnd = TxGetRenderBackEnd();
-    return TxPointer<TxPlatformResource>(backEnd.newIndexBuffer ? backEnd.newIndexBuffer() : nullptr);
-}
-
-}  // namespace
-
-TxIndexBuffer::TxIndexBuffer() : TxResource(kTxResourceIndexBuffer, NewBackEnd(), TxPointer<TxStream>()) {}
+TxIndexBuffer::TxIndexBuffer() : TxResource(kTxResourceIndexBuffer, TxNewPlatformResource(&TxRenderBackEnd::newIndexBuffer), TxPointer<TxStream>()) {}
 
 TxIndexBuffer::TxIndexBuffer(const TxPointer<TxStream>& data, int32_t indexCount, int32_t indexType)
-    : TxResource(kTxResourceIndexBuffer, NewBackEnd(), data)
+    : TxResource(kTxResourceIndexBuffer, TxNewPlatformResource(&TxRenderBackEnd::newIndexBuffer), data)
 {
     if (TxPlatformResourceIndexBufferBase* buffer = GetPlatformBuffer()) {
         buffer->indexCount = indexCount;

@@ -45,3 +45,9 @@ const TxRenderBackEnd& TxGetRenderBackEnd()
 }
 
 void TxSetRenderBackEnd(const TxRenderBackEnd* backEnd) { g_replaced.store(backEnd, std::memory_order_release); }
+
+TxPointer<TxPlatformResource> TxNewPlatformResource(TxPlatformResource* (*TxRenderBackEnd::*maker)())
+{
+    const TxRenderBackEnd& backEnd = TxGetRenderBackEnd();
+    return TxPointer<TxPlatformResource>(backEnd.*maker ? (backEnd.*maker)() : nullptr);
+}

@@ -4,6 +4,8 @@
 // such a resource has no back-end object and ends LoadFailed.
 #pragma once
 
+#include "engine/core/TxPointer.h"
+
 class TxRenderListProcessor;
 class TxPlatformResource;
 
@@ -23,3 +25,7 @@ const TxRenderBackEnd& TxDirect3DRenderBackEnd();
 const TxRenderBackEnd& TxGetRenderBackEnd();
 // Puts a back-end in place of the selected one; null restores the choice.
 void TxSetRenderBackEnd(const TxRenderBackEnd* backEnd);
+
+// A new back-end object of one resource kind from the selected back-end
+// (`maker` names the kind's entry), or an empty handle when it has none.
+TxPointer<TxPlatformResource> TxNewPlatformResource(TxPlatformResource* (*TxRenderBackEnd::*maker)());

@@ -8,19 +8,13 @@
 
 namespace {
 
-TxPointer<TxPlatformResource> NewBackEnd()
-{
-    const TxRenderBackEnd& backEnd = TxGetRenderBackEnd();
-    return TxPointer<TxPlatformResource>(backEnd.newShader ? backEnd.newShader() : nullptr);
-}
-
 const char* const kExtensions[] = {".vsh", ".gsh", ".fsh"};
 
 }  // namespace
 
-TxShader::TxShader() : TxResource(kTxResourceShader, NewBackEnd(), TxPointer<TxStream>()) {}
+TxShader::TxShader() : TxResource(kTxResourceShader, TxNewPlatformResource(&TxRenderBackEnd::newShader), TxPointer<TxStream>()) {}
 
-TxShader::TxShader(const TxPointer<TxStream>& data, int32_t stage) : TxResource(kTxResourceShader, NewBackEnd(), data)
+TxShader::TxShader(const TxPointer<TxStream>& data, int32_t stage) : TxResource(kTxResourceShader, TxNewPlatformResource(&TxRenderBackEnd::newShader), data)
 {
     if (TxPlatformResourceShader* shader = GetPlatformShader()) shader->stage = stage;
 }

@@ -5,21 +5,15 @@
 
 namespace {
 
-TxPointer<TxPlatformResource> NewBackEnd()
-{
-    const TxRenderBackEnd& backEnd = TxGetRenderBackEnd();
-    return TxPointer<TxPlatformResource>(backEnd.newShaderProgram ? backEnd.newShaderProgram() : nullptr);
-}
-
 bool StillLoading(const TxPointer<TxShader>& shader) { return shader && shader->IsPending(); }
 bool AwaitingUpload(const TxPointer<TxShader>& shader) { return shader && shader->IsAwaitingUpload(); }
 
 }  // namespace
 
-TxShaderProgram::TxShaderProgram() : TxResource(kTxResourceShaderProgram, NewBackEnd(), TxPointer<TxStream>()) {}
+TxShaderProgram::TxShaderProgram() : TxResource(kTxResourceShaderProgram, TxNewPlatformResource(&TxRenderBackEnd::newShaderProgram), TxPointer<TxStream>()) {}
 
 TxShaderProgram::TxShaderProgram(const TxString& name, const std::map<int32_t, TxString>& attributeBindings)
-    : TxResource(kTxResourceShaderProgram, NewBackEnd(), TxPointer<TxStream>())
+    : TxResource(kTxResourceShaderProgram, TxNewPlatformResource(&TxRenderBackEnd::newShaderProgram), TxPointer<TxStream>())
 {
     vertex_ = RequestShader(ShaderFileName(name, kTxShaderVertex), kTxShaderVertex);
     fragment_ = RequestShader(ShaderFileName(name, kTxShaderFragment), kTxShaderFragment);

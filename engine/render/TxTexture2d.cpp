@@ -7,21 +7,11 @@
 
 #include <GL/glew.h>
 
-namespace {
-
-TxPointer<TxPlatformResource> NewBackEnd()
-{
-    const TxRenderBackEnd& backEnd = TxGetRenderBackEnd();
-    return TxPointer<TxPlatformResource>(backEnd.newTexture2d ? backEnd.newTexture2d() : nullptr);
-}
-
-}  // namespace
-
-TxTexture2d::TxTexture2d() : TxResource(kTxResourceTexture2d, NewBackEnd(), TxPointer<TxStream>()) {}
+TxTexture2d::TxTexture2d() : TxResource(kTxResourceTexture2d, TxNewPlatformResource(&TxRenderBackEnd::newTexture2d), TxPointer<TxStream>()) {}
 
 TxTexture2d::TxTexture2d(const TxPointer<TxStream>& data, uint32_t format, int32_t width, int32_t height,
                          int32_t renderTarget)
-    : TxResource(kTxResourceTexture2d, NewBackEnd(), data)
+    : TxResource(kTxResourceTexture2d, TxNewPlatformResource(&TxRenderBackEnd::newTexture2d), data)
 {
     if (TxPlatformResourceTexture2d* texture = GetPlatformTexture()) {
         texture->format = format;

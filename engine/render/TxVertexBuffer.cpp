@@ -3,20 +3,10 @@
 #include "engine/render/TxRenderBackEnd.h"
 #include "engine/render/TxResourceManager.h"
 
-namespace {
-
-TxPointer<TxPlatformResource> NewBackEnd()
-{
-    const TxRenderBackEnd& backEnd = TxGetRenderBackEnd();
-    return TxPointer<TxPlatformResource>(backEnd.newVertexBuffer ? backEnd.newVertexBuffer() : nullptr);
-}
-
-}  // namespace
-
-TxVertexBuffer::TxVertexBuffer() : TxResource(kTxResourceVertexBuffer, NewBackEnd(), TxPointer<TxStream>()) {}
+TxVertexBuffer::TxVertexBuffer() : TxResource(kTxResourceVertexBuffer, TxNewPlatformResource(&TxRenderBackEnd::newVertexBuffer), TxPointer<TxStream>()) {}
 
 TxVertexBuffer::TxVertexBuffer(const TxPointer<TxStream>& data, int32_t vertexCount, const VertexFormat& format)
-    : TxResource(kTxResourceVertexBuffer, NewBackEnd(), data)
+    : TxResource(kTxResourceVertexBuffer, TxNewPlatformResource(&TxRenderBackEnd::newVertexBuffer), data)
 {
     if (TxPlatformResourceVertexBufferBase* buffer = GetPlatformBuffer()) {
         buffer->format = format;

@@ -187,9 +187,11 @@ TEST_F(OpenGLRender, ListsDrawTheExpectedPixels)
     auto expect = [&](int x, int y, std::array<int, 4> rgba, int tolerance) {
         const uint8_t* p = frame.At(x, y);
         // The window has no alpha channel: an alpha of -1 is not checked.
-        for (int i = 0; i < 4; ++i)
-            if (rgba[static_cast<size_t>(i)] >= 0)
+        for (int i = 0; i < 4; ++i) {
+            if (rgba[static_cast<size_t>(i)] >= 0) {
                 EXPECT_NEAR(p[i], rgba[static_cast<size_t>(i)], tolerance) << "pixel " << x << "," << y << " channel " << i;
+            }
+        }
     };
     expect(0, 0, {0, 0, 255, 255}, 0);
     expect(63, 63, {0, 0, 255, 255}, 0);

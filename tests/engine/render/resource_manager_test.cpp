@@ -49,7 +49,9 @@ TEST(ResourceManagerKinds, InitRegistersTheSevenKindsByName)
                            "TxShaderProgram", "TxConstantsBuffer", "TxRenderList"};
     for (int32_t kind = 0; kind < 8; ++kind) {
         EXPECT_STREQ(manager->GetKindName(kind).CStr(), names[kind]);
-        if (kind > 0) EXPECT_EQ(manager->FindKind(names[kind]), kind);
+        if (kind > 0) {
+            EXPECT_EQ(manager->FindKind(names[kind]), kind);
+        }
     }
     EXPECT_EQ(manager->FindKind("TxSound"), -1);
     TxResourceAllocator* allocator = manager->FindAllocator("TxRenderList");
