@@ -1,5 +1,6 @@
 #include "engine/system/TxEngineServices.h"
 
+#include "engine/audio/TxAudioService.h"
 #include "engine/core/TxPointer.h"
 #include "engine/core/TxSineTable.h"
 #include "engine/files/TxFileSystem.h"
@@ -145,11 +146,10 @@ const TxEngineServiceOps kOwnOps[kServiceCount] = {
     /* kSessions */ {&CreateSessionManager, &TxSingleton<TxSessionManager>::Destroy, &UpdateSessions},
     /* kLeaderboards */ {&CreateLeaderboardManager, &TxSingleton<TxLeaderboardManager>::Destroy, &UpdateLeaderboards},
     // Not in this build yet: the resource manager (TxResourceManager, also
-    // behind TxCreateResourceManager and TxDestroyResourceManager) and the
-    // audio manager (TxAudioManagerFMOD) plug in here with their create,
-    // destroy and update operations.
+    // behind TxCreateResourceManager and TxDestroyResourceManager) plugs in
+    // here with its create, destroy and update operations.
     /* kResources */ {nullptr, nullptr, nullptr},
-    /* kAudio */ {nullptr, nullptr, nullptr},
+    /* kAudio */ {&TxCreateAudioManager, &TxDestroyAudioManager, &TxUpdateAudioManager},
 };
 
 struct Step {
