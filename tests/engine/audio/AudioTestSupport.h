@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,9 +63,7 @@ protected:
     void Put(const std::string& name, const std::string& bytes)
     {
         std::string path = folder_ / name;
-        std::string directory = path.substr(0, path.rfind('/'));
-        std::string command = "mkdir -p '" + directory + "'";
-        ASSERT_EQ(std::system(command.c_str()), 0);
+        std::filesystem::create_directories(path.substr(0, path.rfind('/')));
         filetest::WriteFile(path, bytes);
     }
 

@@ -278,6 +278,7 @@ TEST_F(ShutdownSaveTest, FlushStillQueuedAtShutdownIsCarriedOut)
     EXPECT_EQ(ReadSaveAfterRestart(), "queued");
 }
 
+#include "engine/audio/TxAudioManager.h"
 #include "engine/input/TxInputManager.h"
 #include "engine/services/TxDialogManager.h"
 #include "engine/services/TxNetworkManager.h"
@@ -298,11 +299,12 @@ TEST(EngineServicesTest, EveryServiceComesUpAndGoesDownAndTheFirstTickFindsThePr
                                  TxProfileManager::Instance() != nullptr,  TxFileSystem::Instance() != nullptr,
                                  TxInputManager::Instance() != nullptr,    TxPlayerManager::Instance() != nullptr,
                                  TxServiceEventManager::Instance() != nullptr,
-                                 TxSessionManager::Instance() != nullptr,  TxLeaderboardManager::Instance() != nullptr};
+                                 TxSessionManager::Instance() != nullptr,  TxLeaderboardManager::Instance() != nullptr,
+                                 TxAudioManager::Instance() != nullptr};
     };
 
     TxStartServices(TxString(), TxString(), kTxServiceAll, 0);
-    EXPECT_EQ(present(), std::vector<bool>(11, true));
+    EXPECT_EQ(present(), std::vector<bool>(12, true));
     EXPECT_TRUE(TxFileSystem::Instance()->GetMount(TxStringView("content")));
 
     // A session that fails is reported by the sessions' update in the tick.
@@ -324,5 +326,5 @@ TEST(EngineServicesTest, EveryServiceComesUpAndGoesDownAndTheFirstTickFindsThePr
     EXPECT_EQ(primary->GetId(), 0u);
 
     TxShutdownServices();
-    EXPECT_EQ(present(), std::vector<bool>(11, false));
+    EXPECT_EQ(present(), std::vector<bool>(12, false));
 }
