@@ -112,6 +112,26 @@ TEST_F(AudioStreamTest, StreamLoopCountsRepeatTheTrack)
     }
 }
 
+TEST_F(AudioStreamTest, AStreamReleasedBeforeItsQueuedStopRunsIsSilencedFirst)
+{
+    StartAudio();
+    Put("Music/long.ogg", Ogg(Sine(441.0, 44100, 88200, 2), 44100, 2));
+    TxPointer<TxAudioSource> source = Stream("Music/long.ogg");
+    g_waitFor = SoundOf(source);
+    TxPointer<TxAudioChannel> channel = Start(source);
+    EXPECT_TRUE(channel->IsPlaying());
+    EXPECT_NEAR(MeasuredFrequency(Pull(10000), 100, 9900, 44100), 441.0, 1.0);
+    // The stop is queued; the source goes at once with its last handle.
+    channel->Stop();
+    audio_->ReleaseSource(source);
+    source.Release();
+    EXPECT_EQ(SoundEnd(Pull(1000)), 0u);
+    EXPECT_EQ(audio_->CountOpenFiles(), 0u);
+    audio_->Update();
+    EXPECT_FALSE(channel->IsPlaying());
+    EXPECT_EQ(audio_->GetSystem()->getPlayingVoices(), 0);
+}
+
 TEST_F(AudioStreamTest, APlayOfAStreamWhoseOpenFailedIsDroppedAtOnce)
 {
     StartAudio();
