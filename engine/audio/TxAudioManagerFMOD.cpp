@@ -178,6 +178,13 @@ size_t TxAudioManagerFMOD::CountOpenFiles()
     return openFiles_.size();
 }
 
+size_t TxAudioManagerFMOD::CountReads(void* handle)
+{
+    platform::ScopedLock guard(lock_);
+    auto found = jobs_.find(PointerToHandle(handle));
+    return found != jobs_.end() ? found->second.size() : 0;
+}
+
 TxPointer<TxFile> TxAudioManagerFMOD::FindFile(int32_t handle)
 {
     platform::ScopedLock guard(lock_);

@@ -45,6 +45,8 @@ public:
     bool IsStarted() const { return started_ != 0; }
     // Files the library has open.
     size_t CountOpenFiles();
+    // Asynchronous reads of a file handle queued or running.
+    size_t CountReads(void* handle);
 
     // The wait between two tries of a play (TxThread::Sleep unless a test
     // puts its own).

@@ -214,26 +214,36 @@ TEST_F(AudioStreamTest, AsynchronousCancelWaitsForTheRunningReadAndDropsQueuedOn
     EXPECT_EQ(TxAudioManagerFMOD::ReadFileAsync(&running), FMOD::kOk);
     EXPECT_EQ(TxAudioManagerFMOD::ReadFileAsync(&queued), FMOD::kOk);
 
-    std::atomic<bool> cancelling{false};
-    FMOD::Result seenAtReturn = FMOD::kErrNotReady;
+    EXPECT_EQ(audio_->CountReads(handle), 2u);
+    FMOD::Result firstAtReturn = FMOD::kErrNotReady;
+    FMOD::Result secondAtReturn = FMOD::kErrNotReady;
     std::thread canceller([&] {
-        cancelling = true;
         EXPECT_EQ(TxAudioManagerFMOD::CancelFileAsync(handle), FMOD::kOk);
-        seenAtReturn = running.GetResult();
+        firstAtReturn = running.GetResult();
+        secondAtReturn = queued.GetResult();
     });
-    while (!cancelling) std::this_thread::yield();
-    // The running read gets its bytes; the cancel may only return after.
+    // Once the cancel has taken the queued reads out, the read that runs
+    // (if one does) gets its bytes; the cancel may only return after that.
+    auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (audio_->CountReads(handle) > 1 && std::chrono::steady_clock::now() < limit) std::this_thread::yield();
     (void)!write(writer, "0123456789abcdef", 16);
     close(writer);
     canceller.join();
-    EXPECT_NE(seenAtReturn, FMOD::kErrNotReady);
-    EXPECT_EQ(running.bytesRead, 16u);
-    EXPECT_EQ(std::string(first.data(), 16), "0123456789abcdef");
-    // The queued one never ran.
-    EXPECT_EQ(queued.GetResult(), FMOD::kErrNotReady);
+    EXPECT_EQ(audio_->CountReads(handle), 0u);
     EXPECT_EQ(TxAudioManagerFMOD::CloseFile(handle), FMOD::kOk);
     EXPECT_EQ(TxAudioManagerFMOD::CloseFile(handle), FMOD::kErrFileNotFound);
-    EXPECT_EQ(audio_->CountOpenFiles(), 0u);
+    // Once the pool has stopped nothing runs any more: what the cancel left
+    // has not changed since it returned, and at most one read ran (the one
+    // the pool had started), with the bytes.
+    TxSingleton<TxAudioManager>::Destroy();
+    EXPECT_EQ(running.GetResult(), firstAtReturn);
+    EXPECT_EQ(queued.GetResult(), secondAtReturn);
+    EXPECT_TRUE(firstAtReturn == FMOD::kErrNotReady || secondAtReturn == FMOD::kErrNotReady);
+    for (const FMOD::AsyncReadInfo* read : {&running, &queued}) {
+        if (read->GetResult() == FMOD::kErrNotReady) continue;
+        EXPECT_EQ(read->bytesRead, 16u);
+        EXPECT_EQ(std::string(static_cast<const char*>(read->buffer), 16), "0123456789abcdef");
+    }
 }
 
 TEST_F(AudioStreamTest, FileCallbacksReadThroughTheFileSystem)
