@@ -1,5 +1,6 @@
 #include "engine/system/TxEngineServices.h"
 
+#include "engine/audio/TxAudioService.h"
 #include "engine/core/TxPointer.h"
 #include "engine/core/TxSineTable.h"
 #include "engine/files/TxFileSystem.h"
@@ -146,9 +147,7 @@ const TxEngineServiceOps kOwnOps[kServiceCount] = {
     /* kSessions */ {&CreateSessionManager, &TxSingleton<TxSessionManager>::Destroy, &UpdateSessions},
     /* kLeaderboards */ {&CreateLeaderboardManager, &TxSingleton<TxLeaderboardManager>::Destroy, &UpdateLeaderboards},
     /* kResources */ {&TxSingleton<TxResourceManager>::Create<>, &TxSingleton<TxResourceManager>::Destroy, nullptr},
-    // Not in this build yet: the audio manager (TxAudioManagerFMOD) plugs in
-    // here with its create, destroy and update operations.
-    /* kAudio */ {nullptr, nullptr, nullptr},
+    /* kAudio */ {&TxCreateAudioManager, &TxDestroyAudioManager, &TxUpdateAudioManager},
 };
 
 struct Step {

@@ -2,9 +2,10 @@
 """Prepares the game's content folder.
 
 Writes the data archive "qwv2_data_desktop.wad" with the tables the program
-reads so far (the configuration table under "GL/") and the shader programs
-(under "Shaders/"). An archive already in
-the folder that this tool did not write (the real content) is left alone.
+reads so far (the configuration table under "GL/"), the shader programs
+(under "Shaders/") and the sounds ("Sounds/") and music ("Music/"). An
+archive already in the folder that this tool did not write (the real
+content) is left alone.
 """
 import argparse
 import os
@@ -13,7 +14,7 @@ import sys
 if __package__ in (None, ""):
     sys.path.insert(0, os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..")))
 
-from tools.content import config_table, shaders, wad  # noqa: E402
+from tools.content import config_table, shaders, sounds, wad  # noqa: E402
 
 APPLICATION = "qwv2"
 ARCHIVE = APPLICATION + "_data_desktop.wad"
@@ -27,7 +28,7 @@ CONFIG = {}
 def build_entries():
     return [
         ("GL/" + APPLICATION + "_config.bin", config_table.build_config(**CONFIG)),
-    ] + shaders.build_entries()
+    ] + shaders.build_entries() + sounds.build_entries()
 
 
 def main(argv):

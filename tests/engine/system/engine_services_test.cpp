@@ -1,3 +1,4 @@
+#include "engine/audio/TxAudioManager.h"
 #include "engine/files/FileTestSupport.h"
 #include "engine/files/TxFile.h"
 #include "engine/files/TxFileSystem.h"
@@ -293,11 +294,12 @@ TEST(EngineServicesTest, EveryServiceComesUpAndGoesDownAndTheFirstTickFindsThePr
                                  TxProfileManager::Instance() != nullptr,  TxFileSystem::Instance() != nullptr,
                                  TxInputManager::Instance() != nullptr,    TxPlayerManager::Instance() != nullptr,
                                  TxServiceEventManager::Instance() != nullptr,
-                                 TxSessionManager::Instance() != nullptr,  TxLeaderboardManager::Instance() != nullptr};
+                                 TxSessionManager::Instance() != nullptr,  TxLeaderboardManager::Instance() != nullptr,
+                                 TxResourceManager::Instance() != nullptr, TxAudioManager::Instance() != nullptr};
     };
 
     TxStartServices(TxString(), TxString(), kTxServiceAll, 0);
-    EXPECT_EQ(present(), std::vector<bool>(11, true));
+    EXPECT_EQ(present(), std::vector<bool>(13, true));
     EXPECT_TRUE(TxFileSystem::Instance()->GetMount(TxStringView("content")));
 
     // A session that fails is reported by the sessions' update in the tick.
@@ -319,7 +321,7 @@ TEST(EngineServicesTest, EveryServiceComesUpAndGoesDownAndTheFirstTickFindsThePr
     EXPECT_EQ(primary->GetId(), 0u);
 
     TxShutdownServices();
-    EXPECT_EQ(present(), std::vector<bool>(11, false));
+    EXPECT_EQ(present(), std::vector<bool>(13, false));
 }
 
 }  // namespace

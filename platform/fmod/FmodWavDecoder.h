@@ -1,0 +1,16 @@
+// Decodes a WAV file held in memory (SDL_LoadWAV_RW) into float frames at
+// the file's own rate. Mono and stereo files are taken; anything SDL cannot
+// read, with more channels or without a single frame is no sound.
+#pragma once
+
+#include "platform/fmod/FmodPcm.h"
+#include "platform/fmod/FmodTypes.h"
+
+#include <cstdint>
+
+namespace FMOD {
+
+// kOk with out filled, or kErrFormat.
+Result DecodeWav(const void* data, uint32_t size, Pcm* out);
+
+}  // namespace FMOD

@@ -1,0 +1,84 @@
+"""Sounds and music of the generated content.
+
+Sounds are 16-bit PCM WAV files written with the standard library's wave
+module; music tracks are Ogg Vorbis, encoded from a WAV by oggenc (Debian's
+vorbis-tools), run without a shell and with a fixed serial number so that
+the same input always gives the same bytes.
+
+Until the game's sound table is generated, the content holds a few demo
+sounds and one demo track under names that no part of the game uses.
+"""
+import io
+import math
+import os
+import shutil
+import struct
+import subprocess
+import tempfile
+import wave
+
+OGGENC = "oggenc"
+OGG_SERIAL = 20230
+OGG_QUALITY = "4"
+
+# name, rate, channels, seconds, (frequency in Hz per channel), amplitude
+DEMO_SOUNDS = [
+    ("snd_demo_tone_mono", 22050, 1, 0.5, (440.0,), 0.5),
+    ("snd_demo_tone_stereo", 44100, 2, 0.5, (440.0, 660.0), 0.5),
+]
+DEMO_TRACKS = [
+    ("mus_demo_track", 44100, 2, 3.0, (220.0, 330.0), 0.4),
+]
+
+
+def tone(rate, channels, seconds, frequencies, amplitude):
+    """Interleaved 16-bit samples of one sine per channel, faded in and out
+    over 5 ms so that the ends do not click."""
+    frames = int(round(rate * seconds))
+    fade = max(1, rate // 200)
+    samples = []
+    for i in range(frames):
+        gain = min(1.0, i / fade, (frames - 1 - i) / fade)
+        for c in range(channels):
+            value = amplitude * gain * math.sin(2.0 * math.pi * frequencies[c] * i / rate)
+            samples.append(int(round(value * 32767)))
+    return samples
+
+
+def wav_bytes(samples, rate, channels):
+    """A 16-bit PCM WAV file of the interleaved samples."""
+    out = io.BytesIO()
+    with wave.open(out, "wb") as writer:
+        writer.setnchannels(channels)
+        writer.setsampwidth(2)
+        writer.setframerate(rate)
+        writer.writeframes(struct.pack("<%dh" % len(samples), *samples))
+    return out.getvalue()
+
+
+def encode_ogg(wav, oggenc=OGGENC):
+    """Ogg Vorbis bytes of a WAV file's bytes, through oggenc."""
+    program = shutil.which(oggenc)
+    if program is None:
+        raise RuntimeError("oggenc not found: install Debian's vorbis-tools (scripts/setup does)")
+    with tempfile.TemporaryDirectory() as folder:
+        source = os.path.join(folder, "in.wav")
+        target = os.path.join(folder, "out.ogg")
+        with open(source, "wb") as f:
+            f.write(wav)
+        subprocess.run([program, "--quiet", "--serial", str(OGG_SERIAL), "--quality", OGG_QUALITY,
+                        "--output", target, source], check=True)
+        with open(target, "rb") as f:
+            return f.read()
+
+
+def build_entries(oggenc=OGGENC):
+    """Archive entries: "Sounds/<name>.wav" and "Music/<name>.ogg"."""
+    entries = []
+    for name, rate, channels, seconds, frequencies, amplitude in DEMO_SOUNDS:
+        samples = tone(rate, channels, seconds, frequencies, amplitude)
+        entries.append(("Sounds/" + name + ".wav", wav_bytes(samples, rate, channels)))
+    for name, rate, channels, seconds, frequencies, amplitude in DEMO_TRACKS:
+        samples = tone(rate, channels, seconds, frequencies, amplitude)
+        entries.append(("Music/" + name + ".ogg", encode_ogg(wav_bytes(samples, rate, channels), oggenc)))
+    return entries
