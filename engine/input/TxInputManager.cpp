@@ -101,16 +101,60 @@ void TxInputManager::Update()
     DeliverControllerEvents();
 }
 
+// The shortcuts are found in one walk of the map; a shortcut that still names
+// the same controller is left as it is.
 void TxInputManager::RefreshShortcuts()
 {
-    for (int32_t slot = 0; slot < kPlayerSlotCount; ++slot) {
-        slotControllers_[slot] = GetPlayerController(slot);
-        slotButtons_[slot] = slotControllers_[slot] ? slotControllers_[slot]->FindElement<TxButtonSetElement>() : nullptr;
+    TxPlayerManager* players = TxPlayerManager::Instance();
+    bool changed = false;
+    auto keep = [&changed](TxPointer<TxController>& shortcut, const TxPointer<TxController>* found) {
+        if (shortcut.Get() == (found ? found->Get() : nullptr)) return;
+        if (found)
+            shortcut = *found;
+        else
+            shortcut.Release();
+        changed = true;
+    };
+    {
+        platform::ScopedLock hold(lock_);
+        const TxPointer<TxController>* mouse = nullptr;
+        const TxPointer<TxController>* keyboard = nullptr;
+        const TxPointer<TxController>* pads[kPlayerSlotCount] = {};
+        int32_t padCount = 0;
+        for (const auto& [id, controller] : controllers_) {
+            if (!controller) continue;
+            switch (controller->GetKind()) {
+            case kTxControllerMouse:
+                if (mouse == nullptr) mouse = &controller;
+                break;
+            case kTxControllerKeyboard:
+                if (keyboard == nullptr) keyboard = &controller;
+                break;
+            case kTxControllerGamepad:
+                if (padCount < kPlayerSlotCount) pads[padCount] = &controller;
+                ++padCount;
+                break;
+            default:
+                break;
+            }
+        }
+        keep(firstMouse_, mouse);
+        keep(firstKeyboard_, keyboard);
+        keep(firstGamepad_, pads[0]);
+        // Without a player manager slot n is the n-th gamepad.
+        if (players == nullptr)
+            for (int32_t slot = 0; slot < kPlayerSlotCount; ++slot) keep(slotControllers_[slot], pads[slot]);
     }
-    firstMouse_ = FindController(kTxControllerMouse);
-    firstKeyboard_ = FindController(kTxControllerKeyboard);
-    firstGamepad_ = FindController(kTxControllerGamepad);
+    if (players != nullptr) {
+        for (int32_t slot = 0; slot < kPlayerSlotCount; ++slot) {
+            TxPointer<TxController> found = GetPlayerController(slot);
+            keep(slotControllers_[slot], found ? &found : nullptr);
+        }
+    }
+    if (!changed) return;
 
+    for (int32_t slot = 0; slot < kPlayerSlotCount; ++slot)
+        slotButtons_[slot] = slotControllers_[slot] ? slotControllers_[slot]->FindElement<TxButtonSetElement>() : nullptr;
     const TxController* mouse = firstMouse_.Get();
     mouseButtons_ = mouse ? mouse->FindElement<TxButtonSetElement>() : nullptr;
     mouseX_ = mouse ? mouse->FindElement<TxAxisElement>(kMouseAxisX) : nullptr;
