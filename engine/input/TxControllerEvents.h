@@ -1,17 +1,12 @@
-// The events of the input manager's controller lists (a connected
-// controller travels as its handle alone).
+// The event of the input manager's pairing channel: a controller handed to
+// another user; either user may be empty. (Controllers that come and go
+// travel on their channels as their handles alone.)
 #pragma once
 
 #include "engine/core/TxPointer.h"
 #include "engine/input/TxController.h"
 #include "engine/services/TxUser.h"
 
-// A controller was disconnected.
-struct TxControllerRemovedEvent {
-    TxPointer<TxController> controller;
-};
-
-// A controller was handed to another user; either user may be empty.
 struct TxControllerUserEvent {
     TxPointer<TxController> controller;
     TxPointer<TxUser> newUser;

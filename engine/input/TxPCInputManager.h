@@ -1,38 +1,98 @@
-// The PC input manager: the entries through which the main thread's message
-// pump hands over keyboard and mouse input, raw input records on the
-// Direct3D back-end and SDL events on the OpenGL back-end, and the keyboard
-// and mouse controllers whose state the activation handling clears.
+// The PC input manager: one keyboard (id 1) and one mouse (id 0) beside the
+// game controllers of TxSDLInputManager, fed from whichever window back-end
+// runs: raw-input records (WM_INPUT) on the Direct3D back-end, SDL events on
+// the OpenGL back-end. Both arrive on the window (main) thread and only touch
+// the controllers' pending state; the game thread's Update makes it the
+// frame's state. After each Update, left Alt with F4 held asks the program
+// to quit; releasing Print Screen asks for a screenshot.
+//
+// The window thread reaches the manager only through a WindowInput, which
+// keeps the manager from being destroyed (on the game thread, at service
+// shutdown) while window input is being handed over.
 #pragma once
 
 #include "engine/core/TxPointer.h"
 #include "engine/input/TxController.h"
-#include "engine/input/TxInputManager.h"
+#include "engine/input/TxSDLInputManager.h"
+#include "engine/input/TxStandardKeyboardController.h"
+#include "engine/input/TxStandardMouseController.h"
 #include "platform/window/WindowTypes.h"
 
 #include <cstdint>
+#include <memory>
 
-class TxPCInputManager : public TxInputManager {
+namespace platform {
+struct RawInput;
+}
+
+class TxPCInputManager : public TxSDLInputManager {
 public:
-    ~TxPCInputManager() override = default;
+    // The window thread's hold on the manager that takes window input; null
+    // when there is none. Hold it only briefly: the manager's destruction
+    // waits for it.
+    class WindowInput {
+    public:
+        WindowInput();
+        ~WindowInput();
+        WindowInput(const WindowInput&) = delete;
+        WindowInput& operator=(const WindowInput&) = delete;
 
-    // The current input manager as the PC one, or null.
-    static TxPCInputManager* Current() { return static_cast<TxPCInputManager*>(TxInputManager::Instance()); }
+        TxPCInputManager* Get() const { return manager_; }
+        TxPCInputManager* operator->() const { return manager_; }
+        explicit operator bool() const { return manager_ != nullptr; }
 
-    // WM_INPUT: the message's lParam (platform::GetRawInputData reads it).
-    virtual void OnRawInput(platform::LPARAM rawInput) {}
-    // SDL key events: scan code and key code.
-    virtual void OnSdlKeyDown(int32_t scancode, int32_t keycode) {}
-    virtual void OnSdlKeyUp(int32_t scancode, int32_t keycode) {}
-    // SDL mouse buttons 1, 2, 3 as 0 (left), 1 (middle), 2 (right).
-    virtual void SetMouseButton(int32_t button) {}
-    virtual void ClearMouseButton(int32_t button) {}
-    virtual void SetMousePosition(float x, float y) {}
-    virtual void AddMouseWheel(float x, float y) {}
+    private:
+        TxPCInputManager* manager_;
+    };
+
+    // Makes the mouse (id 0) and the keyboard (id 1), adds the keyboard and
+    // then the mouse, and becomes the manager that takes window input (unless
+    // another one already is).
+    TxPCInputManager();
+    // Stops taking window input (waiting for a hand-over in progress), then
+    // releases the pointer position, the mouse and the keyboard.
+    ~TxPCInputManager() override;
+
+    // The pads' Update and the base Update, then the Alt+F4 chord.
+    void Update() override;
 
     TxPointer<TxController> GetKeyboard() const { return keyboard_; }
     TxPointer<TxController> GetMouse() const { return mouse_; }
+    TxStandardKeyboardController* GetStandardKeyboard() const { return keyboard_.Get(); }
+    TxStandardMouseController* GetStandardMouse() const { return mouse_.Get(); }
+
+    // --- window thread ---------------------------------------------------------
+    // WM_INPUT: the message's lParam (platform::GetRawInputData reads it).
+    virtual void OnRawInput(platform::LPARAM rawInput);
+    // The record itself.
+    void OnRawInputRecord(const platform::RawInput& raw);
+    // SDL key events: scan code and key code.
+    virtual void OnSdlKeyDown(int32_t scancode, int32_t keycode);
+    virtual void OnSdlKeyUp(int32_t scancode, int32_t keycode);
+    // SDL mouse buttons 1, 2, 3 as 0 (left), 1 (middle), 2 (right).
+    virtual void SetMouseButton(int32_t button);
+    virtual void ClearMouseButton(int32_t button);
+    // Window coordinates.
+    virtual void SetMousePosition(float x, float y);
+    // Wheel notches.
+    virtual void AddMouseWheel(float x, float y);
 
 protected:
-    TxPointer<TxController> keyboard_;
-    TxPointer<TxController> mouse_;
+    // Print Screen was released: a screenshot of the client area (left Alt
+    // held) or of the desktop goes to the clipboard.
+    virtual void CopyScreenshot(bool clientOnly);
+
+private:
+    struct PointerPosition {
+        float x = 0.0f;
+        float y = 0.0f;
+    };
+
+    void OnRawKeyboard(const platform::RawInput& raw);
+    void OnRawMouse(const platform::RawInput& raw);
+
+    // Where raw-input mouse motion has taken the pointer; window thread only.
+    std::unique_ptr<PointerPosition> pointer_;
+    TxPointer<TxStandardKeyboardController> keyboard_;
+    TxPointer<TxStandardMouseController> mouse_;
 };

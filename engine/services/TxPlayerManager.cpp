@@ -163,7 +163,7 @@ void TxPlayerManager::OnControllerAdded(TxPointer<TxController>* controller)
 {
     if (controller == nullptr || !*controller) return;
     TxInputManager* input = TxInputManager::Instance();
-    const uint64_t userId = input != nullptr ? input->GetControllerUser((*controller)->GetDeviceId())
+    const uint64_t userId = input != nullptr ? input->GetUserForController((*controller)->GetId())
                                              : TxInputManager::kNoUser;
     platform::ScopedLock hold(lock_);
     if (userId == TxInputManager::kNoUser) {
@@ -176,10 +176,10 @@ void TxPlayerManager::OnControllerAdded(TxPointer<TxController>* controller)
     slot->AddController(*controller);
 }
 
-void TxPlayerManager::OnControllerRemoved(TxControllerRemovedEvent* event)
+void TxPlayerManager::OnControllerRemoved(TxPointer<TxController>* controller)
 {
-    if (event == nullptr || !event->controller) return;
-    const int32_t deviceId = event->controller->GetDeviceId();
+    if (controller == nullptr || !*controller) return;
+    const int32_t deviceId = (*controller)->GetId();
     platform::ScopedLock hold(lock_);
     for (const TxPointer<TxPlayerSlot>& slot : slots_) slot->RemoveController(deviceId);
     // Lookups that found nothing may have handed the controller to the
@@ -196,12 +196,12 @@ void TxPlayerManager::OnControllerUserChanged(TxControllerUserEvent* event)
     bool wasPrimary = false;
     if (event->previousUser) {
         TxPointer<TxPlayerSlot> slot = FindSlotByUser(event->previousUser->GetId());
-        if (!slot->IsInSession()) slot->RemoveController(controller->GetDeviceId());
+        if (!slot->IsInSession()) slot->RemoveController(controller->GetId());
     } else {
         for (const TxPointer<TxPlayerSlot>& slot : slots_) {
             if (!slot->HasController(controller)) continue;
             wasPrimary = slot->GetIndex() == primaryIndex_;
-            slot->RemoveController(controller->GetDeviceId());
+            slot->RemoveController(controller->GetId());
             RemoveUnusedSlots();
             break;
         }
@@ -242,10 +242,10 @@ void TxPlayerManager::Update()
     std::vector<Bound> bound;
     if (TxInputManager* input = TxInputManager::Instance()) {
         std::vector<TxPointer<TxController>> controllers;
-        input->GetControllers(controllers);
+        input->ListControllers(controllers);
         // A controller being destroyed gives no handle and is skipped.
         for (const TxPointer<TxController>& controller : controllers)
-            if (controller) bound.push_back({controller, input->GetControllerUser(controller->GetDeviceId())});
+            if (controller) bound.push_back({controller, input->GetUserForController(controller->GetId())});
     }
 
     platform::ScopedLock hold(lock_);

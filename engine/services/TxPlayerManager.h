@@ -61,7 +61,7 @@ public:
     void OnUserAdded(TxPointer<TxUser>* user);
     void OnUserRemoved(TxPointer<TxUser>* user);
     void OnControllerAdded(TxPointer<TxController>* controller);
-    void OnControllerRemoved(TxControllerRemovedEvent* event);
+    void OnControllerRemoved(TxPointer<TxController>* controller);
     void OnControllerUserChanged(TxControllerUserEvent* event);
 
 private:

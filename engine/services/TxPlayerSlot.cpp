@@ -45,7 +45,7 @@ void TxPlayerSlot::RemoveController(int32_t deviceId)
 {
     platform::ScopedLock hold(lock_);
     for (auto it = controllers_.begin(); it != controllers_.end(); ++it) {
-        if ((*it)->GetDeviceId() != deviceId) continue;
+        if ((*it)->GetId() != deviceId) continue;
         controllers_.erase(it);
         return;
     }

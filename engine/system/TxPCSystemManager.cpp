@@ -178,7 +178,8 @@ void TxPCSystemManager::SetActive(bool active)
     else
         PostDeactivated();
     if (graphicsContext_) graphicsContext_->SetActive(active);
-    if (TxPCInputManager* input = TxPCInputManager::Current()) {
+    TxPCInputManager::WindowInput input;
+    if (input) {
         if (TxPointer<TxController> keyboard = input->GetKeyboard()) keyboard->ResetState();
         if (TxPointer<TxController> mouse = input->GetMouse()) mouse->ResetState();
     }

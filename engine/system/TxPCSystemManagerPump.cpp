@@ -37,13 +37,15 @@ void TxPCSystemManager::PumpMessage()
 
 void TxPCSystemManager::HandleSdlEvent(const SDL_Event& event)
 {
-    TxPCInputManager* input = TxPCInputManager::Current();
+    // Input is handed over under a hold on the input manager that lasts only
+    // for the hand-over.
+    using Input = TxPCInputManager::WindowInput;
     switch (event.type) {
     case SDL_KEYDOWN:
-        if (input) input->OnSdlKeyDown(event.key.keysym.scancode, event.key.keysym.sym);
+        if (Input input; input) input->OnSdlKeyDown(event.key.keysym.scancode, event.key.keysym.sym);
         break;
     case SDL_KEYUP:
-        if (input) input->OnSdlKeyUp(event.key.keysym.scancode, event.key.keysym.sym);
+        if (Input input; input) input->OnSdlKeyUp(event.key.keysym.scancode, event.key.keysym.sym);
         break;
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_ENTER)
@@ -54,12 +56,14 @@ void TxPCSystemManager::HandleSdlEvent(const SDL_Event& event)
             OnWindowClosed();
         break;
     case SDL_MOUSEMOTION:
-        if (input) input->SetMousePosition(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
+        if (Input input; input)
+            input->SetMousePosition(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
         const int32_t button = InputButton(event.button.button);
-        if (input == nullptr || button < 0) break;
+        Input input;
+        if (!input || button < 0) break;
         if (event.type == SDL_MOUSEBUTTONDOWN)
             input->SetMouseButton(button);
         else
@@ -67,7 +71,8 @@ void TxPCSystemManager::HandleSdlEvent(const SDL_Event& event)
         break;
     }
     case SDL_MOUSEWHEEL:
-        if (input) input->AddMouseWheel(static_cast<float>(event.wheel.x), static_cast<float>(event.wheel.y));
+        if (Input input; input)
+            input->AddMouseWheel(static_cast<float>(event.wheel.x), static_cast<float>(event.wheel.y));
         break;
     case SDL_QUIT:
         // SDL's quit (the last window closed, or the session ending) is a

@@ -51,8 +51,10 @@ LRESULT TxWindowProc(WindowHandle window, uint32_t message, WPARAM wParam, LPARA
         if (CursorInside(window)) break;
         return MA_NOACTIVATE;
     case WM_INPUT:
-        if (TxPCInputManager* input = TxPCInputManager::Current())
-            if (system && system->IsActive()) input->OnRawInput(lParam);
+        if (system && system->IsActive()) {
+            TxPCInputManager::WindowInput input;
+            if (input) input->OnRawInput(lParam);
+        }
         return 0;
     case WM_SYSCOMMAND:
         switch (wParam & 0xFFF0) {

@@ -109,6 +109,21 @@ bool KeyboardRecord(const SDL_KeyboardEvent& key, RawInput& out)
 
 }  // namespace
 
+uint32_t MapVirtualKeyW(uint32_t code, uint32_t mapType)
+{
+    if (mapType != MAPVK_VSC_TO_VK_EX) return 0;
+    switch (code) {
+    case 0x2A: return 0xA0;  // left Shift
+    case 0x36: return 0xA1;  // right Shift
+    case 0x1D: return 0xA2;  // left Ctrl
+    case 0x38: return 0xA4;  // left Alt
+    default: break;
+    }
+    for (const KeyRow& row : kKeys)
+        if (row.makeCode == code && row.flags == 0) return row.vKey;
+    return 0;
+}
+
 bool RawInputFromSdlEvent(const SDL_Event& event, RawInput& out)
 {
     switch (event.type) {

@@ -59,6 +59,14 @@ struct RawInput {
     RawKeyboard keyboard;
 };
 
+// MapVirtualKeyW translation: scan code to virtual key, left and right keys
+// told apart.
+constexpr uint32_t MAPVK_VSC_TO_VK_EX = 3;
+
+// The virtual key of a set-1 make code (without prefix); 0 for an unknown
+// code or translation.
+uint32_t MapVirtualKeyW(uint32_t code, uint32_t mapType);
+
 // The record of a WM_INPUT lParam; false for a handle that is not the
 // message being handled.
 bool GetRawInputData(LPARAM handle, RawInput& out);

@@ -8,7 +8,6 @@
 #include "engine/services/TxUser.h"
 #include "engine/system/TxSystemManager.h"
 
-#include <algorithm>
 #include <cstdint>
 
 namespace servicetest {
@@ -21,7 +20,7 @@ public:
 
 class TestController : public TxController {
 public:
-    explicit TestController(int32_t deviceId) : TxController(deviceId) {}
+    explicit TestController(int32_t deviceId) : TxController(kTxControllerGamepad, deviceId) {}
     void Update() override {}
 };
 
@@ -38,32 +37,14 @@ public:
 
     void Bind(int32_t deviceId, uint64_t userId)
     {
-        platform::ScopedLock hold(controllerLock_);
+        platform::ScopedLock hold(lock_);
         controllerUsers_[deviceId] = userId;
     }
     // Connects the controller and posts its connection.
-    void Connect(const TxPointer<TxController>& controller)
-    {
-        {
-            platform::ScopedLock hold(controllerLock_);
-            controllers_.push_back(controller);
-        }
-        ControllerConnectedEvents().Post(controller);
-    }
-    void Disconnect(const TxPointer<TxController>& controller)
-    {
-        {
-            platform::ScopedLock hold(controllerLock_);
-            controllers_.erase(std::remove(controllers_.begin(), controllers_.end(), controller), controllers_.end());
-        }
-        ControllerDisconnectedEvents().Post(TxControllerRemovedEvent{controller});
-    }
-    void Deliver()
-    {
-        ControllerConnectedEvents().Dispatch();
-        ControllerDisconnectedEvents().Dispatch();
-        ControllerUserChangedEvents().Dispatch();
-    }
+    void Connect(const TxPointer<TxController>& controller) { AddController(controller); }
+    // Disconnects the controller (its binding goes with it) and posts that.
+    void Disconnect(const TxPointer<TxController>& controller) { RemoveController(controller); }
+    void Deliver() { DeliverControllerEvents(); }
 };
 
 }  // namespace servicetest

@@ -187,13 +187,14 @@ TEST_F(SessionTest, ADestroyedSessionLeavesAndStopsListening)
     TxPointer<TxSession> session = sessions_->CreateSession("match");
     session->AddMember(user);
     ASSERT_TRUE(session->Join());
-    // The user manager and the session manager's current session listen.
+    // The user manager, the input manager and the session manager's current
+    // session listen.
     TxEventList<TxSystemEvent>& deactivated = system_->GetChannel(TxSystemManager::kChannelDeactivated);
     session.Release();
-    EXPECT_EQ(deactivated.ListenerCount(), 2);
+    EXPECT_EQ(deactivated.ListenerCount(), 3);
     TxPointer<TxSession> replacement = sessions_->CreateSession("next");  // drops the first
     EXPECT_FALSE(players_->FindSlotByUser(1)->IsInSession());
-    EXPECT_EQ(deactivated.ListenerCount(), 2);
+    EXPECT_EQ(deactivated.ListenerCount(), 3);
     EXPECT_EQ(users_->UserRemovedEvents().ListenerCount(), 2);  // the player manager and the new session
     system_->PostDeactivated();
     users_->UserRemovedEvents().Post(user);

@@ -52,24 +52,10 @@ inline void InstallHooks()
     TxSetGameHooks(hooks);
 }
 
-class RecordingController : public TxController {
-public:
-    RecordingController(std::vector<std::string>* log, const char* name) : log_(log), name_(name) {}
-    void Update() override {}
-    void ResetState() override { log_->push_back(name_ + " reset"); }
-
-private:
-    std::vector<std::string>* log_;
-    std::string name_;
-};
-
+// The PC input manager with a log of what the window code hands it; every
+// entry also does its own work, so the controllers' state can be checked.
 class RecordingInput : public TxPCInputManager {
 public:
-    RecordingInput()
-    {
-        keyboard_ = TxPointer<TxController>(new RecordingController(&log, "keyboard"));
-        mouse_ = TxPointer<TxController>(new RecordingController(&log, "mouse"));
-    }
     static void Install(TxInputManager* input) { SetInstance(input); }
 
     void OnRawInput(platform::LPARAM handle) override
@@ -81,13 +67,38 @@ public:
             log.push_back("raw key " + std::to_string(raw.keyboard.vKey) +
                           ((raw.keyboard.flags & platform::RI_KEY_BREAK) ? " up" : " down"));
         }
+        TxPCInputManager::OnRawInput(handle);
     }
-    void OnSdlKeyDown(int32_t scancode, int32_t keycode) override { Note("key down", scancode, keycode); }
-    void OnSdlKeyUp(int32_t scancode, int32_t keycode) override { Note("key up", scancode, keycode); }
-    void SetMouseButton(int32_t button) override { Note("button down", button); }
-    void ClearMouseButton(int32_t button) override { Note("button up", button); }
-    void SetMousePosition(float x, float y) override { Note("move", static_cast<int>(x), static_cast<int>(y)); }
-    void AddMouseWheel(float x, float y) override { Note("wheel", static_cast<int>(x), static_cast<int>(y)); }
+    void OnSdlKeyDown(int32_t scancode, int32_t keycode) override
+    {
+        Note("key down", scancode, keycode);
+        TxPCInputManager::OnSdlKeyDown(scancode, keycode);
+    }
+    void OnSdlKeyUp(int32_t scancode, int32_t keycode) override
+    {
+        Note("key up", scancode, keycode);
+        TxPCInputManager::OnSdlKeyUp(scancode, keycode);
+    }
+    void SetMouseButton(int32_t button) override
+    {
+        Note("button down", button);
+        TxPCInputManager::SetMouseButton(button);
+    }
+    void ClearMouseButton(int32_t button) override
+    {
+        Note("button up", button);
+        TxPCInputManager::ClearMouseButton(button);
+    }
+    void SetMousePosition(float x, float y) override
+    {
+        Note("move", static_cast<int>(x), static_cast<int>(y));
+        TxPCInputManager::SetMousePosition(x, y);
+    }
+    void AddMouseWheel(float x, float y) override
+    {
+        Note("wheel", static_cast<int>(x), static_cast<int>(y));
+        TxPCInputManager::AddMouseWheel(x, y);
+    }
 
     std::vector<std::string> log;
 

@@ -219,10 +219,12 @@ TEST(PCSystemManagerOpenGL, PumpHandsInputToTheInputManager)
     const std::string last = "key down " + std::to_string(SDL_SCANCODE_Z) + " " + std::to_string(SDLK_z);
     EXPECT_TRUE(system.PumpUntil([&] { return !input.log.empty() && input.log.back() == last; }));
     const std::vector<std::string> expected = {
-        "key down 4 97", "key up 4 97", "button down 2", "button up 1", "move 1234 567", "wheel 0 -2",
-        "keyboard reset", "mouse reset", last};
+        "key down 4 97", "key up 4 97", "button down 2", "button up 1", "move 1234 567", "wheel 0 -2", last};
     EXPECT_TRUE(InOrder(input.log, expected)) << ::testing::PrintToString(input.log);
     for (const std::string& entry : input.log) EXPECT_NE(entry, "button down 3");
+    // The window's deactivation released the right button pressed before it.
+    EXPECT_FALSE(input.GetStandardMouse()->IsPendingButtonDown(2));
+    EXPECT_FALSE(input.GetStandardKeyboard()->IsPendingKeyDown('A'));
     RecordingInput::Install(nullptr);
 }
 

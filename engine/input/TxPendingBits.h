@@ -1,0 +1,38 @@
+// Key or button state written on the window thread and copied once per frame
+// on the game thread. Every change is one atomic read-modify-write of one
+// word, so a press and a release of different keys arriving between two
+// copies are never lost and the copy never sees a torn word.
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+
+template <uint32_t BitCount>
+class TxPendingBits {
+public:
+    static constexpr uint32_t kWordCount = (BitCount + 31) / 32;
+
+    uint32_t GetBitCount() const { return BitCount; }
+
+    void Set(uint32_t bit)
+    {
+        if (bit < BitCount) words_[bit >> 5].fetch_or(1u << (bit & 31), std::memory_order_relaxed);
+    }
+    void Clear(uint32_t bit)
+    {
+        if (bit < BitCount) words_[bit >> 5].fetch_and(~(1u << (bit & 31)), std::memory_order_relaxed);
+    }
+    bool Get(uint32_t bit) const
+    {
+        return bit < BitCount && ((words_[bit >> 5].load(std::memory_order_relaxed) >> (bit & 31)) & 1u) != 0;
+    }
+    uint32_t LoadWord(uint32_t index) const { return words_[index].load(std::memory_order_relaxed); }
+    void ClearAll()
+    {
+        for (std::atomic<uint32_t>& word : words_) word.store(0, std::memory_order_relaxed);
+    }
+
+private:
+    std::array<std::atomic<uint32_t>, kWordCount> words_{};
+};

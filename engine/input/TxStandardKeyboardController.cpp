@@ -1,0 +1,36 @@
+#include "engine/input/TxStandardKeyboardController.h"
+
+TxStandardKeyboardController::TxStandardKeyboardController(int32_t id) : TxController(kTxControllerKeyboard, id)
+{
+    AddElement(&buttons_);
+}
+
+void TxStandardKeyboardController::Update()
+{
+    // A reset asked for since the last frame releases the keys of that frame,
+    // so no key reads as held before or after it.
+    if (resetRequested_.exchange(0, std::memory_order_acquire) != 0) buttons_.current.ClearAll();
+    buttons_.previous = buttons_.current;
+    for (uint32_t word = 0; word < pendingKeys_.kWordCount; ++word)
+        buttons_.current.SetWord(word, pendingKeys_.LoadWord(word));
+}
+
+void TxStandardKeyboardController::ResetState()
+{
+    pendingKeys_.ClearAll();
+    resetRequested_.store(1, std::memory_order_release);
+}
+
+void TxStandardKeyboardController::SetPendingKey(int32_t code, bool down)
+{
+    if (code < 0) return;
+    if (down)
+        pendingKeys_.Set(static_cast<uint32_t>(code));
+    else
+        pendingKeys_.Clear(static_cast<uint32_t>(code));
+}
+
+bool TxStandardKeyboardController::IsPendingKeyDown(int32_t code) const
+{
+    return code >= 0 && pendingKeys_.Get(static_cast<uint32_t>(code));
+}

@@ -1,0 +1,50 @@
+#include "engine/input/TxStandardMouseController.h"
+
+TxStandardMouseController::TxStandardMouseController(int32_t id) : TxController(kTxControllerMouse, id)
+{
+    AddElement(&buttons_);
+    for (TxAxisElement& axis : axes_) AddElement(&axis);
+}
+
+void TxStandardMouseController::Update()
+{
+    if (resetRequested_.exchange(0, std::memory_order_acquire) != 0) buttons_.current.ClearAll();
+    buttons_.previous = buttons_.current;
+    buttons_.current.SetWord(0, pendingButtons_.LoadWord(0));
+    axes_[0].value = pendingX_.load(std::memory_order_relaxed);
+    axes_[1].value = pendingY_.load(std::memory_order_relaxed);
+    axes_[2].value = pendingWheelX_.exchange(0.0f, std::memory_order_relaxed);
+    axes_[3].value = pendingWheelY_.exchange(0.0f, std::memory_order_relaxed);
+}
+
+void TxStandardMouseController::ResetState()
+{
+    pendingButtons_.ClearAll();
+    resetRequested_.store(1, std::memory_order_release);
+}
+
+void TxStandardMouseController::SetPendingButton(int32_t button, bool down)
+{
+    if (button < 0) return;
+    if (down)
+        pendingButtons_.Set(static_cast<uint32_t>(button));
+    else
+        pendingButtons_.Clear(static_cast<uint32_t>(button));
+}
+
+void TxStandardMouseController::SetPendingPosition(float x, float y)
+{
+    pendingX_.store(x, std::memory_order_relaxed);
+    pendingY_.store(y, std::memory_order_relaxed);
+}
+
+void TxStandardMouseController::AddPendingWheel(float dx, float dy)
+{
+    pendingWheelX_.fetch_add(dx, std::memory_order_relaxed);
+    pendingWheelY_.fetch_add(dy, std::memory_order_relaxed);
+}
+
+bool TxStandardMouseController::IsPendingButtonDown(int32_t button) const
+{
+    return button >= 0 && pendingButtons_.Get(static_cast<uint32_t>(button));
+}
