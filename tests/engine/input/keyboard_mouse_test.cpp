@@ -1,6 +1,6 @@
 #include "engine/input/TxKeyTranslation.h"
 #include "engine/input/TxPCInputManager.h"
-#include "engine/system/TxProgram.h"
+#include "engine/system/IdleProgram.h"
 #include "platform/window/RawInput.h"
 
 #include <SDL2/SDL.h>
@@ -10,6 +10,7 @@
 
 namespace {
 
+using pcsystem::IdleProgram;
 using platform::RawInput;
 
 // The PC manager with the screenshot requests recorded.
@@ -48,11 +49,6 @@ RawInput Mouse(uint16_t buttonFlags, int32_t dx = 0, int32_t dy = 0, uint16_t fl
     raw.mouse.lastY = dy;
     return raw;
 }
-
-class IdleProgram : public TxProgram {
-protected:
-    void MainLoop() override {}
-};
 
 class KeyboardMouse : public ::testing::Test {
 protected:

@@ -8,6 +8,7 @@
 #include "engine/system/TxCommandLine.h"
 #include "engine/system/TxGameHooks.h"
 #include "engine/system/TxPCSystemManager.h"
+#include "engine/system/IdleProgram.h"
 #include "engine/system/TxProgram.h"
 #include "platform/window/RawInput.h"
 #include "platform/window/TestDisplay.h"
@@ -108,11 +109,6 @@ private:
     {
         log.push_back(std::string(what) + " " + std::to_string(a) + " " + std::to_string(b));
     }
-};
-
-class IdleProgram : public TxProgram {
-protected:
-    void MainLoop() override {}
 };
 
 // Counts display-changed events (channel 5) delivered by Update.
