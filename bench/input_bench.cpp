@@ -44,6 +44,24 @@ private:
     int index_ = -1;
 };
 
+// SDL's game-controller subsystem, brought up by a PC input manager, with a
+// virtual pad attached and opened; Device() is null when that failed.
+class OpenedBenchPad {
+public:
+    OpenedBenchPad()
+    {
+        owner_.Init();
+        if (pad_.Index() >= 0) device_ = SDL_GameControllerOpen(pad_.Index());
+    }
+    ~OpenedBenchPad() { owner_.Shutdown(); }
+    SDL_GameController* Device() const { return device_; }
+
+private:
+    TxPCInputManager owner_;
+    BenchPad pad_;
+    SDL_GameController* device_ = nullptr;
+};
+
 void BM_EngineInputUpdate(benchmark::State& state)
 {
     TxPCInputManager input;
@@ -68,10 +86,8 @@ BENCHMARK(BM_EngineInputUpdate);
 
 void BM_EngineInputUpdateWithoutScan(benchmark::State& state)
 {
-    TxPCInputManager owner;  // brings SDL's game-controller subsystem up
-    owner.Init();
-    BenchPad pad;
-    SDL_GameController* device = pad.Index() >= 0 ? SDL_GameControllerOpen(pad.Index()) : nullptr;
+    OpenedBenchPad pad;
+    SDL_GameController* device = pad.Device();
     if (device == nullptr) {
         state.SkipWithError("no virtual pad");
         return;
@@ -88,16 +104,13 @@ void BM_EngineInputUpdateWithoutScan(benchmark::State& state)
         benchmark::DoNotOptimize(input.IsKeyDown('W'));
     }
     input.Shutdown();
-    owner.Shutdown();
 }
 BENCHMARK(BM_EngineInputUpdateWithoutScan);
 
 void BM_GamepadUpdate(benchmark::State& state)
 {
-    TxPCInputManager owner;
-    owner.Init();
-    BenchPad pad;
-    SDL_GameController* device = pad.Index() >= 0 ? SDL_GameControllerOpen(pad.Index()) : nullptr;
+    OpenedBenchPad pad;
+    SDL_GameController* device = pad.Device();
     if (device == nullptr) {
         state.SkipWithError("no virtual pad");
         return;
@@ -107,7 +120,6 @@ void BM_GamepadUpdate(benchmark::State& state)
         controller.Update();
         benchmark::ClobberMemory();
     }
-    owner.Shutdown();
 }
 BENCHMARK(BM_GamepadUpdate);
 

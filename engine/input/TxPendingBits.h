@@ -27,6 +27,17 @@ public:
     {
         return bit < BitCount && ((words_[bit >> 5].load(std::memory_order_relaxed) >> (bit & 31)) & 1u) != 0;
     }
+    // A key or button code as the window code gives it: negative codes (and
+    // codes past the end) are ignored or read as up.
+    void Assign(int32_t code, bool down)
+    {
+        if (code < 0) return;
+        if (down)
+            Set(static_cast<uint32_t>(code));
+        else
+            Clear(static_cast<uint32_t>(code));
+    }
+    bool IsDown(int32_t code) const { return code >= 0 && Get(static_cast<uint32_t>(code)); }
     uint32_t LoadWord(uint32_t index) const { return words_[index].load(std::memory_order_relaxed); }
     void ClearAll()
     {

@@ -21,16 +21,6 @@ void TxStandardKeyboardController::ResetState()
     resetRequested_.store(1, std::memory_order_release);
 }
 
-void TxStandardKeyboardController::SetPendingKey(int32_t code, bool down)
-{
-    if (code < 0) return;
-    if (down)
-        pendingKeys_.Set(static_cast<uint32_t>(code));
-    else
-        pendingKeys_.Clear(static_cast<uint32_t>(code));
-}
+void TxStandardKeyboardController::SetPendingKey(int32_t code, bool down) { pendingKeys_.Assign(code, down); }
 
-bool TxStandardKeyboardController::IsPendingKeyDown(int32_t code) const
-{
-    return code >= 0 && pendingKeys_.Get(static_cast<uint32_t>(code));
-}
+bool TxStandardKeyboardController::IsPendingKeyDown(int32_t code) const { return pendingKeys_.IsDown(code); }

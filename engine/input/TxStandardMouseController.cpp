@@ -23,14 +23,7 @@ void TxStandardMouseController::ResetState()
     resetRequested_.store(1, std::memory_order_release);
 }
 
-void TxStandardMouseController::SetPendingButton(int32_t button, bool down)
-{
-    if (button < 0) return;
-    if (down)
-        pendingButtons_.Set(static_cast<uint32_t>(button));
-    else
-        pendingButtons_.Clear(static_cast<uint32_t>(button));
-}
+void TxStandardMouseController::SetPendingButton(int32_t button, bool down) { pendingButtons_.Assign(button, down); }
 
 void TxStandardMouseController::SetPendingPosition(float x, float y)
 {
@@ -44,7 +37,4 @@ void TxStandardMouseController::AddPendingWheel(float dx, float dy)
     pendingWheelY_.fetch_add(dy, std::memory_order_relaxed);
 }
 
-bool TxStandardMouseController::IsPendingButtonDown(int32_t button) const
-{
-    return button >= 0 && pendingButtons_.Get(static_cast<uint32_t>(button));
-}
+bool TxStandardMouseController::IsPendingButtonDown(int32_t button) const { return pendingButtons_.IsDown(button); }

@@ -224,14 +224,7 @@ Result Mixer::Play(Sound* sound, bool paused, Channel** channel)
     float frequency = 0.0f;
     if (sound->IsStream()) {
         Stream* stream = sound->stream_.get();
-        switch (stream->GetOpenState()) {
-        case kOpenStateLoading:
-            return kErrNotReady;
-        case kOpenStateError:
-            return stream->GetOpenError();
-        default:
-            break;
-        }
+        if (Result notReady = stream->ReadyResult(); notReady != kOk) return notReady;
         // A stream plays on one voice at a time, from its start.
         for (Voice& voice : voices_)
             if (voice.sound == sound) EndVoice(voice, Channel::kEnded);

@@ -29,15 +29,9 @@ Result Sound::getDefaults(float* frequency)
         *frequency = static_cast<float>(pcm_.rate);
         return kOk;
     }
-    switch (stream_->GetOpenState()) {
-    case kOpenStateLoading:
-        return kErrNotReady;
-    case kOpenStateError:
-        return stream_->GetOpenError();
-    default:
-        *frequency = static_cast<float>(stream_->GetRate());
-        return kOk;
-    }
+    if (Result notReady = stream_->ReadyResult(); notReady != kOk) return notReady;
+    *frequency = static_cast<float>(stream_->GetRate());
+    return kOk;
 }
 
 Result Sound::setMode(uint32_t mode)

@@ -39,6 +39,19 @@ public:
 
     OpenState GetOpenState() const { return static_cast<OpenState>(state_.load(std::memory_order_acquire)); }
     Result GetOpenError() const { return openError_; }
+    // What a call that needs the opened stream answers: not ready while it
+    // opens, the open's error after a failed open, kOk once it is ready.
+    Result ReadyResult() const
+    {
+        switch (GetOpenState()) {
+        case kOpenStateLoading:
+            return kErrNotReady;
+        case kOpenStateError:
+            return openError_;
+        default:
+            return kOk;
+        }
+    }
     // Waits until the open has finished, one way or the other.
     void WaitUntilOpened();
     // After the open.

@@ -10,6 +10,7 @@
 #include "platform/fmod/FmodNoSoundOutput.h"
 #include "platform/fmod/FmodPullOutput.h"
 #include "support/AudioFixtures.h"
+#include "support/FmodTestOutputs.h"
 
 #include <gtest/gtest.h>
 
@@ -49,13 +50,7 @@ protected:
     void StartAudio(int32_t drivers = 1, int32_t rate = 44100)
     {
         ClockSeconds() = 0.0;
-        FMOD::SetOutputFactory([this, rate, drivers](FMOD::OutputType type) -> std::unique_ptr<FMOD::Output> {
-            if (type == FMOD::kOutputNoSound)
-                return std::make_unique<FMOD::NoSoundOutput>([] { return ClockSeconds(); });
-            auto pull = std::make_unique<FMOD::PullOutput>(rate, drivers);
-            pull_ = pull.get();
-            return pull;
-        });
+        InstallTestOutputs(rate, drivers, &pull_, [] { return ClockSeconds(); });
         ASSERT_TRUE(TxSingleton<TxAudioManager>::Create<TxAudioManagerFMOD>());
         audio_ = static_cast<TxAudioManagerFMOD*>(TxAudioManager::Instance());
     }

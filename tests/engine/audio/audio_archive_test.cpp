@@ -5,9 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -26,13 +24,7 @@ FMOD::Sound* g_opening = nullptr;
 
 void WaitForOpen(uint32_t)
 {
-    auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    FMOD::OpenState state = FMOD::kOpenStateLoading;
-    while (g_opening != nullptr && std::chrono::steady_clock::now() < limit) {
-        g_opening->getOpenState(&state);
-        if (state != FMOD::kOpenStateLoading) return;
-        std::this_thread::yield();
-    }
+    if (g_opening != nullptr) audiotest::WaitUntilOpened(g_opening);
 }
 
 // Sounds and music as the game has them: entries of the data archive,

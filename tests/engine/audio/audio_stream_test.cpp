@@ -30,14 +30,7 @@ FMOD::Sound* g_waitFor = nullptr;
 void CountingSleep(uint32_t)
 {
     ++g_sleeps;
-    if (g_waitFor == nullptr) return;
-    auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    FMOD::OpenState state = FMOD::kOpenStateLoading;
-    while (std::chrono::steady_clock::now() < limit) {
-        g_waitFor->getOpenState(&state);
-        if (state != FMOD::kOpenStateLoading) return;
-        std::this_thread::yield();
-    }
+    if (g_waitFor != nullptr) audiotest::WaitUntilOpened(g_waitFor);
 }
 
 class AudioStreamTest : public AudioManagerTest {

@@ -6,6 +6,7 @@
 #include "platform/fmod/Fmod.h"
 #include "platform/fmod/FmodNoSoundOutput.h"
 #include "platform/fmod/FmodPullOutput.h"
+#include "support/FmodTestOutputs.h"
 
 #include <gtest/gtest.h>
 
@@ -134,13 +135,7 @@ protected:
     void MakeSystem(int32_t rate = 44100, int32_t drivers = 1)
     {
         FakeSeconds() = 0.0;
-        FMOD::SetOutputFactory([this, rate, drivers](FMOD::OutputType type) -> std::unique_ptr<FMOD::Output> {
-            if (type == FMOD::kOutputNoSound)
-                return std::make_unique<FMOD::NoSoundOutput>([] { return FakeSeconds(); });
-            auto pull = std::make_unique<FMOD::PullOutput>(rate, drivers);
-            pull_ = pull.get();
-            return pull;
-        });
+        audiotest::InstallTestOutputs(rate, drivers, &pull_, [] { return FakeSeconds(); });
         ASSERT_EQ(FMOD_System_Create(&system_), FMOD::kOk);
         ASSERT_EQ(system_->setFileSystem(&OpenMemory, &CloseMemory, &ReadMemory, &SeekMemory, nullptr, nullptr, 0),
                   FMOD::kOk);
@@ -180,17 +175,7 @@ protected:
     }
 
     // Waits (60 s at most) until the stream has finished opening.
-    static FMOD::OpenState WaitOpened(FMOD::Sound* sound)
-    {
-        auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        FMOD::OpenState state = FMOD::kOpenStateLoading;
-        while (std::chrono::steady_clock::now() < limit) {
-            sound->getOpenState(&state);
-            if (state != FMOD::kOpenStateLoading) break;
-            std::this_thread::yield();
-        }
-        return state;
-    }
+    static FMOD::OpenState WaitOpened(FMOD::Sound* sound) { return audiotest::WaitUntilOpened(sound); }
 
     std::vector<float> Pull(uint32_t frames) { return pull_->Pull(frames); }
 
