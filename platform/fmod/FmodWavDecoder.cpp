@@ -1,44 +1,38 @@
 #include "platform/fmod/FmodWavDecoder.h"
 
-#include <SDL.h>
+#include "platform/ByteCursor.h"
 
-#include <cstring>
+#include <SDL.h>
 
 namespace FMOD {
 
 namespace {
 
 // The sample formats SDL's WAV reader hands out (compressed files come out
-// as signed 16-bit).
-bool ToFloat(SDL_AudioFormat format, const Uint8* in, uint32_t samples, float* out)
+// as signed 16-bit), read little-endian through the byte cursor over the
+// samples SDL decoded (length bytes).
+bool ToFloat(SDL_AudioFormat format, const Uint8* in, uint32_t length, uint32_t samples, float* out)
 {
+    platform::ByteReader reader(in, length);
     switch (format) {
     case AUDIO_U8:
-        for (uint32_t i = 0; i < samples; ++i) out[i] = (static_cast<float>(in[i]) - 128.0f) * (1.0f / 128.0f);
-        return true;
+        for (uint32_t i = 0; i < samples; ++i)
+            out[i] = (static_cast<float>(reader.ReadU8()) - 128.0f) * (1.0f / 128.0f);
+        break;
     case AUDIO_S16LSB:
-        for (uint32_t i = 0; i < samples; ++i) {
-            auto value = static_cast<int16_t>(static_cast<uint16_t>(in[2 * i] | (in[2 * i + 1] << 8)));
-            out[i] = static_cast<float>(value) * (1.0f / 32768.0f);
-        }
-        return true;
+        for (uint32_t i = 0; i < samples; ++i) out[i] = static_cast<float>(reader.ReadI16()) * (1.0f / 32768.0f);
+        break;
     case AUDIO_S32LSB:
-        for (uint32_t i = 0; i < samples; ++i) {
-            uint32_t bits = static_cast<uint32_t>(in[4 * i]) | static_cast<uint32_t>(in[4 * i + 1]) << 8 |
-                            static_cast<uint32_t>(in[4 * i + 2]) << 16 | static_cast<uint32_t>(in[4 * i + 3]) << 24;
-            out[i] = static_cast<float>(static_cast<int32_t>(bits)) * (1.0f / 2147483648.0f);
-        }
-        return true;
+        for (uint32_t i = 0; i < samples; ++i)
+            out[i] = static_cast<float>(reader.ReadI32()) * (1.0f / 2147483648.0f);
+        break;
     case AUDIO_F32LSB:
-        for (uint32_t i = 0; i < samples; ++i) {
-            uint32_t bits = static_cast<uint32_t>(in[4 * i]) | static_cast<uint32_t>(in[4 * i + 1]) << 8 |
-                            static_cast<uint32_t>(in[4 * i + 2]) << 16 | static_cast<uint32_t>(in[4 * i + 3]) << 24;
-            std::memcpy(&out[i], &bits, sizeof bits);
-        }
-        return true;
+        for (uint32_t i = 0; i < samples; ++i) out[i] = reader.ReadF32();
+        break;
     default:
         return false;
     }
+    return !reader.Failed();
 }
 
 }  // namespace
@@ -63,7 +57,7 @@ Result DecodeWav(const void* data, uint32_t size, Pcm* out)
             uint32_t samples = frames * spec.channels;
             Pcm pcm;
             pcm.samples.resize(samples);
-            if (ToFloat(spec.format, buffer, samples, pcm.samples.data())) {
+            if (ToFloat(spec.format, buffer, length, samples, pcm.samples.data())) {
                 pcm.frames = frames;
                 pcm.channels = spec.channels;
                 pcm.rate = spec.freq;

@@ -1,7 +1,9 @@
-// Sound fixtures of the audio tests: WAV files (16-bit PCM, written byte by
-// byte) and Ogg Vorbis files (libvorbisenc), and simple measurements of
+// Sound fixtures of the audio tests: WAV files (written through the byte
+// cursor) and Ogg Vorbis files (libvorbisenc), and simple measurements of
 // mixed float stereo frames.
 #pragma once
+
+#include "platform/ByteCursor.h"
 
 #include <vorbis/vorbisenc.h>
 
@@ -32,33 +34,40 @@ inline std::vector<float> Level(float value, uint32_t frames, int32_t channels)
     return std::vector<float>(static_cast<size_t>(frames) * channels, value);
 }
 
-inline void PutLe(std::string& out, uint32_t value, int bytes)
+// A WAV file of the given format tag (1 integer PCM, 3 float) and sample
+// size, holding the sample bytes as they are.
+inline std::string WavFile(uint16_t formatTag, uint16_t bitsPerSample, int32_t rate, int32_t channels,
+                           const std::vector<uint8_t>& data)
 {
-    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+    const auto blockAlign = static_cast<uint16_t>(channels * bitsPerSample / 8);
+    std::vector<uint8_t> out;
+    platform::ByteWriter w(out);
+    w.WriteBytes("RIFF", 4);
+    w.WriteU32(static_cast<uint32_t>(36 + data.size()));
+    w.WriteBytes("WAVEfmt ", 8);
+    w.WriteU32(16);
+    w.WriteU16(formatTag);
+    w.WriteU16(static_cast<uint16_t>(channels));
+    w.WriteU32(static_cast<uint32_t>(rate));
+    w.WriteU32(static_cast<uint32_t>(rate) * blockAlign);
+    w.WriteU16(blockAlign);
+    w.WriteU16(bitsPerSample);
+    w.WriteBytes("data", 4);
+    w.WriteU32(static_cast<uint32_t>(data.size()));
+    w.WriteBytes(data.data(), data.size());
+    return std::string(out.begin(), out.end());
 }
 
 // A 16-bit PCM WAV file of the interleaved samples (clamped to -1..1).
 inline std::string Wav(const std::vector<float>& samples, int32_t rate, int32_t channels)
 {
-    std::string data;
+    std::vector<uint8_t> data;
+    platform::ByteWriter w(data);
     for (float s : samples) {
         double clamped = s < -1.0f ? -1.0 : (s > 1.0f ? 1.0 : s);
-        auto value = static_cast<int32_t>(std::lround(clamped * 32767.0));
-        PutLe(data, static_cast<uint32_t>(value) & 0xFFFF, 2);
+        w.WriteI16(static_cast<int16_t>(std::lround(clamped * 32767.0)));
     }
-    std::string out = "RIFF";
-    PutLe(out, static_cast<uint32_t>(36 + data.size()), 4);
-    out += "WAVEfmt ";
-    PutLe(out, 16, 4);
-    PutLe(out, 1, 2);
-    PutLe(out, static_cast<uint32_t>(channels), 2);
-    PutLe(out, static_cast<uint32_t>(rate), 4);
-    PutLe(out, static_cast<uint32_t>(rate * channels * 2), 4);
-    PutLe(out, static_cast<uint32_t>(channels * 2), 2);
-    PutLe(out, 16, 2);
-    out += "data";
-    PutLe(out, static_cast<uint32_t>(data.size()), 4);
-    return out + data;
+    return WavFile(1, 16, rate, channels, data);
 }
 
 // The exact float value a sample has after a trip through 16 bits.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,34 @@ TEST(WavDecoderTest, EightBitFilesAreCentred)
     FMOD::Pcm pcm;
     ASSERT_EQ(FMOD::DecodeWav(bytes.data(), static_cast<uint32_t>(bytes.size()), &pcm), FMOD::kOk);
     EXPECT_EQ(pcm.samples, (std::vector<float>{0.0f, 0.5f, -0.5f, -1.0f}));
+}
+
+// 32-bit integer and float files: each sample is read little-endian, whole.
+TEST(WavDecoderTest, ThirtyTwoBitFilesAreReadLittleEndian)
+{
+    std::vector<uint8_t> integers;
+    platform::ByteWriter ints(integers);
+    for (int32_t value : {0, 0x40000000, -0x40000000, INT32_MIN, 0x00000100}) ints.WriteI32(value);
+    std::vector<uint8_t> floats;
+    platform::ByteWriter reals(floats);
+    for (float value : {0.0f, 0.5f, -0.25f, 1.0f, 0.1f}) reals.WriteF32(value);
+    struct Case {
+        const char* name;
+        uint16_t formatTag;
+        const std::vector<uint8_t>& data;
+        std::vector<float> expected;
+    };
+    const Case cases[] = {
+        {"integer", 1, integers, {0.0f, 0.5f, -0.5f, -1.0f, 256.0f / 2147483648.0f}},
+        {"float", 3, floats, {0.0f, 0.5f, -0.25f, 1.0f, 0.1f}},
+    };
+    for (const Case& c : cases) {
+        std::string bytes = audiotest::WavFile(c.formatTag, 32, 8000, 1, c.data);
+        FMOD::Pcm pcm;
+        ASSERT_EQ(FMOD::DecodeWav(bytes.data(), static_cast<uint32_t>(bytes.size()), &pcm), FMOD::kOk) << c.name;
+        EXPECT_EQ(pcm.frames, 5u) << c.name;
+        EXPECT_EQ(pcm.samples, c.expected) << c.name;
+    }
 }
 
 TEST(WavDecoderTest, NoSoundIsMadeOfWhatIsNoWav)
