@@ -318,9 +318,18 @@ TEST_F(FmodTest, AsynchronousReadsFeedTheStreamAndAreCancelledOnRelease)
         std::lock_guard<std::mutex> guard(reader.lock);
         reader.hold = true;
     }
-    // The decoder reads on to fill its ring behind what is played (the ring
-    // holds more than this, so the pull does not wait for it).
-    Pull(20000);
+    // The decoder reads on to fill its ring behind what is played. Where it
+    // stands in the file when the hold begins depends on how far it had got,
+    // so play on until its next request has come in: a request is made at
+    // the latest once the decoder needs the file's next block, well before
+    // the ring is played out.
+    bool requested = false;
+    for (uint32_t played = 0; !requested && played < 441000; played += 4096) {
+        Pull(4096);
+        std::lock_guard<std::mutex> guard(reader.lock);
+        requested = reader.serving != nullptr || !reader.requests.empty();
+    }
+    ASSERT_TRUE(requested);
     {
         std::unique_lock<std::mutex> guard(reader.lock);
         ASSERT_TRUE(reader.changed.wait_for(guard, std::chrono::seconds(60), [&] { return reader.serving != nullptr; }));
