@@ -5,6 +5,7 @@
 #include "engine/system/TxSystemManager.h"
 #include "platform/Atomic.h"
 #include "platform/Sync.h"
+#include "platform/window/WindowGL.h"
 
 #include <SDL2/SDL.h>
 
@@ -110,13 +111,13 @@ void TxGraphicsContext::Release()
 void TxGraphicsContext::MakeCurrent()
 {
     const TxDeviceDescription* d = GetDeviceDescription();
-    if (d->kind == kTxDeviceOpenGL) SDL_GL_MakeCurrent(d->sdlWindow, static_cast<SDL_GLContext>(d->glContext));
+    if (d->kind == kTxDeviceOpenGL) platform::MakeGLCurrent(d->sdlWindow, static_cast<SDL_GLContext>(d->glContext));
 }
 
 void TxGraphicsContext::SwapBuffers()
 {
     const TxDeviceDescription* d = GetDeviceDescription();
-    if (d->kind == kTxDeviceOpenGL) SDL_GL_SwapWindow(d->sdlWindow);
+    if (d->kind == kTxDeviceOpenGL) platform::SwapGLWindow(d->sdlWindow);
 }
 
 void TxGraphicsContext::RequestSize(int32_t width, int32_t height)

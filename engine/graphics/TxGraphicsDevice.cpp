@@ -2,6 +2,7 @@
 
 #include "platform/window/Cursor.h"
 #include "platform/window/Window.h"
+#include "platform/window/WindowGL.h"
 
 #include <SDL2/SDL.h>
 
@@ -62,7 +63,7 @@ void TxGraphicsDevice::Acquire()
 {
     description_->lock.Enter();
     if (description_->kind == kTxDeviceOpenGL) {
-        SDL_GL_MakeCurrent(description_->sdlWindow, static_cast<SDL_GLContext>(description_->glContext));
+        platform::MakeGLCurrent(description_->sdlWindow, static_cast<SDL_GLContext>(description_->glContext));
     } else if (description_->device) {
         // The Direct3D-style device draws through an OpenGL context, which
         // follows the thread that holds the device.
@@ -73,7 +74,7 @@ void TxGraphicsDevice::Acquire()
 void TxGraphicsDevice::Release()
 {
     if (description_->kind == kTxDeviceOpenGL)
-        SDL_GL_MakeCurrent(description_->sdlWindow, nullptr);
+        platform::MakeGLCurrent(description_->sdlWindow, nullptr);
     else if (description_->device)
         description_->device->DetachFromThread();
     description_->lock.Leave();

@@ -8,6 +8,7 @@
 #include "engine/system/TxDisplayManager.h"
 #include "engine/threads/TxThreadPoolJob.h"
 #include "platform/Thread.h"
+#include "platform/window/WindowGL.h"
 
 #include <SDL2/SDL.h>
 
@@ -37,7 +38,7 @@ public:
     {
         const TxDeviceDescription* d = graphics_->GetDeviceDescription();
         if (d != nullptr && d->kind == kTxDeviceOpenGL && SDL_GL_GetCurrentContext() == d->glContext)
-            SDL_GL_MakeCurrent(d->sdlWindow, nullptr);
+            platform::MakeGLCurrent(d->sdlWindow, nullptr);
         return true;
     }
 

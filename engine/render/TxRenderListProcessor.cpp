@@ -28,6 +28,37 @@ TxPointer<T> PlatformOf(TxResource& resource)
 // Bit `kind` of an upload mask.
 constexpr uint32_t KindBit(int32_t kind) { return 1u << kind; }
 
+// Commands that may wait for other threads, which may need the display
+// connection: they run with it let go.
+bool MayWaitForOtherThreads(uint32_t type)
+{
+    switch (type) {
+    case kTxRenderCallback:
+    case kTxRenderRunList:
+    case kTxRenderSetDisplaySize:
+    case kTxRenderSetDisplayOutput:
+    case kTxRenderSetFullscreen:
+    case kTxRenderSetDisplayMode:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Frames begin and end even over a lost display (nothing is swapped then):
+// the back-end's bookkeeping of frames goes on.
+bool IsFrameBoundary(uint32_t type) { return type == kTxRenderBeginFrame || type == kTxRenderEndFrame; }
+
+// The window the context draws into; null when it has none (or no OpenGL
+// window).
+SDL_Window* DrawnWindowOf(TxRenderContext* context)
+{
+    if (context == nullptr) return nullptr;
+    TxPointer<TxGraphicsContext> graphics = context->GetGraphicsContext();
+    const TxDeviceDescription* d = graphics ? graphics->GetDeviceDescription() : nullptr;
+    return d != nullptr && d->kind == kTxDeviceOpenGL ? d->sdlWindow : nullptr;
+}
+
 }  // namespace
 
 TxRenderListProcessor::TxRenderListProcessor() = default;
@@ -126,9 +157,26 @@ void TxRenderListProcessor::RunList(const TxPointer<TxRenderContext>& context, c
     TxRenderListData& data = list->GetData();
     // Indexed: a callback may not append, but a nested list must not
     // invalidate this walk either.
-    for (size_t i = 0; i < data.commands.size(); ++i) Execute(context, data, data.commands[i]);
+    for (size_t i = 0; i < data.commands.size(); ++i) {
+        const uint32_t type = data.commands[i].type;
+        if (MayWaitForOtherThreads(type))
+            LetDisplayGo();
+        else if (!HoldDisplay() && !IsFrameBoundary(type))
+            continue;
+        Execute(context, data, data.commands[i]);
+    }
+    // The outermost list lets the display go; a nested one leaves it to it.
+    if (previous == nullptr) LetDisplayGo();
     running_ = previous;
 }
+
+bool TxRenderListProcessor::HoldDisplay()
+{
+    if (!displayHold_) displayHold_.emplace(DrawnWindowOf(running_));
+    return displayHold_->Usable();
+}
+
+void TxRenderListProcessor::LetDisplayGo() { displayHold_.reset(); }
 
 TxResource* TxRenderListProcessor::ResourceAt(TxRenderListData& data, uint32_t index)
 {
@@ -294,6 +342,9 @@ bool TxRenderListProcessor::EnsureReady(TxResource& resource)
 {
     uint32_t mask = 0;
     while (resource.IsPending() || resource.IsAwaitingUpload()) {
+        // The loading may take long: the other threads' calls on the
+        // display do not wait for it.
+        LetDisplayGo();
         TxResourceManager* manager = TxResourceManager::Instance();
         // Nothing will ever move the resource on once the manager is gone.
         if (manager == nullptr || manager->IsStopped()) break;

@@ -4,6 +4,14 @@
 // callbacks, nested lists, display-mode commands, uploads and the deferred
 // destruction of back-end objects. The back-end classes supply frames,
 // draws, clears and render states.
+//
+// The back-end's calls may reach the display server (a buffer swap, and on
+// software renderers even a draw asks the server for the window's size), so
+// the window's connection is held while the commands run (DisplayHold), let
+// go around the commands that may wait for other threads (callbacks, display
+// requests, nested lists, resources still loading). Over a lost display
+// nothing is drawn: only those commands run, and frames still begin and end
+// (without a swap).
 #pragma once
 
 #include "engine/core/TxPointer.h"
@@ -11,8 +19,10 @@
 #include "engine/render/TxRenderCommand.h"
 #include "engine/render/TxRenderListData.h"
 #include "platform/Sync.h"
+#include "platform/window/DisplayConnection.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class TxPlatformResource;
@@ -41,7 +51,7 @@ public:
     static TxPointer<TxRenderListProcessor> Create();
 
     // Destroys the pending back-end objects, then executes the list's
-    // commands in order.
+    // commands in order (over a lost display only those that draw nothing).
     virtual void RunList(const TxPointer<TxRenderContext>& context, const TxPointer<TxRenderList>& list);
     // Runs one command of the list.
     void Execute(const TxPointer<TxRenderContext>& context, TxRenderListData& data, const TxRenderCommand& command);
@@ -73,9 +83,9 @@ public:
     uint32_t GetShaderProgramChanged() const { return shaderProgramChanged_; }
     uint32_t GetConstantsBufferChanged() const { return constantsChanged_; }
 
-    // Render thread: waits (processing uploads, 1 ms steps) while the
-    // resource is loading or uploading, then restores the bindings the
-    // uploads disturbed. Whether it ended Ready.
+    // Render thread: waits (processing uploads, 1 ms steps, the display let
+    // go) while the resource is loading or uploading, then restores the
+    // bindings the uploads disturbed. Whether it ended Ready.
     bool EnsureReady(TxResource& resource);
 
     // The render context whose list is running (render thread).
@@ -121,6 +131,10 @@ protected:
     TxPointer<TxRenderListProcessor> Self();
 
 private:
+    // Holds the running context's display connection (kept until let go);
+    // false over a lost display.
+    bool HoldDisplay();
+    void LetDisplayGo();
     void DisplayCommand(const TxRenderCommand& command);
     void RunNested(TxRenderListData& data, const TxRenderCommand& command);
     void BindRenderTarget(TxRenderListData& data, const TxRenderCommand& command);
@@ -154,4 +168,5 @@ private:
     platform::CriticalSection pendingLock_;
     std::vector<TxPlatformResource*> pending_;
     TxRenderContext* running_ = nullptr;
+    std::optional<platform::DisplayHold> displayHold_;
 };

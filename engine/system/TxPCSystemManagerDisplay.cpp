@@ -6,8 +6,10 @@
 #include "engine/system/TxPCSystemManager.h"
 #include "engine/system/TxPCWindowStyles.h"
 #include "platform/ErrorReport.h"
+#include "platform/window/DisplayConnection.h"
 #include "platform/window/MessageQueue.h"
 #include "platform/window/Window.h"
+#include "platform/window/WindowGL.h"
 
 #include <SDL2/SDL.h>
 
@@ -95,7 +97,8 @@ void TxPCSystemManager::SetDisplayMode(int32_t width, int32_t height, int32_t vs
         interval = pendingSwapInterval_;
         pendingSwapInterval_ = -1;
     }
-    if (interval >= 0 && !TxUseDirect3D() && SDL_GL_GetCurrentContext() != nullptr) SDL_GL_SetSwapInterval(interval);
+    if (interval >= 0 && !TxUseDirect3D() && SDL_GL_GetCurrentContext() != nullptr)
+        platform::SetGLSwapInterval(SDL_GL_GetCurrentWindow(), interval);
 }
 
 void TxPCSystemManager::AbandonModeRequests()
@@ -126,13 +129,18 @@ void TxPCSystemManager::ApplyDisplayMode()
     }
     const bool sizeChanged = requested.width != current.width || requested.height != current.height;
     const bool changed = sizeChanged || requested.mode != current.mode;
-    if (TxUseDirect3D())
-        ApplyDirect3D(requested, current, sizeChanged, changed);
-    else
-        ApplyOpenGL(requested, current, sizeChanged);
+    // Over a lost display the window stays as it is (its calls would go
+    // through the dead connection); the requester is still released.
+    const bool applied = !platform::IsDisplayLost();
+    if (applied) {
+        if (TxUseDirect3D())
+            ApplyDirect3D(requested, current, sizeChanged, changed);
+        else
+            ApplyOpenGL(requested, current, sizeChanged);
+    }
 
     platform::ScopedLock guard(settingsLock_);
-    current_ = requested;
+    if (applied) current_ = requested;
     // One release per request: a message that arrives without a request
     // waiting (a repeat) applies the same settings again and releases nothing.
     if (pendingRequests_ > 0 && !modeAbandoned_) {

@@ -5,6 +5,7 @@
 #include "engine/system/TxPCSystemManager.h"
 #include "platform/window/CloseRequest.h"
 #include "platform/window/MessageQueue.h"
+#include "platform/window/Video.h"
 
 #include <SDL2/SDL.h>
 
@@ -31,7 +32,7 @@ void TxPCSystemManager::PumpMessage()
         return;
     }
     SDL_Event event;
-    if (SDL_WaitEvent(&event) == 0) return;
+    if (!platform::WaitForEvent(event)) return;
     HandleSdlEvent(event);
 }
 

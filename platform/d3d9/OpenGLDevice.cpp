@@ -4,6 +4,7 @@
 #include "platform/d3d9/DepthStencilSurface.h"
 #include "platform/window/DisplayConnection.h"
 #include "platform/window/Window.h"
+#include "platform/window/WindowGL.h"
 
 #include <GL/glew.h>
 #include <SDL2/SDL.h>
@@ -56,11 +57,13 @@ OpenGLDevice::OpenGLDevice(SDL_Window* window, SDL_GLContext context, const D3DP
 
 OpenGLDevice::~OpenGLDevice()
 {
-    if (AttachedHere()) SDL_GL_MakeCurrent(window_, nullptr);
+    if (AttachedHere()) platform::MakeGLCurrent(window_, nullptr);
+    // Over a lost display the context is left to the process's end: its
+    // destruction goes through the dead connection.
+    if (platform::IsDisplayLost()) return;
     SDL_GL_DeleteContext(context_);
-    // Like a fullscreen device giving the display back when it goes away
-    // (a lost display has nothing to give back).
-    if (fullscreen_ && !platform::IsDisplayLost()) SDL_SetWindowFullscreen(window_, 0);
+    // Like a fullscreen device giving the display back when it goes away.
+    if (fullscreen_) SDL_SetWindowFullscreen(window_, 0);
 }
 
 HRESULT OpenGLDevice::ApplyWindow(const D3DPRESENT_PARAMETERS& presentation, const D3DDISPLAYMODEEX* fullscreenMode)
@@ -84,7 +87,7 @@ bool OpenGLDevice::AttachedHere() const { return attachedThread_ == platform::Cu
 
 void OpenGLDevice::ApplyPendingState()
 {
-    if (pendingSwapInterval_ >= 0) SDL_GL_SetSwapInterval(pendingSwapInterval_);
+    if (pendingSwapInterval_ >= 0) platform::SetGLSwapInterval(window_, pendingSwapInterval_);
     pendingSwapInterval_ = -1;
 }
 
@@ -189,8 +192,7 @@ HRESULT OpenGLDevice::PresentEx(const D3DRECT* source, const D3DRECT* destinatio
     std::lock_guard<std::mutex> guard(lock_);
     if (!AttachedHere()) return D3DERR_INVALIDCALL;
     ApplyPendingState();
-    SDL_GL_SwapWindow(window_);
-    return D3D_OK;
+    return platform::SwapGLWindow(window_) ? D3D_OK : D3DERR_DEVICELOST;
 }
 
 HRESULT OpenGLDevice::GetPresentParameters(D3DPRESENT_PARAMETERS* presentation)
@@ -206,7 +208,8 @@ HRESULT OpenGLDevice::AttachToThread()
     std::lock_guard<std::mutex> guard(lock_);
     if (AttachedHere()) return D3D_OK;
     if (attachedThread_ != 0) return D3DERR_INVALIDCALL;
-    if (SDL_GL_MakeCurrent(window_, context_) != 0) return D3DERR_NOTAVAILABLE;
+    if (!platform::MakeGLCurrent(window_, context_))
+        return platform::IsDisplayLost() ? D3DERR_DEVICELOST : D3DERR_NOTAVAILABLE;
     attachedThread_ = platform::CurrentThreadId();
     ApplyPendingState();
     return D3D_OK;
@@ -216,7 +219,7 @@ HRESULT OpenGLDevice::DetachFromThread()
 {
     std::lock_guard<std::mutex> guard(lock_);
     if (!AttachedHere()) return D3DERR_INVALIDCALL;
-    SDL_GL_MakeCurrent(window_, nullptr);
+    platform::MakeGLCurrent(window_, nullptr);
     attachedThread_ = 0;
     return D3D_OK;
 }

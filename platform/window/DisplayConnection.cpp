@@ -3,10 +3,13 @@
 #include "platform/ErrorReport.h"
 #include "platform/window/CloseRequest.h"
 
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <dlfcn.h>
 
 #include <atomic>
+#include <mutex>
 
 namespace platform {
 
@@ -15,14 +18,31 @@ namespace {
 using OpenDisplayFunction = Display* (*)(const char*);
 using SetIOErrorHandlerFunction = XIOErrorHandler (*)(XIOErrorHandler);
 using SetIOErrorExitHandlerFunction = void (*)(Display*, XIOErrorExitHandler, void*);
+using SetErrorHandlerFunction = XErrorHandler (*)(XErrorHandler);
 using DisplayStringFunction = char* (*)(Display*);
+using DisplayLockFunction = void (*)(Display*);
 
 std::atomic<bool> g_lost{false};
+// The error handler in place before ours: errors on a live connection go on
+// to it.
+std::atomic<XErrorHandler> g_previousErrorHandler{nullptr};
 
 template <typename Function>
 Function Find(void* where, const char* name)
 {
     return reinterpret_cast<Function>(dlsym(where, name));
+}
+
+DisplayLockFunction XLockFunction()
+{
+    static const auto lock = Find<DisplayLockFunction>(RTLD_DEFAULT, "XLockDisplay");
+    return lock;
+}
+
+DisplayLockFunction XUnlockFunction()
+{
+    static const auto unlock = Find<DisplayLockFunction>(RTLD_DEFAULT, "XUnlockDisplay");
+    return unlock;
 }
 
 int OnIoError(Display* display)
@@ -35,22 +55,68 @@ int OnIoError(Display* display)
     return 0;
 }
 
-// Returning, instead of exiting, leaves the connection marked dead.
-void OnIoErrorExit(Display*, void*) {}
+// Returning, instead of exiting, leaves the connection marked dead. Xlib
+// enters the I/O error with the display lock taken for the thread that met
+// it and keeps it (it expects that thread to end the process): the lock is
+// given back here, or every other thread's next call on the connection would
+// wait for it forever.
+void OnIoErrorExit(Display* display, void*)
+{
+    if (const auto unlock = XUnlockFunction()) unlock(display);
+}
+
+// Errors for requests that were under way when the server went (some are
+// made up on this side) say nothing new; Xlib's default handler would end the
+// process from whichever thread made the request.
+int OnXError(Display* display, XErrorEvent* error)
+{
+    if (g_lost.load()) return 0;
+    const XErrorHandler previous = g_previousErrorHandler.load();
+    return previous != nullptr ? previous(display, error) : 0;
+}
 
 void TakeOver(Display* display)
 {
     static const auto setHandler = Find<SetIOErrorHandlerFunction>(RTLD_DEFAULT, "XSetIOErrorHandler");
     static const auto setExitHandler = Find<SetIOErrorExitHandlerFunction>(RTLD_DEFAULT, "XSetIOErrorExitHandler");
+    static const auto setErrorHandler = Find<SetErrorHandlerFunction>(RTLD_DEFAULT, "XSetErrorHandler");
     // An Xlib without exit handlers keeps its own handling.
     if (setHandler == nullptr || setExitHandler == nullptr) return;
     setExitHandler(display, &OnIoErrorExit, nullptr);
     setHandler(&OnIoError);
+    static std::once_flag errorHandlerSet;
+    std::call_once(errorHandlerSet, [] {
+        if (setErrorHandler != nullptr) g_previousErrorHandler.store(setErrorHandler(&OnXError));
+    });
+}
+
+// The X connection under an SDL window; null on other display servers.
+Display* XConnectionOf(SDL_Window* window)
+{
+    if (window == nullptr) return nullptr;
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return nullptr;
+    return info.info.x11.display;
 }
 
 }  // namespace
 
 bool IsDisplayLost() { return g_lost.load(); }
+
+DisplayHold::DisplayHold(SDL_Window* window)
+{
+    Display* display = XConnectionOf(window);
+    if (display != nullptr && XLockFunction() != nullptr && XUnlockFunction() != nullptr) {
+        XLockFunction()(display);
+        display_ = display;
+    }
+}
+
+DisplayHold::~DisplayHold()
+{
+    if (display_ != nullptr) XUnlockFunction()(static_cast<Display*>(display_));
+}
 
 }  // namespace platform
 

@@ -174,7 +174,7 @@ int GetMessage(WindowMessage& out)
             continue;
         }
         SDL_Event event;
-        if (SDL_WaitEvent(&event) == 0) return -1;
+        if (!WaitForEvent(event)) return -1;
         WindowMessage quit;
         if (Translate(event, quit)) {
             out = quit;

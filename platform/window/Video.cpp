@@ -19,6 +19,9 @@ std::recursive_mutex g_lock;
 int32_t g_starts = 0;
 std::string g_startError;
 
+// How often the pump looks at the event queue over a lost display.
+constexpr uint32_t kLostDisplayPollMs = 10;
+
 // SDL's drivers that show nothing: when no display server answers, SDL
 // falls back to them and the program would run without a window.
 bool IsWindowlessDriver(const char* driver)
@@ -105,6 +108,16 @@ bool PostQuitEvent()
     SDL_Event event{};
     event.type = SDL_QUIT;
     return SDL_PushEvent(&event) == 1;
+}
+
+bool WaitForEvent(SDL_Event& event)
+{
+    while (IsDisplayLost()) {
+        const int taken = SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
+        if (taken != 0) return taken > 0;
+        SDL_Delay(kLostDisplayPollMs);
+    }
+    return SDL_WaitEvent(&event) != 0;
 }
 
 bool GetDesktopSize(int32_t& width, int32_t& height)

@@ -2,6 +2,8 @@
 // video subsystem, brought up and taken down in matched pairs.
 #pragma once
 
+#include <SDL2/SDL_events.h>
+
 #include <cstdint>
 #include <string>
 
@@ -27,6 +29,11 @@ void ReleaseThreadVideoState();
 // Any thread: queues SDL's quit event while the video system is started
 // (never racing its shutdown); false otherwise.
 bool PostQuitEvent();
+// The message pump's wait for the next SDL event (SDL_WaitEvent). Over a lost
+// display SDL's wait would go on using the dead connection: only the events
+// already queued (those the program posts itself) are taken then, the queue
+// being looked at again every few milliseconds. False when SDL fails.
+bool WaitForEvent(SDL_Event& event);
 
 // The size of the desktop of display 0; false (sizes untouched) when the
 // video system is not started or the display cannot be asked.

@@ -12,11 +12,14 @@
 #include "engine/render/TxVertexBuffer.h"
 
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <cstring>
+#include <future>
 #include <map>
 #include <set>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -384,6 +387,33 @@ TEST_F(OpenGLRender, ListStaysAliveUntilTheEndOfTheNextFrame)
     EXPECT_TRUE(watched.Lock());  // held by the processor through frame n + 1
     RunFrame(TxPointer<TxRenderList>(new TxRenderList()));
     EXPECT_FALSE(watched.Lock());
+}
+
+// The render thread holds the window's display connection while it draws,
+// but not while a callback runs: a callback may wait for another thread that
+// makes a call through that connection (as the display-mode requests wait
+// for the main thread), which would otherwise never return.
+TEST_F(OpenGLRender, ACallbackMayWaitForAThreadUsingTheDisplay)
+{
+    std::promise<void> done;
+    std::future<void> finished = done.get_future();
+    std::thread other;
+    bool called = false;
+    OnRenderThread waitForOther{[&] {
+        other = std::thread([&] {
+            SDL_SetWindowTitle(window_, "render test, retitled");
+            done.set_value();
+        });
+        called = finished.wait_for(std::chrono::seconds(60)) == std::future_status::ready;
+    }};
+    const float black[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+    TxPointer<TxRenderList> list(new TxRenderList());
+    list->Clear(kTxClearColour, black, 1.0f, 0);
+    Call(*list, waitForOther);
+    list->Clear(kTxClearColour, black, 1.0f, 0);
+    RunFrame(list);
+    if (other.joinable()) other.join();
+    EXPECT_TRUE(called) << "the other thread's call waited for the render thread";
 }
 
 // A texture whose filter was changed after another texture set the unit's

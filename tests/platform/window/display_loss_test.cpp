@@ -1,0 +1,134 @@
+// The X server goes away under a process that draws into its window with
+// OpenGL on a thread of its own while its main thread pumps SDL's events.
+// Whichever thread notices the loss first, the process must not hang (Xlib
+// keeps the connection locked for the thread that met the loss), crash or be
+// ended by Xlib (requests on the dead connection), and the drawing thread's
+// next frame must learn of the loss instead of drawing. Each case runs in a
+// process of its own: the loss is the process's for good.
+#include "TestDisplay.h"
+
+#include "platform/window/CloseRequest.h"
+#include "platform/window/DisplayConnection.h"
+#include "platform/window/Video.h"
+#include "platform/window/WindowGL.h"
+
+#include <GL/gl.h>
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+// Who notices the loss first.
+enum class FirstToNotice { kPump, kDrawingThread, kEither };
+
+// A flag one thread raises and another waits for.
+class Latch {
+public:
+    void Raise()
+    {
+        std::lock_guard<std::mutex> guard(lock_);
+        raised_ = true;
+        changed_.notify_all();
+    }
+    void Wait()
+    {
+        std::unique_lock<std::mutex> guard(lock_);
+        changed_.wait(guard, [this] { return raised_; });
+    }
+
+private:
+    std::mutex lock_;
+    std::condition_variable changed_;
+    bool raised_ = false;
+};
+
+// One frame the way the render thread draws it: the drawing under the hold
+// of the window's connection, then the swap. False once the display is lost.
+bool DrawFrame(SDL_Window* window)
+{
+    {
+        platform::DisplayHold hold(window);
+        if (!hold.Usable()) return false;
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    return platform::SwapGLWindow(window);
+}
+
+// Exit status of the scenario's process: 0 when all went as it should.
+enum Outcome { kFine = 0, kNoWindow = 2, kNotLost = 3, kDrewAfterLoss = 4 };
+
+[[noreturn]] void LoseTheDisplay(FirstToNotice first)
+{
+    // A hang is a failure, not a stuck test.
+    alarm(60);
+    testdisplay::Server server;
+    if (server.Name().empty()) std::_Exit(kNoWindow);
+    setenv("DISPLAY", server.Name().c_str(), 1);
+    unsetenv("WAYLAND_DISPLAY");
+    if (!platform::InitVideo()) std::_Exit(kNoWindow);
+    SDL_Window* window = SDL_CreateWindow("loss", 0, 0, 64, 64, SDL_WINDOW_OPENGL);
+    SDL_GLContext context = window != nullptr ? SDL_GL_CreateContext(window) : nullptr;
+    if (context == nullptr) std::_Exit(kNoWindow);
+    SDL_GL_MakeCurrent(window, nullptr);
+
+    Latch drewFirst;
+    Latch mayGoOn;
+    bool drewAfterLoss = false;
+    std::thread drawing([&] {
+        if (!platform::MakeGLCurrent(window, context) || !DrawFrame(window)) std::_Exit(kNoWindow);
+        drewFirst.Raise();
+        if (first != FirstToNotice::kEither) mayGoOn.Wait();
+        while (DrawFrame(window)) {
+            if (first == FirstToNotice::kPump) drewAfterLoss = true;
+        }
+        platform::MakeGLCurrent(window, nullptr);
+        platform::ReleaseThreadVideoState();
+    });
+    drewFirst.Wait();
+    server.Kill();
+    if (first == FirstToNotice::kDrawingThread) {
+        mayGoOn.Raise();
+        drawing.join();
+    }
+    // The pump: SDL's wait notices the loss (or has it from the drawing
+    // thread), and its next pump goes through the dead connection.
+    SDL_Event event;
+    while (!platform::IsDisplayLost()) SDL_WaitEvent(&event);
+    SDL_PumpEvents();
+    if (first != FirstToNotice::kDrawingThread) {
+        mayGoOn.Raise();
+        drawing.join();
+    }
+    if (!platform::TakeWindowCloseRequest()) std::_Exit(kNotLost);
+    std::fflush(stderr);
+    std::_Exit(drewAfterLoss ? kDrewAfterLoss : kFine);
+}
+
+TEST(DisplayLoss, TheDrawingThreadAndThePumpBothGetPastTheLoss)
+{
+    if (access("/usr/bin/Xvfb", X_OK) != 0) GTEST_SKIP() << "Xvfb is not available";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const struct {
+        const char* name;
+        FirstToNotice first;
+    } cases[] = {
+        {"the pump notices first, the drawing thread's next frame is not drawn", FirstToNotice::kPump},
+        {"the drawing thread notices first, the pump's next call returns", FirstToNotice::kDrawingThread},
+        {"both at once", FirstToNotice::kEither},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EXIT(LoseTheDisplay(c.first), ::testing::ExitedWithCode(kFine),
+                    "lost the connection to the display \":[0-9]+\"");
+    }
+}
+
+}  // namespace
