@@ -13,3 +13,16 @@ int32_t TxInputManager::GetControllers(std::vector<TxPointer<TxController>>& con
     for (const TxPointer<TxController>& controller : controllers_) controllers.push_back(controller);
     return static_cast<int32_t>(controllers_.size());
 }
+
+TxPointer<TxController> TxInputManager::GetPlayerController(int32_t slot)
+{
+    platform::ScopedLock hold(controllerLock_);
+    if (slot < 0 || slot >= kPlayerSlots) return TxPointer<TxController>();
+    return playerControllers_[slot];
+}
+
+void TxInputManager::SetPlayerController(int32_t slot, const TxPointer<TxController>& controller)
+{
+    platform::ScopedLock hold(controllerLock_);
+    if (slot >= 0 && slot < kPlayerSlots) playerControllers_[slot] = controller;
+}

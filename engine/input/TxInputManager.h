@@ -31,6 +31,10 @@ public:
     // Appends a handle to every connected controller; answers the number
     // appended. Any thread.
     int32_t GetControllers(std::vector<TxPointer<TxController>>& controllers);
+    // The controller of a player slot (0..3); empty when the slot has none.
+    TxPointer<TxController> GetPlayerController(int32_t slot);
+    // Binds a controller to a player slot (an empty handle frees it).
+    void SetPlayerController(int32_t slot, const TxPointer<TxController>& controller);
 
     TxEventList<TxPointer<TxController>>& ControllerConnectedEvents() { return connected_; }
     TxEventList<TxControllerRemovedEvent>& ControllerDisconnectedEvents() { return disconnected_; }
@@ -41,6 +45,8 @@ protected:
     platform::CriticalSection controllerLock_;
     std::vector<TxPointer<TxController>> controllers_;
     std::map<int32_t, uint64_t> controllerUsers_;
+    static constexpr int32_t kPlayerSlots = 4;
+    TxPointer<TxController> playerControllers_[kPlayerSlots];
 
 private:
     TxEventList<TxPointer<TxController>> connected_;

@@ -34,4 +34,15 @@ void reset_global_variables(GlobalVariables& table)
 
 void reset_global_variables() { reset_global_variables(global_variables()); }
 
+void release_global_variables()
+{
+    GlobalVariables& table = global_variables();
+    if (table.values) {
+        value_destroy_range(table.values, table.values + table.count);
+        delete[] table.values;
+    }
+    table.values = nullptr;
+    table.count = 0;
+}
+
 }  // namespace gml

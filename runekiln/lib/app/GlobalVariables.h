@@ -20,5 +20,7 @@ GlobalVariables& global_variables();
 // the configured global count with every value Undefined.
 void reset_global_variables(GlobalVariables& table);
 void reset_global_variables();
+// Destroys every value of the table and frees it (the table is left empty).
+void release_global_variables();
 
 }  // namespace gml

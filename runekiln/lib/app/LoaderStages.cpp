@@ -18,9 +18,11 @@
 #include "runekiln/lib/handles/HandleRegistry.h"
 #include "runekiln/lib/input/InputManager.h"
 #include "runekiln/lib/instance/InstanceManager.h"
+#include "runekiln/lib/app/RuntimeConfig.h"
 #include "runekiln/lib/resources/ResourceDatabase.h"
-#include "runekiln/lib/rooms/RoomManager.h"
+#include "runekiln/lib/resources/RoomManager.h"
 #include "runekiln/lib/sprites/SpriteManager.h"
+#include "runekiln/lib/state/GameStart.h"
 #include "runekiln/lib/storage/FileHandleTable.h"
 #include "runekiln/lib/text/FontManager.h"
 #include "runekiln/lib/value/GMLValue.h"
@@ -153,7 +155,7 @@ bool LoadButtonImages(RunekilnLoader&)
 template <void (*Read)(const TxString&), const char* Suffix>
 bool ReadTable(RunekilnLoader& loader)
 {
-    Read(TablePath(loader.DataFileName(Suffix)));
+    Read(loader.DataFileName(Suffix));
     return true;
 }
 
@@ -205,11 +207,7 @@ bool StartTheGame(RunekilnLoader&)
 
 bool EndTheGame(RunekilnLoader&)
 {
-    if (InstanceManager* instances = InstanceManager::Instance()) {
-        instances->DestroyAll();
-        instances->FlushDestroyQueue();
-    }
-    destroy_runtime_pools();
+    EndGame();
     return true;
 }
 
@@ -254,7 +252,7 @@ bool create_managers()
     RoomManager::Create();
     ResourceDatabase::Create();
     loader_hooks::create_atlas_manager();
-    SpriteManager::Create();
+    SpriteManager::Create(runtime_config().SpriteCount());
     InstanceManager::Create();
     InputManager::Create();
     CollisionManager::Create();

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -38,7 +39,7 @@ std::vector<uint8_t> ReadAll(const fs::path& path)
 fs::path ProgramPath() { return fs::read_symlink("/proc/self/exe").parent_path() / "qwv2"; }
 
 // Starts the program with its own home folder as home and working folder.
-pid_t Start(const fs::path& home)
+pid_t Start(const fs::path& home, const char* option = nullptr)
 {
     const std::string program = ProgramPath().string();
     const pid_t pid = fork();
@@ -46,7 +47,7 @@ pid_t Start(const fs::path& home)
         setenv("HOME", home.c_str(), 1);
         unsetenv("XDG_DOCUMENTS_DIR");
         if (chdir(home.c_str()) != 0) _exit(126);
-        execl(program.c_str(), "qwv2", static_cast<char*>(nullptr));
+        execl(program.c_str(), "qwv2", option, static_cast<char*>(nullptr));
         _exit(127);
     }
     return pid;
@@ -109,5 +110,55 @@ TEST(Program, FirstStartWritesWindowSettingsAndSigtermEndsCleanly)
     EXPECT_EQ(WEXITSTATUS(status), 0);
     fs::remove_all(home);
 }
+
+// The demo content as the program finds it, with its rooms table whole,
+// missing or cut short: the data archive in the content folder and in the
+// working folder.
+bool WriteDemoContent(const fs::path& home, const std::string& rooms)
+{
+    const std::string tool = std::string(RK_SOURCE_DIR) + "/tools/content/";
+    const fs::path tables = home / "tables";
+    std::string build = std::string("'") + RK_PYTHON + "' '" + tool + "content_set.py' build --json '" + tool +
+                        "demo.json' --out '" + tables.string() + "'";
+    if (std::system(build.c_str()) != 0) return false;
+    const fs::path roomsFile = tables / "GL" / "qwv2_rooms.bin";
+    if (rooms == "missing") fs::remove(roomsFile);
+    if (rooms == "truncated") fs::resize_file(roomsFile, fs::file_size(roomsFile) / 2);
+    fs::create_directories(home / "Content");
+    for (const fs::path& archive : {home / "Content" / "qwv2_data_desktop.wad", home / "qwv2_data_desktop.wad"}) {
+        std::string pack = std::string("'") + RK_PYTHON + "' '" + tool + "wad.py' wad --out '" + archive.string() +
+                           "' --dir '" + tables.string() + "'";
+        if (std::system(pack.c_str()) != 0) return false;
+    }
+    return true;
+}
+
+class ProgramOnDemoContent : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ProgramOnDemoContent, OpenGLRunEndsCleanlyOnSigterm)
+{
+    REQUIRE_TEST_DISPLAY();
+    ASSERT_TRUE(fs::exists(ProgramPath())) << "build the qwv2 target first";
+    const fs::path home = fs::temp_directory_path() / ("qwv2_demo_" + std::string(GetParam()) + "_" +
+                                                       std::to_string(getpid()));
+    fs::remove_all(home);
+    fs::create_directories(home);
+    ASSERT_TRUE(WriteDemoContent(home, GetParam()));
+    const fs::path settings = home / "Documents" / "My Games" / "Quillwave2" / "window.dat";
+
+    const pid_t pid = Start(home, "-gl");
+    ASSERT_GT(pid, 0);
+    const bool started = WaitForStart(pid, settings);
+    EXPECT_TRUE(started);
+    kill(pid, SIGTERM);
+    const int status = WaitForExit(pid, std::chrono::seconds(started ? 60 : 1));
+    ASSERT_NE(status, -1) << "did not end after SIGTERM";
+    EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    fs::remove_all(home);
+}
+
+INSTANTIATE_TEST_SUITE_P(RoomsTables, ProgramOnDemoContent, ::testing::Values("whole", "missing", "truncated"),
+                         [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
