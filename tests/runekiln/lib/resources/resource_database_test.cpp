@@ -348,6 +348,13 @@ TEST_F(Lookups, AncestryFollowsParentsAndStopsAtLoops)
                         {1, 2, false}, {3, 0, false}, {7, 7, false}};
     for (const Row& r : rows) EXPECT_EQ(database_.IsAncestor(r.object, r.ancestor), r.expected) << r.object << r.ancestor;
 
+    // A parent without a record ends the chain.
+    ResourceDatabase orphan(kCounts);
+    std::vector<uint8_t> bytes = objects_file(7).data;
+    ASSERT_TRUE(read_bytes(orphan, &ResourceDatabase::ReadObjects, bytes, bytes.size()));
+    EXPECT_TRUE(orphan.IsAncestor(3, 3));
+    EXPECT_FALSE(orphan.IsAncestor(3, 7));
+
     // A parent loop (0 <- 1 <- 2 <- 3, and 3's parent 2 would close nothing;
     // 0's parent set to 3 closes one) ends where an object repeats.
     ResourceDatabase looped(kCounts);
