@@ -1,3 +1,5 @@
+import contextlib
+import io
 import os
 import struct
 import tempfile
@@ -120,6 +122,20 @@ class ContentSetTest(unittest.TestCase):
                 self.assertGreater(len(lines), 1)
         self.assertIn("sprite 560 sprDemoParent: 32x32 origin 16,16 frames 2",
                       resource_tables.dump("sprites", entries["GL/qwv2_sprites.bin"]))
+
+    def test_command_line_builds_and_dumps(self):
+        with tempfile.TemporaryDirectory() as folder:
+            self.assertEqual(content_set.main(["build", "--json", prepare.DEMO, "--out", folder]), 0)
+            path = os.path.join(folder, "GL", "qwv2_rooms.bin")
+            printed = io.StringIO()
+            with contextlib.redirect_stdout(printed):
+                self.assertEqual(content_set.main(["dump", "rooms", path]), 0)
+            self.assertIn("order: 40 41 42", printed.getvalue())
+            broken = os.path.join(folder, "broken.json")
+            with open(broken, "w", encoding="utf-8") as f:
+                f.write('{"rooms": [{"index": 400}]}')
+            with contextlib.redirect_stderr(io.StringIO()):
+                self.assertEqual(content_set.main(["build", "--json", broken, "--out", folder]), 1)
 
     def test_dump_of_a_short_file_says_so(self):
         data = resource_tables.build_rooms([{"index": 0, "order": 0}], 1)

@@ -13,6 +13,7 @@ name in front of each table's suffix.
 
 Command line:
     content_set.py build --json FILE --out FOLDER    writes the tables as files
+    content_set.py dump KIND FILE                    prints a table file
 """
 import argparse
 import json
@@ -66,7 +67,12 @@ def main(argv=None):
     b = sub.add_parser("build", help="write the tables of a description")
     b.add_argument("--json", required=True)
     b.add_argument("--out", required=True)
+    d = sub.add_parser("dump", help="print a table file")
+    d.add_argument("kind", choices=resource_tables.KINDS)
+    d.add_argument("file")
     args = parser.parse_args(argv)
+    if args.command == "dump":
+        return resource_tables.main(["dump", args.kind, args.file])
     try:
         entries = build_tables(load(args.json))
     except resource_tables.TableError as error:
