@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "Software/Code/app/LevelJump.h"
 #include "Software/Code/app/QWV2ActionMap.h"
 #include "Software/Code/app/QWV2Application.h"
 #include "Software/Code/progress/SteamLeaderboard.h"
+#include "engine/files/FileTestSupport.h"
+#include "engine/files/TxFile.h"
+#include "engine/files/TxFileSystem.h"
+#include "engine/files/TxPCFileSystem.h"
 #include "engine/input/TxInputManager.h"
 #include "runekiln/lib/app/GlobalVariables.h"
 #include "runekiln/lib/app/RKSaveManager.h"
@@ -240,6 +246,51 @@ TEST_F(GameApplication, LevelJumpsRestartInTheRoomOfTheirGlobal)
 TEST(GameHooks, SplashImageWithoutALanguageIsTheEnglishOne)
 {
     EXPECT_EQ(splash_image_name().ToStdString(), "splash_en.png");
+}
+
+// The patch archive beside the data archive is searched first.
+std::string read_archive_file(const char* path)
+{
+    TxPointer<TxFile> file = TxFile::Open(TxString(path), kTxFileRead, true);
+    if (!file || !file->IsReady()) return "<none>";
+    std::string text(static_cast<size_t>(file->GetSize()), '\0');
+    file->Read(text.data(), static_cast<uint32_t>(text.size()));
+    return text;
+}
+
+TEST(GameHooks, ThePatchArchiveWinsOverTheDataArchive)
+{
+    filetest::TempFolder folder;
+    filetest::WriteFile(folder / "a", "data");
+    filetest::WriteFile(folder / "b", "data-b");
+    filetest::WriteFile(folder / "c", "patch");
+    const std::string tool = std::string("'") + RK_PYTHON + "' '" + RK_SOURCE_DIR + "/tools/content/wad.py' wad --out '";
+    ASSERT_EQ(std::system((tool + folder / "qwv2_data_desktop.wad' --file GL/a=" + folder / "a" + " --file GL/b=" +
+                           folder / "b").c_str()),
+              0);
+    TxString saved = TxFileSystem::GetRootPath(kTxMountContent);
+    TxFileSystem::SetRootPath(kTxMountContent, TxString(folder.Path().c_str()), true);
+    TxFileSystem::Create<TxPCFileSystem>();
+    TxFileSystem* files = TxFileSystem::Instance();
+    ASSERT_TRUE(files->CreateMount(kTxMountContent));
+    const TxString dataPath("content:qwv2_data_desktop.wad");
+
+    struct Case {
+        bool patch;
+        const char* a;
+    };
+    for (Case c : {Case{false, "data"}, Case{true, "patch"}}) {
+        if (c.patch)
+            ASSERT_EQ(std::system((tool + folder / "qwv2_patch_desktop.wad' --file GL/a=" + folder / "c").c_str()), 0);
+        TxPointer<TxMount> archive = files->CreateFileMount(TxString("archive"), kTxFileMountArchive, dataPath);
+        ASSERT_TRUE(archive);
+        files->RegisterMount(archive);
+        mount_patch_archive(archive, dataPath);
+        EXPECT_EQ(read_archive_file("archive:GL/a"), c.a);
+        EXPECT_EQ(read_archive_file("archive:GL/b"), "data-b");
+    }
+    TxFileSystem::Destroy();
+    TxFileSystem::SetRootPath(kTxMountContent, saved, true);
 }
 
 }  // namespace
