@@ -180,6 +180,7 @@ TEST_F(InstanceBuiltinsTest, ActivationSelectsByAllObjectOrId)
     EXPECT_FALSE(self->core->deactivated);
 
     GMLValue text;
+    value_clear(&text);
     value_set_string(&text, TxString("0"));
     instance_activate_object(&text);
     EXPECT_EQ(Manager().Deactivated().size(), 2u) << "a string selects nothing";
