@@ -19,8 +19,10 @@
 #include "runekiln/lib/handles/HandleRegistry.h"
 #include "runekiln/lib/input/InputManager.h"
 #include "runekiln/lib/instance/GMLInstance.h"
+#include "runekiln/lib/instance/GMLInstanceCore.h"
 #include "runekiln/lib/instance/InstanceManager.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
+#include "runekiln/lib/object/InstanceList.h"
 #include "runekiln/lib/resources/AtlasManager.h"
 #include "runekiln/lib/resources/BinaryFileReader.h"
 #include "runekiln/lib/resources/ResourceDatabase.h"
@@ -178,7 +180,9 @@ struct Bytes {
         std::string blob;
         for (int32_t i = 0; i < count; ++i) {
             offsets.push_back(static_cast<int32_t>(blob.size()));
-            blob += "n" + std::to_string(i) + '\0';
+            blob.push_back('n');
+            blob.append(std::to_string(i));
+            blob.push_back('\0');
         }
         I32(static_cast<int32_t>(blob.size()));
         data.insert(data.end(), blob.begin(), blob.end());
@@ -187,13 +191,6 @@ struct Bytes {
 };
 
 constexpr ResourceCounts kGame{69, 94, 2334, 387, 157, 4079};
-
-std::vector<int32_t> identity(int32_t n)
-{
-    std::vector<int32_t> v(static_cast<size_t>(n));
-    for (int32_t i = 0; i < n; ++i) v[static_cast<size_t>(i)] = i;
-    return v;
-}
 
 // int32 words per record (after the index), name offset at `nameAt`.
 Bytes standard_table(int32_t count, int32_t recordBytes, int32_t nameAt, bool withData)

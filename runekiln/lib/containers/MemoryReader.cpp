@@ -60,6 +60,18 @@ bool MemoryReader::Read(void* destination, int32_t n)
     return false;
 }
 
+bool MemoryReader::Skip(int32_t n)
+{
+    if (n <= 0) return n == 0;
+    MemoryBuffer* b = buffer_;
+    if (b && b->data && b->position >= 0 && b->position <= b->length && n <= b->length - b->position) {
+        b->position += n;
+        return true;
+    }
+    if (b) b->position = b->length;
+    return false;
+}
+
 bool MemoryReader::ReadU32(uint32_t& value)
 {
     uint8_t bytes[4];

@@ -631,13 +631,13 @@ bool RoomManager::SkipRooms(MemoryReader& reader)
     }
 }
 
-bool RoomManager::LoadRooms(MemoryReader& reader)
+bool RoomManager::LoadRooms(MemoryReader& reader, bool checked)
 {
     // Checked first, so a damaged part leaves the rooms as they are.
     MemoryBuffer* buffer = reader.Buffer();
     if (!buffer) return false;
     int32_t start = buffer->position;
-    if (!SkipRooms(reader)) {
+    if (!checked && !SkipRooms(reader)) {
         buffer->position = start;
         return false;
     }
@@ -668,12 +668,15 @@ bool RoomManager::LoadRooms(MemoryReader& reader)
         auto* room = new ResidentRoom(static_cast<int32_t>(word));
         arenaRooms_[static_cast<size_t>(slot)] = room;
         room->Init(static_cast<int32_t>(word), base, kArenaBytes, slot, serial_++);
-        if (!room->Read(reader)) {
+        // The room made current keeps its instances parked in memory; the
+        // others save them into their arenas.
+        bool current = static_cast<int32_t>(word) == savedCurrent;
+        if (!room->Read(reader, current)) {
             FreeResidentRoom(room);
             return false;
         }
         if (room->persistent) TableEntry(room->roomIndex) = room;
-        if (room->roomIndex == savedCurrent) {
+        if (current) {
             room->Resume();
             remembered = room;
         }

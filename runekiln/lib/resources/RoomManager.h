@@ -107,9 +107,10 @@ public:
     // one) as index and its own saved form, then 0xDEADBEEF.
     bool SaveRooms(MemoryWriter& writer);
     // Replaces every resident room by the saved ones and makes the saved
-    // current room current again. The whole part is checked first: a
-    // truncated or damaged part changes nothing (false).
-    bool LoadRooms(MemoryReader& reader);
+    // current room current again. The whole part is checked first (unless
+    // the caller did: `checked`): a truncated or damaged part changes
+    // nothing (false).
+    bool LoadRooms(MemoryReader& reader, bool checked = false);
     // Reads past the part, checking it; false when it is truncated, damaged
     // or holds more rooms than there are arenas.
     static bool SkipRooms(MemoryReader& reader);

@@ -313,7 +313,7 @@ bool ResidentRoom::Skip(MemoryReader& reader)
     return true;
 }
 
-bool ResidentRoom::Read(MemoryReader& reader)
+bool ResidentRoom::Read(MemoryReader& reader, bool keepParked)
 {
     SavedRoomHead head;
     if (!read_head(reader, head)) return false;
@@ -334,7 +334,7 @@ bool ResidentRoom::Read(MemoryReader& reader)
     }
     if (!layers.Read(reader)) return false;
     if (!ReadParked(reader)) return false;
-    SaveInstances();
+    if (!keepParked) SaveInstances();
     return true;
 }
 

@@ -74,8 +74,9 @@ public:
     bool Write(MemoryWriter& writer, bool isCurrent);
     // Reads that part into this (freshly initialised) room: its state is
     // kept, its tile layers read, its instances parked and saved into the
-    // parked area. False when the part is truncated or damaged.
-    bool Read(MemoryReader& reader);
+    // parked area (or, for a room about to be resumed, kept parked in
+    // memory). False when the part is truncated or damaged.
+    bool Read(MemoryReader& reader, bool keepParked = false);
     // Reads past such a part, checking it; false when it is truncated,
     // damaged, or names a room the game data does not have.
     static bool Skip(MemoryReader& reader);

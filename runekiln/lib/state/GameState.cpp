@@ -39,14 +39,7 @@ TxString without_backslash(const GMLValue* name)
     return TxString(view);
 }
 
-bool skip_value(MemoryReader& reader)
-{
-    GMLValue scratch;
-    value_clear(&scratch);
-    bool ok = value_deserialise(&scratch, reader);
-    value_release(&scratch);
-    return ok;
-}
+bool skip_value(MemoryReader& reader) { return value_skip(reader); }
 
 void free_table(GlobalVariables& table)
 {
@@ -176,7 +169,7 @@ bool LoadGameState()
     if (SurfaceTable* surfaces = SurfaceTable::Instance()) surfaces->ReleaseAllSurfaces();
 
     ok = ok && each_pool(*registry, [&](auto& pool) { return pool.Load(reader); });
-    ok = ok && instances->LoadIds(reader) && rooms->LoadRooms(reader);
+    ok = ok && instances->LoadIds(reader) && rooms->LoadRooms(reader, true);
     registry->Textures().Clear();
     platform::CSrand(static_cast<uint32_t>(std::time(nullptr)));
     return ok;

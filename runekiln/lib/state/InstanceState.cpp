@@ -24,14 +24,7 @@ bool object_known(int32_t objectIndex)
     return database && database->HasObject(objectIndex);
 }
 
-bool skip_value(MemoryReader& reader)
-{
-    GMLValue scratch;
-    value_clear(&scratch);
-    bool ok = value_deserialise(&scratch, reader);
-    value_release(&scratch);
-    return ok;
-}
+bool skip_value(MemoryReader& reader) { return value_skip(reader); }
 
 void release_record(GMLInstance* instance)
 {

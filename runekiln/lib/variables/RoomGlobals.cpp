@@ -91,13 +91,8 @@ bool read_room_state_globals(MemoryReader& reader)
 bool skip_room_state_globals(MemoryReader& reader)
 {
     constexpr int32_t kCount = static_cast<int32_t>(sizeof kScalarState / sizeof kScalarState[0]) + kRoomArrayGlobalCount;
-    for (int32_t i = 0; i < kCount; ++i) {
-        GMLValue scratch;
-        value_clear(&scratch);
-        bool ok = value_deserialise(&scratch, reader);
-        value_release(&scratch);
-        if (!ok) return false;
-    }
+    for (int32_t i = 0; i < kCount; ++i)
+        if (!value_skip(reader)) return false;
     return true;
 }
 
