@@ -3,6 +3,7 @@
 // its frames enter the first room, change rooms and save and load the game.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -13,6 +14,7 @@
 #include "engine/files/TxFileSystem.h"
 #include "runekiln/lib/app/GlobalVariables.h"
 #include "runekiln/lib/app/RuntimeConstants.h"
+#include "runekiln/lib/builtins/GameBuiltins.h"
 #include "runekiln/lib/events/EventRegistry.h"
 #include "runekiln/lib/instance/GMLInstance.h"
 #include "runekiln/lib/instance/GMLInstanceCore.h"
@@ -192,6 +194,19 @@ TEST_P(DemoContent, TheFirstRoomIsEnteredOnlyWithItsRoomsTable)
     EXPECT_EQ(Current(), 41);
     EXPECT_EQ(Live(), (std::vector<int32_t>{100010, 100011}));
     EXPECT_EQ(gml::value_number(Mark(100010)), 6.0);
+
+    // A restart goes back to the first room and starts the game again.
+    gml::GMLValue restarted;
+    gml::game_restart(&restarted);
+    journal().clear();
+    app_->Frame();  // the request is acted on
+    app_->Frame();  // the first room is entered
+    EXPECT_EQ(Current(), 40);
+    EXPECT_EQ(Live(), (std::vector<int32_t>{100001, 100002, 100003, 100004}));
+    EXPECT_NE(std::find(journal().begin(), journal().end(), "game start 100004"), journal().end());
+    GoTo(41);
+    app_->Frame();
+    EXPECT_EQ(gml::value_tag(Mark(100010)), gml::ValueTag::Undefined) << "the kept room was freed by the restart";
 }
 
 INSTANTIATE_TEST_SUITE_P(RoomsTables, DemoContent,
