@@ -1,3 +1,22 @@
+# How the project's libraries and test programs are made.
+#
+# Every library and test program is a unity (jumbo) build: CMake compiles its
+# sources in batches of RK_UNITY_BATCH_SIZE files, each batch one translation
+# unit, so the headers they share are read once per batch instead of once per
+# file. Sources must therefore not define file-local names (anonymous
+# namespaces, statics, macros) that clash with another file of the same
+# target.
+
+option(RK_UNITY_BUILD "Compile the sources of each target in unity batches" ON)
+set(RK_UNITY_BATCH_SIZE 16 CACHE STRING "Source files per unity translation unit")
+
+function(rk_unity target)
+  if(RK_UNITY_BUILD)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE BATCH
+                          UNITY_BUILD_BATCH_SIZE ${RK_UNITY_BATCH_SIZE})
+  endif()
+endfunction()
+
 # rk_add_layer(NAME DIR DEPS... [EXCLUDE files...])
 # Builds every .cpp below DIR into the static library NAME. Headers are
 # included by their path from the project root ("engine/core/TxString.h").
@@ -12,6 +31,7 @@ function(rk_add_layer name dir)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_UNPARSED_ARGUMENTS})
+    rk_unity(${name})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR})
@@ -19,12 +39,141 @@ function(rk_add_layer name dir)
   endif()
 endfunction()
 
-# rk_add_test_dirs(ROOT LIB)
+# rk_add_pch(NAME [EXECUTABLE] HEADERS headers...)
+# A target that only precompiles the headers; targets built with the same
+# flags take it over with rk_use_pch instead of compiling their own. A header
+# for executables is made by an executable (they are compiled with -fPIE,
+# libraries with -fPIC, and GCC only uses a header made with the same one).
+function(rk_add_pch name)
+  cmake_parse_arguments(ARG "EXECUTABLE" "" "HEADERS" ${ARGN})
+  set(stub ${CMAKE_BINARY_DIR}/${name}_stub.cpp)
+  if(ARG_EXECUTABLE)
+    set(text "// Compiles the precompiled header of ${name}.\nint main() { return 0; }\n")
+  else()
+    set(text "// Compiles the precompiled header of ${name}.\n")
+  endif()
+  file(CONFIGURE OUTPUT ${stub} CONTENT "${text}")
+  if(ARG_EXECUTABLE)
+    add_executable(${name} ${stub})
+  else()
+    add_library(${name} OBJECT ${stub})
+  endif()
+  # The same include folders and flags as the layers, without depending on
+  # any of them (a layer may take the header over).
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE Threads::Threads rk_thirdparty)
+  target_precompile_headers(${name} PRIVATE ${ARG_HEADERS})
+endfunction()
+
+function(rk_use_pch target pch)
+  target_precompile_headers(${target} REUSE_FROM ${pch})
+endfunction()
+
+# rk_add_game(DIR DEPS... EXCLUDE files... PCH target)
+# The game layer: every folder directly below DIR is one subsystem and
+# becomes the static library game_<folder>; sources directly in DIR (other
+# than the excluded ones) form game_code. A subsystem links the subsystems
+# whose headers it includes ("Software/Code/<folder>/..."), read when CMake
+# configures. The INTERFACE target "game" stands for all of them, and
+# RK_GAME_SUBSYSTEMS lists their libraries.
+function(rk_add_game dir)
+  cmake_parse_arguments(ARG "" "PCH" "EXCLUDE" ${ARGN})
+  set(root ${CMAKE_SOURCE_DIR}/${dir})
+  file(GLOB entries CONFIGURE_DEPENDS LIST_DIRECTORIES true ${root}/*)
+  set(names "")
+  foreach(entry ${entries})
+    if(IS_DIRECTORY ${entry})
+      get_filename_component(folder ${entry} NAME)
+      file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${entry}/*.cpp ${entry}/*.c)
+      file(GLOB_RECURSE files CONFIGURE_DEPENDS ${entry}/*.cpp ${entry}/*.c ${entry}/*.h)
+    else()
+      continue()
+    endif()
+    if(sources)
+      list(APPEND names ${folder})
+      set(sources_${folder} ${sources})
+      set(files_${folder} ${files})
+    endif()
+  endforeach()
+  file(GLOB top CONFIGURE_DEPENDS ${root}/*.cpp ${root}/*.c)
+  foreach(ex ${ARG_EXCLUDE})
+    list(REMOVE_ITEM top ${CMAKE_SOURCE_DIR}/${ex})
+  endforeach()
+  if(top)
+    list(APPEND names code)
+    set(sources_code ${top})
+    file(GLOB files_code CONFIGURE_DEPENDS ${root}/*.cpp ${root}/*.c ${root}/*.h)
+  endif()
+
+  set(libs "")
+  foreach(folder ${names})
+    add_library(game_${folder} STATIC ${sources_${folder}})
+    target_include_directories(game_${folder} PUBLIC ${CMAKE_SOURCE_DIR})
+    target_link_libraries(game_${folder} PUBLIC ${ARG_UNPARSED_ARGUMENTS})
+    rk_unity(game_${folder})
+    if(ARG_PCH)
+      rk_use_pch(game_${folder} ${ARG_PCH})
+    endif()
+    list(APPEND libs game_${folder})
+  endforeach()
+  # Links between subsystems, from their includes.
+  foreach(folder ${names})
+    set(uses "")
+    foreach(f ${files_${folder}})
+      file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]${dir}/")
+      foreach(line ${lines})
+        if(line MATCHES "${dir}/([^/\">]+)/")
+          set(used ${CMAKE_MATCH_1})
+        else()
+          set(used code)
+        endif()
+        if(NOT used STREQUAL folder AND used IN_LIST names)
+          list(APPEND uses game_${used})
+        endif()
+      endforeach()
+    endforeach()
+    list(REMOVE_DUPLICATES uses)
+    if(uses)
+      target_link_libraries(game_${folder} PUBLIC ${uses})
+    endif()
+  endforeach()
+
+  add_library(game INTERFACE)
+  target_link_libraries(game INTERFACE ${libs} ${ARG_UNPARSED_ARGUMENTS})
+  set(RK_GAME_SUBSYSTEMS ${libs} PARENT_SCOPE)
+endfunction()
+
+# The library a test folder links: the layer it sits in, or for the game the
+# subsystem folder it mirrors (the game's own root folder links the whole
+# game).
+function(rk_test_library rel out)
+  if(rel MATCHES "^Software/Code/([^/]+)")
+    set(lib game_${CMAKE_MATCH_1})
+    if(NOT TARGET ${lib})
+      set(lib game)
+    endif()
+  elseif(rel MATCHES "^Software")
+    set(lib game)
+  elseif(rel MATCHES "^tools")
+    # The content tool's C++-visible output: the catalogue headers.
+    set(lib rk_catalogue)
+  elseif(rel MATCHES "^([^/]+)")
+    set(lib ${CMAKE_MATCH_1})
+  endif()
+  if(NOT TARGET ${lib})
+    message(FATAL_ERROR "tests/${rel}: no library ${lib} to test")
+  endif()
+  set(${out} ${lib} PARENT_SCOPE)
+endfunction()
+
+# rk_add_test_dirs(ROOT [PCH target])
 # Every folder below ROOT that holds *_test.cpp files becomes one test
-# executable named after its path (tests/engine/core -> test_engine_core).
+# executable named after its path (tests/engine/core -> test_engine_core),
+# linking only the library it tests (see rk_test_library).
 # Files in tests/support are shared helpers linked into every test program.
 # Tests may run the content tool: RK_SOURCE_DIR and RK_PYTHON name it.
-function(rk_add_test_dirs root lib)
+function(rk_add_test_dirs root)
+  cmake_parse_arguments(ARG "" "PCH" "" ${ARGN})
   file(GLOB_RECURSE tests CONFIGURE_DEPENDS ${root}/*_test.cpp)
   file(GLOB_RECURSE support CONFIGURE_DEPENDS ${root}/support/*.cpp)
   set(dirs "")
@@ -36,13 +185,24 @@ function(rk_add_test_dirs root lib)
   foreach(d ${dirs})
     file(RELATIVE_PATH rel ${root} ${d})
     string(REPLACE "/" "_" tname "test_${rel}")
+    rk_test_library(${rel} lib)
     file(GLOB srcs CONFIGURE_DEPENDS ${d}/*_test.cpp)
     add_executable(${tname} ${srcs} ${support})
-    target_include_directories(${tname} PRIVATE ${root})
-    target_link_libraries(${tname} PRIVATE ${lib} GTest::gtest GTest::gtest_main GTest::gmock)
-    target_compile_definitions(${tname} PRIVATE RK_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
-                               RK_PYTHON="${Python3_EXECUTABLE}")
+    rk_test_settings(${tname} ${root})
+    target_link_libraries(${tname} PRIVATE ${lib})
+    rk_unity(${tname})
+    if(ARG_PCH)
+      rk_use_pch(${tname} ${ARG_PCH})
+    endif()
     gtest_discover_tests(${tname} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                          PROPERTIES TIMEOUT 300)
   endforeach()
+endfunction()
+
+# What every test program (and the test precompiled header) is built with.
+function(rk_test_settings target root)
+  target_include_directories(${target} PRIVATE ${root})
+  target_link_libraries(${target} PRIVATE GTest::gtest GTest::gtest_main GTest::gmock)
+  target_compile_definitions(${target} PRIVATE RK_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+                             RK_PYTHON="${Python3_EXECUTABLE}")
 endfunction()

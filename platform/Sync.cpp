@@ -21,7 +21,10 @@ Semaphore::Semaphore(int32_t initial, int32_t maximum)
 bool Semaphore::Wait(int32_t milliseconds)
 {
     std::unique_lock<std::mutex> lock(mutex_);
-    if (milliseconds < 0) {
+    if (milliseconds == 0) {
+        // A poll: no timed wait (and no clock reading) when nothing is there.
+        if (count_ <= 0) return false;
+    } else if (milliseconds < 0) {
         cv_.wait(lock, [this] { return count_ > 0; });
     } else if (!cv_.wait_for(lock, std::chrono::milliseconds(milliseconds),
                              [this] { return count_ > 0; })) {

@@ -86,7 +86,7 @@ public:
         // recycle the block, so nothing here (nor the object's destructor,
         // which may look at its own block) may touch the block after that.
         block->object = nullptr;
-        delete object;
+        if (object != nullptr) const_cast<std::remove_const_t<T>*>(object)->DeleteAfterLastHandle();
         if (TxAtomicDecrement(&block->weak) == 0) TxControlBlockPool::Global().Free(block);
     }
 

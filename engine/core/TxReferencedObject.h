@@ -62,6 +62,11 @@ public:
     // The object's block, null until the first handle is made.
     TxControlBlock* GetControlBlock() const { return controlBlock_; }
 
+    // Called by the last strong handle once the block has forgotten the
+    // object: deletes it. An object that must die on another thread (a GPU
+    // object, destroyed on the render thread) hands itself over instead.
+    virtual void DeleteAfterLastHandle() { delete this; }
+
 private:
     TxControlBlock* controlBlock_ = nullptr;
 };

@@ -210,7 +210,7 @@ const CaseMap& UpperMap() {
     return map;
 }
 
-bool IsContinuation(unsigned char b) { return (b & 0xC0) == 0x80; }
+bool IsTrailByte(unsigned char b) { return (b & 0xC0) == 0x80; }
 
 // Decodes one well-formed UTF-8 sequence (no over-long forms, no surrogates,
 // nothing above U+10FFFF) at p[0..remaining). Returns its byte count, or 0
@@ -237,7 +237,7 @@ int32_t DecodeUtf8(const unsigned char* p, int32_t remaining, uint32_t& cp) {
     }
     if (remaining < size || p[1] < low || p[1] > high) return 0;
     for (int32_t i = 1; i < size; ++i) {
-        if (!IsContinuation(p[i])) return 0;
+        if (!IsTrailByte(p[i])) return 0;
         cp = (cp << 6) | (p[i] & 0x3F);
     }
     return size;

@@ -26,7 +26,7 @@ const char* const kMountKindNames[] = {"", "content", "config", "savedata", "sys
 const char* const kContentMountName = "content";
 const char* const kSaveDataMountName = "savedata";
 
-TxPointer<TxUser> PrimaryUser()
+TxPointer<TxUser> DialogUser()
 {
     TxPlayerManager* players = TxPlayerManager::Instance();
     if (players == nullptr) return TxPointer<TxUser>();
@@ -249,7 +249,7 @@ void TxFileSystem::OnFileFailure(TxFileEvent* event)
         return;
     }
     if (dialogs == nullptr) return;
-    dialogs->ShowCallbackDialog(PrimaryUser(), event, this, &FailureDialogClosed);
+    dialogs->ShowCallbackDialog(DialogUser(), event, this, &FailureDialogClosed);
 }
 
 void TxFileSystem::OnFailureDialogClosed(const TxPointer<TxDialog>& dialog)
@@ -274,7 +274,7 @@ void TxFileSystem::AskToResetSaveData(const TxFileEvent& event)
     TxFileEvent question = event;
     question.operation = kTxFileOperationReset;
     question.reason = kTxFileReasonReset;
-    dialogs->ShowCallbackDialog(PrimaryUser(), &question, this, &ResetDialogClosed);
+    dialogs->ShowCallbackDialog(DialogUser(), &question, this, &ResetDialogClosed);
 }
 
 void TxFileSystem::OnResetDialogClosed(const TxPointer<TxDialog>& dialog)

@@ -12,7 +12,7 @@
 
 namespace {
 
-platform::CriticalSection& CurrentLock()
+platform::CriticalSection& GraphicsContextLock()
 {
     static platform::CriticalSection lock;
     return lock;
@@ -94,14 +94,14 @@ void TxGraphicsContext::SetCursorMode(bool shown, bool confined)
 void TxGraphicsContext::Acquire()
 {
     device_->Acquire();
-    platform::ScopedLock guard(CurrentLock());
+    platform::ScopedLock guard(GraphicsContextLock());
     CurrentContext() = TxPointer<TxGraphicsContext>(this);
 }
 
 void TxGraphicsContext::Release()
 {
     {
-        platform::ScopedLock guard(CurrentLock());
+        platform::ScopedLock guard(GraphicsContextLock());
         CurrentContext().Release();
     }
     device_->Release();
@@ -173,6 +173,6 @@ TxViewport TxGraphicsContext::GetViewport() const
 
 TxPointer<TxGraphicsContext> TxGraphicsContext::GetCurrent()
 {
-    platform::ScopedLock guard(CurrentLock());
+    platform::ScopedLock guard(GraphicsContextLock());
     return CurrentContext();
 }

@@ -6,6 +6,7 @@
 #include "engine/files/TxPCFileSystem.h"
 #include "engine/files/savedata/TxDelayedSaveDataMount.h"
 #include "engine/input/TxPCInputManager.h"
+#include "engine/render/TxResourceManager.h"
 #include "engine/services/TxDialogManager.h"
 #include "engine/services/TxNetworkManager.h"
 #include "engine/services/TxPlayerManager.h"
@@ -144,11 +145,9 @@ const TxEngineServiceOps kOwnOps[kServiceCount] = {
     /* kServiceEvents */ {&CreateServiceEventManager, &TxSingleton<TxServiceEventManager>::Destroy, nullptr},
     /* kSessions */ {&CreateSessionManager, &TxSingleton<TxSessionManager>::Destroy, &UpdateSessions},
     /* kLeaderboards */ {&CreateLeaderboardManager, &TxSingleton<TxLeaderboardManager>::Destroy, &UpdateLeaderboards},
-    // Not in this build yet: the resource manager (TxResourceManager, also
-    // behind TxCreateResourceManager and TxDestroyResourceManager) and the
-    // audio manager (TxAudioManagerFMOD) plug in here with their create,
-    // destroy and update operations.
-    /* kResources */ {nullptr, nullptr, nullptr},
+    /* kResources */ {&TxSingleton<TxResourceManager>::Create<>, &TxSingleton<TxResourceManager>::Destroy, nullptr},
+    // Not in this build yet: the audio manager (TxAudioManagerFMOD) plugs in
+    // here with its create, destroy and update operations.
     /* kAudio */ {nullptr, nullptr, nullptr},
 };
 

@@ -7,7 +7,7 @@
 
 void TxGameThreadHost::Run()
 {
-    TxRunGameMain();
+    result_ = TxRunGameMain();
     platform::ReleaseThreadVideoState();
     platform::InterlockedStore(&running_, 0);
     if (auto* system = dynamic_cast<TxPCSystemManager*>(TxSystemManager::Instance())) system->OnGameThreadEnded();

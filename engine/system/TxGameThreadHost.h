@@ -14,7 +14,10 @@ public:
     void RequestStop() override;
     void OnDetach() override {}
     bool IsRunning() override;
+    // What the game's main returned; read after the thread was joined.
+    int Result() const { return result_; }
 
 private:
     int32_t running_ = 1;
+    int result_ = 0;
 };

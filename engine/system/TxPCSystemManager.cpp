@@ -1,7 +1,7 @@
 #include "engine/system/TxPCSystemManager.h"
 
 #include "engine/graphics/TxDesktopRect.h"
-#include "engine/graphics/TxRenderContext.h"
+#include "engine/render/TxRenderContext.h"
 #include "engine/input/TxPCInputManager.h"
 #include "engine/system/TxCommandLine.h"
 #include "engine/system/TxDisplayManager.h"
@@ -11,7 +11,9 @@
 #include "engine/system/TxSteamworks.h"
 #include "engine/threads/TxThread.h"
 #include "platform/Atomic.h"
+#include "platform/ErrorReport.h"
 #include "platform/Thread.h"
+#include "platform/window/DisplayConnection.h"
 #include "platform/window/MessageQueue.h"
 #include "platform/window/Video.h"
 #include "platform/window/Window.h"
@@ -45,7 +47,11 @@ TxPCSystemManager::DisplaySettings TxPCSystemManager::ConfiguredSettings()
 
 bool TxPCSystemManager::StartVideo()
 {
-    if (!platform::InitVideo()) return false;
+    if (!platform::InitVideo()) {
+        platform::ReportError("cannot open the display %s: %s", platform::DisplayDescription().c_str(),
+                              platform::VideoStartError().c_str());
+        return false;
+    }
     ++videoStarts_;
     int32_t width = 0;
     int32_t height = 0;
@@ -81,7 +87,9 @@ bool TxPCSystemManager::Shutdown()
     if (TxUseDirect3D()) {
         if (window_ != 0) platform::DestroyWindow(window_);
         platform::UnregisterWindowClass(kWindowClassName);
-    } else {
+    } else if (!platform::IsDisplayLost()) {
+        // Over a lost display the window and its context are left to the
+        // process's end: destroying them waits for answers of the server.
         if (glContext_ != nullptr) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(glContext_));
         if (sdlWindow_ != nullptr) SDL_DestroyWindow(sdlWindow_);
     }
@@ -107,7 +115,8 @@ int TxPCSystemManager::Run()
     AbandonModeRequests();
     thread->Join();
     thread.Release();
-    return 0;
+    if (platform::IsDisplayLost()) return 1;
+    return host.Result();
 }
 
 void TxPCSystemManager::OnGameThreadEnded()

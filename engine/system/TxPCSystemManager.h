@@ -43,8 +43,9 @@ public:
     bool Init() override;
     // Tears down the graphics context, the display manager and the window.
     bool Shutdown() override;
-    // Starts the game thread and pumps messages until it ended; 0, or 1 when
-    // the game thread could not be started.
+    // Starts the game thread and pumps messages until it ended. The game's
+    // main's result (0 when the game ran and ended normally); 1 when the game
+    // thread could not be started or the display was lost under it.
     int Run() override;
     // Render thread: asks the main thread to apply the settings and waits
     // until it did (once the pump has stopped, it no longer waits).

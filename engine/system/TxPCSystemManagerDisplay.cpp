@@ -4,19 +4,12 @@
 #include "engine/system/TxCommandLine.h"
 #include "engine/system/TxDisplayManager.h"
 #include "engine/system/TxPCSystemManager.h"
+#include "engine/system/TxPCWindowStyles.h"
+#include "platform/ErrorReport.h"
 #include "platform/window/MessageQueue.h"
 #include "platform/window/Window.h"
 
 #include <SDL2/SDL.h>
-
-namespace {
-
-constexpr uint32_t kWindowedStyle = 0x16CA0000u;
-constexpr uint32_t kWindowedExStyle = 0x40100u;
-constexpr uint32_t kPopupStyle = 0x96000000u;
-constexpr uint32_t kPopupExStyle = 0x40000u;
-
-}  // namespace
 
 bool TxPCSystemManager::CreateGraphicsDevice()
 {
@@ -51,7 +44,10 @@ bool TxPCSystemManager::CreateGraphicsDevice()
     }
 
     graphicsContext_ = TxPointer<TxGraphicsContext>(new TxGraphicsContext(description));
-    if (!graphicsContext_) return false;
+    if (!graphicsContext_) {
+        platform::ReportError("cannot create the graphics device");
+        return false;
+    }
     graphicsContext_->RefreshDisplayModes();
     const bool deviceReady =
         graphicsContext_->GetDevice()->ResetPresentation(width, height, 0, settings.mode, settings.vsync);
@@ -59,6 +55,8 @@ bool TxPCSystemManager::CreateGraphicsDevice()
     if (!deviceReady) {
         // Without a device nothing can be shown: Init fails and the program
         // ends instead of running blind.
+        platform::ReportError("cannot create the %s graphics device for a window of %d x %d",
+                              direct3D ? "default" : "OpenGL", width, height);
         graphicsContext_.Release();
         return false;
     }

@@ -1,5 +1,5 @@
 // TxPCSystemManager: the main thread's message pump.
-#include "engine/graphics/TxRenderContext.h"
+#include "engine/render/TxRenderContext.h"
 #include "engine/input/TxPCInputManager.h"
 #include "engine/system/TxCommandLine.h"
 #include "engine/system/TxPCSystemManager.h"

@@ -3,6 +3,9 @@
 #include "engine/system/TxCommandLine.h"
 #include "engine/system/TxGameHooks.h"
 #include "engine/system/TxPCSystemManager.h"
+#include "engine/system/TxPCWindowStyles.h"
+#include "platform/ErrorReport.h"
+#include "platform/window/Video.h"
 #include "platform/window/Window.h"
 
 #include <GL/glew.h>
@@ -11,11 +14,7 @@
 
 namespace {
 
-constexpr uint32_t kWindowedStyle = 0x16CA0000u;  // visible, clipping, caption, system menu, minimise box
-constexpr uint32_t kWindowedExStyle = 0x40100u;   // app window, window edge
-constexpr uint32_t kPopupStyle = 0x96000000u;     // popup, visible, clipping
-constexpr uint32_t kPopupExStyle = 0x40000u;      // app window
-constexpr uint32_t kClassStyle = 0x23;            // redraw on resize, own device context
+constexpr uint32_t kClassStyle = 0x23;  // redraw on resize, own device context
 
 }  // namespace
 
@@ -58,7 +57,11 @@ bool TxPCSystemManager::CreateMainWindowDirect3D()
 
     // Creating the window delivers WM_CREATE, which starts Steam.
     window_ = platform::CreateWindowExW(exStyle, kWindowClassName, title.c_str(), style, x, y, outerWidth, outerHeight);
-    if (window_ == 0) return false;
+    if (window_ == 0) {
+        platform::ReportError("cannot create the game window on the display %s: %s",
+                              platform::DisplayDescription().c_str(), SDL_GetError());
+        return false;
+    }
     platform::UpdateWindow(window_);
     return true;
 }
@@ -88,11 +91,18 @@ bool TxPCSystemManager::CreateMainWindowOpenGL()
         fullscreen = SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
     sdlWindow_ = SDL_CreateWindow(title.CStr(), centred, centred, width, height, flags);
-    if (sdlWindow_ == nullptr) return false;
+    if (sdlWindow_ == nullptr) {
+        platform::ReportError("cannot create the game window on the display %s: %s",
+                              platform::DisplayDescription().c_str(), SDL_GetError());
+        return false;
+    }
     SDL_SetWindowFullscreen(sdlWindow_, fullscreen);
 
     SDL_GLContext context = SDL_GL_CreateContext(sdlWindow_);
-    if (context == nullptr) return false;
+    if (context == nullptr) {
+        platform::ReportError("cannot create an OpenGL context for the game window: %s", SDL_GetError());
+        return false;
+    }
     glContext_ = context;
     SDL_GL_MakeCurrent(sdlWindow_, context);
     glewExperimental = GL_TRUE;
@@ -102,7 +112,10 @@ bool TxPCSystemManager::CreateMainWindowOpenGL()
     info.version.major = 2;
     info.version.minor = 0;
     info.version.patch = 4;
-    if (SDL_GetWindowWMInfo(sdlWindow_, &info) != SDL_TRUE) return false;
+    if (SDL_GetWindowWMInfo(sdlWindow_, &info) != SDL_TRUE) {
+        platform::ReportError("cannot reach the game window's native window: %s", SDL_GetError());
+        return false;
+    }
     window_ = info.subsystem == SDL_SYSWM_X11 ? static_cast<platform::WindowHandle>(info.info.x11.window) : 0;
 
     // The render thread takes the context.

@@ -1,5 +1,5 @@
 // The window procedure of the Direct3D back-end's main window.
-#include "engine/graphics/TxRenderContext.h"
+#include "engine/render/TxRenderContext.h"
 #include "engine/input/TxPCInputManager.h"
 #include "engine/system/TxPCSystemManager.h"
 #include "engine/system/TxSteamworks.h"

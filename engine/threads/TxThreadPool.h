@@ -86,6 +86,9 @@ public:
     bool IsHelping() const { return helping_; }
     // Jobs queued and not yet finished.
     int32_t GetOutstanding() const { return platform::InterlockedLoad(&outstanding_); }
+    // Threads asleep until pending has room (helping threads run pending
+    // jobs instead of sleeping and are not counted).
+    int32_t GetSpaceWaiters() const { return platform::InterlockedLoad(&spaceWaiters_); }
 
 protected:
     TxJobQueue& PendingQueue() { return pending_; }

@@ -2,6 +2,7 @@
 
 #include "platform/Thread.h"
 #include "platform/d3d9/DepthStencilSurface.h"
+#include "platform/window/DisplayConnection.h"
 #include "platform/window/Window.h"
 
 #include <GL/glew.h>
@@ -57,8 +58,9 @@ OpenGLDevice::~OpenGLDevice()
 {
     if (AttachedHere()) SDL_GL_MakeCurrent(window_, nullptr);
     SDL_GL_DeleteContext(context_);
-    // Like a fullscreen device giving the display back when it goes away.
-    if (fullscreen_) SDL_SetWindowFullscreen(window_, 0);
+    // Like a fullscreen device giving the display back when it goes away
+    // (a lost display has nothing to give back).
+    if (fullscreen_ && !platform::IsDisplayLost()) SDL_SetWindowFullscreen(window_, 0);
 }
 
 HRESULT OpenGLDevice::ApplyWindow(const D3DPRESENT_PARAMETERS& presentation, const D3DDISPLAYMODEEX* fullscreenMode)

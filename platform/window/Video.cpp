@@ -1,25 +1,61 @@
 #include "platform/window/Video.h"
 
+#include "platform/window/DisplayConnection.h"
+
 #include <SDL2/SDL.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <mutex>
+#include <string>
 
 namespace platform {
 
 namespace {
 
-std::mutex g_lock;
+// Recursive: a display lost while the video system shuts down asks for a
+// close (PostQuitEvent) on the same thread.
+std::recursive_mutex g_lock;
 int32_t g_starts = 0;
+std::string g_startError;
+
+// SDL's drivers that show nothing: when no display server answers, SDL
+// falls back to them and the program would run without a window.
+bool IsWindowlessDriver(const char* driver)
+{
+    static const char* const kWindowless[] = {"offscreen", "dummy", "evdev"};
+    if (driver == nullptr) return true;
+    for (const char* name : kWindowless)
+        if (SDL_strcasecmp(driver, name) == 0) return true;
+    return false;
+}
+
+// The driver was named by the user (SDL_VIDEODRIVER): it is taken as asked.
+bool DriverWasAskedFor(const char* driver)
+{
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return asked != nullptr && driver != nullptr && std::strstr(asked, driver) != nullptr;
+}
 
 }  // namespace
 
 bool InitVideo()
 {
-    std::lock_guard<std::mutex> guard(g_lock);
+    std::lock_guard<std::recursive_mutex> guard(g_lock);
     // Termination signals are the process's own business (they close the
     // window in an orderly way); SDL must not install handlers for them.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) < 0) return false;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) < 0) {
+        g_startError = SDL_GetError();
+        return false;
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (IsWindowlessDriver(driver) && !DriverWasAskedFor(driver)) {
+        g_startError = "no display server answers there";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        if (g_starts == 0) SDL_Quit();
+        return false;
+    }
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
@@ -31,21 +67,40 @@ void ReleaseThreadVideoState() { SDL_TLSCleanup(); }
 
 void QuitVideo()
 {
-    std::lock_guard<std::mutex> guard(g_lock);
+    std::lock_guard<std::recursive_mutex> guard(g_lock);
     if (g_starts == 0) return;
+    --g_starts;
+    // Over a lost display SDL is left as it is: its shutdown would go
+    // through the dead connections. The process is ending anyway.
+    if (IsDisplayLost()) return;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    if (--g_starts == 0) SDL_Quit();
+    if (g_starts == 0) SDL_Quit();
 }
 
 bool IsVideoStarted()
 {
-    std::lock_guard<std::mutex> guard(g_lock);
+    std::lock_guard<std::recursive_mutex> guard(g_lock);
     return g_starts > 0;
+}
+
+std::string VideoStartError()
+{
+    std::lock_guard<std::recursive_mutex> guard(g_lock);
+    return g_startError;
+}
+
+std::string DisplayDescription()
+{
+    const char* display = std::getenv("DISPLAY");
+    if (display != nullptr && display[0] != '\0') return std::string("\"") + display + "\"";
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if (wayland != nullptr && wayland[0] != '\0') return std::string("\"") + wayland + "\" (Wayland)";
+    return "(DISPLAY is not set)";
 }
 
 bool PostQuitEvent()
 {
-    std::lock_guard<std::mutex> guard(g_lock);
+    std::lock_guard<std::recursive_mutex> guard(g_lock);
     if (g_starts == 0) return false;
     SDL_Event event{};
     event.type = SDL_QUIT;
@@ -65,5 +120,7 @@ bool GetDesktopSize(int32_t& width, int32_t& height)
 }  // namespace platform
 
 // Consulted only under LeakSanitizer: libdbus keeps the connection SDL's video
-// start-up opens until the process exits.
+// start-up opens until the process exits. That suppression is expected, so
+// it is not listed at every exit (a clean run writes nothing).
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }

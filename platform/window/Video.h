@@ -3,16 +3,24 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace platform {
 
 // Starts SDL's video (and event) subsystem once more; false when no display
-// can be opened. Every successful call is matched by one QuitVideo. Windows
+// can be opened, also when SDL could only fall back to a driver that shows
+// nothing (unless SDL_VIDEODRIVER asks for it). Every successful call is
+// matched by one QuitVideo. Windows
 // made afterwards get an OpenGL drawable with a 24-bit depth and 8-bit
 // stencil buffer, double-buffered.
 bool InitVideo();
 void QuitVideo();
 bool IsVideoStarted();
+// Why the last InitVideo failed.
+std::string VideoStartError();
+// The display the program tries to open, for messages: the DISPLAY
+// variable's value in quotes, or what says that none is set.
+std::string DisplayDescription();
 // Frees what SDL keeps for the calling thread (its current OpenGL context
 // record); called by threads that drew, before they end.
 void ReleaseThreadVideoState();

@@ -1,5 +1,6 @@
 #include "platform/window/Window.h"
 
+#include "platform/window/DisplayConnection.h"
 #include "platform/window/Video.h"
 
 #include <SDL2/SDL.h>
@@ -113,6 +114,7 @@ bool UnregisterWindowClass(const char* name)
         }
         registry.classes.erase(name);
     }
+    if (IsDisplayLost()) return true;  // SDL's windows stay: see DestroyWindow
     for (SDL_Window* window : freed) SDL_DestroyWindow(window);
     return true;
 }
@@ -169,7 +171,8 @@ bool DestroyWindow(WindowHandle window)
         if (native == nullptr) return true;  // destroyed again from its own WM_DESTROY
         native->destroyed = true;
     }
-    SDL_HideWindow(sdl);
+    // Hiding waits for the server's answer, which a lost display never gives.
+    if (!IsDisplayLost()) SDL_HideWindow(sdl);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/CLocale.h"
 #include "platform/CRand.h"
 #include "platform/Clock.h"
+#include "platform/DecimalCommaLocale.h"
 #include "platform/Memory.h"
 #include "platform/Thread.h"
 #include "platform/WideChar.h"
@@ -105,16 +106,16 @@ TEST(Clock, CounterIsMonotonic)
     EXPECT_GT(platform::CounterFrequency(), 0);
 }
 
+// The process runs in a locale with a decimal comma.
 class CLocaleTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        // A locale with a decimal comma, when the machine has one.
-        const char* names[] = {"de_DE.UTF-8", "fr_FR.UTF-8", "de_DE", "C.UTF-8"};
-        for (const char* n : names)
-            if (std::setlocale(LC_ALL, n)) break;
+        if (!locale_.Active()) GTEST_SKIP() << rk_test::DecimalCommaLocale::Missing();
     }
-    void TearDown() override { std::setlocale(LC_ALL, "C"); }
+
+private:
+    rk_test::DecimalCommaLocale locale_{LC_ALL};
 };
 
 TEST_F(CLocaleTest, FormattingUsesADotWhateverTheProcessLocale)

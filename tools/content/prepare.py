@@ -4,8 +4,8 @@
 Writes the data archive "qwv2_data_desktop.wad" with the tables the program
 reads so far: the configuration table and the six resource tables under
 "GL/", made from the demo content (demo.json) until the game's own rooms
-exist. An archive already in the folder that this tool did not write (the
-real content) is left alone.
+exist, and the shader programs (under "Shaders/"). An archive already in the
+folder that this tool did not write (the real content) is left alone.
 """
 import argparse
 import os
@@ -14,7 +14,7 @@ import sys
 if __package__ in (None, ""):
     sys.path.insert(0, os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..")))
 
-from tools.content import content_set, wad  # noqa: E402
+from tools.content import content_set, shaders, wad  # noqa: E402
 
 APPLICATION = "qwv2"
 ARCHIVE = APPLICATION + "_data_desktop.wad"
@@ -24,7 +24,8 @@ DEMO = os.path.join(os.path.dirname(os.path.abspath(__file__)), "demo.json")
 
 
 def build_entries(description=None):
-    return content_set.build_tables(description if description is not None else content_set.load(DEMO))
+    tables = content_set.build_tables(description if description is not None else content_set.load(DEMO))
+    return tables + shaders.build_entries()
 
 
 def main(argv):

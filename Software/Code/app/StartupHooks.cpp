@@ -37,10 +37,12 @@ int create_game_application()
     g_application.AssignObject(application);
     gml::RunekilnApplication::SetInstance(application);
     g_application->Run();
+    // A game that could not load its content ends with a failure.
+    const int status = application->LoadFailed() ? 1 : 0;
     gml::RunekilnApplication::SetInstance(nullptr);
     TxPointer<TxProgram> finished(std::move(g_application));
     finished.Release();
-    return 0;
+    return status;
 }
 
 void register_startup_hooks()

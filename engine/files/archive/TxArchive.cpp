@@ -48,7 +48,7 @@ TxArchive::TxArchive(const TxString& path, const TxString& name) : TxMount(name,
     if (!file || file->IsReady() == 0) return;
     TxPointer<TxStream> reader(
         new TxAsyncStreamReader(TxPointer<TxStream>(file), kReadAheadBuffers, kReadAheadBufferSize, 0, 0));
-    ReadDirectory(*reader);
+    readable_ = ReadDirectory(*reader);
     // Dropping the reader stops and joins its thread; the archive keeps no
     // file of its own.
 }
@@ -72,7 +72,8 @@ bool TxArchive::ReadDirectory(TxStream& reader)
     uint64_t rawCount = 0;
     if (!ReadLittleEndian(reader, rawCount, 4)) {
         dataStart_ = reader.Tell();
-        return true;
+        // An empty file is an empty archive; a count cut short is damage.
+        return total == 0;
     }
     int32_t count = static_cast<int32_t>(static_cast<uint32_t>(rawCount));
     // Every count and length is checked against the bytes that remain

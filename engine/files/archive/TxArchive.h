@@ -60,6 +60,8 @@ public:
     // empty when the file cannot be opened.
     TxPointer<TxStream> OpenDataStream();
 
+    // The archive file was opened and its directory read whole.
+    bool IsReadable() const { return readable_; }
     const TxString& GetPath() const { return path_; }
     uint64_t GetDataStart() const { return dataStart_; }
     size_t GetEntryCount() const { return entries_.size(); }
@@ -73,6 +75,7 @@ private:
     TxString path_;
     std::map<TxString, TxArchiveEntry> entries_;
     uint64_t dataStart_ = 0;
+    bool readable_ = false;
     platform::CriticalSection chainLock_;
     std::vector<TxPointer<TxArchive>> chained_;
 };

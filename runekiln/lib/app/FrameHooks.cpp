@@ -2,8 +2,10 @@
 // called here; the others are completed when their subsystem is built.
 #include "runekiln/lib/app/FrameHooks.h"
 
+#include "engine/render/TxRenderContext.h"
 #include "runekiln/lib/audio/AudioManager.h"
 #include "runekiln/lib/collision/CollisionManager.h"
+#include "runekiln/lib/graphics/BlackFramePresenter.h"
 #include "runekiln/lib/graphics/RunekilnGraphics.h"
 #include "runekiln/lib/graphics/SurfaceTable.h"
 #include "runekiln/lib/instance/InstanceManager.h"
@@ -50,8 +52,14 @@ void draw_view(int32_t view)
     value_set_real(&view_current_global(), view);
 }
 
-void end_frame() {}
-void finish_frame() { end_frame(); }
+void end_frame() { black_frames_present(); }
+
+void finish_frame()
+{
+    end_frame();
+    black_frames_wait_idle();
+}
+
 void release_unused_atlas_pages()
 {
     if (AtlasManager* atlases = AtlasManager::Instance()) atlases->ReleaseUnusedPages();
@@ -59,7 +67,15 @@ void release_unused_atlas_pages()
 
 void surface_housekeeping() {}
 void start_rendering() {}
-bool window_size(int32_t&, int32_t&) { return false; }
+bool window_size(int32_t& width, int32_t& height)
+{
+    TxPointer<TxRenderContext> context = black_frames_context();
+    TxPointer<TxGraphicsContext> graphics = context ? context->GetGraphicsContext() : TxPointer<TxGraphicsContext>();
+    if (!graphics) return false;
+    width = graphics->GetWidth();
+    height = graphics->GetHeight();
+    return true;
+}
 void end_rendering() {}
 void platform_callbacks() {}
 void input_repeat_timer(double) {}

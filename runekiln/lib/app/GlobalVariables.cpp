@@ -12,7 +12,7 @@ GlobalVariables& global_variables()
     return table;
 }
 
-void reset_global_variables(GlobalVariables& table)
+void release_global_variables(GlobalVariables& table)
 {
     if (table.values) {
         value_destroy_range(table.values, table.values + table.count);
@@ -20,6 +20,13 @@ void reset_global_variables(GlobalVariables& table)
     }
     table.values = nullptr;
     table.count = 0;
+}
+
+void release_global_variables() { release_global_variables(global_variables()); }
+
+void reset_global_variables(GlobalVariables& table)
+{
+    release_global_variables(table);
 
     int32_t count = runtime_config().globalCount;
     if (count <= 0)
@@ -33,16 +40,5 @@ void reset_global_variables(GlobalVariables& table)
 }
 
 void reset_global_variables() { reset_global_variables(global_variables()); }
-
-void release_global_variables()
-{
-    GlobalVariables& table = global_variables();
-    if (table.values) {
-        value_destroy_range(table.values, table.values + table.count);
-        delete[] table.values;
-    }
-    table.values = nullptr;
-    table.count = 0;
-}
 
 }  // namespace gml

@@ -20,7 +20,9 @@ GlobalVariables& global_variables();
 // the configured global count with every value Undefined.
 void reset_global_variables(GlobalVariables& table);
 void reset_global_variables();
-// Destroys every value of the table and frees it (the table is left empty).
+// Destroys every value of the table and frees it, leaving no table (at game
+// end, before the value pools go).
+void release_global_variables(GlobalVariables& table);
 void release_global_variables();
 
 }  // namespace gml

@@ -6,6 +6,7 @@
 #include "runekiln/lib/app/GameHooks.h"
 #include "runekiln/lib/audio/AudioManager.h"
 #include "runekiln/lib/events/EventTables.h"
+#include "runekiln/lib/graphics/BlackFramePresenter.h"
 #include "runekiln/lib/graphics/PrimitiveRenderer.h"
 #include "runekiln/lib/graphics/RunekilnGraphics.h"
 #include "runekiln/lib/graphics/SurfaceTable.h"
@@ -27,8 +28,17 @@ void mount_patch_archive(const TxPointer<TxMount>& archive, const TxString& path
     if (auto hook = game_hooks().mountPatchArchive) hook(archive, path);
 }
 
-void create_graphics() { RunekilnGraphics::Create(); }
-void destroy_graphics() { RunekilnGraphics::Destroy(); }
+void create_graphics()
+{
+    RunekilnGraphics::Create();
+    black_frames_start();
+}
+
+void destroy_graphics()
+{
+    black_frames_stop();
+    RunekilnGraphics::Destroy();
+}
 
 void language_setting_load(int32_t mode)
 {

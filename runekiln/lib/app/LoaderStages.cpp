@@ -9,9 +9,12 @@
 #include "engine/system/TxSteamworks.h"
 #include "runekiln/lib/alarms/TickManager.h"
 #include "runekiln/lib/app/ConfigTable.h"
+#include "runekiln/lib/app/GlobalVariables.h"
+#include "runekiln/lib/app/LoadFailureReport.h"
 #include "runekiln/lib/app/LoaderHooks.h"
 #include "runekiln/lib/app/RKSaveManager.h"
 #include "runekiln/lib/app/RunekilnLoader.h"
+#include "runekiln/lib/app/RuntimeConstants.h"
 #include "runekiln/lib/builtins/SaveBuiltins.h"
 #include "runekiln/lib/builtins/SineTable.h"
 #include "runekiln/lib/collision/CollisionManager.h"
@@ -54,11 +57,16 @@ bool MountSystem(RunekilnLoader&)
     return true;
 }
 
+TxString ArchivePath(RunekilnLoader& loader)
+{
+    return TxString::ConcatCStr("content:", loader.DataFileName("_data_desktop.wad").CStr());
+}
+
 bool MountArchive(RunekilnLoader& loader)
 {
     TxFileSystem* files = TxFileSystem::Instance();
     if (!files) return true;
-    TxString path = TxString::ConcatCStr("content:", loader.DataFileName("_data_desktop.wad").CStr());
+    TxString path = ArchivePath(loader);
     TxPointer<TxMount> archive = files->CreateFileMount(TxString("archive"), kTxFileMountArchive, path);
     if (archive) files->RegisterMount(archive);
     loader_hooks::mount_patch_archive(archive, path);
@@ -141,7 +149,15 @@ bool MountSaveFolders(RunekilnLoader&)
     return true;
 }
 
-bool LoadConfig(RunekilnLoader& loader) { return ReadConfig(loader.DataFileName("_config.bin")); }
+bool LoadConfig(RunekilnLoader& loader)
+{
+    const TxString table = loader.DataFileName("_config.bin");
+    if (ReadConfig(table)) return true;
+    // The one stage that can stop the loading: the user is told why, since
+    // the loading screen stays up until the program is closed.
+    report_config_failure(ArchivePath(loader), TxString::ConcatCStr("GL/", table.CStr()));
+    return false;
+}
 
 bool LoadManagers(RunekilnLoader&) { return create_managers(); }
 bool UnloadManagers(RunekilnLoader&) { return destroy_managers(); }

@@ -7,6 +7,7 @@
 #include "platform/TickCount.h"
 #include "runekiln/lib/app/FrameHooks.h"
 #include "runekiln/lib/app/GlobalVariables.h"
+#include "runekiln/lib/app/LoopReport.h"
 #include "runekiln/lib/app/RequestGlobals.h"
 #include "runekiln/lib/app/RunekilnLoader.h"
 #include "runekiln/lib/app/RuntimeConstants.h"
@@ -78,6 +79,7 @@ void RunekilnApplication::RunLoop()
 
 void RunekilnApplication::RunTicks()
 {
+    bool reported = false;
     while (!IsQuitRequested()) {
         if (accumulator_ >= kTickSeconds) {
             // At most one tick per pass: whole extra ticks are dropped, a slow
@@ -89,6 +91,10 @@ void RunekilnApplication::RunTicks()
             EndFrame();
             frame_hooks::release_unused_atlas_pages();
             frame_hooks::surface_housekeeping();
+            if (!reported) {
+                reported = true;
+                report_loop_running();
+            }
         }
         timer_.Tick();
         accumulator_ += timer_.GetDelta();
@@ -118,6 +124,11 @@ void RunekilnApplication::UnregisterWriteListeners()
 
 int32_t RunekilnApplication::Init()
 {
+    // The content mount, made by the services' start, is the working
+    // directory.
+    TxString contentRoot("./");
+    contentRoot.NormalizeSlashes();
+    TxFileSystem::SetRootPath(kTxMountContent, contentRoot, true);
     TxStartServices(TxString(), TxString(), kTxServiceAll, 0);
     RegisterWriteListeners();
     TxUpdateServices();
@@ -125,6 +136,7 @@ int32_t RunekilnApplication::Init()
     StartLoader();
 
     if (!WaitForLoader()) {
+        loadFailed_ = loader_->IsFinished() && !loader_->Succeeded();
         Shutdown();
         return 0;
     }

@@ -46,6 +46,8 @@ public:
     virtual void OnFrame() {}
     // Start-up; 1 on success, 0 when loading failed or a quit came first.
     virtual int32_t Init();
+    // Init found the loading failed (and waited for the quit).
+    bool LoadFailed() const { return loadFailed_; }
     virtual int32_t Step();
     virtual int32_t Frame();
     virtual int32_t Shutdown();
@@ -106,6 +108,7 @@ private:
     int32_t drawOnRoomChange_;
     double loadingSeconds_ = kLoadingScreenSeconds;
     bool listening_ = false;
+    bool loadFailed_ = false;
 };
 
 }  // namespace gml

@@ -25,8 +25,6 @@ MotionGrid* find_grid(const GMLValue* id)
     return registry ? registry->MotionGrids().Get(arg_int(id)) : nullptr;
 }
 
-GMLValue* neutral(GMLValue* result) { return value_init_real(result, 0.0); }
-
 int32_t arg_ceil(const GMLValue* value) { return truncate_to_int32(std::ceil(arg_real(value))); }
 
 }  // namespace
@@ -45,13 +43,13 @@ GMLValue* mp_grid_create(GMLValue* result, const GMLValue* left, const GMLValue*
 GMLValue* mp_grid_destroy(GMLValue* result, const GMLValue* grid)
 {
     if (HandleRegistry* registry = HandleRegistry::Instance()) registry->MotionGrids().Free(arg_int(grid));
-    return neutral(result);
+    return neutral_result(result);
 }
 
 GMLValue* mp_grid_clear_all(GMLValue* result, const GMLValue* grid)
 {
     if (MotionGrid* g = find_grid(grid)) g->ClearCells();
-    return neutral(result);
+    return neutral_result(result);
 }
 
 void mp_grid_mark_instance(MotionGrid& grid, GMLInstance* instance)
@@ -84,17 +82,17 @@ void mp_grid_mark_instance(MotionGrid& grid, GMLInstance* instance)
 GMLValue* mp_grid_add_instances(GMLValue* result, const GMLValue* grid, const GMLValue* objectOrId, const GMLValue*)
 {
     MotionGrid* g = find_grid(grid);
-    if (!g) return neutral(result);
+    if (!g) return neutral_result(result);
     const int32_t n = arg_int(objectOrId);
     if (n >= 0 && n < object_count()) {
         GMLObject* object = value_to_object(objectOrId);
-        if (!object) return neutral(result);
+        if (!object) return neutral_result(result);
         for (ScopedInstanceWalk walk(object->instances); walk.HasMore(); walk.Advance())
             mp_grid_mark_instance(*g, walk.Current());
     } else if (static_cast<uint32_t>(n) > 99999u) {
         if (GMLInstance* instance = value_to_instance(objectOrId)) mp_grid_mark_instance(*g, instance);
     }
-    return neutral(result);
+    return neutral_result(result);
 }
 
 GMLValue* mp_grid_path(GMLValue* result, const GMLValue* grid, const GMLValue* path, const GMLValue* xstart,
@@ -103,7 +101,7 @@ GMLValue* mp_grid_path(GMLValue* result, const GMLValue* grid, const GMLValue* p
     MotionGrid* g = find_grid(grid);
     HandleRegistry* registry = HandleRegistry::Instance();
     Path* p = registry ? registry->GetPath(arg_int(path)) : nullptr;
-    if (!g || !p) return neutral(result);
+    if (!g || !p) return neutral_result(result);
     const bool found = g->FindPath(*p, arg_real(xstart), arg_real(ystart), arg_real(xgoal), arg_real(ygoal));
     return value_init_real(result, found ? 1.0 : 0.0);
 }

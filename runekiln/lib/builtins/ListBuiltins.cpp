@@ -14,8 +14,6 @@ ValueList* find_list(const GMLValue* id)
     return registry ? registry->Lists().Get(arg_int(id)) : nullptr;
 }
 
-GMLValue* neutral(GMLValue* result) { return value_init_real(result, 0.0); }
-
 }  // namespace
 
 GMLValue* ds_list_create(GMLValue* result)
@@ -29,13 +27,13 @@ GMLValue* ds_list_create(GMLValue* result)
 GMLValue* ds_list_destroy(GMLValue* result, const GMLValue* list)
 {
     if (HandleRegistry* registry = HandleRegistry::Instance()) registry->Lists().Free(arg_int(list));
-    return neutral(result);
+    return neutral_result(result);
 }
 
 GMLValue* ds_list_clear(GMLValue* result, const GMLValue* list)
 {
     if (ValueList* l = find_list(list)) l->Clear();
-    return neutral(result);
+    return neutral_result(result);
 }
 
 GMLValue* ds_list_copy(GMLValue* result, const GMLValue* list, const GMLValue* source)
@@ -43,25 +41,25 @@ GMLValue* ds_list_copy(GMLValue* result, const GMLValue* list, const GMLValue* s
     ValueList* to = find_list(list);
     ValueList* from = find_list(source);
     if (to && from) to->AppendAll(*from);
-    return neutral(result);
+    return neutral_result(result);
 }
 
 GMLValue* ds_list_add(GMLValue* result, const GMLValue* list, const GMLValue* value)
 {
     if (ValueList* l = find_list(list)) l->Add(value);
-    return neutral(result);
+    return neutral_result(result);
 }
 
 GMLValue* ds_list_delete(GMLValue* result, const GMLValue* list, const GMLValue* index)
 {
     if (ValueList* l = find_list(list)) l->DeleteAt(arg_int(index));
-    return neutral(result);
+    return neutral_result(result);
 }
 
 GMLValue* ds_list_find_value(GMLValue* result, const GMLValue* list, const GMLValue* index)
 {
     ValueList* l = find_list(list);
-    if (!l) return neutral(result);
+    if (!l) return neutral_result(result);
     return l->ValueAt(result, arg_int(index));
 }
 
@@ -74,7 +72,7 @@ GMLValue* ds_list_size(GMLValue* result, const GMLValue* list)
 GMLValue* ds_list_sort(GMLValue* result, const GMLValue* list, const GMLValue* ascending)
 {
     if (ValueList* l = find_list(list)) l->Sort(arg_real(ascending) > 0.0);
-    return neutral(result);
+    return neutral_result(result);
 }
 
 }  // namespace gml

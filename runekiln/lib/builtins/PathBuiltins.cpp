@@ -18,8 +18,6 @@ Path* find_path(const GMLValue* id)
     return registry ? registry->GetPath(arg_int(id)) : nullptr;
 }
 
-GMLValue* neutral(GMLValue* result) { return value_init_real(result, 0.0); }
-
 using Accessor = VariableRef* (*)(VariableRef*, GMLInstance*);
 
 // Script assignments to one of self's path variables.
@@ -50,7 +48,7 @@ GMLValue* path_add_point(GMLValue* result, const GMLValue* path, const GMLValue*
                          const GMLValue* speed)
 {
     if (Path* p = find_path(path)) p->AddPoint(arg_real(x), arg_real(y), arg_real(speed));
-    return neutral(result);
+    return neutral_result(result);
 }
 
 GMLValue* path_change_point(GMLValue* result, const GMLValue* path, const GMLValue* n, const GMLValue* x,
@@ -59,7 +57,7 @@ GMLValue* path_change_point(GMLValue* result, const GMLValue* path, const GMLVal
     Path* p = find_path(path);
     const int32_t index = arg_int(n);
     if (p && point_in_range(*p, index)) p->ChangePoint(index, arg_real(x), arg_real(y), arg_real(speed));
-    return neutral(result);
+    return neutral_result(result);
 }
 
 GMLValue* path_get_point_x(GMLValue* result, const GMLValue* path, const GMLValue* n)
@@ -79,19 +77,19 @@ GMLValue* path_get_point_y(GMLValue* result, const GMLValue* path, const GMLValu
 GMLValue* path_set_closed(GMLValue* result, const GMLValue* path, const GMLValue* closed)
 {
     if (Path* p = find_path(path)) p->SetClosed(arg_real(closed) > 0.0);
-    return neutral(result);
+    return neutral_result(result);
 }
 
 GMLValue* path_set_kind(GMLValue* result, const GMLValue* path, const GMLValue* kind)
 {
     if (Path* p = find_path(path)) p->SetKind(arg_int(kind));
-    return neutral(result);
+    return neutral_result(result);
 }
 
 GMLValue* path_set_precision(GMLValue* result, const GMLValue* path, const GMLValue* precision)
 {
     if (Path* p = find_path(path)) p->SetPrecision(arg_int(precision));
-    return neutral(result);
+    return neutral_result(result);
 }
 
 GMLValue* path_duplicate(GMLValue* result, const GMLValue* path)
@@ -114,31 +112,31 @@ GMLValue* path_delete(GMLValue* result, const GMLValue* path)
     const int32_t id = arg_int(path);
     HandleRegistry* registry = HandleRegistry::Instance();
     if (registry && id != 0) registry->Paths().Free(id);
-    return neutral(result);
+    return neutral_result(result);
 }
 
 GMLValue* path_start(GMLValue* result, GMLInstance* self, const GMLValue* path, const GMLValue* speed,
                      const GMLValue*, const GMLValue*)
 {
     Path* p = find_path(path);
-    if (!p || !self) return neutral(result);
+    if (!p || !self) return neutral_result(result);
     p->Prepare();
     assign(ref_path_index, self, path);
     assign(ref_path_speed, self, speed);
     assign(ref_path_position, self, 0.0);
-    return neutral(result);
+    return neutral_result(result);
 }
 
 GMLValue* path_end(GMLValue* result, GMLInstance* self)
 {
-    if (!self || !instance_path(self)) return neutral(result);
+    if (!self || !instance_path(self)) return neutral_result(result);
     assign(ref_path_index, self, -1.0);
     assign(ref_path_speed, self, 0.0);
     assign(ref_path_position, self, 0.0);
     GMLValue zero;
     value_init_real(&zero, 0.0);
     set_speed(self, &zero);
-    return neutral(result);
+    return neutral_result(result);
 }
 
 }  // namespace gml

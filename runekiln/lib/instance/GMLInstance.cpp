@@ -17,13 +17,13 @@ namespace {
 
 constexpr double kWhite = 16777215.0;  // 0x00FFFFFF: red, green and blue 255
 
-int32_t sprite_count()
+int32_t content_sprite_count()
 {
     const ResourceDatabase* database = ResourceDatabase::Instance();
     return database ? database->SpriteCount() : 0;
 }
 
-int32_t valid_sprite_or_none(int32_t sprite) { return sprite >= 0 && sprite < sprite_count() ? sprite : -1; }
+int32_t valid_sprite_or_none(int32_t sprite) { return sprite >= 0 && sprite < content_sprite_count() ? sprite : -1; }
 
 // Stores a double where it differs; true when it changed.
 bool store_if_changed(double& field, double value)

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 #include "runekiln/lib/value/VariableRef.h"
 
@@ -26,16 +27,19 @@ enum class ValueTag : int32_t {
 struct ValueNode;
 class ValueArray;
 
+// A value declared without an initialiser is Undefined with payload 0, so
+// releasing or overwriting it never touches a node it does not hold.
 struct GMLValue {
     union Payload {
-        double real;       // Real
-        ValueNode* node;   // String, Array
-        uint64_t bits;     // Undefined and every other tag: 0
+        double real;        // Real
+        ValueNode* node;    // String, Array
+        uint64_t bits = 0;  // Undefined and every other tag: 0
     } payload;
-    ValueTag tag;
+    ValueTag tag = ValueTag::Undefined;
 };
 
 static_assert(sizeof(GMLValue) == 16, "a script value is 16 bytes");
+static_assert(std::is_trivially_copyable_v<GMLValue>, "values are copied as plain bytes");
 static_assert(offsetof(GMLValue, tag) == 8, "the tag follows the 8-byte payload");
 static_assert(sizeof(GMLValue::Payload) == 8, "the payload is 64 bits");
 

@@ -17,11 +17,11 @@ namespace gml {
 
 namespace {
 
-const GMLValue kUndefined = {{0.0}, ValueTag::Undefined};
+const GMLValue kMissingVariable = {{0.0}, ValueTag::Undefined};
 
 const GMLValue* Referenced(const VariableRef* ref)
 {
-    return ref && ref->slot ? ref->slot : &kUndefined;
+    return ref && ref->slot ? ref->slot : &kMissingVariable;
 }
 
 // The text of a scalar view that is a String, or null.

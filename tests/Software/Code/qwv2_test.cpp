@@ -1,25 +1,34 @@
-// The program end to end, on an X server of the test's own: the window
-// settings it writes on the first start, its window, and an orderly exit on
-// SIGTERM.
+// The program end to end, as a user starts it: in a content folder that the
+// content tool prepared exactly as scripts/run does, with a home folder of
+// its own, on X servers of the test's own. The program says when its loop
+// runs (QWV2_REPORT_LOOP), so that no wait depends on time; every wait has a
+// generous deadline, and a failure shows what the program wrote and, past a
+// deadline, where its threads were.
+#include "ProgramRun.h"
 #include "platform/window/TestDisplay.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <cstdlib>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
-#include <sys/wait.h>
-#include <thread>
+#include <sys/prctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
+using programrun::Options;
+using programrun::ProgramRun;
+
+constexpr const char* kLoopLine = "loop running";
+const char* const kBackEnds[] = {"", "-gl"};
 
 std::vector<uint8_t> Words(std::initializer_list<int32_t> values)
 {
@@ -35,130 +44,355 @@ std::vector<uint8_t> ReadAll(const fs::path& path)
     return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// The program is built next to the test programs.
+// The program is built next to the test programs (the build makes it first).
 fs::path ProgramPath() { return fs::read_symlink("/proc/self/exe").parent_path() / "qwv2"; }
 
-// Starts the program with its own home folder as home and working folder.
-pid_t Start(const fs::path& home, const char* option = nullptr)
-{
-    const std::string program = ProgramPath().string();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        setenv("HOME", home.c_str(), 1);
-        unsetenv("XDG_DOCUMENTS_DIR");
-        if (chdir(home.c_str()) != 0) _exit(126);
-        execl(program.c_str(), "qwv2", option, static_cast<char*>(nullptr));
-        _exit(127);
+std::string BackEndName(const char* argument) { return argument[0] == '\0' ? "default back-end" : argument; }
+
+// A fresh folder, removed with everything in it at the end.
+class Folder {
+public:
+    explicit Folder(const std::string& name)
+        : path_(fs::temp_directory_path() / ("qwv2_" + name + "_" + std::to_string(getpid())))
+    {
+        fs::remove_all(path_);
+        fs::create_directories(path_);
     }
-    return pid;
+    ~Folder() { fs::remove_all(path_); }
+    const fs::path& Path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+// The content folder as scripts/run prepares it: the content tool's output.
+void PrepareContent(const fs::path& folder)
+{
+    Options options;
+    options.arguments = {RK_PYTHON, std::string(RK_SOURCE_DIR) + "/tools/content/prepare.py", "--out", folder};
+    ProgramRun tool(options);
+    ASSERT_TRUE(tool.Started());
+    ASSERT_TRUE(tool.WaitForExit()) << tool.Describe();
+    ASSERT_TRUE(tool.ExitedWith(0)) << tool.Describe();
 }
 
-// Waits for the process to end; -1 when it has not ended by the deadline
-// (it is then killed).
-int WaitForExit(pid_t pid, std::chrono::seconds limit)
+// The program (or a script that starts it) with a home folder of its own, on
+// the given display (none when empty).
+Options GameOptions(std::vector<std::string> arguments, const fs::path& home, const fs::path& folder,
+                    const std::string& display)
 {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    int status = 0;
-    while (waitpid(pid, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
-            return -1;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return status;
+    Options options;
+    options.arguments = std::move(arguments);
+    options.workingDirectory = folder;
+    options.environment = {
+        {"HOME", home.string()},
+        {"XDG_DOCUMENTS_DIR", std::nullopt},
+        {"QWV2_REPORT_LOOP", "1"},
+        {"WAYLAND_DISPLAY", std::nullopt},
+        {"SDL_VIDEODRIVER", std::nullopt},
+    };
+    options.environment["DISPLAY"] = display.empty() ? std::optional<std::string>() : display;
+    // The suppressions of the system libraries' own leaks, when the test
+    // was not started with them.
+    if (std::getenv("LSAN_OPTIONS") == nullptr)
+        options.environment["LSAN_OPTIONS"] =
+            std::string("suppressions=") + RK_SOURCE_DIR + "/tests/lsan.supp:print_suppressions=0";
+    return options;
 }
 
-// Waits until the window settings file holds 16 bytes and a window is up.
-bool WaitForStart(pid_t pid, const fs::path& settings)
+std::vector<std::string> GameArguments(const char* backEnd)
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (std::chrono::steady_clock::now() < deadline) {
-        int status = 0;
-        if (waitpid(pid, &status, WNOHANG) == pid) return false;
-        std::error_code error;
-        if (fs::file_size(settings, error) == 16 && !error) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));  // the game thread gets going
-            return true;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return false;
+    std::vector<std::string> arguments = {ProgramPath()};
+    if (backEnd[0] != '\0') arguments.push_back(backEnd);
+    return arguments;
 }
 
-TEST(Program, FirstStartWritesWindowSettingsAndSigtermEndsCleanly)
+bool HasSanitizerReport(const std::string& errors)
+{
+    return errors.find("Sanitizer") != std::string::npos || errors.find("runtime error:") != std::string::npos;
+}
+
+// The lines the program itself wrote on standard error.
+std::vector<std::string> OwnLines(const std::string& errors)
+{
+    std::vector<std::string> lines;
+    size_t at = 0;
+    while (at < errors.size()) {
+        size_t end = errors.find('\n', at);
+        if (end == std::string::npos) end = errors.size();
+        const std::string line = errors.substr(at, end - at);
+        if (line.rfind("qwv2: ", 0) == 0) lines.push_back(line);
+        at = end + 1;
+    }
+    return lines;
+}
+
+fs::path GameFolderIn(const fs::path& home) { return home / "Documents" / "My Games" / "Quillwave2"; }
+
+class Program : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(fs::exists(ProgramPath())) << "the qwv2 program is missing"; }
+};
+
+TEST_F(Program, FirstStartWritesWindowSettingsAndSigtermEndsCleanly)
 {
     REQUIRE_TEST_DISPLAY();
-    ASSERT_TRUE(fs::exists(ProgramPath())) << "build the qwv2 target first";
-    const fs::path home = fs::temp_directory_path() / ("qwv2_home_" + std::to_string(getpid()));
-    fs::remove_all(home);
-    fs::create_directories(home);
-    const fs::path settings = home / "Documents" / "My Games" / "Quillwave2" / "window.dat";
+    Folder home("home");
+    Folder content("content");
+    ASSERT_NO_FATAL_FAILURE(PrepareContent(content.Path()));
 
     // First start on the default back-end: the settings file is written from
-    // the desktop (fullscreen at its size, vsync on) and the window opens.
-    const pid_t pid = Start(home);
-    ASSERT_GT(pid, 0);
-    const bool started = WaitForStart(pid, settings);
-    EXPECT_TRUE(started);
-    EXPECT_EQ(ReadAll(settings), Words({1280, 720, 1, 1}));
-    kill(pid, SIGTERM);
-    const int status = WaitForExit(pid, std::chrono::seconds(started ? 10 : 1));
-    ASSERT_NE(status, -1) << "did not end after SIGTERM";
-    EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-    fs::remove_all(home);
+    // the desktop (fullscreen at its size, vsync on) before the window opens.
+    ProgramRun game(GameOptions(GameArguments(""), home.Path(), content.Path(), testdisplay::Server::Get().Name()));
+    ASSERT_TRUE(game.Started());
+    ASSERT_TRUE(game.WaitForOutput(kLoopLine)) << game.Describe();
+    EXPECT_EQ(ReadAll(GameFolderIn(home.Path()) / "window.dat"), Words({1280, 720, 1, 1}));
+    game.Signal(SIGTERM);
+    ASSERT_TRUE(game.WaitForExit()) << "did not end after SIGTERM\n" << game.Describe();
+    EXPECT_TRUE(game.ExitedWith(0)) << game.Describe();
 }
 
-// The demo content as the program finds it, with its rooms table whole,
-// missing or cut short: the data archive in the content folder and in the
-// working folder.
-bool WriteDemoContent(const fs::path& home, const std::string& rooms)
-{
-    const std::string tool = std::string(RK_SOURCE_DIR) + "/tools/content/";
-    const fs::path tables = home / "tables";
-    std::string build = std::string("'") + RK_PYTHON + "' '" + tool + "content_set.py' build --json '" + tool +
-                        "demo.json' --out '" + tables.string() + "'";
-    if (std::system(build.c_str()) != 0) return false;
-    const fs::path roomsFile = tables / "GL" / "qwv2_rooms.bin";
-    if (rooms == "missing") fs::remove(roomsFile);
-    if (rooms == "truncated") fs::resize_file(roomsFile, fs::file_size(roomsFile) / 2);
-    fs::create_directories(home / "Content");
-    for (const fs::path& archive : {home / "Content" / "qwv2_data_desktop.wad", home / "qwv2_data_desktop.wad"}) {
-        std::string pack = std::string("'") + RK_PYTHON + "' '" + tool + "wad.py' wad --out '" + archive.string() +
-                           "' --dir '" + tables.string() + "'";
-        if (std::system(pack.c_str()) != 0) return false;
-    }
-    return true;
-}
-
-class ProgramOnDemoContent : public ::testing::TestWithParam<const char*> {};
-
-TEST_P(ProgramOnDemoContent, OpenGLRunEndsCleanlyOnSigterm)
+// The loading wait ends (the minimum time of the loading screen passes and
+// the loader has read the content), the fixed-step loop runs, and SIGTERM
+// ends it in order: status 0, nothing said, nothing left behind for the
+// sanitizers, the save store written.
+TEST_F(Program, RunsItsLoopOnBothBackEndsAndEndsCleanlyOnSigterm)
 {
     REQUIRE_TEST_DISPLAY();
-    ASSERT_TRUE(fs::exists(ProgramPath())) << "build the qwv2 target first";
-    const fs::path home = fs::temp_directory_path() / ("qwv2_demo_" + std::string(GetParam()) + "_" +
-                                                       std::to_string(getpid()));
-    fs::remove_all(home);
-    fs::create_directories(home);
-    ASSERT_TRUE(WriteDemoContent(home, GetParam()));
-    const fs::path settings = home / "Documents" / "My Games" / "Quillwave2" / "window.dat";
-
-    const pid_t pid = Start(home, "-gl");
-    ASSERT_GT(pid, 0);
-    const bool started = WaitForStart(pid, settings);
-    EXPECT_TRUE(started);
-    kill(pid, SIGTERM);
-    const int status = WaitForExit(pid, std::chrono::seconds(started ? 60 : 1));
-    ASSERT_NE(status, -1) << "did not end after SIGTERM";
-    EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-    fs::remove_all(home);
+    Folder content("content");
+    ASSERT_NO_FATAL_FAILURE(PrepareContent(content.Path()));
+    for (const char* backEnd : kBackEnds) {
+        SCOPED_TRACE(BackEndName(backEnd));
+        Folder home("home");
+        ProgramRun game(
+            GameOptions(GameArguments(backEnd), home.Path(), content.Path(), testdisplay::Server::Get().Name()));
+        ASSERT_TRUE(game.Started());
+        ASSERT_TRUE(game.WaitForOutput(kLoopLine)) << game.Describe();
+        game.Signal(SIGTERM);
+        ASSERT_TRUE(game.WaitForExit()) << "did not end after SIGTERM\n" << game.Describe();
+        EXPECT_TRUE(game.ExitedWith(0)) << game.Describe();
+        EXPECT_TRUE(OwnLines(game.Err()).empty()) << game.Describe();
+        EXPECT_FALSE(HasSanitizerReport(game.Err())) << game.Describe();
+        EXPECT_TRUE(fs::exists(GameFolderIn(home.Path()) / "savedata.vfs"));
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(RoomsTables, ProgramOnDemoContent, ::testing::Values("whole", "missing", "truncated"),
-                         [](const auto& info) { return std::string(info.param); });
+// The names of the program's threads, as the system lists them.
+std::multiset<std::string> ThreadNames(pid_t pid)
+{
+    std::multiset<std::string> names;
+    std::error_code error;
+    for (const auto& task : fs::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
+        std::ifstream in(task.path() / "comm");
+        std::string name;
+        if (std::getline(in, name)) names.insert(name);
+    }
+    return names;
+}
+
+// On OpenGL the loader has made the render context and the resource manager
+// before the loop runs: one render thread beside four resource threads.
+TEST_F(Program, OpenGLRunsTheRenderThreadAndEndsCleanlyOnSigterm)
+{
+    REQUIRE_TEST_DISPLAY();
+    Folder content("content");
+    ASSERT_NO_FATAL_FAILURE(PrepareContent(content.Path()));
+    Folder home("home");
+    ProgramRun game(GameOptions(GameArguments("-gl"), home.Path(), content.Path(), testdisplay::Server::Get().Name()));
+    ASSERT_TRUE(game.Started());
+    ASSERT_TRUE(game.WaitForOutput(kLoopLine)) << game.Describe();
+    const std::multiset<std::string> names = ThreadNames(game.Pid());
+    EXPECT_EQ(names.count("TxRenderContext"), 1u) << game.Describe();
+    EXPECT_EQ(names.count("TxResourceManag"), 4u) << game.Describe();
+    game.Signal(SIGTERM);
+    ASSERT_TRUE(game.WaitForExit()) << "did not end after SIGTERM\n" << game.Describe();
+    EXPECT_TRUE(game.ExitedWith(0)) << game.Describe();
+    EXPECT_FALSE(HasSanitizerReport(game.Err())) << game.Describe();
+}
+
+// Content it cannot use keeps the program in its loading screen, and the
+// one line it writes says what is wrong and where it looked. Closing it then
+// ends it with a failure.
+TEST_F(Program, WithoutUsableContentSaysWhichArchiveAndWhy)
+{
+    REQUIRE_TEST_DISPLAY();
+    enum class Content { None, Truncated, WithoutConfiguration };
+    const struct {
+        const char* name;
+        Content content;
+        const char* backEnd;
+        const char* says;
+    } cases[] = {
+        {"no archive", Content::None, "", "is missing"},
+        {"no archive, OpenGL", Content::None, "-gl", "is missing"},
+        {"archive cut short", Content::Truncated, "", "cannot be read or is damaged"},
+        {"archive without the configuration table", Content::WithoutConfiguration, "",
+         "the configuration table \"GL/qwv2_config.bin\" in the content archive"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Folder home("home");
+        Folder content("content");
+        const fs::path archive = content.Path() / "qwv2_data_desktop.wad";
+        if (c.content == Content::Truncated) {
+            ASSERT_NO_FATAL_FAILURE(PrepareContent(content.Path()));
+            fs::resize_file(archive, 10);
+        } else if (c.content == Content::WithoutConfiguration) {
+            const fs::path other = content.Path() / "other.bin";
+            std::ofstream(other) << "not a table";
+            Options tool;
+            tool.arguments = {RK_PYTHON, std::string(RK_SOURCE_DIR) + "/tools/content/wad.py", "wad", "--out",
+                              archive, "--file", "GL/other.bin=" + other.string()};
+            ProgramRun writer(tool);
+            ASSERT_TRUE(writer.WaitForExit() && writer.ExitedWith(0)) << writer.Describe();
+        }
+
+        ProgramRun game(
+            GameOptions(GameArguments(c.backEnd), home.Path(), content.Path(), testdisplay::Server::Get().Name()));
+        ASSERT_TRUE(game.Started());
+        ASSERT_TRUE(game.WaitForOutput("qwv2: cannot load the game: ", true)) << game.Describe();
+        game.Signal(SIGTERM);
+        ASSERT_TRUE(game.WaitForExit()) << game.Describe();
+        const std::vector<std::string> lines = OwnLines(game.Err());
+        ASSERT_EQ(lines.size(), 1u) << game.Describe();
+        EXPECT_NE(lines[0].find(c.says), std::string::npos) << lines[0];
+        EXPECT_NE(lines[0].find("\"" + archive.string() + "\""), std::string::npos) << lines[0];
+        EXPECT_EQ(game.Out().find(kLoopLine), std::string::npos) << game.Describe();
+        EXPECT_TRUE(game.ExitedWith(1)) << game.Describe();
+        EXPECT_FALSE(HasSanitizerReport(game.Err())) << game.Describe();
+    }
+}
+
+// A display number no X server answers on.
+std::string UnservedDisplay()
+{
+    for (int number = 5000;; ++number) {
+        const std::string n = std::to_string(number);
+        struct stat info;
+        if (stat(("/tmp/.X11-unix/X" + n).c_str(), &info) != 0 && stat(("/tmp/.X" + n + "-lock").c_str(), &info) != 0)
+            return ":" + n;
+    }
+}
+
+// Without a display neither back-end runs blind: both end at once with a
+// failure and the line that names the display, and write nothing into the
+// user's files (no window settings made up from a desktop that is not there).
+TEST_F(Program, WithoutADisplayEndsWithTheMessageAndWritesNothing)
+{
+    Folder content("content");
+    ASSERT_NO_FATAL_FAILURE(PrepareContent(content.Path()));
+    const std::string unserved = UnservedDisplay();
+    const struct {
+        const char* name;
+        std::string display;
+        std::string says;
+    } cases[] = {
+        {"DISPLAY names no server", unserved, "qwv2: cannot open the display \"" + unserved + "\""},
+        {"DISPLAY is not set", "", "qwv2: cannot open the display (DISPLAY is not set)"},
+    };
+    for (const auto& c : cases) {
+        for (const char* backEnd : kBackEnds) {
+            SCOPED_TRACE(std::string(c.name) + ", " + BackEndName(backEnd));
+            Folder home("home");
+            ProgramRun game(GameOptions(GameArguments(backEnd), home.Path(), content.Path(), c.display));
+            ASSERT_TRUE(game.Started());
+            ASSERT_TRUE(game.WaitForExit()) << game.Describe();
+            EXPECT_TRUE(game.ExitedWith(1)) << game.Describe();
+            const std::vector<std::string> lines = OwnLines(game.Err());
+            ASSERT_EQ(lines.size(), 1u) << game.Describe();
+            EXPECT_EQ(lines[0].rfind(c.says, 0), 0u) << lines[0];
+            EXPECT_TRUE(fs::is_empty(home.Path())) << "wrote into the home folder";
+            EXPECT_FALSE(HasSanitizerReport(game.Err())) << game.Describe();
+        }
+    }
+}
+
+// Children of this process that run Xvfb in a session of their own (the
+// start script's; the test display's shares the test's session). The test
+// process is made a subreaper first, so that an Xvfb that outlives the
+// script comes back to it.
+std::vector<pid_t> OwnSessionXvfbChildren()
+{
+    std::vector<pid_t> found;
+    for (const auto& entry : fs::directory_iterator("/proc")) {
+        const std::string name = entry.path().filename();
+        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+        std::ifstream stat(entry.path() / "stat");
+        std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+        const size_t open = text.find('(');
+        const size_t close = text.rfind(')');
+        if (open == std::string::npos || close == std::string::npos) continue;
+        const std::string command = text.substr(open + 1, close - open - 1);
+        char state = 0;
+        int parent = 0;
+        int group = 0;
+        int session = 0;
+        if (std::sscanf(text.c_str() + close + 1, " %c %d %d %d", &state, &parent, &group, &session) != 4) continue;
+        const pid_t pid = static_cast<pid_t>(std::stoi(name));
+        if (command == "Xvfb" && parent == getpid() && session == pid && state != 'Z') found.push_back(pid);
+    }
+    return found;
+}
+
+// Ctrl-C in the terminal that runs the game without a display: the terminal
+// signals its foreground process group, which holds the start script and the
+// game, not the script's Xvfb. The game ends in order with status 0, and the
+// script stops its Xvfb once the game has ended.
+TEST_F(Program, CtrlCThroughTheStartScriptEndsTheGameInOrderAndStopsItsXvfb)
+{
+    if (access("/usr/bin/Xvfb", X_OK) != 0) GTEST_SKIP() << "Xvfb is not available";
+    ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+    Folder content("content");
+    ASSERT_NO_FATAL_FAILURE(PrepareContent(content.Path()));
+    for (const char* backEnd : kBackEnds) {
+        SCOPED_TRACE(BackEndName(backEnd));
+        Folder home("home");
+        std::vector<std::string> arguments = {std::string(RK_SOURCE_DIR) + "/scripts/start-game", ProgramPath(),
+                                              content.Path()};
+        if (backEnd[0] != '\0') arguments.push_back(backEnd);
+        ProgramRun script(GameOptions(arguments, home.Path(), content.Path(), ""));
+        ASSERT_TRUE(script.Started());
+        ASSERT_TRUE(script.WaitForOutput(kLoopLine)) << script.Describe();
+        script.SignalGroup(SIGINT);
+        ASSERT_TRUE(script.WaitForExit()) << script.Describe();
+        EXPECT_TRUE(script.ExitedWith(0)) << script.Describe();
+        EXPECT_TRUE(OwnLines(script.Err()).empty()) << script.Describe();
+        EXPECT_FALSE(HasSanitizerReport(script.Err())) << script.Describe();
+        EXPECT_TRUE(fs::exists(GameFolderIn(home.Path()) / "savedata.vfs"));
+        const std::vector<pid_t> left = OwnSessionXvfbChildren();
+        EXPECT_TRUE(left.empty()) << "the script's Xvfb is still running";
+        for (pid_t pid : left) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+    }
+}
+
+// The X server goes away under the running game: it notices, says so, and
+// shuts down in order (no crash, files intact) with a failure.
+TEST_F(Program, LosingTheDisplayEndsInOrderWithAFailure)
+{
+    if (access("/usr/bin/Xvfb", X_OK) != 0) GTEST_SKIP() << "Xvfb is not available";
+    Folder content("content");
+    ASSERT_NO_FATAL_FAILURE(PrepareContent(content.Path()));
+    for (const char* backEnd : kBackEnds) {
+        SCOPED_TRACE(BackEndName(backEnd));
+        Folder home("home");
+        testdisplay::Server server;
+        ASSERT_FALSE(server.Name().empty());
+        ProgramRun game(GameOptions(GameArguments(backEnd), home.Path(), content.Path(), server.Name()));
+        ASSERT_TRUE(game.Started());
+        ASSERT_TRUE(game.WaitForOutput(kLoopLine)) << game.Describe();
+        server.Kill();
+        ASSERT_TRUE(game.WaitForExit()) << game.Describe();
+        EXPECT_TRUE(game.ExitedWith(1)) << game.Describe();
+        const std::vector<std::string> lines = OwnLines(game.Err());
+        ASSERT_EQ(lines.size(), 1u) << game.Describe();
+        EXPECT_EQ(lines[0], "qwv2: lost the connection to the display \"" + server.Name() + "\"");
+        EXPECT_FALSE(HasSanitizerReport(game.Err())) << game.Describe();
+        EXPECT_EQ(ReadAll(GameFolderIn(home.Path()) / "window.dat"), Words({1280, 720, 1, 1}));
+        EXPECT_TRUE(fs::exists(GameFolderIn(home.Path()) / "savedata.vfs"));
+    }
+}
 
 }  // namespace

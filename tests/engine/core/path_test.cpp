@@ -7,7 +7,7 @@
 
 namespace {
 
-std::string Bytes(TxStringView v) { return std::string(v.Data(), static_cast<size_t>(v.Length())); }
+std::string ViewBytes(TxStringView v) { return std::string(v.Data(), static_cast<size_t>(v.Length())); }
 
 TEST(TxPathTest, NormalizesEverySeparator) {
     struct Case {
@@ -68,10 +68,10 @@ TEST(TxPathTest, SplitsPathsIntoParts) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         const TxString p(c.path);
-        EXPECT_EQ(Bytes(p.GetExtension()), c.extension);
-        EXPECT_EQ(Bytes(p.GetFileName()), c.fileName);
+        EXPECT_EQ(ViewBytes(p.GetExtension()), c.extension);
+        EXPECT_EQ(ViewBytes(p.GetFileName()), c.fileName);
         EXPECT_EQ(p.GetDirectory().ToStdString(), c.directory);
-        EXPECT_EQ(Bytes(p.GetMountName()), c.mountName);
+        EXPECT_EQ(ViewBytes(p.GetMountName()), c.mountName);
         EXPECT_EQ(p.GetMountPrefix().ToStdString(), c.mountPrefix);
         EXPECT_EQ(p.StripMountPrefix().ToStdString(), c.stripped);
     }

@@ -10,6 +10,7 @@
 
 #include "engine/core/TxString.h"
 #include "engine/core/TxStringView.h"
+#include "platform/DecimalCommaLocale.h"
 
 namespace {
 
@@ -40,10 +41,9 @@ TEST(TxStringTest, ConstructsFromText) {
 }
 
 TEST(TxStringTest, FormatsNumbersInTheCLocaleWhateverTheUserLocale) {
-    // A locale with a decimal comma, where installed, must not leak into
-    // engine text.
-    const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
-    std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
+    // A locale with a decimal comma must not leak into engine text.
+    const rk_test::DecimalCommaLocale locale(LC_NUMERIC);
+    if (!locale.Active()) GTEST_SKIP() << rk_test::DecimalCommaLocale::Missing();
 
     struct Case {
         double value;
@@ -64,7 +64,6 @@ TEST(TxStringTest, FormatsNumbersInTheCLocaleWhateverTheUserLocale) {
         SCOPED_TRACE(c.text);
         ExpectText(TxString(c.value), c.text);
     }
-    std::setlocale(LC_NUMERIC, previous.c_str());
 }
 
 TEST(TxStringTest, FormatsIntegers) {

@@ -278,7 +278,9 @@ TEST_F(PlayersTest, LookupsFromAnotherThreadSeeWholeSlots)
             TxPointer<TxPlayerSlot> primary = players_->GetPrimaryPlayer();
             ASSERT_TRUE(primary);
             // Only user 0's slot is ever primary; its user may go meanwhile.
-            if (TxPointer<TxUser> user = primary->GetUser()) EXPECT_EQ(user->GetId(), 0u);
+            if (TxPointer<TxUser> user = primary->GetUser()) {
+                EXPECT_EQ(user->GetId(), 0u);
+            }
             EXPECT_TRUE(players_->FindSlotByUser(0));
             EXPECT_TRUE(players_->GetPlayer(1));
         }

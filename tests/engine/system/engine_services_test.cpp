@@ -1,7 +1,18 @@
 #include "engine/files/FileTestSupport.h"
 #include "engine/files/TxFile.h"
 #include "engine/files/TxFileSystem.h"
+#include "engine/input/TxInputManager.h"
+#include "engine/services/TxDialogManager.h"
+#include "engine/services/TxNetworkManager.h"
+#include "engine/services/TxPlayerManager.h"
+#include "engine/services/TxProfileManager.h"
+#include "engine/services/TxServiceEventManager.h"
+#include "engine/services/TxSessionManager.h"
+#include "engine/services/TxUserManager.h"
+#include "engine/services/leaderboards/TxLeaderboardManager.h"
 #include "engine/system/TxEngineServices.h"
+
+#include "engine/render/TxResourceManager.h"
 #include "engine/system/TxSystemManager.h"
 #include "engine/threads/TxWorkerPool.h"
 #include "platform/Clock.h"
@@ -77,8 +88,6 @@ protected:
     void TearDown() override { RestoreOwnOps(); }
 };
 
-}  // namespace
-
 TEST_F(ServiceOrderTest, StartUpdateAndShutdownFollowTheFlagBitsInTheirOrders)
 {
     struct Case {
@@ -138,15 +147,17 @@ TEST(EngineServicesTest, SecondStartKeepsTheFirstWorkerPool)
     EXPECT_EQ(TxWorkerPool::Instance(), first);
     TxShutdownServices();
     EXPECT_EQ(TxWorkerPool::Instance(), nullptr);
-    // This build has no resource manager yet: both answer that nothing
-    // changed.
+    // The resource manager's pair (the loader's graphics stage and its undo):
+    // each acts once and then answers that nothing changed.
+    EXPECT_TRUE(TxCreateResourceManager());
     EXPECT_FALSE(TxCreateResourceManager());
+    EXPECT_NE(TxResourceManager::Instance(), nullptr);
+    EXPECT_TRUE(TxDestroyResourceManager());
     EXPECT_FALSE(TxDestroyResourceManager());
+    EXPECT_EQ(TxResourceManager::Instance(), nullptr);
 }
 
-namespace {
-
-class TestSystemManager : public TxSystemManager {
+class ServicesSystemManager : public TxSystemManager {
 public:
     int Run() override { return 0; }
 };
@@ -178,13 +189,11 @@ bool DestroyWaitingAudio()
 }
 constexpr TxEngineServiceOps kWaitingAudio{&CreateWaitingAudio, &DestroyWaitingAudio, nullptr};
 
-}  // namespace
-
 TEST(EngineServicesTest, ChannelsAreDeliveredByTheTickAndByAHelperDuringShutdown)
 {
     g_listener.count.store(0);
     g_deliveredWhileStopping.store(false);
-    ASSERT_TRUE(TxSingleton<TxSystemManager>::Create<TestSystemManager>());
+    ASSERT_TRUE(TxSingleton<TxSystemManager>::Create<ServicesSystemManager>());
     TxSystemManager* system = TxSystemManager::Instance();
     system->GetChannel(TxSystemManager::kChannelDeactivated)
         .AddListener(&g_listener, &DeactivationListener::OnDeactivated);
@@ -206,8 +215,6 @@ TEST(EngineServicesTest, ChannelsAreDeliveredByTheTickAndByAHelperDuringShutdown
         .RemoveListener(&g_listener, &DeactivationListener::OnDeactivated);
     TxSingleton<TxSystemManager>::Destroy();
 }
-
-namespace {
 
 // The real worker pool and file system over a fresh Documents folder.
 class ShutdownSaveTest : public ::testing::Test {
@@ -253,8 +260,6 @@ protected:
     filetest::EnvOverride documentsVariable_{"XDG_DOCUMENTS_DIR", documents_.Path()};
 };
 
-}  // namespace
-
 TEST_F(ShutdownSaveTest, SaveRequestedInTheLastTickIsOnDiskAfterShutdown)
 {
     {
@@ -277,16 +282,6 @@ TEST_F(ShutdownSaveTest, FlushStillQueuedAtShutdownIsCarriedOut)
     TxShutdownServices();
     EXPECT_EQ(ReadSaveAfterRestart(), "queued");
 }
-
-#include "engine/input/TxInputManager.h"
-#include "engine/services/TxDialogManager.h"
-#include "engine/services/TxNetworkManager.h"
-#include "engine/services/TxPlayerManager.h"
-#include "engine/services/TxProfileManager.h"
-#include "engine/services/TxServiceEventManager.h"
-#include "engine/services/TxSessionManager.h"
-#include "engine/services/TxUserManager.h"
-#include "engine/services/leaderboards/TxLeaderboardManager.h"
 
 TEST(EngineServicesTest, EveryServiceComesUpAndGoesDownAndTheFirstTickFindsThePrimaryPlayer)
 {
@@ -326,3 +321,5 @@ TEST(EngineServicesTest, EveryServiceComesUpAndGoesDownAndTheFirstTickFindsThePr
     TxShutdownServices();
     EXPECT_EQ(present(), std::vector<bool>(11, false));
 }
+
+}  // namespace

@@ -130,6 +130,19 @@ TEST_P(PCSystemManager, RequestAfterThePumpStoppedDoesNotBlock)
     EXPECT_TRUE(returned.load());
 }
 
+// The process's exit status is what the game's main returned (a game that
+// could not load its content ends with a failure).
+TEST_P(PCSystemManager, RunEndsWithTheStatusOfTheGamesMain)
+{
+    for (int status : {0, 1}) {
+        SCOPED_TRACE(status);
+        Session system(Direct3D());
+        ASSERT_TRUE(system.Ready());
+        GameMain() = [status] { return status; };
+        EXPECT_EQ(system->Run(), status);
+    }
+}
+
 // Steam starts with the Direct3D back-end's window and goes with the system
 // manager; the OpenGL back-end never starts it.
 TEST_P(PCSystemManager, SteamComesOnlyWithTheDirect3DWindow)
@@ -170,7 +183,9 @@ TEST_P(PCSystemManager, ClosingTheWindowRequestsQuit)
         }
         ASSERT_TRUE(system.PumpUntil([&] { return !system->IsRunning(); }));
         EXPECT_TRUE(program.IsQuitRequested());
-        if (Direct3D()) EXPECT_FALSE(platform::IsWindow(system->GetWindow()));
+        if (Direct3D()) {
+            EXPECT_FALSE(platform::IsWindow(system->GetWindow()));
+        }
     }
 }
 
@@ -243,24 +258,30 @@ TEST(PCSystemManagerDirect3D, RawInputIsTakenOnlyWhileActive)
 }
 
 // Without a window the program does not run: the start-up ends with a
-// non-zero status on both back-ends.
+// non-zero status on both back-ends, also when SDL could fall back to a
+// driver that shows nothing.
 TEST(PCSystemManagerStart, NoDisplayEndsWithStatusOne)
 {
     const char* display = std::getenv("DISPLAY");
     const std::string saved = display ? display : "";
     setenv("DISPLAY", ":32767", 1);
-    setenv("SDL_VIDEODRIVER", "x11", 1);
     InstallHooks();
     bool gameRan = false;
     GameMain() = [&] {
         gameRan = true;
         return 0;
     };
-    for (const char* commandLine : {"", "-gl"}) {
-        SCOPED_TRACE(commandLine);
-        TxSetUseDirect3D(1);
-        EXPECT_EQ(TxWinMain(commandLine), 1);
-        EXPECT_EQ(TxSystemManager::Instance(), nullptr);
+    for (const char* driver : {"x11", ""}) {
+        if (driver[0] != '\0')
+            setenv("SDL_VIDEODRIVER", driver, 1);
+        else
+            unsetenv("SDL_VIDEODRIVER");
+        for (const char* commandLine : {"", "-gl"}) {
+            SCOPED_TRACE(std::string("driver '") + driver + "', command line '" + commandLine + "'");
+            TxSetUseDirect3D(1);
+            EXPECT_EQ(TxWinMain(commandLine), 1);
+            EXPECT_EQ(TxSystemManager::Instance(), nullptr);
+        }
     }
     EXPECT_FALSE(gameRan);
     TxSetUseDirect3D(1);

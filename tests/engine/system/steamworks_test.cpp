@@ -14,8 +14,6 @@ protected:
     filetest::EnvOverride documentsVariable_{"XDG_DOCUMENTS_DIR", documents_.Path()};
 };
 
-}  // namespace
-
 TEST_F(SteamworksTest, StartsSteamAndRequestsTheStatistics)
 {
     filetest::EnvOverride on("QWV2_STEAM", std::nullopt);
@@ -41,3 +39,5 @@ TEST_F(SteamworksTest, SteamThatDoesNotStartOnlyClearsTheFlag)
     EXPECT_FALSE(TxSteamworks::IsInitialized());
     EXPECT_EQ(SteamUserStats(), nullptr);
 }
+
+}  // namespace

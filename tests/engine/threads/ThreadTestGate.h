@@ -6,6 +6,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 
 class ThreadTestGate {
 public:
@@ -36,6 +37,19 @@ private:
     std::condition_variable cv_;
     bool open_ = false;
 };
+
+// Polls until condition() holds; false after the bound. For states that the
+// code under test reaches on another thread without telling anyone.
+template <class Condition>
+bool WaitUntil(Condition condition, int milliseconds = 60000)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::yield();
+    }
+    return true;
+}
 
 class ThreadTestCounter {
 public:

@@ -198,7 +198,10 @@ TEST(TxEventList, RemoveWaitsForACallInProgressOnAnotherThread)
         leftWhenRemoved = listener.left.load();
         removed = true;
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    // The remover takes the entry out under the list's lock and keeps that
+    // lock until it waits: once the count reads 0 it is waiting for the call
+    // to end (or, wrongly, has returned and says so with leftWhenRemoved).
+    ASSERT_TRUE(WaitUntil([&] { return list.ListenerCount() == 0; }));
     EXPECT_FALSE(removed.load());
     listener.release.Open();
     remover.join();

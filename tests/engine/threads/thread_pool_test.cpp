@@ -256,8 +256,11 @@ TEST_F(TxThreadPoolTest, QueueJobWaitsWhilePendingIsFull)
         pool.QueueJob(Make(script));
         queued = true;
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    // The producer is asleep in QueueJob, waiting for room (or, wrongly,
+    // already back).
+    ASSERT_TRUE(WaitUntil([&] { return pool.GetSpaceWaiters() > 0 || queued.load(); }));
     EXPECT_FALSE(queued.load());
+    EXPECT_EQ(pool.GetOutstanding(), 4);
     gate.Open();
     producer.join();
     EXPECT_TRUE(queued.load());

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-using platform::steam::LocalUserStats;
-
 namespace {
+
+using platform::steam::LocalUserStats;
 
 // Each test gets its own Documents folder and starts with Steam enabled and
 // shut down.
@@ -51,8 +51,6 @@ std::vector<uint8_t> Image(uint32_t magic, uint32_t version, uint32_t count, con
     }
     return out;
 }
-
-}  // namespace
 
 TEST_F(SteamLocalTest, AchievementsSurviveAStoreAndARestart)
 {
@@ -193,3 +191,5 @@ TEST(SteamLocalStatsTest, MissingFileIsEmptyAndUnreadableFileIsRefused)
     EXPECT_FALSE(stats.Load(folder / "folder.bin"));
     EXPECT_EQ(stats.Count(), 0u);
 }
+
+}  // namespace

@@ -1,7 +1,8 @@
 // An X server of the test's own: Xvfb on a display number it picks itself
 // (-displayfd), started on first use and stopped when the test program
 // ends. Tests that need a display call RequireTestDisplay() and skip when
-// Xvfb is not installed.
+// Xvfb is not installed. A test that takes the server away from a program
+// makes a private one (Server's constructor) and kills it.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -24,14 +25,24 @@ public:
         return server;
     }
 
+    // Starts a server of its own (see Get for the shared one).
+    Server() { Start(); }
+    ~Server() { Stop(); }
+    Server(const Server&) = delete;
+    Server& operator=(const Server&) = delete;
+
     // ":N", or empty when no server could be started.
     const std::string& Name() const { return name_; }
 
-    ~Server() { Stop(); }
+    // Ends the server at once, as a crash would: its clients lose their
+    // connections without a word.
+    void Kill()
+    {
+        if (pid_ > 0) kill(pid_, SIGKILL);
+        Stop();
+    }
 
 private:
-    Server() { Start(); }
-
     void Start()
     {
         if (access("/usr/bin/Xvfb", X_OK) != 0) return;

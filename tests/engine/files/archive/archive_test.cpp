@@ -235,8 +235,12 @@ TEST_F(ArchiveTest, EveryTruncationOfAnArchiveGivesNoEntries)
         ASSERT_TRUE(archive);
         EXPECT_EQ(archive->GetEntryCount(), 0u);
         EXPECT_FALSE(archive->Contains(TxString("first")));
+        // Only the empty file is an archive (without entries); the rest is
+        // damage, which the program reports.
+        EXPECT_EQ(archive->IsReadable(), length == 0);
     }
     EXPECT_EQ(MakeArchive("t.wad", whole)->GetEntryCount(), 2u);
+    EXPECT_TRUE(MakeArchive("t.wad", whole)->IsReadable());
 }
 
 TEST_F(ArchiveTest, CorruptDirectoriesGiveNoEntries)
@@ -245,22 +249,24 @@ TEST_F(ArchiveTest, CorruptDirectoriesGiveNoEntries)
     struct Case {
         const char* name;
         std::string bytes;
+        bool readable;  // a count of 0 or less is an archive without entries
     };
     const Case cases[] = {
-        {"count far beyond the file", RawArchive(0x7FFFFFFF, {{"a", 1, 0}}, "x")},
-        {"negative count", RawArchive(-3, {{"a", 1, 0}}, "x")},
-        {"name length beyond the file", RawArchive(1, {}, std::string("\xFF\xFF\xFF\xFF", 4) + "abc")},
-        {"offset beyond the file", RawArchive(1, {{"a", 1, 5}}, "x")},
-        {"size beyond the file", RawArchive(1, {{"a", 2, 0}}, "x")},
-        {"huge size", RawArchive(1, {{"a", kMax, 0}}, "x")},
-        {"offset and size overflow", RawArchive(1, {{"a", kMax, 1}}, "xy")},
-        {"bad later duplicate", RawArchive(2, {{"a", 1, 0}, {"a", 9, 0}}, "x")},
+        {"count far beyond the file", RawArchive(0x7FFFFFFF, {{"a", 1, 0}}, "x"), false},
+        {"negative count", RawArchive(-3, {{"a", 1, 0}}, "x"), true},
+        {"name length beyond the file", RawArchive(1, {}, std::string("\xFF\xFF\xFF\xFF", 4) + "abc"), false},
+        {"offset beyond the file", RawArchive(1, {{"a", 1, 5}}, "x"), false},
+        {"size beyond the file", RawArchive(1, {{"a", 2, 0}}, "x"), false},
+        {"huge size", RawArchive(1, {{"a", kMax, 0}}, "x"), false},
+        {"offset and size overflow", RawArchive(1, {{"a", kMax, 1}}, "xy"), false},
+        {"bad later duplicate", RawArchive(2, {{"a", 1, 0}, {"a", 9, 0}}, "x"), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TxPointer<TxArchive> archive = MakeArchive("c.wad", c.bytes);
         ASSERT_TRUE(archive);
         EXPECT_EQ(archive->GetEntryCount(), 0u);
+        EXPECT_EQ(archive->IsReadable(), c.readable);
     }
     EXPECT_EQ(MakeArchive("c.wad", RawArchive(-3, {}, ""))->GetDataStart(), 4u);
 }
@@ -270,6 +276,7 @@ TEST_F(ArchiveTest, AMissingArchiveFileHasNoEntries)
     TxPointer<TxArchive> archive = OpenArchive("absent.wad");
     ASSERT_TRUE(archive);
     EXPECT_EQ(archive->GetEntryCount(), 0u);
+    EXPECT_FALSE(archive->IsReadable());
     EXPECT_FALSE(Open(archive, "archive:a"));
 }
 

@@ -90,8 +90,6 @@ protected:
     filetest::EnvOverride documentsVariable_{"XDG_DOCUMENTS_DIR", documents_.Path()};
 };
 
-}  // namespace
-
 TEST_F(AchievementsTest, PostsReachSteamOnTheGameThread)
 {
     StartSteam(true);
@@ -160,3 +158,5 @@ TEST_F(AchievementsTest, PostAfterStopIsStoredButNeverRun)
     EXPECT_EQ(Queue().Count(), 0);
     EXPECT_EQ(manager.Stored(), 1u);
 }
+
+}  // namespace

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace {
+
 TEST(LockedRingTest, CapacityIsTheSmallestPowerOfTwoNotBelowTheRequest)
 {
     const struct {
@@ -41,3 +43,5 @@ TEST(LockedRingTest, KeepsOrderRefusesWhenFullAndEmptiesReadSlots)
     EXPECT_EQ(unsized.Push(items, 1), 0u);
     EXPECT_FALSE(unsized.Pop(out));
 }
+
+}  // namespace

@@ -65,8 +65,6 @@ private:
     std::atomic<int>& runs_;
 };
 
-}  // namespace
-
 TEST(LeaderboardManagerTest, EachBatchMovesTheTwoOldestRequestsToTheBack)
 {
     TestLeaderboardManager manager;
@@ -187,8 +185,6 @@ TEST(LeaderboardManagerTest, CacheKeepsOnlyLeaderboardsInUse)
     EXPECT_EQ(held->GetName(), "held");
 }
 
-namespace {
-
 // A file system with an in-memory "savedata" mount that the test makes
 // available when it wants.
 class LeaderboardStoreFileTest : public ::testing::Test {
@@ -224,8 +220,6 @@ protected:
 
     TxPointer<TxMount> mount_;
 };
-
-}  // namespace
 
 TEST_F(LeaderboardStoreFileTest, StoreIsReadOnceTheMountIsAvailableAndWrittenWhenChanged)
 {
@@ -265,3 +259,5 @@ TEST_F(LeaderboardStoreFileTest, CorruptStoreFileLeavesTheQueueEmptyAndIsReplace
     manager.Update();
     EXPECT_EQ(ReadStoreFile(), manager.Save());
 }
+
+}  // namespace

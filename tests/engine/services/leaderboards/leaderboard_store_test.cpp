@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace {
+
 using Queue = std::vector<std::pair<int32_t, std::string>>;
 
 TEST(LeaderboardStoreTest, EmptyManagerWritesEightZeroBytes)
@@ -73,3 +75,5 @@ TEST(LeaderboardStoreTest, CorruptStoresChangeNothing)
         EXPECT_EQ(manager.Save(), std::string(8, '\0')) << what;
     }
 }
+
+}  // namespace

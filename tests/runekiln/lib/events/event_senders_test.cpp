@@ -20,7 +20,7 @@ using rk_events_test::Call;
 using rk_events_test::EventWorld;
 using rk_events_test::handler;
 
-void empty_handler(GMLInstance*, GMLInstance*) {}
+void no_op_handler(GMLInstance*, GMLInstance*) {}
 
 class EventSenders : public EventWorld {};
 
@@ -182,7 +182,7 @@ TEST_F(EventSenders, DrawRunsTheDrawEventOrTheDefaultDrawOfVisibleInstances)
 {
     Tables({
         {1, gml::kEventDraw, 0, handler<8>},
-        {2, gml::kEventDraw, 0, empty_handler},
+        {2, gml::kEventDraw, 0, no_op_handler},
     });
     gml::set_default_draw_recorder(&record_draw);
     g_drawCount = 0;

@@ -35,6 +35,14 @@
 
 namespace rk_test {
 
+// A Real script value.
+inline gml::GMLValue real(double x)
+{
+    gml::GMLValue v;
+    gml::value_init_real(&v, x);
+    return v;
+}
+
 struct SentEvent {
     int32_t id;
     int32_t type;

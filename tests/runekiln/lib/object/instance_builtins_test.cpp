@@ -12,12 +12,7 @@ using rk_test::SentEvent;
 
 using InstanceBuiltinsTest = InstanceWorld;
 
-GMLValue real(double x)
-{
-    GMLValue v;
-    value_init_real(&v, x);
-    return v;
-}
+using rk_test::real;
 
 TEST_F(InstanceBuiltinsTest, CreateRunsTheCreateEventWithThePositionAlreadySet)
 {

@@ -11,12 +11,7 @@ using rk_test::InstanceWorld;
 
 using MotionSettersTest = InstanceWorld;
 
-GMLValue real(double x)
-{
-    GMLValue v;
-    value_init_real(&v, x);
-    return v;
-}
+using rk_test::real;
 
 double slot(GMLInstance* a, int32_t variable) { return value_number(a->Slot(variable)); }
 

@@ -11,6 +11,7 @@
 #include "runekiln/lib/handles/HandlePool.h"
 #include "runekiln/lib/paths/Path.h"
 #include "runekiln/lib/paths/PathSmoothing.h"
+#include "platform/LittleEndian.h"
 
 namespace {
 
@@ -147,7 +148,9 @@ TEST_P(PathSmoothing, PreparationMakesTheCurvePoints)
     }
     double shareSum = 0.0;
     for (const gml::PathPoint& p : path.Points()) shareSum += p.share;
-    if (path.total != 0.0) EXPECT_NEAR(shareSum, 1.0, 1e-12);
+    if (path.total != 0.0) {
+        EXPECT_NEAR(shareSum, 1.0, 1e-12);
+    }
 }
 
 // A=(0,0) B=(8,0) C=(8,8) D=(0,8); front to back A, B, C, D means adding D
@@ -251,7 +254,7 @@ TEST(PathRecord, DamagedRecordsAreRefusedWithoutReadingPastTheData)
     const std::vector<uint8_t> good = saved_bytes(path);
     auto with_count = [&](int32_t count) {
         std::vector<uint8_t> b = good;
-        for (int i = 0; i < 4; ++i) b[8 + i] = static_cast<uint8_t>(static_cast<uint32_t>(count) >> (8 * i));
+        platform::StoreLe32(b.data() + 8, static_cast<uint32_t>(count));
         return b;
     };
     struct Case {

@@ -96,7 +96,9 @@ TEST_F(FileHandleTableTest, NamesMapToTheirMount)
         ASSERT_GE(slot, 0);
         FileHandle* file = table_.Get(slot);
         EXPECT_EQ(file != nullptr, c.opens);
-        if (file) EXPECT_EQ(file->ReadLine().ToStdString(), c.content);
+        if (file) {
+            EXPECT_EQ(file->ReadLine().ToStdString(), c.content);
+        }
         table_.Close(slot);
     }
     EXPECT_FALSE(table_.Exists(TxString("../escape")));

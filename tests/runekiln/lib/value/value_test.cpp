@@ -1,7 +1,9 @@
 // The script value: construction, sharing, release, copy on write, the
 // scalar view and the fixed pools behind strings and arrays.
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <new>
 #include <vector>
 
 #include "ValueTestSupport.h"
@@ -27,6 +29,24 @@ TEST_F(ValueLifetime, SharedStringSurvivesItsFirstHolderAndIsFreedOnce)
     EXPECT_EQ(NodesInUse(), 1u);
 
     value_release(&b);
+    EXPECT_EQ(NodesInUse(), 0u);
+}
+
+// A value declared without an initialiser must be a plain Undefined even on
+// storage that held something else, so that setting or releasing it never
+// releases a node it does not hold.
+TEST_F(ValueLifetime, AValueDeclaredWithoutInitialiserIsUndefinedOnDirtyStorage)
+{
+    alignas(GMLValue) unsigned char storage[sizeof(GMLValue)];
+    std::memset(storage, 0xA5, sizeof storage);
+    GMLValue* value = new (storage) GMLValue;
+    EXPECT_EQ(value->tag, ValueTag::Undefined);
+    EXPECT_EQ(value->payload.bits, 0u);
+
+    value_set_string(value, TxString("text"));
+    EXPECT_EQ(Text(value), "text");
+    EXPECT_EQ(NodesInUse(), 1u);
+    value_release(value);
     EXPECT_EQ(NodesInUse(), 0u);
 }
 

@@ -1,0 +1,53 @@
+#include "engine/render/TxRenderBackEnd.h"
+
+#include "engine/render/TxRenderListProcessorOpenGL.h"
+#include "engine/render/TxResourceIndexBufferOpenGL.h"
+#include "engine/render/TxResourceShaderOpenGL.h"
+#include "engine/render/TxResourceShaderProgramOpenGL.h"
+#include "engine/render/TxResourceTexture2dOpenGL.h"
+#include "engine/render/TxResourceVertexBufferOpenGL.h"
+#include "engine/system/TxCommandLine.h"
+
+#include <atomic>
+
+namespace {
+
+template <class T, class Base>
+Base* Make()
+{
+    return new T();
+}
+
+const TxRenderBackEnd kOpenGL = {
+    &Make<TxRenderListProcessorOpenGL, TxRenderListProcessor>,
+    &Make<TxResourceTexture2dOpenGL, TxPlatformResource>,
+    &Make<TxResourceVertexBufferOpenGL, TxPlatformResource>,
+    &Make<TxResourceIndexBufferOpenGL, TxPlatformResource>,
+    &Make<TxResourceShaderOpenGL, TxPlatformResource>,
+    &Make<TxResourceShaderProgramOpenGL, TxPlatformResource>,
+};
+
+// The Direct3D 9 processor and resource classes plug in here.
+const TxRenderBackEnd kDirect3D = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+
+std::atomic<const TxRenderBackEnd*> g_replaced{nullptr};
+
+}  // namespace
+
+const TxRenderBackEnd& TxOpenGLRenderBackEnd() { return kOpenGL; }
+
+const TxRenderBackEnd& TxDirect3DRenderBackEnd() { return kDirect3D; }
+
+const TxRenderBackEnd& TxGetRenderBackEnd()
+{
+    if (const TxRenderBackEnd* replaced = g_replaced.load(std::memory_order_acquire)) return *replaced;
+    return TxUseDirect3D() ? kDirect3D : kOpenGL;
+}
+
+void TxSetRenderBackEnd(const TxRenderBackEnd* backEnd) { g_replaced.store(backEnd, std::memory_order_release); }
+
+TxPointer<TxPlatformResource> TxNewPlatformResource(TxPlatformResource* (*TxRenderBackEnd::*maker)())
+{
+    const TxRenderBackEnd& backEnd = TxGetRenderBackEnd();
+    return TxPointer<TxPlatformResource>(backEnd.*maker ? (backEnd.*maker)() : nullptr);
+}

@@ -1,0 +1,511 @@
+#include "engine/render/TxRenderListProcessor.h"
+
+#include "engine/graphics/TxGraphicsContext.h"
+#include "engine/render/TxConstantsBuffer.h"
+#include "engine/render/TxIndexBuffer.h"
+#include "engine/render/TxRenderBackEnd.h"
+#include "engine/render/TxRenderContext.h"
+#include "engine/render/TxRenderList.h"
+#include "engine/render/TxResourceManager.h"
+#include "engine/render/TxShaderProgram.h"
+#include "engine/render/TxTexture2d.h"
+#include "engine/render/TxVertexBuffer.h"
+#include "engine/system/TxCommandLine.h"
+#include "engine/threads/TxThread.h"
+
+#include <GL/glew.h>
+
+namespace {
+
+bool UsesOpenGL() { return TxUseDirect3D() == 0; }
+
+template <class T>
+TxPointer<T> PlatformOf(TxResource& resource)
+{
+    return TxPointer<T>(static_cast<T*>(resource.GetPlatformObject()));
+}
+
+// Bit `kind` of an upload mask.
+constexpr uint32_t KindBit(int32_t kind) { return 1u << kind; }
+
+}  // namespace
+
+TxRenderListProcessor::TxRenderListProcessor() = default;
+
+TxRenderListProcessor::~TxRenderListProcessor() { DestroyPending(); }
+
+TxPointer<TxRenderListProcessor> TxRenderListProcessor::Create()
+{
+    const TxRenderBackEnd& backEnd = TxGetRenderBackEnd();
+    return TxPointer<TxRenderListProcessor>(backEnd.newProcessor ? backEnd.newProcessor() : nullptr);
+}
+
+TxPointer<TxRenderListProcessor> TxRenderListProcessor::Self() { return TxPointer<TxRenderListProcessor>(this); }
+
+void TxRenderListProcessor::QueueDestroy(TxPlatformResource* resource)
+{
+    platform::ScopedLock guard(pendingLock_);
+    pending_.push_back(resource);
+}
+
+void TxRenderListProcessor::DestroyPending()
+{
+    // Destroying one object may release the last handle of another (a
+    // program's stages), which then queues itself: drain until empty.
+    for (;;) {
+        std::vector<TxPlatformResource*> taken;
+        {
+            platform::ScopedLock guard(pendingLock_);
+            if (pending_.empty()) return;
+            taken.swap(pending_);
+        }
+        for (TxPlatformResource* resource : taken) {
+            resource->Destroy();
+            delete resource;
+        }
+    }
+}
+
+size_t TxRenderListProcessor::GetPendingCount()
+{
+    platform::ScopedLock guard(pendingLock_);
+    return pending_.size();
+}
+
+void TxRenderListProcessor::ReleaseAll()
+{
+    for (auto& texture : boundTextures_) texture.Release();
+    boundVertexBuffer_.Release();
+    boundIndexBuffer_.Release();
+    boundShaderProgram_.Release();
+    boundRenderTarget_.Release();
+    boundConstants_.Release();
+    DestroyPending();
+}
+
+TxPlatformResourceTexture2d* TxRenderListProcessor::GetBoundTexture(uint32_t stage) const
+{
+    return stage < kTextureStages ? boundTextures_[stage].Get() : nullptr;
+}
+
+void TxRenderListProcessor::BindDefaultRenderTarget()
+{
+    if (UsesOpenGL()) glBindFramebufferEXT(GL_FRAMEBUFFER, 0);
+}
+
+void TxRenderListProcessor::UnbindTexture(uint32_t stage)
+{
+    if (UsesOpenGL()) UnbindTextureUnit(stage);
+}
+
+void TxRenderListProcessor::UnbindVertexBuffer()
+{
+    if (!UsesOpenGL()) return;
+    glDisableVertexAttribArray(0);
+    glDisableVertexAttribArray(1);
+    glDisableVertexAttribArray(2);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+}
+
+void TxRenderListProcessor::UnbindIndexBuffer()
+{
+    if (UsesOpenGL()) glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+}
+
+void TxRenderListProcessor::UnbindShaderProgram()
+{
+    if (UsesOpenGL()) glUseProgram(0);
+}
+
+void TxRenderListProcessor::RunList(const TxPointer<TxRenderContext>& context, const TxPointer<TxRenderList>& list)
+{
+    DestroyPending();
+    if (!list) return;
+    TxRenderContext* previous = running_;
+    running_ = context.Get();
+    TxRenderListData& data = list->GetData();
+    // Indexed: a callback may not append, but a nested list must not
+    // invalidate this walk either.
+    for (size_t i = 0; i < data.commands.size(); ++i) Execute(context, data, data.commands[i]);
+    running_ = previous;
+}
+
+TxResource* TxRenderListProcessor::ResourceAt(TxRenderListData& data, uint32_t index)
+{
+    const uint32_t entry = TxLow16(index);
+    return entry < data.resources.size() ? data.resources[entry].Get() : nullptr;
+}
+
+void TxRenderListProcessor::Execute(const TxPointer<TxRenderContext>& context, TxRenderListData& data,
+                                    const TxRenderCommand& command)
+{
+    switch (command.type) {
+    case kTxRenderSetDisplaySize:
+    case kTxRenderSetDisplayOutput:
+    case kTxRenderSetFullscreen:
+    case kTxRenderSetDisplayMode:
+        DisplayCommand(command);
+        break;
+    case kTxRenderRunList:
+        RunNested(data, command);
+        break;
+    case kTxRenderBeginFrame:
+        BeginFrame(data, command);
+        break;
+    case kTxRenderEndFrame:
+        EndFrame(data, command);
+        break;
+    case kTxRenderSetRenderTarget:
+        BindRenderTarget(data, command);
+        break;
+    case kTxRenderBindTexture:
+        BindTexture(data, command);
+        break;
+    case kTxRenderBindVertexBuffer:
+        BindVertexBuffer(data, command);
+        break;
+    case kTxRenderBindIndexBuffer:
+        BindIndexBuffer(data, command);
+        break;
+    case kTxRenderSetShaderProgram:
+        BindShaderProgram(data, command);
+        break;
+    case kTxRenderSetConstantsBuffer:
+        BindConstantsBuffer(data, command);
+        break;
+    case kTxRenderCallback:
+        RunCallback(data, command);
+        break;
+    case kTxRenderDrawArrays:
+        DrawArrays(data, command);
+        break;
+    case kTxRenderDrawIndexed:
+        DrawIndexed(data, command);
+        break;
+    case kTxRenderBlendEnable:
+        SetBlendEnable(data, command);
+        break;
+    case kTxRenderBlendOperation:
+        SetBlendOperation(data, command);
+        break;
+    case kTxRenderBlendFactors:
+        SetBlendFactors(data, command);
+        break;
+    case kTxRenderColourBlendFactors:
+        SetColourBlendFactors(data, command);
+        break;
+    case kTxRenderDepthTest:
+        SetDepthTest(data, command);
+        break;
+    case kTxRenderDepthWrite:
+        SetDepthWrite(data, command);
+        break;
+    case kTxRenderDepthFunction:
+        SetDepthFunction(data, command);
+        break;
+    case kTxRenderStencilTest:
+        SetStencilTest(data, command);
+        break;
+    case kTxRenderStencilFunction:
+        SetStencilFunction(data, command);
+        break;
+    case kTxRenderStencilOperations:
+        SetStencilOperations(data, command);
+        break;
+    case kTxRenderStencilWriteMask:
+        SetStencilWriteMask(data, command);
+        break;
+    case kTxRenderClear:
+        Clear(data, command);
+        break;
+    case kTxRenderViewport:
+        SetViewport(data, command);
+        break;
+    case kTxRenderScissorTest:
+        SetScissorTest(data, command);
+        break;
+    case kTxRenderScissorRect:
+        SetScissorRect(data, command);
+        break;
+    case kTxRenderCullMode:
+        SetCullMode(data, command);
+        break;
+    case kTxRenderUploadVertices:
+        UploadVertices(data, command);
+        break;
+    case kTxRenderUploadIndices:
+        UploadIndices(data, command);
+        break;
+    case kTxRenderUploadTexture:
+        UploadTexture(data, command);
+        break;
+    case kTxRenderSetUniform:
+        UploadUniforms(data, command);
+        break;
+    case kTxRenderMagFilter:
+        SetMagFilter(data, command);
+        break;
+    case kTxRenderMinFilter:
+        SetMinFilter(data, command);
+        break;
+    case kTxRenderAddressU:
+        SetAddressU(data, command);
+        break;
+    case kTxRenderAddressV:
+        SetAddressV(data, command);
+        break;
+    default:
+        break;  // 20, 21 and unknown types do nothing
+    }
+    (void)context;
+}
+
+void TxRenderListProcessor::DisplayCommand(const TxRenderCommand& command)
+{
+    if (running_ == nullptr) return;
+    TxPointer<TxGraphicsContext> graphics = running_->GetGraphicsContext();
+    if (!graphics) return;
+    switch (command.type) {
+    case kTxRenderSetDisplaySize:
+        graphics->RequestSize(static_cast<int32_t>(command.w1), static_cast<int32_t>(command.w2));
+        break;
+    case kTxRenderSetDisplayOutput:
+        graphics->RequestWindowMode(static_cast<int32_t>(command.w1));
+        break;
+    case kTxRenderSetFullscreen:
+        graphics->RequestVsync(command.w1 != 0);
+        break;
+    default:
+        graphics->RequestDisplayMode(static_cast<int32_t>(command.w1), static_cast<int32_t>(command.w2),
+                                     static_cast<int32_t>(command.w3), command.w4 != 0);
+        break;
+    }
+}
+
+void TxRenderListProcessor::RunNested(TxRenderListData& data, const TxRenderCommand& command)
+{
+    TxResource* resource = ResourceAt(data, command.w1);
+    if (resource == nullptr || resource->GetKind() != kTxResourceRenderList) return;
+    TxPointer<TxRenderList> nested(static_cast<TxRenderList*>(resource));
+    if (nested) nested->Execute(TxPointer<TxRenderContext>(running_));
+}
+
+bool TxRenderListProcessor::EnsureReady(TxResource& resource)
+{
+    uint32_t mask = 0;
+    while (resource.IsPending() || resource.IsAwaitingUpload()) {
+        TxResourceManager* manager = TxResourceManager::Instance();
+        // Nothing will ever move the resource on once the manager is gone.
+        if (manager == nullptr || manager->IsStopped()) break;
+        if (manager->ProcessUploads(mask, Self()) == 0) TxThread::Sleep(1);
+    }
+    if (mask != 0) RestoreBindings(mask);
+    return resource.IsReady();
+}
+
+void TxRenderListProcessor::RestoreStage0()
+{
+    if (boundTextures_[0]) boundTextures_[0]->Bind(0);
+    else UnbindTexture(0);
+}
+
+void TxRenderListProcessor::RebindVertexBuffer()
+{
+    if (boundVertexBuffer_) boundVertexBuffer_->Bind();
+    else UnbindVertexBuffer();
+}
+
+void TxRenderListProcessor::RebindIndexBuffer()
+{
+    if (boundIndexBuffer_) boundIndexBuffer_->Bind();
+    else UnbindIndexBuffer();
+}
+
+void TxRenderListProcessor::RestoreBindings(uint32_t kindMask)
+{
+    if (kindMask & KindBit(kTxResourceTexture2d)) {
+        if (boundRenderTarget_) boundRenderTarget_->BindFramebuffer();
+        else BindDefaultRenderTarget();
+        RestoreStage0();
+    }
+    if (kindMask & KindBit(kTxResourceVertexBuffer)) RebindVertexBuffer();
+    if (kindMask & KindBit(kTxResourceIndexBuffer)) RebindIndexBuffer();
+    if (kindMask & (KindBit(kTxResourceShader) | KindBit(kTxResourceShaderProgram))) {
+        if (boundShaderProgram_) boundShaderProgram_->Use();
+        else UnbindShaderProgram();
+    }
+}
+
+void TxRenderListProcessor::BindRenderTarget(TxRenderListData& data, const TxRenderCommand& command)
+{
+    TxResource* resource = ResourceAt(data, command.w1);
+    if (resource == nullptr || resource->GetKind() != kTxResourceTexture2d) {
+        BindDefaultRenderTarget();
+        boundRenderTarget_.Release();
+        return;
+    }
+    EnsureReady(*resource);
+    TxPointer<TxPlatformResourceTexture2d> target = PlatformOf<TxPlatformResourceTexture2d>(*resource);
+    if (target) target->BindFramebuffer();
+    boundRenderTarget_ = std::move(target);
+}
+
+void TxRenderListProcessor::BindTexture(TxRenderListData& data, const TxRenderCommand& command)
+{
+    const uint32_t stage = command.w2;
+    if (stage >= kTextureStages) return;
+    TxResource* resource = ResourceAt(data, command.w1);
+    if (resource == nullptr || resource->GetKind() != kTxResourceTexture2d) {
+        UnbindTexture(stage);
+        if (boundTextures_[stage]) textureChanged_ |= 1u << stage;
+        boundTextures_[stage].Release();
+        return;
+    }
+    EnsureReady(*resource);
+    auto* texture = static_cast<TxPlatformResourceTexture2d*>(resource->GetPlatformObject());
+    if (texture != nullptr) texture->Bind(stage);
+    if (texture != boundTextures_[stage].Get()) {
+        textureChanged_ |= 1u << stage;
+        boundTextures_[stage] = TxPointer<TxPlatformResourceTexture2d>(texture);
+    }
+}
+
+void TxRenderListProcessor::BindVertexBuffer(TxRenderListData& data, const TxRenderCommand& command)
+{
+    TxResource* resource = ResourceAt(data, command.w1);
+    if (resource != nullptr && resource->GetKind() != kTxResourceVertexBuffer) resource = nullptr;
+    data.lastVertexBuffer = resource != nullptr ? TxPointer<TxResource>(resource) : TxPointer<TxResource>();
+    if (resource == nullptr) {
+        UnbindVertexBuffer();
+        vertexBufferChanged_ = boundVertexBuffer_ ? 1 : 0;
+        boundVertexBuffer_.Release();
+        return;
+    }
+    EnsureReady(*resource);
+    auto* buffer = static_cast<TxPlatformResourceVertexBufferBase*>(resource->GetPlatformObject());
+    if (buffer != nullptr) buffer->Bind();
+    vertexBufferChanged_ = buffer != boundVertexBuffer_.Get() ? 1 : 0;
+    if (vertexBufferChanged_) boundVertexBuffer_ = TxPointer<TxPlatformResourceVertexBufferBase>(buffer);
+}
+
+void TxRenderListProcessor::BindIndexBuffer(TxRenderListData& data, const TxRenderCommand& command)
+{
+    TxResource* resource = ResourceAt(data, command.w1);
+    if (resource != nullptr && resource->GetKind() != kTxResourceIndexBuffer) resource = nullptr;
+    data.lastIndexBuffer = resource != nullptr ? TxPointer<TxResource>(resource) : TxPointer<TxResource>();
+    if (resource == nullptr) {
+        UnbindIndexBuffer();
+        indexBufferChanged_ = boundIndexBuffer_ ? 1 : 0;
+        boundIndexBuffer_.Release();
+        return;
+    }
+    EnsureReady(*resource);
+    auto* buffer = static_cast<TxPlatformResourceIndexBufferBase*>(resource->GetPlatformObject());
+    if (buffer != nullptr) buffer->Bind();
+    indexBufferChanged_ = buffer != boundIndexBuffer_.Get() ? 1 : 0;
+    if (indexBufferChanged_) boundIndexBuffer_ = TxPointer<TxPlatformResourceIndexBufferBase>(buffer);
+}
+
+void TxRenderListProcessor::BindShaderProgram(TxRenderListData& data, const TxRenderCommand& command)
+{
+    TxResource* resource = ResourceAt(data, command.w1);
+    if (resource == nullptr || resource->GetKind() != kTxResourceShaderProgram) {
+        UnbindShaderProgram();
+        shaderProgramChanged_ = boundShaderProgram_ ? 1 : 0;
+        boundShaderProgram_.Release();
+        return;
+    }
+    EnsureReady(*resource);
+    auto* program = static_cast<TxPlatformResourceShaderProgram*>(resource->GetPlatformObject());
+    if (program != nullptr) program->Use();
+    shaderProgramChanged_ = program != boundShaderProgram_.Get() ? 1 : 0;
+    if (shaderProgramChanged_) boundShaderProgram_ = TxPointer<TxPlatformResourceShaderProgram>(program);
+}
+
+void TxRenderListProcessor::BindConstantsBuffer(TxRenderListData& data, const TxRenderCommand& command)
+{
+    TxResource* resource = ResourceAt(data, command.w1);
+    if (resource == nullptr || resource->GetKind() != kTxResourceConstantsBuffer) {
+        constantsChanged_ = boundConstants_ ? 1 : 0;
+        boundConstants_.Release();
+        return;
+    }
+    EnsureReady(*resource);
+    auto* constants = static_cast<TxPlatformResourceConstantsBuffer*>(resource->GetPlatformObject());
+    if (constants != nullptr) constants->Apply();
+    constantsChanged_ = constants != boundConstants_.Get() ? 1 : 0;
+    if (constantsChanged_) boundConstants_ = TxPointer<TxPlatformResourceConstantsBuffer>(constants);
+}
+
+void TxRenderListProcessor::UploadVertices(TxRenderListData& data, const TxRenderCommand& command)
+{
+    TxResource* resource = ResourceAt(data, command.w1);
+    if (resource == nullptr || resource->GetKind() != kTxResourceVertexBuffer) return;
+    const uint32_t reference = TxLow16(command.w2);
+    if (reference >= data.dataReferences.size()) return;
+    EnsureReady(*resource);
+    auto* buffer = static_cast<TxPlatformResourceVertexBufferBase*>(resource->GetPlatformObject());
+    if (buffer == nullptr) return;
+    buffer->Bind();
+    buffer->Update(data.dataReferences[reference], static_cast<int32_t>(command.w3), static_cast<int32_t>(command.w4));
+    RebindVertexBuffer();
+}
+
+void TxRenderListProcessor::UploadIndices(TxRenderListData& data, const TxRenderCommand& command)
+{
+    TxResource* resource = ResourceAt(data, command.w1);
+    if (resource == nullptr || resource->GetKind() != kTxResourceIndexBuffer) return;
+    const uint32_t reference = TxLow16(command.w2);
+    if (reference >= data.dataReferences.size()) return;
+    EnsureReady(*resource);
+    auto* buffer = static_cast<TxPlatformResourceIndexBufferBase*>(resource->GetPlatformObject());
+    if (buffer == nullptr) return;
+    buffer->Bind();
+    buffer->Update(data.dataReferences[reference], static_cast<int32_t>(command.w3), static_cast<int32_t>(command.w4));
+    RebindIndexBuffer();
+}
+
+void TxRenderListProcessor::UploadTexture(TxRenderListData& data, const TxRenderCommand& command)
+{
+    TxResource* resource = ResourceAt(data, command.w1);
+    if (resource == nullptr || resource->GetKind() != kTxResourceTexture2d) return;
+    const uint32_t reference = TxHigh16(command.w1);
+    if (reference >= data.dataReferences.size()) return;
+    EnsureReady(*resource);
+    auto* texture = static_cast<TxPlatformResourceTexture2d*>(resource->GetPlatformObject());
+    if (texture == nullptr || texture->renderTarget == 1) return;
+    const uint32_t colour = texture->format & 0xFFFFu;
+    if (colour != 0 && colour != 2 && colour != 3 && colour != 4 && colour != 5) {
+        texture->format &= 0xFFFF0000u;
+        return;
+    }
+    texture->Bind(0);
+    const uint32_t width = TxLow16(command.w4) != 0 ? TxLow16(command.w4) : static_cast<uint32_t>(texture->width);
+    const uint32_t height = TxHigh16(command.w4) != 0 ? TxHigh16(command.w4) : static_cast<uint32_t>(texture->height);
+    texture->Update(data.dataReferences[reference], static_cast<int32_t>(command.w2),
+                    static_cast<int32_t>(TxLow16(command.w3)), static_cast<int32_t>(TxHigh16(command.w3)),
+                    static_cast<int32_t>(width), static_cast<int32_t>(height));
+    RestoreStage0();
+}
+
+void TxRenderListProcessor::UploadUniforms(TxRenderListData& data, const TxRenderCommand& command)
+{
+    TxResource* resource = ResourceAt(data, command.w1);
+    if (resource == nullptr || resource->GetKind() != kTxResourceConstantsBuffer) return;
+    const uint32_t count = TxLow16(command.w2);
+    const uint32_t first = TxHigh16(command.w2);
+    if (first + (count + 3) / 4 > data.dataBlocks.size()) return;
+    EnsureReady(*resource);
+    auto* constants = static_cast<TxPlatformResourceConstantsBuffer*>(resource->GetPlatformObject());
+    if (constants == nullptr) return;
+    const float* values = count != 0 ? data.dataBlocks[first].values : nullptr;
+    constants->SetConstants(static_cast<int32_t>(command.w3), values, count);
+}
+
+void TxRenderListProcessor::RunCallback(TxRenderListData& data, const TxRenderCommand& command)
+{
+    if (command.w1 >= data.callbacks.size()) return;
+    const TxRenderCallback callback = data.callbacks[command.w1];
+    if (callback.invoker != nullptr)
+        callback.invoker(callback.target, TxPointer<TxRenderContext>(running_), command.w2, command.w3);
+}

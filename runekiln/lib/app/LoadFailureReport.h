@@ -1,0 +1,19 @@
+// Says on standard error why the loading stopped: the content archive is
+// missing or cannot be read, or the configuration table in it is. The line
+// names the archive's place on the disk, so that the user knows where the
+// program looked.
+#pragma once
+
+#include "engine/core/TxString.h"
+
+namespace gml {
+
+// archivePath: the archive's path in the content mount ("content:…");
+// table: the configuration table's name inside the archive.
+void report_config_failure(const TxString& archivePath, const TxString& table);
+
+// The absolute disk path that a path of the content mount names; the path
+// itself when the content mount is not a folder of the disk.
+TxString content_disk_path(const TxString& path);
+
+}  // namespace gml

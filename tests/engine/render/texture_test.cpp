@@ -1,0 +1,141 @@
+#include "engine/render/PngWriter.h"
+#include "engine/render/RenderTestDoubles.h"
+
+#include "engine/files/TxMemoryStream.h"
+#include "engine/render/TxImageDecode.h"
+#include "engine/render/TxTexture2d.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+using rendertest::FakeBackEndScope;
+
+std::vector<uint8_t> Pattern(uint32_t width, uint32_t height)
+{
+    std::vector<uint8_t> rgba(width * height * 4);
+    for (uint32_t y = 0; y < height; ++y)
+        for (uint32_t x = 0; x < width; ++x) {
+            uint8_t* p = &rgba[(y * width + x) * 4];
+            p[0] = static_cast<uint8_t>(x * 2);
+            p[1] = static_cast<uint8_t>(y * 5);
+            p[2] = static_cast<uint8_t>(x + y);
+            p[3] = static_cast<uint8_t>(255 - x);
+        }
+    return rgba;
+}
+
+TxPointer<TxStream> Stream(const std::vector<uint8_t>& bytes)
+{
+    auto* copy = new uint8_t[bytes.size() + 1];
+    if (!bytes.empty()) std::memcpy(copy, bytes.data(), bytes.size());
+    return TxPointer<TxStream>(new TxMemoryStream(copy, bytes.size(), true));
+}
+
+TEST(ImageDecode, PngGivesTopRowFirstInRGBAOrder)
+{
+    const std::vector<uint8_t> rgba = Pattern(100, 50);
+    uint32_t format = 9;
+    int32_t width = 0;
+    int32_t height = 0;
+    TxPointer<TxStream> pixels = DecodeImage(Stream(rendertest::MakePng(100, 50, rgba)), false, format, width, height);
+    ASSERT_TRUE(pixels);
+    EXPECT_EQ(format, 0u);
+    EXPECT_EQ(width, 100);
+    EXPECT_EQ(height, 50);
+    ASSERT_EQ(pixels->GetSize(), rgba.size());
+    EXPECT_EQ(std::memcmp(pixels->GetData(), rgba.data(), rgba.size()), 0);
+}
+
+TEST(ImageDecode, EveryTruncationOfAnImageIsSafe)
+{
+    const std::vector<uint8_t> png = rendertest::MakePng(7, 5, Pattern(7, 5));
+    for (size_t n = 0; n < png.size(); ++n) {
+        std::vector<uint8_t> cut(png.begin(), png.begin() + static_cast<std::ptrdiff_t>(n));
+        uint32_t format = 0;
+        int32_t width = 0;
+        int32_t height = 0;
+        TxPointer<TxStream> pixels = DecodeImage(Stream(cut), false, format, width, height);
+        // Whatever the decoder makes of it, a result always holds its pixels.
+        if (pixels) {
+            EXPECT_EQ(pixels->GetSize(), static_cast<uint64_t>(width) * height * 4) << n;
+        }
+    }
+}
+
+TEST(TextureLoad, ImageSetsTheSizeAndFormat)
+{
+    FakeBackEndScope scope;
+    TxPointer<TxTexture2d> texture(
+        new TxTexture2d(Stream(rendertest::MakePng(100, 50, Pattern(100, 50))), 0x100000 | 3, 0, 0, 0));
+    TxPointer<TxStream> data = texture->GetDataStream();
+    EXPECT_TRUE(texture->GetPlatformTexture()->Load(data));
+    EXPECT_EQ(texture->GetTextureWidth(), 100);
+    EXPECT_EQ(texture->GetTextureHeight(), 50);
+    EXPECT_EQ(texture->GetTextureFormat(), 0x100000u);  // colour format 0, depth flag kept
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->GetSize(), 100u * 50 * 4);
+}
+
+// Raw pixels are taken only when they cover the whole texture; anything
+// shorter gives a texture without data rather than a read past the bytes.
+TEST(TextureLoad, RawPixelsMustCoverTheTexture)
+{
+    FakeBackEndScope scope;
+    struct Case {
+        uint32_t format;
+        int32_t width;
+        int32_t height;
+        size_t bytes;
+        bool kept;
+    };
+    const Case cases[] = {
+        {0, 2, 2, 16, true}, {0, 2, 2, 15, false}, {2, 3, 1, 6, true}, {2, 3, 1, 5, false},
+        {4, 1, 1, 8, true},  {5, 1, 1, 15, false}, {0, 0, 0, 4, false}, {0, -2, 2, 16, false},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint8_t> bytes(c.bytes, 0x11);
+        bytes[0] = 0;  // not an image signature
+        TxPointer<TxTexture2d> texture(new TxTexture2d(Stream(bytes), c.format, c.width, c.height, 0));
+        TxPointer<TxStream> data = texture->GetDataStream();
+        EXPECT_TRUE(texture->GetPlatformTexture()->Load(data));
+        EXPECT_EQ(static_cast<bool>(data), c.kept) << c.format << " " << c.width << "x" << c.height << " " << c.bytes;
+    }
+}
+
+TEST(TextureLoad, RawPixelsAfterTheStartAreCopiedFromThere)
+{
+    FakeBackEndScope scope;
+    std::vector<uint8_t> bytes = {9, 9, 1, 2, 3, 4};
+    TxPointer<TxStream> stream = Stream(bytes);
+    stream->Seek(2);
+    TxPointer<TxTexture2d> texture(new TxTexture2d(stream, 0, 1, 1, 0));
+    TxPointer<TxStream> data = texture->GetDataStream();
+    EXPECT_TRUE(texture->GetPlatformTexture()->Load(data));
+    ASSERT_TRUE(data);
+    ASSERT_EQ(data->GetSize(), 4u);
+    EXPECT_EQ(data->GetData()[0], 1);
+}
+
+TEST(TextureLoad, MissingDataStillLoads)
+{
+    FakeBackEndScope scope;
+    TxPointer<TxTexture2d> texture(new TxTexture2d(TxPointer<TxStream>(), 0, 320, 240, 1));
+    TxPointer<TxStream> data;
+    EXPECT_TRUE(texture->GetPlatformTexture()->Load(data));
+    EXPECT_FALSE(data);
+    EXPECT_EQ(texture->GetTextureWidth(), 320);
+}
+
+TEST(TextureBytes, PixelSizesOfTheColourFormats)
+{
+    const uint32_t expected[] = {4, 4, 2, 2, 8, 16, 4};
+    for (uint32_t format = 0; format < 7; ++format) EXPECT_EQ(TxTextureBytesPerPixel(format), expected[format]);
+    EXPECT_EQ(TxTextureByteSize(0x20002, 3, 5), 30u);
+    EXPECT_EQ(TxTextureByteSize(0, 0, 5), 0u);
+}
+
+}  // namespace

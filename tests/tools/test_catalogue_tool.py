@@ -1,0 +1,248 @@
+import contextlib
+import copy
+import io
+import json
+import os
+import tempfile
+import unittest
+
+from tools.content import catalogue_tool as tool
+
+
+def small_catalogue():
+    """A sound catalogue with a bit of every kind."""
+    def kind(key, records, **extra):
+        data = {"kind": key}
+        data.update(extra)
+        data["records"] = records
+        return data
+
+    return {
+        "objects": kind("objects", [
+            {"index": 0, "name": "objMenu", "parent": -1},
+            {"index": 36, "name": "objPlayerParent"},
+            {"index": 324, "name": "objPlayerGunner", "aliases": ["objPlayableI"], "parent": 36, "subsystem": 9},
+            {"index": 325, "parent": 324},
+        ], count=400, constants="0, 36, 324-325",
+            groups=[{"name": "objGunnerFamily", "members": [324, 325]}]),
+        "sprites": kind("sprites", [{"index": 3, "name": "sprIcon", "frames": 2}, {"index": 7}],
+                        count=8, constants="3-7"),
+        "backgrounds": kind("backgrounds", [{"index": 2, "name": "bgSky"}], count=3),
+        "sounds": kind("sounds", [{"index": 4}], count=5),
+        "fonts": kind("fonts", [{"index": 0, "name": "fntMenu"}], count=1),
+        "rooms": kind("rooms", [{"index": 1, "name": "rmFirst", "width": 640, "height": 360}], count=2),
+        "paths": kind("paths", []),
+        "globals": kind("globals", [
+            {"index": 48, "name": "hard_mode", "slot": "given", "aliases": ["view_turn_mode"]},
+            {"index": 50, "slot": "given"},
+            {"index": 49, "name": "alpha", "slot": "assigned"},
+            {"index": 51, "name": "beta", "slot": "assigned"},
+        ], first_assigned=48),
+        "instance_variables": kind("instance_variables", [
+            {"index": 41, "name": "x", "slot": "given", "builtin": True},
+            {"index": 48, "name": "ammo", "slot": "given"},
+            {"index": 49, "name": "state", "slot": "assigned"},
+        ], first_assigned=48),
+    }
+
+
+def problems_of(catalogue):
+    return tool.check(catalogue)
+
+
+class CatalogueChecksTest(unittest.TestCase):
+    def test_small_catalogue_is_sound(self):
+        self.assertEqual(problems_of(small_catalogue()), [])
+
+    def test_the_committed_catalogue_is_sound(self):
+        catalogue = tool.load()
+        self.assertEqual(tool.check(catalogue), [])
+        objects = {r["index"]: r for r in catalogue["objects"]["records"]}
+        self.assertEqual(catalogue["objects"]["count"], 2334)
+        self.assertEqual(objects[36]["name"], "objPlayerParent")
+        self.assertEqual(objects[324]["parent"], 36)
+        globals_ = {r["index"]: r for r in catalogue["globals"]["records"]}
+        self.assertEqual(globals_[936]["name"], "hard_mode")
+        self.assertIn("view_turn_mode", globals_[936]["aliases"])
+
+    def test_each_rule_names_the_record(self):
+        # (what to break, words the message must hold)
+        def edit(path, value):
+            def apply(c):
+                target = c
+                for key in path[:-1]:
+                    target = target[key]
+                target[path[-1]] = value
+            return apply
+
+        def add_record(key, record):
+            return lambda c: c[key]["records"].append(record)
+
+        cases = [
+            ("duplicate index", add_record("objects", {"index": 36, "name": "objOther"}),
+             ["objects.json", "record 36 (objOther)", "index also used by", "objPlayerParent"]),
+            ("duplicate name", add_record("objects", {"index": 37, "name": "objMenu"}),
+             ["record 37 (objMenu)", "name objMenu also used by", "record 0"]),
+            ("alias equal to another name", edit(["objects", "records", 1, "aliases"], ["objPlayableI"]),
+             ["record 324 (objPlayerGunner)", "name objPlayableI also used by", "record 36"]),
+            ("name repeated as alias", edit(["objects", "records", 1, "aliases"], ["objPlayerParent"]),
+             ["record 36 (objPlayerParent)", "given twice"]),
+            ("missing parent", edit(["objects", "records", 3, "parent"], 399),
+             ["record 325", "parent 399 does not exist"]),
+            ("index beyond the count", add_record("objects", {"index": 400, "name": "objFar"}),
+             ["record 400 (objFar)", "not below the count 400"]),
+            ("negative index", add_record("sounds", {"index": -1}),
+             ["sounds.json", "record -1", "negative"]),
+            ("constants beyond the count", edit(["sprites", "constants"], "3-8"),
+             ["sprites.json", "constants", "8 is not below the count 8"]),
+            ("constants out of order", edit(["sprites", "constants"], "5, 3"),
+             ["sprites.json", "constants", "not above"]),
+            ("bad name", edit(["fonts", "records", 0, "name"], "fnt Menu"),
+             ["fonts.json", "record 0", "not a usable name"]),
+            ("generated-looking name", edit(["sounds", "records", 0, "name"], "sound_9"),
+             ["sounds.json", "record 4 (sound_9)", "generated name"]),
+            ("unknown field", edit(["rooms", "records", 0, "colour"], 3),
+             ["rooms.json", "record 1 (rmFirst)", "unknown field colour"]),
+            ("field of the wrong type", edit(["objects", "records", 1, "solid"], 1),
+             ["record 36 (objPlayerParent)", "solid must be true or false"]),
+            ("bad slot mark", edit(["globals", "records", 0, "slot"], "guessed"),
+             ["globals.json", "record 48 (hard_mode)", "slot must be"]),
+            ("assigned slot out of step", edit(["globals", "records", 3, "index"], 60),
+             ["record 60 (beta)", "assigned slot should be 51"]),
+            ("built-in variable above the built-ins", edit(["instance_variables", "records", 0, "index"], 60),
+             ["instance_variables.json", "record 60 (x)", "built-in variables have ids below 48"]),
+            ("user variable among the built-ins", edit(["instance_variables", "records", 1, "index"], 12),
+             ["record 12 (ammo)", "user variables have ids from 48 up"]),
+            ("group member missing", edit(["objects", "groups", 0, "members"], [324, 326]),
+             ["group objGunnerFamily", "member 326 does not exist"]),
+            ("group named like an object", edit(["objects", "groups", 0, "name"], "objMenu"),
+             ["group objMenu", "also used by an object"]),
+        ]
+        for what, breaker, words in cases:
+            with self.subTest(what):
+                catalogue = small_catalogue()
+                breaker(catalogue)
+                text = "\n".join(problems_of(catalogue))
+                for w in words:
+                    self.assertIn(w, text)
+
+    def test_parent_cycles_are_found_once(self):
+        for chain in ([(36, 36)], [(36, 324)], [(0, 325), (36, 0)]):
+            with self.subTest(chain=chain):
+                catalogue = small_catalogue()
+                by_index = {r["index"]: r for r in catalogue["objects"]["records"]}
+                for child, parent in chain:
+                    by_index[child]["parent"] = parent
+                cycles = [p for p in problems_of(catalogue) if "parent cycle" in p]
+                self.assertEqual(len(cycles), 1, cycles)
+                self.assertIn("objects.json: record", cycles[0])
+
+    def test_unreadable_files_are_named(self):
+        with tempfile.TemporaryDirectory() as folder:
+            tool.save(small_catalogue(), folder)
+            with open(os.path.join(folder, "fonts.json"), "w") as f:
+                f.write("{\"records\": [")
+            os.remove(os.path.join(folder, "rooms.json"))
+            with self.assertRaises(tool.CatalogueError) as caught:
+                tool.load(folder)
+            text = "\n".join(caught.exception.problems)
+            self.assertIn("fonts.json: not valid JSON", text)
+            self.assertIn("rooms.json: cannot be read", text)
+
+
+class SlotAssignmentTest(unittest.TestCase):
+    def test_free_numbers_in_name_order(self):
+        data = {"first_assigned": 48, "records": [
+            {"index": 48, "name": "given_a", "slot": "given"},
+            {"index": 50, "slot": "given"},
+            {"name": "zeta", "slot": "assigned"},
+            {"name": "alpha", "slot": "assigned"},
+            {"name": "mid", "slot": "assigned"},
+        ]}
+        kind = tool.KIND_BY_KEY["globals"]
+        self.assertEqual(tool.assigned_slots(kind, data), {"alpha": 49, "mid": 51, "zeta": 52})
+
+    def test_assign_is_stable_and_keeps_given_numbers(self):
+        catalogue = small_catalogue()
+        for r in catalogue["globals"]["records"]:
+            if r["slot"] == "assigned":
+                del r["index"]
+        catalogue["globals"]["records"].append({"index": 49, "name": "taken", "slot": "given"})
+        tool.assign(catalogue)
+        first = copy.deepcopy(catalogue)
+        tool.assign(catalogue)
+        self.assertEqual(catalogue, first)
+        slots = {r["name"]: r["index"] for r in catalogue["globals"]["records"] if r.get("name")}
+        self.assertEqual(slots["alpha"], 51)
+        self.assertEqual(slots["beta"], 52)
+        self.assertEqual(slots["taken"], 49)
+        self.assertEqual(problems_of(catalogue), [])
+
+    def test_assign_command_rewrites_the_files(self):
+        with tempfile.TemporaryDirectory() as folder:
+            catalogue = small_catalogue()
+            catalogue["instance_variables"]["records"][2]["index"] = 90
+            tool.save(catalogue, folder)
+            self.assertEqual(tool.main(["assign", "--catalogue", folder]), 0)
+            with open(os.path.join(folder, "instance_variables.json")) as f:
+                records = json.load(f)["records"]
+            self.assertEqual([r["index"] for r in records], [41, 48, 49])
+
+
+class HeadersTest(unittest.TestCase):
+    def test_names_aliases_and_generated_names(self):
+        files = tool.headers(small_catalogue())
+        objects = files["catalogue/Objects.h"]
+        self.assertIn("objPlayerGunner = 324,", objects)
+        self.assertIn("objPlayableI = 324,", objects)
+        self.assertIn("object_325 = 325,", objects)
+        self.assertIn("{ObjectId(325), ObjectId(324)},", objects)
+        self.assertIn("{ObjectId(0), ObjectId(-1)},", objects)
+        self.assertIn("inline constexpr ObjectId objGunnerFamily[] = {ObjectId(324), ObjectId(325)};", objects)
+        self.assertIn("inline constexpr int kObjectIdCount = 400;", objects)
+        globals_ = files["catalogue/Globals.h"]
+        self.assertIn("view_turn_mode = 48,", globals_)
+        self.assertIn("global_50 = 50,", globals_)
+        self.assertIn("inline constexpr std::array<PathId, 0> kPathIdList{};", files["catalogue/Resources.h"])
+        self.assertIn('{"objPlayableI", ObjectId::objPlayableI},', files["catalogue/CatalogueNames.h"])
+
+    def test_keywords_get_an_underscore(self):
+        catalogue = small_catalogue()
+        catalogue["instance_variables"]["records"][1]["name"] = "delete"
+        text = tool.headers(catalogue)["catalogue/InstanceVariables.h"]
+        self.assertIn("delete_ = 48,", text)
+
+    def test_command_writes_only_changed_headers(self):
+        with tempfile.TemporaryDirectory() as folder:
+            source = os.path.join(folder, "catalogue")
+            out = os.path.join(folder, "out")
+            os.makedirs(source)
+            tool.save(small_catalogue(), source)
+            stamp = os.path.join(folder, "stamp")
+            self.assertEqual(tool.main(["headers", "--catalogue", source, "--out", out, "--stamp", stamp]), 0)
+            self.assertTrue(os.path.exists(stamp))
+            header = os.path.join(out, "catalogue", "Objects.h")
+            os.utime(header, (1, 1))
+            self.assertEqual(tool.main(["headers", "--catalogue", source, "--out", out]), 0)
+            self.assertEqual(os.stat(header).st_mtime, 1)
+
+    def test_command_refuses_a_broken_catalogue(self):
+        with tempfile.TemporaryDirectory() as folder:
+            catalogue = small_catalogue()
+            catalogue["objects"]["records"][3]["parent"] = 399
+            tool.save(catalogue, folder)
+            err = io.StringIO()
+            with contextlib.redirect_stderr(err):
+                status = tool.main(["headers", "--catalogue", folder, "--out", os.path.join(folder, "out")])
+            self.assertEqual(status, 1)
+            self.assertIn("objects.json: record 325: parent 399 does not exist", err.getvalue())
+            self.assertFalse(os.path.exists(os.path.join(folder, "out")))
+
+    def test_headers_needs_a_folder(self):
+        with contextlib.redirect_stderr(io.StringIO()), self.assertRaises(SystemExit) as caught:
+            tool.main(["headers"])
+        self.assertEqual(caught.exception.code, 2)
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,613 @@
+#!/usr/bin/env python3
+"""The game catalogue: checks it, assigns free slots and writes C++ headers.
+
+The catalogue (tools/content/catalogue/, one JSON file per kind, described in
+its README) lists every object, resource, global variable and instance
+variable of the game by index, with its name, the other names it goes by and
+the fields known about it.
+
+Command line:
+    catalogue_tool.py check   [--catalogue DIR]
+    catalogue_tool.py assign  [--catalogue DIR]
+    catalogue_tool.py headers [--catalogue DIR] --out DIR
+
+check    validates the catalogue and names every record that breaks a rule.
+assign   gives every record marked "assigned" its slot again (the lowest free
+         numbers from "first_assigned" up, in name order, never a number that
+         another record holds) and rewrites the file.
+headers  validates, then writes catalogue/*.h below --out.
+Exit status 0 on success, 1 when the catalogue breaks a rule (each broken
+rule is printed on standard error), 2 on a usage error.
+"""
+import argparse
+import json
+import os
+import re
+import sys
+
+DEFAULT_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "catalogue")
+
+
+class Kind:
+    """One kind of catalogued thing: its file, its C++ type and the prefix of
+    the generated names of records that have no name."""
+
+    def __init__(self, key, file, type_name, unnamed, header, fields, slots=False):
+        self.key = key
+        self.file = file
+        self.type_name = type_name
+        self.unnamed = unnamed
+        self.header = header
+        self.fields = fields
+        self.slots = slots
+
+
+INT = "int"
+BOOL = "bool"
+KINDS = [
+    Kind("objects", "objects.json", "ObjectId", "object", "Objects.h",
+         {"parent": INT, "sprite": INT, "mask": INT, "depth": INT, "solid": BOOL,
+          "visible": BOOL, "persistent": BOOL, "subsystem": INT}),
+    Kind("sprites", "sprites.json", "SpriteId", "sprite", "Resources.h",
+         {"width": INT, "height": INT, "origin_x": INT, "origin_y": INT, "frames": INT}),
+    Kind("backgrounds", "backgrounds.json", "BackgroundId", "background", "Resources.h",
+         {"width": INT, "height": INT}),
+    Kind("sounds", "sounds.json", "SoundId", "sound", "Resources.h", {}),
+    Kind("fonts", "fonts.json", "FontId", "font", "Resources.h", {}),
+    Kind("rooms", "rooms.json", "RoomId", "room", "Resources.h", {"width": INT, "height": INT}),
+    Kind("paths", "paths.json", "PathId", "path", "Resources.h", {}),
+    Kind("globals", "globals.json", "GlobalSlot", "global", "Globals.h", {}, slots=True),
+    Kind("instance_variables", "instance_variables.json", "VariableId", "variable",
+         "InstanceVariables.h", {"builtin": BOOL}, slots=True),
+]
+KIND_BY_KEY = {k.key: k for k in KINDS}
+
+# Instance variable ids below this are the runtime's built-in variables.
+FIRST_USER_VARIABLE = 48
+
+IDENTIFIER = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*$")
+CPP_KEYWORDS = set("""
+alignas alignof and and_eq asm auto bitand bitor bool break case catch char char8_t char16_t
+char32_t class compl concept const consteval constexpr constinit const_cast continue co_await
+co_return co_yield decltype default delete do double dynamic_cast else enum explicit export
+extern false float for friend goto if inline int long mutable namespace new noexcept not not_eq
+nullptr operator or or_eq private protected public register reinterpret_cast requires return
+short signed sizeof static static_assert static_cast struct switch template this thread_local
+throw true try typedef typeid typename union unsigned using virtual void volatile wchar_t while
+xor xor_eq final override import module
+""".split())
+
+
+class CatalogueError(Exception):
+    """The catalogue breaks one or more rules; `problems` lists them."""
+
+    def __init__(self, problems):
+        super().__init__("\n".join(problems))
+        self.problems = list(problems)
+
+
+def cpp_name(name):
+    """The C++ spelling of a catalogue name: keywords get a trailing underscore."""
+    return name + "_" if name in CPP_KEYWORDS else name
+
+
+def generated_name(kind, index):
+    return "%s_%d" % (kind.unnamed, index)
+
+
+def describe(kind, record):
+    """How a message names a record: file, index (or position) and name."""
+    where = "record %s" % record.get("index", "?")
+    if record.get("name"):
+        where += " (%s)" % record["name"]
+    return "%s: %s" % (kind.file, where)
+
+
+# ------------------------------------------------------------------ loading
+
+def load(folder=DEFAULT_DIR):
+    """Reads every kind's file; returns {kind key: parsed file}."""
+    catalogue = {}
+    problems = []
+    for kind in KINDS:
+        path = os.path.join(folder, kind.file)
+        try:
+            with open(path, encoding="utf-8") as f:
+                data = json.load(f)
+        except OSError as e:
+            problems.append("%s: cannot be read (%s)" % (kind.file, e.strerror or e))
+            continue
+        except ValueError as e:
+            problems.append("%s: not valid JSON (%s)" % (kind.file, e))
+            continue
+        if not isinstance(data, dict) or not isinstance(data.get("records"), list):
+            problems.append("%s: must be an object with a \"records\" list" % kind.file)
+            continue
+        catalogue[kind.key] = data
+    if problems:
+        raise CatalogueError(problems)
+    return catalogue
+
+
+def save(catalogue, folder=DEFAULT_DIR, keys=None):
+    """Writes the files back, one record per line."""
+    for kind in KINDS:
+        if keys is not None and kind.key not in keys:
+            continue
+        with open(os.path.join(folder, kind.file), "w", encoding="utf-8") as f:
+            f.write(dumps(catalogue[kind.key]))
+
+
+def dumps(data):
+    lines = ["{"]
+    for key, value in data.items():
+        if key in ("records", "groups"):
+            continue
+        lines.append("  %s: %s," % (json.dumps(key), json.dumps(value)))
+    if "groups" in data:
+        lines.append('  "groups": [')
+        lines.append(",\n".join("    " + json.dumps(g) for g in data["groups"]))
+        lines.append("  ],")
+    lines.append('  "records": [')
+    if data["records"]:
+        lines.append(",\n".join("    " + json.dumps(r) for r in data["records"]))
+    lines.append("  ]")
+    lines.append("}")
+    return "\n".join(lines) + "\n"
+
+
+# ------------------------------------------------------------------ ranges
+
+def parse_ranges(text):
+    """"0, 3-6, 9" -> [(0, 0), (3, 6), (9, 9)]; raises ValueError."""
+    out = []
+    for part in text.split(","):
+        part = part.strip()
+        m = re.fullmatch(r"(\d+)(?:-(\d+))?", part)
+        if not m:
+            raise ValueError("bad range %r" % part)
+        a = int(m.group(1))
+        b = int(m.group(2)) if m.group(2) else a
+        if b < a:
+            raise ValueError("range %r runs backwards" % part)
+        out.append((a, b))
+    return out
+
+
+# ------------------------------------------------------------------ slots
+
+def assigned_slots(kind, data):
+    """The deterministic slots of the records marked "assigned": in name
+    order, the lowest numbers from first_assigned up that no other record
+    holds. Returns {name: slot}."""
+    first = data.get("first_assigned", FIRST_USER_VARIABLE)
+    taken = set()
+    names = []
+    for r in data["records"]:
+        if r.get("slot") == "assigned":
+            names.append(r.get("name"))
+        elif isinstance(r.get("index"), int):
+            taken.add(r["index"])
+    result = {}
+    slot = first
+    for name in sorted(n for n in names if isinstance(n, str)):
+        while slot in taken:
+            slot += 1
+        result[name] = slot
+        taken.add(slot)
+        slot += 1
+    return result
+
+
+def assign(catalogue):
+    """Gives every "assigned" record its deterministic slot, in place."""
+    for kind in KINDS:
+        if not kind.slots or kind.key not in catalogue:
+            continue
+        data = catalogue[kind.key]
+        slots = assigned_slots(kind, data)
+        for r in data["records"]:
+            if r.get("slot") == "assigned" and r.get("name") in slots:
+                r["index"] = slots[r["name"]]
+        data["records"].sort(key=lambda r: (r.get("index") if isinstance(r.get("index"), int) else 1 << 40))
+    return catalogue
+
+
+# ------------------------------------------------------------------ checks
+
+def check(catalogue):
+    """Returns the list of broken rules (empty when the catalogue is sound)."""
+    problems = []
+    indexes = {}
+    for kind in KINDS:
+        data = catalogue.get(kind.key)
+        if data is None:
+            problems.append("%s: missing" % kind.file)
+            continue
+        problems += check_kind(kind, data)
+        indexes[kind.key] = {r["index"] for r in data["records"] if isinstance(r.get("index"), int)}
+    if "objects" in catalogue:
+        problems += check_parents(catalogue["objects"], indexes.get("objects", set()))
+        problems += check_groups(catalogue["objects"], indexes.get("objects", set()))
+    return problems
+
+
+def check_kind(kind, data):
+    problems = []
+    count = data.get("count")
+    if count is not None and (not isinstance(count, int) or count <= 0):
+        problems.append("%s: count must be a positive number" % kind.file)
+        count = None
+    if "constants" in data:
+        try:
+            ranges = parse_ranges(data["constants"])
+        except (ValueError, AttributeError) as e:
+            problems.append("%s: constants: %s" % (kind.file, e))
+            ranges = []
+        last = -1
+        for a, b in ranges:
+            if a <= last:
+                problems.append("%s: constants: range %d-%d is not above the one before it" % (kind.file, a, b))
+            if count is not None and b >= count:
+                problems.append("%s: constants: index %d is not below the count %d" % (kind.file, b, count))
+            last = b
+    seen_index = {}
+    seen_name = {}
+    for r in data["records"]:
+        if not isinstance(r, dict):
+            problems.append("%s: every record must be an object" % kind.file)
+            continue
+        who = describe(kind, r)
+        index = r.get("index")
+        if not isinstance(index, int) or isinstance(index, bool):
+            problems.append("%s: index must be a whole number" % who)
+            continue
+        if index < 0:
+            problems.append("%s: index is negative" % who)
+        if count is not None and index >= count:
+            problems.append("%s: index is not below the count %d" % (who, count))
+        if index in seen_index:
+            problems.append("%s: index also used by %s" % (who, describe(kind, seen_index[index])))
+        seen_index[index] = r
+        names = []
+        if r.get("name") is not None:
+            names.append(r["name"])
+        aliases = r.get("aliases", [])
+        if not isinstance(aliases, list):
+            problems.append("%s: aliases must be a list" % who)
+            aliases = []
+        if aliases and r.get("name") is None:
+            problems.append("%s: has aliases but no name" % who)
+        names += aliases
+        for n in names:
+            if not isinstance(n, str) or not IDENTIFIER.match(n):
+                problems.append("%s: %r is not a usable name" % (who, n))
+                continue
+            if re.fullmatch(re.escape(kind.unnamed) + r"_\d+", n):
+                problems.append("%s: name %s looks like a generated name" % (who, n))
+            if n in seen_name and seen_name[n] is not r:
+                problems.append("%s: name %s also used by %s" % (who, n, describe(kind, seen_name[n])))
+            elif n in seen_name:
+                problems.append("%s: name %s given twice" % (who, n))
+            seen_name[n] = r
+        for field, value in r.items():
+            if field in ("index", "name", "aliases", "slot"):
+                continue
+            want = kind.fields.get(field)
+            if want is None:
+                problems.append("%s: unknown field %s" % (who, field))
+            elif want == BOOL and not isinstance(value, bool):
+                problems.append("%s: %s must be true or false" % (who, field))
+            elif want == INT and (not isinstance(value, int) or isinstance(value, bool)):
+                problems.append("%s: %s must be a whole number" % (who, field))
+        if kind.slots:
+            problems += check_slot(kind, data, r, who)
+        elif "slot" in r:
+            problems.append("%s: unknown field slot" % who)
+    if kind.slots:
+        slots = assigned_slots(kind, data)
+        for r in data["records"]:
+            if isinstance(r, dict) and r.get("slot") == "assigned" and r.get("name") in slots:
+                if r.get("index") != slots[r["name"]]:
+                    problems.append("%s: assigned slot should be %d (run the assign command)"
+                                    % (describe(kind, r), slots[r["name"]]))
+    return problems
+
+
+def check_slot(kind, data, r, who):
+    problems = []
+    slot = r.get("slot")
+    if slot not in ("given", "assigned"):
+        problems.append("%s: slot must be \"given\" or \"assigned\"" % who)
+        return problems
+    if slot == "assigned" and not r.get("name"):
+        problems.append("%s: an assigned slot needs a name" % who)
+    if kind.key == "instance_variables":
+        builtin = r.get("builtin", False)
+        if builtin and r["index"] >= FIRST_USER_VARIABLE:
+            problems.append("%s: built-in variables have ids below %d" % (who, FIRST_USER_VARIABLE))
+        if not builtin and r["index"] < FIRST_USER_VARIABLE:
+            problems.append("%s: user variables have ids from %d up" % (who, FIRST_USER_VARIABLE))
+    return problems
+
+
+def check_parents(data, known):
+    problems = []
+    kind = KIND_BY_KEY["objects"]
+    parent_of = {}
+    for r in data["records"]:
+        if not isinstance(r, dict) or "parent" not in r or not isinstance(r.get("index"), int):
+            continue
+        p = r["parent"]
+        if not isinstance(p, int) or isinstance(p, bool):
+            continue
+        if p == -1:
+            continue
+        if p < 0 or p not in known:
+            problems.append("%s: parent %d does not exist" % (describe(kind, r), p))
+            continue
+        parent_of[r["index"]] = p
+    by_index = {r["index"]: r for r in data["records"] if isinstance(r, dict) and isinstance(r.get("index"), int)}
+    reported = set()
+    for start in sorted(parent_of):
+        chain = []
+        node = start
+        while node in parent_of and node not in chain:
+            chain.append(node)
+            node = parent_of[node]
+        if node in chain:
+            cycle = chain[chain.index(node):]
+            key = frozenset(cycle)
+            if key not in reported:
+                reported.add(key)
+                problems.append("%s: parent cycle %s" % (describe(kind, by_index[min(cycle)]),
+                                                         " -> ".join(str(i) for i in cycle + [cycle[0]])))
+    return problems
+
+
+def check_groups(data, known):
+    problems = []
+    names = set()
+    for r in data["records"]:
+        if isinstance(r, dict):
+            names.update([r.get("name")] + list(r.get("aliases", [])))
+    seen = set()
+    for g in data.get("groups", []):
+        name = g.get("name")
+        if not isinstance(name, str) or not IDENTIFIER.match(name):
+            problems.append("objects.json: group %r is not a usable name" % (name,))
+            continue
+        if name in names or name in seen:
+            problems.append("objects.json: group %s: name also used by an object or another group" % name)
+        seen.add(name)
+        for m in g.get("members", []):
+            if m not in known:
+                problems.append("objects.json: group %s: member %s does not exist" % (name, m))
+    return problems
+
+
+def validate(catalogue):
+    problems = check(catalogue)
+    if problems:
+        raise CatalogueError(problems)
+    return catalogue
+
+
+# ------------------------------------------------------------------ headers
+
+BANNER = "// Written by tools/content/catalogue_tool.py from tools/content/catalogue/*.json.\n// Do not edit: change the catalogue and rebuild.\n"
+
+
+def enumerators(kind, data):
+    """(C++ name, index) for every record: names, aliases, generated names."""
+    out = []
+    for r in sorted(data["records"], key=lambda r: r["index"]):
+        if r.get("name"):
+            out.append((cpp_name(r["name"]), r["index"]))
+            out += [(cpp_name(a), r["index"]) for a in r.get("aliases", [])]
+        else:
+            out.append((generated_name(kind, r["index"]), r["index"]))
+    return out
+
+
+def emit_kind(kind, data):
+    t = kind.type_name
+    recs = sorted(data["records"], key=lambda r: r["index"])
+    lines = []
+    lines.append("enum class %s : int {" % t)
+    for name, index in enumerators(kind, data):
+        lines.append("    %s = %d," % (name, index))
+    lines.append("};")
+    lines.append("")
+    lines.append("// Every catalogued %s, ascending." % kind.unnamed)
+    if recs:
+        lines.append("inline constexpr %s k%sList[] = {" % (t, t))
+        for r in recs:
+            lines.append("    %s(%d)," % (t, r["index"]))
+        lines.append("};")
+    else:
+        lines.append("inline constexpr std::array<%s, 0> k%sList{};" % (t, t))
+    lines.append("inline constexpr int k%sCatalogued = %d;" % (t, len(recs)))
+    if data.get("count") is not None:
+        lines.append("inline constexpr int k%sCount = %d;" % (t, data["count"]))
+    if "constants" in data:
+        ranges = parse_ranges(data["constants"])
+        lines.append("// The indexes that have a resource constant, as inclusive ranges.")
+        lines.append("inline constexpr IndexRange k%sConstants[] = {" % t)
+        for a, b in ranges:
+            lines.append("    {%d, %d}," % (a, b))
+        lines.append("};")
+    lines.append("")
+    lines.append("constexpr int ToIndex(%s id) { return static_cast<int>(id); }" % t)
+    lines.append("// True when the index belongs to a catalogued %s." % kind.unnamed)
+    lines.append("constexpr bool Is%sCatalogued(int index)" % t[0:-2] if t.endswith("Id") else
+                 "constexpr bool Is%sCatalogued(int index)" % t)
+    lines.append("{")
+    lines.append("    return detail::Contains(k%sList, index);" % t)
+    lines.append("}")
+    lines.append("")
+    return lines
+
+
+def emit_names(kind, data):
+    t = kind.type_name
+    lines = ["inline constexpr CatalogueName<%s> k%sNames[] = {" % (t, t)]
+    for name, _index in enumerators(kind, data):
+        lines.append("    {\"%s\", %s::%s}," % (name, t, name))
+    if not data["records"]:
+        lines[0] = "inline constexpr std::array<CatalogueName<%s>, 0> k%sNames{};" % (t, t)
+    else:
+        lines.append("};")
+    return lines
+
+
+COMMON = """#pragma once
+{banner}
+#include <array>
+#include <cstddef>
+#include <iterator>
+
+namespace qwv2::catalogue {{
+
+// An inclusive range of indexes.
+struct IndexRange {{
+    int first;
+    int last;
+}};
+
+// A name of the catalogue and the id it stands for (aliases included).
+template <typename Id>
+struct CatalogueName {{
+    const char* name;
+    Id id;
+}};
+
+namespace detail {{
+// Binary search over an ascending list of ids.
+template <typename Range>
+constexpr bool Contains(const Range& ids, int index)
+{{
+    std::size_t lo = 0;
+    std::size_t hi = std::size(ids);
+    while (lo < hi) {{
+        std::size_t mid = lo + (hi - lo) / 2;
+        int value = static_cast<int>(ids[mid]);
+        if (value == index) return true;
+        if (value < index) lo = mid + 1;
+        else hi = mid;
+    }}
+    return false;
+}}
+}}  // namespace detail
+
+}}  // namespace qwv2::catalogue
+"""
+
+
+def headers(catalogue):
+    """{relative path: text} of the generated headers."""
+    files = {"catalogue/CatalogueCommon.h": COMMON.format(banner=BANNER)}
+    grouped = {}
+    for kind in KINDS:
+        grouped.setdefault(kind.header, []).append(kind)
+    intro = {
+        "Objects.h": "// Object ids by name. Aliases give the same id; objects known only by\n// their index are named object_<index>.",
+        "Resources.h": "// Sprite, background, sound, font, room and path ids by name. Resources\n// known only by their index are named <kind>_<index>.",
+        "Globals.h": "// Script global variable slots by name. Slots known only by number are\n// named global_<slot>.",
+        "InstanceVariables.h": "// Instance variable ids by name (ids below 48 are the built-in\n// variables). Ids known only by number are named variable_<id>.",
+    }
+    for header, kinds in grouped.items():
+        lines = ["#pragma once", BANNER.rstrip("\n"), intro[header], "",
+                 "#include \"catalogue/CatalogueCommon.h\"", "", "namespace qwv2::catalogue {", ""]
+        for kind in kinds:
+            lines += emit_kind(kind, catalogue[kind.key])
+        if header == "Objects.h":
+            lines += emit_object_tables(catalogue["objects"])
+        lines += ["}  // namespace qwv2::catalogue", ""]
+        files["catalogue/" + header] = "\n".join(lines)
+    lines = ["#pragma once", BANNER.rstrip("\n"),
+             "// Every name of the catalogue with its id, for checks and look-ups by name.", ""]
+    for header in grouped:
+        lines.append("#include \"catalogue/%s\"" % header)
+    lines += ["", "namespace qwv2::catalogue {", ""]
+    for kind in KINDS:
+        lines += emit_names(kind, catalogue[kind.key]) + [""]
+    lines += ["}  // namespace qwv2::catalogue", ""]
+    files["catalogue/CatalogueNames.h"] = "\n".join(lines)
+    return files
+
+
+def emit_object_tables(data):
+    lines = ["// Parents where the catalogue gives one (ObjectId(-1): the object has none).",
+             "struct ObjectParent {", "    ObjectId object;", "    ObjectId parent;", "};"]
+    parents = [r for r in sorted(data["records"], key=lambda r: r["index"]) if "parent" in r]
+    if parents:
+        lines.append("inline constexpr ObjectParent kObjectParents[] = {")
+        for r in parents:
+            lines.append("    {ObjectId(%d), ObjectId(%d)}," % (r["index"], r["parent"]))
+        lines.append("};")
+    else:
+        lines.append("inline constexpr std::array<ObjectParent, 0> kObjectParents{};")
+    lines.append("")
+    groups = data.get("groups", [])
+    if groups:
+        lines.append("// Objects that share one name as a family.")
+        lines.append("namespace object_groups {")
+        for g in groups:
+            lines.append("inline constexpr ObjectId %s[] = {%s};" % (
+                cpp_name(g["name"]), ", ".join("ObjectId(%d)" % m for m in sorted(g["members"]))))
+        lines.append("}  // namespace object_groups")
+        lines.append("")
+    return lines
+
+
+def write_headers(catalogue, out):
+    """Writes the headers below `out`; a file whose text is unchanged is left
+    alone so that the build does not recompile what includes it."""
+    for rel, text in headers(catalogue).items():
+        path = os.path.join(out, rel)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        try:
+            with open(path, encoding="utf-8") as f:
+                if f.read() == text:
+                    continue
+        except OSError:
+            pass
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(text)
+
+
+# ------------------------------------------------------------------ main
+
+def main(argv):
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("command", choices=["check", "assign", "headers"])
+    parser.add_argument("--catalogue", default=DEFAULT_DIR, help="folder of the catalogue files")
+    parser.add_argument("--out", help="folder for the headers")
+    parser.add_argument("--stamp", help="file touched after the headers are written")
+    args = parser.parse_args(argv)
+    if args.command == "headers" and not args.out:
+        parser.error("headers needs --out")
+    try:
+        catalogue = load(args.catalogue)
+        if args.command == "assign":
+            problems = [p for p in check(assign(catalogue)) if "assigned slot should be" not in p]
+            if problems:
+                raise CatalogueError(problems)
+            save(catalogue, args.catalogue, keys=[k.key for k in KINDS if k.slots])
+            return 0
+        validate(catalogue)
+        if args.command == "headers":
+            write_headers(catalogue, args.out)
+            if args.stamp:
+                with open(args.stamp, "w", encoding="ascii") as f:
+                    f.write("catalogue headers\n")
+    except CatalogueError as e:
+        for p in e.problems:
+            sys.stderr.write("catalogue: %s\n" % p)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))

@@ -1,0 +1,9 @@
+#version 120
+uniform sampler2D uniform_Texture;
+varying vec2 v_UV;
+varying vec4 v_Color;
+
+void main()
+{
+    gl_FragColor = texture2D(uniform_Texture, v_UV) * v_Color;
+}

@@ -1,0 +1,12 @@
+#version 120
+attribute vec2 in_Position;
+attribute vec2 in_UV;
+uniform mat4 uniform_Transform;
+uniform mat4 uniform_Projection;
+uniform mat4 uniform_FontTransform;
+varying vec2 v_UV;
+void main()
+{
+    gl_Position = uniform_Projection * uniform_Transform * uniform_FontTransform * vec4(in_Position, 0.0, 1.0);
+    v_UV = in_UV;
+}

@@ -1,0 +1,26 @@
+float4x4 uniform_Transform;
+float4x4 uniform_Projection;
+float2 uniform_PixelOffset;
+float2 uniform_TexelOffset;
+float4x4 uniform_FontTransform;
+
+struct VS_INPUT
+{
+    float2 position : POSITION;
+    float2 uv : TEXCOORD0;
+};
+
+struct VS_OUTPUT
+{
+    float4 position : POSITION;
+    float2 uv : TEXCOORD0;
+};
+
+VS_OUTPUT main(VS_INPUT input)
+{
+    VS_OUTPUT output;
+    output.position = mul(uniform_Projection, mul(uniform_Transform, mul(uniform_FontTransform, float4(input.position, 0.0, 1.0))));
+    output.uv = input.uv + uniform_TexelOffset;
+    output.position.xy += uniform_PixelOffset * output.position.w;
+    return output;
+}

@@ -1,0 +1,28 @@
+float4x4 uniform_Transform;
+float4x4 uniform_Projection;
+float2 uniform_PixelOffset;
+float2 uniform_TexelOffset;
+
+struct VS_INPUT
+{
+    float3 position : POSITION;
+    float2 uv : TEXCOORD0;
+    float4 colour : COLOR0;
+};
+
+struct VS_OUTPUT
+{
+    float4 position : POSITION;
+    float2 uv : TEXCOORD0;
+    float4 colour : COLOR0;
+};
+
+VS_OUTPUT main(VS_INPUT input)
+{
+    VS_OUTPUT output;
+    output.position = mul(uniform_Projection, mul(uniform_Transform, float4(input.position, 1.0)));
+    output.uv = input.uv + uniform_TexelOffset;
+    output.colour = input.colour;
+    output.position.xy += uniform_PixelOffset * output.position.w;
+    return output;
+}

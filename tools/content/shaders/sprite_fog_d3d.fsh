@@ -1,0 +1,14 @@
+sampler2D uniform_Texture : register(s0);
+float4 uniform_Fog;
+
+struct PS_INPUT
+{
+    float2 uv : TEXCOORD0;
+    float4 colour : COLOR0;
+};
+
+float4 main(PS_INPUT input) : COLOR
+{
+    float4 colour = tex2D(uniform_Texture, input.uv) * input.colour;
+    return float4(lerp(colour.rgb, uniform_Fog.rgb, uniform_Fog.a), colour.a);
+}

@@ -1,0 +1,9 @@
+#version 120
+uniform sampler2D uniform_Texture;
+uniform vec4 uniform_Color;
+varying vec2 v_UV;
+
+void main()
+{
+    gl_FragColor = texture2D(uniform_Texture, v_UV) * uniform_Color;
+}
