@@ -94,8 +94,12 @@ public:
         gml::value_set_real(&gml::room_width_global(), 4096.0);
         gml::value_set_real(&gml::room_height_global(), 4096.0);
         events_ = withHandlers ? bench_events() : std::vector<gml::EventRegistration>{};
-        const std::span<const gml::EventRegistration> lists[] = {events_};
-        gml::event_tables_build(parents, lists, {});
+        const gml::RegistrationList lists[] = {{"bench", events_, {}}};
+        gml::EventTableSource source;
+        source.objectCount = kObjects;
+        source.parents = parents;
+        source.lists = lists;
+        gml::event_tables_build(source);
     }
 
     ~World()

@@ -1,6 +1,7 @@
 // Instance creation and the walks over instances.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "runekiln/lib/app/RuntimeConfig.h"
@@ -140,6 +141,51 @@ void BM_CoreListWalk(benchmark::State& state)
     World::DestroyAll();
 }
 BENCHMARK(BM_CoreListWalk)->Arg(256)->Arg(2048);
+
+// One step that destroys every one of 2048 instances (64 objects in a
+// two-level family, so each instance leaves its object's list, its
+// parent's and the all-instances list): the instance_destroy calls, in
+// creation order (arg 0) or newest first (arg 1). The queue is flushed
+// outside the measurement; BM_FlushDestroyQueue measures that.
+void BM_DestroyAllInOneStep(benchmark::State& state)
+{
+    World world;
+    const bool newestFirst = state.range(0) != 0;
+    std::vector<GMLInstance*> all;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Populate(2048);
+        all = all_instances_list().Items();
+        if (newestFirst) std::reverse(all.begin(), all.end());
+        state.ResumeTiming();
+        for (GMLInstance* instance : all) instance_destroy(instance);
+        state.PauseTiming();
+        InstanceManager::Instance()->FlushDestroyQueue();
+        CollisionManager::Instance()->Update();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * 2048);
+}
+BENCHMARK(BM_DestroyAllInOneStep)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The flush between phases that frees 2048 destroyed instances.
+void BM_FlushDestroyQueue(benchmark::State& state)
+{
+    World world;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Populate(2048);
+        std::vector<GMLInstance*> all = all_instances_list().Items();
+        for (GMLInstance* instance : all) instance_destroy(instance);
+        state.ResumeTiming();
+        InstanceManager::Instance()->FlushDestroyQueue();
+        state.PauseTiming();
+        CollisionManager::Instance()->Update();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * 2048);
+}
+BENCHMARK(BM_FlushDestroyQueue)->Unit(benchmark::kMicrosecond);
 
 // Re-sorting an instance in both lists among 2048 others.
 void BM_SetDepth(benchmark::State& state)

@@ -74,8 +74,10 @@ endfunction()
 # becomes the static library game_<folder>; sources directly in DIR (other
 # than the excluded ones) form game_code. A subsystem links the subsystems
 # whose headers it includes ("Software/Code/<folder>/..."), read when CMake
-# configures. The INTERFACE target "game" stands for all of them, and
-# RK_GAME_SUBSYSTEMS lists their libraries.
+# configures. game_subsystems holds the generated list of every
+# subsystem's registration function (and links every subsystem); the
+# INTERFACE target "game" stands for all of them, and RK_GAME_SUBSYSTEMS
+# lists the subsystems' libraries.
 function(rk_add_game dir)
   cmake_parse_arguments(ARG "" "PCH" "EXCLUDE" ${ARGN})
   set(root ${CMAKE_SOURCE_DIR}/${dir})
@@ -138,8 +140,31 @@ function(rk_add_game dir)
     endif()
   endforeach()
 
+  # The list of every subsystem's registration function, one
+  # <folder>_registrations() per folder (Software/Code/app/Registration.h),
+  # written here so that the program and the tests reach every subsystem's
+  # tables by name: no subsystem depends on static initialisation or on
+  # being linked whole.
+  set(declarations "")
+  set(functions "")
+  foreach(folder ${names})
+    string(MAKE_C_IDENTIFIER ${folder} id)
+    string(APPEND declarations "SubsystemTables ${id}_registrations();\n")
+    string(APPEND functions "        &${id}_registrations,\n")
+  endforeach()
+  set(text "// Written by CMake (rk_add_game) from the folders of ${dir}. Do not edit.\n")
+  string(APPEND text "#include \"Software/Code/app/GameSubsystems.h\"\n\n")
+  string(APPEND text "namespace qwv2 {\n\n${declarations}\n")
+  string(APPEND text "std::span<const SubsystemTablesFunction> game_subsystems()\n{\n")
+  string(APPEND text "    static constexpr SubsystemTablesFunction kSubsystems[] = {\n${functions}    };\n")
+  string(APPEND text "    return kSubsystems;\n}\n\n}  // namespace qwv2\n")
+  set(list_source ${CMAKE_BINARY_DIR}/generated/game/GameSubsystems.cpp)
+  file(CONFIGURE OUTPUT ${list_source} CONTENT "@text@" @ONLY)
+  add_library(game_subsystems STATIC ${list_source})
+  target_link_libraries(game_subsystems PUBLIC ${libs} ${ARG_UNPARSED_ARGUMENTS})
+
   add_library(game INTERFACE)
-  target_link_libraries(game INTERFACE ${libs} ${ARG_UNPARSED_ARGUMENTS})
+  target_link_libraries(game INTERFACE game_subsystems ${libs} ${ARG_UNPARSED_ARGUMENTS})
   set(RK_GAME_SUBSYSTEMS ${libs} PARENT_SCOPE)
 endfunction()
 

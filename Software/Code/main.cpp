@@ -1,6 +1,9 @@
-// Process entry of the game: registers the game's start-up hooks, turns
-// termination signals into a close of the window, and runs the engine's
-// start-up with the program's arguments as the command line.
+// Process entry of the game: hands the game's event registrations to the
+// runtime (and stops when they are wrong), registers the game's start-up
+// hooks, turns termination signals into a close of the window, and runs the
+// engine's start-up with the program's arguments as the command line.
+#include "Software/Code/app/GameEvents.h"
+#include "Software/Code/app/GameSubsystems.h"
 #include "Software/Code/app/StartupHooks.h"
 #include "engine/system/TxWinMain.h"
 #include "platform/TerminationSignals.h"
@@ -10,6 +13,9 @@
 
 int main(int argc, char** argv)
 {
+    // A registration mistake stops the program before anything starts;
+    // every problem is said on standard error.
+    if (!qwv2::register_game_events(qwv2::game_subsystems())) return 1;
     std::string commandLine;
     for (int i = 1; i < argc; ++i) {
         if (i > 1) commandLine += ' ';

@@ -37,3 +37,16 @@ void TxPath::AppendComponent(TxStringView b) {
     if (NeedsSeparator(*this, b)) AppendChar('/');
     Append(b);
 }
+
+bool TxPath::StaysInside(TxStringView rest) {
+    const char* data = rest.Data();
+    const int32_t length = rest.Length();
+    int32_t start = 0;
+    for (int32_t i = 0; i <= length; ++i) {
+        if (i == length || data[i] == '/' || data[i] == '\\') {
+            if (i - start == 2 && data[start] == '.' && data[start + 1] == '.') return false;
+            start = i + 1;
+        }
+    }
+    return true;
+}

@@ -19,4 +19,12 @@ public:
     // not end in "/", and b is empty or does not begin with "/". Does not
     // normalise.
     void AppendComponent(TxStringView b);
+
+    // The one check that a name below a mount stays inside that mount, for
+    // every caller that joins a name to a mount or a disk folder: false when
+    // any component is "..". "/" and "\" both separate components (the
+    // original platform's paths use backslashes); leading separators mean
+    // the mount's root ("cloud:/" is the root itself), and ":" is an
+    // ordinary byte of a file name there, so neither leaves the mount.
+    static bool StaysInside(TxStringView rest);
 };

@@ -2,39 +2,34 @@
 
 #include "platform/Clock.h"
 
-#include <atomic>
-#include <cstdint>
+double TxClock::Now() { return TxGetTimeSeconds(); }
 
-namespace {
-
-// Counter frequency shared by every timer, read from the platform on first
-// use. Several threads may fill it at once; they all store the same value.
-std::atomic<int64_t> g_timerFrequency{0};
-
-}  // namespace
+TxClock& TxSystemClock()
+{
+    static TxClock clock;
+    return clock;
+}
 
 void TxTimer::Tick()
 {
-    double now = static_cast<double>(platform::QueryCounter());
-    int64_t frequency = g_timerFrequency.load(std::memory_order_relaxed);
-    if (frequency == 0) {
-        frequency = platform::CounterFrequency();
-        g_timerFrequency.store(frequency, std::memory_order_relaxed);
-        lastCounter_ = now;
+    const double now = clock_->Now();
+    if (!started_) {
+        started_ = true;
+        delta_ = 0.0;
+    } else {
+        delta_ = now - last_;
+        if (maxDelta_ > 0.0 && delta_ > maxDelta_) delta_ = maxDelta_;
     }
-    if (lastCounter_ == 0.0) lastCounter_ = now;
-    double d = (now - lastCounter_) / static_cast<double>(frequency);
-    lastCounter_ = now;
-    if (maxDelta_ > 0.0 && d > maxDelta_) d = maxDelta_;
-    delta_ = d;
-    total_ += d;
+    total_ += delta_;
+    last_ = now;
 }
 
 void TxTimer::Reset()
 {
-    lastCounter_ = 0.0;
+    started_ = false;
     delta_ = 0.0;
     total_ = 0.0;
+    last_ = 0.0;
     Tick();
 }
 

@@ -15,17 +15,12 @@ bool TxResolveDiskPath(TxStringView root, const TxString& path, TxString& disk)
     TxString rest = path.StripMountPrefix();
     // Backslashes are separators of the original platform's paths.
     rest.NormalizeSlashes();
+    // The rest stays inside the root: no ".." component.
+    if (!TxPath::StaysInside(rest)) return false;
     const char* bytes = rest.CStr();
     int32_t length = rest.Length();
     int32_t start = 0;
     while (start < length && bytes[start] == '/') ++start;
-    // Refuse any ".." component: the rest stays inside the root.
-    for (int32_t i = start; i <= length;) {
-        int32_t end = i;
-        while (end < length && bytes[end] != '/') ++end;
-        if (end - i == 2 && bytes[i] == '.' && bytes[i + 1] == '.') return false;
-        i = end + 1;
-    }
     TxString combined = TxPath::Combine(root, TxStringView(bytes + start, length - start));
     disk = combined.IsEmpty() ? TxString(".") : combined;
     return true;

@@ -1,7 +1,7 @@
 #include "platform/steam/SteamLocalStats.h"
 
 #include "platform/DurableFile.h"
-#include "platform/LittleEndian.h"
+#include "platform/ByteCursor.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -10,47 +10,6 @@
 namespace platform::steam {
 
 namespace {
-
-void PutU32(std::vector<uint8_t>& out, uint32_t value)
-{
-    uint8_t bytes[4];
-    StoreLe32(bytes, value);
-    out.insert(out.end(), bytes, bytes + 4);
-}
-
-// Reads fields from a byte image, never past its end.
-class Reader {
-public:
-    Reader(const uint8_t* data, size_t size) : data_(data), remaining_(size) {}
-
-    bool U32(uint32_t& value)
-    {
-        if (remaining_ < 4) return false;
-        value = LoadLe32(data_);
-        Skip(4);
-        return true;
-    }
-
-    bool Bytes(std::string& out, uint32_t count)
-    {
-        if (remaining_ < count) return false;
-        out.assign(reinterpret_cast<const char*>(data_), count);
-        Skip(count);
-        return true;
-    }
-
-    size_t Remaining() const { return remaining_; }
-
-private:
-    void Skip(size_t count)
-    {
-        data_ += count;
-        remaining_ -= count;
-    }
-
-    const uint8_t* data_;
-    size_t remaining_;
-};
 
 // The smallest entry: a length, one name byte and the time.
 constexpr size_t kMinEntrySize = 4 + 1 + 4;
@@ -74,33 +33,34 @@ uint32_t LocalUserStats::UnlockTime(std::string_view name) const
 
 std::vector<uint8_t> LocalUserStats::Encode() const
 {
-    std::vector<uint8_t> out;
-    PutU32(out, kMagic);
-    PutU32(out, kVersion);
-    PutU32(out, static_cast<uint32_t>(unlocked_.size()));
+    std::vector<uint8_t> bytes;
+    ByteWriter out(bytes);
+    out.WriteU32(kMagic);
+    out.WriteU32(kVersion);
+    out.WriteU32(static_cast<uint32_t>(unlocked_.size()));
     for (const auto& [name, time] : unlocked_) {
-        PutU32(out, static_cast<uint32_t>(name.size()));
-        out.insert(out.end(), name.begin(), name.end());
-        PutU32(out, time);
+        out.WriteSizedString(name);
+        out.WriteU32(time);
     }
-    return out;
+    return bytes;
 }
 
 bool LocalUserStats::Decode(const uint8_t* data, size_t size)
 {
     unlocked_.clear();
     if (data == nullptr && size != 0) return false;
-    Reader in(data, size);
-    uint32_t magic = 0, version = 0, count = 0;
-    if (!in.U32(magic) || magic != kMagic || !in.U32(version) || version != kVersion || !in.U32(count)) return false;
-    if (count > in.Remaining() / kMinEntrySize) return false;
+    ByteReader in(data, size);
+    const uint32_t magic = in.ReadU32();
+    const uint32_t version = in.ReadU32();
+    const uint32_t count = in.ReadU32();
+    if (in.Failed() || magic != kMagic || version != kVersion) return false;
+    if (!in.Fits(count, kMinEntrySize)) return false;
 
     std::map<std::string, uint32_t, std::less<>> read;
     for (uint32_t i = 0; i < count; ++i) {
-        uint32_t length = 0, time = 0;
-        std::string name;
-        if (!in.U32(length) || length == 0 || length > kMaxNameLength) return false;
-        if (!in.Bytes(name, length) || !in.U32(time)) return false;
+        std::string name = in.ReadSizedString(kMaxNameLength);
+        const uint32_t time = in.ReadU32();
+        if (in.Failed() || name.empty()) return false;
         read.insert_or_assign(std::move(name), time);
     }
     if (in.Remaining() != 0) return false;

@@ -21,7 +21,7 @@ LevelJumpState& level_jump_state()
 
 namespace {
 
-gml::GMLValue* script_global(int32_t id)
+gml::GMLValue* jump_global(int32_t id)
 {
     gml::GlobalVariables& globals = gml::global_variables();
     return gml::global_variable_slot(globals.values, globals.count, id);
@@ -46,7 +46,7 @@ void level_jump_step()
     chapter_info_select(&self, &self, &level, &mode);
 
     if (gml::RoomManager* rooms = gml::RoomManager::Instance())
-        rooms->Reset(gml::arg_int(script_global(kJumpRoomGlobal)));
+        rooms->Reset(gml::arg_int(jump_global(kJumpRoomGlobal)));
     if (gml::SurfaceTable* surfaces = gml::SurfaceTable::Instance()) surfaces->ReleaseAllSurfaces();
     if (gml::InstanceManager* instances = gml::InstanceManager::Instance()) instances->DestroyDeactivated();
     if (gml::SpriteManager* sprites = gml::SpriteManager::Instance()) {
@@ -57,7 +57,7 @@ void level_jump_step()
 
     chapter_info_select(&self, &self, &level, &mode);
     gml::GMLValue track;
-    gml::value_copy(&track, script_global(kJumpTrackGlobal));
+    gml::value_copy(&track, jump_global(kJumpTrackGlobal));
     music_change_track(&self, &self, &track);
     gml::value_release(&track);
     state.jumpFlag = 0;

@@ -8,11 +8,17 @@
 
 #include <cstdint>
 
+#include "catalogue/Globals.h"
+
 // Script globals the jump reads and its natives use.
-constexpr int32_t kJumpRoomGlobal = 68;       // the room to restart in
-constexpr int32_t kJumpTrackGlobal = 89;      // the music track name
-constexpr int32_t kJumpLevelGlobal = 142;     // the level a request names
-constexpr int32_t kJumpBlockedGlobal = 1046;  // non-zero: a pending jump does not count
+// The room to restart in.
+constexpr int32_t kJumpRoomGlobal = qwv2::catalogue::ToIndex(qwv2::catalogue::GlobalSlot::transition_destination);
+// The music track name.
+constexpr int32_t kJumpTrackGlobal = qwv2::catalogue::ToIndex(qwv2::catalogue::GlobalSlot::next_level_track);
+// The level a request names.
+constexpr int32_t kJumpLevelGlobal = qwv2::catalogue::ToIndex(qwv2::catalogue::GlobalSlot::current_level);
+// Non-zero: a pending jump does not count.
+constexpr int32_t kJumpBlockedGlobal = qwv2::catalogue::ToIndex(qwv2::catalogue::GlobalSlot::jump_blocked);
 
 struct LevelJumpState {
     int32_t pendingLevel = -1;  // -1: no jump pending

@@ -6,6 +6,7 @@
 #include "Software/Code/app/PendingRoomSwitch.h"
 #include "Software/Code/app/QWV2ActionMap.h"
 #include "Software/Code/app/ResourceConstants.h"
+#include "Software/Code/creation_code/RoomConstants.h"
 #include "Software/Code/front_end/PauseScreen.h"
 #include "Software/Code/progress/ProgressServices.h"
 #include "Software/Code/progress/SteamLeaderboard.h"
@@ -64,7 +65,7 @@ constexpr int32_t kRumbleElementKind = 4;
 constexpr int16_t kNeutralRoomHeight = 270;
 constexpr double kViewAspect = 0.5625;  // 9 / 16
 
-gml::GMLValue* script_global(int32_t id)
+gml::GMLValue* game_global(int32_t id)
 {
     if (id < 0) return nullptr;
     gml::GlobalVariables& globals = gml::global_variables();
@@ -206,7 +207,7 @@ void QWV2Application::StepBefore()
     }
     if (QWV2ActionMap* actions = QWV2ActionMap::Instance()) actions->Update();
     if (InMenuRoom())
-        if (gml::GMLValue* shake = script_global(roles_->shakeGlobal)) gml::value_set_real(shake, 0.0);
+        if (gml::GMLValue* shake = game_global(roles_->shakeGlobal)) gml::value_set_real(shake, 0.0);
     Rumble();
     Pause();
 }
@@ -218,7 +219,7 @@ void QWV2Application::Rumble()
     if (!controller) return;
     TxControllerElement* motor = controller->FindElements(kRumbleElementKind, 0);
     if (motor->kind != kRumbleElementKind) return;
-    const gml::GMLValue* shake = script_global(roles_->shakeGlobal);
+    const gml::GMLValue* shake = game_global(roles_->shakeGlobal);
     QWV2ActionMap* actions = QWV2ActionMap::Instance();
     bool shaking = shake && gml::value_tag(shake) == gml::ValueTag::Real && gml::value_number(shake) > 0.5;
     bool pad = actions && actions->GetLastDevice() == QWV2ActionMap::kDeviceGamepad;
@@ -294,7 +295,7 @@ void adjust_room_sizes(gml::RoomRecord* records, int32_t count)
     const QWV2GameRoles& roles = current_roles();
     auto baseWidth = static_cast<int16_t>(gml::graphics_base_width());
     auto baseHeight = static_cast<int16_t>(gml::graphics_base_height());
-    const gml::GMLValue* fullWindow = script_global(roles.fullWindowGlobal);
+    const gml::GMLValue* fullWindow = game_global(roles.fullWindowGlobal);
     bool windowSized = fullWindow && gml::value_number(fullWindow) == 1.0;
     for (int32_t i = 0; i < count; ++i) {
         gml::RoomRecord& room = records[i];

@@ -8,16 +8,14 @@
 #include <cstdint>
 #include <span>
 
+#include "catalogue/CatalogueCommon.h"
 #include "runekiln/lib/value/GMLValue.h"
 
 enum class ResourceKind : int32_t { Sprite = 0, Background, Object, Room, Sound, Font };
 constexpr int32_t kResourceKindCount = 6;
 
-// An inclusive range of indexes of a binding table.
-struct IndexRange {
-    int32_t first;
-    int32_t last;
-};
+// An inclusive range of indexes of a binding table (the catalogue's).
+using IndexRange = qwv2::catalogue::IndexRange;
 
 // The ascending index ranges that have a constant.
 std::span<const IndexRange> resource_constant_ranges(ResourceKind kind);
@@ -34,9 +32,8 @@ void bind_background_constants();
 void bind_object_constants();
 void bind_sound_constants();
 void bind_font_constants();
-// The room binder and table live with the room creation code.
-void bind_room_constants();
-std::span<const IndexRange> room_constant_ranges();
+// The room binder and table live with the room creation code
+// (Software/Code/creation_code/RoomConstants.h).
 
 // Binds the table of a kind through the pool lookup of that kind.
 void bind_resource_constants(ResourceKind kind);

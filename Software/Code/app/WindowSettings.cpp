@@ -5,7 +5,9 @@
 #include "engine/files/TxFile.h"
 #include "engine/files/TxFileSystem.h"
 #include "engine/files/TxMount.h"
+#include "engine/files/TxStreamByteSource.h"
 #include "engine/graphics/TxDesktopRect.h"
+#include "platform/ByteCursor.h"
 
 #include <algorithm>
 
@@ -26,29 +28,18 @@ TxString SettingsPath()
     return path;
 }
 
-void StoreInt32(uint8_t* out, int32_t value)
-{
-    const uint32_t bits = static_cast<uint32_t>(value);
-    for (int i = 0; i < 4; ++i) out[i] = static_cast<uint8_t>(bits >> (8 * i));
-}
-
-int32_t LoadInt32(const uint8_t* in)
-{
-    uint32_t bits = 0;
-    for (int i = 0; i < 4; ++i) bits |= static_cast<uint32_t>(in[i]) << (8 * i);
-    return static_cast<int32_t>(bits);
-}
-
 // Reads the fields in file order; a short read leaves the rest as they are.
 bool ReadSettings(WindowSettings& settings)
 {
     TxPointer<TxFile> file = TxFile::Open(SettingsPath(), kTxFileRead, true);
     if (!file || !file->WaitUntilReady()) return false;
+    TxStreamByteSource source(*file);
+    platform::ByteReader in(source);
     int32_t* fields[] = {&settings.width, &settings.height, &settings.vsync, &settings.mode};
     for (int32_t* field : fields) {
-        uint8_t bytes[4];
-        if (file->Read(bytes, 4) != 4) break;
-        *field = LoadInt32(bytes);
+        const int32_t value = in.ReadI32();
+        if (in.Failed()) break;
+        *field = value;
     }
     file->Close();
     return true;
@@ -59,10 +50,8 @@ void WriteSettings(const WindowSettings& settings)
     TxPointer<TxFile> file = TxFile::Open(SettingsPath(), kTxFileWrite, true);
     if (!file || !file->WaitUntilReady()) return;
     uint8_t bytes[16];
-    StoreInt32(bytes + 0, settings.width);
-    StoreInt32(bytes + 4, settings.height);
-    StoreInt32(bytes + 8, settings.vsync);
-    StoreInt32(bytes + 12, settings.mode);
+    platform::ByteWriter out(bytes, sizeof bytes);
+    for (int32_t field : {settings.width, settings.height, settings.vsync, settings.mode}) out.WriteI32(field);
     file->Write(bytes, sizeof bytes);
     file->Close();
 }

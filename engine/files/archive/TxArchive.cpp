@@ -1,10 +1,12 @@
 #include "engine/files/archive/TxArchive.h"
 
 #include "engine/files/TxFile.h"
+#include "engine/files/TxStreamByteSource.h"
 #include "engine/files/archive/TxArchiveFile.h"
 #include "engine/files/archive/TxAsyncStreamReader.h"
 
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -14,21 +16,6 @@ constexpr int32_t kReadAheadBufferSize = 65536;
 
 // The smallest directory record: a name length, an empty name, size, offset.
 constexpr uint64_t kMinRecordBytes = 4 + 8 + 8;
-
-bool ReadLittleEndian(TxStream& stream, uint64_t& value, uint32_t bytes)
-{
-    uint8_t raw[8];
-    if (stream.Read(raw, bytes) != bytes) return false;
-    value = 0;
-    for (uint32_t i = 0; i < bytes; ++i) value |= static_cast<uint64_t>(raw[i]) << (8 * i);
-    return true;
-}
-
-uint64_t Remaining(TxStream& stream, uint64_t total)
-{
-    uint64_t at = stream.Tell();
-    return total > at ? total - at : 0;
-}
 
 // The bytes of the text up to its first NUL.
 TxString UpToNul(const char* bytes, int32_t length)
@@ -68,33 +55,31 @@ bool TxArchive::ReadDirectory(TxStream& reader)
     };
 
     entries_.clear();
-    uint64_t total = reader.GetSize();
-    uint64_t rawCount = 0;
-    if (!ReadLittleEndian(reader, rawCount, 4)) {
+    TxStreamByteSource source(reader);
+    platform::ByteReader in(source);
+    if (in.Remaining() == 0) {
+        // An empty file is an empty archive.
         dataStart_ = reader.Tell();
-        // An empty file is an empty archive; a count cut short is damage.
-        return total == 0;
+        return true;
     }
-    int32_t count = static_cast<int32_t>(static_cast<uint32_t>(rawCount));
+    const int32_t count = in.ReadI32();
     // Every count and length is checked against the bytes that remain
     // before anything is allocated or read.
-    if (count > 0 && Remaining(reader, total) / kMinRecordBytes < static_cast<uint64_t>(count)) return false;
+    if (in.Failed() || (count > 0 && !in.Fits(static_cast<uint64_t>(count), kMinRecordBytes))) return false;
 
     std::vector<Record> records;
-    std::vector<char> nameBuffer;
     for (int32_t i = 0; i < count; ++i) {
-        uint64_t nameLength = 0;
-        if (!ReadLittleEndian(reader, nameLength, 4)) return false;
-        uint64_t left = Remaining(reader, total);
-        if (left < 16 || nameLength > left - 16 || nameLength > 0x7FFFFFFF) return false;
-        if (nameBuffer.size() < nameLength) nameBuffer.resize(nameLength);
-        if (nameLength != 0 && reader.Read(nameBuffer.data(), static_cast<uint32_t>(nameLength)) != nameLength)
-            return false;
-        Record record{UpToNul(nameBuffer.data(), static_cast<int32_t>(nameLength)), 0, 0};
-        if (!ReadLittleEndian(reader, record.size, 8) || !ReadLittleEndian(reader, record.offset, 8)) return false;
+        const uint32_t nameLength = in.ReadU32();
+        if (in.Failed() || nameLength > 0x7FFFFFFF || !in.Has(static_cast<uint64_t>(nameLength) + 16)) return false;
+        const std::string name = in.ReadString(nameLength);
+        Record record{UpToNul(name.data(), static_cast<int32_t>(name.size())), 0, 0};
+        record.size = in.ReadU64();
+        record.offset = in.ReadU64();
+        if (in.Failed()) return false;
         records.push_back(std::move(record));
     }
     dataStart_ = reader.Tell();
+    const uint64_t total = reader.GetSize();
 
     uint64_t dataBytes = total > dataStart_ ? total - dataStart_ : 0;
     for (const Record& record : records)

@@ -2,36 +2,15 @@
 
 #include "engine/files/savedata/TxBufferStream.h"
 #include "engine/files/savedata/TxVirtualFileStream.h"
-#include "platform/LittleEndian.h"
+#include "engine/files/TxStreamByteSource.h"
+#include "platform/ByteCursor.h"
 
 #include <cstring>
+#include <vector>
 
 namespace {
 
 TxPointer<TxBuffer> NewBuffer() { return TxPointer<TxBuffer>(new TxBuffer()); }
-
-void WriteUint32(TxStream& stream, uint32_t value)
-{
-    uint8_t bytes[4];
-    platform::StoreLe32(bytes, value);
-    stream.Write(bytes, 4);
-}
-
-bool ReadUint32(TxStream& stream, uint32_t& value)
-{
-    uint8_t bytes[4];
-    if (stream.Read(bytes, 4) != 4) return false;
-    value = platform::LoadLe32(bytes);
-    return true;
-}
-
-// Bytes the stream can still give.
-uint64_t Remaining(TxStream& stream)
-{
-    uint64_t size = stream.GetSize();
-    uint64_t position = stream.Tell();
-    return size > position ? size - position : 0;
-}
 
 }  // namespace
 
@@ -95,16 +74,17 @@ void TxVirtualMount::OpenDirectory(TxPointer<TxDirectory>& out, const TxString& 
 void TxVirtualMount::Serialize(const TxPointer<TxStream>& destination)
 {
     if (!destination) return;
-    TxStream& stream = *destination;
+    std::vector<uint8_t> bytes;
+    platform::ByteWriter out(bytes);
     platform::ScopedLock hold(lock_);
     for (const auto& [name, buffer] : files_) {
-        WriteUint32(stream, static_cast<uint32_t>(name.Length()));
-        stream.Write(name.CStr(), static_cast<uint32_t>(name.Length()));
+        out.WriteSizedString(std::string_view(name.CStr(), static_cast<size_t>(name.Length())));
         uint32_t size = buffer ? buffer->Size() : 0;
-        WriteUint32(stream, size);
-        if (size != 0) stream.Write(buffer->Data(), size);
+        out.WriteU32(size);
+        if (size != 0) out.WriteBytes(buffer->Data(), size);
     }
-    WriteUint32(stream, kTerminator);
+    out.WriteU32(kTerminator);
+    destination->Write(bytes.data(), static_cast<uint32_t>(bytes.size()));
     dirty_ = 0;
 }
 
@@ -115,11 +95,12 @@ void TxVirtualMount::Deserialize(const TxPointer<TxStream>& source)
         files_.clear();
     }
     if (!source) return;
-    TxStream& stream = *source;
+    TxStreamByteSource bytes(*source);
+    platform::ByteReader in(bytes);
     platform::ScopedLock hold(lock_);
-    char name[kMaxNameLength];
-    uint32_t nameLength = 0;
-    while (ReadUint32(stream, nameLength)) {
+    for (;;) {
+        const uint32_t nameLength = in.ReadU32();
+        if (in.Failed()) return;
         if (nameLength == kTerminator) {
             dirty_ = 0;
             return;
@@ -128,18 +109,17 @@ void TxVirtualMount::Deserialize(const TxPointer<TxStream>& source)
         // anything is read or allocated: a corrupt or truncated store stops
         // here with the records read so far.
         if (nameLength == 0 || nameLength > kMaxNameLength) return;
-        if (Remaining(stream) < static_cast<uint64_t>(nameLength) + 4) return;
-        if (stream.Read(name, nameLength) != nameLength) return;
-        uint32_t dataLength = 0;
-        if (!ReadUint32(stream, dataLength)) return;
+        if (!in.Has(static_cast<uint64_t>(nameLength) + 4)) return;
+        const std::string name = in.ReadString(nameLength);
+        const int32_t dataLength = in.ReadI32();
+        if (in.Failed()) return;
         TxPointer<TxBuffer> contents = NewBuffer();
-        int32_t signedLength = static_cast<int32_t>(dataLength);
-        if (signedLength > 0) {
-            if (Remaining(stream) < static_cast<uint64_t>(signedLength)) return;
-            if (!contents->Allocate(static_cast<uint32_t>(signedLength))) return;
-            if (stream.Read(contents->Data(), contents->Size()) != contents->Size()) return;
+        if (dataLength > 0) {
+            if (!in.Has(static_cast<uint64_t>(dataLength))) return;
+            if (!contents->Allocate(static_cast<uint32_t>(dataLength))) return;
+            if (!in.ReadBytes(contents->Data(), contents->Size())) return;
         }
-        TxString key(name, static_cast<int32_t>(nameLength));
+        TxString key(name.data(), static_cast<int32_t>(nameLength));
         key.NormalizeSlashes();
         // A later record of a name already loaded replaces the earlier one.
         files_[key] = contents;

@@ -1,6 +1,7 @@
 #include "engine/services/localization/TxLanguageTable.h"
 
-#include "engine/services/localization/TxTableReader.h"
+#include "engine/files/TxStreamByteSource.h"
+#include "platform/ByteCursor.h"
 
 #include <limits>
 #include <vector>
@@ -23,28 +24,27 @@ bool TxLanguageTable::Load(TxPointer<TxStream> stream)
         Clear();
         return false;
     }
-    TxTableReader reader(*stream);
+    TxStreamByteSource source(*stream);
+    platform::ByteReader reader(source);
     bool loaded = Load(reader);
     stream.Release();
     return loaded;
 }
 
-bool TxLanguageTable::Load(TxTableReader& reader)
+bool TxLanguageTable::Load(platform::ByteReader& reader)
 {
     Clear();
-    uint32_t count = 0;
-    if (!reader.ReadUInt32(count)) return false;
+    const uint32_t count = reader.ReadU32();
     // Every offset takes four bytes of the stream: a count the stream cannot
     // hold is rejected before anything is allocated for it.
-    if (count > reader.Remaining() / 4) return false;
+    if (reader.Failed() || !reader.Fits(count, 4)) return false;
     std::vector<uint32_t> offsets(count);
-    for (uint32_t& offset : offsets)
-        if (!reader.ReadUInt32(offset)) return false;
-    uint32_t blockSize = 0;
-    if (!reader.ReadUInt32(blockSize)) return false;
+    for (uint32_t& offset : offsets) offset = reader.ReadU32();
+    const uint32_t blockSize = reader.ReadU32();
+    if (reader.Failed()) return false;
     // Views carry int32 lengths.
     if (blockSize > static_cast<uint32_t>(std::numeric_limits<int32_t>::max())) return false;
-    if (blockSize > reader.Remaining()) return false;
+    if (!reader.Has(blockSize)) return false;
     // Text i runs from its offset to one byte (its terminator) before the
     // next text, the last one to one byte before the end of the block; so
     // the offsets must rise strictly and stay inside the block.

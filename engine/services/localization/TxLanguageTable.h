@@ -13,7 +13,9 @@
 #include <cstdint>
 #include <memory>
 
-class TxTableReader;
+namespace platform {
+class ByteReader;
+}
 
 class TxLanguageTable : public TxReferencedObject {
 public:
@@ -31,7 +33,7 @@ public:
     // the offsets do not describe texts inside the block.
     bool Load(TxPointer<TxStream> stream);
     // The same from a reader already positioned on the table.
-    bool Load(TxTableReader& reader);
+    bool Load(platform::ByteReader& reader);
 
     // Text number index; the empty view past the last text.
     TxStringView GetText(uint32_t index) const;

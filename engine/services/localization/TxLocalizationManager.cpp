@@ -1,6 +1,7 @@
 #include "engine/services/localization/TxLocalizationManager.h"
 
-#include "engine/services/localization/TxTableReader.h"
+#include "engine/files/TxStreamByteSource.h"
+#include "platform/ByteCursor.h"
 
 #include <cstring>
 #include <limits>
@@ -31,25 +32,27 @@ bool TxLocalizationManager::Load(TxPointer<TxStream> stream)
 {
     if (!stream) return false;
     if (!stream->WaitUntilReady()) return false;
-    TxTableReader reader(*stream);
-    int32_t languageCount = 0;
-    bool ok = reader.ReadInt32(languageCount);
+    TxStreamByteSource source(*stream);
+    platform::ByteReader reader(source);
+    const int32_t languageCount = reader.ReadI32();
+    bool ok = !reader.Failed();
 
     // The records are read into a list of their own first and only joined
     // to the manager once the whole file has proved sound.
     std::vector<TxPointer<TxLanguageTable>> loaded;
     for (int32_t i = 0; ok && i < languageCount; ++i) {
-        int32_t id = 0;
-        uint32_t nameLength = 0;
-        int32_t code = 0;
+        const int32_t id = reader.ReadI32();
+        const uint32_t nameLength = reader.ReadU32();
         // Engine strings carry int32 lengths.
-        if (!reader.ReadInt32(id) || !reader.ReadUInt32(nameLength) || nameLength > reader.Remaining() ||
+        if (reader.Failed() || !reader.Has(nameLength) ||
             nameLength > static_cast<uint32_t>(std::numeric_limits<int32_t>::max())) {
             ok = false;
             break;
         }
         std::vector<char> name(nameLength);
-        if (!reader.ReadBytes(name.data(), nameLength) || !reader.ReadInt32(code)) {
+        reader.ReadBytes(name.data(), nameLength);
+        const int32_t code = reader.ReadI32();
+        if (reader.Failed()) {
             ok = false;
             break;
         }

@@ -41,3 +41,14 @@ void report_config_failure(const TxString& archivePath, const TxString& table)
 }
 
 }  // namespace gml
+
+namespace gml {
+
+void report_event_table_problems(std::span<const EventTableProblem> problems, ObjectNamer objectName)
+{
+    for (const EventTableProblem& problem : problems)
+        platform::ReportError("cannot load the game: the event tables: %s",
+                              event_table_problem_text(problem, objectName).c_str());
+}
+
+}  // namespace gml

@@ -1,16 +1,24 @@
 // Says on standard error why the loading stopped: the content archive is
-// missing or cannot be read, or the configuration table in it is. The line
+// missing or cannot be read, or the configuration table in it is (the line
 // names the archive's place on the disk, so that the user knows where the
-// program looked.
+// program looked), or the game's event registrations name what the
+// content's objects do not hold.
 #pragma once
 
+#include <span>
+
 #include "engine/core/TxString.h"
+#include "runekiln/lib/events/EventRegistry.h"
 
 namespace gml {
 
 // archivePath: the archive's path in the content mount ("content:…");
 // table: the configuration table's name inside the archive.
 void report_config_failure(const TxString& archivePath, const TxString& table);
+
+// One line per problem the event table build found in the game's
+// registrations against the content's objects, naming object and event.
+void report_event_table_problems(std::span<const EventTableProblem> problems, ObjectNamer objectName);
 
 // The absolute disk path that a path of the content mount names; the path
 // itself when the content mount is not a folder of the disk.

@@ -5,7 +5,6 @@
 #include "engine/system/TxProgram.h"
 #include "runekiln/lib/app/GameHooks.h"
 #include "runekiln/lib/audio/AudioManager.h"
-#include "runekiln/lib/events/EventTables.h"
 #include "runekiln/lib/graphics/BlackFramePresenter.h"
 #include "runekiln/lib/graphics/PrimitiveRenderer.h"
 #include "runekiln/lib/graphics/RunekilnGraphics.h"
@@ -19,7 +18,7 @@ namespace loader_hooks {
 
 namespace {
 
-ResourceDatabase* database() { return ResourceDatabase::Instance(); }
+ResourceDatabase* loaded_database() { return ResourceDatabase::Instance(); }
 
 }  // namespace
 
@@ -67,36 +66,35 @@ void load_button_images(const TxString&) {}
 
 void read_backgrounds(const TxString& fileName)
 {
-    if (database()) database()->ReadBackgrounds(fileName);
+    if (loaded_database()) loaded_database()->ReadBackgrounds(fileName);
 }
 
 void read_rooms(const TxString& fileName)
 {
-    if (database()) database()->ReadRooms(fileName);
+    if (loaded_database()) loaded_database()->ReadRooms(fileName);
 }
 
 void read_clusters(const TxString&) {}
 
 void read_sprites(const TxString& fileName)
 {
-    if (database()) database()->ReadSprites(fileName);
+    if (loaded_database()) loaded_database()->ReadSprites(fileName);
 }
 
 void read_objects(const TxString& fileName)
 {
-    if (database()) database()->ReadObjects(fileName);
-    // The event tables follow the object records' parents.
-    event_tables_build_from_resources();
+    // The loader's stage builds the event tables over the records next.
+    if (loaded_database()) loaded_database()->ReadObjects(fileName);
 }
 
 void read_fonts(const TxString& fileName)
 {
-    if (database()) database()->ReadFonts(fileName);
+    if (loaded_database()) loaded_database()->ReadFonts(fileName);
 }
 
 void read_sounds(const TxString& fileName)
 {
-    if (database()) database()->ReadSounds(fileName);
+    if (loaded_database()) loaded_database()->ReadSounds(fileName);
 }
 
 void read_atlases(const TxString&, const TxString&) {}
@@ -108,7 +106,7 @@ void load_sounds()
     // Every sound of the table gets its record; playing them belongs to the
     // audio subsystem.
     AudioManager* audio = AudioManager::Instance();
-    const ResourceDatabase* data = database();
+    const ResourceDatabase* data = loaded_database();
     if (!audio || !data) return;
     for (int32_t position = 0; position < data->GetSoundRecordCount(); ++position) {
         TxProgram* program = TxProgram::GetInstance();
@@ -120,7 +118,7 @@ void load_sounds()
 void start_game()
 {
     StartGame();
-    if (database()) database()->ApplyRoomSizeHook(game_hooks().adjustRoomSizes);
+    if (loaded_database()) loaded_database()->ApplyRoomSizeHook(game_hooks().adjustRoomSizes);
 }
 
 }  // namespace loader_hooks

@@ -18,6 +18,7 @@
 #include "runekiln/lib/builtins/SaveBuiltins.h"
 #include "runekiln/lib/builtins/SineTable.h"
 #include "runekiln/lib/collision/CollisionManager.h"
+#include "runekiln/lib/events/EventTables.h"
 #include "runekiln/lib/handles/HandleRegistry.h"
 #include "runekiln/lib/input/InputManager.h"
 #include "runekiln/lib/instance/InstanceManager.h"
@@ -183,6 +184,24 @@ constexpr char kObjects[] = "_objects.bin";
 constexpr char kFonts[] = "_fonts.bin";
 constexpr char kSounds[] = "_sounds.bin";
 
+// The object records, then the event tables built over them: sized from the
+// configuration table's object count, with the records' parents. A game
+// whose registrations do not fit its content does not load.
+bool ReadObjects(RunekilnLoader& loader)
+{
+    loader_hooks::read_objects(loader.DataFileName(kObjects));
+    const EventTableReport report = event_tables_build_from_resources();
+    if (!report.Any()) return true;
+    report_event_table_problems(report.problems, event_registrations().objectName);
+    return false;
+}
+
+bool ClearEventTables(RunekilnLoader&)
+{
+    event_tables_clear();
+    return true;
+}
+
 bool LoadHandlePools(RunekilnLoader&)
 {
     HandleRegistry::Create();
@@ -245,7 +264,7 @@ const LoaderStageTable kStandardStages = {{
     {ReadTable<loader_hooks::read_rooms, kRooms>, nullptr},              // 15
     {ReadTable<loader_hooks::read_clusters, kClusters>, nullptr},        // 16
     {ReadTable<loader_hooks::read_sprites, kSprites>, nullptr},          // 17
-    {ReadTable<loader_hooks::read_objects, kObjects>, nullptr},          // 18
+    {ReadObjects, ClearEventTables},                                     // 18
     {ReadTable<loader_hooks::read_fonts, kFonts>, nullptr},              // 19
     {ReadTable<loader_hooks::read_sounds, kSounds>, nullptr},            // 20
     {LoadHandlePools, nullptr},                  // 21

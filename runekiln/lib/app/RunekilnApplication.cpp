@@ -38,7 +38,7 @@ bool MountIs(const TxPointer<TxMount>& mount, const char* kind)
 }  // namespace
 
 RunekilnApplication::RunekilnApplication(const TxString& name, int32_t drawOnRoomChange, LoopClock* clock)
-    : clock_(clock ? clock : &systemClock_), timer_(*clock_, -1.0), name_(name), drawOnRoomChange_(drawOnRoomChange)
+    : clock_(clock ? clock : &systemClock_), timer_(-1.0, clock_), name_(name), drawOnRoomChange_(drawOnRoomChange)
 {
     timer_.Reset();
     timer_.SetMaxDelta(kMaxTimerDelta);

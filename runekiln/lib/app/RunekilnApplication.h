@@ -85,7 +85,7 @@ protected:
     void MainLoop() override { RunLoop(); }
     // Makes the loader; tests give it their own stages.
     virtual std::unique_ptr<RunekilnLoader> MakeLoader();
-    LoopTimer& Timer() { return timer_; }
+    TxTimer& Timer() { return timer_; }
 
 private:
     void RunTicks();
@@ -94,7 +94,7 @@ private:
 
     LoopClock systemClock_;
     LoopClock* clock_;
-    LoopTimer timer_;
+    TxTimer timer_;
     float loadingIconOffset_ = 328.0f;
     TxString name_;
     std::unique_ptr<RunekilnLoader> loader_;

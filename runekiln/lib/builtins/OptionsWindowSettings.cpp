@@ -1,24 +1,19 @@
 #include "runekiln/lib/builtins/OptionsWindowSettings.h"
 
 #include "engine/files/TxFile.h"
-#include "platform/LittleEndian.h"
+#include "platform/ByteCursor.h"
 
 namespace gml {
-
-namespace {
-
-int32_t read_le32(const uint8_t* p)
-{
-    return static_cast<int32_t>(platform::LoadLe32(p));
-}
-
-}  // namespace
 
 WindowSettingsWords decode_window_settings(const uint8_t* data, size_t size)
 {
     WindowSettingsWords w;
-    int32_t* fields[4] = {&w.width, &w.height, &w.third, &w.mode};
-    for (size_t i = 0; i < 4 && data && size >= (i + 1) * 4; ++i) *fields[i] = read_le32(data + i * 4);
+    platform::ByteReader in(data, size);
+    for (int32_t* field : {&w.width, &w.height, &w.third, &w.mode}) {
+        const int32_t value = in.ReadI32();
+        if (in.Failed()) break;
+        *field = value;
+    }
     return w;
 }
 

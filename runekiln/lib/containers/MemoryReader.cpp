@@ -1,9 +1,8 @@
 #include "runekiln/lib/containers/MemoryReader.h"
 
-#include <cstring>
 #include <new>
 
-#include "platform/LittleEndian.h"
+#include "platform/ByteCursor.h"
 #include "runekiln/lib/storage/FileHandleTable.h"
 
 namespace gml {
@@ -46,18 +45,37 @@ bool MemoryReader::LoadFile(const TxString& name)
     return true;
 }
 
+namespace {
+
+// A cursor over the buffer's bytes from its position to its end (none for
+// a position outside the buffer).
+platform::ByteReader cursor_of(const MemoryBuffer* b)
+{
+    if (!b || !b->data || b->position < 0 || b->position > b->length) return platform::ByteReader();
+    return platform::ByteReader(b->data + b->position, static_cast<size_t>(b->length - b->position));
+}
+
+// Reads one field through the cursor; a field that is not all there moves
+// the position to the end, so that every later read fails too.
+template <class Read>
+bool read_field(MemoryBuffer* b, Read read)
+{
+    platform::ByteReader in = cursor_of(b);
+    read(in);
+    if (in.Failed()) {
+        if (b) b->position = b->length;
+        return false;
+    }
+    b->position += static_cast<int32_t>(in.Position());
+    return true;
+}
+
+}  // namespace
+
 bool MemoryReader::Read(void* destination, int32_t n)
 {
     if (n <= 0) return n == 0;
-    MemoryBuffer* b = buffer_;
-    if (b && b->data && b->position >= 0 && b->position <= b->length && n <= b->length - b->position) {
-        std::memcpy(destination, b->data + b->position, static_cast<size_t>(n));
-        b->position += n;
-        return true;
-    }
-    std::memset(destination, 0, static_cast<size_t>(n));
-    if (b) b->position = b->length;
-    return false;
+    return read_field(buffer_, [&](platform::ByteReader& in) { in.ReadBytes(destination, static_cast<size_t>(n)); });
 }
 
 bool MemoryReader::Skip(int32_t n)
@@ -74,9 +92,9 @@ bool MemoryReader::Skip(int32_t n)
 
 bool MemoryReader::ReadU32(uint32_t& value)
 {
-    uint8_t bytes[4];
-    if (!Read(bytes, 4)) return false;
-    value = platform::LoadLe32(bytes);
+    uint32_t read = 0;
+    if (!read_field(buffer_, [&](platform::ByteReader& in) { read = in.ReadU32(); })) return false;
+    value = read;
     return true;
 }
 
@@ -90,25 +108,20 @@ bool MemoryReader::ReadI32(int32_t& value)
 
 bool MemoryReader::ReadU64(uint64_t& value)
 {
-    uint8_t bytes[8];
-    if (!Read(bytes, 8)) return false;
-    value = platform::LoadLe64(bytes);
+    uint64_t read = 0;
+    if (!read_field(buffer_, [&](platform::ByteReader& in) { read = in.ReadU64(); })) return false;
+    value = read;
     return true;
 }
 
 bool MemoryReader::ReadF64(double& value)
 {
-    uint8_t bytes[8];
-    if (!Read(bytes, 8)) return false;
-    value = platform::LoadLeDouble(bytes);
+    double read = 0;
+    if (!read_field(buffer_, [&](platform::ByteReader& in) { read = in.ReadF64(); })) return false;
+    value = read;
     return true;
 }
 
-int64_t MemoryReader::Remaining() const
-{
-    const MemoryBuffer* buffer = buffer_;
-    if (!buffer || buffer->position >= buffer->length) return 0;
-    return static_cast<int64_t>(buffer->length) - buffer->position;
-}
+int64_t MemoryReader::Remaining() const { return static_cast<int64_t>(cursor_of(buffer_).Remaining()); }
 
 }  // namespace gml

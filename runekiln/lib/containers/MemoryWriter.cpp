@@ -3,54 +3,69 @@
 #include <cstring>
 #include <new>
 
-#include "platform/LittleEndian.h"
+#include "platform/ByteCursor.h"
 #include "runekiln/lib/storage/FileHandleTable.h"
 
 namespace gml {
 
-bool MemoryWriter::Write(const void* source, int32_t n)
+namespace {
+
+// A writer over the buffer's area from its position to its end (no room
+// for a position outside the area).
+platform::ByteWriter area_writer(MemoryBuffer* b)
 {
-    if (n == 0 && !failed_) return true;
-    MemoryBuffer* b = buffer_;
-    if (failed_ || n < 0 || !b || !b->data || b->position < 0 || b->position > b->length ||
-        n > b->length - b->position) {
+    if (!b || !b->data || b->position < 0 || b->position > b->length) return platform::ByteWriter(nullptr, 0);
+    return platform::ByteWriter(b->data + b->position, static_cast<size_t>(b->length - b->position));
+}
+
+}  // namespace
+
+template <class Field>
+bool MemoryWriter::WriteField(Field write)
+{
+    if (failed_) return false;
+    platform::ByteWriter out = area_writer(buffer_);
+    write(out);
+    if (out.Failed()) {
         failed_ = true;
         return false;
     }
-    std::memcpy(b->data + b->position, source, static_cast<size_t>(n));
-    b->position += n;
+    if (buffer_) buffer_->position += static_cast<int32_t>(out.Position());
     return true;
+}
+
+bool MemoryWriter::Write(const void* source, int32_t n)
+{
+    if (n < 0) {
+        failed_ = true;
+        return false;
+    }
+    return WriteField([&](platform::ByteWriter& out) { out.WriteBytes(source, static_cast<size_t>(n)); });
 }
 
 bool MemoryWriter::WriteAt(int32_t offset, const void* source, int32_t n)
 {
     MemoryBuffer* b = buffer_;
-    if (n < 0 || offset < 0 || !b || !b->data || offset > b->length || n > b->length - offset) return false;
-    if (n > 0) std::memcpy(b->data + offset, source, static_cast<size_t>(n));
-    return true;
+    if (n < 0 || offset < 0 || !b || !b->data || b->length < 0) return false;
+    platform::ByteWriter area(b->data, static_cast<size_t>(b->length));
+    return area.WriteAt(static_cast<size_t>(offset), source, static_cast<size_t>(n));
 }
 
 bool MemoryWriter::WriteU32(uint32_t value)
 {
-    uint8_t bytes[4];
-    platform::StoreLe32(bytes, value);
-    return Write(bytes, 4);
+    return WriteField([&](platform::ByteWriter& out) { out.WriteU32(value); });
 }
 
 bool MemoryWriter::WriteI32(int32_t value) { return WriteU32(static_cast<uint32_t>(value)); }
 
 bool MemoryWriter::WriteU64(uint64_t value)
 {
-    uint8_t bytes[8];
-    platform::StoreLe64(bytes, value);
-    return Write(bytes, 8);
+    return WriteField([&](platform::ByteWriter& out) { out.WriteU64(value); });
 }
 
 bool MemoryWriter::WriteF64(double value)
 {
-    uint8_t bytes[8];
-    platform::StoreLeDouble(bytes, value);
-    return Write(bytes, 8);
+    return WriteField([&](platform::ByteWriter& out) { out.WriteF64(value); });
 }
 
 void MemoryWriter::Trim()

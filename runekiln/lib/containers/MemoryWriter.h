@@ -39,6 +39,11 @@ public:
     MemoryBuffer* Buffer() const { return buffer_; }
 
 private:
+    // Runs one write through a cursor over the area left; a write that does
+    // not fit fails the writer.
+    template <class Field>
+    bool WriteField(Field write);
+
     MemoryBuffer* buffer_;
     bool failed_ = false;
 };

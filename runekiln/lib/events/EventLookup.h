@@ -17,7 +17,7 @@ namespace gml {
 
 inline EventHandler event_lookup(int32_t object, uint32_t type, int32_t subtype)
 {
-    if (static_cast<uint32_t>(object) >= static_cast<uint32_t>(kEventTableSize) || type > kLastEventType)
+    if (static_cast<uint32_t>(object) >= static_cast<uint32_t>(event_table_size) || type > kLastEventType)
         return nullptr;
     switch (type) {
     case kEventCreate:
@@ -32,6 +32,18 @@ inline EventHandler event_lookup(int32_t object, uint32_t type, int32_t subtype)
     }
     const EventDispatcher* dispatcher = object_event_dispatchers[object];
     return dispatcher ? (*dispatcher)(static_cast<int32_t>(type), subtype) : nullptr;
+}
+
+// The collision handler of an instance of `object` meeting an instance of
+// `otherObject`: what the lookup answers for (object, 4, o) with o the
+// other object or, failing that, its parent, grandparent and so on; the
+// first that answers runs. Resolved once when the tables are built, so this
+// is one search.
+inline EventHandler collision_lookup(int32_t object, int32_t otherObject)
+{
+    if (static_cast<uint32_t>(object) >= static_cast<uint32_t>(event_table_size)) return nullptr;
+    const EventDispatcher* dispatcher = object_event_dispatchers[object];
+    return dispatcher ? dispatcher->Collision(otherObject) : nullptr;
 }
 
 }  // namespace gml

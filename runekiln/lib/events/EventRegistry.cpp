@@ -1,52 +1,90 @@
 #include "runekiln/lib/events/EventRegistry.h"
 
-#include <algorithm>
-
 namespace gml {
 
 namespace {
 
-// Function-local statics: registrars in other files run during static
-// initialisation, in an order the language leaves open.
-std::vector<std::span<const EventRegistration>>& event_lists()
+GameRegistrations& game_registrations_held()
 {
-    static std::vector<std::span<const EventRegistration>> lists;
-    return lists;
+    static GameRegistrations held;
+    return held;
 }
 
-std::vector<std::span<const InputFilterRegistration>>& filter_lists()
+std::string object_text(int32_t object, ObjectNamer objectName)
 {
-    static std::vector<std::span<const InputFilterRegistration>> lists;
-    return lists;
-}
-
-template <class T>
-void withdraw(std::vector<std::span<const T>>& lists, std::span<const T> list)
-{
-    auto found = std::find_if(lists.begin(), lists.end(), [&](const std::span<const T>& held) {
-        return held.data() == list.data() && held.size() == list.size();
-    });
-    if (found != lists.end()) lists.erase(found);
+    std::string text = "object " + std::to_string(object);
+    if (const char* name = objectName ? objectName(object) : nullptr; name && *name)
+        text += std::string(" (") + name + ")";
+    return text;
 }
 
 }  // namespace
 
-EventRegistrar::EventRegistrar(std::span<const EventRegistration> events) : events_(events)
+void event_registrations_set(const GameRegistrations& registrations) { game_registrations_held() = registrations; }
+
+const GameRegistrations& event_registrations() { return game_registrations_held(); }
+
+std::string event_name(int32_t type, int32_t subtype)
 {
-    event_lists().push_back(events_);
+    const std::string sub = std::to_string(subtype);
+    switch (type) {
+    case kEventCreate:
+        return "create";
+    case kEventDestroy:
+        return "destroy";
+    case kEventAlarm:
+        return "alarm " + sub;
+    case kEventStep:
+        if (subtype == kStepNormal) return "step";
+        if (subtype == kStepBegin) return "begin step";
+        if (subtype == kStepEnd) return "end step";
+        return "step " + sub;
+    case kEventCollision:
+        return "collision with object " + sub;
+    case kEventKeyboard:
+        return "key held " + sub;
+    case kEventMouse:
+        return "mouse " + sub;
+    case kEventOther:
+        return "other " + sub;
+    case kEventDraw:
+        return "draw";
+    case kEventKeyPress:
+        return "key press " + sub;
+    case kEventKeyRelease:
+        return "key release " + sub;
+    default:
+        return "event type " + std::to_string(type) + " (subtype " + sub + ")";
+    }
 }
 
-EventRegistrar::~EventRegistrar() { withdraw(event_lists(), events_); }
-
-InputFilterRegistrar::InputFilterRegistrar(std::span<const InputFilterRegistration> filters) : filters_(filters)
+std::string event_table_problem_text(const EventTableProblem& problem, ObjectNamer objectName)
 {
-    filter_lists().push_back(filters_);
+    // The namer is only asked about objects it can know.
+    const bool nameable = problem.kind != EventTableProblemKind::UnknownObject;
+    std::string text = object_text(problem.object, nameable ? objectName : nullptr);
+    text += ", ";
+    text += problem.inputFilter ? std::string("input filter") : event_name(problem.type, problem.subtype);
+    text += ": ";
+    switch (problem.kind) {
+    case EventTableProblemKind::UnknownObject:
+        text += "no such object";
+        break;
+    case EventTableProblemKind::TypeOutOfRange:
+        text += "no such event type";
+        break;
+    case EventTableProblemKind::NoFunction:
+        text += "registered without a function";
+        break;
+    case EventTableProblemKind::Duplicate:
+        text += "registered twice";
+        break;
+    }
+    text += std::string(" (by ") + (problem.source && *problem.source ? problem.source : "an unnamed list");
+    if (problem.kind == EventTableProblemKind::Duplicate)
+        text += std::string(", first by ") + (problem.firstSource && *problem.firstSource ? problem.firstSource : "an unnamed list");
+    text += ")";
+    return text;
 }
-
-InputFilterRegistrar::~InputFilterRegistrar() { withdraw(filter_lists(), filters_); }
-
-const std::vector<std::span<const EventRegistration>>& registered_events() { return event_lists(); }
-
-const std::vector<std::span<const InputFilterRegistration>>& registered_input_filters() { return filter_lists(); }
 
 }  // namespace gml

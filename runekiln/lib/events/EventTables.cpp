@@ -3,119 +3,280 @@
 #include <algorithm>
 #include <cstddef>
 #include <memory>
-#include <vector>
 
+#include "runekiln/lib/app/RuntimeConfig.h"
 #include "runekiln/lib/instance/GMLInstance.h"
 #include "runekiln/lib/resources/ResourceDatabase.h"
 
 namespace gml {
 
-InputFilter object_input_filters[kEventTableSize];
-EventHandler object_create_events[kEventTableSize];
-EventHandler object_step_events[kEventTableSize];
-EventHandler object_draw_events[kEventTableSize];
-const EventDispatcher* object_event_dispatchers[kEventTableSize];
+int32_t event_table_size = 0;
+const InputFilter* object_input_filters = nullptr;
+const EventHandler* object_create_events = nullptr;
+const EventHandler* object_step_events = nullptr;
+const EventHandler* object_draw_events = nullptr;
+const EventDispatcher* const* object_event_dispatchers = nullptr;
 
 namespace {
 
-constexpr size_t kTableSize = static_cast<size_t>(kEventTableSize);
+// What the table pointers point at.
+struct EventTableStore {
+    std::vector<InputFilter> inputFilters;
+    std::vector<EventHandler> create;
+    std::vector<EventHandler> step;
+    std::vector<EventHandler> draw;
+    std::vector<const EventDispatcher*> dispatchers;
+    std::vector<std::unique_ptr<EventDispatcher>> owned;
+};
 
-// Owns the dispatchers the tables point at.
-std::vector<std::unique_ptr<EventDispatcher>>& dispatcher_store()
+EventTableStore& event_table_store()
 {
-    static std::vector<std::unique_ptr<EventDispatcher>> store;
+    static EventTableStore store;
     return store;
 }
 
-bool in_table(int32_t object) { return static_cast<uint32_t>(object) < static_cast<uint32_t>(kEventTableSize); }
-
 InputFilter filter_of_instance(const GMLInstance* self) { return self ? input_event_table_get(self->ObjectIndex()) : nullptr; }
 
-// The handlers an object names itself, before inheritance.
-struct OwnEvents {
-    std::vector<EventHandler> create = std::vector<EventHandler>(kTableSize, nullptr);
-    std::vector<EventHandler> step = std::vector<EventHandler>(kTableSize, nullptr);
-    std::vector<EventHandler> draw = std::vector<EventHandler>(kTableSize, nullptr);
-    std::vector<std::unique_ptr<EventDispatcher>> dispatchers = std::vector<std::unique_ptr<EventDispatcher>>(kTableSize);
+// A registered function and the list it came from.
+template <class Function>
+struct OwnSlot {
+    Function function = nullptr;
+    const char* source = nullptr;
 };
 
-void collect(OwnEvents& own, const EventRegistration& entry, EventTableProblems& problems)
+struct OwnDispatchEntry {
+    uint64_t key;
+    EventHandler handler;
+    const char* source;
+};
+
+// The functions each object names itself, before inheritance.
+struct OwnRegistrations {
+    explicit OwnRegistrations(size_t objects)
+        : create(objects), step(objects), draw(objects), filters(objects), dispatch(objects)
+    {
+    }
+    std::vector<OwnSlot<EventHandler>> create;
+    std::vector<OwnSlot<EventHandler>> step;
+    std::vector<OwnSlot<EventHandler>> draw;
+    std::vector<OwnSlot<InputFilter>> filters;
+    std::vector<std::vector<OwnDispatchEntry>> dispatch;
+};
+
+EventTableProblem event_problem(EventTableProblemKind kind, const EventRegistration& entry, const char* source)
 {
-    if (!in_table(entry.object) || static_cast<uint32_t>(entry.type) > kLastEventType || !entry.handler) {
-        ++problems.badEntries;
+    EventTableProblem problem;
+    problem.kind = kind;
+    problem.object = entry.object;
+    problem.type = entry.type;
+    problem.subtype = entry.subtype;
+    problem.source = source;
+    return problem;
+}
+
+template <class Function>
+void claim_slot(OwnSlot<Function>& slot, Function function, const char* source, EventTableProblem problem,
+                std::vector<EventTableProblem>& problems)
+{
+    if (slot.function) {
+        problem.kind = EventTableProblemKind::Duplicate;
+        problem.firstSource = slot.source;
+        problems.push_back(problem);
         return;
     }
-    const size_t object = static_cast<size_t>(entry.object);
-    EventHandler* slot = nullptr;
-    if (entry.type == kEventCreate)
-        slot = &own.create[object];
-    else if (entry.type == kEventDraw)
-        slot = &own.draw[object];
-    else if (entry.type == kEventStep && entry.subtype == kStepNormal)
-        slot = &own.step[object];
-    if (slot) {
-        if (*slot)
-            ++problems.duplicates;
-        else
-            *slot = entry.handler;
-        return;
+    slot.function = function;
+    slot.source = source;
+}
+
+// Sorts every registration of the lists into the object's own slots, and
+// reports what cannot go in: an object outside the tables, a type above 10,
+// a null function, a pair already taken (the first registration stays).
+void collect_registrations(std::span<const RegistrationList> lists, int32_t objectCount, OwnRegistrations& own,
+                           std::vector<EventTableProblem>& problems)
+{
+    auto known = [&](int32_t object) { return static_cast<uint32_t>(object) < static_cast<uint32_t>(objectCount); };
+    for (const RegistrationList& list : lists) {
+        const char* source = list.source ? list.source : "";
+        for (const EventRegistration& entry : list.events) {
+            if (!known(entry.object)) {
+                problems.push_back(event_problem(EventTableProblemKind::UnknownObject, entry, source));
+                continue;
+            }
+            if (static_cast<uint32_t>(entry.type) > kLastEventType) {
+                problems.push_back(event_problem(EventTableProblemKind::TypeOutOfRange, entry, source));
+                continue;
+            }
+            if (!entry.handler) {
+                problems.push_back(event_problem(EventTableProblemKind::NoFunction, entry, source));
+                continue;
+            }
+            const size_t object = static_cast<size_t>(entry.object);
+            const EventTableProblem problem = event_problem(EventTableProblemKind::Duplicate, entry, source);
+            if (entry.type == kEventCreate) {
+                claim_slot(own.create[object], entry.handler, source, problem, problems);
+            } else if (entry.type == kEventDraw) {
+                claim_slot(own.draw[object], entry.handler, source, problem, problems);
+            } else if (entry.type == kEventStep && entry.subtype == kStepNormal) {
+                claim_slot(own.step[object], entry.handler, source, problem, problems);
+            } else {
+                std::vector<OwnDispatchEntry>& entries = own.dispatch[object];
+                const uint64_t key = EventDispatcher::Key(entry.type, entry.subtype);
+                auto held = std::find_if(entries.begin(), entries.end(),
+                                         [&](const OwnDispatchEntry& e) { return e.key == key; });
+                if (held != entries.end()) {
+                    EventTableProblem duplicate = problem;
+                    duplicate.firstSource = held->source;
+                    problems.push_back(duplicate);
+                } else {
+                    entries.push_back({key, entry.handler, source});
+                }
+            }
+        }
+        for (const InputFilterRegistration& entry : list.inputFilters) {
+            EventTableProblem problem;
+            problem.inputFilter = true;
+            problem.object = entry.object;
+            problem.source = source;
+            if (!known(entry.object)) {
+                problem.kind = EventTableProblemKind::UnknownObject;
+                problems.push_back(problem);
+            } else if (!entry.filter) {
+                problem.kind = EventTableProblemKind::NoFunction;
+                problems.push_back(problem);
+            } else {
+                claim_slot(own.filters[static_cast<size_t>(entry.object)], entry.filter, source, problem, problems);
+            }
+        }
     }
-    std::unique_ptr<EventDispatcher>& dispatcher = own.dispatchers[object];
-    if (!dispatcher) dispatcher = std::make_unique<EventDispatcher>();
-    if (!dispatcher->Add(entry.type, entry.subtype, entry.handler)) ++problems.duplicates;
+}
+
+// What the descendants of an object inherit for their dispatchers: the
+// entries to list and the dispatcher to fall back to.
+struct DispatchInheritance {
+    const std::vector<EventDispatcher::Entry>* listed = nullptr;
+    const EventDispatcher* fallback = nullptr;
+};
+
+// Own entries first, then the inherited ones whose pair the object does not
+// hold itself.
+std::vector<EventDispatcher::Entry> merge_entries(const std::vector<OwnDispatchEntry>& own,
+                                                  const std::vector<EventDispatcher::Entry>* inherited)
+{
+    std::vector<EventDispatcher::Entry> entries;
+    for (const OwnDispatchEntry& entry : own) entries.push_back({entry.key, entry.handler});
+    if (inherited) {
+        for (const EventDispatcher::Entry& entry : *inherited) {
+            const bool hidden = std::any_of(own.begin(), own.end(),
+                                            [&](const OwnDispatchEntry& o) { return o.key == entry.key; });
+            if (!hidden) entries.push_back(entry);
+        }
+    }
+    std::sort(entries.begin(), entries.end(),
+              [](const EventDispatcher::Entry& a, const EventDispatcher::Entry& b) { return a.key < b.key; });
+    return entries;
+}
+
+// For every object of the tables, the dispatcher's collision handler for an
+// instance of it: the answer for the object itself or its nearest ancestor.
+std::vector<EventDispatcher::CollisionEntry> resolve_collisions(const EventDispatcher& dispatcher,
+                                                                const std::vector<int32_t>& parent)
+{
+    const std::vector<EventDispatcher::CollisionEntry> pairs = dispatcher.CollisionPairs();
+    std::vector<EventDispatcher::CollisionEntry> resolved;
+    if (pairs.empty()) return resolved;
+    auto answer = [&](int32_t object) -> EventHandler {
+        auto found = std::lower_bound(
+            pairs.begin(), pairs.end(), object,
+            [](const EventDispatcher::CollisionEntry& entry, int32_t o) { return entry.otherObject < o; });
+        return found != pairs.end() && found->otherObject == object ? found->handler : nullptr;
+    };
+    const int32_t objects = static_cast<int32_t>(parent.size());
+    for (int32_t other = 0; other < objects; ++other) {
+        // Parent loops were cut, so every chain ends; the bound is only a
+        // guard.
+        int32_t at = other;
+        for (int32_t depth = 0; at >= 0 && depth < objects; ++depth, at = parent[static_cast<size_t>(at)]) {
+            if (EventHandler handler = answer(at)) {
+                resolved.push_back({other, handler});
+                break;
+            }
+        }
+    }
+    return resolved;
+}
+
+void publish(EventTableStore& store)
+{
+    event_table_size = static_cast<int32_t>(store.create.size());
+    object_input_filters = store.inputFilters.data();
+    object_create_events = store.create.data();
+    object_step_events = store.step.data();
+    object_draw_events = store.draw.data();
+    object_event_dispatchers = store.dispatchers.data();
 }
 
 }  // namespace
 
-void event_tables_clear()
+int32_t EventTableReport::Count(EventTableProblemKind kind) const
 {
-    std::fill(std::begin(object_input_filters), std::end(object_input_filters), nullptr);
-    std::fill(std::begin(object_create_events), std::end(object_create_events), nullptr);
-    std::fill(std::begin(object_step_events), std::end(object_step_events), nullptr);
-    std::fill(std::begin(object_draw_events), std::end(object_draw_events), nullptr);
-    std::fill(std::begin(object_event_dispatchers), std::end(object_event_dispatchers), nullptr);
-    dispatcher_store().clear();
+    return static_cast<int32_t>(
+        std::count_if(problems.begin(), problems.end(), [&](const EventTableProblem& p) { return p.kind == kind; }));
 }
 
-EventTableProblems event_tables_build(std::span<const int32_t> parentOf,
-                                      std::span<const std::span<const EventRegistration>> events,
-                                      std::span<const std::span<const InputFilterRegistration>> filters)
+std::vector<EventTableProblem> event_registrations_check(std::span<const RegistrationList> lists, int32_t objectCount)
 {
-    EventTableProblems problems;
-    OwnEvents own;
-    for (std::span<const EventRegistration> list : events)
-        for (const EventRegistration& entry : list) collect(own, entry, problems);
+    std::vector<EventTableProblem> problems;
+    OwnRegistrations scratch(objectCount > 0 ? static_cast<size_t>(objectCount) : 0);
+    collect_registrations(lists, objectCount, scratch, problems);
+    return problems;
+}
 
-    std::vector<InputFilter> ownFilters(kTableSize, nullptr);
-    for (std::span<const InputFilterRegistration> list : filters) {
-        for (const InputFilterRegistration& entry : list) {
-            if (!in_table(entry.object) || !entry.filter) {
-                ++problems.badEntries;
-            } else if (ownFilters[static_cast<size_t>(entry.object)]) {
-                ++problems.duplicates;
-            } else {
-                ownFilters[static_cast<size_t>(entry.object)] = entry.filter;
-            }
-        }
-    }
+void event_tables_clear()
+{
+    event_table_size = 0;
+    object_input_filters = nullptr;
+    object_create_events = nullptr;
+    object_step_events = nullptr;
+    object_draw_events = nullptr;
+    object_event_dispatchers = nullptr;
+    event_table_store() = EventTableStore{};
+}
 
-    // Parents inside the tables; anything else counts as no parent.
-    std::vector<int32_t> parent(kTableSize, -1);
-    for (size_t i = 0; i < kTableSize && i < parentOf.size(); ++i)
-        if (in_table(parentOf[i])) parent[i] = parentOf[i];
+EventTableReport event_tables_build(const EventTableSource& source)
+{
+    EventTableReport report;
+    const int32_t objects = source.objectCount > 0 ? source.objectCount : 0;
+    const size_t count = static_cast<size_t>(objects);
+    auto in_table = [&](int32_t object) { return static_cast<uint32_t>(object) < static_cast<uint32_t>(objects); };
 
-    std::vector<EventHandler> create(kTableSize, nullptr);
-    std::vector<EventHandler> step(kTableSize, nullptr);
-    std::vector<EventHandler> draw(kTableSize, nullptr);
-    std::vector<const EventDispatcher*> dispatchers(kTableSize, nullptr);
+    OwnRegistrations own(count);
+    collect_registrations(source.lists, objects, own, report.problems);
+
+    std::vector<int32_t> parent(count, -1);
+    for (size_t i = 0; i < count && i < source.parents.size(); ++i)
+        if (in_table(source.parents[i])) parent[i] = source.parents[i];
+    std::vector<uint8_t> fallbackParent(count, 0);
+    for (int32_t object : source.fallbackParents)
+        if (in_table(object)) fallbackParent[static_cast<size_t>(object)] = 1;
+
+    EventTableStore store;
+    store.inputFilters.assign(count, nullptr);
+    store.create.assign(count, nullptr);
+    store.step.assign(count, nullptr);
+    store.draw.assign(count, nullptr);
+    store.dispatchers.assign(count, nullptr);
+    for (size_t o = 0; o < count; ++o) store.inputFilters[o] = own.filters[o].function;
+
+    std::vector<DispatchInheritance> inheritance(count);
+    std::vector<std::unique_ptr<std::vector<EventDispatcher::Entry>>> listedStore;
 
     // Resolve every object after its ancestors: walk up to an object already
     // resolved (or the top), then resolve the walked chain from the top down.
     // A chain that comes back on itself is cut where it closes.
     enum : uint8_t { kNew, kOnChain, kDone };
-    std::vector<uint8_t> state(kTableSize, kNew);
+    std::vector<uint8_t> state(count, kNew);
     std::vector<int32_t> chain;
-    for (int32_t object = 0; object < kEventTableSize; ++object) {
+    for (int32_t object = 0; object < objects; ++object) {
         if (state[static_cast<size_t>(object)] == kDone) continue;
         chain.clear();
         int32_t current = object;
@@ -125,56 +286,72 @@ EventTableProblems event_tables_build(std::span<const int32_t> parentOf,
             current = parent[static_cast<size_t>(current)];
         }
         if (current >= 0 && state[static_cast<size_t>(current)] == kOnChain) {
-            ++problems.parentLoops;
+            ++report.parentLoops;
             parent[static_cast<size_t>(chain.back())] = -1;
         }
         for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
             const size_t o = static_cast<size_t>(*it);
             const int32_t p = parent[o];
             const size_t up = static_cast<size_t>(p);
-            create[o] = own.create[o] ? own.create[o] : (p >= 0 ? create[up] : nullptr);
-            step[o] = own.step[o] ? own.step[o] : (p >= 0 ? step[up] : nullptr);
-            draw[o] = own.draw[o] ? own.draw[o] : (p >= 0 ? draw[up] : nullptr);
-            const EventDispatcher* inherited = p >= 0 ? dispatchers[up] : nullptr;
-            if (own.dispatchers[o]) {
-                own.dispatchers[o]->SetFallback(inherited);
-                dispatchers[o] = own.dispatchers[o].get();
+            store.create[o] = own.create[o].function ? own.create[o].function : (p >= 0 ? store.create[up] : nullptr);
+            store.step[o] = own.step[o].function ? own.step[o].function : (p >= 0 ? store.step[up] : nullptr);
+            store.draw[o] = own.draw[o].function ? own.draw[o].function : (p >= 0 ? store.draw[up] : nullptr);
+
+            // What the parent hands down: below a fallback parent, nothing
+            // listed and the parent's dispatcher to fall back to.
+            DispatchInheritance base;
+            if (p >= 0) base = fallbackParent[up] ? DispatchInheritance{nullptr, store.dispatchers[up]} : inheritance[up];
+            const std::vector<OwnDispatchEntry>& ownEntries = own.dispatch[o];
+            if (ownEntries.empty()) {
+                store.dispatchers[o] = p >= 0 ? store.dispatchers[up] : nullptr;
+                inheritance[o] = base;
             } else {
-                dispatchers[o] = inherited;
+                auto listed = std::make_unique<std::vector<EventDispatcher::Entry>>(merge_entries(ownEntries, base.listed));
+                auto dispatcher = std::make_unique<EventDispatcher>(*listed, base.fallback);
+                store.dispatchers[o] = dispatcher.get();
+                inheritance[o] = DispatchInheritance{listed.get(), base.fallback};
+                store.owned.push_back(std::move(dispatcher));
+                listedStore.push_back(std::move(listed));
             }
             state[o] = kDone;
         }
     }
 
-    event_tables_clear();
-    std::vector<std::unique_ptr<EventDispatcher>>& store = dispatcher_store();
-    for (std::unique_ptr<EventDispatcher>& dispatcher : own.dispatchers)
-        if (dispatcher) store.push_back(std::move(dispatcher));
-    std::copy(ownFilters.begin(), ownFilters.end(), object_input_filters);
-    std::copy(create.begin(), create.end(), object_create_events);
-    std::copy(step.begin(), step.end(), object_step_events);
-    std::copy(draw.begin(), draw.end(), object_draw_events);
-    std::copy(dispatchers.begin(), dispatchers.end(), object_event_dispatchers);
+    // Collisions resolved over the other object's parents, once per
+    // dispatcher (objects that share a dispatcher share this too).
+    for (const std::unique_ptr<EventDispatcher>& dispatcher : store.owned)
+        dispatcher->SetCollisions(resolve_collisions(*dispatcher, parent), objects);
 
+    for (size_t o = 0; o < count; ++o) {
+        report.census.inputFilters += store.inputFilters[o] != nullptr;
+        report.census.create += store.create[o] != nullptr;
+        report.census.step += store.step[o] != nullptr;
+        report.census.draw += store.draw[o] != nullptr;
+        report.census.dispatchers += store.dispatchers[o] != nullptr;
+    }
+
+    event_table_store() = std::move(store);
+    publish(event_table_store());
     // The input built-ins answer through the calling instance's filter.
     set_instance_input_filter_lookup(&filter_of_instance);
-    return problems;
+    return report;
 }
 
-EventTableProblems event_tables_build(std::span<const int32_t> parentOf)
+EventTableReport event_tables_build_from_resources()
 {
-    return event_tables_build(parentOf, registered_events(), registered_input_filters());
-}
-
-EventTableProblems event_tables_build_from_resources()
-{
-    std::vector<int32_t> parents;
+    const GameRegistrations& game = event_registrations();
+    EventTableSource source;
+    source.objectCount = runtime_config().ObjectCount();
+    source.fallbackParents = game.fallbackParents;
+    source.lists = game.lists;
+    std::vector<int32_t> parents(static_cast<size_t>(source.objectCount > 0 ? source.objectCount : 0), -1);
     if (const ResourceDatabase* database = ResourceDatabase::Instance()) {
-        parents.assign(static_cast<size_t>(database->ObjectCount()), -1);
-        for (int32_t i = 0; i < database->ObjectCount(); ++i)
+        const int32_t known = std::min(database->ObjectCount(), source.objectCount);
+        for (int32_t i = 0; i < known; ++i)
             if (database->HasObject(i)) parents[static_cast<size_t>(i)] = database->GetObjectRecord(i).parentIndex;
     }
-    return event_tables_build(parents);
+    source.parents = parents;
+    return event_tables_build(source);
 }
 
 }  // namespace gml

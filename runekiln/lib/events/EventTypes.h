@@ -64,12 +64,4 @@ constexpr int32_t kOtherRoomEnd = 5;
 constexpr int32_t kOtherAnimationEnd = 7;
 constexpr int32_t kOtherOutsideView0 = 40;
 
-// Number of entries of every per-object event table (one per game object).
-constexpr int32_t kEventTableSize = 2334;
-
-// The two parents whose dispatchers their children fall back to: the player
-// parent (objPlayerParent) and the weapon parent (objWeaponParent).
-constexpr int32_t kPlayerParentObject = 36;
-constexpr int32_t kWeaponParentObject = 145;
-
 }  // namespace gml

@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "runekiln/lib/instance/VariableSlotTable.h"
+#include "runekiln/lib/object/InstanceList.h"
 #include "runekiln/lib/value/GMLValue.h"
 #include "runekiln/lib/variables/BuiltinVariable.h"
 
@@ -85,6 +86,14 @@ public:
     VariableSlotTable slotTable;
     uint16_t nextSlot = kFirstUserSlot;
     GMLValue slots[kInstanceSlotCount];
+
+    // Where the record sits in the instance lists that hold it.
+    InstanceListSlots listSlots;
+    // Set while instance_destroy runs the instance's destroy event, so that
+    // a destroy event that destroys the instance again does nothing.
+    uint8_t destroyInProgress = 0;
+    // Set while the record is in the instance manager's destroy queue.
+    uint8_t queuedForDestroy = 0;
 };
 
 // Script built-in: 1 when the user variable's slot on self holds a defined

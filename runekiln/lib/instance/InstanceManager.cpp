@@ -237,10 +237,14 @@ GMLInstanceCore* InstanceManager::FindById(int32_t id) const
 
 bool InstanceManager::IsQueuedForDestroy(const GMLInstance* instance) const
 {
-    // instance_destroy flags a core before it queues its record, so a
-    // registered instance without the flag is not queued.
-    if (instance && instance->core && !instance->core->destroyed) return false;
-    return std::find(destroyQueue_.begin(), destroyQueue_.end(), instance) != destroyQueue_.end();
+    return instance && instance->queuedForDestroy;
+}
+
+void InstanceManager::QueueForDestroy(GMLInstance* instance)
+{
+    if (!instance || instance->queuedForDestroy) return;
+    instance->queuedForDestroy = 1;
+    destroyQueue_.push_back(instance);
 }
 
 void InstanceManager::FlushDestroyQueue()
@@ -441,9 +445,15 @@ void InstanceManager::DestroyRoomInstances(ResidentRoom* room)
     std::vector<GMLInstanceCore*> cores;
     for (GMLInstanceCore* core = byObject_.Head(); core; core = core->nextByObject)
         if (core->room == room) cores.push_back(core);
+    // Records of the room waiting in the destroy queue are freed here
+    // instead: one pass over the queue, while the records still live.
+    std::erase_if(destroyQueue_, [room](GMLInstance* queued) {
+        if (!queued->core || queued->core->room != room || queued->core->instance != queued) return false;
+        queued->queuedForDestroy = 0;
+        return true;
+    });
     for (GMLInstanceCore* core : cores) {
         GMLInstance* instance = core->instance;
-        if (instance) std::erase(destroyQueue_, instance);
         core->instance = nullptr;
         free_record(instance, true);
         // Unregister also drops a deactivated core from the deactivated

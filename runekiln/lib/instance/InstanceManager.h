@@ -57,7 +57,11 @@ public:
     // Frees every queued record (its object's FreeInstance) and unregisters
     // its core, in queue order.
     void FlushDestroyQueue();
-    std::vector<GMLInstance*>& DestroyQueue() { return destroyQueue_; }
+    // Appends the record to the destroy queue (nothing when it is queued
+    // already).
+    void QueueForDestroy(GMLInstance* instance);
+    const std::vector<GMLInstance*>& DestroyQueue() const { return destroyQueue_; }
+    // Constant time: the record carries the mark.
     bool IsQueuedForDestroy(const GMLInstance* instance) const;
 
     bool IsRoomChangePending() const;

@@ -30,19 +30,22 @@ void instance_destroy(GMLInstance* instance)
 {
     if (!instance) return;
     InstanceManager* manager = InstanceManager::Instance();
-    if (manager && manager->IsQueuedForDestroy(instance)) return;
-    // The instance is flagged, taken out of the object lists and queued
-    // before its destroy event runs: a destroy event that destroys its own
-    // instance, or two instances whose destroy events destroy each other,
-    // then find it queued and stop.
-    GMLInstanceCore* core = instance->core;
-    if (core) {
-        core->destroyed = 1;
+    // Once per instance: not while its destroy event runs (a destroy event
+    // that destroys its own instance, or two that destroy each other), and
+    // not once it is queued.
+    if (instance->destroyInProgress || (manager && manager->IsQueuedForDestroy(instance))) return;
+    // The destroy event runs while the instance is still live: it is still
+    // in its object's lists (instance_number counts it) and instance_exists
+    // answers true for it. Only then is it flagged, taken out of the lists
+    // and queued.
+    if (GMLInstanceCore* core = instance->core) {
+        instance->destroyInProgress = 1;
+        core->SendDestroy();  // the event, then the destroyed flag
+        instance->destroyInProgress = 0;
         core->MarkCollisionDirty();
     }
     if (instance->object) instance->object->RemoveFromInstanceLists(instance);
-    if (manager) manager->DestroyQueue().push_back(instance);
-    if (core) core->SendDestroy();
+    if (manager) manager->QueueForDestroy(instance);
 }
 
 GMLValue* instance_exists(GMLValue* result, const GMLValue* value)
@@ -78,7 +81,7 @@ GMLValue* instance_find(GMLValue* result, const GMLValue* object, const GMLValue
     GMLObject* owner = value_to_object(object);
     if (!owner) return value_init_real(result, 0.0);
     int32_t position = value_to_int(n);
-    const InstanceList& list = owner->instances;
+    InstanceList& list = owner->instances;
     if (position >= list.Count()) return value_init_real(result, 0.0);
     GMLInstance* found = position < 0 ? list.First() : list.At(position);
     return value_init_real(result, found ? found->id : 0);

@@ -2,71 +2,125 @@
 
 #include <algorithm>
 
+#include "runekiln/lib/instance/GMLInstance.h"
+
 namespace gml {
+
+namespace {
+
+// Empty places are left alone while there are fewer than this many, or
+// fewer than items.
+constexpr int32_t kCompactAfter = 64;
+
+}  // namespace
+
+int32_t InstanceListSlots::Find(const InstanceList* list) const
+{
+    for (int i = 0; i < kCapacity; ++i)
+        if (lists[i] == list) return slots[i];
+    return -1;
+}
+
+void InstanceListSlots::Set(const InstanceList* list, int32_t slot)
+{
+    int free = -1;
+    for (int i = 0; i < kCapacity; ++i) {
+        if (lists[i] == list) {
+            slots[i] = slot;
+            return;
+        }
+        if (!lists[i] && free < 0) free = i;
+    }
+    // No room: the list finds the instance by a search instead.
+    if (free < 0) return;
+    lists[free] = list;
+    slots[free] = slot;
+}
+
+void InstanceListSlots::Drop(const InstanceList* list)
+{
+    for (int i = 0; i < kCapacity; ++i)
+        if (lists[i] == list) lists[i] = nullptr;
+}
 
 GMLInstance* InstanceListIterator::Current() const
 {
-    if (!list || index < 0 || index >= list->Count()) return nullptr;
-    return list->At(index);
+    if (!list || index < 0 || index >= static_cast<int32_t>(list->Storage().size())) return nullptr;
+    return list->Storage()[static_cast<size_t>(index)];
 }
 
-bool InstanceListIterator::HasMore() const { return list && index != list->End().index; }
+bool InstanceListIterator::HasMore() const { return list && index != static_cast<int32_t>(list->Storage().size()); }
 
 void InstanceListIterator::Advance()
 {
     if (!list) return;
-    if (index + 1 < limit) {
-        ++index;
+    const std::vector<GMLInstance*>& items = list->Storage();
+    const int32_t end = std::min(limit, static_cast<int32_t>(items.size()));
+    int32_t next = index + 1;
+    while (next < end && !items[static_cast<size_t>(next)]) ++next;
+    if (next < end) {
+        index = next;
     } else {
-        const InstanceListIterator& end = list->End();
-        index = end.index;
-        limit = end.limit;
+        const InstanceListIterator last = list->End();
+        index = last.index;
+        limit = last.limit;
     }
-}
-
-InstanceList::InstanceList()
-{
-    begin_.list = this;
-    end_.list = this;
-}
-
-void InstanceList::SyncEnds()
-{
-    int32_t count = Count();
-    begin_.index = 0;
-    begin_.limit = count;
-    end_.index = count;
-    end_.limit = count;
 }
 
 void InstanceList::Append(GMLInstance* instance)
 {
+    if (!instance) return;
+    if (live_ == 0) head_ = StorageSize();
+    instance->listSlots.Set(this, StorageSize());
     items_.push_back(instance);
-    SyncEnds();
+    ++live_;
 }
 
 void InstanceList::Remove(GMLInstance* instance)
 {
-    if (!items_.empty()) {
-        auto found = std::find(items_.begin(), items_.end(), instance);
-        if (found != items_.end()) {
-            int32_t i = static_cast<int32_t>(found - items_.begin());
-            items_.erase(found);
-            AdjustIterators(i);
-        }
+    if (!instance || live_ == 0) return;
+    int32_t slot = instance->listSlots.Find(this);
+    if (slot < 0 || slot >= StorageSize() || items_[static_cast<size_t>(slot)] != instance) {
+        auto found = std::find(items_.begin() + head_, items_.end(), instance);
+        if (found == items_.end()) return;
+        slot = static_cast<int32_t>(found - items_.begin());
     }
-    end_.index = Count();
+    items_[static_cast<size_t>(slot)] = nullptr;
+    instance->listSlots.Drop(this);
+    --live_;
+    if (live_ > 0 && slot == head_)
+        while (!items_[static_cast<size_t>(head_)]) ++head_;
+    const int32_t empty = StorageSize() - live_;
+    if (live_ == 0 || (empty >= kCompactAfter && empty > live_)) Compact();
 }
 
-void InstanceList::AdjustIterators(int32_t i)
+void InstanceList::Compact()
 {
+    if (StorageSize() == live_) return;
+    // liveBefore[p]: items at positions below p.
+    std::vector<int32_t> liveBefore(items_.size() + 1, 0);
+    for (size_t p = 0; p < items_.size(); ++p) liveBefore[p + 1] = liveBefore[p] + (items_[p] ? 1 : 0);
+    auto moved = [&](int32_t position) {
+        if (position < 0) return position;
+        if (position >= StorageSize()) return live_;
+        return liveBefore[static_cast<size_t>(position)];
+    };
     for (InstanceListIterator* iterator : iterators_) {
-        if (iterator->index >= i) --iterator->index;
-        // Only an item the walk was going to visit shortens it: removing an
-        // item appended after the walk started must not end it early.
-        if (i < iterator->limit) --iterator->limit;
+        // An iterator whose item was removed stands just before the item
+        // that follows it, so that its next step reaches that item.
+        const bool onRemoved =
+            iterator->index >= 0 && iterator->index < StorageSize() && !items_[static_cast<size_t>(iterator->index)];
+        iterator->index = moved(iterator->index) - (onRemoved ? 1 : 0);
+        iterator->limit = moved(iterator->limit);
     }
-    SyncEnds();
+    size_t to = 0;
+    for (GMLInstance* instance : items_) {
+        if (!instance) continue;
+        instance->listSlots.Set(this, static_cast<int32_t>(to));
+        items_[to++] = instance;
+    }
+    items_.resize(to);
+    head_ = 0;
 }
 
 void InstanceList::RegisterIterator(InstanceListIterator* iterator)
@@ -80,19 +134,41 @@ void InstanceList::UnregisterIterator(InstanceListIterator* iterator)
     if (found != iterators_.end()) iterators_.erase(found);
 }
 
+InstanceListIterator InstanceList::Begin()
+{
+    return InstanceListIterator{this, live_ > 0 ? head_ : StorageSize(), StorageSize()};
+}
+
+InstanceListIterator InstanceList::End() { return InstanceListIterator{this, StorageSize(), StorageSize()}; }
+
+GMLInstance* InstanceList::At(int32_t i)
+{
+    Compact();
+    return items_[static_cast<size_t>(i)];
+}
+
 bool InstanceList::Holds(const GMLInstance* instance) const
 {
-    return std::find(items_.begin(), items_.end(), instance) != items_.end();
+    // A search, not the instance's record of its places: the question may
+    // be asked about a record that was freed already.
+    return instance && std::find(items_.begin(), items_.end(), instance) != items_.end();
+}
+
+const std::vector<GMLInstance*>& InstanceList::Items()
+{
+    Compact();
+    return items_;
 }
 
 void InstanceList::Clear()
 {
     items_.clear();
+    live_ = 0;
+    head_ = 0;
     for (InstanceListIterator* iterator : iterators_) {
         iterator->index = 0;
         iterator->limit = 0;
     }
-    SyncEnds();
 }
 
 ScopedInstanceWalk::ScopedInstanceWalk(InstanceList& list) : list_(list), position_(list.Begin())

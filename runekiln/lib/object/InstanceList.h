@@ -1,8 +1,17 @@
 // The list of live instances of an object (its own and its descendants'),
 // and the all-instances list. Items keep insertion order. Iterators made
 // from a list register with it, so that removing items during a walk keeps
-// every registered iterator on the right item; a walk's limit is the item
-// count when it started, so items appended during the walk are not visited.
+// every registered iterator on the right item; a walk's limit is the end of
+// the list when it started, so items appended during the walk are not
+// visited.
+//
+// Removal is constant time: every instance records where it sits in each
+// list that holds it (InstanceListSlots), and a removed item leaves an
+// empty place behind instead of moving the later items down. The empty
+// places are squeezed out once they outnumber the items, and before any
+// access by position (At, Items); registered iterators are moved with their
+// items. So destroying every instance of a crowded room in one step costs
+// time in proportion to the instances, not to their square.
 #pragma once
 
 #include <cstddef>
@@ -14,55 +23,81 @@ namespace gml {
 class GMLInstance;
 class InstanceList;
 
+// Where an instance sits in the lists that hold it (its object's, each
+// ancestor's and the all-instances list). A family deeper than the record
+// holds falls back to a search for the lists it has no room for.
+struct InstanceListSlots {
+    static constexpr int kCapacity = 8;
+
+    // The instance's place in the list; -1 when not recorded.
+    int32_t Find(const InstanceList* list) const;
+    void Set(const InstanceList* list, int32_t slot);
+    void Drop(const InstanceList* list);
+
+    const InstanceList* lists[kCapacity] = {};
+    int32_t slots[kCapacity] = {};
+};
+
+// A place in a list's storage and the end of the part it walks. Positions
+// count the list's empty places too; only the list's own operations and
+// iterators read them.
 struct InstanceListIterator {
     InstanceList* list = nullptr;
     int32_t index = 0;
     int32_t limit = 0;
 
+    // The item at the iterator; null once it was removed.
     GMLInstance* Current() const;
     bool HasMore() const;
-    // index + 1 while that stays below the limit, else the list's end.
+    // The next item before the limit, else the list's end.
     void Advance();
 };
 
 class InstanceList {
 public:
-    InstanceList();
+    InstanceList() = default;
     ~InstanceList() = default;
     InstanceList(const InstanceList&) = delete;
     InstanceList& operator=(const InstanceList&) = delete;
 
     void Append(GMLInstance* instance);
-    // Erases the first occurrence (later items move down) and adjusts the
-    // registered iterators; the end index always becomes the item count.
+    // Takes the instance out (nothing when the list does not hold it);
+    // registered iterators stay on their items.
     void Remove(GMLInstance* instance);
-    // After the item at position i was erased: iterators at or past i move
-    // back by one; limits move back when the erased item lay below them.
-    void AdjustIterators(int32_t i);
 
-    // Registers a walk's iterator (a copy of begin); it must be unregistered
+    // Registers a walk's iterator (a copy of Begin); it must be unregistered
     // before it goes away.
     void RegisterIterator(InstanceListIterator* iterator);
     void UnregisterIterator(InstanceListIterator* iterator);
 
-    const InstanceListIterator& Begin() const { return begin_; }
-    const InstanceListIterator& End() const { return end_; }
-    int32_t Count() const { return static_cast<int32_t>(items_.size()); }
-    bool Empty() const { return items_.empty(); }
-    GMLInstance* At(int32_t i) const { return items_[static_cast<size_t>(i)]; }
-    GMLInstance* First() const { return items_.empty() ? nullptr : items_.front(); }
+    // An iterator on the first item, walking up to the current end.
+    InstanceListIterator Begin();
+    InstanceListIterator End();
+    int32_t Count() const { return live_; }
+    bool Empty() const { return live_ == 0; }
+    // The item at position i (0 <= i < Count()).
+    GMLInstance* At(int32_t i);
+    GMLInstance* First() const { return live_ > 0 ? items_[static_cast<size_t>(head_)] : nullptr; }
     bool Holds(const GMLInstance* instance) const;
-    const std::vector<GMLInstance*>& Items() const { return items_; }
+    // The items in order; valid until the list next changes.
+    const std::vector<GMLInstance*>& Items();
     // Drops every item (registered iterators end).
     void Clear();
 
+    // The storage the iterators walk: the items in order with empty places
+    // (null) where items were removed.
+    const std::vector<GMLInstance*>& Storage() const { return items_; }
+
 private:
-    void SyncEnds();
+    int32_t StorageSize() const { return static_cast<int32_t>(items_.size()); }
+    // Squeezes the empty places out, moving the registered iterators and
+    // the instances' recorded places with their items.
+    void Compact();
 
     std::vector<GMLInstance*> items_;
     std::vector<InstanceListIterator*> iterators_;
-    InstanceListIterator begin_;
-    InstanceListIterator end_;
+    int32_t live_ = 0;
+    int32_t head_ = 0;  // no item before this position
 };
 
 // A registered iterator that unregisters itself when it goes out of scope.

@@ -9,9 +9,9 @@ namespace gml {
 
 namespace {
 
-constexpr int32_t kWhite = 0xFFFFFF;
+constexpr int32_t kBackgroundWhite = 0xFFFFFF;
 
-const BackgroundRecord* record_of(int32_t index)
+const BackgroundRecord* background_record_of(int32_t index)
 {
     const ResourceDatabase* database = ResourceDatabase::Instance();
     return database && index >= 0 ? database->GetBackgroundRecord(index) : nullptr;
@@ -21,13 +21,13 @@ const BackgroundRecord* record_of(int32_t index)
 
 GMLValue* background_get_width(GMLValue* result, const GMLValue* background)
 {
-    const BackgroundRecord* record = record_of(resolve_background(background));
+    const BackgroundRecord* record = background_record_of(resolve_background(background));
     return value_init_real(result, record ? record->width : 0);
 }
 
 GMLValue* background_get_height(GMLValue* result, const GMLValue* background)
 {
-    const BackgroundRecord* record = record_of(resolve_background(background));
+    const BackgroundRecord* record = background_record_of(resolve_background(background));
     return value_init_real(result, record ? record->height : 0);
 }
 
@@ -37,7 +37,7 @@ void draw_background_general_exec(int32_t background, int32_t left, int32_t top,
 {
     HandleRegistry* registry = HandleRegistry::Instance();
     IdRecord* entry = registry ? registry->GetBackground(background) : nullptr;
-    const BackgroundRecord* record = entry ? record_of(entry->id) : nullptr;
+    const BackgroundRecord* record = entry ? background_record_of(entry->id) : nullptr;
     SpriteManager* sprites = SpriteManager::Instance();
     if (!record || !sprites) return;
     if (width < 0) width = record->width;
@@ -54,7 +54,7 @@ void draw_background_general_exec(int32_t background, int32_t left, int32_t top,
 
 void draw_background_exec(int32_t background, float x, float y)
 {
-    draw_background_general_exec(background, 0, 0, -1, -1, x, y, 1.0f, 1.0f, 0.0f, kWhite, kWhite, kWhite, kWhite,
+    draw_background_general_exec(background, 0, 0, -1, -1, x, y, 1.0f, 1.0f, 0.0f, kBackgroundWhite, kBackgroundWhite, kBackgroundWhite, kBackgroundWhite,
                                  1.0f);
 }
 
@@ -68,8 +68,8 @@ void draw_background_ext_exec(int32_t background, float x, float y, float xscale
 void draw_background_part_exec(int32_t background, int32_t left, int32_t top, int32_t width, int32_t height, float x,
                                float y)
 {
-    draw_background_general_exec(background, left, top, width, height, x, y, 1.0f, 1.0f, 0.0f, kWhite, kWhite, kWhite,
-                                 kWhite, 1.0f);
+    draw_background_general_exec(background, left, top, width, height, x, y, 1.0f, 1.0f, 0.0f, kBackgroundWhite, kBackgroundWhite, kBackgroundWhite,
+                                 kBackgroundWhite, 1.0f);
 }
 
 void draw_background_part_ext_exec(int32_t background, int32_t left, int32_t top, int32_t width, int32_t height,

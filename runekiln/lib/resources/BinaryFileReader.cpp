@@ -41,6 +41,25 @@ uint64_t BinaryFileReader::GetSize() { return stream_ ? stream_->GetSize() : 0; 
 
 uint64_t BinaryFileReader::Tell() { return stream_ ? stream_->Tell() : 0; }
 
+uint64_t BinaryFileReader::Remaining()
+{
+    const uint64_t size = GetSize();
+    const uint64_t at = Tell();
+    return at < size ? size - at : 0;
+}
+
+bool BinaryFileReader::Take(void* destination, size_t count)
+{
+    auto* bytes = static_cast<uint8_t*>(destination);
+    while (count > 0) {
+        const uint32_t step = count > 0x40000000u ? 0x40000000u : static_cast<uint32_t>(count);
+        if (Read(bytes, step) != step) return false;
+        bytes += step;
+        count -= step;
+    }
+    return true;
+}
+
 void BinaryFileReader::Close() { stream_.Release(); }
 
 }  // namespace gml

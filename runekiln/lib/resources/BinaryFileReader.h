@@ -10,17 +10,22 @@
 #include "engine/core/TxPointer.h"
 #include "engine/core/TxString.h"
 #include "engine/files/TxStream.h"
+#include "platform/ByteCursor.h"
 
 namespace gml {
 
-class BinaryFileReader {
+// The reader is also the byte source of a platform::ByteReader, through
+// which the table readers parse with bounds checks:
+//     BinaryFileReader file; file.Open(path);
+//     platform::ByteReader in(file);
+class BinaryFileReader final : public platform::ByteSource {
 public:
     // The read-ahead: 4 buffers of 64 KiB.
     static constexpr int32_t kReadAheadBuffers = 4;
     static constexpr int32_t kReadAheadBufferBytes = 0x10000;
 
     BinaryFileReader() = default;
-    ~BinaryFileReader() { Close(); }
+    ~BinaryFileReader() override { Close(); }
     BinaryFileReader(const BinaryFileReader&) = delete;
     BinaryFileReader& operator=(const BinaryFileReader&) = delete;
 
@@ -44,6 +49,10 @@ public:
     void Close();
 
     bool IsOpen() const { return static_cast<bool>(stream_); }
+
+    // platform::ByteSource: the bytes from the position to the end.
+    uint64_t Remaining() override;
+    bool Take(void* destination, size_t count) override;
 
 private:
     TxPointer<TxStream> stream_;

@@ -15,7 +15,7 @@
 
 #include <utility>
 
-#include "platform/LittleEndian.h"
+#include "platform/ByteCursor.h"
 #include "runekiln/lib/resources/BinaryFileReader.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
 
@@ -23,33 +23,35 @@ namespace gml {
 
 namespace {
 
+using platform::ByteReader;
+
 // Checked reads over an opened table file: a read that would pass the end of
 // the file, or a stored count whose records cannot all be there, fails the
 // whole file before anything is allocated from it.
 class TableInput {
 public:
-    explicit TableInput(BinaryFileReader& file) : file_(file), size_(file.GetSize()) {}
+    explicit TableInput(BinaryFileReader& file) : in_(file), opened_(file.GetSize() > 0) {}
 
-    uint64_t Remaining() { return size_ - file_.Tell(); }
+    uint64_t Remaining() { return in_.Remaining(); }
 
-    bool Bytes(void* destination, uint64_t count)
+    // count bytes into a fresh buffer; false when they are not all there.
+    bool Bytes(std::vector<uint8_t>& bytes, uint64_t count)
     {
-        if (count > Remaining()) return false;
-        return file_.Read(destination, static_cast<uint32_t>(count)) == count;
+        if (!in_.Has(count)) return false;
+        bytes.resize(static_cast<size_t>(count));
+        return in_.ReadBytes(bytes.data(), bytes.size());
     }
 
     bool Int(int32_t& value)
     {
-        uint8_t bytes[4];
-        if (!Bytes(bytes, 4)) return false;
-        value = static_cast<int32_t>(platform::LoadLe32(bytes));
-        return true;
+        value = in_.ReadI32();
+        return !in_.Failed();
     }
 
     // A count of records of `bytes` bytes each that must all be in the file.
     bool Count(int32_t& count, uint64_t bytes)
     {
-        return Int(count) && count >= 0 && static_cast<uint64_t>(count) * bytes <= Remaining();
+        return Int(count) && count >= 0 && in_.Fits(static_cast<uint64_t>(count), bytes);
     }
 
     // n index entries of an index table of `capacity` entries.
@@ -57,11 +59,9 @@ public:
     {
         int32_t n = 0;
         if (!Count(n, 4) || n > capacity) return false;
-        std::vector<uint8_t> bytes(static_cast<size_t>(n) * 4);
-        if (!Bytes(bytes.data(), bytes.size())) return false;
         table.assign(static_cast<size_t>(capacity), -1);
-        for (int32_t i = 0; i < n; ++i) table[static_cast<size_t>(i)] = static_cast<int32_t>(platform::LoadLe32(&bytes[4 * i]));
-        return true;
+        for (int32_t i = 0; i < n; ++i) table[static_cast<size_t>(i)] = in_.ReadI32();
+        return !in_.Failed();
     }
 
     // A blob kept with one NUL after it, so every name in it ends.
@@ -71,55 +71,52 @@ public:
         int32_t size = 0;
         if (!Count(size, 1)) return false;
         blob.assign(static_cast<size_t>(size) + 1, 0);
-        return Bytes(blob.data(), static_cast<uint64_t>(size));
+        return in_.ReadBytes(blob.data(), static_cast<size_t>(size));
     }
 
-    bool Opened() const { return size_ > 0; }
+    bool Opened() const { return opened_; }
 
 private:
-    BinaryFileReader& file_;
-    uint64_t size_;
+    ByteReader in_;
+    bool opened_;
 };
 
-int32_t le32(const uint8_t* p) { return static_cast<int32_t>(platform::LoadLe32(p)); }
-int16_t le16(const uint8_t* p) { return static_cast<int16_t>(platform::LoadLe16(p)); }
-
-void decode(const uint8_t* p, BackgroundRecord& r)
+void decode(ByteReader& in, BackgroundRecord& r)
 {
-    for (size_t i = 0; i < r.unread.size(); ++i) r.unread[i] = p[i];
-    r.width = le32(p + 24);
-    r.height = le32(p + 28);
+    in.ReadBytes(r.unread.data(), r.unread.size());
+    r.width = in.ReadI32();
+    r.height = in.ReadI32();
 }
 
-void decode(const uint8_t* p, FontRecord& r)
+void decode(ByteReader& in, FontRecord& r)
 {
-    r.fontIndex = le32(p);
-    r.nameOffset = le32(p + 4);
-    r.dataOffset = le32(p + 8);
-    for (size_t i = 0; i < r.unread.size(); ++i) r.unread[i] = p[12 + i];
+    r.fontIndex = in.ReadI32();
+    r.nameOffset = in.ReadI32();
+    r.dataOffset = in.ReadI32();
+    in.ReadBytes(r.unread.data(), r.unread.size());
 }
 
-void decode(const uint8_t* p, ObjectRecord& r)
+void decode(ByteReader& in, ObjectRecord& r)
 {
-    int32_t* fields[] = {&r.objectIndex, &r.spriteIndex, &r.depth,     &r.parentIndex, &r.maskIndex, &r.solid,
-                         &r.visible,     &r.persistent,  &r.collision, &r.handBack,    &r.nameOffset};
-    for (int i = 0; i < 11; ++i) *fields[i] = le32(p + 4 * i);
+    for (int32_t* field : {&r.objectIndex, &r.spriteIndex, &r.depth, &r.parentIndex, &r.maskIndex, &r.solid, &r.visible,
+                           &r.persistent, &r.collision, &r.handBack, &r.nameOffset})
+        *field = in.ReadI32();
 }
 
-void decode(const uint8_t* p, SoundTableRecord& r)
+void decode(ByteReader& in, SoundTableRecord& r)
 {
-    r.soundIndex = le32(p);
-    r.unreadWord = le32(p + 4);
-    r.nameOffset = le32(p + 8);
-    for (size_t i = 0; i < r.unread.size(); ++i) r.unread[i] = p[12 + i];
+    r.soundIndex = in.ReadI32();
+    r.unreadWord = in.ReadI32();
+    r.nameOffset = in.ReadI32();
+    in.ReadBytes(r.unread.data(), r.unread.size());
 }
 
-void decode(const uint8_t* p, SpriteRecord& r)
+void decode(ByteReader& in, SpriteRecord& r)
 {
-    int32_t* fields[] = {&r.spriteIndex, &r.width,     &r.height,     &r.xOrigin,    &r.yOrigin,    &r.bboxLeft,
-                         &r.bboxRight,   &r.bboxTop,   &r.bboxBottom, &r.frameCount, &r.flags,      &r.unread[0],
-                         &r.unread[1],   &r.unread[2], &r.nameOffset, &r.tail};
-    for (int i = 0; i < 16; ++i) *fields[i] = le32(p + 4 * i);
+    for (int32_t* field : {&r.spriteIndex, &r.width, &r.height, &r.xOrigin, &r.yOrigin, &r.bboxLeft, &r.bboxRight,
+                           &r.bboxTop, &r.bboxBottom, &r.frameCount, &r.flags, &r.unread[0], &r.unread[1], &r.unread[2],
+                           &r.nameOffset, &r.tail})
+        *field = in.ReadI32();
 }
 
 int32_t record_index(const BackgroundRecord&) { return -2; }  // backgrounds hold no index of their own
@@ -156,10 +153,13 @@ bool read_table(TableInput& in, int32_t configured, int32_t recordBytes, bool wi
     if (!in.IndexTable(out.index, configured)) return false;
     int32_t count = 0;
     if (!in.Count(count, static_cast<uint64_t>(recordBytes))) return false;
-    std::vector<uint8_t> bytes(static_cast<size_t>(count) * static_cast<size_t>(recordBytes));
-    if (!in.Bytes(bytes.data(), bytes.size())) return false;
+    // The records come in one read and are decoded from memory.
+    std::vector<uint8_t> bytes;
+    if (!in.Bytes(bytes, static_cast<uint64_t>(count) * static_cast<uint64_t>(recordBytes))) return false;
+    ByteReader records(bytes.data(), bytes.size());
     out.records.assign(static_cast<size_t>(count), Record{});
-    for (int32_t i = 0; i < count; ++i) decode(&bytes[static_cast<size_t>(i) * recordBytes], out.records[static_cast<size_t>(i)]);
+    for (Record& record : out.records) decode(records, record);
+    if (records.Failed()) return false;
     if (!in.Blob(out.names)) return false;
     if (withData && !in.Blob(out.data)) return false;
     if (!withData) out.data.assign(1, 0);
@@ -185,70 +185,63 @@ bool read_table(TableInput& in, int32_t configured, int32_t recordBytes, bool wi
     return true;
 }
 
-void decode_view(const uint8_t* p, RoomView& v)
+void decode_header(ByteReader& in, RoomRecord& r)
 {
-    int16_t* fields[] = {&v.visible, &v.xView, &v.yView,   &v.wView,   &v.hView,  &v.xPort,  &v.yPort,
-                         &v.wPort,   &v.hPort, &v.hBorder, &v.vBorder, &v.hSpeed, &v.vSpeed, &v.unread};
-    for (int i = 0; i < 14; ++i) *fields[i] = le16(p + 2 * i);
-}
-
-void decode_header(const uint8_t* p, RoomRecord& r)
-{
-    r.roomIndex = le16(p);
-    r.width = le16(p + 2);
-    r.height = le16(p + 4);
-    r.speed = le16(p + 6);
-    r.persistent = le16(p + 8);
-    r.viewsEnabled = le16(p + 10);
-    r.backgroundColour = platform::LoadLe32(p + 12);
-    r.showBackgroundColour = le32(p + 16);
-    for (int v = 0; v < kRoomViewCount; ++v) decode_view(p + 20 + kRoomViewBytes * v, r.views[static_cast<size_t>(v)]);
+    r.roomIndex = in.ReadI16();
+    r.width = in.ReadI16();
+    r.height = in.ReadI16();
+    r.speed = in.ReadI16();
+    r.persistent = in.ReadI16();
+    r.viewsEnabled = in.ReadI16();
+    r.backgroundColour = in.ReadU32();
+    r.showBackgroundColour = in.ReadI32();
+    for (RoomView& v : r.views)
+        for (int16_t* field : {&v.visible, &v.xView, &v.yView, &v.wView, &v.hView, &v.xPort, &v.yPort, &v.wPort,
+                               &v.hPort, &v.hBorder, &v.vBorder, &v.hSpeed, &v.vSpeed, &v.unread})
+            *field = in.ReadI16();
 }
 
 bool read_room(TableInput& in, RoomRecord& room)
 {
-    uint8_t header[kRoomHeaderBytes];
-    if (!in.Bytes(header, sizeof header)) return false;
+    std::vector<uint8_t> bytes;
+    if (!in.Bytes(bytes, kRoomHeaderBytes)) return false;
+    ByteReader header(bytes.data(), bytes.size());
     decode_header(header, room);
-    int32_t tiles = le32(header + 244);
+    const int32_t tiles = header.ReadI32();
+    if (header.Failed() || header.Remaining() != 0) return false;
     if (tiles < 0 || static_cast<uint64_t>(tiles) * kRoomTileBytes > in.Remaining()) return false;
-    std::vector<uint8_t> bytes(static_cast<size_t>(tiles) * kRoomTileBytes);
-    if (!in.Bytes(bytes.data(), bytes.size())) return false;
+    if (!in.Bytes(bytes, static_cast<uint64_t>(tiles) * kRoomTileBytes)) return false;
+    ByteReader tileBytes(bytes.data(), bytes.size());
     room.tiles.resize(static_cast<size_t>(tiles));
-    for (int32_t i = 0; i < tiles; ++i) {
-        const uint8_t* p = &bytes[static_cast<size_t>(i) * kRoomTileBytes];
-        RoomTile& t = room.tiles[static_cast<size_t>(i)];
-        int16_t* fields[] = {&t.x, &t.y, &t.background, &t.left, &t.top, &t.width, &t.height, &t.depth};
-        for (int f = 0; f < 8; ++f) *fields[f] = le16(p + 2 * f);
-    }
+    for (RoomTile& t : room.tiles)
+        for (int16_t* field : {&t.x, &t.y, &t.background, &t.left, &t.top, &t.width, &t.height, &t.depth})
+            *field = tileBytes.ReadI16();
 
     int32_t instances = 0;
     if (!in.Count(instances, kRoomInstanceBytes)) return false;
-    bytes.resize(static_cast<size_t>(instances) * kRoomInstanceBytes);
-    if (!in.Bytes(bytes.data(), bytes.size())) return false;
+    if (!in.Bytes(bytes, static_cast<uint64_t>(instances) * kRoomInstanceBytes)) return false;
+    ByteReader instanceBytes(bytes.data(), bytes.size());
     room.instances.resize(static_cast<size_t>(instances));
-    for (int32_t i = 0; i < instances; ++i) {
-        const uint8_t* p = &bytes[static_cast<size_t>(i) * kRoomInstanceBytes];
-        RoomInstance& instance = room.instances[static_cast<size_t>(i)];
-        instance.id = le32(p);
-        instance.unread = le16(p + 4);
-        instance.objectIndex = le16(p + 6);
-        instance.x = le16(p + 8);
-        instance.y = le16(p + 10);
+    for (RoomInstance& instance : room.instances) {
+        instance.id = instanceBytes.ReadI32();
+        instance.unread = instanceBytes.ReadI16();
+        instance.objectIndex = instanceBytes.ReadI16();
+        instance.x = instanceBytes.ReadI16();
+        instance.y = instanceBytes.ReadI16();
     }
 
     int32_t backgrounds = 0;
     if (!in.Count(backgrounds, kRoomBackgroundBytes) || backgrounds > kRoomBackgroundLimit) return false;
-    uint8_t layers[kRoomBackgroundLimit * kRoomBackgroundBytes];
-    if (!in.Bytes(layers, static_cast<uint64_t>(backgrounds) * kRoomBackgroundBytes)) return false;
+    if (!in.Bytes(bytes, static_cast<uint64_t>(backgrounds) * kRoomBackgroundBytes)) return false;
+    ByteReader layers(bytes.data(), bytes.size());
     room.backgroundCount = backgrounds;
     for (int32_t i = 0; i < backgrounds; ++i) {
-        const uint8_t* p = &layers[i * kRoomBackgroundBytes];
         RoomBackground& b = room.backgrounds[static_cast<size_t>(i)];
-        int16_t* fields[] = {&b.visible, &b.foreground, &b.background, &b.x,      &b.y,
-                             &b.tileH,   &b.tileV,      &b.hSpeed,     &b.vSpeed, &b.stretch};
-        for (int f = 0; f < 10; ++f) *fields[f] = le16(p + 2 * f);
+        for (int16_t* field : {&b.visible, &b.foreground, &b.background, &b.x, &b.y, &b.tileH, &b.tileV, &b.hSpeed,
+                               &b.vSpeed, &b.stretch})
+            *field = layers.ReadI16();
     }
+    if (tileBytes.Failed() || instanceBytes.Failed() || layers.Failed()) return false;
     room.sourceRoom = -1;
     return in.Int(room.nameOffset);
 }

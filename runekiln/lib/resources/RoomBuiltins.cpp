@@ -20,15 +20,15 @@ namespace gml {
 
 namespace {
 
-ResourceDatabase* database() { return ResourceDatabase::Instance(); }
+ResourceDatabase* rooms_database() { return ResourceDatabase::Instance(); }
 
-RoomRecord* record_of(const GMLValue* room)
+RoomRecord* room_record_of(const GMLValue* room)
 {
     int32_t index = resolve_room(room);
-    return index >= 0 && database() ? database()->GetRoomRecord(index) : nullptr;
+    return index >= 0 && rooms_database() ? rooms_database()->GetRoomRecord(index) : nullptr;
 }
 
-GMLValue* nothing(GMLValue* result) { return value_make(result, ValueTag::Undefined); }
+GMLValue* room_nothing(GMLValue* result) { return value_make(result, ValueTag::Undefined); }
 
 }  // namespace
 
@@ -36,19 +36,19 @@ GMLValue* room_goto(GMLValue* result, const GMLValue* room)
 {
     int32_t index = resolve_room(room);
     if (RoomManager* rooms = RoomManager::Instance(); rooms && index >= 0) rooms->SetPendingRoom(index);
-    return nothing(result);
+    return room_nothing(result);
 }
 
 GMLValue* room_goto_next(GMLValue* result)
 {
     if (RoomManager* rooms = RoomManager::Instance()) rooms->GotoNextRoom();
-    return nothing(result);
+    return room_nothing(result);
 }
 
 GMLValue* room_next(GMLValue* result, const GMLValue* room)
 {
     int32_t index = resolve_room(room);
-    const ResourceDatabase* data = database();
+    const ResourceDatabase* data = rooms_database();
     if (index < 0 || !data) return value_init_real(result, 0.0);
     int32_t count = data->GetRoomOrderCount();
     for (int32_t position = 0; position < count; ++position)
@@ -60,7 +60,7 @@ GMLValue* room_next(GMLValue* result, const GMLValue* room)
 GMLValue* room_previous(GMLValue* result, const GMLValue* room)
 {
     int32_t index = resolve_room(room);
-    const ResourceDatabase* data = database();
+    const ResourceDatabase* data = rooms_database();
     if (index < 0 || !data) return value_init_real(result, 0.0);
     int32_t last = 0;
     for (int32_t position = 0; position < data->GetRoomOrderCount(); ++position) {
@@ -81,15 +81,15 @@ GMLValue* room_exists(GMLValue* result, const GMLValue* room)
 GMLValue* room_get_name(GMLValue* result, const GMLValue* room)
 {
     int32_t index = resolve_room(room);
-    const char* name = index >= 0 && database() ? database()->GetRoomName(index) : "";
+    const char* name = index >= 0 && rooms_database() ? rooms_database()->GetRoomName(index) : "";
     return value_make_string_bytes(result, name, static_cast<int32_t>(std::strlen(name)));
 }
 
 GMLValue* room_duplicate(GMLValue* result, const GMLValue* room)
 {
     int32_t index = resolve_room(room);
-    if (index < 0 || !database()) return value_init_real(result, 0.0);
-    int32_t copy = database()->DuplicateRoom(index);
+    if (index < 0 || !rooms_database()) return value_init_real(result, 0.0);
+    int32_t copy = rooms_database()->DuplicateRoom(index);
     if (copy >= 0)
         if (HandleRegistry* registry = HandleRegistry::Instance()) registry->Rooms().CreateAt(copy);
     return value_init_real(result, copy);
@@ -99,17 +99,17 @@ GMLValue* room_instance_add(GMLValue* result, const GMLValue* room, const GMLVal
                             const GMLValue* object)
 {
     int32_t index = resolve_room(room);
-    if (index < 0 || !database()) return value_init_real(result, -1.0);
-    return value_init_real(result, database()->AddRoomInstance(index, arg_int(object), arg_int(x), arg_int(y)));
+    if (index < 0 || !rooms_database()) return value_init_real(result, -1.0);
+    return value_init_real(result, rooms_database()->AddRoomInstance(index, arg_int(object), arg_int(x), arg_int(y)));
 }
 
 GMLValue* room_instance_clear(GMLValue* result, const GMLValue* room)
 {
-    RoomRecord* record = record_of(room);
-    if (!record) return nothing(result);
+    RoomRecord* record = room_record_of(room);
+    if (!record) return room_nothing(result);
     record->instances.clear();
     InstanceManager* instances = InstanceManager::Instance();
-    if (!instances) return nothing(result);
+    if (!instances) return room_nothing(result);
     // By id: a destroy event may destroy other instances of the room.
     std::vector<int32_t> ids;
     for (GMLInstanceCore* core = instances->ByObject().Head(); core; core = core->nextByObject)
@@ -119,30 +119,30 @@ GMLValue* room_instance_clear(GMLValue* result, const GMLValue* room)
         if (core && core->instance && core->IsLive()) instance_destroy(core->instance);
     }
     instances->FlushDestroyQueue();
-    return nothing(result);
+    return room_nothing(result);
 }
 
 GMLValue* room_tile_clear(GMLValue* result, const GMLValue* room)
 {
-    if (RoomRecord* record = record_of(room)) record->tiles.clear();
-    return nothing(result);
+    if (RoomRecord* record = room_record_of(room)) record->tiles.clear();
+    return room_nothing(result);
 }
 
 GMLValue* room_set_width(GMLValue* result, const GMLValue* room, const GMLValue* width)
 {
-    if (RoomRecord* record = record_of(room)) record->width = static_cast<int16_t>(arg_int(width));
-    return nothing(result);
+    if (RoomRecord* record = room_record_of(room)) record->width = static_cast<int16_t>(arg_int(width));
+    return room_nothing(result);
 }
 
 GMLValue* room_set_height(GMLValue* result, const GMLValue* room, const GMLValue* height)
 {
-    if (RoomRecord* record = record_of(room)) record->height = static_cast<int16_t>(arg_int(height));
-    return nothing(result);
+    if (RoomRecord* record = room_record_of(room)) record->height = static_cast<int16_t>(arg_int(height));
+    return room_nothing(result);
 }
 
 GMLValue* object_find_by_name(GMLValue* result, const GMLValue* name)
 {
-    const ResourceDatabase* data = database();
+    const ResourceDatabase* data = rooms_database();
     ArgText text(name);
     if (data) {
         for (int32_t object = 0; object < data->ObjectCount(); ++object) {

@@ -36,7 +36,7 @@ constexpr int32_t kCollisionArea = 1536;
 constexpr int32_t kCollisionCell = 16;
 constexpr int32_t kFirstCarriedKey = 1000000;
 
-ResourceDatabase* database() { return ResourceDatabase::Instance(); }
+ResourceDatabase* room_database() { return ResourceDatabase::Instance(); }
 
 void set_room_global(int32_t room)
 {
@@ -77,7 +77,7 @@ ResidentRoom*& RoomManager::TableEntry(int32_t room)
 {
     static ResidentRoom* none = nullptr;
     none = nullptr;
-    const ResourceDatabase* data = database();
+    const ResourceDatabase* data = room_database();
     size_t wanted = static_cast<size_t>(data ? data->RoomCount() + ResourceDatabase::kExtraRoomSlots : 0);
     if (resident_.size() < wanted) resident_.resize(wanted, nullptr);
     if (room < 0 || static_cast<size_t>(room) >= resident_.size()) return none;
@@ -138,7 +138,7 @@ ResidentRoom* RoomManager::MakeResidentRoom(int32_t index)
     auto* room = new ResidentRoom(index);
     arenaRooms_[static_cast<size_t>(slot)] = room;
     room->Init(index, base, kArenaBytes, slot, serial_++);
-    const RoomRecord* record = database() ? database()->GetRoomRecord(index) : nullptr;
+    const RoomRecord* record = room_database() ? room_database()->GetRoomRecord(index) : nullptr;
     room->persistent = record && record->persistent != 0 ? 1 : 0;
     return room;
 }
@@ -187,7 +187,7 @@ void RoomManager::ReleaseAll()
 
 bool RoomManager::RoomExists(int32_t room) const
 {
-    const ResourceDatabase* data = database();
+    const ResourceDatabase* data = room_database();
     return data && data->HasRoom(room);
 }
 
@@ -198,7 +198,7 @@ void RoomManager::SetPendingRoom(int32_t room)
 
 void RoomManager::GotoNextRoom()
 {
-    const ResourceDatabase* data = database();
+    const ResourceDatabase* data = room_database();
     if (!current_ || !data || data->GetRoomOrderCount() == 0) return;
     int32_t position = data->FindRoomInOrder(current_->roomIndex);
     int32_t next = position < 0 ? 0 : (position + 1) % data->GetRoomOrderCount();
@@ -218,7 +218,7 @@ int32_t RoomManager::Reset(int32_t room)
         if (resident && resident != current_) DestroyAndFree(resident);
     // A room without a record is never made pending: the first room of the
     // order stands in for it.
-    if (room < 0 || !RoomExists(room)) room = database() ? database()->GetRoomInOrder(0) : -1;
+    if (room < 0 || !RoomExists(room)) room = room_database() ? room_database()->GetRoomInOrder(0) : -1;
     restart_ = 1;
     pending_ = RoomExists(room) ? room : -1;
     return pending_;
@@ -333,7 +333,7 @@ bool RoomManager::ProcessRoomChange()
     bool sendGameStart = !oldRoom || restart_;
     if (!newRoom->persistent || newRoom->firstVisit) {
         newRoom->firstVisit = 0;
-        if (const RoomRecord* record = database() ? database()->GetRoomRecord(newIndex) : nullptr)
+        if (const RoomRecord* record = room_database() ? room_database()->GetRoomRecord(newIndex) : nullptr)
             newRoom->CreateInstances(*record);
         if (sendGameStart) {
             newRoom->SendGameStart();
@@ -370,7 +370,7 @@ void RoomManager::MakeCurrent(ResidentRoom* room)
         return;
     }
     if (InputManager* input = InputManager::Instance()) input->SetRumble(0, 0.0f);
-    const RoomRecord* record = database() ? database()->GetRoomRecord(room->roomIndex) : nullptr;
+    const RoomRecord* record = room_database() ? room_database()->GetRoomRecord(room->roomIndex) : nullptr;
     set_room_global(room->roomIndex);
     value_set_real(&room_persistent_global(), room->persistent);
     if (record) {
@@ -542,7 +542,7 @@ void RoomManager::FollowView(int32_t view)
     int32_t px = truncate_to_int32(x);
     int32_t py = truncate_to_int32(y);
     if (instance->core && instance->core->shape) {
-        const ResourceDatabase* data = database();
+        const ResourceDatabase* data = room_database();
         if (const SpriteRecord* sprite = data ? data->GetSpriteRecord(instance->core->spriteIndex) : nullptr) {
             px = truncate_to_int32(x + sprite->xOrigin);
             py = truncate_to_int32(y + sprite->yOrigin);

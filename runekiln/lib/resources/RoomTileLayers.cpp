@@ -13,7 +13,7 @@ namespace gml {
 
 namespace {
 
-constexpr int32_t kWhite = 0xFFFFFF;
+constexpr int32_t kTileWhite = 0xFFFFFF;
 
 bool write_tile(MemoryWriter& writer, const TileRecord& tile)
 {
@@ -239,8 +239,8 @@ void RoomTileLayers::DrawLayersBetween(int32_t upper, int32_t lower) const
 {
     VisitLayersBetween(upper, lower, [](const TileRecord& tile) {
         draw_background_general(tile.background, tile.left, tile.top, tile.width, tile.height,
-                                static_cast<float>(tile.x), static_cast<float>(tile.y), 1.0f, 1.0f, 0.0f, kWhite,
-                                kWhite, kWhite, kWhite, tile.alpha);
+                                static_cast<float>(tile.x), static_cast<float>(tile.y), 1.0f, 1.0f, 0.0f, kTileWhite,
+                                kTileWhite, kTileWhite, kTileWhite, tile.alpha);
     });
 }
 

@@ -8,7 +8,7 @@ namespace gml {
 
 namespace {
 
-SoundRecord* record_of(const GMLValue* sound)
+SoundRecord* sound_record_of(const GMLValue* sound)
 {
     AudioManager* audio = AudioManager::Instance();
     int32_t index = resolve_sound(sound);
@@ -17,7 +17,7 @@ SoundRecord* record_of(const GMLValue* sound)
 
 GMLValue* play(GMLValue* result, const GMLValue* sound, int32_t loop)
 {
-    if (SoundRecord* record = record_of(sound)) AudioManager::Instance()->PlaySoundRecord(record, loop);
+    if (SoundRecord* record = sound_record_of(sound)) AudioManager::Instance()->PlaySoundRecord(record, loop);
     return value_make(result, ValueTag::Undefined);
 }
 
@@ -29,19 +29,19 @@ GMLValue* sound_loop(GMLValue* result, const GMLValue* sound) { return play(resu
 
 GMLValue* sound_stop(GMLValue* result, const GMLValue* sound)
 {
-    if (SoundRecord* record = record_of(sound)) AudioManager::Instance()->StopSoundRecord(record);
+    if (SoundRecord* record = sound_record_of(sound)) AudioManager::Instance()->StopSoundRecord(record);
     return value_make(result, ValueTag::Undefined);
 }
 
 GMLValue* sound_isplaying(GMLValue* result, const GMLValue* sound)
 {
-    SoundRecord* record = record_of(sound);
+    SoundRecord* record = sound_record_of(sound);
     return value_init_real(result, record && record->IsPlaying() ? 1.0 : 0.0);
 }
 
 GMLValue* sound_volume(GMLValue* result, const GMLValue* sound, const GMLValue* volume)
 {
-    if (SoundRecord* record = record_of(sound)) {
+    if (SoundRecord* record = sound_record_of(sound)) {
         float level = static_cast<float>(arg_real(volume));
         for (SoundChannelEntry& entry : record->channels) {
             entry.volume = level;

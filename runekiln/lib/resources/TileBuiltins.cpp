@@ -21,13 +21,13 @@ TileRecord* tile_of(const GMLValue* id)
     return tiles ? tiles->GetTile(arg_int(id)) : nullptr;
 }
 
-GMLValue* nothing(GMLValue* result) { return value_make(result, ValueTag::Undefined); }
+GMLValue* tile_nothing(GMLValue* result) { return value_make(result, ValueTag::Undefined); }
 
 template <int32_t TileRecord::*Field>
 GMLValue* field(GMLValue* result, const GMLValue* id)
 {
     const TileRecord* tile = tile_of(id);
-    return tile ? value_init_real(result, tile->*Field) : nothing(result);
+    return tile ? value_init_real(result, tile->*Field) : tile_nothing(result);
 }
 
 int32_t find_at(const GMLValue* depth, const GMLValue* x, const GMLValue* y)
@@ -52,7 +52,7 @@ GMLValue* tile_add(GMLValue* result, const GMLValue* background, const GMLValue*
 GMLValue* tile_delete(GMLValue* result, const GMLValue* id)
 {
     if (tile_of(id)) layers()->DeleteTile(arg_int(id));
-    return nothing(result);
+    return tile_nothing(result);
 }
 
 GMLValue* tile_exists(GMLValue* result, const GMLValue* id) { return value_init_real(result, tile_of(id) ? 1.0 : 0.0); }
@@ -67,7 +67,7 @@ GMLValue* tile_get_y(GMLValue* result, const GMLValue* id) { return field<&TileR
 GMLValue* tile_set_background(GMLValue* result, const GMLValue* id, const GMLValue* background)
 {
     if (tile_of(id)) layers()->SetTileBackground(arg_int(id), arg_int(background));
-    return nothing(result);
+    return tile_nothing(result);
 }
 
 GMLValue* tile_set_region(GMLValue* result, const GMLValue* id, const GMLValue* left, const GMLValue* top,
@@ -79,7 +79,7 @@ GMLValue* tile_set_region(GMLValue* result, const GMLValue* id, const GMLValue* 
         tile->width = arg_int(width);
         tile->height = arg_int(height);
     }
-    return nothing(result);
+    return tile_nothing(result);
 }
 
 GMLValue* tile_layer_find(GMLValue* result, const GMLValue* depth, const GMLValue* x, const GMLValue* y)
@@ -90,33 +90,33 @@ GMLValue* tile_layer_find(GMLValue* result, const GMLValue* depth, const GMLValu
 GMLValue* tile_layer_delete(GMLValue* result, const GMLValue* depth)
 {
     if (RoomTileLayers* tiles = layers()) tiles->DeleteLayer(arg_int(depth));
-    return nothing(result);
+    return tile_nothing(result);
 }
 
 GMLValue* tile_layer_delete_at(GMLValue* result, const GMLValue* depth, const GMLValue* x, const GMLValue* y)
 {
     RoomTileLayers* tiles = layers();
-    if (!tiles) return nothing(result);
+    if (!tiles) return tile_nothing(result);
     for (int32_t id = find_at(depth, x, y); id >= 0; id = find_at(depth, x, y)) tiles->DeleteTile(id);
-    return nothing(result);
+    return tile_nothing(result);
 }
 
 GMLValue* tile_layer_depth(GMLValue* result, const GMLValue* depth, const GMLValue* newDepth)
 {
     if (RoomTileLayers* tiles = layers()) tiles->MoveLayer(arg_int(depth), arg_int(newDepth));
-    return nothing(result);
+    return tile_nothing(result);
 }
 
 GMLValue* tile_layer_hide(GMLValue* result, const GMLValue* depth)
 {
     if (RoomTileLayers* tiles = layers()) tiles->HideLayer(arg_int(depth));
-    return nothing(result);
+    return tile_nothing(result);
 }
 
 GMLValue* tile_layer_show(GMLValue* result, const GMLValue* depth)
 {
     if (RoomTileLayers* tiles = layers()) tiles->ShowLayer(arg_int(depth));
-    return nothing(result);
+    return tile_nothing(result);
 }
 
 }  // namespace gml

@@ -1,93 +1,80 @@
 #include "runekiln/lib/rooms/CreationCode.h"
 
-#include <algorithm>
 #include <unordered_map>
-#include <vector>
 
 namespace gml {
 
 namespace {
 
-struct Registry {
-    std::vector<std::span<const RoomCreationCode>> rooms;
-    std::vector<std::span<const InstanceCreationCode>> instances;
-    // Built from the lists on the first lookup after a change; a room
-    // entered with a thousand placed instances looks each one up.
-    bool indexed = false;
-    std::unordered_map<int32_t, CreationCodeFunction> roomIndex;
-    std::unordered_map<int64_t, CreationCodeFunction> instanceIndex;
-
-    void Index()
-    {
-        if (indexed) return;
-        roomIndex.clear();
-        instanceIndex.clear();
-        // The first registration of a key wins.
-        for (std::span<const RoomCreationCode> list : rooms)
-            for (const RoomCreationCode& entry : list) roomIndex.emplace(entry.room, entry.code);
-        for (std::span<const InstanceCreationCode> list : instances)
-            for (const InstanceCreationCode& entry : list)
-                instanceIndex.emplace(Key(entry.room, entry.instanceId), entry.code);
-        indexed = true;
-    }
-
-    static int64_t Key(int32_t room, int32_t id)
-    {
-        return static_cast<int64_t>(static_cast<uint64_t>(static_cast<uint32_t>(room)) << 32 | static_cast<uint32_t>(id));
-    }
-};
-
-// A function-local static: registrars of other files run during static
-// initialisation in an order the language leaves open.
-Registry& registry()
+int64_t creation_code_key(int32_t room, int32_t id)
 {
-    static Registry instance;
-    return instance;
+    return static_cast<int64_t>(static_cast<uint64_t>(static_cast<uint32_t>(room)) << 32 | static_cast<uint32_t>(id));
 }
 
-template <class T>
-void withdraw(std::vector<std::span<const T>>& lists, std::span<const T> list)
+// Looked up once per placed instance when a room is entered: a room of a
+// thousand instances looks each one up.
+struct CreationCodeIndex {
+    std::unordered_map<int32_t, CreationCodeFunction> rooms;
+    std::unordered_map<int64_t, CreationCodeFunction> instances;
+};
+
+CreationCodeIndex& creation_code_index()
 {
-    auto found = std::find_if(lists.begin(), lists.end(), [&](const std::span<const T>& held) {
-        return held.data() == list.data() && held.size() == list.size();
-    });
-    if (found != lists.end()) lists.erase(found);
+    static CreationCodeIndex index;
+    return index;
 }
 
 }  // namespace
 
-CreationCodeRegistrar::CreationCodeRegistrar(std::span<const RoomCreationCode> rooms,
-                                             std::span<const InstanceCreationCode> instances)
-    : rooms_(rooms), instances_(instances)
+std::vector<std::string> creation_code_check(std::span<const CreationCodeList> lists)
 {
-    Registry& r = registry();
-    r.rooms.push_back(rooms_);
-    r.instances.push_back(instances_);
-    r.indexed = false;
+    std::vector<std::string> problems;
+    std::unordered_map<int32_t, const char*> rooms;
+    std::unordered_map<int64_t, const char*> instances;
+    for (const CreationCodeList& list : lists) {
+        const std::string source = list.source ? list.source : "";
+        for (const RoomCreationCode& entry : list.rooms) {
+            const std::string what = "room " + std::to_string(entry.room) + ": creation code";
+            if (!entry.code) problems.push_back(what + " without a function (in " + source + ")");
+            auto [at, added] = rooms.emplace(entry.room, list.source);
+            if (!added) problems.push_back(what + " registered twice (by " + source + ", first by " + at->second + ")");
+        }
+        for (const InstanceCreationCode& entry : list.instances) {
+            const std::string what = "room " + std::to_string(entry.room) + ", instance " +
+                                     std::to_string(entry.instanceId) + ": creation code";
+            if (!entry.code) problems.push_back(what + " without a function (in " + source + ")");
+            auto [at, added] = instances.emplace(creation_code_key(entry.room, entry.instanceId), list.source);
+            if (!added) problems.push_back(what + " registered twice (by " + source + ", first by " + at->second + ")");
+        }
+    }
+    return problems;
 }
 
-CreationCodeRegistrar::~CreationCodeRegistrar()
+void creation_code_set(std::span<const CreationCodeList> lists)
 {
-    Registry& r = registry();
-    withdraw(r.rooms, rooms_);
-    withdraw(r.instances, instances_);
-    r.indexed = false;
+    CreationCodeIndex& index = creation_code_index();
+    index.rooms.clear();
+    index.instances.clear();
+    for (const CreationCodeList& list : lists) {
+        for (const RoomCreationCode& entry : list.rooms)
+            if (entry.code) index.rooms.emplace(entry.room, entry.code);
+        for (const InstanceCreationCode& entry : list.instances)
+            if (entry.code) index.instances.emplace(creation_code_key(entry.room, entry.instanceId), entry.code);
+    }
 }
 
 CreationCodeFunction get_room_creation_code(int32_t room)
 {
-    Registry& r = registry();
-    r.Index();
-    auto found = r.roomIndex.find(room);
-    return found == r.roomIndex.end() ? nullptr : found->second;
+    const CreationCodeIndex& index = creation_code_index();
+    auto found = index.rooms.find(room);
+    return found == index.rooms.end() ? nullptr : found->second;
 }
 
 CreationCodeFunction get_instance_creation_code(int32_t room, int32_t instanceId)
 {
-    Registry& r = registry();
-    r.Index();
-    auto found = r.instanceIndex.find(Registry::Key(room, instanceId));
-    return found == r.instanceIndex.end() ? nullptr : found->second;
+    const CreationCodeIndex& index = creation_code_index();
+    auto found = index.instances.find(creation_code_key(room, instanceId));
+    return found == index.instances.end() ? nullptr : found->second;
 }
 
 }  // namespace gml

@@ -39,7 +39,6 @@ TxString without_backslash(const GMLValue* name)
     return TxString(view);
 }
 
-bool skip_value(MemoryReader& reader) { return value_skip(reader); }
 
 void free_table(GlobalVariables& table)
 {
@@ -94,7 +93,7 @@ bool check_game_state(MemoryReader& reader)
     free_table(globals);
     if (!ok || !skip_room_state_globals(reader)) return false;
     for (int i = 0; i < 4; ++i)
-        if (!skip_value(reader)) return false;
+        if (!value_skip(reader)) return false;
     if (!each_pool(*registry, [&](auto& pool) { return check_pool(pool, reader); })) return false;
     int32_t nextId = 0;
     return reader.ReadI32(nextId) && RoomManager::SkipRooms(reader);

@@ -24,9 +24,8 @@ bool object_known(int32_t objectIndex)
     return database && database->HasObject(objectIndex);
 }
 
-bool skip_value(MemoryReader& reader) { return value_skip(reader); }
 
-void release_record(GMLInstance* instance)
+void release_loaded_record(GMLInstance* instance)
 {
     if (!instance) return;
     if (instance->object && HandleRegistry::Instance()) {
@@ -81,12 +80,12 @@ bool skip_core(MemoryReader& reader)
     if (!reader.ReadI32(recordId) || !reader.ReadI32(recordObject) || !reader.ReadI32(key)) return false;
     if (!object_known(recordObject) || recordObject != objectIndex) return false;
     for (int32_t slot = 0; slot < kBuiltinVariableCount; ++slot)
-        if (!skip_value(reader)) return false;
+        if (!value_skip(reader)) return false;
     for (;;) {
         uint32_t word = 0;
         if (!reader.ReadU32(word)) return false;
         if (word == kInstanceVariablesEnd) break;
-        if (!skip_value(reader)) return false;
+        if (!value_skip(reader)) return false;
     }
     AlarmTable alarms;
     return alarms.Load(reader);
@@ -114,7 +113,7 @@ GMLInstanceCore* load_core(MemoryReader& reader, ResidentRoom* room)
     auto* core = new (coreBlock) GMLInstanceCore();
     auto* instance = new (recordBlock) GMLInstance();
     auto fail = [&]() -> GMLInstanceCore* {
-        release_record(instance);
+        release_loaded_record(instance);
         release_core(core);
         return nullptr;
     };
@@ -166,7 +165,7 @@ void free_unlisted_core(GMLInstanceCore* core)
     GMLInstance* instance = core->instance;
     core->instance = nullptr;
     if (instance) instance->core = nullptr;
-    release_record(instance);
+    release_loaded_record(instance);
     release_core(core);
 }
 

@@ -1,5 +1,7 @@
 #include "runekiln/lib/storage/MountPath.h"
 
+#include "engine/core/TxPath.h"
+
 namespace gml {
 
 namespace {
@@ -8,23 +10,9 @@ constexpr char kSaveDataPrefix[] = "savedata:";
 constexpr char kSystemPrefix[] = "system:";
 constexpr int32_t kSystemPrefixLength = 7;
 
-bool IsSeparator(char c) { return c == '/' || c == '\\'; }
-
 }  // namespace
 
-bool mount_rest_is_contained(TxStringView rest)
-{
-    const char* data = rest.Data();
-    int32_t length = rest.Length();
-    int32_t start = 0;
-    for (int32_t i = 0; i <= length; ++i) {
-        if (i == length || IsSeparator(data[i])) {
-            if (i - start == 2 && data[start] == '.' && data[start + 1] == '.') return false;
-            start = i + 1;
-        }
-    }
-    return true;
-}
+bool mount_rest_is_contained(TxStringView rest) { return TxPath::StaysInside(rest); }
 
 bool savedata_path(TxStringView name, TxString& path)
 {

@@ -8,9 +8,10 @@
 namespace gml {
 
 // True when the part of a path after its mount prefix stays inside that
-// mount: no ".." component (backslashes count as separators). A leading
-// separator means the mount's root, and a ":" in the rest is part of a file
-// name there, so neither leaves the mount.
+// mount: the engine's check (TxPath::StaysInside), which the disk mounts
+// apply too: no ".." component (backslashes count as separators); a
+// leading separator means the mount's root, and a ":" in the rest is part
+// of a file name there.
 bool mount_rest_is_contained(TxStringView rest);
 
 // "savedata:" + name, separators normalised. False (path left empty) when

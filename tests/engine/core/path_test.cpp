@@ -106,4 +106,21 @@ TEST(TxPathTest, CombinesWithOneSeparator) {
     EXPECT_EQ(TxPath::Combine(folder, folder.GetFileName()).ToStdString(), "config:levels/");
 }
 
+// Names joined below a mount or a disk folder: the one containment check
+// that the file built-ins and the disk mounts share.
+TEST(TxPathTest, StaysInsideRefusesEveryParentComponentWithEitherSeparator) {
+    struct Case {
+        const char* rest;
+        bool inside;
+    };
+    const Case cases[] = {
+        {"", true},           {"/", true},           {"\\", true},       {"player", true},
+        {"/levels/a.qwv", true}, {"//x", true},     {"a..b", true},       {"...", true},
+        {"./x", true},        {"D:/x", true},        {"..", false},        {"../", false},
+        {"/..", false},       {"\\..", false},      {"..\\", false},      {"x/..", false},
+        {"a\\..\\..\\b", false}, {"a/./../b", false}, {"a/b/../../..", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(TxPath::StaysInside(c.rest), c.inside) << c.rest;
+}
+
 }  // namespace

@@ -6,14 +6,20 @@
 
 namespace {
 
-constexpr uint32_t kPauseMs = 5;
-constexpr double kPauseSeconds = 0.004;  // a little under the pause, for coarse clocks
+// A clock that reads whatever the test set. The steps below are binary
+// fractions, so that the sums are exact.
+class SetClock : public TxClock {
+public:
+    double now = 64.0;
+    double Now() override { return now; }
+};
 
 TEST(TxTimer, FirstTickOfANewTimerGivesZero)
 {
-    TxTimer timer(0.5);
+    SetClock clock;
+    TxTimer timer(0.5, &clock);
     EXPECT_EQ(timer.GetDelta(), 0.0);
-    platform::Sleep(kPauseMs);
+    clock.now += 0.25;
     timer.Tick();
     EXPECT_EQ(timer.GetDelta(), 0.0);
     EXPECT_EQ(timer.GetTotal(), 0.0);
@@ -23,55 +29,74 @@ TEST(TxTimer, StepIsClampedOnlyByAPositiveMaximum)
 {
     struct Case {
         double maxDelta;
-        bool clamped;
+        double step;
     };
-    const Case cases[] = {{0.001, true}, {0.0, false}, {-1.0, false}, {10.0, false}};
+    const Case cases[] = {{0.0625, 0.0625}, {0.0, 0.25}, {-1.0, 0.25}, {10.0, 0.25}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "maxDelta " << c.maxDelta);
-        TxTimer timer(c.maxDelta);
+        SetClock clock;
+        TxTimer timer(c.maxDelta, &clock);
         timer.Tick();
-        platform::Sleep(kPauseMs);
+        clock.now += 0.25;
         timer.Tick();
-        if (c.clamped) {
-            EXPECT_EQ(timer.GetDelta(), c.maxDelta);
-        } else {
-            EXPECT_GE(timer.GetDelta(), kPauseSeconds);
-        }
+        EXPECT_EQ(timer.GetDelta(), c.step);
         EXPECT_EQ(timer.GetTotal(), timer.GetDelta());
     }
 }
 
 TEST(TxTimer, TotalSumsStepsAndResetRestartsFromNow)
 {
-    TxTimer timer(-1.0);
+    SetClock clock;
+    TxTimer timer(-1.0, &clock);
     timer.Tick();
-    platform::Sleep(kPauseMs);
+    clock.now += 0.25;
     timer.Tick();
-    double first = timer.GetDelta();
-    platform::Sleep(kPauseMs);
+    EXPECT_EQ(timer.GetDelta(), 0.25);
+    clock.now += 0.125;
     timer.Tick();
-    EXPECT_DOUBLE_EQ(timer.GetTotal(), first + timer.GetDelta());
-    EXPECT_GE(timer.GetTotal(), 2 * kPauseSeconds);
+    EXPECT_EQ(timer.GetDelta(), 0.125);
+    EXPECT_EQ(timer.GetTotal(), 0.375);
 
+    clock.now += 3.0;
     timer.Reset();
     EXPECT_EQ(timer.GetDelta(), 0.0);
     EXPECT_EQ(timer.GetTotal(), 0.0);
 
     // After a reset the next step is measured from the reset, and a maximum
     // set later applies to it.
-    timer.SetMaxDelta(0.002);
-    platform::Sleep(kPauseMs);
+    timer.SetMaxDelta(0.0625);
+    clock.now += 0.25;
     timer.Tick();
-    EXPECT_EQ(timer.GetDelta(), 0.002);
-    EXPECT_EQ(timer.GetTotal(), 0.002);
+    EXPECT_EQ(timer.GetDelta(), 0.0625);
+    EXPECT_EQ(timer.GetTotal(), 0.0625);
+}
+
+TEST(TxTimer, ClockCanBeChangedAndDefaultsToTheCounter)
+{
+    SetClock first;
+    SetClock second;
+    second.now = first.now + 1.0;
+    TxTimer timer(0.0, &first);
+    timer.Tick();
+    timer.SetClock(second);
+    timer.Tick();
+    EXPECT_EQ(timer.GetDelta(), 1.0) << "the step is read on the new clock";
+
+    TxTimer counter;
+    counter.Tick();
+    counter.Tick();
+    EXPECT_GE(counter.GetDelta(), 0.0) << "the counter never runs backwards";
 }
 
 TEST(TxGetTimeSeconds, AdvancesWithRealTime)
 {
+    constexpr uint32_t kPauseMs = 5;
+    constexpr double kPauseSeconds = 0.004;  // a little under the pause, for coarse clocks
     double before = TxGetTimeSeconds();
     platform::Sleep(kPauseMs);
     double after = TxGetTimeSeconds();
     EXPECT_GE(after - before, kPauseSeconds);
+    EXPECT_GE(TxSystemClock().Now(), after);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Software/Code/app/GameObjects.h"
 #include "Software/Code/app/QWV2Application.h"
 #include "engine/files/FileTestSupport.h"
 #include "engine/files/TxFileSystem.h"
@@ -48,10 +49,10 @@ const gml::EventRegistration kDemoEvents[] = {
     {610, 7, 2, on_game_start}, {612, 7, 2, on_game_start}, {613, 7, 2, on_game_start},
     {610, 7, 4, on_room_start}, {612, 7, 4, on_room_start}, {613, 7, 4, on_room_start},
 };
-const gml::EventRegistrar kDemoRegistrar(kDemoEvents);
+const gml::RegistrationList kDemoEventLists[] = {{"demo", kDemoEvents, {}}};
 constexpr gml::RoomCreationCode kDemoRoomCode[] = {{40, on_room_code}};
 constexpr gml::InstanceCreationCode kDemoInstanceCode[] = {{40, 100003, on_code}, {40, 100001, on_code}};
-const gml::CreationCodeRegistrar kDemoCode(kDemoRoomCode, kDemoInstanceCode);
+const gml::CreationCodeList kDemoCode[] = {{"demo", kDemoRoomCode, kDemoInstanceCode}};
 
 std::string quoted(const std::string& text) { return "'" + text + "'"; }
 
@@ -88,6 +89,10 @@ protected:
         write_content(folder_, GetParam());
         here_ = std::make_unique<filetest::WorkingDirectory>(folder_.Path());
         journal().clear();
+        // The demo's objects and rooms are not the game's: their handlers and
+        // creation code are handed to the runtime the way the game's are.
+        gml::event_registrations_set({qwv2::kGameObjectCount, {}, kDemoEventLists, nullptr});
+        gml::creation_code_set(kDemoCode);
         register_qwv2_game_hooks();
         app_ = std::make_unique<QWV2Application>();
         gml::RunekilnApplication::SetInstance(app_.get());
@@ -102,6 +107,8 @@ protected:
             app_.reset();
         }
         here_.reset();
+        gml::event_registrations_set({});
+        gml::creation_code_set({});
         for (int kind = 0; kind < kTxMountKindCount; ++kind) TxFileSystem::SetRootPath(kind, roots_[kind], true);
         // The game's end freed the value pools: values made over them are
         // forgotten before the pools come back for the tests after this one.

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Software/Code/app/ResourceConstants.h"
+#include "Software/Code/creation_code/RoomConstants.h"
 #include "runekiln/lib/handles/HandleRegistry.h"
 #include "runekiln/lib/resources/ResourceDatabase.h"
 #include "runekiln/lib/value/GMLValue.h"

@@ -113,6 +113,22 @@ TEST_F(WindowSettingsFile, ReadsWhatTheFileHoldsWithinWhatTheDesktopShows)
     }
 }
 
+TEST_F(WindowSettingsFile, EveryTruncationKeepsItsWholeFieldsAndDefaultsTheRest)
+{
+    const std::vector<uint8_t> full = Words({1280, 720, 0, 2});
+    const WindowSettings fields{1280, 720, 0, 2};
+    for (size_t size = 0; size < full.size(); ++size) {
+        SCOPED_TRACE(testing::Message() << "cut to " << size << " bytes");
+        Reset();
+        WriteFile(std::vector<uint8_t>(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(size)));
+        const size_t whole = size / 4;
+        EXPECT_EQ(GetConfiguredWindowWidth(), whole > 0 ? fields.width : kWindowSettingsDefaults.width);
+        EXPECT_EQ(GetConfiguredWindowHeight(), whole > 1 ? fields.height : kWindowSettingsDefaults.height);
+        EXPECT_EQ(GetConfiguredWindowFlag(), whole > 2 ? fields.vsync > 0 : kWindowSettingsDefaults.vsync > 0);
+        EXPECT_EQ(GetConfiguredWindowMode(), kWindowSettingsDefaults.mode);
+    }
+}
+
 TEST_F(WindowSettingsFile, MissingFileIsWrittenFromTheDesktop)
 {
     EXPECT_EQ(GetConfiguredWindowMode(), 1);

@@ -135,18 +135,25 @@ protected:
         EXPECT_EQ(gml::core_pool()->Used(), coresBefore_) << "cores leaked or freed twice";
     }
 
-    // Builds the tables from these registrations, with the parents of the
-    // resource database's object records.
-    static gml::EventTableProblems Tables(std::initializer_list<gml::EventRegistration> events)
+    // Builds the tables from these registrations, sized to the resource
+    // database's objects and with the parents of its object records.
+    static gml::EventTableReport Tables(std::initializer_list<gml::EventRegistration> events,
+                                        std::initializer_list<gml::InputFilterRegistration> filters = {})
     {
-        static std::vector<gml::EventRegistration> held;
-        held.assign(events.begin(), events.end());
+        static std::vector<gml::EventRegistration> heldEvents;
+        static std::vector<gml::InputFilterRegistration> heldFilters;
+        heldEvents.assign(events.begin(), events.end());
+        heldFilters.assign(filters.begin(), filters.end());
         std::vector<int32_t> parents;
         const gml::ResourceDatabase* database = gml::ResourceDatabase::Instance();
         for (int32_t i = 0; i < database->ObjectCount(); ++i)
             parents.push_back(database->GetObjectRecord(i).parentIndex);
-        const std::span<const gml::EventRegistration> lists[] = {held};
-        return gml::event_tables_build(parents, lists, {});
+        const gml::RegistrationList lists[] = {{"test", heldEvents, heldFilters}};
+        gml::EventTableSource source;
+        source.objectCount = database->ObjectCount();
+        source.parents = parents;
+        source.lists = lists;
+        return gml::event_tables_build(source);
     }
 
     gml::GMLInstance* Create(int32_t object, double x = 10.0, double y = 10.0)

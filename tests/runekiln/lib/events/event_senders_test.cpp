@@ -221,9 +221,7 @@ bool filter_of_object_3(int32_t kind, int32_t code) { return kind == 2 && code =
 
 TEST_F(EventSenders, InputBuiltinsAskTheCallingInstancesFilter)
 {
-    constexpr gml::InputFilterRegistration kFilters[] = {{3, filter_of_object_3}};
-    const gml::InputFilterRegistrar registrar(kFilters);
-    gml::event_tables_build({});
+    Tables({}, {{3, filter_of_object_3}});
     GMLInstance* filtered = Create(3);
     GMLInstance* raw = Create(4);
     EXPECT_EQ(gml::instance_input_filter(filtered), &filter_of_object_3);

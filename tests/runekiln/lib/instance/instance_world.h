@@ -126,8 +126,12 @@ protected:
         std::vector<int32_t> parents;
         for (const gml::ObjectRecord& object : objects) parents.push_back(object.parentIndex);
         events_ = recorded_events();
-        std::span<const gml::EventRegistration> lists[] = {events_};
-        gml::event_tables_build(parents, lists, {});
+        const gml::RegistrationList lists[] = {{"test", events_, {}}};
+        gml::EventTableSource source;
+        source.objectCount = static_cast<int32_t>(parents.size());
+        source.parents = parents;
+        source.lists = lists;
+        gml::event_tables_build(source);
         gml::ResourceDatabase::Create();
         gml::ResourceDatabase::Instance()->SetObjects(std::move(objects));
         gml::ResourceDatabase::Instance()->SetSprites({{4, 32, 16}, {1, 8, 8}, {2, 10, 20}, {6, 3, 3}, {3, 5, 5}, {2, 64, 48}});

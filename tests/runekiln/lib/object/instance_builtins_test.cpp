@@ -44,6 +44,57 @@ TEST_F(InstanceBuiltinsTest, DestroyingTwiceRunsTheDestroyEventOnce)
     Manager().FlushDestroyQueue();
 }
 
+// The destroy event runs while its instance is live; only after it is the
+// instance flagged, taken out of the lists and queued. Game code that counts
+// what is left in a destroy event counts the instance itself.
+TEST_F(InstanceBuiltinsTest, DestroyEventSeesItsInstanceStillLiveThenItIsFlaggedRemovedAndQueued)
+{
+    GMLInstance* first = Create(2);   // object 2: child of 1, grandchild of 0
+    GMLInstance* second = Create(2);
+    GMLInstance* other = Create(3);
+    struct Seen {
+        double number2, number0, existsById, existsByObject;
+        uint8_t destroyed;
+        bool queued;
+    };
+    std::map<GMLInstance*, Seen> seen;
+    OnEvent([&](GMLInstance* self, int32_t type, int32_t) {
+        if (type != 1) return;
+        GMLValue object2 = real(2), object0 = real(0), id = real(self->id), r;
+        seen[self] = Seen{value_number(instance_number(&r, &object2)), value_number(instance_number(&r, &object0)),
+                          value_number(instance_exists(&r, &id)), value_number(instance_exists(&r, &object2)),
+                          self->core->destroyed, Manager().IsQueuedForDestroy(self)};
+    });
+    instance_destroy(first);
+    instance_destroy(second);
+    instance_destroy(other);
+    struct Case {
+        const char* what;
+        GMLInstance* instance;
+        Seen expected;
+    } const cases[] = {
+        {"the first of two counts both", first, {2, 2, 1, 1, 0, false}},
+        {"the second counts itself only", second, {1, 1, 1, 1, 0, false}},
+        {"an unrelated object sees none of object 2 left", other, {0, 0, 1, 0, 0, false}},
+    };
+    for (const Case& c : cases) {
+        const Seen& got = seen[c.instance];
+        EXPECT_EQ(got.number2, c.expected.number2) << c.what;
+        EXPECT_EQ(got.number0, c.expected.number0) << c.what;
+        EXPECT_EQ(got.existsById, c.expected.existsById) << c.what;
+        EXPECT_EQ(got.existsByObject, c.expected.existsByObject) << c.what;
+        EXPECT_EQ(got.destroyed, c.expected.destroyed) << c.what;
+        EXPECT_EQ(got.queued, c.expected.queued) << c.what;
+        // Afterwards: flagged, out of every list, queued.
+        EXPECT_EQ(c.instance->core->destroyed, 1) << c.what;
+        EXPECT_TRUE(Manager().IsQueuedForDestroy(c.instance)) << c.what;
+        EXPECT_FALSE(all_instances_list().Holds(c.instance)) << c.what;
+        EXPECT_FALSE(HandleRegistry::Instance()->GetObject(0)->instances.Holds(c.instance)) << c.what;
+    }
+    EXPECT_EQ(Manager().DestroyQueue(), (std::vector<GMLInstance*>{first, second, other}));
+    Manager().FlushDestroyQueue();
+}
+
 // Destroy events that destroy their own instance or each other's end after
 // one destroy event per instance.
 TEST_F(InstanceBuiltinsTest, DestroyEventsThatDestroyAgainDoNotRecurse)
@@ -72,13 +123,13 @@ TEST_F(InstanceBuiltinsTest, DestroyedInstanceIsGoneFromListsButReachableByIdUnt
 {
     GMLInstance* a = Create(2);
     int32_t id = a->id;
-    bool existedDuringEvent = true;
+    bool existedDuringEvent = false;
     OnEvent([&](GMLInstance* self, int32_t type, int32_t) {
         GMLValue v = real(id), r;
         if (type == 1) existedDuringEvent = value_number(instance_exists(&r, &v)) != 0;
     });
     instance_destroy(a);
-    EXPECT_FALSE(existedDuringEvent);
+    EXPECT_TRUE(existedDuringEvent) << "the destroy event runs while the instance is live";
     GMLValue byId = real(id), byObject = real(0), r;
     EXPECT_EQ(value_number(instance_exists(&r, &byId)), 0);
     EXPECT_EQ(value_number(instance_number(&r, &byObject)), 0);

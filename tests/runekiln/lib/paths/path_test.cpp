@@ -11,7 +11,7 @@
 #include "runekiln/lib/handles/HandlePool.h"
 #include "runekiln/lib/paths/Path.h"
 #include "runekiln/lib/paths/PathSmoothing.h"
-#include "platform/LittleEndian.h"
+#include "platform/ByteCursor.h"
 
 namespace {
 
@@ -254,7 +254,7 @@ TEST(PathRecord, DamagedRecordsAreRefusedWithoutReadingPastTheData)
     const std::vector<uint8_t> good = saved_bytes(path);
     auto with_count = [&](int32_t count) {
         std::vector<uint8_t> b = good;
-        platform::StoreLe32(b.data() + 8, static_cast<uint32_t>(count));
+        platform::ByteWriter(b.data() + 8, 4).WriteI32(count);
         return b;
     };
     struct Case {

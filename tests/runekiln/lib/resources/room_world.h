@@ -137,8 +137,14 @@ protected:
         objects[3].depth = -5;
         std::vector<int32_t> parents;
         for (const gml::ObjectRecord& object : objects) parents.push_back(object.parentIndex);
-        std::span<const gml::EventRegistration> lists[] = {journal_events()};
-        gml::event_tables_build(parents, lists, {});
+        const gml::RegistrationList lists[] = {{"test", journal_events(), {}}};
+        gml::EventTableSource source;
+        source.objectCount = static_cast<int32_t>(parents.size());
+        source.parents = parents;
+        source.lists = lists;
+        gml::event_tables_build(source);
+        static constexpr gml::CreationCodeList kCode[] = {{"test", kRoomCode, kInstanceCode}};
+        gml::creation_code_set(kCode);
 
         gml::ResourceDatabase::Create(gml::ResourceCounts{2, 0, 6, kRooms, 0, 2});
         gml::ResourceDatabase* database = gml::ResourceDatabase::Instance();
@@ -176,6 +182,7 @@ protected:
         gml::HandleRegistry::Destroy();
         gml::ResourceDatabase::Destroy();
         gml::event_tables_clear();
+        gml::creation_code_set({});
         gml::all_instances_list().Clear();
         gml::sprite_slots_reset();
         gml::value_set_real(&gml::restart_request_global(), 0.0);
@@ -222,8 +229,6 @@ protected:
     }
     // User variable 48 of an instance.
     static gml::GMLValue* Mark(int32_t id) { return Find(id)->UserSlot(48); }
-
-    const gml::CreationCodeRegistrar codeRegistrar_{kRoomCode, kInstanceCode};
 
 private:
     size_t instancesBefore_ = 0;

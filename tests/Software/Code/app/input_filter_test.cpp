@@ -1,4 +1,5 @@
-// The game's input filters over the filter table.
+// The game's input filters, registered as a constant table and answered
+// through the runtime's filter table.
 #include <array>
 #include <cstdint>
 #include <set>
@@ -7,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include "Software/Code/app/GameEvents.h"
+#include "Software/Code/app/GameObjects.h"
+#include "Software/Code/app/InputFilterFamily.h"
 #include "runekiln/lib/events/EventTables.h"
-#include "runekiln/lib/events/InputFilterFamily.h"
 #include "runekiln/lib/input/InputFilter.h"
 
 namespace {
@@ -35,12 +38,22 @@ private:
     std::array<bool, 32> current_{};
 };
 
+// A subsystem registering the family with the test's action map, the way
+// the game's input subsystem does with its own.
+qwv2::SubsystemTables input_registrations()
+{
+    return {"input", {}, qwv2::input_filter_entries<FakeActionMap>};
+}
+
 class InputFilters : public ::testing::Test {
 protected:
     void SetUp() override
     {
         FakeActionMap::instance_ = &actions_;
-        gml::event_tables_build({});
+        gml::EventTableSource source;
+        source.objectCount = qwv2::kGameObjectCount;
+        source.lists = lists_.Lists();
+        ASSERT_FALSE(gml::event_tables_build(source).Any());
     }
     void TearDown() override
     {
@@ -55,8 +68,9 @@ protected:
         return filter && filter(kind, code);
     }
 
+    static constexpr qwv2::SubsystemTablesFunction kSubsystems[] = {&input_registrations};
     FakeActionMap actions_;
-    const gml::InputFilterFamilyRegistrar<FakeActionMap> family_;
+    const qwv2::GameRegistrationLists lists_{kSubsystems};
 };
 
 constexpr int32_t kW = 87;
@@ -65,7 +79,7 @@ TEST_F(InputFilters, FamilyCoversItsObjectsWithThirtyFilters)
 {
     std::set<gml::InputFilter> distinct;
     int32_t objects = 0;
-    for (int32_t object = 0; object < gml::kEventTableSize; ++object) {
+    for (int32_t object = 0; object < gml::event_table_size; ++object) {
         if (gml::InputFilter filter = gml::input_event_table_get(object)) {
             distinct.insert(filter);
             ++objects;
@@ -74,7 +88,7 @@ TEST_F(InputFilters, FamilyCoversItsObjectsWithThirtyFilters)
     EXPECT_EQ(objects, 174);
     EXPECT_EQ(distinct.size(), 30u);
     EXPECT_EQ(gml::input_event_table_get(36), gml::input_event_table_get(1071)) << "both parents use the player filter";
-    EXPECT_EQ(gml::input_event_table_get(36), gml::player_input_event_test<FakeActionMap>);
+    EXPECT_EQ(gml::input_event_table_get(36), qwv2::player_input_event_test<FakeActionMap>);
     EXPECT_EQ(gml::input_event_table_get(39), nullptr);
 }
 
