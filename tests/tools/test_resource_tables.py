@@ -5,7 +5,7 @@ import struct
 import tempfile
 import unittest
 
-from tools.content import config_table, content_set, prepare, resource_tables
+from tools.content import catalogue_tool, config_table, content_set, prepare, resource_tables
 from tools.content.resource_tables import TableError
 
 
@@ -148,9 +148,42 @@ class ContentSetTest(unittest.TestCase):
             self.assertEqual(prepare.main(["--out", folder]), 0)
             with open(os.path.join(folder, prepare.ARCHIVE), "rb") as f:
                 data = f.read()
-        rooms = resource_tables.build_rooms(content_set.load(prepare.DEMO)["rooms"], 387)
+        rooms = dict(content_set.build_tables(content_set.load(prepare.DEMO)))["GL/qwv2_rooms.bin"]
         self.assertIn(b"GL/qwv2_rooms.bin", data)
         self.assertIn(rooms, data)
+        self.assertIn(resource_tables.build_rooms(content_set.load(prepare.DEMO)["rooms"], 387)[-40:], data)
+
+    def test_the_catalogue_s_records_are_in_the_tables(self):
+        entries = dict(content_set.build_tables(content_set.load(prepare.DEMO)))
+        objects = resource_tables.dump("objects", entries["GL/qwv2_objects.bin"])
+        self.assertTrue(any(line.startswith("object 324 objPlayerGunner:") and "parent 36" in line
+                            for line in objects), "a catalogued object with its parent")
+        self.assertTrue(any(line.startswith("object 610 objDemoParent:") for line in objects))
+        rooms = resource_tables.dump("rooms", entries["GL/qwv2_rooms.bin"])
+        self.assertTrue(any(line.startswith("room 0 rmMenuHome:") for line in rooms))
+        self.assertIn("order: 40 41 42", rooms)
+
+    def test_a_description_may_not_take_a_catalogued_index(self):
+        catalogue = catalogue_tool.load()
+        for kind in resource_tables.KINDS:
+            taken = catalogue[kind]["records"][0]["index"]
+            with self.subTest(kind), self.assertRaises(TableError) as raised:
+                content_set.build_tables({kind: [{"index": taken, "name": "stranger"}]}, catalogue)
+            self.assertIn("index %d" % taken, str(raised.exception))
+
+    def test_room_fields_of_the_catalogue_reach_the_rooms_table(self):
+        catalogue = catalogue_tool.load()
+        room = catalogue["rooms"]["records"][0]
+        room.update({"order": 0, "speed": 30, "persistent": True, "views_enabled": True,
+                     "views": [{"visible": 1, "w_view": 320, "h_view": 180}],
+                     "backgrounds": [{"background": catalogue["backgrounds"]["records"][0]["index"]}],
+                     "instances": [{"id": 100500, "object": catalogue["objects"]["records"][0]["index"], "x": 5}]})
+        rooms = resource_tables.dump("rooms", dict(content_set.build_tables({}, catalogue))["GL/qwv2_rooms.bin"])
+        self.assertIn("order: %d" % room["index"], rooms)
+        line = next(line for line in rooms if line.startswith("room %d " % room["index"]))
+        self.assertIn("speed 30 persistent 1 views 1", line)
+        self.assertIn("backgrounds 1", line)
+        self.assertIn("100500", line)
 
 
 if __name__ == "__main__":

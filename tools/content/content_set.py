@@ -1,15 +1,19 @@
 #!/usr/bin/env python3
-"""Builds the game's data tables from a description of its resources.
+"""Builds the game's data tables from the catalogue and a description.
 
-A description is a JSON object with a list of records per kind
-("backgrounds", "fonts", "objects", "rooms", "sounds", "sprites"; the
+The tables hold every record of the game catalogue (tools/content/catalogue:
+objects with their parents, sprites, backgrounds, sounds, fonts, rooms with
+their views, backgrounds, tiles, placed instances and play-order numbers)
+and the records of a description: a JSON object with a list of records per
+kind ("backgrounds", "fonts", "objects", "rooms", "sounds", "sprites"; the
 record fields are those of resource_tables.py) and an optional "config"
-object whose "globals" and "variables" set the script's variable counts.
+object whose "globals" and "variables" set the script's variable counts. A
+description may not use an index the catalogue holds.
 
-The configuration table always carries the game's full resource counts
-(GAME_COUNTS), so that indexes of the description keep their meaning in
-the full game. The entries are written under "GL/" with the application
-name in front of each table's suffix.
+The configuration table carries the game's full resource counts (the
+catalogue's counts), so that indexes keep their meaning in the full game.
+The entries are written under "GL/" with the application name in front of
+each table's suffix.
 
 Command line:
     content_set.py build --json FILE --out FOLDER    writes the tables as files
@@ -23,20 +27,33 @@ import sys
 if __package__ in (None, ""):
     sys.path.insert(0, os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..")))
 
-from tools.content import config_table, resource_tables  # noqa: E402
+from tools.content import catalogue_tool, config_table, resource_tables  # noqa: E402
 
 APPLICATION = "qwv2"
 
-# The game's resource counts: 2334 objects; for the other kinds one past
-# the highest index the game's code names.
-GAME_COUNTS = {
-    "objects": 2334,
-    "sprites": 4079,
-    "backgrounds": 69,
-    "rooms": 387,
-    "sounds": 157,
-    "fonts": 94,
-}
+# Catalogue fields under the names the tables give them.
+FIELD_NAMES = {"origin_x": "x_origin", "origin_y": "y_origin"}
+# Catalogue fields the tables do not hold.
+DROPPED_FIELDS = {"aliases", "subsystem"}
+
+
+def game_counts(catalogue):
+    """The game's resource counts: 2334 objects; for the other kinds one past
+    the highest index the game's code names."""
+    return {kind: catalogue[kind]["count"] for kind in resource_tables.KINDS}
+
+
+def catalogue_records(catalogue, kind):
+    """The catalogue's records of a kind in the tables' form."""
+    records = []
+    for record in catalogue[kind]["records"]:
+        out = {}
+        for field, value in record.items():
+            if field in DROPPED_FIELDS:
+                continue
+            out[FIELD_NAMES.get(field, field)] = int(value) if isinstance(value, bool) else value
+        records.append(out)
+    return records
 
 
 def table_name(kind):
@@ -48,15 +65,28 @@ def load(path):
         return json.load(f)
 
 
-def build_tables(description, counts=None):
-    """(name, bytes) pairs: the configuration table and the six tables."""
-    counts = dict(GAME_COUNTS if counts is None else counts)
+def build_tables(description, catalogue=None):
+    """(name, bytes) pairs: the configuration table and the six tables, of
+    the catalogue (the committed one when None) and the description."""
+    if catalogue is None:
+        catalogue = catalogue_tool.load()
+    problems = catalogue_tool.check(catalogue)
+    if problems:
+        raise resource_tables.TableError("the catalogue breaks a rule: " + "; ".join(problems))
+    counts = game_counts(catalogue)
     config = dict(counts)
     for key in ("globals", "variables"):
         config[key] = description.get("config", {}).get(key, 0)
     entries = [(table_name("config"), config_table.build_config(**config))]
     for kind in resource_tables.KINDS:
-        records = description.get(kind, [])
+        records = catalogue_records(catalogue, kind)
+        held = {r["index"]: r for r in records}
+        for record in description.get(kind, []):
+            known = held.get(record.get("index"))
+            if known is not None:
+                raise resource_tables.TableError("%s: index %d of the description is the catalogue's %s" % (
+                    kind, record["index"], known.get("name", "record")))
+        records = sorted(records + list(description.get(kind, [])), key=lambda r: r.get("index", -1))
         entries.append((table_name(kind), resource_tables.BUILDERS[kind](records, counts[kind])))
     return entries
 
