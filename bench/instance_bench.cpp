@@ -15,7 +15,7 @@
 #include "runekiln/lib/object/InstanceBuiltins.h"
 #include "runekiln/lib/resources/ResourceDatabase.h"
 #include "runekiln/lib/rooms/ResidentRoom.h"
-#include "runekiln/lib/rooms/RoomManager.h"
+#include "runekiln/lib/resources/RoomManager.h"
 #include "runekiln/lib/value/GMLValue.h"
 #include "runekiln/lib/variables/BuiltinGlobals.h"
 
@@ -46,7 +46,7 @@ struct World {
         }
         ResourceDatabase::Create();
         ResourceDatabase::Instance()->SetObjects(objects);
-        ResourceDatabase::Instance()->SetSprites(std::vector<SpriteRecord>(32, SpriteRecord{4, 16, 16}));
+        ResourceDatabase::Instance()->SetSprites(std::vector<SpriteSize>(32, SpriteSize{4, 16, 16}));
         HandleRegistry::Create();
         RoomManager::Create();
         RoomManager::Instance()->SetCurrentRoom(&room);

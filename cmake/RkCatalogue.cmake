@@ -24,7 +24,7 @@ add_custom_command(
   BYPRODUCTS ${RK_CATALOGUE_HEADERS}
   COMMAND ${Python3_EXECUTABLE} ${RK_CATALOGUE_TOOL} headers
           --catalogue ${RK_CATALOGUE_SOURCE} --out ${RK_CATALOGUE_OUT} --stamp ${RK_CATALOGUE_STAMP}
-  DEPENDS ${RK_CATALOGUE_JSON} ${RK_CATALOGUE_TOOL}
+  DEPENDS ${RK_CATALOGUE_JSON} ${RK_CATALOGUE_TOOL} ${CMAKE_SOURCE_DIR}/tools/content/resource_tables.py
   COMMENT "Writing the catalogue headers"
   VERBATIM)
 add_custom_target(rk_catalogue_headers DEPENDS ${RK_CATALOGUE_STAMP})

@@ -126,6 +126,46 @@ class CatalogueChecksTest(unittest.TestCase):
                 for w in words:
                     self.assertIn(w, text)
 
+    def test_rooms_keep_the_limits_of_the_rooms_table(self):
+        def room(**fields):
+            def apply(c):
+                c["rooms"]["records"][0].update(fields)
+            return apply
+
+        placed = lambda n, obj=0: [{"id": 100000 + i, "object": obj} for i in range(n)]  # noqa: E731
+        cases = [
+            ("nine backgrounds", room(backgrounds=[{}] * 9), ["record 1 (rmFirst)", "9 backgrounds, at most 8"]),
+            ("nine views", room(views=[{}] * 9), ["record 1 (rmFirst)", "more than 8 views"]),
+            ("1025 placed instances", room(instances=placed(1025)), ["1025 placed instances, at most 1024"]),
+            ("instance id twice", room(instances=[{"id": 5, "object": 0}, {"id": 5, "object": 36}]),
+             ["instance id 5 used twice"]),
+            ("instance without an id", room(instances=[{"object": 0}]), ["lacks its id field"]),
+            ("instance of an unknown object", room(instances=[{"id": 5, "object": 7}]),
+             ["instance 5 places object 7", "does not list"]),
+            ("tile of an unknown background", room(tiles=[{"background": 1}]),
+             ["a tile names background 1"]),
+            ("layer of an unknown background", room(backgrounds=[{"background": 0}]),
+             ["a background layer names background 0"]),
+            ("width beyond 16 bits", room(width=40000), ["width out of range"]),
+            ("views not a list", room(views={"visible": 1}), ["views must be a list of objects"]),
+            ("order not a number", room(order="first"), ["order must be a whole number"]),
+        ]
+        for what, breaker, words in cases:
+            with self.subTest(what):
+                catalogue = small_catalogue()
+                breaker(catalogue)
+                text = "\n".join(problems_of(catalogue))
+                for w in words:
+                    self.assertIn(w, text)
+        catalogue = small_catalogue()
+        catalogue["rooms"]["records"].append({"index": 0, "order": 0})
+        catalogue["rooms"]["records"][0]["order"] = 0
+        self.assertIn("two rooms share a play-order number", "\n".join(problems_of(catalogue)))
+        catalogue = small_catalogue()
+        room(order=0, backgrounds=[{"background": 2}] * 8, instances=placed(1024, 324), tiles=[{"background": 2}],
+             views=[{"visible": 1}] * 8)(catalogue)
+        self.assertEqual(problems_of(catalogue), [], "the limits themselves pass")
+
     def test_parent_cycles_are_found_once(self):
         for chain in ([(36, 36)], [(36, 324)], [(0, 325), (36, 0)]):
             with self.subTest(chain=chain):

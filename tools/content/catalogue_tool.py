@@ -25,6 +25,11 @@ import os
 import re
 import sys
 
+if __package__ in (None, ""):
+    sys.path.insert(0, os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..")))
+
+from tools.content import resource_tables  # noqa: E402
+
 DEFAULT_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "catalogue")
 
 
@@ -44,17 +49,25 @@ class Kind:
 
 INT = "int"
 BOOL = "bool"
+RECORDS = "records"  # a list of objects (a room's views, backgrounds, tiles, instances)
+# What a room record may carry for the rooms table beside its size: its
+# play-order number, header fields, and its lists (each list entry holds the
+# fields of resource_tables.py: views VIEW_FIELDS, backgrounds
+# BACKGROUND_LAYER_FIELDS, tiles TILE_FIELDS, instances id/object/x/y).
+ROOM_FIELDS = {"width": INT, "height": INT, "order": INT, "speed": INT, "persistent": BOOL,
+               "views_enabled": BOOL, "background_colour": INT, "show_background_colour": BOOL,
+               "views": RECORDS, "backgrounds": RECORDS, "tiles": RECORDS, "instances": RECORDS}
 KINDS = [
     Kind("objects", "objects.json", "ObjectId", "object", "Objects.h",
          {"parent": INT, "sprite": INT, "mask": INT, "depth": INT, "solid": BOOL,
-          "visible": BOOL, "persistent": BOOL, "subsystem": INT}),
+          "visible": BOOL, "persistent": BOOL, "collision": BOOL, "subsystem": INT}),
     Kind("sprites", "sprites.json", "SpriteId", "sprite", "Resources.h",
          {"width": INT, "height": INT, "origin_x": INT, "origin_y": INT, "frames": INT}),
     Kind("backgrounds", "backgrounds.json", "BackgroundId", "background", "Resources.h",
          {"width": INT, "height": INT}),
     Kind("sounds", "sounds.json", "SoundId", "sound", "Resources.h", {}),
     Kind("fonts", "fonts.json", "FontId", "font", "Resources.h", {}),
-    Kind("rooms", "rooms.json", "RoomId", "room", "Resources.h", {"width": INT, "height": INT}),
+    Kind("rooms", "rooms.json", "RoomId", "room", "Resources.h", ROOM_FIELDS),
     Kind("paths", "paths.json", "PathId", "path", "Resources.h", {}),
     Kind("globals", "globals.json", "GlobalSlot", "global", "Globals.h", {}, slots=True),
     Kind("instance_variables", "instance_variables.json", "VariableId", "variable",
@@ -229,6 +242,42 @@ def check(catalogue):
     if "objects" in catalogue:
         problems += check_parents(catalogue["objects"], indexes.get("objects", set()))
         problems += check_groups(catalogue["objects"], indexes.get("objects", set()))
+    if not problems and "rooms" in catalogue:
+        problems += check_rooms(catalogue, indexes)
+    return problems
+
+
+def check_rooms(catalogue, indexes):
+    """The rooms as the rooms table holds them: the table's limits (at most 8
+    views and 8 backgrounds, at most 1024 placed instances, ids and play-order
+    numbers unique, values within their stored widths), and placed instances,
+    tiles and background layers that name catalogued objects and
+    backgrounds."""
+    kind = KIND_BY_KEY["rooms"]
+    problems = []
+    for r in catalogue["rooms"]["records"]:
+        who = describe(kind, r)
+        try:
+            table_form = {k: int(v) if isinstance(v, bool) else v for k, v in r.items() if k != "aliases"}
+            resource_tables.build_rooms([table_form], r["index"] + 1, order=[])
+        except resource_tables.TableError as e:
+            problems.append("%s: %s" % (who, e))
+        except KeyError as e:
+            problems.append("%s: an entry lacks its %s field" % (who, e.args[0]))
+        for instance in r.get("instances", []):
+            if instance.get("object") not in indexes.get("objects", set()):
+                problems.append("%s: instance %s places object %s, which the catalogue does not list"
+                                % (who, instance.get("id"), instance.get("object")))
+        for what, entries in (("tile", r.get("tiles", [])), ("background layer", r.get("backgrounds", []))):
+            for entry in entries:
+                background = entry.get("background", -1)
+                if background != -1 and background not in indexes.get("backgrounds", set()):
+                    problems.append("%s: a %s names background %s, which the catalogue does not list"
+                                    % (who, what, background))
+    try:
+        resource_tables.room_order(catalogue["rooms"]["records"])
+    except resource_tables.TableError as e:
+        problems.append("%s: %s" % (kind.file, e))
     return problems
 
 
@@ -300,6 +349,9 @@ def check_kind(kind, data):
                 problems.append("%s: %s must be true or false" % (who, field))
             elif want == INT and (not isinstance(value, int) or isinstance(value, bool)):
                 problems.append("%s: %s must be a whole number" % (who, field))
+            elif want == RECORDS and (not isinstance(value, list) or
+                                      not all(isinstance(entry, dict) for entry in value)):
+                problems.append("%s: %s must be a list of objects" % (who, field))
         if kind.slots:
             problems += check_slot(kind, data, r, who)
         elif "slot" in r:

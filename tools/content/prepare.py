@@ -2,10 +2,11 @@
 """Prepares the game's content folder.
 
 Writes the data archive "qwv2_data_desktop.wad" with the tables the program
-reads so far (the configuration table under "GL/"), the shader programs
-(under "Shaders/") and the sounds ("Sounds/") and music ("Music/"). An
-archive already in the folder that this tool did not write (the real
-content) is left alone.
+reads so far: the configuration table and the six resource tables under
+"GL/", made from the demo content (demo.json) until the game's own rooms
+exist, the shader programs (under "Shaders/") and the sounds ("Sounds/") and
+music ("Music/"). An archive already in the folder that this tool did not
+write (the real content) is left alone.
 """
 import argparse
 import os
@@ -14,21 +15,18 @@ import sys
 if __package__ in (None, ""):
     sys.path.insert(0, os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..")))
 
-from tools.content import config_table, shaders, sounds, wad  # noqa: E402
+from tools.content import content_set, shaders, sounds, wad  # noqa: E402
 
 APPLICATION = "qwv2"
 ARCHIVE = APPLICATION + "_data_desktop.wad"
 MARKER = ".generated-content"
 
-# Table sizes of the generated content: no resources yet, and the script's
-# variable tables at the runtime's minimum.
-CONFIG = {}
+DEMO = os.path.join(os.path.dirname(os.path.abspath(__file__)), "demo.json")
 
 
-def build_entries():
-    return [
-        ("GL/" + APPLICATION + "_config.bin", config_table.build_config(**CONFIG)),
-    ] + shaders.build_entries() + sounds.build_entries()
+def build_entries(description=None):
+    tables = content_set.build_tables(description if description is not None else content_set.load(DEMO))
+    return tables + shaders.build_entries() + sounds.build_entries()
 
 
 def main(argv):

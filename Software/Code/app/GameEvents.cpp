@@ -1,6 +1,7 @@
 #include "Software/Code/app/GameEvents.h"
 
 #include <memory>
+#include <string>
 
 #include "Software/Code/app/GameObjects.h"
 #include "platform/ErrorReport.h"
@@ -12,6 +13,9 @@ GameRegistrationLists::GameRegistrationLists(std::span<const SubsystemTablesFunc
     events_.reserve(subsystems.size());
     filters_.reserve(subsystems.size());
     lists_.reserve(subsystems.size());
+    roomCode_.reserve(subsystems.size());
+    instanceCode_.reserve(subsystems.size());
+    code_.reserve(subsystems.size());
     for (SubsystemTablesFunction function : subsystems) {
         const SubsystemTables tables = function ? function() : SubsystemTables{};
         std::vector<gml::EventRegistration>& events = events_.emplace_back();
@@ -19,6 +23,11 @@ GameRegistrationLists::GameRegistrationLists(std::span<const SubsystemTablesFunc
         std::vector<gml::InputFilterRegistration>& filters = filters_.emplace_back();
         for (const InputFilterEntry& entry : tables.inputFilters) filters.push_back(entry.registration);
         lists_.push_back(gml::RegistrationList{tables.name, events, filters});
+        std::vector<gml::RoomCreationCode>& rooms = roomCode_.emplace_back();
+        for (const RoomCodeEntry& entry : tables.roomCode) rooms.push_back(entry.registration);
+        std::vector<gml::InstanceCreationCode>& instances = instanceCode_.emplace_back();
+        for (const InstanceCodeEntry& entry : tables.instanceCode) instances.push_back(entry.registration);
+        code_.push_back(gml::CreationCodeList{tables.name, rooms, instances});
     }
 }
 
@@ -34,14 +43,18 @@ bool register_game_events(std::span<const SubsystemTablesFunction> subsystems)
     auto lists = std::make_unique<GameRegistrationLists>(subsystems);
     const std::vector<gml::EventTableProblem> problems =
         gml::event_registrations_check(lists->Lists(), kGameObjectCount);
-    if (!problems.empty()) {
+    const std::vector<std::string> codeProblems = gml::creation_code_check(lists->CreationCode());
+    if (!problems.empty() || !codeProblems.empty()) {
         for (const gml::EventTableProblem& problem : problems)
             platform::ReportError("cannot start the game: event registration: %s",
                                   gml::event_table_problem_text(problem, &game_object_name).c_str());
+        for (const std::string& problem : codeProblems)
+            platform::ReportError("cannot start the game: creation code: %s", problem.c_str());
         return false;
     }
     held = std::move(lists);
     gml::event_registrations_set(held->Registrations());
+    gml::creation_code_set(held->CreationCode());
     return true;
 }
 

@@ -1,4 +1,5 @@
-// How a game subsystem registers its event handlers and input filters.
+// How a game subsystem registers its event handlers, input filters and room
+// and instance creation code.
 //
 // Every folder of Software/Code is one subsystem, and every subsystem
 // defines, by this convention, the function that hands out its tables:
@@ -14,6 +15,15 @@
 //     };
 //     }  // namespace
 //     SubsystemTables doors_registrations() { return {"doors", kEvents, {}}; }
+//
+// Creation code goes the same way, rooms named by the catalogue's ids:
+//
+//     constexpr RoomCodeEntry kRoomCode[] = {{rmFirstLevelRoom, rmFirstLevelRoom_Create}};
+//     constexpr InstanceCodeEntry kInstanceCode[] = {{rmFirstLevelRoom, 100123, inst100123_Create}};
+//     SubsystemTables levels_registrations()
+//     {
+//         return {.name = "levels", .roomCode = kRoomCode, .instanceCode = kInstanceCode};
+//     }
 //     }  // namespace qwv2
 //
 // The build writes the list of every subsystem's function
@@ -34,9 +44,11 @@
 #include <span>
 
 #include "catalogue/Objects.h"
+#include "catalogue/Resources.h"
 #include "runekiln/lib/events/EventRegistry.h"
 #include "runekiln/lib/events/EventTypes.h"
 #include "runekiln/lib/input/InputFilter.h"
+#include "runekiln/lib/rooms/CreationCode.h"
 
 namespace qwv2 {
 
@@ -47,6 +59,7 @@ namespace registration_checks {
 void object_id_is_not_in_the_catalogue();
 void event_type_is_above_10();
 void only_collisions_name_an_object_as_subtype();
+void room_id_is_not_in_the_catalogue();
 }  // namespace registration_checks
 
 // An object the catalogue lists.
@@ -83,11 +96,39 @@ struct InputFilterEntry {
     gml::InputFilterRegistration registration;
 };
 
+// A room the catalogue lists.
+struct CatalogueRoom {
+    consteval CatalogueRoom(catalogue::RoomId id) : index(catalogue::ToIndex(id))  // NOLINT: implicit on purpose
+    {
+        if (!catalogue::IsRoomCatalogued(index)) registration_checks::room_id_is_not_in_the_catalogue();
+    }
+    int32_t index;
+};
+
+// A room's creation code, run when the room is entered for the first time.
+struct RoomCodeEntry {
+    consteval RoomCodeEntry(CatalogueRoom room, gml::CreationCodeFunction code) : registration{room.index, code} {}
+
+    gml::RoomCreationCode registration;
+};
+
+// The creation code of one placed instance of a room (by its placed id).
+struct InstanceCodeEntry {
+    consteval InstanceCodeEntry(CatalogueRoom room, int32_t instanceId, gml::CreationCodeFunction code)
+        : registration{room.index, instanceId, code}
+    {
+    }
+
+    gml::InstanceCreationCode registration;
+};
+
 // A subsystem's tables; name is the subsystem's folder, for messages.
 struct SubsystemTables {
     const char* name = "";
     std::span<const EventEntry> events;
     std::span<const InputFilterEntry> inputFilters;
+    std::span<const RoomCodeEntry> roomCode;
+    std::span<const InstanceCodeEntry> instanceCode;
 };
 
 using SubsystemTablesFunction = SubsystemTables (*)();

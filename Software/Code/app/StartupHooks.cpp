@@ -1,5 +1,6 @@
 #include "Software/Code/app/StartupHooks.h"
 
+#include "Software/Code/app/QWV2Application.h"
 #include "Software/Code/app/WindowSettings.h"
 #include "engine/core/TxPointer.h"
 #include "engine/files/TxFileSystem.h"
@@ -31,9 +32,8 @@ void init_application_names()
 int create_game_application()
 {
     init_application_names();
-    // The runtime's application runs the game under the name "qwv2"; the
-    // game's own application class takes its place once it exists.
-    auto* application = new gml::RunekilnApplication(TxString("qwv2"), 1);
+    register_qwv2_game_hooks();
+    auto* application = new QWV2Application();
     g_application.AssignObject(application);
     gml::RunekilnApplication::SetInstance(application);
     g_application->Run();

@@ -1,8 +1,7 @@
 #include "runekiln/lib/app/ConfigTable.h"
 
-#include "engine/files/TxFile.h"
-#include "engine/files/TxStreamByteSource.h"
 #include "platform/ByteCursor.h"
+#include "runekiln/lib/resources/BinaryFileReader.h"
 
 namespace gml {
 
@@ -28,14 +27,14 @@ bool ParseConfigTable(const uint8_t* bytes, size_t size, RuntimeConfig& config)
 
 bool ReadConfig(const TxString& fileName)
 {
-    TxString path = TxString::Concat(TxStringView(kTablePrefix), fileName);
-    TxPointer<TxFile> file = TxFile::Open(path, kTxFileRead, true);
-    if (!file || file->IsFailed() || !file->IsReady()) return false;
-    TxStreamByteSource source(*file);
-    platform::ByteReader in(source);
+    // Read through the binary file reader like every table of the archive.
+    BinaryFileReader file;
+    file.Open(TxString::Concat(TxStringView(kTablePrefix), fileName));
+    if (!file.IsOpen()) return false;
+    platform::ByteReader in(file);
     uint8_t bytes[kConfigTableBytes];
     const bool whole = in.ReadBytes(bytes, sizeof bytes);
-    file->Close();
+    file.Close();
     return whole && ParseConfigTable(bytes, sizeof bytes, runtime_config());
 }
 

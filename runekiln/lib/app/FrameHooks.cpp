@@ -3,12 +3,18 @@
 #include "runekiln/lib/app/FrameHooks.h"
 
 #include "engine/render/TxRenderContext.h"
+#include "runekiln/lib/audio/AudioManager.h"
 #include "runekiln/lib/collision/CollisionManager.h"
 #include "runekiln/lib/graphics/BlackFramePresenter.h"
 #include "runekiln/lib/graphics/RunekilnGraphics.h"
+#include "runekiln/lib/graphics/SurfaceTable.h"
 #include "runekiln/lib/instance/InstanceManager.h"
+#include "runekiln/lib/resources/AtlasManager.h"
+#include "runekiln/lib/resources/RoomManager.h"
 #include "runekiln/lib/sprites/SpriteManager.h"
-#include "runekiln/lib/state/LoadRequest.h"
+#include "runekiln/lib/state/GameStart.h"
+#include "runekiln/lib/state/GameState.h"
+#include "runekiln/lib/variables/RoomGlobals.h"
 
 namespace gml {
 namespace frame_hooks {
@@ -29,9 +35,23 @@ void begin_frame()
     if (SpriteManager* sprites = SpriteManager::Instance()) sprites->ProcessPendingReleases();
 }
 
-bool process_room_change() { return false; }
-void update_backgrounds() {}
-void draw_view(int32_t) {}
+bool process_room_change()
+{
+    RoomManager* rooms = RoomManager::Instance();
+    return rooms && rooms->ProcessRoomChange();
+}
+
+void update_backgrounds()
+{
+    if (RoomManager* rooms = RoomManager::Instance()) rooms->UpdateBackgrounds();
+}
+
+void draw_view(int32_t view)
+{
+    // Recording the room frame belongs to the graphics pipeline.
+    value_set_real(&view_current_global(), view);
+}
+
 void end_frame() { black_frames_present(); }
 
 void finish_frame()
@@ -39,7 +59,12 @@ void finish_frame()
     end_frame();
     black_frames_wait_idle();
 }
-void release_unused_atlas_pages() {}
+
+void release_unused_atlas_pages()
+{
+    if (AtlasManager* atlases = AtlasManager::Instance()) atlases->ReleaseUnusedPages();
+}
+
 void surface_housekeeping() {}
 void start_rendering() {}
 bool window_size(int32_t& width, int32_t& height)
@@ -70,16 +95,19 @@ void audio_update(double) {}
 
 void restart_runtime()
 {
+    RestartGameGlobals();
+    if (RoomManager* rooms = RoomManager::Instance()) rooms->Reset(-1);
     if (InstanceManager* instances = InstanceManager::Instance()) instances->DestroyDeactivated();
-    if (SpriteManager* sprites = SpriteManager::Instance()) sprites->ProcessPendingReleases();
+    if (SpriteManager* sprites = SpriteManager::Instance()) {
+        sprites->ReleaseAllDynamicSprites();
+        sprites->ProcessPendingReleases();
+        sprites->ReleaseLevelAtlasSprites();
+    }
+    if (AudioManager* audio = AudioManager::Instance()) audio->StopAllSounds();
+    if (SurfaceTable* surfaces = SurfaceTable::Instance()) surfaces->ReleaseAllSurfaces();
 }
 
-void load_game_state()
-{
-    // The saved-state loader is not wired yet: the request is dropped so it
-    // is not acted on again every check.
-    value_set_real(&load_request_global(), 0.0);
-}
+void load_game_state() { LoadGameState(); }
 
 }  // namespace frame_hooks
 }  // namespace gml

@@ -39,7 +39,9 @@ void input_events();
 void update_instances(double dt);
 void collision_update(double dt);
 void audio_update(double dt);
-// Restart: the parts of the runtime a restart resets.
+// Restart, after the global table's reset: the restart globals, the rooms
+// (back to the first room), deactivated instances, run-time sprites,
+// sounds and surfaces.
 void restart_runtime();
 // Loads the saved state named by the load-request global.
 void load_game_state();

@@ -2,15 +2,30 @@
 // called here; the others are completed when their subsystem is built.
 #include "runekiln/lib/app/LoaderHooks.h"
 
-#include "runekiln/lib/app/GlobalVariables.h"
-#include "runekiln/lib/app/RuntimeConstants.h"
+#include "engine/system/TxProgram.h"
+#include "runekiln/lib/app/GameHooks.h"
+#include "runekiln/lib/audio/AudioManager.h"
 #include "runekiln/lib/graphics/BlackFramePresenter.h"
+#include "runekiln/lib/graphics/PrimitiveRenderer.h"
 #include "runekiln/lib/graphics/RunekilnGraphics.h"
+#include "runekiln/lib/graphics/SurfaceTable.h"
+#include "runekiln/lib/resources/AtlasManager.h"
+#include "runekiln/lib/resources/ResourceDatabase.h"
+#include "runekiln/lib/state/GameStart.h"
 
 namespace gml {
 namespace loader_hooks {
 
-void mount_patch_archive(const TxPointer<TxMount>&, const TxString&) {}
+namespace {
+
+ResourceDatabase* loaded_database() { return ResourceDatabase::Instance(); }
+
+}  // namespace
+
+void mount_patch_archive(const TxPointer<TxMount>& archive, const TxString& path)
+{
+    if (auto hook = game_hooks().mountPatchArchive) hook(archive, path);
+}
 
 void create_graphics()
 {
@@ -24,7 +39,10 @@ void destroy_graphics()
     RunekilnGraphics::Destroy();
 }
 
-void language_setting_load(int32_t) {}
+void language_setting_load(int32_t mode)
+{
+    if (auto hook = game_hooks().languageSettingLoad) hook(mode);
+}
 
 void create_loading_screen() {}
 void destroy_loading_screen() {}
@@ -33,36 +51,74 @@ void draw_loading_screen() {}
 void create_workshop() {}
 void destroy_workshop() {}
 
-void create_surface_table() {}
-void destroy_surface_table() {}
-void create_atlas_manager() {}
-void destroy_atlas_manager() {}
-void create_primitive_renderer() {}
-void destroy_primitive_renderer() {}
-void create_audio_manager() {}
-void destroy_audio_manager() {}
+void create_surface_table() { SurfaceTable::Create(); }
+void destroy_surface_table() { SurfaceTable::Destroy(); }
+void create_atlas_manager() { AtlasManager::Create(); }
+void destroy_atlas_manager() { AtlasManager::Destroy(); }
+void create_primitive_renderer() { PrimitiveRenderer::Create(); }
+void destroy_primitive_renderer() { PrimitiveRenderer::Destroy(); }
+void create_audio_manager() { AudioManager::Create(); }
+void destroy_audio_manager() { AudioManager::Destroy(); }
 void create_button_images() {}
 void destroy_button_images() {}
 
 void load_button_images(const TxString&) {}
-void read_backgrounds(const TxString&) {}
-void read_rooms(const TxString&) {}
+
+void read_backgrounds(const TxString& fileName)
+{
+    if (loaded_database()) loaded_database()->ReadBackgrounds(fileName);
+}
+
+void read_rooms(const TxString& fileName)
+{
+    if (loaded_database()) loaded_database()->ReadRooms(fileName);
+}
+
 void read_clusters(const TxString&) {}
-void read_sprites(const TxString&) {}
-void read_objects(const TxString&) {}
-void read_fonts(const TxString&) {}
-void read_sounds(const TxString&) {}
+
+void read_sprites(const TxString& fileName)
+{
+    if (loaded_database()) loaded_database()->ReadSprites(fileName);
+}
+
+void read_objects(const TxString& fileName)
+{
+    // The loader's stage builds the event tables over the records next.
+    if (loaded_database()) loaded_database()->ReadObjects(fileName);
+}
+
+void read_fonts(const TxString& fileName)
+{
+    if (loaded_database()) loaded_database()->ReadFonts(fileName);
+}
+
+void read_sounds(const TxString& fileName)
+{
+    if (loaded_database()) loaded_database()->ReadSounds(fileName);
+}
+
 void read_atlases(const TxString&, const TxString&) {}
 void read_collision_tables(const TxString&, const TxString&) {}
 void load_fonts() {}
-void load_sounds() {}
+
+void load_sounds()
+{
+    // Every sound of the table gets its record; playing them belongs to the
+    // audio subsystem.
+    AudioManager* audio = AudioManager::Instance();
+    const ResourceDatabase* data = loaded_database();
+    if (!audio || !data) return;
+    for (int32_t position = 0; position < data->GetSoundRecordCount(); ++position) {
+        TxProgram* program = TxProgram::GetInstance();
+        if (program && program->IsQuitRequested()) return;
+        audio->LoadSoundRecord(data->GetSoundRecordAt(position)->soundIndex);
+    }
+}
 
 void start_game()
 {
-    // The parts of the game start that exist so far: a fresh global table
-    // and the empty working directory.
-    reset_global_variables();
-    value_set_string(&working_directory_global(), TxString());
+    StartGame();
+    if (loaded_database()) loaded_database()->ApplyRoomSizeHook(game_hooks().adjustRoomSizes);
 }
 
 }  // namespace loader_hooks

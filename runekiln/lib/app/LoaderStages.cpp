@@ -22,10 +22,11 @@
 #include "runekiln/lib/handles/HandleRegistry.h"
 #include "runekiln/lib/input/InputManager.h"
 #include "runekiln/lib/instance/InstanceManager.h"
+#include "runekiln/lib/app/RuntimeConfig.h"
 #include "runekiln/lib/resources/ResourceDatabase.h"
-#include "runekiln/lib/rooms/RoomManager.h"
+#include "runekiln/lib/resources/RoomManager.h"
 #include "runekiln/lib/sprites/SpriteManager.h"
-#include "runekiln/lib/state/LoadRequest.h"
+#include "runekiln/lib/state/GameStart.h"
 #include "runekiln/lib/storage/FileHandleTable.h"
 #include "runekiln/lib/text/FontManager.h"
 #include "runekiln/lib/value/GMLValue.h"
@@ -171,7 +172,7 @@ bool LoadButtonImages(RunekilnLoader&)
 template <void (*Read)(const TxString&), const char* Suffix>
 bool ReadTable(RunekilnLoader& loader)
 {
-    Read(TablePath(loader.DataFileName(Suffix)));
+    Read(loader.DataFileName(Suffix));
     return true;
 }
 
@@ -188,7 +189,7 @@ constexpr char kSounds[] = "_sounds.bin";
 // whose registrations do not fit its content does not load.
 bool ReadObjects(RunekilnLoader& loader)
 {
-    loader_hooks::read_objects(TablePath(loader.DataFileName(kObjects)));
+    loader_hooks::read_objects(loader.DataFileName(kObjects));
     const EventTableReport report = event_tables_build_from_resources();
     if (!report.Any()) return true;
     report_event_table_problems(report.problems, event_registrations().objectName);
@@ -241,17 +242,7 @@ bool StartTheGame(RunekilnLoader&)
 
 bool EndTheGame(RunekilnLoader&)
 {
-    if (InstanceManager* instances = InstanceManager::Instance()) {
-        instances->DestroyAll();
-        instances->FlushDestroyQueue();
-    }
-    // Script values that outlive the instances hold nodes of the pools:
-    // they are let go before the pools are.
-    release_global_variables();
-    runtime_globals_release();
-    value_destroy(&load_request_global());
-    value_init_real(&load_request_global(), 0.0);
-    destroy_runtime_pools();
+    EndGame();
     return true;
 }
 
@@ -296,7 +287,7 @@ bool create_managers()
     RoomManager::Create();
     ResourceDatabase::Create();
     loader_hooks::create_atlas_manager();
-    SpriteManager::Create();
+    SpriteManager::Create(runtime_config().SpriteCount());
     InstanceManager::Create();
     InputManager::Create();
     CollisionManager::Create();

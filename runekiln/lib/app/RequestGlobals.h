@@ -12,5 +12,7 @@ GMLValue& end_request_global();
 GMLValue& restart_request_global();
 // Milliseconds since the system started, stored at the end of every step.
 GMLValue& current_time_global();
+// The code of the key the input events deliver last.
+GMLValue& last_key_global();
 
 }  // namespace gml

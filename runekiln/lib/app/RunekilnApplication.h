@@ -17,6 +17,7 @@
 namespace gml {
 
 class RunekilnLoader;
+struct FontRecord;
 
 class RunekilnApplication : public TxProgram {
 public:
@@ -73,6 +74,9 @@ public:
     double Accumulator() const { return accumulator_; }
     int32_t PendingWrites() const { return pendingWrites_; }
     float IndicatorX() const { return indicatorX_; }
+    // The font of the saving indicator's notice (set by the game's start-up).
+    const FontRecord* IndicatorFont() const { return indicatorFont_; }
+    void SetIndicatorFont(const FontRecord* font) { indicatorFont_ = font; }
     float IndicatorY() const { return indicatorY_; }
     // Lets tests shorten the loading screen's minimum time.
     void SetLoadingScreenSeconds(double seconds) { loadingSeconds_ = seconds; }
@@ -98,6 +102,7 @@ private:
     int32_t pendingWrites_ = 0;
     double saveDoneTimer_ = 0.0;
     double cloudNoticeTimer_ = 0.0;
+    const FontRecord* indicatorFont_ = nullptr;
     float indicatorX_ = 96.0f;
     float indicatorY_ = 96.0f;
     int32_t drawOnRoomChange_;

@@ -74,8 +74,9 @@ void runtime_globals_init()
 
 void runtime_globals_release()
 {
+    // Whatever the globals hold goes, also when they got their arrays and
+    // strings from the runtime rather than from runtime_globals_init.
     Globals& globals = TheGlobals();
-    if (!globals.made) return;
     for (GMLValue& value : globals.arrays) value_destroy(&value);
     value_destroy(&globals.workingDirectory);
     value_destroy(&globals.emptyString);

@@ -29,7 +29,8 @@ constexpr int32_t kEmptyArrayGlobalCount = 23;
 // array globals a fresh empty array each and the two string globals the
 // empty string. Runs before the application starts; later calls do nothing.
 void runtime_globals_init();
-// Releases those globals (at process end, while the pools exist).
+// Releases those globals, whatever they hold (at the game's end, while the
+// pools exist).
 void runtime_globals_release();
 
 // The globals themselves (index 0..22 for the arrays).

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/system/TxSingleton.h"
+#include "runekiln/lib/collision/CollisionGrid.h"
 
 namespace gml {
 
@@ -43,11 +44,13 @@ public:
     void Update();
 
     std::vector<CollisionShape*>& DirtyList() { return dirty_; }
+    CollisionGrid& Grid() { return grid_; }
     int32_t ShapeCount() const { return static_cast<int32_t>(shapes_.size()); }
 
 private:
     std::vector<std::unique_ptr<CollisionShape>> shapes_;
     std::vector<CollisionShape*> dirty_;
+    CollisionGrid grid_;
 };
 
 }  // namespace gml

@@ -78,6 +78,18 @@ bool MemoryReader::Read(void* destination, int32_t n)
     return read_field(buffer_, [&](platform::ByteReader& in) { in.ReadBytes(destination, static_cast<size_t>(n)); });
 }
 
+bool MemoryReader::Skip(int32_t n)
+{
+    if (n <= 0) return n == 0;
+    MemoryBuffer* b = buffer_;
+    if (b && b->data && b->position >= 0 && b->position <= b->length && n <= b->length - b->position) {
+        b->position += n;
+        return true;
+    }
+    if (b) b->position = b->length;
+    return false;
+}
+
 bool MemoryReader::ReadU32(uint32_t& value)
 {
     uint32_t read = 0;

@@ -27,6 +27,8 @@ public:
     bool LoadFile(const TxString& name);
 
     bool Read(void* destination, int32_t n);
+    // Moves past n bytes, with the failure rule of Read.
+    bool Skip(int32_t n);
     // Little-endian fields read through Read. When the field is not all
     // there, false is returned and the output keeps its value.
     bool ReadU32(uint32_t& value);

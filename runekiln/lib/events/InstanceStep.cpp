@@ -10,7 +10,7 @@
 #include "runekiln/lib/instance/GMLInstanceCore.h"
 #include "runekiln/lib/paths/Path.h"
 #include "runekiln/lib/resources/ResourceDatabase.h"
-#include "runekiln/lib/rooms/RoomManager.h"
+#include "runekiln/lib/resources/RoomManager.h"
 #include "runekiln/lib/sprites/SpriteSlots.h"
 #include "runekiln/lib/variables/BuiltinVariable.h"
 #include "runekiln/lib/variables/VariableAccess.h"

@@ -38,4 +38,11 @@ void InputManager::SetMouseButtonState(int32_t button, int32_t state)
     if (button >= 0 && button < kButtonCount) buttons_[button] = state;
 }
 
+void InputManager::SetRumble(int32_t pad, float strength)
+{
+    if (pad >= 0 && pad < kPadCount) rumble_[pad] = strength;
+}
+
+float InputManager::Rumble(int32_t pad) const { return pad >= 0 && pad < kPadCount ? rumble_[pad] : 0.0f; }
+
 }  // namespace gml

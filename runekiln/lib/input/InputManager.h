@@ -22,6 +22,7 @@ class InputManager : public TxSingleton<InputManager> {
 public:
     static constexpr int32_t kKeyCount = 256;
     static constexpr int32_t kButtonCount = 3;
+    static constexpr int32_t kPadCount = 4;
 
     bool Init() override { return true; }
     bool Shutdown() override { return true; }
@@ -35,6 +36,11 @@ public:
     MousePoint MousePosition() const { return mouse_; }
     void SetMousePosition(float x, float y) { mouse_ = MousePoint{x, y}; }
 
+    // Rumble strength of a game pad (0 stops it); pads outside 0..3 are
+    // ignored. The pads' motors are driven from it by the input events.
+    void SetRumble(int32_t pad, float strength);
+    float Rumble(int32_t pad) const;
+
     // Fed by the input events each step.
     void SetKeyHeld(int32_t key, int32_t state);
     void SetDeviceKeyState(int32_t key, int32_t state);
@@ -45,6 +51,7 @@ private:
     int32_t deviceKeys_[kKeyCount] = {};
     int32_t buttons_[kButtonCount] = {};
     MousePoint mouse_;
+    float rumble_[kPadCount] = {};
 };
 
 }  // namespace gml

@@ -16,9 +16,9 @@
 #include "runekiln/lib/object/GMLObject.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
 #include "runekiln/lib/resources/ResourceDatabase.h"
+#include "runekiln/lib/resources/ResourceRecords.h"
+#include "runekiln/lib/resources/RoomManager.h"
 #include "runekiln/lib/rooms/ResidentRoom.h"
-#include "runekiln/lib/rooms/RoomManager.h"
-#include "runekiln/lib/rooms/RoomRecord.h"
 #include "runekiln/lib/state/LoadRequest.h"
 #include "runekiln/lib/value/RuntimePools.h"
 #include "runekiln/lib/variables/BuiltinGlobals.h"
@@ -496,7 +496,7 @@ void InstanceManager::RestoreParkedInstances(ResidentRoom* room)
     room->parked.clear();
 }
 
-GMLInstanceCore* InstanceManager::CreatePlacedInstance(int32_t objectIndex, const PlacedInstance* record,
+GMLInstanceCore* InstanceManager::CreatePlacedInstance(int32_t objectIndex, const RoomInstance* record,
                                                        ResidentRoom* room)
 {
     if (!record) return nullptr;
@@ -509,6 +509,17 @@ GMLInstanceCore* InstanceManager::CreatePlacedInstance(int32_t objectIndex, cons
     core->SetDepthValue(object_record(objectIndex).depth);
     core->SetRoom(room);
     return core;
+}
+
+void InstanceManager::Resort(GMLInstanceCore* core)
+{
+    if (!core) return;
+    bool inObject = byObject_.Contains(core);
+    bool inDepth = byDepth_.Contains(core);
+    if (inObject) byObject_.Remove(core, true);
+    if (inDepth) byDepth_.Remove(core, true);
+    if (inObject) byObject_.Insert(core);
+    if (inDepth) byDepth_.Insert(core);
 }
 
 // --- teardown and saved state ----------------------------------------------------------

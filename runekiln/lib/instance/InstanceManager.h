@@ -24,7 +24,7 @@ class GMLInstanceCore;
 class ResidentRoom;
 class MemoryReader;
 class MemoryWriter;
-struct PlacedInstance;
+struct RoomInstance;
 
 class InstanceManager : public TxSingleton<InstanceManager> {
 public:
@@ -88,7 +88,10 @@ public:
     void DestroyRoomInstances(ResidentRoom* room);
     void ParkRoomInstances(ResidentRoom* room);
     void RestoreParkedInstances(ResidentRoom* room);
-    GMLInstanceCore* CreatePlacedInstance(int32_t objectIndex, const PlacedInstance* record, ResidentRoom* room);
+    GMLInstanceCore* CreatePlacedInstance(int32_t objectIndex, const RoomInstance* record, ResidentRoom* room);
+    // Takes the core out of both lists and puts it back in order (after its
+    // creation key changed).
+    void Resort(GMLInstanceCore* core);
 
     // Teardown: every instance, deactivated ones first, freed without events.
     void DestroyAll();

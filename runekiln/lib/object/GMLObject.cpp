@@ -7,7 +7,7 @@
 #include "runekiln/lib/instance/InstanceManager.h"
 #include "runekiln/lib/resources/ResourceDatabase.h"
 #include "runekiln/lib/rooms/ResidentRoom.h"
-#include "runekiln/lib/rooms/RoomManager.h"
+#include "runekiln/lib/resources/RoomManager.h"
 #include "runekiln/lib/value/RuntimePools.h"
 
 namespace gml {

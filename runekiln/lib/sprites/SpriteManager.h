@@ -38,6 +38,40 @@ public:
 
     // True while the dynamic sprite at index has a slot.
     bool DynamicSpriteExists(int32_t index) const;
+    // A database sprite with a record, or a dynamic sprite with a slot.
+    bool SpriteExists(int32_t index) const;
+    // The size a dynamic sprite was made with; false without a slot.
+    bool DynamicSpriteSize(int32_t index, int32_t& width, int32_t& height) const;
+
+    // Schedules a dynamic sprite for release (each at most once).
+    void ScheduleRelease(int32_t index);
+    // Schedules every live dynamic sprite (restarts and room-change
+    // flushes), keeping what was already scheduled.
+    void ReleaseAllDynamicSprites();
+    // Room changes: sprite slots only the manager still holds are let go,
+    // then the scheduled releases are carried out.
+    void ReleaseUnreferenced();
+    // When the level atlas changes: sprites taken from it are let go.
+    void ReleaseLevelAtlasSprites();
+
+    // The entry of the sprite batch being filled (30 words: 16 corner
+    // colour words, position 18-19, rotation 20-21 and 29, texture
+    // rectangle 22-25, size 26-27, depth 28), written by the draw
+    // executors and closed into the batch (it keeps its words until the
+    // next draw writes them).
+    struct BatchEntry {
+        float words[30] = {};
+    };
+    void SetBatchBackgroundRect(int32_t background);
+    void SetBatchPosition(float x, float y);
+    void SetBatchRotation(float degrees);
+    void SetBatchSize(float width, float height);
+    void SetBatchBackgroundPartUV(int32_t background, int32_t left, int32_t top, int32_t width, int32_t height);
+    // Four colours (packed 0xBBGGRR) with an alpha each.
+    void SetBatchCornerColours(const int32_t colours[4], float alpha);
+    void CloseSurfaceEntry();
+    const BatchEntry& CurrentEntry() const { return entry_; }
+    int32_t BatchEntryCount() const { return batchEntries_; }
 
 private:
     struct DynamicSlot {
@@ -51,6 +85,8 @@ private:
     DynamicSlot dynamic_[kDynamicSprites];
     std::map<TxString, int32_t> names_;
     std::vector<int32_t> pending_;
+    BatchEntry entry_;
+    int32_t batchEntries_ = 0;
 };
 
 }  // namespace gml

@@ -3,6 +3,8 @@
 // the font subsystem; with no font loaded every text measures 0.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/TxStringView.h"
 #include "engine/system/TxSingleton.h"
 
@@ -15,6 +17,14 @@ public:
 
     virtual double TextWidth(TxStringView text) const { return 0.0; }
     virtual double TextHeight(TxStringView text) const { return 0.0; }
+
+    // Keeps a font loaded for good (the game's preloaded fonts). Loading the
+    // font belongs to the font subsystem; the pins are counted here.
+    virtual void PinFont(int32_t font) { ++pins_; }
+    int32_t Pins() const { return pins_; }
+
+private:
+    int32_t pins_ = 0;
 };
 
 }  // namespace gml

@@ -118,7 +118,41 @@ bool Deserialise(GMLValue* target, MemoryReader& reader, int depth)
     }
 }
 
+bool Skip(MemoryReader& reader, int depth)
+{
+    uint32_t tag;
+    if (!reader.ReadU32(tag))
+        return false;
+    switch (static_cast<ValueTag>(tag)) {
+    case ValueTag::Real:
+        return reader.Skip(8);
+    case ValueTag::String: {
+        uint32_t length;
+        if (!reader.ReadU32(length))
+            return false;
+        if (length > Remaining(reader))
+            return Damaged(reader);
+        return reader.Skip(static_cast<int32_t>(length));
+    }
+    case ValueTag::Array: {
+        uint32_t count;
+        if (!reader.ReadU32(count))
+            return false;
+        if (depth >= kMaxNesting || count > Remaining(reader) / 4)
+            return Damaged(reader);
+        for (uint32_t i = 0; i < count; ++i)
+            if (!Skip(reader, depth + 1))
+                return false;
+        return true;
+    }
+    default:
+        return true;
+    }
+}
+
 }  // namespace
+
+bool value_skip(MemoryReader& reader) { return Skip(reader, 0); }
 
 bool value_serialise(const GMLValue* value, MemoryWriter& writer) { return Serialise(value, writer); }
 

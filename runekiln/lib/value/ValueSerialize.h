@@ -29,6 +29,9 @@ bool value_serialise(const GMLValue* value, MemoryWriter& writer);
 // tag) leaves the target as it was. False when the form is truncated or
 // damaged; the target then holds what was read so far.
 bool value_deserialise(GMLValue* target, MemoryReader& reader);
+// Reads past one saved value, checking it as value_deserialise does,
+// without making it.
+bool value_skip(MemoryReader& reader);
 
 bool write_int32(MemoryWriter& writer, const int32_t* value);
 bool read_int32(MemoryReader& reader, int32_t* value);

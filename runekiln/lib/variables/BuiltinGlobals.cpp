@@ -3,7 +3,7 @@
 #include "runekiln/lib/graphics/RunekilnGraphics.h"
 #include "runekiln/lib/input/InputManager.h"
 #include "runekiln/lib/rooms/ResidentRoom.h"
-#include "runekiln/lib/rooms/RoomManager.h"
+#include "runekiln/lib/resources/RoomManager.h"
 
 namespace gml {
 

@@ -177,6 +177,61 @@ TEST_F(Program, RunsItsLoopOnBothBackEndsAndEndsCleanlyOnSigterm)
     }
 }
 
+// The content folder as scripts/run prepares it, with the rooms table of the
+// demo content whole, left out or cut to half its bytes.
+void PrepareContentWithRooms(const fs::path& folder, const std::string& rooms)
+{
+    const std::string script =
+        "import sys\n"
+        "sys.path.insert(0, sys.argv[1])\n"
+        "from tools.content import prepare, wad\n"
+        "entries = []\n"
+        "for name, data in prepare.build_entries():\n"
+        "    if name.endswith('_rooms.bin') and sys.argv[3] == 'missing': continue\n"
+        "    if name.endswith('_rooms.bin') and sys.argv[3] == 'truncated': data = data[:len(data) // 2]\n"
+        "    entries.append((name, data))\n"
+        "wad.write_wad(sys.argv[2] + '/' + prepare.ARCHIVE, entries)\n";
+    Options options;
+    options.arguments = {RK_PYTHON, "-c", script, RK_SOURCE_DIR, folder.string(), rooms};
+    ProgramRun tool(options);
+    ASSERT_TRUE(tool.Started());
+    ASSERT_TRUE(tool.WaitForExit()) << tool.Describe();
+    ASSERT_TRUE(tool.ExitedWith(0)) << tool.Describe();
+}
+
+// On the demo content the first tick enters the first room of the play
+// order with its four placed instances; without a readable rooms table the
+// game runs its loop in no room. Either way SIGTERM ends it in order.
+TEST_F(Program, EntersTheFirstDemoRoomOnlyWithItsRoomsTable)
+{
+    REQUIRE_TEST_DISPLAY();
+    struct Case {
+        const char* rooms;
+        const char* report;
+    };
+    const Case cases[] = {
+        {"whole", "room 40 entered 40 instances 4"},
+        {"missing", "entered -1 instances 0"},
+        {"truncated", "entered -1 instances 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rooms);
+        Folder content(std::string("content_") + c.rooms);
+        ASSERT_NO_FATAL_FAILURE(PrepareContentWithRooms(content.Path(), c.rooms));
+        Folder home("home");
+        ProgramRun game(
+            GameOptions(GameArguments("-gl"), home.Path(), content.Path(), testdisplay::Server::Get().Name()));
+        ASSERT_TRUE(game.Started());
+        ASSERT_TRUE(game.WaitForOutput(kLoopLine)) << game.Describe();
+        EXPECT_TRUE(game.WaitForOutput(c.report)) << game.Describe();
+        game.Signal(SIGTERM);
+        ASSERT_TRUE(game.WaitForExit()) << "did not end after SIGTERM\n" << game.Describe();
+        EXPECT_TRUE(game.ExitedWith(0)) << game.Describe();
+        EXPECT_TRUE(OwnLines(game.Err()).empty()) << game.Describe();
+        EXPECT_FALSE(HasSanitizerReport(game.Err())) << game.Describe();
+    }
+}
+
 // The names of the program's threads, as the system lists them.
 std::multiset<std::string> ThreadNames(pid_t pid)
 {

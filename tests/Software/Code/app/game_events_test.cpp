@@ -7,10 +7,13 @@
 
 #include <string>
 
+#include "runekiln/lib/rooms/CreationCode.h"
+
 namespace {
 
 using namespace qwv2;
 using enum catalogue::ObjectId;
+using enum catalogue::RoomId;
 
 void on_alarm(gml::GMLInstance*, gml::GMLInstance*) {}
 void on_other_alarm(gml::GMLInstance*, gml::GMLInstance*) {}
@@ -26,14 +29,32 @@ constexpr EventEntry kRepeatedPlayerEvents[] = {
 };
 constexpr InputFilterEntry kFilters[] = {{objPlayerParent, filter}, {objPlayerParent, filter}};
 
+constexpr RoomCodeEntry kRoomCode[] = {{rmMenuHome, on_alarm}, {rmFirstLevelRoom, on_other_alarm}};
+constexpr InstanceCodeEntry kInstanceCode[] = {{rmFirstLevelRoom, 100123, on_alarm}};
+constexpr RoomCodeEntry kRepeatedRoomCode[] = {{rmFirstLevelRoom, on_alarm}};
+constexpr InstanceCodeEntry kRepeatedInstanceCode[] = {{rmFirstLevelRoom, 100123, on_other_alarm},
+                                                       {rmFirstLevelRoom, 100124, nullptr}};
+
 SubsystemTables player_tables() { return {"player", kPlayerEvents, {}}; }
+SubsystemTables level_code_tables()
+{
+    return {.name = "levels", .roomCode = kRoomCode, .instanceCode = kInstanceCode};
+}
+SubsystemTables repeated_code_tables()
+{
+    return {.name = "more_levels", .roomCode = kRepeatedRoomCode, .instanceCode = kRepeatedInstanceCode};
+}
 SubsystemTables repeating_tables() { return {"repeating", kRepeatedPlayerEvents, {}}; }
 SubsystemTables filter_tables() { return {"input", {}, kFilters}; }
 SubsystemTables empty_tables() { return {"empty", {}, {}}; }
 
 class RegisterGameEvents : public ::testing::Test {
 protected:
-    void TearDown() override { gml::event_registrations_set({}); }
+    void TearDown() override
+    {
+        gml::event_registrations_set({});
+        gml::creation_code_set({});
+    }
 };
 
 TEST_F(RegisterGameEvents, SoundTablesAreHandedOverWithTheGamesObjectFacts)
@@ -82,6 +103,36 @@ TEST_F(RegisterGameEvents, ADuplicateStopsStartUpNamingObjectEventAndBothSubsyst
         EXPECT_NE(said.find(c.said), std::string::npos) << c.what << ": " << said;
         EXPECT_TRUE(gml::event_registrations().lists.empty()) << c.what << ": nothing is handed over";
     }
+}
+
+TEST_F(RegisterGameEvents, CreationCodeReachesTheRoomsItNames)
+{
+    constexpr SubsystemTablesFunction kSubsystems[] = {&player_tables, &level_code_tables};
+    EXPECT_TRUE(register_game_events(kSubsystems));
+    const int32_t menu = catalogue::ToIndex(rmMenuHome);
+    const int32_t level = catalogue::ToIndex(rmFirstLevelRoom);
+    EXPECT_EQ(gml::get_room_creation_code(menu), &on_alarm);
+    EXPECT_EQ(gml::get_room_creation_code(level), &on_other_alarm);
+    EXPECT_EQ(gml::get_instance_creation_code(level, 100123), &on_alarm);
+    EXPECT_EQ(gml::get_instance_creation_code(menu, 100123), nullptr) << "an instance id belongs to its room";
+    EXPECT_EQ(gml::get_room_creation_code(catalogue::ToIndex(rmLevelEditor)), nullptr);
+}
+
+TEST_F(RegisterGameEvents, CreationCodeGivenTwiceOrWithoutAFunctionStopsStartUp)
+{
+    constexpr SubsystemTablesFunction kSubsystems[] = {&level_code_tables, &repeated_code_tables};
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(register_game_events(kSubsystems));
+    const std::string said = testing::internal::GetCapturedStderr();
+    for (const char* line : {
+             "cannot start the game: creation code: room 11: creation code registered twice (by more_levels, "
+             "first by levels)\n",
+             "cannot start the game: creation code: room 11, instance 100123: creation code registered twice (by "
+             "more_levels, first by levels)\n",
+             "cannot start the game: creation code: room 11, instance 100124: creation code without a function (in "
+             "more_levels)\n"})
+        EXPECT_NE(said.find(line), std::string::npos) << line << "\nsaid:\n" << said;
+    EXPECT_EQ(gml::get_room_creation_code(catalogue::ToIndex(rmMenuHome)), nullptr) << "nothing is handed over";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@ namespace {
 
 using namespace qwv2;
 using enum catalogue::ObjectId;
+using enum catalogue::RoomId;
 
 void on_event(gml::GMLInstance*, gml::GMLInstance*) {}
 bool on_input(int32_t, int32_t) { return false; }
@@ -16,6 +17,8 @@ constexpr EventEntry kEvents[] = {
     {objPlayerParent, gml::kEventCollision, objWall, on_event},
 };
 constexpr InputFilterEntry kFilters[] = {{objPlayerParent, on_input}};
+constexpr RoomCodeEntry kRoomCode[] = {{rmMenuHome, on_event}};
+constexpr InstanceCodeEntry kInstanceCode[] = {{rmMenuHome, 100123, on_event}};
 #elif defined(CASE_NUMBER)
 constexpr EventEntry kEvents[] = {{36, gml::kEventAlarm, 0, on_event}};
 #elif defined(CASE_UNCATALOGUED)
@@ -30,6 +33,12 @@ constexpr EventEntry kEvents[] = {{objPlayerParent, gml::kEventAlarm, objWall, o
 constexpr InputFilterEntry kFilters[] = {{36, on_input}};
 #elif defined(CASE_FILTER_UNCATALOGUED)
 constexpr InputFilterEntry kFilters[] = {{catalogue::ObjectId(1), on_input}};
+#elif defined(CASE_ROOM_NUMBER)
+constexpr RoomCodeEntry kRoomCode[] = {{11, on_event}};
+#elif defined(CASE_ROOM_UNCATALOGUED)
+constexpr RoomCodeEntry kRoomCode[] = {{catalogue::RoomId(4), on_event}};
+#elif defined(CASE_INSTANCE_ROOM_UNCATALOGUED)
+constexpr InstanceCodeEntry kInstanceCode[] = {{catalogue::RoomId(4), 100123, on_event}};
 #endif
 
 }  // namespace

@@ -15,7 +15,10 @@ set(cases
   "TYPE|event_type_is_above_10"
   "SUBTYPE_OBJECT|only_collisions_name_an_object_as_subtype"
   "FILTER_NUMBER|InputFilterEntry"
-  "FILTER_UNCATALOGUED|object_id_is_not_in_the_catalogue")
+  "FILTER_UNCATALOGUED|object_id_is_not_in_the_catalogue"
+  "ROOM_NUMBER|RoomCodeEntry"
+  "ROOM_UNCATALOGUED|room_id_is_not_in_the_catalogue"
+  "INSTANCE_ROOM_UNCATALOGUED|room_id_is_not_in_the_catalogue")
 
 set(failures "")
 foreach(entry ${cases})

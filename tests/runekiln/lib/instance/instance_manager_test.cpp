@@ -5,7 +5,7 @@
 #include "runekiln/lib/containers/MemoryReader.h"
 #include "runekiln/lib/containers/MemoryWriter.h"
 #include "runekiln/lib/instance/instance_world.h"
-#include "runekiln/lib/rooms/RoomRecord.h"
+#include "runekiln/lib/resources/ResourceRecords.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ TEST_F(InstanceManagerTest, FindByIdCoversOnlyTheIdTable)
 
 TEST_F(InstanceManagerTest, PlacedInstancesKeepTheirIdAndRefuseAnIdInUse)
 {
-    PlacedInstance record{100005, 0, 3, 40, -7};
+    RoomInstance record{100005, 0, 3, 40, -7};
     GMLInstanceCore* core = Manager().CreatePlacedInstance(3, &record, &room_);
     ASSERT_NE(core, nullptr);
     EXPECT_EQ(core->id, 100005);

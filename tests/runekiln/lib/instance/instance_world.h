@@ -26,7 +26,7 @@
 #include "runekiln/lib/object/InstanceBuiltins.h"
 #include "runekiln/lib/resources/ResourceDatabase.h"
 #include "runekiln/lib/rooms/ResidentRoom.h"
-#include "runekiln/lib/rooms/RoomManager.h"
+#include "runekiln/lib/resources/RoomManager.h"
 #include "runekiln/lib/sprites/SpriteSlots.h"
 #include "runekiln/lib/state/LoadRequest.h"
 #include "runekiln/lib/value/GMLValue.h"

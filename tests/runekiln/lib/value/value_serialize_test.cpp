@@ -158,6 +158,32 @@ TEST_F(ValueSerialize, DamagedLengthsAndDepthsAreRefused)
     }
 }
 
+TEST_F(ValueSerialize, SkippingAgreesWithLoading)
+{
+    Val value;
+    value_set_string(value_element(value.get(), 0), TxString("text"));
+    value_set_real(value_element_2d(value.get(), 1, 1), 2.5);
+    const Bytes full = Save(value.get());
+    Bytes deep;
+    for (int i = 0; i < 100; ++i)
+        deep.insert(deep.end(), {3, 0, 0, 0, 1, 0, 0, 0});
+    std::vector<Bytes> forms = {full, Concat({{1, 0, 0, 0}, kDoubleOne}), {0, 0, 0, 0}, {9, 0, 0, 0},
+                                {2, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0x7F, 'a'}, deep};
+    for (size_t cut = 0; cut < full.size(); ++cut) forms.emplace_back(full.begin(), full.begin() + cut);
+    for (const Bytes& form : forms) {
+        SCOPED_TRACE(form.size());
+        Bytes copy = form;
+        Val target;
+        int32_t loaded = -1;
+        bool loadOk = Load(target.get(), copy, &loaded);
+        Bytes again = form;
+        MemoryBuffer buffer(again.data(), static_cast<int32_t>(again.size()));
+        MemoryReader reader(&buffer);
+        EXPECT_EQ(value_skip(reader), loadOk);
+        if (loadOk) EXPECT_EQ(buffer.position, loaded);
+    }
+}
+
 TEST_F(ValueSerialize, SharedNodesLoadAsSeparateNodes)
 {
     Val s("same"), a, b;

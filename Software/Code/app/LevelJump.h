@@ -1,0 +1,33 @@
+// The level jump: scripts ask the game to jump to another level from
+// anywhere (a level select, a debug shortcut). Two native globals record
+// the request, and the game's step carries it out once the runtime's step
+// is done: the render side is finished, the rooms reset, run-time sprites,
+// surfaces and sounds let go, and the level started with its chapter data
+// and its music.
+#pragma once
+
+#include <cstdint>
+
+#include "catalogue/Globals.h"
+
+// Script globals the jump reads and its natives use.
+// The room to restart in.
+constexpr int32_t kJumpRoomGlobal = qwv2::catalogue::ToIndex(qwv2::catalogue::GlobalSlot::transition_destination);
+// The music track name.
+constexpr int32_t kJumpTrackGlobal = qwv2::catalogue::ToIndex(qwv2::catalogue::GlobalSlot::next_level_track);
+// The level a request names.
+constexpr int32_t kJumpLevelGlobal = qwv2::catalogue::ToIndex(qwv2::catalogue::GlobalSlot::current_level);
+// Non-zero: a pending jump does not count.
+constexpr int32_t kJumpBlockedGlobal = qwv2::catalogue::ToIndex(qwv2::catalogue::GlobalSlot::jump_blocked);
+
+struct LevelJumpState {
+    int32_t pendingLevel = -1;  // -1: no jump pending
+    int32_t jumpFlag = 0;
+};
+
+LevelJumpState& level_jump_state();
+
+// Carries out a pending jump (nothing while the pending level is -1; the
+// flag then stays set). The pending level is left for the scripts to
+// cancel.
+void level_jump_step();

@@ -1,0 +1,14 @@
+// The chapter tables as the level jump uses them: selecting the chapter,
+// scene, music and score-target data of a level. The tables themselves
+// belong to the film intro, credits and chapter tables subsystem.
+#pragma once
+
+#include "runekiln/lib/value/GMLValue.h"
+
+namespace gml {
+class GMLInstance;
+}  // namespace gml
+
+// Runs the chapter table chosen by a script global for the level (mode 0).
+void chapter_info_select(gml::GMLInstance* self, gml::GMLInstance* other, const gml::GMLValue* level,
+                         const gml::GMLValue* mode);

@@ -1,0 +1,75 @@
+#include "Software/Code/progress/ProgressServices.h"
+
+#include "Software/Code/app/LevelJump.h"
+#include "Software/Code/app/QWV2Application.h"
+#include "runekiln/lib/app/GlobalVariables.h"
+#include "runekiln/lib/builtins/BuiltinArgs.h"
+#include "runekiln/lib/variables/VariableAccess.h"
+
+namespace {
+
+gml::GMLValue* script_global(int32_t id)
+{
+    gml::GlobalVariables& globals = gml::global_variables();
+    return gml::global_variable_slot(globals.values, globals.count, id);
+}
+
+}  // namespace
+
+void language_setting_load(int32_t)
+{
+    // The language file is read with the progress subsystem.
+}
+
+void volume_settings_load()
+{
+    // The volume file is read with the progress subsystem.
+}
+
+gml::GMLValue* level_timer_start(gml::GMLValue* result)
+{
+    if (QWV2Application* game = QWV2Application::Game()) game->StartLevelTimer();
+    return gml::value_init_real(result, 0.0);
+}
+
+gml::GMLValue* level_timer_stop(gml::GMLValue* result)
+{
+    if (QWV2Application* game = QWV2Application::Game()) game->StopLevelTimer();
+    return gml::value_init_real(result, 0.0);
+}
+
+gml::GMLValue* level_time_ms(gml::GMLValue* result)
+{
+    QWV2Application* game = QWV2Application::Game();
+    double seconds = game ? game->LevelTime() : 0.0;
+    return gml::value_init_real(result, static_cast<double>(gml::truncate_to_int32(seconds * 1000.0)));
+}
+
+gml::GMLValue* level_jump_request(gml::GMLValue* result)
+{
+    level_jump_state().pendingLevel = gml::arg_int(script_global(kJumpLevelGlobal));
+    return gml::value_init_real(result, 0.0);
+}
+
+gml::GMLValue* level_jump_cancel(gml::GMLValue* result)
+{
+    level_jump_state().pendingLevel = -1;
+    return gml::value_init_real(result, 0.0);
+}
+
+gml::GMLValue* level_jump_arm(gml::GMLValue* result)
+{
+    level_jump_state().jumpFlag = 1;
+    return gml::value_init_real(result, 0.0);
+}
+
+gml::GMLValue* level_jump_pending(gml::GMLValue* result)
+{
+    bool pending = level_jump_state().pendingLevel >= 0 && gml::arg_real(script_global(kJumpBlockedGlobal)) == 0.0;
+    return gml::value_init_real(result, pending ? 1.0 : 0.0);
+}
+
+void music_change_track(gml::GMLInstance*, gml::GMLInstance*, const gml::GMLValue*)
+{
+    // Music is played with the progress subsystem.
+}

@@ -1,0 +1,34 @@
+// What the application and the level jump ask of the progress subsystem:
+// the language and volume settings, the level timer, the level-jump
+// natives and the music track change. Reading the settings files and
+// playing music belong to that subsystem.
+#pragma once
+
+#include <cstdint>
+
+#include "runekiln/lib/value/GMLValue.h"
+
+namespace gml {
+class GMLInstance;
+}  // namespace gml
+
+// Reads the language setting (mode 0 at loading, 1 at the game's start-up).
+void language_setting_load(int32_t mode);
+void volume_settings_load();
+
+// The level timer built-ins over the application's level time.
+gml::GMLValue* level_timer_start(gml::GMLValue* result);
+gml::GMLValue* level_timer_stop(gml::GMLValue* result);
+// The level time in whole milliseconds.
+gml::GMLValue* level_time_ms(gml::GMLValue* result);
+
+// The level-jump natives: the pending level index from script global 142,
+// its cancel, the jump flag, and whether a jump is pending (and script
+// global 1046 is 0).
+gml::GMLValue* level_jump_request(gml::GMLValue* result);
+gml::GMLValue* level_jump_cancel(gml::GMLValue* result);
+gml::GMLValue* level_jump_arm(gml::GMLValue* result);
+gml::GMLValue* level_jump_pending(gml::GMLValue* result);
+
+// Starts the music track named by the value.
+void music_change_track(gml::GMLInstance* self, gml::GMLInstance* other, const gml::GMLValue* track);

@@ -1,0 +1,8 @@
+// The shared scripts subsystem's tables: it registers nothing yet.
+#include "Software/Code/app/Registration.h"
+
+namespace qwv2 {
+
+SubsystemTables shared_scripts_registrations() { return SubsystemTables{"shared_scripts"}; }
+
+}  // namespace qwv2

@@ -1,0 +1,227 @@
+// The game's application in this process on the generated demo content:
+// its loader runs every stage on the content the content tool writes, and
+// its frames enter the first room, change rooms and save and load the game.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "Software/Code/app/GameObjects.h"
+#include "Software/Code/app/QWV2Application.h"
+#include "engine/files/FileTestSupport.h"
+#include "engine/files/TxFileSystem.h"
+#include "runekiln/lib/app/GlobalVariables.h"
+#include "runekiln/lib/app/RuntimeConstants.h"
+#include "runekiln/lib/builtins/GameBuiltins.h"
+#include "runekiln/lib/events/EventRegistry.h"
+#include "runekiln/lib/instance/GMLInstance.h"
+#include "runekiln/lib/instance/GMLInstanceCore.h"
+#include "runekiln/lib/instance/InstanceManager.h"
+#include "runekiln/lib/resources/RoomManager.h"
+#include "runekiln/lib/rooms/CreationCode.h"
+#include "runekiln/lib/rooms/ResidentRoom.h"
+#include "runekiln/lib/state/GameState.h"
+#include "runekiln/lib/value/RuntimePools.h"
+#include "runekiln/lib/variables/BuiltinGlobals.h"
+
+namespace {
+
+std::vector<std::string>& journal()
+{
+    static std::vector<std::string> entries;
+    return entries;
+}
+
+void note(const char* what, gml::GMLInstance* self) { journal().push_back(std::string(what) + " " + std::to_string(self->id)); }
+
+void on_create(gml::GMLInstance* self, gml::GMLInstance*) { note("create", self); }
+void on_game_start(gml::GMLInstance* self, gml::GMLInstance*) { note("game start", self); }
+void on_room_start(gml::GMLInstance* self, gml::GMLInstance*) { note("room start", self); }
+void on_code(gml::GMLInstance* self, gml::GMLInstance*) { note("code", self); }
+void on_room_code(gml::GMLInstance*, gml::GMLInstance*) { journal().push_back("room code 40"); }
+
+// The demo's objects 610 (parent), 611 (its child), 612 and 613.
+const gml::EventRegistration kDemoEvents[] = {
+    {610, 0, 0, on_create},     {612, 0, 0, on_create},     {613, 0, 0, on_create},
+    {610, 7, 2, on_game_start}, {612, 7, 2, on_game_start}, {613, 7, 2, on_game_start},
+    {610, 7, 4, on_room_start}, {612, 7, 4, on_room_start}, {613, 7, 4, on_room_start},
+};
+const gml::RegistrationList kDemoEventLists[] = {{"demo", kDemoEvents, {}}};
+constexpr gml::RoomCreationCode kDemoRoomCode[] = {{40, on_room_code}};
+constexpr gml::InstanceCreationCode kDemoInstanceCode[] = {{40, 100003, on_code}, {40, 100001, on_code}};
+const gml::CreationCodeList kDemoCode[] = {{"demo", kDemoRoomCode, kDemoInstanceCode}};
+
+std::string quoted(const std::string& text) { return "'" + text + "'"; }
+
+bool run(const std::string& command) { return std::system(command.c_str()) == 0; }
+
+enum class RoomsTable { Whole, Missing, Truncated };
+
+// The demo content as the program finds it: the data archive in the content
+// folder and in the working folder.
+void write_content(const filetest::TempFolder& folder, RoomsTable rooms)
+{
+    const std::string tool = std::string(RK_SOURCE_DIR) + "/tools/content/";
+    const std::string tables = folder / "tables";
+    ASSERT_TRUE(run(quoted(RK_PYTHON) + " " + quoted(tool + "content_set.py") + " build --json " +
+                    quoted(tool + "demo.json") + " --out " + quoted(tables)));
+    const std::string roomsFile = tables + "/GL/qwv2_rooms.bin";
+    if (rooms == RoomsTable::Missing) std::remove(roomsFile.c_str());
+    if (rooms == RoomsTable::Truncated) {
+        std::string bytes = filetest::ReadFile(roomsFile).value_or("");
+        filetest::WriteFile(roomsFile, bytes.substr(0, bytes.size() / 2));
+    }
+    filetest::MakeDirectory(folder / "Content");
+    for (const std::string& archive : {folder / "Content/qwv2_data_desktop.wad", folder / "qwv2_data_desktop.wad"})
+        ASSERT_TRUE(run(quoted(RK_PYTHON) + " " + quoted(tool + "wad.py") + " wad --out " + quoted(archive) +
+                        " --dir " + quoted(tables)));
+}
+
+class DemoContent : public ::testing::TestWithParam<RoomsTable> {
+protected:
+    void SetUp() override
+    {
+        for (int kind = 0; kind < kTxMountKindCount; ++kind) roots_[kind] = TxFileSystem::GetRootPath(kind);
+        for (int kind = 0; kind < kTxMountKindCount; ++kind) TxFileSystem::SetRootPath(kind, TxString(""), true);
+        write_content(folder_, GetParam());
+        here_ = std::make_unique<filetest::WorkingDirectory>(folder_.Path());
+        journal().clear();
+        // The demo's objects and rooms are not the game's: their handlers and
+        // creation code are handed to the runtime the way the game's are.
+        gml::event_registrations_set({qwv2::kGameObjectCount, {}, kDemoEventLists, nullptr});
+        gml::creation_code_set(kDemoCode);
+        register_qwv2_game_hooks();
+        app_ = std::make_unique<QWV2Application>();
+        gml::RunekilnApplication::SetInstance(app_.get());
+        app_->SetLoadingScreenSeconds(0.0);
+    }
+
+    void TearDown() override
+    {
+        if (app_) {
+            app_->Shutdown();
+            gml::RunekilnApplication::SetInstance(nullptr);
+            app_.reset();
+        }
+        here_.reset();
+        gml::event_registrations_set({});
+        gml::creation_code_set({});
+        for (int kind = 0; kind < kTxMountKindCount; ++kind) TxFileSystem::SetRootPath(kind, roots_[kind], true);
+        // The game's end freed the value pools: values made over them are
+        // forgotten before the pools come back for the tests after this one.
+        gml::GlobalVariables& globals = gml::global_variables();
+        delete[] globals.values;
+        globals.values = nullptr;
+        globals.count = 0;
+        for (int32_t i = 0; i < gml::kEmptyArrayGlobalCount; ++i) gml::value_clear(&gml::empty_array_global(i));
+        gml::value_clear(&gml::working_directory_global());
+        gml::value_clear(&gml::empty_string_global());
+        gml::create_runtime_pools();
+        gml::create_slot_table_pool();
+    }
+
+    static std::vector<int32_t> Live()
+    {
+        std::vector<int32_t> ids;
+        for (gml::GMLInstanceCore* c = gml::InstanceManager::Instance()->ByObject().Head(); c; c = c->nextByObject)
+            if (c->IsLive()) ids.push_back(c->id);
+        return ids;
+    }
+    static int32_t Current()
+    {
+        gml::ResidentRoom* room = gml::RoomManager::Instance()->CurrentRoom();
+        return room ? room->roomIndex : -1;
+    }
+    static void GoTo(int32_t room)
+    {
+        gml::GMLValue value;
+        gml::value_init_real(&value, room);
+        gml::room_set(&value);
+    }
+    static gml::GMLValue* Mark(int32_t id)
+    {
+        gml::GMLInstanceCore* core = gml::InstanceManager::Instance()->FindById(id);
+        return core && core->instance ? core->instance->UserSlot(48) : nullptr;
+    }
+
+    filetest::TempFolder folder_;
+    std::unique_ptr<filetest::WorkingDirectory> here_;
+    std::unique_ptr<QWV2Application> app_;
+    TxString roots_[kTxMountKindCount];
+};
+
+TEST_P(DemoContent, TheFirstRoomIsEnteredOnlyWithItsRoomsTable)
+{
+    ASSERT_EQ(app_->Init(), 1) << "every loader stage ran";
+    app_->Frame();
+    app_->Step();
+    if (GetParam() != RoomsTable::Whole) {
+        EXPECT_EQ(Current(), -1) << "no rooms table, no room";
+        EXPECT_TRUE(Live().empty());
+        return;
+    }
+    EXPECT_EQ(Current(), 40);
+    EXPECT_EQ(gml::room_global(), 40);
+    EXPECT_EQ(Live(), (std::vector<int32_t>{100001, 100002, 100003, 100004}));
+    EXPECT_EQ(journal(), (std::vector<std::string>{
+                             "code 100001", "code 100003", "create 100001", "create 100002", "create 100003",
+                             "create 100004", "game start 100001", "game start 100002", "game start 100003",
+                             "game start 100004", "room code 40", "room start 100001", "room start 100002",
+                             "room start 100003", "room start 100004"}))
+        << "the child objects take their parent's handlers";
+
+    // The persistent room keeps its instances across a change and back.
+    GoTo(41);
+    app_->Frame();
+    ASSERT_EQ(Current(), 41);
+    ASSERT_NE(Mark(100010), nullptr);
+    gml::value_set_real(Mark(100010), 6.0);
+    GoTo(40);
+    app_->Frame();
+    EXPECT_EQ(Mark(100010), nullptr);
+    GoTo(41);
+    app_->Frame();
+    ASSERT_EQ(Live(), (std::vector<int32_t>{100010, 100011}));
+    EXPECT_EQ(gml::value_number(Mark(100010)), 6.0);
+
+    // A save, then a load, brings them back again.
+    gml::GMLValue name, result;
+    gml::value_make_string(&name, TxString("tempsave"));
+    gml::game_save(&result, &name);
+    gml::value_set_real(Mark(100010), 1.0);
+    GoTo(42);
+    app_->Frame();
+    ASSERT_EQ(Current(), 42);
+    gml::game_load(&result, &name);
+    gml::value_release(&name);
+    app_->Frame();
+    EXPECT_EQ(Current(), 41);
+    EXPECT_EQ(Live(), (std::vector<int32_t>{100010, 100011}));
+    EXPECT_EQ(gml::value_number(Mark(100010)), 6.0);
+
+    // A restart goes back to the first room and starts the game again.
+    gml::GMLValue restarted;
+    gml::game_restart(&restarted);
+    journal().clear();
+    app_->Frame();  // the request is acted on
+    app_->Frame();  // the first room is entered
+    EXPECT_EQ(Current(), 40);
+    EXPECT_EQ(Live(), (std::vector<int32_t>{100001, 100002, 100003, 100004}));
+    EXPECT_NE(std::find(journal().begin(), journal().end(), "game start 100004"), journal().end());
+    GoTo(41);
+    app_->Frame();
+    EXPECT_EQ(gml::value_tag(Mark(100010)), gml::ValueTag::Undefined) << "the kept room was freed by the restart";
+}
+
+INSTANTIATE_TEST_SUITE_P(RoomsTables, DemoContent,
+                         ::testing::Values(RoomsTable::Whole, RoomsTable::Missing, RoomsTable::Truncated),
+                         [](const auto& info) {
+                             return std::string(info.param == RoomsTable::Whole     ? "Whole"
+                                                : info.param == RoomsTable::Missing ? "Missing"
+                                                                                    : "Truncated");
+                         });
+
+}  // namespace

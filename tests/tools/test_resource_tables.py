@@ -1,0 +1,190 @@
+import contextlib
+import io
+import os
+import struct
+import tempfile
+import unittest
+
+from tools.content import catalogue_tool, config_table, content_set, prepare, resource_tables
+from tools.content.resource_tables import TableError
+
+
+def index_table(*positions):
+    return struct.pack("<i%di" % len(positions), len(positions), *positions)
+
+
+class TableLayoutTest(unittest.TestCase):
+    def test_objects_are_index_table_records_and_names(self):
+        data = resource_tables.build_objects(
+            [{"index": 2, "name": "objB", "sprite": 7, "depth": -3, "parent": 0, "collision": 1},
+             {"index": 0, "name": "objA"}], count=5)
+        expected = index_table(1, -1, 0)
+        expected += struct.pack("<i", 2)
+        expected += struct.pack("<11i", 2, 7, -3, 0, -1, 0, 1, 0, 1, 0, 0)
+        expected += struct.pack("<11i", 0, -1, 0, -1, -1, 0, 1, 0, 0, 0, 5)
+        expected += struct.pack("<i", 10) + b"objB\0objA\0"
+        self.assertEqual(data, expected)
+
+    def test_sprites_fill_their_bounding_box_from_the_size(self):
+        data = resource_tables.build_sprites([{"index": 0, "name": "s", "width": 20, "height": 10, "frames": 3}], 1)
+        record = struct.unpack_from("<16i", data, 12)
+        self.assertEqual(record, (0, 20, 10, 0, 0, 0, 19, 0, 9, 3, 0, 0, 0, 0, 0, 0))
+
+    def test_fonts_carry_a_second_blob(self):
+        data = resource_tables.build_fonts([{"index": 1, "name": "f", "data": "xy"}], 2)
+        self.assertEqual(data[-13:], struct.pack("<i", 2) + b"f\0" + struct.pack("<i", 3) + b"xy\0")
+
+    def test_room_layout(self):
+        room = {"index": 1, "name": "r", "width": 300, "height": 200, "speed": 30, "persistent": 1,
+                "views_enabled": 1, "background_colour": 0x123456, "show_background_colour": 1, "order": 0,
+                "views": [{"visible": 1, "w_view": 64, "h_view": 48}],
+                "tiles": [{"x": 1, "y": 2, "background": 3, "left": 4, "top": 5, "width": 6, "height": 7,
+                           "depth": -8}],
+                "instances": [{"id": 100001, "object": 9, "x": -10, "y": 11}],
+                "backgrounds": [{"background": 2, "tile_h": 1}]}
+        data = resource_tables.build_rooms([room], 3)
+        expected = index_table(-1, 0) + struct.pack("<ii", 1, 1) + struct.pack("<i", 1)
+        header = struct.pack("<6h", 1, 300, 200, 30, 1, 1) + struct.pack("<Ii", 0x123456, 1)
+        header += struct.pack("<14h", 1, 0, 0, 64, 48, 0, 0, 0, 0, 0, 0, 0, 0, 0) + bytes(28 * 7)
+        header += struct.pack("<i", 1)
+        self.assertEqual(len(header), 248)
+        expected += header + struct.pack("<8h", 1, 2, 3, 4, 5, 6, 7, -8)
+        expected += struct.pack("<i", 1) + struct.pack("<ihhhh", 100001, 0, 9, -10, 11)
+        expected += struct.pack("<i", 1) + struct.pack("<10h", 1, 0, 2, 0, 0, 1, 0, 0, 0, 0)
+        expected += struct.pack("<i", 0) + struct.pack("<i", 2) + b"r\0"
+        self.assertEqual(data, expected)
+
+    def test_room_order_follows_the_play_order_numbers(self):
+        rooms = [{"index": 5, "order": 2}, {"index": 3, "order": 0}, {"index": 4}]
+        self.assertEqual(resource_tables.room_order(rooms), [3, 5])
+
+
+class LimitTest(unittest.TestCase):
+    def test_broken_limits_are_rejected(self):
+        room = lambda **extra: dict({"index": 0}, **extra)  # noqa: E731
+        cases = [
+            ("index at the count", lambda: resource_tables.build_objects([{"index": 4}], 4)),
+            ("negative index", lambda: resource_tables.build_sprites([{"index": -1}], 4)),
+            ("index twice", lambda: resource_tables.build_sounds([{"index": 1}, {"index": 1}], 4)),
+            ("nine backgrounds", lambda: resource_tables.build_rooms([room(backgrounds=[{}] * 9)], 1)),
+            ("1025 instances", lambda: resource_tables.build_rooms(
+                [room(instances=[{"id": 100000 + i, "object": 0} for i in range(1025)])], 1)),
+            ("instance id twice", lambda: resource_tables.build_rooms(
+                [room(instances=[{"id": 7, "object": 0}, {"id": 7, "object": 1}])], 1)),
+            ("room width beyond 16 bits", lambda: resource_tables.build_rooms([room(width=40000)], 1)),
+            ("tile x beyond 16 bits", lambda: resource_tables.build_rooms([room(tiles=[{"x": -40000}])], 1)),
+            ("order names a missing room", lambda: resource_tables.build_rooms([room()], 2, order=[1])),
+            ("order numbers shared", lambda: resource_tables.build_rooms(
+                [room(order=0), {"index": 1, "order": 0}], 2)),
+            ("a value that is not a whole number", lambda: resource_tables.build_backgrounds(
+                [{"index": 0, "width": 1.5}], 1)),
+            ("a name with a NUL", lambda: resource_tables.build_fonts([{"index": 0, "name": "a\0b"}], 1)),
+        ]
+        for name, build in cases:
+            with self.subTest(name), self.assertRaises(TableError):
+                build()
+
+    def test_the_limits_themselves_pass(self):
+        rooms = [{"index": 0, "backgrounds": [{}] * 8,
+                  "instances": [{"id": 100000 + i, "object": 0} for i in range(1024)]}]
+        resource_tables.build_rooms(rooms, 1)
+
+
+class ContentSetTest(unittest.TestCase):
+    def test_demo_builds_with_the_full_counts(self):
+        entries = dict(content_set.build_tables(content_set.load(prepare.DEMO)))
+        counts = config_table.parse_config(entries["GL/qwv2_config.bin"])
+        self.assertEqual([counts[i] for i in (1, 6, 8, 10, 13, 16)], [69, 94, 2334, 387, 157, 4079])
+        self.assertEqual(sorted(entries), sorted("GL/qwv2_%s.bin" % k for k in (
+            "config", "backgrounds", "fonts", "objects", "rooms", "sounds", "sprites")))
+        lines = resource_tables.dump("rooms", entries["GL/qwv2_rooms.bin"])
+        self.assertIn("order: 40 41 42", lines)
+        self.assertTrue(any(line.startswith("room 41 rmDemoPersistent") and "persistent 1" in line for line in lines))
+
+    def test_demo_is_what_the_program_is_given(self):
+        description = content_set.load(prepare.DEMO)
+        first = description["rooms"][0]
+        self.assertEqual(first["order"], 0)
+        self.assertEqual(first["views_enabled"], 1)
+        self.assertTrue(first["tiles"] and first["backgrounds"] and first["show_background_colour"])
+        parents = {o["index"]: o.get("parent", -1) for o in description["objects"]}
+        placed = {i["object"] for i in first["instances"]}
+        self.assertTrue(any(parents[o] in placed for o in placed), "a child placed beside its parent")
+        self.assertEqual(sum(1 for r in description["rooms"] if r.get("persistent")), 1)
+        self.assertEqual([len(description[k]) for k in ("objects", "sprites", "backgrounds", "fonts", "sounds")],
+                         [4, 5, 2, 1, 1])
+
+    def test_dump_of_every_table(self):
+        entries = dict(content_set.build_tables(content_set.load(prepare.DEMO)))
+        for kind in resource_tables.KINDS:
+            with self.subTest(kind):
+                lines = resource_tables.dump(kind, entries["GL/qwv2_%s.bin" % kind])
+                self.assertGreater(len(lines), 1)
+        self.assertIn("sprite 560 sprDemoParent: 32x32 origin 16,16 frames 2",
+                      resource_tables.dump("sprites", entries["GL/qwv2_sprites.bin"]))
+
+    def test_command_line_builds_and_dumps(self):
+        with tempfile.TemporaryDirectory() as folder:
+            self.assertEqual(content_set.main(["build", "--json", prepare.DEMO, "--out", folder]), 0)
+            path = os.path.join(folder, "GL", "qwv2_rooms.bin")
+            printed = io.StringIO()
+            with contextlib.redirect_stdout(printed):
+                self.assertEqual(content_set.main(["dump", "rooms", path]), 0)
+            self.assertIn("order: 40 41 42", printed.getvalue())
+            broken = os.path.join(folder, "broken.json")
+            with open(broken, "w", encoding="utf-8") as f:
+                f.write('{"rooms": [{"index": 400}]}')
+            with contextlib.redirect_stderr(io.StringIO()):
+                self.assertEqual(content_set.main(["build", "--json", broken, "--out", folder]), 1)
+
+    def test_dump_of_a_short_file_says_so(self):
+        data = resource_tables.build_rooms([{"index": 0, "order": 0}], 1)
+        for cut in (3, 20, len(data) - 1):
+            with self.subTest(cut=cut), self.assertRaises(TableError):
+                resource_tables.dump("rooms", data[:cut])
+
+    def test_prepare_writes_an_archive_with_the_tables(self):
+        with tempfile.TemporaryDirectory() as folder:
+            self.assertEqual(prepare.main(["--out", folder]), 0)
+            with open(os.path.join(folder, prepare.ARCHIVE), "rb") as f:
+                data = f.read()
+        rooms = dict(content_set.build_tables(content_set.load(prepare.DEMO)))["GL/qwv2_rooms.bin"]
+        self.assertIn(b"GL/qwv2_rooms.bin", data)
+        self.assertIn(rooms, data)
+        self.assertIn(resource_tables.build_rooms(content_set.load(prepare.DEMO)["rooms"], 387)[-40:], data)
+
+    def test_the_catalogue_s_records_are_in_the_tables(self):
+        entries = dict(content_set.build_tables(content_set.load(prepare.DEMO)))
+        objects = resource_tables.dump("objects", entries["GL/qwv2_objects.bin"])
+        self.assertTrue(any(line.startswith("object 324 objPlayerGunner:") and "parent 36" in line
+                            for line in objects), "a catalogued object with its parent")
+        self.assertTrue(any(line.startswith("object 610 objDemoParent:") for line in objects))
+        rooms = resource_tables.dump("rooms", entries["GL/qwv2_rooms.bin"])
+        self.assertTrue(any(line.startswith("room 0 rmMenuHome:") for line in rooms))
+        self.assertIn("order: 40 41 42", rooms)
+
+    def test_a_description_may_not_take_a_catalogued_index(self):
+        catalogue = catalogue_tool.load()
+        for kind in resource_tables.KINDS:
+            taken = catalogue[kind]["records"][0]["index"]
+            with self.subTest(kind), self.assertRaises(TableError) as raised:
+                content_set.build_tables({kind: [{"index": taken, "name": "stranger"}]}, catalogue)
+            self.assertIn("index %d" % taken, str(raised.exception))
+
+    def test_room_fields_of_the_catalogue_reach_the_rooms_table(self):
+        catalogue = catalogue_tool.load()
+        room = catalogue["rooms"]["records"][0]
+        room.update({"order": 0, "speed": 30, "persistent": True, "views_enabled": True,
+                     "views": [{"visible": 1, "w_view": 320, "h_view": 180}],
+                     "backgrounds": [{"background": catalogue["backgrounds"]["records"][0]["index"]}],
+                     "instances": [{"id": 100500, "object": catalogue["objects"]["records"][0]["index"], "x": 5}]})
+        rooms = resource_tables.dump("rooms", dict(content_set.build_tables({}, catalogue))["GL/qwv2_rooms.bin"])
+        self.assertIn("order: %d" % room["index"], rooms)
+        line = next(line for line in rooms if line.startswith("room %d " % room["index"]))
+        self.assertIn("speed 30 persistent 1 views 1", line)
+        self.assertIn("backgrounds 1", line)
+        self.assertIn("100500", line)
+
+
+if __name__ == "__main__":
+    unittest.main()
