@@ -1,7 +1,6 @@
 #include "platform/window/DisplayConnection.h"
 
 #include "platform/ErrorReport.h"
-#include "platform/window/CloseRequest.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_syswm.h>
@@ -51,7 +50,9 @@ int OnIoError(Display* display)
     static const auto displayString = Find<DisplayStringFunction>(RTLD_DEFAULT, "XDisplayString");
     const char* name = display != nullptr && displayString != nullptr ? displayString(display) : nullptr;
     ReportError("lost the connection to the display \"%s\"", name != nullptr ? name : "");
-    RequestWindowClose();
+    // Only noted here: the pump asks for the window's close when it sees the
+    // loss (WaitForEvent). Posting from this handler would make SDL wake the
+    // pump with a request on the dead connection, inside Xlib's error path.
     return 0;
 }
 

@@ -2,9 +2,9 @@
 // away (killed, or its session ends), Xlib calls its I/O error handler and
 // then, by default, exit(), which would end the process under its running
 // threads, with nothing saved. Here every connection the process opens gets
-// an exit handler that returns instead: the loss is noted, said once on
-// standard error and turned into a close of the window, so that the program
-// shuts down in order.
+// an exit handler that returns instead: the loss is noted and said once on
+// standard error, and the message pump turns it into a close of the window,
+// so that the program shuts down in order.
 //
 // A dead connection must not be used again, from any thread: Xlib cannot
 // queue a request on it (the request functions hand back no buffer, and the

@@ -174,7 +174,10 @@ int GetMessage(WindowMessage& out)
             continue;
         }
         SDL_Event event;
-        if (!WaitForEvent(event)) return -1;
+        if (!WaitForEvent(event)) {
+            if (!IsVideoStarted()) return -1;
+            continue;
+        }
         WindowMessage quit;
         if (Translate(event, quit)) {
             out = quit;

@@ -1,9 +1,11 @@
 #include "platform/window/Video.h"
 
+#include "platform/window/CloseRequest.h"
 #include "platform/window/DisplayConnection.h"
 
 #include <SDL2/SDL.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -21,6 +23,12 @@ std::string g_startError;
 
 // How often the pump looks at the event queue over a lost display.
 constexpr uint32_t kLostDisplayPollMs = 10;
+// The longest the pump waits in SDL at a time: a loss another thread noticed
+// is seen by the pump at the latest this much later (SDL's own wait would
+// go on forever over a connection that is already marked dead).
+constexpr int kWaitSliceMs = 100;
+// The close a lost display asks for was requested.
+std::atomic<bool> g_lossCloseRequested{false};
 
 // SDL's drivers that show nothing: when no display server answers, SDL
 // falls back to them and the program would run without a window.
@@ -112,12 +120,19 @@ bool PostQuitEvent()
 
 bool WaitForEvent(SDL_Event& event)
 {
-    while (IsDisplayLost()) {
-        const int taken = SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
-        if (taken != 0) return taken > 0;
-        SDL_Delay(kLostDisplayPollMs);
+    for (;;) {
+        if (IsDisplayLost()) {
+            // The close the loss asks for is requested here, on the pump's
+            // thread: the thread that met the loss cannot post it (SDL would
+            // wake the pump through the dead connection).
+            if (!g_lossCloseRequested.exchange(true)) RequestWindowClose();
+            if (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) return true;
+            SDL_Delay(kLostDisplayPollMs);
+            return false;
+        }
+        if (SDL_WaitEventTimeout(&event, kWaitSliceMs) != 0) return true;
+        if (!IsVideoStarted()) return false;
     }
-    return SDL_WaitEvent(&event) != 0;
 }
 
 bool GetDesktopSize(int32_t& width, int32_t& height)

@@ -29,10 +29,13 @@ void ReleaseThreadVideoState();
 // Any thread: queues SDL's quit event while the video system is started
 // (never racing its shutdown); false otherwise.
 bool PostQuitEvent();
-// The message pump's wait for the next SDL event (SDL_WaitEvent). Over a lost
-// display SDL's wait would go on using the dead connection: only the events
-// already queued (those the program posts itself) are taken then, the queue
-// being looked at again every few milliseconds. False when SDL fails.
+// The message pump's wait for the next SDL event (SDL's wait, in slices, so
+// that a loss of the display noticed on another thread is seen). Over a lost
+// display SDL's wait would go on using the dead connection: the first call
+// after the loss requests the window's close (RequestWindowClose), and only
+// the events already queued (those the program posts itself) are taken,
+// after a pause of a few milliseconds when there is none. False when no
+// event was taken: the caller looks at its close requests and goes on.
 bool WaitForEvent(SDL_Event& event);
 
 // The size of the desktop of display 0; false (sizes untouched) when the

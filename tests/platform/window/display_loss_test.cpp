@@ -98,11 +98,13 @@ enum Outcome { kFine = 0, kNoWindow = 2, kNotLost = 3, kDrewAfterLoss = 4 };
         mayGoOn.Raise();
         drawing.join();
     }
-    // The pump: SDL's wait notices the loss (or has it from the drawing
-    // thread), and its next pump goes through the dead connection.
+    // The pump: its wait notices the loss (or has it from the drawing
+    // thread), SDL's next pump goes through the dead connection, and the
+    // pump's next wait asks for the window's close.
     SDL_Event event;
-    while (!platform::IsDisplayLost()) SDL_WaitEvent(&event);
+    while (!platform::IsDisplayLost()) platform::WaitForEvent(event);
     SDL_PumpEvents();
+    platform::WaitForEvent(event);
     if (first != FirstToNotice::kDrawingThread) {
         mayGoOn.Raise();
         drawing.join();
