@@ -4,7 +4,7 @@
 
 #include "runekiln/lib/app/GlobalVariables.h"
 #include "runekiln/lib/app/RuntimeConstants.h"
-#include "runekiln/lib/graphics/BlackFramePresenter.h"
+#include "runekiln/lib/graphics/PrimitiveRenderer.h"
 #include "runekiln/lib/graphics/RunekilnGraphics.h"
 
 namespace gml {
@@ -12,17 +12,9 @@ namespace loader_hooks {
 
 void mount_patch_archive(const TxPointer<TxMount>&, const TxString&) {}
 
-void create_graphics()
-{
-    RunekilnGraphics::Create();
-    black_frames_start();
-}
+void create_graphics() { RunekilnGraphics::CreateInstance(); }
 
-void destroy_graphics()
-{
-    black_frames_stop();
-    RunekilnGraphics::Destroy();
-}
+void destroy_graphics() { RunekilnGraphics::DestroyInstance(); }
 
 void language_setting_load(int32_t) {}
 
@@ -37,8 +29,8 @@ void create_surface_table() {}
 void destroy_surface_table() {}
 void create_atlas_manager() {}
 void destroy_atlas_manager() {}
-void create_primitive_renderer() {}
-void destroy_primitive_renderer() {}
+void create_primitive_renderer() { PrimitiveRenderer::Create(); }
+void destroy_primitive_renderer() { PrimitiveRenderer::Destroy(); }
 void create_audio_manager() {}
 void destroy_audio_manager() {}
 void create_button_images() {}

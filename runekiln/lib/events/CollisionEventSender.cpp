@@ -2,6 +2,7 @@
 // failing that for its nearest ancestor that has one, runs with the other
 // instance as other.
 #include "runekiln/lib/events/EventLookup.h"
+#include "runekiln/lib/events/HandlerScope.h"
 #include "runekiln/lib/instance/GMLInstanceCore.h"
 #include "runekiln/lib/resources/ResourceDatabase.h"
 
@@ -16,7 +17,7 @@ void GMLInstanceCore::SendCollision(int32_t otherObject, GMLInstanceCore* other)
     // object data ends all the same.
     for (int32_t depth = 0; object >= 0 && depth < kEventTableSize; ++depth) {
         if (EventHandler handler = event_lookup(objectIndex, kEventCollision, object)) {
-            handler(instance, other->instance);
+            run_event_handler(handler, instance, other->instance);
             return;
         }
         if (!database || !database->HasObject(object)) return;

@@ -1,4 +1,6 @@
-// The entry the texture pool keeps for a texture id.
+// The entry the texture pool keeps for a texture id: what the texture shows,
+// either a surface (kind 1, source = the surface id) or a frame of a sprite
+// (kind 0, source = the sprite index, frame = the frame).
 #pragma once
 
 #include <cstdint>
@@ -6,7 +8,13 @@
 namespace gml {
 
 struct TextureRecord {
+    static constexpr int32_t kSpriteFrame = 0;
+    static constexpr int32_t kSurface = 1;
+
     int32_t id = -1;
+    int32_t kind = kSpriteFrame;
+    int32_t source = -1;
+    int32_t frame = 0;
 };
 
 }  // namespace gml

@@ -26,6 +26,8 @@ public:
     // Draws the room's layers whose depth d lies in previous >= d > depth,
     // highest depth first.
     virtual void DrawLayersBetween(int32_t previousDepth, int32_t depth) {}
+    // Graphics command thread: draws the room's eight background slots.
+    void DrawBackgrounds() {}
 
 private:
     ResidentRoom* current_ = nullptr;

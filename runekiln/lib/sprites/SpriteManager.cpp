@@ -1,5 +1,7 @@
 #include "runekiln/lib/sprites/SpriteManager.h"
 
+#include "engine/render/TxTexture2d.h"
+
 #include <algorithm>
 
 namespace gml {
@@ -56,5 +58,7 @@ bool SpriteManager::DynamicSpriteExists(int32_t index) const
     int32_t position = index - spriteCount_;
     return position >= 0 && position < kDynamicSprites && dynamic_[position].used;
 }
+
+TxPointer<TxTexture2d> SpriteManager::GetSlotTexture(int32_t) const { return TxPointer<TxTexture2d>(); }
 
 }  // namespace gml

@@ -3,6 +3,8 @@
 // the font subsystem; with no font loaded every text measures 0.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/TxStringView.h"
 #include "engine/system/TxSingleton.h"
 
@@ -15,6 +17,12 @@ public:
 
     virtual double TextWidth(TxStringView text) const { return 0.0; }
     virtual double TextHeight(TxStringView text) const { return 0.0; }
+
+    // The game side's current font and alignment words, which the text
+    // built-ins set before they record the same change for drawing.
+    virtual void SetFont(int32_t font) {}
+    virtual void SetHalign(int32_t value) {}
+    virtual void SetValign(int32_t value) {}
 };
 
 }  // namespace gml

@@ -1,0 +1,42 @@
+#include "runekiln/lib/graphics/WindowBuiltins.h"
+
+#include "engine/files/TxFile.h"
+#include "platform/LittleEndian.h"
+#include "runekiln/lib/builtins/BuiltinArgs.h"
+#include "runekiln/lib/graphics/FrameCommands.h"
+#include "runekiln/lib/graphics/FrameFlush.h"
+
+namespace gml {
+
+void window_set_mode(const GMLValue* width, const GMLValue* height, const GMLValue* a, const GMLValue* b,
+                     const GMLValue* c)
+{
+    flush_destroy_queue_outside_handlers();
+    command_push_int_int(&RunekilnGraphics::PresentFrame, 0);
+    command_push_graphics_display_mode(static_cast<uint32_t>(arg_int(width)), static_cast<uint32_t>(arg_int(height)),
+                                       arg_real(a) > 0.0 ? 1 : 0, arg_real(b) > 0.0 ? 1 : 0,
+                                       arg_real(c) > 0.0 ? 1 : 0);
+    flush_destroy_queue_outside_handlers();
+    command_push_int_int(&RunekilnGraphics::PresentFrame, 0);
+}
+
+void window_settings_save(const GMLValue* a, const GMLValue* b, const GMLValue* width, const GMLValue* height,
+                          const GMLValue* third)
+{
+    const bool first = arg_real(a) > 0.0;
+    const bool second = arg_real(b) > 0.0;
+    const int32_t mode = first && second ? 2 : (first ? 1 : 0);
+    TxString path("config:window.dat");
+    path.NormalizeSlashes();
+    TxPointer<TxFile> file = TxFile::Open(path, kTxFileWrite, true);
+    if (!file || !file->WaitUntilReady()) return;
+    uint8_t bytes[16];
+    platform::StoreLe32(bytes + 0, static_cast<uint32_t>(arg_int(width)));
+    platform::StoreLe32(bytes + 4, static_cast<uint32_t>(arg_int(height)));
+    platform::StoreLe32(bytes + 8, static_cast<uint32_t>(arg_int(third)));
+    platform::StoreLe32(bytes + 12, static_cast<uint32_t>(mode));
+    file->Write(bytes, sizeof bytes);
+    file->Close();
+}
+
+}  // namespace gml
