@@ -16,7 +16,8 @@ bool IsDriverModule(const char* path)
     if (path == nullptr || path[0] == '\0') return false;
     const char* name = std::strrchr(path, '/');
     name = name != nullptr ? name + 1 : path;
-    return std::strstr(name, "_dri.so") != nullptr || std::strncmp(name, "libgallium", 10) == 0;
+    return std::strstr(name, "_dri.so") != nullptr || std::strncmp(name, "libgallium", 10) == 0 ||
+           std::strncmp(name, "libLLVM", 7) == 0 || std::strncmp(name, "libGLX_mesa", 11) == 0;
 }
 
 int CollectDriver(dl_phdr_info* info, size_t, void* data)

@@ -10,8 +10,9 @@
 
 namespace platform {
 
-// Marks every loaded driver module (Mesa "*_dri.so" and "libgallium*") as
-// never to be unloaded. Call once a GL context exists.
+// Marks every loaded driver module (Mesa's "*_dri.so", "libgallium*",
+// "libGLX_mesa*" and the "libLLVM*" they use) as never to be unloaded.
+// Call once a GL context exists.
 void KeepGraphicsDriversLoaded();
 
 }  // namespace platform
