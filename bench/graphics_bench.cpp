@@ -67,7 +67,7 @@ struct GraphicsScope {
         }
         renderer->SubmitRenderList();
         gml::PrimitiveRenderer::Instance()->RecycleStreams();
-        gml::RunekilnGraphics::Instance()->RenderFrames().NextFrame();
+        gml::RunekilnGraphics::Instance()->NextRenderSlice();
     }
 };
 
@@ -145,7 +145,8 @@ void BM_FilledRectangle(benchmark::State& state)
 }
 BENCHMARK(BM_FilledRectangle);
 
-// Graphics command thread: a textured batch of 1,000 vertices.
+// Graphics command thread: a textured batch of 1,000 vertices, eight to a
+// frame.
 void BM_TexturedBatchOf1000Vertices(benchmark::State& state)
 {
     GraphicsScope scope;
@@ -159,7 +160,7 @@ void BM_TexturedBatchOf1000Vertices(benchmark::State& state)
         for (int v = 0; v < 1000; ++v)
             primitives->AddTexturedVertexCurrentColour(static_cast<float>(v), 5.0f, 0.25f, 0.75f);
         primitives->FlushTexturedBatch();
-        if (++n == 20) {
+        if (++n == 8) {
             state.PauseTiming();
             GraphicsScope::EndOfFrame();
             n = 0;

@@ -347,6 +347,11 @@ void RunekilnGraphics::EndRenderFrame()
     if (!renderContext_ || frameStarted_ == 0) return;
     renderContext_->EndFrame();
     frameStarted_ = 0;
+    NextRenderSlice();
+}
+
+void RunekilnGraphics::NextRenderSlice()
+{
     renderFrames_.NextFrame();
     // The slice now entered was last used three frames ago; the lists that
     // read it, and its overflow blocks, have run.

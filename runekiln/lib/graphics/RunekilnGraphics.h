@@ -172,6 +172,9 @@ public:
     // block, freed when that slice is used again.
     TxForwardAllocator* RenderAllocator() { return &renderAllocator_; }
     TxFrameAllocator& RenderFrames() { return renderFrames_; }
+    // Moves the render-side memory to its next slice and frees the overflow
+    // blocks that slice had (part of EndRenderFrame).
+    void NextRenderSlice();
     size_t OverflowBlockCount() const;
 
 private:
