@@ -54,9 +54,10 @@ void SharedBatchQueue::FlushPending()
 
 void SharedBatchQueue::Clear()
 {
+    // The same order as FlushPending: returned pairs, all entries, free list.
+    platform::ScopedLock returned(returnedLock_);
     platform::ScopedLock all(allLock_);
     platform::ScopedLock guard(freeLock_);
-    platform::ScopedLock returned(returnedLock_);
     all_.clear();
     free_.clear();
     returned_.clear();

@@ -5,8 +5,9 @@
 // next frame's FlushPending makes the stream free again. The pool only ever
 // grows, so a pool index stays valid for the queue's life.
 //
-// Lock order: all entries, then the free list; FlushPending holds the
-// returned pairs' lock while it takes those two.
+// Lock order: returned pairs, all entries, free list. Acquire takes the
+// last two; FlushPending and Clear hold the returned pairs' lock while they
+// take those two.
 #pragma once
 
 #include <cstdint>
