@@ -1,7 +1,6 @@
 #include "runekiln/lib/graphics/ResourceDrawBuiltins.h"
 
 #include "runekiln/lib/app/RuntimeConstants.h"
-#include "runekiln/lib/builtins/ArgText.h"
 #include "runekiln/lib/graphics/RecordedArgs.h"
 #include "runekiln/lib/graphics/SpriteDrawExecutors.h"
 #include "runekiln/lib/graphics/StateExecutors.h"
@@ -26,13 +25,6 @@ bool LiveSurface(const GMLValue* surface, int32_t& id)
     id = arg_int(surface);
     HandleRegistry* registry = HandleRegistry::Instance();
     return registry != nullptr && registry->Surfaces().Get(id) != nullptr;
-}
-
-// The string form of a text argument, owned by the command.
-TxString RecordedText(const GMLValue* text)
-{
-    ArgText view(text);
-    return TxString(view.View());
 }
 
 void RecordSurfaceExt(int32_t surface, double x, double y, const GMLValue* xscale, const GMLValue* yscale,
@@ -229,14 +221,14 @@ void surface_free(GMLValue* variable)
 
 void draw_text(const GMLValue* x, const GMLValue* y, const GMLValue* text)
 {
-    record_frame_command(&draw_text_exec, recorded_float(x), recorded_float(y), RecordedText(text));
+    record_frame_command(&draw_text_exec, recorded_float(x), recorded_float(y), recorded_text(text));
 }
 
 void draw_text_colour(const GMLValue* x, const GMLValue* y, const GMLValue* text, const GMLValue* colour1,
                       const GMLValue* colour2, const GMLValue* colour3, const GMLValue* colour4,
                       const GMLValue* alpha)
 {
-    record_frame_command(&draw_text_colour_exec, recorded_float(x), recorded_float(y), RecordedText(text),
+    record_frame_command(&draw_text_colour_exec, recorded_float(x), recorded_float(y), recorded_text(text),
                          recorded_colour(colour1), recorded_colour(colour2), recorded_colour(colour3),
                          recorded_colour(colour4), recorded_float(alpha));
 }
@@ -244,7 +236,7 @@ void draw_text_colour(const GMLValue* x, const GMLValue* y, const GMLValue* text
 void draw_text_transformed(const GMLValue* x, const GMLValue* y, const GMLValue* text, const GMLValue* xscale,
                            const GMLValue* yscale, const GMLValue* angle)
 {
-    record_frame_command(&draw_text_transformed_exec, recorded_float(x), recorded_float(y), RecordedText(text),
+    record_frame_command(&draw_text_transformed_exec, recorded_float(x), recorded_float(y), recorded_text(text),
                          recorded_float(xscale), recorded_float(yscale), recorded_float(angle));
 }
 
@@ -254,7 +246,7 @@ void draw_text_transformed_colour(const GMLValue* x, const GMLValue* y, const GM
                                   const GMLValue* colour4, const GMLValue* alpha)
 {
     record_frame_command(&draw_text_transformed_colour_exec, recorded_float(x), recorded_float(y),
-                         RecordedText(text), recorded_float(xscale), recorded_float(yscale), recorded_float(angle),
+                         recorded_text(text), recorded_float(xscale), recorded_float(yscale), recorded_float(angle),
                          recorded_colour(colour1), recorded_colour(colour2), recorded_colour(colour3),
                          recorded_colour(colour4), recorded_float(alpha));
 }

@@ -12,8 +12,14 @@
 #include "runekiln/lib/graphics/FrameCommands.h"
 #include "runekiln/lib/graphics/PrimitiveRenderer.h"
 #include "runekiln/lib/graphics/RecordedArgs.h"
+#include "runekiln/lib/graphics/ResourceDrawBuiltins.h"
 #include "runekiln/lib/graphics/RunekilnGraphics.h"
+#include "runekiln/lib/graphics/TextureRecord.h"
+#include "runekiln/lib/handles/HandleRegistry.h"
+#include "runekiln/lib/resources/ResourceDatabase.h"
+#include "runekiln/lib/sprites/SpriteSlots.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -59,6 +65,13 @@ void ReceiveBulky(const BulkyPayload& payload)
         if (w != payload.words[0]) ++g_bulkyDamaged;
     g_bulkySeen.push_back(payload.words[0]);
 }
+
+TxString g_text;
+void ReceiveText(const TxString& text) { g_text = text; }
+
+// Holds the command thread until the test opens it.
+rendertest::Gate* g_gate = nullptr;
+void WaitAtGate(int32_t) { g_gate->Wait(); }
 
 class GraphicsCommands : public ::testing::Test {
 protected:
@@ -157,6 +170,89 @@ TEST_F(GraphicsCommands, EndingRenderingThatNeverStartedRecordsNothing)
     EXPECT_FALSE(graphics_->RenderingStarted());
 }
 
+// A text argument is recorded as its string form, copied into the command:
+// a number becomes its text instead of being read as a string, and a string
+// released before the command runs is still drawn as it was.
+TEST_F(GraphicsCommands, TextArgumentsAreRecordedAsTheirStringForm)
+{
+    struct Case {
+        const char* what;
+        const char* text;  // null: the number
+        double number;
+        const char* recorded;
+    };
+    const Case cases[] = {
+        {"a string", "Score", 0.0, "Score"},
+        {"an empty string", "", 0.0, ""},
+        {"a string of digits", "007", 0.0, "007"},
+        {"a whole number", nullptr, 3.0, "3"},
+        {"a fraction", nullptr, 2.5, "2.5"},
+        {"a negative number", nullptr, -12.0, "-12"},
+        {"zero", nullptr, 0.0, "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        rendertest::Gate gate;
+        g_gate = &gate;
+        gml::command_push_int_int(&WaitAtGate, 0);
+        GMLValue text;
+        if (c.text != nullptr)
+            gml::value_init_string(&text, TxString(c.text));
+        else
+            gml::value_init_real(&text, c.number);
+        gml::record_frame_command(&ReceiveText, gml::recorded_text(&text));
+        // The draw built-in records the same conversion.
+        const GMLValue x = CommandReal(1.0), y = CommandReal(2.0);
+        gml::draw_text(&x, &y, &text);
+        gml::value_destroy(&text);
+        gate.Open();
+        graphics_->WaitUntilDrained();
+        EXPECT_EQ(g_text, TxString(c.recorded));
+    }
+    g_gate = nullptr;
+}
+
+// The render side's overflow blocks (what did not fit a slice) live as long
+// as the slice's lists may read them: they are freed when that slice is
+// entered again, three slices on.
+TEST_F(GraphicsCommands, ASlicesOverflowBlocksAreFreedWhenTheSliceIsUsedAgain)
+{
+    TxForwardAllocator* allocator = graphics_->RenderAllocator();
+    TxFrameAllocator& frames = graphics_->RenderFrames();
+    const size_t slice = gml::RunekilnGraphics::kRenderBlockBytes / gml::RunekilnGraphics::kRenderSlices;
+    struct Step {
+        std::vector<size_t> allocations;  // in the current slice, then the slice moves on
+        uint32_t sliceAfter;
+        size_t blocksBefore, blocksAfter;  // before and after moving on
+    };
+    const Step steps[] = {
+        {{slice, 64, 2 * slice}, 1, 2, 2},  // the slice runs full: two overflow blocks
+        {{slice + 8}, 2, 3, 3},             // larger than a slice on its own
+        {{}, 0, 3, 1},                      // slice 0 again: its two blocks go
+        {{16, 32}, 1, 1, 0},                // fits; slice 1 again: its block goes
+        {{}, 2, 0, 0},
+    };
+    ASSERT_EQ(frames.GetSliceIndex(), 0u);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(testing::Message() << "slice " << frames.GetSliceIndex());
+        for (size_t size : step.allocations) {
+            auto* bytes = static_cast<uint8_t*>(allocator->Allocate(size));
+            ASSERT_NE(bytes, nullptr);
+            // Every byte handed out can be written (the sanitizers watch).
+            std::memset(bytes, 0x5A, size);
+            const bool inSlice = bytes >= frames.GetBlock() && bytes < frames.GetBlock() + frames.GetSize();
+            if (inSlice) {
+                EXPECT_GE(bytes, frames.GetBlock() + frames.GetSliceIndex() * slice);
+                EXPECT_LE(bytes + size, frames.GetBlock() + (frames.GetSliceIndex() + 1) * slice);
+            }
+        }
+        EXPECT_EQ(graphics_->OverflowBlockCount(), step.blocksBefore);
+        graphics_->NextRenderSlice();
+        EXPECT_EQ(frames.GetSliceIndex(), step.sliceAfter);
+        EXPECT_EQ(graphics_->OverflowBlockCount(), step.blocksAfter);
+    }
+}
+
 TEST_F(GraphicsCommands, DisplayModeSizesOutsideTheTableAreZero)
 {
     GMLValue count;
@@ -202,6 +298,86 @@ TEST_F(GraphicsCommands, DrawColourIsBlackUntilSetAndTheGameSideChangesAtOnce)
     graphics_->WaitUntilDrained();
     EXPECT_FLOAT_EQ(gml::PrimitiveRenderer::Instance()->GetRenderColour().green, 128.0f / 255.0f);
     gml::PrimitiveRenderer::Destroy();
+}
+
+// --- textured primitives ------------------------------------------------------------
+
+// The texture of draw_primitive_begin_texture is resolved on the command
+// thread from the record's contents as they were at the call: changing or
+// freeing the record afterwards (surface_free deletes it) changes nothing.
+// The command thread fetches the slot of the record's sprite, which shows
+// which sprite it drew with.
+class TexturedPrimitive : public GraphicsCommands {
+protected:
+    void SetUp() override
+    {
+        GraphicsCommands::SetUp();
+        gml::ResourceDatabase::Create();
+        gml::ResourceDatabase::Instance()->SetSprites({{1, 8, 8}, {1, 8, 8}, {1, 8, 8}});
+        gml::HandleRegistry::Create();
+        ASSERT_TRUE(gml::PrimitiveRenderer::Create());
+        gml::sprite_slots_reset();
+    }
+    void TearDown() override
+    {
+        gml::PrimitiveRenderer::Destroy();
+        gml::HandleRegistry::Destroy();
+        gml::ResourceDatabase::Destroy();
+        gml::sprite_slots_reset();
+        GraphicsCommands::TearDown();
+    }
+
+    static gml::HandlePool<gml::TextureRecord>& Textures() { return gml::HandleRegistry::Instance()->Textures(); }
+
+    // Whether the command thread fetched the sprite's slot: dropping its
+    // only user queues it for unloading.
+    static bool SlotFetched(int32_t sprite)
+    {
+        gml::sprite_release_slot(sprite);
+        const std::vector<int32_t>& queue = gml::sprite_unload_queue();
+        return std::find(queue.begin(), queue.end(), sprite) != queue.end();
+    }
+};
+
+TEST_F(TexturedPrimitive, TheRecordIsTakenAsItWasAtTheCall)
+{
+    struct Case {
+        const char* what;
+        void (*after)(gml::TextureRecord& record);
+    };
+    const Case cases[] = {
+        {"the record changes", [](gml::TextureRecord& record) { record.source = 2; }},
+        {"the record is freed", [](gml::TextureRecord& record) { Textures().Free(record.id); }},
+        {"the record is freed and its id made again",
+         [](gml::TextureRecord& record) {
+             const int32_t id = record.id;
+             Textures().Free(id);
+             gml::TextureRecord* again = Textures().Create();
+             ASSERT_EQ(again->id, id);
+             again->kind = gml::TextureRecord::kSpriteFrame;
+             again->source = 2;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        gml::TextureRecord* record = Textures().Create();
+        ASSERT_NE(record, nullptr);
+        record->kind = gml::TextureRecord::kSpriteFrame;
+        record->source = 1;
+        rendertest::Gate gate;
+        g_gate = &gate;
+        gml::command_push_int_int(&WaitAtGate, 0);
+        const GMLValue fan = CommandReal(3.0), texture = CommandReal(record->id);
+        gml::draw_primitive_begin_texture(&fan, &texture);
+        c.after(*record);
+        gate.Open();
+        graphics_->WaitUntilDrained();
+        EXPECT_TRUE(SlotFetched(1));
+        EXPECT_FALSE(SlotFetched(2));
+        Textures().Clear();
+        gml::sprite_slots_reset();
+    }
+    g_gate = nullptr;
 }
 
 // --- the state stacks on the renderer ----------------------------------------------
