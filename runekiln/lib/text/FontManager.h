@@ -18,6 +18,12 @@ public:
     virtual double TextWidth(TxStringView text) const { return 0.0; }
     virtual double TextHeight(TxStringView text) const { return 0.0; }
 
+    // The game side's current font and alignment words, which the text
+    // built-ins set before they record the same change for drawing.
+    virtual void SetFont(int32_t font) {}
+    virtual void SetHalign(int32_t value) {}
+    virtual void SetValign(int32_t value) {}
+
     // Keeps a font loaded for good (the game's preloaded fonts). Loading the
     // font belongs to the font subsystem; the pins are counted here.
     virtual void PinFont(int32_t font) { ++pins_; }
