@@ -176,7 +176,7 @@ protected:
         const auto bytes = static_cast<uint32_t>(list.size() * sizeof(Vertex));
         if (bytes > kVertexBytes) return E_FAIL;
         EXPECT_EQ(vertices_->Lock(0, bytes, &data, D3DLOCK_DISCARD), D3D_OK);
-        std::memcpy(data, list.data(), bytes);
+        if (bytes > 0) std::memcpy(data, list.data(), bytes);
         EXPECT_EQ(vertices_->Unlock(), D3D_OK);
         const bool textured = sizeof(Vertex) == sizeof(TextureVertex);
         device_->SetVertexDeclaration(textured ? textureDeclaration_ : colourDeclaration_);

@@ -244,6 +244,31 @@ TEST_F(DeviceDraw, RenderTargetRoundTrip)
     target->Release();
 }
 
+// ResetEx gives the back buffer the new size; while it is the render target
+// the viewport covers all of it again.
+TEST_F(DeviceDraw, ResetResizesTheBackBuffer)
+{
+    D3DVIEWPORT9 part{2, 2, 10, 10, 0.0f, 1.0f};
+    ASSERT_EQ(device_->SetViewport(&part), D3D_OK);
+    D3DPRESENT_PARAMETERS presentation;
+    ASSERT_EQ(device_->GetPresentParameters(&presentation), D3D_OK);
+    presentation.BackBufferWidth = 40;
+    presentation.BackBufferHeight = 30;
+    ASSERT_EQ(device_->ResetEx(&presentation, nullptr), D3D_OK);
+    D3DSURFACE_DESC desc;
+    ASSERT_EQ(backBuffer_->GetDesc(&desc), D3D_OK);
+    EXPECT_EQ(desc.Width, 40u);
+    EXPECT_EQ(desc.Height, 30u);
+    D3DVIEWPORT9 now;
+    ASSERT_EQ(device_->GetViewport(&now), D3D_OK);
+    EXPECT_EQ(now.Width, 40u);
+    EXPECT_EQ(now.Height, 30u);
+    ASSERT_EQ(device_->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF00FF00u, 1.0f, 0), D3D_OK);
+    const std::vector<uint32_t> pixels = ReadBack(backBuffer_);
+    ASSERT_EQ(pixels.size(), 40u * 30u);
+    EXPECT_TRUE(Near(pixels.back(), 0xFF00FF00u));
+}
+
 // PresentEx shows the back buffer upright in the window.
 TEST_F(DeviceDraw, PresentShowsTheBackBufferUpright)
 {

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <dlfcn.h>
 #include <cstdlib>
 #include <string>
 #include <sys/prctl.h>
@@ -30,7 +31,21 @@ public:
     ~Server() { Stop(); }
 
 private:
-    Server() { Start(); }
+    Server()
+    {
+        Start();
+        KeepSoftwareDriverLoaded();
+    }
+
+    // Mesa's software driver keeps process-wide tables (the blitter's and
+    // the shader compiler's) that stay reachable only while the driver is
+    // mapped; it is unloaded when the display closes, after which the leak
+    // checker reports them. Kept loaded, they are reachable to the end.
+    static void KeepSoftwareDriverLoaded()
+    {
+        for (const char* path : {"/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", "/usr/lib/dri/swrast_dri.so"})
+            if (dlopen(path, RTLD_LAZY | RTLD_NODELETE) != nullptr) return;
+    }
 
     void Start()
     {
