@@ -37,9 +37,21 @@ platform::LRESULT Default(platform::WindowHandle w, uint32_t m, platform::WPARAM
     return platform::DefWindowProc(w, m, p, l);
 }
 
-// A device with a coloured triangle ready to draw, everything bound.
+// A device with a coloured triangle ready to draw, everything bound; one
+// for the whole run, made on first use.
 class Scene {
 public:
+    static Scene* Get()
+    {
+        static Scene* scene = [] {
+            auto* made = new Scene();
+            if (made->Start()) return made;
+            delete made;
+            return static_cast<Scene*>(nullptr);
+        }();
+        return scene;
+    }
+
     bool Start()
     {
         if (!platform::InitVideo()) return false;
@@ -136,14 +148,14 @@ private:
 // attribute set-up, no upload. Target <= 1 us.
 void BM_LayerWorkPerUnchangedDraw(benchmark::State& state)
 {
-    Scene scene;
-    if (!scene.Start()) {
+    Scene* scene = Scene::Get();
+    if (scene == nullptr) {
         state.SkipWithError("no display or device");
         return;
     }
-    auto* device = static_cast<OpenGLDevice*>(scene.Device());
+    auto* device = static_cast<OpenGLDevice*>(scene->Device());
     for (auto _ : state) {
-        scene.BindTargets();
+        scene->BindTargets();
         benchmark::DoNotOptimize(device->PrepareDraw());
     }
 }
@@ -152,14 +164,14 @@ BENCHMARK(BM_LayerWorkPerUnchangedDraw);
 // The same draw with the OpenGL draw call of one small triangle.
 void BM_WholeUnchangedDraw(benchmark::State& state)
 {
-    Scene scene;
-    if (!scene.Start()) {
+    Scene* scene = Scene::Get();
+    if (scene == nullptr) {
         state.SkipWithError("no display or device");
         return;
     }
     for (auto _ : state) {
-        scene.BindTargets();
-        benchmark::DoNotOptimize(scene.Device()->DrawPrimitive(D3DPT_TRIANGLELIST, 0, 1));
+        scene->BindTargets();
+        benchmark::DoNotOptimize(scene->Device()->DrawPrimitive(D3DPT_TRIANGLELIST, 0, 1));
     }
     glFinish();
 }
@@ -169,14 +181,14 @@ BENCHMARK(BM_WholeUnchangedDraw);
 // them.
 void BM_SetFourConstantRegisters(benchmark::State& state)
 {
-    Scene scene;
-    if (!scene.Start()) {
+    Scene* scene = Scene::Get();
+    if (scene == nullptr) {
         state.SkipWithError("no display or device");
         return;
     }
     float values[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
     for (auto _ : state) {
-        benchmark::DoNotOptimize(scene.Device()->SetVertexShaderConstantF(0, values, 4));
+        benchmark::DoNotOptimize(scene->Device()->SetVertexShaderConstantF(0, values, 4));
         benchmark::ClobberMemory();
     }
 }

@@ -179,7 +179,7 @@ TEST_F(InstanceBuiltinsTest, ActivationSelectsByAllObjectOrId)
     EXPECT_TRUE(other->core->deactivated);
     EXPECT_FALSE(self->core->deactivated);
 
-    GMLValue text;
+    GMLValue text = real(0);  // assigning releases what the value held: it must hold something
     value_set_string(&text, TxString("0"));
     instance_activate_object(&text);
     EXPECT_EQ(Manager().Deactivated().size(), 2u) << "a string selects nothing";
