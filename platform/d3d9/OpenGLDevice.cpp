@@ -10,6 +10,9 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cstring>
+#include <dlfcn.h>
+#include <link.h>
 #include <new>
 
 namespace d3d9 {
@@ -27,6 +30,23 @@ uint64_t ThisThread()
 {
     thread_local const uint64_t id = platform::CurrentThreadId();
     return id;
+}
+
+// The OpenGL driver's libraries stay mapped once a device has used them:
+// the driver keeps process-wide caches that outlive its contexts, and a
+// later device would otherwise load it all again. Mapped, they also stay
+// attributable to the driver for leak checkers.
+void KeepOpenGLDriverMapped()
+{
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            const char* name = info->dlpi_name;
+            if (name != nullptr && (std::strstr(name, "_dri.so") || std::strstr(name, "libgallium") ||
+                                    std::strstr(name, "libLLVM") || std::strstr(name, "libGLX_mesa")))
+                dlopen(name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
 }
 
 // The texture unit on which textures are made and filled, past the stages.
@@ -49,6 +69,7 @@ HRESULT OpenGLDevice::Create(platform::WindowHandle focusWindow, const D3DPRESEN
         return D3DERR_NOTAVAILABLE;
     }
     SDL_GL_SetSwapInterval(SwapInterval(presentation));
+    KeepOpenGLDriverMapped();
 
     auto* device = new (std::nothrow) OpenGLDevice(window, context, presentation);
     if (device == nullptr) {
