@@ -63,8 +63,19 @@ public:
     {
         return d3d9::E_FAIL;
     }
-    HRESULT CreateVertexShader(const uint32_t*, d3d9::IDirect3DVertexShader9**) override { return d3d9::E_FAIL; }
-    HRESULT CreatePixelShader(const uint32_t*, d3d9::IDirect3DPixelShader9**) override { return d3d9::E_FAIL; }
+    // Shaders are stand-ins that only count references.
+    HRESULT CreateVertexShader(const uint32_t*, d3d9::IDirect3DVertexShader9** shader) override
+    {
+        vertexShader.AddRef();
+        *shader = &vertexShader;
+        return d3d9::D3D_OK;
+    }
+    HRESULT CreatePixelShader(const uint32_t*, d3d9::IDirect3DPixelShader9** shader) override
+    {
+        pixelShader.AddRef();
+        *shader = &pixelShader;
+        return d3d9::D3D_OK;
+    }
     HRESULT UpdateTexture(d3d9::IDirect3DBaseTexture9*, d3d9::IDirect3DBaseTexture9*) override
     {
         return Log("UpdateTexture");
@@ -155,6 +166,15 @@ public:
     HRESULT GetPresentParameters(d3d9::D3DPRESENT_PARAMETERS*) override { return d3d9::D3D_OK; }
     HRESULT AttachToThread() override { return d3d9::D3D_OK; }
     HRESULT DetachFromThread() override { return d3d9::D3D_OK; }
+
+    template <class Interface>
+    struct Counted final : Interface {
+        uint32_t AddRef() override { return ++references; }
+        uint32_t Release() override { return --references; }
+        uint32_t references = 0;
+    };
+    Counted<d3d9::IDirect3DVertexShader9> vertexShader;
+    Counted<d3d9::IDirect3DPixelShader9> pixelShader;
 
 private:
     HRESULT Log(std::string line)
