@@ -135,6 +135,7 @@ void TxPlatformRenderListProcessor_CacheStates::SetSampling(const TxRenderComman
     if (command.w3 >= kTextureStages) return;
     Sampler& sampler = samplers_[command.w3];
     CacheStore(sampler.*field, command.w2, sampler.dirty, bit);
+    if (sampler.dirty != 0) dirtySamplerStages_ |= 1u << command.w3;
 }
 
 void TxPlatformRenderListProcessor_CacheStates::SetMagFilter(TxRenderListData&, const TxRenderCommand& command)

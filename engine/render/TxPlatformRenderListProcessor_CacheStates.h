@@ -117,6 +117,8 @@ protected:
     Stencil stencil_;
     Scissor scissor_;
     Sampler samplers_[kTextureStages];
+    // Bit s set while sampler record s has dirty bits (all at the start).
+    uint32_t dirtySamplerStages_ = (1u << kTextureStages) - 1;
 
 private:
     // Stage w3 takes value w2 in the field; stages past the last are ignored.

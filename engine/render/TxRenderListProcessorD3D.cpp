@@ -197,7 +197,10 @@ void TxRenderListProcessorD3D::FlushStates()
         viewport_.dirty = 0;
     }
     const uint32_t changed = GetTextureChangedMask();
-    for (uint32_t stage = 0; stage < kTextureStages; ++stage) {
+    // Only stages with a changed texture or dirty sampler states, in order.
+    for (uint32_t stages = (changed | dirtySamplerStages_) & ((1u << kTextureStages) - 1); stages != 0;
+         stages &= stages - 1) {
+        const auto stage = static_cast<uint32_t>(__builtin_ctz(stages));
         if (changed & (1u << stage)) {
             if (TxPlatformResourceTexture2d* texture = GetBoundTexture(stage)) texture->SetTexture(stage);
             else UnbindTextureStage(device, stage);
@@ -210,6 +213,7 @@ void TxRenderListProcessorD3D::FlushStates()
         if (s.dirty & kSamplerV) device->SetSamplerState(stage, D3DSAMP_ADDRESSV, TxD3DAddress(s.addressV));
         s.dirty = 0;
     }
+    dirtySamplerStages_ = 0;
     ClearTextureChanged();
     if (raster_.dirty != 0) {
         device->SetRenderState(D3DRS_CULLMODE, TxD3DCull(raster_.cullMode));
