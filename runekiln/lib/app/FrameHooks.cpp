@@ -102,7 +102,10 @@ void collision_update(double)
     if (CollisionManager* collision = CollisionManager::Instance()) collision->Update();
 }
 
-void audio_update(double) {}
+void audio_update(double dt)
+{
+    if (AudioManager* audio = AudioManager::Instance()) audio->Update(dt);
+}
 
 void restart_runtime()
 {

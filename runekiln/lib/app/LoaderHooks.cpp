@@ -94,16 +94,7 @@ void load_fonts() {}
 
 void load_sounds()
 {
-    // Every sound of the table gets its record; playing them belongs to the
-    // audio subsystem.
-    AudioManager* audio = AudioManager::Instance();
-    const ResourceDatabase* data = loaded_database();
-    if (!audio || !data) return;
-    for (int32_t position = 0; position < data->GetSoundRecordCount(); ++position) {
-        TxProgram* program = TxProgram::GetInstance();
-        if (program && program->IsQuitRequested()) return;
-        audio->LoadSoundRecord(data->GetSoundRecordAt(position)->soundIndex);
-    }
+    if (AudioManager* audio = AudioManager::Instance()) audio->LoadSounds();
 }
 
 void start_game()
