@@ -3,6 +3,7 @@
 #include "runekiln/lib/app/LoaderHooks.h"
 
 #include "engine/system/TxProgram.h"
+#include "runekiln/lib/collision/CollisionManager.h"
 #include "runekiln/lib/app/GameHooks.h"
 #include "runekiln/lib/audio/AudioManager.h"
 #include "runekiln/lib/graphics/PrimitiveRenderer.h"
@@ -89,7 +90,13 @@ void read_sounds(const TxString& fileName)
 }
 
 void read_atlases(const TxString&, const TxString&) {}
-void read_collision_tables(const TxString&, const TxString&) {}
+void read_collision_tables(const TxString& eventsFile, const TxString& masksFile)
+{
+    CollisionManager* collision = CollisionManager::Instance();
+    if (!collision) return;
+    collision->ReadCollisionEvents(eventsFile);
+    collision->ReadCollisionMasks(masksFile);
+}
 void load_fonts() {}
 
 void load_sounds()

@@ -383,7 +383,7 @@ void RoomManager::MakeCurrent(ResidentRoom* room)
     }
     room_array_set(kViewAngle, 0, 0.0);
     if (CollisionManager* collision = CollisionManager::Instance())
-        collision->Grid().Setup(kCollisionArea, kCollisionArea, kCollisionCell, kCollisionCell);
+        collision->SetupGrid(kCollisionArea, kCollisionArea, kCollisionCell, kCollisionCell);
     if (record) {
         // Layers at and above the room's background count keep their set-up.
         for (int32_t i = 0; i < record->backgroundCount && i < kLayerCount; ++i) {
