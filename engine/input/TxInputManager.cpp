@@ -334,15 +334,3 @@ TxPointer<TxController> TxInputManager::GetSlotController(int32_t slot) const
     return slotControllers_[slot];
 }
 
-TxPointer<TxController> TxInputManager::GetPlayerController(int32_t slot)
-{
-    platform::ScopedLock hold(controllerLock_);
-    if (slot < 0 || slot >= kPlayerSlots) return TxPointer<TxController>();
-    return playerControllers_[slot];
-}
-
-void TxInputManager::SetPlayerController(int32_t slot, const TxPointer<TxController>& controller)
-{
-    platform::ScopedLock hold(controllerLock_);
-    if (slot >= 0 && slot < kPlayerSlots) playerControllers_[slot] = controller;
-}
