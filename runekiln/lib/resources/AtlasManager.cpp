@@ -117,8 +117,10 @@ const BackgroundFrame* AtlasManager::GetBackgroundFrame(int32_t background, bool
 {
     AtlasGuard guard(lock_);
     if (atlas_in_range(background, installed_.size()) && installed_[static_cast<size_t>(background)]) {
-        const BackgroundFrame* frame = installed_[static_cast<size_t>(background)].get();
-        if (load) GetPage(frame->page, true);
+        BackgroundFrame* frame = installed_[static_cast<size_t>(background)].get();
+        // The slot is looked up each time: the page table may have been
+        // replaced since the frame was given.
+        frame->slot = GetPage(frame->page, load);
         return frame;
     }
     if (!atlas_in_range(background, backgrounds_.size())) return nullptr;
@@ -278,9 +280,7 @@ void AtlasManager::InstallBackgroundFrame(int32_t background, const BackgroundFr
     AtlasGuard guard(lock_);
     if (background < 0) return;
     if (static_cast<size_t>(background) >= installed_.size()) installed_.resize(static_cast<size_t>(background) + 1);
-    auto given = std::make_unique<BackgroundFrame>(frame);
-    if (atlas_in_range(given->page, pages_.size())) given->slot = &pages_[static_cast<size_t>(given->page)];
-    installed_[static_cast<size_t>(background)] = std::move(given);
+    installed_[static_cast<size_t>(background)] = std::make_unique<BackgroundFrame>(frame);
 }
 
 void AtlasManager::InstallSpritePages(std::vector<int32_t> spritePages)

@@ -125,3 +125,23 @@ TEST_F(AtlasManagerTest, DamagedTablesLeaveTheManagerEmpty)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AtlasManagerInstalled, GivenFramesFollowAReplacedPageTable)
+{
+    gml::AtlasManager::Create();
+    gml::AtlasManager* atlases = gml::AtlasManager::Instance();
+    atlases->InstallPages(2);
+    gml::BackgroundFrame given;
+    given.page = 1;
+    atlases->InstallBackgroundFrame(0, given);
+    atlases->InstallPages(3);
+    const gml::BackgroundFrame* frame = atlases->GetBackgroundFrame(0, true);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->slot, atlases->GetPage(1, false));
+    EXPECT_TRUE(frame->slot->Loaded());
+    gml::AtlasManager::Destroy();
+}
+
+}  // namespace
