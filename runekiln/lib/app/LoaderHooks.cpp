@@ -10,6 +10,8 @@
 #include "runekiln/lib/graphics/RunekilnGraphics.h"
 #include "runekiln/lib/graphics/SurfaceTable.h"
 #include "runekiln/lib/resources/AtlasManager.h"
+#include "runekiln/lib/resources/ButtonImages.h"
+#include "runekiln/lib/resources/FontManager.h"
 #include "runekiln/lib/resources/ResourceDatabase.h"
 #include "runekiln/lib/state/GameStart.h"
 
@@ -51,10 +53,10 @@ void create_primitive_renderer() { PrimitiveRenderer::Create(); }
 void destroy_primitive_renderer() { PrimitiveRenderer::Destroy(); }
 void create_audio_manager() { AudioManager::Create(); }
 void destroy_audio_manager() { AudioManager::Destroy(); }
-void create_button_images() {}
-void destroy_button_images() {}
+void create_button_images() { ButtonImages::Create(); }
+void destroy_button_images() { ButtonImages::Destroy(); }
 
-void load_button_images(const TxString&) {}
+void load_button_images(const TxString& path) { LoadButtonImages(path); }
 
 void read_backgrounds(const TxString& fileName)
 {
@@ -89,7 +91,13 @@ void read_sounds(const TxString& fileName)
     if (loaded_database()) loaded_database()->ReadSounds(fileName);
 }
 
-void read_atlases(const TxString&, const TxString&) {}
+void read_atlases(const TxString& atlases, const TxString& levelAtlases)
+{
+    if (AtlasManager* manager = AtlasManager::Instance()) {
+        manager->ReadAtlases(atlases);
+        manager->ReadLevelAtlases(levelAtlases);
+    }
+}
 void read_collision_tables(const TxString& eventsFile, const TxString& masksFile)
 {
     CollisionManager* collision = CollisionManager::Instance();
@@ -97,7 +105,10 @@ void read_collision_tables(const TxString& eventsFile, const TxString& masksFile
     collision->ReadCollisionEvents(eventsFile);
     collision->ReadCollisionMasks(masksFile);
 }
-void load_fonts() {}
+void load_fonts()
+{
+    if (FontManager* fonts = FontManager::Instance()) fonts->LoadFonts();
+}
 
 void load_sounds()
 {

@@ -9,11 +9,11 @@
 #include "runekiln/lib/graphics/TextDrawExecutors.h"
 #include "runekiln/lib/handles/HandleRegistry.h"
 #include "runekiln/lib/resources/BackgroundBuiltins.h"
+#include "runekiln/lib/resources/FontManager.h"
 #include "runekiln/lib/resources/RoomManager.h"
 #include "runekiln/lib/resources/SpriteBuiltins.h"
 #include "runekiln/lib/sprites/SpriteCommands.h"
 #include "runekiln/lib/sprites/SpriteManager.h"
-#include "runekiln/lib/text/FontManager.h"
 
 namespace gml {
 
