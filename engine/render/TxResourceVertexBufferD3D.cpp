@@ -3,7 +3,7 @@
 #include "engine/core/TxSuperFastHash.h"
 #include "engine/graphics/TxDeviceDescription.h"
 #include "engine/render/TxRenderListProcessorD3D.h"
-#include "platform/LittleEndian.h"
+#include "platform/ByteCursor.h"
 
 #include <cstring>
 
@@ -66,12 +66,9 @@ std::vector<D3DVERTEXELEMENT9> TxVertexDeclarationElements(const VertexFormat& f
 uint32_t TxVertexFormatHash(const VertexFormat& format)
 {
     std::vector<uint8_t> words;
+    platform::ByteWriter out(words);
     for (const TxVertexElement& element : format.GetElements())
-        for (int32_t value : {element.attribute, element.semantic, element.format, element.count}) {
-            uint8_t bytes[4];
-            platform::StoreLe32(bytes, static_cast<uint32_t>(value));
-            words.insert(words.end(), bytes, bytes + 4);
-        }
+        for (int32_t value : {element.attribute, element.semantic, element.format, element.count}) out.WriteI32(value);
     return SuperFastHash(words.data(), static_cast<int32_t>(words.size()));
 }
 
