@@ -70,7 +70,7 @@ struct World {
         std::vector<GMLInstance*> all = all_instances_list().Items();
         for (GMLInstance* instance : all) instance_destroy(instance);
         InstanceManager::Instance()->FlushDestroyQueue();
-        CollisionManager::Instance()->Update();
+        CollisionManager::Instance()->FlushDirty();
     }
 };
 
@@ -161,7 +161,7 @@ void BM_DestroyAllInOneStep(benchmark::State& state)
         for (GMLInstance* instance : all) instance_destroy(instance);
         state.PauseTiming();
         InstanceManager::Instance()->FlushDestroyQueue();
-        CollisionManager::Instance()->Update();
+        CollisionManager::Instance()->FlushDirty();
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * 2048);
@@ -180,7 +180,7 @@ void BM_FlushDestroyQueue(benchmark::State& state)
         state.ResumeTiming();
         InstanceManager::Instance()->FlushDestroyQueue();
         state.PauseTiming();
-        CollisionManager::Instance()->Update();
+        CollisionManager::Instance()->FlushDirty();
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * 2048);

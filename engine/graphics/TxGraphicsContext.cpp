@@ -112,6 +112,9 @@ void TxGraphicsContext::MakeCurrent()
 {
     const TxDeviceDescription* d = GetDeviceDescription();
     if (d->kind == kTxDeviceOpenGL) platform::MakeGLCurrent(d->sdlWindow, static_cast<SDL_GLContext>(d->glContext));
+    // The Direct3D-style device draws through an OpenGL context of its own,
+    // which follows the thread that draws.
+    else if (d->device != nullptr) d->device->AttachToThread();
 }
 
 void TxGraphicsContext::SwapBuffers()

@@ -52,7 +52,8 @@ public:
     // context; Release undoes both.
     void Acquire();
     void Release();
-    // Makes the OpenGL context current on this thread without the lock.
+    // Makes the OpenGL context current (or attaches the Direct3D-style
+    // device) on this thread without the lock.
     void MakeCurrent();
     // Shows the OpenGL back buffer; nothing on Direct3D.
     void SwapBuffers();

@@ -1,10 +1,16 @@
 #include "engine/render/TxRenderBackEnd.h"
 
+#include "engine/render/TxRenderListProcessorD3D.h"
 #include "engine/render/TxRenderListProcessorOpenGL.h"
+#include "engine/render/TxResourceIndexBufferD3D.h"
 #include "engine/render/TxResourceIndexBufferOpenGL.h"
+#include "engine/render/TxResourceShaderD3D.h"
 #include "engine/render/TxResourceShaderOpenGL.h"
+#include "engine/render/TxResourceShaderProgramD3D.h"
 #include "engine/render/TxResourceShaderProgramOpenGL.h"
+#include "engine/render/TxResourceTexture2dD3D.h"
 #include "engine/render/TxResourceTexture2dOpenGL.h"
+#include "engine/render/TxResourceVertexBufferD3D.h"
 #include "engine/render/TxResourceVertexBufferOpenGL.h"
 #include "engine/system/TxCommandLine.h"
 
@@ -27,8 +33,14 @@ const TxRenderBackEnd kOpenGL = {
     &Make<TxResourceShaderProgramOpenGL, TxPlatformResource>,
 };
 
-// The Direct3D 9 processor and resource classes plug in here.
-const TxRenderBackEnd kDirect3D = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+const TxRenderBackEnd kDirect3D = {
+    &Make<TxRenderListProcessorD3D, TxRenderListProcessor>,
+    &Make<TxResourceTexture2dD3D, TxPlatformResource>,
+    &Make<TxResourceVertexBufferD3D, TxPlatformResource>,
+    &Make<TxResourceIndexBufferD3D, TxPlatformResource>,
+    &Make<TxResourceShaderD3D, TxPlatformResource>,
+    &Make<TxResourceShaderProgramD3D, TxPlatformResource>,
+};
 
 std::atomic<const TxRenderBackEnd*> g_replaced{nullptr};
 

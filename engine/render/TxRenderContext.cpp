@@ -28,8 +28,8 @@ TxPointer<TxRenderContext>& Current()
     return current;
 }
 
-// Lets the render thread give up the window's OpenGL context, so that
-// another thread may take it.
+// Lets the render thread give up the window's OpenGL context (or the
+// Direct3D-style device), so that another thread may take it.
 class ReleaseContextJob : public TxThreadPoolJob {
 public:
     explicit ReleaseContextJob(const TxPointer<TxGraphicsContext>& graphics) : graphics_(graphics) {}
@@ -39,6 +39,8 @@ public:
         const TxDeviceDescription* d = graphics_->GetDeviceDescription();
         if (d != nullptr && d->kind == kTxDeviceOpenGL && SDL_GL_GetCurrentContext() == d->glContext)
             platform::MakeGLCurrent(d->sdlWindow, nullptr);
+        else if (d != nullptr && d->kind == kTxDeviceDirect3D9 && d->device != nullptr)
+            d->device->DetachFromThread();
         return true;
     }
 

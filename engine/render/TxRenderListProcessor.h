@@ -129,6 +129,14 @@ protected:
     // The resource entry a command's w1 (low half) names; null when absent.
     static TxResource* ResourceAt(TxRenderListData& data, uint32_t index);
     TxPointer<TxRenderListProcessor> Self();
+    // A back-end that applies bindings at its draws marks them applied.
+    void ClearTextureChanged() { textureChanged_ = 0; }
+    void ClearBindingChanges()
+    {
+        vertexBufferChanged_ = 0;
+        indexBufferChanged_ = 0;
+        shaderProgramChanged_ = 0;
+    }
 
 private:
     // Holds the running context's display connection (kept until let go);

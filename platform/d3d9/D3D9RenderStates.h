@@ -1,11 +1,38 @@
-// Render-state numbers of the Direct3D 9-style device layer: blend factors
-// and operations, compare functions, stencil operations, cull modes,
-// primitive types, texture address modes and filters.
+// Render-state numbers of the Direct3D 9-style device layer: the render and
+// sampler state types, blend factors and operations, compare functions,
+// stencil operations, cull modes, primitive types, texture address modes and
+// filters.
 #pragma once
 
 #include <cstdint>
 
 namespace d3d9 {
+
+enum D3DRENDERSTATETYPE : int32_t {
+    D3DRS_ZENABLE = 7,
+    D3DRS_ZWRITEENABLE = 14,
+    D3DRS_SRCBLEND = 19,
+    D3DRS_DESTBLEND = 20,
+    D3DRS_CULLMODE = 22,
+    D3DRS_ZFUNC = 23,
+    D3DRS_ALPHABLENDENABLE = 27,
+    D3DRS_STENCILENABLE = 52,
+    D3DRS_STENCILFAIL = 53,
+    D3DRS_STENCILZFAIL = 54,
+    D3DRS_STENCILPASS = 55,
+    D3DRS_STENCILFUNC = 56,
+    D3DRS_STENCILREF = 57,
+    D3DRS_STENCILMASK = 58,
+    D3DRS_STENCILWRITEMASK = 59,
+    D3DRS_LIGHTING = 137,
+    D3DRS_BLENDOP = 171,
+    D3DRS_SCISSORTESTENABLE = 174,
+    D3DRS_SEPARATEALPHABLENDENABLE = 206,
+    D3DRS_SRCBLENDALPHA = 207,
+    D3DRS_DESTBLENDALPHA = 208,
+    D3DRS_BLENDOPALPHA = 209,
+};
+constexpr int32_t kRenderStateCount = 256;
 
 enum D3DBLEND : uint32_t {
     D3DBLEND_ZERO = 1,
@@ -57,25 +84,36 @@ enum D3DCULL : uint32_t {
     D3DCULL_CCW = 3,
 };
 
-enum D3DPRIMITIVETYPE : uint32_t {
-    D3DPT_POINTLIST = 1,
-    D3DPT_LINELIST = 2,
-    D3DPT_LINESTRIP = 3,
-    D3DPT_TRIANGLELIST = 4,
-    D3DPT_TRIANGLESTRIP = 5,
-    D3DPT_TRIANGLEFAN = 6,
+enum D3DSAMPLERSTATETYPE : int32_t {
+    D3DSAMP_ADDRESSU = 1,
+    D3DSAMP_ADDRESSV = 2,
+    D3DSAMP_MAGFILTER = 5,
+    D3DSAMP_MINFILTER = 6,
+    D3DSAMP_MIPFILTER = 7,
+};
+constexpr int32_t kSamplerStateCount = 14;
+constexpr uint32_t kSamplerStageCount = 16;
+
+enum D3DTEXTUREFILTERTYPE : uint32_t {
+    D3DTEXF_NONE = 0,
+    D3DTEXF_POINT = 1,
+    D3DTEXF_LINEAR = 2,
 };
 
 enum D3DTEXTUREADDRESS : uint32_t {
     D3DTADDRESS_WRAP = 1,
     D3DTADDRESS_MIRROR = 2,
     D3DTADDRESS_CLAMP = 3,
+    D3DTADDRESS_BORDER = 4,
 };
 
-enum D3DTEXTUREFILTERTYPE : uint32_t {
-    D3DTEXF_NONE = 0,
-    D3DTEXF_POINT = 1,
-    D3DTEXF_LINEAR = 2,
+enum D3DPRIMITIVETYPE : int32_t {
+    D3DPT_POINTLIST = 1,
+    D3DPT_LINELIST = 2,
+    D3DPT_LINESTRIP = 3,
+    D3DPT_TRIANGLELIST = 4,
+    D3DPT_TRIANGLESTRIP = 5,
+    D3DPT_TRIANGLEFAN = 6,
 };
 
 }  // namespace d3d9

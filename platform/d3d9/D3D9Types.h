@@ -3,6 +3,7 @@
 // device code was written against, and only the parts that code uses.
 #pragma once
 
+#include "platform/d3d9/D3D9RenderStates.h"
 #include "platform/window/WindowTypes.h"
 
 #include <cstdint>
@@ -17,6 +18,7 @@ constexpr HRESULT D3DERR_DEVICELOST = static_cast<HRESULT>(0x88760868u);
 constexpr HRESULT D3DERR_NOTAVAILABLE = static_cast<HRESULT>(0x8876086Au);
 constexpr HRESULT D3DERR_INVALIDCALL = static_cast<HRESULT>(0x8876086Cu);
 constexpr HRESULT E_OUTOFMEMORY = static_cast<HRESULT>(0x8007000Eu);
+constexpr HRESULT E_FAIL = static_cast<HRESULT>(0x80004005u);
 
 constexpr bool Succeeded(HRESULT result) { return result >= 0; }
 
@@ -27,9 +29,43 @@ enum D3DDEVTYPE : int32_t { D3DDEVTYPE_HAL = 1 };
 
 enum D3DFORMAT : int32_t {
     D3DFMT_UNKNOWN = 0,
+    D3DFMT_A8R8G8B8 = 21,
     D3DFMT_X8R8G8B8 = 22,
+    D3DFMT_A1R5G5B5 = 25,
+    D3DFMT_A4R4G4B4 = 26,
+    D3DFMT_D32 = 71,
     D3DFMT_D24S8 = 75,
+    D3DFMT_D24X8 = 77,
+    D3DFMT_D16 = 80,
+    D3DFMT_D32F_LOCKABLE = 82,
+    D3DFMT_INDEX16 = 101,
+    D3DFMT_INDEX32 = 102,
+    D3DFMT_A16B16G16R16F = 113,
+    D3DFMT_A32B32G32R32F = 116,
 };
+
+enum D3DPOOL : int32_t {
+    D3DPOOL_DEFAULT = 0,
+    D3DPOOL_SYSTEMMEM = 2,
+};
+
+// Resource usage bits.
+constexpr uint32_t D3DUSAGE_RENDERTARGET = 0x1;
+constexpr uint32_t D3DUSAGE_DEPTHSTENCIL = 0x2;
+constexpr uint32_t D3DUSAGE_WRITEONLY = 0x8;
+constexpr uint32_t D3DUSAGE_DYNAMIC = 0x200;
+
+// Lock flags.
+constexpr uint32_t D3DLOCK_READONLY = 0x10;
+constexpr uint32_t D3DLOCK_NOSYSLOCK = 0x800;
+constexpr uint32_t D3DLOCK_NOOVERWRITE = 0x1000;
+constexpr uint32_t D3DLOCK_DISCARD = 0x2000;
+constexpr uint32_t D3DLOCK_NO_DIRTY_UPDATE = 0x8000;
+
+enum D3DBACKBUFFER_TYPE : int32_t { D3DBACKBUFFER_TYPE_MONO = 0 };
+
+// Present flags.
+constexpr uint32_t D3DPRESENT_FORCEIMMEDIATE = 0x100;
 
 enum D3DMULTISAMPLE_TYPE : int32_t { D3DMULTISAMPLE_NONE = 0 };
 
@@ -40,11 +76,65 @@ enum D3DSWAPEFFECT : int32_t {
 
 enum D3DSCANLINEORDERING : int32_t { D3DSCANLINEORDERING_PROGRESSIVE = 1 };
 
-enum D3DRENDERSTATETYPE : int32_t {
-    D3DRS_LIGHTING = 137,
-    D3DRS_SEPARATEALPHABLENDENABLE = 206,
+// Vertex declarations.
+enum D3DDECLTYPE : uint8_t {
+    D3DDECLTYPE_FLOAT1 = 0,
+    D3DDECLTYPE_FLOAT2 = 1,
+    D3DDECLTYPE_FLOAT3 = 2,
+    D3DDECLTYPE_FLOAT4 = 3,
+    D3DDECLTYPE_UBYTE4 = 5,
+    D3DDECLTYPE_UNUSED = 17,
 };
-constexpr int32_t kRenderStateCount = 256;
+
+enum D3DDECLMETHOD : uint8_t { D3DDECLMETHOD_DEFAULT = 0 };
+
+enum D3DDECLUSAGE : uint8_t {
+    D3DDECLUSAGE_POSITION = 0,
+    D3DDECLUSAGE_BLENDWEIGHT = 1,
+    D3DDECLUSAGE_BLENDINDICES = 2,
+    D3DDECLUSAGE_NORMAL = 3,
+    D3DDECLUSAGE_TEXCOORD = 5,
+    D3DDECLUSAGE_TANGENT = 6,
+    D3DDECLUSAGE_BINORMAL = 7,
+    D3DDECLUSAGE_COLOR = 10,
+};
+
+struct D3DVERTEXELEMENT9 {
+    uint16_t Stream = 0;
+    uint16_t Offset = 0;
+    uint8_t Type = D3DDECLTYPE_UNUSED;
+    uint8_t Method = D3DDECLMETHOD_DEFAULT;
+    uint8_t Usage = 0;
+    uint8_t UsageIndex = 0;
+};
+
+// The end marker of a declaration's element list.
+constexpr D3DVERTEXELEMENT9 D3DDECL_END{0xFF, 0, D3DDECLTYPE_UNUSED, 0, 0, 0};
+
+struct D3DVIEWPORT9 {
+    uint32_t X = 0;
+    uint32_t Y = 0;
+    uint32_t Width = 0;
+    uint32_t Height = 0;
+    float MinZ = 0.0f;
+    float MaxZ = 1.0f;
+};
+
+struct RECT {
+    int32_t left = 0;
+    int32_t top = 0;
+    int32_t right = 0;
+    int32_t bottom = 0;
+};
+
+struct D3DLOCKED_RECT {
+    int32_t Pitch = 0;
+    void* pBits = nullptr;
+};
+
+// Register files of the shader model the shaders are compiled for.
+constexpr uint32_t kVertexShaderConstantCount = 256;
+constexpr uint32_t kPixelShaderConstantCount = 224;
 
 // Device creation behaviour.
 constexpr uint32_t D3DCREATE_PUREDEVICE = 0x10;
@@ -105,6 +195,8 @@ struct D3DCAPS9 {
 
 struct D3DSURFACE_DESC {
     D3DFORMAT Format = D3DFMT_UNKNOWN;
+    uint32_t Usage = 0;
+    D3DPOOL Pool = D3DPOOL_DEFAULT;
     D3DMULTISAMPLE_TYPE MultiSampleType = D3DMULTISAMPLE_NONE;
     uint32_t MultiSampleQuality = 0;
     uint32_t Width = 0;

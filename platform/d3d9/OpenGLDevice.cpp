@@ -1,7 +1,9 @@
 #include "platform/d3d9/OpenGLDevice.h"
 
+#include "platform/GraphicsDrivers.h"
 #include "platform/Thread.h"
 #include "platform/d3d9/DepthStencilSurface.h"
+#include "platform/d3d9/RenderStates.h"
 #include "platform/window/DisplayConnection.h"
 #include "platform/window/Window.h"
 #include "platform/window/WindowGL.h"
@@ -9,6 +11,8 @@
 #include <GL/glew.h>
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+#include <cstring>
 #include <new>
 
 namespace d3d9 {
@@ -22,6 +26,15 @@ int32_t SwapInterval(const D3DPRESENT_PARAMETERS& presentation)
 
 float Channel(D3DCOLOR colour, int shift) { return static_cast<float>((colour >> shift) & 0xFF) / 255.0f; }
 
+uint64_t ThisThread()
+{
+    thread_local const uint64_t id = platform::CurrentThreadId();
+    return id;
+}
+
+// The texture unit on which textures are made and filled, past the stages.
+constexpr GLenum kUploadUnit = GL_TEXTURE0 + kSamplerStageCount;
+
 }  // namespace
 
 HRESULT OpenGLDevice::Create(platform::WindowHandle focusWindow, const D3DPRESENT_PARAMETERS& presentation,
@@ -32,15 +45,25 @@ HRESULT OpenGLDevice::Create(platform::WindowHandle focusWindow, const D3DPRESEN
     SDL_GLContext context = SDL_GL_CreateContext(window);
     if (context == nullptr) return D3DERR_NOTAVAILABLE;
     glewExperimental = GL_TRUE;
-    glewInit();
+    // Framebuffer objects, sampler objects and base-vertex draws: OpenGL 3.3.
+    if (glewInit() != GLEW_OK || !GLEW_VERSION_3_3) {
+        SDL_GL_MakeCurrent(window, nullptr);
+        SDL_GL_DeleteContext(context);
+        return D3DERR_NOTAVAILABLE;
+    }
     SDL_GL_SetSwapInterval(SwapInterval(presentation));
-    SDL_GL_MakeCurrent(window, nullptr);
+    // The driver keeps caches for the life of the process; its libraries
+    // stay mapped so they stay attributable to it for leak checkers.
+    platform::KeepGraphicsDriversLoaded();
 
     auto* device = new (std::nothrow) OpenGLDevice(window, context, presentation);
     if (device == nullptr) {
+        SDL_GL_MakeCurrent(window, nullptr);
         SDL_GL_DeleteContext(context);
         return E_OUTOFMEMORY;
     }
+    device->InitGl();
+    SDL_GL_MakeCurrent(window, nullptr);
     const HRESULT result = device->ApplyWindow(presentation, fullscreenMode);
     if (!Succeeded(result)) {
         device->Release();
@@ -53,6 +76,9 @@ HRESULT OpenGLDevice::Create(platform::WindowHandle focusWindow, const D3DPRESEN
 OpenGLDevice::OpenGLDevice(SDL_Window* window, SDL_GLContext context, const D3DPRESENT_PARAMETERS& presentation)
     : window_(window), context_(context), presentation_(presentation)
 {
+    SetDefaultRenderStates(renderStates_);
+    renderStatesDirty_.store(kAllRenderStateGroups);
+    for (auto& stage : samplerStates_) SetDefaultSamplerStates(stage);
 }
 
 OpenGLDevice::~OpenGLDevice()
@@ -61,9 +87,43 @@ OpenGLDevice::~OpenGLDevice()
     // Over a lost display the context is left to the process's end: its
     // destruction goes through the dead connection.
     if (platform::IsDisplayLost()) return;
+    // Every child holds a reference, so none is left; the context takes the
+    // OpenGL objects with it.
     SDL_GL_DeleteContext(context_);
     // Like a fullscreen device giving the display back when it goes away.
     if (fullscreen_) SDL_SetWindowFullscreen(window_, 0);
+}
+
+void OpenGLDevice::InitGl()
+{
+    glGenVertexArrays(1, &vertexArray_);
+    glBindVertexArray(vertexArray_);
+    glGenFramebuffers(1, &drawFramebuffer_);
+    glGenFramebuffers(1, &readFramebuffer_);
+    glGenSamplers(static_cast<GLsizei>(kSamplerStageCount), samplers_);
+    for (uint32_t s = 0; s < kSamplerStageCount; ++s) glBindSampler(s, samplers_[s]);
+    uint32_t width = 0;
+    uint32_t height = 0;
+    BackBufferSizeFor(presentation_, width, height);
+    backBuffer_.Allocate(width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, drawFramebuffer_);
+    renderTarget_ = &backBuffer_;
+    ResetViewportToTarget();
+    glReady_ = true;
+}
+
+void OpenGLDevice::BackBufferSizeFor(const D3DPRESENT_PARAMETERS& presentation, uint32_t& width,
+                                     uint32_t& height) const
+{
+    width = presentation.BackBufferWidth;
+    height = presentation.BackBufferHeight;
+    if (width == 0 || height == 0) {
+        int w = 0;
+        int h = 0;
+        SDL_GL_GetDrawableSize(window_, &w, &h);
+        width = static_cast<uint32_t>(std::max(w, 1));
+        height = static_cast<uint32_t>(std::max(h, 1));
+    }
 }
 
 HRESULT OpenGLDevice::ApplyWindow(const D3DPRESENT_PARAMETERS& presentation, const D3DDISPLAYMODEEX* fullscreenMode)
@@ -83,13 +143,55 @@ HRESULT OpenGLDevice::ApplyWindow(const D3DPRESENT_PARAMETERS& presentation, con
     return D3D_OK;
 }
 
-bool OpenGLDevice::AttachedHere() const { return attachedThread_ == platform::CurrentThreadId(); }
+bool OpenGLDevice::AttachedHere() const { return attachedThread_.load(std::memory_order_relaxed) == ThisThread(); }
 
 void OpenGLDevice::ApplyPendingState()
 {
+    pending_.store(false, std::memory_order_relaxed);
     if (pendingSwapInterval_ >= 0) platform::SetGLSwapInterval(window_, pendingSwapInterval_);
     pendingSwapInterval_ = -1;
+    if (!pendingSize_) return;
+    pendingSize_ = false;
+    backBuffer_.Allocate(pendingWidth_, pendingHeight_);
+    if (renderTarget_ == &backBuffer_) {
+        targetsDirty_ = true;
+        ResetViewportToTarget();
+    }
 }
+
+void OpenGLDevice::CatchUp()
+{
+    if (hasDeletions_.load(std::memory_order_acquire)) DrainDeletions();
+    if (pending_.load(std::memory_order_acquire)) {
+        std::lock_guard<std::mutex> guard(lock_);
+        ApplyPendingState();
+    }
+}
+
+void OpenGLDevice::DeleteLater(GlObject kind, GLuint name)
+{
+    if (name == 0) return;
+    if (AttachedHere()) {
+        DeleteGlObject(kind, name);
+        return;
+    }
+    std::lock_guard<std::mutex> guard(deletionLock_);
+    deletions_.emplace_back(kind, name);
+    hasDeletions_.store(true, std::memory_order_release);
+}
+
+void OpenGLDevice::DrainDeletions()
+{
+    std::vector<std::pair<GlObject, GLuint>> taken;
+    {
+        std::lock_guard<std::mutex> guard(deletionLock_);
+        taken.swap(deletions_);
+        hasDeletions_.store(false, std::memory_order_relaxed);
+    }
+    for (const auto& [kind, name] : taken) DeleteGlObject(kind, name);
+}
+
+void OpenGLDevice::SelectUploadUnit() { glActiveTexture(kUploadUnit); }
 
 HRESULT OpenGLDevice::ResetEx(D3DPRESENT_PARAMETERS* presentation, D3DDISPLAYMODEEX* fullscreenMode)
 {
@@ -99,6 +201,9 @@ HRESULT OpenGLDevice::ResetEx(D3DPRESENT_PARAMETERS* presentation, D3DDISPLAYMOD
     if (!Succeeded(result)) return result;
     presentation_ = *presentation;
     pendingSwapInterval_ = SwapInterval(*presentation);
+    BackBufferSizeFor(*presentation, pendingWidth_, pendingHeight_);
+    pendingSize_ = true;
+    pending_.store(true, std::memory_order_release);
     if (AttachedHere()) ApplyPendingState();
     return D3D_OK;
 }
@@ -107,7 +212,10 @@ HRESULT OpenGLDevice::SetRenderState(D3DRENDERSTATETYPE state, uint32_t value)
 {
     if (state < 0 || state >= kRenderStateCount) return D3DERR_INVALIDCALL;
     std::lock_guard<std::mutex> guard(lock_);
+    if (renderStates_[state] == value) return D3D_OK;
     renderStates_[state] = value;
+    const uint32_t group = RenderStateGroup(state);
+    if (group != 0) renderStatesDirty_.fetch_or(group, std::memory_order_release);
     return D3D_OK;
 }
 
@@ -119,36 +227,40 @@ HRESULT OpenGLDevice::GetRenderState(D3DRENDERSTATETYPE state, uint32_t* value)
     return D3D_OK;
 }
 
-HRESULT OpenGLDevice::CreateDepthStencilSurface(uint32_t width, uint32_t height, D3DFORMAT format,
-                                                D3DMULTISAMPLE_TYPE multiSample, uint32_t multiSampleQuality,
-                                                int32_t discard, IDirect3DSurface9** surface, void* sharedHandle)
-{
-    if (surface == nullptr || width == 0 || height == 0 || format != D3DFMT_D24S8 || sharedHandle != nullptr)
-        return D3DERR_INVALIDCALL;
-    D3DSURFACE_DESC desc;
-    desc.Format = format;
-    desc.MultiSampleType = multiSample;
-    desc.MultiSampleQuality = multiSampleQuality;
-    desc.Width = width;
-    desc.Height = height;
-    auto* made = new (std::nothrow) DepthStencilSurface(desc);
-    if (made == nullptr) return E_OUTOFMEMORY;
-    *surface = made;
-    return D3D_OK;
-}
-
 HRESULT OpenGLDevice::Clear(uint32_t count, const D3DRECT* rects, uint32_t flags, D3DCOLOR colour, float z,
                             uint32_t stencil)
 {
-    std::lock_guard<std::mutex> guard(lock_);
     if (!AttachedHere() || (count > 0 && rects == nullptr)) return D3DERR_INVALIDCALL;
-    ApplyPendingState();
+    if ((flags & (D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER | D3DCLEAR_STENCIL)) == 0) return D3DERR_INVALIDCALL;
+    CatchUp();
+    if ((flags & (D3DCLEAR_ZBUFFER | D3DCLEAR_STENCIL)) != 0 && depthStencil_ == nullptr) return D3DERR_INVALIDCALL;
+    if ((flags & D3DCLEAR_STENCIL) != 0 && !depthStencil_->HasStencil()) return D3DERR_INVALIDCALL;
+    const HRESULT bound = BindTargets();
+    if (!Succeeded(bound)) return bound;
+    ApplyViewport();
+
+    // The area: the viewport, within the scissor rectangle while scissoring.
+    RECT area{static_cast<int32_t>(viewport_.X), static_cast<int32_t>(viewport_.Y),
+              static_cast<int32_t>(viewport_.X + viewport_.Width), static_cast<int32_t>(viewport_.Y + viewport_.Height)};
+    bool scissoring = false;
+    {
+        std::lock_guard<std::mutex> guard(lock_);
+        scissoring = renderStates_[D3DRS_SCISSORTESTENABLE] != 0;
+    }
+    auto intersect = [](RECT& a, const RECT& b) {
+        a.left = std::max(a.left, b.left);
+        a.top = std::max(a.top, b.top);
+        a.right = std::min(a.right, b.right);
+        a.bottom = std::min(a.bottom, b.bottom);
+    };
+    if (scissoring) intersect(area, scissor_);
+
     GLbitfield mask = 0;
     if (flags & D3DCLEAR_TARGET) {
-        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         glClearColor(Channel(colour, 16), Channel(colour, 8), Channel(colour, 0), Channel(colour, 24));
         mask |= GL_COLOR_BUFFER_BIT;
     }
+    // Clears ignore the write masks.
     if (flags & D3DCLEAR_ZBUFFER) {
         glDepthMask(GL_TRUE);
         glClearDepth(z);
@@ -159,24 +271,19 @@ HRESULT OpenGLDevice::Clear(uint32_t count, const D3DRECT* rects, uint32_t flags
         glClearStencil(static_cast<GLint>(stencil));
         mask |= GL_STENCIL_BUFFER_BIT;
     }
-    if (mask == 0) return D3DERR_INVALIDCALL;
-    if (count == 0) {
-        glDisable(GL_SCISSOR_TEST);
-        glClear(mask);
-        return D3D_OK;
-    }
-    // Direct3D rectangles run down from the top; OpenGL's run up.
-    int width = 0;
-    int height = 0;
-    SDL_GL_GetDrawableSize(window_, &width, &height);
     glEnable(GL_SCISSOR_TEST);
-    for (uint32_t i = 0; i < count; ++i) {
-        const D3DRECT& r = rects[i];
-        if (r.x2 <= r.x1 || r.y2 <= r.y1) continue;
-        glScissor(r.x1, height - r.y2, r.x2 - r.x1, r.y2 - r.y1);
+    const uint32_t pieces = count == 0 ? 1 : count;
+    for (uint32_t i = 0; i < pieces; ++i) {
+        RECT piece = area;
+        if (count > 0) intersect(piece, RECT{rects[i].x1, rects[i].y1, rects[i].x2, rects[i].y2});
+        if (piece.right <= piece.left || piece.bottom <= piece.top) continue;
+        glScissor(piece.left, piece.top, piece.right - piece.left, piece.bottom - piece.top);
         glClear(mask);
     }
-    glDisable(GL_SCISSOR_TEST);
+    // What the clear changed goes back at the next draw.
+    scissorDirty_ = true;
+    renderStatesDirty_.fetch_or(kRenderStateGroupDepth | kRenderStateGroupStencil | kRenderStateGroupScissor,
+                                std::memory_order_release);
     return D3D_OK;
 }
 
@@ -189,10 +296,26 @@ HRESULT OpenGLDevice::PresentEx(const D3DRECT* source, const D3DRECT* destinatio
 {
     if (source != nullptr || destination != nullptr || overrideWindow != 0 || dirtyRegion != nullptr)
         return D3DERR_INVALIDCALL;
-    std::lock_guard<std::mutex> guard(lock_);
     if (!AttachedHere()) return D3DERR_INVALIDCALL;
-    ApplyPendingState();
-    return platform::SwapGLWindow(window_) ? D3D_OK : D3DERR_DEVICELOST;
+    CatchUp();
+    // Over a lost display nothing reaches the window any more.
+    if (platform::IsDisplayLost()) return D3DERR_DEVICELOST;
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(window_, &width, &height);
+    const auto bw = static_cast<GLint>(backBuffer_.Desc().Width);
+    const auto bh = static_cast<GLint>(backBuffer_.Desc().Height);
+    // The back buffer's row 0 is the top row; the window's is the bottom one.
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, readFramebuffer_);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, backBuffer_.GlName(), 0);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(0, 0, bw, bh, 0, height, width, 0, GL_COLOR_BUFFER_BIT,
+                      bw == width && bh == height ? GL_NEAREST : GL_LINEAR);
+    const bool shown = platform::SwapGLWindow(window_);
+    glBindFramebuffer(GL_FRAMEBUFFER, drawFramebuffer_);
+    renderStatesDirty_.fetch_or(kRenderStateGroupScissor, std::memory_order_release);
+    return shown ? D3D_OK : D3DERR_DEVICELOST;
 }
 
 HRESULT OpenGLDevice::GetPresentParameters(D3DPRESENT_PARAMETERS* presentation)
@@ -207,11 +330,12 @@ HRESULT OpenGLDevice::AttachToThread()
 {
     std::lock_guard<std::mutex> guard(lock_);
     if (AttachedHere()) return D3D_OK;
-    if (attachedThread_ != 0) return D3DERR_INVALIDCALL;
+    if (attachedThread_.load(std::memory_order_relaxed) != 0) return D3DERR_INVALIDCALL;
     if (!platform::MakeGLCurrent(window_, context_))
         return platform::IsDisplayLost() ? D3DERR_DEVICELOST : D3DERR_NOTAVAILABLE;
-    attachedThread_ = platform::CurrentThreadId();
+    attachedThread_.store(ThisThread(), std::memory_order_relaxed);
     ApplyPendingState();
+    if (hasDeletions_.load(std::memory_order_acquire)) DrainDeletions();
     return D3D_OK;
 }
 
@@ -220,7 +344,7 @@ HRESULT OpenGLDevice::DetachFromThread()
     std::lock_guard<std::mutex> guard(lock_);
     if (!AttachedHere()) return D3DERR_INVALIDCALL;
     platform::MakeGLCurrent(window_, nullptr);
-    attachedThread_ = 0;
+    attachedThread_.store(0, std::memory_order_relaxed);
     return D3D_OK;
 }
 

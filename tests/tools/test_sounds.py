@@ -66,6 +66,18 @@ class ContentEntriesTest(unittest.TestCase):
             names = [name.decode("utf-8") for name, _ in entries]
             for name, _ in sounds.build_entries():
                 self.assertIn(name, names)
+            # The runtime loads each sound of the table from its own file.
+            table = sounds.table_sound_names(prepare.content_set.load(prepare.DEMO))
+            self.assertGreaterEqual(len(table), 2)
+            for sound in table:
+                self.assertIn("Sounds/" + sound + ".wav", names)
+
+    def test_sound_files_follow_the_table_given(self):
+        entries = sounds.build_entries(["a", "b", "c"])
+        wavs = [(name, read_wav(blob)[:2]) for name, blob in entries if name.startswith("Sounds/")]
+        self.assertEqual(wavs, [("Sounds/a.wav", (22050, 1)), ("Sounds/b.wav", (44100, 2)),
+                                ("Sounds/c.wav", (22050, 1))])
+        self.assertEqual([name for name, _ in sounds.build_entries([]) if name.startswith("Sounds/")], [])
 
 
 if __name__ == "__main__":

@@ -25,8 +25,10 @@ DEMO = os.path.join(os.path.dirname(os.path.abspath(__file__)), "demo.json")
 
 
 def build_entries(description=None):
-    tables = content_set.build_tables(description if description is not None else content_set.load(DEMO))
-    return tables + shaders.build_entries() + sounds.build_entries()
+    if description is None:
+        description = content_set.load(DEMO)
+    tables = content_set.build_tables(description)
+    return tables + shaders.build_entries() + sounds.build_entries(sounds.table_sound_names(description))
 
 
 def main(argv):

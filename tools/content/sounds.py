@@ -5,10 +5,13 @@ module; music tracks are Ogg Vorbis, encoded from a WAV by oggenc (Debian's
 vorbis-tools), run without a shell and with a fixed serial number so that
 the same input always gives the same bytes.
 
-Until the game's sound table is generated, the content holds a few demo
-sounds and one demo track under names that no part of the game uses.
+Every sound of the content's sound table gets "Sounds/<name>.wav", a tone
+in one of the formats below in turn (so that the content has both a 22050 Hz
+mono and a 44100 Hz stereo sample). Until the game's music is generated, the
+content holds one demo track under a name that no part of the game uses.
 """
 import io
+import json
 import math
 import os
 import shutil
@@ -21,11 +24,15 @@ OGGENC = "oggenc"
 OGG_SERIAL = 20230
 OGG_QUALITY = "4"
 
-# name, rate, channels, seconds, (frequency in Hz per channel), amplitude
-DEMO_SOUNDS = [
-    ("snd_demo_tone_mono", 22050, 1, 0.5, (440.0,), 0.5),
-    ("snd_demo_tone_stereo", 44100, 2, 0.5, (440.0, 660.0), 0.5),
+DEMO = os.path.join(os.path.dirname(os.path.abspath(__file__)), "demo.json")
+
+# rate, channels, seconds, (frequency in Hz per channel), amplitude: the
+# sounds of the table take these in turn
+SOUND_TONES = [
+    (22050, 1, 0.5, (440.0,), 0.5),
+    (44100, 2, 0.5, (440.0, 660.0), 0.5),
 ]
+# name, rate, channels, seconds, (frequency in Hz per channel), amplitude
 DEMO_TRACKS = [
     ("mus_demo_track", 44100, 2, 3.0, (220.0, 330.0), 0.4),
 ]
@@ -72,10 +79,20 @@ def encode_ogg(wav, oggenc=OGGENC):
             return f.read()
 
 
-def build_entries(oggenc=OGGENC):
-    """Archive entries: "Sounds/<name>.wav" and "Music/<name>.ogg"."""
+def table_sound_names(description):
+    """The names of the sounds of a content description, in table order."""
+    return [record["name"] for record in description.get("sounds", [])]
+
+
+def build_entries(sound_names=None, oggenc=OGGENC):
+    """Archive entries: "Sounds/<name>.wav" for each sound name (those of the
+    demo content when None) and "Music/<name>.ogg" for each track."""
+    if sound_names is None:
+        with open(DEMO, encoding="utf-8") as f:
+            sound_names = table_sound_names(json.load(f))
     entries = []
-    for name, rate, channels, seconds, frequencies, amplitude in DEMO_SOUNDS:
+    for position, name in enumerate(sound_names):
+        rate, channels, seconds, frequencies, amplitude = SOUND_TONES[position % len(SOUND_TONES)]
         samples = tone(rate, channels, seconds, frequencies, amplitude)
         entries.append(("Sounds/" + name + ".wav", wav_bytes(samples, rate, channels)))
     for name, rate, channels, seconds, frequencies, amplitude in DEMO_TRACKS:

@@ -53,7 +53,7 @@ void level_jump_step()
         sprites->ReleaseAllDynamicSprites();
         sprites->ProcessPendingReleases();
     }
-    if (gml::AudioManager* audio = gml::AudioManager::Instance()) audio->StopChannels();
+    if (gml::AudioManager* audio = gml::AudioManager::Instance()) audio->StopAllSounds();
 
     chapter_info_select(&self, &self, &level, &mode);
     gml::GMLValue track;

@@ -32,7 +32,7 @@
 #include "runekiln/lib/resources/ResourceDatabase.h"
 #include "runekiln/lib/resources/RoomManager.h"
 #include "runekiln/lib/rooms/ResidentRoom.h"
-#include "runekiln/lib/text/FontManager.h"
+#include "runekiln/lib/resources/FontManager.h"
 #include "runekiln/lib/variables/VariableAccess.h"
 
 namespace {

@@ -3,13 +3,15 @@
 #include "runekiln/lib/app/LoaderHooks.h"
 
 #include "engine/system/TxProgram.h"
+#include "runekiln/lib/collision/CollisionManager.h"
 #include "runekiln/lib/app/GameHooks.h"
 #include "runekiln/lib/audio/AudioManager.h"
-#include "runekiln/lib/graphics/BlackFramePresenter.h"
 #include "runekiln/lib/graphics/PrimitiveRenderer.h"
 #include "runekiln/lib/graphics/RunekilnGraphics.h"
 #include "runekiln/lib/graphics/SurfaceTable.h"
 #include "runekiln/lib/resources/AtlasManager.h"
+#include "runekiln/lib/resources/ButtonImages.h"
+#include "runekiln/lib/resources/FontManager.h"
 #include "runekiln/lib/resources/ResourceDatabase.h"
 #include "runekiln/lib/state/GameStart.h"
 
@@ -27,17 +29,9 @@ void mount_patch_archive(const TxPointer<TxMount>& archive, const TxString& path
     if (auto hook = game_hooks().mountPatchArchive) hook(archive, path);
 }
 
-void create_graphics()
-{
-    RunekilnGraphics::Create();
-    black_frames_start();
-}
+void create_graphics() { RunekilnGraphics::CreateInstance(); }
 
-void destroy_graphics()
-{
-    black_frames_stop();
-    RunekilnGraphics::Destroy();
-}
+void destroy_graphics() { RunekilnGraphics::DestroyInstance(); }
 
 void language_setting_load(int32_t mode)
 {
@@ -59,10 +53,10 @@ void create_primitive_renderer() { PrimitiveRenderer::Create(); }
 void destroy_primitive_renderer() { PrimitiveRenderer::Destroy(); }
 void create_audio_manager() { AudioManager::Create(); }
 void destroy_audio_manager() { AudioManager::Destroy(); }
-void create_button_images() {}
-void destroy_button_images() {}
+void create_button_images() { ButtonImages::Create(); }
+void destroy_button_images() { ButtonImages::Destroy(); }
 
-void load_button_images(const TxString&) {}
+void load_button_images(const TxString& path) { LoadButtonImages(path); }
 
 void read_backgrounds(const TxString& fileName)
 {
@@ -97,22 +91,28 @@ void read_sounds(const TxString& fileName)
     if (loaded_database()) loaded_database()->ReadSounds(fileName);
 }
 
-void read_atlases(const TxString&, const TxString&) {}
-void read_collision_tables(const TxString&, const TxString&) {}
-void load_fonts() {}
+void read_atlases(const TxString& atlases, const TxString& levelAtlases)
+{
+    if (AtlasManager* manager = AtlasManager::Instance()) {
+        manager->ReadAtlases(atlases);
+        manager->ReadLevelAtlases(levelAtlases);
+    }
+}
+void read_collision_tables(const TxString& eventsFile, const TxString& masksFile)
+{
+    CollisionManager* collision = CollisionManager::Instance();
+    if (!collision) return;
+    collision->ReadCollisionEvents(eventsFile);
+    collision->ReadCollisionMasks(masksFile);
+}
+void load_fonts()
+{
+    if (FontManager* fonts = FontManager::Instance()) fonts->LoadFonts();
+}
 
 void load_sounds()
 {
-    // Every sound of the table gets its record; playing them belongs to the
-    // audio subsystem.
-    AudioManager* audio = AudioManager::Instance();
-    const ResourceDatabase* data = loaded_database();
-    if (!audio || !data) return;
-    for (int32_t position = 0; position < data->GetSoundRecordCount(); ++position) {
-        TxProgram* program = TxProgram::GetInstance();
-        if (program && program->IsQuitRequested()) return;
-        audio->LoadSoundRecord(data->GetSoundRecordAt(position)->soundIndex);
-    }
+    if (AudioManager* audio = AudioManager::Instance()) audio->LoadSounds();
 }
 
 void start_game()

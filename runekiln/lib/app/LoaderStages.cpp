@@ -23,12 +23,12 @@
 #include "runekiln/lib/input/InputManager.h"
 #include "runekiln/lib/instance/InstanceManager.h"
 #include "runekiln/lib/app/RuntimeConfig.h"
+#include "runekiln/lib/resources/FontManager.h"
 #include "runekiln/lib/resources/ResourceDatabase.h"
 #include "runekiln/lib/resources/RoomManager.h"
 #include "runekiln/lib/sprites/SpriteManager.h"
 #include "runekiln/lib/state/GameStart.h"
 #include "runekiln/lib/storage/FileHandleTable.h"
-#include "runekiln/lib/text/FontManager.h"
 #include "runekiln/lib/value/GMLValue.h"
 
 namespace gml {
@@ -292,7 +292,7 @@ bool create_managers()
     InputManager::Create();
     CollisionManager::Create();
     loader_hooks::create_primitive_renderer();
-    FontManager::Create();
+    FontManager::Create(runtime_config().FontCount());
     TickManager::Create();
     loader_hooks::create_audio_manager();
     loader_hooks::create_button_images();

@@ -5,7 +5,6 @@
 
 #include "runekiln/lib/builtins/BuiltinArgs.h"
 #include "runekiln/lib/collision/CollisionManager.h"
-#include "runekiln/lib/collision/ShapeRectangle.h"
 #include "runekiln/lib/grids/MotionGrid.h"
 #include "runekiln/lib/handles/HandleRegistry.h"
 #include "runekiln/lib/instance/GMLInstance.h"
@@ -26,6 +25,14 @@ MotionGrid* find_grid(const GMLValue* id)
 }
 
 int32_t arg_ceil(const GMLValue* value) { return truncate_to_int32(std::ceil(arg_real(value))); }
+
+// Whether the shape's corner box (edges inclusive) meets the rectangle of the
+// pixels x1 <= x < x2, y1 <= y < y2; a rectangle that only touches the box's
+// far edge does not meet it.
+bool corner_box_meets(const CollisionShape& shape, int64_t x1, int64_t y1, int64_t x2, int64_t y2)
+{
+    return shape.cornerLeft < x2 && shape.cornerRight >= x1 && shape.cornerTop < y2 && shape.cornerBottom >= y1;
+}
 
 }  // namespace
 
@@ -55,25 +62,26 @@ GMLValue* mp_grid_clear_all(GMLValue* result, const GMLValue* grid)
 void mp_grid_mark_instance(MotionGrid& grid, GMLInstance* instance)
 {
     CollisionManager* collision = CollisionManager::Instance();
-    if (collision) collision->Update();
+    if (collision) collision->FlushDirty();
     GMLInstanceCore* core = instance ? instance->core : nullptr;
     if (!core || !core->shape) return;
-    const CollisionShape& shape = *core->shape;
+    CollisionShape& shape = *core->shape;
+    shape.UpdateCorners();
     const int64_t cw = grid.cellWidth;
     const int64_t ch = grid.cellHeight;
     // Cells of no width or height cover nothing (and cannot be divided by).
     if (cw == 0 || ch == 0) return;
-    const int64_t firstColumn = std::max<int64_t>(0, (shape.left - static_cast<int64_t>(grid.left)) / cw - 1);
+    const int64_t firstColumn = std::max<int64_t>(0, (shape.cornerLeft - static_cast<int64_t>(grid.left)) / cw - 1);
     const int64_t endColumn =
-        std::min<int64_t>(grid.hcells - 1, (shape.right - static_cast<int64_t>(grid.left)) / cw + 1);
-    const int64_t firstRow = std::max<int64_t>(0, (shape.top - static_cast<int64_t>(grid.top)) / ch - 1);
+        std::min<int64_t>(grid.hcells - 1, (shape.cornerRight - static_cast<int64_t>(grid.left)) / cw + 1);
+    const int64_t firstRow = std::max<int64_t>(0, (shape.cornerTop - static_cast<int64_t>(grid.top)) / ch - 1);
     const int64_t endRow =
-        std::min<int64_t>(grid.vcells - 1, (shape.bottom - static_cast<int64_t>(grid.top)) / ch + 1);
+        std::min<int64_t>(grid.vcells - 1, (shape.cornerBottom - static_cast<int64_t>(grid.top)) / ch + 1);
     for (int64_t i = firstColumn; i < endColumn; ++i) {
         for (int64_t j = firstRow; j < endRow; ++j) {
             const int64_t x1 = grid.left + cw * i;
             const int64_t y1 = grid.top + ch * j;
-            if (shape_meets_rectangle(shape, x1, y1, x1 + cw, y1 + ch))
+            if (corner_box_meets(shape, x1, y1, x1 + cw, y1 + ch))
                 grid.SetCell(static_cast<int32_t>(i), static_cast<int32_t>(j), 1);
         }
     }

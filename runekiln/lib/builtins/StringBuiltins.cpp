@@ -6,7 +6,7 @@
 #include "engine/core/TxString.h"
 #include "runekiln/lib/builtins/ArgText.h"
 #include "runekiln/lib/builtins/BuiltinArgs.h"
-#include "runekiln/lib/text/FontManager.h"
+#include "runekiln/lib/resources/FontManager.h"
 
 namespace gml {
 
@@ -129,7 +129,7 @@ GMLValue* string_width(GMLValue* result, const GMLValue* text)
 {
     ArgText t(text);
     FontManager* fonts = FontManager::Instance();
-    double w = (t.Length() > 0 && fonts) ? fonts->TextWidth(t.View()) : 0.0;
+    double w = (t.Length() > 0 && fonts) ? static_cast<double>(fonts->GetStringWidth(t.View())) : 0.0;
     return value_init_real(result, w);
 }
 
@@ -137,7 +137,7 @@ GMLValue* string_height(GMLValue* result, const GMLValue* text)
 {
     ArgText t(text);
     FontManager* fonts = FontManager::Instance();
-    double h = (t.Length() > 0 && fonts) ? fonts->TextHeight(t.View()) : 0.0;
+    double h = (t.Length() > 0 && fonts) ? static_cast<double>(fonts->GetStringHeight(t.View())) : 0.0;
     return value_init_real(result, h);
 }
 

@@ -51,13 +51,10 @@ void GMLInstanceCore::SetImageIndex(double v)
 void GMLInstanceCore::MarkCollisionDirty()
 {
     if (!shape) return;
-    if (!shape->queued) {
-        if (CollisionManager* manager = CollisionManager::Instance()) {
-            std::vector<CollisionShape*>& dirty = manager->DirtyList();
-            if (static_cast<int32_t>(dirty.size()) < CollisionManager::kDirtyListCapacity) dirty.push_back(shape);
-        }
-    }
-    shape->queued = 1;
+    if (CollisionManager* manager = CollisionManager::Instance())
+        manager->MarkDirty(shape);
+    else
+        shape->queued = 1;
 }
 
 void GMLInstanceCore::SetPosition(double newX, double newY)

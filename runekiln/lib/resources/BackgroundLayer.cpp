@@ -102,8 +102,8 @@ void BackgroundLayer::Draw() const
     if (!visible || !hasBackground || background.background == -1 || !hasGeometry) return;
     AtlasManager* atlases = AtlasManager::Instance();
     const BackgroundFrame* frame = atlases ? atlases->GetBackgroundFrame(background.background, true) : nullptr;
-    const AtlasPageSlot* page = frame ? atlases->GetPage(frame->page, false) : nullptr;
-    if (!page || !page->loaded) return;
+    const AtlasPageSlot* page = frame ? frame->slot : nullptr;
+    if (!page || !page->Loaded()) return;
     BackgroundLayerDraw draw;
     draw.page = frame->page;
     draw.vertices = vertices.data();

@@ -84,6 +84,12 @@ const SpriteRecord* ResourceDatabase::GetSpriteRecord(int32_t index) const
     return position < 0 ? nullptr : &sprites_.records[static_cast<size_t>(position)];
 }
 
+SpriteRecord* ResourceDatabase::GetSpriteRecord(int32_t index)
+{
+    int32_t position = Position(sprites_.index, index);
+    return position < 0 ? nullptr : &sprites_.records[static_cast<size_t>(position)];
+}
+
 const BackgroundRecord* ResourceDatabase::GetBackgroundRecord(int32_t index) const
 {
     int32_t position = Position(backgrounds_.index, index);

@@ -101,6 +101,7 @@ public:
     const ObjectRecord& GetObjectRecord(int32_t index) const;
     // Null for an index without a record.
     const SpriteRecord* GetSpriteRecord(int32_t index) const;
+    SpriteRecord* GetSpriteRecord(int32_t index);
     const BackgroundRecord* GetBackgroundRecord(int32_t index) const;
     RoomRecord* GetRoomRecord(int32_t index);
     const RoomRecord* GetRoomRecord(int32_t index) const;

@@ -36,19 +36,12 @@ GMLValue* sound_stop(GMLValue* result, const GMLValue* sound)
 GMLValue* sound_isplaying(GMLValue* result, const GMLValue* sound)
 {
     SoundRecord* record = sound_record_of(sound);
-    return value_init_real(result, record && record->IsPlaying() ? 1.0 : 0.0);
+    return value_init_real(result, record && AudioManager::Instance()->IsSoundPlaying(record) ? 1.0 : 0.0);
 }
 
 GMLValue* sound_volume(GMLValue* result, const GMLValue* sound, const GMLValue* volume)
 {
-    if (SoundRecord* record = sound_record_of(sound)) {
-        float level = static_cast<float>(arg_real(volume));
-        for (SoundChannelEntry& entry : record->channels) {
-            entry.volume = level;
-            entry.targetVolume = level;
-            entry.fade = 0.0f;
-        }
-    }
+    if (SoundRecord* record = sound_record_of(sound)) record->SetVolume(static_cast<float>(arg_real(volume)));
     return value_make(result, ValueTag::Undefined);
 }
 

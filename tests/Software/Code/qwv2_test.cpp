@@ -97,6 +97,10 @@ Options GameOptions(std::vector<std::string> arguments, const fs::path& home, co
     if (std::getenv("LSAN_OPTIONS") == nullptr)
         options.environment["LSAN_OPTIONS"] =
             std::string("suppressions=") + RK_SOURCE_DIR + "/tests/lsan.supp:print_suppressions=0";
+    // Likewise the races inside the OpenGL driver (ThreadSanitizer builds).
+    if (std::getenv("TSAN_OPTIONS") == nullptr)
+        options.environment["TSAN_OPTIONS"] = std::string("halt_on_error=1:second_deadlock_stack=1:suppressions=") +
+                                              RK_SOURCE_DIR + "/tests/tsan.supp";
     return options;
 }
 
@@ -245,24 +249,30 @@ std::multiset<std::string> ThreadNames(pid_t pid)
     return names;
 }
 
-// On OpenGL the loader has made the render context and the resource manager
-// before the loop runs: one render thread beside four resource threads.
-TEST_F(Program, OpenGLRunsTheRenderThreadAndEndsCleanlyOnSigterm)
+// On either back-end the loader has made the render context and the
+// resource manager before the loop runs: one render thread (presenting
+// through the Direct3D-shaped layer on the default back-end) beside four
+// resource threads.
+TEST_F(Program, BothBackEndsRunTheRenderThreadAndEndCleanlyOnSigterm)
 {
     REQUIRE_TEST_DISPLAY();
     Folder content("content");
     ASSERT_NO_FATAL_FAILURE(PrepareContent(content.Path()));
-    Folder home("home");
-    ProgramRun game(GameOptions(GameArguments("-gl"), home.Path(), content.Path(), testdisplay::Server::Get().Name()));
-    ASSERT_TRUE(game.Started());
-    ASSERT_TRUE(game.WaitForOutput(kLoopLine)) << game.Describe();
-    const std::multiset<std::string> names = ThreadNames(game.Pid());
-    EXPECT_EQ(names.count("TxRenderContext"), 1u) << game.Describe();
-    EXPECT_EQ(names.count("TxResourceManag"), 4u) << game.Describe();
-    game.Signal(SIGTERM);
-    ASSERT_TRUE(game.WaitForExit()) << "did not end after SIGTERM\n" << game.Describe();
-    EXPECT_TRUE(game.ExitedWith(0)) << game.Describe();
-    EXPECT_FALSE(HasSanitizerReport(game.Err())) << game.Describe();
+    for (const char* backEnd : kBackEnds) {
+        SCOPED_TRACE(BackEndName(backEnd));
+        Folder home("home");
+        ProgramRun game(
+            GameOptions(GameArguments(backEnd), home.Path(), content.Path(), testdisplay::Server::Get().Name()));
+        ASSERT_TRUE(game.Started());
+        ASSERT_TRUE(game.WaitForOutput(kLoopLine)) << game.Describe();
+        const std::multiset<std::string> names = ThreadNames(game.Pid());
+        EXPECT_EQ(names.count("TxRenderContext"), 1u) << game.Describe();
+        EXPECT_EQ(names.count("TxResourceManag"), 4u) << game.Describe();
+        game.Signal(SIGTERM);
+        ASSERT_TRUE(game.WaitForExit()) << "did not end after SIGTERM\n" << game.Describe();
+        EXPECT_TRUE(game.ExitedWith(0)) << game.Describe();
+        EXPECT_FALSE(HasSanitizerReport(game.Err())) << game.Describe();
+    }
 }
 
 // Content it cannot use keeps the program in its loading screen, and the

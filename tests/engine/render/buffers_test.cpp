@@ -132,6 +132,12 @@ TEST(BufferResources, DescriptionsReachTheBackEnd)
     EXPECT_EQ(indices->GetIndexType(), 1);
     EXPECT_EQ(indices->GetIndexCount(), 4);
     TxSetRenderBackEnd(&TxDirect3DRenderBackEnd());
+    TxPointer<TxIndexBuffer> direct3D(new TxIndexBuffer(TxPointer<TxStream>(), 4, kTxIndex16));
+    EXPECT_EQ(direct3D->GetIndexType(), 1);
+    // A back-end without a class for the kind: no back-end object, nothing
+    // to describe.
+    const TxRenderBackEnd withoutIndexBuffers = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+    TxSetRenderBackEnd(&withoutIndexBuffers);
     TxPointer<TxIndexBuffer> none(new TxIndexBuffer(TxPointer<TxStream>(), 4, kTxIndex16));
     EXPECT_EQ(none->GetIndexType(), -1);
 }

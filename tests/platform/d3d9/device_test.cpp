@@ -92,7 +92,17 @@ TEST_F(OpenGLBackedDevice, DrawsOnlyOnTheAttachedThread)
     std::thread([&] { elsewhere = device_->AttachToThread(); }).join();
     EXPECT_EQ(elsewhere, D3DERR_INVALIDCALL);
 
+    // Depth can only be cleared with a depth-stencil surface bound.
+    EXPECT_EQ(device_->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, 0xFF20C040u, 1.0f, 0),
+              D3DERR_INVALIDCALL);
+    IDirect3DSurface9* depth = nullptr;
+    ASSERT_EQ(device_->CreateDepthStencilSurface(64, 48, D3DFMT_D24S8, D3DMULTISAMPLE_NONE, 0, 1, &depth, nullptr),
+              D3D_OK);
+    ASSERT_EQ(device_->SetDepthStencilSurface(depth), D3D_OK);
     ASSERT_EQ(device_->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, 0xFF20C040u, 1.0f, 0), D3D_OK);
+    // Releasing a bound surface unbinds it.
+    depth->Release();
+    EXPECT_EQ(device_->Clear(0, nullptr, D3DCLEAR_ZBUFFER, 0, 1.0f, 0), D3DERR_INVALIDCALL);
     unsigned char pixel[4] = {};
     glReadPixels(5, 5, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
     EXPECT_EQ(pixel[0], 0x20);

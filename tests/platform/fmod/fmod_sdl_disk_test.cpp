@@ -100,8 +100,8 @@ TEST(SdlDiskOutputTest, GeneratedSoundAndTrackAreRecordedWithTheirLengthAndPitch
         double leftHz;
     };
     const Case cases[] = {
-        {"snd_demo_tone_mono.wav", false, 0.5, 440.0},
-        {"snd_demo_tone_stereo.wav", false, 0.5, 440.0},
+        {"sndDemoChime.wav", false, 0.5, 440.0},
+        {"sndDemoChord.wav", false, 0.5, 440.0},
         {"mus_demo_track.ogg", true, 3.0, 220.0},
     };
     for (const Case& c : cases) {

@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <dlfcn.h>
 #include <cstdlib>
 #include <string>
 #include <sys/prctl.h>
@@ -26,7 +27,11 @@ public:
     }
 
     // Starts a server of its own (see Get for the shared one).
-    Server() { Start(); }
+    Server()
+    {
+        Start();
+        KeepSoftwareDriverLoaded();
+    }
     ~Server() { Stop(); }
     Server(const Server&) = delete;
     Server& operator=(const Server&) = delete;
@@ -43,6 +48,16 @@ public:
     }
 
 private:
+    // Mesa's software driver keeps process-wide tables (the blitter's and
+    // the shader compiler's) that stay reachable only while the driver is
+    // mapped; it is unloaded when the display closes, after which the leak
+    // checker reports them. Kept loaded, they are reachable to the end.
+    static void KeepSoftwareDriverLoaded()
+    {
+        for (const char* path : {"/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", "/usr/lib/dri/swrast_dri.so"})
+            if (dlopen(path, RTLD_LAZY | RTLD_NODELETE) != nullptr) return;
+    }
+
     void Start()
     {
         if (access("/usr/bin/Xvfb", X_OK) != 0) return;

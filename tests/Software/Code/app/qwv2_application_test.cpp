@@ -20,7 +20,7 @@
 #include "runekiln/lib/graphics/RunekilnGraphics.h"
 #include "runekiln/lib/graphics/SurfaceTable.h"
 #include "runekiln/lib/resources/room_world.h"
-#include "runekiln/lib/text/FontManager.h"
+#include "runekiln/lib/resources/FontManager.h"
 
 namespace {
 

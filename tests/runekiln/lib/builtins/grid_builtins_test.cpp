@@ -32,6 +32,10 @@ protected:
         std::vector<ObjectRecord> objects = rk_test::default_objects();
         for (int32_t i = 0; i < 4; ++i) objects[i].collision = 1;
         Build(std::move(objects));
+        // Sprite 6: two by two pixels, box 0..1, so scales set its corner
+        // box to whole pixels exactly.
+        ResourceDatabase::Instance()->SetSprites(
+            {{4, 32, 16}, {1, 8, 8}, {2, 10, 20}, {6, 3, 3}, {3, 5, 5}, {2, 64, 48}, {1, 2, 2}});
     }
 
     // An 8 x 4 grid of 16-pixel cells at (0, 0).
@@ -51,12 +55,16 @@ protected:
     GMLInstance* Placed(int32_t object, Box box)
     {
         GMLInstance* instance = Create(object);
-        if (CollisionShape* shape = instance->core->shape) {
-            shape->left = box.left;
-            shape->top = box.top;
-            shape->right = box.right;
-            shape->bottom = box.bottom;
-        }
+        // The corner box runs from (x, y) to (x + xscale, y + yscale).
+        GMLInstanceCore* core = instance->core;
+        core->spriteIndex = 6;
+        core->maskIndex = -1;
+        core->imageAngle = 0.0;
+        core->x = box.left;
+        core->y = box.top;
+        core->imageXScale = box.right - box.left;
+        core->imageYScale = box.bottom - box.top;
+        core->MarkCollisionDirty();
         return instance;
     }
 
@@ -106,7 +114,7 @@ TEST_F(GridBuiltins, InstancesForbidTheCellsTheirBoxesMeetShortOfTheLastColumnAn
         {"up to the last column", {80, 0, 127, 15}, {".....##.", "........", "........", "........"}},
         {"on the last row", {0, 48, 31, 63}, {"........", "........", "........", "........"}},
         {"left of and above the grid", {-40, -40, 17, 17}, {"##......", "##......", "........", "........"}},
-        {"empty box", {40, 40, 39, 39}, {"........", "........", "........", "........"}},
+        {"negative scales turn the box over", {40, 40, 39, 39}, {"........", "........", "..#.....", "........"}},
     };
     for (const Case& c : cases) {
         const double grid = MakeGrid();

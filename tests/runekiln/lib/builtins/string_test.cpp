@@ -5,7 +5,7 @@
 
 #include "BuiltinTestValues.h"
 #include "runekiln/lib/builtins/StringBuiltins.h"
-#include "runekiln/lib/text/FontManager.h"
+#include "runekiln/lib/resources/FontManager.h"
 #include "runekiln/lib/value/ValueNode.h"
 
 namespace gml {
@@ -136,8 +136,8 @@ TEST(StringBuiltins, LengthCaseOrdAndNumbersReadAsText)
 
 class MeasuringFonts : public FontManager {
 public:
-    double TextWidth(TxStringView text) const override { return 7.0 * text.Length(); }
-    double TextHeight(TxStringView) const override { return 16.0; }
+    int32_t GetStringWidth(TxStringView text) override { return 7 * text.Length(); }
+    int32_t GetStringHeight(TxStringView) override { return 16; }
 };
 
 TEST(StringBuiltins, TextSizeComesFromTheFontManager)

@@ -103,7 +103,7 @@ TEST_F(InstanceRecordTest, SettingXMarksTheShapeDirtyOnlyWhenItChanges)
 {
     GMLInstance* a = Create(1, 10, 10);
     CollisionManager* collision = CollisionManager::Instance();
-    collision->Update();
+    collision->FlushDirty();
     ASSERT_EQ(a->core->shape->queued, 0);
     a->SetX(10);
     EXPECT_EQ(a->core->shape->queued, 0);
@@ -119,7 +119,7 @@ TEST_F(InstanceRecordTest, FullDirtyListFlagsWithoutListing)
 {
     GMLInstance* a = Create(1);
     CollisionManager* collision = CollisionManager::Instance();
-    collision->Update();
+    collision->FlushDirty();
     CollisionShape others[CollisionManager::kDirtyListCapacity];
     for (CollisionShape& shape : others) collision->MarkDirty(&shape);
     ASSERT_EQ(collision->DirtyList().size(), static_cast<size_t>(CollisionManager::kDirtyListCapacity));

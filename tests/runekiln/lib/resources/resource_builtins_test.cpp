@@ -2,7 +2,13 @@
 
 #include <string>
 
+#include "engine/audio/TxAudioManager.h"
+#include "engine/files/FileTestSupport.h"
+#include "engine/files/TxFileSystem.h"
+#include "engine/files/TxPCFileSystem.h"
 #include "room_world.h"
+#include "support/AudioFixtures.h"
+#include "support/FmodTestOutputs.h"
 #include "runekiln/lib/graphics/TextureRecord.h"
 #include "runekiln/lib/resources/BackgroundBuiltins.h"
 #include "runekiln/lib/resources/RoomBuiltins.h"
@@ -33,16 +39,33 @@ double Number(GMLValue* (*builtin)(GMLValue*, const GMLValue*), double arg)
 
 class ResourceBuiltins : public rk_test::RoomWorld {
 protected:
+    // Sounds 3 and 4 are in the table; only 3 has its file, a short beep
+    // in a content folder. The mix is taken from the sound library's test
+    // output.
     void SetUp() override
     {
         RoomWorld::SetUp();
+        for (int kind = 0; kind < kTxMountKindCount; ++kind) savedRoots_[kind] = TxFileSystem::GetRootPath(kind);
+        TxFileSystem::SetRootPath(kTxMountContent, TxString(folder_.Path()), true);
+        TxFileSystem::Create<TxPCFileSystem>();
+        TxFileSystem::Instance()->CreateMount(kTxMountContent);
+        filetest::WriteFile(folder_ / "beep.wav", audiotest::Wav(audiotest::Level(0.5f, 2205, 1), 22050, 1));
+        audiotest::InstallTestOutputs(44100, 1, &pull_, [] { return 0.0; });
+        gml::ResourceDatabase::Instance()->SetSounds({false, false, false, true, true});
         gml::AudioManager::Create();
     }
     void TearDown() override
     {
         gml::AudioManager::Destroy();
+        FMOD::SetOutputFactory(nullptr);
+        TxFileSystem::Destroy();
+        for (int kind = 0; kind < kTxMountKindCount; ++kind) TxFileSystem::SetRootPath(kind, savedRoots_[kind], true);
         RoomWorld::TearDown();
     }
+
+    filetest::TempFolder folder_;
+    TxString savedRoots_[kTxMountKindCount];
+    FMOD::PullOutput* pull_ = nullptr;
 };
 
 TEST_F(ResourceBuiltins, RoomOrderNeighbours)
@@ -157,7 +180,8 @@ TEST_F(ResourceBuiltins, TilesOfTheCurrentRoom)
 
 TEST_F(ResourceBuiltins, SoundsPlayThroughTheirRecords)
 {
-    gml::AudioManager::Instance()->LoadSoundRecord(3);
+    ASSERT_TRUE(gml::AudioManager::Instance()->LoadSound(3, TxString("content:beep.wav")));
+    EXPECT_FALSE(gml::AudioManager::Instance()->LoadSound(4, TxString("content:none.wav")));
     gml::HandleRegistry::Instance()->Sounds().CreateAt(3);
     gml::HandleRegistry::Instance()->Sounds().CreateAt(4);  // a handle without a loaded record
     GMLValue result;
@@ -169,8 +193,13 @@ TEST_F(ResourceBuiltins, SoundsPlayThroughTheirRecords)
     EXPECT_EQ(Number(gml::sound_isplaying, 3), 1.0);
     EXPECT_EQ(Number(gml::sound_isplaying, 4), 0.0);
     gml::sound_volume(&result, &sound, &volume);
-    EXPECT_FLOAT_EQ(gml::AudioManager::Instance()->FindSoundRecord(3)->channels[0].targetVolume, 0.25f);
-    gml::AudioManager::Instance()->FinishChannels(3);
+    EXPECT_FLOAT_EQ(gml::AudioManager::Instance()->FindSoundRecord(3)->GetEntries()[0].volume, 0.25f);
+    // The engine starts the beep, the output plays it to its end, and the
+    // next engine update sees it has ended.
+    TxAudioManager::Instance()->Update();
+    ASSERT_NE(pull_, nullptr);
+    pull_->Pull(10000);
+    TxAudioManager::Instance()->Update();
     EXPECT_EQ(Number(gml::sound_isplaying, 3), 0.0) << "every channel finished";
     gml::sound_play(&result, &sound);
     gml::sound_stop(&result, &sound);
@@ -208,7 +237,7 @@ TEST_F(ResourceBuiltins, SpriteFactsAndFrameTextures)
     EXPECT_EQ(texture(40, 0), 0.0);
     gml::TextureRecord* record = gml::HandleRegistry::Instance()->Textures().Get(static_cast<int32_t>(second));
     ASSERT_NE(record, nullptr);
-    EXPECT_EQ(record->sprite, 1);
+    EXPECT_EQ(record->source, 1);
     EXPECT_EQ(record->frame, 1);
 
     // The textures pool cleared (a loaded game): a new texture is made.

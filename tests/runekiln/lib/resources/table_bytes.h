@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,17 @@ public:
         data.push_back(static_cast<uint8_t>(v));
         data.push_back(static_cast<uint8_t>(static_cast<uint32_t>(v) >> 8));
         return *this;
+    }
+    Bytes& U8(uint32_t v)
+    {
+        data.push_back(static_cast<uint8_t>(v));
+        return *this;
+    }
+    Bytes& F32(float v)
+    {
+        uint32_t bits;
+        std::memcpy(&bits, &v, 4);
+        return I32(static_cast<int32_t>(bits));
     }
     Bytes& Zeros(size_t n)
     {

@@ -29,7 +29,7 @@ protected:
         return v;
     }
     static size_t Dirty() { return CollisionManager::Instance()->DirtyList().size(); }
-    static void SettleShapes() { CollisionManager::Instance()->Update(); }
+    static void SettleShapes() { CollisionManager::Instance()->FlushDirty(); }
 };
 
 TEST_F(BuiltinVariablesTest, WritesMarkTheShapeDirtyOnlyWhenTheNumberChanges)

@@ -1,0 +1,34 @@
+// The back buffer of the OpenGL-backed device: a texture the device draws
+// into with row 0 at the top, shown by PresentEx. It belongs to the device
+// and shares the device's reference count.
+#pragma once
+
+#include "platform/d3d9/GlSurface.h"
+
+namespace d3d9 {
+
+class OpenGLDevice;
+
+class BackBuffer final : public GlSurface {
+public:
+    explicit BackBuffer(OpenGLDevice& device);
+
+    uint32_t AddRef() override;
+    uint32_t Release() override;
+    HRESULT GetDesc(D3DSURFACE_DESC* desc) override;
+    HRESULT LockRect(D3DLOCKED_RECT* locked, const RECT* rect, uint32_t flags) override { return D3DERR_INVALIDCALL; }
+    HRESULT UnlockRect() override { return D3DERR_INVALIDCALL; }
+    Kind SurfaceKind() const override { return Kind::ColourTarget; }
+    const D3DSURFACE_DESC& Desc() const override { return desc_; }
+    GLuint GlName() override { return name_; }
+
+    // Attached thread: (re)allocates the storage at the given size.
+    void Allocate(uint32_t width, uint32_t height);
+
+private:
+    OpenGLDevice& device_;
+    D3DSURFACE_DESC desc_;
+    GLuint name_ = 0;
+};
+
+}  // namespace d3d9

@@ -1,0 +1,15 @@
+#include "runekiln/lib/resources/ControlImageLookup.h"
+
+#include "runekiln/lib/resources/ButtonImages.h"
+
+namespace gml {
+
+const AtlasFrame* LookupControlImage(TxStringView controlName, int32_t font)
+{
+    constexpr int32_t kAcceptSlot = 7;
+    const int32_t size = font == 13 || font == 69 || font == 89 ? 1 : 0;
+    const ButtonImages* images = ButtonImages::Instance();
+    return images ? images->GetImage(kAcceptSlot, size) : nullptr;
+}
+
+}  // namespace gml

@@ -1,0 +1,16 @@
+// The button picture a text shows for a control name in an "<img>" tag.
+// Until the control names are mapped to buttons every name shows the
+// button in slot 7 (the accept button); fonts 13, 69 and 89 ask for the
+// small size flag.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/TxStringView.h"
+#include "runekiln/lib/resources/AtlasPage.h"
+
+namespace gml {
+
+const AtlasFrame* LookupControlImage(TxStringView controlName, int32_t font);
+
+}  // namespace gml

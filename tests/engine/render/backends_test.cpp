@@ -1,0 +1,475 @@
+// The same render lists on both back-ends, each on a window and device of
+// its own: the OpenGL processor on an SDL window's context, and the
+// Direct3D processor on the Direct3D-shaped device. The pictures are read
+// back (through OpenGL and through the device) and compared.
+#include "engine/files/FileTestSupport.h"
+#include "engine/render/PngWriter.h"
+#include "platform/window/TestDisplay.h"
+
+#include "engine/files/TxFileSystem.h"
+#include "engine/files/TxMemoryStream.h"
+#include "engine/files/TxPCFileSystem.h"
+#include "engine/graphics/TxGraphicsContext.h"
+#include "engine/graphics/TxGraphicsDevice.h"
+#include "engine/render/TxConstantsBuffer.h"
+#include "engine/render/TxRenderContext.h"
+#include "engine/render/TxRenderList.h"
+#include "engine/render/TxRenderListProcessor.h"
+#include "engine/render/TxRenderListProcessorD3D.h"
+#include "engine/render/TxRenderStates.h"
+#include "engine/render/TxResourceManager.h"
+#include "engine/render/TxResourceTexture2dD3D.h"
+#include "engine/render/TxResourceTexture2dOpenGL.h"
+#include "engine/render/TxShaderProgram.h"
+#include "engine/render/TxTexture2d.h"
+#include "engine/render/TxVertexBuffer.h"
+#include "engine/system/TxCommandLine.h"
+#include "engine/system/TxDisplayManager.h"
+#include "platform/window/Video.h"
+#include "platform/window/Window.h"
+
+#include <GL/glew.h>
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kSize = 64;
+constexpr int kTargetSize = 16;
+
+// A picture read back: rows top first, bytes R, G, B, A.
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> rgba;
+};
+
+struct RenderThreadWork {
+    std::function<void()> work;
+    static void Invoke(void* target, const TxPointer<TxRenderContext>&, uint32_t, uint32_t)
+    {
+        static_cast<RenderThreadWork*>(target)->work();
+    }
+};
+
+platform::LRESULT RigWindowProcedure(platform::WindowHandle w, uint32_t m, platform::WPARAM p, platform::LPARAM l)
+{
+    return platform::DefWindowProc(w, m, p, l);
+}
+
+TxPointer<TxStream> MemoryOf(const void* bytes, size_t size)
+{
+    auto* copy = new uint8_t[size];
+    std::memcpy(copy, bytes, size);
+    return TxPointer<TxStream>(new TxMemoryStream(copy, size, true));
+}
+
+// Pixels (top left origin) of a w x h target to clip space; flipped puts
+// row 0 at the bottom of clip space (an OpenGL render target).
+std::vector<float> PixelSpace(float w, float h, bool flipped)
+{
+    std::vector<float> m(16, 0.0f);
+    m[0] = 2.0f / w;
+    m[5] = flipped ? 2.0f / h : -2.0f / h;
+    m[10] = 1.0f;
+    m[12] = -1.0f;
+    m[13] = flipped ? -1.0f : 1.0f;
+    m[15] = 1.0f;
+    return m;
+}
+
+const std::vector<float> kBackEndIdentity = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+
+std::vector<uint8_t> SpriteTexels()
+{
+    std::vector<uint8_t> rgba(8 * 8 * 4);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) {
+            uint8_t* p = &rgba[static_cast<size_t>((y * 8 + x) * 4)];
+            p[0] = static_cast<uint8_t>(x * 32);
+            p[1] = static_cast<uint8_t>(y * 32);
+            p[2] = 200;
+            p[3] = 255;
+        }
+    return rgba;
+}
+
+// One back-end with everything a render context needs: a window and its
+// device, the graphics context and display manager, the file system with the
+// content archive, the resource manager and the render context.
+class BackEndRig {
+public:
+    explicit BackEndRig(bool direct3D) : direct3D_(direct3D) {}
+
+    void Start(const std::string& contentFolder)
+    {
+        TxSetUseDirect3D(direct3D_ ? 1 : 0);
+        auto* description = new TxDeviceDescription();
+        if (direct3D_) {
+            ASSERT_TRUE(platform::InitVideo());
+            video_ = true;
+            platform::WindowClass windowClass;
+            windowClass.name = "BackEndRig";
+            windowClass.procedure = &RigWindowProcedure;
+            platform::RegisterWindowClass(windowClass);
+            window_ = platform::CreateWindowExW(0, "BackEndRig", u"rig", platform::WS_VISIBLE | platform::WS_CAPTION,
+                                                0, 0, kSize, kSize);
+            ASSERT_NE(window_, 0u);
+            description->kind = kTxDeviceDirect3D9;
+            description->window = window_;
+        } else {
+            ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+            sdlWindow_ = SDL_CreateWindow("rig", 0, 0, kSize, kSize, SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
+            ASSERT_NE(sdlWindow_, nullptr) << SDL_GetError();
+            glContext_ = SDL_GL_CreateContext(sdlWindow_);
+            ASSERT_NE(glContext_, nullptr) << SDL_GetError();
+            glewExperimental = GL_TRUE;
+            ASSERT_EQ(glewInit(), GLEW_OK);
+            SDL_GL_MakeCurrent(sdlWindow_, nullptr);
+            description->kind = kTxDeviceOpenGL;
+            description->sdlWindow = sdlWindow_;
+            description->glContext = glContext_;
+        }
+        graphics_ = TxPointer<TxGraphicsContext>(new TxGraphicsContext(description));
+        ASSERT_TRUE(graphics_->GetDevice()->ResetPresentation(kSize, kSize, 0, 0, 0));
+        graphics_->SetSize(kSize, kSize);
+        TxCreateDisplayManager();
+        TxDisplayManager::Instance()->AddContext(graphics_);
+
+        for (int kind = 0; kind < kTxMountKindCount; ++kind) savedRoots_[kind] = TxFileSystem::GetRootPath(kind);
+        restoreRoots_ = true;
+        TxFileSystem::SetRootPath(kTxMountContent, TxString(contentFolder.c_str()), true);
+        TxFileSystem::Create<TxPCFileSystem>();
+        TxFileSystem* files = TxFileSystem::Instance();
+        files->CreateMount(kTxMountContent);
+        TxPointer<TxMount> archive = files->CreateFileMount(TxString("archive"), kTxFileMountArchive,
+                                                            TxString("content:qwv2_data_desktop.wad"));
+        ASSERT_TRUE(archive);
+        files->RegisterMount(archive);
+
+        TxResourceManager::Create();
+        context_ = TxPointer<TxRenderContext>(new TxRenderContext(1));
+        ASSERT_TRUE(context_->GetProcessor());
+        ASSERT_EQ(dynamic_cast<TxRenderListProcessorD3D*>(context_->GetProcessor().Get()) != nullptr, direct3D_);
+        context_->Initialise();
+    }
+
+    void Stop()
+    {
+        if (context_) {
+            context_->WaitIdle();
+            context_.Release();
+        }
+        TxResourceManager::Destroy();
+        TxFileSystem::Destroy();
+        if (TxDisplayManager::Instance()) TxDisplayManager::Destroy();
+        graphics_.Release();
+        if (glContext_) SDL_GL_DeleteContext(glContext_);
+        if (sdlWindow_) SDL_DestroyWindow(sdlWindow_);
+        if (sdlWindow_ || glContext_) SDL_Quit();
+        if (video_) {
+            platform::DestroyWindow(window_);
+            platform::UnregisterWindowClass("BackEndRig");
+            platform::ReleaseThreadVideoState();
+            platform::QuitVideo();
+        }
+        if (restoreRoots_)
+            for (int kind = 0; kind < kTxMountKindCount; ++kind)
+                TxFileSystem::SetRootPath(kind, savedRoots_[kind], true);
+        TxSetUseDirect3D(1);
+    }
+
+    bool Direct3D() const { return direct3D_; }
+    TxRenderContext& Context() { return *context_; }
+
+    // Render thread: the back buffer (or window) as drawn so far.
+    Picture ReadBackBuffer()
+    {
+        if (!direct3D_) return ReadGl(0, kSize, kSize, true);
+        d3d9::IDirect3DDevice9Ex* device = graphics_->GetDeviceDescription()->device;
+        d3d9::IDirect3DSurface9* backBuffer = nullptr;
+        device->GetBackBuffer(0, 0, d3d9::D3DBACKBUFFER_TYPE_MONO, &backBuffer);
+        Picture picture = ReadD3D(backBuffer);
+        if (backBuffer != nullptr) backBuffer->Release();
+        return picture;
+    }
+
+    // Render thread: a render-target texture's picture.
+    Picture ReadTarget(const TxPointer<TxTexture2d>& target)
+    {
+        if (!direct3D_) {
+            auto* texture = static_cast<TxResourceTexture2dOpenGL*>(target->GetPlatformObject());
+            Picture picture = ReadGl(texture->framebuffer, kTargetSize, kTargetSize, false);
+            glBindFramebufferEXT(GL_FRAMEBUFFER, 0);
+            return picture;
+        }
+        auto* texture = static_cast<TxResourceTexture2dD3D*>(target->GetPlatformObject());
+        return ReadD3D(texture->renderTargetSurface);
+    }
+
+    ~BackEndRig()
+    {
+        if (restoreRoots_ && TxFileSystem::Instance() != nullptr) Stop();
+    }
+
+private:
+    // glReadPixels gives rows bottom first: the window's picture is turned
+    // over; a render target drawn with a flipped projection is not.
+    static Picture ReadGl(uint32_t framebuffer, int width, int height, bool turnOver)
+    {
+        glBindFramebufferEXT(GL_FRAMEBUFFER, framebuffer);
+        std::vector<uint8_t> rows(static_cast<size_t>(width * height * 4));
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+        Picture picture{width, height, std::vector<uint8_t>(rows.size())};
+        for (int y = 0; y < height; ++y)
+            std::memcpy(&picture.rgba[static_cast<size_t>(y * width * 4)],
+                        &rows[static_cast<size_t>((turnOver ? height - 1 - y : y) * width * 4)],
+                        static_cast<size_t>(width * 4));
+        return picture;
+    }
+
+    Picture ReadD3D(d3d9::IDirect3DSurface9* surface)
+    {
+        using namespace d3d9;
+        Picture picture;
+        if (surface == nullptr) return picture;
+        IDirect3DDevice9Ex* device = graphics_->GetDeviceDescription()->device;
+        D3DSURFACE_DESC desc;
+        surface->GetDesc(&desc);
+        IDirect3DTexture9* staging = nullptr;
+        if (!Succeeded(device->CreateTexture(desc.Width, desc.Height, 1, 0, desc.Format, D3DPOOL_SYSTEMMEM, &staging,
+                                             nullptr)))
+            return picture;
+        IDirect3DSurface9* level = nullptr;
+        staging->GetSurfaceLevel(0, &level);
+        D3DLOCKED_RECT locked;
+        if (Succeeded(device->GetRenderTargetData(surface, level)) &&
+            Succeeded(level->LockRect(&locked, nullptr, D3DLOCK_READONLY))) {
+            picture.width = static_cast<int>(desc.Width);
+            picture.height = static_cast<int>(desc.Height);
+            picture.rgba.resize(static_cast<size_t>(desc.Width) * desc.Height * 4);
+            for (uint32_t y = 0; y < desc.Height; ++y) {
+                const auto* row = static_cast<const uint8_t*>(locked.pBits) + static_cast<size_t>(y) * locked.Pitch;
+                for (uint32_t x = 0; x < desc.Width; ++x) {
+                    uint8_t* out = &picture.rgba[(static_cast<size_t>(y) * desc.Width + x) * 4];
+                    // Stored B, G, R, A.
+                    out[0] = row[x * 4 + 2];
+                    out[1] = row[x * 4 + 1];
+                    out[2] = row[x * 4];
+                    out[3] = row[x * 4 + 3];
+                }
+            }
+            level->UnlockRect();
+        }
+        level->Release();
+        staging->Release();
+        return picture;
+    }
+
+    bool direct3D_;
+    bool video_ = false;
+    platform::WindowHandle window_ = 0;
+    SDL_Window* sdlWindow_ = nullptr;
+    SDL_GLContext glContext_ = nullptr;
+    TxPointer<TxGraphicsContext> graphics_;
+    TxPointer<TxRenderContext> context_;
+    TxString savedRoots_[kTxMountKindCount];
+    bool restoreRoots_ = false;
+};
+
+// The pictures one back-end drew.
+struct Drawn {
+    Picture frame;
+    Picture target;
+};
+
+// Builds and runs the lists on the rig's back-end: a clear, a sprite drawn
+// 1:1 with nearest sampling, a half-transparent quad blended over the clear
+// colour, a quad cut by a scissor rectangle, and a render target drawn into
+// and then drawn 1:1 onto the window. On Direct3D the drawing code passes its
+// half-pixel offsets, and render targets keep row 0 at the top.
+Drawn DrawScene(BackEndRig& rig)
+{
+    const bool d3d = rig.Direct3D();
+    auto program = [](const char* name) {
+        TxPointer<TxShaderProgram> p = CreateShaderProgram(TxString("archive:Shaders/") + TxString(name));
+        p->SetConstantsBuffer(CreateConstantsBuffer(TxPointer<TxStream>()));
+        return p;
+    };
+    TxPointer<TxShaderProgram> sprite = program("sprite");
+    TxPointer<TxShaderProgram> shape = program("shape");
+    TxPointer<TxShaderProgram> surface = program("surface");
+    const std::vector<uint8_t> png = rendertest::MakePng(8, 8, SpriteTexels());
+    TxPointer<TxTexture2d> texture = CreateTextureFromStream(MemoryOf(png.data(), png.size()), 0, 0, 0, 0);
+    TxPointer<TxTexture2d> target = CreateTexture(0, kTargetSize, kTargetSize, 1);
+
+    auto uniform = [](TxRenderList& list, const TxPointer<TxShaderProgram>& p, const char* name,
+                      std::vector<float> values) {
+        list.SetShaderUniformByName(p->GetConstantsBuffer(), name, values.data(), static_cast<uint16_t>(values.size()));
+    };
+    // The program with its matrices, and on Direct3D the half-pixel offsets
+    // of the target being drawn into (texel offsets only for the surface
+    // program drawing into a target).
+    auto use = [&](TxRenderList& list, const TxPointer<TxShaderProgram>& p, float width, float height, bool intoTarget) {
+        list.SetShaderProgram(p);
+        uniform(list, p, "uniform_Transform", kBackEndIdentity);
+        uniform(list, p, "uniform_Projection", PixelSpace(width, height, intoTarget && !d3d));
+        if (d3d) {
+            // Half a pixel toward the top left: Direct3D 9 samples pixels at
+            // their integer coordinates, OpenGL at their centres.
+            uniform(list, p, "uniform_TexelOffset", {0.0f, 0.0f});
+            uniform(list, p, "uniform_PixelOffset", {-1.0f / width, 1.0f / height});
+        }
+    };
+    auto quad = [](float x0, float y0, float x1, float y1, const float c[4], bool textured) {
+        VertexFormat format;
+        format.AddElement(0, kTxVertexPosition, kTxComponentFloats, 3);
+        if (textured) format.AddElement(1, kTxVertexTexCoord, kTxComponentFloats, 2);
+        format.AddElement(2, kTxVertexColour, kTxComponentFloats, 4);
+        std::vector<float> v;
+        const float corners[4][4] = {{x0, y0, 0, 0}, {x1, y0, 1, 0}, {x0, y1, 0, 1}, {x1, y1, 1, 1}};
+        for (const auto& corner : corners) {
+            v.insert(v.end(), {corner[0], corner[1], 0.0f});
+            if (textured) v.insert(v.end(), {corner[2], corner[3]});
+            v.insert(v.end(), c, c + 4);
+        }
+        return CreateVertexBufferFromStream(MemoryOf(v.data(), v.size() * sizeof(float)), 4, format);
+    };
+    auto draw = [](TxRenderList& list, const TxPointer<TxShaderProgram>& p, const TxPointer<TxVertexBuffer>& b) {
+        list.BindVertexBuffer(b);
+        list.SetConstantsBuffer(p->GetConstantsBuffer());
+        list.DrawArrays(kTxPrimitiveTriangleStrip, 0, 4);
+    };
+    auto sampling = [](TxRenderList& list, uint32_t stage) {
+        for (uint32_t type : {kTxRenderMagFilter, kTxRenderMinFilter}) list.AppendCommand({type, 0, 0, stage, 0});
+        for (uint32_t type : {kTxRenderAddressU, kTxRenderAddressV}) list.AppendCommand({type, 0, 1, stage, 0});
+    };
+    const float white[4] = {1, 1, 1, 1};
+    const float blue[4] = {0, 0, 1, 1};
+    const float green[4] = {0, 1, 0, 1};
+    const float red[4] = {1, 0, 0, 1};
+    const float halfRed[4] = {1, 0, 0, 0.5f};
+    const float yellow[4] = {1, 1, 0, 1};
+    const float size = static_cast<float>(kSize);
+    const float targetSize = static_cast<float>(kTargetSize);
+
+    TxPointer<TxRenderList> list(new TxRenderList());
+    list->SetViewport(0, 0, kSize, kSize);
+    list->Clear(kTxClearColour, blue, 1.0f, 0);
+    // The sprite at (8, 8), 1:1.
+    use(*list, sprite, size, size, false);
+    list->BindTexture(texture, 0);
+    sampling(*list, 0);
+    draw(*list, sprite, quad(8, 8, 16, 16, white, true));
+    // Half-transparent red over blue.
+    list->SetBlendEnable(true);
+    list->SetBlendFactors(kTxBlendSourceAlpha, kTxBlendInverseSourceAlpha, kTxBlendOne, kTxBlendZero);
+    use(*list, shape, size, size, false);
+    draw(*list, shape, quad(32, 8, 48, 16, halfRed, false));
+    list->SetBlendEnable(false);
+    // A yellow quad over (24, 24)-(56, 56) cut to rows and columns 32-39
+    // (the same rectangle whichever way its rows are counted).
+    list->SetScissorTest(true);
+    list->SetScissorRect(32.0f, 28.0f, 8.0f, 8.0f);
+    draw(*list, shape, quad(24, 24, 56, 56, yellow, false));
+    list->SetScissorTest(false);
+    // Into the target: green, red over its top half.
+    list->SetRenderTarget(target);
+    list->SetViewport(0, 0, kTargetSize, kTargetSize);
+    list->Clear(kTxClearColour, green, 1.0f, 0);
+    use(*list, shape, targetSize, targetSize, true);
+    draw(*list, shape, quad(0, 0, 16, 8, red, false));
+    // Back to the window: the target at (8, 40), 1:1.
+    list->SetRenderTarget(TxPointer<TxTexture2d>());
+    list->SetViewport(0, 0, kSize, kSize);
+    use(*list, surface, size, size, false);
+    uniform(*list, surface, "uniform_PositionSize", {8, 40, 16, 16});
+    uniform(*list, surface, "uniform_TextureCoords", {0, 0, 1, 1});
+    uniform(*list, surface, "uniform_Color", {1, 1, 1, 1});
+    list->BindTexture(target, 0);
+    sampling(*list, 0);
+    VertexFormat unitFormat;
+    unitFormat.AddElement(0, kTxVertexPosition, kTxComponentFloats, 2);
+    unitFormat.AddElement(1, kTxVertexTexCoord, kTxComponentFloats, 2);
+    const float unit[] = {0, 0, 0, 0, 1, 0, 1, 0, 0, 1, 0, 1, 1, 1, 1, 1};
+    draw(*list, surface, CreateVertexBufferFromStream(MemoryOf(unit, sizeof unit), 4, unitFormat));
+
+    Drawn drawn;
+    RenderThreadWork read{[&] {
+        drawn.frame = rig.ReadBackBuffer();
+        drawn.target = rig.ReadTarget(target);
+    }};
+    list->AddCallback(&read, &RenderThreadWork::Invoke, 0, 0);
+    rig.Context().Start();
+    rig.Context().Submit(list);
+    rig.Context().EndFrame();
+    rig.Context().WaitIdle();
+    return drawn;
+}
+
+// The share of pixels whose channels (the first `channels` of R, G, B, A)
+// agree within the tolerance.
+double Agreement(const Picture& a, const Picture& b, int channels, int tolerance, std::string& firstMismatch)
+{
+    if (a.width != b.width || a.height != b.height || a.rgba.size() != b.rgba.size() || a.rgba.empty()) return 0.0;
+    size_t agree = 0;
+    const size_t pixels = a.rgba.size() / 4;
+    for (size_t i = 0; i < pixels; ++i) {
+        bool same = true;
+        for (int c = 0; c < channels; ++c) same = same && std::abs(a.rgba[i * 4 + c] - b.rgba[i * 4 + c]) <= tolerance;
+        if (same) {
+            ++agree;
+        } else if (firstMismatch.empty()) {
+            firstMismatch = "pixel " + std::to_string(i % static_cast<size_t>(a.width)) + "," +
+                            std::to_string(i / static_cast<size_t>(a.width)) + ": " + std::to_string(a.rgba[i * 4]) +
+                            " " + std::to_string(a.rgba[i * 4 + 1]) + " " + std::to_string(a.rgba[i * 4 + 2]) +
+                            " vs " + std::to_string(b.rgba[i * 4]) + " " + std::to_string(b.rgba[i * 4 + 1]) + " " +
+                            std::to_string(b.rgba[i * 4 + 2]);
+        }
+    }
+    return static_cast<double>(agree) / static_cast<double>(pixels);
+}
+
+TEST(BackEnds, DrawTheSameListsAlike)
+{
+    REQUIRE_TEST_DISPLAY();
+    filetest::TempFolder content;
+    const std::string command = std::string(RK_PYTHON) + " " + RK_SOURCE_DIR + "/tools/content/prepare.py --out '" +
+                                content.Path() + "' > /dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+
+    Drawn drawn[2];
+    for (int backEnd = 0; backEnd < 2; ++backEnd) {
+        SCOPED_TRACE(backEnd == 1 ? "Direct3D" : "OpenGL");
+        BackEndRig rig(backEnd == 1);
+        rig.Start(content.Path());
+        ASSERT_FALSE(HasFatalFailure());
+        drawn[backEnd] = DrawScene(rig);
+        rig.Stop();
+    }
+    const Picture& gl = drawn[0].frame;
+    ASSERT_EQ(gl.rgba.size(), static_cast<size_t>(kSize * kSize * 4));
+    // The scene itself, on OpenGL: what the comparison stands on.
+    auto at = [&](int x, int y, int c) { return static_cast<int>(gl.rgba[static_cast<size_t>((y * kSize + x) * 4 + c)]); };
+    EXPECT_EQ(at(0, 0, 2), 255) << "cleared blue";
+    EXPECT_NEAR(at(40, 12, 0), 128, 2) << "half red over blue";
+    EXPECT_EQ(at(35, 35, 0), 255) << "yellow inside the scissor rectangle";
+    EXPECT_EQ(at(35, 35, 1), 255);
+    EXPECT_EQ(at(30, 30, 1), 0) << "nothing outside it";
+    EXPECT_EQ(at(12, 44, 0), 255) << "the target's top half, red";
+    EXPECT_EQ(at(12, 52, 1), 255) << "its bottom half, green";
+
+    std::string mismatch;
+    EXPECT_GE(Agreement(gl, drawn[1].frame, 3, 2, mismatch), 0.99) << mismatch;
+    mismatch.clear();
+    EXPECT_GE(Agreement(drawn[0].target, drawn[1].target, 4, 2, mismatch), 0.99) << mismatch;
+}
+
+}  // namespace
