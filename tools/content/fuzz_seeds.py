@@ -24,7 +24,7 @@ import sys
 if __package__ in (None, ""):
     sys.path.insert(0, os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..")))
 
-from tools.content import config_table, localization, prepare, wad  # noqa: E402
+from tools.content import config_table, content_set, localization, prepare, shaders, wad  # noqa: E402
 
 
 def u32(value):
@@ -52,7 +52,10 @@ def archive_seeds():
         "no_entries": wad.build_wad([]),
         "negative_count": i32(-5),
         "two_entries": wad.build_wad([("a", b"xyz"), ("b", b"uv")]),
-        "game_content": wad.build_wad(prepare.build_entries()),
+        # The tables and shader programs of the prepared content; its sounds
+        # add size without adding anything the directory reader sees.
+        "game_content": wad.build_wad(content_set.build_tables(content_set.load(prepare.DEMO))
+                                      + shaders.build_entries()),
         "config_under_gl": wad.build_wad([("GL/qwv2_config.bin", config), ("GL/other.bin", b"\x01\x02")]),
         "repeated_name": wad.build_wad([("x", b"first"), ("y", b"Y"), ("x", b"second")]),
         "nul_inside_name": wad.build_wad([(b"ab\0cd", b"1"), (b"\0z", b"2")]),
