@@ -6,6 +6,7 @@
 #include <limits>
 #include <vector>
 
+#include "runekiln/lib/app/FrameHooks.h"
 #include "runekiln/lib/app/RequestGlobals.h"
 #include "runekiln/lib/builtins/CollisionBuiltins.h"
 #include "runekiln/lib/collision/collision_events_world.h"
@@ -166,6 +167,21 @@ TEST_F(CollisionPass, DestructionInsideAnEventEndsTheMoversStep)
         instance_destroy(second);
         Manager().FlushDestroyQueue();
     }
+}
+
+TEST_F(CollisionPass, TheStepsPassFreesWhatItsEventsDestroyed)
+{
+    Events();
+    GMLInstance* wall = Put(0, 115, 100);
+    GMLInstance* mover = Put(3, 100, 100);
+    mover->SetMotion(20, 0);
+    const int32_t moverId = mover->id;
+    On(30, [](GMLInstance* self, GMLInstance*) { instance_destroy(self); });
+    frame_hooks::collision_update(1.0 / 60.0);
+    EXPECT_TRUE(Manager().DestroyQueue().empty());
+    EXPECT_EQ(Manager().FindById(moverId), nullptr);
+    EXPECT_EQ(Collision().ShapeCount(), 1);
+    EXPECT_NE(Manager().FindById(wall->id), nullptr);
 }
 
 TEST_F(CollisionPass, QueriesInsideEventsLeaveTheCandidatesAndNoMarks)
