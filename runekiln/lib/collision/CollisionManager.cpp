@@ -204,6 +204,12 @@ bool CollisionManager::CellRange(CollisionShape& shape, int32_t& c0, int32_t& c1
 void CollisionManager::Reinsert(CollisionShape& shape)
 {
     ShapeCellList& list = shape.cells;
+    int32_t c0 = 0, c1 = 0, r0 = 0, r1 = 0;
+    const bool entered = shape.inUse && CellRange(shape, c0, c1, r0, r1);
+    // A shape that stays in the cells it is entered in keeps its entries.
+    if (entered && list.count > 0 && list.firstColumn == c0 && list.lastColumn == c1 && list.firstRow == r0 &&
+        list.lastRow == r1)
+        return;
     for (int32_t i = 0; i < list.count; ++i) {
         GridCell* cell = grid_.Cell(list.cells[static_cast<size_t>(i)]);
         const int32_t p = list.positions[static_cast<size_t>(i)];
@@ -225,10 +231,12 @@ void CollisionManager::Reinsert(CollisionShape& shape)
         }
     }
     list.count = 0;
-    if (!shape.inUse) return;
-    int32_t c0 = 0, c1 = 0, r0 = 0, r1 = 0;
-    if (!CellRange(shape, c0, c1, r0, r1)) return;
+    if (!entered) return;
     list.Reserve((c1 - c0 + 1) * (r1 - r0 + 1));
+    list.firstColumn = c0;
+    list.lastColumn = c1;
+    list.firstRow = r0;
+    list.lastRow = r1;
     for (int32_t row = r0; row <= r1; ++row) {
         for (int32_t column = c0; column <= c1; ++column) {
             GridCell& cell = grid_.cells[static_cast<size_t>(row * grid_.columns + column)];
