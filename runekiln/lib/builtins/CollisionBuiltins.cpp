@@ -51,6 +51,8 @@ int32_t instance_place_id(GMLInstance* self, double x, double y, const GMLValue*
     if (!manager || !core || !core->shape || !objectValue) return -1;
     CollisionShape* shape = core->shape;
     const bool isArray = value_tag(objectValue) == ValueTag::Array;
+    // Anything but an array names an object or an instance by a real.
+    if (!isArray && value_tag(objectValue) != ValueTag::Real) return -1;
     const double number = value_number(objectValue);
     int32_t found = -1;
     if (!isArray && number > 99999.0) {

@@ -125,6 +125,8 @@ TEST_F(CollisionBuiltins, InstancePlaceFindsObjectsWithTheirDescendantsIdsAndArr
         {"array whose count runs past its end", 200, array({1000, 0}), static_cast<double>(child->id)},
         {"array with a NaN count", 200, array({std::nan(""), 0}), -1},
         {"array of objects not met", 200, array({2, 3, 2}), -1},
+        {"a string names nothing", 200, std::make_unique<Val>("0"), -1},
+        {"undefined names nothing", 200, std::make_unique<Val>(), -1},
     };
     for (Case& c : cases) {
         EXPECT_EQ(InstancePlace(self, c.x, 100, c.object->get()), c.expected) << c.name;
