@@ -92,8 +92,9 @@ void BM_MasksOverlapNoCommonPixel(benchmark::State& state)
 }
 BENCHMARK(BM_MasksOverlapNoCommonPixel)->Arg(0)->Arg(30)->Unit(benchmark::kMicrosecond);
 
-// 2048 shapes of 32 x 32 spread over the grid, all moved one pixel and
-// re-entered.
+// 2048 shapes of 32 x 32 spread over the grid, all moved and re-entered;
+// the argument is the distance in pixels (by one pixel most shapes stay in
+// their cells, by 16 every shape changes them).
 void BM_FlushDirtyOfMovedShapes(benchmark::State& state)
 {
     CollisionBenchWorld world;
@@ -102,7 +103,7 @@ void BM_FlushDirtyOfMovedShapes(benchmark::State& state)
         shapes.push_back(&world.Add(0, (i % 45) * 34.0, ((i / 45) * 34) % 1536 * 1.0));
     CollisionManager& manager = *CollisionManager::Instance();
     manager.FlushDirty();
-    double step = 1.0;
+    double step = static_cast<double>(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
         for (CollisionShape* shape : shapes) {
@@ -114,6 +115,6 @@ void BM_FlushDirtyOfMovedShapes(benchmark::State& state)
         manager.FlushDirty();
     }
 }
-BENCHMARK(BM_FlushDirtyOfMovedShapes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FlushDirtyOfMovedShapes)->Arg(1)->Arg(16)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -50,6 +50,7 @@ class Kind:
 INT = "int"
 BOOL = "bool"
 RECORDS = "records"  # a list of objects (a room's views, backgrounds, tiles, instances)
+INTS = "ints"  # a list of whole numbers
 # What a room record may carry for the rooms table beside its size: its
 # play-order number, header fields, and its lists (each list entry holds the
 # fields of resource_tables.py: views VIEW_FIELDS, backgrounds
@@ -60,7 +61,8 @@ ROOM_FIELDS = {"width": INT, "height": INT, "order": INT, "speed": INT, "persist
 KINDS = [
     Kind("objects", "objects.json", "ObjectId", "object", "Objects.h",
          {"parent": INT, "sprite": INT, "mask": INT, "depth": INT, "solid": BOOL,
-          "visible": BOOL, "persistent": BOOL, "collision": BOOL, "subsystem": INT}),
+          "visible": BOOL, "persistent": BOOL, "collision": BOOL, "subsystem": INT,
+          "collisions": INTS}),
     Kind("sprites", "sprites.json", "SpriteId", "sprite", "Resources.h",
          {"width": INT, "height": INT, "origin_x": INT, "origin_y": INT, "frames": INT}),
     Kind("backgrounds", "backgrounds.json", "BackgroundId", "background", "Resources.h",
@@ -349,6 +351,9 @@ def check_kind(kind, data):
                 problems.append("%s: %s must be true or false" % (who, field))
             elif want == INT and (not isinstance(value, int) or isinstance(value, bool)):
                 problems.append("%s: %s must be a whole number" % (who, field))
+            elif want == INTS and (not isinstance(value, list) or
+                                   not all(isinstance(v, int) and not isinstance(v, bool) for v in value)):
+                problems.append("%s: %s must be a list of whole numbers" % (who, field))
             elif want == RECORDS and (not isinstance(value, list) or
                                       not all(isinstance(entry, dict) for entry in value)):
                 problems.append("%s: %s must be a list of objects" % (who, field))

@@ -27,7 +27,7 @@ import sys
 if __package__ in (None, ""):
     sys.path.insert(0, os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..")))
 
-from tools.content import catalogue_tool, config_table, resource_tables  # noqa: E402
+from tools.content import catalogue_tool, collision_tables, config_table, resource_tables  # noqa: E402
 
 APPLICATION = "qwv2"
 
@@ -66,8 +66,9 @@ def load(path):
 
 
 def build_tables(description, catalogue=None):
-    """(name, bytes) pairs: the configuration table and the six tables, of
-    the catalogue (the committed one when None) and the description."""
+    """(name, bytes) pairs: the configuration table, the six resource tables
+    and the two collision tables, of the catalogue (the committed one when
+    None) and the description."""
     if catalogue is None:
         catalogue = catalogue_tool.load()
     problems = catalogue_tool.check(catalogue)
@@ -78,6 +79,7 @@ def build_tables(description, catalogue=None):
     for key in ("globals", "variables"):
         config[key] = description.get("config", {}).get(key, 0)
     entries = [(table_name("config"), config_table.build_config(**config))]
+    merged = {}
     for kind in resource_tables.KINDS:
         records = catalogue_records(catalogue, kind)
         held = {r["index"]: r for r in records}
@@ -87,7 +89,11 @@ def build_tables(description, catalogue=None):
                 raise resource_tables.TableError("%s: index %d of the description is the catalogue's %s" % (
                     kind, record["index"], known.get("name", "record")))
         records = sorted(records + list(description.get(kind, [])), key=lambda r: r.get("index", -1))
+        merged[kind] = records
         entries.append((table_name(kind), resource_tables.BUILDERS[kind](records, counts[kind])))
+    entries.append((table_name(collision_tables.SUFFIXES["events"]),
+                    collision_tables.build_events(merged["objects"], counts["objects"])))
+    entries.append((table_name(collision_tables.SUFFIXES["masks"]), collision_tables.build_masks(merged["sprites"])))
     return entries
 
 

@@ -2,8 +2,8 @@
 """Prepares the game's content folder.
 
 Writes the data archive "qwv2_data_desktop.wad" with the tables the program
-reads so far: the configuration table and the six resource tables under
-"GL/", made from the demo content (demo.json) until the game's own rooms
+reads so far: the configuration table, the six resource tables and the two
+collision tables under "GL/", made from the demo content (demo.json) until the game's own rooms
 exist, the shader programs (under "Shaders/") and the sounds ("Sounds/") and
 music ("Music/"). An archive already in the folder that this tool did not
 write (the real content) is left alone.

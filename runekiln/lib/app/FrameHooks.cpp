@@ -100,6 +100,9 @@ void update_instances(double dt)
 void collision_update(double)
 {
     if (CollisionManager* collision = CollisionManager::Instance()) collision->Update();
+    // Instances destroyed by collision events are freed before the next
+    // phase, as between the update phases.
+    if (InstanceManager* instances = InstanceManager::Instance()) instances->FlushDestroyQueue();
 }
 
 void audio_update(double dt)

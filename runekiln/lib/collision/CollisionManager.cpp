@@ -4,10 +4,14 @@
 #include <cmath>
 #include <utility>
 
+#include "runekiln/lib/builtins/MathBuiltins.h"
 #include "runekiln/lib/builtins/Truncate.h"
+#include "runekiln/lib/instance/GMLInstance.h"
 #include "runekiln/lib/instance/GMLInstanceCore.h"
+#include "runekiln/lib/instance/InstanceManager.h"
 #include "runekiln/lib/resources/BinaryFileReader.h"
 #include "runekiln/lib/resources/ResourceDatabase.h"
+#include "runekiln/lib/variables/RoomGlobals.h"
 
 namespace gml {
 
@@ -28,6 +32,9 @@ CollisionManager::CollisionManager() : shapes_(kShapeCount)
 {
     for (int32_t i = 0; i < kShapeCount; ++i) shapes_[static_cast<size_t>(i)].index = i;
     dirty_.reserve(kDirtyListCapacity);
+    marked_.reserve(kShapeCount);
+    queryCandidates_.reserve(kShapeCount);
+    passCandidates_.reserve(kShapeCount);
     if (const ResourceDatabase* data = ResourceDatabase::Instance())
         eventLists_.resize(static_cast<size_t>(std::max(0, data->ObjectCount())));
 }
@@ -197,6 +204,12 @@ bool CollisionManager::CellRange(CollisionShape& shape, int32_t& c0, int32_t& c1
 void CollisionManager::Reinsert(CollisionShape& shape)
 {
     ShapeCellList& list = shape.cells;
+    int32_t c0 = 0, c1 = 0, r0 = 0, r1 = 0;
+    const bool entered = shape.inUse && CellRange(shape, c0, c1, r0, r1);
+    // A shape that stays in the cells it is entered in keeps its entries.
+    if (entered && list.count > 0 && list.firstColumn == c0 && list.lastColumn == c1 && list.firstRow == r0 &&
+        list.lastRow == r1)
+        return;
     for (int32_t i = 0; i < list.count; ++i) {
         GridCell* cell = grid_.Cell(list.cells[static_cast<size_t>(i)]);
         const int32_t p = list.positions[static_cast<size_t>(i)];
@@ -218,10 +231,12 @@ void CollisionManager::Reinsert(CollisionShape& shape)
         }
     }
     list.count = 0;
-    if (!shape.inUse) return;
-    int32_t c0 = 0, c1 = 0, r0 = 0, r1 = 0;
-    if (!CellRange(shape, c0, c1, r0, r1)) return;
+    if (!entered) return;
     list.Reserve((c1 - c0 + 1) * (r1 - r0 + 1));
+    list.firstColumn = c0;
+    list.lastColumn = c1;
+    list.firstRow = r0;
+    list.lastRow = r1;
     for (int32_t row = r0; row <= r1; ++row) {
         for (int32_t column = c0; column <= c1; ++column) {
             GridCell& cell = grid_.cells[static_cast<size_t>(row * grid_.columns + column)];
@@ -255,8 +270,309 @@ int32_t CollisionManager::ShapeCount() const
                                               [](const CollisionShape& shape) { return shape.inUse != 0; }));
 }
 
+// --- queries ------------------------------------------------------------------------
+
+namespace {
+
+int32_t collision_min_side(const CollisionShape& shape)
+{
+    return std::min(shape.bboxRight - shape.bboxLeft + 1, shape.bboxBottom - shape.bboxTop + 1);
+}
+
+int32_t collision_sign(double v) { return v > 0.0 ? 1 : (v < 0.0 ? -1 : 0); }
+
+bool collision_is_a(int32_t object, const std::vector<int32_t>& objects)
+{
+    const ResourceDatabase* data = ResourceDatabase::Instance();
+    if (!data) return false;
+    for (int32_t listed : objects)
+        if (data->IsAncestor(object, listed)) return true;
+    return false;
+}
+
+}  // namespace
+
+bool CollisionManager::IsActive(const CollisionShape* shape)
+{
+    return shape && shape->inUse && shape->core && !shape->core->destroyed && !shape->core->deactivated;
+}
+
+void CollisionManager::ClearMarks()
+{
+    for (CollisionShape* shape : marked_) shape->visited = 0;
+    marked_.clear();
+}
+
+int32_t CollisionManager::QueryHits(CollisionShape* shape, std::vector<CollisionShape*>& results,
+                                    const CollisionEventList& list)
+{
+    results.clear();
+    if (!shape) return 0;
+    FlushDirty();
+    int32_t c0 = 0, c1 = 0, r0 = 0, r1 = 0;
+    if (!shape->inUse || !CellRange(*shape, c0, c1, r0, r1)) return 0;
+    for (int32_t row = r0; row <= r1; ++row) {
+        for (int32_t column = c0; column <= c1; ++column) {
+            const GridCell& cell = grid_.cells[static_cast<size_t>(row * grid_.columns + column)];
+            for (int16_t index : cell.shapes) {
+                CollisionShape& s = shapes_[static_cast<size_t>(index)];
+                if (s.visited || !IsActive(&s)) continue;
+                s.visited = 1;
+                marked_.push_back(&s);
+                if (collision_is_a(s.core->objectIndex, list.objects)) results.push_back(&s);
+            }
+        }
+    }
+    ClearMarks();
+    return static_cast<int32_t>(results.size());
+}
+
+int32_t CollisionManager::CandidatesInCells(CollisionShape* shape, std::vector<CollisionShape*>& results,
+                                            bool solidOnly)
+{
+    results.clear();
+    if (!shape) return 0;
+    FlushDirty();
+    const ShapeCellList& list = shape->cells;
+    for (int32_t i = 0; i < list.count; ++i) {
+        const GridCell* cell = grid_.Cell(list.cells[static_cast<size_t>(i)]);
+        if (!cell) continue;
+        for (int16_t index : cell->shapes) {
+            CollisionShape& s = shapes_[static_cast<size_t>(index)];
+            if (s.visited || !IsActive(&s) || (solidOnly && s.core->solid == 0)) continue;
+            s.visited = 1;
+            marked_.push_back(&s);
+            results.push_back(&s);
+        }
+    }
+    ClearMarks();
+    return static_cast<int32_t>(results.size());
+}
+
+int32_t CollisionManager::CandidatesOfObjects(CollisionShape* shape, std::vector<CollisionShape*>& results,
+                                              const std::vector<int32_t>& objects)
+{
+    results.clear();
+    if (!shape) return 0;
+    FlushDirty();
+    const ShapeCellList& list = shape->cells;
+    for (int32_t i = 0; i < list.count; ++i) {
+        const GridCell* cell = grid_.Cell(list.cells[static_cast<size_t>(i)]);
+        if (!cell) continue;
+        for (int16_t index : cell->shapes) {
+            CollisionShape& s = shapes_[static_cast<size_t>(index)];
+            if (s.visited || !IsActive(&s)) continue;
+            s.visited = 1;
+            marked_.push_back(&s);
+            if (collision_is_a(s.core->objectIndex, objects)) results.push_back(&s);
+        }
+    }
+    ClearMarks();
+    return static_cast<int32_t>(results.size());
+}
+
+CollisionShape* CollisionManager::FirstColliding(CollisionShape* shape, CollisionShape* const* list, int32_t n,
+                                                 bool solidOnly, ShapeTest test)
+{
+    if (!shape || !list) return nullptr;
+    for (int32_t i = 0; i < n; ++i) {
+        CollisionShape* e = list[i];
+        if (!IsActive(e) || e->index == shape->index) continue;
+        if (solidOnly && e->core->solid == 0) continue;
+        if (test(*shape, *e)) return e;
+    }
+    return nullptr;
+}
+
+void CollisionManager::PlaceRecord(GMLInstanceCore& core, double x, double y)
+{
+    bool changed = false;
+    // Compared as the bits they are, so a NaN written over a NaN is no change.
+    if (!(core.x == x) && !(std::isnan(core.x) && std::isnan(x))) {
+        core.x = x;
+        changed = true;
+    }
+    if (!(core.y == y) && !(std::isnan(core.y) && std::isnan(y))) {
+        core.y = y;
+        changed = true;
+    }
+    if (changed) core.MarkCollisionDirty();
+}
+
+bool CollisionManager::OverlapsAny(CollisionShape& shape, bool solidOnly)
+{
+    const int32_t n = CandidatesInCells(&shape, queryCandidates_, solidOnly);
+    return FirstColliding(&shape, queryCandidates_.data(), n, solidOnly) != nullptr;
+}
+
+bool CollisionManager::PlaceFreeAt(CollisionShape* shape, double x, double y)
+{
+    if (!shape || !shape->inUse || !shape->core) return true;
+    GMLInstanceCore& core = *shape->core;
+    const double x0 = core.x, y0 = core.y;
+    PlaceRecord(core, x, y);
+    const bool hit = OverlapsAny(*shape, true);
+    PlaceRecord(core, x0, y0);
+    return !hit;
+}
+
+// --- movement ------------------------------------------------------------------------
+
+void CollisionManager::FreeMotion(GMLInstanceCore& core)
+{
+    if (!core.instance) return;
+    if (core.gravity != 0.0) {
+        core.SetMotion(core.hspeed + lengthdir_x(core.gravity, core.gravityDirection),
+                       core.vspeed + lengthdir_y(core.gravity, core.gravityDirection));
+        if (!core.instance) return;
+    }
+    if (core.speed == 0.0) return;
+    core.SetX(core.x + core.hspeed);
+    core.SetY(core.y + core.vspeed);
+    if (core.friction != 0.0) {
+        const int32_t s = collision_sign(core.speed);
+        double v = core.speed - core.friction * s;
+        if (collision_sign(v) != s) v = 0.0;
+        core.SetSpeed(v);
+    }
+}
+
+void CollisionManager::Move(CollisionShape* shape, double direction, double distance, int32_t mode, bool solidOnly)
+{
+    if (!shape || !shape->inUse || !shape->core) return;
+    GMLInstanceCore& core = *shape->core;
+    if (mode == kMoveFree) {
+        FreeMotion(core);
+        return;
+    }
+    if (mode == kMoveBounce || mode == kMoveBounceAdvanced) {
+        const int32_t n = CandidatesInCells(shape, queryCandidates_, solidOnly);
+        FirstColliding(shape, queryCandidates_.data(), n, solidOnly, &ShapeBounce);
+        return;
+    }
+    if (mode != kMoveContact && mode != kMoveOutsideSolid && mode != kMoveOutsideAll) return;
+    const bool contact = mode == kMoveContact;
+    // Moving to contact starts only when free; moving out only when not.
+    if (OverlapsAny(*shape, solidOnly) == contact) return;
+    if (contact) {
+        // A distance without an end (negative or infinite) is the room's
+        // area in unit steps.
+        if (distance < 0.0 || std::isinf(distance))
+            distance = value_number(&room_width_global()) * value_number(&room_height_global());
+    } else if (distance < 0.0 || std::isinf(distance)) {
+        distance = 1000.0;
+    }
+    if (!(distance > 0.0)) return;  // 0 and NaN do nothing
+    const double dx = lengthdir_x(1.0, direction);
+    const double dy = lengthdir_y(1.0, direction);
+    double px = core.x, py = core.y;
+    for (double i = 0.0; i < distance; i += 1.0) {
+        if (!IsActive(shape) || shape->core != &core) return;
+        core.SetXPrevious(px);
+        core.SetYPrevious(py);
+        px += dx;
+        py += dy;
+        core.SetX(px);
+        core.SetY(py);
+        const bool hit = OverlapsAny(*shape, solidOnly);
+        if (contact && hit) {
+            core.SetX(core.xprevious);
+            core.SetY(core.yprevious);
+            return;
+        }
+        if (!contact && !hit) return;
+    }
+}
+
 // --- the step ------------------------------------------------------------------------
 
-void CollisionManager::Update() { FlushDirty(); }
+void CollisionManager::ResolveHits(CollisionShape& a, const CollisionShape* const* candidates, int32_t n)
+{
+    if (!IsActive(&a)) return;
+    GMLInstanceCore* core = a.core;
+    bool freeMotion = true;
+    a.RefreshBounds();
+    const int32_t sideA = collision_min_side(a);
+    for (int32_t i = 0; i < n; ++i) {
+        CollisionShape* r = const_cast<CollisionShape*>(candidates[i]);
+        if (!IsActive(r) || r == &a) continue;
+        const double x0 = core->x, y0 = core->y;
+        // A speed without an end tests once at the start, as speed 0 does.
+        const double speed = std::isfinite(core->speed) ? core->speed : 0.0;
+        const double direction = core->direction;
+        r->RefreshBounds();
+        // At least one pixel, so that a box whose edges lie the wrong way
+        // round cannot stall the sweep.
+        double step = std::max(1, sideA + collision_min_side(*r));
+        double travelled = 0.0;
+        double remaining = speed;
+        for (;;) {
+            if (remaining < step) step = remaining;
+            const double t = travelled + step;
+            PlaceRecord(*core, x0 + lengthdir_x(t, direction), y0 + lengthdir_y(t, direction));
+            if (ShapesCollide(a, *r)) {
+                const int32_t otherObject = r->core->objectIndex;
+                GMLInstanceCore* other = r->core;
+                if (core->solid == 0) {
+                    const double cx = core->x, cy = core->y;
+                    core->SetX(cx);
+                    core->SetY(cy);
+                    core->SendCollision(otherObject, other);
+                    if (IsActive(r) && r->core == other) other->SendCollision(core->objectIndex, core);
+                    if (!IsActive(&a) || a.core != core) return;
+                    if (core->x == cx && core->y == cy) {
+                        core->SetX(x0);
+                        core->SetY(y0);
+                    }
+                } else {
+                    core->SetX(x0);
+                    core->SetY(y0);
+                    core->SendCollision(otherObject, other);
+                    if (IsActive(r) && r->core == other) other->SendCollision(core->objectIndex, core);
+                    if (!IsActive(&a) || a.core != core) return;
+                    if (!IsActive(r) || r->core != other) {
+                        n = 0;  // no further candidates
+                        break;
+                    }
+                    if (ShapesCollide(a, *r)) freeMotion = false;
+                }
+                break;
+            }
+            core->SetX(x0);
+            core->SetY(y0);
+            remaining -= step;
+            if (!(remaining > 0.0)) break;
+            travelled = t;
+        }
+    }
+    if (IsActive(&a) && a.core == core && freeMotion) Move(&a, 0.0, 0.0, kMoveFree, false);
+}
+
+void CollisionManager::Update()
+{
+    InstanceManager* instances = InstanceManager::Instance();
+    if (!instances) {
+        FlushDirty();
+        return;
+    }
+    if (instances->IsRoomChangePending()) return;
+    CoreWalk walk(instances->ByObject());
+    while (GMLInstanceCore* core = walk.Next()) {
+        // Destroyed and deactivated instances do not move.
+        if (core->destroyed || core->deactivated || !core->instance) continue;
+        if (CollisionShape* shape = core->shape) {
+            const CollisionEventList* list = EventList(core->objectIndex);
+            const int32_t n = list && !list->objects.empty() ? QueryHits(shape, passCandidates_, *list) : 0;
+            if (n == 0) {
+                if (shape->inUse) Move(shape, 0.0, 0.0, kMoveFree, false);
+            } else {
+                ResolveHits(*shape, passCandidates_.data(), n);
+            }
+        } else {
+            FreeMotion(*core);
+        }
+        if (instances->IsRoomChangePending()) return;
+    }
+}
 
 }  // namespace gml

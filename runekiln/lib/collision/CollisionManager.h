@@ -66,9 +66,60 @@ public:
     // Rebuilds or empties the grid and queues every shape in use again.
     void SetupGrid(double width, double height, double cellWidth, double cellHeight);
 
+    // --- queries ------------------------------------------------------------------
+    // A shape takes part in queries and the pass while it is in use and its
+    // instance is neither destroyed nor deactivated (a destroyed instance
+    // keeps its shape until the destroy queue is flushed).
+    static bool IsActive(const CollisionShape* shape);
+    // The shapes in the cells of the shape's cell range whose object is, or
+    // descends from, an object of the list; each shape once, in cell order.
+    int32_t QueryHits(CollisionShape* shape, std::vector<CollisionShape*>& results, const CollisionEventList& list);
+    // The shapes in the cells the shape is entered in (solid ones only when
+    // asked); each shape once, in cell order.
+    int32_t CandidatesInCells(CollisionShape* shape, std::vector<CollisionShape*>& results, bool solidOnly);
+    // The same, keeping the shapes whose object is, or descends from, one of
+    // the objects.
+    int32_t CandidatesOfObjects(CollisionShape* shape, std::vector<CollisionShape*>& results,
+                                const std::vector<int32_t>& objects);
+    using ShapeTest = bool (*)(CollisionShape& shape, CollisionShape& other);
+    // The first entry that is active, is not the shape itself, passes the
+    // solid filter and the test; none otherwise.
+    CollisionShape* FirstColliding(CollisionShape* shape, CollisionShape* const* list, int32_t n, bool solidOnly,
+                                   ShapeTest test = &ShapesCollide);
+    // The shape's instance moved to (x, y) in its record only, tested
+    // against the solid shapes of its cells and moved back: true when none
+    // collides. True for a shape that is none or not in use.
+    bool PlaceFreeAt(CollisionShape* shape, double x, double y);
+    // Writes the position into the instance record only (not the script
+    // variables), queueing the shape when it changes.
+    static void PlaceRecord(GMLInstanceCore& core, double x, double y);
+    // Scratch list of the queries (not of the pass, whose list is its own).
+    std::vector<CollisionShape*>& QueryList() { return queryCandidates_; }
+
+    // --- movement ------------------------------------------------------------------
+    enum MoveMode : int32_t {
+        kMoveFree = 0,
+        kMoveContact = 2,
+        kMoveBounce = 3,
+        kMoveBounceAdvanced = 4,
+        kMoveOutsideSolid = 5,
+        kMoveOutsideAll = 6,
+    };
+    void Move(CollisionShape* shape, double direction, double distance, int32_t mode, bool solidOnly);
+    // Speed and direction motion of one instance record: gravity, the step
+    // by hspeed and vspeed, friction.
+    static void FreeMotion(GMLInstanceCore& core);
+
     // --- the step ------------------------------------------------------------------
-    // The collision pass of one step.
+    // The collision pass of one step: walks the instances in update order,
+    // moving each and sweeping the movement of those with collision events
+    // against their candidates; stops when a room change is pending.
     void Update();
+    // The sweep of one moving shape against its candidates, with the
+    // collision events. The events run scripts whose queries use the
+    // queries' scratch list, so the candidates must live elsewhere (the pass
+    // keeps its own list).
+    void ResolveHits(CollisionShape& shape, const CollisionShape* const* candidates, int32_t n);
 
     CollisionShape& Shape(int32_t index) { return shapes_[static_cast<size_t>(index)]; }
     std::vector<CollisionShape*>& DirtyList() { return dirty_; }
@@ -77,6 +128,9 @@ public:
 
 private:
     void Reinsert(CollisionShape& shape);
+    // Clears the visited marks set by one gathering.
+    void ClearMarks();
+    bool OverlapsAny(CollisionShape& shape, bool solidOnly);
     // The inclusive cell range a shape covers, clamped to the grid.
     bool CellRange(CollisionShape& shape, int32_t& c0, int32_t& c1, int32_t& r0, int32_t& r1) const;
 
@@ -86,6 +140,9 @@ private:
     std::vector<CollisionShape*> dirty_;
     CollisionMaskTable masks_;
     CollisionGrid grid_;
+    std::vector<CollisionShape*> marked_;            // shapes visited by the current gathering
+    std::vector<CollisionShape*> queryCandidates_;   // the queries' scratch list
+    std::vector<CollisionShape*> passCandidates_;    // the pass's candidates of one instance
 };
 
 }  // namespace gml

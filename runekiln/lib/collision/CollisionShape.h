@@ -38,6 +38,11 @@ struct ShapeCellList {
     int32_t count = 0;
     std::vector<int32_t> cells;
     std::vector<int32_t> positions;
+    // The cell range the entries cover (meaningful while count > 0).
+    int32_t firstColumn = 0;
+    int32_t lastColumn = 0;
+    int32_t firstRow = 0;
+    int32_t lastRow = 0;
 
     // Room for at least n entries (capacity grows in steps of 16).
     void Reserve(int32_t n);

@@ -1,0 +1,66 @@
+// The collision tables the content tool writes for the prepared content read
+// back with the runtime's readers.
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "Software/Code/ProgramRun.h"
+#include "runekiln/lib/collision/CollisionManager.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace gml;
+
+std::vector<uint8_t> collision_content_file(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
+{
+    const fs::path folder = fs::path(::testing::TempDir()) / "collision_content_tables";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const std::string script =
+        "import sys\n"
+        "sys.path.insert(0, sys.argv[1])\n"
+        "from tools.content import content_set, prepare\n"
+        "for name, data in content_set.build_tables(content_set.load(prepare.DEMO)):\n"
+        "    if '_collision_' in name:\n"
+        "        open(sys.argv[2] + '/' + name.split('/')[-1], 'wb').write(data)\n";
+    programrun::Options options;
+    options.arguments = {RK_PYTHON, "-c", script, RK_SOURCE_DIR, folder.string()};
+    programrun::ProgramRun tool(options);
+    ASSERT_TRUE(tool.Started());
+    ASSERT_TRUE(tool.WaitForExit()) << tool.Describe();
+    ASSERT_TRUE(tool.ExitedWith(0)) << tool.Describe();
+
+    CollisionManager::Create();
+    CollisionManager& manager = *CollisionManager::Instance();
+    // The game's full counts, as the configuration table gives them.
+    const std::vector<uint8_t> events = collision_content_file(folder / "qwv2_collision_events.bin");
+    platform::ByteReader eventsIn(events.data(), events.size());
+    EXPECT_EQ(manager.ReadCollisionEvents(eventsIn, 2334), 1);
+    ASSERT_NE(manager.EventList(611), nullptr);
+    EXPECT_EQ(manager.EventList(611)->objects, (std::vector<int32_t>{610}));
+    EXPECT_TRUE(eventsIn.Remaining() == 0);
+
+    const std::vector<uint8_t> masks = collision_content_file(folder / "qwv2_collision_masks.bin");
+    platform::ByteReader masksIn(masks.data(), masks.size());
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 5);
+    const CollisionMaskSet* parent = manager.GetMaskSet(560);
+    ASSERT_NE(parent, nullptr);
+    EXPECT_EQ(parent->frames, 2);
+    EXPECT_EQ(parent->width, 32);
+    EXPECT_TRUE(parent->Bit(1, 31, 31));
+    EXPECT_TRUE(parent->Bit(0, 0, 0));
+    EXPECT_EQ(manager.GetMaskSet(559), nullptr);
+    CollisionManager::Destroy();
+    fs::remove_all(folder);
+}
+
+}  // namespace
