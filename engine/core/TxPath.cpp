@@ -43,6 +43,10 @@ bool TxPath::StaysInside(TxStringView rest) {
     const int32_t length = rest.Length();
     int32_t start = 0;
     for (int32_t i = 0; i <= length; ++i) {
+        // The system calls end a name at its first NUL, so a name holding
+        // one would be cut after this check ("..\0/x" becomes ".."): such a
+        // name is refused whole.
+        if (i < length && data[i] == '\0') return false;
         if (i == length || data[i] == '/' || data[i] == '\\') {
             if (i - start == 2 && data[start] == '.' && data[start + 1] == '.') return false;
             start = i + 1;

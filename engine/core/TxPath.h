@@ -22,7 +22,8 @@ public:
 
     // The one check that a name below a mount stays inside that mount, for
     // every caller that joins a name to a mount or a disk folder: false when
-    // any component is "..". "/" and "\" both separate components (the
+    // any component is "..", and when the name holds a NUL byte (the system
+    // calls would cut the name there, after this check). "/" and "\" both separate components (the
     // original platform's paths use backslashes); leading separators mean
     // the mount's root ("cloud:/" is the root itself), and ":" is an
     // ordinary byte of a file name there, so neither leaves the mount.

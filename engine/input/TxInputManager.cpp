@@ -333,4 +333,3 @@ TxPointer<TxController> TxInputManager::GetSlotController(int32_t slot) const
     if (slot < 0 || slot >= kPlayerSlotCount) return TxPointer<TxController>();
     return slotControllers_[slot];
 }
-

@@ -5,6 +5,7 @@
 #include "engine/system/TxPCSystemManager.h"
 #include "engine/system/TxPCWindowStyles.h"
 #include "platform/ErrorReport.h"
+#include "platform/GraphicsDrivers.h"
 #include "platform/window/Video.h"
 #include "platform/window/Window.h"
 
@@ -107,6 +108,7 @@ bool TxPCSystemManager::CreateMainWindowOpenGL()
     SDL_GL_MakeCurrent(sdlWindow_, context);
     glewExperimental = GL_TRUE;
     glewInit();
+    platform::KeepGraphicsDriversLoaded();
 
     SDL_SysWMinfo info;
     info.version.major = 2;

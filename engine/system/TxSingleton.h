@@ -1,9 +1,12 @@
 // Base of every engine and runtime manager: one process-wide instance per
 // manager class, created (constructed, then Init) and destroyed (Shutdown,
 // then deleted) in the fixed orders of the engine's start-up and shutdown.
-// The instance pointer is a plain global, set and cleared on one thread.
+// The instance pointer is set and cleared on one thread, but read on others
+// (the main thread's window procedure, the worker and graphics threads): it
+// is published atomically, once the instance has run its Init.
 #pragma once
 
+#include <atomic>
 #include <utility>
 
 template <class T>
@@ -17,7 +20,7 @@ public:
     virtual bool Init() = 0;
     virtual bool Shutdown() = 0;
 
-    static T* Instance() { return s_instance; }
+    static T* Instance() { return s_instance.load(std::memory_order_acquire); }
 
     // Constructs Concrete and runs its Init when no instance exists; the
     // pointer is stored whatever Init answers. Returns Init's result, or
@@ -25,10 +28,10 @@ public:
     template <class Concrete = T, class... Args>
     static bool Create(Args&&... args)
     {
-        if (s_instance) return false;
+        if (Instance()) return false;
         Concrete* object = new Concrete(std::forward<Args>(args)...);
         bool ok = object->Init();
-        s_instance = object;
+        s_instance.store(object, std::memory_order_release);
         return ok;
     }
 
@@ -36,10 +39,10 @@ public:
     // Returns Shutdown's result, or false when there was no instance.
     static bool Destroy()
     {
-        T* object = s_instance;
+        T* object = Instance();
         if (!object) return false;
         bool ok = object->Shutdown();
-        s_instance = nullptr;
+        s_instance.store(nullptr, std::memory_order_release);
         delete object;
         return ok;
     }
@@ -47,8 +50,8 @@ public:
 protected:
     // Lets a manager that is made some other way (a test double, an object
     // whose Init must see its own instance) register itself.
-    static void SetInstance(T* object) { s_instance = object; }
+    static void SetInstance(T* object) { s_instance.store(object, std::memory_order_release); }
 
 private:
-    static inline T* s_instance = nullptr;
+    static inline std::atomic<T*> s_instance{nullptr};
 };

@@ -17,9 +17,12 @@ constexpr int32_t kReadAheadBufferSize = 65536;
 // The smallest directory record: a name length, an empty name, size, offset.
 constexpr uint64_t kMinRecordBytes = 4 + 8 + 8;
 
-// The bytes of the text up to its first NUL.
+// The bytes of the text up to its first NUL. An empty name (a directory
+// record may hold one) gives the empty text without looking at the bytes,
+// which may then be null.
 TxString UpToNul(const char* bytes, int32_t length)
 {
+    if (bytes == nullptr || length <= 0) return TxString();
     const void* nul = std::memchr(bytes, '\0', static_cast<size_t>(length));
     if (nul != nullptr) length = static_cast<int32_t>(static_cast<const char*>(nul) - bytes);
     return TxString(bytes, length);

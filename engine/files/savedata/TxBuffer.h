@@ -34,9 +34,18 @@ public:
     // unchanged, when no new block could be had.
     bool Resize(uint32_t newSize);
 
+    // Makes the size `newSize` (at least the current size), keeping the
+    // bytes. The block grows geometrically, so that a file or store written
+    // in many small pieces is copied a logarithmic number of times instead
+    // of once per write; the bytes past the size are spare room. Returns
+    // false, with the buffer unchanged, when no new block could be had.
+    bool Grow(uint32_t newSize);
+
     // Null when the size is 0.
     uint8_t* Data() const { return data_; }
     uint32_t Size() const { return size_; }
+    // Bytes the block holds: the size plus spare room left by Grow.
+    uint32_t Capacity() const { return capacity_; }
     // 0 for plain heap blocks; otherwise the alignment of every new block.
     uint32_t Alignment() const { return alignment_; }
     void SetAlignment(uint32_t alignment) { alignment_ = alignment; }
@@ -50,6 +59,7 @@ private:
 
     uint8_t* data_ = nullptr;
     uint32_t size_ = 0;
+    uint32_t capacity_ = 0;
     uint32_t alignment_ = 0;
     int32_t flags_ = kDefaultFlags;
 };

@@ -66,9 +66,11 @@ uint32_t TxBufferStream::Write(const void* source, uint32_t count)
     if (end >= size) {
         uint64_t bufferEnd = windowStart_ + end;
         bool grown = false;
-        // Grow to exactly the new end, as long as it stays a 32-bit size.
+        // The size becomes the new end, as long as it stays a 32-bit size;
+        // the block grows geometrically (TxBuffer::Grow), so writing a file
+        // piece by piece stays linear.
         if (buffer_->IsGrowable() && bufferEnd >= buffer_->Size() && bufferEnd <= UINT32_MAX)
-            grown = buffer_->Resize(static_cast<uint32_t>(bufferEnd));
+            grown = buffer_->Grow(static_cast<uint32_t>(bufferEnd));
         if (!grown) n = position_ < size ? static_cast<uint32_t>(size - position_) : 0;
     }
     if (n == 0) return 0;

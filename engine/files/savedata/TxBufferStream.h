@@ -31,9 +31,9 @@ public:
     // Copies up to count bytes from the position; 0 without a buffer or a
     // destination, and at or past the end of the window.
     uint32_t Read(void* destination, uint32_t count) override;
-    // Writes at the position. A growable buffer is grown to exactly the new
-    // end when the write reaches the buffer's end; otherwise the write is cut
-    // at the end of the window. Returns the bytes written (0 without buffer).
+    // Writes at the position. A growable buffer's size becomes the new end
+    // when the write reaches the buffer's end (its block grows
+    // geometrically); otherwise the write is cut at the end of the window. Returns the bytes written (0 without buffer).
     uint32_t Write(const void* source, uint32_t count) override;
     // Bytes visible through the window.
     uint64_t GetSize() override;

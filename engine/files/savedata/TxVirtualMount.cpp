@@ -75,8 +75,15 @@ void TxVirtualMount::Serialize(const TxPointer<TxStream>& destination)
 {
     if (!destination) return;
     std::vector<uint8_t> bytes;
-    platform::ByteWriter out(bytes);
     platform::ScopedLock hold(lock_);
+    // The image is sized once: a store of many small records is then one
+    // allocation and one copy into the destination, not a series of
+    // growing ones.
+    uint64_t total = 4;
+    for (const auto& [name, buffer] : files_) total += 8 + static_cast<uint64_t>(name.Length()) + (buffer ? buffer->Size() : 0);
+    if (total > UINT32_MAX) return;
+    bytes.reserve(static_cast<size_t>(total));
+    platform::ByteWriter out(bytes);
     for (const auto& [name, buffer] : files_) {
         out.WriteSizedString(std::string_view(name.CStr(), static_cast<size_t>(name.Length())));
         uint32_t size = buffer ? buffer->Size() : 0;

@@ -17,8 +17,8 @@ bool ParseConfigTable(const uint8_t* bytes, size_t size, RuntimeConfig& config)
     uint32_t values[kConfigValueCount];
     for (uint32_t& value : values) value = in.ReadU32();
     if (in.Failed()) return false;
-    for (uint32_t value : values)
-        if (value > kConfigCountLimit) return false;
+    for (int32_t i = 0; i < kConfigValueCount; ++i)
+        if (values[i] > ConfigStoredLimit(i)) return false;
     for (int32_t i = 0; i < kConfigValueCount; ++i) config.values[i] = values[i];
     config.globalCount = static_cast<int32_t>(values[kConfigGlobalCount]) + kConfigCountExtra;
     config.variableCount = static_cast<int32_t>(values[kConfigVariableCount]) + kConfigCountExtra;

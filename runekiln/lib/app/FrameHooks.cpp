@@ -5,7 +5,7 @@
 #include "engine/render/TxRenderContext.h"
 #include "runekiln/lib/audio/AudioManager.h"
 #include "runekiln/lib/collision/CollisionManager.h"
-#include "runekiln/lib/graphics/BlackFramePresenter.h"
+#include "runekiln/lib/graphics/PrimitiveRenderer.h"
 #include "runekiln/lib/graphics/RunekilnGraphics.h"
 #include "runekiln/lib/graphics/SurfaceTable.h"
 #include "runekiln/lib/instance/InstanceManager.h"
@@ -33,6 +33,7 @@ void set_draw_enabled(bool on)
 void begin_frame()
 {
     if (SpriteManager* sprites = SpriteManager::Instance()) sprites->ProcessPendingReleases();
+    if (PrimitiveRenderer* primitives = PrimitiveRenderer::Instance()) primitives->RecycleStreams();
 }
 
 bool process_room_change()
@@ -48,16 +49,19 @@ void update_backgrounds()
 
 void draw_view(int32_t view)
 {
-    // Recording the room frame belongs to the graphics pipeline.
     value_set_real(&view_current_global(), view);
+    if (RunekilnGraphics* graphics = RunekilnGraphics::Instance()) graphics->DrawView(view);
 }
 
-void end_frame() { black_frames_present(); }
+void end_frame()
+{
+    if (RunekilnGraphics* graphics = RunekilnGraphics::Instance()) graphics->EndCommandFrame();
+}
 
 void finish_frame()
 {
     end_frame();
-    black_frames_wait_idle();
+    if (RunekilnGraphics* graphics = RunekilnGraphics::Instance()) graphics->WaitRenderIdle();
 }
 
 void release_unused_atlas_pages()
@@ -66,17 +70,24 @@ void release_unused_atlas_pages()
 }
 
 void surface_housekeeping() {}
-void start_rendering() {}
+void start_rendering()
+{
+    if (RunekilnGraphics* graphics = RunekilnGraphics::Instance()) graphics->StartRendering();
+}
+
 bool window_size(int32_t& width, int32_t& height)
 {
-    TxPointer<TxRenderContext> context = black_frames_context();
-    TxPointer<TxGraphicsContext> graphics = context ? context->GetGraphicsContext() : TxPointer<TxGraphicsContext>();
+    RunekilnGraphics* runtime = RunekilnGraphics::Instance();
+    TxPointer<TxGraphicsContext> graphics = runtime ? runtime->GetGraphicsContext() : TxPointer<TxGraphicsContext>();
     if (!graphics) return false;
     width = graphics->GetWidth();
     height = graphics->GetHeight();
     return true;
 }
-void end_rendering() {}
+void end_rendering()
+{
+    if (RunekilnGraphics* graphics = RunekilnGraphics::Instance()) graphics->EndRendering();
+}
 void platform_callbacks() {}
 void input_repeat_timer(double) {}
 void input_events() {}

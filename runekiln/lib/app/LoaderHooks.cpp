@@ -5,7 +5,6 @@
 #include "engine/system/TxProgram.h"
 #include "runekiln/lib/app/GameHooks.h"
 #include "runekiln/lib/audio/AudioManager.h"
-#include "runekiln/lib/graphics/BlackFramePresenter.h"
 #include "runekiln/lib/graphics/PrimitiveRenderer.h"
 #include "runekiln/lib/graphics/RunekilnGraphics.h"
 #include "runekiln/lib/graphics/SurfaceTable.h"
@@ -29,17 +28,9 @@ void mount_patch_archive(const TxPointer<TxMount>& archive, const TxString& path
     if (auto hook = game_hooks().mountPatchArchive) hook(archive, path);
 }
 
-void create_graphics()
-{
-    RunekilnGraphics::Create();
-    black_frames_start();
-}
+void create_graphics() { RunekilnGraphics::CreateInstance(); }
 
-void destroy_graphics()
-{
-    black_frames_stop();
-    RunekilnGraphics::Destroy();
-}
+void destroy_graphics() { RunekilnGraphics::DestroyInstance(); }
 
 void language_setting_load(int32_t mode)
 {

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "runekiln/lib/events/EventLookup.h"
+#include "runekiln/lib/events/HandlerScope.h"
 #include "runekiln/lib/instance/GMLInstanceCore.h"
 
 namespace gml {
@@ -17,7 +18,7 @@ inline bool send_event(GMLInstanceCore* core, uint32_t type, int32_t subtype)
     if (!self) return false;
     EventHandler handler = event_lookup(core->objectIndex, type, subtype);
     if (!handler) return false;
-    handler(self, self);
+    run_event_handler(handler, self, self);
     return true;
 }
 

@@ -2,6 +2,7 @@
 // when its object has none.
 #include "runekiln/lib/events/DefaultDraw.h"
 #include "runekiln/lib/events/EventLookup.h"
+#include "runekiln/lib/events/HandlerScope.h"
 #include "runekiln/lib/instance/GMLInstanceCore.h"
 
 namespace gml {
@@ -11,7 +12,7 @@ void GMLInstanceCore::SendDraw()
     SyncSpriteSlot();
     if (!instance || !visible) return;
     if (EventHandler handler = event_lookup(objectIndex, kEventDraw, 0)) {
-        handler(instance, instance);
+        run_event_handler(handler, instance, instance);
         return;
     }
     instance_default_draw(instance);

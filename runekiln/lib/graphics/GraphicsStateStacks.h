@@ -1,20 +1,24 @@
-// The graphics context's four stacks of drawing state (render targets are
-// kept by the surfaces): projections, transforms and viewports. A view's
-// set-up pushes one of each and the end of the view pops them again.
-//
-// The stacks keep their entries; applying each new top to the renderer and
-// the render list belongs to the renderer, which the graphics pipeline
-// attaches.
+// The four stacks of drawing state the graphics context keeps, so that
+// drawing into a surface, a view or a scaled layer can be entered and left
+// again: render targets, projections, transforms and viewports. Every push
+// or pop applies the new top to the renderer at once. An empty projection or
+// transform stack stands for the identity. Graphics command thread only.
 #pragma once
 
 #include <cstdint>
-#include <vector>
+#include <deque>
 
-#include "engine/core/TxMatrix.h"
+#include "engine/core/TxPointer.h"
+#include "engine/render/TxTexture2d.h"
+
 
 namespace gml {
 
-struct ViewportRect {
+struct StackMatrix {
+    float m[16];
+};
+
+struct StackViewport {
     int32_t x = 0;
     int32_t y = 0;
     int32_t width = 0;
@@ -23,38 +27,56 @@ struct ViewportRect {
 
 class GraphicsStateStacks {
 public:
-    void PushProjection(const TxMatrix4& matrix) { projections_.push_back(matrix); }
-    void PushTransform(const TxMatrix4& matrix) { transforms_.push_back(matrix); }
-    void PushViewport(int32_t x, int32_t y, int32_t width, int32_t height)
-    {
-        viewports_.push_back({x, y, width, height});
-    }
-    void PopProjection();
-    void PopTransform();
-    void PopViewport();
-    // The top, or the identity for an empty stack.
-    TxMatrix4 TopProjection() const;
-    TxMatrix4 TopTransform() const;
-    // Null for an empty stack.
-    const ViewportRect* TopViewport() const { return viewports_.empty() ? nullptr : &viewports_.back(); }
+    GraphicsStateStacks();
+    ~GraphicsStateStacks();
 
-    // The size of the current render target: with no target pushed, the
-    // back buffer's (the graphics base size until a window is attached).
+    // The target becomes the renderer's render target.
+    void PushTarget(const TxPointer<TxTexture2d>& target);
+    // Removes the top; the target below, when there is one, becomes the
+    // render target again.
+    void PopTarget();
+    TxPointer<TxTexture2d> TopTarget() const;
+    // The top target's size in pixels (once loaded), or the back buffer's
+    // when no target is pushed.
     int32_t TopTargetWidth() const;
     int32_t TopTargetHeight() const;
+    size_t TargetDepth() const { return targets_.size(); }
 
-    int32_t ProjectionDepth() const { return static_cast<int32_t>(projections_.size()); }
-    int32_t TransformDepth() const { return static_cast<int32_t>(transforms_.size()); }
-    int32_t ViewportDepth() const { return static_cast<int32_t>(viewports_.size()); }
+    // The matrix becomes the renderer's projection (or transform) and is
+    // written into its current program.
+    void PushProjection(const float matrix[16]);
+    void PushTransform(const float matrix[16]);
+    // Removes the top (when there is one) and applies the new top, or the
+    // identity when none is left.
+    void PopProjection();
+    void PopTransform();
+    // Overwrites the top (when there is one) and applies the matrix.
+    void SetTopProjection(const float matrix[16]);
+    void SetTopTransform(const float matrix[16]);
+    // The top, or the identity.
+    const float* TopProjection() const;
+    const float* TopTransform() const;
+    size_t ProjectionDepth() const { return projections_.size(); }
+    size_t TransformDepth() const { return transforms_.size(); }
+
+    // Pushes the rectangle and records a viewport and a scissor rectangle of
+    // it.
+    void PushViewport(int32_t x, int32_t y, int32_t width, int32_t height);
+    // Removes the top; records the rectangle left on top, or nothing.
+    void PopViewport();
+    size_t ViewportDepth() const { return viewports_.size(); }
+
     void Clear();
 
 private:
-    std::vector<TxMatrix4> projections_;
-    std::vector<TxMatrix4> transforms_;
-    std::vector<ViewportRect> viewports_;
-};
+    static void ApplyProjection(const float matrix[16]);
+    static void ApplyTransform(const float matrix[16]);
+    static void ApplyViewport(const StackViewport& viewport);
 
-// The graphics context's stacks (graphics command thread).
-GraphicsStateStacks& graphics_state_stacks();
+    std::deque<TxPointer<TxTexture2d>> targets_;
+    std::deque<StackMatrix> projections_;
+    std::deque<StackMatrix> transforms_;
+    std::deque<StackViewport> viewports_;
+};
 
 }  // namespace gml

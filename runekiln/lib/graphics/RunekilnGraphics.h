@@ -1,23 +1,80 @@
-// The runtime's graphics object as the script built-ins see it: the graphics
-// base size, the automatic-drawing switch, the four script blend factors and
-// the recording of the screen-capture command for the graphics command
-// thread.
+// The runtime's graphics context: everything between a script's draw call
+// and the render list the render context executes.
+//
+// Three threads meet here. The game thread records: every draw and state
+// built-in converts its arguments into a command in the 2 MiB command block
+// and pushes it on the command list ("Runekiln.CommandList", 8192 entries).
+// The "GraphicsCommandThread" executes the commands in order; it alone
+// drives the renderer, the primitive renderer and the state stacks, whose
+// commands go into the renderer's current render list. At the end of each
+// tick the game thread waits until the list has drained, starts the command
+// block over and hands the render list to the render context's thread.
+//
+// It also owns the render context, the default render target the room is
+// drawn into, the four state stacks, the base (logical) screen size, the
+// display-mode table and the draw switch, and presents the default target
+// onto the window.
+//
+// Without a render back-end (no processor, or no window) the command side
+// still runs, and the executors draw nothing.
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
+#include "engine/core/TxPointer.h"
+#include "engine/core/TxVector.h"
+#include "engine/render/TxForwardAllocator.h"
+#include "engine/render/TxFrameAllocator.h"
 #include "engine/system/TxSingleton.h"
+#include "engine/system/TxSystemEvent.h"
+#include "engine/graphics/TxGraphicsContext.h"
+#include "engine/render/TxRenderContext.h"
+#include "engine/render/TxTexture2d.h"
+#include "runekiln/lib/graphics/GraphicsStateStacks.h"
 #include "runekiln/lib/value/GMLValue.h"
 
+class ServiceCommandQueue;
+class TxServiceCommandBase;
+class TxServiceThread;
+
 namespace gml {
+
+class RunekilnShaderProgram;
+class RunekilnVertexBatch;
+
+struct DisplayModeEntry {
+    int32_t width = 0;
+    int32_t height = 0;
+};
 
 class RunekilnGraphics : public TxSingleton<RunekilnGraphics> {
 public:
     static constexpr uint32_t kDefaultBaseWidth = 1440;
     static constexpr uint32_t kDefaultBaseHeight = 768;
+    static constexpr int32_t kCommandListEntries = 8192;
+    static constexpr uint64_t kCommandBlockBytes = 2097152;
+    static constexpr uint64_t kRenderBlockBytes = 3145728;
+    static constexpr uint32_t kRenderSlices = 3;
+    static constexpr size_t kCommandThreadStack = 131072;
+
+    // The render context of the selected back-end, when it has a processor
+    // and the display manager has a window.
+    RunekilnGraphics();
+    // The given render context (empty: none), for a caller that makes its
+    // own.
+    explicit RunekilnGraphics(const TxPointer<TxRenderContext>& context);
+    ~RunekilnGraphics() override;
 
     bool Init() override { return true; }
     bool Shutdown() override { return true; }
+
+    // Loader stage 5 and its undo.
+    static bool CreateInstance();
+    static void DestroyInstance();
+
+    // --- game thread ---------------------------------------------------------
 
     uint32_t BaseWidth() const { return baseWidth_; }
     uint32_t BaseHeight() const { return baseHeight_; }
@@ -26,37 +83,155 @@ public:
         baseWidth_ = width;
         baseHeight_ = height;
     }
+    bool DrawEnabled() const { return drawEnabled_ != 0; }
+    void SetDrawEnabled(int32_t enabled) { drawEnabled_ = enabled != 0 ? 1 : 0; }
 
-    bool DrawEnabled() const { return drawEnabled_; }
-    void SetDrawEnabled(bool enabled) { drawEnabled_ = enabled; }
+    // Records the room frame for view 0; other views record nothing.
+    void DrawView(int32_t view);
 
+    const std::vector<DisplayModeEntry>& DisplayModes() const { return displayModes_; }
+    TxPointer<TxGraphicsContext> GetGraphicsContext() const { return graphicsContext_; }
+    TxPointer<TxRenderContext> GetRenderContext() const { return renderContext_; }
+
+    // The four script blend factors (blend-mode values).
     void GetBlendFactors(int32_t out[4]) const;
     void SetBlendFactors(int32_t colourSource, int32_t colourDestination, int32_t alphaSource,
                          int32_t alphaDestination);
 
-    // Records sprite_from_screen_exec (sprite, width, height) on the graphics
-    // command list: the graphics thread copies the current frame into the
-    // sprite's texture.
+    // Records sprite_from_screen_exec (sprite, width, height): the graphics
+    // thread copies the current frame into the sprite's texture.
     virtual void RecordSpriteFromScreen(int32_t sprite, int32_t width, int32_t height);
 
+    // Recording: the allocator commands are made in, and the push. A push
+    // of null does nothing.
+    TxForwardAllocator& CommandAllocator() { return commandAllocator_; }
+    void PushCommand(TxServiceCommandBase* command);
+    ServiceCommandQueue* CommandList() const { return commandList_.Get(); }
+    TxFrameAllocator& CommandFrames() { return commandFrames_; }
+    // Blocks until every command pushed so far has run.
+    void WaitUntilDrained();
+    // Drains the command list and starts the command block over.
+    void FinishCommandFrame();
+    // The end of a tick: FinishCommandFrame, then the render list is handed
+    // to the render context.
+    void EndCommandFrame();
+    // Waits until the render context has run every list handed to it.
+    void WaitRenderIdle();
+
+    // After loading: the first frame begins and the default target state is
+    // pushed (cleared). At shutdown: its state is popped and the frame ended,
+    // only when rendering was started (a quit during loading started none).
+    void StartRendering();
+    void EndRendering();
+    bool RenderingStarted() const { return renderingStarted_ != 0; }
+
+    // The window's size changed: a new base size and default target.
+    // Runs between ticks, while the command thread is idle.
+    void OnGraphicsEvent(const TxSystemEvent* event);
+    void ComputeBaseSize();
+    void CollectDisplayModes();
+
+    // --- graphics command thread ----------------------------------------------
+
+    void StartRenderContext();
+    void SetDefaultProjection(int32_t clear);
+    void PushTargetState(int32_t x, int32_t y, int32_t width, int32_t height, const TxPointer<TxTexture2d>& target,
+                         const float projection[16], int32_t clear, const TxVector4& colour);
+    void PopTargetState();
+    void PushProjection(const float matrix[16]) { stacks_.PushProjection(matrix); }
+    void PushTransform(const float matrix[16]) { stacks_.PushTransform(matrix); }
+    void PushViewport(int32_t x, int32_t y, int32_t width, int32_t height) { stacks_.PushViewport(x, y, width, height); }
+    void PopProjection() { stacks_.PopProjection(); }
+    void PopTransform() { stacks_.PopTransform(); }
+    void PopViewport() { stacks_.PopViewport(); }
+    void SetProjection(const float matrix[16]) { stacks_.SetTopProjection(matrix); }
+    void SetTransform(const float matrix[16]) { stacks_.SetTopTransform(matrix); }
+    TxPointer<TxTexture2d> GetTopTarget() const { return stacks_.TopTarget(); }
+    const float* GetTopProjection() const { return stacks_.TopProjection(); }
+    int32_t GetTargetWidth() const { return stacks_.TopTargetWidth(); }
+    int32_t GetTargetHeight() const { return stacks_.TopTargetHeight(); }
+    // A target other than the default one is on top of the stack.
+    bool IsTargetOverridden() const;
+    GraphicsStateStacks& Stacks() { return stacks_; }
+    const TxPointer<TxTexture2d>& GetDefaultTarget() const { return defaultTarget_; }
+
+    // The sprite manager's batch is drawn before any state change.
+    static void FlushSpriteBatch();
+    // Executor of the present command (the argument is not used).
+    static void PresentFrame(int32_t unused);
+    void Present();
+    // Draws the default target onto the destination (empty: the back
+    // buffer) and hands the list over.
+    void PresentToWindow(const TxPointer<TxTexture2d>& destination, int32_t clear);
+    // Ends the render context's frame (when one was started) and moves the
+    // render-side memory to its next slice.
+    void EndRenderFrame();
+    void ApplyDisplayMode(uint32_t width, uint32_t height, int32_t a, int32_t b, int32_t c);
+    // Render-side frame memory: vertex streams of the primitive renderer
+    // and the sprite batch. What does not fit a slice goes to an overflow
+    // block, freed when that slice is used again.
+    TxForwardAllocator* RenderAllocator() { return &renderAllocator_; }
+    TxFrameAllocator& RenderFrames() { return renderFrames_; }
+    // Moves the render-side memory to its next slice and frees the overflow
+    // blocks that slice had (part of EndRenderFrame).
+    void NextRenderSlice();
+    size_t OverflowBlockCount() const;
+
 private:
+    void Construct(const TxPointer<TxRenderContext>& context);
+    static void* CommandBlockFull(void* self, size_t size);
+    static void* RenderSliceFull(void* self, size_t size);
+    void ReleaseOverflow(uint32_t slice);
+    // Game thread: a member command without arguments.
+    void RecordGraphicsVoid(void (RunekilnGraphics::*function)());
+    void BeginRenderingCommand();
+    void EndRenderingCommand();
+
+    TxPointer<TxGraphicsContext> graphicsContext_;
+    TxPointer<TxTexture2d> defaultTarget_;
+    TxPointer<TxRenderContext> renderContext_;
+    TxPointer<RunekilnVertexBatch> presentQuad_;
     uint32_t baseWidth_ = kDefaultBaseWidth;
     uint32_t baseHeight_ = kDefaultBaseHeight;
-    bool drawEnabled_ = true;
-    // Normal blending: source alpha, inverse source alpha, for colour and alpha.
-    int32_t blend_[4] = {2, 3, 2, 3};
+    TxPointer<RunekilnShaderProgram> presentProgram_;
+    int32_t drawEnabled_ = 1;
+    GraphicsStateStacks stacks_;
+    TxPointer<ServiceCommandQueue> commandList_;
+    std::unique_ptr<uint8_t[]> commandBlock_;
+    TxFrameAllocator commandFrames_;
+    TxForwardAllocator commandAllocator_;
+    std::unique_ptr<TxServiceThread> commandThread_;
+    std::unique_ptr<uint8_t[]> renderBlock_;
+    TxFrameAllocator renderFrames_;
+    TxForwardAllocator renderAllocator_;
+    std::vector<std::vector<void*>> overflow_;
+    std::vector<DisplayModeEntry> displayModes_;
+    bool listening_ = false;
+    // Game thread: StartRendering ran and EndRendering has not.
+    int32_t renderingStarted_ = 0;
+    // Command thread: the render context's frame has begun and not ended.
+    int32_t frameStarted_ = 0;
+    // Normal blending (source alpha, inverse source alpha) for colour and
+    // alpha, as blend-mode values.
+    int32_t blend_[4] = {8, 9, 8, 9};
 };
 
-// The script-facing operations of the graphics object. Without a graphics
-// object they read the defaults and change nothing.
+// The script-facing operations of the graphics context. Without one they
+// read the defaults and change nothing.
 uint32_t graphics_base_width();
 uint32_t graphics_base_height();
-// The base screen height as a Real.
+GMLValue* screen_base_width(GMLValue* result);
 GMLValue* screen_base_height(GMLValue* result);
 // Automatic drawing on (value > 0) or off.
 void graphics_set_draw_enabled(const GMLValue* value);
 void get_blend_factors(int32_t out[4]);
+// Stores the four blend-mode values and records the blend change.
 void set_blend_factors(int32_t colourSource, int32_t colourDestination, int32_t alphaSource,
                        int32_t alphaDestination);
+
+GMLValue* display_mode_count(GMLValue* result);
+// The entry's width or height; 0 outside the table.
+GMLValue* display_mode_width(GMLValue* result, const GMLValue* index);
+GMLValue* display_mode_height(GMLValue* result, const GMLValue* index);
 
 }  // namespace gml

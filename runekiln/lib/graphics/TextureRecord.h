@@ -1,5 +1,7 @@
-// The entry the texture pool keeps for a texture id. Textures handed out
-// for a sprite's frame name that sprite and frame.
+// The entry the texture pool keeps for a texture id: what the texture shows,
+// either a frame of a sprite (kind 0, source = the sprite index, frame = the
+// frame) or a surface (kind 1, source = the surface id). A record not yet
+// given a picture is of kind 2.
 #pragma once
 
 #include <cstdint>
@@ -7,11 +9,13 @@
 namespace gml {
 
 struct TextureRecord {
-    enum Kind : int32_t { kNone = 0, kSpriteFrame = 1 };
+    static constexpr int32_t kSpriteFrame = 0;
+    static constexpr int32_t kSurface = 1;
+    static constexpr int32_t kAllocated = 2;
 
     int32_t id = -1;
-    int32_t kind = kNone;
-    int32_t sprite = -1;
+    int32_t kind = kAllocated;
+    int32_t source = -1;
     int32_t frame = 0;
 };
 

@@ -1,10 +1,32 @@
 #include "runekiln/lib/graphics/ViewCommands.h"
 
+#include "runekiln/lib/graphics/FrameCommands.h"
+#include "runekiln/lib/resources/RoomManager.h"
+
 namespace gml {
 
-void command_push_view_apply(const ViewCommand&)
+void command_push_view_apply(const ViewCommand& command)
 {
-    // The graphics command list is attached by the graphics pipeline.
+    command_push_view(command.xView, command.yView, command.wView, command.hView, command.xPort, command.yPort,
+                      command.wPort, command.hPort, command.angle);
+}
+
+void view_apply_exec(int32_t xView, int32_t yView, int32_t wView, int32_t hView, double xPort, double yPort,
+                     double wPort, double hPort, float angle)
+{
+    RoomManager* rooms = RoomManager::Instance();
+    if (rooms == nullptr) return;
+    ViewCommand command;
+    command.xView = xView;
+    command.yView = yView;
+    command.wView = wView;
+    command.hView = hView;
+    command.xPort = xPort;
+    command.yPort = yPort;
+    command.wPort = wPort;
+    command.hPort = hPort;
+    command.angle = angle;
+    rooms->ExecuteViewCommand(command);
 }
 
 }  // namespace gml

@@ -1,7 +1,7 @@
 // The view set-up command of the room frame: the game thread records the
 // view's rectangle, port and angle; the graphics command thread sets up the
-// viewport, projection and transform from them (the room manager's view
-// command executor).
+// viewport (letterboxed to the view's aspect), projection and transform from
+// them (the room manager's view command executor).
 #pragma once
 
 #include <cstdint>
@@ -20,8 +20,13 @@ struct ViewCommand {
     float angle = 0.0f;
 };
 
-// Records the command for the graphics command thread. Without a command
-// thread nothing is recorded.
+// Records view_apply_exec with the command's values for the graphics
+// command thread. Without a graphics context nothing is recorded.
 void command_push_view_apply(const ViewCommand& command);
+
+// Graphics command thread: the room manager's view command executor for
+// the recorded values (nothing without a room manager).
+void view_apply_exec(int32_t xView, int32_t yView, int32_t wView, int32_t hView, double xPort, double yPort,
+                     double wPort, double hPort, float angle);
 
 }  // namespace gml

@@ -25,14 +25,14 @@ int32_t SpriteHandle::GetFrameTexture(int32_t sprite, int32_t frame, int32_t fra
     if (static_cast<size_t>(position) < frameTextures.size()) {
         int32_t id = frameTextures[static_cast<size_t>(position)];
         TextureRecord* record = texture_of(id);
-        if (record && record->kind == TextureRecord::kSpriteFrame && record->sprite == sprite) return id;
+        if (record && record->kind == TextureRecord::kSpriteFrame && record->source == sprite) return id;
     }
     HandleRegistry* registry = HandleRegistry::Instance();
     if (!registry) return -1;
     if (frameTextures.size() < static_cast<size_t>(count)) frameTextures.resize(static_cast<size_t>(count), -1);
     TextureRecord* record = registry->Textures().Create();
     record->kind = TextureRecord::kSpriteFrame;
-    record->sprite = sprite;
+    record->source = sprite;
     record->frame = position;
     frameTextures[static_cast<size_t>(position)] = record->id;
     return record->id;
@@ -43,7 +43,7 @@ void SpriteHandle::ReleaseFrameTextures()
     HandleRegistry* registry = HandleRegistry::Instance();
     for (int32_t id : frameTextures) {
         TextureRecord* record = texture_of(id);
-        if (registry && record && record->kind == TextureRecord::kSpriteFrame && record->sprite == spriteIndex)
+        if (registry && record && record->kind == TextureRecord::kSpriteFrame && record->source == spriteIndex)
             registry->Textures().Free(id);
     }
     frameTextures.clear();

@@ -4,6 +4,7 @@
 
 #include "runekiln/lib/builtins/MathBuiltins.h"
 #include "runekiln/lib/events/EventLookup.h"
+#include "runekiln/lib/events/HandlerScope.h"
 #include "runekiln/lib/handles/HandleRegistry.h"
 #include "runekiln/lib/instance/GMLInstance.h"
 #include "runekiln/lib/instance/GMLInstanceCore.h"
@@ -117,7 +118,7 @@ void event_perform(GMLInstance* self, GMLInstance* other, const GMLValue* type, 
     int32_t object = self->ObjectIndex();
     if (object < 0) return;
     if (EventHandler handler = event_lookup(object, static_cast<uint32_t>(value_to_int(type)), value_to_int(subtype)))
-        handler(self, other);
+        run_event_handler(handler, self, other);
 }
 
 void event_inherited(GMLInstance* self, GMLInstance* other, const GMLValue* object, const GMLValue* type,
@@ -127,7 +128,7 @@ void event_inherited(GMLInstance* self, GMLInstance* other, const GMLValue* obje
     if (!owner || !owner->parent) return;
     if (EventHandler handler =
             event_lookup(owner->parent->index, static_cast<uint32_t>(value_to_int(type)), value_to_int(subtype)))
-        handler(self, other);
+        run_event_handler(handler, self, other);
 }
 
 void instance_activate_object(const GMLValue* value)

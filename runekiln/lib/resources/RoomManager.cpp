@@ -11,7 +11,8 @@
 #include "runekiln/lib/collision/CollisionManager.h"
 #include "runekiln/lib/containers/MemoryReader.h"
 #include "runekiln/lib/containers/MemoryWriter.h"
-#include "runekiln/lib/graphics/GraphicsStateStacks.h"
+#include "runekiln/lib/builtins/GMLColor.h"
+#include "runekiln/lib/graphics/RunekilnGraphics.h"
 #include "runekiln/lib/graphics/PrimitiveRenderer.h"
 #include "runekiln/lib/graphics/SurfaceTable.h"
 #include "runekiln/lib/input/InputManager.h"
@@ -506,17 +507,23 @@ ViewSetup RoomManager::ComputeViewSetup(const ViewCommand& command, int32_t targ
 
 void RoomManager::ExecuteViewCommand(const ViewCommand& command)
 {
-    GraphicsStateStacks& stacks = graphics_state_stacks();
+    RunekilnGraphics* graphics = RunekilnGraphics::Instance();
+    if (graphics == nullptr) return;
     ViewSetup setup =
-        ComputeViewSetup(command, stacks.TopTargetWidth(), stacks.TopTargetHeight(), TxUseDirect3D() != 0);
-    stacks.PushViewport(setup.viewport[0], setup.viewport[1], setup.viewport[2], setup.viewport[3]);
-    stacks.PushProjection(setup.projection);
-    stacks.PushTransform(setup.view);
+        ComputeViewSetup(command, graphics->GetTargetWidth(), graphics->GetTargetHeight(), TxUseDirect3D() != 0);
+    graphics->PushViewport(setup.viewport[0], setup.viewport[1], setup.viewport[2], setup.viewport[3]);
+    float matrix[16];
+    std::memcpy(matrix, setup.projection.rows, sizeof matrix);
+    graphics->PushProjection(matrix);
+    std::memcpy(matrix, setup.view.rows, sizeof matrix);
+    graphics->PushTransform(matrix);
     if (value_number(&background_showcolour_global()) == 1.0) {
         if (PrimitiveRenderer* primitives = PrimitiveRenderer::Instance()) {
-            auto colour = static_cast<uint32_t>(value_to_int(&background_colour_global()));
-            primitives->DrawRectangle(setup.fill[0], setup.fill[1], setup.fill[2], setup.fill[3], true, colour,
-                                      colour, colour, colour, primitives->RenderAlpha());
+            const GMLColor colour(value_to_int(&background_colour_global()));
+            const PrimitiveColour corner{static_cast<float>(colour.red), static_cast<float>(colour.green),
+                                         static_cast<float>(colour.blue), primitives->GetRenderColour().alpha};
+            primitives->DrawRectangle(setup.fill[0], setup.fill[1], setup.fill[2], setup.fill[3], corner, corner,
+                                      corner, corner, false);
         }
     }
 }

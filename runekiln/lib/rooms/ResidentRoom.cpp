@@ -5,6 +5,7 @@
 
 #include "runekiln/lib/containers/MemoryReader.h"
 #include "runekiln/lib/containers/MemoryWriter.h"
+#include "runekiln/lib/events/HandlerScope.h"
 #include "runekiln/lib/instance/GMLInstance.h"
 #include "runekiln/lib/instance/GMLInstanceCore.h"
 #include "runekiln/lib/instance/InstanceManager.h"
@@ -105,7 +106,11 @@ void ResidentRoom::CreateInstances(const RoomRecord& record)
         for (int32_t id : made) {
             CreationCodeFunction code = get_instance_creation_code(codeRoom, id);
             if (!code) continue;
-            if (GMLInstanceCore* core = live(id)) code(core->instance, core->instance);
+            if (GMLInstanceCore* core = live(id)) {
+                // Creation code is script code: the destroy queue waits for it.
+                EventHandlerScope scope;
+                code(core->instance, core->instance);
+            }
         }
     }
     for (int32_t id : made)
@@ -124,6 +129,7 @@ void ResidentRoom::RunCreationCode()
     GMLInstance other;
     self.MarkLive();
     other.MarkLive();
+    EventHandlerScope scope;
     code(&self, &other);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/TxTexture2d.h"
 #include "runekiln/lib/resources/ResourceDatabase.h"
 
 namespace gml {
@@ -146,5 +147,7 @@ void SpriteManager::CloseSurfaceEntry()
 {
     ++batchEntries_;
 }
+
+TxPointer<TxTexture2d> SpriteManager::GetSlotTexture(int32_t) const { return TxPointer<TxTexture2d>(); }
 
 }  // namespace gml

@@ -8,8 +8,11 @@
 #include <map>
 #include <vector>
 
+#include "engine/core/TxPointer.h"
 #include "engine/core/TxString.h"
 #include "engine/system/TxSingleton.h"
+
+class TxTexture2d;
 
 namespace gml {
 
@@ -72,6 +75,15 @@ public:
     void CloseSurfaceEntry();
     const BatchEntry& CurrentEntry() const { return entry_; }
     int32_t BatchEntryCount() const { return batchEntries_; }
+
+    // The sprite batch as the graphics command thread sees it until the
+    // batch is built: nothing is pending, so a flush draws nothing, and the
+    // depth stack holds only its first value.
+    static constexpr float kInitialDepth = -4.0f;
+    void Flush() {}
+    float GetCurrentDepth() const { return kInitialDepth; }
+    // The texture of a sprite's slot; empty while sprites have none.
+    TxPointer<TxTexture2d> GetSlotTexture(int32_t index) const;
 
 private:
     struct DynamicSlot {

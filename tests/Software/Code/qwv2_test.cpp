@@ -97,6 +97,10 @@ Options GameOptions(std::vector<std::string> arguments, const fs::path& home, co
     if (std::getenv("LSAN_OPTIONS") == nullptr)
         options.environment["LSAN_OPTIONS"] =
             std::string("suppressions=") + RK_SOURCE_DIR + "/tests/lsan.supp:print_suppressions=0";
+    // Likewise the races inside the OpenGL driver (ThreadSanitizer builds).
+    if (std::getenv("TSAN_OPTIONS") == nullptr)
+        options.environment["TSAN_OPTIONS"] = std::string("halt_on_error=1:second_deadlock_stack=1:suppressions=") +
+                                              RK_SOURCE_DIR + "/tests/tsan.supp";
     return options;
 }
 

@@ -123,4 +123,22 @@ TEST(TxPathTest, StaysInsideRefusesEveryParentComponentWithEitherSeparator) {
     for (const Case& c : cases) EXPECT_EQ(TxPath::StaysInside(c.rest), c.inside) << c.rest;
 }
 
+// A NUL byte anywhere in a name is refused: the system calls would end the
+// name there, after the check has passed what follows it.
+TEST(TxPathTest, StaysInsideRefusesNamesHoldingANulByte) {
+    using namespace std::string_literals;
+    struct Case {
+        std::string rest;
+        bool inside;
+    };
+    const Case cases[] = {
+        {"..\0/x"s, false}, {"\0"s, false}, {"a\0b"s, false}, {"x/..\0"s, false},
+        {"\\..\0\\x"s, false}, {"levels/a\0"s, false}, {"levels/a"s, true},
+    };
+    for (const Case& c : cases) {
+        const TxStringView rest(c.rest.data(), static_cast<int32_t>(c.rest.size()));
+        EXPECT_EQ(TxPath::StaysInside(rest), c.inside) << c.rest.size() << " bytes";
+    }
+}
+
 }  // namespace

@@ -167,6 +167,27 @@ TEST_P(DiskMountEscape, IsRefused)
 INSTANTIATE_TEST_SUITE_P(Remainders, DiskMountEscape,
                          ::testing::Values("../", "/../", "a/../../", "..\\", "a\\..\\..\\", "./../"));
 
+// "disk:..\0/x" passes a check that only looks for ".." components, and the
+// system calls then see "<root>/..": the mount root's parent.
+TEST_F(DiskMountTest, ANameHoldingANulByteIsRefused)
+{
+    const std::string names[] = {std::string("disk:..\0/outside", 17), std::string("..\0/outside", 12),
+                                 std::string("disk:a\0/../../outside", 22)};
+    MakeDirectory(folder_ / "outside");
+    WriteFile(folder_ / "secret", "secret");
+    for (const std::string& name : names) {
+        const TxString path(name.data(), static_cast<int32_t>(name.size()));
+        ASSERT_EQ(path.Length(), static_cast<int32_t>(name.size()));
+        EXPECT_FALSE(mount_->DirectoryExists(path)) << name.size();
+        EXPECT_FALSE(mount_->CreateDirectory(path, true)) << name.size();
+        TxPointer<TxFile> reader;
+        mount_->OpenFile(reader, path, 1);
+        ASSERT_TRUE(reader);
+        EXPECT_FALSE(reader->WaitUntilReady());
+    }
+    EXPECT_TRUE(IsDirectory(folder_ / "outside"));
+}
+
 TEST_F(DiskMountTest, APatternCannotLeaveTheRootEither)
 {
     WriteFile(folder_ / "secret", "x");

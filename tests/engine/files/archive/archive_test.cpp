@@ -147,6 +147,37 @@ TEST_F(ArchiveTest, ANulInsideAStoredNameEndsIt)
     EXPECT_TRUE(archive->Contains(TxString("")));
 }
 
+// A directory record may hold an empty name (the content tool can write
+// one): it is an entry of the empty name, read without looking at name
+// bytes that are not there. The smallest case: a count of 1, then a record
+// of zeros (24 bytes).
+TEST_F(ArchiveTest, AnEmptyFirstNameIsAnEntryOfTheEmptyName)
+{
+    struct Case {
+        const char* name;
+        std::string bytes;
+        size_t entries;
+    };
+    const Case cases[] = {
+        {"count 1 then zeros", RawArchive(1, {{"", 0, 0}}, ""), 1},
+        {"empty then named", Archive({{"", "E"}, {"a", "A"}}), 2},
+        {"named then empty", Archive({{"a", "A"}, {"", "E"}}), 2},
+    };
+    ASSERT_EQ(cases[0].bytes.size(), 24u);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TxPointer<TxArchive> archive = MakeArchive("empty_name.wad", c.bytes);
+        ASSERT_TRUE(archive);
+        EXPECT_TRUE(archive->IsReadable());
+        EXPECT_EQ(archive->GetEntryCount(), c.entries);
+        EXPECT_TRUE(archive->Contains(TxString("")));
+        TxPointer<TxFile> file;
+        archive->OpenFile(file, TxString("archive:"), kTxFileRead);
+        ASSERT_TRUE(file);
+        EXPECT_EQ(file->GetSize(), c.entries == 1 ? 0u : 1u);
+    }
+}
+
 // Requests are matched byte for byte after the mount prefix is removed and
 // their slashes normalised; stored names are taken as they are.
 TEST_F(ArchiveTest, NamesMatchExactlyAfterSlashNormalisation)

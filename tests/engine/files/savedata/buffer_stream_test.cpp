@@ -63,6 +63,58 @@ TEST(BufferStream, WritesGrowAGrowableBufferToExactlyTheNewEnd)
     EXPECT_EQ(stream->GetData(), buffer->Data());
 }
 
+// A file written a few bytes at a time (a save store, a text file) must not
+// copy its whole block at every write: the block grows geometrically, so
+// 100,000 writes replace it a few dozen times, and the bytes stay exact.
+TEST(BufferStream, ManySmallWritesReplaceTheBlockALogarithmicNumberOfTimes)
+{
+    for (uint32_t alignment : {0u, 64u}) {
+        SCOPED_TRACE(alignment);
+        TxPointer<TxBuffer> buffer = BufferWith("");
+        buffer->SetAlignment(alignment);
+        TxPointer<TxStream> stream(new TxBufferStream(buffer));
+        std::string expected;
+        int blocks = 0;
+        const uint8_t* last = nullptr;
+        for (uint32_t i = 0; i < 100000; ++i) {
+            const char piece[3] = {static_cast<char>('a' + i % 26), static_cast<char>(i), '\n'};
+            const uint32_t length = 1 + i % 3;
+            ASSERT_EQ(stream->Write(piece, length), length);
+            expected.append(piece, length);
+            if (buffer->Data() != last) ++blocks;
+            last = buffer->Data();
+            ASSERT_EQ(buffer->Size(), expected.size());
+        }
+        EXPECT_LE(blocks, 40);
+        EXPECT_GE(buffer->Capacity(), buffer->Size());
+        EXPECT_EQ(Contents(buffer), expected);
+        if (alignment != 0) EXPECT_EQ(reinterpret_cast<uintptr_t>(buffer->Data()) % alignment, 0u);
+        // Seeking back and overwriting inside the size neither grows nor
+        // moves the block.
+        stream->Seek(1);
+        EXPECT_EQ(stream->Write("XY", 2), 2u);
+        EXPECT_EQ(buffer->Data(), last);
+        EXPECT_EQ(buffer->Size(), expected.size());
+        EXPECT_EQ(Contents(buffer).substr(0, 4), expected.substr(0, 1) + "XY" + expected.substr(3, 1));
+    }
+}
+
+TEST(Buffer, GrowKeepsTheBytesAndNeverShrinks)
+{
+    TxPointer<TxBuffer> buffer = BufferWith("abc");
+    EXPECT_TRUE(buffer->Grow(3));
+    EXPECT_FALSE(buffer->Grow(2));
+    EXPECT_EQ(Contents(buffer), "abc");
+    ASSERT_TRUE(buffer->Grow(5));
+    EXPECT_EQ(buffer->Size(), 5u);
+    EXPECT_GE(buffer->Capacity(), 64u);
+    EXPECT_EQ(Contents(buffer).substr(0, 3), "abc");
+    // Resize still makes the block exactly the size asked for.
+    ASSERT_TRUE(buffer->Resize(4));
+    EXPECT_EQ(buffer->Capacity(), 4u);
+    EXPECT_EQ(Contents(buffer).substr(0, 3), "abc");
+}
+
 TEST(BufferStream, WritesStopAtTheEndOfTheWindowWithoutTheGrowableFlag)
 {
     struct Case {

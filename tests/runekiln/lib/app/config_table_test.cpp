@@ -82,6 +82,51 @@ TEST(ConfigTable, TruncatedOrOversizedTablesChangeNothing)
     EXPECT_FALSE(ParseConfigTable(nullptr, 80, config));
 }
 
+// Each count has a limit that keeps the tables it sizes allocatable: the
+// variable id and global counts (stored + 50) stop at 65,535 because slot
+// numbers are 16-bit; the other counts at 2^20. A table past a limit is
+// refused whole and changes nothing, as a missing one.
+TEST(ConfigTable, EachCountHasALimitAndATablePastItIsRefused)
+{
+    struct Case {
+        const char* name;
+        int32_t field;
+        uint32_t stored;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"variables at the limit", gml::kConfigVariableCount, 65485, true},
+        {"variables one past", gml::kConfigVariableCount, 65486, false},
+        {"variables in the slot-table pool's old range", gml::kConfigVariableCount, 327680, false},
+        {"variables at the old limit", gml::kConfigVariableCount, 1u << 20, false},
+        {"globals at the limit", gml::kConfigGlobalCount, 65485, true},
+        {"globals one past", gml::kConfigGlobalCount, 65486, false},
+        {"objects at the limit", gml::kConfigObjectCount, 1u << 20, true},
+        {"objects one past", gml::kConfigObjectCount, (1u << 20) + 1, false},
+        {"sprites one past", gml::kConfigSpriteCount, (1u << 20) + 1, false},
+        {"an unused count at the limit", 17, 1u << 20, true},
+        {"an unused count one past", 17, (1u << 20) + 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<uint8_t> bytes(80, 0);
+        for (int i = 0; i < 4; ++i) bytes[c.field * 4 + i] = static_cast<uint8_t>(c.stored >> (8 * i));
+        RuntimeConfig config;
+        config.variableCount = 98;
+        config.globalCount = 51;
+        EXPECT_EQ(ParseConfigTable(bytes.data(), bytes.size(), config), c.accepted);
+        if (c.accepted) {
+            EXPECT_EQ(config.values[c.field], c.stored);
+            EXPECT_LE(config.variableCount, 65535);
+            EXPECT_LE(config.globalCount, 65535);
+        } else {
+            EXPECT_EQ(config.values[c.field], 0u);
+            EXPECT_EQ(config.variableCount, 98);
+            EXPECT_EQ(config.globalCount, 51);
+        }
+    }
+}
+
 TEST(ConfigTable, MissingFileFailsWithoutChangingTheCounts)
 {
     int32_t before = gml::runtime_config().globalCount;

@@ -208,7 +208,7 @@ TEST_F(ResourceBuiltins, SpriteFactsAndFrameTextures)
     EXPECT_EQ(texture(40, 0), 0.0);
     gml::TextureRecord* record = gml::HandleRegistry::Instance()->Textures().Get(static_cast<int32_t>(second));
     ASSERT_NE(record, nullptr);
-    EXPECT_EQ(record->sprite, 1);
+    EXPECT_EQ(record->source, 1);
     EXPECT_EQ(record->frame, 1);
 
     // The textures pool cleared (a loaded game): a new texture is made.

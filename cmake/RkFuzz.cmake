@@ -1,0 +1,61 @@
+# The fuzz targets: every file fuzz/<name>_fuzz.cpp defines
+# LLVMFuzzerTestOneInput for one reader and becomes the program fuzz_<name>.
+#
+# With -DRK_FUZZ=ON (Clang only) the whole build is instrumented for
+# libFuzzer's coverage with AddressSanitizer and UndefinedBehaviorSanitizer,
+# and each program is a libFuzzer program (scripts/fuzz runs one). In every
+# other build with the tests, each program is linked with fuzz/ReplayMain.cpp
+# instead, which runs the target once over each file or folder named on its
+# command line; CTest runs it over the target's seed corpus
+# (fuzz/corpus/<name>) and its saved inputs (fuzz/crashes/<name>) as a
+# regression test.
+#
+# A target links the library its reader lives in (RK_FUZZ_LIBRARY_<name>,
+# default runekiln) and may include the test helpers under tests/.
+
+set(RK_FUZZ_DIR ${CMAKE_SOURCE_DIR}/fuzz)
+set(RK_FUZZ_LIBRARY_window_settings game_app)
+
+# rk_fuzz_instrument(): before any target is made, when RK_FUZZ is on.
+macro(rk_fuzz_instrument)
+  if(RK_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+      message(FATAL_ERROR "RK_FUZZ needs Clang (configure with CC=clang-14 CXX=clang++-14)")
+    endif()
+    if(RK_SANITIZE OR RK_TSAN)
+      message(FATAL_ERROR "RK_FUZZ brings its own sanitizers: leave RK_SANITIZE and RK_TSAN off")
+    endif()
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined
+                        -fno-omit-frame-pointer -g1)
+    add_link_options(-fsanitize=address,undefined)
+  endif()
+endmacro()
+
+function(rk_add_fuzz_targets)
+  file(GLOB sources CONFIGURE_DEPENDS ${RK_FUZZ_DIR}/*_fuzz.cpp)
+  set(all "")
+  foreach(src ${sources})
+    get_filename_component(file ${src} NAME_WE)
+    string(REGEX REPLACE "_fuzz$" "" name ${file})
+    set(lib runekiln)
+    if(DEFINED RK_FUZZ_LIBRARY_${name})
+      set(lib ${RK_FUZZ_LIBRARY_${name}})
+    endif()
+    if(RK_FUZZ)
+      add_executable(fuzz_${name} ${src})
+      target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
+    else()
+      add_executable(fuzz_${name} ${src} ${RK_FUZZ_DIR}/ReplayMain.cpp)
+      set(inputs ${RK_FUZZ_DIR}/corpus/${name})
+      if(IS_DIRECTORY ${RK_FUZZ_DIR}/crashes/${name})
+        list(APPEND inputs ${RK_FUZZ_DIR}/crashes/${name})
+      endif()
+      add_test(NAME fuzz_regression_${name} COMMAND fuzz_${name} ${inputs})
+      set_tests_properties(fuzz_regression_${name} PROPERTIES TIMEOUT 120 LABELS fuzz)
+    endif()
+    target_include_directories(fuzz_${name} PRIVATE ${RK_FUZZ_DIR} ${CMAKE_SOURCE_DIR}/tests)
+    target_link_libraries(fuzz_${name} PRIVATE ${lib})
+    list(APPEND all fuzz_${name})
+  endforeach()
+  add_custom_target(rk_fuzz_targets DEPENDS ${all})
+endfunction()

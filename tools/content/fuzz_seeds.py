@@ -1,0 +1,403 @@
+#!/usr/bin/env python3
+"""Writes the seed corpora of the fuzz targets and their regression inputs.
+
+For every target fuzz/<name>_fuzz.cpp the seeds go to fuzz/corpus/<name>/:
+small well-formed files in the target's format (written with this tool's
+own writers where it has them), a few damaged ones and the edge cases the
+readers must refuse. Inputs that once showed a fault go to
+fuzz/crashes/<name>/; the regression run of every build replays both.
+
+Some targets take choices from the front of their input before the file
+itself (see the comment at the top of each target); the seeds here write
+them the same way.
+
+Command line:
+    fuzz_seeds.py --out FOLDER      (normally the fuzz/ folder)
+Files are named after what they hold. Files of those folders that the tool
+does not write (inputs saved from fuzzing runs) are left alone.
+"""
+import argparse
+import os
+import struct
+import sys
+
+if __package__ in (None, ""):
+    sys.path.insert(0, os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..")))
+
+from tools.content import config_table, localization, prepare, wad  # noqa: E402
+
+
+def u32(value):
+    return struct.pack("<I", value & 0xFFFFFFFF)
+
+
+def i32(value):
+    return struct.pack("<i", value)
+
+
+def f64(value):
+    return struct.pack("<d", value)
+
+
+def _b(text):
+    return text.encode("utf-8") if isinstance(text, str) else bytes(text)
+
+
+# ---------------------------------------------------------------- archives
+
+def archive_seeds():
+    config = config_table.build_config(objects=10, variables=48)
+    return {
+        "empty_file": b"",
+        "no_entries": wad.build_wad([]),
+        "negative_count": i32(-5),
+        "two_entries": wad.build_wad([("a", b"xyz"), ("b", b"uv")]),
+        "game_content": wad.build_wad(prepare.build_entries()),
+        "config_under_gl": wad.build_wad([("GL/qwv2_config.bin", config), ("GL/other.bin", b"\x01\x02")]),
+        "repeated_name": wad.build_wad([("x", b"first"), ("y", b"Y"), ("x", b"second")]),
+        "nul_inside_name": wad.build_wad([(b"ab\0cd", b"1"), (b"\0z", b"2")]),
+        "backslash_name": wad.build_wad([(b"dir\\file", b"back"), ("dir/file", b"fwd")]),
+        "empty_entries": wad.build_wad([("e", b""), ("f", b"")]),
+        "truncated": wad.build_wad([("a", b"xyz"), ("b", b"uv")])[:-3],
+        "entry_past_the_end": i32(1) + u32(1) + b"a" + struct.pack("<QQ", 10, 0) + b"short",
+    }
+
+
+def archive_regressions():
+    # The first record's name is empty: a count of 1, then 20 zero bytes.
+    return {"empty_first_name": i32(1) + bytes(20)}
+
+
+# ---------------------------------------------------------------- save data
+
+def store_seeds():
+    return {
+        "empty_store": wad.build_store([]),
+        "three_files": wad.build_store({"a": b"xyz", "dir/b": b"", "tx/brasswing/leaderboard_store": bytes(8)}.items()),
+        "unordered_and_repeated": (u32(1) + b"b" + u32(1) + b"B" + u32(1) + b"a" + u32(1) + b"A"
+                                   + u32(1) + b"b" + u32(2) + b"bb" + u32(0xDEADBEEF)),
+        "backslash_names": wad.build_store({"x\\y": b"1", "x//z": b"2"}.items()),
+        "no_terminator": wad.build_store({"a": b"1"}.items())[:-4],
+        "negative_length": u32(1) + b"a" + i32(-1) + u32(0xDEADBEEF),
+        "name_too_long": u32(257) + b"n" * 257 + u32(0) + u32(0xDEADBEEF),
+        "longest_name": wad.build_store({"n" * 256: b"data"}.items()),
+        "zero_name_length": u32(0) + u32(0xDEADBEEF),
+    }
+
+
+def store_regressions():
+    # Thousands of small records, and one larger file: saving them, or
+    # writing the file a few bytes at a time, must stay linear.
+    files = {"r%05d" % i: struct.pack("<I", i) for i in range(4000)}
+    files["large"] = bytes(range(256)) * 64
+    return {"many_records": wad.build_store(files.items())}
+
+
+# ---------------------------------------------------------------- configuration
+
+def config_seeds():
+    c = config_table.build_config
+    return {
+        "zeros": c(),
+        "game_sizes": c(backgrounds=12, fonts=5, objects=2334, rooms=300, sounds=90, sprites=4000,
+                        globals=0, variables=48),
+        "variables_at_the_limit": c(variables=65485, globals=65485),
+        "variables_past_the_limit": c(variables=65486),
+        "resources_at_the_limit": c([1 << 20] * 18),
+        "short": c()[:79],
+        "longer": c(objects=1) + b"tail",
+    }
+
+
+def config_regressions():
+    # Variable counts whose slot-table pool would take 1.3 GB and 4 GiB.
+    return {
+        "variables_327680": config_table.build_config(variables=327680),
+        "variables_2_20": config_table.build_config(variables=1 << 20, globals=1 << 20),
+    }
+
+
+# ---------------------------------------------------------------- localisation
+
+def localization_seeds():
+    two = [(0, "English", 2, ["key", "Hello", "Bye"]), (1, "Deutsch", 3, ["Schlüssel", "Hallo", "Tschüss"])]
+    table = localization.build_table
+    return {
+        "two_languages": localization.build_localization(two),
+        "no_languages": localization.build_localization([]),
+        "empty_texts": localization.build_localization([(0, "A", 2, ["", "", "x"])]),
+        "one_language": localization.build_localization([(7, b"Fr", 3, ["k", "v"])]),
+        "offsets_not_rising": i32(1) + i32(0) + u32(1) + b"A" + i32(2)
+        + u32(2) + u32(2) + u32(0) + u32(4) + b"ab\0\0",
+        "offset_past_block": i32(1) + i32(0) + u32(1) + b"A" + i32(2) + u32(1) + u32(9) + u32(2) + b"a\0",
+        "truncated": localization.build_localization(two)[:-5],
+        "table_only": table(["a", "b"]),
+    }
+
+
+# ---------------------------------------------------------------- leaderboards
+
+def lb_text(text):
+    data = _b(text)
+    return u32(len(data)) + data + b"\0"
+
+
+def lb_request(name, score, text, payload, kind):
+    return lb_text(name) + struct.pack("<q", score) + lb_text(text) + u32(len(payload)) + payload + i32(kind)
+
+
+def leaderboard_seeds():
+    names = [("level_1", 3), ("level_2", 4)]
+    requests = [("level_1", 1200, "", b"", 0), ("level_2", -5, "note", b"\x01\x02\x03", 1)]
+    store = (u32(len(names)) + u32(len(requests)) + b"".join(lb_text(n) + i32(v) for n, v in names)
+             + b"".join(lb_request(*r) for r in requests))
+    return {
+        "empty_store": u32(0) + u32(0),
+        "names_and_requests": store,
+        "requests_only": u32(0) + u32(1) + lb_request("r", 1, "t", b"p", 2),
+        "missing_zero_byte": u32(1) + u32(0) + u32(1) + b"ax" + i32(1),
+        "bytes_after_the_end": store + b"\0",
+        "truncated": store[:-2],
+        "count_beyond_the_data": u32(0xFFFFFFFF) + u32(0),
+    }
+
+
+# ---------------------------------------------------------------- Steam stand-in
+
+def stats_file(entries, magic=0x54535751, version=1, count=None):
+    body = b"".join(u32(len(_b(n))) + _b(n) + u32(t) for n, t in entries)
+    return u32(magic) + u32(version) + u32(len(entries) if count is None else count) + body
+
+
+def steam_seeds():
+    return {
+        "no_achievements": stats_file([]),
+        "two_achievements": stats_file([("ACH_FIRST", 1700000000), ("ACH_SECOND", 5)]),
+        "out_of_order": stats_file([("b", 2), ("a", 1)]),
+        "repeated": stats_file([("a", 1), ("a", 2)]),
+        "wrong_magic": stats_file([], magic=0x12345678),
+        "wrong_version": stats_file([], version=2),
+        "empty_name": stats_file([("", 1)]),
+        "name_too_long": stats_file([("n" * 129, 1)]),
+        "longest_name": stats_file([("n" * 128, 1)]),
+        "count_beyond_the_data": stats_file([("a", 1)], count=1000),
+        "trailing_byte": stats_file([("a", 1)]) + b"\0",
+    }
+
+
+# ---------------------------------------------------------------- window settings
+
+def window_seeds():
+    words = lambda *v: b"".join(i32(x) for x in v)  # noqa: E731
+    return {
+        "windowed_720p": words(1280, 720, 0, 0),
+        "borderless_vsync": words(800, 600, 5, 2),
+        "size_only": words(1920, 1080),
+        "partial_field": bytes([0x00, 0x04, 0x00, 0x00, 0x21, 0x03]),
+        "empty": b"",
+        "extra_bytes": words(640, 480, 0, 1, 99),
+        "unknown_mode": words(1280, 720, 1, 3),
+        "negative_mode": words(1280, 720, 1, -7),
+        "huge_size": words(100000, 70000, 1, 0),
+        "no_size": words(0, -20, 1, 0),
+        "extremes": words(-2**31, 2**31 - 1, -2**31, 2**31 - 1),
+    }
+
+
+# ---------------------------------------------------------------- text
+
+def text_seeds():
+    return {
+        "ascii": b"Hello, World! 0123 ~",
+        "latin1_letters": "Grüße, Ærø, façade".encode("utf-8"),
+        "greek_cyrillic": "ΑΒΓ αβγ Жизнь".encode("utf-8"),
+        "astral": "emoji \U0001F600 and \U00010348".encode("utf-8"),
+        "surrogate_encoded": b"\xed\xa0\x80\xed\xb0\x80",
+        "overlong": b"\xc0\xaf\xe0\x80\xaf",
+        "truncated_sequence": b"ab\xe2\x82",
+        "beyond_unicode": b"\xf4\x90\x80\x80\xf8\x88\x80\x80\x80",
+        "nul_inside": b"a\0b",
+        "lone_continuations": b"\x80\xbf\x80",
+        "mixed_case": b"aBcDeFgHiJkLmNoPqRsTuVwXyZ",
+    }
+
+
+def number_seeds():
+    return {n: _b(t) for n, t in {
+        "integer": "42",
+        "decimal": "1.5",
+        "spaces_and_sign": " \t-2.5e3xyz",
+        "plus_sign": "+.5",
+        "comma": "1,5",
+        "hex": "0x1p4",
+        "hex_without_digits": "0x",
+        "infinity": "-Infinity",
+        "nan": "nan(123)",
+        "overflow": "1e400",
+        "underflow": "4.9e-325",
+        "subnormal": "2.2250738585072011e-308",
+        "long_digits": "0." + "3" * 60,
+        "empty": "",
+        "words": "one",
+        "exponent_without_digits": "7e+",
+    }.items()}
+
+
+# ---------------------------------------------------------------- script values
+
+def value_real(x):
+    return u32(1) + f64(x)
+
+
+def value_string(text):
+    data = _b(text)
+    return u32(2) + u32(len(data)) + data
+
+
+def value_array(*elements):
+    return u32(3) + u32(len(elements)) + b"".join(elements)
+
+
+def value_seeds():
+    # The first byte chooses the global count (1 + byte % 64); the rest is
+    # read both as one value and as a global block.
+    nested = value_array(value_real(1.0), value_string("x"), value_array(value_real(2.5), u32(0)))
+    globals_block = (u32(0) + value_real(7.0) + u32(2) + value_string("name") + u32(100) + value_real(1.0)
+                     + u32(1) + nested + u32(0xDEADBEEF))
+    return {
+        "real": b"\x02" + value_real(1.5),
+        "string": b"\x02" + value_string("abc"),
+        "empty_string": b"\x02" + value_string(""),
+        "undefined": b"\x02" + u32(0),
+        "unknown_tag": b"\x02" + u32(9),
+        "nested_array": b"\x02" + nested,
+        "empty_array": b"\x02" + value_array(),
+        "deep_array": b"\x02" + u32(3) + u32(1) + (u32(3) + u32(1)) * 40 + value_real(3.0),
+        "array_count_beyond_the_data": b"\x02" + u32(3) + u32(0x7FFFFFFF) + value_real(1.0),
+        "string_past_the_end": b"\x02" + u32(2) + u32(100) + b"abc",
+        "globals": b"\x03" + globals_block,
+        "globals_without_end": b"\x03" + globals_block[:-4],
+        "globals_empty": b"\x00" + u32(0xDEADBEEF),
+    }
+
+
+# ---------------------------------------------------------------- paths and grids
+
+def path_record(total, points):
+    return f64(total) + i32(len(points)) + b"".join(f64(x) + f64(y) + f64(s) + f64(v) for x, y, s, v in points)
+
+
+def grid_record(left, top, columns, rows, width, height, cells):
+    return b"".join(i32(v) for v in (left, top, columns, rows, width, height)) + bytes(cells)
+
+
+def path_seed(kind, precision, samples, record):
+    return b"\x00" + bytes([kind, precision]) + f64(samples[0]) + f64(samples[1]) + record
+
+
+def grid_seed(picks, raw, record):
+    return b"\x01" + b"".join(u32(p) for p in picks) + f64(raw[0]) + f64(raw[1]) + record
+
+
+def paths_grids_seeds():
+    square = [(0, 0, 0, 1), (100, 0, 0, 1), (100, 100, 0, 2), (0, 100, 0, 1)]
+    maze = [0, 0, 0, 0, 0,
+            1, 1, 1, 1, 0,
+            0, 0, 0, 1, 0,
+            0, 1, 0, 0, 0,
+            0, 1, 1, 1, 1]
+    return {
+        "path_square_straight": path_seed(0, 4, (0.3, 0.9), path_record(0, square)),
+        "path_square_smooth_closed": path_seed(3, 8, (0.5, 1.5), path_record(400, square)),
+        "path_empty": path_seed(0, 0, (0, 0), path_record(0, [])),
+        "path_one_point": path_seed(1, 2, (0.1, -1), path_record(0, [(5, 5, 0, 1)])),
+        "path_huge_values": path_seed(1, 8, (1e300, -1e300), path_record(1e308, [(1e308, -1e308, 0, 1e308),
+                                                                                 (-1e308, 1e308, 1, 0)])),
+        "path_count_beyond_the_data": path_seed(0, 0, (0, 0), f64(0) + i32(1000) + f64(1) * 4),
+        "grid_maze": grid_seed([0, 24, 4, 20, 2, 10, 12, 14], (16.0, 16.0), grid_record(0, 0, 5, 5, 32, 32, maze)),
+        "grid_open": grid_seed([0, 15, 3, 12, 5, 10, 1, 14], (40.0, 8.0), grid_record(-64, 32, 4, 4, 16, 16,
+                                                                                    [0] * 16)),
+        "grid_blocked_goal": grid_seed([0, 3, 0, 3, 0, 3, 0, 3], (0, 0), grid_record(0, 0, 2, 2, 8, 8, [0, 1, 1, 1])),
+        "grid_zero_cells": grid_seed([0] * 8, (0, 0), grid_record(0, 0, 0, 0, 16, 16, [])),
+        "grid_cells_short": grid_seed([0] * 8, (0, 0), grid_record(0, 0, 100, 100, 16, 16, [0] * 10)),
+        "grid_negative_count": grid_seed([0] * 8, (0, 0), grid_record(0, 0, -3, 4, 16, 16, [])),
+        "grid_odd_cell_size": grid_seed([1, 2, 3, 4, 5, 6, 7, 8], (1.5, 2.5), grid_record(3, -7, 3, 3, 7, 0,
+                                                                                       [0, 2, 0, 1, 0, 0, 0, 5, 0])),
+    }
+
+
+# ---------------------------------------------------------------- text files
+
+def text_file_seed(name, contents):
+    name = _b(name)
+    return bytes([len(name)]) + name + _b(contents)
+
+
+def text_file_seeds():
+    return {
+        "two_lines": text_file_seed("save.txt", "first line\nsecond line\n"),
+        "crlf_lines": text_file_seed("levels/a.txt", "a\r\nb\r\n\r\n"),
+        "no_final_feed": text_file_seed("x", "last"),
+        "long_line": text_file_seed("y", "L" * 2100 + "\nshort\n"),
+        "empty_file": text_file_seed("", ""),
+        "only_crs": text_file_seed("z", "\r\r\r"),
+        "system_name": text_file_seed("system:config/options.ini", "k=v\n"),
+        "parent_name": text_file_seed("..\\outside", "x\n"),
+        "dot_names": text_file_seed("a..b/.../.", "x\n"),
+    }
+
+
+def text_file_regressions():
+    # A NUL cut the name after the containment check had passed it.
+    return {"nul_in_system_name": text_file_seed(b"system:..\0/x", "x\n")}
+
+
+TARGETS = {
+    "archive_file": (archive_seeds, archive_regressions),
+    "archive_memory": (archive_seeds, archive_regressions),
+    "savedata_store": (store_seeds, store_regressions),
+    "config_table": (config_seeds, config_regressions),
+    "localization": (localization_seeds, None),
+    "leaderboard_store": (leaderboard_seeds, None),
+    "steam_stats": (steam_seeds, None),
+    "window_settings": (window_seeds, None),
+    "text_convert": (text_seeds, None),
+    "number_parse": (number_seeds, None),
+    "saved_values": (value_seeds, None),
+    "paths_grids": (paths_grids_seeds, None),
+    "text_file": (text_file_seeds, text_file_regressions),
+}
+
+
+def all_files():
+    """{relative path: bytes} of every seed and regression input."""
+    files = {}
+    for target, (seeds, regressions) in TARGETS.items():
+        for name, data in seeds().items():
+            files[os.path.join("corpus", target, name)] = data
+        if regressions:
+            for name, data in regressions().items():
+                files[os.path.join("crashes", target, name)] = data
+    return files
+
+
+def write_all(out):
+    files = all_files()
+    for relative, data in files.items():
+        path = os.path.join(out, relative)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "wb") as f:
+            f.write(data)
+    return files
+
+
+def main(argv):
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--out", required=True, help="the fuzz/ folder")
+    args = parser.parse_args(argv)
+    write_all(args.out)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
