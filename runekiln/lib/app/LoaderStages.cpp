@@ -25,7 +25,7 @@
 #include "runekiln/lib/app/RuntimeConfig.h"
 #include "runekiln/lib/resources/ResourceDatabase.h"
 #include "runekiln/lib/resources/RoomManager.h"
-#include "runekiln/lib/sprites/SpriteManager.h"
+#include "runekiln/lib/resources/SpriteManager.h"
 #include "runekiln/lib/state/GameStart.h"
 #include "runekiln/lib/storage/FileHandleTable.h"
 #include "runekiln/lib/resources/FontManager.h"

@@ -280,6 +280,16 @@ void BrasswingRenderer::DrawStream(StreamingGeometryBuffer& buffer, uint32_t pri
     bound_ |= kBoundVertexBuffer | kBoundIndexBuffer;
 }
 
+void BrasswingRenderer::DrawIndexedStream(StreamingGeometryBuffer& buffer, uint32_t primitive,
+                                          const TxPointer<TxStream>& stream, uint32_t count,
+                                          const TxPointer<TxIndexBuffer>& indices, uint32_t firstIndex,
+                                          uint32_t indexCount)
+{
+    ApplyTarget();
+    buffer.Draw(List(), primitive, stream, count, indices, true, firstIndex, indexCount);
+    bound_ |= kBoundVertexBuffer | kBoundIndexBuffer;
+}
+
 void BrasswingRenderer::ResetBindings()
 {
     TxRenderList& list = List();

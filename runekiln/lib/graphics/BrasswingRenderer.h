@@ -121,6 +121,11 @@ public:
     void BindIndexBuffer(const TxPointer<TxIndexBuffer>& buffer);
     void DrawStream(StreamingGeometryBuffer& buffer, uint32_t primitive, const TxPointer<TxStream>& stream,
                     uint32_t count);
+    // The same drawn through an index buffer: `indexCount` indices from
+    // `firstIndex`.
+    void DrawIndexedStream(StreamingGeometryBuffer& buffer, uint32_t primitive, const TxPointer<TxStream>& stream,
+                           uint32_t count, const TxPointer<TxIndexBuffer>& indices, uint32_t firstIndex,
+                           uint32_t indexCount);
     // Unbinds what the list has bound (program, texture, buffers), forgets
     // the program and texture, clears the flags.
     void ResetBindings();

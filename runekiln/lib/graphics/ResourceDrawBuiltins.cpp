@@ -12,7 +12,7 @@
 #include "runekiln/lib/resources/RoomManager.h"
 #include "runekiln/lib/resources/SpriteBuiltins.h"
 #include "runekiln/lib/sprites/SpriteCommands.h"
-#include "runekiln/lib/sprites/SpriteManager.h"
+#include "runekiln/lib/resources/SpriteManager.h"
 #include "runekiln/lib/resources/FontManager.h"
 
 namespace gml {

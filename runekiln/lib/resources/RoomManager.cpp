@@ -25,7 +25,7 @@
 #include "runekiln/lib/resources/AtlasManager.h"
 #include "runekiln/lib/resources/ResourceDatabase.h"
 #include "runekiln/lib/rooms/ResidentRoom.h"
-#include "runekiln/lib/sprites/SpriteManager.h"
+#include "runekiln/lib/resources/SpriteManager.h"
 #include "runekiln/lib/variables/BuiltinGlobals.h"
 
 namespace gml {
