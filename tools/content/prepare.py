@@ -4,7 +4,8 @@
 Writes the data archive "qwv2_data_desktop.wad" with the tables the program
 reads so far: the configuration table and the six resource tables under
 "GL/", made from the demo content (demo.json) until the game's own rooms
-exist, the shader programs (under "Shaders/") and the sounds ("Sounds/") and
+exist, the texture atlases with their tables and the controller button
+pictures (under "Atlases/"), the shader programs (under "Shaders/") and the sounds ("Sounds/") and
 music ("Music/"). An archive already in the folder that this tool did not
 write (the real content) is left alone.
 """
@@ -15,7 +16,7 @@ import sys
 if __package__ in (None, ""):
     sys.path.insert(0, os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..")))
 
-from tools.content import content_set, shaders, sounds, wad  # noqa: E402
+from tools.content import atlases, catalogue_tool, content_set, shaders, sounds, wad  # noqa: E402
 
 APPLICATION = "qwv2"
 ARCHIVE = APPLICATION + "_data_desktop.wad"
@@ -25,8 +26,13 @@ DEMO = os.path.join(os.path.dirname(os.path.abspath(__file__)), "demo.json")
 
 
 def build_entries(description=None):
-    tables = content_set.build_tables(description if description is not None else content_set.load(DEMO))
-    return tables + shaders.build_entries() + sounds.build_entries()
+    if description is None:
+        description = content_set.load(DEMO)
+    catalogue = catalogue_tool.load()
+    tables = content_set.build_tables(description, catalogue)
+    counts = content_set.game_counts(catalogue)
+    pages = atlases.build_entries(description, counts["sprites"], counts["backgrounds"], counts["rooms"])
+    return tables + pages + atlases.button_entries() + shaders.build_entries() + sounds.build_entries()
 
 
 def main(argv):
