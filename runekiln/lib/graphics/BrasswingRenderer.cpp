@@ -290,6 +290,28 @@ void BrasswingRenderer::DrawIndexedStream(StreamingGeometryBuffer& buffer, uint3
     bound_ |= kBoundVertexBuffer | kBoundIndexBuffer;
 }
 
+void BrasswingRenderer::DrawStaticIndexed(const TxPointer<TxVertexBuffer>& vertices,
+                                          const TxPointer<TxIndexBuffer>& indices, uint32_t primitive,
+                                          uint32_t firstIndex, uint32_t indexCount, uint32_t vertexCount)
+{
+    if (!vertices || !indices) return;
+    ApplyTarget();
+    TxRenderList& list = List();
+    list.BindVertexBuffer(vertices);
+    list.BindIndexBuffer(indices);
+    list.DrawIndexed(primitive, firstIndex, indexCount, vertexCount);
+    bound_ |= kBoundVertexBuffer | kBoundIndexBuffer;
+}
+
+const TxPointer<TxIndexBuffer>& BrasswingRenderer::GetQuadStripIndices()
+{
+    if (!quadStrip_) {
+        const uint16_t strip[4] = {0, 1, 2, 3};
+        quadStrip_ = CreateStaticIndexBuffer(strip, 4, true);
+    }
+    return quadStrip_;
+}
+
 void BrasswingRenderer::ResetBindings()
 {
     TxRenderList& list = List();
