@@ -23,7 +23,7 @@
 #include "runekiln/lib/resources/ResourceDatabase.h"
 #include "runekiln/lib/rooms/ResidentRoom.h"
 #include "runekiln/lib/resources/RoomManager.h"
-#include "runekiln/lib/sprites/SpriteSlots.h"
+#include "runekiln/lib/resources/SpriteManager.h"
 #include "runekiln/lib/value/GMLValue.h"
 #include "runekiln/lib/value/RuntimePools.h"
 #include "runekiln/lib/variables/BuiltinGlobals.h"
@@ -82,6 +82,7 @@ public:
         gml::ResourceDatabase::Create();
         gml::ResourceDatabase::Instance()->SetObjects(std::move(objects));
         gml::ResourceDatabase::Instance()->SetSprites({{4, 16, 16}});
+        gml::SpriteManager::Create(gml::ResourceDatabase::Instance()->SpriteCount());
         gml::HandleRegistry::Create();
         gml::RoomManager::Create();
         gml::RoomManager::Instance()->SetCurrentRoom(&room_);
@@ -109,9 +110,9 @@ public:
         gml::HandleRegistry::Destroy();
         gml::CollisionManager::Destroy();
         gml::RoomManager::Destroy();
-        gml::ResourceDatabase::Destroy();
         gml::all_instances_list().Clear();
-        gml::sprite_slots_reset();
+        gml::SpriteManager::Destroy();
+        gml::ResourceDatabase::Destroy();
         gml::event_tables_clear();
     }
 

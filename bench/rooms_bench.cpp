@@ -29,7 +29,7 @@
 #include "runekiln/lib/resources/RoomManager.h"
 #include "runekiln/lib/resources/RoomTileLayers.h"
 #include "runekiln/lib/rooms/ResidentRoom.h"
-#include "runekiln/lib/sprites/SpriteManager.h"
+#include "runekiln/lib/resources/SpriteManager.h"
 #include "runekiln/lib/state/GameState.h"
 #include "runekiln/lib/state/LoadRequest.h"
 #include "runekiln/lib/value/GMLValue.h"

@@ -113,7 +113,7 @@ class ContentSetTest(unittest.TestCase):
         self.assertTrue(any(parents[o] in placed for o in placed), "a child placed beside its parent")
         self.assertEqual(sum(1 for r in description["rooms"] if r.get("persistent")), 1)
         self.assertEqual([len(description[k]) for k in ("objects", "sprites", "backgrounds", "fonts", "sounds")],
-                         [4, 5, 2, 1, 2])
+                         [4, 5, 2, 2, 2])
 
     def test_dump_of_every_table(self):
         entries = dict(content_set.build_tables(content_set.load(prepare.DEMO)))

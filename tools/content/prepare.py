@@ -3,8 +3,10 @@
 
 Writes the data archive "qwv2_data_desktop.wad" with the tables the program
 reads so far: the configuration table, the six resource tables and the two
-collision tables under "GL/", made from the demo content (demo.json) until the game's own rooms
-exist, the shader programs (under "Shaders/") and the sounds ("Sounds/") and
+collision tables under "GL/", made from the demo content (demo.json) until
+the game's own rooms exist, the texture atlases with their tables and the
+controller button pictures (under "Atlases/"), the fonts made from GNU
+Unifont (under "Fonts/"), the shader programs (under "Shaders/") and the sounds ("Sounds/") and
 music ("Music/"). An archive already in the folder that this tool did not
 write (the real content) is left alone.
 """
@@ -15,7 +17,7 @@ import sys
 if __package__ in (None, ""):
     sys.path.insert(0, os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..")))
 
-from tools.content import content_set, shaders, sounds, wad  # noqa: E402
+from tools.content import atlases, catalogue_tool, content_set, fonts, shaders, sounds, wad  # noqa: E402
 
 APPLICATION = "qwv2"
 ARCHIVE = APPLICATION + "_data_desktop.wad"
@@ -27,8 +29,12 @@ DEMO = os.path.join(os.path.dirname(os.path.abspath(__file__)), "demo.json")
 def build_entries(description=None):
     if description is None:
         description = content_set.load(DEMO)
-    tables = content_set.build_tables(description)
-    return tables + shaders.build_entries() + sounds.build_entries(sounds.table_sound_names(description))
+    catalogue = catalogue_tool.load()
+    tables = content_set.build_tables(description, catalogue)
+    counts = content_set.game_counts(catalogue)
+    pages = atlases.build_entries(description, counts["sprites"], counts["backgrounds"], counts["rooms"])
+    return (tables + pages + atlases.button_entries() + fonts.build_entries(description) + shaders.build_entries() +
+            sounds.build_entries(sounds.table_sound_names(description)))
 
 
 def main(argv):

@@ -10,7 +10,7 @@
 #include "runekiln/lib/instance/GMLInstance.h"
 #include "runekiln/lib/instance/InstanceManager.h"
 #include "runekiln/lib/resources/RoomManager.h"
-#include "runekiln/lib/sprites/SpriteManager.h"
+#include "runekiln/lib/resources/SpriteManager.h"
 #include "runekiln/lib/variables/VariableAccess.h"
 
 LevelJumpState& level_jump_state()

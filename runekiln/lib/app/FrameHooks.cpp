@@ -11,7 +11,7 @@
 #include "runekiln/lib/instance/InstanceManager.h"
 #include "runekiln/lib/resources/AtlasManager.h"
 #include "runekiln/lib/resources/RoomManager.h"
-#include "runekiln/lib/sprites/SpriteManager.h"
+#include "runekiln/lib/resources/SpriteManager.h"
 #include "runekiln/lib/state/GameStart.h"
 #include "runekiln/lib/state/GameState.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
@@ -32,7 +32,10 @@ void set_draw_enabled(bool on)
 
 void begin_frame()
 {
-    if (SpriteManager* sprites = SpriteManager::Instance()) sprites->ProcessPendingReleases();
+    if (SpriteManager* sprites = SpriteManager::Instance()) {
+        sprites->ProcessPendingReleases();
+        sprites->BeginFrame();
+    }
     if (PrimitiveRenderer* primitives = PrimitiveRenderer::Instance()) primitives->RecycleStreams();
 }
 

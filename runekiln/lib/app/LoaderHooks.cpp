@@ -11,6 +11,8 @@
 #include "runekiln/lib/graphics/SurfaceTable.h"
 #include "runekiln/lib/resources/AtlasManager.h"
 #include "runekiln/lib/resources/ButtonImages.h"
+#include "runekiln/lib/events/DefaultDraw.h"
+#include "runekiln/lib/graphics/ResourceDrawBuiltins.h"
 #include "runekiln/lib/resources/FontManager.h"
 #include "runekiln/lib/resources/ResourceDatabase.h"
 #include "runekiln/lib/state/GameStart.h"
@@ -29,9 +31,17 @@ void mount_patch_archive(const TxPointer<TxMount>& archive, const TxString& path
     if (auto hook = game_hooks().mountPatchArchive) hook(archive, path);
 }
 
-void create_graphics() { RunekilnGraphics::CreateInstance(); }
+void create_graphics()
+{
+    RunekilnGraphics::CreateInstance();
+    set_default_draw_recorder(&record_default_draw);
+}
 
-void destroy_graphics() { RunekilnGraphics::DestroyInstance(); }
+void destroy_graphics()
+{
+    set_default_draw_recorder(nullptr);
+    RunekilnGraphics::DestroyInstance();
+}
 
 void language_setting_load(int32_t mode)
 {

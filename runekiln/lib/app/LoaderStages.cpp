@@ -26,7 +26,7 @@
 #include "runekiln/lib/resources/FontManager.h"
 #include "runekiln/lib/resources/ResourceDatabase.h"
 #include "runekiln/lib/resources/RoomManager.h"
-#include "runekiln/lib/sprites/SpriteManager.h"
+#include "runekiln/lib/resources/SpriteManager.h"
 #include "runekiln/lib/state/GameStart.h"
 #include "runekiln/lib/storage/FileHandleTable.h"
 #include "runekiln/lib/value/GMLValue.h"

@@ -11,7 +11,7 @@
 #include "runekiln/lib/paths/Path.h"
 #include "runekiln/lib/resources/ResourceDatabase.h"
 #include "runekiln/lib/resources/RoomManager.h"
-#include "runekiln/lib/sprites/SpriteSlots.h"
+#include "runekiln/lib/resources/SpriteManager.h"
 #include "runekiln/lib/variables/BuiltinVariable.h"
 #include "runekiln/lib/variables/VariableAccess.h"
 #include "runekiln/lib/variables/VariableHooks.h"

@@ -6,6 +6,10 @@
 
 #include <cstdint>
 
+#include "engine/core/TxPointer.h"
+#include "engine/render/TxTexture2d.h"
+#include "engine/render/TxVertexBuffer.h"
+
 namespace gml {
 
 struct BackgroundLayerVertex {
@@ -17,6 +21,10 @@ struct BackgroundLayerVertex {
 
 struct BackgroundLayerDraw {
     int32_t page = -1;
+    TxPointer<TxTexture2d> texture;  // the page's texture
+    // The layer's vertex buffer, made from `vertices` on the first draw
+    // and kept by the layer (emptied when its geometry changes).
+    TxPointer<TxVertexBuffer>* buffer = nullptr;
     const BackgroundLayerVertex* vertices = nullptr;  // four
     float scroll[2] = {0.0f, 0.0f};                   // uniform 2
     float rect[4] = {0.0f, 0.0f, 0.0f, 0.0f};         // uniform 4: left u, top v, right u, bottom v
@@ -25,7 +33,8 @@ struct BackgroundLayerDraw {
 };
 
 // Graphics thread: binds the page texture, the layer shader and the layer's
-// buffers, sets the uniforms and records an indexed draw of four vertices.
+// buffers, sets the uniforms and records an indexed draw of four vertices
+// as a strip. Nothing without a renderer, texture or vertices.
 void draw_background_layer(const BackgroundLayerDraw& draw);
 
 }  // namespace gml

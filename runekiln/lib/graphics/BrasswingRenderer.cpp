@@ -280,6 +280,38 @@ void BrasswingRenderer::DrawStream(StreamingGeometryBuffer& buffer, uint32_t pri
     bound_ |= kBoundVertexBuffer | kBoundIndexBuffer;
 }
 
+void BrasswingRenderer::DrawIndexedStream(StreamingGeometryBuffer& buffer, uint32_t primitive,
+                                          const TxPointer<TxStream>& stream, uint32_t count,
+                                          const TxPointer<TxIndexBuffer>& indices, uint32_t firstIndex,
+                                          uint32_t indexCount)
+{
+    ApplyTarget();
+    buffer.Draw(List(), primitive, stream, count, indices, true, firstIndex, indexCount);
+    bound_ |= kBoundVertexBuffer | kBoundIndexBuffer;
+}
+
+void BrasswingRenderer::DrawStaticIndexed(const TxPointer<TxVertexBuffer>& vertices,
+                                          const TxPointer<TxIndexBuffer>& indices, uint32_t primitive,
+                                          uint32_t firstIndex, uint32_t indexCount, uint32_t vertexCount)
+{
+    if (!vertices || !indices) return;
+    ApplyTarget();
+    TxRenderList& list = List();
+    list.BindVertexBuffer(vertices);
+    list.BindIndexBuffer(indices);
+    list.DrawIndexed(primitive, firstIndex, indexCount, vertexCount);
+    bound_ |= kBoundVertexBuffer | kBoundIndexBuffer;
+}
+
+const TxPointer<TxIndexBuffer>& BrasswingRenderer::GetQuadStripIndices()
+{
+    if (!quadStrip_) {
+        const uint16_t strip[4] = {0, 1, 2, 3};
+        quadStrip_ = CreateStaticIndexBuffer(strip, 4, true);
+    }
+    return quadStrip_;
+}
+
 void BrasswingRenderer::ResetBindings()
 {
     TxRenderList& list = List();

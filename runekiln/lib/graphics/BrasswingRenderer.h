@@ -121,6 +121,16 @@ public:
     void BindIndexBuffer(const TxPointer<TxIndexBuffer>& buffer);
     void DrawStream(StreamingGeometryBuffer& buffer, uint32_t primitive, const TxPointer<TxStream>& stream,
                     uint32_t count);
+    // The same drawn through an index buffer: `indexCount` indices from
+    // `firstIndex`.
+    void DrawIndexedStream(StreamingGeometryBuffer& buffer, uint32_t primitive, const TxPointer<TxStream>& stream,
+                           uint32_t count, const TxPointer<TxIndexBuffer>& indices, uint32_t firstIndex,
+                           uint32_t indexCount);
+    // Binds the buffers and records an indexed draw from them.
+    void DrawStaticIndexed(const TxPointer<TxVertexBuffer>& vertices, const TxPointer<TxIndexBuffer>& indices,
+                           uint32_t primitive, uint32_t firstIndex, uint32_t indexCount, uint32_t vertexCount);
+    // Indices 0, 1, 2, 3: one quad as a strip (the background layers).
+    const TxPointer<TxIndexBuffer>& GetQuadStripIndices();
     // Unbinds what the list has bound (program, texture, buffers), forgets
     // the program and texture, clears the flags.
     void ResetBindings();
@@ -166,6 +176,7 @@ private:
     TxPointer<TxTexture2d> requestedTarget_;
     std::vector<TxPointer<RunekilnShaderProgram>> programs_;
     TxPointer<TxRenderContext> context_;
+    TxPointer<TxIndexBuffer> quadStrip_;
 };
 
 // The texture's size in pixels once it has loaded (0 without a texture).

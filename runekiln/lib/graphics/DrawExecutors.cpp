@@ -10,8 +10,8 @@
 #include "runekiln/lib/graphics/PrimitiveRenderer.h"
 #include "runekiln/lib/graphics/RunekilnGraphics.h"
 #include "runekiln/lib/graphics/SurfaceTable.h"
-#include "runekiln/lib/sprites/SpriteManager.h"
-#include "runekiln/lib/sprites/SpriteSlots.h"
+#include "runekiln/lib/resources/SpriteManager.h"
+#include "runekiln/lib/resources/AtlasPage.h"
 
 namespace gml {
 
@@ -135,15 +135,25 @@ void draw_primitive_begin_texture_exec(int32_t kind, const TextureRecord& record
     if (primitives == nullptr) return;
     const int32_t type = textured_primitive_type(kind);
     TxPointer<TxTexture2d> texture;
+    TextureRect rect;
+    bool framed = false;
     if (type >= 0) {
         if (record.kind == TextureRecord::kSurface) {
             if (SurfaceTable* surfaces = SurfaceTable::Instance()) texture = surfaces->GetSlotTarget(record.source);
-        } else if (sprite_acquire_slot(record.source, false) != nullptr) {
-            if (SpriteManager* sprites = SpriteManager::Instance()) texture = sprites->GetSlotTexture(record.source);
+        } else if (SpriteManager* sprites = SpriteManager::Instance()) {
+            if (const SpriteSlot* slot = sprites->AcquireSprite(record.source, false)) {
+                texture = slot->texture;
+                if (const AtlasFrame* frame = SpriteManager::SlotFrame(*slot, record.frame)) {
+                    rect.x = static_cast<float>(frame->x);
+                    rect.y = static_cast<float>(frame->y);
+                    rect.width = static_cast<float>(frame->width);
+                    rect.height = static_cast<float>(frame->height);
+                    framed = true;
+                }
+            }
         }
     }
-    TextureRect rect;
-    if (texture) {
+    if (texture && !framed) {
         rect.width = static_cast<float>(GetLoadedTextureWidth(texture));
         rect.height = static_cast<float>(GetLoadedTextureHeight(texture));
     }

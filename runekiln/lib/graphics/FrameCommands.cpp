@@ -4,7 +4,7 @@
 #include "runekiln/lib/graphics/StateExecutors.h"
 #include "runekiln/lib/graphics/ViewCommands.h"
 #include "runekiln/lib/resources/RoomManager.h"
-#include "runekiln/lib/sprites/SpriteManager.h"
+#include "runekiln/lib/resources/SpriteManager.h"
 
 namespace gml {
 

@@ -13,7 +13,7 @@
 #include "runekiln/lib/graphics/BrasswingRenderer.h"
 #include "runekiln/lib/graphics/RunekilnGraphics.h"
 #include "runekiln/lib/graphics/StreamingGeometryBuffer.h"
-#include "runekiln/lib/sprites/SpriteManager.h"
+#include "runekiln/lib/resources/SpriteManager.h"
 
 namespace gml {
 

@@ -1,6 +1,7 @@
 #include "runekiln/lib/graphics/ResourceDrawBuiltins.h"
 
 #include "runekiln/lib/app/RuntimeConstants.h"
+#include "runekiln/lib/events/DefaultDraw.h"
 #include "runekiln/lib/graphics/RecordedArgs.h"
 #include "runekiln/lib/graphics/SpriteDrawExecutors.h"
 #include "runekiln/lib/graphics/StateExecutors.h"
@@ -13,7 +14,8 @@
 #include "runekiln/lib/resources/RoomManager.h"
 #include "runekiln/lib/resources/SpriteBuiltins.h"
 #include "runekiln/lib/sprites/SpriteCommands.h"
-#include "runekiln/lib/sprites/SpriteManager.h"
+#include "runekiln/lib/resources/SpriteManager.h"
+#include "runekiln/lib/resources/FontManager.h"
 
 namespace gml {
 
@@ -54,6 +56,21 @@ void draw_sprite_ext(const GMLValue* sprite, const GMLValue* subimage, const GML
     record_frame_command(&draw_sprite_ext_exec, recorded_int(sprite), recorded_float(subimage), recorded_float(x),
                          recorded_float(y), recorded_float(xscale), recorded_float(yscale), recorded_float(angle),
                          recorded_colour(colour), recorded_float(alpha));
+}
+
+void record_default_draw(const DefaultDrawArgs& args)
+{
+    GMLValue sprite, subimage, x, y, xscale, yscale, angle, colour, alpha;
+    value_init_real(&sprite, args.sprite);
+    value_init_real(&subimage, args.subimage);
+    value_init_real(&x, args.x);
+    value_init_real(&y, args.y);
+    value_init_real(&xscale, args.xscale);
+    value_init_real(&yscale, args.yscale);
+    value_init_real(&angle, args.angle);
+    value_init_real(&colour, args.colour);
+    value_init_real(&alpha, args.alpha);
+    draw_sprite_ext(&sprite, &subimage, &x, &y, &xscale, &yscale, &angle, &colour, &alpha);
 }
 
 void draw_sprite_general(const GMLValue* sprite, const GMLValue* subimage, const GMLValue* left, const GMLValue* top,

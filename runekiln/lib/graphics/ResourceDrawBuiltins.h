@@ -13,6 +13,10 @@
 namespace gml {
 
 void draw_sprite(const GMLValue* sprite, const GMLValue* subimage, const GMLValue* x, const GMLValue* y);
+struct DefaultDrawArgs;
+// The default draw of an instance without a draw handler: draw_sprite_ext
+// with its sprite and image variables.
+void record_default_draw(const DefaultDrawArgs& args);
 void draw_sprite_ext(const GMLValue* sprite, const GMLValue* subimage, const GMLValue* x, const GMLValue* y,
                      const GMLValue* xscale, const GMLValue* yscale, const GMLValue* angle, const GMLValue* colour,
                      const GMLValue* alpha);

@@ -24,7 +24,7 @@
 #include "runekiln/lib/graphics/RunekilnShaderProgram.h"
 #include "runekiln/lib/graphics/RunekilnVertexBatch.h"
 #include "runekiln/lib/sprites/SpriteCommands.h"
-#include "runekiln/lib/sprites/SpriteManager.h"
+#include "runekiln/lib/resources/SpriteManager.h"
 
 namespace gml {
 

@@ -1,17 +1,133 @@
 #include "runekiln/lib/graphics/SpriteDrawExecutors.h"
 
+#include <cmath>
+
+#include "runekiln/lib/resources/SpriteManager.h"
+
 namespace gml {
 
-void draw_sprite_exec(int32_t, float, float, float) {}
-void draw_sprite_ext_exec(int32_t, float, float, float, float, float, float, const GMLColor&, float) {}
-void draw_sprite_general_exec(int32_t, float, float, float, float, float, float, float, float, float, float,
-                              const GMLColor&, const GMLColor&, const GMLColor&, const GMLColor&, float)
+namespace {
+
+// The slot to draw and the frame it draws (subimage -1, or one that rounds
+// to -1, draws the slot's last frame; any other becomes the last frame).
+// Null when the sprite has no slot or nothing of it can be shown.
+SpriteSlot* slot_to_draw(SpriteManager*& sprites, int32_t sprite, float subimage, int32_t& frame)
 {
+    sprites = SpriteManager::Instance();
+    if (sprite < 0 || sprites == nullptr) return nullptr;
+    SpriteSlot* slot = sprites->AcquireSprite(sprite, false);
+    if (slot == nullptr || !SpriteManager::SlotDrawable(*slot)) return nullptr;
+    const double rounded = std::isfinite(subimage) ? std::trunc(static_cast<double>(subimage) + 0.5) : 0.0;
+    const int32_t wanted = rounded > 2147483647.0 || rounded < -2147483648.0 ? 0 : static_cast<int32_t>(rounded);
+    if (subimage == -1.0f || wanted == -1) {
+        frame = slot->lastFrame;
+    } else {
+        frame = wanted;
+        slot->lastFrame = wanted;
+    }
+    return slot;
 }
-void draw_sprite_part_ext_exec(int32_t, float, float, float, float, float, float, float, float, float,
-                               const GMLColor&, float)
+
+float slot_draw_width(const SpriteSlot& slot) { return slot.record ? static_cast<float>(slot.record->width) : 0.0f; }
+float slot_draw_height(const SpriteSlot& slot) { return slot.record ? static_cast<float>(slot.record->height) : 0.0f; }
+
+const GMLColor kOpaqueWhite(1.0, 1.0, 1.0);
+constexpr double kMostTiles = 1 << 20;
+
+}  // namespace
+
+void draw_sprite_exec(int32_t sprite, float subimage, float x, float y)
 {
+    SpriteManager* sprites = nullptr;
+    int32_t frame = 0;
+    SpriteSlot* slot = slot_to_draw(sprites, sprite, subimage, frame);
+    if (slot == nullptr) return;
+    sprites->SetBatchSpriteRect(*slot);
+    sprites->SetBatchPosition(x, y);
+    sprites->SetBatchFrameUV(*slot, frame);
+    sprites->SetBatchSize(slot_draw_width(*slot), slot_draw_height(*slot));
+    sprites->SetBatchColour(kOpaqueWhite, 1.0f);
+    sprites->CloseBatchEntry();
 }
-void draw_sprite_tiled_exec(int32_t, float, float, float, float, float, const GMLColor&, float, float, float) {}
+
+void draw_sprite_ext_exec(int32_t sprite, float subimage, float x, float y, float xscale, float yscale, float angle,
+                          const GMLColor& colour, float alpha)
+{
+    SpriteManager* sprites = nullptr;
+    int32_t frame = 0;
+    SpriteSlot* slot = slot_to_draw(sprites, sprite, subimage, frame);
+    if (slot == nullptr) return;
+    sprites->SetBatchSpriteRect(*slot);
+    sprites->SetBatchPosition(x, y);
+    sprites->SetBatchFrameUV(*slot, frame);
+    sprites->SetBatchSize(slot_draw_width(*slot) * xscale, slot_draw_height(*slot) * yscale);
+    const float ox = slot->record ? static_cast<float>(slot->record->xOrigin) : 0.0f;
+    const float oy = slot->record ? static_cast<float>(slot->record->yOrigin) : 0.0f;
+    sprites->SetBatchOrigin(ox * xscale, oy * yscale);
+    sprites->SetBatchRotation(angle);
+    sprites->SetBatchColour(colour, alpha);
+    sprites->CloseBatchEntry();
+}
+
+void draw_sprite_general_exec(int32_t sprite, float subimage, float left, float top, float width, float height,
+                              float x, float y, float xscale, float yscale, float angle, const GMLColor& c1,
+                              const GMLColor& c2, const GMLColor& c3, const GMLColor& c4, float alpha)
+{
+    SpriteManager* sprites = nullptr;
+    int32_t frame = 0;
+    SpriteSlot* slot = slot_to_draw(sprites, sprite, subimage, frame);
+    if (slot == nullptr) return;
+    float partWidth = std::isfinite(width) ? std::trunc(width) : 0.0f;
+    float partHeight = std::isfinite(height) ? std::trunc(height) : 0.0f;
+    if (partWidth < 0.0f) partWidth = slot_draw_width(*slot);
+    if (partHeight < 0.0f) partHeight = slot_draw_height(*slot);
+    sprites->SetBatchSpriteRect(*slot);
+    sprites->SetBatchPosition(x, y);
+    sprites->SetBatchPartUV(*slot, frame, left, top, partWidth, partHeight);
+    sprites->SetBatchSize(partWidth * xscale, partHeight * yscale);
+    sprites->SetBatchOrigin(0.0f, 0.0f);
+    sprites->SetBatchRotation(angle);
+    sprites->SetBatchCornerColours(c1, c2, c3, c4, alpha);
+    sprites->CloseBatchEntry();
+}
+
+void draw_sprite_part_ext_exec(int32_t sprite, float subimage, float left, float top, float width, float height,
+                               float x, float y, float xscale, float yscale, const GMLColor& colour, float alpha)
+{
+    draw_sprite_general_exec(sprite, subimage, left, top, width, height, x, y, xscale, yscale, 0.0f, colour, colour,
+                             colour, colour, alpha);
+}
+
+void draw_sprite_tiled_exec(int32_t sprite, float subimage, float x, float y, float xscale, float yscale,
+                            const GMLColor& colour, float alpha, float areaWidth, float areaHeight)
+{
+    SpriteManager* sprites = nullptr;
+    int32_t frame = 0;
+    SpriteSlot* slot = slot_to_draw(sprites, sprite, subimage, frame);
+    if (slot == nullptr) return;
+    const float tileWidth = slot_draw_width(*slot) * xscale;
+    const float tileHeight = slot_draw_height(*slot) * yscale;
+    // A tile without size, or an area no finite loop covers, draws nothing.
+    if (!(tileWidth > 0.0f) || !(tileHeight > 0.0f) || !std::isfinite(areaWidth) || !std::isfinite(areaHeight) ||
+        !std::isfinite(x) || !std::isfinite(y))
+        return;
+    const float firstX = x == 0.0f ? 0.0f : std::floor(std::fmod(x, tileWidth)) - tileWidth;
+    const float firstY = y == 0.0f ? 0.0f : std::floor(std::fmod(y, tileHeight)) - tileHeight;
+    // Tiles so small that the steps would not advance the position, or so
+    // many that no screen shows them, are not drawn.
+    const double columns = (static_cast<double>(tileWidth) + areaWidth - firstX) / tileWidth;
+    const double rows = (static_cast<double>(tileHeight) + areaHeight - firstY) / tileHeight;
+    if (columns * rows > kMostTiles || firstX + tileWidth == firstX || firstY + tileHeight == firstY) return;
+    for (float row = firstY; row < tileHeight + areaHeight; row += tileHeight) {
+        for (float column = firstX; column < tileWidth + areaWidth; column += tileWidth) {
+            sprites->SetBatchSpriteRect(*slot);
+            sprites->SetBatchPosition(column, row);
+            sprites->SetBatchFrameUV(*slot, frame);
+            sprites->SetBatchSize(tileWidth, tileHeight);
+            sprites->SetBatchColour(colour, alpha);
+            sprites->CloseBatchEntry();
+        }
+    }
+}
 
 }  // namespace gml

@@ -1,6 +1,7 @@
 // Executors of the sprite draw built-ins: entries of the sprite manager's
-// batch. They come with the batch; until then they draw nothing. (The
-// background executors are with the background built-ins.)
+// batch. A sprite without a slot, or whose slot has nothing to show (no
+// texture, or an entry its page lacks), draws nothing. (The background
+// executors are with the background built-ins.)
 #pragma once
 
 #include <cstdint>

@@ -4,7 +4,7 @@
 #include "runekiln/lib/instance/GMLInstance.h"
 #include "runekiln/lib/instance/InstanceManager.h"
 #include "runekiln/lib/object/MotionSetters.h"
-#include "runekiln/lib/sprites/SpriteSlots.h"
+#include "runekiln/lib/resources/SpriteManager.h"
 #include "runekiln/lib/value/RuntimePools.h"
 #include "runekiln/lib/variables/VariableAccess.h"
 
@@ -19,7 +19,7 @@ GMLInstanceCore::~GMLInstanceCore() { TearDown(); }
 void GMLInstanceCore::TearDown()
 {
     if (spriteSlot) {
-        sprite_release_slot(spriteSlot->spriteIndex);
+        if (SpriteManager* sprites = SpriteManager::Instance()) sprites->ReleaseSprite(spriteSlot->spriteIndex);
         spriteSlot = nullptr;
     }
     instance = nullptr;
@@ -119,7 +119,7 @@ void GMLInstanceCore::SetSpriteIndexRaw(int32_t sprite)
 void GMLInstanceCore::SyncSpriteSlot()
 {
     if (spriteSlot && spriteSlot->spriteIndex != spriteIndex) {
-        sprite_release_slot(spriteSlot->spriteIndex);
+        if (SpriteManager* sprites = SpriteManager::Instance()) sprites->ReleaseSprite(spriteSlot->spriteIndex);
         spriteSlot = nullptr;
         slotResolved = 0;
         slotSprite = spriteIndex;
@@ -133,7 +133,8 @@ void GMLInstanceCore::SyncSpriteSlot()
 void GMLInstanceCore::FetchSpriteSlot()
 {
     if (spriteSlot || slotResolved) return;
-    if (slotSprite >= 0) spriteSlot = sprite_acquire_slot(slotSprite, true);
+    if (slotSprite >= 0)
+        if (SpriteManager* sprites = SpriteManager::Instance()) spriteSlot = sprites->AcquireSprite(slotSprite, true);
     slotResolved = 1;
 }
 

@@ -3,7 +3,7 @@
 #include "runekiln/lib/handles/HandleRegistry.h"
 #include "runekiln/lib/resources/ResourceDatabase.h"
 #include "runekiln/lib/resources/ResourceHandles.h"
-#include "runekiln/lib/sprites/SpriteManager.h"
+#include "runekiln/lib/resources/SpriteManager.h"
 
 namespace gml {
 
@@ -42,14 +42,14 @@ void draw_background_general_exec(int32_t background, int32_t left, int32_t top,
     if (!record || !sprites) return;
     if (width < 0) width = record->width;
     if (height < 0) height = record->height;
-    sprites->SetBatchBackgroundRect(entry->id);
+    if (!sprites->SetBatchBackgroundRect(entry->id)) return;
     sprites->SetBatchPosition(x, y);
     sprites->SetBatchRotation(rotation);
     sprites->SetBatchSize(static_cast<float>(width) * xscale, static_cast<float>(height) * yscale);
     sprites->SetBatchBackgroundPartUV(entry->id, left, top, width, height);
     const int32_t colours[4] = {c1, c2, c3, c4};
     sprites->SetBatchCornerColours(colours, alpha);
-    sprites->CloseSurfaceEntry();
+    sprites->CloseBatchEntry();
 }
 
 void draw_background_exec(int32_t background, float x, float y)

@@ -29,6 +29,7 @@ void BackgroundLayer::GivePageBack()
 void BackgroundLayer::Setup(const RoomRecord* record, int32_t n)
 {
     GivePageBack();
+    vertexBuffer.Release();
     if (!record || n < 0 || n >= kRoomBackgroundLimit) {
         hasBackground = false;
         hasGeometry = false;
@@ -50,9 +51,12 @@ void BackgroundLayer::Setup(const RoomRecord* record, int32_t n)
     }
     AtlasManager* atlases = AtlasManager::Instance();
     const BackgroundFrame* frame = atlases ? atlases->GetBackgroundFrame(background.background, true) : nullptr;
-    if (!frame || frame->page < 0) return;
-    atlases->AddPageUser(frame->page);
-    heldPage = frame->page;
+    if (!frame) return;
+    // An image of the level atlas holds no global page.
+    if (frame->page >= 0) {
+        atlases->AddPageUser(frame->page);
+        heldPage = frame->page;
+    }
     leftU = frame->leftU;
     topV = frame->topV;
     rightU = leftU + frame->uExtent;
@@ -103,9 +107,11 @@ void BackgroundLayer::Draw() const
     AtlasManager* atlases = AtlasManager::Instance();
     const BackgroundFrame* frame = atlases ? atlases->GetBackgroundFrame(background.background, true) : nullptr;
     const AtlasPageSlot* page = frame ? frame->slot : nullptr;
-    if (!page || !page->Loaded()) return;
+    if (!page || !page->Loaded() || !page->page->texture) return;
     BackgroundLayerDraw draw;
     draw.page = frame->page;
+    draw.texture = page->page->texture;
+    draw.buffer = &vertexBuffer;
     draw.vertices = vertices.data();
     draw.scroll[0] = scrollU;
     draw.scroll[1] = scrollV;

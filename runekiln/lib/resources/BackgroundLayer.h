@@ -49,6 +49,8 @@ public:
     int32_t heldPage = -1;
     bool hasGeometry = false;
     std::array<BackgroundLayerVertex, 4> vertices{};
+    // Made on the graphics thread at the first draw after set-up.
+    mutable TxPointer<TxVertexBuffer> vertexBuffer;
 
 private:
     void GivePageBack();

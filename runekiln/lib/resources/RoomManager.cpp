@@ -25,7 +25,7 @@
 #include "runekiln/lib/resources/AtlasManager.h"
 #include "runekiln/lib/resources/ResourceDatabase.h"
 #include "runekiln/lib/rooms/ResidentRoom.h"
-#include "runekiln/lib/sprites/SpriteManager.h"
+#include "runekiln/lib/resources/SpriteManager.h"
 #include "runekiln/lib/variables/BuiltinGlobals.h"
 
 namespace gml {
@@ -302,9 +302,16 @@ bool RoomManager::ProcessRoomChange()
     // 8. The level atlas.
     AtlasManager* atlases = AtlasManager::Instance();
     if (newIndex != neutralRoom_ && atlases) {
-        if (atlases->GetRoomLevelAtlas(newIndex) != atlases->GetRoomLevelAtlas(oldIndex))
+        const bool levelChanges = atlases->GetRoomLevelAtlas(newIndex) != atlases->GetRoomLevelAtlas(oldIndex);
+        if (levelChanges)
             if (SpriteManager* sprites = SpriteManager::Instance()) sprites->ReleaseLevelAtlasSprites();
         atlases->SelectLevelAtlas(newIndex);
+        // The layers were set up before the room's level atlas was current;
+        // the images it holds are found only now.
+        const RoomRecord* record = room_database() ? room_database()->GetRoomRecord(newIndex) : nullptr;
+        if (levelChanges && record)
+            for (int32_t i = 0; i < record->backgroundCount && i < kLayerCount; ++i)
+                layers_[static_cast<size_t>(i)].Setup(record, i);
     }
 
     // 9.

@@ -5,7 +5,7 @@
 #include "runekiln/lib/handles/HandleRegistry.h"
 #include "runekiln/lib/resources/ResourceDatabase.h"
 #include "runekiln/lib/resources/ResourceHandles.h"
-#include "runekiln/lib/sprites/SpriteManager.h"
+#include "runekiln/lib/resources/SpriteManager.h"
 
 namespace gml {
 

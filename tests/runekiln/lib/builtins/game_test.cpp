@@ -8,7 +8,7 @@
 #include "runekiln/lib/builtins/GameBuiltins.h"
 #include "runekiln/lib/graphics/RunekilnGraphics.h"
 #include "runekiln/lib/handles/HandleRegistry.h"
-#include "runekiln/lib/sprites/SpriteManager.h"
+#include "runekiln/lib/resources/SpriteManager.h"
 
 namespace gml {
 namespace {

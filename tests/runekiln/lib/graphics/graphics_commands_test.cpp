@@ -17,7 +17,7 @@
 #include "runekiln/lib/graphics/TextureRecord.h"
 #include "runekiln/lib/handles/HandleRegistry.h"
 #include "runekiln/lib/resources/ResourceDatabase.h"
-#include "runekiln/lib/sprites/SpriteSlots.h"
+#include "runekiln/lib/resources/SpriteManager.h"
 
 #include <algorithm>
 #include <cstring>
@@ -316,14 +316,14 @@ protected:
         gml::ResourceDatabase::Instance()->SetSprites({{1, 8, 8}, {1, 8, 8}, {1, 8, 8}});
         gml::HandleRegistry::Create();
         ASSERT_TRUE(gml::PrimitiveRenderer::Create());
-        gml::sprite_slots_reset();
+        gml::SpriteManager::Create(3);
     }
     void TearDown() override
     {
+        gml::SpriteManager::Destroy();
         gml::PrimitiveRenderer::Destroy();
         gml::HandleRegistry::Destroy();
         gml::ResourceDatabase::Destroy();
-        gml::sprite_slots_reset();
         GraphicsCommands::TearDown();
     }
 
@@ -333,8 +333,8 @@ protected:
     // only user queues it for unloading.
     static bool SlotFetched(int32_t sprite)
     {
-        gml::sprite_release_slot(sprite);
-        const std::vector<int32_t>& queue = gml::sprite_unload_queue();
+        gml::SpriteManager::Instance()->ReleaseSprite(sprite);
+        const std::vector<int32_t> queue = gml::SpriteManager::Instance()->PendingReleases();
         return std::find(queue.begin(), queue.end(), sprite) != queue.end();
     }
 };
@@ -375,7 +375,8 @@ TEST_F(TexturedPrimitive, TheRecordIsTakenAsItWasAtTheCall)
         EXPECT_TRUE(SlotFetched(1));
         EXPECT_FALSE(SlotFetched(2));
         Textures().Clear();
-        gml::sprite_slots_reset();
+        gml::SpriteManager::Destroy();
+        gml::SpriteManager::Create(3);
     }
     g_gate = nullptr;
 }

@@ -141,7 +141,7 @@ TEST_F(InstanceRecordTest, SpriteSlotFollowsTheSpriteIndex)
     core->FetchSpriteSlot();
     ASSERT_NE(core->spriteSlot, nullptr);
     EXPECT_EQ(core->spriteSlot->spriteIndex, 3);
-    int32_t usersOf3 = core->spriteSlot->userCount;
+    int32_t usersOf3 = core->spriteSlot->referenceCount;
 
     a->SetSpriteIndex(4);
     core->FetchSpriteSlot();
@@ -149,7 +149,7 @@ TEST_F(InstanceRecordTest, SpriteSlotFollowsTheSpriteIndex)
     SpriteSlot* old = core->spriteSlot;
     core->SyncSpriteSlot();
     EXPECT_EQ(core->spriteSlot, nullptr);
-    EXPECT_EQ(old->userCount, usersOf3 - 1);
+    EXPECT_EQ(old->referenceCount, usersOf3 - 1);
     EXPECT_EQ(core->slotSprite, 4);
     core->FetchSpriteSlot();
     ASSERT_NE(core->spriteSlot, nullptr);

@@ -27,7 +27,7 @@
 #include "runekiln/lib/resources/ResourceDatabase.h"
 #include "runekiln/lib/rooms/ResidentRoom.h"
 #include "runekiln/lib/resources/RoomManager.h"
-#include "runekiln/lib/sprites/SpriteSlots.h"
+#include "runekiln/lib/resources/SpriteManager.h"
 #include "runekiln/lib/state/LoadRequest.h"
 #include "runekiln/lib/value/GMLValue.h"
 #include "runekiln/lib/value/RuntimePools.h"
@@ -135,6 +135,7 @@ protected:
         gml::ResourceDatabase::Create();
         gml::ResourceDatabase::Instance()->SetObjects(std::move(objects));
         gml::ResourceDatabase::Instance()->SetSprites({{4, 32, 16}, {1, 8, 8}, {2, 10, 20}, {6, 3, 3}, {3, 5, 5}, {2, 64, 48}});
+        gml::SpriteManager::Create(gml::ResourceDatabase::Instance()->SpriteCount());
         gml::HandleRegistry::Create();
         gml::RoomManager::Create();
         gml::RoomManager::Instance()->SetCurrentRoom(&room_);
@@ -154,10 +155,10 @@ protected:
         gml::HandleRegistry::Destroy();
         gml::CollisionManager::Destroy();
         gml::RoomManager::Destroy();
-        gml::ResourceDatabase::Destroy();
         gml::event_tables_clear();
         gml::all_instances_list().Clear();
-        gml::sprite_slots_reset();
+        gml::SpriteManager::Destroy();
+        gml::ResourceDatabase::Destroy();
         gml::value_set_real(&gml::restart_request_global(), 0.0);
         gml::value_set_real(&gml::load_request_global(), 0.0);
         EXPECT_EQ(gml::instance_pool()->Used(), instancesBefore_) << "instance records leaked or freed twice";

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "engine/audio/TxAudioManager.h"
@@ -9,6 +10,9 @@
 #include "room_world.h"
 #include "support/AudioFixtures.h"
 #include "support/FmodTestOutputs.h"
+#include "engine/render/TxTexture2d.h"
+#include "runekiln/lib/resources/AtlasManager.h"
+#include "runekiln/lib/resources/SpriteManager.h"
 #include "runekiln/lib/graphics/TextureRecord.h"
 #include "runekiln/lib/resources/BackgroundBuiltins.h"
 #include "runekiln/lib/resources/RoomBuiltins.h"
@@ -253,8 +257,25 @@ TEST_F(ResourceBuiltins, ObjectsAndBackgroundsByIndex)
     EXPECT_EQ(Number(gml::background_get_width, 1), 0.0) << "a background record of no size";
     EXPECT_EQ(Number(gml::background_get_height, 9), 0.0);
 
+    // Background 1's image lies on page 0 at u 0.25, v 0.5, 1/64 of the page
+    // per pixel.
+    gml::AtlasManager* atlases = gml::AtlasManager::Instance();
+    atlases->InstallPages(1);
+    gml::AtlasPageSlot* page = atlases->GetPage(0, false);
+    page->page = std::make_unique<gml::AtlasPage>();
+    page->page->texture = TxPointer<TxTexture2d>(new TxTexture2d());
+    gml::BackgroundFrame frame;
+    frame.page = 0;
+    frame.leftU = 0.25f;
+    frame.topV = 0.5f;
+    frame.uPerPixel = frame.vPerPixel = 1.0f / 64.0f;
+    atlases->InstallBackgroundFrame(1, frame);
+
     gml::draw_background_part_ext_exec(1, 0, 0, -1, 5, 3.0f, 4.0f, 2.0f, 3.0f, 0x0000FF, 0.5f);
-    const gml::SpriteManager::BatchEntry& entry = gml::SpriteManager::Instance()->CurrentEntry();
+    EXPECT_EQ(gml::SpriteManager::Instance()->BatchTexture().Get(), page->page->texture.Get());
+    const gml::SpriteManager::BatchEntry& entry = gml::SpriteManager::Instance()->LastClosedEntry();
+    EXPECT_FLOAT_EQ(entry.words[22], 0.25f);
+    EXPECT_FLOAT_EQ(entry.words[25], 5.0f / 64.0f);
     EXPECT_FLOAT_EQ(entry.words[18], 3.0f);
     EXPECT_FLOAT_EQ(entry.words[27], 15.0f);
     EXPECT_FLOAT_EQ(entry.words[0], 1.0f);

@@ -35,8 +35,7 @@
 #include "runekiln/lib/resources/RoomManager.h"
 #include "runekiln/lib/rooms/CreationCode.h"
 #include "runekiln/lib/rooms/ResidentRoom.h"
-#include "runekiln/lib/sprites/SpriteManager.h"
-#include "runekiln/lib/sprites/SpriteSlots.h"
+#include "runekiln/lib/resources/SpriteManager.h"
 #include "runekiln/lib/state/LoadRequest.h"
 #include "runekiln/lib/value/RuntimePools.h"
 #include "runekiln/lib/variables/BuiltinGlobals.h"
@@ -184,7 +183,6 @@ protected:
         gml::event_tables_clear();
         gml::creation_code_set({});
         gml::all_instances_list().Clear();
-        gml::sprite_slots_reset();
         gml::value_set_real(&gml::restart_request_global(), 0.0);
         gml::value_set_real(&gml::load_request_global(), 0.0);
         EXPECT_EQ(gml::instance_pool()->Used(), instancesBefore_) << "instance records leaked or freed twice";

@@ -1,0 +1,344 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "engine/render/TxTexture2d.h"
+#include "runekiln/lib/graphics/SpriteDrawExecutors.h"
+#include "runekiln/lib/resources/AtlasManager.h"
+#include "runekiln/lib/resources/ResourceDatabase.h"
+#include "runekiln/lib/resources/SpriteManager.h"
+#include "tests/runekiln/lib/resources/atlas_bytes.h"
+
+namespace {
+
+using rk_test::Bytes;
+
+rk_test::FrameBytes frame_at(uint32_t n)
+{
+    const float u = static_cast<float>(n) / 10.0f;
+    return {16, 16, n * 16, 0, u, 0.0f, u + 0.05f, 0.25f};
+}
+
+// Sprites: 0 on page 0 entry 0 (5 frames), 1 on page 0 entry 1, 2 on page 1
+// entry 0 (and in the level atlas of room 1), 3 on page 0 at an entry the
+// page lacks, 4 on no page, 5 on page 2, whose image could not be read.
+class SpriteManagerTest : public ::testing::Test {
+protected:
+    static constexpr int32_t kSprites = 6;
+
+    void SetUp() override
+    {
+        gml::ResourceDatabase::Create();
+        gml::ResourceDatabase::Instance()->SetSprites({{5, 16, 16}, {1, 16, 8}, {1, 8, 8}, {1, 8, 8}, {1, 4, 4}, {1, 4, 4}});
+        gml::AtlasManager::Create();
+        atlases = gml::AtlasManager::Instance();
+        Bytes global = rk_test::atlas_names({"p0", "p1", "p2"});
+        global.Append(rk_test::atlas_refs({{0, 0}, {0, 1}, {1, 0}, {0, 7}, {-1, -1}, {2, 0}}));
+        global.Append(rk_test::atlas_refs({}));
+        platform::ByteReader in(global.data.data(), global.data.size());
+        atlases->ReadAtlases(in);
+        Bytes level = rk_test::atlas_names({"levelA"});
+        level.Index({-1, 0}).I32(kSprites).I32(0);
+        level.I32(-1).I32(-1).I32(0).I32(-1).I32(-1).I32(-1);
+        platform::ByteReader levelIn(level.data.data(), level.data.size());
+        atlases->ReadLevelAtlases(levelIn);
+
+        InstallPage(atlases->GetPage(0, false), true, {{"a", {frame_at(0), frame_at(1), frame_at(2), frame_at(3), frame_at(4)}}, {"b", {frame_at(5)}}});
+        InstallPage(atlases->GetPage(1, false), true, {{"c", {frame_at(6)}}});
+        InstallPage(atlases->GetPage(2, false), false, {{"d", {frame_at(7)}}});
+        gml::SpriteManager::Create(kSprites);
+        sprites = gml::SpriteManager::Instance();
+    }
+    void TearDown() override
+    {
+        gml::SpriteManager::Destroy();
+        gml::AtlasManager::Destroy();
+        gml::ResourceDatabase::Destroy();
+    }
+
+    static void InstallPage(gml::AtlasPageSlot* slot, bool texture, const std::vector<rk_test::EntryBytes>& entries)
+    {
+        ASSERT_NE(slot, nullptr);
+        slot->page = std::make_unique<gml::AtlasPage>();
+        if (texture) slot->page->texture = TxPointer<TxTexture2d>(new TxTexture2d());
+        Bytes meta = rk_test::meta_bytes(160, 64, entries);
+        platform::ByteReader in(meta.data.data(), meta.data.size());
+        ASSERT_TRUE(slot->page->ReadMeta(in));
+    }
+
+    gml::AtlasManager* atlases = nullptr;
+    gml::SpriteManager* sprites = nullptr;
+};
+
+TEST_F(SpriteManagerTest, SlotsFindTheirPagesAndKeepThemInUse)
+{
+    EXPECT_EQ(sprites->AcquireSprite(-1, false), nullptr);
+    EXPECT_EQ(sprites->AcquireSprite(kSprites, false), nullptr) << "a dynamic sprite without a slot";
+    EXPECT_EQ(sprites->AcquireSprite(kSprites + gml::SpriteManager::kDynamicSprites, false), nullptr);
+
+    gml::SpriteSlot* first = sprites->AcquireSprite(0, false);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->referenceCount, 1);
+    EXPECT_EQ(first->page, atlases->GetPage(0, false)->page.get());
+    EXPECT_EQ(first->texture.Get(), atlases->GetPage(0, false)->page->texture.Get());
+    EXPECT_EQ(sprites->AcquireSprite(1, false)->entry, 1);
+    EXPECT_EQ(atlases->PageUsers(0), 2) << "one use per sprite slot";
+
+    gml::SpriteSlot* none = sprites->AcquireSprite(4, false);
+    ASSERT_NE(none, nullptr);
+    EXPECT_EQ(none->page, nullptr);
+    EXPECT_FALSE(gml::SpriteManager::SlotDrawable(*none)) << "no page and no texture: nothing to show";
+
+    gml::SpriteSlot* unreadable = sprites->AcquireSprite(5, false);
+    ASSERT_NE(unreadable, nullptr) << "a page without texture draws nothing rather than ending the game";
+    EXPECT_FALSE(gml::SpriteManager::SlotDrawable(*unreadable));
+    EXPECT_FALSE(gml::SpriteManager::SlotDrawable(*sprites->AcquireSprite(3, false)))
+        << "an entry the page lacks draws nothing";
+}
+
+TEST_F(SpriteManagerTest, ReferencesComeBackToOneAndTheSlotGoesAtTheRoomChange)
+{
+    sprites->AcquireSprite(0, true);
+    sprites->AcquireSprite(0, true);
+    sprites->ReleaseSprite(0);
+    sprites->ReleaseSprite(0);
+    EXPECT_EQ(sprites->AcquireSprite(0, false)->referenceCount, 1);
+    EXPECT_TRUE(sprites->PendingReleases().empty());
+    EXPECT_EQ(atlases->PageUsers(0), 1);
+
+    sprites->ReleaseUnreferenced();
+    EXPECT_EQ(atlases->PageUsers(0), 0) << "the page use is given up with the slot";
+    atlases->MarkIdlePages();
+    EXPECT_EQ(atlases->PageUsers(0), -1);
+    EXPECT_EQ(sprites->AcquireSprite(0, false)->referenceCount, 1) << "a new slot";
+    EXPECT_EQ(atlases->PageUsers(0), 1) << "asking again revives the marked page";
+}
+
+TEST_F(SpriteManagerTest, LevelAtlasSpritesComeFromTheLevelPage)
+{
+    atlases->SelectLevelAtlas(1);
+    gml::AtlasPageSlot* level = atlases->GetLevelSlot();
+    ASSERT_NE(level, nullptr);
+    InstallPage(level, true, {{"c", {frame_at(8)}}});
+    gml::SpriteSlot* slot = sprites->AcquireSprite(2, true);
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(slot->page, level->page.get());
+    EXPECT_EQ(level->userCount, 1);
+    EXPECT_EQ(atlases->PageUsers(1), 0) << "the global page is not used";
+
+    sprites->ReleaseSprite(2);
+    sprites->ReleaseUnreferenced();
+    EXPECT_NE(sprites->AcquireSprite(2, false), nullptr);
+    EXPECT_EQ(level->userCount, 1) << "kept while its level atlas is loaded";
+    sprites->ReleaseLevelAtlasSprites();
+    EXPECT_EQ(level->userCount, 0);
+    atlases->SelectLevelAtlas(0);
+    EXPECT_EQ(sprites->AcquireSprite(2, false)->page, atlases->GetPage(1, false)->page.get());
+}
+
+TEST_F(SpriteManagerTest, FramesWrapByTheEntrysFrameCount)
+{
+    struct Case {
+        int32_t frame;
+        int32_t drawn;
+    };
+    const Case cases[] = {{0, 0}, {4, 4}, {7, 2}, {-3, 3}, {-5, 0}, {INT_MIN, 3}, {INT_MAX, 2}};
+    const gml::SpriteSlot* slot = sprites->AcquireSprite(0, false);
+    for (const Case& c : cases) {
+        sprites->SetBatchFrameUV(*slot, c.frame);
+        const float* w = sprites->CurrentEntry().words;
+        EXPECT_FLOAT_EQ(w[22], static_cast<float>(c.drawn) / 10.0f) << c.frame;
+        EXPECT_FLOAT_EQ(w[24], 0.05f) << c.frame;
+        EXPECT_FLOAT_EQ(w[25], 0.25f) << c.frame;
+    }
+
+    const gml::SpriteSlot* missing = sprites->AcquireSprite(3, false);
+    sprites->SetBatchFrameUV(*missing, 0);
+    for (int word = 22; word < 26; ++word) EXPECT_EQ(sprites->CurrentEntry().words[word], 0.0f) << word;
+    const gml::SpriteSlot* pageless = sprites->AcquireSprite(4, false);
+    sprites->SetBatchFrameUV(*pageless, 3);
+    const float whole[4] = {0.0f, 0.0f, 1.0f, 1.0f};
+    for (int word = 22; word < 26; ++word) EXPECT_EQ(sprites->CurrentEntry().words[word], whole[word - 22]) << word;
+}
+
+TEST_F(SpriteManagerTest, OneDrawPerRunOfTheSameTexture)
+{
+    struct Case {
+        const char* what;
+        std::vector<int32_t> order;
+        uint64_t draws;
+    };
+    const Case cases[] = {
+        {"two sprites of one page", {0, 1}, 1},
+        {"another page in between", {0, 2, 1}, 3},
+        {"sprites that show nothing add nothing", {0, 3, 4, 5, 1}, 1},
+    };
+    for (const Case& c : cases) {
+        const uint64_t before = sprites->DrawsRecorded();
+        for (int32_t sprite : c.order) gml::draw_sprite_exec(sprite, 0.0f, 10.0f, 20.0f);
+        sprites->Flush();
+        EXPECT_EQ(sprites->DrawsRecorded() - before, c.draws) << c.what;
+        EXPECT_EQ(sprites->BatchEntryCount(), 0) << c.what;
+    }
+}
+
+TEST_F(SpriteManagerTest, AFullBatchIsDrawnBeforeItOverflows)
+{
+    const gml::SpriteSlot* slot = sprites->AcquireSprite(0, false);
+    for (int32_t i = 0; i < gml::SpriteManager::kBatchEntries + 3; ++i) {
+        sprites->SetBatchSpriteRect(*slot);
+        sprites->SetBatchPosition(static_cast<float>(i), 0.0f);
+        sprites->CloseBatchEntry();
+        ASSERT_LT(sprites->BatchEntryCount(), gml::SpriteManager::kBatchEntries);
+    }
+    EXPECT_EQ(sprites->DrawsRecorded(), 1u);
+    EXPECT_EQ(sprites->BatchEntryCount(), 3);
+    EXPECT_FLOAT_EQ(sprites->LastClosedEntry().words[18], static_cast<float>(gml::SpriteManager::kBatchEntries + 2));
+}
+
+TEST_F(SpriteManagerTest, AFlushWithoutTextureDropsTheEntries)
+{
+    sprites->CloseBatchEntry();
+    sprites->CloseBatchEntry();
+    sprites->Flush();
+    EXPECT_EQ(sprites->BatchEntryCount(), 0);
+    EXPECT_EQ(sprites->DrawsRecorded(), 0u);
+}
+
+TEST_F(SpriteManagerTest, SubimagesRoundAndMinusOneRepeatsTheLastFrame)
+{
+    struct Case {
+        float subimage;
+        float leftU;
+        int32_t last;
+    };
+    const Case cases[] = {{2.4f, 0.2f, 2}, {-1.0f, 0.2f, 2}, {2.5f, 0.3f, 3}, {-1.6f, 0.3f, 3}, {6.0f, 0.1f, 6}};
+    for (const Case& c : cases) {
+        gml::draw_sprite_exec(0, c.subimage, 0.0f, 0.0f);
+        EXPECT_FLOAT_EQ(sprites->LastClosedEntry().words[22], c.leftU) << c.subimage;
+        EXPECT_EQ(sprites->AcquireSprite(0, false)->lastFrame, c.last) << c.subimage;
+    }
+}
+
+TEST_F(SpriteManagerTest, TiledSpritesStartOneTileBeforeTheOffset)
+{
+    struct Case {
+        float x;
+        int32_t entries;
+    };
+    // 16-wide tiles over a 32 x 16 area: columns while X < 16 + 32 (from 0;
+    // from -6 for x = 10; from -20 for x = -4), rows while Y < 16 + 16
+    // (Y = 0 and 16).
+    const Case cases[] = {{0.0f, 6}, {10.0f, 8}, {-4.0f, 10}};
+    for (const Case& c : cases) {
+        sprites->Flush();
+        gml::draw_sprite_tiled_exec(0, 0.0f, c.x, 0.0f, 1.0f, 1.0f, gml::GMLColor(1.0, 1.0, 1.0), 1.0f, 32.0f, 16.0f);
+        EXPECT_EQ(sprites->BatchEntryCount(), c.entries) << c.x;
+    }
+    sprites->Flush();
+    gml::draw_sprite_tiled_exec(0, 0.0f, 10.0f, 0.0f, 1.0f, 1.0f, gml::GMLColor(1.0, 1.0, 1.0), 1.0f, 32.0f, 16.0f);
+    sprites->Flush();
+    gml::draw_sprite_tiled_exec(0, 0.0f, 10.0f, 0.0f, 1e-30f, 1.0f, gml::GMLColor(1.0, 1.0, 1.0), 1.0f, 32.0f, 16.0f);
+    EXPECT_EQ(sprites->BatchEntryCount(), 0) << "tiles too small to step over the area draw nothing";
+}
+
+TEST_F(SpriteManagerTest, CornerColoursGoInTheEntrysCornerOrder)
+{
+    const gml::GMLColor c1(1.0, 0.0, 0.0), c2(0.0, 1.0, 0.0), c3(0.0, 0.0, 1.0), c4(1.0, 1.0, 0.0);
+    sprites->SetBatchCornerColours(c1, c2, c3, c4, 0.5f);
+    const float* w = sprites->CurrentEntry().words;
+    // bottom-left c4, top-left c1, bottom-right c3, top-right c2
+    const float expected[16] = {1, 1, 0, 0.5f, 1, 0, 0, 0.5f, 0, 0, 1, 0.5f, 0, 1, 0, 0.5f};
+    for (int i = 0; i < 16; ++i) EXPECT_FLOAT_EQ(w[i], expected[i]) << i;
+}
+
+TEST_F(SpriteManagerTest, DynamicSpritesAndTheirNames)
+{
+    const int32_t first = sprites->AddNamedSprite(TxString("shot"), 8, 8, 0);
+    EXPECT_EQ(first, kSprites);
+    EXPECT_EQ(sprites->AcquireSprite(first, false)->referenceCount, 2);
+    const int32_t second = sprites->AddNamedSprite(TxString("shot"), 8, 8, 0);
+    EXPECT_EQ(sprites->FindNamedSprite(TxString("shot")), second);
+    EXPECT_EQ(sprites->PendingReleases(), std::vector<int32_t>{first}) << "the replaced sprite is scheduled";
+    sprites->ProcessPendingReleases();
+    EXPECT_FALSE(sprites->DynamicSpriteExists(first));
+    EXPECT_EQ(sprites->FindNamedSprite(TxString("shot")), second) << "the name keeps the new sprite";
+
+    for (int32_t i = 1; i < gml::SpriteManager::kDynamicSprites; ++i) EXPECT_GE(sprites->CreateDynamicSprite(4, 4, 0), 0);
+    EXPECT_EQ(sprites->CreateDynamicSprite(4, 4, 0), -1) << "the 33rd live dynamic sprite";
+    sprites->ReleaseAllDynamicSprites();
+    sprites->ProcessPendingReleases();
+    EXPECT_EQ(sprites->FindNamedSprite(TxString("shot")), -1);
+    EXPECT_EQ(sprites->CreateDynamicSprite(4, 4, 0), kSprites);
+}
+
+// A dynamic sprite freed from the graphics command thread (sprite_delete)
+// while the game thread makes and replaces named sprites: both change the
+// pending releases, so both go through the lock.
+TEST_F(SpriteManagerTest, ReleasesScheduledFromTwoThreadsAreAllKept)
+{
+    constexpr int32_t kRounds = 2000;
+    std::thread graphics([this] {
+        for (int32_t i = 0; i < kRounds; ++i) sprites->ScheduleRelease(kSprites + 31 - (i % 4));
+    });
+    for (int32_t i = 0; i < kRounds; ++i) {
+        sprites->AddNamedSprite(TxString("screen"), 4, 4, 0);
+        if (i % 8 == 7) sprites->ProcessPendingReleases();
+    }
+    graphics.join();
+    std::vector<int32_t> pending = sprites->PendingReleases();
+    std::sort(pending.begin(), pending.end());
+    EXPECT_TRUE(std::adjacent_find(pending.begin(), pending.end()) == pending.end()) << "each index at most once";
+    sprites->ReleaseAllDynamicSprites();
+    sprites->ProcessPendingReleases();
+    for (int32_t i = 0; i < gml::SpriteManager::kDynamicSprites; ++i) EXPECT_FALSE(sprites->DynamicSpriteExists(kSprites + i));
+}
+
+// --- the converted geometry ------------------------------------------------------
+
+TEST(SpriteBatchVertices, CornersAreTurnedAboutThePosition)
+{
+    struct Case {
+        const char* what;
+        float sine, cosine;
+        float expected[4][2];  // bottom-left, top-left, bottom-right, top-right
+    };
+    // A 10 x 4 quad with origin (2, 1) at (100, 50).
+    const Case cases[] = {
+        {"no rotation", 0.0f, 1.0f, {{98, 53}, {98, 49}, {108, 53}, {108, 49}}},
+        {"a quarter turn", 1.0f, 0.0f, {{103, 52}, {99, 52}, {103, 42}, {99, 42}}},
+    };
+    for (const Case& c : cases) {
+        gml::SpriteBatchEntry entry;
+        for (int i = 0; i < 16; ++i) entry.words[i] = static_cast<float>(i);
+        float* w = entry.words;
+        w[16] = 2.0f, w[17] = 1.0f, w[18] = 100.0f, w[19] = 50.0f, w[20] = c.sine, w[21] = c.cosine;
+        w[22] = 0.25f, w[23] = 0.5f, w[24] = 0.125f, w[25] = 0.25f, w[26] = 10.0f, w[27] = 4.0f, w[28] = -4.0f;
+        gml::SpriteVertex v[4];
+        gml::convert_sprite_entry(entry, v);
+        const float uv[4][2] = {{0.25f, 0.75f}, {0.25f, 0.5f}, {0.375f, 0.75f}, {0.375f, 0.5f}};
+        for (int k = 0; k < 4; ++k) {
+            EXPECT_FLOAT_EQ(v[k].x, c.expected[k][0]) << c.what << " corner " << k;
+            EXPECT_FLOAT_EQ(v[k].y, c.expected[k][1]) << c.what << " corner " << k;
+            EXPECT_FLOAT_EQ(v[k].z, -4.0f);
+            EXPECT_FLOAT_EQ(v[k].u, uv[k][0]) << k;
+            EXPECT_FLOAT_EQ(v[k].v, uv[k][1]) << k;
+            EXPECT_FLOAT_EQ(v[k].red, static_cast<float>(k * 4)) << k;
+            EXPECT_FLOAT_EQ(v[k].alpha, static_cast<float>(k * 4 + 3)) << k;
+        }
+    }
+}
+
+TEST(SpriteBatchVertices, QuadIndicesMakeTwoTrianglesPerQuad)
+{
+    const std::vector<uint16_t> indices = gml::build_quad_indices(2);
+    const std::vector<uint16_t> expected = {0, 1, 2, 2, 1, 3, 4, 5, 6, 6, 5, 7};
+    EXPECT_EQ(indices, expected);
+    EXPECT_EQ(gml::build_quad_indices(4096).back(), 16383);
+}
+
+}  // namespace

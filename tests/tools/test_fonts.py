@@ -1,0 +1,96 @@
+import os
+import unittest
+import xml.etree.ElementTree as ET
+
+from tools.content import fonts, pictures
+
+# "A" 8 wide with ink in columns 2 to 4; "W" 16 wide with ink in columns 0
+# and 15; a blank space; a Cyrillic letter; and lines the reader skips.
+HEX = "\n".join([
+    "0041:" + "".join("38" if 2 <= r <= 13 else "00" for r in range(16)),
+    "0057:" + "".join("8001" if 2 <= r <= 13 else "0000" for r in range(16)),
+    "0020:" + "00" * 16,
+    "0416:" + "".join("10" if r == 5 else "00" for r in range(16)),
+    "zzzz:" + "00" * 16,
+    "0042:123",
+    "",
+])
+
+
+def chars_of(fnt):
+    root = ET.fromstring(fnt)
+    return root, {int(c.get("id")): {k: int(v) for k, v in c.attrib.items()} for c in root.iter("char")}
+
+
+class FontTest(unittest.TestCase):
+    def setUp(self):
+        self.glyphs = fonts.read_hex(HEX)
+
+    def test_the_hex_reader_takes_both_widths_and_skips_broken_lines(self):
+        self.assertEqual(sorted(self.glyphs), [0x20, 0x41, 0x57, 0x416])
+        self.assertEqual(self.glyphs[0x41][0], 8)
+        self.assertEqual(self.glyphs[0x57][0], 16)
+        self.assertEqual(len(self.glyphs[0x57][1]), 16)
+
+    def test_glyphs_are_trimmed_to_their_ink(self):
+        cases = [
+            (0x41, 1, 2, 3),
+            (0x41, 2, 2, 6),
+            (0x57, 1, 0, 16),
+            (0x20, 1, 0, 0),
+        ]
+        for code, scale, left, width in cases:
+            with self.subTest(code=code, scale=scale):
+                got_left, got_width, _ = fonts.trimmed(*self.glyphs[code], scale)
+                self.assertEqual((got_left, got_width), (left, width))
+
+    def test_the_page_holds_each_glyph_at_its_rectangle(self):
+        for scale in (1, 2):
+            with self.subTest(scale=scale):
+                fnt, png = fonts.build_font("fntT", self.glyphs, [(0x20, 0x57)], scale, [(0x41, 0x57, -1)])
+                root, chars = chars_of(fnt)
+                self.assertEqual(root.tag, "font")
+                self.assertEqual([e.tag for e in root], ["info", "common", "pages", "chars", "kernings"])
+                self.assertEqual(int(root.find("chars").get("count")), 3)
+                self.assertEqual(root.find("common").get("lineHeight"), str(16 * scale))
+                kerning = root.find("kernings").find("kerning").attrib
+                self.assertEqual((kerning["first"], kerning["second"], kerning["amount"]), ("65", "87", "-1"))
+                page = pictures.decode_png(png)
+                for code in (0x41, 0x57):
+                    c = chars[code]
+                    left, width, _ = fonts.trimmed(*self.glyphs[code], scale)
+                    self.assertEqual((c["width"], c["height"], c["xoffset"]), (width, 16 * scale, left * scale))
+                    self.assertEqual(c["xadvance"], width + scale, "proportional advance")
+                    bits_width, rows = self.glyphs[code]
+                    for y in range(c["height"]):
+                        for x in range(c["width"]):
+                            ink = rows[y // scale] >> (bits_width - 1 - (left + x // scale)) & 1
+                            self.assertEqual(pixel(page, c["x"] + x, c["y"] + y)[3], 255 if ink else 0)
+                self.assertEqual(chars[0x20]["width"], 0)
+                self.assertEqual(chars[0x20]["xadvance"], 4 * scale)
+
+    def test_international_fonts_add_latin_extended_and_cyrillic(self):
+        description = {"fonts": [{"name": "fntA"}, {"name": "fntB", "international": True, "scale": 2}]}
+        files = dict(fonts.build_entries(description, self.glyphs))
+        self.assertEqual(sorted(files), ["Fonts/fntA.fnt", "Fonts/fntA_0.png", "Fonts/fntB.fnt",
+                                         "Fonts/fntB_0.png", "Fonts/fntB_INT.fnt", "Fonts/fntB_INT_0.png"])
+        self.assertNotIn(0x416, chars_of(files["Fonts/fntB.fnt"])[1])
+        self.assertIn(0x416, chars_of(files["Fonts/fntB_INT.fnt"])[1])
+
+    def test_a_scale_other_than_one_or_two_is_refused(self):
+        with self.assertRaises(fonts.FontError):
+            fonts.build_font("fntBad", self.glyphs, fonts.ASCII, 3)
+
+    @unittest.skipUnless(os.path.exists(fonts.UNIFONT), "GNU Unifont is installed by scripts/setup")
+    def test_unifont_covers_every_printable_ascii_character(self):
+        glyphs = fonts.load_unifont()
+        self.assertTrue(all(code in glyphs for code in range(32, 127)))
+
+
+def pixel(picture, x, y):
+    width, _, data = picture
+    return tuple(data[(y * width + x) * 4:(y * width + x) * 4 + 4])
+
+
+if __name__ == "__main__":
+    unittest.main()

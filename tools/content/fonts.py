@@ -1,0 +1,158 @@
+#!/usr/bin/env python3
+"""Bitmap fonts from GNU Unifont.
+
+Glyphs come from "/usr/share/unifont/unifont.hex" (Debian package
+"unifont"): one line per character, "XXXX:" and the bitmap as hex, 32
+digits for an 8 x 16 glyph or 64 for a 16 x 16 one, rows from the top, the
+leftmost pixel in the highest bit.
+
+A font record of the description may give "scale" (1 or 2), "charset"
+(a list of [first, last] code ranges; printable ASCII by default),
+"kerning" ([first, second, amount] triples) and "international" (true: a
+second description adds Latin Extended-A and Cyrillic). Each glyph is
+trimmed to its ink, so advances are proportional (the ink width plus one
+pixel at scale 1; a space keeps half the cell).
+
+Written entries: "Fonts/<name>.fnt" (BMFont XML: a "font" root with
+"info", "common", "pages", "chars" and "kernings") with the page
+"Fonts/<name>_0.png" (white glyphs on transparent black), and for
+international fonts "Fonts/<name>_INT.fnt" with "Fonts/<name>_INT_0.png".
+"""
+from tools.content import atlases, pictures
+
+UNIFONT = "/usr/share/unifont/unifont.hex"
+ASCII = [(32, 126)]
+INTERNATIONAL = [(0x00A0, 0x017F), (0x0400, 0x045F)]
+CELL_HEIGHT = 16
+
+
+class FontError(Exception):
+    pass
+
+
+def read_hex(text):
+    """{code: (width, rows)} of a unifont.hex text; rows are ints."""
+    glyphs = {}
+    for line in text.splitlines():
+        line = line.strip()
+        if not line or ":" not in line:
+            continue
+        code, bits = line.split(":", 1)
+        try:
+            value = int(code, 16)
+        except ValueError:
+            continue
+        if len(bits) == 32:
+            width, digits = 8, 2
+        elif len(bits) == 64:
+            width, digits = 16, 4
+        else:
+            continue
+        try:
+            rows = [int(bits[i:i + digits], 16) for i in range(0, len(bits), digits)]
+        except ValueError:
+            continue
+        glyphs[value] = (width, rows)
+    return glyphs
+
+
+def load_unifont(path=UNIFONT):
+    with open(path, encoding="ascii", errors="replace") as f:
+        return read_hex(f.read())
+
+
+def codes(ranges):
+    return [c for first, last in ranges for c in range(first, last + 1)]
+
+
+def trimmed(width, rows, scale):
+    """(ink left, ink width, RGBA frame) of a glyph at the scale; a glyph
+    without ink has width 0."""
+    columns = [x for x in range(width) if any(row >> (width - 1 - x) & 1 for row in rows)]
+    if not columns:
+        return 0, 0, None
+    left, right = columns[0], columns[-1]
+    w = (right - left + 1) * scale
+    h = CELL_HEIGHT * scale
+    pixels = bytearray(w * h * 4)
+    for y in range(h):
+        row = rows[y // scale]
+        for x in range(w):
+            if row >> (width - 1 - (left + x // scale)) & 1:
+                i = (y * w + x) * 4
+                pixels[i:i + 4] = b"\xff\xff\xff\xff"
+    return left, w, (w, h, bytes(pixels))
+
+
+def build_font(name, glyphs, ranges, scale=1, kerning=()):
+    """(fnt XML bytes, page PNG bytes) for the codes of the ranges that
+    unifont has."""
+    if scale not in (1, 2):
+        raise FontError("%s: scale %r is not 1 or 2" % (name, scale))
+    chars = []
+    frames = []
+    for code in codes(ranges):
+        if code not in glyphs:
+            continue
+        width, rows = glyphs[code]
+        left, w, frame = trimmed(width, rows, scale)
+        if frame is None:
+            # A blank glyph (the space): no picture, half a cell of advance.
+            chars.append((code, None, 0, width * scale // 2))
+            continue
+        chars.append((code, len(frames), left * scale, w + scale))
+        frames.append(frame)
+    pages = atlases.pack([(f[0], f[1]) for f in frames])
+    if len(pages) > 1:
+        raise FontError("%s: the glyphs do not fit one page" % name)
+    side, placed = pages[0] if pages else (1, [])
+    at = {i: (x, y) for i, x, y in placed}
+    pixels = bytearray(side * side * 4)
+    for i, (x, y) in at.items():
+        w, h, data = frames[i]
+        for row in range(h):
+            start = ((y + row) * side + x) * 4
+            pixels[start:start + w * 4] = data[row * w * 4:(row + 1) * w * 4]
+    line_height = CELL_HEIGHT * scale
+    out = ['<?xml version="1.0"?>', "<font>",
+           '  <info face="Unifont" size="%d" bold="0" italic="0" charset="" unicode="1" stretchH="100" smooth="0" '
+           'aa="1" padding="0,0,0,0" spacing="2,2"/>' % line_height,
+           '  <common lineHeight="%d" base="%d" scaleW="%d" scaleH="%d" pages="1" packed="0"/>' % (
+               line_height, 14 * scale, side, side),
+           '  <pages>', '    <page id="0" file="%s_0.png"/>' % name, '  </pages>',
+           '  <chars count="%d">' % len(chars)]
+    for code, frame, xoffset, advance in chars:
+        if frame is None:
+            x = y = w = h = 0
+        else:
+            x, y = at[frame]
+            w, h = frames[frame][0], frames[frame][1]
+        out.append('    <char id="%d" x="%d" y="%d" width="%d" height="%d" xoffset="%d" yoffset="0" '
+                   'xadvance="%d" page="0" chnl="15"/>' % (code, x, y, w, h, xoffset, advance))
+    out.append("  </chars>")
+    out.append('  <kernings count="%d">' % len(kerning))
+    for first, second, amount in kerning:
+        out.append('    <kerning first="%d" second="%d" amount="%d"/>' % (first, second, amount))
+    out += ["  </kernings>", "</font>", ""]
+    return "\n".join(out).encode("utf-8"), pictures.encode_png(side, side, bytes(pixels))
+
+
+def build_entries(description, glyphs=None):
+    """(name, bytes) pairs of every font record of the description."""
+    records = description.get("fonts", [])
+    if not records:
+        return []
+    if glyphs is None:
+        glyphs = load_unifont()
+    files = []
+    for record in records:
+        name = record["name"]
+        ranges = [tuple(r) for r in record.get("charset", ASCII)]
+        scale = record.get("scale", 1)
+        kerning = [tuple(k) for k in record.get("kerning", [])]
+        fnt, png = build_font(name, glyphs, ranges, scale, kerning)
+        files += [("Fonts/%s.fnt" % name, fnt), ("Fonts/%s_0.png" % name, png)]
+        if record.get("international"):
+            fnt, png = build_font(name + "_INT", glyphs, ranges + INTERNATIONAL, scale, kerning)
+            files += [("Fonts/%s_INT.fnt" % name, fnt), ("Fonts/%s_INT_0.png" % name, png)]
+    return files
