@@ -22,6 +22,8 @@ VS_OUTPUT main(VS_INPUT input)
     VS_OUTPUT output;
     output.position = mul(uniform_Projection, mul(uniform_Transform, float4(input.position + uniform_xyOffset, 0.0, 1.0)));
     output.uv = input.uv + uniform_uvOffset + uniform_TexelOffset;
-    output.position.xy += uniform_PixelOffset * output.position.w;
+    // The offset comes as a fraction of the target, y pointing down; clip
+    // space is two units across with y pointing up.
+    output.position.xy += float2(2.0, -2.0) * uniform_PixelOffset * output.position.w;
     return output;
 }

@@ -28,6 +28,8 @@ VS_OUTPUT main(VS_INPUT input)
     float4 top = lerp(uniform_ColorMatrix[0], uniform_ColorMatrix[1], input.block.x);
     float4 bottom = lerp(uniform_ColorMatrix[3], uniform_ColorMatrix[2], input.block.x);
     output.colour = lerp(top, bottom, input.block.y);
-    output.position.xy += uniform_PixelOffset * output.position.w;
+    // The offset comes as a fraction of the target, y pointing down; clip
+    // space is two units across with y pointing up.
+    output.position.xy += float2(2.0, -2.0) * uniform_PixelOffset * output.position.w;
     return output;
 }

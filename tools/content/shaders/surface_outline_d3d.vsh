@@ -23,6 +23,8 @@ VS_OUTPUT main(VS_INPUT input)
     float2 position = uniform_PositionSize.xy + input.position * uniform_PositionSize.zw;
     output.position = mul(uniform_Projection, mul(uniform_Transform, float4(position, 0.0, 1.0)));
     output.uv = uniform_TextureCoords.xy + input.uv * uniform_TextureCoords.zw + uniform_TexelOffset;
-    output.position.xy += uniform_PixelOffset * output.position.w;
+    // The offset comes as a fraction of the target, y pointing down; clip
+    // space is two units across with y pointing up.
+    output.position.xy += float2(2.0, -2.0) * uniform_PixelOffset * output.position.w;
     return output;
 }
