@@ -3,6 +3,8 @@
 #include "platform/CRand.h"
 #include "platform/Clock.h"
 
+#include <SDL2/SDL_thread.h>
+
 #include <cstring>
 #include <sys/resource.h>
 #include <sys/syscall.h>
@@ -30,6 +32,10 @@ void* Trampoline(void* raw)
     void* argument = record->argument;
     delete record;
     uint32_t code = entry(argument);
+    // SDL keeps a block for each thread that made a call recording
+    // per-thread state (the current OpenGL context, the last error), and
+    // frees it by itself only for the threads it started.
+    SDL_TLSCleanup();
     return reinterpret_cast<void*>(static_cast<uintptr_t>(code));
 }
 

@@ -3,12 +3,10 @@
 #include "engine/system/TxGameHooks.h"
 #include "engine/system/TxPCSystemManager.h"
 #include "platform/Atomic.h"
-#include "platform/window/Video.h"
 
 void TxGameThreadHost::Run()
 {
     result_ = TxRunGameMain();
-    platform::ReleaseThreadVideoState();
     platform::InterlockedStore(&running_, 0);
     if (auto* system = dynamic_cast<TxPCSystemManager*>(TxSystemManager::Instance())) system->OnGameThreadEnded();
 }
