@@ -23,8 +23,15 @@ public:
     virtual void PinFont(int32_t font) { ++pins_; }
     int32_t Pins() const { return pins_; }
 
+    // Switches every font to its international variant (the fonts with the
+    // glyphs of the languages beyond the first two) or back to the normal
+    // one. The variants belong to the font subsystem; the choice is kept here.
+    virtual void SetInternationalFonts(bool international) { international_ = international; }
+    bool InternationalFonts() const { return international_; }
+
 private:
     int32_t pins_ = 0;
+    bool international_ = false;
 };
 
 }  // namespace gml

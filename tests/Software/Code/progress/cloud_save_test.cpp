@@ -280,6 +280,30 @@ TEST_F(CloudSaveTest, AShortOrForcedCopyIsReplacedByTheLocalRecord)
     }
 }
 
+// The job's reader fed every truncation of a whole cloud copy: each is kept
+// aside and replaced by the local record; only the whole copy is merged.
+TEST_F(CloudSaveTest, EveryTruncatedCloudCopyIsKeptAsideAndReplaced)
+{
+    BindUser(new StorageUser());
+    const std::string whole = Bytes(Record({{185, 999}, {0, 1}}));
+    QWV2CloudSaveData local = Record({{185, 3}, {212, -1}});
+    for (size_t length = 0; length <= whole.size(); ++length) {
+        SCOPED_TRACE(length);
+        std::remove((CloudFolder() + "/save.dat.damaged").c_str());
+        cloud_state().mergedReady = 0;
+        PutCloud(whole.substr(0, length));
+        qwv2::progress::cloud_save_write(local, false);
+        QWV2CloudSaveData written = Parse(*CloudBytes());
+        bool merged = length == whole.size();
+        EXPECT_EQ(written.values[185], merged ? 999 : 3);
+        EXPECT_EQ(written.values[0], merged ? 1 : 0);
+        EXPECT_EQ(cloud_state().mergedReady, merged ? 1 : 0);
+        bool kept = length != 0 && !merged;
+        EXPECT_EQ(CloudBytes("save.dat.damaged"),
+                  kept ? std::optional<std::string>(whole.substr(0, length)) : std::nullopt);
+    }
+}
+
 TEST_F(CloudSaveTest, RequestsDuringAJobLeadToOneFollowUp)
 {
     BindUser(new StorageUser());
