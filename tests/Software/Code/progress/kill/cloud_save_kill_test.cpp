@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdio>
 #include <random>
 #include <string>
 
@@ -104,6 +105,39 @@ void set_at(GlobalSlot slot, int32_t index, double value)
     }
 }
 
+// A child's check of what a killed saver left: savedata.vfs loads, and every
+// progress file is in it whole. Problems go to standard error; the exit
+// status says whether there were any.
+[[noreturn]] void check_store()
+{
+    set_roots();
+    TxFileSystem::Create<TxPCFileSystem>();
+    TxPointer<TxMount> store = TxFileSystem::Instance()->CreateMount(kTxMountSaveData);
+    if (!store || !store->WaitUntilAvailable() || store->IsFailed() != 0) {
+        std::fprintf(stderr, "savedata.vfs did not load\n");
+        _exit(1);
+    }
+    int problems = 0;
+    for (const qwv2::progress::ProgressFileSpec& file : qwv2::progress::progress_files()) {
+        std::string name = std::string("savedata:") + file.name;
+        for (char& c : name)
+            if (c == '\\') c = '/';
+        TxPointer<TxFile> opened = TxFile::Open(TxString(name.c_str()), kTxFileRead, true);
+        if (!opened || !opened->IsReady()) {
+            std::fprintf(stderr, "%s is missing\n", file.name);
+            ++problems;
+            continue;
+        }
+        std::string bytes(static_cast<size_t>(opened->GetSize()), '\0');
+        if (!bytes.empty()) bytes.resize(opened->Read(bytes.data(), static_cast<uint32_t>(bytes.size())));
+        if (!qwv2::progress::progress_file_is_whole(file, bytes)) {
+            std::fprintf(stderr, "%s is not whole: %s\n", file.name, bytes.c_str());
+            ++problems;
+        }
+    }
+    _exit(problems == 0 ? 0 : 1);
+}
+
 TEST(CloudSaveKill, AKilledSaveLeavesWholeFilesAndAWholeCloudCopy)
 {
     filetest::TempFolder home;
@@ -138,23 +172,14 @@ TEST(CloudSaveKill, AKilledSaveLeavesWholeFilesAndAWholeCloudCopy)
         close(pipeEnds[0]);
         ASSERT_EQ(rounds, roundsBeforeKill) << "the child stopped on its own, status " << status;
 
-        set_roots();
-        TxFileSystem::Create<TxPCFileSystem>();
-        TxPointer<TxMount> store = TxFileSystem::Instance()->CreateMount(kTxMountSaveData);
-        ASSERT_TRUE(store && store->WaitUntilAvailable());
-        EXPECT_EQ(store->IsFailed(), 0);
-        for (const qwv2::progress::ProgressFileSpec& file : qwv2::progress::progress_files()) {
-            std::string name = std::string("savedata:") + file.name;
-            for (char& c : name)
-                if (c == '\\') c = '/';
-            TxPointer<TxFile> opened = TxFile::Open(TxString(name.c_str()), kTxFileRead, true);
-            ASSERT_TRUE(opened && opened->IsReady()) << file.name;
-            std::string bytes(static_cast<size_t>(opened->GetSize()), '\0');
-            if (!bytes.empty()) bytes.resize(opened->Read(bytes.data(), static_cast<uint32_t>(bytes.size())));
-            EXPECT_TRUE(qwv2::progress::progress_file_is_whole(file, bytes)) << file.name << ": " << bytes;
-        }
-        store.Release();
-        TxFileSystem::Destroy();
+        // The store is loaded and checked in a child of its own, so that this
+        // process never has a thread running when it forks the next saver.
+        pid_t checker = fork();
+        ASSERT_GE(checker, 0);
+        if (checker == 0) check_store();
+        int checked = 0;
+        ASSERT_EQ(waitpid(checker, &checked, 0), checker);
+        EXPECT_TRUE(WIFEXITED(checked) && WEXITSTATUS(checked) == 0) << "the store check failed, status " << checked;
         std::optional<std::string> cloud = filetest::ReadFile(folder + "/cloud/save.dat");
         ASSERT_TRUE(cloud.has_value());
         EXPECT_TRUE(cloud->size() == 0 || cloud->size() == sizeof(QWV2CloudSaveData)) << cloud->size();
