@@ -78,6 +78,12 @@ TxPointer<TxMount> TxPCFileSystem::CreateMount(int32_t kind)
         TxString configRoot = TxPath::Combine(GetMyGamesPath(), root);
         MakeRoot(configRoot);
         mount = TxPointer<TxMount>(new TxPCStorageMount(TxString("config"), configRoot, TxPointer<TxUser>()));
+    } else if (kind == kTxMountCloud && root.IsEmpty()) {
+        // Without a root of its own the cloud copy lives in a folder beside
+        // the save data, never in the working directory.
+        TxString cloudRoot = TxPath::Combine(TxPath::Combine(GetMyGamesPath(), GetRootPath(kTxMountSaveData)), "cloud");
+        MakeRoot(cloudRoot);
+        mount = TxPointer<TxMount>(new TxPCStorageMount(MountKindName(kind), cloudRoot, TxPointer<TxUser>()));
     } else {
         if (kind != kTxMountContent) MakeRoot(root);
         mount = TxPointer<TxMount>(new TxPCStorageMount(MountKindName(kind), root, TxPointer<TxUser>()));

@@ -21,6 +21,8 @@ public:
     // Kind 2: a disk mount "config" at My Games joined with the config root.
     // Kind 3: the save-data store "savedata" over a hidden disk mount at My
     // Games, its store file the save-data root joined with "savedata.vfs".
+    // Kind 5 without a root of its own: a disk mount at My Games joined with
+    // the save-data root and "cloud".
     // Kinds 1, 4, 5, 6: a disk mount at the kind's root. Every mount that
     // may be written (all but content) has its root folder made here, so the
     // first write on a fresh profile succeeds. The mount is registered and

@@ -180,7 +180,7 @@ void QWV2Application::InitGame()
         for (int32_t font : roles_->preloadedFonts)
             if (database && database->HasFont(font)) fonts->PinFont(font);
 
-    language_setting_load(1);
+    language_settings_load(1);
     volume_settings_load();
     if (gml::RKSaveManager* saves = gml::RKSaveManager::Instance())
         saves->CreateBuffer(TxString("tempsave"), kTempSaveBytes);
@@ -324,7 +324,7 @@ void register_qwv2_game_hooks()
 {
     gml::RunekilnGameHooks hooks;
     hooks.mountPatchArchive = &mount_patch_archive;
-    hooks.languageSettingLoad = &language_setting_load;
+    hooks.languageSettingLoad = &language_settings_load;
     hooks.splashImageName = &splash_image_name;
     hooks.bindResourceConstants[0] = &bind_sprite_constants;
     hooks.bindResourceConstants[1] = &bind_background_constants;

@@ -12,3 +12,6 @@ class GMLInstance;
 // Runs the chapter table chosen by a script global for the level (mode 0).
 void chapter_info_select(gml::GMLInstance* self, gml::GMLInstance* other, const gml::GMLValue* level,
                          const gml::GMLValue* mode);
+
+// Fills global.level_score_targets, one score target per level.
+gml::GMLValue* level_score_targets_init(gml::GMLValue* result, gml::GMLInstance* self, gml::GMLInstance* other);

@@ -16,16 +16,6 @@ gml::GMLValue* script_global(int32_t id)
 
 }  // namespace
 
-void language_setting_load(int32_t)
-{
-    // The language file is read with the progress subsystem.
-}
-
-void volume_settings_load()
-{
-    // The volume file is read with the progress subsystem.
-}
-
 gml::GMLValue* level_timer_start(gml::GMLValue* result)
 {
     if (QWV2Application* game = QWV2Application::Game()) game->StartLevelTimer();

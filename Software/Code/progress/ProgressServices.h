@@ -13,7 +13,7 @@ class GMLInstance;
 }  // namespace gml
 
 // Reads the language setting (mode 0 at loading, 1 at the game's start-up).
-void language_setting_load(int32_t mode);
+void language_settings_load(int32_t mode);
 void volume_settings_load();
 
 // The level timer built-ins over the application's level time.

@@ -74,6 +74,7 @@ void FontManager::PinFont(int32_t font)
 
 void FontManager::SetInternational(bool international)
 {
+    international_ = international;
     for (const std::unique_ptr<BitmapFont>& font : fonts_) font->SetInternational(international);
 }
 

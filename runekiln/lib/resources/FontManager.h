@@ -53,6 +53,7 @@ public:
     // Every font with an international description switches to it (or
     // back).
     void SetInternational(bool international);
+    bool IsInternational() const { return international_; }
 
     // Render side.
     void SetRenderFont(int32_t font);
@@ -84,6 +85,7 @@ private:
     std::vector<std::unique_ptr<BitmapFont>> fonts_;
     float fog_[4] = {};
     int32_t pins_ = 0;
+    bool international_ = false;
 };
 
 }  // namespace gml

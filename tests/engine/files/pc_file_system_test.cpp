@@ -113,6 +113,9 @@ TEST_F(PCFileSystemTest, DiskKindsUseTheirRootsAndOnlyWritableRootsAreMade)
     TxFileSystem::SetRootPath(kTxMountSystem, TxString("levels"), true);
     TxFileSystem::SetRootPath(kTxMountCloud, TxString(""), true);
     TxFileSystem::SetRootPath(kTxMountInternal, TxString("internal"), true);
+    TxFileSystem::SetRootPath(kTxMountSaveData, TxString("Quillwave2"), true);
+    EnvOverride xdg("XDG_DOCUMENTS_DIR", std::nullopt);
+    EnvOverride home("HOME", folder_.Path());
     TxFileSystem* fs = Start();
 
     TxPointer<TxMount> content = fs->CreateMount(kTxMountContent);
@@ -130,12 +133,14 @@ TEST_F(PCFileSystemTest, DiskKindsUseTheirRootsAndOnlyWritableRootsAreMade)
     EXPECT_FALSE(fs->CreateMount(0));
     EXPECT_FALSE(fs->CreateMount(7));
 
-    // The cloud root is the working directory.
+    // Without a root of its own the cloud copy has a folder beside the save
+    // data, not the working directory.
     TxPointer<TxFile> save = TxFile::Open(TxString("cloud:/save.dat"), 7, true);
     ASSERT_TRUE(save && save->IsReady());
     save->Write("x", 1);
     save->Close();
-    EXPECT_EQ(ReadFile(folder_ / "save.dat").value_or(""), "x");
+    EXPECT_EQ(ReadFile(folder_ / "Documents/My Games/Quillwave2/cloud/save.dat").value_or(""), "x");
+    EXPECT_FALSE(filetest::Exists(folder_ / "save.dat"));
     EXPECT_TRUE(TxDirectory::Exists(TxString("cloud:/")));
 }
 

@@ -1,0 +1,95 @@
+// The game thread's progress work: the loading at game start (the start
+// globals and every progress file read from the save-data store), and the
+// game thread's part of a cloud sync (the gather, the apply of a merged
+// record and the reload of every progress file).
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+#include "Software/Code/progress/CloudSave.h"
+#include "Software/Code/progress/GameStartLoading.h"
+#include "engine/files/TxFileSystem.h"
+#include "engine/files/TxPCFileSystem.h"
+#include "runekiln/lib/app/GlobalVariables.h"
+#include "runekiln/lib/app/RKSaveManager.h"
+#include "runekiln/lib/app/RuntimeConfig.h"
+#include "runekiln/lib/handles/HandleRegistry.h"
+#include "runekiln/lib/instance/GMLInstance.h"
+#include "runekiln/lib/storage/FileHandleTable.h"
+
+namespace {
+
+// The save-data store in a temporary home folder, with the runtime's pools,
+// globals, file handles and a calling instance; every progress file made.
+struct ProgressBenchWorld {
+    ProgressBenchWorld()
+    {
+        char pattern[] = "/tmp/rkprogress.XXXXXX";
+        home = mkdtemp(pattern);
+        setenv("HOME", home.c_str(), 1);
+        unsetenv("XDG_DOCUMENTS_DIR");
+        TxFileSystem::SetRootPath(kTxMountSaveData, TxString("Quillwave2"), true);
+        gml::runtime_config().variableCount = 2100;
+        gml::runtime_config().globalCount = 1100;
+        gml::create_runtime_pools();
+        gml::create_slot_table_pool();
+        gml::reset_global_variables();
+        gml::FileHandleTable::Create();
+        gml::HandleRegistry::Create();
+        gml::RKSaveManager::Create();
+        TxFileSystem::Create<TxPCFileSystem>();
+        store = TxFileSystem::Instance()->CreateMount(kTxMountSaveData);
+        store->WaitUntilAvailable();
+        self = std::make_unique<gml::GMLInstance>();
+        gml::GMLValue result;
+        progress_start_load(&result, self.get(), self.get());
+    }
+    ~ProgressBenchWorld()
+    {
+        self.reset();
+        store.Release();
+        TxFileSystem::Destroy();
+        gml::RKSaveManager::Destroy();
+        gml::HandleRegistry::Destroy();
+        gml::FileHandleTable::Destroy();
+        gml::release_global_variables();
+        std::string command = "rm -rf '" + home + "'";
+        (void)std::system(command.c_str());
+    }
+
+    std::string home;
+    TxPointer<TxMount> store;
+    std::unique_ptr<gml::GMLInstance> self;
+};
+
+void BM_GameStartLoading(benchmark::State& state)
+{
+    ProgressBenchWorld world;
+    gml::GMLValue result;
+    for (auto _ : state) {
+        progress_start_load(&result, world.self.get(), world.self.get());
+        benchmark::DoNotOptimize(result);
+    }
+}
+BENCHMARK(BM_GameStartLoading)->Unit(benchmark::kMicrosecond);
+
+void BM_CloudSyncGameThread(benchmark::State& state)
+{
+    ProgressBenchWorld world;
+    qwv2::progress::CloudState& cloud = qwv2::progress::cloud_state();
+    for (auto _ : state) {
+        qwv2::progress::cloud_save_files_list(cloud.gathered);
+        cloud.merged = cloud.gathered;
+        cloud.merged.values[185] += 1;
+        cloud.mergedReady = 1;
+        cloud.jobRunning = true;
+        qwv2::progress::cloud_save_complete();
+        benchmark::DoNotOptimize(cloud.merged);
+    }
+}
+BENCHMARK(BM_CloudSyncGameThread)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
