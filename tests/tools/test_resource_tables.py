@@ -96,7 +96,7 @@ class ContentSetTest(unittest.TestCase):
         counts = config_table.parse_config(entries["GL/qwv2_config.bin"])
         self.assertEqual([counts[i] for i in (1, 6, 8, 10, 13, 16)], [69, 94, 2334, 387, 157, 4079])
         self.assertEqual(sorted(entries), sorted("GL/qwv2_%s.bin" % k for k in (
-            "config", "backgrounds", "fonts", "objects", "rooms", "sounds", "sprites")))
+            "config", "backgrounds", "fonts", "objects", "rooms", "sounds", "sprites", "input_mappings")))
         lines = resource_tables.dump("rooms", entries["GL/qwv2_rooms.bin"])
         self.assertIn("order: 40 41 42", lines)
         self.assertTrue(any(line.startswith("room 41 rmDemoPersistent") and "persistent 1" in line for line in lines))
