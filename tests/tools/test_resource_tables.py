@@ -97,7 +97,7 @@ class ContentSetTest(unittest.TestCase):
         self.assertEqual([counts[i] for i in (1, 6, 8, 10, 13, 16)], [69, 94, 2334, 387, 157, 4079])
         self.assertEqual(sorted(entries), sorted("GL/qwv2_%s.bin" % k for k in (
             "config", "backgrounds", "fonts", "objects", "rooms", "sounds", "sprites", "collision_events",
-            "collision_masks")))
+            "collision_masks", "input_mappings")))
         lines = resource_tables.dump("rooms", entries["GL/qwv2_rooms.bin"])
         self.assertIn("order: 40 41 42", lines)
         self.assertTrue(any(line.startswith("room 41 rmDemoPersistent") and "persistent 1" in line for line in lines))

@@ -12,8 +12,9 @@ description may not use an index the catalogue holds.
 
 The configuration table carries the game's full resource counts (the
 catalogue's counts), so that indexes keep their meaning in the full game.
-The entries are written under "GL/" with the application name in front of
-each table's suffix.
+The objects' input mappings (input_mappings.py) come with them. The entries
+are written under "GL/" with the application name in front of each table's
+suffix.
 
 Command line:
     content_set.py build --json FILE --out FOLDER    writes the tables as files
@@ -27,7 +28,7 @@ import sys
 if __package__ in (None, ""):
     sys.path.insert(0, os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..")))
 
-from tools.content import catalogue_tool, collision_tables, config_table, resource_tables  # noqa: E402
+from tools.content import catalogue_tool, collision_tables, config_table, input_mappings, resource_tables  # noqa: E402
 
 APPLICATION = "qwv2"
 
@@ -68,7 +69,7 @@ def load(path):
 def build_tables(description, catalogue=None):
     """(name, bytes) pairs: the configuration table, the six resource tables
     and the two collision tables, of the catalogue (the committed one when
-    None) and the description."""
+    None) and the description, and the objects' input mappings."""
     if catalogue is None:
         catalogue = catalogue_tool.load()
     problems = catalogue_tool.check(catalogue)
@@ -94,6 +95,10 @@ def build_tables(description, catalogue=None):
     entries.append((table_name(collision_tables.SUFFIXES["events"]),
                     collision_tables.build_events(merged["objects"], counts["objects"])))
     entries.append((table_name(collision_tables.SUFFIXES["masks"]), collision_tables.build_masks(merged["sprites"])))
+    try:
+        entries.append((table_name("input_mappings"), input_mappings.build(catalogue=catalogue)))
+    except input_mappings.MappingError as error:
+        raise resource_tables.TableError("input mappings: %s" % error)
     return entries
 
 

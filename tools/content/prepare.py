@@ -2,13 +2,15 @@
 """Prepares the game's content folder.
 
 Writes the data archive "qwv2_data_desktop.wad" with the tables the program
-reads so far: the configuration table, the six resource tables and the two
-collision tables under "GL/", made from the demo content (demo.json) until
-the game's own rooms exist, the texture atlases with their tables and the
-controller button pictures (under "Atlases/"), the fonts made from GNU
-Unifont (under "Fonts/"), the shader programs (under "Shaders/") and the sounds ("Sounds/") and
-music ("Music/"). An archive already in the folder that this tool did not
-write (the real content) is left alone.
+reads so far: the configuration table, the six resource tables, the two
+collision tables and the objects' input mappings under "GL/", made from the
+demo content (demo.json) until the game's own rooms exist, the texture
+atlases with their tables and the controller button pictures (under
+"Atlases/"), the fonts made from GNU Unifont (under "Fonts/"), the shader
+programs (under "Shaders/") and the sounds ("Sounds/") and music ("Music/"),
+and the game-controller mapping database "gamecontrollerdb.txt" beside it.
+An archive already in the folder that this tool did not write (the real
+content) is left alone, and so is the content folder's mapping database then.
 """
 import argparse
 import os
@@ -17,11 +19,12 @@ import sys
 if __package__ in (None, ""):
     sys.path.insert(0, os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..")))
 
-from tools.content import atlases, catalogue_tool, content_set, fonts, shaders, sounds, wad  # noqa: E402
+from tools.content import atlases, catalogue_tool, content_set, fonts, input_mappings, shaders, sounds, wad  # noqa: E402
 
 APPLICATION = "qwv2"
 ARCHIVE = APPLICATION + "_data_desktop.wad"
 MARKER = ".generated-content"
+CONTROLLERS = "gamecontrollerdb.txt"
 
 DEMO = os.path.join(os.path.dirname(os.path.abspath(__file__)), "demo.json")
 
@@ -48,6 +51,8 @@ def main(argv):
         print("keeping the content archive already in " + args.out)
         return 0
     wad.write_wad(archive, build_entries())
+    with open(os.path.join(args.out, CONTROLLERS), "w", encoding="ascii", newline="\n") as f:
+        f.write(input_mappings.controller_database())
     with open(marker, "w", encoding="ascii") as f:
         f.write(ARCHIVE + "\n")
     return 0

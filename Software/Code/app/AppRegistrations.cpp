@@ -1,8 +1,11 @@
-// The application subsystem's tables: it registers no handlers of its own.
+// The application subsystem's tables: it registers no handlers of its own,
+// only the input filters of the game's objects, answered by its action map.
+#include "Software/Code/app/InputFilterFamily.h"
+#include "Software/Code/app/QWV2ActionMap.h"
 #include "Software/Code/app/Registration.h"
 
 namespace qwv2 {
 
-SubsystemTables app_registrations() { return SubsystemTables{"app", {}, {}}; }
+SubsystemTables app_registrations() { return {"app", {}, input_filter_entries<QWV2ActionMap>, {}, {}}; }
 
 }  // namespace qwv2

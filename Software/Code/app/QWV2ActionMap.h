@@ -1,37 +1,218 @@
-// The game's input action map as the application uses it: made, reset to
-// the default bindings and given the saved bindings at start-up, updated
-// once per step, and asked which device was used last and whether an
-// action is pressed, released or held. The mapping of devices to actions
-// belongs to the input subsystem; until it is there no action is ever on
-// and the last device is the keyboard (1).
+// The game's input action map. The game never reads keys or pad buttons
+// directly: it reads 32 numbered actions. Each frame every action gets the
+// clamped sum of what its bindings (keys, mouse buttons or mouse position,
+// pad buttons or axis halves with dead zones) contribute, and keeps last
+// frame's value beside it for press and release edges; an idle action may
+// inherit the value of other actions (alias groups). The map also remembers
+// which kind of device the player touched last, so prompts can follow it.
+//
+// Nine rebindable slots (the four movement directions and five gameplay
+// controls) each remember one key, one mouse button and one pad control and
+// drive their actions; the controls screen changes them and the controls
+// file "config:controls.dat" keeps them.
+//
+// Game thread only, except GetSlotPad, which the text layout's picture
+// lookup also calls from the graphics command thread: the slot pad controls
+// are atomic words.
 #pragma once
 
+#include <atomic>
+#include <cstddef>
 #include <cstdint>
+#include <vector>
+
+#include "engine/core/TxPointer.h"
+#include "engine/input/TxController.h"
+
+class TxDialog;
+class TxInputManager;
 
 class QWV2ActionMap {
 public:
     static constexpr int32_t kActionCount = 32;
-    static constexpr int32_t kDeviceKeyboard = 1;
+    static constexpr int32_t kDeviceKeyboard = 0;
+    static constexpr int32_t kDeviceMouse = 1;
     static constexpr int32_t kDeviceGamepad = 2;
+    static constexpr int32_t kSlotCount = 9;
+    static constexpr int32_t kPadControlCount = 18;
+    static constexpr int32_t kNoControlCode = 0xFF00;
+    // Pad binding modes.
+    static constexpr int32_t kPadButton = 0;
+    static constexpr int32_t kPadAxis = 1;
+    static constexpr int32_t kPadAxisPositive = 2;
+    static constexpr int32_t kPadAxisNegative = 3;
+    // Mouse binding sources; button b of a slot is source b + 2.
+    static constexpr int32_t kMouseX = 0;
+    static constexpr int32_t kMouseY = 1;
+    static constexpr int32_t kMouseLeft = 2;
+    static constexpr int32_t kMouseMiddle = 3;
+    static constexpr int32_t kMouseRight = 4;
+
+    struct ActionState {
+        float current = 0.0f;
+        float previous = 0.0f;
+    };
+    struct KeyBinding {
+        int32_t action;
+        float scale;
+        int32_t key;
+    };
+    struct PadBinding {
+        int32_t action;
+        float scale;
+        int32_t slot;
+        int32_t code;
+        int32_t mode;
+        float deadZone;
+    };
+    struct MouseBinding {
+        int32_t action;
+        float scale;
+        int32_t source;
+    };
+    struct AliasGroup {
+        int32_t action;
+        std::vector<int32_t> members;
+    };
 
     static void Create();
     static void Destroy();
     static bool Exists();
     static QWV2ActionMap* Instance();
 
-    void ResetToDefaults();
-    // Reads "config:controls.dat" when it exists.
-    void LoadBindings();
-    void Update();
-    int32_t GetLastDevice() const { return lastDevice_; }
-    void SetLastDevice(int32_t device) { lastDevice_ = device; }
+    // 32 actions, the A button on action 9, and the controller listeners.
+    QWV2ActionMap();
+    ~QWV2ActionMap();
+    QWV2ActionMap(const QWV2ActionMap&) = delete;
+    QWV2ActionMap& operator=(const QWV2ActionMap&) = delete;
 
-    bool IsPressed(int32_t action) const;
-    bool IsReleased(int32_t action) const;
-    bool IsHeld(int32_t action) const;
+    // --- setting up ------------------------------------------------------------------
+    // Resizes the action list and looks the pad control codes up in the
+    // engine's button-name table (left as they were without an engine input
+    // manager).
+    void SetActionCount(int32_t count);
+    // On a French keyboard layout A and Q, W and Z trade places.
+    void BindKey(int32_t action, int32_t key);
+    void BindPadButton(int32_t action, int32_t code);
+    void BindPadAxis(int32_t action, int32_t code, int32_t mode, float deadZone);
+    void BindMouse(int32_t action, int32_t source);
+    void AddAlias(int32_t action, int32_t member);
+    // Empties the key, pad and mouse bindings; the alias groups stay.
+    void ClearBindings();
+    void SetPadBindingsEnabled(int32_t enabled) { padBindingsEnabled_ = enabled; }
+    // The player's gamepad option: also switches the pad bindings.
+    void SetGamepadSetting(int32_t value);
+    int32_t GetGamepadSetting() const { return gamepadSetting_; }
+
+    // --- per frame ---------------------------------------------------------------------
+    // The actions, then the last device, then the disconnect prompt is let
+    // go once its dialog has finished.
+    void Update();
+
+    // --- queries (actions 0-31) ----------------------------------------------------------
+    float GetValue(int32_t action) const { return actions_[static_cast<size_t>(action)].current; }
+    bool IsHeld(int32_t action) const { return actions_[static_cast<size_t>(action)].current != 0.0f; }
+    bool IsPressed(int32_t action) const
+    {
+        const ActionState& state = actions_[static_cast<size_t>(action)];
+        return state.current != 0.0f && state.previous == 0.0f;
+    }
+    bool IsReleased(int32_t action) const
+    {
+        const ActionState& state = actions_[static_cast<size_t>(action)];
+        return state.current == 0.0f && state.previous != 0.0f;
+    }
+    int32_t GetLastDevice() const { return lastDevice_; }
+    int32_t GetLastKey() const { return lastKey_; }
+    int32_t GetLastMouseButton() const { return lastMouseButton_; }
+    int32_t GetLastPadControl() const { return lastPadControl_; }
+    int32_t GetInputChanged() const { return inputChanged_; }
+    // The pause logic of the application reads it; tests set it.
+    void SetLastDevice(int32_t device) { lastDevice_ = device; }
+    // The code of pad control 0-17; 0xFF00 for any other index.
+    int32_t GetPadControlCode(int32_t index) const;
+    // The binding mode a pad control gets when it is put in a slot.
+    static int32_t PadControlMode(int32_t index);
+    bool HasDisconnectPrompt() const { return static_cast<bool>(disconnectPrompt_); }
+
+    const std::vector<KeyBinding>& KeyBindings() const { return keyBindings_; }
+    const std::vector<PadBinding>& PadBindings() const { return padBindings_; }
+    const std::vector<MouseBinding>& MouseBindings() const { return mouseBindings_; }
+    const std::vector<AliasGroup>& AliasGroups() const { return aliasGroups_; }
+
+    // --- controller listeners ----------------------------------------------------------
+    void OnControllerAdded(TxPointer<TxController>* controller);
+    // The pad in use went away: the controller-disconnected dialog and a
+    // pause.
+    void OnControllerRemoved(TxPointer<TxController>* controller);
+
+    // --- rebindable slots ----------------------------------------------------------------
+    // The factory bindings and the nine default slots.
+    void ResetToDefaults();
+    // A slot outside the table is ignored, and so is a value the slot
+    // already holds. A key another slot holds is refused; a mouse button
+    // or pad control another slot holds is traded with that slot. Binding
+    // one device removes the slot's binding of the other device (key
+    // against mouse button) and forgets it.
+    void SetSlotKey(int32_t slot, int32_t key);
+    void SetSlotMouse(int32_t slot, int32_t button);
+    // Controls outside 0-17 are ignored.
+    void SetSlotPad(int32_t slot, int32_t control);
+    // -1 for a slot outside the table or an empty entry.
+    int32_t GetSlotKey(int32_t slot) const;
+    int32_t GetSlotMouse(int32_t slot) const;
+    int32_t GetSlotPad(int32_t slot) const;
+    const std::vector<int32_t>& GetSlotActions(int32_t slot) const;
+
+    // Binding edits of the slot operations.
+    void ReplaceKeyBinding(int32_t action, int32_t key);
+    void ReplaceMouseBinding(int32_t action, int32_t source);
+    void ReplacePadBinding(int32_t action, int32_t code, int32_t mode);
+    void RemoveKeyBinding(int32_t action, int32_t key);
+    void RemoveMouseBinding(int32_t action, int32_t source);
+    // Removes every pad binding of the action to the code.
+    void RemovePadBinding(int32_t action, int32_t code);
+
+    // "config:controls.dat": read when it exists; written on request.
+    void LoadBindings();
+    void SaveBindings() const;
+    // The file's form: keys, mouse buttons and pad controls, each as a
+    // count and that many little-endian int32 values. Applying a count is
+    // bounded by the bytes left: values past the end are never applied.
+    void ApplyBindings(const uint8_t* data, size_t size);
+    std::vector<uint8_t> BindingsBytes() const;
 
 private:
+    void ComputeActions();
+    void DetectLastDevice();
+    void LookUpControlCodes();
+    void Subscribe(bool on);
+    void InstallDefaultBindings();
+
+    std::vector<ActionState> actions_;
+    std::vector<KeyBinding> keyBindings_;
+    std::vector<PadBinding> padBindings_;
+    std::vector<MouseBinding> mouseBindings_;
+    std::vector<AliasGroup> aliasGroups_;
+    int32_t padBindingsEnabled_ = 1;
+    int32_t lastKey_ = -1;
+    int32_t lastMouseButton_ = -1;
+    int32_t lastPadControl_ = -1;
     int32_t lastDevice_ = kDeviceKeyboard;
-    float current_[kActionCount] = {};
-    float previous_[kActionCount] = {};
+    int32_t inputChanged_ = 0;
+
+    // Slot tables; kSlotCount entries from ResetToDefaults on.
+    std::atomic<int32_t> slotCount_{0};
+    int32_t slotKeys_[kSlotCount] = {};
+    int32_t slotMouse_[kSlotCount] = {};
+    std::atomic<int32_t> slotPads_[kSlotCount] = {};
+    std::vector<int32_t> slotActions_[kSlotCount];
+
+    TxPointer<TxDialog> disconnectPrompt_;
+    int32_t gamepadSetting_ = 1;
+
+    int32_t controlCodes_[kPadControlCount];
+    int32_t startCode_ = kNoControlCode;
+    int32_t backCode_ = kNoControlCode;
+    TxInputManager* listened_ = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Software/Code/app/ControlPrompts.h"
 #include "Software/Code/app/LevelJump.h"
 #include "Software/Code/app/PendingRoomSwitch.h"
 #include "Software/Code/app/QWV2ActionMap.h"
@@ -333,5 +334,6 @@ void register_qwv2_game_hooks()
     hooks.bindResourceConstants[4] = &bind_sound_constants;
     hooks.bindResourceConstants[5] = &bind_font_constants;
     hooks.adjustRoomSizes = &adjust_room_sizes;
+    hooks.controlImage = &LookupControlImage;
     gml::set_game_hooks(hooks);
 }

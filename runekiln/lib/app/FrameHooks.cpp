@@ -8,6 +8,7 @@
 #include "runekiln/lib/graphics/PrimitiveRenderer.h"
 #include "runekiln/lib/graphics/RunekilnGraphics.h"
 #include "runekiln/lib/graphics/SurfaceTable.h"
+#include "runekiln/lib/input/InputManager.h"
 #include "runekiln/lib/instance/InstanceManager.h"
 #include "runekiln/lib/resources/AtlasManager.h"
 #include "runekiln/lib/resources/RoomManager.h"
@@ -92,8 +93,15 @@ void end_rendering()
     if (RunekilnGraphics* graphics = RunekilnGraphics::Instance()) graphics->EndRendering();
 }
 void platform_callbacks() {}
-void input_repeat_timer(double) {}
-void input_events() {}
+void input_repeat_timer(double dt)
+{
+    if (InputManager* input = InputManager::Instance()) input->UpdateRepeatTimer(dt);
+}
+
+void input_events()
+{
+    if (InputManager* input = InputManager::Instance()) input->UpdateEvents();
+}
 
 void update_instances(double dt)
 {

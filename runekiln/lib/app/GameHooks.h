@@ -7,11 +7,13 @@
 
 #include "engine/core/TxPointer.h"
 #include "engine/core/TxString.h"
+#include "engine/core/TxStringView.h"
 
 class TxMount;
 
 namespace gml {
 
+struct AtlasFrame;
 struct RoomRecord;
 
 struct RunekilnGameHooks {
@@ -26,6 +28,9 @@ struct RunekilnGameHooks {
     void (*bindResourceConstants[6])() = {};
     // Loader stage 26, after the game start: the room-size adjustments.
     void (*adjustRoomSizes)(RoomRecord* records, int32_t count) = nullptr;
+    // The button picture of a control name in a text's "<img>" tag (also
+    // asked on the graphics command thread).
+    const AtlasFrame* (*controlImage)(TxStringView controlName, int32_t font) = nullptr;
 };
 
 void set_game_hooks(const RunekilnGameHooks& hooks);

@@ -160,7 +160,14 @@ bool LoadConfig(RunekilnLoader& loader)
     return false;
 }
 
-bool LoadManagers(RunekilnLoader&) { return create_managers(); }
+bool LoadManagers(RunekilnLoader& loader)
+{
+    if (!create_managers()) return false;
+    // The input manager reads the objects' input mappings as it is made.
+    if (InputManager* input = InputManager::Instance())
+        input->ReadMappings(TablePath(loader.DataFileName("_input_mappings.bin")), runtime_config().ObjectCount());
+    return true;
+}
 bool UnloadManagers(RunekilnLoader&) { return destroy_managers(); }
 
 bool LoadButtonImages(RunekilnLoader&)

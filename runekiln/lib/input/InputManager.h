@@ -1,15 +1,26 @@
-// The runtime's input manager as the script built-ins see it: the per-step
-// key and mouse-button states, the device key states and the mouse position.
-// The input events feed it once per step; the built-ins only read it (and
-// window_mouse_set moves the mouse).
+// The runtime's input manager: turns the engine's device state into the
+// scripting language's view of input once per step: per-key and per-button
+// held, pressed and released states, the last key and the typed text, the
+// mouse position in room coordinates, and the keyboard and mouse events of
+// every instance. Objects with an input filter get events only for the keys
+// and buttons "_input_mappings.bin" lists for them, decided by the filter
+// instead of by the devices.
 //
-// Key codes are the scripting language's virtual-key codes 0..255; buttons
-// are 0 left, 1 right, 2 middle. Codes outside those ranges read as not held.
+// Key codes: the engine's (0..255, the devices' codes) and the scripting
+// language's (0..223, the runtime key table). Runtime mouse buttons are 0
+// left, 1 right, 2 middle. Codes outside the tables read as not held.
+//
+// Game thread only.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
+#include <vector>
 
+#include "engine/core/TxString.h"
 #include "engine/system/TxSingleton.h"
+#include "platform/ByteCursor.h"
 
 namespace gml {
 
@@ -18,40 +29,154 @@ struct MousePoint {
     float y = 0.0f;
 };
 
+// One runtime key: its characters without and with Shift (0: none) and the
+// engine key it is read from (0: none).
+struct RuntimeKey {
+    char lower;
+    char upper;
+    int32_t engineCode;
+};
+
 class InputManager : public TxSingleton<InputManager> {
 public:
     static constexpr int32_t kKeyCount = 256;
+    static constexpr int32_t kRuntimeKeyCount = 224;
     static constexpr int32_t kButtonCount = 3;
     static constexpr int32_t kPadCount = 4;
+    static constexpr size_t kTextLimit = 1024;
+    static constexpr float kRepeatDelay = 0.5f;
+    static constexpr float kRepeatInterval = 0.04f;
+
+    // The object's keys and buttons from the mapping file.
+    struct ObjectMapping {
+        std::vector<int32_t> keys;
+        std::vector<int32_t> buttons;
+    };
+
+    // Derives the key tables; no mappings until they are read.
+    InputManager();
 
     bool Init() override { return true; }
     bool Shutdown() override { return true; }
 
-    // 1 when held. Keys 16, 17 and 18 (shift, control, alt) are held when
-    // either their left or right key (160/161, 162/163, 164/165) is.
-    int32_t KeyHeld(int32_t key) const;
-    // The key's state as read from the device, without the merging.
-    int32_t DeviceKeyState(int32_t key) const;
-    int32_t MouseButtonState(int32_t button) const;
-    MousePoint MousePosition() const { return mouse_; }
-    void SetMousePosition(float x, float y) { mouse_ = MousePoint{x, y}; }
+    // --- the mapping file -------------------------------------------------------------
+    // Reads the file (nothing when it cannot be had); answers the records
+    // kept.
+    int32_t ReadMappings(const TxString& path, int32_t objectCount);
+    // Records of {object, key count, keys, button count, buttons}; a record
+    // of an object outside 0..objectCount-1 is the index alone. Counts are
+    // bounded by the bytes left: a record that runs past the end ends the
+    // reading and is not kept.
+    int32_t ReadMappings(platform::ByteReader& in, uint64_t size, int32_t objectCount);
+    // Null when the object has no mapping.
+    const ObjectMapping* Mapping(int32_t object) const;
 
-    // Rumble strength of a game pad (0 stops it); pads outside 0..3 are
-    // ignored. The pads' motors are driven from it by the input events.
+    // --- the step ---------------------------------------------------------------------
+    // While a key repeats, counts its timer down.
+    void UpdateRepeatTimer(double dt);
+    // Keys, buttons, the instances' input events, the wheel events, the
+    // mouse position; then the destroy queue is flushed.
+    void UpdateEvents();
+    void SendInstanceInputEvents();
+
+    // --- queries ----------------------------------------------------------------------
+    // keyboard_check: 16, 17 and 18 stand for both of their keys.
+    int32_t KeyCheck(int32_t key) const;
+    // keyboard_check_direct: the key's own engine key.
+    int32_t KeyCheckDirect(int32_t key) const;
+    // mouse_check_button.
+    int32_t ButtonCheck(int32_t button) const;
+    int32_t KeyPressed(int32_t engineKey) const;
+    int32_t KeyReleased(int32_t engineKey) const;
+    int32_t ButtonPressed(int32_t button) const;
+    int32_t ButtonReleased(int32_t button) const;
+    int32_t KeyHeld(int32_t key) const { return KeyCheck(key); }
+    int32_t DeviceKeyState(int32_t key) const { return KeyCheckDirect(key); }
+    int32_t MouseButtonState(int32_t button) const { return ButtonCheck(button); }
+
+    // Window pixels, y measured upward.
+    MousePoint MousePosition() const { return mousePos_; }
+    MousePoint GetMousePosition() const { return mousePos_; }
+    void SetMousePosition(float x, float y) { mousePos_ = MousePoint{x, y}; }
+    // The mouse_x and mouse_y globals: the room position of the mouse as
+    // the last step left it.
+    double MouseX() const { return mouseX_; }
+    double MouseY() const { return mouseY_; }
+    void SetMouseGlobals(double x, double y)
+    {
+        mouseX_ = x;
+        mouseY_ = y;
+    }
+    // keyboard_lastkey and keyboard_string.
+    double KeyboardLastKey() const { return lastKey_; }
+    const std::string& KeyboardString() const { return text_; }
+    void SetKeyboardString(std::string text) { text_ = std::move(text); }
+    int32_t RepeatKey() const { return repeatKey_; }
+
+    // 0 -> 0.25, 0.5 -> 1, 1 -> 5.
+    void SetSensitivity(float s);
+    float Sensitivity() const { return sensitivity_; }
+
+    // The strength of the pad's rumble motor (nothing without that pad).
     void SetRumble(int32_t pad, float strength);
+    // The strength the motor holds; 0 without the pad.
     float Rumble(int32_t pad) const;
+    // Pad axes, y measured upward; 0 when the pad or the axis is missing.
+    // The right stick always reads pad 0.
+    float LeftStickX(int32_t pad) const;
+    float LeftStickY(int32_t pad) const;
+    float LeftTrigger(int32_t pad) const;
+    float RightStickX(int32_t pad = 0) const;
+    float RightStickY(int32_t pad = 0) const;
+    float RightTrigger(int32_t pad) const;
 
-    // Fed by the input events each step.
-    void SetKeyHeld(int32_t key, int32_t state);
-    void SetDeviceKeyState(int32_t key, int32_t state);
+    // Sets the per-step state of an engine key or a button directly (tests,
+    // and code that fakes input).
+    void SetKeyHeld(int32_t engineKey, int32_t state);
+    void SetDeviceKeyState(int32_t engineKey, int32_t state) { SetKeyHeld(engineKey, state); }
     void SetMouseButtonState(int32_t button, int32_t state);
 
+    // The key tables.
+    static const RuntimeKey& RuntimeKeyAt(int32_t code);
+    int32_t ToKeyCode(int32_t engineKey) const;
+    int32_t ToEventCode(int32_t engineKey) const;
+    // Edits keyboard_string as typing the runtime key does.
+    void TypeCharacter(int32_t code, bool shift);
+
 private:
+    void UpdateKeys(bool shift);
+    void UpdateButtons();
+    void SendWheelEvents();
+    void UpdateMouse();
+    float PadAxis(int32_t pad, int32_t axis) const;
+
     int32_t keyHeld_[kKeyCount] = {};
-    int32_t deviceKeys_[kKeyCount] = {};
-    int32_t buttons_[kButtonCount] = {};
-    MousePoint mouse_;
-    float rumble_[kPadCount] = {};
+    int32_t keyPressed_[kKeyCount] = {};
+    int32_t keyReleased_[kKeyCount] = {};
+    int32_t buttonHeld_[kButtonCount] = {};
+    int32_t buttonPressed_[kButtonCount] = {};
+    int32_t buttonReleased_[kButtonCount] = {};
+    int32_t repeatKey_ = -1;
+    // The runtime key whose character repeats (its event code is repeatKey_).
+    int32_t repeatTyped_ = -1;
+    float repeatTimer_ = 0.0f;
+    std::vector<ObjectMapping> mappings_;
+    std::vector<uint8_t> mapped_;
+    std::vector<int32_t> heldKeys_;
+    std::vector<int32_t> pressedKeys_;
+    std::vector<int32_t> releasedKeys_;
+    std::vector<int32_t> heldButtons_;
+    std::vector<int32_t> pressedButtons_;
+    std::vector<int32_t> releasedButtons_;
+    MousePoint mousePos_;
+    MousePoint lastRaw_;
+    float sensitivity_ = 1.0f;
+    int32_t toKeyCode_[kKeyCount];
+    int32_t toEventCode_[kKeyCount];
+    double mouseX_ = 0.0;
+    double mouseY_ = 0.0;
+    double lastKey_ = 0.0;
+    std::string text_;
 };
 
 }  // namespace gml

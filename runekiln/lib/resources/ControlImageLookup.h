@@ -1,7 +1,7 @@
-// The button picture a text shows for a control name in an "<img>" tag.
-// Until the control names are mapped to buttons every name shows the
-// button in slot 7 (the accept button); fonts 13, 69 and 89 ask for the
-// small size flag.
+// The button picture a text shows for a control name in an "<img>" tag:
+// the game's answer when it registered one (its control bindings), else
+// the button in slot 7 (the accept button); fonts 13, 69 and 89 ask for
+// the small size flag.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,5 @@
 #include "runekiln/lib/variables/BuiltinGlobals.h"
 
-#include "runekiln/lib/graphics/RunekilnGraphics.h"
 #include "runekiln/lib/input/InputManager.h"
 #include "runekiln/lib/rooms/ResidentRoom.h"
 #include "runekiln/lib/resources/RoomManager.h"
@@ -17,11 +16,6 @@ const ResidentRoom* current_room()
     return rooms ? rooms->CurrentRoom() : nullptr;
 }
 
-MousePoint mouse_position()
-{
-    const InputManager* input = InputManager::Instance();
-    return input ? input->MousePosition() : MousePoint{};
-}
 
 }  // namespace
 
@@ -39,11 +33,16 @@ bool room_equals(const GMLValue* value)
 
 bool room_differs(const GMLValue* value) { return !room_equals(value); }
 
-GMLValue* mouse_x_get(GMLValue* result) { return value_init_real(result, mouse_position().x); }
+GMLValue* mouse_x_get(GMLValue* result)
+{
+    const InputManager* input = InputManager::Instance();
+    return value_init_real(result, input ? input->MouseX() : 0.0);
+}
 
 GMLValue* mouse_y_get(GMLValue* result)
 {
-    return value_init_real(result, static_cast<double>(graphics_base_height()) - mouse_position().y);
+    const InputManager* input = InputManager::Instance();
+    return value_init_real(result, input ? input->MouseY() : 0.0);
 }
 
 }  // namespace gml

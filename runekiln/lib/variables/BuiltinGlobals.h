@@ -20,8 +20,7 @@ int32_t room_global();
 bool room_equals(const GMLValue* value);
 bool room_differs(const GMLValue* value);
 
-// The mouse position as the game sees it (y measured from the bottom of
-// the base screen height).
+// The mouse position in the room as the input manager's last step left it.
 GMLValue* mouse_x_get(GMLValue* result);
 GMLValue* mouse_y_get(GMLValue* result);
 

@@ -5,6 +5,7 @@
 #include "runekiln/lib/instance/InstanceAlarms.h"
 #include "runekiln/lib/instance/instance_world.h"
 #include "runekiln/lib/variables/BuiltinGlobals.h"
+#include "runekiln/lib/variables/RoomGlobals.h"
 #include "runekiln/lib/variables/VariableAccess.h"
 #include "runekiln/lib/variables/VariableHooks.h"
 #include "runekiln/lib/variables/VariableWrites.h"
@@ -243,14 +244,23 @@ TEST_F(BuiltinVariablesTest, RoomTakesEffectOnlyWhenTheRoomManagerChangesRoom)
     RoomManager::Instance()->SetCurrentRoom(&room_);
 }
 
-TEST_F(BuiltinVariablesTest, MouseYIsMeasuredFromTheBottomOfTheBaseScreen)
+// mouse_x and mouse_y place the window position (y measured from the
+// bottom of the base screen) in view 0, as the input step leaves them.
+TEST_F(BuiltinVariablesTest, MouseGlobalsAreTheWindowPositionInViewZero)
 {
     InputManager::Create();
-    InputManager::Instance()->SetMousePosition(3.5f, 10.0f);
     GMLValue result;
-    EXPECT_EQ(value_number(mouse_x_get(&result)), 3.5);
-    EXPECT_EQ(value_number(mouse_y_get(&result)), 758);
+    EXPECT_EQ(value_number(mouse_x_get(&result)), 0.0);
+    room_array_set(kViewXView, 0, 100);
+    room_array_set(kViewYView, 0, 50);
+    room_array_set(kViewWView, 0, graphics_base_width() / 2);
+    room_array_set(kViewHView, 0, graphics_base_height() / 2);
+    InputManager::Instance()->SetMousePosition(720.0f, 384.0f);
+    InputManager::Instance()->UpdateEvents();
+    EXPECT_EQ(value_number(mouse_x_get(&result)), 100 + 360);
+    EXPECT_EQ(value_number(mouse_y_get(&result)), 50 + 192);
     InputManager::Destroy();
+    for (RoomArrayGlobal view : {kViewXView, kViewYView, kViewWView, kViewHView}) room_array_set(view, 0, 0);
 }
 
 TEST_F(BuiltinVariablesTest, GlobalSlotsOutsideTheTableAreScratch)

@@ -1,0 +1,47 @@
+// The aiming and moving natives of the scripts: the left stick as a move
+// vector, the aim cursor from the mouse or the right stick, the lock-on
+// flick of the aim stick, and the touch surface (which no controller of this
+// platform has). Game thread only; the aim state lives for the whole run.
+#pragma once
+
+#include "runekiln/lib/value/GMLValue.h"
+
+namespace gml {
+class GMLInstance;
+}  // namespace gml
+
+// 1 into element 0 of result when player slot 0's controller has a touch
+// surface reporting 1, else 0.
+gml::GMLValue* touch_surface_flag(gml::GMLValue* result, gml::GMLValue* out);
+// Whether a touch pan is under way, into element 0 of out.
+gml::GMLValue* touch_pan_active(gml::GMLValue* result, gml::GMLValue* out);
+// The left stick of pad 0 (y down, squared, small components snapped away)
+// times speed into element 0 of x and y, negated when mirrored (outside
+// the rooms that are never mirrored); 1 when it moved them, else 0.
+gml::GMLValue* stick_move_vector(gml::GMLValue* result, gml::GMLValue* x, gml::GMLValue* y, const gml::GMLValue* speed,
+                                 const gml::GMLValue* mirrored);
+// A flick of the aim stick (actions 25 and 26) switches the lock-on target
+// once until the stick comes back.
+gml::GMLValue* aim_stick_flick(gml::GMLValue* result);
+// The aim cursor (globals 170 and 164) from the mouse or the aim stick,
+// whichever moved last, and the stick-aim global 1044.
+gml::GMLValue* aim_cursor_update(gml::GMLValue* result);
+// Pans view 0 with the touch surface, keeping the instance in a box; 1 into
+// element 0 of out when it panned, else 0.
+gml::GMLValue* touch_camera_pan(gml::GMLValue* result, gml::GMLValue* out, const gml::GMLValue* instance);
+
+// The aim state, for tests.
+struct AimState {
+    double directionX = 0.0;
+    double directionY = 0.0;
+    bool stickLatched = true;
+    double lastMouseX = 0.0;
+    double lastMouseY = 0.0;
+    bool flickLatched = false;
+    bool touchPanActive = false;
+    float panSumX = 0.0f;
+    float panSumY = 0.0f;
+    float anchorX = 0.0f;
+    float anchorY = 0.0f;
+};
+AimState& aim_state();

@@ -1,0 +1,443 @@
+// The action map's factory bindings, its nine rebindable slots and the
+// controls file that keeps them.
+#include <algorithm>
+
+#include "Software/Code/app/QWV2ActionMap.h"
+#include "engine/files/TxFile.h"
+#include "engine/input/TxKeyboardLayout.h"
+#include "platform/ByteCursor.h"
+
+namespace {
+
+// Engine key codes of the defaults.
+namespace default_keys {
+constexpr int32_t kEnter = 13;
+constexpr int32_t kEscape = 27;
+constexpr int32_t kSpace = 31;
+constexpr int32_t kLeft = 36;
+constexpr int32_t kUp = 37;
+constexpr int32_t kRight = 38;
+constexpr int32_t kDown = 39;
+constexpr int32_t kA = 65;
+constexpr int32_t kD = 68;
+constexpr int32_t kH = 72;
+constexpr int32_t kQ = 81;
+constexpr int32_t kR = 82;
+constexpr int32_t kS = 83;
+constexpr int32_t kT = 84;
+constexpr int32_t kU = 85;
+constexpr int32_t kW = 87;
+constexpr int32_t kZ = 90;
+constexpr int32_t kLeftShift = 160;
+constexpr int32_t kLeftCtrl = 162;
+constexpr int32_t kLeftAlt = 164;
+}  // namespace default_keys
+
+// Pad controls of the defaults: the control list's indexes, and the two
+// controls only the defaults use.
+namespace default_pads {
+constexpr int32_t kNone = -1;
+constexpr int32_t kStart = -2;
+constexpr int32_t kBack = -3;
+constexpr int32_t kBumperLeft = 0;
+constexpr int32_t kBumperRight = 1;
+constexpr int32_t kDPadUp = 2;
+constexpr int32_t kDPadDown = 3;
+constexpr int32_t kDPadLeft = 4;
+constexpr int32_t kDPadRight = 5;
+constexpr int32_t kY = 6;
+constexpr int32_t kA = 7;
+constexpr int32_t kX = 8;
+constexpr int32_t kB = 9;
+constexpr int32_t kStickRight = 11;
+constexpr int32_t kTriggerLeft = 12;
+constexpr int32_t kTriggerRight = 13;
+constexpr int32_t kLeftHorizontal = 14;
+constexpr int32_t kLeftVertical = 15;
+constexpr int32_t kRightHorizontal = 16;
+constexpr int32_t kRightVertical = 17;
+}  // namespace default_pads
+
+struct DefaultAxis {
+    int32_t control = default_pads::kNone;
+    int32_t mode = 0;
+    float deadZone = 0.0f;
+};
+
+// One action's factory bindings, in the order they are installed.
+struct DefaultAction {
+    int32_t action;
+    int32_t keys[2];
+    int32_t mouseSource;
+    int32_t padButton;
+    DefaultAxis axis;
+};
+
+using ActionMapT = QWV2ActionMap;
+constexpr int32_t kNoBinding = -1;
+
+constexpr DefaultAction kDefaultActions[] = {
+    {16,
+     {default_keys::kUp, default_keys::kW},
+     kNoBinding,
+     default_pads::kDPadUp,
+     {default_pads::kLeftVertical, ActionMapT::kPadAxisNegative, 0.3f}},
+    {17,
+     {default_keys::kDown, default_keys::kS},
+     kNoBinding,
+     default_pads::kDPadDown,
+     {default_pads::kLeftVertical, ActionMapT::kPadAxisPositive, 0.3f}},
+    {18,
+     {default_keys::kLeft, default_keys::kA},
+     kNoBinding,
+     default_pads::kDPadLeft,
+     {default_pads::kLeftHorizontal, ActionMapT::kPadAxisNegative, 0.3f}},
+    {19,
+     {default_keys::kRight, default_keys::kD},
+     kNoBinding,
+     default_pads::kDPadRight,
+     {default_pads::kLeftHorizontal, ActionMapT::kPadAxisPositive, 0.3f}},
+    {20, {default_keys::kEnter, kNoBinding}, ActionMapT::kMouseLeft, default_pads::kA, {}},
+    {21, {default_keys::kEscape, kNoBinding}, kNoBinding, default_pads::kB, {}},
+    {9, {default_keys::kSpace, kNoBinding}, kNoBinding, default_pads::kA, {}},
+    {6, {kNoBinding, kNoBinding}, ActionMapT::kMouseLeft, default_pads::kBumperRight, {}},
+    {8, {kNoBinding, kNoBinding}, ActionMapT::kMouseRight, default_pads::kBumperLeft, {}},
+    {5,
+     {kNoBinding, kNoBinding},
+     ActionMapT::kMouseMiddle,
+     default_pads::kStickRight,
+     {default_pads::kTriggerRight, ActionMapT::kPadAxis, 0.25f}},
+    {0,
+     {default_keys::kW, default_keys::kUp},
+     kNoBinding,
+     default_pads::kDPadUp,
+     {default_pads::kLeftVertical, ActionMapT::kPadAxisNegative, 0.3f}},
+    {2,
+     {default_keys::kA, default_keys::kLeft},
+     kNoBinding,
+     default_pads::kDPadLeft,
+     {default_pads::kLeftHorizontal, ActionMapT::kPadAxisNegative, 0.3f}},
+    {3,
+     {default_keys::kD, default_keys::kRight},
+     kNoBinding,
+     default_pads::kDPadRight,
+     {default_pads::kLeftHorizontal, ActionMapT::kPadAxisPositive, 0.3f}},
+    {1,
+     {default_keys::kS, default_keys::kDown},
+     kNoBinding,
+     default_pads::kDPadDown,
+     {default_pads::kLeftVertical, ActionMapT::kPadAxisPositive, 0.3f}},
+    {14, {default_keys::kR, kNoBinding}, kNoBinding, default_pads::kA, {}},
+    {15, {default_keys::kQ, kNoBinding}, kNoBinding, default_pads::kNone, {}},
+    {13, {default_keys::kEscape, kNoBinding}, kNoBinding, default_pads::kStart, {}},
+    {22, {default_keys::kT, kNoBinding}, kNoBinding, default_pads::kBack, {}},
+    {23, {default_keys::kH, kNoBinding}, kNoBinding, default_pads::kNone, {}},
+    {31, {default_keys::kU, kNoBinding}, kNoBinding, default_pads::kNone, {}},
+    {10, {kNoBinding, kNoBinding}, kNoBinding, default_pads::kA, {}},
+    {11, {kNoBinding, kNoBinding}, kNoBinding, default_pads::kB, {}},
+    {12, {kNoBinding, kNoBinding}, kNoBinding, default_pads::kA, {}},
+    {4,
+     {default_keys::kLeftShift, kNoBinding},
+     kNoBinding,
+     default_pads::kNone,
+     {default_pads::kTriggerLeft, ActionMapT::kPadAxis, 0.25f}},
+    {24, {kNoBinding, kNoBinding}, ActionMapT::kMouseRight, default_pads::kB, {}},
+    {25,
+     {kNoBinding, kNoBinding},
+     kNoBinding,
+     default_pads::kNone,
+     {default_pads::kRightHorizontal, ActionMapT::kPadAxis, 0.0f}},
+    {26,
+     {kNoBinding, kNoBinding},
+     kNoBinding,
+     default_pads::kNone,
+     {default_pads::kRightVertical, ActionMapT::kPadAxis, 0.0f}},
+    {27, {default_keys::kSpace, kNoBinding}, kNoBinding, default_pads::kX, {}},
+    {28, {kNoBinding, kNoBinding}, ActionMapT::kMouseRight, default_pads::kY, {}},
+    {29, {default_keys::kLeftCtrl, kNoBinding}, kNoBinding, default_pads::kBumperLeft, {}},
+    {30, {default_keys::kLeftAlt, kNoBinding}, kNoBinding, default_pads::kBumperRight, {}},
+};
+
+struct DefaultAlias {
+    int32_t action;
+    int32_t member;
+};
+constexpr DefaultAlias kDefaultAliases[] = {{10, 6}, {11, 8}, {12, 6}, {12, 8}};
+
+struct DefaultSlot {
+    int32_t key;
+    int32_t frenchKey;
+    int32_t mouse;
+    int32_t pad;
+    int32_t action;
+};
+constexpr DefaultSlot kDefaultSlots[QWV2ActionMap::kSlotCount] = {
+    {default_keys::kW, default_keys::kZ, kNoBinding, kNoBinding, 0},
+    {default_keys::kA, default_keys::kQ, kNoBinding, kNoBinding, 2},
+    {default_keys::kS, default_keys::kS, kNoBinding, kNoBinding, 1},
+    {default_keys::kD, default_keys::kD, kNoBinding, kNoBinding, 3},
+    {kNoBinding, kNoBinding, 0, default_pads::kBumperRight, 6},
+    {kNoBinding, kNoBinding, 2, default_pads::kBumperLeft, 8},
+    {default_keys::kSpace, default_keys::kSpace, kNoBinding, default_pads::kA, 9},
+    {default_keys::kLeftShift, default_keys::kLeftShift, kNoBinding, default_pads::kTriggerLeft, 4},
+    {kNoBinding, kNoBinding, 1, default_pads::kTriggerRight, 5},
+};
+
+constexpr int32_t kSlotMouseButtons = 3;
+// Bytes read from the controls file at most: far more than nine slots of
+// three devices need; a longer file is damaged, and its tail cannot reach a
+// slot anyway.
+constexpr uint64_t kMaxControlsBytes = 4096;
+
+TxString controls_path()
+{
+    TxString path("config:controls.dat");
+    path.NormalizeSlashes();
+    return path;
+}
+
+}  // namespace
+
+void QWV2ActionMap::InstallDefaultBindings()
+{
+    for (const DefaultAction& entry : kDefaultActions) {
+        for (int32_t key : entry.keys)
+            if (key != kNoBinding) BindKey(entry.action, key);
+        if (entry.mouseSource != kNoBinding) BindMouse(entry.action, entry.mouseSource);
+        if (entry.padButton != default_pads::kNone) {
+            int32_t code = GetPadControlCode(entry.padButton);
+            if (entry.padButton == default_pads::kStart) code = startCode_;
+            if (entry.padButton == default_pads::kBack) code = backCode_;
+            BindPadButton(entry.action, code);
+        }
+        if (entry.axis.control != default_pads::kNone)
+            BindPadAxis(entry.action, GetPadControlCode(entry.axis.control), entry.axis.mode, entry.axis.deadZone);
+    }
+    for (const DefaultAlias& alias : kDefaultAliases) {
+        bool present = false;
+        for (const AliasGroup& group : aliasGroups_)
+            if (group.action == alias.action &&
+                std::find(group.members.begin(), group.members.end(), alias.member) != group.members.end())
+                present = true;
+        // A second reset keeps the groups it made before.
+        if (!present) AddAlias(alias.action, alias.member);
+    }
+}
+
+void QWV2ActionMap::ResetToDefaults()
+{
+    slotCount_.store(0);
+    ClearBindings();
+    InstallDefaultBindings();
+    const bool french = TxKeyboardLayoutKind() == kTxKeyboardLayoutFrench;
+    for (int32_t i = 0; i < kSlotCount; ++i) {
+        const DefaultSlot& slot = kDefaultSlots[i];
+        slotKeys_[i] = french ? slot.frenchKey : slot.key;
+        slotMouse_[i] = slot.mouse;
+        slotPads_[i].store(slot.pad);
+        slotActions_[i].assign(1, slot.action);
+    }
+    slotCount_.store(kSlotCount);
+}
+
+// --- binding edits -----------------------------------------------------------------------------
+
+void QWV2ActionMap::ReplaceKeyBinding(int32_t action, int32_t key)
+{
+    bool found = false;
+    for (KeyBinding& binding : keyBindings_) {
+        if (binding.action != action) continue;
+        binding.key = key;
+        binding.scale = 1.0f;
+        found = true;
+    }
+    if (!found) BindKey(action, key);
+}
+
+void QWV2ActionMap::ReplaceMouseBinding(int32_t action, int32_t source)
+{
+    bool found = false;
+    for (MouseBinding& binding : mouseBindings_) {
+        if (binding.action != action) continue;
+        binding.source = source;
+        binding.scale = 1.0f;
+        found = true;
+    }
+    if (!found) BindMouse(action, source);
+}
+
+void QWV2ActionMap::ReplacePadBinding(int32_t action, int32_t code, int32_t mode)
+{
+    bool found = false;
+    for (PadBinding& binding : padBindings_) {
+        if (binding.action != action) continue;
+        binding = {action, 1.0f, 0, code, mode, 0.0f};
+        found = true;
+    }
+    if (!found) padBindings_.push_back({action, 1.0f, 0, code, mode, 0.0f});
+}
+
+void QWV2ActionMap::RemoveKeyBinding(int32_t action, int32_t key)
+{
+    auto it = std::find_if(keyBindings_.begin(), keyBindings_.end(),
+                           [&](const KeyBinding& b) { return b.action == action && b.key == key; });
+    if (it != keyBindings_.end()) keyBindings_.erase(it);
+}
+
+void QWV2ActionMap::RemoveMouseBinding(int32_t action, int32_t source)
+{
+    auto it = std::find_if(mouseBindings_.begin(), mouseBindings_.end(),
+                           [&](const MouseBinding& b) { return b.action == action && b.source == source; });
+    if (it != mouseBindings_.end()) mouseBindings_.erase(it);
+}
+
+void QWV2ActionMap::RemovePadBinding(int32_t action, int32_t code)
+{
+    std::erase_if(padBindings_, [&](const PadBinding& b) { return b.action == action && b.code == code; });
+}
+
+// --- slots -------------------------------------------------------------------------------------
+
+int32_t QWV2ActionMap::GetSlotKey(int32_t slot) const
+{
+    return slot >= 0 && slot < slotCount_.load() ? slotKeys_[slot] : -1;
+}
+
+int32_t QWV2ActionMap::GetSlotMouse(int32_t slot) const
+{
+    return slot >= 0 && slot < slotCount_.load() ? slotMouse_[slot] : -1;
+}
+
+int32_t QWV2ActionMap::GetSlotPad(int32_t slot) const
+{
+    return slot >= 0 && slot < slotCount_.load(std::memory_order_acquire)
+               ? slotPads_[slot].load(std::memory_order_relaxed)
+               : -1;
+}
+
+const std::vector<int32_t>& QWV2ActionMap::GetSlotActions(int32_t slot) const
+{
+    static const std::vector<int32_t> kNone;
+    return slot >= 0 && slot < slotCount_.load() ? slotActions_[slot] : kNone;
+}
+
+void QWV2ActionMap::SetSlotKey(int32_t slot, int32_t key)
+{
+    if (slot < 0 || slot >= slotCount_.load() || slotKeys_[slot] == key) return;
+    for (int32_t i = 0; i < slotCount_.load(); ++i)
+        if (i != slot && slotKeys_[i] == key) return;
+    slotKeys_[slot] = key;
+    for (int32_t action : slotActions_[slot]) ReplaceKeyBinding(action, key);
+    const int32_t mouse = slotMouse_[slot];
+    if (mouse != -1) {
+        for (int32_t action : slotActions_[slot]) RemoveMouseBinding(action, mouse + kMouseLeft);
+        // The slot no longer answers to the button: the prompt must not name
+        // it, and the saved file must not bring it back.
+        slotMouse_[slot] = -1;
+    }
+}
+
+void QWV2ActionMap::SetSlotMouse(int32_t slot, int32_t button)
+{
+    if (slot < 0 || slot >= slotCount_.load() || button < 0 || button >= kSlotMouseButtons) return;
+    if (slotMouse_[slot] == button) return;
+    const int32_t previous = slotMouse_[slot];
+    for (int32_t i = 0; i < slotCount_.load(); ++i) {
+        if (i == slot || slotMouse_[i] != button) continue;
+        slotMouse_[i] = previous;
+        for (int32_t action : slotActions_[i]) {
+            if (previous != -1)
+                ReplaceMouseBinding(action, previous + kMouseLeft);
+            else
+                RemoveMouseBinding(action, button + kMouseLeft);
+        }
+        break;
+    }
+    slotMouse_[slot] = button;
+    for (int32_t action : slotActions_[slot]) ReplaceMouseBinding(action, button + kMouseLeft);
+    const int32_t key = slotKeys_[slot];
+    if (key != -1) {
+        for (int32_t action : slotActions_[slot]) RemoveKeyBinding(action, key);
+        slotKeys_[slot] = -1;
+    }
+}
+
+void QWV2ActionMap::SetSlotPad(int32_t slot, int32_t control)
+{
+    if (slot < 0 || slot >= slotCount_.load() || control < 0 || control >= kPadControlCount) return;
+    const int32_t previous = slotPads_[slot].load();
+    if (previous == control) return;
+    for (int32_t i = 0; i < slotCount_.load(); ++i) {
+        if (i == slot || slotPads_[i].load() != control) continue;
+        slotPads_[i].store(previous);
+        for (int32_t action : slotActions_[i]) {
+            if (previous != -1)
+                ReplacePadBinding(action, GetPadControlCode(previous), PadControlMode(previous));
+            else
+                RemovePadBinding(action, GetPadControlCode(control));
+        }
+        break;
+    }
+    slotPads_[slot].store(control);
+    for (int32_t action : slotActions_[slot])
+        ReplacePadBinding(action, GetPadControlCode(control), PadControlMode(control));
+}
+
+// --- the controls file ---------------------------------------------------------------------------
+
+void QWV2ActionMap::ApplyBindings(const uint8_t* data, size_t size)
+{
+    platform::ByteReader in(data, size);
+    using Setter = void (QWV2ActionMap::*)(int32_t, int32_t);
+    constexpr Setter kSetters[] = {&QWV2ActionMap::SetSlotKey, &QWV2ActionMap::SetSlotMouse,
+                                   &QWV2ActionMap::SetSlotPad};
+    for (Setter set : kSetters) {
+        if (!in.Has(4)) return;
+        const uint32_t count = in.ReadU32();
+        const uint64_t present = in.Remaining() / 4;
+        const uint64_t n = std::min<uint64_t>(count, present);
+        for (uint64_t i = 0; i < n; ++i) {
+            const int32_t value = in.ReadI32();
+            if (value >= 0) (this->*set)(static_cast<int32_t>(i), value);
+        }
+        // A count running past the end: the file is cut short, nothing after
+        // it was written.
+        if (count > present) return;
+    }
+}
+
+std::vector<uint8_t> QWV2ActionMap::BindingsBytes() const
+{
+    std::vector<uint8_t> bytes;
+    platform::ByteWriter out(bytes);
+    const int32_t count = slotCount_.load();
+    out.WriteU32(static_cast<uint32_t>(count));
+    for (int32_t i = 0; i < count; ++i) out.WriteI32(slotKeys_[i]);
+    out.WriteU32(static_cast<uint32_t>(count));
+    for (int32_t i = 0; i < count; ++i) out.WriteI32(slotMouse_[i]);
+    out.WriteU32(static_cast<uint32_t>(count));
+    for (int32_t i = 0; i < count; ++i) out.WriteI32(slotPads_[i].load());
+    return bytes;
+}
+
+void QWV2ActionMap::LoadBindings()
+{
+    const TxString path = controls_path();
+    if (!TxFile::Exists(path)) return;
+    TxPointer<TxFile> file = TxFile::Open(path, kTxFileRead, true);
+    if (!file || !file->WaitUntilReady()) return;
+    const uint64_t size = std::min<uint64_t>(file->GetSize(), kMaxControlsBytes);
+    std::vector<uint8_t> bytes(static_cast<size_t>(size));
+    const uint32_t got = size ? file->Read(bytes.data(), static_cast<uint32_t>(size)) : 0;
+    file->Close();
+    ApplyBindings(bytes.data(), std::min<size_t>(got, bytes.size()));
+}
+
+void QWV2ActionMap::SaveBindings() const
+{
+    TxPointer<TxFile> file = TxFile::Open(controls_path(), kTxFileWrite, true);
+    if (!file || !file->WaitUntilReady()) return;
+    const std::vector<uint8_t> bytes = BindingsBytes();
+    file->Write(bytes.data(), static_cast<uint32_t>(bytes.size()));
+    file->Close();
+}

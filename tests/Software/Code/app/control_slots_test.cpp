@@ -1,0 +1,232 @@
+// The rebindable slots: rebinding, trading, refusing, and the controls file
+// that keeps them.
+#include "ActionMapTestSupport.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "platform/ByteCursor.h"
+
+namespace {
+
+using actiontest::ActionMapTest;
+
+constexpr int32_t kE = 69;
+
+std::vector<int32_t> keys_of(int32_t action)
+{
+    std::vector<int32_t> keys;
+    for (const QWV2ActionMap::KeyBinding& b : QWV2ActionMap::Instance()->KeyBindings())
+        if (b.action == action) keys.push_back(b.key);
+    return keys;
+}
+
+std::vector<int32_t> mouse_of(int32_t action)
+{
+    std::vector<int32_t> sources;
+    for (const QWV2ActionMap::MouseBinding& b : QWV2ActionMap::Instance()->MouseBindings())
+        if (b.action == action) sources.push_back(b.source);
+    return sources;
+}
+
+std::vector<QWV2ActionMap::PadBinding> pads_of(int32_t action)
+{
+    std::vector<QWV2ActionMap::PadBinding> pads;
+    for (const QWV2ActionMap::PadBinding& b : QWV2ActionMap::Instance()->PadBindings())
+        if (b.action == action) pads.push_back(b);
+    return pads;
+}
+
+// A controls file of the given slot lists.
+std::vector<uint8_t> controls_file(const std::vector<int32_t>& keys, const std::vector<int32_t>& mouse,
+                                   const std::vector<int32_t>& pads)
+{
+    std::vector<uint8_t> bytes;
+    platform::ByteWriter out(bytes);
+    for (const std::vector<int32_t>* list : {&keys, &mouse, &pads}) {
+        out.WriteU32(static_cast<uint32_t>(list->size()));
+        for (int32_t v : *list) out.WriteI32(v);
+    }
+    return bytes;
+}
+
+class ControlSlots : public ActionMapTest {
+protected:
+    // Everything the map's bindings and slots say, for comparisons.
+    struct Snapshot {
+        std::vector<int32_t> words;
+        bool operator==(const Snapshot&) const = default;
+    };
+    static Snapshot Take()
+    {
+        Snapshot s;
+        const QWV2ActionMap& m = Map();
+        for (const auto& b : m.KeyBindings()) s.words.insert(s.words.end(), {1, b.action, b.key});
+        for (const auto& b : m.MouseBindings()) s.words.insert(s.words.end(), {2, b.action, b.source});
+        for (const auto& b : m.PadBindings())
+            s.words.insert(s.words.end(), {3, b.action, b.code, b.mode, static_cast<int32_t>(b.deadZone * 100)});
+        for (int32_t i = 0; i < QWV2ActionMap::kSlotCount; ++i)
+            s.words.insert(s.words.end(), {m.GetSlotKey(i), m.GetSlotMouse(i), m.GetSlotPad(i)});
+        return s;
+    }
+};
+
+// Loading a saved file of the defaults changes nothing: a slot given the
+// value it holds keeps both arrow keys, the trigger dead zones and the
+// right-stick click.
+TEST_F(ControlSlots, LoadingTheDefaultsChangesNothing)
+{
+    const Snapshot defaults = Take();
+    const std::vector<uint8_t> saved = Map().BindingsBytes();
+    ASSERT_EQ(saved.size(), 120u);
+    Map().ApplyBindings(saved.data(), saved.size());
+    EXPECT_EQ(Take(), defaults);
+    EXPECT_EQ(keys_of(0), (std::vector<int32_t>{87, 37}));
+    EXPECT_EQ(pads_of(5).size(), 2u);
+    EXPECT_FLOAT_EQ(pads_of(4)[0].deadZone, 0.25f);
+}
+
+// A key for the attack slot forgets its mouse button, so neither the
+// prompt nor the next start brings the button back.
+TEST_F(ControlSlots, AKeyForAMouseSlotForgetsTheButton)
+{
+    Map().SetSlotKey(4, kE);
+    EXPECT_EQ(keys_of(6), std::vector<int32_t>{kE});
+    EXPECT_EQ(mouse_of(6), std::vector<int32_t>{});
+    EXPECT_EQ(Map().GetSlotMouse(4), -1);
+    const std::vector<uint8_t> saved = Map().BindingsBytes();
+
+    Map().ResetToDefaults();
+    Map().ApplyBindings(saved.data(), saved.size());
+    EXPECT_EQ(keys_of(6), std::vector<int32_t>{kE});
+    EXPECT_EQ(mouse_of(6), std::vector<int32_t>{});
+    Input().SetMouseButton(0);
+    Frame();
+    EXPECT_FALSE(Map().IsHeld(6));
+    Input().ClearMouseButton(0);
+    Press(SDL_SCANCODE_E);
+    Frame();
+    EXPECT_TRUE(Map().IsHeld(6));
+    // And the other way: a button for a key slot forgets the key.
+    Map().SetSlotMouse(6, 1);
+    EXPECT_EQ(Map().GetSlotKey(6), -1);
+    EXPECT_EQ(keys_of(9), std::vector<int32_t>{});
+    EXPECT_EQ(mouse_of(9), std::vector<int32_t>{QWV2ActionMap::kMouseMiddle});
+}
+
+TEST_F(ControlSlots, SettersRefuseTradeAndIgnore)
+{
+    struct Case {
+        const char* name;
+        void (*edit)(QWV2ActionMap&);
+        int32_t slot;
+        int32_t key, mouse, pad;                        // the slot afterwards
+        int32_t other, otherKey, otherMouse, otherPad;  // another slot afterwards
+    } cases[] = {
+        {"a key another slot holds is refused", [](QWV2ActionMap& m) { m.SetSlotKey(2, 87); }, 2, 83, -1, -1, 0, 87, -1,
+         -1},
+        {"a held mouse button trades", [](QWV2ActionMap& m) { m.SetSlotMouse(4, 2); }, 4, -1, 2, 1, 5, -1, 0, 0},
+        {"a held pad control trades", [](QWV2ActionMap& m) { m.SetSlotPad(4, 7); }, 4, -1, 0, 7, 6, 31, -1, 1},
+        {"a button from a slot without one removes it there", [](QWV2ActionMap& m) { m.SetSlotMouse(0, 0); }, 0, -1, 0,
+         -1, 4, -1, -1, 1},
+        {"a control from a slot without one removes it there", [](QWV2ActionMap& m) { m.SetSlotPad(0, 12); }, 0, 87, -1,
+         12, 7, 160, -1, -1},
+        {"controls outside 0-17 are ignored", [](QWV2ActionMap& m) { m.SetSlotPad(4, 18); }, 4, -1, 0, 1, 0, 87, -1,
+         -1},
+        {"negative controls are ignored", [](QWV2ActionMap& m) { m.SetSlotPad(4, -1); }, 4, -1, 0, 1, 0, 87, -1, -1},
+        {"buttons outside 0-2 are ignored", [](QWV2ActionMap& m) { m.SetSlotMouse(4, 3); }, 4, -1, 0, 1, 0, 87, -1, -1},
+        {"slots outside the table are ignored", [](QWV2ActionMap& m) { m.SetSlotKey(9, kE); }, 4, -1, 0, 1, 0, 87, -1,
+         -1},
+    };
+    for (const Case& c : cases) {
+        Map().ResetToDefaults();
+        c.edit(Map());
+        EXPECT_EQ(Map().GetSlotKey(c.slot), c.key) << c.name;
+        EXPECT_EQ(Map().GetSlotMouse(c.slot), c.mouse) << c.name;
+        EXPECT_EQ(Map().GetSlotPad(c.slot), c.pad) << c.name;
+        EXPECT_EQ(Map().GetSlotKey(c.other), c.otherKey) << c.name;
+        EXPECT_EQ(Map().GetSlotMouse(c.other), c.otherMouse) << c.name;
+        EXPECT_EQ(Map().GetSlotPad(c.other), c.otherPad) << c.name;
+    }
+}
+
+// The bindings follow a trade; a slot left without an entry keeps no
+// binding of that device (never the pointer's position).
+TEST_F(ControlSlots, TradesRebindBothSlotsActions)
+{
+    Map().SetSlotMouse(4, 2);
+    EXPECT_EQ(mouse_of(6), std::vector<int32_t>{QWV2ActionMap::kMouseRight});
+    EXPECT_EQ(mouse_of(8), std::vector<int32_t>{QWV2ActionMap::kMouseLeft});
+
+    Map().ResetToDefaults();
+    Map().SetSlotPad(4, 7);
+    ASSERT_EQ(pads_of(9).size(), 1u);
+    EXPECT_EQ(pads_of(9)[0].code, Map().GetPadControlCode(1));
+    EXPECT_EQ(pads_of(6)[0].code, Map().GetPadControlCode(7));
+
+    Map().ResetToDefaults();
+    Map().SetSlotMouse(0, 0);
+    EXPECT_EQ(mouse_of(6), std::vector<int32_t>{});
+    EXPECT_EQ(mouse_of(0), std::vector<int32_t>{QWV2ActionMap::kMouseLeft});
+    Input().SetMousePosition(300.0f, 200.0f);
+    Frame();
+    EXPECT_FALSE(Map().IsHeld(6));
+
+    Map().ResetToDefaults();
+    Map().SetSlotPad(0, 12);
+    EXPECT_TRUE(pads_of(4).empty());
+    for (const QWV2ActionMap::PadBinding& b : pads_of(0)) {
+        EXPECT_EQ(b.code, Map().GetPadControlCode(12));
+        EXPECT_EQ(b.mode, QWV2ActionMap::kPadAxisPositive);
+        EXPECT_EQ(b.deadZone, 0.0f);
+    }
+}
+
+// Every cut of a valid file is applied without harm and applies no value
+// it does not hold.
+TEST_F(ControlSlots, EveryTruncationOfTheFileIsSafe)
+{
+    const std::vector<uint8_t> file = controls_file(
+        {kE, 81, -1, -1, -1, -1, -1, -1, -1}, {-1, -1, -1, -1, 2, -1, -1, -1, -1}, {-1, -1, -1, -1, 7, -1, -1, -1, -1});
+    for (size_t length = 0; length <= file.size(); ++length) {
+        Map().ResetToDefaults();
+        Map().ApplyBindings(file.data(), length);
+        const bool keyRead = length >= 8;
+        EXPECT_EQ(Map().GetSlotKey(0), keyRead ? kE : 87) << length;
+        const bool mouseRead = length >= 4 + 36 + 4 + 20;
+        EXPECT_EQ(Map().GetSlotMouse(4), mouseRead ? 2 : 0) << length;
+        const bool padRead = length >= 4 + 36 + 4 + 36 + 4 + 20;
+        EXPECT_EQ(Map().GetSlotPad(4), padRead ? 7 : 1) << length;
+    }
+}
+
+// Damaged counts are bounded by the bytes there: a huge count neither
+// loops nor applies values from past the end.
+TEST_F(ControlSlots, DamagedCountsAreBoundedByTheFile)
+{
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        int32_t key0, mouse4, pad4;
+    };
+    std::vector<uint8_t> hugeKeys = controls_file({kE}, {2}, {7});
+    hugeKeys[0] = hugeKeys[1] = hugeKeys[2] = hugeKeys[3] = 0xFF;
+    std::vector<uint8_t> hugeMouse = controls_file({kE}, {-1, -1, -1, -1, 2}, {7});
+    hugeMouse[8] = 0xFF;
+    hugeMouse[11] = 0x7F;
+    const Case cases[] = {
+        {"key count of 2^32 - 1: the words there are keys", hugeKeys, kE, -1, 1},
+        {"mouse count of about 2^31", hugeMouse, kE, 2, 1},
+        {"counts of 0", controls_file({}, {}, {}), 87, 0, 1},
+    };
+    for (const Case& c : cases) {
+        Map().ResetToDefaults();
+        Map().ApplyBindings(c.bytes.data(), c.bytes.size());
+        EXPECT_EQ(Map().GetSlotKey(0), c.key0) << c.name;
+        EXPECT_EQ(Map().GetSlotMouse(4), c.mouse4) << c.name;
+        EXPECT_EQ(Map().GetSlotPad(4), c.pad4) << c.name;
+    }
+}
+
+}  // namespace
