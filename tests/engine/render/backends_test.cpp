@@ -322,10 +322,12 @@ Drawn DrawScene(BackEndRig& rig)
         uniform(list, p, "uniform_Transform", kBackEndIdentity);
         uniform(list, p, "uniform_Projection", PixelSpace(width, height, intoTarget && !d3d));
         if (d3d) {
-            // Half a pixel toward the top left: Direct3D 9 samples pixels at
+            // Half a pixel toward the top left, as the runtime's renderer
+            // gives it (a fraction of the target, y down; the content's
+            // shaders turn it into clip space): Direct3D 9 samples pixels at
             // their integer coordinates, OpenGL at their centres.
             uniform(list, p, "uniform_TexelOffset", {0.0f, 0.0f});
-            uniform(list, p, "uniform_PixelOffset", {-1.0f / width, 1.0f / height});
+            uniform(list, p, "uniform_PixelOffset", {-0.5f / width, -0.5f / height});
         }
     };
     auto quad = [](float x0, float y0, float x1, float y1, const float c[4], bool textured) {
