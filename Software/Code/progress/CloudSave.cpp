@@ -5,6 +5,7 @@
 #include <string>
 #include <thread>
 
+#include "Software/Code/progress/LocalValue.h"
 #include "Software/Code/progress/NativeSettings.h"
 #include "Software/Code/progress/ProgressFile.h"
 #include "Software/Code/progress/ProgressScripts.h"
@@ -66,25 +67,6 @@ CloudState g_cloud;
 
 const char* const kCloudFile = "cloud:/save.dat";
 const char* const kCloudDamaged = "/save.dat.damaged";
-
-class Local {
-public:
-    Local() { gml::value_clear(&v_); }
-    explicit Local(const std::string& text) { gml::value_init_string(&v_, TxString(text.c_str())); }
-    ~Local() { gml::value_destroy(&v_); }
-    Local(const Local&) = delete;
-    Local& operator=(const Local&) = delete;
-    gml::GMLValue* Get() { return &v_; }
-    gml::GMLValue* Reset()
-    {
-        gml::value_destroy(&v_);
-        gml::value_clear(&v_);
-        return &v_;
-    }
-
-private:
-    gml::GMLValue v_;
-};
 
 int32_t clamp_to_int32(int64_t value)
 {
@@ -157,7 +139,7 @@ void run_loaders()
                                    achievements_load_all, achievement_stats_load, ending_load,
                                    level_unlocks_load};
     for (Loader loader : kLoaders) {
-        Local ignored;
+        LocalValue ignored;
         loader(ignored.Get(), &scratch, &scratch);
     }
 }
@@ -174,16 +156,16 @@ void cloud_save_files_list(QWV2CloudSaveData& record)
 {
     std::memset(&record, 0, sizeof record);
     for (const CloudGroup& group : kGroups) {
-        Local name(group.file), exists;
+        LocalValue name(group.file), exists;
         gml::file_exists(exists.Get(), name.Get());
         if (!(gml::value_number(exists.Get()) > 0.0)) {
             for (int32_t i = 0; i < group.count; ++i) record.values[group.first + i] = group.missing;
             continue;
         }
-        Local handle, ignored;
+        LocalValue handle, ignored;
         gml::file_text_open_read(handle.Get(), name.Get());
         for (int32_t i = 0; i < group.count; ++i) {
-            Local line, number;
+            LocalValue line, number;
             gml::file_text_read_string(line.Get(), handle.Get());
             gml::value_to_real(number.Get(), line.Get());
             double value = gml::value_number(number.Get());
@@ -257,13 +239,13 @@ void cloud_save_files_apply(const QWV2CloudSaveData& record)
     for (const CloudGroup& group : kGroups) {
         std::string name = progress_name(group.file);
         if (const ProgressFileSpec* file = progress_file(name.c_str())) progress_keep_damaged_copy(*file);
-        Local path(group.file), exists, handle, ignored;
+        LocalValue path(group.file), exists, handle, ignored;
         gml::file_exists(exists.Get(), path.Get());
         if (gml::value_number(exists.Get()) > 0.0) gml::file_delete(ignored.Get(), path.Get());
         gml::file_text_open_write(handle.Get(), path.Get());
         for (int32_t i = group.first; i < group.first + group.count; ++i) {
             int32_t value = record.values[i];
-            Local text(group.flags ? (value != 0 ? "1" : "0") : progress_number_text(value));
+            LocalValue text(group.flags ? (value != 0 ? "1" : "0") : progress_number_text(value));
             gml::file_text_write_string(ignored.Reset(), handle.Get(), text.Get());
             gml::file_text_writeln(ignored.Reset(), handle.Get());
         }

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Software/Code/progress/LocalValue.h"
 #include "catalogue/InstanceVariables.h"
 #include "engine/files/TxFile.h"
 #include "runekiln/lib/app/GlobalVariables.h"
@@ -49,26 +50,6 @@ constexpr ProgressFileSpec kFiles[] = {
 const int32_t kLoopIndex = catalogue::ToIndex(catalogue::VariableId::loop_index);
 const int32_t kSaveFile = catalogue::ToIndex(catalogue::VariableId::save_file);
 
-// A script value owned by the caller's frame.
-class Temp {
-public:
-    Temp() { gml::value_clear(&v_); }
-    explicit Temp(const std::string& text) { gml::value_init_string(&v_, TxString(text.c_str())); }
-    ~Temp() { gml::value_destroy(&v_); }
-    Temp(const Temp&) = delete;
-    Temp& operator=(const Temp&) = delete;
-    gml::GMLValue* Get() { return &v_; }
-    gml::GMLValue* Reset()
-    {
-        gml::value_destroy(&v_);
-        gml::value_clear(&v_);
-        return &v_;
-    }
-
-private:
-    gml::GMLValue v_;
-};
-
 // A one-value file is read and written without the counter.
 void set_loop_index(gml::GMLInstance* self, const ProgressFileSpec& file, int32_t value)
 {
@@ -91,11 +72,11 @@ double entry(const ProgressFileSpec& file, int32_t index)
 
 // Opens the progress path into the caller's save_file, or into `local` for
 // a file whose loader keeps its handle to itself.
-gml::GMLValue* open_handle(gml::GMLInstance* self, const ProgressFileSpec& file, bool write, Temp& local)
+gml::GMLValue* open_handle(gml::GMLInstance* self, const ProgressFileSpec& file, bool write, LocalValue& local)
 {
-    Temp path(progress_path(file.name));
+    LocalValue path(progress_path(file.name));
     gml::GMLValue* handle = file.localHandle ? local.Get() : progress_self_variable(self, kSaveFile);
-    Temp opened;
+    LocalValue opened;
     if (write) gml::file_text_open_write(opened.Get(), path.Get());
     else gml::file_text_open_read(opened.Get(), path.Get());
     gml::value_set(handle, opened.Get());
@@ -104,14 +85,14 @@ gml::GMLValue* open_handle(gml::GMLInstance* self, const ProgressFileSpec& file,
 
 void write_text_line(gml::GMLValue* handle, const std::string& text, bool lineEnd)
 {
-    Temp value(text), ignored;
+    LocalValue value(text), ignored;
     gml::file_text_write_string(ignored.Get(), handle, value.Get());
     if (lineEnd) gml::file_text_writeln(ignored.Reset(), handle);
 }
 
 void close_handle(gml::GMLValue* handle)
 {
-    Temp ignored;
+    LocalValue ignored;
     gml::file_text_close(ignored.Get(), handle);
 }
 
@@ -190,7 +171,7 @@ std::string progress_number_text(double number)
         return text;
     }
     // Any other number as the runtime's own text of it.
-    Temp value;
+    LocalValue value;
     gml::value_init_real(value.Get(), number);
     gml::ArgText text(value.Get());
     return std::string(text.Data(), static_cast<size_t>(text.Length()));
@@ -222,7 +203,7 @@ double progress_number(catalogue::GlobalSlot slot, int32_t index)
 
 bool progress_file_exists(const char* name)
 {
-    Temp path(progress_path(name)), result;
+    LocalValue path(progress_path(name)), result;
     gml::file_exists(result.Get(), path.Get());
     return gml::value_number(result.Get()) > 0.0;
 }
@@ -239,16 +220,16 @@ bool progress_line_is_number(std::string_view text)
 void progress_file_load(gml::GMLInstance* self, const ProgressFileSpec& file)
 {
     if (progress_file_exists(file.name)) {
-        Temp local;
+        LocalValue local;
         gml::GMLValue* handle = open_handle(self, file, false, local);
         set_loop_index(self, file, file.fixedEntries);
-        Temp ignored;
+        LocalValue ignored;
         for (int32_t index = 0; index < file.fixedEntries; ++index) {
             set_entry(file, index, 1.0);
             gml::file_text_readln(ignored.Reset(), handle);
         }
         for (int32_t index = file.fixedEntries; index < file.lines; ++index) {
-            Temp line, number;
+            LocalValue line, number;
             gml::file_text_read_string(line.Get(), handle);
             gml::value_to_real(number.Get(), line.Get());
             // A missing or unreadable line gives the file's default: 0, or
@@ -264,7 +245,7 @@ void progress_file_load(gml::GMLInstance* self, const ProgressFileSpec& file)
         close_handle(handle);
         return;
     }
-    Temp local;
+    LocalValue local;
     gml::GMLValue* handle = open_handle(self, file, true, local);
     set_loop_index(self, file, 0);
     for (int32_t index = 0; index < file.lines; ++index) {
@@ -280,10 +261,10 @@ void progress_file_rewrite(gml::GMLInstance* self, const ProgressFileSpec& file)
 {
     if (progress_file_exists(file.name)) {
         progress_keep_damaged_copy(file);
-        Temp path(progress_path(file.name)), ignored;
+        LocalValue path(progress_path(file.name)), ignored;
         gml::file_delete(ignored.Get(), path.Get());
     }
-    Temp local;
+    LocalValue local;
     gml::GMLValue* handle = open_handle(self, file, true, local);
     set_loop_index(self, file, 0);
     for (int32_t index = 0; index < file.lines; ++index) {

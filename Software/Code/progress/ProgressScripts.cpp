@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Software/Code/progress/LocalValue.h"
 #include "Software/Code/progress/NativeSettings.h"
 #include "Software/Code/progress/ProgressFile.h"
 #include "Software/Code/progress/ProgressServices.h"
@@ -18,6 +19,7 @@ using qwv2::catalogue::GlobalSlot;
 using qwv2::catalogue::ObjectId;
 using qwv2::catalogue::VariableId;
 namespace progress = qwv2::progress;
+using qwv2::progress::LocalValue;
 
 const progress::ProgressFileSpec& file_named(const char* name) { return *progress::progress_file(name); }
 
@@ -33,27 +35,13 @@ double self_number(GMLInstance* self, VariableId variable)
     return gml::value_number(progress::progress_self_variable(self, qwv2::catalogue::ToIndex(variable)));
 }
 
-// A script value owned by the caller's frame.
-class Local {
-public:
-    Local() { gml::value_clear(&v_); }
-    explicit Local(const std::string& text) { gml::value_init_string(&v_, TxString(text.c_str())); }
-    ~Local() { gml::value_destroy(&v_); }
-    Local(const Local&) = delete;
-    Local& operator=(const Local&) = delete;
-    GMLValue* Get() { return &v_; }
-
-private:
-    GMLValue v_;
-};
-
 GMLValue* done(GMLValue* result) { return gml::value_init_real(result, 0.0); }
 
 // The one-value files without a line end, opened into the caller's
 // save_file.
 GMLValue* open_save_file(GMLInstance* self, const char* name, bool write)
 {
-    Local path(progress::progress_path(name)), opened;
+    LocalValue path(progress::progress_path(name)), opened;
     if (write) gml::file_text_open_write(opened.Get(), path.Get());
     else gml::file_text_open_read(opened.Get(), path.Get());
     GMLValue* handle = progress::progress_self_variable(self, qwv2::catalogue::ToIndex(VariableId::save_file));
@@ -63,7 +51,7 @@ GMLValue* open_save_file(GMLInstance* self, const char* name, bool write)
 
 double read_first_line(GMLValue* handle)
 {
-    Local line, number, ignored;
+    LocalValue line, number, ignored;
     gml::file_text_read_string(line.Get(), handle);
     gml::value_to_real(number.Get(), line.Get());
     gml::file_text_close(ignored.Get(), handle);
@@ -72,7 +60,7 @@ double read_first_line(GMLValue* handle)
 
 void write_only_line(GMLValue* handle, double number)
 {
-    Local text(progress::progress_number_text(number)), ignored;
+    LocalValue text(progress::progress_number_text(number)), ignored;
     gml::file_text_write_string(ignored.Get(), handle, text.Get());
     gml::file_text_close(ignored.Get(), handle);
 }
@@ -80,7 +68,7 @@ void write_only_line(GMLValue* handle, double number)
 void delete_when_present(const char* name)
 {
     if (!progress::progress_file_exists(name)) return;
-    Local path(progress::progress_path(name)), ignored;
+    LocalValue path(progress::progress_path(name)), ignored;
     gml::file_delete(ignored.Get(), path.Get());
 }
 
@@ -174,7 +162,7 @@ GMLValue* level_unlocks_save(GMLValue* result, GMLInstance* self, GMLInstance*)
 
 GMLValue* achievements_load_all(GMLValue* result, GMLInstance* self, GMLInstance* other)
 {
-    Local path(progress::progress_path("achievements")), exists, ignored;
+    LocalValue path(progress::progress_path("achievements")), exists, ignored;
     gml::directory_exists(exists.Get(), path.Get());
     if (!(gml::value_number(exists.Get()) > 0.0)) gml::directory_create(ignored.Get(), path.Get());
     achievement14_load(result, self, other);
@@ -217,9 +205,9 @@ GMLValue* achievement_stats_save(GMLValue* result, GMLInstance* self, GMLInstanc
     // save once all flags are set (its flag is already set, so the hub does
     // not come back here).
     if (allSet) {
-        Local number;
+        LocalValue number;
         gml::value_init_real(number.Get(), 0.0);
-        Local ignored;
+        LocalValue ignored;
         achievement_unlock(ignored.Get(), self, other, number.Get());
     }
     return done(result);
@@ -275,7 +263,7 @@ GMLValue* censorship_save(GMLValue* result, GMLInstance* self, GMLInstance*)
 {
     delete_when_present("censorship");
     write_only_line(open_save_file(self, "censorship", true), global_number(GlobalSlot::censorship));
-    Local ignored;
+    LocalValue ignored;
     savedata_flush(ignored.Get());
     return done(result);
 }
@@ -292,7 +280,7 @@ GMLValue* player_file_load(GMLValue* result, GMLInstance* self, GMLInstance*)
 GMLValue* player_file_save(GMLValue* result, GMLInstance* self, GMLInstance*, const GMLValue* value)
 {
     write_only_line(open_save_file(self, "player", true), value ? gml::value_number(value) : 0.0);
-    Local ignored;
+    LocalValue ignored;
     level_timer_start(ignored.Get());
     return done(result);
 }

@@ -4,6 +4,7 @@
 // back (through OpenGL and through the device) and compared.
 #include "engine/files/FileTestSupport.h"
 #include "engine/render/PngWriter.h"
+#include "engine/render/RenderInputs.h"
 #include "platform/window/TestDisplay.h"
 
 #include "engine/files/TxFileSystem.h"
@@ -63,28 +64,9 @@ platform::LRESULT RigWindowProcedure(platform::WindowHandle w, uint32_t m, platf
     return platform::DefWindowProc(w, m, p, l);
 }
 
-TxPointer<TxStream> MemoryOf(const void* bytes, size_t size)
-{
-    auto* copy = new uint8_t[size];
-    std::memcpy(copy, bytes, size);
-    return TxPointer<TxStream>(new TxMemoryStream(copy, size, true));
-}
-
-// Pixels (top left origin) of a w x h target to clip space; flipped puts
-// row 0 at the bottom of clip space (an OpenGL render target).
-std::vector<float> PixelSpace(float w, float h, bool flipped)
-{
-    std::vector<float> m(16, 0.0f);
-    m[0] = 2.0f / w;
-    m[5] = flipped ? 2.0f / h : -2.0f / h;
-    m[10] = 1.0f;
-    m[12] = -1.0f;
-    m[13] = flipped ? -1.0f : 1.0f;
-    m[15] = 1.0f;
-    return m;
-}
-
-const std::vector<float> kBackEndIdentity = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+using rendertest::kIdentity;
+using rendertest::Memory;
+using rendertest::Ortho;
 
 std::vector<uint8_t> SpriteTexels()
 {
@@ -307,7 +289,7 @@ Drawn DrawScene(BackEndRig& rig)
     TxPointer<TxShaderProgram> shape = program("shape");
     TxPointer<TxShaderProgram> surface = program("surface");
     const std::vector<uint8_t> png = rendertest::MakePng(8, 8, SpriteTexels());
-    TxPointer<TxTexture2d> texture = CreateTextureFromStream(MemoryOf(png.data(), png.size()), 0, 0, 0, 0);
+    TxPointer<TxTexture2d> texture = CreateTextureFromStream(Memory(png.data(), png.size()), 0, 0, 0, 0);
     TxPointer<TxTexture2d> target = CreateTexture(0, kTargetSize, kTargetSize, 1);
 
     auto uniform = [](TxRenderList& list, const TxPointer<TxShaderProgram>& p, const char* name,
@@ -319,8 +301,8 @@ Drawn DrawScene(BackEndRig& rig)
     // program drawing into a target).
     auto use = [&](TxRenderList& list, const TxPointer<TxShaderProgram>& p, float width, float height, bool intoTarget) {
         list.SetShaderProgram(p);
-        uniform(list, p, "uniform_Transform", kBackEndIdentity);
-        uniform(list, p, "uniform_Projection", PixelSpace(width, height, intoTarget && !d3d));
+        uniform(list, p, "uniform_Transform", kIdentity);
+        uniform(list, p, "uniform_Projection", Ortho(width, height, intoTarget && !d3d));
         if (d3d) {
             // Half a pixel toward the top left, as the runtime's renderer
             // gives it (a fraction of the target, y down; the content's
@@ -342,7 +324,7 @@ Drawn DrawScene(BackEndRig& rig)
             if (textured) v.insert(v.end(), {corner[2], corner[3]});
             v.insert(v.end(), c, c + 4);
         }
-        return CreateVertexBufferFromStream(MemoryOf(v.data(), v.size() * sizeof(float)), 4, format);
+        return CreateVertexBufferFromStream(Memory(v.data(), v.size() * sizeof(float)), 4, format);
     };
     auto draw = [](TxRenderList& list, const TxPointer<TxShaderProgram>& p, const TxPointer<TxVertexBuffer>& b) {
         list.BindVertexBuffer(b);
@@ -401,7 +383,7 @@ Drawn DrawScene(BackEndRig& rig)
     unitFormat.AddElement(0, kTxVertexPosition, kTxComponentFloats, 2);
     unitFormat.AddElement(1, kTxVertexTexCoord, kTxComponentFloats, 2);
     const float unit[] = {0, 0, 0, 0, 1, 0, 1, 0, 0, 1, 0, 1, 1, 1, 1, 1};
-    draw(*list, surface, CreateVertexBufferFromStream(MemoryOf(unit, sizeof unit), 4, unitFormat));
+    draw(*list, surface, CreateVertexBufferFromStream(Memory(unit, sizeof unit), 4, unitFormat));
 
     Drawn drawn;
     RenderThreadWork read{[&] {

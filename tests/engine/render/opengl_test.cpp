@@ -1,5 +1,6 @@
 #include "engine/render/GLRenderFixture.h"
 #include "engine/render/PngWriter.h"
+#include "engine/render/RenderInputs.h"
 
 #include "engine/files/TxMemoryStream.h"
 #include "engine/render/TxConstantsBuffer.h"
@@ -27,28 +28,9 @@ using rendertest::FramePixels;
 using rendertest::GLRenderFixture;
 using rendertest::OnRenderThread;
 
-TxPointer<TxStream> Memory(const void* bytes, size_t size)
-{
-    auto* copy = new uint8_t[size];
-    std::memcpy(copy, bytes, size);
-    return TxPointer<TxStream>(new TxMemoryStream(copy, size, true));
-}
-
-// Pixel coordinates (top left origin) of a w x h target to clip space; the
-// translation sits in the fourth row.
-std::vector<float> Ortho(float w, float h, bool flipped)
-{
-    std::vector<float> m(16, 0.0f);
-    m[0] = 2.0f / w;
-    m[5] = flipped ? 2.0f / h : -2.0f / h;
-    m[10] = 1.0f;
-    m[12] = -1.0f;
-    m[13] = flipped ? -1.0f : 1.0f;
-    m[15] = 1.0f;
-    return m;
-}
-
-const std::vector<float> kIdentity = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+using rendertest::kIdentity;
+using rendertest::Memory;
+using rendertest::Ortho;
 
 class OpenGLRender : public GLRenderFixture {
 protected:
