@@ -12,11 +12,17 @@
 #include "runekiln/lib/graphics/RunekilnGraphics.h"
 #include "runekiln/lib/graphics/SurfaceBuiltins.h"
 #include "runekiln/lib/graphics/SurfaceRecord.h"
+#include "runekiln/lib/graphics/StateExecutors.h"
 #include "runekiln/lib/graphics/SurfaceTable.h"
 #include "runekiln/lib/graphics/TextureRecord.h"
 #include "runekiln/lib/handles/HandleRegistry.h"
 
+#include <cstring>
 #include <vector>
+
+#include "engine/core/TxMatrix.h"
+#include "engine/core/TxSineTable.h"
+#include "engine/system/TxCommandLine.h"
 
 namespace {
 
@@ -295,6 +301,70 @@ TEST_F(Surfaces, AKeyedPoolTargetLargerThanItsSurfaceIsDrawnFromItsPart)
     EXPECT_EQ(uniforms[n - 2], (std::vector<float>{10.0f, 20.0f, 640.0f, 480.0f}));
     EXPECT_EQ(uniforms[n - 1], (std::vector<float>{1.0f, 1.0f, 1.0f, 1.0f}));
     EXPECT_EQ(renderer_->GetTexture().Get(), target.Get());
+}
+
+// Fog switches the quad to the fog program; switching it off goes back.
+TEST_F(Surfaces, FogSelectsTheFogProgram)
+{
+    const int32_t id = Create(8, 8);
+    const gml::GMLColor grey(0.5, 0.5, 0.5);
+    struct Case {
+        bool fog;
+        int32_t program;
+    };
+    const Case cases[] = {{false, gml::kProgramSurface}, {true, gml::kProgramSurfaceFog}, {false, gml::kProgramSurface}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fog);
+        gml::d3d_set_fog_exec(c.fog, grey, 0.0f, 100.0f);
+        gml::draw_surface_exec(id, 0.0f, 0.0f);
+        EXPECT_EQ(renderer_->GetCurrentProgram().Get(), renderer_->GetShaderProgram(c.program).Get());
+    }
+}
+
+// While a keyed surface is the target, the orthographic projection covers at
+// least its whole target, so drawing keeps the surface's scale; key 7 and
+// plain surfaces keep the size given. The turn is about the rectangle's
+// centre.
+TEST_F(Surfaces, OrthographicProjectionCoversAPooledTarget)
+{
+    table_->ReserveTarget(2, 1288, 900);
+    table_->ReserveTarget(7, 1288, 900);
+    struct Case {
+        const char* what;
+        int32_t key;
+        float width, height;
+    };
+    const Case cases[] = {
+        {"a keyed surface", 2, 1288.0f, 900.0f},
+        {"key 7", 7, 640.0f, 480.0f},
+        {"a plain surface", -1, 640.0f, 480.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int32_t id = Create(640, 480, c.key);
+        SetTarget(id);
+        gml::d3d_set_projection_ortho_exec(0.0f, 0.0f, 640.0f, 480.0f, 0.0f);
+        const TxMatrix4 expected = TxUseDirect3D() != 0
+                                       ? TxMatrix4::Orthographic(0.0f, 0.0f, c.width, c.height, -100.0f, 100.0f)
+                                       : TxMatrix4::Orthographic(0.0f, c.height, c.width, 0.0f, -100.0f, 100.0f);
+        EXPECT_EQ(std::memcmp(graphics_->GetTopProjection(), expected.rows, sizeof expected.rows), 0);
+        ResetTarget();
+    }
+
+    // A quarter turn keeps the centre (320, 240) where it is and takes the
+    // corner (0, 0) to (560, -80).
+    TxFillSineTable();
+    gml::d3d_set_projection_ortho_exec(0.0f, 0.0f, 640.0f, 480.0f, 90.0f);
+    const float* m = renderer_->GetTransformMatrix();
+    auto apply = [m](float x, float y) {
+        return std::pair<float, float>{x * m[0] + y * m[4] + m[12], x * m[1] + y * m[5] + m[13]};
+    };
+    const auto centre = apply(320.0f, 240.0f);
+    EXPECT_NEAR(centre.first, 320.0f, 0.01f);
+    EXPECT_NEAR(centre.second, 240.0f, 0.01f);
+    const auto corner = apply(0.0f, 0.0f);
+    EXPECT_NEAR(corner.first, 560.0f, 0.5f);
+    EXPECT_NEAR(corner.second, -80.0f, 0.5f);
 }
 
 }  // namespace
