@@ -210,7 +210,10 @@ TEST_F(Surfaces, BuiltinsReadLiveIdsOnlyAndAReleaseMovesIdsOn)
     EXPECT_EQ(record->kind, gml::TextureRecord::kSurface);
     EXPECT_EQ(record->source, a);
 
+    const double textureB = Read(&gml::surface_get_texture, b);
     Free(b);
+    EXPECT_EQ(gml::HandleRegistry::Instance()->Textures().Get(static_cast<int32_t>(textureB)), nullptr)
+        << "a freed surface's texture record goes with it";
     struct Dead {
         const char* what;
         int32_t id;
