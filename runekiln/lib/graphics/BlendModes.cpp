@@ -8,7 +8,7 @@ namespace gml {
 
 namespace {
 
-constexpr uint32_t kEngineFactors[] = {
+constexpr uint32_t kBlendEngineFactors[] = {
     kTxBlendZero,                     // blend mode 0
     kTxBlendZero,                     // blend mode 1
     kTxBlendZero,                     // blend mode 2
@@ -26,10 +26,10 @@ constexpr uint32_t kEngineFactors[] = {
     kTxBlendSourceAlphaSaturate,      // source alpha saturated
 };
 
-struct ModeFactors {
+struct BlendModeFactors {
     int32_t colourSource, colourDestination, alphaSource, alphaDestination;
 };
-constexpr ModeFactors kModeFactors[] = {
+constexpr BlendModeFactors kBlendModeFactors[] = {
     {bm_src_alpha, bm_inv_src_alpha, bm_src_alpha, bm_inv_src_alpha},
     {bm_src_alpha, bm_one, bm_src_alpha, bm_one},
     {bm_zero, bm_inv_src_color, bm_zero, bm_inv_src_alpha},
@@ -40,16 +40,16 @@ constexpr ModeFactors kModeFactors[] = {
 
 uint32_t blend_engine_factor(int32_t value)
 {
-    constexpr int32_t count = static_cast<int32_t>(sizeof kEngineFactors / sizeof kEngineFactors[0]);
-    return value >= 0 && value < count ? kEngineFactors[value] : kTxBlendZero;
+    constexpr int32_t count = static_cast<int32_t>(sizeof kBlendEngineFactors / sizeof kBlendEngineFactors[0]);
+    return value >= 0 && value < count ? kBlendEngineFactors[value] : kTxBlendZero;
 }
 
 void draw_set_blend_mode(const GMLValue* mode)
 {
     const int32_t m = arg_int(mode);
-    constexpr int32_t count = static_cast<int32_t>(sizeof kModeFactors / sizeof kModeFactors[0]);
+    constexpr int32_t count = static_cast<int32_t>(sizeof kBlendModeFactors / sizeof kBlendModeFactors[0]);
     if (m < 0 || m >= count) return;
-    const ModeFactors& f = kModeFactors[m];
+    const BlendModeFactors& f = kBlendModeFactors[m];
     set_blend_factors(f.colourSource, f.colourDestination, f.alphaSource, f.alphaDestination);
 }
 

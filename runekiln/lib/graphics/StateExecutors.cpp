@@ -17,8 +17,8 @@ namespace gml {
 namespace {
 
 // The pool key whose surfaces keep their own projection size.
-constexpr int32_t kUnscaledPoolKey = 7;
-constexpr float kRadiansPerDegree = 0.017453292f;
+constexpr int32_t kOrthoUnscaledPoolKey = 7;
+constexpr float kOrthoTurnRadiansPerDegree = 0.017453292f;
 
 }  // namespace
 
@@ -49,7 +49,7 @@ void d3d_set_projection_ortho_exec(float x, float y, float width, float height, 
         const int32_t slot = surfaces->SlotOf(surfaces->CurrentSurface());
         if (slot >= 0) {
             const SurfaceTable::Slot& current = surfaces->GetSlot(slot);
-            if (current.key >= 0 && current.key != kUnscaledPoolKey) {
+            if (current.key >= 0 && current.key != kOrthoUnscaledPoolKey) {
                 width = std::max(width, static_cast<float>(GetLoadedTextureWidth(current.target)));
                 height = std::max(height, static_cast<float>(GetLoadedTextureHeight(current.target)));
             }
@@ -65,7 +65,7 @@ void d3d_set_projection_ortho_exec(float x, float y, float width, float height, 
     const float cx = x + width / 2.0f;
     const float cy = y + height / 2.0f;
     TxMatrix4 turned;
-    TxMatrix4::RotationZ(a * kRadiansPerDegree).Multiply(turned, TxMatrix4::Translation(TxVector3{-cx, -cy, 0.0f}));
+    TxMatrix4::RotationZ(a * kOrthoTurnRadiansPerDegree).Multiply(turned, TxMatrix4::Translation(TxVector3{-cx, -cy, 0.0f}));
     TxMatrix4 transform;
     TxMatrix4::Translation(TxVector3{cx, cy, 0.0f}).Multiply(transform, turned);
     float p[16];

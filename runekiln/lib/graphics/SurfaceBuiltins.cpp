@@ -14,10 +14,10 @@ namespace gml {
 namespace {
 
 // Blend-mode values one and zero.
-constexpr int32_t kBlendOne = 5;
-constexpr int32_t kBlendZero = 4;
+constexpr int32_t kCopyBlendOne = 5;
+constexpr int32_t kCopyBlendZero = 4;
 
-GMLValue* CreateSurface(GMLValue* result, int32_t width, int32_t height, int32_t key)
+GMLValue* CreateSurfaceRecord(GMLValue* result, int32_t width, int32_t height, int32_t key)
 {
     HandleRegistry* registry = HandleRegistry::Instance();
     if (registry == nullptr) return value_init_real(result, -1.0);
@@ -28,7 +28,7 @@ GMLValue* CreateSurface(GMLValue* result, int32_t width, int32_t height, int32_t
     return value_init_real(result, static_cast<double>(record->id));
 }
 
-SurfaceRecord* LiveRecord(const GMLValue* surface)
+SurfaceRecord* LiveSurfaceRecord(const GMLValue* surface)
 {
     HandleRegistry* registry = HandleRegistry::Instance();
     return registry != nullptr ? registry->Surfaces().Get(arg_int(surface)) : nullptr;
@@ -38,30 +38,30 @@ SurfaceRecord* LiveRecord(const GMLValue* surface)
 
 GMLValue* surface_create(GMLValue* result, const GMLValue* width, const GMLValue* height)
 {
-    return CreateSurface(result, arg_int(width), arg_int(height), -1);
+    return CreateSurfaceRecord(result, arg_int(width), arg_int(height), -1);
 }
 
 GMLValue* surface_create_keyed(GMLValue* result, const GMLValue* width, const GMLValue* height,
                                const GMLValue* key)
 {
-    return CreateSurface(result, arg_int(width), arg_int(height), arg_int(key));
+    return CreateSurfaceRecord(result, arg_int(width), arg_int(height), arg_int(key));
 }
 
 GMLValue* surface_get_width(GMLValue* result, const GMLValue* surface)
 {
-    const SurfaceRecord* record = LiveRecord(surface);
+    const SurfaceRecord* record = LiveSurfaceRecord(surface);
     return value_init_real(result, record != nullptr ? static_cast<double>(record->width) : 0.0);
 }
 
 GMLValue* surface_get_height(GMLValue* result, const GMLValue* surface)
 {
-    const SurfaceRecord* record = LiveRecord(surface);
+    const SurfaceRecord* record = LiveSurfaceRecord(surface);
     return value_init_real(result, record != nullptr ? static_cast<double>(record->height) : 0.0);
 }
 
 GMLValue* surface_get_texture(GMLValue* result, const GMLValue* surface)
 {
-    SurfaceRecord* record = LiveRecord(surface);
+    SurfaceRecord* record = LiveSurfaceRecord(surface);
     if (record == nullptr) return value_init_real(result, -1.0);
     HandlePool<TextureRecord>& textures = HandleRegistry::Instance()->Textures();
     if (textures.Get(record->texture) == nullptr) {
@@ -77,10 +77,10 @@ void surface_copy(const GMLValue* destination, const GMLValue* x, const GMLValue
 {
     // Without its set, the reset below would take off a target the script
     // set itself.
-    if (LiveRecord(destination) == nullptr) return;
+    if (LiveSurfaceRecord(destination) == nullptr) return;
     int32_t kept[4];
     get_blend_factors(kept);
-    set_blend_factors(kBlendOne, kBlendZero, kBlendOne, kBlendZero);
+    set_blend_factors(kCopyBlendOne, kCopyBlendZero, kCopyBlendOne, kCopyBlendZero);
     surface_set_target(destination);
     draw_surface(source, x, y);
     record_frame_command(&surface_reset_target_exec);

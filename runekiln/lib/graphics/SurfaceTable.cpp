@@ -21,13 +21,13 @@ namespace {
 
 // The unit quad: position (x, y) and texture coordinate (u, v), drawn as a
 // fan 0, 1, 2, 3.
-constexpr float kQuadVertices[16] = {
+constexpr float kSurfaceQuadVertices[16] = {
     0.0f, 1.0f, 0.0f, 1.0f,  //
     1.0f, 1.0f, 1.0f, 1.0f,  //
     1.0f, 0.0f, 1.0f, 0.0f,  //
     0.0f, 0.0f, 0.0f, 0.0f,  //
 };
-constexpr uint16_t kQuadIndices[4] = {0, 1, 2, 3};
+constexpr uint16_t kSurfaceQuadIndices[4] = {0, 1, 2, 3};
 
 }  // namespace
 
@@ -250,8 +250,8 @@ bool SurfaceTable::EnsureDrawResources()
         VertexFormat format;
         format.AddElement(0, kTxVertexPosition, kTxComponentFloats, 2);
         format.AddElement(1, kTxVertexTexCoord, kTxComponentFloats, 2);
-        quadVertices_ = renderer->CreateStaticVertexBuffer(kQuadVertices, 4, format);
-        quadIndices_ = renderer->CreateStaticIndexBuffer(kQuadIndices, 4, true);
+        quadVertices_ = renderer->CreateStaticVertexBuffer(kSurfaceQuadVertices, 4, format);
+        quadIndices_ = renderer->CreateStaticIndexBuffer(kSurfaceQuadIndices, 4, true);
         program_ = renderer->GetShaderProgram(kProgramSurface);
         fogProgram_ = renderer->GetShaderProgram(kProgramSurfaceFog);
     }

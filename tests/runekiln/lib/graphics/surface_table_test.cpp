@@ -94,8 +94,7 @@ protected:
         return gml::value_number(&result);
     }
 
-    // The uniform values the last draw recorded for a slot (in recording
-    // order, the four floats of each SetUniform4 the surface program got).
+    // The indexed draws in the renderer's current list.
     size_t Draws() const
     {
         size_t n = 0;
