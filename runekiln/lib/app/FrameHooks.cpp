@@ -73,7 +73,10 @@ void release_unused_atlas_pages()
     if (AtlasManager* atlases = AtlasManager::Instance()) atlases->ReleaseUnusedPages();
 }
 
-void surface_housekeeping() {}
+void surface_housekeeping()
+{
+    if (SurfaceTable* surfaces = SurfaceTable::Instance()) surfaces->Housekeeping();
+}
 void start_rendering()
 {
     if (RunekilnGraphics* graphics = RunekilnGraphics::Instance()) graphics->StartRendering();

@@ -257,7 +257,9 @@ void RunekilnApplication::OnWriteFinished(TxPointer<TxMount>* mount)
     if (MountIs(*mount, "cloud")) cloudNoticeTimer_ = kCloudNoticeSeconds;
     else if (MountIs(*mount, "savedata")) saveDoneTimer_ = kSaveDoneSeconds;
     else return;
-    --pendingWrites_;
+    // A finish without its start (a write begun before the listeners were
+    // registered) must not leave the count below zero for good.
+    if (pendingWrites_ > 0) --pendingWrites_;
 }
 
 }  // namespace gml

@@ -231,7 +231,11 @@ void surface_free(GMLValue* variable)
     int32_t id = 0;
     if (LiveSurface(variable, id)) {
         record_frame_command(&surface_free_exec, id);
-        HandleRegistry::Instance()->Surfaces().Free(id);
+        HandleRegistry* registry = HandleRegistry::Instance();
+        // The texture record naming the surface goes with it.
+        const int32_t texture = registry->Surfaces().Get(id)->texture;
+        if (texture >= 0) registry->Textures().Free(texture);
+        registry->Surfaces().Free(id);
     }
     if (variable != nullptr) value_set_real(variable, -1.0);
 }

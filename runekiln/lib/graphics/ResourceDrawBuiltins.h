@@ -70,8 +70,8 @@ void draw_surface_outlined(const GMLValue* surface, const GMLValue* x, const GML
 GMLValue* surface_exists(GMLValue* result, const GMLValue* surface);
 void surface_set_target(const GMLValue* surface);
 void surface_reset_target();
-// Records the render-side free of a live surface and frees its pool entry;
-// the variable becomes -1 in every case.
+// Records the render-side free of a live surface and frees its pool entry
+// and its texture record; the variable becomes -1 in every case.
 void surface_free(GMLValue* variable);
 
 void draw_text(const GMLValue* x, const GMLValue* y, const GMLValue* text);

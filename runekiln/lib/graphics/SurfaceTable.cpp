@@ -1,23 +1,340 @@
 #include "runekiln/lib/graphics/SurfaceTable.h"
 
-#include "engine/render/TxTexture2d.h"
+#include <algorithm>
+#include <cstring>
+
+#include "engine/core/TxMatrix.h"
+#include "engine/core/TxVector.h"
+#include "engine/render/TxRenderStates.h"
+#include "engine/render/VertexFormat.h"
+#include "engine/system/TxCommandLine.h"
+#include "runekiln/lib/graphics/BrasswingRenderer.h"
+#include "runekiln/lib/graphics/RunekilnGraphics.h"
+#include "runekiln/lib/graphics/RunekilnShaderProgram.h"
+#include "runekiln/lib/graphics/SurfaceRecord.h"
+#include "runekiln/lib/graphics/TextureRecord.h"
+#include "runekiln/lib/handles/HandleRegistry.h"
 
 namespace gml {
 
-TxPointer<TxTexture2d> SurfaceTable::GetSlotTarget(int32_t) const { return TxPointer<TxTexture2d>(); }
+namespace {
 
-void SurfaceTable::CreateSurfaceTarget(int32_t, int32_t, int32_t, int32_t) {}
+// The unit quad: position (x, y) and texture coordinate (u, v), drawn as a
+// fan 0, 1, 2, 3.
+constexpr float kSurfaceQuadVertices[16] = {
+    0.0f, 1.0f, 0.0f, 1.0f,  //
+    1.0f, 1.0f, 1.0f, 1.0f,  //
+    1.0f, 0.0f, 1.0f, 0.0f,  //
+    0.0f, 0.0f, 0.0f, 0.0f,  //
+};
+constexpr uint16_t kSurfaceQuadIndices[4] = {0, 1, 2, 3};
 
-void surface_create_exec(int32_t id, int32_t width, int32_t height, int32_t kind)
+}  // namespace
+
+SurfaceTable::SurfaceTable()
 {
-    if (SurfaceTable* table = SurfaceTable::Instance()) table->CreateSurfaceTarget(id, width, height, kind);
+    for (int32_t& slot : slotOfSurface_) slot = -1;
 }
 
-void surface_free_exec(int32_t) {}
-void surface_set_target_exec(int32_t) {}
-void surface_reset_target_exec() {}
-void draw_surface_exec(int32_t, float, float) {}
-void draw_surface_ext_exec(int32_t, float, float, float, float, float, const GMLColor&, float) {}
+SurfaceTable::~SurfaceTable()
+{
+    // Slots in use start their release and one pass runs, so keyed targets
+    // go back to their pools before everything is let go.
+    for (Slot& slot : slots_)
+        if (slot.free == 0) slot.countdown = 1;
+    Housekeeping();
+    program_.Release();
+    fogProgram_.Release();
+    quadVertices_.Release();
+    quadIndices_.Release();
+    pools_.clear();
+    for (Slot& slot : slots_) slot.target.Release();
+}
+
+bool SurfaceTable::IndexOf(int32_t id, int32_t& index) const
+{
+    const int64_t position = static_cast<int64_t>(id) - idBase_;
+    if (position < 0 || position >= kSlotCount) return false;
+    index = static_cast<int32_t>(position);
+    return true;
+}
+
+int32_t SurfaceTable::SlotOf(int32_t id) const
+{
+    int32_t index = 0;
+    return IndexOf(id, index) ? slotOfSurface_[index] : -1;
+}
+
+TxPointer<TxTexture2d> SurfaceTable::GetSlotTarget(int32_t id) const
+{
+    const int32_t slot = SlotOf(id);
+    return slot >= 0 ? slots_[slot].target : TxPointer<TxTexture2d>();
+}
+
+int32_t SurfaceTable::SpareCount(int32_t key) const
+{
+    const auto found = pools_.find(key);
+    return found == pools_.end() ? 0 : static_cast<int32_t>(found->second.spares.size());
+}
+
+// --- game thread --------------------------------------------------------------------------
+
+void SurfaceTable::ReleaseAllSurfaces()
+{
+    for (int32_t& mapped : slotOfSurface_) {
+        if (mapped >= 0 && slots_[mapped].free == 0) slots_[mapped].countdown = kReleaseTicks;
+        mapped = -1;
+    }
+    if (HandleRegistry* registry = HandleRegistry::Instance()) {
+        HandlePool<SurfaceRecord>& surfaces = registry->Surfaces();
+        for (int32_t position = 0; position < surfaces.Size(); ++position) {
+            const SurfaceRecord* record = surfaces.Get(surfaces.Base() + position);
+            if (record != nullptr && record->texture >= 0) registry->Textures().Free(record->texture);
+        }
+        surfaces.ClearAndAdvanceBase();
+        idBase_ = surfaces.Base();
+    }
+}
+
+void SurfaceTable::ReserveTarget(int32_t key, int32_t width, int32_t height)
+{
+    ++reserved_;
+    TargetPool& pool = pools_[key];
+    pool.width = width;
+    pool.height = height;
+    if (BrasswingRenderer* renderer = BrasswingRenderer::Instance()) {
+        TxPointer<TxTexture2d> target = renderer->CreateRenderTarget(width, height);
+        if (target) pool.spares.push_back(target);
+    }
+}
+
+void SurfaceTable::Housekeeping()
+{
+    for (Slot& slot : slots_) {
+        if (slot.countdown <= 0) continue;
+        if (--slot.countdown != 0 || slot.free != 0) continue;
+        if (slot.key >= 0 && slot.target) pools_[slot.key].spares.push_back(slot.target);
+        slot.target.Release();
+        slot.free = 1;
+        slot.surfaceIndex = -1;
+    }
+}
+
+// --- graphics command thread ------------------------------------------------------------------
+
+TxPointer<TxTexture2d> SurfaceTable::AcquireTarget(int32_t key, int32_t width, int32_t height)
+{
+    TxPointer<TxTexture2d> target;
+    BrasswingRenderer* renderer = BrasswingRenderer::Instance();
+    if (key >= 0) {
+        TargetPool& pool = pools_[key];
+        if (!pool.spares.empty()) {
+            target = pool.spares.front();
+            pool.spares.pop_front();
+        } else if (pool.width != 0 && pool.height != 0 && renderer != nullptr) {
+            target = renderer->CreateRenderTarget(pool.width, pool.height);
+        }
+    }
+    if (!target && renderer != nullptr) target = renderer->CreateRenderTarget(width, height);
+    return target;
+}
+
+int32_t SurfaceTable::CreateSurfaceTarget(int32_t id, int32_t width, int32_t height, int32_t key)
+{
+    // An index outside the table could never be looked up again: such a
+    // surface gets no slot, and no slot is taken for it.
+    int32_t index = 0;
+    if (!IndexOf(id, index)) return -1;
+    auto firstFree = [this] {
+        for (int32_t i = 0; i < kSlotCount; ++i)
+            if (slots_[i].free != 0) return i;
+        return -1;
+    };
+    int32_t found = firstFree();
+    if (found < 0) {
+        Housekeeping();
+        found = firstFree();
+    }
+    if (found < 0) return -1;
+    Slot& slot = slots_[found];
+    slot.surfaceIndex = index;
+    slot.free = 0;
+    slot.key = key;
+    slot.width = width;
+    slot.height = height;
+    slot.countdown = 0;
+    slot.target = AcquireTarget(key, width, height);
+    slotOfSurface_[index] = found;
+    return found;
+}
+
+void SurfaceTable::FreeSurface(int32_t id)
+{
+    const int32_t found = SlotOf(id);
+    if (found < 0 || slots_[found].free != 0) return;
+    Slot& slot = slots_[found];
+    slot.countdown = kReleaseTicks;
+    slotOfSurface_[slot.surfaceIndex] = -1;
+}
+
+void SurfaceTable::SetTarget(int32_t id)
+{
+    RunekilnGraphics::FlushSpriteBatch();
+    const int32_t found = SlotOf(id);
+    RunekilnGraphics* graphics = RunekilnGraphics::Instance();
+    if (found < 0 || graphics == nullptr) return;
+    const Slot& slot = slots_[found];
+    const int32_t textureWidth = GetLoadedTextureWidth(slot.target);
+    const int32_t textureHeight = GetLoadedTextureHeight(slot.target);
+    const float w = static_cast<float>(std::max(slot.width, textureWidth));
+    const float h = static_cast<float>(std::max(slot.height, textureHeight));
+    // Direct3D targets have their first row at the top, OpenGL ones at the
+    // bottom: the OpenGL projection turns y over.
+    const TxMatrix4 projection = TxUseDirect3D() != 0 ? TxMatrix4::Orthographic(0.0f, 0.0f, w, h, -100.0f, 100.0f)
+                                                      : TxMatrix4::Orthographic(0.0f, h, w, 0.0f, -100.0f, 100.0f);
+    float matrix[16];
+    std::memcpy(matrix, projection.rows, sizeof matrix);
+    graphics->PushTargetState(0, 0, textureWidth, textureHeight, slot.target, matrix, 0,
+                              TxVector4{0.0f, 0.0f, 0.0f, 1.0f});
+    targets_.emplace_back(found, id);
+}
+
+void SurfaceTable::ResetTarget()
+{
+    // Each reset undoes one set: nested targets come off one by one, and
+    // the default target is current again after the last.
+    if (targets_.empty()) return;
+    targets_.pop_back();
+    if (RunekilnGraphics* graphics = RunekilnGraphics::Instance()) graphics->PopTargetState();
+}
+
+void SurfaceTable::DrawSurface(int32_t id, float x, float y)
+{
+    const int32_t found = SlotOf(id);
+    if (found < 0) return;
+    const Slot& slot = slots_[found];
+    DrawSurfaceQuad(found, x, y, static_cast<float>(slot.width), static_cast<float>(slot.height), 0.0f, 0.0f, 1.0f,
+                    1.0f, 1.0f, 1.0f, 1.0f, 1.0f);
+}
+
+void SurfaceTable::DrawSurfaceExt(int32_t id, float x, float y, float xscale, float yscale, const GMLColor& colour,
+                                  float alpha)
+{
+    const int32_t found = SlotOf(id);
+    if (found < 0) return;
+    const Slot& slot = slots_[found];
+    DrawSurfaceQuad(found, x, y, static_cast<float>(slot.width) * xscale, static_cast<float>(slot.height) * yscale,
+                    0.0f, 0.0f, 1.0f, 1.0f, static_cast<float>(colour.red), static_cast<float>(colour.green),
+                    static_cast<float>(colour.blue), alpha);
+}
+
+void SurfaceTable::DrawSurfacePart(int32_t id, float left, float top, float width, float height, float x, float y,
+                                   float xscale, float yscale, const GMLColor& colour, float alpha)
+{
+    const int32_t found = SlotOf(id);
+    if (found < 0) return;
+    const Slot& slot = slots_[found];
+    if (slot.width <= 0 || slot.height <= 0) return;
+    const float sw = static_cast<float>(slot.width);
+    const float sh = static_cast<float>(slot.height);
+    DrawSurfaceQuad(found, x, y, width * xscale, height * yscale, left / sw, top / sh, width / sw, height / sh,
+                    static_cast<float>(colour.red), static_cast<float>(colour.green), static_cast<float>(colour.blue),
+                    alpha);
+}
+
+bool SurfaceTable::EnsureDrawResources()
+{
+    BrasswingRenderer* renderer = BrasswingRenderer::Instance();
+    if (renderer == nullptr) return false;
+    if (!quadVertices_) {
+        VertexFormat format;
+        format.AddElement(0, kTxVertexPosition, kTxComponentFloats, 2);
+        format.AddElement(1, kTxVertexTexCoord, kTxComponentFloats, 2);
+        quadVertices_ = renderer->CreateStaticVertexBuffer(kSurfaceQuadVertices, 4, format);
+        quadIndices_ = renderer->CreateStaticIndexBuffer(kSurfaceQuadIndices, 4, true);
+        program_ = renderer->GetShaderProgram(kProgramSurface);
+        fogProgram_ = renderer->GetShaderProgram(kProgramSurfaceFog);
+    }
+    return true;
+}
+
+void SurfaceTable::DrawSurfaceQuad(int32_t slot, float x, float y, float w, float h, float uL, float vT, float uW,
+                                   float vH, float red, float green, float blue, float alpha)
+{
+    if (!EnsureDrawResources()) return;
+    BrasswingRenderer* renderer = BrasswingRenderer::Instance();
+    const Slot& s = slots_[slot];
+    // A pooled target may be larger than its surface: only the surface's
+    // part of it is shown.
+    const int32_t textureWidth = GetLoadedTextureWidth(s.target);
+    const int32_t textureHeight = GetLoadedTextureHeight(s.target);
+    if (s.width < textureWidth) uW *= static_cast<float>(s.width) / static_cast<float>(textureWidth);
+    if (s.height < textureHeight) vH *= static_cast<float>(s.height) / static_cast<float>(textureHeight);
+
+    RunekilnGraphics::FlushSpriteBatch();
+    renderer->EnsureListRoom();
+    if (fogEnabled_ != 0) {
+        renderer->SetShaderProgram(fogProgram_);
+        renderer->SetUniform4(kUniformFog, fog_[0], fog_[1], fog_[2], static_cast<float>(fogEnabled_));
+    } else {
+        renderer->SetShaderProgram(program_);
+    }
+    renderer->SetUniform4(kUniformTextureCoords, uL, vT, uW, vH);
+    renderer->SetUniform4(kUniformPositionSize, x, y, w, h);
+    renderer->SetUniform4(kUniformColor, red, green, blue, alpha);
+    renderer->SetTexture(s.target);
+    renderer->ApplyState();
+    renderer->ApplyTarget();
+    renderer->BindVertexBuffer(quadVertices_);
+    renderer->BindIndexBuffer(quadIndices_);
+    renderer->List().DrawIndexed(kTxPrimitiveTriangleFan, 0, 4, 4);
+}
+
+void SurfaceTable::SetFog(int32_t enable, float red, float green, float blue)
+{
+    fogEnabled_ = enable;
+    fog_[0] = red;
+    fog_[1] = green;
+    fog_[2] = blue;
+}
+
+// --- executors ------------------------------------------------------------------------------
+
+void surface_create_exec(int32_t id, int32_t width, int32_t height, int32_t key)
+{
+    if (SurfaceTable* table = SurfaceTable::Instance()) table->CreateSurfaceTarget(id, width, height, key);
+}
+
+void surface_free_exec(int32_t surface)
+{
+    if (surface < 0) return;
+    if (SurfaceTable* table = SurfaceTable::Instance()) table->FreeSurface(surface);
+}
+
+void surface_set_target_exec(int32_t surface)
+{
+    if (surface < 0) return;
+    if (SurfaceTable* table = SurfaceTable::Instance()) table->SetTarget(surface);
+}
+
+void surface_reset_target_exec()
+{
+    if (SurfaceTable* table = SurfaceTable::Instance()) table->ResetTarget();
+}
+
+void draw_surface_exec(int32_t surface, float x, float y)
+{
+    if (surface < 0) return;
+    if (SurfaceTable* table = SurfaceTable::Instance()) table->DrawSurface(surface, x, y);
+}
+
+void draw_surface_ext_exec(int32_t surface, float x, float y, float xscale, float yscale, float,
+                           const GMLColor& colour, float alpha)
+{
+    if (surface < 0) return;
+    if (SurfaceTable* table = SurfaceTable::Instance()) table->DrawSurfaceExt(surface, x, y, xscale, yscale, colour, alpha);
+}
+
 void draw_surface_general_exec(int32_t, int32_t, int32_t, int32_t, int32_t, float, float, float, float, float,
                                const GMLColor&, const GMLColor&, const GMLColor&, const GMLColor&, float)
 {

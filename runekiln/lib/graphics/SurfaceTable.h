@@ -1,51 +1,150 @@
 // The render-target slots behind the scripts' surfaces, and the executors
-// of the surface built-ins on the graphics command thread. Room changes,
-// restarts and game loads release every surface before the frame's memory
-// is replaced. Surfaces come with their own table; until then no slot
-// exists, every surface executor changes nothing and a surface names no
-// texture.
+// of the surface built-ins on the graphics command thread.
+//
+// The game thread keeps only a record (id, width, height) per surface in
+// the surface pool; this table binds up to 64 live surfaces to render
+// targets. Keyed pools hold spare targets the game reserves at start, so a
+// keyed surface takes a ready target instead of making one. A freed
+// surface's target is held for two ticks (commands recorded in its last
+// frame may still draw with it) and then released or returned to its key's
+// pool.
+//
+// A surface index (id minus the pool's id base) outside 0..63, or one that
+// found no free slot, has no slot: every operation on it does nothing.
+//
+// Threads: ReleaseAllSurfaces, ReserveTarget and Housekeeping run on the
+// game thread while the command thread is idle (end of tick, restart, room
+// change); everything else runs on the graphics command thread.
 #pragma once
 
 #include <cstdint>
+#include <deque>
+#include <map>
+#include <utility>
+#include <vector>
 
 #include "engine/core/TxPointer.h"
-#include "engine/system/TxSingleton.h"
+#include "engine/render/TxIndexBuffer.h"
 #include "engine/render/TxTexture2d.h"
+#include "engine/render/TxVertexBuffer.h"
+#include "engine/system/TxSingleton.h"
 #include "runekiln/lib/builtins/GMLColor.h"
-
 
 namespace gml {
 
+class RunekilnShaderProgram;
+
 class SurfaceTable : public TxSingleton<SurfaceTable> {
 public:
+    static constexpr int32_t kSlotCount = 64;
+    // Ticks a freed surface's target is kept.
+    static constexpr int32_t kReleaseTicks = 2;
+
+    struct Slot {
+        int32_t surfaceIndex = -1;
+        uint8_t free = 1;
+        int32_t key = -1;
+        int32_t width = 0;
+        int32_t height = 0;
+        int32_t countdown = 0;
+        TxPointer<TxTexture2d> target;
+    };
+
+    SurfaceTable();
+    ~SurfaceTable() override;
+
     bool Init() override { return true; }
     bool Shutdown() override { return true; }
 
-    // The render target of a surface's slot; empty when it has none.
-    TxPointer<TxTexture2d> GetSlotTarget(int32_t surface) const;
-    // Creates or reuses a render-target slot for the id (kind -1: a new one).
-    void CreateSurfaceTarget(int32_t id, int32_t width, int32_t height, int32_t kind);
+    // --- game thread ----------------------------------------------------------
 
-    // Releases every surface's render target.
-    virtual void ReleaseAllSurfaces() { ++releases_; }
-    int32_t ReleaseCount() const { return releases_; }
-    // Reserves a render target of the size in the pool of the key, made at
-    // once and queued there.
-    virtual void ReserveTarget(int32_t key, int32_t width, int32_t height) { ++reserved_; }
+    // Every surface in use starts its release; the surface pool's id base
+    // moves past every id it gave, its records (and their texture records)
+    // are deleted.
+    virtual void ReleaseAllSurfaces();
+    // Sets the key's pool size and queues one new render target of it
+    // (none without a renderer). The count of reservations asked for is
+    // kept.
+    virtual void ReserveTarget(int32_t key, int32_t width, int32_t height);
     int32_t ReservedCount() const { return reserved_; }
+    // Once per tick: slots being released count down; at zero the target
+    // goes back to its key's pool (key >= 0) or is released, and the slot
+    // is free.
+    void Housekeeping();
+
+    // --- graphics command thread -----------------------------------------------
+
+    // Binds the surface to the first free slot and gives it a target; the
+    // slot, or -1 when every slot is in use or the index has no entry.
+    int32_t CreateSurfaceTarget(int32_t id, int32_t width, int32_t height, int32_t key);
+    void FreeSurface(int32_t id);
+    // Makes the surface's target current (pushed over the current one).
+    void SetTarget(int32_t id);
+    // Pops the surface target set last; the one beneath becomes current.
+    // Without a surface target set it does nothing.
+    void ResetTarget();
+    void DrawSurface(int32_t id, float x, float y);
+    void DrawSurfaceExt(int32_t id, float x, float y, float xscale, float yscale, const GMLColor& colour,
+                        float alpha);
+    void DrawSurfacePart(int32_t id, float left, float top, float width, float height, float x, float y,
+                         float xscale, float yscale, const GMLColor& colour, float alpha);
+    void SetFog(int32_t enable, float red, float green, float blue);
+
+    // The render target of a surface's slot; empty when it has none.
+    TxPointer<TxTexture2d> GetSlotTarget(int32_t id) const;
+    // The slot of a surface id; -1 when it has none.
+    int32_t SlotOf(int32_t id) const;
+    const Slot& GetSlot(int32_t slot) const { return slots_[static_cast<size_t>(slot)]; }
+    // The surface id made current last; -1 when no surface is the target.
+    int32_t CurrentSurface() const { return targets_.empty() ? -1 : targets_.back().second; }
+    int32_t TargetDepth() const { return static_cast<int32_t>(targets_.size()); }
+    // Spare targets queued for a key.
+    int32_t SpareCount(int32_t key) const;
+    int32_t IdBase() const { return idBase_; }
 
 private:
-    int32_t releases_ = 0;
+    struct TargetPool {
+        int32_t width = 0;
+        int32_t height = 0;
+        std::deque<TxPointer<TxTexture2d>> spares;
+    };
+
+    // The surface index of an id when it lies inside the table.
+    bool IndexOf(int32_t id, int32_t& index) const;
+    TxPointer<TxTexture2d> AcquireTarget(int32_t key, int32_t width, int32_t height);
+    void DrawSurfaceQuad(int32_t slot, float x, float y, float w, float h, float uL, float vT, float uW, float vH,
+                         float red, float green, float blue, float alpha);
+    // The quad buffers and programs, made on first use once a renderer
+    // exists.
+    bool EnsureDrawResources();
+
+    Slot slots_[kSlotCount];
+    std::map<int32_t, TargetPool> pools_;
+    int32_t slotOfSurface_[kSlotCount];
+    // The surface targets set and not yet reset: (slot, surface id).
+    std::vector<std::pair<int32_t, int32_t>> targets_;
+    TxPointer<TxVertexBuffer> quadVertices_;
+    TxPointer<TxIndexBuffer> quadIndices_;
+    TxPointer<RunekilnShaderProgram> program_;
+    TxPointer<RunekilnShaderProgram> fogProgram_;
+    float fog_[3] = {0.0f, 0.0f, 0.0f};
+    int32_t fogEnabled_ = 0;
+    // The surface pool's id base as the command thread sees it; it changes
+    // only while that thread is idle.
+    int32_t idBase_ = 0;
     int32_t reserved_ = 0;
 };
 
-void surface_create_exec(int32_t id, int32_t width, int32_t height, int32_t kind);
+void surface_create_exec(int32_t id, int32_t width, int32_t height, int32_t key);
 void surface_free_exec(int32_t surface);
 void surface_set_target_exec(int32_t surface);
 void surface_reset_target_exec();
 void draw_surface_exec(int32_t surface, float x, float y);
+// The angle is not applied.
 void draw_surface_ext_exec(int32_t surface, float x, float y, float xscale, float yscale, float angle,
                            const GMLColor& colour, float alpha);
+// Draws the part at the scales in the first colour; the angle and the
+// other three colours are not applied.
 void draw_surface_general_exec(int32_t surface, int32_t left, int32_t top, int32_t width, int32_t height, float x,
                                float y, float xscale, float yscale, float angle, const GMLColor& c1,
                                const GMLColor& c2, const GMLColor& c3, const GMLColor& c4, float alpha);

@@ -1,6 +1,5 @@
-// Executors of the text built-ins: the render side's font and alignment and
-// the drawing of texts with the font manager. They come with the fonts;
-// until then they draw nothing.
+// Executors of the text built-ins: the render side's font and alignment
+// are the font manager's. Texts are not drawn yet.
 #pragma once
 
 #include <cstdint>

@@ -122,6 +122,15 @@ public:
         freeIds_.clear();
     }
 
+    // Destroys every entry and moves the id base past every position the
+    // pool had, so ids handed out before never name a later entry.
+    void ClearAndAdvanceBase()
+    {
+        base_ += static_cast<int32_t>(entries_.size());
+        Clear();
+        lastIndex_ = -1;
+    }
+
     bool Save(MemoryWriter& writer) const
     {
         int32_t n = static_cast<int32_t>(entries_.size());

@@ -524,6 +524,18 @@ void InstanceManager::Resort(GMLInstanceCore* core)
 
 // --- teardown and saved state ----------------------------------------------------------
 
+void InstanceManager::ReleaseSpareInstances()
+{
+    const ResourceDatabase* database = ResourceDatabase::Instance();
+    HandleRegistry* registry = HandleRegistry::Instance();
+    if (!database || !registry) return;
+    for (int32_t index = 0; index < database->ObjectCount(); ++index) {
+        if (!database->HasObject(index) || database->GetObjectRecord(index).handBack == 0) continue;
+        GMLObject* object = registry->Objects().Get(index);
+        if (object && !object->instances.Empty()) object->ReleaseSpareInstances();
+    }
+}
+
 void InstanceManager::DestroyAll()
 {
     DestroyDeactivated();

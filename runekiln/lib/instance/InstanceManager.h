@@ -93,6 +93,11 @@ public:
     // creation key changed).
     void Resort(GMLInstanceCore* core);
 
+    // Every object the database has whose record asks for it and whose
+    // instance list is not empty gives its spare records back
+    // (GMLObject::ReleaseSpareInstances), in object order.
+    void ReleaseSpareInstances();
+
     // Teardown: every instance, deactivated ones first, freed without events.
     void DestroyAll();
 

@@ -78,6 +78,13 @@ void GMLObject::FreeInstance(GMLInstance* instance)
     if (instance) release_record(instance);
 }
 
+void GMLObject::ReleaseSpareInstances()
+{
+    for (GMLInstance* record : spareInstances)
+        if (record) release_record(record);
+    spareInstances.clear();
+}
+
 void GMLObject::AddToInstanceLists(GMLInstance* instance)
 {
     int32_t steps = chain_limit();

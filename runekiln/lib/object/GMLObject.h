@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "runekiln/lib/object/InstanceList.h"
 
@@ -40,7 +41,15 @@ public:
     // True when this object is `ancestor` or descends from it.
     bool IsOrDescendsFrom(int32_t ancestor) const;
 
+    // Gives every record of the spare list back to the instance pool (torn
+    // down as a destroyed instance is) and empties the list, which keeps
+    // its storage. Null entries are skipped. The records stand in no list.
+    void ReleaseSpareInstances();
+
     InstanceList instances;
+    // Records of this object that are no longer live and not yet given
+    // back to the pool.
+    std::vector<GMLInstance*> spareInstances;
     GMLObject* parent = nullptr;
     int32_t index = -1;
 };

@@ -67,6 +67,28 @@ void InstanceListIterator::Advance()
     }
 }
 
+InstanceList::~InstanceList()
+{
+    for (InstanceListIterator* iterator : iterators_) {
+        if (!iterator) continue;
+        iterator->list = nullptr;
+        iterator->index = 0;
+    }
+}
+
+std::vector<GMLInstance*> copy_instance_range(const InstanceListIterator& first, const InstanceListIterator& last)
+{
+    std::vector<GMLInstance*> copy;
+    if (!first.list || first.list != last.list) return copy;
+    const std::vector<GMLInstance*>& items = first.list->Storage();
+    const int32_t begin = std::max(first.index, 0);
+    const int32_t end = std::min(last.index, static_cast<int32_t>(items.size()));
+    if (end > begin) copy.reserve(static_cast<size_t>(end - begin));
+    for (int32_t i = begin; i < end; ++i)
+        if (GMLInstance* item = items[static_cast<size_t>(i)]) copy.push_back(item);
+    return copy;
+}
+
 void InstanceList::Append(GMLInstance* instance)
 {
     if (!instance) return;

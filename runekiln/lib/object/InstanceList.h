@@ -56,7 +56,9 @@ struct InstanceListIterator {
 class InstanceList {
 public:
     InstanceList() = default;
-    ~InstanceList() = default;
+    // Iterators still registered are detached (no list, position 0), so a
+    // walk that outlives the list reads no item and ends.
+    ~InstanceList();
     InstanceList(const InstanceList&) = delete;
     InstanceList& operator=(const InstanceList&) = delete;
 
@@ -116,6 +118,11 @@ private:
     InstanceList& list_;
     InstanceListIterator position_;
 };
+
+// The items from first up to last (two positions in one list, first not
+// after last), in order; the empty places between them are left out. The
+// copy does not change when the list does.
+std::vector<GMLInstance*> copy_instance_range(const InstanceListIterator& first, const InstanceListIterator& last);
 
 // Every active instance, in creation order.
 InstanceList& all_instances_list();

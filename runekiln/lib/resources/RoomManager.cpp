@@ -334,6 +334,7 @@ bool RoomManager::ProcessRoomChange()
         }
         if (atlases) atlases->MarkIdlePages();
         release_surfaces();
+        if (instances) instances->ReleaseSpareInstances();
     }
 
     // 13, 14.

@@ -153,6 +153,7 @@ bool LoadGameState()
     RoomManager* rooms = RoomManager::Instance();
     if (!instances || !registry || !rooms) return false;
     instances->DestroyDeactivated();
+    instances->ReleaseSpareInstances();
 
     GMLValue room;
     value_clear(&room);
