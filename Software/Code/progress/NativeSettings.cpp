@@ -7,8 +7,11 @@
 #include "engine/audio/TxAudioManager.h"
 #include "engine/files/TxFile.h"
 #include "engine/files/TxFileSystem.h"
+#include "engine/input/TxInputElements.h"
+#include "engine/input/TxInputManager.h"
 #include "engine/services/achievements/TxAchievementsManager.h"
 #include "runekiln/lib/builtins/BuiltinArgs.h"
+#include "runekiln/lib/builtins/GMLColor.h"
 
 namespace qwv2::progress {
 
@@ -174,4 +177,20 @@ gml::GMLValue* first_load_flag_set(gml::GMLValue* result, const gml::GMLValue* v
 gml::GMLValue* first_load_flag_get(gml::GMLValue* result)
 {
     return gml::value_init_real(result, native_state().firstLoadFlag ? 1.0 : 0.0);
+}
+
+gml::GMLValue* set_keyboard_colour(gml::GMLValue* result, const gml::GMLValue* colour)
+{
+    TxInputManager* input = TxInputManager::Instance();
+    TxPointer<TxController> controller = input != nullptr ? input->GetPlayerController(0) : TxPointer<TxController>();
+    TxLightColourElement* light = controller ? controller->FindElement<TxLightColourElement>(0) : nullptr;
+    if (light == nullptr) return nothing(result);
+    // Through the runtime's colour and back: bits above the blue byte drop.
+    const int32_t packed = gml::GMLColor(gml::arg_int(colour)).Pack();
+    if (packed == 0) return nothing(result);
+    light->red = static_cast<uint8_t>(packed & 0xFF);
+    light->green = static_cast<uint8_t>((packed >> 8) & 0xFF);
+    light->blue = static_cast<uint8_t>((packed >> 16) & 0xFF);
+    light->changed = 1;
+    return nothing(result);
 }

@@ -44,3 +44,7 @@ gml::GMLValue* persistent_number_set(gml::GMLValue* result, const gml::GMLValue*
 gml::GMLValue* persistent_number_get(gml::GMLValue* result);
 gml::GMLValue* first_load_flag_set(gml::GMLValue* result, const gml::GMLValue* value);
 gml::GMLValue* first_load_flag_get(gml::GMLValue* result);
+// The lighting colour of player slot 0's controller (its light-colour
+// element of index 0) := the packed colour, marked changed; black, and a
+// controller without such a light, change nothing.
+gml::GMLValue* set_keyboard_colour(gml::GMLValue* result, const gml::GMLValue* colour);
