@@ -1,5 +1,6 @@
 // Blend modes and factors: the script's blend state on the game thread and
 // the engine factors the renderer records.
+#include "runekiln/lib/graphics/SurfaceFixture.h"
 #include "engine/render/RenderTestDoubles.h"
 
 #include "engine/render/TxRenderCommand.h"
@@ -20,32 +21,10 @@
 namespace {
 
 using gml::GMLValue;
+using graphicstest::Real;
 
-GMLValue BlendReal(double n)
-{
-    GMLValue v;
-    gml::value_init_real(&v, n);
-    return v;
-}
-
-class BlendModes : public ::testing::Test {
+class BlendModes : public graphicstest::SurfaceFixture {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(gml::HandleRegistry::Create());
-        ASSERT_TRUE(gml::RunekilnGraphics::Create(TxPointer<TxRenderContext>()));
-        graphics_ = gml::RunekilnGraphics::Instance();
-        ASSERT_TRUE(gml::BrasswingRenderer::Create(TxPointer<TxRenderContext>()));
-        renderer_ = gml::BrasswingRenderer::Instance();
-        ASSERT_TRUE(gml::SurfaceTable::Create());
-    }
-    void TearDown() override
-    {
-        gml::SurfaceTable::Destroy();
-        gml::RunekilnGraphics::Destroy();
-        gml::HandleRegistry::Destroy();
-    }
-
     // The factors of the last blend command the renderer recorded.
     std::array<uint32_t, 4> LastEngineFactors() const
     {
@@ -54,10 +33,6 @@ protected:
             if (c.type == kTxRenderBlendFactors) last = {c.w1, c.w2, c.w3, c.w4};
         return last;
     }
-
-    rendertest::FakeBackEndScope backEnd_;
-    gml::RunekilnGraphics* graphics_ = nullptr;
-    gml::BrasswingRenderer* renderer_ = nullptr;
 };
 
 // Each mode stores its four script values and the renderer gets their
@@ -86,7 +61,7 @@ TEST_F(BlendModes, ModesSetTheirFactorsAndTheRendererGetsTheEngineOnes)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
         gml::set_blend_factors(start[0], start[1], start[2], start[3]);
-        const GMLValue mode = BlendReal(c.mode);
+        const GMLValue mode = Real(c.mode);
         gml::draw_set_blend_mode(&mode);
         graphics_->WaitUntilDrained();
         std::array<int32_t, 4> script{};
@@ -123,12 +98,12 @@ TEST(BlendFactorTable, TranslatesTheVocabularyAndGivesZeroOutsideIt)
 TEST_F(BlendModes, SurfaceCopyRestoresTheScriptsFactors)
 {
     GMLValue a, b;
-    const GMLValue size = BlendReal(8);
+    const GMLValue size = Real(8);
     gml::surface_create(&a, &size, &size);
     gml::surface_create(&b, &size, &size);
-    const GMLValue mode = BlendReal(1);
+    const GMLValue mode = Real(1);
     gml::draw_set_blend_mode(&mode);
-    const GMLValue zero = BlendReal(0);
+    const GMLValue zero = Real(0);
     gml::surface_copy(&a, &zero, &zero, &b);
     graphics_->WaitUntilDrained();
     std::array<int32_t, 4> script{};

@@ -3,6 +3,7 @@
 // thread (targets set and reset, the 64 slots, keyed pools of spare
 // targets, the two-tick release, the quad drawn with the surface's part of
 // its target).
+#include "runekiln/lib/graphics/SurfaceFixture.h"
 #include "engine/render/RenderTestDoubles.h"
 
 #include "engine/render/TxRenderCommand.h"
@@ -28,40 +29,16 @@ namespace {
 
 using gml::GMLValue;
 using gml::SurfaceTable;
+using graphicstest::Real;
 
-GMLValue SurfaceReal(double n)
-{
-    GMLValue v;
-    gml::value_init_real(&v, n);
-    return v;
-}
-
-class Surfaces : public ::testing::Test {
+class Surfaces : public graphicstest::SurfaceFixture {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(gml::HandleRegistry::Create());
-        ASSERT_TRUE(gml::RunekilnGraphics::Create(TxPointer<TxRenderContext>()));
-        graphics_ = gml::RunekilnGraphics::Instance();
-        // The graphics context destroys the renderer with itself.
-        ASSERT_TRUE(gml::BrasswingRenderer::Create(TxPointer<TxRenderContext>()));
-        renderer_ = gml::BrasswingRenderer::Instance();
-        ASSERT_TRUE(SurfaceTable::Create());
-        table_ = SurfaceTable::Instance();
-    }
-    void TearDown() override
-    {
-        SurfaceTable::Destroy();
-        gml::RunekilnGraphics::Destroy();
-        gml::HandleRegistry::Destroy();
-    }
-
     // surface_create(_keyed) as a script calls it, run through to the
     // command thread.
     int32_t Create(int32_t width, int32_t height, int32_t key = -1)
     {
         GMLValue result;
-        const GMLValue w = SurfaceReal(width), h = SurfaceReal(height), k = SurfaceReal(key);
+        const GMLValue w = Real(width), h = Real(height), k = Real(key);
         if (key < 0)
             gml::surface_create(&result, &w, &h);
         else
@@ -71,7 +48,7 @@ protected:
     }
     void SetTarget(int32_t id)
     {
-        const GMLValue v = SurfaceReal(id);
+        const GMLValue v = Real(id);
         gml::surface_set_target(&v);
         graphics_->WaitUntilDrained();
     }
@@ -82,14 +59,14 @@ protected:
     }
     void Free(int32_t id)
     {
-        GMLValue v = SurfaceReal(id);
+        GMLValue v = Real(id);
         gml::surface_free(&v);
         graphics_->WaitUntilDrained();
     }
     double Read(GMLValue* (*builtin)(GMLValue*, const GMLValue*), int32_t id)
     {
         GMLValue result;
-        const GMLValue v = SurfaceReal(id);
+        const GMLValue v = Real(id);
         builtin(&result, &v);
         return gml::value_number(&result);
     }
@@ -102,11 +79,6 @@ protected:
             n += c.type == kTxRenderDrawIndexed ? 1 : 0;
         return n;
     }
-
-    rendertest::FakeBackEndScope backEnd_;
-    gml::RunekilnGraphics* graphics_ = nullptr;
-    gml::BrasswingRenderer* renderer_ = nullptr;
-    SurfaceTable* table_ = nullptr;
 };
 
 // Each reset takes off the target set last: after set A, set B, reset,
@@ -166,7 +138,7 @@ TEST_F(Surfaces, ASurfaceWithoutASlotChangesNothing)
     const size_t depth = graphics_->Stacks().TargetDepth();
     const size_t draws = Draws();
     SetTarget(extra);
-    const GMLValue x = SurfaceReal(0), y = SurfaceReal(0), surface = SurfaceReal(extra);
+    const GMLValue x = Real(0), y = Real(0), surface = Real(extra);
     gml::draw_surface(&surface, &x, &y);
     graphics_->WaitUntilDrained();
     Free(extra);
