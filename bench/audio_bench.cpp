@@ -10,6 +10,7 @@
 #include "platform/fmod/FmodByteSource.h"
 #include "platform/fmod/FmodOggDecoder.h"
 #include "platform/fmod/FmodPullOutput.h"
+#include "bench/support/SampleFolderAudio.h"
 #include "tests/support/AudioFixtures.h"
 
 #include <benchmark/benchmark.h>
@@ -118,26 +119,10 @@ BENCHMARK(BM_ChannelPlayStop);
 
 void BM_EngineUpdate100Channels(benchmark::State& state)
 {
-    // A content folder with one looping sample, as the game reads it.
-    char folder[] = "/tmp/rkaudiobench.XXXXXX";
-    if (mkdtemp(folder) == nullptr) return;
-    std::string wav = audiotest::Wav(audiotest::Sine(440.0, 22050, 22050, 1), 22050, 1);
-    std::FILE* file = std::fopen((std::string(folder) + "/bench.wav").c_str(), "wb");
-    std::fwrite(wav.data(), 1, wav.size(), file);
-    std::fclose(file);
-    TxString savedRoot = TxFileSystem::GetRootPath(kTxMountContent);
-    TxFileSystem::SetRootPath(kTxMountContent, TxString(folder), true);
-    TxFileSystem::Create<TxPCFileSystem>();
-    TxFileSystem::Instance()->CreateMount(kTxMountContent);
-
-    FMOD::SetOutputFactory([](FMOD::OutputType type) -> std::unique_ptr<FMOD::Output> {
-        if (type != FMOD::kOutputAutodetect) return nullptr;
-        return std::make_unique<FMOD::PullOutput>(44100, 1);
-    });
-    TxSingleton<TxAudioManager>::Create<TxAudioManagerFMOD>();
+    benchsupport::SampleFolderAudio folder;
+    if (!folder.Ready()) return;
     TxAudioManager* audio = TxAudioManager::Instance();
-    FMOD::SetOutputFactory(nullptr);
-    TxPointer<TxAudioSource> source = audio->CreateSource(TxString("content:bench.wav"), kTxAudioSample, 0, 1.0f);
+    TxPointer<TxAudioSource> source = audio->CreateSource(TxString(benchsupport::SampleFolderAudio::SamplePath()), kTxAudioSample, 0, 1.0f);
     std::vector<TxPointer<TxAudioChannel>> channels;
     for (int i = 0; source && i < 100; ++i) {
         TxPointer<TxAudioChannel> channel = source->Play();
@@ -153,11 +138,6 @@ void BM_EngineUpdate100Channels(benchmark::State& state)
     }
     channels.clear();
     source.Release();
-    TxSingleton<TxAudioManager>::Destroy();
-    TxFileSystem::Destroy();
-    TxFileSystem::SetRootPath(kTxMountContent, savedRoot, true);
-    std::remove((std::string(folder) + "/bench.wav").c_str());
-    std::remove(folder);
 }
 BENCHMARK(BM_EngineUpdate100Channels)->Unit(benchmark::kMicrosecond);
 

@@ -21,11 +21,11 @@
 #include "runekiln/lib/resources/AtlasManager.h"
 #include "runekiln/lib/resources/ResourceDatabase.h"
 #include "runekiln/lib/resources/RoomManager.h"
-#include "runekiln/lib/sprites/SpriteManager.h"
 #include "runekiln/lib/value/GMLValue.h"
 #include "runekiln/lib/value/RuntimePools.h"
 #include "runekiln/lib/variables/BuiltinGlobals.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
+#include "bench/support/RuntimeManagers.h"
 
 namespace {
 
@@ -35,12 +35,7 @@ using namespace gml;
 struct EmptyRoomWorld {
     EmptyRoomWorld()
     {
-        runtime_config().variableCount = 48 + 64;
-        runtime_config().globalCount = 64;
-        create_runtime_pools();
-        create_slot_table_pool();
-        CreateSineTable();
-        reset_global_variables();
+        benchsupport::create_runtime_basics();
         ResourceDatabase::Create(ResourceCounts{1, 0, 1, 1, 0, 1});
         ResourceDatabase::Instance()->SetObjects(std::vector<ObjectRecord>(1));
         ResourceDatabase::Instance()->SetSprites(std::vector<SpriteSize>(1, SpriteSize{1, 16, 16}));
@@ -49,13 +44,7 @@ struct EmptyRoomWorld {
         empty.width = 640;
         empty.height = 480;
         ResourceDatabase::Instance()->SetRoomTable({empty}, {0});
-        HandleRegistry::Create();
-        AtlasManager::Create();
-        SpriteManager::Create(1);
-        CollisionManager::Create();
-        InputManager::Create();
-        InstanceManager::Create();
-        RoomManager::Create();
+        benchsupport::create_room_managers(1);
         RunekilnGraphics::Create(TxPointer<TxRenderContext>());
         GMLValue room;
         room_set(value_init_real(&room, 0));
@@ -66,16 +55,7 @@ struct EmptyRoomWorld {
     {
         RunekilnGraphics::Instance()->FinishCommandFrame();
         RunekilnGraphics::Destroy();
-        InstanceManager::Instance()->DestroyAll();
-        RoomManager::Destroy();
-        InstanceManager::Destroy();
-        InputManager::Destroy();
-        CollisionManager::Destroy();
-        SpriteManager::Destroy();
-        AtlasManager::Destroy();
-        HandleRegistry::Destroy();
-        ResourceDatabase::Destroy();
-        all_instances_list().Clear();
+        benchsupport::destroy_room_managers();
     }
 };
 

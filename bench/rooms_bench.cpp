@@ -34,6 +34,8 @@
 #include "runekiln/lib/state/LoadRequest.h"
 #include "runekiln/lib/value/GMLValue.h"
 #include "runekiln/lib/variables/BuiltinGlobals.h"
+#include "bench/support/RuntimeManagers.h"
+#include "tests/runekiln/lib/resources/table_bytes.h"
 
 namespace {
 
@@ -52,12 +54,7 @@ void go_to(int32_t room)
 struct RoomsWorld {
     explicit RoomsWorld(int32_t placed = kCrowd)
     {
-        runtime_config().variableCount = 48 + 64;
-        runtime_config().globalCount = 64;
-        create_runtime_pools();
-        create_slot_table_pool();
-        CreateSineTable();
-        reset_global_variables();
+        benchsupport::create_runtime_basics();
         std::vector<ObjectRecord> objects(16);
         for (int32_t i = 0; i < 16; ++i) {
             objects[i].objectIndex = i;
@@ -78,28 +75,13 @@ struct RoomsWorld {
         empty.roomIndex = 1;
         std::vector<RoomRecord> rooms{crowded, empty};
         ResourceDatabase::Instance()->SetRoomTable(std::move(rooms), {0, 1});
-        HandleRegistry::Create();
-        AtlasManager::Create();
-        SpriteManager::Create(4);
-        CollisionManager::Create();
-        InputManager::Create();
-        InstanceManager::Create();
-        RoomManager::Create();
+        benchsupport::create_room_managers(4);
         RKSaveManager::Create();
     }
     ~RoomsWorld()
     {
-        InstanceManager::Instance()->DestroyAll();
         RKSaveManager::Destroy();
-        RoomManager::Destroy();
-        InstanceManager::Destroy();
-        InputManager::Destroy();
-        CollisionManager::Destroy();
-        SpriteManager::Destroy();
-        AtlasManager::Destroy();
-        HandleRegistry::Destroy();
-        ResourceDatabase::Destroy();
-        all_instances_list().Clear();
+        benchsupport::destroy_room_managers();
     }
     static void Enter(int32_t room)
     {
@@ -156,39 +138,13 @@ BENCHMARK(BM_FindTileAmong2000);
 
 // --- a full-size set of tables -------------------------------------------------------
 
-struct Bytes {
-    std::vector<uint8_t> data;
-    Bytes& I32(int32_t v)
-    {
-        for (int i = 0; i < 4; ++i) data.push_back(static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i)));
-        return *this;
-    }
-    Bytes& I16(int32_t v)
-    {
-        data.push_back(static_cast<uint8_t>(v));
-        data.push_back(static_cast<uint8_t>(static_cast<uint32_t>(v) >> 8));
-        return *this;
-    }
-    Bytes& Zeros(size_t n)
-    {
-        data.insert(data.end(), n, 0);
-        return *this;
-    }
-    // Names "n0", "n1", ... and their offsets.
-    Bytes& Names(int32_t count, std::vector<int32_t>& offsets)
-    {
-        std::string blob;
-        for (int32_t i = 0; i < count; ++i) {
-            offsets.push_back(static_cast<int32_t>(blob.size()));
-            blob.push_back('n');
-            blob.append(std::to_string(i));
-            blob.push_back('\0');
-        }
-        I32(static_cast<int32_t>(blob.size()));
-        data.insert(data.end(), blob.begin(), blob.end());
-        return *this;
-    }
-};
+using rk_test::Bytes;
+
+// One name, "n0", after its int32 size: the names blob of the tables here.
+void one_name(Bytes& b)
+{
+    b.Blob(std::string("n0", 3));
+}
 
 constexpr ResourceCounts kGame{69, 94, 2334, 387, 157, 4079};
 
@@ -209,8 +165,7 @@ Bytes standard_table(int32_t count, int32_t recordBytes, int32_t nameAt, bool wi
         if (recordBytes == 44) put(12, -1);  // objects: no parent
         if (nameAt >= 0) put(nameAt, 0);
     }
-    std::vector<int32_t> offsets;
-    b.Names(1, offsets);
+    one_name(b);
     if (withData) b.I32(4).I32(0);
     return b;
 }
@@ -232,8 +187,7 @@ Bytes rooms_table(int32_t tiles, int32_t instances)
         for (int32_t layer = 0; layer < 2; ++layer) b.I16(1).I16(0).I16(layer).I16(0).I16(0).I16(1).I16(1).I16(0).I16(0).I16(0);
         b.I32(0);
     }
-    std::vector<int32_t> offsets;
-    b.Names(1, offsets);
+    one_name(b);
     return b;
 }
 
