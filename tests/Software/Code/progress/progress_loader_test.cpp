@@ -12,6 +12,7 @@
 #include "ProgressWorld.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Resources.h"
+#include "runekiln/lib/handles/HandleRegistry.h"
 #include "runekiln/lib/instance/InstanceAlarms.h"
 #include "runekiln/lib/resources/ResourceDatabase.h"
 #include "runekiln/lib/resources/RoomManager.h"
@@ -49,6 +50,9 @@ protected:
             rooms[i].speed = 60;
         }
         gml::ResourceDatabase::Instance()->SetRoomTable(std::move(rooms), {kSplashRoom, kNextRoom});
+        // The room handles are made from the database's rooms.
+        gml::HandleRegistry::Destroy();
+        gml::HandleRegistry::Create();
         gml::RoomManager::Create();
         gml::RoomManager::Instance()->SetCurrentRoom(&current_);
         gml::value_set_real(&gml::room_width_global(), 960);
