@@ -1,0 +1,224 @@
+#include "Software/Code/progress/ProgressLoader.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "catalogue/InstanceVariables.h"
+#include "engine/core/TxString.h"
+#include "catalogue/Resources.h"
+#include "runekiln/lib/builtins/GMLColor.h"
+#include "runekiln/lib/builtins/RandomBuiltins.h"
+#include "runekiln/lib/graphics/BlendModes.h"
+#include "runekiln/lib/graphics/DrawBuiltins.h"
+#include "runekiln/lib/graphics/ResourceDrawBuiltins.h"
+#include "runekiln/lib/instance/GMLInstance.h"
+#include "runekiln/lib/instance/InstanceAlarms.h"
+#include "runekiln/lib/resources/RoomBuiltins.h"
+#include "runekiln/lib/value/GMLValue.h"
+#include "runekiln/lib/variables/RoomGlobals.h"
+#include "Software/Code/progress/GameStartLoading.h"
+#include "Software/Code/progress/LocalValue.h"
+#include "Software/Code/progress/NativeSettings.h"
+#include "Software/Code/progress/ProgressFile.h"
+
+namespace {
+
+using qwv2::catalogue::VariableId;
+using qwv2::progress::LocalValue;
+
+constexpr int32_t kFirstLogoSteps = 240;
+constexpr int32_t kSecondLogoSteps = 180;
+constexpr double kCoverFallPerFrame = 0.02;
+constexpr double kCoverRisePerFrame = 0.05;
+constexpr double kBlackRisePerFrame = 0.02;
+
+// Packed colours (0x00BBGGRR).
+constexpr double kBlack = 0x000000;
+constexpr double kWhite = 0xFFFFFF;
+constexpr double kGrey = 0x808080;
+constexpr double kCyan = 0xFFFF00;
+constexpr double kNavy = 0x800000;
+
+gml::GMLValue* var(gml::GMLInstance* self, VariableId id)
+{
+    return qwv2::progress::progress_self_variable(self, qwv2::catalogue::ToIndex(id));
+}
+double number(gml::GMLInstance* self, VariableId id) { return gml::value_number(var(self, id)); }
+void set(gml::GMLInstance* self, VariableId id, double value) { gml::value_set_real(var(self, id), value); }
+
+// A script value holding a number, for the built-ins' arguments.
+class Arg : public LocalValue {
+public:
+    explicit Arg(double n) { gml::value_set_real(Get(), n); }
+    operator const gml::GMLValue*() { return Get(); }  // NOLINT: reads like the script's arguments
+};
+
+void set_blend_mode(double mode) { gml::draw_set_blend_mode(Arg(mode)); }
+
+double merge_colour(double from, double to, double amount)
+{
+    LocalValue result;
+    gml::merge_colour(result.Get(), Arg(from), Arg(to), Arg(amount));
+    return gml::value_number(result.Get());
+}
+
+double random_number(double n)
+{
+    LocalValue result;
+    gml::random(result.Get(), Arg(n));
+    return gml::value_number(result.Get());
+}
+
+// fade_amount := strength, fade_amount_lead := twice it (at most 1), and
+// their greys.
+void set_fade(gml::GMLInstance* self, double strength)
+{
+    set(self, VariableId::fade_amount, strength);
+    double lead = strength + strength;
+    if (lead > 1.0) lead = 1.0;
+    set(self, VariableId::fade_amount_lead, lead);
+    set(self, VariableId::fade_colour, merge_colour(kBlack, kWhite, strength));
+    set(self, VariableId::fade_colour_lead, merge_colour(kBlack, kWhite, lead));
+}
+
+// A rectangle over the whole room, one pixel past every edge, corners in
+// draw_rectangle_colour's order.
+void cover_room(double c1, double c2, double c3, double c4)
+{
+    const double width = gml::value_number(&gml::room_width_global());
+    const double height = gml::value_number(&gml::room_height_global());
+    gml::draw_rectangle_colour(Arg(-1), Arg(-1), Arg(width + 1), Arg(height + 1), Arg(c1), Arg(c2), Arg(c3), Arg(c4),
+                               Arg(0));
+}
+
+void draw_logo(gml::GMLInstance* self)
+{
+    gml::GMLValue* sprites = var(self, VariableId::logo_sprites);
+    const double index = std::trunc(number(self, VariableId::logo_index));
+    LocalValue sprite;
+    if (index >= 0) gml::value_copy(sprite.Get(), gml::value_element_get(sprites, static_cast<uint32_t>(index)));
+    const double third = 1.0 / 3.0;
+    gml::draw_sprite_ext(sprite.Get(), Arg(0), Arg(gml::value_number(&gml::room_width_global()) / 2),
+                         Arg(gml::value_number(&gml::room_height_global()) / 2), Arg(third), Arg(third), Arg(0),
+                         Arg(kWhite), Arg(1));
+}
+
+// The white cover: white stays white, black leaves the screen as it is.
+void draw_white_cover(gml::GMLInstance* self)
+{
+    set_blend_mode(gml::bm_max);
+    set_fade(self, number(self, VariableId::white_level));
+    const double colour = number(self, VariableId::fade_colour);
+    const double lead = number(self, VariableId::fade_colour_lead);
+    cover_room(lead, lead, colour, colour);
+    set_blend_mode(gml::bm_normal);
+}
+
+void run_cover_fade(gml::GMLInstance* self)
+{
+    const double white = number(self, VariableId::white_level);
+    if (number(self, VariableId::fading_out) == 0) {
+        if (white > 0) set(self, VariableId::white_level, white - kCoverFallPerFrame);
+    } else if (white < 1) {
+        double raised = white + kCoverRisePerFrame;
+        if (raised > 1) raised = 1;
+        set(self, VariableId::white_level, raised);
+    } else if (number(self, VariableId::logo_index) < 1) {
+        set(self, VariableId::logo_index, number(self, VariableId::logo_index) + 1);
+        set(self, VariableId::fading_out, 0);
+    }
+}
+
+// The fade to black after the second logo; the room is left once it is
+// all black.
+void run_black_fade(gml::GMLInstance* self)
+{
+    const double black = number(self, VariableId::black_level);
+    if (black < 1) {
+        double raised = black + kBlackRisePerFrame;
+        if (raised > 1) raised = 1;
+        set(self, VariableId::black_level, raised);
+    } else {
+        LocalValue ignored;
+        gml::room_goto_next(ignored.Get());
+    }
+    set_fade(self, number(self, VariableId::black_level));
+    const double colour = number(self, VariableId::fade_colour);
+    const double lead = number(self, VariableId::fade_colour_lead);
+    set_blend_mode(gml::bm_subtract);
+    cover_room(lead, colour, colour, lead);
+    set_blend_mode(gml::bm_normal);
+}
+
+void draw_grain(gml::GMLInstance* self)
+{
+    set_blend_mode(gml::bm_subtract);
+    set(self, VariableId::grain_y, random_number(32));
+    set(self, VariableId::grain_x, random_number(32));
+    const double sprite = qwv2::catalogue::ToIndex(qwv2::catalogue::SpriteId::sprFilmGrain);
+    gml::draw_sprite_tiled(Arg(sprite), Arg(0), Arg(-number(self, VariableId::grain_x)),
+                           Arg(-number(self, VariableId::grain_y)));
+}
+
+void draw_vignette()
+{
+    set_blend_mode(gml::bm_subtract);
+    const double grey = 0.15 + random_number(0.15);
+    const double tint = 0.1 + random_number(0.4);
+    const double radius = 370 + random_number(34);
+    const double edge = merge_colour(kGrey, merge_colour(kCyan, kNavy, tint), grey);
+    gml::draw_circle_colour(Arg(gml::room_array_number(gml::kViewWPort, 0) / 2),
+                            Arg(gml::room_array_number(gml::kViewHPort, 0) / 2), Arg(radius), Arg(kBlack),
+                            Arg(edge), Arg(0));
+}
+
+}  // namespace
+
+void objProgressLoader_Create(gml::GMLInstance* self, gml::GMLInstance*)
+{
+    set(self, VariableId::white_level, 1);
+    set(self, VariableId::black_level, 0);
+    gml::instance_alarm_set_steps(self->alarms, 0, kFirstLogoSteps);
+    gml::GMLValue* sprites = var(self, VariableId::logo_sprites);
+    gml::value_set_real(gml::value_element(sprites, 0),
+                        qwv2::catalogue::ToIndex(qwv2::catalogue::SpriteId::sprite_4054));
+    gml::value_set_real(gml::value_element(sprites, 1),
+                        qwv2::catalogue::ToIndex(qwv2::catalogue::SpriteId::sprite_4055));
+    set(self, VariableId::logo_index, 0);
+    set(self, VariableId::finishing, 0);
+    set(self, VariableId::fading_out, 0);
+}
+
+void objProgressLoader_GameStart(gml::GMLInstance* self, gml::GMLInstance* other)
+{
+    LocalValue result;
+    progress_start_load(result.Reset(), self, other);
+    first_load_flag_get(result.Reset());
+    if (gml::value_number(result.Get()) > 0) {
+        first_load_flag_set(result.Reset(), Arg(0));
+    } else {
+        const double room = qwv2::catalogue::ToIndex(qwv2::catalogue::RoomId::room_384);
+        gml::room_goto(result.Reset(), Arg(room));
+    }
+    // The room change waits for the next frame, so the settings are read
+    // in both cases.
+    progress_start_settings(result.Reset(), self, other);
+}
+
+void objProgressLoader_Alarm0(gml::GMLInstance* self, gml::GMLInstance*)
+{
+    set(self, VariableId::fading_out, 1);
+    if (number(self, VariableId::logo_index) == 1) set(self, VariableId::finishing, 1);
+    if (number(self, VariableId::finishing) == 0) gml::instance_alarm_set_steps(self->alarms, 0, kSecondLogoSteps);
+}
+
+void objProgressLoader_Draw(gml::GMLInstance* self, gml::GMLInstance*)
+{
+    draw_logo(self);
+    if (number(self, VariableId::white_level) > 0) draw_white_cover(self);
+    run_cover_fade(self);
+    if (number(self, VariableId::finishing) == 1 && number(self, VariableId::white_level) == 1) run_black_fade(self);
+    draw_grain(self);
+    draw_vignette();
+    set_blend_mode(gml::bm_normal);
+}
