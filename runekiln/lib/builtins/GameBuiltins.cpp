@@ -12,9 +12,9 @@ namespace gml {
 
 namespace {
 
-// Blend factors used while the screen is copied: inverse destination alpha,
-// destination alpha (colour), destination alpha, inverse destination alpha
-// (alpha).
+// Blend factors used while the screen is copied: one, zero for colour (the
+// screen's colour is taken as it is) and zero, one for alpha (the sprite
+// keeps its own).
 constexpr int32_t kCaptureBlend[4] = {5, 4, 4, 5};
 
 }  // namespace

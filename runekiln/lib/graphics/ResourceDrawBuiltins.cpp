@@ -13,7 +13,7 @@
 #include "runekiln/lib/resources/FontManager.h"
 #include "runekiln/lib/resources/RoomManager.h"
 #include "runekiln/lib/resources/SpriteBuiltins.h"
-#include "runekiln/lib/sprites/SpriteCommands.h"
+#include "runekiln/lib/resources/SpriteCopyExecutors.h"
 #include "runekiln/lib/resources/SpriteManager.h"
 #include "runekiln/lib/resources/FontManager.h"
 

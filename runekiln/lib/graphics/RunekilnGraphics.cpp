@@ -23,7 +23,7 @@
 #include "runekiln/lib/graphics/RoomFrame.h"
 #include "runekiln/lib/graphics/RunekilnShaderProgram.h"
 #include "runekiln/lib/graphics/RunekilnVertexBatch.h"
-#include "runekiln/lib/sprites/SpriteCommands.h"
+#include "runekiln/lib/resources/SpriteCopyExecutors.h"
 #include "runekiln/lib/resources/SpriteManager.h"
 
 namespace gml {

@@ -265,11 +265,20 @@ void SurfaceTable::DrawSurfaceQuad(int32_t slot, float x, float y, float w, floa
     BrasswingRenderer* renderer = BrasswingRenderer::Instance();
     const Slot& s = slots_[slot];
     // A pooled target may be larger than its surface: only the surface's
-    // part of it is shown.
+    // part of it is shown, so the part's place and extent, given in units
+    // of the surface, are scaled alike.
     const int32_t textureWidth = GetLoadedTextureWidth(s.target);
     const int32_t textureHeight = GetLoadedTextureHeight(s.target);
-    if (s.width < textureWidth) uW *= static_cast<float>(s.width) / static_cast<float>(textureWidth);
-    if (s.height < textureHeight) vH *= static_cast<float>(s.height) / static_cast<float>(textureHeight);
+    if (s.width < textureWidth) {
+        const float scale = static_cast<float>(s.width) / static_cast<float>(textureWidth);
+        uL *= scale;
+        uW *= scale;
+    }
+    if (s.height < textureHeight) {
+        const float scale = static_cast<float>(s.height) / static_cast<float>(textureHeight);
+        vT *= scale;
+        vH *= scale;
+    }
 
     RunekilnGraphics::FlushSpriteBatch();
     renderer->EnsureListRoom();

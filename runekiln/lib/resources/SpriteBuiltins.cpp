@@ -39,9 +39,16 @@ SpriteFacts facts_of(int32_t sprite)
         }
         return facts;
     }
-    // A run-time sprite keeps the size it was made with; it has no origin
-    // and no frames of its own.
-    if (sprites) sprites->DynamicSpriteSize(sprite, facts.width, facts.height);
+    // A run-time sprite keeps the size it was made with and the origin its
+    // copy gave it; it has no frames of its own.
+    SpriteRecord record;
+    if (sprites && sprites->CopyDynamicSpriteRecord(sprite, record)) {
+        facts.width = record.width;
+        facts.height = record.height;
+        facts.xOrigin = record.xOrigin;
+        facts.yOrigin = record.yOrigin;
+        facts.frames = record.frameCount;
+    }
     return facts;
 }
 

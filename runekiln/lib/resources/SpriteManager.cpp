@@ -291,12 +291,31 @@ bool SpriteManager::DynamicSpriteSize(int32_t index, int32_t& width, int32_t& he
     return true;
 }
 
+bool SpriteManager::CopyDynamicSpriteRecord(int32_t index, SpriteRecord& out) const
+{
+    SpriteGuard guard(lock_);
+    if (!DynamicSpriteExists(index)) return false;
+    out = *slots_[static_cast<size_t>(index)]->record;
+    return true;
+}
+
 TxPointer<TxTexture2d> SpriteManager::GetSlotTexture(int32_t index) const
 {
     SpriteGuard guard(lock_);
     if (index < 0 || index >= static_cast<int32_t>(slots_.size()) || !slots_[static_cast<size_t>(index)])
         return TxPointer<TxTexture2d>();
     return slots_[static_cast<size_t>(index)]->texture;
+}
+
+bool SpriteManager::SetDynamicSpriteOrigin(int32_t index, int32_t x, int32_t y)
+{
+    SpriteGuard guard(lock_);
+    if (!DynamicSpriteExists(index)) return false;
+    SpriteSlot& slot = *slots_[static_cast<size_t>(index)];
+    if (!slot.ownRecord) return false;
+    slot.ownRecord->xOrigin = x;
+    slot.ownRecord->yOrigin = y;
+    return true;
 }
 
 const AtlasFrame* SpriteManager::SlotFrame(const SpriteSlot& slot, int32_t frame)
@@ -364,7 +383,11 @@ bool SpriteManager::SetBatchSurfaceRect(int32_t surface)
 {
     if (surface < 0) return false;
     SurfaceTable* surfaces = SurfaceTable::Instance();
-    TxPointer<TxTexture2d> texture = surfaces ? surfaces->GetSlotTarget(surface) : TxPointer<TxTexture2d>();
+    return SetBatchTextureRect(surfaces ? surfaces->GetSlotTarget(surface) : TxPointer<TxTexture2d>());
+}
+
+bool SpriteManager::SetBatchTextureRect(const TxPointer<TxTexture2d>& texture)
+{
     if (!texture) return false;
     UseBatchTexture(texture);
     float* w = CurrentEntry().words;

@@ -107,7 +107,13 @@ public:
     // A database sprite with a record, or a dynamic sprite with a slot.
     bool SpriteExists(int32_t index) const;
     bool DynamicSpriteSize(int32_t index, int32_t& width, int32_t& height) const;
+    // A copy of a live dynamic sprite's record (its size, origin and frame
+    // count); false for any other index.
+    bool CopyDynamicSpriteRecord(int32_t index, SpriteRecord& out) const;
     TxPointer<TxTexture2d> GetSlotTexture(int32_t index) const;
+    // Sets a live dynamic sprite's origin; false (nothing changed) for any
+    // other index.
+    bool SetDynamicSpriteOrigin(int32_t index, int32_t x, int32_t y);
 
     // The frame a slot draws for `frame`: |frame| wrapped by the entry's
     // frame count. Null when the slot has no page, or its entry is not on
@@ -127,6 +133,9 @@ public:
     bool SetBatchBackgroundRect(int32_t background);
     // False (nothing written) for a surface without a target.
     bool SetBatchSurfaceRect(int32_t surface);
+    // A quad of the whole texture, origin 0, 0, unturned; false (nothing
+    // written) for an empty texture.
+    bool SetBatchTextureRect(const TxPointer<TxTexture2d>& texture);
     void SetBatchPosition(float x, float y);
     void SetBatchRotation(float degrees);
     void SetBatchSize(float width, float height);

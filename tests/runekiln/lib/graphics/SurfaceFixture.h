@@ -1,4 +1,4 @@
-// The graphics objects the surface and blend tests run against: the
+// The graphics objects the surface, blend and sprite-copy tests run against: the
 // runtime graphics with its command thread, the renderer over a fake
 // back-end, and the surface table, made and torn down around each test.
 #pragma once

@@ -277,6 +277,31 @@ TEST_F(Surfaces, AKeyedPoolTargetLargerThanItsSurfaceIsDrawnFromItsPart)
     EXPECT_EQ(renderer_->GetTexture().Get(), target.Get());
 }
 
+// A part of a surface on such a target is taken from the surface's own part
+// of it: the part's place scales like its extent, so (64, 48) of the 640 x
+// 480 surface is (64/1288, 48/900) on the target, not (64/640, 48/480).
+TEST_F(Surfaces, APartOfASurfaceOnALargerPoolTargetIsTakenFromTheSurfacesPlace)
+{
+    constexpr int32_t kKey = 2;
+    table_->ReserveTarget(kKey, 1288, 900);
+    const int32_t id = Create(640, 480, kKey);
+    ASSERT_EQ(gml::GetLoadedTextureWidth(table_->GetSlotTarget(id)), 1288);
+
+    table_->DrawSurfacePart(id, 64.0f, 48.0f, 320.0f, 240.0f, 0.0f, 0.0f, 1.0f, 1.0f, gml::GMLColor(1.0, 1.0, 1.0),
+                            1.0f);
+    std::vector<std::vector<float>> uniforms;
+    const TxRenderListData& data = renderer_->GetRenderList()->GetData();
+    for (const TxRenderCommand& c : data.commands) {
+        if (c.type != kTxRenderSetUniform || (c.w2 & 0xFFFFu) != 4u) continue;
+        const float* v = data.dataBlocks[c.w2 >> 16].values;
+        uniforms.emplace_back(v, v + 4);
+    }
+    ASSERT_GE(uniforms.size(), 3u);
+    const std::vector<float>& coords = uniforms[uniforms.size() - 3];
+    const float expected[4] = {64.0f / 1288.0f, 48.0f / 900.0f, 320.0f / 1288.0f, 240.0f / 900.0f};
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(coords[static_cast<size_t>(i)], expected[i], 1e-6f) << i;
+}
+
 // Fog switches the quad to the fog program; switching it off goes back.
 TEST_F(Surfaces, FogSelectsTheFogProgram)
 {
