@@ -1,0 +1,8 @@
+// The room set-up subsystem's tables: it registers nothing yet.
+#include "Software/Code/app/Registration.h"
+
+namespace qwv2 {
+
+SubsystemTables room_setup_registrations() { return {.name = "room_setup"}; }
+
+}  // namespace qwv2

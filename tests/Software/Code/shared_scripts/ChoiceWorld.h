@@ -1,0 +1,248 @@
+// A runtime world for the camera, spawn, choice, dialogue and angle
+// scripts: the game's objects 0-2333 with the catalogue's parents (players
+// under objPlayerParent, enemies under objEnemyParent), three objects the
+// scripts know only by name, the game's sprite count, the handle registry,
+// room, collision, instance and tick managers, empty event tables, script
+// globals, the sine table, a view 0 of 640 x 480 and `random` seeded by
+// CSrand. A scratch instance stands for the calling instance.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "catalogue/Globals.h"
+#include "catalogue/InstanceVariables.h"
+#include "catalogue/Objects.h"
+#include "catalogue/Resources.h"
+#include "platform/CRand.h"
+#include "runekiln/lib/alarms/TickManager.h"
+#include "runekiln/lib/app/GlobalVariables.h"
+#include "runekiln/lib/app/RuntimeConfig.h"
+#include "runekiln/lib/builtins/SineTable.h"
+#include "runekiln/lib/collision/CollisionManager.h"
+#include "runekiln/lib/events/EventTables.h"
+#include "runekiln/lib/handles/HandleRegistry.h"
+#include "runekiln/lib/instance/GMLInstance.h"
+#include "runekiln/lib/instance/GMLInstanceCore.h"
+#include "runekiln/lib/instance/InstanceManager.h"
+#include "runekiln/lib/object/GMLObject.h"
+#include "runekiln/lib/object/InstanceBuiltins.h"
+#include "runekiln/lib/object/InstanceList.h"
+#include "runekiln/lib/resources/ResourceDatabase.h"
+#include "runekiln/lib/resources/RoomManager.h"
+#include "runekiln/lib/resources/SpriteManager.h"
+#include "runekiln/lib/rooms/ResidentRoom.h"
+#include "runekiln/lib/value/GMLValue.h"
+#include "runekiln/lib/value/RuntimePools.h"
+#include "runekiln/lib/variables/BuiltinGlobals.h"
+#include "runekiln/lib/variables/BuiltinVariable.h"
+#include "runekiln/lib/variables/RoomGlobals.h"
+#include "runekiln/lib/variables/VariableAccess.h"
+#include "Software/Code/shared_scripts/NamedObjects.h"
+
+namespace choicetest {
+
+using qwv2::catalogue::GlobalSlot;
+using qwv2::catalogue::ObjectId;
+using qwv2::catalogue::RoomId;
+using qwv2::catalogue::SpriteId;
+using qwv2::catalogue::ToIndex;
+using qwv2::catalogue::VariableId;
+
+// A script value released at the end of its scope.
+class Val {
+public:
+    Val() { gml::value_clear(&v_); }
+    Val(double number) { gml::value_init_real(&v_, number); }  // NOLINT: implicit on purpose
+    ~Val() { gml::value_destroy(&v_); }
+    Val(const Val&) = delete;
+    Val& operator=(const Val&) = delete;
+    gml::GMLValue* operator&() { return &v_; }
+    const gml::GMLValue* get() const { return &v_; }
+    gml::GMLValue* out()
+    {
+        gml::value_destroy(&v_);
+        gml::value_clear(&v_);
+        return &v_;
+    }
+    double Number() const { return gml::value_number(&v_); }
+    bool Undefined() const { return gml::value_tag(&v_) == gml::ValueTag::Undefined; }
+
+private:
+    gml::GMLValue v_;
+};
+
+// Objects the catalogue does not number, placed at free indexes.
+constexpr int32_t kScriptedSceneA = 330;
+constexpr int32_t kScriptedSceneAChild = 331;
+constexpr int32_t kSceneActorBodyMaker = 332;
+
+inline std::vector<gml::ObjectRecord> game_objects()
+{
+    std::vector<gml::ObjectRecord> objects(static_cast<size_t>(qwv2::catalogue::kObjectIdCount));
+    for (ObjectId id : qwv2::catalogue::kObjectIdList) {
+        gml::ObjectRecord& record = objects[static_cast<size_t>(ToIndex(id))];
+        record.objectIndex = ToIndex(id);
+        record.visible = 1;
+    }
+    for (const auto& link : qwv2::catalogue::kObjectParents)
+        objects[static_cast<size_t>(ToIndex(link.object))].parentIndex = ToIndex(link.parent);
+    for (int32_t named : {kScriptedSceneA, kScriptedSceneAChild, kSceneActorBodyMaker}) {
+        objects[static_cast<size_t>(named)].objectIndex = named;
+        objects[static_cast<size_t>(named)].visible = 1;
+    }
+    objects[static_cast<size_t>(kScriptedSceneAChild)].parentIndex = kScriptedSceneA;
+    return objects;
+}
+
+class ChoiceWorld : public ::testing::Test {
+protected:
+    static constexpr int32_t kRoomIndex = 2;
+    static constexpr double kRoomWidth = 1280.0;
+    static constexpr double kRoomHeight = 960.0;
+
+    void SetUp() override
+    {
+        gml::runtime_config().variableCount = 2100;
+        gml::runtime_config().globalCount = 1100;
+        ASSERT_TRUE(gml::create_runtime_pools());
+        ASSERT_TRUE(gml::create_slot_table_pool());
+        gml::reset_global_variables();
+        instancesBefore_ = gml::instance_pool()->Used();
+        gml::CreateSineTable();
+        gml::ResourceDatabase::Create();
+        gml::ResourceDatabase::Instance()->SetObjects(game_objects());
+        gml::ResourceDatabase::Instance()->SetSprites(
+            std::vector<gml::SpriteSize>(static_cast<size_t>(qwv2::catalogue::kSpriteIdCount), {1, 8, 8}));
+        gml::SpriteManager::Create(gml::ResourceDatabase::Instance()->SpriteCount());
+        gml::HandleRegistry::Create();
+        gml::RoomManager::Create();
+        gml::RoomManager::Instance()->SetCurrentRoom(&room_);
+        gml::CollisionManager::Create();
+        gml::InstanceManager::Create();
+        gml::TickManager::Create();
+        BuildEmptyEventTables();
+        EnterRoom(kRoomIndex);
+        gml::value_set_real(&gml::room_width_global(), kRoomWidth);
+        gml::value_set_real(&gml::room_height_global(), kRoomHeight);
+        SetView(0, 0, 640, 480, 0);
+        qwv2::choice::named_objects_pin({kScriptedSceneA, kScriptedSceneAChild, kSceneActorBodyMaker});
+        platform::CSrand(12345);
+        self_ = std::make_unique<gml::GMLInstance>();
+    }
+
+    void TearDown() override
+    {
+        self_.reset();
+        qwv2::choice::named_objects_clear();
+        gml::TickManager::Destroy();
+        gml::InstanceManager::Destroy();
+        gml::HandleRegistry::Destroy();
+        gml::CollisionManager::Destroy();
+        gml::RoomManager::Destroy();
+        gml::all_instances_list().Clear();
+        gml::SpriteManager::Destroy();
+        gml::ResourceDatabase::Destroy();
+        gml::event_tables_clear();
+        gml::DestroySineTable();
+        gml::release_global_variables();
+        EXPECT_EQ(gml::instance_pool()->Used(), instancesBefore_) << "instance records leaked or freed twice";
+    }
+
+    static void BuildEmptyEventTables()
+    {
+        static std::vector<int32_t> parents;
+        parents.clear();
+        const gml::ResourceDatabase* database = gml::ResourceDatabase::Instance();
+        for (int32_t i = 0; i < database->ObjectCount(); ++i)
+            parents.push_back(database->GetObjectRecord(i).parentIndex);
+        const gml::RegistrationList lists[] = {{"shared scripts test", {}, {}}};
+        gml::EventTableSource source;
+        source.objectCount = database->ObjectCount();
+        source.parents = parents;
+        source.lists = lists;
+        gml::event_tables_build(source);
+    }
+
+    // The built-in global `room`.
+    static void EnterRoom(int32_t room)
+    {
+        Val index(room);
+        gml::room_set(&index);
+    }
+    static void EnterRoom(RoomId room) { EnterRoom(ToIndex(room)); }
+
+    static void SetView(double x, double y, double w, double h, double angle)
+    {
+        gml::room_array_set(gml::kViewXView, 0, x);
+        gml::room_array_set(gml::kViewYView, 0, y);
+        gml::room_array_set(gml::kViewWView, 0, w);
+        gml::room_array_set(gml::kViewHView, 0, h);
+        gml::room_array_set(gml::kViewAngle, 0, angle);
+    }
+    static double View(gml::RoomArrayGlobal which) { return gml::room_array_number(which, 0); }
+
+    static gml::GMLInstance* Create(int32_t object, double x = 100.0, double y = 100.0)
+    {
+        Val vx(x), vy(y), vo(object), id;
+        gml::instance_create(id.out(), vx.get(), vy.get(), vo.get());
+        gml::GMLInstanceCore* core = gml::InstanceManager::Instance()->FindById(gml::value_to_int(id.get()));
+        return core ? core->instance : nullptr;
+    }
+    static gml::GMLInstance* Create(ObjectId object, double x = 100.0, double y = 100.0)
+    {
+        return Create(ToIndex(object), x, y);
+    }
+
+    // The live instances of an object and its descendants, in list order.
+    static std::vector<gml::GMLInstance*> Instances(ObjectId object)
+    {
+        gml::GMLObject* found = gml::HandleRegistry::Instance()->GetObject(ToIndex(object));
+        std::vector<gml::GMLInstance*> out;
+        if (found == nullptr) return out;
+        for (gml::GMLInstance* instance : found->instances.Items())
+            if (instance && instance->core && instance->core->IsLive()) out.push_back(instance);
+        return out;
+    }
+
+    // Destroys every instance of the object and frees the records.
+    static void Clear(ObjectId object)
+    {
+        for (gml::GMLInstance* instance : Instances(object)) gml::instance_destroy(instance);
+        gml::InstanceManager::Instance()->FlushDestroyQueue();
+    }
+
+    static double Builtin(const gml::GMLInstance* instance, int32_t variable)
+    {
+        return gml::value_number(instance->Slot(variable));
+    }
+    // Sets a built-in's slot as a placed instance would hold it.
+    static void SetBuiltin(gml::GMLInstance* instance, int32_t variable, double value)
+    {
+        gml::value_set_real(instance->Slot(variable), value);
+    }
+    static gml::GMLValue* Variable(gml::GMLInstance* instance, VariableId variable)
+    {
+        return gml::instance_user_slot(instance, ToIndex(variable));
+    }
+    static double VariableNumber(gml::GMLInstance* instance, VariableId variable)
+    {
+        return gml::value_number(Variable(instance, variable));
+    }
+    static gml::GMLValue* Global(GlobalSlot slot)
+    {
+        gml::GlobalVariables& globals = gml::global_variables();
+        return gml::global_variable_slot(globals.values, globals.count, ToIndex(slot));
+    }
+    static void SetGlobal(GlobalSlot slot, double value) { gml::value_set_real(Global(slot), value); }
+
+    gml::ResidentRoom room_{kRoomIndex};
+    std::unique_ptr<gml::GMLInstance> self_;
+
+private:
+    size_t instancesBefore_ = 0;
+};
+
+}  // namespace choicetest
