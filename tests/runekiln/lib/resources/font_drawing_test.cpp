@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/TxSineTable.h"
@@ -286,6 +287,28 @@ TEST_F(FontDrawing, PicturesDrawFromTheButtonPageUntintedAndFogged)
     gml::d3d_set_fog_exec(false, grey, 0.0f, 100.0f);
     gml::ButtonImages::Destroy();
     TxInputManager::Destroy();
+}
+
+// The game thread measures texts and ages the cache once a frame while the
+// graphics command thread draws the same texts: both build and use entries
+// of one cache, and an entry being drawn must not be evicted under it.
+TEST_F(FontDrawing, TextsDrawnWhileTheGameThreadMeasuresAndAgesThem)
+{
+    const TxString texts[] = {TxString("one"), TxString("two"), TxString("three"), TxString("four")};
+    fonts_->SetFont(1);
+    int32_t widths[4];
+    for (int i = 0; i < 4; ++i) widths[i] = fonts_->GetStringWidth(texts[i]);
+    constexpr int kRounds = 400;
+    std::thread graphics([&texts] {
+        for (int i = 0; i < kRounds; ++i) gml::draw_text_exec(0.0f, 0.0f, texts[i % 4]);
+    });
+    for (int i = 0; i < kRounds; ++i) {
+        EXPECT_EQ(fonts_->GetStringWidth(texts[(i + 1) % 4]), widths[(i + 1) % 4]);
+        if (i % 8 == 7) fonts_->Update();
+    }
+    graphics.join();
+    EXPECT_LE(fonts_->FontAt(0)->CachedTextCount(), 4) << "one entry per text";
+    EXPECT_EQ(recorded_draws(renderer_->GetRenderList()->GetData()).size(), static_cast<size_t>(kRounds));
 }
 
 }  // namespace
