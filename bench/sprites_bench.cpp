@@ -1,7 +1,12 @@
 // Sprites: filling and closing one batch entry, converting a full batch of
-// 4096 entries into vertices, acquiring the slot of a sprite already in use,
-// and the text cache of a font: a cached 40-character text and the first
-// layout and build of one.
+// 4096 entries into vertices, flushing a full batch into a render list,
+// acquiring the slot of a sprite already in use, and the text cache of a
+// font: a cached 40-character text (looked up, and drawn into a render
+// list) and the first layout and build of one. Render lists are recorded
+// over the tests' recording back-end: what is measured is the CPU work of
+// the runtime, not a driver's.
+#include "tests/engine/render/RenderTestDoubles.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -11,10 +16,17 @@
 #include <vector>
 
 #include "engine/core/TxPointer.h"
+#include "engine/render/TxRenderCommand.h"
+#include "engine/render/TxRenderList.h"
 #include "engine/render/TxTexture2d.h"
+#include "runekiln/lib/graphics/BrasswingRenderer.h"
+#include "runekiln/lib/graphics/RunekilnGraphics.h"
+#include "runekiln/lib/graphics/SurfaceTable.h"
+#include "runekiln/lib/graphics/TextDrawExecutors.h"
 #include "runekiln/lib/resources/AtlasManager.h"
 #include "runekiln/lib/resources/BitmapFont.h"
 #include "runekiln/lib/resources/BitmapFontFile.h"
+#include "runekiln/lib/resources/FontManager.h"
 #include "runekiln/lib/resources/ResourceDatabase.h"
 #include "runekiln/lib/resources/SpriteBatch.h"
 #include "runekiln/lib/resources/SpriteManager.h"
@@ -171,5 +183,99 @@ void BM_FirstLayoutAndBuild40(benchmark::State& state)
     }
 }
 BENCHMARK(BM_FirstLayoutAndBuild40);
+
+// The graphics objects a render list is recorded with, over the recording
+// back-end; EndFrame does what the render thread and the frame's end would:
+// runs the list's callbacks (streams go back), drops the list and moves to
+// the next slice of the frame memory.
+struct RecordingWorld {
+    RecordingWorld()
+    {
+        RunekilnGraphics::Create(TxPointer<TxRenderContext>());
+        BrasswingRenderer::Create(TxPointer<TxRenderContext>());
+        SurfaceTable::Create();
+        SurfaceTable::Instance()->CreateSurfaceTarget(0, 64, 64, -1);
+        GetLoadedTextureWidth(SurfaceTable::Instance()->GetSlotTarget(0));
+        SpriteManager::Create(0);
+        sprites = SpriteManager::Instance();
+    }
+    ~RecordingWorld()
+    {
+        SpriteManager::Destroy();
+        SurfaceTable::Destroy();
+        BrasswingRenderer::Destroy();
+        RunekilnGraphics::Destroy();
+    }
+    static void EndFrame()
+    {
+        BrasswingRenderer* renderer = BrasswingRenderer::Instance();
+        const TxRenderListData& data = renderer->GetRenderList()->GetData();
+        for (const TxRenderCommand& c : data.commands)
+            if (c.type == kTxRenderCallback) {
+                const TxRenderCallback& callback = data.callbacks[c.w1];
+                callback.invoker(callback.target, TxPointer<TxRenderContext>(), c.w2, c.w3);
+            }
+        renderer->SubmitRenderList();
+        RunekilnGraphics::Instance()->NextRenderSlice();
+    }
+
+    rendertest::FakeBackEndScope backEnd{true};
+    SpriteManager* sprites = nullptr;
+};
+
+// A full batch (4096 quads of one texture) converted, uploaded and drawn:
+// the whole of a flush on the graphics command thread, recording included.
+void BM_FlushFullBatchRecorded(benchmark::State& state)
+{
+    RecordingWorld world;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int32_t i = 0; i < SpriteManager::kBatchEntries - 1; ++i) {
+            world.sprites->SetBatchSurfaceRect(0);
+            world.sprites->SetBatchPosition(static_cast<float>(i % 640), static_cast<float>(i / 640));
+            world.sprites->SetBatchSize(16.0f, 16.0f);
+            world.sprites->CloseBatchEntry();
+        }
+        world.sprites->SetBatchSurfaceRect(0);
+        state.ResumeTiming();
+        world.sprites->CloseBatchEntry();  // the 4096th entry: the batch is drawn
+        state.PauseTiming();
+        RecordingWorld::EndFrame();
+        state.ResumeTiming();
+    }
+    if (world.sprites->DrawsRecorded() != static_cast<uint64_t>(state.iterations()))
+        state.SkipWithError("a full batch was not drawn");
+}
+BENCHMARK(BM_FlushFullBatchRecorded)->Unit(benchmark::kMicrosecond);
+
+// draw_text of a cached 40-character text on the graphics command thread:
+// the cache look-up and the recorded commands of its glyph quads.
+void BM_DrawCachedText40(benchmark::State& state)
+{
+    RecordingWorld world;
+    ResourceDatabase::Create();
+    ResourceDatabase::Instance()->SetFonts({true});
+    FontManager::Create(1);
+    FontManager* fonts = FontManager::Instance();
+    fonts->FontAt(0)->SetDescriptions(0, BitmapFontFile::Create(font_xml().c_str()), nullptr);
+    draw_set_font_exec(0);
+    const TxString text(kForty);
+    draw_text_exec(10.0f, 20.0f, text);
+    int n = 0;
+    for (auto _ : state) {
+        draw_text_exec(10.0f, 20.0f, text);
+        if (++n == 1000) {
+            state.PauseTiming();
+            RecordingWorld::EndFrame();
+            fonts->Update();
+            n = 0;
+            state.ResumeTiming();
+        }
+    }
+    if (fonts->FontAt(0)->CachedTextCount() != 1) state.SkipWithError("the text was not kept in the cache");
+    FontManager::Destroy();
+    ResourceDatabase::Destroy();
+}
+BENCHMARK(BM_DrawCachedText40);
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Executors of the text built-ins: the render side's font and alignment
-// are the font manager's. Texts are not drawn yet.
+// are the font manager's, which draws the texts. An empty string draws
+// nothing, and so does draw_text_transformed with a negative scale.
 #pragma once
 
 #include <cstdint>

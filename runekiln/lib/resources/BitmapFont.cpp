@@ -2,15 +2,27 @@
 
 #include <cmath>
 
+#include <cstring>
+
+#include "engine/core/TxMatrix.h"
 #include "engine/core/TxSuperFastHash.h"
 #include "engine/render/TxTexture2d.h"
+#include "runekiln/lib/graphics/BrasswingRenderer.h"
+#include "runekiln/lib/graphics/PrimitiveRenderer.h"
+#include "runekiln/lib/graphics/RunekilnGraphics.h"
 #include "runekiln/lib/resources/BinaryFileReader.h"
+#include "runekiln/lib/resources/ButtonImages.h"
 #include "runekiln/lib/resources/ControlImageLookup.h"
+#include "runekiln/lib/resources/FontManager.h"
+#include "runekiln/lib/resources/SpriteManager.h"
 
 namespace gml {
 namespace {
 
 using FontGuard = std::lock_guard<std::mutex>;
+
+constexpr uint32_t kFontTriangles = 0;
+constexpr float kFontDegreesToRadians = 0.017453292f;
 
 // The alignment values 0 to 5 as the key's letters.
 uint64_t alignment_letter(int32_t value)
@@ -38,7 +50,15 @@ float text_fraction(float offset, int32_t extent) { return extent != 0 ? offset 
 
 }  // namespace
 
-BitmapFont::BitmapFont() = default;
+BitmapFont::BitmapFont()
+{
+    glyphFormat_.AddElement(0, kTxVertexPosition, kTxComponentFloats, 2);
+    glyphFormat_.AddElement(1, kTxVertexTexCoord, kTxComponentFloats, 2);
+    glyphFormat_.AddElement(2, kTxVertexColour, kTxComponentFloats, 2);
+    pictureFormat_.AddElement(0, kTxVertexPosition, kTxComponentFloats, 2);
+    pictureFormat_.AddElement(1, kTxVertexTexCoord, kTxComponentFloats, 2);
+}
+
 BitmapFont::~BitmapFont() = default;
 
 std::unique_ptr<BitmapFontFile> BitmapFont::ReadDescription(const TxString& path, bool emptyWhenMissing)
@@ -95,23 +115,29 @@ uint64_t BitmapFont::CacheKey(TxStringView text, int32_t halign, int32_t valign,
     return high << 32 | hash;
 }
 
-const CachedText& BitmapFont::GetCachedText(TxStringView text, int32_t halign, int32_t valign, int32_t lineHeight)
+CachedText* BitmapFont::FindOrBuildLocked(TxStringView text, int32_t halign, int32_t valign, int32_t lineHeight)
 {
-    FontGuard guard(lock_);
     const uint64_t key = CacheKey(text, halign, valign, lineHeight);
     const std::string_view wanted(text.Data(), text.Length() > 0 ? static_cast<size_t>(text.Length()) : 0);
     auto [first, last] = cache_.equal_range(key);
     for (auto it = first; it != last; ++it)
         if (it->second.text == wanted) {
             it->second.framesToLive = kFramesToLive;
-            return it->second;
+            return &it->second;
         }
     CachedText entry;
-    if (!BuildText(entry, text, halign, valign, lineHeight)) return invalid_;
+    if (!BuildText(entry, text, halign, valign, lineHeight)) return nullptr;
     entry.valid = 1;
     entry.text.assign(wanted);
     entry.framesToLive = kFramesToLive;
-    return cache_.emplace(key, std::move(entry))->second;
+    return &cache_.emplace(key, std::move(entry))->second;
+}
+
+const CachedText& BitmapFont::GetCachedText(TxStringView text, int32_t halign, int32_t valign, int32_t lineHeight)
+{
+    FontGuard guard(lock_);
+    const CachedText* entry = FindOrBuildLocked(text, halign, valign, lineHeight);
+    return entry ? *entry : invalid_;
 }
 
 int32_t BitmapFont::GetWidth(TxStringView text, int32_t halign, int32_t valign, int32_t lineHeight)
@@ -195,6 +221,103 @@ bool BitmapFont::BuildText(CachedText& entry, TxStringView text, int32_t halign,
         lineTop += static_cast<float>(line.height);
     }
     return true;
+}
+
+// --- drawing (graphics command thread) ----------------------------------------------
+
+void BitmapFont::WorldMatrix(float x, float y, float xscale, float yscale, float angle, float out[16])
+{
+    const TxMatrix4 scaling = TxMatrix4::Scaling({xscale, yscale, 1.0f});
+    TxMatrix4 turned;
+    TxMatrix4::RotationZ(-angle * kFontDegreesToRadians).Multiply(turned, scaling);
+    TxMatrix4 world;
+    TxMatrix4::Translation({x, y, 0.0f}).Multiply(world, turned);
+    std::memcpy(out, world.rows, 16 * sizeof(float));
+}
+
+void BitmapFont::Draw(float x, float y, TxStringView text, int32_t halign, int32_t valign, int32_t lineHeight)
+{
+    DrawTransformed(x, y, text, halign, valign, lineHeight, 1.0f, 1.0f, 0.0f);
+}
+
+void BitmapFont::DrawTransformed(float x, float y, TxStringView text, int32_t halign, int32_t valign,
+                                 int32_t lineHeight, float xscale, float yscale, float angle)
+{
+    PrimitiveColour colour{1.0f, 1.0f, 1.0f, 1.0f};
+    if (PrimitiveRenderer* primitives = PrimitiveRenderer::Instance()) colour = primitives->GetRenderColour();
+    float colours[16];
+    for (int corner = 0; corner < 4; ++corner) {
+        colours[4 * corner + 0] = colour.red;
+        colours[4 * corner + 1] = colour.green;
+        colours[4 * corner + 2] = colour.blue;
+        colours[4 * corner + 3] = colour.alpha;
+    }
+    DrawColoured(x, y, text, halign, valign, lineHeight, xscale, yscale, angle, colours);
+}
+
+void BitmapFont::DrawColoured(float x, float y, TxStringView text, int32_t halign, int32_t valign,
+                              int32_t lineHeight, float xscale, float yscale, float angle, const float colours[16])
+{
+    // Sprites recorded before the text stay beneath it.
+    RunekilnGraphics::FlushSpriteBatch();
+    float world[16];
+    WorldMatrix(x, y, xscale, yscale, angle, world);
+    // The entry is drawn under the lock: the game thread's frame update
+    // may otherwise evict it while its buffers are being recorded.
+    FontGuard guard(lock_);
+    CachedText* entry = FindOrBuildLocked(text, halign, valign, lineHeight);
+    if (!entry) return;
+    DrawCachedLocked(*entry, world, colours);
+    entry->framesToLive = kFramesToLive;
+}
+
+void BitmapFont::DrawCachedLocked(CachedText& entry, const float world[16], const float colours[16])
+{
+    BrasswingRenderer* renderer = BrasswingRenderer::Instance();
+    SpriteManager* sprites = SpriteManager::Instance();
+    if (!renderer || !sprites) return;
+
+    if (entry.glyphIndexCount > 0) {
+        const int32_t vertices = static_cast<int32_t>(entry.glyphVertices.size());
+        if (!entry.glyphBuffer)
+            entry.glyphBuffer = renderer->CreateStaticVertexBuffer(entry.glyphVertices.data(), vertices, glyphFormat_);
+        const TxPointer<TxIndexBuffer> indices = sprites->GetQuadIndexBuffer(entry.glyphIndexCount);
+        const TxPointer<RunekilnShaderProgram> program = renderer->GetShaderProgram(kProgramFont);
+        if (program && indices && entry.glyphBuffer) {
+            renderer->EnsureListRoom();
+            renderer->SetTexture(texture_);
+            renderer->SetShaderProgram(program);
+            RecordShaderUniform(*program, kUniformColorMatrix, colours, 16, renderer->List());
+            RecordShaderUniform(*program, kUniformFontTransform, world, 16, renderer->List());
+            renderer->ApplyState();
+            renderer->DrawStaticIndexed(entry.glyphBuffer, indices, kFontTriangles, 0, entry.glyphIndexCount,
+                                        static_cast<uint32_t>(vertices));
+        }
+    }
+
+    if (entry.pictureIndexCount > 0) {
+        const int32_t vertices = static_cast<int32_t>(entry.pictureVertices.size());
+        if (!entry.pictureBuffer)
+            entry.pictureBuffer =
+                renderer->CreateStaticVertexBuffer(entry.pictureVertices.data(), vertices, pictureFormat_);
+        const TxPointer<TxIndexBuffer> indices = sprites->GetQuadIndexBuffer(entry.pictureIndexCount);
+        FontManager* fonts = FontManager::Instance();
+        const float* fog = fonts ? fonts->GetFog() : nullptr;
+        const bool fogged = fog && fog[3] > 0.0f;
+        const TxPointer<RunekilnShaderProgram> program =
+            renderer->GetShaderProgram(fogged ? kProgramIconFontFog : kProgramIconFont);
+        ButtonImages* buttons = ButtonImages::Instance();
+        if (program && indices && entry.pictureBuffer) {
+            renderer->EnsureListRoom();
+            renderer->SetTexture(buttons ? buttons->GetTexture() : TxPointer<TxTexture2d>());
+            renderer->SetShaderProgram(program);
+            if (fogged) RecordShaderUniform(*program, kUniformFog, fog, 4, renderer->List());
+            RecordShaderUniform(*program, kUniformFontTransform, world, 16, renderer->List());
+            renderer->ApplyState();
+            renderer->DrawStaticIndexed(entry.pictureBuffer, indices, kFontTriangles, 0, entry.pictureIndexCount,
+                                        static_cast<uint32_t>(vertices));
+        }
+    }
 }
 
 void BitmapFont::Update()

@@ -20,6 +20,8 @@
 #include "engine/core/TxPointer.h"
 #include "engine/core/TxString.h"
 #include "engine/core/TxStringView.h"
+#include "engine/render/TxVertexBuffer.h"
+#include "engine/render/VertexFormat.h"
 #include "runekiln/lib/resources/BitmapFontFile.h"
 #include "runekiln/lib/resources/TextLayout.h"
 
@@ -41,6 +43,10 @@ struct CachedText {
     std::string text;  // the string, compared on look-up: hashes can collide
     std::vector<GlyphVertex> glyphVertices;
     std::vector<PictureVertex> pictureVertices;
+    // The vertices as the render side draws them, made at the first draw
+    // (a text that is only measured never makes them).
+    TxPointer<TxVertexBuffer> glyphBuffer;
+    TxPointer<TxVertexBuffer> pictureBuffer;
     uint16_t glyphIndexCount = 0;  // 6 per quad
     uint16_t pictureIndexCount = 0;
     int32_t framesToLive = 0;
@@ -75,6 +81,18 @@ public:
     int32_t GetWidth(TxStringView text, int32_t halign, int32_t valign, int32_t lineHeight);
     int32_t GetHeight(TxStringView text, int32_t halign, int32_t valign, int32_t lineHeight);
 
+    // Graphics command thread. Draw and DrawTransformed tint the glyphs
+    // with the primitive renderer's render-side colour; DrawColoured takes
+    // four colours (red, green, blue, alpha each: top left, top right,
+    // bottom right, bottom left), blended across the text's block. The
+    // text is turned by `angle` degrees (counter-clockwise on screen) and
+    // scaled about (x, y). Inline pictures are drawn untinted.
+    void Draw(float x, float y, TxStringView text, int32_t halign, int32_t valign, int32_t lineHeight);
+    void DrawTransformed(float x, float y, TxStringView text, int32_t halign, int32_t valign, int32_t lineHeight,
+                         float xscale, float yscale, float angle);
+    void DrawColoured(float x, float y, TxStringView text, int32_t halign, int32_t valign, int32_t lineHeight,
+                      float xscale, float yscale, float angle, const float colours[16]);
+
     // Once per frame: texts not used for two frames are evicted; an empty
     // cache gives the page texture back unless the font is pinned.
     void Update();
@@ -93,7 +111,13 @@ public:
     TxPointer<TxTexture2d> PageTexture() const;
     int32_t CachedTextCount() const;
 
+    // The world matrix of a draw: scaled, turned by -angle degrees about z,
+    // then moved to (x, y); rows as the renderer records matrices.
+    static void WorldMatrix(float x, float y, float xscale, float yscale, float angle, float out[16]);
+
 private:
+    CachedText* FindOrBuildLocked(TxStringView text, int32_t halign, int32_t valign, int32_t lineHeight);
+    void DrawCachedLocked(CachedText& entry, const float world[16], const float colours[16]);
     bool BuildText(CachedText& entry, TxStringView text, int32_t halign, int32_t valign, int32_t lineHeight);
     void LoadTextureLocked();
     static std::unique_ptr<BitmapFontFile> ReadDescription(const TxString& path, bool emptyWhenMissing);
@@ -107,6 +131,10 @@ private:
     const BitmapFontFile* current_ = nullptr;
     TxString pathBase_;
     TxPointer<TxTexture2d> texture_;
+    // Glyph vertices: position, page coordinate, block coordinate; picture
+    // vertices: position, page coordinate.
+    VertexFormat glyphFormat_;
+    VertexFormat pictureFormat_;
     bool pinned_ = false;
 };
 

@@ -83,6 +83,27 @@ float FontManager::SnapTextCoordinate(float value)
     return value - std::trunc(value) == 0.5f ? value + 0.5f : value;
 }
 
+void FontManager::DrawText(float x, float y, TxStringView text)
+{
+    if (BitmapFont* font = FontAt(renderFont_))
+        font->Draw(SnapTextCoordinate(x), SnapTextCoordinate(y), text, renderHalign_, renderValign_,
+                   renderLineHeight_);
+}
+
+void FontManager::DrawTextTransformed(float x, float y, TxStringView text, float xscale, float yscale, float angle)
+{
+    if (BitmapFont* font = FontAt(renderFont_))
+        font->DrawTransformed(x, y, text, renderHalign_, renderValign_, renderLineHeight_, xscale, yscale, angle);
+}
+
+void FontManager::DrawTextColoured(float x, float y, TxStringView text, float xscale, float yscale, float angle,
+                                   const float colours[16])
+{
+    if (BitmapFont* font = FontAt(renderFont_))
+        font->DrawColoured(x, y, text, renderHalign_, renderValign_, renderLineHeight_, xscale, yscale, angle,
+                           colours);
+}
+
 void FontManager::SetFog(bool on, float red, float green, float blue)
 {
     fog_[0] = red;

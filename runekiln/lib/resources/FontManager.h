@@ -63,6 +63,15 @@ public:
     // Where DrawText places a text: a coordinate whose fraction is exactly
     // 0.5 moves up by 0.5 so glyphs land on whole pixels.
     static float SnapTextCoordinate(float value);
+    // Draw with the render-side font and alignment; nothing without a font.
+    // DrawText tints with the primitive renderer's render-side colour and
+    // snaps half-pixel coordinates; the others place the text as given.
+    void DrawText(float x, float y, TxStringView text);
+    void DrawTextTransformed(float x, float y, TxStringView text, float xscale, float yscale, float angle);
+    // Colours: red, green, blue, alpha of the top-left, top-right,
+    // bottom-right and bottom-left corners of the text's block.
+    void DrawTextColoured(float x, float y, TxStringView text, float xscale, float yscale, float angle,
+                          const float colours[16]);
     void SetFog(bool on, float red, float green, float blue);
     const float* GetFog() const { return fog_; }
 

@@ -298,6 +298,38 @@ TEST_F(SpriteManagerTest, ReleasesScheduledFromTwoThreadsAreAllKept)
     for (int32_t i = 0; i < gml::SpriteManager::kDynamicSprites; ++i) EXPECT_FALSE(sprites->DynamicSpriteExists(kSprites + i));
 }
 
+// The graphics command thread draws sprites (making their slots on first
+// use) while the game thread takes and gives back references to the same
+// sprites: every slot is made once, its page counted once, and each
+// reference given back leaves the manager's own.
+TEST_F(SpriteManagerTest, SlotsTakenFromTwoThreadsAreMadeOnceAndCountedOnce)
+{
+    constexpr int32_t kRounds = 2000;
+    std::thread graphics([this] {
+        for (int32_t i = 0; i < kRounds; ++i) {
+            gml::draw_sprite_exec(i % kSprites, 0.0f, static_cast<float>(i % 64), 0.0f);
+            if (i % 64 == 63) sprites->Flush();
+        }
+        sprites->Flush();
+    });
+    for (int32_t i = 0; i < kRounds; ++i) {
+        const int32_t sprite = (kSprites - 1) - i % kSprites;
+        ASSERT_NE(sprites->AcquireSprite(sprite, true), nullptr);
+        EXPECT_TRUE(sprites->SpriteExists(sprite));
+        sprites->ReleaseSprite(sprite);
+    }
+    graphics.join();
+    EXPECT_TRUE(sprites->PendingReleases().empty()) << "no slot came down to no reference";
+    int32_t onPage[3] = {0, 0, 0};
+    for (int32_t sprite = 0; sprite < kSprites; ++sprite) {
+        const gml::SpriteSlot* slot = sprites->AcquireSprite(sprite, false);
+        ASSERT_NE(slot, nullptr);
+        EXPECT_EQ(slot->referenceCount, 1) << sprite;
+        if (slot->globalPage >= 0 && slot->globalPage < 3) ++onPage[slot->globalPage];
+    }
+    for (int32_t page = 0; page < 3; ++page) EXPECT_EQ(atlases->GetPage(page, false)->userCount, onPage[page]) << page;
+}
+
 // --- the converted geometry ------------------------------------------------------
 
 TEST(SpriteBatchVertices, CornersAreTurnedAboutThePosition)
