@@ -120,6 +120,11 @@ void LoadingScreen::Draw()
     batch_->Begin(texture_, nullptr, nullptr, nullptr);
     batch_->AddQuad(layout_.splash);
     batch_->Draw(*list);
+    // The icon's page is transparent around its frames: it is blended over
+    // the splash the way the renderer blends everything it draws.
+    list->SetBlendEnable(true);
+    list->SetBlendFactors(kTxBlendSourceAlpha, kTxBlendInverseSourceAlpha, kTxBlendSourceAlpha,
+                          kTxBlendInverseSourceAlpha);
     icon_.Update();
     icon_.Draw(*list, layout_.iconX, layout_.iconY);
 

@@ -258,6 +258,9 @@ int32_t RunekilnApplication::Shutdown()
 {
     if (loader_ && loader_->IsLoaded()) frame_hooks::end_rendering();
     else if (loader_) loader_->JoinThread();
+    // The icon's page texture goes while the render context it was made
+    // for still exists (the loader's unload takes the graphics down).
+    savingIcon_.reset();
     loader_.reset();
     UnregisterWriteListeners();
     TxShutdownServices();
@@ -295,14 +298,16 @@ void RunekilnApplication::DrawCloudNotice()
     std::memcpy(matrix, projection.rows, sizeof matrix);
     graphics->PushProjection(matrix);
     graphics->PushTransform(kIdentityMatrix);
-    graphics->PushViewport(0, 0, static_cast<int32_t>(graphics->BaseWidth()), static_cast<int32_t>(graphics->BaseHeight()));
+    graphics->PushViewport(0, 0, static_cast<int32_t>(graphics->BaseWidth()),
+                           static_cast<int32_t>(graphics->BaseHeight()));
 
     TxString text;
     if (TxLocalizationManager* texts = TxLocalizationManager::Instance())
         text = TxString(texts->GetText(TxStringView(kCloudNoticeKey), -1));
     const AtlasFrame* frame = savingIcon_->CurrentFrame();
     const float frameWidth = frame ? static_cast<float>(frame->width) : 0.0f;
-    const float x = std::trunc(frameWidth * SavingIcon::kIconScale * savingIcon_->UiScale() * kNoticeGap + indicatorX_);
+    const float x =
+        std::trunc(frameWidth * SavingIcon::kIconScale * savingIcon_->UiScale() * kNoticeGap + indicatorX_);
     const float y = std::trunc(indicatorY_);
     const float scale = kNoticeScale * savingIcon_->UiScale();
     draw_set_font_exec(indicatorFont_ ? indicatorFont_->fontIndex : -1);

@@ -256,7 +256,8 @@ TEST_F(LoadingScreenTest, OnlyASplashThatDecodesIsDrawn)
         {"Atlases/Sprites/sprSavingIcon.png", Png(64, 64)},
         {"Atlases/Sprites/sprSavingIcon.meta", IconMeta(4)},
     };
-    for (size_t n = 1; n < png.size(); ++n) entries.push_back({"GL/cut_" + std::to_string(n) + ".png", png.substr(0, n)});
+    for (size_t n = 1; n < png.size(); ++n)
+        entries.push_back({"GL/cut_" + std::to_string(n) + ".png", png.substr(0, n)});
     MountArchive(entries);
     MakeCurrentContext();
 
