@@ -117,6 +117,14 @@ void LoadingScreen::Draw()
         height = window->GetHeight();
     }
     list->SetViewport(0, 0, width, height);
+    if (program_ && program_->GetUniformLocation(kUniformPixelOffset) >= 0 && width > 0 && height > 0) {
+        // Direct3D samples pixels at their corners, not their centres: the
+        // programs that say so are moved by half a pixel, as the renderer
+        // does for everything drawn into the window, so both back-ends show
+        // the splash alike.
+        const float offset[2] = {-0.5f / static_cast<float>(width), -0.5f / static_cast<float>(height)};
+        RecordShaderUniform(*program_, kUniformPixelOffset, offset, 2, *list);
+    }
     batch_->Begin(texture_, nullptr, nullptr, nullptr);
     batch_->AddQuad(layout_.splash);
     batch_->Draw(*list);
