@@ -6,9 +6,11 @@ reads so far: the configuration table, the six resource tables, the two
 collision tables and the objects' input mappings under "GL/", made from the
 demo content (demo.json) until the game's own rooms exist, the texture
 atlases with their tables and the controller button pictures (under
-"Atlases/"), the fonts made from GNU Unifont (under "Fonts/"), the shader
-programs (under "Shaders/") and the sounds ("Sounds/") and music ("Music/"),
-and the game-controller mapping database "gamecontrollerdb.txt" beside it.
+"Atlases/"), the loading screen's splash pictures (under "GL/") and the
+saving icon's page (under "Atlases/Sprites/"), the fonts made from GNU
+Unifont (under "Fonts/"), the shader programs (under "Shaders/") and the
+sounds ("Sounds/") and music ("Music/"), and the game-controller mapping
+database "gamecontrollerdb.txt" beside it.
 An archive already in the folder that this tool did not write (the real
 content) is left alone, and so is the content folder's mapping database then.
 """
@@ -19,7 +21,8 @@ import sys
 if __package__ in (None, ""):
     sys.path.insert(0, os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..")))
 
-from tools.content import atlases, catalogue_tool, content_set, fonts, input_mappings, shaders, sounds, wad  # noqa: E402
+from tools.content import (atlases, catalogue_tool, content_set, fonts, input_mappings, loading_pictures,  # noqa: E402
+                           shaders, sounds, wad)
 
 APPLICATION = "qwv2"
 ARCHIVE = APPLICATION + "_data_desktop.wad"
@@ -36,7 +39,8 @@ def build_entries(description=None):
     tables = content_set.build_tables(description, catalogue)
     counts = content_set.game_counts(catalogue)
     pages = atlases.build_entries(description, counts["sprites"], counts["backgrounds"], counts["rooms"])
-    return (tables + pages + atlases.button_entries() + fonts.build_entries(description) + shaders.build_entries() +
+    return (tables + pages + atlases.button_entries() + loading_pictures.build_entries() +
+            fonts.build_entries(description) + shaders.build_entries() +
             sounds.build_entries(sounds.table_sound_names(description)))
 
 

@@ -48,10 +48,6 @@ void language_setting_load(int32_t mode)
     if (auto hook = game_hooks().languageSettingLoad) hook(mode);
 }
 
-void create_loading_screen() {}
-void destroy_loading_screen() {}
-void draw_loading_screen() {}
-
 void create_workshop() {}
 void destroy_workshop() {}
 

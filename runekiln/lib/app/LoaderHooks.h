@@ -20,11 +20,6 @@ void create_graphics();
 void destroy_graphics();
 // Stage 7: the game loads its language setting.
 void language_setting_load(int32_t mode);
-// Stage 8 and its undo: the loading screen with the game's splash image.
-void create_loading_screen();
-void destroy_loading_screen();
-// Draws the loading screen when one exists (game thread).
-void draw_loading_screen();
 // Stage 9: the Steam Workshop object (only when Steam is initialised); it
 // is destroyed with the managers.
 void create_workshop();

@@ -9,6 +9,7 @@
 #include "engine/system/TxSteamworks.h"
 #include "runekiln/lib/alarms/TickManager.h"
 #include "runekiln/lib/app/ConfigTable.h"
+#include "runekiln/lib/app/GameHooks.h"
 #include "runekiln/lib/app/GlobalVariables.h"
 #include "runekiln/lib/app/LoadFailureReport.h"
 #include "runekiln/lib/app/LoaderHooks.h"
@@ -105,15 +106,16 @@ bool LoadLocalisation(RunekilnLoader& loader)
     return true;
 }
 
-bool LoadLoadingScreen(RunekilnLoader&)
+bool LoadLoadingScreen(RunekilnLoader& loader)
 {
-    loader_hooks::create_loading_screen();
+    auto name = game_hooks().splashImageName;
+    loader.CreateLoadingScreen(name ? name() : TxString());
     return true;
 }
 
-bool UnloadLoadingScreen(RunekilnLoader&)
+bool UnloadLoadingScreen(RunekilnLoader& loader)
 {
-    loader_hooks::destroy_loading_screen();
+    loader.DestroyLoadingScreen();
     return true;
 }
 

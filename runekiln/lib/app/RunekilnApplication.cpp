@@ -1,8 +1,11 @@
 #include "runekiln/lib/app/RunekilnApplication.h"
 
 #include <cmath>
+#include <cstring>
 
+#include "engine/core/TxMatrix.h"
 #include "engine/files/TxFileSystem.h"
+#include "engine/services/localization/TxLocalizationManager.h"
 #include "engine/system/TxEngineServices.h"
 #include "platform/TickCount.h"
 #include "runekiln/lib/app/FrameHooks.h"
@@ -10,7 +13,16 @@
 #include "runekiln/lib/app/LoopReport.h"
 #include "runekiln/lib/app/RequestGlobals.h"
 #include "runekiln/lib/app/RunekilnLoader.h"
+#include "runekiln/lib/app/SavingIcon.h"
 #include "runekiln/lib/app/RuntimeConstants.h"
+#include "runekiln/lib/graphics/BrasswingRenderer.h"
+#include "runekiln/lib/graphics/DrawExecutors.h"
+#include "runekiln/lib/graphics/PrimitiveRenderer.h"
+#include "runekiln/lib/graphics/RunekilnGraphics.h"
+#include "runekiln/lib/graphics/StateExecutors.h"
+#include "runekiln/lib/graphics/TextDrawExecutors.h"
+#include "runekiln/lib/resources/AtlasPage.h"
+#include "runekiln/lib/resources/ResourceRecords.h"
 #include "runekiln/lib/state/LoadRequest.h"
 
 namespace gml {
@@ -26,6 +38,10 @@ constexpr double kSaveDoneSeconds = 1.0;
 constexpr double kCloudNoticeSeconds = 2.0;
 constexpr float kBaseWidth = 1920.0f;
 constexpr float kBaseHeight = 1080.0f;
+constexpr float kNoticeShadowAlpha = 0.7f;
+constexpr float kNoticeGap = 0.6f;
+constexpr float kNoticeScale = 2.0f;
+const char kCloudNoticeKey[] = "BRASSWING_CROSS_SAVE";
 
 bool MountIs(const TxPointer<TxMount>& mount, const char* kind)
 {
@@ -46,6 +62,7 @@ RunekilnApplication::RunekilnApplication(const TxString& name, int32_t drawOnRoo
 
 RunekilnApplication::~RunekilnApplication()
 {
+    savingIcon_.reset();
     UnregisterWriteListeners();
     loader_.reset();
     if (g_program == this) g_program = nullptr;
@@ -141,6 +158,7 @@ int32_t RunekilnApplication::Init()
         return 0;
     }
 
+    CreateSavingIcon();
     int32_t width = 0;
     int32_t height = 0;
     if (frame_hooks::window_size(width, height) && width > 0 && height > 0) {
@@ -240,10 +258,72 @@ int32_t RunekilnApplication::Shutdown()
 {
     if (loader_ && loader_->IsLoaded()) frame_hooks::end_rendering();
     else if (loader_) loader_->JoinThread();
+    // The icon's page texture goes while the render context it was made
+    // for still exists (the loader's unload takes the graphics down).
+    savingIcon_.reset();
     loader_.reset();
     UnregisterWriteListeners();
     TxShutdownServices();
     return 1;
+}
+
+void RunekilnApplication::CreateSavingIcon(TxClock* clock) { savingIcon_ = std::make_unique<SavingIcon>(clock); }
+
+void RunekilnApplication::DrawSaveIndicator()
+{
+    if (!savingIcon_) return;
+    savingIcon_->Update();
+    if (pendingWrites_ > 0 || cloudNoticeTimer_ > 0.0) {
+        if (BrasswingRenderer* renderer = BrasswingRenderer::Instance()) {
+            renderer->SetBlendEnable(1);
+            renderer->SetShaderProgram(renderer->GetShaderProgram(kProgramDefault));
+            savingIcon_->Draw(renderer->List(), indicatorX_, indicatorY_);
+        }
+        if (cloudNoticeTimer_ > 0.0) DrawCloudNotice();
+    }
+    const double delta = savingIcon_->LastDelta();
+    if (saveDoneTimer_ > 0.0) saveDoneTimer_ -= delta;
+    if (cloudNoticeTimer_ > 0.0) cloudNoticeTimer_ -= delta;
+}
+
+void RunekilnApplication::DrawCloudNotice()
+{
+    RunekilnGraphics* graphics = RunekilnGraphics::Instance();
+    if (graphics == nullptr) return;
+    const float w = static_cast<float>(graphics->BaseWidth());
+    const float h = static_cast<float>(graphics->BaseHeight());
+    d3d_set_projection_ortho_exec(0.0f, 0.0f, w, h, 0.0f);
+    const TxMatrix4 projection = TxMatrix4::Orthographic(0.0f, 0.0f, w, h, -100.0f, 100.0f);
+    float matrix[16];
+    std::memcpy(matrix, projection.rows, sizeof matrix);
+    graphics->PushProjection(matrix);
+    graphics->PushTransform(kIdentityMatrix);
+    graphics->PushViewport(0, 0, static_cast<int32_t>(graphics->BaseWidth()),
+                           static_cast<int32_t>(graphics->BaseHeight()));
+
+    TxString text;
+    if (TxLocalizationManager* texts = TxLocalizationManager::Instance())
+        text = TxString(texts->GetText(TxStringView(kCloudNoticeKey), -1));
+    const AtlasFrame* frame = savingIcon_->CurrentFrame();
+    const float frameWidth = frame ? static_cast<float>(frame->width) : 0.0f;
+    const float x =
+        std::trunc(frameWidth * SavingIcon::kIconScale * savingIcon_->UiScale() * kNoticeGap + indicatorX_);
+    const float y = std::trunc(indicatorY_);
+    const float scale = kNoticeScale * savingIcon_->UiScale();
+    draw_set_font_exec(indicatorFont_ ? indicatorFont_->fontIndex : -1);
+    draw_set_halign_exec(0);
+    draw_set_valign_exec(1);
+    PrimitiveRenderer* primitives = PrimitiveRenderer::Instance();
+    if (primitives) primitives->SetRenderColour(0.0f, 0.0f, 0.0f);
+    draw_set_alpha_exec(kNoticeShadowAlpha);
+    draw_text_transformed_exec(x + 1.0f, y + 1.0f, text, scale, scale, 0.0f);
+    if (primitives) primitives->SetRenderColour(1.0f, 1.0f, 1.0f);
+    draw_set_alpha_exec(1.0f);
+    draw_text_transformed_exec(x, y, text, scale, scale, 0.0f);
+
+    graphics->PopViewport();
+    graphics->PopTransform();
+    graphics->PopProjection();
 }
 
 void RunekilnApplication::OnWriteStarted(TxPointer<TxMount>* mount)

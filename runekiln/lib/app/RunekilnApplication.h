@@ -17,6 +17,7 @@
 namespace gml {
 
 class RunekilnLoader;
+class SavingIcon;
 struct FontRecord;
 
 class RunekilnApplication : public TxProgram {
@@ -67,6 +68,18 @@ public:
     // was handled.
     bool HandleGameRequests();
 
+    // The overlay drawn over each frame presented to the window (graphics
+    // command thread): steps the saving icon, shows it while writes are
+    // pending or the cloud notice is up, with the notice's text, and counts
+    // the two timers down by the icon's last step.
+    void DrawSaveIndicator();
+    // Init: the saving icon, made once loading is done.
+    void CreateSavingIcon(TxClock* clock = nullptr);
+    SavingIcon* GetSavingIcon() const { return savingIcon_.get(); }
+    float LoadingIconOffset() const { return loadingIconOffset_; }
+    double SaveDoneTimer() const { return saveDoneTimer_; }
+    double CloudNoticeTimer() const { return cloudNoticeTimer_; }
+
     // Write listeners of the file system ("cloud" and "savedata" mounts).
     void OnWriteStarted(TxPointer<TxMount>* mount);
     void OnWriteFinished(TxPointer<TxMount>* mount);
@@ -89,6 +102,7 @@ protected:
 
 private:
     void RunTicks();
+    void DrawCloudNotice();
     void RegisterWriteListeners();
     void UnregisterWriteListeners();
 
@@ -103,6 +117,7 @@ private:
     double saveDoneTimer_ = 0.0;
     double cloudNoticeTimer_ = 0.0;
     const FontRecord* indicatorFont_ = nullptr;
+    std::unique_ptr<SavingIcon> savingIcon_;
     float indicatorX_ = 96.0f;
     float indicatorY_ = 96.0f;
     int32_t drawOnRoomChange_;

@@ -2,7 +2,8 @@
 
 #include "engine/services/TxDialogManager.h"
 #include "platform/Atomic.h"
-#include "runekiln/lib/app/LoaderHooks.h"
+#include "runekiln/lib/app/LoadingScreen.h"
+#include "runekiln/lib/app/RunekilnApplication.h"
 #include "runekiln/lib/handles/HandleRegistry.h"
 
 namespace gml {
@@ -27,6 +28,7 @@ RunekilnLoader::~RunekilnLoader()
     JoinThread();
     UnloadAll();
     HandleRegistry::Destroy();
+    loadingScreen_.reset();
     delete host_;
 }
 
@@ -79,8 +81,17 @@ void RunekilnLoader::SetError()
 
 void RunekilnLoader::DrawLoadingScreen()
 {
-    if (Stage() > 7) loader_hooks::draw_loading_screen();
+    if (Stage() > 7 && loadingScreen_) loadingScreen_->Draw();
 }
+
+void RunekilnLoader::CreateLoadingScreen(const TxString& splashName)
+{
+    RunekilnApplication* program = RunekilnApplication::GetInstance();
+    const float offset = program ? program->LoadingIconOffset() : LoadingScreen::kIconOffset;
+    loadingScreen_ = std::make_unique<LoadingScreen>(splashName, offset);
+}
+
+void RunekilnLoader::DestroyLoadingScreen() { loadingScreen_.reset(); }
 
 TxString RunekilnLoader::DataFileName(const char* suffix) const
 {

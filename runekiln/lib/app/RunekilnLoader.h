@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/core/TxPointer.h"
 #include "engine/core/TxString.h"
@@ -14,6 +15,8 @@
 #include "runekiln/lib/app/LoaderStages.h"
 
 namespace gml {
+
+class LoadingScreen;
 
 class RunekilnLoader {
 public:
@@ -48,6 +51,11 @@ public:
 
     // Draws the loading screen once stage 8 has made it.
     void DrawLoadingScreen();
+    // Stage 8 and its undo: the loading screen with the splash image of
+    // that name, and its end.
+    void CreateLoadingScreen(const TxString& splashName);
+    void DestroyLoadingScreen();
+    LoadingScreen* GetLoadingScreen() const { return loadingScreen_.get(); }
 
     // Performs one stage; a number outside 1..27 is refused (false) without
     // touching the counter. On success the counter becomes the stage; on
@@ -88,6 +96,9 @@ private:
     TxString name_;
     platform::CriticalSection lock_;
     const LoaderStageTable* stages_;
+    // Made on the loader thread before the counter reaches 8, so the game
+    // thread, which draws it only from stage 8 on, sees it whole.
+    std::unique_ptr<LoadingScreen> loadingScreen_;
     LoaderThread* host_ = nullptr;
     TxPointer<TxThread> thread_;
 };

@@ -410,6 +410,22 @@ int32_t GetLoadedTextureHeight(const TxPointer<TxTexture2d>& texture)
     return texture->GetTextureHeight();
 }
 
+void SetTextureMagFilter(const TxPointer<TxTexture2d>& texture, int32_t value)
+{
+    if (!texture) return;
+    texture->WaitUntilLoaded();
+    TxPlatformResourceTexture2d* platform = texture->GetPlatformTexture();
+    if (platform != nullptr && platform->magFilter != value) platform->magFilter = value;
+}
+
+void SetTextureMinFilter(const TxPointer<TxTexture2d>& texture, int32_t value)
+{
+    if (!texture) return;
+    texture->WaitUntilLoaded();
+    TxPlatformResourceTexture2d* platform = texture->GetPlatformTexture();
+    if (platform != nullptr && platform->minFilter != value) platform->minFilter = value;
+}
+
 void texture_set_interpolation_exec(bool on)
 {
     RunekilnGraphics::FlushSpriteBatch();

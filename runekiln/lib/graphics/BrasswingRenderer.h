@@ -182,6 +182,10 @@ private:
 // The texture's size in pixels once it has loaded (0 without a texture).
 int32_t GetLoadedTextureWidth(const TxPointer<TxTexture2d>& texture);
 int32_t GetLoadedTextureHeight(const TxPointer<TxTexture2d>& texture);
+// A texture's own sampling filters (0 nearest, 1 linear), written once it
+// has loaded and only when they differ.
+void SetTextureMagFilter(const TxPointer<TxTexture2d>& texture, int32_t value);
+void SetTextureMinFilter(const TxPointer<TxTexture2d>& texture, int32_t value);
 
 // Executors of texture_set_interpolation and texture_set_repeat: flush the
 // sprite batch, set the switch and force the next texture bind.

@@ -89,8 +89,10 @@ void command_push_renderer_clear(uint32_t flags, const TxVector4& colour);
 void command_push_int_int(void (*function)(int32_t), int32_t value);
 // A free function without arguments.
 void command_push_void(void (*function)());
-// view_apply_exec (view x, y, w, h; port x, y, w, h; angle).
+// view_apply_exec (view x, y, w, h; port x, y, w, h; angle; background fill
+// on, its colour).
 void command_push_view(int32_t xView, int32_t yView, int32_t wView, int32_t hView, double xPort, double yPort,
-                       double wPort, double hPort, float angle);
+                       double wPort, double hPort, float angle, int32_t showBackgroundColour,
+                       int32_t backgroundColour);
 
 }  // namespace gml

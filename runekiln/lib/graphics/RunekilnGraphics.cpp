@@ -15,6 +15,7 @@
 #include "engine/system/TxDisplayManager.h"
 #include "engine/system/TxSystemManager.h"
 #include "engine/threads/ServiceCommandQueue.h"
+#include "runekiln/lib/app/RunekilnApplication.h"
 #include "runekiln/lib/app/RuntimeConstants.h"
 #include "runekiln/lib/builtins/BuiltinArgs.h"
 #include "runekiln/lib/builtins/Truncate.h"
@@ -466,8 +467,11 @@ void RunekilnGraphics::PresentToWindow(const TxPointer<TxTexture2d>& destination
     presentQuad_->Begin(source, nullptr, nullptr, nullptr);
     presentQuad_->AddQuad(quad);
     presentQuad_->Draw(renderer->List());
-    // The overlay drawn over a presented frame (the saving indicator) has
-    // nothing to draw yet.
+    // The overlay drawn over a frame presented to the window: the saving
+    // indicator.
+    if (!destination) {
+        if (RunekilnApplication* program = RunekilnApplication::GetInstance()) program->DrawSaveIndicator();
+    }
 
     renderer->SetBlendEnable(keptBlend);
     renderer->SetDepthTest(keptDepth);

@@ -14,6 +14,7 @@
 #include "runekiln/lib/graphics/SurfaceRecord.h"
 #include "runekiln/lib/graphics/TextureRecord.h"
 #include "runekiln/lib/handles/HandleRegistry.h"
+#include "runekiln/lib/resources/SpriteManager.h"
 
 namespace gml {
 
@@ -344,9 +345,31 @@ void draw_surface_ext_exec(int32_t surface, float x, float y, float xscale, floa
     if (SurfaceTable* table = SurfaceTable::Instance()) table->DrawSurfaceExt(surface, x, y, xscale, yscale, colour, alpha);
 }
 
-void draw_surface_general_exec(int32_t, int32_t, int32_t, int32_t, int32_t, float, float, float, float, float,
-                               const GMLColor&, const GMLColor&, const GMLColor&, const GMLColor&, float)
+void draw_surface_general_exec(int32_t surface, int32_t left, int32_t top, int32_t width, int32_t height, float x,
+                               float y, float xscale, float yscale, float angle, const GMLColor& c1,
+                               const GMLColor& c2, const GMLColor& c3, const GMLColor& c4, float alpha)
 {
+    if (surface < 0) return;
+    SurfaceTable* table = SurfaceTable::Instance();
+    SpriteManager* sprites = SpriteManager::Instance();
+    if (table == nullptr || sprites == nullptr) return;
+    const int32_t slot = table->SlotOf(surface);
+    if (slot < 0) return;
+    const SurfaceTable::Slot& entry = table->GetSlot(slot);
+    // The part is cut at the surface's right and bottom edges; a part that
+    // lies wholly outside (or a negative size) takes the whole surface.
+    int64_t partWidth = std::min<int64_t>(width, static_cast<int64_t>(entry.width) - left);
+    int64_t partHeight = std::min<int64_t>(height, static_cast<int64_t>(entry.height) - top);
+    if (partWidth < 0) partWidth = entry.width;
+    if (partHeight < 0) partHeight = entry.height;
+    if (!sprites->SetBatchSurfaceRect(surface)) return;
+    sprites->SetBatchPosition(x, y);
+    sprites->SetBatchRotation(angle);
+    sprites->SetBatchSize(static_cast<float>(partWidth) * xscale, static_cast<float>(partHeight) * yscale);
+    sprites->SetBatchSurfacePartUV(surface, static_cast<float>(left), static_cast<float>(top),
+                                   static_cast<float>(partWidth), static_cast<float>(partHeight));
+    sprites->SetBatchCornerColours(c1, c2, c3, c4, alpha);
+    sprites->CloseSurfaceEntry();
 }
 
 }  // namespace gml

@@ -143,8 +143,9 @@ void draw_surface_exec(int32_t surface, float x, float y);
 // The angle is not applied.
 void draw_surface_ext_exec(int32_t surface, float x, float y, float xscale, float yscale, float angle,
                            const GMLColor& colour, float alpha);
-// Draws the part at the scales in the first colour; the angle and the
-// other three colours are not applied.
+// Draws the surface's part through the sprite batch, turned by the angle,
+// with the four corner colours (top-left, top-right, bottom-right,
+// bottom-left) at the alpha.
 void draw_surface_general_exec(int32_t surface, int32_t left, int32_t top, int32_t width, int32_t height, float x,
                                float y, float xscale, float yscale, float angle, const GMLColor& c1,
                                const GMLColor& c2, const GMLColor& c3, const GMLColor& c4, float alpha);

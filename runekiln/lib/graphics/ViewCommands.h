@@ -1,7 +1,10 @@
 // The view set-up command of the room frame: the game thread records the
-// view's rectangle, port and angle; the graphics command thread sets up the
-// viewport (letterboxed to the view's aspect), projection and transform from
-// them (the room manager's view command executor).
+// view's rectangle, port and angle, and the room's background-colour fill;
+// the graphics command thread sets up the viewport (letterboxed to the
+// view's aspect), projection and transform from them and fills the view
+// (the room manager's view command executor). The fill is recorded with the
+// view because the game thread may change the room's globals (a room change,
+// a script) while the command thread is still drawing this frame.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +21,9 @@ struct ViewCommand {
     double wPort = 0.0;
     double hPort = 0.0;
     float angle = 0.0f;
+    // background_showcolour equals 1, and background_colour (0xBBGGRR).
+    int32_t showBackgroundColour = 0;
+    int32_t backgroundColour = 0;
 };
 
 // Records view_apply_exec with the command's values for the graphics
@@ -27,6 +33,7 @@ void command_push_view_apply(const ViewCommand& command);
 // Graphics command thread: the room manager's view command executor for
 // the recorded values (nothing without a room manager).
 void view_apply_exec(int32_t xView, int32_t yView, int32_t wView, int32_t hView, double xPort, double yPort,
-                     double wPort, double hPort, float angle);
+                     double wPort, double hPort, float angle, int32_t showBackgroundColour,
+                     int32_t backgroundColour);
 
 }  // namespace gml

@@ -458,6 +458,8 @@ void RoomManager::ApplyView(int32_t view)
     command.wPort = room_array_number(kViewWPort, view);
     command.hPort = room_array_number(kViewHPort, view);
     command.angle = static_cast<float>(room_array_number(kViewAngle, view));
+    command.showBackgroundColour = value_number(&background_showcolour_global()) == 1.0 ? 1 : 0;
+    command.backgroundColour = value_to_int(&background_colour_global());
     command_push_view_apply(command);
     lastView_ = view;
 }
@@ -525,9 +527,9 @@ void RoomManager::ExecuteViewCommand(const ViewCommand& command)
     graphics->PushProjection(matrix);
     std::memcpy(matrix, setup.view.rows, sizeof matrix);
     graphics->PushTransform(matrix);
-    if (value_number(&background_showcolour_global()) == 1.0) {
+    if (command.showBackgroundColour != 0) {
         if (PrimitiveRenderer* primitives = PrimitiveRenderer::Instance()) {
-            const GMLColor colour(value_to_int(&background_colour_global()));
+            const GMLColor colour(command.backgroundColour);
             const PrimitiveColour corner{static_cast<float>(colour.red), static_cast<float>(colour.green),
                                          static_cast<float>(colour.blue), primitives->GetRenderColour().alpha};
             primitives->DrawRectangle(setup.fill[0], setup.fill[1], setup.fill[2], setup.fill[3], corner, corner,

@@ -12,6 +12,7 @@
 #include "runekiln/lib/graphics/FrameCommands.h"
 #include "runekiln/lib/graphics/RoomFrame.h"
 #include "runekiln/lib/graphics/RunekilnGraphics.h"
+#include "runekiln/lib/variables/RoomGlobals.h"
 
 namespace {
 
@@ -103,6 +104,32 @@ TEST_F(RoomFrameTest, ViewZeroIsSetUpFromTheViewGlobalsAndUndoneByTheFrame)
         EXPECT_EQ(g_seen.viewports, before.viewports);
         EXPECT_EQ(g_seen.projections, before.projections);
         EXPECT_EQ(g_seen.transforms, before.transforms);
+    }
+}
+
+// The view command carries the room's background fill as the game thread
+// saw it when it recorded the frame: the graphics command thread never reads
+// the room's globals, which the game thread rewrites as soon as it enters
+// the next room, while the frame may still be drawing. (Under
+// ThreadSanitizer a read of those globals on the command thread shows here
+// as a race with the room change.)
+TEST_F(RoomFrameTest, TheViewFillIsRecordedWithTheFrameItBelongsTo)
+{
+    ASSERT_TRUE(Enter(0));
+    gml::value_set_real(&gml::view_enabled_global(), 1.0);
+    gml::room_array_set(gml::kViewWView, 0, 320.0);
+    gml::room_array_set(gml::kViewHView, 0, 180.0);
+    gml::room_array_set(gml::kViewWPort, 0, 640.0);
+    gml::room_array_set(gml::kViewHPort, 0, 360.0);
+    for (int32_t room : {2, 0, 2, 0}) {
+        SCOPED_TRACE(room);
+        gml::value_set_real(&gml::background_showcolour_global(), 1.0);
+        gml::value_set_real(&gml::background_colour_global(), 0x203040);
+        gml::DrawRoomFrame(0);
+        // Entering the room sets its background globals at once, without
+        // waiting for the frame's commands.
+        ASSERT_TRUE(Enter(room));
+        graphics_->WaitUntilDrained();
     }
 }
 

@@ -17,7 +17,9 @@
 #include "runekiln/lib/graphics/SurfaceTable.h"
 #include "runekiln/lib/graphics/TextureRecord.h"
 #include "runekiln/lib/handles/HandleRegistry.h"
+#include "runekiln/lib/resources/SpriteManager.h"
 
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -364,6 +366,62 @@ TEST_F(Surfaces, OrthographicProjectionCoversAPooledTarget)
     const auto corner = apply(0.0f, 0.0f);
     EXPECT_NEAR(corner.first, 560.0f, 0.5f);
     EXPECT_NEAR(corner.second, -80.0f, 0.5f);
+}
+
+// draw_surface_general goes through the sprite batch: the part is cut at
+// the surface's right and bottom edges (a part wholly outside, or a negative
+// size, takes the whole surface), scaled, turned, with its four corner
+// colours in the entry's corner order. A surface without a slot draws
+// nothing.
+TEST_F(Surfaces, GeneralDrawsWriteOneSpriteBatchEntryOfTheSurfacesPart)
+{
+    ASSERT_TRUE(gml::SpriteManager::Create(0));
+    gml::SpriteManager* sprites = gml::SpriteManager::Instance();
+    const int32_t id = Create(64, 32);
+    ASSERT_TRUE(table_->GetSlotTarget(id));
+    struct Case {
+        int32_t left, top, width, height;
+        float partWidth, partHeight;
+    };
+    const Case cases[] = {
+        {0, 0, 64, 32, 64.0f, 32.0f},
+        {16, 8, 100, 100, 48.0f, 24.0f},
+        {4, 2, 10, 6, 10.0f, 6.0f},
+        {0, 0, -1, -1, 64.0f, 32.0f},
+        {80, 40, 10, 10, 64.0f, 32.0f},
+    };
+    const gml::GMLColor c1(0x0000FF), c2(0x00FF00), c3(0xFF0000), c4(0xFFFFFF);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.left << ", " << c.top << ", " << c.width << " x " << c.height);
+        const int32_t before = sprites->BatchEntryCount();
+        gml::draw_surface_general_exec(id, c.left, c.top, c.width, c.height, 10.0f, 20.0f, 2.0f, 0.5f, 90.0f, c1,
+                                       c2, c3, c4, 0.25f);
+        ASSERT_EQ(sprites->BatchEntryCount(), before + 1);
+        const float* w = sprites->LastClosedEntry().words;
+        EXPECT_FLOAT_EQ(w[18], 10.0f);
+        EXPECT_FLOAT_EQ(w[19], 20.0f);
+        EXPECT_FLOAT_EQ(w[26], c.partWidth * 2.0f);
+        EXPECT_FLOAT_EQ(w[27], c.partHeight * 0.5f);
+        EXPECT_FLOAT_EQ(w[22], static_cast<float>(c.left) / 64.0f);
+        EXPECT_FLOAT_EQ(w[23], static_cast<float>(c.top) / 32.0f);
+        EXPECT_FLOAT_EQ(w[24], c.partWidth / 64.0f);
+        EXPECT_FLOAT_EQ(w[25], c.partHeight / 32.0f);
+        EXPECT_NEAR(w[20], 1.0f, 1e-3f);
+        EXPECT_NEAR(w[29], 1.5707964f, 1e-4f);
+        // Bottom-left, top-left, bottom-right, top-right: c4, c1, c3, c2.
+        const float corners[4][4] = {{1, 1, 1, 0.25f}, {1, 0, 0, 0.25f}, {0, 0, 1, 0.25f}, {0, 1, 0, 0.25f}};
+        for (int k = 0; k < 4; ++k)
+            for (int j = 0; j < 4; ++j) EXPECT_FLOAT_EQ(w[k * 4 + j], corners[k][j]) << "corner " << k;
+    }
+
+    const int32_t entries = sprites->BatchEntryCount();
+    const int32_t freed = Create(8, 8);
+    Free(freed);
+    for (int32_t nothing : {-1, freed, id + gml::SurfaceTable::kSlotCount}) {
+        gml::draw_surface_general_exec(nothing, 0, 0, 8, 8, 0.0f, 0.0f, 1.0f, 1.0f, 0.0f, c1, c2, c3, c4, 1.0f);
+        EXPECT_EQ(sprites->BatchEntryCount(), entries) << "surface " << nothing;
+    }
+    gml::SpriteManager::Destroy();
 }
 
 }  // namespace
