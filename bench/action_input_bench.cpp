@@ -27,8 +27,8 @@
 #include "runekiln/lib/object/InstanceList.h"
 #include "runekiln/lib/resources/ResourceDatabase.h"
 #include "runekiln/lib/resources/RoomManager.h"
+#include "runekiln/lib/resources/SpriteManager.h"
 #include "runekiln/lib/rooms/ResidentRoom.h"
-#include "runekiln/lib/sprites/SpriteSlots.h"
 #include "runekiln/lib/value/RuntimePools.h"
 #include "runekiln/lib/variables/BuiltinGlobals.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
@@ -118,6 +118,7 @@ public:
         }
         gml::ResourceDatabase::Create();
         gml::ResourceDatabase::Instance()->SetObjects(std::move(objects));
+        gml::SpriteManager::Create(gml::ResourceDatabase::Instance()->SpriteCount());
         gml::HandleRegistry::Create();
         gml::RoomManager::Create();
         gml::RoomManager::Instance()->SetCurrentRoom(&room_);
@@ -155,7 +156,7 @@ public:
         gml::RoomManager::Destroy();
         gml::ResourceDatabase::Destroy();
         gml::all_instances_list().Clear();
-        gml::sprite_slots_reset();
+        gml::SpriteManager::Destroy();
         gml::event_tables_clear();
     }
 

@@ -24,7 +24,8 @@ import sys
 if __package__ in (None, ""):
     sys.path.insert(0, os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..")))
 
-from tools.content import config_table, content_set, localization, prepare, shaders, wad  # noqa: E402
+from tools.content import (catalogue_tool, collision_tables, config_table, content_set, localization,  # noqa: E402
+                           prepare, shaders, wad)
 
 
 def u32(value):
@@ -355,6 +356,118 @@ def text_file_regressions():
     return {"nul_in_system_name": text_file_seed(b"system:..\0/x", "x\n")}
 
 
+# ---------------------------------------------------------------- input and collision tables
+
+_DEMO = {}
+
+
+def demo_tables():
+    """{name: bytes} of the demo content's tables, and the game's counts."""
+    if not _DEMO:
+        _DEMO["tables"] = dict(content_set.build_tables(content_set.load(prepare.DEMO)))
+        _DEMO["counts"] = content_set.game_counts(catalogue_tool.load())
+    return _DEMO["tables"], _DEMO["counts"]
+
+
+def words(*values):
+    return b"".join(i32(v) for v in values)
+
+
+def table_count(count):
+    """The two bytes that choose the object or sprite count."""
+    return struct.pack("<H", count)
+
+
+def input_mapping_seeds():
+    tables, counts = demo_tables()
+    small = words(2, 2, 65, 68, 1, 0, 9, 0, 0, 2, 1, 2)
+    return {
+        "game_mappings": table_count(counts["objects"]) + tables[content_set.table_name("input_mappings")],
+        "small": table_count(5) + small,
+        "empty": table_count(5),
+        "no_objects": table_count(0) + small,
+        "negative_counts": table_count(5) + words(1, -5, -7, 3, 0),
+        "key_count_past_the_end": table_count(5) + words(1, 0x7FFFFFFF, 65, 0),
+        "button_count_past_the_end": table_count(5) + words(1, 1, 65, 1000000),
+        "record_cut_short": table_count(5) + small[:-6],
+        "repeated_object": table_count(5) + words(1, 1, 65, 0, 1, 0, 1, 2),
+    }
+
+
+def collision_event_seeds():
+    tables, counts = demo_tables()
+    two = collision_tables.build_events([{"index": 0, "collisions": [1, 2]}, {"index": 3, "collisions": [0]}], 5)
+    return {
+        "demo_events": table_count(counts["objects"]) + tables[content_set.table_name("collision_events")],
+        "two_records": table_count(5) + two,
+        "empty": table_count(5),
+        "no_records": table_count(5) + words(0),
+        "object_outside": table_count(5) + words(2, 9, 1, 0, 0, 1, 4),
+        "listed_outside": table_count(5) + words(1, 2, 3, 7, -1, 4),
+        "negative_list": table_count(5) + words(2, 1, -3, 2, 1, 0),
+        "list_past_the_end": table_count(5) + words(2, 1, 1, 0, 2, 400, 1),
+        "more_records_than_written": table_count(5) + words(1000, 1, 1, 0),
+        "cut_short": table_count(5) + two[:-3],
+    }
+
+
+def mask_header(sprite, stride, width, height, frames):
+    return words(sprite, stride, width, height, frames)
+
+
+def collision_mask_seeds():
+    tables, counts = demo_tables()
+    small = collision_tables.build_masks([
+        {"index": 0, "width": 10, "height": 2, "frames": 1},
+        {"index": 2, "width": 3, "height": 2, "frames": 2, "bbox_left": 1},
+    ])
+    return {
+        "demo_masks": table_count(counts["sprites"]) + tables[content_set.table_name("collision_masks")],
+        "two_sprites": table_count(4) + small,
+        "empty": table_count(4),
+        "no_records": table_count(4) + words(0),
+        "sprite_outside": table_count(4) + words(2) + mask_header(9, 1, 8, 1, 1) + b"\xff"
+        + mask_header(1, 1, 8, 1, 1) + b"\x01",
+        "stride_below_the_width": table_count(4) + words(1) + mask_header(0, 1, 9, 1, 1) + b"\xff\xff",
+        "negative_size": table_count(4) + words(1) + mask_header(0, 1, 8, -1, 1),
+        "bits_past_the_end": table_count(4) + words(1) + mask_header(0, 1, 8, 1000, 1000) + b"\xff",
+        "huge_sizes": table_count(4) + words(1) + mask_header(0, 0x7FFFFFFF, 8, 0x7FFFFFFF, 0x7FFFFFFF),
+        "no_pixels": table_count(4) + words(2) + mask_header(0, 0, 0, 0, 0) + mask_header(1, 5, 0, 3, 0),
+        "cut_short": table_count(4) + small[:-1],
+    }
+
+
+def collision_mask_regressions():
+    # Sizes whose product wraps to 0 in 64 bits: the record took no bytes
+    # yet answered for pixels far outside them.
+    return {"sizes_product_wraps": table_count(4) + words(1) + mask_header(0, 0x40000000, 8, 0x40000000, 16)}
+
+
+def controls_file(keys, mouse, pads):
+    return b"".join(u32(len(values)) + words(*values) for values in (keys, mouse, pads))
+
+
+def controls_seeds():
+    keys = [87, 65, 83, 68, -1, -1, 31, 160, -1]
+    mouse = [-1, -1, -1, -1, 0, 2, -1, -1, 1]
+    pads = [-1, -1, -1, -1, 1, 0, 7, 12, 13]
+    defaults = controls_file(keys, mouse, pads)
+    return {
+        "defaults": defaults,
+        "attack_on_a_key": controls_file([87, 65, 83, 68, 69], [], []),
+        "keys_swapped": controls_file([68, 65, 83, 87], [], []),
+        "mouse_traded": controls_file([], [-1, -1, -1, -1, 2, 0], []),
+        "pads_traded": controls_file([], [], [-1, -1, -1, -1, 0, 1, 13, 12, 7]),
+        "mouse_on_a_moving_slot": controls_file([], [1], []),
+        "outside_the_ranges": controls_file([-7, 300], [3, -2], [18, -1, 17]),
+        "empty": b"",
+        "zero_counts": controls_file([], [], []),
+        "more_than_nine_slots": controls_file(list(range(100, 112)), [0, 1, 2] * 4, list(range(12))),
+        "count_past_the_end": u32(0xFFFFFFFF) + words(90, 91),
+        "cut_short": defaults[:-5],
+    }
+
+
 TARGETS = {
     "archive_file": (archive_seeds, archive_regressions),
     "archive_memory": (archive_seeds, archive_regressions),
@@ -369,6 +482,10 @@ TARGETS = {
     "saved_values": (value_seeds, None),
     "paths_grids": (paths_grids_seeds, None),
     "text_file": (text_file_seeds, text_file_regressions),
+    "input_mappings": (input_mapping_seeds, None),
+    "collision_events": (collision_event_seeds, None),
+    "collision_masks": (collision_mask_seeds, collision_mask_regressions),
+    "controls_file": (controls_seeds, None),
 }
 
 

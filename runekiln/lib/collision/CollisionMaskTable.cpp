@@ -21,9 +21,12 @@ int32_t CollisionMaskTable::Read(platform::ByteReader& in, int32_t spriteCount)
         set.frames = in.ReadI32();
         if (set.stride < 0 || set.width < 0 || set.height < 0 || set.frames < 0) break;
         if (static_cast<int64_t>(set.stride) < (static_cast<int64_t>(set.width) + 7) / 8) break;
-        const uint64_t bytes = static_cast<uint64_t>(set.stride) * static_cast<uint64_t>(set.height) *
-                               static_cast<uint64_t>(set.frames);
-        if (!in.Has(bytes)) break;
+        // Three 31-bit sizes can multiply past 64 bits: such a record cannot
+        // fit in the file either.
+        uint64_t bytes = 0;
+        if (__builtin_mul_overflow(static_cast<uint64_t>(set.stride), static_cast<uint64_t>(set.height), &bytes) ||
+            __builtin_mul_overflow(bytes, static_cast<uint64_t>(set.frames), &bytes) || !in.Has(bytes))
+            break;
         if (set.spriteIndex < 0 || set.spriteIndex >= spriteCount) {
             in.Skip(bytes);
             continue;

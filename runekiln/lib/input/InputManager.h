@@ -21,8 +21,13 @@
 #include "engine/core/TxString.h"
 #include "engine/system/TxSingleton.h"
 #include "platform/ByteCursor.h"
+#include "runekiln/lib/events/EventTypes.h"
+#include "runekiln/lib/input/InputFilter.h"
 
 namespace gml {
+
+class GMLInstanceCore;
+class InstanceManager;
 
 struct MousePoint {
     float x = 0.0f;
@@ -144,6 +149,23 @@ public:
     void TypeCharacter(int32_t code, bool shift);
 
 private:
+    // One event the instances of an object without input filter get this
+    // step: the handler (null when the object has none; keys only) and, for
+    // keys, the any-key handler of the same kind, sent together; a mouse
+    // event on the instance needs the mouse on the instance's shape.
+    struct PlannedEvent {
+        EventHandler own;
+        EventHandler anyKey;
+        bool onInstance;
+    };
+
+    // Works out what the instances of the object get this step.
+    void PlanObject(int32_t object);
+    // The instance's events of the pass; true when a room change ended it.
+    bool SendPlanned(InstanceManager& instances, GMLInstanceCore* core);
+    bool SendFiltered(InstanceManager& instances, GMLInstanceCore* core, InputFilter filter,
+                      const ObjectMapping& mapping);
+    bool SendEveryEvent(InstanceManager& instances, GMLInstanceCore* core);
     void UpdateKeys(bool shift);
     void UpdateButtons();
     void SendWheelEvents();
@@ -168,6 +190,11 @@ private:
     std::vector<int32_t> heldButtons_;
     std::vector<int32_t> pressedButtons_;
     std::vector<int32_t> releasedButtons_;
+    // The object the pass worked out last, and what its instances get.
+    int32_t plannedObject_ = -1;
+    InputFilter plannedFilter_ = nullptr;
+    const ObjectMapping* plannedMapping_ = nullptr;
+    std::vector<PlannedEvent> planned_;
     MousePoint mousePos_;
     MousePoint lastRaw_;
     float sensitivity_ = 1.0f;

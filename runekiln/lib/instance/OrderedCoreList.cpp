@@ -263,6 +263,17 @@ GMLInstanceCore* CoreWalk::Next()
     return at;
 }
 
+void CoreWalk::PassRestOfRow(const GMLInstanceCore* core)
+{
+    if (!core || core != cursor_ || list_.Order() != CoreOrder::ByObject) return;
+    GMLInstanceCore* last = list_.Hint(core->objectIndex, 0);
+    if (!last || last == core || last->objectIndex != core->objectIndex) return;
+    // Cores of the row handed out earlier and since moved ahead lie in the
+    // passed range now.
+    std::erase_if(passedAhead_, [row = core->objectIndex](const GMLInstanceCore* c) { return c->objectIndex == row; });
+    cursor_ = last;
+}
+
 bool CoreWalk::IsPassed(const GMLInstanceCore* core) const
 {
     if (holds(passedAhead_, core)) return true;

@@ -108,6 +108,12 @@ public:
     // the end. The caller reads it only after the previous core's event
     // returned.
     GMLInstanceCore* Next();
+    // In the object order: counts the cores after `core` in its object's
+    // row as handed out, so that the next core is one of a later row (or
+    // one due behind the walk). For a caller that knows none of them has
+    // anything to do; they are not read. Nothing changes when `core` is not
+    // the core last handed out in its place.
+    void PassRestOfRow(const GMLInstanceCore* core);
 
 private:
     friend class OrderedCoreList;

@@ -3,6 +3,11 @@
 // device.
 #include "ActionMapTestSupport.h"
 
+#include "Software/Code/app/QWV2Application.h"
+#include "engine/services/TxDialogManager.h"
+#include "engine/services/TxPlayerManager.h"
+#include "engine/services/TxUser.h"
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -222,6 +227,113 @@ TEST_F(ActionMapTest, UnpluggingThePadInUseAsksForNothingWithoutAPlayer)
     Input().RemoveController(handle);
     Frame();
     EXPECT_FALSE(Map().HasDisconnectPrompt());
+}
+
+// Prompt dialogs the test can end; every request is logged by kind and
+// first value (the controller's id for the disconnect dialog).
+class EndableDialog : public TxDialog {
+public:
+    void End() { state_ = kTxDialogEnded; }
+};
+
+class LoggingDialogs : public TxDialogManager {
+public:
+    struct Request {
+        int32_t kind;
+        int32_t a;
+        bool operator==(const Request&) const = default;
+    };
+    TxPointer<TxDialog> CreatePromptDialog(TxPointer<TxUser>, int32_t kind, int32_t a, int32_t, int32_t,
+                                           int32_t) override
+    {
+        requests.push_back({kind, a});
+        return TxPointer<TxDialog>(new EndableDialog);
+    }
+    std::vector<Request> requests;
+};
+
+// A player manager that follows no user or controller events: the test
+// hands out the controllers.
+class HandedPlayers : public TxPlayerManager {
+public:
+    bool Init() override { return true; }
+};
+
+// Unplugging an SDL pad the primary player holds, with the game running.
+// When player slot 0 is left without a controller and the pad was used
+// last, the disconnect dialog (kind 9) is asked for once, for that pad, and
+// the game pauses; the prompt goes once the dialog has ended.
+TEST_F(ActionMapTest, UnpluggingThePadInUseAsksForTheDisconnectDialog)
+{
+    struct Case {
+        const char* name;
+        bool padUsedLast;
+        bool otherDialogShowing;
+        bool primaryHoldsTheKeyboard;
+        bool asks;
+    } cases[] = {
+        {"the pad in use", true, false, false, true},
+        {"the keyboard in use", false, false, false, false},
+        {"another dialog showing", true, true, false, false},
+        {"slot 0 keeps the keyboard", true, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(TxPlayerManager::Create<HandedPlayers>());
+        ASSERT_TRUE(TxDialogManager::Create<LoggingDialogs>());
+        auto* dialogs = static_cast<LoggingDialogs*>(TxDialogManager::Instance());
+        QWV2Application game;
+        gml::RunekilnApplication::SetInstance(&game);
+        TxPlayerManager* players = TxPlayerManager::Instance();
+        if (c.primaryHoldsTheKeyboard) {
+            TxPointer<TxPlayerSlot> slot = players->AddSlot();
+            slot->SetUser(TxPointer<TxUser>(new TxDefaultUser));
+            slot->AddController(Input().GetKeyboard());
+            players->AssignPrimaryPlayer();
+        }
+        {
+            padtest::VirtualPad pad(0x045E, 0x028E);
+            ASSERT_TRUE(pad.Ok());
+            Frame();
+            TxPointer<TxController> controller = Input().GetFirstGamepad();
+            ASSERT_TRUE(controller);
+            const int32_t padId = controller->GetId();
+            players->GetPrimaryPlayer()->AddController(controller);
+            controller.Release();
+            if (c.padUsedLast) {
+                pad.SetButton(SDL_CONTROLLER_BUTTON_A, true);
+            } else {
+                Press(SDL_SCANCODE_D);
+            }
+            Frame();
+            ASSERT_EQ(Map().GetLastDevice(), c.padUsedLast ? QWV2ActionMap::kDeviceGamepad
+                                                           : QWV2ActionMap::kDeviceKeyboard);
+            TxPointer<TxDialog> showing;
+            if (c.otherDialogShowing) showing = dialogs->ShowPromptDialog(TxPointer<TxUser>(), 3, 0, 0, 0, 0);
+            dialogs->requests.clear();
+
+            pad.Detach();
+            Frame();
+            const std::vector<LoggingDialogs::Request> expected =
+                c.asks ? std::vector<LoggingDialogs::Request>{{9, padId}} : std::vector<LoggingDialogs::Request>{};
+            EXPECT_EQ(dialogs->requests, expected);
+            EXPECT_EQ(game.PauseRequested(), c.asks);
+            EXPECT_EQ(Map().HasDisconnectPrompt(), c.asks);
+            if (c.asks) {
+                Frame();
+                EXPECT_TRUE(Map().HasDisconnectPrompt()) << "the dialog is still up";
+                static_cast<EndableDialog*>(dialogs->GetCurrentDialog().Get())->End();
+                Frame();
+                EXPECT_FALSE(Map().HasDisconnectPrompt()) << "the ended dialog is let go";
+            }
+            EXPECT_EQ(dialogs->requests.size(), expected.size()) << "asked once";
+            Release(SDL_SCANCODE_D);
+            Frame();
+        }
+        gml::RunekilnApplication::SetInstance(nullptr);
+        TxDialogManager::Destroy();
+        TxPlayerManager::Destroy();
+    }
 }
 
 // The map keeps working without an engine input manager: nothing is held.

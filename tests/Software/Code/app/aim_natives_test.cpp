@@ -2,6 +2,7 @@
 // the mouse or the aim stick, and the lock-on flick.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "Software/Code/app/AimNatives.h"
@@ -16,6 +17,20 @@
 #include "runekiln/lib/variables/VariableAccess.h"
 
 namespace {
+
+// An output argument of a native: element 0 is written.
+class AimOut {
+public:
+    AimOut() { gml::value_init_real(&v_, 0.0); }
+    ~AimOut() { gml::value_destroy(&v_); }
+    AimOut(const AimOut&) = delete;
+    AimOut& operator=(const AimOut&) = delete;
+    gml::GMLValue* get() { return &v_; }
+    double Number() { return gml::value_number(gml::value_element(&v_, 0)); }
+
+private:
+    gml::GMLValue v_;
+};
 
 constexpr int32_t kPlayerParent = 36;
 constexpr int32_t kGameController = 38;
@@ -143,6 +158,189 @@ TEST_F(AimNatives, AFlickSwitchesTheLockOnOncePerDeflection)
         aim_stick_flick(&result);
         EXPECT_EQ(Global(kLockTarget), s.lockedOn) << s.name;
     }
+}
+
+
+// While locked on with the stick latched, the cursor update only turns the
+// aim direction towards the target; the cursor globals stay. Otherwise the
+// update goes on to the mouse and stick aiming.
+TEST_F(AimNatives, LockedOnAimingTurnsTheDirectionTowardsTheTarget)
+{
+    Create(kPlayerParent, 500.0, 400.0);
+    const int32_t right = Create(kEnemyParent, 600.0, 400.0)->id;
+    const int32_t above = Create(kEnemyParent, 500.0, 300.0)->id;
+    struct Case {
+        const char* name;
+        int32_t target;  // global 139
+        bool latched;
+        double directionX, directionY;
+        double stickAim;  // global 1044 afterwards
+    } cases[] = {
+        {"target to the right", right, true, 1.0, 0.0, 5.0},
+        {"target above (y down)", above, true, 0.0, -1.0, 5.0},
+        {"not latched: the mouse aims", right, false, 0.25, 0.75, 0.0},
+        {"no target: the stick aims", -4, true, 0.25, 0.75, 1.0},
+    };
+    gml::GMLValue result;
+    for (const Case& c : cases) {
+        aim_state() = AimState{};
+        aim_state().stickLatched = c.latched;
+        aim_state().directionX = 0.25;
+        aim_state().directionY = 0.75;
+        SetGlobal(kLockTarget, c.target);
+        SetGlobal(kAimX, 7.0);
+        SetGlobal(kAimY, 8.0);
+        SetGlobal(kStickAim, 5.0);
+        aim_cursor_update(&result);
+        EXPECT_NEAR(aim_state().directionX, c.directionX, 1e-6) << c.name;
+        EXPECT_NEAR(aim_state().directionY, c.directionY, 1e-6) << c.name;
+        EXPECT_EQ(Global(kStickAim), c.stickAim) << c.name;
+        // Without a level controller nothing moves the cursor.
+        EXPECT_EQ(Global(kAimX), 7.0) << c.name;
+        EXPECT_EQ(Global(kAimY), 8.0) << c.name;
+    }
+}
+
+// The direction taken while locked on is where the resting stick aims once
+// the lock ends.
+TEST_F(AimNatives, TheLockedOnDirectionCarriesOnWhenTheLockEnds)
+{
+    Create(kPlayerParent, 500.0, 400.0);
+    gml::GMLInstance* controller = Create(kGameController);
+    gml::value_set_real(gml::instance_user_slot(controller, 80), 1280.0);
+    gml::value_set_real(gml::instance_user_slot(controller, 54), 720.0);
+    gml::value_set_real(gml::instance_user_slot(controller, 48), 1.0);
+    gml::GMLInstance* target = Create(kEnemyParent, 500.0, 500.0);
+    SetGlobal(kLockTarget, target->id);
+    gml::GMLValue result;
+    Stick(0.0f, 0.0f);
+    aim_cursor_update(&result);
+    instance_destroy(target);
+    Manager().FlushDestroyQueue();
+    aim_cursor_update(&result);
+    EXPECT_NEAR(Global(kAimX), 500.0, 1e-6);
+    EXPECT_NEAR(Global(kAimY), 464.0, 1e-6) << "64 below the player, as the target was";
+    EXPECT_EQ(Global(kStickAim), 1.0);
+}
+
+// A pad with a touch surface of two touch records, which the test sets.
+class TouchPad : public TxController {
+public:
+    explicit TouchPad(int32_t id) : TxController(kTxControllerGamepad, id)
+    {
+        surface.touchCount = 2;
+        surface.touches = records;
+        AddElement(&surface);
+    }
+    void Update() override {}
+
+    TxTouchRecord records[2];
+    TxTouchSurfaceElement surface;
+};
+
+class TouchNatives : public AimNatives {
+protected:
+    void SetUp() override
+    {
+        AimNatives::SetUp();
+        // The touch pad becomes player slot 0's controller.
+        engine_->RemoveController(engine_->GetControllerById(pad_->GetId()));
+        TxPointer<TxController> touch(new TouchPad(engine_->AllocateControllerId()));
+        engine_->AddController(touch);
+        touch_ = static_cast<TouchPad*>(touch.Get());
+        engine_->Update();
+    }
+    void Touch(int32_t record, float dx, float dy)
+    {
+        touch_->records[record].active = 1;
+        touch_->records[record].deltaX = dx;
+        touch_->records[record].deltaY = dy;
+    }
+    void Lift()
+    {
+        for (TxTouchRecord& record : touch_->records) record = TxTouchRecord{};
+    }
+
+    TouchPad* touch_ = nullptr;
+};
+
+TEST_F(TouchNatives, TheFlagIsTheSurfacesValue)
+{
+    ASSERT_EQ(engine_->GetPlayerController(0).Get(), touch_);
+    struct Case {
+        int32_t value;
+        double flag;
+    } cases[] = {{0, 0.0}, {1, 1.0}, {2, 0.0}};
+    for (const Case& c : cases) {
+        touch_->surface.value = c.value;
+        AimOut out;
+        gml::GMLValue result;
+        touch_surface_flag(&result, out.get());
+        EXPECT_EQ(out.Number(), c.flag) << c.value;
+    }
+}
+
+// Without a touch element the flag and the pan answer 0.
+TEST_F(AimNatives, WithoutATouchSurfaceNothingPans)
+{
+    gml::GMLInstance* player = Create(kPlayerParent, 500.0, 400.0);
+    AimOut flag;
+    AimOut panned;
+    gml::GMLValue result;
+    touch_surface_flag(&result, flag.get());
+    gml::GMLValue id = rk_test::real(player->id);
+    touch_camera_pan(&result, panned.get(), &id);
+    EXPECT_EQ(flag.Number(), 0.0);
+    EXPECT_EQ(panned.Number(), 0.0);
+    EXPECT_FALSE(aim_state().touchPanActive);
+}
+
+// Touch deltas pan view 0 by whole views, follow the instance and keep it
+// inside its box; lifting every finger ends the pan.
+TEST_F(TouchNatives, APanMovesViewZeroWithinTheInstancesBox)
+{
+    gml::GMLInstance* owner = Create(kPlayerParent, 1000.0, 800.0);
+    gml::room_array_set(gml::kViewXView, 0, 900.0);
+    gml::room_array_set(gml::kViewYView, 0, 700.0);
+    gml::room_array_set(gml::kViewWView, 0, 640.0);
+    gml::room_array_set(gml::kViewHView, 0, 360.0);
+    struct Step {
+        const char* name;
+        float dx0, dy0, dx1, dy1;  // deltas of the two records; NaN: not touching
+        double ownerX;
+        int32_t sprite;
+        double mirror;
+        double panned, viewX, viewY;
+    } steps[] = {
+        {"one finger", 0.125f, 0.25f, NAN, NAN, 1000.0, 0, 0.0, 1.0, 820.0, 610.0},
+        {"the instance moves: the view follows", 0.0f, 0.0f, NAN, NAN, 1010.0, 0, 0.0, 1.0, 830.0, 610.0},
+        {"two fingers add up", 0.0625f, 0.0f, 0.0625f, 0.0f, 1010.0, 0, 0.0, 1.0, 750.0, 610.0},
+        {"mirrored", 0.125f, 0.0f, NAN, NAN, 1010.0, 0, 1.0, 1.0, 830.0, 610.0},
+        {"held in the box", -1.0f, -1.0f, NAN, NAN, 1010.0, 0, 0.0, 1.0, 930.0, 764.0},
+        {"the wide box of sprite 1092", -1.0f, 0.0f, NAN, NAN, 1010.0, 1092, 0.0, 1.0, 1050.0, 764.0},
+        {"lifted", NAN, NAN, NAN, NAN, 1010.0, 1092, 0.0, 0.0, 1050.0, 764.0},
+    };
+    gml::GMLValue id = rk_test::real(owner->id);
+    for (const Step& s : steps) {
+        Lift();
+        if (!std::isnan(s.dx0)) Touch(0, s.dx0, s.dy0);
+        if (!std::isnan(s.dx1)) Touch(1, s.dx1, s.dy1);
+        owner->core->SetX(s.ownerX);
+        owner->core->SetSpriteIndexRaw(s.sprite);
+        SetGlobal(936, s.mirror);
+        AimOut panned;
+        gml::GMLValue result;
+        touch_camera_pan(&result, panned.get(), &id);
+        EXPECT_EQ(panned.Number(), s.panned) << s.name;
+        EXPECT_EQ(aim_state().touchPanActive, s.panned == 1.0) << s.name;
+        EXPECT_NEAR(gml::room_array_number(gml::kViewXView, 0), s.viewX, 1e-9) << s.name;
+        EXPECT_NEAR(gml::room_array_number(gml::kViewYView, 0), s.viewY, 1e-9) << s.name;
+        AimOut active;
+        touch_pan_active(&result, active.get());
+        EXPECT_EQ(active.Number(), s.panned) << s.name;
+    }
+    gml::room_array_set(gml::kViewXView, 0, 0);
+    gml::room_array_set(gml::kViewYView, 0, 0);
 }
 
 }  // namespace

@@ -73,6 +73,7 @@ TEST(CollisionMaskTableTest, DamagedRecordsStopTheReadingKeepingTheRecordsBefore
         {"stride below the width", 1, 9, 1, 1, {0}},
         {"bits past the end", 1, 8, 1000, 1000, {0}},
         {"huge sizes", 0x7FFFFFFF, 8, 0x7FFFFFFF, 0x7FFFFFFF, {0}},
+        {"sizes whose product passes 64 bits", 0x40000000, 8, 0x40000000, 16, {0}},
     };
     for (const Case& c : cases) {
         Bytes file;

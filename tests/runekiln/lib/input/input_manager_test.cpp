@@ -4,6 +4,7 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -451,6 +452,242 @@ TEST_F(InstanceInput, TheWheelReachesEveryInstance)
     engine_->AddMouseWheel(0.0f, 2.0f);
     Step();
     EXPECT_EQ(InputEvents(first), (std::vector<SentEvent>{{first, 6, 60}}));
+}
+
+
+// --- which instances the pass visits, and in what order ---------------------------------------
+
+// Eight objects without parents, each with a sprite:
+//   0 no input handlers;            1 filter, mapped key 65;
+//   2 keyboard 5/65 only;           3 any-key handlers 9/1 and 5/1 only;
+//   4 filter without a mapping;     5 filter, mapped key 65;
+//   6 key press and keyboard 65;    7 the press on the instance (6/4) only.
+// The filtered objects handle 9/65 and 5/65.
+class InputPassOrder : public rk_test::InstanceWorld {
+protected:
+    void SetUp() override
+    {
+        std::vector<gml::ObjectRecord> objects(8);
+        for (int32_t i = 0; i < 8; ++i) {
+            objects[i].objectIndex = i;
+            objects[i].spriteIndex = 0;
+            objects[i].collision = 1;
+        }
+        Build(std::move(objects));
+        gml::event_tables_clear();
+        events_ = rk_test::recorded_events();
+        const gml::EventRegistration added[] = {
+            {1, 9, 65, rk_test::record_event<9, 65>}, {1, 5, 65, rk_test::record_event<5, 65>},
+            {2, 5, 65, rk_test::record_event<5, 65>}, {3, 9, 1, rk_test::record_event<9, 1>},
+            {3, 5, 1, rk_test::record_event<5, 1>},   {4, 9, 65, rk_test::record_event<9, 65>},
+            {4, 5, 65, rk_test::record_event<5, 65>}, {5, 9, 65, rk_test::record_event<9, 65>},
+            {5, 5, 65, rk_test::record_event<5, 65>}, {6, 9, 65, rk_test::record_event<9, 65>},
+            {6, 5, 65, rk_test::record_event<5, 65>}, {7, 6, 4, rk_test::record_event<6, 4>},
+        };
+        events_.insert(events_.end(), std::begin(added), std::end(added));
+        filters_ = {{1, state_filter}, {4, state_filter}, {5, state_filter}};
+        const gml::RegistrationList lists[] = {{"test", events_, filters_}};
+        const std::vector<int32_t> parents(8, -1);
+        gml::EventTableSource source;
+        source.objectCount = 8;
+        source.parents = parents;
+        source.lists = lists;
+        gml::event_tables_build(source);
+
+        ASSERT_TRUE(TxInputManager::Create<TxPCInputManager>());
+        engine_ = static_cast<TxPCInputManager*>(TxInputManager::Instance());
+        InputManager::Create();
+        const std::vector<uint8_t> mappings = mapping_file({1, 1, 65, 0, 5, 1, 65, 0});
+        platform::ByteReader in(mappings.data(), mappings.size());
+        InputManager::Instance()->ReadMappings(in, mappings.size(), 8);
+        g_filter = FilterState{};
+    }
+    void TearDown() override
+    {
+        InputManager::Destroy();
+        TxInputManager::Destroy();
+        InstanceWorld::TearDown();
+    }
+    // Instances in creation order, each of (object, depth); made_ keeps them.
+    void Place(std::initializer_list<std::pair<int32_t, int32_t>> instances)
+    {
+        for (auto [object, depth] : instances) Add(object, depth);
+    }
+    gml::GMLInstance* Add(int32_t object, int32_t depth = 0, double x = 0.0, double y = 0.0)
+    {
+        gml::GMLInstance* instance = Create(object, x, y);
+        EXPECT_NE(instance, nullptr);
+        if (instance) {
+            instance->core->SetDepthValue(depth);
+            made_.push_back(instance->id);
+        }
+        return instance;
+    }
+    void Step(double mouseX = -100.0, double mouseY = -100.0)
+    {
+        engine_->Update();
+        Sent().clear();
+        InputManager::Instance()->SetMouseGlobals(mouseX, mouseY);
+        InputManager::Instance()->UpdateEvents();
+    }
+    // The step's key and mouse events, with instances named by their place
+    // in made_ (-1: an instance the test did not make).
+    std::vector<SentEvent> InputEvents() const
+    {
+        std::vector<SentEvent> events;
+        for (const SentEvent& e : Sent()) {
+            if (e.type != 5 && e.type != 6 && e.type != 9 && e.type != 10) continue;
+            const auto at = std::find(made_.begin(), made_.end(), e.id);
+            events.push_back({at == made_.end() ? -1 : static_cast<int32_t>(at - made_.begin()), e.type, e.subtype});
+        }
+        return events;
+    }
+    int32_t Id(size_t index) const { return made_.at(index); }
+
+    TxPCInputManager* engine_ = nullptr;
+    std::vector<int32_t> made_;
+    std::vector<gml::EventRegistration> events_;
+    std::vector<gml::InputFilterRegistration> filters_;
+};
+
+// Events follow the update order (object, then depth descending, then
+// creation); objects that get nothing are passed over.
+TEST_F(InputPassOrder, EventsFollowTheUpdateOrder)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int32_t, int32_t>> instances;
+        bool keyDown;
+        bool filterHeld;
+        std::vector<SentEvent> events;
+    } cases[] = {
+        {"quiet step: filtered objects with a mapping only",
+         {{6, 0}, {1, 0}, {5, 0}, {0, 0}, {1, 5}, {2, 0}, {4, 0}, {5, 0}},
+         false,
+         true,
+         {{4, 9, 65}, {4, 5, 65}, {1, 9, 65}, {1, 5, 65}, {2, 9, 65}, {2, 5, 65}, {7, 9, 65}, {7, 5, 65}}},
+        {"quiet step, filters quiet: nothing", {{6, 0}, {1, 0}, {2, 0}, {5, 0}}, false, false, {}},
+        {"pressed key: objects with handlers, own or any-key",
+         {{6, 0}, {3, 0}, {0, 0}, {2, 0}, {3, -5}, {1, 0}, {7, 0}},
+         true,
+         false,
+         {{3, 5, 65}, {1, 9, 1}, {1, 5, 1}, {4, 9, 1}, {4, 5, 1}, {0, 9, 65}, {0, 5, 65}}},
+        {"pressed key and filters: both kinds in the one walk",
+         {{5, 0}, {2, 0}, {1, 0}, {6, 0}},
+         true,
+         true,
+         {{2, 9, 65}, {2, 5, 65}, {1, 5, 65}, {0, 9, 65}, {0, 5, 65}, {3, 9, 65}, {3, 5, 65}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        made_.clear();
+        for (auto [object, depth] : c.instances) Add(object, depth);
+        g_filter = FilterState{};
+        g_filter.held = c.filterHeld;
+        g_filter.pressed = c.filterHeld;
+        if (c.keyDown) engine_->OnSdlKeyDown(SDL_SCANCODE_A, SDLK_a);
+        Step();
+        EXPECT_EQ(InputEvents(), c.events);
+        engine_->OnSdlKeyUp(SDL_SCANCODE_A, SDLK_a);
+        g_filter = FilterState{};
+        Step();
+        for (int32_t id : made_) instance_destroy(Manager().FindById(id)->instance);
+        Manager().FlushDestroyQueue();
+    }
+}
+
+// Instances made by a handler ahead of the walk get their events in the
+// same pass, those made behind it do not; so in a step without device
+// events too.
+TEST_F(InputPassOrder, InstancesMadeDuringThePassAheadOfTheWalkGetEvents)
+{
+    Place({{1, 0}, {5, 0}});
+    OnEvent([&](gml::GMLInstance* self, int32_t type, int32_t subtype) {
+        if (type != 5 || subtype != 65) return;
+        if (self->id == Id(0)) {
+            Add(5);  // 2: a later object
+            Add(1);  // 3: the same object, after the walk's place
+            Add(0);  // 4: an earlier object, unfiltered
+        } else if (self->id == Id(1)) {
+            Add(1);  // 5: behind the walk
+        }
+    });
+    g_filter.held = true;
+    Step();
+    EXPECT_EQ(InputEvents(), (std::vector<SentEvent>{{0, 5, 65}, {3, 5, 65}, {1, 5, 65}, {2, 5, 65}}));
+    OnEvent(nullptr);
+    Step();
+    EXPECT_EQ(InputEvents(), (std::vector<SentEvent>{{0, 5, 65}, {3, 5, 65}, {5, 5, 65}, {1, 5, 65}, {2, 5, 65}}));
+}
+
+// A handler that destroys an instance ahead of the walk keeps it from its
+// events; one whose depth change moves an instance not yet visited behind
+// the walk has it visited next.
+TEST_F(InputPassOrder, DestructionAndDepthChangesDuringThePass)
+{
+    Place({{2, 0}, {2, 0}, {6, 0}, {6, -1}});
+    engine_->OnSdlKeyDown(SDL_SCANCODE_A, SDLK_a);
+    Step();
+    OnEvent([&](gml::GMLInstance* self, int32_t type, int32_t subtype) {
+        if (type != 5 || subtype != 65 || self->id != Id(0)) return;
+        instance_destroy(Manager().FindById(Id(2))->instance);
+        Manager().FindById(Id(1))->SetDepthValue(10);
+    });
+    Step();
+    EXPECT_EQ(InputEvents(), (std::vector<SentEvent>{{0, 5, 65}, {1, 5, 65}, {3, 5, 65}}));
+    OnEvent(nullptr);
+    Step();
+    EXPECT_EQ(InputEvents(), (std::vector<SentEvent>{{1, 5, 65}, {0, 5, 65}, {3, 5, 65}}));
+}
+
+// With a room change pending before the pass, the first instance's first
+// send ends it, whether or not that instance has a handler.
+TEST_F(InputPassOrder, ARoomChangePendingBeforeThePassEndsItAtTheFirstSend)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int32_t, int32_t>> instances;
+        std::vector<SentEvent> events;
+    } cases[] = {
+        {"first without handlers", {{0, 0}, {2, 0}}, {}},
+        {"first with a handler", {{2, 0}, {2, 0}, {6, 0}}, {{0, 5, 65}}},
+    };
+    engine_->OnSdlKeyDown(SDL_SCANCODE_A, SDLK_a);
+    Step();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        made_.clear();
+        for (auto [object, depth] : c.instances) Add(object, depth);
+        gml::RoomManager::Instance()->SetRoomRequest(5);
+        Step();
+        gml::RoomManager::Instance()->SetRoomRequest(-1);
+        EXPECT_EQ(InputEvents(), c.events);
+        for (int32_t id : made_) instance_destroy(Manager().FindById(id)->instance);
+        Manager().FlushDestroyQueue();
+    }
+}
+
+// An object whose only mouse handler is the press on the instance gets it
+// when the mouse is on the instance, and nothing otherwise.
+TEST_F(InputPassOrder, APressOnTheInstanceAlone)
+{
+    Add(7, 0, 100.0, 100.0);
+    Add(2);
+    struct Case {
+        const char* name;
+        double x, y;
+        std::vector<SentEvent> events;
+    } cases[] = {
+        {"off the shape", 300.0, 300.0, {}},
+        {"on the shape", 102.0, 101.0, {{0, 6, 4}}},
+    };
+    for (const Case& c : cases) {
+        engine_->SetMouseButton(0);
+        Step(c.x, c.y);
+        EXPECT_EQ(InputEvents(), c.events) << c.name;
+        engine_->ClearMouseButton(0);
+        Step();
+    }
 }
 
 }  // namespace
