@@ -1,0 +1,9 @@
+// The enemy behaviour subsystem's tables: its scripts are called, it
+// registers no handlers yet.
+#include "Software/Code/app/Registration.h"
+
+namespace qwv2 {
+
+SubsystemTables enemy_scripts_registrations() { return {.name = "enemy_scripts"}; }
+
+}  // namespace qwv2
