@@ -1,5 +1,5 @@
 // The shared gameplay scripts on a 1600 x 1200 level of 3 x 3 rooms (walls
-// joined into runs of up to eight cells, about 300 wall instances), 20
+// joined into runs of up to two cells, about 300 wall instances), 20
 // solid obstacles, 10 sight blockers and 4 swing doors: a sight line at full
 // range, wall steering beside a wall and boxed in, 30 chasers running at the
 // player (no route searches), a sprite-table lookup, grid_path_start_default
@@ -28,6 +28,8 @@ using namespace shared_test;
 using Builtin = qwv2::shared::Builtin;
 
 constexpr int32_t kColumns = 100, kRows = 75;
+// Walls are joined into runs of at most this many cells: about 300 walls.
+constexpr int32_t kLongestRun = 2;
 
 std::vector<std::string> level_map()
 {
@@ -63,11 +65,11 @@ public:
         const std::vector<std::string> map = level_map();
         SetRoomSize(kColumns * kCell, kRows * kCell);
         std::vector<std::string> rest = map;
-        // Horizontal runs of walls, up to eight cells an instance.
+        // Horizontal runs of walls, up to kLongestRun cells an instance.
         for (int32_t r = 0; r < kRows; ++r) {
             for (int32_t c = 0; c < kColumns;) {
                 int32_t run = 0;
-                while (c + run < kColumns && run < 8 && map[r][c + run] == '#' &&
+                while (c + run < kColumns && run < kLongestRun && map[r][c + run] == '#' &&
                        ((c + run + 1 < kColumns && map[r][c + run + 1] == '#') || run > 0))
                     ++run;
                 if (run >= 2) {
@@ -83,7 +85,7 @@ public:
         for (int32_t c = 0; c < kColumns; ++c) {
             for (int32_t r = 0; r < kRows;) {
                 int32_t run = 0;
-                while (r + run < kRows && run < 8 && rest[r + run][c] == '#') ++run;
+                while (r + run < kRows && run < kLongestRun && rest[r + run][c] == '#') ++run;
                 if (run > 0) {
                     Wall(c, r, 1, run);
                     r += run;

@@ -1,5 +1,6 @@
 #include "Software/Code/shared_scripts/ScriptAccess.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "Software/Code/app/ScriptGlobal.h"
@@ -85,6 +86,13 @@ double get(GMLInstance* self, Builtin variable) { return gml::value_number(self-
 
 void set(GMLInstance* self, Builtin variable, double value)
 {
+    // Whole-number solidity goes straight to the record's own setter, which
+    // writes the value and the native record as the variable's setter does;
+    // the wall switches write it to every wall twice a step.
+    if (variable == Builtin::solid && value == std::trunc(value) && std::fabs(value) < 2147483648.0) {
+        self->SetSolid(static_cast<int32_t>(value));
+        return;
+    }
     const BuiltinAccess& entry = access(variable);
     if (!entry.write) return;
     gml::VariableRef ref;
@@ -116,6 +124,15 @@ void visit_object(ObjectId object, InstanceVisitor visitor, void* context)
         gml::with_iterator_advance(it);
     }
     gml::with_iterator_release(it);
+}
+
+void set_solid_all(ObjectId object, int32_t solid)
+{
+    gml::HandleRegistry* registry = gml::HandleRegistry::Instance();
+    gml::GMLObject* owner = registry ? registry->GetObject(catalogue::ToIndex(object)) : nullptr;
+    if (!owner) return;
+    for (GMLInstance* instance : owner->instances.Storage())
+        if (instance && gml::with_instance_active(instance)) instance->SetSolid(solid);
 }
 
 GMLInstance* first_instance(ObjectId object)

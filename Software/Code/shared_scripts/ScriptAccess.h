@@ -87,6 +87,11 @@ void set(GlobalSlot slot, double value);
 template <class Visit>
 void with_object(ObjectId object, Visit visit);
 
+// Sets the solidity of every live instance of the object and of its
+// descendants (value and native record), as a `with` over the object that
+// assigns `solid` does; a walk of the object's list that changes no list.
+void set_solid_all(ObjectId object, int32_t solid);
+
 // The first instance of the object (descendants included), or null.
 GMLInstance* first_instance(ObjectId object);
 bool instance_exists(ObjectId object);

@@ -21,11 +21,6 @@ constexpr double kSightMostWalkPoints = 65536.0;
 constexpr ObjectId kWallSet[] = {ObjectId::objWall, ObjectId::objSolidObstacle, ObjectId::objBreakableWallB,
                                  ObjectId::objBreakableWallA};
 
-void set_solid_all(ObjectId object, double solid)
-{
-    with_object(object, [solid](GMLInstance* instance) { set(instance, Builtin::solid, solid); });
-}
-
 void doors_make_solid()
 {
     with_object(ObjectId::objSwingDoorB, [](GMLInstance* door) {
@@ -46,21 +41,21 @@ void doors_restore()
 void sight_set_prepare()
 {
     walls_make_solid();
-    set_solid_all(ObjectId::objSolidObstacle, 0.0);
-    set_solid_all(ObjectId::objBreakableWallB, 0.0);
-    set_solid_all(ObjectId::objBreakableWallA, 0.0);
-    set_solid_all(ObjectId::objSightWallB, 1.0);
-    set_solid_all(ObjectId::objSightWallA, 1.0);
+    set_solid_all(ObjectId::objSolidObstacle, 0);
+    set_solid_all(ObjectId::objBreakableWallB, 0);
+    set_solid_all(ObjectId::objBreakableWallA, 0);
+    set_solid_all(ObjectId::objSightWallB, 1);
+    set_solid_all(ObjectId::objSightWallA, 1);
 }
 
 void sight_set_restore()
 {
-    set_solid_all(ObjectId::objSightWallB, 0.0);
-    set_solid_all(ObjectId::objSightWallA, 0.0);
-    set_solid_all(ObjectId::objSolidObstacle, 1.0);
-    set_solid_all(ObjectId::objBreakableWallB, 1.0);
-    set_solid_all(ObjectId::objBreakableWallA, 1.0);
-    set_solid_all(ObjectId::objSightBlocker, 1.0);
+    set_solid_all(ObjectId::objSightWallB, 0);
+    set_solid_all(ObjectId::objSightWallA, 0);
+    set_solid_all(ObjectId::objSolidObstacle, 1);
+    set_solid_all(ObjectId::objBreakableWallB, 1);
+    set_solid_all(ObjectId::objBreakableWallA, 1);
+    set_solid_all(ObjectId::objSightBlocker, 1);
 }
 
 // Walks count points from the caller's position by (dx, dy); the result as
@@ -83,12 +78,12 @@ double walk(GMLInstance* self, double count, double dx, double dy)
 
 void walls_make_solid()
 {
-    for (ObjectId object : kWallSet) set_solid_all(object, 1.0);
+    for (ObjectId object : kWallSet) set_solid_all(object, 1);
 }
 
 void walls_make_passable()
 {
-    for (ObjectId object : kWallSet) set_solid_all(object, 0.0);
+    for (ObjectId object : kWallSet) set_solid_all(object, 0);
 }
 
 GMLValue* walls_make_solid(GMLValue* result, GMLInstance*, GMLInstance*)
@@ -112,7 +107,7 @@ double sight_line_blocked(GMLInstance* self, double x, double y)
     if (distance > kSightSightRange) return kSightBlocked;
     const double direction = gml::point_direction(sx, sy, x, y);
     const double dx = gml::lengthdir_x(kSightSightStep, direction), dy = gml::lengthdir_y(kSightSightStep, direction);
-    set_solid_all(ObjectId::objSightBlocker, 0.0);
+    set_solid_all(ObjectId::objSightBlocker, 0);
     const bool weapon =
         object_parent(gml::truncate_to_int32(get(self, Builtin::object_index))) ==
         qwv2::catalogue::ToIndex(ObjectId::objWeaponParent);
@@ -148,7 +143,7 @@ GMLValue* sight_line_blocked_ext(GMLValue* result, GMLInstance* self, GMLInstanc
     if (distance > gml::value_number(range)) return gml::value_init_real(result, kSightBlocked);
     const double direction = gml::point_direction(sx, sy, tx, ty);
     const double dx = gml::lengthdir_x(stride, direction), dy = gml::lengthdir_y(stride, direction);
-    set_solid_all(ObjectId::objSightBlocker, 0.0);
+    set_solid_all(ObjectId::objSightBlocker, 0);
     doors_make_solid();
     sight_set_prepare();
     double count = gml::round_real((distance - 8.0) * (1.0 / stride));
