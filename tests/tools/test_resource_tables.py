@@ -113,7 +113,11 @@ class ContentSetTest(unittest.TestCase):
         self.assertTrue(any(parents[o] in placed for o in placed), "a child placed beside its parent")
         self.assertEqual(sum(1 for r in description["rooms"] if r.get("persistent")), 1)
         self.assertEqual([len(description[k]) for k in ("objects", "sprites", "backgrounds", "fonts", "sounds")],
-                         [4, 5, 2, 2, 2])
+                         [4, 7, 2, 2, 5])
+        # The resources the shared scripts find by name.
+        names = {r["name"] for k in ("sprites", "sounds") for r in description[k]}
+        for name in ("sprSightMask", "sprBulletMask", "sndEnemyAlert", "sndEnemyStrike1", "sndEnemyStrike2"):
+            self.assertIn(name, names)
 
     def test_dump_of_every_table(self):
         entries = dict(content_set.build_tables(content_set.load(prepare.DEMO)))

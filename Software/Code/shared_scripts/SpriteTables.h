@@ -1,5 +1,24 @@
-// The game's sprite lookup maps, built once by the game's start-up from the
-// resource constants. The maps belong to the shared gameplay scripts.
+// The game's sprite lookup tables, built once by the application's start-up
+// from the sprite resource constants, and the natives that answer lookups:
+// the weapon kind of a sprite (-1 for other sprites), the fixed-speed value
+// of a sprite (0 for others), membership of the paired-sprite set and of the
+// two enemy sets (1 or 0), and the 64 direction pairs. A row whose sprite
+// constant is unbound (the data lacks the sprite) is left out, so that it
+// cannot stand for sprite 0.
 #pragma once
 
+#include "runekiln/lib/value/GMLValue.h"
+
 void sprite_tables_build();
+
+gml::GMLValue* sprite_weapon_kind(gml::GMLValue* result, const gml::GMLValue* sprite);
+gml::GMLValue* sprite_kind_lookup(gml::GMLValue* result, const gml::GMLValue* sprite);
+gml::GMLValue* sprite_in_pair_set(gml::GMLValue* result, const gml::GMLValue* sprite);
+gml::GMLValue* enemy_sprite_in_set_1(gml::GMLValue* result, const gml::GMLValue* sprite);
+gml::GMLValue* enemy_sprite_in_set_2(gml::GMLValue* result, const gml::GMLValue* sprite);
+// Indexes outside 0..63 answer 0.
+gml::GMLValue* direction_pair_first(gml::GMLValue* result, const gml::GMLValue* index);
+gml::GMLValue* direction_pair_second(gml::GMLValue* result, const gml::GMLValue* index);
+
+// The plain form of sprite_kind_lookup.
+double sprite_kind_lookup(double sprite);

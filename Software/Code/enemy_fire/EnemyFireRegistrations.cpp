@@ -1,0 +1,9 @@
+// The enemy fire subsystem's tables: its scripts are called, it registers
+// no handlers yet.
+#include "Software/Code/app/Registration.h"
+
+namespace qwv2 {
+
+SubsystemTables enemy_fire_registrations() { return {.name = "enemy_fire"}; }
+
+}  // namespace qwv2

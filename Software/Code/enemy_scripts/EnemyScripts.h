@@ -1,0 +1,43 @@
+// The enemy behaviour scripts that the shared chase scripts call. The
+// create script and the path scripts are built as far as the chase needs
+// them; the reactions of the player characters do nothing until those
+// characters exist.
+#pragma once
+
+#include "runekiln/lib/value/GMLValue.h"
+
+namespace gml {
+class GMLInstance;
+}  // namespace gml
+
+using gml::GMLInstance;
+using gml::GMLValue;
+
+// The create script of the pathing enemies: their chase variables, their
+// own open path and their home point at the creation position.
+void enemy_pathing_create(GMLInstance* self);
+// Unless the enemy is already on its way home (the home-return flag set and
+// a path running): ends the current path, plans a grid path to the home
+// point, starts it at speed 2.5 and sets the flag.
+void enemy_path_home(GMLInstance* self, double path);
+// Keeps the enemy on a grid path toward the target: a new path when none
+// runs.
+void enemy_path_pursuit(GMLInstance* self, double x, double y, double sight);
+// The kind of a sprite: the sprite table's value, 0 for other sprites.
+double sprite_kind_of(double sprite);
+// The sprite paired with a sprite: the sprite itself.
+double sprite_counterpart(double sprite);
+// 1 when the player shows a sprite exempt from strikes: none yet, so 0.
+double player_in_exempt_sprite(GMLInstance* self);
+void player_struck_reaction(GMLInstance* self, GMLInstance* other);
+void spawn_character_reaction(GMLInstance* self);
+
+GMLValue* enemy_pathing_create(GMLValue* result, GMLInstance* self, GMLInstance* other);
+GMLValue* enemy_path_home(GMLValue* result, GMLInstance* self, GMLInstance* other, const GMLValue* path);
+GMLValue* enemy_path_pursuit(GMLValue* result, GMLInstance* self, GMLInstance* other, const GMLValue* x,
+                             const GMLValue* y, const GMLValue* sight);
+GMLValue* sprite_kind_of(GMLValue* result, GMLInstance* self, GMLInstance* other, const GMLValue* sprite);
+GMLValue* sprite_counterpart(GMLValue* result, GMLInstance* self, GMLInstance* other, const GMLValue* sprite);
+GMLValue* player_in_exempt_sprite(GMLValue* result, GMLInstance* self, GMLInstance* other);
+GMLValue* player_struck_reaction(GMLValue* result, GMLInstance* self, GMLInstance* other);
+GMLValue* spawn_character_reaction(GMLValue* result, GMLInstance* self, GMLInstance* other);

@@ -1,0 +1,38 @@
+// Wall solidity and sight lines. Walls are passable outside the scripts that
+// test free space: walls_make_solid and walls_make_passable switch the wall
+// set, and the sight-line scripts walk the line toward a point with the
+// free-space test, with the objects that block sight made solid. Both
+// sight-line scripts leave the wall set solid; their callers end the step
+// with walls_make_passable.
+#pragma once
+
+#include "runekiln/lib/value/GMLValue.h"
+
+namespace gml {
+class GMLInstance;
+}  // namespace gml
+
+using gml::GMLInstance;
+using gml::GMLValue;
+
+// Sight results.
+constexpr double kSightClear = 0.0;
+constexpr double kSightBlocked = 1.0;
+constexpr double kSightBlockerOnly = 2.0;
+
+GMLValue* walls_make_solid(GMLValue* result, GMLInstance* self, GMLInstance* other);
+GMLValue* walls_make_passable(GMLValue* result, GMLInstance* self, GMLInstance* other);
+// 0 clear, 1 a solid instance on the line or the point beyond 260 pixels, 2
+// only a sight blocker on the line; the third argument is accepted and
+// ignored.
+GMLValue* sight_line_blocked(GMLValue* result, GMLInstance* self, GMLInstance* other, const GMLValue* x,
+                             const GMLValue* y, const GMLValue* ignored);
+GMLValue* sight_line_blocked_ext(GMLValue* result, GMLInstance* self, GMLInstance* other, const GMLValue* x,
+                                 const GMLValue* y, const GMLValue* step, const GMLValue* range);
+GMLValue* sight_blocker_at(GMLValue* result, GMLInstance* self, GMLInstance* other, const GMLValue* x,
+                           const GMLValue* y);
+
+// The forms the other scripts call.
+double sight_line_blocked(GMLInstance* self, double x, double y);
+void walls_make_solid();
+void walls_make_passable();

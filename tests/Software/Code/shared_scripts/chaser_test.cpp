@@ -1,0 +1,221 @@
+// The chasing enemy's step: the sight test after a finished path, the dead
+// body, strikes and hits, and a chase run through the real update phases.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "Software/Code/shared_scripts/ChaserStep.h"
+#include "Software/Code/shared_scripts/GridPaths.h"
+#include "Software/Code/shared_scripts/ShootWorld.h"
+#include "Software/Code/shared_scripts/SightLines.h"
+#include "Software/Code/shared_scripts/SpriteTables.h"
+#include "runekiln/lib/builtins/CollisionBuiltins.h"
+
+namespace {
+
+using namespace shared_test;
+using Builtin = qwv2::shared::Builtin;
+using qwv2::catalogue::GlobalSlot;
+
+class Chaser : public ShootWorld {
+protected:
+    void SetUp() override
+    {
+        ShootWorld::SetUp();
+        BindSpriteConstants({kStrikeSprite});
+        sprite_tables_build();
+    }
+    void TearDown() override
+    {
+        BindSpriteConstants({});
+        sprite_tables_build();
+        ShootWorld::TearDown();
+    }
+    // An open room with the player at (200, 100) and a chaser at (200 - gap, 100)
+    // facing right, standing at its home point, its next sight test far off.
+    void OpenRoom(double gap)
+    {
+        Draw(std::vector<std::string>(16, std::string(24, '.')));
+        path_grid_build();
+        player_ = Put(ObjectId::objPlayerWalkerTwin, 200, 100);
+        chaser_ = Put(ObjectId::objEnemyChaserA, 200 - gap, 100);
+        shared::set(chaser_, Builtin::direction, 0);
+        SetVar(chaser_, VariableId::sight_countdown, 100);
+    }
+    static bool InsideAWall(GMLInstance* i)
+    {
+        qwv2::shared::Value x(X(i)), y(Y(i)), wall(object_index(ObjectId::objWall)), result;
+        gml::position_meeting(result.out(), x.get(), y.get(), wall.get());
+        return result.Number() > 0;
+    }
+    GMLInstance* player_ = nullptr;
+    GMLInstance* chaser_ = nullptr;
+};
+
+TEST_F(Chaser, AFinishedPathMakesASightTestInTheSameStep)
+{
+    OpenRoom(100);
+    grid_path_start_default(chaser_, Var(chaser_, VariableId::own_path), 60, 60);
+    shared::set(chaser_, Builtin::path_position, 1);
+    SetVar(chaser_, VariableId::chase_state, 3);
+    SetVar(chaser_, VariableId::sight_countdown, 5);
+    SetVar(chaser_, VariableId::sight_result, 7);
+    enemy_step_chaser(chaser_);
+    EXPECT_EQ(Var(chaser_, VariableId::sight_result), 0);
+    EXPECT_EQ(Var(chaser_, VariableId::sight_countdown), 8);
+    EXPECT_EQ(Var(chaser_, VariableId::chase_state), 1) << "the clear line starts the run";
+}
+
+TEST_F(Chaser, TheSightTestSetsTheStateByWhatItSees)
+{
+    struct Case {
+        const char* name;
+        char between;  // the cell between them
+        double stateBefore;
+        double stateAfter;
+    } cases[] = {
+        {"clear from idle", '.', 0, 1},
+        {"sight blocker only: plans a path", 'S', 0, 3},
+        {"a wall leaves idle alone", '#', 0, 0},
+        {"a wall turns the run into pursuit", '#', 1, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string row(24, '.');
+        row[8] = c.between;
+        std::vector<std::string> map(16, std::string(24, '.'));
+        map[6] = row;
+        map[5][8] = map[7][8] = c.between;
+        Draw(map);
+        path_grid_build();
+        GMLInstance* player = Put(ObjectId::objPlayerWalkerTwin, 200, 104);
+        GMLInstance* chaser = Put(ObjectId::objEnemyChaserA, 72, 104);
+        SetVar(chaser, VariableId::sight_countdown, 0);
+        SetVar(chaser, VariableId::chase_state, c.stateBefore);
+        SetVar(chaser, VariableId::pursuit_timer, -1);
+        enemy_step_chaser(chaser);
+        EXPECT_EQ(Var(chaser, VariableId::chase_state), c.stateAfter);
+        EXPECT_EQ(Var(chaser, VariableId::sight_countdown), 8);
+        if (c.stateBefore == 1 && c.stateAfter == 3) EXPECT_EQ(Var(chaser, VariableId::pursuit_timer), 0);
+        (void)player;
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(Chaser, ADeadBodyEndsTheChaseInEveryStep)
+{
+    OpenRoom(100);
+    Put(ObjectId::objDeadBody, 300, 200);
+    SetVar(chaser_, VariableId::chase_state, 1);
+    shared::set(chaser_, Builtin::speed, 2.5);
+    enemy_step_chaser(chaser_);
+    EXPECT_EQ(Var(chaser_, VariableId::chase_state), 0);
+    EXPECT_EQ(Var(chaser_, VariableId::body_seen), 1);
+    EXPECT_EQ(shared::get(chaser_, Builtin::speed), 1) << "speed = sign(speed)";
+    for (int step = 0; step < 3; ++step) {
+        SetVar(chaser_, VariableId::sight_countdown, 0);
+        Step();
+        EXPECT_EQ(Var(chaser_, VariableId::chase_state), 0) << step;
+        EXPECT_EQ(Var(chaser_, VariableId::body_seen), 1) << step;
+    }
+}
+
+TEST_F(Chaser, AStrikeStartsOnlyWhenCooledDownCloseAndNotStrikingAlready)
+{
+    struct Case {
+        const char* name;
+        double gap;
+        double cooldown;
+        int32_t sprite;
+        double cooldownAfter;
+        double imageIndexAfter;
+    } cases[] = {
+        {"cooled down within 22 pixels", 15, 0, kActorSprite, 30, 1},
+        {"still cooling down", 15, 3, kActorSprite, 2, 0},
+        {"already in a striking sprite", 15, 0, kStrikeSprite, 0, 0},
+        {"22 pixels away is too far", 22, 0, kActorSprite, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenRoom(c.gap);
+        shared::set(chaser_, Builtin::sprite_index, c.sprite);
+        shared::set(chaser_, Builtin::image_index, 0);
+        SetVar(chaser_, VariableId::chase_state, 1);
+        SetVar(chaser_, VariableId::fire_cooldown, c.cooldown);
+        enemy_step_chaser(chaser_);
+        EXPECT_EQ(Var(chaser_, VariableId::fire_cooldown), c.cooldownAfter);
+        EXPECT_EQ(shared::get(chaser_, Builtin::image_index), c.imageIndexAfter);
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(Chaser, AStrikeHitsThePlayerAheadOrOverlapping)
+{
+    struct Case {
+        const char* name;
+        double playerOffset;  // along x; the chaser faces right
+        bool hit;
+    } cases[] = {
+        {"8 pixels ahead meets it", 20, true},
+        {"overlapping ahead", 10, true},
+        {"overlapping behind", -10, true},
+        {"behind and apart", -20, false},
+        {"too far ahead", 28, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenRoom(100);
+        shared::set(player_, Builtin::x, X(chaser_) + c.playerOffset);
+        shared::set(chaser_, Builtin::sprite_index, kStrikeSprite);
+        shared::set(chaser_, Builtin::speed, 0.5);
+        shared::set(chaser_, Builtin::direction, 0);
+        SetVar(chaser_, VariableId::hit_player, 0);
+        shared::set(GlobalSlot::scratch_id, -1);
+        enemy_step_chaser(chaser_);
+        EXPECT_EQ(Var(chaser_, VariableId::hit_player), c.hit ? 1 : 0);
+        EXPECT_EQ(Var(chaser_, VariableId::aim_direction), 0);
+        if (c.hit) {
+            EXPECT_EQ(shared::get(chaser_, Builtin::speed), 0);
+            EXPECT_EQ(shared::get(GlobalSlot::scratch_id), shared::get(chaser_, Builtin::id));
+            EXPECT_EQ(shared::get(GlobalSlot::scratch_sprite), kStrikeSprite);
+        }
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(Chaser, TheChaserWalksAroundASightBlockerToThePlayer)
+{
+    Actors actors = Draw({
+        "########################",
+        "#......................#",
+        "#..........S...........#",
+        "#..........S...........#",
+        "#...C......S......P....#",
+        "#..........S...........#",
+        "#..........S...........#",
+        "#......................#",
+        "########################",
+    });
+    path_grid_build();
+    GMLInstance* chaser = actors.chasers[0];
+    GMLInstance* player = actors.players[0];
+    SetVar(chaser, VariableId::sight_countdown, 0);
+    bool reached = false;
+    bool sawPursuit = false;
+    for (int step = 0; step < 600 && !reached; ++step) {
+        Step();
+        sawPursuit = sawPursuit || Var(chaser, VariableId::chase_state) == 3;
+        ASSERT_FALSE(InsideAWall(chaser)) << "step " << step << " at " << X(chaser) << ", " << Y(chaser);
+        reached = std::hypot(X(chaser) - X(player), Y(chaser) - Y(player)) < 22;
+    }
+    EXPECT_TRUE(sawPursuit) << "the blocker hid the player";
+    EXPECT_TRUE(reached) << "ended at " << X(chaser) << ", " << Y(chaser);
+    EXPECT_EQ(shared::get(shared::first_instance(ObjectId::objWall), Builtin::solid), 0) << "walls passable after the step";
+}
+
+}  // namespace
