@@ -28,6 +28,7 @@
 #include "runekiln/lib/value/RuntimePools.h"
 #include "runekiln/lib/variables/BuiltinGlobals.h"
 #include "runekiln/lib/with/WithIterator.h"
+#include "tests/support/WorldManagers.h"
 
 namespace {
 
@@ -82,39 +83,14 @@ public:
         gml::ResourceDatabase::Create();
         gml::ResourceDatabase::Instance()->SetObjects(std::move(objects));
         gml::ResourceDatabase::Instance()->SetSprites({{4, 16, 16}});
-        gml::SpriteManager::Create(gml::ResourceDatabase::Instance()->SpriteCount());
-        gml::HandleRegistry::Create();
-        gml::RoomManager::Create();
-        gml::RoomManager::Instance()->SetCurrentRoom(&room_);
-        gml::CollisionManager::Create();
-        gml::InstanceManager::Create();
-        gml::TickManager::Create();
-        gml::GMLValue index;
-        gml::value_init_real(&index, 1);
-        gml::room_set(&index);
-        gml::value_set_real(&gml::room_width_global(), 4096.0);
-        gml::value_set_real(&gml::room_height_global(), 4096.0);
+        worldsupport::create_world_managers(room_);
+        worldsupport::enter_room(1);
+        worldsupport::set_room_globals(4096.0, 4096.0);
         events_ = withHandlers ? bench_events() : std::vector<gml::EventRegistration>{};
-        const gml::RegistrationList lists[] = {{"bench", events_, {}}};
-        gml::EventTableSource source;
-        source.objectCount = kObjects;
-        source.parents = parents;
-        source.lists = lists;
-        gml::event_tables_build(source);
+        worldsupport::build_event_tables("bench", events_);
     }
 
-    ~World()
-    {
-        gml::TickManager::Destroy();
-        gml::InstanceManager::Destroy();
-        gml::HandleRegistry::Destroy();
-        gml::CollisionManager::Destroy();
-        gml::RoomManager::Destroy();
-        gml::all_instances_list().Clear();
-        gml::SpriteManager::Destroy();
-        gml::ResourceDatabase::Destroy();
-        gml::event_tables_clear();
-    }
+    ~World() { worldsupport::destroy_world_managers(); }
 
     void Fill(int32_t count, int32_t objectCount = kObjects)
     {

@@ -41,6 +41,7 @@
 #include "runekiln/lib/variables/RoomGlobals.h"
 #include "runekiln/lib/variables/VariableAccess.h"
 #include "Software/Code/shared_scripts/NamedObjects.h"
+#include "tests/support/WorldManagers.h"
 
 namespace choicetest {
 
@@ -116,17 +117,10 @@ protected:
         gml::ResourceDatabase::Instance()->SetObjects(game_objects());
         gml::ResourceDatabase::Instance()->SetSprites(
             std::vector<gml::SpriteSize>(static_cast<size_t>(qwv2::catalogue::kSpriteIdCount), {1, 8, 8}));
-        gml::SpriteManager::Create(gml::ResourceDatabase::Instance()->SpriteCount());
-        gml::HandleRegistry::Create();
-        gml::RoomManager::Create();
-        gml::RoomManager::Instance()->SetCurrentRoom(&room_);
-        gml::CollisionManager::Create();
-        gml::InstanceManager::Create();
-        gml::TickManager::Create();
-        BuildEmptyEventTables();
+        worldsupport::create_world_managers(room_);
+        worldsupport::build_event_tables("shared scripts test", {});
         EnterRoom(kRoomIndex);
-        gml::value_set_real(&gml::room_width_global(), kRoomWidth);
-        gml::value_set_real(&gml::room_height_global(), kRoomHeight);
+        worldsupport::set_room_globals(kRoomWidth, kRoomHeight);
         SetView(0, 0, 640, 480, 0);
         qwv2::choice::named_objects_pin({kScriptedSceneA, kScriptedSceneAChild, kSceneActorBodyMaker});
         platform::CSrand(12345);
@@ -137,41 +131,14 @@ protected:
     {
         self_.reset();
         qwv2::choice::named_objects_clear();
-        gml::TickManager::Destroy();
-        gml::InstanceManager::Destroy();
-        gml::HandleRegistry::Destroy();
-        gml::CollisionManager::Destroy();
-        gml::RoomManager::Destroy();
-        gml::all_instances_list().Clear();
-        gml::SpriteManager::Destroy();
-        gml::ResourceDatabase::Destroy();
-        gml::event_tables_clear();
+        worldsupport::destroy_world_managers();
         gml::DestroySineTable();
         gml::release_global_variables();
         EXPECT_EQ(gml::instance_pool()->Used(), instancesBefore_) << "instance records leaked or freed twice";
     }
 
-    static void BuildEmptyEventTables()
-    {
-        static std::vector<int32_t> parents;
-        parents.clear();
-        const gml::ResourceDatabase* database = gml::ResourceDatabase::Instance();
-        for (int32_t i = 0; i < database->ObjectCount(); ++i)
-            parents.push_back(database->GetObjectRecord(i).parentIndex);
-        const gml::RegistrationList lists[] = {{"shared scripts test", {}, {}}};
-        gml::EventTableSource source;
-        source.objectCount = database->ObjectCount();
-        source.parents = parents;
-        source.lists = lists;
-        gml::event_tables_build(source);
-    }
-
     // The built-in global `room`.
-    static void EnterRoom(int32_t room)
-    {
-        Val index(room);
-        gml::room_set(&index);
-    }
+    static void EnterRoom(int32_t room) { worldsupport::enter_room(room); }
     static void EnterRoom(RoomId room) { EnterRoom(ToIndex(room)); }
 
     static void SetView(double x, double y, double w, double h, double angle)

@@ -50,6 +50,7 @@
 #include "runekiln/lib/variables/BuiltinVariable.h"
 #include "runekiln/lib/state/LoadRequest.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
+#include "tests/support/WorldManagers.h"
 
 namespace shared_test {
 
@@ -121,16 +122,8 @@ public:
             if (s == kWallSprite) continue;
             record.xOrigin = record.yOrigin = s == kSightMask ? 2 : s == kBulletMask ? 1 : 8;
         }
-        gml::SpriteManager::Create(data.SpriteCount());
-        gml::HandleRegistry::Create();
-        gml::RoomManager::Create();
-        gml::RoomManager::Instance()->SetCurrentRoom(&room_);
-        gml::CollisionManager::Create();
-        gml::InstanceManager::Create();
-        gml::TickManager::Create();
-        gml::GMLValue index;
-        gml::value_init_real(&index, kRoomIndex);
-        gml::room_set(&index);
+        worldsupport::create_world_managers(room_);
+        worldsupport::enter_room(kRoomIndex);
         SetRoomSize(640, 480);
         BuildTables();
         shared::named_resources_pin({kSightMask, kBulletMask, -1, -1, -1});
@@ -142,15 +135,7 @@ public:
     bool Stop()
     {
         shared::named_resources_clear();
-        gml::TickManager::Destroy();
-        gml::InstanceManager::Destroy();
-        gml::HandleRegistry::Destroy();
-        gml::CollisionManager::Destroy();
-        gml::RoomManager::Destroy();
-        gml::all_instances_list().Clear();
-        gml::SpriteManager::Destroy();
-        gml::ResourceDatabase::Destroy();
-        gml::event_tables_clear();
+        worldsupport::destroy_world_managers();
         gml::value_set_real(&gml::restart_request_global(), 0.0);
         gml::value_set_real(&gml::load_request_global(), 0.0);
         gml::release_global_variables();
@@ -167,24 +152,12 @@ public:
             {object_index(ObjectId::objEnemyCommonKind), gml::kEventCreate, 0, common_create},
             {object_index(ObjectId::objEnemyCommonKind), gml::kEventStep, gml::kStepNormal, common_step},
         };
-        std::vector<int32_t> parents;
-        const gml::ResourceDatabase* database = gml::ResourceDatabase::Instance();
-        for (int32_t i = 0; i < database->ObjectCount(); ++i)
-            parents.push_back(database->GetObjectRecord(i).parentIndex);
-        static std::vector<int32_t> heldParents;
-        heldParents = parents;
-        const gml::RegistrationList lists[] = {{"shared scripts test", kEvents, {}}};
-        gml::EventTableSource source;
-        source.objectCount = database->ObjectCount();
-        source.parents = heldParents;
-        source.lists = lists;
-        gml::event_tables_build(source);
+        worldsupport::build_event_tables("shared scripts test", kEvents);
     }
 
     static void SetRoomSize(double width, double height)
     {
-        gml::value_set_real(&gml::room_width_global(), width);
-        gml::value_set_real(&gml::room_height_global(), height);
+        worldsupport::set_room_globals(width, height);
         gml::CollisionManager::Instance()->SetupGrid(static_cast<int32_t>(width) + 64,
                                                     static_cast<int32_t>(height) + 64, kCell, kCell);
     }

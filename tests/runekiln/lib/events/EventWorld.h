@@ -34,6 +34,7 @@
 #include "runekiln/lib/value/GMLValue.h"
 #include "runekiln/lib/value/RuntimePools.h"
 #include "runekiln/lib/variables/BuiltinGlobals.h"
+#include "tests/support/WorldManagers.h"
 
 namespace rk_events_test {
 
@@ -102,18 +103,9 @@ protected:
         gml::ResourceDatabase::Create();
         gml::ResourceDatabase::Instance()->SetObjects(std::move(objects));
         gml::ResourceDatabase::Instance()->SetSprites({{4, 32, 32}, {1, 8, 8}});
-        gml::SpriteManager::Create(gml::ResourceDatabase::Instance()->SpriteCount());
-        gml::HandleRegistry::Create();
-        gml::RoomManager::Create();
-        gml::RoomManager::Instance()->SetCurrentRoom(&room_);
-        gml::CollisionManager::Create();
-        gml::InstanceManager::Create();
-        gml::TickManager::Create();
-        gml::GMLValue index;
-        gml::value_init_real(&index, kRoomIndex);
-        gml::room_set(&index);
-        gml::value_set_real(&gml::room_width_global(), kRoomWidth);
-        gml::value_set_real(&gml::room_height_global(), kRoomHeight);
+        worldsupport::create_world_managers(room_);
+        worldsupport::enter_room(kRoomIndex);
+        worldsupport::set_room_globals(kRoomWidth, kRoomHeight);
         calls().clear();
         actions().clear();
     }
@@ -121,15 +113,7 @@ protected:
     void TearDown() override
     {
         actions().clear();
-        gml::TickManager::Destroy();
-        gml::InstanceManager::Destroy();
-        gml::HandleRegistry::Destroy();
-        gml::CollisionManager::Destroy();
-        gml::RoomManager::Destroy();
-        gml::all_instances_list().Clear();
-        gml::SpriteManager::Destroy();
-        gml::ResourceDatabase::Destroy();
-        gml::event_tables_clear();
+        worldsupport::destroy_world_managers();
         gml::value_set_real(&gml::restart_request_global(), 0.0);
         gml::value_set_real(&gml::load_request_global(), 0.0);
         EXPECT_EQ(gml::instance_pool()->Used(), instancesBefore_) << "instance records leaked or freed twice";
@@ -145,16 +129,7 @@ protected:
         static std::vector<gml::InputFilterRegistration> heldFilters;
         heldEvents.assign(events.begin(), events.end());
         heldFilters.assign(filters.begin(), filters.end());
-        std::vector<int32_t> parents;
-        const gml::ResourceDatabase* database = gml::ResourceDatabase::Instance();
-        for (int32_t i = 0; i < database->ObjectCount(); ++i)
-            parents.push_back(database->GetObjectRecord(i).parentIndex);
-        const gml::RegistrationList lists[] = {{"test", heldEvents, heldFilters}};
-        gml::EventTableSource source;
-        source.objectCount = database->ObjectCount();
-        source.parents = parents;
-        source.lists = lists;
-        return gml::event_tables_build(source);
+        return worldsupport::build_event_tables("test", heldEvents, heldFilters);
     }
 
     gml::GMLInstance* Create(int32_t object, double x = 10.0, double y = 10.0)
