@@ -44,7 +44,7 @@ struct EmptyRoomWorld {
         empty.width = 640;
         empty.height = 480;
         ResourceDatabase::Instance()->SetRoomTable({empty}, {0});
-        benchsupport::create_room_managers(1);
+        roomsupport::create_room_managers(1);
         RunekilnGraphics::Create(TxPointer<TxRenderContext>());
         GMLValue room;
         room_set(value_init_real(&room, 0));
@@ -55,7 +55,7 @@ struct EmptyRoomWorld {
     {
         RunekilnGraphics::Instance()->FinishCommandFrame();
         RunekilnGraphics::Destroy();
-        benchsupport::destroy_room_managers();
+        roomsupport::destroy_room_managers();
     }
 };
 

@@ -75,13 +75,13 @@ struct RoomsWorld {
         empty.roomIndex = 1;
         std::vector<RoomRecord> rooms{crowded, empty};
         ResourceDatabase::Instance()->SetRoomTable(std::move(rooms), {0, 1});
-        benchsupport::create_room_managers(4);
+        roomsupport::create_room_managers(4);
         RKSaveManager::Create();
     }
     ~RoomsWorld()
     {
         RKSaveManager::Destroy();
-        benchsupport::destroy_room_managers();
+        roomsupport::destroy_room_managers();
     }
     static void Enter(int32_t room)
     {

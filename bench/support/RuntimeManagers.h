@@ -1,6 +1,5 @@
-// The runtime's managers that rooms need (handles, atlases, sprites,
-// collision, input, instances, rooms), created over a resource database the
-// caller has filled, and destroyed in reverse order with every instance.
+// A small runtime for the room benchmarks: the value pools, the sine table
+// and the globals, and the managers that rooms need (tests/support).
 #pragma once
 
 #include <cstdint>
@@ -8,16 +7,8 @@
 #include "runekiln/lib/app/GlobalVariables.h"
 #include "runekiln/lib/app/RuntimeConfig.h"
 #include "runekiln/lib/builtins/SineTable.h"
-#include "runekiln/lib/collision/CollisionManager.h"
-#include "runekiln/lib/handles/HandleRegistry.h"
-#include "runekiln/lib/input/InputManager.h"
-#include "runekiln/lib/instance/InstanceManager.h"
-#include "runekiln/lib/object/InstanceList.h"
-#include "runekiln/lib/resources/AtlasManager.h"
-#include "runekiln/lib/resources/ResourceDatabase.h"
-#include "runekiln/lib/resources/RoomManager.h"
-#include "runekiln/lib/resources/SpriteManager.h"
 #include "runekiln/lib/value/RuntimePools.h"
+#include "tests/support/RoomManagers.h"
 
 namespace benchsupport {
 
@@ -30,31 +21,6 @@ inline void create_runtime_basics()
     gml::create_slot_table_pool();
     gml::CreateSineTable();
     gml::reset_global_variables();
-}
-
-inline void create_room_managers(int32_t sprites)
-{
-    gml::HandleRegistry::Create();
-    gml::AtlasManager::Create();
-    gml::SpriteManager::Create(sprites);
-    gml::CollisionManager::Create();
-    gml::InputManager::Create();
-    gml::InstanceManager::Create();
-    gml::RoomManager::Create();
-}
-
-inline void destroy_room_managers()
-{
-    gml::InstanceManager::Instance()->DestroyAll();
-    gml::RoomManager::Destroy();
-    gml::InstanceManager::Destroy();
-    gml::InputManager::Destroy();
-    gml::CollisionManager::Destroy();
-    gml::SpriteManager::Destroy();
-    gml::AtlasManager::Destroy();
-    gml::HandleRegistry::Destroy();
-    gml::ResourceDatabase::Destroy();
-    gml::all_instances_list().Clear();
 }
 
 }  // namespace benchsupport

@@ -41,6 +41,7 @@
 #include "runekiln/lib/variables/BuiltinGlobals.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
 #include "runekiln/lib/variables/VariableAccess.h"
+#include "tests/support/RoomManagers.h"
 
 namespace rk_test {
 
@@ -158,31 +159,16 @@ protected:
             rooms.push_back(make_room(room, true, {{100100 + room, 0, 5, 1, 1}}));
         database->SetRoomTable(std::move(rooms), {0, 1, 2});
 
-        gml::HandleRegistry::Create();
-        gml::AtlasManager::Create();
-        gml::SpriteManager::Create(2);
-        gml::CollisionManager::Create();
-        gml::InputManager::Create();
-        gml::InstanceManager::Create();
-        gml::RoomManager::Create();
+        roomsupport::create_room_managers(2);
         journal().clear();
         GoTo(-1);
     }
 
     void TearDown() override
     {
-        gml::InstanceManager::Instance()->DestroyAll();
-        gml::RoomManager::Destroy();
-        gml::InstanceManager::Destroy();
-        gml::InputManager::Destroy();
-        gml::CollisionManager::Destroy();
-        gml::SpriteManager::Destroy();
-        gml::AtlasManager::Destroy();
-        gml::HandleRegistry::Destroy();
-        gml::ResourceDatabase::Destroy();
+        roomsupport::destroy_room_managers();
         gml::event_tables_clear();
         gml::creation_code_set({});
-        gml::all_instances_list().Clear();
         gml::value_set_real(&gml::restart_request_global(), 0.0);
         gml::value_set_real(&gml::load_request_global(), 0.0);
         EXPECT_EQ(gml::instance_pool()->Used(), instancesBefore_) << "instance records leaked or freed twice";
