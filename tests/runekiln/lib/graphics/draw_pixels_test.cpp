@@ -2,7 +2,7 @@
 // game thread, executed by the graphics command thread into render lists,
 // handed over at the end of the tick and presented; the pictures are read
 // back on the render thread.
-#include "engine/render/GLRenderFixture.h"
+#include "tests/runekiln/lib/graphics/ScriptPixels.h"
 
 #include "engine/files/TxMemoryStream.h"
 #include "engine/render/TxRenderStates.h"
@@ -20,55 +20,13 @@
 namespace {
 
 using gml::GMLValue;
+using namespace pixeltest;
 
-// Script arguments: reals.
-struct DrawArgs {
-    std::vector<GMLValue> values;
-    DrawArgs(std::initializer_list<double> numbers) : values(numbers.size())
-    {
-        size_t i = 0;
-        for (double n : numbers) gml::value_init_real(&values[i++], n);
-    }
-    const GMLValue* operator[](size_t i) const { return &values[i]; }
-};
-
-constexpr double kRed = 0x0000FF;
-constexpr double kGreen = 0x00FF00;
-constexpr double kBlue = 0xFF0000;
-constexpr double kWhite = 0xFFFFFF;
-
-struct Rgb {
-    uint8_t r, g, b;
-};
-constexpr Rgb kRedPixel{255, 0, 0};
-constexpr Rgb kGreenPixel{0, 255, 0};
-constexpr Rgb kBluePixel{0, 0, 255};
-constexpr Rgb kWhitePixel{255, 255, 255};
-constexpr Rgb kCyanPixel{0, 255, 255};
-constexpr Rgb kBlackPixel{0, 0, 0};
-
-// What the command thread hands the render thread to read.
-struct DrawPixelsReadBack {
-    rendertest::OnRenderThread work;
-    std::vector<uint8_t> pixels;  // rows as the target holds them: y = row
-};
-DrawPixelsReadBack* g_readBack = nullptr;
+PixelReadBack* g_readBack = nullptr;
 TxPointer<TxTexture2d>* g_fanTexture = nullptr;
 
 // Command thread: reads the default target once the list has run up to here.
-void QueueTargetReadBack()
-{
-    gml::RunekilnGraphics* graphics = gml::RunekilnGraphics::Instance();
-    TxPointer<TxTexture2d> target = graphics->GetDefaultTarget();
-    g_readBack->work.work = [target] {
-        target->GetPlatformTexture()->BindFramebuffer();
-        g_readBack->pixels.resize(rendertest::kWindowSize * rendertest::kWindowSize * 4);
-        glReadPixels(0, 0, rendertest::kWindowSize, rendertest::kWindowSize, GL_RGBA, GL_UNSIGNED_BYTE,
-                     g_readBack->pixels.data());
-    };
-    gml::BrasswingRenderer::Instance()->List().AddCallback(&g_readBack->work, &rendertest::OnRenderThread::Invoke, 0,
-                                                           0);
-}
+void QueueTargetReadBack() { queue_read_back(*g_readBack, gml::RunekilnGraphics::Instance()->GetDefaultTarget()); }
 
 // Command thread: a fan of four vertices over (2, 40) to (18, 56) with a
 // one-texel cyan texture, through the primitive renderer's textured batch.
@@ -94,16 +52,14 @@ protected:
         auto* cyan = new uint8_t[4]{0, 255, 255, 255};
         fanTexture_ = CreateTextureFromStream(TxPointer<TxStream>(new TxMemoryStream(cyan, 4, true)), 0, 1, 1, 0);
         g_fanTexture = &fanTexture_;
+        readBack_.width = rendertest::kWindowSize;
+        readBack_.height = rendertest::kWindowSize;
         g_readBack = &readBack_;
     }
 
     void TearDown() override
     {
-        if (gml::RunekilnGraphics* graphics = gml::RunekilnGraphics::Instance()) {
-            graphics->EndRendering();
-            graphics->EndCommandFrame();
-            graphics->WaitRenderIdle();
-        }
+        end_rendering();
         fanTexture_.Release();
         gml::PrimitiveRenderer::Destroy();
         gml::RunekilnGraphics::Destroy();
@@ -112,14 +68,8 @@ protected:
         GLRenderFixture::TearDown();
     }
 
-    Rgb At(int x, int y) const
-    {
-        const uint8_t* p = &readBack_.pixels[static_cast<size_t>((y * rendertest::kWindowSize + x) * 4)];
-        return Rgb{p[0], p[1], p[2]};
-    }
-
     TxPointer<TxTexture2d> fanTexture_;
-    DrawPixelsReadBack readBack_;
+    PixelReadBack readBack_;
 };
 
 TEST_F(DrawPixels, RecordedShapesCoverTheirPixelsAfterTheTicksHandOverAndPresent)
@@ -129,25 +79,25 @@ TEST_F(DrawPixels, RecordedShapesCoverTheirPixelsAfterTheTicksHandOverAndPresent
     graphics->StartRendering();
 
     // One tick of drawing, recorded on this (the game) thread.
-    gml::draw_clear(DrawArgs{0}[0]);
-    gml::draw_set_alpha(DrawArgs{1}[0]);
-    gml::draw_set_colour(DrawArgs{kRed}[0]);
-    const DrawArgs line{0, 0, 10, 0, 2};
+    gml::draw_clear(RealArgs{0}[0]);
+    gml::draw_set_alpha(RealArgs{1}[0]);
+    gml::draw_set_colour(RealArgs{kRed}[0]);
+    const RealArgs line{0, 0, 10, 0, 2};
     gml::draw_line_width(line[0], line[1], line[2], line[3], line[4]);
-    gml::draw_set_colour(DrawArgs{kGreen}[0]);
-    const DrawArgs outline{10, 10, 15, 15, 1};
+    gml::draw_set_colour(RealArgs{kGreen}[0]);
+    const RealArgs outline{10, 10, 15, 15, 1};
     gml::draw_rectangle(outline[0], outline[1], outline[2], outline[3], outline[4]);
-    const DrawArgs filled{30, 10, 20, 0, kBlue, kBlue, kBlue, kBlue, 0};
+    const RealArgs filled{30, 10, 20, 0, kBlue, kBlue, kBlue, kBlue, 0};
     gml::draw_rectangle_colour(filled[0], filled[1], filled[2], filled[3], filled[4], filled[5], filled[6], filled[7],
                                filled[8]);
-    const DrawArgs triangle{40, 0, 60, 0, 40, 20, kWhite, kWhite, kWhite, 0};
+    const RealArgs triangle{40, 0, 60, 0, 40, 20, kWhite, kWhite, kWhite, 0};
     gml::draw_triangle_colour(triangle[0], triangle[1], triangle[2], triangle[3], triangle[4], triangle[5],
                               triangle[6], triangle[7], triangle[8], triangle[9]);
-    const DrawArgs circle{50, 40, 8, kBlue, kBlue, 0};
+    const RealArgs circle{50, 40, 8, kBlue, kBlue, 0};
     gml::draw_circle_colour(circle[0], circle[1], circle[2], circle[3], circle[4], circle[5]);
-    gml::draw_set_colour(DrawArgs{kWhite}[0]);
+    gml::draw_set_colour(RealArgs{kWhite}[0]);
     gml::record_frame_command(&DrawTexturedFan);
-    const DrawArgs plain{30, 30, 34, 30};
+    const RealArgs plain{30, 30, 34, 30};
     gml::draw_line(plain[0], plain[1], plain[2], plain[3]);
     gml::record_frame_command(&QueueTargetReadBack);
     gml::screen_refresh(0);
@@ -158,11 +108,7 @@ TEST_F(DrawPixels, RecordedShapesCoverTheirPixelsAfterTheTicksHandOverAndPresent
     graphics->WaitRenderIdle();
     ASSERT_FALSE(readBack_.pixels.empty()) << "the read-back never ran";
 
-    struct Case {
-        int x, y;
-        Rgb expected;
-        const char* what;
-    };
+    using Case = PixelCase;
     const Case cases[] = {
         {5, 0, kRedPixel, "width-2 line, first row"},
         {5, 1, kRedPixel, "width-2 line, second row"},
@@ -187,13 +133,7 @@ TEST_F(DrawPixels, RecordedShapesCoverTheirPixelsAfterTheTicksHandOverAndPresent
         {32, 30, kWhitePixel, "width-1 line"},
         {32, 31, kBlackPixel, "below the width-1 line"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const Rgb got = At(c.x, c.y);
-        EXPECT_NEAR(got.r, c.expected.r, 1) << "at " << c.x << ", " << c.y;
-        EXPECT_NEAR(got.g, c.expected.g, 1) << "at " << c.x << ", " << c.y;
-        EXPECT_NEAR(got.b, c.expected.b, 1) << "at " << c.x << ", " << c.y;
-    }
+    expect_pixels(readBack_, cases);
 
     // The present drew the target onto the window's back buffer, top row
     // first, and swapped; the software driver of the test display keeps the

@@ -4,7 +4,7 @@
 // read back on the render thread. Every pixel must be what the font's page
 // image holds at the glyph rectangles of its description, placed by the
 // pen, the glyph offsets and the kerning pairs.
-#include "engine/render/GLRenderFixture.h"
+#include "tests/runekiln/lib/graphics/ScriptPixels.h"
 
 #include "engine/core/TxSineTable.h"
 #include "engine/files/TxMemoryStream.h"
@@ -46,27 +46,10 @@ GMLValue text_real(double n)
     return v;
 }
 
-// What the command thread hands the render thread to read.
-struct TextReadBack {
-    rendertest::OnRenderThread work;
-    std::vector<uint8_t> pixels;  // rows as the target holds them: y = row
-    int32_t surface = -1;
-};
-TextReadBack* g_textReadBack = nullptr;
+pixeltest::PixelReadBack* g_textReadBack = nullptr;
 
 // Command thread: reads the surface once the list has run up to here.
-void QueueSurfaceReadBack()
-{
-    TxPointer<TxTexture2d> target = gml::SurfaceTable::Instance()->GetSlotTarget(g_textReadBack->surface);
-    if (!target) return;
-    g_textReadBack->work.work = [target] {
-        target->GetPlatformTexture()->BindFramebuffer();
-        g_textReadBack->pixels.resize(kSurfaceWidth * kSurfaceHeight * 4);
-        glReadPixels(0, 0, kSurfaceWidth, kSurfaceHeight, GL_RGBA, GL_UNSIGNED_BYTE, g_textReadBack->pixels.data());
-    };
-    gml::BrasswingRenderer::Instance()->List().AddCallback(&g_textReadBack->work, &rendertest::OnRenderThread::Invoke,
-                                                           0, 0);
-}
+void QueueSurfaceReadBack() { pixeltest::queue_surface_read_back(*g_textReadBack); }
 
 // A whole file of the mounted archive.
 std::string archive_bytes(const char* path)
@@ -98,16 +81,14 @@ protected:
         ASSERT_TRUE(database->HasFont(kTextFont));
         ASSERT_TRUE(gml::FontManager::Create(database->GetFontCount()));
         gml::FontManager::Instance()->LoadFonts();
+        readBack_.width = kSurfaceWidth;
+        readBack_.height = kSurfaceHeight;
         g_textReadBack = &readBack_;
     }
 
     void TearDown() override
     {
-        if (gml::RunekilnGraphics* graphics = gml::RunekilnGraphics::Instance()) {
-            graphics->EndRendering();
-            graphics->EndCommandFrame();
-            graphics->WaitRenderIdle();
-        }
+        pixeltest::end_rendering();
         // The fonts' and the batch's buffers go while the render context
         // can still release them.
         gml::FontManager::Destroy();
@@ -121,7 +102,7 @@ protected:
         GLRenderFixture::TearDown();
     }
 
-    TextReadBack readBack_;
+    pixeltest::PixelReadBack readBack_;
 };
 
 TEST_F(TextPixels, HelloWorldShowsThePagesGlyphsWhereThePenPutsThem)

@@ -2,7 +2,7 @@
 // (or the frame drawn so far) with a known pattern is copied into a sprite,
 // the sprite is drawn into another surface, and that surface is read back
 // on the render thread.
-#include "engine/render/GLRenderFixture.h"
+#include "tests/runekiln/lib/graphics/ScriptPixels.h"
 
 #include "runekiln/lib/builtins/GameBuiltins.h"
 #include "runekiln/lib/graphics/BrasswingRenderer.h"
@@ -23,56 +23,13 @@
 namespace {
 
 using gml::GMLValue;
+using namespace pixeltest;
 
-struct CopyArgs {
-    std::vector<GMLValue> values;
-    CopyArgs(std::initializer_list<double> numbers) : values(numbers.size())
-    {
-        size_t i = 0;
-        for (double n : numbers) gml::value_init_real(&values[i++], n);
-    }
-    const GMLValue* operator[](size_t i) const { return &values[i]; }
-};
-
-constexpr double kRed = 0x0000FF;
-constexpr double kGreen = 0x00FF00;
-constexpr double kBlue = 0xFF0000;
-constexpr double kWhite = 0xFFFFFF;
-
-struct Rgb {
-    uint8_t r, g, b;
-};
-constexpr Rgb kRedPixel{255, 0, 0};
-constexpr Rgb kGreenPixel{0, 255, 0};
-constexpr Rgb kBluePixel{0, 0, 255};
-constexpr Rgb kWhitePixel{255, 255, 255};
-constexpr Rgb kBlackPixel{0, 0, 0};
-
-// The surface read back, and its size; rows as the target holds them (y =
-// row).
-struct CopyReadBack {
-    rendertest::OnRenderThread work;
-    std::vector<uint8_t> pixels;
-    int32_t surface = -1;
-    int32_t size = 0;
-};
-CopyReadBack* g_copyReadBack = nullptr;
+PixelReadBack* g_copyReadBack = nullptr;
 
 // Command thread: reads the surface's target once the list has run up to
 // here.
-void QueueSurfaceReadBack()
-{
-    TxPointer<TxTexture2d> target = gml::SurfaceTable::Instance()->GetSlotTarget(g_copyReadBack->surface);
-    if (!target) return;
-    const int32_t size = g_copyReadBack->size;
-    g_copyReadBack->work.work = [target, size] {
-        target->GetPlatformTexture()->BindFramebuffer();
-        g_copyReadBack->pixels.resize(static_cast<size_t>(size * size * 4));
-        glReadPixels(0, 0, size, size, GL_RGBA, GL_UNSIGNED_BYTE, g_copyReadBack->pixels.data());
-    };
-    gml::BrasswingRenderer::Instance()->List().AddCallback(&g_copyReadBack->work, &rendertest::OnRenderThread::Invoke,
-                                                           0, 0);
-}
+void QueueSurfaceReadBack() { queue_surface_read_back(*g_copyReadBack); }
 
 class SpriteCopyPixels : public rendertest::GLRenderFixture {
 protected:
@@ -90,11 +47,7 @@ protected:
 
     void TearDown() override
     {
-        if (gml::RunekilnGraphics* graphics = gml::RunekilnGraphics::Instance()) {
-            graphics->EndRendering();
-            graphics->EndCommandFrame();
-            graphics->WaitRenderIdle();
-        }
+        end_rendering();
         gml::SpriteManager::Destroy();
         gml::SurfaceTable::Destroy();
         gml::PrimitiveRenderer::Destroy();
@@ -107,14 +60,14 @@ protected:
     static int32_t CreateSurface(int32_t size)
     {
         GMLValue result;
-        const CopyArgs wh{static_cast<double>(size), static_cast<double>(size)};
+        const RealArgs wh{static_cast<double>(size), static_cast<double>(size)};
         gml::surface_create(&result, wh[0], wh[1]);
         return static_cast<int32_t>(gml::value_number(&result));
     }
-    static void SetTarget(int32_t surface) { gml::surface_set_target(CopyArgs{static_cast<double>(surface)}[0]); }
+    static void SetTarget(int32_t surface) { gml::surface_set_target(RealArgs{static_cast<double>(surface)}[0]); }
     static void Fill(double x1, double y1, double x2, double y2, double colour)
     {
-        const CopyArgs a{x1, y1, x2, y2, colour, colour, colour, colour, 0};
+        const RealArgs a{x1, y1, x2, y2, colour, colour, colour, colour, 0};
         gml::draw_rectangle_colour(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8]);
     }
     // Four quadrants of a square of side 2h at (x, y): red, green above;
@@ -133,12 +86,13 @@ protected:
         const int32_t surface = CreateSurface(size);
         ASSERT_GE(surface, 0);
         SetTarget(surface);
-        gml::draw_clear(CopyArgs{0}[0]);
-        const CopyArgs d{static_cast<double>(sprite), 0, x, y};
+        gml::draw_clear(RealArgs{0}[0]);
+        const RealArgs d{static_cast<double>(sprite), 0, x, y};
         gml::draw_sprite(d[0], d[1], d[2], d[3]);
         gml::surface_reset_target();
         readBack_.surface = surface;
-        readBack_.size = size;
+        readBack_.width = size;
+        readBack_.height = size;
         gml::record_frame_command(&QueueSurfaceReadBack);
         gml::RunekilnGraphics* graphics = gml::RunekilnGraphics::Instance();
         graphics->EndCommandFrame();
@@ -146,29 +100,9 @@ protected:
         ASSERT_FALSE(readBack_.pixels.empty()) << "the read-back never ran";
     }
 
-    Rgb At(int x, int y) const
-    {
-        const uint8_t* p = &readBack_.pixels[static_cast<size_t>((y * readBack_.size + x) * 4)];
-        return Rgb{p[0], p[1], p[2]};
-    }
+    void ExpectPixels(std::initializer_list<PixelCase> cases) const { expect_pixels(readBack_, cases); }
 
-    struct Case {
-        int x, y;
-        Rgb expected;
-        const char* what;
-    };
-    void ExpectPixels(std::initializer_list<Case> cases) const
-    {
-        for (const Case& c : cases) {
-            SCOPED_TRACE(c.what);
-            const Rgb got = At(c.x, c.y);
-            EXPECT_NEAR(got.r, c.expected.r, 1) << "at " << c.x << ", " << c.y;
-            EXPECT_NEAR(got.g, c.expected.g, 1) << "at " << c.x << ", " << c.y;
-            EXPECT_NEAR(got.b, c.expected.b, 1) << "at " << c.x << ", " << c.y;
-        }
-    }
-
-    CopyReadBack readBack_;
+    PixelReadBack readBack_;
 };
 
 // The centre 8 x 8 of a 16 x 16 surface of four 8 x 8 quadrants becomes a
@@ -180,13 +114,13 @@ TEST_F(SpriteCopyPixels, ASurfaceAreaBecomesASpriteThatDrawsItAtItsOrigin)
     const int32_t source = CreateSurface(16);
     ASSERT_GE(source, 0);
     SetTarget(source);
-    gml::draw_clear(CopyArgs{0}[0]);
-    gml::draw_set_alpha(CopyArgs{1}[0]);
+    gml::draw_clear(RealArgs{0}[0]);
+    gml::draw_set_alpha(RealArgs{1}[0]);
     Quadrants(0, 0, 8);
     gml::surface_reset_target();
 
     GMLValue made;
-    const CopyArgs c{static_cast<double>(source), 4, 4, 8, 8, 0, 1, 0, 1, 2, 3, 0};
+    const RealArgs c{static_cast<double>(source), 4, 4, 8, 8, 0, 1, 0, 1, 2, 3, 0};
     gml::sprite_create_from_surface(&made, c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], c[9], c[10], c[11]);
     const int32_t sprite = static_cast<int32_t>(gml::value_number(&made));
     ASSERT_GE(sprite, 0);
@@ -208,7 +142,7 @@ TEST_F(SpriteCopyPixels, ASurfaceAreaBecomesASpriteThatDrawsItAtItsOrigin)
     });
 
     GMLValue offset;
-    const CopyArgs s{static_cast<double>(sprite)};
+    const RealArgs s{static_cast<double>(sprite)};
     gml::sprite_get_xoffset(&offset, s[0]);
     EXPECT_EQ(gml::value_number(&offset), 2.0);
     gml::sprite_get_yoffset(&offset, s[0]);
@@ -222,8 +156,8 @@ TEST_F(SpriteCopyPixels, TheScreenBecomesASpriteOfTheFrameDrawnSoFar)
     gml::RunekilnGraphics* graphics = gml::RunekilnGraphics::Instance();
     ASSERT_EQ(graphics->BaseWidth(), static_cast<uint32_t>(rendertest::kWindowSize));
     graphics->StartRendering();
-    gml::draw_clear(CopyArgs{0}[0]);
-    gml::draw_set_alpha(CopyArgs{1}[0]);
+    gml::draw_clear(RealArgs{0}[0]);
+    gml::draw_set_alpha(RealArgs{1}[0]);
     Quadrants(16, 16, 8);
 
     GMLValue made;
