@@ -21,10 +21,7 @@ void enemy_pathing_create(GMLInstance* self)
     set(self, VariableId::chase_state, 0.0);
     set(self, VariableId::approach_mark, gml::random_real(30.0));
     set(self, VariableId::sight_countdown, gml::random_real(10.0));
-    Value path, closed(0.0), ignored;
-    gml::path_add(path.out());
-    gml::path_set_closed(ignored.out(), path.get(), closed.get());
-    gml::value_set(slot(self, VariableId::own_path), path.get());
+    own_path_create(self);
     set(self, VariableId::sight_blocked, 1.0);
     set(self, VariableId::home_x, get(self, Builtin::x));
     set(self, VariableId::home_y, get(self, Builtin::y));

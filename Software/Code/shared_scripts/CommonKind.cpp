@@ -36,13 +36,10 @@ void common_kind_create(GMLInstance* self)
     set(self, VariableId::wake_countdown, -1.0);
     set(self, VariableId::approach_mark, gml::random_real(30.0));
     set(self, VariableId::sight_countdown, gml::random_real(10.0));
-    Value path, closed(0.0), ignored;
-    gml::path_add(path.out());
-    gml::path_set_closed(ignored.out(), path.get(), closed.get());
-    gml::value_set(slot(self, VariableId::own_path), path.get());
+    own_path_create(self);
     set(self, VariableId::chase_state, 0.0);
     walls_make_solid();
-    Value side(get(self, Builtin::image_angle) + 90.0), reach(20.0);
+    Value ignored, side(get(self, Builtin::image_angle) + 90.0), reach(20.0);
     gml::move_contact_solid(ignored.out(), self, self, side.get(), reach.get());
     walls_make_passable();
     if (instance_exists(ObjectId::objScreenOverlayEffect)) set(self, Builtin::visible, 0.0);

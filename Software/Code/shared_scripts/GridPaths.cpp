@@ -151,6 +151,14 @@ void grid_path_start_default(GMLInstance* self, double path, double x, double y)
     grid_path_start(self, path, x, y, kGridDefaultSpeed);
 }
 
+void own_path_create(GMLInstance* self)
+{
+    Value path, closed(0.0), ignored;
+    gml::path_add(path.out());
+    gml::path_set_closed(ignored.out(), path.get(), closed.get());
+    gml::value_set(slot(self, VariableId::own_path), path.get());
+}
+
 GMLValue* grid_path_start(GMLValue* result, GMLInstance* self, GMLInstance*, const GMLValue* path, const GMLValue* x,
                           const GMLValue* y, const GMLValue* speed)
 {

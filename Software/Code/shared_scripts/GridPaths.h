@@ -30,3 +30,5 @@ GMLValue* grid_path_walk_to(GMLValue* result, GMLInstance* self, GMLInstance* ot
 void path_grid_build();
 void grid_path_start(GMLInstance* self, double path, double x, double y, double speed);
 void grid_path_start_default(GMLInstance* self, double path, double x, double y);
+// Makes a new open path and keeps its id in the instance's own_path.
+void own_path_create(GMLInstance* self);
