@@ -17,6 +17,7 @@
 #include "runekiln/lib/resources/AtlasPage.h"
 #include "runekiln/lib/resources/ResourceDatabase.h"
 #include "runekiln/lib/resources/SpriteManager.h"
+#include "bench/support/TexturedSpritePage.h"
 
 namespace {
 
@@ -26,42 +27,11 @@ using namespace gml;
 struct TiledSpriteWorld {
     TiledSpriteWorld()
     {
-        ResourceDatabase::Create();
-        ResourceDatabase::Instance()->SetSprites({SpriteSize{1, 32, 32}});
-        AtlasManager::Create();
-        AtlasManager* atlases = AtlasManager::Instance();
-        atlases->InstallPages(1);
-        atlases->InstallSpritePages({0});
-        AtlasPageSlot* slot = atlases->GetPage(0, false);
-        slot->page = std::make_unique<AtlasPage>();
-        slot->page->texture = TxPointer<TxTexture2d>(new TxTexture2d());
-        std::vector<uint8_t> meta(28, 0);
-        auto put32 = [&meta](uint32_t v) {
-            for (int i = 0; i < 4; ++i) meta.push_back(static_cast<uint8_t>(v >> (8 * i)));
-        };
-        meta[21] = 1;  // width 256
-        meta[25] = 1;  // height 256
-        meta.push_back(1);
-        meta.push_back('t');
-        put32(1);
-        put32(32), put32(32), put32(0), put32(0);
-        for (float x : {0.0f, 0.0f, 0.125f, 0.125f}) {
-            uint32_t bits;
-            std::memcpy(&bits, &x, 4);
-            put32(bits);
-        }
-        platform::ByteReader in(meta.data(), meta.size());
-        slot->page->ReadMeta(in);
-        SpriteManager::Create(1);
-        sprites = SpriteManager::Instance();
+        sprites = benchsupport::create_sprite_page(
+            {SpriteSize{1, 32, 32}}, benchsupport::page_description('t', {{32, 32, 0, 0, 0.0f, 0.0f, 0.125f, 0.125f}}));
         sprites->AcquireSprite(0, true);
     }
-    ~TiledSpriteWorld()
-    {
-        SpriteManager::Destroy();
-        AtlasManager::Destroy();
-        ResourceDatabase::Destroy();
-    }
+    ~TiledSpriteWorld() { benchsupport::destroy_sprite_page(); }
     SpriteManager* sprites = nullptr;
 };
 

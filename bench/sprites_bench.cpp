@@ -30,6 +30,7 @@
 #include "runekiln/lib/resources/ResourceDatabase.h"
 #include "runekiln/lib/resources/SpriteBatch.h"
 #include "runekiln/lib/resources/SpriteManager.h"
+#include "bench/support/TexturedSpritePage.h"
 
 namespace {
 
@@ -41,47 +42,15 @@ constexpr int32_t kSprites = 64;
 struct SpriteWorld {
     SpriteWorld()
     {
-        ResourceDatabase::Create();
-        ResourceDatabase::Instance()->SetSprites(std::vector<SpriteSize>(kSprites, SpriteSize{4, 16, 16}));
-        AtlasManager::Create();
-        AtlasManager* atlases = AtlasManager::Instance();
-        atlases->InstallPages(1);
-        atlases->InstallSpritePages(std::vector<int32_t>(kSprites, 0));
-        AtlasPageSlot* slot = atlases->GetPage(0, false);
-        slot->page = std::make_unique<AtlasPage>();
-        slot->page->texture = TxPointer<TxTexture2d>(new TxTexture2d());
-        std::vector<uint8_t> meta(28, 0);
-        auto put32 = [&meta](uint32_t v) {
-            for (int i = 0; i < 4; ++i) meta.push_back(static_cast<uint8_t>(v >> (8 * i)));
-        };
-        meta[20] = 0;
-        meta[21] = 1;  // width 256
-        meta[24] = 0;
-        meta[25] = 1;  // height 256
-        meta.push_back(1);
-        meta.push_back('a');
-        put32(4);
-        for (uint32_t f = 0; f < 4; ++f) {
-            put32(16), put32(16), put32(f * 16), put32(0);
-            const float uv[4] = {f / 16.0f, 0.0f, (f + 1) / 16.0f, 1 / 16.0f};
-            for (float x : uv) {
-                uint32_t bits;
-                std::memcpy(&bits, &x, 4);
-                put32(bits);
-            }
-        }
-        platform::ByteReader in(meta.data(), meta.size());
-        slot->page->ReadMeta(in);
-        SpriteManager::Create(kSprites);
-        sprites = SpriteManager::Instance();
+        sprites = benchsupport::create_sprite_page(
+            std::vector<SpriteSize>(kSprites, SpriteSize{4, 16, 16}),
+            benchsupport::page_description('a', {{16, 16, 0, 0, 0 / 16.0f, 0.0f, 1 / 16.0f, 1 / 16.0f},
+                                                 {16, 16, 16, 0, 1 / 16.0f, 0.0f, 2 / 16.0f, 1 / 16.0f},
+                                                 {16, 16, 32, 0, 2 / 16.0f, 0.0f, 3 / 16.0f, 1 / 16.0f},
+                                                 {16, 16, 48, 0, 3 / 16.0f, 0.0f, 4 / 16.0f, 1 / 16.0f}}));
         for (int32_t i = 0; i < kSprites; ++i) sprites->AcquireSprite(i, true);
     }
-    ~SpriteWorld()
-    {
-        SpriteManager::Destroy();
-        AtlasManager::Destroy();
-        ResourceDatabase::Destroy();
-    }
+    ~SpriteWorld() { benchsupport::destroy_sprite_page(); }
     SpriteManager* sprites = nullptr;
 };
 
