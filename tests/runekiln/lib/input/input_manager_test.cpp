@@ -291,14 +291,48 @@ bool state_filter(int32_t kind, int32_t code)
     }
 }
 
-class InstanceInput : public rk_test::InstanceWorld {
+// An instance world with the engine's and the runtime's input managers over
+// event tables of events_ and filters_.
+class InputWorld : public rk_test::InstanceWorld {
+protected:
+    // Rebuilds the event tables for objects of these parents and starts the
+    // input managers with these mappings.
+    void StartInput(const std::vector<int32_t>& parents, const std::vector<uint8_t>& mappings)
+    {
+        gml::event_tables_clear();
+        const gml::RegistrationList lists[] = {{"test", events_, filters_}};
+        gml::EventTableSource source;
+        source.objectCount = static_cast<int32_t>(parents.size());
+        source.parents = parents;
+        source.lists = lists;
+        gml::event_tables_build(source);
+
+        ASSERT_TRUE(TxInputManager::Create<TxPCInputManager>());
+        engine_ = static_cast<TxPCInputManager*>(TxInputManager::Instance());
+        InputManager::Create();
+        platform::ByteReader in(mappings.data(), mappings.size());
+        InputManager::Instance()->ReadMappings(in, mappings.size(), source.objectCount);
+        g_filter = FilterState{};
+    }
+    void TearDown() override
+    {
+        InputManager::Destroy();
+        TxInputManager::Destroy();
+        InstanceWorld::TearDown();
+    }
+
+    TxPCInputManager* engine_ = nullptr;
+    std::vector<gml::EventRegistration> events_;
+    std::vector<gml::InputFilterRegistration> filters_;
+};
+
+class InstanceInput : public InputWorld {
 protected:
     void SetUp() override
     {
         std::vector<gml::ObjectRecord> objects = rk_test::default_objects();
         objects[3].collision = 1;
         Build(std::move(objects));
-        gml::event_tables_clear();
         events_ = rk_test::recorded_events();
         for (int32_t object : {3, 4}) {
             const gml::EventRegistration added[] = {
@@ -314,27 +348,7 @@ protected:
             events_.insert(events_.end(), std::begin(added), std::end(added));
         }
         filters_ = {{4, state_filter}};
-        const gml::RegistrationList lists[] = {{"test", events_, filters_}};
-        const std::vector<int32_t> parents = {-1, 0, 1, -1, -1};
-        gml::EventTableSource source;
-        source.objectCount = 5;
-        source.parents = parents;
-        source.lists = lists;
-        gml::event_tables_build(source);
-
-        ASSERT_TRUE(TxInputManager::Create<TxPCInputManager>());
-        engine_ = static_cast<TxPCInputManager*>(TxInputManager::Instance());
-        InputManager::Create();
-        const std::vector<uint8_t> mappings = mapping_file({4, 1, 65, 1, 0});
-        platform::ByteReader in(mappings.data(), mappings.size());
-        Input().ReadMappings(in, mappings.size(), 5);
-        g_filter = FilterState{};
-    }
-    void TearDown() override
-    {
-        InputManager::Destroy();
-        TxInputManager::Destroy();
-        InstanceWorld::TearDown();
+        ASSERT_NO_FATAL_FAILURE(StartInput({-1, 0, 1, -1, -1}, mapping_file({4, 1, 65, 1, 0})));
     }
     static InputManager& Input() { return *InputManager::Instance(); }
     // One step with the mouse globals of the previous step at (x, y).
@@ -353,9 +367,6 @@ protected:
         return events;
     }
 
-    TxPCInputManager* engine_ = nullptr;
-    std::vector<gml::EventRegistration> events_;
-    std::vector<gml::InputFilterRegistration> filters_;
 };
 
 TEST_F(InstanceInput, AHeldLetterPressesHoldsAndReleases)
@@ -463,7 +474,7 @@ TEST_F(InstanceInput, TheWheelReachesEveryInstance)
 //   4 filter without a mapping;     5 filter, mapped key 65;
 //   6 key press and keyboard 65;    7 the press on the instance (6/4) only.
 // The filtered objects handle 9/65 and 5/65.
-class InputPassOrder : public rk_test::InstanceWorld {
+class InputPassOrder : public InputWorld {
 protected:
     void SetUp() override
     {
@@ -474,7 +485,6 @@ protected:
             objects[i].collision = 1;
         }
         Build(std::move(objects));
-        gml::event_tables_clear();
         events_ = rk_test::recorded_events();
         const gml::EventRegistration added[] = {
             {1, 9, 65, rk_test::record_event<9, 65>}, {1, 5, 65, rk_test::record_event<5, 65>},
@@ -486,27 +496,7 @@ protected:
         };
         events_.insert(events_.end(), std::begin(added), std::end(added));
         filters_ = {{1, state_filter}, {4, state_filter}, {5, state_filter}};
-        const gml::RegistrationList lists[] = {{"test", events_, filters_}};
-        const std::vector<int32_t> parents(8, -1);
-        gml::EventTableSource source;
-        source.objectCount = 8;
-        source.parents = parents;
-        source.lists = lists;
-        gml::event_tables_build(source);
-
-        ASSERT_TRUE(TxInputManager::Create<TxPCInputManager>());
-        engine_ = static_cast<TxPCInputManager*>(TxInputManager::Instance());
-        InputManager::Create();
-        const std::vector<uint8_t> mappings = mapping_file({1, 1, 65, 0, 5, 1, 65, 0});
-        platform::ByteReader in(mappings.data(), mappings.size());
-        InputManager::Instance()->ReadMappings(in, mappings.size(), 8);
-        g_filter = FilterState{};
-    }
-    void TearDown() override
-    {
-        InputManager::Destroy();
-        TxInputManager::Destroy();
-        InstanceWorld::TearDown();
+        ASSERT_NO_FATAL_FAILURE(StartInput(std::vector<int32_t>(8, -1), mapping_file({1, 1, 65, 0, 5, 1, 65, 0})));
     }
     // Instances in creation order, each of (object, depth); made_ keeps them.
     void Place(std::initializer_list<std::pair<int32_t, int32_t>> instances)
@@ -544,10 +534,7 @@ protected:
     }
     int32_t Id(size_t index) const { return made_.at(index); }
 
-    TxPCInputManager* engine_ = nullptr;
     std::vector<int32_t> made_;
-    std::vector<gml::EventRegistration> events_;
-    std::vector<gml::InputFilterRegistration> filters_;
 };
 
 // Events follow the update order (object, then depth descending, then
