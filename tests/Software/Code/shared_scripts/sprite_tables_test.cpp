@@ -24,6 +24,20 @@ double ask(Lookup lookup, double argument)
     return gml::value_number(&out);
 }
 
+// What a lookup answers for a sprite.
+struct LookupCase {
+    const char* name;
+    Lookup lookup;
+    double sprite;
+    double expected;
+};
+
+template <size_t N>
+void expect_lookups(const LookupCase (&cases)[N])
+{
+    for (const LookupCase& c : cases) EXPECT_EQ(ask(c.lookup, c.sprite), c.expected) << c.name;
+}
+
 // Every sprite constant bound to its own index, but those left out.
 void bind_all_but(std::initializer_list<int32_t> missing)
 {
@@ -56,12 +70,7 @@ protected:
 
 TEST_F(SpriteTables, EachLookupAnswersItsValueOrItsDefault)
 {
-    struct Case {
-        const char* name;
-        Lookup lookup;
-        double sprite;
-        double expected;
-    } cases[] = {
+    const LookupCase cases[] = {
         {"weapon kind of sprite 11", sprite_weapon_kind, 11, 0},
         {"weapon kind of sprite 9", sprite_weapon_kind, 9, 6},
         {"weapon kind of the single kind-32 sprite", sprite_weapon_kind, 3858, 32},
@@ -82,7 +91,7 @@ TEST_F(SpriteTables, EachLookupAnswersItsValueOrItsDefault)
         {"enemy set 2 member", enemy_sprite_in_set_2, 3583, 1},
         {"enemy set 2 non-member", enemy_sprite_in_set_2, 4001, 0},
     };
-    for (const Case& c : cases) EXPECT_EQ(ask(c.lookup, c.sprite), c.expected) << c.name;
+    expect_lookups(cases);
 }
 
 TEST_F(SpriteTables, DirectionPairsFollowTheSineTableAndStayInsideTheTable)
@@ -103,12 +112,7 @@ TEST_F(SpriteTables, RowsOfSpritesTheDataLacksAreLeftOut)
 {
     bind_all_but({11, 16, 3870, 2059, 4001, 192});
     sprite_tables_build();
-    struct Case {
-        const char* name;
-        Lookup lookup;
-        double sprite;
-        double expected;
-    } cases[] = {
+    const LookupCase cases[] = {
         {"weapon kind of sprite 0", sprite_weapon_kind, 0, -1},
         {"weapon kind of the missing sprite", sprite_weapon_kind, 11, -1},
         {"weapon kind of the missing sprite's partner", sprite_weapon_kind, 16, -1},
@@ -120,7 +124,7 @@ TEST_F(SpriteTables, RowsOfSpritesTheDataLacksAreLeftOut)
         {"enemy set 2 holds no sprite 0", enemy_sprite_in_set_2, 0, 0},
         {"enemy set 2 keeps its present sprites", enemy_sprite_in_set_2, 198, 1},
     };
-    for (const Case& c : cases) EXPECT_EQ(ask(c.lookup, c.sprite), c.expected) << c.name;
+    expect_lookups(cases);
 }
 
 // A constant bound to another index than its own: the table keys on the
