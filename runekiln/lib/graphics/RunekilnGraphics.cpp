@@ -363,15 +363,17 @@ void RunekilnGraphics::SetDefaultProjection(int32_t clear)
 {
     const int32_t width = GetLoadedTextureWidth(defaultTarget_);
     const int32_t height = GetLoadedTextureHeight(defaultTarget_);
-    const float w = static_cast<float>(width);
-    const float h = static_cast<float>(height);
-    // Direct3D targets have their first row at the top, OpenGL ones at the
-    // bottom: the OpenGL projection turns y over.
-    const TxMatrix4 projection = TxUseDirect3D() != 0 ? TxMatrix4::Orthographic(0.0f, 0.0f, w, h, -100.0f, 100.0f)
-                                                      : TxMatrix4::Orthographic(0.0f, h, w, 0.0f, -100.0f, 100.0f);
     float matrix[16];
-    std::memcpy(matrix, projection.rows, sizeof matrix);
+    TargetProjection(static_cast<float>(width), static_cast<float>(height), matrix);
     PushTargetState(0, 0, width, height, defaultTarget_, matrix, clear, TxVector4{0.0f, 0.0f, 0.0f, 1.0f});
+}
+
+void RunekilnGraphics::TargetProjection(float width, float height, float matrix[16])
+{
+    const TxMatrix4 projection = TxUseDirect3D() != 0
+                                     ? TxMatrix4::Orthographic(0.0f, 0.0f, width, height, -100.0f, 100.0f)
+                                     : TxMatrix4::Orthographic(0.0f, height, width, 0.0f, -100.0f, 100.0f);
+    std::memcpy(matrix, projection.rows, 16 * sizeof(float));
 }
 
 void RunekilnGraphics::PushTargetState(int32_t x, int32_t y, int32_t width, int32_t height,

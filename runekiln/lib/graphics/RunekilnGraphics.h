@@ -135,6 +135,10 @@ public:
 
     void StartRenderContext();
     void SetDefaultProjection(int32_t clear);
+    // The projection of a whole width x height target (x 0 to width, y 0
+    // to height) into matrix. Direct3D targets have their first row at the
+    // top, OpenGL ones at the bottom: the OpenGL projection turns y over.
+    static void TargetProjection(float width, float height, float matrix[16]);
     void PushTargetState(int32_t x, int32_t y, int32_t width, int32_t height, const TxPointer<TxTexture2d>& target,
                          const float projection[16], int32_t clear, const TxVector4& colour);
     void PopTargetState();

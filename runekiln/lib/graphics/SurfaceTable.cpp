@@ -189,12 +189,8 @@ void SurfaceTable::SetTarget(int32_t id)
     const int32_t textureHeight = GetLoadedTextureHeight(slot.target);
     const float w = static_cast<float>(std::max(slot.width, textureWidth));
     const float h = static_cast<float>(std::max(slot.height, textureHeight));
-    // Direct3D targets have their first row at the top, OpenGL ones at the
-    // bottom: the OpenGL projection turns y over.
-    const TxMatrix4 projection = TxUseDirect3D() != 0 ? TxMatrix4::Orthographic(0.0f, 0.0f, w, h, -100.0f, 100.0f)
-                                                      : TxMatrix4::Orthographic(0.0f, h, w, 0.0f, -100.0f, 100.0f);
     float matrix[16];
-    std::memcpy(matrix, projection.rows, sizeof matrix);
+    RunekilnGraphics::TargetProjection(w, h, matrix);
     graphics->PushTargetState(0, 0, textureWidth, textureHeight, slot.target, matrix, 0,
                               TxVector4{0.0f, 0.0f, 0.0f, 1.0f});
     targets_.emplace_back(found, id);

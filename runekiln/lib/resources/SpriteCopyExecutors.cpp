@@ -25,17 +25,12 @@ TxPointer<TxTexture2d> dynamic_sprite_target(SpriteManager& sprites, int32_t spr
 }
 
 // Makes the sprite's target current over width x height pixels, cleared to
-// black of the given alpha. Direct3D targets have their first row at the
-// top, OpenGL ones at the bottom: the OpenGL projection turns y over.
+// black of the given alpha.
 void push_sprite_target(RunekilnGraphics& graphics, const TxPointer<TxTexture2d>& target, int32_t width,
                         int32_t height, float alpha)
 {
-    const float w = static_cast<float>(width);
-    const float h = static_cast<float>(height);
-    const TxMatrix4 projection = TxUseDirect3D() != 0 ? TxMatrix4::Orthographic(0.0f, 0.0f, w, h, -100.0f, 100.0f)
-                                                      : TxMatrix4::Orthographic(0.0f, h, w, 0.0f, -100.0f, 100.0f);
     float matrix[16];
-    std::memcpy(matrix, projection.rows, sizeof matrix);
+    RunekilnGraphics::TargetProjection(static_cast<float>(width), static_cast<float>(height), matrix);
     graphics.PushTargetState(0, 0, width, height, target, matrix, 1, TxVector4{0.0f, 0.0f, 0.0f, alpha});
 }
 
