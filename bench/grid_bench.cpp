@@ -9,6 +9,7 @@
 
 #include "runekiln/lib/grids/MotionGrid.h"
 #include "runekiln/lib/paths/Path.h"
+#include "bench/support/PathSearch.h"
 
 namespace {
 
@@ -68,20 +69,10 @@ void serpentine(gml::MotionGrid& grid)
 void run(benchmark::State& state, gml::MotionGrid& grid, Cell from, Cell to)
 {
     gml::Path path;
-    bool found = false;
-    for (auto _ : state) {
-        found = grid.FindPath(path, centre(from.column), centre(from.row), centre(to.column), centre(to.row));
-        benchmark::DoNotOptimize(found);
-    }
-    int64_t expanded = 0;
-    for (int32_t r = 0; r < grid.vcells; ++r)
-        for (int32_t c = 0; c < grid.hcells; ++c) expanded += grid.Expanded(c, r);
-    state.counters["found"] = found ? 1 : 0;
-    state.counters["expanded"] = static_cast<double>(expanded);
-    state.counters["route"] = static_cast<double>(path.Count());
     // Seconds per expanded cell (shown with an SI prefix: n, u).
-    state.counters["per_cell"] = benchmark::Counter(static_cast<double>(expanded) * state.iterations(),
-                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    benchsupport::time_path_search(state, grid, path, centre(from.column), centre(from.row), centre(to.column),
+                                   centre(to.row), "per_cell");
+    state.counters["route"] = static_cast<double>(path.Count());
 }
 
 // Corner to corner on 100 x 100 cells, obstacles at 0, 20 and 35 %.

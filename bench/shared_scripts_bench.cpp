@@ -20,6 +20,7 @@
 #include "runekiln/lib/builtins/GridBuiltins.h"
 #include "runekiln/lib/grids/MotionGrid.h"
 #include "runekiln/lib/paths/Path.h"
+#include "bench/support/PathSearch.h"
 #include "tests/Software/Code/shared_scripts/ShootRuntime.h"
 
 namespace {
@@ -223,18 +224,7 @@ void RouteSearch(benchmark::State& state, double fromX, double fromY, double toX
     gml::MotionGrid& grid = *gml::HandleRegistry::Instance()->MotionGrids().Get(
         static_cast<int32_t>(shared::get(qwv2::catalogue::GlobalSlot::path_grid)));
     gml::Path route;
-    bool found = false;
-    for (auto _ : state) {
-        found = grid.FindPath(route, fromX, fromY, toX, toY);
-        benchmark::DoNotOptimize(found);
-    }
-    int64_t expanded = 0;
-    for (int32_t r = 0; r < grid.vcells; ++r)
-        for (int32_t c = 0; c < grid.hcells; ++c) expanded += grid.Expanded(c, r);
-    state.counters["found"] = found ? 1 : 0;
-    state.counters["expanded"] = static_cast<double>(expanded);
-    state.counters["per_cell_us"] = benchmark::Counter(static_cast<double>(expanded) * state.iterations(),
-                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    benchsupport::time_path_search(state, grid, route, fromX, fromY, toX, toY, "per_cell_us");
 }
 BENCHMARK_CAPTURE(RouteSearch, next_cell, 10 * kCell + 8, 10 * kCell + 8, 12 * kCell + 8, 10 * kCell + 8)
     ->Unit(benchmark::kMicrosecond);
