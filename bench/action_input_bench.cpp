@@ -32,6 +32,7 @@
 #include "runekiln/lib/value/RuntimePools.h"
 #include "runekiln/lib/variables/BuiltinGlobals.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
+#include "tests/support/WorldManagers.h"
 
 namespace {
 
@@ -125,20 +126,13 @@ public:
         gml::CollisionManager::Create();
         gml::InstanceManager::Create();
         gml::InputManager::Create();
-        gml::GMLValue index;
-        gml::value_init_real(&index, 1);
-        gml::room_set(&index);
+        worldsupport::enter_room(1);
         for (int32_t o = 0; o < kObjects; ++o) {
             events_.push_back({o, 5, 87, empty_handler});
             events_.push_back({o, 5, 1, empty_handler});
         }
-        const gml::RegistrationList lists[] = {{"bench", events_, {}}};
-        const std::vector<int32_t> parents(kObjects, -1);
-        gml::EventTableSource source;
-        source.objectCount = kObjects;
-        source.parents = parents;
-        source.lists = lists;
-        gml::event_tables_build(source);
+        // No object has a parent.
+        worldsupport::build_event_tables("bench", events_);
         for (int32_t i = 0; i < kInstances; ++i) {
             gml::GMLValue x, y, object, result;
             gml::value_init_real(&x, 0.0);
