@@ -327,30 +327,8 @@ int32_t CollisionManager::QueryHits(CollisionShape* shape, std::vector<Collision
     return static_cast<int32_t>(results.size());
 }
 
-int32_t CollisionManager::CandidatesInCells(CollisionShape* shape, std::vector<CollisionShape*>& results,
-                                            bool solidOnly)
-{
-    results.clear();
-    if (!shape) return 0;
-    FlushDirty();
-    const ShapeCellList& list = shape->cells;
-    for (int32_t i = 0; i < list.count; ++i) {
-        const GridCell* cell = grid_.Cell(list.cells[static_cast<size_t>(i)]);
-        if (!cell) continue;
-        for (int16_t index : cell->shapes) {
-            CollisionShape& s = shapes_[static_cast<size_t>(index)];
-            if (s.visited || !IsActive(&s) || (solidOnly && s.core->solid == 0)) continue;
-            s.visited = 1;
-            marked_.push_back(&s);
-            results.push_back(&s);
-        }
-    }
-    ClearMarks();
-    return static_cast<int32_t>(results.size());
-}
-
-int32_t CollisionManager::CandidatesOfObjects(CollisionShape* shape, std::vector<CollisionShape*>& results,
-                                              const std::vector<int32_t>& objects)
+template <typename Keep>
+int32_t CollisionManager::CollectCandidates(CollisionShape* shape, std::vector<CollisionShape*>& results, Keep keep)
 {
     results.clear();
     if (!shape) return 0;
@@ -364,11 +342,25 @@ int32_t CollisionManager::CandidatesOfObjects(CollisionShape* shape, std::vector
             if (s.visited || !IsActive(&s)) continue;
             s.visited = 1;
             marked_.push_back(&s);
-            if (collision_is_a(s.core->objectIndex, objects)) results.push_back(&s);
+            if (keep(s)) results.push_back(&s);
         }
     }
     ClearMarks();
     return static_cast<int32_t>(results.size());
+}
+
+int32_t CollisionManager::CandidatesInCells(CollisionShape* shape, std::vector<CollisionShape*>& results,
+                                            bool solidOnly)
+{
+    return CollectCandidates(shape, results,
+                             [solidOnly](const CollisionShape& s) { return !solidOnly || s.core->solid != 0; });
+}
+
+int32_t CollisionManager::CandidatesOfObjects(CollisionShape* shape, std::vector<CollisionShape*>& results,
+                                              const std::vector<int32_t>& objects)
+{
+    return CollectCandidates(shape, results,
+                             [&objects](const CollisionShape& s) { return collision_is_a(s.core->objectIndex, objects); });
 }
 
 CollisionShape* CollisionManager::FirstColliding(CollisionShape* shape, CollisionShape* const* list, int32_t n,

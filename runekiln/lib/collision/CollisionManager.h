@@ -133,6 +133,10 @@ private:
     bool OverlapsAny(CollisionShape& shape, bool solidOnly);
     // The inclusive cell range a shape covers, clamped to the grid.
     bool CellRange(CollisionShape& shape, int32_t& c0, int32_t& c1, int32_t& r0, int32_t& r1) const;
+    // The distinct active shapes sharing a cell with `shape` that `keep`
+    // accepts, each once.
+    template <typename Keep>
+    int32_t CollectCandidates(CollisionShape* shape, std::vector<CollisionShape*>& results, Keep keep);
 
     int32_t next_ = 0;
     std::vector<CollisionEventList> eventLists_;

@@ -367,6 +367,13 @@ bool SpriteManager::SetBatchBackgroundRect(int32_t background)
         if (!frame || !frame->slot || !frame->slot->page || !frame->slot->page->texture) return false;
         texture = frame->slot->page->texture;
     }
+    BeginRectEntry(texture);
+    SetBatchBackgroundPartUV(background, 0, 0, 0, 0);
+    return true;
+}
+
+float* SpriteManager::BeginRectEntry(const TxPointer<TxTexture2d>& texture)
+{
     UseBatchTexture(texture);
     float* w = CurrentEntry().words;
     w[16] = 0.0f;
@@ -375,8 +382,7 @@ bool SpriteManager::SetBatchBackgroundRect(int32_t background)
     w[21] = 1.0f;
     w[29] = 0.0f;
     w[28] = GetCurrentDepth();
-    SetBatchBackgroundPartUV(background, 0, 0, 0, 0);
-    return true;
+    return w;
 }
 
 bool SpriteManager::SetBatchSurfaceRect(int32_t surface)
@@ -389,14 +395,7 @@ bool SpriteManager::SetBatchSurfaceRect(int32_t surface)
 bool SpriteManager::SetBatchTextureRect(const TxPointer<TxTexture2d>& texture)
 {
     if (!texture) return false;
-    UseBatchTexture(texture);
-    float* w = CurrentEntry().words;
-    w[16] = 0.0f;
-    w[17] = 0.0f;
-    w[20] = 0.0f;
-    w[21] = 1.0f;
-    w[29] = 0.0f;
-    w[28] = GetCurrentDepth();
+    float* w = BeginRectEntry(texture);
     w[22] = 0.0f;
     w[23] = 0.0f;
     w[24] = 1.0f;

@@ -181,6 +181,9 @@ private:
     void FindPage(SpriteSlot& slot, int32_t sprite);
     void FreeSlotIfUnused(int32_t index);
     void UseBatchTexture(const TxPointer<TxTexture2d>& texture);
+    // Makes `texture` the batch's and opens an entry for a whole-rectangle
+    // quad: no rotation, full alpha, the current depth. Returns its words.
+    float* BeginRectEntry(const TxPointer<TxTexture2d>& texture);
 
     int32_t spriteCount_;
     mutable std::recursive_mutex lock_;
