@@ -20,14 +20,14 @@ constexpr int32_t kNeon = catalogue::ToIndex(ObjectId::objNeonBackdrop);      //
 constexpr int32_t kMaroon = catalogue::ToIndex(ObjectId::objMaroonBackdrop);  // 975
 constexpr int32_t kDark = catalogue::ToIndex(ObjectId::objDarkBackdrop);      // 1191
 constexpr int32_t k1284 = catalogue::ToIndex(ObjectId::object_1284);
-constexpr int32_t kRed = catalogue::ToIndex(ObjectId::objRedBackdrop);  // 1498
+constexpr int32_t kRed = catalogue::ToIndex(ObjectId::objRedBackdrop);        // 1498
 
-constexpr int32_t kGunner = catalogue::ToIndex(ObjectId::objPlayerGunner);                // 324
-constexpr int32_t kEffect = catalogue::ToIndex(ObjectId::objScreenOverlayEffect);         // 1186
-constexpr int32_t kDualWield = catalogue::ToIndex(ObjectId::objDualWieldPlayer);          // 1347
-constexpr int32_t kUseKey = catalogue::ToIndex(ObjectId::objPlayerWithUseKey);            // 35
-constexpr int32_t kPrison = catalogue::ToIndex(ObjectId::objPlayerPrisonVariant);         // 2104
-constexpr int32_t kWalkOut = catalogue::ToIndex(ObjectId::objWalkOutPlayer);              // 2126
+constexpr int32_t kGunner = catalogue::ToIndex(ObjectId::objPlayerGunner);         // 324
+constexpr int32_t kEffect = catalogue::ToIndex(ObjectId::objScreenOverlayEffect);  // 1186
+constexpr int32_t kDualWield = catalogue::ToIndex(ObjectId::objDualWieldPlayer);   // 1347
+constexpr int32_t kUseKey = catalogue::ToIndex(ObjectId::objPlayerWithUseKey);     // 35
+constexpr int32_t kPrison = catalogue::ToIndex(ObjectId::objPlayerPrisonVariant);  // 2104
+constexpr int32_t kWalkOut = catalogue::ToIndex(ObjectId::objWalkOutPlayer);       // 2126
 
 // One row: it matches when an instance of one of its objects exists (-1 for
 // none), or the current room is one of its rooms, or always; then it
