@@ -5,7 +5,7 @@
 
 #include "Software/Code/app/QWV2ActionMap.h"
 #include "Software/Code/app/ScriptGlobal.h"
-#include "Software/Code/progress/LockOn.h"
+#include "Software/Code/shared_scripts/LockOnTargets.h"
 #include "catalogue/Globals.h"
 #include "catalogue/Objects.h"
 #include "engine/input/TxInputManager.h"
@@ -139,14 +139,17 @@ gml::GMLValue* aim_stick_flick(gml::GMLValue* result)
     AimState& aim = aim_state();
     const double ax = action_value(kAimXAction);
     const double ay = action_value(kAimYAction);
-    if (!aim.flickLatched) {
+    if (!aim.lockOnStickLatch) {
         if ((std::abs(ax) >= kFlickThreshold || std::abs(ay) >= kFlickThreshold) &&
             exists(qwv2_script_global(kLockTargetGlobal))) {
-            lock_on_switch(ax, ay);
-            aim.flickLatched = true;
+            gml::GMLValue x, y, ignored;
+            gml::value_init_real(&x, ax);
+            gml::value_init_real(&y, ay);
+            lock_on_switch_target(&ignored, &x, &y);
+            aim.lockOnStickLatch = true;
         }
     } else if (std::abs(ax) < kFlickThreshold && std::abs(ay) < kFlickThreshold) {
-        aim.flickLatched = false;
+        aim.lockOnStickLatch = false;
     }
     return gml::neutral_result(result);
 }

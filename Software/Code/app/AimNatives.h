@@ -21,7 +21,7 @@ gml::GMLValue* touch_pan_active(gml::GMLValue* result, gml::GMLValue* out);
 gml::GMLValue* stick_move_vector(gml::GMLValue* result, gml::GMLValue* x, gml::GMLValue* y, const gml::GMLValue* speed,
                                  const gml::GMLValue* mirrored);
 // A flick of the aim stick (actions 25 and 26) switches the lock-on target
-// once until the stick comes back.
+// (lock_on_switch_target) once until the stick comes back.
 gml::GMLValue* aim_stick_flick(gml::GMLValue* result);
 // The aim cursor (globals 170 and 164) from the mouse or the aim stick,
 // whichever moved last, and the stick-aim global 1044.
@@ -37,7 +37,9 @@ struct AimState {
     bool stickLatched = true;
     double lastMouseX = 0.0;
     double lastMouseY = 0.0;
-    bool flickLatched = false;
+    // The lock-on stick latch: the flick switches the lock only while it is
+    // clear, and a lock-on pick sets it too (lock_on_pick_nearest).
+    bool lockOnStickLatch = false;
     bool touchPanActive = false;
     float panSumX = 0.0f;
     float panSumY = 0.0f;

@@ -7,6 +7,7 @@
 
 #include "Software/Code/app/AimNatives.h"
 #include "Software/Code/app/QWV2ActionMap.h"
+#include "Software/Code/shared_scripts/LockOnTargets.h"
 #include "engine/input/InputTestSupport.h"
 #include "engine/input/TxKeyboardLayout.h"
 #include "engine/input/TxPCInputManager.h"
@@ -160,6 +161,36 @@ TEST_F(AimNatives, AFlickSwitchesTheLockOnOncePerDeflection)
     }
 }
 
+// A lock-on pick latches the stick: a stick still pushed when the lock is
+// taken does not move it until it has come back.
+TEST_F(AimNatives, APickLatchesTheFlickUntilTheStickComesBack)
+{
+    const int32_t first = Create(kEnemyParent, 100.0, 100.0)->id;
+    const int32_t right = Create(kEnemyParent, 300.0, 100.0)->id;
+    SetGlobal(kStickAim, 1.0);
+    SetGlobal(kLockTarget, -1234.0);
+    gml::GMLValue result, x, y, mode;
+    gml::value_init_real(&x, 90.0);
+    gml::value_init_real(&y, 100.0);
+    gml::value_init_real(&mode, 0.0);
+    Stick(1.0f, 0.0f);
+    lock_on_pick_nearest(&result, &x, &y, &mode);
+    ASSERT_EQ(Global(kLockTarget), first);
+    struct Step {
+        const char* name;
+        float stickX, stickY;
+        int32_t lockedOn;
+    } steps[] = {
+        {"still pushed: the fresh lock stays", 1.0f, 0.0f, first},
+        {"back", 0.0f, 0.0f, first},
+        {"pushed again: it switches", 1.0f, 0.0f, right},
+    };
+    for (const Step& s : steps) {
+        Stick(s.stickX, s.stickY);
+        aim_stick_flick(&result);
+        EXPECT_EQ(Global(kLockTarget), s.lockedOn) << s.name;
+    }
+}
 
 // While locked on with the stick latched, the cursor update only turns the
 // aim direction towards the target; the cursor globals stay. Otherwise the

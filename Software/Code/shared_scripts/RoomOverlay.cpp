@@ -1,0 +1,103 @@
+#include "Software/Code/shared_scripts/RoomOverlay.h"
+
+#include <array>
+
+#include "Software/Code/shared_scripts/ChoiceAccess.h"
+#include "Software/Code/shared_scripts/RoomSet.h"
+#include "Software/Code/shared_scripts/ScriptAccess.h"
+#include "runekiln/lib/builtins/BuiltinArgs.h"
+#include "runekiln/lib/object/InstanceBuiltins.h"
+
+namespace qwv2::overlay {
+namespace {
+
+using catalogue::ObjectId;
+using choice::RoomSet;
+using enum catalogue::RoomId;
+
+constexpr int32_t kNothing = -1;
+constexpr int32_t kNeon = catalogue::ToIndex(ObjectId::objNeonBackdrop);      // 974
+constexpr int32_t kMaroon = catalogue::ToIndex(ObjectId::objMaroonBackdrop);  // 975
+constexpr int32_t kDark = catalogue::ToIndex(ObjectId::objDarkBackdrop);      // 1191
+constexpr int32_t k1284 = catalogue::ToIndex(ObjectId::object_1284);
+constexpr int32_t kRed = catalogue::ToIndex(ObjectId::objRedBackdrop);        // 1498
+
+constexpr int32_t kGunner = catalogue::ToIndex(ObjectId::objPlayerGunner);         // 324
+constexpr int32_t kEffect = catalogue::ToIndex(ObjectId::objScreenOverlayEffect);  // 1186
+constexpr int32_t kDualWield = catalogue::ToIndex(ObjectId::objDualWieldPlayer);   // 1347
+constexpr int32_t kUseKey = catalogue::ToIndex(ObjectId::objPlayerWithUseKey);     // 35
+constexpr int32_t kPrison = catalogue::ToIndex(ObjectId::objPlayerPrisonVariant);  // 2104
+constexpr int32_t kWalkOut = catalogue::ToIndex(ObjectId::objWalkOutPlayer);       // 2126
+
+// One row: it matches when an instance of one of its objects exists (-1 for
+// none), or the current room is one of its rooms, or always; then it
+// creates its overlay at (0, 0), or does nothing (kNothing), which leaves
+// the overlays from before.
+struct OverlayRow {
+    std::array<int32_t, 2> present;
+    RoomSet rooms;
+    bool always;
+    int32_t overlay;
+};
+
+constexpr OverlayRow when(std::array<int32_t, 2> present, RoomSet set, int32_t overlay)
+{
+    return {present, set, false, overlay};
+}
+constexpr OverlayRow in(RoomSet set, int32_t overlay) { return when({-1, -1}, set, overlay); }
+
+constexpr std::array<OverlayRow, 20> kOverlayRows{{
+    when({kGunner, -1}, {room_116, room_190}, kNothing),
+    in({room_87}, kNothing),
+    in({room_185, room_187, room_186, room_183, room_147, room_184}, kNothing),
+    in({room_344, room_341, room_342, room_304, room_303, room_343}, kNothing),
+    in({room_76, room_318}, k1284),
+    in({rmNewGameChosenRoom}, kRed),
+    in({room_78}, kMaroon),
+    in({room_122, room_123, room_124}, k1284),
+    in({room_352, room_353, room_354}, k1284),
+    in({room_112, room_114}, k1284),
+    in({room_339, room_340}, k1284),
+    in({room_139, room_141, room_140, room_144}, kMaroon),
+    in({room_212, room_213}, kNeon),
+    when({kEffect, -1}, {room_56}, kDark),
+    in({room_236, room_237, room_226, room_225}, kMaroon),
+    in({rmFlashBackdrop}, k1284),
+    when({kDualWield, -1}, {}, kRed),
+    when({kUseKey, -1}, {room_80}, kMaroon),
+    when({kPrison, kWalkOut}, {}, kDark),
+    {{-1, -1}, {}, true, kNeon},
+}};
+
+bool matches(const OverlayRow& row)
+{
+    if (row.always) return true;
+    for (int32_t object : row.present)
+        if (choice::exists(object)) return true;
+    return row.rooms.Has(choice::current_room());
+}
+
+void destroy_old_overlays()
+{
+    shared::with_object(ObjectId::object_1072, [](gml::GMLInstance* instance) { gml::instance_destroy(instance); });
+}
+
+}  // namespace
+}  // namespace qwv2::overlay
+
+gml::GMLValue* room_overlay_choose(gml::GMLValue* result, gml::GMLInstance*, gml::GMLInstance*)
+{
+    using namespace qwv2::overlay;
+    bool cleared = false;
+    for (const OverlayRow& row : kOverlayRows) {
+        // The rows that create an overlay clear the old ones before they test.
+        if (row.overlay != kNothing && !cleared) {
+            destroy_old_overlays();
+            cleared = true;
+        }
+        if (!matches(row)) continue;
+        if (row.overlay != kNothing) qwv2::choice::create(0.0, 0.0, row.overlay);
+        break;
+    }
+    return gml::neutral_result(result);
+}
