@@ -242,9 +242,11 @@ TEST_F(GlassBreakTest, AnIntactPaneBreaksIntoSixtyFourShardsPushedAlongTheCorpse
 
 TEST_F(GlassBreakTest, BothSoundsAreChosenOverManyBreaks)
 {
+    // One stream over the breaks: the first draw after seeding the C
+    // generator with a small seed is always small.
+    platform::CSrand(5);
     std::set<int32_t> heard;
-    for (uint32_t seed = 1; seed <= 16; ++seed) {
-        platform::CSrand(seed);
+    for (int breaks = 0; breaks < 16; ++breaks) {
         Pane(true, 96, 96);
         Break(Corpse(100, 104, 0));
         for (int32_t sound : {kBreak1, kBreak2})
