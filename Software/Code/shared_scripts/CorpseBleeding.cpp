@@ -170,7 +170,11 @@ void set_motion(GMLInstance* thrown, double direction, double speed)
     shared::set(thrown, shared::Builtin::speed, speed);
 }
 
-double scatter(GMLInstance* self) { return shared::get(self, shared::Builtin::image_angle) - 20 + gml::random_real(40); }
+// image_angle - 20 + random(40).
+double scatter(GMLInstance* self)
+{
+    return shared::get(self, shared::Builtin::image_angle) - 20 + gml::random_real(40);
+}
 
 double choose_of(double first, double second)
 {
@@ -207,8 +211,9 @@ void throw_gore(GMLInstance* self, uint8_t marks, double sprite)
     if (marks & kScrap) {
         for (double i = 0; i < 2 + gml::random_real(1); ++i) {
             GMLInstance* thrown = throw_one(self, 4, scrap);
-            set_sprite(thrown, darkScraps ? choose_of(catalogue::ToIndex(sprite_3981), catalogue::ToIndex(sprite_3982))
-                                          : choose_of(catalogue::ToIndex(sprite_2001), catalogue::ToIndex(sprite_2002)));
+            const SpriteId first = darkScraps ? sprite_3981 : sprite_2001;
+            const SpriteId second = darkScraps ? sprite_3982 : sprite_2002;
+            set_sprite(thrown, choose_of(catalogue::ToIndex(first), catalogue::ToIndex(second)));
             const double direction = scatter(self) + number(self, VariableId::bleed_angle);
             set_motion(thrown, direction, shared::get(self, shared::Builtin::speed) + gml::random_real(1.5));
         }
