@@ -80,6 +80,13 @@ int32_t sound_named(const gml::ResourceDatabase& data, const char* name)
     return -1;
 }
 
+int32_t object_named(const gml::ResourceDatabase& data, const char* name)
+{
+    for (int32_t i = 0; i < data.ObjectCount(); ++i)
+        if (data.HasObject(i) && std::strcmp(data.GetObjectName(i), name) == 0) return i;
+    return -1;
+}
+
 }  // namespace
 
 double get(GMLInstance* self, Builtin variable) { return gml::value_number(self->Slot(access(variable).slot)); }
@@ -166,6 +173,7 @@ const NamedResources& named_resources()
         state.resources.sndEnemyAlert = sound_named(*data, "sndEnemyAlert");
         state.resources.sndEnemyStrike1 = sound_named(*data, "sndEnemyStrike1");
         state.resources.sndEnemyStrike2 = sound_named(*data, "sndEnemyStrike2");
+        state.resources.objCreditsRoll = object_named(*data, "objCreditsRoll");
     }
     return state.resources;
 }
