@@ -180,6 +180,7 @@ const NamedResources& named_resources()
         state.resources.objGoreScrap = object_named(*data, "objGoreScrap");
         state.resources.sndGlassBreak1 = sound_named(*data, "sndGlassBreak1");
         state.resources.sndGlassBreak2 = sound_named(*data, "sndGlassBreak2");
+        state.resources.objCreditsRoll = object_named(*data, "objCreditsRoll");
     }
     return state.resources;
 }

@@ -114,6 +114,9 @@ struct NamedResources {
     int32_t objGoreScrap = -1;
     int32_t sndGlassBreak1 = -1;
     int32_t sndGlassBreak2 = -1;
+    // The credits roll controller: while one exists, automatic drawing
+    // stays off after a floor capture.
+    int32_t objCreditsRoll = -1;
 };
 const NamedResources& named_resources();
 // Pins the resources (tests and tools without name tables); a later lookup

@@ -205,6 +205,14 @@ void SurfaceTable::ResetTarget()
     if (RunekilnGraphics* graphics = RunekilnGraphics::Instance()) graphics->PopTargetState();
 }
 
+bool SurfaceTable::IsDrawnInto(int32_t slot) const
+{
+    const RunekilnGraphics* graphics = RunekilnGraphics::Instance();
+    if (slot < 0 || graphics == nullptr) return false;
+    const TxPointer<TxTexture2d>& target = slots_[slot].target;
+    return target && graphics->GetTopTarget().Get() == target.Get();
+}
+
 void SurfaceTable::DrawSurface(int32_t id, float x, float y)
 {
     const int32_t found = SlotOf(id);
@@ -258,7 +266,7 @@ bool SurfaceTable::EnsureDrawResources()
 void SurfaceTable::DrawSurfaceQuad(int32_t slot, float x, float y, float w, float h, float uL, float vT, float uW,
                                    float vH, float red, float green, float blue, float alpha)
 {
-    if (!EnsureDrawResources()) return;
+    if (IsDrawnInto(slot) || !EnsureDrawResources()) return;
     BrasswingRenderer* renderer = BrasswingRenderer::Instance();
     const Slot& s = slots_[slot];
     // A pooled target may be larger than its surface: only the surface's
@@ -350,7 +358,7 @@ void draw_surface_general_exec(int32_t surface, int32_t left, int32_t top, int32
     SpriteManager* sprites = SpriteManager::Instance();
     if (table == nullptr || sprites == nullptr) return;
     const int32_t slot = table->SlotOf(surface);
-    if (slot < 0) return;
+    if (slot < 0 || table->IsDrawnInto(slot)) return;
     const SurfaceTable::Slot& entry = table->GetSlot(slot);
     // The part is cut at the surface's right and bottom edges; a part that
     // lies wholly outside (or a negative size) takes the whole surface.

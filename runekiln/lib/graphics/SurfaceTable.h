@@ -83,6 +83,11 @@ public:
     // Pops the surface target set last; the one beneath becomes current.
     // Without a surface target set it does nothing.
     void ResetTarget();
+    // The draws of a surface record nothing while that surface's target is
+    // the render target: a texture sampled while it is drawn into gives an
+    // undefined picture on every back-end. Another target (a sprite being
+    // made from the surface, say) takes the draw as usual.
+    bool IsDrawnInto(int32_t slot) const;
     void DrawSurface(int32_t id, float x, float y);
     void DrawSurfaceExt(int32_t id, float x, float y, float xscale, float yscale, const GMLColor& colour,
                         float alpha);

@@ -81,6 +81,21 @@ protected:
             n += c.type == kTxRenderDrawIndexed ? 1 : 0;
         return n;
     }
+
+    // The four-value uniforms in the renderer's current list, in the order
+    // they were recorded (a quad's are its texture coordinates, its
+    // position and size, and its colour).
+    std::vector<std::vector<float>> FourValueUniforms() const
+    {
+        std::vector<std::vector<float>> uniforms;
+        const TxRenderListData& data = renderer_->GetRenderList()->GetData();
+        for (const TxRenderCommand& c : data.commands) {
+            if (c.type != kTxRenderSetUniform || (c.w2 & 0xFFFFu) != 4u) continue;
+            const float* v = data.dataBlocks[c.w2 >> 16].values;
+            uniforms.emplace_back(v, v + 4);
+        }
+        return uniforms;
+    }
 };
 
 // Each reset takes off the target set last: after set A, set B, reset,
@@ -262,15 +277,7 @@ TEST_F(Surfaces, AKeyedPoolTargetLargerThanItsSurfaceIsDrawnFromItsPart)
 
     gml::draw_surface_exec(id, 10.0f, 20.0f);
     ASSERT_EQ(Draws(), 1u);
-    // The quad's four-value uniforms in the order they are recorded:
-    // texture coordinates, position and size, colour.
-    std::vector<std::vector<float>> uniforms;
-    const TxRenderListData& data = renderer_->GetRenderList()->GetData();
-    for (const TxRenderCommand& c : data.commands) {
-        if (c.type != kTxRenderSetUniform || (c.w2 & 0xFFFFu) != 4u) continue;
-        const float* v = data.dataBlocks[c.w2 >> 16].values;
-        uniforms.emplace_back(v, v + 4);
-    }
+    const std::vector<std::vector<float>> uniforms = FourValueUniforms();
     ASSERT_GE(uniforms.size(), 3u);
     const size_t n = uniforms.size();
     EXPECT_EQ(uniforms[n - 3], (std::vector<float>{0.0f, 0.0f, 640.0f / 1288.0f, 480.0f / 900.0f}));
@@ -291,13 +298,7 @@ TEST_F(Surfaces, APartOfASurfaceOnALargerPoolTargetIsTakenFromTheSurfacesPlace)
 
     table_->DrawSurfacePart(id, 64.0f, 48.0f, 320.0f, 240.0f, 0.0f, 0.0f, 1.0f, 1.0f, gml::GMLColor(1.0, 1.0, 1.0),
                             1.0f);
-    std::vector<std::vector<float>> uniforms;
-    const TxRenderListData& data = renderer_->GetRenderList()->GetData();
-    for (const TxRenderCommand& c : data.commands) {
-        if (c.type != kTxRenderSetUniform || (c.w2 & 0xFFFFu) != 4u) continue;
-        const float* v = data.dataBlocks[c.w2 >> 16].values;
-        uniforms.emplace_back(v, v + 4);
-    }
+    const std::vector<std::vector<float>> uniforms = FourValueUniforms();
     ASSERT_GE(uniforms.size(), 3u);
     const std::vector<float>& coords = uniforms[uniforms.size() - 3];
     const float expected[4] = {64.0f / 1288.0f, 48.0f / 900.0f, 320.0f / 1288.0f, 240.0f / 900.0f};
@@ -420,6 +421,103 @@ TEST_F(Surfaces, GeneralDrawsWriteOneSpriteBatchEntryOfTheSurfacesPart)
     for (int32_t nothing : {-1, freed, id + gml::SurfaceTable::kSlotCount}) {
         gml::draw_surface_general_exec(nothing, 0, 0, 8, 8, 0.0f, 0.0f, 1.0f, 1.0f, 0.0f, c1, c2, c3, c4, 1.0f);
         EXPECT_EQ(sprites->BatchEntryCount(), entries) << "surface " << nothing;
+    }
+    gml::SpriteManager::Destroy();
+}
+
+// Drawing a surface into itself: while a surface is the render target,
+// every way of drawing that surface records nothing (sampling a texture
+// that is being drawn into gives an undefined picture), and drawing it into
+// any other target, or another surface into it, records as before. A
+// surface set beneath the current target is not drawn into and is drawn.
+TEST_F(Surfaces, ASurfaceIsNeverDrawnIntoItself)
+{
+    ASSERT_TRUE(gml::SpriteManager::Create(0));
+    gml::SpriteManager* sprites = gml::SpriteManager::Instance();
+    graphics_->SetDefaultProjection(0);
+    const int32_t a = Create(32, 16);
+    const int32_t b = Create(16, 16);
+
+    using DrawFunction = void (*)(int32_t surface);
+    struct Way {
+        const char* what;
+        DrawFunction draw;
+    };
+    static const Way ways[] = {
+        {"draw_surface",
+         [](int32_t s) {
+             const GMLValue id = Real(s), x = Real(1), y = Real(2);
+             gml::draw_surface(&id, &x, &y);
+         }},
+        {"draw_surface_ext",
+         [](int32_t s) {
+             const GMLValue id = Real(s), x = Real(1), y = Real(2), scale = Real(0.5), angle = Real(0),
+                            colour = Real(0xFFFFFF), alpha = Real(1);
+             gml::draw_surface_ext(&id, &x, &y, &scale, &scale, &angle, &colour, &alpha);
+         }},
+        {"draw_surface_general",
+         [](int32_t s) {
+             const GMLValue id = Real(s), zero = Real(0), size = Real(8), one = Real(1), white = Real(0xFFFFFF);
+             gml::draw_surface_general(&id, &zero, &zero, &size, &size, &one, &one, &one, &one, &zero, &white, &white,
+                                       &white, &white, &one);
+         }},
+        {"draw_surface_outlined",
+         [](int32_t s) {
+             const GMLValue id = Real(s), x = Real(4), y = Real(4), one = Real(1), zero = Real(0),
+                            white = Real(0xFFFFFF), black = Real(0), width = Real(2);
+             gml::draw_surface_outlined(&id, &x, &y, &one, &one, &zero, &white, &one, &black, &zero, &width);
+         }},
+        {"a part of the surface (command thread)",
+         [](int32_t s) {
+             gml::SurfaceTable::Instance()->DrawSurfacePart(s, 2.0f, 2.0f, 8.0f, 8.0f, 0.0f, 0.0f, 1.0f, 1.0f,
+                                                            gml::GMLColor(1.0, 1.0, 1.0), 1.0f);
+         }},
+    };
+    struct Target {
+        const char* what;
+        std::vector<int32_t> set;  // surfaces set as targets, last on top
+        int32_t drawn;
+        bool recorded;
+    };
+    const Target targets[] = {
+        {"a surface drawn into itself", {a}, a, false},
+        {"the other surface drawn into it", {a}, b, true},
+        {"a surface drawn into the other", {b}, a, true},
+        {"a surface beneath the current target", {a, b}, a, true},
+        {"the surface on top of another", {a, b}, b, false},
+        {"a surface drawn into the default target", {}, a, true},
+    };
+    for (const Way& way : ways) {
+        for (const Target& target : targets) {
+            SCOPED_TRACE(::testing::Message() << way.what << ": " << target.what);
+            for (int32_t id : target.set) SetTarget(id);
+            const size_t draws = Draws();
+            const int32_t entries = sprites->BatchEntryCount();
+            way.draw(target.drawn);
+            graphics_->WaitUntilDrained();
+            const bool recorded = Draws() != draws || sprites->BatchEntryCount() != entries;
+            EXPECT_EQ(recorded, target.recorded);
+            for (size_t i = 0; i < target.set.size(); ++i) ResetTarget();
+            EXPECT_EQ(table_->TargetDepth(), 0);
+        }
+    }
+
+    // surface_copy of a surface onto itself copies nothing, and leaves the
+    // targets as they were; onto another surface it copies.
+    struct Copy {
+        const char* what;
+        int32_t destination, source;
+        bool recorded;
+    };
+    const Copy copies[] = {{"onto itself", a, a, false}, {"onto another surface", a, b, true}};
+    for (const Copy& c : copies) {
+        SCOPED_TRACE(c.what);
+        const size_t draws = Draws();
+        const GMLValue destination = Real(c.destination), source = Real(c.source), x = Real(0), y = Real(0);
+        gml::surface_copy(&destination, &x, &y, &source);
+        graphics_->WaitUntilDrained();
+        EXPECT_EQ(Draws() != draws, c.recorded);
+        EXPECT_EQ(table_->TargetDepth(), 0);
     }
     gml::SpriteManager::Destroy();
 }

@@ -1,0 +1,16 @@
+// objFloorDecals, the floor-decal controller of a level room: it holds the
+// floor surface `screen_surface` (twice the room's size, into which settled
+// decals are drawn) and the picture of the room's static floor
+// `scene_surface`, takes that picture when the room starts and again on
+// its alarm 1, frees both when the room ends, and draws both.
+#pragma once
+
+namespace gml {
+class GMLInstance;
+}  // namespace gml
+
+void objFloorDecals_Create(gml::GMLInstance* self, gml::GMLInstance* other);
+void objFloorDecals_RoomStart(gml::GMLInstance* self, gml::GMLInstance* other);
+void objFloorDecals_Alarm1(gml::GMLInstance* self, gml::GMLInstance* other);
+void objFloorDecals_RoomEnd(gml::GMLInstance* self, gml::GMLInstance* other);
+void objFloorDecals_Draw(gml::GMLInstance* self, gml::GMLInstance* other);

@@ -1,0 +1,24 @@
+// The gore and decals subsystem's tables: the floor-decal controller's
+// events.
+#include "Software/Code/app/Registration.h"
+#include "Software/Code/gore_decals/FloorDecals.h"
+
+namespace qwv2 {
+
+namespace {
+
+using enum catalogue::ObjectId;
+
+constexpr EventEntry kEvents[] = {
+    {objFloorDecals, gml::kEventCreate, 0, objFloorDecals_Create},
+    {objFloorDecals, gml::kEventAlarm, 1, objFloorDecals_Alarm1},
+    {objFloorDecals, gml::kEventOther, gml::kOtherRoomStart, objFloorDecals_RoomStart},
+    {objFloorDecals, gml::kEventOther, gml::kOtherRoomEnd, objFloorDecals_RoomEnd},
+    {objFloorDecals, gml::kEventDraw, 0, objFloorDecals_Draw},
+};
+
+}  // namespace
+
+SubsystemTables gore_decals_registrations() { return {"gore_decals", kEvents, {}, {}, {}}; }
+
+}  // namespace qwv2
