@@ -2,6 +2,7 @@
 
 #include "platform/Clock.h"
 #include "platform/Sync.h"
+#include "platform/steam/SteamLocalCalls.h"
 #include "platform/steam/SteamLocalFolder.h"
 #include "platform/steam/SteamLocalStats.h"
 
@@ -11,8 +12,12 @@
 
 namespace {
 
-// The local client: one user, whose statistics live in one file.
-class LocalSteamClient final : public ISteamUtils, public ISteamUserStats {
+using platform::steam::CallModeFromEnvironment;
+using platform::steam::LocalLeaderboardCalls;
+
+// The local client: one user, whose statistics live in one file and whose
+// leaderboards in another.
+class LocalSteamClient final : public ISteamUtils, public ISteamUserStats, public ISteamFriends {
 public:
     bool Init()
     {
@@ -24,6 +29,7 @@ public:
             received_ = false;
             stats_.Clear();
             statsPath_ = platform::steam::UserStatsPath();
+            boards_.Open(platform::steam::BoardListPath(), platform::steam::BoardsPath());
         }
         return true;
     }
@@ -34,6 +40,7 @@ public:
         initialised_ = false;
         received_ = false;
         stats_.Clear();
+        boards_.Close();
     }
 
     bool IsInitialised()
@@ -75,6 +82,94 @@ public:
         return stats_.Save(statsPath_);
     }
 
+    SteamAPICall_t FindLeaderboard(const char* name) override
+    {
+        platform::ScopedLock hold(lock_);
+        return initialised_ ? boards_.Find(name, CallModeFromEnvironment()) : k_uAPICallInvalid;
+    }
+
+    const char* GetLeaderboardName(SteamLeaderboard_t board) override
+    {
+        platform::ScopedLock hold(lock_);
+        return boards_.Name(board);
+    }
+
+    int GetLeaderboardEntryCount(SteamLeaderboard_t board) override
+    {
+        platform::ScopedLock hold(lock_);
+        return boards_.EntryCount(board);
+    }
+
+    SteamAPICall_t DownloadLeaderboardEntries(SteamLeaderboard_t board, ELeaderboardDataRequest request, int start,
+                                              int end) override
+    {
+        platform::ScopedLock hold(lock_);
+        if (!initialised_) return k_uAPICallInvalid;
+        return boards_.Download(board, request, start, end, CallModeFromEnvironment());
+    }
+
+    bool GetDownloadedLeaderboardEntry(SteamLeaderboardEntries_t entries, int index, LeaderboardEntry_t* entry,
+                                       int32_t* details, int maxDetails) override
+    {
+        platform::ScopedLock hold(lock_);
+        return boards_.Entry(entries, index, entry, details, maxDetails);
+    }
+
+    SteamAPICall_t UploadLeaderboardScore(SteamLeaderboard_t board, ELeaderboardUploadScoreMethod method,
+                                          int32_t score, const int32_t* details, int detailCount) override
+    {
+        platform::ScopedLock hold(lock_);
+        if (!initialised_) return k_uAPICallInvalid;
+        return boards_.Upload(board, method, score, details, detailCount, CallModeFromEnvironment());
+    }
+
+    const char* GetPersonaName() override
+    {
+        platform::ScopedLock hold(lock_);
+        return boards_.PersonaName();
+    }
+
+    const char* GetFriendPersonaName(CSteamID user) override
+    {
+        platform::ScopedLock hold(lock_);
+        return boards_.FriendPersonaName(user);
+    }
+
+    void Register(CCallbackBase* callResult, SteamAPICall_t call)
+    {
+        platform::ScopedLock hold(lock_);
+        boards_.Register(callResult, call);
+    }
+
+    void Unregister(CCallbackBase* callResult, SteamAPICall_t call)
+    {
+        platform::ScopedLock hold(lock_);
+        boards_.Unregister(callResult, call);
+    }
+
+    // Delivers the results completed before the run began; a call made by a
+    // call result is delivered in the next run. The lock is not held while
+    // a call result runs, so it may call the client.
+    void RunCallbacks()
+    {
+        size_t due = 0;
+        {
+            platform::ScopedLock hold(lock_);
+            if (initialised_) due = boards_.Completed();
+        }
+        for (; due > 0; --due) {
+            LocalLeaderboardCalls::Delivery delivery;
+            {
+                platform::ScopedLock hold(lock_);
+                if (!initialised_ || boards_.Completed() == 0) return;
+                delivery = boards_.TakeCompleted();
+            }
+            if (delivery.target != nullptr) delivery.target->Run(delivery.Result(), delivery.failed, delivery.call);
+            platform::ScopedLock hold(lock_);
+            boards_.Delivered(delivery);
+        }
+    }
+
 private:
     platform::CriticalSection lock_;
     bool initialised_ = false;
@@ -82,6 +177,7 @@ private:
     ENotificationPosition position_ = k_EPositionBottomRight;
     std::string statsPath_;
     platform::steam::LocalUserStats stats_;
+    LocalLeaderboardCalls boards_;
 };
 
 LocalSteamClient& Client()
@@ -99,3 +195,14 @@ void SteamAPI_Shutdown() { Client().Shutdown(); }
 ISteamUtils* SteamUtils() { return Client().IsInitialised() ? &Client() : nullptr; }
 
 ISteamUserStats* SteamUserStats() { return Client().IsInitialised() ? &Client() : nullptr; }
+
+ISteamFriends* SteamFriends() { return Client().IsInitialised() ? &Client() : nullptr; }
+
+void SteamAPI_RegisterCallResult(CCallbackBase* callResult, SteamAPICall_t call) { Client().Register(callResult, call); }
+
+void SteamAPI_UnregisterCallResult(CCallbackBase* callResult, SteamAPICall_t call)
+{
+    Client().Unregister(callResult, call);
+}
+
+void SteamAPI_RunCallbacks() { Client().RunCallbacks(); }

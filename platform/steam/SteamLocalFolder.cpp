@@ -1,6 +1,11 @@
 #include "platform/steam/SteamLocalFolder.h"
 
+#include "platform/DurableFile.h"
+
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 namespace platform::steam {
 
@@ -34,5 +39,43 @@ std::string MyGamesFolder()
 std::string LocalFolder() { return Join(MyGamesFolder(), "Steam"); }
 
 std::string UserStatsPath() { return Join(LocalFolder(), "user_stats.bin"); }
+
+std::string BoardListPath() { return Join(LocalFolder(), "leaderboards.txt"); }
+
+std::string BoardsPath() { return Join(LocalFolder(), "leaderboards.bin"); }
+
+FileRead ReadLocalFile(const std::string& path, size_t maxSize, std::vector<uint8_t>& bytes)
+{
+    bytes.clear();
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) return error ? FileRead::Failed : FileRead::Missing;
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) return FileRead::Failed;
+    uint8_t chunk[4096];
+    bool ok = true;
+    for (;;) {
+        size_t got = std::fread(chunk, 1, sizeof chunk, file);
+        bytes.insert(bytes.end(), chunk, chunk + got);
+        if (bytes.size() > maxSize) {
+            ok = false;
+            break;
+        }
+        if (got < sizeof chunk) {
+            ok = std::ferror(file) == 0;
+            break;
+        }
+    }
+    std::fclose(file);
+    if (!ok) bytes.clear();
+    return ok ? FileRead::Read : FileRead::Failed;
+}
+
+bool WriteLocalFile(const std::string& path, const std::vector<uint8_t>& bytes)
+{
+    std::error_code error;
+    std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    if (!folder.empty()) std::filesystem::create_directories(folder, error);
+    return ReplaceFileDurably(path.c_str(), bytes.data(), bytes.size());
+}
 
 }  // namespace platform::steam

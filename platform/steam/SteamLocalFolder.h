@@ -3,7 +3,10 @@
 // else $HOME/Documents) -- the same root the engine's save data uses.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace platform::steam {
 
@@ -16,5 +19,20 @@ std::string LocalFolder();
 
 // LocalFolder() + "/user_stats.bin": the achievements of the local user.
 std::string UserStatsPath();
+
+// LocalFolder() + "/leaderboards.txt": which leaderboards exist and their
+// sort order (see SteamLocalBoards.h).
+std::string BoardListPath();
+
+// LocalFolder() + "/leaderboards.bin": the leaderboards' entries.
+std::string BoardsPath();
+
+// Reads a whole file of the stand-in into bytes (emptied first).
+enum class FileRead { Missing, Read, Failed };
+// Failed when the file cannot be read or is larger than maxSize.
+FileRead ReadLocalFile(const std::string& path, size_t maxSize, std::vector<uint8_t>& bytes);
+// Replaces the file whole (making its folders first) so that an interrupted
+// write leaves the previous file; false when it could not be written.
+bool WriteLocalFile(const std::string& path, const std::vector<uint8_t>& bytes);
 
 }  // namespace platform::steam

@@ -1,11 +1,7 @@
 #include "platform/steam/SteamLocalStats.h"
 
-#include "platform/DurableFile.h"
 #include "platform/ByteCursor.h"
-
-#include <cstdio>
-#include <filesystem>
-#include <system_error>
+#include "platform/steam/SteamLocalFolder.h"
 
 namespace platform::steam {
 
@@ -71,37 +67,12 @@ bool LocalUserStats::Decode(const uint8_t* data, size_t size)
 bool LocalUserStats::Load(const std::string& path)
 {
     unlocked_.clear();
-    std::error_code error;
-    if (!std::filesystem::exists(path, error)) return !error;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) return false;
     std::vector<uint8_t> bytes;
-    uint8_t chunk[4096];
-    bool ok = true;
-    for (;;) {
-        size_t got = std::fread(chunk, 1, sizeof chunk, file);
-        bytes.insert(bytes.end(), chunk, chunk + got);
-        if (bytes.size() > kMaxFileSize) {
-            ok = false;
-            break;
-        }
-        if (got < sizeof chunk) {
-            ok = std::ferror(file) == 0;
-            break;
-        }
-    }
-    std::fclose(file);
-    if (!ok) return false;
+    FileRead read = ReadLocalFile(path, kMaxFileSize, bytes);
+    if (read != FileRead::Read) return read == FileRead::Missing;
     return Decode(bytes.data(), bytes.size());
 }
 
-bool LocalUserStats::Save(const std::string& path) const
-{
-    std::error_code error;
-    std::filesystem::path folder = std::filesystem::path(path).parent_path();
-    if (!folder.empty()) std::filesystem::create_directories(folder, error);
-    std::vector<uint8_t> bytes = Encode();
-    return ReplaceFileDurably(path.c_str(), bytes.data(), bytes.size());
-}
+bool LocalUserStats::Save(const std::string& path) const { return WriteLocalFile(path, Encode()); }
 
 }  // namespace platform::steam

@@ -189,6 +189,47 @@ def steam_seeds():
     }
 
 
+def u64(value):
+    return struct.pack("<Q", value)
+
+
+def boards_file(users, boards, magic=0x424C5751, version=1, user_count=None):
+    """users: [(id, friend flag, name)]; boards: [(name, [(user, score, [details])])]."""
+    body = u32(len(users) if user_count is None else user_count)
+    for user, flag, name in users:
+        body += u64(user) + bytes([flag]) + u32(len(_b(name))) + _b(name)
+    body += u32(len(boards))
+    for name, entries in boards:
+        body += u32(len(_b(name))) + _b(name) + u32(len(entries))
+        for user, score, details in entries:
+            body += u64(user) + i32(score) + u32(len(details)) + b"".join(i32(d) for d in details)
+    return u32(magic) + u32(version) + body
+
+
+def steam_boards_seeds():
+    me, pal = 76561197960265729, 5002
+    users = [(me, 0, "Me"), (pal, 1, "Pal#<img>")]
+    boards = [("BELOW_DECK_SCORE", [(pal, 900, [3, 90000]), (me, 500, [1, 2])]),
+              ("BELOW_DECK_TIME", [(me, 83456, [0, 500])])]
+    return {
+        "empty": boards_file([], []),
+        "two_boards": boards_file(users, boards),
+        "no_details": boards_file(users, [("A", [(me, -1, [])])]),
+        "most_details": boards_file([], [("A", [(me, 1, list(range(64)))])]),
+        "too_many_details": boards_file([], [("A", [(me, 1, list(range(65)))])]),
+        "repeated_user": boards_file([(1, 0, "a"), (1, 1, "b")], []),
+        "user_twice_on_a_board": boards_file([], [("A", [(1, 1, []), (1, 2, [])])]),
+        "repeated_board": boards_file([], [("A", []), ("A", [])]),
+        "friend_flag_2": boards_file([(1, 2, "a")], []),
+        "wrong_magic": boards_file([], [], magic=0x12345678),
+        "wrong_version": boards_file([], [], version=2),
+        "count_beyond_the_data": boards_file(users, [], user_count=100000),
+        "trailing_byte": boards_file(users, boards) + b"\0",
+        "board_list": b"BELOW_DECK_SCORE descending\nBELOW_DECK_TIME ascending\r\n\n",
+        "board_list_bad_order": b"A sideways\n",
+    }
+
+
 # ---------------------------------------------------------------- window settings
 
 def window_seeds():
@@ -476,6 +517,7 @@ TARGETS = {
     "localization": (localization_seeds, None),
     "leaderboard_store": (leaderboard_seeds, None),
     "steam_stats": (steam_seeds, None),
+    "steam_boards": (steam_boards_seeds, None),
     "window_settings": (window_seeds, None),
     "text_convert": (text_seeds, None),
     "number_parse": (number_seeds, None),

@@ -143,11 +143,8 @@ void QWV2Application::InitGame()
     QWV2ActionMap::Create();
     QWV2ActionMap::Instance()->ResetToDefaults();
     QWV2ActionMap::Instance()->LoadBindings();
-    if (!SteamLeaderboard::Instance()) {
-        auto* leaderboard = new SteamLeaderboard();
-        leaderboard->Start();
-        SteamLeaderboard::SetInstance(leaderboard);
-    }
+    // Made and started (its Init) at once.
+    if (!SteamLeaderboard::Instance()) SteamLeaderboard::Create();
     if (TxDisplayManager* displays = TxDisplayManager::Instance())
         if (TxPointer<TxGraphicsContext> context = displays->GetContext(0)) context->SetCursorMode(false, true);
 
@@ -256,11 +253,7 @@ int32_t QWV2Application::Frame()
 int32_t QWV2Application::Shutdown()
 {
     if (QWV2ActionMap::Exists()) QWV2ActionMap::Destroy();
-    if (SteamLeaderboard* leaderboard = SteamLeaderboard::Instance()) {
-        leaderboard->Shutdown();
-        SteamLeaderboard::SetInstance(nullptr);
-        delete leaderboard;
-    }
+    SteamLeaderboard::Destroy();
     return RunekilnApplication::Shutdown();
 }
 

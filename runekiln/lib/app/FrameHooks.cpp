@@ -3,6 +3,8 @@
 #include "runekiln/lib/app/FrameHooks.h"
 
 #include "engine/render/TxRenderContext.h"
+#include "engine/system/TxSteamworks.h"
+#include "platform/steam/SteamApi.h"
 #include "runekiln/lib/audio/AudioManager.h"
 #include "runekiln/lib/collision/CollisionManager.h"
 #include "runekiln/lib/graphics/PrimitiveRenderer.h"
@@ -95,7 +97,12 @@ void end_rendering()
 {
     if (RunekilnGraphics* graphics = RunekilnGraphics::Instance()) graphics->EndRendering();
 }
-void platform_callbacks() {}
+void platform_callbacks()
+{
+    // The call results of Steam calls (the leaderboards') arrive here, on
+    // the game thread, once per step.
+    if (TxSteamworks::IsInitialized()) SteamAPI_RunCallbacks();
+}
 void input_repeat_timer(double dt)
 {
     if (InputManager* input = InputManager::Instance()) input->UpdateRepeatTimer(dt);

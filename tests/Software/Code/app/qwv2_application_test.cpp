@@ -8,6 +8,7 @@
 #include "Software/Code/app/LevelJump.h"
 #include "Software/Code/app/QWV2ActionMap.h"
 #include "Software/Code/app/QWV2Application.h"
+#include "Software/Code/progress/ProgressServices.h"
 #include "Software/Code/progress/SteamLeaderboard.h"
 #include "engine/files/FileTestSupport.h"
 #include "engine/files/TxFile.h"
@@ -69,11 +70,7 @@ protected:
         // The game's part of the shutdown (the runtime's part stops engine
         // services this test never started).
         if (QWV2ActionMap::Exists()) QWV2ActionMap::Destroy();
-        if (SteamLeaderboard* leaderboard = SteamLeaderboard::Instance()) {
-            leaderboard->Shutdown();
-            SteamLeaderboard::SetInstance(nullptr);
-            delete leaderboard;
-        }
+        SteamLeaderboard::Destroy();
         gml::RunekilnApplication::SetInstance(nullptr);
         delete app_;
         TxInputManager::Destroy();
@@ -126,6 +123,34 @@ TEST_F(GameApplication, TheLevelTimerStandsStillInTheNeutralRoom)
     app_->StopLevelTimer();
     app_->StepBefore();
     EXPECT_NEAR(app_->LevelTime(), 1.0 + 1.0 / 60.0, 1e-9);
+}
+
+TEST_F(GameApplication, TheTimerNativesCountStepsInWholeMilliseconds)
+{
+    app_->InitGame();
+    ASSERT_TRUE(Enter(0));
+    gml::GMLValue out;
+    auto milliseconds = [&] {
+        level_time_ms(&out);
+        return gml::value_number(&out);
+    };
+    // A sum of 1/60 steps falls a hair short of whole seconds after 120.
+    struct Case {
+        int steps;
+        double ms;
+    };
+    const Case cases[] = {{0, 0}, {1, 16}, {60, 1000}, {120, 1999}};
+    for (const Case& c : cases) {
+        level_timer_start(&out);
+        for (int i = 0; i < c.steps; ++i) app_->StepBefore();
+        EXPECT_EQ(milliseconds(), c.ms) << c.steps << " steps";
+    }
+    // Stopped, the time is kept; started again, it begins at 0.
+    level_timer_stop(&out);
+    for (int i = 0; i < 30; ++i) app_->StepBefore();
+    EXPECT_EQ(milliseconds(), 1999);
+    level_timer_start(&out);
+    EXPECT_EQ(milliseconds(), 0);
 }
 
 TEST_F(GameApplication, RumbleFollowsTheShakeOnAPad)
