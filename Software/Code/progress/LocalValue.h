@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/core/TxString.h"
 #include "runekiln/lib/value/GMLValue.h"
 
 namespace qwv2::progress {

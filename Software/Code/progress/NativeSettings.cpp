@@ -10,6 +10,7 @@
 #include "engine/input/TxInputElements.h"
 #include "engine/input/TxInputManager.h"
 #include "engine/services/achievements/TxAchievementsManager.h"
+#include "runekiln/lib/audio/AudioManager.h"
 #include "runekiln/lib/builtins/BuiltinArgs.h"
 #include "runekiln/lib/builtins/GMLColor.h"
 
@@ -79,6 +80,14 @@ void write_le32(uint8_t* bytes, int32_t value)
     for (int i = 0; i < 4; ++i) bytes[i] = static_cast<uint8_t>(bits >> (8 * i));
 }
 
+// The music volume goes through the runtime's audio manager, whose fades
+// start from the volume it last set; without it, to the engine's streams.
+void apply_music_volume(float volume)
+{
+    if (gml::AudioManager* music = gml::AudioManager::Instance()) music->SetMusicVolume(volume);
+    else if (TxAudioManager* audio = TxAudioManager::Instance()) audio->SetStreamVolume(volume);
+}
+
 int32_t percent_of(GlobalSlot slot) { return gml::truncate_to_int32(gml::value_number(progress_global(slot)) * 100.0); }
 
 }  // namespace
@@ -100,9 +109,7 @@ void volume_settings_load()
         audio->SetSoundVolume(std::clamp(soundVolume, 0.0f, 1.0f));
     double music01 = gml::value_number(progress_global(GlobalSlot::music_volume));
     native_state().musicVolumeSetting = std::clamp(music01, 0.0, 1.0);
-    if (TxAudioManager* audio = TxAudioManager::Instance())
-        audio->SetStreamVolume(
-            static_cast<float>(native_state().musicRelativeLevel * native_state().musicVolumeSetting));
+    apply_music_volume(static_cast<float>(native_state().musicRelativeLevel * native_state().musicVolumeSetting));
 }
 
 gml::GMLValue* volume_settings_save(gml::GMLValue* result)
@@ -121,8 +128,7 @@ gml::GMLValue* music_volume_set(gml::GMLValue* result, const gml::GMLValue* valu
 {
     float level = std::clamp(static_cast<float>(gml::arg_real(value)), 0.0f, 1.0f);
     native_state().musicVolumeSetting = level;
-    if (TxAudioManager* audio = TxAudioManager::Instance())
-        audio->SetStreamVolume(static_cast<float>(native_state().musicRelativeLevel * level));
+    apply_music_volume(static_cast<float>(native_state().musicRelativeLevel * level));
     return nothing(result);
 }
 

@@ -58,8 +58,3 @@ gml::GMLValue* level_jump_pending(gml::GMLValue* result)
     bool pending = level_jump_state().pendingLevel >= 0 && gml::arg_real(script_global(kJumpBlockedGlobal)) == 0.0;
     return gml::value_init_real(result, pending ? 1.0 : 0.0);
 }
-
-void music_change_track(gml::GMLInstance*, gml::GMLInstance*, const gml::GMLValue*)
-{
-    // Music is played with the progress subsystem.
-}

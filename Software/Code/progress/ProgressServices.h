@@ -30,5 +30,6 @@ gml::GMLValue* level_jump_cancel(gml::GMLValue* result);
 gml::GMLValue* level_jump_arm(gml::GMLValue* result);
 gml::GMLValue* level_jump_pending(gml::GMLValue* result);
 
-// Starts the music track named by the value.
+// Changes the level music to the track named by the value, as the script
+// music_change_track does (RestartMusic.h).
 void music_change_track(gml::GMLInstance* self, gml::GMLInstance* other, const gml::GMLValue* track);

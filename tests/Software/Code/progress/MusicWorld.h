@@ -1,0 +1,208 @@
+// The music natives' world: the engine audio manager on the sound library's
+// pull output, the runtime's audio manager on a hand-moved clock, an
+// archive mounted as "archive" whose music folder holds three short tracks,
+// the save-data store (for the flag file "restartmusic"), and the runtime's
+// value pools, globals and file handles with a calling instance.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Software/Code/progress/NativeSettings.h"
+#include "Software/Code/progress/ProgressFile.h"
+#include "catalogue/Globals.h"
+#include "catalogue/InstanceVariables.h"
+#include "engine/audio/AudioTestSupport.h"
+#include "engine/audio/TxAudioSourceFMOD.h"
+#include "engine/files/archive/ArchiveBytes.h"
+#include "runekiln/lib/app/GlobalVariables.h"
+#include "runekiln/lib/app/RKSaveManager.h"
+#include "runekiln/lib/app/RuntimeConfig.h"
+#include "runekiln/lib/audio/AudioManager.h"
+#include "runekiln/lib/handles/HandleRegistry.h"
+#include "runekiln/lib/instance/GMLInstance.h"
+#include "runekiln/lib/storage/FileHandleTable.h"
+#include "runekiln/lib/value/GMLValue.h"
+#include "runekiln/lib/value/RuntimePools.h"
+
+namespace musictest {
+
+using qwv2::catalogue::GlobalSlot;
+using qwv2::catalogue::VariableId;
+
+// A stream's first update waits (60 s at most) until this sound has opened.
+inline FMOD::Sound*& opening()
+{
+    static FMOD::Sound* sound = nullptr;
+    return sound;
+}
+
+inline void wait_for_open(uint32_t)
+{
+    if (opening() != nullptr) audiotest::WaitUntilOpened(opening());
+}
+
+class MusicClock : public TxClock {
+public:
+    double Now() override { return now; }
+    double now = 0.0;
+};
+
+// A script value released at the end of the scope.
+class Arg {
+public:
+    Arg() { gml::value_clear(&v_); }
+    explicit Arg(double number) { gml::value_init_real(&v_, number); }
+    explicit Arg(const char* text) { gml::value_init_string(&v_, TxString(text)); }
+    ~Arg() { gml::value_destroy(&v_); }
+    Arg(const Arg&) = delete;
+    Arg& operator=(const Arg&) = delete;
+    gml::GMLValue* get() { return &v_; }
+    gml::GMLValue* Reset()
+    {
+        gml::value_destroy(&v_);
+        gml::value_clear(&v_);
+        return &v_;
+    }
+
+private:
+    gml::GMLValue v_;
+};
+
+inline std::string Text(const gml::GMLValue* value)
+{
+    const TxString* text = gml::value_text(value);
+    return text ? std::string(text->CStr()) : std::string("<not a string>");
+}
+
+class MusicWorld : public audiotest::AudioManagerTest {
+protected:
+    // The tracks of the archive: two seconds of a sine at half level.
+    static constexpr const char* kTracks[] = {"Ashfall", "Sensor", "malice"};
+
+    void SetUp() override
+    {
+        StartAudio();
+        std::vector<std::pair<std::string, std::string>> entries;
+        for (const char* track : kTracks)
+            entries.emplace_back(std::string("Music/") + track + ".ogg",
+                                 audiotest::Ogg(audiotest::Sine(441.0, 44100, 88200, 2), 44100, 2));
+        Put("data.wad", archivetest::Archive(entries));
+        TxFileSystem* files = TxFileSystem::Instance();
+        TxPointer<TxMount> archive =
+            files->CreateFileMount(TxString("archive"), kTxFileMountArchive, TxString("content:data.wad"));
+        ASSERT_TRUE(archive);
+        if (!files->GetMount(TxStringView("archive"))) files->RegisterMount(archive);
+        TxFileSystem::SetRootPath(kTxMountSaveData, TxString("Quillwave2"), true);
+        saveData_ = files->CreateMount(kTxMountSaveData);
+        ASSERT_TRUE(saveData_ && saveData_->WaitUntilAvailable());
+
+        gml::runtime_config().variableCount = 2100;
+        gml::runtime_config().globalCount = 1100;
+        ASSERT_TRUE(gml::create_runtime_pools());
+        ASSERT_TRUE(gml::create_slot_table_pool());
+        gml::reset_global_variables();
+        gml::FileHandleTable::Create();
+        gml::HandleRegistry::Create();
+        gml::RKSaveManager::Create();
+        qwv2::progress::reset_native_state();
+        gml::value_set_string(Global(GlobalSlot::music_track), TxString(""));
+        gml::value_set_real(Global(GlobalSlot::music_volume), 1.0);
+        self_ = std::make_unique<gml::GMLInstance>();
+
+        ASSERT_TRUE(gml::AudioManager::Create());
+        manager_ = gml::AudioManager::Instance();
+        manager_->SetClock(clock_);
+        TxAudioManagerFMOD::SetRetrySleep(&wait_for_open);
+    }
+
+    void TearDown() override
+    {
+        gml::AudioManager::Destroy();
+        opening() = nullptr;
+        self_.reset();
+        gml::RKSaveManager::Destroy();
+        gml::HandleRegistry::Destroy();
+        gml::FileHandleTable::Destroy();
+        gml::release_global_variables();
+        saveData_.Release();
+    }
+
+    // One game tick: the engine's update (which starts a stream once it has
+    // opened), then the runtime's.
+    void Tick(double seconds = 0.0)
+    {
+        clock_.now += seconds;
+        const std::vector<gml::MusicTrack>& tracks = manager_->GetTracks();
+        if (!tracks.empty())
+            if (TxPointer<TxAudioSource> source = tracks.back().source.Lock())
+                opening() = static_cast<TxAudioSourceFMOD*>(source.Get())->GetSound();
+        audio_->Update();
+        manager_->Update(1.0 / 60.0);
+    }
+
+    // The archive path of the last track played; empty when none was.
+    std::string LastTrack() const
+    {
+        const std::vector<gml::MusicTrack>& tracks = manager_->GetTracks();
+        return tracks.empty() ? std::string() : std::string(tracks.back().name.CStr());
+    }
+    TxPointer<TxAudioChannel> Channel() const
+    {
+        const std::vector<gml::MusicTrack>& tracks = manager_->GetTracks();
+        return tracks.empty() ? TxPointer<TxAudioChannel>() : tracks.back().channel.Lock();
+    }
+    bool Playing() const
+    {
+        TxPointer<TxAudioChannel> channel = Channel();
+        return channel && channel->IsPlaying() && !channel->IsPaused();
+    }
+    // The loudest sample of the next frames, after a few that let a change
+    // of volume settle.
+    float PeakOfNext(uint32_t frames = 4410)
+    {
+        Pull(512);
+        float peak = 0.0f;
+        for (float s : Pull(frames)) peak = std::max(peak, std::fabs(s));
+        return peak;
+    }
+
+    static gml::GMLValue* Global(GlobalSlot slot) { return qwv2::progress::progress_global(slot); }
+    gml::GMLValue* Own(VariableId variable)
+    {
+        return qwv2::progress::progress_self_variable(self_.get(), qwv2::catalogue::ToIndex(variable));
+    }
+
+    // A file of the save data, or nothing when it does not exist.
+    static std::optional<std::string> ReadSave(const std::string& name)
+    {
+        TxPointer<TxFile> file = TxFile::Open(TxString(("savedata:" + name).c_str()), kTxFileRead, true);
+        if (!file || !file->IsReady()) return std::nullopt;
+        std::string out(static_cast<size_t>(file->GetSize()), '\0');
+        if (!out.empty()) out.resize(file->Read(out.data(), static_cast<uint32_t>(out.size())));
+        return out;
+    }
+    static void WriteSave(const std::string& name, const std::string& bytes)
+    {
+        TxPointer<TxFile> file = TxFile::Open(TxString(("savedata:" + name).c_str()), kTxFileWrite, true);
+        ASSERT_TRUE(file && file->IsReady()) << name;
+        if (!bytes.empty()) file->Write(bytes.data(), static_cast<uint32_t>(bytes.size()));
+        file->Close();
+    }
+
+    filetest::TempFolder home_;
+    filetest::EnvOverride xdg_{"XDG_DOCUMENTS_DIR", std::nullopt};
+    filetest::EnvOverride homeVariable_{"HOME", home_.Path()};
+    TxPointer<TxMount> saveData_;
+    MusicClock clock_;
+    gml::AudioManager* manager_ = nullptr;
+    std::unique_ptr<gml::GMLInstance> self_;
+};
+
+}  // namespace musictest
