@@ -120,13 +120,15 @@ class ContentSetTest(unittest.TestCase):
                      "objGlassShard", "objGlassCrumb", "objGoreScrap", "objCreditsRoll", "sndGlassBreak1",
                      "sndGlassBreak2"):
             self.assertIn(name, names)
-        # The glass panes are the catalogue's panes, children of the solid obstacle.
+        # The glass panes are the catalogue's panes, children of the solid
+        # obstacle, seen at frame 0 (intact) and frame 2 (broken).
         catalogue = catalogue_tool.load()
         objects = {r["index"]: r for r in catalogue["objects"]["records"]}
-        for name in ("objGlassPaneVertical", "objGlassPaneHorizontal"):
-            pane = [r for r in objects.values() if name in r.get("aliases", [])]
-            self.assertEqual(len(pane), 1, name)
-            self.assertEqual(pane[0]["parent"], 705, name)
+        given = {r["index"]: r for r in description["catalogue_objects"]}
+        frames = {r["index"]: r.get("frames", 1) for r in description["sprites"]}
+        for pane in (682, 683):
+            self.assertEqual(objects[pane]["parent"], 705, pane)
+            self.assertGreaterEqual(frames[given[pane]["sprite"]], 3, pane)
         # The shard, crumb and scrap are seen; the credits roll only stands for its presence.
         sprites = {r["index"] for r in description["sprites"] if r.get("width")}
         for record in description["objects"]:
