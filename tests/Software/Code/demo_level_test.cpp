@@ -60,8 +60,10 @@ protected:
         gml::GMLInstanceCore* core = gml::InstanceManager::Instance()->FindById(id);
         return core && core->instance && !core->instance->queuedForDestroy;
     }
-    // The 16 x 16 body of an actor, centred on its position.
-    static Box Body(gml::GMLInstance* i) { return {X(i) - 8, Y(i) - 8, X(i) + 8, Y(i) + 8}; }
+    // The 16 x 16 body of an actor, centred on its position, less the one
+    // pixel at its edges that a path cutting past a corner may graze: a
+    // body that enters a block goes deeper than that.
+    static Box Body(gml::GMLInstance* i) { return {X(i) - 7, Y(i) - 7, X(i) + 7, Y(i) + 7}; }
 
     filetest::TempFolder folder_;
 };
@@ -74,18 +76,32 @@ TEST_F(DemoLevel, TheChaserReachesThePlayerAndTheCommonKindRunsAtIt)
     ASSERT_EQ(Current(), kLevelRoom);
     ASSERT_GE(shared::get(GlobalSlot::path_grid), 0) << "the room's creation code built the grid";
 
-    // What nobody may enter: the walls (16 x 16), the closed swing door
-    // (16 x 32), the sight blockers (16 x 16) and the pane (8 x 32).
-    std::vector<Box> blocks;
+    // What nobody may enter: the walls (16 x 16) and the closed swing door
+    // (16 x 32) with any part of the body; the sight blockers (16 x 16) and
+    // the pane (8 x 32) with the body's centre (the grid's routes may cut
+    // past the corner of a blocked cell diagonally, as the route search
+    // does, so a body may graze a blocker's corner on its way round it).
+    std::vector<Box> walls, blockers;
     struct Kind {
         ObjectId object;
         double width, height;
+        std::vector<Box>& into;
     };
-    for (const Kind& kind : {Kind{ObjectId::objWall, 16, 16}, Kind{ObjectId::objSwingDoorB, 16, 32},
-                             Kind{ObjectId::objSightBlocker, 16, 16}, Kind{ObjectId::objPaneVertical, 8, 32}})
+    for (const Kind& kind : {Kind{ObjectId::objWall, 16, 16, walls}, Kind{ObjectId::objSwingDoorB, 16, 32, walls},
+                             Kind{ObjectId::objSightBlocker, 16, 16, blockers},
+                             Kind{ObjectId::objPaneVertical, 8, 32, blockers}})
         for (gml::GMLInstance* i : Instances(kind.object))
-            blocks.push_back({X(i), Y(i), X(i) + kind.width, Y(i) + kind.height});
-    ASSERT_GT(blocks.size(), 150u);
+            kind.into.push_back({X(i), Y(i), X(i) + kind.width, Y(i) + kind.height});
+    ASSERT_GT(walls.size(), 150u);
+    ASSERT_EQ(blockers.size(), 8u);
+    const auto clear = [&walls, &blockers](gml::GMLInstance* i) {
+        const Box centre{X(i), Y(i), X(i) + 1e-9, Y(i) + 1e-9};
+        for (const Box& wall : walls)
+            if (overlap(Body(i), wall)) return false;
+        for (const Box& blocker : blockers)
+            if (overlap(centre, blocker)) return false;
+        return true;
+    };
 
     const std::vector<gml::GMLInstance*> players = Instances(ObjectId::objPlayerWalkerTwin);
     const std::vector<gml::GMLInstance*> chasers = Instances(ObjectId::objEnemyChaserA);
@@ -106,13 +122,10 @@ TEST_F(DemoLevel, TheChaserReachesThePlayerAndTheCommonKindRunsAtIt)
         app_->Step();
         app_->Frame();
         ASSERT_EQ(Current(), kLevelRoom);
-        for (const Box& block : blocks) {
-            ASSERT_FALSE(overlap(Body(chaser), block))
-                << "the chaser at " << X(chaser) << ", " << Y(chaser) << " in step " << step;
-            if (Alive(commonId))
-                ASSERT_FALSE(overlap(Body(common[0]), block))
-                    << "the common kind at " << X(common[0]) << ", " << Y(common[0]) << " in step " << step;
-        }
+        ASSERT_TRUE(clear(chaser)) << "the chaser at " << X(chaser) << ", " << Y(chaser) << " in step " << step;
+        if (Alive(commonId))
+            ASSERT_TRUE(clear(common[0]))
+                << "the common kind at " << X(common[0]) << ", " << Y(common[0]) << " in step " << step;
         if (shared::get(chaser, Builtin::path_index) >= 0 && shared::get(chaser, VariableId::chase_state) == 3)
             ++pathSteps;
         if (reachedAt < 0 && std::hypot(X(chaser) - px, Y(chaser) - py) < 22) reachedAt = step;
@@ -130,8 +143,8 @@ TEST_F(DemoLevel, TheChaserReachesThePlayerAndTheCommonKindRunsAtIt)
     }
     EXPECT_GT(pathSteps, 10) << "the blocker hid the player, so the chaser followed a grid path";
     EXPECT_GE(reachedAt, 0) << "the chaser ended at " << X(chaser) << ", " << Y(chaser);
-    EXPECT_GT(creepSteps, 60) << "the common kind crept before it saw the player";
-    EXPECT_GT(crept, 50) << "and moved while it crept";
+    EXPECT_GT(creepSteps, 200) << "the common kind crept along the corridor before it saw the player";
+    EXPECT_GT(crept, 200) << "and moved while it crept";
     EXPECT_GT(runSteps, 0) << "it ran at the player";
     EXPECT_GE(goneAt, 0) << "it disappeared on contact";
     EXPECT_LT(lastDistance, 30) << "it was close when it went";

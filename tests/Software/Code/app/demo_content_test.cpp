@@ -46,7 +46,7 @@ void write_demo_rooms_content(const filetest::TempFolder& folder, RoomsTable roo
     const std::string description = folder / "demo_rooms.json";
     ASSERT_TRUE(demoapp::run(demoapp::quoted(RK_PYTHON) + " -c " +
                              demoapp::quoted("import json, sys; d = json.load(open(sys.argv[1])); "
-                                             "d.pop('catalogue_rooms'); json.dump(d, open(sys.argv[2], 'w'))") +
+                                             "d.pop(\"catalogue_rooms\"); json.dump(d, open(sys.argv[2], \"w\"))") +
                              " " + demoapp::quoted(demoapp::content_tool() + "demo.json") + " " +
                              demoapp::quoted(description)));
     demoapp::write_content(folder, description, rooms);
