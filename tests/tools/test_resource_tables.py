@@ -5,7 +5,7 @@ import struct
 import tempfile
 import unittest
 
-from tools.content import catalogue_tool, config_table, content_set, prepare, resource_tables
+from tools.content import catalogue_tool, collision_tables, config_table, content_set, prepare, resource_tables
 from tools.content.resource_tables import TableError
 
 
@@ -99,13 +99,13 @@ class ContentSetTest(unittest.TestCase):
             "config", "backgrounds", "fonts", "objects", "rooms", "sounds", "sprites", "collision_events",
             "collision_masks", "input_mappings")))
         lines = resource_tables.dump("rooms", entries["GL/qwv2_rooms.bin"])
-        self.assertIn("order: 40 41 42", lines)
+        self.assertIn("order: 179 40 41 42", lines)
         self.assertTrue(any(line.startswith("room 41 rmDemoPersistent") and "persistent 1" in line for line in lines))
 
     def test_demo_is_what_the_program_is_given(self):
         description = content_set.load(prepare.DEMO)
         first = description["rooms"][0]
-        self.assertEqual(first["order"], 0)
+        self.assertEqual(first["order"], 1)
         self.assertEqual(first["views_enabled"], 1)
         self.assertTrue(first["tiles"] and first["backgrounds"] and first["show_background_colour"])
         parents = {o["index"]: o.get("parent", -1) for o in description["objects"]}
@@ -113,11 +113,65 @@ class ContentSetTest(unittest.TestCase):
         self.assertTrue(any(parents[o] in placed for o in placed), "a child placed beside its parent")
         self.assertEqual(sum(1 for r in description["rooms"] if r.get("persistent")), 1)
         self.assertEqual([len(description[k]) for k in ("objects", "sprites", "backgrounds", "fonts", "sounds")],
-                         [4, 7, 2, 2, 5])
-        # The resources the shared scripts find by name.
-        names = {r["name"] for k in ("sprites", "sounds") for r in description[k]}
-        for name in ("sprSightMask", "sprBulletMask", "sndEnemyAlert", "sndEnemyStrike1", "sndEnemyStrike2"):
+                         [8, 18, 3, 2, 7])
+        # The resources the shared scripts find by name in the loaded tables.
+        names = {r["name"] for k in ("objects", "sprites", "sounds") for r in description[k]}
+        for name in ("sprSightMask", "sprBulletMask", "sndEnemyAlert", "sndEnemyStrike1", "sndEnemyStrike2",
+                     "objGlassShard", "objGlassCrumb", "objGoreScrap", "objCreditsRoll", "sndGlassBreak1",
+                     "sndGlassBreak2"):
             self.assertIn(name, names)
+        # The glass panes are the catalogue's panes, children of the solid
+        # obstacle, seen at frame 0 (intact) and frame 2 (broken).
+        catalogue = catalogue_tool.load()
+        objects = {r["index"]: r for r in catalogue["objects"]["records"]}
+        given = {r["index"]: r for r in description["catalogue_objects"]}
+        frames = {r["index"]: r.get("frames", 1) for r in description["sprites"]}
+        for pane in (682, 683):
+            self.assertEqual(objects[pane]["parent"], 705, pane)
+            self.assertGreaterEqual(frames[given[pane]["sprite"]], 3, pane)
+        # The shard, crumb and scrap are seen; the credits roll only stands for its presence.
+        sprites = {r["index"] for r in description["sprites"] if r.get("width")}
+        for record in description["objects"]:
+            if record["name"] in ("objGlassShard", "objGlassCrumb", "objGoreScrap"):
+                self.assertIn(record["sprite"], sprites, record["name"])
+
+    def test_demo_level_is_entered_first(self):
+        """The level of the enemies comes first: a catalogued room whose
+        creation code builds the motion-planning grid, with walls, a swing
+        door, a sight blocker between the chaser and the standing player
+        within sight range, the common kind away in a corridor, a glass pane,
+        the floor layer that the floor-decal controller captures and the
+        controller between the layers it leaves to live drawing."""
+        description = content_set.load(prepare.DEMO)
+        catalogue = catalogue_tool.load()
+        [level] = description["catalogue_rooms"]
+        self.assertEqual(level["order"], 0)
+        self.assertIn(level["index"], {179, 180, 350, 351}, "a room whose creation code is the grid build")
+        rooms = resource_tables.dump("rooms", dict(content_set.build_tables(description, catalogue))[
+            "GL/qwv2_rooms.bin"])
+        self.assertIn("order: %d 40 41 42" % level["index"], rooms)
+        placed = {}
+        for instance in level["instances"]:
+            placed.setdefault(instance["object"], []).append((instance["x"], instance["y"]))
+        for obj in (9, 25, 39, 682, 1805, 1886, 1064, 45):
+            self.assertIn(obj, placed, obj)
+        self.assertGreater(len(placed[9]), 100, "walls all round")
+        [(px, py)], [(cx, cy)], [(kx, ky)] = placed[1805], placed[1886], placed[1064]
+        self.assertLess(((px - cx) ** 2 + (py - cy) ** 2) ** 0.5, 260)
+        self.assertTrue(any(min(cx, px) < x < max(cx, px) and y <= cy < y + 16 for x, y in placed[39]),
+                        "the sight blocker stands between them")
+        self.assertGreater(((px - kx) ** 2 + (py - ky) ** 2) ** 0.5, 260, "the common kind starts out of sight")
+        depths = {t["depth"] for t in level["tiles"]}
+        self.assertTrue({1000, 1002} <= depths)
+        floor = [t for t in level["tiles"] if t["depth"] == 1002]
+        self.assertEqual(sum(t["width"] * t["height"] for t in floor) >= level["width"] * level["height"], True,
+                         "the floor layer covers the room")
+        given = {r["index"]: r for r in description["catalogue_objects"]}
+        self.assertTrue(1000 < given[45]["depth"] < 1000000)
+        for obj in (9, 25, 39, 682, 1805, 1886, 1064):
+            self.assertIn("sprite", given[obj], obj)
+        self.assertEqual([given[o].get("solid", 0) for o in (9, 25, 39, 682)], [0, 1, 1, 1],
+                         "walls are solid only while the scripts make them so")
 
     def test_dump_of_every_table(self):
         entries = dict(content_set.build_tables(content_set.load(prepare.DEMO)))
@@ -135,7 +189,7 @@ class ContentSetTest(unittest.TestCase):
             printed = io.StringIO()
             with contextlib.redirect_stdout(printed):
                 self.assertEqual(content_set.main(["dump", "rooms", path]), 0)
-            self.assertIn("order: 40 41 42", printed.getvalue())
+            self.assertIn("order: 179 40 41 42", printed.getvalue())
             broken = os.path.join(folder, "broken.json")
             with open(broken, "w", encoding="utf-8") as f:
                 f.write('{"rooms": [{"index": 400}]}')
@@ -166,7 +220,7 @@ class ContentSetTest(unittest.TestCase):
         self.assertTrue(any(line.startswith("object 610 objDemoParent:") for line in objects))
         rooms = resource_tables.dump("rooms", entries["GL/qwv2_rooms.bin"])
         self.assertTrue(any(line.startswith("room 0 rmMenuHome:") for line in rooms))
-        self.assertIn("order: 40 41 42", rooms)
+        self.assertIn("order: 179 40 41 42", rooms)
 
     def test_a_description_may_not_take_a_catalogued_index(self):
         catalogue = catalogue_tool.load()
@@ -189,6 +243,99 @@ class ContentSetTest(unittest.TestCase):
         self.assertIn("speed 30 persistent 1 views 1", line)
         self.assertIn("backgrounds 1", line)
         self.assertIn("100500", line)
+
+
+class CatalogueContentTest(unittest.TestCase):
+    """What a description gives the catalogue's records."""
+
+    @staticmethod
+    def tables(description, catalogue=None):
+        return dict(content_set.build_tables(description, catalogue or catalogue_tool.load()))
+
+    def test_given_content_reaches_the_written_tables(self):
+        description = {
+            "sprites": [{"index": 560, "name": "sprOwn", "width": 8, "height": 8}],
+            "catalogue_objects": [{"index": 9, "sprite": 560, "solid": 1, "collision": 1, "depth": 7}],
+            "catalogue_sprites": [{"index": 61, "width": 12, "height": 6, "x_origin": 6, "frames": 2}],
+            "catalogue_rooms": [{"index": 179, "order": 0, "width": 320, "height": 160,
+                                 "instances": [{"id": 100900, "object": 9, "x": 16, "y": 32}]}],
+        }
+        entries = self.tables(description)
+        objects = resource_tables.dump("objects", entries["GL/qwv2_objects.bin"])
+        self.assertIn("object 9 objWall: sprite 560 depth 7 parent -1 mask -1 solid 1 visible 1 persistent 0 "
+                      "collision 1", objects)
+        self.assertTrue(any(line.startswith("object 7 objWallKind7: sprite -1 ") for line in objects),
+                        "a child keeps its own record")
+        sprites = resource_tables.dump("sprites", entries["GL/qwv2_sprites.bin"])
+        self.assertIn("sprite 61 sprFilmGrain: 12x6 origin 6,0 frames 2", sprites)
+        masks = collision_tables.dump("masks", entries["GL/qwv2_collision_masks.bin"])
+        self.assertIn("sprite 61: 12x6 stride 2 frames 2 solid 144", masks)
+        rooms = resource_tables.dump("rooms", entries["GL/qwv2_rooms.bin"])
+        self.assertIn("order: 179", rooms)
+        self.assertTrue(any(line.startswith("room 179 : 320x160") and "100900:9@16,32" in line for line in rooms))
+
+    def test_given_sprites_get_their_pictures(self):
+        description = {"catalogue_sprites": [{"index": 61, "width": 12, "height": 6, "frames": 2}]}
+        self.assertEqual([r["name"] for r in content_set.described_records(description, "sprites")],
+                         ["sprFilmGrain"])
+        entries = dict(prepare.build_entries(description))
+        table = entries["GL/qwv2_atlases.bin"]
+        (pages,) = struct.unpack_from("<i", table, 0)
+        offset = 4 + 4 * pages
+        (blob,) = struct.unpack_from("<i", table, offset)
+        offset += 4 + blob
+        (count,) = struct.unpack_from("<i", table, offset)
+        self.assertGreater(count, 61)
+        page, entry = struct.unpack_from("<ii", table, offset + 4 + 8 * 61)
+        self.assertGreaterEqual(page, 0, "sprite 61 lies on a page")
+        self.assertGreaterEqual(entry, 0)
+
+    def test_refusals_name_the_record(self):
+        catalogue = catalogue_tool.load()
+        held = next(r for r in catalogue["objects"]["records"] if r["index"] == 25)
+        held["depth"] = 4
+        furnished = next(r for r in catalogue["rooms"]["records"] if r["index"] == 180)
+        furnished["width"] = 64
+        cases = [
+            ("an object the catalogue lacks", {"catalogue_objects": [{"index": 1, "sprite": 0}]},
+             "catalogue_objects: object 1 is not in the catalogue"),
+            ("a sprite the catalogue lacks", {"catalogue_sprites": [{"index": 4000, "width": 4}]},
+             "catalogue_sprites: sprite 4000 is not in the catalogue"),
+            ("a room the catalogue lacks", {"catalogue_rooms": [{"index": 40, "width": 64}]},
+             "catalogue_rooms: room 40 is not in the catalogue"),
+            ("a record without an index", {"catalogue_objects": [{"sprite": 3}]},
+             "catalogue_objects: object None is not in the catalogue"),
+            ("a name", {"catalogue_objects": [{"index": 9, "name": "objOther"}]},
+             "catalogue_objects: object 9 (objWall): the field 'name' is not one a description gives"),
+            ("a parent", {"catalogue_objects": [{"index": 9, "parent": 36}]},
+             "catalogue_objects: object 9 (objWall): the field 'parent' is not one a description gives"),
+            ("a field the catalogue gives", {"catalogue_objects": [{"index": 25, "depth": 5}]},
+             "catalogue_objects: object 25 (objSwingDoorB): the catalogue gives 'depth' already"),
+            ("a sprite's name", {"catalogue_sprites": [{"index": 61, "name": "sprOther"}]},
+             "catalogue_sprites: sprite 61 (sprFilmGrain): the field 'name' is not one a description gives"),
+            ("a room's name", {"catalogue_rooms": [{"index": 179, "name": "rmOther"}]},
+             "catalogue_rooms: room 179 (unnamed): the field 'name' is not one a description gives"),
+            ("a room the catalogue furnishes", {"catalogue_rooms": [{"index": 180, "height": 64}]},
+             "catalogue_rooms: room 180 (unnamed): the catalogue gives the room content (width)"),
+            ("one record twice", {"catalogue_objects": [{"index": 9, "sprite": 1}, {"index": 9, "solid": 1}]},
+             "catalogue_objects: object 9 given twice"),
+            ("not a list", {"catalogue_sprites": {"index": 61}}, "catalogue_sprites must be a list of records"),
+        ]
+        for name, description, message in cases:
+            with self.subTest(name):
+                with self.assertRaises(TableError) as raised:
+                    content_set.build_tables(description, catalogue)
+                self.assertEqual(str(raised.exception), message)
+
+    def test_the_command_line_says_what_is_wrong(self):
+        with tempfile.TemporaryDirectory() as folder:
+            broken = os.path.join(folder, "broken.json")
+            with open(broken, "w", encoding="utf-8") as f:
+                f.write('{"catalogue_objects": [{"index": 1, "sprite": 0}]}')
+            said = io.StringIO()
+            with contextlib.redirect_stderr(said):
+                self.assertEqual(content_set.main(["build", "--json", broken, "--out", folder]), 1)
+            self.assertIn("object 1 is not in the catalogue", said.getvalue())
 
 
 if __name__ == "__main__":

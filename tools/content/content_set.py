@@ -10,6 +10,22 @@ record fields are those of resource_tables.py) and an optional "config"
 object whose "globals" and "variables" set the script's variable counts. A
 description may not use an index the catalogue holds.
 
+The catalogue stays the one description of its records; a description only
+supplies what the content needs and the catalogue leaves open:
+    "catalogue_objects": records {"index", and any of "sprite", "mask",
+        "depth", "solid", "visible", "collision"} for catalogued objects;
+    "catalogue_sprites": records {"index", and any of "width", "height",
+        "x_origin", "y_origin", "bbox_left", "bbox_right", "bbox_top",
+        "bbox_bottom", "frames", "picture", "page"} for catalogued sprites,
+        which then get their pictures like the description's own sprites;
+    "catalogue_rooms": records {"index", and the room fields of
+        resource_tables.py but "name"} that fill a catalogued room the
+        catalogue gives no content (no more than its index and names), so
+        that the room's creation code, registered by the game for the
+        catalogued room, runs when it is entered.
+Naming a record the catalogue does not hold, a field outside these, or a
+field the catalogue already gives, fails with a message naming the record.
+
 The configuration table carries the game's full resource counts (the
 catalogue's counts), so that indexes keep their meaning in the full game.
 The objects' input mappings (input_mappings.py) come with them. The entries
@@ -57,6 +73,71 @@ def catalogue_records(catalogue, kind):
     return records
 
 
+# What a description may give the catalogue's records: its list, the kind,
+# the fields it may set (None: any but those the catalogue names the record
+# by), and whether the catalogue record must be empty of content.
+CATALOGUE_CONTENT = (
+    ("catalogue_objects", "objects", ("sprite", "mask", "depth", "solid", "visible", "collision")),
+    ("catalogue_sprites", "sprites", ("width", "height", "x_origin", "y_origin", "bbox_left", "bbox_right",
+                                      "bbox_top", "bbox_bottom", "frames", "picture", "page")),
+    ("catalogue_rooms", "rooms", None),
+)
+# The fields by which the catalogue names a record.
+IDENTITY_FIELDS = ("index", "name", "aliases")
+
+
+def _catalogue_content(description, kind, records):
+    """The catalogue's records of a kind with the content the description
+    gives them (new dicts where it gives any)."""
+    by_index = {r["index"]: r for r in records}
+    for key, content_kind, fields in CATALOGUE_CONTENT:
+        if content_kind != kind:
+            continue
+        given = description.get(key, [])
+        if not isinstance(given, list):
+            raise resource_tables.TableError("%s must be a list of records" % key)
+        seen = set()
+        for record in given:
+            index = record.get("index") if isinstance(record, dict) else None
+            if index not in by_index:
+                raise resource_tables.TableError("%s: %s %r is not in the catalogue" % (key, kind[:-1], index))
+            if index in seen:
+                raise resource_tables.TableError("%s: %s %d given twice" % (key, kind[:-1], index))
+            seen.add(index)
+            held = by_index[index]
+            who = "%s %d (%s)" % (kind[:-1], index, held.get("name", "unnamed"))
+            for field in record:
+                if field == "index":
+                    continue
+                allowed = field not in IDENTITY_FIELDS if fields is None else field in fields
+                if not allowed:
+                    raise resource_tables.TableError("%s: %s: the field %r is not one a description gives" % (
+                        key, who, field))
+                if field in held:
+                    raise resource_tables.TableError("%s: %s: the catalogue gives %r already" % (key, who, field))
+            if fields is None:
+                own = sorted(f for f in held if f not in IDENTITY_FIELDS)
+                if own:
+                    raise resource_tables.TableError("%s: %s: the catalogue gives the room content (%s)" % (
+                        key, who, ", ".join(own)))
+            merged = dict(held)
+            merged.update(record)
+            by_index[index] = merged
+    return [by_index[r["index"]] for r in records]
+
+
+def described_records(description, kind, catalogue=None):
+    """The catalogue's records of a kind that the description gives content,
+    with that content, in the tables' form (for the pictures of catalogued
+    sprites)."""
+    if catalogue is None:
+        catalogue = catalogue_tool.load()
+    keys = [key for key, content_kind, _ in CATALOGUE_CONTENT if content_kind == kind]
+    wanted = {r.get("index") for key in keys for r in description.get(key, []) if isinstance(r, dict)}
+    records = _catalogue_content(description, kind, catalogue_records(catalogue, kind))
+    return [r for r in records if r["index"] in wanted]
+
+
 def table_name(kind):
     return "GL/%s_%s.bin" % (APPLICATION, kind)
 
@@ -82,7 +163,7 @@ def build_tables(description, catalogue=None):
     entries = [(table_name("config"), config_table.build_config(**config))]
     merged = {}
     for kind in resource_tables.KINDS:
-        records = catalogue_records(catalogue, kind)
+        records = _catalogue_content(description, kind, catalogue_records(catalogue, kind))
         held = {r["index"]: r for r in records}
         for record in description.get(kind, []):
             known = held.get(record.get("index"))

@@ -38,7 +38,11 @@ def build_entries(description=None):
     catalogue = catalogue_tool.load()
     tables = content_set.build_tables(description, catalogue)
     counts = content_set.game_counts(catalogue)
-    pages = atlases.build_entries(description, counts["sprites"], counts["backgrounds"], counts["rooms"])
+    # Catalogued sprites the description gives a size are drawn like its own.
+    pictured = dict(description)
+    pictured["sprites"] = list(description.get("sprites", [])) + content_set.described_records(
+        description, "sprites", catalogue)
+    pages = atlases.build_entries(pictured, counts["sprites"], counts["backgrounds"], counts["rooms"])
     return (tables + pages + atlases.button_entries() + loading_pictures.build_entries() +
             fonts.build_entries(description) + shaders.build_entries() +
             sounds.build_entries(sounds.table_sound_names(description)))

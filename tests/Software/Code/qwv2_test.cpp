@@ -204,8 +204,9 @@ void PrepareContentWithRooms(const fs::path& folder, const std::string& rooms)
 }
 
 // On the demo content the first tick enters the first room of the play
-// order with its four placed instances; without a readable rooms table the
-// game runs its loop in no room. Either way SIGTERM ends it in order.
+// order, the level of the enemies, with its placed instances; without a
+// readable rooms table the game runs its loop in no room. Either way SIGTERM
+// ends it in order.
 TEST_F(Program, EntersTheFirstDemoRoomOnlyWithItsRoomsTable)
 {
     REQUIRE_TEST_DISPLAY();
@@ -214,7 +215,7 @@ TEST_F(Program, EntersTheFirstDemoRoomOnlyWithItsRoomsTable)
         const char* report;
     };
     const Case cases[] = {
-        {"whole", "room 40 entered 40 instances 4"},
+        {"whole", "room 179 entered 179 instances 220"},
         {"missing", "entered -1 instances 0"},
         {"truncated", "entered -1 instances 0"},
     };

@@ -4,28 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "Software/Code/app/GameObjects.h"
-#include "Software/Code/app/QWV2Application.h"
-#include "engine/files/FileTestSupport.h"
-#include "engine/files/TxFileSystem.h"
-#include "runekiln/lib/app/GlobalVariables.h"
-#include "runekiln/lib/app/RuntimeConstants.h"
-#include "runekiln/lib/builtins/GameBuiltins.h"
-#include "runekiln/lib/events/EventRegistry.h"
-#include "runekiln/lib/instance/GMLInstance.h"
-#include "runekiln/lib/instance/GMLInstanceCore.h"
-#include "runekiln/lib/instance/InstanceManager.h"
-#include "runekiln/lib/resources/RoomManager.h"
-#include "runekiln/lib/rooms/CreationCode.h"
-#include "runekiln/lib/rooms/ResidentRoom.h"
-#include "runekiln/lib/state/GameState.h"
-#include "runekiln/lib/value/RuntimePools.h"
-#include "runekiln/lib/variables/BuiltinGlobals.h"
+#include "Software/Code/DemoApp.h"
 
 namespace {
 
@@ -54,93 +36,37 @@ constexpr gml::RoomCreationCode kDemoRoomCode[] = {{40, on_room_code}};
 constexpr gml::InstanceCreationCode kDemoInstanceCode[] = {{40, 100003, on_code}, {40, 100001, on_code}};
 const gml::CreationCodeList kDemoCode[] = {{"demo", kDemoRoomCode, kDemoInstanceCode}};
 
-std::string quoted(const std::string& text) { return "'" + text + "'"; }
+using demoapp::RoomsTable;
 
-bool run(const std::string& command) { return std::system(command.c_str()) == 0; }
-
-enum class RoomsTable { Whole, Missing, Truncated };
-
-// The demo content as the program finds it: the data archive in the content
-// folder and in the working folder.
-void write_content(const filetest::TempFolder& folder, RoomsTable rooms)
+// The demo's own rooms, as the demo description gives them but without the
+// level that is played before them (its objects take the game's handlers),
+// so that room 40 comes first.
+void write_demo_rooms_content(const filetest::TempFolder& folder, RoomsTable rooms)
 {
-    const std::string tool = std::string(RK_SOURCE_DIR) + "/tools/content/";
-    const std::string tables = folder / "tables";
-    ASSERT_TRUE(run(quoted(RK_PYTHON) + " " + quoted(tool + "content_set.py") + " build --json " +
-                    quoted(tool + "demo.json") + " --out " + quoted(tables)));
-    const std::string roomsFile = tables + "/GL/qwv2_rooms.bin";
-    if (rooms == RoomsTable::Missing) std::remove(roomsFile.c_str());
-    if (rooms == RoomsTable::Truncated) {
-        std::string bytes = filetest::ReadFile(roomsFile).value_or("");
-        filetest::WriteFile(roomsFile, bytes.substr(0, bytes.size() / 2));
-    }
-    filetest::MakeDirectory(folder / "Content");
-    for (const std::string& archive : {folder / "Content/qwv2_data_desktop.wad", folder / "qwv2_data_desktop.wad"})
-        ASSERT_TRUE(run(quoted(RK_PYTHON) + " " + quoted(tool + "wad.py") + " wad --out " + quoted(archive) +
-                        " --dir " + quoted(tables)));
+    const std::string description = folder / "demo_rooms.json";
+    ASSERT_TRUE(demoapp::run(demoapp::quoted(RK_PYTHON) + " -c " +
+                             demoapp::quoted("import json, sys; d = json.load(open(sys.argv[1])); "
+                                             "d.pop(\"catalogue_rooms\"); json.dump(d, open(sys.argv[2], \"w\"))") +
+                             " " + demoapp::quoted(demoapp::content_tool() + "demo.json") + " " +
+                             demoapp::quoted(description)));
+    demoapp::write_content(folder, description, rooms);
 }
 
-class DemoContent : public ::testing::TestWithParam<RoomsTable> {
+class DemoContent : public ::testing::TestWithParam<RoomsTable>, protected demoapp::DemoApp {
 protected:
     void SetUp() override
     {
-        for (int kind = 0; kind < kTxMountKindCount; ++kind) roots_[kind] = TxFileSystem::GetRootPath(kind);
-        for (int kind = 0; kind < kTxMountKindCount; ++kind) TxFileSystem::SetRootPath(kind, TxString(""), true);
-        write_content(folder_, GetParam());
-        here_ = std::make_unique<filetest::WorkingDirectory>(folder_.Path());
+        ASSERT_NO_FATAL_FAILURE(write_demo_rooms_content(folder_, GetParam()));
         journal().clear();
         // The demo's objects and rooms are not the game's: their handlers and
         // creation code are handed to the runtime the way the game's are.
         gml::event_registrations_set({qwv2::kGameObjectCount, {}, kDemoEventLists, nullptr});
         gml::creation_code_set(kDemoCode);
-        register_qwv2_game_hooks();
-        app_ = std::make_unique<QWV2Application>();
-        gml::RunekilnApplication::SetInstance(app_.get());
-        app_->SetLoadingScreenSeconds(0.0);
+        Open(folder_);
     }
 
-    void TearDown() override
-    {
-        if (app_) {
-            app_->Shutdown();
-            gml::RunekilnApplication::SetInstance(nullptr);
-            app_.reset();
-        }
-        here_.reset();
-        gml::event_registrations_set({});
-        gml::creation_code_set({});
-        for (int kind = 0; kind < kTxMountKindCount; ++kind) TxFileSystem::SetRootPath(kind, roots_[kind], true);
-        // The game's end freed the value pools: values made over them are
-        // forgotten before the pools come back for the tests after this one.
-        gml::GlobalVariables& globals = gml::global_variables();
-        delete[] globals.values;
-        globals.values = nullptr;
-        globals.count = 0;
-        for (int32_t i = 0; i < gml::kEmptyArrayGlobalCount; ++i) gml::value_clear(&gml::empty_array_global(i));
-        gml::value_clear(&gml::working_directory_global());
-        gml::value_clear(&gml::empty_string_global());
-        gml::create_runtime_pools();
-        gml::create_slot_table_pool();
-    }
+    void TearDown() override { Close(); }
 
-    static std::vector<int32_t> Live()
-    {
-        std::vector<int32_t> ids;
-        for (gml::GMLInstanceCore* c = gml::InstanceManager::Instance()->ByObject().Head(); c; c = c->nextByObject)
-            if (c->IsLive()) ids.push_back(c->id);
-        return ids;
-    }
-    static int32_t Current()
-    {
-        gml::ResidentRoom* room = gml::RoomManager::Instance()->CurrentRoom();
-        return room ? room->roomIndex : -1;
-    }
-    static void GoTo(int32_t room)
-    {
-        gml::GMLValue value;
-        gml::value_init_real(&value, room);
-        gml::room_set(&value);
-    }
     static gml::GMLValue* Mark(int32_t id)
     {
         gml::GMLInstanceCore* core = gml::InstanceManager::Instance()->FindById(id);
@@ -148,9 +74,6 @@ protected:
     }
 
     filetest::TempFolder folder_;
-    std::unique_ptr<filetest::WorkingDirectory> here_;
-    std::unique_ptr<QWV2Application> app_;
-    TxString roots_[kTxMountKindCount];
 };
 
 TEST_P(DemoContent, TheFirstRoomIsEnteredOnlyWithItsRoomsTable)

@@ -51,7 +51,7 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
 
     const std::vector<uint8_t> masks = collision_content_file(folder / "qwv2_collision_masks.bin");
     platform::ByteReader masksIn(masks.data(), masks.size());
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 7);  // the demo's sprites
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 18);  // the demo's sprites
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);

@@ -1,0 +1,126 @@
+// The game's application in this process on content that the content tool
+// writes from a description: the data archive in the content folder and in
+// the working folder, the registrations handed to the runtime by the test,
+// the runtime's pools given back after it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Software/Code/app/GameObjects.h"
+#include "Software/Code/app/QWV2Application.h"
+#include "engine/files/FileTestSupport.h"
+#include "engine/files/TxFileSystem.h"
+#include "runekiln/lib/app/GlobalVariables.h"
+#include "runekiln/lib/app/RuntimeConstants.h"
+#include "runekiln/lib/builtins/GameBuiltins.h"
+#include "runekiln/lib/events/EventRegistry.h"
+#include "runekiln/lib/instance/GMLInstance.h"
+#include "runekiln/lib/instance/GMLInstanceCore.h"
+#include "runekiln/lib/instance/InstanceManager.h"
+#include "runekiln/lib/resources/RoomManager.h"
+#include "runekiln/lib/rooms/CreationCode.h"
+#include "runekiln/lib/rooms/ResidentRoom.h"
+#include "runekiln/lib/state/GameState.h"
+#include "runekiln/lib/value/RuntimePools.h"
+#include "runekiln/lib/variables/BuiltinGlobals.h"
+
+namespace demoapp {
+
+enum class RoomsTable { Whole, Missing, Truncated };
+
+inline std::string quoted(const std::string& text) { return "'" + text + "'"; }
+
+inline bool run(const std::string& command) { return std::system(command.c_str()) == 0; }
+
+inline std::string content_tool() { return std::string(RK_SOURCE_DIR) + "/tools/content/"; }
+
+// The tables of the description (a JSON file) as the program finds them, the
+// rooms table whole, left out or cut to half its bytes.
+inline void write_content(const filetest::TempFolder& folder, const std::string& description, RoomsTable rooms)
+{
+    const std::string tool = content_tool();
+    const std::string tables = folder / "tables";
+    ASSERT_TRUE(run(quoted(RK_PYTHON) + " " + quoted(tool + "content_set.py") + " build --json " +
+                    quoted(description) + " --out " + quoted(tables)));
+    const std::string roomsFile = tables + "/GL/qwv2_rooms.bin";
+    if (rooms == RoomsTable::Missing) std::remove(roomsFile.c_str());
+    if (rooms == RoomsTable::Truncated) {
+        std::string bytes = filetest::ReadFile(roomsFile).value_or("");
+        filetest::WriteFile(roomsFile, bytes.substr(0, bytes.size() / 2));
+    }
+    filetest::MakeDirectory(folder / "Content");
+    for (const std::string& archive : {folder / "Content/qwv2_data_desktop.wad", folder / "qwv2_data_desktop.wad"})
+        ASSERT_TRUE(run(quoted(RK_PYTHON) + " " + quoted(tool + "wad.py") + " wad --out " + quoted(archive) +
+                        " --dir " + quoted(tables)));
+}
+
+// The application over content written before Open; Register hands the
+// test's registrations to the runtime, and they are taken back after it.
+class DemoApp {
+protected:
+    void Open(const filetest::TempFolder& folder)
+    {
+        for (int kind = 0; kind < kTxMountKindCount; ++kind) roots_[kind] = TxFileSystem::GetRootPath(kind);
+        for (int kind = 0; kind < kTxMountKindCount; ++kind) TxFileSystem::SetRootPath(kind, TxString(""), true);
+        here_ = std::make_unique<filetest::WorkingDirectory>(folder.Path());
+        register_qwv2_game_hooks();
+        app_ = std::make_unique<QWV2Application>();
+        gml::RunekilnApplication::SetInstance(app_.get());
+        app_->SetLoadingScreenSeconds(0.0);
+    }
+
+    void Close()
+    {
+        if (app_) {
+            app_->Shutdown();
+            gml::RunekilnApplication::SetInstance(nullptr);
+            app_.reset();
+        }
+        here_.reset();
+        gml::event_registrations_set({});
+        gml::creation_code_set({});
+        for (int kind = 0; kind < kTxMountKindCount; ++kind) TxFileSystem::SetRootPath(kind, roots_[kind], true);
+        // The game's end freed the value pools: values made over them are
+        // forgotten before the pools come back for the tests after this one.
+        gml::GlobalVariables& globals = gml::global_variables();
+        delete[] globals.values;
+        globals.values = nullptr;
+        globals.count = 0;
+        for (int32_t i = 0; i < gml::kEmptyArrayGlobalCount; ++i) gml::value_clear(&gml::empty_array_global(i));
+        gml::value_clear(&gml::working_directory_global());
+        gml::value_clear(&gml::empty_string_global());
+        gml::create_runtime_pools();
+        gml::create_slot_table_pool();
+    }
+
+    static std::vector<int32_t> Live()
+    {
+        std::vector<int32_t> ids;
+        for (gml::GMLInstanceCore* c = gml::InstanceManager::Instance()->ByObject().Head(); c; c = c->nextByObject)
+            if (c->IsLive()) ids.push_back(c->id);
+        return ids;
+    }
+    static int32_t Current()
+    {
+        gml::ResidentRoom* room = gml::RoomManager::Instance()->CurrentRoom();
+        return room ? room->roomIndex : -1;
+    }
+    static void GoTo(int32_t room)
+    {
+        gml::GMLValue value;
+        gml::value_init_real(&value, room);
+        gml::room_set(&value);
+    }
+
+    std::unique_ptr<filetest::WorkingDirectory> here_;
+    std::unique_ptr<QWV2Application> app_;
+    TxString roots_[kTxMountKindCount];
+};
+
+}  // namespace demoapp

@@ -1,0 +1,158 @@
+// The demo's level of the enemies, run in this process with the game's own
+// handlers and creation code for a fixed number of steps: the grid is built
+// as the room starts, the chaser walks a grid path around the sight blocker
+// to the player, the common kind creeps along the walls, then runs at the
+// player once it sees it and disappears on contact, and nobody ever overlaps
+// a wall, the door, the sight blocker or the pane.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "Software/Code/DemoApp.h"
+#include "Software/Code/app/GameEvents.h"
+#include "Software/Code/app/GameSubsystems.h"
+#include "Software/Code/shared_scripts/ScriptAccess.h"
+
+namespace {
+
+namespace shared = qwv2::shared;
+using shared::Builtin;
+using shared::GlobalSlot;
+using shared::ObjectId;
+using shared::VariableId;
+
+constexpr int32_t kLevelRoom = 179;
+constexpr int kSteps = 1500;
+
+struct Box {
+    double left, top, right, bottom;
+};
+
+bool overlap(const Box& a, const Box& b)
+{
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+class DemoLevel : public ::testing::Test, protected demoapp::DemoApp {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(
+            demoapp::write_content(folder_, demoapp::content_tool() + "demo.json", demoapp::RoomsTable::Whole));
+        ASSERT_TRUE(qwv2::register_game_events(qwv2::game_subsystems()));
+        Open(folder_);
+    }
+    void TearDown() override { Close(); }
+
+    static std::vector<gml::GMLInstance*> Instances(ObjectId object)
+    {
+        std::vector<gml::GMLInstance*> found;
+        shared::with_object(object, [&found](gml::GMLInstance* i) { found.push_back(i); });
+        return found;
+    }
+    static double X(gml::GMLInstance* i) { return shared::get(i, Builtin::x); }
+    static double Y(gml::GMLInstance* i) { return shared::get(i, Builtin::y); }
+    static int32_t Id(gml::GMLInstance* i) { return static_cast<int32_t>(shared::get(i, Builtin::id)); }
+    static bool Alive(int32_t id)
+    {
+        gml::GMLInstanceCore* core = gml::InstanceManager::Instance()->FindById(id);
+        return core && core->instance && !core->instance->queuedForDestroy;
+    }
+    // The 16 x 16 body of an actor, centred on its position, less the one
+    // pixel at its edges that a path cutting past a corner may graze: a
+    // body that enters a block goes deeper than that.
+    static Box Body(gml::GMLInstance* i) { return {X(i) - 7, Y(i) - 7, X(i) + 7, Y(i) + 7}; }
+
+    filetest::TempFolder folder_;
+};
+
+TEST_F(DemoLevel, TheChaserReachesThePlayerAndTheCommonKindRunsAtIt)
+{
+    ASSERT_EQ(app_->Init(), 1) << "every loader stage ran";
+    app_->Frame();
+    app_->Step();
+    ASSERT_EQ(Current(), kLevelRoom);
+    ASSERT_GE(shared::get(GlobalSlot::path_grid), 0) << "the room's creation code built the grid";
+
+    // What nobody may enter: the walls (16 x 16) and the closed swing door
+    // (16 x 32) with any part of the body; the sight blockers (16 x 16) and
+    // the pane (8 x 32) with the body's centre (the grid's routes may cut
+    // past the corner of a blocked cell diagonally, as the route search
+    // does, so a body may graze a blocker's corner on its way round it).
+    std::vector<Box> walls, blockers;
+    struct Kind {
+        ObjectId object;
+        double width, height;
+        std::vector<Box>& into;
+    };
+    for (const Kind& kind : {Kind{ObjectId::objWall, 16, 16, walls}, Kind{ObjectId::objSwingDoorB, 16, 32, walls},
+                             Kind{ObjectId::objSightBlocker, 16, 16, blockers},
+                             Kind{ObjectId::objPaneVertical, 8, 32, blockers}})
+        for (gml::GMLInstance* i : Instances(kind.object))
+            kind.into.push_back({X(i), Y(i), X(i) + kind.width, Y(i) + kind.height});
+    ASSERT_GT(walls.size(), 150u);
+    ASSERT_EQ(blockers.size(), 8u);
+    const auto clear = [&walls, &blockers](gml::GMLInstance* i) {
+        const Box centre{X(i), Y(i), X(i) + 1e-9, Y(i) + 1e-9};
+        for (const Box& wall : walls)
+            if (overlap(Body(i), wall)) return false;
+        for (const Box& blocker : blockers)
+            if (overlap(centre, blocker)) return false;
+        return true;
+    };
+
+    const std::vector<gml::GMLInstance*> players = Instances(ObjectId::objPlayerWalkerTwin);
+    const std::vector<gml::GMLInstance*> chasers = Instances(ObjectId::objEnemyChaserA);
+    const std::vector<gml::GMLInstance*> common = Instances(ObjectId::objEnemyCommonKind);
+    ASSERT_EQ(players.size(), 1u);
+    ASSERT_EQ(chasers.size(), 1u);
+    ASSERT_EQ(common.size(), 1u);
+    gml::GMLInstance* player = players[0];
+    gml::GMLInstance* chaser = chasers[0];
+    const int32_t commonId = Id(common[0]);
+    const double px = X(player), py = Y(player);
+
+    int reachedAt = -1, goneAt = -1, creepSteps = 0, runSteps = 0, pathSteps = 0;
+    double lastDistance = 1e9, crept = 0;
+    for (int step = 0; step < kSteps && (reachedAt < 0 || goneAt < 0); ++step) {
+        const bool commonAlive = Alive(commonId);
+        const double cx = commonAlive ? X(common[0]) : 0, cy = commonAlive ? Y(common[0]) : 0;
+        app_->Step();
+        app_->Frame();
+        ASSERT_EQ(Current(), kLevelRoom);
+        ASSERT_TRUE(clear(chaser)) << "the chaser at " << X(chaser) << ", " << Y(chaser) << " in step " << step;
+        if (Alive(commonId))
+            ASSERT_TRUE(clear(common[0]))
+                << "the common kind at " << X(common[0]) << ", " << Y(common[0]) << " in step " << step;
+        if (shared::get(chaser, Builtin::path_index) >= 0 && shared::get(chaser, VariableId::chase_state) == 3)
+            ++pathSteps;
+        if (reachedAt < 0 && std::hypot(X(chaser) - px, Y(chaser) - py) < 22) reachedAt = step;
+        if (commonAlive && Alive(commonId)) {
+            const double state = shared::get(common[0], VariableId::chase_state);
+            if (state == 0 && runSteps == 0) {
+                ++creepSteps;
+                crept += std::hypot(X(common[0]) - cx, Y(common[0]) - cy);
+            }
+            if (state != 0) ++runSteps;
+            lastDistance = std::hypot(X(common[0]) - px, Y(common[0]) - py);
+        } else if (commonAlive && goneAt < 0) {
+            goneAt = step;
+        }
+    }
+    EXPECT_GT(pathSteps, 10) << "the blocker hid the player, so the chaser followed a grid path";
+    EXPECT_GE(reachedAt, 0) << "the chaser ended at " << X(chaser) << ", " << Y(chaser);
+    EXPECT_GT(creepSteps, 200) << "the common kind crept along the corridor before it saw the player";
+    EXPECT_GT(crept, 200) << "and moved while it crept";
+    EXPECT_GT(runSteps, 0) << "it ran at the player";
+    EXPECT_GE(goneAt, 0) << "it disappeared on contact";
+    EXPECT_LT(lastDistance, 30) << "it was close when it went";
+    EXPECT_EQ(X(player), px) << "the player stands";
+    EXPECT_EQ(Y(player), py);
+    std::printf("chaser reached the player in step %d after %d path steps; the common kind crept %d steps "
+                "(%.0f pixels), ran %d and went in step %d\n",
+                reachedAt, pathSteps, creepSteps, crept, runSteps, goneAt);
+}
+
+}  // namespace
