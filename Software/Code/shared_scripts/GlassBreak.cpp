@@ -36,7 +36,7 @@ using SetFunction = gml::VariableRef* (*)(gml::VariableRef*, const gml::GMLValue
 // off sideways (hspeed), the horizontal pane runs along x and its shards fly
 // off up or down (vspeed).
 struct PaneLie {
-    int32_t shared::NamedResources::*object;
+    ObjectId object;
     bool alongY;
     VariableId impact;        // the corpse's coordinate across the pane
     double shardAcross;       // shards sit this far into the pane
@@ -47,9 +47,9 @@ struct PaneLie {
 };
 
 constexpr PaneLie kPaneLies[] = {
-    {&shared::NamedResources::objGlassPaneVertical, true, VariableId::impact_y, 4, 2, -45, gml::ref_hspeed,
+    {ObjectId::objPaneVertical, true, VariableId::impact_y, 4, 2, -45, gml::ref_hspeed,
      gml::set_hspeed_via_ref},
-    {&shared::NamedResources::objGlassPaneHorizontal, false, VariableId::impact_x, 4, 4, 45, gml::ref_vspeed,
+    {ObjectId::objPaneHorizontal, false, VariableId::impact_x, 4, 4, 45, gml::ref_vspeed,
      gml::set_vspeed_via_ref},
 };
 
@@ -142,8 +142,7 @@ void break_pane(GMLInstance* pane, GMLInstance* corpse)
     shared::set(pane, Builtin::image_index, kBrokenFrame);
     const double object = shared::get(pane, Builtin::object_index);
     for (const PaneLie& lie : kPaneLies) {
-        const int32_t paneObject = named.*lie.object;
-        if (paneObject < 0 || object != paneObject) continue;
+        if (object != static_cast<double>(lie.object)) continue;
         shared::set(pane, lie.impact, shared::get(corpse, lie.alongY ? Builtin::y : Builtin::x));
         shared::set(pane, VariableId::impact_direction, shared::get(corpse, Builtin::direction));
         shared::set(pane, VariableId::loop_index, 0.0);

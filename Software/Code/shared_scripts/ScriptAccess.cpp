@@ -173,8 +173,6 @@ const NamedResources& named_resources()
         state.resources.sndEnemyAlert = sound_named(*data, "sndEnemyAlert");
         state.resources.sndEnemyStrike1 = sound_named(*data, "sndEnemyStrike1");
         state.resources.sndEnemyStrike2 = sound_named(*data, "sndEnemyStrike2");
-        state.resources.objGlassPaneVertical = object_named(*data, "objGlassPaneVertical");
-        state.resources.objGlassPaneHorizontal = object_named(*data, "objGlassPaneHorizontal");
         state.resources.objGlassShard = object_named(*data, "objGlassShard");
         state.resources.objGlassCrumb = object_named(*data, "objGlassCrumb");
         state.resources.objGoreScrap = object_named(*data, "objGoreScrap");

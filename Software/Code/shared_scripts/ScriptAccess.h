@@ -107,8 +107,6 @@ struct NamedResources {
     int32_t sndEnemyStrike1 = -1;
     int32_t sndEnemyStrike2 = -1;
     // Glass panes and what a corpse breaks off them, and its gore scraps.
-    int32_t objGlassPaneVertical = -1;
-    int32_t objGlassPaneHorizontal = -1;
     int32_t objGlassShard = -1;
     int32_t objGlassCrumb = -1;
     int32_t objGoreScrap = -1;

@@ -56,8 +56,6 @@ protected:
             gml::HandleRegistry::Instance()->Sounds().CreateAt(sound);
         }
         qwv2::shared::NamedResources named;
-        named.objGlassPaneVertical = kPaneVertical;
-        named.objGlassPaneHorizontal = kPaneHorizontal;
         named.objGlassShard = kShard;
         named.objGlassCrumb = kCrumb;
         named.sndGlassBreak1 = kBreak1;

@@ -85,25 +85,21 @@ protected:
 
 TEST_F(NamedResourcesTest, GlassAndGoreAreFoundByName)
 {
-    Load({"objWall", "objGoreScrap", "objGlassCrumb", "objGlassPaneHorizontal", "objGlassShard",
-          "objGlassPaneVertical"},
+    Load({"objWall", "objGoreScrap", "objGlassCrumb", "objOther", "objGlassShard"},
          {"sndOther", "sndGlassBreak2", "sndGlassBreak1"});
     const qwv2::shared::NamedResources& named = qwv2::shared::named_resources();
     EXPECT_EQ(named.objGoreScrap, 1);
     EXPECT_EQ(named.objGlassCrumb, 2);
-    EXPECT_EQ(named.objGlassPaneHorizontal, 3);
     EXPECT_EQ(named.objGlassShard, 4);
-    EXPECT_EQ(named.objGlassPaneVertical, 5);
     EXPECT_EQ(named.sndGlassBreak1, 2);
     EXPECT_EQ(named.sndGlassBreak2, 1);
 }
 
 TEST_F(NamedResourcesTest, TablesWithoutThemGiveMinusOne)
 {
-    Load({"objWall", "objGlassPaneVerticalOld", "objglassshard"}, {"sndGlassBreak"});
+    Load({"objWall", "objGlassShardOld", "objglassshard"}, {"sndGlassBreak"});
     const qwv2::shared::NamedResources& named = qwv2::shared::named_resources();
-    for (int32_t found : {named.objGlassPaneVertical, named.objGlassPaneHorizontal, named.objGlassShard,
-                          named.objGlassCrumb, named.objGoreScrap, named.sndGlassBreak1, named.sndGlassBreak2})
+    for (int32_t found : {named.objGlassShard, named.objGlassCrumb, named.objGoreScrap, named.sndGlassBreak1, named.sndGlassBreak2})
         EXPECT_EQ(found, -1);
 }
 
