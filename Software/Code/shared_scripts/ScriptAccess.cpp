@@ -8,6 +8,7 @@
 #include "runekiln/lib/builtins/PathBuiltins.h"
 #include "runekiln/lib/handles/HandleRegistry.h"
 #include "runekiln/lib/instance/GMLInstance.h"
+#include "runekiln/lib/instance/GMLInstanceCore.h"
 #include "runekiln/lib/object/GMLObject.h"
 #include "runekiln/lib/object/InstanceResolve.h"
 #include "runekiln/lib/resources/ResourceDatabase.h"
@@ -138,8 +139,12 @@ void set_solid_all(ObjectId object, int32_t solid)
     gml::HandleRegistry* registry = gml::HandleRegistry::Instance();
     gml::GMLObject* owner = registry ? registry->GetObject(catalogue::ToIndex(object)) : nullptr;
     if (!owner) return;
-    for (GMLInstance* instance : owner->instances.Storage())
-        if (instance && gml::with_instance_active(instance)) instance->SetSolid(solid);
+    // The scripts switch whole sets of walls several times a step: the
+    // liveness test is made here on the record rather than through a call.
+    for (GMLInstance* instance : owner->instances.Storage()) {
+        const gml::GMLInstanceCore* core = instance ? instance->core : nullptr;
+        if (core && core->IsLive()) instance->SetSolid(solid);
+    }
 }
 
 GMLInstance* first_instance(ObjectId object)

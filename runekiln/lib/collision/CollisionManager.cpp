@@ -400,11 +400,37 @@ bool CollisionManager::OverlapsAny(CollisionShape& shape, bool solidOnly)
 bool CollisionManager::PlaceFreeAt(CollisionShape* shape, double x, double y)
 {
     if (!shape || !shape->inUse || !shape->core) return true;
+    FlushDirty();
     GMLInstanceCore& core = *shape->core;
     const double x0 = core.x, y0 = core.y;
-    PlaceRecord(core, x, y);
-    const bool hit = OverlapsAny(*shape, true);
-    PlaceRecord(core, x0, y0);
+    // The record stands at the point only for the test and is put back
+    // before anything else reads it, so the shape is neither queued nor
+    // moved in the grid: the test reads the cells it would cover there,
+    // each solid shape once, in cell order, until one collides.
+    core.x = x;
+    core.y = y;
+    bool hit = false;
+    int32_t c0 = 0, c1 = 0, r0 = 0, r1 = 0;
+    if (CellRange(*shape, c0, c1, r0, r1)) {
+        for (int32_t row = r0; row <= r1 && !hit; ++row) {
+            for (int32_t column = c0; column <= c1 && !hit; ++column) {
+                const GridCell& cell = grid_.cells[static_cast<size_t>(row * grid_.columns + column)];
+                for (int16_t index : cell.shapes) {
+                    CollisionShape& s = shapes_[static_cast<size_t>(index)];
+                    if (s.visited || &s == shape || !IsActive(&s) || s.core->solid == 0) continue;
+                    s.visited = 1;
+                    marked_.push_back(&s);
+                    if (ShapesCollide(*shape, s)) {
+                        hit = true;
+                        break;
+                    }
+                }
+            }
+        }
+    }
+    ClearMarks();
+    core.x = x0;
+    core.y = y0;
     return !hit;
 }
 

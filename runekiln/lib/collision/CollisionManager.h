@@ -87,8 +87,9 @@ public:
     CollisionShape* FirstColliding(CollisionShape* shape, CollisionShape* const* list, int32_t n, bool solidOnly,
                                    ShapeTest test = &ShapesCollide);
     // The shape's instance moved to (x, y) in its record only, tested
-    // against the solid shapes of its cells and moved back: true when none
-    // collides. True for a shape that is none or not in use.
+    // against the solid shapes of the cells it covers there and moved back:
+    // true when none collides. True for a shape that is none or not in use.
+    // The shape is not queued and keeps its grid entries.
     bool PlaceFreeAt(CollisionShape* shape, double x, double y);
     // Writes the position into the instance record only (not the script
     // variables), queueing the shape when it changes.

@@ -212,7 +212,9 @@ void GMLInstance::SetSolid(int32_t value)
     GMLValue real;
     value_init_real(&real, value);
     value_assign(&slots[kVarSolid], &real);
-    if (core) core->solid = value_to_int(&slots[kVarSolid]);
+    // The slot now holds exactly this whole number, so the record takes it
+    // as it is.
+    if (core) core->solid = value;
 }
 
 void GMLInstance::SetSpeed(double value)
