@@ -40,7 +40,7 @@ using qwv2::catalogue::VariableId;
 // Room 0 is a level with its controller (100001) and floor decals
 // (100002); room 1 holds a second controller (100010).
 constexpr int32_t kLevel = 0;
-constexpr int32_t kOther = 1;
+constexpr int32_t kOtherRoom = 1;
 constexpr int32_t kController = 100001;
 constexpr int32_t kDecals = 100002;
 // The checkpoint area of this world.
@@ -81,8 +81,8 @@ protected:
         const auto decals = static_cast<int16_t>(ToIndex(ObjectId::objFloorDecals));
         std::vector<gml::RoomRecord> rooms;
         rooms.push_back(level_room(kLevel, {{kController, 0, controller, 10, 10}, {kDecals, 0, decals, 0, 0}}));
-        rooms.push_back(level_room(kOther, {{100010, 0, controller, 20, 20}}));
-        database->SetRoomTable(std::move(rooms), {kLevel, kOther});
+        rooms.push_back(level_room(kOtherRoom, {{100010, 0, controller, 20, 20}}));
+        database->SetRoomTable(std::move(rooms), {kLevel, kOtherRoom});
         worldsupport::build_event_tables("temp save test", {});
         roomsupport::create_room_managers(1);
         ASSERT_TRUE(gml::RKSaveManager::Instance()->CreateBuffer(TxString("tempsave"), kTempSaveBytes));
@@ -182,7 +182,7 @@ TEST_F(TempSave, TheCheckpointComesBackWithAFadeInAndNoCaption)
 
     // The game moves on to another room.
     Set(GlobalSlot::current_level, 9.0);
-    ASSERT_TRUE(Enter(kOther));
+    ASSERT_TRUE(Enter(kOtherRoom));
     ASSERT_EQ(Find(kController), nullptr);
 
     EXPECT_EQ(Load(), 1.0);
