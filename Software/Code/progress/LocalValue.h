@@ -13,6 +13,7 @@ class LocalValue {
 public:
     LocalValue() { gml::value_clear(&v_); }
     explicit LocalValue(const std::string& text) { gml::value_init_string(&v_, TxString(text.c_str())); }
+    explicit LocalValue(double number) { gml::value_init_real(&v_, number); }
     ~LocalValue() { gml::value_destroy(&v_); }
     LocalValue(const LocalValue&) = delete;
     LocalValue& operator=(const LocalValue&) = delete;

@@ -14,8 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "Software/Code/progress/LocalValue.h"
 #include "Software/Code/progress/NativeSettings.h"
 #include "Software/Code/progress/ProgressFile.h"
+#include "Software/Code/progress/ProgressWorld.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "engine/audio/AudioTestSupport.h"
@@ -55,25 +57,7 @@ public:
 };
 
 // A script value released at the end of the scope.
-class Arg {
-public:
-    Arg() { gml::value_clear(&v_); }
-    explicit Arg(double number) { gml::value_init_real(&v_, number); }
-    explicit Arg(const char* text) { gml::value_init_string(&v_, TxString(text)); }
-    ~Arg() { gml::value_destroy(&v_); }
-    Arg(const Arg&) = delete;
-    Arg& operator=(const Arg&) = delete;
-    gml::GMLValue* get() { return &v_; }
-    gml::GMLValue* Reset()
-    {
-        gml::value_destroy(&v_);
-        gml::value_clear(&v_);
-        return &v_;
-    }
-
-private:
-    gml::GMLValue v_;
-};
+using Arg = qwv2::progress::LocalValue;
 
 inline std::string Text(const gml::GMLValue* value)
 {
@@ -103,15 +87,7 @@ protected:
         saveData_ = files->CreateMount(kTxMountSaveData);
         ASSERT_TRUE(saveData_ && saveData_->WaitUntilAvailable());
 
-        gml::runtime_config().variableCount = 2100;
-        gml::runtime_config().globalCount = 1100;
-        ASSERT_TRUE(gml::create_runtime_pools());
-        ASSERT_TRUE(gml::create_slot_table_pool());
-        gml::reset_global_variables();
-        gml::FileHandleTable::Create();
-        gml::HandleRegistry::Create();
-        gml::RKSaveManager::Create();
-        qwv2::progress::reset_native_state();
+        ASSERT_TRUE(progresstest::start_progress_runtime());
         gml::value_set_string(Global(GlobalSlot::music_track), TxString(""));
         gml::value_set_real(Global(GlobalSlot::music_volume), 1.0);
         self_ = std::make_unique<gml::GMLInstance>();
@@ -127,10 +103,7 @@ protected:
         gml::AudioManager::Destroy();
         opening() = nullptr;
         self_.reset();
-        gml::RKSaveManager::Destroy();
-        gml::HandleRegistry::Destroy();
-        gml::FileHandleTable::Destroy();
-        gml::release_global_variables();
+        progresstest::stop_progress_runtime();
         saveData_.Release();
     }
 

@@ -28,21 +28,37 @@
 
 namespace progresstest {
 
+// The runtime the progress scripts run in: the variable pools, the file
+// handles, the handle registry and the save manager, and the native state
+// as a new process has it.
+inline bool start_progress_runtime()
+{
+    gml::runtime_config().variableCount = 2100;
+    gml::runtime_config().globalCount = 1100;
+    if (!gml::create_runtime_pools() || !gml::create_slot_table_pool()) return false;
+    gml::reset_global_variables();
+    gml::FileHandleTable::Create();
+    gml::HandleRegistry::Create();
+    gml::RKSaveManager::Create();
+    qwv2::progress::reset_native_state();
+    return true;
+}
+
+inline void stop_progress_runtime()
+{
+    gml::RKSaveManager::Destroy();
+    gml::HandleRegistry::Destroy();
+    gml::FileHandleTable::Destroy();
+    gml::release_global_variables();
+}
+
 class ProgressWorld : public ::testing::Test {
 protected:
     void SetUp() override
     {
         for (int kind = 0; kind < kTxMountKindCount; ++kind) saved_[kind] = TxFileSystem::GetRootPath(kind);
         TxFileSystem::SetRootPath(kTxMountSaveData, TxString("Quillwave2"), true);
-        gml::runtime_config().variableCount = 2100;
-        gml::runtime_config().globalCount = 1100;
-        ASSERT_TRUE(gml::create_runtime_pools());
-        ASSERT_TRUE(gml::create_slot_table_pool());
-        gml::reset_global_variables();
-        gml::FileHandleTable::Create();
-        gml::HandleRegistry::Create();
-        gml::RKSaveManager::Create();
-        qwv2::progress::reset_native_state();
+        ASSERT_TRUE(start_progress_runtime());
         StartStore();
         self_ = std::make_unique<gml::GMLInstance>();
     }
@@ -51,10 +67,7 @@ protected:
     {
         self_.reset();
         StopStore();
-        gml::RKSaveManager::Destroy();
-        gml::HandleRegistry::Destroy();
-        gml::FileHandleTable::Destroy();
-        gml::release_global_variables();
+        stop_progress_runtime();
         for (int kind = 0; kind < kTxMountKindCount; ++kind) TxFileSystem::SetRootPath(kind, saved_[kind], true);
     }
 

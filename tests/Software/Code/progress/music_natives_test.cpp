@@ -29,46 +29,46 @@ protected:
     void Play(const char* name, double loop = 1.0)
     {
         Arg track(name), looping(loop), result;
-        music_play(result.get(), track.get(), looping.get());
+        music_play(result.Get(), track.Get(), looping.Get());
         Tick();
     }
     void RelativeLevel(double percent)
     {
         Arg track, level(percent), result;
-        music_relative_level_set(result.get(), track.get(), level.get());
+        music_relative_level_set(result.Get(), track.Get(), level.Get());
     }
     void Fade(double percent, double milliseconds)
     {
         Arg track, level(percent), time(milliseconds), result;
-        music_fade(result.get(), track.get(), level.get(), time.get());
+        music_fade(result.Get(), track.Get(), level.Get(), time.Get());
     }
     static void Setting(double value)
     {
         Arg level(value), result;
-        music_volume_set(result.get(), level.get());
+        music_volume_set(result.Get(), level.Get());
     }
     void Change(const char* name)
     {
         Arg track(name), result;
-        music_change_track(result.get(), self_.get(), self_.get(), track.get());
+        music_change_track(result.Get(), self_.get(), self_.get(), track.Get());
         Tick();
     }
     void Mark()
     {
         Arg result;
-        restart_music_mark(result.get(), self_.get(), self_.get());
+        restart_music_mark(result.Get(), self_.get(), self_.get());
         Tick();
     }
     void Resume()
     {
         Arg result;
-        restart_music_resume(result.get(), self_.get(), self_.get());
+        restart_music_resume(result.Get(), self_.get(), self_.get());
         Tick();
     }
     static void SetRoom(int32_t room)
     {
         Arg index(room);
-        gml::room_set(index.get());
+        gml::room_set(index.Get());
     }
     float Volume() const { return manager_->GetMusicVolume(); }
 };
@@ -182,7 +182,7 @@ TEST_F(MusicNatives, AFadeEndsAtItsTargetWhateverTheSetting)
 TEST_F(MusicNatives, PauseSilencesAndResumeGoesOn)
 {
     Arg result;
-    music_pause(result.get());
+    music_pause(result.Get());
     music_resume(result.Reset());
     EXPECT_TRUE(manager_->GetTracks().empty()) << "no music: nothing to do";
 
@@ -248,7 +248,7 @@ TEST_F(MusicNatives, ChangeTrackPlaysTheTrackAndMarksAStartFromSilence)
         EXPECT_FLOAT_EQ(Volume(), 1.0f) << "the full relative level";
         EXPECT_TRUE(ReadSave("restartmusic").has_value() == c.flagFile) << "the flag file is not the change's";
         Arg result, name("restartmusic");
-        gml::file_delete(result.get(), name.get());
+        gml::file_delete(result.Get(), name.Get());
     }
 }
 

@@ -17,8 +17,11 @@ namespace {
 
 using rk_test::Bytes;
 
-// An object table of the names in order (object i is names[i]), no parents.
-Bytes objects_table(const std::vector<std::string>& names)
+// A resource table of the names in order (resource i is names[i]): the index,
+// the count, one record per name that row() writes given the resource's
+// number and its name's offset, and the name blob.
+template <typename Row>
+Bytes named_table(const std::vector<std::string>& names, Row row)
 {
     Bytes b;
     std::vector<int32_t> index;
@@ -27,8 +30,7 @@ Bytes objects_table(const std::vector<std::string>& names)
     b.I32(static_cast<int32_t>(names.size()));
     std::string blob;
     for (size_t i = 0; i < names.size(); ++i) {
-        b.I32(static_cast<int32_t>(i)).I32(0).I32(0).I32(-1).I32(-1).I32(0).I32(1).I32(0).I32(1).I32(0);
-        b.I32(static_cast<int32_t>(blob.size()));
+        row(b, static_cast<int32_t>(i), static_cast<int32_t>(blob.size()));
         blob += names[i];
         blob.push_back('\0');
     }
@@ -36,22 +38,19 @@ Bytes objects_table(const std::vector<std::string>& names)
     return b;
 }
 
-// A sound table of the names in order.
+// An object table of the names, no parents.
+Bytes objects_table(const std::vector<std::string>& names)
+{
+    return named_table(names, [](Bytes& b, int32_t i, int32_t name) {
+        b.I32(i).I32(0).I32(0).I32(-1).I32(-1).I32(0).I32(1).I32(0).I32(1).I32(0);
+        b.I32(name);
+    });
+}
+
+// A sound table of the names.
 Bytes sounds_table(const std::vector<std::string>& names)
 {
-    Bytes b;
-    std::vector<int32_t> index;
-    for (size_t i = 0; i < names.size(); ++i) index.push_back(static_cast<int32_t>(i));
-    b.Index(index);
-    b.I32(static_cast<int32_t>(names.size()));
-    std::string blob;
-    for (size_t i = 0; i < names.size(); ++i) {
-        b.I32(static_cast<int32_t>(i)).I32(0).I32(static_cast<int32_t>(blob.size())).Zeros(12);
-        blob += names[i];
-        blob.push_back('\0');
-    }
-    b.Blob(blob);
-    return b;
+    return named_table(names, [](Bytes& b, int32_t i, int32_t name) { b.I32(i).I32(0).I32(name).Zeros(12); });
 }
 
 class NamedResourcesTest : public ::testing::Test {
@@ -83,23 +82,29 @@ protected:
     }
 };
 
-TEST_F(NamedResourcesTest, GlassAndGoreAreFoundByName)
+TEST_F(NamedResourcesTest, ObjectsAndSoundsAreFoundByName)
 {
-    Load({"objWall", "objGoreScrap", "objGlassCrumb", "objOther", "objGlassShard"},
-         {"sndOther", "sndGlassBreak2", "sndGlassBreak1"});
+    Load({"objWall", "objGoreScrap", "objGlassCrumb", "objOther", "objGlassShard", "objCreditsRoll"},
+         {"sndOther", "sndGlassBreak2", "sndGlassBreak1", "sndEnemyStrike2", "sndEnemyAlert", "sndEnemyStrike1"});
     const qwv2::shared::NamedResources& named = qwv2::shared::named_resources();
     EXPECT_EQ(named.objGoreScrap, 1);
     EXPECT_EQ(named.objGlassCrumb, 2);
     EXPECT_EQ(named.objGlassShard, 4);
+    EXPECT_EQ(named.objCreditsRoll, 5);
     EXPECT_EQ(named.sndGlassBreak1, 2);
     EXPECT_EQ(named.sndGlassBreak2, 1);
+    EXPECT_EQ(named.sndEnemyAlert, 4);
+    EXPECT_EQ(named.sndEnemyStrike1, 5);
+    EXPECT_EQ(named.sndEnemyStrike2, 3);
 }
 
 TEST_F(NamedResourcesTest, TablesWithoutThemGiveMinusOne)
 {
-    Load({"objWall", "objGlassShardOld", "objglassshard"}, {"sndGlassBreak"});
+    Load({"objWall", "objGlassShardOld", "objglassshard", "objCreditsRoll2"}, {"sndGlassBreak", "sndenemyalert"});
     const qwv2::shared::NamedResources& named = qwv2::shared::named_resources();
-    for (int32_t found : {named.objGlassShard, named.objGlassCrumb, named.objGoreScrap, named.sndGlassBreak1, named.sndGlassBreak2})
+    for (int32_t found : {named.objGlassShard, named.objGlassCrumb, named.objGoreScrap, named.objCreditsRoll,
+                          named.sndGlassBreak1, named.sndGlassBreak2, named.sndEnemyAlert, named.sndEnemyStrike1,
+                          named.sndEnemyStrike2})
         EXPECT_EQ(found, -1);
 }
 
