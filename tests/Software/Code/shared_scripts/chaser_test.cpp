@@ -1,13 +1,17 @@
 // The chasing enemy's step: the sight test after a finished path, the dead
-// body, strikes and hits, and a chase run through the real update phases.
+// body, strikes with their sounds, hits, and a chase run through the real
+// update phases.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "platform/CRand.h"
 #include "Software/Code/shared_scripts/ChaserStep.h"
 #include "Software/Code/shared_scripts/GridPaths.h"
+#include "Software/Code/shared_scripts/HeardSounds.h"
 #include "Software/Code/shared_scripts/ShootWorld.h"
 #include "Software/Code/shared_scripts/SightLines.h"
 #include "Software/Code/shared_scripts/SpriteTables.h"
@@ -21,14 +25,25 @@ using qwv2::catalogue::GlobalSlot;
 
 class Chaser : public ShootWorld {
 protected:
+    // The two strike sounds, loaded as real sounds so a test hears which one
+    // a step played.
+    static constexpr int32_t kStrike1 = 0;
+    static constexpr int32_t kStrike2 = 1;
+
     void SetUp() override
     {
         ShootWorld::SetUp();
         BindSpriteConstants({kStrikeSprite});
         sprite_tables_build();
+        sounds_.Load({kStrike1, kStrike2});
+        shared::NamedResources named = shared::named_resources();
+        named.sndEnemyStrike1 = kStrike1;
+        named.sndEnemyStrike2 = kStrike2;
+        shared::named_resources_pin(named);
     }
     void TearDown() override
     {
+        sounds_.Unload();
         BindSpriteConstants({});
         sprite_tables_build();
         ShootWorld::TearDown();
@@ -52,6 +67,7 @@ protected:
     }
     GMLInstance* player_ = nullptr;
     GMLInstance* chaser_ = nullptr;
+    HeardSounds sounds_;
 };
 
 TEST_F(Chaser, AFinishedPathMakesASightTestInTheSameStep)
@@ -132,11 +148,12 @@ TEST_F(Chaser, AStrikeStartsOnlyWhenCooledDownCloseAndNotStrikingAlready)
         int32_t sprite;
         double cooldownAfter;
         double imageIndexAfter;
+        bool strikeSound;
     } cases[] = {
-        {"cooled down within 22 pixels", 15, 0, kActorSprite, 30, 1},
-        {"still cooling down", 15, 3, kActorSprite, 2, 0},
-        {"already in a striking sprite", 15, 0, kStrikeSprite, 0, 0},
-        {"22 pixels away is too far", 22, 0, kActorSprite, 0, 0},
+        {"cooled down within 22 pixels", 15, 0, kActorSprite, 30, 1, true},
+        {"still cooling down", 15, 3, kActorSprite, 2, 0, false},
+        {"already in a striking sprite", 15, 0, kStrikeSprite, 0, 0, false},
+        {"22 pixels away is too far", 22, 0, kActorSprite, 0, 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -148,9 +165,56 @@ TEST_F(Chaser, AStrikeStartsOnlyWhenCooledDownCloseAndNotStrikingAlready)
         enemy_step_chaser(chaser_);
         EXPECT_EQ(Var(chaser_, VariableId::fire_cooldown), c.cooldownAfter);
         EXPECT_EQ(shared::get(chaser_, Builtin::image_index), c.imageIndexAfter);
+        EXPECT_EQ(sounds_.TakeHeard().size(), c.strikeSound ? 1u : 0u) << "one of the two strike sounds";
         TearDown();
         SetUp();
     }
+}
+
+TEST_F(Chaser, BothStrikeSoundsAreChosenFromOneRandomStream)
+{
+    // One stream over all the strikes: each draws once from the C generator.
+    OpenRoom(15);
+    platform::CSrand(5);
+    std::multiset<int32_t> heard;
+    for (int strike = 0; strike < 16; ++strike) {
+        SCOPED_TRACE("strike " + std::to_string(strike));
+        shared::set(chaser_, Builtin::x, 185);
+        shared::set(chaser_, Builtin::y, 100);
+        shared::set(chaser_, Builtin::sprite_index, kActorSprite);
+        SetVar(chaser_, VariableId::chase_state, 1);
+        SetVar(chaser_, VariableId::fire_cooldown, 0);
+        SetVar(chaser_, VariableId::sight_countdown, 100);
+        enemy_step_chaser(chaser_);
+        ASSERT_EQ(Var(chaser_, VariableId::fire_cooldown), 30) << "the strike started";
+        const std::vector<int32_t> now = sounds_.TakeHeard();
+        ASSERT_EQ(now.size(), 1u) << "exactly one strike sound";
+        heard.insert(now[0]);
+    }
+    EXPECT_GT(heard.count(kStrike1), 0u);
+    EXPECT_GT(heard.count(kStrike2), 0u);
+}
+
+TEST_F(Chaser, TheStrikeSoundPlaysInTheStepsAStrikeStartsAndNoOthers)
+{
+    // Running at the player from 60 pixels: it closes in, strikes, and
+    // strikes again each time the 30-step cooldown runs out.
+    OpenRoom(60);
+    SetVar(chaser_, VariableId::chase_state, 1);
+    SetVar(chaser_, VariableId::fire_cooldown, 0);
+    std::vector<int> soundSteps, strikeSteps;
+    for (int step = 0; step < 100; ++step) {
+        SetVar(chaser_, VariableId::sight_countdown, 100);
+        const double cooldownBefore = Var(chaser_, VariableId::fire_cooldown);
+        Step();
+        if (!sounds_.TakeHeard().empty()) soundSteps.push_back(step);
+        if (Var(chaser_, VariableId::fire_cooldown) == 30 && cooldownBefore != 30) strikeSteps.push_back(step);
+    }
+    EXPECT_GE(strikeSteps.size(), 2u) << "it struck again after the cooldown";
+    EXPECT_EQ(soundSteps, strikeSteps);
+    ASSERT_GE(strikeSteps.size(), 2u);
+    EXPECT_GT(strikeSteps[0], 0) << "not before it is within reach";
+    EXPECT_EQ(strikeSteps[1] - strikeSteps[0], 31) << "30 steps of cooldown, then the next strike";
 }
 
 TEST_F(Chaser, AStrikeHitsThePlayerAheadOrOverlapping)

@@ -156,4 +156,109 @@ TEST_F(CommonKind, IdleItCreepsAlongTheWallsWithoutEnteringThem)
     EXPECT_GT(std::hypot(X(creeper) - startX, Y(creeper) - startY), 16) << "it went somewhere";
 }
 
+// The alert loaded as a real sound, so a test hears whether the step played it.
+class CommonKindAlert : public CommonKind {
+protected:
+    static constexpr int32_t kAlert = 0;
+    void SetUp() override
+    {
+        CommonKind::SetUp();
+        sounds_.Load({kAlert});
+        shared::NamedResources named = shared::named_resources();
+        named.sndEnemyAlert = kAlert;
+        shared::named_resources_pin(named);
+    }
+    void TearDown() override
+    {
+        sounds_.Unload();
+        CommonKind::TearDown();
+    }
+    bool AlertHeard() const { return !sounds_.TakeHeard().empty(); }
+    HeardSounds sounds_;
+};
+
+TEST_F(CommonKindAlert, TheAlertSoundsOnlyWhenAClearLineStartsTheRunFromIdleOrPlanning)
+{
+    struct Case {
+        const char* name;
+        char between;
+        double countdown;  // sight_countdown before the step
+        double stateBefore;
+        bool alert;
+    } cases[] = {
+        {"clear from idle", '.', 0, 0, true},
+        {"clear while planning a path", '.', 0, 2, true},
+        {"clear while already running", '.', 0, 1, false},
+        {"clear while pursuing", '.', 0, 3, false},
+        {"a wall in between", '#', 0, 0, false},
+        {"a wall while running", '#', 0, 1, false},
+        {"sight blocker only", 'S', 0, 0, false},
+        {"sight blocker only while planning", 'S', 0, 2, false},
+        {"clear, but no sight test this step", '.', 4, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> map(16, std::string(24, '.'));
+        map[5][8] = map[6][8] = map[7][8] = c.between;
+        Draw(map);
+        path_grid_build();
+        Put(ObjectId::objPlayerWalkerTwin, 200, 104);
+        GMLInstance* creeper = Put(ObjectId::objEnemyCommonKind, 72, 104);
+        shared::set(creeper, Builtin::y, 104);
+        SetVar(creeper, VariableId::sight_countdown, c.countdown);
+        SetVar(creeper, VariableId::chase_state, c.stateBefore);
+        EXPECT_FALSE(AlertHeard()) << "nothing before the step";
+        common_kind_step(creeper);
+        EXPECT_EQ(AlertHeard(), c.alert);
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(CommonKindAlert, TheAlertSoundsOnceInTheStepItFirstSeesThePlayer)
+{
+    Actors actors = Draw({
+        "####################",
+        "#..................#",
+        "#..K...........P...#",
+        "#..................#",
+        "####################",
+    });
+    path_grid_build();
+    GMLInstance* creeper = actors.common[0];
+    const int32_t id = static_cast<int32_t>(shared::get(creeper, Builtin::id));
+    SetVar(creeper, VariableId::sight_countdown, 3);
+    std::vector<int> alertSteps;
+    int firstRunStep = -1;
+    for (int step = 0; step < 400 && Alive(id); ++step) {
+        Step();
+        if (AlertHeard()) alertSteps.push_back(step);
+        if (firstRunStep < 0 && Alive(id) && Var(creeper, VariableId::chase_state) == 1) firstRunStep = step;
+    }
+    EXPECT_FALSE(Alive(id)) << "it reached the player";
+    EXPECT_EQ(firstRunStep, 3) << "the fourth step makes the first sight test";
+    EXPECT_EQ(alertSteps, std::vector<int>{3}) << "one alert, when the run starts";
+}
+
+TEST_F(CommonKindAlert, NoAlertWhileThePlayerStaysOutOfSight)
+{
+    Actors actors = Draw({
+        "################",
+        "#..............#",
+        "#.K............#",
+        "#..............#",
+        "################",
+        "#..............#",
+        "#.........P....#",
+        "################",
+    });
+    path_grid_build();
+    GMLInstance* creeper = actors.common[0];
+    for (int step = 0; step < 200; ++step) {
+        Step();
+        ASSERT_FALSE(AlertHeard()) << "step " << step;
+    }
+    EXPECT_NE(Var(creeper, VariableId::chase_state), 1);
+}
+
 }  // namespace

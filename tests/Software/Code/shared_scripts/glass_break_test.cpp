@@ -9,19 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/TxAudioManager.h"
-#include "engine/files/FileTestSupport.h"
-#include "engine/files/TxFileSystem.h"
-#include "engine/files/TxPCFileSystem.h"
 #include "platform/CRand.h"
-#include "runekiln/lib/audio/AudioManager.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
 #include "runekiln/lib/object/GMLObject.h"
-#include "runekiln/lib/resources/SoundBuiltins.h"
 #include "Software/Code/shared_scripts/GlassBreak.h"
+#include "Software/Code/shared_scripts/HeardSounds.h"
 #include "Software/Code/shared_scripts/ShootWorld.h"
-#include "support/AudioFixtures.h"
-#include "support/FmodTestOutputs.h"
 
 namespace glasstest {
 namespace {
@@ -43,18 +36,7 @@ protected:
     void SetUp() override
     {
         ShootWorld::SetUp();
-        for (int kind = 0; kind < kTxMountKindCount; ++kind) savedRoots_[kind] = TxFileSystem::GetRootPath(kind);
-        TxFileSystem::SetRootPath(kTxMountContent, TxString(folder_.Path()), true);
-        TxFileSystem::Create<TxPCFileSystem>();
-        TxFileSystem::Instance()->CreateMount(kTxMountContent);
-        filetest::WriteFile(folder_ / "break.wav", audiotest::Wav(audiotest::Level(0.5f, 2205, 1), 22050, 1));
-        audiotest::InstallTestOutputs(44100, 1, &pull_, [] { return 0.0; });
-        gml::ResourceDatabase::Instance()->SetSounds({true, true});
-        gml::AudioManager::Create();
-        for (int32_t sound : {kBreak1, kBreak2}) {
-            ASSERT_TRUE(gml::AudioManager::Instance()->LoadSound(sound, TxString("content:break.wav")));
-            gml::HandleRegistry::Instance()->Sounds().CreateAt(sound);
-        }
+        sounds_.Load({kBreak1, kBreak2});
         qwv2::shared::NamedResources named;
         named.objGlassShard = kShard;
         named.objGlassCrumb = kCrumb;
@@ -64,10 +46,7 @@ protected:
     }
     void TearDown() override
     {
-        gml::AudioManager::Destroy();
-        FMOD::SetOutputFactory(nullptr);
-        TxFileSystem::Destroy();
-        for (int kind = 0; kind < kTxMountKindCount; ++kind) TxFileSystem::SetRootPath(kind, savedRoots_[kind], true);
+        sounds_.Unload();
         ShootWorld::TearDown();
     }
 
@@ -110,25 +89,10 @@ protected:
         gml::InstanceManager::Instance()->FlushDestroyQueue();
     }
     static double Get(GMLInstance* i, int32_t builtin) { return gml::value_number(i->Slot(builtin)); }
-    static double Playing(int32_t sound)
-    {
-        gml::GMLValue index, result;
-        gml::value_init_real(&index, sound);
-        gml::sound_isplaying(&result, &index);
-        return gml::value_number(&result);
-    }
-    static void StopSounds()
-    {
-        for (int32_t sound : {kBreak1, kBreak2}) {
-            gml::GMLValue index, result;
-            gml::value_init_real(&index, sound);
-            gml::sound_stop(&result, &index);
-        }
-    }
+    static double Playing(int32_t sound) { return HeardSounds::Playing(sound); }
+    void StopSounds() const { sounds_.StopAll(); }
 
-    filetest::TempFolder folder_;
-    TxString savedRoots_[kTxMountKindCount];
-    FMOD::PullOutput* pull_ = nullptr;
+    HeardSounds sounds_;
 };
 
 // How a pane lies and how the corpse crosses it.
