@@ -26,6 +26,21 @@ protected:
         gml::position_meeting(result.out(), x.get(), y.get(), wall.get());
         return result.Number() > 0;
     }
+
+    // A creeper at (72, 104) and the player at (200, 104) in an open room of
+    // 24 x 16 cells, with a three-cell column of `between` (a map letter)
+    // across the line from one to the other, and the room's grid built.
+    GMLInstance* FacingThePlayerAcross(char between)
+    {
+        std::vector<std::string> map(16, std::string(24, '.'));
+        map[5][8] = map[6][8] = map[7][8] = between;
+        Draw(map);
+        path_grid_build();
+        Put(ObjectId::objPlayerWalkerTwin, 200, 104);
+        GMLInstance* creeper = Put(ObjectId::objEnemyCommonKind, 72, 104);
+        shared::set(creeper, Builtin::y, 104);
+        return creeper;
+    }
 };
 
 TEST_F(CommonKind, CreationSetsItUpBesideTheNearestWallOnItsLeft)
@@ -74,13 +89,7 @@ TEST_F(CommonKind, TheSightTestMovesTheStateAndTheStepActsOnIt)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::vector<std::string> map(16, std::string(24, '.'));
-        map[5][8] = map[6][8] = map[7][8] = c.between;
-        Draw(map);
-        path_grid_build();
-        Put(ObjectId::objPlayerWalkerTwin, 200, 104);
-        GMLInstance* creeper = Put(ObjectId::objEnemyCommonKind, 72, 104);
-        shared::set(creeper, Builtin::y, 104);
+        GMLInstance* creeper = FacingThePlayerAcross(c.between);
         SetVar(creeper, VariableId::sight_countdown, 0);
         SetVar(creeper, VariableId::chase_state, c.stateBefore);
         common_kind_step(creeper);
@@ -198,13 +207,7 @@ TEST_F(CommonKindAlert, TheAlertSoundsOnlyWhenAClearLineStartsTheRunFromIdleOrPl
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::vector<std::string> map(16, std::string(24, '.'));
-        map[5][8] = map[6][8] = map[7][8] = c.between;
-        Draw(map);
-        path_grid_build();
-        Put(ObjectId::objPlayerWalkerTwin, 200, 104);
-        GMLInstance* creeper = Put(ObjectId::objEnemyCommonKind, 72, 104);
-        shared::set(creeper, Builtin::y, 104);
+        GMLInstance* creeper = FacingThePlayerAcross(c.between);
         SetVar(creeper, VariableId::sight_countdown, c.countdown);
         SetVar(creeper, VariableId::chase_state, c.stateBefore);
         EXPECT_FALSE(AlertHeard()) << "nothing before the step";
