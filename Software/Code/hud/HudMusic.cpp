@@ -15,3 +15,8 @@ gml::GMLValue* set_music_volume_relative(gml::GMLValue* result, gml::GMLInstance
     music_relative_level_set(result, progress_global(GlobalSlot::music_track), &percent);
     return result;
 }
+
+gml::GMLValue* stop_all_music(gml::GMLValue* result, gml::GMLInstance*, gml::GMLInstance*)
+{
+    return music_stop(result);
+}

@@ -12,3 +12,6 @@ class GMLInstance;
 // fraction x 100 x global.music_volume.
 gml::GMLValue* set_music_volume_relative(gml::GMLValue* result, gml::GMLInstance* self, gml::GMLInstance* other,
                                          const gml::GMLValue* fraction);
+
+// Stops every music track (music_stop).
+gml::GMLValue* stop_all_music(gml::GMLValue* result, gml::GMLInstance* self, gml::GMLInstance* other);

@@ -1,0 +1,8 @@
+// The level editor subsystem's tables: it registers nothing yet.
+#include "Software/Code/app/Registration.h"
+
+namespace qwv2 {
+
+SubsystemTables level_editor_registrations() { return SubsystemTables{"level_editor"}; }
+
+}  // namespace qwv2
