@@ -13,9 +13,41 @@
 
 namespace gml {
 
+namespace {
+
+bool loop_report_wanted() { return std::getenv(kLoopReportVariable) != nullptr; }
+
+void loop_report_write(const std::string& line)
+{
+    size_t written = 0;
+    while (written < line.size()) {
+        const ssize_t now = write(STDOUT_FILENO, line.data() + written, line.size() - written);
+        if (now < 0 && errno == EINTR) continue;
+        if (now <= 0) return;
+        written += static_cast<size_t>(now);
+    }
+}
+
+}  // namespace
+
+void report_room_entered(uint64_t tick)
+{
+    static const bool wanted = loop_report_wanted();
+    static const ResidentRoom* last = nullptr;
+    static int32_t lastIndex = -1;
+    if (!wanted) return;
+    RoomManager* rooms = RoomManager::Instance();
+    ResidentRoom* current = rooms ? rooms->CurrentRoom() : nullptr;
+    const int32_t index = current ? current->roomIndex : -1;
+    if (current == last && index == lastIndex) return;
+    last = current;
+    lastIndex = index;
+    loop_report_write("entered room " + std::to_string(index) + " at tick " + std::to_string(tick) + "\n");
+}
+
 void report_loop_running()
 {
-    if (std::getenv(kLoopReportVariable) == nullptr) return;
+    if (!loop_report_wanted()) return;
     int32_t live = 0;
     if (InstanceManager* instances = InstanceManager::Instance())
         for (GMLInstanceCore* core = instances->ByObject().Head(); core; core = core->nextByObject)
@@ -25,13 +57,7 @@ void report_loop_running()
         if (ResidentRoom* current = rooms->CurrentRoom()) entered = current->roomIndex;
     const std::string line = std::string(kLoopReportLine) + "\nroom " + std::to_string(room_global()) + " entered " +
                              std::to_string(entered) + " instances " + std::to_string(live) + "\n";
-    size_t written = 0;
-    while (written < line.size()) {
-        const ssize_t now = write(STDOUT_FILENO, line.data() + written, line.size() - written);
-        if (now < 0 && errno == EINTR) continue;
-        if (now <= 0) return;
-        written += static_cast<size_t>(now);
-    }
+    loop_report_write(line);
 }
 
 }  // namespace gml

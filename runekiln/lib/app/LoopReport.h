@@ -3,8 +3,14 @@
 // "loop running" goes to standard output once the main loop has run its first
 // tick, i.e. the loading wait is over, followed by the line
 // "room R entered E instances N": the room global, the room entered (-1
-// for none) and the number of live instances after that tick. Nothing is written otherwise.
+// for none) and the number of live instances after that tick. After that,
+// every tick that ends in another room than the tick before writes
+// "entered room E at tick T" (T counts the ticks from the first), so a test
+// can follow the game from room to room and count the frames spent in one.
+// Nothing is written otherwise.
 #pragma once
+
+#include <cstdint>
 
 namespace gml {
 
@@ -12,5 +18,8 @@ constexpr const char* kLoopReportVariable = "QWV2_REPORT_LOOP";
 constexpr const char* kLoopReportLine = "loop running";
 
 void report_loop_running();
+// After tick number `tick` (0 for the first): reports a room entered since
+// the tick before.
+void report_room_entered(uint64_t tick);
 
 }  // namespace gml

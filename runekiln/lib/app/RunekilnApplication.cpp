@@ -97,6 +97,7 @@ void RunekilnApplication::RunLoop()
 void RunekilnApplication::RunTicks()
 {
     bool reported = false;
+    uint64_t tick = 0;
     while (!IsQuitRequested()) {
         if (accumulator_ >= kTickSeconds) {
             // At most one tick per pass: whole extra ticks are dropped, a slow
@@ -112,6 +113,7 @@ void RunekilnApplication::RunTicks()
                 reported = true;
                 report_loop_running();
             }
+            report_room_entered(tick++);
         }
         timer_.Tick();
         accumulator_ += timer_.GetDelta();
