@@ -16,7 +16,7 @@
 #include "runekiln/lib/value/RuntimePools.h"
 #include "runekiln/lib/variables/VariableAccess.h"
 
-namespace {
+namespace control_prompt_texts_test {
 
 using qwv2::catalogue::VariableId;
 
@@ -188,4 +188,4 @@ TEST_F(ControlPromptTexts, TokensBecomeTheControlsOfTheDeviceInUse)
     }
 }
 
-}  // namespace
+}  // namespace control_prompt_texts_test

@@ -17,7 +17,7 @@
 #include "runekiln/lib/storage/FileHandleTable.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
 
-namespace {
+namespace game_controller_create_test {
 
 using namespace walltest;
 using qwv2::catalogue::GlobalSlot;
@@ -234,4 +234,4 @@ TEST_F(GameControllerCreate, PreparesTheWallsAfterAddingJointPieces)
     EXPECT_EQ(Mask(run.front()), 2949);
 }
 
-}  // namespace
+}  // namespace game_controller_create_test

@@ -6,7 +6,7 @@
 #include "WallWorld.h"
 #include "runekiln/lib/variables/BuiltinVariable.h"
 
-namespace {
+namespace level_walls_test {
 
 using namespace walltest;
 
@@ -166,4 +166,4 @@ TEST_F(LevelWalls, SquarePiecesInARowAreNotMerged)
     }
 }
 
-}  // namespace
+}  // namespace level_walls_test
