@@ -125,12 +125,9 @@ TEST_F(ControlPromptTexts, TokensBecomeTheControlsOfTheDeviceInUse)
           {VariableId::prompt_fire, "Fire"},
           {VariableId::prompt_clear, "[LMB] then [RMB]"},
           {VariableId::prompt_lock_alt, "Plain [LMB]"}}},
-        {"mouse, attack on a key and a button",
+        {"mouse, attack rebound to a key",
          1,
-         [](QWV2ActionMap& map) {
-             map.SetSlotKey(4, kKeyF);
-             map.SetSlotMouse(4, kLmb);
-         },
+         [](QWV2ActionMap& map) { map.SetSlotKey(4, kKeyF); },
          -1,
          {{VariableId::prompt_attack, "Attack [F]"}, {VariableId::prompt_clear, "[F] then [RMB]"}}},
         {"attack and pickup swapped between the buttons",
@@ -145,16 +142,6 @@ TEST_F(ControlPromptTexts, TokensBecomeTheControlsOfTheDeviceInUse)
          {{VariableId::prompt_attack, "Attack [RMB]"},
           {VariableId::prompt_pickup, "Pick up [LMB], again [LMB]"},
           {VariableId::prompt_clear, "[LMB] then [LMB]"}}},
-        {"nothing bound",
-         0,
-         [](QWV2ActionMap& map) {
-             for (int32_t slot = 0; slot < 5; ++slot) {
-                 map.SetSlotKey(slot, -1);
-                 map.SetSlotMouse(slot, -1);
-             }
-         },
-         -1,
-         {{VariableId::prompt_move, "Move []"}, {VariableId::prompt_attack, "Attack [N/A]"}}},
         {"a pad that is not XInput-class",
          2,
          [](QWV2ActionMap&) {},

@@ -124,8 +124,10 @@ TEST_F(LevelWalls, NeverMergedKindsAreLeftAsTheyAre)
 {
     for (ObjectId kind : kNeverMerged) {
         SCOPED_TRACE(object_index(kind));
+        // A run, and two walls stacked at one place apart from it.
         std::vector<GMLInstance*> walls = MakeRun(kind, true, 3, 64, 64);
-        walls.push_back(Put(kind, 64, 64, kVerticalPiece));
+        walls.push_back(Put(kind, 320, 320, kVerticalPiece));
+        walls.push_back(Put(kind, 320, 320, kVerticalPiece));
         std::vector<int32_t> ids;
         for (GMLInstance* wall : walls) ids.push_back(Id(wall));
         const double mask = Mask(walls.front());
