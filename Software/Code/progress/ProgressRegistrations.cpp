@@ -1,5 +1,6 @@
 // The progress subsystem's tables: the progress loader's events.
 #include "Software/Code/app/Registration.h"
+#include "Software/Code/progress/GameControllerCreate.h"
 #include "Software/Code/progress/ProgressLoader.h"
 
 namespace qwv2 {
@@ -13,6 +14,7 @@ constexpr EventEntry kEvents[] = {
     {objProgressLoader, gml::kEventOther, gml::kOtherGameStart, objProgressLoader_GameStart},
     {objProgressLoader, gml::kEventAlarm, 0, objProgressLoader_Alarm0},
     {objProgressLoader, gml::kEventDraw, 0, objProgressLoader_Draw},
+    {objGameController, gml::kEventCreate, 0, objGameController_Create},
 };
 
 }  // namespace

@@ -1,0 +1,49 @@
+#include "Software/Code/level_editor/LevelDecorSetup.h"
+
+#include "Software/Code/shared_scripts/ScriptAccess.h"
+#include "runekiln/lib/object/InstanceBuiltins.h"
+
+namespace qwv2::level_decor {
+namespace {
+
+using namespace qwv2::shared;
+
+// How far up and right of a piece the neighbour is looked for, and how far
+// right the joint piece is placed.
+constexpr double kProbe = 8.0;
+constexpr double kJointOffset = 32.0;
+
+struct JointRow {
+    ObjectId piece;
+    ObjectId joint;
+};
+
+// In the order the pieces are examined.
+constexpr JointRow kJointRows[] = {
+    {ObjectId::objWallKind7, ObjectId::objWallShadowPatch},
+    {ObjectId::objWallKind32, ObjectId::objWallEdgePiece},
+    {ObjectId::objWallKind1272, ObjectId::objWallShadowPatch},
+    {ObjectId::objPaneHorizontal, ObjectId::objWallShadowPatch},
+};
+
+void add_joint(GMLInstance* piece, ObjectId joint)
+{
+    const double x = get(piece, Builtin::x), y = get(piece, Builtin::y);
+    const bool blocked = place_meeting_at(piece, x + kProbe, y - kProbe, ObjectId::objWall) ||
+                         place_meeting_at(piece, x + kProbe, y - kProbe, ObjectId::objSolidObstacle);
+    if (!blocked) return;
+    Value jx(x + kJointOffset), jy(y), object(catalogue::ToIndex(joint)), made;
+    gml::instance_create(made.out(), jx.get(), jy.get(), object.get());
+    gml::value_set(slot(piece, VariableId::new_id), made.get());
+}
+
+}  // namespace
+}  // namespace qwv2::level_decor
+
+gml::GMLValue* level_decor_setup(gml::GMLValue* result, gml::GMLInstance*, gml::GMLInstance*)
+{
+    using namespace qwv2::level_decor;
+    for (const JointRow& row : kJointRows)
+        with_object(row.piece, [&row](GMLInstance* piece) { add_joint(piece, row.joint); });
+    return gml::value_init_real(result, 0.0);
+}
