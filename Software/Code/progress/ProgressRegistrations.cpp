@@ -1,5 +1,8 @@
-// The progress subsystem's tables: the progress loader's events.
+// The progress subsystem's tables: the events of the progress loader and of
+// the level controller.
 #include "Software/Code/app/Registration.h"
+#include "Software/Code/progress/GameControllerEndStep.h"
+#include "Software/Code/progress/GameControllerEvents.h"
 #include "Software/Code/progress/ProgressLoader.h"
 
 namespace qwv2 {
@@ -13,6 +16,11 @@ constexpr EventEntry kEvents[] = {
     {objProgressLoader, gml::kEventOther, gml::kOtherGameStart, objProgressLoader_GameStart},
     {objProgressLoader, gml::kEventAlarm, 0, objProgressLoader_Alarm0},
     {objProgressLoader, gml::kEventDraw, 0, objProgressLoader_Draw},
+    {objGameController, gml::kEventKeyPress, 27, objGameController_KeyPressEscape},  // Esc
+    {objGameController, gml::kEventKeyPress, 82, objGameController_KeyPressR},  // R
+    {objGameController, gml::kEventAlarm, 0, objGameController_Alarm0},
+    {objGameController, gml::kEventOther, gml::kOtherRoomStart, objGameController_RoomStart},
+    {objGameController, gml::kEventStep, gml::kStepEnd, objGameController_EndStep},
 };
 
 }  // namespace
