@@ -9,5 +9,6 @@ class GMLInstance;
 }  // namespace gml
 
 // global.paused := 1; the current room becomes persistent and the pause
-// room is asked for (entered at the next room-change check).
+// room is asked for (entered at the next room-change check). Nothing
+// happens when the content has no pause room.
 void pause_screen(gml::GMLInstance* self);

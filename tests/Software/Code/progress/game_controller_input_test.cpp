@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "ControllerWorld.h"
 #include "Software/Code/app/GameObjects.h"
@@ -71,12 +72,22 @@ protected:
 
 TEST_F(ControllerInput, EscapeOpensThePauseScreenKeepingTheLevel)
 {
-    input_->OnSdlKeyDown(SDL_SCANCODE_ESCAPE, 0);
-    Frame();
-    EXPECT_TRUE(QWV2ActionMap::Instance()->IsPressed(13));
-    EXPECT_EQ(Get(GlobalSlot::paused), 1.0);
-    EXPECT_EQ(gml::room_global(), ToIndex(RoomId::rmPause));
-    EXPECT_EQ(gml::value_number(&gml::room_persistent_global()), 1.0);
+    for (const bool pauseRoom : {false, true}) {
+        SCOPED_TRACE(pauseRoom ? "with the pause room" : "content without a pause room");
+        if (pauseRoom) {
+            gml::ResourceDatabase::Instance()->SetRooms(
+                std::vector<bool>(static_cast<size_t>(ToIndex(RoomId::rmPause)) + 1, true));
+            gml::HandleRegistry::Instance()->Rooms().CreateAt(ToIndex(RoomId::rmPause));
+        }
+        input_->OnSdlKeyDown(SDL_SCANCODE_ESCAPE, 0);
+        Frame();
+        EXPECT_TRUE(QWV2ActionMap::Instance()->IsPressed(13));
+        EXPECT_EQ(Get(GlobalSlot::paused), pauseRoom ? 1.0 : 0.0);
+        EXPECT_EQ(gml::room_global(), pauseRoom ? ToIndex(RoomId::rmPause) : kPlainRoom);
+        EXPECT_EQ(gml::value_number(&gml::room_persistent_global()), pauseRoom ? 1.0 : 0.0);
+        input_->OnSdlKeyUp(SDL_SCANCODE_ESCAPE, 0);
+        Frame();
+    }
 }
 
 TEST_F(ControllerInput, RestartsOncePerPressOfR)
