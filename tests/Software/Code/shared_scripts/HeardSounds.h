@@ -1,7 +1,8 @@
 // Real sounds for the scripts' play calls: one short wave file in a temporary
 // content folder, loaded under the given sound indexes by the audio manager
 // over a pulled test output that nobody pulls, so a played sound stays
-// playing until a test asks about it and stops it.
+// playing until a test asks about it and stops it. The content folder is
+// mounted on a file system of its own, or on the test's when it has one.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -33,8 +34,9 @@ public:
         sounds_.assign(sounds.begin(), sounds.end());
         for (int kind = 0; kind < kTxMountKindCount; ++kind) savedRoots_[kind] = TxFileSystem::GetRootPath(kind);
         TxFileSystem::SetRootPath(kTxMountContent, TxString(folder_.Path()), true);
-        TxFileSystem::Create<TxPCFileSystem>();
-        TxFileSystem::Instance()->CreateMount(kTxMountContent);
+        ownFileSystem_ = TxFileSystem::Instance() == nullptr;
+        if (ownFileSystem_) TxFileSystem::Create<TxPCFileSystem>();
+        content_ = TxFileSystem::Instance()->CreateMount(kTxMountContent);
         filetest::WriteFile(folder_ / "sound.wav", audiotest::Wav(audiotest::Level(0.5f, 2205, 1), 22050, 1));
         audiotest::InstallTestOutputs(44100, 1, &pull_, [] { return 0.0; });
         const int32_t highest = sounds_.empty() ? -1 : *std::max_element(sounds_.begin(), sounds_.end());
@@ -52,7 +54,8 @@ public:
         loaded_ = false;
         gml::AudioManager::Destroy();
         FMOD::SetOutputFactory(nullptr);
-        TxFileSystem::Destroy();
+        content_.Release();
+        if (ownFileSystem_) TxFileSystem::Destroy();
         for (int kind = 0; kind < kTxMountKindCount; ++kind) TxFileSystem::SetRootPath(kind, savedRoots_[kind], true);
     }
 
@@ -92,6 +95,8 @@ public:
 private:
     std::vector<int32_t> sounds_;
     bool loaded_ = false;
+    bool ownFileSystem_ = true;
+    TxPointer<TxMount> content_;
     filetest::TempFolder folder_;
     TxString savedRoots_[kTxMountKindCount];
     FMOD::PullOutput* pull_ = nullptr;

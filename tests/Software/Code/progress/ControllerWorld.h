@@ -1,0 +1,198 @@
+// A level for the game controller's events: the save-data store and the
+// checkpoint area of the progress tests, the game's objects with the
+// catalogue's parents, the managers rooms and instances need (alarms and
+// the update phases included), the event tables of the progress subsystem
+// with the game's input filters, sounds 107 and 115 loaded, and one
+// controller placed in a plain level room.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ProgressWorld.h"
+#include "Software/Code/app/GameEvents.h"
+#include "Software/Code/progress/LocalValue.h"
+#include "Software/Code/shared_scripts/HeardSounds.h"
+#include "Software/Code/shared_scripts/ScriptAccess.h"
+#include "catalogue/Globals.h"
+#include "catalogue/InstanceVariables.h"
+#include "catalogue/Objects.h"
+#include "catalogue/Resources.h"
+#include "platform/CRand.h"
+#include "runekiln/lib/app/RKSaveManager.h"
+#include "runekiln/lib/app/RequestGlobals.h"
+#include "runekiln/lib/app/RuntimeConstants.h"
+#include "runekiln/lib/builtins/SaveBuiltins.h"
+#include "runekiln/lib/events/EventTables.h"
+#include "runekiln/lib/instance/GMLInstance.h"
+#include "runekiln/lib/instance/GMLInstanceCore.h"
+#include "runekiln/lib/instance/InstanceManager.h"
+#include "runekiln/lib/object/GMLObject.h"
+#include "runekiln/lib/object/InstanceBuiltins.h"
+#include "runekiln/lib/object/InstanceList.h"
+#include "runekiln/lib/resources/ResourceDatabase.h"
+#include "runekiln/lib/rooms/ResidentRoom.h"
+#include "runekiln/lib/state/LoadRequest.h"
+#include "runekiln/lib/value/RuntimePools.h"
+#include "runekiln/lib/variables/BuiltinGlobals.h"
+#include "runekiln/lib/variables/RoomGlobals.h"
+#include "tests/support/WorldManagers.h"
+
+namespace qwv2 {
+SubsystemTables progress_registrations();
+SubsystemTables app_registrations();
+}  // namespace qwv2
+
+namespace controllertest {
+
+using qwv2::catalogue::GlobalSlot;
+using qwv2::catalogue::ObjectId;
+using qwv2::catalogue::RoomId;
+using qwv2::catalogue::SoundId;
+using qwv2::catalogue::SpriteId;
+using qwv2::catalogue::ToIndex;
+using qwv2::catalogue::VariableId;
+using Arg = qwv2::progress::LocalValue;
+
+inline std::vector<gml::ObjectRecord> game_objects()
+{
+    std::vector<gml::ObjectRecord> objects(static_cast<size_t>(qwv2::catalogue::kObjectIdCount));
+    for (ObjectId id : qwv2::catalogue::kObjectIdList) {
+        gml::ObjectRecord& record = objects[static_cast<size_t>(ToIndex(id))];
+        record.objectIndex = ToIndex(id);
+        record.visible = 1;
+    }
+    for (const auto& link : qwv2::catalogue::kObjectParents)
+        objects[static_cast<size_t>(ToIndex(link.object))].parentIndex = ToIndex(link.parent);
+    return objects;
+}
+
+class ControllerWorld : public progresstest::ProgressWorld {
+protected:
+    // A level room that no list of the controller names.
+    static constexpr int32_t kPlainRoom = 50;
+    static constexpr double kControllerX = 64.0;
+    static constexpr double kControllerY = 48.0;
+
+    void SetUp() override
+    {
+        ProgressWorld::SetUp();
+        instancesBefore_ = gml::instance_pool()->Used();
+        // The world's managers make their own registry.
+        gml::HandleRegistry::Destroy();
+        gml::ResourceDatabase::Create();
+        gml::ResourceDatabase::Instance()->SetObjects(game_objects());
+        gml::ResourceDatabase::Instance()->SetSprites(
+            std::vector<gml::SpriteSize>(static_cast<size_t>(qwv2::catalogue::kSpriteIdCount), {1, 8, 8}));
+        worldsupport::create_world_managers(room_);
+        const std::vector<int32_t> parents = worldsupport::database_parents();
+        gml::EventTableSource source;
+        source.objectCount = gml::ResourceDatabase::Instance()->ObjectCount();
+        source.parents = parents;
+        source.lists = lists_.Lists();
+        ASSERT_FALSE(gml::event_tables_build(source).Any());
+        ASSERT_TRUE(gml::RKSaveManager::Instance()->CreateBuffer(TxString("tempsave"), 1 << 16));
+        qwv2::shared::named_resources_pin({});
+        ASSERT_NO_FATAL_FAILURE(sounds_.Load({ToIndex(SoundId::sound_107), ToIndex(SoundId::sound_115)}));
+        gml::value_set_string(&gml::working_directory_global(), TxString(""));
+        EnterRoom(kPlainRoom);
+        worldsupport::set_room_globals(640, 360);
+        platform::CSrand(2024);
+        controller_ = Create(ObjectId::objGameController, kControllerX, kControllerY);
+        ASSERT_NE(controller_, nullptr);
+        Set(VariableId::transition_room, -123);
+    }
+
+    void TearDown() override
+    {
+        sounds_.Unload();
+        qwv2::shared::named_resources_clear();
+        gml::value_set_real(&gml::restart_request_global(), 0.0);
+        gml::value_set_real(&gml::load_request_global(), 0.0);
+        gml::value_set_real(&gml::room_persistent_global(), 0.0);
+        worldsupport::destroy_world_managers();
+        EXPECT_EQ(gml::instance_pool()->Used(), instancesBefore_) << "instance records leaked or freed twice";
+        gml::HandleRegistry::Create();  // as the progress world made it
+        ProgressWorld::TearDown();
+    }
+
+    static void EnterRoom(int32_t room) { worldsupport::enter_room(room); }
+    static void EnterRoom(RoomId room) { EnterRoom(ToIndex(room)); }
+
+    static gml::GMLInstance* Create(ObjectId object, double x = 100.0, double y = 100.0)
+    {
+        Arg vx(x), vy(y), vo(ToIndex(object)), id;
+        gml::instance_create(id.Get(), vx.Get(), vy.Get(), vo.Get());
+        gml::GMLInstanceCore* core = gml::InstanceManager::Instance()->FindById(gml::value_to_int(id.Get()));
+        return core ? core->instance : nullptr;
+    }
+    // The live instances of the object and its descendants.
+    static std::vector<gml::GMLInstance*> Instances(ObjectId object)
+    {
+        std::vector<gml::GMLInstance*> found;
+        qwv2::shared::with_object(object, [&found](gml::GMLInstance* i) { found.push_back(i); });
+        return found;
+    }
+    static void DestroyAll(ObjectId object)
+    {
+        for (gml::GMLInstance* instance : Instances(object)) gml::instance_destroy(instance);
+        gml::InstanceManager::Instance()->FlushDestroyQueue();
+    }
+
+    // The controller's variables.
+    double Get(VariableId variable) { return qwv2::shared::get(controller_, variable); }
+    void Set(VariableId variable, double value) { qwv2::shared::set(controller_, variable, value); }
+    static double Get(GlobalSlot slot) { return qwv2::shared::get(slot); }
+    static void Set(GlobalSlot slot, double value) { qwv2::shared::set(slot, value); }
+
+    // Fires one of the controller's events through the event tables.
+    void Fire(int32_t type, int32_t subtype)
+    {
+        Arg t(type), s(subtype);
+        gml::event_perform(controller_, controller_, t.Get(), s.Get());
+    }
+    void EndStep() { Fire(gml::kEventStep, gml::kStepEnd); }
+    void PressR() { Fire(gml::kEventKeyPress, 82); }
+    void RoomStart() { Fire(gml::kEventOther, gml::kOtherRoomStart); }
+    // One step of every instance: begin step and alarms, step, end step.
+    static void UpdateStep() { gml::InstanceManager::Instance()->UpdateInstances(1.0 / 60.0); }
+
+    // The player has died and the restart prompt is up.
+    gml::GMLInstance* Die(double sprite = 0.0)
+    {
+        gml::GMLInstance* body = Create(ObjectId::objDeadBody);
+        qwv2::shared::set(body, qwv2::shared::Builtin::sprite_index, sprite);
+        Set(VariableId::restart_ready, 1.0);
+        return body;
+    }
+    static void MakeCheckpoint() { gml::RKSaveManager::Instance()->GetBuffer(TxString("tempsave"))->present = 1; }
+
+    static bool RestartRequested() { return gml::value_number(&gml::restart_request_global()) == 1.0; }
+    static std::string LoadRequested()
+    {
+        const TxString* text = gml::value_text(&gml::load_request_global());
+        return text ? std::string(text->CStr()) : std::string();
+    }
+    static double Playing(SoundId sound) { return shared_test::HeardSounds::Playing(ToIndex(sound)); }
+    static std::string Text(const gml::GMLValue* value)
+    {
+        const TxString* text = gml::value_text(value);
+        return text ? std::string(text->CStr()) : std::string("<not a string>");
+    }
+
+    static constexpr qwv2::SubsystemTablesFunction kSubsystems[] = {&qwv2::progress_registrations,
+                                                                     &qwv2::app_registrations};
+    const qwv2::GameRegistrationLists lists_{kSubsystems};
+    gml::ResidentRoom room_{kPlainRoom};
+    shared_test::HeardSounds sounds_;
+    gml::GMLInstance* controller_ = nullptr;
+
+private:
+    size_t instancesBefore_ = 0;
+};
+
+}  // namespace controllertest
