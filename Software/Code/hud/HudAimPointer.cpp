@@ -33,14 +33,15 @@ gml::GMLValue* hud_aim_pointer(gml::GMLValue* result, gml::GMLInstance*, gml::GM
     using namespace qwv2::aim_pointer;
     const double cx = gml::room_array_number(gml::kViewXView, 0) + gml::room_array_number(gml::kViewWView, 0) / 2.0;
     const double cy = gml::room_array_number(gml::kViewYView, 0) + gml::room_array_number(gml::kViewHView, 0) / 2.0;
-    double ax = -1.0, ay = -1.0;
+    // A point the line from the centre does not leave the view for (the
+    // locked target inside it) has the arrow on itself.
+    double ax = gml::value_number(x), ay = gml::value_number(y);
     Value centreX(cx), centreY(cy), crossing, found;
     view_edge_intersection(found.out(), centreX.get(), centreY.get(), x, y, crossing.get());
     if (found.Number() != 0.0) {
         ax = gml::value_number(gml::value_element_get(crossing.get(), 0));
         ay = gml::value_number(gml::value_element_get(crossing.get(), 1));
     }
-    if (ax == -1.0 || ay == -1.0) return gml::value_init_real(result, 0.0);
     view_projection(0.0);
     Value sprite(kArrowSprite), frame(0.0), px(ax), py(ay), scale(1.0), colour(kWhite), alpha(1.0);
     Value angle(gml::point_direction(ax, ay, cx, cy) + 90.0);
