@@ -24,13 +24,8 @@ void view_projection(double angle)
     gml::d3d_set_projection_ortho(x.get(), y.get(), w.get(), h.get(), turned.get());
 }
 
-}  // namespace
-}  // namespace qwv2::aim_pointer
-
-gml::GMLValue* hud_aim_pointer(gml::GMLValue* result, gml::GMLInstance*, gml::GMLInstance*, const gml::GMLValue* x,
-                               const gml::GMLValue* y)
+GMLValue* draw_arrow(GMLValue* result, const GMLValue* x, const GMLValue* y)
 {
-    using namespace qwv2::aim_pointer;
     const double cx = gml::room_array_number(gml::kViewXView, 0) + gml::room_array_number(gml::kViewWView, 0) / 2.0;
     const double cy = gml::room_array_number(gml::kViewYView, 0) + gml::room_array_number(gml::kViewHView, 0) / 2.0;
     // A point the line from the centre does not leave the view for (the
@@ -49,4 +44,13 @@ gml::GMLValue* hud_aim_pointer(gml::GMLValue* result, gml::GMLInstance*, gml::GM
                          colour.get(), alpha.get());
     view_projection(gml::room_array_number(gml::kViewAngle, 0));
     return gml::value_init_real(result, 0.0);
+}
+
+}  // namespace
+}  // namespace qwv2::aim_pointer
+
+gml::GMLValue* hud_aim_pointer(gml::GMLValue* result, gml::GMLInstance*, gml::GMLInstance*, const gml::GMLValue* x,
+                               const gml::GMLValue* y)
+{
+    return qwv2::aim_pointer::draw_arrow(result, x, y);
 }

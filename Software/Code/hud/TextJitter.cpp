@@ -14,12 +14,8 @@ using namespace qwv2::shared;
 constexpr double kNoiseSprite = catalogue::ToIndex(catalogue::SpriteId::sprite_526);
 constexpr double kWhite = 0xFFFFFF;
 
-}  // namespace
-}  // namespace qwv2::text_jitter
-
-gml::GMLValue* text_jitter_update(gml::GMLValue* result, gml::GMLInstance* self, gml::GMLInstance*)
+GMLValue* update(GMLValue* result, GMLInstance* self)
 {
-    using namespace qwv2::text_jitter;
     const double time = get(self, VariableId::noise_time);
     if (!(time > 0.0)) return gml::value_init_real(result, 0.0);
     set(self, VariableId::noise_time, time - 1.0);
@@ -37,4 +33,12 @@ gml::GMLValue* text_jitter_update(gml::GMLValue* result, gml::GMLInstance* self,
                                slot(self, VariableId::noise_offset_y), scale.get(), scale.get(), colour.get(),
                                alpha.get());
     return gml::value_init_real(result, 0.0);
+}
+
+}  // namespace
+}  // namespace qwv2::text_jitter
+
+gml::GMLValue* text_jitter_update(gml::GMLValue* result, gml::GMLInstance* self, gml::GMLInstance*)
+{
+    return qwv2::text_jitter::update(result, self);
 }

@@ -358,12 +358,8 @@ void draw_pointer(GMLInstance* self, GMLInstance* other)
     hud_aim_pointer(ignored.out(), self, other, ax.get(), ay.get());
 }
 
-}  // namespace
-}  // namespace qwv2::controller_draw
-
-void objGameController_Draw(gml::GMLInstance* self, gml::GMLInstance* other)
+void draw_event(GMLInstance* self, GMLInstance* other)
 {
-    using namespace qwv2::controller_draw;
     draw_cursor(self, other);
     run(hud_variant_cursor, self, other);
     set(GlobalSlot::draw_frames, get(GlobalSlot::draw_frames) + 1);
@@ -372,4 +368,12 @@ void objGameController_Draw(gml::GMLInstance* self, gml::GMLInstance* other)
         draw_screen(self, other);
     draw_flicker(self);
     draw_pointer(self, other);
+}
+
+}  // namespace
+}  // namespace qwv2::controller_draw
+
+void objGameController_Draw(gml::GMLInstance* self, gml::GMLInstance* other)
+{
+    qwv2::controller_draw::draw_event(self, other);
 }

@@ -60,12 +60,8 @@ const char* prompt_text(bool gamepad)
     return gamepad ? "PRESS <img>ctrl_restart</img> TO RESTART" : "PRESS R TO RESTART";
 }
 
-}  // namespace
-}  // namespace qwv2::restart_prompt
-
-void restart_prompt_draw(gml::GMLInstance* self)
+void draw_prompt(GMLInstance* self)
 {
-    using namespace qwv2::restart_prompt;
     const double width = get(self, VariableId::restart_box_width);
     if (width < kBoxWidthFull) set(self, VariableId::restart_box_width, width + kBoxWidthStep);
 
@@ -101,4 +97,12 @@ void restart_prompt_draw(gml::GMLInstance* self)
 
     set_number(gml::draw_set_colour, merge(kAqua, kFuchsia, 0.5 + gml::lengthdir_x(0.5, 3.21 * wave)));
     draw_layer(text.get(), x, h - 2 + sway, gml::lengthdir_x(2, 4 * wave));
+}
+
+}  // namespace
+}  // namespace qwv2::restart_prompt
+
+void restart_prompt_draw(gml::GMLInstance* self)
+{
+    qwv2::restart_prompt::draw_prompt(self);
 }
