@@ -55,8 +55,9 @@ constexpr double kCaptionStep = 0.02;
 constexpr double kWhiteFlashStep = 0.1;
 constexpr int kStreakCount = 30;
 
-// The objects whose screens hide the restart prompt, and the HUD scripts
-// that draw in turn.
+// The objects whose screens hide the restart prompt (objects 159 and 166
+// among them) or the place-name caption, and those whose presence keeps the
+// aim inside the view.
 constexpr catalogue::ObjectId kPromptHiders[] = {objCharacterSelect, objCameraFocusPoint, objLoadoutScreen,
                                                  objSceneVisitor};
 constexpr catalogue::ObjectId kCaptionHiders[] = {objStyleSelect, objLoadoutScreen, objCharacterSelect};
@@ -64,6 +65,7 @@ constexpr catalogue::ObjectId kEnemyKinds[] = {objEnemyParent, objEnemyDowned, o
 // The two characters with their own weapon HUD (objects 324 and 859).
 constexpr catalogue::ObjectId kAltHudCharacters[] = {objPlayerGunner, objAkimboPlayer};
 
+// The HUD scripts that draw in turn.
 using HudScript = GMLValue* (*)(GMLValue*, GMLInstance*, GMLInstance*);
 constexpr HudScript kScreenOverlays[] = {hud_room_tint, hud_countdown_overlay, hud_screen_gradient,
                                          hud_grain_overlay};
@@ -134,7 +136,7 @@ void grain_tile(GMLInstance* self)
     gml::draw_sprite_tiled(sprite.get(), frame.get(), x.get(), y.get());
 }
 
-// Step 1: the aim follows the mouse or stick and is drawn, or, while the
+// The aim follows the mouse or stick and is drawn, or, while the
 // player cannot aim, the mouse is held in the player's facing direction.
 void draw_cursor(GMLInstance* self, GMLInstance* other)
 {
@@ -176,7 +178,7 @@ void draw_cursor(GMLInstance* self, GMLInstance* other)
     sprite_ext(sprite, frame, x, y, 1, angle, target != nullptr ? kRed : kWhite, 1);
 }
 
-// Step 3.3: whether R may restart now.
+// Whether R may restart now.
 double restart_readiness()
 {
     double ready = 0;
@@ -251,7 +253,7 @@ void draw_hud(GMLInstance* self, GMLInstance* other)
     for (HudScript script : kPanels) run(script, self, other);
 }
 
-// Step 3.9: the fade in after a room start and out while a transition is
+// The fade in after a room start and out while a transition is
 // pending; the music follows it out when the transition changes it.
 void draw_fade(GMLInstance* self, GMLInstance* other)
 {
@@ -295,7 +297,7 @@ void draw_white_flash(GMLInstance* self)
     set(self, VariableId::white_flash, flash - kWhiteFlashStep);
 }
 
-// Step 3: everything drawn in screen coordinates.
+// Everything drawn in screen coordinates.
 void draw_screen(GMLInstance* self, GMLInstance* other)
 {
     Value zero(0), w(view(gml::kViewWView)), h(view(gml::kViewHView));
@@ -314,8 +316,8 @@ void draw_screen(GMLInstance* self, GMLInstance* other)
     run(text_jitter_update, self, other);
 }
 
-// Step 4: specks, two rows of streaks and two grain passes, additive, while
-// scene_flash lasts.
+// The flicker: specks, two rows of streaks and two grain passes, additive,
+// while scene_flash lasts.
 void draw_flicker(GMLInstance* self)
 {
     const double flash = get(self, VariableId::scene_flash);
@@ -347,7 +349,7 @@ void draw_flicker(GMLInstance* self)
     set(self, VariableId::scene_flash, flash - 2);
 }
 
-// Step 5: the arrow toward an aim outside the view, or at the locked target.
+// The arrow toward an aim outside the view, or at the locked target.
 void draw_pointer(GMLInstance* self, GMLInstance* other)
 {
     const double x = get(GlobalSlot::aim_x), y = get(GlobalSlot::aim_y);
