@@ -4,6 +4,10 @@
 #include "Software/Code/progress/GameControllerCreate.h"
 #include "Software/Code/progress/GameControllerEndStep.h"
 #include "Software/Code/progress/GameControllerEvents.h"
+// The progress subsystem's tables: the progress loader's and the game
+// controller's events.
+#include "Software/Code/app/Registration.h"
+#include "Software/Code/progress/GameControllerDraw.h"
 #include "Software/Code/progress/ProgressLoader.h"
 
 namespace qwv2 {
@@ -23,6 +27,7 @@ constexpr EventEntry kEvents[] = {
     {objGameController, gml::kEventAlarm, 0, objGameController_Alarm0},
     {objGameController, gml::kEventOther, gml::kOtherRoomStart, objGameController_RoomStart},
     {objGameController, gml::kEventStep, gml::kStepEnd, objGameController_EndStep},
+    {objGameController, gml::kEventDraw, 0, objGameController_Draw},
 };
 
 }  // namespace

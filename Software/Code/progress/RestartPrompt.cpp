@@ -1,0 +1,108 @@
+#include "Software/Code/progress/RestartPrompt.h"
+
+#include "catalogue/Resources.h"
+#include "engine/core/TxString.h"
+#include "runekiln/lib/builtins/GMLColor.h"
+#include "runekiln/lib/builtins/MathBuiltins.h"
+#include "runekiln/lib/builtins/StringBuiltins.h"
+#include "runekiln/lib/graphics/DrawBuiltins.h"
+#include "runekiln/lib/graphics/ResourceDrawBuiltins.h"
+#include "runekiln/lib/variables/RoomGlobals.h"
+#include "Software/Code/app/ControlPrompts.h"
+#include "Software/Code/shared_scripts/ScriptAccess.h"
+
+namespace qwv2::restart_prompt {
+namespace {
+
+using namespace qwv2::shared;
+
+// Packed colours (0x00BBGGRR).
+constexpr double kBlack = 0x000000;
+constexpr double kOrange = 0x40A0FF;
+constexpr double kMaroon = 0x000080;
+constexpr double kAqua = 0xFFFF00;
+constexpr double kFuchsia = 0xFF00FF;
+
+constexpr double kBoxWidthFull = 64;
+constexpr double kBoxWidthStep = 4;
+constexpr int kGamepad = 2;
+constexpr double kPromptFont = catalogue::ToIndex(catalogue::FontId::fntAbilityLine);
+
+double merge(double from, double to, double amount)
+{
+    Value result, a(from), b(to), t(amount);
+    gml::merge_colour(result.out(), a.get(), b.get(), t.get());
+    return result.Number();
+}
+
+void set_number(void (*setter)(const GMLValue*), double number)
+{
+    Value v(number);
+    setter(v.get());
+}
+
+void set_fog(double on, double colour)
+{
+    Value enable(on), fog(colour), start(0.0), end(1.0);
+    gml::d3d_set_fog(enable.get(), fog.get(), start.get(), end.get());
+}
+
+void draw_layer(const GMLValue* text, double x, double y, double angle)
+{
+    Value px(x), py(y), scale(1.0), turn(angle);
+    gml::draw_text_transformed(px.get(), py.get(), text, scale.get(), scale.get(), turn.get());
+}
+
+// "PRESS " + the restart key + " TO RESTART"; the key is the controller's
+// restart button image with a gamepad, else R.
+const char* prompt_text(bool gamepad)
+{
+    return gamepad ? "PRESS <img>ctrl_restart</img> TO RESTART" : "PRESS R TO RESTART";
+}
+
+void draw_prompt(GMLInstance* self)
+{
+    const double width = get(self, VariableId::restart_box_width);
+    if (width < kBoxWidthFull) set(self, VariableId::restart_box_width, width + kBoxWidthStep);
+
+    set_number(gml::draw_set_font, kPromptFont);
+    set_number(gml::draw_set_halign, 1);
+    set_number(gml::draw_set_valign, 1);
+    set_number(gml::draw_set_colour, kBlack);
+    Value device;
+    input_last_device(device.out());
+    set(self, VariableId::prompt_device, device.Number());
+    const bool gamepad = device.Number() == kGamepad;
+    Value text;
+    gml::value_init_string(text.get(), TxString(prompt_text(gamepad)));
+
+    const double h = gml::room_array_number(gml::kViewHView, 0) + 32 - get(self, VariableId::restart_box_width);
+    Value measured;
+    gml::string_width(measured.out(), text.get());
+    const double w = measured.Number();
+    Value left(56), top(h - 14), right(w + 72), bottom(h + 14), filled(0);
+    gml::draw_rectangle(left.get(), top.get(), right.get(), bottom.get(), filled.get());
+
+    const double wave = get(self, VariableId::prompt_wave);
+    const double x = w * 0.5 + 64;
+    const double sway = gml::lengthdir_x(1, 3 * wave);
+    const double first = merge(kOrange, kMaroon, 0.5 + gml::lengthdir_x(0.5, 2.71 * wave));
+    // The gamepad's button image takes the colour only through fog.
+    if (gamepad)
+        set_fog(1, first);
+    else
+        set_number(gml::draw_set_colour, first);
+    draw_layer(text.get(), x, h - 1 + sway, gml::lengthdir_x(2, 4 * wave - 20));
+    if (gamepad) set_fog(0, kBlack);
+
+    set_number(gml::draw_set_colour, merge(kAqua, kFuchsia, 0.5 + gml::lengthdir_x(0.5, 3.21 * wave)));
+    draw_layer(text.get(), x, h - 2 + sway, gml::lengthdir_x(2, 4 * wave));
+}
+
+}  // namespace
+}  // namespace qwv2::restart_prompt
+
+void restart_prompt_draw(gml::GMLInstance* self)
+{
+    qwv2::restart_prompt::draw_prompt(self);
+}
