@@ -1,6 +1,9 @@
-// The progress subsystem's tables: the progress loader's events.
+// The progress subsystem's tables: the events of the progress loader and
+// of the start-up choice screen.
 #include "Software/Code/app/Registration.h"
+#include "Software/Code/options_pause/FrontEndLeftPress.h"
 #include "Software/Code/progress/ProgressLoader.h"
+#include "Software/Code/progress/StartupChoiceScreen.h"
 
 namespace qwv2 {
 
@@ -13,6 +16,16 @@ constexpr EventEntry kEvents[] = {
     {objProgressLoader, gml::kEventOther, gml::kOtherGameStart, objProgressLoader_GameStart},
     {objProgressLoader, gml::kEventAlarm, 0, objProgressLoader_Alarm0},
     {objProgressLoader, gml::kEventDraw, 0, objProgressLoader_Draw},
+    {objStartupChoiceScreen, gml::kEventCreate, 0, objStartupChoiceScreen_Create},
+    {objStartupChoiceScreen, gml::kEventStep, gml::kStepNormal, objStartupChoiceScreen_Step},
+    {objStartupChoiceScreen, gml::kEventDraw, 0, objStartupChoiceScreen_Draw},
+    {objStartupChoiceScreen, gml::kEventKeyPress, 13, objStartupChoiceScreen_KeyEnter},
+    {objStartupChoiceScreen, gml::kEventKeyPress, 65, objStartupChoiceScreen_KeyA},
+    {objStartupChoiceScreen, gml::kEventKeyPress, 68, objStartupChoiceScreen_KeyD},
+    {objStartupChoiceScreen, gml::kEventKeyPress, 37, objStartupChoiceScreen_KeyLeft},
+    {objStartupChoiceScreen, gml::kEventKeyPress, 39, objStartupChoiceScreen_KeyRight},
+    {objStartupChoiceScreen, gml::kEventMouse, gml::kMousePressedAnywhere, front_end_left_press},
+    {objStartupChoiceScreen, gml::kEventOther, gml::kOtherRoomEnd, objStartupChoiceScreen_RoomEnd},
 };
 
 }  // namespace
