@@ -33,6 +33,7 @@ constexpr int32_t kLoaderRoom = 4;
 constexpr int32_t kChoiceRoom = 6;
 constexpr int32_t kRoom7 = 7;
 constexpr int32_t kRoom0 = 0;
+constexpr int32_t kRoom384 = 384;
 // Ticks until a room change that must come soon; far more than needed.
 constexpr int kSoon = 120;
 
@@ -173,6 +174,15 @@ TEST_F(StartupAcceptance, TheFirstStartAsksOnceAndTheNextStartSkipsTheChoice)
     EXPECT_EQ(LastTrack(), "archive:Music/Sensor.ogg");
     EXPECT_EQ(shared::get(GlobalSlot::startup_screen_done), 1);
     ASSERT_TRUE(TickUntilIn(kRoom0, 3));
+
+    // A restart of the game enters the loader's room again, which sends the
+    // game straight on to room 384 without the splash.
+    gml::GMLValue ignored;
+    gml::game_restart(&ignored);
+    ASSERT_TRUE(TickUntilIn(kLoaderRoom, 3));
+    EXPECT_EQ(shared::get(GlobalSlot::startup_screen_done), 0) << "the start globals are back";
+    Tick();
+    EXPECT_EQ(Current(), kRoom384);
     Stop();
 
     // The next start, on the same save data: the splash again (a new
