@@ -50,11 +50,9 @@ void set_own(gml::GMLInstance* self, VariableId id, double value)
 }
 
 }  // namespace
-}  // namespace qwv2::screen_grain
 
-void screen_grain_draw(gml::GMLInstance* self)
+void draw(gml::GMLInstance* self)
 {
-    using namespace qwv2::screen_grain;
     gml::draw_set_blend_mode(Arg(gml::bm_subtract));
     const double grainY = random_number(32);
     const double grainX = random_number(32);
@@ -73,3 +71,7 @@ void screen_grain_draw(gml::GMLInstance* self)
                             Arg(edge), Arg(0));
     gml::draw_set_blend_mode(Arg(gml::bm_normal));
 }
+
+}  // namespace qwv2::screen_grain
+
+void screen_grain_draw(gml::GMLInstance* self) { qwv2::screen_grain::draw(self); }

@@ -300,11 +300,11 @@ void fade_rectangle(double c1, double c2, double c3, double c4)
 }
 
 }  // namespace
-}  // namespace qwv2::startup_choice
 
-void objStartupChoiceScreen_Create(gml::GMLInstance* self, gml::GMLInstance* other)
+// The handlers' bodies, where this file's helpers are found before any
+// other file's.
+void create(gml::GMLInstance* self, gml::GMLInstance* other)
 {
-    using namespace qwv2::startup_choice;
     LocalValue ignored;
     progress_start_reset(ignored.Get(), self, other);
     set_global(GlobalSlot::movement_setting, 0);
@@ -341,9 +341,8 @@ void objStartupChoiceScreen_Create(gml::GMLInstance* self, gml::GMLInstance* oth
     set(self, VariableId::subtitle_surface, new_surface(width, height + kSubtitleMargin));
 }
 
-void objStartupChoiceScreen_Step(gml::GMLInstance* self, gml::GMLInstance* other)
+void step(gml::GMLInstance* self, gml::GMLInstance* other)
 {
-    using namespace qwv2::startup_choice;
     LocalValue title, first, second;
     localized(title.Get(), kTitleText);
     localized(first.Get(), kFirstOptionText);
@@ -368,9 +367,8 @@ void objStartupChoiceScreen_Step(gml::GMLInstance* self, gml::GMLInstance* other
     else hand_over(self, other);
 }
 
-void objStartupChoiceScreen_Draw(gml::GMLInstance* self, gml::GMLInstance*)
+void draw(gml::GMLInstance* self)
 {
-    using namespace qwv2::startup_choice;
     const double phase = get(self, VariableId::phase);
     const double background =
         merge(kBlack, merge(kMaroon, kRed, 0.5 + 0.5 * cosd(0.1 * phase)), 0.25 + 0.05 * cosd(0.25 * phase));
@@ -403,14 +401,38 @@ void objStartupChoiceScreen_Draw(gml::GMLInstance* self, gml::GMLInstance*)
     screen_grain_draw(self);
 }
 
-void objStartupChoiceScreen_KeyEnter(gml::GMLInstance* self, gml::GMLInstance* other)
+void confirm(gml::GMLInstance* self, gml::GMLInstance* other)
 {
-    using namespace qwv2::startup_choice;
     if (get(self, VariableId::transition_pending) == 1) return;
     set_global(GlobalSlot::censorship, 1 - get(self, VariableId::choice));
     set(self, VariableId::transition_pending, 1);
     LocalValue ignored;
     censorship_save(ignored.Get(), self, other);
+}
+
+void free_surfaces(gml::GMLInstance* self)
+{
+    gml::surface_free(own(self, VariableId::screen_surface));
+    gml::surface_free(own(self, VariableId::subtitle_surface));
+}
+
+}  // namespace qwv2::startup_choice
+
+void objStartupChoiceScreen_Create(gml::GMLInstance* self, gml::GMLInstance* other)
+{
+    qwv2::startup_choice::create(self, other);
+}
+
+void objStartupChoiceScreen_Step(gml::GMLInstance* self, gml::GMLInstance* other)
+{
+    qwv2::startup_choice::step(self, other);
+}
+
+void objStartupChoiceScreen_Draw(gml::GMLInstance* self, gml::GMLInstance*) { qwv2::startup_choice::draw(self); }
+
+void objStartupChoiceScreen_KeyEnter(gml::GMLInstance* self, gml::GMLInstance* other)
+{
+    qwv2::startup_choice::confirm(self, other);
 }
 
 void objStartupChoiceScreen_KeyA(gml::GMLInstance* self, gml::GMLInstance*) { qwv2::startup_choice::toggle(self); }
@@ -429,7 +451,5 @@ void objStartupChoiceScreen_KeyRight(gml::GMLInstance* self, gml::GMLInstance* o
 
 void objStartupChoiceScreen_RoomEnd(gml::GMLInstance* self, gml::GMLInstance*)
 {
-    using namespace qwv2::startup_choice;
-    gml::surface_free(own(self, VariableId::screen_surface));
-    gml::surface_free(own(self, VariableId::subtitle_surface));
+    qwv2::startup_choice::free_surfaces(self);
 }
