@@ -1,5 +1,6 @@
 // The progress subsystem's tables: the events of the progress loader and
 // of the start-up choice screen.
+#include "Software/Code/app/InputFilterFamily.h"
 #include "Software/Code/app/Registration.h"
 #include "Software/Code/options_pause/FrontEndLeftPress.h"
 #include "Software/Code/progress/ProgressLoader.h"
@@ -10,6 +11,7 @@ namespace qwv2 {
 namespace {
 
 using enum catalogue::ObjectId;
+using namespace input_keys;
 
 constexpr EventEntry kEvents[] = {
     {objProgressLoader, gml::kEventCreate, 0, objProgressLoader_Create},
@@ -19,11 +21,11 @@ constexpr EventEntry kEvents[] = {
     {objStartupChoiceScreen, gml::kEventCreate, 0, objStartupChoiceScreen_Create},
     {objStartupChoiceScreen, gml::kEventStep, gml::kStepNormal, objStartupChoiceScreen_Step},
     {objStartupChoiceScreen, gml::kEventDraw, 0, objStartupChoiceScreen_Draw},
-    {objStartupChoiceScreen, gml::kEventKeyPress, 13, objStartupChoiceScreen_KeyEnter},
-    {objStartupChoiceScreen, gml::kEventKeyPress, 65, objStartupChoiceScreen_KeyA},
-    {objStartupChoiceScreen, gml::kEventKeyPress, 68, objStartupChoiceScreen_KeyD},
-    {objStartupChoiceScreen, gml::kEventKeyPress, 37, objStartupChoiceScreen_KeyLeft},
-    {objStartupChoiceScreen, gml::kEventKeyPress, 39, objStartupChoiceScreen_KeyRight},
+    {objStartupChoiceScreen, gml::kEventKeyPress, kEnter, objStartupChoiceScreen_KeyEnter},
+    {objStartupChoiceScreen, gml::kEventKeyPress, kA, objStartupChoiceScreen_KeyA},
+    {objStartupChoiceScreen, gml::kEventKeyPress, kD, objStartupChoiceScreen_KeyD},
+    {objStartupChoiceScreen, gml::kEventKeyPress, kLeft, objStartupChoiceScreen_KeyLeft},
+    {objStartupChoiceScreen, gml::kEventKeyPress, kRight, objStartupChoiceScreen_KeyRight},
     {objStartupChoiceScreen, gml::kEventMouse, gml::kMousePressedAnywhere, front_end_left_press},
     {objStartupChoiceScreen, gml::kEventOther, gml::kOtherRoomEnd, objStartupChoiceScreen_RoomEnd},
 };
