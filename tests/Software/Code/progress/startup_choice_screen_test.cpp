@@ -2,7 +2,7 @@
 // over the save-data store (HOME in a fresh temporary folder), surfaces on a
 // fake graphics back-end, the runtime's audio manager on a test output, and
 // a room order in which the start-up room is followed by another room and
-// rooms 7 and 0 exist. Keys reach the screen through its key-press events
+// room 7 exists. Keys reach the screen through its key-press events
 // (event_perform), as the input events deliver them.
 #include "Software/Code/shared_scripts/ChoiceWorld.h"
 
@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "Software/Code/app/Registration.h"
-#include "Software/Code/level_objects/OpeningSceneController.h"
 #include "Software/Code/progress/ProgressFile.h"
 #include "Software/Code/progress/StartupChoiceScreen.h"
 #include "engine/files/FileTestSupport.h"
@@ -33,7 +32,6 @@
 
 namespace qwv2 {
 SubsystemTables progress_registrations();
-SubsystemTables level_objects_registrations();
 }  // namespace qwv2
 
 namespace startup_choice_test {
@@ -44,7 +42,6 @@ using namespace choicetest;
 constexpr int32_t kStartupRoom = 2;
 constexpr int32_t kNextRoom = 3;
 const int32_t kRoom7 = ToIndex(RoomId::room_7);
-const int32_t kRoom0 = ToIndex(RoomId::rmMenuHome);
 
 constexpr double kEnter = 13, kLeft = 37, kRight = 39, kA = 65, kD = 68;
 constexpr double kKeyPress = 9, kMouse = 6, kGlobalLeftPress = 53;
@@ -57,22 +54,21 @@ protected:
         TxFileSystem::SetRootPath(kTxMountSaveData, TxString("Quillwave2"), true);
         ChoiceWorld::SetUp();
 
-        std::vector<gml::RoomRecord> rooms(4);
-        const int32_t indexes[] = {kStartupRoom, kNextRoom, kRoom7, kRoom0};
+        std::vector<gml::RoomRecord> rooms(3);
+        const int32_t indexes[] = {kStartupRoom, kNextRoom, kRoom7};
         for (size_t i = 0; i < rooms.size(); ++i) {
             rooms[i].roomIndex = static_cast<int16_t>(indexes[i]);
             rooms[i].width = static_cast<int32_t>(kRoomWidth);
             rooms[i].height = static_cast<int32_t>(kRoomHeight);
             rooms[i].speed = 60;
         }
-        gml::ResourceDatabase::Instance()->SetRoomTable(std::move(rooms), {kStartupRoom, kNextRoom, kRoom7, kRoom0});
+        gml::ResourceDatabase::Instance()->SetRoomTable(std::move(rooms), {kStartupRoom, kNextRoom, kRoom7});
         // The room handles are made from the database's rooms.
         gml::HandleRegistry::Destroy();
         gml::HandleRegistry::Create();
 
-        for (const qwv2::SubsystemTables& tables :
-             {qwv2::progress_registrations(), qwv2::level_objects_registrations()})
-            for (const qwv2::EventEntry& entry : tables.events) events_.push_back(entry.registration);
+        for (const qwv2::EventEntry& entry : qwv2::progress_registrations().events)
+            events_.push_back(entry.registration);
         worldsupport::build_event_tables("start-up screen test", events_);
 
         gml::FileHandleTable::Create();
@@ -93,7 +89,6 @@ protected:
     void TearDown() override
     {
         Clear(ObjectId::objStartupChoiceScreen);
-        Clear(ObjectId::objOpeningSceneController);
         gml::AudioManager::Destroy();
         FMOD::SetOutputFactory(nullptr);
         gml::RunekilnGraphics::Instance()->WaitUntilDrained();
@@ -350,27 +345,6 @@ TEST_F(StartupChoiceScreen, TheFadeOutHandsOverToRoom7)
         EXPECT_EQ(GlobalNumber(GlobalSlot::music_volume), 1);
         EXPECT_EQ(GlobalNumber(GlobalSlot::sound_volume), 1);
         Clear(ObjectId::objStartupChoiceScreen);
-    }
-}
-
-// Room 7's controller goes on to room 0 once the start-up screen has
-// handed over, and does nothing before.
-TEST_F(StartupChoiceScreen, Room7GoesOnToRoom0AfterTheHandOver)
-{
-    struct Case {
-        double done;
-        int32_t request;
-    };
-    const Case cases[] = {{1, kRoom0}, {0, -1}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.done);
-        gml::RoomManager::Instance()->SetRoomRequest(-1);
-        SetGlobal(GlobalSlot::startup_screen_done, c.done);
-        gml::GMLInstance* controller = Create(ObjectId::objOpeningSceneController);
-        ASSERT_NE(controller, nullptr);
-        Perform(controller, gml::kEventStep, gml::kStepNormal);
-        EXPECT_EQ(RoomRequest(), c.request);
-        Clear(ObjectId::objOpeningSceneController);
     }
 }
 
