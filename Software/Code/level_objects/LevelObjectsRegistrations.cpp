@@ -1,8 +1,20 @@
-// The remaining level objects subsystem's tables: it registers nothing yet.
+// The remaining level objects subsystem's tables: the opening-scene
+// controller's step.
 #include "Software/Code/app/Registration.h"
+#include "Software/Code/level_objects/OpeningSceneController.h"
 
 namespace qwv2 {
 
-SubsystemTables level_objects_registrations() { return SubsystemTables{"level_objects"}; }
+namespace {
+
+using enum catalogue::ObjectId;
+
+constexpr EventEntry kEvents[] = {
+    {objOpeningSceneController, gml::kEventStep, gml::kStepNormal, objOpeningSceneController_Step},
+};
+
+}  // namespace
+
+SubsystemTables level_objects_registrations() { return {"level_objects", kEvents, {}, {}, {}}; }
 
 }  // namespace qwv2

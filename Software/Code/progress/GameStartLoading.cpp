@@ -41,16 +41,27 @@ constexpr Loader kLoaders[] = {
 
 }  // namespace
 
-gml::GMLValue* progress_start_load(gml::GMLValue* result, gml::GMLInstance* self, gml::GMLInstance* other)
+gml::GMLValue* progress_start_reset(gml::GMLValue* result, gml::GMLInstance*, gml::GMLInstance*)
 {
     for (const StartValue& start : kStartValues)
         gml::value_set_real(qwv2::progress::progress_global(start.global), start.value);
+    return gml::value_init_real(result, 0.0);
+}
+
+gml::GMLValue* progress_start_files(gml::GMLValue* result, gml::GMLInstance* self, gml::GMLInstance* other)
+{
     for (Loader loader : kLoaders) {
         gml::GMLValue ignored;
         loader(&ignored, self, other);
         gml::value_destroy(&ignored);
     }
     return gml::value_init_real(result, 0.0);
+}
+
+gml::GMLValue* progress_start_load(gml::GMLValue* result, gml::GMLInstance* self, gml::GMLInstance* other)
+{
+    progress_start_reset(result, self, other);
+    return progress_start_files(result, self, other);
 }
 
 gml::GMLValue* progress_start_settings(gml::GMLValue* result, gml::GMLInstance*, gml::GMLInstance*)

@@ -10,7 +10,11 @@ namespace gml {
 class GMLInstance;
 }  // namespace gml
 
-// The start globals and the progress files, in the order the game needs.
+// The start globals back to their start values.
+gml::GMLValue* progress_start_reset(gml::GMLValue* result, gml::GMLInstance* self, gml::GMLInstance* other);
+// Every progress file, in the order the game needs.
+gml::GMLValue* progress_start_files(gml::GMLValue* result, gml::GMLInstance* self, gml::GMLInstance* other);
+// Both: the start globals, then the progress files.
 gml::GMLValue* progress_start_load(gml::GMLValue* result, gml::GMLInstance* self, gml::GMLInstance* other);
 // The volume, sensitivity and controller settings.
 gml::GMLValue* progress_start_settings(gml::GMLValue* result, gml::GMLInstance* self, gml::GMLInstance* other);

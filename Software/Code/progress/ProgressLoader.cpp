@@ -7,7 +7,6 @@
 #include "engine/core/TxString.h"
 #include "catalogue/Resources.h"
 #include "runekiln/lib/builtins/GMLColor.h"
-#include "runekiln/lib/builtins/RandomBuiltins.h"
 #include "runekiln/lib/graphics/BlendModes.h"
 #include "runekiln/lib/graphics/DrawBuiltins.h"
 #include "runekiln/lib/graphics/ResourceDrawBuiltins.h"
@@ -20,6 +19,7 @@
 #include "Software/Code/progress/LocalValue.h"
 #include "Software/Code/progress/NativeSettings.h"
 #include "Software/Code/progress/ProgressFile.h"
+#include "Software/Code/progress/ScreenGrain.h"
 
 namespace {
 
@@ -35,9 +35,6 @@ constexpr double kBlackRisePerFrame = 0.02;
 // Packed colours (0x00BBGGRR).
 constexpr double kBlack = 0x000000;
 constexpr double kWhite = 0xFFFFFF;
-constexpr double kGrey = 0x808080;
-constexpr double kCyan = 0xFFFF00;
-constexpr double kNavy = 0x800000;
 
 gml::GMLValue* var(gml::GMLInstance* self, VariableId id)
 {
@@ -59,13 +56,6 @@ double merge_colour(double from, double to, double amount)
 {
     LocalValue result;
     gml::merge_colour(result.Get(), Arg(from), Arg(to), Arg(amount));
-    return gml::value_number(result.Get());
-}
-
-double random_number(double n)
-{
-    LocalValue result;
-    gml::random(result.Get(), Arg(n));
     return gml::value_number(result.Get());
 }
 
@@ -150,28 +140,6 @@ void run_black_fade(gml::GMLInstance* self)
     set_blend_mode(gml::bm_normal);
 }
 
-void draw_grain(gml::GMLInstance* self)
-{
-    set_blend_mode(gml::bm_subtract);
-    set(self, VariableId::grain_y, random_number(32));
-    set(self, VariableId::grain_x, random_number(32));
-    const double sprite = qwv2::catalogue::ToIndex(qwv2::catalogue::SpriteId::sprFilmGrain);
-    gml::draw_sprite_tiled(Arg(sprite), Arg(0), Arg(-number(self, VariableId::grain_x)),
-                           Arg(-number(self, VariableId::grain_y)));
-}
-
-void draw_vignette()
-{
-    set_blend_mode(gml::bm_subtract);
-    const double grey = 0.15 + random_number(0.15);
-    const double tint = 0.1 + random_number(0.4);
-    const double radius = 370 + random_number(34);
-    const double edge = merge_colour(kGrey, merge_colour(kCyan, kNavy, tint), grey);
-    gml::draw_circle_colour(Arg(gml::room_array_number(gml::kViewWPort, 0) / 2),
-                            Arg(gml::room_array_number(gml::kViewHPort, 0) / 2), Arg(radius), Arg(kBlack),
-                            Arg(edge), Arg(0));
-}
-
 }  // namespace
 
 void objProgressLoader_Create(gml::GMLInstance* self, gml::GMLInstance*)
@@ -218,7 +186,5 @@ void objProgressLoader_Draw(gml::GMLInstance* self, gml::GMLInstance*)
     if (number(self, VariableId::white_level) > 0) draw_white_cover(self);
     run_cover_fade(self);
     if (number(self, VariableId::finishing) == 1 && number(self, VariableId::white_level) == 1) run_black_fade(self);
-    draw_grain(self);
-    draw_vignette();
-    set_blend_mode(gml::bm_normal);
+    screen_grain_draw(self);
 }

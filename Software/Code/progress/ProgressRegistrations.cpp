@@ -8,13 +8,20 @@
 // controller's events.
 #include "Software/Code/app/Registration.h"
 #include "Software/Code/progress/GameControllerDraw.h"
+// The progress subsystem's tables: the events of the progress loader and
+// of the start-up choice screen.
+#include "Software/Code/app/InputFilterFamily.h"
+#include "Software/Code/app/Registration.h"
+#include "Software/Code/options_pause/FrontEndLeftPress.h"
 #include "Software/Code/progress/ProgressLoader.h"
+#include "Software/Code/progress/StartupChoiceScreen.h"
 
 namespace qwv2 {
 
 namespace {
 
 using enum catalogue::ObjectId;
+using namespace input_keys;
 
 constexpr EventEntry kEvents[] = {
     {objProgressLoader, gml::kEventCreate, 0, objProgressLoader_Create},
@@ -28,6 +35,16 @@ constexpr EventEntry kEvents[] = {
     {objGameController, gml::kEventOther, gml::kOtherRoomStart, objGameController_RoomStart},
     {objGameController, gml::kEventStep, gml::kStepEnd, objGameController_EndStep},
     {objGameController, gml::kEventDraw, 0, objGameController_Draw},
+    {objStartupChoiceScreen, gml::kEventCreate, 0, objStartupChoiceScreen_Create},
+    {objStartupChoiceScreen, gml::kEventStep, gml::kStepNormal, objStartupChoiceScreen_Step},
+    {objStartupChoiceScreen, gml::kEventDraw, 0, objStartupChoiceScreen_Draw},
+    {objStartupChoiceScreen, gml::kEventKeyPress, kEnter, objStartupChoiceScreen_KeyEnter},
+    {objStartupChoiceScreen, gml::kEventKeyPress, kA, objStartupChoiceScreen_KeyA},
+    {objStartupChoiceScreen, gml::kEventKeyPress, kD, objStartupChoiceScreen_KeyD},
+    {objStartupChoiceScreen, gml::kEventKeyPress, kLeft, objStartupChoiceScreen_KeyLeft},
+    {objStartupChoiceScreen, gml::kEventKeyPress, kRight, objStartupChoiceScreen_KeyRight},
+    {objStartupChoiceScreen, gml::kEventMouse, gml::kMousePressedAnywhere, front_end_left_press},
+    {objStartupChoiceScreen, gml::kEventOther, gml::kOtherRoomEnd, objStartupChoiceScreen_RoomEnd},
 };
 
 }  // namespace

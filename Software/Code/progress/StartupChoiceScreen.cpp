@@ -1,0 +1,455 @@
+#include "Software/Code/progress/StartupChoiceScreen.h"
+
+#include <cmath>
+#include <string>
+
+#include "catalogue/Globals.h"
+#include "catalogue/InstanceVariables.h"
+#include "catalogue/Resources.h"
+#include "engine/core/TxString.h"
+#include "runekiln/lib/app/RuntimeConstants.h"
+#include "runekiln/lib/builtins/GMLColor.h"
+#include "runekiln/lib/builtins/MathBuiltins.h"
+#include "runekiln/lib/builtins/StringBuiltins.h"
+#include "runekiln/lib/events/EventTypes.h"
+#include "runekiln/lib/graphics/BlendModes.h"
+#include "runekiln/lib/graphics/DrawBuiltins.h"
+#include "runekiln/lib/graphics/ResourceDrawBuiltins.h"
+#include "runekiln/lib/graphics/SurfaceBuiltins.h"
+#include "runekiln/lib/object/InstanceBuiltins.h"
+#include "runekiln/lib/resources/RoomBuiltins.h"
+#include "runekiln/lib/value/GMLValue.h"
+#include "runekiln/lib/variables/BuiltinGlobals.h"
+#include "runekiln/lib/variables/RoomGlobals.h"
+#include "Software/Code/controls_config/MusicStateReset.h"
+#include "Software/Code/front_end/SettingLoaders.h"
+#include "Software/Code/progress/GameStartLoading.h"
+#include "Software/Code/progress/LanguageSettings.h"
+#include "Software/Code/progress/LocalValue.h"
+#include "Software/Code/progress/ProgressFile.h"
+#include "Software/Code/progress/ProgressScripts.h"
+#include "Software/Code/progress/RestartMusic.h"
+#include "Software/Code/progress/ScreenGrain.h"
+
+namespace qwv2::startup_choice {
+namespace {
+
+using catalogue::FontId;
+using catalogue::GlobalSlot;
+using catalogue::VariableId;
+using progress::LocalValue;
+
+// The value of a surface variable that holds no surface.
+constexpr double kNoSurface = -1234;
+
+// Localised texts.
+constexpr double kTitleText = 2940;
+constexpr double kSubtitleFirstLine = 2941;
+constexpr double kSubtitleSecondLine = 2942;
+constexpr double kFirstOptionText = 2943;
+constexpr double kSecondOptionText = 2944;
+
+// The first option stores 1, the second 0; the second is selected first.
+constexpr double kFirstOption = 0;
+constexpr double kSecondOption = 1;
+
+constexpr double kPhasePerStep = 3;
+constexpr double kFadePerFrame = 5;
+constexpr double kFadeClear = 180;
+constexpr double kCentre = 1;
+// The language whose subtitle is drawn straight into the screen surface.
+constexpr double kSubtitleInScreenLanguage = 1;
+// Room below the subtitle surface's text.
+constexpr double kSubtitleMargin = 16;
+constexpr double kKeyA = 65;
+constexpr double kKeyD = 68;
+
+// Packed colours (0x00BBGGRR).
+constexpr double kBlack = 0x000000;
+constexpr double kWhite = 0xFFFFFF;
+constexpr double kRed = 0x0000FF;
+constexpr double kOrange = 0x40A0FF;
+constexpr double kMaroon = 0x000080;
+constexpr double kYellow = 0x00FFFF;
+constexpr double kFuchsia = 0xFF00FF;
+constexpr double kCyan = 0xFFFF00;
+
+// A script value holding a number, for the built-ins' arguments.
+class Arg : public LocalValue {
+public:
+    explicit Arg(double n) { gml::value_set_real(Get(), n); }
+    operator const gml::GMLValue*() { return Get(); }  // NOLINT: reads like the script's arguments
+};
+
+gml::GMLValue* own(gml::GMLInstance* self, VariableId id)
+{
+    return progress::progress_self_variable(self, catalogue::ToIndex(id));
+}
+double get(gml::GMLInstance* self, VariableId id) { return gml::value_number(own(self, id)); }
+void set(gml::GMLInstance* self, VariableId id, double value) { gml::value_set_real(own(self, id), value); }
+void set_global(GlobalSlot slot, double value) { gml::value_set_real(progress::progress_global(slot), value); }
+
+double room_width() { return gml::value_number(&gml::room_width_global()); }
+double room_height() { return gml::value_number(&gml::room_height_global()); }
+
+// cos and sin of an angle in degrees, read from the runtime's sine table as
+// the scripts do.
+double cosd(double degrees) { return gml::lengthdir_x(1, degrees); }
+double sind(double degrees) { return -gml::lengthdir_y(1, degrees); }
+
+double merge(double from, double to, double amount)
+{
+    LocalValue result;
+    gml::merge_colour(result.Get(), Arg(from), Arg(to), Arg(amount));
+    return gml::value_number(result.Get());
+}
+
+void localized(gml::GMLValue* into, double id) { gml::get_localized_string(into, Arg(id)); }
+
+std::string text_of(const gml::GMLValue* value)
+{
+    const TxString* text = gml::value_text(value);
+    return text ? std::string(text->CStr()) : std::string();
+}
+
+void set_font(FontId font) { gml::draw_set_font(Arg(catalogue::ToIndex(font))); }
+void set_blend_mode(double mode) { gml::draw_set_blend_mode(Arg(mode)); }
+
+bool surface_live(gml::GMLInstance* self, VariableId surface)
+{
+    LocalValue exists;
+    gml::surface_exists(exists.Get(), own(self, surface));
+    return gml::value_number(exists.Get()) > 0;
+}
+
+double new_surface(double width, double height)
+{
+    LocalValue made;
+    gml::surface_create(made.Get(), Arg(width), Arg(height));
+    return gml::value_number(made.Get());
+}
+
+void clear_target() { gml::draw_clear_alpha(Arg(kBlack), Arg(0)); }
+
+double language()
+{
+    LocalValue index;
+    language_get(index.Get());
+    return gml::value_number(index.Get());
+}
+
+double text_size(gml::GMLValue* (*measure)(gml::GMLValue*, const gml::GMLValue*), gml::GMLInstance* self)
+{
+    LocalValue size;
+    measure(size.Get(), own(self, VariableId::subtitle_text));
+    return gml::value_number(size.Get());
+}
+
+// A text with its upper corners in one colour and its lower ones in another.
+void text_in(double x, double y, const gml::GMLValue* text, double upper, double lower)
+{
+    gml::draw_text_colour(Arg(x), Arg(y), text, Arg(upper), Arg(upper), Arg(lower), Arg(lower), Arg(1));
+}
+void text_in(gml::GMLInstance* self, double x, double y, const gml::GMLValue* text, VariableId upper,
+             VariableId lower)
+{
+    text_in(x, y, text, get(self, upper), get(self, lower));
+}
+
+// The pulse of the text colours, 0 to 1.
+double pulse(gml::GMLInstance* self) { return 0.5 + 0.5 * cosd(get(self, VariableId::phase)); }
+
+void set_highlight(gml::GMLInstance* self, double w)
+{
+    set(self, VariableId::highlight_colour, merge(kYellow, kWhite, w));
+    set(self, VariableId::highlight_shade, merge(kOrange, kYellow, w));
+}
+
+// The subtitle, twice (its colour, then its highlight one pixel left):
+// straight into the screen surface for the language that wants it there,
+// else into its own surface, which the draw event shows at a quarter size.
+void render_subtitle(gml::GMLInstance* self)
+{
+    const double w = pulse(self);
+    set(self, VariableId::text_colour, merge(kRed, kOrange, w));
+    set(self, VariableId::text_shade, merge(kMaroon, kRed, w));
+    set_highlight(self, w);
+    gml::GMLValue* subtitle = own(self, VariableId::subtitle_text);
+    if (language() == kSubtitleInScreenLanguage) {
+        const double x = room_width() / 2, y = room_height() / 2 + 6;
+        text_in(self, x, y, subtitle, VariableId::text_colour, VariableId::text_shade);
+        text_in(self, x - 1, y, subtitle, VariableId::highlight_colour, VariableId::highlight_shade);
+        return;
+    }
+    // A lost subtitle surface is not made again: the subtitle stays
+    // missing rather than being drawn onto whatever target is current.
+    if (!surface_live(self, VariableId::subtitle_surface)) return;
+    gml::surface_reset_target();
+    gml::surface_set_target(own(self, VariableId::subtitle_surface));
+    clear_target();
+    LocalValue width, height;
+    gml::surface_get_width(width.Get(), own(self, VariableId::subtitle_surface));
+    gml::surface_get_height(height.Get(), own(self, VariableId::subtitle_surface));
+    const double x = gml::value_number(width.Get()) / 2;
+    const double y = (gml::value_number(height.Get()) - kSubtitleMargin) / 2;
+    const auto draw = [&](double at, VariableId upper, VariableId lower) {
+        const double top = get(self, upper), bottom = get(self, lower);
+        gml::draw_text_transformed_colour(Arg(at), Arg(y), subtitle, Arg(1), Arg(1), Arg(0), Arg(top), Arg(top),
+                                          Arg(bottom), Arg(bottom), Arg(1));
+    };
+    draw(x, VariableId::text_colour, VariableId::text_shade);
+    draw(x - 1, VariableId::highlight_colour, VariableId::highlight_shade);
+    gml::surface_reset_target();
+    gml::surface_set_target(own(self, VariableId::screen_surface));
+}
+
+void render_title(gml::GMLInstance* self, const gml::GMLValue* title)
+{
+    set_font(FontId::font_91);
+    const double w = pulse(self);
+    set(self, VariableId::text_colour, merge(kRed, kFuchsia, w));
+    set(self, VariableId::text_shade, merge(kMaroon, kRed, w));
+    set_highlight(self, w);
+    const double x = room_width() / 2, y = room_height() / 3;
+    text_in(self, x, y, title, VariableId::text_colour, VariableId::text_shade);
+    text_in(x - 2, y - 2, title, kBlack, kBlack);
+    text_in(self, x - 3, y - 3, title, VariableId::highlight_colour, VariableId::highlight_shade);
+}
+
+// The selected option, raised on layers that darken toward the bottom: up
+// to 14 layers rising and sinking with the phase, a black one, then the
+// highlight on top.
+void render_extruded(gml::GMLInstance* self, double x, double y, const gml::GMLValue* text)
+{
+    set(self, VariableId::loop_index, 0);
+    set(self, VariableId::extrude_height, 7 * cosd(get(self, VariableId::phase)) + 7);
+    for (double layer = 0; layer < get(self, VariableId::extrude_height); ++layer) {
+        const double index = get(self, VariableId::loop_index);
+        const double shade = 0.5 + 0.035 * index;
+        text_in(x, y - index, text, merge(kBlack, get(self, VariableId::text_colour), shade),
+                merge(kBlack, get(self, VariableId::text_shade), shade));
+        set(self, VariableId::loop_index, index + 1);
+    }
+    text_in(x, y - get(self, VariableId::loop_index), text, kBlack, kBlack);
+    set(self, VariableId::loop_index, get(self, VariableId::loop_index) + 1);
+    text_in(self, x, y - get(self, VariableId::loop_index), text, VariableId::highlight_colour,
+            VariableId::highlight_shade);
+}
+
+void render_options(gml::GMLInstance* self, const gml::GMLValue* first, const gml::GMLValue* second)
+{
+    set_font(FontId::font_89);
+    const double y = 0.75 * room_height();
+    const double firstX = 0.4 * room_width(), secondX = 0.6 * room_width();
+    const auto flat = [&](double x, const gml::GMLValue* text) {
+        text_in(self, x, y, text, VariableId::text_colour, VariableId::text_shade);
+    };
+    if (get(self, VariableId::choice) == kFirstOption) {
+        render_extruded(self, firstX, y, first);
+        flat(secondX, second);
+    } else if (get(self, VariableId::choice) == kSecondOption) {
+        render_extruded(self, secondX, y, second);
+        flat(firstX, first);
+    }
+}
+
+// Once the fade-out has reached black: the music state goes back to its
+// start, "\Sensor.mp3" plays, and room 7 follows.
+void hand_over(gml::GMLInstance* self, gml::GMLInstance* other)
+{
+    LocalValue ignored;
+    music_state_reset(ignored.Get(), self, other);
+    const TxString* directory = gml::value_text(&gml::working_directory_global());
+    LocalValue track(std::string(directory ? directory->CStr() : "") + "\\Sensor.mp3");
+    music_change_track(ignored.Reset(), self, other, track.Get());
+    set_global(GlobalSlot::startup_screen_done, 1);
+    gml::room_goto(ignored.Reset(), Arg(catalogue::ToIndex(catalogue::RoomId::room_7)));
+}
+
+void toggle(gml::GMLInstance* self)
+{
+    if (get(self, VariableId::transition_pending) == 1) return;
+    set(self, VariableId::choice, get(self, VariableId::choice) == kFirstOption ? kSecondOption : kFirstOption);
+}
+
+void perform_key(gml::GMLInstance* self, gml::GMLInstance* other, double key)
+{
+    gml::event_perform(self, other, Arg(gml::kEventKeyPress), Arg(key));
+}
+
+// The fade overlay's colours for the current fade angle.
+void set_fade_colours(gml::GMLInstance* self)
+{
+    const double fade = get(self, VariableId::fade_level);
+    const double a = 0.5 + 0.5 * cosd(fade);
+    const double b = std::fabs(sind(fade));
+    set(self, VariableId::text_colour, merge(kBlack, merge(kCyan, kWhite, a), a));
+    set(self, VariableId::text_shade, fade > 90 ? merge(kBlack, merge(kFuchsia, kWhite, b), b) : kWhite);
+}
+
+// A rectangle past the view port's edges, multiplied into the picture, so
+// white blacks it out and black leaves it.
+void fade_rectangle(double c1, double c2, double c3, double c4)
+{
+    set_blend_mode(gml::bm_subtract);
+    const double right = gml::room_array_number(gml::kViewWPort, 0) + 10;
+    const double bottom = gml::room_array_number(gml::kViewHPort, 0) + 10;
+    gml::draw_rectangle_colour(Arg(-10), Arg(-10), Arg(right), Arg(bottom), Arg(c1), Arg(c2), Arg(c3), Arg(c4),
+                               Arg(0));
+    set_blend_mode(gml::bm_normal);
+}
+
+}  // namespace
+
+// The handlers' bodies, where this file's helpers are found before any
+// other file's.
+void create(gml::GMLInstance* self, gml::GMLInstance* other)
+{
+    LocalValue ignored;
+    progress_start_reset(ignored.Get(), self, other);
+    set_global(GlobalSlot::movement_setting, 0);
+    set_global(GlobalSlot::window_flag, 1);
+    progress_start_files(ignored.Reset(), self, other);
+    movement_setting_load(ignored.Reset(), self, other);
+    autosync_setting_load(ignored.Reset(), self, other);
+
+    set(self, VariableId::choice, kSecondOption);
+    LocalValue first, second;
+    localized(first.Get(), kSubtitleFirstLine);
+    localized(second.Get(), kSubtitleSecondLine);
+    LocalValue subtitle(text_of(first.Get()) + "#" + text_of(second.Get()));
+    gml::value_set(own(self, VariableId::subtitle_text), subtitle.Get());
+    set(self, VariableId::phase, 0);
+    set_global(GlobalSlot::startup_screen_done, 0);
+    // Automatic cloud sync is on after this screen, whatever the file says.
+    set_global(GlobalSlot::cloud_autosync, 1);
+    set(self, VariableId::transition_pending, 0);
+    set(self, VariableId::fade_level, 0);
+    set(self, VariableId::screen_surface, kNoSurface);
+    set(self, VariableId::subtitle_surface, kNoSurface);
+
+    censorship_load(ignored.Reset(), self, other);
+    if (gml::value_number(ignored.Get()) > 0) {
+        gml::room_goto_next(ignored.Reset());
+        return;
+    }
+    set(self, VariableId::screen_surface, new_surface(room_width(), room_height()));
+    set_font(qwv2::catalogue::FontId::fntOptionsNote);
+    gml::draw_set_halign(Arg(kCentre));
+    const double width = text_size(&gml::string_width, self);
+    const double height = text_size(&gml::string_height, self);
+    set(self, VariableId::subtitle_surface, new_surface(width, height + kSubtitleMargin));
+}
+
+void step(gml::GMLInstance* self, gml::GMLInstance* other)
+{
+    LocalValue title, first, second;
+    localized(title.Get(), kTitleText);
+    localized(first.Get(), kFirstOptionText);
+    localized(second.Get(), kSecondOptionText);
+    if (!surface_live(self, VariableId::screen_surface))
+        set(self, VariableId::screen_surface, new_surface(room_width(), room_height()));
+
+    set_font(qwv2::catalogue::FontId::fntOptionsNote);
+    gml::draw_set_halign(Arg(kCentre));
+    gml::draw_set_valign(Arg(kCentre));
+    gml::surface_set_target(own(self, VariableId::screen_surface));
+    clear_target();
+    render_subtitle(self);
+    render_title(self, title.Get());
+    render_options(self, first.Get(), second.Get());
+    gml::surface_reset_target();
+    set(self, VariableId::phase, get(self, VariableId::phase) + kPhasePerStep);
+
+    if (get(self, VariableId::transition_pending) != 1) return;
+    const double fade = get(self, VariableId::fade_level);
+    if (fade > 0) set(self, VariableId::fade_level, fade - kFadePerFrame);
+    else hand_over(self, other);
+}
+
+void draw(gml::GMLInstance* self)
+{
+    const double phase = get(self, VariableId::phase);
+    const double background =
+        merge(kBlack, merge(kMaroon, kRed, 0.5 + 0.5 * cosd(0.1 * phase)), 0.25 + 0.05 * cosd(0.25 * phase));
+    gml::draw_rectangle_colour(Arg(-1), Arg(-1), Arg(room_width() + 1), Arg(room_height() + 1), Arg(kBlack),
+                               Arg(kBlack), Arg(background), Arg(background), Arg(0));
+    const double outline =
+        merge(kBlack, merge(kMaroon, kOrange, 0.5 + 0.5 * cosd(0.1 * phase)), 0.5 + 0.5 * cosd(0.5 * phase));
+    gml::draw_surface_outlined(own(self, VariableId::screen_surface), Arg(0), Arg(0), Arg(1), Arg(1), Arg(0),
+                               Arg(kWhite), Arg(1), Arg(outline), Arg(0), Arg(1));
+    if (language() != kSubtitleInScreenLanguage) {
+        set_font(qwv2::catalogue::FontId::fntOptionsNote);
+        const double x = room_width() / 2 - text_size(&gml::string_width, self) / 8;
+        const double y = room_height() / 2 - text_size(&gml::string_height, self) / 8 + 6;
+        gml::draw_surface_outlined(own(self, VariableId::subtitle_surface), Arg(x), Arg(y), Arg(0.25), Arg(0.25),
+                                   Arg(0), Arg(kWhite), Arg(1), Arg(outline), Arg(0), Arg(2));
+    }
+
+    if (get(self, VariableId::transition_pending) != 1) {
+        if (get(self, VariableId::fade_level) < kFadeClear) {
+            set(self, VariableId::fade_level, get(self, VariableId::fade_level) + kFadePerFrame);
+            set_fade_colours(self);
+            const double upper = get(self, VariableId::text_colour), lower = get(self, VariableId::text_shade);
+            fade_rectangle(upper, lower, lower, upper);
+        }
+    } else {
+        set_fade_colours(self);
+        const double upper = get(self, VariableId::text_colour), lower = get(self, VariableId::text_shade);
+        fade_rectangle(lower, upper, upper, lower);
+    }
+    screen_grain_draw(self);
+}
+
+void confirm(gml::GMLInstance* self, gml::GMLInstance* other)
+{
+    if (get(self, VariableId::transition_pending) == 1) return;
+    set_global(GlobalSlot::censorship, 1 - get(self, VariableId::choice));
+    set(self, VariableId::transition_pending, 1);
+    LocalValue ignored;
+    censorship_save(ignored.Get(), self, other);
+}
+
+void free_surfaces(gml::GMLInstance* self)
+{
+    gml::surface_free(own(self, VariableId::screen_surface));
+    gml::surface_free(own(self, VariableId::subtitle_surface));
+}
+
+}  // namespace qwv2::startup_choice
+
+void objStartupChoiceScreen_Create(gml::GMLInstance* self, gml::GMLInstance* other)
+{
+    qwv2::startup_choice::create(self, other);
+}
+
+void objStartupChoiceScreen_Step(gml::GMLInstance* self, gml::GMLInstance* other)
+{
+    qwv2::startup_choice::step(self, other);
+}
+
+void objStartupChoiceScreen_Draw(gml::GMLInstance* self, gml::GMLInstance*) { qwv2::startup_choice::draw(self); }
+
+void objStartupChoiceScreen_KeyEnter(gml::GMLInstance* self, gml::GMLInstance* other)
+{
+    qwv2::startup_choice::confirm(self, other);
+}
+
+void objStartupChoiceScreen_KeyA(gml::GMLInstance* self, gml::GMLInstance*) { qwv2::startup_choice::toggle(self); }
+
+void objStartupChoiceScreen_KeyD(gml::GMLInstance* self, gml::GMLInstance*) { qwv2::startup_choice::toggle(self); }
+
+void objStartupChoiceScreen_KeyLeft(gml::GMLInstance* self, gml::GMLInstance* other)
+{
+    qwv2::startup_choice::perform_key(self, other, qwv2::startup_choice::kKeyA);
+}
+
+void objStartupChoiceScreen_KeyRight(gml::GMLInstance* self, gml::GMLInstance* other)
+{
+    qwv2::startup_choice::perform_key(self, other, qwv2::startup_choice::kKeyD);
+}
+
+void objStartupChoiceScreen_RoomEnd(gml::GMLInstance* self, gml::GMLInstance*)
+{
+    qwv2::startup_choice::free_surfaces(self);
+}
