@@ -113,16 +113,21 @@ class ContentSetTest(unittest.TestCase):
         self.assertTrue(any(parents[o] in placed for o in placed), "a child placed beside its parent")
         self.assertEqual(sum(1 for r in description["rooms"] if r.get("persistent")), 1)
         self.assertEqual([len(description[k]) for k in ("objects", "sprites", "backgrounds", "fonts", "sounds")],
-                         [8, 18, 3, 2, 7])
-        # The resources the shared scripts find by name in the loaded tables.
+                         [7, 18, 3, 2, 7])
+        # The resources the shared scripts find by name in the loaded tables,
+        # which hold the catalogue's names beside the description's (the
+        # credits roll controller is the catalogue's object 1059).
+        catalogue = catalogue_tool.load()
         names = {r["name"] for k in ("objects", "sprites", "sounds") for r in description[k]}
+        names |= {r["name"] for r in catalogue["objects"]["records"] if "name" in r}
         for name in ("sprSightMask", "sprBulletMask", "sndEnemyAlert", "sndEnemyStrike1", "sndEnemyStrike2",
                      "objGlassShard", "objGlassCrumb", "objGoreScrap", "objCreditsRoll", "sndGlassBreak1",
                      "sndGlassBreak2"):
             self.assertIn(name, names)
+        self.assertEqual([r["index"] for r in catalogue["objects"]["records"] if r.get("name") == "objCreditsRoll"],
+                         [1059])
         # The glass panes are the catalogue's panes, children of the solid
         # obstacle, seen at frame 0 (intact) and frame 2 (broken).
-        catalogue = catalogue_tool.load()
         objects = {r["index"]: r for r in catalogue["objects"]["records"]}
         given = {r["index"]: r for r in description["catalogue_objects"]}
         frames = {r["index"]: r.get("frames", 1) for r in description["sprites"]}

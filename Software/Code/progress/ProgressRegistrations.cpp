@@ -13,6 +13,12 @@
 #include "Software/Code/app/InputFilterFamily.h"
 #include "Software/Code/app/Registration.h"
 #include "Software/Code/options_pause/FrontEndLeftPress.h"
+// The progress subsystem's tables: the progress loader's, the credits roll
+// controller's and the demo game-over screen's events.
+#include "Software/Code/app/Registration.h"
+#include "Software/Code/gore_decals/SetFlagHandler.h"
+#include "Software/Code/progress/CreditsRoll.h"
+#include "Software/Code/progress/DemoGameOver.h"
 #include "Software/Code/progress/ProgressLoader.h"
 #include "Software/Code/progress/StartupChoiceScreen.h"
 
@@ -22,6 +28,9 @@ namespace {
 
 using enum catalogue::ObjectId;
 using namespace input_keys;
+
+// The virtual-key code of R.
+constexpr int32_t kKeyR = 82;
 
 constexpr EventEntry kEvents[] = {
     {objProgressLoader, gml::kEventCreate, 0, objProgressLoader_Create},
@@ -45,6 +54,15 @@ constexpr EventEntry kEvents[] = {
     {objStartupChoiceScreen, gml::kEventKeyPress, kRight, objStartupChoiceScreen_KeyRight},
     {objStartupChoiceScreen, gml::kEventMouse, gml::kMousePressedAnywhere, front_end_left_press},
     {objStartupChoiceScreen, gml::kEventOther, gml::kOtherRoomEnd, objStartupChoiceScreen_RoomEnd},
+    {objCreditsRoll, gml::kEventCreate, 0, objCreditsRoll_Create},
+    {objCreditsRoll, gml::kEventOther, gml::kOtherRoomStart, objCreditsRoll_RoomStart},
+    {objCreditsRoll, gml::kEventStep, 0, objCreditsRoll_Step},
+    {objCreditsRoll, gml::kEventKeyPress, kKeyR, objCreditsRoll_KeyPressR},
+    {objCreditsRoll, gml::kEventOther, gml::kOtherRoomEnd, objCreditsRoll_RoomEnd},
+    {objDemoGameOver, gml::kEventCreate, 0, objDemoGameOver_Create},
+    {objDemoGameOver, gml::kEventDraw, 0, objDemoGameOver_Draw},
+    {objDemoGameOver, gml::kEventStep, 0, objDemoGameOver_Step},
+    {objDemoGameOver, gml::kEventKeyPress, kKeyR, set_flag_handler},
 };
 
 }  // namespace

@@ -1,0 +1,208 @@
+#include "Software/Code/progress/DemoGameOver.h"
+
+#include <cmath>
+#include <string>
+
+#include "catalogue/Resources.h"
+#include "engine/core/TxString.h"
+#include "runekiln/lib/app/RuntimeConstants.h"
+#include "runekiln/lib/builtins/GMLColor.h"
+#include "runekiln/lib/builtins/GameBuiltins.h"
+#include "runekiln/lib/builtins/MathBuiltins.h"
+#include "runekiln/lib/builtins/RandomBuiltins.h"
+#include "runekiln/lib/graphics/BlendModes.h"
+#include "runekiln/lib/graphics/DrawBuiltins.h"
+#include "runekiln/lib/graphics/ResourceDrawBuiltins.h"
+#include "runekiln/lib/variables/RoomGlobals.h"
+#include "Software/Code/hud/HudMusic.h"
+#include "Software/Code/progress/RestartMusic.h"
+#include "Software/Code/shared_scripts/ScriptAccess.h"
+
+namespace qwv2::demo_game_over {
+namespace {
+
+using namespace qwv2::shared;
+
+// Packed colours (0x00BBGGRR).
+constexpr double kBlack = 0x000000;
+constexpr double kWhite = 0xFFFFFF;
+constexpr double kOrange = 0x40A0FF;
+constexpr double kMaroon = 0x000080;
+constexpr double kFuchsia = 0xFF00FF;
+constexpr double kCyan = 0xFFFF00;
+constexpr double kTeal = 0x808000;
+constexpr double kNavy = 0x800000;
+constexpr double kGrey = 0x808080;
+
+// Text alignment: centred on x, middle on y.
+constexpr double kCentre = 1.0;
+constexpr double kMiddle = 1.0;
+
+constexpr double kClear = 180.0;
+constexpr double kFadeInStep = 1.0;
+constexpr double kFadeOutStep = 2.5;
+
+const double kPromptFont = catalogue::ToIndex(catalogue::FontId::fntAbilityLine);
+const double kTitleFont = catalogue::ToIndex(catalogue::FontId::font_17);
+const double kGrainSprite = catalogue::ToIndex(catalogue::SpriteId::sprFilmGrain);
+
+constexpr const char* kPrompt = "PRESS R TO RESTART DEMO";
+constexpr const char* kTitle = "GAME OVER";
+constexpr const char* kTrack = "\\Ashfall.mp3";
+
+// cos and sin in degrees, from the runtime's sine table.
+double cosd(double degrees) { return gml::lengthdir_x(1.0, degrees); }
+double sind(double degrees) { return -gml::lengthdir_y(1.0, degrees); }
+
+double merge(double from, double to, double amount)
+{
+    Value a(from), b(to), t(amount), result;
+    gml::merge_colour(result.out(), a.get(), b.get(), t.get());
+    return result.Number();
+}
+
+double random_number(double n)
+{
+    Value limit(n), result;
+    gml::random(result.out(), limit.get());
+    return result.Number();
+}
+
+void blend_mode(double mode)
+{
+    Value value(mode);
+    gml::draw_set_blend_mode(value.get());
+}
+
+void font(double index)
+{
+    Value value(index);
+    gml::draw_set_font(value.get());
+}
+
+void text(double x, double y, const char* words, double colour, double angle)
+{
+    Value c(colour);
+    gml::draw_set_colour(c.get());
+    Value vx(x), vy(y), scale(1.0), turn(angle), line;
+    gml::value_init_string(line.get(), TxString(words));
+    gml::draw_text_transformed(vx.get(), vy.get(), line.get(), scale.get(), scale.get(), turn.get());
+}
+
+double port_width() { return gml::room_array_number(gml::kViewWPort, 0); }
+double port_height() { return gml::room_array_number(gml::kViewHPort, 0); }
+
+void draw_prompt(double w)
+{
+    font(kPromptFont);
+    const double x = port_width() / 2;
+    const double y = 0.7 * port_height() + cosd(3 * w);
+    text(x, y, kPrompt, merge(kOrange, kMaroon, 0.5 + 0.5 * cosd(2.71 * w)), 2 * cosd(4 * w - 20));
+    text(x, y, kPrompt, merge(kCyan, kFuchsia, 0.5 + 0.5 * cosd(3.21 * w)), 2 * cosd(4 * w));
+}
+
+void draw_title(double w)
+{
+    font(kTitleFont);
+    const double x = port_width() / 2;
+    const double y = 0.4 * port_height();
+    text(x + 3, y + cosd(3 * w) + 3, kTitle, merge(kFuchsia, kMaroon, 0.5 + 0.5 * cosd(6 * w)), 1);
+    text(x + 1, y + cosd(3 * w + 45) + 1, kTitle, merge(kCyan, kTeal, 0.5 + 0.5 * cosd(3.21 * w + 180)), 1);
+    text(x, y + cosd(3 * w + 45), kTitle, merge(kCyan, kTeal, 0.5 + 0.5 * cosd(3.21 * w)), 1);
+}
+
+// The film grain and the flickering vignette, as the start-up screens draw
+// them: new grain offsets every frame, darkened into the picture.
+void draw_grain_and_vignette(GMLInstance* self)
+{
+    blend_mode(gml::bm_subtract);
+    set(self, VariableId::grain_y, random_number(32));
+    set(self, VariableId::grain_x, random_number(32));
+    Value sprite(kGrainSprite), frame(0.0), gx(-get(self, VariableId::grain_x)), gy(-get(self, VariableId::grain_y));
+    gml::draw_sprite_tiled(sprite.get(), frame.get(), gx.get(), gy.get());
+    blend_mode(gml::bm_subtract);
+    const double grey = 0.15 + random_number(0.15);
+    const double tint = 0.1 + random_number(0.4);
+    const double radius = 370 + random_number(34);
+    Value cx(port_width() / 2), cy(port_height() / 2), r(radius), centre(kBlack),
+        edge(merge(kGrey, merge(kCyan, kNavy, tint), grey)), filled(0.0);
+    gml::draw_circle_colour(cx.get(), cy.get(), r.get(), centre.get(), edge.get(), filled.get());
+    blend_mode(gml::bm_normal);
+}
+
+// The overlay's two colours at the current fade angle.
+void fade_colours(GMLInstance* self)
+{
+    const double fade = get(self, VariableId::fade_level);
+    const double a = 0.5 + 0.5 * cosd(fade);
+    const double b = std::fabs(sind(fade));
+    set(self, VariableId::text_colour, merge(kBlack, merge(kCyan, kWhite, a), a));
+    set(self, VariableId::text_shade, fade > 90 ? merge(kBlack, merge(kFuchsia, kWhite, b), b) : kWhite);
+}
+
+// Darkens the whole view port by the overlay (white blacks out, black
+// leaves the picture as it is).
+void cover(double c1, double c2, double c3, double c4)
+{
+    blend_mode(gml::bm_subtract);
+    Value x1(-10.0), y1(-10.0), x2(port_width() + 10), y2(port_height() + 10), a(c1), b(c2), c(c3), d(c4),
+        filled(0.0);
+    gml::draw_rectangle_colour(x1.get(), y1.get(), x2.get(), y2.get(), a.get(), b.get(), c.get(), d.get(),
+                               filled.get());
+    blend_mode(gml::bm_normal);
+}
+
+void draw_fade(GMLInstance* self)
+{
+    const double fade = get(self, VariableId::fade_level);
+    if (get(self, VariableId::transition_pending) == 0.0 && fade < kClear) {
+        set(self, VariableId::fade_level, fade + kFadeInStep);
+        fade_colours(self);
+        const double colour = get(self, VariableId::text_colour), shade = get(self, VariableId::text_shade);
+        cover(colour, shade, shade, colour);
+    } else if (get(self, VariableId::transition_pending) == 1.0) {
+        if (fade > 0) set(self, VariableId::fade_level, fade - kFadeOutStep);
+        fade_colours(self);
+        const double colour = get(self, VariableId::text_colour), shade = get(self, VariableId::text_shade);
+        cover(shade, colour, colour, shade);
+    }
+}
+
+}  // namespace
+}  // namespace qwv2::demo_game_over
+
+void objDemoGameOver_Create(gml::GMLInstance* self, gml::GMLInstance* other)
+{
+    using namespace qwv2::demo_game_over;
+    set(self, VariableId::prompt_wave, 0.0);
+    set(self, VariableId::fade_level, 0.0);
+    set(self, VariableId::transition_pending, 0.0);
+    const TxString* folder = gml::value_text(&gml::working_directory_global());
+    const std::string path = (folder != nullptr ? std::string(folder->CStr()) : std::string()) + kTrack;
+    Value track;
+    gml::value_init_string(track.get(), TxString(path.c_str()));
+    Value ignored;
+    music_change_track(ignored.out(), self, other, track.get());
+}
+
+void objDemoGameOver_Draw(gml::GMLInstance* self, gml::GMLInstance*)
+{
+    using namespace qwv2::demo_game_over;
+    Value centre(kCentre), middle(kMiddle);
+    gml::draw_set_halign(centre.get());
+    gml::draw_set_valign(middle.get());
+    draw_prompt(get(self, VariableId::prompt_wave));
+    set(self, VariableId::prompt_wave, get(self, VariableId::prompt_wave) + 1);
+    draw_title(get(self, VariableId::prompt_wave));
+    draw_grain_and_vignette(self);
+    draw_fade(self);
+}
+
+void objDemoGameOver_Step(gml::GMLInstance* self, gml::GMLInstance* other)
+{
+    using namespace qwv2::demo_game_over;
+    if (get(self, VariableId::transition_pending) != 1.0 || get(self, VariableId::fade_level) > 0) return;
+    Value ignored;
+    stop_all_music(ignored.out(), self, other);
+    gml::game_restart(ignored.out());
+}
