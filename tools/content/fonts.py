@@ -18,6 +18,8 @@ Written entries: "Fonts/<name>.fnt" (BMFont XML: a "font" root with
 "Fonts/<name>_0.png" (white glyphs on transparent black), and for
 international fonts "Fonts/<name>_INT.fnt" with "Fonts/<name>_INT_0.png".
 """
+import functools
+
 from tools.content import atlases, pictures
 
 UNIFONT = "/usr/share/unifont/unifont.hex"
@@ -56,7 +58,9 @@ def read_hex(text):
     return glyphs
 
 
+@functools.lru_cache(maxsize=2)
 def load_unifont(path=UNIFONT):
+    """The glyphs of the file, read once per process (callers only read them)."""
     with open(path, encoding="ascii", errors="replace") as f:
         return read_hex(f.read())
 

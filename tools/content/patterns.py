@@ -20,7 +20,6 @@ Specks and gaps come from a random stream seeded by the recipe's "seed"
 and the frame number, so the same recipe always gives the same pixels.
 Every function returns the RGBA bytes of one frame, rows from the top.
 """
-import functools
 import math
 import random
 
@@ -144,7 +143,6 @@ def _triangle(pixels, width, height, cx, top, bottom, thickness, ink):
         _span(pixels, width, y, int(cx - half), int(cx + half), ink)
 
 
-@functools.lru_cache(maxsize=1)
 def _glyphs():
     from tools.content import fonts
     return fonts.load_unifont()
