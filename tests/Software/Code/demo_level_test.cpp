@@ -14,6 +14,7 @@
 #include "Software/Code/app/GameEvents.h"
 #include "Software/Code/app/GameSubsystems.h"
 #include "Software/Code/shared_scripts/ScriptAccess.h"
+#include "platform/CRand.h"
 
 namespace {
 
@@ -78,6 +79,10 @@ TEST_F(DemoLevel, TheChaserReachesThePlayerAndTheCommonKindRunsAtIt)
     app_->Step();
     app_->Frame();
     ASSERT_NE(Current(), kLevelRoom) << "the level is not the first room";
+    // The rooms before it drew with the random stream; the level starts from
+    // the stream's first state, as when it was entered first, so that its
+    // run does not hang on what they drew.
+    platform::CSrand(1);
     GoTo(kLevelRoom);
     app_->Frame();
     app_->Step();
