@@ -45,7 +45,7 @@ class FontTest(unittest.TestCase):
                 self.assertEqual((got_left, got_width), (left, width))
 
     def test_the_page_holds_each_glyph_at_its_rectangle(self):
-        for scale in (1, 2):
+        for scale in (1, 2, 3, 4):
             with self.subTest(scale=scale):
                 fnt, png = fonts.build_font("fntT", self.glyphs, [(0x20, 0x57)], scale, [(0x41, 0x57, -1)])
                 root, chars = chars_of(fnt)
@@ -77,9 +77,10 @@ class FontTest(unittest.TestCase):
         self.assertNotIn(0x416, chars_of(files["Fonts/fntB.fnt"])[1])
         self.assertIn(0x416, chars_of(files["Fonts/fntB_INT.fnt"])[1])
 
-    def test_a_scale_other_than_one_or_two_is_refused(self):
-        with self.assertRaises(fonts.FontError):
-            fonts.build_font("fntBad", self.glyphs, fonts.ASCII, 3)
+    def test_a_scale_outside_one_to_four_is_refused(self):
+        for scale in (0, 5, 1.5):
+            with self.subTest(scale=scale), self.assertRaises(fonts.FontError):
+                fonts.build_font("fntBad", self.glyphs, fonts.ASCII, scale)
 
     @unittest.skipUnless(os.path.exists(fonts.UNIFONT), "GNU Unifont is installed by scripts/setup")
     def test_unifont_covers_every_printable_ascii_character(self):

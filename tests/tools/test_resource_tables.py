@@ -90,6 +90,12 @@ class LimitTest(unittest.TestCase):
         resource_tables.build_rooms(rooms, 1)
 
 
+# The demo content's rooms in play order: the progress loader's room, the
+# start-up choice room, rooms 7, 0 and 384, the level of the enemies and the
+# demo's own rooms.
+PLAY_ORDER = "order: 43 44 7 0 384 179 40 41 42"
+
+
 class ContentSetTest(unittest.TestCase):
     def test_demo_builds_with_the_full_counts(self):
         entries = dict(content_set.build_tables(content_set.load(prepare.DEMO)))
@@ -99,13 +105,13 @@ class ContentSetTest(unittest.TestCase):
             "config", "backgrounds", "fonts", "objects", "rooms", "sounds", "sprites", "collision_events",
             "collision_masks", "input_mappings")))
         lines = resource_tables.dump("rooms", entries["GL/qwv2_rooms.bin"])
-        self.assertIn("order: 179 40 41 42", lines)
+        self.assertIn(PLAY_ORDER, lines)
         self.assertTrue(any(line.startswith("room 41 rmDemoPersistent") and "persistent 1" in line for line in lines))
 
     def test_demo_is_what_the_program_is_given(self):
         description = content_set.load(prepare.DEMO)
-        first = description["rooms"][0]
-        self.assertEqual(first["order"], 1)
+        first = next(r for r in description["rooms"] if r["name"] == "rmDemoStart")
+        self.assertEqual(first["order"], 6)
         self.assertEqual(first["views_enabled"], 1)
         self.assertTrue(first["tiles"] and first["backgrounds"] and first["show_background_colour"])
         parents = {o["index"]: o.get("parent", -1) for o in description["objects"]}
@@ -118,6 +124,8 @@ class ContentSetTest(unittest.TestCase):
         # which hold the catalogue's names beside the description's (the
         # credits roll controller is the catalogue's object 1059).
         catalogue = catalogue_tool.load()
+                         [8, 19, 3, 2, 7])
+        # The resources the shared scripts find by name in the loaded tables.
         names = {r["name"] for k in ("objects", "sprites", "sounds") for r in description[k]}
         names |= {r["name"] for r in catalogue["objects"]["records"] if "name" in r}
         for name in ("sprSightMask", "sprBulletMask", "sndEnemyAlert", "sndEnemyStrike1", "sndEnemyStrike2",
@@ -149,17 +157,18 @@ class ContentSetTest(unittest.TestCase):
         controller between the layers it leaves to live drawing."""
         description = content_set.load(prepare.DEMO)
         catalogue = catalogue_tool.load()
-        [level] = description["catalogue_rooms"]
-        self.assertEqual(level["order"], 0)
+        level = max(description["catalogue_rooms"], key=lambda r: r["order"])
         self.assertIn(level["index"], {179, 180, 350, 351}, "a room whose creation code is the grid build")
         rooms = resource_tables.dump("rooms", dict(content_set.build_tables(description, catalogue))[
             "GL/qwv2_rooms.bin"])
-        self.assertIn("order: %d 40 41 42" % level["index"], rooms)
+        self.assertIn(PLAY_ORDER, rooms)
+        self.assertTrue(PLAY_ORDER.endswith("%d 40 41 42" % level["index"]))
         placed = {}
         for instance in level["instances"]:
             placed.setdefault(instance["object"], []).append((instance["x"], instance["y"]))
-        for obj in (9, 25, 39, 682, 1805, 1886, 1064, 45):
+        for obj in (9, 25, 39, 682, 1805, 1886, 1064, 45, 38):
             self.assertIn(obj, placed, obj)
+        self.assertEqual(len(placed[38]), 1, "one game controller in the level")
         self.assertGreater(len(placed[9]), 100, "walls all round")
         [(px, py)], [(cx, cy)], [(kx, ky)] = placed[1805], placed[1886], placed[1064]
         self.assertLess(((px - cx) ** 2 + (py - cy) ** 2) ** 0.5, 260)
@@ -194,7 +203,7 @@ class ContentSetTest(unittest.TestCase):
             printed = io.StringIO()
             with contextlib.redirect_stdout(printed):
                 self.assertEqual(content_set.main(["dump", "rooms", path]), 0)
-            self.assertIn("order: 179 40 41 42", printed.getvalue())
+            self.assertIn(PLAY_ORDER, printed.getvalue())
             broken = os.path.join(folder, "broken.json")
             with open(broken, "w", encoding="utf-8") as f:
                 f.write('{"rooms": [{"index": 400}]}')
@@ -225,7 +234,7 @@ class ContentSetTest(unittest.TestCase):
         self.assertTrue(any(line.startswith("object 610 objDemoParent:") for line in objects))
         rooms = resource_tables.dump("rooms", entries["GL/qwv2_rooms.bin"])
         self.assertTrue(any(line.startswith("room 0 rmMenuHome:") for line in rooms))
-        self.assertIn("order: 179 40 41 42", rooms)
+        self.assertIn(PLAY_ORDER, rooms)
 
     def test_a_description_may_not_take_a_catalogued_index(self):
         catalogue = catalogue_tool.load()

@@ -10,6 +10,11 @@ record fields are those of resource_tables.py) and an optional "config"
 object whose "globals" and "variables" set the script's variable counts. A
 description may not use an index the catalogue holds.
 
+The variable counts default to what the catalogue needs: one past its
+highest global slot and one past its highest instance-variable id. A
+description may give larger counts; a smaller one is refused, since the
+scripts' variables beyond it would have no slot.
+
 The catalogue stays the one description of its records; a description only
 supplies what the content needs and the catalogue leaves open:
     "catalogue_objects": records {"index", and any of "sprite", "mask",
@@ -22,7 +27,13 @@ supplies what the content needs and the catalogue leaves open:
         resource_tables.py but "name"} that fill a catalogued room the
         catalogue gives no content (no more than its index and names), so
         that the room's creation code, registered by the game for the
-        catalogued room, runs when it is entered.
+        catalogued room, runs when it is entered;
+    "catalogue_fonts": records {"index", and any of "data", "scale",
+        "charset", "kerning", "international"} for catalogued fonts, which
+        then get their font files like the description's own fonts (fonts.py).
+        The runtime finds a font's files by its name, so a catalogued font
+        without one is written under the name the headers give it
+        ("font_17").
 Naming a record the catalogue does not hold, a field outside these, or a
 field the catalogue already gives, fails with a message naming the record.
 
@@ -81,6 +92,7 @@ CATALOGUE_CONTENT = (
     ("catalogue_sprites", "sprites", ("width", "height", "x_origin", "y_origin", "bbox_left", "bbox_right",
                                       "bbox_top", "bbox_bottom", "frames", "picture", "page")),
     ("catalogue_rooms", "rooms", None),
+    ("catalogue_fonts", "fonts", ("data", "scale", "charset", "kerning", "international")),
 )
 # The fields by which the catalogue names a record.
 IDENTITY_FIELDS = ("index", "name", "aliases")
@@ -122,6 +134,8 @@ def _catalogue_content(description, kind, records):
                         key, who, ", ".join(own)))
             merged = dict(held)
             merged.update(record)
+            if kind == "fonts" and not merged.get("name"):
+                merged["name"] = catalogue_tool.generated_name(catalogue_tool.KIND_BY_KEY["fonts"], index)
             by_index[index] = merged
     return [by_index[r["index"]] for r in records]
 
@@ -136,6 +150,36 @@ def described_records(description, kind, catalogue=None):
     wanted = {r.get("index") for key in keys for r in description.get(key, []) if isinstance(r, dict)}
     records = _catalogue_content(description, kind, catalogue_records(catalogue, kind))
     return [r for r in records if r["index"] in wanted]
+
+
+def needed_variable_counts(catalogue):
+    """The script variable counts the catalogue needs: one past the highest
+    global slot and one past the highest instance-variable id."""
+    def past_highest(key):
+        return max((r["index"] for r in catalogue[key]["records"]), default=-1) + 1
+    return {"globals": past_highest("globals"), "variables": past_highest("instance_variables")}
+
+
+def variable_counts(description, catalogue):
+    """The configuration's variable counts: the description's, or what the
+    catalogue needs where it gives none; a count below that need is refused."""
+    given = description.get("config", {})
+    if not isinstance(given, dict):
+        raise resource_tables.TableError("config must be an object")
+    counts = needed_variable_counts(catalogue)
+    for key, needed in counts.items():
+        value = given.get(key)
+        if value is None:
+            continue
+        if isinstance(value, bool) or not isinstance(value, int):
+            raise resource_tables.TableError("config: %s must be a whole number, not %r" % (key, value))
+        if value < needed:
+            what = "global slots" if key == "globals" else "instance variables"
+            raise resource_tables.TableError(
+                "config: %s is %d, but the catalogue has %s up to %d, so it must be at least %d (or left out)" % (
+                    key, value, what, needed - 1, needed))
+        counts[key] = value
+    return counts
 
 
 def table_name(kind):
@@ -158,8 +202,7 @@ def build_tables(description, catalogue=None):
         raise resource_tables.TableError("the catalogue breaks a rule: " + "; ".join(problems))
     counts = game_counts(catalogue)
     config = dict(counts)
-    for key in ("globals", "variables"):
-        config[key] = description.get("config", {}).get(key, 0)
+    config.update(variable_counts(description, catalogue))
     entries = [(table_name("config"), config_table.build_config(**config))]
     merged = {}
     for kind in resource_tables.KINDS:

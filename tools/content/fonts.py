@@ -6,7 +6,7 @@ Glyphs come from "/usr/share/unifont/unifont.hex" (Debian package
 digits for an 8 x 16 glyph or 64 for a 16 x 16 one, rows from the top, the
 leftmost pixel in the highest bit.
 
-A font record of the description may give "scale" (1 or 2), "charset"
+A font record of the description may give "scale" (1 to 4), "charset"
 (a list of [first, last] code ranges; printable ASCII by default),
 "kerning" ([first, second, amount] triples) and "international" (true: a
 second description adds Latin Extended-A and Cyrillic). Each glyph is
@@ -18,6 +18,8 @@ Written entries: "Fonts/<name>.fnt" (BMFont XML: a "font" root with
 "Fonts/<name>_0.png" (white glyphs on transparent black), and for
 international fonts "Fonts/<name>_INT.fnt" with "Fonts/<name>_INT_0.png".
 """
+import functools
+
 from tools.content import atlases, pictures
 
 UNIFONT = "/usr/share/unifont/unifont.hex"
@@ -56,7 +58,9 @@ def read_hex(text):
     return glyphs
 
 
+@functools.lru_cache(maxsize=2)
 def load_unifont(path=UNIFONT):
+    """The glyphs of the file, read once per process (callers only read them)."""
     with open(path, encoding="ascii", errors="replace") as f:
         return read_hex(f.read())
 
@@ -74,21 +78,19 @@ def trimmed(width, rows, scale):
     left, right = columns[0], columns[-1]
     w = (right - left + 1) * scale
     h = CELL_HEIGHT * scale
-    pixels = bytearray(w * h * 4)
-    for y in range(h):
-        row = rows[y // scale]
-        for x in range(w):
-            if row >> (width - 1 - (left + x // scale)) & 1:
-                i = (y * w + x) * 4
-                pixels[i:i + 4] = b"\xff\xff\xff\xff"
+    pixels = bytearray()
+    for row in rows[:CELL_HEIGHT]:
+        line = b"".join((b"\xff\xff\xff\xff" if row >> (width - 1 - x) & 1 else b"\0\0\0\0") * scale
+                        for x in range(left, right + 1))
+        pixels += line * scale
     return left, w, (w, h, bytes(pixels))
 
 
 def build_font(name, glyphs, ranges, scale=1, kerning=()):
     """(fnt XML bytes, page PNG bytes) for the codes of the ranges that
     unifont has."""
-    if scale not in (1, 2):
-        raise FontError("%s: scale %r is not 1 or 2" % (name, scale))
+    if scale not in (1, 2, 3, 4):
+        raise FontError("%s: scale %r is not 1 to 4" % (name, scale))
     chars = []
     frames = []
     for code in codes(ranges):

@@ -19,6 +19,15 @@ holds the same number of texts, in the same order.
 
 Texts and names may be str (written as UTF-8) or bytes (written unchanged).
 
+A content description's "localisation" object gives the table the
+prepared content carries ("Assets/qwv2_localization.bin"):
+    "languages": [{"id", "name", "code", "texts": column}, ...] in table
+        order, each naming the column of the texts it takes;
+    "texts": [{"id": text number, column: text, ...}, ...].
+Every language holds every text number from 0 to the highest one given;
+a number no record gives is the empty text, and every record gives a text
+for every column the languages name.
+
 Command line:
     localization.py --out FILE SOURCE.json
 where SOURCE.json holds a list of languages, each
@@ -105,6 +114,42 @@ def build_localization(languages):
         out.append(struct.pack("<i", _int32(language.code, "code")))
         out.append(build_table(language.texts))
     return b"".join(out)
+
+
+TABLE_ENTRY = "Assets/qwv2_localization.bin"
+
+
+def description_languages(description):
+    """The Language tables of a description's "localisation" object; []
+    when it has none."""
+    given = description.get("localisation")
+    if given is None:
+        return []
+    languages = given.get("languages", [])
+    records = given.get("texts", [])
+    columns = [language["texts"] for language in languages]
+    by_id = {}
+    for record in records:
+        number = record.get("id")
+        if isinstance(number, bool) or not isinstance(number, int) or number < 0:
+            raise ValueError("localisation: text id %r is not a whole number of 0 or more" % (number,))
+        if number in by_id:
+            raise ValueError("localisation: text %d given twice" % number)
+        for column in columns:
+            if not isinstance(record.get(column), str):
+                raise ValueError("localisation: text %d has no %r text" % (number, column))
+        by_id[number] = record
+    count = max(by_id) + 1 if by_id else 0
+    return [Language(language["id"], language["name"], language["code"],
+                     [by_id[n][language["texts"]] if n in by_id else "" for n in range(count)])
+            for language in languages]
+
+
+def build_entries(description):
+    """The archive entry of the description's localisation table; none when
+    the description has no "localisation"."""
+    languages = description_languages(description)
+    return [(TABLE_ENTRY, build_localization(languages))] if languages else []
 
 
 def write_localization(path, languages):

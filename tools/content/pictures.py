@@ -7,9 +7,11 @@ exists (the frames side by side, each the record's width; a picture
 narrower than the frames needs repeats its last frame) or else from a
 drawing recipe: the record's "picture" object with "fill" and "outline"
 colours (0xRRGGBB) and "number" (true: the frame number is drawn in the
-top-left corner in a 3 x 5 pixel digit font). Without a "picture" the
-colours are taken from the record's name, so every sprite has a
-recognisable placeholder.
+top-left corner in a 3 x 5 pixel digit font), or a "pattern" drawn by
+patterns.py (film grain, streaks, scratches, a cursor, a logo). Without a
+"picture" the colours are taken from the record's name, so every sprite has
+a recognisable placeholder; "picture": false gives none (a sprite that only
+serves as a collision mask).
 
 A frame is (width, height, bytes) with width x height x 4 bytes, rows from
 the top, red, green, blue, alpha.
@@ -135,6 +137,9 @@ def name_colour(name):
 
 def draw_frame(width, height, recipe, frame):
     """One frame of a drawing recipe."""
+    if "pattern" in recipe:
+        from tools.content import patterns
+        return patterns.draw(width, height, recipe, frame)
     fill = recipe.get("fill", 0x808080)
     outline = recipe.get("outline")
     pixels = bytearray()
@@ -190,7 +195,7 @@ def record_frames(record, art=ART):
     """The frames of a sprite or background record with a size; [] for one
     without."""
     width, height = record.get("width", 0), record.get("height", 0)
-    if width <= 0 or height <= 0:
+    if width <= 0 or height <= 0 or record.get("picture") is False:
         return []
     frames = max(1, record.get("frames", 1))
     name = record.get("name", "")

@@ -8,9 +8,10 @@ demo content (demo.json) until the game's own rooms exist, the texture
 atlases with their tables and the controller button pictures (under
 "Atlases/"), the loading screen's splash pictures (under "GL/") and the
 saving icon's page (under "Atlases/Sprites/"), the fonts made from GNU
-Unifont (under "Fonts/"), the shader programs (under "Shaders/") and the
-sounds ("Sounds/") and music ("Music/"), and the game-controller mapping
-database "gamecontrollerdb.txt" beside it.
+Unifont (under "Fonts/"), the localisation table (under "Assets/"), the
+shader programs (under "Shaders/") and the sounds ("Sounds/") and music
+("Music/"), and the game-controller mapping database "gamecontrollerdb.txt"
+beside it.
 An archive already in the folder that this tool did not write (the real
 content) is left alone, and so is the content folder's mapping database then.
 """
@@ -22,7 +23,7 @@ if __package__ in (None, ""):
     sys.path.insert(0, os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..")))
 
 from tools.content import (atlases, catalogue_tool, content_set, fonts, input_mappings, loading_pictures,  # noqa: E402
-                           shaders, sounds, wad)
+                           localization, shaders, sounds, wad)
 
 APPLICATION = "qwv2"
 ARCHIVE = APPLICATION + "_data_desktop.wad"
@@ -43,8 +44,11 @@ def build_entries(description=None):
     pictured["sprites"] = list(description.get("sprites", [])) + content_set.described_records(
         description, "sprites", catalogue)
     pages = atlases.build_entries(pictured, counts["sprites"], counts["backgrounds"], counts["rooms"])
+    # Likewise catalogued fonts the description gives a scale or charset.
+    lettered = {"fonts": list(description.get("fonts", [])) + content_set.described_records(
+        description, "fonts", catalogue)}
     return (tables + pages + atlases.button_entries() + loading_pictures.build_entries() +
-            fonts.build_entries(description) + shaders.build_entries() +
+            fonts.build_entries(lettered) + localization.build_entries(description) + shaders.build_entries() +
             sounds.build_entries(sounds.table_sound_names(description)))
 
 

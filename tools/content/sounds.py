@@ -7,8 +7,9 @@ the same input always gives the same bytes.
 
 Every sound of the content's sound table gets "Sounds/<name>.wav", a tone
 in one of the formats below in turn (so that the content has both a 22050 Hz
-mono and a 44100 Hz stereo sample). Until the game's music is generated, the
-content holds one demo track under a name that no part of the game uses.
+mono and a 44100 Hz stereo sample). The music tracks the game's code names
+("Sensor", "Ashfall", "malice") are a few seconds of tones each, each in
+tones of its own, so that a listener (or a test) tells them apart.
 """
 import io
 import json
@@ -34,7 +35,9 @@ SOUND_TONES = [
 ]
 # name, rate, channels, seconds, (frequency in Hz per channel), amplitude
 DEMO_TRACKS = [
-    ("mus_demo_track", 44100, 2, 3.0, (220.0, 330.0), 0.4),
+    ("Sensor", 44100, 2, 3.0, (220.0, 330.0), 0.4),
+    ("Ashfall", 44100, 2, 4.0, (196.0, 247.0), 0.4),
+    ("malice", 44100, 2, 3.5, (155.0, 233.0), 0.4),
 ]
 
 

@@ -1,6 +1,6 @@
-// The demo's level of the enemies, run in this process with the game's own
-// handlers and creation code for a fixed number of steps: the grid is built
-// as the room starts, the chaser walks a grid path around the sight blocker
+// The demo's level of the enemies, entered from the game's first rooms and
+// run in this process with the game's own handlers and creation code for a
+// fixed number of steps: the grid is built as the room starts, the chaser walks a grid path around the sight blocker
 // to the player, the common kind creeps along the walls, then runs at the
 // player once it sees it and disappears on contact, and nobody ever overlaps
 // a wall, the door, the sight blocker or the pane.
@@ -14,6 +14,7 @@
 #include "Software/Code/app/GameEvents.h"
 #include "Software/Code/app/GameSubsystems.h"
 #include "Software/Code/shared_scripts/ScriptAccess.h"
+#include "platform/CRand.h"
 
 namespace {
 
@@ -71,6 +72,18 @@ protected:
 TEST_F(DemoLevel, TheChaserReachesThePlayerAndTheCommonKindRunsAtIt)
 {
     ASSERT_EQ(app_->Init(), 1) << "every loader stage ran";
+    // The game starts in the progress loader's room, which this process may
+    // already have left for another room; the level is entered from there
+    // as any room change enters it.
+    app_->Frame();
+    app_->Step();
+    app_->Frame();
+    ASSERT_NE(Current(), kLevelRoom) << "the level is not the first room";
+    // The rooms before it drew with the random stream; the level starts from
+    // the stream's first state, as when it was entered first, so that its
+    // run does not hang on what they drew.
+    platform::CSrand(1);
+    GoTo(kLevelRoom);
     app_->Frame();
     app_->Step();
     ASSERT_EQ(Current(), kLevelRoom);

@@ -204,10 +204,11 @@ void PrepareContentWithRooms(const fs::path& folder, const std::string& rooms)
 }
 
 // On the demo content the first tick enters the first room of the play
-// order, the level of the enemies, with its placed instances; without a
+// order, the progress loader's room, with its one placed instance (the
+// loader, which keeps the game there while its splash plays); without a
 // readable rooms table the game runs its loop in no room. Either way SIGTERM
 // ends it in order.
-TEST_F(Program, EntersTheFirstDemoRoomOnlyWithItsRoomsTable)
+TEST_F(Program, EntersTheLoaderRoomFirstOnlyWithItsRoomsTable)
 {
     REQUIRE_TEST_DISPLAY();
     struct Case {
@@ -215,7 +216,7 @@ TEST_F(Program, EntersTheFirstDemoRoomOnlyWithItsRoomsTable)
         const char* report;
     };
     const Case cases[] = {
-        {"whole", "room 179 entered 179 instances 220"},
+        {"whole", "room 43 entered 43 instances 1"},
         {"missing", "entered -1 instances 0"},
         {"truncated", "entered -1 instances 0"},
     };

@@ -102,7 +102,9 @@ TEST(SdlDiskOutputTest, GeneratedSoundAndTrackAreRecordedWithTheirLengthAndPitch
     const Case cases[] = {
         {"sndDemoChime.wav", false, 0.5, 440.0},
         {"sndDemoChord.wav", false, 0.5, 440.0},
-        {"mus_demo_track.ogg", true, 3.0, 220.0},
+        {"Sensor.ogg", true, 3.0, 220.0},
+        {"Ashfall.ogg", true, 4.0, 196.0},
+        {"malice.ogg", true, 3.5, 155.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);

@@ -39,14 +39,16 @@ const gml::CreationCodeList kDemoCode[] = {{"demo", kDemoRoomCode, kDemoInstance
 using demoapp::RoomsTable;
 
 // The demo's own rooms, as the demo description gives them but without the
-// level that is played before them (its objects take the game's handlers),
-// so that room 40 comes first.
+// rooms that are played before them (their objects take the game's
+// handlers), so that room 40 comes first.
 void write_demo_rooms_content(const filetest::TempFolder& folder, RoomsTable rooms)
 {
     const std::string description = folder / "demo_rooms.json";
     ASSERT_TRUE(demoapp::run(demoapp::quoted(RK_PYTHON) + " -c " +
                              demoapp::quoted("import json, sys; d = json.load(open(sys.argv[1])); "
-                                             "d.pop(\"catalogue_rooms\"); json.dump(d, open(sys.argv[2], \"w\"))") +
+                                             "d.pop(\"catalogue_rooms\"); "
+                                             "d[\"rooms\"] = [r for r in d[\"rooms\"] if r[\"name\"].startswith(\"rmDemo\")]; "
+                                             "json.dump(d, open(sys.argv[2], \"w\"))") +
                              " " + demoapp::quoted(demoapp::content_tool() + "demo.json") + " " +
                              demoapp::quoted(description)));
     demoapp::write_content(folder, description, rooms);

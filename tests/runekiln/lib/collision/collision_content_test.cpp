@@ -51,7 +51,9 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
 
     const std::vector<uint8_t> masks = collision_content_file(folder / "qwv2_collision_masks.bin");
     platform::ByteReader masksIn(masks.data(), masks.size());
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 18);  // the demo's sprites
+    // The demo's 19 sprites and the 83 catalogued ones it gives a size: the
+    // film grain, the two streaks, the two logos and the 78 wall-run masks.
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 102);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);
@@ -59,6 +61,25 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     EXPECT_TRUE(parent->Bit(1, 31, 31));
     EXPECT_TRUE(parent->Bit(0, 0, 0));
     EXPECT_EQ(manager.GetMaskSet(559), nullptr);
+
+    // The mask of a wall run of n + 1 pieces 32 pixels apart, 8 pixels thick, is solid
+    // over its whole length, to its far corner.
+    struct Run {
+        int32_t sprite, width, height;
+    };
+    for (const Run& run : {Run{2949, 8, 64}, Run{2950, 64, 8}, Run{2944, 8, 256}, Run{2955, 256, 8},
+                           Run{3123, 8, 480}, Run{3148, 8, 1280}, Run{3097, 480, 8}, Run{3122, 1280, 8}}) {
+        SCOPED_TRACE(run.sprite);
+        const CollisionMaskSet* mask = manager.GetMaskSet(run.sprite);
+        ASSERT_NE(mask, nullptr);
+        EXPECT_EQ(mask->width, run.width);
+        EXPECT_EQ(mask->height, run.height);
+        EXPECT_EQ(mask->frames, 1);
+        EXPECT_TRUE(mask->Bit(0, 0, 0));
+        EXPECT_TRUE(mask->Bit(0, run.width - 1, run.height - 1));
+        EXPECT_TRUE(mask->Bit(0, run.width - 1, 0));
+        EXPECT_TRUE(mask->Bit(0, 0, run.height - 1));
+    }
     CollisionManager::Destroy();
     fs::remove_all(folder);
 }

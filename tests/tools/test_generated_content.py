@@ -1,0 +1,309 @@
+"""The prepared content as the program is given it: the rooms in their play
+order with the objects that run the start of the game, the sprites of the
+splash, the controller and the wall runs, the fonts and texts of the
+start-up screen, the music tracks, and the script variable counts."""
+import copy
+import re
+import struct
+import unittest
+
+from tests.tools.test_localization import parse_localization
+from tools.content import (atlases, catalogue_tool, collision_tables, config_table, content_set, fonts, patterns,
+                           prepare, resource_tables)
+from tools.content.resource_tables import TableError
+
+# The program's supported system-language codes (the game's settings).
+SUPPORTED_CODES = {2, 3, 5, 6, 9, 10, 11}
+
+
+def masks_of(data):
+    """{sprite: (width, height, frames, solid pixel count)} of a masks table."""
+    (n,) = struct.unpack_from("<i", data, 0)
+    at = 4
+    masks = {}
+    for _ in range(n):
+        sprite, stride, width, height, frames = struct.unpack_from("<5i", data, at)
+        at += 20
+        bits = data[at:at + stride * height * frames]
+        at += stride * height * frames
+        masks[sprite] = (width, height, frames, sum(bin(b).count("1") for b in bits))
+    return masks
+
+
+class PreparedContentTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.entries = dict(prepare.build_entries())
+        cls.rooms = resource_tables.dump("rooms", cls.entries["GL/qwv2_rooms.bin"])
+
+    def room_line(self, index):
+        return next(line for line in self.rooms if line.startswith("room %d " % index))
+
+    def test_rooms_are_played_from_the_loader_to_the_demo_level(self):
+        self.assertIn("order: 43 44 7 0 384 179 40 41 42", self.rooms)
+        # room, name, what it holds (object@x,y of its placed instances)
+        cases = [
+            (43, "rmStartupLoader", ["2301@640,360"]),
+            (44, "rmStartupChoice", ["2290@640,360"]),
+            (7, "", ["166@0,0"]),
+            (0, "rmMenuHome", []),
+            (384, "", []),
+        ]
+        for index, name, placed in cases:
+            with self.subTest(room=index):
+                line = self.room_line(index)
+                self.assertTrue(line.startswith("room %d %s: 1280x720 speed 60 persistent 0 views 1 colour 000000 "
+                                                "shown 1" % (index, name)), line)
+                self.assertEqual(re.findall(r"\d+:(\d+@\d+,\d+)", line.split(" instances ")[1]), placed)
+        level = self.room_line(179)
+        self.assertEqual(len(re.findall(r":38@", level)), 1, "one game controller in the level")
+        self.assertGreater(len(re.findall(r":9@", level)), 100, "its walls are kept")
+
+    def test_the_start_rooms_are_views_of_the_whole_screen(self):
+        """The splash and the start-up screen draw around the middle of the
+        view port, which is the middle of these rooms only when the view is
+        the room at the port's size."""
+        description = content_set.load(prepare.DEMO)
+        rooms = {r["index"]: r for r in description["rooms"] + description["catalogue_rooms"]}
+        for index in (43, 44, 7, 0, 384):
+            with self.subTest(room=index):
+                [view] = rooms[index]["views"]
+                self.assertEqual((view["w_view"], view["h_view"]), (rooms[index]["width"], rooms[index]["height"]))
+                self.assertEqual((view["w_port"], view["h_port"]), (view["w_view"], view["h_view"]))
+
+    def test_new_sprites_have_their_sizes_and_masks(self):
+        sprites = resource_tables.dump("sprites", self.entries["GL/qwv2_sprites.bin"])
+        masks = masks_of(self.entries["GL/qwv2_collision_masks.bin"])
+        # sprite, size, origin, frames
+        cases = [
+            (4054, (960, 540), (480, 270), 1),
+            (4055, (960, 540), (480, 270), 1),
+            (61, (32, 32), (0, 0), 1),
+            (1542, (128, 6), (0, 0), 4),
+            (1543, (3, 64), (0, 0), 4),
+            (578, (24, 24), (12, 12), 4),
+            # Wall-run masks: n absorbed pieces make a run of n + 1 pieces 32
+            # pixels apart, 8 pixels thick, the whole rectangle solid.
+            (2949, (8, 64), (0, 0), 1),
+            (2950, (64, 8), (0, 0), 1),
+            (2957, (8, 224), (0, 0), 1),
+            (2972, (8, 448), (0, 0), 1),
+            (2973, (448, 8), (0, 0), 1),
+            (3123, (8, 480), (0, 0), 1),
+            (3097, (480, 8), (0, 0), 1),
+            (3148, (8, 1280), (0, 0), 1),
+            (3122, (1280, 8), (0, 0), 1),
+        ]
+        for sprite, (width, height), (ox, oy), frames in cases:
+            with self.subTest(sprite=sprite):
+                line = next(s for s in sprites if s.startswith("sprite %d " % sprite))
+                self.assertTrue(line.endswith(": %dx%d origin %d,%d frames %d" % (width, height, ox, oy, frames)),
+                                line)
+                self.assertEqual(masks[sprite], (width, height, frames, width * height * frames))
+
+    def test_every_run_length_has_its_mask(self):
+        """Runs of 2 to 40 pieces: one vertical and one horizontal mask for
+        each, none shared."""
+        sprites = resource_tables.dump("sprites", self.entries["GL/qwv2_sprites.bin"])
+        sizes = {}
+        for line in sprites:
+            found = re.match(r"sprite (\d+) .*: (\d+)x(\d+) origin 0,0 frames 1$", line)
+            if found and 2944 <= int(found.group(1)) <= 3148 and "8" in found.group(2, 3):
+                sizes[(int(found.group(2)), int(found.group(3)))] = int(found.group(1))
+        for count in range(1, 40):
+            with self.subTest(count=count):
+                self.assertIn((8, 32 * (count + 1)), sizes)
+                self.assertIn((32 * (count + 1), 8), sizes)
+        self.assertEqual(len(sizes), 78)
+
+    def test_masks_are_not_drawn_and_the_logos_have_pages_of_their_own(self):
+        atlas = self.entries["GL/qwv2_atlases.bin"]
+        (pages,) = struct.unpack_from("<i", atlas, 0)
+        at = 4 + 4 * pages
+        (blob,) = struct.unpack_from("<i", atlas, at)
+        names = atlas[at + 4:at + 4 + blob].split(b"\0")[:pages]
+        at += 4 + blob
+        (count,) = struct.unpack_from("<i", atlas, at)
+        refs = [struct.unpack_from("<ii", atlas, at + 4 + 8 * i) for i in range(count)]
+        for sprite in (2949, 2950, 3148, 3122):
+            self.assertEqual(refs[sprite], (-1, -1), sprite)
+        self.assertEqual(names[refs[4054][0]], b"logo_first")
+        self.assertEqual(names[refs[4055][0]], b"logo_second")
+        for sprite in (61, 1542, 1543, 578):
+            self.assertEqual(names[refs[sprite][0]], b"main", sprite)
+
+    def test_the_start_up_fonts_are_written_under_their_names(self):
+        # font, file name, international variant
+        cases = [(13, "fntAbilityLine", False), (17, "font_17", False), (45, "font_45", False),
+                 (89, "font_89", True), (90, "fntOptionsNote", True), (91, "font_91", True)]
+        table = resource_tables.dump("fonts", self.entries["GL/qwv2_fonts.bin"])
+        for font, name, international in cases:
+            with self.subTest(font=font):
+                self.assertTrue(any(line.startswith("font %d %s " % (font, name)) for line in table))
+                self.assertIn("Fonts/%s.fnt" % name, self.entries)
+                self.assertIn("Fonts/%s_0.png" % name, self.entries)
+                self.assertEqual("Fonts/%s_INT.fnt" % name in self.entries, international)
+        # The title is larger than the options, which are larger than the prompt.
+        heights = {font: int(re.search(rb'lineHeight="(\d+)"', self.entries["Fonts/%s.fnt" % name]).group(1))
+                   for font, name, _ in cases}
+        self.assertGreater(heights[91], heights[89])
+        self.assertGreater(heights[89], heights[13])
+        # Every letter of every language's start-up texts has a glyph.
+        languages, _ = parse_localization(self.entries["Assets/qwv2_localization.bin"])
+        glyphs = {int(c) for c in re.findall(rb'<char id="(\d+)"', self.entries["Fonts/font_91_INT.fnt"])}
+        for _, name, _, texts in languages:
+            for text in texts[2940:]:
+                missing = {c for c in text.decode("utf-8") if ord(c) not in glyphs}
+                self.assertFalse(missing, name)
+
+    def test_the_localisation_table_holds_the_start_up_texts_in_every_language(self):
+        languages, used = parse_localization(self.entries["Assets/qwv2_localization.bin"])
+        self.assertEqual(used, len(self.entries["Assets/qwv2_localization.bin"]))
+        self.assertEqual([ident for ident, _, _, _ in languages], list(range(len(languages))),
+                         "a language's number is its place in the table")
+        codes = [code for _, _, code, _ in languages]
+        self.assertEqual(codes[1], 2, "the fallback language is English")
+        self.assertEqual(set(codes[1:]), SUPPORTED_CODES)
+        for ident, name, code, texts in languages:
+            with self.subTest(language=name.decode("utf-8"), code=code):
+                self.assertEqual(len(texts), 2945)
+                self.assertEqual(set(texts[:2940]), {b""})
+                start_up = texts[2940:]
+                self.assertTrue(all(start_up), "title, two subtitle lines and both options")
+                self.assertEqual(len(set(start_up)), 5)
+                self.assertFalse(any(b"#" in t for t in start_up), "the screen joins the lines with #")
+        english = languages[1][3]
+        self.assertEqual((english[2943], english[2944]), (b"CENSORED", b"UNCENSORED"))
+
+    def test_the_music_tracks_are_in_the_archive(self):
+        tracks = {}
+        for name in ("Sensor", "Ashfall", "malice"):
+            with self.subTest(track=name):
+                data = self.entries.get("Music/%s.ogg" % name)
+                self.assertIsNotNone(data)
+                self.assertEqual(data[:4], b"OggS")
+                tracks[name] = data
+        self.assertEqual(len(set(tracks.values())), 3, "three different tracks")
+
+
+class VariableCountTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.catalogue = catalogue_tool.load()
+        cls.needed = content_set.needed_variable_counts(cls.catalogue)
+
+    def counts(self, config):
+        description = {} if config is None else {"config": config}
+        entries = dict(content_set.build_tables(description, self.catalogue))
+        values = config_table.parse_config(entries["GL/qwv2_config.bin"])
+        return values[config_table.FIELDS["globals"]], values[config_table.FIELDS["variables"]]
+
+    def test_the_counts_cover_the_catalogue(self):
+        globals_ = self.catalogue["globals"]["records"]
+        variables = self.catalogue["instance_variables"]["records"]
+        self.assertEqual(self.needed["globals"], max(r["index"] for r in globals_) + 1)
+        self.assertEqual(self.needed["variables"], max(r["index"] for r in variables) + 1)
+
+    def test_counts_left_out_follow_the_catalogue_and_lower_ones_are_refused(self):
+        g, v = self.needed["globals"], self.needed["variables"]
+        # config, the counts written (None: refused)
+        cases = [
+            (None, (g, v)),
+            ({}, (g, v)),
+            ({"globals": g, "variables": v}, (g, v)),
+            ({"globals": g + 5}, (g + 5, v)),
+            ({"variables": v + 1}, (g, v + 1)),
+            ({"globals": g - 1}, None),
+            ({"variables": v - 1}, None),
+            ({"globals": 0, "variables": 0}, None),
+            ({"variables": str(v)}, None),
+            ({"globals": float(g)}, None),
+            ({"globals": True}, None),
+        ]
+        for config, written in cases:
+            with self.subTest(config=config):
+                if written is None:
+                    with self.assertRaises(TableError) as raised:
+                        self.counts(config)
+                    self.assertIn("config", str(raised.exception))
+                else:
+                    self.assertEqual(self.counts(config), written)
+
+    def test_a_catalogue_that_grows_raises_the_need(self):
+        catalogue = copy.deepcopy(self.catalogue)
+        catalogue["instance_variables"]["records"].append({"index": self.needed["variables"] + 10, "slot": "given"})
+        needed = content_set.needed_variable_counts(catalogue)
+        self.assertEqual(needed["variables"], self.needed["variables"] + 11)
+        with self.assertRaises(TableError):
+            content_set.variable_counts({"config": {"variables": self.needed["variables"]}}, catalogue)
+
+    def test_the_demo_leaves_its_counts_to_the_catalogue(self):
+        description = content_set.load(prepare.DEMO)
+        self.assertNotIn("config", description)
+
+
+class CatalogueFontTest(unittest.TestCase):
+    def test_catalogued_fonts_get_their_content_and_a_name(self):
+        catalogue = catalogue_tool.load()
+        description = {"catalogue_fonts": [{"index": 13, "scale": 2}, {"index": 17, "international": True}]}
+        records = {r["index"]: r for r in content_set.described_records(description, "fonts", catalogue)}
+        self.assertEqual(records[13]["name"], "fntAbilityLine")
+        self.assertEqual(records[13]["scale"], 2)
+        self.assertEqual(records[17]["name"], "font_17")
+        table = resource_tables.dump("fonts", dict(content_set.build_tables(description, catalogue))[
+            "GL/qwv2_fonts.bin"])
+        self.assertTrue(any(line.startswith("font 17 font_17 ") for line in table))
+
+    def test_fields_outside_the_list_and_unknown_fonts_are_refused(self):
+        catalogue = catalogue_tool.load()
+        for record in ({"index": 13, "name": "fntOther"}, {"index": 13, "width": 3}, {"index": 9999, "scale": 1}):
+            with self.subTest(record=record), self.assertRaises(TableError):
+                content_set.build_tables({"catalogue_fonts": [record]}, catalogue)
+
+
+class PatternTest(unittest.TestCase):
+    def alpha_at(self, width, pixels, x, y):
+        return pixels[(y * width + x) * 4 + 3]
+
+    def test_grain_is_opaque_black_with_light_specks(self):
+        _, _, pixels = patterns.draw(32, 32, {"pattern": "grain", "density": 0.06, "seed": 61}, 0)
+        grey = [pixels[i] for i in range(0, len(pixels), 4)]
+        self.assertEqual({pixels[i + 3] for i in range(0, len(pixels), 4)}, {255})
+        specks = [g for g in grey if g]
+        self.assertTrue(0.03 * 1024 < len(specks) < 0.08 * 1024, len(specks))
+        self.assertGreaterEqual(min(specks), 64)
+        self.assertEqual(patterns.draw(32, 32, {"pattern": "grain", "seed": 61}, 0),
+                         patterns.draw(32, 32, {"pattern": "grain", "seed": 61}, 0), "the same pixels every time")
+
+    def test_drawn_shapes_leave_their_background_clear(self):
+        cases = [
+            ({"pattern": "crosshair"}, (24, 24)),
+            ({"pattern": "streak"}, (128, 6)),
+            ({"pattern": "scratch", "seed": 2}, (5, 64)),
+            ({"pattern": "logo", "text": "AB", "emblem": "ring"}, (96, 54)),
+            ({"pattern": "logo", "text": "AB", "emblem": "triangle"}, (96, 54)),
+        ]
+        for recipe, (width, height) in cases:
+            with self.subTest(recipe=recipe):
+                w, h, pixels = patterns.draw(width, height, recipe, 0)
+                self.assertEqual((w, h, len(pixels)), (width, height, width * height * 4))
+                self.assertEqual(self.alpha_at(width, pixels, 0, 0), 0)
+                self.assertEqual(self.alpha_at(width, pixels, width - 1, height - 1), 0)
+                self.assertGreater(sum(pixels[3::4]), 0)
+
+    def test_frames_of_an_animated_pattern_differ(self):
+        for recipe, (width, height) in (({"pattern": "crosshair"}, (24, 24)), ({"pattern": "streak"}, (128, 6)),
+                                        ({"pattern": "scratch", "seed": 1}, (3, 64))):
+            with self.subTest(recipe=recipe):
+                frames = {patterns.draw(width, height, recipe, f)[2] for f in range(4)}
+                self.assertEqual(len(frames), 4)
+
+    def test_bad_recipes_are_refused(self):
+        for recipe in ({"pattern": "plasma"}, {"pattern": "logo"}, {"pattern": "logo", "text": "A", "emblem": "x"},
+                       {"pattern": "grain", "density": 2}):
+            with self.subTest(recipe=recipe), self.assertRaises(patterns.PatternError):
+                patterns.draw(16, 16, recipe, 0)
+
+
+if __name__ == "__main__":
+    unittest.main()
