@@ -131,6 +131,21 @@ protected:
         return asked;
     }
 
+    // A first start up to the choice: the splash, then the start-up room
+    // with the choice on screen.
+    void ReachTheChoice()
+    {
+        ASSERT_NO_FATAL_FAILURE(Start());
+        ASSERT_NE(Input(), nullptr);
+        const int asked = PlaySplash();
+        std::printf("the loader's room asked for the next room in tick %d\n", asked);
+        EXPECT_EQ(asked, 491) << "490 frames after the frame that entered the room";
+        ASSERT_EQ(Current(), kChoiceRoom);
+        EXPECT_EQ(ticks_, asked + 1);
+        ASSERT_NE(Screen(), nullptr);
+        EXPECT_EQ(shared::get(Screen(), VariableId::choice), 1);
+    }
+
     filetest::TempFolder folder_;
     filetest::TempFolder home_;
     filetest::EnvOverride xdg_{"XDG_DOCUMENTS_DIR", std::nullopt};
@@ -140,19 +155,11 @@ protected:
 
 TEST_F(StartupAcceptance, TheFirstStartAsksOnceAndTheNextStartSkipsTheChoice)
 {
-    ASSERT_NO_FATAL_FAILURE(Start());
-    ASSERT_NE(Input(), nullptr);
-    const int asked = PlaySplash();
-    std::printf("the loader's room asked for the next room in tick %d\n", asked);
-    EXPECT_EQ(asked, 491) << "490 frames after the frame that entered the room";
-    ASSERT_EQ(Current(), kChoiceRoom);
-    EXPECT_EQ(ticks_, asked + 1);
+    ASSERT_NO_FATAL_FAILURE(ReachTheChoice());
 
     // The choice is shown with the second option selected; the arrows
     // toggle it once each (they reach the screen as its A and D).
     gml::GMLInstance* screen = Screen();
-    ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(shared::get(screen, VariableId::choice), 1);
     for (int i = 0; i < 10; ++i) Tick();
     EXPECT_EQ(Current(), kChoiceRoom) << "the screen waits for the player";
     TypeKey(SDL_SCANCODE_LEFT);
@@ -164,8 +171,6 @@ TEST_F(StartupAcceptance, TheFirstStartAsksOnceAndTheNextStartSkipsTheChoice)
     TypeKey(SDL_SCANCODE_RETURN);
     EXPECT_EQ(SaveFile("censorship"), std::string("0"));
     EXPECT_EQ(shared::get(screen, VariableId::transition_pending), 1);
-    ClickLeft();
-    EXPECT_EQ(shared::get(screen, VariableId::choice), 1) << "a later click changes nothing";
 
     // The fade-out, then "Sensor" and room 7, whose controller goes on to
     // room 0.
@@ -196,6 +201,17 @@ TEST_F(StartupAcceptance, TheFirstStartAsksOnceAndTheNextStartSkipsTheChoice)
     EXPECT_EQ(Current(), kRoom7);
     for (int i = 0; i < 10; ++i) Tick();
     EXPECT_EQ(Current(), kRoom7) << "without the hand-over room 7 stays";
+}
+
+// A left click anywhere confirms as Enter does: the screen's filter
+// answers its Enter for the click.
+TEST_F(StartupAcceptance, ALeftClickConfirmsTheChoice)
+{
+    ASSERT_NO_FATAL_FAILURE(ReachTheChoice());
+    ClickLeft();
+    EXPECT_EQ(SaveFile("censorship"), std::string("0"));
+    EXPECT_EQ(shared::get(Screen(), VariableId::transition_pending), 1);
+    EXPECT_TRUE(TickUntilIn(kRoom7, kSoon));
 }
 
 }  // namespace startup_acceptance_test
