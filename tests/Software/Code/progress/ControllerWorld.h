@@ -3,7 +3,8 @@
 // catalogue's parents, the managers rooms and instances need (alarms and
 // the update phases included), the event tables of the progress subsystem
 // with the game's input filters, sounds 107 and 115 loaded, and one
-// controller placed in a plain level room.
+// controller placed in a plain level room. The controller's creation is left
+// out: each test gives the controller the values it needs.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -90,10 +91,18 @@ protected:
             std::vector<gml::SpriteSize>(static_cast<size_t>(qwv2::catalogue::kSpriteIdCount), {1, 8, 8}));
         worldsupport::create_world_managers(room_);
         const std::vector<int32_t> parents = worldsupport::database_parents();
+        events_.reserve(lists_.Lists().size());
+        for (const gml::RegistrationList& list : lists_.Lists()) {
+            std::vector<gml::EventRegistration>& kept = events_.emplace_back();
+            for (const gml::EventRegistration& event : list.events)
+                if (event.object != ToIndex(ObjectId::objGameController) || event.type != gml::kEventCreate)
+                    kept.push_back(event);
+            tables_.push_back({list.source, kept, list.inputFilters});
+        }
         gml::EventTableSource source;
         source.objectCount = gml::ResourceDatabase::Instance()->ObjectCount();
         source.parents = parents;
-        source.lists = lists_.Lists();
+        source.lists = tables_;
         ASSERT_FALSE(gml::event_tables_build(source).Any());
         ASSERT_TRUE(gml::RKSaveManager::Instance()->CreateBuffer(TxString("tempsave"), 1 << 16));
         qwv2::shared::named_resources_pin({});
@@ -187,6 +196,8 @@ protected:
     static constexpr qwv2::SubsystemTablesFunction kSubsystems[] = {&qwv2::progress_registrations,
                                                                      &qwv2::app_registrations};
     const qwv2::GameRegistrationLists lists_{kSubsystems};
+    std::vector<std::vector<gml::EventRegistration>> events_;
+    std::vector<gml::RegistrationList> tables_;
     gml::ResidentRoom room_{kPlainRoom};
     shared_test::HeardSounds sounds_;
     gml::GMLInstance* controller_ = nullptr;
