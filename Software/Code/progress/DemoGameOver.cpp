@@ -1,4 +1,5 @@
 #include "Software/Code/progress/DemoGameOver.h"
+#include "Software/Code/progress/ScreenGrain.h"
 
 #include <cmath>
 #include <string>
@@ -9,7 +10,6 @@
 #include "runekiln/lib/builtins/GMLColor.h"
 #include "runekiln/lib/builtins/GameBuiltins.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
-#include "runekiln/lib/builtins/RandomBuiltins.h"
 #include "runekiln/lib/graphics/BlendModes.h"
 #include "runekiln/lib/graphics/DrawBuiltins.h"
 #include "runekiln/lib/graphics/ResourceDrawBuiltins.h"
@@ -31,8 +31,6 @@ constexpr double kMaroon = 0x000080;
 constexpr double kFuchsia = 0xFF00FF;
 constexpr double kCyan = 0xFFFF00;
 constexpr double kTeal = 0x808000;
-constexpr double kNavy = 0x800000;
-constexpr double kGrey = 0x808080;
 
 // Text alignment: centred on x, middle on y.
 constexpr double kCentre = 1.0;
@@ -44,7 +42,6 @@ constexpr double kFadeOutStep = 2.5;
 
 const double kPromptFont = catalogue::ToIndex(catalogue::FontId::fntAbilityLine);
 const double kTitleFont = catalogue::ToIndex(catalogue::FontId::font_17);
-const double kGrainSprite = catalogue::ToIndex(catalogue::SpriteId::sprFilmGrain);
 
 constexpr const char* kPrompt = "PRESS R TO RESTART DEMO";
 constexpr const char* kTitle = "GAME OVER";
@@ -58,13 +55,6 @@ double merge(double from, double to, double amount)
 {
     Value a(from), b(to), t(amount), result;
     gml::merge_colour(result.out(), a.get(), b.get(), t.get());
-    return result.Number();
-}
-
-double random_number(double n)
-{
-    Value limit(n), result;
-    gml::random(result.out(), limit.get());
     return result.Number();
 }
 
@@ -109,25 +99,6 @@ void draw_title(double w)
     text(x + 3, y + cosd(3 * w) + 3, kTitle, merge(kFuchsia, kMaroon, 0.5 + 0.5 * cosd(6 * w)), 1);
     text(x + 1, y + cosd(3 * w + 45) + 1, kTitle, merge(kCyan, kTeal, 0.5 + 0.5 * cosd(3.21 * w + 180)), 1);
     text(x, y + cosd(3 * w + 45), kTitle, merge(kCyan, kTeal, 0.5 + 0.5 * cosd(3.21 * w)), 1);
-}
-
-// The film grain and the flickering vignette, as the start-up screens draw
-// them: new grain offsets every frame, darkened into the picture.
-void draw_grain_and_vignette(GMLInstance* self)
-{
-    blend_mode(gml::bm_subtract);
-    set(self, VariableId::grain_y, random_number(32));
-    set(self, VariableId::grain_x, random_number(32));
-    Value sprite(kGrainSprite), frame(0.0), gx(-get(self, VariableId::grain_x)), gy(-get(self, VariableId::grain_y));
-    gml::draw_sprite_tiled(sprite.get(), frame.get(), gx.get(), gy.get());
-    blend_mode(gml::bm_subtract);
-    const double grey = 0.15 + random_number(0.15);
-    const double tint = 0.1 + random_number(0.4);
-    const double radius = 370 + random_number(34);
-    Value cx(port_width() / 2), cy(port_height() / 2), r(radius), centre(kBlack),
-        edge(merge(kGrey, merge(kCyan, kNavy, tint), grey)), filled(0.0);
-    gml::draw_circle_colour(cx.get(), cy.get(), r.get(), centre.get(), edge.get(), filled.get());
-    blend_mode(gml::bm_normal);
 }
 
 // The overlay's two colours at the current fade angle.
@@ -194,7 +165,7 @@ void objDemoGameOver_Draw(gml::GMLInstance* self, gml::GMLInstance*)
     draw_prompt(get(self, VariableId::prompt_wave));
     set(self, VariableId::prompt_wave, get(self, VariableId::prompt_wave) + 1);
     draw_title(get(self, VariableId::prompt_wave));
-    draw_grain_and_vignette(self);
+    screen_grain_draw(self);
     draw_fade(self);
 }
 

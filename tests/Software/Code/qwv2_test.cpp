@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <string>
 #include <sys/prctl.h>
@@ -236,6 +237,105 @@ TEST_F(Program, EntersTheLoaderRoomFirstOnlyWithItsRoomsTable)
         EXPECT_TRUE(OwnLines(game.Err()).empty()) << game.Describe();
         EXPECT_FALSE(HasSanitizerReport(game.Err())) << game.Describe();
     }
+}
+
+// The rooms of the generated content that the game starts in: the progress
+// loader's room, then the start-up choice room.
+constexpr int32_t kLoaderRoom = 43;
+constexpr int32_t kStartupRoom = 44;
+// The tick at which the program reported entering the room, -1 when it has
+// not (yet).
+long EnteredAtTick(const std::string& out, int32_t room)
+{
+    const std::string marker = "entered room " + std::to_string(room) + " at tick ";
+    const size_t at = out.find(marker);
+    if (at == std::string::npos) return -1;
+    return std::strtol(out.c_str() + at + marker.size(), nullptr, 10);
+}
+
+// The file of that name in a save-data store, as the program writes it:
+// records of name length, name, data length, data, up to the end marker.
+std::optional<std::string> StoredFile(const fs::path& store, const std::string& name)
+{
+    const std::vector<uint8_t> bytes = ReadAll(store);
+    const auto word = [&](size_t at) {
+        uint32_t value = 0;
+        for (int i = 0; i < 4; ++i) value |= static_cast<uint32_t>(bytes[at + i]) << (8 * i);
+        return value;
+    };
+    size_t at = 0;
+    while (at + 4 <= bytes.size()) {
+        const uint32_t nameLength = word(at);
+        if (nameLength == 0xDEADBEEFu || at + 4 + nameLength + 4 > bytes.size()) break;
+        const std::string recordName(bytes.begin() + at + 4, bytes.begin() + at + 4 + nameLength);
+        const uint32_t dataLength = word(at + 4 + nameLength);
+        const size_t data = at + 8 + nameLength;
+        if (data + dataLength > bytes.size()) break;
+        if (recordName == name) return std::string(bytes.begin() + data, bytes.begin() + data + dataLength);
+        at = data + dataLength;
+    }
+    return std::nullopt;
+}
+
+// A key pushed down ("keydown") or let go ("keyup") on the display, as a
+// user does. The game reads the keyboard once per tick, so a test holds a key
+// down until the game has shown that it acted on it.
+bool KeyAction(const std::string& display, const char* action, const std::string& key)
+{
+    Options options;
+    options.arguments = {"/usr/bin/xdotool", action, key};
+    options.environment["DISPLAY"] = display;
+    ProgramRun tool(options);
+    return tool.Started() && tool.WaitForExit() && tool.ExitedWith(0);
+}
+
+// The first start as a user sees it: the splash of the two logos in the
+// loader room, left about 490 frames after it was entered, then the
+// start-up choice; Enter takes the selected (second) option, which is saved
+// as "0" in the save-data store, and the game goes on through room 7 to
+// room 0. The next start leaves the start-up room at once.
+TEST_F(Program, FirstStartPlaysTheSplashAndAsksOnceForTheCensorshipSetting)
+{
+    REQUIRE_TEST_DISPLAY();
+    if (access("/usr/bin/xdotool", X_OK) != 0) GTEST_SKIP() << "xdotool is not available";
+    Folder content("content");
+    ASSERT_NO_FATAL_FAILURE(PrepareContent(content.Path()));
+    Folder home("home");
+    const std::string display = testdisplay::Server::Get().Name();
+    const fs::path store = GameFolderIn(home.Path()) / "savedata.vfs";
+    {
+        ProgramRun game(GameOptions(GameArguments(""), home.Path(), content.Path(), display));
+        ASSERT_TRUE(game.Started());
+        ASSERT_TRUE(game.WaitForOutput("entered room " + std::to_string(kLoaderRoom) + " at tick ")) << game.Describe();
+        ASSERT_TRUE(game.WaitForOutput("entered room " + std::to_string(kStartupRoom) + " at tick "))
+            << game.Describe();
+        const long splash = EnteredAtTick(game.Out(), kStartupRoom) - EnteredAtTick(game.Out(), kLoaderRoom);
+        EXPECT_GE(splash, 489) << game.Describe();
+        EXPECT_LE(splash, 493) << game.Describe();
+        ASSERT_TRUE(KeyAction(display, "keydown", "Return"));
+        ASSERT_TRUE(game.WaitForOutput("entered room 7 at tick ")) << game.Describe();
+        ASSERT_TRUE(KeyAction(display, "keyup", "Return"));
+        ASSERT_TRUE(game.WaitForOutput("entered room 0 at tick ")) << game.Describe();
+        game.Signal(SIGTERM);
+        ASSERT_TRUE(game.WaitForExit()) << game.Describe();
+        EXPECT_TRUE(game.ExitedWith(0)) << game.Describe();
+        EXPECT_TRUE(OwnLines(game.Err()).empty()) << game.Describe();
+    }
+    EXPECT_EQ(StoredFile(store, "censorship"), std::optional<std::string>("0"));
+    {
+        ProgramRun game(GameOptions(GameArguments("-gl"), home.Path(), content.Path(), display));
+        ASSERT_TRUE(game.Started());
+        ASSERT_TRUE(game.WaitForOutput("entered room " + std::to_string(kStartupRoom) + " at tick "))
+            << game.Describe();
+        // No key this time: the stored setting sends the game on by itself.
+        ASSERT_TRUE(game.WaitForOutput("entered room 7 at tick ")) << game.Describe();
+        const long stay = EnteredAtTick(game.Out(), 7) - EnteredAtTick(game.Out(), kStartupRoom);
+        EXPECT_LE(stay, 2) << game.Describe();
+        game.Signal(SIGTERM);
+        ASSERT_TRUE(game.WaitForExit()) << game.Describe();
+        EXPECT_TRUE(game.ExitedWith(0)) << game.Describe();
+    }
+    EXPECT_EQ(StoredFile(store, "censorship"), std::optional<std::string>("0"));
 }
 
 // The names of the program's threads, as the system lists them.
