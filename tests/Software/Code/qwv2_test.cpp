@@ -243,6 +243,9 @@ TEST_F(Program, EntersTheLoaderRoomFirstOnlyWithItsRoomsTable)
 // loader's room, then the start-up choice room.
 constexpr int32_t kLoaderRoom = 43;
 constexpr int32_t kStartupRoom = 44;
+// The splash alone is 491 ticks; a sanitizer build on a busy machine runs
+// far fewer than 60 ticks a second.
+constexpr std::chrono::seconds kSplashLimit{600};
 // The tick at which the program reported entering the room, -1 when it has
 // not (yet).
 long EnteredAtTick(const std::string& out, int32_t room)
@@ -306,16 +309,17 @@ TEST_F(Program, FirstStartPlaysTheSplashAndAsksOnceForTheCensorshipSetting)
     {
         ProgramRun game(GameOptions(GameArguments(""), home.Path(), content.Path(), display));
         ASSERT_TRUE(game.Started());
-        ASSERT_TRUE(game.WaitForOutput("entered room " + std::to_string(kLoaderRoom) + " at tick ")) << game.Describe();
-        ASSERT_TRUE(game.WaitForOutput("entered room " + std::to_string(kStartupRoom) + " at tick "))
+        ASSERT_TRUE(game.WaitForOutput("entered room " + std::to_string(kLoaderRoom) + " at tick ", false, kSplashLimit))
+            << game.Describe();
+        ASSERT_TRUE(game.WaitForOutput("entered room " + std::to_string(kStartupRoom) + " at tick ", false, kSplashLimit))
             << game.Describe();
         const long splash = EnteredAtTick(game.Out(), kStartupRoom) - EnteredAtTick(game.Out(), kLoaderRoom);
         EXPECT_GE(splash, 489) << game.Describe();
         EXPECT_LE(splash, 493) << game.Describe();
         ASSERT_TRUE(KeyAction(display, "keydown", "Return"));
-        ASSERT_TRUE(game.WaitForOutput("entered room 7 at tick ")) << game.Describe();
+        ASSERT_TRUE(game.WaitForOutput("entered room 7 at tick ", false, kSplashLimit)) << game.Describe();
         ASSERT_TRUE(KeyAction(display, "keyup", "Return"));
-        ASSERT_TRUE(game.WaitForOutput("entered room 0 at tick ")) << game.Describe();
+        ASSERT_TRUE(game.WaitForOutput("entered room 0 at tick ", false, kSplashLimit)) << game.Describe();
         game.Signal(SIGTERM);
         ASSERT_TRUE(game.WaitForExit()) << game.Describe();
         EXPECT_TRUE(game.ExitedWith(0)) << game.Describe();
@@ -325,10 +329,10 @@ TEST_F(Program, FirstStartPlaysTheSplashAndAsksOnceForTheCensorshipSetting)
     {
         ProgramRun game(GameOptions(GameArguments("-gl"), home.Path(), content.Path(), display));
         ASSERT_TRUE(game.Started());
-        ASSERT_TRUE(game.WaitForOutput("entered room " + std::to_string(kStartupRoom) + " at tick "))
+        ASSERT_TRUE(game.WaitForOutput("entered room " + std::to_string(kStartupRoom) + " at tick ", false, kSplashLimit))
             << game.Describe();
         // No key this time: the stored setting sends the game on by itself.
-        ASSERT_TRUE(game.WaitForOutput("entered room 7 at tick ")) << game.Describe();
+        ASSERT_TRUE(game.WaitForOutput("entered room 7 at tick ", false, kSplashLimit)) << game.Describe();
         const long stay = EnteredAtTick(game.Out(), 7) - EnteredAtTick(game.Out(), kStartupRoom);
         EXPECT_LE(stay, 2) << game.Describe();
         game.Signal(SIGTERM);
