@@ -707,3 +707,109 @@ TEST(BackEnds, BlendPrimitivesAlike)
 }
 
 }  // namespace
+
+namespace {
+
+// The text program colours a glyph from four colours, rows of a matrix
+// constant, weighed by the glyph's corner. Each back-end draws three quads
+// whose corners all pick one colour; the quad shows that colour itself, not
+// a mix of the other colours' channels.
+TEST(BackEnds, TextColoursAreTheMatrixRowsTheyName)
+{
+    REQUIRE_TEST_DISPLAY();
+    filetest::TempFolder content;
+    const std::string command = std::string(RK_PYTHON) + " " + RK_SOURCE_DIR + "/tools/content/prepare.py --out '" +
+                                content.Path() + "' > /dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+
+    // Colours 1 to 4 (top left, top right, bottom right, bottom left), no
+    // two sharing a channel value.
+    const std::vector<float> colours = {0.2f, 0.4f, 0.6f, 1.0f, 0.8f, 0.1f, 0.3f, 1.0f,
+                                        0.5f, 0.9f, 0.0f, 1.0f, 0.7f, 0.3f, 1.0f, 1.0f};
+    struct Case {
+        const char* name;
+        float blockX, blockY;
+        int colour;  // 0-3
+    };
+    const Case cases[] = {
+        {"top left", 0, 0, 0},
+        {"top right", 1, 0, 1},
+        {"bottom right", 1, 1, 2},
+        {"bottom left", 0, 1, 3},
+    };
+
+    for (int backEnd = 0; backEnd < 2; ++backEnd) {
+        SCOPED_TRACE(backEnd == 1 ? "Direct3D" : "OpenGL");
+        const bool d3d = backEnd == 1;
+        BackEndRig rig(d3d);
+        rig.Start(content.Path());
+        ASSERT_FALSE(HasFatalFailure());
+        Picture frame;
+        {
+            TxPointer<TxShaderProgram> font = CreateShaderProgram(TxString("archive:Shaders/font"));
+            font->SetConstantsBuffer(CreateConstantsBuffer(TxPointer<TxStream>()));
+            const std::vector<uint8_t> png = rendertest::MakePng(8, 8, std::vector<uint8_t>(8 * 8 * 4, 255));
+            TxPointer<TxTexture2d> white = CreateTextureFromStream(Memory(png.data(), png.size()), 0, 0, 0, 0);
+            auto uniform = [&](TxRenderList& list, const char* name, std::vector<float> values) {
+                list.SetShaderUniformByName(font->GetConstantsBuffer(), name, values.data(),
+                                            static_cast<uint16_t>(values.size()));
+            };
+            VertexFormat format;
+            format.AddElement(0, kTxVertexPosition, kTxComponentFloats, 2);
+            format.AddElement(1, kTxVertexTexCoord, kTxComponentFloats, 2);
+            format.AddElement(2, kTxVertexColour, kTxComponentFloats, 2);
+            const float size = static_cast<float>(kSize);
+
+            TxPointer<TxRenderList> list(new TxRenderList());
+            list->SetViewport(0, 0, kSize, kSize);
+            const float black[4] = {0, 0, 0, 1};
+            list->Clear(kTxClearColour, black, 1.0f, 0);
+            list->SetShaderProgram(font);
+            uniform(*list, "uniform_Transform", kIdentity);
+            uniform(*list, "uniform_Projection", Ortho(size, size, false));
+            uniform(*list, "uniform_FontTransform", kIdentity);
+            uniform(*list, "uniform_ColorMatrix", colours);
+            if (d3d) {
+                uniform(*list, "uniform_TexelOffset", {0.0f, 0.0f});
+                uniform(*list, "uniform_PixelOffset", {-0.5f / size, -0.5f / size});
+            }
+            list->BindTexture(white, 0);
+            for (uint32_t type : {kTxRenderMagFilter, kTxRenderMinFilter}) list->AppendCommand({type, 0, 0, 0, 0});
+            for (uint32_t type : {kTxRenderAddressU, kTxRenderAddressV}) list->AppendCommand({type, 0, 1, 0, 0});
+            int cell = 0;
+            for (const Case& c : cases) {
+                const float x0 = static_cast<float>(cell * 16 + 2);
+                const float x1 = x0 + 12;
+                ++cell;
+                std::vector<float> v;
+                const float corners[4][4] = {{x0, 2, 0, 0}, {x1, 2, 1, 0}, {x0, 14, 0, 1}, {x1, 14, 1, 1}};
+                for (const auto& corner : corners)
+                    v.insert(v.end(), {corner[0], corner[1], corner[2], corner[3], c.blockX, c.blockY});
+                list->BindVertexBuffer(CreateVertexBufferFromStream(Memory(v.data(), v.size() * sizeof(float)), 4, format));
+                list->SetConstantsBuffer(font->GetConstantsBuffer());
+                list->DrawArrays(kTxPrimitiveTriangleStrip, 0, 4);
+            }
+            RenderThreadWork read{[&] { frame = rig.ReadBackBuffer(); }};
+            list->AddCallback(&read, &RenderThreadWork::Invoke, 0, 0);
+            rig.Context().Start();
+            rig.Context().Submit(list);
+            rig.Context().EndFrame();
+            rig.Context().WaitIdle();
+        }
+        rig.Stop();
+        ASSERT_EQ(frame.rgba.size(), static_cast<size_t>(kSize * kSize * 4));
+        int cell = 0;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            const int x = cell * 16 + 8;
+            ++cell;
+            const uint8_t* got = &frame.rgba[static_cast<size_t>((8 * kSize + x) * 4)];
+            for (int channel = 0; channel < 3; ++channel) {
+                const float want = colours[static_cast<size_t>(c.colour * 4 + channel)] * 255.0f;
+                EXPECT_NEAR(got[channel], want, 3) << "channel " << channel;
+            }
+        }
+    }
+}
+
+}  // namespace
