@@ -423,6 +423,24 @@ void RunekilnGraphics::Present()
     SetProjection(kept);
 }
 
+void RunekilnGraphics::RecordPresentOffsets(TxRenderList& list, int32_t width, int32_t height)
+{
+    // Direct3D keeps shader constants in registers every program shares:
+    // an offset the present program is not given reads whatever the last
+    // program put in its register (a circle's centre, say, which moves the
+    // picture off the target). Its offsets are set as for everything drawn
+    // into the window: no texel offset, half a pixel toward the top left.
+    if (!presentProgram_ || width <= 0 || height <= 0) return;
+    if (presentProgram_->GetUniformLocation(kUniformTexelOffset) >= 0) {
+        const float texel[2] = {0.0f, 0.0f};
+        RecordShaderUniform(*presentProgram_, kUniformTexelOffset, texel, 2, list);
+    }
+    if (presentProgram_->GetUniformLocation(kUniformPixelOffset) >= 0) {
+        const float pixel[2] = {-0.5f / static_cast<float>(width), -0.5f / static_cast<float>(height)};
+        RecordShaderUniform(*presentProgram_, kUniformPixelOffset, pixel, 2, list);
+    }
+}
+
 void RunekilnGraphics::PresentToWindow(const TxPointer<TxTexture2d>& destination, int32_t clear)
 {
     BrasswingRenderer* renderer = BrasswingRenderer::Instance();
@@ -466,6 +484,7 @@ void RunekilnGraphics::PresentToWindow(const TxPointer<TxTexture2d>& destination
     renderer->ApplyTarget();
     renderer->SetViewport(0, 0, viewportWidth, viewportHeight);
     if (clear != 0) renderer->Clear(kTxClearColour, TxVector4{0.0f, 0.0f, 0.0f, 1.0f});
+    RecordPresentOffsets(renderer->List(), viewportWidth, viewportHeight);
     presentQuad_->Begin(source, nullptr, nullptr, nullptr);
     presentQuad_->AddQuad(quad);
     presentQuad_->Draw(renderer->List());

@@ -39,6 +39,8 @@ class ServiceCommandQueue;
 class TxServiceCommandBase;
 class TxServiceThread;
 
+class TxRenderList;
+
 namespace gml {
 
 class RunekilnShaderProgram;
@@ -167,6 +169,9 @@ public:
     // Draws the default target onto the destination (empty: the back
     // buffer) and hands the list over.
     void PresentToWindow(const TxPointer<TxTexture2d>& destination, int32_t clear);
+    // Records the present program's texel and pixel offsets for a window
+    // of the size, on programs that have them.
+    void RecordPresentOffsets(TxRenderList& list, int32_t width, int32_t height);
     // Ends the render context's frame (when one was started) and moves the
     // render-side memory to its next slice.
     void EndRenderFrame();

@@ -33,6 +33,9 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -398,6 +401,211 @@ Drawn DrawScene(BackEndRig& rig)
     return drawn;
 }
 
+// --- blending -----------------------------------------------------------------------
+
+// What a blended case draws: a quad with the colour at every corner (the
+// shape program), a filled circle with the colour at centre and rim (the
+// circle program, its weights in a texture coordinate), or a quad of white
+// texels tinted by the colour (the sprite program).
+enum class BlendShape { Quad, Circle, Sprite };
+
+struct BlendCase {
+    const char* name;
+    BlendShape shape;
+    const uint32_t* factors;  // colour source, colour destination, alpha source, alpha destination
+    float colour[4];
+};
+
+// The scripts' blend modes as the renderer sets them: 0 normal, 1 additive,
+// 2 subtractive, 3 the white cover of the loading screen.
+constexpr uint32_t kModeNormal[4] = {kTxBlendSourceAlpha, kTxBlendInverseSourceAlpha, kTxBlendSourceAlpha,
+                                     kTxBlendInverseSourceAlpha};
+constexpr uint32_t kModeAdd[4] = {kTxBlendSourceAlpha, kTxBlendOne, kTxBlendSourceAlpha, kTxBlendOne};
+constexpr uint32_t kModeSubtract[4] = {kTxBlendZero, kTxBlendInverseSourceColour, kTxBlendZero,
+                                       kTxBlendInverseSourceAlpha};
+constexpr uint32_t kModeCover[4] = {kTxBlendSourceAlpha, kTxBlendInverseSourceColour, kTxBlendSourceAlpha,
+                                    kTxBlendInverseSourceAlpha};
+
+const BlendCase kBlendCases[] = {
+    {"quad, normal", BlendShape::Quad, kModeNormal, {1.0f, 0.5f, 0.25f, 0.5f}},
+    {"quad, additive", BlendShape::Quad, kModeAdd, {0.5f, 0.25f, 0.0f, 0.5f}},
+    {"quad, subtractive", BlendShape::Quad, kModeSubtract, {0.75f, 0.25f, 0.5f, 1.0f}},
+    {"quad, cover", BlendShape::Quad, kModeCover, {1.0f, 0.5f, 0.25f, 1.0f}},
+    {"circle, normal", BlendShape::Circle, kModeNormal, {1.0f, 0.5f, 0.25f, 0.5f}},
+    {"circle, additive", BlendShape::Circle, kModeAdd, {0.5f, 0.25f, 0.0f, 0.5f}},
+    {"circle, subtractive", BlendShape::Circle, kModeSubtract, {0.75f, 0.25f, 0.5f, 1.0f}},
+    {"circle, cover", BlendShape::Circle, kModeCover, {1.0f, 0.5f, 0.25f, 1.0f}},
+    {"sprite, normal", BlendShape::Sprite, kModeNormal, {1.0f, 0.5f, 0.25f, 0.5f}},
+    {"sprite, additive", BlendShape::Sprite, kModeAdd, {0.5f, 0.25f, 0.0f, 0.5f}},
+    {"sprite, subtractive", BlendShape::Sprite, kModeSubtract, {0.75f, 0.25f, 0.5f, 1.0f}},
+    {"sprite, cover", BlendShape::Sprite, kModeCover, {1.0f, 0.5f, 0.25f, 1.0f}},
+};
+
+constexpr int kBlendCell = 16;
+constexpr float kBlendBackground[4] = {0.4f, 0.6f, 0.8f, 1.0f};
+
+// The target case: its alpha factors differ from its colour factors (the
+// renderer's starting state), so the target's alpha shows whether they are
+// used for alpha.
+constexpr uint32_t kTargetFactors[4] = {kTxBlendSourceAlpha, kTxBlendInverseSourceAlpha, kTxBlendOne, kTxBlendZero};
+constexpr float kTargetColour[4] = {1.0f, 0.0f, 0.0f, 0.5f};
+constexpr float kTargetBackground[4] = {0.0f, 1.0f, 0.0f, 1.0f};
+
+// One channel of a blend factor, for a source and destination colour.
+float BlendFactorChannel(uint32_t factor, const float s[4], const float d[4], int c)
+{
+    switch (factor) {
+    case kTxBlendZero: return 0.0f;
+    case kTxBlendOne: return 1.0f;
+    case kTxBlendSourceAlpha: return s[3];
+    case kTxBlendInverseSourceAlpha: return 1.0f - s[3];
+    case kTxBlendDestinationAlpha: return d[3];
+    case kTxBlendInverseDestinationAlpha: return 1.0f - d[3];
+    case kTxBlendSourceColour: return s[c];
+    case kTxBlendInverseSourceColour: return 1.0f - s[c];
+    case kTxBlendDestinationColour: return d[c];
+    case kTxBlendInverseDestinationColour: return 1.0f - d[c];
+    default: return 1.0f;
+    }
+}
+
+// The blended pixel as bytes R, G, B, A (adding, clamped).
+std::array<int, 4> Blended(const uint32_t factors[4], const float s[4], const float d[4])
+{
+    std::array<int, 4> out{};
+    for (int c = 0; c < 4; ++c) {
+        const uint32_t source = c < 3 ? factors[0] : factors[2];
+        const uint32_t destination = c < 3 ? factors[1] : factors[3];
+        const float v = s[c] * BlendFactorChannel(source, s, d, c) + d[c] * BlendFactorChannel(destination, s, d, c);
+        out[static_cast<size_t>(c)] = static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+    }
+    return out;
+}
+
+// Draws every blend case into its own cell of the window over a grey-blue
+// clear, then the target case into the render target.
+Drawn DrawBlendCases(BackEndRig& rig)
+{
+    const bool d3d = rig.Direct3D();
+    auto program = [](const char* name) {
+        TxPointer<TxShaderProgram> p = CreateShaderProgram(TxString("archive:Shaders/") + TxString(name));
+        p->SetConstantsBuffer(CreateConstantsBuffer(TxPointer<TxStream>()));
+        return p;
+    };
+    TxPointer<TxShaderProgram> programs[3] = {program("shape"), program("circle"), program("sprite")};
+    const std::vector<uint8_t> whiteTexels(8 * 8 * 4, 255);
+    const std::vector<uint8_t> png = rendertest::MakePng(8, 8, whiteTexels);
+    TxPointer<TxTexture2d> white = CreateTextureFromStream(Memory(png.data(), png.size()), 0, 0, 0, 0);
+    TxPointer<TxTexture2d> target = CreateTexture(0, kTargetSize, kTargetSize, 1);
+
+    auto uniform = [](TxRenderList& list, const TxPointer<TxShaderProgram>& p, const char* name,
+                      std::vector<float> values) {
+        list.SetShaderUniformByName(p->GetConstantsBuffer(), name, values.data(), static_cast<uint16_t>(values.size()));
+    };
+    auto use = [&](TxRenderList& list, const TxPointer<TxShaderProgram>& p, float size, bool intoTarget) {
+        list.SetShaderProgram(p);
+        uniform(list, p, "uniform_Transform", kIdentity);
+        uniform(list, p, "uniform_Projection", Ortho(size, size, intoTarget && !d3d));
+        if (d3d) {
+            uniform(list, p, "uniform_TexelOffset", {0.0f, 0.0f});
+            uniform(list, p, "uniform_PixelOffset", {-0.5f / size, -0.5f / size});
+        }
+    };
+    // A quad (strip) from (x0, y0) to (x1, y1), colour at every corner,
+    // texture coordinates when textured.
+    auto quad = [](float x0, float y0, float x1, float y1, const float c[4], bool textured) {
+        VertexFormat format;
+        format.AddElement(0, kTxVertexPosition, kTxComponentFloats, textured ? 3 : 2);
+        if (textured) format.AddElement(1, kTxVertexTexCoord, kTxComponentFloats, 2);
+        format.AddElement(2, kTxVertexColour, kTxComponentFloats, 4);
+        std::vector<float> v;
+        const float corners[4][4] = {{x0, y0, 0, 0}, {x1, y0, 1, 0}, {x0, y1, 0, 1}, {x1, y1, 1, 1}};
+        for (const auto& corner : corners) {
+            v.insert(v.end(), {corner[0], corner[1]});
+            if (textured) v.insert(v.end(), {0.0f, corner[2], corner[3]});
+            v.insert(v.end(), c, c + 4);
+        }
+        return CreateVertexBufferFromStream(Memory(v.data(), v.size() * sizeof(float)), 4, format);
+    };
+    // A unit circle as a fan: the centre weighs colour 1, the rim colour 2.
+    VertexFormat circleFormat;
+    circleFormat.AddElement(0, kTxVertexPosition, kTxComponentFloats, 2);
+    circleFormat.AddElement(2, kTxVertexTexCoord, kTxComponentFloats, 2);
+    std::vector<float> fan = {0, 0, 1, 0};
+    constexpr int kRim = 24;
+    for (int i = 0; i <= kRim; ++i) {
+        const double angle = 6.283185307179586 * i / kRim;
+        fan.insert(fan.end(), {static_cast<float>(std::cos(angle)), static_cast<float>(std::sin(angle)), 0, 1});
+    }
+    TxPointer<TxVertexBuffer> circle =
+        CreateVertexBufferFromStream(Memory(fan.data(), fan.size() * sizeof(float)), kRim + 2, circleFormat);
+
+    auto sampling = [](TxRenderList& list, uint32_t stage) {
+        for (uint32_t type : {kTxRenderMagFilter, kTxRenderMinFilter}) list.AppendCommand({type, 0, 0, stage, 0});
+        for (uint32_t type : {kTxRenderAddressU, kTxRenderAddressV}) list.AppendCommand({type, 0, 1, stage, 0});
+    };
+    auto draw = [](TxRenderList& list, const TxPointer<TxShaderProgram>& p, const TxPointer<TxVertexBuffer>& b,
+                   uint32_t primitive, uint32_t count) {
+        list.BindVertexBuffer(b);
+        list.SetConstantsBuffer(p->GetConstantsBuffer());
+        list.DrawArrays(primitive, 0, count);
+    };
+    const float size = static_cast<float>(kSize);
+
+    TxPointer<TxRenderList> list(new TxRenderList());
+    list->SetViewport(0, 0, kSize, kSize);
+    list->Clear(kTxClearColour, kBlendBackground, 1.0f, 0);
+    list->SetBlendEnable(true);
+    int cell = 0;
+    for (const BlendCase& c : kBlendCases) {
+        const float x = static_cast<float>(cell % (kSize / kBlendCell) * kBlendCell);
+        const float y = static_cast<float>(cell / (kSize / kBlendCell) * kBlendCell);
+        ++cell;
+        list->SetBlendFactors(c.factors[0], c.factors[1], c.factors[2], c.factors[3]);
+        const TxPointer<TxShaderProgram>& p = programs[static_cast<int>(c.shape)];
+        use(*list, p, size, false);
+        switch (c.shape) {
+        case BlendShape::Quad:
+            draw(*list, p, quad(x + 2, y + 2, x + 14, y + 14, c.colour, false), kTxPrimitiveTriangleStrip, 4);
+            break;
+        case BlendShape::Circle:
+            uniform(*list, p, "uniform_PositionSize", {x + 8, y + 8, 6, 6});
+            uniform(*list, p, "uniform_Color1", {c.colour[0], c.colour[1], c.colour[2], c.colour[3]});
+            uniform(*list, p, "uniform_Color2", {c.colour[0], c.colour[1], c.colour[2], c.colour[3]});
+            draw(*list, p, circle, kTxPrimitiveTriangleFan, kRim + 2);
+            break;
+        case BlendShape::Sprite:
+            list->BindTexture(white, 0);
+            sampling(*list, 0);
+            draw(*list, p, quad(x + 2, y + 2, x + 14, y + 14, c.colour, true), kTxPrimitiveTriangleStrip, 4);
+            break;
+        }
+    }
+    // The target case.
+    list->SetRenderTarget(target);
+    list->SetViewport(0, 0, kTargetSize, kTargetSize);
+    list->SetBlendEnable(false);
+    list->Clear(kTxClearColour, kTargetBackground, 1.0f, 0);
+    list->SetBlendEnable(true);
+    list->SetBlendFactors(kTargetFactors[0], kTargetFactors[1], kTargetFactors[2], kTargetFactors[3]);
+    use(*list, programs[0], static_cast<float>(kTargetSize), true);
+    draw(*list, programs[0], quad(0, 0, 16, 16, kTargetColour, false), kTxPrimitiveTriangleStrip, 4);
+    list->SetBlendEnable(false);
+    list->SetRenderTarget(TxPointer<TxTexture2d>());
+
+    Drawn drawn;
+    RenderThreadWork read{[&] {
+        drawn.frame = rig.ReadBackBuffer();
+        drawn.target = rig.ReadTarget(target);
+    }};
+    list->AddCallback(&read, &RenderThreadWork::Invoke, 0, 0);
+    rig.Context().Start();
+    rig.Context().Submit(list);
+    rig.Context().EndFrame();
+    rig.Context().WaitIdle();
+    return drawn;
+}
+
 // The share of pixels whose channels (the first `channels` of R, G, B, A)
 // agree within the tolerance.
 double Agreement(const Picture& a, const Picture& b, int channels, int tolerance, std::string& firstMismatch)
@@ -454,6 +662,154 @@ TEST(BackEnds, DrawTheSameListsAlike)
     EXPECT_GE(Agreement(gl, drawn[1].frame, 3, 2, mismatch), 0.99) << mismatch;
     mismatch.clear();
     EXPECT_GE(Agreement(drawn[0].target, drawn[1].target, 4, 2, mismatch), 0.99) << mismatch;
+}
+
+}  // namespace
+
+namespace {
+
+// Every blend case, on each back-end, gives the pixel the blend equation
+// gives: the colour a primitive carries reaches the blend, and the factors
+// mean the same on both back-ends.
+TEST(BackEnds, BlendPrimitivesAlike)
+{
+    REQUIRE_TEST_DISPLAY();
+    filetest::TempFolder content;
+    const std::string command = std::string(RK_PYTHON) + " " + RK_SOURCE_DIR + "/tools/content/prepare.py --out '" +
+                                content.Path() + "' > /dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+
+    for (int backEnd = 0; backEnd < 2; ++backEnd) {
+        SCOPED_TRACE(backEnd == 1 ? "Direct3D" : "OpenGL");
+        BackEndRig rig(backEnd == 1);
+        rig.Start(content.Path());
+        ASSERT_FALSE(HasFatalFailure());
+        const Drawn drawn = DrawBlendCases(rig);
+        rig.Stop();
+        ASSERT_EQ(drawn.frame.rgba.size(), static_cast<size_t>(kSize * kSize * 4));
+        int cell = 0;
+        for (const BlendCase& c : kBlendCases) {
+            SCOPED_TRACE(c.name);
+            const int x = cell % (kSize / kBlendCell) * kBlendCell + kBlendCell / 2;
+            const int y = cell / (kSize / kBlendCell) * kBlendCell + kBlendCell / 2;
+            ++cell;
+            const std::array<int, 4> want = Blended(c.factors, c.colour, kBlendBackground);
+            const uint8_t* got = &drawn.frame.rgba[static_cast<size_t>((y * kSize + x) * 4)];
+            for (int channel = 0; channel < 3; ++channel)
+                EXPECT_NEAR(got[channel], want[static_cast<size_t>(channel)], 3) << "channel " << channel;
+        }
+        ASSERT_EQ(drawn.target.rgba.size(), static_cast<size_t>(kTargetSize * kTargetSize * 4));
+        const std::array<int, 4> want = Blended(kTargetFactors, kTargetColour, kTargetBackground);
+        const uint8_t* got = &drawn.target.rgba[static_cast<size_t>((8 * kTargetSize + 8) * 4)];
+        for (int channel = 0; channel < 4; ++channel)
+            EXPECT_NEAR(got[channel], want[static_cast<size_t>(channel)], 3) << "target channel " << channel;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The text program colours a glyph from four colours, rows of a matrix
+// constant, weighed by the glyph's corner. Each back-end draws three quads
+// whose corners all pick one colour; the quad shows that colour itself, not
+// a mix of the other colours' channels.
+TEST(BackEnds, TextColoursAreTheMatrixRowsTheyName)
+{
+    REQUIRE_TEST_DISPLAY();
+    filetest::TempFolder content;
+    const std::string command = std::string(RK_PYTHON) + " " + RK_SOURCE_DIR + "/tools/content/prepare.py --out '" +
+                                content.Path() + "' > /dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+
+    // Colours 1 to 4 (top left, top right, bottom right, bottom left), no
+    // two sharing a channel value.
+    const std::vector<float> colours = {0.2f, 0.4f, 0.6f, 1.0f, 0.8f, 0.1f, 0.3f, 1.0f,
+                                        0.5f, 0.9f, 0.0f, 1.0f, 0.7f, 0.3f, 1.0f, 1.0f};
+    struct Case {
+        const char* name;
+        float blockX, blockY;
+        int colour;  // 0-3
+    };
+    const Case cases[] = {
+        {"top left", 0, 0, 0},
+        {"top right", 1, 0, 1},
+        {"bottom right", 1, 1, 2},
+        {"bottom left", 0, 1, 3},
+    };
+
+    for (int backEnd = 0; backEnd < 2; ++backEnd) {
+        SCOPED_TRACE(backEnd == 1 ? "Direct3D" : "OpenGL");
+        const bool d3d = backEnd == 1;
+        BackEndRig rig(d3d);
+        rig.Start(content.Path());
+        ASSERT_FALSE(HasFatalFailure());
+        Picture frame;
+        {
+            TxPointer<TxShaderProgram> font = CreateShaderProgram(TxString("archive:Shaders/font"));
+            font->SetConstantsBuffer(CreateConstantsBuffer(TxPointer<TxStream>()));
+            const std::vector<uint8_t> png = rendertest::MakePng(8, 8, std::vector<uint8_t>(8 * 8 * 4, 255));
+            TxPointer<TxTexture2d> white = CreateTextureFromStream(Memory(png.data(), png.size()), 0, 0, 0, 0);
+            auto uniform = [&](TxRenderList& list, const char* name, std::vector<float> values) {
+                list.SetShaderUniformByName(font->GetConstantsBuffer(), name, values.data(),
+                                            static_cast<uint16_t>(values.size()));
+            };
+            VertexFormat format;
+            format.AddElement(0, kTxVertexPosition, kTxComponentFloats, 2);
+            format.AddElement(1, kTxVertexTexCoord, kTxComponentFloats, 2);
+            format.AddElement(2, kTxVertexColour, kTxComponentFloats, 2);
+            const float size = static_cast<float>(kSize);
+
+            TxPointer<TxRenderList> list(new TxRenderList());
+            list->SetViewport(0, 0, kSize, kSize);
+            const float black[4] = {0, 0, 0, 1};
+            list->Clear(kTxClearColour, black, 1.0f, 0);
+            list->SetShaderProgram(font);
+            uniform(*list, "uniform_Transform", kIdentity);
+            uniform(*list, "uniform_Projection", Ortho(size, size, false));
+            uniform(*list, "uniform_FontTransform", kIdentity);
+            uniform(*list, "uniform_ColorMatrix", colours);
+            if (d3d) {
+                uniform(*list, "uniform_TexelOffset", {0.0f, 0.0f});
+                uniform(*list, "uniform_PixelOffset", {-0.5f / size, -0.5f / size});
+            }
+            list->BindTexture(white, 0);
+            for (uint32_t type : {kTxRenderMagFilter, kTxRenderMinFilter}) list->AppendCommand({type, 0, 0, 0, 0});
+            for (uint32_t type : {kTxRenderAddressU, kTxRenderAddressV}) list->AppendCommand({type, 0, 1, 0, 0});
+            int cell = 0;
+            for (const Case& c : cases) {
+                const float x0 = static_cast<float>(cell * 16 + 2);
+                const float x1 = x0 + 12;
+                ++cell;
+                std::vector<float> v;
+                const float corners[4][4] = {{x0, 2, 0, 0}, {x1, 2, 1, 0}, {x0, 14, 0, 1}, {x1, 14, 1, 1}};
+                for (const auto& corner : corners)
+                    v.insert(v.end(), {corner[0], corner[1], corner[2], corner[3], c.blockX, c.blockY});
+                list->BindVertexBuffer(CreateVertexBufferFromStream(Memory(v.data(), v.size() * sizeof(float)), 4, format));
+                list->SetConstantsBuffer(font->GetConstantsBuffer());
+                list->DrawArrays(kTxPrimitiveTriangleStrip, 0, 4);
+            }
+            RenderThreadWork read{[&] { frame = rig.ReadBackBuffer(); }};
+            list->AddCallback(&read, &RenderThreadWork::Invoke, 0, 0);
+            rig.Context().Start();
+            rig.Context().Submit(list);
+            rig.Context().EndFrame();
+            rig.Context().WaitIdle();
+        }
+        rig.Stop();
+        ASSERT_EQ(frame.rgba.size(), static_cast<size_t>(kSize * kSize * 4));
+        int cell = 0;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            const int x = cell * 16 + 8;
+            ++cell;
+            const uint8_t* got = &frame.rgba[static_cast<size_t>((8 * kSize + x) * 4)];
+            for (int channel = 0; channel < 3; ++channel) {
+                const float want = colours[static_cast<size_t>(c.colour * 4 + channel)] * 255.0f;
+                EXPECT_NEAR(got[channel], want, 3) << "channel " << channel;
+            }
+        }
+    }
 }
 
 }  // namespace

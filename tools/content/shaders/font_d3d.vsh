@@ -3,7 +3,8 @@ float4x4 uniform_Projection;
 float2 uniform_PixelOffset;
 float2 uniform_TexelOffset;
 float4x4 uniform_FontTransform;
-float4x4 uniform_ColorMatrix;
+// Four colours, one a register: rows, as the drawing code gives them.
+row_major float4x4 uniform_ColorMatrix;
 
 struct VS_INPUT
 {
