@@ -24,8 +24,6 @@ namespace {
 using namespace qwv2::shared;
 
 // Packed colours (0x00BBGGRR).
-constexpr double kBlack = 0x000000;
-constexpr double kWhite = 0xFFFFFF;
 constexpr double kOrange = 0x40A0FF;
 constexpr double kMaroon = 0x000080;
 constexpr double kFuchsia = 0xFF00FF;
@@ -36,7 +34,6 @@ constexpr double kTeal = 0x808000;
 constexpr double kCentre = 1.0;
 constexpr double kMiddle = 1.0;
 
-constexpr double kClear = 180.0;
 constexpr double kFadeInStep = 1.0;
 constexpr double kFadeOutStep = 2.5;
 
@@ -47,9 +44,8 @@ constexpr const char* kPrompt = "PRESS R TO RESTART DEMO";
 constexpr const char* kTitle = "GAME OVER";
 constexpr const char* kTrack = "\\Ashfall.mp3";
 
-// cos and sin in degrees, from the runtime's sine table.
+// cos in degrees, from the runtime's sine table.
 double cosd(double degrees) { return gml::lengthdir_x(1.0, degrees); }
-double sind(double degrees) { return -gml::lengthdir_y(1.0, degrees); }
 
 double merge(double from, double to, double amount)
 {
@@ -58,11 +54,6 @@ double merge(double from, double to, double amount)
     return result.Number();
 }
 
-void blend_mode(double mode)
-{
-    Value value(mode);
-    gml::draw_set_blend_mode(value.get());
-}
 
 void font(double index)
 {
@@ -101,44 +92,6 @@ void draw_title(double w)
     text(x, y + cosd(3 * w + 45), kTitle, merge(kCyan, kTeal, 0.5 + 0.5 * cosd(3.21 * w)), 1);
 }
 
-// The overlay's two colours at the current fade angle.
-void fade_colours(GMLInstance* self)
-{
-    const double fade = get(self, VariableId::fade_level);
-    const double a = 0.5 + 0.5 * cosd(fade);
-    const double b = std::fabs(sind(fade));
-    set(self, VariableId::text_colour, merge(kBlack, merge(kCyan, kWhite, a), a));
-    set(self, VariableId::text_shade, fade > 90 ? merge(kBlack, merge(kFuchsia, kWhite, b), b) : kWhite);
-}
-
-// Darkens the whole view port by the overlay (white blacks out, black
-// leaves the picture as it is).
-void cover(double c1, double c2, double c3, double c4)
-{
-    blend_mode(gml::bm_subtract);
-    Value x1(-10.0), y1(-10.0), x2(port_width() + 10), y2(port_height() + 10), a(c1), b(c2), c(c3), d(c4),
-        filled(0.0);
-    gml::draw_rectangle_colour(x1.get(), y1.get(), x2.get(), y2.get(), a.get(), b.get(), c.get(), d.get(),
-                               filled.get());
-    blend_mode(gml::bm_normal);
-}
-
-void draw_fade(GMLInstance* self)
-{
-    const double fade = get(self, VariableId::fade_level);
-    if (get(self, VariableId::transition_pending) == 0.0 && fade < kClear) {
-        set(self, VariableId::fade_level, fade + kFadeInStep);
-        fade_colours(self);
-        const double colour = get(self, VariableId::text_colour), shade = get(self, VariableId::text_shade);
-        cover(colour, shade, shade, colour);
-    } else if (get(self, VariableId::transition_pending) == 1.0) {
-        if (fade > 0) set(self, VariableId::fade_level, fade - kFadeOutStep);
-        fade_colours(self);
-        const double colour = get(self, VariableId::text_colour), shade = get(self, VariableId::text_shade);
-        cover(shade, colour, colour, shade);
-    }
-}
-
 }  // namespace
 }  // namespace qwv2::demo_game_over
 
@@ -166,7 +119,7 @@ void objDemoGameOver_Draw(gml::GMLInstance* self, gml::GMLInstance*)
     set(self, VariableId::prompt_wave, get(self, VariableId::prompt_wave) + 1);
     draw_title(get(self, VariableId::prompt_wave));
     screen_grain_draw(self);
-    draw_fade(self);
+    screen_fade_draw(self, kFadeInStep, kFadeOutStep);
 }
 
 void objDemoGameOver_Step(gml::GMLInstance* self, gml::GMLInstance* other)

@@ -1,8 +1,11 @@
 #include "Software/Code/progress/ScreenGrain.h"
 
+#include <cmath>
+
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Resources.h"
 #include "runekiln/lib/builtins/GMLColor.h"
+#include "runekiln/lib/builtins/MathBuiltins.h"
 #include "runekiln/lib/builtins/RandomBuiltins.h"
 #include "runekiln/lib/graphics/BlendModes.h"
 #include "runekiln/lib/graphics/DrawBuiltins.h"
@@ -23,6 +26,9 @@ constexpr double kBlack = 0x000000;
 constexpr double kGrey = 0x808080;
 constexpr double kCyan = 0xFFFF00;
 constexpr double kNavy = 0x800000;
+constexpr double kWhite = 0xFFFFFF;
+constexpr double kFuchsia = 0xFF00FF;
+constexpr double kClear = 180;
 
 class Arg : public LocalValue {
 public:
@@ -49,6 +55,35 @@ void set_own(gml::GMLInstance* self, VariableId id, double value)
     gml::value_set_real(progress::progress_self_variable(self, catalogue::ToIndex(id)), value);
 }
 
+double get_own(gml::GMLInstance* self, VariableId id)
+{
+    return gml::value_number(progress::progress_self_variable(self, catalogue::ToIndex(id)));
+}
+
+// cos and sin in degrees, from the runtime's sine table.
+double cosd(double degrees) { return gml::lengthdir_x(1.0, degrees); }
+double sind(double degrees) { return -gml::lengthdir_y(1.0, degrees); }
+
+void fade_colours(gml::GMLInstance* self)
+{
+    const double fade = get_own(self, VariableId::fade_level);
+    const double a = 0.5 + 0.5 * cosd(fade);
+    const double b = std::fabs(sind(fade));
+    set_own(self, VariableId::text_colour, merge(kBlack, merge(kCyan, kWhite, a), a));
+    set_own(self, VariableId::text_shade, fade > 90 ? merge(kBlack, merge(kFuchsia, kWhite, b), b) : kWhite);
+}
+
+// A rectangle past the view port's edges, multiplied into the picture.
+void fade_cover(double c1, double c2, double c3, double c4)
+{
+    gml::draw_set_blend_mode(Arg(gml::bm_subtract));
+    const double right = gml::room_array_number(gml::kViewWPort, 0) + 10;
+    const double bottom = gml::room_array_number(gml::kViewHPort, 0) + 10;
+    gml::draw_rectangle_colour(Arg(-10), Arg(-10), Arg(right), Arg(bottom), Arg(c1), Arg(c2), Arg(c3), Arg(c4),
+                               Arg(0));
+    gml::draw_set_blend_mode(Arg(gml::bm_normal));
+}
+
 }  // namespace
 
 void draw(gml::GMLInstance* self)
@@ -72,6 +107,25 @@ void draw(gml::GMLInstance* self)
     gml::draw_set_blend_mode(Arg(gml::bm_normal));
 }
 
+void fade(gml::GMLInstance* self, double fadeInStep, double fadeOutStep)
+{
+    const double level = get_own(self, VariableId::fade_level);
+    const bool pending = get_own(self, VariableId::transition_pending) == 1;
+    if (!pending && level >= kClear) return;
+    if (!pending) set_own(self, VariableId::fade_level, level + fadeInStep);
+    else if (level > 0) set_own(self, VariableId::fade_level, level - fadeOutStep);
+    fade_colours(self);
+    const double colour = get_own(self, VariableId::text_colour);
+    const double shade = get_own(self, VariableId::text_shade);
+    if (!pending) fade_cover(colour, shade, shade, colour);
+    else fade_cover(shade, colour, colour, shade);
+}
+
 }  // namespace qwv2::screen_grain
 
 void screen_grain_draw(gml::GMLInstance* self) { qwv2::screen_grain::draw(self); }
+
+void screen_fade_draw(gml::GMLInstance* self, double fadeInStep, double fadeOutStep)
+{
+    qwv2::screen_grain::fade(self, fadeInStep, fadeOutStep);
+}

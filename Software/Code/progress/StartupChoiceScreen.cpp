@@ -55,7 +55,6 @@ constexpr double kSecondOption = 1;
 
 constexpr double kPhasePerStep = 3;
 constexpr double kFadePerFrame = 5;
-constexpr double kFadeClear = 180;
 constexpr double kCentre = 1;
 // The language whose subtitle is drawn straight into the screen surface.
 constexpr double kSubtitleInScreenLanguage = 1;
@@ -72,7 +71,6 @@ constexpr double kOrange = 0x40A0FF;
 constexpr double kMaroon = 0x000080;
 constexpr double kYellow = 0x00FFFF;
 constexpr double kFuchsia = 0xFF00FF;
-constexpr double kCyan = 0xFFFF00;
 
 // A script value holding a number, for the built-ins' arguments.
 class Arg : public LocalValue {
@@ -92,10 +90,9 @@ void set_global(GlobalSlot slot, double value) { gml::value_set_real(progress::p
 double room_width() { return gml::value_number(&gml::room_width_global()); }
 double room_height() { return gml::value_number(&gml::room_height_global()); }
 
-// cos and sin of an angle in degrees, read from the runtime's sine table as
+// cos of an angle in degrees, read from the runtime's sine table as
 // the scripts do.
 double cosd(double degrees) { return gml::lengthdir_x(1, degrees); }
-double sind(double degrees) { return -gml::lengthdir_y(1, degrees); }
 
 double merge(double from, double to, double amount)
 {
@@ -113,7 +110,6 @@ std::string text_of(const gml::GMLValue* value)
 }
 
 void set_font(FontId font) { gml::draw_set_font(Arg(catalogue::ToIndex(font))); }
-void set_blend_mode(double mode) { gml::draw_set_blend_mode(Arg(mode)); }
 
 bool surface_live(gml::GMLInstance* self, VariableId surface)
 {
@@ -277,28 +273,6 @@ void perform_key(gml::GMLInstance* self, gml::GMLInstance* other, double key)
     gml::event_perform(self, other, Arg(gml::kEventKeyPress), Arg(key));
 }
 
-// The fade overlay's colours for the current fade angle.
-void set_fade_colours(gml::GMLInstance* self)
-{
-    const double fade = get(self, VariableId::fade_level);
-    const double a = 0.5 + 0.5 * cosd(fade);
-    const double b = std::fabs(sind(fade));
-    set(self, VariableId::text_colour, merge(kBlack, merge(kCyan, kWhite, a), a));
-    set(self, VariableId::text_shade, fade > 90 ? merge(kBlack, merge(kFuchsia, kWhite, b), b) : kWhite);
-}
-
-// A rectangle past the view port's edges, multiplied into the picture, so
-// white blacks it out and black leaves it.
-void fade_rectangle(double c1, double c2, double c3, double c4)
-{
-    set_blend_mode(gml::bm_subtract);
-    const double right = gml::room_array_number(gml::kViewWPort, 0) + 10;
-    const double bottom = gml::room_array_number(gml::kViewHPort, 0) + 10;
-    gml::draw_rectangle_colour(Arg(-10), Arg(-10), Arg(right), Arg(bottom), Arg(c1), Arg(c2), Arg(c3), Arg(c4),
-                               Arg(0));
-    set_blend_mode(gml::bm_normal);
-}
-
 }  // namespace
 
 // The handlers' bodies, where this file's helpers are found before any
@@ -386,18 +360,8 @@ void draw(gml::GMLInstance* self)
                                    Arg(0), Arg(kWhite), Arg(1), Arg(outline), Arg(0), Arg(2));
     }
 
-    if (get(self, VariableId::transition_pending) != 1) {
-        if (get(self, VariableId::fade_level) < kFadeClear) {
-            set(self, VariableId::fade_level, get(self, VariableId::fade_level) + kFadePerFrame);
-            set_fade_colours(self);
-            const double upper = get(self, VariableId::text_colour), lower = get(self, VariableId::text_shade);
-            fade_rectangle(upper, lower, lower, upper);
-        }
-    } else {
-        set_fade_colours(self);
-        const double upper = get(self, VariableId::text_colour), lower = get(self, VariableId::text_shade);
-        fade_rectangle(lower, upper, upper, lower);
-    }
+    // Confirmed, the step lowers the fade; the draw only shows it.
+    screen_fade_draw(self, kFadePerFrame, 0);
     screen_grain_draw(self);
 }
 
