@@ -41,6 +41,7 @@
 #include "runekiln/lib/value/RuntimePools.h"
 #include "runekiln/lib/variables/BuiltinGlobals.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
+#include "tests/support/CatalogueObjects.h"
 #include "tests/support/WorldManagers.h"
 
 namespace qwv2 {
@@ -59,19 +60,6 @@ using qwv2::catalogue::ToIndex;
 using qwv2::catalogue::VariableId;
 using Arg = qwv2::progress::LocalValue;
 
-inline std::vector<gml::ObjectRecord> game_objects()
-{
-    std::vector<gml::ObjectRecord> objects(static_cast<size_t>(qwv2::catalogue::kObjectIdCount));
-    for (ObjectId id : qwv2::catalogue::kObjectIdList) {
-        gml::ObjectRecord& record = objects[static_cast<size_t>(ToIndex(id))];
-        record.objectIndex = ToIndex(id);
-        record.visible = 1;
-    }
-    for (const auto& link : qwv2::catalogue::kObjectParents)
-        objects[static_cast<size_t>(ToIndex(link.object))].parentIndex = ToIndex(link.parent);
-    return objects;
-}
-
 class ControllerWorld : public progresstest::ProgressWorld {
 protected:
     // A level room that no list of the controller names.
@@ -86,7 +74,7 @@ protected:
         // The world's managers make their own registry.
         gml::HandleRegistry::Destroy();
         gml::ResourceDatabase::Create();
-        gml::ResourceDatabase::Instance()->SetObjects(game_objects());
+        gml::ResourceDatabase::Instance()->SetObjects(worldsupport::catalogue_object_records());
         gml::ResourceDatabase::Instance()->SetSprites(
             std::vector<gml::SpriteSize>(static_cast<size_t>(qwv2::catalogue::kSpriteIdCount), {1, 8, 8}));
         worldsupport::create_world_managers(room_);

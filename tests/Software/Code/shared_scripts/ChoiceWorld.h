@@ -41,6 +41,7 @@
 #include "runekiln/lib/variables/RoomGlobals.h"
 #include "runekiln/lib/variables/VariableAccess.h"
 #include "Software/Code/shared_scripts/NamedObjects.h"
+#include "tests/support/CatalogueObjects.h"
 #include "tests/support/WorldManagers.h"
 
 namespace choicetest {
@@ -82,14 +83,7 @@ constexpr int32_t kSceneActorBodyMaker = 332;
 
 inline std::vector<gml::ObjectRecord> game_objects()
 {
-    std::vector<gml::ObjectRecord> objects(static_cast<size_t>(qwv2::catalogue::kObjectIdCount));
-    for (ObjectId id : qwv2::catalogue::kObjectIdList) {
-        gml::ObjectRecord& record = objects[static_cast<size_t>(ToIndex(id))];
-        record.objectIndex = ToIndex(id);
-        record.visible = 1;
-    }
-    for (const auto& link : qwv2::catalogue::kObjectParents)
-        objects[static_cast<size_t>(ToIndex(link.object))].parentIndex = ToIndex(link.parent);
+    std::vector<gml::ObjectRecord> objects = worldsupport::catalogue_object_records();
     for (int32_t named : {kScriptedSceneA, kScriptedSceneAChild, kSceneActorBodyMaker}) {
         objects[static_cast<size_t>(named)].objectIndex = named;
         objects[static_cast<size_t>(named)].visible = 1;

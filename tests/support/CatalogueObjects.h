@@ -1,0 +1,29 @@
+// The object records of every catalogued game object, for the test worlds of
+// the game's code: each record gives the object its own index, makes it
+// visible and links it to the catalogue's parent; sprites, masks and
+// collision flags are left to the world that needs them.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "catalogue/Objects.h"
+#include "runekiln/lib/resources/ResourceDatabase.h"
+
+namespace worldsupport {
+
+inline std::vector<gml::ObjectRecord> catalogue_object_records()
+{
+    using qwv2::catalogue::ToIndex;
+    std::vector<gml::ObjectRecord> objects(static_cast<size_t>(qwv2::catalogue::kObjectIdCount));
+    for (qwv2::catalogue::ObjectId id : qwv2::catalogue::kObjectIdList) {
+        gml::ObjectRecord& record = objects[static_cast<size_t>(ToIndex(id))];
+        record.objectIndex = ToIndex(id);
+        record.visible = 1;
+    }
+    for (const auto& link : qwv2::catalogue::kObjectParents)
+        objects[static_cast<size_t>(ToIndex(link.object))].parentIndex = ToIndex(link.parent);
+    return objects;
+}
+
+}  // namespace worldsupport
