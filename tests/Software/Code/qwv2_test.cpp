@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <exception>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -488,8 +489,15 @@ std::vector<pid_t> OwnSessionXvfbChildren()
     for (const auto& entry : fs::directory_iterator("/proc")) {
         const std::string name = entry.path().filename();
         if (name.find_first_not_of("0123456789") != std::string::npos) continue;
-        std::ifstream stat(entry.path() / "stat");
-        std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+        // Any process of the machine may end between the listing and the
+        // read; its entry then reads as an error, and it is skipped.
+        std::string text;
+        try {
+            std::ifstream stat(entry.path() / "stat");
+            text.assign(std::istreambuf_iterator<char>(stat), std::istreambuf_iterator<char>());
+        } catch (const std::exception&) {
+            continue;
+        }
         const size_t open = text.find('(');
         const size_t close = text.rfind(')');
         if (open == std::string::npos || close == std::string::npos) continue;
