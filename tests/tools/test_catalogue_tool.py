@@ -33,16 +33,20 @@ def small_catalogue():
         "rooms": kind("rooms", [{"index": 1, "name": "rmFirst", "width": 640, "height": 360}], count=2),
         "paths": kind("paths", []),
         "globals": kind("globals", [
-            {"index": 48, "name": "hard_mode", "slot": "given", "aliases": ["view_turn_mode"]},
+            {"index": 48, "name": "hard_mode", "slot": "given", "aliases": ["view_turn_mode"],
+             "given_names": ["hard_mode", "view_turn_mode"]},
             {"index": 50, "slot": "given"},
             {"index": 49, "name": "alpha", "slot": "assigned"},
             {"index": 51, "name": "beta", "slot": "assigned"},
         ], first_assigned=48),
         "instance_variables": kind("instance_variables", [
             {"index": 41, "name": "x", "slot": "given", "builtin": True},
-            {"index": 48, "name": "ammo", "slot": "given"},
+            {"index": 48, "name": "ammo", "slot": "given", "given_names": ["ammo"]},
             {"index": 49, "name": "state", "slot": "assigned"},
-        ], first_assigned=48),
+            {"index": 53, "name": "aim_direction", "slot": "given", "given_names": ["aim_direction"]},
+            {"index": 63, "name": "facing", "slot": "given", "aliases": ["enemy_aim_direction"],
+             "given_names": ["facing", "aim_direction"], "conflicts": ["aim_direction"]},
+        ], first_assigned=48, retired="50-51"),
     }
 
 
@@ -107,8 +111,34 @@ class CatalogueChecksTest(unittest.TestCase):
              ["record 36 (objPlayerParent)", "solid must be true or false"]),
             ("bad slot mark", edit(["globals", "records", 0, "slot"], "guessed"),
              ["globals.json", "record 48 (hard_mode)", "slot must be"]),
-            ("assigned slot out of step", edit(["globals", "records", 3, "index"], 60),
-             ["record 60 (beta)", "assigned slot should be 51"]),
+            ("assigned record without a number", edit(["globals", "records", 3, "index"], None),
+             ["globals.json", "record None (beta)", "has no slot yet"]),
+            ("given slot taken by an assigned record", add_record("globals", {"index": 51, "name": "new",
+                                                                               "slot": "given"}),
+             ["record 51 (new)", "index also used by", "(beta)", "keeps its number"]),
+            ("assigned record on a retired number", edit(["instance_variables", "records", 2, "index"], 51),
+             ["record 51 (state)", "retired number 51"]),
+            ("bad retired list", edit(["instance_variables", "retired"], "9-3"),
+             ["instance_variables.json: retired", "backwards"]),
+            ("given name held by another slot",
+             edit(["instance_variables", "records", 1, "given_names"], ["ammo", "facing"]),
+             ["record 48 (ammo)", "facing is given number 48", "record 63 (facing)", "conflicts"]),
+            ("given name that is no name", edit(["instance_variables", "records", 1, "given_names"], ["ammo", "nope"]),
+             ["record 48 (ammo)", "given name nope is neither"]),
+            ("conflict whose other slot is not given the name",
+             edit(["instance_variables", "records", 3, "given_names"], []),
+             ["record 63 (facing)", "conflict aim_direction holds at", "(aim_direction)", "not given that name"]),
+            ("conflict that is not a given name",
+             edit(["instance_variables", "records", 4, "given_names"], ["facing"]),
+             ["record 63 (facing)", "conflict aim_direction is not one of its given names"]),
+            ("given names on an assigned slot", edit(["instance_variables", "records", 2, "given_names"], ["state"]),
+             ["record 49 (state)", "only a given slot has given names"]),
+            ("sprite without a record", edit(["objects", "records", 1, "sprite"], 5),
+             ["record 36 (objPlayerParent)", "sprite 5 has no record in sprites.json"]),
+            ("mask without a record", edit(["objects", "records", 1, "mask"], 6),
+             ["record 36 (objPlayerParent)", "mask 6 has no record"]),
+            ("collision partner without a record", edit(["objects", "records", 1, "collisions"], [0, 7]),
+             ["record 36 (objPlayerParent)", "collision partner 7 has no record"]),
             ("built-in variable above the built-ins", edit(["instance_variables", "records", 0, "index"], 60),
              ["instance_variables.json", "record 60 (x)", "built-in variables have ids below 48"]),
             ("user variable among the built-ins", edit(["instance_variables", "records", 1, "index"], 12),
@@ -191,8 +221,8 @@ class CatalogueChecksTest(unittest.TestCase):
 
 
 class SlotAssignmentTest(unittest.TestCase):
-    def test_free_numbers_in_name_order(self):
-        data = {"first_assigned": 48, "records": [
+    def test_new_records_take_free_numbers_in_name_order(self):
+        data = {"first_assigned": 48, "retired": "52", "records": [
             {"index": 48, "name": "given_a", "slot": "given"},
             {"index": 50, "slot": "given"},
             {"name": "zeta", "slot": "assigned"},
@@ -200,33 +230,52 @@ class SlotAssignmentTest(unittest.TestCase):
             {"name": "mid", "slot": "assigned"},
         ]}
         kind = tool.KIND_BY_KEY["globals"]
-        self.assertEqual(tool.assigned_slots(kind, data), {"alpha": 49, "mid": 51, "zeta": 52})
+        self.assertEqual(tool.new_slots(kind, data), {"alpha": 49, "mid": 51, "zeta": 53})
 
-    def test_assign_is_stable_and_keeps_given_numbers(self):
+    def test_existing_numbers_never_change(self):
+        # Saved games hold variable ids: a new name sorting before the old
+        # ones, or a given slot below them, must not move them.
         catalogue = small_catalogue()
-        for r in catalogue["globals"]["records"]:
-            if r["slot"] == "assigned":
-                del r["index"]
-        catalogue["globals"]["records"].append({"index": 49, "name": "taken", "slot": "given"})
+        before = {r["name"]: r["index"] for r in catalogue["globals"]["records"] if r.get("name")}
+        catalogue["globals"]["records"] += [{"name": "aardvark", "slot": "assigned"},
+                                             {"index": 47, "name": "low", "slot": "given"}]
         tool.assign(catalogue)
-        first = copy.deepcopy(catalogue)
+        after = {r["name"]: r["index"] for r in catalogue["globals"]["records"] if r.get("name")}
+        for name, index in before.items():
+            self.assertEqual(after[name], index, name)
+        self.assertEqual(after["aardvark"], 52)
+        again = copy.deepcopy(catalogue)
         tool.assign(catalogue)
-        self.assertEqual(catalogue, first)
-        slots = {r["name"]: r["index"] for r in catalogue["globals"]["records"] if r.get("name")}
-        self.assertEqual(slots["alpha"], 51)
-        self.assertEqual(slots["beta"], 52)
-        self.assertEqual(slots["taken"], 49)
+        self.assertEqual(catalogue, again)
         self.assertEqual(problems_of(catalogue), [])
 
-    def test_assign_command_rewrites_the_files(self):
+    def test_assign_skips_retired_numbers(self):
+        catalogue = small_catalogue()
+        catalogue["instance_variables"]["records"].append({"name": "fresh", "slot": "assigned"})
+        tool.assign(catalogue)
+        slots = {r.get("name"): r["index"] for r in catalogue["instance_variables"]["records"]}
+        self.assertEqual(slots["fresh"], 52)
+
+    def test_assign_command_numbers_new_records_only(self):
         with tempfile.TemporaryDirectory() as folder:
             catalogue = small_catalogue()
             catalogue["instance_variables"]["records"][2]["index"] = 90
+            catalogue["instance_variables"]["records"].append({"name": "fresh", "slot": "assigned"})
             tool.save(catalogue, folder)
             self.assertEqual(tool.main(["assign", "--catalogue", folder]), 0)
             with open(os.path.join(folder, "instance_variables.json")) as f:
                 records = json.load(f)["records"]
-            self.assertEqual([r["index"] for r in records], [41, 48, 49])
+            self.assertEqual([r["index"] for r in records], [41, 48, 49, 53, 63, 90])
+
+    def test_assign_command_refuses_a_clash_it_cannot_settle(self):
+        with tempfile.TemporaryDirectory() as folder:
+            catalogue = small_catalogue()
+            catalogue["globals"]["records"].append({"index": 49, "name": "given_late", "slot": "given"})
+            tool.save(catalogue, folder)
+            err = io.StringIO()
+            with contextlib.redirect_stderr(err):
+                self.assertEqual(tool.main(["assign", "--catalogue", folder]), 1)
+            self.assertIn("record 49 (given_late): index also used by", err.getvalue())
 
 
 class HeadersTest(unittest.TestCase):

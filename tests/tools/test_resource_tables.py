@@ -311,8 +311,8 @@ class CatalogueContentTest(unittest.TestCase):
         cases = [
             ("an object the catalogue lacks", {"catalogue_objects": [{"index": 1, "sprite": 0}]},
              "catalogue_objects: object 1 is not in the catalogue"),
-            ("a sprite the catalogue lacks", {"catalogue_sprites": [{"index": 4000, "width": 4}]},
-             "catalogue_sprites: sprite 4000 is not in the catalogue"),
+            ("a sprite the catalogue lacks", {"catalogue_sprites": [{"index": 3999, "width": 4}]},
+             "catalogue_sprites: sprite 3999 is not in the catalogue"),
             ("a room the catalogue lacks", {"catalogue_rooms": [{"index": 40, "width": 64}]},
              "catalogue_rooms: room 40 is not in the catalogue"),
             ("a record without an index", {"catalogue_objects": [{"sprite": 3}]},

@@ -190,19 +190,34 @@ def parse_ranges(text):
 
 
 # ------------------------------------------------------------------ slots
+#
+# Saved game state and temporary saves hold variable ids, so a slot that
+# exists keeps its number for good: `assign` numbers only records that have
+# none yet, and a number once held by an assigned record that was removed
+# (listed in "retired") is never handed out again.
 
-def assigned_slots(kind, data):
-    """The deterministic slots of the records marked "assigned": in name
-    order, the lowest numbers from first_assigned up that no other record
-    holds. Returns {name: slot}."""
+def retired_numbers(data):
+    """The numbers listed in the file's "retired" ranges (empty when absent
+    or unreadable; check reports a bad list)."""
+    try:
+        return {n for a, b in parse_ranges(data.get("retired", "")) for n in range(a, b + 1)} \
+            if data.get("retired") else set()
+    except (ValueError, AttributeError):
+        return set()
+
+
+def new_slots(kind, data):
+    """The slots that `assign` gives the assigned records that have no number
+    yet: in name order, the lowest numbers from first_assigned up that no
+    record holds and that are not retired. Returns {name: slot}."""
     first = data.get("first_assigned", FIRST_USER_VARIABLE)
-    taken = set()
+    taken = retired_numbers(data)
     names = []
     for r in data["records"]:
-        if r.get("slot") == "assigned":
-            names.append(r.get("name"))
-        elif isinstance(r.get("index"), int):
+        if isinstance(r.get("index"), int):
             taken.add(r["index"])
+        elif r.get("slot") == "assigned":
+            names.append(r.get("name"))
     result = {}
     slot = first
     for name in sorted(n for n in names if isinstance(n, str)):
@@ -215,14 +230,15 @@ def assigned_slots(kind, data):
 
 
 def assign(catalogue):
-    """Gives every "assigned" record its deterministic slot, in place."""
+    """Numbers the assigned records that have no number yet, in place; every
+    existing number stays."""
     for kind in KINDS:
         if not kind.slots or kind.key not in catalogue:
             continue
         data = catalogue[kind.key]
-        slots = assigned_slots(kind, data)
+        slots = new_slots(kind, data)
         for r in data["records"]:
-            if r.get("slot") == "assigned" and r.get("name") in slots:
+            if r.get("slot") == "assigned" and not isinstance(r.get("index"), int) and r.get("name") in slots:
                 r["index"] = slots[r["name"]]
         data["records"].sort(key=lambda r: (r.get("index") if isinstance(r.get("index"), int) else 1 << 40))
     return catalogue
@@ -244,6 +260,7 @@ def check(catalogue):
     if "objects" in catalogue:
         problems += check_parents(catalogue["objects"], indexes.get("objects", set()))
         problems += check_groups(catalogue["objects"], indexes.get("objects", set()))
+        problems += check_object_references(catalogue["objects"], indexes)
     if not problems and "rooms" in catalogue:
         problems += check_rooms(catalogue, indexes)
     return problems
@@ -310,6 +327,9 @@ def check_kind(kind, data):
             continue
         who = describe(kind, r)
         index = r.get("index")
+        if index is None and kind.slots and r.get("slot") == "assigned":
+            problems.append("%s: has no slot yet (run the assign command)" % who)
+            continue
         if not isinstance(index, int) or isinstance(index, bool):
             problems.append("%s: index must be a whole number" % who)
             continue
@@ -318,7 +338,10 @@ def check_kind(kind, data):
         if count is not None and index >= count:
             problems.append("%s: index is not below the count %d" % (who, count))
         if index in seen_index:
-            problems.append("%s: index also used by %s" % (who, describe(kind, seen_index[index])))
+            problems.append("%s: index also used by %s%s" % (
+                who, describe(kind, seen_index[index]),
+                "; a slot keeps its number, so one of them must become an alias of the other"
+                if kind.slots else ""))
         seen_index[index] = r
         names = []
         if r.get("name") is not None:
@@ -344,6 +367,8 @@ def check_kind(kind, data):
         for field, value in r.items():
             if field in ("index", "name", "aliases", "slot"):
                 continue
+            if kind.slots and field in ("given_names", "conflicts"):
+                continue
             want = kind.fields.get(field)
             if want is None:
                 problems.append("%s: unknown field %s" % (who, field))
@@ -362,12 +387,72 @@ def check_kind(kind, data):
         elif "slot" in r:
             problems.append("%s: unknown field slot" % who)
     if kind.slots:
-        slots = assigned_slots(kind, data)
-        for r in data["records"]:
-            if isinstance(r, dict) and r.get("slot") == "assigned" and r.get("name") in slots:
-                if r.get("index") != slots[r["name"]]:
-                    problems.append("%s: assigned slot should be %d (run the assign command)"
-                                    % (describe(kind, r), slots[r["name"]]))
+        problems += check_retired(kind, data)
+        problems += check_given_names(kind, data)
+    return problems
+
+
+def check_retired(kind, data):
+    """A retired number is never held again by an assigned record."""
+    if "retired" not in data:
+        return []
+    try:
+        parse_ranges(data["retired"])
+    except (ValueError, AttributeError) as e:
+        return ["%s: retired: %s" % (kind.file, e)]
+    retired = retired_numbers(data)
+    return ["%s: holds retired number %d, which an earlier slot had" % (describe(kind, r), r["index"])
+            for r in data["records"]
+            if isinstance(r, dict) and r.get("slot") == "assigned" and r.get("index") in retired]
+
+
+def check_given_names(kind, data):
+    """The names that come with a slot's number ("given_names") stay at that
+    slot: each is the record's name or alias, unless the record lists it under
+    "conflicts", where the name is given a second number and holds at the
+    other slot, which must itself be given that name."""
+    problems = []
+    holder = {}
+    given = {}
+    for r in data["records"]:
+        if not isinstance(r, dict) or not isinstance(r.get("index"), int):
+            continue
+        for n in [r.get("name")] + list(r.get("aliases", []) if isinstance(r.get("aliases"), list) else []):
+            if isinstance(n, str):
+                holder[n] = r
+        given[r["index"]] = r.get("given_names", [])
+    for r in data["records"]:
+        if not isinstance(r, dict) or not isinstance(r.get("index"), int):
+            continue
+        who = describe(kind, r)
+        names = r.get("given_names", [])
+        conflicts = r.get("conflicts", [])
+        for field, value in (("given_names", names), ("conflicts", conflicts)):
+            if not isinstance(value, list) or not all(isinstance(n, str) for n in value):
+                problems.append("%s: %s must be a list of names" % (who, field))
+                names, conflicts = [], []
+        if names and r.get("slot") != "given":
+            problems.append("%s: only a given slot has given names" % who)
+        for n in names:
+            at = holder.get(n)
+            if at is r:
+                continue
+            if n in conflicts:
+                continue
+            if at is None:
+                problems.append("%s: given name %s is neither its name nor an alias" % (who, n))
+            else:
+                problems.append("%s: %s is given number %d but is a name of %s (list it under conflicts "
+                                "if it is given two numbers)" % (who, n, r["index"], describe(kind, at)))
+        for n in conflicts:
+            at = holder.get(n)
+            if n not in names:
+                problems.append("%s: conflict %s is not one of its given names" % (who, n))
+            elif at is None or at is r:
+                problems.append("%s: conflict %s does not hold at another slot" % (who, n))
+            elif n not in given.get(at["index"], []):
+                problems.append("%s: conflict %s holds at %s, which is not given that name"
+                                % (who, n, describe(kind, at)))
     return problems
 
 
@@ -419,6 +504,26 @@ def check_parents(data, known):
                 reported.add(key)
                 problems.append("%s: parent cycle %s" % (describe(kind, by_index[min(cycle)]),
                                                          " -> ".join(str(i) for i in cycle + [cycle[0]])))
+    return problems
+
+
+def check_object_references(data, indexes):
+    """Every sprite, mask and collision partner an object names has its own
+    record."""
+    problems = []
+    kind = KIND_BY_KEY["objects"]
+    for r in data["records"]:
+        if not isinstance(r, dict) or not isinstance(r.get("index"), int):
+            continue
+        for field, key in (("sprite", "sprites"), ("mask", "sprites")):
+            value = r.get(field)
+            if isinstance(value, int) and not isinstance(value, bool) and value >= 0 \
+                    and key in indexes and value not in indexes[key]:
+                problems.append("%s: %s %d has no record in %s" % (describe(kind, r), field, value,
+                                                                  KIND_BY_KEY[key].file))
+        for other in r.get("collisions", []) if isinstance(r.get("collisions"), list) else []:
+            if isinstance(other, int) and other not in indexes.get("objects", set()):
+                problems.append("%s: collision partner %d has no record" % (describe(kind, r), other))
     return problems
 
 
@@ -648,7 +753,7 @@ def main(argv):
     try:
         catalogue = load(args.catalogue)
         if args.command == "assign":
-            problems = [p for p in check(assign(catalogue)) if "assigned slot should be" not in p]
+            problems = check(assign(catalogue))
             if problems:
                 raise CatalogueError(problems)
             save(catalogue, args.catalogue, keys=[k.key for k in KINDS if k.slots])

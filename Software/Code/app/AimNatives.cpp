@@ -31,7 +31,7 @@ using qwv2::catalogue::ToIndex;
 constexpr int32_t kLockTargetGlobal = ToIndex(GlobalSlot::aim_target);
 constexpr int32_t kAimYGlobal = ToIndex(GlobalSlot::aim_y);
 constexpr int32_t kAimXGlobal = ToIndex(GlobalSlot::aim_x);
-constexpr int32_t kMoveLockGlobal = ToIndex(GlobalSlot::global_375);
+constexpr int32_t kMoveLockGlobal = ToIndex(GlobalSlot::movement_mode);
 constexpr int32_t kMirrorGlobal = ToIndex(GlobalSlot::hard_mode);
 constexpr int32_t kStickAimGlobal = ToIndex(GlobalSlot::stick_aim_active);
 constexpr int32_t kPlayerObject = ToIndex(ObjectId::objPlayerParent);

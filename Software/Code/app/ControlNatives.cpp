@@ -13,8 +13,8 @@
 
 namespace {
 
-constexpr int32_t kGamepadGlobal = qwv2::catalogue::ToIndex(qwv2::catalogue::GlobalSlot::global_982);
-constexpr int32_t kSensitivityGlobal = qwv2::catalogue::ToIndex(qwv2::catalogue::GlobalSlot::global_992);
+constexpr int32_t kGamepadGlobal = qwv2::catalogue::ToIndex(qwv2::catalogue::GlobalSlot::gamepad_enabled);
+constexpr int32_t kSensitivityGlobal = qwv2::catalogue::ToIndex(qwv2::catalogue::GlobalSlot::mouse_sensitivity);
 
 TxString option_path(const char* text)
 {

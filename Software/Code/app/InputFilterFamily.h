@@ -118,7 +118,7 @@ inline constexpr catalogue::ObjectId kObjects12[] = {
     objShotCrawler, objFinishableCrawler};
 inline constexpr catalogue::ObjectId kObjects13[] = {
     objExecutionPressSwings, objExecutionPressGoreSwings, objExecutionBlowsThenFinisher,
-    objExecutionPressStrikes, object_1545};
+    objExecutionPressStrikes, objExecutionPressBlows};
 inline constexpr catalogue::ObjectId kObjects14[] = {
     objMainMenu};
 inline constexpr catalogue::ObjectId kObjects15[] = {
@@ -155,7 +155,7 @@ inline constexpr catalogue::ObjectId kObjects28[] = {
 inline constexpr catalogue::ObjectId kObjects29[] = {
     objFilmIntro, objDemoGameOver, objDeathRestartController};
 inline constexpr catalogue::ObjectId kObjects30[] = {
-    objNearTalkPoint, objNextSceneTalkTrigger, object_855, objBurstPickup, objUnlockTalkPoint,
+    objNearTalkPoint, objNextSceneTalkTrigger, objScriptedUseSpot, objBurstPickup, objUnlockTalkPoint,
     objChainTalkPoint, objSideTalkPoint1012, objSceneTalkSpot, objSceneTalkSpotTwin, objScenePickup2044};
 
 inline constexpr InputCodeAction kLeftTo6[] = {{kLeftButton, 6}};

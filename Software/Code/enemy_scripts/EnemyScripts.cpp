@@ -32,7 +32,7 @@ void enemy_pathing_create(GMLInstance* self)
     set(self, VariableId::pursuit_timer, -1.0);
     set(self, VariableId::enemy_active, 1.0);
     set(self, VariableId::sight_result, 1.0);
-    set(self, VariableId::aim_direction, get(self, Builtin::direction));
+    set(self, VariableId::enemy_aim_direction, get(self, Builtin::direction));
 }
 
 void enemy_path_home(GMLInstance* self, double path)

@@ -48,7 +48,7 @@ void draw_scaled(GMLInstance* self, VariableId surface, double offset, double sc
 void objFloorDecals_Create(gml::GMLInstance* self, gml::GMLInstance*)
 {
     using namespace qwv2::floor_decal_controller;
-    set(self, VariableId::scene_surface, kNoSurface);
+    set(self, VariableId::scene_surf, kNoSurface);
     Value width(gml::value_number(&gml::room_width_global()) * 2.0);
     Value height(gml::value_number(&gml::room_height_global()) * 2.0);
     Value made;
@@ -68,7 +68,7 @@ void objFloorDecals_RoomStart(gml::GMLInstance* self, gml::GMLInstance*)
 void objFloorDecals_Alarm1(gml::GMLInstance* self, gml::GMLInstance*)
 {
     using namespace qwv2::floor_decal_controller;
-    gml::surface_free(slot(self, VariableId::scene_surface));
+    gml::surface_free(slot(self, VariableId::scene_surf));
     run_capture(self);
 }
 
@@ -76,15 +76,15 @@ void objFloorDecals_RoomEnd(gml::GMLInstance* self, gml::GMLInstance*)
 {
     using namespace qwv2::floor_decal_controller;
     gml::surface_free(slot(self, VariableId::screen_surface));
-    gml::surface_free(slot(self, VariableId::scene_surface));
+    gml::surface_free(slot(self, VariableId::scene_surf));
     set(self, VariableId::screen_surface, kNoSurface);
-    set(self, VariableId::scene_surface, kNoSurface);
+    set(self, VariableId::scene_surf, kNoSurface);
 }
 
 void objFloorDecals_Draw(gml::GMLInstance* self, gml::GMLInstance*)
 {
     using namespace qwv2::floor_decal_controller;
     const double offset = draw_offset();
-    draw_scaled(self, VariableId::scene_surface, offset, 1.0);
+    draw_scaled(self, VariableId::scene_surf, offset, 1.0);
     draw_scaled(self, VariableId::screen_surface, offset, 0.5);
 }

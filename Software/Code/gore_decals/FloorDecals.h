@@ -1,7 +1,7 @@
 // objFloorDecals, the floor-decal controller of a level room: it holds the
 // floor surface `screen_surface` (twice the room's size, into which settled
 // decals are drawn) and the picture of the room's static floor
-// `scene_surface`, takes that picture when the room starts and again on
+// `scene_surf`, takes that picture when the room starts and again on
 // its alarm 1, frees both when the room ends, and draws both.
 #pragma once
 

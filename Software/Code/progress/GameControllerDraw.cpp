@@ -44,8 +44,8 @@ constexpr double kGray = 0x808080;
 
 constexpr double kNoInstance = -1234;
 constexpr double kGrainSprite = catalogue::ToIndex(catalogue::SpriteId::sprFilmGrain);
-constexpr double kStreakSprite = catalogue::ToIndex(catalogue::SpriteId::sprite_1542);
-constexpr double kSpeckSprite = catalogue::ToIndex(catalogue::SpriteId::sprite_1543);
+constexpr double kStreakSprite = catalogue::ToIndex(catalogue::SpriteId::sprGlitchBand);
+constexpr double kSpeckSprite = catalogue::ToIndex(catalogue::SpriteId::sprGlitchSpeck);
 constexpr double kCaptionFont = catalogue::ToIndex(catalogue::FontId::font_45);
 
 // The fade: +5 per frame from black (0) to clear (180).

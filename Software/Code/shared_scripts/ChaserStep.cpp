@@ -59,7 +59,7 @@ void strike(GMLInstance* self)
         return;
     }
     const double direction = get(self, Builtin::direction);
-    set(self, VariableId::aim_direction, direction);
+    set(self, VariableId::enemy_aim_direction, direction);
     set(self, Builtin::image_speed, 0.5);
     const double x = get(self, Builtin::x), y = get(self, Builtin::y);
     const bool hit = place_meeting_at(self, x + gml::lengthdir_x(kChaserStrikeAhead, direction),

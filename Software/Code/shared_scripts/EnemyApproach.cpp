@@ -73,7 +73,7 @@ void enemy_aim_and_shoot(GMLInstance* self, double tx, double ty)
     const double e = gml::point_direction(x, y, tx, ty);
     if (d > kApproachGunmanApproach) {
         accelerate(self, e, kApproachGunmanAcceleration);
-        set(self, VariableId::aim_direction, e);
+        set(self, VariableId::enemy_aim_direction, e);
     } else {
         const double speed = get(self, Builtin::speed);
         if (speed > 0.0) {
@@ -90,8 +90,8 @@ void enemy_aim_and_shoot(GMLInstance* self, double tx, double ty)
             }
             set(self, Builtin::speed, 0.0);
         }
-        const double aim = angle_turn_towards(get(self, VariableId::aim_direction), e, kApproachAimTurn);
-        set(self, VariableId::aim_direction, aim);
+        const double aim = angle_turn_towards(get(self, VariableId::enemy_aim_direction), e, kApproachAimTurn);
+        set(self, VariableId::enemy_aim_direction, aim);
         set(self, Builtin::direction, aim);
     }
     const double cooldown = get(self, VariableId::fire_cooldown);

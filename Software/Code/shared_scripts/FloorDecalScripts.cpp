@@ -121,11 +121,11 @@ gml::GMLValue* scene_capture_to_surface(gml::GMLValue* result, gml::GMLInstance*
     {
         Value width(roomWidth), height(roomHeight), kind(kSceneSurfaceKind), made;
         gml::surface_create_keyed(made.out(), width.get(), height.get(), kind.get());
-        set(self, VariableId::scene_surface, made.Number());
+        set(self, VariableId::scene_surf, made.Number());
     }
     // The variable is read again at each use: the draw events run here may
     // give the controller new variables.
-    auto target_scene = [self] { gml::surface_set_target(slot(self, VariableId::scene_surface)); };
+    auto target_scene = [self] { gml::surface_set_target(slot(self, VariableId::scene_surf)); };
     target_scene();
     clear_target(colour);
     gml::surface_reset_target();

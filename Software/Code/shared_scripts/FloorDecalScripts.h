@@ -1,5 +1,5 @@
 // The floor-decal controller's scripts: the picture of the room's static
-// floor taken into the controller's `scene_surface`, the repairs after a
+// floor taken into the controller's `scene_surf`, the repairs after a
 // temporary save has been loaded, and the paired sprites of the decals.
 #pragma once
 
@@ -11,7 +11,7 @@ class GMLInstance;
 
 // (), no result; self is the floor-decal controller. Draws the room with
 // its floor tile layer (depth 1002) and without its layers of depths 1000
-// and 1000000 into a new room-size surface held in self's `scene_surface`,
+// and 1000000 into a new room-size surface held in self's `scene_surf`,
 // with every other instance deactivated while the room is drawn; then
 // bakes objects 1727 (drawn and hidden) and 2332 (their draw events) into
 // it. The surface held before is not freed.

@@ -19,7 +19,7 @@ struct SurfaceHolder {
 };
 constexpr SurfaceHolder kHolders[] = {
     {ObjectId::objEffectSwapStub, VariableId::held_surface, VariableId::subtitle_surface},
-    {ObjectId::objFloorDecals, VariableId::screen_surface, VariableId::scene_surface},
+    {ObjectId::objFloorDecals, VariableId::screen_surface, VariableId::scene_surf},
 };
 
 constexpr int32_t kSlowFadeRoom = catalogue::ToIndex(catalogue::RoomId::room_81);

@@ -9,7 +9,7 @@ class GMLInstance;
 }  // namespace gml
 
 // (), no result. Frees `held_surface` and `subtitle_surface` of every
-// object-6 instance and `screen_surface` and `scene_surface` of every
+// object-6 instance and `screen_surface` and `scene_surf` of every
 // floor-decal controller; each of those variables then holds -1.
 gml::GMLValue* level_surfaces_free(gml::GMLValue* result, gml::GMLInstance* self, gml::GMLInstance* other);
 

@@ -19,7 +19,7 @@ constexpr int32_t kNothing = -1;
 constexpr int32_t kNeon = catalogue::ToIndex(ObjectId::objNeonBackdrop);      // 974
 constexpr int32_t kMaroon = catalogue::ToIndex(ObjectId::objMaroonBackdrop);  // 975
 constexpr int32_t kDark = catalogue::ToIndex(ObjectId::objDarkBackdrop);      // 1191
-constexpr int32_t k1284 = catalogue::ToIndex(ObjectId::object_1284);
+constexpr int32_t k1284 = catalogue::ToIndex(ObjectId::objFlashBackdrop);
 constexpr int32_t kRed = catalogue::ToIndex(ObjectId::objRedBackdrop);        // 1498
 
 constexpr int32_t kGunner = catalogue::ToIndex(ObjectId::objPlayerGunner);         // 324

@@ -156,7 +156,7 @@ TEST_F(FloorCapturePixels, ThePictureHoldsTheFloorThatTheLiveFrameNoLongerDraws)
     ASSERT_NE(core, nullptr);
     room_.SendRoomStart();
     const int32_t scene = static_cast<int32_t>(
-        gml::value_number(qwv2::shared::slot(core->instance, qwv2::catalogue::VariableId::scene_surface)));
+        gml::value_number(qwv2::shared::slot(core->instance, qwv2::catalogue::VariableId::scene_surf)));
 
     ReadAtTheTicksEnd(scene);
     const PixelCase picture[] = {

@@ -189,7 +189,7 @@ TEST_F(FloorDecals, TheCreationMakesTheFloorSurfaceAtTwiceTheRoomsSize)
     EXPECT_TRUE(Live(screen));
     EXPECT_EQ(Size(&gml::surface_get_width, screen), 2 * kRoomWidth);
     EXPECT_EQ(Size(&gml::surface_get_height, screen), 2 * kRoomHeight);
-    EXPECT_EQ(Own(controller, VariableId::scene_surface), -1234.0);
+    EXPECT_EQ(Own(controller, VariableId::scene_surf), -1234.0);
     graphics_->WaitUntilDrained();
     EXPECT_EQ(table_->TargetDepth(), 0) << "the clear's target is reset";
     Clear(ObjectId::objFloorDecals);
@@ -222,7 +222,7 @@ TEST_F(FloorDecals, TheRoomStartTakesThePictureOfTheFloor)
         room_.SendRoomStart();
         graphics_->WaitUntilDrained();
 
-        const double scene = Own(controller, VariableId::scene_surface);
+        const double scene = Own(controller, VariableId::scene_surf);
         ASSERT_TRUE(Live(scene));
         EXPECT_EQ(Size(&gml::surface_get_width, scene), kRoomWidth);
         EXPECT_EQ(Size(&gml::surface_get_height, scene), kRoomHeight);
@@ -276,10 +276,10 @@ TEST_F(FloorDecals, PicturesAreRetakenByTheAlarmAndFreedAtTheRoomsEnd)
 {
     gml::GMLInstance* controller = Create(ObjectId::objFloorDecals);
     room_.SendRoomStart();
-    const double first = Own(controller, VariableId::scene_surface);
+    const double first = Own(controller, VariableId::scene_surf);
     Val ignored;
     scene_capture_to_surface(ignored.out(), controller, controller);
-    const double second = Own(controller, VariableId::scene_surface);
+    const double second = Own(controller, VariableId::scene_surf);
     EXPECT_NE(second, first);
     EXPECT_TRUE(Live(first)) << "the capture itself frees nothing";
     EXPECT_TRUE(Live(second));
@@ -291,7 +291,7 @@ TEST_F(FloorDecals, PicturesAreRetakenByTheAlarmAndFreedAtTheRoomsEnd)
     ASSERT_GE(secondSlot, 0);
     Perform(controller, gml::kEventAlarm, 1);
     graphics_->WaitUntilDrained();
-    const double third = Own(controller, VariableId::scene_surface);
+    const double third = Own(controller, VariableId::scene_surf);
     EXPECT_TRUE(Live(third));
     EXPECT_EQ(table_->GetSlot(secondSlot).countdown, gml::SurfaceTable::kReleaseTicks)
         << "the alarm frees the picture it replaces";
@@ -303,13 +303,13 @@ TEST_F(FloorDecals, PicturesAreRetakenByTheAlarmAndFreedAtTheRoomsEnd)
     EXPECT_FALSE(Live(screen));
     EXPECT_FALSE(Live(third));
     EXPECT_EQ(Own(controller, VariableId::screen_surface), -1234.0);
-    EXPECT_EQ(Own(controller, VariableId::scene_surface), -1234.0);
+    EXPECT_EQ(Own(controller, VariableId::scene_surf), -1234.0);
     graphics_->WaitUntilDrained();
     const size_t draws = graphicstest::recorded_draws(renderer_->GetRenderList()->GetData()).size();
     objFloorDecals_Draw(controller, controller);
     graphics_->WaitUntilDrained();
     EXPECT_EQ(graphicstest::recorded_draws(renderer_->GetRenderList()->GetData()).size(), draws);
-    gml::surface_free(Variable(controller, VariableId::scene_surface));
+    gml::surface_free(Variable(controller, VariableId::scene_surf));
     Clear(ObjectId::objFloorDecals);
 }
 
@@ -321,7 +321,7 @@ TEST_F(FloorDecals, TheDrawShowsThePictureAndTheFloorAtHalfScale)
     gml::GMLInstance* controller = Create(ObjectId::objFloorDecals);
     room_.SendRoomStart();
     graphics_->WaitUntilDrained();
-    const double scene = Own(controller, VariableId::scene_surface);
+    const double scene = Own(controller, VariableId::scene_surf);
     const double screen = Own(controller, VariableId::screen_surface);
     struct Case {
         const char* what;

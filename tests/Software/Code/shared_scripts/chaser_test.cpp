@@ -241,7 +241,7 @@ TEST_F(Chaser, AStrikeHitsThePlayerAheadOrOverlapping)
         shared::set(GlobalSlot::scratch_id, -1);
         enemy_step_chaser(chaser_);
         EXPECT_EQ(Var(chaser_, VariableId::hit_player), c.hit ? 1 : 0);
-        EXPECT_EQ(Var(chaser_, VariableId::aim_direction), 0);
+        EXPECT_EQ(Var(chaser_, VariableId::enemy_aim_direction), 0);
         if (c.hit) {
             EXPECT_EQ(shared::get(chaser_, Builtin::speed), 0);
             EXPECT_EQ(shared::get(GlobalSlot::scratch_id), shared::get(chaser_, Builtin::id));

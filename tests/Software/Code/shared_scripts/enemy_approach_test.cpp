@@ -54,11 +54,11 @@ TEST_F(EnemyApproach, TheGunmanClosesInBrakesOrHoldsByDistance)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GMLInstance* gunman = Enemy(100, 200, c.speed, 0);
-        SetVar(gunman, VariableId::aim_direction, c.aim);
+        SetVar(gunman, VariableId::enemy_aim_direction, c.aim);
         SetVar(gunman, VariableId::fire_cooldown, 5);
         enemy_aim_and_shoot(gunman, 100 + c.distance, 200);
         EXPECT_NEAR(Speed(gunman), c.speedAfter, 1e-9);
-        EXPECT_NEAR(Var(gunman, VariableId::aim_direction), c.aimAfter, 1e-9);
+        EXPECT_NEAR(Var(gunman, VariableId::enemy_aim_direction), c.aimAfter, 1e-9);
         EXPECT_EQ(X(gunman), 100) << "no back-off beyond 32 pixels";
         EXPECT_EQ(Var(gunman, VariableId::fire_cooldown), 4);
         EXPECT_EQ(Var(gunman, VariableId::approach_mark), 0);

@@ -191,8 +191,8 @@ TEST_F(FloorDecalScripts, TheLevelsSurfacesAreFreedAndTheirVariablesHoldMinusOne
     const Holder holders[] = {
         {ObjectId::objEffectSwapStub, VariableId::held_surface, VariableId::subtitle_surface, true},
         {ObjectId::objEffectSwapStub, VariableId::held_surface, VariableId::subtitle_surface, false},
-        {ObjectId::objFloorDecals, VariableId::screen_surface, VariableId::scene_surface, true},
-        {ObjectId::objFloorDecals, VariableId::screen_surface, VariableId::scene_surface, false},
+        {ObjectId::objFloorDecals, VariableId::screen_surface, VariableId::scene_surf, true},
+        {ObjectId::objFloorDecals, VariableId::screen_surface, VariableId::scene_surf, false},
     };
     std::vector<std::pair<gml::GMLInstance*, const Holder*>> made;
     std::vector<double> surfaces;
