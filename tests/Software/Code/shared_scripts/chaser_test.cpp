@@ -283,3 +283,39 @@ TEST_F(Chaser, TheChaserWalksAroundASightBlockerToThePlayer)
 }
 
 }  // namespace
+
+// The enemy's counters are one set of variables that the enemy objects, the
+// behaviour scripts and the fire routines each name their own way: a value
+// written under any name is the one the chaser's step counts down.
+TEST_F(Chaser, TheCountersAnswerToEverySubsystemsNames)
+{
+    struct Case {
+        const char* what;
+        double chasing;  // the chase state before the step
+        VariableId written;
+        double value;
+        VariableId read;
+        double after;
+    } cases[] = {
+        {"the alert countdown as the set-up scripts write it", 0, VariableId::alert_countdown, 3,
+         VariableId::wake_countdown, 2},
+        {"the alert countdown as the enemy objects know it", 0, VariableId::alert_delay, 3,
+         VariableId::wake_countdown, 2},
+        {"an alert countdown run out starts the chase", 0, VariableId::alert_countdown, 0, VariableId::alert_state, 1},
+        {"the sight timer", 0, VariableId::sight_timer, 5, VariableId::sight_countdown, 4},
+        {"the fire delay while chasing", 1, VariableId::fire_delay, 5, VariableId::fire_cooldown, 4},
+        {"the shot cooldown while chasing", 1, VariableId::shot_cooldown, 5, VariableId::fire_cooldown, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OpenRoom(150);
+        SetVar(chaser_, VariableId::chase_state, c.chasing);
+        SetVar(chaser_, VariableId::wake_countdown, -1);
+        SetVar(chaser_, VariableId::fire_cooldown, 0);
+        SetVar(chaser_, c.written, c.value);
+        enemy_step_chaser(chaser_);
+        EXPECT_EQ(Var(chaser_, c.read), c.after);
+        TearDown();
+        SetUp();
+    }
+}
