@@ -1,9 +1,10 @@
 // The grid's route search against the plain two-heap search of
-// ReferenceSearch.h on many random grids. Both must give the same result
-// and, for a route, as many points at the same cost (among equally cheap
-// routes a search may take any), and the grid's search must expand exactly
-// the cells an A* search has to, and give the same path each time it
-// searches the same grid. Grids run from
+// ReferenceSearch.h on many random grids. The grid's search breaks ties
+// between equal priorities in an order of its own, so among equally cheap
+// routes it may take another: both must give the same result and, for a
+// route, as many points at the same cost, and the grid's search must expand
+// exactly the cells an A* search has to, and give the same path each time
+// it searches the same grid. Grids run from
 // 1 x 1 to 128 x 128 cells with 0-60 % of the cells forbidden; starts and
 // goals are taken on free and forbidden cells, outside the grid, in one cell
 // together and walled off from each other. The seeds are fixed, so a failure
@@ -352,6 +353,7 @@ TEST(RouteSearchDifferential, RandomGridsGiveRoutesAsCheapAndAsLongAsTheReferenc
     rk_test::ReferenceSearch reference;
     int64_t counts[static_cast<int>(Ends::Count)][2] = {};  // per kind of ends: not found, found
     int failures = 0;
+    int64_t other_routes = 0;  // routes found through other cells than the reference's
     for (int64_t n = 0; n < cases && failures < 5; ++n) {
         std::mt19937 random(static_cast<uint32_t>(0x5eed0000u + n));
         static const int32_t kSizes[] = {1, 2, 3, 7, 8, 16, 20, 32};
@@ -380,6 +382,7 @@ TEST(RouteSearchDifferential, RandomGridsGiveRoutesAsCheapAndAsLongAsTheReferenc
         if (!same_points(on_copy, path) || !same_points(again, path))
             differs += "another search of the same grid:" + points_text(same_points(again, path) ? on_copy : again) +
                        "\n";
+        if (found && expected && !same_points(path, expected_path)) ++other_routes;
         if (differs.empty()) continue;
         ++failures;
         std::ostringstream out;
@@ -401,6 +404,9 @@ TEST(RouteSearchDifferential, RandomGridsGiveRoutesAsCheapAndAsLongAsTheReferenc
         {Ends::GoalForbidden, false, true},  {Ends::SameCell, true, false},     {Ends::StartOutside, false, true},
         {Ends::GoalOutside, true, true},     {Ends::WalledOff, false, true},    {Ends::FarCorners, true, true},
     };
+    // Ties do come up: some routes run through other cells than the
+    // reference's.
+    EXPECT_GT(other_routes, 0);
     for (const Expect& e : expectations) {
         const int64_t* seen = counts[static_cast<int>(e.ends)];
         if (e.found) {
