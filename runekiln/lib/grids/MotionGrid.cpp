@@ -22,6 +22,19 @@ int32_t saturate(int64_t value)
 
 bool fits_int32(double value) { return value >= -2147483648.0 && value <= 2147483647.0; }
 
+// The distance from a column (or row) to the goal's, as a float.
+float axis_distance(int32_t goal, int32_t at)
+{
+    return std::fabs(static_cast<float>(static_cast<int64_t>(goal) - at));
+}
+
+// The estimate of the cost left from the distances along the two axes: the
+// larger one (compared as floats), truncated, times 10.
+int32_t cost_estimate(float across, float down)
+{
+    return saturate(static_cast<int64_t>(across >= down ? across : down) * 10);
+}
+
 }  // namespace
 
 void MotionGrid::Reset(int32_t newId)
@@ -106,38 +119,24 @@ uint8_t MotionGrid::Expanded(int32_t column, int32_t row) const
 
 void MotionGrid::ClearCells() { std::fill(cells_.begin(), cells_.end(), 0); }
 
-int32_t MotionGrid::Heuristic(int32_t x, int32_t y) const
-{
-    const float dx = std::fabs(static_cast<float>(static_cast<int64_t>(goalColumn_) - x));
-    const float dy = std::fabs(static_cast<float>(static_cast<int64_t>(goalRow_) - y));
-    const float larger = dx >= dy ? dx : dy;
-    return saturate(static_cast<int64_t>(larger) * 10);
-}
-
-// Replaces the open entry of the node's cell by the cheaper node: entries
-// above it move to the other heap, the old entry is dropped, then the
-// smaller heap is poured into the larger, which becomes current and takes
-// the new node.
-void MotionGrid::ReplaceOpenNode(const SearchNode& node)
-{
-    SearchHeap& current = heaps_[current_];
-    SearchHeap& other = heaps_[1 - current_];
-    while (!current.Empty() && !(current.Top().x == node.x && current.Top().y == node.y)) {
-        other.Push(current.Top());
-        current.Pop();
-    }
-    current.Pop();
-    if (current.Size() > other.Size()) current_ = 1 - current_;
-    SearchHeap& from = heaps_[current_];
-    SearchHeap& to = heaps_[1 - current_];
-    while (!from.Empty()) {
-        to.Push(from.Top());
-        from.Pop();
-    }
-    current_ = 1 - current_;
-    heaps_[current_].Push(node);
-}
-
+// A* with one open set (SearchQueue.h). A cell reached more cheaply while it
+// is open gets a new entry; the old one stays behind and is skipped when it
+// comes out.
+//
+// Cells of equal priority come out in a fixed order: the one whose entry was
+// made last first. That is not the order of the classic two-heap search, in
+// which a cheaper entry for an open cell moves the open set from one heap
+// to the other: afterwards the open set lies in the order the old heap would
+// have given it back, and where an equal-priority cell sits in that layout
+// decides when it comes out. Keeping that order means ordering the whole
+// open set again for every such entry; on open ground that happens about
+// once per expanded cell with some two hundred cells open, which is the very
+// cost this search avoids. A rank given to a cell when it enters cannot
+// stand in for it either: a binary heap hands equal entries back in an
+// order that depends on later pushes (of four equal entries a, b, c, d, c
+// comes out before b when d was pushed before the first pop, after b when
+// it was pushed after it). Routes keep their least cost, and on one grid a
+// search comes out the same every time.
 bool MotionGrid::FindPath(Path& path, double xstart, double ystart, double xgoal, double ygoal)
 {
     path.ClearPoints();
@@ -158,51 +157,65 @@ bool MotionGrid::FindPath(Path& path, double xstart, double ystart, double xgoal
     if (start < 0 || start >= cellCount) return false;
     const int32_t goal = CellIndex(gx + 1.0, gy + 1.0);
     if (goal < 0) return false;
-    const int32_t startColumn = start % hcells;
-    const int32_t startRow = start / hcells;
     goalColumn_ = goal % hcells;
     goalRow_ = goal / hcells;
 
     std::fill(closed_.begin(), closed_.end(), 0);
     std::fill(open_.begin(), open_.end(), 0);
     std::fill(direction_.begin(), direction_.end(), 0);
-    heaps_[0].Clear();
-    heaps_[1].Clear();
-    current_ = 0;
+    openSet_.Clear();
 
-    SearchNode first{startColumn, startRow, 0, 0};
-    first.priority = Heuristic(startColumn, startRow);
-    heaps_[0].Push(first);
-    open_[start] = first.priority;
+    const int32_t columns = hcells;
+    const int32_t rows = vcells;
+    const uint8_t* const cells = cells_.data();
+    uint8_t* const closed = closed_.data();
+    int32_t* const open = open_.data();
+    int32_t* const direction = direction_.data();
 
-    while (!heaps_[current_].Empty()) {
-        const SearchNode node = heaps_[current_].Top();
-        heaps_[current_].Pop();
-        const size_t here = static_cast<size_t>(node.y) * hcells + node.x;
-        open_[here] = 0;
-        closed_[here] = 1;
-        if (node.x == goalColumn_ && node.y == goalRow_) {
+    uint32_t sequence = 0;
+    const int32_t firstPriority =
+        cost_estimate(axis_distance(goalColumn_, start % columns), axis_distance(goalRow_, start / columns));
+    openSet_.Push(SearchEntry::Make(start, 0, firstPriority, sequence++));
+    open[start] = firstPriority;
+
+    while (!openSet_.Empty()) {
+        const SearchEntry entry = openSet_.Pop();
+        const int32_t here = entry.cell;
+        if (closed[here] || open[here] != entry.Priority()) continue;
+        open[here] = 0;
+        closed[here] = 1;
+        const int32_t y = here / columns;
+        const int32_t x = here - y * columns;
+        if (x == goalColumn_ && y == goalRow_) {
             BuildRoute(path, start, xstart, ystart, xgoal, ygoal);
             return true;
         }
+        // Distances to the goal along each axis from the columns x - 1 to
+        // x + 1 and the rows y - 1 to y + 1.
+        float across[3];
+        float down[3];
+        for (int32_t i = 0; i < 3; ++i) {
+            across[i] = axis_distance(goalColumn_, x + i - 1);
+            down[i] = axis_distance(goalRow_, y + i - 1);
+        }
         for (int32_t d = 0; d < 8; ++d) {
             const Direction& step = kDirections[d];
-            const int32_t nx = node.x + step.dx;
-            const int32_t ny = node.y + step.dy;
-            if (nx < 0 || nx >= hcells || ny < 0 || ny >= vcells) continue;
-            const size_t there = static_cast<size_t>(ny) * hcells + nx;
-            if (cells_[there] == 1 || closed_[there]) continue;
-            SearchNode next{nx, ny, saturate(static_cast<int64_t>(node.level) + step.cost), 0};
-            next.priority = saturate(static_cast<int64_t>(next.level) + Heuristic(nx, ny));
-            const int32_t back = (d + 4) % 8;
-            if (open_[there] == 0) {
-                open_[there] = next.priority;
-                heaps_[current_].Push(next);
-                direction_[there] = back;
-            } else if (open_[there] > next.priority) {
-                open_[there] = next.priority;
-                direction_[there] = back;
-                ReplaceOpenNode(next);
+            const int32_t nx = x + step.dx;
+            const int32_t ny = y + step.dy;
+            if (static_cast<uint32_t>(nx) >= static_cast<uint32_t>(columns) ||
+                static_cast<uint32_t>(ny) >= static_cast<uint32_t>(rows))
+                continue;
+            const int32_t there = here + step.dy * columns + step.dx;
+            if (cells[there] == 1 || closed[there]) continue;
+            const int32_t level = saturate(static_cast<int64_t>(entry.level) + step.cost);
+            const int32_t priority =
+                saturate(static_cast<int64_t>(level) + cost_estimate(across[step.dx + 1], down[step.dy + 1]));
+            // Not open yet, or open at a higher priority: the new entry
+            // takes over.
+            if (open[there] == 0 || open[there] > priority) {
+                open[there] = priority;
+                direction[there] = (d + 4) % 8;
+                openSet_.Push(SearchEntry::Make(there, level, priority, sequence++));
             }
         }
     }

@@ -1,8 +1,9 @@
 // A motion grid: a rectangle of the room cut into equal cells, each free (0)
 // or forbidden (1; only the value 1 blocks), and the route search over it:
 // A* in eight directions with integer step costs (10 straight, 14 diagonal),
-// a Chebyshev heuristic and a pair of binary heaps as the open set. A route
-// found is written into a path as points.
+// a Chebyshev heuristic; the open set (SearchQueue.h) also fixes the order
+// of cells of equal priority. A route found is written into a path as
+// points.
 //
 // Saved record (little-endian): left, top, hcells, vcells, cellWidth,
 // cellHeight as six int32, then hcells x vcells cell bytes, row-major. The
@@ -12,7 +13,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "runekiln/lib/grids/SearchHeap.h"
+#include "runekiln/lib/grids/SearchQueue.h"
 
 namespace gml {
 
@@ -86,16 +87,13 @@ public:
 private:
     bool Allocate(int32_t columns, int32_t rows);
     void ComputeInverses();
-    int32_t Heuristic(int32_t x, int32_t y) const;
-    void ReplaceOpenNode(const SearchNode& node);
     void BuildRoute(Path& path, int32_t startCell, double xstart, double ystart, double xgoal, double ygoal) const;
 
     std::vector<uint8_t> cells_;
     std::vector<uint8_t> closed_;
     std::vector<int32_t> open_;
     std::vector<int32_t> direction_;
-    SearchHeap heaps_[2];
-    int32_t current_ = 0;
+    SearchQueue openSet_;
     int32_t goalColumn_ = 0;
     int32_t goalRow_ = 0;
 };

@@ -1,10 +1,8 @@
-// The open set of the grid route search: a binary min-heap of search nodes
-// by priority in a growable array. Push moves a node up while its parent's
-// priority is strictly greater; pop moves the hole at the root down through
-// the child of smaller priority (the right one on a tie) until it has no
-// children, then moves the former last node up from the hole. Ties between
-// priorities are broken by nothing else, so the node order is exactly what
-// these rules give.
+// Entries of the grid route search's open set, and a binary min-heap of them
+// by rank in a growable array. The rank is the entry's priority and then,
+// among equal priorities, the entry made later first: every entry of one
+// search gets its own sequence number, so no two ranks tie and the order in
+// which entries come out does not depend on the heap's layout.
 #pragma once
 
 #include <cstddef>
@@ -13,69 +11,71 @@
 
 namespace gml {
 
-struct SearchNode {
-    int32_t x = 0;         // column
-    int32_t y = 0;         // row
-    int32_t level = 0;     // cost so far
-    int32_t priority = 0;  // level + heuristic
+// Priorities and levels are never negative.
+struct SearchEntry {
+    // The priority in the high half, the complement of the sequence number
+    // in the low half: the lower rank comes out first.
+    uint64_t rank = 0;
+    int32_t cell = 0;   // row x columns + column
+    int32_t level = 0;  // cost so far
+
+    static SearchEntry Make(int32_t cell, int32_t level, int32_t priority, uint32_t sequence)
+    {
+        return {static_cast<uint64_t>(static_cast<uint32_t>(priority)) << 32 | ~sequence, cell, level};
+    }
+
+    int32_t Priority() const { return static_cast<int32_t>(rank >> 32); }
 };
 
 class SearchHeap {
 public:
-    bool Empty() const { return nodes_.empty(); }
-    size_t Size() const { return nodes_.size(); }
-    // The node of least priority; the heap must not be empty.
-    const SearchNode& Top() const { return nodes_.front(); }
-    void Clear() { nodes_.clear(); }
+    bool Empty() const { return entries_.empty(); }
+    size_t Size() const { return entries_.size(); }
+    // The entry of least rank; the heap must not be empty.
+    const SearchEntry& Top() const { return entries_.front(); }
+    void Clear() { entries_.clear(); }
 
-    void Push(const SearchNode& node)
+    void Push(const SearchEntry& entry)
     {
-        nodes_.push_back(node);
-        size_t hole = nodes_.size() - 1;
+        entries_.push_back(entry);
+        size_t hole = entries_.size() - 1;
         while (hole > 0) {
             const size_t parent = (hole - 1) / 2;
-            if (!(nodes_[parent].priority > node.priority)) break;
-            nodes_[hole] = nodes_[parent];
+            if (entries_[parent].rank < entry.rank) break;
+            entries_[hole] = entries_[parent];
             hole = parent;
         }
-        nodes_[hole] = node;
+        entries_[hole] = entry;
     }
 
-    // Removes the top; does nothing on an empty heap.
+    // Removes the top; does nothing on an empty heap. The hole left at the
+    // root goes down through the lesser child to a leaf, then the last entry
+    // moves up from there.
     void Pop()
     {
-        if (nodes_.empty()) return;
-        const SearchNode last = nodes_.back();
-        nodes_.pop_back();
-        const size_t n = nodes_.size();
+        if (entries_.empty()) return;
+        const SearchEntry last = entries_.back();
+        entries_.pop_back();
+        const size_t n = entries_.size();
         if (n == 0) return;
+        SearchEntry* const e = entries_.data();
         size_t hole = 0;
-        for (;;) {
-            const size_t left = 2 * hole + 1;
-            const size_t right = left + 1;
-            if (right < n) {
-                const size_t child = nodes_[right].priority <= nodes_[left].priority ? right : left;
-                nodes_[hole] = nodes_[child];
-                hole = child;
-            } else {
-                if (left < n) {
-                    nodes_[hole] = nodes_[left];
-                    hole = left;
-                }
-                break;
-            }
+        for (size_t child = 1; child < n; child = 2 * hole + 1) {
+            if (child + 1 < n && e[child + 1].rank < e[child].rank) ++child;
+            e[hole] = e[child];
+            hole = child;
         }
         while (hole > 0) {
             const size_t parent = (hole - 1) / 2;
-            if (!(nodes_[parent].priority > last.priority)) break;
-            nodes_[hole] = nodes_[parent];
+            if (e[parent].rank < last.rank) break;
+            e[hole] = e[parent];
             hole = parent;
         }
-        nodes_[hole] = last;
+        e[hole] = last;
     }
 
 private:
-    std::vector<SearchNode> nodes_;
+    std::vector<SearchEntry> entries_;
 };
 
 }  // namespace gml

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Software/Code/shared_scripts/GridPaths.h"
@@ -229,6 +230,22 @@ TEST_F(GridPaths, WalkToGoesExactlyThereOrGivesUpTheChase)
     WalkTo(walker, 14 * 16 + 8, 6 * 16 + 8);
     EXPECT_EQ(Var(walker, VariableId::chase_state), 0);
     EXPECT_LT(shared::get(walker, Builtin::path_index), 0);
+}
+
+// The helpers plan through the room grid's route search: round a single
+// wall, where going over and going under cost the same, the walker's path
+// takes the search's route over the top.
+TEST_F(GridPaths, PathsFollowTheGridSearchsRouteRoundAWall)
+{
+    Draw({"....", ".#..", "...."});
+    path_grid_build();
+    ASSERT_EQ(Grid()->Cell(1, 1), 1);
+    GMLInstance* walker = Walker(40, 24);
+    WalkTo(walker, 8, 24);
+    ASSERT_EQ(shared::get(walker, Builtin::path_index), OwnPath(walker));
+    std::vector<std::pair<double, double>> points;
+    for (const gml::PathPoint& p : PathOf(walker)->Points()) points.emplace_back(p.x, p.y);
+    EXPECT_EQ(points, (std::vector<std::pair<double, double>>{{40, 24}, {24, 8}, {8, 24}, {8, 24}}));
 }
 
 }  // namespace

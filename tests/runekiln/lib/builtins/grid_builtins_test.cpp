@@ -1,5 +1,6 @@
 // Motion-grid built-ins: creating grids, forbidding the cells that
 // instances' collision boxes meet, and route searches into paths.
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -185,9 +186,36 @@ TEST_F(GridBuiltins, PathSearchWritesTheRouteIntoThePath)
     EXPECT_EQ(search(grid, path), 0.0) << "destroyed grid";
 }
 
+// The built-in searches through the grid's own route search: round a wall
+// where two routes cost the same, it takes the route of the grid's tie
+// order (over the top), not the one the two-heap reference takes.
+TEST_F(GridBuiltins, PathSearchGoesThroughTheGridsSearch)
+{
+    const double grid = MakeGrid(3, 3);
+    Grid(grid).SetCell(1, 1, 1);
+    Result r;
+    path_add(r.out());
+    const double path = r.Number();
+    mp_grid_path(r.out(), Val(grid).get(), Val(path).get(), Val(40).get(), Val(24).get(), Val(8).get(), Val(24).get(),
+                 Val(1).get());
+    ASSERT_EQ(r.Number(), 1.0);
+    std::vector<std::pair<double, double>> points;
+    for (const PathPoint& p : HandleRegistry::Instance()->GetPath(static_cast<int32_t>(path))->Points())
+        points.emplace_back(p.x, p.y);
+    EXPECT_EQ(points, (std::vector<std::pair<double, double>>{{40, 24}, {24, 8}, {8, 24}, {8, 24}}));
+    EXPECT_EQ(Grid(grid).Expanded(1, 0), 1) << "the built-in's search leaves its scratch in the grid";
+
+    Path reference_route;
+    rk_test::ReferenceSearch reference;
+    ASSERT_TRUE(reference.FindPath(Grid(grid), reference_route, 40, 24, 8, 24));
+    EXPECT_EQ(reference_route.Points().front().y, 24);
+    EXPECT_EQ(std::next(reference_route.Points().begin())->y, 40) << "the reference goes under the wall";
+}
+
 // The diagonal argument is not read: with either value the search walks
-// all eight directions and gives the reference search's route.
-TEST_F(GridBuiltins, PathSearchGivesTheReferenceRouteWithEitherDiagonalFlag)
+// all eight directions and gives the grid's own route, which has the
+// reference search's result and as many points.
+TEST_F(GridBuiltins, PathSearchGivesTheGridsRouteWithEitherDiagonalFlag)
 {
     Result r;
     path_add(r.out());
@@ -196,6 +224,11 @@ TEST_F(GridBuiltins, PathSearchGivesTheReferenceRouteWithEitherDiagonalFlag)
     rk_test::ReferenceSearch reference;
     std::mt19937 random(2024);
     auto pick = [&](int32_t low, int32_t high) { return std::uniform_int_distribution<int32_t>(low, high)(random); };
+    auto points = [](const Path& p) {
+        std::vector<std::pair<double, double>> out;
+        for (const PathPoint& point : p.Points()) out.emplace_back(point.x, point.y);
+        return out;
+    };
     int found = 0;
     for (int trial = 0; trial < 200; ++trial) {
         const double grid = MakeGrid(pick(1, 40), pick(1, 40));
@@ -206,17 +239,17 @@ TEST_F(GridBuiltins, PathSearchGivesTheReferenceRouteWithEitherDiagonalFlag)
                 cells.SetCell(column, row, std::bernoulli_distribution(density)(random) ? 1 : 0);
         const double xs = pick(0, cells.hcells * 16 + 8), ys = pick(0, cells.vcells * 16 + 8);
         const double xg = pick(0, cells.hcells * 16 + 8), yg = pick(0, cells.vcells * 16 + 8);
-        Path expected;
+        Path expected, own;
         const bool route = reference.FindPath(cells, expected, xs, ys, xg, yg);
+        MotionGrid copy = cells;
+        ASSERT_EQ(copy.FindPath(own, xs, ys, xg, yg), route) << "trial " << trial;
         found += route;
         for (double diagonal : {0.0, 1.0}) {
             mp_grid_path(r.out(), Val(grid).get(), Val(path).get(), Val(xs).get(), Val(ys).get(), Val(xg).get(),
                          Val(yg).get(), Val(diagonal).get());
             ASSERT_EQ(r.Number(), route ? 1.0 : 0.0) << "trial " << trial << ", diagonal " << diagonal;
-            std::vector<std::pair<double, double>> got, want;
-            for (const PathPoint& p : written.Points()) got.emplace_back(p.x, p.y);
-            for (const PathPoint& p : expected.Points()) want.emplace_back(p.x, p.y);
-            EXPECT_EQ(got, want) << "trial " << trial << ", diagonal " << diagonal;
+            EXPECT_EQ(points(written), points(own)) << "trial " << trial << ", diagonal " << diagonal;
+            EXPECT_EQ(written.Count(), expected.Count()) << "trial " << trial << ", diagonal " << diagonal;
         }
         mp_grid_destroy(r.out(), Val(grid).get());
     }

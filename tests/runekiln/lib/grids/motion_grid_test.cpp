@@ -113,6 +113,15 @@ INSTANTIATE_TEST_SUITE_P(
         // Two routes of cost 24: the straight first step has the lower
         // priority and is expanded first, so its route wins.
         RouteCase{"EqualRoutesTakeTheStraightFirstStep", {"S..", "..G"}, true, {{1, 0}, {2, 1}}},
+        // Two routes of cost 28 round the wall, with equal priorities at
+        // their first cells: the cell above was entered after the one
+        // below, so it comes out first and its route wins.
+        RouteCase{"EqualPrioritiesTakeTheLaterEntryFirst",
+                  {"...",
+                   "G#S",
+                   "..."},
+                  true,
+                  {{1, 0}, {0, 1}}},
         RouteCase{"ForbiddenStartCellStillStartsTheSearch", {"s..G"}, true, {{1, 0}, {2, 0}, {3, 0}}},
         RouteCase{"AroundAWall",
                   {"S.#..",

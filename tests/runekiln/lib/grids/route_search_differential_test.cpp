@@ -1,16 +1,22 @@
 // The grid's route search against the plain two-heap search of
-// ReferenceSearch.h on many random grids: both must give the same result,
-// the same path point for point and expand the same cells. Grids run from
+// ReferenceSearch.h on many random grids. The grid's search breaks ties
+// between equal priorities in an order of its own, so among equally cheap
+// routes it may take another: both must give the same result and, for a
+// route, as many points at the same cost, and the grid's search must expand
+// exactly the cells an A* search has to, and give the same path each time
+// it searches the same grid. Grids run from
 // 1 x 1 to 128 x 128 cells with 0-60 % of the cells forbidden; starts and
 // goals are taken on free and forbidden cells, outside the grid, in one cell
 // together and walled off from each other. The seeds are fixed, so a failure
 // repeats; it prints the grid.
 //
 // RK_ROUTE_SEARCH_CASES raises the number of grids (10000 by default).
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
+#include <queue>
 #include <random>
 #include <sstream>
 #include <string>
@@ -207,27 +213,129 @@ std::string points_text(const Path& path)
     return out.str();
 }
 
-// Empty when the two searches agree, otherwise what differs.
-std::string difference(const MotionGrid& grid, bool found, const Path& path, rk_test::ReferenceSearch& reference,
-                       bool expected, const Path& expected_path)
+// The cells a route's points pass through after the start point: the centres
+// between the two end points, as cell numbers.
+std::vector<int32_t> route_cells(const MotionGrid& grid, const Path& path)
+{
+    std::vector<int32_t> cells;
+    const std::vector<gml::PathPoint> points(path.Points().begin(), path.Points().end());
+    for (size_t i = 1; i + 1 < points.size(); ++i) {
+        const int64_t column = (static_cast<int64_t>(points[i].x) - grid.left - grid.cellWidth / 2) / grid.cellWidth;
+        const int64_t row = (static_cast<int64_t>(points[i].y) - grid.top - grid.cellHeight / 2) / grid.cellHeight;
+        cells.push_back(static_cast<int32_t>(row * grid.hcells + column));
+    }
+    return cells;
+}
+
+// The cost of the steps from the start cell through the route's cells, or -1
+// when a step does not join two neighbouring cells or enters a forbidden
+// one.
+int64_t route_cost(const MotionGrid& grid, int32_t start, const std::vector<int32_t>& cells)
+{
+    int64_t cost = 0;
+    int32_t at = start;
+    for (int32_t next : cells) {
+        const int32_t dx = std::abs(next % grid.hcells - at % grid.hcells);
+        const int32_t dy = std::abs(next / grid.hcells - at / grid.hcells);
+        if (dx > 1 || dy > 1 || dx + dy == 0 || grid.Cell(next % grid.hcells, next / grid.hcells) == 1) return -1;
+        cost += dx + dy == 2 ? 14 : 10;
+        at = next;
+    }
+    return cost;
+}
+
+// Least cost from the start cell to every cell (-1 where none reaches),
+// found without any estimate.
+std::vector<int64_t> least_costs(const MotionGrid& grid, int32_t start)
+{
+    std::vector<int64_t> best(static_cast<size_t>(grid.CellCount()), -1);
+    using Entry = std::pair<int64_t, int32_t>;
+    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> queue;
+    best[start] = 0;
+    queue.push({0, start});
+    while (!queue.empty()) {
+        const auto [cost, cell] = queue.top();
+        queue.pop();
+        if (cost > best[cell]) continue;
+        for (const MotionGrid::Direction& d : MotionGrid::kDirections) {
+            const int32_t column = cell % grid.hcells + d.dx, row = cell / grid.hcells + d.dy;
+            if (column < 0 || column >= grid.hcells || row < 0 || row >= grid.vcells) continue;
+            if (grid.Cell(column, row) == 1) continue;
+            const int32_t next = row * grid.hcells + column;
+            if (best[next] < 0 || cost + d.cost < best[next]) {
+                best[next] = cost + d.cost;
+                queue.push({best[next], next});
+            }
+        }
+    }
+    return best;
+}
+
+// The cells of the start and goal points, as the search takes them.
+std::pair<int32_t, int32_t> end_cells(const MotionGrid& grid, const Scenario& s)
+{
+    const float halfW = static_cast<float>(grid.cellWidth) * 0.5f, halfH = static_cast<float>(grid.cellHeight) * 0.5f;
+    return {grid.CellIndex(s.xstart - grid.left - halfW, s.ystart - grid.top - halfH),
+            grid.CellIndex(s.xgoal - grid.left - halfW + 1.0, s.ygoal - grid.top - halfH + 1.0)};
+}
+
+bool same_points(const Path& a, const Path& b)
+{
+    if (a.Count() != b.Count() || a.total != b.total) return false;
+    auto p = a.Points().begin();
+    for (const gml::PathPoint& q : b.Points()) {
+        if (p->x != q.x || p->y != q.y || p->share != q.share || p->speed != q.speed) return false;
+        ++p;
+    }
+    return true;
+}
+
+// Empty when the grid's search agrees with the reference, otherwise what
+// differs. Both must give the same result and, for a route, the same start
+// and goal points and as many points at the same cost along neighbouring
+// cells that are not forbidden. Equally cheap routes may take other cells,
+// and the search may expand other cells of the route's priority, but it
+// must expand every cell whose least cost plus estimate is below the
+// route's cost and none above it (every cell it can reach when there is no
+// route).
+std::string difference(const MotionGrid& grid, const Scenario& s, bool found, const Path& path,
+                       rk_test::ReferenceSearch& reference, bool expected, const Path& expected_path)
 {
     std::ostringstream out;
     if (found != expected) out << "result " << found << ", reference " << expected << "\n";
-    bool same_points = path.Count() == expected_path.Count() && path.total == expected_path.total;
-    if (same_points) {
-        auto a = path.Points().begin();
-        for (const gml::PathPoint& b : expected_path.Points()) {
-            if (a->x != b.x || a->y != b.y || a->share != b.share || a->speed != b.speed) same_points = false;
-            ++a;
-        }
+    if (!found) {
+        if (path.Count() != 0) out << "no route, yet the path holds " << path.Count() << " points\n";
+    } else if (expected) {
+        const auto [start, goal] = end_cells(grid, s);
+        const std::vector<int32_t> cells = route_cells(grid, path);
+        const int64_t cost = route_cost(grid, start, cells);
+        const int64_t expected_cost = route_cost(grid, start, route_cells(grid, expected_path));
+        const gml::PathPoint& first = path.Points().front();
+        const gml::PathPoint& last = path.Points().back();
+        const int32_t last_cell = cells.empty() ? start : cells.back();
+        if (cost < 0 || cost != expected_cost || path.Count() != expected_path.Count() || first.x != s.xstart ||
+            first.y != s.ystart || last.x != s.xgoal || last.y != s.ygoal || last_cell != goal)
+            out << "route cost " << cost << ", reference " << expected_cost << "\npath:     " << points_text(path)
+                << "\nreference:" << points_text(expected_path) << "\n";
     }
-    if (!same_points)
-        out << "path:     " << points_text(path) << "\nreference:" << points_text(expected_path) << "\n";
     if (reference.Searched()) {
-        int32_t differing = 0;
+        const auto [start, goal] = end_cells(grid, s);
+        const std::vector<int64_t> best = least_costs(grid, start);
+        const int64_t route = found && goal < grid.CellCount() ? best[goal] : -1;
+        int32_t missing = 0, extra = 0;
         for (int32_t r = 0; r < grid.vcells; ++r)
-            for (int32_t c = 0; c < grid.hcells; ++c) differing += grid.Expanded(c, r) != reference.Expanded(c, r);
-        if (differing) out << differing << " cells expanded by one search and not the other\n";
+            for (int32_t c = 0; c < grid.hcells; ++c) {
+                const int64_t least = best[r * grid.hcells + c];
+                const int64_t estimate =
+                    10 * std::max(std::abs(goal % grid.hcells - c), std::abs(goal / grid.hcells - r));
+                const bool must = least >= 0 && (route < 0 || least + estimate < route);
+                const bool may = least >= 0 && (route < 0 || least + estimate <= route);
+                missing += must && !grid.Expanded(c, r);
+                extra += !may && grid.Expanded(c, r);
+            }
+        if (missing || extra)
+            out << missing << " cells below the route's cost not expanded, " << extra
+                << " cells expanded beyond it\n";
     }
     return out.str();
 }
@@ -239,12 +347,13 @@ int64_t case_count()
     return asked > 10000 ? asked : 10000;
 }
 
-TEST(RouteSearchDifferential, RandomGridsGiveTheReferenceRoutes)
+TEST(RouteSearchDifferential, RandomGridsGiveRoutesAsCheapAndAsLongAsTheReferences)
 {
     const int64_t cases = case_count();
     rk_test::ReferenceSearch reference;
     int64_t counts[static_cast<int>(Ends::Count)][2] = {};  // per kind of ends: not found, found
     int failures = 0;
+    int64_t other_routes = 0;  // routes found through other cells than the reference's
     for (int64_t n = 0; n < cases && failures < 5; ++n) {
         std::mt19937 random(static_cast<uint32_t>(0x5eed0000u + n));
         static const int32_t kSizes[] = {1, 2, 3, 7, 8, 16, 20, 32};
@@ -261,7 +370,19 @@ TEST(RouteSearchDifferential, RandomGridsGiveTheReferenceRoutes)
         const bool found = grid.FindPath(path, s.xstart, s.ystart, s.xgoal, s.ygoal);
         const bool expected = reference.FindPath(grid, expected_path, s.xstart, s.ystart, s.xgoal, s.ygoal);
         ++counts[static_cast<int>(ends)][expected ? 1 : 0];
-        const std::string differs = difference(grid, found, path, reference, expected, expected_path);
+        std::string differs = difference(grid, s, found, path, reference, expected, expected_path);
+        // The same search again gives the same path: on a copy of the grid
+        // (with fresh scratch arrays) and on the grid itself after a search
+        // the other way round.
+        MotionGrid copy = grid;
+        Path on_copy, again, other_way;
+        copy.FindPath(on_copy, s.xstart, s.ystart, s.xgoal, s.ygoal);
+        grid.FindPath(other_way, s.xgoal, s.ygoal, s.xstart, s.ystart);
+        grid.FindPath(again, s.xstart, s.ystart, s.xgoal, s.ygoal);
+        if (!same_points(on_copy, path) || !same_points(again, path))
+            differs += "another search of the same grid:" + points_text(same_points(again, path) ? on_copy : again) +
+                       "\n";
+        if (found && expected && !same_points(path, expected_path)) ++other_routes;
         if (differs.empty()) continue;
         ++failures;
         std::ostringstream out;
@@ -283,6 +404,9 @@ TEST(RouteSearchDifferential, RandomGridsGiveTheReferenceRoutes)
         {Ends::GoalForbidden, false, true},  {Ends::SameCell, true, false},     {Ends::StartOutside, false, true},
         {Ends::GoalOutside, true, true},     {Ends::WalledOff, false, true},    {Ends::FarCorners, true, true},
     };
+    // Ties do come up: some routes run through other cells than the
+    // reference's.
+    EXPECT_GT(other_routes, 0);
     for (const Expect& e : expectations) {
         const int64_t* seen = counts[static_cast<int>(e.ends)];
         if (e.found) {
