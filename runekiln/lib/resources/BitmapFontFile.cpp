@@ -80,6 +80,29 @@ bool font_set_int(Record& record, const FontIntField<Record> (&fields)[N], const
     return false;
 }
 
+// Whether the text is whole UTF-8: every lead byte followed by as many
+// continuation bytes as it announces. The parser reads UTF-8 by stepping
+// over a character's bytes at once, so a lead byte just before the text's
+// end would take it past the end.
+bool font_text_is_utf8(const char* text)
+{
+    for (const auto* p = reinterpret_cast<const unsigned char*>(text); *p;) {
+        const unsigned char lead = *p++;
+        int follow = 0;
+        if (lead >= 0xC2 && lead <= 0xDF)
+            follow = 1;
+        else if (lead >= 0xE0 && lead <= 0xEF)
+            follow = 2;
+        else if (lead >= 0xF0 && lead <= 0xF4)
+            follow = 3;
+        else if (lead >= 0x80)
+            return false;
+        for (; follow > 0; --follow, ++p)
+            if (*p < 0x80 || *p > 0xBF) return false;
+    }
+    return true;
+}
+
 // Skips past `close` from `p`; the text's end when it is not there.
 const char* font_skip_past(const char* p, const char* close)
 {
@@ -143,7 +166,7 @@ std::unique_ptr<BitmapFontFile> BitmapFontFile::Create(const char* text)
     std::unique_ptr<BitmapFontFile> description(new BitmapFontFile());
     if (!text) return description;
     description->textLength_ = std::strlen(text);
-    if (font_nesting(text, kMostNesting) > kMostNesting) return description;
+    if (!font_text_is_utf8(text) || font_nesting(text, kMostNesting) > kMostNesting) return description;
     TiXmlDocument document;
     document.Parse(text, nullptr, TIXML_DEFAULT_ENCODING);
     document.Accept(description.get());

@@ -173,4 +173,27 @@ TEST(BitmapFontFile, NestingBeyondAFontsIsRefused)
     }
 }
 
+// A text that is not UTF-8 is refused before it is parsed: the parser steps
+// over a character's announced bytes at once, so a lead byte before the end
+// took it past the text's end.
+TEST(BitmapFontFile, TextThatIsNotUtf8IsRefused)
+{
+    const std::string glyph = "<chars count=\"1\"><char id=\"65\" x=\"3\"/></chars>";
+    struct Case {
+        std::string text;
+        bool read;
+    } cases[] = {
+        {"<font><info face=\"\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80\"/>" + glyph + "</font>", true},
+        {"<font>" + glyph + "</font><a b\xD7", false},
+        {"<font>" + glyph + "</font>\xE2\x82", false},
+        {"<font><info face=\"\x8B\"/>" + glyph + "</font>", false},
+        {"<font><info face=\"\xFF\"/>" + glyph + "</font>", false},
+        {"<font><info face=\"\xC0\x80\"/>" + glyph + "</font>", false},
+    };
+    for (const Case& c : cases) {
+        auto font = gml::BitmapFontFile::Create(c.text.c_str());
+        EXPECT_EQ(font->GetGlyph('A', 'A') != nullptr, c.read) << c.text;
+    }
+}
+
 }  // namespace
