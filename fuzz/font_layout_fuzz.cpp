@@ -5,7 +5,9 @@
 // "<img>...</img>" pictures 0 to 4096 pixels wide).
 //
 // The font is read on a thread with the stack of the loader thread that
-// reads fonts, so a parse that nests too deep shows as a stack overflow.
+// reads fonts, so a parse that nests too deep shows as a stack overflow,
+// from a text that ends just before an unmapped page, so a read past its
+// end shows at once. A text that is not UTF-8 gives no glyphs.
 // Every metric taken lies within +-32767. The layout's line widths, total
 // height and widest line are the sums and maximum of its items' advances,
 // kernings and line heights, computed here in 64 bits and held within
@@ -16,6 +18,8 @@
 #include "runekiln/lib/resources/TextLayout.h"
 
 #include <pthread.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -47,6 +51,46 @@ void* read_font(void* argument)
     auto* job = static_cast<FontJob*>(argument);
     job->font = gml::BitmapFontFile::Create(job->text);
     return nullptr;
+}
+
+// The text ending just before an unmapped page, so that a read past its
+// end stops the run at once, also in the parser, which is not instrumented.
+class GuardedText {
+public:
+    explicit GuardedText(const std::string& text)
+    {
+        const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+        const size_t bytes = text.size() + 1;
+        size_ = (bytes + page - 1) / page * page + page;
+        void* area = mmap(nullptr, size_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        FUZZ_CHECK(area != MAP_FAILED);
+        area_ = static_cast<char*>(area);
+        FUZZ_CHECK(mprotect(area_ + size_ - page, page, PROT_NONE) == 0);
+        text_ = area_ + size_ - page - bytes;
+        std::memcpy(text_, text.c_str(), bytes);
+    }
+    ~GuardedText() { munmap(area_, size_); }
+    const char* Get() const { return text_; }
+
+private:
+    char* area_ = nullptr;
+    char* text_ = nullptr;
+    size_t size_ = 0;
+};
+
+// Whether every lead byte is followed by the continuation bytes it
+// announces (strict UTF-8 leads).
+bool is_utf8(const std::string& text)
+{
+    for (size_t i = 0; i < text.size();) {
+        const unsigned char lead = static_cast<unsigned char>(text[i++]);
+        const size_t follow = lead < 0x80 ? 0 : lead >= 0xC2 && lead <= 0xDF ? 1 : lead >= 0xE0 && lead <= 0xEF ? 2
+                              : lead >= 0xF0 && lead <= 0xF4 ? 3 : 99;
+        if (follow == 99 || follow > text.size() - i) return false;
+        for (size_t k = 0; k < follow; ++k, ++i)
+            if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return false;
+    }
+    return true;
 }
 
 std::unique_ptr<gml::BitmapFontFile> read_on_loader_stack(const char* text)
@@ -81,8 +125,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string fontText(reinterpret_cast<const char*>(rest), fontSize);
     const std::string text = nul ? std::string(reinterpret_cast<const char*>(nul + 1), restSize - fontSize - 1) : "";
 
-    const std::unique_ptr<gml::BitmapFontFile> font = read_on_loader_stack(fontText.c_str());
+    const GuardedText guarded(fontText);
+    const std::unique_ptr<gml::BitmapFontFile> font = read_on_loader_stack(guarded.Get());
     FUZZ_CHECK(font);
+    if (!is_utf8(fontText)) FUZZ_CHECK(font->glyphs.empty() && font->kernings.empty() && font->lineHeight == 0);
     for (int32_t value : {font->lineHeight, font->base, font->scaleW, font->scaleH}) FUZZ_CHECK(metric(value));
     for (const gml::FontGlyph& g : font->glyphs)
         for (int32_t value : {g.x, g.y, g.width, g.height, g.xoffset, g.yoffset, g.xadvance}) FUZZ_CHECK(metric(value));

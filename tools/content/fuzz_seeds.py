@@ -720,6 +720,9 @@ def font_layout_regressions():
         "line_height_sum": font_seed(5, "<font/>", "##"),
         # 2000 nested elements: the parser ran off the loader thread's stack.
         "nested_two_thousand": font_seed(0, "<a>" * 2000),
+        # A UTF-8 lead byte just before the end: the parser stepped over the
+        # text's terminating NUL and read on past its end (found by fuzzing).
+        "lead_byte_before_the_end": font_seed(0, b"<?xml><o>\xd7"),
     }
 
 
