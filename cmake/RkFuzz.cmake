@@ -16,6 +16,9 @@
 set(RK_FUZZ_DIR ${CMAKE_SOURCE_DIR}/fuzz)
 set(RK_FUZZ_LIBRARY_window_settings game_app)
 set(RK_FUZZ_LIBRARY_controls_file game_app)
+set(RK_FUZZ_LIBRARY_progress_files game_progress)
+set(RK_FUZZ_LIBRARY_image_decode engine)
+set(RK_FUZZ_LIBRARY_wav_file platform)
 
 # rk_fuzz_instrument(): before any target is made, when RK_FUZZ is on.
 macro(rk_fuzz_instrument)

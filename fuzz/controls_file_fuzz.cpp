@@ -3,10 +3,17 @@
 // other slot holds, a mouse button 0-2 no other slot holds or none, a pad
 // control 0-17 no other slot holds or none, never both a key and a mouse
 // button, and each of the slot's actions is bound to what the slot holds.
+//
+// The same bytes are also read as the player's edits from the factory
+// slots, three bytes each (which setter, the slot 0-9, the value from -1
+// up, keys up to 510), with the same checks after them. After either, the slots are saved
+// and loaded as at the next start (the factory bindings, then the file):
+// that gives back exactly the same slots.
 #include "FuzzSupport.h"
 #include "Software/Code/app/QWV2ActionMap.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -18,15 +25,9 @@ bool has_binding(const std::vector<Binding>& bindings, int32_t action, Match mat
     return false;
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+// The slot invariants above.
+void check_slots(const QWV2ActionMap& map)
 {
-    if (!QWV2ActionMap::Instance()) QWV2ActionMap::Create();
-    QWV2ActionMap& map = *QWV2ActionMap::Instance();
-    map.ResetToDefaults();
-    map.ApplyBindings(data, size);
-
     constexpr int32_t kSlots = QWV2ActionMap::kSlotCount;
     for (int32_t slot = 0; slot < kSlots; ++slot) {
         const int32_t key = map.GetSlotKey(slot);
@@ -54,5 +55,49 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             }
         }
     }
+}
+
+std::vector<int32_t> slots_of(const QWV2ActionMap& map)
+{
+    std::vector<int32_t> slots;
+    for (int32_t slot = 0; slot < QWV2ActionMap::kSlotCount; ++slot)
+        slots.insert(slots.end(), {map.GetSlotKey(slot), map.GetSlotMouse(slot), map.GetSlotPad(slot)});
+    return slots;
+}
+
+// Saves the slots, then loads them as the next start does.
+void check_reload(QWV2ActionMap& map)
+{
+    const std::vector<int32_t> before = slots_of(map);
+    const std::vector<uint8_t> saved = map.BindingsBytes();
+    map.ResetToDefaults();
+    map.ApplyBindings(saved.data(), saved.size());
+    FUZZ_CHECK(slots_of(map) == before);
+    check_slots(map);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (!QWV2ActionMap::Instance()) QWV2ActionMap::Create();
+    QWV2ActionMap& map = *QWV2ActionMap::Instance();
+    map.ResetToDefaults();
+    map.ApplyBindings(data, size);
+    check_slots(map);
+    check_reload(map);
+
+    map.ResetToDefaults();
+    for (size_t at = 0; at + 3 <= size; at += 3) {
+        const int32_t slot = data[at + 1] % 10;
+        const int32_t value = static_cast<int32_t>(data[at + 2]) - 1;
+        switch (data[at] % 3) {
+        case 0: map.SetSlotKey(slot, value + ((data[at] & 4) << 6)); break;
+        case 1: map.SetSlotMouse(slot, value % 5); break;
+        default: map.SetSlotPad(slot, value % 20); break;
+        }
+    }
+    check_slots(map);
+    check_reload(map);
     return 0;
 }

@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include <cstring>
+
 namespace FMOD {
 
 namespace {
@@ -35,11 +37,37 @@ bool ToFloat(SDL_AudioFormat format, const Uint8* in, uint32_t length, uint32_t 
     return !reader.Failed();
 }
 
+// True when every chunk after the RIFF/WAVE header declares no more bytes
+// than the file holds after it (the pad byte of an odd chunk may be
+// missing at the end). SDL sizes its buffers by the declared sizes, so a
+// few bytes declaring a huge data chunk would cost that much memory. The
+// RIFF size itself is not checked: writers often get it wrong, and SDL
+// does not size anything by it.
+bool WavChunksFit(const void* data, uint32_t size)
+{
+    platform::ByteReader in(static_cast<const uint8_t*>(data), size);
+    uint8_t riff[4] = {};
+    uint8_t wave[4] = {};
+    in.ReadBytes(riff, 4);
+    in.ReadU32();
+    in.ReadBytes(wave, 4);
+    if (in.Failed() || std::memcmp(riff, "RIFF", 4) != 0 || std::memcmp(wave, "WAVE", 4) != 0) return false;
+    while (in.Remaining() >= 8) {
+        in.ReadU32();
+        const uint32_t length = in.ReadU32();
+        if (length > in.Remaining()) return false;
+        in.Skip(length);
+        if (length % 2 == 1 && in.Remaining() > 0) in.Skip(1);
+    }
+    return true;
+}
+
 }  // namespace
 
 Result DecodeWav(const void* data, uint32_t size, Pcm* out)
 {
     if (data == nullptr || size == 0 || out == nullptr || size > 0x7FFFFFFFu) return kErrFormat;
+    if (!WavChunksFit(data, size)) return kErrFormat;
     SDL_RWops* source = SDL_RWFromConstMem(data, static_cast<int>(size));
     if (source == nullptr) return kErrFormat;
     SDL_AudioSpec spec;

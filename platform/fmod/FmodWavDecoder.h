@@ -1,6 +1,7 @@
 // Decodes a WAV file held in memory (SDL_LoadWAV_RW) into float frames at
 // the file's own rate. Mono and stereo files are taken; anything SDL cannot
-// read, with more channels or without a single frame is no sound.
+// read, with more channels, without a single frame, or with a chunk
+// declaring more bytes than the file holds is no sound.
 #pragma once
 
 #include "platform/fmod/FmodPcm.h"

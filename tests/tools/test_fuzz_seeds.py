@@ -40,6 +40,20 @@ class FuzzSeedsTest(unittest.TestCase):
         store = fuzz_seeds.store_regressions()["many_records"]
         self.assertGreater(len(store), 4000 * 14)
 
+    def test_regression_inputs_are_the_smallest_of_their_faults(self):
+        wav = fuzz_seeds.wav_regressions()["data_chunk_of_4_gb"]
+        self.assertEqual(len(wav), 48)
+        self.assertEqual(struct.unpack_from("<I", wav, 40)[0], 0xFFFFFFF0)
+        image = fuzz_seeds.image_regressions()["bmp_header_of_a_huge_image"]
+        self.assertEqual(len(image), 55)
+        self.assertEqual(struct.unpack_from("<ii", image, 18), (14100, 14100))
+        nested = fuzz_seeds.font_layout_regressions()["nested_two_thousand"]
+        self.assertEqual(nested[1:].count(b"<a>"), 2000)
+        state = fuzz_seeds.game_state_regressions()["instances_beyond_the_pools_in_load_order"]
+        self.assertGreater(len(state), 2049 * 200)
+        controls = fuzz_seeds.controls_regressions()["keys_swapped_through_a_spare"]
+        self.assertEqual(len(controls), 9)
+
     def test_command_line_writes_both_folders(self):
         with tempfile.TemporaryDirectory() as folder:
             subprocess.run([sys.executable, TOOL, "--out", folder], check=True)

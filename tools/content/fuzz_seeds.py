@@ -24,8 +24,8 @@ import sys
 if __package__ in (None, ""):
     sys.path.insert(0, os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..")))
 
-from tools.content import (catalogue_tool, collision_tables, config_table, content_set, localization,  # noqa: E402
-                           prepare, shaders, wad)
+from tools.content import (catalogue_tool, collision_tables, config_table, content_set, fonts,  # noqa: E402
+                           localization, pictures, prepare, resource_tables, shaders, sounds, wad)
 
 
 def u32(value):
@@ -488,6 +488,21 @@ def controls_file(keys, mouse, pads):
     return b"".join(u32(len(values)) + words(*values) for values in (keys, mouse, pads))
 
 
+def controls_edits(*edits):
+    """Edits as the target reads them: (setter 0 key, 1 mouse, 2 pad; slot; value)."""
+    return b"".join(bytes([setter, slot, value + 1]) for setter, slot, value in edits)
+
+
+def controls_regressions():
+    # Saved, then loaded over the factory slots one slot at a time: a swap
+    # through a spare key came back as the factory keys, and a slot emptied
+    # of its button got the factory button back.
+    return {
+        "keys_swapped_through_a_spare": controls_edits((0, 0, 69), (0, 1, 87), (0, 0, 65)),
+        "slot_emptied_of_its_button": controls_edits((1, 0, 2), (0, 0, 69)),
+    }
+
+
 def controls_seeds():
     keys = [87, 65, 83, 68, -1, -1, 31, 160, -1]
     mouse = [-1, -1, -1, -1, 0, 2, -1, -1, 1]
@@ -509,6 +524,312 @@ def controls_seeds():
     }
 
 
+# ---------------------------------------------------------------- saved game state
+
+# The fuzz target's world: 16 globals, 64 user variables (ids 48 to 111),
+# six objects (object 2 persistent), twelve rooms (1 and 3 to 11
+# persistent).
+STATE_GLOBALS = 16
+ROOM_STATE_VALUES = 7 + 21
+BUILTIN_SLOTS = 47
+STATE_END = 0xDEADBEEF
+
+
+def value_undefined():
+    return u32(0)
+
+
+def state_globals(values):
+    """The global block: {index: value bytes}, the others Undefined."""
+    return b"".join(u32(i) + values.get(i, value_undefined()) for i in range(STATE_GLOBALS)) + u32(STATE_END)
+
+
+def room_state(width=800):
+    return value_real(width) + b"".join(value_real(0) for _ in range(6)) + \
+        b"".join(value_array(value_real(0), value_real(1)) for _ in range(21))
+
+
+def tile_layers(tiles=(), depths=()):
+    """The saved tile layers: tiles (id = slot) of 9 values after the id."""
+    out = u32(len(tiles)) + i32(0)
+    for slot, tile in enumerate(tiles):
+        out += i32(slot) + b"".join(i32(v) for v in tile[:8]) + struct.pack("<f", tile[8])
+    out += u32(len(depths)) + b"".join(i32(d) + b"\0" for d in depths)
+    return out
+
+
+def saved_instance(obj, ident, user=(), alarms=(), builtin=None):
+    """A core and its script record: user is [(variable id, value bytes)]."""
+    slots = builtin if builtin is not None else [value_real(0) if i % 3 == 0 else value_undefined()
+                                                 for i in range(BUILTIN_SLOTS)]
+    out = words(obj, ident, 0, 0, 1) + words(ident, obj, 7)
+    out += b"".join(slots)
+    out += b"".join(i32(v) + value for v, value in user) + u32(STATE_END)
+    out += u32(ident) + b"".join(u32(n) + u32(steps) for n, steps in alarms) + u32(STATE_END)
+    return out
+
+
+def saved_room(index, persistent, instances, state=None, layers=None):
+    state = room_state() + tile_layers() + i32(0) if state is None else state
+    out = u32(index) + i32(index) + bytes([persistent, 0]) + i32(0) + i32(len(state)) + state
+    out += tile_layers() if layers is None else layers
+    return out + i32(len(instances)) + b"".join(instances)
+
+
+def game_state(rooms, current, globals_=None, requests=None, next_id=100500):
+    """A whole saved state: globals, room state, the room, its persistent
+    flag and the two requests, eight empty handle pools, the next id and the
+    rooms."""
+    requests = requests or [value_real(0)] * 3
+    out = state_globals(globals_ or {3: value_real(31), 5: value_string("kept")})
+    out += room_state() + value_real(current) + b"".join(requests)
+    out += b"".join(i32(0) for _ in range(8)) + i32(next_id)
+    return out + i32(current) + b"".join(rooms) + u32(STATE_END)
+
+
+def state_world():
+    """The world the target starts from: room 1 kept, room 2 current."""
+    kept = saved_room(1, 1, [saved_instance(3, 100010, user=[(48, value_real(31))]), saved_instance(4, 100011)])
+    current = saved_room(2, 0, [saved_instance(2, 100003), saved_instance(3, 100020, user=[(48, value_real(20))],
+                                                                         alarms=[(0, 5), (3, 1)])])
+    return [kept, current]
+
+
+def game_state_seeds():
+    world = state_world()
+    whole = game_state(world, 2)
+    return {
+        "world": whole,
+        "one_room": game_state([world[1]], 2),
+        "no_room": game_state([], -1),
+        "three_kept_rooms": game_state(world + [saved_room(r, 1, [saved_instance(5, 100100 + r)]) for r in (3, 4)],
+                                       2),
+        "tiles_and_layers": game_state([saved_room(2, 0, [], layers=tile_layers(
+            [(16, 32, 0, 0, 0, 16, 16, 10, 1.0)], [10, -5]))], 2),
+        "strings_and_arrays": game_state([world[1]], 2, globals_={
+            0: value_array(value_string("a"), value_array(value_real(1.5))), 15: value_string("x" * 40)}),
+        "many_user_variables": game_state([saved_room(2, 0, [saved_instance(
+            3, 100020, user=[(v, value_real(v)) for v in range(48, 112)])])], 2),
+        "requests_set": game_state(world, 2, requests=[value_real(1), value_undefined(), value_string("end")]),
+        "current_not_resident": game_state([world[0]], 7),
+        "cut_short": whole[:-9],
+        "object_unknown": game_state([saved_room(2, 0, [saved_instance(9, 100020)])], 2),
+    }
+
+
+def game_state_regressions():
+    # A user variable id near -2^31 wrapped while its slot was looked up.
+    lowest_id = game_state([saved_room(2, 0, [saved_instance(3, 100020, user=[(-2**31, value_real(1))])])], 2)
+    # Undefined values read over live ones left them as they were: the load
+    # then depended on what the world held before it.
+    undefined = game_state([saved_room(2, 0, [saved_instance(3, 100020)], state=room_state() + tile_layers() +
+                                       i32(0))], 2, requests=[value_undefined()] * 3)
+    # The current room's instances stay while a later parked room is read:
+    # 1993 + 101 passed the per-room bound and emptied the world.
+    small = [value_undefined()] * BUILTIN_SLOTS
+    current = saved_room(1, 1, [saved_instance(3, 101000 + i, builtin=small) for i in range(1993)])
+    parked = saved_room(3, 1, [saved_instance(5, 105000 + i, builtin=small) for i in range(101)])
+    return {
+        "user_variable_id_lowest_int32": lowest_id,
+        "undefined_requests_and_room_state": undefined,
+        "instances_beyond_the_pools_in_load_order": game_state([current, parked], 1),
+    }
+
+
+# ---------------------------------------------------------------- resource tables
+
+RESOURCE_KINDS = ("backgrounds", "sprites", "objects", "fonts", "sounds", "rooms")
+
+
+def table_seed(kind, count, data):
+    """The target's choices (table kind, configured count), then the file."""
+    return bytes([RESOURCE_KINDS.index(kind)]) + table_count(count) + data
+
+
+def resource_table_seeds():
+    tables, counts = demo_tables()
+    seeds = {}
+    for kind in RESOURCE_KINDS:
+        seeds["game_" + kind] = table_seed(kind, counts[kind] % 4096, tables[content_set.table_name(kind)])
+    seeds.update({
+        "small_backgrounds": table_seed("backgrounds", 6, resource_tables.build_backgrounds(
+            [{"index": 1, "width": 64, "height": 32, "name": "bgA"}, {"index": 4, "width": 8, "height": 8}], 6)),
+        "small_sprites": table_seed("sprites", 4, resource_tables.build_sprites(
+            [{"index": 0, "width": 16, "height": 16, "name": "spr"}, {"index": 3, "width": 2, "height": 2}], 4)),
+        "small_objects": table_seed("objects", 5, resource_tables.build_objects(
+            [{"index": 0, "name": "objA"}, {"index": 2, "parent": 0, "name": "objB"}], 5)),
+        "small_fonts": table_seed("fonts", 3, resource_tables.build_fonts(
+            [{"index": 2, "name": "fnt", "data": "extra"}], 3)),
+        "small_sounds": table_seed("sounds", 3, resource_tables.build_sounds([{"index": 1, "name": "snd"}], 3)),
+        "small_rooms": table_seed("rooms", 4, resource_tables.build_rooms(
+            [{"index": 0, "name": "rmA", "instances": [{"id": 100001, "object": 1, "x": 3, "y": 4}]},
+             {"index": 2, "name": "rmB"}], 4)),
+        "empty_file": table_seed("sprites", 4, b""),
+        "index_longer_than_the_count": table_seed("sounds", 1, words(2, -1, -1, 0) + words(0)),
+        "backgrounds_without_records": table_seed("backgrounds", 2, words(1, -1, 0) + words(0)),
+    })
+    return seeds
+
+
+def resource_table_regressions():
+    # -2 taken as the backgrounds' mark in every table: one sprite record
+    # stood for both index entries.
+    sprite = words(-2) + bytes(52) + words(0, 0)
+    return {"sprite_record_index_minus_two": table_seed("sprites", 2, words(2, 0, 0) + words(1) + sprite +
+                                                        words(2) + b"s\0")}
+
+
+# ---------------------------------------------------------------- fonts and text layout
+
+def font_seed(override, font, text=b""):
+    """The line-height choice, the font file, a NUL, the text laid out."""
+    return bytes([override]) + _b(font) + b"\0" + _b(text)
+
+
+SMALL_FONT = ('<?xml version="1.0"?><font><info face="f" size="12" padding="1,1,1,1" spacing="2,2"/>'
+              '<common lineHeight="12" base="10" scaleW="64" scaleH="64" pages="1"/>'
+              '<pages><page id="0" file="f_0.png"/></pages><chars count="3">'
+              '<char id="65" x="0" y="0" width="5" height="9" xoffset="0" yoffset="1" xadvance="6"/>'
+              '<char id="66" x="6" y="0" width="5" height="9" xoffset="0" yoffset="1" xadvance="6"/>'
+              '<char id="37" x="12" y="0" width="5" height="9" xoffset="0" yoffset="1" xadvance="6"/></chars>'
+              '<kernings count="1"><kerning first="65" second="66" amount="-1"/></kernings></font>')
+
+
+def font_layout_seeds():
+    seeds = {
+        "small_font": font_seed(1, SMALL_FONT, "AB#BA\nA<img>btn</img>B"),
+        "override_twelve": font_seed(3, SMALL_FONT, "ABAB\\#A"),
+        "comment_and_cdata": font_seed(0, SMALL_FONT.replace("<chars", "<!-- <a> --><![CDATA[<b>]]><chars"), "A"),
+        "empty_font": font_seed(0, "", "text"),
+        "no_text": font_seed(0, SMALL_FONT),
+        "counts_too_large": font_seed(0, '<font><chars count="99999999"><char id="65"/></chars></font>', "AAA"),
+        "cut_short": font_seed(0, SMALL_FONT[:150], "A"),
+    }
+    glyphs = fonts.load_unifont()
+    fnt, _ = fonts.build_font("fuzz", glyphs, [(32, 127)], 1, [(65, 86, -1)])
+    seeds["unifont_ascii"] = font_seed(1, fnt, "AVA#Quillwave <img>x</img>")
+    return seeds
+
+
+def font_layout_regressions():
+    return {
+        # Advances past int32 when summed.
+        "advance_of_int32_max": font_seed(0, '<font><chars count="1"><char id="65" xadvance="2147483647"/>'
+                                             '</chars></font>', "AA"),
+        # Line heights of the int32 limit over two lines.
+        "line_height_sum": font_seed(5, "<font/>", "##"),
+        # 2000 nested elements: the parser ran off the loader thread's stack.
+        "nested_two_thousand": font_seed(0, "<a>" * 2000),
+        # A UTF-8 lead byte just before the end: the parser stepped over the
+        # text's terminating NUL and read on past its end (found by fuzzing).
+        "lead_byte_before_the_end": font_seed(0, b"<?xml><o>\xd7"),
+    }
+
+
+# ---------------------------------------------------------------- images
+
+def bmp(width, height, data_bytes):
+    """A 32-bit BMP of that size whose pixel data holds data_bytes bytes."""
+    pixels = width * height * 4
+    return b"BM" + struct.pack("<IHHI", 54 + pixels, 0, 0, 54) + \
+        struct.pack("<IiiHHIIiiII", 40, width, height, 1, 32, 0, pixels & 0xFFFFFFFF, 2835, 2835, 0, 0) + \
+        b"\x7f" * data_bytes
+
+
+def image_seeds():
+    rgba = bytes((x * 16) & 0xFF for x in range(8 * 4 * 4))
+    return {
+        "png_8x4": pictures.encode_png(8, 4, rgba),
+        "png_1x1": pictures.encode_png(1, 1, b"\xff\0\0\x80"),
+        "bmp_16x8": bmp(16, 8, 16 * 8 * 4),
+        "bmp_cut_short": bmp(16, 8, 20),
+        "tga_2x2": struct.pack("<BBBHHBHHHHBB", 0, 0, 2, 0, 0, 0, 0, 0, 2, 2, 32, 8) + b"\x10" * 16,
+        "pnm_2x2": b"P6\n2 2\n255\n" + bytes(range(12)),
+        "not_an_image": b"hello",
+        "empty": b"",
+    }
+
+
+def image_regressions():
+    # 55 bytes claiming 14100 x 14100 pixels: 795 MB were allocated before
+    # the size was checked.
+    return {"bmp_header_of_a_huge_image": bmp(14100, 14100, 1)}
+
+
+# ---------------------------------------------------------------- WAV
+
+def wav_chunks(*chunks):
+    body = b"".join(name + u32(len(data) if size is None else size) + data + (b"\0" if len(data) % 2 else b"")
+                    for name, data, size in chunks)
+    return b"RIFF" + u32(4 + len(body)) + b"WAVE" + body
+
+
+def wav_format(tag, channels, rate, bits):
+    block = channels * bits // 8
+    return struct.pack("<HHIIHH", tag, channels, rate, rate * block, block, bits)
+
+
+def wav_seeds():
+    mono = sounds.wav_bytes(sounds.tone(8000, 1, 0.01, [440], 0.5), 8000, 1)
+    stereo = sounds.wav_bytes(sounds.tone(11025, 2, 0.01, [440, 660], 0.5), 11025, 2)
+    return {
+        "mono_16": mono,
+        "stereo_16": stereo,
+        "unsigned_8": wav_chunks((b"fmt ", wav_format(1, 1, 8000, 8), None), (b"data", b"\x80\xc0\x40\x00", None)),
+        "float_32": wav_chunks((b"fmt ", wav_format(3, 1, 8000, 32), None),
+                               (b"data", struct.pack("<2f", 0.5, -1), None)),
+        "list_before_data": wav_chunks((b"fmt ", wav_format(1, 1, 8000, 16), None), (b"LIST", b"abc", None),
+                                       (b"data", words(1, 2), None)),
+        "four_channels": wav_chunks((b"fmt ", wav_format(1, 4, 8000, 16), None), (b"data", bytes(16), None)),
+        "no_data": wav_chunks((b"fmt ", wav_format(1, 1, 8000, 16), None)),
+        "cut_short": mono[:50],
+        "empty": b"",
+    }
+
+
+def wav_regressions():
+    # 48 bytes declaring a 4 GB data chunk: 4 GB were allocated for it.
+    return {"data_chunk_of_4_gb": wav_chunks((b"fmt ", wav_format(1, 1, 8000, 16), None),
+                                             (b"data", b"\0\0\0\0", 0xFFFFFFF0))}
+
+
+# ---------------------------------------------------------------- progress files
+
+# The target's file choice is the index in this order (the game's table).
+PROGRESS_FILES = ("highscore", "hardscore", "besttime", "hardtime", "levels.dat", "hardlevels.dat",
+                  "achievement9", "achievement10", "achievement11", "achievement12", "achievement13",
+                  "achievement14", "achievements.dat", "crew.dat", "viper.dat", "trooper.dat", "heir.dat",
+                  "money.dat", "ending.dat")
+
+
+def progress_seed(name, text):
+    return bytes([PROGRESS_FILES.index(name)]) + _b(text)
+
+
+def progress_seeds():
+    return {
+        "scores": progress_seed("highscore", "".join("%d\n" % (i * 1000) for i in range(27))),
+        "times_unset": progress_seed("besttime", "-1\n" * 27),
+        "levels": progress_seed("levels.dat", "1\n1\n1\n" + "0\n" * 24),
+        "crew_fixed": progress_seed("crew.dat", "0\n1\n0\n1\n"),
+        "money_without_line_end": progress_seed("money.dat", "1234"),
+        "fractions_and_exponents": progress_seed("hardscore", "1.5e3\n-0.25\n 7\n12345abc\n.5\n+3\n"),
+        "damaged_lines": progress_seed("achievements.dat", "x\n\n\r\n2\n"),
+        "doubles": progress_seed("achievement9", f64(2147483648.0) + f64(0.1) + f64(-1e300) + f64(float("inf"))),
+        "empty": progress_seed("ending.dat", ""),
+    }
+
+
+def progress_regressions():
+    # Rewritten with six significant digits: 2147483648 came back as
+    # 2147480000, and 1e999 (infinity) was written "inf", which the next
+    # load took for damage.
+    return {
+        "score_past_int32": progress_seed("highscore", "2147483648\n"),
+        "score_of_infinity": progress_seed("highscore", "1e999\n"),
+    }
+
+
 TARGETS = {
     "archive_file": (archive_seeds, archive_regressions),
     "archive_memory": (archive_seeds, archive_regressions),
@@ -527,7 +848,13 @@ TARGETS = {
     "input_mappings": (input_mapping_seeds, None),
     "collision_events": (collision_event_seeds, None),
     "collision_masks": (collision_mask_seeds, collision_mask_regressions),
-    "controls_file": (controls_seeds, None),
+    "controls_file": (controls_seeds, controls_regressions),
+    "game_state": (game_state_seeds, game_state_regressions),
+    "resource_tables": (resource_table_seeds, resource_table_regressions),
+    "font_layout": (font_layout_seeds, font_layout_regressions),
+    "image_decode": (image_seeds, image_regressions),
+    "wav_file": (wav_seeds, wav_regressions),
+    "progress_files": (progress_seeds, progress_regressions),
 }
 
 

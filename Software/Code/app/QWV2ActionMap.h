@@ -154,6 +154,7 @@ public:
     // or pad control another slot holds is traded with that slot. Binding
     // one device removes the slot's binding of the other device (key
     // against mouse button) and forgets it.
+    // Keys outside -1-255 are ignored.
     void SetSlotKey(int32_t slot, int32_t key);
     void SetSlotMouse(int32_t slot, int32_t button);
     // Controls outside 0-17 are ignored.
@@ -177,8 +178,11 @@ public:
     void LoadBindings();
     void SaveBindings() const;
     // The file's form: keys, mouse buttons and pad controls, each as a
-    // count and that many little-endian int32 values. Applying a count is
-    // bounded by the bytes left: values past the end are never applied.
+    // count and that many little-endian int32 values. A whole table (one
+    // entry per slot in each list) is restored exactly when it is sound
+    // (entries in range or -1, none in two slots, no slot with both a key
+    // and a mouse button) and ignored otherwise; any other form is applied
+    // value by value through the setters, bounded by the bytes left.
     void ApplyBindings(const uint8_t* data, size_t size);
     std::vector<uint8_t> BindingsBytes() const;
 
@@ -188,6 +192,9 @@ private:
     void LookUpControlCodes();
     void Subscribe(bool on);
     void InstallDefaultBindings();
+    // Puts the slot entries in place, rebinding the actions of each entry
+    // that changes.
+    void RestoreSlots(const int32_t* keys, const int32_t* mouse, const int32_t* pads);
 
     std::vector<ActionState> actions_;
     std::vector<KeyBinding> keyBindings_;

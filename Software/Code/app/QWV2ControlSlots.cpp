@@ -5,6 +5,7 @@
 #include "Software/Code/app/QWV2ActionMap.h"
 #include "engine/files/TxFile.h"
 #include "engine/input/TxKeyboardLayout.h"
+#include "engine/input/TxStandardKeyboardController.h"
 #include "platform/ByteCursor.h"
 
 namespace {
@@ -324,6 +325,9 @@ const std::vector<int32_t>& QWV2ActionMap::GetSlotActions(int32_t slot) const
 void QWV2ActionMap::SetSlotKey(int32_t slot, int32_t key)
 {
     if (slot < 0 || slot >= slotCount_.load() || slotKeys_[slot] == key) return;
+    // No key has a code outside the keyboard's; a saved one would make the
+    // whole file unreadable.
+    if (key < -1 || key >= static_cast<int32_t>(TxStandardKeyboardController::kKeyCount)) return;
     for (int32_t i = 0; i < slotCount_.load(); ++i)
         if (i != slot && slotKeys_[i] == key) return;
     slotKeys_[slot] = key;
@@ -385,8 +389,64 @@ void QWV2ActionMap::SetSlotPad(int32_t slot, int32_t control)
 
 // --- the controls file ---------------------------------------------------------------------------
 
+namespace {
+
+// The slot table as the file holds it: keys, mouse buttons, pad controls.
+struct SavedSlots {
+    int32_t keys[QWV2ActionMap::kSlotCount];
+    int32_t mouse[QWV2ActionMap::kSlotCount];
+    int32_t pads[QWV2ActionMap::kSlotCount];
+};
+
+// True when the bytes are a whole table: each list with one entry per
+// slot, as SaveBindings writes it.
+bool read_whole_slot_table(const uint8_t* data, size_t size, SavedSlots& out)
+{
+    platform::ByteReader in(data, size);
+    for (int32_t* list : {out.keys, out.mouse, out.pads}) {
+        if (in.ReadU32() != static_cast<uint32_t>(QWV2ActionMap::kSlotCount)) return false;
+        for (int32_t i = 0; i < QWV2ActionMap::kSlotCount; ++i) list[i] = in.ReadI32();
+    }
+    return !in.Failed();
+}
+
+bool slot_entry_in_range(int32_t value, int32_t count) { return value >= -1 && value < count; }
+
+// A table the setters could have made: every entry in its range or none, no
+// key, mouse button or pad control in two slots, and no slot with both a
+// key and a mouse button.
+bool slot_table_is_sound(const SavedSlots& t)
+{
+    constexpr int32_t n = QWV2ActionMap::kSlotCount;
+    for (int32_t i = 0; i < n; ++i) {
+        if (!slot_entry_in_range(t.keys[i], static_cast<int32_t>(TxStandardKeyboardController::kKeyCount)) ||
+            !slot_entry_in_range(t.mouse[i], kSlotMouseButtons) ||
+            !slot_entry_in_range(t.pads[i], QWV2ActionMap::kPadControlCount))
+            return false;
+        if (t.keys[i] != -1 && t.mouse[i] != -1) return false;
+        for (int32_t j = i + 1; j < n; ++j)
+            if ((t.keys[i] != -1 && t.keys[i] == t.keys[j]) || (t.mouse[i] != -1 && t.mouse[i] == t.mouse[j]) ||
+                (t.pads[i] != -1 && t.pads[i] == t.pads[j]))
+                return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 void QWV2ActionMap::ApplyBindings(const uint8_t* data, size_t size)
 {
+    // The file the game writes is restored exactly, or not at all when it
+    // is damaged: replaying it slot by slot would refuse a key still held by
+    // a slot not yet read (a swap comes back as the factory keys) and skip
+    // the "none" entries (an emptied slot gets its factory button back).
+    SavedSlots table;
+    if (read_whole_slot_table(data, size, table)) {
+        if (slot_table_is_sound(table)) RestoreSlots(table.keys, table.mouse, table.pads);
+        return;
+    }
+    // Any other form (a cut file, other counts) is applied value by value
+    // through the setters.
     platform::ByteReader in(data, size);
     using Setter = void (QWV2ActionMap::*)(int32_t, int32_t);
     constexpr Setter kSetters[] = {&QWV2ActionMap::SetSlotKey, &QWV2ActionMap::SetSlotMouse,
@@ -403,6 +463,45 @@ void QWV2ActionMap::ApplyBindings(const uint8_t* data, size_t size)
         // A count running past the end: the file is cut short, nothing after
         // it was written.
         if (count > present) return;
+    }
+}
+
+void QWV2ActionMap::RestoreSlots(const int32_t* keys, const int32_t* mouse, const int32_t* pads)
+{
+    const int32_t count = slotCount_.load();
+    for (int32_t i = 0; i < count; ++i) {
+        // Each entry that differs rebinds the slot's actions as the setter
+        // that made it did; the others keep their bindings.
+        const int32_t oldKey = slotKeys_[i];
+        if (keys[i] != oldKey) {
+            for (int32_t action : slotActions_[i]) {
+                if (keys[i] != -1)
+                    ReplaceKeyBinding(action, keys[i]);
+                else
+                    RemoveKeyBinding(action, oldKey);
+            }
+            slotKeys_[i] = keys[i];
+        }
+        const int32_t oldMouse = slotMouse_[i];
+        if (mouse[i] != oldMouse) {
+            for (int32_t action : slotActions_[i]) {
+                if (mouse[i] != -1)
+                    ReplaceMouseBinding(action, mouse[i] + kMouseLeft);
+                else
+                    RemoveMouseBinding(action, oldMouse + kMouseLeft);
+            }
+            slotMouse_[i] = mouse[i];
+        }
+        const int32_t oldPad = slotPads_[i].load();
+        if (pads[i] != oldPad) {
+            for (int32_t action : slotActions_[i]) {
+                if (pads[i] != -1)
+                    ReplacePadBinding(action, GetPadControlCode(pads[i]), PadControlMode(pads[i]));
+                else
+                    RemovePadBinding(action, GetPadControlCode(oldPad));
+            }
+            slotPads_[i].store(pads[i]);
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include "Software/Code/progress/ProgressFile.h"
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -170,11 +171,20 @@ std::string progress_number_text(double number)
         std::snprintf(text, sizeof text, "%d", static_cast<int32_t>(number));
         return text;
     }
-    // Any other number as the runtime's own text of it.
-    LocalValue value;
-    gml::value_init_real(value.Get(), number);
-    gml::ArgText text(value.Get());
-    return std::string(text.Data(), static_cast<size_t>(text.Length()));
+    // Every other number in a form that reads back as the same number (the
+    // runtime's own text keeps six significant digits): integral ones with
+    // all their digits, the others in the shortest form that reads back
+    // exactly. The infinities as a number beyond every double, which reads
+    // back as the same infinity; NaN, which no line reads back as, as 0.
+    if (std::isnan(number)) return "0";
+    if (std::isinf(number)) return number > 0 ? "1e999" : "-1e999";
+    char text[400];
+    if (number == std::trunc(number) && std::fabs(number) < 1e21) {
+        std::snprintf(text, sizeof text, "%.0f", number);
+        return text;
+    }
+    const std::to_chars_result written = std::to_chars(text, text + sizeof text, number);
+    return std::string(text, written.ptr);
 }
 
 gml::GMLValue* progress_global(catalogue::GlobalSlot slot)

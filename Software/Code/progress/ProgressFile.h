@@ -44,7 +44,9 @@ const ProgressFileSpec* progress_file(const char* name);
 std::string progress_path(const char* name);
 
 // The text a progress writer stores for a number: an integral value within
-// the int32 range in full ("1234567"), any other the runtime's own text.
+// the int32 range in full ("1234567"), any other in a form that reads back
+// as the same number (integral ones in full, the infinities as "1e999" and
+// "-1e999"; NaN, which nothing reads back as, as "0").
 std::string progress_number_text(double number);
 
 // The global's value, and a script variable of the calling instance (a

@@ -40,9 +40,10 @@ int32_t VariableSlotTable::Capacity()
 
 uint16_t* VariableSlotTable::Entry(int32_t variableId) const
 {
-    if (!entries_) return nullptr;
+    // Compared before subtracting: an id near the lowest int32 would wrap.
+    if (!entries_ || variableId < kFirstUserVariableId) return nullptr;
     int32_t index = variableId - kFirstUserVariableId;
-    if (index < 0 || index >= Capacity()) return nullptr;
+    if (index >= Capacity()) return nullptr;
     return entries_ + index;
 }
 

@@ -9,10 +9,21 @@ namespace {
 // The shortest element a record can come from ("<char/>").
 constexpr size_t kSmallestElement = 7;
 
+// Metrics (positions, sizes, offsets, advances, kerning, line height) lie
+// within this bound; a larger one is damage and leaves its field as it
+// was, so that sums of a line's metrics stay far inside int32.
+constexpr int32_t kMostMetric = 32767;
+
+// Elements nest no deeper than this (a font file nests three levels); the
+// parser follows nesting down the stack, so a deeper text is refused
+// before it is parsed.
+constexpr int32_t kMostNesting = 16;
+
 template <typename Record>
 struct FontIntField {
     const char* name;
     int32_t Record::*field;
+    bool metric = false;
 };
 
 const FontIntField<BitmapFontFile> kInfoInts[] = {
@@ -22,39 +33,124 @@ const FontIntField<BitmapFontFile> kInfoInts[] = {
 };
 
 const FontIntField<BitmapFontFile> kCommonInts[] = {
-    {"lineHeight", &BitmapFontFile::lineHeight}, {"base", &BitmapFontFile::base},
-    {"scaleW", &BitmapFontFile::scaleW},         {"scaleH", &BitmapFontFile::scaleH},
-    {"packed", &BitmapFontFile::packed},         {"alphaChnl", &BitmapFontFile::alphaChnl},
-    {"redChnl", &BitmapFontFile::redChnl},       {"greenChnl", &BitmapFontFile::greenChnl},
+    {"lineHeight", &BitmapFontFile::lineHeight, true},
+    {"base", &BitmapFontFile::base, true},
+    {"scaleW", &BitmapFontFile::scaleW, true},
+    {"scaleH", &BitmapFontFile::scaleH, true},
+    {"packed", &BitmapFontFile::packed},
+    {"alphaChnl", &BitmapFontFile::alphaChnl},
+    {"redChnl", &BitmapFontFile::redChnl},
+    {"greenChnl", &BitmapFontFile::greenChnl},
     {"blueChnl", &BitmapFontFile::blueChnl},
 };
 
 const FontIntField<FontGlyph> kGlyphInts[] = {
-    {"id", &FontGlyph::id},           {"x", &FontGlyph::x},
-    {"y", &FontGlyph::y},             {"width", &FontGlyph::width},
-    {"height", &FontGlyph::height},   {"xoffset", &FontGlyph::xoffset},
-    {"yoffset", &FontGlyph::yoffset}, {"xadvance", &FontGlyph::xadvance},
-    {"page", &FontGlyph::page},       {"chnl", &FontGlyph::chnl},
+    {"id", &FontGlyph::id},
+    {"x", &FontGlyph::x, true},
+    {"y", &FontGlyph::y, true},
+    {"width", &FontGlyph::width, true},
+    {"height", &FontGlyph::height, true},
+    {"xoffset", &FontGlyph::xoffset, true},
+    {"yoffset", &FontGlyph::yoffset, true},
+    {"xadvance", &FontGlyph::xadvance, true},
+    {"page", &FontGlyph::page},
+    {"chnl", &FontGlyph::chnl},
 };
 
 const FontIntField<FontKerning> kKerningInts[] = {
     {"first", &FontKerning::first},
     {"second", &FontKerning::second},
-    {"amount", &FontKerning::amount},
+    {"amount", &FontKerning::amount, true},
 };
 
 // Stores the attribute's integer in the named field; false when no field
-// has the name. A value that is not an integer leaves the field as it was.
+// has the name. A value that is not an integer, or a metric beyond the
+// bound, leaves the field as it was.
 template <typename Record, size_t N>
 bool font_set_int(Record& record, const FontIntField<Record> (&fields)[N], const TiXmlAttribute& attribute)
 {
     for (const FontIntField<Record>& f : fields) {
         if (std::strcmp(attribute.Name(), f.name) != 0) continue;
         int value = 0;
-        if (attribute.QueryIntValue(&value) == TIXML_SUCCESS) record.*(f.field) = value;
+        if (attribute.QueryIntValue(&value) != TIXML_SUCCESS) return true;
+        if (f.metric && (value < -kMostMetric || value > kMostMetric)) return true;
+        record.*(f.field) = value;
         return true;
     }
     return false;
+}
+
+// Whether the text is whole UTF-8: every lead byte followed by as many
+// continuation bytes as it announces. The parser reads UTF-8 by stepping
+// over a character's bytes at once, so a lead byte just before the text's
+// end would take it past the end.
+bool font_text_is_utf8(const char* text)
+{
+    for (const auto* p = reinterpret_cast<const unsigned char*>(text); *p;) {
+        const unsigned char lead = *p++;
+        int follow = 0;
+        if (lead >= 0xC2 && lead <= 0xDF)
+            follow = 1;
+        else if (lead >= 0xE0 && lead <= 0xEF)
+            follow = 2;
+        else if (lead >= 0xF0 && lead <= 0xF4)
+            follow = 3;
+        else if (lead >= 0x80)
+            return false;
+        for (; follow > 0; --follow, ++p)
+            if (*p < 0x80 || *p > 0xBF) return false;
+    }
+    return true;
+}
+
+// Skips past `close` from `p`; the text's end when it is not there.
+const char* font_skip_past(const char* p, const char* close)
+{
+    const char* found = std::strstr(p, close);
+    return found ? found + std::strlen(close) : p + std::strlen(p);
+}
+
+// How deep the text's elements nest, counted the way the parser reads
+// them (comments, CDATA, declarations and quoted attribute values hold no
+// elements), up to `most` + 1: a deeper text is not scanned further.
+int32_t font_nesting(const char* p, int32_t most)
+{
+    int32_t depth = 0;
+    while (*p) {
+        if (*p != '<') {
+            ++p;
+            continue;
+        }
+        if (std::strncmp(p, "<!--", 4) == 0) {
+            p = font_skip_past(p + 4, "-->");
+        } else if (std::strncmp(p, "<![CDATA[", 9) == 0) {
+            p = font_skip_past(p + 9, "]]>");
+        } else if (p[1] == '?' || p[1] == '!') {
+            p = font_skip_past(p + 2, ">");
+        } else if (p[1] == '/') {
+            if (depth > 0) --depth;
+            p = font_skip_past(p + 2, ">");
+        } else {
+            if (++depth > most) return depth;
+            // The tag up to its '>', past quoted values; "/>" closes it at once.
+            ++p;
+            char last = 0;
+            while (*p && *p != '>') {
+                if (*p == '"' || *p == '\'') {
+                    const char quote = *p++;
+                    while (*p && *p != quote) ++p;
+                    if (*p) ++p;
+                    last = quote;
+                    continue;
+                }
+                if (*p != ' ' && *p != '\t' && *p != '\n' && *p != '\r') last = *p;
+                ++p;
+            }
+            if (last == '/') --depth;
+            if (*p) ++p;
+        }
+    }
+    return depth;
 }
 
 template <typename Record, size_t N>
@@ -70,6 +166,7 @@ std::unique_ptr<BitmapFontFile> BitmapFontFile::Create(const char* text)
     std::unique_ptr<BitmapFontFile> description(new BitmapFontFile());
     if (!text) return description;
     description->textLength_ = std::strlen(text);
+    if (!font_text_is_utf8(text) || font_nesting(text, kMostNesting) > kMostNesting) return description;
     TiXmlDocument document;
     document.Parse(text, nullptr, TIXML_DEFAULT_ENCODING);
     document.Accept(description.get());

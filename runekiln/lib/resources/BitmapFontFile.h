@@ -41,7 +41,9 @@ struct FontKerning {
 class BitmapFontFile : public TiXmlVisitor {
 public:
     // The description of a NUL-terminated XML text; never fails: a text that
-    // does not parse gives a description without glyphs.
+    // does not parse, is not UTF-8, or whose elements nest deeper than a
+    // font's gives a description without glyphs. Metrics beyond +-32767 are
+    // not taken.
     static std::unique_ptr<BitmapFontFile> Create(const char* text);
 
     bool VisitEnter(const TiXmlElement& element, const TiXmlAttribute* firstAttribute) override;

@@ -119,7 +119,10 @@ void decode(ByteReader& in, SpriteRecord& r)
         *field = in.ReadI32();
 }
 
-int32_t record_index(const BackgroundRecord&) { return -2; }  // backgrounds hold no index of their own
+// Backgrounds hold no index of their own: their records are not checked
+// against the index table. Every other record carries its index.
+constexpr int32_t kNoOwnIndex = -2;
+int32_t record_index(const BackgroundRecord&) { return kNoOwnIndex; }
 int32_t record_index(const FontRecord& r) { return r.fontIndex; }
 int32_t record_index(const ObjectRecord& r) { return r.objectIndex; }
 int32_t record_index(const SoundTableRecord& r) { return r.soundIndex; }
@@ -165,17 +168,21 @@ bool read_table(TableInput& in, int32_t configured, int32_t recordBytes, bool wi
     if (!withData) out.data.assign(1, 0);
 
     // Every record names an index below the configured count, and every
-    // index entry names a record that carries that index.
-    for (const Record& record : out.records) {
-        int32_t index = record_index(record);
-        if (index != -2 && (index < 0 || index >= configured)) return false;
+    // index entry names a record that carries that index, so no record
+    // stands for two indexes. -2 is only the backgrounds' mark: in any other
+    // table it is an index like any other, and out of range.
+    constexpr bool ownIndex = !std::is_same_v<Record, BackgroundRecord>;
+    if constexpr (ownIndex) {
+        for (const Record& record : out.records) {
+            int32_t index = record_index(record);
+            if (index < 0 || index >= configured) return false;
+        }
     }
     for (int32_t index = 0; index < configured; ++index) {
         int32_t position = out.index[static_cast<size_t>(index)];
         if (position == -1) continue;
         if (position < 0 || position >= count) return false;
-        int32_t recorded = record_index(out.records[static_cast<size_t>(position)]);
-        if (recorded != -2 && recorded != index) return false;
+        if (ownIndex && record_index(out.records[static_cast<size_t>(position)]) != index) return false;
     }
     if (!names_fit(out.records, out.names)) return false;
     if constexpr (std::is_same_v<Record, FontRecord>) {

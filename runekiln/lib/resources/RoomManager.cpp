@@ -26,6 +26,7 @@
 #include "runekiln/lib/resources/ResourceDatabase.h"
 #include "runekiln/lib/rooms/ResidentRoom.h"
 #include "runekiln/lib/resources/SpriteManager.h"
+#include "runekiln/lib/value/RuntimePools.h"
 #include "runekiln/lib/variables/BuiltinGlobals.h"
 
 namespace gml {
@@ -633,6 +634,16 @@ bool RoomManager::SkipRooms(MemoryReader& reader)
     int32_t currentIndex = 0;
     if (!reader.ReadI32(currentIndex)) return false;
     int32_t rooms = 0;
+    // LoadRooms reads the rooms in this order: the current room's
+    // instances stay in the pools, another room's go back once they are
+    // written into its parked area. Its list is counted as staying when it
+    // might not fit there (the area taking at most half, against a list
+    // written longer than it was read). Every instance takes a record, a
+    // core and a slot table.
+    constexpr int64_t kMostInstances =
+        static_cast<int64_t>(std::min({kInstancePoolBlocks, kCorePoolBlocks, kSlotTablePoolBlocks}));
+    constexpr int32_t kParkedBytes = kArenaBytes - ResidentRoom::kStateBytes;
+    int64_t held = 0;
     for (;;) {
         uint32_t word = 0;
         if (!reader.ReadU32(word)) return false;
@@ -644,7 +655,11 @@ bool RoomManager::SkipRooms(MemoryReader& reader)
         int32_t inner = 0;
         if (!reader.ReadI32(inner) || inner != static_cast<int32_t>(word)) return false;
         if (buffer) buffer->position = position;
-        if (!ResidentRoom::Skip(reader)) return false;
+        ResidentRoom::SavedInstances instances;
+        if (!ResidentRoom::Skip(reader, &instances)) return false;
+        held += instances.count;
+        if (held > kMostInstances) return false;
+        if (static_cast<int32_t>(word) != currentIndex && instances.bytes <= kParkedBytes / 2) held -= instances.count;
     }
 }
 

@@ -111,8 +111,9 @@ public:
     // the caller did: `checked`): a truncated or damaged part changes
     // nothing (false).
     bool LoadRooms(MemoryReader& reader, bool checked = false);
-    // Reads past the part, checking it; false when it is truncated, damaged
-    // or holds more rooms than there are arenas.
+    // Reads past the part, checking it; false when it is truncated, damaged,
+    // holds more rooms than there are arenas, or more instances than the
+    // instance pools hold at some point of LoadRooms.
     static bool SkipRooms(MemoryReader& reader);
 
     // --- state ------------------------------------------------------------------------

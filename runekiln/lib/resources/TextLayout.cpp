@@ -1,6 +1,7 @@
 #include "runekiln/lib/resources/TextLayout.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace gml {
 namespace {
@@ -10,6 +11,13 @@ constexpr std::string_view kOpenUpper = "<IMG>";
 constexpr std::string_view kCloseLower = "</img>";
 constexpr std::string_view kCloseUpper = "</IMG>";
 constexpr int32_t kFallbackGlyph = '%';
+
+// A sum of metrics, held within int32: a height override from a script
+// can be anything, and a text any number of lines long.
+int32_t clamped_sum(int64_t sum)
+{
+    return static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
+}
 
 }  // namespace
 
@@ -41,7 +49,7 @@ void TextLayout::SplitLines(std::string_view text)
         TextLine& line = lines.emplace_back();
         BuildLine(line, text.substr(start, end - start));
         widestLine = std::max(widestLine, line.width);
-        totalHeight += line.height;
+        totalHeight = clamped_sum(int64_t(totalHeight) + line.height);
         itemCount += static_cast<int32_t>(line.items.size());
         start = i + 1;
     }
@@ -76,8 +84,9 @@ void TextLayout::BuildLine(TextLine& line, std::string_view text)
     }
     AppendGlyphs(line, text.substr(consumed));
     line.height = lineHeightOverride != -1 ? lineHeightOverride : (font_ ? font_->GetLineHeight() : 0);
-    line.width = 0;
-    for (const TextItem& item : line.items) line.width += item.Advance() + item.kerning;
+    int64_t width = 0;
+    for (const TextItem& item : line.items) width += int64_t(item.Advance()) + item.kerning;
+    line.width = clamped_sum(width);
 }
 
 void TextLayout::AppendGlyphs(TextLine& line, std::string_view text)

@@ -297,7 +297,7 @@ bool read_head(MemoryReader& reader, SavedRoomHead& head)
 
 }  // namespace
 
-bool ResidentRoom::Skip(MemoryReader& reader)
+bool ResidentRoom::Skip(MemoryReader& reader, SavedInstances* instances)
 {
     SavedRoomHead head;
     if (!read_head(reader, head)) return false;
@@ -312,10 +312,12 @@ bool ResidentRoom::Skip(MemoryReader& reader)
         buffer->position += head.stateLength;
     }
     if (!RoomTileLayers::Skip(reader)) return false;
+    const int32_t listStart = buffer->position;
     int32_t count = 0;
     if (!reader.ReadI32(count) || count < 0 || count > kMaxParked) return false;
     for (int32_t i = 0; i < count; ++i)
         if (!skip_core(reader)) return false;
+    if (instances) *instances = {count, buffer->position - listStart};
     return true;
 }
 

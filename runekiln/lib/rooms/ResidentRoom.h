@@ -78,8 +78,14 @@ public:
     // memory). False when the part is truncated or damaged.
     bool Read(MemoryReader& reader, bool keepParked = false);
     // Reads past such a part, checking it; false when it is truncated,
-    // damaged, or names a room the game data does not have.
-    static bool Skip(MemoryReader& reader);
+    // damaged, or names a room the game data does not have. `instances`,
+    // when given, gets the number of instances the part holds and the
+    // bytes of their list.
+    struct SavedInstances {
+        int32_t count = 0;
+        int32_t bytes = 0;
+    };
+    static bool Skip(MemoryReader& reader, SavedInstances* instances = nullptr);
 
     // Frees the parked instances, the tile layers and the areas' contents.
     void Release();

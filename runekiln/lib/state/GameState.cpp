@@ -161,8 +161,8 @@ bool LoadGameState()
               value_deserialise(&room, reader);
     if (ok) room_set(&room);
     value_release(&room);
-    ok = ok && value_deserialise(&room_persistent_global(), reader) &&
-         value_deserialise(&restart_request_global(), reader) && value_deserialise(&end_request_global(), reader);
+    ok = ok && value_load(&room_persistent_global(), reader) &&
+         value_load(&restart_request_global(), reader) && value_load(&end_request_global(), reader);
 
     // No recorded draw may refer to what is about to be replaced.
     frame_hooks::finish_frame();

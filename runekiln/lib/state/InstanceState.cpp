@@ -42,6 +42,14 @@ void release_core(GMLInstanceCore* core)
     if (FixedBlockPool* pool = core_pool(); pool && pool->Owns(core)) pool->Give(core);
 }
 
+// A saved user variable id the slot tables have an entry for; any other
+// word before the end mark is damage.
+bool user_variable_known(uint32_t word)
+{
+    const int64_t id = static_cast<int32_t>(word);
+    return id >= kFirstUserVariableId && id < int64_t(kFirstUserVariableId) + VariableSlotTable::Capacity();
+}
+
 }  // namespace
 
 bool save_instance(const GMLInstance& instance, MemoryWriter& writer)
@@ -85,7 +93,7 @@ bool skip_core(MemoryReader& reader)
         uint32_t word = 0;
         if (!reader.ReadU32(word)) return false;
         if (word == kInstanceVariablesEnd) break;
-        if (!value_skip(reader)) return false;
+        if (!user_variable_known(word) || !value_skip(reader)) return false;
     }
     AlarmTable alarms;
     return alarms.Load(reader);
@@ -123,16 +131,17 @@ GMLInstanceCore* load_core(MemoryReader& reader, ResidentRoom* room)
     instance->MarkLive();
     instance->creationKey = key;
     for (int32_t slot = 0; slot < kBuiltinVariableCount; ++slot)
-        if (!value_deserialise(instance->Slot(slot), reader)) return fail();
+        if (!value_load(instance->Slot(slot), reader)) return fail();
     for (;;) {
         uint32_t word = 0;
         if (!reader.ReadU32(word)) return fail();
         if (word == kInstanceVariablesEnd) break;
-        // A variable this table has no slot for is read past.
+        if (!user_variable_known(word)) return fail();
+        // A variable the record has no slot left for is read past.
         GMLValue* slot = instance->UserSlot(static_cast<int32_t>(word));
         GMLValue scratch;
         value_clear(&scratch);
-        bool ok = value_deserialise(slot ? slot : &scratch, reader);
+        bool ok = value_load(slot ? slot : &scratch, reader);
         value_release(&scratch);
         if (!ok) return fail();
     }

@@ -158,6 +158,13 @@ bool value_serialise(const GMLValue* value, MemoryWriter& writer) { return Seria
 
 bool value_deserialise(GMLValue* target, MemoryReader& reader) { return Deserialise(target, reader, 0); }
 
+bool value_load(GMLValue* target, MemoryReader& reader)
+{
+    value_release(target);
+    value_clear(target);
+    return Deserialise(target, reader, 0);
+}
+
 bool write_int32(MemoryWriter& writer, const int32_t* value)
 {
     return writer.WriteU32(static_cast<uint32_t>(*value));

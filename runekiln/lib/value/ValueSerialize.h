@@ -29,6 +29,11 @@ bool value_serialise(const GMLValue* value, MemoryWriter& writer);
 // tag) leaves the target as it was. False when the form is truncated or
 // damaged; the target then holds what was read so far.
 bool value_deserialise(GMLValue* target, MemoryReader& reader);
+// Reads one saved value into the target, which becomes that value whatever
+// it held: a saved Undefined (or an unknown tag) makes it Undefined. The
+// loads of saved state use it, so that nothing set after the save
+// survives a load.
+bool value_load(GMLValue* target, MemoryReader& reader);
 // Reads past one saved value, checking it as value_deserialise does,
 // without making it.
 bool value_skip(MemoryReader& reader);

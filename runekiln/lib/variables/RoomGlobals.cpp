@@ -82,9 +82,9 @@ bool write_room_state_globals(MemoryWriter& writer)
 bool read_room_state_globals(MemoryReader& reader)
 {
     for (GMLValue* value : kScalarState)
-        if (!value_deserialise(value, reader)) return false;
+        if (!value_load(value, reader)) return false;
     for (int32_t i = 0; i < kRoomArrayGlobalCount; ++i)
-        if (!value_deserialise(&room_array_global(static_cast<RoomArrayGlobal>(i)), reader)) return false;
+        if (!value_load(&room_array_global(static_cast<RoomArrayGlobal>(i)), reader)) return false;
     return true;
 }
 

@@ -66,6 +66,64 @@ TEST(ImageDecode, EveryTruncationOfAnImageIsSafe)
     }
 }
 
+// A 32-bit BMP of the given size whose pixel data holds `dataBytes` bytes
+// (all of them, or a cut).
+std::vector<uint8_t> Bmp(int32_t width, int32_t height, size_t dataBytes)
+{
+    std::vector<uint8_t> bytes;
+    auto u16 = [&](uint32_t v) {
+        for (int i = 0; i < 2; ++i) bytes.push_back(static_cast<uint8_t>(v >> (8 * i)));
+    };
+    auto u32 = [&](uint32_t v) {
+        for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<uint8_t>(v >> (8 * i)));
+    };
+    const uint32_t pixelBytes = static_cast<uint32_t>(width) * static_cast<uint32_t>(height) * 4;
+    bytes.push_back('B');
+    bytes.push_back('M');
+    u32(54 + pixelBytes);
+    u32(0);
+    u32(54);
+    u32(40);
+    u32(static_cast<uint32_t>(width));
+    u32(static_cast<uint32_t>(height));
+    u16(1);
+    u16(32);
+    u32(0);
+    u32(pixelBytes);
+    u32(2835);
+    u32(2835);
+    u32(0);
+    u32(0);
+    bytes.resize(bytes.size() + dataBytes, 0x7F);
+    return bytes;
+}
+
+// The size is read from the header and checked before anything is
+// decoded: a few bytes that claim a huge image cost no allocation of its
+// size. Sides up to 4096 pixels are taken (twice the game's atlas pages).
+TEST(ImageDecode, ImagesBeyondTheLargestTextureAreRefusedFromTheirHeader)
+{
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        bool decoded;
+    } cases[] = {
+        {"16 x 8", Bmp(16, 8, 16 * 8 * 4), true},
+        {"4096 x 1", Bmp(4096, 1, 4096 * 4), true},
+        {"4097 x 1", Bmp(4097, 1, 4097 * 4), false},
+        {"1 x 4097", Bmp(1, 4097, 4097 * 4), false},
+        {"a 55-byte header of 14100 x 14100", Bmp(14100, 14100, 1), false},
+    };
+    for (const Case& c : cases) {
+        uint32_t format = 9;
+        int32_t width = 0;
+        int32_t height = 0;
+        TxPointer<TxStream> pixels = DecodeImage(Stream(c.bytes), false, format, width, height);
+        EXPECT_EQ(static_cast<bool>(pixels), c.decoded) << c.name;
+        if (pixels) EXPECT_EQ(pixels->GetSize(), static_cast<uint64_t>(width) * height * 4) << c.name;
+    }
+}
+
 TEST(TextureLoad, ImageSetsTheSizeAndFormat)
 {
     FakeBackEndScope scope;

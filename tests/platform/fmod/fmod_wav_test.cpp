@@ -95,6 +95,33 @@ TEST(WavDecoderTest, NoSoundIsMadeOfWhatIsNoWav)
     }
 }
 
+// The chunks' declared sizes are checked against the bytes there before SDL
+// reads them: a 48-byte file declaring a 4 GB data chunk costs nothing.
+TEST(WavDecoderTest, ChunksDeclaringMoreThanTheFileHoldsAreRefused)
+{
+    const std::string valid = Wav(Level(0.25f, 2, 1), 8000, 1);  // 44 + 4 bytes
+    auto with_size = [](std::string bytes, size_t at, uint32_t size) {
+        for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(size >> (8 * i));
+        return bytes;
+    };
+    struct Case {
+        const char* name;
+        std::string bytes;
+        FMOD::Result result;
+    } cases[] = {
+        {"the file as written", valid, FMOD::kOk},
+        {"a data chunk of 4 GB", with_size(valid, 40, 0xFFFFFFF0u), FMOD::kErrFormat},
+        {"a data chunk one byte longer than the file", with_size(valid, 40, 5), FMOD::kErrFormat},
+        {"a format chunk of 2 GB", with_size(valid, 16, 0x80000000u), FMOD::kErrFormat},
+        {"a RIFF size of 4 GB", with_size(valid, 4, 0xFFFFFFFFu), FMOD::kOk},
+        {"an odd chunk at the end without its pad byte", valid + std::string("LIST\x03\0\0\0abc", 11), FMOD::kOk},
+    };
+    for (const Case& c : cases) {
+        FMOD::Pcm pcm;
+        EXPECT_EQ(FMOD::DecodeWav(c.bytes.data(), static_cast<uint32_t>(c.bytes.size()), &pcm), c.result) << c.name;
+    }
+}
+
 TEST(WavDecoderTest, EveryTruncationIsReadSafely)
 {
     std::string valid = Wav(Sine(300.0, 22050, 50, 2), 22050, 2);

@@ -70,6 +70,26 @@ protected:
             s.words.insert(s.words.end(), {m.GetSlotKey(i), m.GetSlotMouse(i), m.GetSlotPad(i)});
         return s;
     }
+    // What each action answers to (each key, button and pad control once)
+    // and the slots: what the player sees of the bindings.
+    static Snapshot Answers()
+    {
+        Snapshot s;
+        for (int32_t action = 0; action < QWV2ActionMap::kActionCount; ++action) {
+            std::vector<int32_t> keys = keys_of(action), mouse = mouse_of(action), pads;
+            for (const QWV2ActionMap::PadBinding& b : pads_of(action)) pads.push_back(b.code * 8 + b.mode);
+            for (std::vector<int32_t>* list : {&keys, &mouse, &pads}) {
+                std::sort(list->begin(), list->end());
+                list->erase(std::unique(list->begin(), list->end()), list->end());
+                s.words.push_back(-100);
+                s.words.insert(s.words.end(), list->begin(), list->end());
+            }
+        }
+        const QWV2ActionMap& m = Map();
+        for (int32_t i = 0; i < QWV2ActionMap::kSlotCount; ++i)
+            s.words.insert(s.words.end(), {m.GetSlotKey(i), m.GetSlotMouse(i), m.GetSlotPad(i)});
+        return s;
+    }
 };
 
 // Loading a saved file of the defaults changes nothing: a slot given the
@@ -135,6 +155,8 @@ TEST_F(ControlSlots, SettersRefuseTradeAndIgnore)
         {"controls outside 0-17 are ignored", [](QWV2ActionMap& m) { m.SetSlotPad(4, 18); }, 4, -1, 0, 1, 0, 87, -1,
          -1},
         {"negative controls are ignored", [](QWV2ActionMap& m) { m.SetSlotPad(4, -1); }, 4, -1, 0, 1, 0, 87, -1, -1},
+        {"keys outside the key codes are ignored", [](QWV2ActionMap& m) { m.SetSlotKey(0, 256); }, 0, 87, -1, -1, 4,
+         -1, 0, 1},
         {"buttons outside 0-2 are ignored", [](QWV2ActionMap& m) { m.SetSlotMouse(4, 3); }, 4, -1, 0, 1, 0, 87, -1, -1},
         {"slots outside the table are ignored", [](QWV2ActionMap& m) { m.SetSlotKey(9, kE); }, 4, -1, 0, 1, 0, 87, -1,
          -1},
@@ -227,6 +249,102 @@ TEST_F(ControlSlots, DamagedCountsAreBoundedByTheFile)
         EXPECT_EQ(Map().GetSlotMouse(4), c.mouse4) << c.name;
         EXPECT_EQ(Map().GetSlotPad(4), c.pad4) << c.name;
     }
+}
+
+// What the player set is what the next start has: saving and loading over
+// the factory bindings gives the same slots, and every action answers to
+// the same keys, buttons and pad controls, also when keys were swapped
+// through a spare key or a slot was emptied.
+TEST_F(ControlSlots, ASavedTableComesBackExactly)
+{
+    struct Case {
+        const char* name;
+        void (*edit)(QWV2ActionMap&);
+    } cases[] = {
+        {"W and A swapped through E",
+         [](QWV2ActionMap& m) {
+             m.SetSlotKey(0, kE);
+             m.SetSlotKey(1, 87);
+             m.SetSlotKey(0, 65);
+         }},
+        {"the right button moved to a key slot, then that slot given a key",
+         [](QWV2ActionMap& m) {
+             m.SetSlotMouse(0, 2);
+             m.SetSlotKey(0, kE);
+         }},
+        {"a pad control moved to a slot without one, then taken back",
+         [](QWV2ActionMap& m) {
+             m.SetSlotPad(0, 12);
+             m.SetSlotPad(2, 13);
+         }},
+    };
+    for (const Case& c : cases) {
+        Map().ResetToDefaults();
+        c.edit(Map());
+        const Snapshot edited = Answers();
+        const std::vector<uint8_t> saved = Map().BindingsBytes();
+        Map().ResetToDefaults();
+        Map().ApplyBindings(saved.data(), saved.size());
+        EXPECT_EQ(Answers(), edited) << c.name;
+    }
+    // As the player sees them: the swap, and the slot emptied of its button.
+    for (const Case& c : {cases[0], cases[1]}) {
+        Map().ResetToDefaults();
+        c.edit(Map());
+        const std::vector<uint8_t> saved = Map().BindingsBytes();
+        Map().ResetToDefaults();
+        Map().ApplyBindings(saved.data(), saved.size());
+    }
+    EXPECT_EQ(Map().GetSlotKey(0), kE);
+    EXPECT_EQ(Map().GetSlotMouse(5), -1) << "the emptied slot stays empty";
+    EXPECT_EQ(mouse_of(8), std::vector<int32_t>{});
+    Map().ResetToDefaults();
+    cases[0].edit(Map());
+    const std::vector<uint8_t> swapped = Map().BindingsBytes();
+    Map().ResetToDefaults();
+    Map().ApplyBindings(swapped.data(), swapped.size());
+    EXPECT_EQ(Map().GetSlotKey(0), 65);
+    EXPECT_EQ(Map().GetSlotKey(1), 87);
+    EXPECT_EQ(keys_of(2), (std::vector<int32_t>{87, 87}));
+}
+
+// A whole table the setters could not have made is refused as a whole:
+// the factory slots stay.
+TEST_F(ControlSlots, AnUnsoundWholeTableIsRefused)
+{
+    const std::vector<int32_t> none(9, -1);
+    auto with = [](std::vector<int32_t> list, int32_t slot, int32_t value) {
+        list[static_cast<size_t>(slot)] = value;
+        return list;
+    };
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+    } cases[] = {
+        {"a key in two slots", controls_file(with(with(none, 0, kE), 3, kE), none, none)},
+        {"a key beyond the key codes", controls_file(with(none, 0, 256), none, none)},
+        {"a negative key other than none", controls_file(with(none, 0, -2), none, none)},
+        {"a mouse button 3", controls_file(none, with(none, 4, 3), none)},
+        {"a mouse button in two slots", controls_file(none, with(with(none, 4, 1), 5, 1), none)},
+        {"a pad control 18", controls_file(none, none, with(none, 4, 18))},
+        {"a pad control in two slots", controls_file(none, none, with(with(none, 4, 7), 6, 7))},
+        {"a key and a mouse button in one slot", controls_file(with(none, 4, kE), with(none, 4, 0), none)},
+    };
+    const Snapshot defaults = Take();
+    for (const Case& c : cases) {
+        Map().ResetToDefaults();
+        Map().ApplyBindings(c.bytes.data(), c.bytes.size());
+        EXPECT_EQ(Take(), defaults) << c.name;
+    }
+    // The same table without the fault is taken whole: every slot empty.
+    const std::vector<uint8_t> empty = controls_file(none, none, none);
+    Map().ApplyBindings(empty.data(), empty.size());
+    for (int32_t slot = 0; slot < QWV2ActionMap::kSlotCount; ++slot) {
+        EXPECT_EQ(Map().GetSlotKey(slot), -1);
+        EXPECT_EQ(Map().GetSlotMouse(slot), -1);
+        EXPECT_EQ(Map().GetSlotPad(slot), -1);
+    }
+    EXPECT_EQ(mouse_of(6), std::vector<int32_t>{});
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "ProgressWorld.h"
 #include "Software/Code/progress/GameStartLoading.h"
+#include "Software/Code/progress/ProgressFile.h"
 #include "Software/Code/progress/ProgressServices.h"
 #include "Software/Code/progress/ProgressScripts.h"
 #include "catalogue/InstanceVariables.h"
@@ -187,6 +189,10 @@ TEST_F(ProgressFilesTest, ScoresKeepTheLargerAndAreWrittenInFull)
         {"a fractional level picks its whole part", 0, 3.7, 10, 0, "highscore", 10, "10"},
         {"seven digits in full", 0, 5, 1234567, 0, "highscore", 1234567, "1234567"},
         {"the largest int32 in full", 0, 5, 2147483647, 0, "highscore", 2147483647, "2147483647"},
+        {"one past the int32 range in full", 0, 5, 2147483648.0, 0, "highscore", 2147483648.0, "2147483648"},
+        {"2^53 + 2 in full", 0, 5, 9007199254740994.0, 0, "highscore", 9007199254740994.0, "9007199254740994"},
+        {"a fraction exactly", 0, 5, 1234.5678901, 0, "highscore", 1234.5678901, "1234.5678901"},
+        {"beyond every double: infinity, read back as such", 0, 5, HUGE_VAL, 0, "highscore", HUGE_VAL, "1e999"},
     };
     for (const SaveCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -214,6 +220,26 @@ TEST_F(ProgressFilesTest, ScoresKeepTheLargerAndAreWrittenInFull)
             EXPECT_EQ(Number(global, index), 1234568);
         }
     }
+}
+
+// Whatever a progress number holds, its line reads back as the same number
+// and a whole file of such lines is no damaged file.
+TEST_F(ProgressFilesTest, EveryNumberIsWrittenSoThatItReadsBackTheSame)
+{
+    const double numbers[] = {0.0, -1.0, 2147483648.0, -2147483649.0, 1e21, 1.5e300, -1e-300, 0.1, 1.0 / 3.0,
+                              4.9e-324, 1.7976931348623157e308, HUGE_VAL, -HUGE_VAL};
+    const qwv2::progress::ProgressFileSpec* file = qwv2::progress::progress_file("money.dat");
+    ASSERT_NE(file, nullptr);
+    for (double number : numbers) {
+        const std::string text = qwv2::progress::progress_number_text(number);
+        EXPECT_TRUE(qwv2::progress::progress_file_is_whole(*file, text)) << text;
+        Set(GlobalSlot::money_collected, number);
+        Write("money.dat", text);
+        Set(GlobalSlot::money_collected, 7.0);
+        Run(character_unlocks_load);
+        EXPECT_EQ(Number(GlobalSlot::money_collected, 0), number) << text;
+    }
+    EXPECT_EQ(qwv2::progress::progress_number_text(std::nan("")), "0") << "NaN reads back as nothing else";
 }
 
 TEST_F(ProgressFilesTest, BestTimesKeepTheShorterAndMinusOneMeansNone)

@@ -91,7 +91,8 @@ TEST_F(InstanceRecordTest, UserVariablesPastTheRecordOrTheTableAreRefused)
     EXPECT_EQ(a->UserSlot(48), a->Slot(47)) << "variables that have a slot keep it";
 
     GMLInstance* b = Create(4);
-    for (int32_t v : {-1, 0, 46, 47, 48 + 300, 1 << 20}) EXPECT_EQ(b->UserSlot(v), nullptr) << v;
+    for (int32_t v : {INT32_MIN, INT32_MIN + 47, -1, 0, 46, 47, 48 + 300, 1 << 20, INT32_MAX})
+        EXPECT_EQ(b->UserSlot(v), nullptr) << v;
 
     // Through the accessor a refused variable reads 0 and drops writes.
     GMLValue* scratch = instance_user_slot(a, 48 + kMaxUserVariables);

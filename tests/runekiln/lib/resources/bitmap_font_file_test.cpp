@@ -111,4 +111,89 @@ TEST(BitmapFontFile, EveryTruncationParsesWithoutFailing)
     }
 }
 
+// Metrics beyond +-32767 are not taken (they would overflow the sums of a
+// line); the limits themselves are.
+TEST(BitmapFontFile, MetricsBeyondTheBoundAreNotTaken)
+{
+    struct Case {
+        const char* attribute;
+        const char* value;
+        int32_t gml::FontGlyph::*field;
+        int32_t expected;
+    } cases[] = {
+        {"x", "2147483647", &gml::FontGlyph::x, 0},           {"width", "32768", &gml::FontGlyph::width, 0},
+        {"xadvance", "-32768", &gml::FontGlyph::xadvance, 0}, {"xadvance", "-32767", &gml::FontGlyph::xadvance, -32767},
+        {"height", "32767", &gml::FontGlyph::height, 32767},  {"id", "2147483647", &gml::FontGlyph::id, 2147483647},
+    };
+    for (const Case& c : cases) {
+        const std::string text = std::string("<font><chars count=\"1\"><char ") + c.attribute + "=\"" + c.value +
+                                 "\"/></chars></font>";
+        auto font = gml::BitmapFontFile::Create(text.c_str());
+        ASSERT_EQ(font->glyphs.size(), 1u) << text;
+        EXPECT_EQ(font->glyphs[0].*(c.field), c.expected) << text;
+    }
+    auto font = gml::BitmapFontFile::Create(
+        "<font><common lineHeight=\"40000\" base=\"9\"/><kernings count=\"1\">"
+        "<kerning first=\"1\" second=\"2\" amount=\"-2147483648\"/></kernings></font>");
+    EXPECT_EQ(font->lineHeight, 0);
+    EXPECT_EQ(font->base, 9);
+    ASSERT_EQ(font->kernings.size(), 1u);
+    EXPECT_EQ(font->kernings[0].amount, 0);
+    EXPECT_EQ(font->kernings[0].second, 2);
+}
+
+// Elements nested deeper than a font's are refused before they are parsed
+// (the parser follows nesting down the loader thread's stack). Nesting a
+// scan could miscount (comments, quoted values, "/>") counts as the parser
+// sees it.
+TEST(BitmapFontFile, NestingBeyondAFontsIsRefused)
+{
+    auto nested = [](int depth, const std::string& inner) {
+        std::string text;
+        for (int i = 0; i < depth; ++i) text += "<a>";
+        text += inner;
+        for (int i = 0; i < depth; ++i) text += "</a>";
+        return text;
+    };
+    const std::string glyph = "<chars count=\"1\"><char id=\"65\" x=\"3\"/></chars>";
+    struct Case {
+        std::string text;
+        bool read;
+    } cases[] = {
+        {"<font>" + glyph + "</font>", true},
+        {nested(13, "<font>" + glyph + "</font>"), true},
+        {nested(14, "<font>" + glyph + "</font>"), false},
+        {nested(2000, "<font>" + glyph + "</font>"), false},
+        {"<font>" + std::string(30, ' ') + nested(1, "<b/><c x='/>'/><!-- <d> -->") + glyph + "</font>", true},
+        {"<font><b x=\"/>\">" + nested(13, glyph) + "</b></font>", false},
+    };
+    for (const Case& c : cases) {
+        auto font = gml::BitmapFontFile::Create(c.text.c_str());
+        EXPECT_EQ(font->GetGlyph('A', 'A') != nullptr, c.read) << c.text.substr(0, 80);
+    }
+}
+
+// A text that is not UTF-8 is refused before it is parsed: the parser steps
+// over a character's announced bytes at once, so a lead byte before the end
+// took it past the text's end.
+TEST(BitmapFontFile, TextThatIsNotUtf8IsRefused)
+{
+    const std::string glyph = "<chars count=\"1\"><char id=\"65\" x=\"3\"/></chars>";
+    struct Case {
+        std::string text;
+        bool read;
+    } cases[] = {
+        {"<font><info face=\"\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80\"/>" + glyph + "</font>", true},
+        {"<font>" + glyph + "</font><a b\xD7", false},
+        {"<font>" + glyph + "</font>\xE2\x82", false},
+        {"<font><info face=\"\x8B\"/>" + glyph + "</font>", false},
+        {"<font><info face=\"\xFF\"/>" + glyph + "</font>", false},
+        {"<font><info face=\"\xC0\x80\"/>" + glyph + "</font>", false},
+    };
+    for (const Case& c : cases) {
+        auto font = gml::BitmapFontFile::Create(c.text.c_str());
+        EXPECT_EQ(font->GetGlyph('A', 'A') != nullptr, c.read) << c.text;
+    }
+}
+
 }  // namespace

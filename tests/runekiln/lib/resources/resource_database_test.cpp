@@ -217,6 +217,28 @@ std::vector<DamageCase> damage_cases()
         b.Index({0}).I32(1).I32(0).I32(0).I32(7).Zeros(12).Blob(std::string("s\0", 2));
         add("name offset beyond the names", &ResourceDatabase::ReadSounds, b);
     }
+    // -2 is the backgrounds' mark alone: a record of another kind carrying it
+    // would stand for every index entry that names it.
+    {
+        Bytes b;
+        b.Index({0, 0}).I32(1).I32(-2).I32(0).I32(0).Zeros(12).Blob(std::string("s\0", 2));
+        add("sound record index -2", &ResourceDatabase::ReadSounds, b);
+    }
+    {
+        Bytes b;
+        b.Index({0, 0}).I32(1).I32(-2).I32(0).I32(0).Zeros(20).Blob(std::string("f\0", 2)).Blob(std::string("x\0", 2));
+        add("font record index -2", &ResourceDatabase::ReadFonts, b);
+    }
+    {
+        Bytes b;
+        b.Index({0, 0}).I32(1).I32(-2).Zeros(40).Blob(std::string("o\0", 2));
+        add("object record index -2", &ResourceDatabase::ReadObjects, b);
+    }
+    {
+        Bytes b;
+        b.Index({0, 0}).I32(1).I32(-2).Zeros(52).I32(0).I32(0).Blob(std::string("s\0", 2));
+        add("sprite record index -2", &ResourceDatabase::ReadSprites, b);
+    }
     {
         Bytes b;
         b.Index({-1, 0}).I32(1).I32(1).I32(0).I32(9).Zeros(20).Blob(std::string("f\0", 2)).Blob(std::string("x\0", 2));

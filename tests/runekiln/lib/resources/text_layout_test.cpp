@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "runekiln/lib/resources/TextLayout.h"
@@ -137,6 +138,30 @@ TEST_F(TextLayoutTest, AtMostTheQuadsSixteenBitIndexCountsHold)
     std::string pictures;
     for (int i = 0; i < gml::TextLayout::kMostQuadsOfAKind + 5; ++i) pictures += "<img>a</img>";
     EXPECT_EQ(Lay(pictures).pictureItems, gml::TextLayout::kMostQuadsOfAKind);
+}
+
+// Sums of metrics stay within int32: a height override of any size over
+// many lines, and a line of the widest advances the font file may hold.
+TEST_F(TextLayoutTest, SumsOfMetricsStayWithinInt32)
+{
+    const gml::TextLayout tall = Lay(std::string(3, '#'), INT32_MAX);
+    EXPECT_EQ(tall.totalHeight, INT32_MAX);
+    const gml::TextLayout low = Lay(std::string(3, '#'), INT32_MIN);
+    EXPECT_EQ(low.totalHeight, INT32_MIN);
+
+    auto wide = gml::BitmapFontFile::Create(
+        "<font><common lineHeight=\"32767\"/><chars count=\"1\"><char id=\"65\" xadvance=\"32767\"/></chars>"
+        "<kernings count=\"1\"><kerning first=\"65\" second=\"65\" amount=\"32767\"/></kernings></font>");
+    const std::string text(gml::TextLayout::kMostQuadsOfAKind, 'A');
+    const gml::TextLayout layout(TxStringView(text.data(), static_cast<int32_t>(text.size())), wide.get(), -1, 3,
+                                 nullptr);
+    EXPECT_EQ(layout.widestLine, 32767 + (gml::TextLayout::kMostQuadsOfAKind - 1) * 65534);
+
+    // Advances beyond what a font may hold are not taken at all.
+    auto damaged = gml::BitmapFontFile::Create(
+        "<font><chars count=\"1\"><char id=\"65\" xadvance=\"2147483647\"/></chars></font>");
+    const gml::TextLayout two(TxStringView("AA"), damaged.get(), -1, 3, nullptr);
+    EXPECT_EQ(two.widestLine, 0);
 }
 
 }  // namespace
