@@ -4,7 +4,7 @@
 
 #include "engine/system/TxProgram.h"
 #include "runekiln/lib/collision/CollisionManager.h"
-#include "runekiln/lib/app/GameHooks.h"
+#include "runekiln/lib/core/GameHooks.h"
 #include "runekiln/lib/audio/AudioManager.h"
 #include "runekiln/lib/graphics/PrimitiveRenderer.h"
 #include "runekiln/lib/graphics/RunekilnGraphics.h"

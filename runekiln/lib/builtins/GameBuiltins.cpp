@@ -1,9 +1,9 @@
 #include "runekiln/lib/builtins/GameBuiltins.h"
 
 #include "engine/threads/TxThread.h"
-#include "runekiln/lib/app/RequestGlobals.h"
 #include "runekiln/lib/builtins/ArgText.h"
 #include "runekiln/lib/builtins/BuiltinArgs.h"
+#include "runekiln/lib/core/RequestGlobals.h"
 #include "runekiln/lib/graphics/RunekilnGraphics.h"
 #include "runekiln/lib/handles/HandleRegistry.h"
 #include "runekiln/lib/resources/SpriteManager.h"

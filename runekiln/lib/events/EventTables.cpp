@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <memory>
 
-#include "runekiln/lib/app/RuntimeConfig.h"
+#include "runekiln/lib/core/RuntimeConfig.h"
 #include "runekiln/lib/instance/GMLInstance.h"
 #include "runekiln/lib/resources/ResourceDatabase.h"
 

@@ -1,6 +1,6 @@
 #include "runekiln/lib/graphics/ResourceDrawBuiltins.h"
 
-#include "runekiln/lib/app/RuntimeConstants.h"
+#include "runekiln/lib/core/RuntimeConstants.h"
 #include "runekiln/lib/events/DefaultDraw.h"
 #include "runekiln/lib/graphics/RecordedArgs.h"
 #include "runekiln/lib/graphics/SpriteDrawExecutors.h"

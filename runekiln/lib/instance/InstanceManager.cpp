@@ -6,10 +6,10 @@
 #include <new>
 
 #include "runekiln/lib/alarms/TickManager.h"
-#include "runekiln/lib/app/RequestGlobals.h"
 #include "runekiln/lib/collision/CollisionManager.h"
 #include "runekiln/lib/containers/MemoryReader.h"
 #include "runekiln/lib/containers/MemoryWriter.h"
+#include "runekiln/lib/core/RequestGlobals.h"
 #include "runekiln/lib/handles/HandleRegistry.h"
 #include "runekiln/lib/instance/GMLInstance.h"
 #include "runekiln/lib/instance/GMLInstanceCore.h"

@@ -1,9 +1,9 @@
 #include "runekiln/lib/state/GameStart.h"
 
-#include "runekiln/lib/app/GameHooks.h"
-#include "runekiln/lib/app/GlobalVariables.h"
-#include "runekiln/lib/app/RequestGlobals.h"
-#include "runekiln/lib/app/RuntimeConstants.h"
+#include "runekiln/lib/core/GameHooks.h"
+#include "runekiln/lib/core/GlobalVariables.h"
+#include "runekiln/lib/core/RequestGlobals.h"
+#include "runekiln/lib/core/RuntimeConstants.h"
 #include "runekiln/lib/instance/InstanceManager.h"
 #include "runekiln/lib/resources/ResourceDatabase.h"
 #include "runekiln/lib/resources/RoomManager.h"

@@ -4,8 +4,8 @@
 #include <deque>
 #include <vector>
 
-#include "runekiln/lib/app/RequestGlobals.h"
 #include "runekiln/lib/app/RunekilnApplication.h"
+#include "runekiln/lib/core/RequestGlobals.h"
 
 namespace {
 

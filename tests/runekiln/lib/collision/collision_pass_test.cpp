@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "runekiln/lib/app/FrameHooks.h"
-#include "runekiln/lib/app/RequestGlobals.h"
 #include "runekiln/lib/builtins/CollisionBuiltins.h"
 #include "runekiln/lib/collision/collision_events_world.h"
+#include "runekiln/lib/core/RequestGlobals.h"
 
 namespace {
 
