@@ -40,11 +40,11 @@ GMLValue* sprite_create_from_screen(GMLValue* result, const GMLValue* name)
         return value_init_real(result, -1.0);
     }
 
-    if (RunekilnGraphics* graphics = RunekilnGraphics::Instance())
-        graphics->RecordSpriteFromScreen(sprite, width, height);
+    RunekilnGraphics& graphics = RunekilnGraphics::Get();
+    graphics.RecordSpriteFromScreen(sprite, width, height);
     set_blend_factors(kept[0], kept[1], kept[2], kept[3]);
 
-    if (HandleRegistry* registry = HandleRegistry::Instance()) registry->Sprites().CreateAt(sprite);
+    HandleRegistry::Get().Sprites().CreateAt(sprite);
     return value_init_real(result, static_cast<double>(sprite));
 }
 

@@ -16,7 +16,7 @@ namespace {
 // services are updated.
 void DrainAndUpdate()
 {
-    if (RunekilnGraphics* graphics = RunekilnGraphics::Instance()) graphics->FinishCommandFrame();
+    RunekilnGraphics::Get().FinishCommandFrame();
     TxUpdateServices();
 }
 
@@ -25,6 +25,7 @@ void DrainAndUpdate()
 void flush_destroy_queue_outside_handlers()
 {
     if (event_handler_depth() != 0) return;
+    // A headless runtime may flush frames without instances.
     if (InstanceManager* instances = InstanceManager::Instance()) instances->FlushDestroyQueue();
 }
 

@@ -33,8 +33,7 @@ bool frame_is_current_room()
 
 void DrawRoomFrame(int32_t immediate)
 {
-    RunekilnGraphics* graphics = RunekilnGraphics::Instance();
-    if (graphics == nullptr) return;
+    RunekilnGraphics& graphics = RunekilnGraphics::Get();
     // Every buffer, to transparent black.
     constexpr uint32_t kClearAll = 255;
     command_push_renderer_clear(kClearAll, TxVector4{0.0f, 0.0f, 0.0f, 0.0f});
@@ -44,7 +43,7 @@ void DrawRoomFrame(int32_t immediate)
     if (views && rooms != nullptr) rooms->ApplyView(0);
     command_push_renderer_int(&BrasswingRenderer::SetScissorTest, 1);
     command_push_room_manager_void();
-    if (InstanceManager* instances = InstanceManager::Instance()) instances->DrawInstances();
+    InstanceManager::Get().DrawInstances();
     command_push_sprite_manager_void();
     if (views && rooms != nullptr) {
         command_push_graphics_void(&RunekilnGraphics::PopTransform);
@@ -54,7 +53,7 @@ void DrawRoomFrame(int32_t immediate)
     command_push_renderer_int(&BrasswingRenderer::SetScissorTest, 0);
     // The application's per-view draw hook (immediate 0) does nothing in
     // this game.
-    if (graphics->DrawEnabled() && frame_is_current_room()) screen_refresh(immediate);
+    if (graphics.DrawEnabled() && frame_is_current_room()) screen_refresh(immediate);
 }
 
 }  // namespace gml

@@ -234,15 +234,16 @@ bool InputManager::SendEveryEvent(InstanceManager& instances, GMLInstanceCore* c
 
 void InputManager::SendInstanceInputEvents()
 {
+    // A headless runtime may run input without instances.
     InstanceManager* instances = InstanceManager::Instance();
     if (!instances) return;
     CoreWalk walk(instances->ByObject());
     // With a room change pending already, the first send ends the pass
     // whether or not a handler runs: every instance is visited and checked
     // after every send.
-    if (instances->IsRoomChangePending()) {
+    if (instances.IsRoomChangePending()) {
         while (GMLInstanceCore* core = walk.Next())
-            if (core->IsLive() && SendEveryEvent(*instances, core)) return;
+            if (core->IsLive() && SendEveryEvent(instances, core)) return;
         return;
     }
     plannedObject_ = -1;
@@ -259,8 +260,8 @@ void InputManager::SendInstanceInputEvents()
             __builtin_prefetch(&next->destroyed);
         }
         if (!core->IsLive()) continue;
-        const bool ended = plannedFilter_ ? SendFiltered(*instances, core, plannedFilter_, *plannedMapping_)
-                                          : SendPlanned(*instances, core);
+        const bool ended = plannedFilter_ ? SendFiltered(instances, core, plannedFilter_, *plannedMapping_)
+                                          : SendPlanned(instances, core);
         if (ended) return;
     }
 }

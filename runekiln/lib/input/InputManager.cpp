@@ -108,7 +108,7 @@ void InputManager::UpdateEvents()
     releasedButtons_.clear();
     SendWheelEvents();
     UpdateMouse();
-    if (InstanceManager* instances = InstanceManager::Instance()) instances->FlushDestroyQueue();
+    InstanceManager::Get().FlushDestroyQueue();
 }
 
 void InputManager::UpdateKeys(bool shift)

@@ -58,6 +58,8 @@ void EndGame()
     destroy_all_instances();
     // Instances kept by rooms that are not current are freed with their
     // rooms while the pools still exist.
+    // The game's end is teardown: it also runs where the loading stopped
+    // before the managers were made.
     if (RoomManager* rooms = RoomManager::Instance()) rooms->ReleaseAll();
     if (InstanceManager* instances = InstanceManager::Instance()) instances->DestroyAll();
     // No script runs after the game's end: the values that live outside the

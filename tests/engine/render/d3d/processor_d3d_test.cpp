@@ -5,6 +5,7 @@
 
 #include "engine/graphics/TxDeviceDescription.h"
 #include "engine/graphics/TxGraphicsContext.h"
+#include "engine/render/TxRenderContext.h"
 #include "engine/render/TxRenderList.h"
 #include "engine/render/TxRenderStates.h"
 #include "engine/render/TxTexture2d.h"
