@@ -40,8 +40,9 @@ GMLValue* sprite_create_from_screen(GMLValue* result, const GMLValue* name)
         return value_init_real(result, -1.0);
     }
 
-    RunekilnGraphics& graphics = RunekilnGraphics::Get();
-    graphics.RecordSpriteFromScreen(sprite, width, height);
+    // A headless runtime has no graphics object: the sprite stays empty.
+    if (RunekilnGraphics* graphics = RunekilnGraphics::Instance())
+        graphics->RecordSpriteFromScreen(sprite, width, height);
     set_blend_factors(kept[0], kept[1], kept[2], kept[3]);
 
     HandleRegistry::Get().Sprites().CreateAt(sprite);

@@ -13,15 +13,15 @@ namespace gml {
 void draw_set_colour(const GMLValue* colour)
 {
     const GMLColor c(arg_int(colour));
-    PrimitiveRenderer& primitives = PrimitiveRenderer::Get();
-    primitives.SetDrawColour(static_cast<float>(c.red), static_cast<float>(c.green), static_cast<float>(c.blue));
+    if (PrimitiveRenderer* primitives = PrimitiveRenderer::Instance())
+        primitives->SetDrawColour(static_cast<float>(c.red), static_cast<float>(c.green), static_cast<float>(c.blue));
     record_frame_command(&draw_set_colour_exec, StoredUnsignedColour{static_cast<uint32_t>(c.Pack())});
 }
 
 void draw_set_alpha(const GMLValue* alpha)
 {
     const float a = recorded_float(alpha);
-    PrimitiveRenderer::Get().SetDrawAlpha(a);
+    if (PrimitiveRenderer* primitives = PrimitiveRenderer::Instance()) primitives->SetDrawAlpha(a);
     record_frame_command(&draw_set_alpha_exec, a);
 }
 
@@ -103,8 +103,9 @@ void draw_ellipse_colour(const GMLValue* x1, const GMLValue* y1, const GMLValue*
 void draw_primitive_begin_texture(const GMLValue* kind, const GMLValue* texture)
 {
     TextureRecord contents;
-    HandleRegistry& registry = HandleRegistry::Get();
-    if (const TextureRecord* record = registry.Textures().Get(arg_int(texture))) contents = *record;
+    if (HandleRegistry* registry = HandleRegistry::Instance()) {
+        if (const TextureRecord* record = registry->Textures().Get(arg_int(texture))) contents = *record;
+    }
     record_frame_command(&draw_primitive_begin_texture_exec, arg_int(kind), contents);
 }
 

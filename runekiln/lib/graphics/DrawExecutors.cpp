@@ -38,14 +38,14 @@ int32_t textured_primitive_type(int32_t kind)
 
 void draw_set_colour_exec(const GMLColor& colour)
 {
-    PrimitiveRenderer& primitives = PrimitiveRenderer::Get();
-    primitives.SetRenderColour(static_cast<float>(colour.red), static_cast<float>(colour.green),
-                               static_cast<float>(colour.blue));
+    if (PrimitiveRenderer* primitives = PrimitiveRenderer::Instance())
+        primitives->SetRenderColour(static_cast<float>(colour.red), static_cast<float>(colour.green),
+                                    static_cast<float>(colour.blue));
 }
 
 void draw_set_alpha_exec(float alpha)
 {
-    PrimitiveRenderer::Get().SetRenderAlpha(alpha);
+    if (PrimitiveRenderer* primitives = PrimitiveRenderer::Instance()) primitives->SetRenderAlpha(alpha);
 }
 
 void draw_clear_exec(const GMLColor& colour) { draw_clear_alpha_exec(colour, 1.0f); }
@@ -62,9 +62,10 @@ void draw_line_exec(float x1, float y1, float x2, float y2) { draw_line_width_ex
 
 void draw_line_width_exec(float x1, float y1, float x2, float y2, float width)
 {
-    PrimitiveRenderer& primitives = PrimitiveRenderer::Get();
-    const PrimitiveColour c = primitives.GetRenderColour();
-    primitives.DrawLineWidth(x1, y1, x2, y2, width, c, c);
+    PrimitiveRenderer* primitives = PrimitiveRenderer::Instance();
+    if (primitives == nullptr) return;
+    const PrimitiveColour c = primitives->GetRenderColour();
+    primitives->DrawLineWidth(x1, y1, x2, y2, width, c, c);
 }
 
 void draw_line_colour_exec(float x1, float y1, float x2, float y2, const GMLColor& c1, const GMLColor& c2)
@@ -75,63 +76,70 @@ void draw_line_colour_exec(float x1, float y1, float x2, float y2, const GMLColo
 void draw_line_width_colour_exec(float x1, float y1, float x2, float y2, float width, const GMLColor& c1,
                                  const GMLColor& c2)
 {
-    PrimitiveRenderer& primitives = PrimitiveRenderer::Get();
-    const float alpha = RenderAlpha(primitives);
-    primitives.DrawLineWidth(x1, y1, x2, y2, width, WithAlpha(c1, alpha), WithAlpha(c2, alpha));
+    PrimitiveRenderer* primitives = PrimitiveRenderer::Instance();
+    if (primitives == nullptr) return;
+    const float alpha = RenderAlpha(*primitives);
+    primitives->DrawLineWidth(x1, y1, x2, y2, width, WithAlpha(c1, alpha), WithAlpha(c2, alpha));
 }
 
 void draw_rectangle_exec(float x1, float y1, float x2, float y2, bool outline)
 {
-    PrimitiveRenderer& primitives = PrimitiveRenderer::Get();
-    primitives.DrawRectangleCurrentColour(std::fmin(x1, x2), std::fmin(y1, y2), std::fabs(x1 - x2),
-                                          std::fabs(y1 - y2), outline);
+    PrimitiveRenderer* primitives = PrimitiveRenderer::Instance();
+    if (primitives == nullptr) return;
+    primitives->DrawRectangleCurrentColour(std::fmin(x1, x2), std::fmin(y1, y2), std::fabs(x1 - x2),
+                                           std::fabs(y1 - y2), outline);
 }
 
 void draw_rectangle_colour_exec(float x1, float y1, float x2, float y2, const GMLColor& c1, const GMLColor& c2,
                                 const GMLColor& c3, const GMLColor& c4, bool outline)
 {
-    PrimitiveRenderer& primitives = PrimitiveRenderer::Get();
-    const float alpha = RenderAlpha(primitives);
-    primitives.DrawRectangle(std::fmin(x1, x2), std::fmin(y1, y2), std::fabs(x1 - x2), std::fabs(y1 - y2),
-                             WithAlpha(c1, alpha), WithAlpha(c2, alpha), WithAlpha(c3, alpha), WithAlpha(c4, alpha),
+    PrimitiveRenderer* primitives = PrimitiveRenderer::Instance();
+    if (primitives == nullptr) return;
+    const float alpha = RenderAlpha(*primitives);
+    primitives->DrawRectangle(std::fmin(x1, x2), std::fmin(y1, y2), std::fabs(x1 - x2), std::fabs(y1 - y2),
+                              WithAlpha(c1, alpha), WithAlpha(c2, alpha), WithAlpha(c3, alpha), WithAlpha(c4, alpha),
                               outline);
 }
 
 void draw_triangle_colour_exec(float x1, float y1, float x2, float y2, float x3, float y3, const GMLColor& c1,
                                const GMLColor& c2, const GMLColor& c3, bool)
 {
-    PrimitiveRenderer& primitives = PrimitiveRenderer::Get();
-    const float alpha = RenderAlpha(primitives);
-    primitives.DrawTriangle(x1, y1, x2, y2, x3, y3, WithAlpha(c1, alpha), WithAlpha(c2, alpha),
-                            WithAlpha(c3, alpha));
+    PrimitiveRenderer* primitives = PrimitiveRenderer::Instance();
+    if (primitives == nullptr) return;
+    const float alpha = RenderAlpha(*primitives);
+    primitives->DrawTriangle(x1, y1, x2, y2, x3, y3, WithAlpha(c1, alpha), WithAlpha(c2, alpha),
+                             WithAlpha(c3, alpha));
 }
 
 void draw_circle_colour_exec(float x, float y, float radius, const GMLColor& centre, const GMLColor& edge, bool)
 {
-    PrimitiveRenderer& primitives = PrimitiveRenderer::Get();
-    const float alpha = RenderAlpha(primitives);
-    primitives.DrawCircle(x, y, radius, WithAlpha(centre, alpha), WithAlpha(edge, alpha));
+    PrimitiveRenderer* primitives = PrimitiveRenderer::Instance();
+    if (primitives == nullptr) return;
+    const float alpha = RenderAlpha(*primitives);
+    primitives->DrawCircle(x, y, radius, WithAlpha(centre, alpha), WithAlpha(edge, alpha));
 }
 
 void draw_ellipse_colour_exec(float x1, float y1, float x2, float y2, const GMLColor& centre, const GMLColor& edge,
                               bool)
 {
-    PrimitiveRenderer& primitives = PrimitiveRenderer::Get();
-    const float alpha = RenderAlpha(primitives);
-    primitives.DrawEllipse((x1 + x2) / 2.0f, (y1 + y2) / 2.0f, std::fabs(x2 - x1) / 2.0f, std::fabs(y2 - y1) / 2.0f,
-                           WithAlpha(centre, alpha), WithAlpha(edge, alpha));
+    PrimitiveRenderer* primitives = PrimitiveRenderer::Instance();
+    if (primitives == nullptr) return;
+    const float alpha = RenderAlpha(*primitives);
+    primitives->DrawEllipse((x1 + x2) / 2.0f, (y1 + y2) / 2.0f, std::fabs(x2 - x1) / 2.0f, std::fabs(y2 - y1) / 2.0f,
+                            WithAlpha(centre, alpha), WithAlpha(edge, alpha));
 }
 
 void draw_primitive_begin_texture_exec(int32_t kind, const TextureRecord& record)
 {
-    PrimitiveRenderer& primitives = PrimitiveRenderer::Get();
+    PrimitiveRenderer* primitives = PrimitiveRenderer::Instance();
+    if (primitives == nullptr) return;
     const int32_t type = textured_primitive_type(kind);
     TxPointer<TxTexture2d> texture;
     TextureRect rect;
     bool framed = false;
     if (type >= 0) {
         if (record.kind == TextureRecord::kSurface) {
-            texture = SurfaceTable::Get().GetSlotTarget(record.source);
+            if (SurfaceTable* surfaces = SurfaceTable::Instance()) texture = surfaces->GetSlotTarget(record.source);
         } else if (SpriteManager* sprites = SpriteManager::Instance()) {
             if (const SpriteSlot* slot = sprites->AcquireSprite(record.source, false)) {
                 texture = slot->texture;
@@ -151,40 +159,41 @@ void draw_primitive_begin_texture_exec(int32_t kind, const TextureRecord& record
     }
     // A kind that draws nothing still ends an open batch, so the vertices
     // that follow it are ignored.
-    primitives.BeginTexturedBatch(type >= 0 ? static_cast<uint32_t>(type) : 0u,
-                                  type >= 0 ? texture : TxPointer<TxTexture2d>(), rect);
+    primitives->BeginTexturedBatch(type >= 0 ? static_cast<uint32_t>(type) : 0u,
+                                   type >= 0 ? texture : TxPointer<TxTexture2d>(), rect);
 }
 
 void draw_vertex_texture_exec(float x, float y, float u, float v)
 {
-    PrimitiveRenderer& primitives = PrimitiveRenderer::Get();
-    primitives.AddTexturedVertexCurrentColour(x, y, u, v);
+    if (PrimitiveRenderer* primitives = PrimitiveRenderer::Instance())
+        primitives->AddTexturedVertexCurrentColour(x, y, u, v);
 }
 
 void draw_vertex_texture_colour_exec(float x, float y, float u, float v, const GMLColor& colour, float alpha)
 {
-    PrimitiveRenderer& primitives = PrimitiveRenderer::Get();
-    primitives.AddTexturedVertex(x, y, u, v, WithAlpha(colour, alpha));
+    if (PrimitiveRenderer* primitives = PrimitiveRenderer::Instance())
+        primitives->AddTexturedVertex(x, y, u, v, WithAlpha(colour, alpha));
 }
 
 void draw_primitive_end_exec()
 {
-    PrimitiveRenderer::Get().FlushTexturedBatch();
+    if (PrimitiveRenderer* primitives = PrimitiveRenderer::Instance()) primitives->FlushTexturedBatch();
 }
 
 void graphics_reset_exec(int32_t)
 {
-    RunekilnGraphics& graphics = RunekilnGraphics::Get();
+    RunekilnGraphics* graphics = RunekilnGraphics::Instance();
+    if (graphics == nullptr) return;
     RunekilnGraphics::FlushSpriteBatch();
-    if (graphics.IsTargetOverridden()) return;
+    if (graphics->IsTargetOverridden()) return;
     float kept[16];
-    std::memcpy(kept, graphics.GetTopProjection(), sizeof kept);
+    std::memcpy(kept, graphics->GetTopProjection(), sizeof kept);
     // The default target state starts again; the frame itself goes on (it
     // is presented by the next present, not ended here).
-    graphics.PopTargetState();
-    graphics.StartRenderContext();
-    graphics.SetDefaultProjection(0);
-    graphics.SetProjection(kept);
+    graphics->PopTargetState();
+    graphics->StartRenderContext();
+    graphics->SetDefaultProjection(0);
+    graphics->SetProjection(kept);
 }
 
 }  // namespace gml

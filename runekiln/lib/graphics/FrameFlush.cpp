@@ -16,7 +16,7 @@ namespace {
 // services are updated.
 void DrainAndUpdate()
 {
-    RunekilnGraphics::Get().FinishCommandFrame();
+    if (RunekilnGraphics* graphics = RunekilnGraphics::Instance()) graphics->FinishCommandFrame();
     TxUpdateServices();
 }
 
@@ -25,7 +25,6 @@ void DrainAndUpdate()
 void flush_destroy_queue_outside_handlers()
 {
     if (event_handler_depth() != 0) return;
-    // A headless runtime may flush frames without instances.
     if (InstanceManager* instances = InstanceManager::Instance()) instances->FlushDestroyQueue();
 }
 

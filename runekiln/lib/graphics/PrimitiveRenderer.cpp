@@ -341,8 +341,10 @@ void PrimitiveRenderer::ReturnStream(void* target, const TxPointer<TxRenderConte
 
 GMLValue* draw_get_colour(GMLValue* result)
 {
-    PrimitiveRenderer& primitives = PrimitiveRenderer::Get();
-    const PrimitiveColour c = primitives.GetDrawColour();
+    // A headless runtime may run without the primitive renderer.
+    PrimitiveRenderer* primitives = PrimitiveRenderer::Instance();
+    if (!primitives) return value_init_real(result, 0.0);
+    const PrimitiveColour c = primitives->GetDrawColour();
     return value_from_colour(result, GMLColor(static_cast<double>(c.red), static_cast<double>(c.green),
                                               static_cast<double>(c.blue)));
 }

@@ -33,7 +33,8 @@ bool frame_is_current_room()
 
 void DrawRoomFrame(int32_t immediate)
 {
-    RunekilnGraphics& graphics = RunekilnGraphics::Get();
+    RunekilnGraphics* graphics = RunekilnGraphics::Instance();
+    if (graphics == nullptr) return;
     // Every buffer, to transparent black.
     constexpr uint32_t kClearAll = 255;
     command_push_renderer_clear(kClearAll, TxVector4{0.0f, 0.0f, 0.0f, 0.0f});
@@ -43,7 +44,7 @@ void DrawRoomFrame(int32_t immediate)
     if (views && rooms != nullptr) rooms->ApplyView(0);
     command_push_renderer_int(&BrasswingRenderer::SetScissorTest, 1);
     command_push_room_manager_void();
-    InstanceManager::Get().DrawInstances();
+    if (InstanceManager* instances = InstanceManager::Instance()) instances->DrawInstances();
     command_push_sprite_manager_void();
     if (views && rooms != nullptr) {
         command_push_graphics_void(&RunekilnGraphics::PopTransform);
@@ -53,7 +54,7 @@ void DrawRoomFrame(int32_t immediate)
     command_push_renderer_int(&BrasswingRenderer::SetScissorTest, 0);
     // The application's per-view draw hook (immediate 0) does nothing in
     // this game.
-    if (graphics.DrawEnabled() && frame_is_current_room()) screen_refresh(immediate);
+    if (graphics->DrawEnabled() && frame_is_current_room()) screen_refresh(immediate);
 }
 
 }  // namespace gml

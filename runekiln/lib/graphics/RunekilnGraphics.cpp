@@ -575,10 +575,12 @@ namespace {
 
 const DisplayModeEntry* DisplayModeAt(const GMLValue* index)
 {
-    RunekilnGraphics& g = RunekilnGraphics::Get();
+    // A headless runtime has no graphics object: no display modes.
+    RunekilnGraphics* g = RunekilnGraphics::Instance();
+    if (g == nullptr) return nullptr;
     const int32_t n = arg_int(index);
-    if (n < 0 || static_cast<size_t>(n) >= g.DisplayModes().size()) return nullptr;
-    return &g.DisplayModes()[static_cast<size_t>(n)];
+    if (n < 0 || static_cast<size_t>(n) >= g->DisplayModes().size()) return nullptr;
+    return &g->DisplayModes()[static_cast<size_t>(n)];
 }
 
 }  // namespace

@@ -37,7 +37,6 @@ void d3d_set_fog_exec(bool enable, const GMLColor& colour, float, float)
     const float red = static_cast<float>(colour.red);
     const float green = static_cast<float>(colour.green);
     const float blue = static_cast<float>(colour.blue);
-    // A headless runtime may run without any of the three.
     if (SurfaceTable* surfaces = SurfaceTable::Instance()) surfaces->SetFog(enable ? 1 : 0, red, green, blue);
     if (SpriteManager* sprites = SpriteManager::Instance()) sprites->SetFog(enable, red, green, blue);
     if (FontManager* fonts = FontManager::Instance()) fonts->SetFog(enable, red, green, blue);
@@ -46,8 +45,8 @@ void d3d_set_fog_exec(bool enable, const GMLColor& colour, float, float)
 void d3d_set_projection_ortho_exec(float x, float y, float width, float height, float angle)
 {
     RunekilnGraphics::FlushSpriteBatch();
-    RunekilnGraphics& graphics = RunekilnGraphics::Get();
-    // A headless runtime may run without surfaces: the view's own size.
+    RunekilnGraphics* graphics = RunekilnGraphics::Instance();
+    if (graphics == nullptr) return;
     if (SurfaceTable* surfaces = SurfaceTable::Instance()) {
         const int32_t slot = surfaces->SlotOf(surfaces->CurrentSurface());
         if (slot >= 0) {
@@ -75,8 +74,8 @@ void d3d_set_projection_ortho_exec(float x, float y, float width, float height, 
     float t[16];
     std::memcpy(p, projection.rows, sizeof p);
     std::memcpy(t, transform.rows, sizeof t);
-    graphics.SetProjection(p);
-    graphics.SetTransform(t);
+    graphics->SetProjection(p);
+    graphics->SetTransform(t);
 }
 
 }  // namespace gml

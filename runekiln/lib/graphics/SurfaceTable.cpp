@@ -86,14 +86,15 @@ void SurfaceTable::ReleaseAllSurfaces()
         if (mapped >= 0 && slots_[mapped].free == 0) slots_[mapped].countdown = kReleaseTicks;
         mapped = -1;
     }
-    HandleRegistry& registry = HandleRegistry::Get();
-    HandlePool<SurfaceRecord>& surfaces = registry.Surfaces();
-    for (int32_t position = 0; position < surfaces.Size(); ++position) {
-        const SurfaceRecord* record = surfaces.Get(surfaces.Base() + position);
-        if (record != nullptr && record->texture >= 0) registry.Textures().Free(record->texture);
+    if (HandleRegistry* registry = HandleRegistry::Instance()) {
+        HandlePool<SurfaceRecord>& surfaces = registry->Surfaces();
+        for (int32_t position = 0; position < surfaces.Size(); ++position) {
+            const SurfaceRecord* record = surfaces.Get(surfaces.Base() + position);
+            if (record != nullptr && record->texture >= 0) registry->Textures().Free(record->texture);
+        }
+        surfaces.ClearAndAdvanceBase();
+        idBase_ = surfaces.Base();
     }
-    surfaces.ClearAndAdvanceBase();
-    idBase_ = surfaces.Base();
 }
 
 void SurfaceTable::ReserveTarget(int32_t key, int32_t width, int32_t height)
@@ -201,7 +202,7 @@ void SurfaceTable::ResetTarget()
     // the default target is current again after the last.
     if (targets_.empty()) return;
     targets_.pop_back();
-    RunekilnGraphics::Get().PopTargetState();
+    if (RunekilnGraphics* graphics = RunekilnGraphics::Instance()) graphics->PopTargetState();
 }
 
 bool SurfaceTable::IsDrawnInto(int32_t slot) const
@@ -315,37 +316,37 @@ void SurfaceTable::SetFog(int32_t enable, float red, float green, float blue)
 
 void surface_create_exec(int32_t id, int32_t width, int32_t height, int32_t key)
 {
-    SurfaceTable::Get().CreateSurfaceTarget(id, width, height, key);
+    if (SurfaceTable* table = SurfaceTable::Instance()) table->CreateSurfaceTarget(id, width, height, key);
 }
 
 void surface_free_exec(int32_t surface)
 {
     if (surface < 0) return;
-    SurfaceTable::Get().FreeSurface(surface);
+    if (SurfaceTable* table = SurfaceTable::Instance()) table->FreeSurface(surface);
 }
 
 void surface_set_target_exec(int32_t surface)
 {
     if (surface < 0) return;
-    SurfaceTable::Get().SetTarget(surface);
+    if (SurfaceTable* table = SurfaceTable::Instance()) table->SetTarget(surface);
 }
 
 void surface_reset_target_exec()
 {
-    SurfaceTable::Get().ResetTarget();
+    if (SurfaceTable* table = SurfaceTable::Instance()) table->ResetTarget();
 }
 
 void draw_surface_exec(int32_t surface, float x, float y)
 {
     if (surface < 0) return;
-    SurfaceTable::Get().DrawSurface(surface, x, y);
+    if (SurfaceTable* table = SurfaceTable::Instance()) table->DrawSurface(surface, x, y);
 }
 
 void draw_surface_ext_exec(int32_t surface, float x, float y, float xscale, float yscale, float,
                            const GMLColor& colour, float alpha)
 {
     if (surface < 0) return;
-    SurfaceTable::Get().DrawSurfaceExt(surface, x, y, xscale, yscale, colour, alpha);
+    if (SurfaceTable* table = SurfaceTable::Instance()) table->DrawSurfaceExt(surface, x, y, xscale, yscale, colour, alpha);
 }
 
 void draw_surface_general_exec(int32_t surface, int32_t left, int32_t top, int32_t width, int32_t height, float x,

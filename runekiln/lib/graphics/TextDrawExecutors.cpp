@@ -6,23 +6,22 @@ namespace gml {
 
 void draw_set_font_exec(int32_t font)
 {
-    FontManager::Get().SetRenderFont(font);
+    if (FontManager* fonts = FontManager::Instance()) fonts->SetRenderFont(font);
 }
 
 void draw_set_halign_exec(int32_t value)
 {
-    FontManager::Get().SetRenderHalign(value);
+    if (FontManager* fonts = FontManager::Instance()) fonts->SetRenderHalign(value);
 }
 
 void draw_set_valign_exec(int32_t value)
 {
-    FontManager::Get().SetRenderValign(value);
+    if (FontManager* fonts = FontManager::Instance()) fonts->SetRenderValign(value);
 }
 
 void draw_text_exec(float x, float y, const TxString& text)
 {
     if (text.Length() == 0) return;
-    // A headless runtime may run without fonts: nothing is drawn.
     if (FontManager* fonts = FontManager::Instance()) fonts->DrawText(x, y, text);
 }
 
@@ -35,7 +34,7 @@ void draw_text_colour_exec(float x, float y, const TxString& text, const GMLColo
 void draw_text_transformed_exec(float x, float y, const TxString& text, float xscale, float yscale, float angle)
 {
     if (text.Length() == 0 || xscale < 0.0f || yscale < 0.0f) return;
-    FontManager::Get().DrawTextTransformed(x, y, text, xscale, yscale, angle);
+    if (FontManager* fonts = FontManager::Instance()) fonts->DrawTextTransformed(x, y, text, xscale, yscale, angle);
 }
 
 void draw_text_transformed_colour_exec(float x, float y, const TxString& text, float xscale, float yscale,
@@ -43,7 +42,8 @@ void draw_text_transformed_colour_exec(float x, float y, const TxString& text, f
                                        const GMLColor& c4, float alpha)
 {
     if (text.Length() == 0) return;
-    FontManager& fonts = FontManager::Get();
+    FontManager* fonts = FontManager::Instance();
+    if (!fonts) return;
     float colours[16];
     const GMLColor* corners[4] = {&c1, &c2, &c3, &c4};
     for (int i = 0; i < 4; ++i) {
@@ -52,7 +52,7 @@ void draw_text_transformed_colour_exec(float x, float y, const TxString& text, f
         colours[4 * i + 2] = static_cast<float>(corners[i]->blue);
         colours[4 * i + 3] = alpha;
     }
-    fonts.DrawTextColoured(x, y, text, xscale, yscale, angle, colours);
+    fonts->DrawTextColoured(x, y, text, xscale, yscale, angle, colours);
 }
 
 }  // namespace gml

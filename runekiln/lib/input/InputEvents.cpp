@@ -241,9 +241,9 @@ void InputManager::SendInstanceInputEvents()
     // With a room change pending already, the first send ends the pass
     // whether or not a handler runs: every instance is visited and checked
     // after every send.
-    if (instances.IsRoomChangePending()) {
+    if (instances->IsRoomChangePending()) {
         while (GMLInstanceCore* core = walk.Next())
-            if (core->IsLive() && SendEveryEvent(instances, core)) return;
+            if (core->IsLive() && SendEveryEvent(*instances, core)) return;
         return;
     }
     plannedObject_ = -1;
@@ -260,8 +260,8 @@ void InputManager::SendInstanceInputEvents()
             __builtin_prefetch(&next->destroyed);
         }
         if (!core->IsLive()) continue;
-        const bool ended = plannedFilter_ ? SendFiltered(instances, core, plannedFilter_, *plannedMapping_)
-                                          : SendPlanned(instances, core);
+        const bool ended = plannedFilter_ ? SendFiltered(*instances, core, plannedFilter_, *plannedMapping_)
+                                          : SendPlanned(*instances, core);
         if (ended) return;
     }
 }

@@ -108,7 +108,8 @@ void InputManager::UpdateEvents()
     releasedButtons_.clear();
     SendWheelEvents();
     UpdateMouse();
-    InstanceManager::Get().FlushDestroyQueue();
+    // A headless runtime may run input without instances.
+    if (InstanceManager* instances = InstanceManager::Instance()) instances->FlushDestroyQueue();
 }
 
 void InputManager::UpdateKeys(bool shift)

@@ -244,7 +244,7 @@ void BitmapFont::DrawTransformed(float x, float y, TxStringView text, int32_t ha
                                  int32_t lineHeight, float xscale, float yscale, float angle)
 {
     PrimitiveColour colour{1.0f, 1.0f, 1.0f, 1.0f};
-    colour = PrimitiveRenderer::Get().GetRenderColour();
+    if (PrimitiveRenderer* primitives = PrimitiveRenderer::Instance()) colour = primitives->GetRenderColour();
     float colours[16];
     for (int corner = 0; corner < 4; ++corner) {
         colours[4 * corner + 0] = colour.red;

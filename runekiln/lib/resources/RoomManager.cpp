@@ -520,15 +520,17 @@ ViewSetup RoomManager::ComputeViewSetup(const ViewCommand& command, int32_t targ
 
 void RoomManager::ExecuteViewCommand(const ViewCommand& command)
 {
-    RunekilnGraphics& graphics = RunekilnGraphics::Get();
+    // A headless runtime has no graphics object: nothing to set up.
+    RunekilnGraphics* graphics = RunekilnGraphics::Instance();
+    if (graphics == nullptr) return;
     ViewSetup setup =
-        ComputeViewSetup(command, graphics.GetTargetWidth(), graphics.GetTargetHeight(), TxUseDirect3D() != 0);
-    graphics.PushViewport(setup.viewport[0], setup.viewport[1], setup.viewport[2], setup.viewport[3]);
+        ComputeViewSetup(command, graphics->GetTargetWidth(), graphics->GetTargetHeight(), TxUseDirect3D() != 0);
+    graphics->PushViewport(setup.viewport[0], setup.viewport[1], setup.viewport[2], setup.viewport[3]);
     float matrix[16];
     std::memcpy(matrix, setup.projection.rows, sizeof matrix);
-    graphics.PushProjection(matrix);
+    graphics->PushProjection(matrix);
     std::memcpy(matrix, setup.view.rows, sizeof matrix);
-    graphics.PushTransform(matrix);
+    graphics->PushTransform(matrix);
     if (command.showBackgroundColour != 0) {
         // A headless runtime may draw views without the primitive renderer.
         if (PrimitiveRenderer* primitives = PrimitiveRenderer::Instance()) {

@@ -82,7 +82,6 @@ std::unique_ptr<SpriteSlot>* SpriteManager::Position(int32_t index)
 
 void SpriteManager::FindPage(SpriteSlot& slot, int32_t sprite)
 {
-    // A headless runtime may run without atlases: the sprite has no page.
     AtlasManager* atlases = AtlasManager::Instance();
     if (!atlases) return;
     std::lock_guard<std::recursive_mutex> atlasGuard(atlases->Lock());
@@ -166,7 +165,6 @@ void SpriteManager::FreeSlotIfUnused(int32_t index)
         if (slot.referenceCount > 0) return;
         // A sprite of the loaded level atlas stays until the atlas changes.
         if (slot.levelAtlas) return;
-        // Also at teardown, when the atlas manager may be gone already.
         if (slot.globalPage >= 0)
             if (AtlasManager* atlases = AtlasManager::Instance()) atlases->RemovePageUser(slot.globalPage);
         position->reset();
@@ -201,9 +199,10 @@ void SpriteManager::ReleaseAllDynamicSprites()
 void SpriteManager::ReleaseLevelAtlasSprites()
 {
     SpriteGuard guard(lock_);
-    AtlasManager& atlases = AtlasManager::Get();
-    std::lock_guard<std::recursive_mutex> atlasGuard(atlases.Lock());
-    AtlasPageSlot* level = atlases.GetLevelSlot();
+    AtlasManager* atlases = AtlasManager::Instance();
+    if (!atlases) return;
+    std::lock_guard<std::recursive_mutex> atlasGuard(atlases->Lock());
+    AtlasPageSlot* level = atlases->GetLevelSlot();
     for (int32_t i = 0; i < spriteCount_; ++i) {
         std::unique_ptr<SpriteSlot>& slot = slots_[static_cast<size_t>(i)];
         if (!slot || !slot->levelAtlas) continue;
@@ -359,11 +358,12 @@ void SpriteManager::SetBatchSpriteRect(const SpriteSlot& slot)
 
 bool SpriteManager::SetBatchBackgroundRect(int32_t background)
 {
-    AtlasManager& atlases = AtlasManager::Get();
+    AtlasManager* atlases = AtlasManager::Instance();
+    if (!atlases) return false;
     TxPointer<TxTexture2d> texture;
     {
-        std::lock_guard<std::recursive_mutex> atlasGuard(atlases.Lock());
-        const BackgroundFrame* frame = atlases.GetBackgroundFrame(background, true);
+        std::lock_guard<std::recursive_mutex> atlasGuard(atlases->Lock());
+        const BackgroundFrame* frame = atlases->GetBackgroundFrame(background, true);
         if (!frame || !frame->slot || !frame->slot->page || !frame->slot->page->texture) return false;
         texture = frame->slot->page->texture;
     }
@@ -493,9 +493,10 @@ void SpriteManager::SetBatchPartUV(const SpriteSlot& slot, int32_t frame, float 
 void SpriteManager::SetBatchBackgroundPartUV(int32_t background, int32_t left, int32_t top, int32_t width,
                                              int32_t height)
 {
-    AtlasManager& atlases = AtlasManager::Get();
-    std::lock_guard<std::recursive_mutex> atlasGuard(atlases.Lock());
-    const BackgroundFrame* frame = atlases.GetBackgroundFrame(background, false);
+    AtlasManager* atlases = AtlasManager::Instance();
+    if (!atlases) return;
+    std::lock_guard<std::recursive_mutex> atlasGuard(atlases->Lock());
+    const BackgroundFrame* frame = atlases->GetBackgroundFrame(background, false);
     if (!frame) return;
     float* w = CurrentEntry().words;
     w[22] = frame->leftU + static_cast<float>(left) * frame->uPerPixel;
