@@ -1,13 +1,13 @@
 // After loading, the runtime reaches its managers through Get(): a manager
-// that is missing stops the program naming it, instead of the tick, a
-// built-in or an executor skipping its work in silence.
+// that is missing stops the program naming it, instead of the tick or a
+// built-in skipping its work in silence.
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "runekiln/lib/app/RunekilnApplication.h"
+#include "runekiln/lib/builtins/ListBuiltins.h"
 #include "runekiln/lib/events/EventDelivery.h"
-#include "runekiln/lib/graphics/TextDrawExecutors.h"
 #include "runekiln/lib/resources/RoomBuiltins.h"
 #include "runekiln/lib/value/GMLValue.h"
 
@@ -25,7 +25,14 @@ TEST(MissingManager, StopsTheProgramWithTheManagersName)
          "missing manager: gml::InputManager"},
         {"the instances' update phase", [] { gml::events_update_instances(1.0 / 60.0); },
          "missing manager: gml::InstanceManager"},
-        {"a text executor", [] { gml::draw_set_font_exec(0); }, "missing manager: gml::FontManager"},
+        {"a list built-in",
+         [] {
+             gml::GMLValue result;
+             gml::GMLValue list;
+             gml::value_init_real(&list, 0.0);
+             gml::ds_list_destroy(&result, &list);
+         },
+         "missing manager: gml::HandleRegistry"},
         {"a room built-in",
          [] {
              gml::GMLValue result;
