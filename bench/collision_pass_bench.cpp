@@ -5,10 +5,10 @@
 #include <random>
 #include <vector>
 
-#include "runekiln/lib/app/RuntimeConfig.h"
 #include "runekiln/lib/builtins/CollisionBuiltins.h"
 #include "runekiln/lib/builtins/SineTable.h"
 #include "runekiln/lib/collision/CollisionManager.h"
+#include "runekiln/lib/core/RuntimeConfig.h"
 #include "runekiln/lib/events/EventTables.h"
 #include "runekiln/lib/handles/HandleRegistry.h"
 #include "runekiln/lib/instance/GMLInstance.h"

@@ -9,7 +9,7 @@
 #include "runekiln/lib/alarms/AlarmTable.h"
 #include "runekiln/lib/alarms/GMLAlarmInstance.h"
 #include "runekiln/lib/alarms/TickManager.h"
-#include "runekiln/lib/app/RuntimeConfig.h"
+#include "runekiln/lib/core/RuntimeConfig.h"
 #include "runekiln/lib/collision/CollisionManager.h"
 #include "runekiln/lib/events/EventDelivery.h"
 #include "runekiln/lib/events/EventLookup.h"

@@ -14,7 +14,7 @@
 #include "engine/render/TxRenderStates.h"
 #include "engine/render/TxTexture2d.h"
 #include "engine/threads/TxServiceCommand.h"
-#include "runekiln/lib/app/RuntimeConstants.h"
+#include "runekiln/lib/core/RuntimeConstants.h"
 #include "runekiln/lib/graphics/BrasswingRenderer.h"
 #include "runekiln/lib/graphics/DrawBuiltins.h"
 #include "runekiln/lib/graphics/PrimitiveRenderer.h"

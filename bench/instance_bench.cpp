@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "runekiln/lib/app/RuntimeConfig.h"
+#include "runekiln/lib/core/RuntimeConfig.h"
 #include "runekiln/lib/builtins/SineTable.h"
 #include "runekiln/lib/collision/CollisionManager.h"
 #include "runekiln/lib/handles/HandleRegistry.h"

@@ -5,9 +5,9 @@
 #include "engine/render/TxFrameAllocator.h"
 #include "engine/render/TxRenderContext.h"
 #include "engine/render/TxRenderList.h"
-#include "engine/render/TxRenderListProcessorOpenGL.h"
 #include "engine/render/TxResourceManager.h"
 #include "engine/render/TxTexture2d.h"
+#include "engine/render/opengl/TxRenderListProcessorOpenGL.h"
 #include "engine/system/TxCommandLine.h"
 
 #include <benchmark/benchmark.h>

@@ -4,9 +4,9 @@
 #include "engine/graphics/TxDeviceDescription.h"
 #include "engine/graphics/TxGraphicsContext.h"
 #include "engine/render/TxRenderContext.h"
-#include "engine/render/TxRenderListProcessorD3D.h"
 #include "engine/render/TxRenderStates.h"
-#include "tests/engine/render/RecordingDevice.h"
+#include "engine/render/d3d/TxRenderListProcessorD3D.h"
+#include "tests/engine/render/d3d/RecordingDevice.h"
 
 #include <benchmark/benchmark.h>
 

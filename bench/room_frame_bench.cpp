@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/core/TxPointer.h"
-#include "runekiln/lib/app/GlobalVariables.h"
-#include "runekiln/lib/app/RuntimeConfig.h"
+#include "runekiln/lib/core/GlobalVariables.h"
+#include "runekiln/lib/core/RuntimeConfig.h"
 #include "runekiln/lib/builtins/SineTable.h"
 #include "runekiln/lib/collision/CollisionManager.h"
 #include "runekiln/lib/graphics/RoomFrame.h"

@@ -9,9 +9,9 @@
 
 #include "engine/core/TxPointer.h"
 #include "engine/files/TxMemoryStream.h"
-#include "runekiln/lib/app/GlobalVariables.h"
-#include "runekiln/lib/app/RKSaveManager.h"
-#include "runekiln/lib/app/RuntimeConfig.h"
+#include "runekiln/lib/core/GlobalVariables.h"
+#include "runekiln/lib/storage/RKSaveManager.h"
+#include "runekiln/lib/core/RuntimeConfig.h"
 #include "runekiln/lib/builtins/SineTable.h"
 #include "runekiln/lib/collision/CollisionManager.h"
 #include "runekiln/lib/containers/MemoryBuffer.h"

@@ -6,8 +6,8 @@
 // changes nothing.
 #include "FuzzSupport.h"
 #include "runekiln/lib/app/ConfigTable.h"
-#include "runekiln/lib/app/GlobalVariables.h"
-#include "runekiln/lib/app/RuntimeConfig.h"
+#include "runekiln/lib/core/GlobalVariables.h"
+#include "runekiln/lib/core/RuntimeConfig.h"
 #include "runekiln/lib/instance/VariableSlotTable.h"
 #include "runekiln/lib/value/GMLValue.h"
 #include "runekiln/lib/value/RuntimePools.h"

@@ -6,11 +6,11 @@
 // before: nothing a read made, accepted or refused, is leaked or freed
 // twice.
 #include "FuzzSupport.h"
-#include "runekiln/lib/app/GlobalVariables.h"
-#include "runekiln/lib/app/RuntimeConfig.h"
 #include "runekiln/lib/containers/MemoryBuffer.h"
 #include "runekiln/lib/containers/MemoryReader.h"
 #include "runekiln/lib/containers/MemoryWriter.h"
+#include "runekiln/lib/core/GlobalVariables.h"
+#include "runekiln/lib/core/RuntimeConfig.h"
 #include "runekiln/lib/value/GMLValue.h"
 #include "runekiln/lib/value/RuntimePools.h"
 #include "runekiln/lib/value/ValueNode.h"

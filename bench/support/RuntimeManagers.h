@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "runekiln/lib/app/GlobalVariables.h"
-#include "runekiln/lib/app/RuntimeConfig.h"
 #include "runekiln/lib/builtins/SineTable.h"
+#include "runekiln/lib/core/GlobalVariables.h"
+#include "runekiln/lib/core/RuntimeConfig.h"
 #include "runekiln/lib/value/RuntimePools.h"
 #include "tests/support/RoomManagers.h"
 

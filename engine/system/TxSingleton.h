@@ -4,10 +4,22 @@
 // The instance pointer is set and cleared on one thread, but read on others
 // (the main thread's window procedure, the worker and graphics threads): it
 // is published atomically, once the instance has run its Init.
+//
+// Two ways to reach the instance: Get() for a manager that must exist where
+// it is asked for (every manager the loader makes, from the end of loading
+// to the start of shutdown), which stops the program naming the missing
+// manager; Instance() where absence is legal (start-up, shutdown, optional
+// services), and the caller checks for null.
 #pragma once
 
 #include <atomic>
+#include <source_location>
+#include <typeinfo>
 #include <utility>
+
+// Stops the program: "missing manager: NAME (asked for at FILE:LINE)" on
+// standard error, then abort().
+[[noreturn]] void TxMissingManager(const std::type_info& manager, const std::source_location& where);
 
 template <class T>
 class TxSingleton {
@@ -20,7 +32,18 @@ public:
     virtual bool Init() = 0;
     virtual bool Shutdown() = 0;
 
+    // The instance, or null when there is none.
     static T* Instance() { return s_instance.load(std::memory_order_acquire); }
+
+    // The instance of a manager that must exist; stops the program with the
+    // manager's name when it does not.
+    static T& Get(const std::source_location& where = std::source_location::current())
+    {
+        T* object = Instance();
+        if (object == nullptr) [[unlikely]]
+            TxMissingManager(typeid(T), where);
+        return *object;
+    }
 
     // Constructs Concrete and runs its Init when no instance exists; the
     // pointer is stored whatever Init answers. Returns Init's result, or

@@ -2,10 +2,10 @@
 
 #include "Software/Code/chapter_tables/ChapterTables.h"
 #include "Software/Code/progress/ProgressServices.h"
-#include "runekiln/lib/app/FrameHooks.h"
-#include "runekiln/lib/app/GlobalVariables.h"
 #include "runekiln/lib/audio/AudioManager.h"
 #include "runekiln/lib/builtins/BuiltinArgs.h"
+#include "runekiln/lib/core/GlobalVariables.h"
+#include "runekiln/lib/graphics/RunekilnGraphics.h"
 #include "runekiln/lib/graphics/SurfaceTable.h"
 #include "runekiln/lib/instance/GMLInstance.h"
 #include "runekiln/lib/instance/InstanceManager.h"
@@ -35,7 +35,7 @@ void level_jump_step()
     if (state.pendingLevel < 0) return;
 
     // Nothing the steps below free may still be in use by the render side.
-    gml::frame_hooks::finish_frame();
+    if (gml::RunekilnGraphics* graphics = gml::RunekilnGraphics::Instance()) graphics->FinishFrame();
 
     gml::GMLInstance self;
     self.MarkLive();

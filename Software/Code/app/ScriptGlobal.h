@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "runekiln/lib/app/GlobalVariables.h"
+#include "runekiln/lib/core/GlobalVariables.h"
 #include "runekiln/lib/variables/VariableAccess.h"
 
 inline gml::GMLValue* qwv2_script_global(int32_t slot)

@@ -6,7 +6,7 @@
 
 #include "catalogue/Resources.h"
 #include "engine/core/TxString.h"
-#include "runekiln/lib/app/RuntimeConstants.h"
+#include "runekiln/lib/core/RuntimeConstants.h"
 #include "runekiln/lib/builtins/GMLColor.h"
 #include "runekiln/lib/builtins/GameBuiltins.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"

@@ -19,9 +19,9 @@
 #include "runekiln/lib/builtins/InputBuiltins.h"
 #include "runekiln/lib/builtins/RandomBuiltins.h"
 #include "runekiln/lib/builtins/SaveBuiltins.h"
+#include "runekiln/lib/core/RuntimeConstants.h"
 #include "runekiln/lib/instance/GMLInstance.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
-#include "runekiln/lib/app/RuntimeConstants.h"
 #include "runekiln/lib/variables/BuiltinGlobals.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
 

@@ -11,11 +11,11 @@
 #include "Software/Code/progress/LocalValue.h"
 #include "catalogue/InstanceVariables.h"
 #include "engine/files/TxFile.h"
-#include "runekiln/lib/app/GlobalVariables.h"
-#include "runekiln/lib/app/RuntimeConstants.h"
 #include "runekiln/lib/builtins/ArgText.h"
 #include "runekiln/lib/builtins/FileBuiltins.h"
 #include "runekiln/lib/builtins/SaveBuiltins.h"
+#include "runekiln/lib/core/GlobalVariables.h"
+#include "runekiln/lib/core/RuntimeConstants.h"
 #include "runekiln/lib/storage/MountPath.h"
 #include "runekiln/lib/variables/VariableAccess.h"
 

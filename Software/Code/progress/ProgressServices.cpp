@@ -2,8 +2,8 @@
 
 #include "Software/Code/app/LevelJump.h"
 #include "Software/Code/app/QWV2Application.h"
-#include "runekiln/lib/app/GlobalVariables.h"
 #include "runekiln/lib/builtins/BuiltinArgs.h"
+#include "runekiln/lib/core/GlobalVariables.h"
 #include "runekiln/lib/variables/VariableAccess.h"
 
 namespace {

@@ -9,10 +9,10 @@
 #include "Software/Code/progress/ProgressServices.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Resources.h"
-#include "runekiln/lib/app/RuntimeConstants.h"
 #include "runekiln/lib/builtins/FileBuiltins.h"
 #include "runekiln/lib/builtins/SaveBuiltins.h"
 #include "runekiln/lib/builtins/StringBuiltins.h"
+#include "runekiln/lib/core/RuntimeConstants.h"
 #include "runekiln/lib/variables/BuiltinGlobals.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Resources.h"
 #include "engine/core/TxString.h"
-#include "runekiln/lib/app/RuntimeConstants.h"
+#include "runekiln/lib/core/RuntimeConstants.h"
 #include "runekiln/lib/builtins/GMLColor.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
 #include "runekiln/lib/builtins/StringBuiltins.h"

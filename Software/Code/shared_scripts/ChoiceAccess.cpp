@@ -1,6 +1,6 @@
 #include "Software/Code/shared_scripts/ChoiceAccess.h"
 
-#include "runekiln/lib/app/GlobalVariables.h"
+#include "runekiln/lib/core/GlobalVariables.h"
 #include "runekiln/lib/instance/GMLInstance.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
 #include "runekiln/lib/object/InstanceResolve.h"

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "engine/core/TxString.h"
-#include "runekiln/lib/app/RuntimeConfig.h"
+#include "runekiln/lib/core/RuntimeConfig.h"
 
 namespace gml {
 

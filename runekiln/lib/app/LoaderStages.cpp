@@ -6,30 +6,36 @@
 #include "engine/services/achievements/TxAchievementsManager.h"
 #include "engine/services/localization/TxLocalizationManager.h"
 #include "engine/system/TxEngineServices.h"
-#include "engine/system/TxSteamworks.h"
 #include "runekiln/lib/alarms/TickManager.h"
 #include "runekiln/lib/app/ConfigTable.h"
-#include "runekiln/lib/app/GameHooks.h"
-#include "runekiln/lib/app/GlobalVariables.h"
 #include "runekiln/lib/app/LoadFailureReport.h"
-#include "runekiln/lib/app/LoaderHooks.h"
-#include "runekiln/lib/app/RKSaveManager.h"
 #include "runekiln/lib/app/RunekilnLoader.h"
-#include "runekiln/lib/app/RuntimeConstants.h"
+#include "runekiln/lib/audio/AudioManager.h"
 #include "runekiln/lib/builtins/SaveBuiltins.h"
 #include "runekiln/lib/builtins/SineTable.h"
 #include "runekiln/lib/collision/CollisionManager.h"
+#include "runekiln/lib/core/GameHooks.h"
+#include "runekiln/lib/core/GlobalVariables.h"
+#include "runekiln/lib/core/RuntimeConfig.h"
+#include "runekiln/lib/core/RuntimeConstants.h"
+#include "runekiln/lib/events/DefaultDraw.h"
 #include "runekiln/lib/events/EventTables.h"
+#include "runekiln/lib/graphics/PrimitiveRenderer.h"
+#include "runekiln/lib/graphics/ResourceDrawBuiltins.h"
+#include "runekiln/lib/graphics/RunekilnGraphics.h"
+#include "runekiln/lib/graphics/SurfaceTable.h"
 #include "runekiln/lib/handles/HandleRegistry.h"
 #include "runekiln/lib/input/InputManager.h"
 #include "runekiln/lib/instance/InstanceManager.h"
-#include "runekiln/lib/app/RuntimeConfig.h"
+#include "runekiln/lib/resources/AtlasManager.h"
+#include "runekiln/lib/resources/ButtonImages.h"
 #include "runekiln/lib/resources/FontManager.h"
 #include "runekiln/lib/resources/ResourceDatabase.h"
 #include "runekiln/lib/resources/RoomManager.h"
 #include "runekiln/lib/resources/SpriteManager.h"
 #include "runekiln/lib/state/GameStart.h"
 #include "runekiln/lib/storage/FileHandleTable.h"
+#include "runekiln/lib/storage/RKSaveManager.h"
 #include "runekiln/lib/value/GMLValue.h"
 
 namespace gml {
@@ -71,20 +77,22 @@ bool MountArchive(RunekilnLoader& loader)
     TxString path = ArchivePath(loader);
     TxPointer<TxMount> archive = files->CreateFileMount(TxString("archive"), kTxFileMountArchive, path);
     if (archive) files->RegisterMount(archive);
-    loader_hooks::mount_patch_archive(archive, path);
+    if (auto hook = game_hooks().mountPatchArchive) hook(archive, path);
     return true;
 }
 
 bool LoadGraphics(RunekilnLoader&)
 {
     TxCreateResourceManager();
-    loader_hooks::create_graphics();
+    RunekilnGraphics::CreateInstance();
+    set_default_draw_recorder(&record_default_draw);
     return true;
 }
 
 bool UnloadGraphics(RunekilnLoader&)
 {
-    loader_hooks::destroy_graphics();
+    set_default_draw_recorder(nullptr);
+    RunekilnGraphics::DestroyInstance();
     TxDestroyResourceManager();
     return true;
 }
@@ -102,7 +110,7 @@ bool LoadLocalisation(RunekilnLoader& loader)
     path.NormalizeSlashes();
     TxPointer<TxFile> file = TxFile::Open(path, kTxFileRead, true);
     if (file && TxLocalizationManager::Instance()) TxLocalizationManager::Instance()->Load(file);
-    loader_hooks::language_setting_load(0);
+    if (auto hook = game_hooks().languageSettingLoad) hook(0);
     return true;
 }
 
@@ -121,7 +129,8 @@ bool UnloadLoadingScreen(RunekilnLoader& loader)
 
 bool LoadPlatformServices(RunekilnLoader&)
 {
-    if (TxSteamworks::IsInitialized()) loader_hooks::create_workshop();
+    // The Steam Workshop object would be made here when Steam is
+    // initialised; the Steam stand-in has no Workshop.
     if (!TxAchievementsManager::Instance()) TxAchievementsManager::Create();
     return true;
 }
@@ -166,28 +175,27 @@ bool LoadManagers(RunekilnLoader& loader)
 {
     if (!create_managers()) return false;
     // The input manager reads the objects' input mappings as it is made.
-    if (InputManager* input = InputManager::Instance())
-        input->ReadMappings(TablePath(loader.DataFileName("_input_mappings.bin")), runtime_config().ObjectCount());
+    InputManager::Get().ReadMappings(TablePath(loader.DataFileName("_input_mappings.bin")), runtime_config().ObjectCount());
     return true;
 }
 bool UnloadManagers(RunekilnLoader&) { return destroy_managers(); }
 
 bool LoadButtonImages(RunekilnLoader&)
 {
-    loader_hooks::load_button_images(TxString("archive:Atlases/button_images"));
+    gml::LoadButtonImages(TxString("archive:Atlases/button_images"));
     return true;
 }
 
-template <void (*Read)(const TxString&), const char* Suffix>
+// The resource tables are read by the database the manager stage made.
+template <bool (ResourceDatabase::*Read)(const TxString&), const char* Suffix>
 bool ReadTable(RunekilnLoader& loader)
 {
-    Read(loader.DataFileName(Suffix));
+    (ResourceDatabase::Get().*Read)(loader.DataFileName(Suffix));
     return true;
 }
 
 constexpr char kBackgrounds[] = "_backgrounds.bin";
 constexpr char kRooms[] = "_rooms.bin";
-constexpr char kClusters[] = "_clusters.bin";
 constexpr char kSprites[] = "_sprites.bin";
 constexpr char kObjects[] = "_objects.bin";
 constexpr char kFonts[] = "_fonts.bin";
@@ -198,7 +206,7 @@ constexpr char kSounds[] = "_sounds.bin";
 // whose registrations do not fit its content does not load.
 bool ReadObjects(RunekilnLoader& loader)
 {
-    loader_hooks::read_objects(loader.DataFileName(kObjects));
+    ResourceDatabase::Get().ReadObjects(loader.DataFileName(kObjects));
     const EventTableReport report = event_tables_build_from_resources();
     if (!report.Any()) return true;
     report_event_table_problems(report.problems, event_registrations().objectName);
@@ -219,33 +227,36 @@ bool LoadHandlePools(RunekilnLoader&)
 
 bool LoadAtlases(RunekilnLoader& loader)
 {
-    loader_hooks::read_atlases(TablePath(loader.DataFileName("_atlases.bin")),
-                               TablePath(loader.DataFileName("_level_atlases.bin")));
+    AtlasManager& atlases = AtlasManager::Get();
+    atlases.ReadAtlases(TablePath(loader.DataFileName("_atlases.bin")));
+    atlases.ReadLevelAtlases(TablePath(loader.DataFileName("_level_atlases.bin")));
     return true;
 }
 
 bool LoadCollisionTables(RunekilnLoader& loader)
 {
-    loader_hooks::read_collision_tables(TablePath(loader.DataFileName("_collision_events.bin")),
-                                        TablePath(loader.DataFileName("_collision_masks.bin")));
+    CollisionManager& collision = CollisionManager::Get();
+    collision.ReadCollisionEvents(TablePath(loader.DataFileName("_collision_events.bin")));
+    collision.ReadCollisionMasks(TablePath(loader.DataFileName("_collision_masks.bin")));
     return true;
 }
 
 bool LoadFonts(RunekilnLoader&)
 {
-    loader_hooks::load_fonts();
+    FontManager::Get().LoadFonts();
     return true;
 }
 
 bool LoadSounds(RunekilnLoader&)
 {
-    loader_hooks::load_sounds();
+    AudioManager::Get().LoadSounds();
     return true;
 }
 
 bool StartTheGame(RunekilnLoader&)
 {
-    loader_hooks::start_game();
+    StartGame();
+    ResourceDatabase::Get().ApplyRoomSizeHook(game_hooks().adjustRoomSizes);
     return true;
 }
 
@@ -269,13 +280,13 @@ const LoaderStageTable kStandardStages = {{
     {LoadConfig, nullptr},                       // 11
     {LoadManagers, UnloadManagers},              // 12
     {LoadButtonImages, nullptr},                 // 13
-    {ReadTable<loader_hooks::read_backgrounds, kBackgrounds>, nullptr},  // 14
-    {ReadTable<loader_hooks::read_rooms, kRooms>, nullptr},              // 15
-    {ReadTable<loader_hooks::read_clusters, kClusters>, nullptr},        // 16
-    {ReadTable<loader_hooks::read_sprites, kSprites>, nullptr},          // 17
-    {ReadObjects, ClearEventTables},                                     // 18
-    {ReadTable<loader_hooks::read_fonts, kFonts>, nullptr},              // 19
-    {ReadTable<loader_hooks::read_sounds, kSounds>, nullptr},            // 20
+    {ReadTable<&ResourceDatabase::ReadBackgrounds, kBackgrounds>, nullptr},  // 14
+    {ReadTable<&ResourceDatabase::ReadRooms, kRooms>, nullptr},              // 15
+    {Nothing, nullptr},  // 16: the game has no cluster table
+    {ReadTable<&ResourceDatabase::ReadSprites, kSprites>, nullptr},          // 17
+    {ReadObjects, ClearEventTables},                                         // 18
+    {ReadTable<&ResourceDatabase::ReadFonts, kFonts>, nullptr},              // 19
+    {ReadTable<&ResourceDatabase::ReadSounds, kSounds>, nullptr},            // 20
     {LoadHandlePools, nullptr},                  // 21
     {LoadAtlases, nullptr},                      // 22
     {LoadCollisionTables, nullptr},              // 23
@@ -292,19 +303,19 @@ const LoaderStageTable& standard_loader_stages() { return kStandardStages; }
 bool create_managers()
 {
     FileHandleTable::Create();
-    loader_hooks::create_surface_table();
+    SurfaceTable::Create();
     RoomManager::Create();
     ResourceDatabase::Create();
-    loader_hooks::create_atlas_manager();
+    AtlasManager::Create();
     SpriteManager::Create(runtime_config().SpriteCount());
     InstanceManager::Create();
     InputManager::Create();
     CollisionManager::Create();
-    loader_hooks::create_primitive_renderer();
+    PrimitiveRenderer::Create();
     FontManager::Create(runtime_config().FontCount());
     TickManager::Create();
-    loader_hooks::create_audio_manager();
-    loader_hooks::create_button_images();
+    AudioManager::Create();
+    ButtonImages::Create();
     RKSaveManager::Create();
     return true;
 }
@@ -312,19 +323,18 @@ bool create_managers()
 bool destroy_managers()
 {
     RKSaveManager::Destroy();
-    loader_hooks::destroy_workshop();
-    loader_hooks::destroy_button_images();
-    loader_hooks::destroy_audio_manager();
+    ButtonImages::Destroy();
+    AudioManager::Destroy();
     TickManager::Destroy();
     FontManager::Destroy();
-    loader_hooks::destroy_primitive_renderer();
+    PrimitiveRenderer::Destroy();
     CollisionManager::Destroy();
     InputManager::Destroy();
     InstanceManager::Destroy();
     SpriteManager::Destroy();
     RoomManager::Destroy();
-    loader_hooks::destroy_atlas_manager();
-    loader_hooks::destroy_surface_table();
+    AtlasManager::Destroy();
+    SurfaceTable::Destroy();
     file_find_reset();
     FileHandleTable::Destroy();
     ResourceDatabase::Destroy();

@@ -8,7 +8,7 @@
 #include "engine/render/TxRenderContext.h"
 #include "engine/render/TxRenderList.h"
 #include "engine/render/TxRenderStates.h"
-#include "runekiln/lib/app/RuntimeConstants.h"
+#include "runekiln/lib/core/RuntimeConstants.h"
 #include "runekiln/lib/graphics/BrasswingRenderer.h"
 #include "runekiln/lib/resources/BinaryFileReader.h"
 

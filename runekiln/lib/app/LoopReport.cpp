@@ -36,8 +36,7 @@ void report_room_entered(uint64_t tick)
     static const ResidentRoom* last = nullptr;
     static int32_t lastIndex = -1;
     if (!wanted) return;
-    RoomManager* rooms = RoomManager::Instance();
-    ResidentRoom* current = rooms ? rooms->CurrentRoom() : nullptr;
+    ResidentRoom* current = RoomManager::Get().CurrentRoom();
     const int32_t index = current ? current->roomIndex : -1;
     if (current == last && index == lastIndex) return;
     last = current;
@@ -49,12 +48,10 @@ void report_loop_running()
 {
     if (!loop_report_wanted()) return;
     int32_t live = 0;
-    if (InstanceManager* instances = InstanceManager::Instance())
-        for (GMLInstanceCore* core = instances->ByObject().Head(); core; core = core->nextByObject)
-            if (core->IsLive()) ++live;
+    for (GMLInstanceCore* core = InstanceManager::Get().ByObject().Head(); core; core = core->nextByObject)
+        if (core->IsLive()) ++live;
     int32_t entered = -1;
-    if (RoomManager* rooms = RoomManager::Instance())
-        if (ResidentRoom* current = rooms->CurrentRoom()) entered = current->roomIndex;
+    if (ResidentRoom* current = RoomManager::Get().CurrentRoom()) entered = current->roomIndex;
     const std::string line = std::string(kLoopReportLine) + "\nroom " + std::to_string(room_global()) + " entered " +
                              std::to_string(entered) + " instances " + std::to_string(live) + "\n";
     loop_report_write(line);

@@ -7,23 +7,35 @@
 #include "engine/files/TxFileSystem.h"
 #include "engine/services/localization/TxLocalizationManager.h"
 #include "engine/system/TxEngineServices.h"
+#include "engine/system/TxSteamworks.h"
 #include "platform/TickCount.h"
-#include "runekiln/lib/app/FrameHooks.h"
-#include "runekiln/lib/app/GlobalVariables.h"
+#include "platform/steam/SteamApi.h"
 #include "runekiln/lib/app/LoopReport.h"
-#include "runekiln/lib/app/RequestGlobals.h"
 #include "runekiln/lib/app/RunekilnLoader.h"
 #include "runekiln/lib/app/SavingIcon.h"
-#include "runekiln/lib/app/RuntimeConstants.h"
+#include "runekiln/lib/audio/AudioManager.h"
+#include "runekiln/lib/collision/CollisionManager.h"
+#include "runekiln/lib/core/GlobalVariables.h"
+#include "runekiln/lib/core/RequestGlobals.h"
+#include "runekiln/lib/core/RuntimeConstants.h"
 #include "runekiln/lib/graphics/BrasswingRenderer.h"
 #include "runekiln/lib/graphics/DrawExecutors.h"
 #include "runekiln/lib/graphics/PrimitiveRenderer.h"
 #include "runekiln/lib/graphics/RunekilnGraphics.h"
 #include "runekiln/lib/graphics/StateExecutors.h"
+#include "runekiln/lib/graphics/SurfaceTable.h"
 #include "runekiln/lib/graphics/TextDrawExecutors.h"
+#include "runekiln/lib/input/InputManager.h"
+#include "runekiln/lib/instance/InstanceManager.h"
+#include "runekiln/lib/resources/AtlasManager.h"
 #include "runekiln/lib/resources/AtlasPage.h"
 #include "runekiln/lib/resources/ResourceRecords.h"
+#include "runekiln/lib/resources/RoomManager.h"
+#include "runekiln/lib/resources/SpriteManager.h"
+#include "runekiln/lib/state/GameStart.h"
+#include "runekiln/lib/state/GameState.h"
 #include "runekiln/lib/state/LoadRequest.h"
+#include "runekiln/lib/variables/RoomGlobals.h"
 
 namespace gml {
 
@@ -68,7 +80,22 @@ RunekilnApplication::~RunekilnApplication()
     if (g_program == this) g_program = nullptr;
 }
 
-void RunekilnApplication::SetInstance(RunekilnApplication* program) { g_program = program; }
+namespace {
+
+// The overlay of every frame presented to the window: the program's saving
+// indicator.
+void DrawProgramOverlay()
+{
+    if (RunekilnApplication* program = RunekilnApplication::GetInstance()) program->DrawSaveIndicator();
+}
+
+}  // namespace
+
+void RunekilnApplication::SetInstance(RunekilnApplication* program)
+{
+    g_program = program;
+    RunekilnGraphics::SetPresentOverlay(program ? &DrawProgramOverlay : nullptr);
+}
 
 RunekilnApplication* RunekilnApplication::GetInstance() { return g_program; }
 
@@ -90,7 +117,7 @@ void RunekilnApplication::RunLoop()
         // An exception ends the loop at once; Shutdown is then not called.
         return;
     }
-    frame_hooks::finish_frame();
+    RunekilnGraphics::Get().FinishFrame();
     Shutdown();
 }
 
@@ -107,8 +134,8 @@ void RunekilnApplication::RunTicks()
             if (Frame() == 0) RequestQuit();
             else if (Step() == 0) RequestQuit();
             EndFrame();
-            frame_hooks::release_unused_atlas_pages();
-            frame_hooks::surface_housekeeping();
+            AtlasManager::Get().ReleaseUnusedPages();
+            SurfaceTable::Get().Housekeeping();
             if (!reported) {
                 reported = true;
                 report_loop_running();
@@ -161,16 +188,16 @@ int32_t RunekilnApplication::Init()
     }
 
     CreateSavingIcon();
-    int32_t width = 0;
-    int32_t height = 0;
-    if (frame_hooks::window_size(width, height) && width > 0 && height > 0) {
-        float w = static_cast<float>(width);
-        float h = static_cast<float>(height);
+    RunekilnGraphics& graphics = RunekilnGraphics::Get();
+    const TxPointer<TxGraphicsContext> window = graphics.GetGraphicsContext();
+    if (window && window->GetWidth() > 0 && window->GetHeight() > 0) {
+        float w = static_cast<float>(window->GetWidth());
+        float h = static_cast<float>(window->GetHeight());
         float scale = (w / h > kBaseWidth / kBaseHeight) ? h / kBaseHeight : w / kBaseWidth;
         indicatorX_ *= scale;
         indicatorY_ *= scale;
     }
-    frame_hooks::start_rendering();
+    graphics.StartRendering();
     TxUpdateServices();
     return loader_->Succeeded() ? 1 : 0;
 }
@@ -198,19 +225,27 @@ bool RunekilnApplication::WaitForLoader()
 
 void RunekilnApplication::UpdateServices()
 {
-    if (frame_hooks::draw_enabled()) TxUpdateServices();
+    if (RunekilnGraphics::Get().DrawEnabled()) TxUpdateServices();
 }
 
-void RunekilnApplication::EndFrame() { frame_hooks::end_frame(); }
+void RunekilnApplication::EndFrame() { RunekilnGraphics::Get().EndCommandFrame(); }
 
 int32_t RunekilnApplication::Frame()
 {
-    frame_hooks::begin_frame();
-    bool changed = frame_hooks::process_room_change();
-    frame_hooks::update_backgrounds();
+    SpriteManager& sprites = SpriteManager::Get();
+    sprites.ProcessPendingReleases();
+    sprites.BeginFrame();
+    PrimitiveRenderer::Get().RecycleStreams();
+    RoomManager& rooms = RoomManager::Get();
+    bool changed = rooms.ProcessRoomChange();
+    rooms.UpdateBackgrounds();
     HandleGameRequests();
-    if (frame_hooks::draw_enabled() && (drawOnRoomChange_ != 0 || !changed)) {
-        for (int32_t view = 0; view < kViewCount; ++view) frame_hooks::draw_view(view);
+    RunekilnGraphics& graphics = RunekilnGraphics::Get();
+    if (graphics.DrawEnabled() && (drawOnRoomChange_ != 0 || !changed)) {
+        for (int32_t view = 0; view < kViewCount; ++view) {
+            value_set_real(&view_current_global(), view);
+            graphics.DrawView(view);
+        }
     }
     return 1;
 }
@@ -218,16 +253,19 @@ int32_t RunekilnApplication::Frame()
 int32_t RunekilnApplication::Step()
 {
     double dt = static_cast<float>(timer_.GetDelta());
-    frame_hooks::platform_callbacks();
-    frame_hooks::input_repeat_timer(dt);
+    // The call results of Steam calls (the leaderboards') arrive here, on
+    // the game thread, once per step.
+    if (TxSteamworks::IsInitialized()) SteamAPI_RunCallbacks();
+    InputManager& input = InputManager::Get();
+    input.UpdateRepeatTimer(dt);
     HandleGameRequests();
-    frame_hooks::input_events();
+    input.UpdateEvents();
     HandleGameRequests();
-    frame_hooks::update_instances(dt);
+    InstanceManager::Get().UpdateInstances(dt);
     HandleGameRequests();
-    frame_hooks::collision_update(dt);
+    CollisionManager::Get().StepPass();
     HandleGameRequests();
-    frame_hooks::audio_update(dt);
+    AudioManager::Get().Update(dt);
     value_set_real(&current_time_global(), static_cast<double>(platform::TickCountMilliseconds()));
     return 1;
 }
@@ -235,31 +273,49 @@ int32_t RunekilnApplication::Step()
 bool RunekilnApplication::HandleGameRequests()
 {
     if (value_number(&restart_request_global()) > 0.0) {
-        frame_hooks::finish_frame();
-        frame_hooks::set_draw_enabled(true);
+        RunekilnGraphics& graphics = RunekilnGraphics::Get();
+        graphics.FinishFrame();
+        graphics.SetDrawEnabled(true);
         value_set_real(&restart_request_global(), 0.0);
         reset_global_variables();
-        frame_hooks::restart_runtime();
+        RestartRuntime();
         return true;
     }
     if (value_number(&end_request_global()) > 0.0) {
-        frame_hooks::finish_frame();
+        RunekilnGraphics::Get().FinishFrame();
         value_set_real(&end_request_global(), 0.0);
         RequestQuit();
         return true;
     }
     if (value_tag(value_scalar(&load_request_global())) == ValueTag::String) {
-        frame_hooks::finish_frame();
-        frame_hooks::load_game_state();
+        RunekilnGraphics::Get().FinishFrame();
+        LoadGameState();
         return true;
     }
     return false;
 }
 
+void RunekilnApplication::RestartRuntime()
+{
+    RestartGameGlobals();
+    RoomManager::Get().Reset(-1);
+    InstanceManager::Get().DestroyDeactivated();
+    SpriteManager& sprites = SpriteManager::Get();
+    sprites.ReleaseAllDynamicSprites();
+    sprites.ProcessPendingReleases();
+    sprites.ReleaseLevelAtlasSprites();
+    AudioManager::Get().StopAllSounds();
+    SurfaceTable::Get().ReleaseAllSurfaces();
+}
+
 int32_t RunekilnApplication::Shutdown()
 {
-    if (loader_ && loader_->IsLoaded()) frame_hooks::end_rendering();
-    else if (loader_) loader_->JoinThread();
+    if (loader_ && loader_->IsLoaded()) {
+        // Also after a loader whose stages made no graphics object.
+        if (RunekilnGraphics* graphics = RunekilnGraphics::Instance()) graphics->EndRendering();
+    } else if (loader_) {
+        loader_->JoinThread();
+    }
     // The icon's page texture goes while the render context it was made
     // for still exists (the loader's unload takes the graphics down).
     savingIcon_.reset();
@@ -290,18 +346,17 @@ void RunekilnApplication::DrawSaveIndicator()
 
 void RunekilnApplication::DrawCloudNotice()
 {
-    RunekilnGraphics* graphics = RunekilnGraphics::Instance();
-    if (graphics == nullptr) return;
-    const float w = static_cast<float>(graphics->BaseWidth());
-    const float h = static_cast<float>(graphics->BaseHeight());
+    RunekilnGraphics& graphics = RunekilnGraphics::Get();
+    const float w = static_cast<float>(graphics.BaseWidth());
+    const float h = static_cast<float>(graphics.BaseHeight());
     d3d_set_projection_ortho_exec(0.0f, 0.0f, w, h, 0.0f);
     const TxMatrix4 projection = TxMatrix4::Orthographic(0.0f, 0.0f, w, h, -100.0f, 100.0f);
     float matrix[16];
     std::memcpy(matrix, projection.rows, sizeof matrix);
-    graphics->PushProjection(matrix);
-    graphics->PushTransform(kIdentityMatrix);
-    graphics->PushViewport(0, 0, static_cast<int32_t>(graphics->BaseWidth()),
-                           static_cast<int32_t>(graphics->BaseHeight()));
+    graphics.PushProjection(matrix);
+    graphics.PushTransform(kIdentityMatrix);
+    graphics.PushViewport(0, 0, static_cast<int32_t>(graphics.BaseWidth()),
+                          static_cast<int32_t>(graphics.BaseHeight()));
 
     TxString text;
     if (TxLocalizationManager* texts = TxLocalizationManager::Instance())
@@ -323,9 +378,9 @@ void RunekilnApplication::DrawCloudNotice()
     draw_set_alpha_exec(1.0f);
     draw_text_transformed_exec(x, y, text, scale, scale, 0.0f);
 
-    graphics->PopViewport();
-    graphics->PopTransform();
-    graphics->PopProjection();
+    graphics.PopViewport();
+    graphics.PopTransform();
+    graphics.PopProjection();
 }
 
 void RunekilnApplication::OnWriteStarted(TxPointer<TxMount>* mount)

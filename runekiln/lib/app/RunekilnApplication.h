@@ -102,6 +102,10 @@ protected:
 
 private:
     void RunTicks();
+    // A restart request, after the global table's reset: the restart
+    // globals, the rooms (back to the first room), deactivated instances,
+    // run-time sprites, sounds and surfaces.
+    void RestartRuntime();
     void DrawCloudNotice();
     void RegisterWriteListeners();
     void UnregisterWriteListeners();

@@ -1,9 +1,9 @@
 #include "runekiln/lib/builtins/GameBuiltins.h"
 
 #include "engine/threads/TxThread.h"
-#include "runekiln/lib/app/RequestGlobals.h"
 #include "runekiln/lib/builtins/ArgText.h"
 #include "runekiln/lib/builtins/BuiltinArgs.h"
+#include "runekiln/lib/core/RequestGlobals.h"
 #include "runekiln/lib/graphics/RunekilnGraphics.h"
 #include "runekiln/lib/handles/HandleRegistry.h"
 #include "runekiln/lib/resources/SpriteManager.h"
@@ -40,11 +40,12 @@ GMLValue* sprite_create_from_screen(GMLValue* result, const GMLValue* name)
         return value_init_real(result, -1.0);
     }
 
+    // A headless runtime has no graphics object: the sprite stays empty.
     if (RunekilnGraphics* graphics = RunekilnGraphics::Instance())
         graphics->RecordSpriteFromScreen(sprite, width, height);
     set_blend_factors(kept[0], kept[1], kept[2], kept[3]);
 
-    if (HandleRegistry* registry = HandleRegistry::Instance()) registry->Sprites().CreateAt(sprite);
+    HandleRegistry::Get().Sprites().CreateAt(sprite);
     return value_init_real(result, static_cast<double>(sprite));
 }
 

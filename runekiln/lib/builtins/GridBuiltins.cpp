@@ -39,9 +39,8 @@ bool corner_box_meets(const CollisionShape& shape, int64_t x1, int64_t y1, int64
 GMLValue* mp_grid_create(GMLValue* result, const GMLValue* left, const GMLValue* top, const GMLValue* hcells,
                          const GMLValue* vcells, const GMLValue* cellWidth, const GMLValue* cellHeight)
 {
-    HandleRegistry* registry = HandleRegistry::Instance();
-    if (!registry) return value_from_grid(result, static_cast<MotionGrid*>(nullptr));
-    MotionGrid* grid = registry->MotionGrids().Create();
+    HandleRegistry& registry = HandleRegistry::Get();
+    MotionGrid* grid = registry.MotionGrids().Create();
     grid->Create(arg_ceil(left), arg_ceil(top), arg_ceil(hcells), arg_ceil(vcells), arg_int(cellWidth),
                  arg_int(cellHeight));
     return value_from_grid(result, grid);
@@ -49,7 +48,7 @@ GMLValue* mp_grid_create(GMLValue* result, const GMLValue* left, const GMLValue*
 
 GMLValue* mp_grid_destroy(GMLValue* result, const GMLValue* grid)
 {
-    if (HandleRegistry* registry = HandleRegistry::Instance()) registry->MotionGrids().Free(arg_int(grid));
+    HandleRegistry::Get().MotionGrids().Free(arg_int(grid));
     return neutral_result(result);
 }
 

@@ -41,10 +41,9 @@ GMLValue* mouse_check_button(GMLValue* result, GMLInstance* self, GMLInstance*, 
 
 GMLValue* window_mouse_set(GMLValue* result, const GMLValue* x, const GMLValue* y)
 {
-    if (InputManager* input = InputManager::Instance()) {
-        double base = static_cast<double>(graphics_base_height());
-        input->SetMousePosition(static_cast<float>(arg_real(x)), static_cast<float>(base - arg_real(y)));
-    }
+    InputManager& input = InputManager::Get();
+    double base = static_cast<double>(graphics_base_height());
+    input.SetMousePosition(static_cast<float>(arg_real(x)), static_cast<float>(base - arg_real(y)));
     return value_init_real(result, 0.0);
 }
 

@@ -18,6 +18,7 @@ ValueList* find_list(const GMLValue* id)
 
 GMLValue* ds_list_create(GMLValue* result)
 {
+    // A headless runtime may run scripts without the handle pools.
     HandleRegistry* registry = HandleRegistry::Instance();
     if (!registry) return value_init_real(result, -1.0);
     ValueList* list = registry->Lists().Create();
@@ -26,7 +27,7 @@ GMLValue* ds_list_create(GMLValue* result)
 
 GMLValue* ds_list_destroy(GMLValue* result, const GMLValue* list)
 {
-    if (HandleRegistry* registry = HandleRegistry::Instance()) registry->Lists().Free(arg_int(list));
+    HandleRegistry::Get().Lists().Free(arg_int(list));
     return neutral_result(result);
 }
 

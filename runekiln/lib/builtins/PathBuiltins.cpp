@@ -97,7 +97,7 @@ GMLValue* path_duplicate(GMLValue* result, const GMLValue* path)
     const Path* source = find_path(path);
     if (!source) return value_init_real(result, -1.0);
     // Creating may move the pool's storage but not the records it points to.
-    Path* copy = HandleRegistry::Instance()->Paths().Create();
+    Path* copy = HandleRegistry::Get().Paths().Create();
     copy->CopyFrom(*source);
     return value_from_path(result, copy);
 }

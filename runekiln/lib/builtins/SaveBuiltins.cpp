@@ -2,9 +2,9 @@
 
 #include "engine/files/TxDirectory.h"
 #include "engine/files/TxFile.h"
-#include "runekiln/lib/app/RKSaveManager.h"
 #include "runekiln/lib/builtins/ArgText.h"
 #include "runekiln/lib/storage/MountPath.h"
+#include "runekiln/lib/storage/RKSaveManager.h"
 
 namespace gml {
 

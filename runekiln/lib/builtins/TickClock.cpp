@@ -1,7 +1,7 @@
 #include "runekiln/lib/builtins/TickClock.h"
 
 #include "platform/TickCount.h"
-#include "runekiln/lib/app/RequestGlobals.h"
+#include "runekiln/lib/core/RequestGlobals.h"
 
 namespace gml {
 

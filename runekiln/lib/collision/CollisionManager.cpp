@@ -35,6 +35,8 @@ CollisionManager::CollisionManager() : shapes_(kShapeCount)
     marked_.reserve(kShapeCount);
     queryCandidates_.reserve(kShapeCount);
     passCandidates_.reserve(kShapeCount);
+    // A collision manager may be made without a database: the lists are
+    // sized again when the collision events are read.
     if (const ResourceDatabase* data = ResourceDatabase::Instance())
         eventLists_.resize(static_cast<size_t>(std::max(0, data->ObjectCount())));
 }
@@ -52,8 +54,7 @@ int32_t CollisionManager::ReadCollisionEvents(const TxString& path)
     BinaryFileReader file;
     file.Open(path);
     platform::ByteReader in(file);
-    const ResourceDatabase* data = ResourceDatabase::Instance();
-    return ReadCollisionEvents(in, data ? data->ObjectCount() : 0);
+    return ReadCollisionEvents(in, ResourceDatabase::Get().ObjectCount());
 }
 
 int32_t CollisionManager::ReadCollisionMasks(const TxString& path)
@@ -61,8 +62,7 @@ int32_t CollisionManager::ReadCollisionMasks(const TxString& path)
     BinaryFileReader file;
     file.Open(path);
     platform::ByteReader in(file);
-    const ResourceDatabase* data = ResourceDatabase::Instance();
-    return ReadCollisionMasks(in, data ? data->SpriteCount() : 0);
+    return ReadCollisionMasks(in, ResourceDatabase::Get().SpriteCount());
 }
 
 int32_t CollisionManager::ReadCollisionEvents(platform::ByteReader& in, int32_t objectCount)
@@ -283,10 +283,9 @@ int32_t collision_sign(double v) { return v > 0.0 ? 1 : (v < 0.0 ? -1 : 0); }
 
 bool collision_is_a(int32_t object, const std::vector<int32_t>& objects)
 {
-    const ResourceDatabase* data = ResourceDatabase::Instance();
-    if (!data) return false;
+    const ResourceDatabase& data = ResourceDatabase::Get();
     for (int32_t listed : objects)
-        if (data->IsAncestor(object, listed)) return true;
+        if (data.IsAncestor(object, listed)) return true;
     return false;
 }
 
@@ -564,6 +563,12 @@ void CollisionManager::ResolveHits(CollisionShape& a, const CollisionShape* cons
         }
     }
     if (IsActive(&a) && a.core == core && freeMotion) Move(&a, 0.0, 0.0, kMoveFree, false);
+}
+
+void CollisionManager::StepPass()
+{
+    Update();
+    InstanceManager::Get().FlushDestroyQueue();
 }
 
 void CollisionManager::Update()

@@ -116,6 +116,10 @@ public:
     // moving each and sweeping the movement of those with collision events
     // against their candidates; stops when a room change is pending.
     void Update();
+    // The step's collision phase: Update, then the instances its events
+    // destroyed are freed before the next phase, as between the update
+    // phases.
+    void StepPass();
     // The sweep of one moving shape against its candidates, with the
     // collision events. The events run scripts whose queries use the
     // queries' scratch list, so the candidates must live elsewhere (the pass

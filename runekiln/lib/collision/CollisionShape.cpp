@@ -143,7 +143,7 @@ void CollisionShape::Attach(GMLInstanceCore* owner)
     if (bboxLeft == bboxRight || bboxTop == bboxBottom) RefreshBounds();
     inUse = 1;
     visited = 0;
-    if (CollisionManager* manager = CollisionManager::Instance()) manager->MarkDirty(this);
+    CollisionManager::Get().MarkDirty(this);
 }
 
 void CollisionShape::Detach()

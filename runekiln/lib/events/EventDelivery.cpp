@@ -12,12 +12,12 @@ bool event_send(GMLInstanceCore* core, int32_t type, int32_t subtype)
 
 void events_update_instances(double stepLength)
 {
-    if (InstanceManager* manager = InstanceManager::Instance()) manager->UpdateInstances(stepLength);
+    InstanceManager::Get().UpdateInstances(stepLength);
 }
 
 void events_draw_instances()
 {
-    if (InstanceManager* manager = InstanceManager::Instance()) manager->DrawInstances();
+    InstanceManager::Get().DrawInstances();
 }
 
 }  // namespace gml

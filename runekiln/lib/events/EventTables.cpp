@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <memory>
 
-#include "runekiln/lib/app/RuntimeConfig.h"
+#include "runekiln/lib/core/RuntimeConfig.h"
 #include "runekiln/lib/instance/GMLInstance.h"
 #include "runekiln/lib/resources/ResourceDatabase.h"
 
@@ -345,11 +345,10 @@ EventTableReport event_tables_build_from_resources()
     source.fallbackParents = game.fallbackParents;
     source.lists = game.lists;
     std::vector<int32_t> parents(static_cast<size_t>(source.objectCount > 0 ? source.objectCount : 0), -1);
-    if (const ResourceDatabase* database = ResourceDatabase::Instance()) {
-        const int32_t known = std::min(database->ObjectCount(), source.objectCount);
-        for (int32_t i = 0; i < known; ++i)
-            if (database->HasObject(i)) parents[static_cast<size_t>(i)] = database->GetObjectRecord(i).parentIndex;
-    }
+    const ResourceDatabase& database = ResourceDatabase::Get();
+    const int32_t known = std::min(database.ObjectCount(), source.objectCount);
+    for (int32_t i = 0; i < known; ++i)
+        if (database.HasObject(i)) parents[static_cast<size_t>(i)] = database.GetObjectRecord(i).parentIndex;
     source.parents = parents;
     return event_tables_build(source);
 }

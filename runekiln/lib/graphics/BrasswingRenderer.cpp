@@ -11,7 +11,7 @@
 #include "engine/render/TxTexture2d.h"
 #include "engine/render/TxVertexBuffer.h"
 #include "engine/system/TxCommandLine.h"
-#include "runekiln/lib/app/RuntimeConstants.h"
+#include "runekiln/lib/core/RuntimeConstants.h"
 #include "runekiln/lib/graphics/RunekilnGraphics.h"
 #include "runekiln/lib/graphics/StreamingGeometryBuffer.h"
 

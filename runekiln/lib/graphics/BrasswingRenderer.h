@@ -11,6 +11,11 @@
 //
 // The game thread touches it only at the end of a tick (SubmitRenderList),
 // while the command thread is idle.
+//
+// It exists only while the graphics object has a render context: a runtime
+// without a window (the tools', most tests') records graphics commands but
+// renders nothing. Its users therefore reach it through Instance() and
+// skip the rendering when it is absent.
 #pragma once
 
 #include <cstdint>

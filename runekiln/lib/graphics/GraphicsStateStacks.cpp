@@ -4,7 +4,7 @@
 
 #include "engine/render/TxRenderContext.h"
 #include "engine/render/TxTexture2d.h"
-#include "runekiln/lib/app/RuntimeConstants.h"
+#include "runekiln/lib/core/RuntimeConstants.h"
 #include "runekiln/lib/graphics/BrasswingRenderer.h"
 
 namespace gml {

@@ -98,7 +98,7 @@ void PrimitiveRenderer::BuildCircleBuffer()
     *v++ = 0.0f;
     *v++ = 0.0f;
     *v++ = 1.0f;
-    circleBuffer_ = BrasswingRenderer::Instance()->CreateStaticVertexBuffer(vertices, kCircleVertices, format);
+    circleBuffer_ = BrasswingRenderer::Get().CreateStaticVertexBuffer(vertices, kCircleVertices, format);
 }
 
 bool PrimitiveRenderer::CanDraw() const { return coloured_ != nullptr && BrasswingRenderer::Instance() != nullptr; }
@@ -341,6 +341,7 @@ void PrimitiveRenderer::ReturnStream(void* target, const TxPointer<TxRenderConte
 
 GMLValue* draw_get_colour(GMLValue* result)
 {
+    // A headless runtime may run without the primitive renderer.
     PrimitiveRenderer* primitives = PrimitiveRenderer::Instance();
     if (!primitives) return value_init_real(result, 0.0);
     const PrimitiveColour c = primitives->GetDrawColour();

@@ -1,6 +1,6 @@
 #include "runekiln/lib/graphics/ResourceDrawBuiltins.h"
 
-#include "runekiln/lib/app/RuntimeConstants.h"
+#include "runekiln/lib/core/RuntimeConstants.h"
 #include "runekiln/lib/events/DefaultDraw.h"
 #include "runekiln/lib/graphics/RecordedArgs.h"
 #include "runekiln/lib/graphics/SpriteDrawExecutors.h"
@@ -277,6 +277,7 @@ void draw_text_transformed_colour(const GMLValue* x, const GMLValue* y, const GM
 void draw_set_font(const GMLValue* font)
 {
     const int32_t index = recorded_int(font);
+    // A headless runtime may run without fonts: only the draw is recorded.
     if (FontManager* fonts = FontManager::Instance()) fonts->SetFont(index);
     record_frame_command(&draw_set_font_exec, index);
 }
@@ -329,7 +330,7 @@ GMLValue* sprite_create_from_surface(GMLValue* result, const GMLValue* surface, 
     record_frame_command(&sprite_create_from_surface_exec, id, sprite, recorded_float(x), recorded_float(y), w, h,
                          recorded_flag(flag1), recorded_flag(flag2), recorded_flag(flag3), recorded_flag(flag4),
                          recorded_float(originX), recorded_float(originY), recorded_int(frames));
-    if (HandleRegistry* registry = HandleRegistry::Instance()) registry->Sprites().CreateAt(sprite);
+    HandleRegistry::Get().Sprites().CreateAt(sprite);
     return value_init_real(result, static_cast<double>(sprite));
 }
 

@@ -15,10 +15,9 @@
 #include "engine/system/TxDisplayManager.h"
 #include "engine/system/TxSystemManager.h"
 #include "engine/threads/ServiceCommandQueue.h"
-#include "runekiln/lib/app/RunekilnApplication.h"
-#include "runekiln/lib/app/RuntimeConstants.h"
 #include "runekiln/lib/builtins/BuiltinArgs.h"
 #include "runekiln/lib/builtins/Truncate.h"
+#include "runekiln/lib/core/RuntimeConstants.h"
 #include "runekiln/lib/graphics/BrasswingRenderer.h"
 #include "runekiln/lib/graphics/FrameCommands.h"
 #include "runekiln/lib/graphics/RoomFrame.h"
@@ -31,6 +30,7 @@ namespace gml {
 
 namespace {
 
+void (*g_presentOverlay)() = nullptr;
 
 // The render context of the selected back-end, when it has a processor and
 // there is a window to draw into.
@@ -206,6 +206,14 @@ void RunekilnGraphics::WaitRenderIdle()
     if (renderContext_) renderContext_->WaitIdle();
 }
 
+void RunekilnGraphics::SetPresentOverlay(void (*overlay)()) { g_presentOverlay = overlay; }
+
+void RunekilnGraphics::FinishFrame()
+{
+    EndCommandFrame();
+    WaitRenderIdle();
+}
+
 void RunekilnGraphics::RecordGraphicsVoid(void (RunekilnGraphics::*function)())
 {
     record_member_command(this, function);
@@ -331,6 +339,7 @@ void RunekilnGraphics::RecordSpriteFromScreen(int32_t sprite, int32_t width, int
 
 void RunekilnGraphics::FlushSpriteBatch()
 {
+    // A headless runtime may run without sprites: no batch to draw.
     if (SpriteManager* sprites = SpriteManager::Instance()) sprites->Flush();
 }
 
@@ -488,11 +497,7 @@ void RunekilnGraphics::PresentToWindow(const TxPointer<TxTexture2d>& destination
     presentQuad_->Begin(source, nullptr, nullptr, nullptr);
     presentQuad_->AddQuad(quad);
     presentQuad_->Draw(renderer->List());
-    // The overlay drawn over a frame presented to the window: the saving
-    // indicator.
-    if (!destination) {
-        if (RunekilnApplication* program = RunekilnApplication::GetInstance()) program->DrawSaveIndicator();
-    }
+    if (!destination && g_presentOverlay) g_presentOverlay();
 
     renderer->SetBlendEnable(keptBlend);
     renderer->SetDepthTest(keptDepth);
@@ -533,11 +538,13 @@ GMLValue* screen_base_height(GMLValue* result)
 
 void graphics_set_draw_enabled(const GMLValue* value)
 {
+    // A headless runtime has no graphics object: nothing is drawn anyway.
     if (RunekilnGraphics* g = RunekilnGraphics::Instance()) g->SetDrawEnabled(arg_real(value) > 0.0 ? 1 : 0);
 }
 
 void get_blend_factors(int32_t out[4])
 {
+    // Without a graphics object: the default factors.
     if (RunekilnGraphics* g = RunekilnGraphics::Instance()) {
         g->GetBlendFactors(out);
         return;
@@ -551,6 +558,7 @@ void get_blend_factors(int32_t out[4])
 void set_blend_factors(int32_t colourSource, int32_t colourDestination, int32_t alphaSource,
                        int32_t alphaDestination)
 {
+    // A headless runtime has no graphics object: nothing is drawn anyway.
     RunekilnGraphics* g = RunekilnGraphics::Instance();
     if (g == nullptr) return;
     g->SetBlendFactors(colourSource, colourDestination, alphaSource, alphaDestination);
@@ -567,6 +575,7 @@ namespace {
 
 const DisplayModeEntry* DisplayModeAt(const GMLValue* index)
 {
+    // A headless runtime has no graphics object: no display modes.
     RunekilnGraphics* g = RunekilnGraphics::Instance();
     if (g == nullptr) return nullptr;
     const int32_t n = arg_int(index);

@@ -119,6 +119,9 @@ public:
     void EndCommandFrame();
     // Waits until the render context has run every list handed to it.
     void WaitRenderIdle();
+    // EndCommandFrame, then WaitRenderIdle: what was recorded is drawn
+    // before the caller changes the state it drew from.
+    void FinishFrame();
 
     // After loading: the first frame begins and the default target state is
     // pushed (cleared). At shutdown: its state is popped and the frame ended,
@@ -166,8 +169,13 @@ public:
     // Executor of the present command (the argument is not used).
     static void PresentFrame(int32_t unused);
     void Present();
+    // What is drawn over each frame presented to the window (graphics
+    // command thread): the program's overlay, set by the program that runs
+    // the loop; none when null.
+    static void SetPresentOverlay(void (*overlay)());
     // Draws the default target onto the destination (empty: the back
-    // buffer) and hands the list over.
+    // buffer), with the overlay when it is the window, and hands the list
+    // over.
     void PresentToWindow(const TxPointer<TxTexture2d>& destination, int32_t clear);
     // Records the present program's texel and pixel offsets for a window
     // of the size, on programs that have them.

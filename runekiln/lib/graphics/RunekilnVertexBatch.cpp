@@ -12,7 +12,7 @@
 #include "engine/render/TxShaderProgram.h"
 #include "engine/render/TxTexture2d.h"
 #include "engine/render/TxVertexBuffer.h"
-#include "runekiln/lib/app/RuntimeConstants.h"
+#include "runekiln/lib/core/RuntimeConstants.h"
 #include "runekiln/lib/graphics/BrasswingRenderer.h"
 
 namespace gml {

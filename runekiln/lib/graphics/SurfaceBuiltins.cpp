@@ -19,9 +19,8 @@ constexpr int32_t kCopyBlendZero = 4;
 
 GMLValue* CreateSurfaceRecord(GMLValue* result, int32_t width, int32_t height, int32_t key)
 {
-    HandleRegistry* registry = HandleRegistry::Instance();
-    if (registry == nullptr) return value_init_real(result, -1.0);
-    SurfaceRecord* record = registry->Surfaces().Create();
+    HandleRegistry& registry = HandleRegistry::Get();
+    SurfaceRecord* record = registry.Surfaces().Create();
     record->width = width;
     record->height = height;
     command_push_4_ints(&surface_create_exec, record->id, width, height, key);
@@ -63,7 +62,7 @@ GMLValue* surface_get_texture(GMLValue* result, const GMLValue* surface)
 {
     SurfaceRecord* record = LiveSurfaceRecord(surface);
     if (record == nullptr) return value_init_real(result, -1.0);
-    HandlePool<TextureRecord>& textures = HandleRegistry::Instance()->Textures();
+    HandlePool<TextureRecord>& textures = HandleRegistry::Get().Textures();
     if (textures.Get(record->texture) == nullptr) {
         TextureRecord* texture = textures.Create();
         texture->kind = TextureRecord::kSurface;

@@ -16,8 +16,7 @@ void view_apply_exec(int32_t xView, int32_t yView, int32_t wView, int32_t hView,
                      double wPort, double hPort, float angle, int32_t showBackgroundColour,
                      int32_t backgroundColour)
 {
-    RoomManager* rooms = RoomManager::Instance();
-    if (rooms == nullptr) return;
+    RoomManager& rooms = RoomManager::Get();
     ViewCommand command;
     command.xView = xView;
     command.yView = yView;
@@ -30,7 +29,7 @@ void view_apply_exec(int32_t xView, int32_t yView, int32_t wView, int32_t hView,
     command.angle = angle;
     command.showBackgroundColour = showBackgroundColour;
     command.backgroundColour = backgroundColour;
-    rooms->ExecuteViewCommand(command);
+    rooms.ExecuteViewCommand(command);
 }
 
 }  // namespace gml

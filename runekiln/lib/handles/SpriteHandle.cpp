@@ -27,10 +27,9 @@ int32_t SpriteHandle::GetFrameTexture(int32_t sprite, int32_t frame, int32_t fra
         TextureRecord* record = texture_of(id);
         if (record && record->kind == TextureRecord::kSpriteFrame && record->source == sprite) return id;
     }
-    HandleRegistry* registry = HandleRegistry::Instance();
-    if (!registry) return -1;
+    HandleRegistry& registry = HandleRegistry::Get();
     if (frameTextures.size() < static_cast<size_t>(count)) frameTextures.resize(static_cast<size_t>(count), -1);
-    TextureRecord* record = registry->Textures().Create();
+    TextureRecord* record = registry.Textures().Create();
     record->kind = TextureRecord::kSpriteFrame;
     record->source = sprite;
     record->frame = position;

@@ -234,6 +234,7 @@ bool InputManager::SendEveryEvent(InstanceManager& instances, GMLInstanceCore* c
 
 void InputManager::SendInstanceInputEvents()
 {
+    // A headless runtime may run input without instances.
     InstanceManager* instances = InstanceManager::Instance();
     if (!instances) return;
     CoreWalk walk(instances->ByObject());

@@ -108,6 +108,7 @@ void InputManager::UpdateEvents()
     releasedButtons_.clear();
     SendWheelEvents();
     UpdateMouse();
+    // A headless runtime may run input without instances.
     if (InstanceManager* instances = InstanceManager::Instance()) instances->FlushDestroyQueue();
 }
 

@@ -19,6 +19,7 @@ GMLInstanceCore::~GMLInstanceCore() { TearDown(); }
 void GMLInstanceCore::TearDown()
 {
     if (spriteSlot) {
+        // Also at teardown, when the sprite manager may be gone already.
         if (SpriteManager* sprites = SpriteManager::Instance()) sprites->ReleaseSprite(spriteSlot->spriteIndex);
         spriteSlot = nullptr;
     }
@@ -119,7 +120,7 @@ void GMLInstanceCore::SetSpriteIndexRaw(int32_t sprite)
 void GMLInstanceCore::SyncSpriteSlot()
 {
     if (spriteSlot && spriteSlot->spriteIndex != spriteIndex) {
-        if (SpriteManager* sprites = SpriteManager::Instance()) sprites->ReleaseSprite(spriteSlot->spriteIndex);
+        SpriteManager::Get().ReleaseSprite(spriteSlot->spriteIndex);
         spriteSlot = nullptr;
         slotResolved = 0;
         slotSprite = spriteIndex;
@@ -134,7 +135,7 @@ void GMLInstanceCore::FetchSpriteSlot()
 {
     if (spriteSlot || slotResolved) return;
     if (slotSprite >= 0)
-        if (SpriteManager* sprites = SpriteManager::Instance()) spriteSlot = sprites->AcquireSprite(slotSprite, true);
+        spriteSlot = SpriteManager::Get().AcquireSprite(slotSprite, true);
     slotResolved = 1;
 }
 

@@ -6,10 +6,10 @@
 #include <new>
 
 #include "runekiln/lib/alarms/TickManager.h"
-#include "runekiln/lib/app/RequestGlobals.h"
 #include "runekiln/lib/collision/CollisionManager.h"
 #include "runekiln/lib/containers/MemoryReader.h"
 #include "runekiln/lib/containers/MemoryWriter.h"
+#include "runekiln/lib/core/RequestGlobals.h"
 #include "runekiln/lib/handles/HandleRegistry.h"
 #include "runekiln/lib/instance/GMLInstance.h"
 #include "runekiln/lib/instance/GMLInstanceCore.h"
@@ -153,7 +153,7 @@ GMLInstanceCore* InstanceManager::Register(GMLInstance* instance, ResidentRoom* 
     InsertInLists(core);
     SetIdEntry(core);
     if (record.collision)
-        if (CollisionManager* collision = CollisionManager::Instance()) collision->AddShape(core);
+        CollisionManager::Get().AddShape(core);
     return core;
 }
 
@@ -210,6 +210,7 @@ void InstanceManager::DropDeactivatedEntry(GMLInstanceCore* core)
 
 void InstanceManager::FreeCore(GMLInstanceCore* core)
 {
+    // Also at teardown, after the collision manager (destroyed first).
     if (CollisionManager* collision = CollisionManager::Instance()) {
         core->MarkCollisionDirty();
         collision->DetachShape(core);
@@ -363,6 +364,7 @@ void InstanceManager::DrawInstances()
 
 void InstanceManager::RunTickManager(double stepLength)
 {
+    // A headless runtime may run without the tick manager's timelines.
     if (TickManager* ticks = TickManager::Instance()) ticks->Update(stepLength);
 }
 
@@ -403,7 +405,7 @@ void InstanceManager::AddShapeIfCollidable(GMLInstanceCore* core)
     if (core->shape) return;
     if (!is_valid_sprite(core->spriteIndex) && !is_valid_sprite(core->maskIndex)) return;
     if (!object_record(core->objectIndex).collision) return;
-    if (CollisionManager* collision = CollisionManager::Instance()) collision->AddShape(core);
+    CollisionManager::Get().AddShape(core);
 }
 
 void InstanceManager::Activate(GMLInstanceCore* core)

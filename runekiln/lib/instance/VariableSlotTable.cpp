@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "runekiln/lib/app/RuntimeConfig.h"
+#include "runekiln/lib/core/RuntimeConfig.h"
 #include "runekiln/lib/value/GMLValue.h"
 #include "runekiln/lib/value/RuntimePools.h"
 #include "runekiln/lib/variables/BuiltinVariable.h"

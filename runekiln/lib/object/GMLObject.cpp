@@ -38,7 +38,7 @@ void GMLObject::Init(int32_t objectIndex)
     if (!database || !database->HasObject(objectIndex)) return;
     int32_t p = database->GetObjectRecord(objectIndex).parentIndex;
     if (p >= 0 && p < database->ObjectCount() && p != objectIndex)
-        if (HandleRegistry* registry = HandleRegistry::Instance()) parent = registry->GetObject(p);
+        parent = HandleRegistry::Get().GetObject(p);
 }
 
 GMLInstance* GMLObject::CreateInstance(int32_t id)

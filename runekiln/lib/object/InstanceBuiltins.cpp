@@ -134,9 +134,8 @@ void event_inherited(GMLInstance* self, GMLInstance* other, const GMLValue* obje
 void instance_activate_object(const GMLValue* value)
 {
     if (value_tag(value_scalar(value)) == ValueTag::String) return;
-    InstanceManager* manager = InstanceManager::Instance();
-    if (!manager) return;
-    const std::vector<GMLInstanceCore*>& deactivated = manager->Deactivated();
+    InstanceManager& manager = InstanceManager::Get();
+    const std::vector<GMLInstanceCore*>& deactivated = manager.Deactivated();
     // The constant `all` is the real 0 in this runtime.
     bool everything = value_equal_real(value, 0.0);
     int32_t n = value_to_int(value);
@@ -156,8 +155,8 @@ void instance_activate_object(const GMLValue* value)
             break;
         }
     }
-    for (GMLInstanceCore* core : selected) manager->Activate(core);
-    manager->CompactDeactivated();
+    for (GMLInstanceCore* core : selected) manager.Activate(core);
+    manager.CompactDeactivated();
 }
 
 void instance_activate_all()
@@ -169,8 +168,7 @@ void instance_activate_all()
 
 void instance_deactivate_all(GMLInstance* self, const GMLValue* notme)
 {
-    InstanceManager* manager = InstanceManager::Instance();
-    if (!manager) return;
+    InstanceManager& manager = InstanceManager::Get();
     bool leaveSelf = value_to_bool(notme);
     std::vector<GMLInstance*> collected;
     for (ScopedInstanceWalk walk(all_instances_list()); walk.HasMore(); walk.Advance()) {
@@ -179,7 +177,7 @@ void instance_deactivate_all(GMLInstance* self, const GMLValue* notme)
         collected.push_back(instance);
     }
     for (GMLInstance* instance : collected)
-        if (instance->core) manager->Deactivate(instance->core);
+        if (instance->core) manager.Deactivate(instance->core);
 }
 
 }  // namespace gml

@@ -21,6 +21,7 @@ BackgroundLayer::~BackgroundLayer() { GivePageBack(); }
 
 void BackgroundLayer::GivePageBack()
 {
+    // Also at teardown, when the atlas manager may be gone already.
     if (heldPage >= 0)
         if (AtlasManager* atlases = AtlasManager::Instance()) atlases->RemovePageUser(heldPage);
     heldPage = -1;

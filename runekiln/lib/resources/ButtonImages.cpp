@@ -92,7 +92,7 @@ TxPointer<TxTexture2d> ButtonImages::GetTexture() const { return page_ ? page_->
 
 void LoadButtonImages(const TxString& base)
 {
-    if (ButtonImages* images = ButtonImages::Instance()) images->Load(base);
+    ButtonImages::Get().Load(base);
 }
 
 }  // namespace gml

@@ -1,6 +1,6 @@
 #include "runekiln/lib/resources/ControlImageLookup.h"
 
-#include "runekiln/lib/app/GameHooks.h"
+#include "runekiln/lib/core/GameHooks.h"
 #include "runekiln/lib/resources/ButtonImages.h"
 
 namespace gml {

@@ -19,14 +19,13 @@ FontManager::~FontManager()
 
 void FontManager::LoadFonts()
 {
-    const ResourceDatabase* database = ResourceDatabase::Instance();
-    if (!database) return;
-    const int32_t records = database->GetFontCount();
+    const ResourceDatabase& database = ResourceDatabase::Get();
+    const int32_t records = database.GetFontCount();
     for (int32_t position = 0; position < records && position < FontCount(); ++position) {
         if (TxProgram* program = TxProgram::GetInstance())
             if (program->IsQuitRequested()) return;
-        const FontRecord* record = database->GetFontRecordAt(position);
-        const char* name = database->GetFontNameAt(position);
+        const FontRecord* record = database.GetFontRecordAt(position);
+        const char* name = database.GetFontNameAt(position);
         fonts_[static_cast<size_t>(position)]->Load(record ? record->fontIndex : -1, TxString(name ? name : ""));
     }
 }
@@ -38,9 +37,8 @@ void FontManager::Update()
 
 int32_t FontManager::Resolve(int32_t font)
 {
-    const ResourceDatabase* database = ResourceDatabase::Instance();
-    if (!database) return kNoFont;
-    const int32_t position = database->GetFontRecordPosition(font);
+    const ResourceDatabase& database = ResourceDatabase::Get();
+    const int32_t position = database.GetFontRecordPosition(font);
     return position >= 0 ? position : kNoFont;
 }
 

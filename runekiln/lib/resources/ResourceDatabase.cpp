@@ -4,7 +4,7 @@
 #include <climits>
 #include <utility>
 
-#include "runekiln/lib/app/RuntimeConfig.h"
+#include "runekiln/lib/core/RuntimeConfig.h"
 #include "runekiln/lib/instance/InstanceManager.h"
 
 namespace gml {

@@ -10,9 +10,8 @@ namespace {
 template <class Pool>
 int32_t resolve(Pool& (HandleRegistry::*pool)(), const GMLValue* value)
 {
-    HandleRegistry* registry = HandleRegistry::Instance();
-    if (!registry) return -1;
-    const auto* entry = (registry->*pool)().Get(arg_int(value));
+    HandleRegistry& registry = HandleRegistry::Get();
+    const auto* entry = (registry.*pool)().Get(arg_int(value));
     return entry ? entry->id : -1;
 }
 

@@ -41,7 +41,7 @@ GMLValue* room_goto(GMLValue* result, const GMLValue* room)
 
 GMLValue* room_goto_next(GMLValue* result)
 {
-    if (RoomManager* rooms = RoomManager::Instance()) rooms->GotoNextRoom();
+    RoomManager::Get().GotoNextRoom();
     return room_nothing(result);
 }
 
@@ -91,7 +91,7 @@ GMLValue* room_duplicate(GMLValue* result, const GMLValue* room)
     if (index < 0 || !rooms_database()) return value_init_real(result, 0.0);
     int32_t copy = rooms_database()->DuplicateRoom(index);
     if (copy >= 0)
-        if (HandleRegistry* registry = HandleRegistry::Instance()) registry->Rooms().CreateAt(copy);
+        HandleRegistry::Get().Rooms().CreateAt(copy);
     return value_init_real(result, copy);
 }
 
@@ -108,17 +108,16 @@ GMLValue* room_instance_clear(GMLValue* result, const GMLValue* room)
     RoomRecord* record = room_record_of(room);
     if (!record) return room_nothing(result);
     record->instances.clear();
-    InstanceManager* instances = InstanceManager::Instance();
-    if (!instances) return room_nothing(result);
+    InstanceManager& instances = InstanceManager::Get();
     // By id: a destroy event may destroy other instances of the room.
     std::vector<int32_t> ids;
-    for (GMLInstanceCore* core = instances->ByObject().Head(); core; core = core->nextByObject)
+    for (GMLInstanceCore* core = instances.ByObject().Head(); core; core = core->nextByObject)
         if (core->room && core->room->roomIndex == record->roomIndex && core->IsLive()) ids.push_back(core->id);
     for (int32_t id : ids) {
-        GMLInstanceCore* core = instances->FindById(id);
+        GMLInstanceCore* core = instances.FindById(id);
         if (core && core->instance && core->IsLive()) instance_destroy(core->instance);
     }
-    instances->FlushDestroyQueue();
+    instances.FlushDestroyQueue();
     return room_nothing(result);
 }
 

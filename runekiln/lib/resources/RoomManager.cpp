@@ -7,7 +7,6 @@
 
 #include "engine/system/TxCommandLine.h"
 #include "runekiln/lib/builtins/Truncate.h"
-#include "runekiln/lib/app/FrameHooks.h"
 #include "runekiln/lib/collision/CollisionManager.h"
 #include "runekiln/lib/containers/MemoryReader.h"
 #include "runekiln/lib/containers/MemoryWriter.h"
@@ -49,9 +48,14 @@ void set_room_global(int32_t room)
 
 // The finishing of the graphics frame before room memory is freed: the
 // command list drained, the next frame slice, the render list submitted,
-// the render context idle.
-void finish_graphics_frame() { frame_hooks::finish_frame(); }
+// the render context idle. Rooms also run without a graphics object (a
+// headless runtime), which has no frame to finish.
+void finish_graphics_frame()
+{
+    if (RunekilnGraphics* graphics = RunekilnGraphics::Instance()) graphics->FinishFrame();
+}
 
+// Also at teardown, when the surface table may be gone already.
 void release_surfaces()
 {
     if (SurfaceTable* surfaces = SurfaceTable::Instance()) surfaces->ReleaseAllSurfaces();
@@ -165,6 +169,7 @@ void RoomManager::FreeResidentRoom(ResidentRoom* room)
     if (owned) delete room;
 }
 
+// Also at teardown (ReleaseAll), after the instance manager is gone.
 void RoomManager::DestroyAndFree(ResidentRoom* room)
 {
     if (InstanceManager* instances = InstanceManager::Instance()) instances->DestroyRoomInstances(room);
@@ -209,7 +214,7 @@ void RoomManager::GotoNextRoom()
 
 int32_t RoomManager::Reset(int32_t room)
 {
-    if (InputManager* input = InputManager::Instance()) input->SetRumble(0, 0.0f);
+    InputManager::Get().SetRumble(0, 0.0f);
     InstanceManager* instances = InstanceManager::Instance();
     if (instances && current_) instances->DestroyRoomInstances(current_);
     // The current room lost its instances: should it be kept when it is
@@ -244,7 +249,7 @@ bool RoomManager::ProcessRoomChange()
     }
     if (pending_ < 0) {
         for (int32_t view = 0; view < kViewCount; ++view) FollowView(view);
-        if (InstanceManager* instances = InstanceManager::Instance()) instances->FlushDestroyQueue();
+        InstanceManager::Get().FlushDestroyQueue();
         return false;
     }
 
@@ -305,7 +310,7 @@ bool RoomManager::ProcessRoomChange()
     if (newIndex != neutralRoom_ && atlases) {
         const bool levelChanges = atlases->GetRoomLevelAtlas(newIndex) != atlases->GetRoomLevelAtlas(oldIndex);
         if (levelChanges)
-            if (SpriteManager* sprites = SpriteManager::Instance()) sprites->ReleaseLevelAtlasSprites();
+            SpriteManager::Get().ReleaseLevelAtlasSprites();
         atlases->SelectLevelAtlas(newIndex);
         // The layers were set up before the room's level atlas was current;
         // the images it holds are found only now.
@@ -329,10 +334,9 @@ bool RoomManager::ProcessRoomChange()
         if (oldRoom && oldRoom->persistent) oldRoom = nullptr;
         for (ResidentRoom* room : arenaRooms_)
             if (room && room != current_ && room != oldRoom && !IsKeptRoom(room->roomIndex)) DestroyAndFree(room);
-        if (SpriteManager* sprites = SpriteManager::Instance()) {
-            sprites->ReleaseAllDynamicSprites();
-            sprites->ReleaseUnreferenced();
-        }
+        SpriteManager& sprites = SpriteManager::Get();
+        sprites.ReleaseAllDynamicSprites();
+        sprites.ReleaseUnreferenced();
         if (atlases) atlases->MarkIdlePages();
         release_surfaces();
         if (instances) instances->ReleaseSpareInstances();
@@ -359,8 +363,8 @@ bool RoomManager::ProcessRoomChange()
     // 15. A room left while not persistent is freed.
     if (oldRoom && oldRoom != newRoom && !oldRoom->persistent) {
         DestroyAndFree(oldRoom);
-        frame_hooks::end_frame();
-        if (SpriteManager* sprites = SpriteManager::Instance()) sprites->ReleaseUnreferenced();
+        if (RunekilnGraphics* graphics = RunekilnGraphics::Instance()) graphics->EndCommandFrame();
+        SpriteManager::Get().ReleaseUnreferenced();
         if (atlases) atlases->MarkIdlePages();
     }
 
@@ -379,7 +383,7 @@ void RoomManager::MakeCurrent(ResidentRoom* room)
         value_set_real(&room_height_global(), 0.0);
         return;
     }
-    if (InputManager* input = InputManager::Instance()) input->SetRumble(0, 0.0f);
+    InputManager::Get().SetRumble(0, 0.0f);
     const RoomRecord* record = room_database() ? room_database()->GetRoomRecord(room->roomIndex) : nullptr;
     set_room_global(room->roomIndex);
     value_set_real(&room_persistent_global(), room->persistent);
@@ -391,8 +395,8 @@ void RoomManager::MakeCurrent(ResidentRoom* room)
         value_set_real(&background_showcolour_global(), record->showBackgroundColour > 0 ? 1.0 : 0.0);
     }
     room_array_set(kViewAngle, 0, 0.0);
-    if (CollisionManager* collision = CollisionManager::Instance())
-        collision->SetupGrid(kCollisionArea, kCollisionArea, kCollisionCell, kCollisionCell);
+    CollisionManager& collision = CollisionManager::Get();
+    collision.SetupGrid(kCollisionArea, kCollisionArea, kCollisionCell, kCollisionCell);
     if (record) {
         // Layers at and above the room's background count keep their set-up.
         for (int32_t i = 0; i < record->backgroundCount && i < kLayerCount; ++i) {
@@ -424,24 +428,23 @@ void RoomManager::MakeCurrent(ResidentRoom* room)
         value_set_real(&view_enabled_global(), record->viewsEnabled);
     }
     if (room->persistent && !room->firstVisit) {
-        if (InstanceManager* instances = InstanceManager::Instance()) instances->RestoreParkedInstances(room);
+        InstanceManager::Get().RestoreParkedInstances(room);
         room->RestoreState();
     }
 }
 
 void RoomManager::MovePersistentInstances(ResidentRoom* oldRoom, ResidentRoom* newRoom)
 {
-    InstanceManager* instances = InstanceManager::Instance();
-    if (!instances) return;
+    InstanceManager& instances = InstanceManager::Get();
     std::vector<GMLInstanceCore*> moving;
-    for (GMLInstanceCore* core = instances->ByDepth().Head(); core; core = core->nextByDepth)
+    for (GMLInstanceCore* core = instances.ByDepth().Head(); core; core = core->nextByDepth)
         if (core->room == oldRoom && core->persistent > 0 && !core->destroyed) moving.push_back(core);
     int32_t key = kFirstCarriedKey;
     for (GMLInstanceCore* core : moving) {
         core->room = newRoom;
         if (core->instance) core->instance->creationKey = key;
         ++key;
-        instances->Resort(core);
+        instances.Resort(core);
     }
 }
 
@@ -518,6 +521,7 @@ ViewSetup RoomManager::ComputeViewSetup(const ViewCommand& command, int32_t targ
 
 void RoomManager::ExecuteViewCommand(const ViewCommand& command)
 {
+    // A headless runtime has no graphics object: nothing to set up.
     RunekilnGraphics* graphics = RunekilnGraphics::Instance();
     if (graphics == nullptr) return;
     ViewSetup setup =
@@ -529,6 +533,7 @@ void RoomManager::ExecuteViewCommand(const ViewCommand& command)
     std::memcpy(matrix, setup.view.rows, sizeof matrix);
     graphics->PushTransform(matrix);
     if (command.showBackgroundColour != 0) {
+        // A headless runtime may draw views without the primitive renderer.
         if (PrimitiveRenderer* primitives = PrimitiveRenderer::Instance()) {
             const GMLColor colour(command.backgroundColour);
             const PrimitiveColour corner{static_cast<float>(colour.red), static_cast<float>(colour.green),
@@ -675,7 +680,7 @@ bool RoomManager::LoadRooms(MemoryReader& reader, bool checked)
     }
     buffer->position = start;
 
-    if (InputManager* input = InputManager::Instance()) input->SetRumble(0, 0.0f);
+    InputManager::Get().SetRumble(0, 0.0f);
     InstanceManager* instances = InstanceManager::Instance();
     for (ResidentRoom* room : arenaRooms_)
         if (room && room != current_) DestroyAndFree(room);

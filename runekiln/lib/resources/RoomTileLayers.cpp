@@ -79,6 +79,7 @@ RoomTileLayers::~RoomTileLayers() { Clear(); }
 void RoomTileLayers::TakePageUse(TileRecord& tile)
 {
     tile.heldPage = -1;
+    // A headless runtime may run without atlases: the tile holds no page.
     AtlasManager* atlases = AtlasManager::Instance();
     if (!atlases) return;
     const BackgroundFrame* frame = atlases->GetBackgroundFrame(tile.background, true);
@@ -89,6 +90,7 @@ void RoomTileLayers::TakePageUse(TileRecord& tile)
 
 void RoomTileLayers::GivePageUse(TileRecord& tile)
 {
+    // Also at teardown, when the atlas manager may be gone already.
     if (tile.heldPage >= 0)
         if (AtlasManager* atlases = AtlasManager::Instance()) atlases->RemovePageUser(tile.heldPage);
     tile.heldPage = -1;

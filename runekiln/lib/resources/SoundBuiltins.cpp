@@ -17,7 +17,7 @@ SoundRecord* sound_record_of(const GMLValue* sound)
 
 GMLValue* play(GMLValue* result, const GMLValue* sound, int32_t loop)
 {
-    if (SoundRecord* record = sound_record_of(sound)) AudioManager::Instance()->PlaySoundRecord(record, loop);
+    if (SoundRecord* record = sound_record_of(sound)) AudioManager::Get().PlaySoundRecord(record, loop);
     return value_make(result, ValueTag::Undefined);
 }
 
@@ -29,14 +29,14 @@ GMLValue* sound_loop(GMLValue* result, const GMLValue* sound) { return play(resu
 
 GMLValue* sound_stop(GMLValue* result, const GMLValue* sound)
 {
-    if (SoundRecord* record = sound_record_of(sound)) AudioManager::Instance()->StopSoundRecord(record);
+    if (SoundRecord* record = sound_record_of(sound)) AudioManager::Get().StopSoundRecord(record);
     return value_make(result, ValueTag::Undefined);
 }
 
 GMLValue* sound_isplaying(GMLValue* result, const GMLValue* sound)
 {
     SoundRecord* record = sound_record_of(sound);
-    return value_init_real(result, record && AudioManager::Instance()->IsSoundPlaying(record) ? 1.0 : 0.0);
+    return value_init_real(result, record && AudioManager::Get().IsSoundPlaying(record) ? 1.0 : 0.0);
 }
 
 GMLValue* sound_volume(GMLValue* result, const GMLValue* sound, const GMLValue* volume)

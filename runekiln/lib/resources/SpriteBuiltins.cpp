@@ -102,7 +102,7 @@ GMLValue* object_get_sprite(GMLValue* result, const GMLValue* object)
 void sprite_delete_exec(int32_t sprite)
 {
     if (sprite < 0) return;
-    if (SpriteManager* sprites = SpriteManager::Instance()) sprites->ScheduleRelease(sprite);
+    SpriteManager::Get().ScheduleRelease(sprite);
 }
 
 }  // namespace gml

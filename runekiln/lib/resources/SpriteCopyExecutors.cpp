@@ -59,13 +59,12 @@ void sprite_from_screen_exec(int32_t sprite, int32_t width, int32_t height)
 void sprite_create_from_surface_exec(int32_t surface, int32_t sprite, float x, float y, int32_t width,
                                      int32_t height, bool, bool, bool, bool, float originX, float originY, int32_t)
 {
-    SpriteManager* sprites = SpriteManager::Instance();
-    if (sprites == nullptr) return;
-    sprites->SetDynamicSpriteOrigin(sprite, truncate_to_int32(originX), truncate_to_int32(originY));
+    SpriteManager& sprites = SpriteManager::Get();
+    sprites.SetDynamicSpriteOrigin(sprite, truncate_to_int32(originX), truncate_to_int32(originY));
     RunekilnGraphics* graphics = RunekilnGraphics::Instance();
     SurfaceTable* surfaces = SurfaceTable::Instance();
     if (graphics == nullptr || surfaces == nullptr || width <= 0 || height <= 0) return;
-    const TxPointer<TxTexture2d> target = dynamic_sprite_target(*sprites, sprite);
+    const TxPointer<TxTexture2d> target = dynamic_sprite_target(sprites, sprite);
     if (!target) return;
     // The area lands at the sprite's top-left corner whatever its place on
     // the surface.

@@ -135,9 +135,8 @@ void ResidentRoom::RunCreationCode()
 
 void ResidentRoom::SendToRoom(void (GMLInstanceCore::*send)())
 {
-    InstanceManager* manager = InstanceManager::Instance();
-    if (!manager) return;
-    CoreWalk walk(manager->ByObject());
+    InstanceManager& manager = InstanceManager::Get();
+    CoreWalk walk(manager.ByObject());
     while (GMLInstanceCore* core = walk.Next())
         if (core->room == this && core->IsLive()) (core->*send)();
 }

@@ -1,9 +1,9 @@
 #include "runekiln/lib/state/GameStart.h"
 
-#include "runekiln/lib/app/GameHooks.h"
-#include "runekiln/lib/app/GlobalVariables.h"
-#include "runekiln/lib/app/RequestGlobals.h"
-#include "runekiln/lib/app/RuntimeConstants.h"
+#include "runekiln/lib/core/GameHooks.h"
+#include "runekiln/lib/core/GlobalVariables.h"
+#include "runekiln/lib/core/RequestGlobals.h"
+#include "runekiln/lib/core/RuntimeConstants.h"
 #include "runekiln/lib/instance/InstanceManager.h"
 #include "runekiln/lib/resources/ResourceDatabase.h"
 #include "runekiln/lib/resources/RoomManager.h"
@@ -58,6 +58,8 @@ void EndGame()
     destroy_all_instances();
     // Instances kept by rooms that are not current are freed with their
     // rooms while the pools still exist.
+    // The game's end is teardown: it also runs where the loading stopped
+    // before the managers were made.
     if (RoomManager* rooms = RoomManager::Instance()) rooms->ReleaseAll();
     if (InstanceManager* instances = InstanceManager::Instance()) instances->DestroyAll();
     // No script runs after the game's end: the values that live outside the

@@ -6,15 +6,14 @@
 #include <new>
 
 #include "platform/CRand.h"
-#include "runekiln/lib/app/FrameHooks.h"
-#include "runekiln/lib/app/GlobalVariables.h"
-#include "runekiln/lib/app/RKSaveManager.h"
-#include "runekiln/lib/app/RequestGlobals.h"
 #include "runekiln/lib/builtins/ArgText.h"
 #include "runekiln/lib/containers/MemoryBuffer.h"
 #include "runekiln/lib/containers/MemoryReader.h"
 #include "runekiln/lib/containers/MemoryWriter.h"
 #include "runekiln/lib/containers/ValueList.h"
+#include "runekiln/lib/core/GlobalVariables.h"
+#include "runekiln/lib/core/RequestGlobals.h"
+#include "runekiln/lib/graphics/RunekilnGraphics.h"
 #include "runekiln/lib/graphics/SurfaceTable.h"
 #include "runekiln/lib/graphics/TextureRecord.h"
 #include "runekiln/lib/grids/MotionGrid.h"
@@ -23,6 +22,7 @@
 #include "runekiln/lib/paths/Path.h"
 #include "runekiln/lib/resources/RoomManager.h"
 #include "runekiln/lib/state/LoadRequest.h"
+#include "runekiln/lib/storage/RKSaveManager.h"
 #include "runekiln/lib/value/ValueSerialize.h"
 #include "runekiln/lib/variables/BuiltinGlobals.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
@@ -86,15 +86,14 @@ bool write_game_state(MemoryWriter& writer)
 
 bool check_game_state(MemoryReader& reader)
 {
-    HandleRegistry* registry = HandleRegistry::Instance();
-    if (!registry) return false;
+    HandleRegistry& registry = HandleRegistry::Get();
     GlobalVariables globals;
     bool ok = LoadGlobals(globals, reader);
     free_table(globals);
     if (!ok || !skip_room_state_globals(reader)) return false;
     for (int i = 0; i < 4; ++i)
         if (!value_skip(reader)) return false;
-    if (!each_pool(*registry, [&](auto& pool) { return check_pool(pool, reader); })) return false;
+    if (!each_pool(registry, [&](auto& pool) { return check_pool(pool, reader); })) return false;
     int32_t nextId = 0;
     return reader.ReadI32(nextId) && RoomManager::SkipRooms(reader);
 }
@@ -164,8 +163,9 @@ bool LoadGameState()
     ok = ok && value_load(&room_persistent_global(), reader) &&
          value_load(&restart_request_global(), reader) && value_load(&end_request_global(), reader);
 
-    // No recorded draw may refer to what is about to be replaced.
-    frame_hooks::finish_frame();
+    // No recorded draw may refer to what is about to be replaced (a headless
+    // runtime has no graphics object, and no draws).
+    if (RunekilnGraphics* graphics = RunekilnGraphics::Instance()) graphics->FinishFrame();
     if (SurfaceTable* surfaces = SurfaceTable::Instance()) surfaces->ReleaseAllSurfaces();
 
     ok = ok && each_pool(*registry, [&](auto& pool) { return pool.Load(reader); });

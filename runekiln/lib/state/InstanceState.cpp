@@ -152,7 +152,7 @@ GMLInstanceCore* load_core(MemoryReader& reader, ResidentRoom* room)
     core->savedThird = third;
     core->savedSecond = second;
     core->serial = serial;
-    core->parentIndex = ResourceDatabase::Instance()->GetObjectRecord(objectIndex).parentIndex;
+    core->parentIndex = ResourceDatabase::Get().GetObjectRecord(objectIndex).parentIndex;
     core->room = room;
     core->instance = instance;
     instance->LinkCore(core);

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "runekiln/lib/app/RuntimeConfig.h"
+#include "runekiln/lib/core/RuntimeConfig.h"
 #include "runekiln/lib/value/GMLValue.h"
 #include "runekiln/lib/value/ValueNode.h"
 

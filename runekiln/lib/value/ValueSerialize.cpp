@@ -4,9 +4,9 @@
 #include <string>
 
 #include "engine/core/TxString.h"
-#include "runekiln/lib/app/GlobalVariables.h"
 #include "runekiln/lib/containers/MemoryReader.h"
 #include "runekiln/lib/containers/MemoryWriter.h"
+#include "runekiln/lib/core/GlobalVariables.h"
 #include "runekiln/lib/value/ValueArray.h"
 #include "runekiln/lib/value/ValueNode.h"
 

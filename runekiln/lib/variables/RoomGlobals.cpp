@@ -1,6 +1,6 @@
 #include "runekiln/lib/variables/RoomGlobals.h"
 
-#include "runekiln/lib/app/RuntimeConstants.h"
+#include "runekiln/lib/core/RuntimeConstants.h"
 #include "runekiln/lib/value/ValueSerialize.h"
 
 namespace gml {

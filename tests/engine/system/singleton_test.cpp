@@ -60,3 +60,17 @@ TEST(Singleton, AFailedInitStillLeavesTheServiceCreated)
 }
 
 }  // namespace
+
+// A manager that must exist but does not stops the program with its name and
+// the place that asked for it, instead of being skipped.
+TEST(Singleton, GetOfAMissingManagerStopsNamingIt)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    ASSERT_EQ(Service::Instance(), nullptr);
+    EXPECT_DEATH(Service::Get(), "missing manager: .*Service \\(asked for at .*singleton_test\\.cpp:[0-9]+\\)");
+
+    g_log = {};
+    ASSERT_TRUE(Service::Create(true));
+    EXPECT_EQ(&Service::Get(), Service::Instance());
+    EXPECT_TRUE(Service::Destroy());
+}

@@ -11,7 +11,7 @@
 #include "engine/input/InputTestSupport.h"
 #include "engine/input/TxKeyboardLayout.h"
 #include "engine/input/TxPCInputManager.h"
-#include "runekiln/lib/app/GlobalVariables.h"
+#include "runekiln/lib/core/GlobalVariables.h"
 #include "runekiln/lib/input/InputManager.h"
 #include "runekiln/lib/instance/instance_world.h"
 #include "runekiln/lib/variables/RoomGlobals.h"

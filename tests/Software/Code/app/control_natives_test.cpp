@@ -16,9 +16,9 @@
 #include "engine/files/TxPCFileSystem.h"
 #include <filesystem>
 
-#include "runekiln/lib/app/GlobalVariables.h"
-#include "runekiln/lib/app/RuntimeConfig.h"
 #include "runekiln/lib/builtins/SineTable.h"
+#include "runekiln/lib/core/GlobalVariables.h"
+#include "runekiln/lib/core/RuntimeConfig.h"
 #include "runekiln/lib/input/InputManager.h"
 #include "runekiln/lib/value/RuntimePools.h"
 #include "runekiln/lib/variables/VariableAccess.h"

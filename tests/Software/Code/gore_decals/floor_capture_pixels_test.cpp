@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "engine/files/TxMemoryStream.h"
-#include "runekiln/lib/app/GlobalVariables.h"
-#include "runekiln/lib/app/RuntimeConfig.h"
+#include "runekiln/lib/core/GlobalVariables.h"
+#include "runekiln/lib/core/RuntimeConfig.h"
 #include "runekiln/lib/builtins/SineTable.h"
 #include "runekiln/lib/graphics/FrameCommands.h"
 #include "runekiln/lib/graphics/PrimitiveRenderer.h"

@@ -14,8 +14,8 @@
 
 #include "engine/render/RenderTestDoubles.h"
 #include "engine/render/TxRenderContext.h"
-#include "runekiln/lib/app/RKSaveManager.h"
-#include "runekiln/lib/app/RequestGlobals.h"
+#include "runekiln/lib/storage/RKSaveManager.h"
+#include "runekiln/lib/core/RequestGlobals.h"
 #include "runekiln/lib/graphics/BrasswingRenderer.h"
 #include "runekiln/lib/graphics/ResourceDrawBuiltins.h"
 #include "runekiln/lib/graphics/RunekilnGraphics.h"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "MusicWorld.h"
-#include "runekiln/lib/app/RequestGlobals.h"
+#include "runekiln/lib/core/RequestGlobals.h"
 #include "runekiln/lib/builtins/SineTable.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
 #include "Software/Code/gore_decals/SetFlagHandler.h"

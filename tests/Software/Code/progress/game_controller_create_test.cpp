@@ -12,7 +12,7 @@
 #include "engine/files/TxFile.h"
 #include "engine/files/TxFileSystem.h"
 #include "engine/files/TxPCFileSystem.h"
-#include "runekiln/lib/app/RKSaveManager.h"
+#include "runekiln/lib/storage/RKSaveManager.h"
 #include "runekiln/lib/handles/HandleRegistry.h"
 #include "runekiln/lib/storage/FileHandleTable.h"
 #include "runekiln/lib/variables/RoomGlobals.h"

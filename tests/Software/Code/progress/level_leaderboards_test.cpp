@@ -19,8 +19,8 @@
 #include "platform/steam/SteamApi.h"
 #include "platform/steam/SteamLocalBoards.h"
 #include "platform/steam/SteamLocalFolder.h"
-#include "runekiln/lib/app/GlobalVariables.h"
-#include "runekiln/lib/app/RuntimeConfig.h"
+#include "runekiln/lib/core/GlobalVariables.h"
+#include "runekiln/lib/core/RuntimeConfig.h"
 #include "runekiln/lib/handles/HandleRegistry.h"
 #include "runekiln/lib/instance/GMLInstance.h"
 

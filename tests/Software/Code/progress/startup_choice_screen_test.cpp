@@ -19,7 +19,6 @@
 #include "engine/files/TxFileSystem.h"
 #include "engine/files/TxPCFileSystem.h"
 #include "engine/render/RenderTestDoubles.h"
-#include "runekiln/lib/app/RKSaveManager.h"
 #include "runekiln/lib/audio/AudioManager.h"
 #include "runekiln/lib/builtins/SaveBuiltins.h"
 #include "runekiln/lib/graphics/BrasswingRenderer.h"
@@ -28,6 +27,7 @@
 #include "runekiln/lib/graphics/SurfaceBuiltins.h"
 #include "runekiln/lib/graphics/SurfaceTable.h"
 #include "runekiln/lib/storage/FileHandleTable.h"
+#include "runekiln/lib/storage/RKSaveManager.h"
 #include "support/FmodTestOutputs.h"
 
 namespace qwv2 {

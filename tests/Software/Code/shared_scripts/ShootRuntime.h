@@ -26,10 +26,9 @@
 #include "catalogue/Objects.h"
 #include "platform/CRand.h"
 #include "runekiln/lib/alarms/TickManager.h"
-#include "runekiln/lib/app/FrameHooks.h"
-#include "runekiln/lib/app/GlobalVariables.h"
-#include "runekiln/lib/app/RequestGlobals.h"
-#include "runekiln/lib/app/RuntimeConfig.h"
+#include "runekiln/lib/core/GlobalVariables.h"
+#include "runekiln/lib/core/RequestGlobals.h"
+#include "runekiln/lib/core/RuntimeConfig.h"
 #include "runekiln/lib/builtins/SineTable.h"
 #include "runekiln/lib/collision/CollisionManager.h"
 #include "runekiln/lib/events/EventDelivery.h"
@@ -220,7 +219,7 @@ public:
     static void Step()
     {
         gml::events_update_instances(1.0);
-        gml::frame_hooks::collision_update(1.0);
+        gml::CollisionManager::Get().StepPass();
     }
 
     static bool Alive(int32_t id)

@@ -7,11 +7,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/TxString.h"
-#include "runekiln/lib/app/GlobalVariables.h"
 #include "runekiln/lib/app/LoaderStages.h"
 #include "runekiln/lib/app/RunekilnLoader.h"
-#include "runekiln/lib/app/RuntimeConfig.h"
-#include "runekiln/lib/app/RuntimeConstants.h"
+#include "runekiln/lib/core/GlobalVariables.h"
+#include "runekiln/lib/core/RuntimeConfig.h"
+#include "runekiln/lib/core/RuntimeConstants.h"
 #include "runekiln/lib/state/LoadRequest.h"
 #include "runekiln/lib/value/GMLValue.h"
 

@@ -4,8 +4,13 @@
 #include <deque>
 #include <vector>
 
-#include "runekiln/lib/app/RequestGlobals.h"
+#include "engine/render/TxRenderContext.h"
 #include "runekiln/lib/app/RunekilnApplication.h"
+#include "runekiln/lib/audio/AudioManager.h"
+#include "runekiln/lib/core/RequestGlobals.h"
+#include "runekiln/lib/graphics/RunekilnGraphics.h"
+#include "runekiln/lib/graphics/SurfaceTable.h"
+#include "tests/support/RoomManagers.h"
 
 namespace {
 
@@ -65,6 +70,25 @@ public:
     std::vector<double> stepDeltas;
 };
 
+// The managers every tick reaches whatever Frame and Step do: the graphics
+// object (the frame's end and the service update) and the atlas and surface
+// housekeeping.
+class MainLoop : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(gml::RunekilnGraphics::Create(TxPointer<TxRenderContext>()));
+        gml::AtlasManager::Create();
+        gml::SurfaceTable::Create();
+    }
+    void TearDown() override
+    {
+        gml::SurfaceTable::Destroy();
+        gml::AtlasManager::Destroy();
+        gml::RunekilnGraphics::Destroy();
+    }
+};
+
 struct LoopCase {
     const char* name;
     std::vector<double> frameTimes;
@@ -73,7 +97,7 @@ struct LoopCase {
     double accumulator;
 };
 
-TEST(MainLoop, FrameTimesGiveTicksAndSleeps)
+TEST_F(MainLoop, FrameTimesGiveTicksAndSleeps)
 {
     const double tick = 1.0 / 60.0;
     const LoopCase cases[] = {
@@ -102,7 +126,7 @@ TEST(MainLoop, FrameTimesGiveTicksAndSleeps)
     }
 }
 
-TEST(MainLoop, StepSeesTheRealPassLengthAndFailedStartSkipsTheLoop)
+TEST_F(MainLoop, StepSeesTheRealPassLengthAndFailedStartSkipsTheLoop)
 {
     ScriptedClock clock;
     CountingApplication app(clock);
@@ -123,7 +147,7 @@ TEST(MainLoop, StepSeesTheRealPassLengthAndFailedStartSkipsTheLoop)
     EXPECT_EQ(failed.shutdowns, 0);
 }
 
-TEST(MainLoop, FrameReturningZeroEndsTheLoopAfterThatTick)
+TEST_F(MainLoop, FrameReturningZeroEndsTheLoopAfterThatTick)
 {
     ScriptedClock clock;
     CountingApplication app(clock);
@@ -136,10 +160,27 @@ TEST(MainLoop, FrameReturningZeroEndsTheLoopAfterThatTick)
     EXPECT_EQ(app.shutdowns, 1);
 }
 
+// A restart request reaches the graphics object, the rooms, instances,
+// sprites, sounds and surfaces.
 class GameRequests : public ::testing::Test {
 protected:
-    void SetUp() override { Clear(); }
-    void TearDown() override { Clear(); }
+    void SetUp() override
+    {
+        Clear();
+        gml::ResourceDatabase::Create();
+        roomsupport::create_room_managers(0);
+        ASSERT_TRUE(gml::RunekilnGraphics::Create(TxPointer<TxRenderContext>()));
+        gml::SurfaceTable::Create();
+        gml::AudioManager::Create();
+    }
+    void TearDown() override
+    {
+        gml::AudioManager::Destroy();
+        gml::SurfaceTable::Destroy();
+        gml::RunekilnGraphics::Destroy();
+        roomsupport::destroy_room_managers();
+        Clear();
+    }
     static void Clear()
     {
         gml::value_set_real(&gml::restart_request_global(), 0.0);

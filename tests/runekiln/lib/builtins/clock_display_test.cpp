@@ -6,11 +6,11 @@
 #include "BuiltinTestValues.h"
 #include "engine/core/TxSineTable.h"
 #include "engine/graphics/TxDesktopRect.h"
-#include "runekiln/lib/app/RequestGlobals.h"
 #include "runekiln/lib/builtins/DisplayBuiltins.h"
 #include "runekiln/lib/builtins/OptionsWindowSettings.h"
 #include "runekiln/lib/builtins/StretchToSquare.h"
 #include "runekiln/lib/builtins/TickClock.h"
+#include "runekiln/lib/core/RequestGlobals.h"
 
 namespace gml {
 namespace {

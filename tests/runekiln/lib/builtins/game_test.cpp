@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "BuiltinTestValues.h"
-#include "runekiln/lib/app/RequestGlobals.h"
 #include "runekiln/lib/builtins/GameBuiltins.h"
+#include "runekiln/lib/core/RequestGlobals.h"
 #include "runekiln/lib/graphics/RunekilnGraphics.h"
 #include "runekiln/lib/handles/HandleRegistry.h"
 #include "runekiln/lib/resources/SpriteManager.h"

@@ -6,10 +6,9 @@
 #include <limits>
 #include <vector>
 
-#include "runekiln/lib/app/FrameHooks.h"
-#include "runekiln/lib/app/RequestGlobals.h"
 #include "runekiln/lib/builtins/CollisionBuiltins.h"
 #include "runekiln/lib/collision/collision_events_world.h"
+#include "runekiln/lib/core/RequestGlobals.h"
 
 namespace {
 
@@ -177,7 +176,7 @@ TEST_F(CollisionPass, TheStepsPassFreesWhatItsEventsDestroyed)
     mover->SetMotion(20, 0);
     const int32_t moverId = mover->id;
     On(30, [](GMLInstance* self, GMLInstance*) { instance_destroy(self); });
-    frame_hooks::collision_update(1.0 / 60.0);
+    Collision().StepPass();
     EXPECT_TRUE(Manager().DestroyQueue().empty());
     EXPECT_EQ(Manager().FindById(moverId), nullptr);
     EXPECT_EQ(Collision().ShapeCount(), 1);

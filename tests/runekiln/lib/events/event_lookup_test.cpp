@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "runekiln/lib/app/RuntimeConfig.h"
+#include "runekiln/lib/core/RuntimeConfig.h"
 #include "runekiln/lib/events/EventLookup.h"
 #include "runekiln/lib/events/EventRegistry.h"
 #include "runekiln/lib/events/EventTables.h"

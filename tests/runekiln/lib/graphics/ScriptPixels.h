@@ -5,7 +5,7 @@
 // against a table of cases, and ending the frame in progress.
 #pragma once
 
-#include "engine/render/GLRenderFixture.h"
+#include "engine/render/opengl/GLRenderFixture.h"
 
 #include "engine/render/TxTexture2d.h"
 #include "runekiln/lib/graphics/BrasswingRenderer.h"

@@ -6,7 +6,7 @@
 
 #include "engine/render/TxRenderCommand.h"
 #include "engine/render/TxRenderList.h"
-#include "runekiln/lib/app/RuntimeConstants.h"
+#include "runekiln/lib/core/RuntimeConstants.h"
 #include "runekiln/lib/graphics/BrasswingRenderer.h"
 #include "runekiln/lib/graphics/DrawBuiltins.h"
 #include "runekiln/lib/graphics/FrameCommands.h"

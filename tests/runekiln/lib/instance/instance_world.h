@@ -13,8 +13,8 @@
 
 #include <gtest/gtest.h>
 
-#include "runekiln/lib/app/RequestGlobals.h"
-#include "runekiln/lib/app/RuntimeConfig.h"
+#include "runekiln/lib/core/RequestGlobals.h"
+#include "runekiln/lib/core/RuntimeConfig.h"
 #include "runekiln/lib/builtins/SineTable.h"
 #include "runekiln/lib/collision/CollisionManager.h"
 #include "runekiln/lib/events/EventTables.h"

@@ -15,9 +15,9 @@
 
 #include <gtest/gtest.h>
 
-#include "runekiln/lib/app/GlobalVariables.h"
-#include "runekiln/lib/app/RequestGlobals.h"
-#include "runekiln/lib/app/RuntimeConfig.h"
+#include "runekiln/lib/core/GlobalVariables.h"
+#include "runekiln/lib/core/RequestGlobals.h"
+#include "runekiln/lib/core/RuntimeConfig.h"
 #include "runekiln/lib/audio/AudioManager.h"
 #include "runekiln/lib/builtins/SineTable.h"
 #include "runekiln/lib/collision/CollisionManager.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "runekiln/lib/app/GameHooks.h"
-#include "runekiln/lib/app/RuntimeConstants.h"
+#include "runekiln/lib/core/GameHooks.h"
+#include "runekiln/lib/core/RuntimeConstants.h"
 #include "runekiln/lib/resources/room_world.h"
 #include "runekiln/lib/state/GameStart.h"
 

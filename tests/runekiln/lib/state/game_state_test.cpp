@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "runekiln/lib/app/RKSaveManager.h"
 #include "runekiln/lib/containers/MemoryBuffer.h"
 #include "runekiln/lib/containers/MemoryReader.h"
 #include "runekiln/lib/containers/MemoryWriter.h"
 #include "runekiln/lib/containers/ValueList.h"
 #include "runekiln/lib/resources/room_world.h"
 #include "runekiln/lib/state/GameState.h"
+#include "runekiln/lib/storage/RKSaveManager.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 
 #include "engine/files/TxFileSystem.h"
 #include "engine/files/TxPCStorageMount.h"
-#include "runekiln/lib/app/RKSaveManager.h"
 #include "runekiln/lib/handles/HandleRegistry.h"
 #include "runekiln/lib/storage/FileHandleTable.h"
+#include "runekiln/lib/storage/RKSaveManager.h"
 #include "runekiln/lib/value/GMLValue.h"
 
 namespace storagetest {

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "StorageWorld.h"
-#include "runekiln/lib/app/RKSaveManager.h"
 #include "runekiln/lib/builtins/FileBuiltins.h"
 #include "runekiln/lib/builtins/SaveBuiltins.h"
+#include "runekiln/lib/storage/RKSaveManager.h"
 
 namespace {
 

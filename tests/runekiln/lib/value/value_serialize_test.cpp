@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "ValueTestSupport.h"
-#include "runekiln/lib/app/GlobalVariables.h"
-#include "runekiln/lib/app/RuntimeConfig.h"
 #include "runekiln/lib/containers/MemoryBuffer.h"
 #include "runekiln/lib/containers/MemoryReader.h"
 #include "runekiln/lib/containers/MemoryWriter.h"
+#include "runekiln/lib/core/GlobalVariables.h"
+#include "runekiln/lib/core/RuntimeConfig.h"
 #include "runekiln/lib/value/ValueSerialize.h"
 
 namespace gml::test {

@@ -1,16 +1,16 @@
 // The Direct3D resource classes apart from a device's pixels: vertex
 // declarations of the engine's formats, the staging-texture key, and
 // shader parameters reaching their constant registers.
-#include "engine/render/RecordingDevice.h"
+#include "engine/render/d3d/RecordingDevice.h"
 
 #include "engine/files/TxMemoryStream.h"
 #include "engine/graphics/TxDeviceDescription.h"
 #include "engine/graphics/TxGraphicsContext.h"
-#include "engine/render/TxRenderListProcessorD3D.h"
-#include "engine/render/TxResourceShaderD3D.h"
-#include "engine/render/TxResourceShaderProgramD3D.h"
-#include "engine/render/TxResourceTexture2dD3D.h"
-#include "engine/render/TxResourceVertexBufferD3D.h"
+#include "engine/render/d3d/TxRenderListProcessorD3D.h"
+#include "engine/render/d3d/TxResourceShaderD3D.h"
+#include "engine/render/d3d/TxResourceShaderProgramD3D.h"
+#include "engine/render/d3d/TxResourceTexture2dD3D.h"
+#include "engine/render/d3d/TxResourceVertexBufferD3D.h"
 #include "platform/d3d9/D3D9Types.h"
 
 #include <gtest/gtest.h>

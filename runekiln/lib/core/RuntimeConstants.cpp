@@ -1,4 +1,4 @@
-#include "runekiln/lib/app/RuntimeConstants.h"
+#include "runekiln/lib/core/RuntimeConstants.h"
 
 #include "runekiln/lib/builtins/GMLColor.h"
 

@@ -1,16 +1,16 @@
-#include "engine/render/GLRenderFixture.h"
 #include "engine/render/PngWriter.h"
 #include "engine/render/RenderInputs.h"
+#include "engine/render/opengl/GLRenderFixture.h"
 
 #include "engine/files/TxMemoryStream.h"
 #include "engine/render/TxConstantsBuffer.h"
-#include "engine/render/TxRenderListProcessorOpenGL.h"
 #include "engine/render/TxRenderStates.h"
-#include "engine/render/TxResourceShaderProgramOpenGL.h"
-#include "engine/render/TxResourceVertexBufferOpenGL.h"
 #include "engine/render/TxShaderProgram.h"
 #include "engine/render/TxTexture2d.h"
 #include "engine/render/TxVertexBuffer.h"
+#include "engine/render/opengl/TxRenderListProcessorOpenGL.h"
+#include "engine/render/opengl/TxResourceShaderProgramOpenGL.h"
+#include "engine/render/opengl/TxResourceVertexBufferOpenGL.h"
 
 #include <array>
 #include <chrono>

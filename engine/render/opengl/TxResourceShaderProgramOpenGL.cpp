@@ -1,6 +1,6 @@
-#include "engine/render/TxResourceShaderProgramOpenGL.h"
+#include "engine/render/opengl/TxResourceShaderProgramOpenGL.h"
 
-#include "engine/render/TxResourceShaderOpenGL.h"
+#include "engine/render/opengl/TxResourceShaderOpenGL.h"
 
 #include <GL/glew.h>
 

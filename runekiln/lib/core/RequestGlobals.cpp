@@ -1,4 +1,4 @@
-#include "runekiln/lib/app/RequestGlobals.h"
+#include "runekiln/lib/core/RequestGlobals.h"
 
 namespace gml {
 

@@ -1,4 +1,4 @@
-#include "engine/render/TxResourceTexture2dOpenGL.h"
+#include "engine/render/opengl/TxResourceTexture2dOpenGL.h"
 
 #include "engine/render/TxRenderStateTables.h"
 

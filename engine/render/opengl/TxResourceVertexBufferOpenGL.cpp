@@ -1,4 +1,4 @@
-#include "engine/render/TxResourceVertexBufferOpenGL.h"
+#include "engine/render/opengl/TxResourceVertexBufferOpenGL.h"
 
 #include <GL/glew.h>
 

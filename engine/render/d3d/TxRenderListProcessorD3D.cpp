@@ -1,14 +1,14 @@
-#include "engine/render/TxRenderListProcessorD3D.h"
+#include "engine/render/d3d/TxRenderListProcessorD3D.h"
 
 #include "engine/graphics/TxGraphicsContext.h"
 #include "engine/graphics/TxGraphicsDevice.h"
 #include "engine/render/TxRenderContext.h"
 #include "engine/render/TxRenderStateTables.h"
 #include "engine/render/TxRenderStates.h"
-#include "engine/render/TxResourceIndexBufferD3D.h"
-#include "engine/render/TxResourceShaderProgramD3D.h"
-#include "engine/render/TxResourceTexture2dD3D.h"
-#include "engine/render/TxResourceVertexBufferD3D.h"
+#include "engine/render/d3d/TxResourceIndexBufferD3D.h"
+#include "engine/render/d3d/TxResourceShaderProgramD3D.h"
+#include "engine/render/d3d/TxResourceTexture2dD3D.h"
+#include "engine/render/d3d/TxResourceVertexBufferD3D.h"
 #include "engine/system/TxDisplayManager.h"
 
 using namespace d3d9;

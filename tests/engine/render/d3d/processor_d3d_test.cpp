@@ -1,15 +1,16 @@
 // The Direct3D processor over a device that records its calls: state
 // commands only fill the cache, each draw applies what is dirty in a fixed
 // order, clears and draws reach the device as Direct3D 9 takes them.
-#include "engine/render/RecordingDevice.h"
+#include "engine/render/d3d/RecordingDevice.h"
 
 #include "engine/graphics/TxDeviceDescription.h"
 #include "engine/graphics/TxGraphicsContext.h"
+#include "engine/render/TxRenderContext.h"
 #include "engine/render/TxRenderList.h"
-#include "engine/render/TxRenderListProcessorD3D.h"
 #include "engine/render/TxRenderStates.h"
-#include "engine/render/TxResourceTexture2dD3D.h"
 #include "engine/render/TxTexture2d.h"
+#include "engine/render/d3d/TxRenderListProcessorD3D.h"
+#include "engine/render/d3d/TxResourceTexture2dD3D.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "engine/render/TxResourceTexture2dD3D.h"
+#include "engine/render/d3d/TxResourceTexture2dD3D.h"
 
 #include "engine/graphics/TxDeviceDescription.h"
-#include "engine/render/TxRenderListProcessorD3D.h"
+#include "engine/render/d3d/TxRenderListProcessorD3D.h"
 
 #include <cstring>
 

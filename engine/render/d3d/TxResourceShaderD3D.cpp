@@ -1,6 +1,6 @@
-#include "engine/render/TxResourceShaderD3D.h"
+#include "engine/render/d3d/TxResourceShaderD3D.h"
 
-#include "engine/render/TxRenderListProcessorD3D.h"
+#include "engine/render/d3d/TxRenderListProcessorD3D.h"
 #include "platform/d3d9/D3DX9Shader.h"
 
 #include <limits>

@@ -1,4 +1,4 @@
-#include "engine/render/TxRenderListProcessorOpenGL.h"
+#include "engine/render/opengl/TxRenderListProcessorOpenGL.h"
 
 #include "engine/graphics/TxGraphicsContext.h"
 #include "engine/render/TxIndexBuffer.h"

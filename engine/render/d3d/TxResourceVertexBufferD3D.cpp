@@ -1,8 +1,8 @@
-#include "engine/render/TxResourceVertexBufferD3D.h"
+#include "engine/render/d3d/TxResourceVertexBufferD3D.h"
 
 #include "engine/core/TxSuperFastHash.h"
 #include "engine/graphics/TxDeviceDescription.h"
-#include "engine/render/TxRenderListProcessorD3D.h"
+#include "engine/render/d3d/TxRenderListProcessorD3D.h"
 #include "platform/ByteCursor.h"
 
 #include <cstring>

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/TxString.h"
-#include "runekiln/lib/app/RuntimeConstants.h"
 #include "runekiln/lib/builtins/GMLColor.h"
+#include "runekiln/lib/core/RuntimeConstants.h"
 
 namespace {
 

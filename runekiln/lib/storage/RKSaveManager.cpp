@@ -1,4 +1,4 @@
-#include "runekiln/lib/app/RKSaveManager.h"
+#include "runekiln/lib/storage/RKSaveManager.h"
 
 #include <new>
 

@@ -1,7 +1,7 @@
-#include "engine/render/TxResourceShaderProgramD3D.h"
+#include "engine/render/d3d/TxResourceShaderProgramD3D.h"
 
-#include "engine/render/TxRenderListProcessorD3D.h"
-#include "engine/render/TxResourceShaderD3D.h"
+#include "engine/render/d3d/TxRenderListProcessorD3D.h"
+#include "engine/render/d3d/TxResourceShaderD3D.h"
 #include "platform/d3d9/Direct3D9.h"
 
 #include <algorithm>

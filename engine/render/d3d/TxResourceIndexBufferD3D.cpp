@@ -1,8 +1,8 @@
-#include "engine/render/TxResourceIndexBufferD3D.h"
+#include "engine/render/d3d/TxResourceIndexBufferD3D.h"
 
-#include "engine/render/TxRenderListProcessorD3D.h"
 #include "engine/render/TxRenderStateTables.h"
 #include "engine/render/TxRenderStates.h"
+#include "engine/render/d3d/TxRenderListProcessorD3D.h"
 #include "platform/d3d9/Direct3D9.h"
 
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "engine/render/TxResourceIndexBufferOpenGL.h"
+#include "engine/render/opengl/TxResourceIndexBufferOpenGL.h"
 
 #include "engine/render/TxRenderStateTables.h"
 

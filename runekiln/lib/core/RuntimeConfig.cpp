@@ -1,4 +1,4 @@
-#include "runekiln/lib/app/RuntimeConfig.h"
+#include "runekiln/lib/core/RuntimeConfig.h"
 
 namespace gml {
 

@@ -1,4 +1,4 @@
-#include "engine/render/TxResourceShaderOpenGL.h"
+#include "engine/render/opengl/TxResourceShaderOpenGL.h"
 
 #include <GL/glew.h>
 

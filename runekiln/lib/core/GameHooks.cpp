@@ -1,4 +1,4 @@
-#include "runekiln/lib/app/GameHooks.h"
+#include "runekiln/lib/core/GameHooks.h"
 
 namespace gml {
 

@@ -1,8 +1,8 @@
-#include "runekiln/lib/app/GlobalVariables.h"
+#include "runekiln/lib/core/GlobalVariables.h"
 
 #include <new>
 
-#include "runekiln/lib/app/RuntimeConfig.h"
+#include "runekiln/lib/core/RuntimeConfig.h"
 
 namespace gml {
 
