@@ -14,12 +14,12 @@
 #include "engine/files/TxFile.h"
 #include "engine/files/TxFileSystem.h"
 #include "engine/files/TxPCFileSystem.h"
-#include "runekiln/lib/app/GlobalVariables.h"
-#include "runekiln/lib/app/RKSaveManager.h"
-#include "runekiln/lib/app/RuntimeConfig.h"
+#include "runekiln/lib/core/GlobalVariables.h"
+#include "runekiln/lib/core/RuntimeConfig.h"
 #include "runekiln/lib/handles/HandleRegistry.h"
 #include "runekiln/lib/instance/GMLInstance.h"
 #include "runekiln/lib/storage/FileHandleTable.h"
+#include "runekiln/lib/storage/RKSaveManager.h"
 
 #include <cmath>
 #include <cstdint>
