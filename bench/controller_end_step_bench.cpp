@@ -13,6 +13,7 @@
 #include "catalogue/Objects.h"
 #include "runekiln/lib/app/HeadlessRuntime.h"
 #include "runekiln/lib/instance/GMLInstanceCore.h"
+#include "runekiln/lib/instance/InstanceManager.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
 #include "runekiln/lib/rooms/ResidentRoom.h"
 #include "tests/support/ScriptWorld.h"

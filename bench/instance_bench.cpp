@@ -6,6 +6,7 @@
 
 #include "runekiln/lib/app/HeadlessRuntime.h"
 #include "runekiln/lib/collision/CollisionManager.h"
+#include "runekiln/lib/handles/HandleRegistry.h"
 #include "runekiln/lib/instance/GMLInstance.h"
 #include "runekiln/lib/instance/GMLInstanceCore.h"
 #include "runekiln/lib/instance/InstanceManager.h"
