@@ -164,8 +164,9 @@ bool HeadlessRuntime::Stop()
     started_ = false;
     // Stage 26: the game's end, without its destroy events; the instances
     // parked in rooms go with the rooms, then every listed one.
-    if (made_.rooms) RoomManager::Instance()->ReleaseAll();
-    if (made_.instances) InstanceManager::Instance()->DestroyAll();
+    // (A test may have taken a manager down itself.)
+    if (RoomManager* rooms = RoomManager::Instance(); made_.rooms && rooms) rooms->ReleaseAll();
+    if (InstanceManager* instances = InstanceManager::Instance(); made_.instances && instances) instances->DestroyAll();
     if (made_.globals) release_global_variables();
     made_.globals = false;
     value_set_real(&restart_request_global(), 0.0);
