@@ -17,22 +17,13 @@
 #include "Software/Code/app/QWV2ActionMap.h"
 #include "engine/input/TxKeyboardLayout.h"
 #include "engine/input/TxPCInputManager.h"
-#include "runekiln/lib/collision/CollisionManager.h"
-#include "runekiln/lib/core/RuntimeConfig.h"
-#include "runekiln/lib/events/EventTables.h"
-#include "runekiln/lib/handles/HandleRegistry.h"
+#include "runekiln/lib/app/HeadlessRuntime.h"
+#include "runekiln/lib/events/EventRegistry.h"
 #include "runekiln/lib/input/InputManager.h"
-#include "runekiln/lib/instance/InstanceManager.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
-#include "runekiln/lib/object/InstanceList.h"
 #include "runekiln/lib/resources/ResourceDatabase.h"
-#include "runekiln/lib/resources/RoomManager.h"
-#include "runekiln/lib/resources/SpriteManager.h"
 #include "runekiln/lib/rooms/ResidentRoom.h"
-#include "runekiln/lib/value/RuntimePools.h"
-#include "runekiln/lib/variables/BuiltinGlobals.h"
-#include "runekiln/lib/variables/RoomGlobals.h"
-#include "tests/support/WorldManagers.h"
+#include "runekiln/lib/value/GMLValue.h"
 
 namespace {
 
@@ -109,30 +100,22 @@ class InstanceWorld {
 public:
     InstanceWorld()
     {
-        gml::runtime_config().variableCount = 48 + 64;
-        gml::create_runtime_pools();
-        gml::create_slot_table_pool();
-        std::vector<gml::ObjectRecord> objects(kObjects);
-        for (int32_t i = 0; i < kObjects; ++i) {
-            objects[static_cast<size_t>(i)].objectIndex = i;
-            objects[static_cast<size_t>(i)].spriteIndex = -1;
-        }
-        gml::ResourceDatabase::Create();
-        gml::ResourceDatabase::Instance()->SetObjects(std::move(objects));
-        gml::SpriteManager::Create(gml::ResourceDatabase::Instance()->SpriteCount());
-        gml::HandleRegistry::Create();
-        gml::RoomManager::Create();
-        gml::RoomManager::Instance()->SetCurrentRoom(&room_);
-        gml::CollisionManager::Create();
-        gml::InstanceManager::Create();
-        gml::InputManager::Create();
-        worldsupport::enter_room(1);
         for (int32_t o = 0; o < kObjects; ++o) {
             events_.push_back({o, 5, 87, empty_handler});
             events_.push_back({o, 5, 1, empty_handler});
         }
-        // No object has a parent.
-        worldsupport::build_event_tables("bench", events_);
+        lists_[0] = {"bench", events_, {}};
+        runtime_.Start({.variableCount = 48 + 64,
+                        .rooms = true,
+                        .resources = true,
+                        .sprites = true,
+                        .instances = true,
+                        .input = true,
+                        .collision = true,
+                        .tables = FillTables,
+                        .events = lists_,
+                        .handles = true,
+                        .room = &room_});
         for (int32_t i = 0; i < kInstances; ++i) {
             gml::GMLValue x, y, object, result;
             gml::value_init_real(&x, 0.0);
@@ -141,22 +124,23 @@ public:
             gml::instance_create(&result, &x, &y, &object);
         }
     }
-    ~InstanceWorld()
-    {
-        gml::InputManager::Destroy();
-        gml::InstanceManager::Destroy();
-        gml::HandleRegistry::Destroy();
-        gml::CollisionManager::Destroy();
-        gml::RoomManager::Destroy();
-        gml::ResourceDatabase::Destroy();
-        gml::all_instances_list().Clear();
-        gml::SpriteManager::Destroy();
-        gml::event_tables_clear();
-    }
 
 private:
+    // The objects, without sprites or parents.
+    static void FillTables(gml::ResourceDatabase& database)
+    {
+        std::vector<gml::ObjectRecord> objects(kObjects);
+        for (int32_t i = 0; i < kObjects; ++i) {
+            objects[static_cast<size_t>(i)].objectIndex = i;
+            objects[static_cast<size_t>(i)].spriteIndex = -1;
+        }
+        database.SetObjects(std::move(objects));
+    }
+
     gml::ResidentRoom room_{1};
     std::vector<gml::EventRegistration> events_;
+    gml::RegistrationList lists_[1];
+    gml::HeadlessRuntime runtime_;
 };
 
 void InputUpdateEvents(benchmark::State& state)

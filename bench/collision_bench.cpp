@@ -6,7 +6,7 @@
 #include <deque>
 #include <vector>
 
-#include "runekiln/lib/builtins/SineTable.h"
+#include "runekiln/lib/app/HeadlessRuntime.h"
 #include "runekiln/lib/collision/CollisionManager.h"
 #include "runekiln/lib/instance/GMLInstanceCore.h"
 #include "runekiln/lib/resources/ResourceDatabase.h"
@@ -19,24 +19,19 @@ using namespace gml;
 // pixels lie on its top row), and cores with shapes from the manager.
 struct CollisionBenchWorld {
     std::deque<GMLInstanceCore> cores;
+    HeadlessRuntime runtime{{.sineTable = true,
+                             .pools = false,
+                             .resources = true,
+                             .collision = true,
+                             .tables = [](ResourceDatabase& data) { data.SetSprites({{1, 32, 32}, {1, 32, 32}}); }}};
 
     CollisionBenchWorld()
     {
-        CreateSineTable();
-        ResourceDatabase::Create();
-        ResourceDatabase::Instance()->SetSprites({{1, 32, 32}, {1, 32, 32}});
-        CollisionManager::Create();
         CollisionMaskSet mask{1, 1, 4, 32, 32, 1, std::vector<uint8_t>(4 * 32, 0)};
         for (int i = 0; i < 4; ++i) mask.bits[static_cast<size_t>(i)] = 0xFF;
         CollisionManager::Instance()->Masks().Add(mask);
         CollisionManager::Instance()->SetupGrid(1536, 1536, 16, 16);
     }
-    ~CollisionBenchWorld()
-    {
-        CollisionManager::Destroy();
-        ResourceDatabase::Destroy();
-    }
-
     CollisionShape& Add(int32_t sprite, double x, double y, double angle = 0.0)
     {
         GMLInstanceCore& core = cores.emplace_back();

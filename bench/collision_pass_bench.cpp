@@ -5,23 +5,17 @@
 #include <random>
 #include <vector>
 
+#include "runekiln/lib/app/HeadlessRuntime.h"
 #include "runekiln/lib/builtins/CollisionBuiltins.h"
-#include "runekiln/lib/builtins/SineTable.h"
 #include "runekiln/lib/collision/CollisionManager.h"
-#include "runekiln/lib/core/RuntimeConfig.h"
-#include "runekiln/lib/events/EventTables.h"
-#include "runekiln/lib/handles/HandleRegistry.h"
+#include "runekiln/lib/events/EventRegistry.h"
 #include "runekiln/lib/instance/GMLInstance.h"
 #include "runekiln/lib/instance/GMLInstanceCore.h"
 #include "runekiln/lib/instance/InstanceManager.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
-#include "runekiln/lib/object/InstanceList.h"
 #include "runekiln/lib/resources/ResourceDatabase.h"
-#include "runekiln/lib/resources/RoomManager.h"
 #include "runekiln/lib/rooms/ResidentRoom.h"
 #include "runekiln/lib/value/GMLValue.h"
-#include "runekiln/lib/variables/BuiltinGlobals.h"
-#include "runekiln/lib/variables/RoomGlobals.h"
 
 namespace {
 
@@ -33,60 +27,41 @@ void collision_pass_bench_handler(GMLInstance*, GMLInstance*) { ++collision_pass
 
 // Objects 0 (the crowd) and 1 (the movers with collision events against
 // object 0), both with sprite 0 of 32 x 32; a current room of 1536 x 1536.
+const EventRegistration kPassEvents[] = {
+    {1, kEventCollision, 0, &collision_pass_bench_handler},
+    {0, kEventCollision, 1, &collision_pass_bench_handler},
+};
+const RegistrationList kPassLists[] = {{"bench", kPassEvents, {}}};
+
+void fill_pass_tables(ResourceDatabase& data)
+{
+    std::vector<ObjectRecord> objects(2);
+    for (int32_t i = 0; i < 2; ++i) {
+        objects[i].objectIndex = i;
+        objects[i].spriteIndex = 0;
+        objects[i].collision = 1;
+    }
+    data.SetObjects(objects);
+    data.SetSprites({{1, 32, 32}});
+}
+
 struct PassWorld {
     ResidentRoom room{0};
     std::vector<GMLInstance*> instances;
+    HeadlessRuntime runtime{{.sineTable = true,
+                             .variableCount = 48 + 100,
+                             .rooms = true,
+                             .resources = true,
+                             .instances = true,
+                             .collision = true,
+                             .tables = fill_pass_tables,
+                             .events = kPassLists,
+                             .handles = true,
+                             .room = &room,
+                             .roomWidth = 1536,
+                             .roomHeight = 1536}};
 
-    PassWorld()
-    {
-        runtime_config().variableCount = 48 + 100;
-        create_runtime_pools();
-        create_slot_table_pool();
-        CreateSineTable();
-        std::vector<ObjectRecord> objects(2);
-        for (int32_t i = 0; i < 2; ++i) {
-            objects[i].objectIndex = i;
-            objects[i].spriteIndex = 0;
-            objects[i].collision = 1;
-        }
-        ResourceDatabase::Create();
-        ResourceDatabase::Instance()->SetObjects(objects);
-        ResourceDatabase::Instance()->SetSprites({{1, 32, 32}});
-        HandleRegistry::Create();
-        RoomManager::Create();
-        RoomManager::Instance()->SetCurrentRoom(&room);
-        CollisionManager::Create();
-        InstanceManager::Create();
-        GMLValue index;
-        room_set(value_init_real(&index, 0));
-        value_set_real(&room_width_global(), 1536);
-        value_set_real(&room_height_global(), 1536);
-        CollisionManager::Instance()->SetupGrid(1536, 1536, 16, 16);
-        static const EventRegistration events[] = {
-            {1, kEventCollision, 0, &collision_pass_bench_handler},
-            {0, kEventCollision, 1, &collision_pass_bench_handler},
-        };
-        static const int32_t parents[] = {-1, -1};
-        static const RegistrationList lists[] = {{"bench", events, {}}};
-        EventTableSource source;
-        source.objectCount = 2;
-        source.parents = parents;
-        source.lists = lists;
-        event_tables_build(source);
-    }
-    ~PassWorld()
-    {
-        std::vector<GMLInstance*> all = all_instances_list().Items();
-        for (GMLInstance* instance : all) instance_destroy(instance);
-        InstanceManager::Instance()->FlushDestroyQueue();
-        event_tables_clear();
-        InstanceManager::Destroy();
-        CollisionManager::Destroy();
-        RoomManager::Destroy();
-        HandleRegistry::Destroy();
-        ResourceDatabase::Destroy();
-        all_instances_list().Clear();
-    }
+    PassWorld() { CollisionManager::Instance()->SetupGrid(1536, 1536, 16, 16); }
 
     // 2048 instances at random places; the first `movers` of object 1.
     void Populate(int32_t movers, double speed)

@@ -11,12 +11,12 @@
 #include "Software/Code/progress/GameControllerEndStep.h"
 #include "Software/Code/shared_scripts/ScriptAccess.h"
 #include "catalogue/Objects.h"
-#include "runekiln/lib/core/GlobalVariables.h"
-#include "runekiln/lib/core/RuntimeConfig.h"
+#include "runekiln/lib/app/HeadlessRuntime.h"
 #include "runekiln/lib/instance/GMLInstanceCore.h"
+#include "runekiln/lib/instance/InstanceManager.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
-#include "runekiln/lib/value/RuntimePools.h"
-#include "tests/support/WorldManagers.h"
+#include "runekiln/lib/rooms/ResidentRoom.h"
+#include "tests/support/ScriptWorld.h"
 
 namespace {
 
@@ -32,21 +32,20 @@ class ControllerBenchLevel {
 public:
     ControllerBenchLevel()
     {
-        gml::runtime_config().variableCount = 2100;
-        gml::runtime_config().globalCount = 1100;
-        gml::create_runtime_pools();
-        gml::create_slot_table_pool();
-        gml::reset_global_variables();
-        std::vector<gml::ObjectRecord> objects(static_cast<size_t>(qwv2::catalogue::kObjectIdCount));
-        for (int32_t i = 0; i < qwv2::catalogue::kObjectIdCount; ++i) objects[static_cast<size_t>(i)].objectIndex = i;
-        for (const qwv2::catalogue::ObjectParent& entry : qwv2::catalogue::kObjectParents)
-            objects[static_cast<size_t>(ToIndex(entry.object))].parentIndex = ToIndex(entry.parent);
-        gml::ResourceDatabase::Create();
-        gml::ResourceDatabase::Instance()->SetObjects(objects);
-        gml::ResourceDatabase::Instance()->SetSprites({{1, 16, 16}});
-        worldsupport::create_world_managers(room_);
-        worldsupport::build_event_tables("controller bench", {});
-        worldsupport::enter_room(kLevelRoom);
+        static constexpr gml::RegistrationList kNoEvents[] = {{"controller bench", {}, {}}};
+        runtime_.Start({.variableCount = worldsupport::kGameVariableCount,
+                        .globalCount = worldsupport::kGameGlobalCount,
+                        .rooms = true,
+                        .resources = true,
+                        .sprites = true,
+                        .instances = true,
+                        .collision = true,
+                        .ticks = true,
+                        .tables = FillTables,
+                        .events = kNoEvents,
+                        .handles = true,
+                        .globals = true,
+                        .room = &room_});
         controller = Create(ObjectId::objGameController, 0, 0);
         shared::Value device;
         input_last_device(device.out());
@@ -57,12 +56,6 @@ public:
                                              32.0 * (i % 20), 32.0 * (i / 20));
             if (i % 4 != 3) shared::set(enemy, VariableId::chase_state, i % 4);
         }
-    }
-    ~ControllerBenchLevel()
-    {
-        gml::InstanceManager::Instance()->DestroyAll();
-        worldsupport::destroy_world_managers();
-        gml::release_global_variables();
     }
     ControllerBenchLevel(const ControllerBenchLevel&) = delete;
     ControllerBenchLevel& operator=(const ControllerBenchLevel&) = delete;
@@ -78,7 +71,19 @@ public:
     gml::GMLInstance* controller = nullptr;
 
 private:
+    // Every game object with the catalogue's parents, one sprite.
+    static void FillTables(gml::ResourceDatabase& database)
+    {
+        std::vector<gml::ObjectRecord> objects(static_cast<size_t>(qwv2::catalogue::kObjectIdCount));
+        for (int32_t i = 0; i < qwv2::catalogue::kObjectIdCount; ++i) objects[static_cast<size_t>(i)].objectIndex = i;
+        for (const qwv2::catalogue::ObjectParent& entry : qwv2::catalogue::kObjectParents)
+            objects[static_cast<size_t>(ToIndex(entry.object))].parentIndex = ToIndex(entry.parent);
+        database.SetObjects(objects);
+        database.SetSprites({{1, 16, 16}});
+    }
+
     gml::ResidentRoom room_{kLevelRoom};
+    gml::HeadlessRuntime runtime_;
 };
 
 void BM_ControllerEndStep200Enemies(benchmark::State& state)

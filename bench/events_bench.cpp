@@ -9,7 +9,7 @@
 #include "runekiln/lib/alarms/AlarmTable.h"
 #include "runekiln/lib/alarms/GMLAlarmInstance.h"
 #include "runekiln/lib/alarms/TickManager.h"
-#include "runekiln/lib/core/RuntimeConfig.h"
+#include "runekiln/lib/app/HeadlessRuntime.h"
 #include "runekiln/lib/collision/CollisionManager.h"
 #include "runekiln/lib/events/EventDelivery.h"
 #include "runekiln/lib/events/EventLookup.h"
@@ -28,7 +28,6 @@
 #include "runekiln/lib/value/RuntimePools.h"
 #include "runekiln/lib/variables/BuiltinGlobals.h"
 #include "runekiln/lib/with/WithIterator.h"
-#include "tests/support/WorldManagers.h"
 
 namespace {
 
@@ -70,27 +69,22 @@ class World {
 public:
     explicit World(bool withHandlers)
     {
-        gml::runtime_config().variableCount = 48 + 64;
-        gml::create_runtime_pools();
-        gml::create_slot_table_pool();
-        std::vector<gml::ObjectRecord> objects(kObjects);
-        const std::vector<int32_t> parents = bench_parents();
-        for (int32_t i = 0; i < kObjects; ++i) {
-            objects[static_cast<size_t>(i)].objectIndex = i;
-            objects[static_cast<size_t>(i)].spriteIndex = 0;
-            objects[static_cast<size_t>(i)].parentIndex = parents[static_cast<size_t>(i)];
-        }
-        gml::ResourceDatabase::Create();
-        gml::ResourceDatabase::Instance()->SetObjects(std::move(objects));
-        gml::ResourceDatabase::Instance()->SetSprites({{4, 16, 16}});
-        worldsupport::create_world_managers(room_);
-        worldsupport::enter_room(1);
-        worldsupport::set_room_globals(4096.0, 4096.0);
-        events_ = withHandlers ? bench_events() : std::vector<gml::EventRegistration>{};
-        worldsupport::build_event_tables("bench", events_);
+        if (withHandlers) events_ = bench_events();
+        lists_[0] = {"bench", events_, {}};
+        runtime_.Start({.variableCount = 48 + 64,
+                        .rooms = true,
+                        .resources = true,
+                        .sprites = true,
+                        .instances = true,
+                        .collision = true,
+                        .ticks = true,
+                        .tables = FillTables,
+                        .events = lists_,
+                        .handles = true,
+                        .room = &room_,
+                        .roomWidth = 4096.0,
+                        .roomHeight = 4096.0});
     }
-
-    ~World() { worldsupport::destroy_world_managers(); }
 
     void Fill(int32_t count, int32_t objectCount = kObjects)
     {
@@ -104,8 +98,24 @@ public:
     }
 
 private:
+    // The objects with sprite 0 (four frames) and the bench's parents.
+    static void FillTables(gml::ResourceDatabase& database)
+    {
+        std::vector<gml::ObjectRecord> objects(kObjects);
+        const std::vector<int32_t> parents = bench_parents();
+        for (int32_t i = 0; i < kObjects; ++i) {
+            objects[static_cast<size_t>(i)].objectIndex = i;
+            objects[static_cast<size_t>(i)].spriteIndex = 0;
+            objects[static_cast<size_t>(i)].parentIndex = parents[static_cast<size_t>(i)];
+        }
+        database.SetObjects(std::move(objects));
+        database.SetSprites({{4, 16, 16}});
+    }
+
     gml::ResidentRoom room_{1};
     std::vector<gml::EventRegistration> events_;
+    gml::RegistrationList lists_[1];
+    gml::HeadlessRuntime runtime_;
 };
 
 void BM_LookupTable(benchmark::State& state)

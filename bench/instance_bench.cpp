@@ -4,8 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "runekiln/lib/core/RuntimeConfig.h"
-#include "runekiln/lib/builtins/SineTable.h"
+#include "runekiln/lib/app/HeadlessRuntime.h"
 #include "runekiln/lib/collision/CollisionManager.h"
 #include "runekiln/lib/handles/HandleRegistry.h"
 #include "runekiln/lib/instance/GMLInstance.h"
@@ -13,11 +12,10 @@
 #include "runekiln/lib/instance/InstanceManager.h"
 #include "runekiln/lib/object/GMLObject.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
+#include "runekiln/lib/object/InstanceList.h"
 #include "runekiln/lib/resources/ResourceDatabase.h"
 #include "runekiln/lib/rooms/ResidentRoom.h"
-#include "runekiln/lib/resources/RoomManager.h"
 #include "runekiln/lib/value/GMLValue.h"
-#include "runekiln/lib/variables/BuiltinGlobals.h"
 
 namespace {
 
@@ -27,43 +25,31 @@ constexpr int32_t kObjects = 64;
 
 // A world of 64 objects in a two-level family (every object below 8 has a
 // parent among 0..7), 32 sprites, with a current room.
+void fill_instance_tables(ResourceDatabase& data)
+{
+    std::vector<ObjectRecord> objects(kObjects);
+    for (int32_t i = 0; i < kObjects; ++i) {
+        objects[i].objectIndex = i;
+        objects[i].spriteIndex = i % 32;
+        objects[i].depth = (i % 5) * 10;
+        objects[i].parentIndex = i >= 8 ? i % 8 : -1;
+        objects[i].collision = i % 2;
+    }
+    data.SetObjects(objects);
+    data.SetSprites(std::vector<SpriteSize>(32, SpriteSize{4, 16, 16}));
+}
+
 struct World {
     ResidentRoom room{0};
-
-    World()
-    {
-        runtime_config().variableCount = 48 + 1000;
-        create_runtime_pools();
-        create_slot_table_pool();
-        CreateSineTable();
-        std::vector<ObjectRecord> objects(kObjects);
-        for (int32_t i = 0; i < kObjects; ++i) {
-            objects[i].objectIndex = i;
-            objects[i].spriteIndex = i % 32;
-            objects[i].depth = (i % 5) * 10;
-            objects[i].parentIndex = i >= 8 ? i % 8 : -1;
-            objects[i].collision = i % 2;
-        }
-        ResourceDatabase::Create();
-        ResourceDatabase::Instance()->SetObjects(objects);
-        ResourceDatabase::Instance()->SetSprites(std::vector<SpriteSize>(32, SpriteSize{4, 16, 16}));
-        HandleRegistry::Create();
-        RoomManager::Create();
-        RoomManager::Instance()->SetCurrentRoom(&room);
-        CollisionManager::Create();
-        InstanceManager::Create();
-        GMLValue index;
-        room_set(value_init_real(&index, 0));
-    }
-    ~World()
-    {
-        InstanceManager::Destroy();
-        CollisionManager::Destroy();
-        RoomManager::Destroy();
-        HandleRegistry::Destroy();
-        ResourceDatabase::Destroy();
-        all_instances_list().Clear();
-    }
+    HeadlessRuntime runtime{{.sineTable = true,
+                             .variableCount = 48 + 1000,
+                             .rooms = true,
+                             .resources = true,
+                             .instances = true,
+                             .collision = true,
+                             .tables = fill_instance_tables,
+                             .handles = true,
+                             .room = &room}};
 
     static void DestroyAll()
     {

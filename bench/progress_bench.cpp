@@ -13,17 +13,14 @@
 #include "Software/Code/progress/GameStartLoading.h"
 #include "engine/files/TxFileSystem.h"
 #include "engine/files/TxPCFileSystem.h"
-#include "runekiln/lib/core/GlobalVariables.h"
-#include "runekiln/lib/core/RuntimeConfig.h"
-#include "runekiln/lib/handles/HandleRegistry.h"
+#include "runekiln/lib/app/HeadlessRuntime.h"
 #include "runekiln/lib/instance/GMLInstance.h"
-#include "runekiln/lib/storage/FileHandleTable.h"
-#include "runekiln/lib/storage/RKSaveManager.h"
+#include "tests/Software/Code/progress/ProgressRuntime.h"
 
 namespace {
 
-// The save-data store in a temporary home folder, with the runtime's pools,
-// globals, file handles and a calling instance; every progress file made.
+// The save-data store in a temporary home folder, with the progress scripts'
+// runtime and a calling instance; every progress file made.
 struct ProgressBenchWorld {
     ProgressBenchWorld()
     {
@@ -32,14 +29,7 @@ struct ProgressBenchWorld {
         setenv("HOME", home.c_str(), 1);
         unsetenv("XDG_DOCUMENTS_DIR");
         TxFileSystem::SetRootPath(kTxMountSaveData, TxString("Quillwave2"), true);
-        gml::runtime_config().variableCount = 2100;
-        gml::runtime_config().globalCount = 1100;
-        gml::create_runtime_pools();
-        gml::create_slot_table_pool();
-        gml::reset_global_variables();
-        gml::FileHandleTable::Create();
-        gml::HandleRegistry::Create();
-        gml::RKSaveManager::Create();
+        runtime.Start(progresstest::progress_runtime());
         TxFileSystem::Create<TxPCFileSystem>();
         store = TxFileSystem::Instance()->CreateMount(kTxMountSaveData);
         store->WaitUntilAvailable();
@@ -52,15 +42,13 @@ struct ProgressBenchWorld {
         self.reset();
         store.Release();
         TxFileSystem::Destroy();
-        gml::RKSaveManager::Destroy();
-        gml::HandleRegistry::Destroy();
-        gml::FileHandleTable::Destroy();
-        gml::release_global_variables();
+        runtime.Stop();
         std::string command = "rm -rf '" + home + "'";
         (void)std::system(command.c_str());
     }
 
     std::string home;
+    gml::HeadlessRuntime runtime;
     TxPointer<TxMount> store;
     std::unique_ptr<gml::GMLInstance> self;
 };

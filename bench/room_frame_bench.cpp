@@ -7,56 +7,58 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/TxPointer.h"
-#include "runekiln/lib/core/GlobalVariables.h"
-#include "runekiln/lib/core/RuntimeConfig.h"
-#include "runekiln/lib/builtins/SineTable.h"
-#include "runekiln/lib/collision/CollisionManager.h"
+#include "runekiln/lib/app/HeadlessRuntime.h"
 #include "runekiln/lib/graphics/RoomFrame.h"
 #include "runekiln/lib/graphics/RunekilnGraphics.h"
-#include "runekiln/lib/handles/HandleRegistry.h"
-#include "runekiln/lib/input/InputManager.h"
-#include "runekiln/lib/instance/InstanceManager.h"
-#include "runekiln/lib/object/InstanceList.h"
-#include "runekiln/lib/resources/AtlasManager.h"
 #include "runekiln/lib/resources/ResourceDatabase.h"
 #include "runekiln/lib/resources/RoomManager.h"
 #include "runekiln/lib/value/GMLValue.h"
-#include "runekiln/lib/value/RuntimePools.h"
 #include "runekiln/lib/variables/BuiltinGlobals.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
-#include "bench/support/RuntimeManagers.h"
 
 namespace {
 
 using namespace gml;
 
-// One empty room, current, with view 0 on.
+// One object, one sprite and one empty room of 640 x 480.
+void fill_empty_room_tables(ResourceDatabase& data)
+{
+    data.SetObjects(std::vector<ObjectRecord>(1));
+    data.SetSprites(std::vector<SpriteSize>(1, SpriteSize{1, 16, 16}));
+    RoomRecord empty;
+    empty.roomIndex = 0;
+    empty.width = 640;
+    empty.height = 480;
+    data.SetRoomTable({empty}, {0});
+}
+
+// The empty room, current, with view 0 on; the graphics without a render
+// context.
 struct EmptyRoomWorld {
+    HeadlessRuntime runtime{{.sineTable = true,
+                             .graphics = true,
+                             .variableCount = 48 + 64,
+                             .globalCount = 64,
+                             .resourceCounts = ResourceCounts{1, 0, 1, 1, 0, 1},
+                             .rooms = true,
+                             .resources = true,
+                             .atlases = true,
+                             .sprites = true,
+                             .instances = true,
+                             .input = true,
+                             .collision = true,
+                             .tables = fill_empty_room_tables,
+                             .handles = true,
+                             .globals = true}};
+
     EmptyRoomWorld()
     {
-        benchsupport::create_runtime_basics();
-        ResourceDatabase::Create(ResourceCounts{1, 0, 1, 1, 0, 1});
-        ResourceDatabase::Instance()->SetObjects(std::vector<ObjectRecord>(1));
-        ResourceDatabase::Instance()->SetSprites(std::vector<SpriteSize>(1, SpriteSize{1, 16, 16}));
-        RoomRecord empty;
-        empty.roomIndex = 0;
-        empty.width = 640;
-        empty.height = 480;
-        ResourceDatabase::Instance()->SetRoomTable({empty}, {0});
-        roomsupport::create_room_managers(1);
-        RunekilnGraphics::Create(TxPointer<TxRenderContext>());
         GMLValue room;
         room_set(value_init_real(&room, 0));
         RoomManager::Instance()->ProcessRoomChange();
         value_set_real(&view_enabled_global(), 1.0);
     }
-    ~EmptyRoomWorld()
-    {
-        RunekilnGraphics::Instance()->FinishCommandFrame();
-        RunekilnGraphics::Destroy();
-        roomsupport::destroy_room_managers();
-    }
+    ~EmptyRoomWorld() { RunekilnGraphics::Instance()->FinishCommandFrame(); }
 };
 
 void BM_RecordRoomFrameWithoutInstances(benchmark::State& state)

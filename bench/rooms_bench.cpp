@@ -9,13 +9,13 @@
 
 #include "engine/core/TxPointer.h"
 #include "engine/files/TxMemoryStream.h"
-#include "runekiln/lib/core/GlobalVariables.h"
-#include "runekiln/lib/storage/RKSaveManager.h"
-#include "runekiln/lib/core/RuntimeConfig.h"
+#include "runekiln/lib/app/HeadlessRuntime.h"
 #include "runekiln/lib/builtins/SineTable.h"
 #include "runekiln/lib/collision/CollisionManager.h"
 #include "runekiln/lib/containers/MemoryBuffer.h"
 #include "runekiln/lib/containers/MemoryWriter.h"
+#include "runekiln/lib/core/GlobalVariables.h"
+#include "runekiln/lib/core/RuntimeConfig.h"
 #include "runekiln/lib/handles/HandleRegistry.h"
 #include "runekiln/lib/input/InputManager.h"
 #include "runekiln/lib/instance/GMLInstance.h"
@@ -28,13 +28,13 @@
 #include "runekiln/lib/resources/ResourceDatabase.h"
 #include "runekiln/lib/resources/RoomManager.h"
 #include "runekiln/lib/resources/RoomTileLayers.h"
-#include "runekiln/lib/rooms/ResidentRoom.h"
 #include "runekiln/lib/resources/SpriteManager.h"
+#include "runekiln/lib/rooms/ResidentRoom.h"
 #include "runekiln/lib/state/GameState.h"
 #include "runekiln/lib/state/LoadRequest.h"
+#include "runekiln/lib/storage/RKSaveManager.h"
 #include "runekiln/lib/value/GMLValue.h"
 #include "runekiln/lib/variables/BuiltinGlobals.h"
-#include "bench/support/RuntimeManagers.h"
 #include "tests/runekiln/lib/resources/table_bytes.h"
 
 namespace {
@@ -53,17 +53,34 @@ void go_to(int32_t room)
 // room 1 is empty.
 struct RoomsWorld {
     explicit RoomsWorld(int32_t placed = kCrowd)
+        : runtime({.sineTable = true,
+                   .variableCount = 48 + 64,
+                   .globalCount = 64,
+                   .resourceCounts = ResourceCounts{1, 0, 16, 2, 0, 4},
+                   .rooms = true,
+                   .resources = true,
+                   .atlases = true,
+                   .sprites = true,
+                   .instances = true,
+                   .input = true,
+                   .collision = true,
+                   .saves = true,
+                   .tables = [placed](ResourceDatabase& data) { FillTables(data, placed); },
+                   .handles = true,
+                   .globals = true})
     {
-        benchsupport::create_runtime_basics();
+    }
+
+    static void FillTables(ResourceDatabase& data, int32_t placed)
+    {
         std::vector<ObjectRecord> objects(16);
         for (int32_t i = 0; i < 16; ++i) {
             objects[i].objectIndex = i;
             objects[i].spriteIndex = i % 4;
             objects[i].depth = (i % 4) * 10;
         }
-        ResourceDatabase::Create(ResourceCounts{1, 0, 16, 2, 0, 4});
-        ResourceDatabase::Instance()->SetObjects(objects);
-        ResourceDatabase::Instance()->SetSprites(std::vector<SpriteSize>(4, SpriteSize{1, 16, 16}));
+        data.SetObjects(objects);
+        data.SetSprites(std::vector<SpriteSize>(4, SpriteSize{1, 16, 16}));
         RoomRecord crowded;
         crowded.roomIndex = 0;
         crowded.width = 2000;
@@ -74,20 +91,16 @@ struct RoomsWorld {
         RoomRecord empty;
         empty.roomIndex = 1;
         std::vector<RoomRecord> rooms{crowded, empty};
-        ResourceDatabase::Instance()->SetRoomTable(std::move(rooms), {0, 1});
-        roomsupport::create_room_managers(4);
-        RKSaveManager::Create();
+        data.SetRoomTable(std::move(rooms), {0, 1});
     }
-    ~RoomsWorld()
-    {
-        RKSaveManager::Destroy();
-        roomsupport::destroy_room_managers();
-    }
+
     static void Enter(int32_t room)
     {
         go_to(room);
         RoomManager::Instance()->ProcessRoomChange();
     }
+
+    HeadlessRuntime runtime;
 };
 
 void BM_EnterRoomOf1024Instances(benchmark::State& state)

@@ -2,6 +2,7 @@
 // (each passes its volume to its channel), over the engine's manager on the
 // sound library's pull output.
 #include "bench/support/SampleFolderAudio.h"
+#include "runekiln/lib/app/HeadlessRuntime.h"
 #include "runekiln/lib/audio/AudioManager.h"
 #include "runekiln/lib/resources/ResourceDatabase.h"
 
@@ -13,9 +14,10 @@ void BM_RuntimeAudioUpdate100Entries(benchmark::State& state)
 {
     benchsupport::SampleFolderAudio folder;
     if (!folder.Ready()) return;
-    gml::ResourceDatabase::Create(gml::ResourceCounts{});
-    gml::ResourceDatabase::Instance()->SetSounds({true});
-    gml::AudioManager::Create();
+    gml::HeadlessRuntime runtime({.pools = false,
+                                  .resources = true,
+                                  .audio = true,
+                                  .tables = [](gml::ResourceDatabase& data) { data.SetSounds({true}); }});
     gml::AudioManager* audio = gml::AudioManager::Instance();
     audio->LoadSound(0, TxString(benchsupport::SampleFolderAudio::SamplePath()));
     gml::SoundRecord* record = audio->FindSoundRecord(0);
@@ -23,9 +25,6 @@ void BM_RuntimeAudioUpdate100Entries(benchmark::State& state)
     TxAudioManager::Instance()->Update();
     for (auto _ : state) audio->Update(1.0 / 60.0);
     state.counters["entries"] = record != nullptr ? static_cast<double>(record->GetEntries().size()) : 0.0;
-
-    gml::AudioManager::Destroy();
-    gml::ResourceDatabase::Destroy();
 }
 BENCHMARK(BM_RuntimeAudioUpdate100Entries)->Unit(benchmark::kMicrosecond);
 

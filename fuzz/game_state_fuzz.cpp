@@ -10,16 +10,16 @@
 // Once the world is loaded back from its own saved state, the instance,
 // core, slot-table and value pools hold exactly what they held before the
 // input: nothing a load made, accepted or refused, is leaked or freed twice.
+#include "FuzzRuntime.h"
 #include "FuzzSupport.h"
-#include "runekiln/lib/builtins/SineTable.h"
+#include "runekiln/lib/app/HeadlessRuntime.h"
 #include "runekiln/lib/containers/MemoryBuffer.h"
 #include "runekiln/lib/containers/MemoryReader.h"
 #include "runekiln/lib/containers/MemoryWriter.h"
 #include "runekiln/lib/core/GlobalVariables.h"
 #include "runekiln/lib/core/RequestGlobals.h"
-#include "runekiln/lib/core/RuntimeConfig.h"
-#include "runekiln/lib/events/EventTables.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
+#include "runekiln/lib/resources/RoomManager.h"
 #include "runekiln/lib/rooms/CreationCode.h"
 #include "runekiln/lib/state/GameState.h"
 #include "runekiln/lib/state/LoadRequest.h"
@@ -27,7 +27,6 @@
 #include "runekiln/lib/value/RuntimePools.h"
 #include "runekiln/lib/variables/BuiltinGlobals.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
-#include "support/RoomManagers.h"
 
 #include <cstdint>
 #include <vector>
@@ -59,48 +58,54 @@ bool enter(int32_t room)
     gml::GMLValue value;
     gml::value_init_real(&value, room);
     gml::room_set(&value);
-    return gml::RoomManager::Instance()->ProcessRoomChange();
+    return gml::RoomManager::Get().ProcessRoomChange();
 }
 
-void make_world()
+// Objects 0 to 5 (1 a child of 0, 2 persistent), two sprites, two
+// backgrounds and the rooms.
+void fill_tables(gml::ResourceDatabase& database)
 {
-    gml::runtime_config().variableCount = 48 + 64;
-    gml::runtime_config().globalCount = 16;
-    FUZZ_CHECK(gml::create_runtime_pools());
-    FUZZ_CHECK(gml::create_slot_table_pool());
-    gml::CreateSineTable();
-    gml::reset_global_variables();
-
-    static const int32_t parents[6] = {-1, 0, -1, -1, -1, -1};
-    gml::EventTableSource source;
-    source.objectCount = 6;
-    source.parents = parents;
-    gml::event_tables_build(source);
-    gml::creation_code_set({});
-
     std::vector<gml::ObjectRecord> objects(6);
     for (int32_t i = 0; i < 6; ++i) {
         objects[static_cast<size_t>(i)].objectIndex = i;
         objects[static_cast<size_t>(i)].spriteIndex = 0;
         objects[static_cast<size_t>(i)].maskIndex = -1;
-        objects[static_cast<size_t>(i)].parentIndex = parents[i];
     }
+    objects[1].parentIndex = 0;
     objects[2].persistent = 1;
-    gml::ResourceDatabase::Create(gml::ResourceCounts{2, 0, 6, kRooms, 0, 2});
-    gml::ResourceDatabase* database = gml::ResourceDatabase::Instance();
-    database->SetObjects(objects);
-    database->SetSprites({{1, 16, 16}, {2, 8, 8}});
-    database->SetBackgrounds({true, true});
+    database.SetObjects(objects);
+    database.SetSprites({{1, 16, 16}, {2, 8, 8}});
+    database.SetBackgrounds({true, true});
     std::vector<gml::RoomRecord> rooms;
     rooms.push_back(world_room(0, false, {{100001, 0, 0, 10, 20}, {100003, 0, 2, 5, 5}}));
     rooms.push_back(world_room(1, true, {{100010, 0, 3, 1, 2}, {100011, 0, 4, 3, 4}}));
     rooms.push_back(world_room(2, false, {{100020, 0, 3, 7, 7}}));
     for (int32_t room = 3; room < kRooms; ++room)
         rooms.push_back(world_room(room, true, {{100100 + room, 0, 5, 1, 1}}));
-    database->SetRoomTable(std::move(rooms), {0, 1, 2});
-    roomsupport::create_room_managers(2);
-    gml::RKSaveManager::Create();
-    FUZZ_CHECK(gml::RKSaveManager::Instance()->CreateBuffer(TxString(kSlot), 1));
+    database.SetRoomTable(std::move(rooms), {0, 1, 2});
+}
+
+void make_world()
+{
+    gml::creation_code_set({});
+    FUZZ_CHECK(fuzzsupport::start_runtime_once({.sineTable = true,
+                                                .variableCount = 48 + 64,
+                                                .globalCount = 16,
+                                                .resourceCounts = gml::ResourceCounts{2, 0, 6, kRooms, 0, 2},
+                                                .rooms = true,
+                                                .resources = true,
+                                                .atlases = true,
+                                                .sprites = true,
+                                                .instances = true,
+                                                .input = true,
+                                                .collision = true,
+                                                .saves = true,
+                                                .tables = fill_tables,
+                                                .handles = true,
+                                                .globals = true}));
+    // The objects' event tables, without registrations.
+    gml::build_headless_event_tables({});
+    FUZZ_CHECK(gml::RKSaveManager::Get().CreateBuffer(TxString(kSlot), 1));
 
     FUZZ_CHECK(enter(0));
     FUZZ_CHECK(enter(1));
@@ -132,7 +137,7 @@ bool check(const Bytes& state)
 // game_load of the bytes, carried out as the application does.
 bool load(const Bytes& state)
 {
-    gml::SaveBuffer* slot = gml::RKSaveManager::Instance()->GetBuffer(TxString(kSlot));
+    gml::SaveBuffer* slot = gml::RKSaveManager::Get().GetBuffer(TxString(kSlot));
     uint8_t* own = slot->data;
     const int32_t ownSize = slot->size;
     Bytes copy(state);

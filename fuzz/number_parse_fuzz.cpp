@@ -5,6 +5,7 @@
 // std::from_chars gives for decimal text: the same value bit for bit and
 // the same end. A string value converts to that same number, and every
 // finite result printed with 17 digits reads back to itself.
+#include "FuzzRuntime.h"
 #include "FuzzSupport.h"
 #include "platform/CLocale.h"
 #include "engine/core/TxString.h"
@@ -38,8 +39,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool pools = gml::create_runtime_pools();
-    FUZZ_CHECK(pools);
+    FUZZ_CHECK(fuzzsupport::start_runtime_once({}));  // the value pools
     const std::string text(reinterpret_cast<const char*>(data), strnlen(reinterpret_cast<const char*>(data), size));
     const char* begin = text.c_str();
     char* end = nullptr;

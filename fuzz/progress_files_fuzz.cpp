@@ -7,6 +7,7 @@
 //   - as doubles (8 bytes each, little-endian) set as the file's values:
 //     writing them and loading again gives the same values (NaN, which no
 //     line reads back as, comes back 0).
+#include "FuzzRuntime.h"
 #include "FuzzSupport.h"
 #include "Software/Code/progress/NativeSettings.h"
 #include "Software/Code/progress/ProgressFile.h"
@@ -14,12 +15,7 @@
 #include "engine/files/TxFile.h"
 #include "engine/files/TxFileSystem.h"
 #include "engine/files/TxPCFileSystem.h"
-#include "runekiln/lib/core/GlobalVariables.h"
-#include "runekiln/lib/core/RuntimeConfig.h"
-#include "runekiln/lib/handles/HandleRegistry.h"
 #include "runekiln/lib/instance/GMLInstance.h"
-#include "runekiln/lib/storage/FileHandleTable.h"
-#include "runekiln/lib/storage/RKSaveManager.h"
 
 #include <cmath>
 #include <cstdint>
@@ -39,13 +35,12 @@ struct Store {
         setenv("HOME", home.Path().c_str(), 1);
         unsetenv("XDG_DOCUMENTS_DIR");
         TxFileSystem::SetRootPath(kTxMountSaveData, TxString("Quillwave2"), true);
-        gml::runtime_config().variableCount = 2100;
-        gml::runtime_config().globalCount = 1100;
-        FUZZ_CHECK(gml::create_runtime_pools() && gml::create_slot_table_pool());
-        gml::reset_global_variables();
-        gml::FileHandleTable::Create();
-        gml::HandleRegistry::Create();
-        gml::RKSaveManager::Create();
+        FUZZ_CHECK(fuzzsupport::start_runtime_once({.variableCount = 2100,
+                                                    .globalCount = 1100,
+                                                    .fileHandles = true,
+                                                    .saves = true,
+                                                    .handles = true,
+                                                    .globals = true}));
         qwv2::progress::reset_native_state();
         TxFileSystem::Create<TxPCFileSystem>();
         mount = TxFileSystem::Instance()->CreateMount(kTxMountSaveData);

@@ -5,6 +5,7 @@
 // destroyed the value pools hold exactly the nodes and elements they held
 // before: nothing a read made, accepted or refused, is leaked or freed
 // twice.
+#include "FuzzRuntime.h"
 #include "FuzzSupport.h"
 #include "runekiln/lib/containers/MemoryBuffer.h"
 #include "runekiln/lib/containers/MemoryReader.h"
@@ -92,8 +93,7 @@ void CheckGlobals(int32_t count, const uint8_t* data, size_t size)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool pools = gml::create_runtime_pools();
-    FUZZ_CHECK(pools);
+    FUZZ_CHECK(fuzzsupport::start_runtime_once({}));  // the value pools
     if (size == 0) return 0;
     const size_t nodes = gml::node_pool()->Used();
     const size_t elements = gml::element_pool()->Used();

@@ -53,17 +53,17 @@ protected:
             objects[static_cast<size_t>(i)].maskIndex = -1;
         }
         objects[kEnemyChild].parentIndex = kEnemyParent;
-        Build(std::move(objects));
-        savedGlobals_ = gml::runtime_config().globalCount;
-        gml::runtime_config().globalCount = 1100;
-        gml::reset_global_variables();
+        gml::HeadlessOptions options = Options(std::move(objects));
+        options.globalCount = 1100;
+        options.input = options.globals = true;
+        Build(options);
+        if (HasFatalFailure()) return;
         TxOverrideKeyboardLayoutKind(kTxKeyboardLayoutOther);
         ASSERT_TRUE(TxInputManager::Create<TxPCInputManager>());
         engine_ = static_cast<TxPCInputManager*>(TxInputManager::Instance());
         TxPointer<TxController> pad = inputtest::Fake(kTxControllerGamepad, engine_->AllocateControllerId());
         engine_->AddController(pad);
         pad_ = inputtest::AsFake(pad);
-        gml::InputManager::Create();
         QWV2ActionMap::Create();
         QWV2ActionMap::Instance()->ResetToDefaults();
         aim_state() = AimState{};
@@ -71,11 +71,8 @@ protected:
     void TearDown() override
     {
         QWV2ActionMap::Destroy();
-        gml::InputManager::Destroy();
         TxInputManager::Destroy();
         TxOverrideKeyboardLayoutKind(0);
-        gml::release_global_variables();
-        gml::runtime_config().globalCount = savedGlobals_;
         for (gml::RoomArrayGlobal view : {gml::kViewWView, gml::kViewHView}) gml::room_array_set(view, 0, 0);
         InstanceWorld::TearDown();
     }
@@ -100,7 +97,6 @@ protected:
 
     TxPCInputManager* engine_ = nullptr;
     inputtest::FakeController* pad_ = nullptr;
-    int32_t savedGlobals_ = 0;
 };
 
 TEST_F(AimNatives, TheCursorFollowsWhicheverMovedLast)

@@ -16,6 +16,7 @@
 #include "engine/files/TxPCFileSystem.h"
 #include <filesystem>
 
+#include "runekiln/lib/app/HeadlessRuntime.h"
 #include "runekiln/lib/builtins/SineTable.h"
 #include "runekiln/lib/core/GlobalVariables.h"
 #include "runekiln/lib/core/RuntimeConfig.h"
@@ -56,18 +57,17 @@ private:
 
 class ControlNatives : public ActionMapTest {
 protected:
+    // The natives' globals; a test that needs more of the runtime asks here.
+    virtual gml::HeadlessOptions Options() { return {.globalCount = 1100, .globals = true}; }
+
     void SetUp() override
     {
         ActionMapTest::SetUp();
-        ASSERT_TRUE(gml::create_runtime_pools());
-        savedGlobalCount_ = gml::runtime_config().globalCount;
-        gml::runtime_config().globalCount = 1100;
-        gml::reset_global_variables();
+        ASSERT_TRUE(runtime_.Start(Options()));
     }
     void TearDown() override
     {
-        gml::release_global_variables();
-        gml::runtime_config().globalCount = savedGlobalCount_;
+        EXPECT_TRUE(runtime_.Stop());
         ActionMapTest::TearDown();
     }
 
@@ -89,7 +89,7 @@ protected:
         gml::value_set_real(gml::global_variable_slot(g.values, g.count, slot), value);
     }
 
-    int32_t savedGlobalCount_ = 0;
+    gml::HeadlessRuntime runtime_;
 };
 
 TEST_F(ControlNatives, PromptTextsNameTheBoundControls)
@@ -215,6 +215,13 @@ TEST_F(ControlNatives, TheNextBindingSkipsTheStickAxes)
 // saved is read back.
 class OptionFiles : public ControlNatives {
 protected:
+    gml::HeadlessOptions Options() override
+    {
+        gml::HeadlessOptions options = ControlNatives::Options();
+        options.input = true;
+        return options;
+    }
+
     void SetUp() override
     {
         ControlNatives::SetUp();
@@ -223,11 +230,9 @@ protected:
         TxFileSystem::Create<TxPCFileSystem>();
         TxPointer<TxMount> mount = TxFileSystem::Instance()->CreateMount(kTxMountSaveData);
         ASSERT_TRUE(mount && mount->WaitUntilAvailable());
-        gml::InputManager::Create();
     }
     void TearDown() override
     {
-        gml::InputManager::Destroy();
         TxFileSystem::Destroy();
         TxFileSystem::SetRootPath(kTxMountSaveData, saved_, true);
         ControlNatives::TearDown();

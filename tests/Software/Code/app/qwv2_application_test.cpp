@@ -52,15 +52,22 @@ public:
 
 class GameApplication : public rk_test::RoomWorld {
 protected:
+    gml::HeadlessOptions Options() override
+    {
+        gml::HeadlessOptions options = RoomWorld::Options();
+        options.surfaces = options.fonts = options.saves = true;
+        return options;
+    }
+
+    // The graphics are those of the selected back-end, as the program makes
+    // them.
     void SetUp() override
     {
         RoomWorld::SetUp();
+        if (HasFatalFailure()) return;
         gml::ResourceDatabase::Instance()->SetFonts({false, true, false, true});
         gml::AtlasManager::Instance()->InstallPages(2);
         gml::AtlasManager::Instance()->InstallSpritePages({1, -1});
-        gml::FontManager::Create();
-        gml::SurfaceTable::Create();
-        gml::RKSaveManager::Create();
         gml::RunekilnGraphics::Create();
         app_ = new QWV2Application(&kRoles);
         gml::RunekilnApplication::SetInstance(app_);
@@ -75,9 +82,6 @@ protected:
         delete app_;
         TxInputManager::Destroy();
         gml::RunekilnGraphics::Destroy();
-        gml::RKSaveManager::Destroy();
-        gml::SurfaceTable::Destroy();
-        gml::FontManager::Destroy();
         level_jump_state() = LevelJumpState{};
         RoomWorld::TearDown();
     }

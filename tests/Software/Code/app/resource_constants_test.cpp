@@ -4,6 +4,7 @@
 
 #include "Software/Code/app/ResourceConstants.h"
 #include "Software/Code/creation_code/RoomConstants.h"
+#include "runekiln/lib/app/HeadlessRuntime.h"
 #include "runekiln/lib/handles/HandleRegistry.h"
 #include "runekiln/lib/resources/ResourceDatabase.h"
 #include "runekiln/lib/value/GMLValue.h"
@@ -40,27 +41,29 @@ class Binding : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(gml::create_runtime_pools());
-        gml::ResourceDatabase::Create(gml::ResourceCounts{69, 94, 2334, 387, 157, 4079});
-        gml::ResourceDatabase* database = gml::ResourceDatabase::Instance();
+        ASSERT_TRUE(runtime_.Start({.resourceCounts = gml::ResourceCounts{69, 94, 2334, 387, 157, 4079},
+                                    .resources = true,
+                                    .tables = FillTables,
+                                    .handles = true}));
+    }
+    // Every catalogued resource but sprite 5, sound 156 and object 7.
+    static void FillTables(gml::ResourceDatabase& database)
+    {
         std::vector<bool> sprites(4079, true);
         sprites[4078] = true;
         sprites[5] = false;
-        database->SetSprites(std::vector<gml::SpriteSize>(4079, {1, 1, 1}), sprites);
+        database.SetSprites(std::vector<gml::SpriteSize>(4079, {1, 1, 1}), sprites);
         std::vector<bool> sounds(157, true);
         sounds[156] = false;
-        database->SetSounds(sounds);
-        database->SetBackgrounds(std::vector<bool>(69, true));
+        database.SetSounds(sounds);
+        database.SetBackgrounds(std::vector<bool>(69, true));
         std::vector<gml::ObjectRecord> objects(2334);
         for (int32_t i = 0; i < 2334; ++i) objects[i].objectIndex = i == 7 ? -1 : i;
-        database->SetObjects(objects);
-        gml::HandleRegistry::Create();
+        database.SetObjects(objects);
     }
-    void TearDown() override
-    {
-        gml::HandleRegistry::Destroy();
-        gml::ResourceDatabase::Destroy();
-    }
+    void TearDown() override { runtime_.Stop(); }
+
+    gml::HeadlessRuntime runtime_;
 };
 
 TEST_F(Binding, EachConstantHoldsItsIndexOrStaysUndefined)

@@ -10,11 +10,13 @@
 #include "catalogue/InstanceVariables.h"
 #include "engine/files/TxMemoryStream.h"
 #include "engine/services/localization/TxLocalizationManager.h"
+#include "runekiln/lib/app/HeadlessRuntime.h"
 #include "runekiln/lib/core/GlobalVariables.h"
 #include "runekiln/lib/core/RuntimeConfig.h"
 #include "runekiln/lib/instance/GMLInstance.h"
 #include "runekiln/lib/value/RuntimePools.h"
 #include "runekiln/lib/variables/VariableAccess.h"
+#include "tests/support/ScriptWorld.h"
 
 namespace control_prompt_texts_test {
 
@@ -58,10 +60,9 @@ protected:
     void SetUp() override
     {
         ActionMapTest::SetUp();
-        gml::runtime_config().variableCount = 2100;
-        gml::runtime_config().globalCount = 1100;
-        ASSERT_TRUE(gml::create_runtime_pools() && gml::create_slot_table_pool());
-        gml::reset_global_variables();
+        ASSERT_TRUE(runtime_.Start({.variableCount = worldsupport::kGameVariableCount,
+                                    .globalCount = worldsupport::kGameGlobalCount,
+                                    .globals = true}));
         TxLocalizationManager::Create();
         const std::string bytes = LocalisationFile(kTexts);
         block_.assign(bytes.begin(), bytes.end());
@@ -74,7 +75,7 @@ protected:
     {
         self_.reset();
         TxLocalizationManager::Destroy();
-        gml::release_global_variables();
+        EXPECT_TRUE(runtime_.Stop());
         ActionMapTest::TearDown();
     }
 
@@ -91,6 +92,7 @@ protected:
 
     std::vector<uint8_t> block_;
     std::unique_ptr<gml::GMLInstance> self_;
+    gml::HeadlessRuntime runtime_;
 };
 
 struct Expected {

@@ -11,9 +11,10 @@
 #include <vector>
 
 #include "engine/files/TxMemoryStream.h"
+#include "runekiln/lib/app/HeadlessRuntime.h"
+#include "runekiln/lib/builtins/SineTable.h"
 #include "runekiln/lib/core/GlobalVariables.h"
 #include "runekiln/lib/core/RuntimeConfig.h"
-#include "runekiln/lib/builtins/SineTable.h"
 #include "runekiln/lib/graphics/FrameCommands.h"
 #include "runekiln/lib/graphics/PrimitiveRenderer.h"
 #include "runekiln/lib/graphics/RoomFrame.h"
@@ -56,23 +57,30 @@ protected:
     {
         GLRenderFixture::SetUp();
         if (HasFatalFailure() || IsSkipped()) return;
-        gml::runtime_config().variableCount = 2100;
-        gml::runtime_config().globalCount = 1100;
-        ASSERT_TRUE(gml::create_runtime_pools());
-        ASSERT_TRUE(gml::create_slot_table_pool());
-        gml::reset_global_variables();
-        gml::CreateSineTable();
-        gml::ResourceDatabase::Create();
-        gml::ResourceDatabase* database = gml::ResourceDatabase::Instance();
-        database->SetObjects(choicetest::game_objects());
-        database->SetSprites(
-            std::vector<gml::SpriteSize>(static_cast<size_t>(qwv2::catalogue::kSpriteIdCount), {1, 8, 8}));
-        database->SetBackgrounds({true, true});
-
-        ASSERT_TRUE(gml::RunekilnGraphics::Create(context_));
-        ASSERT_TRUE(gml::PrimitiveRenderer::Create());
-        ASSERT_TRUE(gml::SurfaceTable::Create());
-        gml::AtlasManager::Create();
+        for (const qwv2::EventEntry& entry : qwv2::gore_decals_registrations().events)
+            events_.push_back(entry.registration);
+        lists_[0] = {"floor capture pixels", events_, {}};
+        ASSERT_TRUE(runtime_.Start({.sineTable = true,
+                                    .graphics = true,
+                                    .renderContext = context_,
+                                    .variableCount = worldsupport::kGameVariableCount,
+                                    .globalCount = worldsupport::kGameGlobalCount,
+                                    .surfaces = true,
+                                    .rooms = true,
+                                    .resources = true,
+                                    .atlases = true,
+                                    .sprites = true,
+                                    .instances = true,
+                                    .collision = true,
+                                    .primitives = true,
+                                    .ticks = true,
+                                    .tables = FillTables,
+                                    .events = lists_,
+                                    .handles = true,
+                                    .globals = true,
+                                    .room = &room_,
+                                    .roomWidth = kRoomSize,
+                                    .roomHeight = kRoomSize}));
         gml::AtlasManager* atlases = gml::AtlasManager::Instance();
         atlases->InstallPages(1);
         gml::AtlasPageSlot* slot = atlases->GetPage(0, false);
@@ -84,32 +92,25 @@ protected:
         slot->page->height = 1;
         atlases->InstallBackgroundFrame(kGreenBackground, {16, 16, 0, 0.25f, 0.5f, 0.0f, 0.0f, 0.0f, 0.0f});
         atlases->InstallBackgroundFrame(kRedBackground, {16, 16, 0, 0.75f, 0.5f, 0.0f, 0.0f, 0.0f, 0.0f});
-
-        worldsupport::create_world_managers(room_);
-        std::vector<gml::EventRegistration> events;
-        for (const qwv2::EventEntry& entry : qwv2::gore_decals_registrations().events)
-            events.push_back(entry.registration);
-        worldsupport::build_event_tables("floor capture pixels", events);
-        worldsupport::enter_room(2);
-        worldsupport::set_room_globals(kRoomSize, kRoomSize);
         qwv2::shared::named_resources_pin({});
-        worldReady_ = true;
         g_floorReadBack = &readBack_;
+    }
+
+    // The game's objects, a sprite of 8 x 8 at every sprite index, the two
+    // backgrounds.
+    static void FillTables(gml::ResourceDatabase& database)
+    {
+        database.SetObjects(choicetest::game_objects());
+        database.SetSprites(std::vector<gml::SpriteSize>(static_cast<size_t>(qwv2::catalogue::kSpriteIdCount), {1, 8, 8}));
+        database.SetBackgrounds({true, true});
     }
 
     void TearDown() override
     {
         end_rendering();
-        if (worldReady_) {
-            if (gml::InstanceManager* instances = gml::InstanceManager::Instance()) instances->DestroyAll();
-            gml::SurfaceTable::Destroy();
-            gml::PrimitiveRenderer::Destroy();
-            worldsupport::destroy_world_managers();
-            gml::RunekilnGraphics::Destroy();
-            gml::AtlasManager::Destroy();
+        if (runtime_.Started()) {
             qwv2::shared::named_resources_clear();
-            gml::DestroySineTable();
-            gml::release_global_variables();
+            EXPECT_TRUE(runtime_.Stop()) << "instance records or cores leaked or freed twice";
         }
         g_floorReadBack = nullptr;
         GLRenderFixture::TearDown();
@@ -132,7 +133,9 @@ protected:
 
     gml::ResidentRoom room_{2};
     PixelReadBack readBack_;
-    bool worldReady_ = false;
+    std::vector<gml::EventRegistration> events_;
+    gml::RegistrationList lists_[1];
+    gml::HeadlessRuntime runtime_;
 };
 
 TEST_F(FloorCapturePixels, ThePictureHoldsTheFloorThatTheLiveFrameNoLongerDraws)

@@ -88,25 +88,32 @@ protected:
     // The credits roll controller's stand-in in this world.
     static constexpr ObjectId kCreditsRoll = ObjectId::objTrailMark;
 
-    void SetUp() override
+    // The world with the graphics' command side and surfaces; the
+    // controller's events as the game registers them, its draw watched, and
+    // a draw event for object 2332.
+    gml::HeadlessOptions Options() override
     {
-        ChoiceWorld::SetUp();
-        ASSERT_TRUE(gml::RunekilnGraphics::Create(TxPointer<TxRenderContext>()));
-        graphics_ = gml::RunekilnGraphics::Instance();
-        ASSERT_TRUE(gml::BrasswingRenderer::Create(TxPointer<TxRenderContext>()));
-        renderer_ = gml::BrasswingRenderer::Instance();
-        ASSERT_TRUE(gml::SurfaceTable::Create());
-        table_ = gml::SurfaceTable::Instance();
-
-        // The controller's events as the game registers them, its draw
-        // watched, and a draw event for object 2332.
         for (const qwv2::EventEntry& entry : qwv2::gore_decals_registrations().events) {
             gml::EventRegistration registration = entry.registration;
             if (registration.type == gml::kEventDraw) registration.handler = &WatchedControllerDraw;
             events_.push_back(registration);
         }
         events_.push_back({ToIndex(ObjectId::objStackedPropLayer), gml::kEventDraw, 0, &WatchedPropDraw});
-        worldsupport::build_event_tables("floor decals test", events_);
+        lists_[0] = {"floor decals test", events_, {}};
+        gml::HeadlessOptions options = ChoiceWorld::Options();
+        options.graphics = options.surfaces = true;
+        options.events = lists_;
+        return options;
+    }
+
+    void SetUp() override
+    {
+        ChoiceWorld::SetUp();
+        if (HasFatalFailure()) return;
+        graphics_ = gml::RunekilnGraphics::Instance();
+        ASSERT_TRUE(gml::BrasswingRenderer::Create(TxPointer<TxRenderContext>()));
+        renderer_ = gml::BrasswingRenderer::Instance();
+        table_ = gml::SurfaceTable::Instance();
 
         qwv2::shared::NamedResources named;
         named.objCreditsRoll = ToIndex(kCreditsRoll);
@@ -124,8 +131,6 @@ protected:
         graphics_->WaitUntilDrained();
         g_others = nullptr;
         qwv2::shared::named_resources_clear();
-        gml::SurfaceTable::Destroy();
-        gml::RunekilnGraphics::Destroy();
         ChoiceWorld::TearDown();
     }
 
@@ -176,6 +181,7 @@ protected:
     gml::BrasswingRenderer* renderer_ = nullptr;
     gml::SurfaceTable* table_ = nullptr;
     std::vector<gml::EventRegistration> events_;
+    gml::RegistrationList lists_[1];
     std::vector<gml::GMLInstance*> others_;
 };
 

@@ -3,7 +3,7 @@
 // catalogue's parents, the managers rooms and instances need (alarms and
 // the update phases included), the event tables of the progress subsystem
 // with the game's input filters, sounds 107 and 115 loaded, and one
-// controller placed in a plain level room. The controller's creation is left
+// controller placed in a plain level room (Options). The controller's creation is left
 // out: each test gives the controller the values it needs.
 #pragma once
 
@@ -42,7 +42,7 @@
 #include "runekiln/lib/variables/BuiltinGlobals.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
 #include "tests/support/CatalogueObjects.h"
-#include "tests/support/WorldManagers.h"
+#include "tests/support/ScriptWorld.h"
 
 namespace qwv2 {
 SubsystemTables progress_registrations();
@@ -67,18 +67,10 @@ protected:
     static constexpr double kControllerX = 64.0;
     static constexpr double kControllerY = 48.0;
 
-    void SetUp() override
+    // The progress and base subsystems' registrations without the
+    // controller's create event.
+    ControllerWorld()
     {
-        ProgressWorld::SetUp();
-        instancesBefore_ = gml::instance_pool()->Used();
-        // The world's managers make their own registry.
-        gml::HandleRegistry::Destroy();
-        gml::ResourceDatabase::Create();
-        gml::ResourceDatabase::Instance()->SetObjects(worldsupport::catalogue_object_records());
-        gml::ResourceDatabase::Instance()->SetSprites(
-            std::vector<gml::SpriteSize>(static_cast<size_t>(qwv2::catalogue::kSpriteIdCount), {1, 8, 8}));
-        worldsupport::create_world_managers(room_);
-        const std::vector<int32_t> parents = worldsupport::database_parents();
         events_.reserve(lists_.Lists().size());
         for (const gml::RegistrationList& list : lists_.Lists()) {
             std::vector<gml::EventRegistration>& kept = events_.emplace_back();
@@ -87,17 +79,35 @@ protected:
                     kept.push_back(event);
             tables_.push_back({list.source, kept, list.inputFilters});
         }
-        gml::EventTableSource source;
-        source.objectCount = gml::ResourceDatabase::Instance()->ObjectCount();
-        source.parents = parents;
-        source.lists = tables_;
-        ASSERT_FALSE(gml::event_tables_build(source).Any());
+    }
+
+    // The progress runtime and a level: the game's objects, a sprite of
+    // 8 x 8 at every sprite index, the room, sprite, instance, collision and
+    // tick managers, and the plain room of 640 x 360.
+    gml::HeadlessOptions Options() override
+    {
+        gml::HeadlessOptions options = ProgressWorld::Options();
+        options.rooms = options.resources = options.sprites = options.instances = true;
+        options.collision = options.ticks = true;
+        options.tables = [](gml::ResourceDatabase& data) {
+            data.SetObjects(worldsupport::catalogue_object_records());
+            data.SetSprites(std::vector<gml::SpriteSize>(static_cast<size_t>(qwv2::catalogue::kSpriteIdCount), {1, 8, 8}));
+        };
+        options.events = tables_;
+        options.room = &room_;
+        options.roomWidth = 640;
+        options.roomHeight = 360;
+        return options;
+    }
+
+    void SetUp() override
+    {
+        ProgressWorld::SetUp();
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(gml::RKSaveManager::Instance()->CreateBuffer(TxString("tempsave"), 1 << 16));
         qwv2::shared::named_resources_pin({});
         ASSERT_NO_FATAL_FAILURE(sounds_.Load({ToIndex(SoundId::sound_107), ToIndex(SoundId::sound_115)}));
         gml::value_set_string(&gml::working_directory_global(), TxString(""));
-        EnterRoom(kPlainRoom);
-        worldsupport::set_room_globals(640, 360);
         platform::CSrand(2024);
         controller_ = Create(ObjectId::objGameController, kControllerX, kControllerY);
         ASSERT_NE(controller_, nullptr);
@@ -108,12 +118,7 @@ protected:
     {
         sounds_.Unload();
         qwv2::shared::named_resources_clear();
-        gml::value_set_real(&gml::restart_request_global(), 0.0);
-        gml::value_set_real(&gml::load_request_global(), 0.0);
         gml::value_set_real(&gml::room_persistent_global(), 0.0);
-        worldsupport::destroy_world_managers();
-        EXPECT_EQ(gml::instance_pool()->Used(), instancesBefore_) << "instance records leaked or freed twice";
-        gml::HandleRegistry::Create();  // as the progress world made it
         ProgressWorld::TearDown();
     }
 
@@ -189,9 +194,6 @@ protected:
     gml::ResidentRoom room_{kPlainRoom};
     shared_test::HeardSounds sounds_;
     gml::GMLInstance* controller_ = nullptr;
-
-private:
-    size_t instancesBefore_ = 0;
 };
 
 }  // namespace controllertest

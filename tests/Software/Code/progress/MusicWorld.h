@@ -1,8 +1,8 @@
 // The music natives' world: the engine audio manager on the sound library's
-// pull output, the runtime's audio manager on a hand-moved clock, an
-// archive mounted as "archive" whose music folder holds three short tracks,
-// the save-data store (for the flag file "restartmusic"), and the runtime's
-// value pools, globals and file handles with a calling instance.
+// pull output, an archive mounted as "archive" whose music folder holds
+// three short tracks, the save-data store (for the flag file
+// "restartmusic"), and the progress scripts' runtime with the runtime's
+// audio manager on a hand-moved clock and a calling instance.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -23,6 +23,7 @@
 #include "engine/audio/AudioTestSupport.h"
 #include "engine/audio/TxAudioSourceFMOD.h"
 #include "engine/files/archive/ArchiveBytes.h"
+#include "runekiln/lib/app/HeadlessRuntime.h"
 #include "runekiln/lib/audio/AudioManager.h"
 #include "runekiln/lib/core/GlobalVariables.h"
 #include "runekiln/lib/core/RuntimeConfig.h"
@@ -87,12 +88,14 @@ protected:
         saveData_ = files->CreateMount(kTxMountSaveData);
         ASSERT_TRUE(saveData_ && saveData_->WaitUntilAvailable());
 
-        ASSERT_TRUE(progresstest::start_progress_runtime());
+        gml::HeadlessOptions options = progresstest::progress_runtime();
+        options.audio = true;
+        ASSERT_TRUE(runtime_.Start(options));
+        qwv2::progress::reset_native_state();
         gml::value_set_string(Global(GlobalSlot::music_track), TxString(""));
         gml::value_set_real(Global(GlobalSlot::music_volume), 1.0);
         self_ = std::make_unique<gml::GMLInstance>();
 
-        ASSERT_TRUE(gml::AudioManager::Create());
         manager_ = gml::AudioManager::Instance();
         manager_->SetClock(clock_);
         TxAudioManagerFMOD::SetRetrySleep(&wait_for_open);
@@ -100,10 +103,9 @@ protected:
 
     void TearDown() override
     {
-        gml::AudioManager::Destroy();
         opening() = nullptr;
         self_.reset();
-        progresstest::stop_progress_runtime();
+        EXPECT_TRUE(runtime_.Stop()) << "instance records or cores leaked or freed twice";
         saveData_.Release();
     }
 
@@ -176,6 +178,7 @@ protected:
     MusicClock clock_;
     gml::AudioManager* manager_ = nullptr;
     std::unique_ptr<gml::GMLInstance> self_;
+    gml::HeadlessRuntime runtime_;
 };
 
 }  // namespace musictest

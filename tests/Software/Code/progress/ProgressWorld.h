@@ -1,7 +1,7 @@
 // The save-data store as the game has it (the PC file system's "savedata"
 // mount over savedata.vfs, with HOME in a fresh temporary folder), the
-// runtime's value pools, global table, file handles and save manager, and a
-// calling instance for the progress scripts.
+// progress scripts' runtime (progress_runtime) with the native state as a
+// new process has it, and a calling instance for the progress scripts.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -25,32 +25,9 @@
 #include "runekiln/lib/value/GMLValue.h"
 #include "Software/Code/progress/NativeSettings.h"
 #include "Software/Code/progress/ProgressFile.h"
+#include "Software/Code/progress/ProgressRuntime.h"
 
 namespace progresstest {
-
-// The runtime the progress scripts run in: the variable pools, the file
-// handles, the handle registry and the save manager, and the native state
-// as a new process has it.
-inline bool start_progress_runtime()
-{
-    gml::runtime_config().variableCount = 2100;
-    gml::runtime_config().globalCount = 1100;
-    if (!gml::create_runtime_pools() || !gml::create_slot_table_pool()) return false;
-    gml::reset_global_variables();
-    gml::FileHandleTable::Create();
-    gml::HandleRegistry::Create();
-    gml::RKSaveManager::Create();
-    qwv2::progress::reset_native_state();
-    return true;
-}
-
-inline void stop_progress_runtime()
-{
-    gml::RKSaveManager::Destroy();
-    gml::HandleRegistry::Destroy();
-    gml::FileHandleTable::Destroy();
-    gml::release_global_variables();
-}
 
 class ProgressWorld : public ::testing::Test {
 protected:
@@ -58,7 +35,8 @@ protected:
     {
         for (int kind = 0; kind < kTxMountKindCount; ++kind) saved_[kind] = TxFileSystem::GetRootPath(kind);
         TxFileSystem::SetRootPath(kTxMountSaveData, TxString("Quillwave2"), true);
-        ASSERT_TRUE(start_progress_runtime());
+        ASSERT_TRUE(runtime_.Start(Options()));
+        qwv2::progress::reset_native_state();
         StartStore();
         self_ = std::make_unique<gml::GMLInstance>();
     }
@@ -67,9 +45,12 @@ protected:
     {
         self_.reset();
         StopStore();
-        stop_progress_runtime();
+        EXPECT_TRUE(runtime_.Stop()) << "instance records or cores leaked or freed twice";
         for (int kind = 0; kind < kTxMountKindCount; ++kind) TxFileSystem::SetRootPath(kind, saved_[kind], true);
     }
+
+    // A world that stands on more of the runtime asks for it here.
+    virtual gml::HeadlessOptions Options() { return progress_runtime(); }
 
     void StartStore()
     {
@@ -135,6 +116,7 @@ protected:
     TxString saved_[kTxMountKindCount];
     TxPointer<TxMount> mount_;
     std::unique_ptr<gml::GMLInstance> self_;
+    gml::HeadlessRuntime runtime_;
 };
 
 // n lines of the same text, each with a line end.

@@ -16,6 +16,7 @@
 #include "Software/Code/shared_scripts/ScriptAccess.h"
 #include "catalogue/Objects.h"
 #include "runekiln/lib/alarms/TickManager.h"
+#include "runekiln/lib/app/HeadlessRuntime.h"
 #include "runekiln/lib/builtins/SineTable.h"
 #include "runekiln/lib/collision/CollisionManager.h"
 #include "runekiln/lib/core/GlobalVariables.h"
@@ -29,7 +30,7 @@
 #include "runekiln/lib/rooms/ResidentRoom.h"
 #include "runekiln/lib/value/GMLValue.h"
 #include "runekiln/lib/value/RuntimePools.h"
-#include "tests/support/WorldManagers.h"
+#include "tests/support/ScriptWorld.h"
 
 namespace walltest {
 
@@ -61,17 +62,46 @@ class WallRuntime {
 public:
     static constexpr int32_t kRoomIndex = 5;
 
-    // False when the runtime's pools cannot be made.
-    bool Start(std::span<const gml::EventRegistration> events = {})
+    // The world's option set, with these events registered.
+    gml::HeadlessOptions Options(std::span<const gml::EventRegistration> events = {})
     {
-        gml::runtime_config().variableCount = 2100;
-        gml::runtime_config().globalCount = 1100;
-        if (!gml::create_runtime_pools() || !gml::create_slot_table_pool()) return false;
-        gml::reset_global_variables();
-        gml::CreateSineTable();
-        instancesBefore_ = gml::instance_pool()->Used();
-        coresBefore_ = gml::core_pool()->Used();
+        lists_[0] = {"wall world", events, {}};
+        return {.sineTable = true,
+                .variableCount = worldsupport::kGameVariableCount,
+                .globalCount = worldsupport::kGameGlobalCount,
+                .rooms = true,
+                .resources = true,
+                .sprites = true,
+                .instances = true,
+                .collision = true,
+                .ticks = true,
+                .tables = FillTables,
+                .events = lists_,
+                .handles = true,
+                .globals = true,
+                .room = &room_,
+                .roomWidth = kRoomSize,
+                .roomHeight = kRoomSize};
+    }
 
+    // False when the runtime cannot be made.
+    bool Start(std::span<const gml::EventRegistration> events = {}) { return Start(Options(events)); }
+    bool Start(const gml::HeadlessOptions& options)
+    {
+        if (!runtime_.Start(options)) return false;
+        gml::CollisionManager::Instance()->SetupGrid(static_cast<int32_t>(kRoomSize) + 64,
+                                                    static_cast<int32_t>(kRoomSize) + 64, kPiece, kPiece);
+        return true;
+    }
+
+    // Whether every instance record and core went back to its pool.
+    bool Stop() { return runtime_.Stop(); }
+
+    // Every game object with the catalogue's parents (the kinds never merged
+    // under objWall too), a small sprite and a collision shape; the wall
+    // pieces' sprites and the run masks.
+    static void FillTables(gml::ResourceDatabase& data)
+    {
         std::vector<gml::ObjectRecord> objects(qwv2::catalogue::kObjectIdCount);
         for (int32_t i = 0; i < qwv2::catalogue::kObjectIdCount; ++i) {
             gml::ObjectRecord& record = objects[static_cast<size_t>(i)];
@@ -83,9 +113,6 @@ public:
             objects[static_cast<size_t>(object_index(entry.object))].parentIndex = object_index(entry.parent);
         for (ObjectId kind : kNeverMerged)
             objects[static_cast<size_t>(object_index(kind))].parentIndex = object_index(ObjectId::objWall);
-
-        gml::ResourceDatabase::Create();
-        gml::ResourceDatabase& data = *gml::ResourceDatabase::Instance();
         data.SetObjects(objects);
         std::vector<gml::SpriteSize> sprites(kSpriteCount, gml::SpriteSize{1, 16, 16});
         sprites[kVerticalPiece] = {1, 8, kPiece};
@@ -99,21 +126,6 @@ public:
             sprites[static_cast<size_t>(wall_run_mask(count, false))] = {1, length, 8};
         }
         data.SetSprites(sprites);
-        worldsupport::create_world_managers(room_);
-        worldsupport::enter_room(kRoomIndex);
-        worldsupport::set_room_globals(kRoomSize, kRoomSize);
-        gml::CollisionManager::Instance()->SetupGrid(static_cast<int32_t>(kRoomSize) + 64,
-                                                    static_cast<int32_t>(kRoomSize) + 64, kPiece, kPiece);
-        worldsupport::build_event_tables("wall world", events);
-        return true;
-    }
-
-    // Whether every instance record and core went back to its pool.
-    bool Stop()
-    {
-        worldsupport::destroy_world_managers();
-        gml::release_global_variables();
-        return gml::instance_pool()->Used() == instancesBefore_ && gml::core_pool()->Used() == coresBefore_;
     }
 
     // An instance of the object at (x, y) showing the sprite; its create
@@ -175,8 +187,8 @@ public:
     gml::ResidentRoom room_{kRoomIndex};
 
 private:
-    size_t instancesBefore_ = 0;
-    size_t coresBefore_ = 0;
+    gml::RegistrationList lists_[1];
+    gml::HeadlessRuntime runtime_;
 };
 
 }  // namespace walltest

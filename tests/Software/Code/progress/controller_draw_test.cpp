@@ -48,12 +48,20 @@ constexpr ObjectId kCreditsRoll = ObjectId::objTrailMark;
 
 class ControllerDraw : public ChoiceWorld {
 protected:
+    gml::HeadlessOptions Options() override
+    {
+        gml::HeadlessOptions options = ChoiceWorld::Options();
+        options.input = true;
+        return options;
+    }
+
+    // The fonts measure what they are asked to.
     void SetUp() override
     {
         ChoiceWorld::SetUp();
+        if (HasFatalFailure()) return;
         g_measured.clear();
         gml::FontManager::Create<MeasuringFonts>();
-        gml::InputManager::Create();
         QWV2ActionMap::Create();
         aim_state() = AimState{};
         qwv2::progress::reset_native_state();
@@ -76,7 +84,6 @@ protected:
     {
         qwv2::shared::named_resources_clear();
         QWV2ActionMap::Destroy();
-        gml::InputManager::Destroy();
         gml::FontManager::Destroy();
         ChoiceWorld::TearDown();
     }
@@ -457,10 +464,17 @@ void SeeState()
 
 class ControllerDrawRecorded : public ControllerDraw {
 protected:
+    gml::HeadlessOptions Options() override
+    {
+        gml::HeadlessOptions options = ControllerDraw::Options();
+        options.graphics = true;
+        return options;
+    }
+
     void SetUp() override
     {
         ControllerDraw::SetUp();
-        ASSERT_TRUE(gml::RunekilnGraphics::Create(TxPointer<TxRenderContext>()));
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(gml::BrasswingRenderer::Create(TxPointer<TxRenderContext>()));
         gml::command_push_void(&PushStartState);
         SetView(200, 100, 640, 480, 30);
@@ -469,7 +483,6 @@ protected:
     {
         gml::RunekilnGraphics::Instance()->WaitUntilDrained();
         gml::BrasswingRenderer::Destroy();
-        gml::RunekilnGraphics::Destroy();
         ControllerDraw::TearDown();
     }
 

@@ -112,6 +112,15 @@ std::vector<Presented> presented_frames(const std::vector<RenderEvent>& events)
 
 class CreditsRoll : public ChoiceWorld {
 protected:
+    gml::HeadlessOptions Options() override
+    {
+        gml::HeadlessOptions options = ChoiceWorld::Options();
+        options.saves = true;
+        return options;
+    }
+
+    // The renderer records into a watched context; the runtime's graphics
+    // have none of their own.
     void SetUp() override
     {
         ChoiceWorld::SetUp();
@@ -123,7 +132,6 @@ protected:
         graphics_->StartRendering();
         ASSERT_TRUE(gml::SurfaceTable::Create());
         table_ = gml::SurfaceTable::Instance();
-        ASSERT_TRUE(gml::RKSaveManager::Create());
         ASSERT_TRUE(gml::RKSaveManager::Instance()->CreateBuffer(TxString("tempsave"), 64));
 
         std::vector<gml::EventRegistration> events;
@@ -140,7 +148,6 @@ protected:
     {
         for (ObjectId object : {ObjectId::objCreditsRoll, ObjectId::objDeadBody, ObjectId::objPlayerParent}) Clear(object);
         graphics_->WaitUntilDrained();
-        gml::RKSaveManager::Destroy();
         gml::SurfaceTable::Destroy();
         gml::RunekilnGraphics::Destroy();
         context_->WaitIdle();

@@ -33,9 +33,9 @@ protected:
     {
         for (int kind = 0; kind < kTxMountKindCount; ++kind) saved_[kind] = TxFileSystem::GetRootPath(kind);
         TxFileSystem::SetRootPath(kTxMountSaveData, TxString("Quillwave2"), true);
-        ASSERT_TRUE(Start());
-        gml::FileHandleTable::Create();
-        gml::RKSaveManager::Create();
+        gml::HeadlessOptions options = Options();
+        options.fileHandles = options.saves = true;
+        ASSERT_TRUE(Start(options));
         TxFileSystem::Create<TxPCFileSystem>();
         mount_ = TxFileSystem::Instance()->CreateMount(kTxMountSaveData);
         ASSERT_TRUE(mount_ && mount_->WaitUntilAvailable());
@@ -46,8 +46,6 @@ protected:
     {
         mount_.Release();
         TxFileSystem::Destroy();
-        gml::RKSaveManager::Destroy();
-        gml::FileHandleTable::Destroy();
         EXPECT_TRUE(Stop()) << "instance records or cores leaked or freed twice";
         for (int kind = 0; kind < kTxMountKindCount; ++kind) TxFileSystem::SetRootPath(kind, saved_[kind], true);
     }

@@ -19,10 +19,12 @@
 #include "platform/steam/SteamApi.h"
 #include "platform/steam/SteamLocalBoards.h"
 #include "platform/steam/SteamLocalFolder.h"
+#include "runekiln/lib/app/HeadlessRuntime.h"
 #include "runekiln/lib/core/GlobalVariables.h"
 #include "runekiln/lib/core/RuntimeConfig.h"
 #include "runekiln/lib/handles/HandleRegistry.h"
 #include "runekiln/lib/instance/GMLInstance.h"
+#include "tests/support/ScriptWorld.h"
 
 namespace {
 
@@ -62,12 +64,10 @@ protected:
         boards_.Submit("BELOW_DECK_TIME", BoardOrder::Ascending, kOther, 3723004, {41, 800}, false, changed);
         SaveBoards();
 
-        gml::runtime_config().variableCount = 2100;
-        gml::runtime_config().globalCount = 1100;
-        ASSERT_TRUE(gml::create_runtime_pools());
-        ASSERT_TRUE(gml::create_slot_table_pool());
-        gml::reset_global_variables();
-        gml::HandleRegistry::Create();
+        ASSERT_TRUE(runtime_.Start({.variableCount = worldsupport::kGameVariableCount,
+                                    .globalCount = worldsupport::kGameGlobalCount,
+                                    .handles = true,
+                                    .globals = true}));
         self_ = std::make_unique<gml::GMLInstance>();
         leaderboard_results_clear();
         SteamLeaderboard::Create();
@@ -79,8 +79,7 @@ protected:
         TxSingleton<TxSteamworks>::Destroy();
         leaderboard_results_clear();
         self_.reset();
-        gml::HandleRegistry::Destroy();
-        gml::release_global_variables();
+        EXPECT_TRUE(runtime_.Stop());
     }
 
     void SaveBoards() { ASSERT_TRUE(boards_.Save(platform::steam::BoardsPath())); }
@@ -149,6 +148,7 @@ protected:
     filetest::EnvOverride callsVariable_{"QWV2_STEAM_CALLS", std::nullopt};
     LocalBoards boards_;
     std::unique_ptr<gml::GMLInstance> self_;
+    gml::HeadlessRuntime runtime_;
 };
 
 TEST(TimeText, MillisecondsAsTheScreensShowThem)

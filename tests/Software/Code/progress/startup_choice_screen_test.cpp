@@ -48,57 +48,56 @@ constexpr double kKeyPress = 9, kMouse = 6, kGlobalLeftPress = 53;
 
 class StartupChoiceScreen : public ChoiceWorld {
 protected:
+    // The world with the graphics' command side, surfaces, the runtime's
+    // audio manager, the file handles and the save manager; the start-up
+    // room, the room after it and room 7 in the room order; the progress
+    // subsystem's events.
+    gml::HeadlessOptions Options() override
+    {
+        for (const qwv2::EventEntry& entry : qwv2::progress_registrations().events)
+            events_.push_back(entry.registration);
+        lists_[0] = {"start-up screen test", events_, {}};
+        gml::HeadlessOptions options = ChoiceWorld::Options();
+        options.graphics = true;
+        options.fileHandles = options.surfaces = options.audio = options.saves = true;
+        options.tables = [objects = options.tables](gml::ResourceDatabase& data) {
+            objects(data);
+            std::vector<gml::RoomRecord> rooms(3);
+            const int32_t indexes[] = {kStartupRoom, kNextRoom, kRoom7};
+            for (size_t i = 0; i < rooms.size(); ++i) {
+                rooms[i].roomIndex = static_cast<int16_t>(indexes[i]);
+                rooms[i].width = static_cast<int32_t>(kRoomWidth);
+                rooms[i].height = static_cast<int32_t>(kRoomHeight);
+                rooms[i].speed = 60;
+            }
+            data.SetRoomTable(std::move(rooms), {kStartupRoom, kNextRoom, kRoom7});
+        };
+        options.events = lists_;
+        return options;
+    }
+
     void SetUp() override
     {
         for (int kind = 0; kind < kTxMountKindCount; ++kind) roots_[kind] = TxFileSystem::GetRootPath(kind);
         TxFileSystem::SetRootPath(kTxMountSaveData, TxString("Quillwave2"), true);
+        audiotest::InstallTestOutputs(44100, 1, &pull_, [] { return 0.0; });
         ChoiceWorld::SetUp();
-
-        std::vector<gml::RoomRecord> rooms(3);
-        const int32_t indexes[] = {kStartupRoom, kNextRoom, kRoom7};
-        for (size_t i = 0; i < rooms.size(); ++i) {
-            rooms[i].roomIndex = static_cast<int16_t>(indexes[i]);
-            rooms[i].width = static_cast<int32_t>(kRoomWidth);
-            rooms[i].height = static_cast<int32_t>(kRoomHeight);
-            rooms[i].speed = 60;
-        }
-        gml::ResourceDatabase::Instance()->SetRoomTable(std::move(rooms), {kStartupRoom, kNextRoom, kRoom7});
-        // The room handles are made from the database's rooms.
-        gml::HandleRegistry::Destroy();
-        gml::HandleRegistry::Create();
-
-        for (const qwv2::EventEntry& entry : qwv2::progress_registrations().events)
-            events_.push_back(entry.registration);
-        worldsupport::build_event_tables("start-up screen test", events_);
-
-        gml::FileHandleTable::Create();
-        gml::RKSaveManager::Create();
+        if (HasFatalFailure()) return;
         TxFileSystem::Create<TxPCFileSystem>();
         store_ = TxFileSystem::Instance()->CreateMount(kTxMountSaveData);
         ASSERT_TRUE(store_ && store_->WaitUntilAvailable());
-
-        ASSERT_TRUE(gml::RunekilnGraphics::Create(TxPointer<TxRenderContext>()));
         ASSERT_TRUE(gml::BrasswingRenderer::Create(TxPointer<TxRenderContext>()));
-        ASSERT_TRUE(gml::SurfaceTable::Create());
-
-        audiotest::InstallTestOutputs(44100, 1, &pull_, [] { return 0.0; });
-        ASSERT_TRUE(gml::AudioManager::Create());
         gml::value_set_string(Global(GlobalSlot::music_track), TxString(""));
     }
 
     void TearDown() override
     {
         Clear(ObjectId::objStartupChoiceScreen);
-        gml::AudioManager::Destroy();
-        FMOD::SetOutputFactory(nullptr);
         gml::RunekilnGraphics::Instance()->WaitUntilDrained();
-        gml::SurfaceTable::Destroy();
-        gml::RunekilnGraphics::Destroy();
         store_.Release();
         TxFileSystem::Destroy();
-        gml::RKSaveManager::Destroy();
-        gml::FileHandleTable::Destroy();
         ChoiceWorld::TearDown();
+        FMOD::SetOutputFactory(nullptr);
         for (int kind = 0; kind < kTxMountKindCount; ++kind) TxFileSystem::SetRootPath(kind, roots_[kind], true);
     }
 
@@ -172,6 +171,7 @@ protected:
     rendertest::FakeBackEndScope backEnd_;
     FMOD::PullOutput* pull_ = nullptr;
     std::vector<gml::EventRegistration> events_;
+    gml::RegistrationList lists_[1];
 };
 
 // A first start (no censorship stored): the screen stays with the second

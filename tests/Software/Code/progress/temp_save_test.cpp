@@ -26,8 +26,6 @@
 #include "runekiln/lib/value/RuntimePools.h"
 #include "runekiln/lib/variables/BuiltinGlobals.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
-#include "tests/support/RoomManagers.h"
-#include "tests/support/WorldManagers.h"
 
 namespace {
 
@@ -57,47 +55,47 @@ gml::RoomRecord level_room(int32_t index, std::vector<gml::RoomInstance> placed)
     return room;
 }
 
+// The objects up to objFloorDecals, one sprite, the two rooms.
+void fill_level_tables(gml::ResourceDatabase& database)
+{
+    const int32_t objects = ToIndex(ObjectId::objFloorDecals) + 1;
+    std::vector<gml::ObjectRecord> records(static_cast<size_t>(objects));
+    for (int32_t i = 0; i < objects; ++i) {
+        records[static_cast<size_t>(i)].objectIndex = i;
+        records[static_cast<size_t>(i)].spriteIndex = 0;
+        records[static_cast<size_t>(i)].maskIndex = -1;
+    }
+    database.SetObjects(records);
+    database.SetSprites({{1, 16, 16}});
+    const auto controller = static_cast<int16_t>(ToIndex(ObjectId::objGameController));
+    const auto decals = static_cast<int16_t>(ToIndex(ObjectId::objFloorDecals));
+    std::vector<gml::RoomRecord> rooms;
+    rooms.push_back(level_room(kLevel, {{kController, 0, controller, 10, 10}, {kDecals, 0, decals, 0, 0}}));
+    rooms.push_back(level_room(kOtherRoom, {{100010, 0, controller, 20, 20}}));
+    database.SetRoomTable(std::move(rooms), {kLevel, kOtherRoom});
+}
+
 class TempSave : public ProgressWorld {
 protected:
+    // The progress runtime and the rooms' managers over the level's tables.
+    gml::HeadlessOptions Options() override
+    {
+        static constexpr gml::RegistrationList kNoEvents[] = {{"temp save test", {}, {}}};
+        gml::HeadlessOptions options = ProgressWorld::Options();
+        options.resourceCounts = gml::ResourceCounts{0, 0, ToIndex(ObjectId::objFloorDecals) + 1, 2, 0, 1};
+        options.rooms = options.resources = options.atlases = options.sprites = true;
+        options.instances = options.input = options.collision = true;
+        options.tables = fill_level_tables;
+        options.events = kNoEvents;
+        return options;
+    }
+
     void SetUp() override
     {
         ProgressWorld::SetUp();
-        instancesBefore_ = gml::instance_pool()->Used();
-        coresBefore_ = gml::core_pool()->Used();
-        // The room managers make their own registry.
-        gml::HandleRegistry::Destroy();
-        const int32_t objects = ToIndex(ObjectId::objFloorDecals) + 1;
-        gml::ResourceDatabase::Create(gml::ResourceCounts{0, 0, objects, 2, 0, 1});
-        std::vector<gml::ObjectRecord> records(static_cast<size_t>(objects));
-        for (int32_t i = 0; i < objects; ++i) {
-            records[static_cast<size_t>(i)].objectIndex = i;
-            records[static_cast<size_t>(i)].spriteIndex = 0;
-            records[static_cast<size_t>(i)].maskIndex = -1;
-        }
-        gml::ResourceDatabase* database = gml::ResourceDatabase::Instance();
-        database->SetObjects(records);
-        database->SetSprites({{1, 16, 16}});
-        const auto controller = static_cast<int16_t>(ToIndex(ObjectId::objGameController));
-        const auto decals = static_cast<int16_t>(ToIndex(ObjectId::objFloorDecals));
-        std::vector<gml::RoomRecord> rooms;
-        rooms.push_back(level_room(kLevel, {{kController, 0, controller, 10, 10}, {kDecals, 0, decals, 0, 0}}));
-        rooms.push_back(level_room(kOtherRoom, {{100010, 0, controller, 20, 20}}));
-        database->SetRoomTable(std::move(rooms), {kLevel, kOtherRoom});
-        worldsupport::build_event_tables("temp save test", {});
-        roomsupport::create_room_managers(1);
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(gml::RKSaveManager::Instance()->CreateBuffer(TxString("tempsave"), kTempSaveBytes));
         ASSERT_TRUE(Enter(kLevel));
-    }
-
-    void TearDown() override
-    {
-        roomsupport::destroy_room_managers();
-        gml::event_tables_clear();
-        gml::value_set_real(&gml::load_request_global(), 0.0);
-        EXPECT_EQ(gml::instance_pool()->Used(), instancesBefore_);
-        EXPECT_EQ(gml::core_pool()->Used(), coresBefore_);
-        gml::HandleRegistry::Create();  // as the world made it
-        ProgressWorld::TearDown();
     }
 
     static bool Enter(int32_t room)
@@ -162,10 +160,6 @@ protected:
         gml::value_set(Global(GlobalSlot::level_list), &list);
         Set(GlobalSlot::current_level, marker);
     }
-
-private:
-    size_t instancesBefore_ = 0;
-    size_t coresBefore_ = 0;
 };
 
 TEST_F(TempSave, TheCheckpointComesBackWithAFadeInAndNoCaption)

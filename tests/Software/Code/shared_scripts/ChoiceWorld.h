@@ -18,10 +18,11 @@
 #include "catalogue/Resources.h"
 #include "platform/CRand.h"
 #include "runekiln/lib/alarms/TickManager.h"
-#include "runekiln/lib/core/GlobalVariables.h"
-#include "runekiln/lib/core/RuntimeConfig.h"
+#include "runekiln/lib/app/HeadlessRuntime.h"
 #include "runekiln/lib/builtins/SineTable.h"
 #include "runekiln/lib/collision/CollisionManager.h"
+#include "runekiln/lib/core/GlobalVariables.h"
+#include "runekiln/lib/core/RuntimeConfig.h"
 #include "runekiln/lib/events/EventTables.h"
 #include "runekiln/lib/handles/HandleRegistry.h"
 #include "runekiln/lib/instance/GMLInstance.h"
@@ -42,7 +43,7 @@
 #include "runekiln/lib/variables/VariableAccess.h"
 #include "Software/Code/shared_scripts/NamedObjects.h"
 #include "tests/support/CatalogueObjects.h"
-#include "tests/support/WorldManagers.h"
+#include "tests/support/ScriptWorld.h"
 
 namespace choicetest {
 
@@ -98,23 +99,35 @@ protected:
     static constexpr double kRoomWidth = 1280.0;
     static constexpr double kRoomHeight = 960.0;
 
+    // The world's option set; a world that stands on more of the runtime
+    // adds to it.
+    virtual gml::HeadlessOptions Options()
+    {
+        return {.sineTable = true,
+                .variableCount = worldsupport::kGameVariableCount,
+                .globalCount = worldsupport::kGameGlobalCount,
+                .rooms = true,
+                .resources = true,
+                .sprites = true,
+                .instances = true,
+                .collision = true,
+                .ticks = true,
+                .tables = [](gml::ResourceDatabase& data) {
+                    data.SetObjects(game_objects());
+                    data.SetSprites(std::vector<gml::SpriteSize>(static_cast<size_t>(qwv2::catalogue::kSpriteIdCount),
+                                                                 {1, 8, 8}));
+                },
+                .events = kNoEvents,
+                .handles = true,
+                .globals = true,
+                .room = &room_,
+                .roomWidth = kRoomWidth,
+                .roomHeight = kRoomHeight};
+    }
+
     void SetUp() override
     {
-        gml::runtime_config().variableCount = 2100;
-        gml::runtime_config().globalCount = 1100;
-        ASSERT_TRUE(gml::create_runtime_pools());
-        ASSERT_TRUE(gml::create_slot_table_pool());
-        gml::reset_global_variables();
-        instancesBefore_ = gml::instance_pool()->Used();
-        gml::CreateSineTable();
-        gml::ResourceDatabase::Create();
-        gml::ResourceDatabase::Instance()->SetObjects(game_objects());
-        gml::ResourceDatabase::Instance()->SetSprites(
-            std::vector<gml::SpriteSize>(static_cast<size_t>(qwv2::catalogue::kSpriteIdCount), {1, 8, 8}));
-        worldsupport::create_world_managers(room_);
-        worldsupport::build_event_tables("shared scripts test", {});
-        EnterRoom(kRoomIndex);
-        worldsupport::set_room_globals(kRoomWidth, kRoomHeight);
+        ASSERT_TRUE(runtime_.Start(Options()));
         SetView(0, 0, 640, 480, 0);
         qwv2::choice::named_objects_pin({kScriptedSceneA, kScriptedSceneAChild, kSceneActorBodyMaker});
         platform::CSrand(12345);
@@ -125,10 +138,7 @@ protected:
     {
         self_.reset();
         qwv2::choice::named_objects_clear();
-        worldsupport::destroy_world_managers();
-        gml::DestroySineTable();
-        gml::release_global_variables();
-        EXPECT_EQ(gml::instance_pool()->Used(), instancesBefore_) << "instance records leaked or freed twice";
+        EXPECT_TRUE(runtime_.Stop()) << "instance records or cores leaked or freed twice";
     }
 
     // The built-in global `room`.
@@ -199,11 +209,12 @@ protected:
     }
     static void SetGlobal(GlobalSlot slot, double value) { gml::value_set_real(Global(slot), value); }
 
+    // Empty event tables.
+    static constexpr gml::RegistrationList kNoEvents[] = {{"shared scripts test", {}, {}}};
+
     gml::ResidentRoom room_{kRoomIndex};
     std::unique_ptr<gml::GMLInstance> self_;
-
-private:
-    size_t instancesBefore_ = 0;
+    gml::HeadlessRuntime runtime_;
 };
 
 }  // namespace choicetest

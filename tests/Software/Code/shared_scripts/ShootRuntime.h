@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -26,11 +27,12 @@
 #include "catalogue/Objects.h"
 #include "platform/CRand.h"
 #include "runekiln/lib/alarms/TickManager.h"
+#include "runekiln/lib/app/HeadlessRuntime.h"
+#include "runekiln/lib/builtins/SineTable.h"
+#include "runekiln/lib/collision/CollisionManager.h"
 #include "runekiln/lib/core/GlobalVariables.h"
 #include "runekiln/lib/core/RequestGlobals.h"
 #include "runekiln/lib/core/RuntimeConfig.h"
-#include "runekiln/lib/builtins/SineTable.h"
-#include "runekiln/lib/collision/CollisionManager.h"
 #include "runekiln/lib/events/EventDelivery.h"
 #include "runekiln/lib/events/EventTables.h"
 #include "runekiln/lib/handles/HandleRegistry.h"
@@ -43,13 +45,13 @@
 #include "runekiln/lib/resources/RoomManager.h"
 #include "runekiln/lib/resources/SpriteManager.h"
 #include "runekiln/lib/rooms/ResidentRoom.h"
+#include "runekiln/lib/state/LoadRequest.h"
 #include "runekiln/lib/value/GMLValue.h"
 #include "runekiln/lib/value/RuntimePools.h"
 #include "runekiln/lib/variables/BuiltinGlobals.h"
 #include "runekiln/lib/variables/BuiltinVariable.h"
-#include "runekiln/lib/state/LoadRequest.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
-#include "tests/support/WorldManagers.h"
+#include "tests/support/ScriptWorld.h"
 
 namespace shared_test {
 
@@ -82,17 +84,42 @@ class ShootRuntime {
 public:
     static constexpr int32_t kRoomIndex = 2;
 
-    // False when the runtime's pools cannot be made.
+    // False when the runtime cannot be made.
     bool Start()
     {
-        gml::runtime_config().variableCount = 2100;
-        gml::runtime_config().globalCount = 1100;
-        if (!gml::create_runtime_pools() || !gml::create_slot_table_pool()) return false;
-        gml::reset_global_variables();
-        gml::CreateSineTable();
-        instancesBefore_ = gml::instance_pool()->Used();
-        coresBefore_ = gml::core_pool()->Used();
+        if (!runtime_.Start({.sineTable = true,
+                             .variableCount = worldsupport::kGameVariableCount,
+                             .globalCount = worldsupport::kGameGlobalCount,
+                             .rooms = true,
+                             .resources = true,
+                             .sprites = true,
+                             .instances = true,
+                             .collision = true,
+                             .ticks = true,
+                             .tables = FillTables,
+                             .events = Registrations(),
+                             .handles = true,
+                             .globals = true,
+                             .room = &room_}))
+            return false;
+        SetRoomSize(640, 480);
+        shared::named_resources_pin({kSightMask, kBulletMask, -1, -1, -1});
+        platform::CSrand(1);
+        return true;
+    }
 
+    // Whether every instance record and core went back to its pool.
+    bool Stop()
+    {
+        shared::named_resources_clear();
+        return runtime_.Stop();
+    }
+
+    // Every game object with the catalogue's parents, shown with the actor
+    // sprite (walls with the wall sprite) and with a collision shape; the
+    // world's sprites.
+    static void FillTables(gml::ResourceDatabase& data)
+    {
         std::vector<gml::ObjectRecord> objects(qwv2::catalogue::kObjectIdCount);
         for (int32_t i = 0; i < qwv2::catalogue::kObjectIdCount; ++i) {
             gml::ObjectRecord& record = objects[static_cast<size_t>(i)];
@@ -108,9 +135,6 @@ public:
                               ObjectId::objSwingDoorB, ObjectId::objPathBlockerA, ObjectId::objBreakableWallA,
                               ObjectId::objBreakableWallB})
             objects[static_cast<size_t>(object_index(wall))].spriteIndex = kWallSprite;
-
-        gml::ResourceDatabase::Create();
-        gml::ResourceDatabase& data = *gml::ResourceDatabase::Instance();
         data.SetObjects(objects);
         std::vector<gml::SpriteSize> sprites(kWorldSpriteCount, gml::SpriteSize{1, 16, 16});
         sprites[kSightMask] = {1, 4, 4};
@@ -121,27 +145,9 @@ public:
             if (s == kWallSprite) continue;
             record.xOrigin = record.yOrigin = s == kSightMask ? 2 : s == kBulletMask ? 1 : 8;
         }
-        worldsupport::create_world_managers(room_);
-        worldsupport::enter_room(kRoomIndex);
-        SetRoomSize(640, 480);
-        BuildTables();
-        shared::named_resources_pin({kSightMask, kBulletMask, -1, -1, -1});
-        platform::CSrand(1);
-        return true;
     }
 
-    // Whether every instance record and core went back to its pool.
-    bool Stop()
-    {
-        shared::named_resources_clear();
-        worldsupport::destroy_world_managers();
-        gml::value_set_real(&gml::restart_request_global(), 0.0);
-        gml::value_set_real(&gml::load_request_global(), 0.0);
-        gml::release_global_variables();
-        return gml::instance_pool()->Used() == instancesBefore_ && gml::core_pool()->Used() == coresBefore_;
-    }
-
-    static void BuildTables()
+    static std::span<const gml::RegistrationList> Registrations()
     {
         static const gml::EventRegistration kEvents[] = {
             {object_index(ObjectId::objEnemyChaserA), gml::kEventCreate, 0, chaser_create},
@@ -151,7 +157,8 @@ public:
             {object_index(ObjectId::objEnemyCommonKind), gml::kEventCreate, 0, common_create},
             {object_index(ObjectId::objEnemyCommonKind), gml::kEventStep, gml::kStepNormal, common_step},
         };
-        worldsupport::build_event_tables("shared scripts test", kEvents);
+        static const gml::RegistrationList kLists[] = {{"shared scripts test", kEvents, {}}};
+        return kLists;
     }
 
     static void SetRoomSize(double width, double height)
@@ -251,8 +258,7 @@ public:
     gml::ResidentRoom room_{kRoomIndex};
 
 private:
-    size_t instancesBefore_ = 0;
-    size_t coresBefore_ = 0;
+    gml::HeadlessRuntime runtime_;
 };
 
 }  // namespace shared_test

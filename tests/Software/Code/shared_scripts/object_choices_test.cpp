@@ -175,17 +175,18 @@ TEST_F(ObjectChoicesTest, TheSecondPoseFollowsTheCallersSpriteAndTheCharacter)
 // command list.
 class SpriteListTest : public ObjectChoicesTest {
 protected:
+    gml::HeadlessOptions Options() override
+    {
+        gml::HeadlessOptions options = ObjectChoicesTest::Options();
+        options.graphics = true;
+        return options;
+    }
     void SetUp() override
     {
         ObjectChoicesTest::SetUp();
-        ASSERT_TRUE(gml::RunekilnGraphics::Create(TxPointer<TxRenderContext>()));
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(gml::BrasswingRenderer::Create(TxPointer<TxRenderContext>()));
         sprites_ = gml::SpriteManager::Instance();
-    }
-    void TearDown() override
-    {
-        gml::RunekilnGraphics::Destroy();
-        ObjectChoicesTest::TearDown();
     }
     // A sprite captured from a surface, as sprite_create_from_surface makes
     // it: a dynamic slot and the script handle of its index.

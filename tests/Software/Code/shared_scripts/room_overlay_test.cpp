@@ -36,16 +36,23 @@ void overlay_create(gml::GMLInstance* self, gml::GMLInstance*)
 
 class RoomOverlayTest : public ChoiceWorld {
 protected:
-    void SetUp() override
+    // The overlays' create events, recorded.
+    gml::HeadlessOptions Options() override
     {
-        ChoiceWorld::SetUp();
         static const gml::EventRegistration kEvents[] = {
             {974, gml::kEventCreate, 0, overlay_create},  {975, gml::kEventCreate, 0, overlay_create},
             {1191, gml::kEventCreate, 0, overlay_create}, {1284, gml::kEventCreate, 0, overlay_create},
             {1498, gml::kEventCreate, 0, overlay_create},
         };
-        gml::event_tables_clear();
-        worldsupport::build_event_tables("room overlay test", kEvents);
+        static const gml::RegistrationList kLists[] = {{"room overlay test", kEvents, {}}};
+        gml::HeadlessOptions options = ChoiceWorld::Options();
+        options.events = kLists;
+        return options;
+    }
+
+    void SetUp() override
+    {
+        ChoiceWorld::SetUp();
         created().clear();
     }
 

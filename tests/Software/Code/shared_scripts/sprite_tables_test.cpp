@@ -8,6 +8,7 @@
 
 #include "Software/Code/app/ResourceConstants.h"
 #include "Software/Code/shared_scripts/SpriteTables.h"
+#include "runekiln/lib/app/HeadlessRuntime.h"
 #include "runekiln/lib/builtins/SineTable.h"
 #include "runekiln/lib/value/GMLValue.h"
 #include "runekiln/lib/value/RuntimePools.h"
@@ -56,8 +57,7 @@ class SpriteTables : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(gml::create_runtime_pools());
-        gml::CreateSineTable();
+        ASSERT_TRUE(runtime_.Start({.sineTable = true}));
         bind_all_but({});
         sprite_tables_build();
     }
@@ -65,7 +65,10 @@ protected:
     {
         bind_all_but({});
         sprite_tables_build();
+        runtime_.Stop();
     }
+
+    gml::HeadlessRuntime runtime_;
 };
 
 TEST_F(SpriteTables, EachLookupAnswersItsValueOrItsDefault)

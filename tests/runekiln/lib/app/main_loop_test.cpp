@@ -4,13 +4,9 @@
 #include <deque>
 #include <vector>
 
-#include "engine/render/TxRenderContext.h"
+#include "runekiln/lib/app/HeadlessRuntime.h"
 #include "runekiln/lib/app/RunekilnApplication.h"
-#include "runekiln/lib/audio/AudioManager.h"
 #include "runekiln/lib/core/RequestGlobals.h"
-#include "runekiln/lib/graphics/RunekilnGraphics.h"
-#include "runekiln/lib/graphics/SurfaceTable.h"
-#include "tests/support/RoomManagers.h"
 
 namespace {
 
@@ -75,18 +71,10 @@ public:
 // housekeeping.
 class MainLoop : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(gml::RunekilnGraphics::Create(TxPointer<TxRenderContext>()));
-        gml::AtlasManager::Create();
-        gml::SurfaceTable::Create();
-    }
-    void TearDown() override
-    {
-        gml::SurfaceTable::Destroy();
-        gml::AtlasManager::Destroy();
-        gml::RunekilnGraphics::Destroy();
-    }
+    void SetUp() override { ASSERT_TRUE(runtime.Start({.graphics = true, .surfaces = true, .atlases = true})); }
+    void TearDown() override { EXPECT_TRUE(runtime.Stop()); }
+
+    gml::HeadlessRuntime runtime;
 };
 
 struct LoopCase {
@@ -167,18 +155,21 @@ protected:
     void SetUp() override
     {
         Clear();
-        gml::ResourceDatabase::Create();
-        roomsupport::create_room_managers(0);
-        ASSERT_TRUE(gml::RunekilnGraphics::Create(TxPointer<TxRenderContext>()));
-        gml::SurfaceTable::Create();
-        gml::AudioManager::Create();
+        ASSERT_TRUE(runtime.Start({.graphics = true,
+                                   .surfaces = true,
+                                   .rooms = true,
+                                   .resources = true,
+                                   .atlases = true,
+                                   .sprites = true,
+                                   .instances = true,
+                                   .input = true,
+                                   .collision = true,
+                                   .audio = true,
+                                   .handles = true}));
     }
     void TearDown() override
     {
-        gml::AudioManager::Destroy();
-        gml::SurfaceTable::Destroy();
-        gml::RunekilnGraphics::Destroy();
-        roomsupport::destroy_room_managers();
+        EXPECT_TRUE(runtime.Stop());
         Clear();
     }
     static void Clear()
@@ -186,6 +177,8 @@ protected:
         gml::value_set_real(&gml::restart_request_global(), 0.0);
         gml::value_set_real(&gml::end_request_global(), 0.0);
     }
+
+    gml::HeadlessRuntime runtime;
 };
 
 TEST_F(GameRequests, RestartIsHandledBeforeAnEndSetInTheSameStep)

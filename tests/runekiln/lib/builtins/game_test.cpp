@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "BuiltinTestValues.h"
+#include "runekiln/lib/app/HeadlessRuntime.h"
 #include "runekiln/lib/builtins/GameBuiltins.h"
 #include "runekiln/lib/core/RequestGlobals.h"
 #include "runekiln/lib/graphics/RunekilnGraphics.h"
@@ -36,18 +37,16 @@ public:
 class GameBuiltins : public ::testing::Test {
 protected:
     static constexpr int32_t kSpriteCount = 100;
+    // The recording graphics stand for the back-end the runtime would make.
     void SetUp() override
     {
-        create_runtime_pools();
         RunekilnGraphics::Create<RecordingGraphics>();
-        SpriteManager::Create(kSpriteCount);
-        HandleRegistry::Create();
+        ASSERT_TRUE(runtime_.Start({.resourceCounts = ResourceCounts{.sprites = kSpriteCount}, .sprites = true, .handles = true}));
         Graphics().SetBlendFactors(1, 0, 1, 0);
     }
     void TearDown() override
     {
-        HandleRegistry::Destroy();
-        SpriteManager::Destroy();
+        runtime_.Stop();
         RunekilnGraphics::Destroy();
     }
     RecordingGraphics& Graphics() { return *static_cast<RecordingGraphics*>(RunekilnGraphics::Instance()); }
@@ -64,6 +63,8 @@ protected:
         sprite_create_from_screen(r.out(), n.get());
         return r.Number();
     }
+
+    HeadlessRuntime runtime_;
 };
 
 TEST_F(GameBuiltins, SpriteFromScreenRecordsTheCaptureUnderCaptureBlending)

@@ -7,7 +7,6 @@
 //   2: 8 x 8 whose box lies the wrong way round (right 0 left of left 7)
 #pragma once
 
-#include "runekiln/lib/builtins/SineTable.h"
 #include "runekiln/lib/collision/CollisionManager.h"
 #include "runekiln/lib/events/EventWorld.h"
 #include "runekiln/lib/variables/BuiltinVariable.h"
@@ -18,15 +17,19 @@ class CollisionEventsWorld : public rk_events_test::EventWorld {
 protected:
     void SetUp() override
     {
-        gml::CreateSineTable();
         std::vector<gml::ObjectRecord> objects = rk_events_test::default_objects();
         for (int32_t i = 0; i < 4; ++i) objects[static_cast<size_t>(i)].collision = 1;
-        Build(std::move(objects));
-        gml::ResourceDatabase& data = *gml::ResourceDatabase::Instance();
-        data.SetSprites({{4, 32, 32}, {1, 8, 8}, {1, 8, 8}});
-        gml::SpriteRecord& reversed = *data.GetSpriteRecord(2);
-        reversed.bboxLeft = 7;
-        reversed.bboxRight = 0;
+        gml::HeadlessOptions options = Options(std::move(objects));
+        options.sineTable = true;
+        options.tables = [this](gml::ResourceDatabase& data) {
+            data.SetObjects(objects_);
+            data.SetSprites({{4, 32, 32}, {1, 8, 8}, {1, 8, 8}});
+            gml::SpriteRecord& reversed = *data.GetSpriteRecord(2);
+            reversed.bboxLeft = 7;
+            reversed.bboxRight = 0;
+        };
+        Build(options);
+        if (HasFatalFailure()) return;
         Collision().SetupGrid(1536, 1536, 16, 16);
     }
 

@@ -8,6 +8,7 @@
 #include <deque>
 #include <vector>
 
+#include "runekiln/lib/app/HeadlessRuntime.h"
 #include "runekiln/lib/builtins/SineTable.h"
 #include "runekiln/lib/collision/CollisionManager.h"
 #include "runekiln/lib/instance/GMLInstanceCore.h"
@@ -27,15 +28,17 @@ class CollisionWorld : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        gml::CreateSineTable();
-        gml::ResourceDatabase::Create();
-        gml::ResourceDatabase& data = *gml::ResourceDatabase::Instance();
-        data.SetSprites({{1, 32, 32}, {1, 32, 32}, {4, 8, 8}, {1, 4, 4}, {1, 1, 1}, {1, 8, 8}});
-        gml::SpriteRecord& centred = *data.GetSpriteRecord(1);
-        centred.xOrigin = centred.yOrigin = 16;
-        centred.bboxLeft = centred.bboxTop = 8;
-        centred.bboxRight = centred.bboxBottom = 28;
-        gml::CollisionManager::Create();
+        ASSERT_TRUE(runtime_.Start({.sineTable = true,
+                                    .pools = false,
+                                    .resources = true,
+                                    .collision = true,
+                                    .tables = [](gml::ResourceDatabase& data) {
+                                        data.SetSprites({{1, 32, 32}, {1, 32, 32}, {4, 8, 8}, {1, 4, 4}, {1, 1, 1}, {1, 8, 8}});
+                                        gml::SpriteRecord& centred = *data.GetSpriteRecord(1);
+                                        centred.xOrigin = centred.yOrigin = 16;
+                                        centred.bboxLeft = centred.bboxTop = 8;
+                                        centred.bboxRight = centred.bboxBottom = 28;
+                                    }}));
         gml::CollisionManager& manager = *gml::CollisionManager::Instance();
         gml::CollisionMaskSet diagonal{1, 2, 1, 8, 8, 4, std::vector<uint8_t>(32, 0)};
         for (int f = 0; f < 4; ++f) diagonal.bits[static_cast<size_t>(f * 8 + f)] = static_cast<uint8_t>(1 << f);
@@ -46,8 +49,7 @@ protected:
 
     void TearDown() override
     {
-        gml::CollisionManager::Destroy();
-        gml::ResourceDatabase::Destroy();
+        runtime_.Stop();
         cores_.clear();
     }
 
@@ -88,6 +90,7 @@ protected:
     static gml::CollisionManager& Manager() { return *gml::CollisionManager::Instance(); }
 
     std::deque<gml::GMLInstanceCore> cores_;
+    gml::HeadlessRuntime runtime_;
 };
 
 }  // namespace rk_test

@@ -1,7 +1,7 @@
 // A small runtime world for event tests: a resource database with a test
 // object table and sprites, the handle registry, the room, collision,
 // instance and tick managers, a current room of 640 x 480, and event tables
-// built from the test's own lists. Handlers are the recording functions
+// built from the test's own lists (Tables). Handlers are the recording functions
 // below: each logs (instance id, tag, other id) and then runs the action a
 // test attached to its tag.
 #pragma once
@@ -16,9 +16,10 @@
 #include <gtest/gtest.h>
 
 #include "runekiln/lib/alarms/TickManager.h"
+#include "runekiln/lib/app/HeadlessRuntime.h"
+#include "runekiln/lib/collision/CollisionManager.h"
 #include "runekiln/lib/core/RequestGlobals.h"
 #include "runekiln/lib/core/RuntimeConfig.h"
-#include "runekiln/lib/collision/CollisionManager.h"
 #include "runekiln/lib/events/EventTables.h"
 #include "runekiln/lib/handles/HandleRegistry.h"
 #include "runekiln/lib/instance/GMLInstance.h"
@@ -27,14 +28,14 @@
 #include "runekiln/lib/object/InstanceBuiltins.h"
 #include "runekiln/lib/object/InstanceList.h"
 #include "runekiln/lib/resources/ResourceDatabase.h"
-#include "runekiln/lib/rooms/ResidentRoom.h"
 #include "runekiln/lib/resources/RoomManager.h"
 #include "runekiln/lib/resources/SpriteManager.h"
+#include "runekiln/lib/rooms/ResidentRoom.h"
 #include "runekiln/lib/state/LoadRequest.h"
 #include "runekiln/lib/value/GMLValue.h"
 #include "runekiln/lib/value/RuntimePools.h"
 #include "runekiln/lib/variables/BuiltinGlobals.h"
-#include "tests/support/WorldManagers.h"
+#include "tests/support/ScriptWorld.h"
 
 namespace rk_events_test {
 
@@ -91,21 +92,32 @@ protected:
     static constexpr double kRoomWidth = 640.0;
     static constexpr double kRoomHeight = 480.0;
 
-    void SetUp() override { Build(default_objects()); }
+    void SetUp() override { Build(Options(default_objects())); }
 
-    void Build(std::vector<gml::ObjectRecord> objects)
+    // The world over these objects, sprite 0 of four frames and sprite 1.
+    gml::HeadlessOptions Options(std::vector<gml::ObjectRecord> objects)
     {
-        gml::runtime_config().variableCount = 48 + 300;
-        ASSERT_TRUE(gml::create_runtime_pools());
-        ASSERT_TRUE(gml::create_slot_table_pool());
-        instancesBefore_ = gml::instance_pool()->Used();
-        coresBefore_ = gml::core_pool()->Used();
-        gml::ResourceDatabase::Create();
-        gml::ResourceDatabase::Instance()->SetObjects(std::move(objects));
-        gml::ResourceDatabase::Instance()->SetSprites({{4, 32, 32}, {1, 8, 8}});
-        worldsupport::create_world_managers(room_);
-        worldsupport::enter_room(kRoomIndex);
-        worldsupport::set_room_globals(kRoomWidth, kRoomHeight);
+        objects_ = std::move(objects);
+        return {.variableCount = 48 + 300,
+                .rooms = true,
+                .resources = true,
+                .sprites = true,
+                .instances = true,
+                .collision = true,
+                .ticks = true,
+                .tables = [this](gml::ResourceDatabase& data) {
+                    data.SetObjects(objects_);
+                    data.SetSprites({{4, 32, 32}, {1, 8, 8}});
+                },
+                .handles = true,
+                .room = &room_,
+                .roomWidth = kRoomWidth,
+                .roomHeight = kRoomHeight};
+    }
+
+    void Build(const gml::HeadlessOptions& options)
+    {
+        ASSERT_TRUE(runtime_.Start(options));
         calls().clear();
         actions().clear();
     }
@@ -113,11 +125,7 @@ protected:
     void TearDown() override
     {
         actions().clear();
-        worldsupport::destroy_world_managers();
-        gml::value_set_real(&gml::restart_request_global(), 0.0);
-        gml::value_set_real(&gml::load_request_global(), 0.0);
-        EXPECT_EQ(gml::instance_pool()->Used(), instancesBefore_) << "instance records leaked or freed twice";
-        EXPECT_EQ(gml::core_pool()->Used(), coresBefore_) << "cores leaked or freed twice";
+        EXPECT_TRUE(runtime_.Stop()) << "instance records or cores leaked or freed twice";
     }
 
     // Builds the tables from these registrations, sized to the resource
@@ -152,10 +160,8 @@ protected:
     }
 
     gml::ResidentRoom room_{kRoomIndex};
-
-private:
-    size_t instancesBefore_ = 0;
-    size_t coresBefore_ = 0;
+    std::vector<gml::ObjectRecord> objects_;
+    gml::HeadlessRuntime runtime_;
 };
 
 }  // namespace rk_events_test

@@ -14,13 +14,9 @@ class FrameFlushTest : public InstanceWorld {
 protected:
     void SetUp() override
     {
-        InstanceWorld::SetUp();
-        ASSERT_TRUE(RunekilnGraphics::Create(TxPointer<TxRenderContext>()));
-    }
-    void TearDown() override
-    {
-        RunekilnGraphics::Destroy();
-        InstanceWorld::TearDown();
+        gml::HeadlessOptions options = Options(rk_test::default_objects());
+        options.graphics = true;
+        Build(options);
     }
 };
 

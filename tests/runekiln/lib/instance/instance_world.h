@@ -13,10 +13,11 @@
 
 #include <gtest/gtest.h>
 
-#include "runekiln/lib/core/RequestGlobals.h"
-#include "runekiln/lib/core/RuntimeConfig.h"
+#include "runekiln/lib/app/HeadlessRuntime.h"
 #include "runekiln/lib/builtins/SineTable.h"
 #include "runekiln/lib/collision/CollisionManager.h"
+#include "runekiln/lib/core/RequestGlobals.h"
+#include "runekiln/lib/core/RuntimeConfig.h"
 #include "runekiln/lib/events/EventTables.h"
 #include "runekiln/lib/handles/HandleRegistry.h"
 #include "runekiln/lib/instance/GMLInstance.h"
@@ -25,9 +26,9 @@
 #include "runekiln/lib/object/GMLObject.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
 #include "runekiln/lib/resources/ResourceDatabase.h"
-#include "runekiln/lib/rooms/ResidentRoom.h"
 #include "runekiln/lib/resources/RoomManager.h"
 #include "runekiln/lib/resources/SpriteManager.h"
+#include "runekiln/lib/rooms/ResidentRoom.h"
 #include "runekiln/lib/state/LoadRequest.h"
 #include "runekiln/lib/value/GMLValue.h"
 #include "runekiln/lib/value/RuntimePools.h"
@@ -113,37 +114,35 @@ class InstanceWorld : public ::testing::Test {
 protected:
     static constexpr int32_t kRoomIndex = 3;
 
-    void SetUp() override { Build(default_objects()); }
+    void SetUp() override { Build(Options(default_objects())); }
 
-    void Build(std::vector<gml::ObjectRecord> objects)
+    // The world over these objects, with the recorded events and six
+    // sprites.
+    gml::HeadlessOptions Options(std::vector<gml::ObjectRecord> objects)
     {
-        gml::runtime_config().variableCount = 48 + 300;
-        ASSERT_TRUE(gml::create_runtime_pools());
-        ASSERT_TRUE(gml::create_slot_table_pool());
-        gml::CreateSineTable();
-        instancesBefore_ = gml::instance_pool()->Used();
-        coresBefore_ = gml::core_pool()->Used();
-        std::vector<int32_t> parents;
-        for (const gml::ObjectRecord& object : objects) parents.push_back(object.parentIndex);
+        objects_ = std::move(objects);
         events_ = recorded_events();
-        const gml::RegistrationList lists[] = {{"test", events_, {}}};
-        gml::EventTableSource source;
-        source.objectCount = static_cast<int32_t>(parents.size());
-        source.parents = parents;
-        source.lists = lists;
-        gml::event_tables_build(source);
-        gml::ResourceDatabase::Create();
-        gml::ResourceDatabase::Instance()->SetObjects(std::move(objects));
-        gml::ResourceDatabase::Instance()->SetSprites({{4, 32, 16}, {1, 8, 8}, {2, 10, 20}, {6, 3, 3}, {3, 5, 5}, {2, 64, 48}});
-        gml::SpriteManager::Create(gml::ResourceDatabase::Instance()->SpriteCount());
-        gml::HandleRegistry::Create();
-        gml::RoomManager::Create();
-        gml::RoomManager::Instance()->SetCurrentRoom(&room_);
-        gml::CollisionManager::Create();
-        gml::InstanceManager::Create();
-        gml::GMLValue index;
-        gml::value_init_real(&index, kRoomIndex);
-        gml::room_set(&index);
+        lists_[0] = {"test", events_, {}};
+        return {.sineTable = true,
+                .variableCount = 48 + 300,
+                .rooms = true,
+                .resources = true,
+                .sprites = true,
+                .instances = true,
+                .collision = true,
+                .tables = [this](gml::ResourceDatabase& data) {
+                    data.SetObjects(objects_);
+                    data.SetSprites({{4, 32, 16}, {1, 8, 8}, {2, 10, 20}, {6, 3, 3}, {3, 5, 5}, {2, 64, 48}});
+                },
+                .events = lists_,
+                .handles = true,
+                .room = &room_};
+    }
+
+    void Build(std::vector<gml::ObjectRecord> objects) { Build(Options(std::move(objects))); }
+    void Build(const gml::HeadlessOptions& options)
+    {
+        ASSERT_TRUE(runtime_.Start(options));
         EventRecorder::Get().sent.clear();
         EventRecorder::Get().handler = nullptr;
     }
@@ -151,18 +150,7 @@ protected:
     void TearDown() override
     {
         EventRecorder::Get().handler = nullptr;
-        gml::InstanceManager::Destroy();
-        gml::HandleRegistry::Destroy();
-        gml::CollisionManager::Destroy();
-        gml::RoomManager::Destroy();
-        gml::event_tables_clear();
-        gml::all_instances_list().Clear();
-        gml::SpriteManager::Destroy();
-        gml::ResourceDatabase::Destroy();
-        gml::value_set_real(&gml::restart_request_global(), 0.0);
-        gml::value_set_real(&gml::load_request_global(), 0.0);
-        EXPECT_EQ(gml::instance_pool()->Used(), instancesBefore_) << "instance records leaked or freed twice";
-        EXPECT_EQ(gml::core_pool()->Used(), coresBefore_) << "cores leaked or freed twice";
+        EXPECT_TRUE(runtime_.Stop()) << "instance records or cores leaked or freed twice";
     }
 
     gml::GMLInstance* Create(int32_t object, double x = 0.0, double y = 0.0)
@@ -201,9 +189,10 @@ protected:
     gml::ResidentRoom room_{kRoomIndex};
 
 private:
+    std::vector<gml::ObjectRecord> objects_;
     std::vector<gml::EventRegistration> events_;
-    size_t instancesBefore_ = 0;
-    size_t coresBefore_ = 0;
+    gml::RegistrationList lists_[1];
+    gml::HeadlessRuntime runtime_;
 };
 
 }  // namespace rk_test

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "runekiln/lib/app/HeadlessRuntime.h"
 #include "runekiln/lib/resources/AtlasManager.h"
 #include "runekiln/lib/resources/BackgroundLayer.h"
 #include "runekiln/lib/value/GMLValue.h"
@@ -18,8 +19,7 @@ class BackgroundLayers : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(gml::create_runtime_pools());
-        gml::AtlasManager::Create();
+        ASSERT_TRUE(runtime_.Start({.atlases = true}));
         gml::AtlasManager::Instance()->InstallPages(2);
         gml::AtlasManager::Instance()->InstallBackgroundFrame(3, {64, 32, 1, 0.25f, 0.0f, 0.0f, 0.0f, 0.5f, 0.5f});
         record_.width = 320;
@@ -29,11 +29,12 @@ protected:
         record_.backgrounds[1] = {1, 0, 3, 0, 0, 1, 1, 0, -1, 0};
         record_.backgrounds[2] = {1, 0, 3, 0, 0, 0, 0, 0, 0, 1};
     }
-    void TearDown() override { gml::AtlasManager::Destroy(); }
+    void TearDown() override { runtime_.Stop(); }
 
     static int32_t Users() { return gml::AtlasManager::Instance()->PageUsers(1); }
 
     RoomRecord record_;
+    gml::HeadlessRuntime runtime_;
 };
 
 TEST_F(BackgroundLayers, SetupTakesThePageAndMakesTheGeometry)

@@ -15,12 +15,13 @@
 
 #include <gtest/gtest.h>
 
-#include "runekiln/lib/core/GlobalVariables.h"
-#include "runekiln/lib/core/RequestGlobals.h"
-#include "runekiln/lib/core/RuntimeConfig.h"
+#include "runekiln/lib/app/HeadlessRuntime.h"
 #include "runekiln/lib/audio/AudioManager.h"
 #include "runekiln/lib/builtins/SineTable.h"
 #include "runekiln/lib/collision/CollisionManager.h"
+#include "runekiln/lib/core/GlobalVariables.h"
+#include "runekiln/lib/core/RequestGlobals.h"
+#include "runekiln/lib/core/RuntimeConfig.h"
 #include "runekiln/lib/events/EventRegistry.h"
 #include "runekiln/lib/events/EventTables.h"
 #include "runekiln/lib/handles/HandleRegistry.h"
@@ -33,15 +34,14 @@
 #include "runekiln/lib/resources/AtlasManager.h"
 #include "runekiln/lib/resources/ResourceDatabase.h"
 #include "runekiln/lib/resources/RoomManager.h"
+#include "runekiln/lib/resources/SpriteManager.h"
 #include "runekiln/lib/rooms/CreationCode.h"
 #include "runekiln/lib/rooms/ResidentRoom.h"
-#include "runekiln/lib/resources/SpriteManager.h"
 #include "runekiln/lib/state/LoadRequest.h"
 #include "runekiln/lib/value/RuntimePools.h"
 #include "runekiln/lib/variables/BuiltinGlobals.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
 #include "runekiln/lib/variables/VariableAccess.h"
-#include "tests/support/RoomManagers.h"
 
 namespace rk_test {
 
@@ -115,17 +115,46 @@ class RoomWorld : public ::testing::Test {
 protected:
     static constexpr int32_t kRooms = 12;
 
+    // The game's tables, its events and the managers rooms need; a world
+    // that stands on more of the runtime adds to it.
+    virtual gml::HeadlessOptions Options()
+    {
+        return {.sineTable = true,
+                .variableCount = 48 + 64,
+                .globalCount = 200,
+                .resourceCounts = gml::ResourceCounts{2, 0, 6, kRooms, 0, 2},
+                .rooms = true,
+                .resources = true,
+                .atlases = true,
+                .sprites = true,
+                .instances = true,
+                .input = true,
+                .collision = true,
+                .tables = fill_tables,
+                .events = kLists,
+                .handles = true,
+                .globals = true};
+    }
+
     void SetUp() override
     {
-        gml::runtime_config().variableCount = 48 + 64;
-        gml::runtime_config().globalCount = 200;
-        ASSERT_TRUE(gml::create_runtime_pools());
-        ASSERT_TRUE(gml::create_slot_table_pool());
-        gml::CreateSineTable();
-        gml::reset_global_variables();
-        instancesBefore_ = gml::instance_pool()->Used();
-        coresBefore_ = gml::core_pool()->Used();
+        static constexpr gml::CreationCodeList kCode[] = {{"test", kRoomCode, kInstanceCode}};
+        gml::creation_code_set(kCode);
+        ASSERT_TRUE(runtime_.Start(Options()));
+        journal().clear();
+        GoTo(-1);
+    }
 
+    void TearDown() override
+    {
+        EXPECT_TRUE(runtime_.Stop()) << "instance records or cores leaked or freed twice";
+        gml::creation_code_set({});
+    }
+
+    // Objects 0 to 5 (1 a child of 0, 2 persistent, 3 at depth -5), two
+    // sprites, two backgrounds and the rooms.
+    static void fill_tables(gml::ResourceDatabase& database)
+    {
         std::vector<gml::ObjectRecord> objects(6);
         for (int32_t i = 0; i < 6; ++i) {
             objects[i].objectIndex = i;
@@ -135,44 +164,16 @@ protected:
         objects[1].parentIndex = 0;
         objects[2].persistent = 1;
         objects[3].depth = -5;
-        std::vector<int32_t> parents;
-        for (const gml::ObjectRecord& object : objects) parents.push_back(object.parentIndex);
-        const gml::RegistrationList lists[] = {{"test", journal_events(), {}}};
-        gml::EventTableSource source;
-        source.objectCount = static_cast<int32_t>(parents.size());
-        source.parents = parents;
-        source.lists = lists;
-        gml::event_tables_build(source);
-        static constexpr gml::CreationCodeList kCode[] = {{"test", kRoomCode, kInstanceCode}};
-        gml::creation_code_set(kCode);
-
-        gml::ResourceDatabase::Create(gml::ResourceCounts{2, 0, 6, kRooms, 0, 2});
-        gml::ResourceDatabase* database = gml::ResourceDatabase::Instance();
-        database->SetObjects(objects);
-        database->SetSprites({{1, 16, 16}, {2, 8, 8}});
-        database->SetBackgrounds({true, true});
+        database.SetObjects(objects);
+        database.SetSprites({{1, 16, 16}, {2, 8, 8}});
+        database.SetBackgrounds({true, true});
         std::vector<gml::RoomRecord> rooms;
         rooms.push_back(make_room(0, false, {{100001, 0, 0, 10, 20}, {100002, 0, 1, 30, 40}, {100003, 0, 2, 5, 5}}));
         rooms.push_back(make_room(1, true, {{100010, 0, 3, 1, 2}, {100011, 0, 4, 3, 4}}));
         rooms.push_back(make_room(2, false, {{100020, 0, 3, 7, 7}}));
         for (int32_t room = 3; room < kRooms; ++room)
             rooms.push_back(make_room(room, true, {{100100 + room, 0, 5, 1, 1}}));
-        database->SetRoomTable(std::move(rooms), {0, 1, 2});
-
-        roomsupport::create_room_managers(2);
-        journal().clear();
-        GoTo(-1);
-    }
-
-    void TearDown() override
-    {
-        roomsupport::destroy_room_managers();
-        gml::event_tables_clear();
-        gml::creation_code_set({});
-        gml::value_set_real(&gml::restart_request_global(), 0.0);
-        gml::value_set_real(&gml::load_request_global(), 0.0);
-        EXPECT_EQ(gml::instance_pool()->Used(), instancesBefore_) << "instance records leaked or freed twice";
-        EXPECT_EQ(gml::core_pool()->Used(), coresBefore_) << "cores leaked or freed twice";
+        database.SetRoomTable(std::move(rooms), {0, 1, 2});
     }
 
     static gml::RoomManager& Rooms() { return *gml::RoomManager::Instance(); }
@@ -214,9 +215,10 @@ protected:
     // User variable 48 of an instance.
     static gml::GMLValue* Mark(int32_t id) { return Find(id)->UserSlot(48); }
 
+    static inline const gml::RegistrationList kLists[] = {{"test", journal_events(), {}}};
+
 private:
-    size_t instancesBefore_ = 0;
-    size_t coresBefore_ = 0;
+    gml::HeadlessRuntime runtime_;
 };
 
 }  // namespace rk_test

@@ -1,6 +1,6 @@
 // A file system whose "savedata" and "system" mounts are folders of a fresh
-// temporary directory, with the file-handle table, the handle pools and the
-// save manager made as the loader makes them.
+// temporary directory, and a headless runtime of the file-handle table, the
+// save manager and the handle pools.
 #pragma once
 
 #include <cstdlib>
@@ -15,6 +15,7 @@
 
 #include "engine/files/TxFileSystem.h"
 #include "engine/files/TxPCStorageMount.h"
+#include "runekiln/lib/app/HeadlessRuntime.h"
 #include "runekiln/lib/handles/HandleRegistry.h"
 #include "runekiln/lib/storage/FileHandleTable.h"
 #include "runekiln/lib/storage/RKSaveManager.h"
@@ -44,16 +45,11 @@ public:
         TxFileSystem::Create<FolderFileSystem>();
         Mount("savedata", root_ + "/save");
         Mount("system", root_ + "/system");
-        gml::create_runtime_pools();
-        gml::FileHandleTable::Create();
-        gml::HandleRegistry::Create();
-        gml::RKSaveManager::Create();
+        runtime_.Start({.fileHandles = true, .saves = true, .handles = true});
     }
     ~StorageWorld()
     {
-        gml::RKSaveManager::Destroy();
-        gml::HandleRegistry::Destroy();
-        gml::FileHandleTable::Destroy();
+        runtime_.Stop();
         TxFileSystem::Destroy();
         std::string command = "rm -rf '" + root_ + "'";
         (void)std::system(command.c_str());
@@ -89,6 +85,7 @@ private:
     }
 
     std::string root_;
+    gml::HeadlessRuntime runtime_;
 };
 
 }  // namespace storagetest

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/TxString.h"
+#include "runekiln/lib/app/HeadlessRuntime.h"
 #include "runekiln/lib/value/GMLValue.h"
 #include "runekiln/lib/value/RuntimePools.h"
 #include "runekiln/lib/value/ValueArray.h"
@@ -41,7 +42,7 @@ class ValueTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(create_runtime_pools());
+        ASSERT_TRUE(runtime_.Start({}));
         nodesBefore_ = node_pool()->Used();
         elementsBefore_ = element_pool()->Used();
     }
@@ -51,11 +52,13 @@ protected:
         value_scratch();  // drops whatever a refused write left in the scratch value
         EXPECT_EQ(node_pool()->Used(), nodesBefore_) << "nodes leaked or freed twice";
         EXPECT_EQ(element_pool()->Used(), elementsBefore_) << "elements leaked or freed twice";
+        runtime_.Stop();
     }
     size_t NodesInUse() const { return node_pool()->Used() - nodesBefore_; }
     size_t ElementsInUse() const { return element_pool()->Used() - elementsBefore_; }
 
 private:
+    HeadlessRuntime runtime_;
     size_t nodesBefore_ = 0;
     size_t elementsBefore_ = 0;
 };

@@ -17,6 +17,7 @@
 #include "Software/Code/progress/CloudSave.h"
 #include "Software/Code/progress/ProgressFile.h"
 #include "Software/Code/progress/ProgressScripts.h"
+#include "Software/Code/progress/ProgressRuntime.h"
 #include "catalogue/InstanceVariables.h"
 #include "engine/files/FileTestSupport.h"
 #include "engine/files/TxFile.h"
@@ -26,6 +27,7 @@
 #include "engine/services/TxPlayerManager.h"
 #include "engine/services/TxPlayerSlot.h"
 #include "engine/services/TxUser.h"
+#include "runekiln/lib/app/HeadlessRuntime.h"
 #include "runekiln/lib/core/GlobalVariables.h"
 #include "runekiln/lib/core/RuntimeConfig.h"
 #include "runekiln/lib/handles/HandleRegistry.h"
@@ -60,13 +62,9 @@ void set_at(GlobalSlot slot, int32_t index, double value)
 [[noreturn]] void save_until_killed(int report, uint32_t seed)
 {
     set_roots();
-    gml::runtime_config().variableCount = 2100;
-    gml::runtime_config().globalCount = 1100;
-    if (!gml::create_runtime_pools() || !gml::create_slot_table_pool()) _exit(2);
-    gml::reset_global_variables();
-    gml::FileHandleTable::Create();
-    gml::HandleRegistry::Create();
-    gml::RKSaveManager::Create();
+    // The child ends by being killed: the runtime is never stopped.
+    gml::HeadlessRuntime runtime;
+    if (!runtime.Start(progresstest::progress_runtime())) _exit(2);
     TxFileSystem::Create<TxPCFileSystem>();
     TxPointer<TxMount> store = TxFileSystem::Instance()->CreateMount(kTxMountSaveData);
     if (!store || !store->WaitUntilAvailable()) _exit(3);

@@ -1,0 +1,46 @@
+// What the script worlds of the tests and benchmarks share besides their
+// start (gml::HeadlessRuntime): the script variable counts of the game's
+// configuration, the room global and room size as scripts set them, and
+// event tables built again over the resource database's objects.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "runekiln/lib/app/HeadlessRuntime.h"
+#include "runekiln/lib/events/EventRegistry.h"
+#include "runekiln/lib/events/EventTables.h"
+#include "runekiln/lib/value/GMLValue.h"
+#include "runekiln/lib/variables/BuiltinGlobals.h"
+#include "runekiln/lib/variables/RoomGlobals.h"
+
+namespace worldsupport {
+
+// Room for every instance variable and global slot the catalogue numbers.
+constexpr int32_t kGameVariableCount = 2100;
+constexpr int32_t kGameGlobalCount = 1100;
+
+// Sets the built-in global `room`, as a script assignment does.
+inline void enter_room(int32_t room)
+{
+    gml::GMLValue index;
+    gml::value_init_real(&index, room);
+    gml::room_set(&index);
+}
+
+inline void set_room_globals(double width, double height)
+{
+    gml::value_set_real(&gml::room_width_global(), width);
+    gml::value_set_real(&gml::room_height_global(), height);
+}
+
+// Builds the event tables again from one registration list, over the
+// resource database's objects and their parents.
+inline gml::EventTableReport build_event_tables(const char* name, std::span<const gml::EventRegistration> events,
+                                                std::span<const gml::InputFilterRegistration> filters = {})
+{
+    const gml::RegistrationList lists[] = {{name, events, filters}};
+    return gml::build_headless_event_tables(lists);
+}
+
+}  // namespace worldsupport
