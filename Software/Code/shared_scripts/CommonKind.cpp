@@ -4,7 +4,10 @@
 #include "Software/Code/shared_scripts/AngleTurn.h"
 #include "Software/Code/shared_scripts/EnemyApproach.h"
 #include "Software/Code/shared_scripts/GridPaths.h"
-#include "Software/Code/shared_scripts/ScriptAccess.h"
+#include "Software/Code/shared_scripts/NamedResources.h"
+#include "catalogue/InstanceVariables.h"
+#include "catalogue/Objects.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 #include "Software/Code/shared_scripts/SightLines.h"
 #include "Software/Code/shared_scripts/WallSteering.h"
 #include "runekiln/lib/builtins/CollisionBuiltins.h"
@@ -16,7 +19,11 @@
 
 namespace {
 
-using namespace qwv2::shared;
+using namespace gml::script;
+using qwv2::shared::NamedResources;
+using qwv2::shared::named_resources;
+using qwv2::catalogue::ObjectId;
+using qwv2::catalogue::VariableId;
 
 constexpr double kCommonSightInterval = 15.0;
 constexpr double kCommonReach = 22.0;
@@ -42,7 +49,7 @@ void common_kind_create(GMLInstance* self)
     Value ignored, side(get(self, Builtin::image_angle) + 90.0), reach(20.0);
     gml::move_contact_solid(ignored.out(), self, self, side.get(), reach.get());
     walls_make_passable();
-    if (instance_exists(ObjectId::objScreenOverlayEffect)) set(self, Builtin::visible, 0.0);
+    if (exists(ObjectId::objScreenOverlayEffect)) set(self, Builtin::visible, 0.0);
     set(self, VariableId::enemy_active, 1.0);
 }
 
@@ -87,7 +94,7 @@ void common_kind_step(GMLInstance* self)
         }
         set(self, VariableId::sight_countdown, kCommonSightInterval);
     }
-    if (instance_exists(ObjectId::objDeadBody)) {
+    if (exists(ObjectId::objDeadBody)) {
         set(self, VariableId::chase_state, 0.0);
         end_path(self);
     }

@@ -1,6 +1,8 @@
 #include "Software/Code/shared_scripts/WallSteering.h"
 
-#include "Software/Code/shared_scripts/ScriptAccess.h"
+#include "catalogue/InstanceVariables.h"
+#include "catalogue/Objects.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 #include "Software/Code/shared_scripts/SightLines.h"
 #include "runekiln/lib/builtins/CollisionBuiltins.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
@@ -8,7 +10,9 @@
 
 namespace {
 
-using namespace qwv2::shared;
+using namespace gml::script;
+using qwv2::catalogue::ObjectId;
+using qwv2::catalogue::VariableId;
 
 constexpr double kSteerProbeDistance = 8.0;
 constexpr double kSteerTurn = 10.0;
