@@ -27,6 +27,7 @@
 #include "Software/Code/progress/LanguageSettings.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/script/ScriptColours.h"
+#include "runekiln/lib/script/ScriptKeys.h"
 #include "Software/Code/progress/ProgressFile.h"
 #include "Software/Code/progress/ProgressScripts.h"
 #include "Software/Code/progress/RestartMusic.h"
@@ -60,8 +61,6 @@ constexpr double kCentre = 1;
 constexpr double kSubtitleInScreenLanguage = 1;
 // Room below the subtitle surface's text.
 constexpr double kSubtitleMargin = 16;
-constexpr double kKeyA = 65;
-constexpr double kKeyD = 68;
 
 double room_width() { return gml::value_number(&gml::room_width_global()); }
 double room_height() { return gml::value_number(&gml::room_height_global()); }
@@ -367,12 +366,12 @@ void objStartupChoiceScreen_KeyD(gml::GMLInstance* self, gml::GMLInstance*) { to
 
 void objStartupChoiceScreen_KeyLeft(gml::GMLInstance* self, gml::GMLInstance* other)
 {
-    perform_key(self, other, kKeyA);
+    perform_key(self, other, kVkA);
 }
 
 void objStartupChoiceScreen_KeyRight(gml::GMLInstance* self, gml::GMLInstance* other)
 {
-    perform_key(self, other, kKeyD);
+    perform_key(self, other, kVkD);
 }
 
 void objStartupChoiceScreen_RoomEnd(gml::GMLInstance* self, gml::GMLInstance*)

@@ -15,7 +15,7 @@
 #include "engine/files/TxFileSystem.h"
 #include "engine/files/TxPCFileSystem.h"
 #include "engine/input/TxInputManager.h"
-#include "runekiln/lib/app/GlobalVariables.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/app/RKSaveManager.h"
 #include "runekiln/lib/app/RuntimeConfig.h"
 #include "runekiln/lib/graphics/RunekilnGraphics.h"
@@ -82,7 +82,7 @@ protected:
         RoomWorld::TearDown();
     }
 
-    static gml::GMLValue* Global(int32_t id) { return &gml::global_variables().values[id]; }
+    static gml::GMLValue* Global(int32_t id) { return gml::script::global_slot(id); }
 
     QWV2Application* app_ = nullptr;
 };

@@ -23,7 +23,8 @@
 #include "runekiln/lib/value/RuntimePools.h"
 #include "Software/Code/app/Registration.h"
 #include "Software/Code/shared_scripts/ChoiceWorld.h"
-#include "Software/Code/shared_scripts/ScriptAccess.h"
+#include "Software/Code/shared_scripts/NamedResources.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 
 namespace qwv2 {
 SubsystemTables gore_decals_registrations();
@@ -156,7 +157,7 @@ TEST_F(FloorCapturePixels, ThePictureHoldsTheFloorThatTheLiveFrameNoLongerDraws)
     ASSERT_NE(core, nullptr);
     room_.SendRoomStart();
     const int32_t scene = static_cast<int32_t>(
-        gml::value_number(qwv2::shared::slot(core->instance, qwv2::catalogue::VariableId::scene_surf)));
+        gml::value_number(gml::script::slot(core->instance, qwv2::catalogue::VariableId::scene_surf)));
 
     ReadAtTheTicksEnd(scene);
     const PixelCase picture[] = {

@@ -24,7 +24,8 @@
 #include "Software/Code/app/Registration.h"
 #include "Software/Code/gore_decals/FloorDecals.h"
 #include "Software/Code/shared_scripts/FloorDecalScripts.h"
-#include "Software/Code/shared_scripts/ScriptAccess.h"
+#include "Software/Code/shared_scripts/NamedResources.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 
 namespace qwv2 {
 SubsystemTables gore_decals_registrations();
@@ -144,13 +145,13 @@ protected:
     double Own(gml::GMLInstance* instance, VariableId variable) { return VariableNumber(instance, variable); }
     static bool Live(double surface)
     {
-        Val id(surface), exists;
+        Value id(surface), exists;
         gml::surface_exists(exists.out(), id.get());
         return exists.Number() == 1.0;
     }
     static double Size(gml::GMLValue* (*builtin)(gml::GMLValue*, const gml::GMLValue*), double surface)
     {
-        Val id(surface), size;
+        Value id(surface), size;
         builtin(size.out(), id.get());
         return size.Number();
     }
@@ -166,7 +167,7 @@ protected:
     }
     static void Perform(gml::GMLInstance* instance, double type, double subtype)
     {
-        Val t(type), s(subtype);
+        Value t(type), s(subtype);
         gml::event_perform(instance, instance, t.get(), s.get());
     }
 
@@ -277,7 +278,7 @@ TEST_F(FloorDecals, PicturesAreRetakenByTheAlarmAndFreedAtTheRoomsEnd)
     gml::GMLInstance* controller = Create(ObjectId::objFloorDecals);
     room_.SendRoomStart();
     const double first = Own(controller, VariableId::scene_surf);
-    Val ignored;
+    Value ignored;
     scene_capture_to_surface(ignored.out(), controller, controller);
     const double second = Own(controller, VariableId::scene_surf);
     EXPECT_NE(second, first);

@@ -20,6 +20,7 @@
 #include "runekiln/lib/app/RKSaveManager.h"
 #include "runekiln/lib/app/RuntimeConfig.h"
 #include "runekiln/lib/handles/HandleRegistry.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/instance/GMLInstance.h"
 #include "runekiln/lib/storage/FileHandleTable.h"
 #include "runekiln/lib/value/GMLValue.h"
@@ -117,7 +118,7 @@ protected:
         return TxString(("savedata:" + name).c_str());
     }
 
-    static gml::GMLValue* Global(qwv2::catalogue::GlobalSlot slot) { return qwv2::progress::progress_global(slot); }
+    static gml::GMLValue* Global(qwv2::catalogue::GlobalSlot slot) { return gml::script::global(slot); }
     static double Number(qwv2::catalogue::GlobalSlot slot, int32_t index = 0)
     {
         return qwv2::progress::progress_number(slot, index);

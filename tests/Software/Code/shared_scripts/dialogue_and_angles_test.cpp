@@ -15,7 +15,7 @@ class DialogueStartTest : public ChoiceWorld {
 protected:
     void Start(double key)
     {
-        Val k(key), result;
+        Value k(key), result;
         dialogue_start(result.out(), self_.get(), self_.get(), k.get());
     }
 };
@@ -59,7 +59,7 @@ class PlayerExistsTest : public ChoiceWorld {
 protected:
     double Ask()
     {
-        Val result;
+        Value result;
         player_exists(result.out(), self_.get(), self_.get());
         return result.Number();
     }

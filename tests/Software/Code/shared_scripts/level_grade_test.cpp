@@ -42,7 +42,7 @@ protected:
 
     std::string Grade()
     {
-        Val result;
+        Value result;
         level_grade(result.out(), self_.get(), self_.get());
         const TxString* text = gml::value_text(result.get());
         return text ? text->CStr() : "(not a string)";

@@ -19,7 +19,7 @@ class RoomChoicesTest : public ChoiceWorld {
 protected:
     double Ask(Question question, gml::GMLInstance* self = nullptr)
     {
-        Val result;
+        Value result;
         question(result.out(), self ? self : self_.get(), self_.get());
         return result.Number();
     }

@@ -62,7 +62,7 @@ protected:
 
     void Choose()
     {
-        Val result;
+        Value result;
         room_overlay_choose(result.out(), self_.get(), self_.get());
         gml::InstanceManager::Instance()->FlushDestroyQueue();
     }
