@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "Software/Code/app/QWV2ActionMap.h"
-#include "runekiln/lib/script/ScriptAccess.h"
 #include "Software/Code/shared_scripts/LockOnTargets.h"
 #include "catalogue/Globals.h"
 #include "catalogue/Objects.h"
@@ -19,15 +18,14 @@
 #include "runekiln/lib/object/InstanceResolve.h"
 #include "runekiln/lib/resources/RoomManager.h"
 #include "runekiln/lib/rooms/ResidentRoom.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
 #include "runekiln/lib/variables/VariableAccess.h"
 
 namespace {
 
-using qwv2::catalogue::GlobalSlot;
-using qwv2::catalogue::ObjectId;
-using qwv2::catalogue::ToIndex;
 using namespace gml::script;
+using namespace qwv2::catalogue;
 
 constexpr int32_t kLockTargetGlobal = ToIndex(GlobalSlot::aim_target);
 constexpr int32_t kAimYGlobal = ToIndex(GlobalSlot::aim_y);

@@ -3,13 +3,13 @@
 #include <optional>
 
 #include "Software/Code/app/QWV2ActionMap.h"
-#include "runekiln/lib/script/ScriptAccess.h"
 #include "catalogue/Globals.h"
 #include "engine/files/TxFile.h"
 #include "platform/ByteCursor.h"
 #include "runekiln/lib/builtins/BuiltinArgs.h"
 #include "runekiln/lib/input/InputManager.h"
 #include "runekiln/lib/resources/FontManager.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "Software/Code/app/QWV2ActionMap.h"
-#include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/builtins/BuiltinArgs.h"
 #include "runekiln/lib/resources/ButtonImages.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 
 namespace {
 

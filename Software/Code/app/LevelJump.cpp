@@ -3,7 +3,6 @@
 #include "Software/Code/chapter_tables/ChapterTables.h"
 #include "Software/Code/progress/ProgressServices.h"
 #include "runekiln/lib/app/FrameHooks.h"
-#include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/audio/AudioManager.h"
 #include "runekiln/lib/builtins/BuiltinArgs.h"
 #include "runekiln/lib/graphics/SurfaceTable.h"
@@ -11,6 +10,7 @@
 #include "runekiln/lib/instance/InstanceManager.h"
 #include "runekiln/lib/resources/RoomManager.h"
 #include "runekiln/lib/resources/SpriteManager.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 
 LevelJumpState& level_jump_state()
 {

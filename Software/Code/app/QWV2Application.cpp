@@ -21,7 +21,6 @@
 #include "engine/system/TxDisplayManager.h"
 #include "engine/system/TxSystemManager.h"
 #include "runekiln/lib/app/GameHooks.h"
-#include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/app/RKSaveManager.h"
 #include "runekiln/lib/builtins/BuiltinArgs.h"
 #include "runekiln/lib/graphics/RunekilnGraphics.h"
@@ -30,10 +29,11 @@
 #include "runekiln/lib/instance/GMLInstance.h"
 #include "runekiln/lib/object/GMLObject.h"
 #include "runekiln/lib/resources/AtlasManager.h"
+#include "runekiln/lib/resources/FontManager.h"
 #include "runekiln/lib/resources/ResourceDatabase.h"
 #include "runekiln/lib/resources/RoomManager.h"
 #include "runekiln/lib/rooms/ResidentRoom.h"
-#include "runekiln/lib/resources/FontManager.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "Software/Code/controls_config/MusicStateReset.h"
 
+#include "Software/Code/progress/ProgressFile.h"
 #include "catalogue/Globals.h"
 #include "engine/core/TxString.h"
-#include "Software/Code/progress/ProgressFile.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 
 gml::GMLValue* music_state_reset(gml::GMLValue* result, gml::GMLInstance*, gml::GMLInstance*)

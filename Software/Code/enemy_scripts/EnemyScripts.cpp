@@ -1,19 +1,18 @@
 #include "Software/Code/enemy_scripts/EnemyScripts.h"
 
 #include "Software/Code/shared_scripts/GridPaths.h"
+#include "Software/Code/shared_scripts/SpriteTables.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
-#include "runekiln/lib/script/ScriptAccess.h"
-#include "Software/Code/shared_scripts/SpriteTables.h"
 #include "runekiln/lib/builtins/GridBuiltins.h"
 #include "runekiln/lib/builtins/PathBuiltins.h"
 #include "runekiln/lib/builtins/RandomBuiltins.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 
 namespace {
 
 using namespace gml::script;
-using qwv2::catalogue::GlobalSlot;
-using qwv2::catalogue::VariableId;
+using namespace qwv2::catalogue;
 
 constexpr double kHomeSpeed = 2.5;
 

@@ -4,12 +4,12 @@
 
 #include "Software/Code/app/ControlPrompts.h"
 #include "catalogue/InstanceVariables.h"
-#include "runekiln/lib/script/ScriptAccess.h"
 #include "engine/core/TxString.h"
 #include "engine/input/TxController.h"
 #include "engine/input/TxInputManager.h"
 #include "runekiln/lib/builtins/StringBuiltins.h"
 #include "runekiln/lib/resources/RoomBuiltins.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 
 namespace {
 

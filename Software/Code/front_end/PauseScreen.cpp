@@ -1,9 +1,9 @@
 #include "Software/Code/front_end/PauseScreen.h"
 
 #include "catalogue/Globals.h"
-#include "runekiln/lib/script/ScriptAccess.h"
 #include "catalogue/Resources.h"
 #include "runekiln/lib/resources/RoomBuiltins.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/variables/BuiltinGlobals.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
 

@@ -1,9 +1,9 @@
 #include "Software/Code/front_end/SettingLoaders.h"
 
+#include "Software/Code/progress/ProgressFile.h"
 #include "catalogue/Globals.h"
 #include "runekiln/lib/builtins/FileBuiltins.h"
 #include "runekiln/lib/script/ScriptAccess.h"
-#include "Software/Code/progress/ProgressFile.h"
 
 namespace {
 

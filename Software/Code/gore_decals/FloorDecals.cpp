@@ -1,16 +1,16 @@
 #include "Software/Code/gore_decals/FloorDecals.h"
 
+#include "Software/Code/shared_scripts/FloorDecalScripts.h"
+#include "Software/Code/shared_scripts/NamedResources.h"
+#include "catalogue/InstanceVariables.h"
 #include "engine/system/TxCommandLine.h"
 #include "runekiln/lib/graphics/DrawBuiltins.h"
 #include "runekiln/lib/graphics/ResourceDrawBuiltins.h"
 #include "runekiln/lib/graphics/SurfaceBuiltins.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
-#include "runekiln/lib/variables/RoomGlobals.h"
-#include "Software/Code/shared_scripts/FloorDecalScripts.h"
-#include "Software/Code/shared_scripts/NamedResources.h"
-#include "catalogue/InstanceVariables.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/script/ScriptColours.h"
+#include "runekiln/lib/variables/RoomGlobals.h"
 
 namespace {
 

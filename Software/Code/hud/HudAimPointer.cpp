@@ -1,13 +1,13 @@
 #include "Software/Code/hud/HudAimPointer.h"
 
+#include "Software/Code/shared_scripts/ViewEdges.h"
 #include "catalogue/Resources.h"
 #include "runekiln/lib/builtins/BuiltinArgs.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
 #include "runekiln/lib/graphics/ResourceDrawBuiltins.h"
-#include "runekiln/lib/variables/RoomGlobals.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/script/ScriptColours.h"
-#include "Software/Code/shared_scripts/ViewEdges.h"
+#include "runekiln/lib/variables/RoomGlobals.h"
 
 namespace {
 

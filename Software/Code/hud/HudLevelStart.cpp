@@ -2,8 +2,8 @@
 
 #include "Software/Code/shared_scripts/RoomSet.h"
 #include "catalogue/Objects.h"
-#include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/variables/BuiltinGlobals.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include "Software/Code/hud/TextJitter.h"
 
+#include "catalogue/InstanceVariables.h"
 #include "catalogue/Resources.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
 #include "runekiln/lib/builtins/RandomBuiltins.h"
 #include "runekiln/lib/graphics/ResourceDrawBuiltins.h"
-#include "catalogue/InstanceVariables.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/script/ScriptColours.h"
 

@@ -2,14 +2,13 @@
 
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
-#include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 
 namespace {
 
 using namespace gml::script;
-using qwv2::catalogue::ObjectId;
-using qwv2::catalogue::VariableId;
+using namespace qwv2::catalogue;
 
 // How far up and right of a piece the neighbour is looked for, and how far
 // right the joint piece is placed.

@@ -1,11 +1,11 @@
 #include "Software/Code/level_objects/OpeningSceneController.h"
 
+#include "Software/Code/progress/ProgressFile.h"
 #include "catalogue/Globals.h"
 #include "catalogue/Resources.h"
 #include "runekiln/lib/resources/RoomBuiltins.h"
-#include "runekiln/lib/value/GMLValue.h"
-#include "Software/Code/progress/ProgressFile.h"
 #include "runekiln/lib/script/ScriptAccess.h"
+#include "runekiln/lib/value/GMLValue.h"
 
 void objOpeningSceneController_Step(gml::GMLInstance*, gml::GMLInstance*)
 {

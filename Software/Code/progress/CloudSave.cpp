@@ -5,11 +5,10 @@
 #include <string>
 #include <thread>
 
-#include "catalogue/Globals.h"
-#include "runekiln/lib/script/ScriptAccess.h"
 #include "Software/Code/progress/NativeSettings.h"
 #include "Software/Code/progress/ProgressFile.h"
 #include "Software/Code/progress/ProgressScripts.h"
+#include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "engine/core/TxAllocator.h"
 #include "engine/files/TxDiskPath.h"
@@ -27,6 +26,7 @@
 #include "runekiln/lib/builtins/FileBuiltins.h"
 #include "runekiln/lib/builtins/SaveBuiltins.h"
 #include "runekiln/lib/instance/GMLInstance.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 
 namespace qwv2::progress {
 

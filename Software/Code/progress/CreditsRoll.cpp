@@ -2,6 +2,13 @@
 
 #include <cmath>
 
+#include "Software/Code/controls_config/CreditsSetup.h"
+#include "Software/Code/progress/TempSave.h"
+#include "Software/Code/screen_effects/CreditsEffect.h"
+#include "Software/Code/shared_scripts/LevelSurfaces.h"
+#include "Software/Code/shared_scripts/PlayerExists.h"
+#include "catalogue/InstanceVariables.h"
+#include "catalogue/Objects.h"
 #include "catalogue/Resources.h"
 #include "runekiln/lib/builtins/GameBuiltins.h"
 #include "runekiln/lib/graphics/BlendModes.h"
@@ -12,24 +19,16 @@
 #include "runekiln/lib/graphics/RunekilnGraphics.h"
 #include "runekiln/lib/graphics/SurfaceBuiltins.h"
 #include "runekiln/lib/instance/GMLInstance.h"
+#include "runekiln/lib/script/ScriptAccess.h"
+#include "runekiln/lib/script/ScriptColours.h"
 #include "runekiln/lib/variables/BuiltinGlobals.h"
 #include "runekiln/lib/variables/BuiltinVariable.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
-#include "Software/Code/controls_config/CreditsSetup.h"
-#include "Software/Code/progress/TempSave.h"
-#include "Software/Code/screen_effects/CreditsEffect.h"
-#include "Software/Code/shared_scripts/LevelSurfaces.h"
-#include "Software/Code/shared_scripts/PlayerExists.h"
-#include "catalogue/InstanceVariables.h"
-#include "catalogue/Objects.h"
-#include "runekiln/lib/script/ScriptAccess.h"
-#include "runekiln/lib/script/ScriptColours.h"
 
 namespace {
 
 using namespace gml::script;
-using qwv2::catalogue::ObjectId;
-using qwv2::catalogue::VariableId;
+using namespace qwv2::catalogue;
 
 constexpr double kNoSurface = -1234.0;
 // The render-target kind of a screen-size surface.

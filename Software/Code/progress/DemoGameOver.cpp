@@ -4,6 +4,9 @@
 #include <cmath>
 #include <string>
 
+#include "Software/Code/hud/HudMusic.h"
+#include "Software/Code/progress/RestartMusic.h"
+#include "catalogue/InstanceVariables.h"
 #include "catalogue/Resources.h"
 #include "engine/core/TxString.h"
 #include "runekiln/lib/app/RuntimeConstants.h"
@@ -13,12 +16,9 @@
 #include "runekiln/lib/graphics/BlendModes.h"
 #include "runekiln/lib/graphics/DrawBuiltins.h"
 #include "runekiln/lib/graphics/ResourceDrawBuiltins.h"
-#include "runekiln/lib/variables/RoomGlobals.h"
-#include "Software/Code/hud/HudMusic.h"
-#include "Software/Code/progress/RestartMusic.h"
-#include "catalogue/InstanceVariables.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/script/ScriptColours.h"
+#include "runekiln/lib/variables/RoomGlobals.h"
 
 namespace {
 

@@ -10,25 +10,22 @@
 #include "Software/Code/shared_scripts/GridPaths.h"
 #include "Software/Code/shared_scripts/LevelSurfaces.h"
 #include "Software/Code/shared_scripts/RoomChoices.h"
+#include "Software/Code/shared_scripts/ViewEdges.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
-#include "runekiln/lib/script/ScriptAccess.h"
-#include "Software/Code/shared_scripts/ViewEdges.h"
 #include "catalogue/Resources.h"
 #include "engine/core/TxString.h"
 #include "runekiln/lib/builtins/SaveBuiltins.h"
 #include "runekiln/lib/graphics/RunekilnGraphics.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/variables/BuiltinGlobals.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
 
 namespace {
 
 using namespace gml::script;
-using qwv2::catalogue::GlobalSlot;
-using qwv2::catalogue::ObjectId;
-using qwv2::catalogue::VariableId;
-using qwv2::catalogue::RoomId;
+using namespace qwv2::catalogue;
 
 // No instance, in the variables that hold instance ids.
 constexpr double kNoInstance = -1234.0;

@@ -4,6 +4,18 @@
 #include <cmath>
 #include <span>
 
+#include "Software/Code/app/AimNatives.h"
+#include "Software/Code/hud/HudAimPointer.h"
+#include "Software/Code/hud/HudMusic.h"
+#include "Software/Code/hud/HudPanels.h"
+#include "Software/Code/hud/TextJitter.h"
+#include "Software/Code/progress/RestartPrompt.h"
+#include "Software/Code/shared_scripts/NamedResources.h"
+#include "Software/Code/shared_scripts/PlayerExists.h"
+#include "Software/Code/shared_scripts/RoomChoices.h"
+#include "catalogue/Globals.h"
+#include "catalogue/InstanceVariables.h"
+#include "catalogue/Objects.h"
 #include "catalogue/Resources.h"
 #include "runekiln/lib/builtins/GMLColor.h"
 #include "runekiln/lib/builtins/InputBuiltins.h"
@@ -15,28 +27,15 @@
 #include "runekiln/lib/instance/GMLInstance.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
 #include "runekiln/lib/object/InstanceResolve.h"
-#include "runekiln/lib/variables/RoomGlobals.h"
-#include "Software/Code/app/AimNatives.h"
-#include "Software/Code/hud/HudAimPointer.h"
-#include "Software/Code/hud/HudMusic.h"
-#include "Software/Code/hud/HudPanels.h"
-#include "Software/Code/hud/TextJitter.h"
-#include "Software/Code/progress/RestartPrompt.h"
-#include "Software/Code/shared_scripts/NamedResources.h"
-#include "catalogue/Globals.h"
-#include "catalogue/InstanceVariables.h"
-#include "catalogue/Objects.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/script/ScriptColours.h"
-#include "Software/Code/shared_scripts/PlayerExists.h"
-#include "Software/Code/shared_scripts/RoomChoices.h"
+#include "runekiln/lib/variables/RoomGlobals.h"
 
 namespace {
 
 using namespace gml::script;
+using namespace qwv2::catalogue;
 using qwv2::shared::named_resources;
-using qwv2::catalogue::GlobalSlot;
-using qwv2::catalogue::VariableId;
 using enum qwv2::catalogue::ObjectId;
 
 // No lock-on target, in aim_target.

@@ -6,35 +6,32 @@
 #include "Software/Code/front_end/ControlPromptTexts.h"
 #include "Software/Code/hud/HudMusic.h"
 #include "Software/Code/progress/GameControllerEvents.h"
-#include "catalogue/Globals.h"
-#include "catalogue/InstanceVariables.h"
-#include "catalogue/Objects.h"
-#include "runekiln/lib/script/ScriptAccess.h"
 #include "Software/Code/progress/MusicNatives.h"
 #include "Software/Code/progress/RestartMusic.h"
 #include "Software/Code/room_setup/RoomSetup.h"
 #include "Software/Code/room_setup/RoomSnapshot.h"
 #include "Software/Code/shared_scripts/LevelSurfaces.h"
 #include "Software/Code/shared_scripts/ObjectChoices.h"
+#include "catalogue/Globals.h"
+#include "catalogue/InstanceVariables.h"
+#include "catalogue/Objects.h"
 #include "catalogue/Resources.h"
+#include "engine/core/TxString.h"
+#include "runekiln/lib/app/RuntimeConstants.h"
 #include "runekiln/lib/builtins/GameBuiltins.h"
 #include "runekiln/lib/builtins/InputBuiltins.h"
 #include "runekiln/lib/builtins/RandomBuiltins.h"
 #include "runekiln/lib/builtins/SaveBuiltins.h"
 #include "runekiln/lib/instance/GMLInstance.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
-#include "runekiln/lib/app/RuntimeConstants.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/variables/BuiltinGlobals.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
 
 namespace {
 
 using namespace gml::script;
-using qwv2::catalogue::GlobalSlot;
-using qwv2::catalogue::ObjectId;
-using qwv2::catalogue::VariableId;
-using qwv2::catalogue::RoomId;
-using qwv2::catalogue::ToIndex;
+using namespace qwv2::catalogue;
 
 // The fade-out of a transition, a step.
 constexpr double kTransitionFadeStep = 15.0;

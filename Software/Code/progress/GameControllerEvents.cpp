@@ -11,7 +11,6 @@
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
-#include "runekiln/lib/script/ScriptAccess.h"
 #include "catalogue/Resources.h"
 #include "runekiln/lib/builtins/GameBuiltins.h"
 #include "runekiln/lib/instance/GMLInstance.h"
@@ -20,18 +19,13 @@
 #include "runekiln/lib/instance/InstanceManager.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
 #include "runekiln/lib/resources/SoundBuiltins.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/variables/BuiltinGlobals.h"
 
 namespace {
 
 using namespace gml::script;
-using qwv2::catalogue::GlobalSlot;
-using qwv2::catalogue::ObjectId;
-using qwv2::catalogue::VariableId;
-using qwv2::catalogue::RoomId;
-using qwv2::catalogue::SoundId;
-using qwv2::catalogue::SpriteId;
-using qwv2::catalogue::ToIndex;
+using namespace qwv2::catalogue;
 
 // Dead-body sprites of deaths that have no restart.
 constexpr SpriteId kFinalDeathSprites[] = {SpriteId::sprite_1640, SpriteId::sprite_2590, SpriteId::sprite_2592};

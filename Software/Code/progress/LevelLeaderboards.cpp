@@ -1,13 +1,14 @@
 #include "Software/Code/progress/LevelLeaderboards.h"
 
-#include "runekiln/lib/script/ScriptAccess.h"
 #include "Software/Code/progress/ProgressFile.h"
 #include "Software/Code/progress/TimeText.h"
 #include "catalogue/InstanceVariables.h"
+#include "engine/core/TxString.h"
 #include "engine/system/TxSteamworks.h"
 #include "platform/Sync.h"
 #include "runekiln/lib/builtins/BuiltinArgs.h"
 #include "runekiln/lib/builtins/StringBuiltins.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 
 namespace {
 

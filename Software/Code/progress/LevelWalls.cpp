@@ -4,21 +4,19 @@
 
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
-#include "runekiln/lib/script/ScriptAccess.h"
 #include "catalogue/Objects.h"
 #include "runekiln/lib/builtins/CollisionBuiltins.h"
 #include "runekiln/lib/instance/GMLInstance.h"
 #include "runekiln/lib/instance/GMLInstanceCore.h"
 #include "runekiln/lib/instance/InstanceManager.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/variables/BuiltinVariable.h"
 
 namespace {
 
 using namespace gml::script;
-using qwv2::catalogue::GlobalSlot;
-using qwv2::catalogue::ObjectId;
-using qwv2::catalogue::VariableId;
+using namespace qwv2::catalogue;
 
 // Pieces of a run lie this far apart; a piece is the first of its run when
 // nothing of its kind lies this close before it.

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "runekiln/lib/script/ScriptAccess.h"
 #include "Software/Code/progress/NativeSettings.h"
 #include "runekiln/lib/audio/AudioManager.h"
 #include "runekiln/lib/builtins/BuiltinArgs.h"
 #include "runekiln/lib/builtins/StringBuiltins.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 
 namespace {
 

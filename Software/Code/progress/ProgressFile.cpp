@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "catalogue/Globals.h"
-#include "runekiln/lib/script/ScriptAccess.h"
 #include "catalogue/InstanceVariables.h"
 #include "engine/files/TxFile.h"
 #include "runekiln/lib/app/RuntimeConstants.h"
 #include "runekiln/lib/builtins/ArgText.h"
 #include "runekiln/lib/builtins/FileBuiltins.h"
 #include "runekiln/lib/builtins/SaveBuiltins.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/storage/MountPath.h"
 
 namespace qwv2::progress {

@@ -3,9 +3,13 @@
 #include <cmath>
 #include <cstdint>
 
+#include "Software/Code/progress/GameStartLoading.h"
+#include "Software/Code/progress/NativeSettings.h"
+#include "Software/Code/progress/ProgressFile.h"
+#include "Software/Code/progress/ScreenGrain.h"
 #include "catalogue/InstanceVariables.h"
-#include "engine/core/TxString.h"
 #include "catalogue/Resources.h"
+#include "engine/core/TxString.h"
 #include "runekiln/lib/builtins/GMLColor.h"
 #include "runekiln/lib/graphics/BlendModes.h"
 #include "runekiln/lib/graphics/DrawBuiltins.h"
@@ -13,14 +17,10 @@
 #include "runekiln/lib/instance/GMLInstance.h"
 #include "runekiln/lib/instance/InstanceAlarms.h"
 #include "runekiln/lib/resources/RoomBuiltins.h"
-#include "runekiln/lib/value/GMLValue.h"
-#include "runekiln/lib/variables/RoomGlobals.h"
-#include "Software/Code/progress/GameStartLoading.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/script/ScriptColours.h"
-#include "Software/Code/progress/NativeSettings.h"
-#include "Software/Code/progress/ProgressFile.h"
-#include "Software/Code/progress/ScreenGrain.h"
+#include "runekiln/lib/value/GMLValue.h"
+#include "runekiln/lib/variables/RoomGlobals.h"
 
 namespace {
 

@@ -2,25 +2,23 @@
 
 #include <cmath>
 
-#include "catalogue/Globals.h"
-#include "runekiln/lib/script/ScriptAccess.h"
 #include "Software/Code/progress/NativeSettings.h"
 #include "Software/Code/progress/ProgressFile.h"
 #include "Software/Code/progress/ProgressServices.h"
 #include "Software/Code/results/AchievementHub.h"
+#include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "runekiln/lib/builtins/FileBuiltins.h"
 #include "runekiln/lib/builtins/SaveBuiltins.h"
 #include "runekiln/lib/builtins/Truncate.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 
 namespace {
 
-using qwv2::catalogue::GlobalSlot;
-using qwv2::catalogue::ObjectId;
-using qwv2::catalogue::VariableId;
 namespace progress = qwv2::progress;
 using namespace gml::script;
+using namespace qwv2::catalogue;
 
 const progress::ProgressFileSpec& file_named(const char* name) { return *progress::progress_file(name); }
 

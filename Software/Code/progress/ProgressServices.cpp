@@ -2,8 +2,8 @@
 
 #include "Software/Code/app/LevelJump.h"
 #include "Software/Code/app/QWV2Application.h"
-#include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/builtins/BuiltinArgs.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 
 gml::GMLValue* level_timer_start(gml::GMLValue* result)
 {

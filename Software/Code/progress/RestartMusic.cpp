@@ -3,25 +3,23 @@
 #include <string>
 
 #include "Software/Code/hud/HudMusic.h"
-#include "catalogue/Globals.h"
-#include "runekiln/lib/script/ScriptAccess.h"
 #include "Software/Code/progress/MusicNatives.h"
 #include "Software/Code/progress/ProgressFile.h"
 #include "Software/Code/progress/ProgressServices.h"
+#include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Resources.h"
+#include "engine/core/TxString.h"
 #include "runekiln/lib/app/RuntimeConstants.h"
 #include "runekiln/lib/builtins/FileBuiltins.h"
 #include "runekiln/lib/builtins/SaveBuiltins.h"
 #include "runekiln/lib/builtins/StringBuiltins.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/variables/BuiltinGlobals.h"
 
 namespace {
 
-using qwv2::catalogue::GlobalSlot;
-using qwv2::catalogue::RoomId;
-using qwv2::catalogue::ToIndex;
-using qwv2::catalogue::VariableId;
+using namespace qwv2::catalogue;
 using gml::script::Value;
 
 constexpr const char* kFlagFile = "restartmusic";

@@ -1,5 +1,7 @@
 #include "Software/Code/progress/RestartPrompt.h"
 
+#include "Software/Code/app/ControlPrompts.h"
+#include "catalogue/InstanceVariables.h"
 #include "catalogue/Resources.h"
 #include "engine/core/TxString.h"
 #include "runekiln/lib/builtins/GMLColor.h"
@@ -7,11 +9,9 @@
 #include "runekiln/lib/builtins/StringBuiltins.h"
 #include "runekiln/lib/graphics/DrawBuiltins.h"
 #include "runekiln/lib/graphics/ResourceDrawBuiltins.h"
-#include "runekiln/lib/variables/RoomGlobals.h"
-#include "Software/Code/app/ControlPrompts.h"
-#include "catalogue/InstanceVariables.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/script/ScriptColours.h"
+#include "runekiln/lib/variables/RoomGlobals.h"
 
 namespace {
 

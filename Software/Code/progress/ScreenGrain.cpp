@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Software/Code/progress/ProgressFile.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Resources.h"
 #include "runekiln/lib/builtins/GMLColor.h"
@@ -10,11 +11,10 @@
 #include "runekiln/lib/graphics/BlendModes.h"
 #include "runekiln/lib/graphics/DrawBuiltins.h"
 #include "runekiln/lib/graphics/ResourceDrawBuiltins.h"
-#include "runekiln/lib/value/GMLValue.h"
-#include "runekiln/lib/variables/RoomGlobals.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/script/ScriptColours.h"
-#include "Software/Code/progress/ProgressFile.h"
+#include "runekiln/lib/value/GMLValue.h"
+#include "runekiln/lib/variables/RoomGlobals.h"
 
 namespace {
 

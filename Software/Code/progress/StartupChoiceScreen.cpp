@@ -3,6 +3,14 @@
 #include <cmath>
 #include <string>
 
+#include "Software/Code/controls_config/MusicStateReset.h"
+#include "Software/Code/front_end/SettingLoaders.h"
+#include "Software/Code/progress/GameStartLoading.h"
+#include "Software/Code/progress/LanguageSettings.h"
+#include "Software/Code/progress/ProgressFile.h"
+#include "Software/Code/progress/ProgressScripts.h"
+#include "Software/Code/progress/RestartMusic.h"
+#include "Software/Code/progress/ScreenGrain.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Resources.h"
@@ -18,27 +26,17 @@
 #include "runekiln/lib/graphics/SurfaceBuiltins.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
 #include "runekiln/lib/resources/RoomBuiltins.h"
-#include "runekiln/lib/value/GMLValue.h"
-#include "runekiln/lib/variables/BuiltinGlobals.h"
-#include "runekiln/lib/variables/RoomGlobals.h"
-#include "Software/Code/controls_config/MusicStateReset.h"
-#include "Software/Code/front_end/SettingLoaders.h"
-#include "Software/Code/progress/GameStartLoading.h"
-#include "Software/Code/progress/LanguageSettings.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/script/ScriptColours.h"
 #include "runekiln/lib/script/ScriptKeys.h"
-#include "Software/Code/progress/ProgressFile.h"
-#include "Software/Code/progress/ProgressScripts.h"
-#include "Software/Code/progress/RestartMusic.h"
-#include "Software/Code/progress/ScreenGrain.h"
+#include "runekiln/lib/value/GMLValue.h"
+#include "runekiln/lib/variables/BuiltinGlobals.h"
+#include "runekiln/lib/variables/RoomGlobals.h"
 
 namespace {
 
-using qwv2::catalogue::FontId;
-using qwv2::catalogue::GlobalSlot;
-using qwv2::catalogue::VariableId;
 using namespace gml::script;
+using namespace qwv2::catalogue;
 
 // The value of a surface variable that holds no surface.
 constexpr double kNoSurface = -1234;

@@ -1,8 +1,7 @@
 #include "Software/Code/progress/TempSave.h"
 
-#include "catalogue/Globals.h"
-#include "runekiln/lib/script/ScriptAccess.h"
 #include "Software/Code/progress/ProgressFile.h"
+#include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "runekiln/lib/builtins/ListBuiltins.h"
@@ -10,15 +9,13 @@
 #include "runekiln/lib/graphics/DrawBuiltins.h"
 #include "runekiln/lib/graphics/ResourceDrawBuiltins.h"
 #include "runekiln/lib/graphics/SurfaceBuiltins.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/state/GameState.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
 
 namespace {
 
-using qwv2::catalogue::GlobalSlot;
-using qwv2::catalogue::ObjectId;
-using qwv2::catalogue::ToIndex;
-using qwv2::catalogue::VariableId;
+using namespace qwv2::catalogue;
 using gml::script::Value;
 
 constexpr const char* kTempSave = "tempsave";

@@ -1,7 +1,7 @@
 #include "Software/Code/screen_effects/CreditsEffect.h"
 
-#include "runekiln/lib/graphics/ResourceDrawBuiltins.h"
 #include "catalogue/InstanceVariables.h"
+#include "runekiln/lib/graphics/ResourceDrawBuiltins.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 
 gml::GMLValue* credits_draw_effect(gml::GMLValue* result, gml::GMLInstance* self, gml::GMLInstance*,

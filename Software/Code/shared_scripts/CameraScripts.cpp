@@ -1,21 +1,20 @@
 #include "Software/Code/shared_scripts/CameraScripts.h"
 
-#include "runekiln/lib/builtins/BuiltinArgs.h"
-#include "runekiln/lib/builtins/MathBuiltins.h"
-#include "runekiln/lib/variables/BuiltinVariable.h"
-#include "runekiln/lib/variables/RoomGlobals.h"
 #include "Software/Code/room_setup/RoomCameraAngles.h"
+#include "Software/Code/shared_scripts/RoomSet.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
+#include "runekiln/lib/builtins/BuiltinArgs.h"
+#include "runekiln/lib/builtins/MathBuiltins.h"
 #include "runekiln/lib/script/ScriptAccess.h"
-#include "Software/Code/shared_scripts/RoomSet.h"
+#include "runekiln/lib/variables/BuiltinVariable.h"
+#include "runekiln/lib/variables/RoomGlobals.h"
 
 namespace {
 
 using namespace gml::script;
+using namespace qwv2::catalogue;
 using qwv2::choice::RoomSet;
-using qwv2::catalogue::GlobalSlot;
-using qwv2::catalogue::VariableId;
 using enum qwv2::catalogue::RoomId;
 
 // Rooms shown upright in both modes: the hard-mode half turn is taken back.

@@ -2,19 +2,18 @@
 
 #include <iterator>
 
-#include "catalogue/Resources.h"
-#include "runekiln/lib/instance/GMLInstance.h"
-#include "runekiln/lib/variables/BuiltinVariable.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
+#include "catalogue/Resources.h"
+#include "runekiln/lib/instance/GMLInstance.h"
 #include "runekiln/lib/script/ScriptAccess.h"
+#include "runekiln/lib/variables/BuiltinVariable.h"
 
 namespace {
 
 using namespace gml::script;
-using qwv2::catalogue::GlobalSlot;
-using qwv2::catalogue::ObjectId;
+using namespace qwv2::catalogue;
 using enum qwv2::catalogue::ObjectId;
 using enum qwv2::catalogue::SpriteId;
 

@@ -5,25 +5,24 @@
 #include "Software/Code/shared_scripts/EnemyApproach.h"
 #include "Software/Code/shared_scripts/GridPaths.h"
 #include "Software/Code/shared_scripts/NamedResources.h"
-#include "catalogue/InstanceVariables.h"
-#include "catalogue/Objects.h"
-#include "runekiln/lib/script/ScriptAccess.h"
 #include "Software/Code/shared_scripts/SightLines.h"
 #include "Software/Code/shared_scripts/WallSteering.h"
+#include "catalogue/InstanceVariables.h"
+#include "catalogue/Objects.h"
 #include "runekiln/lib/builtins/CollisionBuiltins.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
 #include "runekiln/lib/builtins/PathBuiltins.h"
 #include "runekiln/lib/builtins/RandomBuiltins.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
 #include "runekiln/lib/object/MotionSetters.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 
 namespace {
 
 using namespace gml::script;
+using namespace qwv2::catalogue;
 using qwv2::shared::NamedResources;
 using qwv2::shared::named_resources;
-using qwv2::catalogue::ObjectId;
-using qwv2::catalogue::VariableId;
 
 constexpr double kCommonSightInterval = 15.0;
 constexpr double kCommonReach = 22.0;

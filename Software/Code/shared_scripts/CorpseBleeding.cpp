@@ -4,23 +4,21 @@
 #include <iterator>
 #include <span>
 
+#include "Software/Code/shared_scripts/NamedResources.h"
+#include "Software/Code/shared_scripts/SpawnScripts.h"
+#include "catalogue/InstanceVariables.h"
+#include "catalogue/Objects.h"
 #include "catalogue/Resources.h"
 #include "runekiln/lib/builtins/BuiltinArgs.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
 #include "runekiln/lib/builtins/RandomBuiltins.h"
 #include "runekiln/lib/object/InstanceResolve.h"
-#include "Software/Code/shared_scripts/NamedResources.h"
-#include "Software/Code/shared_scripts/SpawnScripts.h"
-#include "catalogue/InstanceVariables.h"
-#include "catalogue/Objects.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 
 namespace {
 
 using namespace gml::script;
-using qwv2::catalogue::ObjectId;
-using qwv2::catalogue::SpriteId;
-using qwv2::catalogue::VariableId;
+using namespace qwv2::catalogue;
 using enum qwv2::catalogue::SpriteId;
 
 // What a frame throws and whether it sprays.

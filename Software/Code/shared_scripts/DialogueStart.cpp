@@ -1,11 +1,11 @@
 #include "Software/Code/shared_scripts/DialogueStart.h"
 
-#include "runekiln/lib/variables/BuiltinVariable.h"
 #include "Software/Code/dialogue_cutscenes/DialogueContentLate.h"
 #include "Software/Code/scene_dialogue/DialogueContent.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "runekiln/lib/script/ScriptAccess.h"
+#include "runekiln/lib/variables/BuiltinVariable.h"
 
 namespace {
 
@@ -25,6 +25,7 @@ gml::GMLValue* dialogue_start(gml::GMLValue* result, gml::GMLInstance* self, gml
                               const gml::GMLValue* key)
 {
     using namespace gml::script;
+    using namespace qwv2::catalogue;
     // A running dialogue is never replaced or restarted.
     if (exists(ObjectId::objDialogueController)) return gml::value_init_real(result, 0.0);
 
@@ -32,8 +33,8 @@ gml::GMLValue* dialogue_start(gml::GMLValue* result, gml::GMLInstance* self, gml
         create(get(self, Builtin::x), get(self, Builtin::y), ObjectId::objDialogueController);
     set(self, VariableId::new_instance, controller);
     // The in-level game controller; a room without one keeps no scale.
-    if (gml::script::first_instance(ObjectId::objGameController) != nullptr) {
-        const double gameController = qwv2::catalogue::ToIndex(ObjectId::objGameController);
+    if (first_instance(ObjectId::objGameController) != nullptr) {
+        const double gameController = ToIndex(ObjectId::objGameController);
         set_image_xscale(gameController, kDialogueScale);
         set_image_yscale(gameController, kDialogueScale);
     }

@@ -3,13 +3,13 @@
 #include "Software/Code/enemy_fire/EnemyFire.h"
 #include "Software/Code/shared_scripts/AngleTurn.h"
 #include "Software/Code/shared_scripts/GridPaths.h"
-#include "catalogue/InstanceVariables.h"
-#include "runekiln/lib/script/ScriptAccess.h"
 #include "Software/Code/shared_scripts/SightLines.h"
+#include "catalogue/InstanceVariables.h"
 #include "runekiln/lib/builtins/CollisionBuiltins.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
 #include "runekiln/lib/builtins/PathBuiltins.h"
 #include "runekiln/lib/object/MotionSetters.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 
 namespace {
 

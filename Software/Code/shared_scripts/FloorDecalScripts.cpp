@@ -2,6 +2,10 @@
 
 #include <iterator>
 
+#include "Software/Code/shared_scripts/NamedResources.h"
+#include "catalogue/Globals.h"
+#include "catalogue/InstanceVariables.h"
+#include "catalogue/Objects.h"
 #include "catalogue/Resources.h"
 #include "runekiln/lib/builtins/GMLColor.h"
 #include "runekiln/lib/builtins/ListBuiltins.h"
@@ -13,21 +17,16 @@
 #include "runekiln/lib/graphics/SurfaceBuiltins.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
 #include "runekiln/lib/resources/TileBuiltins.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/variables/BuiltinGlobals.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
-#include "Software/Code/shared_scripts/NamedResources.h"
-#include "catalogue/Globals.h"
-#include "catalogue/InstanceVariables.h"
-#include "catalogue/Objects.h"
-#include "runekiln/lib/script/ScriptAccess.h"
 
 namespace {
 
 using namespace gml::script;
+using namespace qwv2::catalogue;
 using qwv2::shared::NamedResources;
 using qwv2::shared::named_resources;
-using qwv2::catalogue::GlobalSlot;
-using qwv2::catalogue::VariableId;
 using enum qwv2::catalogue::ObjectId;
 
 // The room's tile layers by depth: 1000 and 1000000 are drawn live, 1002

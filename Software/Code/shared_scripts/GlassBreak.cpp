@@ -3,27 +3,25 @@
 #include <cmath>
 #include <cstdint>
 
-#include "runekiln/lib/builtins/CollisionBuiltins.h"
-#include "runekiln/lib/builtins/MathBuiltins.h"
-#include "runekiln/lib/builtins/RandomBuiltins.h"
-#include "runekiln/lib/object/InstanceResolve.h"
-#include "runekiln/lib/object/MotionSetters.h"
-#include "runekiln/lib/value/VariableRef.h"
-#include "runekiln/lib/variables/VariableAccess.h"
-#include "runekiln/lib/variables/VariableWrites.h"
 #include "Software/Code/shared_scripts/NamedResources.h"
 #include "Software/Code/shared_scripts/SpawnScripts.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
+#include "runekiln/lib/builtins/CollisionBuiltins.h"
+#include "runekiln/lib/builtins/MathBuiltins.h"
+#include "runekiln/lib/builtins/RandomBuiltins.h"
+#include "runekiln/lib/object/InstanceResolve.h"
+#include "runekiln/lib/object/MotionSetters.h"
 #include "runekiln/lib/script/ScriptAccess.h"
+#include "runekiln/lib/value/VariableRef.h"
+#include "runekiln/lib/variables/VariableAccess.h"
+#include "runekiln/lib/variables/VariableWrites.h"
 
 namespace {
 
-using qwv2::catalogue::GlobalSlot;
-using qwv2::catalogue::ObjectId;
-using qwv2::catalogue::VariableId;
 using namespace gml::script;
+using namespace qwv2::catalogue;
 
 constexpr int32_t kShards = 64;
 constexpr double kShardStep = 0.5;

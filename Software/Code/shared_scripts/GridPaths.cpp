@@ -5,7 +5,6 @@
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
-#include "runekiln/lib/script/ScriptAccess.h"
 #include "engine/core/TxSineTable.h"
 #include "runekiln/lib/builtins/CollisionBuiltins.h"
 #include "runekiln/lib/builtins/GridBuiltins.h"
@@ -14,14 +13,13 @@
 #include "runekiln/lib/builtins/Truncate.h"
 #include "runekiln/lib/grids/MotionGrid.h"
 #include "runekiln/lib/handles/HandleRegistry.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
 
 namespace {
 
 using namespace gml::script;
-using qwv2::catalogue::GlobalSlot;
-using qwv2::catalogue::ObjectId;
-using qwv2::catalogue::VariableId;
+using namespace qwv2::catalogue;
 
 constexpr double kGridCellSize = 16.0;
 constexpr double kGridDefaultSpeed = 2.5;

@@ -2,17 +2,16 @@
 
 #include <iterator>
 
-#include "engine/core/TxString.h"
+#include "Software/Code/shared_scripts/ScoreValues.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
+#include "engine/core/TxString.h"
 #include "runekiln/lib/script/ScriptAccess.h"
-#include "Software/Code/shared_scripts/ScoreValues.h"
 
 namespace {
 
 using namespace gml::script;
-using qwv2::catalogue::GlobalSlot;
-using qwv2::catalogue::VariableId;
+using namespace qwv2::catalogue;
 
 // The score parts, in the order the results screen adds them up.
 constexpr GlobalSlot kScoreParts[] = {

@@ -1,17 +1,16 @@
 #include "Software/Code/shared_scripts/LevelSurfaces.h"
 
-#include "catalogue/Resources.h"
-#include "runekiln/lib/graphics/ResourceDrawBuiltins.h"
-#include "runekiln/lib/variables/BuiltinGlobals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
+#include "catalogue/Resources.h"
+#include "runekiln/lib/graphics/ResourceDrawBuiltins.h"
 #include "runekiln/lib/script/ScriptAccess.h"
+#include "runekiln/lib/variables/BuiltinGlobals.h"
 
 namespace {
 
 using namespace gml::script;
-using qwv2::catalogue::ObjectId;
-using qwv2::catalogue::VariableId;
+using namespace qwv2::catalogue;
 
 // The objects holding surfaces and their two surface variables each, in the
 // order they are freed.

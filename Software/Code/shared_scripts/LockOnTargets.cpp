@@ -5,19 +5,18 @@
 #include "Software/Code/app/AimNatives.h"
 #include "catalogue/Globals.h"
 #include "catalogue/Objects.h"
-#include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/builtins/BuiltinArgs.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
 #include "runekiln/lib/instance/GMLInstance.h"
 #include "runekiln/lib/instance/GMLInstanceCore.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
 #include "runekiln/lib/object/InstanceResolve.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 
 namespace {
 
-using qwv2::catalogue::GlobalSlot;
-using qwv2::catalogue::ObjectId;
-using gml::GMLInstance;
+using namespace gml::script;
+using namespace qwv2::catalogue;
 
 constexpr double kNoInstance = -1234.0;
 constexpr double kAnyDistance = 99999.0;
@@ -25,7 +24,7 @@ constexpr double kCursorReach = 32.0;
 // A squared distance from the ray: 1000 pixels.
 constexpr double kRayReachSquared = 1000000.0;
 
-gml::GMLValue* lock_target() { return gml::script::global(GlobalSlot::aim_target); }
+gml::GMLValue* lock_target() { return global(GlobalSlot::aim_target); }
 
 // The live instance the lock names, or null.
 GMLInstance* locked_instance()

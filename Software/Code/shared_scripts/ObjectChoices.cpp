@@ -3,27 +3,24 @@
 #include <array>
 #include <cmath>
 
+#include "catalogue/Globals.h"
+#include "catalogue/InstanceVariables.h"
+#include "catalogue/Objects.h"
 #include "catalogue/Resources.h"
 #include "runekiln/lib/graphics/ResourceDrawBuiltins.h"
 #include "runekiln/lib/instance/GMLInstance.h"
 #include "runekiln/lib/resources/SpriteBuiltins.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/value/ValueArray.h"
 #include "runekiln/lib/value/ValueNode.h"
 #include "runekiln/lib/variables/BuiltinVariable.h"
-#include "catalogue/Globals.h"
-#include "catalogue/InstanceVariables.h"
-#include "catalogue/Objects.h"
-#include "runekiln/lib/script/ScriptAccess.h"
 
 namespace {
 
 using namespace gml::script;
-using qwv2::catalogue::GlobalSlot;
-using qwv2::catalogue::ObjectId;
-using qwv2::catalogue::VariableId;
+using namespace qwv2::catalogue;
 using enum qwv2::catalogue::ObjectId;
 using enum qwv2::catalogue::SpriteId;
-using qwv2::catalogue::SpriteId;
 
 constexpr int32_t sprite(SpriteId id) { return qwv2::catalogue::ToIndex(id); }
 constexpr int32_t object(ObjectId id) { return qwv2::catalogue::ToIndex(id); }

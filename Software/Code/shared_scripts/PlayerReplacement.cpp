@@ -1,20 +1,19 @@
 #include "Software/Code/shared_scripts/PlayerReplacement.h"
 
+#include "Software/Code/shared_scripts/SpawnScripts.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
-#include "runekiln/lib/script/ScriptAccess.h"
-#include "Software/Code/shared_scripts/SpawnScripts.h"
 #include "catalogue/Resources.h"
 #include "runekiln/lib/builtins/BuiltinArgs.h"
 #include "runekiln/lib/instance/GMLInstance.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/variables/BuiltinVariable.h"
 
 namespace {
 
 using namespace gml::script;
-using qwv2::catalogue::ObjectId;
-using qwv2::catalogue::VariableId;
+using namespace qwv2::catalogue;
 
 constexpr int32_t kSwapSprite = qwv2::catalogue::ToIndex(qwv2::catalogue::SpriteId::sprite_37);
 constexpr int32_t kRadialCount = 8;

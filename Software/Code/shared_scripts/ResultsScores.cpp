@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "runekiln/lib/builtins/ListBuiltins.h"
-#include "runekiln/lib/builtins/MathBuiltins.h"
-#include "runekiln/lib/value/ValueArray.h"
-#include "runekiln/lib/value/ValueNode.h"
+#include "Software/Code/shared_scripts/ScoreValues.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
+#include "runekiln/lib/builtins/ListBuiltins.h"
+#include "runekiln/lib/builtins/MathBuiltins.h"
 #include "runekiln/lib/script/ScriptAccess.h"
-#include "Software/Code/shared_scripts/ScoreValues.h"
+#include "runekiln/lib/value/ValueArray.h"
+#include "runekiln/lib/value/ValueNode.h"
 
 namespace qwv2::scores {
 namespace {

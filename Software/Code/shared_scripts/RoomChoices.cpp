@@ -2,29 +2,27 @@
 
 #include <array>
 
-#include "catalogue/Resources.h"
-#include "runekiln/lib/instance/GMLInstance.h"
-#include "runekiln/lib/variables/BuiltinVariable.h"
-#include "runekiln/lib/variables/VariableAccess.h"
-#include "catalogue/Globals.h"
-#include "catalogue/InstanceVariables.h"
-#include "catalogue/Objects.h"
-#include "runekiln/lib/script/ScriptAccess.h"
 #include "Software/Code/shared_scripts/NamedObjects.h"
 #include "Software/Code/shared_scripts/PlayerExists.h"
 #include "Software/Code/shared_scripts/RoomSet.h"
+#include "catalogue/Globals.h"
+#include "catalogue/InstanceVariables.h"
+#include "catalogue/Objects.h"
+#include "catalogue/Resources.h"
+#include "engine/core/TxString.h"
+#include "runekiln/lib/instance/GMLInstance.h"
+#include "runekiln/lib/script/ScriptAccess.h"
+#include "runekiln/lib/variables/BuiltinVariable.h"
+#include "runekiln/lib/variables/VariableAccess.h"
 
 namespace {
 
 using namespace gml::script;
+using namespace qwv2::catalogue;
 using qwv2::choice::NamedObjects;
 using qwv2::choice::named_objects;
 using qwv2::choice::RoomSet;
-using qwv2::catalogue::GlobalSlot;
-using qwv2::catalogue::ObjectId;
-using qwv2::catalogue::VariableId;
 using enum qwv2::catalogue::RoomId;
-using qwv2::catalogue::SpriteId;
 
 // --- place names ---------------------------------------------------------------
 

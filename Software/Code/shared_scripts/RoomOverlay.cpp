@@ -2,11 +2,11 @@
 
 #include <array>
 
-#include "catalogue/Objects.h"
-#include "runekiln/lib/script/ScriptAccess.h"
 #include "Software/Code/shared_scripts/RoomSet.h"
+#include "catalogue/Objects.h"
 #include "runekiln/lib/builtins/BuiltinArgs.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "Software/Code/shared_scripts/ScoreValues.h"
 
+#include "catalogue/Globals.h"
 #include "runekiln/lib/builtins/Truncate.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/value/ValueArray.h"
 #include "runekiln/lib/value/ValueNode.h"
-#include "catalogue/Globals.h"
-#include "runekiln/lib/script/ScriptAccess.h"
 
 namespace qwv2::scores {
 
@@ -28,8 +28,7 @@ double global_element_number(catalogue::GlobalSlot array, double index)
 void add_to_global(catalogue::GlobalSlot slot, double amount)
 {
     gml::GMLValue* target = gml::script::global(slot);
-    Value addend(amount);
-    Value sum;
+    gml::script::Value addend(amount), sum;
     gml::value_add(sum.get(), target, addend.get());
     gml::value_set(target, sum.get());
 }

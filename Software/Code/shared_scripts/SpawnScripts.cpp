@@ -2,20 +2,19 @@
 
 #include <array>
 
-#include "runekiln/lib/builtins/BuiltinArgs.h"
-#include "runekiln/lib/builtins/MathBuiltins.h"
-#include "runekiln/lib/builtins/RandomBuiltins.h"
-#include "runekiln/lib/variables/BuiltinVariable.h"
 #include "Software/Code/enemy_scripts/BulletDeathReaction.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
+#include "runekiln/lib/builtins/BuiltinArgs.h"
+#include "runekiln/lib/builtins/MathBuiltins.h"
+#include "runekiln/lib/builtins/RandomBuiltins.h"
 #include "runekiln/lib/script/ScriptAccess.h"
+#include "runekiln/lib/variables/BuiltinVariable.h"
 
 namespace {
 
 using namespace gml::script;
-using qwv2::catalogue::ObjectId;
-using qwv2::catalogue::VariableId;
+using namespace qwv2::catalogue;
 
 constexpr int32_t kExtraInstances = 3;
 constexpr double kSprayCone = 40.0;

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "catalogue/InstanceVariables.h"
-#include "runekiln/lib/script/ScriptAccess.h"
 #include "engine/core/TxString.h"
 #include "runekiln/lib/builtins/ArgText.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
 
 namespace {

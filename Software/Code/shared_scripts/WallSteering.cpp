@@ -1,18 +1,17 @@
 #include "Software/Code/shared_scripts/WallSteering.h"
 
+#include "Software/Code/shared_scripts/SightLines.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
-#include "runekiln/lib/script/ScriptAccess.h"
-#include "Software/Code/shared_scripts/SightLines.h"
 #include "runekiln/lib/builtins/CollisionBuiltins.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
 #include "runekiln/lib/builtins/Truncate.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 
 namespace {
 
 using namespace gml::script;
-using qwv2::catalogue::ObjectId;
-using qwv2::catalogue::VariableId;
+using namespace qwv2::catalogue;
 
 constexpr double kSteerProbeDistance = 8.0;
 constexpr double kSteerTurn = 10.0;

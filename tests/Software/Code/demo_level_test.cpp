@@ -16,8 +16,8 @@
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
-#include "runekiln/lib/script/ScriptAccess.h"
 #include "platform/CRand.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 
 namespace {
 

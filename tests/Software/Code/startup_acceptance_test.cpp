@@ -20,10 +20,10 @@
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
-#include "runekiln/lib/script/ScriptAccess.h"
 #include "engine/files/TxFile.h"
 #include "engine/input/TxPCInputManager.h"
 #include "runekiln/lib/audio/AudioManager.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 
 namespace startup_acceptance_test {
 

@@ -12,9 +12,9 @@
 #include "engine/input/TxKeyboardLayout.h"
 #include "engine/input/TxPCInputManager.h"
 #include "runekiln/lib/app/GlobalVariables.h"
-#include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/input/InputManager.h"
 #include "runekiln/lib/instance/instance_world.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
 #include "runekiln/lib/variables/VariableAccess.h"
 

@@ -16,12 +16,12 @@
 #include "engine/files/TxPCFileSystem.h"
 #include <filesystem>
 
-#include "runekiln/lib/app/GlobalVariables.h"
 #include "engine/input/TxKeyTranslation.h"
-#include "runekiln/lib/script/ScriptAccess.h"
+#include "runekiln/lib/app/GlobalVariables.h"
 #include "runekiln/lib/app/RuntimeConfig.h"
 #include "runekiln/lib/builtins/SineTable.h"
 #include "runekiln/lib/input/InputManager.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/value/RuntimePools.h"
 #include "runekiln/lib/variables/VariableAccess.h"
 

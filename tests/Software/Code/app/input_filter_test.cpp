@@ -12,8 +12,8 @@
 #include "Software/Code/app/GameObjects.h"
 #include "Software/Code/app/InputFilterFamily.h"
 #include "runekiln/lib/events/EventTables.h"
-#include "runekiln/lib/script/ScriptKeys.h"
 #include "runekiln/lib/input/InputFilter.h"
+#include "runekiln/lib/script/ScriptKeys.h"
 
 namespace {
 

@@ -15,13 +15,13 @@
 #include "engine/files/TxFileSystem.h"
 #include "engine/files/TxPCFileSystem.h"
 #include "engine/input/TxInputManager.h"
-#include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/app/RKSaveManager.h"
 #include "runekiln/lib/app/RuntimeConfig.h"
 #include "runekiln/lib/graphics/RunekilnGraphics.h"
 #include "runekiln/lib/graphics/SurfaceTable.h"
-#include "runekiln/lib/resources/room_world.h"
 #include "runekiln/lib/resources/FontManager.h"
+#include "runekiln/lib/resources/room_world.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 
 namespace {
 

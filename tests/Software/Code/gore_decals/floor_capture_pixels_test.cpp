@@ -10,6 +10,9 @@
 #include <memory>
 #include <vector>
 
+#include "Software/Code/app/Registration.h"
+#include "Software/Code/shared_scripts/ChoiceWorld.h"
+#include "Software/Code/shared_scripts/NamedResources.h"
 #include "engine/files/TxMemoryStream.h"
 #include "runekiln/lib/app/GlobalVariables.h"
 #include "runekiln/lib/app/RuntimeConfig.h"
@@ -20,11 +23,8 @@
 #include "runekiln/lib/graphics/SurfaceTable.h"
 #include "runekiln/lib/resources/AtlasManager.h"
 #include "runekiln/lib/resources/AtlasPage.h"
-#include "runekiln/lib/value/RuntimePools.h"
-#include "Software/Code/app/Registration.h"
-#include "Software/Code/shared_scripts/ChoiceWorld.h"
-#include "Software/Code/shared_scripts/NamedResources.h"
 #include "runekiln/lib/script/ScriptAccess.h"
+#include "runekiln/lib/value/RuntimePools.h"
 
 namespace qwv2 {
 SubsystemTables gore_decals_registrations();

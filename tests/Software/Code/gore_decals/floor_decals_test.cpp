@@ -11,21 +11,21 @@
 #include <memory>
 #include <vector>
 
-#include "engine/render/RenderTestDoubles.h"
-#include "engine/system/TxCommandLine.h"
-#include "runekiln/lib/graphics/BrasswingRenderer.h"
-#include "runekiln/lib/graphics/FrameCommands.h"
-#include "runekiln/lib/graphics/ResourceDrawBuiltins.h"
-#include "runekiln/lib/graphics/RunekilnGraphics.h"
-#include "runekiln/lib/graphics/SurfaceBuiltins.h"
-#include "runekiln/lib/graphics/SurfaceTable.h"
-#include "runekiln/lib/graphics/RecordedDraws.h"
-#include "runekiln/lib/with/WithIterator.h"
 #include "Software/Code/app/Registration.h"
 #include "Software/Code/gore_decals/FloorDecals.h"
 #include "Software/Code/shared_scripts/FloorDecalScripts.h"
 #include "Software/Code/shared_scripts/NamedResources.h"
+#include "engine/render/RenderTestDoubles.h"
+#include "engine/system/TxCommandLine.h"
+#include "runekiln/lib/graphics/BrasswingRenderer.h"
+#include "runekiln/lib/graphics/FrameCommands.h"
+#include "runekiln/lib/graphics/RecordedDraws.h"
+#include "runekiln/lib/graphics/ResourceDrawBuiltins.h"
+#include "runekiln/lib/graphics/RunekilnGraphics.h"
+#include "runekiln/lib/graphics/SurfaceBuiltins.h"
+#include "runekiln/lib/graphics/SurfaceTable.h"
 #include "runekiln/lib/script/ScriptAccess.h"
+#include "runekiln/lib/with/WithIterator.h"
 
 namespace qwv2 {
 SubsystemTables gore_decals_registrations();

@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "runekiln/lib/script/ScriptAccess.h"
 #include "Software/Code/progress/NativeSettings.h"
 #include "Software/Code/progress/ProgressFile.h"
 #include "Software/Code/progress/ProgressWorld.h"
@@ -29,6 +28,7 @@
 #include "runekiln/lib/audio/AudioManager.h"
 #include "runekiln/lib/handles/HandleRegistry.h"
 #include "runekiln/lib/instance/GMLInstance.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/storage/FileHandleTable.h"
 #include "runekiln/lib/value/GMLValue.h"
 #include "runekiln/lib/value/RuntimePools.h"

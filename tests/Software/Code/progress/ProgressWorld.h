@@ -10,6 +10,8 @@
 #include <optional>
 #include <string>
 
+#include "Software/Code/progress/NativeSettings.h"
+#include "Software/Code/progress/ProgressFile.h"
 #include "catalogue/Globals.h"
 #include "engine/files/FileTestSupport.h"
 #include "engine/files/TxFile.h"
@@ -20,12 +22,10 @@
 #include "runekiln/lib/app/RKSaveManager.h"
 #include "runekiln/lib/app/RuntimeConfig.h"
 #include "runekiln/lib/handles/HandleRegistry.h"
-#include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/instance/GMLInstance.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/storage/FileHandleTable.h"
 #include "runekiln/lib/value/GMLValue.h"
-#include "Software/Code/progress/NativeSettings.h"
-#include "Software/Code/progress/ProgressFile.h"
 
 namespace progresstest {
 

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "Software/Code/progress/LevelWalls.h"
-#include "runekiln/lib/script/ScriptAccess.h"
 #include "catalogue/Objects.h"
 #include "runekiln/lib/alarms/TickManager.h"
 #include "runekiln/lib/app/GlobalVariables.h"
@@ -27,6 +26,7 @@
 #include "runekiln/lib/object/InstanceBuiltins.h"
 #include "runekiln/lib/resources/ResourceDatabase.h"
 #include "runekiln/lib/rooms/ResidentRoom.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/value/GMLValue.h"
 #include "runekiln/lib/value/RuntimePools.h"
 #include "tests/support/WorldManagers.h"

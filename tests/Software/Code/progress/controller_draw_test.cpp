@@ -19,13 +19,13 @@
 #include "Software/Code/progress/GameControllerDraw.h"
 #include "Software/Code/progress/NativeSettings.h"
 #include "Software/Code/shared_scripts/NamedResources.h"
-#include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/graphics/BrasswingRenderer.h"
 #include "runekiln/lib/graphics/FrameCommands.h"
 #include "runekiln/lib/graphics/ResourceDrawBuiltins.h"
 #include "runekiln/lib/graphics/RunekilnGraphics.h"
 #include "runekiln/lib/input/InputManager.h"
 #include "runekiln/lib/resources/FontManager.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 
 namespace controller_draw_test {
 

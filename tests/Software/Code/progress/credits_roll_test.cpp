@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "Software/Code/app/Registration.h"
 #include "engine/render/RenderTestDoubles.h"
 #include "engine/render/TxRenderContext.h"
 #include "runekiln/lib/app/RKSaveManager.h"
@@ -23,7 +24,6 @@
 #include "runekiln/lib/graphics/SurfaceBuiltins.h"
 #include "runekiln/lib/graphics/SurfaceTable.h"
 #include "runekiln/lib/state/LoadRequest.h"
-#include "Software/Code/app/Registration.h"
 
 namespace qwv2 {
 SubsystemTables progress_registrations();

@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "WallWorld.h"
 #include "Software/Code/progress/GameControllerCreate.h"
 #include "Software/Code/progress/ProgressFile.h"
+#include "WallWorld.h"
 #include "catalogue/Globals.h"
 #include "engine/core/TxString.h"
 #include "engine/files/FileTestSupport.h"

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "Software/Code/progress/LevelLeaderboards.h"
-#include "runekiln/lib/script/ScriptAccess.h"
 #include "Software/Code/progress/ProgressFile.h"
 #include "Software/Code/progress/SteamLeaderboard.h"
 #include "Software/Code/progress/TimeText.h"
@@ -23,6 +22,7 @@
 #include "runekiln/lib/app/RuntimeConfig.h"
 #include "runekiln/lib/handles/HandleRegistry.h"
 #include "runekiln/lib/instance/GMLInstance.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "Software/Code/shared_scripts/NamedObjects.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
@@ -34,14 +35,13 @@
 #include "runekiln/lib/resources/RoomManager.h"
 #include "runekiln/lib/resources/SpriteManager.h"
 #include "runekiln/lib/rooms/ResidentRoom.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/value/GMLValue.h"
 #include "runekiln/lib/value/RuntimePools.h"
 #include "runekiln/lib/variables/BuiltinGlobals.h"
 #include "runekiln/lib/variables/BuiltinVariable.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
 #include "runekiln/lib/variables/VariableAccess.h"
-#include "Software/Code/shared_scripts/NamedObjects.h"
-#include "runekiln/lib/script/ScriptAccess.h"
 #include "tests/support/CatalogueObjects.h"
 #include "tests/support/WorldManagers.h"
 

@@ -5,9 +5,9 @@
 
 #include <cmath>
 
-#include "runekiln/lib/builtins/MathBuiltins.h"
-#include "Software/Code/shared_scripts/CameraScripts.h"
 #include "ChoiceWorld.h"
+#include "Software/Code/shared_scripts/CameraScripts.h"
+#include "runekiln/lib/builtins/MathBuiltins.h"
 
 namespace choicetest {
 namespace {

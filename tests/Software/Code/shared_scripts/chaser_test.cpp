@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/CRand.h"
 #include "Software/Code/shared_scripts/ChaserStep.h"
 #include "Software/Code/shared_scripts/GridPaths.h"
 #include "Software/Code/shared_scripts/HeardSounds.h"
 #include "Software/Code/shared_scripts/ShootWorld.h"
 #include "Software/Code/shared_scripts/SightLines.h"
 #include "Software/Code/shared_scripts/SpriteTables.h"
+#include "platform/CRand.h"
 #include "runekiln/lib/builtins/CollisionBuiltins.h"
 
 namespace {

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/CRand.h"
-#include "runekiln/lib/builtins/MathBuiltins.h"
+#include "ChoiceWorld.h"
 #include "Software/Code/shared_scripts/CorpseBleeding.h"
 #include "Software/Code/shared_scripts/NamedResources.h"
+#include "platform/CRand.h"
+#include "runekiln/lib/builtins/MathBuiltins.h"
 #include "runekiln/lib/script/ScriptAccess.h"
-#include "ChoiceWorld.h"
 
 namespace bleedtest {
 namespace {

@@ -2,11 +2,11 @@
 // angle scripts with their snaps and single corrections.
 #include <gtest/gtest.h>
 
+#include "ChoiceWorld.h"
 #include "Software/Code/shared_scripts/AngleDifference.h"
 #include "Software/Code/shared_scripts/AngleTurn.h"
 #include "Software/Code/shared_scripts/DialogueStart.h"
 #include "Software/Code/shared_scripts/PlayerExists.h"
-#include "ChoiceWorld.h"
 
 namespace choicetest {
 namespace {

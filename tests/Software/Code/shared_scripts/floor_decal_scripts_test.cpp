@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "runekiln/lib/builtins/ListBuiltins.h"
-#include "runekiln/lib/graphics/SurfaceBuiltins.h"
-#include "runekiln/lib/graphics/ResourceDrawBuiltins.h"
 #include "Software/Code/shared_scripts/FloorDecalScripts.h"
 #include "Software/Code/shared_scripts/LevelSurfaces.h"
+#include "runekiln/lib/builtins/ListBuiltins.h"
+#include "runekiln/lib/graphics/ResourceDrawBuiltins.h"
+#include "runekiln/lib/graphics/SurfaceBuiltins.h"
 
 namespace {
 

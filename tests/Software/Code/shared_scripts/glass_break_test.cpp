@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/CRand.h"
-#include "runekiln/lib/builtins/MathBuiltins.h"
-#include "runekiln/lib/object/GMLObject.h"
 #include "Software/Code/shared_scripts/GlassBreak.h"
 #include "Software/Code/shared_scripts/HeardSounds.h"
 #include "Software/Code/shared_scripts/ShootWorld.h"
+#include "platform/CRand.h"
+#include "runekiln/lib/builtins/MathBuiltins.h"
+#include "runekiln/lib/object/GMLObject.h"
 
 namespace glasstest {
 namespace {

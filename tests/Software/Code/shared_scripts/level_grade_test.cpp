@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "Software/Code/shared_scripts/LevelGrade.h"
 #include "ChoiceWorld.h"
+#include "Software/Code/shared_scripts/LevelGrade.h"
 
 namespace choicetest {
 namespace {

@@ -6,9 +6,9 @@
 
 #include <vector>
 
+#include "ChoiceWorld.h"
 #include "Software/Code/app/AimNatives.h"
 #include "Software/Code/shared_scripts/LockOnTargets.h"
-#include "ChoiceWorld.h"
 
 namespace choicetest {
 namespace {

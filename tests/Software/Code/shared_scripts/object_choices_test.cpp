@@ -5,12 +5,12 @@
 
 #include <string>
 
+#include "ChoiceWorld.h"
+#include "Software/Code/shared_scripts/ObjectChoices.h"
 #include "engine/render/RenderTestDoubles.h"
 #include "runekiln/lib/graphics/BrasswingRenderer.h"
 #include "runekiln/lib/graphics/RunekilnGraphics.h"
 #include "runekiln/lib/value/GMLValue.h"
-#include "Software/Code/shared_scripts/ObjectChoices.h"
-#include "ChoiceWorld.h"
 
 namespace choicetest {
 namespace {

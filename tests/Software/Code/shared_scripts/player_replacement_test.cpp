@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "Software/Code/shared_scripts/PlayerReplacement.h"
 #include "ShootWorld.h"
+#include "Software/Code/shared_scripts/PlayerReplacement.h"
 #include "engine/core/TxString.h"
 
 namespace shared_test {

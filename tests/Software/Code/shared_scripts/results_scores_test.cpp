@@ -6,9 +6,9 @@
 #include <variant>
 #include <vector>
 
-#include "runekiln/lib/builtins/ListBuiltins.h"
-#include "Software/Code/shared_scripts/ResultsScores.h"
 #include "ChoiceWorld.h"
+#include "Software/Code/shared_scripts/ResultsScores.h"
+#include "runekiln/lib/builtins/ListBuiltins.h"
 
 namespace choicetest {
 namespace {

@@ -6,9 +6,9 @@
 #include <map>
 #include <string>
 
-#include "runekiln/lib/value/GMLValue.h"
-#include "Software/Code/shared_scripts/RoomChoices.h"
 #include "ChoiceWorld.h"
+#include "Software/Code/shared_scripts/RoomChoices.h"
+#include "runekiln/lib/value/GMLValue.h"
 
 namespace choicetest {
 namespace {

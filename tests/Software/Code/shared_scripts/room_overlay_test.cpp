@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "Software/Code/shared_scripts/RoomOverlay.h"
 #include "ChoiceWorld.h"
+#include "Software/Code/shared_scripts/RoomOverlay.h"
 
 namespace choicetest {
 namespace {

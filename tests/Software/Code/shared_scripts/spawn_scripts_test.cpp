@@ -6,10 +6,10 @@
 #include <cmath>
 #include <set>
 
+#include "ChoiceWorld.h"
+#include "Software/Code/shared_scripts/SpawnScripts.h"
 #include "platform/CRand.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
-#include "Software/Code/shared_scripts/SpawnScripts.h"
-#include "ChoiceWorld.h"
 
 namespace choicetest {
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/core/TxString.h"
-#include "runekiln/lib/value/GMLValue.h"
 #include "runekiln/lib/script/ScriptAccess.h"
+#include "runekiln/lib/value/GMLValue.h"
 #include "runekiln/lib/value/RuntimePools.h"
 
 namespace gml::test {

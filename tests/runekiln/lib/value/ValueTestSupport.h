@@ -7,8 +7,8 @@
 #include <string>
 
 #include "engine/core/TxString.h"
-#include "runekiln/lib/value/GMLValue.h"
 #include "runekiln/lib/script/ScriptAccess.h"
+#include "runekiln/lib/value/GMLValue.h"
 #include "runekiln/lib/value/RuntimePools.h"
 #include "runekiln/lib/value/ValueArray.h"
 #include "runekiln/lib/value/ValueNode.h"

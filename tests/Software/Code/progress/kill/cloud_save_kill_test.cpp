@@ -28,10 +28,10 @@
 #include "engine/services/TxUser.h"
 #include "runekiln/lib/app/GlobalVariables.h"
 #include "runekiln/lib/app/RKSaveManager.h"
-#include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/app/RuntimeConfig.h"
 #include "runekiln/lib/handles/HandleRegistry.h"
 #include "runekiln/lib/instance/GMLInstance.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/storage/FileHandleTable.h"
 
 namespace {
