@@ -15,7 +15,7 @@
 namespace {
 
 using namespace gml::script;
-using qwv2::shared::named_resources;
+using namespace qwv2::shared;
 using qwv2::catalogue::VariableId;
 
 // The value of a surface variable that holds no surface.

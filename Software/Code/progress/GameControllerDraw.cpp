@@ -35,7 +35,7 @@ namespace {
 
 using namespace gml::script;
 using namespace qwv2::catalogue;
-using qwv2::shared::named_resources;
+using namespace qwv2::shared;
 using enum qwv2::catalogue::ObjectId;
 
 // No lock-on target, in aim_target.

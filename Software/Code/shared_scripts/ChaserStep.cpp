@@ -18,8 +18,7 @@ namespace {
 
 using namespace gml::script;
 using namespace qwv2::catalogue;
-using qwv2::shared::NamedResources;
-using qwv2::shared::named_resources;
+using namespace qwv2::shared;
 
 constexpr double kChaserSightInterval = 8.0;
 constexpr double kChaserStrikeReach = 22.0;

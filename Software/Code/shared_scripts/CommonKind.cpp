@@ -21,8 +21,7 @@ namespace {
 
 using namespace gml::script;
 using namespace qwv2::catalogue;
-using qwv2::shared::NamedResources;
-using qwv2::shared::named_resources;
+using namespace qwv2::shared;
 
 constexpr double kCommonSightInterval = 15.0;
 constexpr double kCommonReach = 22.0;

@@ -25,8 +25,7 @@ namespace {
 
 using namespace gml::script;
 using namespace qwv2::catalogue;
-using qwv2::shared::NamedResources;
-using qwv2::shared::named_resources;
+using namespace qwv2::shared;
 using enum qwv2::catalogue::ObjectId;
 
 // The room's tile layers by depth: 1000 and 1000000 are drawn live, 1002

@@ -15,8 +15,7 @@ namespace {
 
 using namespace gml::script;
 using namespace qwv2::catalogue;
-using qwv2::shared::NamedResources;
-using qwv2::shared::named_resources;
+using namespace qwv2::shared;
 
 constexpr double kSightSightRange = 260.0;
 constexpr double kSightSightStep = 8.0;

@@ -52,13 +52,7 @@ SubsystemTables app_registrations();
 
 namespace controllertest {
 
-using qwv2::catalogue::GlobalSlot;
-using qwv2::catalogue::ObjectId;
-using qwv2::catalogue::RoomId;
-using qwv2::catalogue::SoundId;
-using qwv2::catalogue::SpriteId;
-using qwv2::catalogue::ToIndex;
-using qwv2::catalogue::VariableId;
+using namespace qwv2::catalogue;
 using gml::script::Value;
 
 class ControllerWorld : public progresstest::ProgressWorld {

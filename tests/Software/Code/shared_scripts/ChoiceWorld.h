@@ -47,13 +47,7 @@
 
 namespace choicetest {
 
-using qwv2::catalogue::GlobalSlot;
-using qwv2::catalogue::ObjectId;
-using qwv2::catalogue::RoomId;
-using qwv2::catalogue::SpriteId;
-using qwv2::catalogue::ToIndex;
-using qwv2::catalogue::VariableId;
-
+using namespace qwv2::catalogue;
 using gml::script::Value;
 
 // Objects the catalogue does not number, placed at free indexes.
