@@ -33,9 +33,9 @@ public:
         SetVar(controller, VariableId::screen_height, 720);
         SetVar(controller, VariableId::has_location_name, 1);
         SetVar(controller, VariableId::caption_timer, 1e9);
-        gml::value_init_string(shared::slot(controller, VariableId::location_name), TxString("HARBOUR"));
-        shared::set(qwv2::catalogue::GlobalSlot::restart_prompt_enabled, 1);
-        shared::set(qwv2::catalogue::GlobalSlot::aim_target, -1234);
+        gml::value_init_string(script::slot(controller, VariableId::location_name), TxString("HARBOUR"));
+        script::set_global(qwv2::catalogue::GlobalSlot::restart_prompt_enabled, 1);
+        script::set_global(qwv2::catalogue::GlobalSlot::aim_target, -1234);
     }
     ~ControllerDrawLevel() { Stop(); }
 
@@ -49,7 +49,7 @@ void BM_ControllerDrawRecording(benchmark::State& state)
     int n = 0;
     for (auto _ : state) {
         // A fade that never ends: every frame draws the whole screen section.
-        shared::set(level.controller, VariableId::fade_level, 90);
+        script::set(level.controller, VariableId::fade_level, 90);
         objGameController_Draw(level.controller, level.controller);
         if (++n == 64) {
             state.PauseTiming();

@@ -9,7 +9,7 @@
 
 #include "Software/Code/app/ControlPrompts.h"
 #include "Software/Code/progress/GameControllerEndStep.h"
-#include "Software/Code/shared_scripts/ScriptAccess.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 #include "catalogue/Objects.h"
 #include "runekiln/lib/app/HeadlessRuntime.h"
 #include "runekiln/lib/instance/GMLInstanceCore.h"
@@ -23,7 +23,7 @@ namespace {
 using qwv2::catalogue::ObjectId;
 using qwv2::catalogue::ToIndex;
 using qwv2::catalogue::VariableId;
-namespace shared = qwv2::shared;
+namespace script = gml::script;
 
 constexpr int32_t kEnemies = 200;
 constexpr int32_t kLevelRoom = 50;
@@ -47,14 +47,14 @@ public:
                         .globals = true,
                         .room = &room_});
         controller = Create(ObjectId::objGameController, 0, 0);
-        shared::Value device;
+        script::Value device;
         input_last_device(device.out());
-        gml::value_set(shared::slot(controller, VariableId::prompt_device), device.get());
-        shared::set(controller, VariableId::fade_level, 180.0);
+        gml::value_set(script::slot(controller, VariableId::prompt_device), device.get());
+        script::set(controller, VariableId::fade_level, 180.0);
         for (int32_t i = 0; i < kEnemies; ++i) {
             gml::GMLInstance* enemy = Create(i % 2 ? ObjectId::objEnemyChaserA : ObjectId::objEnemyCommonKind,
                                              32.0 * (i % 20), 32.0 * (i / 20));
-            if (i % 4 != 3) shared::set(enemy, VariableId::chase_state, i % 4);
+            if (i % 4 != 3) script::set(enemy, VariableId::chase_state, i % 4);
         }
     }
     ControllerBenchLevel(const ControllerBenchLevel&) = delete;
@@ -62,7 +62,7 @@ public:
 
     static gml::GMLInstance* Create(ObjectId object, double x, double y)
     {
-        shared::Value vx(x), vy(y), vo(ToIndex(object)), id;
+        script::Value vx(x), vy(y), vo(ToIndex(object)), id;
         gml::instance_create(id.out(), vx.get(), vy.get(), vo.get());
         gml::GMLInstanceCore* core = gml::InstanceManager::Instance()->FindById(gml::value_to_int(id.get()));
         return core ? core->instance : nullptr;
@@ -90,7 +90,7 @@ void BM_ControllerEndStep200Enemies(benchmark::State& state)
 {
     ControllerBenchLevel level;
     for (auto _ : state) objGameController_EndStep(level.controller, level.controller);
-    if (shared::get(qwv2::catalogue::GlobalSlot::enemies_chasing) != 100.0)
+    if (script::global_number(qwv2::catalogue::GlobalSlot::enemies_chasing) != 100.0)
         state.SkipWithError("the chasing count is not the level's");
 }
 BENCHMARK(BM_ControllerEndStep200Enemies);

@@ -26,7 +26,7 @@
 namespace {
 
 using namespace shared_test;
-using Builtin = qwv2::shared::Builtin;
+using Builtin = gml::script::Builtin;
 
 constexpr int32_t kColumns = 100, kRows = 75;
 // Walls are joined into runs of at most this many cells: about 300 walls.
@@ -113,8 +113,8 @@ private:
     void Wall(int32_t c, int32_t r, int32_t w, int32_t h)
     {
         GMLInstance* wall = Put(ObjectId::objWall, c * kCell, r * kCell);
-        shared::set(wall, Builtin::image_xscale, w);
-        shared::set(wall, Builtin::image_yscale, h);
+        script::set(wall, Builtin::image_xscale, w);
+        script::set(wall, Builtin::image_yscale, h);
         ++walls;
     }
 };
@@ -141,11 +141,11 @@ void SteerBesideAWall(benchmark::State& state)
     // In the first room, facing right along the top wall (its left side).
     GMLInstance* self = level.Put(ObjectId::objEnemyCommonKind, 10 * kCell + 8, kCell + 9);
     for (auto _ : state) {
-        shared::set(self, Builtin::direction, 0);
+        script::set(self, Builtin::direction, 0);
         steer_along_walls(self);
     }
-    state.counters["turns"] = shared::get(self, VariableId::loop_index);
-    state.counters["direction"] = shared::get(self, Builtin::direction);
+    state.counters["turns"] = script::get(self, VariableId::loop_index);
+    state.counters["direction"] = script::get(self, Builtin::direction);
 }
 BENCHMARK(SteerBesideAWall)->Unit(benchmark::kMicrosecond);
 
@@ -156,10 +156,10 @@ void SteerBoxedIn(benchmark::State& state)
     for (int32_t dx = -1; dx <= 1; ++dx)
         for (int32_t dy = -1; dy <= 1; ++dy)
             if (dx != 0 || dy != 0) level.Put(ObjectId::objWall, (20 + dx) * kCell, (20 + dy) * kCell);
-    shared::set(self, Builtin::x, 20 * kCell + 8);
-    shared::set(self, Builtin::y, 20 * kCell + 8);
+    script::set(self, Builtin::x, 20 * kCell + 8);
+    script::set(self, Builtin::y, 20 * kCell + 8);
     for (auto _ : state) steer_along_walls(self);
-    state.counters["turns"] = shared::get(self, VariableId::loop_index);
+    state.counters["turns"] = script::get(self, VariableId::loop_index);
 }
 BENCHMARK(SteerBoxedIn)->Unit(benchmark::kMicrosecond);
 
@@ -172,18 +172,18 @@ void ThirtyChasersRunningAtThePlayer(benchmark::State& state)
         const double angle = i * 6.0 * 3.14159265358979 / 180.0 + 3.14159265358979;
         GMLInstance* chaser = level.Put(ObjectId::objEnemyChaserA, 50 * kCell + std::cos(angle) * 150,
                                         62 * kCell + 8 + std::sin(angle) * 150 * 0.5);
-        shared::set(chaser, VariableId::chase_state, 1);
-        shared::set(chaser, VariableId::fire_cooldown, 1e9);
+        script::set(chaser, VariableId::chase_state, 1);
+        script::set(chaser, VariableId::fire_cooldown, 1e9);
         chasers.push_back(chaser);
     }
     int64_t running = 0;
     for (auto _ : state) {
         for (GMLInstance* chaser : chasers) {
-            shared::set(chaser, Builtin::speed, 0);
+            script::set(chaser, Builtin::speed, 0);
             enemy_step_chaser(chaser);
         }
     }
-    for (GMLInstance* chaser : chasers) running += shared::get(chaser, VariableId::chase_state) == 1 ? 1 : 0;
+    for (GMLInstance* chaser : chasers) running += script::get(chaser, VariableId::chase_state) == 1 ? 1 : 0;
     state.counters["still_running"] = static_cast<double>(running);
     benchmark::DoNotOptimize(player);
 }
@@ -194,7 +194,7 @@ void SpriteTableLookup(benchmark::State& state)
     BenchLevel level;
     BenchLevel::BindSpriteConstants({9, 10, 11, 13, 16, 3858, 2046});
     sprite_tables_build();
-    qwv2::shared::Value sprite(2046);
+    gml::script::Value sprite(2046);
     gml::GMLValue result;
     for (auto _ : state) {
         sprite_weapon_kind(&result, sprite.get());
@@ -211,7 +211,7 @@ void GridPathStartDefault(benchmark::State& state)
 {
     BenchLevel level;
     GMLInstance* self = level.Put(ObjectId::objEnemyChaserA, 10 * kCell + 8, 10 * kCell + 8);
-    const double path = shared::get(self, VariableId::own_path);
+    const double path = script::get(self, VariableId::own_path);
     walls_make_solid();
     for (auto _ : state) grid_path_start_default(self, path, 12 * kCell + 8, 10 * kCell + 8);
     walls_make_passable();
@@ -222,7 +222,7 @@ void RouteSearch(benchmark::State& state, double fromX, double fromY, double toX
 {
     BenchLevel level;
     gml::MotionGrid& grid = *gml::HandleRegistry::Instance()->MotionGrids().Get(
-        static_cast<int32_t>(shared::get(qwv2::catalogue::GlobalSlot::path_grid)));
+        static_cast<int32_t>(script::global_number(qwv2::catalogue::GlobalSlot::path_grid)));
     gml::Path route;
     benchsupport::time_path_search(state, grid, route, fromX, fromY, toX, toY, "per_cell_us");
 }

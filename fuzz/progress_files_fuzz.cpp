@@ -16,6 +16,7 @@
 #include "engine/files/TxFileSystem.h"
 #include "engine/files/TxPCFileSystem.h"
 #include "runekiln/lib/instance/GMLInstance.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 
 #include <cmath>
 #include <cstdint>
@@ -79,13 +80,13 @@ std::string read_file(const ProgressFileSpec& file)
 
 double value_of(const ProgressFileSpec& file, int32_t index)
 {
-    if (file.scalar) return gml::value_number(qwv2::progress::progress_global(file.global));
+    if (file.scalar) return gml::value_number(gml::script::global(file.global));
     return qwv2::progress::progress_number(file.global, index);
 }
 
 void set_value(const ProgressFileSpec& file, int32_t index, double value)
 {
-    gml::GMLValue* target = file.scalar ? qwv2::progress::progress_global(file.global)
+    gml::GMLValue* target = file.scalar ? gml::script::global(file.global)
                                         : qwv2::progress::progress_element(file.global, index);
     gml::value_set_real(target, value);
 }

@@ -16,8 +16,27 @@
 #include <cstdint>
 
 constexpr int32_t kTxKeyEnter = 13;
+constexpr int32_t kTxKeyEscape = 27;
+constexpr int32_t kTxKeySpace = 31;
+constexpr int32_t kTxKeyLeft = 36;
+constexpr int32_t kTxKeyUp = 37;
+constexpr int32_t kTxKeyRight = 38;
+constexpr int32_t kTxKeyDown = 39;
+constexpr int32_t kTxKeyA = 'A';
+constexpr int32_t kTxKeyD = 'D';
+constexpr int32_t kTxKeyE = 'E';
+constexpr int32_t kTxKeyH = 'H';
+constexpr int32_t kTxKeyQ = 'Q';
+constexpr int32_t kTxKeyR = 'R';
+constexpr int32_t kTxKeyS = 'S';
+constexpr int32_t kTxKeyT = 'T';
+constexpr int32_t kTxKeyU = 'U';
+constexpr int32_t kTxKeyW = 'W';
+constexpr int32_t kTxKeyZ = 'Z';
 constexpr int32_t kTxKeyF4 = 115;
 constexpr int32_t kTxKeyPadEnter = 126;
+constexpr int32_t kTxKeyLeftShift = 160;
+constexpr int32_t kTxKeyLeftCtrl = 162;
 constexpr int32_t kTxKeyLeftAlt = 164;
 constexpr int32_t kTxKeyRightAlt = 165;
 

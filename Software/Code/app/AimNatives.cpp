@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "Software/Code/app/QWV2ActionMap.h"
-#include "Software/Code/app/ScriptGlobal.h"
 #include "Software/Code/shared_scripts/LockOnTargets.h"
 #include "catalogue/Globals.h"
 #include "catalogue/Objects.h"
@@ -19,14 +18,14 @@
 #include "runekiln/lib/object/InstanceResolve.h"
 #include "runekiln/lib/resources/RoomManager.h"
 #include "runekiln/lib/rooms/ResidentRoom.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
 #include "runekiln/lib/variables/VariableAccess.h"
 
 namespace {
 
-using qwv2::catalogue::GlobalSlot;
-using qwv2::catalogue::ObjectId;
-using qwv2::catalogue::ToIndex;
+using namespace gml::script;
+using namespace qwv2::catalogue;
 
 constexpr int32_t kLockTargetGlobal = ToIndex(GlobalSlot::aim_target);
 constexpr int32_t kAimYGlobal = ToIndex(GlobalSlot::aim_y);
@@ -54,9 +53,6 @@ constexpr double kCellSize = 24.0;
 // Rooms in which the mirror flag has no effect.
 constexpr int32_t kUnmirroredRooms[] = {56, 93, 206, 207, 209, 211, 212, 213, 214, 215, 216};
 
-double global_number(int32_t slot) { return gml::arg_real(qwv2_script_global(slot)); }
-void set_global(int32_t slot, double value) { gml::value_set_real(qwv2_script_global(slot), value); }
-
 bool in_unmirrored_room()
 {
     const gml::RoomManager* rooms = gml::RoomManager::Instance();
@@ -64,23 +60,6 @@ bool in_unmirrored_room()
     if (!room) return false;
     return std::find(std::begin(kUnmirroredRooms), std::end(kUnmirroredRooms), room->roomIndex) !=
            std::end(kUnmirroredRooms);
-}
-
-bool exists(const gml::GMLValue* value)
-{
-    gml::GMLValue answer;
-    gml::instance_exists(&answer, value);
-    return gml::value_number(&answer) != 0.0;
-}
-
-// The first live instance of the object, or null.
-gml::GMLInstance* first_instance(int32_t object)
-{
-    gml::GMLValue index;
-    gml::value_init_real(&index, object);
-    if (!exists(&index)) return nullptr;
-    gml::GMLInstance* instance = gml::value_to_instance(&index);
-    return instance && instance->core ? instance : nullptr;
 }
 
 const TxTouchSurfaceElement* touch_surface()
@@ -107,13 +86,13 @@ AimState& aim_state()
 gml::GMLValue* touch_surface_flag(gml::GMLValue* result, gml::GMLValue* out)
 {
     const TxTouchSurfaceElement* touch = touch_surface();
-    qwv2_set_out(out, touch && touch->value == 1 ? 1.0 : 0.0);
+    set_out(out, touch && touch->value == 1 ? 1.0 : 0.0);
     return gml::neutral_result(result);
 }
 
 gml::GMLValue* touch_pan_active(gml::GMLValue* result, gml::GMLValue* out)
 {
-    qwv2_set_out(out, aim_state().touchPanActive ? 1.0 : 0.0);
+    set_out(out, aim_state().touchPanActive ? 1.0 : 0.0);
     return gml::neutral_result(result);
 }
 
@@ -129,8 +108,8 @@ gml::GMLValue* stick_move_vector(gml::GMLValue* result, gml::GMLValue* x, gml::G
     if ((sx == 0.0 && sy == 0.0) || global_number(kMoveLockGlobal) == 1.0) return gml::value_init_real(result, 0.0);
     const double f = gml::arg_real(mirrored) > 0.0 && !in_unmirrored_room() ? -1.0 : 1.0;
     const double s = gml::arg_real(speed);
-    qwv2_set_out(x, f * s * sx);
-    qwv2_set_out(y, f * s * sy);
+    set_out(x, f * s * sx);
+    set_out(y, f * s * sy);
     return gml::value_init_real(result, 1.0);
 }
 
@@ -141,7 +120,7 @@ gml::GMLValue* aim_stick_flick(gml::GMLValue* result)
     const double ay = action_value(kAimYAction);
     if (!aim.lockOnStickLatch) {
         if ((std::abs(ax) >= kFlickThreshold || std::abs(ay) >= kFlickThreshold) &&
-            exists(qwv2_script_global(kLockTargetGlobal))) {
+            exists(global_slot(kLockTargetGlobal))) {
             gml::GMLValue x, y, ignored;
             gml::value_init_real(&x, ax);
             gml::value_init_real(&y, ay);
@@ -158,7 +137,7 @@ gml::GMLValue* aim_cursor_update(gml::GMLValue* result)
 {
     AimState& aim = aim_state();
     gml::GMLInstance* player = first_instance(kPlayerObject);
-    const gml::GMLValue* lockTarget = qwv2_script_global(kLockTargetGlobal);
+    const gml::GMLValue* lockTarget = global_slot(kLockTargetGlobal);
     if (player && aim.stickLatched && exists(lockTarget)) {
         const gml::GMLInstance* target = gml::value_to_instance(lockTarget);
         if (target && target->core) {
@@ -238,7 +217,7 @@ gml::GMLValue* touch_camera_pan(gml::GMLValue* result, gml::GMLValue* out, const
     const gml::GMLInstance* owner = gml::value_to_instance(instance);
     if (!active || !owner || !owner->core) {
         aim.touchPanActive = false;
-        qwv2_set_out(out, 0.0);
+        set_out(out, 0.0);
         return gml::neutral_result(result);
     }
     const gml::GMLInstanceCore& core = *owner->core;
@@ -271,6 +250,6 @@ gml::GMLValue* touch_camera_pan(gml::GMLValue* result, gml::GMLValue* out, const
     vy = std::clamp(vy, core.y - kCellSize * by - hview / 2, core.y + kCellSize * by - hview / 2);
     gml::room_array_set(gml::kViewXView, 0, vx);
     gml::room_array_set(gml::kViewYView, 0, vy);
-    qwv2_set_out(out, 1.0);
+    set_out(out, 1.0);
     return gml::neutral_result(result);
 }

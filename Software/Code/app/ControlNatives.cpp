@@ -3,13 +3,13 @@
 #include <optional>
 
 #include "Software/Code/app/QWV2ActionMap.h"
-#include "Software/Code/app/ScriptGlobal.h"
 #include "catalogue/Globals.h"
 #include "engine/files/TxFile.h"
 #include "platform/ByteCursor.h"
 #include "runekiln/lib/builtins/BuiltinArgs.h"
 #include "runekiln/lib/input/InputManager.h"
 #include "runekiln/lib/resources/FontManager.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 
 namespace {
 
@@ -79,14 +79,14 @@ gml::GMLValue* controls_save(gml::GMLValue* result)
 gml::GMLValue* gamepad_option_load(gml::GMLValue* result)
 {
     const int32_t value = read_option("savedata:gamepad").value_or(1);
-    gml::value_set_real(qwv2_script_global(kGamepadGlobal), value);
+    gml::script::set_global(kGamepadGlobal, value);
     if (QWV2ActionMap* actions = action_map()) actions->SetGamepadSetting(value);
     return gml::neutral_result(result);
 }
 
 gml::GMLValue* gamepad_option_save(gml::GMLValue* result)
 {
-    write_option("savedata:gamepad", gml::arg_int(qwv2_script_global(kGamepadGlobal)));
+    write_option("savedata:gamepad", gml::arg_int(gml::script::global_slot(kGamepadGlobal)));
     return gml::neutral_result(result);
 }
 
@@ -100,14 +100,14 @@ gml::GMLValue* sensitivity_load(gml::GMLValue* result)
 {
     const std::optional<int32_t> hundredths = read_option("savedata:sensitivity");
     const double s = hundredths ? *hundredths * 0.01 : 0.5;
-    gml::value_set_real(qwv2_script_global(kSensitivityGlobal), s);
+    gml::script::set_global(kSensitivityGlobal, s);
     if (gml::InputManager* input = gml::InputManager::Instance()) input->SetSensitivity(static_cast<float>(s));
     return gml::neutral_result(result);
 }
 
 gml::GMLValue* sensitivity_save(gml::GMLValue* result)
 {
-    const double s = gml::arg_real(qwv2_script_global(kSensitivityGlobal));
+    const double s = gml::script::global_number(kSensitivityGlobal);
     write_option("savedata:sensitivity", gml::truncate_to_int32(s * 100.0));
     return gml::neutral_result(result);
 }

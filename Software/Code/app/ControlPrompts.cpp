@@ -6,9 +6,9 @@
 #include <string>
 
 #include "Software/Code/app/QWV2ActionMap.h"
-#include "Software/Code/app/ScriptGlobal.h"
 #include "runekiln/lib/builtins/BuiltinArgs.h"
 #include "runekiln/lib/resources/ButtonImages.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 
 namespace {
 
@@ -156,20 +156,20 @@ gml::GMLValue* input_last_binding(gml::GMLValue* result, gml::GMLValue* device, 
     const QWV2ActionMap* actions = QWV2ActionMap::Instance();
     if (!actions) return gml::value_init_real(result, 0.0);
     const int32_t last = actions->GetLastDevice();
-    if (last == QWV2ActionMap::kDeviceKeyboard) qwv2_set_out(code, actions->GetLastKey());
-    if (last == QWV2ActionMap::kDeviceMouse) qwv2_set_out(code, actions->GetLastMouseButton());
+    if (last == QWV2ActionMap::kDeviceKeyboard) gml::script::set_out(code, actions->GetLastKey());
+    if (last == QWV2ActionMap::kDeviceMouse) gml::script::set_out(code, actions->GetLastMouseButton());
     if (last == QWV2ActionMap::kDeviceGamepad) {
         const int32_t control = actions->GetLastPadControl();
-        qwv2_set_out(code, control);
+        gml::script::set_out(code, control);
         const int32_t bound = actions->GetPadControlCode(control);
         for (int32_t axis = 14; axis <= 17; ++axis) {
             if (bound != actions->GetPadControlCode(axis)) continue;
-            qwv2_set_out(device, -1);
-            qwv2_set_out(code, -1);
+            gml::script::set_out(device, -1);
+            gml::script::set_out(code, -1);
             return gml::value_init_real(result, 0.0);
         }
     }
-    qwv2_set_out(device, last);
+    gml::script::set_out(device, last);
     return gml::value_init_real(result, actions->GetInputChanged() == 1 ? 1.0 : 0.0);
 }
 

@@ -22,33 +22,9 @@
 #include "catalogue/Objects.h"
 #include "runekiln/lib/events/InputFilterMap.h"
 #include "runekiln/lib/input/InputFilter.h"
+#include "runekiln/lib/script/ScriptKeys.h"
 
 namespace qwv2 {
-
-namespace input_keys {
-constexpr int32_t kEnter = 13;
-constexpr int32_t kShift = 16;
-constexpr int32_t kCtrl = 17;
-constexpr int32_t kAlt = 18;
-constexpr int32_t kEscape = 27;
-constexpr int32_t kSpace = 32;
-constexpr int32_t kLeft = 37;
-constexpr int32_t kUp = 38;
-constexpr int32_t kRight = 39;
-constexpr int32_t kDown = 40;
-constexpr int32_t kA = 65;
-constexpr int32_t kD = 68;
-constexpr int32_t kH = 72;
-constexpr int32_t kQ = 81;
-constexpr int32_t kR = 82;
-constexpr int32_t kS = 83;
-constexpr int32_t kT = 84;
-constexpr int32_t kU = 85;
-constexpr int32_t kW = 87;
-constexpr int32_t kLeftButton = 0;
-constexpr int32_t kRightButton = 1;
-constexpr int32_t kMiddleButton = 2;
-}  // namespace input_keys
 
 struct InputFilterRow {
     std::span<const catalogue::ObjectId> objects;
@@ -56,7 +32,7 @@ struct InputFilterRow {
 };
 
 namespace input_filter_data {
-using namespace input_keys;
+using namespace gml::script;
 using enum catalogue::ObjectId;
 using gml::InputCodeAction;
 
@@ -89,8 +65,8 @@ inline constexpr catalogue::ObjectId kPlayerObjects[] = {
     objPlayerGuardVariant, objExecutionSetPiece, objExecutionSteppedBloodless, objExecutionSteppedSpray,
     objExecutionSteppedThrowOff, objExecutionEarlyStrike, objExecutionFinisher, objDialogueIntroActor,
     objFinisherWithBloodBurst};
-inline constexpr InputCodeAction kPlayerKeys[] = {{kW, 0}, {kS, 1}, {kA, 2}, {kD, 3}, {kShift, 4}, {kSpace, 9}};
-inline constexpr InputCodeAction kPlayerButtons[] = {{kLeftButton, 6}, {kRightButton, 8}, {kMiddleButton, 5}};
+inline constexpr InputCodeAction kPlayerKeys[] = {{kVkW, 0}, {kVkS, 1}, {kVkA, 2}, {kVkD, 3}, {kVkShift, 4}, {kVkSpace, 9}};
+inline constexpr InputCodeAction kPlayerButtons[] = {{kMbLeft, 6}, {kMbRight, 8}, {kMbMiddle, 5}};
 
 inline constexpr catalogue::ObjectId kObjects2[] = {
     objAmmoRefillBox, objWeaponRack};
@@ -158,34 +134,34 @@ inline constexpr catalogue::ObjectId kObjects30[] = {
     objNearTalkPoint, objNextSceneTalkTrigger, objScriptedUseSpot, objBurstPickup, objUnlockTalkPoint,
     objChainTalkPoint, objSideTalkPoint1012, objSceneTalkSpot, objSceneTalkSpotTwin, objScenePickup2044};
 
-inline constexpr InputCodeAction kLeftTo6[] = {{kLeftButton, 6}};
-inline constexpr InputCodeAction kLeftTo10[] = {{kLeftButton, 10}};
-inline constexpr InputCodeAction kLeftTo12[] = {{kLeftButton, 12}};
-inline constexpr InputCodeAction kLeftTo20[] = {{kLeftButton, 20}};
-inline constexpr InputCodeAction kRightTo8[] = {{kRightButton, 8}};
-inline constexpr InputCodeAction kRightTo12[] = {{kRightButton, 12}};
-inline constexpr InputCodeAction kRightTo24[] = {{kRightButton, 24}};
-inline constexpr InputCodeAction kRightTo28[] = {{kRightButton, 28}};
-inline constexpr InputCodeAction kLeft10Right11[] = {{kLeftButton, 10}, {kRightButton, 11}};
+inline constexpr InputCodeAction kLeftTo6[] = {{kMbLeft, 6}};
+inline constexpr InputCodeAction kLeftTo10[] = {{kMbLeft, 10}};
+inline constexpr InputCodeAction kLeftTo12[] = {{kMbLeft, 12}};
+inline constexpr InputCodeAction kLeftTo20[] = {{kMbLeft, 20}};
+inline constexpr InputCodeAction kRightTo8[] = {{kMbRight, 8}};
+inline constexpr InputCodeAction kRightTo12[] = {{kMbRight, 12}};
+inline constexpr InputCodeAction kRightTo24[] = {{kMbRight, 24}};
+inline constexpr InputCodeAction kRightTo28[] = {{kMbRight, 28}};
+inline constexpr InputCodeAction kLeft10Right11[] = {{kMbLeft, 10}, {kMbRight, 11}};
 
-inline constexpr InputCodeAction kKeysAD[] = {{kA, 18}, {kD, 19}};
-inline constexpr InputCodeAction kKeysEscape21[] = {{kEscape, 21}};
-inline constexpr InputCodeAction kKeysR14[] = {{kR, 14}};
-inline constexpr InputCodeAction kKeysRight19[] = {{kRight, 19}};
-inline constexpr InputCodeAction kKeysMenu[] = {{kUp, 16}, {kDown, 17}, {kLeft, 18}, {kRight, 19}, {kEnter, 20}, {kEscape, 21}};
-inline constexpr InputCodeAction kKeysSpace9[] = {{kSpace, 9}};
-inline constexpr InputCodeAction kKeysMainMenu[] = {{kW, 16}, {kS, 17}, {kEscape, 21}};
-inline constexpr InputCodeAction kKeysLeaderboard[] = {{kUp, 16},     {kDown, 17},  {kLeft, 18}, {kRight, 19},
-                                                       {kEscape, 21}, {kSpace, 27}, {kAlt, 29},  {kCtrl, 30}};
-inline constexpr InputCodeAction kKeysStartupChoice[] = {{kA, 18}, {kD, 19}, {kEnter, 20}};
-inline constexpr InputCodeAction kKeysLevelSelect[] = {{kUp, 16},    {kDown, 17},   {kLeft, 18},  {kRight, 19},
-                                                       {kEnter, 20}, {kEscape, 21}, {kSpace, 27}};
-inline constexpr InputCodeAction kKeysControlsMenu[] = {{kUp, 16}, {kDown, 17}, {kEnter, 20}, {kEscape, 21}};
-inline constexpr InputCodeAction kKeysEscapeQ[] = {{kEscape, 13}, {kQ, 15}};
-inline constexpr InputCodeAction kKeysPauseMenu[] = {{kUp, 16}, {kDown, 17}, {kA, 18}, {kD, 19}, {kEnter, 20}};
-inline constexpr InputCodeAction kKeysGameController[] = {{kShift, 4}, {kEscape, 13}, {kR, 14},
-                                                          {kT, 22},    {kH, 23},      {kU, 31}};
-inline constexpr InputCodeAction kKeysIntroCard[] = {{kUp, 16}, {kDown, 17}, {kLeft, 18}, {kRight, 19}, {kEnter, 20}};
+inline constexpr InputCodeAction kKeysAD[] = {{kVkA, 18}, {kVkD, 19}};
+inline constexpr InputCodeAction kKeysEscape21[] = {{kVkEscape, 21}};
+inline constexpr InputCodeAction kKeysR14[] = {{kVkR, 14}};
+inline constexpr InputCodeAction kKeysRight19[] = {{kVkRight, 19}};
+inline constexpr InputCodeAction kKeysMenu[] = {{kVkUp, 16}, {kVkDown, 17}, {kVkLeft, 18}, {kVkRight, 19}, {kVkEnter, 20}, {kVkEscape, 21}};
+inline constexpr InputCodeAction kKeysSpace9[] = {{kVkSpace, 9}};
+inline constexpr InputCodeAction kKeysMainMenu[] = {{kVkW, 16}, {kVkS, 17}, {kVkEscape, 21}};
+inline constexpr InputCodeAction kKeysLeaderboard[] = {{kVkUp, 16},     {kVkDown, 17},  {kVkLeft, 18}, {kVkRight, 19},
+                                                       {kVkEscape, 21}, {kVkSpace, 27}, {kVkAlt, 29},  {kVkControl, 30}};
+inline constexpr InputCodeAction kKeysStartupChoice[] = {{kVkA, 18}, {kVkD, 19}, {kVkEnter, 20}};
+inline constexpr InputCodeAction kKeysLevelSelect[] = {{kVkUp, 16},    {kVkDown, 17},   {kVkLeft, 18},  {kVkRight, 19},
+                                                       {kVkEnter, 20}, {kVkEscape, 21}, {kVkSpace, 27}};
+inline constexpr InputCodeAction kKeysControlsMenu[] = {{kVkUp, 16}, {kVkDown, 17}, {kVkEnter, 20}, {kVkEscape, 21}};
+inline constexpr InputCodeAction kKeysEscapeQ[] = {{kVkEscape, 13}, {kVkQ, 15}};
+inline constexpr InputCodeAction kKeysPauseMenu[] = {{kVkUp, 16}, {kVkDown, 17}, {kVkA, 18}, {kVkD, 19}, {kVkEnter, 20}};
+inline constexpr InputCodeAction kKeysGameController[] = {{kVkShift, 4}, {kVkEscape, 13}, {kVkR, 14},
+                                                          {kVkT, 22},    {kVkH, 23},      {kVkU, 31}};
+inline constexpr InputCodeAction kKeysIntroCard[] = {{kVkUp, 16}, {kVkDown, 17}, {kVkLeft, 18}, {kVkRight, 19}, {kVkEnter, 20}};
 
 }  // namespace input_filter_data
 

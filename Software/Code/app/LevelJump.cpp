@@ -11,23 +11,13 @@
 #include "runekiln/lib/instance/InstanceManager.h"
 #include "runekiln/lib/resources/RoomManager.h"
 #include "runekiln/lib/resources/SpriteManager.h"
-#include "runekiln/lib/variables/VariableAccess.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 
 LevelJumpState& level_jump_state()
 {
     static LevelJumpState state;
     return state;
 }
-
-namespace {
-
-gml::GMLValue* jump_global(int32_t id)
-{
-    gml::GlobalVariables& globals = gml::global_variables();
-    return gml::global_variable_slot(globals.values, globals.count, id);
-}
-
-}  // namespace
 
 void level_jump_step()
 {
@@ -46,7 +36,7 @@ void level_jump_step()
     chapter_info_select(&self, &self, &level, &mode);
 
     if (gml::RoomManager* rooms = gml::RoomManager::Instance())
-        rooms->Reset(gml::arg_int(jump_global(kJumpRoomGlobal)));
+        rooms->Reset(gml::arg_int(gml::script::global_slot(kJumpRoomGlobal)));
     if (gml::SurfaceTable* surfaces = gml::SurfaceTable::Instance()) surfaces->ReleaseAllSurfaces();
     if (gml::InstanceManager* instances = gml::InstanceManager::Instance()) instances->DestroyDeactivated();
     if (gml::SpriteManager* sprites = gml::SpriteManager::Instance()) {
@@ -57,7 +47,7 @@ void level_jump_step()
 
     chapter_info_select(&self, &self, &level, &mode);
     gml::GMLValue track;
-    gml::value_copy(&track, jump_global(kJumpTrackGlobal));
+    gml::value_copy(&track, gml::script::global_slot(kJumpTrackGlobal));
     music_change_track(&self, &self, &track);
     gml::value_release(&track);
     state.jumpFlag = 0;

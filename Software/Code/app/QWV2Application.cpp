@@ -20,21 +20,21 @@
 #include "engine/services/localization/TxLocalizationManager.h"
 #include "engine/system/TxDisplayManager.h"
 #include "engine/system/TxSystemManager.h"
+#include "runekiln/lib/builtins/BuiltinArgs.h"
 #include "runekiln/lib/core/GameHooks.h"
 #include "runekiln/lib/core/GlobalVariables.h"
-#include "runekiln/lib/storage/RKSaveManager.h"
-#include "runekiln/lib/builtins/BuiltinArgs.h"
 #include "runekiln/lib/graphics/RunekilnGraphics.h"
 #include "runekiln/lib/graphics/SurfaceTable.h"
 #include "runekiln/lib/handles/HandleRegistry.h"
 #include "runekiln/lib/instance/GMLInstance.h"
 #include "runekiln/lib/object/GMLObject.h"
 #include "runekiln/lib/resources/AtlasManager.h"
+#include "runekiln/lib/resources/FontManager.h"
 #include "runekiln/lib/resources/ResourceDatabase.h"
 #include "runekiln/lib/resources/RoomManager.h"
 #include "runekiln/lib/rooms/ResidentRoom.h"
-#include "runekiln/lib/resources/FontManager.h"
-#include "runekiln/lib/variables/VariableAccess.h"
+#include "runekiln/lib/script/ScriptAccess.h"
+#include "runekiln/lib/storage/RKSaveManager.h"
 
 namespace {
 
@@ -64,14 +64,6 @@ constexpr Splash kSplashes[] = {
 constexpr int32_t kDefaultLanguageCode = 2;
 constexpr int16_t kNeutralRoomHeight = 270;
 constexpr double kViewAspect = 0.5625;  // 9 / 16
-
-gml::GMLValue* game_global(int32_t id)
-{
-    if (id < 0) return nullptr;
-    gml::GlobalVariables& globals = gml::global_variables();
-    if (!globals.values || id >= globals.count) return nullptr;
-    return &globals.values[id];
-}
 
 const QWV2GameRoles& current_roles()
 {
@@ -204,7 +196,7 @@ void QWV2Application::StepBefore()
     }
     if (QWV2ActionMap* actions = QWV2ActionMap::Instance()) actions->Update();
     if (InMenuRoom())
-        if (gml::GMLValue* shake = game_global(roles_->shakeGlobal)) gml::value_set_real(shake, 0.0);
+        gml::script::set_global(roles_->shakeGlobal, 0.0);
     Rumble();
     Pause();
 }
@@ -216,9 +208,9 @@ void QWV2Application::Rumble()
     if (!controller) return;
     TxRumbleElement* motor = controller->FindElement<TxRumbleElement>(0);
     if (motor == nullptr) return;
-    const gml::GMLValue* shake = game_global(roles_->shakeGlobal);
+    const gml::GMLValue* shake = gml::script::global_slot(roles_->shakeGlobal);
     QWV2ActionMap* actions = QWV2ActionMap::Instance();
-    bool shaking = shake && gml::value_tag(shake) == gml::ValueTag::Real && gml::value_number(shake) > 0.5;
+    bool shaking = gml::value_tag(shake) == gml::ValueTag::Real && gml::value_number(shake) > 0.5;
     bool pad = actions && actions->GetLastDevice() == QWV2ActionMap::kDeviceGamepad;
     motor->strength = shaking && pad ? static_cast<float>(gml::value_number(shake) * kRumbleScale) : 0.0f;
 }
@@ -288,8 +280,7 @@ void adjust_room_sizes(gml::RoomRecord* records, int32_t count)
     const QWV2GameRoles& roles = current_roles();
     auto baseWidth = static_cast<int16_t>(gml::graphics_base_width());
     auto baseHeight = static_cast<int16_t>(gml::graphics_base_height());
-    const gml::GMLValue* fullWindow = game_global(roles.fullWindowGlobal);
-    bool windowSized = fullWindow && gml::value_number(fullWindow) == 1.0;
+    bool windowSized = gml::script::global_number(roles.fullWindowGlobal) == 1.0;
     for (int32_t i = 0; i < count; ++i) {
         gml::RoomRecord& room = records[i];
         if (!contains(roles.viewKeepingRooms, room.roomIndex)) {

@@ -4,35 +4,12 @@
 
 #include "Software/Code/app/QWV2ActionMap.h"
 #include "engine/files/TxFile.h"
+#include "engine/input/TxKeyTranslation.h"
 #include "engine/input/TxKeyboardLayout.h"
 #include "engine/input/TxStandardKeyboardController.h"
 #include "platform/ByteCursor.h"
 
 namespace {
-
-// Engine key codes of the defaults.
-namespace default_keys {
-constexpr int32_t kEnter = 13;
-constexpr int32_t kEscape = 27;
-constexpr int32_t kSpace = 31;
-constexpr int32_t kLeft = 36;
-constexpr int32_t kUp = 37;
-constexpr int32_t kRight = 38;
-constexpr int32_t kDown = 39;
-constexpr int32_t kA = 65;
-constexpr int32_t kD = 68;
-constexpr int32_t kH = 72;
-constexpr int32_t kQ = 81;
-constexpr int32_t kR = 82;
-constexpr int32_t kS = 83;
-constexpr int32_t kT = 84;
-constexpr int32_t kU = 85;
-constexpr int32_t kW = 87;
-constexpr int32_t kZ = 90;
-constexpr int32_t kLeftShift = 160;
-constexpr int32_t kLeftCtrl = 162;
-constexpr int32_t kLeftAlt = 164;
-}  // namespace default_keys
 
 // Pad controls of the defaults: the control list's indexes, and the two
 // controls only the defaults use.
@@ -79,28 +56,28 @@ constexpr int32_t kNoBinding = -1;
 
 constexpr DefaultAction kDefaultActions[] = {
     {16,
-     {default_keys::kUp, default_keys::kW},
+     {kTxKeyUp, kTxKeyW},
      kNoBinding,
      default_pads::kDPadUp,
      {default_pads::kLeftVertical, ActionMapT::kPadAxisNegative, 0.3f}},
     {17,
-     {default_keys::kDown, default_keys::kS},
+     {kTxKeyDown, kTxKeyS},
      kNoBinding,
      default_pads::kDPadDown,
      {default_pads::kLeftVertical, ActionMapT::kPadAxisPositive, 0.3f}},
     {18,
-     {default_keys::kLeft, default_keys::kA},
+     {kTxKeyLeft, kTxKeyA},
      kNoBinding,
      default_pads::kDPadLeft,
      {default_pads::kLeftHorizontal, ActionMapT::kPadAxisNegative, 0.3f}},
     {19,
-     {default_keys::kRight, default_keys::kD},
+     {kTxKeyRight, kTxKeyD},
      kNoBinding,
      default_pads::kDPadRight,
      {default_pads::kLeftHorizontal, ActionMapT::kPadAxisPositive, 0.3f}},
-    {20, {default_keys::kEnter, kNoBinding}, ActionMapT::kMouseLeft, default_pads::kA, {}},
-    {21, {default_keys::kEscape, kNoBinding}, kNoBinding, default_pads::kB, {}},
-    {9, {default_keys::kSpace, kNoBinding}, kNoBinding, default_pads::kA, {}},
+    {20, {kTxKeyEnter, kNoBinding}, ActionMapT::kMouseLeft, default_pads::kA, {}},
+    {21, {kTxKeyEscape, kNoBinding}, kNoBinding, default_pads::kB, {}},
+    {9, {kTxKeySpace, kNoBinding}, kNoBinding, default_pads::kA, {}},
     {6, {kNoBinding, kNoBinding}, ActionMapT::kMouseLeft, default_pads::kBumperRight, {}},
     {8, {kNoBinding, kNoBinding}, ActionMapT::kMouseRight, default_pads::kBumperLeft, {}},
     {5,
@@ -109,36 +86,36 @@ constexpr DefaultAction kDefaultActions[] = {
      default_pads::kStickRight,
      {default_pads::kTriggerRight, ActionMapT::kPadAxis, 0.25f}},
     {0,
-     {default_keys::kW, default_keys::kUp},
+     {kTxKeyW, kTxKeyUp},
      kNoBinding,
      default_pads::kDPadUp,
      {default_pads::kLeftVertical, ActionMapT::kPadAxisNegative, 0.3f}},
     {2,
-     {default_keys::kA, default_keys::kLeft},
+     {kTxKeyA, kTxKeyLeft},
      kNoBinding,
      default_pads::kDPadLeft,
      {default_pads::kLeftHorizontal, ActionMapT::kPadAxisNegative, 0.3f}},
     {3,
-     {default_keys::kD, default_keys::kRight},
+     {kTxKeyD, kTxKeyRight},
      kNoBinding,
      default_pads::kDPadRight,
      {default_pads::kLeftHorizontal, ActionMapT::kPadAxisPositive, 0.3f}},
     {1,
-     {default_keys::kS, default_keys::kDown},
+     {kTxKeyS, kTxKeyDown},
      kNoBinding,
      default_pads::kDPadDown,
      {default_pads::kLeftVertical, ActionMapT::kPadAxisPositive, 0.3f}},
-    {14, {default_keys::kR, kNoBinding}, kNoBinding, default_pads::kA, {}},
-    {15, {default_keys::kQ, kNoBinding}, kNoBinding, default_pads::kNone, {}},
-    {13, {default_keys::kEscape, kNoBinding}, kNoBinding, default_pads::kStart, {}},
-    {22, {default_keys::kT, kNoBinding}, kNoBinding, default_pads::kBack, {}},
-    {23, {default_keys::kH, kNoBinding}, kNoBinding, default_pads::kNone, {}},
-    {31, {default_keys::kU, kNoBinding}, kNoBinding, default_pads::kNone, {}},
+    {14, {kTxKeyR, kNoBinding}, kNoBinding, default_pads::kA, {}},
+    {15, {kTxKeyQ, kNoBinding}, kNoBinding, default_pads::kNone, {}},
+    {13, {kTxKeyEscape, kNoBinding}, kNoBinding, default_pads::kStart, {}},
+    {22, {kTxKeyT, kNoBinding}, kNoBinding, default_pads::kBack, {}},
+    {23, {kTxKeyH, kNoBinding}, kNoBinding, default_pads::kNone, {}},
+    {31, {kTxKeyU, kNoBinding}, kNoBinding, default_pads::kNone, {}},
     {10, {kNoBinding, kNoBinding}, kNoBinding, default_pads::kA, {}},
     {11, {kNoBinding, kNoBinding}, kNoBinding, default_pads::kB, {}},
     {12, {kNoBinding, kNoBinding}, kNoBinding, default_pads::kA, {}},
     {4,
-     {default_keys::kLeftShift, kNoBinding},
+     {kTxKeyLeftShift, kNoBinding},
      kNoBinding,
      default_pads::kNone,
      {default_pads::kTriggerLeft, ActionMapT::kPadAxis, 0.25f}},
@@ -153,10 +130,10 @@ constexpr DefaultAction kDefaultActions[] = {
      kNoBinding,
      default_pads::kNone,
      {default_pads::kRightVertical, ActionMapT::kPadAxis, 0.0f}},
-    {27, {default_keys::kSpace, kNoBinding}, kNoBinding, default_pads::kX, {}},
+    {27, {kTxKeySpace, kNoBinding}, kNoBinding, default_pads::kX, {}},
     {28, {kNoBinding, kNoBinding}, ActionMapT::kMouseRight, default_pads::kY, {}},
-    {29, {default_keys::kLeftCtrl, kNoBinding}, kNoBinding, default_pads::kBumperLeft, {}},
-    {30, {default_keys::kLeftAlt, kNoBinding}, kNoBinding, default_pads::kBumperRight, {}},
+    {29, {kTxKeyLeftCtrl, kNoBinding}, kNoBinding, default_pads::kBumperLeft, {}},
+    {30, {kTxKeyLeftAlt, kNoBinding}, kNoBinding, default_pads::kBumperRight, {}},
 };
 
 struct DefaultAlias {
@@ -173,14 +150,14 @@ struct DefaultSlot {
     int32_t action;
 };
 constexpr DefaultSlot kDefaultSlots[QWV2ActionMap::kSlotCount] = {
-    {default_keys::kW, default_keys::kZ, kNoBinding, kNoBinding, 0},
-    {default_keys::kA, default_keys::kQ, kNoBinding, kNoBinding, 2},
-    {default_keys::kS, default_keys::kS, kNoBinding, kNoBinding, 1},
-    {default_keys::kD, default_keys::kD, kNoBinding, kNoBinding, 3},
+    {kTxKeyW, kTxKeyZ, kNoBinding, kNoBinding, 0},
+    {kTxKeyA, kTxKeyQ, kNoBinding, kNoBinding, 2},
+    {kTxKeyS, kTxKeyS, kNoBinding, kNoBinding, 1},
+    {kTxKeyD, kTxKeyD, kNoBinding, kNoBinding, 3},
     {kNoBinding, kNoBinding, 0, default_pads::kBumperRight, 6},
     {kNoBinding, kNoBinding, 2, default_pads::kBumperLeft, 8},
-    {default_keys::kSpace, default_keys::kSpace, kNoBinding, default_pads::kA, 9},
-    {default_keys::kLeftShift, default_keys::kLeftShift, kNoBinding, default_pads::kTriggerLeft, 4},
+    {kTxKeySpace, kTxKeySpace, kNoBinding, default_pads::kA, 9},
+    {kTxKeyLeftShift, kTxKeyLeftShift, kNoBinding, default_pads::kTriggerLeft, 4},
     {kNoBinding, kNoBinding, 1, default_pads::kTriggerRight, 5},
 };
 

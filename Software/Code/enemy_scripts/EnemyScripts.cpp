@@ -1,15 +1,18 @@
 #include "Software/Code/enemy_scripts/EnemyScripts.h"
 
 #include "Software/Code/shared_scripts/GridPaths.h"
-#include "Software/Code/shared_scripts/ScriptAccess.h"
 #include "Software/Code/shared_scripts/SpriteTables.h"
+#include "catalogue/Globals.h"
+#include "catalogue/InstanceVariables.h"
 #include "runekiln/lib/builtins/GridBuiltins.h"
 #include "runekiln/lib/builtins/PathBuiltins.h"
 #include "runekiln/lib/builtins/RandomBuiltins.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 
 namespace {
 
-using namespace qwv2::shared;
+using namespace gml::script;
+using namespace qwv2::catalogue;
 
 constexpr double kHomeSpeed = 2.5;
 
@@ -40,7 +43,7 @@ void enemy_path_home(GMLInstance* self, double path)
     if (get(self, VariableId::home_return_flag) != 0.0 && get(self, Builtin::path_index) >= 0.0) return;
     Value ignored;
     if (get(self, Builtin::path_index) >= 0.0) gml::path_end(ignored.out(), self);
-    Value grid(get(GlobalSlot::path_grid)), p(path), sx(get(self, Builtin::x)), sy(get(self, Builtin::y)),
+    Value grid(global_number(GlobalSlot::path_grid)), p(path), sx(get(self, Builtin::x)), sy(get(self, Builtin::y)),
         gx(get(self, VariableId::home_x)), gy(get(self, VariableId::home_y)), diagonal(1.0), found;
     gml::mp_grid_path(found.out(), grid.get(), p.get(), sx.get(), sy.get(), gx.get(), gy.get(), diagonal.get());
     if (found.Number() == 1.0) {

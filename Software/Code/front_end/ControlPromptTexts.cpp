@@ -3,17 +3,18 @@
 #include <cstdint>
 
 #include "Software/Code/app/ControlPrompts.h"
-#include "Software/Code/shared_scripts/ScriptAccess.h"
+#include "catalogue/InstanceVariables.h"
 #include "engine/core/TxString.h"
 #include "engine/input/TxController.h"
 #include "engine/input/TxInputManager.h"
 #include "runekiln/lib/builtins/StringBuiltins.h"
 #include "runekiln/lib/resources/RoomBuiltins.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 
-namespace qwv2::control_prompt_texts {
 namespace {
 
-using namespace qwv2::shared;
+using namespace gml::script;
+using qwv2::catalogue::VariableId;
 
 constexpr int32_t kGamepad = 2;
 
@@ -62,11 +63,9 @@ bool pad_is_xinput()
 }
 
 }  // namespace
-}  // namespace qwv2::control_prompt_texts
 
 gml::GMLValue* control_prompts(gml::GMLValue* result, gml::GMLInstance* self, gml::GMLInstance*)
 {
-    using namespace qwv2::control_prompt_texts;
     for (const PromptText& entry : kTexts) {
         const bool twoVersions = entry.text != entry.xinputText;
         const int32_t text = twoVersions && pad_is_xinput() ? entry.xinputText : entry.text;

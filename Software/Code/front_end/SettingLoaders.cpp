@@ -1,39 +1,37 @@
 #include "Software/Code/front_end/SettingLoaders.h"
 
+#include "Software/Code/progress/ProgressFile.h"
 #include "catalogue/Globals.h"
 #include "runekiln/lib/builtins/FileBuiltins.h"
-#include "Software/Code/progress/LocalValue.h"
-#include "Software/Code/progress/ProgressFile.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 
-namespace qwv2::setting_loaders {
 namespace {
 
-using progress::LocalValue;
+using gml::script::Value;
 
 // The number on the file's first line into the global; nothing when the
 // file is not there.
-void load_number(const char* name, catalogue::GlobalSlot global)
+void load_number(const char* name, qwv2::catalogue::GlobalSlot global)
 {
-    if (!progress::progress_file_exists(name)) return;
-    LocalValue path(progress::progress_path(name)), handle, line, number, ignored;
-    gml::file_text_open_read(handle.Get(), path.Get());
-    gml::file_text_read_string(line.Get(), handle.Get());
-    gml::value_to_real(number.Get(), line.Get());
-    gml::file_text_close(ignored.Get(), handle.Get());
-    gml::value_set_real(progress::progress_global(global), gml::value_number(number.Get()));
+    if (!qwv2::progress::progress_file_exists(name)) return;
+    Value path(qwv2::progress::progress_path(name)), handle, line, number, ignored;
+    gml::file_text_open_read(handle.get(), path.get());
+    gml::file_text_read_string(line.get(), handle.get());
+    gml::value_to_real(number.get(), line.get());
+    gml::file_text_close(ignored.get(), handle.get());
+    gml::script::set_global(global, gml::value_number(number.get()));
 }
 
 }  // namespace
-}  // namespace qwv2::setting_loaders
 
 gml::GMLValue* movement_setting_load(gml::GMLValue* result, gml::GMLInstance*, gml::GMLInstance*)
 {
-    qwv2::setting_loaders::load_number("movement", qwv2::catalogue::GlobalSlot::movement_setting);
+    load_number("movement", qwv2::catalogue::GlobalSlot::movement_setting);
     return gml::value_init_real(result, 0.0);
 }
 
 gml::GMLValue* autosync_setting_load(gml::GMLValue* result, gml::GMLInstance*, gml::GMLInstance*)
 {
-    qwv2::setting_loaders::load_number("autosync", qwv2::catalogue::GlobalSlot::cloud_autosync);
+    load_number("autosync", qwv2::catalogue::GlobalSlot::cloud_autosync);
     return gml::value_init_real(result, 0.0);
 }

@@ -1,22 +1,25 @@
 #include "Software/Code/gore_decals/FloorDecals.h"
 
+#include "Software/Code/shared_scripts/FloorDecalScripts.h"
+#include "Software/Code/shared_scripts/NamedResources.h"
+#include "catalogue/InstanceVariables.h"
 #include "engine/system/TxCommandLine.h"
 #include "runekiln/lib/graphics/DrawBuiltins.h"
 #include "runekiln/lib/graphics/ResourceDrawBuiltins.h"
 #include "runekiln/lib/graphics/SurfaceBuiltins.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
+#include "runekiln/lib/script/ScriptAccess.h"
+#include "runekiln/lib/script/ScriptColours.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
-#include "Software/Code/shared_scripts/FloorDecalScripts.h"
-#include "Software/Code/shared_scripts/ScriptAccess.h"
 
-namespace qwv2::floor_decal_controller {
 namespace {
 
+using namespace gml::script;
 using namespace qwv2::shared;
+using qwv2::catalogue::VariableId;
 
 // The value of a surface variable that holds no surface.
 constexpr double kNoSurface = -1234.0;
-constexpr double kWhite = 0xFFFFFF;
 
 void run_capture(GMLInstance* self)
 {
@@ -30,9 +33,7 @@ double draw_offset()
 {
     const int32_t credits = named_resources().objCreditsRoll;
     if (TxUseDirect3D() == 0 || credits < 0) return 0.0;
-    Value object(credits), found;
-    gml::instance_exists(found.out(), object.get());
-    return found.Number() > 0.0 ? 0.5 : 0.0;
+    return exists(credits) ? 0.5 : 0.0;
 }
 
 void draw_scaled(GMLInstance* self, VariableId surface, double offset, double scale)
@@ -43,11 +44,9 @@ void draw_scaled(GMLInstance* self, VariableId surface, double offset, double sc
 }
 
 }  // namespace
-}  // namespace qwv2::floor_decal_controller
 
 void objFloorDecals_Create(gml::GMLInstance* self, gml::GMLInstance*)
 {
-    using namespace qwv2::floor_decal_controller;
     set(self, VariableId::scene_surf, kNoSurface);
     Value width(gml::value_number(&gml::room_width_global()) * 2.0);
     Value height(gml::value_number(&gml::room_height_global()) * 2.0);
@@ -62,19 +61,17 @@ void objFloorDecals_Create(gml::GMLInstance* self, gml::GMLInstance*)
 
 void objFloorDecals_RoomStart(gml::GMLInstance* self, gml::GMLInstance*)
 {
-    qwv2::floor_decal_controller::run_capture(self);
+    run_capture(self);
 }
 
 void objFloorDecals_Alarm1(gml::GMLInstance* self, gml::GMLInstance*)
 {
-    using namespace qwv2::floor_decal_controller;
     gml::surface_free(slot(self, VariableId::scene_surf));
     run_capture(self);
 }
 
 void objFloorDecals_RoomEnd(gml::GMLInstance* self, gml::GMLInstance*)
 {
-    using namespace qwv2::floor_decal_controller;
     gml::surface_free(slot(self, VariableId::screen_surface));
     gml::surface_free(slot(self, VariableId::scene_surf));
     set(self, VariableId::screen_surface, kNoSurface);
@@ -83,7 +80,6 @@ void objFloorDecals_RoomEnd(gml::GMLInstance* self, gml::GMLInstance*)
 
 void objFloorDecals_Draw(gml::GMLInstance* self, gml::GMLInstance*)
 {
-    using namespace qwv2::floor_decal_controller;
     const double offset = draw_offset();
     draw_scaled(self, VariableId::scene_surf, offset, 1.0);
     draw_scaled(self, VariableId::screen_surface, offset, 0.5);

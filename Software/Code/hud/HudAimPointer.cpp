@@ -1,20 +1,19 @@
 #include "Software/Code/hud/HudAimPointer.h"
 
+#include "Software/Code/shared_scripts/ViewEdges.h"
 #include "catalogue/Resources.h"
 #include "runekiln/lib/builtins/BuiltinArgs.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
 #include "runekiln/lib/graphics/ResourceDrawBuiltins.h"
+#include "runekiln/lib/script/ScriptAccess.h"
+#include "runekiln/lib/script/ScriptColours.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
-#include "Software/Code/shared_scripts/ScriptAccess.h"
-#include "Software/Code/shared_scripts/ViewEdges.h"
 
-namespace qwv2::aim_pointer {
 namespace {
 
-using namespace qwv2::shared;
+using namespace gml::script;
 
-constexpr double kArrowSprite = catalogue::ToIndex(catalogue::SpriteId::sprite_4061);
-constexpr double kWhite = 0xFFFFFF;
+constexpr double kArrowSprite = qwv2::catalogue::ToIndex(qwv2::catalogue::SpriteId::sprite_4061);
 
 void view_projection(double angle)
 {
@@ -47,10 +46,9 @@ GMLValue* draw_arrow(GMLValue* result, const GMLValue* x, const GMLValue* y)
 }
 
 }  // namespace
-}  // namespace qwv2::aim_pointer
 
 gml::GMLValue* hud_aim_pointer(gml::GMLValue* result, gml::GMLInstance*, gml::GMLInstance*, const gml::GMLValue* x,
                                const gml::GMLValue* y)
 {
-    return qwv2::aim_pointer::draw_arrow(result, x, y);
+    return draw_arrow(result, x, y);
 }

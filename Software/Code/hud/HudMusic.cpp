@@ -3,16 +3,16 @@
 #include "Software/Code/progress/MusicNatives.h"
 #include "Software/Code/progress/ProgressFile.h"
 #include "runekiln/lib/builtins/BuiltinArgs.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 
 gml::GMLValue* set_music_volume_relative(gml::GMLValue* result, gml::GMLInstance*, gml::GMLInstance*,
                                          const gml::GMLValue* fraction)
 {
     using qwv2::catalogue::GlobalSlot;
-    using qwv2::progress::progress_global;
     gml::GMLValue percent;
     gml::value_init_real(&percent,
-                         gml::arg_real(fraction) * 100.0 * gml::value_number(progress_global(GlobalSlot::music_volume)));
-    music_relative_level_set(result, progress_global(GlobalSlot::music_track), &percent);
+                         gml::arg_real(fraction) * 100.0 * gml::script::global_number(GlobalSlot::music_volume));
+    music_relative_level_set(result, gml::script::global(GlobalSlot::music_track), &percent);
     return result;
 }
 

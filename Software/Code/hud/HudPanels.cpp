@@ -1,17 +1,15 @@
 #include "Software/Code/hud/HudPanels.h"
 
-namespace qwv2::hud_panels {
 namespace {
 
 gml::GMLValue* draws_nothing(gml::GMLValue* result) { return gml::value_init_real(result, 0.0); }
 
 }  // namespace
-}  // namespace qwv2::hud_panels
 
 #define QWV2_HUD_PANEL(name)                                                                  \
     gml::GMLValue* name(gml::GMLValue* result, gml::GMLInstance*, gml::GMLInstance*)          \
     {                                                                                         \
-        return qwv2::hud_panels::draws_nothing(result);                                       \
+        return draws_nothing(result);                                       \
     }
 
 QWV2_HUD_PANEL(hud_world_markers)

@@ -1,18 +1,19 @@
 #include "Software/Code/hud/TextJitter.h"
 
+#include "catalogue/InstanceVariables.h"
 #include "catalogue/Resources.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
 #include "runekiln/lib/builtins/RandomBuiltins.h"
 #include "runekiln/lib/graphics/ResourceDrawBuiltins.h"
-#include "Software/Code/shared_scripts/ScriptAccess.h"
+#include "runekiln/lib/script/ScriptAccess.h"
+#include "runekiln/lib/script/ScriptColours.h"
 
-namespace qwv2::text_jitter {
 namespace {
 
-using namespace qwv2::shared;
+using namespace gml::script;
+using qwv2::catalogue::VariableId;
 
-constexpr double kNoiseSprite = catalogue::ToIndex(catalogue::SpriteId::sprite_526);
-constexpr double kWhite = 0xFFFFFF;
+constexpr double kNoiseSprite = qwv2::catalogue::ToIndex(qwv2::catalogue::SpriteId::sprite_526);
 
 GMLValue* update(GMLValue* result, GMLInstance* self)
 {
@@ -36,9 +37,8 @@ GMLValue* update(GMLValue* result, GMLInstance* self)
 }
 
 }  // namespace
-}  // namespace qwv2::text_jitter
 
 gml::GMLValue* text_jitter_update(gml::GMLValue* result, gml::GMLInstance* self, gml::GMLInstance*)
 {
-    return qwv2::text_jitter::update(result, self);
+    return update(result, self);
 }

@@ -1,12 +1,14 @@
 #include "Software/Code/level_editor/LevelDecorSetup.h"
 
-#include "Software/Code/shared_scripts/ScriptAccess.h"
+#include "catalogue/InstanceVariables.h"
+#include "catalogue/Objects.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 
-namespace qwv2::level_decor {
 namespace {
 
-using namespace qwv2::shared;
+using namespace gml::script;
+using namespace qwv2::catalogue;
 
 // How far up and right of a piece the neighbour is looked for, and how far
 // right the joint piece is placed.
@@ -32,17 +34,15 @@ void add_joint(GMLInstance* piece, ObjectId joint)
     const bool blocked = place_meeting_at(piece, x + kProbe, y - kProbe, ObjectId::objWall) ||
                          place_meeting_at(piece, x + kProbe, y - kProbe, ObjectId::objSolidObstacle);
     if (!blocked) return;
-    Value jx(x + kJointOffset), jy(y), object(catalogue::ToIndex(joint)), made;
+    Value jx(x + kJointOffset), jy(y), object(qwv2::catalogue::ToIndex(joint)), made;
     gml::instance_create(made.out(), jx.get(), jy.get(), object.get());
     gml::value_set(slot(piece, VariableId::new_id), made.get());
 }
 
 }  // namespace
-}  // namespace qwv2::level_decor
 
 gml::GMLValue* level_decor_setup(gml::GMLValue* result, gml::GMLInstance*, gml::GMLInstance*)
 {
-    using namespace qwv2::level_decor;
     for (const JointRow& row : kJointRows)
         with_object(row.piece, [&row](GMLInstance* piece) { add_joint(piece, row.joint); });
     return gml::value_init_real(result, 0.0);

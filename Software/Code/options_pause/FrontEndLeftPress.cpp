@@ -2,13 +2,11 @@
 
 #include "runekiln/lib/events/EventTypes.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
-#include "runekiln/lib/value/GMLValue.h"
+#include "runekiln/lib/script/ScriptAccess.h"
+#include "runekiln/lib/script/ScriptKeys.h"
 
 void front_end_left_press(gml::GMLInstance* self, gml::GMLInstance* other)
 {
-    constexpr double kEnter = 13;
-    gml::GMLValue type, subtype;
-    gml::value_init_real(&type, gml::kEventKeyPress);
-    gml::value_init_real(&subtype, kEnter);
-    gml::event_perform(self, other, &type, &subtype);
+    using gml::script::Value;
+    gml::event_perform(self, other, Value(gml::kEventKeyPress), Value(gml::script::kVkEnter));
 }

@@ -5,10 +5,10 @@
 #include <string>
 #include <thread>
 
-#include "Software/Code/progress/LocalValue.h"
 #include "Software/Code/progress/NativeSettings.h"
 #include "Software/Code/progress/ProgressFile.h"
 #include "Software/Code/progress/ProgressScripts.h"
+#include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "engine/core/TxAllocator.h"
 #include "engine/files/TxDiskPath.h"
@@ -26,10 +26,13 @@
 #include "runekiln/lib/builtins/FileBuiltins.h"
 #include "runekiln/lib/builtins/SaveBuiltins.h"
 #include "runekiln/lib/instance/GMLInstance.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 
 namespace qwv2::progress {
 
 namespace {
+
+using gml::script::Value;
 
 constexpr CloudGroup kGroups[] = {
     {0, 29, "achievements.dat", true, 0, CloudRule::kEitherSet},
@@ -139,8 +142,8 @@ void run_loaders()
                                    achievements_load_all, achievement_stats_load, ending_load,
                                    level_unlocks_load};
     for (Loader loader : kLoaders) {
-        LocalValue ignored;
-        loader(ignored.Get(), &scratch, &scratch);
+        Value ignored;
+        loader(ignored.get(), &scratch, &scratch);
     }
 }
 
@@ -156,28 +159,28 @@ void cloud_save_files_list(QWV2CloudSaveData& record)
 {
     std::memset(&record, 0, sizeof record);
     for (const CloudGroup& group : kGroups) {
-        LocalValue name(group.file), exists;
-        gml::file_exists(exists.Get(), name.Get());
-        if (!(gml::value_number(exists.Get()) > 0.0)) {
+        Value name(group.file), exists;
+        gml::file_exists(exists.get(), name.get());
+        if (!(gml::value_number(exists.get()) > 0.0)) {
             for (int32_t i = 0; i < group.count; ++i) record.values[group.first + i] = group.missing;
             continue;
         }
-        LocalValue handle, ignored;
-        gml::file_text_open_read(handle.Get(), name.Get());
+        Value handle, ignored;
+        gml::file_text_open_read(handle.get(), name.get());
         for (int32_t i = 0; i < group.count; ++i) {
-            LocalValue line, number;
-            gml::file_text_read_string(line.Get(), handle.Get());
-            gml::value_to_real(number.Get(), line.Get());
-            double value = gml::value_number(number.Get());
+            Value line, number;
+            gml::file_text_read_string(line.get(), handle.get());
+            gml::value_to_real(number.get(), line.get());
+            double value = gml::value_number(number.get());
             int32_t stored;
             if (group.flags) stored = value != 0.0 ? 1 : 0;
-            else if (group.rule == CloudRule::kBestTime && !line_is_number(line.Get()))
+            else if (group.rule == CloudRule::kBestTime && !line_is_number(line.get()))
                 stored = -1;  // an unreadable time is no time, not a time of 0
             else stored = gml::truncate_to_int32(value);
             record.values[group.first + i] = stored;
-            gml::file_text_readln(ignored.Reset(), handle.Get());
+            gml::file_text_readln(ignored.out(), handle.get());
         }
-        gml::file_text_close(ignored.Reset(), handle.Get());
+        gml::file_text_close(ignored.out(), handle.get());
     }
 }
 
@@ -239,17 +242,17 @@ void cloud_save_files_apply(const QWV2CloudSaveData& record)
     for (const CloudGroup& group : kGroups) {
         std::string name = progress_name(group.file);
         if (const ProgressFileSpec* file = progress_file(name.c_str())) progress_keep_damaged_copy(*file);
-        LocalValue path(group.file), exists, handle, ignored;
-        gml::file_exists(exists.Get(), path.Get());
-        if (gml::value_number(exists.Get()) > 0.0) gml::file_delete(ignored.Get(), path.Get());
-        gml::file_text_open_write(handle.Get(), path.Get());
+        Value path(group.file), exists, handle, ignored;
+        gml::file_exists(exists.get(), path.get());
+        if (gml::value_number(exists.get()) > 0.0) gml::file_delete(ignored.get(), path.get());
+        gml::file_text_open_write(handle.get(), path.get());
         for (int32_t i = group.first; i < group.first + group.count; ++i) {
             int32_t value = record.values[i];
-            LocalValue text(group.flags ? (value != 0 ? "1" : "0") : progress_number_text(value));
-            gml::file_text_write_string(ignored.Reset(), handle.Get(), text.Get());
-            gml::file_text_writeln(ignored.Reset(), handle.Get());
+            Value text(group.flags ? (value != 0 ? "1" : "0") : progress_number_text(value));
+            gml::file_text_write_string(ignored.out(), handle.get(), text.get());
+            gml::file_text_writeln(ignored.out(), handle.get());
         }
-        gml::file_text_close(ignored.Reset(), handle.Get());
+        gml::file_text_close(ignored.out(), handle.get());
     }
 }
 
@@ -318,7 +321,7 @@ void cloud_save_sync_start(int32_t mode)
     if (!forced) {
         gml::GMLValue ignored;
         savedata_flush(&ignored);
-        if (gml::value_number(qwv2::progress::progress_global(qwv2::catalogue::GlobalSlot::cloud_autosync)) != 1.0)
+        if (gml::script::global_number(qwv2::catalogue::GlobalSlot::cloud_autosync) != 1.0)
             return;
     }
     CloudState& state = cloud_state();
@@ -345,10 +348,10 @@ gml::GMLValue* cloud_save_sync_once(gml::GMLValue* result, gml::GMLInstance* sel
     CloudState& state = cloud_state();
     if (gml::arg_real(force) > 0.0 || !state.firstSyncDone) {
         gml::value_set_real(
-            qwv2::progress::progress_self_variable(self, qwv2::catalogue::ToIndex(qwv2::catalogue::VariableId::cloud_sync_state)),
+            gml::script::slot(self, qwv2::catalogue::VariableId::cloud_sync_state),
             -1.0);
         if (!state.firstSyncDone &&
-            gml::value_number(qwv2::progress::progress_global(qwv2::catalogue::GlobalSlot::cloud_autosync)) == 1.0)
+            gml::script::global_number(qwv2::catalogue::GlobalSlot::cloud_autosync) == 1.0)
             cloud_save_sync_start(0);
         state.firstSyncDone = true;
     }
@@ -358,7 +361,7 @@ gml::GMLValue* cloud_save_sync_once(gml::GMLValue* result, gml::GMLInstance* sel
 gml::GMLValue* cloud_sync_ready_mark(gml::GMLValue* result, gml::GMLInstance* self)
 {
     gml::value_set_real(
-        qwv2::progress::progress_self_variable(self, qwv2::catalogue::ToIndex(qwv2::catalogue::VariableId::cloud_sync_state)),
+        gml::script::slot(self, qwv2::catalogue::VariableId::cloud_sync_state),
         1.0);
     return gml::value_init_real(result, 0.0);
 }

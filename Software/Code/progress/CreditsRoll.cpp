@@ -2,6 +2,13 @@
 
 #include <cmath>
 
+#include "Software/Code/controls_config/CreditsSetup.h"
+#include "Software/Code/progress/TempSave.h"
+#include "Software/Code/screen_effects/CreditsEffect.h"
+#include "Software/Code/shared_scripts/LevelSurfaces.h"
+#include "Software/Code/shared_scripts/PlayerExists.h"
+#include "catalogue/InstanceVariables.h"
+#include "catalogue/Objects.h"
 #include "catalogue/Resources.h"
 #include "runekiln/lib/builtins/GameBuiltins.h"
 #include "runekiln/lib/graphics/BlendModes.h"
@@ -12,23 +19,18 @@
 #include "runekiln/lib/graphics/RunekilnGraphics.h"
 #include "runekiln/lib/graphics/SurfaceBuiltins.h"
 #include "runekiln/lib/instance/GMLInstance.h"
+#include "runekiln/lib/script/ScriptAccess.h"
+#include "runekiln/lib/script/ScriptColours.h"
 #include "runekiln/lib/variables/BuiltinGlobals.h"
 #include "runekiln/lib/variables/BuiltinVariable.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
-#include "Software/Code/controls_config/CreditsSetup.h"
-#include "Software/Code/progress/TempSave.h"
-#include "Software/Code/screen_effects/CreditsEffect.h"
-#include "Software/Code/shared_scripts/LevelSurfaces.h"
-#include "Software/Code/shared_scripts/PlayerExists.h"
-#include "Software/Code/shared_scripts/ScriptAccess.h"
 
-namespace qwv2::credits_roll {
 namespace {
 
-using namespace qwv2::shared;
+using namespace gml::script;
+using namespace qwv2::catalogue;
 
 constexpr double kNoSurface = -1234.0;
-constexpr double kBlack = 0x000000;
 // The render-target kind of a screen-size surface.
 constexpr double kScreenTargetKind = 7.0;
 // The effect's strength with nobody moving, and its steps toward a new
@@ -39,8 +41,8 @@ constexpr double kEffectFall = 0.005;
 // The projection shows this part of the view port.
 constexpr double kProjectionScale = 0.9;
 
-const int32_t kCreditsRoom = catalogue::ToIndex(catalogue::RoomId::rmCreditsRoom);
-const int32_t kNormalBlendRoom = catalogue::ToIndex(catalogue::RoomId::room_93);
+const int32_t kCreditsRoom = qwv2::catalogue::ToIndex(qwv2::catalogue::RoomId::rmCreditsRoom);
+const int32_t kNormalBlendRoom = qwv2::catalogue::ToIndex(qwv2::catalogue::RoomId::room_93);
 
 void draw_enabled(double flag)
 {
@@ -86,7 +88,7 @@ void render_room(GMLInstance* self)
 // how fast the player character moves on both axes.
 double effect_target()
 {
-    if (instance_exists(ObjectId::objDeadBody)) return kRestingEffect;
+    if (exists(ObjectId::objDeadBody)) return kRestingEffect;
     if (!player_exists()) return kRestingEffect;
     GMLInstance* player = first_instance(ObjectId::objPlayerParent);
     if (player == nullptr) return kRestingEffect;
@@ -127,11 +129,9 @@ bool player_persists()
 }
 
 }  // namespace
-}  // namespace qwv2::credits_roll
 
 void objCreditsRoll_Create(gml::GMLInstance* self, gml::GMLInstance* other)
 {
-    using namespace qwv2::credits_roll;
     Value ignored;
     credits_effect_setup(ignored.out(), self, other);
     make_screen_surface(self);
@@ -147,7 +147,6 @@ void objCreditsRoll_Create(gml::GMLInstance* self, gml::GMLInstance* other)
 
 void objCreditsRoll_RoomStart(gml::GMLInstance* self, gml::GMLInstance*)
 {
-    using namespace qwv2::credits_roll;
     draw_enabled(0.0);
     set(self, VariableId::clear_pending, 1.0);
     clear_to_black();
@@ -156,7 +155,6 @@ void objCreditsRoll_RoomStart(gml::GMLInstance* self, gml::GMLInstance*)
 
 void objCreditsRoll_Step(gml::GMLInstance* self, gml::GMLInstance* other)
 {
-    using namespace qwv2::credits_roll;
     if (!surface_live(self)) make_screen_surface(self);
     draw_enabled(0.0);
     render_room(self);
@@ -180,8 +178,7 @@ void objCreditsRoll_Step(gml::GMLInstance* self, gml::GMLInstance* other)
 
 void objCreditsRoll_KeyPressR(gml::GMLInstance* self, gml::GMLInstance* other)
 {
-    using namespace qwv2::credits_roll;
-    if (!instance_exists(ObjectId::objDeadBody)) return;
+    if (!exists(ObjectId::objDeadBody)) return;
     Value ignored;
     if (tempsave_exists()) {
         level_surfaces_free(ignored.out(), self, other);
@@ -193,7 +190,6 @@ void objCreditsRoll_KeyPressR(gml::GMLInstance* self, gml::GMLInstance* other)
 
 void objCreditsRoll_RoomEnd(gml::GMLInstance* self, gml::GMLInstance*)
 {
-    using namespace qwv2::credits_roll;
     if (!player_persists()) draw_enabled(1.0);
     // Freed in every case: a controller carried on with the player makes a
     // new one at its next step.

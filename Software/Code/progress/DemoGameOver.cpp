@@ -4,6 +4,9 @@
 #include <cmath>
 #include <string>
 
+#include "Software/Code/hud/HudMusic.h"
+#include "Software/Code/progress/RestartMusic.h"
+#include "catalogue/InstanceVariables.h"
 #include "catalogue/Resources.h"
 #include "engine/core/TxString.h"
 #include "runekiln/lib/core/RuntimeConstants.h"
@@ -13,22 +16,14 @@
 #include "runekiln/lib/graphics/BlendModes.h"
 #include "runekiln/lib/graphics/DrawBuiltins.h"
 #include "runekiln/lib/graphics/ResourceDrawBuiltins.h"
+#include "runekiln/lib/script/ScriptAccess.h"
+#include "runekiln/lib/script/ScriptColours.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
-#include "Software/Code/hud/HudMusic.h"
-#include "Software/Code/progress/RestartMusic.h"
-#include "Software/Code/shared_scripts/ScriptAccess.h"
 
-namespace qwv2::demo_game_over {
 namespace {
 
-using namespace qwv2::shared;
-
-// Packed colours (0x00BBGGRR).
-constexpr double kOrange = 0x40A0FF;
-constexpr double kMaroon = 0x000080;
-constexpr double kFuchsia = 0xFF00FF;
-constexpr double kCyan = 0xFFFF00;
-constexpr double kTeal = 0x808000;
+using namespace gml::script;
+using qwv2::catalogue::VariableId;
 
 // Text alignment: centred on x, middle on y.
 constexpr double kCentre = 1.0;
@@ -37,23 +32,12 @@ constexpr double kMiddle = 1.0;
 constexpr double kFadeInStep = 1.0;
 constexpr double kFadeOutStep = 2.5;
 
-const double kPromptFont = catalogue::ToIndex(catalogue::FontId::fntAbilityLine);
-const double kTitleFont = catalogue::ToIndex(catalogue::FontId::font_17);
+const double kPromptFont = qwv2::catalogue::ToIndex(qwv2::catalogue::FontId::fntAbilityLine);
+const double kTitleFont = qwv2::catalogue::ToIndex(qwv2::catalogue::FontId::font_17);
 
 constexpr const char* kPrompt = "PRESS R TO RESTART DEMO";
 constexpr const char* kTitle = "GAME OVER";
 constexpr const char* kTrack = "\\Ashfall.mp3";
-
-// cos in degrees, from the runtime's sine table.
-double cosd(double degrees) { return gml::lengthdir_x(1.0, degrees); }
-
-double merge(double from, double to, double amount)
-{
-    Value a(from), b(to), t(amount), result;
-    gml::merge_colour(result.out(), a.get(), b.get(), t.get());
-    return result.Number();
-}
-
 
 void font(double index)
 {
@@ -78,8 +62,8 @@ void draw_prompt(double w)
     font(kPromptFont);
     const double x = port_width() / 2;
     const double y = 0.7 * port_height() + cosd(3 * w);
-    text(x, y, kPrompt, merge(kOrange, kMaroon, 0.5 + 0.5 * cosd(2.71 * w)), 2 * cosd(4 * w - 20));
-    text(x, y, kPrompt, merge(kCyan, kFuchsia, 0.5 + 0.5 * cosd(3.21 * w)), 2 * cosd(4 * w));
+    text(x, y, kPrompt, merge_colour(kOrange, kMaroon, 0.5 + 0.5 * cosd(2.71 * w)), 2 * cosd(4 * w - 20));
+    text(x, y, kPrompt, merge_colour(kAqua, kFuchsia, 0.5 + 0.5 * cosd(3.21 * w)), 2 * cosd(4 * w));
 }
 
 void draw_title(double w)
@@ -87,17 +71,15 @@ void draw_title(double w)
     font(kTitleFont);
     const double x = port_width() / 2;
     const double y = 0.4 * port_height();
-    text(x + 3, y + cosd(3 * w) + 3, kTitle, merge(kFuchsia, kMaroon, 0.5 + 0.5 * cosd(6 * w)), 1);
-    text(x + 1, y + cosd(3 * w + 45) + 1, kTitle, merge(kCyan, kTeal, 0.5 + 0.5 * cosd(3.21 * w + 180)), 1);
-    text(x, y + cosd(3 * w + 45), kTitle, merge(kCyan, kTeal, 0.5 + 0.5 * cosd(3.21 * w)), 1);
+    text(x + 3, y + cosd(3 * w) + 3, kTitle, merge_colour(kFuchsia, kMaroon, 0.5 + 0.5 * cosd(6 * w)), 1);
+    text(x + 1, y + cosd(3 * w + 45) + 1, kTitle, merge_colour(kAqua, kTeal, 0.5 + 0.5 * cosd(3.21 * w + 180)), 1);
+    text(x, y + cosd(3 * w + 45), kTitle, merge_colour(kAqua, kTeal, 0.5 + 0.5 * cosd(3.21 * w)), 1);
 }
 
 }  // namespace
-}  // namespace qwv2::demo_game_over
 
 void objDemoGameOver_Create(gml::GMLInstance* self, gml::GMLInstance* other)
 {
-    using namespace qwv2::demo_game_over;
     set(self, VariableId::prompt_wave, 0.0);
     set(self, VariableId::fade_level, 0.0);
     set(self, VariableId::transition_pending, 0.0);
@@ -111,7 +93,6 @@ void objDemoGameOver_Create(gml::GMLInstance* self, gml::GMLInstance* other)
 
 void objDemoGameOver_Draw(gml::GMLInstance* self, gml::GMLInstance*)
 {
-    using namespace qwv2::demo_game_over;
     Value centre(kCentre), middle(kMiddle);
     gml::draw_set_halign(centre.get());
     gml::draw_set_valign(middle.get());
@@ -124,7 +105,6 @@ void objDemoGameOver_Draw(gml::GMLInstance* self, gml::GMLInstance*)
 
 void objDemoGameOver_Step(gml::GMLInstance* self, gml::GMLInstance* other)
 {
-    using namespace qwv2::demo_game_over;
     if (get(self, VariableId::transition_pending) != 1.0 || get(self, VariableId::fade_level) > 0) return;
     Value ignored;
     stop_all_music(ignored.out(), self, other);

@@ -10,20 +10,22 @@
 #include "Software/Code/shared_scripts/GridPaths.h"
 #include "Software/Code/shared_scripts/LevelSurfaces.h"
 #include "Software/Code/shared_scripts/RoomChoices.h"
-#include "Software/Code/shared_scripts/ScriptAccess.h"
 #include "Software/Code/shared_scripts/ViewEdges.h"
+#include "catalogue/Globals.h"
+#include "catalogue/InstanceVariables.h"
+#include "catalogue/Objects.h"
 #include "catalogue/Resources.h"
 #include "engine/core/TxString.h"
 #include "runekiln/lib/builtins/SaveBuiltins.h"
 #include "runekiln/lib/graphics/RunekilnGraphics.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/variables/BuiltinGlobals.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
 
-namespace qwv2::game_controller_create {
 namespace {
 
-using namespace qwv2::shared;
-using catalogue::RoomId;
+using namespace gml::script;
+using namespace qwv2::catalogue;
 
 // No instance, in the variables that hold instance ids.
 constexpr double kNoInstance = -1234.0;
@@ -32,15 +34,15 @@ constexpr double kNoTrack = -1.0;
 constexpr double kCursorImageSpeed = 0.4;
 constexpr double kHardModeViewTurn = 180.0;
 
-bool in_room(RoomId room) { return gml::room_global() == catalogue::ToIndex(room); }
+bool in_room(RoomId room) { return gml::room_global() == qwv2::catalogue::ToIndex(room); }
 
-struct StartValue {
+struct OwnStartValue {
     VariableId variable;
     double value;
 };
 
 // The controller's own starting values given once the walls are prepared.
-constexpr StartValue kStartValues[] = {
+constexpr OwnStartValue kOwnStartValues[] = {
     {VariableId::hud_tint, 1},
     {VariableId::prompt_wave, 0},
     {VariableId::fade_level, 0},
@@ -61,7 +63,7 @@ constexpr StartValue kStartValues[] = {
 void remove_player_file()
 {
     Value name, found, ignored;
-    gml::value_init_string(name.get(), TxString(progress::progress_path("player").c_str()));
+    gml::value_init_string(name.get(), TxString(qwv2::progress::progress_path("player").c_str()));
     gml::file_exists(found.out(), name.get());
     if (found.Number() != 0.0) gml::file_delete(ignored.out(), name.get());
 }
@@ -81,9 +83,9 @@ void start_cursor(GMLInstance* self)
     gml::mouse_y_get(mouseY.out());
     const double viewWidth = gml::room_array_number(gml::kViewWView, 0);
     const double viewHeight = gml::room_array_number(gml::kViewHView, 0);
-    set(GlobalSlot::aim_x, (mouseX.Number() - screenWidth * 0.5) * (viewWidth / screenWidth));
-    set(GlobalSlot::aim_y, (mouseY.Number() - screenHeight * 0.5) * (viewHeight / screenHeight));
-    set(GlobalSlot::aim_target, kNoInstance);
+    set_global(GlobalSlot::aim_x, (mouseX.Number() - screenWidth * 0.5) * (viewWidth / screenWidth));
+    set_global(GlobalSlot::aim_y, (mouseY.Number() - screenHeight * 0.5) * (viewHeight / screenHeight));
+    set_global(GlobalSlot::aim_target, kNoInstance);
 }
 
 // Runs a script of the form (result, self, other) for its effect.
@@ -96,11 +98,9 @@ double run(Script script, GMLInstance* self, GMLInstance* other)
 }
 
 }  // namespace
-}  // namespace qwv2::game_controller_create
 
 void objGameController_Create(gml::GMLInstance* self, gml::GMLInstance* other)
 {
-    using namespace qwv2::game_controller_create;
 
     run(control_prompts, self, other);
     Value device;
@@ -109,17 +109,17 @@ void objGameController_Create(gml::GMLInstance* self, gml::GMLInstance* other)
 
     remove_player_file();
 
-    set(GlobalSlot::enemies_chasing, 0);
-    if (in_room(RoomId::room_2)) set(GlobalSlot::arena_reset, 0);
+    set_global(GlobalSlot::enemies_chasing, 0);
+    if (in_room(RoomId::room_2)) set_global(GlobalSlot::arena_reset, 0);
 
     run(level_decor_setup, self, other);
     run(level_walls_prepare, self, other);
 
-    for (const StartValue& entry : kStartValues) set(self, entry.variable, entry.value);
+    for (const OwnStartValue& entry : kOwnStartValues) set(self, entry.variable, entry.value);
     set(self, Builtin::image_speed, kCursorImageSpeed);
-    set(GlobalSlot::draw_frames, 0);
-    set(GlobalSlot::saving, 0);
-    set(GlobalSlot::paused, 0);
+    set_global(GlobalSlot::draw_frames, 0);
+    set_global(GlobalSlot::saving, 0);
+    set_global(GlobalSlot::paused, 0);
 
     start_cursor(self);
 
@@ -129,10 +129,10 @@ void objGameController_Create(gml::GMLInstance* self, gml::GMLInstance* other)
     set(self, VariableId::hud_message_state, 0);
     gml::value_set_string(slot(self, VariableId::hud_message_text), TxString(""));
     set(self, VariableId::arena_done, 0);
-    set(GlobalSlot::shake, 0);
-    set(GlobalSlot::enemy_state_total, 0);
+    set_global(GlobalSlot::shake, 0);
+    set_global(GlobalSlot::enemy_state_total, 0);
 
-    if (instance_exists(ObjectId::objEnemyParent)) {
+    if (exists(ObjectId::objEnemyParent)) {
         path_grid_build();
         set(self, VariableId::arena_done, 0);
     }
@@ -158,8 +158,8 @@ void objGameController_Create(gml::GMLInstance* self, gml::GMLInstance* other)
     run(hud_level_start, self, other);
     if (in_room(RoomId::room_228)) set(self, VariableId::white_flash, 1);
 
-    gml::room_array_set(gml::kViewAngle, 0, get(GlobalSlot::hard_mode) * kHardModeViewTurn);
-    set(GlobalSlot::skip_hold_steps, 0);
+    gml::room_array_set(gml::kViewAngle, 0, global_number(GlobalSlot::hard_mode) * kHardModeViewTurn);
+    set_global(GlobalSlot::skip_hold_steps, 0);
 
     set(self, VariableId::has_location_name, run(street_names, self, other));
     set(self, VariableId::caption_alpha, 0);

@@ -4,6 +4,18 @@
 #include <cmath>
 #include <span>
 
+#include "Software/Code/app/AimNatives.h"
+#include "Software/Code/hud/HudAimPointer.h"
+#include "Software/Code/hud/HudMusic.h"
+#include "Software/Code/hud/HudPanels.h"
+#include "Software/Code/hud/TextJitter.h"
+#include "Software/Code/progress/RestartPrompt.h"
+#include "Software/Code/shared_scripts/NamedResources.h"
+#include "Software/Code/shared_scripts/PlayerExists.h"
+#include "Software/Code/shared_scripts/RoomChoices.h"
+#include "catalogue/Globals.h"
+#include "catalogue/InstanceVariables.h"
+#include "catalogue/Objects.h"
 #include "catalogue/Resources.h"
 #include "runekiln/lib/builtins/GMLColor.h"
 #include "runekiln/lib/builtins/InputBuiltins.h"
@@ -15,38 +27,23 @@
 #include "runekiln/lib/instance/GMLInstance.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
 #include "runekiln/lib/object/InstanceResolve.h"
+#include "runekiln/lib/script/ScriptAccess.h"
+#include "runekiln/lib/script/ScriptColours.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
-#include "Software/Code/app/AimNatives.h"
-#include "Software/Code/hud/HudAimPointer.h"
-#include "Software/Code/hud/HudMusic.h"
-#include "Software/Code/hud/HudPanels.h"
-#include "Software/Code/hud/TextJitter.h"
-#include "Software/Code/progress/RestartPrompt.h"
-#include "Software/Code/shared_scripts/ChoiceAccess.h"
-#include "Software/Code/shared_scripts/PlayerExists.h"
-#include "Software/Code/shared_scripts/RoomChoices.h"
-#include "Software/Code/shared_scripts/ScriptAccess.h"
 
-namespace qwv2::controller_draw {
 namespace {
 
+using namespace gml::script;
+using namespace qwv2::catalogue;
 using namespace qwv2::shared;
-using enum catalogue::ObjectId;
+using enum qwv2::catalogue::ObjectId;
 
-// Packed colours (0x00BBGGRR).
-constexpr double kBlack = 0x000000;
-constexpr double kWhite = 0xFFFFFF;
-constexpr double kRed = 0x0000FF;
-constexpr double kAqua = 0xFFFF00;
-constexpr double kFuchsia = 0xFF00FF;
-constexpr double kNavy = 0x800000;
-constexpr double kGray = 0x808080;
-
-constexpr double kNoInstance = -1234;
-constexpr double kGrainSprite = catalogue::ToIndex(catalogue::SpriteId::sprFilmGrain);
-constexpr double kStreakSprite = catalogue::ToIndex(catalogue::SpriteId::sprGlitchBand);
-constexpr double kSpeckSprite = catalogue::ToIndex(catalogue::SpriteId::sprGlitchSpeck);
-constexpr double kCaptionFont = catalogue::ToIndex(catalogue::FontId::font_45);
+// No lock-on target, in aim_target.
+constexpr double kNoAimTarget = -1234;
+constexpr double kGrainSprite = qwv2::catalogue::ToIndex(qwv2::catalogue::SpriteId::sprFilmGrain);
+constexpr double kStreakSprite = qwv2::catalogue::ToIndex(qwv2::catalogue::SpriteId::sprGlitchBand);
+constexpr double kSpeckSprite = qwv2::catalogue::ToIndex(qwv2::catalogue::SpriteId::sprGlitchSpeck);
+constexpr double kCaptionFont = qwv2::catalogue::ToIndex(qwv2::catalogue::FontId::font_45);
 
 // The fade: +5 per frame from black (0) to clear (180).
 constexpr double kFadeStep = 5;
@@ -58,12 +55,12 @@ constexpr int kStreakCount = 30;
 // The objects whose screens hide the restart prompt (objects 159 and 166
 // among them) or the place-name caption, and those whose presence keeps the
 // aim inside the view.
-constexpr catalogue::ObjectId kPromptHiders[] = {objCharacterSelect, objCameraFocusPoint, objLoadoutScreen,
+constexpr qwv2::catalogue::ObjectId kPromptHiders[] = {objCharacterSelect, objCameraFocusPoint, objLoadoutScreen,
                                                  objSceneVisitor};
-constexpr catalogue::ObjectId kCaptionHiders[] = {objStyleSelect, objLoadoutScreen, objCharacterSelect};
-constexpr catalogue::ObjectId kEnemyKinds[] = {objEnemyParent, objEnemyDowned, objEnemyBullet};
+constexpr qwv2::catalogue::ObjectId kCaptionHiders[] = {objStyleSelect, objLoadoutScreen, objCharacterSelect};
+constexpr qwv2::catalogue::ObjectId kEnemyKinds[] = {objEnemyParent, objEnemyDowned, objEnemyBullet};
 // The two characters with their own weapon HUD (objects 324 and 859).
-constexpr catalogue::ObjectId kAltHudCharacters[] = {objPlayerGunner, objAkimboPlayer};
+constexpr qwv2::catalogue::ObjectId kAltHudCharacters[] = {objPlayerGunner, objAkimboPlayer};
 
 // The HUD scripts that draw in turn.
 using HudScript = GMLValue* (*)(GMLValue*, GMLInstance*, GMLInstance*);
@@ -75,7 +72,7 @@ constexpr HudScript kPanels[] = {hud_reward_panel,           hud_level_clear_pan
 
 // Object 282, the scene controller that holds the prompt back before its
 // stage 5.
-constexpr catalogue::ObjectId kSceneController = objCarWaitingCharacter;
+constexpr qwv2::catalogue::ObjectId kSceneController = objCarWaitingCharacter;
 constexpr double kSceneReadyStage = 5;
 
 double view(gml::RoomArrayGlobal which) { return gml::room_array_number(which, 0); }
@@ -86,9 +83,9 @@ void run(HudScript script, GMLInstance* self, GMLInstance* other)
     script(ignored.out(), self, other);
 }
 
-bool any_exists(std::span<const catalogue::ObjectId> objects)
+bool any_exists(std::span<const qwv2::catalogue::ObjectId> objects)
 {
-    return std::any_of(objects.begin(), objects.end(), [](catalogue::ObjectId o) { return instance_exists(o); });
+    return std::any_of(objects.begin(), objects.end(), [](qwv2::catalogue::ObjectId o) { return exists(o); });
 }
 
 void blend(double mode)
@@ -97,22 +94,13 @@ void blend(double mode)
     gml::draw_set_blend_mode(v.get());
 }
 
-double merge(double from, double to, double amount)
-{
-    Value result, a(from), b(to), t(amount);
-    gml::merge_colour(result.out(), a.get(), b.get(), t.get());
-    return result.Number();
-}
-
 double rnd(double n) { return gml::random_real(n); }
 
 // The instance global.aim_target names while it is alive, else null.
 GMLInstance* aim_target()
 {
     GMLValue* target = global(GlobalSlot::aim_target);
-    Value live;
-    gml::instance_exists(live.out(), target);
-    return live.Number() > 0 ? gml::value_to_instance(target) : nullptr;
+    return exists(target) ? gml::value_to_instance(target) : nullptr;
 }
 
 void sprite_ext(double sprite, double frame, double x, double y, double xscale, double angle, double colour,
@@ -155,24 +143,24 @@ void draw_cursor(GMLInstance* self, GMLInstance* other)
     aim_cursor_update(ignored.out());
     if (any_exists(kEnemyKinds)) {
         const double left = view(gml::kViewXView), top = view(gml::kViewYView);
-        set(GlobalSlot::aim_x, std::clamp(get(GlobalSlot::aim_x), left, left + view(gml::kViewWView)));
-        set(GlobalSlot::aim_y, std::clamp(get(GlobalSlot::aim_y), top, top + view(gml::kViewHView)));
+        set_global(GlobalSlot::aim_x, std::clamp(global_number(GlobalSlot::aim_x), left, left + view(gml::kViewWView)));
+        set_global(GlobalSlot::aim_y, std::clamp(global_number(GlobalSlot::aim_y), top, top + view(gml::kViewHView)));
     } else {
         set(self, VariableId::done_flag, 1);
     }
-    set(self, Builtin::x, get(GlobalSlot::aim_x));
-    set(self, Builtin::y, get(GlobalSlot::aim_y));
+    set(self, Builtin::x, global_number(GlobalSlot::aim_x));
+    set(self, Builtin::y, global_number(GlobalSlot::aim_y));
     GMLInstance* target = aim_target();
     if (target != nullptr) {
-        set(GlobalSlot::aim_x, get(target, Builtin::x));
-        set(GlobalSlot::aim_y, get(target, Builtin::y));
+        set_global(GlobalSlot::aim_x, get(target, Builtin::x));
+        set_global(GlobalSlot::aim_y, get(target, Builtin::y));
     } else {
-        set(GlobalSlot::aim_target, kNoInstance);
+        set_global(GlobalSlot::aim_target, kNoAimTarget);
     }
     run(hud_world_markers, self, other);
 
     const double sprite = get(self, Builtin::sprite_index), frame = get(self, Builtin::image_index);
-    const double x = get(GlobalSlot::aim_x), y = get(GlobalSlot::aim_y), angle = -view(gml::kViewAngle);
+    const double x = global_number(GlobalSlot::aim_x), y = global_number(GlobalSlot::aim_y), angle = -view(gml::kViewAngle);
     sprite_ext(sprite, frame, x + 1, y + 1, 1, angle, kBlack, 0.5);
     if (target == nullptr) blend(gml::bm_add);
     sprite_ext(sprite, frame, x, y, 1, angle, target != nullptr ? kRed : kWhite, 1);
@@ -182,7 +170,7 @@ void draw_cursor(GMLInstance* self, GMLInstance* other)
 double restart_readiness()
 {
     double ready = 0;
-    if (instance_exists(objDeadBody)) {
+    if (exists(objDeadBody)) {
         Value allowed;
         restart_prompt_allowed(allowed.out(), nullptr, nullptr);
         ready = allowed.Number();
@@ -237,8 +225,8 @@ void draw_grain_and_vignette(GMLInstance* self)
 
     blend(gml::bm_subtract);
     const double radius = 370 + rnd(34);
-    const double tint = merge(kAqua, kNavy, 0.1 + rnd(0.4));
-    const double edge = merge(kGray, tint, 0.15 + rnd(0.15));
+    const double tint = merge_colour(kAqua, kNavy, 0.1 + rnd(0.4));
+    const double edge = merge_colour(kGray, tint, 0.15 + rnd(0.15));
     Value x(view(gml::kViewWView) / 2), y(view(gml::kViewHView) / 2), r(radius), centre(kBlack), rim(edge), filled(0);
     gml::draw_circle_colour(x.get(), y.get(), r.get(), centre.get(), rim.get(), filled.get());
     blend(gml::bm_normal);
@@ -246,7 +234,7 @@ void draw_grain_and_vignette(GMLInstance* self)
 
 void draw_hud(GMLInstance* self, GMLInstance* other)
 {
-    if (get(GlobalSlot::restart_prompt_enabled) > 0) {
+    if (global_number(GlobalSlot::restart_prompt_enabled) > 0) {
         run(any_exists(kAltHudCharacters) ? hud_weapon_alt : hud_weapon_and_objectives, self, other);
         run(hud_messages, self, other);
     }
@@ -277,8 +265,8 @@ void draw_fade(GMLInstance* self, GMLInstance* other)
             set_music_volume_relative(ignored.out(), self, other, fraction.get());
         }
     }
-    const double colour = merge(kBlack, merge(kAqua, kWhite, a), a);
-    const double lead = level > 90 ? merge(kBlack, merge(kFuchsia, kWhite, d), d) : kWhite;
+    const double colour = merge_colour(kBlack, merge_colour(kAqua, kWhite, a), a);
+    const double lead = level > 90 ? merge_colour(kBlack, merge_colour(kFuchsia, kWhite, d), d) : kWhite;
     set(self, VariableId::fade_colour, colour);
     set(self, VariableId::fade_colour_lead, lead);
     blend(gml::bm_subtract);
@@ -291,7 +279,7 @@ void draw_white_flash(GMLInstance* self)
     const double flash = get(self, VariableId::white_flash);
     if (!(flash > 0)) return;
     blend(gml::bm_add);
-    const double colour = merge(kBlack, kWhite, flash);
+    const double colour = merge_colour(kBlack, kWhite, flash);
     fill_screen(colour, colour, colour, colour);
     blend(gml::bm_normal);
     set(self, VariableId::white_flash, flash - kWhiteFlashStep);
@@ -305,7 +293,7 @@ void draw_screen(GMLInstance* self, GMLInstance* other)
     for (HudScript script : kScreenOverlays) run(script, self, other);
 
     set(self, VariableId::restart_ready, restart_readiness());
-    if (get(self, VariableId::restart_ready) > 0 && get(GlobalSlot::restart_prompt_enabled) > 0)
+    if (get(self, VariableId::restart_ready) > 0 && global_number(GlobalSlot::restart_prompt_enabled) > 0)
         restart_prompt_draw(self);
     draw_caption(self);
     draw_grain_and_vignette(self);
@@ -326,7 +314,7 @@ void draw_flicker(GMLInstance* self)
     const double w = view(gml::kViewWView), h = view(gml::kViewHView);
     for (double i = 0; i < get(self, VariableId::scene_flash); i += 1) {
         const double frame = rnd(4), x = rnd(w), y = rnd(h);
-        sprite_ext(kSpeckSprite, frame, x, y, 1, 0, merge(kBlack, kGray, rnd(1)), 1);
+        sprite_ext(kSpeckSprite, frame, x, y, 1, 0, merge_colour(kBlack, kGray, rnd(1)), 1);
     }
     const double rows[][2] = {{20, 0.5}, {40, 0.6}};
     for (const auto& row : rows) {
@@ -334,14 +322,14 @@ void draw_flicker(GMLInstance* self)
             const double frame = rnd(4), x = rnd(w);
             const double y = h + row[0] - rnd(6) - std::fabs(flash) * row[1];
             const double xscale = 1 + rnd(2);
-            sprite_ext(kStreakSprite, frame, x, y, xscale, 0, merge(kBlack, kGray, rnd(1)), 1);
+            sprite_ext(kStreakSprite, frame, x, y, xscale, 0, merge_colour(kBlack, kGray, rnd(1)), 1);
         }
     }
     for (int pass = 0; pass < 2; ++pass) {
         set(self, VariableId::grain_y, rnd(32));
         set(self, VariableId::grain_x, rnd(32));
         Value sprite(kGrainSprite), frame(0), x(-get(self, VariableId::grain_x)), y(-get(self, VariableId::grain_y));
-        Value scale(1), colour(merge(kBlack, kWhite, 0.01 * flash)), alpha(1);
+        Value scale(1), colour(merge_colour(kBlack, kWhite, 0.01 * flash)), alpha(1);
         gml::draw_sprite_tiled_ext(sprite.get(), frame.get(), x.get(), y.get(), scale.get(), scale.get(),
                                    colour.get(), alpha.get());
     }
@@ -352,7 +340,7 @@ void draw_flicker(GMLInstance* self)
 // The arrow toward an aim outside the view, or at the locked target.
 void draw_pointer(GMLInstance* self, GMLInstance* other)
 {
-    const double x = get(GlobalSlot::aim_x), y = get(GlobalSlot::aim_y);
+    const double x = global_number(GlobalSlot::aim_x), y = global_number(GlobalSlot::aim_y);
     const double left = view(gml::kViewXView), top = view(gml::kViewYView);
     const bool outside = x < left || x > left + view(gml::kViewWView) || y < top || y > top + view(gml::kViewHView);
     if (aim_target() == nullptr && !outside) return;
@@ -364,18 +352,17 @@ void draw_event(GMLInstance* self, GMLInstance* other)
 {
     draw_cursor(self, other);
     run(hud_variant_cursor, self, other);
-    set(GlobalSlot::draw_frames, get(GlobalSlot::draw_frames) + 1);
+    set_global(GlobalSlot::draw_frames, global_number(GlobalSlot::draw_frames) + 1);
     blend(gml::bm_normal);
-    if (!instance_exists(objRestartPromptDrawer) && !qwv2::choice::exists(named_resources().objCreditsRoll))
+    if (!exists(objRestartPromptDrawer) && !exists(named_resources().objCreditsRoll))
         draw_screen(self, other);
     draw_flicker(self);
     draw_pointer(self, other);
 }
 
 }  // namespace
-}  // namespace qwv2::controller_draw
 
 void objGameController_Draw(gml::GMLInstance* self, gml::GMLInstance* other)
 {
-    qwv2::controller_draw::draw_event(self, other);
+    draw_event(self, other);
 }

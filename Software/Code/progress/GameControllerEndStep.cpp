@@ -6,15 +6,17 @@
 #include "Software/Code/front_end/ControlPromptTexts.h"
 #include "Software/Code/hud/HudMusic.h"
 #include "Software/Code/progress/GameControllerEvents.h"
-#include "Software/Code/progress/LocalValue.h"
 #include "Software/Code/progress/MusicNatives.h"
 #include "Software/Code/progress/RestartMusic.h"
 #include "Software/Code/room_setup/RoomSetup.h"
 #include "Software/Code/room_setup/RoomSnapshot.h"
 #include "Software/Code/shared_scripts/LevelSurfaces.h"
 #include "Software/Code/shared_scripts/ObjectChoices.h"
-#include "Software/Code/shared_scripts/ScriptAccess.h"
+#include "catalogue/Globals.h"
+#include "catalogue/InstanceVariables.h"
+#include "catalogue/Objects.h"
 #include "catalogue/Resources.h"
+#include "engine/core/TxString.h"
 #include "runekiln/lib/builtins/GameBuiltins.h"
 #include "runekiln/lib/builtins/InputBuiltins.h"
 #include "runekiln/lib/builtins/RandomBuiltins.h"
@@ -22,17 +24,17 @@
 #include "runekiln/lib/core/RuntimeConstants.h"
 #include "runekiln/lib/instance/GMLInstance.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/variables/BuiltinGlobals.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
 
-namespace qwv2::game_controller_end_step {
 namespace {
 
-using namespace qwv2::shared;
-using catalogue::RoomId;
-using catalogue::ToIndex;
+using namespace gml::script;
+using namespace qwv2::catalogue;
 
-constexpr double kFadeStep = 15.0;
+// The fade-out of a transition, a step.
+constexpr double kTransitionFadeStep = 15.0;
 // While an act card finishes, the fade-out takes back all but 0.5 a step.
 constexpr double kActCardHold = 14.5;
 constexpr double kFullLight = 180.0;
@@ -68,7 +70,7 @@ void count_chasing_enemies()
         const double state = gml::value_number(enemy->UserSlot(variable));
         chasing += state > 0.0 ? 1.0 : (state < 0.0 ? -1.0 : 0.0);
     });
-    set(GlobalSlot::enemies_chasing, chasing);
+    set_global(GlobalSlot::enemies_chasing, chasing);
 }
 
 void count_skip_hold(GMLInstance* self, GMLInstance* other)
@@ -92,10 +94,10 @@ void restart_game(GMLInstance* self, GMLInstance* other)
     Value ignored;
     stop_all_music(ignored.out(), self, other);
     const TxString* directory = gml::value_text(&gml::working_directory_global());
-    progress::LocalValue flag(std::string(directory ? directory->CStr() : "") + "\\restartmusic");
+    Value flag(std::string(directory ? directory->CStr() : "") + "\\restartmusic");
     Value exists;
-    gml::file_exists(exists.out(), flag.Get());
-    if (exists.Number() != 0.0) gml::file_delete(ignored.out(), flag.Get());
+    gml::file_exists(exists.out(), flag.get());
+    if (exists.Number() != 0.0) gml::file_delete(ignored.out(), flag.get());
     sprite_list_delete_all(ignored.out(), self, other);
     gml::game_restart(ignored.out());
 }
@@ -133,7 +135,7 @@ void run_transition(GMLInstance* self, GMLInstance* other)
     if (get(self, VariableId::transition_pending) != 1.0) return;
     GMLValue* fade = slot(self, VariableId::fade_level);
     if (gml::value_number(fade) > 0.0) {
-        gml::value_subtract_assign_real(fade, kFadeStep);
+        gml::value_subtract_assign_real(fade, kTransitionFadeStep);
         if (act_card_finishing()) gml::value_add_assign_real(fade, kActCardHold);
         return;
     }
@@ -174,11 +176,9 @@ void shake_view()
 }
 
 }  // namespace
-}  // namespace qwv2::game_controller_end_step
 
 void objGameController_EndStep(gml::GMLInstance* self, gml::GMLInstance* other)
 {
-    using namespace qwv2::game_controller_end_step;
     follow_input_device(self, other);
     count_chasing_enemies();
     count_skip_hold(self, other);

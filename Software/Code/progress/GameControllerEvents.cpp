@@ -8,7 +8,9 @@
 #include "Software/Code/shared_scripts/LevelSurfaces.h"
 #include "Software/Code/shared_scripts/RoomOverlay.h"
 #include "Software/Code/shared_scripts/RoomSet.h"
-#include "Software/Code/shared_scripts/ScriptAccess.h"
+#include "catalogue/Globals.h"
+#include "catalogue/InstanceVariables.h"
+#include "catalogue/Objects.h"
 #include "catalogue/Resources.h"
 #include "runekiln/lib/builtins/GameBuiltins.h"
 #include "runekiln/lib/instance/GMLInstance.h"
@@ -17,26 +19,23 @@
 #include "runekiln/lib/instance/InstanceManager.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
 #include "runekiln/lib/resources/SoundBuiltins.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/variables/BuiltinGlobals.h"
 
-namespace qwv2::game_controller_events {
 namespace {
 
-using namespace qwv2::shared;
-using catalogue::RoomId;
-using catalogue::SoundId;
-using catalogue::SpriteId;
-using catalogue::ToIndex;
+using namespace gml::script;
+using namespace qwv2::catalogue;
 
 // Dead-body sprites of deaths that have no restart.
 constexpr SpriteId kFinalDeathSprites[] = {SpriteId::sprite_1640, SpriteId::sprite_2590, SpriteId::sprite_2592};
 // Rooms whose alarm sound stops, and whose music comes back to its level, on
 // a restart.
-constexpr choice::RoomSet kAlarmRooms{{RoomId::room_131, RoomId::room_133}, {RoomId::room_358, RoomId::room_360}};
+constexpr qwv2::choice::RoomSet kAlarmRooms{{RoomId::room_131, RoomId::room_133}, {RoomId::room_358, RoomId::room_360}};
 // Rooms whose restart resumes the chase track.
-constexpr choice::RoomSet kChaseTrackRooms{RoomId::room_91, RoomId::room_325};
+constexpr qwv2::choice::RoomSet kChaseTrackRooms{RoomId::room_91, RoomId::room_325};
 // Rooms whose ambient loop must be playing after a restart.
-constexpr choice::RoomSet kAmbientRooms{RoomId::room_198, RoomId::room_199};
+constexpr qwv2::choice::RoomSet kAmbientRooms{RoomId::room_198, RoomId::room_199};
 
 bool final_death(GMLInstance* body)
 {
@@ -50,7 +49,7 @@ bool final_death(GMLInstance* body)
 // prompt is up, and the death is not one that ends the game.
 bool restart_allowed(GMLInstance* self)
 {
-    if (instance_exists(ObjectId::objCharacterSelect)) return false;
+    if (exists(ObjectId::objCharacterSelect)) return false;
     GMLInstance* body = first_instance(ObjectId::objDeadBody);
     if (body == nullptr || get(self, VariableId::restart_ready) != 1.0) return false;
     return !final_death(body) && gml::room_global() != ToIndex(RoomId::room_179);
@@ -83,7 +82,7 @@ void prepare_restart_music(GMLInstance* self, GMLInstance* other)
         sound_call(gml::sound_stop, SoundId::sound_107);
         Value full(1.0), ignored;
         set_music_volume_relative(ignored.out(), self, other, full.get());
-        if (room == ToIndex(RoomId::room_133) && get(GlobalSlot::scene_flag) == 1.0) mark_restart_music(self, other);
+        if (room == ToIndex(RoomId::room_133) && global_number(GlobalSlot::scene_flag) == 1.0) mark_restart_music(self, other);
     }
     if (kChaseTrackRooms.Has(room)) {
         GMLInstance* guard = first_instance(ObjectId::objArmedGuardTalker);
@@ -93,12 +92,11 @@ void prepare_restart_music(GMLInstance* self, GMLInstance* other)
 }
 
 }  // namespace
-}  // namespace qwv2::game_controller_events
 
 bool game_controller_load_checkpoint(gml::GMLInstance* self, gml::GMLInstance* other)
 {
     if (!tempsave_exists()) return false;
-    qwv2::shared::Value ignored;
+    Value ignored;
     level_surfaces_free(ignored.out(), self, other);
     tempsave_load(ignored.out(), self, other);
     return true;
@@ -108,7 +106,6 @@ void objGameController_KeyPressEscape(gml::GMLInstance* self, gml::GMLInstance*)
 
 void objGameController_KeyPressR(gml::GMLInstance* self, gml::GMLInstance* other)
 {
-    using namespace qwv2::game_controller_events;
     if (!restart_allowed(self)) return;
     prepare_restart_music(self, other);
     if (game_controller_load_checkpoint(self, other)) return;
@@ -118,15 +115,14 @@ void objGameController_KeyPressR(gml::GMLInstance* self, gml::GMLInstance* other
 
 void objGameController_Alarm0(gml::GMLInstance*, gml::GMLInstance*)
 {
-    qwv2::shared::set(qwv2::shared::GlobalSlot::paused, 0.0);
+    set_global(GlobalSlot::paused, 0.0);
 }
 
 void objGameController_RoomStart(gml::GMLInstance* self, gml::GMLInstance* other)
 {
-    using namespace qwv2::game_controller_events;
     // Back from the pause screen the level keeps its fade.
-    if (get(GlobalSlot::paused) == 0.0) set(self, VariableId::fade_level, 0.0);
-    if (!instance_exists(ObjectId::objFloorDecals)) {
+    if (global_number(GlobalSlot::paused) == 0.0) set(self, VariableId::fade_level, 0.0);
+    if (!exists(ObjectId::objFloorDecals)) {
         Value x(get(self, Builtin::x)), y(get(self, Builtin::y)), object(ToIndex(ObjectId::objFloorDecals)), made;
         gml::instance_create(made.out(), x.get(), y.get(), object.get());
         gml::InstanceManager* instances = gml::InstanceManager::Instance();

@@ -5,6 +5,7 @@
 #include "Software/Code/progress/ProgressFile.h"
 #include "Software/Code/progress/ProgressScripts.h"
 #include "Software/Code/progress/ProgressServices.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 
 namespace {
 
@@ -44,16 +45,15 @@ constexpr Loader kLoaders[] = {
 gml::GMLValue* progress_start_reset(gml::GMLValue* result, gml::GMLInstance*, gml::GMLInstance*)
 {
     for (const StartValue& start : kStartValues)
-        gml::value_set_real(qwv2::progress::progress_global(start.global), start.value);
+        gml::script::set_global(start.global, start.value);
     return gml::value_init_real(result, 0.0);
 }
 
 gml::GMLValue* progress_start_files(gml::GMLValue* result, gml::GMLInstance* self, gml::GMLInstance* other)
 {
     for (Loader loader : kLoaders) {
-        gml::GMLValue ignored;
-        loader(&ignored, self, other);
-        gml::value_destroy(&ignored);
+        gml::script::Value ignored;
+        loader(ignored.get(), self, other);
     }
     return gml::value_init_real(result, 0.0);
 }
@@ -67,9 +67,8 @@ gml::GMLValue* progress_start_load(gml::GMLValue* result, gml::GMLInstance* self
 gml::GMLValue* progress_start_settings(gml::GMLValue* result, gml::GMLInstance*, gml::GMLInstance*)
 {
     volume_settings_load();
-    gml::GMLValue ignored;
-    sensitivity_setting_load(&ignored);
-    gamepad_setting_load(&ignored);
-    gml::value_destroy(&ignored);
+    gml::script::Value ignored;
+    sensitivity_setting_load(ignored.get());
+    gamepad_setting_load(ignored.out());
     return gml::value_init_real(result, 0.0);
 }

@@ -1,13 +1,14 @@
 #include "Software/Code/progress/LevelLeaderboards.h"
 
-#include "Software/Code/progress/LocalValue.h"
 #include "Software/Code/progress/ProgressFile.h"
 #include "Software/Code/progress/TimeText.h"
 #include "catalogue/InstanceVariables.h"
+#include "engine/core/TxString.h"
 #include "engine/system/TxSteamworks.h"
 #include "platform/Sync.h"
 #include "runekiln/lib/builtins/BuiltinArgs.h"
 #include "runekiln/lib/builtins/StringBuiltins.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 
 namespace {
 
@@ -37,11 +38,6 @@ ResultList& lb_results()
 {
     static ResultList list;
     return list;
-}
-
-gml::GMLValue* lb_var(gml::GMLInstance* self, VariableId id)
-{
-    return qwv2::progress::progress_self_variable(self, qwv2::catalogue::ToIndex(id));
 }
 
 void lb_set_text(gml::GMLValue* target, const std::string& text) { gml::value_set_string(target, TxString(text.c_str())); }
@@ -132,7 +128,7 @@ gml::GMLValue* leaderboard_query_level(gml::GMLValue* result, gml::GMLInstance* 
         const std::string name = level_board_name(levelIndex, boardKind, gml::arg_real(hard) > 0.0);
         const int32_t id =
             service->RequestEntries(name, requestKind, from, levelIndex, boardKind, &leaderboard_result_store);
-        gml::value_set_real(lb_var(self, VariableId::lb_request_id), id);
+        gml::script::set(self, VariableId::lb_request_id, id);
     } else {
         // Nothing could answer the query: an empty page answers it now.
         LeaderboardResult page;
@@ -142,9 +138,9 @@ gml::GMLValue* leaderboard_query_level(gml::GMLValue* result, gml::GMLInstance* 
         page.board = boardKind;
         page.requestId = service != nullptr ? service->NextRequestId() : 0;
         leaderboard_result_store(page);
-        gml::value_set_real(lb_var(self, VariableId::lb_request_id), page.requestId);
+        gml::script::set(self, VariableId::lb_request_id, page.requestId);
     }
-    gml::value_set_real(lb_var(self, VariableId::lb_waiting), 1.0);
+    gml::script::set(self, VariableId::lb_waiting, 1.0);
     return gml::value_init_real(result, 0.0);
 }
 
@@ -153,35 +149,35 @@ gml::GMLValue* leaderboard_results_take(gml::GMLValue* result, gml::GMLInstance*
     if (TxSteamworks::IsInitialized()) {
         ISteamFriends* friends = SteamFriends();
         const char* name = friends ? friends->GetPersonaName() : nullptr;
-        lb_set_text(lb_var(self, VariableId::lb_player_name), leaderboard_name_text(name ? name : ""));
+        lb_set_text(gml::script::slot(self, VariableId::lb_player_name), leaderboard_name_text(name ? name : ""));
     }
     ResultList& list = lb_results();
     platform::ScopedLock hold(list.lock);
     if (list.pages.empty()) return gml::value_init_real(result, 0.0);
-    const int32_t wanted = gml::arg_int(lb_var(self, VariableId::lb_request_id));
+    const int32_t wanted = gml::arg_int(gml::script::slot(self, VariableId::lb_request_id));
     for (const LeaderboardResult& page : list.pages) {
         if (page.requestId != wanted) continue;
-        gml::GMLValue* names = lb_var(self, VariableId::lb_names);
-        gml::GMLValue* ranks = lb_var(self, VariableId::lb_ranks);
-        gml::GMLValue* details = lb_var(self, VariableId::lb_details);
-        gml::GMLValue* values = lb_var(self, VariableId::lb_values);
+        gml::GMLValue* names = gml::script::slot(self, VariableId::lb_names);
+        gml::GMLValue* ranks = gml::script::slot(self, VariableId::lb_ranks);
+        gml::GMLValue* details = gml::script::slot(self, VariableId::lb_details);
+        gml::GMLValue* values = gml::script::slot(self, VariableId::lb_values);
         for (int32_t i = 0; i < page.entryCount; ++i) {
             const LeaderboardEntry& entry = page.entries[i];
             const uint32_t at = static_cast<uint32_t>(i);
             lb_set_text(gml::value_element(names, at), leaderboard_name_text(entry.userName));
-            qwv2::progress::LocalValue rank, text;
-            gml::value_set_real(rank.Get(), entry.globalRank);
-            gml::string(text.Get(), rank.Get());
-            gml::value_set(gml::value_element(ranks, at), text.Get());
+            gml::script::Value rank, text;
+            gml::value_set_real(rank.get(), entry.globalRank);
+            gml::string(text.get(), rank.get());
+            gml::value_set(gml::value_element(ranks, at), text.get());
             gml::value_set_real(gml::value_element(details, at), entry.detail0);
             if (page.board == kTimeBoard)
                 lb_set_text(gml::value_element(values, at), format_time_ms(entry.score));
             else
                 gml::value_set_real(gml::value_element(values, at), entry.score);
         }
-        gml::value_set_real(lb_var(self, VariableId::lb_count), page.entryCount);
-        gml::value_set_real(lb_var(self, VariableId::lb_waiting), 0.0);
-        gml::value_set_real(lb_var(self, VariableId::lb_request_id), -1.0);
+        gml::script::set(self, VariableId::lb_count, page.entryCount);
+        gml::script::set(self, VariableId::lb_waiting, 0.0);
+        gml::script::set(self, VariableId::lb_request_id, -1.0);
         break;
     }
     list.pages.clear();

@@ -2,19 +2,21 @@
 
 #include <iterator>
 
-#include "Software/Code/shared_scripts/ScriptAccess.h"
+#include "catalogue/Globals.h"
+#include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "runekiln/lib/builtins/CollisionBuiltins.h"
 #include "runekiln/lib/instance/GMLInstance.h"
 #include "runekiln/lib/instance/GMLInstanceCore.h"
 #include "runekiln/lib/instance/InstanceManager.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/variables/BuiltinVariable.h"
 
-namespace qwv2::level_walls {
 namespace {
 
-using namespace qwv2::shared;
+using namespace gml::script;
+using namespace qwv2::catalogue;
 
 // Pieces of a run lie this far apart; a piece is the first of its run when
 // nothing of its kind lies this close before it.
@@ -50,7 +52,7 @@ bool never_merged(const GMLInstance* wall)
 {
     const int32_t object = wall->ObjectIndex();
     for (ObjectId kind : kNeverMerged)
-        if (object == catalogue::ToIndex(kind)) return true;
+        if (object == qwv2::catalogue::ToIndex(kind)) return true;
     return false;
 }
 
@@ -67,9 +69,9 @@ void remove_duplicates(GMLInstance* wall)
     const double id = get(wall, Builtin::id);
     const double x = get(wall, Builtin::x);
     const double y = get(wall, Builtin::y);
-    set(GlobalSlot::scratch_id, id);
-    set(GlobalSlot::scratch_x, x);
-    set(GlobalSlot::scratch_y, y);
+    set_global(GlobalSlot::scratch_id, id);
+    set_global(GlobalSlot::scratch_x, x);
+    set_global(GlobalSlot::scratch_y, y);
     with_object(static_cast<ObjectId>(wall->ObjectIndex()), [id, x, y](GMLInstance* other) {
         if (get(other, Builtin::id) == id) {
             mark_done(other);
@@ -126,11 +128,9 @@ void merge_run(GMLInstance* wall)
 }
 
 }  // namespace
-}  // namespace qwv2::level_walls
 
 int32_t wall_run_mask(int32_t absorbed, bool vertical)
 {
-    using namespace qwv2::level_walls;
     if (absorbed < 1 || absorbed > kMostAbsorbed) return -1;
     if (absorbed <= kShortRunCount) {
         const RunMasks& masks = kShortRunMasks[absorbed - 1];
@@ -141,7 +141,6 @@ int32_t wall_run_mask(int32_t absorbed, bool vertical)
 
 gml::GMLValue* level_walls_prepare(gml::GMLValue* result, gml::GMLInstance*, gml::GMLInstance*)
 {
-    using namespace qwv2::level_walls;
     with_object(ObjectId::objWall, remove_duplicates);
     with_object(ObjectId::objWall, merge_run);
     return gml::value_init_real(result, 0.0);

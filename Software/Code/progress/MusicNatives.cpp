@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "Software/Code/progress/LocalValue.h"
 #include "Software/Code/progress/NativeSettings.h"
 #include "runekiln/lib/audio/AudioManager.h"
 #include "runekiln/lib/builtins/BuiltinArgs.h"
 #include "runekiln/lib/builtins/StringBuiltins.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 
 namespace {
 
@@ -20,9 +20,9 @@ gml::AudioManager* music_manager() { return gml::AudioManager::Instance(); }
 // The text of a value as the scripts' string() gives it.
 std::string music_name_text(const gml::GMLValue* name)
 {
-    qwv2::progress::LocalValue text;
-    gml::string(text.Get(), name);
-    const TxString* bytes = gml::value_text(text.Get());
+    gml::script::Value text;
+    gml::string(text.get(), name);
+    const TxString* bytes = gml::value_text(text.get());
     return bytes ? std::string(bytes->CStr()) : std::string();
 }
 

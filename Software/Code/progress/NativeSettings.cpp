@@ -13,6 +13,7 @@
 #include "runekiln/lib/audio/AudioManager.h"
 #include "runekiln/lib/builtins/BuiltinArgs.h"
 #include "runekiln/lib/builtins/GMLColor.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 
 namespace qwv2::progress {
 
@@ -64,7 +65,6 @@ namespace {
 
 using qwv2::catalogue::GlobalSlot;
 using qwv2::progress::native_state;
-using qwv2::progress::progress_global;
 
 gml::GMLValue* nothing(gml::GMLValue* result) { return gml::value_init_real(result, 0.0); }
 
@@ -88,7 +88,7 @@ void apply_music_volume(float volume)
     else if (TxAudioManager* audio = TxAudioManager::Instance()) audio->SetStreamVolume(volume);
 }
 
-int32_t percent_of(GlobalSlot slot) { return gml::truncate_to_int32(gml::value_number(progress_global(slot)) * 100.0); }
+int32_t percent_of(GlobalSlot slot) { return gml::truncate_to_int32(gml::script::global_number(slot) * 100.0); }
 
 }  // namespace
 
@@ -102,12 +102,12 @@ void volume_settings_load()
     // A value the file is too short for stays 0.
     int32_t sound = got >= 4 ? read_le32(bytes) : 0;
     int32_t music = got >= 8 ? read_le32(bytes + 4) : 0;
-    gml::value_set_real(progress_global(GlobalSlot::sound_volume), sound * 0.01);
-    gml::value_set_real(progress_global(GlobalSlot::music_volume), music * 0.01);
-    float soundVolume = static_cast<float>(gml::value_number(progress_global(GlobalSlot::sound_volume)));
+    gml::script::set_global(GlobalSlot::sound_volume, sound * 0.01);
+    gml::script::set_global(GlobalSlot::music_volume, music * 0.01);
+    float soundVolume = static_cast<float>(gml::script::global_number(GlobalSlot::sound_volume));
     if (TxAudioManager* audio = TxAudioManager::Instance())
         audio->SetSoundVolume(std::clamp(soundVolume, 0.0f, 1.0f));
-    double music01 = gml::value_number(progress_global(GlobalSlot::music_volume));
+    double music01 = gml::script::global_number(GlobalSlot::music_volume);
     native_state().musicVolumeSetting = std::clamp(music01, 0.0, 1.0);
     apply_music_volume(static_cast<float>(native_state().musicRelativeLevel * native_state().musicVolumeSetting));
 }

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Software/Code/progress/LocalValue.h"
+#include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "engine/files/TxFile.h"
 #include "runekiln/lib/builtins/ArgText.h"
@@ -16,14 +16,15 @@
 #include "runekiln/lib/builtins/SaveBuiltins.h"
 #include "runekiln/lib/core/GlobalVariables.h"
 #include "runekiln/lib/core/RuntimeConstants.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/storage/MountPath.h"
-#include "runekiln/lib/variables/VariableAccess.h"
 
 namespace qwv2::progress {
 
 namespace {
 
 using catalogue::GlobalSlot;
+using gml::script::Value;
 
 constexpr ProgressFileSpec kFiles[] = {
     // name, global, lines, default line, default value, leading ones, fixed, line end, scalar, local handle
@@ -55,46 +56,46 @@ const int32_t kSaveFile = catalogue::ToIndex(catalogue::VariableId::save_file);
 void set_loop_index(gml::GMLInstance* self, const ProgressFileSpec& file, int32_t value)
 {
     if (file.scalar) return;
-    gml::value_set_real(progress_self_variable(self, kLoopIndex), static_cast<double>(value));
+    gml::value_set_real(gml::script::own_slot(self, kLoopIndex), static_cast<double>(value));
 }
 
 // Sets entry `index` of the file's global.
 void set_entry(const ProgressFileSpec& file, int32_t index, double value)
 {
-    gml::GMLValue* target = file.scalar ? progress_global(file.global) : progress_element(file.global, index);
+    gml::GMLValue* target = file.scalar ? gml::script::global(file.global) : progress_element(file.global, index);
     gml::value_set_real(target, value);
 }
 
 double entry(const ProgressFileSpec& file, int32_t index)
 {
-    if (file.scalar) return gml::value_number(progress_global(file.global));
+    if (file.scalar) return gml::script::global_number(file.global);
     return progress_number(file.global, index);
 }
 
 // Opens the progress path into the caller's save_file, or into `local` for
 // a file whose loader keeps its handle to itself.
-gml::GMLValue* open_handle(gml::GMLInstance* self, const ProgressFileSpec& file, bool write, LocalValue& local)
+gml::GMLValue* open_handle(gml::GMLInstance* self, const ProgressFileSpec& file, bool write, Value& local)
 {
-    LocalValue path(progress_path(file.name));
-    gml::GMLValue* handle = file.localHandle ? local.Get() : progress_self_variable(self, kSaveFile);
-    LocalValue opened;
-    if (write) gml::file_text_open_write(opened.Get(), path.Get());
-    else gml::file_text_open_read(opened.Get(), path.Get());
-    gml::value_set(handle, opened.Get());
+    Value path(progress_path(file.name));
+    gml::GMLValue* handle = file.localHandle ? local.get() : gml::script::own_slot(self, kSaveFile);
+    Value opened;
+    if (write) gml::file_text_open_write(opened.get(), path.get());
+    else gml::file_text_open_read(opened.get(), path.get());
+    gml::value_set(handle, opened.get());
     return handle;
 }
 
 void write_text_line(gml::GMLValue* handle, const std::string& text, bool lineEnd)
 {
-    LocalValue value(text), ignored;
-    gml::file_text_write_string(ignored.Get(), handle, value.Get());
-    if (lineEnd) gml::file_text_writeln(ignored.Reset(), handle);
+    Value value(text), ignored;
+    gml::file_text_write_string(ignored.get(), handle, value.get());
+    if (lineEnd) gml::file_text_writeln(ignored.out(), handle);
 }
 
 void close_handle(gml::GMLValue* handle)
 {
-    LocalValue ignored;
-    gml::file_text_close(ignored.Get(), handle);
+    Value ignored;
+    gml::file_text_close(ignored.get(), handle);
 }
 
 // The engine path of a progress file, empty when the name leaves the store.
@@ -187,35 +188,23 @@ std::string progress_number_text(double number)
     return std::string(text, written.ptr);
 }
 
-gml::GMLValue* progress_global(catalogue::GlobalSlot slot)
-{
-    gml::GlobalVariables& globals = gml::global_variables();
-    return gml::global_variable_slot(globals.values, globals.count, catalogue::ToIndex(slot));
-}
-
-gml::GMLValue* progress_self_variable(gml::GMLInstance* self, int32_t variableId)
-{
-    if (self == nullptr) return gml::scratch_variable_slot();
-    return gml::instance_user_slot(self, variableId);
-}
-
 gml::GMLValue* progress_element(catalogue::GlobalSlot slot, int32_t index)
 {
-    return gml::value_element(progress_global(slot), static_cast<uint32_t>(index));
+    return gml::value_element(gml::script::global(slot), static_cast<uint32_t>(index));
 }
 
 double progress_number(catalogue::GlobalSlot slot, int32_t index)
 {
-    gml::GMLValue* array = progress_global(slot);
+    gml::GMLValue* array = gml::script::global(slot);
     if (gml::value_tag(array) != gml::ValueTag::Array) return index == 0 ? gml::value_number(array) : 0.0;
     return gml::value_number(gml::value_element_get(array, static_cast<uint32_t>(index)));
 }
 
 bool progress_file_exists(const char* name)
 {
-    LocalValue path(progress_path(name)), result;
-    gml::file_exists(result.Get(), path.Get());
-    return gml::value_number(result.Get()) > 0.0;
+    Value path(progress_path(name)), result;
+    gml::file_exists(result.get(), path.get());
+    return gml::value_number(result.get()) > 0.0;
 }
 
 bool progress_line_is_number(std::string_view text)
@@ -230,32 +219,32 @@ bool progress_line_is_number(std::string_view text)
 void progress_file_load(gml::GMLInstance* self, const ProgressFileSpec& file)
 {
     if (progress_file_exists(file.name)) {
-        LocalValue local;
+        Value local;
         gml::GMLValue* handle = open_handle(self, file, false, local);
         set_loop_index(self, file, file.fixedEntries);
-        LocalValue ignored;
+        Value ignored;
         for (int32_t index = 0; index < file.fixedEntries; ++index) {
             set_entry(file, index, 1.0);
-            gml::file_text_readln(ignored.Reset(), handle);
+            gml::file_text_readln(ignored.out(), handle);
         }
         for (int32_t index = file.fixedEntries; index < file.lines; ++index) {
-            LocalValue line, number;
-            gml::file_text_read_string(line.Get(), handle);
-            gml::value_to_real(number.Get(), line.Get());
+            Value line, number;
+            gml::file_text_read_string(line.get(), handle);
+            gml::value_to_real(number.get(), line.get());
             // A missing or unreadable line gives the file's default: 0, or
             // for a best time -1 (no time yet), since a time of 0 is never
             // beaten.
-            TxString* text = gml::value_text(line.Get());
+            TxString* text = gml::value_text(line.get());
             bool readable = text != nullptr &&
                             progress_line_is_number(std::string_view(text->CStr(), static_cast<size_t>(text->Length())));
-            set_entry(file, index, readable ? gml::value_number(number.Get()) : file.defaultValue);
-            gml::file_text_readln(ignored.Reset(), handle);
+            set_entry(file, index, readable ? gml::value_number(number.get()) : file.defaultValue);
+            gml::file_text_readln(ignored.out(), handle);
             set_loop_index(self, file, index + 1);
         }
         close_handle(handle);
         return;
     }
-    LocalValue local;
+    Value local;
     gml::GMLValue* handle = open_handle(self, file, true, local);
     set_loop_index(self, file, 0);
     for (int32_t index = 0; index < file.lines; ++index) {
@@ -271,10 +260,10 @@ void progress_file_rewrite(gml::GMLInstance* self, const ProgressFileSpec& file)
 {
     if (progress_file_exists(file.name)) {
         progress_keep_damaged_copy(file);
-        LocalValue path(progress_path(file.name)), ignored;
-        gml::file_delete(ignored.Get(), path.Get());
+        Value path(progress_path(file.name)), ignored;
+        gml::file_delete(ignored.get(), path.get());
     }
-    LocalValue local;
+    Value local;
     gml::GMLValue* handle = open_handle(self, file, true, local);
     set_loop_index(self, file, 0);
     for (int32_t index = 0; index < file.lines; ++index) {

@@ -49,10 +49,6 @@ std::string progress_path(const char* name);
 // "-1e999"; NaN, which nothing reads back as, as "0").
 std::string progress_number_text(double number);
 
-// The global's value, and a script variable of the calling instance (a
-// scratch value when there is no caller or no slot left).
-gml::GMLValue* progress_global(catalogue::GlobalSlot slot);
-gml::GMLValue* progress_self_variable(gml::GMLInstance* self, int32_t variableId);
 // Element `index` of an array global (made an array on the first write).
 gml::GMLValue* progress_element(catalogue::GlobalSlot slot, int32_t index);
 double progress_number(catalogue::GlobalSlot slot, int32_t index);

@@ -2,38 +2,31 @@
 
 #include <cmath>
 
-#include "Software/Code/progress/LocalValue.h"
 #include "Software/Code/progress/NativeSettings.h"
 #include "Software/Code/progress/ProgressFile.h"
 #include "Software/Code/progress/ProgressServices.h"
 #include "Software/Code/results/AchievementHub.h"
+#include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "runekiln/lib/builtins/FileBuiltins.h"
 #include "runekiln/lib/builtins/SaveBuiltins.h"
 #include "runekiln/lib/builtins/Truncate.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 
 namespace {
 
-using qwv2::catalogue::GlobalSlot;
-using qwv2::catalogue::ObjectId;
-using qwv2::catalogue::VariableId;
 namespace progress = qwv2::progress;
-using qwv2::progress::LocalValue;
+using namespace gml::script;
+using namespace qwv2::catalogue;
 
 const progress::ProgressFileSpec& file_named(const char* name) { return *progress::progress_file(name); }
 
 void load(GMLInstance* self, const char* name) { progress::progress_file_load(self, file_named(name)); }
 void rewrite(GMLInstance* self, const char* name) { progress::progress_file_rewrite(self, file_named(name)); }
 
-double global_number(GlobalSlot slot) { return gml::value_number(progress::progress_global(slot)); }
 bool hard_mode() { return global_number(GlobalSlot::hard_mode) != 0.0; }
 int32_t current_level() { return gml::truncate_to_int32(global_number(GlobalSlot::current_level)); }
-
-double self_number(GMLInstance* self, VariableId variable)
-{
-    return gml::value_number(progress::progress_self_variable(self, qwv2::catalogue::ToIndex(variable)));
-}
 
 GMLValue* done(GMLValue* result) { return gml::value_init_real(result, 0.0); }
 
@@ -41,35 +34,35 @@ GMLValue* done(GMLValue* result) { return gml::value_init_real(result, 0.0); }
 // save_file.
 GMLValue* open_save_file(GMLInstance* self, const char* name, bool write)
 {
-    LocalValue path(progress::progress_path(name)), opened;
-    if (write) gml::file_text_open_write(opened.Get(), path.Get());
-    else gml::file_text_open_read(opened.Get(), path.Get());
-    GMLValue* handle = progress::progress_self_variable(self, qwv2::catalogue::ToIndex(VariableId::save_file));
-    gml::value_set(handle, opened.Get());
+    Value path(progress::progress_path(name)), opened;
+    if (write) gml::file_text_open_write(opened.get(), path.get());
+    else gml::file_text_open_read(opened.get(), path.get());
+    GMLValue* handle = slot(self, VariableId::save_file);
+    gml::value_set(handle, opened.get());
     return handle;
 }
 
 double read_first_line(GMLValue* handle)
 {
-    LocalValue line, number, ignored;
-    gml::file_text_read_string(line.Get(), handle);
-    gml::value_to_real(number.Get(), line.Get());
-    gml::file_text_close(ignored.Get(), handle);
-    return gml::value_number(number.Get());
+    Value line, number, ignored;
+    gml::file_text_read_string(line.get(), handle);
+    gml::value_to_real(number.get(), line.get());
+    gml::file_text_close(ignored.get(), handle);
+    return gml::value_number(number.get());
 }
 
 void write_only_line(GMLValue* handle, double number)
 {
-    LocalValue text(progress::progress_number_text(number)), ignored;
-    gml::file_text_write_string(ignored.Get(), handle, text.Get());
-    gml::file_text_close(ignored.Get(), handle);
+    Value text(progress::progress_number_text(number)), ignored;
+    gml::file_text_write_string(ignored.get(), handle, text.get());
+    gml::file_text_close(ignored.get(), handle);
 }
 
 void delete_when_present(const char* name)
 {
     if (!progress::progress_file_exists(name)) return;
-    LocalValue path(progress::progress_path(name)), ignored;
-    gml::file_delete(ignored.Get(), path.Get());
+    Value path(progress::progress_path(name)), ignored;
+    gml::file_delete(ignored.get(), path.get());
 }
 
 // A level's reward: the unlock entry it sets and the screen that announces it.
@@ -118,7 +111,7 @@ GMLValue* highscores_save(GMLValue* result, GMLInstance* self, GMLInstance*)
 {
     const progress::ProgressFileSpec& file = file_named(hard_mode() ? "hardscore" : "highscore");
     int32_t level = current_level();
-    double score = self_number(self, VariableId::level_score);
+    double score = get(self, VariableId::level_score);
     if (level >= 0 && score > progress::progress_number(file.global, level))
         gml::value_set_real(progress::progress_element(file.global, level), score);
     progress::progress_file_rewrite(self, file);
@@ -162,9 +155,9 @@ GMLValue* level_unlocks_save(GMLValue* result, GMLInstance* self, GMLInstance*)
 
 GMLValue* achievements_load_all(GMLValue* result, GMLInstance* self, GMLInstance* other)
 {
-    LocalValue path(progress::progress_path("achievements")), exists, ignored;
-    gml::directory_exists(exists.Get(), path.Get());
-    if (!(gml::value_number(exists.Get()) > 0.0)) gml::directory_create(ignored.Get(), path.Get());
+    Value path(progress::progress_path("achievements")), exists, ignored;
+    gml::directory_exists(exists.get(), path.get());
+    if (!(gml::value_number(exists.get()) > 0.0)) gml::directory_create(ignored.get(), path.get());
     achievement14_load(result, self, other);
     achievement9_load(result, self, other);
     achievement10_load(result, self, other);
@@ -205,10 +198,10 @@ GMLValue* achievement_stats_save(GMLValue* result, GMLInstance* self, GMLInstanc
     // save once all flags are set (its flag is already set, so the hub does
     // not come back here).
     if (allSet) {
-        LocalValue number;
-        gml::value_init_real(number.Get(), 0.0);
-        LocalValue ignored;
-        achievement_unlock(ignored.Get(), self, other, number.Get());
+        Value number;
+        gml::value_init_real(number.get(), 0.0);
+        Value ignored;
+        achievement_unlock(ignored.get(), self, other, number.get());
     }
     return done(result);
 }
@@ -229,16 +222,16 @@ GMLValue* results_unlock_award(GMLValue* result, GMLInstance* self, GMLInstance*
 {
     int32_t level = current_level();
     double target = level >= 0 ? progress::progress_number(GlobalSlot::level_score_targets, level) : 0.0;
-    if (self_number(self, VariableId::level_score) >= target * 0.0) {
+    if (get(self, VariableId::level_score) >= target * 0.0) {
         for (const LevelReward& reward : kLevelRewards) {
             if (global_number(GlobalSlot::current_level) != reward.level) continue;
             if (progress::progress_number(reward.unlocks, reward.entry) != 0.0) continue;
-            gml::value_set_real(progress::progress_self_variable(self, qwv2::catalogue::ToIndex(VariableId::new_unlock)),
+            gml::value_set_real(slot(self, VariableId::new_unlock),
                                 1.0);
-            gml::value_set_real(progress::progress_global(GlobalSlot::unlock_screen),
+            gml::value_set_real(global(GlobalSlot::unlock_screen),
                                 qwv2::catalogue::ToIndex(reward.screen));
             gml::value_set_real(progress::progress_element(reward.unlocks, reward.entry), 1.0);
-            gml::value_set_real(progress::progress_global(GlobalSlot::unlocked_item), reward.entry);
+            set_global(GlobalSlot::unlocked_item, reward.entry);
             break;
         }
     }
@@ -255,7 +248,7 @@ GMLValue* censorship_load(GMLValue* result, GMLInstance* self, GMLInstance*)
 {
     if (!progress::progress_file_exists("censorship")) return gml::value_init_real(result, 0.0);
     double value = read_first_line(open_save_file(self, "censorship", false));
-    gml::value_set_real(progress::progress_global(GlobalSlot::censorship), value);
+    set_global(GlobalSlot::censorship, value);
     return gml::value_init_real(result, 1.0);
 }
 
@@ -263,8 +256,8 @@ GMLValue* censorship_save(GMLValue* result, GMLInstance* self, GMLInstance*)
 {
     delete_when_present("censorship");
     write_only_line(open_save_file(self, "censorship", true), global_number(GlobalSlot::censorship));
-    LocalValue ignored;
-    savedata_flush(ignored.Get());
+    Value ignored;
+    savedata_flush(ignored.get());
     return done(result);
 }
 
@@ -280,7 +273,7 @@ GMLValue* player_file_load(GMLValue* result, GMLInstance* self, GMLInstance*)
 GMLValue* player_file_save(GMLValue* result, GMLInstance* self, GMLInstance*, const GMLValue* value)
 {
     write_only_line(open_save_file(self, "player", true), value ? gml::value_number(value) : 0.0);
-    LocalValue ignored;
-    level_timer_start(ignored.Get());
+    Value ignored;
+    level_timer_start(ignored.get());
     return done(result);
 }

@@ -3,18 +3,7 @@
 #include "Software/Code/app/LevelJump.h"
 #include "Software/Code/app/QWV2Application.h"
 #include "runekiln/lib/builtins/BuiltinArgs.h"
-#include "runekiln/lib/core/GlobalVariables.h"
-#include "runekiln/lib/variables/VariableAccess.h"
-
-namespace {
-
-gml::GMLValue* script_global(int32_t id)
-{
-    gml::GlobalVariables& globals = gml::global_variables();
-    return gml::global_variable_slot(globals.values, globals.count, id);
-}
-
-}  // namespace
+#include "runekiln/lib/script/ScriptAccess.h"
 
 gml::GMLValue* level_timer_start(gml::GMLValue* result)
 {
@@ -37,7 +26,7 @@ gml::GMLValue* level_time_ms(gml::GMLValue* result)
 
 gml::GMLValue* level_jump_request(gml::GMLValue* result)
 {
-    level_jump_state().pendingLevel = gml::arg_int(script_global(kJumpLevelGlobal));
+    level_jump_state().pendingLevel = gml::arg_int(gml::script::global_slot(kJumpLevelGlobal));
     return gml::value_init_real(result, 0.0);
 }
 
@@ -55,6 +44,6 @@ gml::GMLValue* level_jump_arm(gml::GMLValue* result)
 
 gml::GMLValue* level_jump_pending(gml::GMLValue* result)
 {
-    bool pending = level_jump_state().pendingLevel >= 0 && gml::arg_real(script_global(kJumpBlockedGlobal)) == 0.0;
+    bool pending = level_jump_state().pendingLevel >= 0 && gml::script::global_number(kJumpBlockedGlobal) == 0.0;
     return gml::value_init_real(result, pending ? 1.0 : 0.0);
 }

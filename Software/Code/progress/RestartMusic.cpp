@@ -3,27 +3,25 @@
 #include <string>
 
 #include "Software/Code/hud/HudMusic.h"
-#include "Software/Code/progress/LocalValue.h"
 #include "Software/Code/progress/MusicNatives.h"
 #include "Software/Code/progress/ProgressFile.h"
 #include "Software/Code/progress/ProgressServices.h"
+#include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Resources.h"
 #include "runekiln/lib/builtins/FileBuiltins.h"
 #include "runekiln/lib/builtins/SaveBuiltins.h"
 #include "runekiln/lib/builtins/StringBuiltins.h"
 #include "runekiln/lib/core/RuntimeConstants.h"
+#include "engine/core/TxString.h"
+#include "runekiln/lib/core/RuntimeConstants.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/variables/BuiltinGlobals.h"
 
 namespace {
 
-using qwv2::catalogue::GlobalSlot;
-using qwv2::catalogue::RoomId;
-using qwv2::catalogue::ToIndex;
-using qwv2::catalogue::VariableId;
-using qwv2::progress::LocalValue;
-using qwv2::progress::progress_global;
-using qwv2::progress::progress_self_variable;
+using namespace qwv2::catalogue;
+using gml::script::Value;
 
 constexpr const char* kFlagFile = "restartmusic";
 
@@ -31,7 +29,7 @@ gml::GMLValue* restart_done(gml::GMLValue* result) { return gml::value_init_real
 
 gml::GMLValue* own_variable(gml::GMLInstance* self, VariableId variable)
 {
-    return progress_self_variable(self, ToIndex(variable));
+    return gml::script::slot(self, variable);
 }
 
 std::string working_directory_text()
@@ -42,17 +40,17 @@ std::string working_directory_text()
 
 bool flag_file_exists(const std::string& name)
 {
-    LocalValue path(name), exists;
-    gml::file_exists(exists.Get(), path.Get());
-    return gml::value_number(exists.Get()) != 0.0;
+    Value path(name), exists;
+    gml::file_exists(exists.get(), path.get());
+    return gml::value_number(exists.get()) != 0.0;
 }
 
 // Whether the value, as the scripts' string() gives it, is the empty text.
 bool empty_text(const gml::GMLValue* value)
 {
-    LocalValue text;
-    gml::string(text.Get(), value);
-    const TxString* bytes = gml::value_text(text.Get());
+    Value text;
+    gml::string(text.get(), value);
+    const TxString* bytes = gml::value_text(text.get());
     return bytes == nullptr || bytes->IsEmpty();
 }
 
@@ -60,71 +58,71 @@ bool empty_text(const gml::GMLValue* value)
 
 gml::GMLValue* restart_music_mark(gml::GMLValue* result, gml::GMLInstance* self, gml::GMLInstance*)
 {
-    LocalValue ignored, name(kFlagFile);
-    music_stop(ignored.Get());
+    Value ignored, name(kFlagFile);
+    music_stop(ignored.get());
     gml::GMLValue* handle = own_variable(self, VariableId::save_file);
-    LocalValue opened;
-    gml::file_text_open_write(opened.Get(), name.Get());
-    gml::value_set(handle, opened.Get());
+    Value opened;
+    gml::file_text_open_write(opened.get(), name.get());
+    gml::value_set(handle, opened.get());
     const int32_t room = gml::room_global();
     if (room == ToIndex(RoomId::room_91) || room == ToIndex(RoomId::room_325)) {
-        LocalValue line(working_directory_text() + "\\malice.mp3");
-        gml::file_text_write_string(ignored.Reset(), handle, line.Get());
+        Value line(working_directory_text() + "\\malice.mp3");
+        gml::file_text_write_string(ignored.out(), handle, line.get());
     }
-    gml::file_text_close(ignored.Reset(), handle);
+    gml::file_text_close(ignored.out(), handle);
     return restart_done(result);
 }
 
 gml::GMLValue* restart_music_resume(gml::GMLValue* result, gml::GMLInstance* self, gml::GMLInstance* other)
 {
     if (!flag_file_exists(kFlagFile)) return restart_done(result);
-    LocalValue name(kFlagFile), opened, ignored;
+    Value name(kFlagFile), opened, ignored;
     gml::GMLValue* handle = own_variable(self, VariableId::save_file);
-    gml::file_text_open_read(opened.Get(), name.Get());
-    gml::value_set(handle, opened.Get());
+    gml::file_text_open_read(opened.get(), name.get());
+    gml::value_set(handle, opened.get());
     gml::GMLValue* track = own_variable(self, VariableId::transition_track);
-    LocalValue line;
-    gml::file_text_read_string(line.Get(), handle);
-    gml::value_set(track, line.Get());
-    gml::file_text_close(ignored.Get(), handle);
+    Value line;
+    gml::file_text_read_string(line.get(), handle);
+    gml::value_set(track, line.get());
+    gml::file_text_close(ignored.get(), handle);
     // The track is read through a copy: the change writes the caller's own
     // variables.
-    LocalValue next;
-    gml::value_copy(next.Get(), track);
-    music_change_track(ignored.Reset(), self, other, next.Get());
-    gml::file_delete(ignored.Reset(), name.Get());
+    Value next;
+    gml::value_copy(next.get(), track);
+    music_change_track(ignored.out(), self, other, next.get());
+    gml::file_delete(ignored.out(), name.get());
     return restart_done(result);
 }
 
 gml::GMLValue* music_change_track(gml::GMLValue* result, gml::GMLInstance* self, gml::GMLInstance* other,
                                   const gml::GMLValue* track)
 {
-    LocalValue ignored;
+    Value ignored;
     const TxString* text = gml::value_text(track);
     if (text != nullptr && text->IsEmpty()) {
-        music_stop(ignored.Get());
+        music_stop(ignored.get());
         return restart_done(result);
     }
-    gml::GMLValue* current = progress_global(GlobalSlot::music_track);
+    gml::GMLValue* current = gml::script::global(GlobalSlot::music_track);
     if (flag_file_exists(working_directory_text() + "\\" + kFlagFile)) gml::value_set_string(current, TxString(""));
-    else music_stop(ignored.Reset());
+    else music_stop(ignored.out());
 
-    LocalValue previous;
-    gml::value_copy(previous.Get(), current);
+    Value previous;
+    gml::value_copy(previous.get(), current);
     gml::value_set(own_variable(self, VariableId::current_track), track);
     gml::value_set(current, track);
-    LocalValue loop;
-    gml::value_init_real(loop.Get(), 1.0);
-    music_play(ignored.Reset(), current, loop.Get());
-    LocalValue full;
-    gml::value_init_real(full.Get(), 1.0);
-    set_music_volume_relative(ignored.Reset(), self, other, full.Get());
-    if (empty_text(previous.Get())) gml::value_set_real(own_variable(self, VariableId::done_flag), 1.0);
+    Value loop;
+    gml::value_init_real(loop.get(), 1.0);
+    music_play(ignored.out(), current, loop.get());
+    Value full;
+    gml::value_init_real(full.get(), 1.0);
+    set_music_volume_relative(ignored.out(), self, other, full.get());
+    if (empty_text(previous.get())) gml::value_set_real(own_variable(self, VariableId::done_flag), 1.0);
     return restart_done(result);
 }
 
 void music_change_track(gml::GMLInstance* self, gml::GMLInstance* other, const gml::GMLValue* track)
 {
-    LocalValue ignored;
-    music_change_track(ignored.Get(), self, other, track);
+    Value ignored;
+    music_change_track(ignored.get(), self, other, track);
 }

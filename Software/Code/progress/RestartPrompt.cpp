@@ -1,5 +1,7 @@
 #include "Software/Code/progress/RestartPrompt.h"
 
+#include "Software/Code/app/ControlPrompts.h"
+#include "catalogue/InstanceVariables.h"
 #include "catalogue/Resources.h"
 #include "engine/core/TxString.h"
 #include "runekiln/lib/builtins/GMLColor.h"
@@ -7,33 +9,19 @@
 #include "runekiln/lib/builtins/StringBuiltins.h"
 #include "runekiln/lib/graphics/DrawBuiltins.h"
 #include "runekiln/lib/graphics/ResourceDrawBuiltins.h"
+#include "runekiln/lib/script/ScriptAccess.h"
+#include "runekiln/lib/script/ScriptColours.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
-#include "Software/Code/app/ControlPrompts.h"
-#include "Software/Code/shared_scripts/ScriptAccess.h"
 
-namespace qwv2::restart_prompt {
 namespace {
 
-using namespace qwv2::shared;
-
-// Packed colours (0x00BBGGRR).
-constexpr double kBlack = 0x000000;
-constexpr double kOrange = 0x40A0FF;
-constexpr double kMaroon = 0x000080;
-constexpr double kAqua = 0xFFFF00;
-constexpr double kFuchsia = 0xFF00FF;
+using namespace gml::script;
+using qwv2::catalogue::VariableId;
 
 constexpr double kBoxWidthFull = 64;
 constexpr double kBoxWidthStep = 4;
 constexpr int kGamepad = 2;
-constexpr double kPromptFont = catalogue::ToIndex(catalogue::FontId::fntAbilityLine);
-
-double merge(double from, double to, double amount)
-{
-    Value result, a(from), b(to), t(amount);
-    gml::merge_colour(result.out(), a.get(), b.get(), t.get());
-    return result.Number();
-}
+constexpr double kPromptFont = qwv2::catalogue::ToIndex(qwv2::catalogue::FontId::fntAbilityLine);
 
 void set_number(void (*setter)(const GMLValue*), double number)
 {
@@ -86,7 +74,7 @@ void draw_prompt(GMLInstance* self)
     const double wave = get(self, VariableId::prompt_wave);
     const double x = w * 0.5 + 64;
     const double sway = gml::lengthdir_x(1, 3 * wave);
-    const double first = merge(kOrange, kMaroon, 0.5 + gml::lengthdir_x(0.5, 2.71 * wave));
+    const double first = merge_colour(kOrange, kMaroon, 0.5 + gml::lengthdir_x(0.5, 2.71 * wave));
     // The gamepad's button image takes the colour only through fog.
     if (gamepad)
         set_fog(1, first);
@@ -95,14 +83,13 @@ void draw_prompt(GMLInstance* self)
     draw_layer(text.get(), x, h - 1 + sway, gml::lengthdir_x(2, 4 * wave - 20));
     if (gamepad) set_fog(0, kBlack);
 
-    set_number(gml::draw_set_colour, merge(kAqua, kFuchsia, 0.5 + gml::lengthdir_x(0.5, 3.21 * wave)));
+    set_number(gml::draw_set_colour, merge_colour(kAqua, kFuchsia, 0.5 + gml::lengthdir_x(0.5, 3.21 * wave)));
     draw_layer(text.get(), x, h - 2 + sway, gml::lengthdir_x(2, 4 * wave));
 }
 
 }  // namespace
-}  // namespace qwv2::restart_prompt
 
 void restart_prompt_draw(gml::GMLInstance* self)
 {
-    qwv2::restart_prompt::draw_prompt(self);
+    draw_prompt(self);
 }

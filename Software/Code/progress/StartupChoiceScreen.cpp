@@ -3,6 +3,14 @@
 #include <cmath>
 #include <string>
 
+#include "Software/Code/controls_config/MusicStateReset.h"
+#include "Software/Code/front_end/SettingLoaders.h"
+#include "Software/Code/progress/GameStartLoading.h"
+#include "Software/Code/progress/LanguageSettings.h"
+#include "Software/Code/progress/ProgressFile.h"
+#include "Software/Code/progress/ProgressScripts.h"
+#include "Software/Code/progress/RestartMusic.h"
+#include "Software/Code/progress/ScreenGrain.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Resources.h"
@@ -18,26 +26,17 @@
 #include "runekiln/lib/graphics/SurfaceBuiltins.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
 #include "runekiln/lib/resources/RoomBuiltins.h"
+#include "runekiln/lib/script/ScriptAccess.h"
+#include "runekiln/lib/script/ScriptColours.h"
+#include "runekiln/lib/script/ScriptKeys.h"
 #include "runekiln/lib/value/GMLValue.h"
 #include "runekiln/lib/variables/BuiltinGlobals.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
-#include "Software/Code/controls_config/MusicStateReset.h"
-#include "Software/Code/front_end/SettingLoaders.h"
-#include "Software/Code/progress/GameStartLoading.h"
-#include "Software/Code/progress/LanguageSettings.h"
-#include "Software/Code/progress/LocalValue.h"
-#include "Software/Code/progress/ProgressFile.h"
-#include "Software/Code/progress/ProgressScripts.h"
-#include "Software/Code/progress/RestartMusic.h"
-#include "Software/Code/progress/ScreenGrain.h"
 
-namespace qwv2::startup_choice {
 namespace {
 
-using catalogue::FontId;
-using catalogue::GlobalSlot;
-using catalogue::VariableId;
-using progress::LocalValue;
+using namespace gml::script;
+using namespace qwv2::catalogue;
 
 // The value of a surface variable that holds no surface.
 constexpr double kNoSurface = -1234;
@@ -60,48 +59,11 @@ constexpr double kCentre = 1;
 constexpr double kSubtitleInScreenLanguage = 1;
 // Room below the subtitle surface's text.
 constexpr double kSubtitleMargin = 16;
-constexpr double kKeyA = 65;
-constexpr double kKeyD = 68;
-
-// Packed colours (0x00BBGGRR).
-constexpr double kBlack = 0x000000;
-constexpr double kWhite = 0xFFFFFF;
-constexpr double kRed = 0x0000FF;
-constexpr double kOrange = 0x40A0FF;
-constexpr double kMaroon = 0x000080;
-constexpr double kYellow = 0x00FFFF;
-constexpr double kFuchsia = 0xFF00FF;
-
-// A script value holding a number, for the built-ins' arguments.
-class Arg : public LocalValue {
-public:
-    explicit Arg(double n) { gml::value_set_real(Get(), n); }
-    operator const gml::GMLValue*() { return Get(); }  // NOLINT: reads like the script's arguments
-};
-
-gml::GMLValue* own(gml::GMLInstance* self, VariableId id)
-{
-    return progress::progress_self_variable(self, catalogue::ToIndex(id));
-}
-double get(gml::GMLInstance* self, VariableId id) { return gml::value_number(own(self, id)); }
-void set(gml::GMLInstance* self, VariableId id, double value) { gml::value_set_real(own(self, id), value); }
-void set_global(GlobalSlot slot, double value) { gml::value_set_real(progress::progress_global(slot), value); }
 
 double room_width() { return gml::value_number(&gml::room_width_global()); }
 double room_height() { return gml::value_number(&gml::room_height_global()); }
 
-// cos of an angle in degrees, read from the runtime's sine table as
-// the scripts do.
-double cosd(double degrees) { return gml::lengthdir_x(1, degrees); }
-
-double merge(double from, double to, double amount)
-{
-    LocalValue result;
-    gml::merge_colour(result.Get(), Arg(from), Arg(to), Arg(amount));
-    return gml::value_number(result.Get());
-}
-
-void localized(gml::GMLValue* into, double id) { gml::get_localized_string(into, Arg(id)); }
+void localized(gml::GMLValue* into, double id) { gml::get_localized_string(into, Value(id)); }
 
 std::string text_of(const gml::GMLValue* value)
 {
@@ -109,42 +71,42 @@ std::string text_of(const gml::GMLValue* value)
     return text ? std::string(text->CStr()) : std::string();
 }
 
-void set_font(FontId font) { gml::draw_set_font(Arg(catalogue::ToIndex(font))); }
+void set_font(FontId font) { gml::draw_set_font(Value(qwv2::catalogue::ToIndex(font))); }
 
 bool surface_live(gml::GMLInstance* self, VariableId surface)
 {
-    LocalValue exists;
-    gml::surface_exists(exists.Get(), own(self, surface));
-    return gml::value_number(exists.Get()) > 0;
+    Value exists;
+    gml::surface_exists(exists.get(), slot(self, surface));
+    return gml::value_number(exists.get()) > 0;
 }
 
 double new_surface(double width, double height)
 {
-    LocalValue made;
-    gml::surface_create(made.Get(), Arg(width), Arg(height));
-    return gml::value_number(made.Get());
+    Value made;
+    gml::surface_create(made.get(), Value(width), Value(height));
+    return gml::value_number(made.get());
 }
 
-void clear_target() { gml::draw_clear_alpha(Arg(kBlack), Arg(0)); }
+void clear_target() { gml::draw_clear_alpha(Value(kBlack), Value(0)); }
 
 double language()
 {
-    LocalValue index;
-    language_get(index.Get());
-    return gml::value_number(index.Get());
+    Value index;
+    language_get(index.get());
+    return gml::value_number(index.get());
 }
 
 double text_size(gml::GMLValue* (*measure)(gml::GMLValue*, const gml::GMLValue*), gml::GMLInstance* self)
 {
-    LocalValue size;
-    measure(size.Get(), own(self, VariableId::subtitle_text));
-    return gml::value_number(size.Get());
+    Value size;
+    measure(size.get(), slot(self, VariableId::subtitle_text));
+    return gml::value_number(size.get());
 }
 
 // A text with its upper corners in one colour and its lower ones in another.
 void text_in(double x, double y, const gml::GMLValue* text, double upper, double lower)
 {
-    gml::draw_text_colour(Arg(x), Arg(y), text, Arg(upper), Arg(upper), Arg(lower), Arg(lower), Arg(1));
+    gml::draw_text_colour(Value(x), Value(y), text, Value(upper), Value(upper), Value(lower), Value(lower), Value(1));
 }
 void text_in(gml::GMLInstance* self, double x, double y, const gml::GMLValue* text, VariableId upper,
              VariableId lower)
@@ -157,8 +119,8 @@ double pulse(gml::GMLInstance* self) { return 0.5 + 0.5 * cosd(get(self, Variabl
 
 void set_highlight(gml::GMLInstance* self, double w)
 {
-    set(self, VariableId::highlight_colour, merge(kYellow, kWhite, w));
-    set(self, VariableId::highlight_shade, merge(kOrange, kYellow, w));
+    set(self, VariableId::highlight_colour, merge_colour(kYellow, kWhite, w));
+    set(self, VariableId::highlight_shade, merge_colour(kOrange, kYellow, w));
 }
 
 // The subtitle, twice (its colour, then its highlight one pixel left):
@@ -167,10 +129,10 @@ void set_highlight(gml::GMLInstance* self, double w)
 void render_subtitle(gml::GMLInstance* self)
 {
     const double w = pulse(self);
-    set(self, VariableId::text_colour, merge(kRed, kOrange, w));
-    set(self, VariableId::text_shade, merge(kMaroon, kRed, w));
+    set(self, VariableId::text_colour, merge_colour(kRed, kOrange, w));
+    set(self, VariableId::text_shade, merge_colour(kMaroon, kRed, w));
     set_highlight(self, w);
-    gml::GMLValue* subtitle = own(self, VariableId::subtitle_text);
+    gml::GMLValue* subtitle = slot(self, VariableId::subtitle_text);
     if (language() == kSubtitleInScreenLanguage) {
         const double x = room_width() / 2, y = room_height() / 2 + 6;
         text_in(self, x, y, subtitle, VariableId::text_colour, VariableId::text_shade);
@@ -181,30 +143,30 @@ void render_subtitle(gml::GMLInstance* self)
     // missing rather than being drawn onto whatever target is current.
     if (!surface_live(self, VariableId::subtitle_surface)) return;
     gml::surface_reset_target();
-    gml::surface_set_target(own(self, VariableId::subtitle_surface));
+    gml::surface_set_target(slot(self, VariableId::subtitle_surface));
     clear_target();
-    LocalValue width, height;
-    gml::surface_get_width(width.Get(), own(self, VariableId::subtitle_surface));
-    gml::surface_get_height(height.Get(), own(self, VariableId::subtitle_surface));
-    const double x = gml::value_number(width.Get()) / 2;
-    const double y = (gml::value_number(height.Get()) - kSubtitleMargin) / 2;
+    Value width, height;
+    gml::surface_get_width(width.get(), slot(self, VariableId::subtitle_surface));
+    gml::surface_get_height(height.get(), slot(self, VariableId::subtitle_surface));
+    const double x = gml::value_number(width.get()) / 2;
+    const double y = (gml::value_number(height.get()) - kSubtitleMargin) / 2;
     const auto draw = [&](double at, VariableId upper, VariableId lower) {
         const double top = get(self, upper), bottom = get(self, lower);
-        gml::draw_text_transformed_colour(Arg(at), Arg(y), subtitle, Arg(1), Arg(1), Arg(0), Arg(top), Arg(top),
-                                          Arg(bottom), Arg(bottom), Arg(1));
+        gml::draw_text_transformed_colour(Value(at), Value(y), subtitle, Value(1), Value(1), Value(0), Value(top), Value(top),
+                                          Value(bottom), Value(bottom), Value(1));
     };
     draw(x, VariableId::text_colour, VariableId::text_shade);
     draw(x - 1, VariableId::highlight_colour, VariableId::highlight_shade);
     gml::surface_reset_target();
-    gml::surface_set_target(own(self, VariableId::screen_surface));
+    gml::surface_set_target(slot(self, VariableId::screen_surface));
 }
 
 void render_title(gml::GMLInstance* self, const gml::GMLValue* title)
 {
     set_font(FontId::font_91);
     const double w = pulse(self);
-    set(self, VariableId::text_colour, merge(kRed, kFuchsia, w));
-    set(self, VariableId::text_shade, merge(kMaroon, kRed, w));
+    set(self, VariableId::text_colour, merge_colour(kRed, kFuchsia, w));
+    set(self, VariableId::text_shade, merge_colour(kMaroon, kRed, w));
     set_highlight(self, w);
     const double x = room_width() / 2, y = room_height() / 3;
     text_in(self, x, y, title, VariableId::text_colour, VariableId::text_shade);
@@ -222,8 +184,8 @@ void render_extruded(gml::GMLInstance* self, double x, double y, const gml::GMLV
     for (double layer = 0; layer < get(self, VariableId::extrude_height); ++layer) {
         const double index = get(self, VariableId::loop_index);
         const double shade = 0.5 + 0.035 * index;
-        text_in(x, y - index, text, merge(kBlack, get(self, VariableId::text_colour), shade),
-                merge(kBlack, get(self, VariableId::text_shade), shade));
+        text_in(x, y - index, text, merge_colour(kBlack, get(self, VariableId::text_colour), shade),
+                merge_colour(kBlack, get(self, VariableId::text_shade), shade));
         set(self, VariableId::loop_index, index + 1);
     }
     text_in(x, y - get(self, VariableId::loop_index), text, kBlack, kBlack);
@@ -253,13 +215,13 @@ void render_options(gml::GMLInstance* self, const gml::GMLValue* first, const gm
 // start, "\Sensor.mp3" plays, and room 7 follows.
 void hand_over(gml::GMLInstance* self, gml::GMLInstance* other)
 {
-    LocalValue ignored;
-    music_state_reset(ignored.Get(), self, other);
+    Value ignored;
+    music_state_reset(ignored.get(), self, other);
     const TxString* directory = gml::value_text(&gml::working_directory_global());
-    LocalValue track(std::string(directory ? directory->CStr() : "") + "\\Sensor.mp3");
-    music_change_track(ignored.Reset(), self, other, track.Get());
+    Value track(std::string(directory ? directory->CStr() : "") + "\\Sensor.mp3");
+    music_change_track(ignored.out(), self, other, track.get());
     set_global(GlobalSlot::startup_screen_done, 1);
-    gml::room_goto(ignored.Reset(), Arg(catalogue::ToIndex(catalogue::RoomId::room_7)));
+    gml::room_goto(ignored.out(), Value(qwv2::catalogue::ToIndex(qwv2::catalogue::RoomId::room_7)));
 }
 
 void toggle(gml::GMLInstance* self)
@@ -270,29 +232,26 @@ void toggle(gml::GMLInstance* self)
 
 void perform_key(gml::GMLInstance* self, gml::GMLInstance* other, double key)
 {
-    gml::event_perform(self, other, Arg(gml::kEventKeyPress), Arg(key));
+    gml::event_perform(self, other, Value(gml::kEventKeyPress), Value(key));
 }
 
-}  // namespace
-
-// The handlers' bodies, where this file's helpers are found before any
-// other file's.
+// The handlers' bodies.
 void create(gml::GMLInstance* self, gml::GMLInstance* other)
 {
-    LocalValue ignored;
-    progress_start_reset(ignored.Get(), self, other);
+    Value ignored;
+    progress_start_reset(ignored.get(), self, other);
     set_global(GlobalSlot::movement_setting, 0);
     set_global(GlobalSlot::window_flag, 1);
-    progress_start_files(ignored.Reset(), self, other);
-    movement_setting_load(ignored.Reset(), self, other);
-    autosync_setting_load(ignored.Reset(), self, other);
+    progress_start_files(ignored.out(), self, other);
+    movement_setting_load(ignored.out(), self, other);
+    autosync_setting_load(ignored.out(), self, other);
 
     set(self, VariableId::choice, kSecondOption);
-    LocalValue first, second;
-    localized(first.Get(), kSubtitleFirstLine);
-    localized(second.Get(), kSubtitleSecondLine);
-    LocalValue subtitle(text_of(first.Get()) + "#" + text_of(second.Get()));
-    gml::value_set(own(self, VariableId::subtitle_text), subtitle.Get());
+    Value first, second;
+    localized(first.get(), kSubtitleFirstLine);
+    localized(second.get(), kSubtitleSecondLine);
+    Value subtitle(text_of(first.get()) + "#" + text_of(second.get()));
+    gml::value_set(slot(self, VariableId::subtitle_text), subtitle.get());
     set(self, VariableId::phase, 0);
     set_global(GlobalSlot::startup_screen_done, 0);
     // Automatic cloud sync is on after this screen, whatever the file says.
@@ -302,14 +261,14 @@ void create(gml::GMLInstance* self, gml::GMLInstance* other)
     set(self, VariableId::screen_surface, kNoSurface);
     set(self, VariableId::subtitle_surface, kNoSurface);
 
-    censorship_load(ignored.Reset(), self, other);
-    if (gml::value_number(ignored.Get()) > 0) {
-        gml::room_goto_next(ignored.Reset());
+    censorship_load(ignored.out(), self, other);
+    if (gml::value_number(ignored.get()) > 0) {
+        gml::room_goto_next(ignored.out());
         return;
     }
     set(self, VariableId::screen_surface, new_surface(room_width(), room_height()));
     set_font(qwv2::catalogue::FontId::fntOptionsNote);
-    gml::draw_set_halign(Arg(kCentre));
+    gml::draw_set_halign(Value(kCentre));
     const double width = text_size(&gml::string_width, self);
     const double height = text_size(&gml::string_height, self);
     set(self, VariableId::subtitle_surface, new_surface(width, height + kSubtitleMargin));
@@ -317,21 +276,21 @@ void create(gml::GMLInstance* self, gml::GMLInstance* other)
 
 void step(gml::GMLInstance* self, gml::GMLInstance* other)
 {
-    LocalValue title, first, second;
-    localized(title.Get(), kTitleText);
-    localized(first.Get(), kFirstOptionText);
-    localized(second.Get(), kSecondOptionText);
+    Value title, first, second;
+    localized(title.get(), kTitleText);
+    localized(first.get(), kFirstOptionText);
+    localized(second.get(), kSecondOptionText);
     if (!surface_live(self, VariableId::screen_surface))
         set(self, VariableId::screen_surface, new_surface(room_width(), room_height()));
 
     set_font(qwv2::catalogue::FontId::fntOptionsNote);
-    gml::draw_set_halign(Arg(kCentre));
-    gml::draw_set_valign(Arg(kCentre));
-    gml::surface_set_target(own(self, VariableId::screen_surface));
+    gml::draw_set_halign(Value(kCentre));
+    gml::draw_set_valign(Value(kCentre));
+    gml::surface_set_target(slot(self, VariableId::screen_surface));
     clear_target();
     render_subtitle(self);
-    render_title(self, title.Get());
-    render_options(self, first.Get(), second.Get());
+    render_title(self, title.get());
+    render_options(self, first.get(), second.get());
     gml::surface_reset_target();
     set(self, VariableId::phase, get(self, VariableId::phase) + kPhasePerStep);
 
@@ -345,19 +304,19 @@ void draw(gml::GMLInstance* self)
 {
     const double phase = get(self, VariableId::phase);
     const double background =
-        merge(kBlack, merge(kMaroon, kRed, 0.5 + 0.5 * cosd(0.1 * phase)), 0.25 + 0.05 * cosd(0.25 * phase));
-    gml::draw_rectangle_colour(Arg(-1), Arg(-1), Arg(room_width() + 1), Arg(room_height() + 1), Arg(kBlack),
-                               Arg(kBlack), Arg(background), Arg(background), Arg(0));
+        merge_colour(kBlack, merge_colour(kMaroon, kRed, 0.5 + 0.5 * cosd(0.1 * phase)), 0.25 + 0.05 * cosd(0.25 * phase));
+    gml::draw_rectangle_colour(Value(-1), Value(-1), Value(room_width() + 1), Value(room_height() + 1), Value(kBlack),
+                               Value(kBlack), Value(background), Value(background), Value(0));
     const double outline =
-        merge(kBlack, merge(kMaroon, kOrange, 0.5 + 0.5 * cosd(0.1 * phase)), 0.5 + 0.5 * cosd(0.5 * phase));
-    gml::draw_surface_outlined(own(self, VariableId::screen_surface), Arg(0), Arg(0), Arg(1), Arg(1), Arg(0),
-                               Arg(kWhite), Arg(1), Arg(outline), Arg(0), Arg(1));
+        merge_colour(kBlack, merge_colour(kMaroon, kOrange, 0.5 + 0.5 * cosd(0.1 * phase)), 0.5 + 0.5 * cosd(0.5 * phase));
+    gml::draw_surface_outlined(slot(self, VariableId::screen_surface), Value(0), Value(0), Value(1), Value(1), Value(0),
+                               Value(kWhite), Value(1), Value(outline), Value(0), Value(1));
     if (language() != kSubtitleInScreenLanguage) {
         set_font(qwv2::catalogue::FontId::fntOptionsNote);
         const double x = room_width() / 2 - text_size(&gml::string_width, self) / 8;
         const double y = room_height() / 2 - text_size(&gml::string_height, self) / 8 + 6;
-        gml::draw_surface_outlined(own(self, VariableId::subtitle_surface), Arg(x), Arg(y), Arg(0.25), Arg(0.25),
-                                   Arg(0), Arg(kWhite), Arg(1), Arg(outline), Arg(0), Arg(2));
+        gml::draw_surface_outlined(slot(self, VariableId::subtitle_surface), Value(x), Value(y), Value(0.25), Value(0.25),
+                                   Value(0), Value(kWhite), Value(1), Value(outline), Value(0), Value(2));
     }
 
     // Confirmed, the step lowers the fade; the draw only shows it.
@@ -370,50 +329,50 @@ void confirm(gml::GMLInstance* self, gml::GMLInstance* other)
     if (get(self, VariableId::transition_pending) == 1) return;
     set_global(GlobalSlot::censorship, 1 - get(self, VariableId::choice));
     set(self, VariableId::transition_pending, 1);
-    LocalValue ignored;
-    censorship_save(ignored.Get(), self, other);
+    Value ignored;
+    censorship_save(ignored.get(), self, other);
 }
 
 void free_surfaces(gml::GMLInstance* self)
 {
-    gml::surface_free(own(self, VariableId::screen_surface));
-    gml::surface_free(own(self, VariableId::subtitle_surface));
+    gml::surface_free(slot(self, VariableId::screen_surface));
+    gml::surface_free(slot(self, VariableId::subtitle_surface));
 }
 
-}  // namespace qwv2::startup_choice
+}  // namespace
 
 void objStartupChoiceScreen_Create(gml::GMLInstance* self, gml::GMLInstance* other)
 {
-    qwv2::startup_choice::create(self, other);
+    create(self, other);
 }
 
 void objStartupChoiceScreen_Step(gml::GMLInstance* self, gml::GMLInstance* other)
 {
-    qwv2::startup_choice::step(self, other);
+    step(self, other);
 }
 
-void objStartupChoiceScreen_Draw(gml::GMLInstance* self, gml::GMLInstance*) { qwv2::startup_choice::draw(self); }
+void objStartupChoiceScreen_Draw(gml::GMLInstance* self, gml::GMLInstance*) { draw(self); }
 
 void objStartupChoiceScreen_KeyEnter(gml::GMLInstance* self, gml::GMLInstance* other)
 {
-    qwv2::startup_choice::confirm(self, other);
+    confirm(self, other);
 }
 
-void objStartupChoiceScreen_KeyA(gml::GMLInstance* self, gml::GMLInstance*) { qwv2::startup_choice::toggle(self); }
+void objStartupChoiceScreen_KeyA(gml::GMLInstance* self, gml::GMLInstance*) { toggle(self); }
 
-void objStartupChoiceScreen_KeyD(gml::GMLInstance* self, gml::GMLInstance*) { qwv2::startup_choice::toggle(self); }
+void objStartupChoiceScreen_KeyD(gml::GMLInstance* self, gml::GMLInstance*) { toggle(self); }
 
 void objStartupChoiceScreen_KeyLeft(gml::GMLInstance* self, gml::GMLInstance* other)
 {
-    qwv2::startup_choice::perform_key(self, other, qwv2::startup_choice::kKeyA);
+    perform_key(self, other, kVkA);
 }
 
 void objStartupChoiceScreen_KeyRight(gml::GMLInstance* self, gml::GMLInstance* other)
 {
-    qwv2::startup_choice::perform_key(self, other, qwv2::startup_choice::kKeyD);
+    perform_key(self, other, kVkD);
 }
 
 void objStartupChoiceScreen_RoomEnd(gml::GMLInstance* self, gml::GMLInstance*)
 {
-    qwv2::startup_choice::free_surfaces(self);
+    free_surfaces(self);
 }

@@ -4,7 +4,9 @@
 #include <cstdint>
 
 #include "Software/Code/shared_scripts/RoomSet.h"
-#include "Software/Code/shared_scripts/ScriptAccess.h"
+#include "catalogue/Globals.h"
+#include "catalogue/InstanceVariables.h"
+#include "catalogue/Objects.h"
 #include "catalogue/Resources.h"
 #include "runekiln/lib/graphics/ResourceDrawBuiltins.h"
 #include "runekiln/lib/graphics/SurfaceBuiltins.h"
@@ -12,16 +14,17 @@
 #include "runekiln/lib/instance/GMLInstanceCore.h"
 #include "runekiln/lib/instance/InstanceManager.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/variables/BuiltinGlobals.h"
 
-namespace qwv2::room_snapshot {
 namespace {
 
-using namespace qwv2::shared;
-using enum catalogue::RoomId;
+using namespace gml::script;
+using namespace qwv2::catalogue;
+using enum qwv2::catalogue::RoomId;
 
 // Rooms whose floor only a pause keeps.
-constexpr choice::RoomSet kUnkeptRooms{room_56,  room_93,  room_173, room_174, room_175, room_176, room_177,
+constexpr qwv2::choice::RoomSet kUnkeptRooms{room_56,  room_93,  room_173, room_174, room_175, room_176, room_177,
                                        room_206, room_207, rmCreditsRoom, room_211, room_213, room_214, room_215,
                                        room_216, room_345, room_346, room_347, room_348, room_349};
 
@@ -33,11 +36,9 @@ GMLInstance* instance_by_id(double id)
 }
 
 }  // namespace
-}  // namespace qwv2::room_snapshot
 
 gml::GMLValue* capture_room_snapshot(gml::GMLValue* result, gml::GMLInstance* self, gml::GMLInstance*)
 {
-    using namespace qwv2::room_snapshot;
     gml::value_init_real(result, 0.0);
     GMLInstance* decals = first_instance(ObjectId::objFloorDecals);
     if (decals == nullptr) return result;
@@ -45,7 +46,7 @@ gml::GMLValue* capture_room_snapshot(gml::GMLValue* result, gml::GMLInstance* se
     Value live;
     gml::surface_exists(live.out(), surface);
     if (live.Number() <= 0.0) return result;
-    if (get(GlobalSlot::paused) == 0.0 && kUnkeptRooms.Has(gml::room_global())) return result;
+    if (global_number(GlobalSlot::paused) == 0.0 && kUnkeptRooms.Has(gml::room_global())) return result;
 
     Value origin(0.0), object(qwv2::catalogue::ToIndex(ObjectId::objRoomSnapshot)), made;
     gml::instance_create(made.out(), origin.get(), origin.get(), object.get());

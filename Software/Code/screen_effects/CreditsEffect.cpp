@@ -1,13 +1,14 @@
 #include "Software/Code/screen_effects/CreditsEffect.h"
 
+#include "catalogue/InstanceVariables.h"
 #include "runekiln/lib/graphics/ResourceDrawBuiltins.h"
-#include "Software/Code/shared_scripts/ScriptAccess.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 
 gml::GMLValue* credits_draw_effect(gml::GMLValue* result, gml::GMLInstance* self, gml::GMLInstance*,
                                    const gml::GMLValue*)
 {
-    qwv2::shared::Value x(0.0), y(0.0);
-    gml::draw_surface(qwv2::shared::slot(self, qwv2::catalogue::VariableId::screen_surface), x.get(), y.get());
+    gml::script::Value x(0.0), y(0.0);
+    gml::draw_surface(gml::script::slot(self, qwv2::catalogue::VariableId::screen_surface), x.get(), y.get());
     return gml::value_init_real(result, 0.0);
 }
 

@@ -1,18 +1,21 @@
 #include "Software/Code/shared_scripts/CameraScripts.h"
 
+#include "Software/Code/room_setup/RoomCameraAngles.h"
+#include "Software/Code/shared_scripts/RoomSet.h"
+#include "catalogue/Globals.h"
+#include "catalogue/InstanceVariables.h"
 #include "runekiln/lib/builtins/BuiltinArgs.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/variables/BuiltinVariable.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
-#include "Software/Code/room_setup/RoomCameraAngles.h"
-#include "Software/Code/shared_scripts/ChoiceAccess.h"
-#include "Software/Code/shared_scripts/RoomSet.h"
 
-namespace qwv2::camera {
 namespace {
 
-using namespace choice;
-using enum catalogue::RoomId;
+using namespace gml::script;
+using namespace qwv2::catalogue;
+using qwv2::choice::RoomSet;
+using enum qwv2::catalogue::RoomId;
 
 // Rooms shown upright in both modes: the hard-mode half turn is taken back.
 constexpr RoomSet kUprightRooms{room_212, room_213, room_56,  room_211, room_207,     room_214,
@@ -38,18 +41,15 @@ void finish(GMLInstance* self, GMLInstance* other)
 {
     if (kUprightRooms.Has(current_room()))
         gml::room_array_set(gml::kViewAngle, 0, view(gml::kViewAngle) - hard_mode() * kHalfTurn);
-    Held ignored;
+    Value ignored;
     room_camera_angle_table(ignored.get(), self, other);
 }
 
 }  // namespace
-}  // namespace qwv2::camera
 
 gml::GMLValue* camera_follow_point(gml::GMLValue* result, gml::GMLInstance* self, gml::GMLInstance* other,
                                    const gml::GMLValue* x, const gml::GMLValue* y)
 {
-    using namespace qwv2::camera;
-    using namespace qwv2::choice;
     const double px = gml::arg_real(x);
     const double py = gml::arg_real(y);
     const double cx = view(gml::kViewXView) + view(gml::kViewWView) / 2.0;
@@ -57,8 +57,8 @@ gml::GMLValue* camera_follow_point(gml::GMLValue* result, gml::GMLInstance* self
 
     const double step = gml::point_distance(cx, cy, px, py) * kFollowFraction;
     const double stepDirection = gml::point_direction(cx, cy, px, py);
-    gml::value_set_real(own(self, VariableId::camera_step), step);
-    gml::value_set_real(own(self, VariableId::camera_step_direction), stepDirection);
+    set(self, VariableId::camera_step, step);
+    set(self, VariableId::camera_step_direction, stepDirection);
     gml::room_array_set(gml::kViewXView, 0, view(gml::kViewXView) + gml::lengthdir_x(step, stepDirection));
     gml::room_array_set(gml::kViewYView, 0, view(gml::kViewYView) + gml::lengthdir_y(step, stepDirection));
 
@@ -66,11 +66,11 @@ gml::GMLValue* camera_follow_point(gml::GMLValue* result, gml::GMLInstance* self
     // followed point, recomputed from nothing each step.
     const double roomCentreX = gml::value_number(&gml::room_width_global()) / 2.0;
     const double roomCentreY = gml::value_number(&gml::room_height_global()) / 2.0;
-    const double tiltDistance = gml::point_distance(builtin_number(self, gml::kVarX), builtin_number(self, gml::kVarY),
+    const double tiltDistance = gml::point_distance(get(self, Builtin::x), get(self, Builtin::y),
                                                     roomCentreX, roomCentreY);
     const double tiltDirection = gml::point_direction(roomCentreX, roomCentreY, px, py);
-    gml::value_set_real(own(self, VariableId::camera_tilt_distance), tiltDistance);
-    gml::value_set_real(own(self, VariableId::camera_tilt_direction), tiltDirection);
+    set(self, VariableId::camera_tilt_distance, tiltDistance);
+    set(self, VariableId::camera_tilt_direction, tiltDirection);
     gml::room_array_set(gml::kViewAngle, 0,
                         gml::lengthdir_y(tiltDistance * kTiltPerPixel, tiltDirection * 2.0) + hard_mode() * kHalfTurn);
 
@@ -81,12 +81,10 @@ gml::GMLValue* camera_follow_point(gml::GMLValue* result, gml::GMLInstance* self
 gml::GMLValue* camera_centre_on_point(gml::GMLValue* result, gml::GMLInstance* self, gml::GMLInstance* other,
                                       const gml::GMLValue* x, const gml::GMLValue* y)
 {
-    using namespace qwv2::camera;
-    using namespace qwv2::choice;
     gml::room_array_set(gml::kViewXView, 0, gml::arg_real(x) - view(gml::kViewWView) / 2.0);
     gml::room_array_set(gml::kViewYView, 0, gml::arg_real(y) - view(gml::kViewHView) / 2.0);
     // Normal mode keeps whatever angle the view had.
-    if (gml::value_equal_real(qwv2::choice::global(GlobalSlot::hard_mode), 1.0))
+    if (gml::value_equal_real(global(GlobalSlot::hard_mode), 1.0))
         gml::room_array_set(gml::kViewAngle, 0, kHalfTurn);
     finish(self, other);
     return gml::value_init_real(result, 0.0);
@@ -94,7 +92,5 @@ gml::GMLValue* camera_centre_on_point(gml::GMLValue* result, gml::GMLInstance* s
 
 gml::GMLValue* room_centres_camera(gml::GMLValue* result, gml::GMLInstance*, gml::GMLInstance*)
 {
-    using namespace qwv2::camera;
-    using namespace qwv2::choice;
     return gml::value_init_real(result, kRoomsWithoutCentring.Has(current_room()) ? 0.0 : 1.0);
 }

@@ -2,17 +2,20 @@
 
 #include <iterator>
 
+#include "catalogue/Globals.h"
+#include "catalogue/InstanceVariables.h"
+#include "catalogue/Objects.h"
 #include "catalogue/Resources.h"
 #include "runekiln/lib/instance/GMLInstance.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/variables/BuiltinVariable.h"
-#include "Software/Code/shared_scripts/ChoiceAccess.h"
 
-namespace qwv2::characters {
 namespace {
 
-using namespace choice;
-using enum catalogue::ObjectId;
-using enum catalogue::SpriteId;
+using namespace gml::script;
+using namespace qwv2::catalogue;
+using enum qwv2::catalogue::ObjectId;
+using enum qwv2::catalogue::SpriteId;
 
 // How a character's number follows its variant global.
 enum class Variant : int8_t {
@@ -52,7 +55,7 @@ constexpr double kVariantBHighest = 15.0;
 constexpr int32_t kUndefinedSprite = -1;
 constexpr int32_t kCallersDefault = -2;
 
-constexpr int32_t sprite(catalogue::SpriteId id) { return catalogue::ToIndex(id); }
+constexpr int32_t sprite(qwv2::catalogue::SpriteId id) { return qwv2::catalogue::ToIndex(id); }
 
 // One column of the choice table: the character, its player-variant
 // object, its special sprite and its dialogue sprite.
@@ -95,7 +98,7 @@ static_assert(std::size(kPlayableObjects) == 12);
 // The script comparison value == object (a string equals no object).
 bool equals_object(const GMLValue* value, ObjectId object)
 {
-    Held number(catalogue::ToIndex(object));
+    Value number(qwv2::catalogue::ToIndex(object));
     return value != nullptr && gml::value_equal(value, number.get());
 }
 
@@ -137,27 +140,23 @@ double character_number(const CharacterNumber& entry)
 }
 
 }  // namespace
-}  // namespace qwv2::characters
 
 gml::GMLValue* player_character_index_set(gml::GMLValue* result, gml::GMLInstance*, gml::GMLInstance*)
 {
-    using namespace qwv2::characters;
-    gml::GMLValue* index = qwv2::choice::global(qwv2::choice::GlobalSlot::player_character);
+    gml::GMLValue* index = global(GlobalSlot::player_character);
     gml::value_set_real(index, 0.0);
     for (const CharacterNumber& entry : kCharacterNumbers)
-        if (qwv2::choice::exists(entry.character)) gml::value_set_real(index, character_number(entry));
+        if (exists(entry.character)) gml::value_set_real(index, character_number(entry));
     return gml::value_init_real(result, 0.0);
 }
 
 gml::GMLValue* player_variant_object(gml::GMLValue* result, gml::GMLInstance*, gml::GMLInstance*)
 {
-    using namespace qwv2::characters;
     return gml::value_init_real(result, qwv2::catalogue::ToIndex(current_choice().variantObject));
 }
 
 gml::GMLValue* character_special_sprite(gml::GMLValue* result, gml::GMLInstance*, gml::GMLInstance*)
 {
-    using namespace qwv2::characters;
     const int32_t special = current_choice().specialSprite;
     if (special == kUndefinedSprite) return gml::value_clear(result);
     return gml::value_init_real(result, special);
@@ -165,16 +164,14 @@ gml::GMLValue* character_special_sprite(gml::GMLValue* result, gml::GMLInstance*
 
 gml::GMLValue* character_dialogue_sprite(gml::GMLValue* result, gml::GMLInstance* self, gml::GMLInstance*)
 {
-    using namespace qwv2::characters;
     const int32_t dialogue = current_choice().dialogueSprite;
     if (dialogue == kCallersDefault)
-        return gml::value_copy(result, qwv2::choice::own(self, qwv2::choice::VariableId::dialogue_sprite_default));
+        return gml::value_copy(result, slot(self, VariableId::dialogue_sprite_default));
     return gml::value_init_real(result, dialogue);
 }
 
 gml::GMLValue* is_player_character_self(gml::GMLValue* result, gml::GMLInstance* self, gml::GMLInstance*)
 {
-    using namespace qwv2::characters;
     const gml::GMLValue* object = self ? self->Slot(gml::kVarObjectIndex) : nullptr;
     return gml::value_init_real(result, is_member(object, kPlayableSelves) ? 1.0 : 0.0);
 }
@@ -182,6 +179,5 @@ gml::GMLValue* is_player_character_self(gml::GMLValue* result, gml::GMLInstance*
 gml::GMLValue* is_player_character_object(gml::GMLValue* result, gml::GMLInstance*, gml::GMLInstance*,
                                           const gml::GMLValue* object)
 {
-    using namespace qwv2::characters;
     return gml::value_init_real(result, is_member(object, kPlayableObjects) ? 1.0 : 0.0);
 }

@@ -3,15 +3,21 @@
 #include "Software/Code/enemy_scripts/EnemyScripts.h"
 #include "Software/Code/shared_scripts/EnemyApproach.h"
 #include "Software/Code/shared_scripts/GridPaths.h"
-#include "Software/Code/shared_scripts/ScriptAccess.h"
+#include "Software/Code/shared_scripts/NamedResources.h"
 #include "Software/Code/shared_scripts/SightLines.h"
+#include "catalogue/Globals.h"
+#include "catalogue/InstanceVariables.h"
+#include "catalogue/Objects.h"
 #include "runekiln/lib/builtins/CollisionBuiltins.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
 #include "runekiln/lib/builtins/PathBuiltins.h"
 #include "runekiln/lib/builtins/RandomBuiltins.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 
 namespace {
 
+using namespace gml::script;
+using namespace qwv2::catalogue;
 using namespace qwv2::shared;
 
 constexpr double kChaserSightInterval = 8.0;
@@ -22,9 +28,7 @@ constexpr double kChaserStrikeAhead = 8.0;
 double pick_strike_sound()
 {
     const NamedResources& named = named_resources();
-    Value a(named.sndEnemyStrike1), b(named.sndEnemyStrike2), picked;
-    gml::choose_2(picked.out(), a.get(), b.get());
-    return picked.Number();
+    return choose(named.sndEnemyStrike1, named.sndEnemyStrike2);
 }
 
 void sight_test(GMLInstance* self, double px, double py)
@@ -66,8 +70,8 @@ void strike(GMLInstance* self)
                                       y + gml::lengthdir_y(kChaserStrikeAhead, direction), ObjectId::objPlayerParent) ||
                      place_meeting_at(self, x, y, ObjectId::objPlayerParent);
     if (!hit) return;
-    set(GlobalSlot::scratch_id, get(self, Builtin::id));
-    set(GlobalSlot::scratch_sprite, get(self, Builtin::sprite_index));
+    set_global(GlobalSlot::scratch_id, get(self, Builtin::id));
+    set_global(GlobalSlot::scratch_sprite, get(self, Builtin::sprite_index));
     with_object(ObjectId::objPlayerParent, [self](GMLInstance* player) { player_struck_reaction(player, self); });
     set(self, VariableId::hit_player, 1.0);
     set(self, Builtin::speed, 0.0);
@@ -102,7 +106,7 @@ void enemy_step_chaser(GMLInstance* self)
         set(self, VariableId::sight_countdown, 0.0);
     }
     sight_test(self, px, py);
-    const bool bodyExists = instance_exists(ObjectId::objDeadBody);
+    const bool bodyExists = exists(ObjectId::objDeadBody);
     if (bodyExists) {
         set(self, VariableId::chase_state, 0.0);
         end_path(self);
@@ -132,7 +136,7 @@ void enemy_step_chaser(GMLInstance* self)
     const double animation = get(self, Builtin::path_index) >= 0.0 ? get(self, Builtin::path_speed) * 0.1
                                                                    : get(self, Builtin::speed) * 0.1;
     set(self, Builtin::image_speed, animation);
-    if (sprite_kind_of(get(self, Builtin::sprite_index)) > 0.0 && !instance_exists(ObjectId::objDeadBody)) strike(self);
+    if (sprite_kind_of(get(self, Builtin::sprite_index)) > 0.0 && !exists(ObjectId::objDeadBody)) strike(self);
     walls_make_passable();
 }
 

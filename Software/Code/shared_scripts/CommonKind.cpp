@@ -4,18 +4,23 @@
 #include "Software/Code/shared_scripts/AngleTurn.h"
 #include "Software/Code/shared_scripts/EnemyApproach.h"
 #include "Software/Code/shared_scripts/GridPaths.h"
-#include "Software/Code/shared_scripts/ScriptAccess.h"
+#include "Software/Code/shared_scripts/NamedResources.h"
 #include "Software/Code/shared_scripts/SightLines.h"
 #include "Software/Code/shared_scripts/WallSteering.h"
+#include "catalogue/InstanceVariables.h"
+#include "catalogue/Objects.h"
 #include "runekiln/lib/builtins/CollisionBuiltins.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
 #include "runekiln/lib/builtins/PathBuiltins.h"
 #include "runekiln/lib/builtins/RandomBuiltins.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
 #include "runekiln/lib/object/MotionSetters.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 
 namespace {
 
+using namespace gml::script;
+using namespace qwv2::catalogue;
 using namespace qwv2::shared;
 
 constexpr double kCommonSightInterval = 15.0;
@@ -42,7 +47,7 @@ void common_kind_create(GMLInstance* self)
     Value ignored, side(get(self, Builtin::image_angle) + 90.0), reach(20.0);
     gml::move_contact_solid(ignored.out(), self, self, side.get(), reach.get());
     walls_make_passable();
-    if (instance_exists(ObjectId::objScreenOverlayEffect)) set(self, Builtin::visible, 0.0);
+    if (exists(ObjectId::objScreenOverlayEffect)) set(self, Builtin::visible, 0.0);
     set(self, VariableId::enemy_active, 1.0);
 }
 
@@ -87,7 +92,7 @@ void common_kind_step(GMLInstance* self)
         }
         set(self, VariableId::sight_countdown, kCommonSightInterval);
     }
-    if (instance_exists(ObjectId::objDeadBody)) {
+    if (exists(ObjectId::objDeadBody)) {
         set(self, VariableId::chase_state, 0.0);
         end_path(self);
     }

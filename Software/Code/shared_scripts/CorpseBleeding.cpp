@@ -4,23 +4,22 @@
 #include <iterator>
 #include <span>
 
+#include "Software/Code/shared_scripts/NamedResources.h"
+#include "Software/Code/shared_scripts/SpawnScripts.h"
+#include "catalogue/InstanceVariables.h"
+#include "catalogue/Objects.h"
 #include "catalogue/Resources.h"
 #include "runekiln/lib/builtins/BuiltinArgs.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
 #include "runekiln/lib/builtins/RandomBuiltins.h"
 #include "runekiln/lib/object/InstanceResolve.h"
-#include "Software/Code/shared_scripts/ChoiceAccess.h"
-#include "Software/Code/shared_scripts/ScriptAccess.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 
-namespace qwv2::corpse {
 namespace {
 
-using catalogue::ObjectId;
-using catalogue::SpriteId;
-using catalogue::VariableId;
-using choice::Held;
-using gml::GMLInstance;
-using enum catalogue::SpriteId;
+using namespace gml::script;
+using namespace qwv2::catalogue;
+using enum qwv2::catalogue::SpriteId;
 
 // What a frame throws and whether it sprays.
 enum Mark : uint8_t {
@@ -131,7 +130,7 @@ constexpr SpriteId kDarkScrapSprites[] = {sprite_1124, sprite_2309, sprite_2306,
 bool listed(std::span<const SpriteId> sprites, double sprite)
 {
     for (SpriteId listedSprite : sprites)
-        if (sprite == catalogue::ToIndex(listedSprite)) return true;
+        if (sprite == qwv2::catalogue::ToIndex(listedSprite)) return true;
     return false;
 }
 
@@ -143,58 +142,46 @@ const FrameEffect* effect_of(const FrameRow& row, double frame)
     return nullptr;
 }
 
-double number(GMLInstance* self, VariableId variable) { return shared::get(self, variable); }
-
 // instance_create, its id kept in the corpse's new_instance. The position's
 // arguments are taken last first, as the runtime takes a call's arguments,
 // so y draws before x.
 gml::GMLInstance* throw_one(GMLInstance* self, double spread, int32_t object)
 {
-    const double y = number(self, VariableId::bleed_y) - spread / 2 + gml::random_real(spread);
-    const double x = number(self, VariableId::bleed_x) - spread / 2 + gml::random_real(spread);
-    const double id = choice::create(x, y, object);
-    shared::set(self, VariableId::new_instance, id);
-    Held held(id);
-    return gml::value_to_instance(held.get());
+    const double y = get(self, VariableId::bleed_y) - spread / 2 + gml::random_real(spread);
+    const double x = get(self, VariableId::bleed_x) - spread / 2 + gml::random_real(spread);
+    return instance_of(qwv2::keep_new_instance(self, create(x, y, object)));
 }
 
 void set_sprite(GMLInstance* thrown, double sprite)
 {
-    if (thrown) shared::set(thrown, shared::Builtin::sprite_index, sprite);
+    if (thrown) set(thrown, Builtin::sprite_index, sprite);
 }
 
 void set_motion(GMLInstance* thrown, double direction, double speed)
 {
     if (!thrown) return;
-    shared::set(thrown, shared::Builtin::direction, direction);
-    shared::set(thrown, shared::Builtin::speed, speed);
+    set(thrown, Builtin::direction, direction);
+    set(thrown, Builtin::speed, speed);
 }
 
 // image_angle - 20 + random(40).
 double scatter(GMLInstance* self)
 {
-    return shared::get(self, shared::Builtin::image_angle) - 20 + gml::random_real(40);
-}
-
-double choose_of(double first, double second)
-{
-    Held a(first), b(second), chosen;
-    gml::choose_2(chosen.get(), a.get(), b.get());
-    return chosen.Number();
+    return get(self, Builtin::image_angle) - 20 + gml::random_real(40);
 }
 
 void throw_gore(GMLInstance* self, uint8_t marks, double sprite)
 {
-    const int32_t chunk = catalogue::ToIndex(ObjectId::objGoreChunk);
-    const int32_t piece = catalogue::ToIndex(ObjectId::objGorePiece);
-    const int32_t scrap = shared::named_resources().objGoreScrap;
+    const int32_t chunk = qwv2::catalogue::ToIndex(ObjectId::objGoreChunk);
+    const int32_t piece = qwv2::catalogue::ToIndex(ObjectId::objGorePiece);
+    const int32_t scrap = qwv2::shared::named_resources().objGoreScrap;
     const bool darkScraps = listed(kDarkScrapSprites, sprite);
 
     if (marks & kChunk) {
         for (double i = 0; i < 3 + gml::random_real(2); ++i) {
             GMLInstance* thrown = throw_one(self, 4, chunk);
             const double direction = scatter(self);
-            set_motion(thrown, direction, shared::get(self, shared::Builtin::speed) + gml::random_real(1.5));
+            set_motion(thrown, direction, get(self, Builtin::speed) + gml::random_real(1.5));
         }
     }
     if (marks & kPiece) {
@@ -203,8 +190,8 @@ void throw_gore(GMLInstance* self, uint8_t marks, double sprite)
             if (!thrown) continue;
             // Straight away from the bleed point.
             const double away =
-                gml::point_direction(number(self, VariableId::bleed_x), number(self, VariableId::bleed_y),
-                                     shared::get(thrown, shared::Builtin::x), shared::get(thrown, shared::Builtin::y));
+                gml::point_direction(get(self, VariableId::bleed_x), get(self, VariableId::bleed_y),
+                                     get(thrown, Builtin::x), get(thrown, Builtin::y));
             set_motion(thrown, away, 2 + gml::random_real(1.5));
         }
     }
@@ -213,65 +200,62 @@ void throw_gore(GMLInstance* self, uint8_t marks, double sprite)
             GMLInstance* thrown = throw_one(self, 4, scrap);
             const SpriteId first = darkScraps ? sprite_3981 : sprite_2001;
             const SpriteId second = darkScraps ? sprite_3982 : sprite_2002;
-            set_sprite(thrown, choose_of(catalogue::ToIndex(first), catalogue::ToIndex(second)));
-            const double direction = scatter(self) + number(self, VariableId::bleed_angle);
-            set_motion(thrown, direction, shared::get(self, shared::Builtin::speed) + gml::random_real(1.5));
+            set_sprite(thrown, choose(qwv2::catalogue::ToIndex(first), qwv2::catalogue::ToIndex(second)));
+            const double direction = scatter(self) + get(self, VariableId::bleed_angle);
+            set_motion(thrown, direction, get(self, Builtin::speed) + gml::random_real(1.5));
         }
     }
     if (marks & kStrip) {
         for (double i = 0; i < 2 + gml::random_real(1); ++i) {
             GMLInstance* thrown = throw_one(self, 4, scrap);
-            const double direction = scatter(self) + number(self, VariableId::bleed_angle);
-            if (thrown) shared::set(thrown, shared::Builtin::direction, direction);
-            set_sprite(thrown, catalogue::ToIndex(sprite_3980));
-            if (thrown) shared::set(thrown, shared::Builtin::speed, 2 + gml::random_real(1.5));
+            const double direction = scatter(self) + get(self, VariableId::bleed_angle);
+            if (thrown) set(thrown, Builtin::direction, direction);
+            set_sprite(thrown, qwv2::catalogue::ToIndex(sprite_3980));
+            if (thrown) set(thrown, Builtin::speed, 2 + gml::random_real(1.5));
         }
     }
 }
 
 void place_bleed_point(GMLInstance* self)
 {
-    shared::set(self, VariableId::bleed_angle, 0.0);
-    const double kind = number(self, VariableId::bleed_point);
+    set(self, VariableId::bleed_angle, 0.0);
+    const double kind = get(self, VariableId::bleed_point);
     for (size_t k = 0; k < std::size(kBleedKinds); ++k) {
         if (kind != static_cast<double>(k)) continue;
         const BleedKind& place = kBleedKinds[k];
-        const double x = shared::get(self, shared::Builtin::x);
-        const double y = shared::get(self, shared::Builtin::y);
-        const double angle = shared::get(self, shared::Builtin::image_angle);
-        const double yscale = shared::get(self, shared::Builtin::image_yscale);
+        const double x = get(self, Builtin::x);
+        const double y = get(self, Builtin::y);
+        const double angle = get(self, Builtin::image_angle);
+        const double yscale = get(self, Builtin::image_yscale);
         const double out = angle + place.offset + place.turn * yscale;
-        shared::set(self, VariableId::bleed_x, x + gml::lengthdir_x(place.length, out));
-        shared::set(self, VariableId::bleed_y, y + gml::lengthdir_y(place.length, out));
+        set(self, VariableId::bleed_x, x + gml::lengthdir_x(place.length, out));
+        set(self, VariableId::bleed_y, y + gml::lengthdir_y(place.length, out));
         if (place.second) {
             const double second = angle + place.secondTurn * yscale;
-            shared::set(self, VariableId::bleed_x2, x + gml::lengthdir_x(place.secondLength, second));
-            shared::set(self, VariableId::bleed_y2, y + gml::lengthdir_y(place.secondLength, second));
+            set(self, VariableId::bleed_x2, x + gml::lengthdir_x(place.secondLength, second));
+            set(self, VariableId::bleed_y2, y + gml::lengthdir_y(place.secondLength, second));
         }
-        shared::set(self, VariableId::bleed_angle, place.bleedAngle);
+        set(self, VariableId::bleed_angle, place.bleedAngle);
     }
 }
 
 }  // namespace
-}  // namespace qwv2::corpse
 
 gml::GMLValue* corpse_bleed_point(gml::GMLValue* result, gml::GMLInstance* self, gml::GMLInstance*,
                                   const gml::GMLValue* sprite, const gml::GMLValue* frame,
                                   const gml::GMLValue* gore)
 {
-    using namespace qwv2::corpse;
-    using qwv2::catalogue::VariableId;
     if (self == nullptr) return gml::value_init_real(result, 0.0);
     const double shown = gml::arg_real(sprite);
     const double at = gml::arg_real(frame);
-    qwv2::shared::set(self, VariableId::bleed_spurt, 0.0);
+    set(self, VariableId::bleed_spurt, 0.0);
     uint8_t marks = 0;
     for (const FrameRow& row : kFrameTable) {
         if (!listed(row.sprites, shown)) continue;
         const FrameEffect* effect = effect_of(row, at);
         if (effect == nullptr) continue;
-        qwv2::shared::set(self, VariableId::bleed_point, effect->bleedPoint);
-        if (effect->marks & kSpurt) qwv2::shared::set(self, VariableId::bleed_spurt, 1.0);
+        set(self, VariableId::bleed_point, effect->bleedPoint);
+        if (effect->marks & kSpurt) set(self, VariableId::bleed_spurt, 1.0);
         marks |= static_cast<uint8_t>(effect->marks & ~kSpurt);
     }
     place_bleed_point(self);

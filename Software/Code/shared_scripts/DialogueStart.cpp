@@ -1,11 +1,12 @@
 #include "Software/Code/shared_scripts/DialogueStart.h"
 
-#include "runekiln/lib/variables/BuiltinVariable.h"
 #include "Software/Code/dialogue_cutscenes/DialogueContentLate.h"
 #include "Software/Code/scene_dialogue/DialogueContent.h"
-#include "Software/Code/shared_scripts/ChoiceAccess.h"
+#include "catalogue/InstanceVariables.h"
+#include "catalogue/Objects.h"
+#include "runekiln/lib/script/ScriptAccess.h"
+#include "runekiln/lib/variables/BuiltinVariable.h"
 
-namespace qwv2::dialogue {
 namespace {
 
 using ContentPart = gml::GMLValue* (*)(gml::GMLValue*, gml::GMLInstance*, gml::GMLInstance*, const gml::GMLValue*);
@@ -19,27 +20,26 @@ constexpr ContentPart kContentParts[] = {
 constexpr double kDialogueScale = 2.0;
 
 }  // namespace
-}  // namespace qwv2::dialogue
 
 gml::GMLValue* dialogue_start(gml::GMLValue* result, gml::GMLInstance* self, gml::GMLInstance* other,
                               const gml::GMLValue* key)
 {
-    using namespace qwv2::choice;
-    using namespace qwv2::dialogue;
+    using namespace gml::script;
+    using namespace qwv2::catalogue;
     // A running dialogue is never replaced or restarted.
     if (exists(ObjectId::objDialogueController)) return gml::value_init_real(result, 0.0);
 
     const double controller =
-        create(builtin_number(self, gml::kVarX), builtin_number(self, gml::kVarY), ObjectId::objDialogueController);
-    gml::value_set_real(own(self, VariableId::new_instance), controller);
+        create(get(self, Builtin::x), get(self, Builtin::y), ObjectId::objDialogueController);
+    set(self, VariableId::new_instance, controller);
     // The in-level game controller; a room without one keeps no scale.
-    if (qwv2::choice::first_instance(ObjectId::objGameController) != nullptr) {
-        const double gameController = qwv2::catalogue::ToIndex(ObjectId::objGameController);
+    if (first_instance(ObjectId::objGameController) != nullptr) {
+        const double gameController = ToIndex(ObjectId::objGameController);
         set_image_xscale(gameController, kDialogueScale);
         set_image_yscale(gameController, kDialogueScale);
     }
     for (ContentPart part : kContentParts) {
-        Held ignored;
+        Value ignored;
         part(ignored.get(), self, other, key);
     }
     return gml::value_init_real(result, 0.0);

@@ -3,16 +3,18 @@
 #include "Software/Code/enemy_fire/EnemyFire.h"
 #include "Software/Code/shared_scripts/AngleTurn.h"
 #include "Software/Code/shared_scripts/GridPaths.h"
-#include "Software/Code/shared_scripts/ScriptAccess.h"
 #include "Software/Code/shared_scripts/SightLines.h"
+#include "catalogue/InstanceVariables.h"
 #include "runekiln/lib/builtins/CollisionBuiltins.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
 #include "runekiln/lib/builtins/PathBuiltins.h"
 #include "runekiln/lib/object/MotionSetters.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 
 namespace {
 
-using namespace qwv2::shared;
+using namespace gml::script;
+using qwv2::catalogue::VariableId;
 
 constexpr double kApproachGunmanApproach = 120.0;
 constexpr double kApproachGunmanBackOff = 32.0;

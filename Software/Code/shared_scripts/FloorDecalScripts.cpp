@@ -2,6 +2,10 @@
 
 #include <iterator>
 
+#include "Software/Code/shared_scripts/NamedResources.h"
+#include "catalogue/Globals.h"
+#include "catalogue/InstanceVariables.h"
+#include "catalogue/Objects.h"
 #include "catalogue/Resources.h"
 #include "runekiln/lib/builtins/GMLColor.h"
 #include "runekiln/lib/builtins/ListBuiltins.h"
@@ -13,15 +17,16 @@
 #include "runekiln/lib/graphics/SurfaceBuiltins.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
 #include "runekiln/lib/resources/TileBuiltins.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/variables/BuiltinGlobals.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
-#include "Software/Code/shared_scripts/ScriptAccess.h"
 
-namespace qwv2::floor_decals {
 namespace {
 
+using namespace gml::script;
+using namespace qwv2::catalogue;
 using namespace qwv2::shared;
-using enum catalogue::ObjectId;
+using enum qwv2::catalogue::ObjectId;
 
 // The room's tile layers by depth: 1000 and 1000000 are drawn live, 1002
 // (the floor) only inside the picture, 3 in both.
@@ -36,7 +41,7 @@ constexpr double kSceneSurfaceKind = 1.0;
 // The clear colour: hue 0, saturation 0, value 2, at alpha 0.
 constexpr double kClearValue = 2.0;
 
-constexpr int32_t kSetPieceRoom = catalogue::ToIndex(catalogue::RoomId::room_196);
+constexpr int32_t kSetPieceRoom = qwv2::catalogue::ToIndex(qwv2::catalogue::RoomId::room_196);
 constexpr double kSetPieceEndY = 760.0;
 constexpr double kSetPieceAngle = 90.0;
 constexpr double kSetPieceFrame = 12.0;
@@ -80,21 +85,10 @@ void set_room_drawing(double on)
     gml::room_array_set(gml::kViewVisible, 0, on);
 }
 
-// Whether an object the data may lack has an instance.
-bool exists(int32_t object)
-{
-    if (object < 0) return false;
-    Value index(object), found;
-    gml::instance_exists(found.out(), index.get());
-    return found.Number() > 0.0;
-}
-
 }  // namespace
-}  // namespace qwv2::floor_decals
 
 gml::GMLValue* scene_capture_to_surface(gml::GMLValue* result, gml::GMLInstance* self, gml::GMLInstance*)
 {
-    using namespace qwv2::floor_decals;
     set_draw_enabled(0.0);
     show_layer(kLiveLayer, false);
     show_layer(kFloorLayer, true);
@@ -163,9 +157,8 @@ gml::GMLValue* scene_capture_to_surface(gml::GMLValue* result, gml::GMLInstance*
 
 gml::GMLValue* level_list_restore(gml::GMLValue* result, gml::GMLInstance*, gml::GMLInstance*)
 {
-    using namespace qwv2::shared;
     GMLValue* list = global(GlobalSlot::level_list);
-    const double saved = get(GlobalSlot::level_list_saved_size);
+    const double saved = global_number(GlobalSlot::level_list_saved_size);
     auto size = [list] {
         Value count;
         gml::ds_list_size(count.out(), list);
@@ -185,7 +178,6 @@ gml::GMLValue* level_list_restore(gml::GMLValue* result, gml::GMLInstance*, gml:
 
 gml::GMLValue* room196_set_piece_restore(gml::GMLValue* result, gml::GMLInstance*, gml::GMLInstance*)
 {
-    using namespace qwv2::floor_decals;
     if (gml::room_global() != kSetPieceRoom) return gml::value_init_real(result, 0.0);
     with_object(objSceneDepartingFigure, [](GMLInstance* piece) {
         const double shift = kSetPieceEndY - get(piece, Builtin::y);
@@ -206,7 +198,6 @@ gml::GMLValue* room196_set_piece_restore(gml::GMLValue* result, gml::GMLInstance
 gml::GMLValue* decal_pair_sprite(gml::GMLValue* result, gml::GMLInstance*, gml::GMLInstance*,
                                  const gml::GMLValue* sprite)
 {
-    using namespace qwv2::floor_decals;
     if (gml::value_tag(sprite) == gml::ValueTag::Real) {
         const double value = gml::value_number(sprite);
         for (const DecalPair& pair : kDecalPairs)

@@ -2,7 +2,9 @@
 
 #include <numbers>
 
-#include "Software/Code/shared_scripts/ScriptAccess.h"
+#include "catalogue/Globals.h"
+#include "catalogue/InstanceVariables.h"
+#include "catalogue/Objects.h"
 #include "engine/core/TxSineTable.h"
 #include "runekiln/lib/builtins/CollisionBuiltins.h"
 #include "runekiln/lib/builtins/GridBuiltins.h"
@@ -11,11 +13,13 @@
 #include "runekiln/lib/builtins/Truncate.h"
 #include "runekiln/lib/grids/MotionGrid.h"
 #include "runekiln/lib/handles/HandleRegistry.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
 
 namespace {
 
-using namespace qwv2::shared;
+using namespace gml::script;
+using namespace qwv2::catalogue;
 
 constexpr double kGridCellSize = 16.0;
 constexpr double kGridDefaultSpeed = 2.5;
@@ -47,7 +51,7 @@ void add_instances(double grid, double objectOrId)
 
 bool plan(GMLInstance* self, double path, double goalX, double goalY)
 {
-    Value grid(get(GlobalSlot::path_grid)), p(path), sx(get(self, Builtin::x)), sy(get(self, Builtin::y)), gx(goalX),
+    Value grid(global_number(GlobalSlot::path_grid)), p(path), sx(get(self, Builtin::x)), sy(get(self, Builtin::y)), gx(goalX),
         gy(goalY), diagonal(1.0), found;
     gml::mp_grid_path(found.out(), grid.get(), p.get(), sx.get(), sy.get(), gx.get(), gy.get(), diagonal.get());
     return found.Number() == 1.0;

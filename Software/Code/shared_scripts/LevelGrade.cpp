@@ -2,14 +2,16 @@
 
 #include <iterator>
 
-#include "engine/core/TxString.h"
-#include "Software/Code/shared_scripts/ChoiceAccess.h"
 #include "Software/Code/shared_scripts/ScoreValues.h"
+#include "catalogue/Globals.h"
+#include "catalogue/InstanceVariables.h"
+#include "engine/core/TxString.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 
-namespace qwv2::grade {
 namespace {
 
-using namespace choice;
+using namespace gml::script;
+using namespace qwv2::catalogue;
 
 // The score parts, in the order the results screen adds them up.
 constexpr GlobalSlot kScoreParts[] = {
@@ -39,27 +41,23 @@ const char* grade_of(const GMLValue* ratio)
 }
 
 }  // namespace
-}  // namespace qwv2::grade
 
 gml::GMLValue* level_grade(gml::GMLValue* result, gml::GMLInstance* self, gml::GMLInstance*)
 {
-    using namespace qwv2::grade;
-    using namespace qwv2::choice;
-    Held sum;
-    gml::value_copy(sum.get(), qwv2::choice::global(kScoreParts[0]));
+    Value sum;
+    gml::value_copy(sum.get(), global(kScoreParts[0]));
     for (size_t i = 1; i < std::size(kScoreParts); ++i) {
-        Held next;
-        gml::value_add(next.get(), sum.get(), qwv2::choice::global(kScoreParts[i]));
-        gml::value_destroy(sum.get());
-        gml::value_copy(sum.get(), next.get());
+        Value next;
+        gml::value_add(next.get(), sum.get(), global(kScoreParts[i]));
+        gml::value_copy(sum.out(), next.get());
     }
-    gml::GMLValue* ratio = own(self, VariableId::score_ratio);
+    gml::GMLValue* ratio = slot(self, VariableId::score_ratio);
     gml::value_set(ratio, sum.get());
 
     const gml::GMLValue* target =
         qwv2::scores::global_element(GlobalSlot::level_score_targets, global_number(GlobalSlot::current_level));
     if (target != nullptr && gml::value_greater_real(target, 0.0)) {
-        Held scaled;
+        Value scaled;
         gml::value_multiply_real(scaled.get(), ratio, 1.0 / gml::value_number(target));
         gml::value_set(ratio, scaled.get());
     } else {

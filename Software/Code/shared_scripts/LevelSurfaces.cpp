@@ -1,14 +1,16 @@
 #include "Software/Code/shared_scripts/LevelSurfaces.h"
 
+#include "catalogue/InstanceVariables.h"
+#include "catalogue/Objects.h"
 #include "catalogue/Resources.h"
 #include "runekiln/lib/graphics/ResourceDrawBuiltins.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/variables/BuiltinGlobals.h"
-#include "Software/Code/shared_scripts/ScriptAccess.h"
 
-namespace qwv2::level_surfaces {
 namespace {
 
-using namespace qwv2::shared;
+using namespace gml::script;
+using namespace qwv2::catalogue;
 
 // The objects holding surfaces and their two surface variables each, in the
 // order they are freed.
@@ -22,15 +24,13 @@ constexpr SurfaceHolder kHolders[] = {
     {ObjectId::objFloorDecals, VariableId::screen_surface, VariableId::scene_surf},
 };
 
-constexpr int32_t kSlowFadeRoom = catalogue::ToIndex(catalogue::RoomId::room_81);
+constexpr int32_t kSlowFadeRoom = qwv2::catalogue::ToIndex(qwv2::catalogue::RoomId::room_81);
 constexpr double kSlowFadeDelay = 180.0;
 
 }  // namespace
-}  // namespace qwv2::level_surfaces
 
 gml::GMLValue* level_surfaces_free(gml::GMLValue* result, gml::GMLInstance*, gml::GMLInstance*)
 {
-    using namespace qwv2::level_surfaces;
     for (const SurfaceHolder& holder : kHolders) {
         with_object(holder.object, [&holder](GMLInstance* instance) {
             gml::surface_free(slot(instance, holder.first));
@@ -42,7 +42,6 @@ gml::GMLValue* level_surfaces_free(gml::GMLValue* result, gml::GMLInstance*, gml
 
 gml::GMLValue* controller_fade_delay_init(gml::GMLValue* result, gml::GMLInstance* self, gml::GMLInstance*)
 {
-    using namespace qwv2::level_surfaces;
     set(self, VariableId::fade_delay, gml::room_global() == kSlowFadeRoom ? kSlowFadeDelay : 0.0);
     return gml::value_init_real(result, 0.0);
 }

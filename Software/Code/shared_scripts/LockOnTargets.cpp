@@ -3,21 +3,20 @@
 #include <cmath>
 
 #include "Software/Code/app/AimNatives.h"
-#include "Software/Code/shared_scripts/ChoiceAccess.h"
-#include "Software/Code/shared_scripts/ScriptAccess.h"
+#include "catalogue/Globals.h"
+#include "catalogue/Objects.h"
 #include "runekiln/lib/builtins/BuiltinArgs.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
 #include "runekiln/lib/instance/GMLInstance.h"
 #include "runekiln/lib/instance/GMLInstanceCore.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
 #include "runekiln/lib/object/InstanceResolve.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 
-namespace qwv2::lockon {
 namespace {
 
-using catalogue::GlobalSlot;
-using catalogue::ObjectId;
-using gml::GMLInstance;
+using namespace gml::script;
+using namespace qwv2::catalogue;
 
 constexpr double kNoInstance = -1234.0;
 constexpr double kAnyDistance = 99999.0;
@@ -25,33 +24,29 @@ constexpr double kCursorReach = 32.0;
 // A squared distance from the ray: 1000 pixels.
 constexpr double kRayReachSquared = 1000000.0;
 
-gml::GMLValue* lock_target() { return choice::global(GlobalSlot::aim_target); }
+gml::GMLValue* lock_target() { return global(GlobalSlot::aim_target); }
 
 // The live instance the lock names, or null.
 GMLInstance* locked_instance()
 {
-    choice::Held answer;
-    gml::instance_exists(answer.get(), lock_target());
-    if (answer.Number() == 0.0) return nullptr;
+    if (!exists(lock_target())) return nullptr;
     GMLInstance* target = gml::value_to_instance(lock_target());
     return target && target->core ? target : nullptr;
 }
 
 }  // namespace
-}  // namespace qwv2::lockon
 
 gml::GMLValue* lock_on_pick_nearest(gml::GMLValue* result, const gml::GMLValue* x, const gml::GMLValue* y,
                                     const gml::GMLValue*)
 {
-    using namespace qwv2::lockon;
     if (locked_instance()) {
         gml::value_set_real(lock_target(), kNoInstance);
         return gml::neutral_result(result);
     }
     const double px = gml::arg_real(x);
     const double py = gml::arg_real(y);
-    double limit = qwv2::choice::global_number(GlobalSlot::stick_aim_active) == 0.0 ? kCursorReach : kAnyDistance;
-    qwv2::shared::with_object(ObjectId::objEnemyParent, [&](GMLInstance* enemy) {
+    double limit = gml::script::global_number(GlobalSlot::stick_aim_active) == 0.0 ? kCursorReach : kAnyDistance;
+    gml::script::with_object(ObjectId::objEnemyParent, [&](GMLInstance* enemy) {
         const double d = gml::point_distance(px, py, enemy->core->x, enemy->core->y);
         if (d >= limit) return;
         gml::value_set_real(lock_target(), enemy->id);
@@ -63,7 +58,6 @@ gml::GMLValue* lock_on_pick_nearest(gml::GMLValue* result, const gml::GMLValue* 
 
 gml::GMLValue* lock_on_switch_target(gml::GMLValue* result, const gml::GMLValue* dx, const gml::GMLValue* dy)
 {
-    using namespace qwv2::lockon;
     GMLInstance* current = locked_instance();
     const double ux0 = gml::arg_real(dx);
     const double uy0 = gml::arg_real(dy);
@@ -75,7 +69,7 @@ gml::GMLValue* lock_on_switch_target(gml::GMLValue* result, const gml::GMLValue*
     const double oy = current->core->y;
     double best = kRayReachSquared;
     int32_t chosen = -1;
-    qwv2::shared::with_object(ObjectId::objEnemyParent, [&](GMLInstance* enemy) {
+    gml::script::with_object(ObjectId::objEnemyParent, [&](GMLInstance* enemy) {
         if (enemy == current) return;
         const double vx = enemy->core->x - ox;
         const double vy = enemy->core->y - oy;

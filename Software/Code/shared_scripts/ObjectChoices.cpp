@@ -3,25 +3,27 @@
 #include <array>
 #include <cmath>
 
+#include "catalogue/Globals.h"
+#include "catalogue/InstanceVariables.h"
+#include "catalogue/Objects.h"
 #include "catalogue/Resources.h"
 #include "runekiln/lib/graphics/ResourceDrawBuiltins.h"
 #include "runekiln/lib/instance/GMLInstance.h"
 #include "runekiln/lib/resources/SpriteBuiltins.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/value/ValueArray.h"
 #include "runekiln/lib/value/ValueNode.h"
 #include "runekiln/lib/variables/BuiltinVariable.h"
-#include "Software/Code/shared_scripts/ChoiceAccess.h"
 
-namespace qwv2::objects {
 namespace {
 
-using namespace choice;
-using enum catalogue::ObjectId;
-using enum catalogue::SpriteId;
-using catalogue::SpriteId;
+using namespace gml::script;
+using namespace qwv2::catalogue;
+using enum qwv2::catalogue::ObjectId;
+using enum qwv2::catalogue::SpriteId;
 
-constexpr int32_t sprite(SpriteId id) { return catalogue::ToIndex(id); }
-constexpr int32_t object(ObjectId id) { return catalogue::ToIndex(id); }
+constexpr int32_t sprite(SpriteId id) { return qwv2::catalogue::ToIndex(id); }
+constexpr int32_t object(ObjectId id) { return qwv2::catalogue::ToIndex(id); }
 
 // --- lock-on ---------------------------------------------------------------------
 
@@ -121,13 +123,13 @@ constexpr SecondPose kSecondPoses[] = {
 };
 
 // The player character in play: the first instance of the player parent.
-GMLInstance* player_character() { return qwv2::choice::first_instance(objPlayerParent); }
+GMLInstance* player_character() { return first_instance(objPlayerParent); }
 
 double builtin(const GMLInstance* instance, int32_t variable) { return gml::value_number(instance->Slot(variable)); }
 
 bool equals_sprite(const GMLValue* value, SpriteId id)
 {
-    Held number(sprite(id));
+    Value number(sprite(id));
     return gml::value_equal(value, number.get());
 }
 
@@ -146,28 +148,23 @@ uint32_t entry_count(GMLValue* list)
 }
 
 }  // namespace
-}  // namespace qwv2::objects
 
 gml::GMLValue* lock_on_allowed(gml::GMLValue* result, gml::GMLInstance* self, gml::GMLInstance*)
 {
-    using namespace qwv2::objects;
-    using namespace qwv2::choice;
-    const double object = builtin_number(self, gml::kVarObjectIndex);
+    const double object = get(self, Builtin::object_index);
     for (ObjectId excluded : kNeverLockedOn)
         if (object == qwv2::catalogue::ToIndex(excluded)) return gml::value_init_real(result, 0.0);
-    if (builtin_number(self, gml::kVarSpriteIndex) == kNeverLockedOnSprite) return gml::value_init_real(result, 0.0);
+    if (get(self, Builtin::sprite_index) == kNeverLockedOnSprite) return gml::value_init_real(result, 0.0);
     return gml::value_init_real(result, 1.0);
 }
 
 gml::GMLValue* corpse_bleeds(gml::GMLValue* result, gml::GMLInstance* self, gml::GMLInstance*)
 {
-    using namespace qwv2::objects;
-    using namespace qwv2::choice;
-    const double shown = builtin_number(self, gml::kVarSpriteIndex);
+    const double shown = get(self, Builtin::sprite_index);
     for (const CorpseSprite& corpse : kCorpseSprites) {
         if (shown != qwv2::catalogue::ToIndex(corpse.sprite)) continue;
         if (corpse.bleeds == Bleeds::Never) return gml::value_init_real(result, 0.0);
-        return gml::value_copy(result, own(self, VariableId::body_flag));
+        return gml::value_copy(result, slot(self, VariableId::body_flag));
     }
     return gml::value_init_real(result, 1.0);
 }
@@ -175,7 +172,6 @@ gml::GMLValue* corpse_bleeds(gml::GMLValue* result, gml::GMLInstance* self, gml:
 gml::GMLValue* is_one_of_six_sprites(gml::GMLValue* result, gml::GMLInstance*, gml::GMLInstance*,
                                      const gml::GMLValue* value)
 {
-    using namespace qwv2::objects;
     for (qwv2::catalogue::SpriteId listed : kSixSprites)
         if (value && equals_sprite(value, listed)) return gml::value_init_real(result, 1.0);
     return gml::value_init_real(result, 0.0);
@@ -184,7 +180,6 @@ gml::GMLValue* is_one_of_six_sprites(gml::GMLValue* result, gml::GMLInstance*, g
 gml::GMLValue* is_one_of_three_sprites(gml::GMLValue* result, gml::GMLInstance*, gml::GMLInstance*,
                                        const gml::GMLValue* value)
 {
-    using namespace qwv2::objects;
     for (qwv2::catalogue::SpriteId listed : kThreeSprites)
         if (value && equals_sprite(value, listed)) return gml::value_init_real(result, 1.0);
     return gml::value_init_real(result, 0.0);
@@ -192,7 +187,6 @@ gml::GMLValue* is_one_of_three_sprites(gml::GMLValue* result, gml::GMLInstance*,
 
 gml::GMLValue* character_pose_sprite(gml::GMLValue* result, gml::GMLInstance*, gml::GMLInstance*)
 {
-    using namespace qwv2::objects;
     const gml::GMLInstance* player = player_character();
     if (player == nullptr) return gml::value_clear(result);
     const double character = builtin(player, gml::kVarObjectIndex);
@@ -207,9 +201,7 @@ gml::GMLValue* character_pose_sprite(gml::GMLValue* result, gml::GMLInstance*, g
 
 gml::GMLValue* character_pose_sprite_b(gml::GMLValue* result, gml::GMLInstance* self, gml::GMLInstance*)
 {
-    using namespace qwv2::objects;
-    using namespace qwv2::choice;
-    const double shown = builtin_number(self, gml::kVarSpriteIndex);
+    const double shown = get(self, Builtin::sprite_index);
     const gml::GMLInstance* player = player_character();
     for (const SecondPose& pose : kSecondPoses) {
         if (shown != qwv2::catalogue::ToIndex(pose.callerSprite)) continue;
@@ -226,10 +218,8 @@ gml::GMLValue* character_pose_sprite_b(gml::GMLValue* result, gml::GMLInstance* 
 
 gml::GMLValue* sprite_list_delete_all(gml::GMLValue* result, gml::GMLInstance* self, gml::GMLInstance*)
 {
-    using namespace qwv2::objects;
-    using namespace qwv2::choice;
-    gml::GMLValue* counter = own(self, VariableId::loop_index);
-    gml::GMLValue* sprites = qwv2::choice::global(GlobalSlot::dynamic_sprites);
+    gml::GMLValue* counter = slot(self, VariableId::loop_index);
+    gml::GMLValue* sprites = global(GlobalSlot::dynamic_sprites);
     set_first_element(counter, 0.0);
     const double count = global_number(GlobalSlot::dynamic_sprite_count);
     const uint32_t entries = entry_count(sprites);
@@ -242,11 +232,11 @@ gml::GMLValue* sprite_list_delete_all(gml::GMLValue* result, gml::GMLInstance* s
             break;
         }
         gml::GMLValue* entry = gml::value_element_get(sprites, static_cast<uint32_t>(i));
-        Held live;
+        Value live;
         gml::sprite_exists(live.get(), entry);
         if (live.Number() == 1.0) gml::sprite_delete(entry);
         set_first_element(counter, i + 1.0);
     }
-    set_first_element(qwv2::choice::global(GlobalSlot::dynamic_sprite_count), 0.0);
+    set_first_element(global(GlobalSlot::dynamic_sprite_count), 0.0);
     return gml::value_init_real(result, 0.0);
 }

@@ -2,15 +2,15 @@
 
 #include <iterator>
 
-#include "Software/Code/shared_scripts/ChoiceAccess.h"
+#include "catalogue/Objects.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 
-namespace qwv2::players {
 namespace {
 
-using enum catalogue::ObjectId;
+using enum qwv2::catalogue::ObjectId;
 
 // The playable characters, in the order they are tested.
-constexpr catalogue::ObjectId kPlayableCharacters[] = {
+constexpr qwv2::catalogue::ObjectId kPlayableCharacters[] = {
     objPlayerWalkerTwin, objPlayerGuardVariant, objPlayerGunDiscarder, objPlayerPrisonVariant, objPlayerBaseVariant,
     objDualWieldPlayer,  objPlayerTinted,       objPlayerWithUseKey,   objRushPlayer,          objAkimboPlayer,
     objPlayerWalker,     objPlayerTurner,       objPlayerRoller,       objPlayerWithPartner,   objPlayerSleeper,
@@ -19,12 +19,11 @@ constexpr catalogue::ObjectId kPlayableCharacters[] = {
 static_assert(std::size(kPlayableCharacters) == 17);
 
 }  // namespace
-}  // namespace qwv2::players
 
 bool player_exists()
 {
-    for (qwv2::catalogue::ObjectId character : qwv2::players::kPlayableCharacters)
-        if (qwv2::choice::exists(character)) return true;
+    for (qwv2::catalogue::ObjectId character : kPlayableCharacters)
+        if (gml::script::exists(character)) return true;
     return false;
 }
 

@@ -2,17 +2,21 @@
 
 #include <algorithm>
 
+#include "Software/Code/shared_scripts/ScoreValues.h"
+#include "catalogue/Globals.h"
+#include "catalogue/InstanceVariables.h"
 #include "runekiln/lib/builtins/ListBuiltins.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/value/ValueArray.h"
 #include "runekiln/lib/value/ValueNode.h"
-#include "Software/Code/shared_scripts/ChoiceAccess.h"
-#include "Software/Code/shared_scripts/ScoreValues.h"
 
 namespace qwv2::scores {
 namespace {
 
-using namespace choice;
+using namespace gml::script;
+using catalogue::GlobalSlot;
+using catalogue::VariableId;
 
 // Each leg between two kills earns this share of its length, rounded down.
 constexpr double kMobilityPerPixel = 0.1;
@@ -59,7 +63,7 @@ double leg_points(double from)
 
 double list_size(const GMLValue* list)
 {
-    Held size;
+    Value size;
     gml::ds_list_size(size.get(), list);
     return size.Number();
 }
@@ -70,8 +74,8 @@ double list_size(const GMLValue* list)
 gml::GMLValue* score_mobility_add(gml::GMLValue* result, gml::GMLInstance* self, gml::GMLInstance*)
 {
     using namespace qwv2::scores;
-    using namespace qwv2::choice;
-    gml::GMLValue* counter = own(self, VariableId::loop_index);
+    using namespace gml::script;
+    gml::GMLValue* counter = slot(self, VariableId::loop_index);
     const double legs = global_number(GlobalSlot::kill_count) - 1.0;
     // A leg needs both its ends recorded: a count above the record (a
     // damaged count could be huge) ends the walk at the last recorded kill.
@@ -88,22 +92,20 @@ gml::GMLValue* score_mobility_add(gml::GMLValue* result, gml::GMLInstance* self,
 gml::GMLValue* score_flexibility_add(gml::GMLValue* result, gml::GMLInstance*, gml::GMLInstance*)
 {
     using namespace qwv2::scores;
-    using namespace qwv2::choice;
-    const GMLValue* list = qwv2::choice::global(GlobalSlot::level_list);
-    Held ascending(1.0);
-    Held first(0.0);
-    Held ignored;
+    using namespace gml::script;
+    const GMLValue* list = global(GlobalSlot::level_list);
+    Value ascending(1.0);
+    Value first(0.0);
+    Value ignored;
     gml::ds_list_sort(ignored.get(), list, ascending.get());
-    Held previous(kNoPreviousSprite);
+    Value previous(kNoPreviousSprite);
     while (list_size(list) > 0.0) {
-        Held entry;
+        Value entry;
         gml::ds_list_find_value(entry.get(), list, first.get());
         if (!gml::value_equal(entry.get(), previous.get()))
             add_to_global(GlobalSlot::score_flexibility, kFlexibilityPerSprite);
-        gml::value_destroy(previous.get());
-        gml::value_copy(previous.get(), entry.get());
-        gml::value_destroy(ignored.get());
-        gml::ds_list_delete(ignored.get(), list, first.get());
+        gml::value_copy(previous.out(), entry.get());
+        gml::ds_list_delete(ignored.out(), list, first.get());
     }
     return gml::value_init_real(result, 0.0);
 }
@@ -111,7 +113,7 @@ gml::GMLValue* score_flexibility_add(gml::GMLValue* result, gml::GMLInstance*, g
 gml::GMLValue* score_time_bonus_add(gml::GMLValue* result, gml::GMLInstance*, gml::GMLInstance*)
 {
     using namespace qwv2::scores;
-    using namespace qwv2::choice;
+    using namespace gml::script;
     const double kills = global_number(GlobalSlot::kill_count);
     const double stepsLeft = kTimeBonusSteps - global_number(GlobalSlot::danger_steps);
     const double bonus = 10.0 * gml::round_real(0.1 * kills * stepsLeft * 0.1);
@@ -122,10 +124,10 @@ gml::GMLValue* score_time_bonus_add(gml::GMLValue* result, gml::GMLInstance*, gm
 gml::GMLValue* score_special_add(gml::GMLValue* result, gml::GMLInstance*, gml::GMLInstance*)
 {
     using namespace qwv2::scores;
-    using namespace qwv2::choice;
+    using namespace gml::script;
     for (const SpecialBonus& bonus : kBonusesBeforeAccuracy)
         add_to_global(GlobalSlot::score_special, bonus.points * global_number(bonus.flag));
-    const GMLValue* accuracy = qwv2::choice::global(GlobalSlot::special_accuracy_flag);
+    const GMLValue* accuracy = global(GlobalSlot::special_accuracy_flag);
     if (gml::value_greater_real(accuracy, -1.0))
         add_to_global(GlobalSlot::score_special,
                       gml::value_number(accuracy) * kAccuracyPoints * global_number(GlobalSlot::special_flag_2000));

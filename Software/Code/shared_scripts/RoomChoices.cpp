@@ -2,21 +2,27 @@
 
 #include <array>
 
-#include "catalogue/Resources.h"
-#include "runekiln/lib/instance/GMLInstance.h"
-#include "runekiln/lib/variables/BuiltinVariable.h"
-#include "runekiln/lib/variables/VariableAccess.h"
-#include "Software/Code/shared_scripts/ChoiceAccess.h"
 #include "Software/Code/shared_scripts/NamedObjects.h"
 #include "Software/Code/shared_scripts/PlayerExists.h"
 #include "Software/Code/shared_scripts/RoomSet.h"
+#include "catalogue/Globals.h"
+#include "catalogue/InstanceVariables.h"
+#include "catalogue/Objects.h"
+#include "catalogue/Resources.h"
+#include "engine/core/TxString.h"
+#include "runekiln/lib/instance/GMLInstance.h"
+#include "runekiln/lib/script/ScriptAccess.h"
+#include "runekiln/lib/variables/BuiltinVariable.h"
+#include "runekiln/lib/variables/VariableAccess.h"
 
-namespace qwv2::rooms {
 namespace {
 
-using namespace choice;
-using enum catalogue::RoomId;
-using catalogue::SpriteId;
+using namespace gml::script;
+using namespace qwv2::catalogue;
+using qwv2::choice::NamedObjects;
+using qwv2::choice::named_objects;
+using qwv2::choice::RoomSet;
+using enum qwv2::catalogue::RoomId;
 
 // --- place names ---------------------------------------------------------------
 
@@ -70,12 +76,12 @@ struct ExitRule {
     std::array<ExitBlock, 2> blocks;  // either blocks; an empty one never does
 };
 
-constexpr int32_t kFlagA = catalogue::ToIndex(GlobalSlot::exit_flag_a);
-constexpr int32_t kFlagB = catalogue::ToIndex(GlobalSlot::exit_flag_b);
-constexpr int32_t kFlagC = catalogue::ToIndex(GlobalSlot::exit_flag_c);
-constexpr int32_t kCollectible = catalogue::ToIndex(ObjectId::objClearRoomCollectible);
-constexpr int32_t kPickup = catalogue::ToIndex(ObjectId::objCharacterPickup);
-constexpr int32_t kTalkPoint = catalogue::ToIndex(ObjectId::objTalkPoint);
+constexpr int32_t kFlagA = qwv2::catalogue::ToIndex(GlobalSlot::exit_flag_a);
+constexpr int32_t kFlagB = qwv2::catalogue::ToIndex(GlobalSlot::exit_flag_b);
+constexpr int32_t kFlagC = qwv2::catalogue::ToIndex(GlobalSlot::exit_flag_c);
+constexpr int32_t kCollectible = qwv2::catalogue::ToIndex(ObjectId::objClearRoomCollectible);
+constexpr int32_t kPickup = qwv2::catalogue::ToIndex(ObjectId::objCharacterPickup);
+constexpr int32_t kTalkPoint = qwv2::catalogue::ToIndex(ObjectId::objTalkPoint);
 
 constexpr ExitBlock kNever{};
 constexpr ExitBlock kRightWithoutFlagA{.side = Side::X, .sign = 1, .flag = kFlagA, .flagValue = 0};
@@ -87,7 +93,7 @@ constexpr ExitBlock kCollectibleLeft{.present = kCollectible};
 constexpr ExitBlock kPickupLeft{.present = kPickup};
 constexpr ExitBlock kTalking{.firstOf = kTalkPoint, .variable = VariableId::talk_flag, .variableValue = 1};
 
-constexpr int32_t room(catalogue::RoomId id) { return catalogue::ToIndex(id); }
+constexpr int32_t room(qwv2::catalogue::RoomId id) { return qwv2::catalogue::ToIndex(id); }
 
 constexpr ExitRule kExitRules[] = {
     {room(room_92), {kRightWithoutFlagA, kNever}},
@@ -120,9 +126,9 @@ bool blocks(const ExitBlock& block, double sideX, double sideY)
     if (block.flag >= 0 && global_number(static_cast<GlobalSlot>(block.flag)) != block.flagValue) return false;
     if (block.present >= 0 && !exists(block.present)) return false;
     if (block.firstOf >= 0) {
-        GMLInstance* first = qwv2::choice::first_instance(block.firstOf);
+        GMLInstance* first = first_instance(block.firstOf);
         if (first == nullptr) return false;
-        const int32_t variable = catalogue::ToIndex(block.variable);
+        const int32_t variable = qwv2::catalogue::ToIndex(block.variable);
         if (gml::value_number(gml::instance_user_slot(first, variable)) != block.variableValue) return false;
     }
     return true;
@@ -279,32 +285,32 @@ constexpr RoomSet kRoomsWithoutRestartPrompt{room_98, room_231};
 constexpr ObjectId kFrontEndScreens[] = {ObjectId::objCharacterSelect, ObjectId::objWeaponChoiceScreen,
                                          ObjectId::objLoadoutScreen, ObjectId::objStyleSelect};
 
-constexpr double kExitPointerSprite = catalogue::ToIndex(SpriteId::sprite_285);
-constexpr double kBodySeenSprite = catalogue::ToIndex(SpriteId::sprite_2570);
+constexpr double kExitPointerSprite = qwv2::catalogue::ToIndex(SpriteId::sprite_285);
+constexpr double kBodySeenSprite = qwv2::catalogue::ToIndex(SpriteId::sprite_2570);
 
 // 1 while the first instance of the named object (when it has one) has
 // the stage; an object without instances does not block.
 bool first_stage_is(int32_t object, double stage)
 {
-    GMLInstance* first = qwv2::choice::first_instance(object);
+    GMLInstance* first = first_instance(object);
     if (first == nullptr) return true;
-    return gml::value_number(gml::instance_user_slot(first, catalogue::ToIndex(VariableId::stage))) == stage;
+    return gml::value_number(gml::instance_user_slot(first, qwv2::catalogue::ToIndex(VariableId::stage))) == stage;
 }
 
 // The act card is on screen while its stage lies strictly between 0 and 9;
 // without a card nothing is on screen.
 bool act_card_showing()
 {
-    GMLInstance* card = qwv2::choice::first_instance(ObjectId::objActTitleCard);
+    GMLInstance* card = first_instance(ObjectId::objActTitleCard);
     if (card == nullptr) return false;
-    const double stage = gml::value_number(gml::instance_user_slot(card, catalogue::ToIndex(VariableId::stage)));
+    const double stage = gml::value_number(gml::instance_user_slot(card, qwv2::catalogue::ToIndex(VariableId::stage)));
     return stage > 0.0 && stage < 9.0;
 }
 
 // A dead body exists and the first shows the sprite of a body found.
 bool body_seen()
 {
-    GMLInstance* body = qwv2::choice::first_instance(ObjectId::objDeadBody);
+    GMLInstance* body = first_instance(ObjectId::objDeadBody);
     return body != nullptr && gml::value_number(body->Slot(gml::kVarSpriteIndex)) == kBodySeenSprite;
 }
 
@@ -318,9 +324,9 @@ bool restart_prompt(int32_t here)
     if (here == room(room_320) && act_card_showing()) return false;
     for (ObjectId screen : kFrontEndScreens)
         if (exists(screen)) return false;
-    GMLInstance* body = qwv2::choice::first_instance(ObjectId::objDeadBody);
+    GMLInstance* body = first_instance(ObjectId::objDeadBody);
     if (body == nullptr) return true;
-    return gml::value_number(gml::instance_user_slot(body, catalogue::ToIndex(VariableId::body_flag))) != 0.0;
+    return gml::value_number(gml::instance_user_slot(body, qwv2::catalogue::ToIndex(VariableId::body_flag))) != 0.0;
 }
 
 bool weapon_shown(int32_t here)
@@ -336,16 +342,13 @@ bool weapon_shown(int32_t here)
 double yes(bool answer) { return answer ? 1.0 : 0.0; }
 
 }  // namespace
-}  // namespace qwv2::rooms
 
 gml::GMLValue* street_names(gml::GMLValue* result, gml::GMLInstance* self, gml::GMLInstance*)
 {
-    using namespace qwv2::rooms;
-    using namespace qwv2::choice;
     const int32_t here = current_room();
     for (const PlaceName& name : kPlaceNames) {
         if (!name.rooms.Has(here)) continue;
-        gml::value_set_string(own(self, VariableId::location_name), TxString(name.text));
+        gml::value_set_string(slot(self, VariableId::location_name), TxString(name.text));
         return gml::value_init_real(result, 1.0);
     }
     return gml::value_init_real(result, 0.0);
@@ -353,11 +356,9 @@ gml::GMLValue* street_names(gml::GMLValue* result, gml::GMLInstance* self, gml::
 
 gml::GMLValue* level_exit_allowed(gml::GMLValue* result, gml::GMLInstance* self, gml::GMLInstance*)
 {
-    using namespace qwv2::rooms;
-    using namespace qwv2::choice;
     const int32_t here = current_room();
-    const double sideX = own_number(self, VariableId::exit_side_x);
-    const double sideY = own_number(self, VariableId::exit_side_y);
+    const double sideX = get(self, VariableId::exit_side_x);
+    const double sideY = get(self, VariableId::exit_side_y);
     for (const ExitRule& rule : kExitRules) {
         if (rule.room != here) continue;
         for (const ExitBlock& block : rule.blocks)
@@ -368,36 +369,30 @@ gml::GMLValue* level_exit_allowed(gml::GMLValue* result, gml::GMLInstance* self,
 
 gml::GMLValue* room_based_sprite_choice(gml::GMLValue* result, gml::GMLInstance*, gml::GMLInstance*)
 {
-    using namespace qwv2::rooms;
-    const bool without = kRoomsWithoutExitPointer.Has(qwv2::choice::current_room());
+    const bool without = kRoomsWithoutExitPointer.Has(current_room());
     return gml::value_init_real(result, without ? 0.0 : kExitPointerSprite);
 }
 
 gml::GMLValue* hud_weapon_shown(gml::GMLValue* result, gml::GMLInstance*, gml::GMLInstance*)
 {
-    using namespace qwv2::rooms;
-    return gml::value_init_real(result, yes(weapon_shown(qwv2::choice::current_room())));
+    return gml::value_init_real(result, yes(weapon_shown(current_room())));
 }
 
 gml::GMLValue* hud_score_shown(gml::GMLValue* result, gml::GMLInstance*, gml::GMLInstance*)
 {
-    using namespace qwv2::rooms;
-    return gml::value_init_real(result, yes(!kRoomsWithoutScore.Has(qwv2::choice::current_room())));
+    return gml::value_init_real(result, yes(!kRoomsWithoutScore.Has(current_room())));
 }
 
 gml::GMLValue* room_feature_allowed(gml::GMLValue* result, gml::GMLInstance*, gml::GMLInstance*)
 {
-    using namespace qwv2::rooms;
-    using namespace qwv2::choice;
     const int32_t here = current_room();
     if (kRoomsWithoutFeature.Has(here)) return gml::value_init_real(result, 0.0);
-    if (here == room(room_182) && gml::value_equal_real(qwv2::choice::global(GlobalSlot::next_room), room(room_235)))
+    if (here == room(room_182) && gml::value_equal_real(global(GlobalSlot::next_room), room(room_235)))
         return gml::value_init_real(result, 0.0);
     return gml::value_init_real(result, 1.0);
 }
 
 gml::GMLValue* restart_prompt_allowed(gml::GMLValue* result, gml::GMLInstance*, gml::GMLInstance*)
 {
-    using namespace qwv2::rooms;
-    return gml::value_init_real(result, yes(restart_prompt(qwv2::choice::current_room())));
+    return gml::value_init_real(result, yes(restart_prompt(current_room())));
 }

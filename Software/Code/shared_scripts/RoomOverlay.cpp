@@ -2,32 +2,31 @@
 
 #include <array>
 
-#include "Software/Code/shared_scripts/ChoiceAccess.h"
 #include "Software/Code/shared_scripts/RoomSet.h"
-#include "Software/Code/shared_scripts/ScriptAccess.h"
+#include "catalogue/Objects.h"
 #include "runekiln/lib/builtins/BuiltinArgs.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 
-namespace qwv2::overlay {
 namespace {
 
-using catalogue::ObjectId;
-using choice::RoomSet;
-using enum catalogue::RoomId;
+using qwv2::catalogue::ObjectId;
+using qwv2::choice::RoomSet;
+using enum qwv2::catalogue::RoomId;
 
 constexpr int32_t kNothing = -1;
-constexpr int32_t kNeon = catalogue::ToIndex(ObjectId::objNeonBackdrop);      // 974
-constexpr int32_t kMaroon = catalogue::ToIndex(ObjectId::objMaroonBackdrop);  // 975
-constexpr int32_t kDark = catalogue::ToIndex(ObjectId::objDarkBackdrop);      // 1191
-constexpr int32_t k1284 = catalogue::ToIndex(ObjectId::objFlashBackdrop);
-constexpr int32_t kRed = catalogue::ToIndex(ObjectId::objRedBackdrop);        // 1498
+constexpr int32_t kNeon = qwv2::catalogue::ToIndex(ObjectId::objNeonBackdrop);      // 974
+constexpr int32_t kMaroon = qwv2::catalogue::ToIndex(ObjectId::objMaroonBackdrop);  // 975
+constexpr int32_t kDark = qwv2::catalogue::ToIndex(ObjectId::objDarkBackdrop);      // 1191
+constexpr int32_t k1284 = qwv2::catalogue::ToIndex(ObjectId::objFlashBackdrop);
+constexpr int32_t kRed = qwv2::catalogue::ToIndex(ObjectId::objRedBackdrop);        // 1498
 
-constexpr int32_t kGunner = catalogue::ToIndex(ObjectId::objPlayerGunner);         // 324
-constexpr int32_t kEffect = catalogue::ToIndex(ObjectId::objScreenOverlayEffect);  // 1186
-constexpr int32_t kDualWield = catalogue::ToIndex(ObjectId::objDualWieldPlayer);   // 1347
-constexpr int32_t kUseKey = catalogue::ToIndex(ObjectId::objPlayerWithUseKey);     // 35
-constexpr int32_t kPrison = catalogue::ToIndex(ObjectId::objPlayerPrisonVariant);  // 2104
-constexpr int32_t kWalkOut = catalogue::ToIndex(ObjectId::objWalkOutPlayer);       // 2126
+constexpr int32_t kGunner = qwv2::catalogue::ToIndex(ObjectId::objPlayerGunner);         // 324
+constexpr int32_t kEffect = qwv2::catalogue::ToIndex(ObjectId::objScreenOverlayEffect);  // 1186
+constexpr int32_t kDualWield = qwv2::catalogue::ToIndex(ObjectId::objDualWieldPlayer);   // 1347
+constexpr int32_t kUseKey = qwv2::catalogue::ToIndex(ObjectId::objPlayerWithUseKey);     // 35
+constexpr int32_t kPrison = qwv2::catalogue::ToIndex(ObjectId::objPlayerPrisonVariant);  // 2104
+constexpr int32_t kWalkOut = qwv2::catalogue::ToIndex(ObjectId::objWalkOutPlayer);       // 2126
 
 // One row: it matches when an instance of one of its objects exists (-1 for
 // none), or the current room is one of its rooms, or always; then it
@@ -73,21 +72,19 @@ bool matches(const OverlayRow& row)
 {
     if (row.always) return true;
     for (int32_t object : row.present)
-        if (choice::exists(object)) return true;
-    return row.rooms.Has(choice::current_room());
+        if (gml::script::exists(object)) return true;
+    return row.rooms.Has(gml::script::current_room());
 }
 
 void destroy_old_overlays()
 {
-    shared::with_object(ObjectId::object_1072, [](gml::GMLInstance* instance) { gml::instance_destroy(instance); });
+    gml::script::with_object(ObjectId::object_1072, [](gml::GMLInstance* instance) { gml::instance_destroy(instance); });
 }
 
 }  // namespace
-}  // namespace qwv2::overlay
 
 gml::GMLValue* room_overlay_choose(gml::GMLValue* result, gml::GMLInstance*, gml::GMLInstance*)
 {
-    using namespace qwv2::overlay;
     bool cleared = false;
     for (const OverlayRow& row : kOverlayRows) {
         // The rows that create an overlay clear the old ones before they test.
@@ -96,7 +93,7 @@ gml::GMLValue* room_overlay_choose(gml::GMLValue* result, gml::GMLInstance*, gml
             cleared = true;
         }
         if (!matches(row)) continue;
-        if (row.overlay != kNothing) qwv2::choice::create(0.0, 0.0, row.overlay);
+        if (row.overlay != kNothing) gml::script::create(0.0, 0.0, row.overlay);
         break;
     }
     return gml::neutral_result(result);

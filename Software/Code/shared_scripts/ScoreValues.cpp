@@ -1,9 +1,10 @@
 #include "Software/Code/shared_scripts/ScoreValues.h"
 
+#include "catalogue/Globals.h"
 #include "runekiln/lib/builtins/Truncate.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/value/ValueArray.h"
 #include "runekiln/lib/value/ValueNode.h"
-#include "Software/Code/shared_scripts/ChoiceAccess.h"
 
 namespace qwv2::scores {
 
@@ -11,7 +12,7 @@ const gml::GMLValue* global_element(catalogue::GlobalSlot array, double index)
 {
     const int32_t at = gml::truncate_to_int32(index);
     if (at < 0) return nullptr;
-    gml::GMLValue* value = choice::global(array);
+    gml::GMLValue* value = gml::script::global(array);
     if (gml::value_tag(value) != gml::ValueTag::Array) return at == 0 ? value : nullptr;
     const gml::ValueArray* elements = value->payload.node->payload.array;
     if (static_cast<uint32_t>(at) >= elements->Size()) return nullptr;
@@ -26,9 +27,8 @@ double global_element_number(catalogue::GlobalSlot array, double index)
 
 void add_to_global(catalogue::GlobalSlot slot, double amount)
 {
-    gml::GMLValue* target = choice::global(slot);
-    choice::Held addend(amount);
-    choice::Held sum;
+    gml::GMLValue* target = gml::script::global(slot);
+    gml::script::Value addend(amount), sum;
     gml::value_add(sum.get(), target, addend.get());
     gml::value_set(target, sum.get());
 }

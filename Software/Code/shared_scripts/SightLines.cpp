@@ -2,13 +2,19 @@
 
 #include <cmath>
 
-#include "Software/Code/shared_scripts/ScriptAccess.h"
+#include "Software/Code/shared_scripts/NamedResources.h"
+#include "catalogue/Globals.h"
+#include "catalogue/InstanceVariables.h"
+#include "catalogue/Objects.h"
 #include "runekiln/lib/builtins/CollisionBuiltins.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
 #include "runekiln/lib/builtins/Truncate.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 
 namespace {
 
+using namespace gml::script;
+using namespace qwv2::catalogue;
 using namespace qwv2::shared;
 
 constexpr double kSightSightRange = 260.0;
@@ -116,7 +122,7 @@ double sight_line_blocked(GMLInstance* self, double x, double y)
     sight_set_prepare();
     const double ownMask = get(self, Builtin::mask_index);
     const NamedResources& named = named_resources();
-    set(self, Builtin::mask_index, get(GlobalSlot::hard_mode) != 0.0 ? named.sprBulletMask : named.sprSightMask);
+    set(self, Builtin::mask_index, global_number(GlobalSlot::hard_mode) != 0.0 ? named.sprBulletMask : named.sprSightMask);
     const double found = walk(self, gml::round_real((distance - kSightSightStep) * 0.125), dx, dy);
     set(self, VariableId::sight_blocked, found);
     set(self, Builtin::mask_index, ownMask);

@@ -26,3 +26,11 @@ gml::GMLValue* spawn_shot_burst(gml::GMLValue* result, gml::GMLInstance* self, g
                                 const gml::GMLValue* direction);
 // Spurts placed by the frame the calling gore piece shows; no result.
 gml::GMLValue* gore_piece_spurts(gml::GMLValue* result, gml::GMLInstance* self, gml::GMLInstance* other);
+
+namespace qwv2 {
+
+// Keeps a new instance's id in the caller's new_instance, where the scripts
+// set the new instance's variables through it; gives the id back.
+double keep_new_instance(gml::GMLInstance* self, double id);
+
+}  // namespace qwv2

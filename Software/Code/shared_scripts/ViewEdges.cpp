@@ -2,14 +2,16 @@
 
 #include <algorithm>
 
-#include "Software/Code/shared_scripts/ScriptAccess.h"
+#include "catalogue/InstanceVariables.h"
 #include "engine/core/TxString.h"
 #include "runekiln/lib/builtins/ArgText.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
 
 namespace {
 
-using namespace qwv2::shared;
+using namespace gml::script;
+using qwv2::catalogue::VariableId;
 
 constexpr double kTolerance = 1e-8;
 

@@ -1,14 +1,17 @@
 #include "Software/Code/shared_scripts/WallSteering.h"
 
-#include "Software/Code/shared_scripts/ScriptAccess.h"
 #include "Software/Code/shared_scripts/SightLines.h"
+#include "catalogue/InstanceVariables.h"
+#include "catalogue/Objects.h"
 #include "runekiln/lib/builtins/CollisionBuiltins.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
 #include "runekiln/lib/builtins/Truncate.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 
 namespace {
 
-using namespace qwv2::shared;
+using namespace gml::script;
+using namespace qwv2::catalogue;
 
 constexpr double kSteerProbeDistance = 8.0;
 constexpr double kSteerTurn = 10.0;

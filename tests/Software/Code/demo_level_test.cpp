@@ -13,16 +13,19 @@
 #include "Software/Code/DemoApp.h"
 #include "Software/Code/app/GameEvents.h"
 #include "Software/Code/app/GameSubsystems.h"
-#include "Software/Code/shared_scripts/ScriptAccess.h"
+#include "catalogue/Globals.h"
+#include "catalogue/InstanceVariables.h"
+#include "catalogue/Objects.h"
 #include "platform/CRand.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 
 namespace {
 
-namespace shared = qwv2::shared;
-using shared::Builtin;
-using shared::GlobalSlot;
-using shared::ObjectId;
-using shared::VariableId;
+namespace script = gml::script;
+using script::Builtin;
+using qwv2::catalogue::GlobalSlot;
+using qwv2::catalogue::ObjectId;
+using qwv2::catalogue::VariableId;
 
 constexpr int32_t kLevelRoom = 179;
 constexpr int kSteps = 1500;
@@ -50,12 +53,12 @@ protected:
     static std::vector<gml::GMLInstance*> Instances(ObjectId object)
     {
         std::vector<gml::GMLInstance*> found;
-        shared::with_object(object, [&found](gml::GMLInstance* i) { found.push_back(i); });
+        script::with_object(object, [&found](gml::GMLInstance* i) { found.push_back(i); });
         return found;
     }
-    static double X(gml::GMLInstance* i) { return shared::get(i, Builtin::x); }
-    static double Y(gml::GMLInstance* i) { return shared::get(i, Builtin::y); }
-    static int32_t Id(gml::GMLInstance* i) { return static_cast<int32_t>(shared::get(i, Builtin::id)); }
+    static double X(gml::GMLInstance* i) { return script::get(i, Builtin::x); }
+    static double Y(gml::GMLInstance* i) { return script::get(i, Builtin::y); }
+    static int32_t Id(gml::GMLInstance* i) { return static_cast<int32_t>(script::get(i, Builtin::id)); }
     static bool Alive(int32_t id)
     {
         gml::GMLInstanceCore* core = gml::InstanceManager::Instance()->FindById(id);
@@ -87,7 +90,7 @@ TEST_F(DemoLevel, TheChaserReachesThePlayerAndTheCommonKindRunsAtIt)
     app_->Frame();
     app_->Step();
     ASSERT_EQ(Current(), kLevelRoom);
-    ASSERT_GE(shared::get(GlobalSlot::path_grid), 0) << "the room's creation code built the grid";
+    ASSERT_GE(script::global_number(GlobalSlot::path_grid), 0) << "the room's creation code built the grid";
 
     // What nobody may enter: the walls (16 x 16) and the closed swing door
     // (16 x 32) with any part of the body; the sight blockers (16 x 16) and
@@ -139,11 +142,11 @@ TEST_F(DemoLevel, TheChaserReachesThePlayerAndTheCommonKindRunsAtIt)
         if (Alive(commonId))
             ASSERT_TRUE(clear(common[0]))
                 << "the common kind at " << X(common[0]) << ", " << Y(common[0]) << " in step " << step;
-        if (shared::get(chaser, Builtin::path_index) >= 0 && shared::get(chaser, VariableId::chase_state) == 3)
+        if (script::get(chaser, Builtin::path_index) >= 0 && script::get(chaser, VariableId::chase_state) == 3)
             ++pathSteps;
         if (reachedAt < 0 && std::hypot(X(chaser) - px, Y(chaser) - py) < 22) reachedAt = step;
         if (commonAlive && Alive(commonId)) {
-            const double state = shared::get(common[0], VariableId::chase_state);
+            const double state = script::get(common[0], VariableId::chase_state);
             if (state == 0 && runSteps == 0) {
                 ++creepSteps;
                 crept += std::hypot(X(common[0]) - cx, Y(common[0]) - cy);

@@ -17,17 +17,20 @@
 #include "Software/Code/app/GameEvents.h"
 #include "Software/Code/app/GameSubsystems.h"
 #include "Software/Code/progress/NativeSettings.h"
-#include "Software/Code/shared_scripts/ScriptAccess.h"
+#include "catalogue/Globals.h"
+#include "catalogue/InstanceVariables.h"
+#include "catalogue/Objects.h"
 #include "engine/files/TxFile.h"
 #include "engine/input/TxPCInputManager.h"
 #include "runekiln/lib/audio/AudioManager.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 
 namespace startup_acceptance_test {
 
-namespace shared = qwv2::shared;
-using shared::GlobalSlot;
-using shared::ObjectId;
-using shared::VariableId;
+namespace script = gml::script;
+using qwv2::catalogue::GlobalSlot;
+using qwv2::catalogue::ObjectId;
+using qwv2::catalogue::VariableId;
 
 constexpr int32_t kLoaderRoom = 4;
 constexpr int32_t kChoiceRoom = 6;
@@ -96,7 +99,7 @@ protected:
         Tick();
     }
 
-    static gml::GMLInstance* Screen() { return shared::first_instance(ObjectId::objStartupChoiceScreen); }
+    static gml::GMLInstance* Screen() { return script::first_instance(ObjectId::objStartupChoiceScreen); }
     static std::optional<std::string> SaveFile(const char* name)
     {
         TxPointer<TxFile> file = TxFile::Open(TxString((std::string("savedata:") + name).c_str()), kTxFileRead, true);
@@ -143,7 +146,7 @@ protected:
         ASSERT_EQ(Current(), kChoiceRoom);
         EXPECT_EQ(ticks_, asked + 1);
         ASSERT_NE(Screen(), nullptr);
-        EXPECT_EQ(shared::get(Screen(), VariableId::choice), 1);
+        EXPECT_EQ(script::get(Screen(), VariableId::choice), 1);
     }
 
     filetest::TempFolder folder_;
@@ -163,21 +166,21 @@ TEST_F(StartupAcceptance, TheFirstStartAsksOnceAndTheNextStartSkipsTheChoice)
     for (int i = 0; i < 10; ++i) Tick();
     EXPECT_EQ(Current(), kChoiceRoom) << "the screen waits for the player";
     TypeKey(SDL_SCANCODE_LEFT);
-    EXPECT_EQ(shared::get(screen, VariableId::choice), 0);
+    EXPECT_EQ(script::get(screen, VariableId::choice), 0);
     TypeKey(SDL_SCANCODE_RIGHT);
-    EXPECT_EQ(shared::get(screen, VariableId::choice), 1);
+    EXPECT_EQ(script::get(screen, VariableId::choice), 1);
     EXPECT_FALSE(SaveFile("censorship").has_value());
 
     TypeKey(SDL_SCANCODE_RETURN);
     EXPECT_EQ(SaveFile("censorship"), std::string("0"));
-    EXPECT_EQ(shared::get(screen, VariableId::transition_pending), 1);
+    EXPECT_EQ(script::get(screen, VariableId::transition_pending), 1);
 
     // The fade-out, then "Sensor" and room 7, whose controller goes on to
     // room 0.
     ASSERT_TRUE(TickUntilIn(kRoom7, kSoon));
-    EXPECT_EQ(Text(shared::global(GlobalSlot::music_track)), "\\Sensor.mp3");
+    EXPECT_EQ(Text(script::global(GlobalSlot::music_track)), "\\Sensor.mp3");
     EXPECT_EQ(LastTrack(), "archive:Music/Sensor.ogg");
-    EXPECT_EQ(shared::get(GlobalSlot::startup_screen_done), 1);
+    EXPECT_EQ(script::global_number(GlobalSlot::startup_screen_done), 1);
     ASSERT_TRUE(TickUntilIn(kRoom0, 3));
 
     // A restart of the game enters the loader's room again, which sends the
@@ -185,7 +188,7 @@ TEST_F(StartupAcceptance, TheFirstStartAsksOnceAndTheNextStartSkipsTheChoice)
     gml::GMLValue ignored;
     gml::game_restart(&ignored);
     ASSERT_TRUE(TickUntilIn(kLoaderRoom, 3));
-    EXPECT_EQ(shared::get(GlobalSlot::startup_screen_done), 0) << "the start globals are back";
+    EXPECT_EQ(script::global_number(GlobalSlot::startup_screen_done), 0) << "the start globals are back";
     Tick();
     EXPECT_EQ(Current(), kRoom384);
     Stop();
@@ -196,7 +199,7 @@ TEST_F(StartupAcceptance, TheFirstStartAsksOnceAndTheNextStartSkipsTheChoice)
     EXPECT_EQ(PlaySplash(), 491);
     ASSERT_EQ(Current(), kChoiceRoom);
     EXPECT_EQ(gml::RoomManager::Instance()->RoomRequest(), kRoom7) << "asked at once, in the creation";
-    EXPECT_EQ(shared::get(GlobalSlot::censorship), 0);
+    EXPECT_EQ(script::global_number(GlobalSlot::censorship), 0);
     Tick();
     EXPECT_EQ(Current(), kRoom7);
     for (int i = 0; i < 10; ++i) Tick();
@@ -210,7 +213,7 @@ TEST_F(StartupAcceptance, ALeftClickConfirmsTheChoice)
     ASSERT_NO_FATAL_FAILURE(ReachTheChoice());
     ClickLeft();
     EXPECT_EQ(SaveFile("censorship"), std::string("0"));
-    EXPECT_EQ(shared::get(Screen(), VariableId::transition_pending), 1);
+    EXPECT_EQ(script::get(Screen(), VariableId::transition_pending), 1);
     EXPECT_TRUE(TickUntilIn(kRoom7, kSoon));
 }
 

@@ -14,24 +14,13 @@
 #include "runekiln/lib/core/GlobalVariables.h"
 #include "runekiln/lib/input/InputManager.h"
 #include "runekiln/lib/instance/instance_world.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
 #include "runekiln/lib/variables/VariableAccess.h"
 
 namespace {
 
-// An output argument of a native: element 0 is written.
-class AimOut {
-public:
-    AimOut() { gml::value_init_real(&v_, 0.0); }
-    ~AimOut() { gml::value_destroy(&v_); }
-    AimOut(const AimOut&) = delete;
-    AimOut& operator=(const AimOut&) = delete;
-    gml::GMLValue* get() { return &v_; }
-    double Number() { return gml::value_number(gml::value_element(&v_, 0)); }
-
-private:
-    gml::GMLValue v_;
-};
+using gml::script::Value;
 
 constexpr int32_t kPlayerParent = 36;
 constexpr int32_t kGameController = 38;
@@ -84,16 +73,6 @@ protected:
         engine_->Update();
         QWV2ActionMap::Instance()->Update();
     }
-    static double Global(int32_t slot)
-    {
-        gml::GlobalVariables& g = gml::global_variables();
-        return gml::value_number(gml::global_variable_slot(g.values, g.count, slot));
-    }
-    static void SetGlobal(int32_t slot, double value)
-    {
-        gml::GlobalVariables& g = gml::global_variables();
-        gml::value_set_real(gml::global_variable_slot(g.values, g.count, slot), value);
-    }
 
     TxPCInputManager* engine_ = nullptr;
     inputtest::FakeController* pad_ = nullptr;
@@ -125,9 +104,9 @@ TEST_F(AimNatives, TheCursorFollowsWhicheverMovedLast)
         Stick(s.stickX, s.stickY);
         gml::InputManager::Instance()->SetMouseGlobals(s.mouseX, s.mouseY);
         aim_cursor_update(&result);
-        EXPECT_NEAR(Global(kAimX), s.aimX, 1e-6) << s.name;
-        EXPECT_NEAR(Global(kAimY), s.aimY, 1e-6) << s.name;
-        EXPECT_EQ(Global(kStickAim), s.stickAim) << s.name;
+        EXPECT_NEAR(gml::script::global_number(kAimX), s.aimX, 1e-6) << s.name;
+        EXPECT_NEAR(gml::script::global_number(kAimY), s.aimY, 1e-6) << s.name;
+        EXPECT_EQ(gml::script::global_number(kStickAim), s.stickAim) << s.name;
     }
 }
 
@@ -137,7 +116,7 @@ TEST_F(AimNatives, AFlickSwitchesTheLockOnOncePerDeflection)
     const int32_t near = Create(kEnemyChild, 200.0, 110.0)->id;
     const int32_t below = Create(kEnemyParent, 200.0, 300.0)->id;
     Create(kEnemyParent, 0.0, 100.0);  // behind the first flick
-    SetGlobal(kLockTarget, target);
+    gml::script::set_global(kLockTarget, target);
     gml::GMLValue result;
     struct Step {
         const char* name;
@@ -153,7 +132,7 @@ TEST_F(AimNatives, AFlickSwitchesTheLockOnOncePerDeflection)
     for (const Step& s : steps) {
         Stick(s.stickX, s.stickY);
         aim_stick_flick(&result);
-        EXPECT_EQ(Global(kLockTarget), s.lockedOn) << s.name;
+        EXPECT_EQ(gml::script::global_number(kLockTarget), s.lockedOn) << s.name;
     }
 }
 
@@ -163,15 +142,15 @@ TEST_F(AimNatives, APickLatchesTheFlickUntilTheStickComesBack)
 {
     const int32_t first = Create(kEnemyParent, 100.0, 100.0)->id;
     const int32_t right = Create(kEnemyParent, 300.0, 100.0)->id;
-    SetGlobal(kStickAim, 1.0);
-    SetGlobal(kLockTarget, -1234.0);
+    gml::script::set_global(kStickAim, 1.0);
+    gml::script::set_global(kLockTarget, -1234.0);
     gml::GMLValue result, x, y, mode;
     gml::value_init_real(&x, 90.0);
     gml::value_init_real(&y, 100.0);
     gml::value_init_real(&mode, 0.0);
     Stick(1.0f, 0.0f);
     lock_on_pick_nearest(&result, &x, &y, &mode);
-    ASSERT_EQ(Global(kLockTarget), first);
+    ASSERT_EQ(gml::script::global_number(kLockTarget), first);
     struct Step {
         const char* name;
         float stickX, stickY;
@@ -184,7 +163,7 @@ TEST_F(AimNatives, APickLatchesTheFlickUntilTheStickComesBack)
     for (const Step& s : steps) {
         Stick(s.stickX, s.stickY);
         aim_stick_flick(&result);
-        EXPECT_EQ(Global(kLockTarget), s.lockedOn) << s.name;
+        EXPECT_EQ(gml::script::global_number(kLockTarget), s.lockedOn) << s.name;
     }
 }
 
@@ -214,17 +193,17 @@ TEST_F(AimNatives, LockedOnAimingTurnsTheDirectionTowardsTheTarget)
         aim_state().stickLatched = c.latched;
         aim_state().directionX = 0.25;
         aim_state().directionY = 0.75;
-        SetGlobal(kLockTarget, c.target);
-        SetGlobal(kAimX, 7.0);
-        SetGlobal(kAimY, 8.0);
-        SetGlobal(kStickAim, 5.0);
+        gml::script::set_global(kLockTarget, c.target);
+        gml::script::set_global(kAimX, 7.0);
+        gml::script::set_global(kAimY, 8.0);
+        gml::script::set_global(kStickAim, 5.0);
         aim_cursor_update(&result);
         EXPECT_NEAR(aim_state().directionX, c.directionX, 1e-6) << c.name;
         EXPECT_NEAR(aim_state().directionY, c.directionY, 1e-6) << c.name;
-        EXPECT_EQ(Global(kStickAim), c.stickAim) << c.name;
+        EXPECT_EQ(gml::script::global_number(kStickAim), c.stickAim) << c.name;
         // Without a level controller nothing moves the cursor.
-        EXPECT_EQ(Global(kAimX), 7.0) << c.name;
-        EXPECT_EQ(Global(kAimY), 8.0) << c.name;
+        EXPECT_EQ(gml::script::global_number(kAimX), 7.0) << c.name;
+        EXPECT_EQ(gml::script::global_number(kAimY), 8.0) << c.name;
     }
 }
 
@@ -238,16 +217,16 @@ TEST_F(AimNatives, TheLockedOnDirectionCarriesOnWhenTheLockEnds)
     gml::value_set_real(gml::instance_user_slot(controller, 54), 720.0);
     gml::value_set_real(gml::instance_user_slot(controller, 48), 1.0);
     gml::GMLInstance* target = Create(kEnemyParent, 500.0, 500.0);
-    SetGlobal(kLockTarget, target->id);
+    gml::script::set_global(kLockTarget, target->id);
     gml::GMLValue result;
     Stick(0.0f, 0.0f);
     aim_cursor_update(&result);
     instance_destroy(target);
     Manager().FlushDestroyQueue();
     aim_cursor_update(&result);
-    EXPECT_NEAR(Global(kAimX), 500.0, 1e-6);
-    EXPECT_NEAR(Global(kAimY), 464.0, 1e-6) << "64 below the player, as the target was";
-    EXPECT_EQ(Global(kStickAim), 1.0);
+    EXPECT_NEAR(gml::script::global_number(kAimX), 500.0, 1e-6);
+    EXPECT_NEAR(gml::script::global_number(kAimY), 464.0, 1e-6) << "64 below the player, as the target was";
+    EXPECT_EQ(gml::script::global_number(kStickAim), 1.0);
 }
 
 // A pad with a touch surface of two touch records, which the test sets.
@@ -300,7 +279,7 @@ TEST_F(TouchNatives, TheFlagIsTheSurfacesValue)
     } cases[] = {{0, 0.0}, {1, 1.0}, {2, 0.0}};
     for (const Case& c : cases) {
         touch_->surface.value = c.value;
-        AimOut out;
+        Value out(0.0);
         gml::GMLValue result;
         touch_surface_flag(&result, out.get());
         EXPECT_EQ(out.Number(), c.flag) << c.value;
@@ -311,8 +290,8 @@ TEST_F(TouchNatives, TheFlagIsTheSurfacesValue)
 TEST_F(AimNatives, WithoutATouchSurfaceNothingPans)
 {
     gml::GMLInstance* player = Create(kPlayerParent, 500.0, 400.0);
-    AimOut flag;
-    AimOut panned;
+    Value flag(0.0);
+    Value panned(0.0);
     gml::GMLValue result;
     touch_surface_flag(&result, flag.get());
     gml::GMLValue id = rk_test::real(player->id);
@@ -354,15 +333,15 @@ TEST_F(TouchNatives, APanMovesViewZeroWithinTheInstancesBox)
         if (!std::isnan(s.dx1)) Touch(1, s.dx1, s.dy1);
         owner->core->SetX(s.ownerX);
         owner->core->SetSpriteIndexRaw(s.sprite);
-        SetGlobal(936, s.mirror);
-        AimOut panned;
+        gml::script::set_global(936, s.mirror);
+        Value panned(0.0);
         gml::GMLValue result;
         touch_camera_pan(&result, panned.get(), &id);
         EXPECT_EQ(panned.Number(), s.panned) << s.name;
         EXPECT_EQ(aim_state().touchPanActive, s.panned == 1.0) << s.name;
         EXPECT_NEAR(gml::room_array_number(gml::kViewXView, 0), s.viewX, 1e-9) << s.name;
         EXPECT_NEAR(gml::room_array_number(gml::kViewYView, 0), s.viewY, 1e-9) << s.name;
-        AimOut active;
+        Value active(0.0);
         touch_pan_active(&result, active.get());
         EXPECT_EQ(active.Number(), s.panned) << s.name;
     }

@@ -17,14 +17,18 @@
 #include <filesystem>
 
 #include "runekiln/lib/app/HeadlessRuntime.h"
+#include "engine/input/TxKeyTranslation.h"
 #include "runekiln/lib/builtins/SineTable.h"
 #include "runekiln/lib/core/GlobalVariables.h"
 #include "runekiln/lib/core/RuntimeConfig.h"
 #include "runekiln/lib/input/InputManager.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/value/RuntimePools.h"
 #include "runekiln/lib/variables/VariableAccess.h"
 
 namespace {
+
+using gml::script::Value;
 
 using actiontest::ActionMapTest;
 
@@ -34,26 +38,6 @@ gml::GMLValue real(double x)
     gml::value_init_real(&v, x);
     return v;
 }
-
-// A script variable an output argument writes into.
-class Out {
-public:
-    Out() { gml::value_init_real(&v_, 0.0); }
-    ~Out() { gml::value_destroy(&v_); }
-    Out(const Out&) = delete;
-    Out& operator=(const Out&) = delete;
-    gml::GMLValue* get() { return &v_; }
-    gml::GMLValue* Element() { return gml::value_element(&v_, 0); }
-    double Number() { return gml::value_number(Element()); }
-    std::string Text()
-    {
-        const TxString* t = gml::value_text(Element());
-        return t ? std::string(t->CStr(), static_cast<size_t>(t->Length())) : "<not a string>";
-    }
-
-private:
-    gml::GMLValue v_;
-};
 
 class ControlNatives : public ActionMapTest {
 protected:
@@ -73,20 +57,10 @@ protected:
 
     std::string Hint(int32_t n, int32_t device)
     {
-        Out text;
+        Value text(0.0);
         gml::GMLValue vn = real(n), vd = real(device), result;
         control_hint_text(&result, &vn, &vd, text.get());
         return text.Text();
-    }
-    static double Global(int32_t slot)
-    {
-        gml::GlobalVariables& g = gml::global_variables();
-        return gml::value_number(gml::global_variable_slot(g.values, g.count, slot));
-    }
-    static void SetGlobal(int32_t slot, double value)
-    {
-        gml::GlobalVariables& g = gml::global_variables();
-        gml::value_set_real(gml::global_variable_slot(g.values, g.count, slot), value);
     }
 
     gml::HeadlessRuntime runtime_;
@@ -113,9 +87,9 @@ TEST_F(ControlNatives, PromptTextsNameTheBoundControls)
     };
     for (const Case& c : cases) EXPECT_EQ(Hint(c.n, c.device), c.text) << c.n << " on " << c.device;
     // Rebound keys, upper-cased.
-    Map().SetSlotKey(2, 39);  // the down arrow
+    Map().SetSlotKey(2, kTxKeyDown);
     EXPECT_EQ(Hint(0, 0), "WAVD");
-    Map().SetSlotKey(4, 69);
+    Map().SetSlotKey(4, kTxKeyE);
     EXPECT_EQ(Hint(1, 1), "E");
 }
 
@@ -190,7 +164,7 @@ TEST_F(ControlNatives, TheNextBindingSkipsTheStickAxes)
         else
             pad->axes[c.axis].value = 0.9f;
         Frame();
-        Out device, code;
+        Value device(0.0), code(0.0);
         gml::GMLValue result;
         input_last_binding(&result, device.get(), code.get());
         EXPECT_EQ(device.Number(), c.device) << c.name;
@@ -201,7 +175,7 @@ TEST_F(ControlNatives, TheNextBindingSkipsTheStickAxes)
     }
     Press(SDL_SCANCODE_T);
     Frame();
-    Out device, code;
+    Value device(0.0), code(0.0);
     gml::GMLValue result;
     input_last_binding(&result, device.get(), code.get());
     EXPECT_EQ(device.Number(), 0);
@@ -270,24 +244,24 @@ TEST_F(OptionFiles, SensitivityAndGamepadOptions)
     for (const Case& c : cases) {
         Write("sensitivity", c.sensitivity, static_cast<uint32_t>(c.sensitivityBytes));
         sensitivity_load(&result);
-        EXPECT_DOUBLE_EQ(Global(992), c.global) << c.name;
+        EXPECT_DOUBLE_EQ(gml::script::global_number(992), c.global) << c.name;
         EXPECT_FLOAT_EQ(gml::InputManager::Instance()->Sensitivity(), c.multiplier) << c.name;
     }
-    SetGlobal(992, 0.42);
+    gml::script::set_global(992, 0.42);
     sensitivity_save(&result);
-    SetGlobal(992, 0.0);
+    gml::script::set_global(992, 0.0);
     sensitivity_load(&result);
-    EXPECT_DOUBLE_EQ(Global(992), 0.42);
+    EXPECT_DOUBLE_EQ(gml::script::global_number(992), 0.42);
 
     Write("gamepad", "\0\0", 2);
     gamepad_option_load(&result);
-    EXPECT_EQ(Global(982), 1.0) << "a short file counts as missing";
+    EXPECT_EQ(gml::script::global_number(982), 1.0) << "a short file counts as missing";
     EXPECT_EQ(Map().GetGamepadSetting(), 1);
-    SetGlobal(982, 0.0);
+    gml::script::set_global(982, 0.0);
     gamepad_option_save(&result);
-    SetGlobal(982, 5.0);
+    gml::script::set_global(982, 5.0);
     gamepad_option_load(&result);
-    EXPECT_EQ(Global(982), 0.0);
+    EXPECT_EQ(gml::script::global_number(982), 0.0);
     EXPECT_EQ(Map().GetGamepadSetting(), 0);
 }
 
@@ -313,10 +287,9 @@ TEST_F(ControlNatives, TheStickMoveVectorSnapsSmallComponents)
     for (const Case& c : cases) {
         pad->axes[4].value = c.x;
         pad->axes[5].value = c.y;
-        SetGlobal(375, c.lock);
-        Out x, y;
-        gml::value_set_real(x.Element(), 7);
-        gml::value_set_real(y.Element(), 7);
+        gml::script::set_global(375, c.lock);
+        // Arguments a native leaves alone keep what they held.
+        Value x(7.0), y(7.0);
         gml::GMLValue speed = real(2.0), mirrored = real(c.mirrored), result;
         stick_move_vector(&result, x.get(), y.get(), &speed, &mirrored);
         EXPECT_EQ(gml::value_number(&result), c.moved) << c.name;

@@ -6,13 +6,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/input/TxKeyTranslation.h"
 #include "platform/ByteCursor.h"
 
 namespace {
 
 using actiontest::ActionMapTest;
 
-constexpr int32_t kE = 69;
 
 std::vector<int32_t> keys_of(int32_t action)
 {
@@ -102,7 +102,7 @@ TEST_F(ControlSlots, LoadingTheDefaultsChangesNothing)
     ASSERT_EQ(saved.size(), 120u);
     Map().ApplyBindings(saved.data(), saved.size());
     EXPECT_EQ(Take(), defaults);
-    EXPECT_EQ(keys_of(0), (std::vector<int32_t>{87, 37}));
+    EXPECT_EQ(keys_of(0), (std::vector<int32_t>{kTxKeyW, kTxKeyUp}));
     EXPECT_EQ(pads_of(5).size(), 2u);
     EXPECT_FLOAT_EQ(pads_of(4)[0].deadZone, 0.25f);
 }
@@ -111,15 +111,15 @@ TEST_F(ControlSlots, LoadingTheDefaultsChangesNothing)
 // prompt nor the next start brings the button back.
 TEST_F(ControlSlots, AKeyForAMouseSlotForgetsTheButton)
 {
-    Map().SetSlotKey(4, kE);
-    EXPECT_EQ(keys_of(6), std::vector<int32_t>{kE});
+    Map().SetSlotKey(4, kTxKeyE);
+    EXPECT_EQ(keys_of(6), std::vector<int32_t>{kTxKeyE});
     EXPECT_EQ(mouse_of(6), std::vector<int32_t>{});
     EXPECT_EQ(Map().GetSlotMouse(4), -1);
     const std::vector<uint8_t> saved = Map().BindingsBytes();
 
     Map().ResetToDefaults();
     Map().ApplyBindings(saved.data(), saved.size());
-    EXPECT_EQ(keys_of(6), std::vector<int32_t>{kE});
+    EXPECT_EQ(keys_of(6), std::vector<int32_t>{kTxKeyE});
     EXPECT_EQ(mouse_of(6), std::vector<int32_t>{});
     Input().SetMouseButton(0);
     Frame();
@@ -144,21 +144,21 @@ TEST_F(ControlSlots, SettersRefuseTradeAndIgnore)
         int32_t key, mouse, pad;                        // the slot afterwards
         int32_t other, otherKey, otherMouse, otherPad;  // another slot afterwards
     } cases[] = {
-        {"a key another slot holds is refused", [](QWV2ActionMap& m) { m.SetSlotKey(2, 87); }, 2, 83, -1, -1, 0, 87, -1,
+        {"a key another slot holds is refused", [](QWV2ActionMap& m) { m.SetSlotKey(2, kTxKeyW); }, 2, kTxKeyS, -1, -1, 0, kTxKeyW, -1,
          -1},
         {"a held mouse button trades", [](QWV2ActionMap& m) { m.SetSlotMouse(4, 2); }, 4, -1, 2, 1, 5, -1, 0, 0},
-        {"a held pad control trades", [](QWV2ActionMap& m) { m.SetSlotPad(4, 7); }, 4, -1, 0, 7, 6, 31, -1, 1},
+        {"a held pad control trades", [](QWV2ActionMap& m) { m.SetSlotPad(4, 7); }, 4, -1, 0, 7, 6, kTxKeySpace, -1, 1},
         {"a button from a slot without one removes it there", [](QWV2ActionMap& m) { m.SetSlotMouse(0, 0); }, 0, -1, 0,
          -1, 4, -1, -1, 1},
-        {"a control from a slot without one removes it there", [](QWV2ActionMap& m) { m.SetSlotPad(0, 12); }, 0, 87, -1,
-         12, 7, 160, -1, -1},
-        {"controls outside 0-17 are ignored", [](QWV2ActionMap& m) { m.SetSlotPad(4, 18); }, 4, -1, 0, 1, 0, 87, -1,
+        {"a control from a slot without one removes it there", [](QWV2ActionMap& m) { m.SetSlotPad(0, 12); }, 0, kTxKeyW, -1,
+         12, 7, kTxKeyLeftShift, -1, -1},
+        {"controls outside 0-17 are ignored", [](QWV2ActionMap& m) { m.SetSlotPad(4, 18); }, 4, -1, 0, 1, 0, kTxKeyW, -1,
          -1},
-        {"negative controls are ignored", [](QWV2ActionMap& m) { m.SetSlotPad(4, -1); }, 4, -1, 0, 1, 0, 87, -1, -1},
-        {"keys outside the key codes are ignored", [](QWV2ActionMap& m) { m.SetSlotKey(0, 256); }, 0, 87, -1, -1, 4,
+        {"negative controls are ignored", [](QWV2ActionMap& m) { m.SetSlotPad(4, -1); }, 4, -1, 0, 1, 0, kTxKeyW, -1, -1},
+        {"keys outside the key codes are ignored", [](QWV2ActionMap& m) { m.SetSlotKey(0, 256); }, 0, kTxKeyW, -1, -1, 4,
          -1, 0, 1},
-        {"buttons outside 0-2 are ignored", [](QWV2ActionMap& m) { m.SetSlotMouse(4, 3); }, 4, -1, 0, 1, 0, 87, -1, -1},
-        {"slots outside the table are ignored", [](QWV2ActionMap& m) { m.SetSlotKey(9, kE); }, 4, -1, 0, 1, 0, 87, -1,
+        {"buttons outside 0-2 are ignored", [](QWV2ActionMap& m) { m.SetSlotMouse(4, 3); }, 4, -1, 0, 1, 0, kTxKeyW, -1, -1},
+        {"slots outside the table are ignored", [](QWV2ActionMap& m) { m.SetSlotKey(9, kTxKeyE); }, 4, -1, 0, 1, 0, kTxKeyW, -1,
          -1},
     };
     for (const Case& c : cases) {
@@ -210,12 +210,12 @@ TEST_F(ControlSlots, TradesRebindBothSlotsActions)
 TEST_F(ControlSlots, EveryTruncationOfTheFileIsSafe)
 {
     const std::vector<uint8_t> file = controls_file(
-        {kE, 81, -1, -1, -1, -1, -1, -1, -1}, {-1, -1, -1, -1, 2, -1, -1, -1, -1}, {-1, -1, -1, -1, 7, -1, -1, -1, -1});
+        {kTxKeyE, kTxKeyQ, -1, -1, -1, -1, -1, -1, -1}, {-1, -1, -1, -1, 2, -1, -1, -1, -1}, {-1, -1, -1, -1, 7, -1, -1, -1, -1});
     for (size_t length = 0; length <= file.size(); ++length) {
         Map().ResetToDefaults();
         Map().ApplyBindings(file.data(), length);
         const bool keyRead = length >= 8;
-        EXPECT_EQ(Map().GetSlotKey(0), keyRead ? kE : 87) << length;
+        EXPECT_EQ(Map().GetSlotKey(0), keyRead ? kTxKeyE : kTxKeyW) << length;
         const bool mouseRead = length >= 4 + 36 + 4 + 20;
         EXPECT_EQ(Map().GetSlotMouse(4), mouseRead ? 2 : 0) << length;
         const bool padRead = length >= 4 + 36 + 4 + 36 + 4 + 20;
@@ -232,15 +232,15 @@ TEST_F(ControlSlots, DamagedCountsAreBoundedByTheFile)
         std::vector<uint8_t> bytes;
         int32_t key0, mouse4, pad4;
     };
-    std::vector<uint8_t> hugeKeys = controls_file({kE}, {2}, {7});
+    std::vector<uint8_t> hugeKeys = controls_file({kTxKeyE}, {2}, {7});
     hugeKeys[0] = hugeKeys[1] = hugeKeys[2] = hugeKeys[3] = 0xFF;
-    std::vector<uint8_t> hugeMouse = controls_file({kE}, {-1, -1, -1, -1, 2}, {7});
+    std::vector<uint8_t> hugeMouse = controls_file({kTxKeyE}, {-1, -1, -1, -1, 2}, {7});
     hugeMouse[8] = 0xFF;
     hugeMouse[11] = 0x7F;
     const Case cases[] = {
-        {"key count of 2^32 - 1: the words there are keys", hugeKeys, kE, -1, 1},
-        {"mouse count of about 2^31", hugeMouse, kE, 2, 1},
-        {"counts of 0", controls_file({}, {}, {}), 87, 0, 1},
+        {"key count of 2^32 - 1: the words there are keys", hugeKeys, kTxKeyE, -1, 1},
+        {"mouse count of about 2^31", hugeMouse, kTxKeyE, 2, 1},
+        {"counts of 0", controls_file({}, {}, {}), kTxKeyW, 0, 1},
     };
     for (const Case& c : cases) {
         Map().ResetToDefaults();
@@ -263,14 +263,14 @@ TEST_F(ControlSlots, ASavedTableComesBackExactly)
     } cases[] = {
         {"W and A swapped through E",
          [](QWV2ActionMap& m) {
-             m.SetSlotKey(0, kE);
-             m.SetSlotKey(1, 87);
-             m.SetSlotKey(0, 65);
+             m.SetSlotKey(0, kTxKeyE);
+             m.SetSlotKey(1, kTxKeyW);
+             m.SetSlotKey(0, kTxKeyA);
          }},
         {"the right button moved to a key slot, then that slot given a key",
          [](QWV2ActionMap& m) {
              m.SetSlotMouse(0, 2);
-             m.SetSlotKey(0, kE);
+             m.SetSlotKey(0, kTxKeyE);
          }},
         {"a pad control moved to a slot without one, then taken back",
          [](QWV2ActionMap& m) {
@@ -295,7 +295,7 @@ TEST_F(ControlSlots, ASavedTableComesBackExactly)
         Map().ResetToDefaults();
         Map().ApplyBindings(saved.data(), saved.size());
     }
-    EXPECT_EQ(Map().GetSlotKey(0), kE);
+    EXPECT_EQ(Map().GetSlotKey(0), kTxKeyE);
     EXPECT_EQ(Map().GetSlotMouse(5), -1) << "the emptied slot stays empty";
     EXPECT_EQ(mouse_of(8), std::vector<int32_t>{});
     Map().ResetToDefaults();
@@ -303,9 +303,9 @@ TEST_F(ControlSlots, ASavedTableComesBackExactly)
     const std::vector<uint8_t> swapped = Map().BindingsBytes();
     Map().ResetToDefaults();
     Map().ApplyBindings(swapped.data(), swapped.size());
-    EXPECT_EQ(Map().GetSlotKey(0), 65);
-    EXPECT_EQ(Map().GetSlotKey(1), 87);
-    EXPECT_EQ(keys_of(2), (std::vector<int32_t>{87, 87}));
+    EXPECT_EQ(Map().GetSlotKey(0), kTxKeyA);
+    EXPECT_EQ(Map().GetSlotKey(1), kTxKeyW);
+    EXPECT_EQ(keys_of(2), (std::vector<int32_t>{kTxKeyW, kTxKeyW}));
 }
 
 // A whole table the setters could not have made is refused as a whole:
@@ -321,14 +321,14 @@ TEST_F(ControlSlots, AnUnsoundWholeTableIsRefused)
         const char* name;
         std::vector<uint8_t> bytes;
     } cases[] = {
-        {"a key in two slots", controls_file(with(with(none, 0, kE), 3, kE), none, none)},
+        {"a key in two slots", controls_file(with(with(none, 0, kTxKeyE), 3, kTxKeyE), none, none)},
         {"a key beyond the key codes", controls_file(with(none, 0, 256), none, none)},
         {"a negative key other than none", controls_file(with(none, 0, -2), none, none)},
         {"a mouse button 3", controls_file(none, with(none, 4, 3), none)},
         {"a mouse button in two slots", controls_file(none, with(with(none, 4, 1), 5, 1), none)},
         {"a pad control 18", controls_file(none, none, with(none, 4, 18))},
         {"a pad control in two slots", controls_file(none, none, with(with(none, 4, 7), 6, 7))},
-        {"a key and a mouse button in one slot", controls_file(with(none, 4, kE), with(none, 4, 0), none)},
+        {"a key and a mouse button in one slot", controls_file(with(none, 4, kTxKeyE), with(none, 4, 0), none)},
     };
     const Snapshot defaults = Take();
     for (const Case& c : cases) {

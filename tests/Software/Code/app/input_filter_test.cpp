@@ -13,6 +13,7 @@
 #include "Software/Code/app/InputFilterFamily.h"
 #include "runekiln/lib/events/EventTables.h"
 #include "runekiln/lib/input/InputFilter.h"
+#include "runekiln/lib/script/ScriptKeys.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ protected:
     const qwv2::GameRegistrationLists lists_{kSubsystems};
 };
 
-constexpr int32_t kW = 87;
+using gml::script::kVkW;
 
 TEST_F(InputFilters, FamilyCoversItsObjectsWithThirtyFilters)
 {
@@ -105,11 +106,11 @@ TEST_F(InputFilters, PlayerFilterAnswersFromTheMappedAction)
     };
     for (const Case& c : cases) {
         actions_.Set(0, c.previous, c.current);  // W stands for action 0
-        EXPECT_EQ(Ask(36, gml::kInputKeyPressed, kW), c.pressed);
-        EXPECT_EQ(Ask(36, gml::kInputKeyReleased, kW), c.released);
-        EXPECT_EQ(Ask(36, gml::kInputKeyHeld, kW), c.held);
-        EXPECT_FALSE(Ask(36, gml::kInputKeyHeld, kW + 1)) << "X maps to nothing";
-        EXPECT_FALSE(Ask(36, gml::kInputButtonHeld, kW)) << "a key code asked as a button";
+        EXPECT_EQ(Ask(36, gml::kInputKeyPressed, kVkW), c.pressed);
+        EXPECT_EQ(Ask(36, gml::kInputKeyReleased, kVkW), c.released);
+        EXPECT_EQ(Ask(36, gml::kInputKeyHeld, kVkW), c.held);
+        EXPECT_FALSE(Ask(36, gml::kInputKeyHeld, kVkW + 1)) << "X maps to nothing";
+        EXPECT_FALSE(Ask(36, gml::kInputButtonHeld, kVkW)) << "a key code asked as a button";
     }
     actions_.Set(6, false, true);  // left button stands for action 6
     EXPECT_TRUE(Ask(36, gml::kInputButtonPressed, 0));
@@ -124,19 +125,19 @@ TEST_F(InputFilters, UnmappedCodesFollowTheChain)
     actions_.Set(12, false, true);  // right button of row 2
     // Row 11 (1226) maps its buttons itself and chains to 1071 (the player's).
     EXPECT_TRUE(Ask(1226, gml::kInputButtonPressed, 0));
-    EXPECT_TRUE(Ask(1226, gml::kInputKeyPressed, kW));
+    EXPECT_TRUE(Ask(1226, gml::kInputKeyPressed, kVkW));
     // Row 2 (693) chains to 39, which has no filter.
     EXPECT_TRUE(Ask(693, gml::kInputButtonPressed, 1));
-    EXPECT_FALSE(Ask(693, gml::kInputKeyPressed, kW));
+    EXPECT_FALSE(Ask(693, gml::kInputKeyPressed, kVkW));
     // Kinds outside 0 to 5 are never answered true.
     EXPECT_FALSE(Ask(1226, 6, 0));
-    EXPECT_FALSE(Ask(36, -1, kW));
+    EXPECT_FALSE(Ask(36, -1, kVkW));
 }
 
 TEST_F(InputFilters, WithoutAnActionMapNothingFires)
 {
     FakeActionMap::instance_ = nullptr;
-    EXPECT_FALSE(Ask(36, gml::kInputKeyHeld, kW));
+    EXPECT_FALSE(Ask(36, gml::kInputKeyHeld, kVkW));
 }
 
 }  // namespace

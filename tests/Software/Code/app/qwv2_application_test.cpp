@@ -16,12 +16,13 @@
 #include "engine/files/TxPCFileSystem.h"
 #include "engine/input/TxInputManager.h"
 #include "runekiln/lib/core/GlobalVariables.h"
-#include "runekiln/lib/storage/RKSaveManager.h"
 #include "runekiln/lib/core/RuntimeConfig.h"
 #include "runekiln/lib/graphics/RunekilnGraphics.h"
 #include "runekiln/lib/graphics/SurfaceTable.h"
-#include "runekiln/lib/resources/room_world.h"
 #include "runekiln/lib/resources/FontManager.h"
+#include "runekiln/lib/resources/room_world.h"
+#include "runekiln/lib/script/ScriptAccess.h"
+#include "runekiln/lib/storage/RKSaveManager.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ protected:
         RoomWorld::TearDown();
     }
 
-    static gml::GMLValue* Global(int32_t id) { return &gml::global_variables().values[id]; }
+    static gml::GMLValue* Global(int32_t id) { return gml::script::global_slot(id); }
 
     QWV2Application* app_ = nullptr;
 };

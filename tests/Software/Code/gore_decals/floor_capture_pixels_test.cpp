@@ -10,6 +10,9 @@
 #include <memory>
 #include <vector>
 
+#include "Software/Code/app/Registration.h"
+#include "Software/Code/shared_scripts/ChoiceWorld.h"
+#include "Software/Code/shared_scripts/NamedResources.h"
 #include "engine/files/TxMemoryStream.h"
 #include "runekiln/lib/app/HeadlessRuntime.h"
 #include "runekiln/lib/builtins/SineTable.h"
@@ -21,10 +24,8 @@
 #include "runekiln/lib/graphics/SurfaceTable.h"
 #include "runekiln/lib/resources/AtlasManager.h"
 #include "runekiln/lib/resources/AtlasPage.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/value/RuntimePools.h"
-#include "Software/Code/app/Registration.h"
-#include "Software/Code/shared_scripts/ChoiceWorld.h"
-#include "Software/Code/shared_scripts/ScriptAccess.h"
 
 namespace qwv2 {
 SubsystemTables gore_decals_registrations();
@@ -159,7 +160,7 @@ TEST_F(FloorCapturePixels, ThePictureHoldsTheFloorThatTheLiveFrameNoLongerDraws)
     ASSERT_NE(core, nullptr);
     room_.SendRoomStart();
     const int32_t scene = static_cast<int32_t>(
-        gml::value_number(qwv2::shared::slot(core->instance, qwv2::catalogue::VariableId::scene_surf)));
+        gml::value_number(gml::script::slot(core->instance, qwv2::catalogue::VariableId::scene_surf)));
 
     ReadAtTheTicksEnd(scene);
     const PixelCase picture[] = {

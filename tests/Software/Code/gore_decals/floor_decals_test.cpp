@@ -11,20 +11,21 @@
 #include <memory>
 #include <vector>
 
+#include "Software/Code/app/Registration.h"
+#include "Software/Code/gore_decals/FloorDecals.h"
+#include "Software/Code/shared_scripts/FloorDecalScripts.h"
+#include "Software/Code/shared_scripts/NamedResources.h"
 #include "engine/render/RenderTestDoubles.h"
 #include "engine/system/TxCommandLine.h"
 #include "runekiln/lib/graphics/BrasswingRenderer.h"
 #include "runekiln/lib/graphics/FrameCommands.h"
+#include "runekiln/lib/graphics/RecordedDraws.h"
 #include "runekiln/lib/graphics/ResourceDrawBuiltins.h"
 #include "runekiln/lib/graphics/RunekilnGraphics.h"
 #include "runekiln/lib/graphics/SurfaceBuiltins.h"
 #include "runekiln/lib/graphics/SurfaceTable.h"
-#include "runekiln/lib/graphics/RecordedDraws.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/with/WithIterator.h"
-#include "Software/Code/app/Registration.h"
-#include "Software/Code/gore_decals/FloorDecals.h"
-#include "Software/Code/shared_scripts/FloorDecalScripts.h"
-#include "Software/Code/shared_scripts/ScriptAccess.h"
 
 namespace qwv2 {
 SubsystemTables gore_decals_registrations();
@@ -149,13 +150,13 @@ protected:
     double Own(gml::GMLInstance* instance, VariableId variable) { return VariableNumber(instance, variable); }
     static bool Live(double surface)
     {
-        Val id(surface), exists;
+        Value id(surface), exists;
         gml::surface_exists(exists.out(), id.get());
         return exists.Number() == 1.0;
     }
     static double Size(gml::GMLValue* (*builtin)(gml::GMLValue*, const gml::GMLValue*), double surface)
     {
-        Val id(surface), size;
+        Value id(surface), size;
         builtin(size.out(), id.get());
         return size.Number();
     }
@@ -171,7 +172,7 @@ protected:
     }
     static void Perform(gml::GMLInstance* instance, double type, double subtype)
     {
-        Val t(type), s(subtype);
+        Value t(type), s(subtype);
         gml::event_perform(instance, instance, t.get(), s.get());
     }
 
@@ -283,7 +284,7 @@ TEST_F(FloorDecals, PicturesAreRetakenByTheAlarmAndFreedAtTheRoomsEnd)
     gml::GMLInstance* controller = Create(ObjectId::objFloorDecals);
     room_.SendRoomStart();
     const double first = Own(controller, VariableId::scene_surf);
-    Val ignored;
+    Value ignored;
     scene_capture_to_surface(ignored.out(), controller, controller);
     const double second = Own(controller, VariableId::scene_surf);
     EXPECT_NE(second, first);

@@ -16,9 +16,8 @@
 
 #include "ProgressWorld.h"
 #include "Software/Code/app/GameEvents.h"
-#include "Software/Code/progress/LocalValue.h"
 #include "Software/Code/shared_scripts/HeardSounds.h"
-#include "Software/Code/shared_scripts/ScriptAccess.h"
+#include "Software/Code/shared_scripts/NamedResources.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
@@ -36,6 +35,8 @@
 #include "runekiln/lib/object/InstanceList.h"
 #include "runekiln/lib/resources/ResourceDatabase.h"
 #include "runekiln/lib/rooms/ResidentRoom.h"
+#include "runekiln/lib/script/ScriptAccess.h"
+#include "runekiln/lib/script/ScriptKeys.h"
 #include "runekiln/lib/state/LoadRequest.h"
 #include "runekiln/lib/storage/RKSaveManager.h"
 #include "runekiln/lib/value/RuntimePools.h"
@@ -51,14 +52,8 @@ SubsystemTables app_registrations();
 
 namespace controllertest {
 
-using qwv2::catalogue::GlobalSlot;
-using qwv2::catalogue::ObjectId;
-using qwv2::catalogue::RoomId;
-using qwv2::catalogue::SoundId;
-using qwv2::catalogue::SpriteId;
-using qwv2::catalogue::ToIndex;
-using qwv2::catalogue::VariableId;
-using Arg = qwv2::progress::LocalValue;
+using namespace qwv2::catalogue;
+using gml::script::Value;
 
 class ControllerWorld : public progresstest::ProgressWorld {
 protected:
@@ -127,16 +122,16 @@ protected:
 
     static gml::GMLInstance* Create(ObjectId object, double x = 100.0, double y = 100.0)
     {
-        Arg vx(x), vy(y), vo(ToIndex(object)), id;
-        gml::instance_create(id.Get(), vx.Get(), vy.Get(), vo.Get());
-        gml::GMLInstanceCore* core = gml::InstanceManager::Instance()->FindById(gml::value_to_int(id.Get()));
+        Value vx(x), vy(y), vo(ToIndex(object)), id;
+        gml::instance_create(id.get(), vx.get(), vy.get(), vo.get());
+        gml::GMLInstanceCore* core = gml::InstanceManager::Instance()->FindById(gml::value_to_int(id.get()));
         return core ? core->instance : nullptr;
     }
     // The live instances of the object and its descendants.
     static std::vector<gml::GMLInstance*> Instances(ObjectId object)
     {
         std::vector<gml::GMLInstance*> found;
-        qwv2::shared::with_object(object, [&found](gml::GMLInstance* i) { found.push_back(i); });
+        gml::script::with_object(object, [&found](gml::GMLInstance* i) { found.push_back(i); });
         return found;
     }
     static void DestroyAll(ObjectId object)
@@ -146,19 +141,19 @@ protected:
     }
 
     // The controller's variables.
-    double Get(VariableId variable) { return qwv2::shared::get(controller_, variable); }
-    void Set(VariableId variable, double value) { qwv2::shared::set(controller_, variable, value); }
-    static double Get(GlobalSlot slot) { return qwv2::shared::get(slot); }
-    static void Set(GlobalSlot slot, double value) { qwv2::shared::set(slot, value); }
+    double Get(VariableId variable) { return gml::script::get(controller_, variable); }
+    void Set(VariableId variable, double value) { gml::script::set(controller_, variable, value); }
+    static double Get(GlobalSlot slot) { return gml::script::global_number(slot); }
+    static void Set(GlobalSlot slot, double value) { gml::script::set_global(slot, value); }
 
     // Fires one of the controller's events through the event tables.
     void Fire(int32_t type, int32_t subtype)
     {
-        Arg t(type), s(subtype);
-        gml::event_perform(controller_, controller_, t.Get(), s.Get());
+        Value t(type), s(subtype);
+        gml::event_perform(controller_, controller_, t.get(), s.get());
     }
     void EndStep() { Fire(gml::kEventStep, gml::kStepEnd); }
-    void PressR() { Fire(gml::kEventKeyPress, 82); }
+    void PressR() { Fire(gml::kEventKeyPress, gml::script::kVkR); }
     void RoomStart() { Fire(gml::kEventOther, gml::kOtherRoomStart); }
     // One step of every instance: begin step and alarms, step, end step.
     static void UpdateStep() { gml::InstanceManager::Instance()->UpdateInstances(1.0 / 60.0); }
@@ -167,7 +162,7 @@ protected:
     gml::GMLInstance* Die(double sprite = 0.0)
     {
         gml::GMLInstance* body = Create(ObjectId::objDeadBody);
-        qwv2::shared::set(body, qwv2::shared::Builtin::sprite_index, sprite);
+        gml::script::set(body, gml::script::Builtin::sprite_index, sprite);
         Set(VariableId::restart_ready, 1.0);
         return body;
     }

@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "Software/Code/progress/LocalValue.h"
 #include "Software/Code/progress/NativeSettings.h"
 #include "Software/Code/progress/ProgressFile.h"
 #include "Software/Code/progress/ProgressWorld.h"
@@ -29,6 +28,7 @@
 #include "runekiln/lib/core/RuntimeConfig.h"
 #include "runekiln/lib/handles/HandleRegistry.h"
 #include "runekiln/lib/instance/GMLInstance.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/storage/FileHandleTable.h"
 #include "runekiln/lib/storage/RKSaveManager.h"
 #include "runekiln/lib/value/GMLValue.h"
@@ -57,8 +57,7 @@ public:
     double now = 0.0;
 };
 
-// A script value released at the end of the scope.
-using Arg = qwv2::progress::LocalValue;
+using gml::script::Value;
 
 inline std::string Text(const gml::GMLValue* value)
 {
@@ -148,10 +147,10 @@ protected:
         return peak;
     }
 
-    static gml::GMLValue* Global(GlobalSlot slot) { return qwv2::progress::progress_global(slot); }
+    static gml::GMLValue* Global(GlobalSlot slot) { return gml::script::global(slot); }
     gml::GMLValue* Own(VariableId variable)
     {
-        return qwv2::progress::progress_self_variable(self_.get(), qwv2::catalogue::ToIndex(variable));
+        return gml::script::own_slot(self_.get(), qwv2::catalogue::ToIndex(variable));
     }
 
     // A file of the save data, or nothing when it does not exist.

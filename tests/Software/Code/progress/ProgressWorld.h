@@ -10,6 +10,8 @@
 #include <optional>
 #include <string>
 
+#include "Software/Code/progress/NativeSettings.h"
+#include "Software/Code/progress/ProgressFile.h"
 #include "catalogue/Globals.h"
 #include "engine/files/FileTestSupport.h"
 #include "engine/files/TxFile.h"
@@ -17,11 +19,12 @@
 #include "engine/files/TxPCFileSystem.h"
 #include "engine/files/savedata/TxDelayedSaveDataMount.h"
 #include "runekiln/lib/core/GlobalVariables.h"
-#include "runekiln/lib/storage/RKSaveManager.h"
 #include "runekiln/lib/core/RuntimeConfig.h"
 #include "runekiln/lib/handles/HandleRegistry.h"
 #include "runekiln/lib/instance/GMLInstance.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/storage/FileHandleTable.h"
+#include "runekiln/lib/storage/RKSaveManager.h"
 #include "runekiln/lib/value/GMLValue.h"
 #include "Software/Code/progress/NativeSettings.h"
 #include "Software/Code/progress/ProgressFile.h"
@@ -98,7 +101,7 @@ protected:
         return TxString(("savedata:" + name).c_str());
     }
 
-    static gml::GMLValue* Global(qwv2::catalogue::GlobalSlot slot) { return qwv2::progress::progress_global(slot); }
+    static gml::GMLValue* Global(qwv2::catalogue::GlobalSlot slot) { return gml::script::global(slot); }
     static double Number(qwv2::catalogue::GlobalSlot slot, int32_t index = 0)
     {
         return qwv2::progress::progress_number(slot, index);

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "Software/Code/progress/LevelWalls.h"
-#include "Software/Code/shared_scripts/ScriptAccess.h"
 #include "catalogue/Objects.h"
 #include "runekiln/lib/alarms/TickManager.h"
 #include "runekiln/lib/app/HeadlessRuntime.h"
@@ -28,6 +27,7 @@
 #include "runekiln/lib/object/InstanceBuiltins.h"
 #include "runekiln/lib/resources/ResourceDatabase.h"
 #include "runekiln/lib/rooms/ResidentRoom.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/value/GMLValue.h"
 #include "runekiln/lib/value/RuntimePools.h"
 #include "tests/support/ScriptWorld.h"
@@ -38,6 +38,7 @@ using gml::GMLInstance;
 using qwv2::catalogue::ObjectId;
 using qwv2::catalogue::VariableId;
 namespace shared = qwv2::shared;
+namespace script = gml::script;
 
 enum WallSprite : int32_t {
     kVerticalPiece = 0,    // 8 x 32
@@ -132,11 +133,11 @@ public:
     // event has run.
     static GMLInstance* Put(ObjectId object, double x, double y, int32_t sprite = kSmallSprite)
     {
-        shared::Value vx(x), vy(y), vo(object_index(object)), made;
+        script::Value vx(x), vy(y), vo(object_index(object)), made;
         gml::instance_create(made.out(), vx.get(), vy.get(), vo.get());
         gml::GMLInstanceCore* core = gml::InstanceManager::Instance()->FindById(static_cast<int32_t>(made.Number()));
         if (!core) return nullptr;
-        shared::set(core->instance, shared::Builtin::sprite_index, sprite);
+        script::set(core->instance, script::Builtin::sprite_index, sprite);
         return core->instance;
     }
 
@@ -158,7 +159,7 @@ public:
 
     static void Prepare()
     {
-        shared::Value ignored;
+        script::Value ignored;
         level_walls_prepare(ignored.out(), nullptr, nullptr);
     }
 
@@ -171,11 +172,11 @@ public:
     static int32_t Count(ObjectId object)
     {
         int32_t count = 0;
-        shared::with_object(object, [&count](GMLInstance*) { ++count; });
+        script::with_object(object, [&count](GMLInstance*) { ++count; });
         return count;
     }
-    static double Mask(GMLInstance* instance) { return shared::get(instance, shared::Builtin::mask_index); }
-    static double Var(GMLInstance* instance, VariableId v) { return shared::get(instance, v); }
+    static double Mask(GMLInstance* instance) { return script::get(instance, script::Builtin::mask_index); }
+    static double Var(GMLInstance* instance, VariableId v) { return script::get(instance, v); }
 
     // Destroys every instance and gives their records back.
     static void Clear()

@@ -18,13 +18,14 @@
 #include "Software/Code/app/QWV2ActionMap.h"
 #include "Software/Code/progress/GameControllerDraw.h"
 #include "Software/Code/progress/NativeSettings.h"
-#include "Software/Code/shared_scripts/ScriptAccess.h"
+#include "Software/Code/shared_scripts/NamedResources.h"
 #include "runekiln/lib/graphics/BrasswingRenderer.h"
 #include "runekiln/lib/graphics/FrameCommands.h"
 #include "runekiln/lib/graphics/ResourceDrawBuiltins.h"
 #include "runekiln/lib/graphics/RunekilnGraphics.h"
 #include "runekiln/lib/input/InputManager.h"
 #include "runekiln/lib/resources/FontManager.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 
 namespace controller_draw_test {
 
@@ -495,7 +496,7 @@ protected:
     // The matrices a projection of the rectangle leaves.
     static Matrices Projection(double x, double y, double w, double h, double angle)
     {
-        Val vx(x), vy(y), vw(w), vh(h), va(angle);
+        Value vx(x), vy(y), vw(w), vh(h), va(angle);
         gml::d3d_set_projection_ortho(vx.get(), vy.get(), vw.get(), vh.get(), va.get());
         return Seen();
     }

@@ -84,12 +84,12 @@ TEST_F(ControllerSharedSlots, TheMusicOfAnExitIsTheMusicOfTheChange)
         Set(VariableId::exit_to_room, 1.0);
         Set(VariableId::exit_room, kExitRoom);
         Set(c.change, 1.0);
-        gml::value_set(qwv2::shared::slot(controller_, c.track), Arg(std::string("\\Ashfall.mp3")).Get());
+        gml::value_set(gml::script::slot(controller_, c.track), Value(std::string("\\Ashfall.mp3")).get());
         Set(VariableId::closing, 1.0);
         EndStep();
         EXPECT_EQ(Room(), kExitRoom);
-        EXPECT_EQ(Text(qwv2::shared::global(GlobalSlot::music_track)), "\\Ashfall.mp3");
-        EXPECT_EQ(Text(qwv2::shared::global(GlobalSlot::current_music_track)), "\\Ashfall.mp3")
+        EXPECT_EQ(Text(gml::script::global(GlobalSlot::music_track)), "\\Ashfall.mp3");
+        EXPECT_EQ(Text(gml::script::global(GlobalSlot::current_music_track)), "\\Ashfall.mp3")
             << "the track the HUD's music scripts know as the current one";
     }
 }

@@ -7,11 +7,13 @@
 // every clear and draw with the target it went to, so each presented frame
 // can be judged.
 #include "Software/Code/shared_scripts/ChoiceWorld.h"
+#include "runekiln/lib/script/ScriptKeys.h"
 
 #include <mutex>
 #include <string>
 #include <vector>
 
+#include "Software/Code/app/Registration.h"
 #include "engine/render/RenderTestDoubles.h"
 #include "engine/render/TxRenderContext.h"
 #include "runekiln/lib/storage/RKSaveManager.h"
@@ -22,7 +24,6 @@
 #include "runekiln/lib/graphics/SurfaceBuiltins.h"
 #include "runekiln/lib/graphics/SurfaceTable.h"
 #include "runekiln/lib/state/LoadRequest.h"
-#include "Software/Code/app/Registration.h"
 
 namespace qwv2 {
 SubsystemTables progress_registrations();
@@ -33,7 +34,6 @@ namespace {
 using namespace choicetest;
 
 constexpr double kNoSurface = -1234.0;
-constexpr int32_t kKeyR = 82;
 
 // What the render thread ran: clears and draws with the target bound at
 // the time (null: the window) and, for draws, the texture on stage 0.
@@ -167,16 +167,16 @@ protected:
 
     static void Perform(gml::GMLInstance* instance, double type, double subtype)
     {
-        Val t(type), s(subtype);
+        Value t(type), s(subtype);
         gml::event_perform(instance, instance, t.get(), s.get());
     }
     static void Step(gml::GMLInstance* controller) { Perform(controller, gml::kEventStep, 0); }
-    static void PressR(gml::GMLInstance* controller) { Perform(controller, gml::kEventKeyPress, kKeyR); }
+    static void PressR(gml::GMLInstance* controller) { Perform(controller, gml::kEventKeyPress, gml::script::kVkR); }
 
     double Own(gml::GMLInstance* instance, VariableId variable) { return VariableNumber(instance, variable); }
     static bool Live(double surface)
     {
-        Val id(surface), exists;
+        Value id(surface), exists;
         gml::surface_exists(exists.out(), id.get());
         return exists.Number() == 1.0;
     }
@@ -216,7 +216,7 @@ TEST_F(CreditsRoll, TheCreationMakesTheScreenSurfaceAndTakesTheFrames)
         EXPECT_FALSE(graphics_->DrawEnabled());
         const double surface = Own(controller, VariableId::screen_surface);
         ASSERT_TRUE(Live(surface));
-        Val id(surface), width, height;
+        Value id(surface), width, height;
         gml::surface_get_width(width.out(), id.get());
         gml::surface_get_height(height.out(), id.get());
         EXPECT_EQ(width.Number(), gml::graphics_base_width());
@@ -264,8 +264,8 @@ TEST_F(CreditsRoll, ALostSurfaceIsMadeAgainAndTheFrameStillPresented)
     room_.SendRoomStart();
     Step(controller);
     Rendered();
-    Val lost(Own(controller, VariableId::screen_surface));
-    gml::surface_free(&lost);
+    Value lost(Own(controller, VariableId::screen_surface));
+    gml::surface_free(lost.get());
     ASSERT_FALSE(Live(Own(controller, VariableId::screen_surface)));
 
     Step(controller);

@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "WallWorld.h"
 #include "Software/Code/progress/GameControllerCreate.h"
 #include "Software/Code/progress/ProgressFile.h"
+#include "WallWorld.h"
 #include "catalogue/Globals.h"
 #include "engine/core/TxString.h"
 #include "engine/files/FileTestSupport.h"
@@ -54,8 +54,8 @@ protected:
     static GMLInstance* Controller()
     {
         GMLInstance* controller = Put(ObjectId::objGameController, kControllerX, kControllerY);
-        for (const auto& entry : kOwnValues) shared::set(controller, entry.variable, kStale);
-        for (const auto& entry : kGlobalValues) shared::set(entry.global, kStale);
+        for (const auto& entry : kOwnValues) script::set(controller, entry.variable, kStale);
+        for (const auto& entry : kGlobalValues) script::set_global(entry.global, kStale);
         objGameController_Create(controller, controller);
         return controller;
     }
@@ -118,11 +118,11 @@ TEST_F(GameControllerCreate, GivesEveryStartingValue)
 {
     GMLInstance* controller = Controller();
     for (const OwnValue& entry : kOwnValues)
-        EXPECT_EQ(shared::get(controller, entry.variable), entry.value) << "variable " << static_cast<int>(entry.variable);
+        EXPECT_EQ(script::get(controller, entry.variable), entry.value) << "variable " << static_cast<int>(entry.variable);
     for (const GlobalValue& entry : kGlobalValues)
-        EXPECT_EQ(shared::get(entry.global), entry.value) << "global " << static_cast<int>(entry.global);
-    EXPECT_DOUBLE_EQ(shared::get(controller, shared::Builtin::image_speed), 0.4);
-    const TxString* text = gml::value_text(shared::slot(controller, VariableId::hud_message_text));
+        EXPECT_EQ(script::global_number(entry.global), entry.value) << "global " << static_cast<int>(entry.global);
+    EXPECT_DOUBLE_EQ(script::get(controller, script::Builtin::image_speed), 0.4);
+    const TxString* text = gml::value_text(script::slot(controller, VariableId::hud_message_text));
     ASSERT_NE(text, nullptr) << "the message text is a string";
     EXPECT_EQ(text->Length(), 0);
 }
@@ -148,16 +148,16 @@ TEST_F(GameControllerCreate, RoomsWithTheirOwnStartingValues)
     for (const RoomCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "room " << c.room);
         worldsupport::enter_room(c.room);
-        shared::set(GlobalSlot::arena_reset, kStale);
+        script::set_global(GlobalSlot::arena_reset, kStale);
         GMLInstance* controller = Controller();
-        EXPECT_EQ(shared::get(GlobalSlot::arena_reset), c.arenaReset);
-        EXPECT_EQ(shared::get(controller, VariableId::white_flash), c.whiteFlash);
-        EXPECT_EQ(shared::get(controller, VariableId::fade_delay), c.fadeDelay);
-        EXPECT_EQ(shared::get(controller, VariableId::arena_done), c.arenaDone);
+        EXPECT_EQ(script::global_number(GlobalSlot::arena_reset), c.arenaReset);
+        EXPECT_EQ(script::get(controller, VariableId::white_flash), c.whiteFlash);
+        EXPECT_EQ(script::get(controller, VariableId::fade_delay), c.fadeDelay);
+        EXPECT_EQ(script::get(controller, VariableId::arena_done), c.arenaDone);
         EXPECT_EQ(Count(ObjectId::objSwayingBandsOverlay), c.overlays);
-        shared::with_object(ObjectId::objSwayingBandsOverlay, [](GMLInstance* overlay) {
-            EXPECT_EQ(shared::get(overlay, shared::Builtin::x), kControllerX);
-            EXPECT_EQ(shared::get(overlay, shared::Builtin::y), kControllerY);
+        script::with_object(ObjectId::objSwayingBandsOverlay, [](GMLInstance* overlay) {
+            EXPECT_EQ(script::get(overlay, script::Builtin::x), kControllerX);
+            EXPECT_EQ(script::get(overlay, script::Builtin::y), kControllerY);
         });
         Clear();
     }
@@ -171,7 +171,7 @@ TEST_F(GameControllerCreate, HardModeTurnsTheViewHalfRound)
     } cases[] = {{0, 0}, {1, 180}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.hardMode);
-        shared::set(GlobalSlot::hard_mode, c.hardMode);
+        script::set_global(GlobalSlot::hard_mode, c.hardMode);
         gml::room_array_set(gml::kViewAngle, 0, 45);
         Controller();
         EXPECT_EQ(gml::room_array_number(gml::kViewAngle, 0), c.angle);
@@ -183,14 +183,14 @@ TEST_F(GameControllerCreate, BuildsTheMotionGridOnlyWhenTheLevelHasEnemies)
 {
     for (const bool enemies : {false, true}) {
         SCOPED_TRACE(enemies ? "with an enemy" : "without enemies");
-        shared::set(GlobalSlot::path_grid, -1);
+        script::set_global(GlobalSlot::path_grid, -1);
         if (enemies) Put(ObjectId::objEnemyCommonKind, 400, 400);
         GMLInstance* controller = Controller();
-        const double grid = shared::get(GlobalSlot::path_grid);
+        const double grid = script::global_number(GlobalSlot::path_grid);
         const bool built = grid >= 0 &&
                            gml::HandleRegistry::Instance()->MotionGrids().Get(static_cast<int32_t>(grid)) != nullptr;
         EXPECT_EQ(built, enemies);
-        EXPECT_EQ(shared::get(controller, VariableId::arena_done), 0);
+        EXPECT_EQ(script::get(controller, VariableId::arena_done), 0);
         Clear();
     }
 }
@@ -220,10 +220,10 @@ TEST_F(GameControllerCreate, PreparesTheWallsAfterAddingJointPieces)
     Controller();
 
     EXPECT_EQ(Count(ObjectId::objWallShadowPatch), 1);
-    shared::with_object(ObjectId::objWallShadowPatch, [piece](GMLInstance* joint) {
-        EXPECT_EQ(shared::get(joint, shared::Builtin::x), 320 + kPiece);
-        EXPECT_EQ(shared::get(joint, shared::Builtin::y), 320);
-        EXPECT_EQ(shared::get(piece, VariableId::new_id), joint->id);
+    script::with_object(ObjectId::objWallShadowPatch, [piece](GMLInstance* joint) {
+        EXPECT_EQ(script::get(joint, script::Builtin::x), 320 + kPiece);
+        EXPECT_EQ(script::get(joint, script::Builtin::y), 320);
+        EXPECT_EQ(script::get(piece, VariableId::new_id), joint->id);
     });
     EXPECT_EQ(Count(ObjectId::objWallEdgePiece), 0) << "nothing above the lone piece";
     EXPECT_TRUE(Alive(Id(lone)));

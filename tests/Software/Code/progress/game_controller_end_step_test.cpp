@@ -30,9 +30,9 @@ protected:
     static gml::GMLInstance* FloorWithDecals()
     {
         gml::GMLInstance* decals = Create(ObjectId::objFloorDecals);
-        Arg size(32.0), made;
-        gml::surface_create(made.Get(), size.Get(), size.Get());
-        gml::value_set(qwv2::shared::slot(decals, VariableId::screen_surface), made.Get());
+        Value size(32.0), made;
+        gml::surface_create(made.get(), size.get(), size.get());
+        gml::value_set(gml::script::slot(decals, VariableId::screen_surface), made.get());
         return decals;
     }
 };
@@ -57,7 +57,7 @@ TEST_F(ControllerEndStep, ATransitionWaitsForTheFadeOut)
         SCOPED_TRACE(c.what);
         EnterRoom(kPlainRoom);
         DestroyAll(ObjectId::objClimaxScene);
-        if (c.actCard) qwv2::shared::set(Create(ObjectId::objClimaxScene), VariableId::finishing, c.finishing);
+        if (c.actCard) gml::script::set(Create(ObjectId::objClimaxScene), VariableId::finishing, c.finishing);
         RequestRoom();
         int carriedOut = 0;
         for (int step = 1; step <= 400 && carriedOut == 0; ++step) {
@@ -89,25 +89,25 @@ TEST_F(ControllerEndStep, ARoomTransitionChangesTheMusicWhenAskedAndKeepsTheFloo
         EnterRoom(kPlainRoom);
         DestroyAll(ObjectId::objFloorDecals);
         DestroyAll(ObjectId::objRoomSnapshot);
-        gml::value_set_string(qwv2::shared::global(GlobalSlot::music_track), TxString("\\Sensor.mp3"));
+        gml::value_set_string(gml::script::global(GlobalSlot::music_track), TxString("\\Sensor.mp3"));
         Set(GlobalSlot::dynamic_sprite_count, 0.0);
         gml::GMLInstance* decals = FloorWithDecals();
         RequestRoom();
         Set(VariableId::fade_level, 0.0);
         Set(VariableId::transition_track_flag, c.trackFlag);
         Set(VariableId::transition_music_off, c.musicOff);
-        gml::value_set_string(qwv2::shared::slot(controller_, VariableId::transition_track),
+        gml::value_set_string(gml::script::slot(controller_, VariableId::transition_track),
                               TxString("\\Ashfall.mp3"));
         EndStep();
         EXPECT_EQ(Room(), kTargetRoom);
-        EXPECT_EQ(Text(qwv2::shared::global(GlobalSlot::music_track)), c.track);
-        if (c.trackFlag == 1) EXPECT_EQ(Text(qwv2::shared::slot(controller_, VariableId::current_track)), c.track);
+        EXPECT_EQ(Text(gml::script::global(GlobalSlot::music_track)), c.track);
+        if (c.trackFlag == 1) EXPECT_EQ(Text(gml::script::slot(controller_, VariableId::current_track)), c.track);
         // The floor is kept as a sprite of a snapshot left in the room, and
         // the level's surfaces are freed.
         const std::vector<gml::GMLInstance*> snapshots = Instances(ObjectId::objRoomSnapshot);
         ASSERT_EQ(snapshots.size(), 1u);
         EXPECT_EQ(Get(GlobalSlot::dynamic_sprite_count), 1.0);
-        EXPECT_EQ(qwv2::shared::get(decals, VariableId::screen_surface), -1.0);
+        EXPECT_EQ(gml::script::get(decals, VariableId::screen_surface), -1.0);
     }
 }
 
@@ -148,7 +148,7 @@ TEST_F(ControllerEndStep, TheThirdKindLoadsTheCheckpointWhenThereIsOne)
         EXPECT_EQ(Room(), kPlainRoom);
         EXPECT_EQ(Get(VariableId::transition_pending), 0.0);
         EXPECT_EQ(Instances(ObjectId::objRoomSnapshot).size(), 0u);
-        if (!checkpoint) EXPECT_NE(qwv2::shared::get(decals, VariableId::screen_surface), -1.0) << "kept";
+        if (!checkpoint) EXPECT_NE(gml::script::get(decals, VariableId::screen_surface), -1.0) << "kept";
         DestroyAll(ObjectId::objFloorDecals);
     }
 }
@@ -174,10 +174,10 @@ TEST_F(ControllerEndStep, EnemiesChasingCountsTheSignOfEachDefinedChaseState)
             // Parents and descendants alike.
             gml::GMLInstance* enemy = Create(child ? ObjectId::objEnemyCommonKind : ObjectId::objEnemyParent);
             child = !child;
-            if (!std::isnan(state)) qwv2::shared::set(enemy, VariableId::chase_state, state);
+            if (!std::isnan(state)) gml::script::set(enemy, VariableId::chase_state, state);
         }
         // Not an enemy: never counted.
-        qwv2::shared::set(Create(ObjectId::objDeadBody), VariableId::chase_state, 1.0);
+        gml::script::set(Create(ObjectId::objDeadBody), VariableId::chase_state, 1.0);
         EndStep();
         EXPECT_EQ(Get(GlobalSlot::enemies_chasing), c.chasing);
     }
@@ -229,8 +229,8 @@ TEST_F(ControllerEndStep, RoomTwoGetsItsRewardOnceTheArenaIsClear)
     EndStep();
     ASSERT_EQ(rewards(), 1u);
     gml::GMLInstance* reward = Instances(ObjectId::objClearBanner)[0];
-    EXPECT_EQ(qwv2::shared::get(reward, qwv2::shared::Builtin::x), 320.0);
-    EXPECT_EQ(qwv2::shared::get(reward, qwv2::shared::Builtin::y), 180.0);
+    EXPECT_EQ(gml::script::get(reward, gml::script::Builtin::x), 320.0);
+    EXPECT_EQ(gml::script::get(reward, gml::script::Builtin::y), 180.0);
     EXPECT_EQ(Get(VariableId::arena_done), 1.0);
     EndStep();
     EXPECT_EQ(rewards(), 1u) << "once";

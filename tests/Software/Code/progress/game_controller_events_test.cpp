@@ -26,15 +26,15 @@ protected:
         gml::value_set_real(&gml::restart_request_global(), 0.0);
         gml::value_set_real(&gml::load_request_global(), 0.0);
         gml::RKSaveManager::Instance()->GetBuffer(TxString("tempsave"))->present = 0;
-        Arg name("restartmusic"), ignored;
-        gml::file_delete(ignored.Get(), name.Get());
+        Value name("restartmusic"), ignored;
+        gml::file_delete(ignored.get(), name.get());
         sounds_.StopAll();
         EnterRoom(kPlainRoom);
     }
     static void PlaySound(SoundId sound)
     {
-        Arg index(ToIndex(sound)), ignored;
-        gml::sound_play(ignored.Get(), index.Get());
+        Value index(ToIndex(sound)), ignored;
+        gml::sound_play(ignored.get(), index.get());
     }
 };
 
@@ -79,7 +79,7 @@ TEST_F(ControllerEvents, TheFirstDeadBodyDecides)
 {
     Die(0);
     Create(ObjectId::objDeadBody);
-    qwv2::shared::set(Instances(ObjectId::objDeadBody).back(), qwv2::shared::Builtin::sprite_index,
+    gml::script::set(Instances(ObjectId::objDeadBody).back(), gml::script::Builtin::sprite_index,
                       ToIndex(SpriteId::sprite_1640));
     PressR();
     EXPECT_TRUE(RestartRequested());
@@ -133,7 +133,7 @@ TEST_F(ControllerEvents, TheRestartKeyLeavesEachRoomItsMusic)
         EnterRoom(c.room);
         Set(GlobalSlot::scene_flag, c.sceneFlag);
         if (c.guard >= 0)
-            qwv2::shared::set(Create(ObjectId::objArmedGuardTalker), VariableId::transition_restart_game, c.guard);
+            gml::script::set(Create(ObjectId::objArmedGuardTalker), VariableId::transition_restart_game, c.guard);
         PlaySound(SoundId::sound_107);
         Die();
         PressR();
@@ -164,8 +164,8 @@ TEST_F(ControllerEvents, TheRoomStartMakesOneFloorDecalControllerAtTheController
     RoomStart();
     const std::vector<gml::GMLInstance*> decals = Instances(ObjectId::objFloorDecals);
     ASSERT_EQ(decals.size(), 1u);
-    EXPECT_EQ(qwv2::shared::get(decals[0], qwv2::shared::Builtin::x), kControllerX);
-    EXPECT_EQ(qwv2::shared::get(decals[0], qwv2::shared::Builtin::y), kControllerY);
+    EXPECT_EQ(gml::script::get(decals[0], gml::script::Builtin::x), kControllerX);
+    EXPECT_EQ(gml::script::get(decals[0], gml::script::Builtin::y), kControllerY);
     RoomStart();
     EXPECT_EQ(Instances(ObjectId::objFloorDecals).size(), 1u) << "a room start that finds one makes none";
 }

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "Software/Code/progress/LevelLeaderboards.h"
-#include "Software/Code/progress/LocalValue.h"
 #include "Software/Code/progress/ProgressFile.h"
 #include "Software/Code/progress/SteamLeaderboard.h"
 #include "Software/Code/progress/TimeText.h"
@@ -25,22 +24,16 @@
 #include "runekiln/lib/handles/HandleRegistry.h"
 #include "runekiln/lib/instance/GMLInstance.h"
 #include "tests/support/ScriptWorld.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 
 namespace {
 
 using platform::steam::BoardOrder;
 using platform::steam::LocalBoards;
 using qwv2::catalogue::VariableId;
-using qwv2::progress::LocalValue;
+using gml::script::Value;
 
 constexpr uint64_t kOther = 5001, kPal = 5002;
-
-// A number argument.
-class NumberArg : public LocalValue {
-public:
-    explicit NumberArg(double n) { gml::value_set_real(Get(), n); }
-    operator const gml::GMLValue*() { return Get(); }  // NOLINT: reads like the script's arguments
-};
 
 class LevelBoards : public ::testing::Test {
 protected:
@@ -106,21 +99,21 @@ protected:
 
     void Query(double level, double board, double kind, double hard, double from)
     {
-        LocalValue out;
-        leaderboard_query_level(out.Get(), self_.get(), NumberArg(level), NumberArg(board), NumberArg(kind), NumberArg(hard), NumberArg(from));
+        gml::script::Value out;
+        leaderboard_query_level(out.get(), self_.get(), Value(level), Value(board), Value(kind), Value(hard), Value(from));
     }
     void Take()
     {
-        LocalValue out;
-        leaderboard_results_take(out.Get(), self_.get());
+        gml::script::Value out;
+        leaderboard_results_take(out.get(), self_.get());
     }
     void Submit(double room, double score, double time, double detail, double hard)
     {
-        LocalValue out;
-        leaderboard_submit_level(out.Get(), NumberArg(room), NumberArg(score), NumberArg(time), NumberArg(detail), NumberArg(hard));
+        gml::script::Value out;
+        leaderboard_submit_level(out.get(), Value(room), Value(score), Value(time), Value(detail), Value(hard));
     }
 
-    gml::GMLValue* Var(VariableId id) { return qwv2::progress::progress_self_variable(self_.get(), qwv2::catalogue::ToIndex(id)); }
+    gml::GMLValue* Var(VariableId id) { return gml::script::own_slot(self_.get(), qwv2::catalogue::ToIndex(id)); }
     double Number(VariableId id) { return gml::value_number(Var(id)); }
     std::string Text(gml::GMLValue* value)
     {
@@ -163,10 +156,10 @@ TEST(TimeText, MillisecondsAsTheScreensShowThem)
         {360000000, "100:00:00.000"},
     };
     for (const Case& c : cases) EXPECT_EQ(format_time_ms(c.ms), c.text) << c.ms;
-    LocalValue out;
-    time_text_from_ms(out.Get(), NumberArg(83456.9));
-    ASSERT_NE(gml::value_text(out.Get()), nullptr);
-    EXPECT_STREQ(gml::value_text(out.Get())->CStr(), "01:23.456");
+    gml::script::Value out;
+    time_text_from_ms(out.get(), Value(83456.9));
+    ASSERT_NE(gml::value_text(out.get()), nullptr);
+    EXPECT_STREQ(gml::value_text(out.get())->CStr(), "01:23.456");
 }
 
 TEST(LevelBoardNames, KeysSuffixesAndRooms)

@@ -19,7 +19,7 @@ protected:
     static bool WallAt(double x, double y)
     {
         GMLInstance* probe = Put(ObjectId::objGameController, x, y);
-        const bool met = shared::place_meeting_at(probe, x, y, ObjectId::objWall);
+        const bool met = script::place_meeting_at(probe, x, y, ObjectId::objWall);
         gml::instance_destroy(probe);
         return met;
     }
@@ -90,7 +90,7 @@ TEST_F(LevelWalls, AStraightRunBecomesItsFirstPieceWithTheMaskOfTheRunAndCollide
         EXPECT_EQ(Count(kind), 1);
         EXPECT_EQ(Var(first, VariableId::loop_index), c.pieces - 1);
         EXPECT_EQ(Mask(first), c.mask);
-        EXPECT_EQ(shared::get(first, shared::Builtin::sprite_index), c.vertical ? kVerticalPiece : kHorizontalPiece);
+        EXPECT_EQ(script::get(first, script::Builtin::sprite_index), c.vertical ? kVerticalPiece : kHorizontalPiece);
         // The last piece's place is still a wall; just past the run is not.
         const double last = static_cast<double>(kPiece) * (c.pieces - 1);
         const double past = static_cast<double>(kPiece) * c.pieces + 8;

@@ -16,7 +16,7 @@
 
 namespace {
 
-using musictest::Arg;
+using musictest::Value;
 using musictest::MusicWorld;
 using musictest::Text;
 using qwv2::catalogue::GlobalSlot;
@@ -28,47 +28,47 @@ class MusicNatives : public MusicWorld {
 protected:
     void Play(const char* name, double loop = 1.0)
     {
-        Arg track(name), looping(loop), result;
-        music_play(result.Get(), track.Get(), looping.Get());
+        Value track(name), looping(loop), result;
+        music_play(result.get(), track.get(), looping.get());
         Tick();
     }
     void RelativeLevel(double percent)
     {
-        Arg track, level(percent), result;
-        music_relative_level_set(result.Get(), track.Get(), level.Get());
+        Value track, level(percent), result;
+        music_relative_level_set(result.get(), track.get(), level.get());
     }
     void Fade(double percent, double milliseconds)
     {
-        Arg track, level(percent), time(milliseconds), result;
-        music_fade(result.Get(), track.Get(), level.Get(), time.Get());
+        Value track, level(percent), time(milliseconds), result;
+        music_fade(result.get(), track.get(), level.get(), time.get());
     }
     static void Setting(double value)
     {
-        Arg level(value), result;
-        music_volume_set(result.Get(), level.Get());
+        Value level(value), result;
+        music_volume_set(result.get(), level.get());
     }
     void Change(const char* name)
     {
-        Arg track(name), result;
-        music_change_track(result.Get(), self_.get(), self_.get(), track.Get());
+        Value track(name), result;
+        music_change_track(result.get(), self_.get(), self_.get(), track.get());
         Tick();
     }
     void Mark()
     {
-        Arg result;
-        restart_music_mark(result.Get(), self_.get(), self_.get());
+        Value result;
+        restart_music_mark(result.get(), self_.get(), self_.get());
         Tick();
     }
     void Resume()
     {
-        Arg result;
-        restart_music_resume(result.Get(), self_.get(), self_.get());
+        Value result;
+        restart_music_resume(result.get(), self_.get(), self_.get());
         Tick();
     }
     static void SetRoom(int32_t room)
     {
-        Arg index(room);
-        gml::room_set(index.Get());
+        Value index(room);
+        gml::room_set(index.get());
     }
     float Volume() const { return manager_->GetMusicVolume(); }
 };
@@ -181,27 +181,27 @@ TEST_F(MusicNatives, AFadeEndsAtItsTargetWhateverTheSetting)
 
 TEST_F(MusicNatives, PauseSilencesAndResumeGoesOn)
 {
-    Arg result;
-    music_pause(result.Get());
-    music_resume(result.Reset());
+    Value result;
+    music_pause(result.get());
+    music_resume(result.out());
     EXPECT_TRUE(manager_->GetTracks().empty()) << "no music: nothing to do";
 
     Play("\\Ashfall.mp3");
-    music_resume(result.Reset());
+    music_resume(result.out());
     Tick();
     EXPECT_TRUE(Playing()) << "resuming a playing track changes nothing";
-    music_pause(result.Reset());
-    music_pause(result.Reset());
+    music_pause(result.out());
+    music_pause(result.out());
     Tick();
     ASSERT_TRUE(Channel());
     EXPECT_TRUE(Channel()->IsPaused());
     EXPECT_EQ(audiotest::SoundingFrames(Pull(4410)), 0u);
-    music_resume(result.Reset());
+    music_resume(result.out());
     Tick();
     EXPECT_TRUE(Playing());
     EXPECT_NEAR(PeakOfNext(), 0.5f, 0.03f);
 
-    music_stop(result.Reset());
+    music_stop(result.out());
     Tick();
     EXPECT_FALSE(Channel());
     EXPECT_EQ(audiotest::SoundingFrames(Pull(4410)), 0u);
@@ -247,8 +247,8 @@ TEST_F(MusicNatives, ChangeTrackPlaysTheTrackAndMarksAStartFromSilence)
         EXPECT_EQ(gml::value_number(Own(VariableId::done_flag)), c.done);
         EXPECT_FLOAT_EQ(Volume(), 1.0f) << "the full relative level";
         EXPECT_TRUE(ReadSave("restartmusic").has_value() == c.flagFile) << "the flag file is not the change's";
-        Arg result, name("restartmusic");
-        gml::file_delete(result.Get(), name.Get());
+        Value result, name("restartmusic");
+        gml::file_delete(result.get(), name.get());
     }
 }
 

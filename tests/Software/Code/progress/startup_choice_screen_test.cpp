@@ -5,6 +5,7 @@
 // room 7 exists. Keys reach the screen through its key-press events
 // (event_perform), as the input events deliver them.
 #include "Software/Code/shared_scripts/ChoiceWorld.h"
+#include "runekiln/lib/script/ScriptKeys.h"
 
 #include <memory>
 #include <optional>
@@ -43,8 +44,11 @@ constexpr int32_t kStartupRoom = 2;
 constexpr int32_t kNextRoom = 3;
 const int32_t kRoom7 = ToIndex(RoomId::room_7);
 
-constexpr double kEnter = 13, kLeft = 37, kRight = 39, kA = 65, kD = 68;
-constexpr double kKeyPress = 9, kMouse = 6, kGlobalLeftPress = 53;
+using gml::script::kVkA;
+using gml::script::kVkD;
+using gml::script::kVkEnter;
+using gml::script::kVkLeft;
+using gml::script::kVkRight;
 
 class StartupChoiceScreen : public ChoiceWorld {
 protected:
@@ -134,23 +138,23 @@ protected:
     static int32_t RoomRequest() { return gml::RoomManager::Instance()->RoomRequest(); }
     static bool Live(double surface)
     {
-        Val id(surface), exists;
+        Value id(surface), exists;
         gml::surface_exists(exists.out(), id.get());
         return exists.Number() == 1.0;
     }
     static double Size(gml::GMLValue* (*builtin)(gml::GMLValue*, const gml::GMLValue*), double surface)
     {
-        Val id(surface), size;
+        Value id(surface), size;
         builtin(size.out(), id.get());
         return size.Number();
     }
     static void Perform(gml::GMLInstance* instance, double type, double subtype)
     {
-        Val t(type), s(subtype);
+        Value t(type), s(subtype);
         gml::event_perform(instance, instance, t.get(), s.get());
     }
-    static void Press(gml::GMLInstance* instance, double key) { Perform(instance, kKeyPress, key); }
-    static void Click(gml::GMLInstance* instance) { Perform(instance, kMouse, kGlobalLeftPress); }
+    static void Press(gml::GMLInstance* instance, double key) { Perform(instance, gml::kEventKeyPress, key); }
+    static void Click(gml::GMLInstance* instance) { Perform(instance, gml::kEventMouse, gml::kMousePressedAnywhere); }
     // One tick as the loop runs it: the frame draws, then the step.
     static void Tick(gml::GMLInstance* instance)
     {
@@ -210,7 +214,7 @@ TEST_F(StartupChoiceScreen, TheSettingsFilesAreReadAndAutoSyncEndsOn)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.movement ? c.movement : "-") + " / " + (c.autosync ? c.autosync : "-"));
         for (const char* name : {"movement", "autosync"}) {
-            Val path(0.0), ignored;
+            Value path(0.0), ignored;
             gml::value_set_string(path.out(), TxString(name));
             gml::file_delete(ignored.out(), path.get());
         }
@@ -261,15 +265,15 @@ TEST_F(StartupChoiceScreen, KeysToggleTheSelectionAndConfirmStoresIt)
     };
     const Case cases[] = {
         {"Enter at once", {}, {}, false, "0"},
-        {"A", {kA}, {0}, false, "1"},
-        {"A then D", {kA, kD}, {0, 1}, false, "0"},
-        {"D three times", {kD, kD, kD}, {0, 1, 0}, false, "1"},
-        {"Left and Right", {kLeft, kRight, kLeft}, {0, 1, 0}, true, "1"},
-        {"Right", {kRight}, {0}, true, "1"},
+        {"A", {kVkA}, {0}, false, "1"},
+        {"A then D", {kVkA, kVkD}, {0, 1}, false, "0"},
+        {"D three times", {kVkD, kVkD, kVkD}, {0, 1, 0}, false, "1"},
+        {"Left and Right", {kVkLeft, kVkRight, kVkLeft}, {0, 1, 0}, true, "1"},
+        {"Right", {kVkRight}, {0}, true, "1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Val path(0.0), ignored;
+        Value path(0.0), ignored;
         gml::value_set_string(path.out(), TxString("censorship"));
         gml::file_delete(ignored.out(), path.get());
         gml::GMLInstance* screen = Open();
@@ -278,7 +282,7 @@ TEST_F(StartupChoiceScreen, KeysToggleTheSelectionAndConfirmStoresIt)
             EXPECT_EQ(Own(screen, VariableId::choice), c.choices[i]) << "key " << i;
         }
         if (c.click) Click(screen);
-        else Press(screen, kEnter);
+        else Press(screen, kVkEnter);
         EXPECT_EQ(Own(screen, VariableId::transition_pending), 1);
         EXPECT_EQ(Read("censorship"), std::string(c.stored));
         EXPECT_EQ(GlobalNumber(GlobalSlot::censorship), std::stod(c.stored));
@@ -291,10 +295,10 @@ TEST_F(StartupChoiceScreen, KeysToggleTheSelectionAndConfirmStoresIt)
 TEST_F(StartupChoiceScreen, AfterConfirmingKeysChangeNothing)
 {
     gml::GMLInstance* screen = Open();
-    Press(screen, kEnter);
+    Press(screen, kVkEnter);
     ASSERT_EQ(Read("censorship"), std::string("0"));
     Write("censorship", "x");
-    for (double key : {kA, kD, kLeft, kRight, kEnter}) {
+    for (int32_t key : {kVkA, kVkD, kVkLeft, kVkRight, kVkEnter}) {
         Press(screen, key);
         EXPECT_EQ(Own(screen, VariableId::choice), 1) << "key " << key;
     }
@@ -319,7 +323,7 @@ TEST_F(StartupChoiceScreen, TheFadeOutHandsOverToRoom7)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.framesBeforeConfirm);
         gml::RoomManager::Instance()->SetRoomRequest(-1);
-        Val path(0.0), ignored;
+        Value path(0.0), ignored;
         gml::value_set_string(path.out(), TxString("censorship"));
         gml::file_delete(ignored.out(), path.get());
         SetGlobal(GlobalSlot::music_volume, 0.25);
@@ -327,7 +331,7 @@ TEST_F(StartupChoiceScreen, TheFadeOutHandsOverToRoom7)
         gml::GMLInstance* screen = Open();
         for (int32_t frame = 0; frame < c.framesBeforeConfirm; ++frame) Tick(screen);
         ASSERT_EQ(Own(screen, VariableId::fade_level), c.fadeAtConfirm);
-        Press(screen, kEnter);
+        Press(screen, kVkEnter);
 
         int32_t steps = 0;
         while (RoomRequest() == -1 && steps < 100) {

@@ -24,14 +24,14 @@ protected:
             gml::value_set_real(Variable(decals, VariableId::screen_surface), -1.0);
             return decals;
         }
-        Val size(64.0), made;
+        Value size(64.0), made;
         gml::surface_create(made.out(), size.get(), size.get());
         gml::value_set(Variable(decals, VariableId::screen_surface), made.get());
         return decals;
     }
     void Capture()
     {
-        Val ignored;
+        Value ignored;
         capture_room_snapshot(ignored.out(), self_.get(), self_.get());
     }
     static size_t Snapshots() { return Instances(ObjectId::objRoomSnapshot).size(); }
@@ -75,7 +75,7 @@ TEST_F(RoomSnapshot, TheFloorIsKeptWhereItMayBe)
         EXPECT_EQ(VariableNumber(self_.get(), VariableId::spawned), Builtin(snapshot, gml::kVarId));
         const double sprite = VariableNumber(self_.get(), VariableId::snapshot_sprite);
         EXPECT_EQ(Builtin(snapshot, gml::kVarSpriteIndex), sprite);
-        Val exists;
+        Value exists;
         gml::sprite_exists(exists.out(), snapshot->Slot(gml::kVarSpriteIndex));
         EXPECT_EQ(exists.Number(), 1.0) << "a live run-time sprite";
         EXPECT_EQ(gml::value_number(gml::value_element_get(Global(GlobalSlot::dynamic_sprites), 3)), sprite)

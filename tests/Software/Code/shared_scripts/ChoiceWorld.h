@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "Software/Code/shared_scripts/NamedObjects.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
@@ -35,47 +36,20 @@
 #include "runekiln/lib/resources/RoomManager.h"
 #include "runekiln/lib/resources/SpriteManager.h"
 #include "runekiln/lib/rooms/ResidentRoom.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/value/GMLValue.h"
 #include "runekiln/lib/value/RuntimePools.h"
 #include "runekiln/lib/variables/BuiltinGlobals.h"
 #include "runekiln/lib/variables/BuiltinVariable.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
 #include "runekiln/lib/variables/VariableAccess.h"
-#include "Software/Code/shared_scripts/NamedObjects.h"
 #include "tests/support/CatalogueObjects.h"
 #include "tests/support/ScriptWorld.h"
 
 namespace choicetest {
 
-using qwv2::catalogue::GlobalSlot;
-using qwv2::catalogue::ObjectId;
-using qwv2::catalogue::RoomId;
-using qwv2::catalogue::SpriteId;
-using qwv2::catalogue::ToIndex;
-using qwv2::catalogue::VariableId;
-
-// A script value released at the end of its scope.
-class Val {
-public:
-    Val() { gml::value_clear(&v_); }
-    Val(double number) { gml::value_init_real(&v_, number); }  // NOLINT: implicit on purpose
-    ~Val() { gml::value_destroy(&v_); }
-    Val(const Val&) = delete;
-    Val& operator=(const Val&) = delete;
-    gml::GMLValue* operator&() { return &v_; }
-    const gml::GMLValue* get() const { return &v_; }
-    gml::GMLValue* out()
-    {
-        gml::value_destroy(&v_);
-        gml::value_clear(&v_);
-        return &v_;
-    }
-    double Number() const { return gml::value_number(&v_); }
-    bool Undefined() const { return gml::value_tag(&v_) == gml::ValueTag::Undefined; }
-
-private:
-    gml::GMLValue v_;
-};
+using namespace qwv2::catalogue;
+using gml::script::Value;
 
 // Objects the catalogue does not number, placed at free indexes.
 constexpr int32_t kScriptedSceneA = 330;
@@ -157,7 +131,7 @@ protected:
 
     static gml::GMLInstance* Create(int32_t object, double x = 100.0, double y = 100.0)
     {
-        Val vx(x), vy(y), vo(object), id;
+        Value vx(x), vy(y), vo(object), id;
         gml::instance_create(id.out(), vx.get(), vy.get(), vo.get());
         gml::GMLInstanceCore* core = gml::InstanceManager::Instance()->FindById(gml::value_to_int(id.get()));
         return core ? core->instance : nullptr;
@@ -202,12 +176,8 @@ protected:
     {
         return gml::value_number(Variable(instance, variable));
     }
-    static gml::GMLValue* Global(GlobalSlot slot)
-    {
-        gml::GlobalVariables& globals = gml::global_variables();
-        return gml::global_variable_slot(globals.values, globals.count, ToIndex(slot));
-    }
-    static void SetGlobal(GlobalSlot slot, double value) { gml::value_set_real(Global(slot), value); }
+    static gml::GMLValue* Global(GlobalSlot slot) { return gml::script::global(slot); }
+    static void SetGlobal(GlobalSlot slot, double value) { gml::script::set_global(slot, value); }
 
     // Empty event tables.
     static constexpr gml::RegistrationList kNoEvents[] = {{"shared scripts test", {}, {}}};

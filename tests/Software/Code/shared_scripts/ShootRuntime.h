@@ -23,7 +23,7 @@
 #include "Software/Code/enemy_scripts/EnemyScripts.h"
 #include "Software/Code/shared_scripts/ChaserStep.h"
 #include "Software/Code/shared_scripts/CommonKind.h"
-#include "Software/Code/shared_scripts/ScriptAccess.h"
+#include "Software/Code/shared_scripts/NamedResources.h"
 #include "catalogue/Objects.h"
 #include "platform/CRand.h"
 #include "runekiln/lib/alarms/TickManager.h"
@@ -45,6 +45,7 @@
 #include "runekiln/lib/resources/RoomManager.h"
 #include "runekiln/lib/resources/SpriteManager.h"
 #include "runekiln/lib/rooms/ResidentRoom.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/state/LoadRequest.h"
 #include "runekiln/lib/value/GMLValue.h"
 #include "runekiln/lib/value/RuntimePools.h"
@@ -59,6 +60,7 @@ using gml::GMLInstance;
 using qwv2::catalogue::ObjectId;
 using qwv2::catalogue::VariableId;
 namespace shared = qwv2::shared;
+namespace script = gml::script;
 
 constexpr int32_t kCell = 16;
 
@@ -180,9 +182,9 @@ public:
         gml::GMLInstanceCore* core = gml::InstanceManager::Instance()->FindById(gml::value_to_int(&result));
         if (!core) return nullptr;
         GMLInstance* instance = core->instance;
-        shared::set(instance, shared::Builtin::image_xscale, 1.0);
-        shared::set(instance, shared::Builtin::image_yscale, 1.0);
-        shared::set(instance, shared::Builtin::solid, solid);
+        script::set(instance, script::Builtin::image_xscale, 1.0);
+        script::set(instance, script::Builtin::image_yscale, 1.0);
+        script::set(instance, script::Builtin::solid, solid);
         return instance;
     }
 
@@ -235,10 +237,10 @@ public:
         return core && !core->instance->queuedForDestroy;
     }
 
-    static double X(GMLInstance* i) { return shared::get(i, shared::Builtin::x); }
-    static double Y(GMLInstance* i) { return shared::get(i, shared::Builtin::y); }
-    static double Var(GMLInstance* i, VariableId v) { return shared::get(i, v); }
-    static void SetVar(GMLInstance* i, VariableId v, double value) { shared::set(i, v, value); }
+    static double X(GMLInstance* i) { return script::get(i, script::Builtin::x); }
+    static double Y(GMLInstance* i) { return script::get(i, script::Builtin::y); }
+    static double Var(GMLInstance* i, VariableId v) { return script::get(i, v); }
+    static void SetVar(GMLInstance* i, VariableId v, double value) { script::set(i, v, value); }
 
     // The sprite constants the tables read, bound to their own indexes
     // (those listed here), the others unbound.

@@ -5,9 +5,9 @@
 
 #include <cmath>
 
-#include "runekiln/lib/builtins/MathBuiltins.h"
-#include "Software/Code/shared_scripts/CameraScripts.h"
 #include "ChoiceWorld.h"
+#include "Software/Code/shared_scripts/CameraScripts.h"
+#include "runekiln/lib/builtins/MathBuiltins.h"
 
 namespace choicetest {
 namespace {
@@ -16,12 +16,12 @@ class CameraScriptsTest : public ChoiceWorld {
 protected:
     void Follow(double x, double y)
     {
-        Val vx(x), vy(y), result;
+        Value vx(x), vy(y), result;
         camera_follow_point(result.out(), self_.get(), self_.get(), vx.get(), vy.get());
     }
     void Centre(double x, double y)
     {
-        Val vx(x), vy(y), result;
+        Value vx(x), vy(y), result;
         camera_centre_on_point(result.out(), self_.get(), self_.get(), vx.get(), vy.get());
     }
     void PlaceCaller(double x, double y)
@@ -145,7 +145,7 @@ TEST_F(CameraScriptsTest, TenRoomsLeaveTheCameraAtRoomStart)
     };
     for (const auto& c : kCases) {
         EnterRoom(c.room);
-        Val result;
+        Value result;
         room_centres_camera(result.out(), self_.get(), self_.get());
         EXPECT_EQ(result.Number(), c.centres) << "room " << ToIndex(c.room);
     }

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "Software/Code/shared_scripts/CharacterChecks.h"
 #include "ChoiceWorld.h"
+#include "Software/Code/shared_scripts/CharacterChecks.h"
 
 namespace choicetest {
 namespace {
@@ -18,14 +18,14 @@ protected:
 
     double CharacterNumber()
     {
-        Val result;
+        Value result;
         player_character_index_set(result.out(), self_.get(), self_.get());
         return gml::value_number(Global(GlobalSlot::player_character));
     }
     // A number, or NaN for the undefined value.
     double Ask(Choice choice)
     {
-        Val result;
+        Value result;
         choice(result.out(), self_.get(), self_.get());
         return result.Undefined() ? std::nan("") : result.Number();
     }
@@ -134,7 +134,7 @@ TEST_F(CharacterChecksTest, TheDialogueDefaultIsHandedBackAsTheCallerHoldsIt)
     for (int32_t character : {-1, 35, 763}) {
         SCOPED_TRACE(character);
         if (character >= 0) Create(character);
-        Val result;
+        Value result;
         character_dialogue_sprite(result.out(), self_.get(), self_.get());
         ASSERT_NE(gml::value_text(result.get()), nullptr);
         EXPECT_STREQ(gml::value_text(result.get())->CStr(), "sprFace");
@@ -165,7 +165,7 @@ TEST_F(CharacterChecksTest, ThePlayableSetsAnswerForTheCallerAndForAnObject)
         SCOPED_TRACE(c.object);
         gml::GMLInstance* character = Create(c.object);
         ASSERT_NE(character, nullptr);
-        Val self, object, asked(c.object);
+        Value self, object, asked(c.object);
         is_player_character_self(self.out(), character, character);
         EXPECT_EQ(self.Number(), c.self);
         is_player_character_object(object.out(), self_.get(), self_.get(), asked.get());
@@ -189,13 +189,13 @@ TEST_F(CharacterChecksTest, AnObjectIsComparedAsAScriptValue)
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
-        Val value(c.value), result;
+        Value value(c.value), result;
         if (c.text) gml::value_init_string(value.out(), TxString(c.text));
         is_player_character_object(result.out(), self_.get(), self_.get(), value.get());
         EXPECT_EQ(result.Number(), c.member);
     }
     // A caller that is no playable character.
-    Val result;
+    Value result;
     SetBuiltin(self_.get(), gml::kVarObjectIndex, 2126);
     is_player_character_self(result.out(), self_.get(), self_.get());
     EXPECT_EQ(result.Number(), 0.0);

@@ -8,19 +8,19 @@
 #include <string>
 #include <vector>
 
-#include "platform/CRand.h"
 #include "Software/Code/shared_scripts/ChaserStep.h"
 #include "Software/Code/shared_scripts/GridPaths.h"
 #include "Software/Code/shared_scripts/HeardSounds.h"
 #include "Software/Code/shared_scripts/ShootWorld.h"
 #include "Software/Code/shared_scripts/SightLines.h"
 #include "Software/Code/shared_scripts/SpriteTables.h"
+#include "platform/CRand.h"
 #include "runekiln/lib/builtins/CollisionBuiltins.h"
 
 namespace {
 
 using namespace shared_test;
-using Builtin = qwv2::shared::Builtin;
+using Builtin = gml::script::Builtin;
 using qwv2::catalogue::GlobalSlot;
 
 class Chaser : public ShootWorld {
@@ -56,12 +56,12 @@ protected:
         path_grid_build();
         player_ = Put(ObjectId::objPlayerWalkerTwin, 200, 100);
         chaser_ = Put(ObjectId::objEnemyChaserA, 200 - gap, 100);
-        shared::set(chaser_, Builtin::direction, 0);
+        script::set(chaser_, Builtin::direction, 0);
         SetVar(chaser_, VariableId::sight_countdown, 100);
     }
     static bool InsideAWall(GMLInstance* i)
     {
-        qwv2::shared::Value x(X(i)), y(Y(i)), wall(object_index(ObjectId::objWall)), result;
+        gml::script::Value x(X(i)), y(Y(i)), wall(object_index(ObjectId::objWall)), result;
         gml::position_meeting(result.out(), x.get(), y.get(), wall.get());
         return result.Number() > 0;
     }
@@ -74,7 +74,7 @@ TEST_F(Chaser, AFinishedPathMakesASightTestInTheSameStep)
 {
     OpenRoom(100);
     grid_path_start_default(chaser_, Var(chaser_, VariableId::own_path), 60, 60);
-    shared::set(chaser_, Builtin::path_position, 1);
+    script::set(chaser_, Builtin::path_position, 1);
     SetVar(chaser_, VariableId::chase_state, 3);
     SetVar(chaser_, VariableId::sight_countdown, 5);
     SetVar(chaser_, VariableId::sight_result, 7);
@@ -126,11 +126,11 @@ TEST_F(Chaser, ADeadBodyEndsTheChaseInEveryStep)
     OpenRoom(100);
     Put(ObjectId::objDeadBody, 300, 200);
     SetVar(chaser_, VariableId::chase_state, 1);
-    shared::set(chaser_, Builtin::speed, 2.5);
+    script::set(chaser_, Builtin::speed, 2.5);
     enemy_step_chaser(chaser_);
     EXPECT_EQ(Var(chaser_, VariableId::chase_state), 0);
     EXPECT_EQ(Var(chaser_, VariableId::body_seen), 1);
-    EXPECT_EQ(shared::get(chaser_, Builtin::speed), 1) << "speed = sign(speed)";
+    EXPECT_EQ(script::get(chaser_, Builtin::speed), 1) << "speed = sign(speed)";
     for (int step = 0; step < 3; ++step) {
         SetVar(chaser_, VariableId::sight_countdown, 0);
         Step();
@@ -158,13 +158,13 @@ TEST_F(Chaser, AStrikeStartsOnlyWhenCooledDownCloseAndNotStrikingAlready)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         OpenRoom(c.gap);
-        shared::set(chaser_, Builtin::sprite_index, c.sprite);
-        shared::set(chaser_, Builtin::image_index, 0);
+        script::set(chaser_, Builtin::sprite_index, c.sprite);
+        script::set(chaser_, Builtin::image_index, 0);
         SetVar(chaser_, VariableId::chase_state, 1);
         SetVar(chaser_, VariableId::fire_cooldown, c.cooldown);
         enemy_step_chaser(chaser_);
         EXPECT_EQ(Var(chaser_, VariableId::fire_cooldown), c.cooldownAfter);
-        EXPECT_EQ(shared::get(chaser_, Builtin::image_index), c.imageIndexAfter);
+        EXPECT_EQ(script::get(chaser_, Builtin::image_index), c.imageIndexAfter);
         EXPECT_EQ(sounds_.TakeHeard().size(), c.strikeSound ? 1u : 0u) << "one of the two strike sounds";
         TearDown();
         SetUp();
@@ -179,9 +179,9 @@ TEST_F(Chaser, BothStrikeSoundsAreChosenFromOneRandomStream)
     std::multiset<int32_t> heard;
     for (int strike = 0; strike < 16; ++strike) {
         SCOPED_TRACE("strike " + std::to_string(strike));
-        shared::set(chaser_, Builtin::x, 185);
-        shared::set(chaser_, Builtin::y, 100);
-        shared::set(chaser_, Builtin::sprite_index, kActorSprite);
+        script::set(chaser_, Builtin::x, 185);
+        script::set(chaser_, Builtin::y, 100);
+        script::set(chaser_, Builtin::sprite_index, kActorSprite);
         SetVar(chaser_, VariableId::chase_state, 1);
         SetVar(chaser_, VariableId::fire_cooldown, 0);
         SetVar(chaser_, VariableId::sight_countdown, 100);
@@ -233,19 +233,19 @@ TEST_F(Chaser, AStrikeHitsThePlayerAheadOrOverlapping)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         OpenRoom(100);
-        shared::set(player_, Builtin::x, X(chaser_) + c.playerOffset);
-        shared::set(chaser_, Builtin::sprite_index, kStrikeSprite);
-        shared::set(chaser_, Builtin::speed, 0.5);
-        shared::set(chaser_, Builtin::direction, 0);
+        script::set(player_, Builtin::x, X(chaser_) + c.playerOffset);
+        script::set(chaser_, Builtin::sprite_index, kStrikeSprite);
+        script::set(chaser_, Builtin::speed, 0.5);
+        script::set(chaser_, Builtin::direction, 0);
         SetVar(chaser_, VariableId::hit_player, 0);
-        shared::set(GlobalSlot::scratch_id, -1);
+        script::set_global(GlobalSlot::scratch_id, -1);
         enemy_step_chaser(chaser_);
         EXPECT_EQ(Var(chaser_, VariableId::hit_player), c.hit ? 1 : 0);
         EXPECT_EQ(Var(chaser_, VariableId::enemy_aim_direction), 0);
         if (c.hit) {
-            EXPECT_EQ(shared::get(chaser_, Builtin::speed), 0);
-            EXPECT_EQ(shared::get(GlobalSlot::scratch_id), shared::get(chaser_, Builtin::id));
-            EXPECT_EQ(shared::get(GlobalSlot::scratch_sprite), kStrikeSprite);
+            EXPECT_EQ(script::get(chaser_, Builtin::speed), 0);
+            EXPECT_EQ(script::global_number(GlobalSlot::scratch_id), script::get(chaser_, Builtin::id));
+            EXPECT_EQ(script::global_number(GlobalSlot::scratch_sprite), kStrikeSprite);
         }
         TearDown();
         SetUp();
@@ -279,7 +279,7 @@ TEST_F(Chaser, TheChaserWalksAroundASightBlockerToThePlayer)
     }
     EXPECT_TRUE(sawPursuit) << "the blocker hid the player";
     EXPECT_TRUE(reached) << "ended at " << X(chaser) << ", " << Y(chaser);
-    EXPECT_EQ(shared::get(shared::first_instance(ObjectId::objWall), Builtin::solid), 0) << "walls passable after the step";
+    EXPECT_EQ(script::get(script::first_instance(ObjectId::objWall), Builtin::solid), 0) << "walls passable after the step";
 }
 
 }  // namespace

@@ -16,13 +16,13 @@
 namespace {
 
 using namespace shared_test;
-using Builtin = qwv2::shared::Builtin;
+using Builtin = gml::script::Builtin;
 
 class CommonKind : public ShootWorld {
 protected:
     static bool InsideAWall(GMLInstance* i)
     {
-        qwv2::shared::Value x(X(i)), y(Y(i)), wall(object_index(ObjectId::objWall)), result;
+        gml::script::Value x(X(i)), y(Y(i)), wall(object_index(ObjectId::objWall)), result;
         gml::position_meeting(result.out(), x.get(), y.get(), wall.get());
         return result.Number() > 0;
     }
@@ -38,7 +38,7 @@ protected:
         path_grid_build();
         Put(ObjectId::objPlayerWalkerTwin, 200, 104);
         GMLInstance* creeper = Put(ObjectId::objEnemyCommonKind, 72, 104);
-        shared::set(creeper, Builtin::y, 104);
+        script::set(creeper, Builtin::y, 104);
         return creeper;
     }
 };
@@ -52,7 +52,7 @@ TEST_F(CommonKind, CreationSetsItUpBesideTheNearestWallOnItsLeft)
     GMLInstance* creeper = Put(ObjectId::objEnemyCommonKind, 100, 100);
     EXPECT_EQ(Y(creeper), 84);
     EXPECT_EQ(X(creeper), 100);
-    EXPECT_EQ(shared::get(creeper, Builtin::speed), 1);
+    EXPECT_EQ(script::get(creeper, Builtin::speed), 1);
     EXPECT_EQ(Var(creeper, VariableId::chase_state), 0);
     EXPECT_EQ(Var(creeper, VariableId::wake_countdown), -1);
     EXPECT_EQ(Var(creeper, VariableId::body_seen), 0);
@@ -61,15 +61,15 @@ TEST_F(CommonKind, CreationSetsItUpBesideTheNearestWallOnItsLeft)
     EXPECT_LT(Var(creeper, VariableId::sight_countdown), 10);
     EXPECT_NE(gml::HandleRegistry::Instance()->Paths().Get(static_cast<int32_t>(Var(creeper, VariableId::own_path))),
               nullptr);
-    EXPECT_EQ(shared::get(creeper, Builtin::visible), 1);
-    EXPECT_EQ(shared::get(wall, Builtin::solid), 0) << "walls passable again";
+    EXPECT_EQ(script::get(creeper, Builtin::visible), 1);
+    EXPECT_EQ(script::get(wall, Builtin::solid), 0) << "walls passable again";
 }
 
 TEST_F(CommonKind, ANewInstanceStaysInvisibleWhileTheScreenOverlayEffectExists)
 {
     Draw(std::vector<std::string>(8, std::string(8, '.')));
     Put(ObjectId::objScreenOverlayEffect, 0, 0);
-    EXPECT_EQ(shared::get(Put(ObjectId::objEnemyCommonKind, 60, 60), Builtin::visible), 0);
+    EXPECT_EQ(script::get(Put(ObjectId::objEnemyCommonKind, 60, 60), Builtin::visible), 0);
 }
 
 TEST_F(CommonKind, TheSightTestMovesTheStateAndTheStepActsOnIt)
@@ -105,15 +105,15 @@ TEST_F(CommonKind, WithinTwelvePixelsItBrakesAndMayEndSlightlyBackward)
     Draw(std::vector<std::string>(16, std::string(16, '.')));
     path_grid_build();
     GMLInstance* creeper = Put(ObjectId::objEnemyCommonKind, 100, 140);
-    shared::set(creeper, Builtin::y, 140);
-    shared::set(creeper, Builtin::direction, 90);
-    shared::set(creeper, Builtin::speed, 0.1);
+    script::set(creeper, Builtin::y, 140);
+    script::set(creeper, Builtin::direction, 90);
+    script::set(creeper, Builtin::speed, 0.1);
     common_kind_approach(creeper, 110, 140);
-    EXPECT_NEAR(shared::get(creeper, Builtin::speed), -0.15, 1e-9);
-    EXPECT_EQ(shared::get(creeper, Builtin::direction), 80);
+    EXPECT_NEAR(script::get(creeper, Builtin::speed), -0.15, 1e-9);
+    EXPECT_EQ(script::get(creeper, Builtin::direction), 80);
     EXPECT_EQ(Var(creeper, VariableId::approach_mark), 0);
     common_kind_approach(creeper, 140, 140);
-    EXPECT_LE(shared::get(creeper, Builtin::speed), 5);
+    EXPECT_LE(script::get(creeper, Builtin::speed), 5);
 }
 
 TEST_F(CommonKind, ItRunsAtAPlayerInSightAndDisappearsOnContact)
@@ -126,7 +126,7 @@ TEST_F(CommonKind, ItRunsAtAPlayerInSightAndDisappearsOnContact)
         "####################",
     });
     path_grid_build();
-    const int32_t id = static_cast<int32_t>(shared::get(actors.common[0], Builtin::id));
+    const int32_t id = static_cast<int32_t>(script::get(actors.common[0], Builtin::id));
     double lastDistance = 1e9;
     int steps = 0;
     for (; steps < 400 && Alive(id); ++steps) {
@@ -135,7 +135,7 @@ TEST_F(CommonKind, ItRunsAtAPlayerInSightAndDisappearsOnContact)
         Step();
     }
     EXPECT_FALSE(Alive(id)) << "still there after " << steps << " steps";
-    EXPECT_FALSE(shared::instance_exists(ObjectId::objEnemyCommonKind));
+    EXPECT_FALSE(script::exists(ObjectId::objEnemyCommonKind));
     EXPECT_LT(lastDistance, 30) << "it was close when it went";
 }
 
@@ -229,7 +229,7 @@ TEST_F(CommonKindAlert, TheAlertSoundsOnceInTheStepItFirstSeesThePlayer)
     });
     path_grid_build();
     GMLInstance* creeper = actors.common[0];
-    const int32_t id = static_cast<int32_t>(shared::get(creeper, Builtin::id));
+    const int32_t id = static_cast<int32_t>(script::get(creeper, Builtin::id));
     SetVar(creeper, VariableId::sight_countdown, 3);
     std::vector<int> alertSteps;
     int firstRunStep = -1;

@@ -9,11 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "ChoiceWorld.h"
+#include "Software/Code/shared_scripts/CorpseBleeding.h"
+#include "Software/Code/shared_scripts/NamedResources.h"
 #include "platform/CRand.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
-#include "Software/Code/shared_scripts/CorpseBleeding.h"
-#include "Software/Code/shared_scripts/ScriptAccess.h"
-#include "ChoiceWorld.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 
 namespace bleedtest {
 namespace {
@@ -48,7 +49,7 @@ protected:
 
     void Bleed(double sprite, double frame, double gore)
     {
-        Val vs(sprite), vf(frame), vg(gore), result;
+        Value vs(sprite), vf(frame), vg(gore), result;
         corpse_bleed_point(result.out(), self_.get(), self_.get(), vs.get(), vf.get(), vg.get());
     }
     double Var(VariableId v) { return VariableNumber(self_.get(), v); }

@@ -2,11 +2,11 @@
 // angle scripts with their snaps and single corrections.
 #include <gtest/gtest.h>
 
+#include "ChoiceWorld.h"
 #include "Software/Code/shared_scripts/AngleDifference.h"
 #include "Software/Code/shared_scripts/AngleTurn.h"
 #include "Software/Code/shared_scripts/DialogueStart.h"
 #include "Software/Code/shared_scripts/PlayerExists.h"
-#include "ChoiceWorld.h"
 
 namespace choicetest {
 namespace {
@@ -15,7 +15,7 @@ class DialogueStartTest : public ChoiceWorld {
 protected:
     void Start(double key)
     {
-        Val k(key), result;
+        Value k(key), result;
         dialogue_start(result.out(), self_.get(), self_.get(), k.get());
     }
 };
@@ -59,7 +59,7 @@ class PlayerExistsTest : public ChoiceWorld {
 protected:
     double Ask()
     {
-        Val result;
+        Value result;
         player_exists(result.out(), self_.get(), self_.get());
         return result.Number();
     }

@@ -15,7 +15,7 @@
 namespace {
 
 using namespace shared_test;
-using Builtin = qwv2::shared::Builtin;
+using Builtin = gml::script::Builtin;
 
 class EnemyApproach : public ShootWorld {
 protected:
@@ -28,11 +28,11 @@ protected:
     GMLInstance* Enemy(double x, double y, double speed = 0, double direction = 0)
     {
         GMLInstance* enemy = Put(ObjectId::objEnemyChaserA, x, y);
-        shared::set(enemy, Builtin::direction, direction);
-        shared::set(enemy, Builtin::speed, speed);
+        script::set(enemy, Builtin::direction, direction);
+        script::set(enemy, Builtin::speed, speed);
         return enemy;
     }
-    static double Speed(GMLInstance* i) { return shared::get(i, Builtin::speed); }
+    static double Speed(GMLInstance* i) { return script::get(i, Builtin::speed); }
 };
 
 TEST_F(EnemyApproach, TheGunmanClosesInBrakesOrHoldsByDistance)
@@ -120,7 +120,7 @@ TEST_F(EnemyApproach, TheMeleeFighterRunsInBeyond12PixelsAndTurnsWithin)
         GMLInstance* fighter = Enemy(100, 200, c.speed, c.direction);
         enemy_move_towards(fighter, 100 + c.distance, 200);
         EXPECT_NEAR(Speed(fighter), c.speedAfter, 1e-9);
-        EXPECT_NEAR(shared::get(fighter, Builtin::direction), c.directionAfter, 1e-9);
+        EXPECT_NEAR(script::get(fighter, Builtin::direction), c.directionAfter, 1e-9);
         EXPECT_EQ(Var(fighter, VariableId::approach_mark), 0);
         walls_make_passable();
         gml::instance_destroy(fighter);
@@ -147,13 +147,13 @@ TEST_F(EnemyApproach, TheChaseDecisionFollowsTheSightTest)
         GMLInstance* enemy = Enemy(150, c.ty, 2, 0);
         // A path is running from an earlier decision.
         grid_path_start_default(enemy, Var(enemy, VariableId::own_path), 300, 100);
-        ASSERT_GE(shared::get(enemy, Builtin::path_index), 0);
-        shared::set(enemy, Builtin::speed, 2);
+        ASSERT_GE(script::get(enemy, Builtin::path_index), 0);
+        script::set(enemy, Builtin::speed, 2);
         chase_decision(enemy, c.tx, c.ty);
         EXPECT_EQ(Var(enemy, VariableId::chase_state), c.state);
-        EXPECT_EQ(shared::get(enemy, Builtin::path_index) >= 0, c.pathRuns);
+        EXPECT_EQ(script::get(enemy, Builtin::path_index) >= 0, c.pathRuns);
         EXPECT_EQ(Var(enemy, VariableId::sight_blocked), c.state == 3 ? 1 : c.state == 2 ? 2 : 0);
-        if (c.pathRuns) EXPECT_EQ(shared::get(enemy, Builtin::path_speed), 2.5);
+        if (c.pathRuns) EXPECT_EQ(script::get(enemy, Builtin::path_speed), 2.5);
         walls_make_passable();
         gml::instance_destroy(enemy);
     }

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "runekiln/lib/builtins/ListBuiltins.h"
-#include "runekiln/lib/graphics/SurfaceBuiltins.h"
-#include "runekiln/lib/graphics/ResourceDrawBuiltins.h"
 #include "Software/Code/shared_scripts/FloorDecalScripts.h"
 #include "Software/Code/shared_scripts/LevelSurfaces.h"
+#include "runekiln/lib/builtins/ListBuiltins.h"
+#include "runekiln/lib/graphics/ResourceDrawBuiltins.h"
+#include "runekiln/lib/graphics/SurfaceBuiltins.h"
 
 namespace {
 
@@ -22,10 +22,10 @@ protected:
     // A new list of n entries 1..n in global.level_list.
     static double MakeLevelList(int32_t n)
     {
-        Val list;
+        Value list;
         gml::ds_list_create(list.out());
         for (int32_t i = 1; i <= n; ++i) {
-            Val entry(i), ignored;
+            Value entry(i), ignored;
             gml::ds_list_add(ignored.out(), list.get(), entry.get());
         }
         gml::value_set_real(Global(GlobalSlot::level_list), list.Number());
@@ -33,11 +33,11 @@ protected:
     }
     static std::vector<double> ListEntries(double list)
     {
-        Val id(list), size;
+        Value id(list), size;
         gml::ds_list_size(size.out(), id.get());
         std::vector<double> entries;
         for (int32_t i = 0; i < static_cast<int32_t>(size.Number()); ++i) {
-            Val index(i), value;
+            Value index(i), value;
             gml::ds_list_find_value(value.out(), id.get(), index.get());
             entries.push_back(value.Number());
         }
@@ -65,16 +65,16 @@ TEST_F(FloorDecalScripts, TheLevelListIsTrimmedFromItsEndToTheSavedSize)
         SCOPED_TRACE(::testing::Message() << c.entries << " entries, saved size " << c.saved);
         const double list = MakeLevelList(c.entries);
         SetGlobal(GlobalSlot::level_list_saved_size, c.saved);
-        Val ignored;
+        Value ignored;
         level_list_restore(ignored.out(), self_.get(), self_.get());
         EXPECT_EQ(ListEntries(list), Count(c.kept));
-        Val id(list);
+        Value id(list);
         gml::ds_list_destroy(ignored.out(), id.get());
     }
     // No list at all: nothing to trim, and the script returns.
     SetGlobal(GlobalSlot::level_list, -1);
     SetGlobal(GlobalSlot::level_list_saved_size, 0);
-    Val ignored;
+    Value ignored;
     level_list_restore(ignored.out(), self_.get(), self_.get());
 }
 
@@ -115,7 +115,7 @@ TEST_F(FloorDecalScripts, TheRoom196SetPieceIsPutBackWhereItEnds)
             gml::value_set_real(Variable(piece, VariableId::fade_delay), 7);
             pieces.push_back(piece);
         }
-        Val ignored;
+        Value ignored;
         room196_set_piece_restore(ignored.out(), self_.get(), self_.get());
         for (size_t i = 0; i < pieces.size(); ++i) {
             const Piece& p = c.pieces[i];
@@ -151,13 +151,13 @@ TEST_F(FloorDecalScripts, DecalSpritesPairByValue)
         {113, 122}, {114, -123854985}, {104, -123854985}, {122, -123854985}, {105.5, -123854985}, {-1, -123854985},
     };
     for (const Case& c : cases) {
-        Val sprite(c.sprite), pair;
+        Value sprite(c.sprite), pair;
         decal_pair_sprite(pair.out(), self_.get(), self_.get(), sprite.get());
         EXPECT_EQ(pair.Number(), c.pair) << c.sprite;
     }
     gml::GMLValue text;
     gml::value_init_string(&text, "105");
-    Val pair;
+    Value pair;
     decal_pair_sprite(pair.out(), self_.get(), self_.get(), &text);
     EXPECT_EQ(pair.Number(), -123854985.0);
     gml::value_destroy(&text);
@@ -169,17 +169,17 @@ TEST_F(FloorDecalScripts, DecalSpritesPairByValue)
 TEST_F(FloorDecalScripts, TheLevelsSurfacesAreFreedAndTheirVariablesHoldMinusOne)
 {
     auto make = [] {
-        Val w(16), h(16), id;
+        Value w(16), h(16), id;
         gml::surface_create(id.out(), w.get(), h.get());
         return id.Number();
     };
     auto live = [](double id) {
-        Val surface(id), exists;
+        Value surface(id), exists;
         gml::surface_exists(exists.out(), surface.get());
         return exists.Number() == 1.0;
     };
     const double kept = make();
-    Val ignored;
+    Value ignored;
     level_surfaces_free(ignored.out(), self_.get(), self_.get());
     EXPECT_TRUE(live(kept)) << "nothing to free";
 
@@ -231,7 +231,7 @@ TEST_F(FloorDecalScripts, TheControllersFadeDelayIs180StepsInRoom81)
     for (const Case& c : cases) {
         EnterRoom(c.room);
         gml::value_set_real(Variable(self_.get(), VariableId::fade_delay), 55);
-        Val ignored;
+        Value ignored;
         controller_fade_delay_init(ignored.out(), self_.get(), self_.get());
         EXPECT_EQ(VariableNumber(self_.get(), VariableId::fade_delay), c.delay) << ToIndex(c.room);
     }

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/CRand.h"
-#include "runekiln/lib/builtins/MathBuiltins.h"
-#include "runekiln/lib/object/GMLObject.h"
 #include "Software/Code/shared_scripts/GlassBreak.h"
 #include "Software/Code/shared_scripts/HeardSounds.h"
 #include "Software/Code/shared_scripts/ShootWorld.h"
+#include "platform/CRand.h"
+#include "runekiln/lib/builtins/MathBuiltins.h"
+#include "runekiln/lib/object/GMLObject.h"
 
 namespace glasstest {
 namespace {
@@ -54,17 +54,17 @@ protected:
     GMLInstance* Pane(bool vertical, double x, double y)
     {
         GMLInstance* pane = Put(vertical ? ObjectId::objPaneVertical : ObjectId::objPaneHorizontal, x, y, 1);
-        shared::set(pane, shared::Builtin::sprite_index, kWallSprite);
-        shared::set(pane, shared::Builtin::image_xscale, vertical ? 0.5 : 2.0);
-        shared::set(pane, shared::Builtin::image_yscale, vertical ? 2.0 : 0.5);
+        script::set(pane, script::Builtin::sprite_index, kWallSprite);
+        script::set(pane, script::Builtin::image_xscale, vertical ? 0.5 : 2.0);
+        script::set(pane, script::Builtin::image_yscale, vertical ? 2.0 : 0.5);
         return pane;
     }
     // A corpse (16 x 16 around its point) sliding in the direction.
     GMLInstance* Corpse(double x, double y, double direction)
     {
         GMLInstance* corpse = Put(ObjectId::objEnemyCorpse, x, y);
-        shared::set(corpse, shared::Builtin::direction, direction);
-        shared::set(corpse, shared::Builtin::speed, 3);
+        script::set(corpse, script::Builtin::direction, direction);
+        script::set(corpse, script::Builtin::speed, 3);
         return corpse;
     }
     static void Break(GMLInstance* corpse)
@@ -127,7 +127,7 @@ TEST_F(GlassBreakTest, AnIntactPaneBreaksIntoSixtyFourShardsPushedAlongTheCorpse
             Break(corpse);
 
             EXPECT_EQ(Get(pane, gml::kVarImageIndex), 2.0) << "the broken frame";
-            EXPECT_EQ(shared::get(GlobalSlot::scratch_id), corpseId);
+            EXPECT_EQ(script::global_number(GlobalSlot::scratch_id), corpseId);
             EXPECT_EQ(Playing(kBreak1) + Playing(kBreak2), 1.0) << "one of the two sounds";
             const VariableId impact = c.vertical ? VariableId::impact_y : VariableId::impact_x;
             const double across = c.vertical ? c.corpseY : c.corpseX;
@@ -239,12 +239,12 @@ TEST_F(GlassBreakTest, OnlyIntactPanesTheCorpseOverlapsBreak)
     for (const LeftCase& c : cases) {
         SCOPED_TRACE(c.name);
         GMLInstance* touched = Pane(true, 96, 96);
-        shared::set(touched, shared::Builtin::image_index, c.brokenFrame);
+        script::set(touched, script::Builtin::image_index, c.brokenFrame);
         GMLInstance* far = Pane(false, 300, 300);
         GMLInstance* corpse = Corpse(c.corpseX, 104, 0);
-        shared::set(GlobalSlot::scratch_id, -4);
+        script::set_global(GlobalSlot::scratch_id, -4);
         Break(corpse);
-        EXPECT_EQ(shared::get(GlobalSlot::scratch_id), c.scratchSet ? Get(corpse, gml::kVarId) : -4.0);
+        EXPECT_EQ(script::global_number(GlobalSlot::scratch_id), c.scratchSet ? Get(corpse, gml::kVarId) : -4.0);
         EXPECT_EQ(Get(touched, gml::kVarImageIndex), c.shards ? 2.0 : c.brokenFrame);
         EXPECT_EQ(Get(far, gml::kVarImageIndex), 0.0) << "a pane out of reach stays intact";
         EXPECT_EQ(Var(far, VariableId::loop_index), 0.0);

@@ -22,16 +22,16 @@
 namespace {
 
 using namespace shared_test;
-using Builtin = qwv2::shared::Builtin;
+using Builtin = gml::script::Builtin;
 using qwv2::catalogue::GlobalSlot;
-using qwv2::shared::Value;
+using gml::script::Value;
 
 class GridPaths : public ShootWorld {
 protected:
     static gml::MotionGrid* Grid()
     {
         return gml::HandleRegistry::Instance()->MotionGrids().Get(
-            static_cast<int32_t>(shared::get(GlobalSlot::path_grid)));
+            static_cast<int32_t>(script::global_number(GlobalSlot::path_grid)));
     }
     static int32_t LiveGrids()
     {
@@ -43,7 +43,7 @@ protected:
     GMLInstance* Walker(double x, double y)
     {
         GMLInstance* walker = Put(ObjectId::objEnemyChaserA, x, y);
-        shared::set(walker, Builtin::speed, 0);
+        script::set(walker, Builtin::speed, 0);
         return walker;
     }
     static double OwnPath(GMLInstance* i) { return Var(i, VariableId::own_path); }
@@ -111,7 +111,7 @@ TEST_F(GridPaths, RebuildingReplacesTheHeldGridWithoutLeakingIt)
     EXPECT_NE(gml::HandleRegistry::Instance()->MotionGrids().Get(ownGrid), nullptr);
     // A caller that destroyed the held grid itself before building.
     Value ignored;
-    gml::mp_grid_destroy(ignored.out(), shared::global(GlobalSlot::path_grid));
+    gml::mp_grid_destroy(ignored.out(), script::global(GlobalSlot::path_grid));
     path_grid_build();
     EXPECT_EQ(LiveGrids(), 2);
     EXPECT_NE(gml::HandleRegistry::Instance()->MotionGrids().Get(ownGrid), nullptr);
@@ -123,15 +123,15 @@ TEST_F(GridPaths, APathStartsTowardAFreeSpotNearTheTarget)
     path_grid_build();
     walls_make_solid();
     GMLInstance* walker = Walker(40, 40);
-    shared::set(walker, Builtin::image_xscale, 1.5);
+    script::set(walker, Builtin::image_xscale, 1.5);
     SetVar(walker, VariableId::walk_sprite_chosen, 1);
     Call(grid_path_start_default, walker, 200, 120);
-    EXPECT_EQ(shared::get(walker, Builtin::path_index), OwnPath(walker));
-    EXPECT_EQ(shared::get(walker, Builtin::path_speed), 2.5);
+    EXPECT_EQ(script::get(walker, Builtin::path_index), OwnPath(walker));
+    EXPECT_EQ(script::get(walker, Builtin::path_speed), 2.5);
     EXPECT_EQ(Var(walker, VariableId::chase_state), 3);
     EXPECT_EQ(Var(walker, VariableId::walk_sprite_chosen), 0);
-    EXPECT_EQ(shared::get(walker, Builtin::image_xscale), 1);
-    EXPECT_EQ(shared::get(walker, Builtin::image_yscale), 1);
+    EXPECT_EQ(script::get(walker, Builtin::image_xscale), 1);
+    EXPECT_EQ(script::get(walker, Builtin::image_yscale), 1);
     const gml::PathCoordinates end = PathOf(walker)->PositionToPoint(1.0);
     EXPECT_LE(std::hypot(end.x - 200, end.y - 120), 11.0 + 1e-9) << "the goal is a ring candidate";
 }
@@ -165,7 +165,7 @@ TEST_F(GridPaths, WithEveryCandidateBlockedThePlanFallsBackToTheTrailMarker)
     SetVar(actors.markers[0], VariableId::effect_level, 0);
     Call(grid_path_start_default, walker, 14 * 16 + 8, 6 * 16 + 8);
     EXPECT_EQ(Var(walker, VariableId::chase_state), 3);
-    EXPECT_EQ(shared::get(walker, Builtin::path_index), OwnPath(walker)) << "a path to the marker";
+    EXPECT_EQ(script::get(walker, Builtin::path_index), OwnPath(walker)) << "a path to the marker";
     EXPECT_EQ(Var(actors.markers[0], VariableId::effect_level), 1);
     const gml::PathCoordinates end = PathOf(walker)->PositionToPoint(1.0);
     EXPECT_EQ(end.x, X(actors.markers[0]));
@@ -182,18 +182,18 @@ TEST_F(GridPaths, WithoutAMarkerAnUnreachableTargetStartsNoPath)
     GMLInstance* walker = Walker(40, 100);
     Call(grid_path_start_default, walker, 14 * 16 + 8, 6 * 16 + 8);
     EXPECT_EQ(Var(walker, VariableId::chase_state), 3);
-    EXPECT_LT(shared::get(walker, Builtin::path_index), 0);
+    EXPECT_LT(script::get(walker, Builtin::path_index), 0);
 
     // The near-point form plans nothing when every candidate is blocked, but
     // still ends the running path and resets the scales.
     Call(grid_path_start_default, walker, 200, 20);
-    ASSERT_GE(shared::get(walker, Builtin::path_index), 0);
-    shared::set(walker, Builtin::image_yscale, 1.5);
+    ASSERT_GE(script::get(walker, Builtin::path_index), 0);
+    script::set(walker, Builtin::image_yscale, 1.5);
     SetVar(walker, VariableId::chase_state, 5);
     NearPoint(walker, 14 * 16 + 8, 6 * 16 + 8);
-    EXPECT_LT(shared::get(walker, Builtin::path_index), 0);
+    EXPECT_LT(script::get(walker, Builtin::path_index), 0);
     EXPECT_EQ(Var(walker, VariableId::chase_state), 5);
-    EXPECT_EQ(shared::get(walker, Builtin::image_yscale), 1);
+    EXPECT_EQ(script::get(walker, Builtin::image_yscale), 1);
 }
 
 TEST_F(GridPaths, TheNearPointGoalIsTheTargetJitteredYDrawFirst)
@@ -206,7 +206,7 @@ TEST_F(GridPaths, TheNearPointGoalIsTheTargetJitteredYDrawFirst)
     const double jitterY = gml::random_real(24), jitterX = gml::random_real(24);
     platform::CSrand(5);
     NearPoint(walker, 200, 120);
-    EXPECT_EQ(shared::get(walker, Builtin::path_speed), 3);
+    EXPECT_EQ(script::get(walker, Builtin::path_speed), 3);
     const gml::PathCoordinates end = PathOf(walker)->PositionToPoint(1.0);
     EXPECT_DOUBLE_EQ(end.x, 200 - 12 + jitterX);
     EXPECT_DOUBLE_EQ(end.y, 120 - 12 + jitterY);
@@ -219,17 +219,17 @@ TEST_F(GridPaths, WalkToGoesExactlyThereOrGivesUpTheChase)
     Draw(map);
     path_grid_build();
     GMLInstance* walker = Walker(40, 40);
-    shared::set(walker, Builtin::image_xscale, 1.5);
+    script::set(walker, Builtin::image_xscale, 1.5);
     WalkTo(walker, 208, 20);
-    EXPECT_EQ(shared::get(walker, Builtin::path_speed), 1);
+    EXPECT_EQ(script::get(walker, Builtin::path_speed), 1);
     const gml::PathCoordinates end = PathOf(walker)->PositionToPoint(1.0);
     EXPECT_EQ(end.x, 208);
     EXPECT_EQ(end.y, 20);
-    EXPECT_EQ(shared::get(walker, Builtin::image_xscale), 1.5) << "walk_to leaves the scale alone";
+    EXPECT_EQ(script::get(walker, Builtin::image_xscale), 1.5) << "walk_to leaves the scale alone";
     SetVar(walker, VariableId::chase_state, 2);
     WalkTo(walker, 14 * 16 + 8, 6 * 16 + 8);
     EXPECT_EQ(Var(walker, VariableId::chase_state), 0);
-    EXPECT_LT(shared::get(walker, Builtin::path_index), 0);
+    EXPECT_LT(script::get(walker, Builtin::path_index), 0);
 }
 
 // The helpers plan through the room grid's route search: round a single

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "Software/Code/shared_scripts/LevelGrade.h"
 #include "ChoiceWorld.h"
+#include "Software/Code/shared_scripts/LevelGrade.h"
 
 namespace choicetest {
 namespace {
@@ -42,7 +42,7 @@ protected:
 
     std::string Grade()
     {
-        Val result;
+        Value result;
         level_grade(result.out(), self_.get(), self_.get());
         const TxString* text = gml::value_text(result.get());
         return text ? text->CStr() : "(not a string)";

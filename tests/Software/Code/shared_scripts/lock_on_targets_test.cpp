@@ -6,9 +6,9 @@
 
 #include <vector>
 
+#include "ChoiceWorld.h"
 #include "Software/Code/app/AimNatives.h"
 #include "Software/Code/shared_scripts/LockOnTargets.h"
-#include "ChoiceWorld.h"
 
 namespace choicetest {
 namespace {
@@ -51,12 +51,12 @@ protected:
 
     static void Pick(double x, double y, double mode = 0)
     {
-        Val vx(x), vy(y), vm(mode), result;
+        Value vx(x), vy(y), vm(mode), result;
         lock_on_pick_nearest(result.out(), vx.get(), vy.get(), vm.get());
     }
     static void Switch(double dx, double dy)
     {
-        Val vx(dx), vy(dy), result;
+        Value vx(dx), vy(dy), result;
         lock_on_switch_target(result.out(), vx.get(), vy.get());
     }
 };

@@ -7,10 +7,11 @@
 #include <utility>
 #include <vector>
 
+#include "Software/Code/shared_scripts/NamedResources.h"
 #include "runekiln/lib/resources/BinaryFileReader.h"
 #include "runekiln/lib/resources/ResourceDatabase.h"
 #include "runekiln/lib/resources/table_bytes.h"
-#include "Software/Code/shared_scripts/ScriptAccess.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 
 namespace namedtest {
 namespace {

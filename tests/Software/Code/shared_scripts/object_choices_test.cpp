@@ -5,12 +5,12 @@
 
 #include <string>
 
+#include "ChoiceWorld.h"
+#include "Software/Code/shared_scripts/ObjectChoices.h"
 #include "engine/render/RenderTestDoubles.h"
 #include "runekiln/lib/graphics/BrasswingRenderer.h"
 #include "runekiln/lib/graphics/RunekilnGraphics.h"
 #include "runekiln/lib/value/GMLValue.h"
-#include "Software/Code/shared_scripts/ObjectChoices.h"
-#include "ChoiceWorld.h"
 
 namespace choicetest {
 namespace {
@@ -22,7 +22,7 @@ protected:
     // undefined value.
     double Ask(Question question, gml::GMLInstance* self)
     {
-        Val result;
+        Value result;
         question(result.out(), self, self);
         return result.Undefined() ? std::nan("") : result.Number();
     }
@@ -81,7 +81,7 @@ TEST_F(ObjectChoicesTest, CorpsesBleedUnlessTheirSpriteSaysOtherwise)
     // The flag is handed back as it is held, whatever it is.
     SetBuiltin(corpse, gml::kVarSpriteIndex, 2105);
     gml::value_set_string(Variable(corpse, VariableId::body_flag), TxString("still"));
-    Val result;
+    Value result;
     corpse_bleeds(result.out(), corpse, corpse);
     ASSERT_NE(gml::value_text(result.get()), nullptr);
     EXPECT_STREQ(gml::value_text(result.get())->CStr(), "still");
@@ -101,11 +101,11 @@ TEST_F(ObjectChoicesTest, SpriteSetsAnswerByScriptValueEquality)
         {&is_one_of_three_sprites, 1340, 1}, {&is_one_of_three_sprites, 1341, 0}, {&is_one_of_three_sprites, 2741, 0},
     };
     for (const auto& c : kCases) {
-        Val value(c.value), result;
+        Value value(c.value), result;
         c.test(result.out(), self_.get(), self_.get(), value.get());
         EXPECT_EQ(result.Number(), c.member) << c.value;
     }
-    Val text, result;
+    Value text, result;
     gml::value_init_string(text.out(), TxString("1242"));
     is_one_of_three_sprites(result.out(), self_.get(), self_.get(), text.get());
     EXPECT_EQ(result.Number(), 0.0) << "a string equals no sprite index";
@@ -198,7 +198,7 @@ protected:
     }
     void DeleteAll()
     {
-        Val result;
+        Value result;
         sprite_list_delete_all(result.out(), self_.get(), self_.get());
         gml::RunekilnGraphics::Instance()->WaitUntilDrained();
         sprites_->ProcessPendingReleases();

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "Software/Code/shared_scripts/PlayerReplacement.h"
 #include "ShootWorld.h"
+#include "Software/Code/shared_scripts/PlayerReplacement.h"
 #include "engine/core/TxString.h"
 
 namespace shared_test {
@@ -34,8 +34,8 @@ std::vector<BurstCreate>& burst_creates()
 // then replace.
 void burst_create(GMLInstance* self, GMLInstance*)
 {
-    burst_creates().push_back({self->id, g_burstCaller ? shared::get(g_burstCaller, VariableId::loop_index) : -1.0});
-    shared::set(self, shared::Builtin::image_angle, 7.0);
+    burst_creates().push_back({self->id, g_burstCaller ? script::get(g_burstCaller, VariableId::loop_index) : -1.0});
+    script::set(self, script::Builtin::image_angle, 7.0);
 }
 
 class PlayerReplacementTest : public ShootWorld {
@@ -60,15 +60,15 @@ protected:
     GMLInstance* SwapPoint(double x, double y, double angle)
     {
         GMLInstance* caller = Put(ObjectId::objCharacterSwapPoint, x, y);
-        shared::set(caller, shared::Builtin::mask_index, kActorSprite);
-        shared::set(caller, shared::Builtin::image_angle, angle);
+        script::set(caller, script::Builtin::mask_index, kActorSprite);
+        script::set(caller, script::Builtin::image_angle, angle);
         return caller;
     }
 
     static std::vector<GMLInstance*> Players()
     {
         std::vector<GMLInstance*> out;
-        shared::with_object(ObjectId::objPlayerParent, [&out](GMLInstance* player) { out.push_back(player); });
+        script::with_object(ObjectId::objPlayerParent, [&out](GMLInstance* player) { out.push_back(player); });
         return out;
     }
 
@@ -82,7 +82,7 @@ protected:
 TEST_F(PlayerReplacementTest, TheCallerTakesThePlayersPlaceWithObject143)
 {
     GMLInstance* caller = SwapPoint(100.0, 120.0, 30.0);
-    shared::set(caller, shared::Builtin::sprite_index, kSwapSprite);
+    script::set(caller, script::Builtin::sprite_index, kSwapSprite);
     const int32_t callerId = caller->id;
     const int32_t touching = Put(ObjectId::objPlayerWalkerTwin, 104.0, 124.0)->id;
     const int32_t elsewhere = Put(ObjectId::objPlayerGunner, 400.0, 400.0)->id;
@@ -102,7 +102,7 @@ TEST_F(PlayerReplacementTest, TheCallerTakesThePlayersPlaceWithObject143)
     EXPECT_EQ(player->core->objectIndex, kNewPlayer);
     EXPECT_EQ(X(player), 100.0);
     EXPECT_EQ(Y(player), 120.0);
-    EXPECT_EQ(shared::get(player, shared::Builtin::image_angle), 30.0);
+    EXPECT_EQ(script::get(player, script::Builtin::image_angle), 30.0);
     EXPECT_EQ(player->core->imageAngle, 30.0) << "the native record follows the variable";
     EXPECT_EQ(gml::InstanceManager::Instance()->FindById(callerId), nullptr) << "gone at the end of the step";
 }
@@ -129,9 +129,9 @@ TEST_F(PlayerReplacementTest, NothingChangesWithoutTheSwapSpriteOrTheTouch)
         if (c.stringSprite) {
             gml::value_set_string(caller->Slot(gml::kVarSpriteIndex), TxString("37"));
         } else {
-            shared::set(caller, shared::Builtin::sprite_index, c.sprite);
+            script::set(caller, script::Builtin::sprite_index, c.sprite);
         }
-        shared::set(caller, VariableId::new_instance, -5.0);
+        script::set(caller, VariableId::new_instance, -5.0);
         GMLInstance* player = Put(ObjectId::objPlayerWalkerTwin, c.playerX, c.playerY);
         Replace(caller);
         EXPECT_TRUE(Alive(caller->id));
@@ -154,14 +154,14 @@ TEST_F(PlayerReplacementTest, TheRadialBurstTurnsEightInstancesInStepsOf45)
     spawn_radial_eight(&result, caller, caller, &x, &y);
 
     std::vector<GMLInstance*> bursts;
-    shared::with_object(ObjectId::objRadialStreak, [&bursts](GMLInstance* burst) { bursts.push_back(burst); });
+    script::with_object(ObjectId::objRadialStreak, [&bursts](GMLInstance* burst) { bursts.push_back(burst); });
     ASSERT_EQ(bursts.size(), 8u);
     ASSERT_EQ(burst_creates().size(), 8u);
     for (size_t k = 0; k < bursts.size(); ++k) {
         SCOPED_TRACE(k);
         EXPECT_EQ(burst_creates()[k].id, bursts[k]->id) << "made in this order";
         EXPECT_EQ(burst_creates()[k].loopIndex, static_cast<double>(k)) << "the caller's counter";
-        EXPECT_EQ(shared::get(bursts[k], shared::Builtin::image_angle), 45.0 * static_cast<double>(k))
+        EXPECT_EQ(script::get(bursts[k], script::Builtin::image_angle), 45.0 * static_cast<double>(k))
             << "set after the create event";
         EXPECT_EQ(bursts[k]->core->imageAngle, 45.0 * static_cast<double>(k));
         EXPECT_EQ(X(bursts[k]), 250.0);

@@ -6,9 +6,9 @@
 #include <variant>
 #include <vector>
 
-#include "runekiln/lib/builtins/ListBuiltins.h"
-#include "Software/Code/shared_scripts/ResultsScores.h"
 #include "ChoiceWorld.h"
+#include "Software/Code/shared_scripts/ResultsScores.h"
+#include "runekiln/lib/builtins/ListBuiltins.h"
 
 namespace choicetest {
 namespace {
@@ -19,7 +19,7 @@ protected:
 
     void Run(Script script)
     {
-        Val result;
+        Value result;
         script(result.out(), self_.get(), self_.get());
     }
     double GlobalNumber(GlobalSlot slot) { return gml::value_number(Global(slot)); }
@@ -100,10 +100,10 @@ TEST_F(ResultsScoresTest, FlexibilityEarns1000ForEveryDistinctKillSpriteAndEmpti
 {
     for (const FlexibilityCase& c : kFlexibilityCases) {
         SCOPED_TRACE(c.name);
-        Val list;
+        Value list;
         gml::ds_list_create(list.out());
         for (const Entry& sprite : c.sprites) {
-            Val value, ignored;
+            Value value, ignored;
             if (const double* number = std::get_if<double>(&sprite)) gml::value_init_real(value.out(), *number);
             else gml::value_init_string(value.out(), TxString(std::get<std::string>(sprite).c_str()));
             gml::ds_list_add(ignored.out(), list.get(), value.get());
@@ -112,10 +112,10 @@ TEST_F(ResultsScoresTest, FlexibilityEarns1000ForEveryDistinctKillSpriteAndEmpti
         SetGlobal(GlobalSlot::score_flexibility, 500);
         Run(&score_flexibility_add);
         EXPECT_EQ(GlobalNumber(GlobalSlot::score_flexibility), 500 + c.added);
-        Val size;
+        Value size;
         gml::ds_list_size(size.out(), list.get());
         EXPECT_EQ(size.Number(), 0.0);
-        Val ignored;
+        Value ignored;
         gml::ds_list_destroy(ignored.out(), list.get());
     }
 }

@@ -6,9 +6,9 @@
 #include <map>
 #include <string>
 
-#include "runekiln/lib/value/GMLValue.h"
-#include "Software/Code/shared_scripts/RoomChoices.h"
 #include "ChoiceWorld.h"
+#include "Software/Code/shared_scripts/RoomChoices.h"
+#include "runekiln/lib/value/GMLValue.h"
 
 namespace choicetest {
 namespace {
@@ -19,7 +19,7 @@ class RoomChoicesTest : public ChoiceWorld {
 protected:
     double Ask(Question question, gml::GMLInstance* self = nullptr)
     {
-        Val result;
+        Value result;
         question(result.out(), self ? self : self_.get(), self_.get());
         return result.Number();
     }

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "Software/Code/shared_scripts/RoomOverlay.h"
 #include "ChoiceWorld.h"
+#include "Software/Code/shared_scripts/RoomOverlay.h"
 
 namespace choicetest {
 namespace {
@@ -69,7 +69,7 @@ protected:
 
     void Choose()
     {
-        Val result;
+        Value result;
         room_overlay_choose(result.out(), self_.get(), self_.get());
         gml::InstanceManager::Instance()->FlushDestroyQueue();
     }

@@ -11,7 +11,7 @@
 namespace {
 
 using namespace shared_test;
-using Builtin = qwv2::shared::Builtin;
+using Builtin = gml::script::Builtin;
 
 class SightLines : public ShootWorld {
 protected:
@@ -26,11 +26,11 @@ protected:
         return sight_line_blocked(caller_, X(player_), Y(player_));
     }
 
-    static double Solid(GMLInstance* i) { return shared::get(i, Builtin::solid); }
+    static double Solid(GMLInstance* i) { return script::get(i, Builtin::solid); }
 
     static double Ext(GMLInstance* self, double x, double y, double step, double range)
     {
-        qwv2::shared::Value vx(x), vy(y), vs(step), vr(range), result;
+        gml::script::Value vx(x), vy(y), vs(step), vr(range), result;
         sight_line_blocked_ext(result.out(), self, self, vx.get(), vy.get(), vs.get(), vr.get());
         return result.Number();
     }
@@ -77,7 +77,7 @@ TEST_F(SightLines, ATargetBeyondRangeIsBlockedWithoutAWalk)
 {
     Actors actors = Draw({"#......................", ".C.....................", "......................."});
     GMLInstance* caller = actors.chasers[0];
-    GMLInstance* wall = shared::first_instance(ObjectId::objWall);
+    GMLInstance* wall = script::first_instance(ObjectId::objWall);
     SetVar(caller, VariableId::sight_blocked, 7);
     EXPECT_EQ(sight_line_blocked(caller, X(caller) + 300, Y(caller)), 1);
     EXPECT_EQ(Var(caller, VariableId::sight_blocked), 0);
@@ -104,17 +104,17 @@ TEST_F(SightLines, TheWalkLeavesTheWallSetSolidAndTheSightSetAsItWas)
         {ObjectId::objSightWallA, 0},    {ObjectId::objSightBlocker, 1},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Solid(shared::first_instance(c.object)), c.solid) << shared_test::object_index(c.object);
+        EXPECT_EQ(Solid(script::first_instance(c.object)), c.solid) << shared_test::object_index(c.object);
     std::vector<double> doors;
-    shared::with_object(ObjectId::objSwingDoorB, [&doors](GMLInstance* door) { doors.push_back(Solid(door)); });
+    script::with_object(ObjectId::objSwingDoorB, [&doors](GMLInstance* door) { doors.push_back(Solid(door)); });
     EXPECT_EQ(doors, (std::vector<double>{1, 0})) << "each door gets its own solidity back";
     walls_make_passable();
-    EXPECT_EQ(Solid(shared::first_instance(ObjectId::objWall)), 0);
-    EXPECT_EQ(Solid(shared::first_instance(ObjectId::objSolidObstacle)), 0);
-    EXPECT_EQ(Solid(shared::first_instance(ObjectId::objBreakableWallA)), 0);
+    EXPECT_EQ(Solid(script::first_instance(ObjectId::objWall)), 0);
+    EXPECT_EQ(Solid(script::first_instance(ObjectId::objSolidObstacle)), 0);
+    EXPECT_EQ(Solid(script::first_instance(ObjectId::objBreakableWallA)), 0);
     walls_make_solid();
-    EXPECT_EQ(Solid(shared::first_instance(ObjectId::objWall)), 1);
-    EXPECT_EQ(Solid(shared::first_instance(ObjectId::objBreakableWallA)), 1);
+    EXPECT_EQ(Solid(script::first_instance(ObjectId::objWall)), 1);
+    EXPECT_EQ(Solid(script::first_instance(ObjectId::objBreakableWallA)), 1);
 }
 
 TEST_F(SightLines, HardModeWalksWithTheBulletMaskAndTheCallerKeepsItsOwn)
@@ -125,14 +125,14 @@ TEST_F(SightLines, HardModeWalksWithTheBulletMaskAndTheCallerKeepsItsOwn)
     GMLInstance* caller = Put(ObjectId::objEnemyChaserA, 100, 100);
     Put(ObjectId::objWall, 150, 82);
     Put(ObjectId::objWall, 150, 101);
-    shared::set(caller, Builtin::mask_index, 5);
-    shared::set(qwv2::catalogue::GlobalSlot::hard_mode, 0);
+    script::set(caller, Builtin::mask_index, 5);
+    script::set_global(qwv2::catalogue::GlobalSlot::hard_mode, 0);
     EXPECT_EQ(sight_line_blocked(caller, 220, 100), 1);
-    EXPECT_EQ(shared::get(caller, Builtin::mask_index), 5);
+    EXPECT_EQ(script::get(caller, Builtin::mask_index), 5);
     walls_make_passable();
-    shared::set(qwv2::catalogue::GlobalSlot::hard_mode, 1);
+    script::set_global(qwv2::catalogue::GlobalSlot::hard_mode, 1);
     EXPECT_EQ(sight_line_blocked(caller, 220, 100), 0);
-    EXPECT_EQ(shared::get(caller, Builtin::mask_index), 5);
+    EXPECT_EQ(script::get(caller, Builtin::mask_index), 5);
 }
 
 TEST_F(SightLines, AWeaponCallerLeavesDoorsAloneAndIsMarkedDone)
@@ -142,7 +142,7 @@ TEST_F(SightLines, AWeaponCallerLeavesDoorsAloneAndIsMarkedDone)
     EXPECT_EQ(sight_line_blocked(weapon, X(actors.players[0]), Y(actors.players[0])), 0);
     EXPECT_EQ(Var(weapon, VariableId::done_flag), 1);
     walls_make_passable();
-    shared::with_object(ObjectId::objSwingDoorB, [](GMLInstance* door) { shared::set(door, Builtin::solid, 1); });
+    script::with_object(ObjectId::objSwingDoorB, [](GMLInstance* door) { script::set(door, Builtin::solid, 1); });
     EXPECT_EQ(sight_line_blocked(weapon, X(actors.players[0]), Y(actors.players[0])), 1)
         << "a door that is solid already blocks a weapon's line";
 }
@@ -151,7 +151,7 @@ TEST_F(SightLines, SightBlockerAtTestsTheCallersShapeThere)
 {
     Actors actors = Draw({"...S......", ".C........"});
     GMLInstance* caller = actors.chasers[0];
-    qwv2::shared::Value at(56), row(8), miss(120), result;
+    gml::script::Value at(56), row(8), miss(120), result;
     sight_blocker_at(result.out(), caller, caller, at.get(), row.get());
     EXPECT_EQ(result.Number(), 1);
     sight_blocker_at(result.out(), caller, caller, miss.get(), row.get());

@@ -6,10 +6,10 @@
 #include <cmath>
 #include <set>
 
+#include "ChoiceWorld.h"
+#include "Software/Code/shared_scripts/SpawnScripts.h"
 #include "platform/CRand.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
-#include "Software/Code/shared_scripts/SpawnScripts.h"
-#include "ChoiceWorld.h"
 
 namespace choicetest {
 namespace {
@@ -21,7 +21,7 @@ class SpawnScriptsTest : public ChoiceWorld {
 protected:
     void Run(Burst burst, double x, double y, double amount, double direction)
     {
-        Val vx(x), vy(y), va(amount), vd(direction), result;
+        Value vx(x), vy(y), va(amount), vd(direction), result;
         burst(result.out(), self_.get(), self_.get(), vx.get(), vy.get(), va.get(), vd.get());
     }
     double NewInstance() { return VariableNumber(self_.get(), VariableId::new_instance); }
@@ -152,7 +152,7 @@ TEST_F(SpawnScriptsTest, GoreSpurtsSitWhereTheFrameSays)
             SetBuiltin(self_.get(), gml::kVarImageIndex, c.frame);
             SetBuiltin(self_.get(), gml::kVarImageAngle, kAngle);
             SetBuiltin(self_.get(), gml::kVarImageYScale, c.yscale);
-            Val result;
+            Value result;
             gore_piece_spurts(result.out(), self_.get(), self_.get());
             std::vector<gml::GMLInstance*> spurts = Instances(ObjectId::objBloodSpurt);
             ASSERT_GE(spurts.size(), 1u) << "the first spurt is certain";
@@ -174,7 +174,7 @@ TEST_F(SpawnScriptsTest, FramesOutsideTheTableMakeNoSpurts)
 {
     for (double frame : {5.0, 6.0, 8.0, 0.5, -1.0}) {
         SetBuiltin(self_.get(), gml::kVarImageIndex, frame);
-        Val result;
+        Value result;
         gore_piece_spurts(result.out(), self_.get(), self_.get());
         EXPECT_TRUE(Instances(ObjectId::objBloodSpurt).empty()) << frame;
     }
@@ -188,7 +188,7 @@ TEST_F(SpawnScriptsTest, SpurtsAverageAboutTwoPointNine)
     SetBuiltin(self_.get(), gml::kVarImageIndex, 1);
     constexpr int kPieces = 400;
     for (int i = 0; i < kPieces; ++i) {
-        Val result;
+        Value result;
         gore_piece_spurts(result.out(), self_.get(), self_.get());
     }
     const double average = static_cast<double>(Instances(ObjectId::objBloodSpurt).size()) / kPieces;

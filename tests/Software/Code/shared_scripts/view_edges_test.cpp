@@ -7,31 +7,31 @@
 #include "Software/Code/shared_scripts/ShootWorld.h"
 #include "Software/Code/shared_scripts/ViewEdges.h"
 #include "engine/core/TxString.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 
 namespace {
 
 using namespace shared_test;
 
-struct Out {
-    Out()
-    {
-        gml::value_clear(&value);
-        gml::value_set_real(gml::value_element(&value, 1), -77);
-        gml::value_set_real(gml::value_element(&value, 0), -77);
-    }
-    ~Out() { gml::value_destroy(&value); }
-    double At(uint32_t i) { return gml::value_number(gml::value_element_get(&value, i)); }
-    gml::GMLValue value;
-};
+using gml::script::Value;
+
+// An output argument whose two elements hold a mark the natives overwrite.
+void mark(Value& out)
+{
+    gml::value_set_real(gml::value_element(out.get(), 1), -77);
+    gml::value_set_real(gml::value_element(out.get(), 0), -77);
+}
+
+double at(Value& out, uint32_t i) { return gml::value_number(gml::value_element_get(out.get(), i)); }
 
 double real(gml::GMLValue* v) { return gml::value_number(v); }
 
-double segments(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4, Out& out)
+double segments(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4, Value& out)
 {
     gml::GMLValue a[8], result;
     const double in[8] = {x1, y1, x2, y2, x3, y3, x4, y4};
     for (int i = 0; i < 8; ++i) gml::value_init_real(&a[i], in[i]);
-    segment_intersection(&result, &a[0], &a[1], &a[2], &a[3], &a[4], &a[5], &a[6], &a[7], &out.value);
+    segment_intersection(&result, &a[0], &a[1], &a[2], &a[3], &a[4], &a[5], &a[6], &a[7], out.get());
     return real(&result);
 }
 
@@ -54,10 +54,11 @@ TEST(SegmentIntersection, CrossingsTouchesAndMisses)
         {"vertical through horizontal", {5, -5, 5, 5, 0, 0, 10, 0}, 1, 5, 0},
     };
     for (const Case& c : cases) {
-        Out out;
+        Value out;
+        mark(out);
         EXPECT_EQ(segments(c.s[0], c.s[1], c.s[2], c.s[3], c.s[4], c.s[5], c.s[6], c.s[7], out), c.hit) << c.name;
-        EXPECT_NEAR(out.At(0), c.x, 1e-9) << c.name;
-        EXPECT_NEAR(out.At(1), c.y, 1e-9) << c.name;
+        EXPECT_NEAR(at(out, 0), c.x, 1e-9) << c.name;
+        EXPECT_NEAR(at(out, 1), c.y, 1e-9) << c.name;
     }
 }
 
@@ -76,12 +77,12 @@ protected:
     {
         gml::value_set_real(gml::value_element(&gml::room_array_global(which), 0), value);
     }
-    static double Edge(double x1, double y1, double x2, double y2, Out& out)
+    static double Edge(double x1, double y1, double x2, double y2, Value& out)
     {
         gml::GMLValue a[4], result;
         const double in[4] = {x1, y1, x2, y2};
         for (int i = 0; i < 4; ++i) gml::value_init_real(&a[i], in[i]);
-        view_edge_intersection(&result, &a[0], &a[1], &a[2], &a[3], &out.value);
+        view_edge_intersection(&result, &a[0], &a[1], &a[2], &a[3], out.get());
         return real(&result);
     }
 };
@@ -105,21 +106,23 @@ TEST_F(ViewEdges, TheSegmentFromTheCentreLeavesByTheEdgeItCrosses)
         {"from the right through it", 400, 100, -1000, 100, 1, 100, 100},
     };
     for (const Case& c : cases) {
-        Out out;
+        Value out;
+        mark(out);
         EXPECT_EQ(Edge(c.x1, c.y1, c.x2, c.y2, out), c.hit) << c.name;
-        EXPECT_NEAR(out.At(0), c.x, 1e-9) << c.name;
-        EXPECT_NEAR(out.At(1), c.y, 1e-9) << c.name;
+        EXPECT_NEAR(at(out, 0), c.x, 1e-9) << c.name;
+        EXPECT_NEAR(at(out, 1), c.y, 1e-9) << c.name;
     }
 }
 
 TEST_F(ViewEdges, AnUncountedCrossingStillLeavesItsPointInOut)
 {
-    Out out;
+    Value out;
+    mark(out);
     // From above the view down into it: the top edge is crossed but not
     // counted, and no other edge is reached.
     EXPECT_EQ(Edge(200, 0, 200, 60, out), 0);
-    EXPECT_NEAR(out.At(0), 200, 1e-9);
-    EXPECT_NEAR(out.At(1), 50, 1e-9);
+    EXPECT_NEAR(at(out, 0), 200, 1e-9);
+    EXPECT_NEAR(at(out, 1), 50, 1e-9);
 }
 
 double contains(const std::string& text, const std::string& part)

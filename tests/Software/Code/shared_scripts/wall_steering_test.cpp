@@ -12,7 +12,7 @@
 namespace {
 
 using namespace shared_test;
-using Builtin = qwv2::shared::Builtin;
+using Builtin = gml::script::Builtin;
 
 struct Wall {
     double x, y;
@@ -30,13 +30,13 @@ protected:
     GMLInstance* Creeper(double direction)
     {
         GMLInstance* creeper = Put(ObjectId::objEnemyCommonKind, 100, 100);
-        shared::set(creeper, Builtin::x, 100);
-        shared::set(creeper, Builtin::y, 100);
-        shared::set(creeper, Builtin::direction, direction);
+        script::set(creeper, Builtin::x, 100);
+        script::set(creeper, Builtin::y, 100);
+        script::set(creeper, Builtin::direction, direction);
         SetVar(creeper, VariableId::body_seen, 0);
         return creeper;
     }
-    static double Direction(GMLInstance* i) { return shared::get(i, Builtin::direction); }
+    static double Direction(GMLInstance* i) { return script::get(i, Builtin::direction); }
 };
 
 TEST_F(WallSteering, TheWayAheadAndTheWallBesideDecideTheTurns)
@@ -69,7 +69,7 @@ TEST_F(WallSteering, TheWayAheadAndTheWallBesideDecideTheTurns)
         EXPECT_EQ(Var(creeper, VariableId::loop_index), c.turns);
         EXPECT_EQ(Var(creeper, VariableId::turned), 1);
         EXPECT_EQ(Var(creeper, VariableId::steer_flag), 0);
-        for (GMLInstance* wall : made) EXPECT_EQ(shared::get(wall, Builtin::solid), 0) << "walls passable again";
+        for (GMLInstance* wall : made) EXPECT_EQ(script::get(wall, Builtin::solid), 0) << "walls passable again";
         made.push_back(creeper);
         for (GMLInstance* instance : made) gml::instance_destroy(instance);
         gml::InstanceManager::Instance()->FlushDestroyQueue();
@@ -98,8 +98,8 @@ TEST_F(WallSteering, DoorsBlockTheProbeAndKeepTheirSolidity)
     GMLInstance* creeper = Creeper(0);
     steer_along_walls(creeper);
     EXPECT_NE(Direction(creeper), 350) << "the open door counted as an obstacle";
-    EXPECT_EQ(shared::get(open, Builtin::solid), 0);
-    EXPECT_EQ(shared::get(closed, Builtin::solid), 1);
+    EXPECT_EQ(script::get(open, Builtin::solid), 0);
+    EXPECT_EQ(script::get(closed, Builtin::solid), 1);
 }
 
 }  // namespace

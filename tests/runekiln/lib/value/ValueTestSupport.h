@@ -1,4 +1,4 @@
-// Helpers shared by the value tests: an owning value holder and a fixture
+// Helpers shared by the value tests: the owning value holder and a fixture
 // that checks every test gives back all the nodes and elements it took.
 #pragma once
 
@@ -8,6 +8,7 @@
 
 #include "engine/core/TxString.h"
 #include "runekiln/lib/app/HeadlessRuntime.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/value/GMLValue.h"
 #include "runekiln/lib/value/RuntimePools.h"
 #include "runekiln/lib/value/ValueArray.h"
@@ -16,16 +17,7 @@
 namespace gml::test {
 
 // A value destroyed at the end of its scope, like a compiled local.
-struct Val {
-    GMLValue v;
-    Val() { value_clear(&v); }
-    explicit Val(double x) { value_init_real(&v, x); }
-    explicit Val(const char* text) { value_make_string(&v, TxString(text)); }
-    Val(const Val&) = delete;
-    Val& operator=(const Val&) = delete;
-    ~Val() { value_destroy(&v); }
-    GMLValue* get() { return &v; }
-};
+using Val = script::Value;
 
 inline std::string Text(const GMLValue* value)
 {

@@ -32,6 +32,7 @@
 #include "runekiln/lib/core/RuntimeConfig.h"
 #include "runekiln/lib/handles/HandleRegistry.h"
 #include "runekiln/lib/instance/GMLInstance.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/storage/FileHandleTable.h"
 #include "runekiln/lib/storage/RKSaveManager.h"
 
@@ -83,9 +84,9 @@ void set_at(GlobalSlot slot, int32_t index, double value)
             for (int32_t i = 0; i < 27; ++i) set_at(array, i, static_cast<double>(random() % 3000000));
         gml::value_set_real(self->UserSlot(qwv2::catalogue::ToIndex(qwv2::catalogue::VariableId::level_score)),
                             static_cast<double>(random()));
-        gml::value_set_real(qwv2::progress::progress_global(GlobalSlot::current_level), random() % 27);
-        gml::value_set_real(qwv2::progress::progress_global(GlobalSlot::hard_mode), random() % 2);
-        gml::value_set_real(qwv2::progress::progress_global(GlobalSlot::level_time), random() % 100000);
+        gml::value_set_real(gml::script::global(GlobalSlot::current_level), random() % 27);
+        gml::value_set_real(gml::script::global(GlobalSlot::hard_mode), random() % 2);
+        gml::value_set_real(gml::script::global(GlobalSlot::level_time), random() % 100000);
         for (const qwv2::progress::ProgressFileSpec& file : qwv2::progress::progress_files())
             qwv2::progress::progress_file_rewrite(self, file);
         highscores_save(&result, self, self);
