@@ -242,7 +242,7 @@ TEST_F(GridPaths, PathsFollowTheGridSearchsRouteRoundAWall)
     ASSERT_EQ(Grid()->Cell(1, 1), 1);
     GMLInstance* walker = Walker(40, 24);
     WalkTo(walker, 8, 24);
-    ASSERT_EQ(shared::get(walker, Builtin::path_index), OwnPath(walker));
+    ASSERT_EQ(script::get(walker, Builtin::path_index), OwnPath(walker));
     std::vector<std::pair<double, double>> points;
     for (const gml::PathPoint& p : PathOf(walker)->Points()) points.emplace_back(p.x, p.y);
     EXPECT_EQ(points, (std::vector<std::pair<double, double>>{{40, 24}, {24, 8}, {8, 24}, {8, 24}}));
