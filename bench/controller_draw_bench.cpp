@@ -8,6 +8,7 @@
 
 #include "Software/Code/app/AimNatives.h"
 #include "Software/Code/progress/GameControllerDraw.h"
+#include "catalogue/Globals.h"
 #include "runekiln/lib/graphics/RunekilnGraphics.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
 #include "tests/Software/Code/shared_scripts/ShootRuntime.h"

@@ -10,6 +10,8 @@
 #include "Software/Code/app/ControlPrompts.h"
 #include "Software/Code/progress/GameControllerEndStep.h"
 #include "runekiln/lib/script/ScriptAccess.h"
+#include "catalogue/Globals.h"
+#include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "runekiln/lib/app/HeadlessRuntime.h"
 #include "runekiln/lib/instance/GMLInstanceCore.h"

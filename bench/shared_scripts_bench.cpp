@@ -17,6 +17,7 @@
 #include "Software/Code/shared_scripts/SightLines.h"
 #include "Software/Code/shared_scripts/SpriteTables.h"
 #include "Software/Code/shared_scripts/WallSteering.h"
+#include "catalogue/Globals.h"
 #include "runekiln/lib/builtins/GridBuiltins.h"
 #include "runekiln/lib/grids/MotionGrid.h"
 #include "runekiln/lib/paths/Path.h"

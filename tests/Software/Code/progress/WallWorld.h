@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Software/Code/progress/LevelWalls.h"
+#include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "runekiln/lib/alarms/TickManager.h"
 #include "runekiln/lib/app/HeadlessRuntime.h"
@@ -37,7 +38,6 @@ namespace walltest {
 using gml::GMLInstance;
 using qwv2::catalogue::ObjectId;
 using qwv2::catalogue::VariableId;
-namespace shared = qwv2::shared;
 namespace script = gml::script;
 
 enum WallSprite : int32_t {

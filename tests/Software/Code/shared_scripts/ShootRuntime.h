@@ -24,6 +24,7 @@
 #include "Software/Code/shared_scripts/ChaserStep.h"
 #include "Software/Code/shared_scripts/CommonKind.h"
 #include "Software/Code/shared_scripts/NamedResources.h"
+#include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "platform/CRand.h"
 #include "runekiln/lib/alarms/TickManager.h"
