@@ -447,8 +447,10 @@ std::string UnservedDisplay()
 }
 
 // Without a display neither back-end runs blind: both end at once with a
-// failure and the line that names the display, and write nothing into the
-// user's files (no window settings made up from a desktop that is not there).
+// failure and the line that names the display, the only one on standard
+// error (nothing from the libraries' probes, also without a runtime folder),
+// and write nothing into the user's files (no window settings made up from a
+// desktop that is not there).
 TEST_F(Program, WithoutADisplayEndsWithTheMessageAndWritesNothing)
 {
     Folder content("content");
@@ -466,13 +468,16 @@ TEST_F(Program, WithoutADisplayEndsWithTheMessageAndWritesNothing)
         for (const char* backEnd : kBackEnds) {
             SCOPED_TRACE(std::string(c.name) + ", " + BackEndName(backEnd));
             Folder home("home");
-            ProgramRun game(GameOptions(GameArguments(backEnd), home.Path(), content.Path(), c.display));
+            Options options = GameOptions(GameArguments(backEnd), home.Path(), content.Path(), c.display);
+            options.environment["XDG_RUNTIME_DIR"] = std::nullopt;
+            ProgramRun game(options);
             ASSERT_TRUE(game.Started());
             ASSERT_TRUE(game.WaitForExit()) << game.Describe();
             EXPECT_TRUE(game.ExitedWith(1)) << game.Describe();
             const std::vector<std::string> lines = OwnLines(game.Err());
             ASSERT_EQ(lines.size(), 1u) << game.Describe();
             EXPECT_EQ(lines[0].rfind(c.says, 0), 0u) << lines[0];
+            EXPECT_EQ(game.Err(), lines[0] + "\n");
             EXPECT_TRUE(fs::is_empty(home.Path())) << "wrote into the home folder";
             EXPECT_FALSE(HasSanitizerReport(game.Err())) << game.Describe();
         }
