@@ -9,6 +9,7 @@
 #include "engine/system/TxSteamworks.h"
 #include "runekiln/lib/alarms/TickManager.h"
 #include "runekiln/lib/app/ConfigTable.h"
+#include "runekiln/lib/app/ContentArchiveCheck.h"
 #include "runekiln/lib/app/GameHooks.h"
 #include "runekiln/lib/app/GlobalVariables.h"
 #include "runekiln/lib/app/LoadFailureReport.h"
@@ -59,10 +60,7 @@ bool MountSystem(RunekilnLoader&)
     return true;
 }
 
-TxString ArchivePath(RunekilnLoader& loader)
-{
-    return TxString::ConcatCStr("content:", loader.DataFileName("_data_desktop.wad").CStr());
-}
+TxString ArchivePath(RunekilnLoader& loader) { return content_archive_path(loader.Name()); }
 
 bool MountArchive(RunekilnLoader& loader)
 {

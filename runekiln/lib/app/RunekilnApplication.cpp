@@ -8,6 +8,7 @@
 #include "engine/services/localization/TxLocalizationManager.h"
 #include "engine/system/TxEngineServices.h"
 #include "platform/TickCount.h"
+#include "runekiln/lib/app/ContentArchiveCheck.h"
 #include "runekiln/lib/app/FrameHooks.h"
 #include "runekiln/lib/app/GlobalVariables.h"
 #include "runekiln/lib/app/LoopReport.h"
@@ -145,9 +146,7 @@ int32_t RunekilnApplication::Init()
 {
     // The content mount, made by the services' start, is the working
     // directory.
-    TxString contentRoot("./");
-    contentRoot.NormalizeSlashes();
-    TxFileSystem::SetRootPath(kTxMountContent, contentRoot, true);
+    use_working_directory_as_content();
     TxStartServices(TxString(), TxString(), kTxServiceAll, 0);
     RegisterWriteListeners();
     TxUpdateServices();
