@@ -19,7 +19,7 @@ TxPointer<TxVirtualMount> StoreOf(int64_t records)
 {
     TxPointer<TxVirtualMount> mount(new TxVirtualMount(TxString("savedata"), TxPointer<TxUser>()));
     for (int64_t i = 0; i < records; ++i) {
-        char name[32];
+        char name[48];  // room for the prefix and any 64-bit number
         std::snprintf(name, sizeof name, "savedata:slot/r%06lld", static_cast<long long>(i));
         TxPointer<TxFile> file;
         mount->OpenFile(file, TxString(name), 2);

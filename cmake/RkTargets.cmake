@@ -191,14 +191,21 @@ function(rk_test_library rel out)
   set(${out} ${lib} PARENT_SCOPE)
 endfunction()
 
-# rk_add_test_dirs(ROOT [PCH target])
+# rk_add_test_dirs(ROOT [PCH target] [PER_CASE programs...])
 # Every folder below ROOT that holds *_test.cpp files becomes one test
 # executable named after its path (tests/engine/core -> test_engine_core),
 # linking only the library it tests (see rk_test_library).
 # Files in tests/support are shared helpers linked into every test program.
 # Tests may run the content tool: RK_SOURCE_DIR and RK_PYTHON name it.
+#
+# Each program is one CTest test that runs all its cases in one process:
+# starting a sanitized program costs more than most cases take, once per
+# case it was most of the test run. Its output names the cases that failed
+# (run one alone with --gtest_filter=Suite.Case). The programs named after
+# PER_CASE are CTest tests case by case instead: their cases start the game
+# and last seconds each, and one by one they spread over the cores.
 function(rk_add_test_dirs root)
-  cmake_parse_arguments(ARG "" "PCH" "" ${ARGN})
+  cmake_parse_arguments(ARG "" "PCH" "PER_CASE" ${ARGN})
   file(GLOB_RECURSE tests CONFIGURE_DEPENDS ${root}/*_test.cpp)
   file(GLOB_RECURSE support CONFIGURE_DEPENDS ${root}/support/*.cpp)
   set(dirs "")
@@ -219,13 +226,24 @@ function(rk_add_test_dirs root)
     if(ARG_PCH)
       rk_use_pch(${tname} ${ARG_PCH})
     endif()
-    gtest_discover_tests(${tname} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                         PROPERTIES TIMEOUT 300)
+    if(tname IN_LIST ARG_PER_CASE)
+      gtest_discover_tests(${tname} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                           PROPERTIES TIMEOUT 300)
+    else()
+      add_test(NAME ${tname} COMMAND ${tname})
+      set_tests_properties(${tname} PROPERTIES TIMEOUT 1500)
+    endif()
   endforeach()
 endfunction()
 
 # What every test program (and the test precompiled header) is built with.
+# With the sanitizers the tests' own code is compiled without optimisation:
+# it is still instrumented, the code under test keeps its -O1, and those
+# objects take about half the time to compile.
 function(rk_test_settings target root)
+  if(RK_SANITIZE)
+    target_compile_options(${target} PRIVATE -O0)
+  endif()
   target_include_directories(${target} PRIVATE ${root})
   target_link_libraries(${target} PRIVATE GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(${target} PRIVATE RK_SOURCE_DIR="${CMAKE_SOURCE_DIR}"

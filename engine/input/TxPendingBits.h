@@ -2,6 +2,10 @@
 // on the game thread. Every change is one atomic read-modify-write of one
 // word, so a press and a release of different keys arriving between two
 // copies are never lost and the copy never sees a torn word.
+//
+// A press is also latched until the next copy (TakeWord), so that a key
+// pressed and released between two copies is down in the first of them
+// and up in the one after: a quick tap is one press, never none.
 #pragma once
 
 #include <array>
@@ -17,7 +21,9 @@ public:
 
     void Set(uint32_t bit)
     {
-        if (bit < BitCount) words_[bit >> 5].fetch_or(1u << (bit & 31), std::memory_order_relaxed);
+        if (bit >= BitCount) return;
+        words_[bit >> 5].fetch_or(1u << (bit & 31), std::memory_order_relaxed);
+        pressed_[bit >> 5].fetch_or(1u << (bit & 31), std::memory_order_relaxed);
     }
     void Clear(uint32_t bit)
     {
@@ -38,12 +44,21 @@ public:
             Clear(static_cast<uint32_t>(code));
     }
     bool IsDown(int32_t code) const { return code >= 0 && Get(static_cast<uint32_t>(code)); }
-    uint32_t LoadWord(uint32_t index) const { return words_[index].load(std::memory_order_relaxed); }
+    // The frame's copy of a word: the bits down now and those pressed since
+    // the last copy (whose latch it clears).
+    uint32_t TakeWord(uint32_t index)
+    {
+        return words_[index].load(std::memory_order_relaxed) |
+               pressed_[index].exchange(0, std::memory_order_relaxed);
+    }
     void ClearAll()
     {
         for (std::atomic<uint32_t>& word : words_) word.store(0, std::memory_order_relaxed);
+        for (std::atomic<uint32_t>& word : pressed_) word.store(0, std::memory_order_relaxed);
     }
 
 private:
     std::array<std::atomic<uint32_t>, kWordCount> words_{};
+    // Bits pressed since the last TakeWord.
+    std::array<std::atomic<uint32_t>, kWordCount> pressed_{};
 };

@@ -12,7 +12,7 @@ void TxStandardKeyboardController::Update()
     if (resetRequested_.exchange(0, std::memory_order_acquire) != 0) buttons_.current.ClearAll();
     buttons_.previous = buttons_.current;
     for (uint32_t word = 0; word < pendingKeys_.kWordCount; ++word)
-        buttons_.current.SetWord(word, pendingKeys_.LoadWord(word));
+        buttons_.current.SetWord(word, pendingKeys_.TakeWord(word));
 }
 
 void TxStandardKeyboardController::ResetState()

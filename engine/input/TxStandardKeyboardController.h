@@ -1,7 +1,8 @@
 // The PC keyboard: 256 key bits, bit i for engine key code i. The window
 // thread records presses and releases in the pending bits; Update, on the
 // game thread, makes them this frame's state and keeps the last frame's
-// beside it.
+// beside it. A key pressed and released since the last Update is down for
+// this frame and up from the next.
 //
 // ResetState (an activation change, on the window thread) releases every
 // key: it clears the pending bits at once and has the next Update clear the

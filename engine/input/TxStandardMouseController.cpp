@@ -10,7 +10,7 @@ void TxStandardMouseController::Update()
 {
     if (resetRequested_.exchange(0, std::memory_order_acquire) != 0) buttons_.current.ClearAll();
     buttons_.previous = buttons_.current;
-    buttons_.current.SetWord(0, pendingButtons_.LoadWord(0));
+    buttons_.current.SetWord(0, pendingButtons_.TakeWord(0));
     axes_[0].value = pendingX_.load(std::memory_order_relaxed);
     axes_[1].value = pendingY_.load(std::memory_order_relaxed);
     axes_[2].value = pendingWheelX_.exchange(0.0f, std::memory_order_relaxed);

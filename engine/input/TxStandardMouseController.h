@@ -2,7 +2,8 @@
 // buttons) and four axes: pointer x (index 0) and y (1), and this frame's
 // horizontal (2) and vertical (3) wheel movement in notches. The window
 // thread records into the pending state; Update, on the game thread, copies
-// it into the elements.
+// it into the elements (a button pressed and released since the last Update
+// is down for this frame and up from the next).
 //
 // The wheel accumulators are taken by Update with an atomic exchange, so a
 // notch that arrives while a frame is being copied counts in that frame or

@@ -20,6 +20,8 @@ Result Channel::isPlaying(bool* playing)
 Result Channel::setPaused(bool paused)
 {
     if (mixer_ == nullptr) return kErrInvalidHandle;
+    // A resumed voice plays on from now, not from the last update.
+    if (!paused) mixer_->CatchUp();
     return mixer_->Apply(this, [&](Mixer::Voice& voice) {
         voice.paused = paused;
         return kOk;

@@ -219,6 +219,7 @@ void Mixer::MixStream(Voice& voice, float* out, uint32_t frames)
 
 Result Mixer::Play(Sound* sound, bool paused, Channel** channel)
 {
+    CatchUp();
     std::lock_guard<std::mutex> guard(lock_);
     if (voices_.empty()) return kErrUninitialized;
     float frequency = 0.0f;

@@ -10,7 +10,9 @@
 #include "platform/fmod/FmodTypes.h"
 
 #include <cstdint>
+#include <functional>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 namespace FMOD {
@@ -36,11 +38,15 @@ public:
     // Whether stream voices wait for their decoder (outputs that are not
     // real time).
     void SetWaitForStreams(bool wait);
+    // Runs before a voice starts or resumes, outside the lock: the output
+    // renders the time that has passed (Output::CatchUp).
+    void SetCatchUp(std::function<void()> catchUp) { catchUp_ = std::move(catchUp); }
 
     void Render(float* out, uint32_t frames) override;
 
     // A voice for the sound: a free one, else the oldest one is taken.
-    // Starts from the beginning with the sound's defaults, paused or not.
+    // Starts from the beginning with the sound's defaults, paused or not,
+    // after the catch-up.
     Result Play(Sound* sound, bool paused, Channel** channel);
     // Ends every voice of the sound.
     void StopSound(Sound* sound);
@@ -81,6 +87,10 @@ private:
     // Refills a stream voice's staging buffer behind what it has played.
     void Refill(Voice& voice);
     uint64_t StepOf(const Voice& voice) const;
+    void CatchUp()
+    {
+        if (catchUp_) catchUp_();
+    }
     void SetPositionLocked(Voice& voice, uint32_t milliseconds);
 
     std::mutex lock_;
@@ -89,6 +99,7 @@ private:
     int32_t rate_ = kDefaultRate;
     uint64_t plays_ = 0;
     bool waitForStreams_ = false;
+    std::function<void()> catchUp_;
 };
 
 }  // namespace FMOD

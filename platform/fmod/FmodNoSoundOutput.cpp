@@ -46,7 +46,7 @@ void NoSoundOutput::Close()
     renderer_ = nullptr;
 }
 
-void NoSoundOutput::Update()
+void NoSoundOutput::CatchUp()
 {
     if (renderer_ == nullptr) return;
     double now = clock_();

@@ -1,6 +1,8 @@
 // The output of a machine without a sound device: nothing is heard, but
 // System::update advances every voice by the frames that fit into the time
-// that passed since the previous update, so sounds end on time.
+// that passed since the previous update, so sounds end on time. The same
+// happens before a voice starts or resumes (CatchUp), so that a voice
+// advances only by the time since then, however long updates pause.
 #pragma once
 
 #include "platform/fmod/FmodOutput.h"
@@ -23,7 +25,8 @@ public:
     bool DriverName(int32_t driver, char* name, int32_t length) override;
     Result Open(int32_t driver, int32_t rate, uint32_t bufferFrames, Renderer* renderer, int32_t* openedRate) override;
     void Close() override;
-    void Update() override;
+    void Update() override { CatchUp(); }
+    void CatchUp() override;
 
 private:
     Clock clock_;

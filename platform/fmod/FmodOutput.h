@@ -44,6 +44,10 @@ public:
 
     // Called by System::update on the updating thread.
     virtual void Update() {}
+    // Called on the same thread before a voice starts or resumes: an output
+    // that renders by the clock first renders the time that has passed, so
+    // that the voice takes none of the time before it started.
+    virtual void CatchUp() {}
 
     // False for outputs that can wait for the stream decoder rather than
     // play silence when a stream has not been decoded far enough (files and

@@ -10,7 +10,12 @@
 
 namespace FMOD {
 
-System::System() : files_(StandardFileCallbacks()) {}
+System::System() : files_(StandardFileCallbacks())
+{
+    mixer_.SetCatchUp([this] {
+        if (active_ != nullptr) active_->CatchUp();
+    });
+}
 
 System::~System() = default;
 

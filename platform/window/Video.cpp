@@ -41,11 +41,36 @@ bool IsWindowlessDriver(const char* driver)
     return false;
 }
 
-// The driver was named by the user (SDL_VIDEODRIVER): it is taken as asked.
-bool DriverWasAskedFor(const char* driver)
+// The driver was named by the user (SDL_VIDEODRIVER, given as `asked`): it
+// is taken as asked.
+bool DriverWasAskedFor(const char* driver, const std::string& asked)
 {
-    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-    return asked != nullptr && driver != nullptr && std::strstr(asked, driver) != nullptr;
+    return driver != nullptr && asked.find(driver) != std::string::npos;
+}
+
+// libwayland finds a compositor's socket in the runtime folder
+// (XDG_RUNTIME_DIR), unless WAYLAND_DISPLAY gives its whole path. Without
+// either, SDL's probe of its Wayland driver cannot succeed and would only
+// make libwayland print its complaint on standard error.
+bool WaylandReachable()
+{
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (runtime != nullptr && runtime[0] != '\0') || (wayland != nullptr && wayland[0] == '/');
+}
+
+// SDL's video drivers in its own order, without Wayland's, as a list for
+// its driver hint.
+std::string DriversWithoutWayland()
+{
+    std::string list;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        const char* name = SDL_GetVideoDriver(i);
+        if (name == nullptr || SDL_strcasecmp(name, "wayland") == 0) continue;
+        if (!list.empty()) list += ',';
+        list += name;
+    }
+    return list;
 }
 
 }  // namespace
@@ -56,12 +81,18 @@ bool InitVideo()
     // Termination signals are the process's own business (they close the
     // window in an orderly way); SDL must not install handlers for them.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) < 0) {
-        g_startError = SDL_GetError();
-        return false;
-    }
+    const char* hint = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    const std::string asked = hint != nullptr ? hint : "";
+    // Unless the user names drivers, a Wayland that cannot be reached is
+    // not tried: a failure to open the display then says only our line.
+    const bool narrowed = asked.empty() && !WaylandReachable();
+    if (narrowed) SDL_SetHint(SDL_HINT_VIDEODRIVER, DriversWithoutWayland().c_str());
+    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (!started) g_startError = SDL_GetError();
+    if (narrowed) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (!started) return false;
     const char* driver = SDL_GetCurrentVideoDriver();
-    if (IsWindowlessDriver(driver) && !DriverWasAskedFor(driver)) {
+    if (IsWindowlessDriver(driver) && !DriverWasAskedFor(driver, asked)) {
         g_startError = "no display server answers there";
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         if (g_starts == 0) SDL_Quit();

@@ -11,7 +11,9 @@ namespace platform {
 
 // Starts SDL's video (and event) subsystem once more; false when no display
 // can be opened, also when SDL could only fall back to a driver that shows
-// nothing (unless SDL_VIDEODRIVER asks for it). Every successful call is
+// nothing (unless SDL_VIDEODRIVER asks for it). Unless SDL_VIDEODRIVER
+// names drivers, Wayland is not tried where it cannot be reached (no
+// XDG_RUNTIME_DIR), so that nothing is said for it. Every successful call is
 // matched by one QuitVideo. Windows
 // made afterwards get an OpenGL drawable with a 24-bit depth and 8-bit
 // stencil buffer, double-buffered.

@@ -1,8 +1,48 @@
 import struct
 import unittest
 
-from tools.content import loading_pictures, pictures, prepare
+from tools.content import fonts, loading_pictures, pictures, prepare
 from tests.tools.test_atlases import parse_meta
+
+
+def trimmed(rows):
+    """Rows of "#" and "." cut to the box of their "#"s."""
+    rows = [row for row in rows if "#" in row]
+    if not rows:
+        return []
+    left = min(row.index("#") for row in rows)
+    right = max(row.rindex("#") for row in rows)
+    return [row[left:right + 1] for row in rows]
+
+
+def font_text(glyphs, text):
+    """The text in the font's glyphs, one "#" per font pixel, trimmed."""
+    rows = [""] * 16
+    for letter in text:
+        cell_width, bits = glyphs[ord(letter)]
+        for r in range(16):
+            rows[r] += "".join("#" if bits[r] >> (cell_width - 1 - c) & 1 else "." for c in range(cell_width))
+    return trimmed(rows)
+
+
+def ink_in_squares(rgba, width, height, ink, side):
+    """The picture's ink, looked at in the middle of each square of the
+    side from the ink's top left corner on, trimmed."""
+    def inked(y):
+        row = rgba[y * width * 4:(y + 1) * width * 4]
+        at = row.find(ink)
+        while at != -1:
+            if at % 4 == 0:
+                yield at // 4
+            at = row.find(ink, at + 1)
+
+    columns = {y: list(inked(y)) for y in range(height)}
+    rows = [y for y in range(height) if columns[y]]
+    top, bottom = rows[0], rows[-1]
+    left = min(min(columns[y]) for y in rows)
+    right = max(max(columns[y]) for y in rows)
+    return trimmed(["".join("#" if x in columns[y] else "." for x in range(left + side // 2, right + 1, side))
+                    for y in range(top + side // 2, bottom + 1, side)])
 
 
 class LoadingPicturesTest(unittest.TestCase):
@@ -31,6 +71,19 @@ class LoadingPicturesTest(unittest.TestCase):
                 self.assertEqual(len(set(line[i:i + 4] for i in range(0, len(line), 4))), 1)
                 seen.add(rgba)
         self.assertEqual(len(seen), len(loading_pictures.SPLASH_CODES), "every language's splash differs")
+
+    def test_each_splash_spells_its_code_in_latin_capitals(self):
+        # The letters read as the Latin ones a font draws (an "N" is no
+        # Cyrillic "П"): the ink, seen in squares of the letters' scale, is
+        # exactly Unifont's capitals of the code side by side.
+        glyphs = fonts.load_unifont()
+        ink = bytes(loading_pictures.INK) + b"\xff"
+        for code in loading_pictures.SPLASH_CODES:
+            with self.subTest(code=code):
+                width, height, rgba = pictures.decode_png(self.files["GL/splash_%s.png" % code])
+                seen = ink_in_squares(rgba, width, height, ink, loading_pictures.LETTER_SCALE)
+                self.assertEqual(seen, font_text(glyphs, code.upper()))
+                self.assertGreaterEqual(len(seen) * loading_pictures.LETTER_SCALE, 200, "large letters")
 
     def test_the_icon_page_holds_one_sprite_of_several_distinct_frames(self):
         png = self.files["Atlases/Sprites/sprSavingIcon.png"]

@@ -5,9 +5,9 @@ Written entries:
     GL/splash_<code>.png     one 1920 x 1080 splash per language the game
                              names: "en", "fr", "de", "es", "br", "pl",
                              "ru". Each shows the game's colours with the
-                             language's code in large letters above the
-                             centre, and leaves the band below the centre
-                             (where the icon turns) plain.
+                             language's code in large letters (Unifont's
+                             capitals) above the centre, and leaves the band
+                             below the centre (where the icon turns) plain.
     Atlases/Sprites/sprSavingIcon.png, Atlases/Sprites/sprSavingIcon.meta
                              one atlas page (the .meta layout of atlases.py)
                              whose first sprite, "sprSavingIcon", holds the
@@ -16,7 +16,7 @@ Written entries:
 """
 import math
 
-from tools.content import atlases, pictures
+from tools.content import atlases, patterns, pictures
 
 SPLASH_WIDTH = 1920
 SPLASH_HEIGHT = 1080
@@ -28,14 +28,12 @@ ICON_FOLDER = "Atlases/Sprites/"
 ICON_SIZE = 32
 ICON_FRAMES = 8
 
-# 3 x 5 capital letters of the codes, one string of 15 cells per letter,
-# rows from the top.
-LETTERS = {
-    "B": "110101110101110", "D": "110101101101110", "E": "111100110100111", "F": "111100110100100",
-    "L": "100100100100111", "N": "110101101101101", "P": "110101110100100", "R": "110101110101101",
-    "S": "111100111001111", "U": "101101101101111",
-}
-LETTER_CELL = 48
+# The code's letters are Unifont's capitals (16 rows, the capitals on rows
+# 4 to 13) with each font pixel a square of this side: 240 pixels high. The
+# top of their rows lies this far above the middle, so that the letters end
+# well above it.
+LETTER_SCALE = 24
+LETTER_ROWS_ABOVE_MIDDLE = 18
 BACKGROUND_TOP = (0x18, 0x20, 0x38)
 BACKGROUND_BOTTOM = (0x08, 0x0A, 0x12)
 INK = (0xE8, 0xC0, 0x60)
@@ -50,27 +48,14 @@ def splash_name(code):
 def splash_pixels(code):
     """The RGBA rows of one splash: a vertical gradient with the code's
     letters centred above the middle of the picture."""
-    rows = []
+    pixels = bytearray()
     for y in range(SPLASH_HEIGHT):
         t = y / (SPLASH_HEIGHT - 1)
         colour = bytes(round(a + (b - a) * t) for a, b in zip(BACKGROUND_TOP, BACKGROUND_BOTTOM)) + b"\xff"
-        rows.append(bytearray(colour * SPLASH_WIDTH))
-    text = code.upper()
-    cell = LETTER_CELL
-    width = len(text) * 4 * cell - cell
-    left = (SPLASH_WIDTH - width) // 2
-    top = SPLASH_HEIGHT // 2 - 7 * cell
-    ink = bytes(INK) + b"\xff"
-    for n, letter in enumerate(text):
-        cells = LETTERS[letter]
-        for index, on in enumerate(cells):
-            if on != "1":
-                continue
-            x0 = left + (n * 4 + index % 3) * cell
-            y0 = top + (index // 3) * cell
-            for y in range(y0, y0 + cell):
-                rows[y][x0 * 4:(x0 + cell) * 4] = ink * cell
-    return b"".join(bytes(row) for row in rows)
+        pixels += colour * SPLASH_WIDTH
+    top = SPLASH_HEIGHT // 2 - LETTER_ROWS_ABOVE_MIDDLE * LETTER_SCALE
+    patterns.draw_text(pixels, SPLASH_WIDTH, SPLASH_HEIGHT, code.upper(), LETTER_SCALE, top, bytes(INK) + b"\xff")
+    return bytes(pixels)
 
 
 def splash_entries():

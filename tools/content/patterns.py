@@ -148,7 +148,7 @@ def _glyphs():
     return fonts.load_unifont()
 
 
-def _text(pixels, width, height, text, scale, top, ink):
+def draw_text(pixels, width, height, text, scale, top, ink):
     """The text in Unifont glyphs at the scale, centred across the width."""
     glyphs = _glyphs()
     cells = []
@@ -189,7 +189,7 @@ def logo(width, height, frame, recipe):
         _triangle(pixels, width, height, cx, emblem_top, emblem_bottom, max(4, height // 40), ink)
     else:
         raise PatternError("logo: unknown emblem %r" % emblem)
-    _text(pixels, width, height, text, scale, text_top, ink)
+    draw_text(pixels, width, height, text, scale, text_top, ink)
     return bytes(pixels)
 
 

@@ -14,9 +14,18 @@ shader programs (under "Shaders/") and the sounds ("Sounds/") and music
 beside it.
 An archive already in the folder that this tool did not write (the real
 content) is left alone, and so is the content folder's mapping database then.
+
+The content is made again only when its inputs changed: the marker file
+beside the archive keeps a stamp of them (every file of this tool, the
+Unifont glyphs, the Ogg encoder's version and the Python that runs the
+tool), and an archive whose stamp matches is kept. The tool says which it
+did.
 """
 import argparse
+import hashlib
 import os
+import shutil
+import subprocess
 import sys
 
 if __package__ in (None, ""):
@@ -30,7 +39,8 @@ ARCHIVE = APPLICATION + "_data_desktop.wad"
 MARKER = ".generated-content"
 CONTROLLERS = "gamecontrollerdb.txt"
 
-DEMO = os.path.join(os.path.dirname(os.path.abspath(__file__)), "demo.json")
+TOOL_DIR = os.path.dirname(os.path.abspath(__file__))
+DEMO = os.path.join(TOOL_DIR, "demo.json")
 
 
 def build_entries(description=None):
@@ -52,6 +62,60 @@ def build_entries(description=None):
             sounds.build_entries(sounds.table_sound_names(description)))
 
 
+def input_files():
+    """The files the content is made from: every file of this tool (its
+    code, the descriptions, the catalogue, the shader sources, the art) and
+    the Unifont glyphs."""
+    files = []
+    for folder, subfolders, names in os.walk(TOOL_DIR):
+        subfolders[:] = sorted(d for d in subfolders if d != "__pycache__")
+        files += [os.path.join(folder, name) for name in sorted(names) if not name.endswith(".pyc")]
+    return files + [fonts.UNIFONT]
+
+
+def encoder_version():
+    """The Ogg encoder's version line; empty without one."""
+    program = shutil.which(sounds.OGGENC)
+    if program is None:
+        return ""
+    return subprocess.run([program, "--version"], capture_output=True, text=True, check=False).stdout.strip()
+
+
+def inputs_stamp(files=None):
+    """A digest of what the content is made from: the files (names and
+    bytes), the Ogg encoder's version and the Python version."""
+    digest = hashlib.sha256()
+    for text in (sys.version, encoder_version()):
+        digest.update(text.encode("utf-8") + b"\0")
+    for path in input_files() if files is None else files:
+        digest.update(path.encode("utf-8") + b"\0")
+        try:
+            with open(path, "rb") as f:
+                data = f.read()
+            digest.update(b"%d\0" % len(data) + data)
+        except OSError:
+            digest.update(b"missing\0")
+    return digest.hexdigest()
+
+
+def marker_text(stamp=None):
+    return ARCHIVE + "\n" + ("" if stamp is None else "inputs " + stamp + "\n")
+
+
+def reason_to_prepare(out, stamp):
+    """Why the folder's content must be made (None when it is up to date)."""
+    marker = os.path.join(out, MARKER)
+    if not os.path.exists(marker):
+        return "none was made there yet"
+    if not os.path.exists(os.path.join(out, ARCHIVE)) or not os.path.exists(os.path.join(out, CONTROLLERS)):
+        return "part of it is missing"
+    with open(marker, encoding="ascii", errors="replace") as f:
+        text = f.read()
+    if text == marker_text():
+        return "its last preparation is not known to have finished"
+    return None if text == marker_text(stamp) else "its inputs changed"
+
+
 def main(argv):
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--out", required=True, help="content folder to fill")
@@ -62,11 +126,21 @@ def main(argv):
     if os.path.exists(archive) and not os.path.exists(marker):
         print("keeping the content archive already in " + args.out)
         return 0
+    stamp = inputs_stamp()
+    reason = reason_to_prepare(args.out, stamp)
+    if reason is None:
+        print("the content in %s is up to date" % args.out)
+        return 0
+    print("preparing the content in %s (%s)" % (args.out, reason), flush=True)
+    # Until the content is whole its marker holds no stamp, so that a run
+    # cut short is made again.
+    with open(marker, "w", encoding="ascii") as f:
+        f.write(marker_text())
     wad.write_wad(archive, build_entries())
     with open(os.path.join(args.out, CONTROLLERS), "w", encoding="ascii", newline="\n") as f:
         f.write(input_mappings.controller_database())
     with open(marker, "w", encoding="ascii") as f:
-        f.write(ARCHIVE + "\n")
+        f.write(marker_text(stamp))
     return 0
 
 

@@ -77,12 +77,15 @@ void fill_names()
         {219, "BRKLFT"},  {220, "BKSLSH"},   {221, "BRKRGT"}, {222, "APOST"},
     };
     for (const Named& key : kKeys) keys[key.code] = key.name;
+    // Each name is appended to its prefix: GCC 12 takes a string inserted
+    // in front of another at -O3 for an overflowing copy.
     for (int32_t d = 0; d < 10; ++d) {
-        keys[48 + d] = std::string(1, static_cast<char>('0' + d));
-        keys[96 + d] = "NUM_" + std::string(1, static_cast<char>('0' + d));
+        const char digit = static_cast<char>('0' + d);
+        keys[48 + d] = std::string(1, digit);
+        keys[96 + d] = std::string("NUM_") + digit;
     }
     for (int32_t l = 0; l < 26; ++l) keys[65 + l] = std::string(1, static_cast<char>('A' + l));
-    for (int32_t f = 0; f < 12; ++f) keys[112 + f] = "F" + std::to_string(f + 1);
+    for (int32_t f = 0; f < 12; ++f) keys[112 + f] = std::string("F") + std::to_string(f + 1);
     mouse[0] = "LMB";
     mouse[1] = "SCROLL";
     mouse[2] = "RMB";

@@ -87,7 +87,7 @@ bool room_known(int32_t room)
 }  // namespace
 
 QWV2Application::QWV2Application(const QWV2GameRoles* roles, gml::LoopClock* clock)
-    : RunekilnApplication(TxString("qwv2"), 1, clock), roles_(roles ? roles : &qwv2_game_roles())
+    : RunekilnApplication(TxString(kName), 1, clock), roles_(roles ? roles : &qwv2_game_roles())
 {
     Listen(true);
 }

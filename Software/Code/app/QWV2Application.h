@@ -16,6 +16,8 @@
 
 class QWV2Application : public gml::RunekilnApplication {
 public:
+    // The application name: the prefix of the data files' names.
+    static constexpr const char* kName = "qwv2";
     static constexpr int32_t kTempSaveBytes = 4194304;
     // How much of the shake strength reaches the pad's rumble motor.
     static constexpr double kRumbleScale = 0.125;

@@ -122,13 +122,14 @@ struct InstanceCodeEntry {
     gml::InstanceCreationCode registration;
 };
 
-// A subsystem's tables; name is the subsystem's folder, for messages.
+// A subsystem's tables; name is the subsystem's folder, for messages. A
+// table left out is empty.
 struct SubsystemTables {
     const char* name = "";
-    std::span<const EventEntry> events;
-    std::span<const InputFilterEntry> inputFilters;
-    std::span<const RoomCodeEntry> roomCode;
-    std::span<const InstanceCodeEntry> instanceCode;
+    std::span<const EventEntry> events{};
+    std::span<const InputFilterEntry> inputFilters{};
+    std::span<const RoomCodeEntry> roomCode{};
+    std::span<const InstanceCodeEntry> instanceCode{};
 };
 
 using SubsystemTablesFunction = SubsystemTables (*)();

@@ -7,6 +7,7 @@
 #include "engine/files/TxPCFileSystem.h"
 #include "engine/system/TxGameHooks.h"
 #include "engine/system/TxProgram.h"
+#include "runekiln/lib/app/ContentArchiveCheck.h"
 #include "runekiln/lib/app/RunekilnApplication.h"
 
 namespace {
@@ -27,6 +28,14 @@ void init_application_names()
     TxFileSystem::SetRootPath(kTxMountSaveData, root, true);
     TxFileSystem::SetRootPath(kTxMountConfig, root, true);
     if (TxFileSystem::Instance() == nullptr) TxFileSystem::Create<TxPCFileSystem>();
+}
+
+bool game_content_readable()
+{
+    init_application_names();
+    if (gml::content_archive_readable(TxString(QWV2Application::kName))) return true;
+    TxFileSystem::Destroy();
+    return false;
 }
 
 int create_game_application()

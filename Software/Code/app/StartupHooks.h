@@ -10,6 +10,10 @@ TxString GetWindowTitle();
 // Sets the config and save-data roots to the product folder and makes the
 // file system when there is none yet.
 void init_application_names();
+// Before anything else starts: whether the content archive in the working
+// folder can be read; when not, the line that says why has been written
+// and nothing else is left made.
+bool game_content_readable();
 // The game main: builds the game's program object, runs it until the game
 // ends, then lets it go. Returns 0.
 int create_game_application();

@@ -23,6 +23,14 @@ TxString content_disk_path(const TxString& path)
     return workingDirectory.IsEmpty() ? disk : TxPath::Combine(workingDirectory, disk);
 }
 
+void report_archive_failure(const TxString& archivePath)
+{
+    TxFileSystem* files = TxFileSystem::Instance();
+    const bool present = files != nullptr && files->FileExists(archivePath);
+    platform::ReportError("cannot load the game: the content archive \"%s\" %s", content_disk_path(archivePath).CStr(),
+                          present ? "cannot be read or is damaged" : "is missing");
+}
+
 void report_config_failure(const TxString& archivePath, const TxString& table)
 {
     const TxString where = content_disk_path(archivePath);
@@ -30,9 +38,7 @@ void report_config_failure(const TxString& archivePath, const TxString& table)
     TxPointer<TxMount> mount = files ? files->GetMount(TxStringView("archive")) : TxPointer<TxMount>();
     auto* archive = dynamic_cast<TxArchive*>(mount.Get());
     if (archive == nullptr || !archive->IsReadable()) {
-        const bool present = files != nullptr && files->FileExists(archivePath);
-        platform::ReportError("cannot load the game: the content archive \"%s\" %s", where.CStr(),
-                              present ? "cannot be read or is damaged" : "is missing");
+        report_archive_failure(archivePath);
         return;
     }
     platform::ReportError("cannot load the game: the configuration table \"%s\" in the content archive \"%s\" is "

@@ -16,6 +16,9 @@ namespace gml {
 // table: the configuration table's name inside the archive.
 void report_config_failure(const TxString& archivePath, const TxString& table);
 
+// The line for an archive that is missing or cannot be read.
+void report_archive_failure(const TxString& archivePath);
+
 // One line per problem the event table build found in the game's
 // registrations against the content's objects, naming object and event.
 void report_event_table_problems(std::span<const EventTableProblem> problems, ObjectNamer objectName);

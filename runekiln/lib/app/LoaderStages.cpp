@@ -8,6 +8,7 @@
 #include "engine/system/TxEngineServices.h"
 #include "runekiln/lib/alarms/TickManager.h"
 #include "runekiln/lib/app/ConfigTable.h"
+#include "runekiln/lib/app/ContentArchiveCheck.h"
 #include "runekiln/lib/app/LoadFailureReport.h"
 #include "runekiln/lib/app/RunekilnLoader.h"
 #include "runekiln/lib/audio/AudioManager.h"
@@ -65,10 +66,7 @@ bool MountSystem(RunekilnLoader&)
     return true;
 }
 
-TxString ArchivePath(RunekilnLoader& loader)
-{
-    return TxString::ConcatCStr("content:", loader.DataFileName("_data_desktop.wad").CStr());
-}
+TxString ArchivePath(RunekilnLoader& loader) { return content_archive_path(loader.Name()); }
 
 bool MountArchive(RunekilnLoader& loader)
 {

@@ -10,6 +10,7 @@
 #include "engine/system/TxSteamworks.h"
 #include "platform/TickCount.h"
 #include "platform/steam/SteamApi.h"
+#include "runekiln/lib/app/ContentArchiveCheck.h"
 #include "runekiln/lib/app/LoopReport.h"
 #include "runekiln/lib/app/RunekilnLoader.h"
 #include "runekiln/lib/app/SavingIcon.h"
@@ -172,9 +173,7 @@ int32_t RunekilnApplication::Init()
 {
     // The content mount, made by the services' start, is the working
     // directory.
-    TxString contentRoot("./");
-    contentRoot.NormalizeSlashes();
-    TxFileSystem::SetRootPath(kTxMountContent, contentRoot, true);
+    use_working_directory_as_content();
     TxStartServices(TxString(), TxString(), kTxServiceAll, 0);
     RegisterWriteListeners();
     TxUpdateServices();

@@ -139,9 +139,10 @@ TEST_F(DemoLevel, TheChaserReachesThePlayerAndTheCommonKindRunsAtIt)
         app_->Frame();
         ASSERT_EQ(Current(), kLevelRoom);
         ASSERT_TRUE(clear(chaser)) << "the chaser at " << X(chaser) << ", " << Y(chaser) << " in step " << step;
-        if (Alive(commonId))
+        if (Alive(commonId)) {
             ASSERT_TRUE(clear(common[0]))
                 << "the common kind at " << X(common[0]) << ", " << Y(common[0]) << " in step " << step;
+        }
         if (script::get(chaser, Builtin::path_index) >= 0 && script::get(chaser, VariableId::chase_state) == 3)
             ++pathSteps;
         if (reachedAt < 0 && std::hypot(X(chaser) - px, Y(chaser) - py) < 22) reachedAt = step;

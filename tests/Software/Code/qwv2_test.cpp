@@ -382,57 +382,37 @@ TEST_F(Program, BothBackEndsRunTheRenderThreadAndEndCleanlyOnSigterm)
     }
 }
 
-// Content it cannot use keeps the program in its loading screen, and the
-// one line it writes says what is wrong and where it looked. Closing it then
-// ends it with a failure.
-TEST_F(Program, WithoutUsableContentSaysWhichArchiveAndWhy)
+// An archive without the configuration table keeps the program in its
+// loading screen, and the one line it writes says what is wrong and where it
+// looked. Closing it then ends it with a failure.
+TEST_F(Program, WithoutTheConfigurationTableSaysWhichArchiveAndWhy)
 {
     REQUIRE_TEST_DISPLAY();
-    enum class Content { None, Truncated, WithoutConfiguration };
-    const struct {
-        const char* name;
-        Content content;
-        const char* backEnd;
-        const char* says;
-    } cases[] = {
-        {"no archive", Content::None, "", "is missing"},
-        {"no archive, OpenGL", Content::None, "-gl", "is missing"},
-        {"archive cut short", Content::Truncated, "", "cannot be read or is damaged"},
-        {"archive without the configuration table", Content::WithoutConfiguration, "",
-         "the configuration table \"GL/qwv2_config.bin\" in the content archive"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        Folder home("home");
-        Folder content("content");
-        const fs::path archive = content.Path() / "qwv2_data_desktop.wad";
-        if (c.content == Content::Truncated) {
-            ASSERT_NO_FATAL_FAILURE(PrepareContent(content.Path()));
-            fs::resize_file(archive, 10);
-        } else if (c.content == Content::WithoutConfiguration) {
-            const fs::path other = content.Path() / "other.bin";
-            std::ofstream(other) << "not a table";
-            Options tool;
-            tool.arguments = {RK_PYTHON, std::string(RK_SOURCE_DIR) + "/tools/content/wad.py", "wad", "--out",
-                              archive, "--file", "GL/other.bin=" + other.string()};
-            ProgramRun writer(tool);
-            ASSERT_TRUE(writer.WaitForExit() && writer.ExitedWith(0)) << writer.Describe();
-        }
+    Folder home("home");
+    Folder content("content");
+    const fs::path archive = content.Path() / "qwv2_data_desktop.wad";
+    const fs::path other = content.Path() / "other.bin";
+    std::ofstream(other) << "not a table";
+    Options tool;
+    tool.arguments = {RK_PYTHON, std::string(RK_SOURCE_DIR) + "/tools/content/wad.py", "wad", "--out", archive,
+                      "--file", "GL/other.bin=" + other.string()};
+    ProgramRun writer(tool);
+    ASSERT_TRUE(writer.WaitForExit() && writer.ExitedWith(0)) << writer.Describe();
 
-        ProgramRun game(
-            GameOptions(GameArguments(c.backEnd), home.Path(), content.Path(), testdisplay::Server::Get().Name()));
-        ASSERT_TRUE(game.Started());
-        ASSERT_TRUE(game.WaitForOutput("qwv2: cannot load the game: ", true)) << game.Describe();
-        game.Signal(SIGTERM);
-        ASSERT_TRUE(game.WaitForExit()) << game.Describe();
-        const std::vector<std::string> lines = OwnLines(game.Err());
-        ASSERT_EQ(lines.size(), 1u) << game.Describe();
-        EXPECT_NE(lines[0].find(c.says), std::string::npos) << lines[0];
-        EXPECT_NE(lines[0].find("\"" + archive.string() + "\""), std::string::npos) << lines[0];
-        EXPECT_EQ(game.Out().find(kLoopLine), std::string::npos) << game.Describe();
-        EXPECT_TRUE(game.ExitedWith(1)) << game.Describe();
-        EXPECT_FALSE(HasSanitizerReport(game.Err())) << game.Describe();
-    }
+    ProgramRun game(GameOptions(GameArguments(""), home.Path(), content.Path(), testdisplay::Server::Get().Name()));
+    ASSERT_TRUE(game.Started());
+    ASSERT_TRUE(game.WaitForOutput("qwv2: cannot load the game: ", true)) << game.Describe();
+    game.Signal(SIGTERM);
+    ASSERT_TRUE(game.WaitForExit()) << game.Describe();
+    const std::vector<std::string> lines = OwnLines(game.Err());
+    ASSERT_EQ(lines.size(), 1u) << game.Describe();
+    EXPECT_NE(lines[0].find("the configuration table \"GL/qwv2_config.bin\" in the content archive \"" +
+                            archive.string() + "\""),
+              std::string::npos)
+        << lines[0];
+    EXPECT_EQ(game.Out().find(kLoopLine), std::string::npos) << game.Describe();
+    EXPECT_TRUE(game.ExitedWith(1)) << game.Describe();
+    EXPECT_FALSE(HasSanitizerReport(game.Err())) << game.Describe();
 }
 
 // A display number no X server answers on.
@@ -446,9 +426,54 @@ std::string UnservedDisplay()
     }
 }
 
+// Without an archive it can read, the program cannot load the game: on
+// either back-end it says which archive and why in one line, the only one on
+// standard error, and ends at once with a failure. That is before its window
+// opens (it does not even connect to the display: on one that no server
+// answers it says the same) and before it writes anything into the user's
+// folders.
+TEST_F(Program, WithoutAReadableArchiveEndsBeforeItsWindowAndWritesNothing)
+{
+    const struct {
+        const char* name;
+        bool present;  // the archive is there, cut short
+        const char* says;
+    } cases[] = {
+        {"no archive", false, "is missing"},
+        {"archive cut short", true, "cannot be read or is damaged"},
+    };
+    std::vector<std::string> displays = {UnservedDisplay()};
+    if (!testdisplay::Server::Get().Name().empty()) displays.push_back(testdisplay::Server::Get().Name());
+    for (const auto& c : cases) {
+        Folder content("content");
+        const fs::path archive = content.Path() / "qwv2_data_desktop.wad";
+        if (c.present) {
+            ASSERT_NO_FATAL_FAILURE(PrepareContent(content.Path()));
+            fs::resize_file(archive, 10);
+        }
+        const std::string line =
+            "qwv2: cannot load the game: the content archive \"" + archive.string() + "\" " + c.says + "\n";
+        for (const std::string& display : displays) {
+            for (const char* backEnd : kBackEnds) {
+                SCOPED_TRACE(std::string(c.name) + ", display " + display + ", " + BackEndName(backEnd));
+                Folder home("home");
+                ProgramRun game(GameOptions(GameArguments(backEnd), home.Path(), content.Path(), display));
+                ASSERT_TRUE(game.Started());
+                ASSERT_TRUE(game.WaitForExit()) << game.Describe();
+                EXPECT_TRUE(game.ExitedWith(1)) << game.Describe();
+                EXPECT_EQ(game.Err(), line);
+                EXPECT_EQ(game.Out().find(kLoopLine), std::string::npos) << game.Describe();
+                EXPECT_TRUE(fs::is_empty(home.Path())) << "wrote into the home folder";
+            }
+        }
+    }
+}
+
 // Without a display neither back-end runs blind: both end at once with a
-// failure and the line that names the display, and write nothing into the
-// user's files (no window settings made up from a desktop that is not there).
+// failure and the line that names the display, the only one on standard
+// error (nothing from the libraries' probes, also without a runtime folder),
+// and write nothing into the user's files (no window settings made up from a
+// desktop that is not there).
 TEST_F(Program, WithoutADisplayEndsWithTheMessageAndWritesNothing)
 {
     Folder content("content");
@@ -466,13 +491,16 @@ TEST_F(Program, WithoutADisplayEndsWithTheMessageAndWritesNothing)
         for (const char* backEnd : kBackEnds) {
             SCOPED_TRACE(std::string(c.name) + ", " + BackEndName(backEnd));
             Folder home("home");
-            ProgramRun game(GameOptions(GameArguments(backEnd), home.Path(), content.Path(), c.display));
+            Options options = GameOptions(GameArguments(backEnd), home.Path(), content.Path(), c.display);
+            options.environment["XDG_RUNTIME_DIR"] = std::nullopt;
+            ProgramRun game(options);
             ASSERT_TRUE(game.Started());
             ASSERT_TRUE(game.WaitForExit()) << game.Describe();
             EXPECT_TRUE(game.ExitedWith(1)) << game.Describe();
             const std::vector<std::string> lines = OwnLines(game.Err());
             ASSERT_EQ(lines.size(), 1u) << game.Describe();
             EXPECT_EQ(lines[0].rfind(c.says, 0), 0u) << lines[0];
+            EXPECT_EQ(game.Err(), lines[0] + "\n");
             EXPECT_TRUE(fs::is_empty(home.Path())) << "wrote into the home folder";
             EXPECT_FALSE(HasSanitizerReport(game.Err())) << game.Describe();
         }

@@ -6,6 +6,7 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -77,6 +78,75 @@ TEST_F(KeyboardMouse, UpdateMakesPendingKeysTheFramesState)
     EXPECT_TRUE(KeyWasDown('W'));
     input_.Update();
     EXPECT_FALSE(KeyWasDown('W'));
+}
+
+// A tap shorter than a frame: pressed and released between two updates, a
+// key or button is down for the first update and up from the next, on
+// either path. Pressed again before the update, it stays down.
+TEST_F(KeyboardMouse, ATapBetweenTwoUpdatesIsDownForOneUpdate)
+{
+    const TxButtonSetElement& keys = input_.GetStandardKeyboard()->GetButtons();
+    const TxButtonSetElement& mouse = input_.GetStandardMouse()->GetButtons();
+    const struct {
+        const char* name;
+        std::function<void(bool down)> send;
+        const TxButtonSetElement& buttons;
+        uint32_t bit;
+    } cases[] = {
+        {"raw key", [&](bool down) { input_.OnRawInputRecord(down ? Press('W', 0x11) : Release('W', 0x11)); },
+         keys, 'W'},
+        {"SDL key",
+         [&](bool down) {
+             if (down)
+                 input_.OnSdlKeyDown(SDL_SCANCODE_D, SDLK_d);
+             else
+                 input_.OnSdlKeyUp(SDL_SCANCODE_D, SDLK_d);
+         },
+         keys, 'D'},
+        {"raw left button",
+         [&](bool down) {
+             input_.OnRawInputRecord(
+                 Mouse(down ? platform::RI_MOUSE_LEFT_BUTTON_DOWN : platform::RI_MOUSE_LEFT_BUTTON_UP));
+         },
+         mouse, 0},
+        {"raw side button",
+         [&](bool down) {
+             input_.OnRawInputRecord(Mouse(down ? platform::RI_MOUSE_BUTTON_4_DOWN : platform::RI_MOUSE_BUTTON_4_UP));
+         },
+         mouse, 3},
+        {"SDL right button",
+         [&](bool down) {
+             if (down)
+                 input_.SetMouseButton(2);
+             else
+                 input_.ClearMouseButton(2);
+         },
+         mouse, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        input_.Update();
+        c.send(true);
+        c.send(false);
+        input_.Update();
+        EXPECT_TRUE(c.buttons.current.Get(c.bit));
+        EXPECT_FALSE(c.buttons.previous.Get(c.bit));
+        input_.Update();
+        EXPECT_FALSE(c.buttons.current.Get(c.bit));
+        EXPECT_TRUE(c.buttons.previous.Get(c.bit));
+        input_.Update();
+        EXPECT_FALSE(c.buttons.previous.Get(c.bit));
+
+        // Tapped, then pressed again before the update: held on.
+        c.send(true);
+        c.send(false);
+        c.send(true);
+        input_.Update();
+        input_.Update();
+        EXPECT_TRUE(c.buttons.current.Get(c.bit));
+        EXPECT_TRUE(c.buttons.previous.Get(c.bit));
+        c.send(false);
+    }
 }
 
 // Both paths: keypad Enter 126, Enter 13; keypad 0 is 96 with raw input and

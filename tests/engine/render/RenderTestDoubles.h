@@ -162,7 +162,10 @@ public:
     void SetParameter(int32_t handle, const float* values, uint32_t count) override
     {
         std::string entry = "parameter " + std::to_string(handle) + ":";
-        for (uint32_t i = 0; i < count; ++i) entry += " " + std::to_string(static_cast<int>(values[i]));
+        for (uint32_t i = 0; i < count; ++i) {
+            entry += ' ';
+            entry += std::to_string(static_cast<int>(values[i]));
+        }
         Log::Get().Add(entry);
     }
 

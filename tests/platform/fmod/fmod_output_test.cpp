@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -35,6 +36,48 @@ TEST_F(FmodTest, WithoutDevicesTheClockAdvancesTheVoices)
         bool playing = false;
         channel->isPlaying(&playing);
         EXPECT_EQ(playing, step.playing) << step.seconds << " s";
+    }
+}
+
+// Updates that pause (a hitch of the game) do not shorten a voice started or
+// resumed in the pause: it advances only by the time since then, and lasts
+// its length.
+TEST_F(FmodTest, WithoutDevicesAVoiceStartedWhileUpdatesPauseLastsItsLength)
+{
+    MakeSystem(44100, 0);
+    EXPECT_EQ(system_->setOutput(FMOD::kOutputNoSound), FMOD::kOk);
+    ASSERT_EQ(system_->init(100, 0, nullptr), FMOD::kOk);
+    FMOD::Sound* sound = Sample(Wav(Level(0.5f, 44100, 1), 44100, 1));  // one second
+
+    const struct {
+        const char* name;
+        bool resumed;  // started paused at the last update, resumed later
+        double pause;  // seconds from the last update to the start or resume
+    } cases[] = {
+        {"started after a pause of 0.2 s", false, 0.2},
+        {"started after a pause of 3 s", false, 3.0},
+        {"resumed after a pause of 0.2 s", true, 0.2},
+    };
+    double now = 0.0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        now += 10.0;
+        FakeSeconds() = now;
+        ASSERT_EQ(system_->update(), FMOD::kOk);
+        FMOD::Channel* channel = c.resumed ? Play(sound, true) : nullptr;
+        now += c.pause;
+        FakeSeconds() = now;
+        if (c.resumed)
+            ASSERT_EQ(channel->setPaused(false), FMOD::kOk);
+        else
+            channel = Play(sound);
+        for (const auto& [after, playing] : {std::pair{0.999, true}, std::pair{1.001, false}}) {
+            FakeSeconds() = now + after;
+            ASSERT_EQ(system_->update(), FMOD::kOk);
+            bool isPlaying = false;
+            channel->isPlaying(&isPlaying);
+            EXPECT_EQ(isPlaying, playing) << after << " s after the start";
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 // Starting the video system without a display server: SDL falls back to a
 // driver that shows nothing, and the program would run blind. That counts as
-// no display, unless SDL_VIDEODRIVER names such a driver on purpose.
+// no display, unless SDL_VIDEODRIVER names such a driver on purpose; and it
+// is said by the program alone.
 #include "platform/window/Video.h"
 
 #include <gtest/gtest.h>
@@ -60,6 +61,35 @@ TEST(Video, NoDisplayServerIsNoDisplayUnlessAWindowlessDriverIsAskedFor)
             platform::QuitVideo();
         else
             EXPECT_FALSE(platform::VideoStartError().empty());
+    }
+}
+
+// Where no display opens, the failure is the program's to tell: the video
+// system says nothing on standard error, also without a runtime folder
+// (where a probe of Wayland would complain about it).
+TEST(Video, NoDisplayServerIsNotCommentedOnStandardError)
+{
+    const struct {
+        const char* name;
+        std::optional<std::string> display;
+        std::optional<std::string> runtime;
+    } cases[] = {
+        {"a display nobody serves, no runtime folder", ":32767", std::nullopt},
+        {"no DISPLAY, no runtime folder", std::nullopt, std::nullopt},
+        {"a display nobody serves, an empty runtime folder name", ":32767", ""},
+    };
+    ScopedVariable wayland("WAYLAND_DISPLAY", std::nullopt);
+    ScopedVariable driver("SDL_VIDEODRIVER", std::nullopt);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScopedVariable display("DISPLAY", c.display);
+        ScopedVariable runtime("XDG_RUNTIME_DIR", c.runtime);
+        ::testing::internal::CaptureStderr();
+        const bool started = platform::InitVideo();
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        if (started) platform::QuitVideo();
+        EXPECT_FALSE(started);
+        EXPECT_EQ(said, "");
     }
 }
 

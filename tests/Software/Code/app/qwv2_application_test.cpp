@@ -311,8 +311,9 @@ TEST(GameHooks, ThePatchArchiveWinsOverTheDataArchive)
         const char* a;
     };
     for (Case c : {Case{false, "data"}, Case{true, "patch"}}) {
-        if (c.patch)
+        if (c.patch) {
             ASSERT_EQ(std::system((tool + folder / "qwv2_patch_desktop.wad' --file GL/a=" + folder / "c").c_str()), 0);
+        }
         TxPointer<TxMount> archive = files->CreateFileMount(TxString("archive"), kTxFileMountArchive, dataPath);
         ASSERT_TRUE(archive);
         files->RegisterMount(archive);

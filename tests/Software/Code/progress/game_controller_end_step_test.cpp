@@ -62,7 +62,9 @@ TEST_F(ControllerEndStep, ATransitionWaitsForTheFadeOut)
         int carriedOut = 0;
         for (int step = 1; step <= 400 && carriedOut == 0; ++step) {
             EndStep();
-            if (step == 1) EXPECT_EQ(Get(VariableId::fade_level), c.afterFirst);
+            if (step == 1) {
+                EXPECT_EQ(Get(VariableId::fade_level), c.afterFirst);
+            }
             if (Room() == kTargetRoom) carriedOut = step;
             else EXPECT_EQ(Get(VariableId::transition_pending), 1.0) << "step " << step;
         }
@@ -101,7 +103,9 @@ TEST_F(ControllerEndStep, ARoomTransitionChangesTheMusicWhenAskedAndKeepsTheFloo
         EndStep();
         EXPECT_EQ(Room(), kTargetRoom);
         EXPECT_EQ(Text(gml::script::global(GlobalSlot::music_track)), c.track);
-        if (c.trackFlag == 1) EXPECT_EQ(Text(gml::script::slot(controller_, VariableId::current_track)), c.track);
+        if (c.trackFlag == 1) {
+            EXPECT_EQ(Text(gml::script::slot(controller_, VariableId::current_track)), c.track);
+        }
         // The floor is kept as a sprite of a snapshot left in the room, and
         // the level's surfaces are freed.
         const std::vector<gml::GMLInstance*> snapshots = Instances(ObjectId::objRoomSnapshot);
@@ -148,7 +152,9 @@ TEST_F(ControllerEndStep, TheThirdKindLoadsTheCheckpointWhenThereIsOne)
         EXPECT_EQ(Room(), kPlainRoom);
         EXPECT_EQ(Get(VariableId::transition_pending), 0.0);
         EXPECT_EQ(Instances(ObjectId::objRoomSnapshot).size(), 0u);
-        if (!checkpoint) EXPECT_NE(gml::script::get(decals, VariableId::screen_surface), -1.0) << "kept";
+        if (!checkpoint) {
+            EXPECT_NE(gml::script::get(decals, VariableId::screen_surface), -1.0) << "kept";
+        }
         DestroyAll(ObjectId::objFloorDecals);
     }
 }

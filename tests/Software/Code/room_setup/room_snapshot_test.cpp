@@ -69,7 +69,9 @@ TEST_F(RoomSnapshot, TheFloorIsKeptWhereItMayBe)
         Capture();
         ASSERT_EQ(Snapshots(), c.kept ? 1u : 0u);
         EXPECT_EQ(gml::value_number(Global(GlobalSlot::dynamic_sprite_count)), c.kept ? 4.0 : 3.0);
-        if (decals) EXPECT_EQ(VariableNumber(decals, VariableId::screen_surface), c.kept ? -1.0 : surface);
+        if (decals) {
+            EXPECT_EQ(VariableNumber(decals, VariableId::screen_surface), c.kept ? -1.0 : surface);
+        }
         if (!c.kept) continue;
         gml::GMLInstance* snapshot = Instances(ObjectId::objRoomSnapshot)[0];
         EXPECT_EQ(VariableNumber(self_.get(), VariableId::spawned), Builtin(snapshot, gml::kVarId));

@@ -120,7 +120,9 @@ TEST_F(CharacterChecksTest, TheChoicesFollowTheCharacterInPlay)
     gml::value_set_real(Variable(self_.get(), VariableId::dialogue_sprite_default), kCallersDefault);
     for (const ChoiceCase& c : kChoiceCases) {
         SCOPED_TRACE(c.name);
-        if (c.character >= 0) ASSERT_NE(Create(c.character), nullptr);
+        if (c.character >= 0) {
+            ASSERT_NE(Create(c.character), nullptr);
+        }
         ExpectSame(Ask(&player_variant_object), c.variantObject);
         ExpectSame(Ask(&character_special_sprite), c.specialSprite);
         ExpectSame(Ask(&character_dialogue_sprite), c.dialogueSprite);

@@ -114,7 +114,9 @@ TEST_F(Chaser, TheSightTestSetsTheStateByWhatItSees)
         enemy_step_chaser(chaser);
         EXPECT_EQ(Var(chaser, VariableId::chase_state), c.stateAfter);
         EXPECT_EQ(Var(chaser, VariableId::sight_countdown), 8);
-        if (c.stateBefore == 1 && c.stateAfter == 3) EXPECT_EQ(Var(chaser, VariableId::pursuit_timer), 0);
+        if (c.stateBefore == 1 && c.stateAfter == 3) {
+            EXPECT_EQ(Var(chaser, VariableId::pursuit_timer), 0);
+        }
         (void)player;
         TearDown();
         SetUp();
@@ -282,8 +284,6 @@ TEST_F(Chaser, TheChaserWalksAroundASightBlockerToThePlayer)
     EXPECT_EQ(script::get(script::first_instance(ObjectId::objWall), Builtin::solid), 0) << "walls passable after the step";
 }
 
-}  // namespace
-
 // The enemy's counters are one set of variables that the enemy objects, the
 // behaviour scripts and the fire routines each name their own way: a value
 // written under any name is the one the chaser's step counts down.
@@ -319,3 +319,5 @@ TEST_F(Chaser, TheCountersAnswerToEverySubsystemsNames)
         SetUp();
     }
 }
+
+}  // namespace

@@ -153,7 +153,9 @@ TEST_F(EnemyApproach, TheChaseDecisionFollowsTheSightTest)
         EXPECT_EQ(Var(enemy, VariableId::chase_state), c.state);
         EXPECT_EQ(script::get(enemy, Builtin::path_index) >= 0, c.pathRuns);
         EXPECT_EQ(Var(enemy, VariableId::sight_blocked), c.state == 3 ? 1 : c.state == 2 ? 2 : 0);
-        if (c.pathRuns) EXPECT_EQ(script::get(enemy, Builtin::path_speed), 2.5);
+        if (c.pathRuns) {
+            EXPECT_EQ(script::get(enemy, Builtin::path_speed), 2.5);
+        }
         walls_make_passable();
         gml::instance_destroy(enemy);
     }

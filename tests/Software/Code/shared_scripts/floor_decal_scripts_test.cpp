@@ -125,7 +125,9 @@ TEST_F(FloorDecalScripts, TheRoom196SetPieceIsPutBackWhereItEnds)
             EXPECT_EQ(Builtin(pieces[i], gml::kVarImageAngle), c.moved ? 90.0 : 0.0) << i;
             EXPECT_EQ(Builtin(pieces[i], gml::kVarImageIndex), c.moved ? 12.0 : 0.0) << i;
             EXPECT_EQ(VariableNumber(pieces[i], VariableId::fade_delay), c.moved ? 0.0 : 7.0) << i;
-            if (c.moved) EXPECT_EQ(VariableNumber(pieces[i], VariableId::set_piece_shift), shift) << i;
+            if (c.moved) {
+                EXPECT_EQ(VariableNumber(pieces[i], VariableId::set_piece_shift), shift) << i;
+            }
         }
         if (player) {
             const double flag = c.moved ? 1.0 : 0.0;

@@ -88,7 +88,9 @@ TEST(BufferStream, ManySmallWritesReplaceTheBlockALogarithmicNumberOfTimes)
         EXPECT_LE(blocks, 40);
         EXPECT_GE(buffer->Capacity(), buffer->Size());
         EXPECT_EQ(Contents(buffer), expected);
-        if (alignment != 0) EXPECT_EQ(reinterpret_cast<uintptr_t>(buffer->Data()) % alignment, 0u);
+        if (alignment != 0) {
+            EXPECT_EQ(reinterpret_cast<uintptr_t>(buffer->Data()) % alignment, 0u);
+        }
         // Seeking back and overwriting inside the size neither grows nor
         // moves the block.
         stream->Seek(1);

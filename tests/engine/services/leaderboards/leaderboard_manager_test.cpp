@@ -87,7 +87,7 @@ TEST(LeaderboardManagerTest, FullQueueIsStillWorkedThrough)
 {
     TestLeaderboardManager manager;
     manager.BatchAtEveryUpdate();
-    for (int i = 0; i < 128; ++i) QueueNamed(manager, "r" + std::to_string(i));
+    for (int i = 0; i < 128; ++i) QueueNamed(manager, std::string("r").append(std::to_string(i)));
     manager.Update();
     Names names = manager.QueuedNames();
     ASSERT_EQ(names.size(), 128u);

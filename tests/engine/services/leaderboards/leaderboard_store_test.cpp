@@ -38,7 +38,8 @@ TEST(LeaderboardStoreTest, FullQueueDropsTheOldestRequest)
     TestLeaderboardManager manager;
     TxLeaderboardScore score;
     for (int i = 0; i <= 128; ++i)
-        manager.QueueRequest(TxString(("r" + std::to_string(i)).c_str()), score, TxPointer<TxReferencedObject>(), 0);
+        manager.QueueRequest(TxString(std::string("r").append(std::to_string(i)).c_str()), score,
+                             TxPointer<TxReferencedObject>(), 0);
 
     Queue queued = manager.Queued();
     ASSERT_EQ(queued.size(), 128u);

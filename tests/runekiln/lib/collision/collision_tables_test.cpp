@@ -85,8 +85,8 @@ TEST(CollisionMaskTableTest, DamagedRecordsStopTheReadingKeepingTheRecordsBefore
         platform::ByteReader in(file.data.data(), file.data.size());
         CollisionMaskTable table;
         table.Read(in, 4);
-        std::vector<int32_t> expected = c.kept;
-        if (c.kept.size() == 2) expected.push_back(2);
+        const std::vector<int32_t> expected =
+            c.kept.size() == 2 ? std::vector<int32_t>{c.kept[0], c.kept[1], 2} : c.kept;
         EXPECT_EQ(mask_sprites(table), expected) << c.name;
     }
 }

@@ -132,7 +132,9 @@ protected:
     void StartFileSystem(bool withConfigMount)
     {
         TxFileSystem::Create<TxPCFileSystem>();
-        if (withConfigMount) ASSERT_TRUE(TxFileSystem::Instance()->CreateMount(kTxMountConfig));
+        if (withConfigMount) {
+            ASSERT_TRUE(TxFileSystem::Instance()->CreateMount(kTxMountConfig));
+        }
     }
 
     std::string FilePath() const { return folder_ / "Documents/My Games/Quillwave2/window.dat"; }

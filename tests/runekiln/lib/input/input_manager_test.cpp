@@ -244,8 +244,12 @@ TEST(InputMappings, EveryTruncationKeepsOnlyWholeRecords)
         const int32_t kept = read_mappings(input, file, length, 5);
         const int32_t expected = length >= 24 ? (length >= file.size() ? 2 : 1) : 0;
         EXPECT_EQ(kept, expected) << length;
-        if (expected == 0) EXPECT_EQ(input.Mapping(2), nullptr) << length;
-        if (expected < 2) EXPECT_EQ(input.Mapping(0), nullptr) << length;
+        if (expected == 0) {
+            EXPECT_EQ(input.Mapping(2), nullptr) << length;
+        }
+        if (expected < 2) {
+            EXPECT_EQ(input.Mapping(0), nullptr) << length;
+        }
     }
 }
 

@@ -12,8 +12,6 @@
 
 namespace {
 
-TxStringView font_view(const std::string& text) { return TxStringView(text.data(), static_cast<int32_t>(text.size())); }
-
 std::unique_ptr<gml::BitmapFont> fixture_font(const char* internationalXml = nullptr)
 {
     auto font = std::make_unique<gml::BitmapFont>();

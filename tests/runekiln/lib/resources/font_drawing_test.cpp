@@ -46,9 +46,7 @@ std::pair<float, float> through(const std::vector<float>& m, float x, float y)
 
 std::vector<float> repeated(float r, float g, float b, float a)
 {
-    std::vector<float> colours;
-    for (int corner = 0; corner < 4; ++corner) colours.insert(colours.end(), {r, g, b, a});
-    return colours;
+    return {r, g, b, a, r, g, b, a, r, g, b, a, r, g, b, a};
 }
 
 // Font index 1 is the fixture font (record position 0); index 2 has a

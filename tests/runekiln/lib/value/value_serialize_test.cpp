@@ -180,7 +180,9 @@ TEST_F(ValueSerialize, SkippingAgreesWithLoading)
         MemoryBuffer buffer(again.data(), static_cast<int32_t>(again.size()));
         MemoryReader reader(&buffer);
         EXPECT_EQ(value_skip(reader), loadOk);
-        if (loadOk) EXPECT_EQ(buffer.position, loaded);
+        if (loadOk) {
+            EXPECT_EQ(buffer.position, loaded);
+        }
     }
 }
 

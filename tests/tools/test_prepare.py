@@ -1,0 +1,95 @@
+"""When the content folder is made again: only when the content's inputs
+changed (or part of it is gone), and the tool says which it did. The
+content itself is a small stand-in here; the inputs are files of the test's
+own, changed between runs."""
+import contextlib
+import io
+import os
+import tempfile
+import unittest
+from unittest import mock
+
+from tools.content import fonts, prepare
+
+
+class PrepareWhenInputsChangeTest(unittest.TestCase):
+    def setUp(self):
+        self.folder = tempfile.TemporaryDirectory()
+        self.addCleanup(self.folder.cleanup)
+        self.out = os.path.join(self.folder.name, "game")
+        self.input = os.path.join(self.folder.name, "demo.json")
+        self.write_input("{}")
+        self.builds = 0
+
+        def build_entries():
+            self.builds += 1
+            return [("GL/table.bin", b"build %d" % self.builds)]
+
+        self.real_input_files = prepare.input_files
+        for name, stand_in in (("build_entries", build_entries), ("input_files", lambda: [self.input])):
+            patch = mock.patch.object(prepare, name, stand_in)
+            patch.start()
+            self.addCleanup(patch.stop)
+
+    def write_input(self, text):
+        with open(self.input, "w", encoding="utf-8") as f:
+            f.write(text)
+
+    def run_tool(self):
+        """(builds made by the run, what the tool said)."""
+        before = self.builds
+        said = io.StringIO()
+        with contextlib.redirect_stdout(said):
+            self.assertEqual(prepare.main(["--out", self.out]), 0)
+        return self.builds - before, said.getvalue()
+
+    def test_content_is_made_again_only_when_needed(self):
+        archive = os.path.join(self.out, prepare.ARCHIVE)
+        # what happens before the run, whether it makes the content, what it says
+        cases = [
+            ("first run", lambda: None, 1, "preparing the content in %s (none was made there yet)"),
+            ("nothing changed", lambda: None, 0, "the content in %s is up to date"),
+            ("an input changed", lambda: self.write_input('{"rooms": []}'), 1,
+             "preparing the content in %s (its inputs changed)"),
+            ("nothing changed since", lambda: None, 0, "the content in %s is up to date"),
+            ("an input went", lambda: os.remove(self.input), 1, "preparing the content in %s (its inputs changed)"),
+            ("the archive went", lambda: os.remove(archive), 1,
+             "preparing the content in %s (part of it is missing)"),
+            ("a run was cut short", self.cut_short, 1,
+             "preparing the content in %s (its last preparation is not known to have finished)"),
+        ]
+        for name, before, builds, says in cases:
+            with self.subTest(name):
+                before()
+                made, said = self.run_tool()
+                self.assertEqual(made, builds)
+                self.assertEqual(said, says % self.out + "\n")
+                self.assertTrue(os.path.exists(archive))
+
+    def cut_short(self):
+        """A run that wrote its unfinished marker and stopped."""
+        with open(os.path.join(self.out, prepare.MARKER), "w", encoding="ascii") as f:
+            f.write(prepare.marker_text())
+
+    def test_real_content_is_kept_whatever_the_inputs(self):
+        os.makedirs(self.out)
+        with open(os.path.join(self.out, prepare.ARCHIVE), "wb") as f:
+            f.write(b"real content")
+        for text in ("{}", '{"rooms": []}'):
+            self.write_input(text)
+            made, said = self.run_tool()
+            self.assertEqual(made, 0)
+            self.assertEqual(said, "keeping the content archive already in %s\n" % self.out)
+
+    def test_the_inputs_are_the_tools_files_and_the_glyphs(self):
+        files = self.real_input_files()
+        tool = os.path.dirname(os.path.abspath(prepare.__file__))
+        for name in ("prepare.py", "loading_pictures.py", "demo.json", os.path.join("catalogue", "objects.json")):
+            self.assertIn(os.path.join(tool, name), files)
+        self.assertTrue(any(path.startswith(os.path.join(tool, "shaders") + os.sep) for path in files))
+        self.assertIn(fonts.UNIFONT, files)
+        self.assertFalse([path for path in files if "__pycache__" in path or path.endswith(".pyc")])
+
+
+if __name__ == "__main__":
+    unittest.main()
