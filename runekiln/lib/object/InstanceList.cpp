@@ -126,22 +126,7 @@ void InstanceList::Remove(GMLInstance* instance)
 void InstanceList::Compact()
 {
     if (StorageSize() == live_) return;
-    // liveBefore[p]: items at positions below p.
-    std::vector<int32_t> liveBefore(items_.size() + 1, 0);
-    for (size_t p = 0; p < items_.size(); ++p) liveBefore[p + 1] = liveBefore[p] + (items_[p] ? 1 : 0);
-    auto moved = [&](int32_t position) {
-        if (position < 0) return position;
-        if (position >= StorageSize()) return live_;
-        return liveBefore[static_cast<size_t>(position)];
-    };
-    for (InstanceListIterator* iterator : iterators_) {
-        // An iterator whose item was removed stands just before the item
-        // that follows it, so that its next step reaches that item.
-        const bool onRemoved =
-            iterator->index >= 0 && iterator->index < StorageSize() && !items_[static_cast<size_t>(iterator->index)];
-        iterator->index = moved(iterator->index) - (onRemoved ? 1 : 0);
-        iterator->limit = moved(iterator->limit);
-    }
+    if (!iterators_.empty()) MoveIterators();
     // The items from the first one up to the first empty place behind it
     // keep their records: the base moves down with them.
     const int32_t lead = live_ > 0 ? head_ : 0;
@@ -159,6 +144,26 @@ void InstanceList::Compact()
     items_.resize(to);
     head_ = 0;
     base_ = base;
+}
+
+void InstanceList::MoveIterators()
+{
+    // liveBefore[p]: items at positions below p.
+    std::vector<int32_t> liveBefore(items_.size() + 1, 0);
+    for (size_t p = 0; p < items_.size(); ++p) liveBefore[p + 1] = liveBefore[p] + (items_[p] ? 1 : 0);
+    auto moved = [&](int32_t position) {
+        if (position < 0) return position;
+        if (position >= StorageSize()) return live_;
+        return liveBefore[static_cast<size_t>(position)];
+    };
+    for (InstanceListIterator* iterator : iterators_) {
+        // An iterator whose item was removed stands just before the item
+        // that follows it, so that its next step reaches that item.
+        const bool onRemoved =
+            iterator->index >= 0 && iterator->index < StorageSize() && !items_[static_cast<size_t>(iterator->index)];
+        iterator->index = moved(iterator->index) - (onRemoved ? 1 : 0);
+        iterator->limit = moved(iterator->limit);
+    }
 }
 
 void InstanceList::RegisterIterator(InstanceListIterator* iterator)

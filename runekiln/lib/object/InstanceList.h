@@ -98,6 +98,9 @@ private:
     // Squeezes the empty places out, moving the registered iterators and
     // the instances' recorded places with their items.
     void Compact();
+    // Compact's part for the registered iterators: each moves to where its
+    // item will be once the empty places are gone.
+    void MoveIterators();
 
     std::vector<GMLInstance*> items_;
     std::vector<InstanceListIterator*> iterators_;
