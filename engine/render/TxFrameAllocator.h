@@ -35,15 +35,18 @@ public:
     uint8_t* GetLastAllocation() const { return lastAllocation_; }
 
 private:
-    // The cursor and the slice end are kept apart: read together as one
-    // wide load right after the cursor's store, they would stall every
-    // allocation on the store.
+    // No two fields that Allocate writes sit side by side, and neither
+    // neighbour of the cursor is touched there: the compiler would otherwise
+    // merge them into one wide store (the two records of the allocation), or
+    // load the cursor with its neighbour as one wide load, and the next
+    // allocation's load of the cursor would wait for the store to complete
+    // instead of taking the stored value at once.
     uint8_t* block_;
     uint8_t* cursor_;
-    uint8_t* previousCursor_ = nullptr;
-    uint8_t* lastAllocation_ = nullptr;
     uint64_t size_;
+    uint8_t* previousCursor_ = nullptr;
     uint32_t slices_;
     uint32_t sliceIndex_ = 0;
+    uint8_t* lastAllocation_ = nullptr;
     uint8_t* sliceEnd_;
 };

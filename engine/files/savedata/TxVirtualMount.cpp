@@ -74,14 +74,16 @@ void TxVirtualMount::OpenDirectory(TxPointer<TxDirectory>& out, const TxString& 
 void TxVirtualMount::Serialize(const TxPointer<TxStream>& destination)
 {
     if (!destination) return;
-    std::vector<uint8_t> bytes;
     platform::ScopedLock hold(lock_);
     // The image is sized once: a store of many small records is then one
-    // allocation and one copy into the destination, not a series of
-    // growing ones.
+    // copy into the destination, not a series of growing ones. Its block is
+    // kept for the next save: fresh pages cost a page fault each on first
+    // touch, which for a large store takes longer than the serialising.
     uint64_t total = 4;
     for (const auto& [name, buffer] : files_) total += 8 + static_cast<uint64_t>(name.Length()) + (buffer ? buffer->Size() : 0);
     if (total > UINT32_MAX) return;
+    std::vector<uint8_t>& bytes = image_;
+    bytes.clear();
     bytes.reserve(static_cast<size_t>(total));
     platform::ByteWriter out(bytes);
     for (const auto& [name, buffer] : files_) {

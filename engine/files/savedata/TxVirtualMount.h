@@ -20,6 +20,7 @@
 
 #include <cstdint>
 #include <map>
+#include <vector>
 
 class TxVirtualMount : public TxMount {
 public:
@@ -74,4 +75,8 @@ protected:
     TxPointer<TxBuffer>* FindOrCreateEntry(const TxString& path, int32_t mode);
 
     std::map<TxString, TxPointer<TxBuffer>> files_;
+
+private:
+    // The last serialised image's block, reused by the next Serialize.
+    std::vector<uint8_t> image_;
 };

@@ -11,6 +11,9 @@ namespace {
 // Empty places are left alone while there are fewer than this many, or
 // fewer than items.
 constexpr int32_t kCompactAfter = 64;
+// Past this base the records are all rewritten from 0, so that a recorded
+// place never overflows.
+constexpr int32_t kMaxBase = 1 << 30;
 
 }  // namespace
 
@@ -18,6 +21,16 @@ int32_t InstanceListSlots::Find(const InstanceList* list) const
 {
     for (int i = 0; i < kCapacity; ++i)
         if (lists[i] == list) return slots[i];
+    return -1;
+}
+
+int32_t InstanceListSlots::Take(const InstanceList* list)
+{
+    for (int i = 0; i < kCapacity; ++i) {
+        if (lists[i] != list) continue;
+        lists[i] = nullptr;
+        return slots[i];
+    }
     return -1;
 }
 
@@ -35,12 +48,6 @@ void InstanceListSlots::Set(const InstanceList* list, int32_t slot)
     if (free < 0) return;
     lists[free] = list;
     slots[free] = slot;
-}
-
-void InstanceListSlots::Drop(const InstanceList* list)
-{
-    for (int i = 0; i < kCapacity; ++i)
-        if (lists[i] == list) lists[i] = nullptr;
 }
 
 GMLInstance* InstanceListIterator::Current() const
@@ -93,7 +100,7 @@ void InstanceList::Append(GMLInstance* instance)
 {
     if (!instance) return;
     if (live_ == 0) head_ = StorageSize();
-    instance->listSlots.Set(this, StorageSize());
+    instance->listSlots.Set(this, Recorded(StorageSize()));
     items_.push_back(instance);
     ++live_;
 }
@@ -101,14 +108,14 @@ void InstanceList::Append(GMLInstance* instance)
 void InstanceList::Remove(GMLInstance* instance)
 {
     if (!instance || live_ == 0) return;
-    int32_t slot = instance->listSlots.Find(this);
+    const int32_t recorded = instance->listSlots.Take(this);
+    int32_t slot = recorded < 0 ? -1 : recorded - base_;
     if (slot < 0 || slot >= StorageSize() || items_[static_cast<size_t>(slot)] != instance) {
         auto found = std::find(items_.begin() + head_, items_.end(), instance);
         if (found == items_.end()) return;
         slot = static_cast<int32_t>(found - items_.begin());
     }
     items_[static_cast<size_t>(slot)] = nullptr;
-    instance->listSlots.Drop(this);
     --live_;
     if (live_ > 0 && slot == head_)
         while (!items_[static_cast<size_t>(head_)]) ++head_;
@@ -119,6 +126,28 @@ void InstanceList::Remove(GMLInstance* instance)
 void InstanceList::Compact()
 {
     if (StorageSize() == live_) return;
+    if (!iterators_.empty()) MoveIterators();
+    // The items from the first one up to the first empty place behind it
+    // keep their records: the base moves down with them.
+    const int32_t lead = live_ > 0 ? head_ : 0;
+    int32_t base = base_ + lead;
+    const bool rebase = live_ == 0 || base > kMaxBase;
+    if (rebase) base = 0;
+    size_t to = 0;
+    for (size_t p = 0; p < items_.size(); ++p) {
+        GMLInstance* instance = items_[p];
+        if (!instance) continue;
+        if (rebase || static_cast<int32_t>(to) != static_cast<int32_t>(p) - lead)
+            instance->listSlots.Set(this, base + static_cast<int32_t>(to));
+        items_[to++] = instance;
+    }
+    items_.resize(to);
+    head_ = 0;
+    base_ = base;
+}
+
+void InstanceList::MoveIterators()
+{
     // liveBefore[p]: items at positions below p.
     std::vector<int32_t> liveBefore(items_.size() + 1, 0);
     for (size_t p = 0; p < items_.size(); ++p) liveBefore[p + 1] = liveBefore[p] + (items_[p] ? 1 : 0);
@@ -135,14 +164,6 @@ void InstanceList::Compact()
         iterator->index = moved(iterator->index) - (onRemoved ? 1 : 0);
         iterator->limit = moved(iterator->limit);
     }
-    size_t to = 0;
-    for (GMLInstance* instance : items_) {
-        if (!instance) continue;
-        instance->listSlots.Set(this, static_cast<int32_t>(to));
-        items_[to++] = instance;
-    }
-    items_.resize(to);
-    head_ = 0;
 }
 
 void InstanceList::RegisterIterator(InstanceListIterator* iterator)
@@ -187,6 +208,7 @@ void InstanceList::Clear()
     items_.clear();
     live_ = 0;
     head_ = 0;
+    base_ = 0;
     for (InstanceListIterator* iterator : iterators_) {
         iterator->index = 0;
         iterator->limit = 0;

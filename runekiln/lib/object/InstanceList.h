@@ -31,8 +31,9 @@ struct InstanceListSlots {
 
     // The instance's place in the list; -1 when not recorded.
     int32_t Find(const InstanceList* list) const;
+    // Find, and the record dropped.
+    int32_t Take(const InstanceList* list);
     void Set(const InstanceList* list, int32_t slot);
-    void Drop(const InstanceList* list);
 
     const InstanceList* lists[kCapacity] = {};
     int32_t slots[kCapacity] = {};
@@ -92,14 +93,20 @@ public:
 
 private:
     int32_t StorageSize() const { return static_cast<int32_t>(items_.size()); }
+    // The place recorded for storage position p.
+    int32_t Recorded(int32_t p) const { return base_ + p; }
     // Squeezes the empty places out, moving the registered iterators and
     // the instances' recorded places with their items.
     void Compact();
+    // Compact's part for the registered iterators: each moves to where its
+    // item will be once the empty places are gone.
+    void MoveIterators();
 
     std::vector<GMLInstance*> items_;
     std::vector<InstanceListIterator*> iterators_;
     int32_t live_ = 0;
     int32_t head_ = 0;  // no item before this position
+    int32_t base_ = 0;  // recorded place of storage position 0
 };
 
 // A registered iterator that unregisters itself when it goes out of scope.
