@@ -357,6 +357,7 @@ void RunekilnGraphics::EndRenderFrame()
     if (!renderContext_ || frameStarted_ == 0) return;
     renderContext_->EndFrame();
     frameStarted_ = 0;
+    presentedFrames_.fetch_add(1, std::memory_order_relaxed);
     NextRenderSlice();
 }
 
