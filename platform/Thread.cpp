@@ -2,6 +2,7 @@
 
 #include "platform/CRand.h"
 #include "platform/Clock.h"
+#include "platform/ThreadCpuTime.h"
 
 #include <SDL2/SDL_thread.h>
 
@@ -30,8 +31,10 @@ void* Trampoline(void* raw)
     CSrand(static_cast<uint32_t>(TimeNow()));
     ThreadEntry entry = record->entry;
     void* argument = record->argument;
+    EnterThreadTable(record->name);
     delete record;
     uint32_t code = entry(argument);
+    LeaveThreadTable();
     // SDL keeps a block for each thread that made a call recording
     // per-thread state (the current OpenGL context, the last error), and
     // frees it by itself only for the threads it started.

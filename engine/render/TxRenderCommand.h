@@ -1,4 +1,4 @@
-// One render command: a type (1-42) and four 32-bit operand words. A word
+// One render command: a type (1-43) and four 32-bit operand words. A word
 // holds a u32, an i32, an f32, a flag (non-zero = true) or two u16 halves
 // (low half first), as the command type says.
 #pragma once
@@ -57,6 +57,9 @@ enum TxRenderCommandType : uint32_t {
     kTxRenderMinFilter = 40,
     kTxRenderAddressU = 41,
     kTxRenderAddressV = 42,
+    // w1 a render target (texture), w2 and w3 its width and height: copied
+    // into the window pixel for pixel, the top row at the top (OpenGL only).
+    kTxRenderCopyToWindow = 43,
 };
 
 inline uint32_t TxLow16(uint32_t word) { return word & 0xFFFFu; }

@@ -82,6 +82,11 @@ bool TxRenderList::SetRenderTarget(const TxPointer<TxTexture2d>& target)
     return AppendResourceCommand(kTxRenderSetRenderTarget, target, 0, 0);
 }
 
+bool TxRenderList::CopyToWindow(const TxPointer<TxTexture2d>& source, uint32_t width, uint32_t height)
+{
+    return AppendResourceCommand(kTxRenderCopyToWindow, source, width, height);
+}
+
 bool TxRenderList::BindVertexBuffer(const TxPointer<TxVertexBuffer>& buffer)
 {
     return AppendResourceCommand(kTxRenderBindVertexBuffer, buffer, 0, 0);

@@ -75,6 +75,10 @@ public:
     void SetScissorTest(bool enable);
     void SetScissorRect(float x, float y, float width, float height);
     void SetCullMode(uint32_t mode);
+    // Copies the render target's pixels, width x height from the corner,
+    // into the window, the top row at the top (no program, blending or
+    // tests). Only the OpenGL back-end's processor carries it out.
+    bool CopyToWindow(const TxPointer<TxTexture2d>& source, uint32_t width, uint32_t height);
     void SetDisplayMode(uint32_t width, uint32_t height, uint32_t windowMode, bool flag);
 
     void Reserve(uint32_t commands, uint32_t resources, uint32_t dataReferences, uint32_t callbacks,

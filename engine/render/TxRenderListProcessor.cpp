@@ -302,6 +302,9 @@ void TxRenderListProcessor::Execute(const TxPointer<TxRenderContext>& context, T
     case kTxRenderAddressV:
         SetAddressV(data, command);
         break;
+    case kTxRenderCopyToWindow:
+        CopyToWindow(data, command);
+        break;
     default:
         break;  // 20, 21 and unknown types do nothing
     }

@@ -124,6 +124,8 @@ public:
     virtual void SetMinFilter(TxRenderListData& data, const TxRenderCommand& command) = 0;
     virtual void SetAddressU(TxRenderListData& data, const TxRenderCommand& command) = 0;
     virtual void SetAddressV(TxRenderListData& data, const TxRenderCommand& command) = 0;
+    // A back-end without the copy (Direct3D's) ignores it.
+    virtual void CopyToWindow(TxRenderListData&, const TxRenderCommand&) {}
 
 protected:
     // The resource entry a command's w1 (low half) names; null when absent.

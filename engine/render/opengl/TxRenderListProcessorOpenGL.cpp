@@ -6,6 +6,8 @@
 #include "engine/render/TxRenderList.h"
 #include "engine/render/TxRenderStateTables.h"
 #include "engine/render/TxRenderStates.h"
+#include "engine/render/TxResource.h"
+#include "engine/render/opengl/TxResourceTexture2dOpenGL.h"
 
 #include <GL/glew.h>
 
@@ -103,6 +105,25 @@ void TxRenderListProcessorOpenGL::EndFrame(TxRenderListData&, const TxRenderComm
     std::vector<TxPointer<TxRenderList>> released;
     released.swap(keepAlive_[keepAliveIndex_]);
     released.clear();
+}
+
+void TxRenderListProcessorOpenGL::CopyToWindow(TxRenderListData& data, const TxRenderCommand& command)
+{
+    TxResource* resource = ResourceAt(data, command.w1);
+    if (resource == nullptr || resource->GetKind() != kTxResourceTexture2d) return;
+    EnsureReady(*resource);
+    auto* source = static_cast<TxResourceTexture2dOpenGL*>(resource->GetPlatformObject());
+    if (source == nullptr || source->framebuffer == 0) return;
+    const auto width = static_cast<GLint>(command.w2);
+    const auto height = static_cast<GLint>(command.w3);
+    // Targets keep the picture's top row first, the window its bottom row:
+    // the copy turns it over. A copy of the same size costs a software
+    // renderer far less than a quad that runs a program for every pixel.
+    // The window stays the bound target afterwards.
+    glBindFramebufferEXT(GL_READ_FRAMEBUFFER, source->framebuffer);
+    glBindFramebufferEXT(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, width, height, 0, height, width, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebufferEXT(GL_FRAMEBUFFER, 0);
 }
 
 void TxRenderListProcessorOpenGL::DrawArrays(TxRenderListData&, const TxRenderCommand& command)

@@ -55,6 +55,7 @@ public:
     void SetScissorTest(TxRenderListData& data, const TxRenderCommand& command) override;
     void SetScissorRect(TxRenderListData& data, const TxRenderCommand& command) override;
     void SetCullMode(TxRenderListData& data, const TxRenderCommand& command) override;
+    void CopyToWindow(TxRenderListData& data, const TxRenderCommand& command) override;
     void SetMagFilter(TxRenderListData& data, const TxRenderCommand& command) override;
     void SetMinFilter(TxRenderListData& data, const TxRenderCommand& command) override;
     void SetAddressU(TxRenderListData& data, const TxRenderCommand& command) override;

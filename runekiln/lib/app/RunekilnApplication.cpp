@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "engine/core/TxMatrix.h"
 #include "engine/files/TxFileSystem.h"
@@ -11,6 +12,7 @@
 #include "platform/TickCount.h"
 #include "platform/steam/SteamApi.h"
 #include "runekiln/lib/app/ContentArchiveCheck.h"
+#include "runekiln/lib/app/FrameReport.h"
 #include "runekiln/lib/app/LoopReport.h"
 #include "runekiln/lib/app/RunekilnLoader.h"
 #include "runekiln/lib/app/SavingIcon.h"
@@ -126,6 +128,13 @@ void RunekilnApplication::RunTicks()
 {
     bool reported = false;
     uint64_t tick = 0;
+    std::unique_ptr<FrameReportClock> reportClock;
+    std::unique_ptr<FrameReport> frameReport;
+    if (FrameReport::Wanted()) {
+        reportClock = std::make_unique<FrameReportClock>();
+        frameReport = std::make_unique<FrameReport>(*reportClock);
+    }
+    std::string reportLine;
     while (!IsQuitRequested()) {
         if (accumulator_ >= kTickSeconds) {
             // At most one tick per pass: whole extra ticks are dropped, a slow
@@ -142,7 +151,10 @@ void RunekilnApplication::RunTicks()
                 report_loop_running();
             }
             report_room_entered(tick++);
+            if (frameReport) frameReport->CountTick();
         }
+        if (frameReport && frameReport->Sample(RunekilnGraphics::Get().PresentedFrames(), reportLine))
+            write_frame_report(reportLine);
         timer_.Tick();
         accumulator_ += timer_.GetDelta();
         float remaining = static_cast<float>((kTickSeconds - accumulator_) * 1000.0);

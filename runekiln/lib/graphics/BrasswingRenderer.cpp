@@ -353,7 +353,23 @@ void BrasswingRenderer::SetDepthTest(int32_t on)
 void BrasswingRenderer::SetBlendFactors(uint32_t colourSource, uint32_t colourDestination, uint32_t alphaSource,
                                         uint32_t alphaDestination)
 {
+    blendFactors_[0] = colourSource;
+    blendFactors_[1] = colourDestination;
+    blendFactors_[2] = alphaSource;
+    blendFactors_[3] = alphaDestination;
     List().SetBlendFactors(colourSource, colourDestination, alphaSource, alphaDestination);
+}
+
+bool BrasswingRenderer::OpaqueSourceReplaces() const
+{
+    if (blendFactors_[0] == kUnknownFactor) return false;
+    if (blend_ == 0) return true;
+    // Source alpha 1: (1, 0) for colour and alpha either way.
+    const auto replaces = [](uint32_t source, uint32_t destination) {
+        return (source == kTxBlendSourceAlpha && destination == kTxBlendInverseSourceAlpha) ||
+               (source == kTxBlendOne && destination == kTxBlendZero);
+    };
+    return replaces(blendFactors_[0], blendFactors_[1]) && replaces(blendFactors_[2], blendFactors_[3]);
 }
 
 void BrasswingRenderer::SetCullMode(uint32_t mode) { List().SetCullMode(mode); }

@@ -155,6 +155,10 @@ public:
                          uint32_t alphaDestination);
     void SetCullMode(uint32_t mode);
     int32_t GetBlendFlag() const { return blend_; }
+    // True when a fully opaque source colour replaces the target's pixel
+    // as it is: blending off, or factors set to normal blending or to
+    // source-only. False while no factors have been set.
+    bool OpaqueSourceReplaces() const;
     int32_t GetDepthFlag() const { return depth_; }
 
     // Resource makers.
@@ -173,6 +177,9 @@ private:
     int32_t repeat_ = 0;
     int32_t depth_ = 0;
     int32_t blend_ = 0;
+    // The last blend factors set; kUnknownFactor until the first.
+    static constexpr uint32_t kUnknownFactor = 0xFFFFFFFFu;
+    uint32_t blendFactors_[4] = {kUnknownFactor, kUnknownFactor, kUnknownFactor, kUnknownFactor};
     int32_t textureDirty_ = 0;
     TxPointer<TxRenderList> list_;
     TxPointer<RunekilnShaderProgram> program_;

@@ -215,6 +215,17 @@ void PrimitiveRenderer::DrawRectangle(float x, float y, float width, float heigh
     SubmitColouredStream(batch, kTxPrimitiveTriangleList, 24);
 }
 
+bool PrimitiveRenderer::FillTargetAsClear(const PrimitiveColour& colour)
+{
+    if (!CanDraw() || colour.alpha != 1.0f) return false;
+    BrasswingRenderer* renderer = BrasswingRenderer::Instance();
+    if (renderer->GetDepthFlag() != 0 || !renderer->OpaqueSourceReplaces()) return false;
+    RunekilnGraphics::FlushSpriteBatch();
+    renderer->EnsureListRoom();
+    renderer->Clear(kTxClearColour, TxVector4{colour.red, colour.green, colour.blue, 1.0f});
+    return true;
+}
+
 void PrimitiveRenderer::DrawRectangleCurrentColour(float x, float y, float width, float height, bool outline)
 {
     const PrimitiveColour c = renderColour_;

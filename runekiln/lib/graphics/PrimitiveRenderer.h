@@ -71,6 +71,12 @@ public:
     // to (x2, y2) (below it for a line drawn to the right).
     void DrawLineWidth(float x1, float y1, float x2, float y2, float width, const PrimitiveColour& c1,
                        const PrimitiveColour& c2);
+    // A rectangle in one colour over the whole target, drawn as a clear of
+    // the colour when that gives the same pixels (the colour is opaque,
+    // blending keeps an opaque source as it is, no depth test); a software
+    // renderer clears at a fraction of the cost of a drawn rectangle. False
+    // when it cannot: the caller draws the rectangle.
+    bool FillTargetAsClear(const PrimitiveColour& colour);
     // Corner colours top-left, top-right, bottom-right, bottom-left.
     void DrawRectangle(float x, float y, float width, float height, const PrimitiveColour& topLeft,
                        const PrimitiveColour& topRight, const PrimitiveColour& bottomRight,

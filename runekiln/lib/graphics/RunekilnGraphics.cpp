@@ -357,6 +357,7 @@ void RunekilnGraphics::EndRenderFrame()
     if (!renderContext_ || frameStarted_ == 0) return;
     renderContext_->EndFrame();
     frameStarted_ = 0;
+    presentedFrames_.fetch_add(1, std::memory_order_relaxed);
     NextRenderSlice();
 }
 
@@ -493,10 +494,19 @@ void RunekilnGraphics::PresentToWindow(const TxPointer<TxTexture2d>& destination
     renderer->ApplyTarget();
     renderer->SetViewport(0, 0, viewportWidth, viewportHeight);
     if (clear != 0) renderer->Clear(kTxClearColour, TxVector4{0.0f, 0.0f, 0.0f, 1.0f});
-    RecordPresentOffsets(renderer->List(), viewportWidth, viewportHeight);
-    presentQuad_->Begin(source, nullptr, nullptr, nullptr);
-    presentQuad_->AddQuad(quad);
-    presentQuad_->Draw(renderer->List());
+    // Into the window at its own size, OpenGL copies the target: the same
+    // pixels as the drawn quad, without a program run for each of them.
+    const bool copy = !destination && TxUseDirect3D() == 0 && sourceWidth > 0 &&
+                      sourceWidth == viewportWidth && sourceHeight == viewportHeight;
+    if (copy) {
+        renderer->List().CopyToWindow(source, static_cast<uint32_t>(sourceWidth),
+                                      static_cast<uint32_t>(sourceHeight));
+    } else {
+        RecordPresentOffsets(renderer->List(), viewportWidth, viewportHeight);
+        presentQuad_->Begin(source, nullptr, nullptr, nullptr);
+        presentQuad_->AddQuad(quad);
+        presentQuad_->Draw(renderer->List());
+    }
     if (!destination && g_presentOverlay) g_presentOverlay();
 
     renderer->SetBlendEnable(keptBlend);

@@ -19,6 +19,7 @@
 // still runs, and the executors draw nothing.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -193,6 +194,9 @@ public:
     // blocks that slice had (part of EndRenderFrame).
     void NextRenderSlice();
     size_t OverflowBlockCount() const;
+    // Frames ended (each one present of the window) since construction; any
+    // thread may read it.
+    uint64_t PresentedFrames() const { return presentedFrames_.load(std::memory_order_relaxed); }
 
 private:
     void Construct(const TxPointer<TxRenderContext>& context);
@@ -228,6 +232,7 @@ private:
     int32_t renderingStarted_ = 0;
     // Command thread: the render context's frame has begun and not ended.
     int32_t frameStarted_ = 0;
+    std::atomic<uint64_t> presentedFrames_{0};
     // Normal blending (source alpha, inverse source alpha) for colour and
     // alpha, as blend-mode values.
     int32_t blend_[4] = {8, 9, 8, 9};

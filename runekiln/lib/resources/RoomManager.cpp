@@ -519,6 +519,23 @@ ViewSetup RoomManager::ComputeViewSetup(const ViewCommand& command, int32_t targ
     return setup;
 }
 
+bool RoomManager::FillCoversWholeTarget(const ViewCommand& command, const ViewSetup& setup, int32_t targetWidth,
+                                        int32_t targetHeight)
+{
+    if (setup.viewport[0] != 0 || setup.viewport[1] != 0 || setup.viewport[2] != targetWidth ||
+        setup.viewport[3] != targetHeight)
+        return false;
+    // Unturned, the fill covers the view when it starts before it and ends
+    // after it on both axes.
+    if (std::fmod(static_cast<double>(command.angle), 360.0) != 0.0 || command.wView <= 0 || command.hView <= 0)
+        return false;
+    const double left = setup.fill[0];
+    const double top = setup.fill[1];
+    return left <= command.xView && top <= command.yView &&
+           left + setup.fill[2] >= static_cast<double>(command.xView) + command.wView &&
+           top + setup.fill[3] >= static_cast<double>(command.yView) + command.hView;
+}
+
 void RoomManager::ExecuteViewCommand(const ViewCommand& command)
 {
     // A headless runtime has no graphics object: nothing to set up.
@@ -538,8 +555,14 @@ void RoomManager::ExecuteViewCommand(const ViewCommand& command)
             const GMLColor colour(command.backgroundColour);
             const PrimitiveColour corner{static_cast<float>(colour.red), static_cast<float>(colour.green),
                                          static_cast<float>(colour.blue), primitives->GetRenderColour().alpha};
-            primitives->DrawRectangle(setup.fill[0], setup.fill[1], setup.fill[2], setup.fill[3], corner, corner,
-                                      corner, corner, false);
+            // The fill reaches past the view on every side; over a view port
+            // that is the whole target it covers every pixel, and an opaque
+            // colour may go in as a clear.
+            const bool wholeTarget = FillCoversWholeTarget(command, setup, graphics->GetTargetWidth(),
+                                                           graphics->GetTargetHeight());
+            if (!wholeTarget || !primitives->FillTargetAsClear(corner))
+                primitives->DrawRectangle(setup.fill[0], setup.fill[1], setup.fill[2], setup.fill[3], corner, corner,
+                                          corner, corner, false);
         }
     }
 }

@@ -75,6 +75,10 @@ public:
     // Graphics thread: viewport, projection and transform of a recorded
     // view, and the background colour fill.
     void ExecuteViewCommand(const ViewCommand& command);
+    // The view's background fill covers every pixel of the target: a view
+    // port of the whole target, no turn, a fill beyond the view.
+    static bool FillCoversWholeTarget(const ViewCommand& command, const ViewSetup& setup, int32_t targetWidth,
+                                      int32_t targetHeight);
     // The set-up of a view on a render target of the given size. A port or
     // target with a side of 0 (or less) uses the whole target.
     static ViewSetup ComputeViewSetup(const ViewCommand& command, int32_t targetWidth, int32_t targetHeight,

@@ -333,6 +333,46 @@ TEST(ViewSetup, ViewportProjectionAndFill)
     }
 }
 
+// The background fill may go in as a clear only when it covers every pixel
+// of the target: a port that is the whole target, no turn, a fill past the
+// view on every side.
+TEST(ViewSetup, FillCoversTheWholeTargetOnlyUnturnedOverAWholeTargetPort)
+{
+    TxFillSineTable();
+    struct Case {
+        const char* name;
+        int32_t wView, hView;
+        double wPort, hPort;
+        float angle;
+        int32_t targetW, targetH;
+        bool covers;
+    };
+    const Case cases[] = {
+        {"port is the target", 1280, 720, 1280, 720, 0.0f, 1280, 720, true},
+        {"a whole turn is no turn", 1280, 720, 1280, 720, 360.0f, 1280, 720, true},
+        {"turned", 1280, 720, 1280, 720, 30.0f, 1280, 720, false},
+        {"bars above and below", 1280, 720, 1600, 720, 0.0f, 1600, 900, false},
+        {"bars left and right", 960, 720, 960, 720, 0.0f, 1600, 900, false},
+        // A view less than half as wide as high: the fill's width (twice
+        // the view's) starting half a height left of it ends inside it.
+        {"fill ends inside the view", 100, 300, 100, 300, 0.0f, 100, 300, false},
+        {"view without size", 0, 0, 1280, 720, 0.0f, 1280, 720, false},
+    };
+    for (const Case& c : cases) {
+        gml::ViewCommand command;
+        command.xView = 40;
+        command.yView = 20;
+        command.wView = c.wView;
+        command.hView = c.hView;
+        command.wPort = c.wPort;
+        command.hPort = c.hPort;
+        command.angle = c.angle;
+        const gml::ViewSetup setup = gml::RoomManager::ComputeViewSetup(command, c.targetW, c.targetH, true);
+        EXPECT_EQ(gml::RoomManager::FillCoversWholeTarget(command, setup, c.targetW, c.targetH), c.covers)
+            << c.name;
+    }
+}
+
 TEST_F(RoomChanges, SavedRoomsLoadBackTheSameWay)
 {
     ASSERT_TRUE(Enter(0));
