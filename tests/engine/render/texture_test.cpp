@@ -120,7 +120,9 @@ TEST(ImageDecode, ImagesBeyondTheLargestTextureAreRefusedFromTheirHeader)
         int32_t height = 0;
         TxPointer<TxStream> pixels = DecodeImage(Stream(c.bytes), false, format, width, height);
         EXPECT_EQ(static_cast<bool>(pixels), c.decoded) << c.name;
-        if (pixels) EXPECT_EQ(pixels->GetSize(), static_cast<uint64_t>(width) * height * 4) << c.name;
+        if (pixels) {
+            EXPECT_EQ(pixels->GetSize(), static_cast<uint64_t>(width) * height * 4) << c.name;
+        }
     }
 }
 
