@@ -69,23 +69,27 @@ function(rk_use_pch target pch)
   target_precompile_headers(${target} REUSE_FROM ${pch})
 endfunction()
 
-# rk_add_game(DIR DEPS... EXCLUDE files... PCH target)
+# rk_add_game(DIR DEPS... PROGRAM folder EXCLUDE files... PCH target)
 # The game layer: every folder directly below DIR is one subsystem and
 # becomes the static library game_<folder>; sources directly in DIR (other
 # than the excluded ones) form game_code. A subsystem links the subsystems
 # whose headers it includes ("Software/Code/<folder>/..."), read when CMake
-# configures. game_subsystems holds the generated list of every
-# subsystem's registration function (and links every subsystem); the
-# INTERFACE target "game" stands for all of them, and RK_GAME_SUBSYSTEMS
-# lists the subsystems' libraries.
+# configures. The PROGRAM folder is not a subsystem: it becomes
+# game_program (without the excluded files, such as main.cpp), which links
+# game_subsystems, the generated list of every subsystem's registration
+# function (and every subsystem). The INTERFACE target "game" stands for all
+# of them, and RK_GAME_SUBSYSTEMS lists the subsystems' libraries.
 function(rk_add_game dir)
-  cmake_parse_arguments(ARG "" "PCH" "EXCLUDE" ${ARGN})
+  cmake_parse_arguments(ARG "" "PCH;PROGRAM" "EXCLUDE" ${ARGN})
   set(root ${CMAKE_SOURCE_DIR}/${dir})
   file(GLOB entries CONFIGURE_DEPENDS LIST_DIRECTORIES true ${root}/*)
   set(names "")
   foreach(entry ${entries})
     if(IS_DIRECTORY ${entry})
       get_filename_component(folder ${entry} NAME)
+      if(folder STREQUAL ARG_PROGRAM)
+        continue()
+      endif()
       file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${entry}/*.cpp ${entry}/*.c)
       file(GLOB_RECURSE files CONFIGURE_DEPENDS ${entry}/*.cpp ${entry}/*.c ${entry}/*.h)
     else()
@@ -153,7 +157,7 @@ function(rk_add_game dir)
     string(APPEND functions "        &${id}_registrations,\n")
   endforeach()
   set(text "// Written by CMake (rk_add_game) from the folders of ${dir}. Do not edit.\n")
-  string(APPEND text "#include \"Software/Code/app/GameSubsystems.h\"\n\n")
+  string(APPEND text "#include \"Software/Code/program/GameSubsystems.h\"\n\n")
   string(APPEND text "namespace qwv2 {\n\n${declarations}\n")
   string(APPEND text "std::span<const SubsystemTablesFunction> game_subsystems()\n{\n")
   string(APPEND text "    static constexpr SubsystemTablesFunction kSubsystems[] = {\n${functions}    };\n")
@@ -163,8 +167,24 @@ function(rk_add_game dir)
   add_library(game_subsystems STATIC ${list_source})
   target_link_libraries(game_subsystems PUBLIC ${libs} ${ARG_UNPARSED_ARGUMENTS})
 
+  if(ARG_PROGRAM)
+    file(GLOB_RECURSE program_sources CONFIGURE_DEPENDS ${root}/${ARG_PROGRAM}/*.cpp ${root}/${ARG_PROGRAM}/*.c)
+    foreach(ex ${ARG_EXCLUDE})
+      list(REMOVE_ITEM program_sources ${CMAKE_SOURCE_DIR}/${ex})
+    endforeach()
+    add_library(game_program STATIC ${program_sources})
+    target_link_libraries(game_program PUBLIC game_subsystems ${ARG_UNPARSED_ARGUMENTS})
+    rk_unity(game_program)
+    if(ARG_PCH)
+      rk_use_pch(game_program ${ARG_PCH})
+    endif()
+  endif()
+
   add_library(game INTERFACE)
   target_link_libraries(game INTERFACE game_subsystems ${libs} ${ARG_UNPARSED_ARGUMENTS})
+  if(ARG_PROGRAM)
+    target_link_libraries(game INTERFACE game_program)
+  endif()
   set(RK_GAME_SUBSYSTEMS ${libs} PARENT_SCOPE)
 endfunction()
 
@@ -191,6 +211,48 @@ function(rk_test_library rel out)
   set(${out} ${lib} PARENT_SCOPE)
 endfunction()
 
+# rk_test_game_includes(ROOT DIR TARGET)
+# A game test program also links the game libraries whose headers the files
+# of its folder include ("Software/Code/<folder>/...", the program's folder
+# as game_program), and through them what those include. Test headers they
+# include (below ROOT, or beside the including file) are read as well.
+function(rk_test_game_includes root d target)
+  file(GLOB todo ${d}/*.cpp ${d}/*.h)
+  set(seen "")
+  set(uses "")
+  while(todo)
+    list(POP_FRONT todo f)
+    if(f IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen ${f})
+    get_filename_component(fdir ${f} DIRECTORY)
+    file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    foreach(line ${lines})
+      if(NOT line MATCHES "include[ \t]*\"([^\"]+)\"")
+        continue()
+      endif()
+      set(header ${CMAKE_MATCH_1})
+      if(header MATCHES "^Software/Code/([^/]+)/")
+        set(used game_${CMAKE_MATCH_1})
+        if(TARGET ${used})
+          list(APPEND uses ${used})
+        endif()
+      endif()
+      foreach(candidate ${root}/${header} ${fdir}/${header})
+        if(EXISTS ${candidate} AND NOT IS_DIRECTORY ${candidate})
+          get_filename_component(candidate ${candidate} ABSOLUTE)
+          list(APPEND todo ${candidate})
+        endif()
+      endforeach()
+    endforeach()
+  endwhile()
+  list(REMOVE_DUPLICATES uses)
+  if(uses)
+    target_link_libraries(${target} PRIVATE ${uses})
+  endif()
+endfunction()
+
 # rk_add_test_dirs(ROOT [PCH target])
 # Every folder below ROOT that holds *_test.cpp files becomes one test
 # executable named after its path (tests/engine/core -> test_engine_core),
@@ -215,6 +277,9 @@ function(rk_add_test_dirs root)
     add_executable(${tname} ${srcs} ${support})
     rk_test_settings(${tname} ${root})
     target_link_libraries(${tname} PRIVATE ${lib})
+    if(rel MATCHES "^Software/Code/")
+      rk_test_game_includes(${root} ${d} ${tname})
+    endif()
     rk_unity(${tname})
     if(ARG_PCH)
       rk_use_pch(${tname} ${ARG_PCH})

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <span>
 
-#include "Software/Code/app/AimNatives.h"
+#include "Software/Code/shared_scripts/AimNatives.h"
 #include "Software/Code/hud/HudAimPointer.h"
 #include "Software/Code/hud/HudMusic.h"
 #include "Software/Code/hud/HudPanels.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "Software/Code/app/AimNatives.h"
+#include "Software/Code/shared_scripts/AimNatives.h"
 #include "catalogue/Globals.h"
 #include "catalogue/Objects.h"
 #include "runekiln/lib/builtins/BuiltinArgs.h"

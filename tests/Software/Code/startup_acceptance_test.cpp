@@ -15,7 +15,7 @@
 
 #include "Software/Code/DemoApp.h"
 #include "Software/Code/app/GameEvents.h"
-#include "Software/Code/app/GameSubsystems.h"
+#include "Software/Code/program/GameSubsystems.h"
 #include "Software/Code/progress/NativeSettings.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "Software/Code/app/AimNatives.h"
+#include "Software/Code/shared_scripts/AimNatives.h"
 #include "Software/Code/app/QWV2ActionMap.h"
 #include "Software/Code/progress/GameControllerDraw.h"
 #include "Software/Code/progress/NativeSettings.h"

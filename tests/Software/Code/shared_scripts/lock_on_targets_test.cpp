@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ChoiceWorld.h"
-#include "Software/Code/app/AimNatives.h"
+#include "Software/Code/shared_scripts/AimNatives.h"
 #include "Software/Code/shared_scripts/LockOnTargets.h"
 
 namespace choicetest {

@@ -1,4 +1,4 @@
-#include "Software/Code/app/LevelJump.h"
+#include "Software/Code/program/LevelJump.h"
 
 #include "Software/Code/chapter_tables/ChapterTables.h"
 #include "Software/Code/progress/ProgressServices.h"
@@ -12,12 +12,6 @@
 #include "runekiln/lib/resources/RoomManager.h"
 #include "runekiln/lib/resources/SpriteManager.h"
 #include "runekiln/lib/script/ScriptAccess.h"
-
-LevelJumpState& level_jump_state()
-{
-    static LevelJumpState state;
-    return state;
-}
 
 void level_jump_step()
 {

@@ -1,9 +1,7 @@
-// The level jump: scripts ask the game to jump to another level from
-// anywhere (a level select, a debug shortcut). Two native globals record
-// the request, and the game's step carries it out once the runtime's step
-// is done: the render side is finished, the rooms reset, run-time sprites,
-// surfaces and sounds let go, and the level started with its chapter data
-// and its music.
+// The level jump's request state: scripts ask the game to jump to another
+// level from anywhere (a level select, a debug shortcut). The level-jump
+// natives (ProgressServices.h) record the request here; the program carries
+// it out (Software/Code/program/LevelJump.h).
 #pragma once
 
 #include <cstdint>
@@ -26,8 +24,3 @@ struct LevelJumpState {
 };
 
 LevelJumpState& level_jump_state();
-
-// Carries out a pending jump (nothing while the pending level is -1; the
-// flag then stays set). The pending level is left for the scripts to
-// cancel.
-void level_jump_step();

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "Software/Code/app/AimNatives.h"
+#include "Software/Code/shared_scripts/AimNatives.h"
 #include "Software/Code/app/QWV2ActionMap.h"
 #include "Software/Code/shared_scripts/LockOnTargets.h"
 #include "engine/input/InputTestSupport.h"

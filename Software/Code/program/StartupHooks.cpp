@@ -1,7 +1,8 @@
-#include "Software/Code/app/StartupHooks.h"
+#include "Software/Code/program/StartupHooks.h"
 
-#include "Software/Code/app/QWV2Application.h"
+#include "Software/Code/app/ApplicationNames.h"
 #include "Software/Code/app/WindowSettings.h"
+#include "Software/Code/program/QWV2Application.h"
 #include "engine/core/TxPointer.h"
 #include "engine/files/TxFileSystem.h"
 #include "engine/files/TxPCFileSystem.h"
@@ -11,23 +12,12 @@
 
 namespace {
 
-constexpr const char* kProductFolder = "Quillwave2";
-
 // The process-wide application handle; set and cleared on the game thread.
 TxPointer<TxProgram> g_application;
 
 }  // namespace
 
 TxString GetWindowTitle() { return TxString("Quillwave 2"); }
-
-void init_application_names()
-{
-    TxString root(kProductFolder);
-    root.NormalizeSlashes();
-    TxFileSystem::SetRootPath(kTxMountSaveData, root, true);
-    TxFileSystem::SetRootPath(kTxMountConfig, root, true);
-    if (TxFileSystem::Instance() == nullptr) TxFileSystem::Create<TxPCFileSystem>();
-}
 
 int create_game_application()
 {

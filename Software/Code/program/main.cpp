@@ -3,8 +3,8 @@
 // hooks, turns termination signals into a close of the window, and runs the
 // engine's start-up with the program's arguments as the command line.
 #include "Software/Code/app/GameEvents.h"
-#include "Software/Code/app/GameSubsystems.h"
-#include "Software/Code/app/StartupHooks.h"
+#include "Software/Code/program/GameSubsystems.h"
+#include "Software/Code/program/StartupHooks.h"
 #include "engine/system/TxWinMain.h"
 #include "platform/TerminationSignals.h"
 #include "platform/window/CloseRequest.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "Software/Code/app/LevelJump.h"
+#include "Software/Code/program/LevelJump.h"
 #include "Software/Code/app/QWV2ActionMap.h"
-#include "Software/Code/app/QWV2Application.h"
+#include "Software/Code/program/QWV2Application.h"
 #include "Software/Code/progress/ProgressServices.h"
 #include "Software/Code/progress/SteamLeaderboard.h"
 #include "engine/files/FileTestSupport.h"
@@ -207,6 +207,15 @@ TEST_F(GameApplication, APauseRequestIsUsedOnceAndDroppedInMenuRooms)
     app_->RequestPause();
     app_->StepBefore();
     EXPECT_FALSE(app_->PauseRequested());
+}
+
+// The action map reaches the running game through the hook the program
+// sets: unplugging the pad in use asks for a pause.
+TEST_F(GameApplication, TheActionMapsPauseRequestReachesTheGame)
+{
+    EXPECT_FALSE(app_->PauseRequested());
+    QWV2ActionMap::RequestPause();
+    EXPECT_TRUE(app_->PauseRequested());
 }
 
 TEST_F(GameApplication, RoomSizesFollowTheirRoles)

@@ -1,4 +1,4 @@
-#include "Software/Code/app/AimNatives.h"
+#include "Software/Code/shared_scripts/AimNatives.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
-#include "Software/Code/app/QWV2Application.h"
+#include "Software/Code/program/QWV2Application.h"
 
 #include <vector>
 
 #include "Software/Code/app/ControlPrompts.h"
-#include "Software/Code/app/LevelJump.h"
+#include "Software/Code/program/LevelJump.h"
 #include "Software/Code/app/PendingRoomSwitch.h"
 #include "Software/Code/app/QWV2ActionMap.h"
 #include "Software/Code/app/ResourceConstants.h"
@@ -71,6 +71,30 @@ const QWV2GameRoles& current_roles()
     return game ? game->Roles() : qwv2_game_roles();
 }
 
+// What the base and the subsystems ask of the running program: they reach
+// it through these hooks, which the program sets, so that none of them
+// includes the program.
+void request_game_pause()
+{
+    if (QWV2Application* game = QWV2Application::Game()) game->RequestPause();
+}
+
+void start_game_level_timer()
+{
+    if (QWV2Application* game = QWV2Application::Game()) game->StartLevelTimer();
+}
+
+void stop_game_level_timer()
+{
+    if (QWV2Application* game = QWV2Application::Game()) game->StopLevelTimer();
+}
+
+double game_level_time()
+{
+    QWV2Application* game = QWV2Application::Game();
+    return game ? game->LevelTime() : 0.0;
+}
+
 bool contains(std::span<const int32_t> list, int32_t value)
 {
     for (int32_t item : list)
@@ -89,6 +113,8 @@ bool room_known(int32_t room)
 QWV2Application::QWV2Application(const QWV2GameRoles* roles, gml::LoopClock* clock)
     : RunekilnApplication(TxString("qwv2"), 1, clock), roles_(roles ? roles : &qwv2_game_roles())
 {
+    QWV2ActionMap::SetPauseRequest(&request_game_pause);
+    set_level_clock(LevelClock{&start_game_level_timer, &stop_game_level_timer, &game_level_time});
     Listen(true);
 }
 

@@ -7,9 +7,6 @@
 
 // The product's title.
 TxString GetWindowTitle();
-// Sets the config and save-data roots to the product folder and makes the
-// file system when there is none yet.
-void init_application_names();
 // The game main: builds the game's program object, runs it until the game
 // ends, then lets it go. Returns 0.
 int create_game_application();
