@@ -6,7 +6,7 @@
 // is drained every 64 frames outside the timing.
 #include <benchmark/benchmark.h>
 
-#include "Software/Code/app/AimNatives.h"
+#include "Software/Code/shared_scripts/AimNatives.h"
 #include "Software/Code/progress/GameControllerDraw.h"
 #include "catalogue/Globals.h"
 #include "runekiln/lib/graphics/RunekilnGraphics.h"
