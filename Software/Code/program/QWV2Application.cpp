@@ -10,7 +10,7 @@
 #include "Software/Code/creation_code/RoomConstants.h"
 #include "Software/Code/front_end/PauseScreen.h"
 #include "Software/Code/progress/ProgressServices.h"
-#include "Software/Code/progress/SteamLeaderboard.h"
+#include "Software/Code/progress/files/SteamLeaderboard.h"
 #include "Software/Code/shared_scripts/SpriteTables.h"
 #include "engine/files/TxFile.h"
 #include "engine/files/TxFileSystem.h"

@@ -9,7 +9,7 @@
 #include "Software/Code/app/QWV2ActionMap.h"
 #include "Software/Code/program/QWV2Application.h"
 #include "Software/Code/progress/ProgressServices.h"
-#include "Software/Code/progress/SteamLeaderboard.h"
+#include "Software/Code/progress/files/SteamLeaderboard.h"
 #include "engine/files/FileTestSupport.h"
 #include "engine/files/TxFile.h"
 #include "engine/files/TxFileSystem.h"
