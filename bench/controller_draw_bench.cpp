@@ -6,8 +6,8 @@
 // is drained every 64 frames outside the timing.
 #include <benchmark/benchmark.h>
 
-#include "Software/Code/app/AimNatives.h"
-#include "Software/Code/progress/GameControllerDraw.h"
+#include "Software/Code/shared_scripts/aim/AimNatives.h"
+#include "Software/Code/progress/controller/GameControllerDraw.h"
 #include "catalogue/Globals.h"
 #include "runekiln/lib/graphics/RunekilnGraphics.h"
 #include "runekiln/lib/variables/RoomGlobals.h"

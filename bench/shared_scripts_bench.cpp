@@ -12,11 +12,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include "Software/Code/shared_scripts/ChaserStep.h"
-#include "Software/Code/shared_scripts/GridPaths.h"
-#include "Software/Code/shared_scripts/SightLines.h"
+#include "Software/Code/enemies/ChaserStep.h"
+#include "Software/Code/shared_scripts/paths/GridPaths.h"
+#include "Software/Code/shared_scripts/paths/SightLines.h"
 #include "Software/Code/shared_scripts/SpriteTables.h"
-#include "Software/Code/shared_scripts/WallSteering.h"
+#include "Software/Code/shared_scripts/paths/WallSteering.h"
 #include "catalogue/Globals.h"
 #include "runekiln/lib/builtins/GridBuiltins.h"
 #include "runekiln/lib/grids/MotionGrid.h"

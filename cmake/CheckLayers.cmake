@@ -1,6 +1,9 @@
 # Checks the layer rule: a file may include only headers of its own layer or
 # of a layer below it. From the bottom: platform/, engine/, runekiln/,
-# Software/. Run as
+# Software/. Inside the game, from the bottom: the base
+# (Software/Code/app/), the subsystems (every other folder of
+# Software/Code/), the program (Software/Code/program/): the base includes
+# no subsystem, and only the program includes the program. Run as
 #   cmake -DROOT=<source folder> -P CheckLayers.cmake
 # Prints every offending include as "file:line: includes header" and fails
 # when there is any. Includes are read by their path from the root, and
@@ -13,7 +16,8 @@ get_filename_component(ROOT "${ROOT}" ABSOLUTE)
 
 set(layers platform engine runekiln Software)
 
-# The rank of the layer a root-relative path lies in, or -1.
+# The rank of the layer a root-relative path lies in, or -1. The game's
+# base, subsystems and program rank above one another.
 function(layer_rank path out)
   set(rank -1)
   set(i 0)
@@ -23,6 +27,15 @@ function(layer_rank path out)
     endif()
     math(EXPR i "${i} + 1")
   endforeach()
+  if(path MATCHES "^Software/")
+    if(path MATCHES "^Software/Code/app/")
+      set(rank 3)
+    elseif(path MATCHES "^Software/Code/program/")
+      set(rank 5)
+    else()
+      set(rank 4)
+    endif()
+  endif()
   set(${out} ${rank} PARENT_SCOPE)
 endfunction()
 
@@ -63,6 +76,6 @@ if(violations)
     message("${v}")
   endforeach()
   message(FATAL_ERROR "${count} include(s) reach into a higher layer "
-                      "(platform < engine < runekiln < Software)")
+                      "(platform < engine < runekiln < Software: game base app/ < subsystems < program/)")
 endif()
 message("Layer rule holds")

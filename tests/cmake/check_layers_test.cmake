@@ -20,7 +20,8 @@ function(make_tree root)
   endforeach()
 endfunction()
 
-# The layers as they may be: each includes its own and lower layers.
+# The layers as they may be: each includes its own and lower layers; in the
+# game, subsystems include the base and one another, the program all of them.
 set(clean
   "platform/Sync.h|#include <mutex>"
   "platform/Sync.cpp|#include \"platform/Sync.h\""
@@ -28,7 +29,12 @@ set(clean
   "runekiln/lib/value/GMLValue.h|#include \"engine/core/TxString.h\""
   "runekiln/lib/value/GMLValue.cpp|#include \"../value/GMLValue.h\""
   "Software/Code/app/App.cpp|#include \"runekiln/lib/value/GMLValue.h\""
-  "Software/Code/app/App.h|#include \"platform/Sync.h\"")
+  "Software/Code/app/App.h|#include \"platform/Sync.h\""
+  "Software/Code/hud/Hud.h|#include \"Software/Code/app/App.h\""
+  "Software/Code/progress/Progress.cpp|#include \"Software/Code/hud/Hud.h\""
+  "Software/Code/program/Program.h|#include \"Software/Code/app/App.h\""
+  "Software/Code/program/Program.cpp|#include \"Software/Code/hud/Hud.h\""
+  "Software/Code/program/main.cpp|#include \"Software/Code/program/Program.h\"")
 
 # name | offending file | its include
 set(cases
@@ -39,7 +45,12 @@ set(cases
   "platform includes engine|platform/Bad.cpp|#include \"engine/core/TxString.h\""
   "runtime includes game|runekiln/lib/value/Bad.cpp|#include \"Software/Code/app/App.h\""
   "runtime reaches the game by a relative path|runekiln/lib/value/Bad.cpp|#include \"../../../Software/Code/app/App.h\""
-  "indented include in engine|engine/core/Bad.cpp|  #  include \"runekiln/lib/value/GMLValue.h\"")
+  "indented include in engine|engine/core/Bad.cpp|  #  include \"runekiln/lib/value/GMLValue.h\""
+  "subsystem includes the program|Software/Code/hud/Bad.cpp|#include \"Software/Code/program/Program.h\""
+  "subsystem reaches the program by a relative path|Software/Code/hud/Bad.h|#include \"../program/Program.h\""
+  "base includes the program|Software/Code/app/Bad.cpp|#include \"Software/Code/program/Program.h\""
+  "base includes a subsystem|Software/Code/app/Bad.h|#include \"Software/Code/hud/Hud.h\""
+  "runtime includes the program|runekiln/lib/value/Bad.cpp|#include \"Software/Code/program/Program.h\"")
 
 function(run_check root result output)
   execute_process(COMMAND ${CMAKE_COMMAND} -DROOT=${root} -P ${CHECK}

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "Software/Code/app/QWV2Application.h"
 #include "engine/input/TxInputManager.h"
 #include "engine/input/TxKeyboardLayout.h"
 #include "engine/services/TxDialog.h"
@@ -12,6 +11,8 @@
 namespace {
 
 std::atomic<QWV2ActionMap*> g_actionMap{nullptr};
+// Set by the program; game thread only.
+void (*g_pauseRequest)() = nullptr;
 
 // The eighteen pad controls by name, with the mode a slot binds them in.
 struct PadControl {
@@ -72,6 +73,13 @@ void QWV2ActionMap::Destroy() { delete g_actionMap.exchange(nullptr); }
 bool QWV2ActionMap::Exists() { return g_actionMap.load() != nullptr; }
 
 QWV2ActionMap* QWV2ActionMap::Instance() { return g_actionMap.load(); }
+
+void QWV2ActionMap::SetPauseRequest(void (*request)()) { g_pauseRequest = request; }
+
+void QWV2ActionMap::RequestPause()
+{
+    if (g_pauseRequest) g_pauseRequest();
+}
 
 QWV2ActionMap::QWV2ActionMap()
 {
@@ -306,5 +314,5 @@ void QWV2ActionMap::OnControllerRemoved(TxPointer<TxController>*)
     if (!dialogs || dialogs->HasCurrentDialog()) return;
     disconnectPrompt_ =
         dialogs->ShowPromptDialog(player->GetUser(), kDisconnectDialogKind, controllers.front()->GetId(), 0, 0, 0);
-    if (QWV2Application* game = QWV2Application::Game()) game->RequestPause();
+    RequestPause();
 }

@@ -80,6 +80,11 @@ public:
     static bool Exists();
     static QWV2ActionMap* Instance();
 
+    // What unplugging the pad in use asks of the program: to pause the game.
+    // The program sets it (null: nothing is asked); RequestPause calls it.
+    static void SetPauseRequest(void (*request)());
+    static void RequestPause();
+
     // 32 actions, the A button on action 9, and the controller listeners.
     QWV2ActionMap();
     ~QWV2ActionMap();

@@ -2,7 +2,6 @@
 // compiled game code names, as inclusive ranges in ascending order. They are
 // the catalogue's constant ranges.
 #include "Software/Code/app/ResourceConstants.h"
-#include "Software/Code/creation_code/RoomConstants.h"
 
 #include "catalogue/Objects.h"
 #include "catalogue/Resources.h"
@@ -14,7 +13,7 @@ std::span<const IndexRange> resource_constant_ranges(ResourceKind kind)
     case ResourceKind::Sprite: return kSpriteIdConstants;
     case ResourceKind::Background: return kBackgroundIdConstants;
     case ResourceKind::Object: return kObjectIdConstants;
-    case ResourceKind::Room: return room_constant_ranges();
+    case ResourceKind::Room: return kRoomIdConstants;
     case ResourceKind::Sound: return kSoundIdConstants;
     case ResourceKind::Font: return kFontIdConstants;
     }

@@ -32,7 +32,7 @@ void bind_background_constants();
 void bind_object_constants();
 void bind_sound_constants();
 void bind_font_constants();
-// The room binder and table live with the room creation code
+// The room binder lives with the room creation code
 // (Software/Code/creation_code/RoomConstants.h).
 
 // Binds the table of a kind through the pool lookup of that kind.

@@ -1,6 +1,6 @@
 #include "Software/Code/app/WindowSettings.h"
 
-#include "Software/Code/app/StartupHooks.h"
+#include "Software/Code/app/ApplicationNames.h"
 #include "engine/core/TxString.h"
 #include "engine/files/TxFile.h"
 #include "engine/files/TxFileSystem.h"

@@ -4,6 +4,4 @@
 
 #include "catalogue/Resources.h"
 
-std::span<const IndexRange> room_constant_ranges() { return qwv2::catalogue::kRoomIdConstants; }
-
 void bind_room_constants() { bind_resource_constants(ResourceKind::Room); }

@@ -1,8 +1,8 @@
 #include "Software/Code/enemies/EnemyObjects.h"
 
 #include "Software/Code/enemy_scripts/EnemyScripts.h"
-#include "Software/Code/shared_scripts/ChaserStep.h"
-#include "Software/Code/shared_scripts/CommonKind.h"
+#include "Software/Code/enemies/ChaserStep.h"
+#include "Software/Code/enemies/CommonKind.h"
 
 void objEnemyChaser_Create(gml::GMLInstance* self, gml::GMLInstance*) { enemy_pathing_create(self); }
 void objEnemyChaser_Step(gml::GMLInstance* self, gml::GMLInstance*) { enemy_step_chaser(self); }

@@ -1,6 +1,6 @@
 #include "Software/Code/enemy_scripts/EnemyScripts.h"
 
-#include "Software/Code/shared_scripts/GridPaths.h"
+#include "Software/Code/shared_scripts/paths/GridPaths.h"
 #include "Software/Code/shared_scripts/SpriteTables.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"

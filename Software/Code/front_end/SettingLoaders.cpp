@@ -1,6 +1,6 @@
 #include "Software/Code/front_end/SettingLoaders.h"
 
-#include "Software/Code/progress/ProgressFile.h"
+#include "Software/Code/progress/files/ProgressFile.h"
 #include "catalogue/Globals.h"
 #include "runekiln/lib/builtins/FileBuiltins.h"
 #include "runekiln/lib/script/ScriptAccess.h"

@@ -1,7 +1,7 @@
 #include "Software/Code/hud/HudMusic.h"
 
-#include "Software/Code/progress/MusicNatives.h"
-#include "Software/Code/progress/ProgressFile.h"
+#include "Software/Code/progress/music/MusicNatives.h"
+#include "Software/Code/progress/files/ProgressFile.h"
 #include "runekiln/lib/builtins/BuiltinArgs.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 

@@ -1,26 +1,38 @@
 #include "Software/Code/progress/ProgressServices.h"
 
-#include "Software/Code/app/LevelJump.h"
-#include "Software/Code/app/QWV2Application.h"
+#include "Software/Code/progress/LevelJumpState.h"
 #include "runekiln/lib/builtins/BuiltinArgs.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 
+namespace {
+
+LevelClock g_levelClock;
+
+}  // namespace
+
+void set_level_clock(const LevelClock& clock) { g_levelClock = clock; }
+
+LevelJumpState& level_jump_state()
+{
+    static LevelJumpState state;
+    return state;
+}
+
 gml::GMLValue* level_timer_start(gml::GMLValue* result)
 {
-    if (QWV2Application* game = QWV2Application::Game()) game->StartLevelTimer();
+    if (g_levelClock.start) g_levelClock.start();
     return gml::value_init_real(result, 0.0);
 }
 
 gml::GMLValue* level_timer_stop(gml::GMLValue* result)
 {
-    if (QWV2Application* game = QWV2Application::Game()) game->StopLevelTimer();
+    if (g_levelClock.stop) g_levelClock.stop();
     return gml::value_init_real(result, 0.0);
 }
 
 gml::GMLValue* level_time_ms(gml::GMLValue* result)
 {
-    QWV2Application* game = QWV2Application::Game();
-    double seconds = game ? game->LevelTime() : 0.0;
+    double seconds = g_levelClock.seconds ? g_levelClock.seconds() : 0.0;
     return gml::value_init_real(result, static_cast<double>(gml::truncate_to_int32(seconds * 1000.0)));
 }
 

@@ -16,7 +16,16 @@ class GMLInstance;
 void language_settings_load(int32_t mode);
 void volume_settings_load();
 
-// The level timer built-ins over the application's level time.
+// The program's level clock, which the level timer built-ins run and read.
+// The program sets it; without one they do nothing and read 0.
+struct LevelClock {
+    void (*start)() = nullptr;
+    void (*stop)() = nullptr;
+    double (*seconds)() = nullptr;
+};
+void set_level_clock(const LevelClock& clock);
+
+// The level timer built-ins over the program's level clock.
 gml::GMLValue* level_timer_start(gml::GMLValue* result);
 gml::GMLValue* level_timer_stop(gml::GMLValue* result);
 // The level time in whole milliseconds.

@@ -1,8 +1,8 @@
 #include "Software/Code/results/AchievementHub.h"
 
-#include "Software/Code/progress/NativeSettings.h"
-#include "Software/Code/progress/ProgressFile.h"
-#include "Software/Code/progress/ProgressScripts.h"
+#include "Software/Code/progress/files/NativeSettings.h"
+#include "Software/Code/progress/files/ProgressFile.h"
+#include "Software/Code/progress/files/ProgressScripts.h"
 #include "runekiln/lib/builtins/BuiltinArgs.h"
 
 gml::GMLValue* achievement_unlock(gml::GMLValue* result, gml::GMLInstance* self, gml::GMLInstance* other,

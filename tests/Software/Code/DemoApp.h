@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "Software/Code/app/GameObjects.h"
-#include "Software/Code/app/QWV2Application.h"
+#include "Software/Code/program/QWV2Application.h"
 #include "engine/files/FileTestSupport.h"
 #include "engine/files/TxFileSystem.h"
 #include "runekiln/lib/builtins/GameBuiltins.h"

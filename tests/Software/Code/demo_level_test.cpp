@@ -12,7 +12,7 @@
 
 #include "Software/Code/DemoApp.h"
 #include "Software/Code/app/GameEvents.h"
-#include "Software/Code/app/GameSubsystems.h"
+#include "Software/Code/program/GameSubsystems.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"

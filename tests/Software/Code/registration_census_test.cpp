@@ -4,7 +4,7 @@
 // objects per table are printed against the game's totals.
 #include "Software/Code/app/GameEvents.h"
 #include "Software/Code/app/GameObjects.h"
-#include "Software/Code/app/GameSubsystems.h"
+#include "Software/Code/program/GameSubsystems.h"
 #include "catalogue/Objects.h"
 #include "runekiln/lib/events/EventTables.h"
 

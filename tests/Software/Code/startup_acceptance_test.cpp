@@ -15,8 +15,8 @@
 
 #include "Software/Code/DemoApp.h"
 #include "Software/Code/app/GameEvents.h"
-#include "Software/Code/app/GameSubsystems.h"
-#include "Software/Code/progress/NativeSettings.h"
+#include "Software/Code/program/GameSubsystems.h"
+#include "Software/Code/progress/files/NativeSettings.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"

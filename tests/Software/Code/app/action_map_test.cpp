@@ -3,7 +3,6 @@
 // device.
 #include "ActionMapTestSupport.h"
 
-#include "Software/Code/app/QWV2Application.h"
 #include "engine/services/TxDialogManager.h"
 #include "engine/services/TxPlayerManager.h"
 #include "engine/services/TxUser.h"
@@ -13,6 +12,10 @@
 #include <vector>
 
 namespace {
+
+// Counts what the action map asks of the program.
+int g_pauseRequests = 0;
+void CountPauseRequest() { ++g_pauseRequests; }
 
 using actiontest::ActionMapTest;
 using actiontest::kCodeA;
@@ -282,8 +285,8 @@ TEST_F(ActionMapTest, UnpluggingThePadInUseAsksForTheDisconnectDialog)
         ASSERT_TRUE(TxPlayerManager::Create<HandedPlayers>());
         ASSERT_TRUE(TxDialogManager::Create<LoggingDialogs>());
         auto* dialogs = static_cast<LoggingDialogs*>(TxDialogManager::Instance());
-        QWV2Application game;
-        gml::RunekilnApplication::SetInstance(&game);
+        g_pauseRequests = 0;
+        QWV2ActionMap::SetPauseRequest(&CountPauseRequest);
         TxPlayerManager* players = TxPlayerManager::Instance();
         if (c.primaryHoldsTheKeyboard) {
             TxPointer<TxPlayerSlot> slot = players->AddSlot();
@@ -317,7 +320,7 @@ TEST_F(ActionMapTest, UnpluggingThePadInUseAsksForTheDisconnectDialog)
             const std::vector<LoggingDialogs::Request> expected =
                 c.asks ? std::vector<LoggingDialogs::Request>{{9, padId}} : std::vector<LoggingDialogs::Request>{};
             EXPECT_EQ(dialogs->requests, expected);
-            EXPECT_EQ(game.PauseRequested(), c.asks);
+            EXPECT_EQ(g_pauseRequests, c.asks ? 1 : 0);
             EXPECT_EQ(Map().HasDisconnectPrompt(), c.asks);
             if (c.asks) {
                 Frame();
@@ -330,7 +333,7 @@ TEST_F(ActionMapTest, UnpluggingThePadInUseAsksForTheDisconnectDialog)
             Release(SDL_SCANCODE_D);
             Frame();
         }
-        gml::RunekilnApplication::SetInstance(nullptr);
+        QWV2ActionMap::SetPauseRequest(nullptr);
         TxDialogManager::Destroy();
         TxPlayerManager::Destroy();
     }

@@ -6,7 +6,7 @@
 #include <string>
 #include <thread>
 
-#include "Software/Code/app/AimNatives.h"
+#include "Software/Code/shared_scripts/aim/AimNatives.h"
 #include "Software/Code/app/ControlNatives.h"
 #include "Software/Code/app/ControlPrompts.h"
 #include "engine/files/FileTestSupport.h"

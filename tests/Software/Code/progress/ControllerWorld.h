@@ -17,7 +17,7 @@
 #include "ProgressWorld.h"
 #include "Software/Code/app/GameEvents.h"
 #include "Software/Code/shared_scripts/HeardSounds.h"
-#include "Software/Code/shared_scripts/NamedResources.h"
+#include "Software/Code/shared_scripts/choices/NamedResources.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"

@@ -12,7 +12,7 @@
 #include <span>
 #include <vector>
 
-#include "Software/Code/progress/LevelWalls.h"
+#include "Software/Code/progress/controller/LevelWalls.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "runekiln/lib/alarms/TickManager.h"

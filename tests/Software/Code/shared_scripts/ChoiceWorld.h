@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-#include "Software/Code/shared_scripts/NamedObjects.h"
+#include "Software/Code/shared_scripts/choices/NamedObjects.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"

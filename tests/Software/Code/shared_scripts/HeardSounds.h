@@ -17,6 +17,7 @@
 #include "engine/files/TxFileSystem.h"
 #include "engine/files/TxPCFileSystem.h"
 #include "runekiln/lib/audio/AudioManager.h"
+#include "runekiln/lib/handles/HandleRegistry.h"
 #include "runekiln/lib/object/GMLObject.h"
 #include "runekiln/lib/resources/ResourceDatabase.h"
 #include "runekiln/lib/resources/SoundBuiltins.h"

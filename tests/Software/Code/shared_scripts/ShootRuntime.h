@@ -21,9 +21,9 @@
 
 #include "Software/Code/app/ResourceConstants.h"
 #include "Software/Code/enemy_scripts/EnemyScripts.h"
-#include "Software/Code/shared_scripts/ChaserStep.h"
-#include "Software/Code/shared_scripts/CommonKind.h"
-#include "Software/Code/shared_scripts/NamedResources.h"
+#include "Software/Code/enemies/ChaserStep.h"
+#include "Software/Code/enemies/CommonKind.h"
+#include "Software/Code/shared_scripts/choices/NamedResources.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "platform/CRand.h"

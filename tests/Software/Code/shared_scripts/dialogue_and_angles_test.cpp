@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "ChoiceWorld.h"
-#include "Software/Code/shared_scripts/AngleDifference.h"
-#include "Software/Code/shared_scripts/AngleTurn.h"
-#include "Software/Code/shared_scripts/DialogueStart.h"
-#include "Software/Code/shared_scripts/PlayerExists.h"
+#include "Software/Code/shared_scripts/angles/AngleDifference.h"
+#include "Software/Code/shared_scripts/angles/AngleTurn.h"
+#include "Software/Code/shared_scripts/characters/DialogueStart.h"
+#include "Software/Code/shared_scripts/characters/PlayerExists.h"
 
 namespace choicetest {
 namespace {
