@@ -46,14 +46,18 @@ bool LoadN(RunekilnLoader& loader)
         for (int i = 0; i < 5000 && !loader.StopRequested(); ++i) TxThread::Sleep(1);
     }
     if (N == g_failingStage) return false;
-    Record("L" + std::to_string(N));
+    std::string entry = "L";
+    entry += std::to_string(N);
+    Record(entry);
     return true;
 }
 
 template <int N>
 bool UnloadN(RunekilnLoader&)
 {
-    Record("U" + std::to_string(N));
+    std::string entry = "U";
+    entry += std::to_string(N);
+    Record(entry);
     return true;
 }
 
