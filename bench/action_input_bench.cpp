@@ -62,10 +62,8 @@ public:
     }
     void Hold(bool held)
     {
-        if (held)
-            input_->OnSdlKeyDown(SDL_SCANCODE_W, SDLK_w);
-        else
-            input_->OnSdlKeyUp(SDL_SCANCODE_W, SDLK_w);
+        if (held) input_->OnSdlKeyDown(SDL_SCANCODE_W, SDLK_w);
+        else input_->OnSdlKeyUp(SDL_SCANCODE_W, SDLK_w);
         input_->Update();
     }
 

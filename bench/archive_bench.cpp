@@ -75,8 +75,8 @@ void BM_OpenAndReadEntry(benchmark::State& state)
     int i = 0;
     for (auto _ : state) {
         TxPointer<TxFile> file;
-        archive->OpenFile(file, TxString(("archive:Assets/sprites/sprite_" + std::to_string(i++ % 1000) + ".png").c_str()),
-                          1);
+        archive->OpenFile(
+            file, TxString(("archive:Assets/sprites/sprite_" + std::to_string(i++ % 1000) + ".png").c_str()), 1);
         benchmark::DoNotOptimize(file->Read(buffer, sizeof buffer));
     }
 }

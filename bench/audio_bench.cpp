@@ -122,7 +122,8 @@ void BM_EngineUpdate100Channels(benchmark::State& state)
     benchsupport::SampleFolderAudio folder;
     if (!folder.Ready()) return;
     TxAudioManager* audio = TxAudioManager::Instance();
-    TxPointer<TxAudioSource> source = audio->CreateSource(TxString(benchsupport::SampleFolderAudio::SamplePath()), kTxAudioSample, 0, 1.0f);
+    TxPointer<TxAudioSource> source =
+        audio->CreateSource(TxString(benchsupport::SampleFolderAudio::SamplePath()), kTxAudioSample, 0, 1.0f);
     std::vector<TxPointer<TxAudioChannel>> channels;
     for (int i = 0; source && i < 100; ++i) {
         TxPointer<TxAudioChannel> channel = source->Play();

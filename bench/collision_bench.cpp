@@ -19,11 +19,10 @@ using namespace gml;
 // pixels lie on its top row), and cores with shapes from the manager.
 struct CollisionBenchWorld {
     std::deque<GMLInstanceCore> cores;
-    HeadlessRuntime runtime{{.sineTable = true,
-                             .pools = false,
-                             .resources = true,
-                             .collision = true,
-                             .tables = [](ResourceDatabase& data) { data.SetSprites({{1, 32, 32}, {1, 32, 32}}); }}};
+    HeadlessRuntime runtime{
+        {.sineTable = true, .pools = false, .resources = true, .collision = true, .tables = [](ResourceDatabase& data) {
+             data.SetSprites({{1, 32, 32}, {1, 32, 32}});
+         }}};
 
     CollisionBenchWorld()
     {

@@ -56,8 +56,7 @@ struct CrossThread {
     CrossThread() : queue(new ServiceCommandQueue(TxString("bench"), 8192))
     {
         std::thread([q = queue] {
-            while (q->ExecuteNext(-1)) {
-            }
+            while (q->ExecuteNext(-1)) {}
         }).detach();
     }
     ServiceCommandQueue* queue;

@@ -85,8 +85,8 @@ public:
         device_->CreateVertexDeclaration(elements, &declaration_);
         device_->CreateVertexBuffer(3 * 28, D3DUSAGE_DYNAMIC | D3DUSAGE_WRITEONLY, 0, D3DPOOL_DEFAULT, &vertices_,
                                     nullptr);
-        const float triangle[] = {-0.01f, 0.01f, 0.5f, 1, 1, 1, 1, 0.01f, 0.01f, 0.5f, 1, 1, 1, 1,
-                                  0.0f,   0.0f,  0.5f, 1, 1, 1, 1};
+        const float triangle[] = {-0.01f, 0.01f, 0.5f, 1,    1,    1,    1, 0.01f, 0.01f, 0.5f, 1,
+                                  1,      1,     1,    0.0f, 0.0f, 0.5f, 1, 1,     1,     1};
         void* data = nullptr;
         vertices_->Lock(0, 0, &data, 0);
         std::memcpy(data, triangle, sizeof triangle);
@@ -209,7 +209,9 @@ void BM_CompileShaderModel2(benchmark::State& state, const char* source, const c
         code->Release();
     }
 }
-BENCHMARK_CAPTURE(BM_CompileShaderModel2, vertex, shaderfixtures::kTextureVertex, "vs_2_0")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_CompileShaderModel2, pixel, shaderfixtures::kTexturePixel, "ps_2_0")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CompileShaderModel2, vertex, shaderfixtures::kTextureVertex, "vs_2_0")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CompileShaderModel2, pixel, shaderfixtures::kTexturePixel, "ps_2_0")
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -155,10 +155,8 @@ void BM_SendEvent(benchmark::State& state)
     const bool alarm = state.range(0) != 0;
     size_t i = 0;
     for (auto _ : state) {
-        if (alarm)
-            cores[i]->SendAlarm(0);
-        else
-            cores[i]->SendCreate();
+        if (alarm) cores[i]->SendAlarm(0);
+        else cores[i]->SendCreate();
         i = (i + 1) & (cores.size() - 1);
     }
     benchmark::DoNotOptimize(g_sink);

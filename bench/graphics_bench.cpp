@@ -104,9 +104,8 @@ void BM_ExecuteAndReleaseCommand(benchmark::State& state)
     std::unique_ptr<uint8_t[]> block(new uint8_t[kBytes]);
     TxFrameAllocator frames(block.get(), kBytes, 1);
     TxForwardAllocator allocator(&frames);
-    using Command =
-        TxServiceCommand<TxForwardAllocator, void, void(float, float, float, float, int32_t),
-                         void(float, float, float, float, int32_t)>;
+    using Command = TxServiceCommand<TxForwardAllocator, void, void(float, float, float, float, int32_t),
+                                     void(float, float, float, float, int32_t)>;
     constexpr int kBatch = 1024;
     TxServiceCommandBase* commands[kBatch];
     int next = kBatch;

@@ -102,7 +102,8 @@ void BM_ObjectListWalk(benchmark::State& state)
     InstanceList& list = HandleRegistry::Instance()->GetObject(0)->instances;
     for (auto _ : state) {
         double sum = 0;
-        for (ScopedInstanceWalk walk(list); walk.HasMore(); walk.Advance()) sum += value_number(walk.Current()->Slot(kVarX));
+        for (ScopedInstanceWalk walk(list); walk.HasMore(); walk.Advance())
+            sum += value_number(walk.Current()->Slot(kVarX));
         benchmark::DoNotOptimize(sum);
     }
     state.SetItemsProcessed(state.iterations() * list.Count());

@@ -20,10 +20,8 @@ struct LeaderboardBenchWorld {
         setenv("HOME", home.c_str(), 1);
         unsetenv("XDG_DOCUMENTS_DIR");
         unsetenv("QWV2_STEAM_CALLS");
-        if (steam)
-            unsetenv("QWV2_STEAM");
-        else
-            setenv("QWV2_STEAM", "off", 1);
+        if (steam) unsetenv("QWV2_STEAM");
+        else setenv("QWV2_STEAM", "off", 1);
         TxCreateSteamworks();
         SteamLeaderboard::Create();
     }

@@ -37,9 +37,9 @@ struct ProcessorOnDevice {
 void BM_CachedStateCommand(benchmark::State& state)
 {
     ProcessorOnDevice rig;
-    const TxRenderCommand commands[2] = {{kTxRenderBlendFactors, kTxBlendOne, kTxBlendZero, kTxBlendOne, kTxBlendZero},
-                                         {kTxRenderBlendFactors, kTxBlendSourceAlpha, kTxBlendInverseSourceAlpha,
-                                          kTxBlendOne, kTxBlendZero}};
+    const TxRenderCommand commands[2] = {
+        {kTxRenderBlendFactors, kTxBlendOne, kTxBlendZero, kTxBlendOne, kTxBlendZero},
+        {kTxRenderBlendFactors, kTxBlendSourceAlpha, kTxBlendInverseSourceAlpha, kTxBlendOne, kTxBlendZero}};
     const TxPointer<TxRenderContext> none;
     uint32_t i = 0;
     for (auto _ : state) {

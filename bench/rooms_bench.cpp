@@ -86,8 +86,8 @@ struct RoomsWorld {
         crowded.width = 2000;
         crowded.height = 2000;
         for (int32_t i = 0; i < placed; ++i)
-            crowded.instances.push_back(
-                {100000 + i, 0, static_cast<int16_t>(i % 16), static_cast<int16_t>(i % 40 * 48), static_cast<int16_t>(i / 40 * 48)});
+            crowded.instances.push_back({100000 + i, 0, static_cast<int16_t>(i % 16), static_cast<int16_t>(i % 40 * 48),
+                                         static_cast<int16_t>(i / 40 * 48)});
         RoomRecord empty;
         empty.roomIndex = 1;
         std::vector<RoomRecord> rooms{crowded, empty};
@@ -154,10 +154,7 @@ BENCHMARK(BM_FindTileAmong2000);
 using rk_test::Bytes;
 
 // One name, "n0", after its int32 size: the names blob of the tables here.
-void one_name(Bytes& b)
-{
-    b.Blob(std::string("n0", 3));
-}
+void one_name(Bytes& b) { b.Blob(std::string("n0", 3)); }
 
 constexpr ResourceCounts kGame{69, 94, 2334, 387, 157, 4079};
 
@@ -172,7 +169,8 @@ Bytes standard_table(int32_t count, int32_t recordBytes, int32_t nameAt, bool wi
         size_t start = b.data.size();
         b.Zeros(static_cast<size_t>(recordBytes));
         auto put = [&](int32_t offset, int32_t value) {
-            for (int k = 0; k < 4; ++k) b.data[start + offset + k] = static_cast<uint8_t>(static_cast<uint32_t>(value) >> (8 * k));
+            for (int k = 0; k < 4; ++k)
+                b.data[start + offset + k] = static_cast<uint8_t>(static_cast<uint32_t>(value) >> (8 * k));
         };
         if (recordBytes != 32 || withData) put(0, i);
         if (recordBytes == 44) put(12, -1);  // objects: no parent
@@ -193,11 +191,14 @@ Bytes rooms_table(int32_t tiles, int32_t instances)
     b.I32(kGame.rooms);
     for (int32_t room = 0; room < kGame.rooms; ++room) {
         b.I16(room).I16(1280).I16(720).I16(60).I16(room % 3 == 0).I16(1).I32(0).I32(1).Zeros(28 * 8).I32(tiles);
-        for (int32_t t = 0; t < tiles; ++t) b.I16(t % 48 * 32).I16(t / 48 * 32).I16(t % 69).I16(0).I16(0).I16(32).I16(32).I16(t % 7);
+        for (int32_t t = 0; t < tiles; ++t)
+            b.I16(t % 48 * 32).I16(t / 48 * 32).I16(t % 69).I16(0).I16(0).I16(32).I16(32).I16(t % 7);
         b.I32(instances);
-        for (int32_t k = 0; k < instances; ++k) b.I32(100000 + room * 200 + k).I16(0).I16(k % 2334).I16(k * 3).I16(k * 5);
+        for (int32_t k = 0; k < instances; ++k)
+            b.I32(100000 + room * 200 + k).I16(0).I16(k % 2334).I16(k * 3).I16(k * 5);
         b.I32(2);
-        for (int32_t layer = 0; layer < 2; ++layer) b.I16(1).I16(0).I16(layer).I16(0).I16(0).I16(1).I16(1).I16(0).I16(0).I16(0);
+        for (int32_t layer = 0; layer < 2; ++layer)
+            b.I16(1).I16(0).I16(layer).I16(0).I16(0).I16(1).I16(1).I16(0).I16(0).I16(0);
         b.I32(0);
     }
     one_name(b);

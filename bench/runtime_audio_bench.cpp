@@ -14,10 +14,10 @@ void BM_RuntimeAudioUpdate100Entries(benchmark::State& state)
 {
     benchsupport::SampleFolderAudio folder;
     if (!folder.Ready()) return;
-    gml::HeadlessRuntime runtime({.pools = false,
-                                  .resources = true,
-                                  .audio = true,
-                                  .tables = [](gml::ResourceDatabase& data) { data.SetSounds({true}); }});
+    gml::HeadlessRuntime runtime(
+        {.pools = false, .resources = true, .audio = true, .tables = [](gml::ResourceDatabase& data) {
+             data.SetSounds({true});
+         }});
     gml::AudioManager* audio = gml::AudioManager::Instance();
     audio->LoadSound(0, TxString(benchsupport::SampleFolderAudio::SamplePath()));
     gml::SoundRecord* record = audio->FindSoundRecord(0);

@@ -110,12 +110,14 @@ std::string font_xml()
     int count = 0;
     for (int code = 32; code < 127; ++code) {
         chars += "<char id=\"" + std::to_string(code) + "\" x=\"" + std::to_string((code % 16) * 8) + "\" y=\"" +
-                 std::to_string((code / 16) * 16) + "\" width=\"7\" height=\"14\" xoffset=\"0\" yoffset=\"1\" "
+                 std::to_string((code / 16) * 16) +
+                 "\" width=\"7\" height=\"14\" xoffset=\"0\" yoffset=\"1\" "
                  "xadvance=\"8\" page=\"0\" chnl=\"15\"/>";
         ++count;
     }
     return "<font><common lineHeight=\"16\" base=\"13\" scaleW=\"128\" scaleH=\"128\" pages=\"1\"/>"
-           "<chars count=\"" + std::to_string(count) + "\">" + chars + "</chars></font>";
+           "<chars count=\"" +
+           std::to_string(count) + "\">" + chars + "</chars></font>";
 }
 
 constexpr const char* kForty = "The quick brown fox jumps over a lazy do";

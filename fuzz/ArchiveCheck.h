@@ -72,8 +72,7 @@ inline std::string ReadWhole(const TxPointer<TxFile>& file)
 
 // Checks an archive made over the bytes. At most `maxOpened` entries are
 // opened and read.
-inline void CheckArchive(const TxPointer<TxArchive>& archive, const uint8_t* data, size_t size,
-                         size_t maxOpened = 16)
+inline void CheckArchive(const TxPointer<TxArchive>& archive, const uint8_t* data, size_t size, size_t maxOpened = 16)
 {
     FUZZ_CHECK(archive);
     const ExpectedArchive expected = ParseArchive(data, size);

@@ -11,12 +11,12 @@
 #include <cstring>
 
 // Stops the run when the condition fails, naming it and where it is.
-#define FUZZ_CHECK(condition)                                                                        \
-    do {                                                                                             \
-        if (!(condition)) {                                                                          \
+#define FUZZ_CHECK(condition)                                                                       \
+    do {                                                                                            \
+        if (!(condition)) {                                                                         \
             std::fprintf(stderr, "%s:%d: fuzz check failed: %s\n", __FILE__, __LINE__, #condition); \
-            std::abort();                                                                            \
-        }                                                                                            \
+            std::abort();                                                                           \
+        }                                                                                           \
     } while (false)
 
 namespace fuzzsupport {

@@ -31,8 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static ContentFolder content;
     filetest::WriteFile(content.folder / "f.wad", std::string(reinterpret_cast<const char*>(data), size));
-    TxPointer<TxMount> mount =
-        TxFileSystem::Instance()->CreateFileMount(TxString("archive"), kTxFileMountArchive, TxStringView("content:f.wad"));
+    TxPointer<TxMount> mount = TxFileSystem::Instance()->CreateFileMount(TxString("archive"), kTxFileMountArchive,
+                                                                         TxStringView("content:f.wad"));
     TxPointer<TxArchive> archive = TxPointer<TxArchive>::FromObject(static_cast<TxArchive*>(mount.Get()));
     fuzzsupport::CheckArchive(archive, data, size);
     return 0;

@@ -24,17 +24,18 @@ void check_set(const gml::CollisionMaskSet& set, int32_t sprites)
     FUZZ_CHECK(bytes == set.bits.size());
     if (set.width == 0 || set.height == 0 || set.frames == 0) return;
     // The last pixel's byte, and reads at the corners.
-    const unsigned __int128 last =
-        (static_cast<unsigned __int128>(set.frames - 1) * static_cast<unsigned>(set.height) +
-         static_cast<unsigned>(set.height - 1)) * static_cast<unsigned>(set.stride) +
-        static_cast<unsigned>((set.width - 1) >> 3);
+    const unsigned __int128 last = (static_cast<unsigned __int128>(set.frames - 1) * static_cast<unsigned>(set.height) +
+                                    static_cast<unsigned>(set.height - 1)) *
+                                       static_cast<unsigned>(set.stride) +
+                                   static_cast<unsigned>((set.width - 1) >> 3);
     FUZZ_CHECK(last < bytes);
     for (int32_t frame : {0, set.frames - 1})
         for (int32_t y : {0, set.height - 1})
             for (int32_t x : {0, set.width - 1}) {
-                const size_t at = (static_cast<size_t>(frame) * static_cast<size_t>(set.height) +
-                                   static_cast<size_t>(y)) * static_cast<size_t>(set.stride) +
-                                  static_cast<size_t>(x >> 3);
+                const size_t at =
+                    (static_cast<size_t>(frame) * static_cast<size_t>(set.height) + static_cast<size_t>(y)) *
+                        static_cast<size_t>(set.stride) +
+                    static_cast<size_t>(x >> 3);
                 FUZZ_CHECK(set.Bit(frame, x, y) == (((set.bits[at] >> (x & 7)) & 1) != 0));
             }
 }

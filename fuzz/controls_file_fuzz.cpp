@@ -46,9 +46,8 @@ void check_slots(const QWV2ActionMap& map)
             if (key != -1)
                 FUZZ_CHECK(has_binding(map.KeyBindings(), action, [&](const auto& b) { return b.key == key; }));
             if (mouse != -1)
-                FUZZ_CHECK(has_binding(map.MouseBindings(), action, [&](const auto& b) {
-                    return b.source == mouse + QWV2ActionMap::kMouseLeft;
-                }));
+                FUZZ_CHECK(has_binding(map.MouseBindings(), action,
+                                       [&](const auto& b) { return b.source == mouse + QWV2ActionMap::kMouseLeft; }));
             if (pad != -1) {
                 const int32_t code = map.GetPadControlCode(pad);
                 FUZZ_CHECK(has_binding(map.PadBindings(), action, [&](const auto& b) { return b.code == code; }));
@@ -92,9 +91,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const int32_t slot = data[at + 1] % 10;
         const int32_t value = static_cast<int32_t>(data[at + 2]) - 1;
         switch (data[at] % 3) {
-        case 0: map.SetSlotKey(slot, value + ((data[at] & 4) << 6)); break;
-        case 1: map.SetSlotMouse(slot, value % 5); break;
-        default: map.SetSlotPad(slot, value % 20); break;
+        case 0:
+            map.SetSlotKey(slot, value + ((data[at] & 4) << 6));
+            break;
+        case 1:
+            map.SetSlotMouse(slot, value % 5);
+            break;
+        default:
+            map.SetSlotPad(slot, value % 20);
+            break;
         }
     }
     check_slots(map);

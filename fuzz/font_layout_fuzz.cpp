@@ -36,10 +36,7 @@ constexpr int32_t kMostMetric = 32767;
 
 gml::AtlasFrame g_picture;
 
-const gml::AtlasFrame* picture_lookup(TxStringView name, int32_t)
-{
-    return name.Length() > 0 ? &g_picture : nullptr;
-}
+const gml::AtlasFrame* picture_lookup(TxStringView name, int32_t) { return name.Length() > 0 ? &g_picture : nullptr; }
 
 struct FontJob {
     const char* text;
@@ -84,8 +81,11 @@ bool is_utf8(const std::string& text)
 {
     for (size_t i = 0; i < text.size();) {
         const unsigned char lead = static_cast<unsigned char>(text[i++]);
-        const size_t follow = lead < 0x80 ? 0 : lead >= 0xC2 && lead <= 0xDF ? 1 : lead >= 0xE0 && lead <= 0xEF ? 2
-                              : lead >= 0xF0 && lead <= 0xF4 ? 3 : 99;
+        const size_t follow = lead < 0x80                    ? 0
+                              : lead >= 0xC2 && lead <= 0xDF ? 1
+                              : lead >= 0xE0 && lead <= 0xEF ? 2
+                              : lead >= 0xF0 && lead <= 0xF4 ? 3
+                                                             : 99;
         if (follow == 99 || follow > text.size() - i) return false;
         for (size_t k = 0; k < follow; ++k, ++i)
             if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return false;

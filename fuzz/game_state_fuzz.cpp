@@ -157,10 +157,10 @@ bool load(const Bytes& state)
 // state in the corpus uses.
 void change_room_globals()
 {
-    for (gml::GMLValue* value : {&gml::room_width_global(), &gml::room_height_global(), &gml::room_speed_global(),
-                                 &gml::background_showcolour_global(), &gml::background_colour_global(),
-                                 &gml::view_enabled_global(), &gml::restart_request_global(),
-                                 &gml::end_request_global()})
+    for (gml::GMLValue* value :
+         {&gml::room_width_global(), &gml::room_height_global(), &gml::room_speed_global(),
+          &gml::background_showcolour_global(), &gml::background_colour_global(), &gml::view_enabled_global(),
+          &gml::restart_request_global(), &gml::end_request_global()})
         gml::value_set_real(value, 12345.0);
     for (int32_t i = 0; i < gml::kRoomArrayGlobalCount; ++i)
         gml::value_set_real(&gml::room_array_global(static_cast<gml::RoomArrayGlobal>(i)), 12345.0);

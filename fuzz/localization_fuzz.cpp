@@ -28,8 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     std::vector<uint8_t> bytes(data, data + size);
     TxLocalizationManager manager;
-    const bool loaded =
-        manager.Load(TxPointer<TxStream>(new TxMemoryStream(bytes.data(), bytes.size(), false)));
+    const bool loaded = manager.Load(TxPointer<TxStream>(new TxMemoryStream(bytes.data(), bytes.size(), false)));
     if (!loaded) {
         FUZZ_CHECK(manager.GetLanguageCount() == 0);
         return 0;
@@ -55,7 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     TxPointer<TxLanguageTable> keys = manager.GetLanguageTable(0);
     const uint32_t looked = keys ? std::min<uint32_t>(keys->GetCount(), 64) : 0;
     for (uint32_t i = 0; i < looked; ++i)
-        for (uint32_t l = 0; l < languages; ++l) sink = sink + Touch(manager.GetText(keys->GetText(i), static_cast<int32_t>(l)));
+        for (uint32_t l = 0; l < languages; ++l)
+            sink = sink + Touch(manager.GetText(keys->GetText(i), static_cast<int32_t>(l)));
     manager.SetLanguage(static_cast<int32_t>(languages) - 1);
     FUZZ_CHECK(manager.GetCurrentLanguage() == static_cast<int32_t>(languages) - 1 || languages == 0);
     return 0;

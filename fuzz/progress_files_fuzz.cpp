@@ -86,8 +86,8 @@ double value_of(const ProgressFileSpec& file, int32_t index)
 
 void set_value(const ProgressFileSpec& file, int32_t index, double value)
 {
-    gml::GMLValue* target = file.scalar ? gml::script::global(file.global)
-                                        : qwv2::progress::progress_element(file.global, index);
+    gml::GMLValue* target =
+        file.scalar ? gml::script::global(file.global) : qwv2::progress::progress_element(file.global, index);
     gml::value_set_real(target, value);
 }
 

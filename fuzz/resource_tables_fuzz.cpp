@@ -87,11 +87,11 @@ constexpr Layout kLayouts[] = {
 
 struct Reading {
     bool accepted = false;
-    std::vector<int32_t> index;           // per configured index: record position or -1
-    std::vector<size_t> records;          // offset of each record (rooms: of its header)
-    std::vector<int32_t> roomNameOffsets; // rooms only
-    std::vector<int32_t> roomInstances;   // rooms only
-    size_t names = 0;                     // offset of the names blob
+    std::vector<int32_t> index;            // per configured index: record position or -1
+    std::vector<size_t> records;           // offset of each record (rooms: of its header)
+    std::vector<int32_t> roomNameOffsets;  // rooms only
+    std::vector<int32_t> roomInstances;    // rooms only
+    size_t names = 0;                      // offset of the names blob
     int32_t namesSize = 0;
 };
 
@@ -173,8 +173,7 @@ Reading read_rooms(Cursor& in, int32_t configured)
     for (int32_t i = 0; i < configured; ++i) {
         const int32_t position = out.index[static_cast<size_t>(i)];
         if (position == -1) continue;
-        if (position < 0 || position >= count || in.Half(out.records[static_cast<size_t>(position)]) != i)
-            return out;
+        if (position < 0 || position >= count || in.Half(out.records[static_cast<size_t>(position)]) != i) return out;
     }
     for (int32_t room : order)
         if (room < 0 || room >= configured || out.index[static_cast<size_t>(room)] == -1) return out;
@@ -192,12 +191,18 @@ std::string name_at(const uint8_t* file, const Reading& reading, int32_t offset)
 bool has(const gml::ResourceDatabase& d, Kind kind, int32_t i)
 {
     switch (kind) {
-    case kBackgrounds: return d.HasBackground(i);
-    case kSprites: return d.HasSprite(i);
-    case kObjects: return d.HasObject(i);
-    case kFonts: return d.HasFont(i);
-    case kSounds: return d.HasSound(i);
-    default: return d.HasRoom(i);
+    case kBackgrounds:
+        return d.HasBackground(i);
+    case kSprites:
+        return d.HasSprite(i);
+    case kObjects:
+        return d.HasObject(i);
+    case kFonts:
+        return d.HasFont(i);
+    case kSounds:
+        return d.HasSound(i);
+    default:
+        return d.HasRoom(i);
     }
 }
 
@@ -223,7 +228,9 @@ void compare(gml::ResourceDatabase& d, Kind kind, const uint8_t* file, size_t si
         const int32_t nameOffset =
             layout.nameWord >= 0 ? in.WordAt(record + 4 * static_cast<size_t>(layout.nameWord)) : 0;
         switch (kind) {
-        case kBackgrounds: FUZZ_CHECK(d.GetBackgroundRecord(i)->width == field); break;
+        case kBackgrounds:
+            FUZZ_CHECK(d.GetBackgroundRecord(i)->width == field);
+            break;
         case kSprites:
             FUZZ_CHECK(d.GetSpriteRecord(i)->width == field);
             if (nameOffset >= 0) FUZZ_CHECK(d.GetSpriteName(i) == name_at(file, reading, nameOffset));
@@ -252,12 +259,18 @@ bool read_with_database(gml::ResourceDatabase& d, Kind kind, const uint8_t* file
     stream->Seek(0);
     reader.OpenStream(TxPointer<TxStream>(stream));
     switch (kind) {
-    case kBackgrounds: return d.ReadBackgrounds(reader);
-    case kSprites: return d.ReadSprites(reader);
-    case kObjects: return d.ReadObjects(reader);
-    case kFonts: return d.ReadFonts(reader);
-    case kSounds: return d.ReadSounds(reader);
-    default: return d.ReadRooms(reader);
+    case kBackgrounds:
+        return d.ReadBackgrounds(reader);
+    case kSprites:
+        return d.ReadSprites(reader);
+    case kObjects:
+        return d.ReadObjects(reader);
+    case kFonts:
+        return d.ReadFonts(reader);
+    case kSounds:
+        return d.ReadSounds(reader);
+    default:
+        return d.ReadRooms(reader);
     }
 }
 

@@ -56,7 +56,8 @@ void CheckValue(const uint8_t* data, size_t size)
         gml::value_clear(&second);
         FUZZ_CHECK(gml::value_deserialise(&second, back));
         FUZZ_CHECK(again.position == static_cast<int32_t>(saved.size()));
-        const Bytes resaved = Saved(saved.size() + 16, [&](gml::MemoryWriter& w) { return gml::value_serialise(&second, w); });
+        const Bytes resaved =
+            Saved(saved.size() + 16, [&](gml::MemoryWriter& w) { return gml::value_serialise(&second, w); });
         FUZZ_CHECK(resaved == saved);
         gml::value_destroy(&second);
     }

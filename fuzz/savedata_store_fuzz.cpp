@@ -45,8 +45,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const std::string bytes = in.ReadString(in.ReadU32());
         FUZZ_CHECK(!in.Failed());
         TxPointer<TxFile> file;
-        third->OpenFile(file, TxString::Concat(TxStringView("savedata:"), TxStringView(name.data(), static_cast<int32_t>(name.size()))),
-                        kTxFileWrite);
+        third->OpenFile(
+            file,
+            TxString::Concat(TxStringView("savedata:"), TxStringView(name.data(), static_cast<int32_t>(name.size()))),
+            kTxFileWrite);
         FUZZ_CHECK(file && file->WaitUntilReady());
         for (size_t at = 0; at < bytes.size(); at += piece) {
             const uint32_t n = static_cast<uint32_t>(std::min<size_t>(piece, bytes.size() - at));

@@ -43,8 +43,7 @@ std::optional<std::vector<uint32_t>> DecodeStrict(const uint8_t* data, size_t si
             value = (value << 6) | (data[i + k] & 0x3F);
         }
         static constexpr uint32_t kSmallest[5] = {0, 0, 0x80, 0x800, 0x10000};
-        if (value < kSmallest[length] || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
-            return std::nullopt;
+        if (value < kSmallest[length] || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return std::nullopt;
         points.push_back(value);
         i += length;
     }

@@ -63,10 +63,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     filetest::WriteFile(documents.File(), input);
     TxFileSystem::Destroy();
     window_settings_forget();
-    const WindowSettings stored{Word(data, size, 0, kWindowSettingsDefaults.width),
-                                Word(data, size, 1, kWindowSettingsDefaults.height),
-                                Word(data, size, 2, kWindowSettingsDefaults.vsync),
-                                Word(data, size, 3, kWindowSettingsDefaults.mode)};
+    const WindowSettings stored{
+        Word(data, size, 0, kWindowSettingsDefaults.width), Word(data, size, 1, kWindowSettingsDefaults.height),
+        Word(data, size, 2, kWindowSettingsDefaults.vsync), Word(data, size, 3, kWindowSettingsDefaults.mode)};
     FUZZ_CHECK(GetConfiguredWindowWidth() == std::clamp(stored.width, 1, kDesktopWidth));
     FUZZ_CHECK(GetConfiguredWindowHeight() == std::clamp(stored.height, 1, kDesktopHeight));
     FUZZ_CHECK(GetConfiguredWindowFlag() == (stored.vsync > 0));

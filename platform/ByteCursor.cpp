@@ -31,8 +31,7 @@ bool ByteSource::Pass(uint64_t count)
     return true;
 }
 
-ByteReader::ByteReader(const void* data, size_t size)
-    : data_(static_cast<const uint8_t*>(data)), size_(data ? size : 0)
+ByteReader::ByteReader(const void* data, size_t size) : data_(static_cast<const uint8_t*>(data)), size_(data ? size : 0)
 {
 }
 

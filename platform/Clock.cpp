@@ -12,8 +12,7 @@ const std::chrono::steady_clock::time_point g_processStart = std::chrono::steady
 
 int64_t QueryCounter()
 {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 
@@ -21,9 +20,9 @@ int64_t CounterFrequency() { return 1000000000LL; }
 
 int32_t MillisecondsSinceStart()
 {
-    return static_cast<int32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                    std::chrono::steady_clock::now() - g_processStart)
-                                    .count());
+    return static_cast<int32_t>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - g_processStart)
+            .count());
 }
 
 int64_t TimeNow() { return static_cast<int64_t>(std::time(nullptr)); }

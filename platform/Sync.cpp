@@ -13,10 +13,7 @@ bool ConditionVariable::Sleep(CriticalSection& cs, int32_t milliseconds)
     return cv_.wait_for(cs, std::chrono::milliseconds(milliseconds)) == std::cv_status::no_timeout;
 }
 
-Semaphore::Semaphore(int32_t initial, int32_t maximum)
-    : count_(initial < 0 ? 0 : initial), maximum_(maximum)
-{
-}
+Semaphore::Semaphore(int32_t initial, int32_t maximum) : count_(initial < 0 ? 0 : initial), maximum_(maximum) {}
 
 bool Semaphore::Wait(int32_t milliseconds)
 {
@@ -26,8 +23,7 @@ bool Semaphore::Wait(int32_t milliseconds)
         if (count_ <= 0) return false;
     } else if (milliseconds < 0) {
         cv_.wait(lock, [this] { return count_ > 0; });
-    } else if (!cv_.wait_for(lock, std::chrono::milliseconds(milliseconds),
-                             [this] { return count_ > 0; })) {
+    } else if (!cv_.wait_for(lock, std::chrono::milliseconds(milliseconds), [this] { return count_ > 0; })) {
         return false;
     }
     --count_;

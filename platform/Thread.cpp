@@ -44,8 +44,8 @@ void* Trampoline(void* raw)
 
 }  // namespace
 
-bool StartThread(ThreadHandle& handle, ThreadEntry entry, void* argument, size_t stackBytes,
-                 const char* name, int priorityLevel)
+bool StartThread(ThreadHandle& handle, ThreadEntry entry, void* argument, size_t stackBytes, const char* name,
+                 int priorityLevel)
 {
     handle.valid = false;
     if (stackBytes == 0) stackBytes = kDefaultThreadStack;

@@ -36,8 +36,8 @@ constexpr int kKeepPriority = 0x7FFF;
 // nice value (five nice steps a level) before its body runs; raising needs
 // privileges and its failure is ignored. Returns false when the thread could
 // not be created.
-bool StartThread(ThreadHandle& handle, ThreadEntry entry, void* argument, size_t stackBytes,
-                 const char* name, int priorityLevel = kKeepPriority);
+bool StartThread(ThreadHandle& handle, ThreadEntry entry, void* argument, size_t stackBytes, const char* name,
+                 int priorityLevel = kKeepPriority);
 
 // Waits for the thread to end and releases the handle; returns true when a
 // thread was joined.

@@ -2,16 +2,13 @@
 
 #include "engine/audio/TxAudioManagerFMOD.h"
 
-AudioStreamJob::AudioStreamJob(TxAudioManagerFMOD* manager, FMOD::AsyncReadInfo* request,
-                               const TxPointer<TxFile>& file, int32_t handle)
+AudioStreamJob::AudioStreamJob(TxAudioManagerFMOD* manager, FMOD::AsyncReadInfo* request, const TxPointer<TxFile>& file,
+                               int32_t handle)
     : PriorityJob(request->priority), manager_(manager), request_(request), file_(file), handle_(handle)
 {
 }
 
-AudioStreamJob::~AudioStreamJob()
-{
-    manager_->JobFinished(this);
-}
+AudioStreamJob::~AudioStreamJob() { manager_->JobFinished(this); }
 
 bool AudioStreamJob::Run()
 {

@@ -19,22 +19,13 @@ constexpr uint32_t kQueueCapacity = 64;
 constexpr int32_t kPoolPriority = 50;
 constexpr int32_t kDriverNameLength = 256;
 
-void* HandleToPointer(int32_t handle)
-{
-    return reinterpret_cast<void*>(static_cast<intptr_t>(handle));
-}
+void* HandleToPointer(int32_t handle) { return reinterpret_cast<void*>(static_cast<intptr_t>(handle)); }
 
-int32_t PointerToHandle(void* handle)
-{
-    return static_cast<int32_t>(reinterpret_cast<intptr_t>(handle));
-}
+int32_t PointerToHandle(void* handle) { return static_cast<int32_t>(reinterpret_cast<intptr_t>(handle)); }
 
 }  // namespace
 
-TxAudioManagerFMOD::TxAudioManagerFMOD()
-{
-    g_current = this;
-}
+TxAudioManagerFMOD::TxAudioManagerFMOD() { g_current = this; }
 
 TxAudioManagerFMOD::~TxAudioManagerFMOD()
 {
@@ -42,15 +33,9 @@ TxAudioManagerFMOD::~TxAudioManagerFMOD()
     if (g_current == this) g_current = nullptr;
 }
 
-TxAudioManagerFMOD* TxAudioManagerFMOD::Current()
-{
-    return g_current;
-}
+TxAudioManagerFMOD* TxAudioManagerFMOD::Current() { return g_current; }
 
-void TxAudioManagerFMOD::SetRetrySleep(SleepFunction sleep)
-{
-    g_retrySleep = sleep;
-}
+void TxAudioManagerFMOD::SetRetrySleep(SleepFunction sleep) { g_retrySleep = sleep; }
 
 void TxAudioManagerFMOD::RetrySleep(uint32_t milliseconds)
 {
@@ -150,10 +135,7 @@ TxPointer<TxAudioChannel> TxAudioManagerFMOD::MakeChannel(int32_t kind, int32_t 
     return TxPointer<TxAudioChannel>(new TxAudioChannelFMOD(kind, positional));
 }
 
-void TxAudioManagerFMOD::StepChannel(TxAudioChannel& channel)
-{
-    static_cast<TxAudioChannelFMOD&>(channel).Step(*this);
-}
+void TxAudioManagerFMOD::StepChannel(TxAudioChannel& channel) { static_cast<TxAudioChannelFMOD&>(channel).Step(*this); }
 
 void TxAudioManagerFMOD::UpdateLibrary()
 {

@@ -2,15 +2,9 @@
 
 #include "engine/audio/TxAudioManagerFMOD.h"
 
-bool TxCreateAudioManager()
-{
-    return TxSingleton<TxAudioManager>::Create<TxAudioManagerFMOD>();
-}
+bool TxCreateAudioManager() { return TxSingleton<TxAudioManager>::Create<TxAudioManagerFMOD>(); }
 
-bool TxDestroyAudioManager()
-{
-    return TxSingleton<TxAudioManager>::Destroy();
-}
+bool TxDestroyAudioManager() { return TxSingleton<TxAudioManager>::Destroy(); }
 
 void TxUpdateAudioManager()
 {

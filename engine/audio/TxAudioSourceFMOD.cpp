@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr uint32_t kSampleMode = FMOD::kModeOpenMemory | FMOD::kModeCreateSample | FMOD::kModeSoftware;  // 0x940
+constexpr uint32_t kSampleMode = FMOD::kModeOpenMemory | FMOD::kModeCreateSample | FMOD::kModeSoftware;   // 0x940
 constexpr uint32_t kStreamMode = FMOD::kModeNonBlocking | FMOD::kModeCreateStream | FMOD::kModeSoftware;  // 0x100c0
 
 }  // namespace

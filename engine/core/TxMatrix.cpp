@@ -7,10 +7,14 @@ namespace {
 float Element(const TxVector4& row, int column)
 {
     switch (column) {
-    case 0: return row.x;
-    case 1: return row.y;
-    case 2: return row.z;
-    default: return row.w;
+    case 0:
+        return row.x;
+    case 1:
+        return row.y;
+    case 2:
+        return row.z;
+    default:
+        return row.w;
     }
 }
 
@@ -49,10 +53,10 @@ TxMatrix4 TxMatrix4::Orthographic(float left, float top, float right, float bott
     float inverseWidth = 1.0f / (right - left);
     float inverseHeight = 1.0f / (top - bottom);
     float inverseDepth = 1.0f / (nearZ - farZ);
-    return FromRows({2.0f * inverseWidth, 0.0f, 0.0f, 0.0f}, {0.0f, 2.0f * inverseHeight, 0.0f, 0.0f},
-                    {0.0f, 0.0f, 2.0f * inverseDepth, 0.0f},
-                    {-(left + right) * inverseWidth, -(top + bottom) * inverseHeight, (nearZ + farZ) * inverseDepth,
-                     1.0f});
+    return FromRows(
+        {2.0f * inverseWidth, 0.0f, 0.0f, 0.0f}, {0.0f, 2.0f * inverseHeight, 0.0f, 0.0f},
+        {0.0f, 0.0f, 2.0f * inverseDepth, 0.0f},
+        {-(left + right) * inverseWidth, -(top + bottom) * inverseHeight, (nearZ + farZ) * inverseDepth, 1.0f});
 }
 
 TxMatrix4 TxMatrix4::RotationZ(float angle)

@@ -12,14 +12,16 @@ TxPath::TxPath(TxStringView text) : TxString(text) { NormalizeSlashes(); }
 
 namespace {
 
-bool NeedsSeparator(TxStringView a, TxStringView b) {
+bool NeedsSeparator(TxStringView a, TxStringView b)
+{
     if (a.IsEmpty() || a.Data()[a.Length() - 1] == '/') return false;
     return b.IsEmpty() || b.Data()[0] != '/';
 }
 
 }  // namespace
 
-TxString TxPath::Combine(TxStringView a, TxStringView b) {
+TxString TxPath::Combine(TxStringView a, TxStringView b)
+{
     if (!NeedsSeparator(a, b)) return TxString::Concat(a, b);
     // One exact-size buffer: a, "/", b.
     const int64_t total = int64_t{a.Length()} + 1 + b.Length();
@@ -33,12 +35,14 @@ TxString TxPath::Combine(TxStringView a, TxStringView b) {
     return TxString(Adopt{}, buffer, length);
 }
 
-void TxPath::AppendComponent(TxStringView b) {
+void TxPath::AppendComponent(TxStringView b)
+{
     if (NeedsSeparator(*this, b)) AppendChar('/');
     Append(b);
 }
 
-bool TxPath::StaysInside(TxStringView rest) {
+bool TxPath::StaysInside(TxStringView rest)
+{
     const char* data = rest.Data();
     const int32_t length = rest.Length();
     int32_t start = 0;

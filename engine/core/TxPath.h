@@ -9,7 +9,7 @@ class TxPath : public TxString {
 public:
     TxPath() = default;
     // Copies the text and normalises its separators.
-    TxPath(const char* text);  // NOLINT: implicit on purpose
+    TxPath(const char* text);      // NOLINT: implicit on purpose
     TxPath(const TxString& text);  // NOLINT: implicit on purpose
     explicit TxPath(TxStringView text);
 

@@ -103,7 +103,10 @@ public:
     TxControlBlock* GetControlBlock() const { return block_; }
 
     template <class U>
-    bool operator==(const TxPointer<U>& other) const { return object_ == other.Get(); }
+    bool operator==(const TxPointer<U>& other) const
+    {
+        return object_ == other.Get();
+    }
 
 private:
     template <class U>

@@ -14,26 +14,30 @@ namespace {
 int32_t ClampPosToEnd(int32_t pos, int32_t length) { return (pos < 0 || pos > length) ? length : pos; }
 
 // Clamps a count at pos to what remains; a negative count means to the end.
-int32_t ClampCount(int32_t pos, int32_t count, int32_t length) {
+int32_t ClampCount(int32_t pos, int32_t count, int32_t length)
+{
     const int32_t rest = length - pos;
     return (count < 0 || count > rest) ? rest : count;
 }
 
 // Length of a sum of text lengths; beyond int32 it cannot be held and is
 // treated like a failed allocation.
-int32_t CheckedLength(int64_t length) {
+int32_t CheckedLength(int64_t length)
+{
     if (length > std::numeric_limits<int32_t>::max()) throw std::bad_alloc();
     return static_cast<int32_t>(length);
 }
 
 // A new buffer of length + 1 bytes with NUL at length.
-char* NewBuffer(int32_t length) {
+char* NewBuffer(int32_t length)
+{
     char* buffer = new char[static_cast<size_t>(length) + 1];
     buffer[length] = '\0';
     return buffer;
 }
 
-void CopyBytes(char* to, const char* from, int32_t count) {
+void CopyBytes(char* to, const char* from, int32_t count)
+{
     if (count > 0) std::memcpy(to, from, static_cast<size_t>(count));
 }
 
@@ -47,22 +51,29 @@ TxString::TxString(const char* text, int32_t length) : TxString(TxStringView(tex
 
 TxString::TxString(const TxString& other) : TxString(static_cast<TxStringView>(other)) {}
 
-TxString::TxString(TxString&& other) noexcept : length_(other.length_), buffer_(other.buffer_) {
+TxString::TxString(TxString&& other) noexcept : length_(other.length_), buffer_(other.buffer_)
+{
     other.length_ = 0;
     other.buffer_ = nullptr;
 }
 
-TxString::TxString(TxStringView view) : length_(view.Length()), buffer_(NewBuffer(view.Length())) {
+TxString::TxString(TxStringView view) : length_(view.Length()), buffer_(NewBuffer(view.Length()))
+{
     CopyBytes(buffer_, view.Data(), length_);
 }
 
 TxString::TxString(const std::string& text)
-    : TxString(TxStringView(text.data(), CheckedLength(static_cast<int64_t>(text.size())))) {}
+    : TxString(TxStringView(text.data(), CheckedLength(static_cast<int64_t>(text.size()))))
+{
+}
 
 TxString::TxString(const platform::WString& wide)
-    : TxString(wide.data(), CheckedLength(static_cast<int64_t>(wide.size()))) {}
+    : TxString(wide.data(), CheckedLength(static_cast<int64_t>(wide.size())))
+{
+}
 
-TxString::TxString(const platform::WChar* wide, int32_t length) : length_(0), buffer_(nullptr) {
+TxString::TxString(const platform::WChar* wide, int32_t length) : length_(0), buffer_(nullptr)
+{
     std::string narrow;
     WideToNarrow(wide, length, narrow);  // a failed conversion leaves it empty
     SetBytes(narrow.data(), static_cast<int32_t>(narrow.size()));
@@ -70,13 +81,15 @@ TxString::TxString(const platform::WChar* wide, int32_t length) : length_(0), bu
 
 TxString::TxString(char c) : length_(1), buffer_(NewBuffer(1)) { buffer_[0] = c; }
 
-TxString::TxString(int32_t value) : length_(0), buffer_(nullptr) {
+TxString::TxString(int32_t value) : length_(0), buffer_(nullptr)
+{
     char text[16];
     const auto result = std::to_chars(text, text + sizeof(text), value);
     SetBytes(text, static_cast<int32_t>(result.ptr - text));
 }
 
-TxString::TxString(double value) : length_(0), buffer_(nullptr) {
+TxString::TxString(double value) : length_(0), buffer_(nullptr)
+{
     // "%g" with its default six significant digits; to_chars never consults
     // the locale, so the decimal separator is always ".".
     char text[64];
@@ -84,7 +97,8 @@ TxString::TxString(double value) : length_(0), buffer_(nullptr) {
     SetBytes(text, static_cast<int32_t>(result.ptr - text));
 }
 
-TxString::TxString(int64_t value, int32_t radix) : length_(0), buffer_(nullptr) {
+TxString::TxString(int64_t value, int32_t radix) : length_(0), buffer_(nullptr)
+{
     char text[66];
     int32_t n = 0;
     if (radix >= 2 && radix <= 36) {
@@ -106,7 +120,8 @@ TxString::TxString(int64_t value, int32_t radix) : length_(0), buffer_(nullptr) 
 
 TxString::~TxString() { Release(); }
 
-TxString& TxString::operator=(TxString&& other) noexcept {
+TxString& TxString::operator=(TxString&& other) noexcept
+{
     if (this != &other) {
         Release();
         length_ = other.length_;
@@ -117,13 +132,15 @@ TxString& TxString::operator=(TxString&& other) noexcept {
     return *this;
 }
 
-void TxString::Release() noexcept {
+void TxString::Release() noexcept
+{
     length_ = 0;
     delete[] buffer_;
     buffer_ = nullptr;
 }
 
-void TxString::SetBytes(const char* bytes, int32_t count) {
+void TxString::SetBytes(const char* bytes, int32_t count)
+{
     // The new buffer is filled before the old one goes, so bytes may point
     // into this string.
     char* fresh = NewBuffer(count);
@@ -137,7 +154,8 @@ void TxString::SetBytes(const char* bytes, int32_t count) {
 
 bool TxString::Equals(const TxString& a, const TxString& b) { return TxStringView::Equals(a, b); }
 bool TxString::NotEquals(const TxString& a, const TxString& b) { return !TxStringView::Equals(a, b); }
-bool TxString::NotEqualsCStr(const TxString& a, const char* text) {
+bool TxString::NotEqualsCStr(const TxString& a, const char* text)
+{
     return !TxStringView::Equals(a, TxStringView(text));
 }
 bool TxString::Less(const TxString& a, const TxString& b) { return TxStringView::Compare(a, b) < 0; }
@@ -147,7 +165,8 @@ bool TxString::GreaterOrEqual(const TxString& a, const TxString& b) { return TxS
 
 // ---- building and editing -----------------------------------------------
 
-TxString TxString::Concat(TxStringView a, TxStringView b) {
+TxString TxString::Concat(TxStringView a, TxStringView b)
+{
     const int32_t length = CheckedLength(int64_t{a.Length()} + b.Length());
     char* buffer = NewBuffer(length);
     CopyBytes(buffer, a.Data(), a.Length());
@@ -163,22 +182,26 @@ void TxString::Append(TxStringView other) { *this = Concat(*this, other); }
 
 void TxString::AppendChar(char c) { *this = Concat(*this, TxStringView(&c, 1)); }
 
-void TxString::Assign(const TxString& other) {
+void TxString::Assign(const TxString& other)
+{
     if (buffer_ == other.buffer_) return;
     SetBytes(other.CStr(), other.length_);
 }
 
-void TxString::AssignView(TxStringView view) {
+void TxString::AssignView(TxStringView view)
+{
     if (view.Data() == buffer_ && view.Length() == length_) return;
     SetBytes(view.Data(), view.Length());
 }
 
-void TxString::AssignCStr(const char* text) {
+void TxString::AssignCStr(const char* text)
+{
     if (text != nullptr && text == buffer_) return;
     AssignView(TxStringView(text));
 }
 
-char* TxString::At(int32_t index) {
+char* TxString::At(int32_t index)
+{
     if (buffer_ == nullptr) SetBytes(nullptr, 0);
     return buffer_ + ClampPosToEnd(index < 0 ? 0 : index, length_);
 }
@@ -187,7 +210,8 @@ const char* TxString::At(int32_t index) const { return CStr() + ClampPosToEnd(in
 
 void TxString::Erase(int32_t pos, int32_t count) { Replace(pos, count, TxStringView()); }
 
-void TxString::Replace(int32_t pos, int32_t count, TxStringView view) {
+void TxString::Replace(int32_t pos, int32_t count, TxStringView view)
+{
     pos = ClampPosToEnd(pos, length_);
     count = ClampCount(pos, count, length_);
     const int32_t tail = length_ - pos - count;
@@ -200,13 +224,15 @@ void TxString::Replace(int32_t pos, int32_t count, TxStringView view) {
     *this = TxString(Adopt{}, buffer, length);
 }
 
-void TxString::ReplaceFirst(TxStringView find, TxStringView replacement) {
+void TxString::ReplaceFirst(TxStringView find, TxStringView replacement)
+{
     const int32_t pos = Find(find, 0);
     if (pos < 0) return;
     Replace(pos, find.Length(), replacement);
 }
 
-void TxString::Resize(int32_t length) {
+void TxString::Resize(int32_t length)
+{
     if (length < 0) length = 0;
     char* buffer = new char[static_cast<size_t>(length) + 1]();
     CopyBytes(buffer, CStr(), length < length_ ? length : length_);
@@ -215,7 +241,8 @@ void TxString::Resize(int32_t length) {
 
 // ---- searching and parts ------------------------------------------------
 
-int32_t TxString::Find(TxStringView view, int32_t start) const {
+int32_t TxString::Find(TxStringView view, int32_t start) const
+{
     if (start < 0) start = 0;
     if (view.Length() == 0 || start >= length_) return -1;
     const char* text = CStr();
@@ -227,7 +254,8 @@ int32_t TxString::Find(TxStringView view, int32_t start) const {
     return -1;
 }
 
-int32_t TxString::FindChar(char c, int32_t start) const {
+int32_t TxString::FindChar(char c, int32_t start) const
+{
     if (start < 0) start = 0;
     const char* text = CStr();
     for (int32_t p = start; p < length_; ++p) {
@@ -236,7 +264,8 @@ int32_t TxString::FindChar(char c, int32_t start) const {
     return -1;
 }
 
-int32_t TxString::FindLastChar(char c, int32_t start) const {
+int32_t TxString::FindLastChar(char c, int32_t start) const
+{
     if (start == -1 || start >= length_) start = length_ - 1;
     const char* text = CStr();
     for (int32_t p = start; p >= 0; --p) {
@@ -245,7 +274,8 @@ int32_t TxString::FindLastChar(char c, int32_t start) const {
     return -1;
 }
 
-TxStringView TxString::Substr(int32_t pos, int32_t count) const {
+TxStringView TxString::Substr(int32_t pos, int32_t count) const
+{
     return static_cast<TxStringView>(*this).Substr(pos, count);
 }
 
@@ -261,7 +291,8 @@ TxString TxString::ToUpper(TxStringView text) { return TxString(MapCaseUtf8(text
 
 // ---- paths --------------------------------------------------------------
 
-void TxString::NormalizeSlashes() {
+void TxString::NormalizeSlashes()
+{
     // Every "\" becomes "/", then repeated "//" -> "/" collapses each run of
     // separators to one; done here in a single pass.
     const char* text = CStr();
@@ -290,17 +321,20 @@ void TxString::NormalizeSlashes() {
     *this = TxString(Adopt{}, buffer, length);
 }
 
-TxStringView TxString::GetExtension() const {
+TxStringView TxString::GetExtension() const
+{
     const int32_t dot = FindLastChar('.', -1);
     return dot < 0 ? TxStringView() : Substr(dot, -1);
 }
 
-TxStringView TxString::GetFileName() const {
+TxStringView TxString::GetFileName() const
+{
     const int32_t slash = FindLastChar('/', -1);
     return slash < 0 ? TxStringView() : Substr(slash + 1, -1);
 }
 
-TxString TxString::GetDirectory() const {
+TxString TxString::GetDirectory() const
+{
     const int32_t slash = FindLastChar('/', -1);
     if (slash < 0) return TxString();
     TxString directory(TxStringView(CStr(), slash));
@@ -308,12 +342,14 @@ TxString TxString::GetDirectory() const {
     return directory;
 }
 
-TxStringView TxString::GetMountName() const {
+TxStringView TxString::GetMountName() const
+{
     const int32_t colon = FindChar(':', 0);
     return colon < 0 ? TxStringView() : Substr(0, colon);
 }
 
-TxString TxString::GetMountPrefix() const {
+TxString TxString::GetMountPrefix() const
+{
     const int32_t colon = FindChar(':', 0);
     if (colon < 0) return TxString();
     TxString prefix(TxStringView(CStr(), colon + 1));
@@ -321,7 +357,8 @@ TxString TxString::GetMountPrefix() const {
     return prefix;
 }
 
-TxString TxString::StripMountPrefix() const {
+TxString TxString::StripMountPrefix() const
+{
     const int32_t colon = FindChar(':', 0);
     if (colon < 0) return *this;
     TxString rest(Substr(colon + 1, -1));

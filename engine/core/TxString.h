@@ -48,10 +48,22 @@ public:
     TxString(int64_t value, int32_t radix);
     ~TxString();
 
-    TxString& operator=(const TxString& other) { Assign(other); return *this; }
+    TxString& operator=(const TxString& other)
+    {
+        Assign(other);
+        return *this;
+    }
     TxString& operator=(TxString&& other) noexcept;
-    TxString& operator=(TxStringView view) { AssignView(view); return *this; }
-    TxString& operator=(const char* text) { AssignCStr(text); return *this; }
+    TxString& operator=(TxStringView view)
+    {
+        AssignView(view);
+        return *this;
+    }
+    TxString& operator=(const char* text)
+    {
+        AssignCStr(text);
+        return *this;
+    }
 
     int32_t Length() const { return length_; }
     bool IsEmpty() const { return length_ == 0; }
@@ -78,9 +90,21 @@ public:
     // In place: this string becomes itself followed by the argument.
     void Append(TxStringView other);
     void AppendChar(char c);
-    TxString& operator+=(TxStringView other) { Append(other); return *this; }
-    TxString& operator+=(const char* text) { Append(TxStringView(text)); return *this; }
-    TxString& operator+=(char c) { AppendChar(c); return *this; }
+    TxString& operator+=(TxStringView other)
+    {
+        Append(other);
+        return *this;
+    }
+    TxString& operator+=(const char* text)
+    {
+        Append(TxStringView(text));
+        return *this;
+    }
+    TxString& operator+=(char c)
+    {
+        AppendChar(c);
+        return *this;
+    }
 
     // Copies the other's bytes; nothing happens for the same buffer.
     void Assign(const TxString& other);

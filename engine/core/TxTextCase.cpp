@@ -12,6 +12,7 @@
 // and U+018E (reversed capital E) paired first with U+0258, so lower-casing
 // U+018E gives U+0258; Unicode's partner U+01DD follows it and is reached only
 // when upper-casing U+01DD. Georgian capitals pair with the Mkhedruli letters.
+// clang-format off
 const platform::WChar TxUpperCaseLetters[kTxCaseLetterCount + 1] = {
     // Latin: Basic Latin, Latin-1, Latin Extended-A and -B, IPA (221)
     0x0041, 0x0042, 0x0043, 0x0044, 0x0045, 0x0046, 0x0047, 0x0048, 0x0049, 0x004A,
@@ -89,7 +90,9 @@ const platform::WChar TxUpperCaseLetters[kTxCaseLetterCount + 1] = {
     0xFF35, 0xFF36, 0xFF37, 0xFF38, 0xFF39, 0xFF3A,
     0x0000,
 };
+// clang-format on
 
+// clang-format off
 const platform::WChar TxLowerCaseLetters[kTxCaseLetterCount + 1] = {
     // Latin: Basic Latin, Latin-1, Latin Extended-A and -B, IPA (221)
     0x0061, 0x0062, 0x0063, 0x0064, 0x0065, 0x0066, 0x0067, 0x0068, 0x0069, 0x006A,
@@ -167,6 +170,7 @@ const platform::WChar TxLowerCaseLetters[kTxCaseLetterCount + 1] = {
     0xFF55, 0xFF56, 0xFF57, 0xFF58, 0xFF59, 0xFF5A,
     0x0000,
 };
+// clang-format on
 
 namespace {
 
@@ -177,18 +181,20 @@ using platform::WChar;
 // search from the start of the table would.
 class CaseMap {
 public:
-    CaseMap(const WChar* from, const WChar* to) {
+    CaseMap(const WChar* from, const WChar* to)
+    {
         int32_t n = 0;
         for (int32_t i = 0; i < kTxCaseLetterCount; ++i) {
-            const bool seen = std::any_of(rows_.begin(), rows_.begin() + n,
-                                          [&](const Row& row) { return row.first == from[i]; });
+            const bool seen =
+                std::any_of(rows_.begin(), rows_.begin() + n, [&](const Row& row) { return row.first == from[i]; });
             if (!seen) rows_[n++] = Row(from[i], to[i]);
         }
         count_ = n;
         std::sort(rows_.begin(), rows_.begin() + n);
     }
 
-    WChar Map(WChar unit) const {
+    WChar Map(WChar unit) const
+    {
         const auto end = rows_.begin() + count_;
         const auto it = std::lower_bound(rows_.begin(), end, Row(unit, 0));
         return (it != end && it->first == unit) ? it->second : unit;
@@ -200,12 +206,14 @@ private:
     int32_t count_ = 0;
 };
 
-const CaseMap& LowerMap() {
+const CaseMap& LowerMap()
+{
     static const CaseMap map(TxUpperCaseLetters, TxLowerCaseLetters);
     return map;
 }
 
-const CaseMap& UpperMap() {
+const CaseMap& UpperMap()
+{
     static const CaseMap map(TxLowerCaseLetters, TxUpperCaseLetters);
     return map;
 }
@@ -215,7 +223,8 @@ bool IsTrailByte(unsigned char b) { return (b & 0xC0) == 0x80; }
 // Decodes one well-formed UTF-8 sequence (no over-long forms, no surrogates,
 // nothing above U+10FFFF) at p[0..remaining). Returns its byte count, or 0
 // when the bytes there are not a well-formed sequence.
-int32_t DecodeUtf8(const unsigned char* p, int32_t remaining, uint32_t& cp) {
+int32_t DecodeUtf8(const unsigned char* p, int32_t remaining, uint32_t& cp)
+{
     const unsigned char b = p[0];
     int32_t size = 0;
     unsigned char low = 0x80, high = 0xBF;  // allowed range of the second byte
@@ -251,7 +260,8 @@ WChar ToLowerWideChar(WChar unit) { return LowerMap().Map(unit); }
 
 WChar ToUpperWideChar(WChar unit) { return UpperMap().Map(unit); }
 
-std::string MapCaseUtf8(const char* bytes, int32_t count, bool toUpper) {
+std::string MapCaseUtf8(const char* bytes, int32_t count, bool toUpper)
+{
     std::string out;
     if (bytes == nullptr || count <= 0) return out;
     out.reserve(static_cast<size_t>(count));

@@ -9,7 +9,8 @@ constexpr uint32_t kOutOfRange = 0xFFFFFFFF;
 
 bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
-void EmitCodePoint(uint32_t value, platform::WString& out) {
+void EmitCodePoint(uint32_t value, platform::WString& out)
+{
     if (value > kMaxCodePoint) return;
     if (value >= 0xD800 && value <= 0xDFFF) return;
     if (value > 0xFFFF) {
@@ -23,7 +24,8 @@ void EmitCodePoint(uint32_t value, platform::WString& out) {
 
 }  // namespace
 
-platform::WString Utf8ToWide(const char* bytes, int32_t count) {
+platform::WString Utf8ToWide(const char* bytes, int32_t count)
+{
     platform::WString out;
     if (bytes == nullptr || count <= 0) return out;
     out.reserve(static_cast<size_t>(count));
@@ -48,7 +50,8 @@ platform::WString Utf8ToWide(const char* bytes, int32_t count) {
     return out;
 }
 
-bool WideToNarrow(const platform::WChar* units, int32_t count, std::string& out) {
+bool WideToNarrow(const platform::WChar* units, int32_t count, std::string& out)
+{
     out.clear();
     if (units == nullptr) return true;
     if (count < 0) {
@@ -66,7 +69,8 @@ bool WideToNarrow(const platform::WChar* units, int32_t count, std::string& out)
     return true;
 }
 
-void AppendUtf8(uint32_t cp, std::string& out) {
+void AppendUtf8(uint32_t cp, std::string& out)
+{
     if (cp < 0x80) {
         out.push_back(static_cast<char>(cp));
     } else if (cp < 0x800) {

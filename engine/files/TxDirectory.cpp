@@ -3,18 +3,14 @@
 #include "engine/files/TxFileSystem.h"
 #include "engine/files/TxMount.h"
 
-TxDirectory::TxDirectory(const TxPointer<TxMount>& mount, const TxString& path, TxStringView pattern,
-                         int32_t flags)
+TxDirectory::TxDirectory(const TxPointer<TxMount>& mount, const TxString& path, TxStringView pattern, int32_t flags)
     : pattern_(pattern), path_(path), mount_(mount), flags_(flags)
 {
 }
 
 TxDirectory::~TxDirectory() = default;
 
-TxPointer<TxMount> TxDirectory::GetMount() const
-{
-    return mount_.Lock();
-}
+TxPointer<TxMount> TxDirectory::GetMount() const { return mount_.Lock(); }
 
 TxPointer<TxDirectory> TxDirectory::Open(const TxString& path, TxStringView pattern, int32_t flags)
 {

@@ -24,9 +24,9 @@ constexpr int32_t kTxEntryNothing = 2;
 // One item of a listing. The empty entry {"", kTxEntryNothing, 0} means there
 // are no more items.
 struct TxDirectoryEntry {
-    TxString name;                    // the item's name alone
+    TxString name;                   // the item's name alone
     int32_t kind = kTxEntryNothing;  // file, directory or nothing
-    int32_t found = 0;                // 1 for an item, 0 when none is left
+    int32_t found = 0;               // 1 for an item, 0 when none is left
 };
 
 class TxDirectory : public TxReferencedObject {

@@ -47,10 +47,7 @@ bool TxFile::WaitUntilReady()
     return ready;
 }
 
-void TxFile::Close()
-{
-    SetReady(0);
-}
+void TxFile::Close() { SetReady(0); }
 
 void TxFile::SetReady(int32_t value)
 {

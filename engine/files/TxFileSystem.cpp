@@ -133,8 +133,7 @@ bool TxFileSystem::CreateDirectory(const TxString& path, bool recursive)
     return mount && mount->CreateDirectory(path.StripMountPrefix(), recursive);
 }
 
-void TxFileSystem::OpenDirectory(TxPointer<TxDirectory>& out, const TxString& path, TxStringView pattern,
-                                 int32_t flags)
+void TxFileSystem::OpenDirectory(TxPointer<TxDirectory>& out, const TxString& path, TxStringView pattern, int32_t flags)
 {
     out.Release();
     TxPointer<TxMount> mount = ResolveMount(*this, path);
@@ -149,10 +148,7 @@ TxPointer<TxMount> TxFileSystem::GetMount(TxStringView name)
     return found != mounts_.end() ? found->second : TxPointer<TxMount>();
 }
 
-void TxFileSystem::AddMount(const TxPointer<TxMount>& mount)
-{
-    RegisterMount(mount);
-}
+void TxFileSystem::AddMount(const TxPointer<TxMount>& mount) { RegisterMount(mount); }
 
 void TxFileSystem::RegisterMount(const TxPointer<TxMount>& mount)
 {
@@ -206,35 +202,17 @@ TxString TxFileSystem::UserRootPath(const TxPointer<TxUser>& user)
     return root;
 }
 
-void TxFileSystem::RegisterFailureListener()
-{
-    failureEvents_.AddListener(this, &TxFileSystem::OnFileFailure);
-}
+void TxFileSystem::RegisterFailureListener() { failureEvents_.AddListener(this, &TxFileSystem::OnFileFailure); }
 
-void TxFileSystem::PostWriteBegin(const TxPointer<TxMount>& mount)
-{
-    writeBeginEvents_.Post(mount);
-}
+void TxFileSystem::PostWriteBegin(const TxPointer<TxMount>& mount) { writeBeginEvents_.Post(mount); }
 
-void TxFileSystem::PostWriteEnd(const TxPointer<TxMount>& mount)
-{
-    writeEndEvents_.Post(mount);
-}
+void TxFileSystem::PostWriteEnd(const TxPointer<TxMount>& mount) { writeEndEvents_.Post(mount); }
 
-void TxFileSystem::PostMountAvailable(const TxPointer<TxMount>& mount)
-{
-    mountAvailableEvents_.Post(mount);
-}
+void TxFileSystem::PostMountAvailable(const TxPointer<TxMount>& mount) { mountAvailableEvents_.Post(mount); }
 
-void TxFileSystem::PostMountUnavailable(const TxPointer<TxMount>& mount)
-{
-    mountUnavailableEvents_.Post(mount);
-}
+void TxFileSystem::PostMountUnavailable(const TxPointer<TxMount>& mount) { mountUnavailableEvents_.Post(mount); }
 
-void TxFileSystem::PostFailure(const TxFileEvent& event)
-{
-    failureEvents_.Post(event);
-}
+void TxFileSystem::PostFailure(const TxFileEvent& event) { failureEvents_.Post(event); }
 
 void TxFileSystem::OnFileFailure(TxFileEvent* event)
 {

@@ -12,7 +12,8 @@ void TxQueueFlushCommand(const TxPointer<TxFile>& file)
 {
     if (!file) return;
     TxWorkerPool* workers = TxWorkerPool::Instance();
-    TxPointer<ServiceCommandQueue> queue = workers != nullptr ? workers->GetCommandQueue() : TxPointer<ServiceCommandQueue>();
+    TxPointer<ServiceCommandQueue> queue =
+        workers != nullptr ? workers->GetCommandQueue() : TxPointer<ServiceCommandQueue>();
     if (!queue) {
         file->Flush();
         return;

@@ -67,8 +67,7 @@ TxPointer<TxMount> TxPCFileSystem::CreateMount(int32_t kind)
     TxPointer<TxMount> mount;
     if (kind == kTxMountSaveData) {
         TxString myGames = GetMyGamesPath();
-        TxPointer<TxMount> backing(
-            new TxPCStorageMount(MountKindName(kTxMountInternal), myGames, TxPointer<TxUser>()));
+        TxPointer<TxMount> backing(new TxPCStorageMount(MountKindName(kTxMountInternal), myGames, TxPointer<TxUser>()));
         TxString storePath = TxPath::Combine(root, kStoreFile);
         MakeRoot(myGames);
         MakeRoot(TxPath::Combine(myGames, TxString(storePath.GetDirectory())));

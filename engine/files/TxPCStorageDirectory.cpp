@@ -7,16 +7,13 @@
 #include <cstring>
 #include <sys/stat.h>
 
-TxPCStorageDirectory::TxPCStorageDirectory(const TxPointer<TxMount>& mount, const TxString& path,
-                                           const TxString& root, TxStringView pattern, int32_t flags)
+TxPCStorageDirectory::TxPCStorageDirectory(const TxPointer<TxMount>& mount, const TxString& path, const TxString& root,
+                                           TxStringView pattern, int32_t flags)
     : TxDirectory(mount, path, pattern, flags), root_(root)
 {
 }
 
-TxPCStorageDirectory::~TxPCStorageDirectory()
-{
-    CloseSearch();
-}
+TxPCStorageDirectory::~TxPCStorageDirectory() { CloseSearch(); }
 
 void TxPCStorageDirectory::CloseSearch()
 {

@@ -27,17 +27,14 @@ TxPCStorageMount::TxPCStorageMount(const TxString& name, const TxString& root, c
 
 TxPCStorageMount::~TxPCStorageMount() = default;
 
-void TxPCStorageMount::Mount()
-{
-    SetAvailable(1);
-}
+void TxPCStorageMount::Mount() { SetAvailable(1); }
 
 void TxPCStorageMount::OpenFile(TxPointer<TxFile>& out, const TxString& path, int32_t mode)
 {
     platform::ScopedLock hold(lock_);
     TxString disk;
     bool allowed = TxResolveDiskPath(root_, path, disk);
-        out = TxPointer<TxFile>(new TxPCStorageStream(Self(), disk, mode, allowed));
+    out = TxPointer<TxFile>(new TxPCStorageStream(Self(), disk, mode, allowed));
 }
 
 bool TxPCStorageMount::FileExists(const TxString& path)
@@ -56,7 +53,7 @@ void TxPCStorageMount::OpenDirectory(TxPointer<TxDirectory>& out, const TxString
                                      int32_t flags)
 {
     platform::ScopedLock hold(lock_);
-        out = TxPointer<TxDirectory>(new TxPCStorageDirectory(Self(), path, root_, pattern, flags));
+    out = TxPointer<TxDirectory>(new TxPCStorageDirectory(Self(), path, root_, pattern, flags));
 }
 
 bool TxPCStorageMount::CreateDirectory(const TxString& path, bool recursive)

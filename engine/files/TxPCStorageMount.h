@@ -26,8 +26,7 @@ public:
     // The disk path names something that is not a directory.
     bool FileExists(const TxString& path) override;
     // A listing of the disk directory.
-    void OpenDirectory(TxPointer<TxDirectory>& out, const TxString& path, TxStringView pattern,
-                       int32_t flags) override;
+    void OpenDirectory(TxPointer<TxDirectory>& out, const TxString& path, TxStringView pattern, int32_t flags) override;
     // Recursive: makes every missing directory; true only when the last one
     // was made by this call (an existing directory answers false). Not
     // recursive: makes the last component only; true when it was made.

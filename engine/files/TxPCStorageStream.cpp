@@ -19,8 +19,7 @@ const char* StdioMode(int32_t mode)
 
 }  // namespace
 
-TxPCStorageStream::TxPCStorageStream(const TxPointer<TxMount>& mount, const TxString& diskPath, int32_t mode,
-                                     bool open)
+TxPCStorageStream::TxPCStorageStream(const TxPointer<TxMount>& mount, const TxString& diskPath, int32_t mode, bool open)
     : TxFile(mount, diskPath, mode)
 {
     const char* stdioMode = open ? StdioMode(mode) : nullptr;
@@ -42,10 +41,7 @@ TxPCStorageStream::TxPCStorageStream(const TxPointer<TxMount>& mount, const TxSt
     else SetFailed(1);
 }
 
-TxPCStorageStream::~TxPCStorageStream()
-{
-    CloseFile();
-}
+TxPCStorageStream::~TxPCStorageStream() { CloseFile(); }
 
 bool TxPCStorageStream::IsOpen() const
 {
@@ -108,10 +104,7 @@ void TxPCStorageStream::Flush()
     SetBusy(0);
 }
 
-void TxPCStorageStream::Close()
-{
-    CloseFile();
-}
+void TxPCStorageStream::Close() { CloseFile(); }
 
 void TxPCStorageStream::CloseFile()
 {

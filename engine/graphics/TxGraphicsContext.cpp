@@ -27,10 +27,14 @@ TxPointer<TxGraphicsContext>& CurrentContext()
 
 uint64_t Pack(int32_t low, int32_t high)
 {
-    return static_cast<uint64_t>(static_cast<uint32_t>(low)) | (static_cast<uint64_t>(static_cast<uint32_t>(high)) << 32);
+    return static_cast<uint64_t>(static_cast<uint32_t>(low)) |
+           (static_cast<uint64_t>(static_cast<uint32_t>(high)) << 32);
 }
 
-void Store64(uint64_t& word, uint64_t value) { std::atomic_ref<uint64_t>(word).store(value, std::memory_order_release); }
+void Store64(uint64_t& word, uint64_t value)
+{
+    std::atomic_ref<uint64_t>(word).store(value, std::memory_order_release);
+}
 
 uint64_t Load64(const uint64_t& word)
 {
@@ -62,10 +66,8 @@ TxDisplayMode TxGraphicsContext::GetDisplayMode(int32_t index) const
 
 void TxGraphicsContext::SetSize(int32_t width, int32_t height)
 {
-    if (keepAspect_)
-        height = static_cast<int32_t>(static_cast<float>(width) * aspect_);
-    else if (width != 0)
-        aspect_ = static_cast<float>(height) / static_cast<float>(width);
+    if (keepAspect_) height = static_cast<int32_t>(static_cast<float>(width) * aspect_);
+    else if (width != 0) aspect_ = static_cast<float>(height) / static_cast<float>(width);
     Store64(viewportOrigin_, Pack(0, 0));
     Store64(viewportSize_, Pack(width, height));
     platform::InterlockedStore(&width_, width);
@@ -78,18 +80,15 @@ void TxGraphicsContext::SetActive(bool active)
     if (active)
         device_->SetCursorMode(platform::InterlockedLoad(&cursorShown_) != 0,
                                platform::InterlockedLoad(&cursorConfined_) != 0);
-    else
-        device_->SetCursorMode(true, false);
+    else device_->SetCursorMode(true, false);
 }
 
 void TxGraphicsContext::SetCursorMode(bool shown, bool confined)
 {
     platform::InterlockedStore(&cursorShown_, shown ? 1 : 0);
     platform::InterlockedStore(&cursorConfined_, confined ? 1 : 0);
-    if (IsActive())
-        device_->SetCursorMode(shown, confined);
-    else
-        device_->SetCursorMode(true, false);
+    if (IsActive()) device_->SetCursorMode(shown, confined);
+    else device_->SetCursorMode(true, false);
 }
 
 void TxGraphicsContext::Acquire()

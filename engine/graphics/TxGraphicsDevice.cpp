@@ -73,10 +73,8 @@ void TxGraphicsDevice::Acquire()
 
 void TxGraphicsDevice::Release()
 {
-    if (description_->kind == kTxDeviceOpenGL)
-        platform::MakeGLCurrent(description_->sdlWindow, nullptr);
-    else if (description_->device)
-        description_->device->DetachFromThread();
+    if (description_->kind == kTxDeviceOpenGL) platform::MakeGLCurrent(description_->sdlWindow, nullptr);
+    else if (description_->device) description_->device->DetachFromThread();
     description_->lock.Leave();
 }
 

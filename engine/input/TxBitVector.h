@@ -22,10 +22,8 @@ public:
     {
         if (bit >= bitCount_) return;
         const uint32_t mask = 1u << (bit & 31);
-        if (on)
-            words_[bit >> 5] |= mask;
-        else
-            words_[bit >> 5] &= ~mask;
+        if (on) words_[bit >> 5] |= mask;
+        else words_[bit >> 5] &= ~mask;
     }
     void ClearAll()
     {

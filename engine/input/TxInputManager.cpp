@@ -3,7 +3,6 @@
 #include "engine/services/TxPlayerManager.h"
 #include "engine/system/TxSystemManager.h"
 
-
 namespace {
 
 // Gamepad control names. Several names share a code, so that the labels of
@@ -109,10 +108,8 @@ void TxInputManager::RefreshShortcuts()
     bool changed = false;
     auto keep = [&changed](TxPointer<TxController>& shortcut, const TxPointer<TxController>* found) {
         if (shortcut.Get() == (found ? found->Get() : nullptr)) return;
-        if (found)
-            shortcut = *found;
-        else
-            shortcut.Release();
+        if (found) shortcut = *found;
+        else shortcut.Release();
         changed = true;
     };
     {
@@ -154,7 +151,8 @@ void TxInputManager::RefreshShortcuts()
     if (!changed) return;
 
     for (int32_t slot = 0; slot < kPlayerSlotCount; ++slot)
-        slotButtons_[slot] = slotControllers_[slot] ? slotControllers_[slot]->FindElement<TxButtonSetElement>() : nullptr;
+        slotButtons_[slot] =
+            slotControllers_[slot] ? slotControllers_[slot]->FindElement<TxButtonSetElement>() : nullptr;
     const TxController* mouse = firstMouse_.Get();
     mouseButtons_ = mouse ? mouse->FindElement<TxButtonSetElement>() : nullptr;
     mouseX_ = mouse ? mouse->FindElement<TxAxisElement>(kMouseAxisX) : nullptr;
@@ -188,10 +186,8 @@ void TxInputManager::RemoveController(const TxPointer<TxController>& controller)
     controllers_.erase(id);
     controllerUsers_.erase(id);
     for (auto it = userControllers_.begin(); it != userControllers_.end();) {
-        if (it->second == id)
-            it = userControllers_.erase(it);
-        else
-            ++it;
+        if (it->second == id) it = userControllers_.erase(it);
+        else ++it;
     }
     removed_.Post(controller);
 }
@@ -263,10 +259,8 @@ TxPointer<TxController> TxInputManager::GetPlayerController(int32_t slot)
             // Slot 0 and the primary player trade places.
             platform::ScopedLock hold(lock_);
             const int32_t primary = players->GetPrimaryIndex();
-            if (slot == 0)
-                player = primary;
-            else if (slot == primary)
-                player = 0;
+            if (slot == 0) player = primary;
+            else if (slot == primary) player = 0;
         }
         TxPointer<TxPlayerSlot> found = players->GetPlayer(player);
         // Lookups that find nothing answer the default slot (index -1).

@@ -22,7 +22,7 @@ constexpr Range kVirtualKeys[] = {
     {35, 35, 34},    {36, 36, 35},    {37, 37, 36},    {38, 38, 37},    {39, 39, 38},    {40, 40, 39},
     {45, 45, 45},    {46, 46, 46},    {48, 57, 48},    {65, 90, 65},    {91, 91, 166},   {92, 92, 167},
     {96, 107, 96},   {108, 108, 76},  {109, 109, 109}, {110, 110, 108}, {111, 111, 111}, {112, 123, 112},
-    {160, 161, 160},  {186, 186, 186}, {187, 187, 124}, {188, 188, 188}, {189, 189, 125}, {190, 190, 190},
+    {160, 161, 160}, {186, 186, 186}, {187, 187, 124}, {188, 188, 188}, {189, 189, 125}, {190, 190, 190},
     {191, 191, 191}, {192, 192, 192}, {219, 222, 219},
 };
 
@@ -39,7 +39,7 @@ const std::array<uint8_t, 256> kVirtualKeyTable = BuildVirtualKeyTable();
 
 // SDL scan code -> engine code.
 constexpr Range kScancodes[] = {
-    {4, 29, 65},    {40, 40, 13},    {41, 41, 27},    {42, 42, 7},     {43, 43, 8},     {44, 44, 31},
+    {4, 29, 65},     {40, 40, 13},    {41, 41, 27},    {42, 42, 7},     {43, 43, 8},     {44, 44, 31},
     {45, 45, 125},   {46, 46, 124},   {47, 47, 219},   {48, 48, 221},   {49, 49, 220},   {51, 51, 186},
     {52, 52, 222},   {53, 53, 192},   {54, 54, 188},   {55, 55, 190},   {56, 56, 191},   {58, 69, 112},
     {73, 73, 45},    {74, 74, 35},    {75, 75, 32},    {76, 76, 46},    {77, 77, 34},    {78, 78, 33},
@@ -66,12 +66,18 @@ const std::array<int16_t, 256> kScancodeTable = BuildScancodeTable();
 
 int32_t MapVirtualKeyToEngine(int32_t virtualKey, int32_t makeCode, bool e0, bool e1)
 {
-    if (virtualKey == 16) virtualKey = static_cast<int32_t>(platform::MapVirtualKeyW(static_cast<uint32_t>(makeCode), platform::MAPVK_VSC_TO_VK_EX));
+    if (virtualKey == 16)
+        virtualKey = static_cast<int32_t>(
+            platform::MapVirtualKeyW(static_cast<uint32_t>(makeCode), platform::MAPVK_VSC_TO_VK_EX));
     switch (virtualKey) {
-    case 13: return e0 ? 126 : 13;
-    case 17: return e0 ? 163 : 162;
-    case 18: return e0 ? 165 : 164;
-    default: break;
+    case 13:
+        return e0 ? 126 : 13;
+    case 17:
+        return e0 ? 163 : 162;
+    case 18:
+        return e0 ? 165 : 164;
+    default:
+        break;
     }
     if (virtualKey < 0 || virtualKey > 255) return 0;
     return kVirtualKeyTable[static_cast<size_t>(virtualKey)];

@@ -93,10 +93,8 @@ void TxPCInputManager::OnRawInput(platform::LPARAM rawInput)
 void TxPCInputManager::OnRawInputRecord(const platform::RawInput& raw)
 {
     if (!pointer_ || !keyboard_ || !mouse_) return;
-    if (raw.type == platform::RIM_TYPEKEYBOARD)
-        OnRawKeyboard(raw);
-    else if (raw.type == platform::RIM_TYPEMOUSE)
-        OnRawMouse(raw);
+    if (raw.type == platform::RIM_TYPEKEYBOARD) OnRawKeyboard(raw);
+    else if (raw.type == platform::RIM_TYPEMOUSE) OnRawMouse(raw);
 }
 
 void TxPCInputManager::OnRawKeyboard(const platform::RawInput& raw)
@@ -133,10 +131,8 @@ void TxPCInputManager::OnRawMouse(const platform::RawInput& raw)
         mouse_->SetPendingPosition(pointer_->x, pointer_->y);
     }
     for (const RawButton& button : kRawButtons) {
-        if ((mouse.buttonFlags & button.down) != 0)
-            mouse_->SetPendingButton(button.button, true);
-        else if ((mouse.buttonFlags & button.up) != 0)
-            mouse_->SetPendingButton(button.button, false);
+        if ((mouse.buttonFlags & button.down) != 0) mouse_->SetPendingButton(button.button, true);
+        else if ((mouse.buttonFlags & button.up) != 0) mouse_->SetPendingButton(button.button, false);
     }
     if ((mouse.buttonFlags & platform::RI_MOUSE_WHEEL) != 0)
         mouse_->AddPendingWheel(0.0f, static_cast<float>(static_cast<int16_t>(mouse.buttonData)) * kWheelNotch);

@@ -12,11 +12,8 @@ struct KeyType {
 };
 
 constexpr KeyType kKeyTypes[] = {
-    {"xinput", kTxPadTypeXInput},
-    {"4c05c405", kTxPadTypeCrossFamilyB},
-    {"25090500", kTxPadTypeCrossFamilyA},
-    {"4c056802", kTxPadTypeCrossFamilyA},
-    {"88880803", kTxPadTypeCrossFamilyA},
+    {"xinput", kTxPadTypeXInput},         {"4c05c405", kTxPadTypeCrossFamilyB}, {"25090500", kTxPadTypeCrossFamilyA},
+    {"4c056802", kTxPadTypeCrossFamilyA}, {"88880803", kTxPadTypeCrossFamilyA},
 };
 
 }  // namespace

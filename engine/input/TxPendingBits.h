@@ -38,18 +38,15 @@ public:
     void Assign(int32_t code, bool down)
     {
         if (code < 0) return;
-        if (down)
-            Set(static_cast<uint32_t>(code));
-        else
-            Clear(static_cast<uint32_t>(code));
+        if (down) Set(static_cast<uint32_t>(code));
+        else Clear(static_cast<uint32_t>(code));
     }
     bool IsDown(int32_t code) const { return code >= 0 && Get(static_cast<uint32_t>(code)); }
     // The frame's copy of a word: the bits down now and those pressed since
     // the last copy (whose latch it clears).
     uint32_t TakeWord(uint32_t index)
     {
-        return words_[index].load(std::memory_order_relaxed) |
-               pressed_[index].exchange(0, std::memory_order_relaxed);
+        return words_[index].load(std::memory_order_relaxed) | pressed_[index].exchange(0, std::memory_order_relaxed);
     }
     void ClearAll()
     {

@@ -38,10 +38,8 @@ bool TxSDLInputManager::Init()
     if (SDL_WasInit(kSubsystems) == 0) {
         // Only the scan updates the joysticks (see the header).
         SDL_SetHint(SDL_HINT_AUTO_UPDATE_JOYSTICKS, "0");
-        if (SDL_WasInit(0) != 0)
-            SDL_InitSubSystem(kSubsystems);
-        else
-            SDL_Init(kSubsystems);
+        if (SDL_WasInit(0) != 0) SDL_InitSubSystem(kSubsystems);
+        else SDL_Init(kSubsystems);
     }
     LoadMappingDatabase();
     return TxInputManager::Init();

@@ -4,11 +4,17 @@
 
 namespace {
 
-TxPointer<TxPlatformResource> NewConstantsBufferBackEnd() { return TxPointer<TxPlatformResource>(new TxFakeResourceConstantsBuffer()); }
+TxPointer<TxPlatformResource> NewConstantsBufferBackEnd()
+{
+    return TxPointer<TxPlatformResource>(new TxFakeResourceConstantsBuffer());
+}
 
 }  // namespace
 
-TxConstantsBuffer::TxConstantsBuffer() : TxResource(kTxResourceConstantsBuffer, NewConstantsBufferBackEnd(), TxPointer<TxStream>()) {}
+TxConstantsBuffer::TxConstantsBuffer()
+    : TxResource(kTxResourceConstantsBuffer, NewConstantsBufferBackEnd(), TxPointer<TxStream>())
+{
+}
 
 TxConstantsBuffer::TxConstantsBuffer(const TxPointer<TxStream>& data)
     : TxResource(kTxResourceConstantsBuffer, NewConstantsBufferBackEnd(), data)

@@ -12,7 +12,8 @@ void TxFakeResourceConstantsBuffer::SetConstants(int32_t handle, const float* va
     if (found == slots_.end()) {
         const int32_t allotted = static_cast<int32_t>(std::min<uint32_t>(count, 0x7FFFFFFFu - total_));
         Slot slot{total_, allotted};
-        if (values_.size() < static_cast<size_t>(total_) + allotted) values_.resize(static_cast<size_t>(total_) + allotted, 0.0f);
+        if (values_.size() < static_cast<size_t>(total_) + allotted)
+            values_.resize(static_cast<size_t>(total_) + allotted, 0.0f);
         total_ += allotted;
         found = slots_.emplace(handle, slot).first;
     }

@@ -1,7 +1,10 @@
 #include "engine/render/TxFrameAllocator.h"
 
 TxFrameAllocator::TxFrameAllocator(void* block, uint64_t size, uint32_t slices)
-    : block_(static_cast<uint8_t*>(block)), cursor_(block_), size_(size), slices_(slices == 0 ? 1 : slices),
+    : block_(static_cast<uint8_t*>(block)),
+      cursor_(block_),
+      size_(size),
+      slices_(slices == 0 ? 1 : slices),
       sliceEnd_(block_ + size_ / slices_)
 {
 }

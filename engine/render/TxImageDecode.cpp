@@ -49,8 +49,8 @@ bool HeaderFits(FREE_IMAGE_FORMAT type, FIMEMORY* memory)
 bool TxGetPremultiplyTextures() { return g_premultiply.load(); }
 void TxSetPremultiplyTextures(bool on) { g_premultiply.store(on); }
 
-TxPointer<TxStream> DecodeImage(const TxPointer<TxStream>& source, bool premultiply, uint32_t& format,
-                                int32_t& width, int32_t& height)
+TxPointer<TxStream> DecodeImage(const TxPointer<TxStream>& source, bool premultiply, uint32_t& format, int32_t& width,
+                                int32_t& height)
 {
     TxPointer<TxStream> result;
     if (!source) return result;

@@ -12,8 +12,8 @@
 // or not one whose header it can read alone, or the header gives a side
 // beyond 4096 pixels (checked before any pixel is decoded).
 // The source is read from its current position to its end.
-TxPointer<TxStream> DecodeImage(const TxPointer<TxStream>& source, bool premultiply, uint32_t& format,
-                                int32_t& width, int32_t& height);
+TxPointer<TxStream> DecodeImage(const TxPointer<TxStream>& source, bool premultiply, uint32_t& format, int32_t& width,
+                                int32_t& height);
 
 // The process-wide premultiply option of texture loads (off).
 bool TxGetPremultiplyTextures();

@@ -3,7 +3,10 @@
 #include "engine/render/TxRenderBackEnd.h"
 #include "engine/render/TxResourceManager.h"
 
-TxIndexBuffer::TxIndexBuffer() : TxResource(kTxResourceIndexBuffer, TxNewPlatformResource(&TxRenderBackEnd::newIndexBuffer), TxPointer<TxStream>()) {}
+TxIndexBuffer::TxIndexBuffer()
+    : TxResource(kTxResourceIndexBuffer, TxNewPlatformResource(&TxRenderBackEnd::newIndexBuffer), TxPointer<TxStream>())
+{
+}
 
 TxIndexBuffer::TxIndexBuffer(const TxPointer<TxStream>& data, int32_t indexCount, int32_t indexType)
     : TxResource(kTxResourceIndexBuffer, TxNewPlatformResource(&TxRenderBackEnd::newIndexBuffer), data)

@@ -38,8 +38,7 @@ void TxPlatformRenderListProcessor_CacheStates::SetBlendFactors(TxRenderListData
     blend_.dirty |= kBlendColourFactors | kBlendAlphaFactors;
 }
 
-void TxPlatformRenderListProcessor_CacheStates::SetColourBlendFactors(TxRenderListData&,
-                                                                      const TxRenderCommand& command)
+void TxPlatformRenderListProcessor_CacheStates::SetColourBlendFactors(TxRenderListData&, const TxRenderCommand& command)
 {
     if (command.w1 == blend_.colourSource && command.w2 == blend_.colourDestination) return;
     blend_.colourSource = command.w1;
@@ -67,19 +66,16 @@ void TxPlatformRenderListProcessor_CacheStates::SetStencilTest(TxRenderListData&
     CacheStore(stencil_.enabled, CacheFlag(command.w1), stencil_.dirty, kStencilEnabled);
 }
 
-void TxPlatformRenderListProcessor_CacheStates::SetStencilFunction(TxRenderListData&,
-                                                                   const TxRenderCommand& command)
+void TxPlatformRenderListProcessor_CacheStates::SetStencilFunction(TxRenderListData&, const TxRenderCommand& command)
 {
-    if (command.w1 == stencil_.function && command.w2 == stencil_.reference && command.w3 == stencil_.readMask)
-        return;
+    if (command.w1 == stencil_.function && command.w2 == stencil_.reference && command.w3 == stencil_.readMask) return;
     stencil_.function = command.w1;
     stencil_.reference = command.w2;
     stencil_.readMask = command.w3;
     stencil_.dirty |= kStencilFunction | kStencilReference | kStencilReadMask;
 }
 
-void TxPlatformRenderListProcessor_CacheStates::SetStencilOperations(TxRenderListData&,
-                                                                     const TxRenderCommand& command)
+void TxPlatformRenderListProcessor_CacheStates::SetStencilOperations(TxRenderListData&, const TxRenderCommand& command)
 {
     if (command.w1 == stencil_.passOperation && command.w2 == stencil_.depthFailOperation &&
         command.w3 == stencil_.failOperation)
@@ -90,8 +86,7 @@ void TxPlatformRenderListProcessor_CacheStates::SetStencilOperations(TxRenderLis
     stencil_.dirty |= kStencilFailOperation | kStencilDepthFailOperation | kStencilPassOperation;
 }
 
-void TxPlatformRenderListProcessor_CacheStates::SetStencilWriteMask(TxRenderListData&,
-                                                                    const TxRenderCommand& command)
+void TxPlatformRenderListProcessor_CacheStates::SetStencilWriteMask(TxRenderListData&, const TxRenderCommand& command)
 {
     CacheStore(stencil_.writeFlag, CacheFlag(command.w1), stencil_.dirty, kStencilWriteFlag);
 }

@@ -6,8 +6,7 @@ bool TxBufferUpdateAllowed(const TxPointer<TxStream>& data, int32_t first, int32
     if (first < 0 || count < 0 || elementBytes < 0) return false;
     if (first != 0 && static_cast<int64_t>(first) + count > capacity) return false;
     const TxStreamMemory memory = TxGetStreamMemory(data);
-    if (memory.data != nullptr &&
-        memory.size < static_cast<uint64_t>(count) * static_cast<uint64_t>(elementBytes))
+    if (memory.data != nullptr && memory.size < static_cast<uint64_t>(count) * static_cast<uint64_t>(elementBytes))
         return false;
     return true;
 }

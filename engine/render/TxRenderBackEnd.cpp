@@ -25,21 +25,15 @@ Base* Make()
 }
 
 const TxRenderBackEnd kOpenGL = {
-    &Make<TxRenderListProcessorOpenGL, TxRenderListProcessor>,
-    &Make<TxResourceTexture2dOpenGL, TxPlatformResource>,
-    &Make<TxResourceVertexBufferOpenGL, TxPlatformResource>,
-    &Make<TxResourceIndexBufferOpenGL, TxPlatformResource>,
-    &Make<TxResourceShaderOpenGL, TxPlatformResource>,
-    &Make<TxResourceShaderProgramOpenGL, TxPlatformResource>,
+    &Make<TxRenderListProcessorOpenGL, TxRenderListProcessor>, &Make<TxResourceTexture2dOpenGL, TxPlatformResource>,
+    &Make<TxResourceVertexBufferOpenGL, TxPlatformResource>,   &Make<TxResourceIndexBufferOpenGL, TxPlatformResource>,
+    &Make<TxResourceShaderOpenGL, TxPlatformResource>,         &Make<TxResourceShaderProgramOpenGL, TxPlatformResource>,
 };
 
 const TxRenderBackEnd kDirect3D = {
-    &Make<TxRenderListProcessorD3D, TxRenderListProcessor>,
-    &Make<TxResourceTexture2dD3D, TxPlatformResource>,
-    &Make<TxResourceVertexBufferD3D, TxPlatformResource>,
-    &Make<TxResourceIndexBufferD3D, TxPlatformResource>,
-    &Make<TxResourceShaderD3D, TxPlatformResource>,
-    &Make<TxResourceShaderProgramD3D, TxPlatformResource>,
+    &Make<TxRenderListProcessorD3D, TxRenderListProcessor>, &Make<TxResourceTexture2dD3D, TxPlatformResource>,
+    &Make<TxResourceVertexBufferD3D, TxPlatformResource>,   &Make<TxResourceIndexBufferD3D, TxPlatformResource>,
+    &Make<TxResourceShaderD3D, TxPlatformResource>,         &Make<TxResourceShaderProgramD3D, TxPlatformResource>,
 };
 
 std::atomic<const TxRenderBackEnd*> g_replaced{nullptr};

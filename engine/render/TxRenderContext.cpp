@@ -39,8 +39,7 @@ public:
         const TxDeviceDescription* d = graphics_->GetDeviceDescription();
         if (d != nullptr && d->kind == kTxDeviceOpenGL && SDL_GL_GetCurrentContext() == d->glContext)
             platform::MakeGLCurrent(d->sdlWindow, nullptr);
-        else if (d != nullptr && d->kind == kTxDeviceDirect3D9 && d->device != nullptr)
-            d->device->DetachFromThread();
+        else if (d != nullptr && d->kind == kTxDeviceDirect3D9 && d->device != nullptr) d->device->DetachFromThread();
         return true;
     }
 

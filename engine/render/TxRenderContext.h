@@ -30,8 +30,7 @@ public:
     explicit TxRenderContext(uint32_t initialFrames);
     // The same with a given processor (and, when noThrottle is set, no frame
     // semaphore at all).
-    TxRenderContext(uint32_t initialFrames, const TxPointer<TxRenderListProcessor>& processor,
-                    bool noThrottle = false);
+    TxRenderContext(uint32_t initialFrames, const TxPointer<TxRenderListProcessor>& processor, bool noThrottle = false);
     // Waits until idle, takes the graphics context on this thread, lets the
     // processor release the GPU objects, stops the render thread.
     ~TxRenderContext() override;

@@ -52,8 +52,7 @@ void TxRenderList::AppendCommand(const TxRenderCommand& command)
     data_->commands.push_back(copy);
 }
 
-bool TxRenderList::AppendResourceCommand(uint32_t type, const TxPointer<TxResource>& resource, uint32_t a,
-                                         uint32_t b)
+bool TxRenderList::AppendResourceCommand(uint32_t type, const TxPointer<TxResource>& resource, uint32_t a, uint32_t b)
 {
     std::vector<TxPointer<TxResource>>& resources = data_->resources;
     const int64_t index = IndexFor(resources, resource.Get());

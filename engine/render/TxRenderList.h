@@ -38,8 +38,8 @@ public:
     // object already) and a command {type, index, a, b}.
     bool AppendResourceCommand(uint32_t type, const TxPointer<TxResource>& resource, uint32_t a, uint32_t b);
     // The same, with the data reference into the data-references table.
-    bool AppendTwoResourceCommand(uint32_t type, const TxPointer<TxResource>& resource,
-                                  const TxPointer<TxStream>& data, uint32_t a, uint32_t b);
+    bool AppendTwoResourceCommand(uint32_t type, const TxPointer<TxResource>& resource, const TxPointer<TxStream>& data,
+                                  uint32_t a, uint32_t b);
 
     bool SetRenderTarget(const TxPointer<TxTexture2d>& target);
     bool BindVertexBuffer(const TxPointer<TxVertexBuffer>& buffer);
@@ -57,8 +57,8 @@ public:
                           uint16_t count);
     // The location is the current program's handle of the name; nothing is
     // recorded while the list has no program.
-    bool SetShaderUniformByName(const TxPointer<TxConstantsBuffer>& constants, TxStringView name,
-                                const float* values, uint16_t count);
+    bool SetShaderUniformByName(const TxPointer<TxConstantsBuffer>& constants, TxStringView name, const float* values,
+                                uint16_t count);
     bool Clear(uint32_t flags, const float colour[4], float depth, uint32_t stencil);
     bool AddCallback(void* target, TxRenderCallbackInvoker invoker, uint32_t a, uint32_t b);
 

@@ -159,10 +159,8 @@ void TxRenderListProcessor::RunList(const TxPointer<TxRenderContext>& context, c
     // invalidate this walk either.
     for (size_t i = 0; i < data.commands.size(); ++i) {
         const uint32_t type = data.commands[i].type;
-        if (MayWaitForOtherThreads(type))
-            LetDisplayGo();
-        else if (!HoldDisplay() && !IsFrameBoundary(type))
-            continue;
+        if (MayWaitForOtherThreads(type)) LetDisplayGo();
+        else if (!HoldDisplay() && !IsFrameBoundary(type)) continue;
         Execute(context, data, data.commands[i]);
     }
     // The outermost list lets the display go; a nested one leaves it to it.

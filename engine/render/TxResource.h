@@ -40,8 +40,8 @@ public:
     // True once the data is in memory (Loaded, Uploading or Ready); waits
     // while a load is queued or running; false for any other state.
     bool WaitUntilLoaded();
-    bool IsPending() const;          // Queued or Loading
-    bool IsAwaitingUpload() const;   // Loaded or Uploading
+    bool IsPending() const;         // Queued or Loading
+    bool IsAwaitingUpload() const;  // Loaded or Uploading
     bool IsReady() const { return GetState() == ResourceState::Ready; }
 
     TxPointer<TxPlatformResource> GetPlatformResource() const { return platform_; }

@@ -16,10 +16,10 @@ enum TxResourceKind : int32_t {
 enum class ResourceState : int32_t {
     Cleared = 0,
     Created = 1,
-    Queued = 2,      // a load job is pending (also after Build refused)
-    Loading = 3,     // the load job is running
-    Loaded = 4,      // data in memory, waiting in (or for) the upload queue
-    Uploading = 5,   // the back-end object is being made on the render thread
+    Queued = 2,     // a load job is pending (also after Build refused)
+    Loading = 3,    // the load job is running
+    Loaded = 4,     // data in memory, waiting in (or for) the upload queue
+    Uploading = 5,  // the back-end object is being made on the render thread
     Ready = 6,
     LoadFailed = 7,
     UploadFailed = 8,

@@ -1,7 +1,6 @@
 #include "engine/render/TxServiceThread.h"
 
-TxServiceThread::TxServiceThread(const TxPointer<ServiceCommandQueue>& queue, size_t stackBytes,
-                                 const TxString& name)
+TxServiceThread::TxServiceThread(const TxPointer<ServiceCommandQueue>& queue, size_t stackBytes, const TxString& name)
     : queue_(queue)
 {
     thread_ = TxPointer<TxThread>(new TxThread(this, stackBytes, TxThread::kKeepPriority, name));
@@ -13,8 +12,7 @@ void TxServiceThread::Run()
 {
     while (running_.load() != 0 && queue_ && !queue_->IsClosed()) {
         // Reports a command executed until the queue is closed.
-        while (queue_->ExecuteNext(-1)) {
-        }
+        while (queue_->ExecuteNext(-1)) {}
     }
 }
 

@@ -12,9 +12,13 @@ const char* const kExtensions[] = {".vsh", ".gsh", ".fsh"};
 
 }  // namespace
 
-TxShader::TxShader() : TxResource(kTxResourceShader, TxNewPlatformResource(&TxRenderBackEnd::newShader), TxPointer<TxStream>()) {}
+TxShader::TxShader()
+    : TxResource(kTxResourceShader, TxNewPlatformResource(&TxRenderBackEnd::newShader), TxPointer<TxStream>())
+{
+}
 
-TxShader::TxShader(const TxPointer<TxStream>& data, int32_t stage) : TxResource(kTxResourceShader, TxNewPlatformResource(&TxRenderBackEnd::newShader), data)
+TxShader::TxShader(const TxPointer<TxStream>& data, int32_t stage)
+    : TxResource(kTxResourceShader, TxNewPlatformResource(&TxRenderBackEnd::newShader), data)
 {
     if (TxPlatformResourceShader* shader = GetPlatformShader()) shader->stage = stage;
 }

@@ -10,10 +10,15 @@ bool AwaitingUpload(const TxPointer<TxShader>& shader) { return shader && shader
 
 }  // namespace
 
-TxShaderProgram::TxShaderProgram() : TxResource(kTxResourceShaderProgram, TxNewPlatformResource(&TxRenderBackEnd::newShaderProgram), TxPointer<TxStream>()) {}
+TxShaderProgram::TxShaderProgram()
+    : TxResource(kTxResourceShaderProgram, TxNewPlatformResource(&TxRenderBackEnd::newShaderProgram),
+                 TxPointer<TxStream>())
+{
+}
 
 TxShaderProgram::TxShaderProgram(const TxString& name, const std::map<int32_t, TxString>& attributeBindings)
-    : TxResource(kTxResourceShaderProgram, TxNewPlatformResource(&TxRenderBackEnd::newShaderProgram), TxPointer<TxStream>())
+    : TxResource(kTxResourceShaderProgram, TxNewPlatformResource(&TxRenderBackEnd::newShaderProgram),
+                 TxPointer<TxStream>())
 {
     vertex_ = RequestShader(ShaderFileName(name, kTxShaderVertex), kTxShaderVertex);
     fragment_ = RequestShader(ShaderFileName(name, kTxShaderFragment), kTxShaderFragment);

@@ -7,7 +7,10 @@
 
 #include <GL/glew.h>
 
-TxTexture2d::TxTexture2d() : TxResource(kTxResourceTexture2d, TxNewPlatformResource(&TxRenderBackEnd::newTexture2d), TxPointer<TxStream>()) {}
+TxTexture2d::TxTexture2d()
+    : TxResource(kTxResourceTexture2d, TxNewPlatformResource(&TxRenderBackEnd::newTexture2d), TxPointer<TxStream>())
+{
+}
 
 TxTexture2d::TxTexture2d(const TxPointer<TxStream>& data, uint32_t format, int32_t width, int32_t height,
                          int32_t renderTarget)

@@ -16,8 +16,7 @@ public:
     // No back-end description beyond its initial values (the factory's form).
     TxTexture2d();
     // The back-end object of the current back-end, with the description.
-    TxTexture2d(const TxPointer<TxStream>& data, uint32_t format, int32_t width, int32_t height,
-                int32_t renderTarget);
+    TxTexture2d(const TxPointer<TxStream>& data, uint32_t format, int32_t width, int32_t height, int32_t renderTarget);
 
     // The back-end texture; null when the back-end has none.
     TxPlatformResourceTexture2d* GetPlatformTexture() const;

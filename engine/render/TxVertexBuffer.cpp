@@ -3,7 +3,11 @@
 #include "engine/render/TxRenderBackEnd.h"
 #include "engine/render/TxResourceManager.h"
 
-TxVertexBuffer::TxVertexBuffer() : TxResource(kTxResourceVertexBuffer, TxNewPlatformResource(&TxRenderBackEnd::newVertexBuffer), TxPointer<TxStream>()) {}
+TxVertexBuffer::TxVertexBuffer()
+    : TxResource(kTxResourceVertexBuffer, TxNewPlatformResource(&TxRenderBackEnd::newVertexBuffer),
+                 TxPointer<TxStream>())
+{
+}
 
 TxVertexBuffer::TxVertexBuffer(const TxPointer<TxStream>& data, int32_t vertexCount, const VertexFormat& format)
     : TxResource(kTxResourceVertexBuffer, TxNewPlatformResource(&TxRenderBackEnd::newVertexBuffer), data)

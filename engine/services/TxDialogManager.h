@@ -41,8 +41,8 @@ public:
                                                    int32_t c, int32_t d);
     // A dialog describing a failed file operation, whose completion callback
     // gets the record back with the dialog.
-    virtual TxPointer<TxDialog> CreateCallbackDialog(TxPointer<TxUser> user, const TxFileEvent* record,
-                                                     void* context, TxDialogCallback callback);
+    virtual TxPointer<TxDialog> CreateCallbackDialog(TxPointer<TxUser> user, const TxFileEvent* record, void* context,
+                                                     TxDialogCallback callback);
 
     // Shows a new dialog as described above; answers it (empty when none
     // was made).

@@ -163,8 +163,8 @@ void TxPlayerManager::OnControllerAdded(TxPointer<TxController>* controller)
 {
     if (controller == nullptr || !*controller) return;
     TxInputManager* input = TxInputManager::Instance();
-    const uint64_t userId = input != nullptr ? input->GetUserForController((*controller)->GetId())
-                                             : TxInputManager::kNoUser;
+    const uint64_t userId =
+        input != nullptr ? input->GetUserForController((*controller)->GetId()) : TxInputManager::kNoUser;
     platform::ScopedLock hold(lock_);
     if (userId == TxInputManager::kNoUser) {
         AddSlot()->AddController(*controller);

@@ -25,7 +25,8 @@ TxSession::~TxSession()
     if (usersListened_ != nullptr && usersListened_ == TxUserManager::Instance())
         usersListened_->UserRemovedEvents().RemoveListener(this, &TxSession::OnUserRemoved);
     if (systemListened_ != nullptr && systemListened_ == TxSystemManager::Instance()) {
-        systemListened_->GetChannel(TxSystemManager::kChannelDeactivated).RemoveListener(this, &TxSession::OnDeactivate);
+        systemListened_->GetChannel(TxSystemManager::kChannelDeactivated)
+            .RemoveListener(this, &TxSession::OnDeactivate);
         systemListened_->GetChannel(TxSystemManager::kChannelResume).RemoveListener(this, &TxSession::OnResume);
     }
     platform::ScopedLock hold(lock_);

@@ -16,5 +16,4 @@ public:
 };
 
 // The PC allocators.
-class TxPCAllocators : public TxAllocators {
-};
+class TxPCAllocators : public TxAllocators {};

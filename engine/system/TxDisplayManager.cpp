@@ -45,7 +45,8 @@ bool TxDisplayManager::RemoveContext(TxPointer<TxGraphicsContext> context)
 TxPointer<TxGraphicsContext> TxDisplayManager::GetContext(int32_t index)
 {
     platform::ScopedLock guard(lock_);
-    if (!contexts_ || index < 0 || static_cast<size_t>(index) >= contexts_->size()) return TxPointer<TxGraphicsContext>();
+    if (!contexts_ || index < 0 || static_cast<size_t>(index) >= contexts_->size())
+        return TxPointer<TxGraphicsContext>();
     auto it = contexts_->begin();
     std::advance(it, index);
     return it->second;

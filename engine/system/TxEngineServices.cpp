@@ -107,10 +107,7 @@ void UpdatePlayers()
     if (TxPlayerManager* players = TxPlayerManager::Instance()) players->Update();
 }
 
-bool CreateServiceEventManager()
-{
-    return TxSingleton<TxServiceEventManager>::Create<TxDefaultServiceEventManager>();
-}
+bool CreateServiceEventManager() { return TxSingleton<TxServiceEventManager>::Create<TxDefaultServiceEventManager>(); }
 
 bool CreateSessionManager() { return TxSingleton<TxSessionManager>::Create<TxDefaultSessionManager>(); }
 
@@ -119,10 +116,7 @@ void UpdateSessions()
     if (TxSessionManager* sessions = TxSessionManager::Instance()) sessions->Update();
 }
 
-bool CreateLeaderboardManager()
-{
-    return TxSingleton<TxLeaderboardManager>::Create<TxDefaultLeaderboardManager>();
-}
+bool CreateLeaderboardManager() { return TxSingleton<TxLeaderboardManager>::Create<TxDefaultLeaderboardManager>(); }
 
 void UpdateLeaderboards()
 {
@@ -177,12 +171,10 @@ const Step kUpdateOrder[] = {
 // The worker pool goes first, so that jobs still running stop before the
 // services they may use go away.
 const Step kShutdownOrder[] = {
-    {S::kWorkerPool, kTxServiceWorkerPool}, {S::kAudio, kTxServiceAudio},
-    {S::kResources, kTxServiceResources},   {S::kPlayers, kTxServicePlayers},
-    {S::kInput, kTxServiceInput},           {S::kFileSystem, kTxServiceFileSystem},
-    {S::kProfiles, kTxServiceProfiles},     {S::kUsers, kTxServiceUsers},
-    {S::kLeaderboards, kTxServiceOnline},   {S::kServiceEvents, kTxServiceOnline},
-    {S::kSessions, kTxServiceOnline},       {S::kNetwork, kTxServiceNetwork},
+    {S::kWorkerPool, kTxServiceWorkerPool}, {S::kAudio, kTxServiceAudio},     {S::kResources, kTxServiceResources},
+    {S::kPlayers, kTxServicePlayers},       {S::kInput, kTxServiceInput},     {S::kFileSystem, kTxServiceFileSystem},
+    {S::kProfiles, kTxServiceProfiles},     {S::kUsers, kTxServiceUsers},     {S::kLeaderboards, kTxServiceOnline},
+    {S::kServiceEvents, kTxServiceOnline},  {S::kSessions, kTxServiceOnline}, {S::kNetwork, kTxServiceNetwork},
     {S::kDialogs, kTxServiceDialogs},
 };
 
@@ -287,8 +279,7 @@ void TxUpdateServices()
 bool TxShutdownServices()
 {
     TxUpdateSystemThread host;
-    TxPointer<TxThread> helper(
-        new TxThread(&host, kUpdateSystemStack, TxThread::kKeepPriority, TxString("TxThread")));
+    TxPointer<TxThread> helper(new TxThread(&host, kUpdateSystemStack, TxThread::kKeepPriority, TxString("TxThread")));
 
     FinishWorkerPoolCommands();
     FinishSaveDataWrites();

@@ -158,10 +158,8 @@ void TxPCSystemManager::SetFocusState(bool active, bool iconic)
     if (renderContext) {
         const bool exclusive = graphicsContext_ && graphicsContext_->GetMode() == 1;
         if (exclusive) {
-            if (active)
-                PostToWindow(kMessageResumeRendering);
-            else
-                renderContext->Suspend();
+            if (active) PostToWindow(kMessageResumeRendering);
+            else renderContext->Suspend();
         } else {
             renderContext->Suspend();
             PostToWindow(kMessageResumeRendering);
@@ -173,10 +171,8 @@ void TxPCSystemManager::SetFocusState(bool active, bool iconic)
 
 void TxPCSystemManager::SetActive(bool active)
 {
-    if (active)
-        PostActivated();
-    else
-        PostDeactivated();
+    if (active) PostActivated();
+    else PostDeactivated();
     if (graphicsContext_) graphicsContext_->SetActive(active);
     TxPCInputManager::WindowInput input;
     if (input) {

@@ -133,10 +133,8 @@ void TxPCSystemManager::ApplyDisplayMode()
     // through the dead connection); the requester is still released.
     const bool applied = !platform::IsDisplayLost();
     if (applied) {
-        if (TxUseDirect3D())
-            ApplyDirect3D(requested, current, sizeChanged, changed);
-        else
-            ApplyOpenGL(requested, current, sizeChanged);
+        if (TxUseDirect3D()) ApplyDirect3D(requested, current, sizeChanged, changed);
+        else ApplyOpenGL(requested, current, sizeChanged);
     }
 
     platform::ScopedLock guard(settingsLock_);

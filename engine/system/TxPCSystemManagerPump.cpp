@@ -49,12 +49,9 @@ void TxPCSystemManager::HandleSdlEvent(const SDL_Event& event)
         if (Input input; input) input->OnSdlKeyUp(event.key.keysym.scancode, event.key.keysym.sym);
         break;
     case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_ENTER)
-            SetActive(true);
-        else if (event.window.event == SDL_WINDOWEVENT_LEAVE)
-            SetActive(false);
-        else if (event.window.event == SDL_WINDOWEVENT_CLOSE)
-            OnWindowClosed();
+        if (event.window.event == SDL_WINDOWEVENT_ENTER) SetActive(true);
+        else if (event.window.event == SDL_WINDOWEVENT_LEAVE) SetActive(false);
+        else if (event.window.event == SDL_WINDOWEVENT_CLOSE) OnWindowClosed();
         break;
     case SDL_MOUSEMOTION:
         if (Input input; input)
@@ -65,10 +62,8 @@ void TxPCSystemManager::HandleSdlEvent(const SDL_Event& event)
         const int32_t button = InputButton(event.button.button);
         Input input;
         if (!input || button < 0) break;
-        if (event.type == SDL_MOUSEBUTTONDOWN)
-            input->SetMouseButton(button);
-        else
-            input->ClearMouseButton(button);
+        if (event.type == SDL_MOUSEBUTTONDOWN) input->SetMouseButton(button);
+        else input->ClearMouseButton(button);
         break;
     }
     case SDL_MOUSEWHEEL:

@@ -17,7 +17,8 @@ bool CursorInside(WindowHandle window)
 {
     WindowPoint point;
     WindowRect client;
-    if (!GetCursorPos(point) || !platform::ScreenToClient(window, point) || !GetClientRect(window, client)) return false;
+    if (!GetCursorPos(point) || !platform::ScreenToClient(window, point) || !GetClientRect(window, client))
+        return false;
     return point.x >= 0 && point.x <= client.right && point.y >= 0 && point.y <= client.bottom;
 }
 

@@ -130,8 +130,7 @@ bool ServiceCommandQueue::ExecuteNext(int32_t wait)
 void ServiceCommandQueue::Close()
 {
     int64_t index = writeIndex_.load();
-    while (index != kClosed && !writeIndex_.compare_exchange_weak(index, kClosed)) {
-    }
+    while (index != kClosed && !writeIndex_.compare_exchange_weak(index, kClosed)) {}
 }
 
 void ServiceCommandQueue::WaitUntilDrained()

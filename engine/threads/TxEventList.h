@@ -61,7 +61,7 @@ public:
     // Appends the pair; callback is a member function of C taking T* or
     // const T* (its result is ignored).
     template <class C, class R, class E>
-        requires std::is_same_v<std::remove_const_t<E>, T>
+    requires std::is_same_v<std::remove_const_t<E>, T>
     void AddListener(C* context, R (C::*callback)(E*))
     {
         auto* listener = new Listener{context, StoreMethod(callback), &Invoke<C, R, E>, 1, 0, false};
@@ -73,7 +73,7 @@ public:
     // order of the rest, and waits for calls of it on other threads to end.
     // Answers whether an entry was found.
     template <class C, class R, class E>
-        requires std::is_same_v<std::remove_const_t<E>, T>
+    requires std::is_same_v<std::remove_const_t<E>, T>
     bool RemoveListener(C* context, R (C::*callback)(E*))
     {
         const void* key = context;

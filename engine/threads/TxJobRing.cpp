@@ -2,10 +2,7 @@
 
 #include "engine/threads/TxPowerOfTwo.h"
 
-TxJobRing::~TxJobRing()
-{
-    delete[] slots_;
-}
+TxJobRing::~TxJobRing() { delete[] slots_; }
 
 void TxJobRing::Init(uint32_t capacity)
 {

@@ -1,9 +1,6 @@
 #include "engine/threads/TxPriorityThreadPool.h"
 
-TxPriorityThreadPool::~TxPriorityThreadPool()
-{
-    Stop();
-}
+TxPriorityThreadPool::~TxPriorityThreadPool() { Stop(); }
 
 bool TxPriorityThreadPool::TakeJob(Job*& job, int32_t timeoutMs)
 {
@@ -11,7 +8,6 @@ bool TxPriorityThreadPool::TakeJob(Job*& job, int32_t timeoutMs)
     if (pending.IsClosed()) return false;
     if (!pending.Semaphore().Wait(timeoutMs) || pending.IsClosed()) return false;
     // Every job on this pool was queued through QueueJob(PriorityJob*).
-    return pending.Ring().PopBest(job, [](const Job* queued) {
-        return static_cast<const PriorityJob*>(queued)->GetPriority();
-    });
+    return pending.Ring().PopBest(
+        job, [](const Job* queued) { return static_cast<const PriorityJob*>(queued)->GetPriority(); });
 }

@@ -104,32 +104,31 @@ public:
     // The free function (Target void) or the member function it calls.
     using Function = typename Callee::Function;
 
-    static TxServiceCommand* Create(Allocator& allocator, Function function, S... stored)
-        requires std::is_void_v<Target>
+    static TxServiceCommand* Create(Allocator& allocator, Function function,
+                                    S... stored) requires std::is_void_v<Target>
     {
         return tx_detail::PlaceCommand<TxServiceCommand>(allocator, Callee{function}, std::move(stored)...);
     }
 
-    static TxServiceCommand* Create(Function function, S... stored)
-        requires std::is_void_v<Target> && std::is_empty_v<Allocator>
+    static TxServiceCommand* Create(Function function,
+                                    S... stored) requires std::is_void_v<Target> && std::is_empty_v<Allocator>
     {
         return Create(tx_detail::StatelessAllocator<Allocator>(), function, std::move(stored)...);
     }
 
     template <class T = Target>
-    static TxServiceCommand* Create(Allocator& allocator, T target, Function function, S... stored)
-        requires(!std::is_void_v<T>)
+    static TxServiceCommand* Create(Allocator& allocator, T target, Function function,
+                                    S... stored) requires(!std::is_void_v<T>)
     {
         return tx_detail::PlaceCommand<TxServiceCommand>(allocator, Callee{std::move(target), function},
                                                          std::move(stored)...);
     }
 
     template <class T = Target>
-    static TxServiceCommand* Create(T target, Function function, S... stored)
-        requires(!std::is_void_v<T>) && std::is_empty_v<Allocator>
+        static TxServiceCommand* Create(T target, Function function, S... stored) requires(!std::is_void_v<T>) &&
+        std::is_empty_v<Allocator>
     {
-        return Create(tx_detail::StatelessAllocator<Allocator>(), std::move(target), function,
-                      std::move(stored)...);
+        return Create(tx_detail::StatelessAllocator<Allocator>(), std::move(target), function, std::move(stored)...);
     }
 
     bool Execute() override

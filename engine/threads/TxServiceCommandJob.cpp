@@ -1,7 +1,6 @@
 #include "engine/threads/TxServiceCommandJob.h"
 
-TxServiceCommandJob::TxServiceCommandJob(TxServiceCommandBase* work,
-                                         TxPointer<ServiceCommandQueue> completionQueue,
+TxServiceCommandJob::TxServiceCommandJob(TxServiceCommandBase* work, TxPointer<ServiceCommandQueue> completionQueue,
                                          TxServiceCommandBase* completion)
     : work_(work), completionQueue_(std::move(completionQueue)), completion_(completion)
 {

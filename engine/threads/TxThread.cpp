@@ -9,14 +9,11 @@ TxThread::TxThread(TxIThreadHost* host, size_t stackBytes, int32_t priority, con
 {
     // The entry gets the host itself, not this object: the owner may forget
     // the host (Join, Detach) while the body is still starting.
-    started_ = platform::StartThread(record_.handle, &TxThread::Entry, host, stackBytes,
-                                     record_.name.CStr(), PriorityLevel(priority));
+    started_ = platform::StartThread(record_.handle, &TxThread::Entry, host, stackBytes, record_.name.CStr(),
+                                     PriorityLevel(priority));
 }
 
-TxThread::~TxThread()
-{
-    Join();
-}
+TxThread::~TxThread() { Join(); }
 
 int TxThread::PriorityLevel(int32_t priority)
 {
@@ -57,7 +54,4 @@ void TxThread::Detach()
     host_ = nullptr;
 }
 
-void TxThread::Sleep(uint32_t milliseconds)
-{
-    platform::Sleep(milliseconds);
-}
+void TxThread::Sleep(uint32_t milliseconds) { platform::Sleep(milliseconds); }

@@ -29,8 +29,8 @@ TxThreadPool::~TxThreadPool()
     completed_.Close();
 }
 
-void TxThreadPool::Start(uint32_t capacity, int32_t threadCount, bool helping, int32_t priority,
-                         const TxString& name, size_t stackBytes)
+void TxThreadPool::Start(uint32_t capacity, int32_t threadCount, bool helping, int32_t priority, const TxString& name,
+                         size_t stackBytes)
 {
     if (!threads_.empty() || platform::InterlockedLoad(&stopped_) != 0) return;
     if (threadCount < 0) threadCount = 0;
@@ -91,10 +91,7 @@ bool TxThreadPool::TakeJob(Job*& job, int32_t timeoutMs)
     return true;
 }
 
-void TxThreadPool::RunJob(Job* job)
-{
-    RunAndFinish(job, false);
-}
+void TxThreadPool::RunJob(Job* job) { RunAndFinish(job, false); }
 
 bool TxThreadPool::RunAndFinish(Job* job, bool worker)
 {

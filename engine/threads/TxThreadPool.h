@@ -42,8 +42,8 @@ public:
     // given priority (-1 or 0..100). Pools whose jobs compile shaders or
     // decode images pass platform::kLargeThreadStack as stackBytes. Does
     // nothing on a pool that has threads or was stopped.
-    void Start(uint32_t capacity, int32_t threadCount, bool helping, int32_t priority,
-               const TxString& name, size_t stackBytes = kWorkerStackBytes);
+    void Start(uint32_t capacity, int32_t threadCount, bool helping, int32_t priority, const TxString& name,
+               size_t stackBytes = kWorkerStackBytes);
 
     // Gives the job an id and queues it; ownership passes to the pool. Waits
     // while pending is full (running pending jobs itself in helping mode).

@@ -1,14 +1,10 @@
 #include "engine/threads/TxWorkerPool.h"
 
-TxWorkerPool::TxWorkerPool()
-    : commandQueue_(new ServiceCommandQueue(TxString("Brasswing.WorkerPool"), kQueueCapacity))
+TxWorkerPool::TxWorkerPool() : commandQueue_(new ServiceCommandQueue(TxString("Brasswing.WorkerPool"), kQueueCapacity))
 {
 }
 
-TxWorkerPool::~TxWorkerPool()
-{
-    commandQueue_.Release();
-}
+TxWorkerPool::~TxWorkerPool() { commandQueue_.Release(); }
 
 bool TxWorkerPool::Shutdown()
 {

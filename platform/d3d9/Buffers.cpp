@@ -52,10 +52,8 @@ void Scan(const uint8_t* bytes, uint32_t first, uint32_t count, uint32_t& lowest
 void IndexBuffer::IndexRange(uint32_t first, uint32_t count, uint32_t& lowest, uint32_t& highest)
 {
     if (range_.version != store_.Version() || range_.first != first || range_.count != count) {
-        if (indexSize_ == 2)
-            Scan<uint16_t>(store_.Bytes(), first, count, range_.lowest, range_.highest);
-        else
-            Scan<uint32_t>(store_.Bytes(), first, count, range_.lowest, range_.highest);
+        if (indexSize_ == 2) Scan<uint16_t>(store_.Bytes(), first, count, range_.lowest, range_.highest);
+        else Scan<uint32_t>(store_.Bytes(), first, count, range_.lowest, range_.highest);
         range_.version = store_.Version();
         range_.first = first;
         range_.count = count;

@@ -57,7 +57,8 @@ HRESULT D3DXCompileShader(const char* source, uint32_t length, const D3DXMACRO* 
             std::memcpy(bytes.data(), words.data(), bytes.size());
             *code = new D3DXBlob(std::move(bytes));
         }
-        if (constantTable != nullptr) *constantTable = new ConstantTable(chosen->version, std::move(translated.constants));
+        if (constantTable != nullptr)
+            *constantTable = new ConstantTable(chosen->version, std::move(translated.constants));
         return D3D_OK;
     } catch (const std::bad_alloc&) {
         if (code != nullptr && *code != nullptr) (*code)->Release();

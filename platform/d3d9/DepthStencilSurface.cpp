@@ -4,8 +4,7 @@
 
 namespace d3d9 {
 
-DepthStencilSurface::DepthStencilSurface(OpenGLDevice* device, const D3DSURFACE_DESC& desc,
-                                         const GlDepthFormat& format)
+DepthStencilSurface::DepthStencilSurface(OpenGLDevice* device, const D3DSURFACE_DESC& desc, const GlDepthFormat& format)
     : device_(device), desc_(desc), format_(format)
 {
     device_->AddRef();

@@ -11,8 +11,17 @@ GLenum FromTable(const GLenum (&table)[N], uint32_t value, uint32_t first, GLenu
 }
 
 constexpr GLenum kBlendFactors[] = {
-    GL_ZERO,      GL_ONE,           GL_SRC_COLOR, GL_ONE_MINUS_SRC_COLOR, GL_SRC_ALPHA,         GL_ONE_MINUS_SRC_ALPHA,
-    GL_DST_ALPHA, GL_ONE_MINUS_DST_ALPHA, GL_DST_COLOR, GL_ONE_MINUS_DST_COLOR, GL_SRC_ALPHA_SATURATE,
+    GL_ZERO,
+    GL_ONE,
+    GL_SRC_COLOR,
+    GL_ONE_MINUS_SRC_COLOR,
+    GL_SRC_ALPHA,
+    GL_ONE_MINUS_SRC_ALPHA,
+    GL_DST_ALPHA,
+    GL_ONE_MINUS_DST_ALPHA,
+    GL_DST_COLOR,
+    GL_ONE_MINUS_DST_COLOR,
+    GL_SRC_ALPHA_SATURATE,
 };
 
 constexpr GLenum kBlendEquations[] = {GL_FUNC_ADD, GL_FUNC_SUBTRACT, GL_FUNC_REVERSE_SUBTRACT, GL_MIN, GL_MAX};
@@ -51,12 +60,30 @@ bool PrimitiveVertices(D3DPRIMITIVETYPE type, uint32_t primitiveCount, GLenum& m
 {
     const uint64_t n = primitiveCount;
     switch (type) {
-    case D3DPT_POINTLIST: mode = GL_POINTS; vertices = n; return true;
-    case D3DPT_LINELIST: mode = GL_LINES; vertices = 2 * n; return true;
-    case D3DPT_LINESTRIP: mode = GL_LINE_STRIP; vertices = n == 0 ? 0 : n + 1; return true;
-    case D3DPT_TRIANGLELIST: mode = GL_TRIANGLES; vertices = 3 * n; return true;
-    case D3DPT_TRIANGLESTRIP: mode = GL_TRIANGLE_STRIP; vertices = n == 0 ? 0 : n + 2; return true;
-    case D3DPT_TRIANGLEFAN: mode = GL_TRIANGLE_FAN; vertices = n == 0 ? 0 : n + 2; return true;
+    case D3DPT_POINTLIST:
+        mode = GL_POINTS;
+        vertices = n;
+        return true;
+    case D3DPT_LINELIST:
+        mode = GL_LINES;
+        vertices = 2 * n;
+        return true;
+    case D3DPT_LINESTRIP:
+        mode = GL_LINE_STRIP;
+        vertices = n == 0 ? 0 : n + 1;
+        return true;
+    case D3DPT_TRIANGLELIST:
+        mode = GL_TRIANGLES;
+        vertices = 3 * n;
+        return true;
+    case D3DPT_TRIANGLESTRIP:
+        mode = GL_TRIANGLE_STRIP;
+        vertices = n == 0 ? 0 : n + 2;
+        return true;
+    case D3DPT_TRIANGLEFAN:
+        mode = GL_TRIANGLE_FAN;
+        vertices = n == 0 ? 0 : n + 2;
+        return true;
     }
     return false;
 }

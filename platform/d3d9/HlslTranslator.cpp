@@ -52,9 +52,8 @@ std::map<std::string, unsigned> ExplicitSamplerRegisters(glslang::TIntermediate&
     return found;
 }
 
-bool HlslToSpirv(const char* source, size_t length, const char* entry, ShaderStage stage,
-                 std::vector<uint32_t>& spirv, std::map<std::string, unsigned>& samplerRegisters,
-                 std::string& errors)
+bool HlslToSpirv(const char* source, size_t length, const char* entry, ShaderStage stage, std::vector<uint32_t>& spirv,
+                 std::map<std::string, unsigned>& samplerRegisters, std::string& errors)
 {
     if (length > INT_MAX) {
         errors = "the source is too long\n";
@@ -72,8 +71,8 @@ bool HlslToSpirv(const char* source, size_t length, const char* entry, ShaderSta
     shader.setEnvTarget(glslang::EShTargetSpv, glslang::EShTargetSpv_1_0);
     // Keeps each interface variable's semantic as a decoration.
     shader.setEnvTargetHlslFunctionality1();
-    const auto messages = static_cast<EShMessages>(EShMsgReadHlsl | EShMsgSpvRules | EShMsgVulkanRules |
-                                                   EShMsgHlslDX9Compatible);
+    const auto messages =
+        static_cast<EShMessages>(EShMsgReadHlsl | EShMsgSpvRules | EShMsgVulkanRules | EShMsgHlslDX9Compatible);
     if (!shader.parse(GetDefaultResources(), 100, false, messages)) {
         errors = shader.getInfoLog();
         return false;
@@ -269,8 +268,8 @@ bool LayOutConstants(spvc_compiler c, ShaderStage stage, const std::vector<spvc_
                 d.Type = D3DXPT_FLOAT;
                 const unsigned columns = spvc_type_get_columns(member);
                 const unsigned vector = spvc_type_get_vector_size(member);
-                const bool rowMajor = spvc_compiler_has_member_decoration(c, block.base_type_id, m,
-                                                                          SpvDecorationRowMajor) != 0;
+                const bool rowMajor =
+                    spvc_compiler_has_member_decoration(c, block.base_type_id, m, SpvDecorationRowMajor) != 0;
                 d.Class = columns > 1 ? (rowMajor ? D3DXPC_MATRIX_COLUMNS : D3DXPC_MATRIX_ROWS)
                                       : (vector > 1 ? D3DXPC_VECTOR : D3DXPC_SCALAR);
                 d.Rows = columns > 1 ? columns : 1;

@@ -112,8 +112,7 @@ void OpenGLDevice::InitGl()
     glReady_ = true;
 }
 
-void OpenGLDevice::BackBufferSizeFor(const D3DPRESENT_PARAMETERS& presentation, uint32_t& width,
-                                     uint32_t& height) const
+void OpenGLDevice::BackBufferSizeFor(const D3DPRESENT_PARAMETERS& presentation, uint32_t& width, uint32_t& height) const
 {
     width = presentation.BackBufferWidth;
     height = presentation.BackBufferHeight;
@@ -241,7 +240,8 @@ HRESULT OpenGLDevice::Clear(uint32_t count, const D3DRECT* rects, uint32_t flags
 
     // The area: the viewport, within the scissor rectangle while scissoring.
     RECT area{static_cast<int32_t>(viewport_.X), static_cast<int32_t>(viewport_.Y),
-              static_cast<int32_t>(viewport_.X + viewport_.Width), static_cast<int32_t>(viewport_.Y + viewport_.Height)};
+              static_cast<int32_t>(viewport_.X + viewport_.Width),
+              static_cast<int32_t>(viewport_.Y + viewport_.Height)};
     bool scissoring = false;
     {
         std::lock_guard<std::mutex> guard(lock_);

@@ -127,8 +127,7 @@ HRESULT OpenGLDevice::SetVertexDeclaration(IDirect3DVertexDeclaration9* declarat
     return D3D_OK;
 }
 
-HRESULT OpenGLDevice::SetStreamSource(uint32_t stream, IDirect3DVertexBuffer9* buffer, uint32_t offset,
-                                      uint32_t stride)
+HRESULT OpenGLDevice::SetStreamSource(uint32_t stream, IDirect3DVertexBuffer9* buffer, uint32_t offset, uint32_t stride)
 {
     if (!AttachedHere() || stream != 0) return D3DERR_INVALIDCALL;
     auto* bound = static_cast<VertexBuffer*>(buffer);

@@ -78,8 +78,7 @@ void OpenGLDevice::ApplyRenderStates()
     }
     if (dirty & kRenderStateGroupStencil) {
         enable(GL_STENCIL_TEST, s[D3DRS_STENCILENABLE] != 0);
-        glStencilFunc(GlCompare(s[D3DRS_STENCILFUNC]), static_cast<GLint>(s[D3DRS_STENCILREF]),
-                      s[D3DRS_STENCILMASK]);
+        glStencilFunc(GlCompare(s[D3DRS_STENCILFUNC]), static_cast<GLint>(s[D3DRS_STENCILREF]), s[D3DRS_STENCILMASK]);
         glStencilOp(GlStencilOperation(s[D3DRS_STENCILFAIL]), GlStencilOperation(s[D3DRS_STENCILZFAIL]),
                     GlStencilOperation(s[D3DRS_STENCILPASS]));
         glStencilMask(s[D3DRS_STENCILWRITEMASK]);
@@ -139,8 +138,8 @@ OpenGLDevice::Program* OpenGLDevice::LinkProgram(ShaderObject& vertex, ShaderObj
         made.vertexConstants = glGetUniformLocation(made.name, "vs_c");
         made.pixelConstants = glGetUniformLocation(made.name, "ps_c");
         made.pixelSize = glGetUniformLocation(made.name, "vs_pixel");
-        made.vertexRegisters = static_cast<GLsizei>(
-            std::min<uint32_t>(vertex.Code().constantRegisters, kVertexShaderConstantCount));
+        made.vertexRegisters =
+            static_cast<GLsizei>(std::min<uint32_t>(vertex.Code().constantRegisters, kVertexShaderConstantCount));
         made.pixelRegisters =
             static_cast<GLsizei>(std::min<uint32_t>(pixel.Code().constantRegisters, kPixelShaderConstantCount));
         // Sampler register sN reads texture stage N.

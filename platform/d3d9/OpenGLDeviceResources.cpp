@@ -52,8 +52,8 @@ HRESULT OpenGLDevice::CreateDepthStencilSurface(uint32_t width, uint32_t height,
     return Make<DepthStencilSurface>(surface, this, desc, gl);
 }
 
-HRESULT OpenGLDevice::CreateTexture(uint32_t width, uint32_t height, uint32_t levels, uint32_t usage,
-                                    D3DFORMAT format, D3DPOOL pool, IDirect3DTexture9** texture, void* sharedHandle)
+HRESULT OpenGLDevice::CreateTexture(uint32_t width, uint32_t height, uint32_t levels, uint32_t usage, D3DFORMAT format,
+                                    D3DPOOL pool, IDirect3DTexture9** texture, void* sharedHandle)
 {
     GlColourFormat gl;
     if (texture == nullptr || sharedHandle != nullptr || levels != 1 || width == 0 || height == 0 ||
@@ -144,10 +144,9 @@ HRESULT OpenGLDevice::UpdateTexture(IDirect3DBaseTexture9* source, IDirect3DBase
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, static_cast<GLint>(from->Pitch() / gl.bytesPerPixel));
     for (const RECT& r : rects) {
-        const uint8_t* first = from->Bytes() + static_cast<size_t>(r.top) * from->Pitch() +
-                               static_cast<size_t>(r.left) * gl.bytesPerPixel;
-        glTexSubImage2D(GL_TEXTURE_2D, 0, r.left, r.top, r.right - r.left, r.bottom - r.top, gl.format, gl.type,
-                        first);
+        const uint8_t* first =
+            from->Bytes() + static_cast<size_t>(r.top) * from->Pitch() + static_cast<size_t>(r.left) * gl.bytesPerPixel;
+        glTexSubImage2D(GL_TEXTURE_2D, 0, r.left, r.top, r.right - r.left, r.bottom - r.top, gl.format, gl.type, first);
     }
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     return D3D_OK;
@@ -171,8 +170,7 @@ HRESULT OpenGLDevice::GetRenderTargetData(IDirect3DSurface9* renderTarget, IDire
     glReadBuffer(GL_COLOR_ATTACHMENT0);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glPixelStorei(GL_PACK_ROW_LENGTH, static_cast<GLint>(to->Pitch() / gl.bytesPerPixel));
-    glReadPixels(0, 0, static_cast<GLsizei>(a.Width), static_cast<GLsizei>(a.Height), gl.format, gl.type,
-                 to->Bytes());
+    glReadPixels(0, 0, static_cast<GLsizei>(a.Width), static_cast<GLsizei>(a.Height), gl.format, gl.type, to->Bytes());
     glPixelStorei(GL_PACK_ROW_LENGTH, 0);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, drawFramebuffer_);
     return D3D_OK;

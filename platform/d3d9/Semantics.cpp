@@ -18,10 +18,14 @@ struct InputRow {
 
 // Sixteen attribute locations, the inputs vertex shaders of this model use.
 constexpr InputRow kInputs[] = {
-    {D3DDECLUSAGE_POSITION, "POSITION", 0, 1},    {D3DDECLUSAGE_TEXCOORD, "TEXCOORD", 1, 8},
-    {D3DDECLUSAGE_COLOR, "COLOR", 9, 2},          {D3DDECLUSAGE_NORMAL, "NORMAL", 11, 1},
-    {D3DDECLUSAGE_TANGENT, "TANGENT", 12, 1},     {D3DDECLUSAGE_BINORMAL, "BINORMAL", 13, 1},
-    {D3DDECLUSAGE_BLENDWEIGHT, "BLENDWEIGHT", 14, 1}, {D3DDECLUSAGE_BLENDINDICES, "BLENDINDICES", 15, 1},
+    {D3DDECLUSAGE_POSITION, "POSITION", 0, 1},
+    {D3DDECLUSAGE_TEXCOORD, "TEXCOORD", 1, 8},
+    {D3DDECLUSAGE_COLOR, "COLOR", 9, 2},
+    {D3DDECLUSAGE_NORMAL, "NORMAL", 11, 1},
+    {D3DDECLUSAGE_TANGENT, "TANGENT", 12, 1},
+    {D3DDECLUSAGE_BINORMAL, "BINORMAL", 13, 1},
+    {D3DDECLUSAGE_BLENDWEIGHT, "BLENDWEIGHT", 14, 1},
+    {D3DDECLUSAGE_BLENDINDICES, "BLENDINDICES", 15, 1},
 };
 
 struct VaryingRow {
@@ -41,7 +45,8 @@ bool ParseSemantic(const char* text, Semantic& out)
     while (digits > 0 && std::isdigit(static_cast<unsigned char>(text[digits - 1]))) --digits;
     if (digits == 0 || length - digits > 3) return false;
     out.name.clear();
-    for (size_t i = 0; i < digits; ++i) out.name += static_cast<char>(std::toupper(static_cast<unsigned char>(text[i])));
+    for (size_t i = 0; i < digits; ++i)
+        out.name += static_cast<char>(std::toupper(static_cast<unsigned char>(text[i])));
     out.index = 0;
     for (size_t i = digits; i < length; ++i) out.index = out.index * 10 + static_cast<uint32_t>(text[i] - '0');
     return true;

@@ -20,10 +20,8 @@ struct TypeRow {
 
 // UBYTE4 reads four unsigned bytes as floats 0-255.
 constexpr TypeRow kTypes[] = {
-    {D3DDECLTYPE_FLOAT1, 1, GL_FLOAT, 4},
-    {D3DDECLTYPE_FLOAT2, 2, GL_FLOAT, 8},
-    {D3DDECLTYPE_FLOAT3, 3, GL_FLOAT, 12},
-    {D3DDECLTYPE_FLOAT4, 4, GL_FLOAT, 16},
+    {D3DDECLTYPE_FLOAT1, 1, GL_FLOAT, 4},         {D3DDECLTYPE_FLOAT2, 2, GL_FLOAT, 8},
+    {D3DDECLTYPE_FLOAT3, 3, GL_FLOAT, 12},        {D3DDECLTYPE_FLOAT4, 4, GL_FLOAT, 16},
     {D3DDECLTYPE_UBYTE4, 4, GL_UNSIGNED_BYTE, 4},
 };
 

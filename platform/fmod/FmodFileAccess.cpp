@@ -12,10 +12,7 @@ FileAccess::FileAccess(const FileCallbacks& callbacks) : callbacks_(callbacks)
     block_.resize(callbacks_.blockSize);
 }
 
-FileAccess::~FileAccess()
-{
-    Close();
-}
+FileAccess::~FileAccess() { Close(); }
 
 Result FileAccess::Open(const std::string& name)
 {

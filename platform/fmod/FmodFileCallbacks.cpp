@@ -36,8 +36,7 @@ Result StdRead(void* handle, void* buffer, uint32_t sizeBytes, uint32_t* bytesRe
 
 Result StdSeek(void* handle, uint32_t position)
 {
-    return std::fseek(static_cast<std::FILE*>(handle), static_cast<long>(position), SEEK_SET) == 0 ? kOk
-                                                                                                   : kErrFileBad;
+    return std::fseek(static_cast<std::FILE*>(handle), static_cast<long>(position), SEEK_SET) == 0 ? kOk : kErrFileBad;
 }
 
 }  // namespace

@@ -17,8 +17,8 @@ constexpr float kFractionScale = 1.0f / 4294967296.0f;
 // Mixes count frames of src (1 or 2 channels) into the stereo out, reading
 // frame i and i + 1 around each position (32 fraction bits); src must hold
 // every frame that is reached.
-inline void Resample(const float* src, int32_t channels, uint64_t position, uint64_t step, uint64_t count,
-                     float* out, float left, float right)
+inline void Resample(const float* src, int32_t channels, uint64_t position, uint64_t step, uint64_t count, float* out,
+                     float left, float right)
 {
     if (channels == 1) {
         for (uint64_t k = 0; k < count; ++k) {
@@ -51,10 +51,7 @@ inline uint64_t FramesBefore(uint64_t position, uint64_t limit, uint64_t step, u
     return count < left ? count : left;
 }
 
-bool Loops(uint32_t mode, int32_t loopCount)
-{
-    return (mode & kModeLoopNormal) != 0 && loopCount != 0;
-}
+bool Loops(uint32_t mode, int32_t loopCount) { return (mode & kModeLoopNormal) != 0 && loopCount != 0; }
 
 }  // namespace
 
@@ -260,8 +257,7 @@ Result Mixer::Play(Sound* sound, bool paused, Channel** channel)
     voice.loopCount = -1;
     voice.staged = 0;
     voice.stagingEnds = false;
-    if (sound->IsStream())
-        voice.staging.resize(static_cast<size_t>(kStagingFrames) * sound->stream_->GetChannels());
+    if (sound->IsStream()) voice.staging.resize(static_cast<size_t>(kStagingFrames) * sound->stream_->GetChannels());
 
     auto index = static_cast<int32_t>(chosen - voices_.data());
     Channel* handle = &handles_[static_cast<size_t>(index) * kHandlesPerVoice + voice.generation % kHandlesPerVoice];

@@ -30,8 +30,7 @@ bool NoSoundOutput::DriverName(int32_t driver, char* name, int32_t length)
     return true;
 }
 
-Result NoSoundOutput::Open(int32_t driver, int32_t rate, uint32_t bufferFrames, Renderer* renderer,
-                           int32_t* openedRate)
+Result NoSoundOutput::Open(int32_t driver, int32_t rate, uint32_t bufferFrames, Renderer* renderer, int32_t* openedRate)
 {
     renderer_ = renderer;
     rate_ = rate > 0 ? rate : kDefaultRate;
@@ -41,10 +40,7 @@ Result NoSoundOutput::Open(int32_t driver, int32_t rate, uint32_t bufferFrames, 
     return kOk;
 }
 
-void NoSoundOutput::Close()
-{
-    renderer_ = nullptr;
-}
+void NoSoundOutput::Close() { renderer_ = nullptr; }
 
 void NoSoundOutput::CatchUp()
 {

@@ -35,10 +35,7 @@ int SeekBytes(void* source, ogg_int64_t offset, int whence)
     return bytes->Seek(static_cast<uint64_t>(target)) ? 0 : -1;
 }
 
-long TellBytes(void* source)
-{
-    return static_cast<long>(static_cast<ByteSource*>(source)->Tell());
-}
+long TellBytes(void* source) { return static_cast<long>(static_cast<ByteSource*>(source)->Tell()); }
 
 }  // namespace
 

@@ -38,7 +38,8 @@ public:
     // Starts rendering on the driver at about the given rate with buffers of
     // bufferFrames frames; rate tells the rate it runs at. kOk, or
     // kErrOutputCreateBuffer when the device did not open.
-    virtual Result Open(int32_t driver, int32_t rate, uint32_t bufferFrames, Renderer* renderer, int32_t* openedRate) = 0;
+    virtual Result Open(int32_t driver, int32_t rate, uint32_t bufferFrames, Renderer* renderer,
+                        int32_t* openedRate) = 0;
     // Stops rendering; no Render call runs after it returns.
     virtual void Close() = 0;
 

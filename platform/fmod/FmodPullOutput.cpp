@@ -5,7 +5,8 @@
 
 namespace FMOD {
 
-PullOutput::PullOutput(int32_t rate, int32_t driverCount) : rate_(rate > 0 ? rate : kDefaultRate), driverCount_(driverCount)
+PullOutput::PullOutput(int32_t rate, int32_t driverCount)
+    : rate_(rate > 0 ? rate : kDefaultRate), driverCount_(driverCount)
 {
 }
 

@@ -36,8 +36,8 @@ Result Sound::getDefaults(float* frequency)
 
 Result Sound::setMode(uint32_t mode)
 {
-    mode_ = (mode_ & ~(kModeLoopOff | kModeLoopNormal)) |
-            ((mode & kModeLoopNormal) != 0 ? kModeLoopNormal : kModeLoopOff);
+    mode_ =
+        (mode_ & ~(kModeLoopOff | kModeLoopNormal)) | ((mode & kModeLoopNormal) != 0 ? kModeLoopNormal : kModeLoopOff);
     return kOk;
 }
 

@@ -20,10 +20,7 @@ Stream::Stream(const std::string& name, const FileCallbacks& callbacks, StreamTh
 {
 }
 
-Stream::~Stream()
-{
-    CloseFile();
-}
+Stream::~Stream() { CloseFile(); }
 
 void Stream::WaitUntilOpened()
 {
@@ -226,9 +223,6 @@ void Stream::Cancel()
     changed_.notify_all();
 }
 
-void Stream::CloseFile()
-{
-    file_.Close();
-}
+void Stream::CloseFile() { file_.Close(); }
 
 }  // namespace FMOD

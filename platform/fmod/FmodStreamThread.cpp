@@ -8,10 +8,7 @@
 
 namespace FMOD {
 
-StreamThread::~StreamThread()
-{
-    Stop();
-}
+StreamThread::~StreamThread() { Stop(); }
 
 void StreamThread::Start()
 {

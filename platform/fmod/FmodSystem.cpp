@@ -293,14 +293,8 @@ Result System::release()
     return kOk;
 }
 
-int32_t System::getPlayingVoices()
-{
-    return mixer_.CountVoices();
-}
+int32_t System::getPlayingVoices() { return mixer_.CountVoices(); }
 
 }  // namespace FMOD
 
-FMOD::Result FMOD_System_Create(FMOD::System** system)
-{
-    return FMOD::System_Create(system);
-}
+FMOD::Result FMOD_System_Create(FMOD::System** system) { return FMOD::System_Create(system); }

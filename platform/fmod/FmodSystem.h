@@ -25,9 +25,8 @@ public:
     // The user's file system (all four synchronous callbacks, or none for
     // the C library's files); the asynchronous pair, when given, does the
     // stream reads. blockAlign: bytes per read, 0 or less for 16 KiB.
-    Result setFileSystem(FileOpenCallback open, FileCloseCallback close, FileReadCallback read,
-                         FileSeekCallback seek, FileAsyncReadCallback asyncRead,
-                         FileAsyncCancelCallback asyncCancel, int32_t blockAlign);
+    Result setFileSystem(FileOpenCallback open, FileCloseCallback close, FileReadCallback read, FileSeekCallback seek,
+                         FileAsyncReadCallback asyncRead, FileAsyncCancelCallback asyncCancel, int32_t blockAlign);
     Result setCallback(SystemCallback callback);
 
     // Output devices (those of SDL2's audio), whatever the output type.

@@ -25,12 +25,12 @@ enum Result : int32_t {
     // The output could not open its device.
     kErrOutputCreateBuffer = 56,
     // Further failures of this library.
-    kErrFormat = 100,        // the data is no sound this library decodes
-    kErrInvalidParam = 101,  // an argument out of range or a null pointer
-    kErrUninitialized = 102, // init has not run (or failed)
-    kErrInitialized = 103,   // only allowed before init
-    kErrFileBad = 104,       // a file call failed or the data ended early
-    kErrOutputInit = 105,    // no device to open
+    kErrFormat = 100,         // the data is no sound this library decodes
+    kErrInvalidParam = 101,   // an argument out of range or a null pointer
+    kErrUninitialized = 102,  // init has not run (or failed)
+    kErrInitialized = 103,    // only allowed before init
+    kErrFileBad = 104,        // a file call failed or the data ended early
+    kErrOutputInit = 105,     // no device to open
 };
 
 // Sound mode bits (createSound, createStream, Sound::setMode,

@@ -25,8 +25,7 @@ bool ToFloat(SDL_AudioFormat format, const Uint8* in, uint32_t length, uint32_t 
         for (uint32_t i = 0; i < samples; ++i) out[i] = static_cast<float>(reader.ReadI16()) * (1.0f / 32768.0f);
         break;
     case AUDIO_S32LSB:
-        for (uint32_t i = 0; i < samples; ++i)
-            out[i] = static_cast<float>(reader.ReadI32()) * (1.0f / 2147483648.0f);
+        for (uint32_t i = 0; i < samples; ++i) out[i] = static_cast<float>(reader.ReadI32()) * (1.0f / 2147483648.0f);
         break;
     case AUDIO_F32LSB:
         for (uint32_t i = 0; i < samples; ++i) out[i] = reader.ReadF32();

@@ -115,8 +115,8 @@ public:
         return boards_.Entry(entries, index, entry, details, maxDetails);
     }
 
-    SteamAPICall_t UploadLeaderboardScore(SteamLeaderboard_t board, ELeaderboardUploadScoreMethod method,
-                                          int32_t score, const int32_t* details, int detailCount) override
+    SteamAPICall_t UploadLeaderboardScore(SteamLeaderboard_t board, ELeaderboardUploadScoreMethod method, int32_t score,
+                                          const int32_t* details, int detailCount) override
     {
         platform::ScopedLock hold(lock_);
         if (!initialised_) return k_uAPICallInvalid;
@@ -198,7 +198,10 @@ ISteamUserStats* SteamUserStats() { return Client().IsInitialised() ? &Client() 
 
 ISteamFriends* SteamFriends() { return Client().IsInitialised() ? &Client() : nullptr; }
 
-void SteamAPI_RegisterCallResult(CCallbackBase* callResult, SteamAPICall_t call) { Client().Register(callResult, call); }
+void SteamAPI_RegisterCallResult(CCallbackBase* callResult, SteamAPICall_t call)
+{
+    Client().Register(callResult, call);
+}
 
 void SteamAPI_UnregisterCallResult(CCallbackBase* callResult, SteamAPICall_t call)
 {

@@ -125,8 +125,9 @@ void LocalBoards::Sort(const BoardList& list)
         std::optional<size_t> position = list.Find(name);
         if (!position) continue;
         BoardOrder order = list.boards[*position].order;
-        std::stable_sort(entries.begin(), entries.end(),
-                         [order](const BoardEntry& a, const BoardEntry& b) { return ScoreBetter(order, a.score, b.score); });
+        std::stable_sort(entries.begin(), entries.end(), [order](const BoardEntry& a, const BoardEntry& b) {
+            return ScoreBetter(order, a.score, b.score);
+        });
     }
 }
 

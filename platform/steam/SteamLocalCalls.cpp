@@ -204,10 +204,8 @@ void LocalLeaderboardCalls::Register(CCallbackBase* callResult, SteamAPICall_t c
 {
     if (callResult == nullptr || call == k_uAPICallInvalid) return;
     for (auto it = registered_.begin(); it != registered_.end();) {
-        if (it->second == callResult)
-            it = registered_.erase(it);
-        else
-            ++it;
+        if (it->second == callResult) it = registered_.erase(it);
+        else ++it;
     }
     registered_[call] = callResult;
 }

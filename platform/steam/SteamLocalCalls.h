@@ -52,7 +52,10 @@ public:
         CCallbackBase* target = nullptr;
         bool failed = false;
         std::variant<LeaderboardFindResult_t, LeaderboardScoresDownloaded_t, LeaderboardScoreUploaded_t> result;
-        void* Result() { return std::visit([](auto& r) -> void* { return &r; }, result); }
+        void* Result()
+        {
+            return std::visit([](auto& r) -> void* { return &r; }, result);
+        }
     };
     // The results completed so far, in order; later calls wait for the next
     // run.

@@ -84,10 +84,14 @@ void TranslateWindowEvent(const SDL_WindowEvent& event)
 uint32_t ButtonDownMessage(uint8_t button)
 {
     switch (button) {
-    case SDL_BUTTON_LEFT: return WM_LBUTTONDOWN;
-    case SDL_BUTTON_RIGHT: return WM_RBUTTONDOWN;
-    case SDL_BUTTON_MIDDLE: return WM_MBUTTONDOWN;
-    default: return WM_XBUTTONDOWN;
+    case SDL_BUTTON_LEFT:
+        return WM_LBUTTONDOWN;
+    case SDL_BUTTON_RIGHT:
+        return WM_RBUTTONDOWN;
+    case SDL_BUTTON_MIDDLE:
+        return WM_MBUTTONDOWN;
+    default:
+        return WM_XBUTTONDOWN;
     }
 }
 
@@ -95,8 +99,8 @@ uint32_t ButtonDownMessage(uint8_t button)
 bool Translate(const SDL_Event& event, WindowMessage& quit)
 {
     if (event.type == PostedEventType()) {
-        const WindowMessage message{static_cast<WindowHandle>(event.user.windowID), static_cast<uint32_t>(event.user.code),
-                                    reinterpret_cast<WPARAM>(event.user.data1),
+        const WindowMessage message{static_cast<WindowHandle>(event.user.windowID),
+                                    static_cast<uint32_t>(event.user.code), reinterpret_cast<WPARAM>(event.user.data1),
                                     reinterpret_cast<LPARAM>(event.user.data2)};
         if (message.message == WM_QUIT) {
             quit = message;

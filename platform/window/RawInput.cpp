@@ -16,6 +16,7 @@ struct KeyRow {
     uint16_t flags;
 };
 
+// clang-format off
 constexpr KeyRow kKeys[] = {
     {SDL_SCANCODE_A, 'A', 0x1E, 0}, {SDL_SCANCODE_B, 'B', 0x30, 0}, {SDL_SCANCODE_C, 'C', 0x2E, 0},
     {SDL_SCANCODE_D, 'D', 0x20, 0}, {SDL_SCANCODE_E, 'E', 0x12, 0}, {SDL_SCANCODE_F, 'F', 0x21, 0},
@@ -62,6 +63,7 @@ constexpr KeyRow kKeys[] = {
     {SDL_SCANCODE_RCTRL, 0x11, 0x1D, RI_KEY_E0}, {SDL_SCANCODE_RSHIFT, 0x10, 0x36, 0},
     {SDL_SCANCODE_RALT, 0x12, 0x38, RI_KEY_E0}, {SDL_SCANCODE_RGUI, 0x5C, 0x5C, RI_KEY_E0},
 };
+// clang-format on
 
 // SDL button -> {down flag, up flag}.
 struct ButtonRow {
@@ -113,11 +115,16 @@ uint32_t MapVirtualKeyW(uint32_t code, uint32_t mapType)
 {
     if (mapType != MAPVK_VSC_TO_VK_EX) return 0;
     switch (code) {
-    case 0x2A: return 0xA0;  // left Shift
-    case 0x36: return 0xA1;  // right Shift
-    case 0x1D: return 0xA2;  // left Ctrl
-    case 0x38: return 0xA4;  // left Alt
-    default: break;
+    case 0x2A:
+        return 0xA0;  // left Shift
+    case 0x36:
+        return 0xA1;  // right Shift
+    case 0x1D:
+        return 0xA2;  // left Ctrl
+    case 0x38:
+        return 0xA4;  // left Alt
+    default:
+        break;
     }
     for (const KeyRow& row : kKeys)
         if (row.makeCode == code && row.flags == 0) return row.vKey;

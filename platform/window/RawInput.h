@@ -38,7 +38,7 @@ struct RawKeyboard {
     uint16_t makeCode = 0;  // set-1 scan code
     uint16_t flags = 0;     // RI_KEY_*
     uint16_t reserved = 0;
-    uint16_t vKey = 0;      // virtual-key code; shift, control and alt unsided
+    uint16_t vKey = 0;  // virtual-key code; shift, control and alt unsided
     uint32_t message = 0;
     uint32_t extraInformation = 0;
 };

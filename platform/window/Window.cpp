@@ -206,10 +206,8 @@ bool SetWindowStyle(WindowHandle window, uint32_t style, uint32_t exStyle)
         sdl = native->sdl;
     }
     SDL_SetWindowBordered(sdl, IsBorderless(style) ? SDL_FALSE : SDL_TRUE);
-    if (style & WS_VISIBLE)
-        SDL_ShowWindow(sdl);
-    else
-        SDL_HideWindow(sdl);
+    if (style & WS_VISIBLE) SDL_ShowWindow(sdl);
+    else SDL_HideWindow(sdl);
     return true;
 }
 

@@ -49,8 +49,8 @@ bool AdjustWindowRectEx(WindowRect& rect, uint32_t style, bool menu, uint32_t ex
 // Replaces the styles (the caption comes and goes with them).
 bool SetWindowStyle(WindowHandle window, uint32_t style, uint32_t exStyle);
 // Moves and sizes the window (client size); the z-order place is ignored.
-bool SetWindowPos(WindowHandle window, WindowHandle insertAfter, int32_t x, int32_t y, int32_t width,
-                  int32_t height, uint32_t flags);
+bool SetWindowPos(WindowHandle window, WindowHandle insertAfter, int32_t x, int32_t y, int32_t width, int32_t height,
+                  uint32_t flags);
 bool IsIconic(WindowHandle window);
 uint32_t GetWindowStyle(WindowHandle window);
 

@@ -29,10 +29,13 @@ TEST(CRand, StateIsPerThreadAndThreadsAreSeededFromTheTime)
 {
     platform::CSrand(1);
     platform::CRand();
-    struct Out { int32_t first; } out{};
+    struct Out {
+        int32_t first;
+    } out{};
     platform::ThreadHandle handle;
     ASSERT_TRUE(platform::StartThread(
-        handle, [](void* arg) -> uint32_t {
+        handle,
+        [](void* arg) -> uint32_t {
             static_cast<Out*>(arg)->first = platform::CRand();
             return 7;
         },
@@ -58,7 +61,8 @@ TEST(Thread, NamesTheOsThreadCutTo15Bytes)
     char name[32] = {};
     platform::ThreadHandle handle;
     ASSERT_TRUE(platform::StartThread(
-        handle, [](void* arg) -> uint32_t {
+        handle,
+        [](void* arg) -> uint32_t {
             pthread_getname_np(pthread_self(), static_cast<char*>(arg), 32);
             return 0;
         },
@@ -72,7 +76,8 @@ TEST(Thread, SmallStackRequestsAreRaisedToTheMinimum)
     size_t stack = 0;
     platform::ThreadHandle handle;
     ASSERT_TRUE(platform::StartThread(
-        handle, [](void* arg) -> uint32_t {
+        handle,
+        [](void* arg) -> uint32_t {
             pthread_attr_t attr;
             pthread_getattr_np(pthread_self(), &attr);
             pthread_attr_getstacksize(&attr, static_cast<size_t*>(arg));
@@ -120,7 +125,11 @@ private:
 
 TEST_F(CLocaleTest, FormattingUsesADotWhateverTheProcessLocale)
 {
-    struct Case { double value; const char* format; const char* expected; };
+    struct Case {
+        double value;
+        const char* format;
+        const char* expected;
+    };
     const Case cases[] = {
         {1.5, "%g", "1.5"},
         {0.1, "%.2f", "0.10"},

@@ -16,12 +16,18 @@ TEST(CriticalSection, IsReentrantOnTheOwningThread)
     cs.Enter();
     cs.Enter();
     std::atomic<bool> otherGotIt{false};
-    std::thread other([&] { otherGotIt = cs.TryEnter(); if (otherGotIt) cs.Leave(); });
+    std::thread other([&] {
+        otherGotIt = cs.TryEnter();
+        if (otherGotIt) cs.Leave();
+    });
     other.join();
     EXPECT_FALSE(otherGotIt.load());
     cs.Leave();
     cs.Leave();
-    std::thread again([&] { otherGotIt = cs.TryEnter(); if (otherGotIt) cs.Leave(); });
+    std::thread again([&] {
+        otherGotIt = cs.TryEnter();
+        if (otherGotIt) cs.Leave();
+    });
     again.join();
     EXPECT_TRUE(otherGotIt.load());
 }
@@ -74,7 +80,10 @@ TEST(Semaphore, DefaultMaximumAllowsManyReleases)
 TEST(Semaphore, InfiniteWaitIsWokenByAnotherThread)
 {
     platform::Semaphore sem;
-    std::thread releaser([&] { platform::Sleep(5); sem.Release(); });
+    std::thread releaser([&] {
+        platform::Sleep(5);
+        sem.Release();
+    });
     EXPECT_TRUE(sem.Wait(platform::kInfinite));
     releaser.join();
 }
@@ -97,7 +106,9 @@ TEST(Interlocked, ConcurrentIncrementsAreNotLost)
     int32_t counter = 0;
     std::vector<std::thread> threads;
     for (int t = 0; t < 4; ++t)
-        threads.emplace_back([&] { for (int i = 0; i < 10000; ++i) platform::InterlockedIncrement(&counter); });
+        threads.emplace_back([&] {
+            for (int i = 0; i < 10000; ++i) platform::InterlockedIncrement(&counter);
+        });
     for (auto& t : threads) t.join();
     EXPECT_EQ(platform::InterlockedLoad(&counter), 40000);
 }

@@ -18,7 +18,8 @@ namespace audiotest {
 constexpr double kPi = 3.14159265358979323846;
 
 // Interleaved samples of a sine of the given frequency and amplitude.
-inline std::vector<float> Sine(double frequency, int32_t rate, uint32_t frames, int32_t channels, double amplitude = 0.5)
+inline std::vector<float> Sine(double frequency, int32_t rate, uint32_t frames, int32_t channels,
+                               double amplitude = 0.5)
 {
     std::vector<float> samples(static_cast<size_t>(frames) * channels);
     for (uint32_t i = 0; i < frames; ++i)

@@ -16,8 +16,7 @@ namespace audiotest {
 
 // Devices open as one pull output of `rate` with `drivers` devices (the last
 // one made is kept in *pull); the no-sound output reads `clock`.
-inline void InstallTestOutputs(int32_t rate, int32_t drivers, FMOD::PullOutput** pull,
-                               FMOD::NoSoundOutput::Clock clock)
+inline void InstallTestOutputs(int32_t rate, int32_t drivers, FMOD::PullOutput** pull, FMOD::NoSoundOutput::Clock clock)
 {
     FMOD::SetOutputFactory([rate, drivers, pull, clock](FMOD::OutputType type) -> std::unique_ptr<FMOD::Output> {
         if (type == FMOD::kOutputNoSound) return std::make_unique<FMOD::NoSoundOutput>(clock);

@@ -132,10 +132,8 @@ gml::GMLValue* control_hint_text(gml::GMLValue* result, const gml::GMLValue* n, 
         if (control != 0) {
             const int32_t key = actions->GetSlotKey(control + 3);
             const int32_t button = actions->GetSlotMouse(control + 3);
-            if (key >= 0)
-                hint = key_names()[key];
-            else if (button >= 0)
-                hint = mouse_names()[button];
+            if (key >= 0) hint = key_names()[key];
+            else if (button >= 0) hint = mouse_names()[button];
         } else {
             hint.clear();
             for (int32_t slot = 0; slot < 4; ++slot) {
@@ -145,8 +143,7 @@ gml::GMLValue* control_hint_text(gml::GMLValue* result, const gml::GMLValue* n, 
         }
         hint = upper(hint);
     } else if (kind == QWV2ActionMap::kDeviceGamepad) {
-        if (control == 0)
-            hint = "<img>ctrl_move</img>";
+        if (control == 0) hint = "<img>ctrl_move</img>";
         else if (control + 3 >= 0 && control + 3 < kControlNameCount)
             hint = std::string("<img>") + kControlNames[control + 3] + "</img>";
     }

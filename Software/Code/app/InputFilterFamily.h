@@ -43,6 +43,7 @@ constexpr int32_t kChainHostileParent = catalogue::ToIndex(objHostileParent);
 constexpr int32_t kChainPlayerVariantParent = catalogue::ToIndex(objPlayerVariantParent);
 constexpr int32_t kChainPlayerParent = catalogue::ToIndex(objPlayerParent);
 
+// clang-format off
 inline constexpr catalogue::ObjectId kPlayerObjects[] = {
     objPlayerWithUseKey, objPlayerParent, objDeadBody, objCarryOverIntroPlayer, objExecutionLateStrike,
     objPlayerSleeper, objPlayerRoller, objExecutionShakingStrike, objExecutionQuickDoubleStrike,
@@ -162,6 +163,7 @@ inline constexpr InputCodeAction kKeysPauseMenu[] = {{kVkUp, 16}, {kVkDown, 17},
 inline constexpr InputCodeAction kKeysGameController[] = {{kVkShift, 4}, {kVkEscape, 13}, {kVkR, 14},
                                                           {kVkT, 22},    {kVkH, 23},      {kVkU, 31}};
 inline constexpr InputCodeAction kKeysIntroCard[] = {{kVkUp, 16}, {kVkDown, 17}, {kVkLeft, 18}, {kVkRight, 19}, {kVkEnter, 20}};
+// clang-format on
 
 }  // namespace input_filter_data
 

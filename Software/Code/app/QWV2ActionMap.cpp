@@ -52,11 +52,16 @@ int32_t layout_key(int32_t key)
 {
     if (TxKeyboardLayoutKind() != kTxKeyboardLayoutFrench) return key;
     switch (key) {
-    case 65: return 81;
-    case 81: return 65;
-    case 87: return 90;
-    case 90: return 87;
-    default: return key;
+    case 65:
+        return 81;
+    case 81:
+        return 65;
+    case 87:
+        return 90;
+    case 90:
+        return 87;
+    default:
+        return key;
     }
 }
 
@@ -212,18 +217,14 @@ void QWV2ActionMap::ComputeActions()
             ActionState* state = action_state(binding.action);
             if (!state || binding.code == kNoControlCode) continue;
             float v = 0.0f;
-            if (binding.mode == kPadButton)
-                v = input->GetPadButton(binding.slot, binding.code);
+            if (binding.mode == kPadButton) v = input->GetPadButton(binding.slot, binding.code);
             else if (binding.mode >= kPadAxis && binding.mode <= kPadAxisNegative)
                 v = input->GetPadAxis(binding.slot, binding.code);
-            else
-                continue;
+            else continue;
             const float d = binding.deadZone;
             float g = 0.0f;
-            if (v > d)
-                g = (v - d) / (1.0f - d);
-            else if (v < -d)
-                g = (v + d) / (1.0f - d);
+            if (v > d) g = (v - d) / (1.0f - d);
+            else if (v < -d) g = (v + d) / (1.0f - d);
             float c = binding.scale * g;
             if (binding.mode == kPadAxisPositive) c = std::max(c, 0.0f);
             if (binding.mode == kPadAxisNegative) c = c < 0.0f ? -c : 0.0f;

@@ -327,10 +327,8 @@ void QWV2ActionMap::SetSlotMouse(int32_t slot, int32_t button)
         if (i == slot || slotMouse_[i] != button) continue;
         slotMouse_[i] = previous;
         for (int32_t action : slotActions_[i]) {
-            if (previous != -1)
-                ReplaceMouseBinding(action, previous + kMouseLeft);
-            else
-                RemoveMouseBinding(action, button + kMouseLeft);
+            if (previous != -1) ReplaceMouseBinding(action, previous + kMouseLeft);
+            else RemoveMouseBinding(action, button + kMouseLeft);
         }
         break;
     }
@@ -352,10 +350,8 @@ void QWV2ActionMap::SetSlotPad(int32_t slot, int32_t control)
         if (i == slot || slotPads_[i].load() != control) continue;
         slotPads_[i].store(previous);
         for (int32_t action : slotActions_[i]) {
-            if (previous != -1)
-                ReplacePadBinding(action, GetPadControlCode(previous), PadControlMode(previous));
-            else
-                RemovePadBinding(action, GetPadControlCode(control));
+            if (previous != -1) ReplacePadBinding(action, GetPadControlCode(previous), PadControlMode(previous));
+            else RemovePadBinding(action, GetPadControlCode(control));
         }
         break;
     }
@@ -452,30 +448,24 @@ void QWV2ActionMap::RestoreSlots(const int32_t* keys, const int32_t* mouse, cons
         const int32_t oldKey = slotKeys_[i];
         if (keys[i] != oldKey) {
             for (int32_t action : slotActions_[i]) {
-                if (keys[i] != -1)
-                    ReplaceKeyBinding(action, keys[i]);
-                else
-                    RemoveKeyBinding(action, oldKey);
+                if (keys[i] != -1) ReplaceKeyBinding(action, keys[i]);
+                else RemoveKeyBinding(action, oldKey);
             }
             slotKeys_[i] = keys[i];
         }
         const int32_t oldMouse = slotMouse_[i];
         if (mouse[i] != oldMouse) {
             for (int32_t action : slotActions_[i]) {
-                if (mouse[i] != -1)
-                    ReplaceMouseBinding(action, mouse[i] + kMouseLeft);
-                else
-                    RemoveMouseBinding(action, oldMouse + kMouseLeft);
+                if (mouse[i] != -1) ReplaceMouseBinding(action, mouse[i] + kMouseLeft);
+                else RemoveMouseBinding(action, oldMouse + kMouseLeft);
             }
             slotMouse_[i] = mouse[i];
         }
         const int32_t oldPad = slotPads_[i].load();
         if (pads[i] != oldPad) {
             for (int32_t action : slotActions_[i]) {
-                if (pads[i] != -1)
-                    ReplacePadBinding(action, GetPadControlCode(pads[i]), PadControlMode(pads[i]));
-                else
-                    RemovePadBinding(action, GetPadControlCode(oldPad));
+                if (pads[i] != -1) ReplacePadBinding(action, GetPadControlCode(pads[i]), PadControlMode(pads[i]));
+                else RemovePadBinding(action, GetPadControlCode(oldPad));
             }
             slotPads_[i].store(pads[i]);
         }

@@ -10,12 +10,18 @@ std::span<const IndexRange> resource_constant_ranges(ResourceKind kind)
 {
     using namespace qwv2::catalogue;
     switch (kind) {
-    case ResourceKind::Sprite: return kSpriteIdConstants;
-    case ResourceKind::Background: return kBackgroundIdConstants;
-    case ResourceKind::Object: return kObjectIdConstants;
-    case ResourceKind::Room: return kRoomIdConstants;
-    case ResourceKind::Sound: return kSoundIdConstants;
-    case ResourceKind::Font: return kFontIdConstants;
+    case ResourceKind::Sprite:
+        return kSpriteIdConstants;
+    case ResourceKind::Background:
+        return kBackgroundIdConstants;
+    case ResourceKind::Object:
+        return kObjectIdConstants;
+    case ResourceKind::Room:
+        return kRoomIdConstants;
+    case ResourceKind::Sound:
+        return kSoundIdConstants;
+    case ResourceKind::Font:
+        return kFontIdConstants;
     }
     return {};
 }

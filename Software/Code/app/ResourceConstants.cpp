@@ -35,12 +35,18 @@ bool has_row(ResourceKind kind, int32_t index)
 const void* pool_entry(gml::HandleRegistry& registry, ResourceKind kind, int32_t index)
 {
     switch (kind) {
-    case ResourceKind::Sprite: return registry.GetSprite(index);
-    case ResourceKind::Background: return registry.GetBackground(index);
-    case ResourceKind::Room: return registry.GetRoom(index);
-    case ResourceKind::Sound: return registry.GetSound(index);
-    case ResourceKind::Font: return registry.GetFont(index);
-    case ResourceKind::Object: return nullptr;
+    case ResourceKind::Sprite:
+        return registry.GetSprite(index);
+    case ResourceKind::Background:
+        return registry.GetBackground(index);
+    case ResourceKind::Room:
+        return registry.GetRoom(index);
+    case ResourceKind::Sound:
+        return registry.GetSound(index);
+    case ResourceKind::Font:
+        return registry.GetFont(index);
+    case ResourceKind::Object:
+        return nullptr;
     }
     return nullptr;
 }

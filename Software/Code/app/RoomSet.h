@@ -14,10 +14,12 @@ namespace qwv2::choice {
 struct RoomRun {
     consteval RoomRun(catalogue::RoomId room)  // NOLINT: implicit on purpose
         : first(catalogue::ToIndex(room)), last(catalogue::ToIndex(room))
-    {}
+    {
+    }
     consteval RoomRun(catalogue::RoomId from, catalogue::RoomId to)
         : first(catalogue::ToIndex(from)), last(catalogue::ToIndex(to))
-    {}
+    {
+    }
     int32_t first;
     int32_t last;
 };

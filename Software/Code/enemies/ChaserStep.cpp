@@ -89,8 +89,7 @@ void enemy_step_chaser(GMLInstance* self)
         if (get(self, Builtin::x) == get(self, VariableId::home_x) &&
             get(self, Builtin::y) == get(self, VariableId::home_y))
             set(self, VariableId::done_flag, 1.0);
-        else
-            enemy_path_home(self, get(self, VariableId::own_path));
+        else enemy_path_home(self, get(self, VariableId::own_path));
     }
     const double wake = get(self, VariableId::wake_countdown);
     if (wake > -1.0) {
@@ -133,8 +132,8 @@ void enemy_step_chaser(GMLInstance* self)
         set(self, VariableId::chase_state, 3.0);
     }
     if (get(self, VariableId::chase_state) == 3.0) enemy_path_pursuit(self, px, py, 4.0);
-    const double animation = get(self, Builtin::path_index) >= 0.0 ? get(self, Builtin::path_speed) * 0.1
-                                                                   : get(self, Builtin::speed) * 0.1;
+    const double animation =
+        get(self, Builtin::path_index) >= 0.0 ? get(self, Builtin::path_speed) * 0.1 : get(self, Builtin::speed) * 0.1;
     set(self, Builtin::image_speed, animation);
     if (sprite_kind_of(get(self, Builtin::sprite_index)) > 0.0 && !exists(ObjectId::objDeadBody)) strike(self);
     walls_make_passable();

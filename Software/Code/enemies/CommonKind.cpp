@@ -112,8 +112,8 @@ void common_kind_step(GMLInstance* self)
         set(self, VariableId::chase_state, 3.0);
     }
     if (get(self, VariableId::chase_state) == 3.0) enemy_path_pursuit(self, px, py, 4.0);
-    const double animation = get(self, Builtin::path_index) >= 0.0 ? get(self, Builtin::path_speed) * 0.1
-                                                                   : get(self, Builtin::speed) * 0.1;
+    const double animation =
+        get(self, Builtin::path_index) >= 0.0 ? get(self, Builtin::path_speed) * 0.1 : get(self, Builtin::speed) * 0.1;
     set(self, Builtin::image_speed, animation);
     walls_make_passable();
 }

@@ -6,7 +6,8 @@
 
 void enemy_fire_by_sprite(gml::GMLInstance* self)
 {
-    gml::GMLValue* cooldown = gml::instance_user_slot(self, qwv2::catalogue::ToIndex(qwv2::catalogue::VariableId::fire_cooldown));
+    gml::GMLValue* cooldown =
+        gml::instance_user_slot(self, qwv2::catalogue::ToIndex(qwv2::catalogue::VariableId::fire_cooldown));
     const double left = gml::value_number(cooldown);
     gml::value_set_real(cooldown, left > 0.0 ? left - 1.0 : kEnemyFireDelay);
 }

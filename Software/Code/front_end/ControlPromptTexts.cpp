@@ -26,9 +26,9 @@ struct PromptText {
 
 // In the order they are loaded.
 constexpr PromptText kTexts[] = {
-    {VariableId::prompt_move, 0, 0},      {VariableId::prompt_look, 3, 10},   {VariableId::prompt_pickup, 4, 4},
-    {VariableId::prompt_throw, 6, 6},     {VariableId::prompt_finish, 2, 2},  {VariableId::prompt_attack, 5, 5},
-    {VariableId::prompt_lock, 17, 11},    {VariableId::prompt_fire, 18, 18},  {VariableId::prompt_clear, 8, 8},
+    {VariableId::prompt_move, 0, 0},       {VariableId::prompt_look, 3, 10},  {VariableId::prompt_pickup, 4, 4},
+    {VariableId::prompt_throw, 6, 6},      {VariableId::prompt_finish, 2, 2}, {VariableId::prompt_attack, 5, 5},
+    {VariableId::prompt_lock, 17, 11},     {VariableId::prompt_fire, 18, 18}, {VariableId::prompt_clear, 8, 8},
     {VariableId::prompt_lock_alt, 16, 12},
 };
 
@@ -45,11 +45,11 @@ struct Replacement {
 
 // In order; the last row works on what the row before it left.
 constexpr Replacement kReplacements[] = {
-    {VariableId::prompt_move, "[WASD]", 0},          {VariableId::prompt_look, "[SHIFT]", 4},
-    {VariableId::prompt_pickup, "[RMB]", 2},         {VariableId::prompt_throw, "[RMB]", 2},
-    {VariableId::prompt_finish, "[SPACE]", 3},       {VariableId::prompt_attack, "[LMB]", 1},
-    {VariableId::prompt_fire, "[LMB]", 1},           {VariableId::prompt_lock, "[SCROLL WHEEL]", 5},
-    {VariableId::prompt_clear, "[LMB]", 1},          {VariableId::prompt_clear, "[RMB]", 2},
+    {VariableId::prompt_move, "[WASD]", 0},    {VariableId::prompt_look, "[SHIFT]", 4},
+    {VariableId::prompt_pickup, "[RMB]", 2},   {VariableId::prompt_throw, "[RMB]", 2},
+    {VariableId::prompt_finish, "[SPACE]", 3}, {VariableId::prompt_attack, "[LMB]", 1},
+    {VariableId::prompt_fire, "[LMB]", 1},     {VariableId::prompt_lock, "[SCROLL WHEEL]", 5},
+    {VariableId::prompt_clear, "[LMB]", 1},    {VariableId::prompt_clear, "[RMB]", 2},
 };
 
 // Whether the pad of player slot 0 is XInput-class; asked anew for each

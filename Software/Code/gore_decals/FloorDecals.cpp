@@ -39,8 +39,8 @@ double draw_offset()
 void draw_scaled(GMLInstance* self, VariableId surface, double offset, double scale)
 {
     Value x(offset), y(offset), xscale(scale), yscale(scale), angle(0.0), colour(kWhite), alpha(1.0);
-    gml::draw_surface_ext(slot(self, surface), x.get(), y.get(), xscale.get(), yscale.get(), angle.get(),
-                          colour.get(), alpha.get());
+    gml::draw_surface_ext(slot(self, surface), x.get(), y.get(), xscale.get(), yscale.get(), angle.get(), colour.get(),
+                          alpha.get());
 }
 
 }  // namespace
@@ -59,10 +59,7 @@ void objFloorDecals_Create(gml::GMLInstance* self, gml::GMLInstance*)
     gml::surface_reset_target();
 }
 
-void objFloorDecals_RoomStart(gml::GMLInstance* self, gml::GMLInstance*)
-{
-    run_capture(self);
-}
+void objFloorDecals_RoomStart(gml::GMLInstance* self, gml::GMLInstance*) { run_capture(self); }
 
 void objFloorDecals_Alarm1(gml::GMLInstance* self, gml::GMLInstance*)
 {

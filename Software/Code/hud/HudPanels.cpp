@@ -6,11 +6,8 @@ gml::GMLValue* draws_nothing(gml::GMLValue* result) { return gml::value_init_rea
 
 }  // namespace
 
-#define QWV2_HUD_PANEL(name)                                                                  \
-    gml::GMLValue* name(gml::GMLValue* result, gml::GMLInstance*, gml::GMLInstance*)          \
-    {                                                                                         \
-        return draws_nothing(result);                                       \
-    }
+#define QWV2_HUD_PANEL(name) \
+    gml::GMLValue* name(gml::GMLValue* result, gml::GMLInstance*, gml::GMLInstance*) { return draws_nothing(result); }
 
 QWV2_HUD_PANEL(hud_world_markers)
 QWV2_HUD_PANEL(hud_variant_cursor)

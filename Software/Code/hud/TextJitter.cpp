@@ -30,9 +30,9 @@ GMLValue* update(GMLValue* result, GMLInstance* self)
         set(self, VariableId::noise_delay, 1.0);
     }
     Value sprite(kNoiseSprite), scale(2.0), colour(kWhite), alpha(1.0);
-    gml::draw_sprite_tiled_ext(sprite.get(), slot(self, VariableId::noise_frame), slot(self, VariableId::noise_offset_x),
-                               slot(self, VariableId::noise_offset_y), scale.get(), scale.get(), colour.get(),
-                               alpha.get());
+    gml::draw_sprite_tiled_ext(sprite.get(), slot(self, VariableId::noise_frame),
+                               slot(self, VariableId::noise_offset_x), slot(self, VariableId::noise_offset_y),
+                               scale.get(), scale.get(), colour.get(), alpha.get());
     return gml::value_init_real(result, 0.0);
 }
 

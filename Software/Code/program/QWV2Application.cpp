@@ -57,7 +57,7 @@ struct Splash {
 };
 
 constexpr Splash kSplashes[] = {
-    {3, "splash_fr.png"}, {5, "splash_de.png"}, {6, "splash_es.png"},
+    {3, "splash_fr.png"}, {5, "splash_de.png"},  {6, "splash_es.png"},
     {9, "splash_br.png"}, {10, "splash_pl.png"}, {11, "splash_ru.png"},
 };
 
@@ -127,10 +127,8 @@ void QWV2Application::Listen(bool on)
     TxSystemManager* system = TxSystemManager::Instance();
     if (!system || listening_ == on) return;
     for (int32_t channel : {1, 2}) {
-        if (on)
-            system->GetChannel(channel).AddListener(this, &QWV2Application::OnPauseRequest);
-        else
-            system->GetChannel(channel).RemoveListener(this, &QWV2Application::OnPauseRequest);
+        if (on) system->GetChannel(channel).AddListener(this, &QWV2Application::OnPauseRequest);
+        else system->GetChannel(channel).RemoveListener(this, &QWV2Application::OnPauseRequest);
     }
     listening_ = on;
 }
@@ -142,7 +140,8 @@ bool QWV2Application::InMenuRoom() const
     gml::RoomManager* rooms = gml::RoomManager::Instance();
     gml::ResidentRoom* room = rooms ? rooms->CurrentRoom() : nullptr;
     if (!room) return false;
-    return rooms->IsFlushRoom(room->roomIndex) || (rooms->NeutralRoom() >= 0 && room->roomIndex == rooms->NeutralRoom());
+    return rooms->IsFlushRoom(room->roomIndex) ||
+           (rooms->NeutralRoom() >= 0 && room->roomIndex == rooms->NeutralRoom());
 }
 
 // --- start-up -------------------------------------------------------------------------
@@ -221,8 +220,7 @@ void QWV2Application::StepBefore()
         if (!neutral) levelTime_ += 1.0 / 60.0;
     }
     if (QWV2ActionMap* actions = QWV2ActionMap::Instance()) actions->Update();
-    if (InMenuRoom())
-        gml::script::set_global(roles_->shakeGlobal, 0.0);
+    if (InMenuRoom()) gml::script::set_global(roles_->shakeGlobal, 0.0);
     Rumble();
     Pause();
 }

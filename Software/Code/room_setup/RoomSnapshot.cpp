@@ -24,9 +24,9 @@ using namespace qwv2::catalogue;
 using enum qwv2::catalogue::RoomId;
 
 // Rooms whose floor only a pause keeps.
-constexpr qwv2::choice::RoomSet kUnkeptRooms{room_56,  room_93,  room_173, room_174, room_175, room_176, room_177,
-                                       room_206, room_207, rmCreditsRoom, room_211, room_213, room_214, room_215,
-                                       room_216, room_345, room_346, room_347, room_348, room_349};
+constexpr qwv2::choice::RoomSet kUnkeptRooms{room_56,  room_93,  room_173,      room_174, room_175, room_176, room_177,
+                                             room_206, room_207, rmCreditsRoom, room_211, room_213, room_214, room_215,
+                                             room_216, room_345, room_346,      room_347, room_348, room_349};
 
 GMLInstance* instance_by_id(double id)
 {
@@ -56,8 +56,7 @@ gml::GMLValue* capture_room_snapshot(gml::GMLValue* result, gml::GMLInstance* se
     gml::surface_get_width(width.out(), surface);
     gml::surface_get_height(height.out(), surface);
     gml::sprite_create_from_surface(sprite.out(), surface, origin.get(), origin.get(), width.get(), height.get(),
-                                    off.get(), on.get(), off.get(), on.get(), origin.get(), origin.get(),
-                                    off.get());
+                                    off.get(), on.get(), off.get(), on.get(), origin.get(), origin.get(), off.get());
     gml::value_set(slot(self, VariableId::snapshot_sprite), sprite.get());
     if (GMLInstance* snapshot = instance_by_id(get(self, VariableId::spawned)))
         set(snapshot, Builtin::sprite_index, get(self, VariableId::snapshot_sprite));

@@ -139,8 +139,7 @@ void TxArchive::OpenFile(TxPointer<TxFile>& out, const TxString& path, int32_t m
         new TxArchiveFile(TxReference<TxArchive>(self), dataStart_ + entry.offset, entry.size, entryName));
 }
 
-void TxArchive::OpenDirectory(TxPointer<TxDirectory>& out, const TxString& path, TxStringView pattern,
-                              int32_t flags)
+void TxArchive::OpenDirectory(TxPointer<TxDirectory>& out, const TxString& path, TxStringView pattern, int32_t flags)
 {
     out.Release();
 }

@@ -45,8 +45,7 @@ public:
     // Always false, existing entries included: use OpenFile.
     bool FileExists(const TxString& path) override { return false; }
     // Archives cannot be listed.
-    void OpenDirectory(TxPointer<TxDirectory>& out, const TxString& path, TxStringView pattern,
-                       int32_t flags) override;
+    void OpenDirectory(TxPointer<TxDirectory>& out, const TxString& path, TxStringView pattern, int32_t flags) override;
     bool CreateDirectory(const TxString& path, bool recursive) override { return false; }
     bool RemoveDirectory(const TxString& path) override { return false; }
     bool DirectoryExists(const TxString& path) override { return false; }

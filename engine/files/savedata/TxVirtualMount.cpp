@@ -80,7 +80,8 @@ void TxVirtualMount::Serialize(const TxPointer<TxStream>& destination)
     // kept for the next save: fresh pages cost a page fault each on first
     // touch, which for a large store takes longer than the serialising.
     uint64_t total = 4;
-    for (const auto& [name, buffer] : files_) total += 8 + static_cast<uint64_t>(name.Length()) + (buffer ? buffer->Size() : 0);
+    for (const auto& [name, buffer] : files_)
+        total += 8 + static_cast<uint64_t>(name.Length()) + (buffer ? buffer->Size() : 0);
     if (total > UINT32_MAX) return;
     std::vector<uint8_t>& bytes = image_;
     bytes.clear();

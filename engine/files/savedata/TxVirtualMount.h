@@ -46,8 +46,7 @@ public:
     bool DeleteFile(const TxString& path) override;
     bool FileExists(const TxString& path) override;
     // The store cannot be listed: always empty.
-    void OpenDirectory(TxPointer<TxDirectory>& out, const TxString& path, TxStringView pattern,
-                       int32_t flags) override;
+    void OpenDirectory(TxPointer<TxDirectory>& out, const TxString& path, TxStringView pattern, int32_t flags) override;
     // The store keeps no directories: creating and removing succeed without
     // effect, and no directory is ever reported.
     bool CreateDirectory(const TxString& path, bool recursive) override { return true; }

@@ -38,8 +38,8 @@ bool TxResourceIndexBufferD3D::Create(const TxPointer<TxStream>& data)
     const uint64_t bytes = IndexBytes(indexCount, indexType);
     if (bytes == 0 || bytes > 0xFFFFFFFFu) return false;
     if (!Succeeded(device->CreateIndexBuffer(static_cast<uint32_t>(bytes), D3DUSAGE_DYNAMIC | D3DUSAGE_WRITEONLY,
-                                             indexType == kTxIndex16 ? D3DFMT_INDEX16 : D3DFMT_INDEX32,
-                                             D3DPOOL_DEFAULT, &buffer, nullptr)))
+                                             indexType == kTxIndex16 ? D3DFMT_INDEX16 : D3DFMT_INDEX32, D3DPOOL_DEFAULT,
+                                             &buffer, nullptr)))
         return false;
     const void* memory = TxBufferData(data, bytes);
     if (memory == nullptr) return true;
@@ -83,7 +83,4 @@ bool TxResourceIndexBufferD3D::Update(const TxPointer<TxStream>& data, int32_t f
     return Create(data);
 }
 
-bool TxResourceIndexBufferD3D::SetIndices()
-{
-    return device != nullptr && Succeeded(device->SetIndices(buffer));
-}
+bool TxResourceIndexBufferD3D::SetIndices() { return device != nullptr && Succeeded(device->SetIndices(buffer)); }

@@ -59,8 +59,8 @@ bool TxResourceShaderD3D::Create(const TxPointer<TxStream>& data)
                 continue;
             // Samplers have no float registers a parameter could set.
             if (constantDesc.RegisterSet != D3DXRS_FLOAT4) continue;
-            registers_[TxString(constantDesc.Name)] =
-                Registers{static_cast<int32_t>(constantDesc.RegisterIndex), static_cast<int32_t>(constantDesc.RegisterCount)};
+            registers_[TxString(constantDesc.Name)] = Registers{static_cast<int32_t>(constantDesc.RegisterIndex),
+                                                                static_cast<int32_t>(constantDesc.RegisterCount)};
         }
         table->Release();
     }

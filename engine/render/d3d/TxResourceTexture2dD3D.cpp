@@ -151,8 +151,7 @@ bool TxResourceTexture2dD3D::Upload(const void* pixels, uint64_t bytes, int32_t 
 {
     if (pixels == nullptr || texture == nullptr) return false;
     if (x < 0 || y < 0 || updateWidth <= 0 || updateHeight <= 0 || level < 0) return false;
-    if (static_cast<int64_t>(x) + updateWidth > width || static_cast<int64_t>(y) + updateHeight > height)
-        return false;
+    if (static_cast<int64_t>(x) + updateWidth > width || static_cast<int64_t>(y) + updateHeight > height) return false;
     const uint32_t bpp = TxTextureBytesPerPixel(format);
     const uint64_t rowBytes = static_cast<uint64_t>(updateWidth) * bpp;
     // The copy takes no more than the data holds.

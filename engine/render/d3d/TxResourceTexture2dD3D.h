@@ -39,8 +39,7 @@ public:
     // pixels at (x, y) into the texture through the staging texture. False
     // without data, for data shorter than the rectangle, a rectangle outside
     // the texture, or when no staging texture or lock can be had.
-    bool Upload(const void* pixels, uint64_t bytes, int32_t level, int32_t x, int32_t y, int32_t width,
-                int32_t height);
+    bool Upload(const void* pixels, uint64_t bytes, int32_t level, int32_t x, int32_t y, int32_t width, int32_t height);
 
     d3d9::IDirect3DDevice9Ex* device = nullptr;
     d3d9::IDirect3DTexture9* texture = nullptr;

@@ -9,8 +9,7 @@ bool TxResourceShaderOpenGL::Create(const TxPointer<TxStream>& data)
     if (!data || !data->IsMemoryBacked() || data->GetData() == nullptr) return false;
     const uint64_t size = data->GetSize();
     const uint64_t position = data->Tell();
-    if (position >= size || size - position > static_cast<uint64_t>(std::numeric_limits<GLint>::max()))
-        return false;
+    if (position >= size || size - position > static_cast<uint64_t>(std::numeric_limits<GLint>::max())) return false;
     GLenum type;
     switch (stage) {
     case kTxShaderVertex:

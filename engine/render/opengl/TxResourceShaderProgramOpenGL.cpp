@@ -49,8 +49,8 @@ bool TxResourceShaderProgramOpenGL::Create(const TxPointer<TxStream>&)
             GLsizei length = 0;
             GLint size = 0;
             GLenum type = 0;
-            glGetActiveUniform(name, static_cast<GLuint>(i), static_cast<GLsizei>(buffer.size()), &length, &size,
-                               &type, buffer.data());
+            glGetActiveUniform(name, static_cast<GLuint>(i), static_cast<GLsizei>(buffer.size()), &length, &size, &type,
+                               buffer.data());
             TxString uniform(buffer.data(), length);
             // An array reported as a[0] is known as a.
             if (length > 0 && buffer[static_cast<size_t>(length) - 1] == ']') {

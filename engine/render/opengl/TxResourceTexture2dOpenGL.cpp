@@ -93,8 +93,8 @@ bool TxResourceTexture2dOpenGL::Create(const TxPointer<TxStream>& data)
         glBindFramebufferEXT(GL_FRAMEBUFFER, framebuffer);
         glFramebufferTexture2DEXT(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
         if (renderbuffer != 0)
-            glFramebufferRenderbufferEXT(GL_FRAMEBUFFER, HasStencil(format) ? GL_DEPTH_STENCIL_ATTACHMENT
-                                                                            : GL_DEPTH_ATTACHMENT,
+            glFramebufferRenderbufferEXT(GL_FRAMEBUFFER,
+                                         HasStencil(format) ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT,
                                          GL_RENDERBUFFER, renderbuffer);
         glBindFramebufferEXT(GL_FRAMEBUFFER, 0);
     }
@@ -116,16 +116,14 @@ bool TxResourceTexture2dOpenGL::Update(const TxPointer<TxStream>& data, int32_t 
                                        int32_t updateWidth, int32_t updateHeight)
 {
     if (x < 0 || y < 0 || updateWidth <= 0 || updateHeight <= 0 || level < 0) return false;
-    if (static_cast<int64_t>(x) + updateWidth > width || static_cast<int64_t>(y) + updateHeight > height)
-        return false;
+    if (static_cast<int64_t>(x) + updateWidth > width || static_cast<int64_t>(y) + updateHeight > height) return false;
     const void* pixels = Pixels(data, format, updateWidth, updateHeight);
     if (pixels == nullptr) return false;
     const GLFormat gl = ColourFormat(format);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     if (x != 0 || y != 0 || updateWidth != width || updateHeight != height)
         glTexSubImage2D(GL_TEXTURE_2D, level, x, y, updateWidth, updateHeight, GL_RGBA, gl.type, pixels);
-    else
-        glTexImage2D(GL_TEXTURE_2D, level, gl.internal, updateWidth, updateHeight, 0, GL_RGBA, gl.type, pixels);
+    else glTexImage2D(GL_TEXTURE_2D, level, gl.internal, updateWidth, updateHeight, 0, GL_RGBA, gl.type, pixels);
     return true;
 }
 

@@ -4,8 +4,8 @@
 
 bool TxResourceVertexBufferOpenGL::Create(const TxPointer<TxStream>& data)
 {
-    const uint64_t bytes = static_cast<uint64_t>(vertexCount > 0 ? vertexCount : 0) *
-                           static_cast<uint64_t>(stride > 0 ? stride : 0);
+    const uint64_t bytes =
+        static_cast<uint64_t>(vertexCount > 0 ? vertexCount : 0) * static_cast<uint64_t>(stride > 0 ? stride : 0);
     const void* memory = TxBufferData(data, bytes);
     glGenBuffers(1, &buffer);
     glBindBuffer(GL_ARRAY_BUFFER, buffer);

@@ -70,7 +70,8 @@ void TxAchievementsManager::Run()
         if (!ring_->Pop(request)) break;
 
         TxWorkerPool* workers = TxWorkerPool::Instance();
-        TxPointer<ServiceCommandQueue> queue = workers != nullptr ? workers->GetCommandQueue() : TxPointer<ServiceCommandQueue>();
+        TxPointer<ServiceCommandQueue> queue =
+            workers != nullptr ? workers->GetCommandQueue() : TxPointer<ServiceCommandQueue>();
         if (!queue) continue;  // nowhere to run it: the request is dropped
         UnlockCommand* command = UnlockCommand::Create(&UnlockPlatformAchievement, request);
         if (command != nullptr) queue->Push(command);

@@ -49,8 +49,7 @@ class TxDefaultLeaderboard : public TxLeaderboard {
 public:
     explicit TxDefaultLeaderboard(TxStringView name) : TxLeaderboard(name) {}
 
-    TxThreadPool::JobHandle Submit(int32_t requestId, const TxLeaderboardScore& score,
-                                   TxPointer<TxUser> user) override
+    TxThreadPool::JobHandle Submit(int32_t requestId, const TxLeaderboardScore& score, TxPointer<TxUser> user) override
     {
         return TxThreadPool::JobHandle{nullptr, 0};
     }

@@ -134,8 +134,7 @@ void TxLeaderboardManager::ProcessBatch()
     while (batchCount_ < count) {
         TxLeaderboardRequest request;
         if (!queue_.PopFront(request)) break;
-        if (!request.leaderboard || !request.leaderboard->IsReady())
-            request.leaderboard = GetLeaderboard(request.name);
+        if (!request.leaderboard || !request.leaderboard->IsReady()) request.leaderboard = GetLeaderboard(request.name);
         TxPointer<TxLeaderboard> leaderboard = request.leaderboard;
         int32_t id = request.id;
         TxLeaderboardScore score = request.score;

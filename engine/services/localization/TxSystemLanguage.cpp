@@ -18,8 +18,8 @@ struct LanguageRow {
 // before the row of its language alone. Languages go by their ISO 639-1
 // codes; Norwegian has three (Bokmål, Nynorsk and the macro-language).
 constexpr LanguageRow kLanguageRows[] = {
-    {"en", "GB", 1},   {"en", nullptr, 2}, {"fr", nullptr, 3},  {"it", nullptr, 4},  {"de", nullptr, 5},
-    {"es", nullptr, 6}, {"pt", "BR", 9},   {"pt", nullptr, 8},  {"pl", nullptr, 10}, {"ru", nullptr, 11},
+    {"en", "GB", 1},     {"en", nullptr, 2},  {"fr", nullptr, 3},  {"it", nullptr, 4},  {"de", nullptr, 5},
+    {"es", nullptr, 6},  {"pt", "BR", 9},     {"pt", nullptr, 8},  {"pl", nullptr, 10}, {"ru", nullptr, 11},
     {"ja", nullptr, 12}, {"ko", nullptr, 13}, {"zh", nullptr, 14}, {"fi", nullptr, 16}, {"sv", nullptr, 17},
     {"da", nullptr, 18}, {"nb", nullptr, 19}, {"nn", nullptr, 19}, {"no", nullptr, 19}, {"tr", nullptr, 20},
     {"nl", nullptr, 21},

@@ -75,13 +75,13 @@ bool FrameReport::Sample(uint64_t presented, std::string& line)
 std::string format_frame_report(double seconds, uint64_t frames, uint64_t ticks, const FrameCpuSeconds& used)
 {
     char text[256];
-    int length = std::snprintf(text, sizeof text, "frames: %llu presented, %llu ticks in %.2f s; ",
-                               static_cast<unsigned long long>(frames), static_cast<unsigned long long>(ticks),
-                               seconds);
+    int length =
+        std::snprintf(text, sizeof text, "frames: %llu presented, %llu ticks in %.2f s; ",
+                      static_cast<unsigned long long>(frames), static_cast<unsigned long long>(ticks), seconds);
     if (frames == 0) {
         std::snprintf(text + length, sizeof text - static_cast<size_t>(length),
-                      "CPU ms: process %.1f, game %.1f, render %.1f, command %.1f, other %.1f\n",
-                      used.process * 1000.0, used.game * 1000.0, used.render * 1000.0, used.command * 1000.0,
+                      "CPU ms: process %.1f, game %.1f, render %.1f, command %.1f, other %.1f\n", used.process * 1000.0,
+                      used.game * 1000.0, used.render * 1000.0, used.command * 1000.0,
                       (used.process - used.game - used.render - used.command) * 1000.0);
         return text;
     }

@@ -64,7 +64,8 @@ EventTableReport build_headless_event_tables(std::span<const RegistrationList> l
     EventTableSource source;
     source.objectCount = database ? database->ObjectCount() : runtime_config().ObjectCount();
     if (database)
-        for (int32_t i = 0; i < database->ObjectCount(); ++i) parents.push_back(database->GetObjectRecord(i).parentIndex);
+        for (int32_t i = 0; i < database->ObjectCount(); ++i)
+            parents.push_back(database->GetObjectRecord(i).parentIndex);
     source.parents = parents;
     source.lists = lists;
     return event_tables_build(source);

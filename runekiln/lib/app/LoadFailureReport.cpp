@@ -41,9 +41,10 @@ void report_config_failure(const TxString& archivePath, const TxString& table)
         report_archive_failure(archivePath);
         return;
     }
-    platform::ReportError("cannot load the game: the configuration table \"%s\" in the content archive \"%s\" is "
-                          "missing or damaged",
-                          table.CStr(), where.CStr());
+    platform::ReportError(
+        "cannot load the game: the configuration table \"%s\" in the content archive \"%s\" is "
+        "missing or damaged",
+        table.CStr(), where.CStr());
 }
 
 }  // namespace gml

@@ -173,7 +173,8 @@ bool LoadManagers(RunekilnLoader& loader)
 {
     if (!create_managers()) return false;
     // The input manager reads the objects' input mappings as it is made.
-    InputManager::Get().ReadMappings(TablePath(loader.DataFileName("_input_mappings.bin")), runtime_config().ObjectCount());
+    InputManager::Get().ReadMappings(TablePath(loader.DataFileName("_input_mappings.bin")),
+                                     runtime_config().ObjectCount());
     return true;
 }
 bool UnloadManagers(RunekilnLoader&) { return destroy_managers(); }
@@ -265,33 +266,33 @@ bool EndTheGame(RunekilnLoader&)
 }
 
 const LoaderStageTable kStandardStages = {{
-    {LoadSineTable, UnloadSineTable},            // 1
-    {Nothing, nullptr},                          // 2
-    {MountSystem, nullptr},                      // 3
-    {MountArchive, nullptr},                     // 4
-    {LoadGraphics, UnloadGraphics},              // 5
-    {LoadPools, nullptr},                        // 6
-    {LoadLocalisation, nullptr},                 // 7
-    {LoadLoadingScreen, UnloadLoadingScreen},    // 8
-    {LoadPlatformServices, UnloadPlatformServices},  // 9
-    {MountSaveFolders, nullptr},                 // 10
-    {LoadConfig, nullptr},                       // 11
-    {LoadManagers, UnloadManagers},              // 12
-    {LoadButtonImages, nullptr},                 // 13
+    {LoadSineTable, UnloadSineTable},                                        // 1
+    {Nothing, nullptr},                                                      // 2
+    {MountSystem, nullptr},                                                  // 3
+    {MountArchive, nullptr},                                                 // 4
+    {LoadGraphics, UnloadGraphics},                                          // 5
+    {LoadPools, nullptr},                                                    // 6
+    {LoadLocalisation, nullptr},                                             // 7
+    {LoadLoadingScreen, UnloadLoadingScreen},                                // 8
+    {LoadPlatformServices, UnloadPlatformServices},                          // 9
+    {MountSaveFolders, nullptr},                                             // 10
+    {LoadConfig, nullptr},                                                   // 11
+    {LoadManagers, UnloadManagers},                                          // 12
+    {LoadButtonImages, nullptr},                                             // 13
     {ReadTable<&ResourceDatabase::ReadBackgrounds, kBackgrounds>, nullptr},  // 14
     {ReadTable<&ResourceDatabase::ReadRooms, kRooms>, nullptr},              // 15
-    {Nothing, nullptr},  // 16: the game has no cluster table
+    {Nothing, nullptr},                                                      // 16: the game has no cluster table
     {ReadTable<&ResourceDatabase::ReadSprites, kSprites>, nullptr},          // 17
     {ReadObjects, ClearEventTables},                                         // 18
     {ReadTable<&ResourceDatabase::ReadFonts, kFonts>, nullptr},              // 19
     {ReadTable<&ResourceDatabase::ReadSounds, kSounds>, nullptr},            // 20
-    {LoadHandlePools, nullptr},                  // 21
-    {LoadAtlases, nullptr},                      // 22
-    {LoadCollisionTables, nullptr},              // 23
-    {LoadFonts, nullptr},                        // 24
-    {LoadSounds, nullptr},                       // 25
-    {StartTheGame, EndTheGame},                  // 26
-    {Nothing, nullptr},                          // 27
+    {LoadHandlePools, nullptr},                                              // 21
+    {LoadAtlases, nullptr},                                                  // 22
+    {LoadCollisionTables, nullptr},                                          // 23
+    {LoadFonts, nullptr},                                                    // 24
+    {LoadSounds, nullptr},                                                   // 25
+    {StartTheGame, EndTheGame},                                              // 26
+    {Nothing, nullptr},                                                      // 27
 }};
 
 }  // namespace

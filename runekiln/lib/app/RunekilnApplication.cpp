@@ -102,10 +102,7 @@ void RunekilnApplication::SetInstance(RunekilnApplication* program)
 
 RunekilnApplication* RunekilnApplication::GetInstance() { return g_program; }
 
-std::unique_ptr<RunekilnLoader> RunekilnApplication::MakeLoader()
-{
-    return std::make_unique<RunekilnLoader>(name_);
-}
+std::unique_ptr<RunekilnLoader> RunekilnApplication::MakeLoader() { return std::make_unique<RunekilnLoader>(name_); }
 
 void RunekilnApplication::RunLoop()
 {
@@ -374,8 +371,7 @@ void RunekilnApplication::DrawCloudNotice()
         text = TxString(texts->GetText(TxStringView(kCloudNoticeKey), -1));
     const AtlasFrame* frame = savingIcon_->CurrentFrame();
     const float frameWidth = frame ? static_cast<float>(frame->width) : 0.0f;
-    const float x =
-        std::trunc(frameWidth * SavingIcon::kIconScale * savingIcon_->UiScale() * kNoticeGap + indicatorX_);
+    const float x = std::trunc(frameWidth * SavingIcon::kIconScale * savingIcon_->UiScale() * kNoticeGap + indicatorX_);
     const float y = std::trunc(indicatorY_);
     const float scale = kNoticeScale * savingIcon_->UiScale();
     draw_set_font_exec(indicatorFont_ ? indicatorFont_->fontIndex : -1);

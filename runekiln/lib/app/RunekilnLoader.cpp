@@ -36,7 +36,8 @@ void RunekilnLoader::StartThread()
 {
     if (host_) return;
     host_ = new LoaderThread(*this);
-    thread_ = TxPointer<TxThread>(new TxThread(host_, kThreadStackBytes, TxThread::kKeepPriority, TxString("TxThread")));
+    thread_ =
+        TxPointer<TxThread>(new TxThread(host_, kThreadStackBytes, TxThread::kKeepPriority, TxString("TxThread")));
 }
 
 void RunekilnLoader::JoinThread()
@@ -93,10 +94,7 @@ void RunekilnLoader::CreateLoadingScreen(const TxString& splashName)
 
 void RunekilnLoader::DestroyLoadingScreen() { loadingScreen_.reset(); }
 
-TxString RunekilnLoader::DataFileName(const char* suffix) const
-{
-    return TxString::ConcatCStr(name_, suffix);
-}
+TxString RunekilnLoader::DataFileName(const char* suffix) const { return TxString::ConcatCStr(name_, suffix); }
 
 bool RunekilnLoader::LoadStage(int32_t stage)
 {

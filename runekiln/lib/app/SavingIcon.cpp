@@ -42,10 +42,7 @@ float aspect_fit_scale(float frameWidth, float frameHeight, float width, float h
 SavingIcon::SavingIcon(TxClock* clock) : SavingIcon(LoadIconPage(), WindowUiScale(), clock) {}
 
 SavingIcon::SavingIcon(std::unique_ptr<AtlasPage> page, float uiScale, TxClock* clock)
-    : timer_(-1.0, clock),
-      page_(std::move(page)),
-      batch_(new RunekilnVertexBatch()),
-      uiScale_(uiScale)
+    : timer_(-1.0, clock), page_(std::move(page)), batch_(new RunekilnVertexBatch()), uiScale_(uiScale)
 {
     // The page's first sprite; a page without one leaves the icon empty.
     if (page_) entry_ = page_->GetEntry(0);

@@ -129,7 +129,8 @@ GMLValue* collision_bounce(GMLValue* result, GMLInstance* self, const GMLValue* 
 {
     GMLInstanceCore* core = self ? self->core : nullptr;
     if (!core) return neutral_result(result);
-    const int32_t mode = arg_real(advanced) > 0.0 ? CollisionManager::kMoveBounceAdvanced : CollisionManager::kMoveBounce;
+    const int32_t mode =
+        arg_real(advanced) > 0.0 ? CollisionManager::kMoveBounceAdvanced : CollisionManager::kMoveBounce;
     return collision_move(result, self, core->direction, core->speed, mode, solidOnly);
 }
 

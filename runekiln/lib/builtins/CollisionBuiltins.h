@@ -17,14 +17,14 @@ constexpr int32_t kAllInstances = -3;
 // 1 when the caller placed at (x, y) overlaps no solid instance, else 0.
 GMLValue* place_free(GMLValue* result, GMLInstance* self, GMLInstance* other, const GMLValue* x, const GMLValue* y);
 // 1 when instance_place finds an instance, else 0.
-GMLValue* place_meeting(GMLValue* result, GMLInstance* self, GMLInstance* other, const GMLValue* x,
-                        const GMLValue* y, const GMLValue* object);
+GMLValue* place_meeting(GMLValue* result, GMLInstance* self, GMLInstance* other, const GMLValue* x, const GMLValue* y,
+                        const GMLValue* object);
 // The id of the first instance the caller meets when placed at (x, y), -1
 // when none. The object argument is an object (its descendants count), an
 // instance id, or an array holding the count in element 0 and the objects
 // after it (the count is bounded by the array's length).
-GMLValue* instance_place(GMLValue* result, GMLInstance* self, GMLInstance* other, const GMLValue* x,
-                         const GMLValue* y, const GMLValue* object);
+GMLValue* instance_place(GMLValue* result, GMLInstance* self, GMLInstance* other, const GMLValue* x, const GMLValue* y,
+                         const GMLValue* object);
 // The id of the first instance (of an object, an id, or all) whose shape
 // holds the pixel (int(x + 0.5), int(y + 0.5)), mask included; -1 when none.
 GMLValue* instance_position(GMLValue* result, const GMLValue* x, const GMLValue* y, const GMLValue* object);

@@ -21,8 +21,7 @@ GMLColor::GMLColor(int32_t packed)
     blue = static_cast<double>((bits >> 16) & 0xFFu) * kByteScale;
 }
 
-GMLColor::GMLColor(int32_t r, int32_t g, int32_t b)
-    : red(r * kByteScale), green(g * kByteScale), blue(b * kByteScale)
+GMLColor::GMLColor(int32_t r, int32_t g, int32_t b) : red(r * kByteScale), green(g * kByteScale), blue(b * kByteScale)
 {
 }
 
@@ -33,10 +32,7 @@ GMLColor GMLColor::Add(const GMLColor& other) const
     return GMLColor(red + other.red, green + other.green, blue + other.blue);
 }
 
-int32_t GMLColor::Pack() const
-{
-    return channel_byte(red) | (channel_byte(green) << 8) | (channel_byte(blue) << 16);
-}
+int32_t GMLColor::Pack() const { return channel_byte(red) | (channel_byte(green) << 8) | (channel_byte(blue) << 16); }
 
 GMLValue* value_from_colour(GMLValue* result, const GMLColor& colour)
 {
@@ -54,12 +50,18 @@ GMLColor colour_from_hsv(double h, double s, double v)
     double q = (1.0 - f * s) * v;
     double t = (1.0 - (1.0 - f) * s) * v;
     switch (i) {
-    case 0: return GMLColor(v, t, p);
-    case 1: return GMLColor(q, v, p);
-    case 2: return GMLColor(p, v, t);
-    case 3: return GMLColor(p, q, v);
-    case 4: return GMLColor(t, p, v);
-    default: return GMLColor(v, p, q);  // 5, a negative hue, or NaN
+    case 0:
+        return GMLColor(v, t, p);
+    case 1:
+        return GMLColor(q, v, p);
+    case 2:
+        return GMLColor(p, v, t);
+    case 3:
+        return GMLColor(p, q, v);
+    case 4:
+        return GMLColor(t, p, v);
+    default:
+        return GMLColor(v, p, q);  // 5, a negative hue, or NaN
     }
 }
 

@@ -22,15 +22,9 @@ int32_t sine_index(double direction, double quarterTurn)
 
 }  // namespace
 
-double lengthdir_x(double length, double direction)
-{
-    return sine_table_entry(sine_index(direction, 1024.0)) * length;
-}
+double lengthdir_x(double length, double direction) { return sine_table_entry(sine_index(direction, 1024.0)) * length; }
 
-double lengthdir_y(double length, double direction)
-{
-    return -(sine_table_entry(sine_index(direction, 0.0)) * length);
-}
+double lengthdir_y(double length, double direction) { return -(sine_table_entry(sine_index(direction, 0.0)) * length); }
 
 double point_direction(double x1, double y1, double x2, double y2)
 {

@@ -115,8 +115,8 @@ GMLValue* path_delete(GMLValue* result, const GMLValue* path)
     return neutral_result(result);
 }
 
-GMLValue* path_start(GMLValue* result, GMLInstance* self, const GMLValue* path, const GMLValue* speed,
-                     const GMLValue*, const GMLValue*)
+GMLValue* path_start(GMLValue* result, GMLInstance* self, const GMLValue* path, const GMLValue* speed, const GMLValue*,
+                     const GMLValue*)
 {
     Path* p = find_path(path);
     if (!p || !self) return neutral_result(result);

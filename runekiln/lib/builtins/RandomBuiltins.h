@@ -23,19 +23,16 @@ const GMLValue* choose_core(const GMLValue* const* arguments, int32_t count);
 GMLValue* choose_1(GMLValue* result, const GMLValue* a1);
 GMLValue* choose_2(GMLValue* result, const GMLValue* a1, const GMLValue* a2);
 GMLValue* choose_3(GMLValue* result, const GMLValue* a1, const GMLValue* a2, const GMLValue* a3);
-GMLValue* choose_4(GMLValue* result, const GMLValue* a1, const GMLValue* a2, const GMLValue* a3,
-                   const GMLValue* a4);
-GMLValue* choose_5(GMLValue* result, const GMLValue* a1, const GMLValue* a2, const GMLValue* a3,
-                   const GMLValue* a4, const GMLValue* a5);
-GMLValue* choose_6(GMLValue* result, const GMLValue* a1, const GMLValue* a2, const GMLValue* a3,
-                   const GMLValue* a4, const GMLValue* a5, const GMLValue* a6);
-GMLValue* choose_7(GMLValue* result, const GMLValue* a1, const GMLValue* a2, const GMLValue* a3,
-                   const GMLValue* a4, const GMLValue* a5, const GMLValue* a6, const GMLValue* a7);
-GMLValue* choose_8(GMLValue* result, const GMLValue* a1, const GMLValue* a2, const GMLValue* a3,
-                   const GMLValue* a4, const GMLValue* a5, const GMLValue* a6, const GMLValue* a7,
-                   const GMLValue* a8);
-GMLValue* choose_9(GMLValue* result, const GMLValue* a1, const GMLValue* a2, const GMLValue* a3,
-                   const GMLValue* a4, const GMLValue* a5, const GMLValue* a6, const GMLValue* a7,
-                   const GMLValue* a8, const GMLValue* a9);
+GMLValue* choose_4(GMLValue* result, const GMLValue* a1, const GMLValue* a2, const GMLValue* a3, const GMLValue* a4);
+GMLValue* choose_5(GMLValue* result, const GMLValue* a1, const GMLValue* a2, const GMLValue* a3, const GMLValue* a4,
+                   const GMLValue* a5);
+GMLValue* choose_6(GMLValue* result, const GMLValue* a1, const GMLValue* a2, const GMLValue* a3, const GMLValue* a4,
+                   const GMLValue* a5, const GMLValue* a6);
+GMLValue* choose_7(GMLValue* result, const GMLValue* a1, const GMLValue* a2, const GMLValue* a3, const GMLValue* a4,
+                   const GMLValue* a5, const GMLValue* a6, const GMLValue* a7);
+GMLValue* choose_8(GMLValue* result, const GMLValue* a1, const GMLValue* a2, const GMLValue* a3, const GMLValue* a4,
+                   const GMLValue* a5, const GMLValue* a6, const GMLValue* a7, const GMLValue* a8);
+GMLValue* choose_9(GMLValue* result, const GMLValue* a1, const GMLValue* a2, const GMLValue* a3, const GMLValue* a4,
+                   const GMLValue* a5, const GMLValue* a6, const GMLValue* a7, const GMLValue* a8, const GMLValue* a9);
 
 }  // namespace gml

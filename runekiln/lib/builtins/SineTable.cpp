@@ -19,8 +19,7 @@ constexpr double kPi = 3.14159265358979323846;
 
 void CreateSineTable()
 {
-    for (int32_t i = 0; i < kSineTableSize; ++i)
-        g_sineTable[i] = std::sin(((i * 2.0) * kPi) / 4096.0);
+    for (int32_t i = 0; i < kSineTableSize; ++i) g_sineTable[i] = std::sin(((i * 2.0) * kPi) / 4096.0);
     g_sineTableFilled = true;
 }
 

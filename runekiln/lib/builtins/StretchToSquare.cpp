@@ -18,7 +18,8 @@ float table_at(double scaledAngle)
 
 StretchedVector stretch_to_square(double p, double q)
 {
-    const double theta = std::atan2(static_cast<double>(static_cast<float>(p)), static_cast<double>(static_cast<float>(q)));
+    const double theta =
+        std::atan2(static_cast<double>(static_cast<float>(p)), static_cast<double>(static_cast<float>(q)));
     const float a = static_cast<float>(theta + 3.14159265358979323846);
     const float quarter = 1.5707964f;
     float factor;

@@ -14,9 +14,6 @@ uint64_t TickClockMicroseconds() { return tick_clock_microseconds_at(platform::T
 
 double tick_clock_milliseconds(uint64_t microseconds) { return static_cast<double>(microseconds) * 0.001; }
 
-void store_current_time()
-{
-    value_set_real(&current_time_global(), tick_clock_milliseconds(TickClockMicroseconds()));
-}
+void store_current_time() { value_set_real(&current_time_global(), tick_clock_milliseconds(TickClockMicroseconds())); }
 
 }  // namespace gml

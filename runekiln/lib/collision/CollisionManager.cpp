@@ -266,8 +266,8 @@ void CollisionManager::SetupGrid(double width, double height, double cellWidth, 
 
 int32_t CollisionManager::ShapeCount() const
 {
-    return static_cast<int32_t>(std::count_if(shapes_.begin(), shapes_.end(),
-                                              [](const CollisionShape& shape) { return shape.inUse != 0; }));
+    return static_cast<int32_t>(
+        std::count_if(shapes_.begin(), shapes_.end(), [](const CollisionShape& shape) { return shape.inUse != 0; }));
 }
 
 // --- queries ------------------------------------------------------------------------
@@ -358,8 +358,8 @@ int32_t CollisionManager::CandidatesInCells(CollisionShape* shape, std::vector<C
 int32_t CollisionManager::CandidatesOfObjects(CollisionShape* shape, std::vector<CollisionShape*>& results,
                                               const std::vector<int32_t>& objects)
 {
-    return CollectCandidates(shape, results,
-                             [&objects](const CollisionShape& s) { return collision_is_a(s.core->objectIndex, objects); });
+    return CollectCandidates(
+        shape, results, [&objects](const CollisionShape& s) { return collision_is_a(s.core->objectIndex, objects); });
 }
 
 CollisionShape* CollisionManager::FirstColliding(CollisionShape* shape, CollisionShape* const* list, int32_t n,

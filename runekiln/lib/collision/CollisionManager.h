@@ -149,9 +149,9 @@ private:
     std::vector<CollisionShape*> dirty_;
     CollisionMaskTable masks_;
     CollisionGrid grid_;
-    std::vector<CollisionShape*> marked_;            // shapes visited by the current gathering
-    std::vector<CollisionShape*> queryCandidates_;   // the queries' scratch list
-    std::vector<CollisionShape*> passCandidates_;    // the pass's candidates of one instance
+    std::vector<CollisionShape*> marked_;           // shapes visited by the current gathering
+    std::vector<CollisionShape*> queryCandidates_;  // the queries' scratch list
+    std::vector<CollisionShape*> passCandidates_;   // the pass's candidates of one instance
 };
 
 }  // namespace gml

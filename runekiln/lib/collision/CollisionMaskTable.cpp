@@ -55,7 +55,8 @@ void CollisionMaskTable::Clear()
 void CollisionMaskTable::Add(CollisionMaskSet set)
 {
     if (set.spriteIndex < 0) return;
-    if (set.spriteIndex >= static_cast<int32_t>(entries_.size())) entries_.resize(static_cast<size_t>(set.spriteIndex) + 1, -1);
+    if (set.spriteIndex >= static_cast<int32_t>(entries_.size()))
+        entries_.resize(static_cast<size_t>(set.spriteIndex) + 1, -1);
     entries_[static_cast<size_t>(set.spriteIndex)] = static_cast<int32_t>(sets_.size());
     sets_.push_back(std::move(set));
 }

@@ -51,7 +51,7 @@ public:
     void Add(CollisionMaskSet set);
 
 private:
-    std::vector<int32_t> entries_;  // per sprite: the record number, or -1
+    std::vector<int32_t> entries_;       // per sprite: the record number, or -1
     std::deque<CollisionMaskSet> sets_;  // a deque: cached set pointers stay put
 };
 

@@ -17,7 +17,10 @@ double shape_table_steps(double degrees) { return degrees * 0.017453292519943295
 
 double shape_table_at(double steps) { return sine_table_entry(truncate_to_int32(steps)); }
 
-int32_t shape_effective_sprite(const GMLInstanceCore& core) { return core.maskIndex >= 0 ? core.maskIndex : core.spriteIndex; }
+int32_t shape_effective_sprite(const GMLInstanceCore& core)
+{
+    return core.maskIndex >= 0 ? core.maskIndex : core.spriteIndex;
+}
 
 int32_t shape_sprite_count()
 {

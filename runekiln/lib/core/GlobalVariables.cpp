@@ -29,13 +29,10 @@ void reset_global_variables(GlobalVariables& table)
     release_global_variables(table);
 
     int32_t count = runtime_config().globalCount;
-    if (count <= 0)
-        return;
+    if (count <= 0) return;
     table.values = new (std::nothrow) GMLValue[count];
-    if (!table.values)
-        return;
-    for (int32_t i = 0; i < count; ++i)
-        value_clear(&table.values[i]);
+    if (!table.values) return;
+    for (int32_t i = 0; i < count; ++i) value_clear(&table.values[i]);
     table.count = count;
 }
 

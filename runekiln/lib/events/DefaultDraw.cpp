@@ -20,9 +20,9 @@ void instance_default_draw(GMLInstance* self)
 {
     if (!self || !g_recorder) return;
     const DefaultDrawArgs args{
-        read(self, kVarSpriteIndex), read(self, kVarImageIndex), read(self, kVarX),
+        read(self, kVarSpriteIndex), read(self, kVarImageIndex),  read(self, kVarX),
         read(self, kVarY),           read(self, kVarImageXScale), read(self, kVarImageYScale),
-        read(self, kVarImageAngle),  read(self, kVarImageBlend), read(self, kVarImageAlpha),
+        read(self, kVarImageAngle),  read(self, kVarImageBlend),  read(self, kVarImageAlpha),
     };
     g_recorder(args);
 }

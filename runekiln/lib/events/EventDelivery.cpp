@@ -10,14 +10,8 @@ bool event_send(GMLInstanceCore* core, int32_t type, int32_t subtype)
     return core && core->PerformEvent(type, subtype);
 }
 
-void events_update_instances(double stepLength)
-{
-    InstanceManager::Get().UpdateInstances(stepLength);
-}
+void events_update_instances(double stepLength) { InstanceManager::Get().UpdateInstances(stepLength); }
 
-void events_draw_instances()
-{
-    InstanceManager::Get().DrawInstances();
-}
+void events_draw_instances() { InstanceManager::Get().DrawInstances(); }
 
 }  // namespace gml

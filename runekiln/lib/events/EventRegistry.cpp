@@ -82,7 +82,8 @@ std::string event_table_problem_text(const EventTableProblem& problem, ObjectNam
     }
     text += std::string(" (by ") + (problem.source && *problem.source ? problem.source : "an unnamed list");
     if (problem.kind == EventTableProblemKind::Duplicate)
-        text += std::string(", first by ") + (problem.firstSource && *problem.firstSource ? problem.firstSource : "an unnamed list");
+        text += std::string(", first by ") +
+                (problem.firstSource && *problem.firstSource ? problem.firstSource : "an unnamed list");
     text += ")";
     return text;
 }

@@ -89,8 +89,7 @@ struct EventTableProblem {
 
 // Every problem of the registrations against an object count, in list
 // order, without building anything.
-std::vector<EventTableProblem> event_registrations_check(std::span<const RegistrationList> lists,
-                                                         int32_t objectCount);
+std::vector<EventTableProblem> event_registrations_check(std::span<const RegistrationList> lists, int32_t objectCount);
 
 // The event a pair names, in words: "create", "alarm 3", "collision with
 // object 50", "key press 13", "event type 11 (subtype 0)".

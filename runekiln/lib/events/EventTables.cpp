@@ -35,7 +35,10 @@ EventTableStore& event_table_store()
     return store;
 }
 
-InputFilter filter_of_instance(const GMLInstance* self) { return self ? input_event_table_get(self->ObjectIndex()) : nullptr; }
+InputFilter filter_of_instance(const GMLInstance* self)
+{
+    return self ? input_event_table_get(self->ObjectIndex()) : nullptr;
+}
 
 // A registered function and the list it came from.
 template <class Function>
@@ -166,8 +169,8 @@ std::vector<EventDispatcher::Entry> merge_entries(const std::vector<OwnDispatchE
     for (const OwnDispatchEntry& entry : own) entries.push_back({entry.key, entry.handler});
     if (inherited) {
         for (const EventDispatcher::Entry& entry : *inherited) {
-            const bool hidden = std::any_of(own.begin(), own.end(),
-                                            [&](const OwnDispatchEntry& o) { return o.key == entry.key; });
+            const bool hidden =
+                std::any_of(own.begin(), own.end(), [&](const OwnDispatchEntry& o) { return o.key == entry.key; });
             if (!hidden) entries.push_back(entry);
         }
     }
@@ -300,13 +303,15 @@ EventTableReport event_tables_build(const EventTableSource& source)
             // What the parent hands down: below a fallback parent, nothing
             // listed and the parent's dispatcher to fall back to.
             DispatchInheritance base;
-            if (p >= 0) base = fallbackParent[up] ? DispatchInheritance{nullptr, store.dispatchers[up]} : inheritance[up];
+            if (p >= 0)
+                base = fallbackParent[up] ? DispatchInheritance{nullptr, store.dispatchers[up]} : inheritance[up];
             const std::vector<OwnDispatchEntry>& ownEntries = own.dispatch[o];
             if (ownEntries.empty()) {
                 store.dispatchers[o] = p >= 0 ? store.dispatchers[up] : nullptr;
                 inheritance[o] = base;
             } else {
-                auto listed = std::make_unique<std::vector<EventDispatcher::Entry>>(merge_entries(ownEntries, base.listed));
+                auto listed =
+                    std::make_unique<std::vector<EventDispatcher::Entry>>(merge_entries(ownEntries, base.listed));
                 auto dispatcher = std::make_unique<EventDispatcher>(*listed, base.fallback);
                 store.dispatchers[o] = dispatcher.get();
                 inheritance[o] = DispatchInheritance{listed.get(), base.fallback};

@@ -52,10 +52,8 @@ void follow_path(GMLInstance* self, double startX, double startY)
     // A path of total weight 0 has no length to share out: any speed runs
     // past its end at once (instead of dividing 0 by 0).
     double advance;
-    if (path->total != 0.0)
-        advance = speed / path->total;
-    else
-        advance = speed == 0.0 ? 0.0 : std::copysign(std::numeric_limits<double>::infinity(), speed);
+    if (path->total != 0.0) advance = speed / path->total;
+    else advance = speed == 0.0 ? 0.0 : std::copysign(std::numeric_limits<double>::infinity(), speed);
     const double position = slot_number(self, kVarPathPosition) + advance;
 
     if (position > 1.0) {
@@ -77,10 +75,7 @@ void follow_path(GMLInstance* self, double startX, double startY)
 }
 
 // Frames of the sprite the core holds a slot for; 0 when unknown.
-int32_t slot_frame_count(const SpriteSlot* slot)
-{
-    return slot && slot->record ? slot->record->frameCount : 0;
-}
+int32_t slot_frame_count(const SpriteSlot* slot) { return slot && slot->record ? slot->record->frameCount : 0; }
 
 }  // namespace
 

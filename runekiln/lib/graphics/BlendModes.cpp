@@ -9,21 +9,21 @@ namespace gml {
 namespace {
 
 constexpr uint32_t kBlendEngineFactors[] = {
-    kTxBlendZero,                     // blend mode 0
-    kTxBlendZero,                     // blend mode 1
-    kTxBlendZero,                     // blend mode 2
-    kTxBlendZero,                     // blend mode 3
-    kTxBlendZero,                     // zero
-    kTxBlendOne,                      // one
-    kTxBlendSourceColour,             // source colour
-    kTxBlendInverseSourceColour,      // inverse source colour
-    kTxBlendSourceAlpha,              // source alpha
-    kTxBlendInverseSourceAlpha,       // inverse source alpha
-    kTxBlendDestinationAlpha,         // destination alpha
-    kTxBlendInverseDestinationAlpha,  // inverse destination alpha
-    kTxBlendDestinationColour,        // destination colour
-    kTxBlendInverseDestinationColour, // inverse destination colour
-    kTxBlendSourceAlphaSaturate,      // source alpha saturated
+    kTxBlendZero,                      // blend mode 0
+    kTxBlendZero,                      // blend mode 1
+    kTxBlendZero,                      // blend mode 2
+    kTxBlendZero,                      // blend mode 3
+    kTxBlendZero,                      // zero
+    kTxBlendOne,                       // one
+    kTxBlendSourceColour,              // source colour
+    kTxBlendInverseSourceColour,       // inverse source colour
+    kTxBlendSourceAlpha,               // source alpha
+    kTxBlendInverseSourceAlpha,        // inverse source alpha
+    kTxBlendDestinationAlpha,          // destination alpha
+    kTxBlendInverseDestinationAlpha,   // inverse destination alpha
+    kTxBlendDestinationColour,         // destination colour
+    kTxBlendInverseDestinationColour,  // inverse destination colour
+    kTxBlendSourceAlphaSaturate,       // source alpha saturated
 };
 
 struct BlendModeFactors {

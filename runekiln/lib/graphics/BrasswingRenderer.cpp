@@ -20,10 +20,9 @@ namespace gml {
 namespace {
 
 constexpr const char* kProgramNames[kProgramCount] = {
-    "default", "sprite",    "surface",     "background",      "circle",         "shape",
-    "font",    "iconfont",  "sprite_fog",  "surface_fog",     "surface_outline", "iconfont_fog",
+    "default", "sprite",   "surface",    "background",  "circle",          "shape",
+    "font",    "iconfont", "sprite_fog", "surface_fog", "surface_outline", "iconfont_fog",
 };
-
 
 // Sampling values of the switches: filters 0 nearest / 1 linear; address
 // 0 repeat / 1 clamp to edge.
@@ -89,9 +88,8 @@ void BrasswingRenderer::SubmitRenderList()
     TxPointer<TxRenderList> finished = list_;
     if (context_) context_->Submit(finished);
     TxPointer<TxRenderList> next(new TxRenderList());
-    next->Reserve(finished->GetCommandCapacity(), finished->GetResourceCapacity(),
-                  finished->GetDataReferenceCapacity(), finished->GetCallbackCapacity(),
-                  finished->GetDataBlockCapacity());
+    next->Reserve(finished->GetCommandCapacity(), finished->GetResourceCapacity(), finished->GetDataReferenceCapacity(),
+                  finished->GetCallbackCapacity(), finished->GetDataBlockCapacity());
     list_ = next;
     program_.Release();
 }
@@ -156,8 +154,7 @@ void BrasswingRenderer::ApplyState()
             float texel[2] = {0.0f, 0.0f};
             float pixel[2] = {0.0f, 0.0f};
             RunekilnGraphics* graphics = RunekilnGraphics::Instance();
-            const bool intoDefault =
-                graphics != nullptr && boundTarget_.Get() == graphics->GetDefaultTarget().Get();
+            const bool intoDefault = graphics != nullptr && boundTarget_.Get() == graphics->GetDefaultTarget().Get();
             const bool surfaceProgram = program_.Get() == GetShaderProgram(kProgramSurface).Get();
             if (!intoDefault) {
                 if (surfaceProgram) {
@@ -219,7 +216,10 @@ void BrasswingRenderer::SetScissorRect(int32_t x, int32_t y, int32_t width, int3
                           static_cast<float>(height));
 }
 
-void BrasswingRenderer::SetScissorTest(int32_t on) { List().AppendCommand(TxRenderCommand{kTxRenderScissorTest, static_cast<uint32_t>(on)}); }
+void BrasswingRenderer::SetScissorTest(int32_t on)
+{
+    List().AppendCommand(TxRenderCommand{kTxRenderScissorTest, static_cast<uint32_t>(on)});
+}
 
 void BrasswingRenderer::SetDisplayMode(uint32_t width, uint32_t height, uint32_t mode, int32_t flag)
 {
@@ -390,8 +390,7 @@ TxPointer<TxVertexBuffer> BrasswingRenderer::CreateStaticVertexBuffer(const void
     return CreateVertexBufferFromStream(stream, count, format);
 }
 
-TxPointer<TxIndexBuffer> BrasswingRenderer::CreateStaticIndexBuffer(const void* data, int32_t count,
-                                                                    bool sixteenBit)
+TxPointer<TxIndexBuffer> BrasswingRenderer::CreateStaticIndexBuffer(const void* data, int32_t count, bool sixteenBit)
 {
     const int32_t type = sixteenBit ? kTxIndex16 : kTxIndex32;
     TxPointer<TxStream> stream;

@@ -56,8 +56,7 @@ void draw_line_width_colour(const GMLValue* x1, const GMLValue* y1, const GMLVal
                             const GMLValue* width, const GMLValue* colour1, const GMLValue* colour2)
 {
     record_frame_command(&draw_line_width_colour_exec, recorded_float(x1), recorded_float(y1), recorded_float(x2),
-                         recorded_float(y2), recorded_float(width), recorded_colour(colour1),
-                         recorded_colour(colour2));
+                         recorded_float(y2), recorded_float(width), recorded_colour(colour1), recorded_colour(colour2));
 }
 
 void draw_rectangle(const GMLValue* x1, const GMLValue* y1, const GMLValue* x2, const GMLValue* y2,

@@ -18,8 +18,8 @@ namespace gml {
 namespace {
 
 // The primitive type of each textured-primitive kind (-1: none).
-constexpr int32_t kTexturedKinds[6] = {-1, -1, -1, kTxPrimitiveTriangleFan, kTxPrimitiveTriangleList,
-                                       kTxPrimitiveTriangleStrip};
+constexpr int32_t kTexturedKinds[6] = {
+    -1, -1, -1, kTxPrimitiveTriangleFan, kTxPrimitiveTriangleList, kTxPrimitiveTriangleStrip};
 
 float RenderAlpha(const PrimitiveRenderer& primitives) { return primitives.GetRenderColour().alpha; }
 
@@ -86,8 +86,8 @@ void draw_rectangle_exec(float x1, float y1, float x2, float y2, bool outline)
 {
     PrimitiveRenderer* primitives = PrimitiveRenderer::Instance();
     if (primitives == nullptr) return;
-    primitives->DrawRectangleCurrentColour(std::fmin(x1, x2), std::fmin(y1, y2), std::fabs(x1 - x2),
-                                           std::fabs(y1 - y2), outline);
+    primitives->DrawRectangleCurrentColour(std::fmin(x1, x2), std::fmin(y1, y2), std::fabs(x1 - x2), std::fabs(y1 - y2),
+                                           outline);
 }
 
 void draw_rectangle_colour_exec(float x1, float y1, float x2, float y2, const GMLColor& c1, const GMLColor& c2,
@@ -107,8 +107,7 @@ void draw_triangle_colour_exec(float x1, float y1, float x2, float y2, float x3,
     PrimitiveRenderer* primitives = PrimitiveRenderer::Instance();
     if (primitives == nullptr) return;
     const float alpha = RenderAlpha(*primitives);
-    primitives->DrawTriangle(x1, y1, x2, y2, x3, y3, WithAlpha(c1, alpha), WithAlpha(c2, alpha),
-                             WithAlpha(c3, alpha));
+    primitives->DrawTriangle(x1, y1, x2, y2, x3, y3, WithAlpha(c1, alpha), WithAlpha(c2, alpha), WithAlpha(c3, alpha));
 }
 
 void draw_circle_colour_exec(float x, float y, float radius, const GMLColor& centre, const GMLColor& edge, bool)

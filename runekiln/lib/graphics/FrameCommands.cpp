@@ -30,15 +30,9 @@ void command_push_graphics_void(void (RunekilnGraphics::*function)())
     record_member_command(RunekilnGraphics::Instance(), function);
 }
 
-void command_push_room_manager_void()
-{
-    record_member_command(RoomManager::Instance(), &RoomManager::DrawBackgrounds);
-}
+void command_push_room_manager_void() { record_member_command(RoomManager::Instance(), &RoomManager::DrawBackgrounds); }
 
-void command_push_sprite_manager_void()
-{
-    record_member_command(SpriteManager::Instance(), &SpriteManager::Flush);
-}
+void command_push_sprite_manager_void() { record_member_command(SpriteManager::Instance(), &SpriteManager::Flush); }
 
 void command_push_renderer_int(void (BrasswingRenderer::*function)(int32_t), int32_t value)
 {
@@ -55,8 +49,7 @@ void command_push_int_int(void (*function)(int32_t), int32_t value) { record_fra
 void command_push_void(void (*function)()) { record_frame_command(function); }
 
 void command_push_view(int32_t xView, int32_t yView, int32_t wView, int32_t hView, double xPort, double yPort,
-                       double wPort, double hPort, float angle, int32_t showBackgroundColour,
-                       int32_t backgroundColour)
+                       double wPort, double hPort, float angle, int32_t showBackgroundColour, int32_t backgroundColour)
 {
     record_frame_command(&view_apply_exec, xView, yView, wView, hView, xPort, yPort, wPort, hPort, angle,
                          showBackgroundColour, backgroundColour);

@@ -92,7 +92,6 @@ void command_push_void(void (*function)());
 // view_apply_exec (view x, y, w, h; port x, y, w, h; angle; background fill
 // on, its colour).
 void command_push_view(int32_t xView, int32_t yView, int32_t wView, int32_t hView, double xPort, double yPort,
-                       double wPort, double hPort, float angle, int32_t showBackgroundColour,
-                       int32_t backgroundColour);
+                       double wPort, double hPort, float angle, int32_t showBackgroundColour, int32_t backgroundColour);
 
 }  // namespace gml

@@ -11,7 +11,6 @@ namespace gml {
 
 namespace {
 
-
 StackMatrix StackCopy(const float matrix[16])
 {
     StackMatrix m;

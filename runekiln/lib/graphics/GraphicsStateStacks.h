@@ -11,7 +11,6 @@
 #include "engine/core/TxPointer.h"
 #include "engine/render/TxTexture2d.h"
 
-
 namespace gml {
 
 struct StackMatrix {

@@ -335,8 +335,8 @@ void PrimitiveRenderer::FlushTexturedBatch()
         renderer->SetShaderProgram(texturedProgram_);
         renderer->ApplyState();
         renderer->DrawStream(*textured_, primitive_, TxPointer<TxStream>(batch.stream), count);
-        renderer->List().AddCallback(this, &PrimitiveRenderer::ReturnStream,
-                                     static_cast<uint32_t>(batch.poolIndex), static_cast<uint32_t>(batch.poolWord));
+        renderer->List().AddCallback(this, &PrimitiveRenderer::ReturnStream, static_cast<uint32_t>(batch.poolIndex),
+                                     static_cast<uint32_t>(batch.poolWord));
     }
     open_ = false;
     vertexCount_ = 0;
@@ -356,8 +356,8 @@ GMLValue* draw_get_colour(GMLValue* result)
     PrimitiveRenderer* primitives = PrimitiveRenderer::Instance();
     if (!primitives) return value_init_real(result, 0.0);
     const PrimitiveColour c = primitives->GetDrawColour();
-    return value_from_colour(result, GMLColor(static_cast<double>(c.red), static_cast<double>(c.green),
-                                              static_cast<double>(c.blue)));
+    return value_from_colour(
+        result, GMLColor(static_cast<double>(c.red), static_cast<double>(c.green), static_cast<double>(c.blue)));
 }
 
 }  // namespace gml

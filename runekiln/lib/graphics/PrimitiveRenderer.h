@@ -20,7 +20,6 @@
 #include "runekiln/lib/graphics/SharedBatchQueue.h"
 #include "runekiln/lib/value/GMLValue.h"
 
-
 namespace gml {
 
 class RunekilnShaderProgram;

@@ -35,8 +35,8 @@ void RecordSurfaceExt(int32_t surface, double x, double y, const GMLValue* xscal
                       const GMLValue* angle, const GMLValue* colour, const GMLValue* alpha)
 {
     record_frame_command(&draw_surface_ext_exec, surface, static_cast<float>(x), static_cast<float>(y),
-                         recorded_float(xscale), recorded_float(yscale), recorded_float(angle),
-                         recorded_colour(colour), recorded_float(alpha));
+                         recorded_float(xscale), recorded_float(yscale), recorded_float(angle), recorded_colour(colour),
+                         recorded_float(alpha));
 }
 
 }  // namespace
@@ -75,9 +75,9 @@ void record_default_draw(const DefaultDrawArgs& args)
 
 void draw_sprite_general(const GMLValue* sprite, const GMLValue* subimage, const GMLValue* left, const GMLValue* top,
                          const GMLValue* width, const GMLValue* height, const GMLValue* x, const GMLValue* y,
-                         const GMLValue* xscale, const GMLValue* yscale, const GMLValue* angle,
-                         const GMLValue* colour1, const GMLValue* colour2, const GMLValue* colour3,
-                         const GMLValue* colour4, const GMLValue* alpha)
+                         const GMLValue* xscale, const GMLValue* yscale, const GMLValue* angle, const GMLValue* colour1,
+                         const GMLValue* colour2, const GMLValue* colour3, const GMLValue* colour4,
+                         const GMLValue* alpha)
 {
     record_frame_command(&draw_sprite_general_exec, recorded_int(sprite), recorded_float(subimage),
                          recorded_float(left), recorded_float(top), recorded_float(width), recorded_float(height),
@@ -86,10 +86,9 @@ void draw_sprite_general(const GMLValue* sprite, const GMLValue* subimage, const
                          recorded_colour(colour3), recorded_colour(colour4), recorded_float(alpha));
 }
 
-void draw_sprite_part_ext(const GMLValue* sprite, const GMLValue* subimage, const GMLValue* left,
-                          const GMLValue* top, const GMLValue* width, const GMLValue* height, const GMLValue* x,
-                          const GMLValue* y, const GMLValue* xscale, const GMLValue* yscale, const GMLValue* colour,
-                          const GMLValue* alpha)
+void draw_sprite_part_ext(const GMLValue* sprite, const GMLValue* subimage, const GMLValue* left, const GMLValue* top,
+                          const GMLValue* width, const GMLValue* height, const GMLValue* x, const GMLValue* y,
+                          const GMLValue* xscale, const GMLValue* yscale, const GMLValue* colour, const GMLValue* alpha)
 {
     record_frame_command(&draw_sprite_part_ext_exec, recorded_int(sprite), recorded_float(subimage),
                          recorded_float(left), recorded_float(top), recorded_float(width), recorded_float(height),
@@ -126,12 +125,12 @@ void draw_background_ext(const GMLValue* background, const GMLValue* x, const GM
                          const GMLValue* yscale, const GMLValue* angle, const GMLValue* colour, const GMLValue* alpha)
 {
     record_frame_command(&draw_background_ext_exec, recorded_int(background), recorded_float(x), recorded_float(y),
-                         recorded_float(xscale), recorded_float(yscale), recorded_float(angle),
-                         recorded_int(colour), recorded_float(alpha));
+                         recorded_float(xscale), recorded_float(yscale), recorded_float(angle), recorded_int(colour),
+                         recorded_float(alpha));
 }
 
-void draw_background_part(const GMLValue* background, const GMLValue* left, const GMLValue* top,
-                          const GMLValue* width, const GMLValue* height, const GMLValue* x, const GMLValue* y)
+void draw_background_part(const GMLValue* background, const GMLValue* left, const GMLValue* top, const GMLValue* width,
+                          const GMLValue* height, const GMLValue* x, const GMLValue* y)
 {
     record_frame_command(&draw_background_part_exec, recorded_int(background), recorded_int(left), recorded_int(top),
                          recorded_int(width), recorded_int(height), recorded_float(x), recorded_float(y));
@@ -154,11 +153,10 @@ void draw_background_general(const GMLValue* background, const GMLValue* left, c
                              const GMLValue* colour1, const GMLValue* colour2, const GMLValue* colour3,
                              const GMLValue* colour4, const GMLValue* alpha)
 {
-    record_frame_command(&draw_background_general_exec, recorded_int(background), recorded_int(left),
-                         recorded_int(top), recorded_int(width), recorded_int(height), recorded_float(x),
-                         recorded_float(y), recorded_float(xscale), recorded_float(yscale), recorded_float(angle),
-                         recorded_int(colour1), recorded_int(colour2), recorded_int(colour3),
-                         recorded_int(colour4), recorded_float(alpha));
+    record_frame_command(&draw_background_general_exec, recorded_int(background), recorded_int(left), recorded_int(top),
+                         recorded_int(width), recorded_int(height), recorded_float(x), recorded_float(y),
+                         recorded_float(xscale), recorded_float(yscale), recorded_float(angle), recorded_int(colour1),
+                         recorded_int(colour2), recorded_int(colour3), recorded_int(colour4), recorded_float(alpha));
 }
 
 // --- surfaces ------------------------------------------------------------------------------
@@ -194,9 +192,8 @@ void draw_surface_general(const GMLValue* surface, const GMLValue* left, const G
 }
 
 void draw_surface_outlined(const GMLValue* surface, const GMLValue* x, const GMLValue* y, const GMLValue* xscale,
-                           const GMLValue* yscale, const GMLValue* angle, const GMLValue* colour,
-                           const GMLValue* alpha, const GMLValue* outlineColour, const GMLValue*,
-                           const GMLValue* width)
+                           const GMLValue* yscale, const GMLValue* angle, const GMLValue* colour, const GMLValue* alpha,
+                           const GMLValue* outlineColour, const GMLValue*, const GMLValue* width)
 {
     int32_t id = 0;
     if (!LiveSurface(surface, id)) return;
@@ -248,8 +245,7 @@ void draw_text(const GMLValue* x, const GMLValue* y, const GMLValue* text)
 }
 
 void draw_text_colour(const GMLValue* x, const GMLValue* y, const GMLValue* text, const GMLValue* colour1,
-                      const GMLValue* colour2, const GMLValue* colour3, const GMLValue* colour4,
-                      const GMLValue* alpha)
+                      const GMLValue* colour2, const GMLValue* colour3, const GMLValue* colour4, const GMLValue* alpha)
 {
     record_frame_command(&draw_text_colour_exec, recorded_float(x), recorded_float(y), recorded_text(text),
                          recorded_colour(colour1), recorded_colour(colour2), recorded_colour(colour3),
@@ -263,13 +259,13 @@ void draw_text_transformed(const GMLValue* x, const GMLValue* y, const GMLValue*
                          recorded_float(xscale), recorded_float(yscale), recorded_float(angle));
 }
 
-void draw_text_transformed_colour(const GMLValue* x, const GMLValue* y, const GMLValue* text,
-                                  const GMLValue* xscale, const GMLValue* yscale, const GMLValue* angle,
-                                  const GMLValue* colour1, const GMLValue* colour2, const GMLValue* colour3,
-                                  const GMLValue* colour4, const GMLValue* alpha)
+void draw_text_transformed_colour(const GMLValue* x, const GMLValue* y, const GMLValue* text, const GMLValue* xscale,
+                                  const GMLValue* yscale, const GMLValue* angle, const GMLValue* colour1,
+                                  const GMLValue* colour2, const GMLValue* colour3, const GMLValue* colour4,
+                                  const GMLValue* alpha)
 {
-    record_frame_command(&draw_text_transformed_colour_exec, recorded_float(x), recorded_float(y),
-                         recorded_text(text), recorded_float(xscale), recorded_float(yscale), recorded_float(angle),
+    record_frame_command(&draw_text_transformed_colour_exec, recorded_float(x), recorded_float(y), recorded_text(text),
+                         recorded_float(xscale), recorded_float(yscale), recorded_float(angle),
                          recorded_colour(colour1), recorded_colour(colour2), recorded_colour(colour3),
                          recorded_colour(colour4), recorded_float(alpha));
 }
@@ -315,11 +311,10 @@ void d3d_set_projection_ortho(const GMLValue* x, const GMLValue* y, const GMLVal
 
 void sprite_delete(const GMLValue* sprite) { record_frame_command(&sprite_delete_exec, recorded_int(sprite)); }
 
-GMLValue* sprite_create_from_surface(GMLValue* result, const GMLValue* surface, const GMLValue* x,
-                                     const GMLValue* y, const GMLValue* width, const GMLValue* height,
-                                     const GMLValue* flag1, const GMLValue* flag2, const GMLValue* flag3,
-                                     const GMLValue* flag4, const GMLValue* originX, const GMLValue* originY,
-                                     const GMLValue* frames)
+GMLValue* sprite_create_from_surface(GMLValue* result, const GMLValue* surface, const GMLValue* x, const GMLValue* y,
+                                     const GMLValue* width, const GMLValue* height, const GMLValue* flag1,
+                                     const GMLValue* flag2, const GMLValue* flag3, const GMLValue* flag4,
+                                     const GMLValue* originX, const GMLValue* originY, const GMLValue* frames)
 {
     const int32_t w = recorded_int(width);
     const int32_t h = recorded_int(height);

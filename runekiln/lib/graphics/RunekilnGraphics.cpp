@@ -68,8 +68,8 @@ RunekilnGraphics::RunekilnGraphics(const TxPointer<TxRenderContext>& context)
       renderAllocator_(&renderFrames_, &RunekilnGraphics::RenderSliceFull, this),
       overflow_(kRenderSlices)
 {
-    commandList_ = TxPointer<ServiceCommandQueue>(
-        new ServiceCommandQueue(TxString("Runekiln.CommandList"), kCommandListEntries));
+    commandList_ =
+        TxPointer<ServiceCommandQueue>(new ServiceCommandQueue(TxString("Runekiln.CommandList"), kCommandListEntries));
     commandThread_ =
         std::make_unique<TxServiceThread>(commandList_, kCommandThreadStack, TxString("GraphicsCommandThread"));
     Construct(context);
@@ -272,16 +272,16 @@ void RunekilnGraphics::ComputeBaseSize()
         }
     }
     if (BrasswingRenderer* renderer = BrasswingRenderer::Instance())
-        defaultTarget_ = renderer->CreateRenderTarget(static_cast<int32_t>(baseWidth_),
-                                                      static_cast<int32_t>(baseHeight_));
+        defaultTarget_ =
+            renderer->CreateRenderTarget(static_cast<int32_t>(baseWidth_), static_cast<int32_t>(baseHeight_));
 }
 
 void RunekilnGraphics::CollectDisplayModes()
 {
     displayModes_.clear();
     const DesktopSize desktop = Desktop();
-    const float aspect = desktop.height > 0 ? static_cast<float>(desktop.width) / static_cast<float>(desktop.height)
-                                            : 0.0f;
+    const float aspect =
+        desktop.height > 0 ? static_cast<float>(desktop.width) / static_cast<float>(desktop.height) : 0.0f;
     const int32_t count = graphicsContext_ ? graphicsContext_->GetDisplayModeCount() : 0;
     for (int32_t i = 0; i < count; ++i) {
         const int32_t width = graphicsContext_->GetDisplayMode(i).width;
@@ -387,8 +387,8 @@ void RunekilnGraphics::TargetProjection(float width, float height, float matrix[
 }
 
 void RunekilnGraphics::PushTargetState(int32_t x, int32_t y, int32_t width, int32_t height,
-                                       const TxPointer<TxTexture2d>& target, const float projection[16],
-                                       int32_t clear, const TxVector4& colour)
+                                       const TxPointer<TxTexture2d>& target, const float projection[16], int32_t clear,
+                                       const TxVector4& colour)
 {
     FlushSpriteBatch();
     stacks_.PushTarget(target);
@@ -496,11 +496,10 @@ void RunekilnGraphics::PresentToWindow(const TxPointer<TxTexture2d>& destination
     if (clear != 0) renderer->Clear(kTxClearColour, TxVector4{0.0f, 0.0f, 0.0f, 1.0f});
     // Into the window at its own size, OpenGL copies the target: the same
     // pixels as the drawn quad, without a program run for each of them.
-    const bool copy = !destination && TxUseDirect3D() == 0 && sourceWidth > 0 &&
-                      sourceWidth == viewportWidth && sourceHeight == viewportHeight;
+    const bool copy = !destination && TxUseDirect3D() == 0 && sourceWidth > 0 && sourceWidth == viewportWidth &&
+                      sourceHeight == viewportHeight;
     if (copy) {
-        renderer->List().CopyToWindow(source, static_cast<uint32_t>(sourceWidth),
-                                      static_cast<uint32_t>(sourceHeight));
+        renderer->List().CopyToWindow(source, static_cast<uint32_t>(sourceWidth), static_cast<uint32_t>(sourceHeight));
     } else {
         RecordPresentOffsets(renderer->List(), viewportWidth, viewportHeight);
         presentQuad_->Begin(source, nullptr, nullptr, nullptr);
@@ -518,8 +517,7 @@ void RunekilnGraphics::PresentToWindow(const TxPointer<TxTexture2d>& destination
 void RunekilnGraphics::ApplyDisplayMode(uint32_t width, uint32_t height, int32_t a, int32_t b, int32_t c)
 {
     const uint32_t mode = a != 1 ? 0u : (b != 0 ? 2u : 1u);
-    if (BrasswingRenderer* renderer = BrasswingRenderer::Instance())
-        renderer->SetDisplayMode(width, height, mode, c);
+    if (BrasswingRenderer* renderer = BrasswingRenderer::Instance()) renderer->SetDisplayMode(width, height, mode, c);
 }
 
 // --- script-facing functions -----------------------------------------------------------------------------
@@ -565,8 +563,7 @@ void get_blend_factors(int32_t out[4])
     out[3] = 9;
 }
 
-void set_blend_factors(int32_t colourSource, int32_t colourDestination, int32_t alphaSource,
-                       int32_t alphaDestination)
+void set_blend_factors(int32_t colourSource, int32_t colourDestination, int32_t alphaSource, int32_t alphaDestination)
 {
     // A headless runtime has no graphics object: nothing is drawn anyway.
     RunekilnGraphics* g = RunekilnGraphics::Instance();

@@ -150,7 +150,10 @@ public:
     void PopTargetState();
     void PushProjection(const float matrix[16]) { stacks_.PushProjection(matrix); }
     void PushTransform(const float matrix[16]) { stacks_.PushTransform(matrix); }
-    void PushViewport(int32_t x, int32_t y, int32_t width, int32_t height) { stacks_.PushViewport(x, y, width, height); }
+    void PushViewport(int32_t x, int32_t y, int32_t width, int32_t height)
+    {
+        stacks_.PushViewport(x, y, width, height);
+    }
     void PopProjection() { stacks_.PopProjection(); }
     void PopTransform() { stacks_.PopTransform(); }
     void PopViewport() { stacks_.PopViewport(); }
@@ -248,8 +251,7 @@ GMLValue* screen_base_height(GMLValue* result);
 void graphics_set_draw_enabled(const GMLValue* value);
 void get_blend_factors(int32_t out[4]);
 // Stores the four blend-mode values and records the blend change.
-void set_blend_factors(int32_t colourSource, int32_t colourDestination, int32_t alphaSource,
-                       int32_t alphaDestination);
+void set_blend_factors(int32_t colourSource, int32_t colourDestination, int32_t alphaSource, int32_t alphaDestination);
 
 GMLValue* display_mode_count(GMLValue* result);
 // The entry's width or height; 0 outside the table.

@@ -10,10 +10,10 @@ namespace gml {
 namespace {
 
 constexpr const char* kUniformNames[kUniformSlotCount] = {
-    "uniform_Transform",    "uniform_Projection", "uniform_uvOffset",      "uniform_xyOffset",
-    "uniform_uvBounds",     "uniform_tiling",     "uniform_ColorMatrix",   "uniform_FontTransform",
-    "uniform_PositionSize", "uniform_Color1",     "uniform_Color2",        "uniform_TextureCoords",
-    "uniform_Color",        "uniform_Fog",        "uniform_OutlineWidth",  "uniform_OutlineColor",
+    "uniform_Transform",    "uniform_Projection",  "uniform_uvOffset",     "uniform_xyOffset",
+    "uniform_uvBounds",     "uniform_tiling",      "uniform_ColorMatrix",  "uniform_FontTransform",
+    "uniform_PositionSize", "uniform_Color1",      "uniform_Color2",       "uniform_TextureCoords",
+    "uniform_Color",        "uniform_Fog",         "uniform_OutlineWidth", "uniform_OutlineColor",
     "uniform_TexelOffset",  "uniform_PixelOffset",
 };
 
@@ -49,10 +49,7 @@ void RunekilnShaderProgram::LookUpUniforms()
 
 bool RunekilnShaderProgram::BindInto(TxRenderList& list) const { return list.SetShaderProgram(program_); }
 
-bool RunekilnShaderProgram::CommitUniforms(TxRenderList& list) const
-{
-    return list.SetConstantsBuffer(constants_);
-}
+bool RunekilnShaderProgram::CommitUniforms(TxRenderList& list) const { return list.SetConstantsBuffer(constants_); }
 
 bool RecordShaderUniform(const RunekilnShaderProgram& program, int32_t slot, const float* values, uint16_t count,
                          TxRenderList& list)

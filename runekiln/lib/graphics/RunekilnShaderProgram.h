@@ -12,7 +12,6 @@
 #include "engine/render/TxShaderProgram.h"
 #include "engine/render/TxRenderList.h"
 
-
 namespace gml {
 
 // Uniform slots.

@@ -86,8 +86,7 @@ void RunekilnVertexBatch::SetProjection(const float* projection)
 
 void RunekilnVertexBatch::AddQuad(const VertexBatchQuad& quad) { quads_.push_back(quad); }
 
-void RunekilnVertexBatch::QuadVertices(const VertexBatchQuad& q, float tw, float th, float fw, float fh,
-                                       float out[54])
+void RunekilnVertexBatch::QuadVertices(const VertexBatchQuad& q, float tw, float th, float fw, float fh, float out[54])
 {
     // An unturned quad needs no table (it may not be filled yet).
     const float sine = q.angle == 0.0f ? 0.0f : TxTableSine(q.angle);
@@ -135,8 +134,7 @@ void RunekilnVertexBatch::Draw(TxRenderList& list)
     auto* out = reinterpret_cast<float*>(memory);
     for (size_t i = 0; i < quads_.size(); ++i) QuadVertices(quads_[i], tw, th, fw, fh, out + i * 54);
     TxPointer<TxStream> stream(new TxMemoryStream(memory, bytes, true));
-    TxPointer<TxVertexBuffer> buffer =
-        CreateVertexBufferFromStream(stream, static_cast<int32_t>(vertexCount), format_);
+    TxPointer<TxVertexBuffer> buffer = CreateVertexBufferFromStream(stream, static_cast<int32_t>(vertexCount), format_);
 
     TxPointer<TxShaderProgram> program = list.GetShaderProgram();
     TxPointer<TxConstantsBuffer> constants = program ? program->GetConstantsBuffer() : TxPointer<TxConstantsBuffer>();

@@ -13,7 +13,6 @@
 #include "engine/render/TxTexture2d.h"
 #include "engine/render/TxRenderList.h"
 
-
 namespace gml {
 
 struct VertexBatchQuad {
@@ -27,7 +26,7 @@ struct VertexBatchQuad {
     float green = 1.0f;
     float blue = 1.0f;
     float alpha = 1.0f;
-    float angle = 0.0f;  // radians
+    float angle = 0.0f;    // radians
     float originX = 0.0f;  // texels from the rectangle's top-left corner
     float originY = 0.0f;
     float scaleX = 1.0f;

@@ -69,9 +69,9 @@ void draw_sprite_ext_exec(int32_t sprite, float subimage, float x, float y, floa
     sprites->CloseBatchEntry();
 }
 
-void draw_sprite_general_exec(int32_t sprite, float subimage, float left, float top, float width, float height,
-                              float x, float y, float xscale, float yscale, float angle, const GMLColor& c1,
-                              const GMLColor& c2, const GMLColor& c3, const GMLColor& c4, float alpha)
+void draw_sprite_general_exec(int32_t sprite, float subimage, float left, float top, float width, float height, float x,
+                              float y, float xscale, float yscale, float angle, const GMLColor& c1, const GMLColor& c2,
+                              const GMLColor& c3, const GMLColor& c4, float alpha)
 {
     SpriteManager* sprites = nullptr;
     int32_t frame = 0;

@@ -60,14 +60,14 @@ void d3d_set_projection_ortho_exec(float x, float y, float width, float height, 
     const float a = std::fmod(angle, 360.0f);
     const float right = x + width;
     const float bottom = y + height;
-    const TxMatrix4 projection = TxUseDirect3D() != 0
-                                     ? TxMatrix4::Orthographic(x, y, right, bottom, -100.0f, 100.0f)
-                                     : TxMatrix4::Orthographic(x, bottom, right, y, -100.0f, 100.0f);
+    const TxMatrix4 projection = TxUseDirect3D() != 0 ? TxMatrix4::Orthographic(x, y, right, bottom, -100.0f, 100.0f)
+                                                      : TxMatrix4::Orthographic(x, bottom, right, y, -100.0f, 100.0f);
     // Points move to the centre, turn, and move back.
     const float cx = x + width / 2.0f;
     const float cy = y + height / 2.0f;
     TxMatrix4 turned;
-    TxMatrix4::RotationZ(a * kOrthoTurnRadiansPerDegree).Multiply(turned, TxMatrix4::Translation(TxVector3{-cx, -cy, 0.0f}));
+    TxMatrix4::RotationZ(a * kOrthoTurnRadiansPerDegree)
+        .Multiply(turned, TxMatrix4::Translation(TxVector3{-cx, -cy, 0.0f}));
     TxMatrix4 transform;
     TxMatrix4::Translation(TxVector3{cx, cy, 0.0f}).Multiply(transform, turned);
     float p[16];

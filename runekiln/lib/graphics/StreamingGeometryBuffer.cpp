@@ -8,8 +8,11 @@ namespace gml {
 
 StreamingGeometryBuffer::StreamingGeometryBuffer(const VertexFormat& format, uint32_t vertexCapacity,
                                                  int32_t indexFormat, uint32_t indexCapacity, uint32_t growthPercent)
-    : vertexCapacity_(vertexCapacity), indexCapacity_(indexCapacity), growthPercent_(growthPercent),
-      indexFormat_(indexFormat), format_(format)
+    : vertexCapacity_(vertexCapacity),
+      indexCapacity_(indexCapacity),
+      growthPercent_(growthPercent),
+      indexFormat_(indexFormat),
+      format_(format)
 {
     vertices_ = CreateVertexBuffer(format_, static_cast<int32_t>(vertexCapacity_));
     vertexBufferSize_ = vertexCapacity_;
@@ -60,10 +63,8 @@ void StreamingGeometryBuffer::Draw(TxRenderList& list, uint32_t primitive, const
     list.BindVertexBuffer(vertices_);
     list.BindIndexBuffer(indexBuffer);
     list.UpdateVertexBuffer(vertices_, data, usedVertices_, count);
-    if (indexed)
-        list.DrawIndexed(primitive, firstIndex, indexCount, vertexCapacity_);
-    else
-        list.DrawArrays(primitive, usedVertices_, count);
+    if (indexed) list.DrawIndexed(primitive, firstIndex, indexCount, vertexCapacity_);
+    else list.DrawArrays(primitive, usedVertices_, count);
     usedVertices_ += count;
 }
 

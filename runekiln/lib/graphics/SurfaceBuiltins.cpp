@@ -40,8 +40,7 @@ GMLValue* surface_create(GMLValue* result, const GMLValue* width, const GMLValue
     return CreateSurfaceRecord(result, arg_int(width), arg_int(height), -1);
 }
 
-GMLValue* surface_create_keyed(GMLValue* result, const GMLValue* width, const GMLValue* height,
-                               const GMLValue* key)
+GMLValue* surface_create_keyed(GMLValue* result, const GMLValue* width, const GMLValue* height, const GMLValue* key)
 {
     return CreateSurfaceRecord(result, arg_int(width), arg_int(height), arg_int(key));
 }

@@ -10,8 +10,7 @@ namespace gml {
 // command thread. The new id, or -1 without a surface pool.
 GMLValue* surface_create(GMLValue* result, const GMLValue* width, const GMLValue* height);
 // The same, taking a spare target of the key's pool when one is ready.
-GMLValue* surface_create_keyed(GMLValue* result, const GMLValue* width, const GMLValue* height,
-                               const GMLValue* key);
+GMLValue* surface_create_keyed(GMLValue* result, const GMLValue* width, const GMLValue* height, const GMLValue* key);
 // The size the surface was made with; 0 for an id that is not live.
 GMLValue* surface_get_width(GMLValue* result, const GMLValue* surface);
 GMLValue* surface_get_height(GMLValue* result, const GMLValue* surface);

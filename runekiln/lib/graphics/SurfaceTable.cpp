@@ -342,16 +342,17 @@ void draw_surface_exec(int32_t surface, float x, float y)
     if (SurfaceTable* table = SurfaceTable::Instance()) table->DrawSurface(surface, x, y);
 }
 
-void draw_surface_ext_exec(int32_t surface, float x, float y, float xscale, float yscale, float,
-                           const GMLColor& colour, float alpha)
+void draw_surface_ext_exec(int32_t surface, float x, float y, float xscale, float yscale, float, const GMLColor& colour,
+                           float alpha)
 {
     if (surface < 0) return;
-    if (SurfaceTable* table = SurfaceTable::Instance()) table->DrawSurfaceExt(surface, x, y, xscale, yscale, colour, alpha);
+    if (SurfaceTable* table = SurfaceTable::Instance())
+        table->DrawSurfaceExt(surface, x, y, xscale, yscale, colour, alpha);
 }
 
 void draw_surface_general_exec(int32_t surface, int32_t left, int32_t top, int32_t width, int32_t height, float x,
-                               float y, float xscale, float yscale, float angle, const GMLColor& c1,
-                               const GMLColor& c2, const GMLColor& c3, const GMLColor& c4, float alpha)
+                               float y, float xscale, float yscale, float angle, const GMLColor& c1, const GMLColor& c2,
+                               const GMLColor& c3, const GMLColor& c4, float alpha)
 {
     if (surface < 0) return;
     SurfaceTable* table = SurfaceTable::Instance();

@@ -89,10 +89,9 @@ public:
     // made from the surface, say) takes the draw as usual.
     bool IsDrawnInto(int32_t slot) const;
     void DrawSurface(int32_t id, float x, float y);
-    void DrawSurfaceExt(int32_t id, float x, float y, float xscale, float yscale, const GMLColor& colour,
-                        float alpha);
-    void DrawSurfacePart(int32_t id, float left, float top, float width, float height, float x, float y,
-                         float xscale, float yscale, const GMLColor& colour, float alpha);
+    void DrawSurfaceExt(int32_t id, float x, float y, float xscale, float yscale, const GMLColor& colour, float alpha);
+    void DrawSurfacePart(int32_t id, float left, float top, float width, float height, float x, float y, float xscale,
+                         float yscale, const GMLColor& colour, float alpha);
     void SetFog(int32_t enable, float red, float green, float blue);
 
     // The render target of a surface's slot; empty when it has none.
@@ -152,7 +151,7 @@ void draw_surface_ext_exec(int32_t surface, float x, float y, float xscale, floa
 // with the four corner colours (top-left, top-right, bottom-right,
 // bottom-left) at the alpha.
 void draw_surface_general_exec(int32_t surface, int32_t left, int32_t top, int32_t width, int32_t height, float x,
-                               float y, float xscale, float yscale, float angle, const GMLColor& c1,
-                               const GMLColor& c2, const GMLColor& c3, const GMLColor& c4, float alpha);
+                               float y, float xscale, float yscale, float angle, const GMLColor& c1, const GMLColor& c2,
+                               const GMLColor& c3, const GMLColor& c4, float alpha);
 
 }  // namespace gml

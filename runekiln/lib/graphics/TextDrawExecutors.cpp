@@ -37,9 +37,9 @@ void draw_text_transformed_exec(float x, float y, const TxString& text, float xs
     if (FontManager* fonts = FontManager::Instance()) fonts->DrawTextTransformed(x, y, text, xscale, yscale, angle);
 }
 
-void draw_text_transformed_colour_exec(float x, float y, const TxString& text, float xscale, float yscale,
-                                       float angle, const GMLColor& c1, const GMLColor& c2, const GMLColor& c3,
-                                       const GMLColor& c4, float alpha)
+void draw_text_transformed_colour_exec(float x, float y, const TxString& text, float xscale, float yscale, float angle,
+                                       const GMLColor& c1, const GMLColor& c2, const GMLColor& c3, const GMLColor& c4,
+                                       float alpha)
 {
     if (text.Length() == 0) return;
     FontManager* fonts = FontManager::Instance();

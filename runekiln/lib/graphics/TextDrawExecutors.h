@@ -17,8 +17,8 @@ void draw_text_exec(float x, float y, const TxString& text);
 void draw_text_colour_exec(float x, float y, const TxString& text, const GMLColor& c1, const GMLColor& c2,
                            const GMLColor& c3, const GMLColor& c4, float alpha);
 void draw_text_transformed_exec(float x, float y, const TxString& text, float xscale, float yscale, float angle);
-void draw_text_transformed_colour_exec(float x, float y, const TxString& text, float xscale, float yscale,
-                                       float angle, const GMLColor& c1, const GMLColor& c2, const GMLColor& c3,
-                                       const GMLColor& c4, float alpha);
+void draw_text_transformed_colour_exec(float x, float y, const TxString& text, float xscale, float yscale, float angle,
+                                       const GMLColor& c1, const GMLColor& c2, const GMLColor& c3, const GMLColor& c4,
+                                       float alpha);
 
 }  // namespace gml

@@ -13,8 +13,7 @@ void command_push_view_apply(const ViewCommand& command)
 }
 
 void view_apply_exec(int32_t xView, int32_t yView, int32_t wView, int32_t hView, double xPort, double yPort,
-                     double wPort, double hPort, float angle, int32_t showBackgroundColour,
-                     int32_t backgroundColour)
+                     double wPort, double hPort, float angle, int32_t showBackgroundColour, int32_t backgroundColour)
 {
     RoomManager& rooms = RoomManager::Get();
     ViewCommand command;

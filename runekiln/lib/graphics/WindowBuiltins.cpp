@@ -14,8 +14,7 @@ void window_set_mode(const GMLValue* width, const GMLValue* height, const GMLVal
     flush_destroy_queue_outside_handlers();
     command_push_int_int(&RunekilnGraphics::PresentFrame, 0);
     command_push_graphics_display_mode(static_cast<uint32_t>(arg_int(width)), static_cast<uint32_t>(arg_int(height)),
-                                       arg_real(a) > 0.0 ? 1 : 0, arg_real(b) > 0.0 ? 1 : 0,
-                                       arg_real(c) > 0.0 ? 1 : 0);
+                                       arg_real(a) > 0.0 ? 1 : 0, arg_real(b) > 0.0 ? 1 : 0, arg_real(c) > 0.0 ? 1 : 0);
     flush_destroy_queue_outside_handlers();
     command_push_int_int(&RunekilnGraphics::PresentFrame, 0);
 }

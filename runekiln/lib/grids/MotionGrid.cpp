@@ -15,18 +15,12 @@ namespace {
 // Costs and priorities stay int32; sums that would leave that range (only
 // possible for routes across hundreds of millions of cells, or goals far
 // outside the grid) stop at its top instead of overflowing.
-int32_t saturate(int64_t value)
-{
-    return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
-}
+int32_t saturate(int64_t value) { return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX)); }
 
 bool fits_int32(double value) { return value >= -2147483648.0 && value <= 2147483647.0; }
 
 // The distance from a column (or row) to the goal's, as a float.
-float axis_distance(int32_t goal, int32_t at)
-{
-    return std::fabs(static_cast<float>(static_cast<int64_t>(goal) - at));
-}
+float axis_distance(int32_t goal, int32_t at) { return std::fabs(static_cast<float>(static_cast<int64_t>(goal) - at)); }
 
 // The estimate of the cost left from the distances along the two axes: the
 // larger one (compared as floats), truncated, times 10.
@@ -77,8 +71,7 @@ void MotionGrid::ComputeInverses()
     invCellHeight = cellHeight != 0 ? 1.0f / static_cast<float>(cellHeight) : std::numeric_limits<float>::infinity();
 }
 
-bool MotionGrid::Create(int32_t gridLeft, int32_t gridTop, int32_t columns, int32_t rows, int32_t width,
-                        int32_t height)
+bool MotionGrid::Create(int32_t gridLeft, int32_t gridTop, int32_t columns, int32_t rows, int32_t width, int32_t height)
 {
     left = gridLeft;
     top = gridTop;
@@ -246,8 +239,8 @@ void MotionGrid::BuildRoute(Path& path, int32_t startCell, double xstart, double
 
 bool MotionGrid::Save(MemoryWriter& writer) const
 {
-    bool ok = writer.WriteI32(left) && writer.WriteI32(top) && writer.WriteI32(hcells) &&
-              writer.WriteI32(vcells) && writer.WriteI32(cellWidth) && writer.WriteI32(cellHeight);
+    bool ok = writer.WriteI32(left) && writer.WriteI32(top) && writer.WriteI32(hcells) && writer.WriteI32(vcells) &&
+              writer.WriteI32(cellWidth) && writer.WriteI32(cellHeight);
     if (ok && !cells_.empty()) ok = writer.Write(cells_.data(), static_cast<int32_t>(cells_.size()));
     return ok;
 }

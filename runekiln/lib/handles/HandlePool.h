@@ -29,14 +29,13 @@ struct HandleEntryTraits {
     static Entry* Make(int32_t id)
     {
         Entry* entry = new Entry();
-        if constexpr (requires(Entry& e) { e.Reset(id); })
-            entry->Reset(id);
-        else
-            entry->id = id;
+        if constexpr (requires(Entry & e) { e.Reset(id); }) entry->Reset(id);
+        else entry->id = id;
         return entry;
     }
     static void Destroy(Entry* entry) { delete entry; }
-    static constexpr bool kHasSavedForm = requires(Entry& e, MemoryWriter& w, MemoryReader& r) {
+    static constexpr bool kHasSavedForm = requires(Entry & e, MemoryWriter& w, MemoryReader& r)
+    {
         e.Save(w);
         e.Load(r);
     };
@@ -143,10 +142,8 @@ public:
             }
             ok = writer.WriteI32(i) && ok;
             if constexpr (Traits::kHasSavedForm) {
-                if constexpr (std::is_same_v<decltype(entry->Save(writer)), bool>)
-                    ok = entry->Save(writer) && ok;
-                else
-                    entry->Save(writer);
+                if constexpr (std::is_same_v<decltype(entry->Save(writer)), bool>) ok = entry->Save(writer) && ok;
+                else entry->Save(writer);
             }
         }
         return ok;

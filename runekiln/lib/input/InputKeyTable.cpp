@@ -106,10 +106,8 @@ void InputManager::TypeCharacter(int32_t code, bool shift)
         // Backspace: the Shift+3 pair goes as one.
         if (text_.empty()) return;
         const size_t n = text_.size();
-        if (n >= 2 && text_[n - 2] == '\\' && text_[n - 1] == '#')
-            text_.resize(n - 2);
-        else
-            text_.pop_back();
+        if (n >= 2 && text_[n - 2] == '\\' && text_[n - 1] == '#') text_.resize(n - 2);
+        else text_.pop_back();
         return;
     }
     if (code < 0 || code >= kRuntimeKeyCount) return;

@@ -182,10 +182,8 @@ void InputManager::SendWheelEvents()
     CoreWalk walk(instances->ByObject());
     while (GMLInstanceCore* core = walk.Next()) {
         if (!core->IsLive()) continue;
-        if (down)
-            core->SendMouseWheelDown();
-        else
-            core->SendMouseWheelUp();
+        if (down) core->SendMouseWheelDown();
+        else core->SendMouseWheelUp();
         if (instances->IsRoomChangePending()) {
             instances->FlushDestroyQueue();
             return;

@@ -42,10 +42,8 @@ bool store_if_changed(int32_t& field, int32_t value)
 
 void set_core_depth(GMLInstanceCore* core, int32_t depth)
 {
-    if (InstanceManager* manager = InstanceManager::Instance())
-        manager->SetDepth(core, depth);
-    else
-        core->depth = depth;
+    if (InstanceManager* manager = InstanceManager::Instance()) manager->SetDepth(core, depth);
+    else core->depth = depth;
 }
 
 }  // namespace

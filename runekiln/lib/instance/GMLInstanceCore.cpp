@@ -35,10 +35,8 @@ void GMLInstanceCore::SetDepthValue(int32_t d)
     if (!linked) return;
     int32_t wanted = value_to_int(slot);
     bool placed = true;
-    if (InstanceManager* manager = InstanceManager::Instance())
-        placed = manager->SetDepth(linked, wanted);
-    else
-        linked->depth = wanted;
+    if (InstanceManager* manager = InstanceManager::Instance()) placed = manager->SetDepth(linked, wanted);
+    else linked->depth = wanted;
     // A depth the lists cannot place is refused; the variable keeps telling
     // the depth the instance really has.
     if (!placed) value_set_real(slot, linked->depth);
@@ -52,10 +50,8 @@ void GMLInstanceCore::SetImageIndex(double v)
 void GMLInstanceCore::MarkCollisionDirty()
 {
     if (!shape) return;
-    if (CollisionManager* manager = CollisionManager::Instance())
-        manager->MarkDirty(shape);
-    else
-        shape->queued = 1;
+    if (CollisionManager* manager = CollisionManager::Instance()) manager->MarkDirty(shape);
+    else shape->queued = 1;
 }
 
 void GMLInstanceCore::SetPosition(double newX, double newY)
@@ -134,8 +130,7 @@ void GMLInstanceCore::SyncSpriteSlot()
 void GMLInstanceCore::FetchSpriteSlot()
 {
     if (spriteSlot || slotResolved) return;
-    if (slotSprite >= 0)
-        spriteSlot = SpriteManager::Get().AcquireSprite(slotSprite, true);
+    if (slotSprite >= 0) spriteSlot = SpriteManager::Get().AcquireSprite(slotSprite, true);
     slotResolved = 1;
 }
 

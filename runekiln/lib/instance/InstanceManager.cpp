@@ -60,10 +60,8 @@ void free_record(GMLInstance* instance, bool removeFromLists)
     if (!instance) return;
     GMLObject* object = HandleRegistry::Instance() ? instance->object : nullptr;
     if (object) {
-        if (removeFromLists)
-            object->DestroyInstance(instance);
-        else
-            object->FreeInstance(instance);
+        if (removeFromLists) object->DestroyInstance(instance);
+        else object->FreeInstance(instance);
         return;
     }
     instance->~GMLInstance();
@@ -152,8 +150,7 @@ GMLInstanceCore* InstanceManager::Register(GMLInstance* instance, ResidentRoom* 
     instance->creationKey = key + 1000;
     InsertInLists(core);
     SetIdEntry(core);
-    if (record.collision)
-        CollisionManager::Get().AddShape(core);
+    if (record.collision) CollisionManager::Get().AddShape(core);
     return core;
 }
 
@@ -392,10 +389,8 @@ void InstanceManager::Deactivate(GMLInstanceCore* core)
     core->deactivated = 1;
     if (core->shape) {
         core->MarkCollisionDirty();
-        if (CollisionManager* collision = CollisionManager::Instance())
-            collision->DetachShape(core);
-        else
-            core->shape = nullptr;
+        if (CollisionManager* collision = CollisionManager::Instance()) collision->DetachShape(core);
+        else core->shape = nullptr;
     }
     deactivated_.push_back(core);
 }
@@ -475,10 +470,8 @@ void InstanceManager::ParkRoomInstances(ResidentRoom* room)
         ClearIdEntry(core);
         if (core->deactivated) continue;
         core->MarkCollisionDirty();
-        if (CollisionManager* collision = CollisionManager::Instance())
-            collision->DetachShape(core);
-        else
-            core->shape = nullptr;
+        if (CollisionManager* collision = CollisionManager::Instance()) collision->DetachShape(core);
+        else core->shape = nullptr;
         if (core->instance && core->instance->object) core->instance->object->RemoveFromInstanceLists(core->instance);
         room->AddParked(core);
     }
@@ -555,10 +548,7 @@ void InstanceManager::DestroyAll()
     byDepth_.Reset(1);
 }
 
-bool InstanceManager::SaveIds(MemoryWriter& writer) const
-{
-    return writer.WriteI32(nextRuntimeId_);
-}
+bool InstanceManager::SaveIds(MemoryWriter& writer) const { return writer.WriteI32(nextRuntimeId_); }
 
 bool InstanceManager::LoadIds(MemoryReader& reader)
 {

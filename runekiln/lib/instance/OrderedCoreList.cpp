@@ -151,10 +151,8 @@ void OrderedCoreList::LinkAfter(GMLInstanceCore* core, GMLInstanceCore* after)
     GMLInstanceCore* next = NextLink(after);
     PrevLink(core) = after;
     NextLink(core) = next;
-    if (next)
-        PrevLink(next) = core;
-    else
-        tail_ = core;
+    if (next) PrevLink(next) = core;
+    else tail_ = core;
     NextLink(after) = core;
 }
 
@@ -220,14 +218,10 @@ void OrderedCoreList::Remove(GMLInstanceCore* core, bool moving)
     for (CoreWalk* walk = walks_; walk; walk = walk->outer_) walk->BeforeUnlink(core, moving);
 
     GMLInstanceCore* next = Next(core);
-    if (previous)
-        NextLink(previous) = next;
-    else
-        head_ = next;
-    if (next)
-        PrevLink(next) = previous;
-    else
-        tail_ = previous;
+    if (previous) NextLink(previous) = next;
+    else head_ = next;
+    if (next) PrevLink(next) = previous;
+    else tail_ = previous;
     PrevLink(core) = nullptr;
     NextLink(core) = nullptr;
     --count_;

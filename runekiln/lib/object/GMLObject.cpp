@@ -37,8 +37,7 @@ void GMLObject::Init(int32_t objectIndex)
     const ResourceDatabase* database = ResourceDatabase::Instance();
     if (!database || !database->HasObject(objectIndex)) return;
     int32_t p = database->GetObjectRecord(objectIndex).parentIndex;
-    if (p >= 0 && p < database->ObjectCount() && p != objectIndex)
-        parent = HandleRegistry::Get().GetObject(p);
+    if (p >= 0 && p < database->ObjectCount() && p != objectIndex) parent = HandleRegistry::Get().GetObject(p);
 }
 
 GMLInstance* GMLObject::CreateInstance(int32_t id)

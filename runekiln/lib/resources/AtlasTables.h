@@ -37,8 +37,8 @@ struct AtlasTable {
 };
 
 struct LevelAtlasTable {
-    std::vector<TxString> names;          // one per level atlas
-    std::vector<int32_t> roomAtlas;       // per room index, -1 none
+    std::vector<TxString> names;     // one per level atlas
+    std::vector<int32_t> roomAtlas;  // per room index, -1 none
     int32_t spriteColumns = 0;
     int32_t backgroundColumns = 0;
     // Per level atlas: spriteColumns / backgroundColumns entry indices.

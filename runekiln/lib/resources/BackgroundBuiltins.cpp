@@ -31,9 +31,9 @@ GMLValue* background_get_height(GMLValue* result, const GMLValue* background)
     return value_init_real(result, record ? record->height : 0);
 }
 
-void draw_background_general_exec(int32_t background, int32_t left, int32_t top, int32_t width, int32_t height,
-                                  float x, float y, float xscale, float yscale, float rotation, int32_t c1,
-                                  int32_t c2, int32_t c3, int32_t c4, float alpha)
+void draw_background_general_exec(int32_t background, int32_t left, int32_t top, int32_t width, int32_t height, float x,
+                                  float y, float xscale, float yscale, float rotation, int32_t c1, int32_t c2,
+                                  int32_t c3, int32_t c4, float alpha)
 {
     HandleRegistry* registry = HandleRegistry::Instance();
     IdRecord* entry = registry ? registry->GetBackground(background) : nullptr;
@@ -54,8 +54,8 @@ void draw_background_general_exec(int32_t background, int32_t left, int32_t top,
 
 void draw_background_exec(int32_t background, float x, float y)
 {
-    draw_background_general_exec(background, 0, 0, -1, -1, x, y, 1.0f, 1.0f, 0.0f, kBackgroundWhite, kBackgroundWhite, kBackgroundWhite, kBackgroundWhite,
-                                 1.0f);
+    draw_background_general_exec(background, 0, 0, -1, -1, x, y, 1.0f, 1.0f, 0.0f, kBackgroundWhite, kBackgroundWhite,
+                                 kBackgroundWhite, kBackgroundWhite, 1.0f);
 }
 
 void draw_background_ext_exec(int32_t background, float x, float y, float xscale, float yscale, float rotation,
@@ -68,8 +68,8 @@ void draw_background_ext_exec(int32_t background, float x, float y, float xscale
 void draw_background_part_exec(int32_t background, int32_t left, int32_t top, int32_t width, int32_t height, float x,
                                float y)
 {
-    draw_background_general_exec(background, left, top, width, height, x, y, 1.0f, 1.0f, 0.0f, kBackgroundWhite, kBackgroundWhite, kBackgroundWhite,
-                                 kBackgroundWhite, 1.0f);
+    draw_background_general_exec(background, left, top, width, height, x, y, 1.0f, 1.0f, 0.0f, kBackgroundWhite,
+                                 kBackgroundWhite, kBackgroundWhite, kBackgroundWhite, 1.0f);
 }
 
 void draw_background_part_ext_exec(int32_t background, int32_t left, int32_t top, int32_t width, int32_t height,

@@ -255,8 +255,8 @@ void BitmapFont::DrawTransformed(float x, float y, TxStringView text, int32_t ha
     DrawColoured(x, y, text, halign, valign, lineHeight, xscale, yscale, angle, colours);
 }
 
-void BitmapFont::DrawColoured(float x, float y, TxStringView text, int32_t halign, int32_t valign,
-                              int32_t lineHeight, float xscale, float yscale, float angle, const float colours[16])
+void BitmapFont::DrawColoured(float x, float y, TxStringView text, int32_t halign, int32_t valign, int32_t lineHeight,
+                              float xscale, float yscale, float angle, const float colours[16])
 {
     // Sprites recorded before the text stay beneath it.
     RunekilnGraphics::FlushSpriteBatch();
@@ -326,10 +326,8 @@ void BitmapFont::Update()
     for (auto it = cache_.begin(); it != cache_.end();) {
         // Evicting frees the text's vertices, also for a text that was
         // measured and never drawn.
-        if (--it->second.framesToLive < 1)
-            it = cache_.erase(it);
-        else
-            ++it;
+        if (--it->second.framesToLive < 1) it = cache_.erase(it);
+        else ++it;
     }
     if (cache_.empty() && !pinned_) texture_.Release();
 }

@@ -27,9 +27,8 @@ struct FontIntField {
 };
 
 const FontIntField<BitmapFontFile> kInfoInts[] = {
-    {"unicode", &BitmapFontFile::unicode}, {"stretchH", &BitmapFontFile::stretchH},
-    {"smooth", &BitmapFontFile::smooth},   {"aa", &BitmapFontFile::aa},
-    {"outline", &BitmapFontFile::outline},
+    {"unicode", &BitmapFontFile::unicode}, {"stretchH", &BitmapFontFile::stretchH}, {"smooth", &BitmapFontFile::smooth},
+    {"aa", &BitmapFontFile::aa},           {"outline", &BitmapFontFile::outline},
 };
 
 const FontIntField<BitmapFontFile> kCommonInts[] = {
@@ -89,14 +88,10 @@ bool font_text_is_utf8(const char* text)
     for (const auto* p = reinterpret_cast<const unsigned char*>(text); *p;) {
         const unsigned char lead = *p++;
         int follow = 0;
-        if (lead >= 0xC2 && lead <= 0xDF)
-            follow = 1;
-        else if (lead >= 0xE0 && lead <= 0xEF)
-            follow = 2;
-        else if (lead >= 0xF0 && lead <= 0xF4)
-            follow = 3;
-        else if (lead >= 0x80)
-            return false;
+        if (lead >= 0xC2 && lead <= 0xDF) follow = 1;
+        else if (lead >= 0xE0 && lead <= 0xEF) follow = 2;
+        else if (lead >= 0xF0 && lead <= 0xF4) follow = 3;
+        else if (lead >= 0x80) return false;
         for (; follow > 0; --follow, ++p)
             if (*p < 0x80 || *p > 0xBF) return false;
     }

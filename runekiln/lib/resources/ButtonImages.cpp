@@ -90,9 +90,6 @@ const AtlasFrame* ButtonImages::GetImage(int32_t slot, int32_t size) const
 
 TxPointer<TxTexture2d> ButtonImages::GetTexture() const { return page_ ? page_->texture : TxPointer<TxTexture2d>(); }
 
-void LoadButtonImages(const TxString& base)
-{
-    ButtonImages::Get().Load(base);
-}
+void LoadButtonImages(const TxString& base) { ButtonImages::Get().Load(base); }
 
 }  // namespace gml

@@ -76,16 +76,12 @@ void FontManager::SetInternational(bool international)
     for (const std::unique_ptr<BitmapFont>& font : fonts_) font->SetInternational(international);
 }
 
-float FontManager::SnapTextCoordinate(float value)
-{
-    return value - std::trunc(value) == 0.5f ? value + 0.5f : value;
-}
+float FontManager::SnapTextCoordinate(float value) { return value - std::trunc(value) == 0.5f ? value + 0.5f : value; }
 
 void FontManager::DrawText(float x, float y, TxStringView text)
 {
     if (BitmapFont* font = FontAt(renderFont_))
-        font->Draw(SnapTextCoordinate(x), SnapTextCoordinate(y), text, renderHalign_, renderValign_,
-                   renderLineHeight_);
+        font->Draw(SnapTextCoordinate(x), SnapTextCoordinate(y), text, renderHalign_, renderValign_, renderLineHeight_);
 }
 
 void FontManager::DrawTextTransformed(float x, float y, TxStringView text, float xscale, float yscale, float angle)
@@ -98,8 +94,7 @@ void FontManager::DrawTextColoured(float x, float y, TxStringView text, float xs
                                    const float colours[16])
 {
     if (BitmapFont* font = FontAt(renderFont_))
-        font->DrawColoured(x, y, text, renderHalign_, renderValign_, renderLineHeight_, xscale, yscale, angle,
-                           colours);
+        font->DrawColoured(x, y, text, renderHalign_, renderValign_, renderLineHeight_, xscale, yscale, angle, colours);
 }
 
 void FontManager::SetFog(bool on, float red, float green, float blue)

@@ -312,25 +312,28 @@ void set_present(Table& table, int32_t& count, const std::vector<bool>& present,
 
 void ResourceDatabase::SetBackgrounds(const std::vector<bool>& present)
 {
-    set_present(backgrounds_, counts_.backgrounds, present, +[](int32_t) { return BackgroundRecord{}; });
+    set_present(
+        backgrounds_, counts_.backgrounds, present, +[](int32_t) { return BackgroundRecord{}; });
 }
 
 void ResourceDatabase::SetFonts(const std::vector<bool>& present)
 {
-    set_present(fonts_, counts_.fonts, present, +[](int32_t i) {
-        FontRecord record;
-        record.fontIndex = i;
-        return record;
-    });
+    set_present(
+        fonts_, counts_.fonts, present, +[](int32_t i) {
+            FontRecord record;
+            record.fontIndex = i;
+            return record;
+        });
 }
 
 void ResourceDatabase::SetSounds(const std::vector<bool>& present)
 {
-    set_present(sounds_, counts_.sounds, present, +[](int32_t i) {
-        SoundTableRecord record;
-        record.soundIndex = i;
-        return record;
-    });
+    set_present(
+        sounds_, counts_.sounds, present, +[](int32_t i) {
+            SoundTableRecord record;
+            record.soundIndex = i;
+            return record;
+        });
 }
 
 void ResourceDatabase::SetRooms(const std::vector<bool>& present)

@@ -171,10 +171,10 @@ public:
 private:
     template <class Record>
     struct Table {
-        std::vector<int32_t> index;   // configured count entries
+        std::vector<int32_t> index;  // configured count entries
         std::vector<Record> records;
-        std::vector<char> names;      // the names blob, then one NUL
-        std::vector<uint8_t> data;    // the font data blob, then one NUL
+        std::vector<char> names;    // the names blob, then one NUL
+        std::vector<uint8_t> data;  // the font data blob, then one NUL
     };
 
     static int32_t Position(const std::vector<int32_t>& table, int32_t index)
@@ -194,8 +194,8 @@ private:
     Table<SoundTableRecord> sounds_;
     Table<SpriteRecord> sprites_;
     int32_t roomRecordCount_ = 0;
-    std::vector<RoomRecord> rooms_;       // room record count + 16
-    std::vector<int32_t> roomIndex_;      // room count + 16 entries
+    std::vector<RoomRecord> rooms_;   // room record count + 16
+    std::vector<int32_t> roomIndex_;  // room count + 16 entries
     std::vector<int32_t> roomOrder_;
     std::vector<char> roomNames_;
     // Per object, its own index then its ancestors', in chain order.

@@ -113,9 +113,9 @@ void decode(ByteReader& in, SoundTableRecord& r)
 
 void decode(ByteReader& in, SpriteRecord& r)
 {
-    for (int32_t* field : {&r.spriteIndex, &r.width, &r.height, &r.xOrigin, &r.yOrigin, &r.bboxLeft, &r.bboxRight,
-                           &r.bboxTop, &r.bboxBottom, &r.frameCount, &r.flags, &r.unread[0], &r.unread[1], &r.unread[2],
-                           &r.nameOffset, &r.tail})
+    for (int32_t* field :
+         {&r.spriteIndex, &r.width, &r.height, &r.xOrigin, &r.yOrigin, &r.bboxLeft, &r.bboxRight, &r.bboxTop,
+          &r.bboxBottom, &r.frameCount, &r.flags, &r.unread[0], &r.unread[1], &r.unread[2], &r.nameOffset, &r.tail})
         *field = in.ReadI32();
 }
 

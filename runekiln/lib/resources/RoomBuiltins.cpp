@@ -90,8 +90,7 @@ GMLValue* room_duplicate(GMLValue* result, const GMLValue* room)
     int32_t index = resolve_room(room);
     if (index < 0 || !rooms_database()) return value_init_real(result, 0.0);
     int32_t copy = rooms_database()->DuplicateRoom(index);
-    if (copy >= 0)
-        HandleRegistry::Get().Rooms().CreateAt(copy);
+    if (copy >= 0) HandleRegistry::Get().Rooms().CreateAt(copy);
     return value_init_real(result, copy);
 }
 

@@ -242,10 +242,8 @@ bool RoomManager::ProcessRoomChange()
     // 2. A change of the room global starts a change; a room global that
     // names no room goes back to the current room.
     if (pending_ < 0 && (!current_ || room_global() != current_->roomIndex)) {
-        if (RoomExists(room_global()))
-            pending_ = room_global();
-        else if (current_)
-            set_room_global(current_->roomIndex);
+        if (RoomExists(room_global())) pending_ = room_global();
+        else if (current_) set_room_global(current_->roomIndex);
     }
     if (pending_ < 0) {
         for (int32_t view = 0; view < kViewCount; ++view) FollowView(view);
@@ -309,8 +307,7 @@ bool RoomManager::ProcessRoomChange()
     AtlasManager* atlases = AtlasManager::Instance();
     if (newIndex != neutralRoom_ && atlases) {
         const bool levelChanges = atlases->GetRoomLevelAtlas(newIndex) != atlases->GetRoomLevelAtlas(oldIndex);
-        if (levelChanges)
-            SpriteManager::Get().ReleaseLevelAtlasSprites();
+        if (levelChanges) SpriteManager::Get().ReleaseLevelAtlasSprites();
         atlases->SelectLevelAtlas(newIndex);
         // The layers were set up before the room's level atlas was current;
         // the images it holds are found only now.
@@ -558,8 +555,8 @@ void RoomManager::ExecuteViewCommand(const ViewCommand& command)
             // The fill reaches past the view on every side; over a view port
             // that is the whole target it covers every pixel, and an opaque
             // colour may go in as a clear.
-            const bool wholeTarget = FillCoversWholeTarget(command, setup, graphics->GetTargetWidth(),
-                                                           graphics->GetTargetHeight());
+            const bool wholeTarget =
+                FillCoversWholeTarget(command, setup, graphics->GetTargetWidth(), graphics->GetTargetHeight());
             if (!wholeTarget || !primitives->FillTargetAsClear(corner))
                 primitives->DrawRectangle(setup.fill[0], setup.fill[1], setup.fill[2], setup.fill[3], corner, corner,
                                           corner, corner, false);

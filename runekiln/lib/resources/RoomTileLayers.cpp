@@ -119,8 +119,8 @@ TileRecord* RoomTileLayers::Place(int32_t id, const TileRecord& source)
     return raw;
 }
 
-TileRecord* RoomTileLayers::AddTile(int32_t x, int32_t y, int32_t background, int32_t left, int32_t top,
-                                    int32_t width, int32_t height, int32_t depth, float alpha)
+TileRecord* RoomTileLayers::AddTile(int32_t x, int32_t y, int32_t background, int32_t left, int32_t top, int32_t width,
+                                    int32_t height, int32_t depth, float alpha)
 {
     int32_t id;
     if (!freeIds_.empty()) {
@@ -142,8 +142,8 @@ TileRecord* RoomTileLayers::AddTile(int32_t x, int32_t y, int32_t background, in
     return Place(id, tile);
 }
 
-int32_t RoomTileLayers::AddTileId(int32_t x, int32_t y, int32_t background, int32_t left, int32_t top,
-                                  int32_t width, int32_t height, int32_t depth, float alpha)
+int32_t RoomTileLayers::AddTileId(int32_t x, int32_t y, int32_t background, int32_t left, int32_t top, int32_t width,
+                                  int32_t height, int32_t depth, float alpha)
 {
     TileRecord* tile = AddTile(x, y, background, left, top, width, height, depth, alpha);
     return tile ? tile->id : -1;

@@ -19,8 +19,15 @@ void convert_sprite_entry(const SpriteBatchEntry& entry, SpriteVertex out[4])
     };
     for (int i = 0; i < 4; ++i) {
         const Corner& k = corners[i];
-        out[i] = SpriteVertex{x + k.dx * c + k.dy * s, y - k.dx * s + k.dy * c, z, k.u, k.v,
-                              w[i * 4 + 0],         w[i * 4 + 1],           w[i * 4 + 2], w[i * 4 + 3]};
+        out[i] = SpriteVertex{x + k.dx * c + k.dy * s,
+                              y - k.dx * s + k.dy * c,
+                              z,
+                              k.u,
+                              k.v,
+                              w[i * 4 + 0],
+                              w[i * 4 + 1],
+                              w[i * 4 + 2],
+                              w[i * 4 + 3]};
     }
 }
 
@@ -30,8 +37,11 @@ std::vector<uint16_t> build_quad_indices(uint32_t quads)
     indices.reserve(static_cast<size_t>(quads) * 6);
     for (uint32_t q = 0; q < quads; ++q) {
         const uint16_t b = static_cast<uint16_t>(q * 4);
-        const uint16_t pattern[6] = {b, static_cast<uint16_t>(b + 1), static_cast<uint16_t>(b + 2),
-                                     static_cast<uint16_t>(b + 2), static_cast<uint16_t>(b + 1),
+        const uint16_t pattern[6] = {b,
+                                     static_cast<uint16_t>(b + 1),
+                                     static_cast<uint16_t>(b + 2),
+                                     static_cast<uint16_t>(b + 2),
+                                     static_cast<uint16_t>(b + 1),
                                      static_cast<uint16_t>(b + 3)};
         indices.insert(indices.end(), pattern, pattern + 6);
     }

@@ -68,11 +68,26 @@ GMLValue* sprite_exists(GMLValue* result, const GMLValue* sprite)
     return value_init_real(result, index >= 0 && sprites && sprites->SpriteExists(index) ? 1.0 : 0.0);
 }
 
-GMLValue* sprite_get_width(GMLValue* result, const GMLValue* sprite) { return fact<&SpriteFacts::width>(result, sprite); }
-GMLValue* sprite_get_height(GMLValue* result, const GMLValue* sprite) { return fact<&SpriteFacts::height>(result, sprite); }
-GMLValue* sprite_get_xoffset(GMLValue* result, const GMLValue* sprite) { return fact<&SpriteFacts::xOrigin>(result, sprite); }
-GMLValue* sprite_get_yoffset(GMLValue* result, const GMLValue* sprite) { return fact<&SpriteFacts::yOrigin>(result, sprite); }
-GMLValue* sprite_get_number(GMLValue* result, const GMLValue* sprite) { return fact<&SpriteFacts::frames>(result, sprite); }
+GMLValue* sprite_get_width(GMLValue* result, const GMLValue* sprite)
+{
+    return fact<&SpriteFacts::width>(result, sprite);
+}
+GMLValue* sprite_get_height(GMLValue* result, const GMLValue* sprite)
+{
+    return fact<&SpriteFacts::height>(result, sprite);
+}
+GMLValue* sprite_get_xoffset(GMLValue* result, const GMLValue* sprite)
+{
+    return fact<&SpriteFacts::xOrigin>(result, sprite);
+}
+GMLValue* sprite_get_yoffset(GMLValue* result, const GMLValue* sprite)
+{
+    return fact<&SpriteFacts::yOrigin>(result, sprite);
+}
+GMLValue* sprite_get_number(GMLValue* result, const GMLValue* sprite)
+{
+    return fact<&SpriteFacts::frames>(result, sprite);
+}
 
 GMLValue* sprite_get_texture(GMLValue* result, const GMLValue* sprite, const GMLValue* subimage)
 {

@@ -26,8 +26,8 @@ TxPointer<TxTexture2d> dynamic_sprite_target(SpriteManager& sprites, int32_t spr
 
 // Makes the sprite's target current over width x height pixels, cleared to
 // black of the given alpha.
-void push_sprite_target(RunekilnGraphics& graphics, const TxPointer<TxTexture2d>& target, int32_t width,
-                        int32_t height, float alpha)
+void push_sprite_target(RunekilnGraphics& graphics, const TxPointer<TxTexture2d>& target, int32_t width, int32_t height,
+                        float alpha)
 {
     float matrix[16];
     RunekilnGraphics::TargetProjection(static_cast<float>(width), static_cast<float>(height), matrix);
@@ -56,8 +56,8 @@ void sprite_from_screen_exec(int32_t sprite, int32_t width, int32_t height)
     graphics->PopTargetState();
 }
 
-void sprite_create_from_surface_exec(int32_t surface, int32_t sprite, float x, float y, int32_t width,
-                                     int32_t height, bool, bool, bool, bool, float originX, float originY, int32_t)
+void sprite_create_from_surface_exec(int32_t surface, int32_t sprite, float x, float y, int32_t width, int32_t height,
+                                     bool, bool, bool, bool, float originX, float originY, int32_t)
 {
     SpriteManager& sprites = SpriteManager::Get();
     sprites.SetDynamicSpriteOrigin(sprite, truncate_to_int32(originX), truncate_to_int32(originY));
@@ -69,8 +69,8 @@ void sprite_create_from_surface_exec(int32_t surface, int32_t sprite, float x, f
     // The area lands at the sprite's top-left corner whatever its place on
     // the surface.
     push_sprite_target(*graphics, target, width, height, 0.0f);
-    surfaces->DrawSurfacePart(surface, x, y, static_cast<float>(width), static_cast<float>(height), 0.0f, 0.0f,
-                              1.0f, 1.0f, GMLColor(1.0, 1.0, 1.0), 1.0f);
+    surfaces->DrawSurfacePart(surface, x, y, static_cast<float>(width), static_cast<float>(height), 0.0f, 0.0f, 1.0f,
+                              1.0f, GMLColor(1.0, 1.0, 1.0), 1.0f);
     graphics->PopTargetState();
 }
 

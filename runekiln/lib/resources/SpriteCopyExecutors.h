@@ -21,8 +21,8 @@ void sprite_from_screen_exec(int32_t sprite, int32_t width, int32_t height);
 // Copies the surface's area (x, y, width, height) into the sprite's
 // top-left corner at scale 1 and gives the sprite the origin (originX,
 // originY). The flags and the last number carry nothing the copy uses.
-void sprite_create_from_surface_exec(int32_t surface, int32_t sprite, float x, float y, int32_t width,
-                                     int32_t height, bool flag1, bool flag2, bool flag3, bool flag4, float originX,
-                                     float originY, int32_t frames);
+void sprite_create_from_surface_exec(int32_t surface, int32_t sprite, float x, float y, int32_t width, int32_t height,
+                                     bool flag1, bool flag2, bool flag3, bool flag4, float originX, float originY,
+                                     int32_t frames);
 
 }  // namespace gml

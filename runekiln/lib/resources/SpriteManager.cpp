@@ -52,8 +52,8 @@ SpriteManager::SpriteManager(int32_t spriteCount)
     if (BrasswingRenderer* renderer = BrasswingRenderer::Instance()) {
         spriteProgram_ = renderer->GetShaderProgram(kProgramSprite);
         fogProgram_ = renderer->GetShaderProgram(kProgramSpriteFog);
-        vertices_ = std::make_unique<StreamingGeometryBuffer>(format_, kFirstVertexCapacity, -1, 0,
-                                                              kVertexGrowthPercent);
+        vertices_ =
+            std::make_unique<StreamingGeometryBuffer>(format_, kFirstVertexCapacity, -1, 0, kVertexGrowthPercent);
     }
 }
 
@@ -615,14 +615,13 @@ void SpriteManager::FlushBatch()
     const uint32_t first = vertices_->UsedVertices() * 6 / 4;
     const uint32_t indexCount = static_cast<uint32_t>(n) * 6;
     const TxPointer<TxIndexBuffer>& indices = GetQuadIndexBuffer(first + indexCount);
-    renderer->DrawIndexedStream(*vertices_, kTrianglePrimitive, TxPointer<TxStream>(batch.stream), vertexCount,
-                                indices, first, indexCount);
+    renderer->DrawIndexedStream(*vertices_, kTrianglePrimitive, TxPointer<TxStream>(batch.stream), vertexCount, indices,
+                                first, indexCount);
     renderer->List().AddCallback(this, &SpriteManager::ReturnStream, static_cast<uint32_t>(batch.poolIndex),
                                  static_cast<uint32_t>(batch.poolWord));
 }
 
-void SpriteManager::ReturnStream(void* target, const TxPointer<TxRenderContext>&, uint32_t poolIndex,
-                                 uint32_t poolWord)
+void SpriteManager::ReturnStream(void* target, const TxPointer<TxRenderContext>&, uint32_t poolIndex, uint32_t poolWord)
 {
     auto* self = static_cast<SpriteManager*>(target);
     if (self->staging_) self->staging_->Return(static_cast<int32_t>(poolIndex), static_cast<int32_t>(poolWord));

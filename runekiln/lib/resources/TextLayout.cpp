@@ -14,10 +14,7 @@ constexpr int32_t kFallbackGlyph = '%';
 
 // A sum of metrics, held within int32: a height override from a script
 // can be anything, and a text any number of lines long.
-int32_t clamped_sum(int64_t sum)
-{
-    return static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
-}
+int32_t clamped_sum(int64_t sum) { return static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX)); }
 
 }  // namespace
 

@@ -44,9 +44,9 @@ GMLValue* tile_add(GMLValue* result, const GMLValue* background, const GMLValue*
 {
     RoomTileLayers* tiles = layers();
     if (!tiles) return value_init_real(result, -1.0);
-    return value_init_real(result, tiles->AddTileId(arg_int(x), arg_int(y), arg_int(background), arg_int(left),
-                                                    arg_int(top), arg_int(width), arg_int(height), arg_int(depth),
-                                                    1.0f));
+    return value_init_real(result,
+                           tiles->AddTileId(arg_int(x), arg_int(y), arg_int(background), arg_int(left), arg_int(top),
+                                            arg_int(width), arg_int(height), arg_int(depth), 1.0f));
 }
 
 GMLValue* tile_delete(GMLValue* result, const GMLValue* id)
@@ -57,7 +57,10 @@ GMLValue* tile_delete(GMLValue* result, const GMLValue* id)
 
 GMLValue* tile_exists(GMLValue* result, const GMLValue* id) { return value_init_real(result, tile_of(id) ? 1.0 : 0.0); }
 
-GMLValue* tile_get_background(GMLValue* result, const GMLValue* id) { return field<&TileRecord::background>(result, id); }
+GMLValue* tile_get_background(GMLValue* result, const GMLValue* id)
+{
+    return field<&TileRecord::background>(result, id);
+}
 GMLValue* tile_get_depth(GMLValue* result, const GMLValue* id) { return field<&TileRecord::depth>(result, id); }
 GMLValue* tile_get_left(GMLValue* result, const GMLValue* id) { return field<&TileRecord::left>(result, id); }
 GMLValue* tile_get_top(GMLValue* result, const GMLValue* id) { return field<&TileRecord::top>(result, id); }

@@ -76,10 +76,7 @@ void write_builtin_of(double instance, RefOfFunction refer, SetFunction write, d
 
 Value::Value(const char* text) { value_make_string(&v_, TxString(text)); }
 
-Value::Value(const std::string& text)
-{
-    value_make_string_bytes(&v_, text.data(), static_cast<int32_t>(text.size()));
-}
+Value::Value(const std::string& text) { value_make_string_bytes(&v_, text.data(), static_cast<int32_t>(text.size())); }
 
 std::string Value::Text() const
 {

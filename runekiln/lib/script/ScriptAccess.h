@@ -42,10 +42,10 @@ constexpr int32_t index_of(Id id)
 class Value {
 public:
     Value() { value_clear(&v_); }
-    Value(double number) { value_init_real(&v_, number); }  // NOLINT: reads like the script's literals
+    Value(double number) { value_init_real(&v_, number); }     // NOLINT: reads like the script's literals
     Value(int number) : Value(static_cast<double>(number)) {}  // NOLINT
-    Value(const char* text);  // NOLINT
-    Value(const std::string& text);  // NOLINT
+    Value(const char* text);                                   // NOLINT
+    Value(const std::string& text);                            // NOLINT
     ~Value() { value_destroy(&v_); }
     Value(const Value&) = delete;
     Value& operator=(const Value&) = delete;

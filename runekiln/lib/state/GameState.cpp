@@ -39,7 +39,6 @@ TxString without_backslash(const GMLValue* name)
     return TxString(view);
 }
 
-
 void free_table(GlobalVariables& table)
 {
     if (table.values) {
@@ -156,12 +155,12 @@ bool LoadGameState()
 
     GMLValue room;
     value_clear(&room);
-    bool ok = LoadGlobals(global_variables(), reader) && read_room_state_globals(reader) &&
-              value_deserialise(&room, reader);
+    bool ok =
+        LoadGlobals(global_variables(), reader) && read_room_state_globals(reader) && value_deserialise(&room, reader);
     if (ok) room_set(&room);
     value_release(&room);
-    ok = ok && value_load(&room_persistent_global(), reader) &&
-         value_load(&restart_request_global(), reader) && value_load(&end_request_global(), reader);
+    ok = ok && value_load(&room_persistent_global(), reader) && value_load(&restart_request_global(), reader) &&
+         value_load(&end_request_global(), reader);
 
     // No recorded draw may refer to what is about to be replaced (a headless
     // runtime has no graphics object, and no draws).

@@ -24,7 +24,6 @@ bool object_known(int32_t objectIndex)
     return database && database->HasObject(objectIndex);
 }
 
-
 void release_loaded_record(GMLInstance* instance)
 {
     if (!instance) return;
@@ -166,10 +165,8 @@ void free_unlisted_core(GMLInstanceCore* core)
     if (!core || !value_pool_alive()) return;
     if (core->shape) {
         core->MarkCollisionDirty();
-        if (CollisionManager* collision = CollisionManager::Instance())
-            collision->DetachShape(core);
-        else
-            core->shape = nullptr;
+        if (CollisionManager* collision = CollisionManager::Instance()) collision->DetachShape(core);
+        else core->shape = nullptr;
     }
     GMLInstance* instance = core->instance;
     core->instance = nullptr;

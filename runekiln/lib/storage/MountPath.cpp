@@ -29,8 +29,7 @@ bool file_slot_path(TxStringView name, TxString& path)
                   TxStringView(name.Data(), kSystemPrefixLength) == TxStringView(kSystemPrefix);
     if (!system) return savedata_path(name, path);
     path = TxString();
-    if (!mount_rest_is_contained(
-            TxStringView(name.Data() + kSystemPrefixLength, name.Length() - kSystemPrefixLength)))
+    if (!mount_rest_is_contained(TxStringView(name.Data() + kSystemPrefixLength, name.Length() - kSystemPrefixLength)))
         return false;
     path = TxString(name);
     path.NormalizeSlashes();

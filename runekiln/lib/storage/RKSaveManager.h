@@ -16,7 +16,7 @@ namespace gml {
 struct SaveBuffer {
     uint8_t* data = nullptr;  // owned by the manager
     int32_t size = 0;
-    uint8_t present = 0;      // 1 once a game-state save wrote into it
+    uint8_t present = 0;  // 1 once a game-state save wrote into it
 };
 
 class RKSaveManager : public TxSingleton<RKSaveManager> {

@@ -49,17 +49,14 @@ inline ValueTag value_tag(const GMLValue* value) { return value->tag; }
 
 inline double value_number(const GMLValue* value)
 {
-    if (value->tag == ValueTag::Real)
-        return value->payload.real;
-    if (value->tag == ValueTag::Array)
-        return detail::ArrayNumber(value);
+    if (value->tag == ValueTag::Real) return value->payload.real;
+    if (value->tag == ValueTag::Array) return detail::ArrayNumber(value);
     return 0.0;
 }
 
 inline void value_release(GMLValue* value)
 {
-    if (detail::HoldsNode(value->tag))
-        detail::ReleaseNode(value);
+    if (detail::HoldsNode(value->tag)) detail::ReleaseNode(value);
 }
 
 inline void value_destroy(GMLValue* value) { value_release(value); }
@@ -87,8 +84,7 @@ inline void value_set(GMLValue* target, const GMLValue* source)
 
 inline GMLValue* value_add(GMLValue* result, const GMLValue* left, const GMLValue* right)
 {
-    if (detail::BothReal(left, right))
-        return value_init_real(result, left->payload.real + right->payload.real);
+    if (detail::BothReal(left, right)) return value_init_real(result, left->payload.real + right->payload.real);
     return detail::AddGeneral(result, left, right);
 }
 
@@ -124,36 +120,31 @@ inline GMLValue* value_multiply_real(GMLValue* result, const GMLValue* value, do
 
 inline bool value_equal(const GMLValue* left, const GMLValue* right)
 {
-    if (detail::BothReal(left, right))
-        return left->payload.real == right->payload.real;
+    if (detail::BothReal(left, right)) return left->payload.real == right->payload.real;
     return detail::CompareGeneral(detail::Relation::Equal, left, right);
 }
 
 inline bool value_less(const GMLValue* left, const GMLValue* right)
 {
-    if (detail::BothReal(left, right))
-        return left->payload.real < right->payload.real;
+    if (detail::BothReal(left, right)) return left->payload.real < right->payload.real;
     return detail::CompareGeneral(detail::Relation::Less, left, right);
 }
 
 inline bool value_less_equal(const GMLValue* left, const GMLValue* right)
 {
-    if (detail::BothReal(left, right))
-        return left->payload.real <= right->payload.real;
+    if (detail::BothReal(left, right)) return left->payload.real <= right->payload.real;
     return detail::CompareGeneral(detail::Relation::LessEqual, left, right);
 }
 
 inline bool value_greater(const GMLValue* left, const GMLValue* right)
 {
-    if (detail::BothReal(left, right))
-        return left->payload.real > right->payload.real;
+    if (detail::BothReal(left, right)) return left->payload.real > right->payload.real;
     return detail::CompareGeneral(detail::Relation::Greater, left, right);
 }
 
 inline bool value_greater_equal(const GMLValue* left, const GMLValue* right)
 {
-    if (detail::BothReal(left, right))
-        return left->payload.real >= right->payload.real;
+    if (detail::BothReal(left, right)) return left->payload.real >= right->payload.real;
     return detail::CompareGeneral(detail::Relation::GreaterEqual, left, right);
 }
 

@@ -23,8 +23,7 @@ FixedBlockPool* g_slotTablePool = nullptr;
 // A pool whose allocation failed is not kept, so that a later call tries again.
 bool EnsurePool(FixedBlockPool*& pool, size_t count, size_t blockSize)
 {
-    if (pool)
-        return true;
+    if (pool) return true;
     auto* made = new FixedBlockPool(count, blockSize);
     if (!made->Valid()) {
         delete made;
@@ -61,8 +60,7 @@ bool create_runtime_pools()
 bool create_slot_table_pool()
 {
     int32_t entries = runtime_config().variableCount - 48;
-    if (entries < 0)
-        entries = 0;
+    if (entries < 0) entries = 0;
     return EnsurePool(g_slotTablePool, kSlotTablePoolBlocks, 2 * static_cast<size_t>(entries));
 }
 

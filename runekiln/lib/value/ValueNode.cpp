@@ -18,21 +18,17 @@ bool g_poolsEverMade = false;
 
 FixedBlockPool* NodePoolForNewNode()
 {
-    if (!node_pool() && !g_poolsEverMade)
-        create_runtime_pools();
-    if (node_pool())
-        g_poolsEverMade = true;
+    if (!node_pool() && !g_poolsEverMade) create_runtime_pools();
+    if (node_pool()) g_poolsEverMade = true;
     return node_pool();
 }
 
 ValueNode* TakeNode()
 {
     FixedBlockPool* pool = NodePoolForNewNode();
-    if (!pool)
-        return nullptr;
+    if (!pool) return nullptr;
     auto* node = static_cast<ValueNode*>(pool->Take());
-    if (!node)
-        return nullptr;
+    if (!node) return nullptr;
     node->payload.string = nullptr;
     node->count = 0;
     return node;
@@ -43,8 +39,7 @@ ValueNode* TakeNode()
 ValueNode* node_new_string(const char* bytes, int32_t length)
 {
     ValueNode* node = TakeNode();
-    if (!node)
-        return nullptr;
+    if (!node) return nullptr;
     node->payload.string = new (std::nothrow) TxString(bytes ? bytes : "", bytes ? length : 0);
     if (!node->payload.string) {
         node_pool()->Give(node);
@@ -57,8 +52,7 @@ ValueNode* node_new_string(const char* bytes, int32_t length)
 ValueNode* node_new_string_adopt(TxString&& text)
 {
     ValueNode* node = TakeNode();
-    if (!node)
-        return nullptr;
+    if (!node) return nullptr;
     node->payload.string = new (std::nothrow) TxString(std::move(text));
     if (!node->payload.string) {
         node_pool()->Give(node);
@@ -71,8 +65,7 @@ ValueNode* node_new_string_adopt(TxString&& text)
 ValueNode* node_new_array()
 {
     ValueNode* node = TakeNode();
-    if (!node)
-        return nullptr;
+    if (!node) return nullptr;
     node->payload.array = new (std::nothrow) ValueArray();
     if (!node->payload.array) {
         node_pool()->Give(node);
@@ -102,13 +95,10 @@ void ValueNode::FreePayload(ValueNode* node, ValueTag tag)
 bool ValueArray::Grow(uint32_t count)
 {
     FixedBlockPool* pool = element_pool();
-    if (count == 0)
-        return true;
-    if (!pool || pool->Available() < count)
-        return false;
+    if (count == 0) return true;
+    if (!pool || pool->Available() < count) return false;
     elements.reserve(elements.size() + count);
-    for (uint32_t i = 0; i < count; ++i)
-        elements.push_back(value_clear(static_cast<GMLValue*>(pool->Take())));
+    for (uint32_t i = 0; i < count; ++i) elements.push_back(value_clear(static_cast<GMLValue*>(pool->Take())));
     return true;
 }
 
@@ -117,11 +107,9 @@ void value_array_release_elements(ValueNode* arrayNode)
     ValueArray* array = arrayNode->payload.array;
     FixedBlockPool* pool = element_pool();
     for (GMLValue* element : array->elements) {
-        if (!element)
-            continue;
+        if (!element) continue;
         value_release(element);
-        if (pool)
-            pool->Give(element);
+        if (pool) pool->Give(element);
     }
 }
 

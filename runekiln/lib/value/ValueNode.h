@@ -36,16 +36,11 @@ void node_free(ValueNode* node, ValueTag tag);
 // the node pool. Does nothing once the pools are gone.
 inline void node_release(ValueNode* node, ValueTag tag)
 {
-    if (!value_pool_alive())
-        return;
-    if (--node->count <= 0)
-        node_free(node, tag);
+    if (!value_pool_alive()) return;
+    if (--node->count <= 0) node_free(node, tag);
 }
 
-inline bool value_holds_node(ValueTag tag)
-{
-    return detail::HoldsNode(tag);
-}
+inline bool value_holds_node(ValueTag tag) { return detail::HoldsNode(tag); }
 
 // A scratch value handed out where an element cannot be had: cleared each
 // time it is handed out, so it reads as Undefined and absorbs writes.

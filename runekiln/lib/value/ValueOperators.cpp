@@ -19,16 +19,12 @@ namespace {
 
 const GMLValue kMissingVariable = {{0.0}, ValueTag::Undefined};
 
-const GMLValue* Referenced(const VariableRef* ref)
-{
-    return ref && ref->slot ? ref->slot : &kMissingVariable;
-}
+const GMLValue* Referenced(const VariableRef* ref) { return ref && ref->slot ? ref->slot : &kMissingVariable; }
 
 // The text of a scalar view that is a String, or null.
 const TxString* ScalarText(const GMLValue* scalar)
 {
-    if (scalar->tag != ValueTag::String || !value_pool_alive())
-        return nullptr;
+    if (scalar->tag != ValueTag::String || !value_pool_alive()) return nullptr;
     return scalar->payload.node->payload.string;
 }
 
@@ -41,8 +37,7 @@ TxStringView TextOrEmpty(const GMLValue* value)
 GMLValue* StoreNewString(GMLValue* result, TxString&& text)
 {
     ValueNode* node = node_new_string_adopt(std::move(text));
-    if (!node)
-        return value_clear(result);
+    if (!node) return value_clear(result);
     result->payload.node = node;
     result->tag = ValueTag::String;
     return result;
@@ -54,11 +49,16 @@ bool CompareNumbers(Relation relation, double a, double b)
 {
     // IEEE comparisons: every relation is false when either side is NaN.
     switch (relation) {
-    case Relation::Equal: return a == b;
-    case Relation::Less: return a < b;
-    case Relation::LessEqual: return a <= b;
-    case Relation::Greater: return a > b;
-    case Relation::GreaterEqual: return a >= b;
+    case Relation::Equal:
+        return a == b;
+    case Relation::Less:
+        return a < b;
+    case Relation::LessEqual:
+        return a <= b;
+    case Relation::Greater:
+        return a > b;
+    case Relation::GreaterEqual:
+        return a >= b;
     }
     return false;
 }
@@ -66,11 +66,16 @@ bool CompareNumbers(Relation relation, double a, double b)
 bool CompareTexts(Relation relation, const TxString& a, const TxString& b)
 {
     switch (relation) {
-    case Relation::Equal: return TxString::Equals(a, b);
-    case Relation::Less: return TxString::Less(a, b);
-    case Relation::LessEqual: return TxString::LessOrEqual(a, b);
-    case Relation::Greater: return TxString::Greater(a, b);
-    case Relation::GreaterEqual: return TxString::GreaterOrEqual(a, b);
+    case Relation::Equal:
+        return TxString::Equals(a, b);
+    case Relation::Less:
+        return TxString::Less(a, b);
+    case Relation::LessEqual:
+        return TxString::LessOrEqual(a, b);
+    case Relation::Greater:
+        return TxString::Greater(a, b);
+    case Relation::GreaterEqual:
+        return TxString::GreaterOrEqual(a, b);
     }
     return false;
 }
@@ -99,16 +104,12 @@ namespace {
 bool PromoteToArray(GMLValue* value)
 {
     FixedBlockPool* elements = element_pool();
-    if (!elements || elements->Available() == 0)
-        return false;
+    if (!elements || elements->Available() == 0) return false;
     ValueNode* node = node_new_array();
-    if (!node)
-        return false;
+    if (!node) return false;
     GMLValue old;
-    if (value->tag == ValueTag::Real || value_holds_node(value->tag))
-        value_copy(&old, value);
-    else
-        value_clear(&old);
+    if (value->tag == ValueTag::Real || value_holds_node(value->tag)) value_copy(&old, value);
+    else value_clear(&old);
     value_release(value);
     value->payload.node = node;
     value->tag = ValueTag::Array;
@@ -121,8 +122,7 @@ bool PromoteToArray(GMLValue* value)
 GMLValue* ElementByValue(GMLValue* value, const GMLValue* index)
 {
     int32_t i = value_to_int(index);
-    if (i < 0)
-        return value_scratch();
+    if (i < 0) return value_scratch();
     return value_element(value, static_cast<uint32_t>(i));
 }
 
@@ -147,11 +147,9 @@ void detail::AssignWithNodes(GMLValue* target, const GMLValue* source)
         // An Undefined source (or a node whose pools are gone) leaves a
         // payload of 0, so the target reads as 0 and never as stale bits.
         payload.bits = 0;
-        if (value_holds_node(tag))
-            tag = ValueTag::Undefined;
+        if (value_holds_node(tag)) tag = ValueTag::Undefined;
     }
-    if (value_holds_node(target->tag))
-        node_release(target->payload.node, target->tag);
+    if (value_holds_node(target->tag)) node_release(target->payload.node, target->tag);
     target->payload = payload;
     target->tag = tag;
 }
@@ -181,10 +179,7 @@ void value_set_string(GMLValue* target, const TxString& text)
     value_release(&string);
 }
 
-void value_assign_from_ref(GMLValue* target, const VariableRef* ref)
-{
-    value_set(target, Referenced(ref));
-}
+void value_assign_from_ref(GMLValue* target, const VariableRef* ref) { value_set(target, Referenced(ref)); }
 
 // ---------------------------------------------------------------------------
 // Arithmetic
@@ -197,8 +192,7 @@ GMLValue* detail::AddGeneral(GMLValue* result, const GMLValue* left, const GMLVa
         // A string plus anything but a string has no meaning: Undefined.
         const TxString* a = ScalarText(ls);
         const TxString* b = ScalarText(rs);
-        if (!a || !b)
-            return value_clear(result);
+        if (!a || !b) return value_clear(result);
         return StoreNewString(result, TxString::Concat(*a, *b));
     }
     return value_init_real(result, value_number(ls) + value_number(rs));
@@ -256,10 +250,7 @@ GMLValue* value_negate(GMLValue* result, const GMLValue* value)
     return value_init_real(result, std::bit_cast<double>(bits));
 }
 
-GMLValue* value_ref_negate(GMLValue* result, const VariableRef* ref)
-{
-    return value_negate(result, Referenced(ref));
-}
+GMLValue* value_ref_negate(GMLValue* result, const VariableRef* ref) { return value_negate(result, Referenced(ref)); }
 
 GMLValue* value_concat_string(GMLValue* result, const GMLValue* value, const TxString& text)
 {
@@ -329,36 +320,29 @@ GMLValue* value_to_real(GMLValue* result, const GMLValue* value)
 void value_add_assign(GMLValue* target, const GMLValue* right)
 {
     if (target->tag == ValueTag::Real) {
-        if (right->tag == ValueTag::Real)
-            target->payload.real += right->payload.real;
+        if (right->tag == ValueTag::Real) target->payload.real += right->payload.real;
         return;
     }
     // A string target appends a string operand; other combinations (an
     // array or Undefined target, a non-string operand) leave it unchanged.
-    if (target->tag != ValueTag::String || right->tag != ValueTag::String || !value_pool_alive())
-        return;
+    if (target->tag != ValueTag::String || right->tag != ValueTag::String || !value_pool_alive()) return;
     // Read the text before making the target unique: the operand may be the
     // target itself.
     TxString appended(*right->payload.node->payload.string);
     ValueNode* node = value_make_unique(target);
-    if (node)
-        node->payload.string->Append(appended);
+    if (node) node->payload.string->Append(appended);
 }
 
 void value_add_assign_real(GMLValue* target, double number)
 {
-    if (target->tag == ValueTag::Real)
-        target->payload.real += number;
-    else if (target->tag == ValueTag::Undefined)
-        value_init_real(target, number);
+    if (target->tag == ValueTag::Real) target->payload.real += number;
+    else if (target->tag == ValueTag::Undefined) value_init_real(target, number);
 }
 
 void value_subtract_assign_real(GMLValue* target, double number)
 {
-    if (target->tag == ValueTag::Real)
-        target->payload.real -= number;
-    else if (target->tag == ValueTag::Undefined)
-        value_init_real(target, -number);
+    if (target->tag == ValueTag::Real) target->payload.real -= number;
+    else if (target->tag == ValueTag::Undefined) value_init_real(target, -number);
 }
 
 // ---------------------------------------------------------------------------
@@ -367,17 +351,13 @@ void value_subtract_assign_real(GMLValue* target, double number)
 GMLValue* value_element(GMLValue* value, uint32_t index)
 {
     if (value->tag != ValueTag::Array) {
-        if (index == 0)
-            return value;  // a scalar is its own element 0
-        if (index >= kElementPoolBlocks || !PromoteToArray(value))
-            return value_scratch();
+        if (index == 0) return value;  // a scalar is its own element 0
+        if (index >= kElementPoolBlocks || !PromoteToArray(value)) return value_scratch();
     }
     ValueNode* node = value_make_unique(value);
-    if (!node)
-        return value_scratch();
+    if (!node) return value_scratch();
     ValueArray* array = node->payload.array;
-    if (index >= array->Size() && !array->Grow(index + 1 - array->Size()))
-        return value_scratch();
+    if (index >= array->Size() && !array->Grow(index + 1 - array->Size())) return value_scratch();
     return array->elements[index];
 }
 
@@ -385,18 +365,15 @@ GMLValue* value_element_at(GMLValue* value, const GMLValue* index) { return Elem
 
 GMLValue* value_element_get(GMLValue* value, uint32_t index)
 {
-    if (value->tag != ValueTag::Array)
-        return value;
-    if (!value_pool_alive())
-        return value_scratch();
+    if (value->tag != ValueTag::Array) return value;
+    if (!value_pool_alive()) return value_scratch();
     ValueArray* array = value->payload.node->payload.array;
     return index < array->Size() ? array->elements[index] : value_scratch();
 }
 
 GMLValue* value_element_2d(GMLValue* value, uint32_t i, uint32_t j)
 {
-    if (value->tag != ValueTag::Array && !PromoteToArray(value))
-        return value_scratch();
+    if (value->tag != ValueTag::Array && !PromoteToArray(value)) return value_scratch();
     return value_element(value_element(value, i), j);
 }
 
@@ -404,8 +381,7 @@ GMLValue* value_element_2d_at(GMLValue* value, const GMLValue* i, const GMLValue
 {
     int32_t row = value_to_int(i);
     int32_t column = value_to_int(j);
-    if (row < 0 || column < 0)
-        return value_scratch();
+    if (row < 0 || column < 0) return value_scratch();
     return value_element_2d(value, static_cast<uint32_t>(row), static_cast<uint32_t>(column));
 }
 

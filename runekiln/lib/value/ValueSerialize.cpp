@@ -21,16 +21,14 @@ constexpr int kMaxNesting = 64;
 int64_t Remaining(const MemoryReader& reader)
 {
     const MemoryBuffer* buffer = reader.Buffer();
-    if (!buffer || !buffer->data)
-        return 0;
+    if (!buffer || !buffer->data) return 0;
     return int64_t(buffer->length) - buffer->position;
 }
 
 // Moves a damaged stream to its end, so that nothing after it is misread.
 bool Damaged(MemoryReader& reader)
 {
-    if (MemoryBuffer* buffer = reader.Buffer())
-        buffer->position = buffer->length;
+    if (MemoryBuffer* buffer = reader.Buffer()) buffer->position = buffer->length;
     return false;
 }
 
@@ -39,10 +37,8 @@ bool Serialise(const GMLValue* value, MemoryWriter& writer)
     ValueTag tag = value->tag;
     // The node of pools that are gone cannot be read; such a value is saved
     // as Undefined.
-    if ((tag == ValueTag::String || tag == ValueTag::Array) && !value_pool_alive())
-        tag = ValueTag::Undefined;
-    if (!writer.WriteU32(static_cast<uint32_t>(tag)))
-        return false;
+    if ((tag == ValueTag::String || tag == ValueTag::Array) && !value_pool_alive()) tag = ValueTag::Undefined;
+    if (!writer.WriteU32(static_cast<uint32_t>(tag))) return false;
     switch (tag) {
     case ValueTag::Real:
         return writer.WriteU64(std::bit_cast<uint64_t>(value->payload.real));
@@ -52,11 +48,9 @@ bool Serialise(const GMLValue* value, MemoryWriter& writer)
     }
     case ValueTag::Array: {
         const ValueArray* array = value->payload.node->payload.array;
-        if (!writer.WriteU32(array->Size()))
-            return false;
+        if (!writer.WriteU32(array->Size())) return false;
         for (const GMLValue* element : array->elements)
-            if (!Serialise(element, writer))
-                return false;
+            if (!Serialise(element, writer)) return false;
         return true;
     }
     default:
@@ -67,13 +61,11 @@ bool Serialise(const GMLValue* value, MemoryWriter& writer)
 bool Deserialise(GMLValue* target, MemoryReader& reader, int depth)
 {
     uint32_t tag;
-    if (!reader.ReadU32(tag))
-        return false;
+    if (!reader.ReadU32(tag)) return false;
     switch (static_cast<ValueTag>(tag)) {
     case ValueTag::Real: {
         uint64_t bits;
-        if (!reader.ReadU64(bits))
-            return false;
+        if (!reader.ReadU64(bits)) return false;
         GMLValue real;
         value_init_real(&real, std::bit_cast<double>(bits));
         value_assign(target, &real);
@@ -81,13 +73,10 @@ bool Deserialise(GMLValue* target, MemoryReader& reader, int depth)
     }
     case ValueTag::String: {
         uint32_t length;
-        if (!reader.ReadU32(length))
-            return false;
-        if (length > Remaining(reader))
-            return Damaged(reader);
+        if (!reader.ReadU32(length)) return false;
+        if (length > Remaining(reader)) return Damaged(reader);
         std::string bytes(length, '\0');
-        if (!reader.Read(bytes.data(), static_cast<int32_t>(length)))
-            return false;
+        if (!reader.Read(bytes.data(), static_cast<int32_t>(length))) return false;
         // The text ends at its first NUL byte, as a C string would.
         GMLValue string;
         value_make_string(&string, TxString(bytes.c_str(), -1));
@@ -97,18 +86,15 @@ bool Deserialise(GMLValue* target, MemoryReader& reader, int depth)
     }
     case ValueTag::Array: {
         uint32_t count;
-        if (!reader.ReadU32(count))
-            return false;
+        if (!reader.ReadU32(count)) return false;
         // Every element takes at least its 4-byte tag.
-        if (depth >= kMaxNesting || count > Remaining(reader) / 4)
-            return Damaged(reader);
+        if (depth >= kMaxNesting || count > Remaining(reader) / 4) return Damaged(reader);
         GMLValue array;
         value_make(&array, ValueTag::Array);
         value_assign(target, &array);
         value_release(&array);
         for (uint32_t i = 0; i < count; ++i)
-            if (!Deserialise(value_element(target, i), reader, depth + 1))
-                return false;
+            if (!Deserialise(value_element(target, i), reader, depth + 1)) return false;
         return true;
     }
     default:
@@ -121,28 +107,22 @@ bool Deserialise(GMLValue* target, MemoryReader& reader, int depth)
 bool Skip(MemoryReader& reader, int depth)
 {
     uint32_t tag;
-    if (!reader.ReadU32(tag))
-        return false;
+    if (!reader.ReadU32(tag)) return false;
     switch (static_cast<ValueTag>(tag)) {
     case ValueTag::Real:
         return reader.Skip(8);
     case ValueTag::String: {
         uint32_t length;
-        if (!reader.ReadU32(length))
-            return false;
-        if (length > Remaining(reader))
-            return Damaged(reader);
+        if (!reader.ReadU32(length)) return false;
+        if (length > Remaining(reader)) return Damaged(reader);
         return reader.Skip(static_cast<int32_t>(length));
     }
     case ValueTag::Array: {
         uint32_t count;
-        if (!reader.ReadU32(count))
-            return false;
-        if (depth >= kMaxNesting || count > Remaining(reader) / 4)
-            return Damaged(reader);
+        if (!reader.ReadU32(count)) return false;
+        if (depth >= kMaxNesting || count > Remaining(reader) / 4) return Damaged(reader);
         for (uint32_t i = 0; i < count; ++i)
-            if (!Skip(reader, depth + 1))
-                return false;
+            if (!Skip(reader, depth + 1)) return false;
         return true;
     }
     default:
@@ -165,10 +145,7 @@ bool value_load(GMLValue* target, MemoryReader& reader)
     return Deserialise(target, reader, 0);
 }
 
-bool write_int32(MemoryWriter& writer, const int32_t* value)
-{
-    return writer.WriteU32(static_cast<uint32_t>(*value));
-}
+bool write_int32(MemoryWriter& writer, const int32_t* value) { return writer.WriteU32(static_cast<uint32_t>(*value)); }
 
 bool read_int32(MemoryReader& reader, int32_t* value)
 {
@@ -184,8 +161,7 @@ bool read_int32(MemoryReader& reader, int32_t* value)
 bool SaveGlobals(const GlobalVariables& table, MemoryWriter& writer)
 {
     for (int32_t i = 0; i < table.count; ++i) {
-        if (!writer.WriteU32(static_cast<uint32_t>(i)) || !Serialise(&table.values[i], writer))
-            return false;
+        if (!writer.WriteU32(static_cast<uint32_t>(i)) || !Serialise(&table.values[i], writer)) return false;
     }
     return writer.WriteU32(kGlobalBlockEnd);
 }
@@ -195,21 +171,17 @@ bool LoadGlobals(GlobalVariables& table, MemoryReader& reader)
     reset_global_variables(table);
     for (;;) {
         uint32_t index;
-        if (!reader.ReadU32(index))
-            return false;
-        if (index == kGlobalBlockEnd)
-            return true;
+        if (!reader.ReadU32(index)) return false;
+        if (index == kGlobalBlockEnd) return true;
         if (index < static_cast<uint32_t>(table.count)) {
-            if (!Deserialise(&table.values[index], reader, 0))
-                return false;
+            if (!Deserialise(&table.values[index], reader, 0)) return false;
         } else {
             // Read past the value of a global this table does not have.
             GMLValue ignored;
             value_clear(&ignored);
             bool ok = Deserialise(&ignored, reader, 0);
             value_release(&ignored);
-            if (!ok)
-                return false;
+            if (!ok) return false;
         }
     }
 }

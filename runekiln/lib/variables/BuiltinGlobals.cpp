@@ -16,7 +16,6 @@ const ResidentRoom* current_room()
     return rooms ? rooms->CurrentRoom() : nullptr;
 }
 
-
 }  // namespace
 
 void room_set(const GMLValue* value) { g_room = value_to_int(value); }

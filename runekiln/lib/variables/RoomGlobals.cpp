@@ -30,8 +30,8 @@ GMLValue g_undefined{{.bits = 0}, ValueTag::Undefined};
 
 // The scalar room-state globals, in their saved order.
 GMLValue* const kScalarState[] = {
-    &g_roomWidth, &g_roomHeight, &g_roomSpeed, &g_roomPersistent, &g_backgroundShowColour, &g_backgroundColour,
-    &g_viewEnabled,
+    &g_roomWidth,        &g_roomHeight,  &g_roomSpeed, &g_roomPersistent, &g_backgroundShowColour,
+    &g_backgroundColour, &g_viewEnabled,
 };
 
 }  // namespace
@@ -90,7 +90,8 @@ bool read_room_state_globals(MemoryReader& reader)
 
 bool skip_room_state_globals(MemoryReader& reader)
 {
-    constexpr int32_t kCount = static_cast<int32_t>(sizeof kScalarState / sizeof kScalarState[0]) + kRoomArrayGlobalCount;
+    constexpr int32_t kCount =
+        static_cast<int32_t>(sizeof kScalarState / sizeof kScalarState[0]) + kRoomArrayGlobalCount;
     for (int32_t i = 0; i < kCount; ++i)
         if (!value_skip(reader)) return false;
     return true;

@@ -54,12 +54,12 @@ GMLValue* global_variable_slot(GMLValue* table, int32_t count, int32_t variableI
     return &table[variableId];
 }
 
-#define RK_DEFINE_REF(name, variable)                                                                               \
+#define RK_DEFINE_REF(name, variable) \
     VariableRef* ref_##name(VariableRef* out, GMLInstance* self) { return refer_slot(out, self, variable); }
-#define RK_DEFINE_REF_OF(name, variable)                                                                            \
-    VariableRef* ref_##name##_of(VariableRef* out, const GMLValue* value)                                           \
-    {                                                                                                              \
-        return refer_slot(out, value_to_instance(value), variable);                                                \
+#define RK_DEFINE_REF_OF(name, variable)                                  \
+    VariableRef* ref_##name##_of(VariableRef* out, const GMLValue* value) \
+    {                                                                     \
+        return refer_slot(out, value_to_instance(value), variable);       \
     }
 
 RK_DEFINE_REF(depth, kVarDepth)

@@ -67,7 +67,10 @@ void sync_friction(GMLInstance* self, const GMLValue* value)
     mirror(self, &GMLInstanceCore::friction, value_number(value));
 }
 
-void sync_gravity(GMLInstance* self, const GMLValue* value) { mirror(self, &GMLInstanceCore::gravity, value_number(value)); }
+void sync_gravity(GMLInstance* self, const GMLValue* value)
+{
+    mirror(self, &GMLInstanceCore::gravity, value_number(value));
+}
 
 void sync_gravity_direction(GMLInstance* self, const GMLValue* value)
 {
@@ -79,7 +82,10 @@ void sync_persistent(GMLInstance* self, const GMLValue* value)
     mirror(self, &GMLInstanceCore::persistent, value_to_int(value));
 }
 
-void sync_solid(GMLInstance* self, const GMLValue* value) { mirror(self, &GMLInstanceCore::solid, value_to_int(value)); }
+void sync_solid(GMLInstance* self, const GMLValue* value)
+{
+    mirror(self, &GMLInstanceCore::solid, value_to_int(value));
+}
 
 void sync_visible(GMLInstance* self, const GMLValue* value)
 {
@@ -92,10 +98,8 @@ void sync_depth(GMLInstance* self, const GMLValue* value)
     if (!core) return;
     int32_t depth = value_to_int(value);
     bool placed = true;
-    if (InstanceManager* manager = InstanceManager::Instance())
-        placed = manager->SetDepth(core, depth);
-    else
-        core->depth = depth;
+    if (InstanceManager* manager = InstanceManager::Instance()) placed = manager->SetDepth(core, depth);
+    else core->depth = depth;
     // A refused depth leaves the variable telling the depth the instance has.
     if (!placed) value_set_real(self->Slot(kVarDepth), core->depth);
 }

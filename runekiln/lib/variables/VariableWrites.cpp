@@ -25,7 +25,6 @@ void follow_vspeed(GMLInstance* owner, const GMLValue* slot)
     set_hspeed_vspeed(owner, &h, slot);
 }
 
-
 VariableRef* follow(VariableRef* ref, Hook hook)
 {
     if (ref->owner) hook(ref->owner, ref->slot);
@@ -64,7 +63,7 @@ VariableRef* set_via_ref(VariableRef* ref, const GMLValue* value)
     return ref;
 }
 
-#define RK_SET_VIA(name, hook)                                                                                      \
+#define RK_SET_VIA(name, hook) \
     VariableRef* set_##name##_via_ref(VariableRef* ref, const GMLValue* value) { return set_then(ref, value, hook); }
 RK_SET_VIA(x, sync_x)
 RK_SET_VIA(y, sync_y)
@@ -93,10 +92,10 @@ VariableRef* set_alarm_via_ref(VariableRef* ref, const GMLValue* value)
     return ref;
 }
 
-#define RK_SET_FROM(name, hook)                                                                                     \
-    VariableRef* set_##name##_from_ref(VariableRef* ref, const VariableRef* source)                                \
-    {                                                                                                              \
-        return assign_then(ref, source, hook);                                                                     \
+#define RK_SET_FROM(name, hook)                                                     \
+    VariableRef* set_##name##_from_ref(VariableRef* ref, const VariableRef* source) \
+    {                                                                               \
+        return assign_then(ref, source, hook);                                      \
     }
 RK_SET_FROM(x, sync_x)
 RK_SET_FROM(y, sync_y)
@@ -107,7 +106,7 @@ RK_SET_FROM(direction, set_direction)
 RK_SET_FROM(speed, set_speed)
 #undef RK_SET_FROM
 
-#define RK_ADD_TO(name, hook)                                                                                       \
+#define RK_ADD_TO(name, hook) \
     VariableRef* add_to_##name##_via_ref(VariableRef* ref, const GMLValue* value) { return add_then(ref, value, hook); }
 RK_ADD_TO(x, sync_x)
 RK_ADD_TO(y, sync_y)
@@ -120,10 +119,10 @@ RK_ADD_TO(hspeed, follow_hspeed)
 RK_ADD_TO(speed, set_speed)
 #undef RK_ADD_TO
 
-#define RK_SUBTRACT_FROM(name, hook)                                                                                \
-    VariableRef* subtract_from_##name##_via_ref(VariableRef* ref, const GMLValue* value)                           \
-    {                                                                                                              \
-        return subtract_then(ref, value, hook);                                                                    \
+#define RK_SUBTRACT_FROM(name, hook)                                                     \
+    VariableRef* subtract_from_##name##_via_ref(VariableRef* ref, const GMLValue* value) \
+    {                                                                                    \
+        return subtract_then(ref, value, hook);                                          \
     }
 RK_SUBTRACT_FROM(x, sync_x)
 RK_SUBTRACT_FROM(y, sync_y)

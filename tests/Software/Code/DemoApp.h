@@ -46,8 +46,8 @@ inline void write_content(const filetest::TempFolder& folder, const std::string&
 {
     const std::string tool = content_tool();
     const std::string tables = folder / "tables";
-    ASSERT_TRUE(run(quoted(RK_PYTHON) + " " + quoted(tool + "content_set.py") + " build --json " +
-                    quoted(description) + " --out " + quoted(tables)));
+    ASSERT_TRUE(run(quoted(RK_PYTHON) + " " + quoted(tool + "content_set.py") + " build --json " + quoted(description) +
+                    " --out " + quoted(tables)));
     const std::string roomsFile = tables + "/GL/qwv2_rooms.bin";
     if (rooms == RoomsTable::Missing) std::remove(roomsFile.c_str());
     if (rooms == RoomsTable::Truncated) {

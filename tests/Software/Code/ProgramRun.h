@@ -131,12 +131,9 @@ public:
     {
         std::lock_guard<std::mutex> guard(lock_);
         std::string text;
-        if (!ended_)
-            text += "still running\n";
-        else if (WIFEXITED(status_))
-            text += "exited with status " + std::to_string(WEXITSTATUS(status_)) + "\n";
-        else if (WIFSIGNALED(status_))
-            text += "ended by signal " + std::to_string(WTERMSIG(status_)) + "\n";
+        if (!ended_) text += "still running\n";
+        else if (WIFEXITED(status_)) text += "exited with status " + std::to_string(WEXITSTATUS(status_)) + "\n";
+        else if (WIFSIGNALED(status_)) text += "ended by signal " + std::to_string(WTERMSIG(status_)) + "\n";
         text += "--- standard output ---\n" + out_ + "--- standard error ---\n" + err_;
         if (!stacks_.empty()) text += "--- threads when the limit passed ---\n" + stacks_;
         return text;
@@ -231,8 +228,7 @@ private:
     void Wait()
     {
         int status = 0;
-        while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
-        }
+        while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {}
         std::lock_guard<std::mutex> guard(lock_);
         status_ = status;
         ended_ = true;

@@ -22,10 +22,10 @@
 namespace {
 
 namespace script = gml::script;
-using script::Builtin;
 using qwv2::catalogue::GlobalSlot;
 using qwv2::catalogue::ObjectId;
 using qwv2::catalogue::VariableId;
+using script::Builtin;
 
 constexpr int32_t kLevelRoom = 179;
 constexpr int kSteps = 1500;
@@ -103,9 +103,9 @@ TEST_F(DemoLevel, TheChaserReachesThePlayerAndTheCommonKindRunsAtIt)
         double width, height;
         std::vector<Box>& into;
     };
-    for (const Kind& kind : {Kind{ObjectId::objWall, 16, 16, walls}, Kind{ObjectId::objSwingDoorB, 16, 32, walls},
-                             Kind{ObjectId::objSightBlocker, 16, 16, blockers},
-                             Kind{ObjectId::objPaneVertical, 8, 32, blockers}})
+    for (const Kind& kind :
+         {Kind{ObjectId::objWall, 16, 16, walls}, Kind{ObjectId::objSwingDoorB, 16, 32, walls},
+          Kind{ObjectId::objSightBlocker, 16, 16, blockers}, Kind{ObjectId::objPaneVertical, 8, 32, blockers}})
         for (gml::GMLInstance* i : Instances(kind.object))
             kind.into.push_back({X(i), Y(i), X(i) + kind.width, Y(i) + kind.height});
     ASSERT_GT(walls.size(), 150u);
@@ -167,9 +167,10 @@ TEST_F(DemoLevel, TheChaserReachesThePlayerAndTheCommonKindRunsAtIt)
     EXPECT_LT(lastDistance, 30) << "it was close when it went";
     EXPECT_EQ(X(player), px) << "the player stands";
     EXPECT_EQ(Y(player), py);
-    std::printf("chaser reached the player in step %d after %d path steps; the common kind crept %d steps "
-                "(%.0f pixels), ran %d and went in step %d\n",
-                reachedAt, pathSteps, creepSteps, crept, runSteps, goneAt);
+    std::printf(
+        "chaser reached the player in step %d after %d path steps; the common kind crept %d steps "
+        "(%.0f pixels), ran %d and went in step %d\n",
+        reachedAt, pathSteps, creepSteps, crept, runSteps, goneAt);
 }
 
 }  // namespace

@@ -87,11 +87,8 @@ Options GameOptions(std::vector<std::string> arguments, const fs::path& home, co
     options.arguments = std::move(arguments);
     options.workingDirectory = folder;
     options.environment = {
-        {"HOME", home.string()},
-        {"XDG_DOCUMENTS_DIR", std::nullopt},
-        {"QWV2_REPORT_LOOP", "1"},
-        {"WAYLAND_DISPLAY", std::nullopt},
-        {"SDL_VIDEODRIVER", std::nullopt},
+        {"HOME", home.string()},           {"XDG_DOCUMENTS_DIR", std::nullopt}, {"QWV2_REPORT_LOOP", "1"},
+        {"WAYLAND_DISPLAY", std::nullopt}, {"SDL_VIDEODRIVER", std::nullopt},
     };
     options.environment["DISPLAY"] = display.empty() ? std::optional<std::string>() : display;
     // The suppressions of the system libraries' own leaks, when the test
@@ -101,8 +98,8 @@ Options GameOptions(std::vector<std::string> arguments, const fs::path& home, co
             std::string("suppressions=") + RK_SOURCE_DIR + "/tests/lsan.supp:print_suppressions=0";
     // Likewise the races inside the OpenGL driver (ThreadSanitizer builds).
     if (std::getenv("TSAN_OPTIONS") == nullptr)
-        options.environment["TSAN_OPTIONS"] = std::string("halt_on_error=1:second_deadlock_stack=1:suppressions=") +
-                                              RK_SOURCE_DIR + "/tests/tsan.supp";
+        options.environment["TSAN_OPTIONS"] =
+            std::string("halt_on_error=1:second_deadlock_stack=1:suppressions=") + RK_SOURCE_DIR + "/tests/tsan.supp";
     return options;
 }
 
@@ -310,9 +307,11 @@ TEST_F(Program, FirstStartPlaysTheSplashAndAsksOnceForTheCensorshipSetting)
     {
         ProgramRun game(GameOptions(GameArguments(""), home.Path(), content.Path(), display));
         ASSERT_TRUE(game.Started());
-        ASSERT_TRUE(game.WaitForOutput("entered room " + std::to_string(kLoaderRoom) + " at tick ", false, kSplashLimit))
+        ASSERT_TRUE(
+            game.WaitForOutput("entered room " + std::to_string(kLoaderRoom) + " at tick ", false, kSplashLimit))
             << game.Describe();
-        ASSERT_TRUE(game.WaitForOutput("entered room " + std::to_string(kStartupRoom) + " at tick ", false, kSplashLimit))
+        ASSERT_TRUE(
+            game.WaitForOutput("entered room " + std::to_string(kStartupRoom) + " at tick ", false, kSplashLimit))
             << game.Describe();
         const long splash = EnteredAtTick(game.Out(), kStartupRoom) - EnteredAtTick(game.Out(), kLoaderRoom);
         EXPECT_GE(splash, 489) << game.Describe();
@@ -330,7 +329,8 @@ TEST_F(Program, FirstStartPlaysTheSplashAndAsksOnceForTheCensorshipSetting)
     {
         ProgramRun game(GameOptions(GameArguments("-gl"), home.Path(), content.Path(), display));
         ASSERT_TRUE(game.Started());
-        ASSERT_TRUE(game.WaitForOutput("entered room " + std::to_string(kStartupRoom) + " at tick ", false, kSplashLimit))
+        ASSERT_TRUE(
+            game.WaitForOutput("entered room " + std::to_string(kStartupRoom) + " at tick ", false, kSplashLimit))
             << game.Describe();
         // No key this time: the stored setting sends the game on by itself.
         ASSERT_TRUE(game.WaitForOutput("entered room 7 at tick ", false, kSplashLimit)) << game.Describe();
@@ -394,8 +394,13 @@ TEST_F(Program, WithoutTheConfigurationTableSaysWhichArchiveAndWhy)
     const fs::path other = content.Path() / "other.bin";
     std::ofstream(other) << "not a table";
     Options tool;
-    tool.arguments = {RK_PYTHON, std::string(RK_SOURCE_DIR) + "/tools/content/wad.py", "wad", "--out", archive,
-                      "--file", "GL/other.bin=" + other.string()};
+    tool.arguments = {RK_PYTHON,
+                      std::string(RK_SOURCE_DIR) + "/tools/content/wad.py",
+                      "wad",
+                      "--out",
+                      archive,
+                      "--file",
+                      "GL/other.bin=" + other.string()};
     ProgramRun writer(tool);
     ASSERT_TRUE(writer.WaitForExit() && writer.ExitedWith(0)) << writer.Describe();
 

@@ -44,9 +44,9 @@ class StartupAcceptance : public ::testing::Test, protected demoapp::DemoApp {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(demoapp::write_content(
-            folder_, std::string(RK_SOURCE_DIR) + "/tests/Software/Code/startup_rooms.json",
-            demoapp::RoomsTable::Whole));
+        ASSERT_NO_FATAL_FAILURE(
+            demoapp::write_content(folder_, std::string(RK_SOURCE_DIR) + "/tests/Software/Code/startup_rooms.json",
+                                   demoapp::RoomsTable::Whole));
     }
     void TearDown() override
     {

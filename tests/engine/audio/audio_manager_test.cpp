@@ -40,8 +40,11 @@ TEST_F(AudioManagerTest, SamplesBecomeSourcesOnlyWhenTheyDecode)
         const char* name;
         bool made;
     };
-    const Case cases[] = {{"Sounds/good.wav", true},     {"Sounds/garbage.wav", false}, {"Sounds/empty.wav", false},
-                          {"Sounds/header.wav", false},  {"Sounds/missing.wav", false}};
+    const Case cases[] = {{"Sounds/good.wav", true},
+                          {"Sounds/garbage.wav", false},
+                          {"Sounds/empty.wav", false},
+                          {"Sounds/header.wav", false},
+                          {"Sounds/missing.wav", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         size_t before = audio_->CountSources();

@@ -184,9 +184,8 @@ TEST_F(AudioStreamTest, AsynchronousCancelWaitsForTheRunningReadAndDropsQueuedOn
     // The open waits for the pipe's writer.
     void* handle = nullptr;
     uint32_t size = 0;
-    std::thread opener([&] {
-        EXPECT_EQ(TxAudioManagerFMOD::OpenFile("content:Music/slow.bin", &size, &handle), FMOD::kOk);
-    });
+    std::thread opener(
+        [&] { EXPECT_EQ(TxAudioManagerFMOD::OpenFile("content:Music/slow.bin", &size, &handle), FMOD::kOk); });
     int writer = -1;
     std::string path = folder_ / "Music/slow.bin";
     while ((writer = open(path.c_str(), O_WRONLY | O_NONBLOCK)) < 0) std::this_thread::yield();

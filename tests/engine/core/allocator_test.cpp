@@ -24,8 +24,8 @@ TEST(TxAllocator, PlainAndAlignedBlocksShareOneFree)
     const Case cases[] = {{1, 0}, {100, 0}, {0, 0}, {24, 16}, {100, 64}, {3, 4096}, {1 << 20, 256}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "size " << c.size << " alignment " << c.alignment);
-        void* block = c.alignment == 0 ? TxAllocator<1>::Allocate(c.size)
-                                       : TxAllocator<1>::AllocateAligned(c.size, c.alignment);
+        void* block =
+            c.alignment == 0 ? TxAllocator<1>::Allocate(c.size) : TxAllocator<1>::AllocateAligned(c.size, c.alignment);
         ASSERT_NE(block, nullptr);
         size_t expected = c.alignment == 0 ? alignof(std::max_align_t) : c.alignment;
         EXPECT_EQ(reinterpret_cast<uintptr_t>(block) % expected, 0u);
@@ -56,12 +56,8 @@ TEST(TxBlockPool, GrowsByShareOfTotalWithMinimumOfFour)
         std::vector<int32_t> totals;  // after the initial chunk, then after each growth
     };
     const Case cases[] = {
-        {10, 100, {10, 20, 40, 80}},
-        {2, 100, {2, 6, 12, 24}},
-        {0, 100, {0, 4, 8, 16}},
-        {1024, 100, {1024, 2048, 4096}},
-        {10, 50, {10, 15, 22, 33}},
-        {3, 10, {3, 7, 11, 15}},
+        {10, 100, {10, 20, 40, 80}},     {2, 100, {2, 6, 12, 24}},   {0, 100, {0, 4, 8, 16}},
+        {1024, 100, {1024, 2048, 4096}}, {10, 50, {10, 15, 22, 33}}, {3, 10, {3, 7, 11, 15}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "initial " << c.initial << " growth " << c.growth);

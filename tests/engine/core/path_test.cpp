@@ -9,7 +9,8 @@ namespace {
 
 std::string ViewBytes(TxStringView v) { return std::string(v.Data(), static_cast<size_t>(v.Length())); }
 
-TEST(TxPathTest, NormalizesEverySeparator) {
+TEST(TxPathTest, NormalizesEverySeparator)
+{
     struct Case {
         const char* in;
         const char* out;
@@ -38,7 +39,8 @@ TEST(TxPathTest, NormalizesEverySeparator) {
     }
 }
 
-TEST(TxPathTest, SplitsPathsIntoParts) {
+TEST(TxPathTest, SplitsPathsIntoParts)
+{
     struct Case {
         const char* path;
         const char* extension;
@@ -77,19 +79,22 @@ TEST(TxPathTest, SplitsPathsIntoParts) {
     }
 }
 
-TEST(TxPathTest, DirectoryIsNormalised) {
+TEST(TxPathTest, DirectoryIsNormalised)
+{
     EXPECT_EQ(TxString("a\\\\b/c").GetDirectory().ToStdString(), "a/b");
     EXPECT_EQ(TxString("m\\:x").GetMountPrefix().ToStdString(), "m/:");
 }
 
-TEST(TxPathTest, CombinesWithOneSeparator) {
+TEST(TxPathTest, CombinesWithOneSeparator)
+{
     struct Case {
         const char* a;
         const char* b;
         const char* joined;
     };
     const Case cases[] = {
-        {"a", "b", "a/b"},     {"a/", "b", "a/b"}, {"a", "/b", "a/b"}, {"", "b", "b"},
+        {"a", "b", "a/b"},     {"a/", "b", "a/b"},
+        {"a", "/b", "a/b"},    {"", "b", "b"},
         {"a", "", "a/"},       {"a/", "/b", "a//b"},  // no normalisation
         {"", "", ""},          {"archive:Shaders", "basic.vsh", "archive:Shaders/basic.vsh"},
         {"a\\", "b", "a\\/b"},  // only "/" counts as a separator here
@@ -108,31 +113,47 @@ TEST(TxPathTest, CombinesWithOneSeparator) {
 
 // Names joined below a mount or a disk folder: the one containment check
 // that the file built-ins and the disk mounts share.
-TEST(TxPathTest, StaysInsideRefusesEveryParentComponentWithEitherSeparator) {
+TEST(TxPathTest, StaysInsideRefusesEveryParentComponentWithEitherSeparator)
+{
     struct Case {
         const char* rest;
         bool inside;
     };
     const Case cases[] = {
-        {"", true},           {"/", true},           {"\\", true},       {"player", true},
-        {"/levels/a.qwv", true}, {"//x", true},     {"a..b", true},       {"...", true},
-        {"./x", true},        {"D:/x", true},        {"..", false},        {"../", false},
-        {"/..", false},       {"\\..", false},      {"..\\", false},      {"x/..", false},
-        {"a\\..\\..\\b", false}, {"a/./../b", false}, {"a/b/../../..", false},
+        {"", true},
+        {"/", true},
+        {"\\", true},
+        {"player", true},
+        {"/levels/a.qwv", true},
+        {"//x", true},
+        {"a..b", true},
+        {"...", true},
+        {"./x", true},
+        {"D:/x", true},
+        {"..", false},
+        {"../", false},
+        {"/..", false},
+        {"\\..", false},
+        {"..\\", false},
+        {"x/..", false},
+        {"a\\..\\..\\b", false},
+        {"a/./../b", false},
+        {"a/b/../../..", false},
     };
     for (const Case& c : cases) EXPECT_EQ(TxPath::StaysInside(c.rest), c.inside) << c.rest;
 }
 
 // A NUL byte anywhere in a name is refused: the system calls would end the
 // name there, after the check has passed what follows it.
-TEST(TxPathTest, StaysInsideRefusesNamesHoldingANulByte) {
+TEST(TxPathTest, StaysInsideRefusesNamesHoldingANulByte)
+{
     using namespace std::string_literals;
     struct Case {
         std::string rest;
         bool inside;
     };
     const Case cases[] = {
-        {"..\0/x"s, false}, {"\0"s, false}, {"a\0b"s, false}, {"x/..\0"s, false},
+        {"..\0/x"s, false},    {"\0"s, false},         {"a\0b"s, false},    {"x/..\0"s, false},
         {"\\..\0\\x"s, false}, {"levels/a\0"s, false}, {"levels/a"s, true},
     };
     for (const Case& c : cases) {

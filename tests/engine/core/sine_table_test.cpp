@@ -34,17 +34,15 @@ TEST_F(SineTableTest, AnglesTruncateTowardZeroAndWrap)
     };
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const Case cases[] = {
-        {0.0f, 0},
-        {6.2831855f, 0},      // 2π: 4096 & 0xFFF
-        {-0.001f, 0},         // -0.65 truncates to 0, not -1
-        {1.5707964f, 1024},   // π/2
-        {-1.5707964f, 3072},  // -1024 wraps
-        {3.0f, 1955},         // 1955.69
-        {-3.0f, 2141},        // -1955 & 0xFFF
-        {100.0f, 3749},       // 65189.86 -> 65189 & 0xFFF
-        {1e10f, 0},           // beyond 32 bits: the processor's 0x80000000
-        {-1e10f, 0},
-        {nan, 0},
+        {0.0f, 0},           {6.2831855f, 0},  // 2π: 4096 & 0xFFF
+        {-0.001f, 0},                          // -0.65 truncates to 0, not -1
+        {1.5707964f, 1024},                    // π/2
+        {-1.5707964f, 3072},                   // -1024 wraps
+        {3.0f, 1955},                          // 1955.69
+        {-3.0f, 2141},                         // -1955 & 0xFFF
+        {100.0f, 3749},                        // 65189.86 -> 65189 & 0xFFF
+        {1e10f, 0},                            // beyond 32 bits: the processor's 0x80000000
+        {-1e10f, 0},         {nan, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "angle " << c.angle);
@@ -68,10 +66,8 @@ TEST_F(SineTableTest, RotateVectorTurnsTowardNegativeY)
         TxVector2 expected;
     };
     const Case cases[] = {
-        {{1.0f, 0.0f}, 0.0f, {1.0f, 0.0f}},
-        {{1.0f, 0.0f}, 1.5707964f, {0.0f, -1.0f}},
-        {{0.0f, 1.0f}, 1.5707964f, {1.0f, 0.0f}},
-        {{2.0f, 3.0f}, 3.1415927f, {-2.0f, -3.0f}},
+        {{1.0f, 0.0f}, 0.0f, {1.0f, 0.0f}},        {{1.0f, 0.0f}, 1.5707964f, {0.0f, -1.0f}},
+        {{0.0f, 1.0f}, 1.5707964f, {1.0f, 0.0f}},  {{2.0f, 3.0f}, 3.1415927f, {-2.0f, -3.0f}},
         {{2.0f, 0.0f}, -1.5707964f, {0.0f, 2.0f}},
     };
     for (const Case& c : cases) {
@@ -94,11 +90,11 @@ TEST(TxAspectFitScale, PicksTheLimitingRatio)
         float scale;
     };
     const Case cases[] = {
-        {{1920, 1200}, {1920, 1080}, 1.0f},         // taller screen: width ratio
-        {{2560, 1080}, {1920, 1080}, 1.0f},         // wider screen: height ratio
-        {{1280, 720}, {1920, 1080}, 2.0f / 3.0f},   // same aspect
-        {{3840, 1080}, {1280, 720}, 1.5f},          // very wide: height limits
-        {{1024, 768}, {1280, 720}, 0.8f},           // 4:3: width limits
+        {{1920, 1200}, {1920, 1080}, 1.0f},        // taller screen: width ratio
+        {{2560, 1080}, {1920, 1080}, 1.0f},        // wider screen: height ratio
+        {{1280, 720}, {1920, 1080}, 2.0f / 3.0f},  // same aspect
+        {{3840, 1080}, {1280, 720}, 1.5f},         // very wide: height limits
+        {{1024, 768}, {1280, 720}, 0.8f},          // 4:3: width limits
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.available.x << "x" << c.available.y);

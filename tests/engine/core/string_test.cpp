@@ -17,13 +17,15 @@ namespace {
 std::string Bytes(TxStringView v) { return std::string(v.Data(), static_cast<size_t>(v.Length())); }
 
 // Every live string keeps exactly length + 1 bytes with a NUL at the end.
-void ExpectText(const TxString& s, const std::string& expected) {
+void ExpectText(const TxString& s, const std::string& expected)
+{
     EXPECT_EQ(s.Length(), static_cast<int32_t>(expected.size()));
     EXPECT_EQ(std::string(s.CStr(), static_cast<size_t>(s.Length())), expected);
     EXPECT_EQ(s.CStr()[s.Length()], '\0');
 }
 
-TEST(TxStringTest, ConstructsFromText) {
+TEST(TxStringTest, ConstructsFromText)
+{
     ExpectText(TxString(), "");
     ExpectText(TxString("abc"), "abc");
     ExpectText(TxString("abc", -1), "abc");
@@ -40,7 +42,8 @@ TEST(TxStringTest, ConstructsFromText) {
     EXPECT_NE(copy.CStr(), original.CStr());  // never shared
 }
 
-TEST(TxStringTest, FormatsNumbersInTheCLocaleWhateverTheUserLocale) {
+TEST(TxStringTest, FormatsNumbersInTheCLocaleWhateverTheUserLocale)
+{
     // A locale with a decimal comma must not leak into engine text.
     const rk_test::DecimalCommaLocale locale(LC_NUMERIC);
     if (!locale.Active()) GTEST_SKIP() << rk_test::DecimalCommaLocale::Missing();
@@ -66,7 +69,8 @@ TEST(TxStringTest, FormatsNumbersInTheCLocaleWhateverTheUserLocale) {
     }
 }
 
-TEST(TxStringTest, FormatsIntegers) {
+TEST(TxStringTest, FormatsIntegers)
+{
     ExpectText(TxString(int32_t{0}), "0");
     ExpectText(TxString(int32_t{-42}), "-42");
     ExpectText(TxString(std::numeric_limits<int32_t>::min()), "-2147483648");
@@ -97,7 +101,8 @@ TEST(TxStringTest, FormatsIntegers) {
     }
 }
 
-TEST(TxStringTest, ComparesByBytes) {
+TEST(TxStringTest, ComparesByBytes)
+{
     struct Case {
         std::string a, b;
         int order;  // sign of the comparison
@@ -124,7 +129,7 @@ TEST(TxStringTest, ComparesByBytes) {
         EXPECT_EQ(a > b, c.order > 0);
         EXPECT_EQ(a <= b, c.order <= 0);
         EXPECT_EQ(a >= b, c.order >= 0);
-        EXPECT_EQ(b < a, c.order > 0);
+        EXPECT_EQ(b<a, c.order> 0);
         EXPECT_EQ(TxStringView::Less(a, b), c.order < 0);
         EXPECT_EQ(TxStringView::Equals(a, b), c.order == 0);
     }
@@ -135,7 +140,8 @@ TEST(TxStringTest, ComparesByBytes) {
     EXPECT_TRUE(TxString("abc") == "abc");
 }
 
-TEST(TxStringTest, OrdersMapKeysByBytes) {
+TEST(TxStringTest, OrdersMapKeysByBytes)
+{
     std::map<TxString, int> byName;
     byName[TxString("b")] = 2;
     byName[TxString("a")] = 1;
@@ -145,7 +151,8 @@ TEST(TxStringTest, OrdersMapKeysByBytes) {
     EXPECT_EQ(order, (std::vector<std::string>{"a", "ab", "b"}));
 }
 
-TEST(TxStringTest, ConcatenatesAndAppends) {
+TEST(TxStringTest, ConcatenatesAndAppends)
+{
     const TxString a("ab");
     ExpectText(a + TxString("cd"), "abcd");
     ExpectText(a + "cd", "abcd");
@@ -165,7 +172,8 @@ TEST(TxStringTest, ConcatenatesAndAppends) {
     ExpectText(s, "abcdefabcdefabc");
 }
 
-TEST(TxStringTest, AssignsFromItselfAndFromItsOwnBytes) {
+TEST(TxStringTest, AssignsFromItselfAndFromItsOwnBytes)
+{
     TxString s("hello world");
     const TxString& same = s;
     s.Assign(same);
@@ -187,7 +195,8 @@ TEST(TxStringTest, AssignsFromItselfAndFromItsOwnBytes) {
     ExpectText(s, "x");
 }
 
-TEST(TxStringTest, MovedFromStringStaysUsable) {
+TEST(TxStringTest, MovedFromStringStaysUsable)
+{
     TxString a("payload");
     TxString b(std::move(a));
     ExpectText(b, "payload");
@@ -204,7 +213,8 @@ TEST(TxStringTest, MovedFromStringStaysUsable) {
     ExpectText(many[49], "49");
 }
 
-TEST(TxStringTest, ErasesAndReplaces) {
+TEST(TxStringTest, ErasesAndReplaces)
+{
     struct Case {
         const char* name;
         int32_t pos, count;
@@ -242,7 +252,8 @@ TEST(TxStringTest, ErasesAndReplaces) {
     ExpectText(self, "aabcc");
 }
 
-TEST(TxStringTest, ReplaceFirstLeavesTheStringAloneWhenNothingMatches) {
+TEST(TxStringTest, ReplaceFirstLeavesTheStringAloneWhenNothingMatches)
+{
     struct Case {
         const char* text;
         const char* find;
@@ -266,7 +277,8 @@ TEST(TxStringTest, ReplaceFirstLeavesTheStringAloneWhenNothingMatches) {
     }
 }
 
-TEST(TxStringTest, ResizesKeepingThePrefix) {
+TEST(TxStringTest, ResizesKeepingThePrefix)
+{
     TxString s("abcdef");
     s.Resize(3);
     ExpectText(s, "abc");
@@ -281,15 +293,16 @@ TEST(TxStringTest, ResizesKeepingThePrefix) {
     ExpectText(s, "");
 }
 
-TEST(TxStringTest, FindsWithinBounds) {
+TEST(TxStringTest, FindsWithinBounds)
+{
     const TxString abc("abc");
     struct Case {
         const char* what;
         int32_t start, expected;
     };
     const Case finds[] = {
-        {"bc", 0, 1}, {"cd", 0, -1}, {"", 0, -1}, {"a", 1, -1}, {"c", 2, 2}, {"c", 3, -1},
-        {"c", 99, -1}, {"a", -5, 0}, {"abcd", 0, -1}, {"abc", 0, 0}, {"bc", 2, -1},
+        {"bc", 0, 1},  {"cd", 0, -1}, {"", 0, -1},     {"a", 1, -1},  {"c", 2, 2},   {"c", 3, -1},
+        {"c", 99, -1}, {"a", -5, 0},  {"abcd", 0, -1}, {"abc", 0, 0}, {"bc", 2, -1},
     };
     for (const Case& c : finds) {
         SCOPED_TRACE(std::string(c.what) + " from " + std::to_string(c.start));
@@ -315,16 +328,19 @@ TEST(TxStringTest, FindsWithinBounds) {
     EXPECT_EQ(TxString().FindLastChar('/', 5), -1);
 }
 
-TEST(TxStringTest, SubstrNeverLeavesTheText) {
+TEST(TxStringTest, SubstrNeverLeavesTheText)
+{
     const TxString abc("abc");
     struct Case {
         int32_t pos, count;
         const char* expected;
     };
     const Case cases[] = {
-        {1, -1, "bc"}, {3, -1, ""}, {0, 0, ""}, {0, 2, "ab"}, {1, 1, "b"},
-        {2, 10, "c"},  {4, 1, ""},  {-1, 2, ""}, {0, -5, "abc"},
-        {std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::max(), ""},
+        {1, -1, "bc"},  {3, -1, ""},
+        {0, 0, ""},     {0, 2, "ab"},
+        {1, 1, "b"},    {2, 10, "c"},
+        {4, 1, ""},     {-1, 2, ""},
+        {0, -5, "abc"}, {std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::max(), ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.pos) + "," + std::to_string(c.count));
@@ -343,7 +359,8 @@ TEST(TxStringTest, SubstrNeverLeavesTheText) {
     EXPECT_EQ(*abc.At(-3), 'a');
 }
 
-TEST(TxStringViewTest, BuildsFromStringsAndTexts) {
+TEST(TxStringViewTest, BuildsFromStringsAndTexts)
+{
     const TxStringView empty;
     EXPECT_EQ(empty.Length(), 0);
     ASSERT_NE(empty.Data(), nullptr);
@@ -362,7 +379,8 @@ TEST(TxStringViewTest, BuildsFromStringsAndTexts) {
     EXPECT_TRUE(TxStringView("ab", 2) == TxStringView("abZ", 2));
 }
 
-TEST(TxStringTest, ConvertsToStandardAndWideText) {
+TEST(TxStringTest, ConvertsToStandardAndWideText)
+{
     EXPECT_EQ(TxString(std::string("a\0b", 3)).ToStdString(), std::string("a\0b", 3));
     EXPECT_EQ(TxString("h\xC3\xA9").ToWide(), u"h\u00E9");
     EXPECT_EQ(TxStringView("h\xC3\xA9!", 3).ToWide(), u"h\u00E9");

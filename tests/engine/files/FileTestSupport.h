@@ -108,9 +108,6 @@ inline bool Exists(const std::string& path)
     return stat(path.c_str(), &info) == 0;
 }
 
-inline void MakeDirectory(const std::string& path)
-{
-    mkdir(path.c_str(), 0777);
-}
+inline void MakeDirectory(const std::string& path) { mkdir(path.c_str(), 0777); }
 
 }  // namespace filetest

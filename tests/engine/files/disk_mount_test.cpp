@@ -281,15 +281,16 @@ TEST_P(Wildcard, MatchesLikeTheOriginalPlatform)
         << c.pattern << " vs " << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Patterns, Wildcard,
-    ::testing::Values(WildcardCase{"*", "anything.at.all", true}, WildcardCase{"*.*", "a.b", true},
-                      WildcardCase{"*.*", "nodot", true}, WildcardCase{"*.lvl", "x.lvl", true},
-                      WildcardCase{"*.lvl", "x.lvl2", false}, WildcardCase{"*.lvl", "x.LVL", false},
-                      WildcardCase{"lvl?.obj", "lvl1.obj", true}, WildcardCase{"lvl?.obj", "lvl.obj", false},
-                      WildcardCase{"a*b*c", "aXbYc", true}, WildcardCase{"a*b*c", "aXbY", false},
-                      WildcardCase{"name.*", "name", true}, WildcardCase{"name.*", "name.x", true},
-                      WildcardCase{"name.*", "names", false}, WildcardCase{"exact", "exact", true},
-                      WildcardCase{"exact", "exactly", false}, WildcardCase{"", "x", false}));
+INSTANTIATE_TEST_SUITE_P(Patterns, Wildcard,
+                         ::testing::Values(WildcardCase{"*", "anything.at.all", true}, WildcardCase{"*.*", "a.b", true},
+                                           WildcardCase{"*.*", "nodot", true}, WildcardCase{"*.lvl", "x.lvl", true},
+                                           WildcardCase{"*.lvl", "x.lvl2", false},
+                                           WildcardCase{"*.lvl", "x.LVL", false},
+                                           WildcardCase{"lvl?.obj", "lvl1.obj", true},
+                                           WildcardCase{"lvl?.obj", "lvl.obj", false},
+                                           WildcardCase{"a*b*c", "aXbYc", true}, WildcardCase{"a*b*c", "aXbY", false},
+                                           WildcardCase{"name.*", "name", true}, WildcardCase{"name.*", "name.x", true},
+                                           WildcardCase{"name.*", "names", false}, WildcardCase{"exact", "exact", true},
+                                           WildcardCase{"exact", "exactly", false}, WildcardCase{"", "x", false}));
 
 }  // namespace

@@ -147,7 +147,7 @@ TEST_F(FileSystemTest, RegisteringUnderATakenNameReleasesTheOldMountWithoutUnmou
     EXPECT_EQ(fs_->GetMount(TxStringView("config")).Get(), replacement);
     EXPECT_EQ(replacement->mounts, 1);
     EXPECT_EQ(old->IsAvailable(), 1);  // not unmounted
-    fs_->Update();  // delivered events drop their handles
+    fs_->Update();                     // delivered events drop their handles
     int destroyedBefore = RecordingMount::destroyed;
     old.Release();  // the file system no longer held it
     EXPECT_EQ(RecordingMount::destroyed, destroyedBefore + 1);

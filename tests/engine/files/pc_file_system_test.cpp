@@ -16,8 +16,8 @@ using filetest::TempFolder;
 
 struct DocumentsCase {
     const char* name;
-    bool xdg;   // XDG_DOCUMENTS_DIR points at <tmp>/docs
-    bool home;  // HOME points at <tmp>
+    bool xdg;              // XDG_DOCUMENTS_DIR points at <tmp>/docs
+    bool home;             // HOME points at <tmp>
     const char* expected;  // relative to <tmp>, or the relative result itself
     bool underTemp;
 };

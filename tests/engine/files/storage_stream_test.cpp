@@ -28,7 +28,7 @@ protected:
 
 struct OpenCase {
     const char* name;
-    bool existing;     // the file holds "old" before the open
+    bool existing;  // the file holds "old" before the open
     int32_t mode;
     bool ready;        // the open succeeds
     const char* read;  // what reading from the start gives after the open
@@ -54,16 +54,15 @@ TEST_P(StorageStreamOpen, ModePicksHowTheDiskFileIsOpened)
     else EXPECT_EQ(disk.value_or("<absent>"), c.disk);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Modes, StorageStreamOpen,
-    ::testing::Values(OpenCase{"ReadExisting", true, 1, true, "old", "old"},
-                      OpenCase{"ReadMissing", false, 1, false, "", nullptr},
-                      OpenCase{"WriteEmptiesExisting", true, 2, true, "", ""},
-                      OpenCase{"WriteCreates", false, 2, true, "", ""},
-                      OpenCase{"ReadWriteEmptiesExisting", true, 3, true, "", ""},
-                      OpenCase{"OtherBitsPassThrough", true, 7, true, "", ""},
-                      OpenCase{"NeitherBitOpensNothing", true, 4, false, "", "old"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Modes, StorageStreamOpen,
+                         ::testing::Values(OpenCase{"ReadExisting", true, 1, true, "old", "old"},
+                                           OpenCase{"ReadMissing", false, 1, false, "", nullptr},
+                                           OpenCase{"WriteEmptiesExisting", true, 2, true, "", ""},
+                                           OpenCase{"WriteCreates", false, 2, true, "", ""},
+                                           OpenCase{"ReadWriteEmptiesExisting", true, 3, true, "", ""},
+                                           OpenCase{"OtherBitsPassThrough", true, 7, true, "", ""},
+                                           OpenCase{"NeitherBitOpensNothing", true, 4, false, "", "old"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StorageStreamTest, ReadWriteFileReadsBackWhatWasWritten)
 {

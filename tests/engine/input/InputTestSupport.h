@@ -78,7 +78,10 @@ struct ControllerEventLog {
         input.ControllerConnectedEvents().RemoveListener(this, &ControllerEventLog::OnAdded);
         input.ControllerDisconnectedEvents().RemoveListener(this, &ControllerEventLog::OnRemoved);
     }
-    void OnAdded(TxPointer<TxController>* controller) { entries.push_back("added " + std::to_string((*controller)->GetId())); }
+    void OnAdded(TxPointer<TxController>* controller)
+    {
+        entries.push_back("added " + std::to_string((*controller)->GetId()));
+    }
     void OnRemoved(TxPointer<TxController>* controller)
     {
         entries.push_back("removed " + std::to_string((*controller)->GetId()));

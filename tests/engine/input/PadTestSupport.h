@@ -49,7 +49,10 @@ public:
         const int index = Index();
         if (index >= 0) SDL_JoystickDetachVirtual(index);
     }
-    void SetButton(SDL_GameControllerButton button, bool down) { SDL_JoystickSetVirtualButton(joystick_, button, down ? 1 : 0); }
+    void SetButton(SDL_GameControllerButton button, bool down)
+    {
+        SDL_JoystickSetVirtualButton(joystick_, button, down ? 1 : 0);
+    }
     void SetAxis(SDL_GameControllerAxis axis, int16_t value) { SDL_JoystickSetVirtualAxis(joystick_, axis, value); }
     std::string Guid() const
     {

@@ -18,13 +18,26 @@ TEST(InputManagerButtonNames, NamesGiveTheirControlCodesExactly)
     EXPECT_EQ(input.LookupButtonName("Start"), TxInputManager::kNoControl);  // the table is filled by Init
     ASSERT_TRUE(input.Init());
     const std::pair<const char*, uint16_t> cases[] = {
-        {"DPad Up", 0x0001},   {"DPad Right", 0x0301},          {"A", 0x0401},
-        {"Cross", 0x0401},     {"Circle", 0x0501},              {"Square", 0x0601},
-        {"Triangle", 0x0701},  {"Bumper Right", 0x0901},        {"Stick Right", 0x0B01},
-        {"Start", 0x0C01},     {"Menu", 0x0C01},                {"Select", 0x0D01},
-        {"View", 0x0D01},      {"Stick Left Horizontal", 0x0402}, {"Trigger Left", 0x0602},
-        {"Stick Right Vertical", 0x0802}, {"Trigger Right", 0x0902},
-        {"menu", 0xFF00},      {"Start ", 0xFF00},              {"", 0xFF00},
+        {"DPad Up", 0x0001},
+        {"DPad Right", 0x0301},
+        {"A", 0x0401},
+        {"Cross", 0x0401},
+        {"Circle", 0x0501},
+        {"Square", 0x0601},
+        {"Triangle", 0x0701},
+        {"Bumper Right", 0x0901},
+        {"Stick Right", 0x0B01},
+        {"Start", 0x0C01},
+        {"Menu", 0x0C01},
+        {"Select", 0x0D01},
+        {"View", 0x0D01},
+        {"Stick Left Horizontal", 0x0402},
+        {"Trigger Left", 0x0602},
+        {"Stick Right Vertical", 0x0802},
+        {"Trigger Right", 0x0902},
+        {"menu", 0xFF00},
+        {"Start ", 0xFF00},
+        {"", 0xFF00},
         {"Guide", 0xFF00},
     };
     const size_t names = input.ButtonNameCount();
@@ -155,7 +168,8 @@ TEST(InputManagerUpdate, WithoutDevicesEveryQueryIsZero)
     OpenInputManager input;
     input.Init();
     input.Update();
-    for (int32_t slot = 0; slot < TxInputManager::kPlayerSlotCount; ++slot) EXPECT_FALSE(input.GetPlayerController(slot));
+    for (int32_t slot = 0; slot < TxInputManager::kPlayerSlotCount; ++slot)
+        EXPECT_FALSE(input.GetPlayerController(slot));
     EXPECT_EQ(input.GetPadButton(0, 0x0401), 0.0f);
     EXPECT_EQ(input.GetPadAxis(0, 0x0402), 0.0f);
     EXPECT_EQ(input.GetPadAxis(7, 0x0402), 0.0f);
@@ -196,8 +210,8 @@ TEST(InputManagerUpdate, PadQueriesReadTheSlotsGamepads)
         float axis;
     };
     const Case cases[] = {
-        {0, 0x0401, 1.0f, 0.5f}, {0, 0x0C01, 0.0f, 0.0f},  {1, 0x0C01, 1.0f, 0.0f},  {1, 0x0902, 0.0f, -0.25f},
-        {0, 0x0402, 1.0f, 0.5f}, {0, 0xFF00, 0.0f, 0.0f},  {2, 0x0401, 0.0f, 0.0f},  {-1, 0x0401, 0.0f, 0.0f},
+        {0, 0x0401, 1.0f, 0.5f}, {0, 0x0C01, 0.0f, 0.0f}, {1, 0x0C01, 1.0f, 0.0f}, {1, 0x0902, 0.0f, -0.25f},
+        {0, 0x0402, 1.0f, 0.5f}, {0, 0xFF00, 0.0f, 0.0f}, {2, 0x0401, 0.0f, 0.0f}, {-1, 0x0401, 0.0f, 0.0f},
         {4, 0x0401, 0.0f, 0.0f}, {0, 0x1401, 0.0f, 0.0f},
     };
     for (const Case& c : cases) {

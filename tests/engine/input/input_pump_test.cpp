@@ -32,7 +32,8 @@ protected:
 
     uint32_t WindowId() const
     {
-        return Direct3D() ? static_cast<uint32_t>((*system_)->GetWindow()) : SDL_GetWindowID((*system_)->GetSdlWindow());
+        return Direct3D() ? static_cast<uint32_t>((*system_)->GetWindow())
+                          : SDL_GetWindowID((*system_)->GetSdlWindow());
     }
 
     // Starts from nothing held, pushes the events and pumps until the last

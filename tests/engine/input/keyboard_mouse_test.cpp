@@ -93,14 +93,12 @@ TEST_F(KeyboardMouse, ATapBetweenTwoUpdatesIsDownForOneUpdate)
         const TxButtonSetElement& buttons;
         uint32_t bit;
     } cases[] = {
-        {"raw key", [&](bool down) { input_.OnRawInputRecord(down ? Press('W', 0x11) : Release('W', 0x11)); },
-         keys, 'W'},
+        {"raw key", [&](bool down) { input_.OnRawInputRecord(down ? Press('W', 0x11) : Release('W', 0x11)); }, keys,
+         'W'},
         {"SDL key",
          [&](bool down) {
-             if (down)
-                 input_.OnSdlKeyDown(SDL_SCANCODE_D, SDLK_d);
-             else
-                 input_.OnSdlKeyUp(SDL_SCANCODE_D, SDLK_d);
+             if (down) input_.OnSdlKeyDown(SDL_SCANCODE_D, SDLK_d);
+             else input_.OnSdlKeyUp(SDL_SCANCODE_D, SDLK_d);
          },
          keys, 'D'},
         {"raw left button",
@@ -116,10 +114,8 @@ TEST_F(KeyboardMouse, ATapBetweenTwoUpdatesIsDownForOneUpdate)
          mouse, 3},
         {"SDL right button",
          [&](bool down) {
-             if (down)
-                 input_.SetMouseButton(2);
-             else
-                 input_.ClearMouseButton(2);
+             if (down) input_.SetMouseButton(2);
+             else input_.ClearMouseButton(2);
          },
          mouse, 2},
     };

@@ -138,11 +138,21 @@ TEST_F(Pads, ButtonsFollowTheEngineLayout)
     VirtualPad pad(kMicrosoft, 0x028E);
     input_.Update();
     const SDL_GameControllerButton sdl[] = {
-        SDL_CONTROLLER_BUTTON_DPAD_UP,      SDL_CONTROLLER_BUTTON_DPAD_DOWN,     SDL_CONTROLLER_BUTTON_DPAD_LEFT,
-        SDL_CONTROLLER_BUTTON_DPAD_RIGHT,   SDL_CONTROLLER_BUTTON_A,             SDL_CONTROLLER_BUTTON_B,
-        SDL_CONTROLLER_BUTTON_X,            SDL_CONTROLLER_BUTTON_Y,             SDL_CONTROLLER_BUTTON_LEFTSHOULDER,
-        SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, SDL_CONTROLLER_BUTTON_LEFTSTICK,    SDL_CONTROLLER_BUTTON_RIGHTSTICK,
-        SDL_CONTROLLER_BUTTON_START,        SDL_CONTROLLER_BUTTON_BACK,          SDL_CONTROLLER_BUTTON_GUIDE,
+        SDL_CONTROLLER_BUTTON_DPAD_UP,
+        SDL_CONTROLLER_BUTTON_DPAD_DOWN,
+        SDL_CONTROLLER_BUTTON_DPAD_LEFT,
+        SDL_CONTROLLER_BUTTON_DPAD_RIGHT,
+        SDL_CONTROLLER_BUTTON_A,
+        SDL_CONTROLLER_BUTTON_B,
+        SDL_CONTROLLER_BUTTON_X,
+        SDL_CONTROLLER_BUTTON_Y,
+        SDL_CONTROLLER_BUTTON_LEFTSHOULDER,
+        SDL_CONTROLLER_BUTTON_RIGHTSHOULDER,
+        SDL_CONTROLLER_BUTTON_LEFTSTICK,
+        SDL_CONTROLLER_BUTTON_RIGHTSTICK,
+        SDL_CONTROLLER_BUTTON_START,
+        SDL_CONTROLLER_BUTTON_BACK,
+        SDL_CONTROLLER_BUTTON_GUIDE,
     };
     const TxButtonSetElement* buttons = input_.GetFirstGamepad()->FindElement<TxButtonSetElement>();
     ASSERT_NE(buttons, nullptr);
@@ -208,9 +218,15 @@ TEST(StickDeadZone, NothingInsideAQuarterAndFullLengthAtTheRim)
         float outX, outY;
     };
     const Case cases[] = {
-        {0.3f, 0.0f, 0.0666667f, 0.0f},   {0.2f, 0.0f, 0.0f, 0.0f},         {0.25f, 0.0f, 0.0f, 0.0f},
-        {0.0f, -0.3f, 0.0f, -0.0666667f}, {1.0f, 0.0f, 1.0f, 0.0f},         {0.7071068f, 0.7071068f, 0.7071068f, 0.7071068f},
-        {1.0f, 1.0f, 0.7071068f, 0.7071068f}, {-0.6f, 0.8f, -0.6f, 0.8f},  {0.0f, 0.0f, 0.0f, 0.0f},
+        {0.3f, 0.0f, 0.0666667f, 0.0f},
+        {0.2f, 0.0f, 0.0f, 0.0f},
+        {0.25f, 0.0f, 0.0f, 0.0f},
+        {0.0f, -0.3f, 0.0f, -0.0666667f},
+        {1.0f, 0.0f, 1.0f, 0.0f},
+        {0.7071068f, 0.7071068f, 0.7071068f, 0.7071068f},
+        {1.0f, 1.0f, 0.7071068f, 0.7071068f},
+        {-0.6f, 0.8f, -0.6f, 0.8f},
+        {0.0f, 0.0f, 0.0f, 0.0f},
         {0.15f, 0.2f, 0.0f, 0.0f},
     };
     for (const Case& c : cases) {
@@ -229,8 +245,8 @@ TEST(PadType, KeysAreVendorAndProductLittleEndian)
     EXPECT_EQ(TxPadTypeKey(0x0000, 0x0000, false), "00000000");
     EXPECT_EQ(TxPadTypeKey(0x054C, 0x05C4, true), "xinput");
     const std::pair<const char*, int32_t> keys[] = {
-        {"xinput", 1}, {"4c05c405", 4}, {"25090500", 3}, {"4c056802", 3}, {"88880803", 3},
-        {"03000000", 0}, {"4c05cc09", 0}, {"", 0}, {"XINPUT", 0},
+        {"xinput", 1},   {"4c05c405", 4}, {"25090500", 3}, {"4c056802", 3}, {"88880803", 3},
+        {"03000000", 0}, {"4c05cc09", 0}, {"", 0},         {"XINPUT", 0},
     };
     for (const auto& [key, type] : keys) EXPECT_EQ(TxPadTypeFromKey(key), type) << key;
 }
@@ -247,8 +263,8 @@ TEST_F(Pads, PadFamilyComesFromTheUsbIds)
     };
     const Case cases[] = {
         {"Xbox 360", kMicrosoft, 0x028E, 1}, {"Xbox One", kMicrosoft, 0x02EA, 1}, {"DualShock 4", 0x054C, 0x05C4, 4},
-        {"DualShock 3", 0x054C, 0x0268, 3},  {"0925:0005", 0x0925, 0x0005, 3},   {"8888:0308", 0x8888, 0x0308, 3},
-        {"DualSense", 0x054C, 0x0CE6, 0},    {"unknown", 0x1234, 0x5678, 0},     {"no ids", 0, 0, 0},
+        {"DualShock 3", 0x054C, 0x0268, 3},  {"0925:0005", 0x0925, 0x0005, 3},    {"8888:0308", 0x8888, 0x0308, 3},
+        {"DualSense", 0x054C, 0x0CE6, 0},    {"unknown", 0x1234, 0x5678, 0},      {"no ids", 0, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -275,8 +291,8 @@ TEST_F(Pads, RumbleFollowsTheRequestedStrength)
         rumble->strength = strength;
         input_.Update();
     }
-    EXPECT_EQ(*input_.rumbles, (padtest::RumbleLog{"play 0.500000", "stop", "play 0.250000", "stop", "play 0.750000",
-                                                   "stop"}));
+    EXPECT_EQ(*input_.rumbles,
+              (padtest::RumbleLog{"play 0.500000", "stop", "play 0.250000", "stop", "play 0.750000", "stop"}));
 }
 
 // A pad without rumble keeps its rumble element.

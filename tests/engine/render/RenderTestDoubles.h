@@ -176,8 +176,11 @@ private:
 // Records each slot it is asked to run.
 class RecordingProcessor : public TxRenderListProcessor {
 public:
-#define RECORD(Slot) \
-    void Slot(TxRenderListData&, const TxRenderCommand& c) override { Log::Get().Add(#Slot " " + std::to_string(c.w1)); }
+#define RECORD(Slot)                                                \
+    void Slot(TxRenderListData&, const TxRenderCommand& c) override \
+    {                                                               \
+        Log::Get().Add(#Slot " " + std::to_string(c.w1));           \
+    }
     RECORD(BeginFrame)
     RECORD(EndFrame)
     RECORD(DrawArrays)
@@ -219,9 +222,12 @@ Base* Make()
 inline const TxRenderBackEnd& FakeBackEnd()
 {
     static const TxRenderBackEnd backEnd = {
-        &Make<RecordingProcessor, TxRenderListProcessor>, &Make<FakeTexture, TxPlatformResource>,
-        &Make<FakeVertexBuffer, TxPlatformResource>,      &Make<FakeIndexBuffer, TxPlatformResource>,
-        &Make<FakeShader, TxPlatformResource>,            &Make<FakeProgram, TxPlatformResource>,
+        &Make<RecordingProcessor, TxRenderListProcessor>,
+        &Make<FakeTexture, TxPlatformResource>,
+        &Make<FakeVertexBuffer, TxPlatformResource>,
+        &Make<FakeIndexBuffer, TxPlatformResource>,
+        &Make<FakeShader, TxPlatformResource>,
+        &Make<FakeProgram, TxPlatformResource>,
     };
     return backEnd;
 }

@@ -103,8 +103,8 @@ public:
             windowClass.name = "BackEndRig";
             windowClass.procedure = &RigWindowProcedure;
             platform::RegisterWindowClass(windowClass);
-            window_ = platform::CreateWindowExW(0, "BackEndRig", u"rig", platform::WS_VISIBLE | platform::WS_CAPTION,
-                                                0, 0, kSize, kSize);
+            window_ = platform::CreateWindowExW(0, "BackEndRig", u"rig", platform::WS_VISIBLE | platform::WS_CAPTION, 0,
+                                                0, kSize, kSize);
             ASSERT_NE(window_, 0u);
             description->kind = kTxDeviceDirect3D9;
             description->window = window_;
@@ -133,8 +133,8 @@ public:
         TxFileSystem::Create<TxPCFileSystem>();
         TxFileSystem* files = TxFileSystem::Instance();
         files->CreateMount(kTxMountContent);
-        TxPointer<TxMount> archive = files->CreateFileMount(TxString("archive"), kTxFileMountArchive,
-                                                            TxString("content:qwv2_data_desktop.wad"));
+        TxPointer<TxMount> archive =
+            files->CreateFileMount(TxString("archive"), kTxFileMountArchive, TxString("content:qwv2_data_desktop.wad"));
         ASSERT_TRUE(archive);
         files->RegisterMount(archive);
 
@@ -302,7 +302,8 @@ Drawn DrawScene(BackEndRig& rig)
     // The program with its matrices, and on Direct3D the half-pixel offsets
     // of the target being drawn into (texel offsets only for the surface
     // program drawing into a target).
-    auto use = [&](TxRenderList& list, const TxPointer<TxShaderProgram>& p, float width, float height, bool intoTarget) {
+    auto use = [&](TxRenderList& list, const TxPointer<TxShaderProgram>& p, float width, float height,
+                   bool intoTarget) {
         list.SetShaderProgram(p);
         uniform(list, p, "uniform_Transform", kIdentity);
         uniform(list, p, "uniform_Projection", Ortho(width, height, intoTarget && !d3d));
@@ -455,17 +456,28 @@ constexpr float kTargetBackground[4] = {0.0f, 1.0f, 0.0f, 1.0f};
 float BlendFactorChannel(uint32_t factor, const float s[4], const float d[4], int c)
 {
     switch (factor) {
-    case kTxBlendZero: return 0.0f;
-    case kTxBlendOne: return 1.0f;
-    case kTxBlendSourceAlpha: return s[3];
-    case kTxBlendInverseSourceAlpha: return 1.0f - s[3];
-    case kTxBlendDestinationAlpha: return d[3];
-    case kTxBlendInverseDestinationAlpha: return 1.0f - d[3];
-    case kTxBlendSourceColour: return s[c];
-    case kTxBlendInverseSourceColour: return 1.0f - s[c];
-    case kTxBlendDestinationColour: return d[c];
-    case kTxBlendInverseDestinationColour: return 1.0f - d[c];
-    default: return 1.0f;
+    case kTxBlendZero:
+        return 0.0f;
+    case kTxBlendOne:
+        return 1.0f;
+    case kTxBlendSourceAlpha:
+        return s[3];
+    case kTxBlendInverseSourceAlpha:
+        return 1.0f - s[3];
+    case kTxBlendDestinationAlpha:
+        return d[3];
+    case kTxBlendInverseDestinationAlpha:
+        return 1.0f - d[3];
+    case kTxBlendSourceColour:
+        return s[c];
+    case kTxBlendInverseSourceColour:
+        return 1.0f - s[c];
+    case kTxBlendDestinationColour:
+        return d[c];
+    case kTxBlendInverseDestinationColour:
+        return 1.0f - d[c];
+    default:
+        return 1.0f;
     }
 }
 
@@ -621,8 +633,8 @@ double Agreement(const Picture& a, const Picture& b, int channels, int tolerance
         } else if (firstMismatch.empty()) {
             firstMismatch = "pixel " + std::to_string(i % static_cast<size_t>(a.width)) + "," +
                             std::to_string(i / static_cast<size_t>(a.width)) + ": " + std::to_string(a.rgba[i * 4]) +
-                            " " + std::to_string(a.rgba[i * 4 + 1]) + " " + std::to_string(a.rgba[i * 4 + 2]) +
-                            " vs " + std::to_string(b.rgba[i * 4]) + " " + std::to_string(b.rgba[i * 4 + 1]) + " " +
+                            " " + std::to_string(a.rgba[i * 4 + 1]) + " " + std::to_string(a.rgba[i * 4 + 2]) + " vs " +
+                            std::to_string(b.rgba[i * 4]) + " " + std::to_string(b.rgba[i * 4 + 1]) + " " +
                             std::to_string(b.rgba[i * 4 + 2]);
         }
     }
@@ -649,7 +661,9 @@ TEST(BackEnds, DrawTheSameListsAlike)
     const Picture& gl = drawn[0].frame;
     ASSERT_EQ(gl.rgba.size(), static_cast<size_t>(kSize * kSize * 4));
     // The scene itself, on OpenGL: what the comparison stands on.
-    auto at = [&](int x, int y, int c) { return static_cast<int>(gl.rgba[static_cast<size_t>((y * kSize + x) * 4 + c)]); };
+    auto at = [&](int x, int y, int c) {
+        return static_cast<int>(gl.rgba[static_cast<size_t>((y * kSize + x) * 4 + c)]);
+    };
     EXPECT_EQ(at(0, 0, 2), 255) << "cleared blue";
     EXPECT_NEAR(at(40, 12, 0), 128, 2) << "half red over blue";
     EXPECT_EQ(at(35, 35, 0), 255) << "yellow inside the scissor rectangle";
@@ -785,7 +799,8 @@ TEST(BackEnds, TextColoursAreTheMatrixRowsTheyName)
                 const float corners[4][4] = {{x0, 2, 0, 0}, {x1, 2, 1, 0}, {x0, 14, 0, 1}, {x1, 14, 1, 1}};
                 for (const auto& corner : corners)
                     v.insert(v.end(), {corner[0], corner[1], corner[2], corner[3], c.blockX, c.blockY});
-                list->BindVertexBuffer(CreateVertexBufferFromStream(Memory(v.data(), v.size() * sizeof(float)), 4, format));
+                list->BindVertexBuffer(
+                    CreateVertexBufferFromStream(Memory(v.data(), v.size() * sizeof(float)), 4, format));
                 list->SetConstantsBuffer(font->GetConstantsBuffer());
                 list->DrawArrays(kTxPrimitiveTriangleStrip, 0, 4);
             }

@@ -52,14 +52,18 @@ TEST_F(ProcessorTest, StateCommandsReachTheirSlots)
         uint32_t type;
         const char* slot;
     };
-    const Case cases[] = {{6, "BeginFrame"},          {7, "EndFrame"},           {15, "DrawArrays"},
-                          {16, "DrawIndexed"},        {17, "SetBlendEnable"},    {18, "SetBlendOperation"},
-                          {19, "SetBlendFactors"},    {22, "SetColourBlendFactors"}, {23, "SetDepthTest"},
-                          {24, "SetDepthWrite"},      {25, "SetDepthFunction"},  {26, "SetStencilTest"},
-                          {27, "SetStencilFunction"}, {28, "SetStencilOperations"}, {29, "SetStencilWriteMask"},
-                          {30, "Clear"},              {31, "SetViewport"},       {32, "SetScissorTest"},
-                          {33, "SetScissorRect"},     {34, "SetCullMode"},       {39, "SetMagFilter"},
-                          {40, "SetMinFilter"},       {41, "SetAddressU"},       {42, "SetAddressV"}};
+    const Case cases[] = {{6, "BeginFrame"},           {7, "EndFrame"},
+                          {15, "DrawArrays"},          {16, "DrawIndexed"},
+                          {17, "SetBlendEnable"},      {18, "SetBlendOperation"},
+                          {19, "SetBlendFactors"},     {22, "SetColourBlendFactors"},
+                          {23, "SetDepthTest"},        {24, "SetDepthWrite"},
+                          {25, "SetDepthFunction"},    {26, "SetStencilTest"},
+                          {27, "SetStencilFunction"},  {28, "SetStencilOperations"},
+                          {29, "SetStencilWriteMask"}, {30, "Clear"},
+                          {31, "SetViewport"},         {32, "SetScissorTest"},
+                          {33, "SetScissorRect"},      {34, "SetCullMode"},
+                          {39, "SetMagFilter"},        {40, "SetMinFilter"},
+                          {41, "SetAddressU"},         {42, "SetAddressV"}};
     for (const Case& c : cases) {
         TxPointer<TxRenderList> list(new TxRenderList());
         list->AppendCommand(TxRenderCommand{c.type, 9, 0, 0, 0});
@@ -171,8 +175,8 @@ TEST_F(ProcessorTest, TextureUploadChecksFormatAndRestoresStageZero)
     TxPointer<TxRenderList> list(new TxRenderList());
     TxPointer<TxStream> pixels(new TxMemoryStream());
     list->AppendTwoResourceCommand(kTxRenderUploadTexture, texture, pixels, 0, 0);  // reference index 0
-    list->GetData().commands.back() = TxRenderCommand{kTxRenderUploadTexture, TxPack16(0, 0), 1, TxPack16(1, 0),
-                                                      TxPack16(1, 0)};
+    list->GetData().commands.back() =
+        TxRenderCommand{kTxRenderUploadTexture, TxPack16(0, 0), 1, TxPack16(1, 0), TxPack16(1, 0)};
     list->AppendTwoResourceCommand(kTxRenderUploadTexture, odd, pixels, 0, 0);
     list->GetData().commands.back() = TxRenderCommand{kTxRenderUploadTexture, TxPack16(1, 0), 0, 0, 0};
     list->AppendTwoResourceCommand(kTxRenderUploadTexture, target, pixels, 0, 0);

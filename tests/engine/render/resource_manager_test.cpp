@@ -45,8 +45,8 @@ TEST(ResourceManagerKinds, InitRegistersTheSevenKindsByName)
     FakeBackEndScope scope(true);
     TxResourceManager* manager = TxResourceManager::Instance();
     ASSERT_NE(manager, nullptr);
-    const char* names[] = {"", "TxTexture2d", "TxVertexBuffer", "TxIndexBuffer", "TxShader",
-                           "TxShaderProgram", "TxConstantsBuffer", "TxRenderList"};
+    const char* names[] = {"",         "TxTexture2d",     "TxVertexBuffer",    "TxIndexBuffer",
+                           "TxShader", "TxShaderProgram", "TxConstantsBuffer", "TxRenderList"};
     for (int32_t kind = 0; kind < 8; ++kind) {
         EXPECT_STREQ(manager->GetKindName(kind).CStr(), names[kind]);
         if (kind > 0) {
@@ -153,8 +153,9 @@ TEST_F(Uploads, NothingAfterShutdown)
 // A resource that cannot be built yet keeps its job going round the pool.
 class NeverBuilt : public TxResource {
 public:
-    NeverBuilt() : TxResource(kTxResourceTexture2d, TxPointer<TxPlatformResource>(new rendertest::FakeTexture()),
-                              TxPointer<TxStream>())
+    NeverBuilt()
+        : TxResource(kTxResourceTexture2d, TxPointer<TxPlatformResource>(new rendertest::FakeTexture()),
+                     TxPointer<TxStream>())
     {
     }
     bool Build() override
@@ -186,8 +187,8 @@ TEST_F(Uploads, LoadQueuedAfterShutdownFailsAtOnce)
 
 TEST_F(Uploads, ResourceWithoutBackEndFailsItsLoad)
 {
-    TxPointer<TxResource> bare(new TxResource(kTxResourceTexture2d, TxPointer<TxPlatformResource>(),
-                                              TxPointer<TxStream>()));
+    TxPointer<TxResource> bare(
+        new TxResource(kTxResourceTexture2d, TxPointer<TxPlatformResource>(), TxPointer<TxStream>()));
     TxResourceManager::Instance()->RequestLoad(bare);
     EXPECT_FALSE(bare->WaitUntilLoaded());
     EXPECT_EQ(bare->GetState(), ResourceState::LoadFailed);

@@ -56,9 +56,9 @@ TEST(ShaderProgramBuild, WaitsForAllThreeStages)
         bool built;
     };
     const Case cases[] = {
-        {S::Ready, S::Ready, S::UploadFailed, true},   {S::Loading, S::Ready, S::Ready, false},
-        {S::Ready, S::Queued, S::Ready, false},        {S::Ready, S::Ready, S::Loading, false},
-        {S::Loaded, S::Ready, S::Ready, false},        {S::Ready, S::Uploading, S::Ready, false},
+        {S::Ready, S::Ready, S::UploadFailed, true},      {S::Loading, S::Ready, S::Ready, false},
+        {S::Ready, S::Queued, S::Ready, false},           {S::Ready, S::Ready, S::Loading, false},
+        {S::Loaded, S::Ready, S::Ready, false},           {S::Ready, S::Uploading, S::Ready, false},
         {S::LoadFailed, S::UploadFailed, S::Ready, true},
     };
     for (const Case& c : cases) {

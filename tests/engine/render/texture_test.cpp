@@ -153,7 +153,7 @@ TEST(TextureLoad, RawPixelsMustCoverTheTexture)
         bool kept;
     };
     const Case cases[] = {
-        {0, 2, 2, 16, true}, {0, 2, 2, 15, false}, {2, 3, 1, 6, true}, {2, 3, 1, 5, false},
+        {0, 2, 2, 16, true}, {0, 2, 2, 15, false}, {2, 3, 1, 6, true},  {2, 3, 1, 5, false},
         {4, 1, 1, 8, true},  {5, 1, 1, 15, false}, {0, 0, 0, 4, false}, {0, -2, 2, 16, false},
     };
     for (const Case& c : cases) {

@@ -24,7 +24,10 @@ public:
     void Update() override {}
 };
 
-inline TxPointer<TxController> Controller(int32_t deviceId) { return TxPointer<TxController>(new TestController(deviceId)); }
+inline TxPointer<TxController> Controller(int32_t deviceId)
+{
+    return TxPointer<TxController>(new TestController(deviceId));
+}
 
 inline TxPointer<TxUser> User(uint64_t id, const char* name = "someone")
 {

@@ -137,12 +137,14 @@ public:
         InstallHooks();
         ready_ = TxSystemManager::Create<TxPCSystemManager>();
         system_ = dynamic_cast<TxPCSystemManager*>(TxSystemManager::Instance());
-        if (system_) system_->GetChannel(TxSystemManager::kChannelDisplayChanged).AddListener(&changes_, &DisplayChanges::On);
+        if (system_)
+            system_->GetChannel(TxSystemManager::kChannelDisplayChanged).AddListener(&changes_, &DisplayChanges::On);
     }
 
     ~Session()
     {
-        if (system_) system_->GetChannel(TxSystemManager::kChannelDisplayChanged).RemoveListener(&changes_, &DisplayChanges::On);
+        if (system_)
+            system_->GetChannel(TxSystemManager::kChannelDisplayChanged).RemoveListener(&changes_, &DisplayChanges::On);
         TxSystemManager::Destroy();
         TxSetUseDirect3D(1);
         TxSetGameHooks(TxGameHooks());

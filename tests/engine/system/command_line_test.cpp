@@ -11,22 +11,12 @@ TEST(CommandLine, OnlyTheExactTokenSelectsOpenGL)
         bool openGL;
     };
     const Case cases[] = {
-        {"-gl", true},
-        {"foo -gl bar", true},
-        {"\t-gl\n", true},
-        {"-gl -gl", true},
-        {"", false},
-        {"   ", false},
-        {"-GL", false},
-        {"--gl", false},
-        {"-glx", false},
-        {"/gl", false},
-        {"gl", false},
-        {"x-gl", false},
-        {"- gl", false},
-        {"\"-gl\"", false},
+        {"-gl", true},  {"foo -gl bar", true}, {"\t-gl\n", true}, {"-gl -gl", true},  {"", false},
+        {"   ", false}, {"-GL", false},        {"--gl", false},   {"-glx", false},    {"/gl", false},
+        {"gl", false},  {"x-gl", false},       {"- gl", false},   {"\"-gl\"", false},
     };
-    for (const Case& c : cases) EXPECT_EQ(TxCommandLineSelectsOpenGL(TxStringView(c.text)), c.openGL) << '"' << c.text << '"';
+    for (const Case& c : cases)
+        EXPECT_EQ(TxCommandLineSelectsOpenGL(TxStringView(c.text)), c.openGL) << '"' << c.text << '"';
 }
 
 TEST(CommandLine, ParsingSelectsTheBackEndOnceAndNothingUndoesIt)

@@ -32,9 +32,8 @@ namespace {
 using S = TxEngineService;
 constexpr size_t kServiceCount = static_cast<size_t>(S::kCount);
 
-const char* const kNames[kServiceCount] = {"sine",     "workers", "dialogs", "network",      "users",
-                                           "profiles", "files",   "input",   "players",      "events",
-                                           "sessions", "boards",  "resources", "audio"};
+const char* const kNames[kServiceCount] = {"sine",  "workers", "dialogs", "network",  "users",  "profiles",  "files",
+                                           "input", "players", "events",  "sessions", "boards", "resources", "audio"};
 
 // What the stand-in managers were asked to do, in order.
 struct CallLog {
@@ -289,13 +288,13 @@ TEST(EngineServicesTest, EveryServiceComesUpAndGoesDownAndTheFirstTickFindsThePr
     filetest::TempFolder documents;
     filetest::EnvOverride documentsVariable("XDG_DOCUMENTS_DIR", documents.Path());
     auto present = [] {
-        return std::vector<bool>{TxWorkerPool::Instance() != nullptr,      TxDialogManager::Instance() != nullptr,
-                                 TxNetworkManager::Instance() != nullptr,  TxUserManager::Instance() != nullptr,
-                                 TxProfileManager::Instance() != nullptr,  TxFileSystem::Instance() != nullptr,
-                                 TxInputManager::Instance() != nullptr,    TxPlayerManager::Instance() != nullptr,
-                                 TxServiceEventManager::Instance() != nullptr,
-                                 TxSessionManager::Instance() != nullptr,  TxLeaderboardManager::Instance() != nullptr,
-                                 TxResourceManager::Instance() != nullptr, TxAudioManager::Instance() != nullptr};
+        return std::vector<bool>{TxWorkerPool::Instance() != nullptr,          TxDialogManager::Instance() != nullptr,
+                                 TxNetworkManager::Instance() != nullptr,      TxUserManager::Instance() != nullptr,
+                                 TxProfileManager::Instance() != nullptr,      TxFileSystem::Instance() != nullptr,
+                                 TxInputManager::Instance() != nullptr,        TxPlayerManager::Instance() != nullptr,
+                                 TxServiceEventManager::Instance() != nullptr, TxSessionManager::Instance() != nullptr,
+                                 TxLeaderboardManager::Instance() != nullptr,  TxResourceManager::Instance() != nullptr,
+                                 TxAudioManager::Instance() != nullptr};
     };
 
     TxStartServices(TxString(), TxString(), kTxServiceAll, 0);

@@ -35,9 +35,7 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(BackEnds, PCSystemManager, ::testing::Values(true, false),
-                         [](const ::testing::TestParamInfo<bool>& info) {
-                             return info.param ? "Direct3D" : "OpenGL";
-                         });
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Direct3D" : "OpenGL"; });
 
 // Settings applied on the main thread: what becomes current, how many
 // display-changed events follow, and the size the context takes.
@@ -205,15 +203,47 @@ TEST(PCSystemManagerOpenGL, PumpHandsInputToTheInputManager)
         fill(event);
         events.push_back(event);
     };
-    add([](SDL_Event& e) { e.type = SDL_KEYDOWN; e.key.keysym.scancode = SDL_SCANCODE_A; e.key.keysym.sym = SDLK_a; });
-    add([](SDL_Event& e) { e.type = SDL_KEYUP; e.key.keysym.scancode = SDL_SCANCODE_A; e.key.keysym.sym = SDLK_a; });
-    add([](SDL_Event& e) { e.type = SDL_MOUSEBUTTONDOWN; e.button.button = SDL_BUTTON_RIGHT; });
-    add([](SDL_Event& e) { e.type = SDL_MOUSEBUTTONDOWN; e.button.button = SDL_BUTTON_X1; });  // ignored
-    add([](SDL_Event& e) { e.type = SDL_MOUSEBUTTONUP; e.button.button = SDL_BUTTON_MIDDLE; });
-    add([](SDL_Event& e) { e.type = SDL_MOUSEMOTION; e.motion.x = 1234; e.motion.y = 567; });
-    add([](SDL_Event& e) { e.type = SDL_MOUSEWHEEL; e.wheel.x = 0; e.wheel.y = -2; });
-    add([](SDL_Event& e) { e.type = SDL_WINDOWEVENT; e.window.event = SDL_WINDOWEVENT_LEAVE; });
-    add([](SDL_Event& e) { e.type = SDL_KEYDOWN; e.key.keysym.scancode = SDL_SCANCODE_Z; e.key.keysym.sym = SDLK_z; });
+    add([](SDL_Event& e) {
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.scancode = SDL_SCANCODE_A;
+        e.key.keysym.sym = SDLK_a;
+    });
+    add([](SDL_Event& e) {
+        e.type = SDL_KEYUP;
+        e.key.keysym.scancode = SDL_SCANCODE_A;
+        e.key.keysym.sym = SDLK_a;
+    });
+    add([](SDL_Event& e) {
+        e.type = SDL_MOUSEBUTTONDOWN;
+        e.button.button = SDL_BUTTON_RIGHT;
+    });
+    add([](SDL_Event& e) {
+        e.type = SDL_MOUSEBUTTONDOWN;
+        e.button.button = SDL_BUTTON_X1;
+    });  // ignored
+    add([](SDL_Event& e) {
+        e.type = SDL_MOUSEBUTTONUP;
+        e.button.button = SDL_BUTTON_MIDDLE;
+    });
+    add([](SDL_Event& e) {
+        e.type = SDL_MOUSEMOTION;
+        e.motion.x = 1234;
+        e.motion.y = 567;
+    });
+    add([](SDL_Event& e) {
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.x = 0;
+        e.wheel.y = -2;
+    });
+    add([](SDL_Event& e) {
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = SDL_WINDOWEVENT_LEAVE;
+    });
+    add([](SDL_Event& e) {
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.scancode = SDL_SCANCODE_Z;
+        e.key.keysym.sym = SDLK_z;
+    });
     for (SDL_Event& event : events) SDL_PushEvent(&event);
 
     const std::string last = "key down " + std::to_string(SDL_SCANCODE_Z) + " " + std::to_string(SDLK_z);
@@ -274,10 +304,8 @@ TEST(PCSystemManagerStart, NoDisplayEndsWithStatusOne)
         return 0;
     };
     for (const char* driver : {"x11", ""}) {
-        if (driver[0] != '\0')
-            setenv("SDL_VIDEODRIVER", driver, 1);
-        else
-            unsetenv("SDL_VIDEODRIVER");
+        if (driver[0] != '\0') setenv("SDL_VIDEODRIVER", driver, 1);
+        else unsetenv("SDL_VIDEODRIVER");
         for (const char* commandLine : {"", "-gl"}) {
             SCOPED_TRACE(std::string("driver '") + driver + "', command line '" + commandLine + "'");
             TxSetUseDirect3D(1);
@@ -290,10 +318,8 @@ TEST(PCSystemManagerStart, NoDisplayEndsWithStatusOne)
     TxSetGameHooks(TxGameHooks());
     GameMain() = nullptr;
     unsetenv("SDL_VIDEODRIVER");
-    if (saved.empty())
-        unsetenv("DISPLAY");
-    else
-        setenv("DISPLAY", saved.c_str(), 1);
+    if (saved.empty()) unsetenv("DISPLAY");
+    else setenv("DISPLAY", saved.c_str(), 1);
 }
 
 }  // namespace

@@ -65,4 +65,3 @@ private:
     int unfinished_ = 0;
     int executions_ = 0;
 };
-

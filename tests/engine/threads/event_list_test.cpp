@@ -118,7 +118,7 @@ TEST(TxEventList, RemoveTakesTheFirstMatchingEntryOnly)
     Listener a("a", trace), b("b", trace);
     list.AddListener(&a, &Listener::OnEvent);
     list.AddListener(&b, &Listener::OnEvent);
-    list.AddListener(&a, &Listener::OnEvent);  // the same pair again
+    list.AddListener(&a, &Listener::OnEvent);                          // the same pair again
     EXPECT_FALSE(list.RemoveListener(&a, &Listener::OnEventMutable));  // other callback
     EXPECT_FALSE(list.RemoveListener(&b, &Listener::OnEventMutable));
     EXPECT_TRUE(list.RemoveListener(&a, &Listener::OnEvent));

@@ -20,8 +20,17 @@ TEST(TxRoundUpPowerOfTwo, RoundsFromTheLowestSetBit)
         uint32_t request;
         uint32_t size;
     };
-    const Case cases[] = {{0, 0}, {1, 1}, {2, 2}, {3, 4}, {50, 64}, {64, 64}, {100, 128},
-                          {4096, 4096}, {4097, 8192}, {8192, 8192}, {0x80000001u, 0x80000000u}};
+    const Case cases[] = {{0, 0},
+                          {1, 1},
+                          {2, 2},
+                          {3, 4},
+                          {50, 64},
+                          {64, 64},
+                          {100, 128},
+                          {4096, 4096},
+                          {4097, 8192},
+                          {8192, 8192},
+                          {0x80000001u, 0x80000000u}};
     for (const Case& c : cases) EXPECT_EQ(TxRoundUpPowerOfTwo(c.request), c.size) << c.request;
 }
 

@@ -140,8 +140,7 @@ TEST(ServiceCommandQueue, WaitUntilDrainedReturnsOnceEverythingIsReleased)
     TxPointer<ServiceCommandQueue> queue(new ServiceCommandQueue(TxString("Runekiln.CommandList"), 64));
     int executedOnConsumer = 0;  // only the consumer writes it
     std::thread consumer([&] {
-        while (queue->ExecuteNext(-1)) {
-        }
+        while (queue->ExecuteNext(-1)) {}
     });
     for (int round = 0; round < 3; ++round) {
         for (int i = 0; i < 200; ++i)
@@ -161,8 +160,7 @@ TEST(ServiceCommandQueue, ManyProducersKeepTheirOwnOrder)
     QueueLog log;
     TxPointer<ServiceCommandQueue> queue(new ServiceCommandQueue(TxString("test"), 8));
     std::thread consumer([&] {
-        while (queue->ExecuteNext(-1)) {
-        }
+        while (queue->ExecuteNext(-1)) {}
     });
     std::vector<std::thread> producers;
     for (int p = 0; p < kProducers; ++p)

@@ -14,7 +14,10 @@
 namespace {
 
 template <class T>
-concept Deletable = requires(T* p) { delete p; };
+concept Deletable = requires(T* p)
+{
+    delete p;
+};
 
 // Commands end only through Release: deleting one does not compile.
 static_assert(!std::is_destructible_v<TxServiceCommandBase>);
@@ -105,8 +108,7 @@ TEST(TxServiceCommand, FreeFunctionGetsItsStoredArgumentsConverted)
 {
     g_received = {};
     CountingAllocator allocator;
-    using Command = TxServiceCommand<CountingAllocator, void,
-                                     void(int32_t, float, const TxString&, const Colour&),
+    using Command = TxServiceCommand<CountingAllocator, void, void(int32_t, float, const TxString&, const Colour&),
                                      void(int32_t, float, TxString, int32_t)>;
     TxString text("hello");
     Command* command = Command::Create(allocator, &RecordDraw, -7, 1.5f, text, 0x00332211);
@@ -174,8 +176,8 @@ TEST(TxServiceCommand, FrameStyleReleaseDestroysInPlaceWithoutFreeing)
     EXPECT_EQ(static_cast<void*>(command), static_cast<void*>(frame.block));
     command->Execute();
     command->Release();
-    EXPECT_EQ(destroyed, 1);   // the stored handle was destroyed ...
-    EXPECT_EQ(frame.frees, 1); // ... and the allocator's Free, a no-op, was told
+    EXPECT_EQ(destroyed, 1);    // the stored handle was destroyed ...
+    EXPECT_EQ(frame.frees, 1);  // ... and the allocator's Free, a no-op, was told
 }
 
 TEST(TxServiceCommand, NoMemoryGivesNoCommand)
@@ -183,7 +185,9 @@ TEST(TxServiceCommand, NoMemoryGivesNoCommand)
     BumpAllocator frame;
     frame.used = sizeof frame.block;
     using Command = TxServiceCommand<BumpAllocator, void, void(int32_t), void(int32_t)>;
-    EXPECT_EQ(Command::Create(frame, [](int32_t) {}, 1), nullptr);
+    EXPECT_EQ(Command::Create(
+                  frame, [](int32_t) {}, 1),
+              nullptr);
 }
 
 }  // namespace

@@ -66,20 +66,17 @@ struct JobLog {
 
 struct JobScript {
     int label = 0;
-    int unfinishedRuns = 0;           // runs that answer "not finished"
+    int unfinishedRuns = 0;  // runs that answer "not finished"
     bool keepWhenDone = false;
-    ThreadTestGate* gate = nullptr;   // every run waits for it ...
-    int gateFromRun = 1;              // ... from this run on
+    ThreadTestGate* gate = nullptr;     // every run waits for it ...
+    int gateFromRun = 1;                // ... from this run on
     ThreadTestGate* entered = nullptr;  // opened when a run begins
     bool untilCancelled = false;        // each run lasts until the job is cancelled
 };
 
 class ScriptedJob : public TxThreadPoolJob {
 public:
-    ScriptedJob(JobLog& log, JobScript script) : log_(log), script_(script)
-    {
-        SetKeepWhenDone(script.keepWhenDone);
-    }
+    ScriptedJob(JobLog& log, JobScript script) : log_(log), script_(script) { SetKeepWhenDone(script.keepWhenDone); }
     ~ScriptedJob() override { log_.Add(script_.label, "delete", IsCancelled()); }
 
     bool Run() override
@@ -87,8 +84,7 @@ public:
         ++runs_;
         log_.Add(script_.label, "run", IsCancelled());
         if (script_.entered) script_.entered->Open();
-        for (int waited = 0; script_.untilCancelled && !IsCancelled() && waited < 5000; ++waited)
-            TxThread::Sleep(1);
+        for (int waited = 0; script_.untilCancelled && !IsCancelled() && waited < 5000; ++waited) TxThread::Sleep(1);
         if (script_.gate && runs_ >= script_.gateFromRun) {
             EXPECT_TRUE(script_.gate->Wait());
         }

@@ -63,9 +63,20 @@ TEST(TxThreadPriority, MapsPercentToOsLevels)
         int level;
     };
     const Case cases[] = {
-        {0, -2},  {10, -2}, {24, -2}, {25, -1}, {49, -1}, {50, 0},   {70, 0},
-        {74, 0},  {75, 1},  {99, 1},  {100, 2}, {-1, platform::kKeepPriority},
-        {101, platform::kKeepPriority}, {-7, platform::kKeepPriority},
+        {0, -2},
+        {10, -2},
+        {24, -2},
+        {25, -1},
+        {49, -1},
+        {50, 0},
+        {70, 0},
+        {74, 0},
+        {75, 1},
+        {99, 1},
+        {100, 2},
+        {-1, platform::kKeepPriority},
+        {101, platform::kKeepPriority},
+        {-7, platform::kKeepPriority},
     };
     for (const Case& c : cases) EXPECT_EQ(TxThread::PriorityLevel(c.priority), c.level) << c.priority;
 }

@@ -73,10 +73,10 @@ TEST(TxServiceCommandJob, AJobThatNeverRanReleasesBothCommands)
     {
         TxThreadPool pool;
         pool.Start(4, 0, false, -1, TxString("TxWorkerPool"));  // no workers
-        int id = pool.QueueJob(new TxServiceCommandJob(LoggedCommand::Create(log, kWork),
-                                                       TxPointer<ServiceCommandQueue>(),
-                                                       LoggedCommand::Create(log, kCompletion)))
-                     .id;
+        int id =
+            pool.QueueJob(new TxServiceCommandJob(LoggedCommand::Create(log, kWork), TxPointer<ServiceCommandQueue>(),
+                                                  LoggedCommand::Create(log, kCompletion)))
+                .id;
         pool.QueueJob(new TxServiceCommandJob(LoggedCommand::Create(log, kWork), TxPointer<ServiceCommandQueue>(),
                                               LoggedCommand::Create(log, kCompletion)));
         EXPECT_TRUE(pool.CancelJob(id));

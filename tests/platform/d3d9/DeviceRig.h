@@ -105,9 +105,9 @@ protected:
 
     void TearDown() override
     {
-        for (IUnknownLike* o : std::initializer_list<IUnknownLike*>{
-                 vertices_, colourDeclaration_, textureDeclaration_, colourVertex_, colourPixel_, textureVertex_,
-                 texturePixel_, depth_, backBuffer_})
+        for (IUnknownLike* o :
+             std::initializer_list<IUnknownLike*>{vertices_, colourDeclaration_, textureDeclaration_, colourVertex_,
+                                                  colourPixel_, textureVertex_, texturePixel_, depth_, backBuffer_})
             if (o != nullptr) o->Release();
         if (device_ != nullptr) {
             device_->DetachFromThread();
@@ -199,9 +199,9 @@ protected:
         D3DSURFACE_DESC desc;
         EXPECT_EQ(target->GetDesc(&desc), D3D_OK);
         IDirect3DTexture9* staging = nullptr;
-        EXPECT_EQ(device_->CreateTexture(desc.Width, desc.Height, 1, 0, desc.Format, D3DPOOL_SYSTEMMEM, &staging,
-                                         nullptr),
-                  D3D_OK);
+        EXPECT_EQ(
+            device_->CreateTexture(desc.Width, desc.Height, 1, 0, desc.Format, D3DPOOL_SYSTEMMEM, &staging, nullptr),
+            D3D_OK);
         std::vector<uint32_t> pixels;
         if (staging == nullptr) return pixels;
         IDirect3DSurface9* level = nullptr;

@@ -139,9 +139,9 @@ TEST_F(DeviceDraw, NearestSampledTextureLandsTexelForPixel)
     IDirect3DTexture9* texture = nullptr;
     IDirect3DTexture9* staging = nullptr;
     ASSERT_EQ(device_->CreateTexture(size, size, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_DEFAULT, &texture, nullptr), D3D_OK);
-    ASSERT_EQ(device_->CreateTexture(size, size, 1, D3DUSAGE_DYNAMIC, D3DFMT_A8R8G8B8, D3DPOOL_SYSTEMMEM, &staging,
-                                     nullptr),
-              D3D_OK);
+    ASSERT_EQ(
+        device_->CreateTexture(size, size, 1, D3DUSAGE_DYNAMIC, D3DFMT_A8R8G8B8, D3DPOOL_SYSTEMMEM, &staging, nullptr),
+        D3D_OK);
     auto texel = [](uint32_t x, uint32_t y) { return 0xFF000000u | (x * 16) << 16 | (y * 16) << 8 | 0x40u; };
     D3DLOCKED_RECT locked;
     ASSERT_EQ(staging->LockRect(0, &locked, nullptr, D3DLOCK_DISCARD), D3D_OK);
@@ -174,7 +174,8 @@ TEST_F(DeviceDraw, NearestSampledTextureLandsTexelForPixel)
 
     // One rectangle locked: only it reaches the texture.
     ASSERT_EQ(staging->LockRect(0, &locked, nullptr, D3DLOCK_NO_DIRTY_UPDATE), D3D_OK);
-    for (uint32_t y = 0; y < size; ++y) std::memset(static_cast<uint8_t*>(locked.pBits) + y * locked.Pitch, 0xFF, size * 4);
+    for (uint32_t y = 0; y < size; ++y)
+        std::memset(static_cast<uint8_t*>(locked.pBits) + y * locked.Pitch, 0xFF, size * 4);
     ASSERT_EQ(staging->UnlockRect(0), D3D_OK);
     const RECT part{2, 3, 5, 4};
     ASSERT_EQ(staging->LockRect(0, &locked, &part, 0), D3D_OK);

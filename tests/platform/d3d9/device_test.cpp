@@ -52,8 +52,8 @@ protected:
         windowClass.name = "DeviceTest";
         windowClass.procedure = &Default;
         platform::RegisterWindowClass(windowClass);
-        window_ = platform::CreateWindowExW(0, "DeviceTest", u"device", platform::WS_VISIBLE | platform::WS_CAPTION,
-                                            0, 0, 64, 48);
+        window_ = platform::CreateWindowExW(0, "DeviceTest", u"device", platform::WS_VISIBLE | platform::WS_CAPTION, 0,
+                                            0, 64, 48);
         ASSERT_NE(window_, 0u);
         ASSERT_EQ(Direct3DCreate9Ex(D3D_SDK_VERSION, &factory_), D3D_OK);
         presentation_.BackBufferWidth = 64;
@@ -93,8 +93,7 @@ TEST_F(OpenGLBackedDevice, DrawsOnlyOnTheAttachedThread)
     EXPECT_EQ(elsewhere, D3DERR_INVALIDCALL);
 
     // Depth can only be cleared with a depth-stencil surface bound.
-    EXPECT_EQ(device_->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, 0xFF20C040u, 1.0f, 0),
-              D3DERR_INVALIDCALL);
+    EXPECT_EQ(device_->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, 0xFF20C040u, 1.0f, 0), D3DERR_INVALIDCALL);
     IDirect3DSurface9* depth = nullptr;
     ASSERT_EQ(device_->CreateDepthStencilSurface(64, 48, D3DFMT_D24S8, D3DMULTISAMPLE_NONE, 0, 1, &depth, nullptr),
               D3D_OK);

@@ -126,8 +126,8 @@ TEST(D3DXCompileShader, PixelShadersHaveThirtyTwoConstantRegisters)
 {
     auto source = [](int registers) {
         return "float4 values[" + std::to_string(registers) +
-               "];\nfloat4 main(float2 uv : TEXCOORD0) : COLOR\n{\n    return values[" +
-               std::to_string(registers - 1) + "] + values[0] * uv.x;\n}\n";
+               "];\nfloat4 main(float2 uv : TEXCOORD0) : COLOR\n{\n    return values[" + std::to_string(registers - 1) +
+               "] + values[0] * uv.x;\n}\n";
     };
     Compiled fits;
     Compile(source(32), "ps_2_0", fits);
@@ -167,8 +167,8 @@ float4 main(float2 uv : TEXCOORD0) : COLOR
     EXPECT_EQ(constants.at("first"), (std::vector<uint32_t>{D3DXRS_SAMPLER, 1, 1}));
     EXPECT_EQ(constants.at("third"), (std::vector<uint32_t>{D3DXRS_SAMPLER, 2, 1}));
     ShaderCode code;
-    ASSERT_TRUE(DecodeShaderCode(static_cast<const uint32_t*>(compiled.code->GetBufferPointer()), ShaderStage::Pixel,
-                                 code));
+    ASSERT_TRUE(
+        DecodeShaderCode(static_cast<const uint32_t*>(compiled.code->GetBufferPointer()), ShaderStage::Pixel, code));
     EXPECT_EQ(code.samplerMask, 0x7u);
 }
 
@@ -185,8 +185,7 @@ TEST(D3DXCompileShader, WhatTheModelLacksFailsWithAReason)
         {"sampling vertex shader", "vs_2_0",
          "sampler2D s;\nfloat4 main(float4 p : POSITION) : POSITION { return p + tex2Dlod(s, p); }", "sample"},
         {"integer constant", "ps_2_0", "int n;\nfloat4 main() : COLOR { return n; }", "floats"},
-        {"unknown vertex input", "vs_2_0", "float4 main(float4 p : SHININESS) : POSITION { return p; }",
-         "SHININESS"},
+        {"unknown vertex input", "vs_2_0", "float4 main(float4 p : SHININESS) : POSITION { return p; }", "SHININESS"},
         {"no position", "vs_2_0", "float4 main(float4 p : POSITION) : COLOR0 { return p; }", "POSITION"},
     };
     for (const Case& c : cases) {

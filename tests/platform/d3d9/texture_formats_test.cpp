@@ -47,8 +47,8 @@ TEST_F(TextureFormats, EachFormatHoldsItsChannelsWhereDirect3DPutsThem)
         ASSERT_EQ(staging->LockRect(0, &locked, nullptr, 0), D3D_OK);
         for (uint32_t y = 0; y < 4; ++y)
             for (uint32_t x = 0; x < 4; ++x)
-                std::memcpy(static_cast<uint8_t*>(locked.pBits) + y * locked.Pitch + x * c.texel.size(),
-                            c.texel.data(), c.texel.size());
+                std::memcpy(static_cast<uint8_t*>(locked.pBits) + y * locked.Pitch + x * c.texel.size(), c.texel.data(),
+                            c.texel.size());
         ASSERT_EQ(staging->UnlockRect(0), D3D_OK);
         ASSERT_EQ(device_->UpdateTexture(staging, texture), D3D_OK);
         ASSERT_EQ(device_->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF000000u, 1.0f, 0), D3D_OK);

@@ -151,19 +151,16 @@ protected:
         FMOD::SetOutputFactory(nullptr);
     }
 
-    void Init(int32_t voices = 100)
-    {
-        ASSERT_EQ(system_->init(voices, 0, nullptr), FMOD::kOk);
-    }
+    void Init(int32_t voices = 100) { ASSERT_EQ(system_->init(voices, 0, nullptr), FMOD::kOk); }
 
     FMOD::Sound* Sample(const std::string& wav, uint32_t mode = FMOD::kModeLoopOff)
     {
         FMOD::CreateSoundExInfo info{static_cast<int32_t>(sizeof(FMOD::CreateSoundExInfo)),
                                      static_cast<uint32_t>(wav.size())};
         FMOD::Sound* sound = nullptr;
-        EXPECT_EQ(system_->createSound(wav.data(), FMOD::kModeOpenMemory | FMOD::kModeCreateSample | mode, &info,
-                                       &sound),
-                  FMOD::kOk);
+        EXPECT_EQ(
+            system_->createSound(wav.data(), FMOD::kModeOpenMemory | FMOD::kModeCreateSample | mode, &info, &sound),
+            FMOD::kOk);
         return sound;
     }
 

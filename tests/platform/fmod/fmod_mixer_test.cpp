@@ -39,13 +39,20 @@ TEST_F(MixerTest, SamplesAreMixedWithRateVolumeAndPan)
     };
     auto q = Through16Bits;
     const Case cases[] = {
-        {"mono at the output rate", 44100, 1, 1.0f, 0.0f,
+        {"mono at the output rate",
+         44100,
+         1,
+         1.0f,
+         0.0f,
          {q(0.0f), q(0.0f), q(0.25f), q(0.25f), q(0.5f), q(0.5f), q(-0.5f), q(-0.5f)}},
-        {"mono at half the rate is interpolated", 22050, 1, 1.0f, 0.0f,
+        {"mono at half the rate is interpolated",
+         22050,
+         1,
+         1.0f,
+         0.0f,
          {q(0.0f), q(0.0f), q(0.125f), q(0.125f), q(0.25f), q(0.25f), (q(0.25f) + q(0.5f)) / 2,
           (q(0.25f) + q(0.5f)) / 2, q(0.5f), q(0.5f)}},
-        {"stereo keeps its sides", 44100, 2, 1.0f, 0.0f,
-         {q(0.0f), q(0.5f), q(0.25f), q(-0.25f), q(0.5f), q(0.0f)}},
+        {"stereo keeps its sides", 44100, 2, 1.0f, 0.0f, {q(0.0f), q(0.5f), q(0.25f), q(-0.25f), q(0.5f), q(0.0f)}},
         {"volume scales", 44100, 1, 0.5f, 0.0f, {0.0f, 0.0f, q(0.25f) / 2, q(0.25f) / 2}},
         {"pan left silences the right", 44100, 1, 1.0f, -1.0f, {0.0f, 0.0f, q(0.25f), 0.0f, q(0.5f), 0.0f}},
         {"half right lowers the left", 44100, 2, 1.0f, 0.5f, {0.0f, q(0.5f), q(0.25f) / 2, q(-0.25f)}},
@@ -77,7 +84,7 @@ TEST_F(MixerTest, LoopCountsPlayTheSampleThatManyTimes)
         uint32_t heard;  // frames out of 1000
     };
     const Case cases[] = {
-        {FMOD::kModeLoopOff, -1, 100},  {FMOD::kModeLoopNormal, 0, 100}, {FMOD::kModeLoopNormal, 1, 200},
+        {FMOD::kModeLoopOff, -1, 100},   {FMOD::kModeLoopNormal, 0, 100},   {FMOD::kModeLoopNormal, 1, 200},
         {FMOD::kModeLoopNormal, 2, 300}, {FMOD::kModeLoopNormal, -1, 1000},
     };
     for (const Case& c : cases) {

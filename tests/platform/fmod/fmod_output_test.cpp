@@ -67,10 +67,8 @@ TEST_F(FmodTest, WithoutDevicesAVoiceStartedWhileUpdatesPauseLastsItsLength)
         FMOD::Channel* channel = c.resumed ? Play(sound, true) : nullptr;
         now += c.pause;
         FakeSeconds() = now;
-        if (c.resumed)
-            ASSERT_EQ(channel->setPaused(false), FMOD::kOk);
-        else
-            channel = Play(sound);
+        if (c.resumed) ASSERT_EQ(channel->setPaused(false), FMOD::kOk);
+        else channel = Play(sound);
         for (const auto& [after, playing] : {std::pair{0.999, true}, std::pair{1.001, false}}) {
             FakeSeconds() = now + after;
             ASSERT_EQ(system_->update(), FMOD::kOk);

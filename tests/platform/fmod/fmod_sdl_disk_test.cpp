@@ -100,10 +100,8 @@ TEST(SdlDiskOutputTest, GeneratedSoundAndTrackAreRecordedWithTheirLengthAndPitch
         double leftHz;
     };
     const Case cases[] = {
-        {"sndDemoChime.wav", false, 0.5, 440.0},
-        {"sndDemoChord.wav", false, 0.5, 440.0},
-        {"Sensor.ogg", true, 3.0, 220.0},
-        {"Ashfall.ogg", true, 4.0, 196.0},
+        {"sndDemoChime.wav", false, 0.5, 440.0}, {"sndDemoChord.wav", false, 0.5, 440.0},
+        {"Sensor.ogg", true, 3.0, 220.0},        {"Ashfall.ogg", true, 4.0, 196.0},
         {"malice.ogg", true, 3.5, 155.0},
     };
     for (const Case& c : cases) {

@@ -35,9 +35,9 @@ protected:
     FMOD::Sound* Stream(const std::string& name, uint32_t mode = 0)
     {
         FMOD::Sound* sound = nullptr;
-        EXPECT_EQ(system_->createStream(name.c_str(), mode | FMOD::kModeCreateStream | FMOD::kModeSoftware, nullptr,
-                                        &sound),
-                  FMOD::kOk);
+        EXPECT_EQ(
+            system_->createStream(name.c_str(), mode | FMOD::kModeCreateStream | FMOD::kModeSoftware, nullptr, &sound),
+            FMOD::kOk);
         return sound;
     }
 };
@@ -332,7 +332,8 @@ TEST_F(FmodTest, AsynchronousReadsFeedTheStreamAndAreCancelledOnRelease)
     ASSERT_TRUE(requested);
     {
         std::unique_lock<std::mutex> guard(reader.lock);
-        ASSERT_TRUE(reader.changed.wait_for(guard, std::chrono::seconds(60), [&] { return reader.serving != nullptr; }));
+        ASSERT_TRUE(
+            reader.changed.wait_for(guard, std::chrono::seconds(60), [&] { return reader.serving != nullptr; }));
     }
     EXPECT_EQ(sound->release(), FMOD::kOk);
     EXPECT_EQ(MemoryFiles::Get().closes, 1);

@@ -38,9 +38,9 @@ TEST(WavDecoderTest, EightBitFilesAreCentred)
 {
     std::string bytes = Wav(Level(0.0f, 4, 1), 8000, 1);
     // Rewrite as 8-bit: format fields and data.
-    bytes[34] = 8;                                        // bits per sample
-    bytes[32] = 1;                                        // block align
-    bytes[28] = static_cast<char>(8000 & 0xFF);           // byte rate
+    bytes[34] = 8;                               // bits per sample
+    bytes[32] = 1;                               // block align
+    bytes[28] = static_cast<char>(8000 & 0xFF);  // byte rate
     bytes[29] = static_cast<char>(8000 >> 8);
     std::string data = {static_cast<char>(0x80), static_cast<char>(0xC0), static_cast<char>(0x40), 0x00};
     bytes = bytes.substr(0, 40) + std::string("\x04\0\0\0", 4) + data;
@@ -86,8 +86,8 @@ TEST(WavDecoderTest, NoSoundIsMadeOfWhatIsNoWav)
     fourChannels[22] = 4;
     std::string badMagic = valid;
     badMagic[0] = 'X';
-    const std::string cases[] = {"", "RIFF", std::string(64, '\0'), std::string(200, '\xFF'), badMagic, noFrames,
-                                 fourChannels};
+    const std::string cases[] = {"",       "RIFF",   std::string(64, '\0'), std::string(200, '\xFF'),
+                                 badMagic, noFrames, fourChannels};
     for (const std::string& bytes : cases) {
         FMOD::Pcm pcm;
         EXPECT_EQ(FMOD::DecodeWav(bytes.data(), static_cast<uint32_t>(bytes.size()), &pcm), FMOD::kErrFormat)

@@ -34,12 +34,12 @@ struct Listener {
         for (int i = 0; i < r->m_cEntryCount; ++i) {
             LeaderboardEntry_t entry{};
             int32_t details[2] = {-1, -1};
-            ASSERT_TRUE(SteamUserStats()->GetDownloadedLeaderboardEntry(r->m_hSteamLeaderboardEntries, i, &entry,
-                                                                        details, 2));
+            ASSERT_TRUE(
+                SteamUserStats()->GetDownloadedLeaderboardEntry(r->m_hSteamLeaderboardEntries, i, &entry, details, 2));
             page.push_back({entry.m_steamIDUser.ConvertToUint64(), entry.m_nGlobalRank, entry.m_nScore, details[0]});
         }
-        EXPECT_FALSE(SteamUserStats()->GetDownloadedLeaderboardEntry(r->m_hSteamLeaderboardEntries,
-                                                                     r->m_cEntryCount, nullptr, nullptr, 0));
+        EXPECT_FALSE(SteamUserStats()->GetDownloadedLeaderboardEntry(r->m_hSteamLeaderboardEntries, r->m_cEntryCount,
+                                                                     nullptr, nullptr, 0));
     }
     void OnUploaded(LeaderboardScoreUploaded_t* r, bool failed)
     {
@@ -165,11 +165,13 @@ TEST_F(SteamBoardsTest, EachKindOfDownloadGivesItsPage)
     // the local user's 2994 ties with 2006's and ranks after it (9), the
     // earlier entry first.
     Download(board, k_ELeaderboardDataRequestGlobal, 1, 3);
-    EXPECT_EQ(listener_.page, (std::vector<Listener::Row>{{kFriend, 1, 4000, 7}, {2000, 2, 3000, -1}, {2001, 3, 2999, -1}}))
+    EXPECT_EQ(listener_.page,
+              (std::vector<Listener::Row>{{kFriend, 1, 4000, 7}, {2000, 2, 3000, -1}, {2001, 3, 2999, -1}}))
         << "an entry without details leaves the caller's details as they were";
 
     Download(board, k_ELeaderboardDataRequestGlobalAroundUser, -1, 1);
-    EXPECT_EQ(listener_.page, (std::vector<Listener::Row>{{2006, 8, 2994, -1}, {kLocalSteamUser, 9, 2994, 1}, {2007, 10, 2993, -1}}));
+    EXPECT_EQ(listener_.page,
+              (std::vector<Listener::Row>{{2006, 8, 2994, -1}, {kLocalSteamUser, 9, 2994, 1}, {2007, 10, 2993, -1}}));
 
     Download(board, k_ELeaderboardDataRequestFriends, 1, 1);
     EXPECT_EQ(listener_.page, (std::vector<Listener::Row>{{kFriend, 1, 4000, 7}, {kLocalSteamUser, 9, 2994, 1}}));
@@ -248,9 +250,9 @@ TEST_F(SteamBoardsTest, TheSwitchMakesCallsFailOrBeRefused)
         EXPECT_EQ(SteamUserStats()->DownloadLeaderboardEntries(times, k_ELeaderboardDataRequestGlobal, 1, 10),
                   k_uAPICallInvalid);
         const int32_t details[2] = {0, 0};
-        EXPECT_EQ(SteamUserStats()->UploadLeaderboardScore(times, k_ELeaderboardUploadScoreMethodKeepBest, 1000,
-                                                           details, 2),
-                  k_uAPICallInvalid);
+        EXPECT_EQ(
+            SteamUserStats()->UploadLeaderboardScore(times, k_ELeaderboardUploadScoreMethodKeepBest, 1000, details, 2),
+            k_uAPICallInvalid);
     }
     // Neither a failed nor a refused upload changed the board.
     Download(times, k_ELeaderboardDataRequestGlobal, 1, 10);
@@ -280,7 +282,10 @@ TEST(SteamBoardListTest, ParsesNamesAndOrdersAndRefusesBadLines)
         {"no order", "A_SCORE\n", false, 0},
         {"unknown order", "A_SCORE best\n", false, 0},
         {"repeated board", "A ascending\nA descending\n", false, 0},
-        {"over-long name", "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA ascending", false, 0},
+        {"over-long name",
+         "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA"
+         "AAAAAAAAAAAAAAAAAAAAAAAA ascending",
+         false, 0},
     };
     for (const Case& c : cases) {
         BoardList list;
@@ -412,7 +417,8 @@ TEST(SteamBoardFileTest, DefectiveImagesAndEveryTruncationGiveNothing)
     const Case cases[] = {
         {"wrong magic", header(LocalBoards::kMagic + 1, 1)},
         {"wrong version", header(LocalBoards::kMagic, 2)},
-        {"user count beyond the data", [&] {
+        {"user count beyond the data",
+         [&] {
              std::vector<uint8_t> out = header(LocalBoards::kMagic, 1);
              PutWord(out, 0xFFFFFFFF);
              return out;

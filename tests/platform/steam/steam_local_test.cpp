@@ -152,7 +152,8 @@ TEST(SteamLocalStatsTest, DefectiveImagesGiveNoAchievements)
         {"zero name length", Image(magic, 1, 1, {{0, ""}})},
         {"over-long name", Image(magic, 1, 1, {{static_cast<uint32_t>(longName.size()), longName}})},
         {"name length beyond the data", Image(magic, 1, 1, {{0x7FFFFFFF, "A"}})},
-        {"bytes after the last entry", [] {
+        {"bytes after the last entry",
+         [] {
              std::vector<uint8_t> image = Image(LocalUserStats::kMagic, 1, 1, {{1, "A"}});
              image.push_back(0);
              return image;

@@ -95,8 +95,7 @@ private:
         if (pid_ <= 0) return;
         kill(pid_, SIGTERM);
         int status = 0;
-        while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
-        }
+        while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {}
         pid_ = -1;
     }
 
@@ -116,7 +115,7 @@ inline std::string UseTestDisplay()
 }  // namespace testdisplay
 
 // Skips the calling test when no display can be had.
-#define REQUIRE_TEST_DISPLAY()                                                   \
-    do {                                                                         \
+#define REQUIRE_TEST_DISPLAY()                                                              \
+    do {                                                                                    \
         if (testdisplay::UseTestDisplay().empty()) GTEST_SKIP() << "Xvfb is not available"; \
     } while (0)

@@ -18,17 +18,13 @@ public:
     ScopedVariable(const char* name, std::optional<std::string> value) : name_(name)
     {
         if (const char* old = std::getenv(name)) saved_ = old;
-        if (value)
-            setenv(name, value->c_str(), 1);
-        else
-            unsetenv(name);
+        if (value) setenv(name, value->c_str(), 1);
+        else unsetenv(name);
     }
     ~ScopedVariable()
     {
-        if (saved_)
-            setenv(name_, saved_->c_str(), 1);
-        else
-            unsetenv(name_);
+        if (saved_) setenv(name_, saved_->c_str(), 1);
+        else unsetenv(name_);
     }
 
 private:
@@ -57,10 +53,8 @@ TEST(Video, NoDisplayServerIsNoDisplayUnlessAWindowlessDriverIsAskedFor)
         const bool started = platform::InitVideo();
         EXPECT_EQ(started, c.starts);
         EXPECT_EQ(platform::IsVideoStarted(), c.starts);
-        if (started)
-            platform::QuitVideo();
-        else
-            EXPECT_FALSE(platform::VideoStartError().empty());
+        if (started) platform::QuitVideo();
+        else EXPECT_FALSE(platform::VideoStartError().empty());
     }
 }
 

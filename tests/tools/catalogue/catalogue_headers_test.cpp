@@ -112,10 +112,19 @@ private:
                 if (pos_ >= text_.size()) Fail("cut escape");
                 char e = text_[pos_++];
                 switch (e) {
-                case 'n': out += '\n'; break;
-                case 't': out += '\t'; break;
-                case '"': case '\\': case '/': out += e; break;
-                default: Fail("unsupported escape");
+                case 'n':
+                    out += '\n';
+                    break;
+                case 't':
+                    out += '\t';
+                    break;
+                case '"':
+                case '\\':
+                case '/':
+                    out += e;
+                    break;
+                default:
+                    Fail("unsupported escape");
                 }
             } else {
                 out += c;
@@ -211,16 +220,20 @@ KindFacts Facts(const Json& file, const std::string& unnamedPrefix)
     if (!records) return facts;
     // C++ keywords are spelled with a trailing underscore in the headers.
     static const std::set<std::string> keywords = {
-        "alignas", "alignof", "and", "and_eq", "asm", "auto", "bitand", "bitor", "bool", "break", "case",
-        "catch", "char", "char8_t", "char16_t", "char32_t", "class", "compl", "concept", "const", "consteval",
-        "constexpr", "constinit", "const_cast", "continue", "co_await", "co_return", "co_yield", "decltype",
-        "default", "delete", "do", "double", "dynamic_cast", "else", "enum", "explicit", "export", "extern",
-        "false", "float", "for", "friend", "goto", "if", "inline", "int", "long", "mutable", "namespace", "new",
-        "noexcept", "not", "not_eq", "nullptr", "operator", "or", "or_eq", "private", "protected", "public",
-        "register", "reinterpret_cast", "requires", "return", "short", "signed", "sizeof", "static",
-        "static_assert", "static_cast", "struct", "switch", "template", "this", "thread_local", "throw", "true",
-        "try", "typedef", "typeid", "typename", "union", "unsigned", "using", "virtual", "void", "volatile",
-        "wchar_t", "while", "xor", "xor_eq", "final", "override", "import", "module"};
+        "alignas",     "alignof",   "and",        "and_eq",    "asm",      "auto",         "bitand",
+        "bitor",       "bool",      "break",      "case",      "catch",    "char",         "char8_t",
+        "char16_t",    "char32_t",  "class",      "compl",     "concept",  "const",        "consteval",
+        "constexpr",   "constinit", "const_cast", "continue",  "co_await", "co_return",    "co_yield",
+        "decltype",    "default",   "delete",     "do",        "double",   "dynamic_cast", "else",
+        "enum",        "explicit",  "export",     "extern",    "false",    "float",        "for",
+        "friend",      "goto",      "if",         "inline",    "int",      "long",         "mutable",
+        "namespace",   "new",       "noexcept",   "not",       "not_eq",   "nullptr",      "operator",
+        "or",          "or_eq",     "private",    "protected", "public",   "register",     "reinterpret_cast",
+        "requires",    "return",    "short",      "signed",    "sizeof",   "static",       "static_assert",
+        "static_cast", "struct",    "switch",     "template",  "this",     "thread_local", "throw",
+        "true",        "try",       "typedef",    "typeid",    "typename", "union",        "unsigned",
+        "using",       "virtual",   "void",       "volatile",  "wchar_t",  "while",        "xor",
+        "xor_eq",      "final",     "override",   "import",    "module"};
     auto spelled = [&](const std::string& n) { return keywords.count(n) ? n + "_" : n; };
     for (const Json& r : records->items) {
         long long index = r.Find("index")->number;
@@ -317,7 +330,7 @@ TEST(CatalogueHeaders, BuiltInVariablesKeepTheirIds)
 {
     const std::pair<VariableId, int> cases[] = {
         {VariableId::alarm, 0}, {VariableId::depth, 5}, {VariableId::sprite_index, 35},
-        {VariableId::x, 41}, {VariableId::y, 44}, {VariableId::ystart, 46},
+        {VariableId::x, 41},    {VariableId::y, 44},    {VariableId::ystart, 46},
     };
     for (const auto& [id, index] : cases) EXPECT_EQ(ToIndex(id), index);
 }

@@ -101,7 +101,6 @@ double run(Script script, GMLInstance* self, GMLInstance* other)
 
 void objGameController_Create(gml::GMLInstance* self, gml::GMLInstance* other)
 {
-
     run(control_prompts, self, other);
     Value device;
     input_last_device(device.out());

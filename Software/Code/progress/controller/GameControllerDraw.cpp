@@ -56,7 +56,7 @@ constexpr int kStreakCount = 30;
 // among them) or the place-name caption, and those whose presence keeps the
 // aim inside the view.
 constexpr qwv2::catalogue::ObjectId kPromptHiders[] = {objCharacterSelect, objCameraFocusPoint, objLoadoutScreen,
-                                                 objSceneVisitor};
+                                                       objSceneVisitor};
 constexpr qwv2::catalogue::ObjectId kCaptionHiders[] = {objStyleSelect, objLoadoutScreen, objCharacterSelect};
 constexpr qwv2::catalogue::ObjectId kEnemyKinds[] = {objEnemyParent, objEnemyDowned, objEnemyBullet};
 // The two characters with their own weapon HUD (objects 324 and 859).
@@ -64,8 +64,7 @@ constexpr qwv2::catalogue::ObjectId kAltHudCharacters[] = {objPlayerGunner, objA
 
 // The HUD scripts that draw in turn.
 using HudScript = GMLValue* (*)(GMLValue*, GMLInstance*, GMLInstance*);
-constexpr HudScript kScreenOverlays[] = {hud_room_tint, hud_countdown_overlay, hud_screen_gradient,
-                                         hud_grain_overlay};
+constexpr HudScript kScreenOverlays[] = {hud_room_tint, hud_countdown_overlay, hud_screen_gradient, hud_grain_overlay};
 constexpr HudScript kPanels[] = {hud_reward_panel,           hud_level_clear_panel, skip_prompt,
                                  hud_character_select_panel, hud_loadout_panel,     hud_style_select_panel,
                                  hud_weapon_choice_panel};
@@ -114,8 +113,8 @@ void fill_screen(double c1, double c2, double c3, double c4)
 {
     Value left(-10), top(-10), right(view(gml::kViewWView) + 10), bottom(view(gml::kViewHView) + 10);
     Value tl(c1), tr(c2), br(c3), bl(c4), filled(0);
-    gml::draw_rectangle_colour(left.get(), top.get(), right.get(), bottom.get(), tl.get(), tr.get(), br.get(),
-                               bl.get(), filled.get());
+    gml::draw_rectangle_colour(left.get(), top.get(), right.get(), bottom.get(), tl.get(), tr.get(), br.get(), bl.get(),
+                               filled.get());
 }
 
 void grain_tile(GMLInstance* self)
@@ -160,7 +159,8 @@ void draw_cursor(GMLInstance* self, GMLInstance* other)
     run(hud_world_markers, self, other);
 
     const double sprite = get(self, Builtin::sprite_index), frame = get(self, Builtin::image_index);
-    const double x = global_number(GlobalSlot::aim_x), y = global_number(GlobalSlot::aim_y), angle = -view(gml::kViewAngle);
+    const double x = global_number(GlobalSlot::aim_x), y = global_number(GlobalSlot::aim_y),
+                 angle = -view(gml::kViewAngle);
     sprite_ext(sprite, frame, x + 1, y + 1, 1, angle, kBlack, 0.5);
     if (target == nullptr) blend(gml::bm_add);
     sprite_ext(sprite, frame, x, y, 1, angle, target != nullptr ? kRed : kWhite, 1);
@@ -251,10 +251,8 @@ void draw_fade(GMLInstance* self, GMLInstance* other)
     const double pending = get(self, VariableId::transition_pending);
     if (pending == 0 && level < kFadeClear) {
         const double delay = get(self, VariableId::fade_delay);
-        if (delay > 0)
-            set(self, VariableId::fade_delay, delay - 1);
-        else
-            set(self, VariableId::fade_level, level + kFadeStep);
+        if (delay > 0) set(self, VariableId::fade_delay, delay - 1);
+        else set(self, VariableId::fade_level, level + kFadeStep);
     }
     if (pending == 1) {
         const bool musicChanges = get(self, VariableId::transition_track_flag) == 1 ||
@@ -330,8 +328,8 @@ void draw_flicker(GMLInstance* self)
         set(self, VariableId::grain_x, rnd(32));
         Value sprite(kGrainSprite), frame(0), x(-get(self, VariableId::grain_x)), y(-get(self, VariableId::grain_y));
         Value scale(1), colour(merge_colour(kBlack, kWhite, 0.01 * flash)), alpha(1);
-        gml::draw_sprite_tiled_ext(sprite.get(), frame.get(), x.get(), y.get(), scale.get(), scale.get(),
-                                   colour.get(), alpha.get());
+        gml::draw_sprite_tiled_ext(sprite.get(), frame.get(), x.get(), y.get(), scale.get(), scale.get(), colour.get(),
+                                   alpha.get());
     }
     blend(gml::bm_normal);
     set(self, VariableId::scene_flash, flash - 2);
@@ -354,15 +352,11 @@ void draw_event(GMLInstance* self, GMLInstance* other)
     run(hud_variant_cursor, self, other);
     set_global(GlobalSlot::draw_frames, global_number(GlobalSlot::draw_frames) + 1);
     blend(gml::bm_normal);
-    if (!exists(objRestartPromptDrawer) && !exists(named_resources().objCreditsRoll))
-        draw_screen(self, other);
+    if (!exists(objRestartPromptDrawer) && !exists(named_resources().objCreditsRoll)) draw_screen(self, other);
     draw_flicker(self);
     draw_pointer(self, other);
 }
 
 }  // namespace
 
-void objGameController_Draw(gml::GMLInstance* self, gml::GMLInstance* other)
-{
-    draw_event(self, other);
-}
+void objGameController_Draw(gml::GMLInstance* self, gml::GMLInstance* other) { draw_event(self, other); }

@@ -82,7 +82,8 @@ void prepare_restart_music(GMLInstance* self, GMLInstance* other)
         sound_call(gml::sound_stop, SoundId::sound_107);
         Value full(1.0), ignored;
         set_music_volume_relative(ignored.out(), self, other, full.get());
-        if (room == ToIndex(RoomId::room_133) && global_number(GlobalSlot::scene_flag) == 1.0) mark_restart_music(self, other);
+        if (room == ToIndex(RoomId::room_133) && global_number(GlobalSlot::scene_flag) == 1.0)
+            mark_restart_music(self, other);
     }
     if (kChaseTrackRooms.Has(room)) {
         GMLInstance* guard = first_instance(ObjectId::objArmedGuardTalker);
@@ -113,10 +114,7 @@ void objGameController_KeyPressR(gml::GMLInstance* self, gml::GMLInstance* other
     gml::game_restart(ignored.out());
 }
 
-void objGameController_Alarm0(gml::GMLInstance*, gml::GMLInstance*)
-{
-    set_global(GlobalSlot::paused, 0.0);
-}
+void objGameController_Alarm0(gml::GMLInstance*, gml::GMLInstance*) { set_global(GlobalSlot::paused, 0.0); }
 
 void objGameController_RoomStart(gml::GMLInstance* self, gml::GMLInstance* other)
 {

@@ -76,10 +76,8 @@ void draw_prompt(GMLInstance* self)
     const double sway = gml::lengthdir_x(1, 3 * wave);
     const double first = merge_colour(kOrange, kMaroon, 0.5 + gml::lengthdir_x(0.5, 2.71 * wave));
     // The gamepad's button image takes the colour only through fog.
-    if (gamepad)
-        set_fog(1, first);
-    else
-        set_number(gml::draw_set_colour, first);
+    if (gamepad) set_fog(1, first);
+    else set_number(gml::draw_set_colour, first);
     draw_layer(text.get(), x, h - 1 + sway, gml::lengthdir_x(2, 4 * wave - 20));
     if (gamepad) set_fog(0, kBlack);
 
@@ -89,7 +87,4 @@ void draw_prompt(GMLInstance* self)
 
 }  // namespace
 
-void restart_prompt_draw(gml::GMLInstance* self)
-{
-    draw_prompt(self);
-}
+void restart_prompt_draw(gml::GMLInstance* self) { draw_prompt(self); }

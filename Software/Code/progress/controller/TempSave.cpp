@@ -20,7 +20,10 @@ using gml::script::Value;
 
 constexpr const char* kTempSave = "tempsave";
 
-gml::GMLValue* tempsave_result(gml::GMLValue* result, bool done) { return gml::value_init_real(result, done ? 1.0 : 0.0); }
+gml::GMLValue* tempsave_result(gml::GMLValue* result, bool done)
+{
+    return gml::value_init_real(result, done ? 1.0 : 0.0);
+}
 
 // A variable of the controller, kept while the state is saved.
 class HeldVariable {

@@ -71,10 +71,7 @@ CloudState g_cloud;
 const char* const kCloudFile = "cloud:/save.dat";
 const char* const kCloudDamaged = "/save.dat.damaged";
 
-int32_t clamp_to_int32(int64_t value)
-{
-    return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
-}
+int32_t clamp_to_int32(int64_t value) { return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX)); }
 
 int32_t best_time(int32_t a, int32_t b) { return (a < 0 || b < 0) ? std::max(a, b) : std::min(a, b); }
 
@@ -130,7 +127,8 @@ bool storage_user_ready()
 bool line_is_number(const gml::GMLValue* line)
 {
     TxString* text = gml::value_text(line);
-    return text != nullptr && progress_line_is_number(std::string_view(text->CStr(), static_cast<size_t>(text->Length())));
+    return text != nullptr &&
+           progress_line_is_number(std::string_view(text->CStr(), static_cast<size_t>(text->Length())));
 }
 
 void run_loaders()
@@ -191,22 +189,30 @@ QWV2CloudSaveData cloud_save_merge(const QWV2CloudSaveData& cloud, const QWV2Clo
         for (int32_t i = group.first; i < group.first + group.count; ++i) {
             int32_t c = cloud.values[i], l = local.values[i];
             switch (group.rule) {
-            case CloudRule::kEitherSet: out.values[i] = (c != 0 || l != 0) ? 1 : 0; break;
-            case CloudRule::kLocal: out.values[i] = l; break;
-            case CloudRule::kBestTime: out.values[i] = best_time(c, l); break;
-            case CloudRule::kLarger: out.values[i] = std::max(c, l); break;
+            case CloudRule::kEitherSet:
+                out.values[i] = (c != 0 || l != 0) ? 1 : 0;
+                break;
+            case CloudRule::kLocal:
+                out.values[i] = l;
+                break;
+            case CloudRule::kBestTime:
+                out.values[i] = best_time(c, l);
+                break;
+            case CloudRule::kLarger:
+                out.values[i] = std::max(c, l);
+                break;
             case CloudRule::kCounter: {
                 // The local increments since the last merge go on top of the
                 // cloud's counter; never below either counter.
                 int32_t base = local.values[i + kBaseOffset];
                 int64_t merged = std::max(c, l);
-                if (base >= 0 && base < c)
-                    merged = std::max<int64_t>(merged, static_cast<int64_t>(c) + l - base);
+                if (base >= 0 && base < c) merged = std::max<int64_t>(merged, static_cast<int64_t>(c) + l - base);
                 out.values[i] = clamp_to_int32(merged);
                 out.values[i + kBaseOffset] = out.values[i];
                 break;
             }
-            case CloudRule::kBase: break;  // set with its counter
+            case CloudRule::kBase:
+                break;  // set with its counter
             }
         }
     }
@@ -221,16 +227,25 @@ QWV2CloudSaveData cloud_save_keep_local(const QWV2CloudSaveData& merged, const Q
         for (int32_t i = group.first; i < group.first + group.count; ++i) {
             int32_t m = merged.values[i], l = local.values[i];
             switch (group.rule) {
-            case CloudRule::kEitherSet: out.values[i] = (m != 0 || l != 0) ? 1 : 0; break;
-            case CloudRule::kLocal: out.values[i] = l; break;
-            case CloudRule::kBestTime: out.values[i] = best_time(m, l); break;
-            case CloudRule::kLarger: out.values[i] = std::max(m, l); break;
+            case CloudRule::kEitherSet:
+                out.values[i] = (m != 0 || l != 0) ? 1 : 0;
+                break;
+            case CloudRule::kLocal:
+                out.values[i] = l;
+                break;
+            case CloudRule::kBestTime:
+                out.values[i] = best_time(m, l);
+                break;
+            case CloudRule::kLarger:
+                out.values[i] = std::max(m, l);
+                break;
             case CloudRule::kCounter: {
                 int64_t increments = static_cast<int64_t>(l) - gathered.values[i];
                 out.values[i] = clamp_to_int32(m + std::max<int64_t>(increments, 0));
                 break;
             }
-            case CloudRule::kBase: break;  // the merged counter, as synced
+            case CloudRule::kBase:
+                break;  // the merged counter, as synced
             }
         }
     }
@@ -321,8 +336,7 @@ void cloud_save_sync_start(int32_t mode)
     if (!forced) {
         gml::GMLValue ignored;
         savedata_flush(&ignored);
-        if (gml::script::global_number(qwv2::catalogue::GlobalSlot::cloud_autosync) != 1.0)
-            return;
+        if (gml::script::global_number(qwv2::catalogue::GlobalSlot::cloud_autosync) != 1.0) return;
     }
     CloudState& state = cloud_state();
     if (state.jobRunning) {
@@ -347,11 +361,8 @@ gml::GMLValue* cloud_save_sync_once(gml::GMLValue* result, gml::GMLInstance* sel
 {
     CloudState& state = cloud_state();
     if (gml::arg_real(force) > 0.0 || !state.firstSyncDone) {
-        gml::value_set_real(
-            gml::script::slot(self, qwv2::catalogue::VariableId::cloud_sync_state),
-            -1.0);
-        if (!state.firstSyncDone &&
-            gml::script::global_number(qwv2::catalogue::GlobalSlot::cloud_autosync) == 1.0)
+        gml::value_set_real(gml::script::slot(self, qwv2::catalogue::VariableId::cloud_sync_state), -1.0);
+        if (!state.firstSyncDone && gml::script::global_number(qwv2::catalogue::GlobalSlot::cloud_autosync) == 1.0)
             cloud_save_sync_start(0);
         state.firstSyncDone = true;
     }
@@ -360,8 +371,6 @@ gml::GMLValue* cloud_save_sync_once(gml::GMLValue* result, gml::GMLInstance* sel
 
 gml::GMLValue* cloud_sync_ready_mark(gml::GMLValue* result, gml::GMLInstance* self)
 {
-    gml::value_set_real(
-        gml::script::slot(self, qwv2::catalogue::VariableId::cloud_sync_state),
-        1.0);
+    gml::value_set_real(gml::script::slot(self, qwv2::catalogue::VariableId::cloud_sync_state), 1.0);
     return gml::value_init_real(result, 0.0);
 }

@@ -29,8 +29,8 @@ enum class CloudRule : uint8_t {
     kLocal,      // the local value
     kBestTime,   // the shorter time; a negative time means none
     kLarger,
-    kCounter,    // a counter with its synced base in the group three further on
-    kBase,       // the synced base of a counter: the merged counter
+    kCounter,  // a counter with its synced base in the group three further on
+    kBase,     // the synced base of a counter: the merged counter
 };
 
 // One group of the record: the values that mirror one progress file.

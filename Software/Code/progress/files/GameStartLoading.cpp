@@ -36,16 +36,15 @@ constexpr StartValue kStartValues[] = {
 using Loader = gml::GMLValue* (*)(gml::GMLValue*, gml::GMLInstance*, gml::GMLInstance*);
 
 constexpr Loader kLoaders[] = {
-    highscores_load,      besttimes_load,         level_score_targets_init, character_unlocks_load,
-    achievements_load_all, achievement_stats_load, ending_load,              level_unlocks_load,
+    highscores_load,        besttimes_load, level_score_targets_init, character_unlocks_load, achievements_load_all,
+    achievement_stats_load, ending_load,    level_unlocks_load,
 };
 
 }  // namespace
 
 gml::GMLValue* progress_start_reset(gml::GMLValue* result, gml::GMLInstance*, gml::GMLInstance*)
 {
-    for (const StartValue& start : kStartValues)
-        gml::script::set_global(start.global, start.value);
+    for (const StartValue& start : kStartValues) gml::script::set_global(start.global, start.value);
     return gml::value_init_real(result, 0.0);
 }
 

@@ -47,10 +47,10 @@ bool read_saved_language(int32_t& language)
     // A value the file is too short for stays 0.
     uint32_t got = file->Read(bytes, sizeof bytes);
     file->Close();
-    language = got == 4 ? static_cast<int32_t>(static_cast<uint32_t>(bytes[0]) | static_cast<uint32_t>(bytes[1]) << 8 |
-                                                static_cast<uint32_t>(bytes[2]) << 16 |
-                                                static_cast<uint32_t>(bytes[3]) << 24)
-                        : 0;
+    language = got == 4
+                   ? static_cast<int32_t>(static_cast<uint32_t>(bytes[0]) | static_cast<uint32_t>(bytes[1]) << 8 |
+                                          static_cast<uint32_t>(bytes[2]) << 16 | static_cast<uint32_t>(bytes[3]) << 24)
+                   : 0;
     return true;
 }
 
@@ -106,8 +106,8 @@ gml::GMLValue* language_set(gml::GMLValue* result, const gml::GMLValue* index)
     return gml::value_init_real(result, 0.0);
 }
 
-gml::GMLValue* language_list(gml::GMLValue* result, gml::GMLValue* names, gml::GMLValue* current,
-                             gml::GMLValue* count, gml::GMLValue* indexes)
+gml::GMLValue* language_list(gml::GMLValue* result, gml::GMLValue* names, gml::GMLValue* current, gml::GMLValue* count,
+                             gml::GMLValue* indexes)
 {
     TxLocalizationManager* manager = TxLocalizationManager::Instance();
     int32_t offered = 0;
@@ -115,8 +115,10 @@ gml::GMLValue* language_list(gml::GMLValue* result, gml::GMLValue* names, gml::G
         for (uint32_t table = 0; table < manager->GetLanguageCount(); ++table) {
             TxPointer<TxLanguageTable> language = manager->GetLanguageTable(static_cast<int32_t>(table));
             if (!language || !is_supported(language->GetCode())) continue;
-            if (names) gml::value_set_string(gml::value_element(names, static_cast<uint32_t>(offered)), language->GetName());
-            if (indexes) gml::value_set_real(gml::value_element(indexes, static_cast<uint32_t>(offered)), language->GetId());
+            if (names)
+                gml::value_set_string(gml::value_element(names, static_cast<uint32_t>(offered)), language->GetName());
+            if (indexes)
+                gml::value_set_real(gml::value_element(indexes, static_cast<uint32_t>(offered)), language->GetId());
             ++offered;
         }
     }

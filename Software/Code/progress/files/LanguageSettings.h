@@ -23,5 +23,5 @@ gml::GMLValue* language_set(gml::GMLValue* result, const gml::GMLValue* index);
 // Fills the caller's name and index arrays with the offered languages, the
 // count into `count`, and into `current` the position of the saved language
 // (or of the system language's).
-gml::GMLValue* language_list(gml::GMLValue* result, gml::GMLValue* names, gml::GMLValue* current,
-                             gml::GMLValue* count, gml::GMLValue* indexes);
+gml::GMLValue* language_list(gml::GMLValue* result, gml::GMLValue* names, gml::GMLValue* current, gml::GMLValue* count,
+                             gml::GMLValue* indexes);

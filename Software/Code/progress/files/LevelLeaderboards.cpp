@@ -15,15 +15,15 @@ namespace {
 using qwv2::catalogue::VariableId;
 
 constexpr const char* kLevelKeys[kLevelCount] = {
-    "BELOW_DECK", "CASEFILE",   "COLD_PRESS", "LAST_TAKE",  "OPENING_ROUND", "CLIMBING",   "NO_QUARTER",
-    "EXECUTION",  "AMBUSH",     "DOWN_THE_HOLE", "STRAIGHT_ON", "LAST_WISH", "UNDERPASS",  "CITADEL",
-    "RETREAT",    "LOSSES",     "FIRST_SCAR", "WRECKING",   "HOME_VISIT",    "RELEASE",    "TREMORS",
-    "DIRTY_CASH", "NABBED",     "HOSTILE_BID", "RECKONING", "THE_CHASM",
+    "BELOW_DECK", "CASEFILE", "COLD_PRESS",    "LAST_TAKE",   "OPENING_ROUND", "CLIMBING",  "NO_QUARTER",
+    "EXECUTION",  "AMBUSH",   "DOWN_THE_HOLE", "STRAIGHT_ON", "LAST_WISH",     "UNDERPASS", "CITADEL",
+    "RETREAT",    "LOSSES",   "FIRST_SCAR",    "WRECKING",    "HOME_VISIT",    "RELEASE",   "TREMORS",
+    "DIRTY_CASH", "NABBED",   "HOSTILE_BID",   "RECKONING",   "THE_CHASM",
 };
 
 // The rooms of the levels, in normal and in hard mode.
-constexpr int32_t kLevelRoomsNormal[kLevelCount] = {11,  58,  69,  76,  110, 89,  92, 14,  19,  115, 185, 173, 122,
-                                                    158, 131, 196, 127, 134, 88,  291, 125, 136, 229, 217, 212, 139};
+constexpr int32_t kLevelRoomsNormal[kLevelCount] = {11,  58,  69,  76,  110, 89, 92,  14,  19,  115, 185, 173, 122,
+                                                    158, 131, 196, 127, 134, 88, 291, 125, 136, 229, 217, 212, 139};
 constexpr int32_t kLevelRoomsHard[kLevelCount] = {311, 313, 315, 318, 321, 323, 326, 329, 331, 338, 344, 345, 352,
                                                   158, 358, 361, 365, 366, 258, 291, 372, 375, 229, 378, 212, 139};
 
@@ -40,7 +40,10 @@ ResultList& lb_results()
     return list;
 }
 
-void lb_set_text(gml::GMLValue* target, const std::string& text) { gml::value_set_string(target, TxString(text.c_str())); }
+void lb_set_text(gml::GMLValue* target, const std::string& text)
+{
+    gml::value_set_string(target, TxString(text.c_str()));
+}
 
 }  // namespace
 
@@ -115,8 +118,8 @@ void leaderboard_results_clear()
 }
 
 gml::GMLValue* leaderboard_query_level(gml::GMLValue* result, gml::GMLInstance* self, const gml::GMLValue* level,
-                                       const gml::GMLValue* board, const gml::GMLValue* kind,
-                                       const gml::GMLValue* hard, const gml::GMLValue* rangeStart)
+                                       const gml::GMLValue* board, const gml::GMLValue* kind, const gml::GMLValue* hard,
+                                       const gml::GMLValue* rangeStart)
 {
     const int32_t levelIndex = gml::arg_int(level) - 1;
     const int32_t boardKind = gml::arg_int(board);
@@ -170,10 +173,8 @@ gml::GMLValue* leaderboard_results_take(gml::GMLValue* result, gml::GMLInstance*
             gml::string(text.get(), rank.get());
             gml::value_set(gml::value_element(ranks, at), text.get());
             gml::value_set_real(gml::value_element(details, at), entry.detail0);
-            if (page.board == kTimeBoard)
-                lb_set_text(gml::value_element(values, at), format_time_ms(entry.score));
-            else
-                gml::value_set_real(gml::value_element(values, at), entry.score);
+            if (page.board == kTimeBoard) lb_set_text(gml::value_element(values, at), format_time_ms(entry.score));
+            else gml::value_set_real(gml::value_element(values, at), entry.score);
         }
         gml::script::set(self, VariableId::lb_count, page.entryCount);
         gml::script::set(self, VariableId::lb_waiting, 0.0);

@@ -46,8 +46,8 @@ void leaderboard_results_clear();
 // leaderboard_query_level(level 1-26, board, kind, hard, range start):
 // writes the caller's lb_request_id and lb_waiting.
 gml::GMLValue* leaderboard_query_level(gml::GMLValue* result, gml::GMLInstance* self, const gml::GMLValue* level,
-                                       const gml::GMLValue* board, const gml::GMLValue* kind,
-                                       const gml::GMLValue* hard, const gml::GMLValue* rangeStart);
+                                       const gml::GMLValue* board, const gml::GMLValue* kind, const gml::GMLValue* hard,
+                                       const gml::GMLValue* rangeStart);
 // Moves the page answering the caller's lb_request_id into its lb_names,
 // lb_ranks, lb_details, lb_values, lb_count (and clears lb_waiting); writes
 // lb_player_name when Steam runs; drops every other page.

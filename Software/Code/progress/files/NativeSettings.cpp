@@ -105,8 +105,7 @@ void volume_settings_load()
     gml::script::set_global(GlobalSlot::sound_volume, sound * 0.01);
     gml::script::set_global(GlobalSlot::music_volume, music * 0.01);
     float soundVolume = static_cast<float>(gml::script::global_number(GlobalSlot::sound_volume));
-    if (TxAudioManager* audio = TxAudioManager::Instance())
-        audio->SetSoundVolume(std::clamp(soundVolume, 0.0f, 1.0f));
+    if (TxAudioManager* audio = TxAudioManager::Instance()) audio->SetSoundVolume(std::clamp(soundVolume, 0.0f, 1.0f));
     double music01 = gml::script::global_number(GlobalSlot::music_volume);
     native_state().musicVolumeSetting = std::clamp(music01, 0.0, 1.0);
     apply_music_volume(static_cast<float>(native_state().musicRelativeLevel * native_state().musicVolumeSetting));

@@ -124,8 +124,8 @@ bool progress_file_is_whole(const ProgressFileSpec& file, std::string_view bytes
     for (int32_t line = 0; line < file.lines; ++line) {
         if (position >= bytes.size()) return false;
         size_t end = bytes.find('\n', position);
-        std::string_view text = bytes.substr(position, end == std::string_view::npos ? std::string_view::npos
-                                                                                      : end - position);
+        std::string_view text =
+            bytes.substr(position, end == std::string_view::npos ? std::string_view::npos : end - position);
         if (!progress_line_is_number(text)) return false;
         if (end == std::string_view::npos) return !file.lineEnd && line + 1 == file.lines;
         position = end + 1;
@@ -235,8 +235,8 @@ void progress_file_load(gml::GMLInstance* self, const ProgressFileSpec& file)
             // for a best time -1 (no time yet), since a time of 0 is never
             // beaten.
             TxString* text = gml::value_text(line.get());
-            bool readable = text != nullptr &&
-                            progress_line_is_number(std::string_view(text->CStr(), static_cast<size_t>(text->Length())));
+            bool readable = text != nullptr && progress_line_is_number(
+                                                   std::string_view(text->CStr(), static_cast<size_t>(text->Length())));
             set_entry(file, index, readable ? gml::value_number(number.get()) : file.defaultValue);
             gml::file_text_readln(ignored.out(), handle);
             set_loop_index(self, file, index + 1);

@@ -167,11 +167,11 @@ GMLValue* achievements_load_all(GMLValue* result, GMLInstance* self, GMLInstance
     return done(result);
 }
 
-#define RK_MARK_LOADER(number)                                                     \
+#define RK_MARK_LOADER(number)                                                              \
     GMLValue* achievement##number##_load(GMLValue* result, GMLInstance* self, GMLInstance*) \
-    {                                                                              \
-        load(self, "achievements\\achievement" #number);                           \
-        return done(result);                                                       \
+    {                                                                                       \
+        load(self, "achievements\\achievement" #number);                                    \
+        return done(result);                                                                \
     }
 RK_MARK_LOADER(9)
 RK_MARK_LOADER(10)
@@ -226,10 +226,8 @@ GMLValue* results_unlock_award(GMLValue* result, GMLInstance* self, GMLInstance*
         for (const LevelReward& reward : kLevelRewards) {
             if (global_number(GlobalSlot::current_level) != reward.level) continue;
             if (progress::progress_number(reward.unlocks, reward.entry) != 0.0) continue;
-            gml::value_set_real(slot(self, VariableId::new_unlock),
-                                1.0);
-            gml::value_set_real(global(GlobalSlot::unlock_screen),
-                                qwv2::catalogue::ToIndex(reward.screen));
+            gml::value_set_real(slot(self, VariableId::new_unlock), 1.0);
+            gml::value_set_real(global(GlobalSlot::unlock_screen), qwv2::catalogue::ToIndex(reward.screen));
             gml::value_set_real(progress::progress_element(reward.unlocks, reward.entry), 1.0);
             set_global(GlobalSlot::unlocked_item, reward.entry);
             break;

@@ -20,9 +20,12 @@ SteamRange range_of(const LeaderboardRequest& request)
     case kAroundPlayer:
         if (from == -1) return {k_ELeaderboardDataRequestGlobalAroundUser, -4, 5};
         return {k_ELeaderboardDataRequestGlobalAroundUser, from, from + 10};
-    case kGlobalFromRank: return {k_ELeaderboardDataRequestGlobal, from + 1, from + 10};
-    case kFriends: return {k_ELeaderboardDataRequestFriends, from + 1, from + 10};
-    default: return {k_ELeaderboardDataRequestGlobal, 0, 0};
+    case kGlobalFromRank:
+        return {k_ELeaderboardDataRequestGlobal, from + 1, from + 10};
+    case kFriends:
+        return {k_ELeaderboardDataRequestFriends, from + 1, from + 10};
+    default:
+        return {k_ELeaderboardDataRequestGlobal, 0, 0};
     }
 }
 
@@ -131,8 +134,9 @@ void SteamLeaderboard::ProcessDownload()
     const SteamRange range = range_of(request);
     ISteamUserStats* stats = SteamUserStats();
     busy_ = 1;
-    SteamAPICall_t call = stats ? stats->DownloadLeaderboardEntries(currentBoard_, range.request, range.start, range.end)
-                                : k_uAPICallInvalid;
+    SteamAPICall_t call = stats
+                              ? stats->DownloadLeaderboardEntries(currentBoard_, range.request, range.start, range.end)
+                              : k_uAPICallInvalid;
     downloadResult_.Set(call, this, &SteamLeaderboard::OnScoresDownloaded);
     if (call == k_uAPICallInvalid) busy_ = 0;
 }
@@ -148,10 +152,9 @@ void SteamLeaderboard::ProcessUpload()
     ISteamUserStats* stats = SteamUserStats();
     const int32_t details[2] = {upload.detail0, upload.detail1};
     busy_ = 1;
-    SteamAPICall_t call =
-        stats ? stats->UploadLeaderboardScore(currentBoard_, k_ELeaderboardUploadScoreMethodKeepBest, upload.score,
-                                              details, 2)
-              : k_uAPICallInvalid;
+    SteamAPICall_t call = stats ? stats->UploadLeaderboardScore(currentBoard_, k_ELeaderboardUploadScoreMethodKeepBest,
+                                                                upload.score, details, 2)
+                                : k_uAPICallInvalid;
     uploadResult_.Set(call, this, &SteamLeaderboard::OnScoreUploaded);
     if (call == k_uAPICallInvalid) busy_ = 0;
 }
@@ -161,8 +164,7 @@ void SteamLeaderboard::OnBoardFound(LeaderboardFindResult_t* result, bool failed
     if (!failed && result != nullptr) {
         if (result->m_bLeaderboardFound != 0 && result->m_hSteamLeaderboard != 0)
             currentBoard_ = result->m_hSteamLeaderboard;
-        else
-            DropMissingBoard(finding_);
+        else DropMissingBoard(finding_);
     }
     busy_ = 0;
 }

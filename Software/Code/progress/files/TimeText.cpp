@@ -15,10 +15,8 @@ std::string format_time_ms(int32_t milliseconds)
     const int32_t minutes = t % 60;
     const int32_t hours = t / 60;
     char text[64];
-    if (hours > 0)
-        std::snprintf(text, sizeof text, "%d:%02d:%02d.%03d", hours, minutes, seconds, ms);
-    else
-        std::snprintf(text, sizeof text, "%02d:%02d.%03d", minutes, seconds, ms);
+    if (hours > 0) std::snprintf(text, sizeof text, "%d:%02d:%02d.%03d", hours, minutes, seconds, ms);
+    else std::snprintf(text, sizeof text, "%02d:%02d.%03d", minutes, seconds, ms);
     return text;
 }
 

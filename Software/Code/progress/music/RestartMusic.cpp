@@ -27,10 +27,7 @@ constexpr const char* kFlagFile = "restartmusic";
 
 gml::GMLValue* restart_done(gml::GMLValue* result) { return gml::value_init_real(result, 0.0); }
 
-gml::GMLValue* own_variable(gml::GMLInstance* self, VariableId variable)
-{
-    return gml::script::slot(self, variable);
-}
+gml::GMLValue* own_variable(gml::GMLInstance* self, VariableId variable) { return gml::script::slot(self, variable); }
 
 std::string working_directory_text()
 {

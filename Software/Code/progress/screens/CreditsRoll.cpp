@@ -102,14 +102,10 @@ void follow_target(GMLInstance* self)
 {
     const double target = get(self, VariableId::effect_target);
     double level = get(self, VariableId::effect_level);
-    if (target > level)
-        level += kEffectRise;
-    else
-        level = target;
-    if (level > target)
-        level -= kEffectFall;
-    else
-        level = target;
+    if (target > level) level += kEffectRise;
+    else level = target;
+    if (level > target) level -= kEffectFall;
+    else level = target;
     set(self, VariableId::effect_level, level);
 }
 
@@ -138,10 +134,8 @@ void objCreditsRoll_Create(gml::GMLInstance* self, gml::GMLInstance* other)
     draw_enabled(0.0);
     set(self, VariableId::phase, 0.0);
     set(self, VariableId::effect_level, 0.0);
-    if (gml::room_global() == kCreditsRoom)
-        credits_texts_setup(ignored.out(), self, other);
-    else
-        set(self, VariableId::credits_active, 0.0);
+    if (gml::room_global() == kCreditsRoom) credits_texts_setup(ignored.out(), self, other);
+    else set(self, VariableId::credits_active, 0.0);
     set(self, VariableId::clear_pending, 0.0);
 }
 

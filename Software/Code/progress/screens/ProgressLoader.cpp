@@ -53,8 +53,8 @@ void cover_room(double c1, double c2, double c3, double c4)
 {
     const double width = gml::value_number(&gml::room_width_global());
     const double height = gml::value_number(&gml::room_height_global());
-    gml::draw_rectangle_colour(Value(-1), Value(-1), Value(width + 1), Value(height + 1), Value(c1), Value(c2), Value(c3), Value(c4),
-                               Value(0));
+    gml::draw_rectangle_colour(Value(-1), Value(-1), Value(width + 1), Value(height + 1), Value(c1), Value(c2),
+                               Value(c3), Value(c4), Value(0));
 }
 
 void draw_logo(gml::GMLInstance* self)

@@ -45,8 +45,8 @@ void fade_cover(double c1, double c2, double c3, double c4)
     gml::draw_set_blend_mode(Value(gml::bm_subtract));
     const double right = gml::room_array_number(gml::kViewWPort, 0) + 10;
     const double bottom = gml::room_array_number(gml::kViewHPort, 0) + 10;
-    gml::draw_rectangle_colour(Value(-10), Value(-10), Value(right), Value(bottom), Value(c1), Value(c2), Value(c3), Value(c4),
-                               Value(0));
+    gml::draw_rectangle_colour(Value(-10), Value(-10), Value(right), Value(bottom), Value(c1), Value(c2), Value(c3),
+                               Value(c4), Value(0));
     gml::draw_set_blend_mode(Value(gml::bm_normal));
 }
 

@@ -108,8 +108,7 @@ void text_in(double x, double y, const gml::GMLValue* text, double upper, double
 {
     gml::draw_text_colour(Value(x), Value(y), text, Value(upper), Value(upper), Value(lower), Value(lower), Value(1));
 }
-void text_in(gml::GMLInstance* self, double x, double y, const gml::GMLValue* text, VariableId upper,
-             VariableId lower)
+void text_in(gml::GMLInstance* self, double x, double y, const gml::GMLValue* text, VariableId upper, VariableId lower)
 {
     text_in(x, y, text, get(self, upper), get(self, lower));
 }
@@ -152,8 +151,8 @@ void render_subtitle(gml::GMLInstance* self)
     const double y = (gml::value_number(height.get()) - kSubtitleMargin) / 2;
     const auto draw = [&](double at, VariableId upper, VariableId lower) {
         const double top = get(self, upper), bottom = get(self, lower);
-        gml::draw_text_transformed_colour(Value(at), Value(y), subtitle, Value(1), Value(1), Value(0), Value(top), Value(top),
-                                          Value(bottom), Value(bottom), Value(1));
+        gml::draw_text_transformed_colour(Value(at), Value(y), subtitle, Value(1), Value(1), Value(0), Value(top),
+                                          Value(top), Value(bottom), Value(bottom), Value(1));
     };
     draw(x, VariableId::text_colour, VariableId::text_shade);
     draw(x - 1, VariableId::highlight_colour, VariableId::highlight_shade);
@@ -303,20 +302,20 @@ void step(gml::GMLInstance* self, gml::GMLInstance* other)
 void draw(gml::GMLInstance* self)
 {
     const double phase = get(self, VariableId::phase);
-    const double background =
-        merge_colour(kBlack, merge_colour(kMaroon, kRed, 0.5 + 0.5 * cosd(0.1 * phase)), 0.25 + 0.05 * cosd(0.25 * phase));
+    const double background = merge_colour(kBlack, merge_colour(kMaroon, kRed, 0.5 + 0.5 * cosd(0.1 * phase)),
+                                           0.25 + 0.05 * cosd(0.25 * phase));
     gml::draw_rectangle_colour(Value(-1), Value(-1), Value(room_width() + 1), Value(room_height() + 1), Value(kBlack),
                                Value(kBlack), Value(background), Value(background), Value(0));
-    const double outline =
-        merge_colour(kBlack, merge_colour(kMaroon, kOrange, 0.5 + 0.5 * cosd(0.1 * phase)), 0.5 + 0.5 * cosd(0.5 * phase));
+    const double outline = merge_colour(kBlack, merge_colour(kMaroon, kOrange, 0.5 + 0.5 * cosd(0.1 * phase)),
+                                        0.5 + 0.5 * cosd(0.5 * phase));
     gml::draw_surface_outlined(slot(self, VariableId::screen_surface), Value(0), Value(0), Value(1), Value(1), Value(0),
                                Value(kWhite), Value(1), Value(outline), Value(0), Value(1));
     if (language() != kSubtitleInScreenLanguage) {
         set_font(qwv2::catalogue::FontId::fntOptionsNote);
         const double x = room_width() / 2 - text_size(&gml::string_width, self) / 8;
         const double y = room_height() / 2 - text_size(&gml::string_height, self) / 8 + 6;
-        gml::draw_surface_outlined(slot(self, VariableId::subtitle_surface), Value(x), Value(y), Value(0.25), Value(0.25),
-                                   Value(0), Value(kWhite), Value(1), Value(outline), Value(0), Value(2));
+        gml::draw_surface_outlined(slot(self, VariableId::subtitle_surface), Value(x), Value(y), Value(0.25),
+                                   Value(0.25), Value(0), Value(kWhite), Value(1), Value(outline), Value(0), Value(2));
     }
 
     // Confirmed, the step lowers the fade; the draw only shows it.
@@ -341,38 +340,23 @@ void free_surfaces(gml::GMLInstance* self)
 
 }  // namespace
 
-void objStartupChoiceScreen_Create(gml::GMLInstance* self, gml::GMLInstance* other)
-{
-    create(self, other);
-}
+void objStartupChoiceScreen_Create(gml::GMLInstance* self, gml::GMLInstance* other) { create(self, other); }
 
-void objStartupChoiceScreen_Step(gml::GMLInstance* self, gml::GMLInstance* other)
-{
-    step(self, other);
-}
+void objStartupChoiceScreen_Step(gml::GMLInstance* self, gml::GMLInstance* other) { step(self, other); }
 
 void objStartupChoiceScreen_Draw(gml::GMLInstance* self, gml::GMLInstance*) { draw(self); }
 
-void objStartupChoiceScreen_KeyEnter(gml::GMLInstance* self, gml::GMLInstance* other)
-{
-    confirm(self, other);
-}
+void objStartupChoiceScreen_KeyEnter(gml::GMLInstance* self, gml::GMLInstance* other) { confirm(self, other); }
 
 void objStartupChoiceScreen_KeyA(gml::GMLInstance* self, gml::GMLInstance*) { toggle(self); }
 
 void objStartupChoiceScreen_KeyD(gml::GMLInstance* self, gml::GMLInstance*) { toggle(self); }
 
-void objStartupChoiceScreen_KeyLeft(gml::GMLInstance* self, gml::GMLInstance* other)
-{
-    perform_key(self, other, kVkA);
-}
+void objStartupChoiceScreen_KeyLeft(gml::GMLInstance* self, gml::GMLInstance* other) { perform_key(self, other, kVkA); }
 
 void objStartupChoiceScreen_KeyRight(gml::GMLInstance* self, gml::GMLInstance* other)
 {
     perform_key(self, other, kVkD);
 }
 
-void objStartupChoiceScreen_RoomEnd(gml::GMLInstance* self, gml::GMLInstance*)
-{
-    free_surfaces(self);
-}
+void objStartupChoiceScreen_RoomEnd(gml::GMLInstance* self, gml::GMLInstance*) { free_surfaces(self); }

@@ -66,8 +66,8 @@ gml::GMLValue* camera_follow_point(gml::GMLValue* result, gml::GMLInstance* self
     // followed point, recomputed from nothing each step.
     const double roomCentreX = gml::value_number(&gml::room_width_global()) / 2.0;
     const double roomCentreY = gml::value_number(&gml::room_height_global()) / 2.0;
-    const double tiltDistance = gml::point_distance(get(self, Builtin::x), get(self, Builtin::y),
-                                                    roomCentreX, roomCentreY);
+    const double tiltDistance =
+        gml::point_distance(get(self, Builtin::x), get(self, Builtin::y), roomCentreX, roomCentreY);
     const double tiltDirection = gml::point_direction(roomCentreX, roomCentreY, px, py);
     set(self, VariableId::camera_tilt_distance, tiltDistance);
     set(self, VariableId::camera_tilt_direction, tiltDirection);
@@ -84,8 +84,7 @@ gml::GMLValue* camera_centre_on_point(gml::GMLValue* result, gml::GMLInstance* s
     gml::room_array_set(gml::kViewXView, 0, gml::arg_real(x) - view(gml::kViewWView) / 2.0);
     gml::room_array_set(gml::kViewYView, 0, gml::arg_real(y) - view(gml::kViewHView) / 2.0);
     // Normal mode keeps whatever angle the view had.
-    if (gml::value_equal_real(global(GlobalSlot::hard_mode), 1.0))
-        gml::room_array_set(gml::kViewAngle, 0, kHalfTurn);
+    if (gml::value_equal_real(global(GlobalSlot::hard_mode), 1.0)) gml::room_array_set(gml::kViewAngle, 0, kHalfTurn);
     finish(self, other);
     return gml::value_init_real(result, 0.0);
 }

@@ -15,7 +15,10 @@ using qwv2::catalogue::VariableId;
 
 constexpr double kTolerance = 1e-8;
 
-bool outside(double p, double a, double b) { return p < std::min(a, b) - kTolerance || p > std::max(a, b) + kTolerance; }
+bool outside(double p, double a, double b)
+{
+    return p < std::min(a, b) - kTolerance || p > std::max(a, b) + kTolerance;
+}
 
 void write_out(GMLValue* out, double px, double py)
 {
@@ -31,8 +34,8 @@ double view0(gml::RoomArrayGlobal which)
 
 }  // namespace
 
-bool segments_cross(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4,
-                    double& px, double& py)
+bool segments_cross(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4, double& px,
+                    double& py)
 {
     const double den = (y3 - y4) * (x1 - x2) - (x3 - x4) * (y1 - y2);
     if (den == 0.0) return false;

@@ -28,5 +28,5 @@ GMLValue* string_contains_nocase(GMLValue* result, const GMLValue* text, const G
 GMLValue* noise_overlay_reset(GMLValue* result, GMLInstance* self, GMLInstance* other);
 
 // The plain form: the crossing of two segments, or false.
-bool segments_cross(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4,
-                    double& px, double& py);
+bool segments_cross(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4, double& px,
+                    double& py);

@@ -20,8 +20,8 @@ using enum qwv2::catalogue::SpriteId;
 // How a character's number follows its variant global.
 enum class Variant : int8_t {
     None,
-    PlusVariantA,       // number + global.character_variant_a
-    PlusVariantBKept,   // number + global.character_variant_b, kept within 13-15
+    PlusVariantA,      // number + global.character_variant_a
+    PlusVariantBKept,  // number + global.character_variant_b, kept within 13-15
 };
 
 struct CharacterNumber {
@@ -82,16 +82,15 @@ constexpr CharacterChoice kOtherCharacter = {objPlayerParent, objExecutionSteppe
 
 // The two sets of playable characters the checks test against.
 constexpr ObjectId kPlayableSelves[] = {
-    objPlayerPrisonVariant, objPlayerRoller,       objAkimboPlayer, objPlayerWithPartner,
-    objPlayerTurner,        objDualWieldPlayer,    objPlayerGunDiscarder, objPlayerRiser,
-    objPlayerGunner,        objPlayerWithUseKey,   objRushPlayer,
+    objPlayerPrisonVariant, objPlayerRoller, objAkimboPlayer, objPlayerWithPartner, objPlayerTurner, objDualWieldPlayer,
+    objPlayerGunDiscarder,  objPlayerRiser,  objPlayerGunner, objPlayerWithUseKey,  objRushPlayer,
 };
 static_assert(std::size(kPlayableSelves) == 11);
 
 constexpr ObjectId kPlayableObjects[] = {
-    objDualWieldPlayer, objPlayerBaseVariant, objPlayerPrisonVariant, objPlayerGuardVariant,
-    objAkimboPlayer,    objPlayerGunDiscarder, objPlayerRoller,       objPlayerRiser,
-    objPlayerSleeper,   objPlayerWithUseKey,   objPlayerGunner,       objPlayerTurner,
+    objDualWieldPlayer, objPlayerBaseVariant,  objPlayerPrisonVariant, objPlayerGuardVariant,
+    objAkimboPlayer,    objPlayerGunDiscarder, objPlayerRoller,        objPlayerRiser,
+    objPlayerSleeper,   objPlayerWithUseKey,   objPlayerGunner,        objPlayerTurner,
 };
 static_assert(std::size(kPlayableObjects) == 12);
 
@@ -165,8 +164,7 @@ gml::GMLValue* character_special_sprite(gml::GMLValue* result, gml::GMLInstance*
 gml::GMLValue* character_dialogue_sprite(gml::GMLValue* result, gml::GMLInstance* self, gml::GMLInstance*)
 {
     const int32_t dialogue = current_choice().dialogueSprite;
-    if (dialogue == kCallersDefault)
-        return gml::value_copy(result, slot(self, VariableId::dialogue_sprite_default));
+    if (dialogue == kCallersDefault) return gml::value_copy(result, slot(self, VariableId::dialogue_sprite_default));
     return gml::value_init_real(result, dialogue);
 }
 

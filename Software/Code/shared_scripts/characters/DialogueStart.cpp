@@ -29,8 +29,7 @@ gml::GMLValue* dialogue_start(gml::GMLValue* result, gml::GMLInstance* self, gml
     // A running dialogue is never replaced or restarted.
     if (exists(ObjectId::objDialogueController)) return gml::value_init_real(result, 0.0);
 
-    const double controller =
-        create(get(self, Builtin::x), get(self, Builtin::y), ObjectId::objDialogueController);
+    const double controller = create(get(self, Builtin::x), get(self, Builtin::y), ObjectId::objDialogueController);
     set(self, VariableId::new_instance, controller);
     // The in-level game controller; a room without one keeps no scale.
     if (first_instance(ObjectId::objGameController) != nullptr) {

@@ -35,8 +35,7 @@ gml::GMLValue* player_replace_at_caller(gml::GMLValue* result, gml::GMLInstance*
     const double x = get(self, Builtin::x);
     const double y = get(self, Builtin::y);
     if (!place_meeting_at(self, x, y, ObjectId::objPlayerParent)) return gml::neutral_result(result);
-    with_object(ObjectId::objPlayerParent,
-                              [](GMLInstance* player) { gml::instance_destroy(player); });
+    with_object(ObjectId::objPlayerParent, [](GMLInstance* player) { gml::instance_destroy(player); });
     const double player = qwv2::keep_new_instance(self, create(x, y, ObjectId::objCarryOverIntroPlayer));
     set_image_angle(player, get(self, Builtin::image_angle));
     gml::instance_destroy(self);
@@ -49,8 +48,7 @@ gml::GMLValue* spawn_radial_eight(gml::GMLValue* result, gml::GMLInstance* self,
     const double cx = gml::arg_real(x);
     const double cy = gml::arg_real(y);
     // The counter is the caller's variable, read afresh around each create.
-    for (set(self, VariableId::loop_index, 0.0);
-         get(self, VariableId::loop_index) < kRadialCount;
+    for (set(self, VariableId::loop_index, 0.0); get(self, VariableId::loop_index) < kRadialCount;
          set(self, VariableId::loop_index, get(self, VariableId::loop_index) + 1.0)) {
         const double burst = qwv2::keep_new_instance(self, create(cx, cy, ObjectId::objRadialStreak));
         set_image_angle(burst, kRadialStep * get(self, VariableId::loop_index));

@@ -109,7 +109,8 @@ struct SecondPose {
 constexpr SecondPose kSecondPoses[] = {
     {sprite_3812,
      sprite_3811,
-     {{{object(objPlayerWithPartner), choice_sprite(sprite_3831)}, {object(objAkimboPlayer), choice_sprite(sprite_3830)}}}},
+     {{{object(objPlayerWithPartner), choice_sprite(sprite_3831)},
+       {object(objAkimboPlayer), choice_sprite(sprite_3830)}}}},
     {sprite_3815, sprite_3816},
     {sprite_3813,
      sprite_3814,

@@ -19,8 +19,8 @@ namespace {
 
 using namespace gml::script;
 using namespace qwv2::catalogue;
-using qwv2::choice::NamedObjects;
 using qwv2::choice::named_objects;
+using qwv2::choice::NamedObjects;
 using qwv2::choice::RoomSet;
 using enum qwv2::catalogue::RoomId;
 

@@ -19,7 +19,7 @@ constexpr int32_t kNeon = qwv2::catalogue::ToIndex(ObjectId::objNeonBackdrop);  
 constexpr int32_t kMaroon = qwv2::catalogue::ToIndex(ObjectId::objMaroonBackdrop);  // 975
 constexpr int32_t kDark = qwv2::catalogue::ToIndex(ObjectId::objDarkBackdrop);      // 1191
 constexpr int32_t k1284 = qwv2::catalogue::ToIndex(ObjectId::objFlashBackdrop);
-constexpr int32_t kRed = qwv2::catalogue::ToIndex(ObjectId::objRedBackdrop);        // 1498
+constexpr int32_t kRed = qwv2::catalogue::ToIndex(ObjectId::objRedBackdrop);  // 1498
 
 constexpr int32_t kGunner = qwv2::catalogue::ToIndex(ObjectId::objPlayerGunner);         // 324
 constexpr int32_t kEffect = qwv2::catalogue::ToIndex(ObjectId::objScreenOverlayEffect);  // 1186
@@ -78,7 +78,8 @@ bool matches(const OverlayRow& row)
 
 void destroy_old_overlays()
 {
-    gml::script::with_object(ObjectId::object_1072, [](gml::GMLInstance* instance) { gml::instance_destroy(instance); });
+    gml::script::with_object(ObjectId::object_1072,
+                             [](gml::GMLInstance* instance) { gml::instance_destroy(instance); });
 }
 
 }  // namespace

@@ -68,8 +68,8 @@ constexpr FrameEffect kPoint3[] = {{3, 0}};
 
 constexpr uint8_t kChunkSpurt = kChunk | kSpurt;
 constexpr FrameEffect kFirstDeathFrames[] = {
-    {0, 0}, {0, kChunkSpurt}, {5, 0}, {0, 0}, {5, 0}, {0, 0}, {0, kChunkSpurt}, {0, 0}, {0, 0}, {0, kChunkSpurt},
-    {0, 0}, {0, 0},
+    {0, 0},           {0, kChunkSpurt}, {5, 0}, {0, 0},           {5, 0}, {0, 0},
+    {0, kChunkSpurt}, {0, 0},           {0, 0}, {0, kChunkSpurt}, {0, 0}, {0, 0},
 };
 constexpr FrameEffect kSecondDeathFrames[] = {{1, 0}, {1, 0}, {2, 0}, {2, 0}, {4, 0}, {1, 0}, {2, 0}, {1, 0}};
 constexpr FrameEffect kThirdDeathFrames[] = {
@@ -119,8 +119,8 @@ struct BleedKind {
 
 // Indexed by bleed_point.
 constexpr BleedKind kBleedKinds[] = {
-    {20, 0, 0, 0, false, 0, 0},   {16, 0, 0, 0, false, 0, 0}, {10, 0, 0, 0, false, 0, 0},
-    {0, 0, 0, 0, false, 0, 0},    {4, -180, 0, 0, false, 0, 0}, {18, 0, -6, 90, false, 0, 0},
+    {20, 0, 0, 0, false, 0, 0},     {16, 0, 0, 0, false, 0, 0},   {10, 0, 0, 0, false, 0, 0},
+    {0, 0, 0, 0, false, 0, 0},      {4, -180, 0, 0, false, 0, 0}, {18, 0, -6, 90, false, 0, 0},
     {12, 0, 90, 180, true, 5, 170},
 };
 
@@ -165,10 +165,7 @@ void set_motion(GMLInstance* thrown, double direction, double speed)
 }
 
 // image_angle - 20 + random(40).
-double scatter(GMLInstance* self)
-{
-    return get(self, Builtin::image_angle) - 20 + gml::random_real(40);
-}
+double scatter(GMLInstance* self) { return get(self, Builtin::image_angle) - 20 + gml::random_real(40); }
 
 void throw_gore(GMLInstance* self, uint8_t marks, double sprite)
 {
@@ -189,9 +186,8 @@ void throw_gore(GMLInstance* self, uint8_t marks, double sprite)
             GMLInstance* thrown = throw_one(self, 8, piece);
             if (!thrown) continue;
             // Straight away from the bleed point.
-            const double away =
-                gml::point_direction(get(self, VariableId::bleed_x), get(self, VariableId::bleed_y),
-                                     get(thrown, Builtin::x), get(thrown, Builtin::y));
+            const double away = gml::point_direction(get(self, VariableId::bleed_x), get(self, VariableId::bleed_y),
+                                                     get(thrown, Builtin::x), get(thrown, Builtin::y));
             set_motion(thrown, away, 2 + gml::random_real(1.5));
         }
     }
@@ -242,8 +238,7 @@ void place_bleed_point(GMLInstance* self)
 }  // namespace
 
 gml::GMLValue* corpse_bleed_point(gml::GMLValue* result, gml::GMLInstance* self, gml::GMLInstance*,
-                                  const gml::GMLValue* sprite, const gml::GMLValue* frame,
-                                  const gml::GMLValue* gore)
+                                  const gml::GMLValue* sprite, const gml::GMLValue* frame, const gml::GMLValue* gore)
 {
     if (self == nullptr) return gml::value_init_real(result, 0.0);
     const double shown = gml::arg_real(sprite);

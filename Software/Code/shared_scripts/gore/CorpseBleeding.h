@@ -15,5 +15,4 @@ class GMLInstance;
 // kind); with gore 1 it also throws the frame's chunks, pieces, scraps and
 // strips, each left in new_instance while its motion is set.
 gml::GMLValue* corpse_bleed_point(gml::GMLValue* result, gml::GMLInstance* self, gml::GMLInstance* other,
-                                  const gml::GMLValue* sprite, const gml::GMLValue* frame,
-                                  const gml::GMLValue* gore);
+                                  const gml::GMLValue* sprite, const gml::GMLValue* frame, const gml::GMLValue* gore);

@@ -51,18 +51,15 @@ struct DecalPair {
     double pair;
 };
 constexpr DecalPair kDecalPairs[] = {
-    {105, 114}, {106, 115}, {107, 116}, {108, 117}, {109, 118},
-    {110, 119}, {111, 120}, {112, 121}, {113, 122},
+    {105, 114}, {106, 115}, {107, 116}, {108, 117}, {109, 118}, {110, 119}, {111, 120}, {112, 121}, {113, 122},
 };
 constexpr double kNoPair = -123854985.0;
 
 void show_layer(double depth, bool shown)
 {
     Value d(depth), ignored;
-    if (shown)
-        gml::tile_layer_show(ignored.out(), d.get());
-    else
-        gml::tile_layer_hide(ignored.out(), d.get());
+    if (shown) gml::tile_layer_show(ignored.out(), d.get());
+    else gml::tile_layer_hide(ignored.out(), d.get());
 }
 
 void clear_target(const Value& colour)

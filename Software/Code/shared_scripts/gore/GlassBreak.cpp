@@ -37,19 +37,17 @@ using SetFunction = gml::VariableRef* (*)(gml::VariableRef*, const gml::GMLValue
 struct PaneLie {
     ObjectId object;
     bool alongY;
-    VariableId impact;        // the corpse's coordinate across the pane
-    double shardAcross;       // shards sit this far into the pane
-    double crumbAcross;       // and crumbs this far
-    double wave;              // the wave term's phase
-    RefFunction pushRef;      // the speed the shards are pushed along
+    VariableId impact;    // the corpse's coordinate across the pane
+    double shardAcross;   // shards sit this far into the pane
+    double crumbAcross;   // and crumbs this far
+    double wave;          // the wave term's phase
+    RefFunction pushRef;  // the speed the shards are pushed along
     SetFunction pushSet;
 };
 
 constexpr PaneLie kPaneLies[] = {
-    {ObjectId::objPaneVertical, true, VariableId::impact_y, 4, 2, -45, gml::ref_hspeed,
-     gml::set_hspeed_via_ref},
-    {ObjectId::objPaneHorizontal, false, VariableId::impact_x, 4, 4, 45, gml::ref_vspeed,
-     gml::set_vspeed_via_ref},
+    {ObjectId::objPaneVertical, true, VariableId::impact_y, 4, 2, -45, gml::ref_hspeed, gml::set_hspeed_via_ref},
+    {ObjectId::objPaneHorizontal, false, VariableId::impact_x, 4, 4, 45, gml::ref_vspeed, gml::set_vspeed_via_ref},
 };
 
 void push(GMLInstance* instance, const PaneLie& lie, double speed)
@@ -81,10 +79,8 @@ void shard(GMLInstance* pane, const PaneLie& lie, const qwv2::shared::NamedResou
         const double s = sign_of(lie.alongY ? gml::lengthdir_x(1, direction) : gml::lengthdir_y(1, direction));
         // Half-step shards fly straight off; whole-step ones follow a wave
         // along the pane.
-        if (std::fmod(along, 1.0) > 0.0)
-            push(piece, lie, s * (gml::random_real(3) + 1));
-        else
-            push(piece, lie, gml::lengthdir_y(1, along * 0.71 + lie.wave) * s + s * (gml::random_real(1) + 0.5));
+        if (std::fmod(along, 1.0) > 0.0) push(piece, lie, s * (gml::random_real(3) + 1));
+        else push(piece, lie, gml::lengthdir_y(1, along * 0.71 + lie.wave) * s + s * (gml::random_real(1) + 0.5));
         const double frame = gml::random_real(1);
         set(piece, Builtin::image_index, frame * gml::ceil_real(gml::random_real(8)));
         set(piece, VariableId::loop_index, along);

@@ -72,8 +72,7 @@ gml::GMLValue* spawn_particle_burst(gml::GMLValue* result, gml::GMLInstance* sel
                                     const gml::GMLValue* x, const gml::GMLValue* y, const gml::GMLValue* amount,
                                     const gml::GMLValue* direction)
 {
-    particles_and_sprays(self, gml::arg_real(x), gml::arg_real(y), gml::arg_real(amount),
-                                      gml::arg_real(direction));
+    particles_and_sprays(self, gml::arg_real(x), gml::arg_real(y), gml::arg_real(amount), gml::arg_real(direction));
     return gml::value_init_real(result, 0.0);
 }
 
@@ -134,9 +133,9 @@ gml::GMLValue* gore_piece_spurts(gml::GMLValue* result, gml::GMLInstance* self, 
         for (double n = 0; n < 1.0 + gml::random_real(3.0); ++n) {
             const double dy = jitter(place.jitter);
             const double dx = jitter(place.jitter);
-            const double spurt =
-                qwv2::keep_new_instance(self, create(x + gml::lengthdir_x(place.length, out) + dx,
-                                  y + gml::lengthdir_y(place.length, out) + dy, ObjectId::objBloodSpurt));
+            const double spurt = qwv2::keep_new_instance(
+                self, create(x + gml::lengthdir_x(place.length, out) + dx, y + gml::lengthdir_y(place.length, out) + dy,
+                             ObjectId::objBloodSpurt));
             set_image_angle(spurt, a + place.angleOffset + place.angleTurn * s + gml::random_real(place.spread));
         }
         break;

@@ -29,9 +29,9 @@ constexpr double kGridJitter = 24.0;
 
 // Rows 1-9 of the blocking objects: every live instance.
 constexpr ObjectId kBlockingObjects[] = {
-    ObjectId::objWall,          ObjectId::objExitVehicle, ObjectId::objPathBlockerA,
-    ObjectId::objPathBlockerB,  ObjectId::objPathBlockerC, ObjectId::objPathBlockerD,
-    ObjectId::objSightBlocker,  ObjectId::objWallSecondary, ObjectId::objSolidObstacle,
+    ObjectId::objWall,         ObjectId::objExitVehicle,   ObjectId::objPathBlockerA,
+    ObjectId::objPathBlockerB, ObjectId::objPathBlockerC,  ObjectId::objPathBlockerD,
+    ObjectId::objSightBlocker, ObjectId::objWallSecondary, ObjectId::objSolidObstacle,
 };
 // Rows 10-11: each instance that is solid when the grid is built.
 constexpr ObjectId kDoors[] = {ObjectId::objSwingDoorB, ObjectId::objSwingDoorA};
@@ -51,8 +51,8 @@ void add_instances(double grid, double objectOrId)
 
 bool plan(GMLInstance* self, double path, double goalX, double goalY)
 {
-    Value grid(global_number(GlobalSlot::path_grid)), p(path), sx(get(self, Builtin::x)), sy(get(self, Builtin::y)), gx(goalX),
-        gy(goalY), diagonal(1.0), found;
+    Value grid(global_number(GlobalSlot::path_grid)), p(path), sx(get(self, Builtin::x)), sy(get(self, Builtin::y)),
+        gx(goalX), gy(goalY), diagonal(1.0), found;
     gml::mp_grid_path(found.out(), grid.get(), p.get(), sx.get(), sy.get(), gx.get(), gy.get(), diagonal.get());
     return found.Number() == 1.0;
 }
@@ -188,7 +188,8 @@ GMLValue* grid_path_start_near_point(GMLValue* result, GMLInstance* self, GMLIns
     if (ring_search(self, tx, ty, startAngle).free) {
         const double jitterY = gml::random_real(kGridJitter);
         const double jitterX = gml::random_real(kGridJitter);
-        if (plan(self, p, tx - kGridJitter / 2.0 + jitterX, ty - kGridJitter / 2.0 + jitterY)) start(self, p, kGridNearPointSpeed);
+        if (plan(self, p, tx - kGridJitter / 2.0 + jitterX, ty - kGridJitter / 2.0 + jitterY))
+            start(self, p, kGridNearPointSpeed);
         else set(self, VariableId::chase_state, 0.0);
     }
     set_scale(self, 1.0);

@@ -72,7 +72,8 @@ double walk(GMLInstance* self, double count, double dx, double dy)
     double found = kSightClear;
     if (count > kSightMostWalkPoints) count = kSightMostWalkPoints;
     for (double i = 0; i < count; ++i) {
-        if (found == kSightClear && place_meeting_at(self, wx, wy, ObjectId::objSightBlocker)) found = kSightBlockerOnly;
+        if (found == kSightClear && place_meeting_at(self, wx, wy, ObjectId::objSightBlocker))
+            found = kSightBlockerOnly;
         if (!place_free_at(self, wx, wy)) return kSightBlocked;
         wx += dx;
         wy += dy;
@@ -114,15 +115,15 @@ double sight_line_blocked(GMLInstance* self, double x, double y)
     const double direction = gml::point_direction(sx, sy, x, y);
     const double dx = gml::lengthdir_x(kSightSightStep, direction), dy = gml::lengthdir_y(kSightSightStep, direction);
     set_solid_all(ObjectId::objSightBlocker, 0);
-    const bool weapon =
-        object_parent(gml::truncate_to_int32(get(self, Builtin::object_index))) ==
-        qwv2::catalogue::ToIndex(ObjectId::objWeaponParent);
+    const bool weapon = object_parent(gml::truncate_to_int32(get(self, Builtin::object_index))) ==
+                        qwv2::catalogue::ToIndex(ObjectId::objWeaponParent);
     if (weapon) set(self, VariableId::done_flag, 1.0);
     else doors_make_solid();
     sight_set_prepare();
     const double ownMask = get(self, Builtin::mask_index);
     const NamedResources& named = named_resources();
-    set(self, Builtin::mask_index, global_number(GlobalSlot::hard_mode) != 0.0 ? named.sprBulletMask : named.sprSightMask);
+    set(self, Builtin::mask_index,
+        global_number(GlobalSlot::hard_mode) != 0.0 ? named.sprBulletMask : named.sprSightMask);
     const double found = walk(self, gml::round_real((distance - kSightSightStep) * 0.125), dx, dy);
     set(self, VariableId::sight_blocked, found);
     set(self, Builtin::mask_index, ownMask);
@@ -162,6 +163,7 @@ GMLValue* sight_line_blocked_ext(GMLValue* result, GMLInstance* self, GMLInstanc
 
 GMLValue* sight_blocker_at(GMLValue* result, GMLInstance* self, GMLInstance*, const GMLValue* x, const GMLValue* y)
 {
-    return gml::value_init_real(result,
-                                place_meeting_at(self, gml::value_number(x), gml::value_number(y), ObjectId::objSightBlocker) ? 1.0 : 0.0);
+    return gml::value_init_real(
+        result,
+        place_meeting_at(self, gml::value_number(x), gml::value_number(y), ObjectId::objSightBlocker) ? 1.0 : 0.0);
 }

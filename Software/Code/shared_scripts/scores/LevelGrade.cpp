@@ -15,9 +15,8 @@ using namespace qwv2::catalogue;
 
 // The score parts, in the order the results screen adds them up.
 constexpr GlobalSlot kScoreParts[] = {
-    GlobalSlot::score_kills,    GlobalSlot::score_combo,      GlobalSlot::score_flexibility,
-    GlobalSlot::score_mobility, GlobalSlot::score_boldness,   GlobalSlot::score_time_bonus,
-    GlobalSlot::score_special,
+    GlobalSlot::score_kills,    GlobalSlot::score_combo,      GlobalSlot::score_flexibility, GlobalSlot::score_mobility,
+    GlobalSlot::score_boldness, GlobalSlot::score_time_bonus, GlobalSlot::score_special,
 };
 static_assert(std::size(kScoreParts) == 7);
 
@@ -28,8 +27,8 @@ struct GradeBound {
 
 // The first bound the ratio reaches gives the grade; below the last, "F".
 constexpr GradeBound kGradeBounds[] = {
-    {0.9, "S"},  {0.7, "A+"},  {0.65, "A"}, {0.6, "A-"}, {0.55, "B+"}, {0.5, "B"},  {0.45, "B-"},
-    {0.4, "C+"}, {0.35, "C"},  {0.3, "C-"}, {0.25, "D+"}, {0.2, "D"},  {0.15, "D-"}, {0.1, "F"},
+    {0.9, "S"},  {0.7, "A+"}, {0.65, "A"}, {0.6, "A-"},  {0.55, "B+"}, {0.5, "B"},   {0.45, "B-"},
+    {0.4, "C+"}, {0.35, "C"}, {0.3, "C-"}, {0.25, "D+"}, {0.2, "D"},   {0.15, "D-"}, {0.1, "F"},
 };
 constexpr const char* kLowestGrade = "F";
 

@@ -131,7 +131,6 @@ gml::GMLValue* score_special_add(gml::GMLValue* result, gml::GMLInstance*, gml::
     if (gml::value_greater_real(accuracy, -1.0))
         add_to_global(GlobalSlot::score_special,
                       gml::value_number(accuracy) * kAccuracyPoints * global_number(GlobalSlot::special_flag_2000));
-    add_to_global(GlobalSlot::score_special,
-                  kBonusAfterAccuracy.points * global_number(kBonusAfterAccuracy.flag));
+    add_to_global(GlobalSlot::score_special, kBonusAfterAccuracy.points * global_number(kBonusAfterAccuracy.flag));
     return gml::value_init_real(result, 0.0);
 }

@@ -309,8 +309,8 @@ TEST_F(ActionMapTest, UnpluggingThePadInUseAsksForTheDisconnectDialog)
                 Press(SDL_SCANCODE_D);
             }
             Frame();
-            ASSERT_EQ(Map().GetLastDevice(), c.padUsedLast ? QWV2ActionMap::kDeviceGamepad
-                                                           : QWV2ActionMap::kDeviceKeyboard);
+            ASSERT_EQ(Map().GetLastDevice(),
+                      c.padUsedLast ? QWV2ActionMap::kDeviceGamepad : QWV2ActionMap::kDeviceKeyboard);
             TxPointer<TxDialog> showing;
             if (c.otherDialogShowing) showing = dialogs->ShowPromptDialog(TxPointer<TxUser>(), 3, 0, 0, 0, 0);
             dialogs->requests.clear();

@@ -159,10 +159,8 @@ TEST_F(ControlNatives, TheNextBindingSkipsTheStickAxes)
         {"right trigger", 9, 2, 13, 1},
     };
     for (const Case& c : cases) {
-        if (c.axis < 0)
-            pad->buttons.current.Set(4, true);
-        else
-            pad->axes[c.axis].value = 0.9f;
+        if (c.axis < 0) pad->buttons.current.Set(4, true);
+        else pad->axes[c.axis].value = 0.9f;
         Frame();
         Value device(0.0), code(0.0);
         gml::GMLValue result;
@@ -294,10 +292,8 @@ TEST_F(ControlNatives, TheStickMoveVectorSnapsSmallComponents)
         stick_move_vector(&result, x.get(), y.get(), &speed, &mirrored);
         EXPECT_EQ(gml::value_number(&result), c.moved) << c.name;
         EXPECT_NEAR(x.Number(), c.outX, 1e-3) << c.name;
-        if (c.moved == 0 || c.y == 0.0f || c.x == 0.0f)
-            EXPECT_NEAR(y.Number(), c.outY, 1e-3) << c.name;
-        else
-            EXPECT_LT(y.Number(), -1.5) << c.name;
+        if (c.moved == 0 || c.y == 0.0f || c.x == 0.0f) EXPECT_NEAR(y.Number(), c.outY, 1e-3) << c.name;
+        else EXPECT_LT(y.Number(), -1.5) << c.name;
     }
     gml::InputManager::Destroy();
     gml::DestroySineTable();

@@ -13,7 +13,6 @@ namespace {
 
 using actiontest::ActionMapTest;
 
-
 std::vector<int32_t> keys_of(int32_t action)
 {
     std::vector<int32_t> keys;
@@ -144,22 +143,24 @@ TEST_F(ControlSlots, SettersRefuseTradeAndIgnore)
         int32_t key, mouse, pad;                        // the slot afterwards
         int32_t other, otherKey, otherMouse, otherPad;  // another slot afterwards
     } cases[] = {
-        {"a key another slot holds is refused", [](QWV2ActionMap& m) { m.SetSlotKey(2, kTxKeyW); }, 2, kTxKeyS, -1, -1, 0, kTxKeyW, -1,
-         -1},
+        {"a key another slot holds is refused", [](QWV2ActionMap& m) { m.SetSlotKey(2, kTxKeyW); }, 2, kTxKeyS, -1, -1,
+         0, kTxKeyW, -1, -1},
         {"a held mouse button trades", [](QWV2ActionMap& m) { m.SetSlotMouse(4, 2); }, 4, -1, 2, 1, 5, -1, 0, 0},
         {"a held pad control trades", [](QWV2ActionMap& m) { m.SetSlotPad(4, 7); }, 4, -1, 0, 7, 6, kTxKeySpace, -1, 1},
         {"a button from a slot without one removes it there", [](QWV2ActionMap& m) { m.SetSlotMouse(0, 0); }, 0, -1, 0,
          -1, 4, -1, -1, 1},
-        {"a control from a slot without one removes it there", [](QWV2ActionMap& m) { m.SetSlotPad(0, 12); }, 0, kTxKeyW, -1,
-         12, 7, kTxKeyLeftShift, -1, -1},
-        {"controls outside 0-17 are ignored", [](QWV2ActionMap& m) { m.SetSlotPad(4, 18); }, 4, -1, 0, 1, 0, kTxKeyW, -1,
+        {"a control from a slot without one removes it there", [](QWV2ActionMap& m) { m.SetSlotPad(0, 12); }, 0,
+         kTxKeyW, -1, 12, 7, kTxKeyLeftShift, -1, -1},
+        {"controls outside 0-17 are ignored", [](QWV2ActionMap& m) { m.SetSlotPad(4, 18); }, 4, -1, 0, 1, 0, kTxKeyW,
+         -1, -1},
+        {"negative controls are ignored", [](QWV2ActionMap& m) { m.SetSlotPad(4, -1); }, 4, -1, 0, 1, 0, kTxKeyW, -1,
          -1},
-        {"negative controls are ignored", [](QWV2ActionMap& m) { m.SetSlotPad(4, -1); }, 4, -1, 0, 1, 0, kTxKeyW, -1, -1},
-        {"keys outside the key codes are ignored", [](QWV2ActionMap& m) { m.SetSlotKey(0, 256); }, 0, kTxKeyW, -1, -1, 4,
-         -1, 0, 1},
-        {"buttons outside 0-2 are ignored", [](QWV2ActionMap& m) { m.SetSlotMouse(4, 3); }, 4, -1, 0, 1, 0, kTxKeyW, -1, -1},
-        {"slots outside the table are ignored", [](QWV2ActionMap& m) { m.SetSlotKey(9, kTxKeyE); }, 4, -1, 0, 1, 0, kTxKeyW, -1,
+        {"keys outside the key codes are ignored", [](QWV2ActionMap& m) { m.SetSlotKey(0, 256); }, 0, kTxKeyW, -1, -1,
+         4, -1, 0, 1},
+        {"buttons outside 0-2 are ignored", [](QWV2ActionMap& m) { m.SetSlotMouse(4, 3); }, 4, -1, 0, 1, 0, kTxKeyW, -1,
          -1},
+        {"slots outside the table are ignored", [](QWV2ActionMap& m) { m.SetSlotKey(9, kTxKeyE); }, 4, -1, 0, 1, 0,
+         kTxKeyW, -1, -1},
     };
     for (const Case& c : cases) {
         Map().ResetToDefaults();
@@ -209,8 +210,9 @@ TEST_F(ControlSlots, TradesRebindBothSlotsActions)
 // it does not hold.
 TEST_F(ControlSlots, EveryTruncationOfTheFileIsSafe)
 {
-    const std::vector<uint8_t> file = controls_file(
-        {kTxKeyE, kTxKeyQ, -1, -1, -1, -1, -1, -1, -1}, {-1, -1, -1, -1, 2, -1, -1, -1, -1}, {-1, -1, -1, -1, 7, -1, -1, -1, -1});
+    const std::vector<uint8_t> file =
+        controls_file({kTxKeyE, kTxKeyQ, -1, -1, -1, -1, -1, -1, -1}, {-1, -1, -1, -1, 2, -1, -1, -1, -1},
+                      {-1, -1, -1, -1, 7, -1, -1, -1, -1});
     for (size_t length = 0; length <= file.size(); ++length) {
         Map().ResetToDefaults();
         Map().ApplyBindings(file.data(), length);

@@ -36,10 +36,7 @@ constexpr InstanceCodeEntry kRepeatedInstanceCode[] = {{rmFirstLevelRoom, 100123
                                                        {rmFirstLevelRoom, 100124, nullptr}};
 
 SubsystemTables player_tables() { return {"player", kPlayerEvents, {}}; }
-SubsystemTables level_code_tables()
-{
-    return {.name = "levels", .roomCode = kRoomCode, .instanceCode = kInstanceCode};
-}
+SubsystemTables level_code_tables() { return {.name = "levels", .roomCode = kRoomCode, .instanceCode = kInstanceCode}; }
 SubsystemTables repeated_code_tables()
 {
     return {.name = "more_levels", .roomCode = kRepeatedRoomCode, .instanceCode = kRepeatedInstanceCode};
@@ -124,13 +121,13 @@ TEST_F(RegisterGameEvents, CreationCodeGivenTwiceOrWithoutAFunctionStopsStartUp)
     testing::internal::CaptureStderr();
     EXPECT_FALSE(register_game_events(kSubsystems));
     const std::string said = testing::internal::GetCapturedStderr();
-    for (const char* line : {
-             "cannot start the game: creation code: room 11: creation code registered twice (by more_levels, "
-             "first by levels)\n",
-             "cannot start the game: creation code: room 11, instance 100123: creation code registered twice (by "
-             "more_levels, first by levels)\n",
-             "cannot start the game: creation code: room 11, instance 100124: creation code without a function (in "
-             "more_levels)\n"})
+    for (const char* line :
+         {"cannot start the game: creation code: room 11: creation code registered twice (by more_levels, "
+          "first by levels)\n",
+          "cannot start the game: creation code: room 11, instance 100123: creation code registered twice (by "
+          "more_levels, first by levels)\n",
+          "cannot start the game: creation code: room 11, instance 100124: creation code without a function (in "
+          "more_levels)\n"})
         EXPECT_NE(said.find(line), std::string::npos) << line << "\nsaid:\n" << said;
     EXPECT_EQ(gml::get_room_creation_code(catalogue::ToIndex(rmMenuHome)), nullptr) << "nothing is handed over";
 }

@@ -41,10 +41,7 @@ private:
 
 // A subsystem registering the family with the test's action map, the way
 // the game's input subsystem does with its own.
-qwv2::SubsystemTables input_registrations()
-{
-    return {"input", {}, qwv2::input_filter_entries<FakeActionMap>};
-}
+qwv2::SubsystemTables input_registrations() { return {"input", {}, qwv2::input_filter_entries<FakeActionMap>}; }
 
 class InputFilters : public ::testing::Test {
 protected:

@@ -18,9 +18,9 @@ TEST(ResourceConstants, TablesHoldTheRowsTheCodeNames)
         int32_t count, lowest, highest;
     };
     const Case cases[] = {
-        {ResourceKind::Sprite, 3388, 0, 4078},  {ResourceKind::Background, 35, 2, 68},
-        {ResourceKind::Object, 1924, 0, 2332},  {ResourceKind::Room, 316, 0, 386},
-        {ResourceKind::Sound, 118, 3, 156},     {ResourceKind::Font, 63, 0, 93},
+        {ResourceKind::Sprite, 3388, 0, 4078}, {ResourceKind::Background, 35, 2, 68},
+        {ResourceKind::Object, 1924, 0, 2332}, {ResourceKind::Room, 316, 0, 386},
+        {ResourceKind::Sound, 118, 3, 156},    {ResourceKind::Font, 63, 0, 93},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.kind));

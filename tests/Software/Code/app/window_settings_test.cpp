@@ -46,10 +46,8 @@ protected:
         TxFileSystem::Destroy();
         window_settings_forget();
         TxSetDesktopSize(0, 0);
-        if (savedDocuments_)
-            setenv("XDG_DOCUMENTS_DIR", savedDocuments_->c_str(), 1);
-        else
-            unsetenv("XDG_DOCUMENTS_DIR");
+        if (savedDocuments_) setenv("XDG_DOCUMENTS_DIR", savedDocuments_->c_str(), 1);
+        else unsetenv("XDG_DOCUMENTS_DIR");
         fs::remove_all(root_);
     }
 

@@ -227,11 +227,8 @@ TEST_F(Chaser, AStrikeHitsThePlayerAheadOrOverlapping)
         double playerOffset;  // along x; the chaser faces right
         bool hit;
     } cases[] = {
-        {"8 pixels ahead meets it", 20, true},
-        {"overlapping ahead", 10, true},
-        {"overlapping behind", -10, true},
-        {"behind and apart", -20, false},
-        {"too far ahead", 28, false},
+        {"8 pixels ahead meets it", 20, true}, {"overlapping ahead", 10, true}, {"overlapping behind", -10, true},
+        {"behind and apart", -20, false},      {"too far ahead", 28, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -282,7 +279,8 @@ TEST_F(Chaser, TheChaserWalksAroundASightBlockerToThePlayer)
     }
     EXPECT_TRUE(sawPursuit) << "the blocker hid the player";
     EXPECT_TRUE(reached) << "ended at " << X(chaser) << ", " << Y(chaser);
-    EXPECT_EQ(script::get(script::first_instance(ObjectId::objWall), Builtin::solid), 0) << "walls passable after the step";
+    EXPECT_EQ(script::get(script::first_instance(ObjectId::objWall), Builtin::solid), 0)
+        << "walls passable after the step";
 }
 
 // The enemy's counters are one set of variables that the enemy objects, the
@@ -300,8 +298,8 @@ TEST_F(Chaser, TheCountersAnswerToEverySubsystemsNames)
     } cases[] = {
         {"the alert countdown as the set-up scripts write it", 0, VariableId::alert_countdown, 3,
          VariableId::wake_countdown, 2},
-        {"the alert countdown as the enemy objects know it", 0, VariableId::alert_delay, 3,
-         VariableId::wake_countdown, 2},
+        {"the alert countdown as the enemy objects know it", 0, VariableId::alert_delay, 3, VariableId::wake_countdown,
+         2},
         {"an alert countdown run out starts the chase", 0, VariableId::alert_countdown, 0, VariableId::alert_state, 1},
         {"the sight timer", 0, VariableId::sight_timer, 5, VariableId::sight_countdown, 4},
         {"the fire delay while chasing", 1, VariableId::fire_delay, 5, VariableId::fire_cooldown, 4},

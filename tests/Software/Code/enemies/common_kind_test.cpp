@@ -80,12 +80,9 @@ TEST_F(CommonKind, TheSightTestMovesTheStateAndTheStepActsOnIt)
         double stateBefore;
         double stateAfter;
     } cases[] = {
-        {"clear from idle: runs", '.', 0, 1},
-        {"clear while pursuing: runs", '.', 3, 1},
-        {"a wall leaves idle creeping", '#', 0, 0},
-        {"a wall turns the run into pursuit", '#', 1, 3},
-        {"a wall keeps planning", '#', 2, 3},
-        {"sight blocker only: plans a path", 'S', 0, 3},
+        {"clear from idle: runs", '.', 0, 1},       {"clear while pursuing: runs", '.', 3, 1},
+        {"a wall leaves idle creeping", '#', 0, 0}, {"a wall turns the run into pursuit", '#', 1, 3},
+        {"a wall keeps planning", '#', 2, 3},       {"sight blocker only: plans a path", 'S', 0, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -44,10 +44,25 @@ std::string LocalisationFile(const std::vector<std::string>& texts)
 
 // Texts 0-18 as the prompts use them; the others are never loaded.
 const std::vector<std::string> kTexts = {
-    "Move [WASD]",           "-",  "[SPACE] to finish", "Look [SHIFT]", "Pick up [RMB], again [RMB]",
-    "Attack [LMB]",          "Throw [RMB]", "-",         "[LMB] then [RMB]", "-",
-    "Pad look [SHIFT]",      "Pad lock [SCROLL WHEEL]", "Pad plain [LMB]", "-", "-",
-    "-",                     "Plain [LMB]", "Lock [SCROLL WHEEL]", "Fire",
+    "Move [WASD]",
+    "-",
+    "[SPACE] to finish",
+    "Look [SHIFT]",
+    "Pick up [RMB], again [RMB]",
+    "Attack [LMB]",
+    "Throw [RMB]",
+    "-",
+    "[LMB] then [RMB]",
+    "-",
+    "Pad look [SHIFT]",
+    "Pad lock [SCROLL WHEEL]",
+    "Pad plain [LMB]",
+    "-",
+    "-",
+    "-",
+    "Plain [LMB]",
+    "Lock [SCROLL WHEEL]",
+    "Fire",
 };
 
 class TypedPad : public inputtest::FakeController {

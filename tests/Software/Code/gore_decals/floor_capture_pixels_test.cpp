@@ -102,7 +102,8 @@ protected:
     static void FillTables(gml::ResourceDatabase& database)
     {
         database.SetObjects(choicetest::game_objects());
-        database.SetSprites(std::vector<gml::SpriteSize>(static_cast<size_t>(qwv2::catalogue::kSpriteIdCount), {1, 8, 8}));
+        database.SetSprites(
+            std::vector<gml::SpriteSize>(static_cast<size_t>(qwv2::catalogue::kSpriteIdCount), {1, 8, 8}));
         database.SetBackgrounds({true, true});
     }
 
@@ -182,10 +183,8 @@ TEST_F(FloorCapturePixels, ThePictureHoldsTheFloorThatTheLiveFrameNoLongerDraws)
     gml::DrawRoomFrame(0);
     ReadAtTheTicksEnd(-1);
     const PixelCase live[] = {
-        {8, 8, kGreenPixel, "the floor, from the picture"},
-        {24, 24, kGreenPixel, "the floor, its far corner"},
-        {8, 40, kGreenPixel, "the layer of depth 3"},
-        {40, 8, kRedPixel, "the layer of depth 1000000"},
+        {8, 8, kGreenPixel, "the floor, from the picture"}, {24, 24, kGreenPixel, "the floor, its far corner"},
+        {8, 40, kGreenPixel, "the layer of depth 3"},       {40, 8, kRedPixel, "the layer of depth 1000000"},
         {40, 40, kRedPixel, "the layer of depth 1000"},
     };
     {

@@ -176,7 +176,6 @@ protected:
         gml::event_perform(instance, instance, t.get(), s.get());
     }
 
-
     rendertest::FakeBackEndScope backEnd_;
     gml::RunekilnGraphics* graphics_ = nullptr;
     gml::BrasswingRenderer* renderer_ = nullptr;

@@ -17,7 +17,10 @@ std::vector<std::string>& journal()
     return entries;
 }
 
-void note(const char* what, gml::GMLInstance* self) { journal().push_back(std::string(what) + " " + std::to_string(self->id)); }
+void note(const char* what, gml::GMLInstance* self)
+{
+    journal().push_back(std::string(what) + " " + std::to_string(self->id));
+}
 
 void on_create(gml::GMLInstance* self, gml::GMLInstance*) { note("create", self); }
 void on_game_start(gml::GMLInstance* self, gml::GMLInstance*) { note("game start", self); }
@@ -44,13 +47,13 @@ using demoapp::RoomsTable;
 void write_demo_rooms_content(const filetest::TempFolder& folder, RoomsTable rooms)
 {
     const std::string description = folder / "demo_rooms.json";
-    ASSERT_TRUE(demoapp::run(demoapp::quoted(RK_PYTHON) + " -c " +
-                             demoapp::quoted("import json, sys; d = json.load(open(sys.argv[1])); "
-                                             "d.pop(\"catalogue_rooms\"); "
-                                             "d[\"rooms\"] = [r for r in d[\"rooms\"] if r[\"name\"].startswith(\"rmDemo\")]; "
-                                             "json.dump(d, open(sys.argv[2], \"w\"))") +
-                             " " + demoapp::quoted(demoapp::content_tool() + "demo.json") + " " +
-                             demoapp::quoted(description)));
+    ASSERT_TRUE(demoapp::run(
+        demoapp::quoted(RK_PYTHON) + " -c " +
+        demoapp::quoted("import json, sys; d = json.load(open(sys.argv[1])); "
+                        "d.pop(\"catalogue_rooms\"); "
+                        "d[\"rooms\"] = [r for r in d[\"rooms\"] if r[\"name\"].startswith(\"rmDemo\")]; "
+                        "json.dump(d, open(sys.argv[2], \"w\"))") +
+        " " + demoapp::quoted(demoapp::content_tool() + "demo.json") + " " + demoapp::quoted(description)));
     demoapp::write_content(folder, description, rooms);
 }
 
@@ -91,11 +94,11 @@ TEST_P(DemoContent, TheFirstRoomIsEnteredOnlyWithItsRoomsTable)
     EXPECT_EQ(Current(), 40);
     EXPECT_EQ(gml::room_global(), 40);
     EXPECT_EQ(Live(), (std::vector<int32_t>{100001, 100002, 100003, 100004}));
-    EXPECT_EQ(journal(), (std::vector<std::string>{
-                             "code 100001", "code 100003", "create 100001", "create 100002", "create 100003",
-                             "create 100004", "game start 100001", "game start 100002", "game start 100003",
-                             "game start 100004", "room code 40", "room start 100001", "room start 100002",
-                             "room start 100003", "room start 100004"}))
+    EXPECT_EQ(journal(),
+              (std::vector<std::string>{"code 100001", "code 100003", "create 100001", "create 100002", "create 100003",
+                                        "create 100004", "game start 100001", "game start 100002", "game start 100003",
+                                        "game start 100004", "room code 40", "room start 100001", "room start 100002",
+                                        "room start 100003", "room start 100004"}))
         << "the child objects take their parent's handlers";
 
     // The persistent room keeps its instances across a change and back.

@@ -261,17 +261,16 @@ TEST_F(GameApplication, LevelJumpsRestartInTheRoomOfTheirGlobal)
         double room;
         int32_t pending;
     };
-    const Case cases[] = {{"a number", false, 2.9, 2}, {"an array's element 0", true, 1, 1}, {"no such room", false, 90, 0}};
+    const Case cases[] = {
+        {"a number", false, 2.9, 2}, {"an array's element 0", true, 1, 1}, {"no such room", false, 90, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         jump.jumpFlag = 1;
         jump.pendingLevel = 3;
         gml::GMLValue* room = Global(kJumpRoomGlobal);
         gml::value_set_real(room, 0.0);
-        if (c.array)
-            gml::value_set_real(gml::value_element(room, 0), c.room);
-        else
-            gml::value_set_real(room, c.room);
+        if (c.array) gml::value_set_real(gml::value_element(room, 0), c.room);
+        else gml::value_set_real(room, c.room);
         if (c.array) gml::value_set_real(gml::value_element(room, 1), 7.0);
         app_->StepAfter();
         EXPECT_EQ(jump.jumpFlag, 0);
@@ -304,9 +303,11 @@ TEST(GameHooks, ThePatchArchiveWinsOverTheDataArchive)
     filetest::WriteFile(folder / "a", "data");
     filetest::WriteFile(folder / "b", "data-b");
     filetest::WriteFile(folder / "c", "patch");
-    const std::string tool = std::string("'") + RK_PYTHON + "' '" + RK_SOURCE_DIR + "/tools/content/wad.py' wad --out '";
-    ASSERT_EQ(std::system((tool + folder / "qwv2_data_desktop.wad' --file GL/a=" + folder / "a" + " --file GL/b=" +
-                           folder / "b").c_str()),
+    const std::string tool =
+        std::string("'") + RK_PYTHON + "' '" + RK_SOURCE_DIR + "/tools/content/wad.py' wad --out '";
+    ASSERT_EQ(std::system((tool + folder / "qwv2_data_desktop.wad' --file GL/a=" + folder / "a" +
+                           " --file GL/b=" + folder / "b")
+                              .c_str()),
               0);
     TxString saved = TxFileSystem::GetRootPath(kTxMountContent);
     TxFileSystem::SetRootPath(kTxMountContent, TxString(folder.Path().c_str()), true);

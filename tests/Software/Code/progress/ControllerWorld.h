@@ -86,7 +86,8 @@ protected:
         options.collision = options.ticks = true;
         options.tables = [](gml::ResourceDatabase& data) {
             data.SetObjects(worldsupport::catalogue_object_records());
-            data.SetSprites(std::vector<gml::SpriteSize>(static_cast<size_t>(qwv2::catalogue::kSpriteIdCount), {1, 8, 8}));
+            data.SetSprites(
+                std::vector<gml::SpriteSize>(static_cast<size_t>(qwv2::catalogue::kSpriteIdCount), {1, 8, 8}));
         };
         options.events = tables_;
         options.room = &room_;
@@ -182,7 +183,7 @@ protected:
     }
 
     static constexpr qwv2::SubsystemTablesFunction kSubsystems[] = {&qwv2::progress_registrations,
-                                                                     &qwv2::app_registrations};
+                                                                    &qwv2::app_registrations};
     const qwv2::GameRegistrationLists lists_{kSubsystems};
     std::vector<std::vector<gml::EventRegistration>> events_;
     std::vector<gml::RegistrationList> tables_;

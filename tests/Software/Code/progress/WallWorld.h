@@ -91,7 +91,7 @@ public:
     {
         if (!runtime_.Start(options)) return false;
         gml::CollisionManager::Instance()->SetupGrid(static_cast<int32_t>(kRoomSize) + 64,
-                                                    static_cast<int32_t>(kRoomSize) + 64, kPiece, kPiece);
+                                                     static_cast<int32_t>(kRoomSize) + 64, kPiece, kPiece);
         return true;
     }
 
@@ -145,7 +145,7 @@ public:
     // (vertical) or right; made from the far end back when reversed. In the
     // order of the run.
     static std::vector<GMLInstance*> MakeRun(ObjectId kind, bool vertical, int32_t pieces, double x, double y,
-                                         bool reversed = false)
+                                             bool reversed = false)
     {
         std::vector<GMLInstance*> run(static_cast<size_t>(pieces));
         for (int32_t n = 0; n < pieces; ++n) {

@@ -86,11 +86,12 @@ protected:
                 .instances = true,
                 .collision = true,
                 .ticks = true,
-                .tables = [](gml::ResourceDatabase& data) {
-                    data.SetObjects(game_objects());
-                    data.SetSprites(std::vector<gml::SpriteSize>(static_cast<size_t>(qwv2::catalogue::kSpriteIdCount),
-                                                                 {1, 8, 8}));
-                },
+                .tables =
+                    [](gml::ResourceDatabase& data) {
+                        data.SetObjects(game_objects());
+                        data.SetSprites(std::vector<gml::SpriteSize>(
+                            static_cast<size_t>(qwv2::catalogue::kSpriteIdCount), {1, 8, 8}));
+                    },
                 .events = kNoEvents,
                 .handles = true,
                 .globals = true,

@@ -67,11 +67,11 @@ constexpr int32_t kCell = 16;
 
 // Sprites of the world.
 enum WorldSprite : int32_t {
-    kWallSprite = 0,    // 16 x 16, origin (0, 0): a wall fills its cell
-    kActorSprite = 1,   // 16 x 16, origin (8, 8): an actor centred on its point
-    kSightMask = 2,     // 4 x 4, origin (2, 2)
-    kBulletMask = 3,    // 2 x 2, origin (1, 1)
-    kStrikeSprite = 13, // an actor sprite the fixed-speed table lists (kind 1)
+    kWallSprite = 0,     // 16 x 16, origin (0, 0): a wall fills its cell
+    kActorSprite = 1,    // 16 x 16, origin (8, 8): an actor centred on its point
+    kSightMask = 2,      // 4 x 4, origin (2, 2)
+    kBulletMask = 3,     // 2 x 2, origin (1, 1)
+    kStrikeSprite = 13,  // an actor sprite the fixed-speed table lists (kind 1)
     kWorldSpriteCount = 20,
 };
 
@@ -133,10 +133,10 @@ public:
         for (const qwv2::catalogue::ObjectParent& entry : qwv2::catalogue::kObjectParents)
             objects[static_cast<size_t>(qwv2::catalogue::ToIndex(entry.object))].parentIndex =
                 qwv2::catalogue::ToIndex(entry.parent);
-        for (ObjectId wall : {ObjectId::objWall, ObjectId::objSolidObstacle, ObjectId::objSightBlocker,
-                              ObjectId::objSightWallA, ObjectId::objSightWallB, ObjectId::objSwingDoorA,
-                              ObjectId::objSwingDoorB, ObjectId::objPathBlockerA, ObjectId::objBreakableWallA,
-                              ObjectId::objBreakableWallB})
+        for (ObjectId wall :
+             {ObjectId::objWall, ObjectId::objSolidObstacle, ObjectId::objSightBlocker, ObjectId::objSightWallA,
+              ObjectId::objSightWallB, ObjectId::objSwingDoorA, ObjectId::objSwingDoorB, ObjectId::objPathBlockerA,
+              ObjectId::objBreakableWallA, ObjectId::objBreakableWallB})
             objects[static_cast<size_t>(object_index(wall))].spriteIndex = kWallSprite;
         data.SetObjects(objects);
         std::vector<gml::SpriteSize> sprites(kWorldSpriteCount, gml::SpriteSize{1, 16, 16});
@@ -168,7 +168,7 @@ public:
     {
         worldsupport::set_room_globals(width, height);
         gml::CollisionManager::Instance()->SetupGrid(static_cast<int32_t>(width) + 64,
-                                                    static_cast<int32_t>(height) + 64, kCell, kCell);
+                                                     static_cast<int32_t>(height) + 64, kCell, kCell);
     }
 
     // An instance of the object at (x, y) with unit scale and the given
@@ -205,20 +205,47 @@ public:
                 const double x = static_cast<double>(c * kCell), y = static_cast<double>(r * kCell);
                 const double cx = x + kCell / 2, cy = y + kCell / 2;
                 switch (map[r][c]) {
-                case '#': Put(ObjectId::objWall, x, y); break;
-                case 'O': Put(ObjectId::objSolidObstacle, x, y, 1); break;
-                case 'S': Put(ObjectId::objSightBlocker, x, y, 1); break;
-                case 'W': Put(ObjectId::objSightWallA, x, y); break;
-                case 'D': Put(ObjectId::objSwingDoorB, x, y, 1); break;
-                case 'd': Put(ObjectId::objSwingDoorB, x, y, 0); break;
-                case 'A': Put(ObjectId::objSwingDoorA, x, y, 1); break;
-                case 'B': Put(ObjectId::objPathBlockerA, x, y); break;
-                case 'X': Put(ObjectId::objBreakableWallA, x, y, 1); break;
-                case 'P': actors.players.push_back(Put(ObjectId::objPlayerWalkerTwin, cx, cy)); break;
-                case 'C': actors.chasers.push_back(Put(ObjectId::objEnemyChaserA, cx, cy)); break;
-                case 'K': actors.common.push_back(Put(ObjectId::objEnemyCommonKind, cx, cy)); break;
-                case 'T': actors.markers.push_back(Put(ObjectId::objPlayerOverlayToggle, cx, cy)); break;
-                default: break;
+                case '#':
+                    Put(ObjectId::objWall, x, y);
+                    break;
+                case 'O':
+                    Put(ObjectId::objSolidObstacle, x, y, 1);
+                    break;
+                case 'S':
+                    Put(ObjectId::objSightBlocker, x, y, 1);
+                    break;
+                case 'W':
+                    Put(ObjectId::objSightWallA, x, y);
+                    break;
+                case 'D':
+                    Put(ObjectId::objSwingDoorB, x, y, 1);
+                    break;
+                case 'd':
+                    Put(ObjectId::objSwingDoorB, x, y, 0);
+                    break;
+                case 'A':
+                    Put(ObjectId::objSwingDoorA, x, y, 1);
+                    break;
+                case 'B':
+                    Put(ObjectId::objPathBlockerA, x, y);
+                    break;
+                case 'X':
+                    Put(ObjectId::objBreakableWallA, x, y, 1);
+                    break;
+                case 'P':
+                    actors.players.push_back(Put(ObjectId::objPlayerWalkerTwin, cx, cy));
+                    break;
+                case 'C':
+                    actors.chasers.push_back(Put(ObjectId::objEnemyChaserA, cx, cy));
+                    break;
+                case 'K':
+                    actors.common.push_back(Put(ObjectId::objEnemyCommonKind, cx, cy));
+                    break;
+                case 'T':
+                    actors.markers.push_back(Put(ObjectId::objPlayerOverlayToggle, cx, cy));
+                    break;
+                default:
+                    break;
                 }
             }
         }

@@ -188,7 +188,7 @@ TEST_F(ArchiveTest, NamesMatchExactlyAfterSlashNormalisation)
         bool found;
     };
     const Case cases[] = {
-        {"archive:Assets/x.png", true},   {"archive:Assets\\x.png", true}, {"archive:Assets//x.png", true},
+        {"archive:Assets/x.png", true},   {"archive:Assets\\x.png", true},  {"archive:Assets//x.png", true},
         {"archive:assets/x.png", false},  {"archive:/Assets/x.png", false}, {"archive:Assets/x.pn", false},
         {"archive:Assets/x.png.", false},
     };
@@ -210,8 +210,7 @@ TEST_F(ArchiveTest, NamesMatchExactlyAfterSlashNormalisation)
 
 TEST_F(ArchiveTest, ThePatchArchiveIsSearchedFirst)
 {
-    TxPointer<TxArchive> main =
-        MakeArchive("g_data_desktop.wad", Archive({{"both", "main"}, {"main-only", "M"}}));
+    TxPointer<TxArchive> main = MakeArchive("g_data_desktop.wad", Archive({{"both", "main"}, {"main-only", "M"}}));
     TxPointer<TxArchive> patch = MakeArchive("g_patch_desktop.wad", Archive({{"both", "patched"}, {"new", "N"}}));
     ASSERT_TRUE(main && patch);
     fs_->RegisterMount(TxPointer<TxMount>(main));

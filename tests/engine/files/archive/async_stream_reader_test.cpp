@@ -60,19 +60,20 @@ TEST_P(ReadAheadDelivery, DeliversEveryByteInOrderThenZero)
 // The archive's ring (4 x 64 KiB) over sources that end inside a buffer, on
 // a buffer boundary and after several wraps of the ring; and rings of a few
 // bytes, which hand buffers back and forth thousands of times.
-INSTANTIATE_TEST_SUITE_P(
-    Sizes, ReadAheadDelivery,
-    ::testing::Values(DeliveryCase{4, 65536, 0, 4}, DeliveryCase{4, 65536, 1, 4}, DeliveryCase{4, 65536, 65535, 4096},
-                      DeliveryCase{4, 65536, 65536, 65536}, DeliveryCase{4, 65536, 131072, 1},
-                      DeliveryCase{4, 65536, 131072, 70000}, DeliveryCase{4, 65536, 200000, 4},
-                      DeliveryCase{4, 65536, 200000, 300000}, DeliveryCase{3, 7, 0, 3}, DeliveryCase{3, 7, 7, 3},
-                      DeliveryCase{3, 7, 20, 7}, DeliveryCase{3, 7, 21, 50}, DeliveryCase{3, 7, 3000, 1},
-                      DeliveryCase{2, 5, 3000, 13}, DeliveryCase{2, 5, 10, 10}),
-    [](const auto& info) {
-        const DeliveryCase& c = info.param;
-        return "Ring" + std::to_string(c.buffers) + "x" + std::to_string(c.bufferSize) + "_" +
-               std::to_string(c.sourceSize) + "_by_" + std::to_string(c.chunk);
-    });
+INSTANTIATE_TEST_SUITE_P(Sizes, ReadAheadDelivery,
+                         ::testing::Values(DeliveryCase{4, 65536, 0, 4}, DeliveryCase{4, 65536, 1, 4},
+                                           DeliveryCase{4, 65536, 65535, 4096}, DeliveryCase{4, 65536, 65536, 65536},
+                                           DeliveryCase{4, 65536, 131072, 1}, DeliveryCase{4, 65536, 131072, 70000},
+                                           DeliveryCase{4, 65536, 200000, 4}, DeliveryCase{4, 65536, 200000, 300000},
+                                           DeliveryCase{3, 7, 0, 3}, DeliveryCase{3, 7, 7, 3},
+                                           DeliveryCase{3, 7, 20, 7}, DeliveryCase{3, 7, 21, 50},
+                                           DeliveryCase{3, 7, 3000, 1}, DeliveryCase{2, 5, 3000, 13},
+                                           DeliveryCase{2, 5, 10, 10}),
+                         [](const auto& info) {
+                             const DeliveryCase& c = info.param;
+                             return "Ring" + std::to_string(c.buffers) + "x" + std::to_string(c.bufferSize) + "_" +
+                                    std::to_string(c.sourceSize) + "_by_" + std::to_string(c.chunk);
+                         });
 
 TEST(AsyncStreamReader, ReadsTheRequestedRangeFromTheStartOffset)
 {

@@ -21,10 +21,7 @@ public:
 
     void Mount() override { SetAvailable(1); }
     void OpenFile(TxPointer<TxFile>& out, const TxString& path, int32_t mode) override;
-    void OpenDirectory(TxPointer<TxDirectory>& out, const TxString&, TxStringView, int32_t) override
-    {
-        out.Release();
-    }
+    void OpenDirectory(TxPointer<TxDirectory>& out, const TxString&, TxStringView, int32_t) override { out.Release(); }
     bool DirectoryExists(const TxString& path) override { return path == TxString("Q"); }
 
     // Lets `count` writes through; `fail` makes them fail to open.

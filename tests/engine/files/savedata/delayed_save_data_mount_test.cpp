@@ -304,9 +304,8 @@ TEST_F(SaveDataMountTest, RemovingTheWholeStoreKeepsTheFilesInMemory)
 TEST(SaveDataMountWriter, AFlushDuringAWriteLeadsToASecondWriteWithTheNewerState)
 {
     TxPointer<storetest::HeldMount> gate(new storetest::HeldMount());
-    TxPointer<TxDelayedSaveDataMount> mount(
-        new TxDelayedSaveDataMount(TxString("savedata"), TxPointer<TxMount>(gate), TxString("Q/savedata.vfs"),
-                                   TxPointer<TxUser>()));
+    TxPointer<TxDelayedSaveDataMount> mount(new TxDelayedSaveDataMount(
+        TxString("savedata"), TxPointer<TxMount>(gate), TxString("Q/savedata.vfs"), TxPointer<TxUser>()));
     mount->Mount();
     gate->WaitUntilWriting();  // the first write (an empty store) is held open
     EXPECT_EQ(mount->IsAvailable(), 0);

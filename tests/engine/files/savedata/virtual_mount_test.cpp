@@ -93,8 +93,7 @@ TEST_F(VirtualMountTest, NamesAreTheNormalisedPathAfterTheMountPrefix)
     EXPECT_EQ(ReadFile("savedata:/volume.dat"), "1");
     EXPECT_EQ(ReadFile("savedata:volume.dat"), "2");
     EXPECT_EQ(ReadFile("savedata:dir/sub/x"), "3");
-    EXPECT_EQ(Serialized(*mount_),
-              Store({{"/volume.dat", "1"}, {"dir/sub/x", "3"}, {"volume.dat", "2"}}));
+    EXPECT_EQ(Serialized(*mount_), Store({{"/volume.dat", "1"}, {"dir/sub/x", "3"}, {"volume.dat", "2"}}));
 }
 
 // A record name must be 1 to 256 bytes, or the store could not be read back

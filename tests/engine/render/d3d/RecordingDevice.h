@@ -144,9 +144,8 @@ public:
     HRESULT DrawIndexedPrimitive(d3d9::D3DPRIMITIVETYPE type, int32_t base, uint32_t minIndex, uint32_t vertices,
                                  uint32_t startIndex, uint32_t count) override
     {
-        return Log("DrawIndexed " + std::to_string(type) + " " + std::to_string(base) + " " +
-                   std::to_string(minIndex) + " " + std::to_string(vertices) + " " + std::to_string(startIndex) +
-                   " " + std::to_string(count));
+        return Log("DrawIndexed " + std::to_string(type) + " " + std::to_string(base) + " " + std::to_string(minIndex) +
+                   " " + std::to_string(vertices) + " " + std::to_string(startIndex) + " " + std::to_string(count));
     }
     HRESULT Clear(uint32_t count, const d3d9::D3DRECT*, uint32_t flags, d3d9::D3DCOLOR colour, float z,
                   uint32_t stencil) override

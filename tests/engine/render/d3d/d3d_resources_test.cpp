@@ -38,13 +38,15 @@ TEST(D3DVertexDeclaration, ElementsFollowTheFormat)
         std::vector<Expected> expected;
     } cases[] = {
         {"sprite: position, uv, colour",
-         {{kTxVertexPosition, kTxComponentFloats, 3}, {kTxVertexTexCoord, kTxComponentFloats, 2},
+         {{kTxVertexPosition, kTxComponentFloats, 3},
+          {kTxVertexTexCoord, kTxComponentFloats, 2},
           {kTxVertexColour, kTxComponentFloats, 4}},
          {{0, D3DDECLTYPE_FLOAT3, D3DDECLUSAGE_POSITION, 0},
           {12, D3DDECLTYPE_FLOAT2, D3DDECLUSAGE_TEXCOORD, 0},
           {20, D3DDECLTYPE_FLOAT4, D3DDECLUSAGE_COLOR, 0}}},
         {"two texture coordinates",
-         {{kTxVertexPosition, kTxComponentFloats, 2}, {kTxVertexTexCoord, kTxComponentFloats, 2},
+         {{kTxVertexPosition, kTxComponentFloats, 2},
+          {kTxVertexTexCoord, kTxComponentFloats, 2},
           {kTxVertexTexCoord, kTxComponentFloats, 2}},
          {{0, D3DDECLTYPE_FLOAT2, D3DDECLUSAGE_POSITION, 0},
           {8, D3DDECLTYPE_FLOAT2, D3DDECLUSAGE_TEXCOORD, 0},

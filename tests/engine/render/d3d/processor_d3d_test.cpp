@@ -100,14 +100,15 @@ TEST_F(D3DProcessorTest, TheFirstDrawAppliesEveryStateInOrder)
         expected.push_back("SS " + s + " 2=3");
     }
     const Calls states = {
-        State(22, 1),                                                          // no culling
-        State(27, 0), State(171, 1), State(209, 1), State(19, 5), State(20, 6),  // source alpha, inverse
-        State(207, 2), State(208, 1),                                          // one, zero
-        State(7, 0), State(14, 0), State(23, 2),                               // depth off, less
-        State(52, 0), State(56, 1), State(57, 0), State(58, 0xFFFFFFFFu),      // stencil off, never, 0, all
-        State(53, 1), State(54, 1), State(55, 1), State(59, 0xFFFFFFFFu),      // keep x3, all bits
-        State(174, 0), "Scissor 0 0 0 0",
-        "Stream 0 none", "Indices none", "VertexShader none", "PixelShader none", "Draw 4 0 1"};
+        State(22, 1),  // no culling
+        State(27, 0),        State(171, 1),      State(209, 1),   State(19, 5),
+        State(20, 6),                                                                      // source alpha, inverse
+        State(207, 2),       State(208, 1),                                                // one, zero
+        State(7, 0),         State(14, 0),       State(23, 2),                             // depth off, less
+        State(52, 0),        State(56, 1),       State(57, 0),    State(58, 0xFFFFFFFFu),  // stencil off, never, 0, all
+        State(53, 1),        State(54, 1),       State(55, 1),    State(59, 0xFFFFFFFFu),  // keep x3, all bits
+        State(174, 0),       "Scissor 0 0 0 0",  "Stream 0 none", "Indices none",
+        "VertexShader none", "PixelShader none", "Draw 4 0 1"};
     expected.insert(expected.end(), states.begin(), states.end());
     EXPECT_EQ(Draw(), expected);
     // Nothing changed: only what every draw makes.
@@ -133,10 +134,14 @@ TEST_F(D3DProcessorTest, StateCommandsReachTheDeviceOnlyAtTheNextDraw)
          [](TxRenderList& l) { l.SetBlendFactors(kTxBlendOne, kTxBlendZero, kTxBlendZero, kTxBlendOne); },
          {}},
         {"colour factors only",
-         [](TxRenderList& l) { l.AppendCommand({kTxRenderColourBlendFactors, kTxBlendSourceAlpha, kTxBlendOne, 0, 0}); },
+         [](TxRenderList& l) {
+             l.AppendCommand({kTxRenderColourBlendFactors, kTxBlendSourceAlpha, kTxBlendOne, 0, 0});
+         },
          {State(19, 5), State(20, 2)}},
         {"blend operation for colour and alpha",
-         [](TxRenderList& l) { l.AppendCommand({kTxRenderBlendOperation, kTxBlendReverseSubtract, 0, 0, 0}); },
+         [](TxRenderList& l) {
+             l.AppendCommand({kTxRenderBlendOperation, kTxBlendReverseSubtract, 0, 0, 0});
+         },
          {State(171, 3), State(209, 3)}},
         {"blend on and off again: marked, applied once with the last value",
          [](TxRenderList& l) {
@@ -152,7 +157,9 @@ TEST_F(D3DProcessorTest, StateCommandsReachTheDeviceOnlyAtTheNextDraw)
          },
          {State(7, 1), State(23, 8)}},
         {"stencil function: function, reference, read mask",
-         [](TxRenderList& l) { l.AppendCommand({kTxRenderStencilFunction, kTxCompareEqual, 3, 7, 0}); },
+         [](TxRenderList& l) {
+             l.AppendCommand({kTxRenderStencilFunction, kTxCompareEqual, 3, 7, 0});
+         },
          {State(56, 3), State(57, 3), State(58, 7)}},
         {"stencil operations: fail, depth fail, pass",
          [](TxRenderList& l) {
@@ -160,7 +167,10 @@ TEST_F(D3DProcessorTest, StateCommandsReachTheDeviceOnlyAtTheNextDraw)
          },
          {State(53, 2), State(54, 6), State(55, 3)}},
         {"stencil write mask is a flag",
-         [](TxRenderList& l) { l.AppendCommand({kTxRenderStencilWriteMask, 0xF0, 0, 0, 0}); }, {State(59, 1)}},
+         [](TxRenderList& l) {
+             l.AppendCommand({kTxRenderStencilWriteMask, 0xF0, 0, 0, 0});
+         },
+         {State(59, 1)}},
         {"sampler of stage 3",
          [](TxRenderList& l) {
              l.AppendCommand({kTxRenderMagFilter, 0, 0, 3, 0});
@@ -168,7 +178,10 @@ TEST_F(D3DProcessorTest, StateCommandsReachTheDeviceOnlyAtTheNextDraw)
              l.AppendCommand({kTxRenderMinFilter, 0, 1, 3, 0});  // unchanged
          },
          {"SS 3 5=1", "SS 3 2=1"}},
-        {"a stage past the last is ignored", [](TxRenderList& l) { l.AppendCommand({kTxRenderMagFilter, 0, 0, 16, 0}); },
+        {"a stage past the last is ignored",
+         [](TxRenderList& l) {
+             l.AppendCommand({kTxRenderMagFilter, 0, 0, 16, 0});
+         },
          {}},
     };
     for (const Case& c : cases) {
@@ -201,12 +214,12 @@ TEST_F(D3DProcessorTest, DrawsCountWholePrimitivesAndSkipTooFewVertices)
         uint32_t vertices;
         const char* draw;  // null: no draw call
     } cases[] = {
-        {kTxPrimitiveTriangleList, 7, "Draw 4 2 2"},   {kTxPrimitiveTriangleList, 2, nullptr},
-        {kTxPrimitiveTriangleStrip, 4, "Draw 5 2 2"},  {kTxPrimitiveTriangleStrip, 2, nullptr},
-        {kTxPrimitiveTriangleStrip, 1, nullptr},       {kTxPrimitiveTriangleStrip, 0, nullptr},
-        {kTxPrimitiveTriangleFan, 5, "Draw 6 2 3"},    {kTxPrimitiveTriangleFan, 1, nullptr},
-        {kTxPrimitiveLineList, 5, "Draw 2 2 2"},       {kTxPrimitiveLineList, 1, nullptr},
-        {kTxPrimitivePointList, 3, "Draw 1 2 3"},      {99, 6, "Draw 4 2 2"},
+        {kTxPrimitiveTriangleList, 7, "Draw 4 2 2"},  {kTxPrimitiveTriangleList, 2, nullptr},
+        {kTxPrimitiveTriangleStrip, 4, "Draw 5 2 2"}, {kTxPrimitiveTriangleStrip, 2, nullptr},
+        {kTxPrimitiveTriangleStrip, 1, nullptr},      {kTxPrimitiveTriangleStrip, 0, nullptr},
+        {kTxPrimitiveTriangleFan, 5, "Draw 6 2 3"},   {kTxPrimitiveTriangleFan, 1, nullptr},
+        {kTxPrimitiveLineList, 5, "Draw 2 2 2"},      {kTxPrimitiveLineList, 1, nullptr},
+        {kTxPrimitivePointList, 3, "Draw 1 2 3"},     {99, 6, "Draw 4 2 2"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.primitive) + " with " + std::to_string(c.vertices));

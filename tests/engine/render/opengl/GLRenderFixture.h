@@ -136,8 +136,8 @@ protected:
         TxFileSystem::Create<TxPCFileSystem>();
         TxFileSystem* files = TxFileSystem::Instance();
         files->CreateMount(kTxMountContent);
-        TxPointer<TxMount> archive = files->CreateFileMount(TxString("archive"), kTxFileMountArchive,
-                                                            TxString("content:qwv2_data_desktop.wad"));
+        TxPointer<TxMount> archive =
+            files->CreateFileMount(TxString("archive"), kTxFileMountArchive, TxString("content:qwv2_data_desktop.wad"));
         ASSERT_TRUE(archive);
         files->RegisterMount(archive);
         restoreRoots_ = true;
@@ -167,7 +167,10 @@ protected:
     }
 
     // Appends a callback that runs `work` on the render thread.
-    static void Call(TxRenderList& list, OnRenderThread& work) { list.AddCallback(&work, &OnRenderThread::Invoke, 0, 0); }
+    static void Call(TxRenderList& list, OnRenderThread& work)
+    {
+        list.AddCallback(&work, &OnRenderThread::Invoke, 0, 0);
+    }
 
     filetest::TempFolder content_;
     TxString savedRoots_[kTxMountKindCount];

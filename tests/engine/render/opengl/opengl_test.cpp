@@ -174,7 +174,8 @@ TEST_F(OpenGLRender, ListsDrawTheExpectedPixels)
         // The window has no alpha channel: an alpha of -1 is not checked.
         for (int i = 0; i < 4; ++i) {
             if (rgba[static_cast<size_t>(i)] >= 0) {
-                EXPECT_NEAR(p[i], rgba[static_cast<size_t>(i)], tolerance) << "pixel " << x << "," << y << " channel " << i;
+                EXPECT_NEAR(p[i], rgba[static_cast<size_t>(i)], tolerance)
+                    << "pixel " << x << "," << y << " channel " << i;
             }
         }
     };
@@ -307,10 +308,8 @@ TEST_F(OpenGLRender, StartUpPutsTheContextInTheShadowsState)
     ASSERT_EQ(seen.size(), std::size(queries));
     for (size_t i = 0; i < seen.size(); ++i) {
         // A mask of all bits reads back clamped to the largest integer.
-        if (queries[i].expected == kAllBits)
-            EXPECT_TRUE(seen[i] == -1 || seen[i] == 0x7FFFFFFF) << "query " << i;
-        else
-            EXPECT_EQ(seen[i], queries[i].expected) << "query " << i;
+        if (queries[i].expected == kAllBits) EXPECT_TRUE(seen[i] == -1 || seen[i] == 0x7FFFFFFF) << "query " << i;
+        else EXPECT_EQ(seen[i], queries[i].expected) << "query " << i;
     }
     EXPECT_EQ(magFilter, GL_LINEAR);
     EXPECT_EQ(wrap, GL_CLAMP_TO_EDGE);
@@ -483,7 +482,8 @@ TEST_F(OpenGLRender, UploadsOutsideTheirBoundsAreRefused)
     std::vector<uint8_t> texels(16);
     auto size = [&](int slot) {
         return OnRenderThread{[&, slot] {
-            glBindBuffer(GL_ARRAY_BUFFER, static_cast<TxResourceVertexBufferOpenGL*>(buffer->GetPlatformBuffer())->buffer);
+            glBindBuffer(GL_ARRAY_BUFFER,
+                         static_cast<TxResourceVertexBufferOpenGL*>(buffer->GetPlatformBuffer())->buffer);
             glGetBufferParameteriv(GL_ARRAY_BUFFER, GL_BUFFER_SIZE, &sizes[slot]);
         }};
     };

@@ -12,8 +12,7 @@ TEST(LockedRingTest, CapacityIsTheSmallestPowerOfTwoNotBelowTheRequest)
         uint32_t requested;
         uint32_t capacity;
     } cases[] = {{0, 0}, {1, 1}, {2, 2}, {3, 4}, {50, 64}, {64, 64}, {65, 128}, {0x80000000u, 0x80000000u}};
-    for (const auto& c : cases)
-        EXPECT_EQ(TxLockedRing<int>::RoundCapacity(c.requested), c.capacity) << c.requested;
+    for (const auto& c : cases) EXPECT_EQ(TxLockedRing<int>::RoundCapacity(c.requested), c.capacity) << c.requested;
 }
 
 TEST(LockedRingTest, KeepsOrderRefusesWhenFullAndEmptiesReadSlots)

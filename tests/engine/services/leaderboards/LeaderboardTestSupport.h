@@ -16,8 +16,7 @@ class RecordingLeaderboard : public TxLeaderboard {
 public:
     RecordingLeaderboard(TxStringView name, bool ready) : TxLeaderboard(name) { SetReady(ready); }
 
-    TxThreadPool::JobHandle Submit(int32_t requestId, const TxLeaderboardScore& score,
-                                   TxPointer<TxUser> user) override
+    TxThreadPool::JobHandle Submit(int32_t requestId, const TxLeaderboardScore& score, TxPointer<TxUser> user) override
     {
         submitted.emplace_back(requestId, score.score);
         return answer;
@@ -130,8 +129,10 @@ inline std::string SampleStore()
     return StoreImage()
         .U32(2)
         .U32(2)
-        .Text("alpha").U32(3)
-        .Text("beta").U32(0xFFFFFFFF)
+        .Text("alpha")
+        .U32(3)
+        .Text("beta")
+        .U32(0xFFFFFFFF)
         .Request("level_1", 0x0102030405060708ull, "best run", std::string("\x01\x00\x02", 3), 5)
         .Request("level_2", 0xFFFFFFFFFFFFFFFFull, "", "", 0)
         .Bytes();

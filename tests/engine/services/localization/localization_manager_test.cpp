@@ -127,8 +127,8 @@ TEST_F(LocalizationTest, IndexesAndLanguagesOutsideTheTablesGiveEmptyResults)
 
 TEST_F(LocalizationTest, ACodeOnTwoRecordsMapsToTheFirstTable)
 {
-    ASSERT_TRUE(Load(File({Record(0, "A", 2, Table({"k"})), Record(1, "B", 3, Table({"x"})),
-                           Record(2, "C", 2, Table({"y"}))})));
+    ASSERT_TRUE(Load(
+        File({Record(0, "A", 2, Table({"k"})), Record(1, "B", 3, Table({"x"})), Record(2, "C", 2, Table({"y"}))})));
     EXPECT_EQ(manager_.FindLanguage(2), 0);
     EXPECT_EQ(manager_.FindLanguage(3), 1);
     EXPECT_EQ(manager_.FindLanguage(9), -1);
@@ -209,7 +209,8 @@ INSTANTIATE_TEST_SUITE_P(
                     File({kGood, Record(1, "B", 3, RawTable({5}, std::string("b\0", 2)))})}),
     [](const ::testing::TestParamInfo<CorruptCase>& info) {
         std::string name;
-        for (const char* c = info.param.what; *c != '\0'; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+        for (const char* c = info.param.what; *c != '\0'; ++c)
+            name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
         return name;
     });
 
@@ -236,7 +237,9 @@ TEST(LocalizationToolTest, TablesWrittenByTheContentToolLoad)
     TxLocalizationManager manager;
     ASSERT_TRUE(manager.Load(StreamOver(bytes)));
     ASSERT_EQ(manager.GetLanguageCount(), 2u);
-    EXPECT_EQ(manager.GetLanguageTable(1)->GetName(), "Fran\xC3\xA7" "ais");
+    EXPECT_EQ(manager.GetLanguageTable(1)->GetName(),
+              "Fran\xC3\xA7"
+              "ais");
     EXPECT_EQ(manager.GetLanguageTable(1)->GetId(), 4);
     EXPECT_EQ(manager.FindLanguage(3), 1);
     EXPECT_EQ(Text(manager.GetText("QUIT", 1)), "Quitter");

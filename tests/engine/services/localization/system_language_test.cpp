@@ -64,13 +64,11 @@ INSTANTIATE_TEST_SUITE_P(
                       LocaleCase{"nl_NL", 21}, LocaleCase{"nl_BE", 21},
                       // The codes the table once used in place of ISO ones
                       // name other languages, or none.
-                      LocaleCase{"ch_GU", 0}, LocaleCase{"jp_JP", 0}, LocaleCase{"sw_KE", 0},
-                      LocaleCase{"tu", 0},
+                      LocaleCase{"ch_GU", 0}, LocaleCase{"jp_JP", 0}, LocaleCase{"sw_KE", 0}, LocaleCase{"tu", 0},
                       // Case matters; no locale, or the plain C locale,
                       // names no language.
-                      LocaleCase{"EN_GB", 0}, LocaleCase{"en_gb", 2}, LocaleCase{"C", 0},
-                      LocaleCase{"C.UTF-8", 0}, LocaleCase{"POSIX", 0}, LocaleCase{"", 0},
-                      LocaleCase{"e", 0}, LocaleCase{"uk_UA", 0}));
+                      LocaleCase{"EN_GB", 0}, LocaleCase{"en_gb", 2}, LocaleCase{"C", 0}, LocaleCase{"C.UTF-8", 0},
+                      LocaleCase{"POSIX", 0}, LocaleCase{"", 0}, LocaleCase{"e", 0}, LocaleCase{"uk_UA", 0}));
 
 TEST(SystemLanguageVariables, LcAllThenLcMessagesThenLangDecide)
 {

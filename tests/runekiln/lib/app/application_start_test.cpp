@@ -51,10 +51,8 @@ public:
     double Now() override { return 0.0; }
     void Sleep(uint32_t) override
     {
-        if (program->GetLoader()->IsFinished())
-            program->RequestQuit();
-        else
-            TxThread::Sleep(1);  // the loader thread gets to run
+        if (program->GetLoader()->IsFinished()) program->RequestQuit();
+        else TxThread::Sleep(1);  // the loader thread gets to run
     }
 };
 

@@ -30,14 +30,26 @@ TEST(FrameReport, FormatsPerPresentedFrameFigures)
         const char* line;
     };
     const Case cases[] = {
-        {"forty frames", 1.0, 40, 40, {0.8, 0.12, 0.08, 0.04},
+        {"forty frames",
+         1.0,
+         40,
+         40,
+         {0.8, 0.12, 0.08, 0.04},
          "frames: 40 presented, 40 ticks in 1.00 s; CPU ms per presented frame: process 20.0, game 3.0, render "
          "2.0, command 1.0, other 14.0\n"},
-        {"fewer frames than ticks", 1.25, 3, 5, {0.03, 0.0, 0.0, 0.0},
+        {"fewer frames than ticks",
+         1.25,
+         3,
+         5,
+         {0.03, 0.0, 0.0, 0.0},
          "frames: 3 presented, 5 ticks in 1.25 s; CPU ms per presented frame: process 10.0, game 0.0, render "
          "0.0, command 0.0, other 10.0\n"},
         // Without a presented frame the span's totals are given instead.
-        {"no frame", 2.0, 0, 0, {0.5, 0.1, 0.2, 0.1},
+        {"no frame",
+         2.0,
+         0,
+         0,
+         {0.5, 0.1, 0.2, 0.1},
          "frames: 0 presented, 0 ticks in 2.00 s; CPU ms: process 500.0, game 100.0, render 200.0, command "
          "100.0, other 100.0\n"},
     };
@@ -65,8 +77,9 @@ TEST(FrameReport, ReportsEachSpanOnceAPeriodHasPassed)
     clock.cpu = {5.4, 1.04, 1.02, 1.01};
     report.CountTick();
     ASSERT_TRUE(report.Sample(120, line));
-    EXPECT_EQ(line, "frames: 20 presented, 2 ticks in 1.00 s; CPU ms per presented frame: process 20.0, game 2.0, "
-                    "render 1.0, command 0.5, other 16.5\n");
+    EXPECT_EQ(line,
+              "frames: 20 presented, 2 ticks in 1.00 s; CPU ms per presented frame: process 20.0, game 2.0, "
+              "render 1.0, command 0.5, other 16.5\n");
 
     clock.now = 11.9;
     EXPECT_FALSE(report.Sample(130, line));
@@ -74,8 +87,9 @@ TEST(FrameReport, ReportsEachSpanOnceAPeriodHasPassed)
     clock.cpu = {5.6, 1.05, 1.03, 1.02};
     report.CountTick();
     ASSERT_TRUE(report.Sample(130, line));
-    EXPECT_EQ(line, "frames: 10 presented, 1 ticks in 1.00 s; CPU ms per presented frame: process 20.0, game 1.0, "
-                    "render 1.0, command 1.0, other 17.0\n");
+    EXPECT_EQ(line,
+              "frames: 10 presented, 1 ticks in 1.00 s; CPU ms per presented frame: process 20.0, game 1.0, "
+              "render 1.0, command 1.0, other 17.0\n");
 }
 
 TEST(FrameReport, IsWantedOnlyWithTheVariableSetToSomethingButZero)

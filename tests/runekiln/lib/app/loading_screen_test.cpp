@@ -116,16 +116,13 @@ TEST(AspectFit, TheWholePictureFitsTheFrame)
         float frameWidth, frameHeight, width, height, scale;
     };
     const Case cases[] = {
-        {1280, 720, 1920, 1080, 2.0f / 3.0f},
-        {1440, 900, 1920, 1080, 0.75f},  // narrower than 16:9: the width decides
-        {2560, 1080, 1920, 1080, 1.0f},  // wider: the height decides
-        {1920, 1080, 1920, 1080, 1.0f},
-        {0, 720, 1920, 1080, 0.0f},
-        {1280, 720, 1920, 0, 0.0f},
+        {1280, 720, 1920, 1080, 2.0f / 3.0f}, {1440, 900, 1920, 1080, 0.75f},  // narrower than 16:9: the width decides
+        {2560, 1080, 1920, 1080, 1.0f},                                        // wider: the height decides
+        {1920, 1080, 1920, 1080, 1.0f},       {0, 720, 1920, 1080, 0.0f},     {1280, 720, 1920, 0, 0.0f},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.frameWidth << " x " << c.frameHeight << " for " << c.width << " x "
-                                          << c.height);
+        SCOPED_TRACE(::testing::Message()
+                     << c.frameWidth << " x " << c.frameHeight << " for " << c.width << " x " << c.height);
         EXPECT_FLOAT_EQ(gml::aspect_fit_scale(c.frameWidth, c.frameHeight, c.width, c.height), c.scale);
     }
 }
@@ -145,8 +142,8 @@ TEST(LoadingLayout, TheSplashIsLetterBoxedAndTheIconBelowItsCentre)
         {800, 1000, 400, 400, 2.0f, 500.0f + 656.0f},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.width << " x " << c.height << " in " << c.windowWidth << " x "
-                                          << c.windowHeight);
+        SCOPED_TRACE(::testing::Message()
+                     << c.width << " x " << c.height << " in " << c.windowWidth << " x " << c.windowHeight);
         gml::LoadingLayout layout;
         ASSERT_TRUE(gml::LoadingScreen::Layout(c.windowWidth, c.windowHeight, c.width, c.height, 328.0f, layout));
         EXPECT_FLOAT_EQ(layout.splash.scaleX, c.k);
@@ -171,8 +168,8 @@ TEST(LoadingLayout, TheSplashIsLetterBoxedAndTheIconBelowItsCentre)
 // (whole-pixel halves).
 TEST_F(LoadingScreenTest, TheIconStepsItsFramesTenTimesASecond)
 {
-    MountArchive({{"Atlases/Sprites/sprSavingIcon.png", Png(64, 64)},
-                  {"Atlases/Sprites/sprSavingIcon.meta", IconMeta(4)}});
+    MountArchive(
+        {{"Atlases/Sprites/sprSavingIcon.png", Png(64, 64)}, {"Atlases/Sprites/sprSavingIcon.meta", IconMeta(4)}});
     StepClock clock;
     auto page = std::make_unique<gml::AtlasPage>();
     ASSERT_TRUE(page->Load(TxString("archive:Atlases/Sprites/sprSavingIcon.png"),
@@ -212,8 +209,8 @@ TEST_F(LoadingScreenTest, TheIconStepsItsFramesTenTimesASecond)
 // frames, steps and draws nothing (and never divides by its frame count).
 TEST_F(LoadingScreenTest, AnIconPageWithoutFramesDrawsNothing)
 {
-    MountArchive({{"Atlases/Sprites/sprSavingIcon.png", Png(64, 64)},
-                  {"Atlases/Sprites/sprSavingIcon.meta", IconMeta(0)}});
+    MountArchive(
+        {{"Atlases/Sprites/sprSavingIcon.png", Png(64, 64)}, {"Atlases/Sprites/sprSavingIcon.meta", IconMeta(0)}});
     MakeCurrentContext();
     struct Case {
         const char* what;
@@ -266,8 +263,11 @@ TEST_F(LoadingScreenTest, OnlyASplashThatDecodesIsDrawn)
         bool shown;
     };
     std::vector<Case> cases = {
-        {"splash_en.png", true}, {"splash_missing.png", false}, {"splash_empty.png", false},
-        {"splash_junk.png", false}, {"", false},
+        {"splash_en.png", true},
+        {"splash_missing.png", false},
+        {"splash_empty.png", false},
+        {"splash_junk.png", false},
+        {"", false},
     };
     for (size_t n = 1; n < png.size(); ++n) cases.push_back({"cut_" + std::to_string(n) + ".png", false});
     for (const Case& c : cases) {
@@ -304,8 +304,8 @@ TEST_F(LoadingScreenTest, NothingIsDrawnWithoutARenderContext)
 // for the save-done time alone; both timers count down by the icon's step.
 TEST_F(LoadingScreenTest, TheSavingIndicatorShowsWhileWritesArePendingOrTheCloudNoticeIsUp)
 {
-    MountArchive({{"Atlases/Sprites/sprSavingIcon.png", Png(64, 64)},
-                  {"Atlases/Sprites/sprSavingIcon.meta", IconMeta(4)}});
+    MountArchive(
+        {{"Atlases/Sprites/sprSavingIcon.png", Png(64, 64)}, {"Atlases/Sprites/sprSavingIcon.meta", IconMeta(4)}});
     std::vector<TxPointer<TxMount>> mounts;
     for (const char* name : {"savedata", "cloud"}) {
         mounts.emplace_back(new TxVirtualMount(TxString(name), TxPointer<TxUser>()));

@@ -56,10 +56,8 @@ TEST_F(WriteCount, FollowsTheSaveMountsWritesAndNeverDropsBelowZero)
         gml::RunekilnApplication app(TxString("test"), 1);
         for (size_t i = 0; i < c.steps.size(); ++i) {
             TxPointer<TxMount> mount = mounts_[static_cast<size_t>(c.steps[i].mount)];
-            if (c.steps[i].what == '+')
-                app.OnWriteStarted(&mount);
-            else
-                app.OnWriteFinished(&mount);
+            if (c.steps[i].what == '+') app.OnWriteStarted(&mount);
+            else app.OnWriteFinished(&mount);
             EXPECT_EQ(app.PendingWrites(), c.counts[i]) << "step " << i;
         }
     }

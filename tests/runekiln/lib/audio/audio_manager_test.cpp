@@ -138,8 +138,8 @@ TEST_F(RuntimeAudioTest, LoadsOnlyTheSoundsWhoseFileHoldsASample)
         int32_t sound;
         bool loaded;
     };
-    const Case cases[] = {{kBeep, true},     {1, false},      {kEmpty, false}, {kJunk, false},
-                          {kMissing, false}, {kChord, true},  {-1, false},     {kSoundCount, false}};
+    const Case cases[] = {{kBeep, true},     {1, false},     {kEmpty, false}, {kJunk, false},
+                          {kMissing, false}, {kChord, true}, {-1, false},     {kSoundCount, false}};
     for (const Case& c : cases) {
         SoundRecord* record = manager_->FindSoundRecord(c.sound);
         EXPECT_EQ(record != nullptr, c.loaded) << c.sound;

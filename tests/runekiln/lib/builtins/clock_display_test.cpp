@@ -65,10 +65,10 @@ TEST(StretchToSquare, ScalesToTheSquareEdge)
     } cases[] = {
         {1, 0, 1, 0},
         {0, -2, 0, -2},
-        {1, 1, std::sqrt(2.0), std::sqrt(2.0)},        // the diagonal reaches the corner
+        {1, 1, std::sqrt(2.0), std::sqrt(2.0)},  // the diagonal reaches the corner
         {-3, 3, -3 * std::sqrt(2.0), 3 * std::sqrt(2.0)},
         {0, 0, 0, 0},
-        {nan, 1, 0, 0},                                 // no region: (0, 0)
+        {nan, 1, 0, 0},  // no region: (0, 0)
     };
     // Within the table's resolution of one step (2 pi / 4096).
     for (const Case& c : cases) {

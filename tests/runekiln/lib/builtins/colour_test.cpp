@@ -41,9 +41,9 @@ TEST(Colour, MergeFollowsTheAmountRules)
         {0.5, packed(127, 0, 127)},
         {0.0, red},
         {1.0, blue},
-        {1.5, blue},                // between 1 and 2: 1
-        {2.25, packed(191, 0, 63)}, // 2 and above: the fraction, 0.25
-        {-0.5, red},                // negative amounts are held at 0
+        {1.5, blue},                 // between 1 and 2: 1
+        {2.25, packed(191, 0, 63)},  // 2 and above: the fraction, 0.25
+        {-0.5, red},                 // negative amounts are held at 0
         {std::numeric_limits<double>::quiet_NaN(), red},
     };
     Result r;
@@ -59,13 +59,14 @@ TEST(Colour, HsvConversionTable)
     struct Case {
         double h, s, v;
         double r, g, b;
-    } cases[] = {
-        {0, 1, 1, 1, 0, 0},   {120, 1, 1, 0, 1, 0}, {240, 1, 1, 0, 0, 1},
-        {360, 1, 1, 1, 0, 0}, // h wraps to 0
-        {90, 0, 0.4, 0.4, 0.4, 0.4},  // no saturation: grey
-        {60, 1, 1, 1, 1, 0},  {300, 1, 1, 1, 0, 1},
-        {-60, 1, 1, 1, 0, 1}, // a negative sector falls to the last case (v, p, q)
-    };
+    } cases[] =
+        {
+            {0, 1, 1, 1, 0, 0},          {120, 1, 1, 0, 1, 0},
+            {240, 1, 1, 0, 0, 1},        {360, 1, 1, 1, 0, 0},  // h wraps to 0
+            {90, 0, 0.4, 0.4, 0.4, 0.4},                        // no saturation: grey
+            {60, 1, 1, 1, 1, 0},         {300, 1, 1, 1, 0, 1},
+            {-60, 1, 1, 1, 0, 1},  // a negative sector falls to the last case (v, p, q)
+        };
     for (const Case& c : cases) {
         GMLColor got = colour_from_hsv(c.h, c.s, c.v);
         EXPECT_NEAR(got.red, c.r, 1e-12) << c.h;
@@ -87,7 +88,7 @@ TEST(Colour, MakeColourBuiltins)
     Val h(0), s(255), v(255);
     make_colour_hsv(r.out(), h.get(), s.get(), v.get());
     EXPECT_EQ(r.Number(), 255.0);  // pure red
-    Val h85(85);                    // 85 / 255 * 360 = 120 degrees: green
+    Val h85(85);                   // 85 / 255 * 360 = 120 degrees: green
     make_colour_hsv(r.out(), h85.get(), s.get(), v.get());
     EXPECT_EQ(static_cast<int32_t>(r.Number()) & 0xFF, 0);
     EXPECT_GE((static_cast<int32_t>(r.Number()) >> 8) & 0xFF, 254);

@@ -41,7 +41,8 @@ protected:
     void SetUp() override
     {
         RunekilnGraphics::Create<RecordingGraphics>();
-        ASSERT_TRUE(runtime_.Start({.resourceCounts = ResourceCounts{.sprites = kSpriteCount}, .sprites = true, .handles = true}));
+        ASSERT_TRUE(runtime_.Start(
+            {.resourceCounts = ResourceCounts{.sprites = kSpriteCount}, .sprites = true, .handles = true}));
         Graphics().SetBlendFactors(1, 0, 1, 0);
     }
     void TearDown() override

@@ -137,8 +137,8 @@ TEST_F(GridBuiltins, ObjectArgumentMarksEveryInstanceOfTheObjectAndItsDescendant
     AddInstances(grid, 0);
     EXPECT_EQ(Drawn(Grid(grid))[0], "#.#.....");
     AddInstances(grid, 4);
-    AddInstances(grid, -4);   // noone
-    AddInstances(grid, 50);   // no such object
+    AddInstances(grid, -4);  // noone
+    AddInstances(grid, 50);  // no such object
     AddInstances(grid, 99999);
     EXPECT_EQ(Drawn(Grid(grid))[0], "#.#.....");
     AddInstances(grid, 3);
@@ -177,8 +177,7 @@ TEST_F(GridBuiltins, PathSearchWritesTheRouteIntoThePath)
     std::vector<std::pair<double, double>> points;
     for (const PathPoint& p : HandleRegistry::Instance()->GetPath(static_cast<int32_t>(path))->Points())
         points.emplace_back(p.x, p.y);
-    EXPECT_EQ(points, (std::vector<std::pair<double, double>>{
-                          {8, 8}, {24, 24}, {40, 40}, {56, 24}, {72, 8}, {72, 8}}));
+    EXPECT_EQ(points, (std::vector<std::pair<double, double>>{{8, 8}, {24, 24}, {40, 40}, {56, 24}, {72, 8}, {72, 8}}));
 
     EXPECT_EQ(search(grid, 33), 0.0) << "no such path";
     EXPECT_EQ(search(9, path), 0.0) << "no such grid";

@@ -30,13 +30,10 @@ TEST_F(MathBuiltins, LengthdirReadsTheTableWithWrapAndQuarterTurn)
         bool x;
         double length, direction, expected;
     } cases[] = {
-        {true, 10, 0, 10},
-        {false, 10, 90, -10},
-        {true, 1, -90, 0},        // index -1024 + 1024 = 0
-        {false, 1, -90, 1},       // index -1024 wraps to 3072: sin(270) = -1, negated
-        {true, 2, 180, -2},
-        {false, 3, 450, -3},      // 450 degrees is 90
-        {true, 5, kNaN, 0},       // NaN index becomes -2^31, whose low bits are 0
+        {true, 10, 0, 10},  {false, 10, 90, -10}, {true, 1, -90, 0},  // index -1024 + 1024 = 0
+        {false, 1, -90, 1},                       // index -1024 wraps to 3072: sin(270) = -1, negated
+        {true, 2, 180, -2}, {false, 3, 450, -3},  // 450 degrees is 90
+        {true, 5, kNaN, 0},                       // NaN index becomes -2^31, whose low bits are 0
     };
     for (const Case& c : cases) {
         double got = c.x ? lengthdir_x(c.length, c.direction) : lengthdir_y(c.length, c.direction);

@@ -48,8 +48,12 @@ TEST_F(PathBuiltins, PathIdsPointsAndNeutralAnswersForBadHandles)
         double path, n;
         double x, y;
     } cases[] = {
-        {id, 0, 1, 2},  {id, 1, 3, 4}, {id, 2, 0, 0} /* n equal to the count */,
-        {id, 1.9, 3, 4} /* truncated */, {42, 0, 0, 0} /* no such path */, {-1, 0, 0, 0},
+        {id, 0, 1, 2},
+        {id, 1, 3, 4},
+        {id, 2, 0, 0} /* n equal to the count */,
+        {id, 1.9, 3, 4} /* truncated */,
+        {42, 0, 0, 0} /* no such path */,
+        {-1, 0, 0, 0},
     };
     for (const Case& c : cases) {
         Val path(c.path), n(c.n);

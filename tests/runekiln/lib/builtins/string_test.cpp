@@ -29,16 +29,16 @@ TEST(StringBuiltins, CopyAndDeleteTable)
         {"copy", string_copy, "abc", 5, 1, ""},
         {"copy", string_copy, "abc", 4, 1, ""},
         {"copy", string_copy, "abc", 2, 100, "bc"},
-        {"copy", string_copy, "abc", 2, 2147483647.0, "bc"},   // start + count past 32 bits
-        {"copy", string_copy, "abc", 1, -1, ""},               // negative count copies nothing
+        {"copy", string_copy, "abc", 2, 2147483647.0, "bc"},  // start + count past 32 bits
+        {"copy", string_copy, "abc", 1, -1, ""},              // negative count copies nothing
         {"copy", string_copy, "abc", -2147483648.0, 2, "ab"},
-        {"copy", string_copy, "abc", 1, 1e20, ""},              // count out of range reads as -2^31
-        {"delete", string_delete, "abcd", 4, 1, "abcd"},        // index at the length: unchanged
+        {"copy", string_copy, "abc", 1, 1e20, ""},        // count out of range reads as -2^31
+        {"delete", string_delete, "abcd", 4, 1, "abcd"},  // index at the length: unchanged
         {"delete", string_delete, "abcd", 2, 2, "ad"},
         {"delete", string_delete, "abcd", 2, 50, "a"},
         {"delete", string_delete, "abcd", 0, 1, "abcd"},
-        {"delete", string_delete, "abcd", 2, -3, "abcd"},       // negative count removes nothing
-        {"delete", string_delete, "abcd", 1, 2147483647.0, ""}, // index 1: whole text
+        {"delete", string_delete, "abcd", 2, -3, "abcd"},        // negative count removes nothing
+        {"delete", string_delete, "abcd", 1, 2147483647.0, ""},  // index 1: whole text
     };
     Result r;
     for (const Case& c : cases) {
@@ -55,8 +55,8 @@ TEST(StringBuiltins, SearchCountAndReplaceTable)
         const char* text;
         double pos, count;
     } cases[] = {
-        {"z", "abc", -1, 0}, {"b", "abc", 2, 1}, {"aa", "aaaa", 1, 3}, {"", "abc", -1, 0},
-        {"abcd", "abc", -1, 0}, {"c", "abc", 3, 1},
+        {"z", "abc", -1, 0}, {"b", "abc", 2, 1},     {"aa", "aaaa", 1, 3},
+        {"", "abc", -1, 0},  {"abcd", "abc", -1, 0}, {"c", "abc", 3, 1},
     };
     Result r;
     for (const Case& c : cases) {
@@ -78,10 +78,7 @@ TEST(StringBuiltins, SearchCountAndReplaceTable)
         const char* expected;
     } replaces[] = {
         {"aXa", "a", "aa", "aaXaa"},  // the replacement is not searched again
-        {"aaaa", "aa", "b", "bb"},
-        {"abc", "", "x", "abc"},
-        {"abc", "z", "x", "abc"},
-        {"abcabc", "bc", "", "aa"},
+        {"aaaa", "aa", "b", "bb"},   {"abc", "", "x", "abc"}, {"abc", "z", "x", "abc"}, {"abcabc", "bc", "", "aa"},
     };
     for (const Replace& c : replaces) {
         Val text(c.text), sub(c.sub), with(c.with);

@@ -102,7 +102,8 @@ TEST_F(CollisionBuiltins, InstancePlaceFindsObjectsWithTheirDescendantsIdsAndArr
     GMLInstance* loner = Make(3, 300, 100);
     auto array = [](std::vector<double> elements) {
         auto v = std::make_unique<Val>();
-        for (size_t i = 0; i < elements.size(); ++i) value_set_real(value_element(v->get(), static_cast<uint32_t>(i)), elements[i]);
+        for (size_t i = 0; i < elements.size(); ++i)
+            value_set_real(value_element(v->get(), static_cast<uint32_t>(i)), elements[i]);
         return v;
     };
     struct Case {
@@ -199,10 +200,8 @@ TEST_F(CollisionBuiltins, ContactMovesStepUntilTheNextStepWouldMeet)
         Make(0, c.wallX, std::string(c.name) == "upwards" ? 60 : 100, c.wallSolid);
         GMLInstance* self = Make(3, 100, 100);
         Result r;
-        if (c.solidOnly)
-            move_contact_solid(r.out(), self, self, Val(c.direction).get(), Val(c.maximum).get());
-        else
-            move_contact_all(r.out(), self, self, Val(c.direction).get(), Val(c.maximum).get());
+        if (c.solidOnly) move_contact_solid(r.out(), self, self, Val(c.direction).get(), Val(c.maximum).get());
+        else move_contact_all(r.out(), self, self, Val(c.direction).get(), Val(c.maximum).get());
         const double expectedY = std::string(c.name) == "upwards" ? 68 : c.y;
         EXPECT_NEAR(X(self), c.x, 1e-9) << c.name;
         EXPECT_NEAR(Y(self), expectedY, 1e-9) << c.name;
@@ -233,10 +232,8 @@ TEST_F(CollisionBuiltins, OutsideMovesStepUntilNothingIsMet)
         Make(0, c.wallX, 100, c.wallSolid);
         GMLInstance* self = Make(3, 100, 100);
         Result r;
-        if (c.solidOnly)
-            move_outside_solid(r.out(), self, self, Val(180).get(), Val(c.maximum).get());
-        else
-            move_outside_all(r.out(), self, self, Val(180).get(), Val(c.maximum).get());
+        if (c.solidOnly) move_outside_solid(r.out(), self, self, Val(180).get(), Val(c.maximum).get());
+        else move_outside_all(r.out(), self, self, Val(180).get(), Val(c.maximum).get());
         EXPECT_NEAR(X(self), c.x, 1e-9) << c.name;
         EXPECT_NEAR(Y(self), 100, 1e-9) << c.name;
         Clear();
@@ -270,10 +267,8 @@ TEST_F(CollisionBuiltins, BouncesReflectTheDirectionOffTheContactSurface)
         self->core->SetXPrevious(c.px);
         self->core->SetYPrevious(c.py);
         Result r;
-        if (c.solidOnly)
-            move_bounce_solid(r.out(), self, self, Val(0).get());
-        else
-            move_bounce_all(r.out(), self, self, Val(1).get());
+        if (c.solidOnly) move_bounce_solid(r.out(), self, self, Val(0).get());
+        else move_bounce_all(r.out(), self, self, Val(1).get());
         EXPECT_NEAR(Number(self, kVarDirection), c.direction, 1e-6) << c.name;
         EXPECT_EQ(X(self), 100) << c.name << ": the position stays";
         Clear();

@@ -67,8 +67,8 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     struct Run {
         int32_t sprite, width, height;
     };
-    for (const Run& run : {Run{2949, 8, 64}, Run{2950, 64, 8}, Run{2944, 8, 256}, Run{2955, 256, 8},
-                           Run{3123, 8, 480}, Run{3148, 8, 1280}, Run{3097, 480, 8}, Run{3122, 1280, 8}}) {
+    for (const Run& run : {Run{2949, 8, 64}, Run{2950, 64, 8}, Run{2944, 8, 256}, Run{2955, 256, 8}, Run{3123, 8, 480},
+                           Run{3148, 8, 1280}, Run{3097, 480, 8}, Run{3122, 1280, 8}}) {
         SCOPED_TRACE(run.sprite);
         const CollisionMaskSet* mask = manager.GetMaskSet(run.sprite);
         ASSERT_NE(mask, nullptr);

@@ -50,7 +50,8 @@ protected:
             }
         }
         size_t listed = 0;
-        for (int32_t i = 0; i < CollisionManager::kShapeCount; ++i) listed += static_cast<size_t>(Manager().Shape(i).cells.count);
+        for (int32_t i = 0; i < CollisionManager::kShapeCount; ++i)
+            listed += static_cast<size_t>(Manager().Shape(i).cells.count);
         EXPECT_EQ(entries, listed);
     }
 };

@@ -57,10 +57,8 @@ TEST_F(CollisionPass, FreeMotionAppliesGravityThenTheStepThenFriction)
         Collision().Update();
         // Speeds are kept in single precision by the motion setters.
         auto expectNear = [&](double actual, double expected, const char* what) {
-            if (std::isinf(expected))
-                EXPECT_EQ(actual, expected) << c.name << ": " << what;
-            else
-                EXPECT_NEAR(actual, expected, 1e-6) << c.name << ": " << what;
+            if (std::isinf(expected)) EXPECT_EQ(actual, expected) << c.name << ": " << what;
+            else EXPECT_NEAR(actual, expected, 1e-6) << c.name << ": " << what;
         };
         expectNear(X(mover), c.x, "x");
         expectNear(Y(mover), c.y, "y");
@@ -150,9 +148,8 @@ TEST_F(CollisionPass, DestructionInsideAnEventEndsTheMoversStep)
         GMLInstance* mover = Put(3, 100, 100, c.moverSolid);
         mover->SetMotion(20, 0);
         const bool destroyMover = c.destroyMover;
-        On(30, [destroyMover](GMLInstance* self, GMLInstance* other) {
-            instance_destroy(destroyMover ? self : other);
-        });
+        On(30,
+           [destroyMover](GMLInstance* self, GMLInstance* other) { instance_destroy(destroyMover ? self : other); });
         const int32_t moverId = mover->id;
         Collision().Update();
         std::vector<int32_t> tags;
@@ -202,10 +199,8 @@ TEST_F(CollisionPass, QueriesInsideEventsLeaveTheCandidatesAndNoMarks)
         place_free(&result, self, self, &x, &y);
     });
     Collision().Update();
-    const std::vector<Call> expected{{mover->id, 30, first->id},
-                                     {first->id, 3, mover->id},
-                                     {mover->id, 30, second->id},
-                                     {second->id, 3, mover->id}};
+    const std::vector<Call> expected{
+        {mover->id, 30, first->id}, {first->id, 3, mover->id}, {mover->id, 30, second->id}, {second->id, 3, mover->id}};
     EXPECT_EQ(Calls(), expected);
     ExpectNoVisitedMarks();
 }

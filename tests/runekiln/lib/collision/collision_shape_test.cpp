@@ -29,7 +29,16 @@ TEST(ShapeBoundingBoxTest, EdgesComeFromTheCornersExtremeAtEachScaleAndAngle)
         {"half turn", 0, 0, 31, 31, 0, 0, 1, 1, 180, {-30, 0, -30, 0}},
         {"three quarter turn", 0, 0, 31, 31, 0, 0, 1, 1, 270, {-30, 0, 0, 31}},
         {"quarter turn backwards", 0, 0, 31, 31, 0, 0, 1, 1, -90, {-30, 0, 0, 31}},
-        {"NaN position gives no undefined conversion", 0, 0, 1, 1, std::nan(""), 0, 1, 1, 0,
+        {"NaN position gives no undefined conversion",
+         0,
+         0,
+         1,
+         1,
+         std::nan(""),
+         0,
+         1,
+         1,
+         0,
          {INT32_MIN, INT32_MIN, 0, 1}},
     };
     for (const Case& c : cases) {

@@ -112,9 +112,9 @@ protected:
     {
         Bytes out;
         out.I32(4);
-        out.I32(0).I32(2).I32(1).I32(2);   // object 0 meets 1 and 2
-        out.I32(7).I32(1).I32(0);          // object 7 lies outside a 3-object table
-        out.I32(1).I32(0);                 // object 1: no list
+        out.I32(0).I32(2).I32(1).I32(2);         // object 0 meets 1 and 2
+        out.I32(7).I32(1).I32(0);                // object 7 lies outside a 3-object table
+        out.I32(1).I32(0);                       // object 1: no list
         out.I32(2).I32(3).I32(0).I32(9).I32(1);  // object 9 outside the table is dropped
         return out;
     }

@@ -28,17 +28,18 @@ class CollisionWorld : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(runtime_.Start({.sineTable = true,
-                                    .pools = false,
-                                    .resources = true,
-                                    .collision = true,
-                                    .tables = [](gml::ResourceDatabase& data) {
-                                        data.SetSprites({{1, 32, 32}, {1, 32, 32}, {4, 8, 8}, {1, 4, 4}, {1, 1, 1}, {1, 8, 8}});
-                                        gml::SpriteRecord& centred = *data.GetSpriteRecord(1);
-                                        centred.xOrigin = centred.yOrigin = 16;
-                                        centred.bboxLeft = centred.bboxTop = 8;
-                                        centred.bboxRight = centred.bboxBottom = 28;
-                                    }}));
+        ASSERT_TRUE(
+            runtime_.Start({.sineTable = true,
+                            .pools = false,
+                            .resources = true,
+                            .collision = true,
+                            .tables = [](gml::ResourceDatabase& data) {
+                                data.SetSprites({{1, 32, 32}, {1, 32, 32}, {4, 8, 8}, {1, 4, 4}, {1, 1, 1}, {1, 8, 8}});
+                                gml::SpriteRecord& centred = *data.GetSpriteRecord(1);
+                                centred.xOrigin = centred.yOrigin = 16;
+                                centred.bboxLeft = centred.bboxTop = 8;
+                                centred.bboxRight = centred.bboxBottom = 28;
+                            }}));
         gml::CollisionManager& manager = *gml::CollisionManager::Instance();
         gml::CollisionMaskSet diagonal{1, 2, 1, 8, 8, 4, std::vector<uint8_t>(32, 0)};
         for (int f = 0; f < 4; ++f) diagonal.bits[static_cast<size_t>(f * 8 + f)] = static_cast<uint8_t>(1 << f);

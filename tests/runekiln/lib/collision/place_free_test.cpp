@@ -64,24 +64,25 @@ protected:
     static Entries EntriesOf(const GMLInstance* instance)
     {
         const ShapeCellList& list = instance->core->shape->cells;
-        return {list.count, list.firstColumn, list.lastColumn, list.firstRow, list.lastRow,
-                std::vector<int32_t>(list.cells.begin(), list.cells.begin() + list.count)};
+        return {list.count,      list.firstColumn,
+                list.lastColumn, list.firstRow,
+                list.lastRow,    std::vector<int32_t>(list.cells.begin(), list.cells.begin() + list.count)};
     }
 };
 
 TEST_F(PlaceFreeTrial, AgreesWithEveryShapeAcrossCellsAndLeavesTheCallerAsItWas)
 {
     // Walls of several sizes across cell edges (cells are 16 pixels).
-    Put(0, 16, 16, 1, 0);                        // 32 x 32, four cells
-    Scale(Put(0, 60, 40, 1), 3.0, 1.0);          // 24 x 8 across two columns
-    Scale(Put(0, 130, 60, 1), -2.0, 2.0);        // mirrored: reaches left of its place
-    Put(0, 100, 100, 1);                         // 8 x 8 inside one cell
-    Put(0, 31, 95, 1);                           // 8 x 8 across a cell corner
-    Put(0, 120, 20, 0);                          // not solid
-    GMLInstance* gone = Put(0, 40, 120, 1);      // destroyed, still in its cells
-    GMLInstance* moved = Put(0, 140, 140, 1);    // moved below after entering
+    Put(0, 16, 16, 1, 0);                      // 32 x 32, four cells
+    Scale(Put(0, 60, 40, 1), 3.0, 1.0);        // 24 x 8 across two columns
+    Scale(Put(0, 130, 60, 1), -2.0, 2.0);      // mirrored: reaches left of its place
+    Put(0, 100, 100, 1);                       // 8 x 8 inside one cell
+    Put(0, 31, 95, 1);                         // 8 x 8 across a cell corner
+    Put(0, 120, 20, 0);                        // not solid
+    GMLInstance* gone = Put(0, 40, 120, 1);    // destroyed, still in its cells
+    GMLInstance* moved = Put(0, 140, 140, 1);  // moved below after entering
     GMLInstance* self = Put(3, 80, 80);
-    GMLInstance* twin = Put(3, 150, 10);         // not solid: never counts
+    GMLInstance* twin = Put(3, 150, 10);  // not solid: never counts
     (void)twin;
     Collision().FlushDirty();
     instance_destroy(gone);

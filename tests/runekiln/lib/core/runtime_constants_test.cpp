@@ -9,7 +9,7 @@ namespace {
 TEST(RuntimeConstants, ColourConstantsHoldTheirPackedValues)
 {
     const double expected[gml::kColourConstantCount] = {
-        65793, 16776960, 0,     16711680, 4210752, 16711935, 8421504, 32768,    65280,    12632256,
+        65793, 16776960, 0,     16711680, 4210752, 16711935, 8421504,  32768,   65280,    12632256,
         128,   8388608,  32896, 4235519,  8388736, 255,      12632256, 8421376, 16777215, 65535,
     };
     for (int i = 0; i < gml::kColourConstantCount; ++i) {

@@ -105,10 +105,11 @@ protected:
                 .instances = true,
                 .collision = true,
                 .ticks = true,
-                .tables = [this](gml::ResourceDatabase& data) {
-                    data.SetObjects(objects_);
-                    data.SetSprites({{4, 32, 32}, {1, 8, 8}});
-                },
+                .tables =
+                    [this](gml::ResourceDatabase& data) {
+                        data.SetObjects(objects_);
+                        data.SetSprites({{4, 32, 32}, {1, 8, 8}});
+                    },
                 .handles = true,
                 .room = &room_,
                 .roomWidth = kRoomWidth,

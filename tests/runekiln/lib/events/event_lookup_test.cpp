@@ -154,8 +154,7 @@ TEST_F(EventLookup, AnswersEveryPairFromTheRightTableOrDispatcher)
         {"object index past the tables, dispatcher pair", kFamilyObjects, 2, 0, nullptr},
         {"negative object index", -1, 0, 0, nullptr},
     };
-    for (const LookupCase& c : cases)
-        EXPECT_EQ(gml::event_lookup(c.object, c.type, c.subtype), c.expected) << c.what;
+    for (const LookupCase& c : cases) EXPECT_EQ(gml::event_lookup(c.object, c.type, c.subtype), c.expected) << c.what;
 }
 
 TEST_F(EventLookup, ChildrenOfTheFallbackParentsFallBackOthersListEverythingOnce)
@@ -346,10 +345,19 @@ TEST(EventTableAssembly, ProblemsAreSaidWithObjectAndEvent)
         int32_t type, subtype;
         const char* name;
     } names[] = {
-        {0, 0, "create"},         {1, 0, "destroy"},        {2, 3, "alarm 3"},       {3, 0, "step"},
-        {3, 1, "begin step"},     {3, 2, "end step"},       {4, 50, "collision with object 50"},
-        {5, 13, "key held 13"},   {6, 55, "mouse 55"},      {7, 4, "other 4"},       {8, 0, "draw"},
-        {9, 1, "key press 1"},    {10, 27, "key release 27"},
+        {0, 0, "create"},
+        {1, 0, "destroy"},
+        {2, 3, "alarm 3"},
+        {3, 0, "step"},
+        {3, 1, "begin step"},
+        {3, 2, "end step"},
+        {4, 50, "collision with object 50"},
+        {5, 13, "key held 13"},
+        {6, 55, "mouse 55"},
+        {7, 4, "other 4"},
+        {8, 0, "draw"},
+        {9, 1, "key press 1"},
+        {10, 27, "key release 27"},
     };
     for (const auto& n : names) EXPECT_EQ(gml::event_name(n.type, n.subtype), n.name);
 }

@@ -125,8 +125,9 @@ TEST_F(EventSenders, KeyEventsAreFollowedByTheAnyKeyEventOfTheSameKind)
     keys->core->SendKeyboard(13);
     keys->core->SendKeyRelease(13);
     keys->core->SendKeyPress(65);
-    EXPECT_EQ(Calls(), (std::vector<Call>{{k, 913, k}, {k, 901, k}, {k, 513, k}, {k, 501, k}, {k, 1013, k},
-                                          {k, 1001, k}, {k, 901, k}}));
+    EXPECT_EQ(Calls(),
+              (std::vector<Call>{
+                  {k, 913, k}, {k, 901, k}, {k, 513, k}, {k, 501, k}, {k, 1013, k}, {k, 1001, k}, {k, 901, k}}));
 
     Calls().clear();
     anyOnly->core->SendKeyPress(13);

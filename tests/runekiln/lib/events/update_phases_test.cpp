@@ -69,8 +69,14 @@ TEST_F(UpdatePhases, EachPhaseRunsOverAllInstancesWithAlarmsRightAfterTheirOwnBe
     SetAlarm(b, 0, 1);
     gml::events_update_instances(1.0);
     const int32_t x = a->id, y = b->id;
-    EXPECT_EQ(Calls(), (std::vector<Call>{{x, kBegin, x}, {x, kAlarm, x}, {y, kBegin, y}, {y, kAlarm, y},
-                                          {x, kStep, x}, {y, kStep, y}, {x, kEnd, x}, {y, kEnd, y}}));
+    EXPECT_EQ(Calls(), (std::vector<Call>{{x, kBegin, x},
+                                          {x, kAlarm, x},
+                                          {y, kBegin, y},
+                                          {y, kAlarm, y},
+                                          {x, kStep, x},
+                                          {y, kStep, y},
+                                          {x, kEnd, x},
+                                          {y, kEnd, y}}));
 }
 
 TEST_F(UpdatePhases, InstanceOutsideTheRoomGetsTheOutsideEventAfterStepAndAfterEndStep)
@@ -184,7 +190,7 @@ TEST_F(UpdatePhases, AnimationWrapsOnTheWholeFrameAndRaisesAnimationEnd)
 TEST_F(UpdatePhases, SingleFrameSpriteAndNoSpriteNeverRaiseAnimationEnd)
 {
     GMLInstance* single = Create(3);
-    single->SetSpriteIndex(1);  // one frame
+    single->SetSpriteIndex(1);      // one frame
     GMLInstance* none = Create(4);  // no sprite
     gml::value_set_real(none->Slot(gml::kVarImageSpeed), -1.0);
     for (int i = 0; i < 6; ++i) {

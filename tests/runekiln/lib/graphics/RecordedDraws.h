@@ -41,9 +41,15 @@ inline std::vector<RecordedDraw> recorded_draws(const TxRenderListData& data)
     };
     for (const TxRenderCommand& c : data.commands) {
         switch (c.type) {
-        case kTxRenderSetShaderProgram: current.program = resource(c.w1); break;
-        case kTxRenderBindTexture: current.texture = resource(c.w1); break;
-        case kTxRenderBindVertexBuffer: current.vertices = resource(c.w1); break;
+        case kTxRenderSetShaderProgram:
+            current.program = resource(c.w1);
+            break;
+        case kTxRenderBindTexture:
+            current.texture = resource(c.w1);
+            break;
+        case kTxRenderBindVertexBuffer:
+            current.vertices = resource(c.w1);
+            break;
         case kTxRenderSetUniform: {
             const uint32_t count = TxLow16(c.w2);
             const float* values = data.dataBlocks[TxHigh16(c.w2)].values;
@@ -65,7 +71,8 @@ inline std::vector<RecordedDraw> recorded_draws(const TxRenderListData& data)
             current.fourValues.clear();
             current.uploaded = nullptr;
             break;
-        default: break;
+        default:
+            break;
         }
     }
     return draws;

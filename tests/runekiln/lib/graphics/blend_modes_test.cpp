@@ -50,12 +50,14 @@ TEST_F(BlendModes, ModesSetTheirFactorsAndTheRendererGetsTheEngineOnes)
     const std::array<uint32_t, 4> startEngine{kTxBlendDestinationColour, kTxBlendInverseDestinationColour,
                                               kTxBlendDestinationAlpha, kTxBlendSourceAlphaSaturate};
     const Case cases[] = {
-        {0, {8, 9, 8, 9}, {kTxBlendSourceAlpha, kTxBlendInverseSourceAlpha, kTxBlendSourceAlpha,
-                           kTxBlendInverseSourceAlpha}},
+        {0,
+         {8, 9, 8, 9},
+         {kTxBlendSourceAlpha, kTxBlendInverseSourceAlpha, kTxBlendSourceAlpha, kTxBlendInverseSourceAlpha}},
         {1, {8, 5, 8, 5}, {kTxBlendSourceAlpha, kTxBlendOne, kTxBlendSourceAlpha, kTxBlendOne}},
         {2, {4, 7, 4, 9}, {kTxBlendZero, kTxBlendInverseSourceColour, kTxBlendZero, kTxBlendInverseSourceAlpha}},
-        {3, {8, 7, 8, 9}, {kTxBlendSourceAlpha, kTxBlendInverseSourceColour, kTxBlendSourceAlpha,
-                           kTxBlendInverseSourceAlpha}},
+        {3,
+         {8, 7, 8, 9},
+         {kTxBlendSourceAlpha, kTxBlendInverseSourceColour, kTxBlendSourceAlpha, kTxBlendInverseSourceAlpha}},
         {4, start, startEngine},
     };
     for (const Case& c : cases) {

@@ -91,8 +91,8 @@ TEST_F(DrawPixels, RecordedShapesCoverTheirPixelsAfterTheTicksHandOverAndPresent
     gml::draw_rectangle_colour(filled[0], filled[1], filled[2], filled[3], filled[4], filled[5], filled[6], filled[7],
                                filled[8]);
     const RealArgs triangle{40, 0, 60, 0, 40, 20, kWhite, kWhite, kWhite, 0};
-    gml::draw_triangle_colour(triangle[0], triangle[1], triangle[2], triangle[3], triangle[4], triangle[5],
-                              triangle[6], triangle[7], triangle[8], triangle[9]);
+    gml::draw_triangle_colour(triangle[0], triangle[1], triangle[2], triangle[3], triangle[4], triangle[5], triangle[6],
+                              triangle[7], triangle[8], triangle[9]);
     const RealArgs circle{50, 40, 8, kBlue, kBlue, 0};
     gml::draw_circle_colour(circle[0], circle[1], circle[2], circle[3], circle[4], circle[5]);
     gml::draw_set_colour(RealArgs{kWhite}[0]);
@@ -139,9 +139,7 @@ TEST_F(DrawPixels, RecordedShapesCoverTheirPixelsAfterTheTicksHandOverAndPresent
     // first, and swapped; the software driver of the test display keeps the
     // back buffer's contents across the swap, so it shows the same picture.
     rendertest::FramePixels window;
-    rendertest::OnRenderThread readWindow{[&window] {
-        window.Read();
-    }};
+    rendertest::OnRenderThread readWindow{[&window] { window.Read(); }};
     TxPointer<TxRenderList> list(new TxRenderList());
     Call(*list, readWindow);
     RunAndWait(list);

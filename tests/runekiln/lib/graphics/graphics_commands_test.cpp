@@ -196,10 +196,8 @@ TEST_F(GraphicsCommands, TextArgumentsAreRecordedAsTheirStringForm)
         g_gate = &gate;
         gml::command_push_int_int(&WaitAtGate, 0);
         GMLValue text;
-        if (c.text != nullptr)
-            gml::value_init_string(&text, TxString(c.text));
-        else
-            gml::value_init_real(&text, c.number);
+        if (c.text != nullptr) gml::value_init_string(&text, TxString(c.text));
+        else gml::value_init_real(&text, c.number);
         gml::record_frame_command(&ReceiveText, gml::recorded_text(&text));
         // The draw built-in records the same conversion.
         const GMLValue x = CommandReal(1.0), y = CommandReal(2.0);

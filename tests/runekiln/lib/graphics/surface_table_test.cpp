@@ -41,10 +41,8 @@ protected:
     {
         GMLValue result;
         const GMLValue w = Real(width), h = Real(height), k = Real(key);
-        if (key < 0)
-            gml::surface_create(&result, &w, &h);
-        else
-            gml::surface_create_keyed(&result, &w, &h, &k);
+        if (key < 0) gml::surface_create(&result, &w, &h);
+        else gml::surface_create_keyed(&result, &w, &h, &k);
         graphics_->WaitUntilDrained();
         return static_cast<int32_t>(gml::value_number(&result));
     }
@@ -128,10 +126,8 @@ TEST_F(Surfaces, NestedTargetsComeOffOneResetAtATime)
     const size_t baseDepth = graphics_->Stacks().TargetDepth();
     for (const Step& s : steps) {
         SCOPED_TRACE(s.what);
-        if (s.set >= 0)
-            SetTarget(s.set);
-        else
-            ResetTarget();
+        if (s.set >= 0) SetTarget(s.set);
+        else ResetTarget();
         EXPECT_EQ(graphics_->GetTopTarget().Get(), s.top);
         EXPECT_EQ(table_->CurrentSurface(), s.current);
         EXPECT_EQ(graphics_->IsTargetOverridden(), s.overridden);
@@ -192,8 +188,7 @@ TEST_F(Surfaces, BuiltinsReadLiveIdsOnlyAndAReleaseMovesIdsOn)
     const double texture = Read(&gml::surface_get_texture, a);
     ASSERT_GE(texture, 0.0);
     EXPECT_EQ(Read(&gml::surface_get_texture, a), texture) << "made once";
-    const gml::TextureRecord* record =
-        gml::HandleRegistry::Instance()->Textures().Get(static_cast<int32_t>(texture));
+    const gml::TextureRecord* record = gml::HandleRegistry::Instance()->Textures().Get(static_cast<int32_t>(texture));
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->kind, gml::TextureRecord::kSurface);
     EXPECT_EQ(record->source, a);
@@ -314,7 +309,8 @@ TEST_F(Surfaces, FogSelectsTheFogProgram)
         bool fog;
         int32_t program;
     };
-    const Case cases[] = {{false, gml::kProgramSurface}, {true, gml::kProgramSurfaceFog}, {false, gml::kProgramSurface}};
+    const Case cases[] = {
+        {false, gml::kProgramSurface}, {true, gml::kProgramSurfaceFog}, {false, gml::kProgramSurface}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fog);
         gml::d3d_set_fog_exec(c.fog, grey, 0.0f, 100.0f);
@@ -385,18 +381,15 @@ TEST_F(Surfaces, GeneralDrawsWriteOneSpriteBatchEntryOfTheSurfacesPart)
         float partWidth, partHeight;
     };
     const Case cases[] = {
-        {0, 0, 64, 32, 64.0f, 32.0f},
-        {16, 8, 100, 100, 48.0f, 24.0f},
-        {4, 2, 10, 6, 10.0f, 6.0f},
-        {0, 0, -1, -1, 64.0f, 32.0f},
-        {80, 40, 10, 10, 64.0f, 32.0f},
+        {0, 0, 64, 32, 64.0f, 32.0f}, {16, 8, 100, 100, 48.0f, 24.0f}, {4, 2, 10, 6, 10.0f, 6.0f},
+        {0, 0, -1, -1, 64.0f, 32.0f}, {80, 40, 10, 10, 64.0f, 32.0f},
     };
     const gml::GMLColor c1(0x0000FF), c2(0x00FF00), c3(0xFF0000), c4(0xFFFFFF);
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.left << ", " << c.top << ", " << c.width << " x " << c.height);
         const int32_t before = sprites->BatchEntryCount();
-        gml::draw_surface_general_exec(id, c.left, c.top, c.width, c.height, 10.0f, 20.0f, 2.0f, 0.5f, 90.0f, c1,
-                                       c2, c3, c4, 0.25f);
+        gml::draw_surface_general_exec(id, c.left, c.top, c.width, c.height, 10.0f, 20.0f, 2.0f, 0.5f, 90.0f, c1, c2,
+                                       c3, c4, 0.25f);
         ASSERT_EQ(sprites->BatchEntryCount(), before + 1);
         const float* w = sprites->LastClosedEntry().words;
         EXPECT_FLOAT_EQ(w[18], 10.0f);
@@ -480,12 +473,9 @@ TEST_F(Surfaces, ASurfaceIsNeverDrawnIntoItself)
         bool recorded;
     };
     const Target targets[] = {
-        {"a surface drawn into itself", {a}, a, false},
-        {"the other surface drawn into it", {a}, b, true},
-        {"a surface drawn into the other", {b}, a, true},
-        {"a surface beneath the current target", {a, b}, a, true},
-        {"the surface on top of another", {a, b}, b, false},
-        {"a surface drawn into the default target", {}, a, true},
+        {"a surface drawn into itself", {a}, a, false},      {"the other surface drawn into it", {a}, b, true},
+        {"a surface drawn into the other", {b}, a, true},    {"a surface beneath the current target", {a, b}, a, true},
+        {"the surface on top of another", {a, b}, b, false}, {"a surface drawn into the default target", {}, a, true},
     };
     for (const Way& way : ways) {
         for (const Target& target : targets) {

@@ -117,8 +117,8 @@ TEST_F(TextPixels, HelloWorldShowsThePagesGlyphsWhereThePenPutsThem)
     uint32_t format = 0;
     int32_t pageWidth = 0;
     int32_t pageHeight = 0;
-    const TxPointer<TxStream> page = DecodeImage(TxPointer<TxStream>(new TxMemoryStream(copy, png.size(), true)),
-                                                 false, format, pageWidth, pageHeight);
+    const TxPointer<TxStream> page = DecodeImage(TxPointer<TxStream>(new TxMemoryStream(copy, png.size(), true)), false,
+                                                 format, pageWidth, pageHeight);
     ASSERT_TRUE(page);
     ASSERT_GT(pageWidth, 0);
     const uint8_t* pagePixels = page->GetData();

@@ -101,41 +101,23 @@ TEST_P(GridRoute, SearchYieldsTheseCells)
 
 INSTANTIATE_TEST_SUITE_P(
     Maps, GridRoute,
-    ::testing::Values(
-        RouteCase{"StraightCorridor", {"S...G"}, true, {{1, 0}, {2, 0}, {3, 0}, {4, 0}}},
-        RouteCase{"DiagonalBetweenTwoForbiddenNeighbours", {"S#", "#G"}, true, {{1, 1}}},
-        RouteCase{"WindingThroughGaps",
-                  {"S#...",
-                   ".#.#.",
-                   "...#G"},
-                  true,
-                  {{0, 1}, {1, 2}, {2, 1}, {3, 0}, {4, 1}, {4, 2}}},
-        // Two routes of cost 24: the straight first step has the lower
-        // priority and is expanded first, so its route wins.
-        RouteCase{"EqualRoutesTakeTheStraightFirstStep", {"S..", "..G"}, true, {{1, 0}, {2, 1}}},
-        // Two routes of cost 28 round the wall, with equal priorities at
-        // their first cells: the cell above was entered after the one
-        // below, so it comes out first and its route wins.
-        RouteCase{"EqualPrioritiesTakeTheLaterEntryFirst",
-                  {"...",
-                   "G#S",
-                   "..."},
-                  true,
-                  {{1, 0}, {0, 1}}},
-        RouteCase{"ForbiddenStartCellStillStartsTheSearch", {"s..G"}, true, {{1, 0}, {2, 0}, {3, 0}}},
-        RouteCase{"AroundAWall",
-                  {"S.#..",
-                   "..#..",
-                   "....G"},
-                  true,
-                  {{1, 1}, {2, 2}, {3, 2}, {4, 2}}},
-        RouteCase{"WalledOff",
-                  {"S.#..",
-                   "..#.G",
-                   "..#.."},
-                  false,
-                  {}},
-        RouteCase{"GoalOnForbiddenCell", {"S..g"}, false, {}}),
+    ::testing::Values(RouteCase{"StraightCorridor", {"S...G"}, true, {{1, 0}, {2, 0}, {3, 0}, {4, 0}}},
+                      RouteCase{"DiagonalBetweenTwoForbiddenNeighbours", {"S#", "#G"}, true, {{1, 1}}},
+                      RouteCase{"WindingThroughGaps",
+                                {"S#...", ".#.#.", "...#G"},
+                                true,
+                                {{0, 1}, {1, 2}, {2, 1}, {3, 0}, {4, 1}, {4, 2}}},
+                      // Two routes of cost 24: the straight first step has the lower
+                      // priority and is expanded first, so its route wins.
+                      RouteCase{"EqualRoutesTakeTheStraightFirstStep", {"S..", "..G"}, true, {{1, 0}, {2, 1}}},
+                      // Two routes of cost 28 round the wall, with equal priorities at
+                      // their first cells: the cell above was entered after the one
+                      // below, so it comes out first and its route wins.
+                      RouteCase{"EqualPrioritiesTakeTheLaterEntryFirst", {"...", "G#S", "..."}, true, {{1, 0}, {0, 1}}},
+                      RouteCase{"ForbiddenStartCellStillStartsTheSearch", {"s..G"}, true, {{1, 0}, {2, 0}, {3, 0}}},
+                      RouteCase{"AroundAWall", {"S.#..", "..#..", "....G"}, true, {{1, 1}, {2, 2}, {3, 2}, {4, 2}}},
+                      RouteCase{"WalledOff", {"S.#..", "..#.G", "..#.."}, false, {}},
+                      RouteCase{"GoalOnForbiddenCell", {"S..g"}, false, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GridSearch, StartAndGoalInOneCellGiveTwoPoints)
@@ -144,7 +126,7 @@ TEST(GridSearch, StartAndGoalInOneCellGiveTwoPoints)
     Path path;
     ASSERT_TRUE(map.grid.FindPath(path, centre_x(1) + 3, centre_y(1) + 2, centre_x(1) + 4, centre_y(1)));
     EXPECT_EQ(points(path), (std::vector<std::pair<double, double>>{{centre_x(1) + 3, centre_y(1) + 2},
-                                                                     {centre_x(1) + 4, centre_y(1)}}));
+                                                                    {centre_x(1) + 4, centre_y(1)}}));
 }
 
 // Points are shifted by half a cell before their cell is taken; the goal is
@@ -157,10 +139,20 @@ TEST(GridSearch, StartAndGoalPointsMapToCellsAsShifted)
         bool found;
         std::vector<std::pair<double, double>> centres;  // route centres between the two points
     } cases[] = {
-        {"start in the left half of cell 2 starts in cell 1", kLeft + 2 * kCell + 3, centre_y(0), centre_x(3),
-         centre_y(0), true, {{centre_x(2), centre_y(0)}, {centre_x(3), centre_y(0)}}},
-        {"goal in the left half of cell 2 ends in cell 2", centre_x(0), centre_y(0), kLeft + 2 * kCell + 7,
-         centre_y(0), true, {{centre_x(1), centre_y(0)}, {centre_x(2), centre_y(0)}}},
+        {"start in the left half of cell 2 starts in cell 1",
+         kLeft + 2 * kCell + 3,
+         centre_y(0),
+         centre_x(3),
+         centre_y(0),
+         true,
+         {{centre_x(2), centre_y(0)}, {centre_x(3), centre_y(0)}}},
+        {"goal in the left half of cell 2 ends in cell 2",
+         centre_x(0),
+         centre_y(0),
+         kLeft + 2 * kCell + 7,
+         centre_y(0),
+         true,
+         {{centre_x(1), centre_y(0)}, {centre_x(2), centre_y(0)}}},
         {"start left of the first centre", kLeft + 7, centre_y(0), centre_x(3), centre_y(0), false, {}},
         {"start above the first centre", centre_x(0), kTop + 7, centre_x(3), centre_y(0), false, {}},
         {"start on the right edge", kLeft + 4 * kCell + 8, centre_y(0), centre_x(0), centre_y(0), false, {}},
@@ -169,7 +161,12 @@ TEST(GridSearch, StartAndGoalPointsMapToCellsAsShifted)
         // Left of the grid in row 1: column -1 of row 1 is the last cell of
         // row 0. Three routes cost 34; the heap order picks the one that
         // runs along row 1 first.
-        {"goal left of the grid wraps to the row above", centre_x(0), centre_y(1), kLeft - 20, centre_y(1), true,
+        {"goal left of the grid wraps to the row above",
+         centre_x(0),
+         centre_y(1),
+         kLeft - 20,
+         centre_y(1),
+         true,
          {{centre_x(1), centre_y(1)}, {centre_x(2), centre_y(1)}, {centre_x(3), centre_y(0)}}},
         {"goal above the grid", centre_x(0), centre_y(1), centre_x(1), kTop - 40, false, {}},
         {"start not a number", std::nan(""), centre_y(0), centre_x(1), centre_y(0), false, {}},
@@ -198,8 +195,8 @@ TEST(GridCells, CellIndexTruncatesTowardZeroWithoutALowerBound)
         double x, y;
         int32_t index;
     } cases[] = {
-        {0, 0, 0},    {15.9, 0, 0},   {16, 0, 1},   {63.99, 47.99, 11}, {64, 0, -1},   {0, 48, -1},
-        {-1, 16, 4},  {-17, 0, -1},   {-17, 16, 3}, {std::nan(""), 0, -1}, {-inf, 0, -1}, {0, -1e300, -1},
+        {0, 0, 0},   {15.9, 0, 0}, {16, 0, 1},   {63.99, 47.99, 11},    {64, 0, -1},   {0, 48, -1},
+        {-1, 16, 4}, {-17, 0, -1}, {-17, 16, 3}, {std::nan(""), 0, -1}, {-inf, 0, -1}, {0, -1e300, -1},
     };
     for (const Case& c : cases) EXPECT_EQ(grid.CellIndex(c.x, c.y), c.index) << c.x << ", " << c.y;
 }
@@ -258,8 +255,8 @@ TEST(GridSearch, RoutesOnRandomMapsAreShortestAndFoundWheneverOneExists)
         const int64_t optimal = best[goal.row * kSize + goal.column];
 
         Path path;
-        const bool found = grid.FindPath(path, centre_x(start.column), centre_y(start.row), centre_x(goal.column),
-                                         centre_y(goal.row));
+        const bool found =
+            grid.FindPath(path, centre_x(start.column), centre_y(start.row), centre_x(goal.column), centre_y(goal.row));
         ASSERT_EQ(found, optimal != INT64_MAX) << "trial " << trial;
         if (!found) continue;
         const std::vector<std::pair<double, double>> route = points(path);
@@ -294,9 +291,8 @@ TEST(GridRecord, SavedRecordIsSixIntegersThenTheCells)
     Map map({"S#.", "..G"});
     map.grid.left = -5;
     const std::vector<uint8_t> bytes = saved_bytes(map.grid);
-    const std::vector<uint8_t> expected = {
-        0xFB, 0xFF, 0xFF, 0xFF, 48, 0, 0, 0, 3, 0, 0, 0, 2, 0, 0, 0, 16, 0, 0, 0, 16, 0, 0, 0,
-        0,    1,    0,    0,    0, 0};
+    const std::vector<uint8_t> expected = {0xFB, 0xFF, 0xFF, 0xFF, 48, 0,  0, 0, 3, 0, 0, 0, 2, 0, 0,
+                                           0,    16,   0,    0,    0,  16, 0, 0, 0, 0, 1, 0, 0, 0, 0};
     EXPECT_EQ(bytes, expected);
 
     std::vector<uint8_t> copy = bytes;

@@ -34,23 +34,23 @@ using gml::MotionGrid;
 using gml::Path;
 
 enum class Ends {
-    Anywhere,         // start and goal in random cells, free or forbidden
-    FreeCells,        // both on free cells
-    StartForbidden,   // the start cell forbidden
-    GoalForbidden,    // the goal cell forbidden
-    SameCell,         // start and goal points in one cell
-    StartOutside,     // the start point outside the grid
-    GoalOutside,      // the goal point outside the grid (some wrap onto a row)
-    WalledOff,        // a wall across the whole grid between start and goal
-    FarCorners,       // opposite corners: the longest routes
+    Anywhere,        // start and goal in random cells, free or forbidden
+    FreeCells,       // both on free cells
+    StartForbidden,  // the start cell forbidden
+    GoalForbidden,   // the goal cell forbidden
+    SameCell,        // start and goal points in one cell
+    StartOutside,    // the start point outside the grid
+    GoalOutside,     // the goal point outside the grid (some wrap onto a row)
+    WalledOff,       // a wall across the whole grid between start and goal
+    FarCorners,      // opposite corners: the longest routes
     Count,
 };
 
 const char* ends_name(Ends ends)
 {
-    static const char* const names[] = {"anywhere",      "free cells",   "start forbidden",
-                                        "goal forbidden", "same cell",    "start outside",
-                                        "goal outside",  "walled off",   "far corners"};
+    static const char* const names[] = {"anywhere",       "free cells", "start forbidden",
+                                        "goal forbidden", "same cell",  "start outside",
+                                        "goal outside",   "walled off", "far corners"};
     return names[static_cast<int>(ends)];
 }
 
@@ -92,11 +92,16 @@ double point_outside(std::mt19937& random, int32_t origin, int32_t size, int32_t
 {
     const double far_edge = origin + size * 0.5 + static_cast<double>(cells) * size;
     switch (pick(random, 0, 4)) {
-        case 0: return origin + size * 0.5 - 1.0 - fraction(random) * 3 * size;
-        case 1: return far_edge;
-        case 2: return far_edge + 1.0 + fraction(random) * 3 * size;
-        case 3: return origin - static_cast<double>(pick(random, 1, 4)) * size;
-        default: return std::numeric_limits<double>::quiet_NaN();
+    case 0:
+        return origin + size * 0.5 - 1.0 - fraction(random) * 3 * size;
+    case 1:
+        return far_edge;
+    case 2:
+        return far_edge + 1.0 + fraction(random) * 3 * size;
+    case 3:
+        return origin - static_cast<double>(pick(random, 1, 4)) * size;
+    default:
+        return std::numeric_limits<double>::quiet_NaN();
     }
 }
 
@@ -107,7 +112,8 @@ void fill(MotionGrid& grid, std::mt19937& random, double density)
     for (int32_t r = 0; r < grid.vcells; ++r)
         for (int32_t c = 0; c < grid.hcells; ++c) {
             uint8_t value = blocked(random) ? 1 : 0;
-            if (other_values && value == 0 && pick(random, 0, 7) == 0) value = static_cast<uint8_t>(pick(random, 2, 255));
+            if (other_values && value == 0 && pick(random, 0, 7) == 0)
+                value = static_cast<uint8_t>(pick(random, 2, 255));
             grid.SetCell(c, r, value);
         }
 }
@@ -120,57 +126,58 @@ Scenario make_scenario(MotionGrid& grid, std::mt19937& random, Ends ends)
     int32_t sc = pick(random, 0, w - 1), sr = pick(random, 0, h - 1);
     int32_t gc = pick(random, 0, w - 1), gr = pick(random, 0, h - 1);
     switch (ends) {
-        case Ends::FreeCells:
-            grid.SetCell(sc, sr, 0);
-            grid.SetCell(gc, gr, 0);
-            break;
-        case Ends::StartForbidden: grid.SetCell(sc, sr, 1); break;
-        case Ends::GoalForbidden: grid.SetCell(gc, gr, 1); break;
-        case Ends::SameCell:
-            gc = sc;
-            gr = sr;
-            break;
-        case Ends::WalledOff:
-            // A full wall along a column (or a row) with start and goal on
-            // either side of it, when the grid is wide enough.
-            if (w >= 3 && (h < 3 || pick(random, 0, 1) == 0)) {
-                const int32_t wall = pick(random, 1, w - 2);
-                for (int32_t r = 0; r < h; ++r) grid.SetCell(wall, r, 1);
-                sc = pick(random, 0, wall - 1);
-                gc = pick(random, wall + 1, w - 1);
-            } else if (h >= 3) {
-                const int32_t wall = pick(random, 1, h - 2);
-                for (int32_t c = 0; c < w; ++c) grid.SetCell(c, wall, 1);
-                sr = pick(random, 0, wall - 1);
-                gr = pick(random, wall + 1, h - 1);
-            }
-            break;
-        case Ends::FarCorners:
-            sc = 0;
-            sr = 0;
-            gc = w - 1;
-            gr = h - 1;
-            if (pick(random, 0, 1) == 0) std::swap(sc, gc);
-            grid.SetCell(sc, sr, 0);
-            grid.SetCell(gc, gr, 0);
-            break;
-        default: break;
+    case Ends::FreeCells:
+        grid.SetCell(sc, sr, 0);
+        grid.SetCell(gc, gr, 0);
+        break;
+    case Ends::StartForbidden:
+        grid.SetCell(sc, sr, 1);
+        break;
+    case Ends::GoalForbidden:
+        grid.SetCell(gc, gr, 1);
+        break;
+    case Ends::SameCell:
+        gc = sc;
+        gr = sr;
+        break;
+    case Ends::WalledOff:
+        // A full wall along a column (or a row) with start and goal on
+        // either side of it, when the grid is wide enough.
+        if (w >= 3 && (h < 3 || pick(random, 0, 1) == 0)) {
+            const int32_t wall = pick(random, 1, w - 2);
+            for (int32_t r = 0; r < h; ++r) grid.SetCell(wall, r, 1);
+            sc = pick(random, 0, wall - 1);
+            gc = pick(random, wall + 1, w - 1);
+        } else if (h >= 3) {
+            const int32_t wall = pick(random, 1, h - 2);
+            for (int32_t c = 0; c < w; ++c) grid.SetCell(c, wall, 1);
+            sr = pick(random, 0, wall - 1);
+            gr = pick(random, wall + 1, h - 1);
+        }
+        break;
+    case Ends::FarCorners:
+        sc = 0;
+        sr = 0;
+        gc = w - 1;
+        gr = h - 1;
+        if (pick(random, 0, 1) == 0) std::swap(sc, gc);
+        grid.SetCell(sc, sr, 0);
+        grid.SetCell(gc, gr, 0);
+        break;
+    default:
+        break;
     }
     s.xstart = point_in(random, grid.left, grid.cellWidth, sc, false);
     s.ystart = point_in(random, grid.top, grid.cellHeight, sr, false);
     s.xgoal = point_in(random, grid.left, grid.cellWidth, gc, true);
     s.ygoal = point_in(random, grid.top, grid.cellHeight, gr, true);
     if (ends == Ends::StartOutside) {
-        if (pick(random, 0, 1) == 0)
-            s.xstart = point_outside(random, grid.left, grid.cellWidth, w);
-        else
-            s.ystart = point_outside(random, grid.top, grid.cellHeight, h);
+        if (pick(random, 0, 1) == 0) s.xstart = point_outside(random, grid.left, grid.cellWidth, w);
+        else s.ystart = point_outside(random, grid.top, grid.cellHeight, h);
     }
     if (ends == Ends::GoalOutside) {
-        if (pick(random, 0, 1) == 0)
-            s.xgoal = point_outside(random, grid.left, grid.cellWidth, w) - 1.0;
-        else
-            s.ygoal = point_outside(random, grid.top, grid.cellHeight, h) - 1.0;
+        if (pick(random, 0, 1) == 0) s.xgoal = point_outside(random, grid.left, grid.cellWidth, w) - 1.0;
+        else s.ygoal = point_outside(random, grid.top, grid.cellHeight, h) - 1.0;
     }
     return s;
 }
@@ -334,8 +341,7 @@ std::string difference(const MotionGrid& grid, const Scenario& s, bool found, co
                 extra += !may && grid.Expanded(c, r);
             }
         if (missing || extra)
-            out << missing << " cells below the route's cost not expanded, " << extra
-                << " cells expanded beyond it\n";
+            out << missing << " cells below the route's cost not expanded, " << extra << " cells expanded beyond it\n";
     }
     return out.str();
 }
@@ -380,8 +386,8 @@ TEST(RouteSearchDifferential, RandomGridsGiveRoutesAsCheapAndAsLongAsTheReferenc
         grid.FindPath(other_way, s.xgoal, s.ygoal, s.xstart, s.ystart);
         grid.FindPath(again, s.xstart, s.ystart, s.xgoal, s.ygoal);
         if (!same_points(on_copy, path) || !same_points(again, path))
-            differs += "another search of the same grid:" + points_text(same_points(again, path) ? on_copy : again) +
-                       "\n";
+            differs +=
+                "another search of the same grid:" + points_text(same_points(again, path) ? on_copy : again) + "\n";
         if (found && expected && !same_points(path, expected_path)) ++other_routes;
         if (differs.empty()) continue;
         ++failures;
@@ -400,9 +406,9 @@ TEST(RouteSearchDifferential, RandomGridsGiveRoutesAsCheapAndAsLongAsTheReferenc
         Ends ends;
         bool found, not_found;
     } const expectations[] = {
-        {Ends::Anywhere, true, true},        {Ends::FreeCells, true, true},     {Ends::StartForbidden, true, true},
-        {Ends::GoalForbidden, false, true},  {Ends::SameCell, true, false},     {Ends::StartOutside, false, true},
-        {Ends::GoalOutside, true, true},     {Ends::WalledOff, false, true},    {Ends::FarCorners, true, true},
+        {Ends::Anywhere, true, true},       {Ends::FreeCells, true, true},  {Ends::StartForbidden, true, true},
+        {Ends::GoalForbidden, false, true}, {Ends::SameCell, true, false},  {Ends::StartOutside, false, true},
+        {Ends::GoalOutside, true, true},    {Ends::WalledOff, false, true}, {Ends::FarCorners, true, true},
     };
     // Ties do come up: some routes run through other cells than the
     // reference's.

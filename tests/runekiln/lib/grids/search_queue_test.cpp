@@ -107,10 +107,8 @@ TEST(SearchQueue, RandomScriptsMatchAnOrderedSet)
             ++sequence;
         }
         ASSERT_EQ(queue.Size(), model.size());
-        if (jumps)
-            jumpsSpilled += queue.Spilled();
-        else
-            EXPECT_FALSE(queue.Spilled()) << "script " << script << " stays in the window";
+        if (jumps) jumpsSpilled += queue.Spilled();
+        else EXPECT_FALSE(queue.Spilled()) << "script " << script << " stays in the window";
     }
     EXPECT_GT(jumpsSpilled, 50) << "scripts with jumps move to the heap";
 }

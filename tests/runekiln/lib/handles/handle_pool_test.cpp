@@ -53,17 +53,25 @@ TEST_P(HandlePoolSequence, HandsOutIdsLastFreedFirst)
 
 INSTANTIATE_TEST_SUITE_P(
     Pools, HandlePoolSequence,
-    ::testing::Values(Sequence{"FreedIdIsReused", {{'c', 0}, {'c', 0}, {'f', 0}, {'c', 0}}, {0, 1, 0}},
-                      Sequence{"LastFreedFirst",
-                               {{'c', 0}, {'c', 0}, {'c', 0}, {'c', 0}, {'c', 0}, {'c', 0}, {'f', 3}, {'f', 5},
-                                {'c', 0}, {'c', 0}, {'c', 0}},
-                               {0, 1, 2, 3, 4, 5, 5, 3, 6}},
-                      Sequence{"CreateAtLeavesGapsFree", {{'a', 4}, {'c', 0}, {'c', 0}}, {3, 2}},
-                      Sequence{"FreeOutsideOrEmptyIsIgnored", {{'f', 0}, {'f', -1}, {'c', 0}, {'f', 9}, {'c', 0}},
-                               {0, 1}},
-                      Sequence{"RefilledFreeIdIsSkipped", {{'a', 4}, {'a', 2}, {'c', 0}, {'c', 0}, {'c', 0}, {'c', 0}},
-                               {3, 1, 0, 5}},
-                      Sequence{"DoubleFreeListsTheIdOnce", {{'c', 0}, {'f', 0}, {'f', 0}, {'c', 0}, {'c', 0}}, {0, 0, 1}}),
+    ::testing::Values(
+        Sequence{"FreedIdIsReused", {{'c', 0}, {'c', 0}, {'f', 0}, {'c', 0}}, {0, 1, 0}},
+        Sequence{"LastFreedFirst",
+                 {{'c', 0},
+                  {'c', 0},
+                  {'c', 0},
+                  {'c', 0},
+                  {'c', 0},
+                  {'c', 0},
+                  {'f', 3},
+                  {'f', 5},
+                  {'c', 0},
+                  {'c', 0},
+                  {'c', 0}},
+                 {0, 1, 2, 3, 4, 5, 5, 3, 6}},
+        Sequence{"CreateAtLeavesGapsFree", {{'a', 4}, {'c', 0}, {'c', 0}}, {3, 2}},
+        Sequence{"FreeOutsideOrEmptyIsIgnored", {{'f', 0}, {'f', -1}, {'c', 0}, {'f', 9}, {'c', 0}}, {0, 1}},
+        Sequence{"RefilledFreeIdIsSkipped", {{'a', 4}, {'a', 2}, {'c', 0}, {'c', 0}, {'c', 0}, {'c', 0}}, {3, 1, 0, 5}},
+        Sequence{"DoubleFreeListsTheIdOnce", {{'c', 0}, {'f', 0}, {'f', 0}, {'c', 0}, {'c', 0}}, {0, 0, 1}}),
     [](const auto& info) { return info.param.name; });
 
 TEST(HandlePool, GetOutsideThePoolIsNull)
@@ -99,8 +107,8 @@ TEST(HandlePool, SavedFormListsPositionsAndContents)
     MemoryBuffer buffer(area, sizeof area);
     MemoryWriter writer(&buffer);
     ASSERT_TRUE(pool.Save(writer));
-    const uint8_t expected[] = {3, 0, 0, 0, 0, 0, 0, 0, 0x44, 0x33, 0x22, 0x11, 0xFF, 0xFF, 0xFF, 0xFF,
-                                2, 0, 0, 0, 7, 0, 0, 0};
+    const uint8_t expected[] = {3,    0,    0,    0,    0, 0, 0, 0, 0x44, 0x33, 0x22, 0x11,
+                                0xFF, 0xFF, 0xFF, 0xFF, 2, 0, 0, 0, 7,    0,    0,    0};
     ASSERT_EQ(writer.Position(), static_cast<int32_t>(sizeof expected));
     EXPECT_TRUE(std::equal(std::begin(expected), std::end(expected), area));
 

@@ -288,10 +288,13 @@ bool state_filter(int32_t kind, int32_t code)
     g_filter.asked.emplace_back(kind, code);
     switch (kind) {
     case 0:
-    case 3: return g_filter.pressed;
+    case 3:
+        return g_filter.pressed;
     case 1:
-    case 4: return g_filter.released;
-    default: return g_filter.held;
+    case 4:
+        return g_filter.released;
+    default:
+        return g_filter.held;
     }
 }
 
@@ -370,7 +373,6 @@ protected:
             if (e.id == id && (e.type == 5 || e.type == 6 || e.type == 9 || e.type == 10)) events.push_back(e);
         return events;
     }
-
 };
 
 TEST_F(InstanceInput, AHeldLetterPressesHoldsAndReleases)
@@ -468,7 +470,6 @@ TEST_F(InstanceInput, TheWheelReachesEveryInstance)
     Step();
     EXPECT_EQ(InputEvents(first), (std::vector<SentEvent>{{first, 6, 60}}));
 }
-
 
 // --- which instances the pass visits, and in what order ---------------------------------------
 

@@ -27,8 +27,16 @@ TEST_F(FrameFlushTest, InsideAHandlerTheDestroyedStayQueuedUntilTheNextFlushPoin
         std::function<void()> end;
     };
     const Case cases[] = {
-        {"frame_flush (0)", [] { const GMLValue zero = rk_test::real(0); frame_flush(&zero); }},
-        {"frame_flush (1)", [] { const GMLValue one = rk_test::real(1); frame_flush(&one); }},
+        {"frame_flush (0)",
+         [] {
+             const GMLValue zero = rk_test::real(0);
+             frame_flush(&zero);
+         }},
+        {"frame_flush (1)",
+         [] {
+             const GMLValue one = rk_test::real(1);
+             frame_flush(&one);
+         }},
         {"screen_refresh (0)", [] { screen_refresh(0); }},
     };
     for (const Case& c : cases) {

@@ -236,14 +236,12 @@ TEST_P(StepWalkTest, EveryInstanceIsSteppedOnceWhileDepthsChange)
     for (auto [id, count] : stepped) EXPECT_EQ(count, 1) << "instance " << id;
 }
 
-INSTANTIATE_TEST_SUITE_P(DepthChanges, StepWalkTest,
-                         ::testing::Values(MoveCase{"CurrentMovesAhead", 2, 2, -10},
-                                           MoveCase{"CurrentMovesBack", 2, 2, 10},
-                                           MoveCase{"HeadMovesToEnd", 0, 0, -10},
-                                           MoveCase{"UnsteppedMovesBehind", 1, 3, 10},
-                                           MoveCase{"SteppedMovesAhead", 3, 0, -10},
-                                           MoveCase{"LastMovesToFront", 4, 4, 10}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    DepthChanges, StepWalkTest,
+    ::testing::Values(MoveCase{"CurrentMovesAhead", 2, 2, -10}, MoveCase{"CurrentMovesBack", 2, 2, 10},
+                      MoveCase{"HeadMovesToEnd", 0, 0, -10}, MoveCase{"UnsteppedMovesBehind", 1, 3, 10},
+                      MoveCase{"SteppedMovesAhead", 3, 0, -10}, MoveCase{"LastMovesToFront", 4, 4, 10}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(InstanceManagerTest, DrawWalkDrawsEveryInstanceOnceWhileDepthsChange)
 {
@@ -298,9 +296,9 @@ TEST_F(InstanceManagerTest, PhasesRunInOrderAndSkipDestroyedAndDeactivated)
     Sent().clear();
     Manager().UpdateInstances(1.0);
     std::vector<SentEvent> expected = {
-        {a->id, 3, 1}, {bId, 3, 1}, {c->id, 3, 1},  // begin step
-        {a->id, 3, 0}, {bId, 1, 0}, {c->id, 3, 0},  // step; a destroys b
-        {a->id, 3, 2}, {c->id, 3, 2},               // end step
+        {a->id, 3, 1}, {bId, 3, 1},   {c->id, 3, 1},  // begin step
+        {a->id, 3, 0}, {bId, 1, 0},   {c->id, 3, 0},  // step; a destroys b
+        {a->id, 3, 2}, {c->id, 3, 2},                 // end step
     };
     EXPECT_EQ(Sent(), expected);
     EXPECT_EQ(Manager().FindById(bId), nullptr) << "freed by the flush after the step phase";
@@ -348,8 +346,15 @@ TEST_F(InstanceManagerTest, RoomChangeChecksEachCondition)
          [] { RoomManager::Instance()->SetRoomRequest(-1); }},
         {"no room", [] { RoomManager::Instance()->SetCurrentRoom(nullptr); },
          [this] { RoomManager::Instance()->SetCurrentRoom(&room_); }},
-        {"room global", [] { GMLValue r; room_set(value_init_real(&r, 9)); },
-         [] { GMLValue r; room_set(value_init_real(&r, kRoomIndex)); }},
+        {"room global",
+         [] {
+             GMLValue r;
+             room_set(value_init_real(&r, 9));
+         },
+         [] {
+             GMLValue r;
+             room_set(value_init_real(&r, kRoomIndex));
+         }},
     };
     for (const Case& c : cases) {
         c.set();
@@ -402,8 +407,8 @@ TEST_F(InstanceManagerTest, DrawWalkDrawsLayersBetweenInstanceDepths)
     hidden->core->visible = 0;
     Sent().clear();
     Manager().DrawInstances();
-    EXPECT_EQ(layers->ranges, (std::vector<std::pair<int32_t, int32_t>>{
-                                  {2147483647, 10}, {10, -3}, {-3, -2147483647}}));
+    EXPECT_EQ(layers->ranges,
+              (std::vector<std::pair<int32_t, int32_t>>{{2147483647, 10}, {10, -3}, {-3, -2147483647}}));
     EXPECT_EQ(Sent(), (std::vector<SentEvent>{{a->id, 8, 0}, {b->id, 8, 0}}));
 }
 

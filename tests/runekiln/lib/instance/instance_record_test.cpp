@@ -12,7 +12,7 @@ protected:
     {
         std::vector<ObjectRecord> objects = rk_test::default_objects();
         objects[1] = {1, 5, 7, 0, -1, 1, 0, 1, 1, 0, 0};  // sprite 5, depth 7, solid, invisible, persistent, collides
-        objects[3].spriteIndex = 6;                        // outside the six sprites
+        objects[3].spriteIndex = 6;                       // outside the six sprites
         objects[3].maskIndex = 2;
         Build(objects);
     }
@@ -26,12 +26,30 @@ TEST_F(InstanceRecordTest, FreshInstanceStartsWithTheObjectsDefaults)
         int32_t variable;
         double value;
     } table[] = {
-        {kVarSpriteIndex, 5},     {kVarMaskIndex, -1},     {kVarImageNumber, 2},    {kVarSpriteWidth, 64},
-        {kVarSpriteHeight, 48},   {kVarGravityDirection, 270}, {kVarImageSpeed, 1}, {kVarImageAlpha, 1},
-        {kVarPathIndex, -1},      {kVarImageXScale, 1},    {kVarImageYScale, 1},    {kVarImageBlend, 16777215},
-        {kVarDepth, 7},           {kVarSolid, 1},          {kVarVisible, 0},        {kVarPersistent, 1},
-        {kVarObjectIndex, 1},     {kVarId, 200001},        {kVarIdCopy, 200001},    {kVarX, 3},
-        {kVarY, 4},               {kVarSpeed, 0},          {kVarDirection, 0},      {kVarAlarm, -1},
+        {kVarSpriteIndex, 5},
+        {kVarMaskIndex, -1},
+        {kVarImageNumber, 2},
+        {kVarSpriteWidth, 64},
+        {kVarSpriteHeight, 48},
+        {kVarGravityDirection, 270},
+        {kVarImageSpeed, 1},
+        {kVarImageAlpha, 1},
+        {kVarPathIndex, -1},
+        {kVarImageXScale, 1},
+        {kVarImageYScale, 1},
+        {kVarImageBlend, 16777215},
+        {kVarDepth, 7},
+        {kVarSolid, 1},
+        {kVarVisible, 0},
+        {kVarPersistent, 1},
+        {kVarObjectIndex, 1},
+        {kVarId, 200001},
+        {kVarIdCopy, 200001},
+        {kVarX, 3},
+        {kVarY, 4},
+        {kVarSpeed, 0},
+        {kVarDirection, 0},
+        {kVarAlarm, -1},
     };
     for (const Expect& e : table) EXPECT_EQ(value_number(a->Slot(e.variable)), e.value) << "variable " << e.variable;
     EXPECT_EQ(value_tag(a->Slot(kVarAlarm)), ValueTag::Array);

@@ -130,10 +130,11 @@ protected:
                 .sprites = true,
                 .instances = true,
                 .collision = true,
-                .tables = [this](gml::ResourceDatabase& data) {
-                    data.SetObjects(objects_);
-                    data.SetSprites({{4, 32, 16}, {1, 8, 8}, {2, 10, 20}, {6, 3, 3}, {3, 5, 5}, {2, 64, 48}});
-                },
+                .tables =
+                    [this](gml::ResourceDatabase& data) {
+                        data.SetObjects(objects_);
+                        data.SetSprites({{4, 32, 16}, {1, 8, 8}, {2, 10, 20}, {6, 3, 3}, {3, 5, 5}, {2, 64, 48}});
+                    },
                 .events = lists_,
                 .handles = true,
                 .room = &room_};

@@ -49,7 +49,7 @@ TEST_F(InstanceBuiltinsTest, DestroyingTwiceRunsTheDestroyEventOnce)
 // what is left in a destroy event counts the instance itself.
 TEST_F(InstanceBuiltinsTest, DestroyEventSeesItsInstanceStillLiveThenItIsFlaggedRemovedAndQueued)
 {
-    GMLInstance* first = Create(2);   // object 2: child of 1, grandchild of 0
+    GMLInstance* first = Create(2);  // object 2: child of 1, grandchild of 0
     GMLInstance* second = Create(2);
     GMLInstance* other = Create(3);
     struct Seen {
@@ -61,9 +61,12 @@ TEST_F(InstanceBuiltinsTest, DestroyEventSeesItsInstanceStillLiveThenItIsFlagged
     OnEvent([&](GMLInstance* self, int32_t type, int32_t) {
         if (type != 1) return;
         GMLValue object2 = real(2), object0 = real(0), id = real(self->id), r;
-        seen[self] = Seen{value_number(instance_number(&r, &object2)), value_number(instance_number(&r, &object0)),
-                          value_number(instance_exists(&r, &id)), value_number(instance_exists(&r, &object2)),
-                          self->core->destroyed, Manager().IsQueuedForDestroy(self)};
+        seen[self] = Seen{value_number(instance_number(&r, &object2)),
+                          value_number(instance_number(&r, &object0)),
+                          value_number(instance_exists(&r, &id)),
+                          value_number(instance_exists(&r, &object2)),
+                          self->core->destroyed,
+                          Manager().IsQueuedForDestroy(self)};
     });
     instance_destroy(first);
     instance_destroy(second);
@@ -148,9 +151,20 @@ TEST_F(InstanceBuiltinsTest, ExistsAnswersByObjectOrById)
         double value;
         double exists;
     } cases[] = {
-        {0, 1},      {1, 1},        {2, 1},   {2.9, 1},       {3, 0},      {4, 0},   {5, 0},
-        {99999, 0},  {-4, 0},       {-1, 0},  {100000, 0},    {static_cast<double>(a->id), 1},
-        {static_cast<double>(off->id), 0},    {219999, 0},
+        {0, 1},
+        {1, 1},
+        {2, 1},
+        {2.9, 1},
+        {3, 0},
+        {4, 0},
+        {5, 0},
+        {99999, 0},
+        {-4, 0},
+        {-1, 0},
+        {100000, 0},
+        {static_cast<double>(a->id), 1},
+        {static_cast<double>(off->id), 0},
+        {219999, 0},
     };
     for (const Case& c : cases) {
         GMLValue v = real(c.value), r;

@@ -78,8 +78,13 @@ TEST(PathPositions, StraightPathIsFollowedFromTheFrontToTheBack)
     struct Case {
         double position, x, y;
     } cases[] = {
-        {0.0, 10, 20},       {1.0 / 3, 10, 10}, {2.0 / 3, 10, 0}, {5.0 / 6, 5, 0},
-        {1.0, 0, 0},         {7.5, 0, 0},       {-1.0 / 3, 10, 30} /* before the front: extrapolated */,
+        {0.0, 10, 20},
+        {1.0 / 3, 10, 10},
+        {2.0 / 3, 10, 0},
+        {5.0 / 6, 5, 0},
+        {1.0, 0, 0},
+        {7.5, 0, 0},
+        {-1.0 / 3, 10, 30} /* before the front: extrapolated */,
     };
     for (const Case& c : cases) {
         PathCoordinates p = path.PositionToPoint(c.position);
@@ -160,12 +165,8 @@ INSTANTIATE_TEST_SUITE_P(
     Paths, PathSmoothing,
     ::testing::Values(
         SmoothCase{"ThreePointsPrecisionZeroLeaveOnlyTheFront", {{0, 0}, {8, 0}, {8, 8}}, 1, 0, 1, {{8, 8}}},
-        SmoothCase{"FourPointsPrecisionOne",
-                   {{0, 8}, {8, 8}, {8, 0}, {0, 0}},
-                   1,
-                   1,
-                   1,
-                   {{6, 6}, {8, 0}, {6, 2}, {0, 0}}},
+        SmoothCase{
+            "FourPointsPrecisionOne", {{0, 8}, {8, 8}, {8, 0}, {0, 0}}, 1, 1, 1, {{6, 6}, {8, 0}, {6, 2}, {0, 0}}},
         SmoothCase{"TwoPointsAreALine", {{10, 0}, {0, 0}}, 1, 3, 1, {{7.5, 0}, {5, 0}, {2.5, 0}, {0, 0}}},
         SmoothCase{"NegativePrecisionGivesOnePointPerCurve", {{0, 0}, {8, 0}, {8, 8}}, 1, -5, 1, {{8, 8}}},
         SmoothCase{"OnePointIsLeftAlone", {{3, 4}}, 1, 2, 1, {{3, 4}}},

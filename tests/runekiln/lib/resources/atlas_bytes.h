@@ -26,8 +26,14 @@ inline Bytes meta_bytes(uint32_t width, uint32_t height, const std::vector<Entry
     for (const EntryBytes& e : entries) {
         b.U8(static_cast<uint32_t>(e.name.size())).Text(e.name).I32(static_cast<int32_t>(e.frames.size()));
         for (const FrameBytes& f : e.frames)
-            b.I32(static_cast<int32_t>(f.width)).I32(static_cast<int32_t>(f.height)).I32(static_cast<int32_t>(f.x))
-                .I32(static_cast<int32_t>(f.y)).F32(f.leftU).F32(f.topV).F32(f.rightU).F32(f.bottomV);
+            b.I32(static_cast<int32_t>(f.width))
+                .I32(static_cast<int32_t>(f.height))
+                .I32(static_cast<int32_t>(f.x))
+                .I32(static_cast<int32_t>(f.y))
+                .F32(f.leftU)
+                .F32(f.topV)
+                .F32(f.rightU)
+                .F32(f.bottomV);
     }
     return b;
 }

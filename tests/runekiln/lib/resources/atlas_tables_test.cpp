@@ -18,9 +18,9 @@ Bytes valid_atlases()
 Bytes valid_level_atlases()
 {
     Bytes b = rk_test::atlas_names({"level1", "level2"});
-    b.Index({-1, 0, 1, 0});  // room table
-    b.I32(3).I32(1);         // sprite and background columns
-    b.I32(-1).I32(4).I32(-1).I32(0);  // level1
+    b.Index({-1, 0, 1, 0});            // room table
+    b.I32(3).I32(1);                   // sprite and background columns
+    b.I32(-1).I32(4).I32(-1).I32(0);   // level1
     b.I32(2).I32(-1).I32(-1).I32(-1);  // level2
     return b;
 }
@@ -51,11 +51,16 @@ struct BadReference {
 TEST(AtlasTable, OutOfRangeReferencesReadAsNone)
 {
     const BadReference cases[] = {
-        {"page beyond the count", Bytes().Append(rk_test::atlas_names({"a"})).Append(rk_test::atlas_refs({{1, 0}})).Index({}), -1, 1},
-        {"negative page", Bytes().Append(rk_test::atlas_names({"a"})).Append(rk_test::atlas_refs({{-5, 0}})).Index({}), -1, 1},
-        {"negative entry", Bytes().Append(rk_test::atlas_names({"a"})).Append(rk_test::atlas_refs({{0, -2}})).Index({}), -1, 1},
-        {"name offset beyond the blob", Bytes().I32(1).I32(99).Blob(std::string("a\0", 2)).Append(rk_test::atlas_refs({{0, 0}})).Index({}), 0, 0},
-        {"name without its NUL", Bytes().I32(1).I32(0).Blob("abc").Append(rk_test::atlas_refs({{0, 0}})).Index({}), 0, 3},
+        {"page beyond the count",
+         Bytes().Append(rk_test::atlas_names({"a"})).Append(rk_test::atlas_refs({{1, 0}})).Index({}), -1, 1},
+        {"negative page", Bytes().Append(rk_test::atlas_names({"a"})).Append(rk_test::atlas_refs({{-5, 0}})).Index({}),
+         -1, 1},
+        {"negative entry", Bytes().Append(rk_test::atlas_names({"a"})).Append(rk_test::atlas_refs({{0, -2}})).Index({}),
+         -1, 1},
+        {"name offset beyond the blob",
+         Bytes().I32(1).I32(99).Blob(std::string("a\0", 2)).Append(rk_test::atlas_refs({{0, 0}})).Index({}), 0, 0},
+        {"name without its NUL", Bytes().I32(1).I32(0).Blob("abc").Append(rk_test::atlas_refs({{0, 0}})).Index({}), 0,
+         3},
     };
     for (const BadReference& c : cases) {
         platform::ByteReader in(c.bytes.data.data(), c.bytes.data.size());

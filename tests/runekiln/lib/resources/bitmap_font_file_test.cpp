@@ -126,8 +126,8 @@ TEST(BitmapFontFile, MetricsBeyondTheBoundAreNotTaken)
         {"height", "32767", &gml::FontGlyph::height, 32767},  {"id", "2147483647", &gml::FontGlyph::id, 2147483647},
     };
     for (const Case& c : cases) {
-        const std::string text = std::string("<font><chars count=\"1\"><char ") + c.attribute + "=\"" + c.value +
-                                 "\"/></chars></font>";
+        const std::string text =
+            std::string("<font><chars count=\"1\"><char ") + c.attribute + "=\"" + c.value + "\"/></chars></font>";
         auto font = gml::BitmapFontFile::Create(text.c_str());
         ASSERT_EQ(font->glyphs.size(), 1u) << text;
         EXPECT_EQ(font->glyphs[0].*(c.field), c.expected) << text;

@@ -88,7 +88,7 @@ TEST(BitmapFontQuads, AlignmentPlacesLinesAndBlock)
         float top;   // of the first glyph (yoffset 1)
     };
     const Case cases[] = {
-        {0, 3, 0.0f, 1.0f},   {1, 3, -7.0f, 1.0f},  {4, 0, -7.0f, 1.0f}, {2, 3, -15.0f, 1.0f},
+        {0, 3, 0.0f, 1.0f},   {1, 3, -7.0f, 1.0f},  {4, 0, -7.0f, 1.0f},  {2, 3, -15.0f, 1.0f},
         {0, 5, 0.0f, -23.0f}, {0, 1, 0.0f, -11.0f}, {0, 4, 0.0f, -11.0f}, {9, 9, 0.0f, 1.0f},
     };
     for (const Case& c : cases) {
@@ -154,7 +154,8 @@ TEST(BitmapFontQuads, PicturesAreCentredOnTheirLine)
 TEST(BitmapFontInternational, SwitchesOnlyFontsThatHaveIt)
 {
     const std::string international =
-        "<font><common lineHeight=\"30\"/><chars count=\"1\"><char id=\"97\" width=\"9\" xadvance=\"10\"/></chars></font>";
+        "<font><common lineHeight=\"30\"/><chars count=\"1\"><char id=\"97\" width=\"9\" "
+        "xadvance=\"10\"/></chars></font>";
     auto both = fixture_font(international.c_str());
     auto normalOnly = fixture_font();
     const gml::BitmapFontFile* normal = both->CurrentDescription();

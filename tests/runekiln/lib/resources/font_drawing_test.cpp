@@ -34,8 +34,8 @@ namespace {
 
 using gml::GMLColor;
 using gml::GMLValue;
-using graphicstest::RecordedDraw;
 using graphicstest::recorded_draws;
+using graphicstest::RecordedDraw;
 
 // A point (x, y) through a recorded matrix, rows as the renderer keeps them
 // (a row vector multiplied from the left).
@@ -62,8 +62,7 @@ protected:
         gml::ResourceDatabase::Instance()->SetFonts({false, true, true});
         gml::FontManager::Create(2);
         fonts_ = gml::FontManager::Instance();
-        fonts_->FontAt(0)->SetDescriptions(1, gml::BitmapFontFile::Create(rk_test::layout_font_xml().c_str()),
-                                           nullptr);
+        fonts_->FontAt(0)->SetDescriptions(1, gml::BitmapFontFile::Create(rk_test::layout_font_xml().c_str()), nullptr);
         fonts_->FontAt(1)->SetDescriptions(2, gml::BitmapFontFile::Create(""), nullptr);
         gml::SpriteManager::Create(0);
         gml::PrimitiveRenderer::Create();
@@ -110,15 +109,23 @@ TEST_F(FontDrawing, ExecutorsDrawOneIndexedQuadListPerText)
         {"an empty string", [&] { gml::draw_text_exec(3.0f, 4.0f, TxString("")); }, 0},
         {"only a line break", [&] { gml::draw_text_exec(3.0f, 4.0f, TxString("#")); }, 0},
         {"transformed", [&] { gml::draw_text_transformed_exec(0.0f, 0.0f, abc, 2.0f, 3.0f, 10.0f); }, 18},
-        {"transformed, x scale negative", [&] { gml::draw_text_transformed_exec(0.0f, 0.0f, abc, -1.0f, 1.0f, 0.0f); }, 0},
-        {"transformed, y scale negative", [&] { gml::draw_text_transformed_exec(0.0f, 0.0f, abc, 1.0f, -1.0f, 0.0f); }, 0},
+        {"transformed, x scale negative", [&] { gml::draw_text_transformed_exec(0.0f, 0.0f, abc, -1.0f, 1.0f, 0.0f); },
+         0},
+        {"transformed, y scale negative", [&] { gml::draw_text_transformed_exec(0.0f, 0.0f, abc, 1.0f, -1.0f, 0.0f); },
+         0},
         {"transformed, empty", [&] { gml::draw_text_transformed_exec(0.0f, 0.0f, TxString(""), 1.0f, 1.0f, 0.0f); }, 0},
         {"coloured", [&] { gml::draw_text_colour_exec(0.0f, 0.0f, abc, white, white, white, white, 1.0f); }, 18},
         {"transformed coloured, negative scale still drawn",
-         [&] { gml::draw_text_transformed_colour_exec(0.0f, 0.0f, abc, -1.0f, 1.0f, 0.0f, white, white, white, white, 1.0f); },
+         [&] {
+             gml::draw_text_transformed_colour_exec(0.0f, 0.0f, abc, -1.0f, 1.0f, 0.0f, white, white, white, white,
+                                                    1.0f);
+         },
          18},
         {"transformed coloured, empty",
-         [&] { gml::draw_text_transformed_colour_exec(0.0f, 0.0f, TxString(""), 1.0f, 1.0f, 0.0f, white, white, white, white, 1.0f); },
+         [&] {
+             gml::draw_text_transformed_colour_exec(0.0f, 0.0f, TxString(""), 1.0f, 1.0f, 0.0f, white, white, white,
+                                                    white, 1.0f);
+         },
          0},
     };
     for (const Case& c : cases) {
@@ -180,16 +187,17 @@ TEST_F(FontDrawing, TheWorldMatrixScalesTurnsAndPlacesTheText)
     const TxString ab("ab");
     const Case cases[] = {
         {"draw_text at whole pixels", [&] { gml::draw_text_exec(10.0f, 20.0f, ab); }, 1.0f, 2.0f, 11.0f, 22.0f},
-        {"half pixels move to the next pixel", [&] { gml::draw_text_exec(10.5f, 20.5f, ab); }, 0.0f, 0.0f, 11.0f, 21.0f},
+        {"half pixels move to the next pixel", [&] { gml::draw_text_exec(10.5f, 20.5f, ab); }, 0.0f, 0.0f, 11.0f,
+         21.0f},
         {"quarter pixels stay", [&] { gml::draw_text_exec(10.25f, -1.5f, ab); }, 0.0f, 0.0f, 10.25f, -1.5f},
         {"transformed keeps half pixels", [&] { gml::draw_text_transformed_exec(10.5f, 0.0f, ab, 1.0f, 1.0f, 0.0f); },
          0.0f, 0.0f, 10.5f, 0.0f},
-        {"scaled about the position", [&] { gml::draw_text_transformed_exec(5.0f, 6.0f, ab, 2.0f, 3.0f, 0.0f); },
-         1.0f, 1.0f, 7.0f, 9.0f},
+        {"scaled about the position", [&] { gml::draw_text_transformed_exec(5.0f, 6.0f, ab, 2.0f, 3.0f, 0.0f); }, 1.0f,
+         1.0f, 7.0f, 9.0f},
         {"90 degrees turns the line upwards on screen",
          [&] { gml::draw_text_transformed_exec(5.0f, 6.0f, ab, 2.0f, 1.0f, 90.0f); }, 1.0f, 0.0f, 5.0f, 4.0f},
-        {"scaled before it is turned",
-         [&] { gml::draw_text_transformed_exec(0.0f, 0.0f, ab, 1.0f, 3.0f, 90.0f); }, 0.0f, 1.0f, 3.0f, 0.0f},
+        {"scaled before it is turned", [&] { gml::draw_text_transformed_exec(0.0f, 0.0f, ab, 1.0f, 3.0f, 90.0f); },
+         0.0f, 1.0f, 3.0f, 0.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -276,7 +284,8 @@ TEST_F(FontDrawing, PicturesDrawFromTheButtonPageUntintedAndFogged)
         EXPECT_EQ(draws[1].vertexCount, 4u);
         EXPECT_EQ(draws[1].program, Program(c.program));
         EXPECT_EQ(draws[1].texture, buttonPage);
-        for (const std::vector<float>& m : draws[1].matrices) EXPECT_NE(m, repeated(1.0f, 0.0f, 0.0f, 1.0f)) << "untinted";
+        for (const std::vector<float>& m : draws[1].matrices)
+            EXPECT_NE(m, repeated(1.0f, 0.0f, 0.0f, 1.0f)) << "untinted";
         const std::vector<float> fog = {0.5f, 0.5f, 0.5f, 1.0f};
         bool fogGiven = false;
         for (const std::vector<float>& v : draws[1].fourValues) fogGiven = fogGiven || v == fog;

@@ -366,9 +366,10 @@ TEST_F(Lookups, AncestryFollowsParentsAndStopsAtLoops)
         int32_t object, ancestor;
         bool expected;
     };
-    const Row rows[] = {{2, 2, true}, {2, 1, true}, {2, 0, true}, {0, 0, true}, {0, 2, false},
-                        {1, 2, false}, {3, 0, false}, {7, 7, false}};
-    for (const Row& r : rows) EXPECT_EQ(database_.IsAncestor(r.object, r.ancestor), r.expected) << r.object << r.ancestor;
+    const Row rows[] = {{2, 2, true},  {2, 1, true},  {2, 0, true},  {0, 0, true},
+                        {0, 2, false}, {1, 2, false}, {3, 0, false}, {7, 7, false}};
+    for (const Row& r : rows)
+        EXPECT_EQ(database_.IsAncestor(r.object, r.ancestor), r.expected) << r.object << r.ancestor;
 
     // A parent without a record ends the chain.
     ResourceDatabase orphan(kCounts);

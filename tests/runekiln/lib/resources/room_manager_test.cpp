@@ -159,8 +159,11 @@ TEST_F(RoomChanges, TheRoomGlobalOnlyNamesRoomsThatExist)
         bool changes;
         int32_t current;
     };
-    const Case cases[] = {{999, false, 0}, {-3, false, 0}, {5 + gml::ResourceDatabase::kExtraRoomSlots, false, 0},
-                          {2, true, 2}, {0, true, 0}};
+    const Case cases[] = {{999, false, 0},
+                          {-3, false, 0},
+                          {5 + gml::ResourceDatabase::kExtraRoomSlots, false, 0},
+                          {2, true, 2},
+                          {0, true, 0}};
     for (const Case& c : cases) {
         GoTo(c.room);
         EXPECT_EQ(Change(), c.changes) << c.room;
@@ -368,8 +371,7 @@ TEST(ViewSetup, FillCoversTheWholeTargetOnlyUnturnedOverAWholeTargetPort)
         command.hPort = c.hPort;
         command.angle = c.angle;
         const gml::ViewSetup setup = gml::RoomManager::ComputeViewSetup(command, c.targetW, c.targetH, true);
-        EXPECT_EQ(gml::RoomManager::FillCoversWholeTarget(command, setup, c.targetW, c.targetH), c.covers)
-            << c.name;
+        EXPECT_EQ(gml::RoomManager::FillCoversWholeTarget(command, setup, c.targetW, c.targetH), c.covers) << c.name;
     }
 }
 

@@ -97,7 +97,7 @@ TEST_F(TileLayers, PointQueriesFindTheMostRecentTileOfTheDepth)
     };
     const Case cases[] = {
         {25, 25, 5, second}, {15, 15, 5, first}, {41, 41, 5, second}, {45, 45, 5, second}, {55, 55, 5, -1},
-        {25, 25, 6, other},  {25, 25, 7, -1},    {-1, 25, 5, -1},      {1536, 5, 5, -1},
+        {25, 25, 6, other},  {25, 25, 7, -1},    {-1, 25, 5, -1},     {1536, 5, 5, -1},
     };
     for (const Case& c : cases) EXPECT_EQ(layers_.FindTileAt(c.x, c.y, c.depth), c.id) << c.x << "," << c.y;
 

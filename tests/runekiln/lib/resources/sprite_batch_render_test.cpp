@@ -56,7 +56,10 @@ protected:
 
     const TxResource* Texture(int which) const { return table_->GetSlotTarget(surfaces_[which]).Get(); }
     const TxResource* Program(int32_t index) const { return renderer_->GetShaderProgram(index)->GetProgram().Get(); }
-    std::vector<RecordedDraw> Draws() const { return graphicstest::recorded_draws(renderer_->GetRenderList()->GetData()); }
+    std::vector<RecordedDraw> Draws() const
+    {
+        return graphicstest::recorded_draws(renderer_->GetRenderList()->GetData());
+    }
 
     gml::SpriteManager* sprites_ = nullptr;
     int32_t surfaces_[2] = {-1, -1};

@@ -58,8 +58,8 @@ protected:
         const double numbers[12] = {static_cast<double>(surface), x, y, w, h, 0, 1, 0, 1, xorig, yorig, 0};
         GMLValue a[12];
         for (int i = 0; i < 12; ++i) a[i] = graphicstest::Real(numbers[i]);
-        gml::sprite_create_from_surface(&result, &a[0], &a[1], &a[2], &a[3], &a[4], &a[5], &a[6], &a[7], &a[8],
-                                        &a[9], &a[10], &a[11]);
+        gml::sprite_create_from_surface(&result, &a[0], &a[1], &a[2], &a[3], &a[4], &a[5], &a[6], &a[7], &a[8], &a[9],
+                                        &a[10], &a[11]);
         graphics_->WaitUntilDrained();
         return gml::value_number(&result);
     }
@@ -175,8 +175,7 @@ TEST_F(SpriteCopies, TheBuiltInReservesTheSpriteBeforeItLooksAtTheSurface)
     EXPECT_EQ(Query(gml::sprite_get_yoffset, sprite), 2.0);
     EXPECT_EQ(Query(gml::sprite_get_number, sprite), 0.0);
 
-    while (sprites_->CreateDynamicSprite(4, 4, 0) >= 0) {
-    }
+    while (sprites_->CreateDynamicSprite(4, 4, 0) >= 0) {}
     const size_t clears = Count(kTxRenderClear);
     draws = Count(kTxRenderDrawIndexed);
     EXPECT_EQ(CreateFromSurface(surface, 0, 0, 8, 8), -1.0) << "the 33rd run-time sprite";

@@ -33,7 +33,8 @@ protected:
     void SetUp() override
     {
         gml::ResourceDatabase::Create();
-        gml::ResourceDatabase::Instance()->SetSprites({{5, 16, 16}, {1, 16, 8}, {1, 8, 8}, {1, 8, 8}, {1, 4, 4}, {1, 4, 4}});
+        gml::ResourceDatabase::Instance()->SetSprites(
+            {{5, 16, 16}, {1, 16, 8}, {1, 8, 8}, {1, 8, 8}, {1, 4, 4}, {1, 4, 4}});
         gml::AtlasManager::Create();
         atlases = gml::AtlasManager::Instance();
         Bytes global = rk_test::atlas_names({"p0", "p1", "p2"});
@@ -47,7 +48,8 @@ protected:
         platform::ByteReader levelIn(level.data.data(), level.data.size());
         atlases->ReadLevelAtlases(levelIn);
 
-        InstallPage(atlases->GetPage(0, false), true, {{"a", {frame_at(0), frame_at(1), frame_at(2), frame_at(3), frame_at(4)}}, {"b", {frame_at(5)}}});
+        InstallPage(atlases->GetPage(0, false), true,
+                    {{"a", {frame_at(0), frame_at(1), frame_at(2), frame_at(3), frame_at(4)}}, {"b", {frame_at(5)}}});
         InstallPage(atlases->GetPage(1, false), true, {{"c", {frame_at(6)}}});
         InstallPage(atlases->GetPage(2, false), false, {{"d", {frame_at(7)}}});
         gml::SpriteManager::Create(kSprites);
@@ -268,7 +270,8 @@ TEST_F(SpriteManagerTest, DynamicSpritesAndTheirNames)
     EXPECT_FALSE(sprites->DynamicSpriteExists(first));
     EXPECT_EQ(sprites->FindNamedSprite(TxString("shot")), second) << "the name keeps the new sprite";
 
-    for (int32_t i = 1; i < gml::SpriteManager::kDynamicSprites; ++i) EXPECT_GE(sprites->CreateDynamicSprite(4, 4, 0), 0);
+    for (int32_t i = 1; i < gml::SpriteManager::kDynamicSprites; ++i)
+        EXPECT_GE(sprites->CreateDynamicSprite(4, 4, 0), 0);
     EXPECT_EQ(sprites->CreateDynamicSprite(4, 4, 0), -1) << "the 33rd live dynamic sprite";
     sprites->ReleaseAllDynamicSprites();
     sprites->ProcessPendingReleases();
@@ -295,7 +298,8 @@ TEST_F(SpriteManagerTest, ReleasesScheduledFromTwoThreadsAreAllKept)
     EXPECT_TRUE(std::adjacent_find(pending.begin(), pending.end()) == pending.end()) << "each index at most once";
     sprites->ReleaseAllDynamicSprites();
     sprites->ProcessPendingReleases();
-    for (int32_t i = 0; i < gml::SpriteManager::kDynamicSprites; ++i) EXPECT_FALSE(sprites->DynamicSpriteExists(kSprites + i));
+    for (int32_t i = 0; i < gml::SpriteManager::kDynamicSprites; ++i)
+        EXPECT_FALSE(sprites->DynamicSpriteExists(kSprites + i));
 }
 
 // The graphics command thread draws sprites (making their slots on first

@@ -82,8 +82,8 @@ struct RoomBytes {
     int32_t persistent = 0;
     int32_t viewsEnabled = 0;
     int32_t nameOffset = 0;
-    std::vector<std::vector<int32_t>> tiles;      // 8 values each
-    std::vector<std::vector<int32_t>> instances;  // id, object, x, y
+    std::vector<std::vector<int32_t>> tiles;        // 8 values each
+    std::vector<std::vector<int32_t>> instances;    // id, object, x, y
     std::vector<std::vector<int32_t>> backgrounds;  // 10 values each
     std::vector<std::vector<int32_t>> views;        // up to 8, 13 values each
 };

@@ -25,8 +25,8 @@ protected:
 
     gml::TextLayout Lay(const std::string& text, int32_t lineHeight = -1)
     {
-        return gml::TextLayout(TxStringView(text.data(), static_cast<int32_t>(text.size())), font.get(), lineHeight,
-                               3, layout_button_lookup);
+        return gml::TextLayout(TxStringView(text.data(), static_cast<int32_t>(text.size())), font.get(), lineHeight, 3,
+                               layout_button_lookup);
     }
 };
 
@@ -101,7 +101,7 @@ TEST_F(TextLayoutTest, ImageTags)
 {
     struct Case {
         const char* text;
-        const char* items;  // '@' a picture
+        const char* items;     // '@' a picture
         int32_t pictureWidth;  // width the pictures add
     };
     const Case cases[] = {

@@ -101,7 +101,8 @@ TEST_F(GameState, AStateTooBigForItsTargetLeavesThePreviousSave)
     Save("small");
     EXPECT_EQ(Slot("small")->present, 0) << "nothing was written";
     EXPECT_TRUE(std::all_of(Slot("small")->data, Slot("small")->data + 256, [](uint8_t b) { return b == 0; }));
-    for (int i = 0; i < 150; ++i) gml::value_set_string(&gml::global_variables().values[10 + i], TxString(std::string(8192, 'x')));
+    for (int i = 0; i < 150; ++i)
+        gml::value_set_string(&gml::global_variables().values[10 + i], TxString(std::string(8192, 'x')));
     Save("slot");
     EXPECT_EQ(std::vector<uint8_t>(Slot("slot")->data, Slot("slot")->data + Slot("slot")->size), before)
         << "a state beyond the target replaces nothing";
@@ -176,8 +177,8 @@ TEST_F(GameState, AUserVariableOutsideTheTableIsRefused)
     struct Case {
         int32_t id;
         bool accepted;
-    } cases[] = {{INT32_MIN, false}, {INT32_MIN + 47, false}, {-1, false}, {47, false},
-                 {48 + 64, false},   {48 + 63, true}};
+    } cases[] = {{INT32_MIN, false}, {INT32_MIN + 47, false}, {-1, false},
+                 {47, false},        {48 + 64, false},        {48 + 63, true}};
     for (const Case& c : cases) {
         std::vector<uint8_t> bytes = saved;
         for (int i = 0; i < 4; ++i) bytes[offset + i] = static_cast<uint8_t>(static_cast<uint32_t>(c.id) >> (8 * i));

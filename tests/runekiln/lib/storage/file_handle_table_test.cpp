@@ -30,7 +30,7 @@ TEST_F(FileHandleTableTest, SlotsAreTakenRoundRobinAndRunOut)
     EXPECT_EQ(table_.Cursor(), 4);
 
     for (int i = 4; i < 16; ++i) ASSERT_EQ(table_.Open(TxString("data"), 0), i);
-    EXPECT_EQ(table_.Open(TxString("data"), 0), 0);  // wrapped to the free slot 0
+    EXPECT_EQ(table_.Open(TxString("data"), 0), 0);   // wrapped to the free slot 0
     EXPECT_EQ(table_.Open(TxString("data"), 0), -1);  // all 16 open
 
     // With no free slot the whole-file read and write fail cleanly.
@@ -82,12 +82,10 @@ TEST_F(FileHandleTableTest, NamesMapToTheirMount)
         const char* content;
     };
     const Case cases[] = {
-        {"system:engine.txt", true, "sys"},   // 8 or more bytes: an engine path
-        {"system:", true, "save"},            // 7 bytes: a save-folder name
-        {"../escape", false, ""},
-        {"sub/../../escape", false, ""},
-        {"system:../escape", false, ""},
-        {"C:/Windows/win.ini", false, ""},
+        {"system:engine.txt", true, "sys"},  // 8 or more bytes: an engine path
+        {"system:", true, "save"},           // 7 bytes: a save-folder name
+        {"../escape", false, ""},           {"sub/../../escape", false, ""},
+        {"system:../escape", false, ""},    {"C:/Windows/win.ini", false, ""},
     };
     StorageWorld::Write(world_.Root() + "/escape", "outside");
     for (const Case& c : cases) {
@@ -113,8 +111,8 @@ TEST(MountPath, ContainedNames)
         bool contained;
     };
     const Case cases[] = {
-        {"player", true}, {"/levels/a.qwv", true}, {"a..b", true}, {"..", false},
-        {"a\\..\\..\\b", false}, {"x/..", false}, {"D:/x", true}, {"..\\", false},
+        {"player", true},        {"/levels/a.qwv", true}, {"a..b", true}, {"..", false},
+        {"a\\..\\..\\b", false}, {"x/..", false},         {"D:/x", true}, {"..\\", false},
     };
     for (const Case& c : cases) EXPECT_EQ(gml::mount_rest_is_contained(c.rest), c.contained) << c.rest;
 }

@@ -43,12 +43,10 @@ TEST(FixedBlockPool, BlocksSmallerThanTheFreeListLinkAreRoundedUp)
             ASSERT_NE(block, nullptr);
             EXPECT_TRUE(pool.Owns(block));
         }
-        for (auto* block : blocks)
-            pool.Give(block);
+        for (auto* block : blocks) pool.Give(block);
         EXPECT_EQ(pool.Used(), 0u);
         // After giving all back, all four come out again (list intact).
-        for (int i = 0; i < 4; ++i)
-            EXPECT_NE(pool.Take(), nullptr);
+        for (int i = 0; i < 4; ++i) EXPECT_NE(pool.Take(), nullptr);
         EXPECT_EQ(pool.Take(), nullptr);
     }
 }

@@ -30,9 +30,15 @@ Operand U() { return {Operand::Nothing}; }
 void Build(GMLValue* v, const Operand& op)
 {
     switch (op.kind) {
-    case Operand::Number: value_init_real(v, op.number); break;
-    case Operand::Text: value_make_string(v, TxString(op.text)); break;
-    case Operand::Nothing: value_clear(v); break;
+    case Operand::Number:
+        value_init_real(v, op.number);
+        break;
+    case Operand::Text:
+        value_make_string(v, TxString(op.text));
+        break;
+    case Operand::Nothing:
+        value_clear(v);
+        break;
     case Operand::NumberArray:
         value_make(v, ValueTag::Array);
         for (size_t i = 0; i < op.items.size(); ++i)
@@ -108,7 +114,10 @@ TEST_F(ValueOperators, NumberFormsAndNegation)
     EXPECT_EQ(real_times_value(2.0, three.get()), 6.0);
     EXPECT_EQ(real_plus_value(2.0, text.get()), 2.0);
 
-    struct Case { double in; double out; };
+    struct Case {
+        double in;
+        double out;
+    };
     for (Case c : {Case{3, -3}, Case{-2.5, 2.5}, Case{0.0, -0.0}, Case{-0.0, 0.0}}) {
         Val v(c.in);
         value_negate(result.get(), v.get());
@@ -183,10 +192,13 @@ TEST_F(ValueOperators, ComparisonsUseBytesForStringsAndIeeeForNumbers)
 
 TEST_F(ValueOperators, TruthIsGreaterThanZero)
 {
-    struct Case { Operand v; bool truth; };
+    struct Case {
+        Operand v;
+        bool truth;
+    };
     const Case cases[] = {
-        {N(0.5), true}, {N(0.0001), true}, {N(0), false}, {N(-1), false}, {N(kNaN), false},
-        {N(kInf), true}, {U(), false}, {S("1"), false}, {A({2, -1}), true}, {A({-2, 1}), false},
+        {N(0.5), true},  {N(0.0001), true}, {N(0), false},   {N(-1), false},     {N(kNaN), false},
+        {N(kInf), true}, {U(), false},      {S("1"), false}, {A({2, -1}), true}, {A({-2, 1}), false},
     };
     for (const Case& c : cases) {
         Val v;
@@ -197,7 +209,10 @@ TEST_F(ValueOperators, TruthIsGreaterThanZero)
 
 TEST_F(ValueOperators, RealOfATextTakesItsLeadingNumber)
 {
-    struct Case { const char* text; double number; };
+    struct Case {
+        const char* text;
+        double number;
+    };
     for (Case c : {Case{"12.5abc", 12.5}, Case{"abc", 0}, Case{"  -3e2x", -300}, Case{"", 0}}) {
         Val s(c.text), result;
         value_to_real(result.get(), s.get());

@@ -20,8 +20,7 @@ using Bytes = std::vector<uint8_t>;
 Bytes Concat(std::initializer_list<Bytes> parts)
 {
     Bytes all;
-    for (const Bytes& p : parts)
-        all.insert(all.end(), p.begin(), p.end());
+    for (const Bytes& p : parts) all.insert(all.end(), p.begin(), p.end());
     return all;
 }
 
@@ -47,8 +46,7 @@ protected:
         MemoryBuffer buffer(bytes.data(), static_cast<int32_t>(bytes.size()));
         MemoryReader reader(&buffer);
         bool ok = value_deserialise(target, reader);
-        if (consumed)
-            *consumed = buffer.position;
+        if (consumed) *consumed = buffer.position;
         return ok;
     }
 };
@@ -61,7 +59,11 @@ TEST_F(ValueSerialize, ValuesAreWrittenByteForByte)
     Val emptyArray;
     value_make(emptyArray.get(), ValueTag::Array);
 
-    struct Case { const char* name; GMLValue* value; Bytes expected; };
+    struct Case {
+        const char* name;
+        GMLValue* value;
+        Bytes expected;
+    };
     const Case cases[] = {
         {"real 1.5", real.get(), {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xF8, 0x3F}},
         {"string abc", abc.get(), {2, 0, 0, 0, 3, 0, 0, 0, 'a', 'b', 'c'}},
@@ -139,10 +141,12 @@ TEST_F(ValueSerialize, EveryTruncationOfAValidFormFailsInsideTheBuffer)
 
 TEST_F(ValueSerialize, DamagedLengthsAndDepthsAreRefused)
 {
-    struct Case { const char* name; Bytes bytes; };
+    struct Case {
+        const char* name;
+        Bytes bytes;
+    };
     Bytes deep;
-    for (int i = 0; i < 100000; ++i)
-        deep.insert(deep.end(), {3, 0, 0, 0, 1, 0, 0, 0});
+    for (int i = 0; i < 100000; ++i) deep.insert(deep.end(), {3, 0, 0, 0, 1, 0, 0, 0});
     const Case cases[] = {
         {"text longer than the buffer", {2, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0x7F, 'a'}},
         {"text length with the top bit", {2, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF}},
@@ -165,10 +169,9 @@ TEST_F(ValueSerialize, SkippingAgreesWithLoading)
     value_set_real(value_element_2d(value.get(), 1, 1), 2.5);
     const Bytes full = Save(value.get());
     Bytes deep;
-    for (int i = 0; i < 100; ++i)
-        deep.insert(deep.end(), {3, 0, 0, 0, 1, 0, 0, 0});
-    std::vector<Bytes> forms = {full, Concat({{1, 0, 0, 0}, kDoubleOne}), {0, 0, 0, 0}, {9, 0, 0, 0},
-                                {2, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0x7F, 'a'}, deep};
+    for (int i = 0; i < 100; ++i) deep.insert(deep.end(), {3, 0, 0, 0, 1, 0, 0, 0});
+    std::vector<Bytes> forms = {full,         Concat({{1, 0, 0, 0}, kDoubleOne}),        {0, 0, 0, 0},
+                                {9, 0, 0, 0}, {2, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0x7F, 'a'}, deep};
     for (size_t cut = 0; cut < full.size(); ++cut) forms.emplace_back(full.begin(), full.begin() + cut);
     for (const Bytes& form : forms) {
         SCOPED_TRACE(form.size());
@@ -241,9 +244,8 @@ protected:
     int32_t savedCount_ = 0;
 };
 
-const Bytes kGlobalsWithSevenAtTwo =
-    Concat({{0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 1, 0, 0, 0}, kDoubleSeven,
-            {0xEF, 0xBE, 0xAD, 0xDE}});
+const Bytes kGlobalsWithSevenAtTwo = Concat(
+    {{0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 1, 0, 0, 0}, kDoubleSeven, {0xEF, 0xBE, 0xAD, 0xDE}});
 
 TEST_F(GlobalBlock, EveryGlobalIsWrittenInIndexOrderThenTheEndMark)
 {
@@ -273,9 +275,11 @@ TEST_F(GlobalBlock, LoadingResetsTheTableFirst)
 
 TEST_F(GlobalBlock, IndexesOutsideTheTableAreReadPastAndIgnored)
 {
-    const Bytes bytes = Concat({{9, 0, 0, 0, 2, 0, 0, 0, 1, 0, 0, 0, 'q'},          // global 9: 'q'
-                                {0xFF, 0xFF, 0xFF, 0x7F, 1, 0, 0, 0}, kDoubleOne,  // a huge index
-                                {1, 0, 0, 0, 1, 0, 0, 0}, kDoubleSeven,            // global 1: 7
+    const Bytes bytes = Concat({{9, 0, 0, 0, 2, 0, 0, 0, 1, 0, 0, 0, 'q'},  // global 9: 'q'
+                                {0xFF, 0xFF, 0xFF, 0x7F, 1, 0, 0, 0},
+                                kDoubleOne,  // a huge index
+                                {1, 0, 0, 0, 1, 0, 0, 0},
+                                kDoubleSeven,  // global 1: 7
                                 {0xEF, 0xBE, 0xAD, 0xDE}});
     Bytes copy = bytes;
     MemoryBuffer buffer(copy.data(), static_cast<int32_t>(copy.size()));

@@ -65,8 +65,7 @@ TEST_F(ValueLifetime, ReleasingAnArrayLeavesElementsHeldElsewhereAlive)
     }
     EXPECT_EQ(NodesInUse(), 3u);
     EXPECT_EQ(ElementsInUse(), 0u);
-    for (GMLValue* s : {s0.get(), s1.get(), s2.get()})
-        EXPECT_EQ(Count(s), 1);
+    for (GMLValue* s : {s0.get(), s1.get(), s2.get()}) EXPECT_EQ(Count(s), 1);
     EXPECT_EQ(Text(s2.get()), "c");
 }
 
@@ -78,8 +77,8 @@ TEST_F(ValueLifetime, NestedArraysAreFreedDepthFirstWithTheirLastHolder)
         GMLValue* inner = value_element(outer.get(), 2);
         value_set(value_element(inner, 3), Val("deep").get());
         EXPECT_EQ(value_tag(inner), ValueTag::Array);
-        EXPECT_EQ(NodesInUse(), 4u);      // outer, inner and the two strings
-        EXPECT_EQ(ElementsInUse(), 7u);   // 3 outer + 4 inner
+        EXPECT_EQ(NodesInUse(), 4u);     // outer, inner and the two strings
+        EXPECT_EQ(ElementsInUse(), 7u);  // 3 outer + 4 inner
     }
     EXPECT_EQ(NodesInUse(), 0u);
     EXPECT_EQ(ElementsInUse(), 0u);
@@ -149,10 +148,18 @@ TEST_F(ValueLifetime, ScalarViewAndNumericReading)
     EXPECT_EQ(value_to_int(arr.get()), -3);
     EXPECT_EQ(value_text(real.get()), nullptr);
 
-    struct Case { double x; int32_t expected; };
+    struct Case {
+        double x;
+        int32_t expected;
+    };
     const Case cases[] = {
-        {2.7, 2}, {-2.7, -2}, {2147483647.0, 2147483647}, {-2147483648.0, INT32_MIN},
-        {1e10, INT32_MIN}, {-1e10, INT32_MIN}, {std::numeric_limits<double>::quiet_NaN(), INT32_MIN},
+        {2.7, 2},
+        {-2.7, -2},
+        {2147483647.0, 2147483647},
+        {-2147483648.0, INT32_MIN},
+        {1e10, INT32_MIN},
+        {-1e10, INT32_MIN},
+        {std::numeric_limits<double>::quiet_NaN(), INT32_MIN},
     };
     for (const Case& c : cases) {
         Val v(c.x);
@@ -160,9 +167,17 @@ TEST_F(ValueLifetime, ScalarViewAndNumericReading)
     }
 }
 
-struct IdRecord { int32_t id; };
-struct ObjectRecord { int32_t other; int32_t index; };
-struct EntryRecord { int32_t id; double payload; };
+struct IdRecord {
+    int32_t id;
+};
+struct ObjectRecord {
+    int32_t other;
+    int32_t index;
+};
+struct EntryRecord {
+    int32_t id;
+    double payload;
+};
 
 TEST_F(ValueLifetime, ValuesFromRuntimeRecords)
 {
@@ -232,8 +247,7 @@ TEST_F(ValueLifetime, AnExhaustedNodePoolRefusesNewStringsAndArrays)
 {
     Val shared("shared"), x("x");
     std::vector<GMLValue> hold(node_pool()->Available());
-    for (GMLValue& v : hold)
-        value_make(&v, ValueTag::Array);
+    for (GMLValue& v : hold) value_make(&v, ValueTag::Array);
     ASSERT_EQ(node_pool()->Available(), 0u);
 
     Val s("more"), a;

@@ -144,9 +144,10 @@ TEST_F(With, SelfAndOtherAndNesting)
     std::vector<Visit> outer, inner;
     RunWith(Over(3), outerSelf, [&](GMLInstance* self, GMLInstance* other) {
         outer.push_back({self->id, other->id});
-        RunWith(gml::with_iterator_from_instance(outerSelf), self, [&](GMLInstance* innerSelf, GMLInstance* innerOther) {
-            inner.push_back({innerSelf->id, innerOther->id});
-        });
+        RunWith(gml::with_iterator_from_instance(outerSelf), self,
+                [&](GMLInstance* innerSelf, GMLInstance* innerOther) {
+                    inner.push_back({innerSelf->id, innerOther->id});
+                });
     });
     const int32_t s = outerSelf->id;
     EXPECT_EQ(outer, (std::vector<Visit>{{a->id, s}, {b->id, s}}));

@@ -167,15 +167,9 @@ TEST_F(ControllerDraw, PromptAppearsOnlyAfterADeathWhereAllowed)
         {"loadout screen", [](ControllerDraw&) { Create(ObjectId::objLoadoutScreen); }, 0},
         {"object 166", [](ControllerDraw&) { Create(166); }, 0},
         {"object 282 before stage 5",
-         [](ControllerDraw&) {
-             gml::value_set_real(Variable(Create(282), VariableId::stage), 4);
-         },
-         0},
+         [](ControllerDraw&) { gml::value_set_real(Variable(Create(282), VariableId::stage), 4); }, 0},
         {"object 282 at stage 5",
-         [](ControllerDraw&) {
-             gml::value_set_real(Variable(Create(282), VariableId::stage), 5);
-         },
-         1},
+         [](ControllerDraw&) { gml::value_set_real(Variable(Create(282), VariableId::stage), 5); }, 1},
         {"prompt switched off", [](ControllerDraw&) { SetGlobal(GlobalSlot::restart_prompt_enabled, 0); }, 1},
     };
     for (const Case& c : cases) {
@@ -189,8 +183,7 @@ TEST_F(ControllerDraw, PromptAppearsOnlyAfterADeathWhereAllowed)
         EXPECT_EQ(g_measured.size(), shown ? 1u : 0u);
         EXPECT_EQ(Get(VariableId::restart_box_width), shown ? 4 : 0) << "the box only grows while shown";
         // The next case starts from the same room and instances.
-        for (ObjectId o : {ObjectId::objDeadBody, ObjectId::objCharacterSelect, ObjectId::objLoadoutScreen})
-            Clear(o);
+        for (ObjectId o : {ObjectId::objDeadBody, ObjectId::objCharacterSelect, ObjectId::objLoadoutScreen}) Clear(o);
         for (int32_t o : {159, 166, 282})
             for (gml::GMLInstance* i : Instances(static_cast<ObjectId>(o))) gml::instance_destroy(i);
         gml::InstanceManager::Instance()->FlushDestroyQueue();
@@ -243,8 +236,8 @@ TEST_F(ControllerDraw, PendingTransitionLeavesTheFadeAndFadesTheMusicWhenItChang
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
-        for (VariableId v : {VariableId::transition_track_flag, VariableId::transition_restart_game,
-                             VariableId::transition_music_off})
+        for (VariableId v :
+             {VariableId::transition_track_flag, VariableId::transition_restart_game, VariableId::transition_music_off})
             Set(v, 0);
         qwv2::progress::native_state().musicRelativeLevel = 0.9;
         Set(VariableId::transition_pending, 1);

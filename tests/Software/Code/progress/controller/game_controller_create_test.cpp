@@ -79,32 +79,51 @@ protected:
     };
     // The starting values outside the rooms and modes that change them.
     static constexpr OwnValue kOwnValues[] = {
-        {VariableId::prompt_device, 0},           {VariableId::transition_pending, 0},
-        {VariableId::fade_level, 0},              {VariableId::fade_delay, 0},
-        {VariableId::transition_restart_game, 0}, {VariableId::transition_to_room, 0},
-        {VariableId::transition_room, -123},      {VariableId::transition_track_flag, 0},
-        {VariableId::transition_track, -1},       {VariableId::transition_music_off, 0},
-        {VariableId::restart_ready, 0},           {VariableId::screen_width, 1440},
-        {VariableId::screen_height, 768},         {VariableId::arena_done, 0},
-        {VariableId::has_location_name, 0},       {VariableId::caption_alpha, 0},
-        {VariableId::caption_timer, 120},         {VariableId::hud_tint, 1},
-        {VariableId::prompt_wave, 0},             {VariableId::grain_y, 0},
-        {VariableId::facing, 0},                  {VariableId::skip_prompt_alpha, 0},
-        {VariableId::skip_hold, 0},               {VariableId::restart_box_width, 0},
-        {VariableId::hud_message_timer, 240},     {VariableId::hud_message_state, 0},
-        {VariableId::hud_slide_right, 160},       {VariableId::hud_slide_left, -160},
-        {VariableId::hud_slide_left2, -160},      {VariableId::target_id, -1234},
-        {VariableId::anim_phase, 0},              {VariableId::white_flash, 0},
-        {VariableId::scene_flash, 0},             {VariableId::skip_prompt_mark, -1234},
-        {VariableId::player_flag, 0},             {VariableId::weapon_mode, 0},
+        {VariableId::prompt_device, 0},
+        {VariableId::transition_pending, 0},
+        {VariableId::fade_level, 0},
+        {VariableId::fade_delay, 0},
+        {VariableId::transition_restart_game, 0},
+        {VariableId::transition_to_room, 0},
+        {VariableId::transition_room, -123},
+        {VariableId::transition_track_flag, 0},
+        {VariableId::transition_track, -1},
+        {VariableId::transition_music_off, 0},
+        {VariableId::restart_ready, 0},
+        {VariableId::screen_width, 1440},
+        {VariableId::screen_height, 768},
+        {VariableId::arena_done, 0},
+        {VariableId::has_location_name, 0},
+        {VariableId::caption_alpha, 0},
+        {VariableId::caption_timer, 120},
+        {VariableId::hud_tint, 1},
+        {VariableId::prompt_wave, 0},
+        {VariableId::grain_y, 0},
+        {VariableId::facing, 0},
+        {VariableId::skip_prompt_alpha, 0},
+        {VariableId::skip_hold, 0},
+        {VariableId::restart_box_width, 0},
+        {VariableId::hud_message_timer, 240},
+        {VariableId::hud_message_state, 0},
+        {VariableId::hud_slide_right, 160},
+        {VariableId::hud_slide_left, -160},
+        {VariableId::hud_slide_left2, -160},
+        {VariableId::target_id, -1234},
+        {VariableId::anim_phase, 0},
+        {VariableId::white_flash, 0},
+        {VariableId::scene_flash, 0},
+        {VariableId::skip_prompt_mark, -1234},
+        {VariableId::player_flag, 0},
+        {VariableId::weapon_mode, 0},
     };
     // The aim cursor starts at the mouse (at the screen's corner here),
     // from the screen's centre in view units.
     static constexpr GlobalValue kGlobalValues[] = {
-        {GlobalSlot::paused, 0},           {GlobalSlot::saving, 0},        {GlobalSlot::enemies_chasing, 0},
-        {GlobalSlot::enemy_state_total, 0}, {GlobalSlot::draw_frames, 0},  {GlobalSlot::shake, 0},
-        {GlobalSlot::skip_hold_steps, 0},  {GlobalSlot::aim_x, -360},     {GlobalSlot::aim_y, -192},
-        {GlobalSlot::aim_target, -1234},
+        {GlobalSlot::paused, 0},          {GlobalSlot::saving, 0},
+        {GlobalSlot::enemies_chasing, 0}, {GlobalSlot::enemy_state_total, 0},
+        {GlobalSlot::draw_frames, 0},     {GlobalSlot::shake, 0},
+        {GlobalSlot::skip_hold_steps, 0}, {GlobalSlot::aim_x, -360},
+        {GlobalSlot::aim_y, -192},        {GlobalSlot::aim_target, -1234},
     };
 
     filetest::TempFolder home_;
@@ -118,7 +137,8 @@ TEST_F(GameControllerCreate, GivesEveryStartingValue)
 {
     GMLInstance* controller = Controller();
     for (const OwnValue& entry : kOwnValues)
-        EXPECT_EQ(script::get(controller, entry.variable), entry.value) << "variable " << static_cast<int>(entry.variable);
+        EXPECT_EQ(script::get(controller, entry.variable), entry.value)
+            << "variable " << static_cast<int>(entry.variable);
     for (const GlobalValue& entry : kGlobalValues)
         EXPECT_EQ(script::global_number(entry.global), entry.value) << "global " << static_cast<int>(entry.global);
     EXPECT_DOUBLE_EQ(script::get(controller, script::Builtin::image_speed), 0.4);
@@ -139,7 +159,7 @@ struct RoomCase {
 TEST_F(GameControllerCreate, RoomsWithTheirOwnStartingValues)
 {
     const RoomCase cases[] = {
-        {kRoomIndex, kStale, 0, 0, 0, 0}, {2, 0, 0, 0, 0, 0},   {79, kStale, 1, 0, 0, 0},
+        {kRoomIndex, kStale, 0, 0, 0, 0}, {2, 0, 0, 0, 0, 0},        {79, kStale, 1, 0, 0, 0},
         {81, kStale, 0, 180, 0, 0},       {139, kStale, 0, 0, 1, 0}, {140, kStale, 0, 0, 1, 0},
         {141, kStale, 0, 0, 1, 0},        {142, kStale, 0, 0, 0, 0}, {143, kStale, 0, 0, 0, 0},
         {144, kStale, 0, 0, 1, 0},        {228, kStale, 1, 0, 0, 0}, {185, kStale, 0, 0, 0, 1},
@@ -187,8 +207,8 @@ TEST_F(GameControllerCreate, BuildsTheMotionGridOnlyWhenTheLevelHasEnemies)
         if (enemies) Put(ObjectId::objEnemyCommonKind, 400, 400);
         GMLInstance* controller = Controller();
         const double grid = script::global_number(GlobalSlot::path_grid);
-        const bool built = grid >= 0 &&
-                           gml::HandleRegistry::Instance()->MotionGrids().Get(static_cast<int32_t>(grid)) != nullptr;
+        const bool built =
+            grid >= 0 && gml::HandleRegistry::Instance()->MotionGrids().Get(static_cast<int32_t>(grid)) != nullptr;
         EXPECT_EQ(built, enemies);
         EXPECT_EQ(script::get(controller, VariableId::arena_done), 0);
         Clear();

@@ -98,8 +98,7 @@ TEST_F(ControllerEndStep, ARoomTransitionChangesTheMusicWhenAskedAndKeepsTheFloo
         Set(VariableId::fade_level, 0.0);
         Set(VariableId::transition_track_flag, c.trackFlag);
         Set(VariableId::transition_music_off, c.musicOff);
-        gml::value_set_string(gml::script::slot(controller_, VariableId::transition_track),
-                              TxString("\\Ashfall.mp3"));
+        gml::value_set_string(gml::script::slot(controller_, VariableId::transition_track), TxString("\\Ashfall.mp3"));
         EndStep();
         EXPECT_EQ(Room(), kTargetRoom);
         EXPECT_EQ(Text(gml::script::global(GlobalSlot::music_track)), c.track);
@@ -206,8 +205,8 @@ TEST_F(ControllerEndStep, DangerStepsCountWhileEnemiesDownedEnemiesOrBulletsAreA
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        for (ObjectId object : {ObjectId::objEnemyParent, ObjectId::objEnemyDowned, ObjectId::objEnemyBullet,
-                                ObjectId::objDeadBody})
+        for (ObjectId object :
+             {ObjectId::objEnemyParent, ObjectId::objEnemyDowned, ObjectId::objEnemyBullet, ObjectId::objDeadBody})
             DestroyAll(object);
         for (ObjectId object : c.present) Create(object);
         Set(GlobalSlot::danger_steps, 10.0);

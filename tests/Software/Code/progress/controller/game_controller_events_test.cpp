@@ -55,8 +55,7 @@ TEST_F(ControllerEvents, TheRestartKeyActsOnlyOnTheDeathScreenOfARestartableDeat
         {"dead body of sprite 1640", true, 1, ToIndex(SpriteId::sprite_1640), kPlainRoom, false, false},
         {"dead body of sprite 2590", true, 1, ToIndex(SpriteId::sprite_2590), kPlainRoom, false, false},
         {"dead body of sprite 2592", true, 1, ToIndex(SpriteId::sprite_2592), kPlainRoom, false, false},
-        {"dead body of a neighbouring sprite", true, 1, ToIndex(SpriteId::sprite_2592) - 1, kPlainRoom, false,
-         true},
+        {"dead body of a neighbouring sprite", true, 1, ToIndex(SpriteId::sprite_2592) - 1, kPlainRoom, false, true},
         {"room 179", true, 1, 0, ToIndex(RoomId::room_179), false, false},
         {"a character choice on screen", true, 1, 0, kPlainRoom, true, false},
     };
@@ -80,7 +79,7 @@ TEST_F(ControllerEvents, TheFirstDeadBodyDecides)
     Die(0);
     Create(ObjectId::objDeadBody);
     gml::script::set(Instances(ObjectId::objDeadBody).back(), gml::script::Builtin::sprite_index,
-                      ToIndex(SpriteId::sprite_1640));
+                     ToIndex(SpriteId::sprite_1640));
     PressR();
     EXPECT_TRUE(RestartRequested());
 }
@@ -127,8 +126,8 @@ TEST_F(ControllerEvents, TheRestartKeyLeavesEachRoomItsMusic)
     for (int32_t room : {198, 199}) cases.push_back({room, 0, -1, false, true, none});
     cases.push_back({kPlainRoom, 1, 1, false, false, none});
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "room " << c.room << ", scene flag " << c.sceneFlag << ", guard "
-                                          << c.guard);
+        SCOPED_TRACE(::testing::Message()
+                     << "room " << c.room << ", scene flag " << c.sceneFlag << ", guard " << c.guard);
         Reset();
         EnterRoom(c.room);
         Set(GlobalSlot::scene_flag, c.sceneFlag);

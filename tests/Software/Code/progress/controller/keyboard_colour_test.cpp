@@ -45,10 +45,7 @@ protected:
         set_keyboard_colour(&result, &value);
         gml::value_destroy(&result);
     }
-    static Bytes Of(const TxLightColourElement& light)
-    {
-        return {light.red, light.green, light.blue, light.changed};
-    }
+    static Bytes Of(const TxLightColourElement& light) { return {light.red, light.green, light.blue, light.changed}; }
 };
 
 TEST_F(KeyboardColour, TheFirstPlayersLightTakesThePackedColour)

@@ -35,7 +35,8 @@ TEST_F(LevelWalls, WallsStackedAtOnePositionKeepOneOfEachKindAndWhatDoesNotDesce
 {
     const StackCase cases[] = {
         {"two of one kind", {ObjectId::objWallKind8, ObjectId::objWallKind8}, {true, false}},
-        {"three of one kind", {ObjectId::objWallKind8, ObjectId::objWallKind8, ObjectId::objWallKind8},
+        {"three of one kind",
+         {ObjectId::objWallKind8, ObjectId::objWallKind8, ObjectId::objWallKind8},
          {true, false, false}},
         {"two sibling kinds", {ObjectId::objWallKind8, ObjectId::objWallKind31}, {true, true}},
         {"a kind over the parent wall", {ObjectId::objWall, ObjectId::objWallKind8}, {true, false}},
@@ -72,8 +73,8 @@ struct RunCase {
 TEST_F(LevelWalls, AStraightRunBecomesItsFirstPieceWithTheMaskOfTheRunAndCollidesAlongIt)
 {
     const RunCase cases[] = {
-        {true, 2, false, 2949},  {false, 2, false, 2950}, {true, 2, true, 2949},   {true, 7, false, 2957},
-        {false, 7, false, 2958}, {true, 8, false, 2944},  {false, 8, false, 2955}, {true, 14, false, 2972},
+        {true, 2, false, 2949},   {false, 2, false, 2950}, {true, 2, true, 2949},    {true, 7, false, 2957},
+        {false, 7, false, 2958},  {true, 8, false, 2944},  {false, 8, false, 2955},  {true, 14, false, 2972},
         {false, 14, false, 2973}, {true, 15, false, 3123}, {false, 15, false, 3097}, {true, 40, false, 3148},
         {false, 40, false, 3122}, {false, 40, true, 3122},
     };
@@ -149,7 +150,8 @@ struct SquareCase {
 
 TEST_F(LevelWalls, SquarePiecesInARowAreNotMerged)
 {
-    const SquareCase cases[] = {{"32 x 32 pieces touching", kSquarePiece, 32}, {"8 x 8 pieces touching", kSmallSquare, 8}};
+    const SquareCase cases[] = {{"32 x 32 pieces touching", kSquarePiece, 32},
+                                {"8 x 8 pieces touching", kSmallSquare, 8}};
     for (const SquareCase& c : cases) {
         SCOPED_TRACE(c.what);
         std::vector<int32_t> ids;

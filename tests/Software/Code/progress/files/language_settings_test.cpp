@@ -47,7 +47,8 @@ protected:
         ProgressWorld::SetUp();
         TxLocalizationManager::Create();
         gml::FontManager::Create();
-        std::string bytes = LocalisationFile({{0, "English", 2}, {1, "Italiano", 4}, {2, "Francais", 3}, {5, "Deutsch", 5}});
+        std::string bytes =
+            LocalisationFile({{0, "English", 2}, {1, "Italiano", 4}, {2, "Francais", 3}, {5, "Deutsch", 5}});
         block_.assign(bytes.begin(), bytes.end());
         ASSERT_TRUE(TxLocalizationManager::Instance()->Load(
             TxPointer<TxStream>(new TxMemoryStream(block_.data(), block_.size(), false))));

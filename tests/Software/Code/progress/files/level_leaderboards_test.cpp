@@ -28,10 +28,10 @@
 
 namespace {
 
+using gml::script::Value;
 using platform::steam::BoardOrder;
 using platform::steam::LocalBoards;
 using qwv2::catalogue::VariableId;
-using gml::script::Value;
 
 constexpr uint64_t kOther = 5001, kPal = 5002;
 
@@ -100,7 +100,8 @@ protected:
     void Query(double level, double board, double kind, double hard, double from)
     {
         gml::script::Value out;
-        leaderboard_query_level(out.get(), self_.get(), Value(level), Value(board), Value(kind), Value(hard), Value(from));
+        leaderboard_query_level(out.get(), self_.get(), Value(level), Value(board), Value(kind), Value(hard),
+                                Value(from));
     }
     void Take()
     {
@@ -151,9 +152,8 @@ TEST(TimeText, MillisecondsAsTheScreensShowThem)
         const char* text;
     };
     const Case cases[] = {
-        {0, "00:00.000"},      {59999, "00:59.999"},       {83456, "01:23.456"},
-        {3599999, "59:59.999"}, {3600000, "1:00:00.000"}, {3723004, "1:02:03.004"},
-        {360000000, "100:00:00.000"},
+        {0, "00:00.000"},         {59999, "00:59.999"},     {83456, "01:23.456"},         {3599999, "59:59.999"},
+        {3600000, "1:00:00.000"}, {3723004, "1:02:03.004"}, {360000000, "100:00:00.000"},
     };
     for (const Case& c : cases) EXPECT_EQ(format_time_ms(c.ms), c.text) << c.ms;
     gml::script::Value out;
@@ -174,8 +174,8 @@ TEST(LevelBoardNames, KeysSuffixesAndRooms)
         bool hard;
         int32_t level;
     };
-    const Case cases[] = {{11, false, 0}, {311, true, 0}, {311, false, -1}, {11, true, -1},
-                          {158, false, 13}, {158, true, 13}, {139, true, 25}, {96, false, -1}};
+    const Case cases[] = {{11, false, 0},   {311, true, 0},  {311, false, -1}, {11, true, -1},
+                          {158, false, 13}, {158, true, 13}, {139, true, 25},  {96, false, -1}};
     for (const Case& c : cases) EXPECT_EQ(level_index_of_room(c.room, c.hard), c.level) << c.room;
 }
 

@@ -119,9 +119,17 @@ TEST_F(ProgressFilesTest, LoadersReadTheLinesAsNumbers)
          GlobalSlot::hard_high_scores, Join({12345, 0, -1, 1500, 0, 7}, Repeat(21, 0))},
         {"carriage returns dropped", "hardtime", Lines(27, "42\r"), besttimes_load, GlobalSlot::hard_best_times,
          Repeat(27, 42)},
-        {"fixed entries are 1 whatever the file says", "crew.dat", "0\n1\n0\n1\n", character_unlocks_load,
-         GlobalSlot::crew_unlocks, {1, 1, 0, 1}},
-        {"two fixed entries", "trooper.dat", "0\n0\n1\n0\n1\n", character_unlocks_load, GlobalSlot::trooper_unlocks,
+        {"fixed entries are 1 whatever the file says",
+         "crew.dat",
+         "0\n1\n0\n1\n",
+         character_unlocks_load,
+         GlobalSlot::crew_unlocks,
+         {1, 1, 0, 1}},
+        {"two fixed entries",
+         "trooper.dat",
+         "0\n0\n1\n0\n1\n",
+         character_unlocks_load,
+         GlobalSlot::trooper_unlocks,
          {1, 1, 1, 0, 1}},
         {"money without a line end", "money.dat", "1", character_unlocks_load, GlobalSlot::money_collected, {1}},
         {"a flag of 2 stays 2", "achievements.dat", "2\n" + Lines(28, "1"), achievement_stats_load,
@@ -226,8 +234,8 @@ TEST_F(ProgressFilesTest, ScoresKeepTheLargerAndAreWrittenInFull)
 // and a whole file of such lines is no damaged file.
 TEST_F(ProgressFilesTest, EveryNumberIsWrittenSoThatItReadsBackTheSame)
 {
-    const double numbers[] = {0.0, -1.0, 2147483648.0, -2147483649.0, 1e21, 1.5e300, -1e-300, 0.1, 1.0 / 3.0,
-                              4.9e-324, 1.7976931348623157e308, HUGE_VAL, -HUGE_VAL};
+    const double numbers[] = {0.0, -1.0,      2147483648.0, -2147483649.0,          1e21,     1.5e300,  -1e-300,
+                              0.1, 1.0 / 3.0, 4.9e-324,     1.7976931348623157e308, HUGE_VAL, -HUGE_VAL};
     const qwv2::progress::ProgressFileSpec* file = qwv2::progress::progress_file("money.dat");
     ASSERT_NE(file, nullptr);
     for (double number : numbers) {
@@ -336,7 +344,8 @@ TEST_F(ProgressFilesTest, TheLevelRewardUnlocksItsEntryAndRewritesTheFiveFiles)
         if (c.unlocksSomething) {
             EXPECT_EQ(Number(GlobalSlot::unlock_screen), ToIndex(c.screen));
         }
-        EXPECT_EQ(Read("crew.dat"), std::string("1\n") + (c.level == 6 && c.unlocksSomething ? "0\n1\n0\n" : "0\n0\n0\n"));
+        EXPECT_EQ(Read("crew.dat"),
+                  std::string("1\n") + (c.level == 6 && c.unlocksSomething ? "0\n1\n0\n" : "0\n0\n0\n"));
         EXPECT_EQ(Read("money.dat"), "0");
         // A second award for the same level changes nothing.
         gml::value_set_real(self_->UserSlot(kNewUnlock), 0);
@@ -369,8 +378,14 @@ struct PlayerCase {
 TEST_F(ProgressFilesTest, ThePlayerFileGivesAChoiceOfTheScreens)
 {
     const PlayerCase cases[] = {
-        {"missing", std::nullopt, 0},   {"2", "2", 2},         {"4", "4", 4},        {"3.9", "3.9", 3},
-        {"5 is no option", "5", 0},     {"-1", "-1", 0},       {"letters", "ab", 0}, {"huge", "1e300", 0},
+        {"missing", std::nullopt, 0},
+        {"2", "2", 2},
+        {"4", "4", 4},
+        {"3.9", "3.9", 3},
+        {"5 is no option", "5", 0},
+        {"-1", "-1", 0},
+        {"letters", "ab", 0},
+        {"huge", "1e300", 0},
         {"empty", "", 0},
     };
     for (const PlayerCase& c : cases) {

@@ -16,9 +16,9 @@
 
 namespace {
 
-using musictest::Value;
 using musictest::MusicWorld;
 using musictest::Text;
+using musictest::Value;
 using qwv2::catalogue::GlobalSlot;
 using qwv2::catalogue::RoomId;
 using qwv2::catalogue::ToIndex;
@@ -110,11 +110,7 @@ TEST_F(MusicNatives, AnyLoopValueButZeroLoops)
         double loop;
         uint8_t loops;
     };
-    const Case cases[] = {{0.0, 0},
-                          {1.0, 1},
-                          {-1.0, 1},
-                          {0.25, 1},
-                          {std::numeric_limits<double>::quiet_NaN(), 1}};
+    const Case cases[] = {{0.0, 0}, {1.0, 1}, {-1.0, 1}, {0.25, 1}, {std::numeric_limits<double>::quiet_NaN(), 1}};
     for (const Case& c : cases) {
         Play("\\Ashfall.mp3", c.loop);
         ASSERT_FALSE(manager_->GetTracks().empty());
@@ -134,9 +130,9 @@ TEST_F(MusicNatives, VolumeIsTheSettingTimesTheRelativeLevel)
         double relative;
     };
     const Step steps[] = {
-        {kSetting, 0.5, 0.5f, 1.0},    {kRelative, 50, 0.25f, 0.5}, {kPlay, 0, 0.5f, 0.5},
-        {kRelative, 50, 0.25f, 0.5},   {kRelative, 250, 0.5f, 1.0}, {kRelative, -10, 0.0f, 0.0},
-        {kSetting, 0.8, 0.0f, 0.0},    {kRelative, 100, 0.8f, 1.0}, {kSetting, 1.5, 1.0f, 1.0},
+        {kSetting, 0.5, 0.5f, 1.0},       {kRelative, 50, 0.25f, 0.5}, {kPlay, 0, 0.5f, 0.5},
+        {kRelative, 50, 0.25f, 0.5},      {kRelative, 250, 0.5f, 1.0}, {kRelative, -10, 0.0f, 0.0},
+        {kSetting, 0.8, 0.0f, 0.0},       {kRelative, 100, 0.8f, 1.0}, {kSetting, 1.5, 1.0f, 1.0},
         {kRelative, 12.5, 0.125f, 0.125},
     };
     int n = 0;
@@ -229,8 +225,11 @@ TEST_F(MusicNatives, ChangeTrackPlaysTheTrackAndMarksAStartFromSilence)
         bool flagFile;
         double done;
     };
-    const Case cases[] = {{"", false, 1.0}, {"\\Sensor.mp3", false, 0.0}, {"\\Sensor.mp3", true, 1.0},
-                          {nullptr, false, 0.0}, {"", true, 1.0}};
+    const Case cases[] = {{"", false, 1.0},
+                          {"\\Sensor.mp3", false, 0.0},
+                          {"\\Sensor.mp3", true, 1.0},
+                          {nullptr, false, 0.0},
+                          {"", true, 1.0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.previous ? c.previous : "0") + (c.flagFile ? " with the flag file" : ""));
         if (c.previous) gml::value_set_string(Global(GlobalSlot::music_track), TxString(c.previous));

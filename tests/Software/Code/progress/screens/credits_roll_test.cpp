@@ -146,7 +146,8 @@ protected:
 
     void TearDown() override
     {
-        for (ObjectId object : {ObjectId::objCreditsRoll, ObjectId::objDeadBody, ObjectId::objPlayerParent}) Clear(object);
+        for (ObjectId object : {ObjectId::objCreditsRoll, ObjectId::objDeadBody, ObjectId::objPlayerParent})
+            Clear(object);
         graphics_->WaitUntilDrained();
         gml::SurfaceTable::Destroy();
         gml::RunekilnGraphics::Destroy();
@@ -229,7 +230,8 @@ TEST_F(CreditsRoll, TheCreationMakesTheScreenSurfaceAndTakesTheFrames)
         EXPECT_EQ(Own(controller, VariableId::effect_level), 0.0);
         EXPECT_EQ(Own(controller, VariableId::clear_pending), 0.0);
         EXPECT_EQ(Own(controller, VariableId::credits_active), 0.0);
-        const bool textsSetUp = gml::value_tag(Variable(controller, VariableId::credits_done)) != gml::ValueTag::Undefined;
+        const bool textsSetUp =
+            gml::value_tag(Variable(controller, VariableId::credits_done)) != gml::ValueTag::Undefined;
         EXPECT_EQ(textsSetUp, c.texts);
         gml::surface_free(Variable(controller, VariableId::screen_surface));
         Clear(ObjectId::objCreditsRoll);

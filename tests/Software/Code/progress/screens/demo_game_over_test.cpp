@@ -89,7 +89,7 @@ TEST_F(DemoGameOver, RFadesOutFromWhereTheFadeInIsAndThenRestarts)
         bool pressTwice;   // R again halfway through the fade-out
         int ticks;         // loop ticks from R to the restart request
     };
-    const Case cases[] = {{0, false, 1}, {1, false, 1}, {3, false, 2}, {60, false, 24},
+    const Case cases[] = {{0, false, 1},  {1, false, 1},    {3, false, 2},    {60, false, 24},
                           {60, true, 24}, {179, false, 72}, {180, false, 72}, {300, true, 72}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.framesBefore << " frames before R" << (c.pressTwice ? ", twice" : ""));

@@ -187,13 +187,20 @@ TEST_F(ProgressLoaderTest, RestartResetsAndLoadsAndGoesToRoom384)
         double start;
     };
     const Start starts[] = {
-        {GlobalSlot::hard_mode, 1, 0},           {GlobalSlot::restart_prompt_enabled, 0, 1},
-        {GlobalSlot::dynamic_sprite_count, 7, 0}, {GlobalSlot::paused, 1, 0},
-        {GlobalSlot::scene_flag, 1, 0},          {GlobalSlot::scene_title_flag, 1, 0},
-        {GlobalSlot::colour_effect_strength, 0.5, 0}, {GlobalSlot::room_character_flag, 1, 0},
-        {GlobalSlot::character_variant_a, 2, 0}, {GlobalSlot::character_variant_b, 3, 0},
-        {GlobalSlot::player_character, 4, 0},   {GlobalSlot::current_level, 142, 0},
-        {GlobalSlot::test_play, 1, 0},           {GlobalSlot::startup_screen_done, 1, 0},
+        {GlobalSlot::hard_mode, 1, 0},
+        {GlobalSlot::restart_prompt_enabled, 0, 1},
+        {GlobalSlot::dynamic_sprite_count, 7, 0},
+        {GlobalSlot::paused, 1, 0},
+        {GlobalSlot::scene_flag, 1, 0},
+        {GlobalSlot::scene_title_flag, 1, 0},
+        {GlobalSlot::colour_effect_strength, 0.5, 0},
+        {GlobalSlot::room_character_flag, 1, 0},
+        {GlobalSlot::character_variant_a, 2, 0},
+        {GlobalSlot::character_variant_b, 3, 0},
+        {GlobalSlot::player_character, 4, 0},
+        {GlobalSlot::current_level, 142, 0},
+        {GlobalSlot::test_play, 1, 0},
+        {GlobalSlot::startup_screen_done, 1, 0},
     };
     for (const Start& s : starts) Set(s.global, s.changed);
     // Files changed since the first start: they are read again.
@@ -205,8 +212,7 @@ TEST_F(ProgressLoaderTest, RestartResetsAndLoadsAndGoesToRoom384)
     objProgressLoader_GameStart(Self(), Self());
     EXPECT_EQ(RoomRequest(), kRestartRoom);
     EXPECT_FALSE(FirstLoad()) << "a restart does not bring the first start back";
-    for (const Start& s : starts)
-        EXPECT_EQ(Number(s.global), s.start) << "global slot " << ToIndex(s.global);
+    for (const Start& s : starts) EXPECT_EQ(Number(s.global), s.start) << "global slot " << ToIndex(s.global);
     EXPECT_EQ(Number(GlobalSlot::high_scores, 0), 1234567);
     EXPECT_DOUBLE_EQ(Number(GlobalSlot::sound_volume), 0.5) << "the settings are loaded all the same";
     EXPECT_DOUBLE_EQ(Number(GlobalSlot::music_volume), 0.28);

@@ -144,9 +144,8 @@ TEST(StringContainsNocase, SearchesIgnoringCaseAndDecidesByLengthFirst)
         const char* part;
         double expected;
     } cases[] = {
-        {"Brick", "RI", 1}, {"BRICK", "ick", 1}, {"brick", "brick", 1}, {"ab", "abc", 0},
-        {"abc", "", 1},     {"", "", 1},        {"brick", "rk", 0},    {"Wall Kind", "l k", 1},
-        {"", "a", 0},
+        {"Brick", "RI", 1}, {"BRICK", "ick", 1}, {"brick", "brick", 1},   {"ab", "abc", 0}, {"abc", "", 1},
+        {"", "", 1},        {"brick", "rk", 0},  {"Wall Kind", "l k", 1}, {"", "a", 0},
     };
     for (const Case& c : cases) EXPECT_EQ(contains(c.text, c.part), c.expected) << c.text << " / " << c.part;
 }

@@ -92,7 +92,7 @@ struct ChoiceCase {
     const char* name;
     int32_t character;  // -1: no player character
     double variantObject;
-    double specialSprite;   // NaN: undefined
+    double specialSprite;  // NaN: undefined
     double dialogueSprite;
 };
 
@@ -149,16 +149,16 @@ TEST_F(CharacterChecksTest, TheDialogueDefaultIsHandedBackAsTheCallerHoldsIt)
 
 struct MembershipCase {
     int32_t object;
-    double self;    // is_player_character_self
-    double object_; // is_player_character_object
+    double self;     // is_player_character_self
+    double object_;  // is_player_character_object
 };
 
 // Every member of either set, and the characters of one set missing from
 // the other.
 const MembershipCase kMembershipCases[] = {
-    {2104, 1, 1}, {185, 1, 1},  {859, 1, 1},  {1051, 1, 0}, {763, 1, 1},  {1347, 1, 1}, {1048, 1, 1},
-    {1067, 1, 1}, {324, 1, 1},  {35, 1, 1},   {866, 1, 0},  {1225, 0, 1}, {2157, 0, 1}, {169, 0, 1},
-    {1805, 0, 0}, {1199, 0, 0}, {266, 0, 0},  {143, 0, 0},  {2126, 0, 0},
+    {2104, 1, 1}, {185, 1, 1},  {859, 1, 1}, {1051, 1, 0}, {763, 1, 1},  {1347, 1, 1}, {1048, 1, 1},
+    {1067, 1, 1}, {324, 1, 1},  {35, 1, 1},  {866, 1, 0},  {1225, 0, 1}, {2157, 0, 1}, {169, 0, 1},
+    {1805, 0, 0}, {1199, 0, 0}, {266, 0, 0}, {143, 0, 0},  {2126, 0, 0},
 };
 
 TEST_F(CharacterChecksTest, ThePlayableSetsAnswerForTheCallerAndForAnObject)

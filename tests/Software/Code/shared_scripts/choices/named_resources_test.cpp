@@ -103,9 +103,9 @@ TEST_F(NamedResourcesTest, TablesWithoutThemGiveMinusOne)
 {
     Load({"objWall", "objGlassShardOld", "objglassshard", "objCreditsRoll2"}, {"sndGlassBreak", "sndenemyalert"});
     const qwv2::shared::NamedResources& named = qwv2::shared::named_resources();
-    for (int32_t found : {named.objGlassShard, named.objGlassCrumb, named.objGoreScrap, named.objCreditsRoll,
-                          named.sndGlassBreak1, named.sndGlassBreak2, named.sndEnemyAlert, named.sndEnemyStrike1,
-                          named.sndEnemyStrike2})
+    for (int32_t found :
+         {named.objGlassShard, named.objGlassCrumb, named.objGoreScrap, named.objCreditsRoll, named.sndGlassBreak1,
+          named.sndGlassBreak2, named.sndEnemyAlert, named.sndEnemyStrike1, named.sndEnemyStrike2})
         EXPECT_EQ(found, -1);
 }
 

@@ -80,8 +80,7 @@ protected:
     {
         for (gml::GMLInstance* instance : Instances(ObjectId::objPlayerParent)) gml::instance_destroy(instance);
         for (int32_t object : {kOldOverlay, 974, 975, 1191, 1284, 1498, 1186})
-            for (gml::GMLInstance* instance : Instances(static_cast<ObjectId>(object)))
-                gml::instance_destroy(instance);
+            for (gml::GMLInstance* instance : Instances(static_cast<ObjectId>(object))) gml::instance_destroy(instance);
         gml::InstanceManager::Instance()->FlushDestroyQueue();
     }
 };

@@ -93,8 +93,8 @@ struct FrameRowCase {
     const char* name;
     std::vector<double> sprites;
     bool anyFrame;
-    std::vector<int> points;            // per frame (one entry for any frame)
-    std::vector<std::string> marks;     // per frame, as points
+    std::vector<int> points;         // per frame (one entry for any frame)
+    std::vector<std::string> marks;  // per frame, as points
 };
 
 const std::vector<FrameRowCase>& frame_rows()
@@ -178,9 +178,10 @@ TEST_F(CorpseBleedingTest, FractionalFramesAndFramesPastTheRowMissButAnyFrameRow
         double point;  // kPreset when the table misses
     };
     const MissCase cases[] = {
-        {2306, 2.4, kPreset}, {1461, 0.5, kPreset}, {1462, 11.999, kPreset}, {1463, 9, kPreset},
-        {1463, -1, kPreset},  {3861, 5, kPreset},    {3861, 4, 0},            {1124, 6, 6},
-        {43, 2.4, 5},         {53, -3.5, 3},         {1753, 100.25, 3},       {0, 0, kPreset},
+        {2306, 2.4, kPreset}, {1461, 0.5, kPreset}, {1462, 11.999, kPreset},
+        {1463, 9, kPreset},   {1463, -1, kPreset},  {3861, 5, kPreset},
+        {3861, 4, 0},         {1124, 6, 6},         {43, 2.4, 5},
+        {53, -3.5, 3},        {1753, 100.25, 3},    {0, 0, kPreset},
         {2309, 3, kPreset},   {44, 1, kPreset},
     };
     for (const MissCase& c : cases) {
@@ -213,8 +214,8 @@ TEST_F(CorpseBleedingTest, TheSevenKindsPlaceTheirPoints)
     };
     // image_angle 100 throughout.
     const KindCase cases[] = {
-        {0, 1, 20, 100, 0, 0, 0},   {1, 1, 16, 100, 0, 0, 0},    {2, 1, 10, 100, 0, 0, 0},
-        {3, 1, 0, 100, 0, 0, 0},    {4, 1, 4, -80, 0, 0, 0},     {5, 1, 18, 94, 90, 0, 0},
+        {0, 1, 20, 100, 0, 0, 0},   {1, 1, 16, 100, 0, 0, 0},     {2, 1, 10, 100, 0, 0, 0},
+        {3, 1, 0, 100, 0, 0, 0},    {4, 1, 4, -80, 0, 0, 0},      {5, 1, 18, 94, 90, 0, 0},
         {5, -1, 18, 106, 90, 0, 0}, {6, 1, 12, 190, 180, 5, 270}, {6, -1, 12, 10, 180, 5, -70},
     };
     for (const KindCase& c : cases) {
@@ -246,12 +247,12 @@ struct ThrowCase {
     const char* name;
     double sprite;
     double frame;
-    int32_t object;          // what is thrown
-    bool strips;             // scraps of the strip sprite
-    size_t least, most;      // how many a call throws
-    double spread;           // the jitter's full span around the bleed point
-    double turn;             // the direction is image_angle + turn ... + 40 (-1000: away from the point)
-    bool ownSpeed;           // the speed is the corpse's + random(1.5), else 2 + random(1.5)
+    int32_t object;            // what is thrown
+    bool strips;               // scraps of the strip sprite
+    size_t least, most;        // how many a call throws
+    double spread;             // the jitter's full span around the bleed point
+    double turn;               // the direction is image_angle + turn ... + 40 (-1000: away from the point)
+    bool ownSpeed;             // the speed is the corpse's + random(1.5), else 2 + random(1.5)
     std::set<double> sprites;  // the sprites a scrap may show (none: not checked)
 };
 
@@ -281,8 +282,7 @@ TEST_F(CorpseBleedingTest, ThrownGoreStartsAroundTheBleedPointAndFliesAsItsKindS
             ClearGore();
             Bleed(c.sprite, c.frame, 1);
             const double bx = Var(VariableId::bleed_x), by = Var(VariableId::bleed_y);
-            std::vector<gml::GMLInstance*> thrown =
-                c.object == kGoreScrap ? Scraps(c.strips) : Live(c.object);
+            std::vector<gml::GMLInstance*> thrown = c.object == kGoreScrap ? Scraps(c.strips) : Live(c.object);
             ASSERT_GE(thrown.size(), c.least);
             ASSERT_LE(thrown.size(), c.most);
             counts.insert(thrown.size());

@@ -226,9 +226,9 @@ TEST_F(GlassBreakTest, OnlyIntactPanesTheCorpseOverlapsBreak)
 {
     struct LeftCase {
         const char* name;
-        double brokenFrame;    // the touched pane's frame before the call
-        double corpseX;        // the corpse's x (the touched pane spans 96-104)
-        bool scratchSet;       // whether global.scratch_id names the corpse
+        double brokenFrame;  // the touched pane's frame before the call
+        double corpseX;      // the corpse's x (the touched pane spans 96-104)
+        bool scratchSet;     // whether global.scratch_id names the corpse
         size_t shards;
     };
     const LeftCase cases[] = {

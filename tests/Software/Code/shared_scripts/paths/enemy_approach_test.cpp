@@ -167,7 +167,7 @@ TEST(AngleTurnTowards, TurnsTheShortWayByAtMostTheStep)
         double current, target, step, expected;
     } cases[] = {
         {350, 10, 5, 355}, {350, 10, 30, 370}, {370, 10, 5, 5},  {0, 180, 10, 10},
-        {180, 0, 10, 170}, {90, 90, 0, 90},    {-10, 0, 5, 360},  {10, 350, 50, -10},
+        {180, 0, 10, 170}, {90, 90, 0, 90},    {-10, 0, 5, 360}, {10, 350, 50, -10},
     };
     for (const Case& c : cases)
         EXPECT_DOUBLE_EQ(angle_turn_towards(c.current, c.target, c.step), c.expected)

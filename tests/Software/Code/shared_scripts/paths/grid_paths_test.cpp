@@ -24,8 +24,8 @@ namespace {
 
 using namespace shared_test;
 using Builtin = gml::script::Builtin;
-using qwv2::catalogue::GlobalSlot;
 using gml::script::Value;
+using qwv2::catalogue::GlobalSlot;
 
 class GridPaths : public ShootWorld {
 protected:
@@ -91,9 +91,15 @@ TEST_F(GridPaths, BlockingObjectsBlockTheirCellsAndDoorsOnlyWhileSolid)
         int32_t column;
         uint8_t blocked;
     } cases[] = {
-        {"wall", 0, 1},           {"path blocker", 1, 1},     {"sight blocker", 2, 1},
-        {"solid obstacle", 3, 1}, {"floor", 4, 0},            {"solid door B", 5, 1},
-        {"open door B", 6, 0},    {"solid door A", 7, 1},     {"sight wall (a wall's child)", 9, 1},
+        {"wall", 0, 1},
+        {"path blocker", 1, 1},
+        {"sight blocker", 2, 1},
+        {"solid obstacle", 3, 1},
+        {"floor", 4, 0},
+        {"solid door B", 5, 1},
+        {"open door B", 6, 0},
+        {"solid door A", 7, 1},
+        {"sight wall (a wall's child)", 9, 1},
         {"breakable wall", 11, 0},
     };
     for (const Case& c : cases) EXPECT_EQ(Grid()->Cell(c.column, 0), c.blocked) << c.name;

@@ -101,8 +101,8 @@ TEST_F(SightLines, TheWalkLeavesTheWallSetSolidAndTheSightSetAsItWas)
         ObjectId object;
         double solid;
     } cases[] = {
-        {ObjectId::objWall, 1},          {ObjectId::objSolidObstacle, 1}, {ObjectId::objBreakableWallA, 1},
-        {ObjectId::objSightWallA, 0},    {ObjectId::objSightBlocker, 1},
+        {ObjectId::objWall, 1},       {ObjectId::objSolidObstacle, 1}, {ObjectId::objBreakableWallA, 1},
+        {ObjectId::objSightWallA, 0}, {ObjectId::objSightBlocker, 1},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Solid(script::first_instance(c.object)), c.solid) << shared_test::object_index(c.object);

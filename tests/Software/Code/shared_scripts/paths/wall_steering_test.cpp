@@ -49,9 +49,17 @@ TEST_F(WallSteering, TheWayAheadAndTheWallBesideDecideTheTurns)
         double turns;
     } cases[] = {
         // A wall from x = 112 ahead: the probe clears it from 60 degrees down.
-        {"blocked ahead turns clockwise to the first free heading", {{112, 60}, {112, 76}, {112, 92}, {112, 108}, {112, 124}}, 0, 300, 6},
+        {"blocked ahead turns clockwise to the first free heading",
+         {{112, 60}, {112, 76}, {112, 92}, {112, 108}, {112, 124}},
+         0,
+         300,
+         6},
         // A wall above ending at y = 87: 40 degrees meets it, so 30.
-        {"free beside a wall turns toward it and back one turn", {{68, 72}, {84, 72}, {100, 72}, {116, 72}, {132, 72}}, 0, 30, 4},
+        {"free beside a wall turns toward it and back one turn",
+         {{68, 72}, {84, 72}, {100, 72}, {116, 72}, {132, 72}},
+         0,
+         30,
+         4},
         {"free with no wall near turns a full circle and back", {}, 0, 350, 36},
         {"boxed in turns a full circle and keeps its heading",
          {{76, 76}, {92, 76}, {108, 76}, {76, 92}, {108, 92}, {76, 108}, {92, 108}, {108, 108}},

@@ -14,9 +14,8 @@ namespace {
 
 // The score parts, in the order the results screen adds them up.
 const GlobalSlot kScoreParts[] = {
-    GlobalSlot::score_kills,    GlobalSlot::score_combo,    GlobalSlot::score_flexibility,
-    GlobalSlot::score_mobility, GlobalSlot::score_boldness, GlobalSlot::score_time_bonus,
-    GlobalSlot::score_special,
+    GlobalSlot::score_kills,    GlobalSlot::score_combo,      GlobalSlot::score_flexibility, GlobalSlot::score_mobility,
+    GlobalSlot::score_boldness, GlobalSlot::score_time_bonus, GlobalSlot::score_special,
 };
 
 class LevelGradeTest : public ChoiceWorld {
@@ -57,9 +56,9 @@ struct BoundCase {
 };
 
 const BoundCase kBounds[] = {
-    {0.9, "S", "A+"},  {0.7, "A+", "A"}, {0.65, "A", "A-"}, {0.6, "A-", "B+"}, {0.55, "B+", "B"},
-    {0.5, "B", "B-"},  {0.45, "B-", "C+"}, {0.4, "C+", "C"}, {0.35, "C", "C-"}, {0.3, "C-", "D+"},
-    {0.25, "D+", "D"}, {0.2, "D", "D-"}, {0.15, "D-", "F"}, {0.1, "F", "F"},
+    {0.9, "S", "A+"},  {0.7, "A+", "A"},   {0.65, "A", "A-"}, {0.6, "A-", "B+"}, {0.55, "B+", "B"},
+    {0.5, "B", "B-"},  {0.45, "B-", "C+"}, {0.4, "C+", "C"},  {0.35, "C", "C-"}, {0.3, "C-", "D+"},
+    {0.25, "D+", "D"}, {0.2, "D", "D-"},   {0.15, "D-", "F"}, {0.1, "F", "F"},
 };
 
 TEST_F(LevelGradeTest, EachBoundGivesItsGradeAndJustBelowItTheNext)

@@ -145,7 +145,7 @@ const TimeBonusCase kTimeBonusCases[] = {
     {"20 kills, three minutes of danger", 20, 10800, 0},
     {"20 kills, more than three minutes of danger", 20, 12000, 0},
     {"rounded down below a half", 3, 10720, 20},  // 10 x round(2.4)
-    {"rounded up above a half", 7, 10620, 130},  // 10 x round(12.6)
+    {"rounded up above a half", 7, 10620, 130},   // 10 x round(12.6)
 };
 
 TEST_F(ResultsScoresTest, TheTimeBonusWeighsTheKillsByTheStepsWithoutDanger)
