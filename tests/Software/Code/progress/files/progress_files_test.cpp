@@ -302,7 +302,7 @@ TEST_F(ProgressFilesTest, FinishingALevelUnlocksTheNextInItsMode)
         for (const char* name : {"levels.dat", "hardlevels.dat"}) {
             std::string expected = Lines(27, "0");
             if (c.written != nullptr && std::string(name) == c.written && c.unlocked >= 0)
-                expected.replace(static_cast<size_t>(c.unlocked) * 2, 1, "1");
+                expected.at(static_cast<size_t>(c.unlocked) * 2) = '1';
             EXPECT_EQ(Read(name), expected) << name;
         }
     }
