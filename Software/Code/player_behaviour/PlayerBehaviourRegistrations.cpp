@@ -1,0 +1,9 @@
+// The player behaviour subsystem's tables: its scripts are called by the
+// player characters' handlers, so it registers no handler of its own yet.
+#include "Software/Code/app/Registration.h"
+
+namespace qwv2 {
+
+SubsystemTables player_behaviour_registrations() { return SubsystemTables{"player_behaviour"}; }
+
+}  // namespace qwv2
