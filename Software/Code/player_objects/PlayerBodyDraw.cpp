@@ -1,0 +1,85 @@
+#include "Software/Code/player_objects/PlayerBodyDraw.h"
+
+#include "catalogue/Globals.h"
+#include "catalogue/InstanceVariables.h"
+#include "runekiln/lib/builtins/GMLColor.h"
+#include "runekiln/lib/builtins/MathBuiltins.h"
+#include "runekiln/lib/builtins/RandomBuiltins.h"
+#include "runekiln/lib/graphics/BlendModes.h"
+#include "runekiln/lib/graphics/DrawBuiltins.h"
+#include "runekiln/lib/graphics/ResourceDrawBuiltins.h"
+#include "runekiln/lib/instance/GMLInstance.h"
+#include "runekiln/lib/script/ScriptAccess.h"
+
+namespace qwv2::player {
+
+namespace {
+
+using namespace gml::script;
+using catalogue::GlobalSlot;
+using catalogue::VariableId;
+
+constexpr double kBodyGlowRadius = 48.0;
+constexpr double kBodyGlowJitter = 6.0;
+constexpr double kBodyGlowBrightness = 30.0;
+constexpr double kBodyGlowDecay = 3.0;
+constexpr double kBodyShadowAlpha = 0.5;
+
+void draw_body_glow(GMLInstance* self)
+{
+    const double glow = get(self, VariableId::glow_size);
+    Value additive(1.0), normal(0.0), zero(0.0), filled(0.0);
+    gml::draw_set_blend_mode(additive);
+    Value x(get(self, Builtin::x)), y(get(self, Builtin::y));
+    Value radius(gml::random_real(kBodyGlowJitter) + kBodyGlowRadius + glow);
+    Value brightness(glow * 2.0 + kBodyGlowBrightness), centre;
+    gml::make_colour_hsv(centre.out(), zero, zero, brightness);
+    gml::draw_circle_colour(x, y, radius, centre, zero, filled);
+    gml::draw_set_blend_mode(normal);
+}
+
+struct BodyLayer {
+    double sprite, frame, yscale, angle;
+};
+
+void draw_layer(GMLInstance* self, const BodyLayer& layer, double offset, const gml::GMLValue* colour,
+                const gml::GMLValue* alpha)
+{
+    Value sprite(layer.sprite), frame(layer.frame), yscale(layer.yscale), angle(layer.angle);
+    Value x(get(self, Builtin::x) + offset), y(get(self, Builtin::y) + offset);
+    Value xscale(get(self, Builtin::image_xscale));
+    gml::draw_sprite_ext(sprite, frame, x, y, xscale, yscale, angle, colour, alpha);
+}
+
+}  // namespace
+
+void draw_glow_legs_and_body(GMLInstance* self, double legsSprite, BodyYScale bodyYScale)
+{
+    draw_body_glow(self);
+    set(self, VariableId::legs_sprite, legsSprite);
+    if (get(self, VariableId::can_aim) == 1.0) {
+        const double facing =
+            gml::point_direction(get(self, Builtin::x), get(self, Builtin::y), global_number(GlobalSlot::mouse_x_room),
+                                 global_number(GlobalSlot::mouse_y_room));
+        set(self, VariableId::facing, facing);
+    }
+    const double flip = get(self, VariableId::body_flip);
+    const double bodyY = bodyYScale == BodyYScale::FlipOnly ? flip : get(self, Builtin::image_yscale) * flip;
+    const BodyLayer legs{legsSprite, get(self, VariableId::legs_frame), get(self, Builtin::image_yscale),
+                         get(self, VariableId::move_direction)};
+    const BodyLayer body{get(self, Builtin::sprite_index), get(self, Builtin::image_index), bodyY,
+                         get(self, VariableId::facing)};
+    Value black(0.0), half(kBodyShadowAlpha);
+    draw_layer(self, legs, 1.0, black, half);
+    draw_layer(self, body, 1.0, black, half);
+    const gml::GMLValue* blend = self->Slot(gml::kVarImageBlend);
+    const gml::GMLValue* alpha = self->Slot(gml::kVarImageAlpha);
+    draw_layer(self, legs, 0.0, blend, alpha);
+    draw_layer(self, body, 0.0, blend, alpha);
+    if (get(self, VariableId::attack_cooldown) > 0.0)
+        set(self, VariableId::attack_cooldown, get(self, VariableId::attack_cooldown) - 1.0);
+    if (get(self, VariableId::glow_size) > kBodyGlowDecay)
+        set(self, VariableId::glow_size, get(self, VariableId::glow_size) - kBodyGlowDecay);
+}
+
+}  // namespace qwv2::player

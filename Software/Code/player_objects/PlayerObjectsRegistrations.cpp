@@ -1,0 +1,182 @@
+// The player character objects' tables: the player parent's six events, the
+// events of objects 35, 266 and 1805, and the shared handlers on every
+// player-side object that uses them. Their input filter is the player
+// filter of the base's filter family.
+#include <array>
+#include <iterator>
+#include <utility>
+
+#include "Software/Code/app/Registration.h"
+#include "Software/Code/player_objects/PlayerParent.h"
+#include "Software/Code/player_objects/PlayerWithUseKey.h"
+#include "Software/Code/player_objects/SharedPlayerHandlers.h"
+#include "Software/Code/player_objects/WalkingPlayers.h"
+#include "runekiln/lib/script/ScriptKeys.h"
+
+namespace qwv2 {
+
+namespace {
+
+using enum catalogue::ObjectId;
+using namespace gml::script;
+
+constexpr int32_t kGlobalLeftHeld = gml::kMouseHeldAnywhere + kMbLeft;
+constexpr int32_t kGlobalRightPress = gml::kMousePressedAnywhere + kMbRight;
+constexpr int32_t kGlobalMiddlePress = gml::kMousePressedAnywhere + kMbMiddle;
+
+// clang-format off
+constexpr EventEntry kEvents[] = {
+    {objPlayerParent, gml::kEventOther, gml::kOtherRoomStart, objPlayerParent_RoomStart},
+    {objPlayerParent, gml::kEventAlarm, 0, objPlayerParent_Alarm0},
+    {objPlayerParent, gml::kEventStep, gml::kStepEnd, objPlayerParent_EndStep},
+    {objPlayerParent, gml::kEventOther, gml::kOtherRoomEnd, objPlayerParent_RoomEnd},
+    {objPlayerParent, gml::kEventMouse, kGlobalMiddlePress, objPlayerParent_GlobalMiddlePress},
+    {objPlayerParent, gml::kEventOther, gml::kOtherGameStart, objPlayerParent_GameStart},
+
+    {objPlayerWithUseKey, gml::kEventCreate, 0, objPlayerWithUseKey_Create},
+    {objPlayerWithUseKey, gml::kEventStep, gml::kStepNormal, objPlayerWithUseKey_Step},
+    {objPlayerWithUseKey, gml::kEventDraw, 0, objPlayerWithUseKey_Draw},
+    {objPlayerWithUseKey, gml::kEventKeyPress, kVkE, objPlayerWithUseKey_KeyPressE},
+    {objPlayerWithUseKey, gml::kEventMouse, kGlobalLeftHeld, objPlayerWithUseKey_GlobalLeftHeld},
+    {objPlayerWithUseKey, gml::kEventMouse, kGlobalRightPress, objPlayerWithUseKey_GlobalRightPress},
+    {objPlayerWithUseKey, gml::kEventOther, gml::kOtherAnimationEnd, objPlayerWithUseKey_AnimationEnd},
+
+    {objPlayerWalker, gml::kEventCreate, 0, walking_player_create},
+    {objPlayerWalker, gml::kEventStep, gml::kStepNormal, walking_player_step},
+    {objPlayerWalker, gml::kEventDraw, 0, objPlayerWalker_Draw},
+    {objPlayerWalkerTwin, gml::kEventCreate, 0, walking_player_create},
+    {objPlayerWalkerTwin, gml::kEventStep, gml::kStepNormal, walking_player_step},
+    {objPlayerWalkerTwin, gml::kEventDraw, 0, objPlayerWalkerTwin_Draw},
+
+    // Bullet hit.
+    {objPlayerWithUseKey, gml::kEventCollision, objEnemyBullet, player_bullet_hit},
+    {objPlayerSleeper, gml::kEventCollision, objEnemyBullet, player_bullet_hit},
+    {objPlayerWalker, gml::kEventCollision, objEnemyBullet, player_bullet_hit},
+    {objPlayerGunner, gml::kEventCollision, objEnemyBullet, player_bullet_hit},
+    {objPlayerTurner, gml::kEventCollision, objEnemyBullet, player_bullet_hit},
+    {objAkimboPlayer, gml::kEventCollision, objEnemyBullet, player_bullet_hit},
+    {objRushPlayer, gml::kEventCollision, objEnemyBullet, player_bullet_hit},
+    {objPlayerGunDiscarder, gml::kEventCollision, objEnemyBullet, player_bullet_hit},
+    {objPlayerWithPartner, gml::kEventCollision, objEnemyBullet, player_bullet_hit},
+    {objPlayerRiser, gml::kEventCollision, objEnemyBullet, player_bullet_hit},
+    {objPlayerTinted, gml::kEventCollision, objEnemyBullet, player_bullet_hit},
+    {objPlayerWalkerTwin, gml::kEventCollision, objEnemyBullet, player_bullet_hit},
+    // Bullet hit with roll immunity.
+    {objPlayerRoller, gml::kEventCollision, objEnemyBullet, player_bullet_hit_roll_immune},
+    {objPlayerBaseVariant, gml::kEventCollision, objEnemyBullet, player_bullet_hit_roll_immune},
+    {objPlayerPrisonVariant, gml::kEventCollision, objEnemyBullet, player_bullet_hit_roll_immune},
+    {objPlayerGuardVariant, gml::kEventCollision, objEnemyBullet, player_bullet_hit_roll_immune},
+    // Space key.
+    {objPlayerWithUseKey, gml::kEventKeyPress, kVkSpace, player_space_key},
+    {objPlayerSleeper, gml::kEventKeyPress, kVkSpace, player_space_key},
+    {objPlayerGunner, gml::kEventKeyPress, kVkSpace, player_space_key},
+    {objPlayerTurner, gml::kEventKeyPress, kVkSpace, player_space_key},
+    {objRushPlayer, gml::kEventKeyPress, kVkSpace, player_space_key},
+    {objPlayerWithPartner, gml::kEventKeyPress, kVkSpace, player_space_key},
+    {objPlayerRiser, gml::kEventKeyPress, kVkSpace, player_space_key},
+    {objPlayerTinted, gml::kEventKeyPress, kVkSpace, player_space_key},
+    {objPlayerBaseVariant, gml::kEventKeyPress, kVkSpace, player_space_key},
+    {objPlayerPrisonVariant, gml::kEventKeyPress, kVkSpace, player_space_key},
+    {objPlayerGuardVariant, gml::kEventKeyPress, kVkSpace, player_space_key},
+    // Attack button.
+    {objPlayerSleeper, gml::kEventMouse, kGlobalLeftHeld, player_attack_button},
+    {objPlayerRoller, gml::kEventMouse, kGlobalLeftHeld, player_attack_button},
+    {objPlayerTurner, gml::kEventMouse, kGlobalLeftHeld, player_attack_button},
+    {objAkimboPlayer, gml::kEventMouse, kGlobalLeftHeld, player_attack_button},
+    {objRushPlayer, gml::kEventMouse, kGlobalLeftHeld, player_attack_button},
+    {objPlayerWithPartner, gml::kEventMouse, kGlobalLeftHeld, player_attack_button},
+    {objPlayerRiser, gml::kEventMouse, kGlobalLeftHeld, player_attack_button},
+    {objPlayerTinted, gml::kEventMouse, kGlobalLeftHeld, player_attack_button},
+    {objPlayerBaseVariant, gml::kEventMouse, kGlobalLeftHeld, player_attack_button},
+    {objPlayerPrisonVariant, gml::kEventMouse, kGlobalLeftHeld, player_attack_button},
+    {objPlayerGuardVariant, gml::kEventMouse, kGlobalLeftHeld, player_attack_button},
+    // Pick-up button.
+    {objPlayerRoller, gml::kEventMouse, kGlobalRightPress, player_pick_up_button},
+    {objPlayerTurner, gml::kEventMouse, kGlobalRightPress, player_pick_up_button},
+    {objPlayerTinted, gml::kEventMouse, kGlobalRightPress, player_pick_up_button},
+    {objPlayerPrisonVariant, gml::kEventMouse, kGlobalRightPress, player_pick_up_button},
+    {objPlayerGuardVariant, gml::kEventMouse, kGlobalRightPress, player_pick_up_button},
+    // Animation end.
+    {objPlayerSleeper, gml::kEventOther, gml::kOtherAnimationEnd, player_animation_end},
+    {objPlayerRoller, gml::kEventOther, gml::kOtherAnimationEnd, player_animation_end},
+    {objPlayerWalker, gml::kEventOther, gml::kOtherAnimationEnd, player_animation_end},
+    {objPlayerGunner, gml::kEventOther, gml::kOtherAnimationEnd, player_animation_end},
+    {objPlayerTurner, gml::kEventOther, gml::kOtherAnimationEnd, player_animation_end},
+    {objAkimboPlayer, gml::kEventOther, gml::kOtherAnimationEnd, player_animation_end},
+    {objRushPlayer, gml::kEventOther, gml::kOtherAnimationEnd, player_animation_end},
+    {objPlayerGunDiscarder, gml::kEventOther, gml::kOtherAnimationEnd, player_animation_end},
+    {objCompanionGunner, gml::kEventOther, gml::kOtherAnimationEnd, player_animation_end},
+    {objPlayerRiser, gml::kEventOther, gml::kOtherAnimationEnd, player_animation_end},
+    {objPlayerTinted, gml::kEventOther, gml::kOtherAnimationEnd, player_animation_end},
+    {objPlayerBaseVariant, gml::kEventOther, gml::kOtherAnimationEnd, player_animation_end},
+    {objDualWieldPlayer, gml::kEventOther, gml::kOtherAnimationEnd, player_animation_end},
+    {objPlayerWalkerTwin, gml::kEventOther, gml::kOtherAnimationEnd, player_animation_end},
+    {objPlayerPrisonVariant, gml::kEventOther, gml::kOtherAnimationEnd, player_animation_end},
+    {objPlayerGuardVariant, gml::kEventOther, gml::kOtherAnimationEnd, player_animation_end},
+};
+// clang-format on
+
+// The player-side variant family: the variant bullet hit and end step; every
+// other event falls back to the player parent.
+constexpr catalogue::ObjectId kVariantFamily[] = {objPlayerVariantParent,
+                                                  objExecutionPressSwings,
+                                                  objExecutionLateStrike,
+                                                  objExecutionShakingStrike,
+                                                  objExecutionPressGoreSwings,
+                                                  objExecutionBlowsThenFinisher,
+                                                  objExecutionQuickDoubleStrike,
+                                                  objExecutionSideSprayStrike,
+                                                  objExecutionWideSprayStrike,
+                                                  objExecutionGoreStrike,
+                                                  objExecutionShot,
+                                                  objExecutionShotVolley,
+                                                  objExecutionCuedDoubleStrike,
+                                                  objExecutionDoubleStrike,
+                                                  objExecutionSlowBleedSideways,
+                                                  objExecutionSlowBleed,
+                                                  objExecutionBodyRelease,
+                                                  objPummelExecution,
+                                                  objExecutionFlungCorpse,
+                                                  objExecutionBodyThrow,
+                                                  objExecutionTwoStageStrike,
+                                                  objMountedPunchExecution,
+                                                  objShortExecution,
+                                                  objExecutionPressStrikes,
+                                                  objExecutionShakingStrikeLong,
+                                                  objExecutionGoreStrikeFast,
+                                                  objExecutionAnimEndStrike,
+                                                  objExecutionTripleStrike,
+                                                  objExecutionPressBlows,
+                                                  objExecutionSetPiece,
+                                                  objExecutionSteppedBloodless,
+                                                  objExecutionSteppedSpray,
+                                                  objExecutionSteppedThrowOff,
+                                                  objExecutionEarlyStrike,
+                                                  objExecutionBurstStrike,
+                                                  objFinisherWithBloodBurst};
+static_assert(std::size(kVariantFamily) == 36);
+
+template <size_t... I>
+consteval std::array<EventEntry, 2 * sizeof...(I)> variant_entries(std::index_sequence<I...>)
+{
+    return {EventEntry(kVariantFamily[I], gml::kEventCollision, objEnemyBullet, player_variant_bullet_hit)...,
+            EventEntry(kVariantFamily[I], gml::kEventStep, gml::kStepEnd, player_variant_end_step)...};
+}
+
+constexpr auto kVariantEvents = variant_entries(std::make_index_sequence<std::size(kVariantFamily)>{});
+
+template <size_t... Own, size_t... Variant>
+consteval std::array<EventEntry, sizeof...(Own) + sizeof...(Variant)> joined_entries(std::index_sequence<Own...>,
+                                                                                     std::index_sequence<Variant...>)
+{
+    return {kEvents[Own]..., kVariantEvents[Variant]...};
+}
+
+constexpr auto kAllEvents =
+    joined_entries(std::make_index_sequence<std::size(kEvents)>{}, std::make_index_sequence<kVariantEvents.size()>{});
+
+}  // namespace
+
+SubsystemTables player_objects_registrations() { return {"player_objects", kAllEvents, {}, {}, {}}; }
+
+}  // namespace qwv2
