@@ -20,9 +20,15 @@ class PrepareWhenInputsChangeTest(unittest.TestCase):
         self.input = os.path.join(self.folder.name, "demo.json")
         self.write_input("{}")
         self.builds = 0
+        self.demo_room = None
+        patch = mock.patch.dict(os.environ)
+        patch.start()
+        self.addCleanup(patch.stop)
+        os.environ.pop("QWV2_DEMO_ROOM", None)
 
-        def build_entries():
+        def build_entries(demo_room=None):
             self.builds += 1
+            self.demo_room = demo_room
             return [("GL/table.bin", b"build %d" % self.builds)]
 
         self.real_input_files = prepare.input_files
@@ -36,7 +42,8 @@ class PrepareWhenInputsChangeTest(unittest.TestCase):
             f.write(text)
 
     def run_tool(self):
-        """(builds made by the run, what the tool said)."""
+        """(builds made by the run, what the tool said), with the environment
+        as the test set it."""
         before = self.builds
         said = io.StringIO()
         with contextlib.redirect_stdout(said):
@@ -57,6 +64,11 @@ class PrepareWhenInputsChangeTest(unittest.TestCase):
              "preparing the content in %s (part of it is missing)"),
             ("a run was cut short", self.cut_short, 1,
              "preparing the content in %s (its last preparation is not known to have finished)"),
+            ("a demo room chosen", lambda: self.set_demo_room("179"), 1,
+             "preparing the content in %s (its inputs changed)"),
+            ("the same demo room", lambda: None, 0, "the content in %s is up to date"),
+            ("no demo room again", lambda: self.set_demo_room(""), 1,
+             "preparing the content in %s (its inputs changed)"),
         ]
         for name, before, builds, says in cases:
             with self.subTest(name):
@@ -65,6 +77,20 @@ class PrepareWhenInputsChangeTest(unittest.TestCase):
                 self.assertEqual(made, builds)
                 self.assertEqual(said, says % self.out + "\n")
                 self.assertTrue(os.path.exists(archive))
+        self.assertEqual(self.demo_room, None, "the last build had no demo room")
+
+    def test_a_demo_room_that_is_no_number_stops_the_tool(self):
+        self.set_demo_room("level")
+        said = io.StringIO()
+        with contextlib.redirect_stderr(said):
+            self.assertEqual(prepare.main(["--out", self.out]), 1)
+        self.assertIn("QWV2_DEMO_ROOM=level is not a room index", said.getvalue())
+        self.assertEqual(self.builds, 0)
+
+    def set_demo_room(self, value):
+        patch = mock.patch.dict(os.environ, {"QWV2_DEMO_ROOM": value})
+        patch.start()
+        self.addCleanup(patch.stop)
 
     def cut_short(self):
         """A run that wrote its unfinished marker and stopped."""

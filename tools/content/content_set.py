@@ -37,6 +37,14 @@ supplies what the content needs and the catalogue leaves open:
 Naming a record the catalogue does not hold, a field outside these, or a
 field the catalogue already gives, fails with a message naming the record.
 
+The rooms are played in the order of their "order" numbers. The one switch
+of the content, the environment variable QWV2_DEMO_ROOM=N (the room's
+index), moves room N right after the first room of that order, the
+progress loader's room: the loader's splash, with the settings loaded,
+then leads straight into room N, and the other rooms follow in their order.
+A value that is not a room index, or names a room without a record or the
+loader's room itself, fails with a message.
+
 The configuration table carries the game's full resource counts (the
 catalogue's counts), so that indexes keep their meaning in the full game.
 The objects' input mappings (input_mappings.py) come with them. The entries
@@ -58,6 +66,7 @@ if __package__ in (None, ""):
 from tools.content import catalogue_tool, collision_tables, config_table, input_mappings, resource_tables  # noqa: E402
 
 APPLICATION = "qwv2"
+DEMO_ROOM_VARIABLE = "QWV2_DEMO_ROOM"
 
 # Catalogue fields under the names the tables give them.
 FIELD_NAMES = {"origin_x": "x_origin", "origin_y": "y_origin"}
@@ -182,6 +191,31 @@ def variable_counts(description, catalogue):
     return counts
 
 
+def demo_room_from(environment=None):
+    """The room QWV2_DEMO_ROOM names (None when it is unset or empty)."""
+    text = (os.environ if environment is None else environment).get(DEMO_ROOM_VARIABLE, "").strip()
+    if not text:
+        return None
+    try:
+        return int(text, 10)
+    except ValueError:
+        raise resource_tables.TableError("%s=%s is not a room index" % (DEMO_ROOM_VARIABLE, text))
+
+
+def room_order_with_demo_room(rooms, demo_room):
+    """The play order of the rooms, with demo_room (unless None) moved right
+    after the first room, the progress loader's."""
+    order = resource_tables.room_order(rooms)
+    if demo_room is None:
+        return order
+    if demo_room not in {r["index"] for r in rooms}:
+        raise resource_tables.TableError("%s=%d names a room without a record" % (DEMO_ROOM_VARIABLE, demo_room))
+    if not order or order[0] == demo_room:
+        raise resource_tables.TableError("%s=%d names the loader's room" % (DEMO_ROOM_VARIABLE, demo_room))
+    rest = [room for room in order[1:] if room != demo_room]
+    return [order[0], demo_room] + rest
+
+
 def table_name(kind):
     return "GL/%s_%s.bin" % (APPLICATION, kind)
 
@@ -191,10 +225,11 @@ def load(path):
         return json.load(f)
 
 
-def build_tables(description, catalogue=None):
+def build_tables(description, catalogue=None, demo_room=None):
     """(name, bytes) pairs: the configuration table, the six resource tables
     and the two collision tables, of the catalogue (the committed one when
-    None) and the description, and the objects' input mappings."""
+    None) and the description, and the objects' input mappings. A demo room
+    comes right after the loader's room in the room order."""
     if catalogue is None:
         catalogue = catalogue_tool.load()
     problems = catalogue_tool.check(catalogue)
@@ -215,7 +250,11 @@ def build_tables(description, catalogue=None):
                     kind, record["index"], known.get("name", "record")))
         records = sorted(records + list(description.get(kind, [])), key=lambda r: r.get("index", -1))
         merged[kind] = records
-        entries.append((table_name(kind), resource_tables.BUILDERS[kind](records, counts[kind])))
+        if kind == "rooms":
+            table = resource_tables.build_rooms(records, counts[kind], room_order_with_demo_room(records, demo_room))
+        else:
+            table = resource_tables.BUILDERS[kind](records, counts[kind])
+        entries.append((table_name(kind), table))
     entries.append((table_name(collision_tables.SUFFIXES["events"]),
                     collision_tables.build_events(merged["objects"], counts["objects"])))
     entries.append((table_name(collision_tables.SUFFIXES["masks"]), collision_tables.build_masks(merged["sprites"])))
@@ -239,7 +278,7 @@ def main(argv=None):
     if args.command == "dump":
         return resource_tables.main(["dump", args.kind, args.file])
     try:
-        entries = build_tables(load(args.json))
+        entries = build_tables(load(args.json), demo_room=demo_room_from())
     except resource_tables.TableError as error:
         print("%s: %s" % (args.json, error), file=sys.stderr)
         return 1

@@ -19,7 +19,9 @@ The content is made again only when its inputs changed: the marker file
 beside the archive keeps a stamp of them (every file of this tool, the
 Unifont glyphs, the Ogg encoder's version and the Python that runs the
 tool), and an archive whose stamp matches is kept. The tool says which it
-did.
+did. QWV2_DEMO_ROOM=N (content_set.py) puts room N right after the
+loader's room in the room order; its value is part of the stamp, so the
+content follows it.
 """
 import argparse
 import hashlib
@@ -32,7 +34,7 @@ if __package__ in (None, ""):
     sys.path.insert(0, os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..")))
 
 from tools.content import (atlases, catalogue_tool, content_set, fonts, input_mappings, loading_pictures,  # noqa: E402
-                           localization, shaders, sounds, wad)
+                           localization, resource_tables, shaders, sounds, wad)
 
 APPLICATION = "qwv2"
 ARCHIVE = APPLICATION + "_data_desktop.wad"
@@ -43,11 +45,11 @@ TOOL_DIR = os.path.dirname(os.path.abspath(__file__))
 DEMO = os.path.join(TOOL_DIR, "demo.json")
 
 
-def build_entries(description=None):
+def build_entries(description=None, demo_room=None):
     if description is None:
         description = content_set.load(DEMO)
     catalogue = catalogue_tool.load()
-    tables = content_set.build_tables(description, catalogue)
+    tables = content_set.build_tables(description, catalogue, demo_room)
     counts = content_set.game_counts(catalogue)
     # Catalogued sprites the description gives a size are drawn like its own.
     pictured = dict(description)
@@ -81,11 +83,12 @@ def encoder_version():
     return subprocess.run([program, "--version"], capture_output=True, text=True, check=False).stdout.strip()
 
 
-def inputs_stamp(files=None):
+def inputs_stamp(files=None, demo_room=None):
     """A digest of what the content is made from: the files (names and
-    bytes), the Ogg encoder's version and the Python version."""
+    bytes), the Ogg encoder's version, the Python version and the demo room
+    that QWV2_DEMO_ROOM names."""
     digest = hashlib.sha256()
-    for text in (sys.version, encoder_version()):
+    for text in (sys.version, encoder_version(), "demo room %s" % demo_room):
         digest.update(text.encode("utf-8") + b"\0")
     for path in input_files() if files is None else files:
         digest.update(path.encode("utf-8") + b"\0")
@@ -126,7 +129,12 @@ def main(argv):
     if os.path.exists(archive) and not os.path.exists(marker):
         print("keeping the content archive already in " + args.out)
         return 0
-    stamp = inputs_stamp()
+    try:
+        demo_room = content_set.demo_room_from()
+    except resource_tables.TableError as error:
+        print("qwv2 content: %s" % error, file=sys.stderr)
+        return 1
+    stamp = inputs_stamp(demo_room=demo_room)
     reason = reason_to_prepare(args.out, stamp)
     if reason is None:
         print("the content in %s is up to date" % args.out)
@@ -136,7 +144,7 @@ def main(argv):
     # cut short is made again.
     with open(marker, "w", encoding="ascii") as f:
         f.write(marker_text())
-    wad.write_wad(archive, build_entries())
+    wad.write_wad(archive, build_entries(demo_room=demo_room))
     with open(os.path.join(args.out, CONTROLLERS), "w", encoding="ascii", newline="\n") as f:
         f.write(input_mappings.controller_database())
     with open(marker, "w", encoding="ascii") as f:

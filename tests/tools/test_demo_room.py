@@ -1,0 +1,112 @@
+"""The way into the demo level: QWV2_DEMO_ROOM=N puts room N right after the
+loader's room in the room order (the splash leads into it), and the demo's
+room 179 with the playable character of object 35 and two standing
+enemies."""
+import json
+import os
+import struct
+import tempfile
+import unittest
+
+from tools.content import content_set, resource_tables
+
+NORMAL_ORDER = [43, 44, 7, 0, 384, 179, 40, 41, 42]
+
+
+def order_of_rooms_table(data):
+    """The play order stored in a rooms table."""
+    (count,) = struct.unpack_from("<i", data, 0)
+    at = 4 + 4 * count
+    (length,) = struct.unpack_from("<i", data, at)
+    return list(struct.unpack_from("<%di" % length, data, at + 4))
+
+
+class DemoRoomOrderTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.description = content_set.load(os.path.join(os.path.dirname(content_set.__file__), "demo.json"))
+
+    def rooms_order(self, demo_room):
+        tables = dict(content_set.build_tables(self.description, demo_room=demo_room))
+        return order_of_rooms_table(tables[content_set.table_name("rooms")])
+
+    def test_the_demo_room_comes_right_after_the_loader(self):
+        cases = [
+            ("none", None, NORMAL_ORDER),
+            ("the demo level", 179, [43, 179, 44, 7, 0, 384, 40, 41, 42]),
+            ("the last room", 42, [43, 42, 44, 7, 0, 384, 179, 40, 41]),
+            ("already next", 44, NORMAL_ORDER),
+        ]
+        for name, room, order in cases:
+            with self.subTest(name):
+                self.assertEqual(self.rooms_order(room), order)
+
+    def test_a_catalogued_room_without_an_order_joins_the_order(self):
+        rooms = [{"index": 43, "order": 0}, {"index": 44, "order": 1}, {"index": 8}]
+        self.assertEqual(content_set.room_order_with_demo_room(rooms, 8), [43, 8, 44])
+
+    def test_rooms_that_cannot_be_the_demo_room_are_refused(self):
+        cases = [("no record", 9999, "names a room without a record"), ("the loader", 43, "names the loader's room")]
+        for name, room, message in cases:
+            with self.subTest(name):
+                with self.assertRaises(resource_tables.TableError) as raised:
+                    self.rooms_order(room)
+                self.assertIn("QWV2_DEMO_ROOM=%d %s" % (room, message), str(raised.exception))
+
+    def test_the_variable_is_read_as_a_room_index(self):
+        cases = [("unset", {}, None), ("empty", {"QWV2_DEMO_ROOM": ""}, None), ("a room", {"QWV2_DEMO_ROOM": "179"}, 179),
+                 ("with spaces", {"QWV2_DEMO_ROOM": " 7 "}, 7)]
+        for name, environment, room in cases:
+            with self.subTest(name):
+                self.assertEqual(content_set.demo_room_from(environment), room)
+        with self.assertRaises(resource_tables.TableError):
+            content_set.demo_room_from({"QWV2_DEMO_ROOM": "179x"})
+
+    def test_the_command_line_follows_the_variable(self):
+        with tempfile.TemporaryDirectory() as folder:
+            demo = os.path.join(os.path.dirname(content_set.__file__), "demo.json")
+            saved = os.environ.get("QWV2_DEMO_ROOM")
+            os.environ["QWV2_DEMO_ROOM"] = "179"
+            try:
+                self.assertEqual(content_set.main(["build", "--json", demo, "--out", folder]), 0)
+            finally:
+                if saved is None:
+                    del os.environ["QWV2_DEMO_ROOM"]
+                else:
+                    os.environ["QWV2_DEMO_ROOM"] = saved
+            with open(os.path.join(folder, content_set.table_name("rooms")), "rb") as f:
+                self.assertEqual(order_of_rooms_table(f.read())[:2], [43, 179])
+
+
+class DemoLevelContentTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        with open(os.path.join(os.path.dirname(content_set.__file__), "demo.json"), encoding="utf-8") as f:
+            cls.description = json.load(f)
+        cls.level = next(r for r in cls.description["catalogue_rooms"] if r["index"] == 179)
+
+    def test_object_35_stands_where_object_1805_stood_and_two_enemies_wait_upstairs(self):
+        placed = {i["id"]: i for i in self.level["instances"]}
+        self.assertEqual(placed[101007], {"id": 101007, "object": 35, "x": 264, "y": 104})
+        self.assertNotIn(1805, [i["object"] for i in self.level["instances"]])
+        standing = [i for i in self.level["instances"] if i["object"] in (170, 877)]
+        self.assertEqual(len(standing), 2)
+        self.assertTrue(all(i["y"] < 14 * 16 for i in standing), "in the upper room, above its bottom wall")
+        objects = {o["index"]: o for o in self.description["catalogue_objects"]}
+        self.assertEqual(objects[35]["sprite"], 12)
+
+    def test_the_level_keeps_its_size_view_and_port(self):
+        self.assertEqual((self.level["width"], self.level["height"]), (640, 360))
+        view = self.level["views"][0]
+        self.assertEqual((view["w_view"], view["h_view"], view["w_port"], view["h_port"]), (640, 360, 1280, 720))
+
+    def test_the_placeholder_sprites_have_one_frame_past_the_highest_used(self):
+        sprites = {s["index"]: s for s in self.description["catalogue_sprites"]}
+        # legs frames 0 to 15; the charge pose starts at frame 1
+        for sprite, frames in ((12, 1), (101, 16), (126, 2), (249, 1), (219, 1), (388, 1)):
+            with self.subTest(sprite=sprite):
+                self.assertEqual(sprites[sprite].get("frames", 1), frames)
+
+
+if __name__ == "__main__":
+    unittest.main()
