@@ -119,7 +119,7 @@ TEST_F(DemoLevel, TheChaserReachesThePlayerAndTheCommonKindRunsAtIt)
         return true;
     };
 
-    const std::vector<gml::GMLInstance*> players = Instances(ObjectId::objPlayerWalkerTwin);
+    const std::vector<gml::GMLInstance*> players = Instances(ObjectId::objPlayerWithUseKey);
     const std::vector<gml::GMLInstance*> chasers = Instances(ObjectId::objEnemyChaserA);
     const std::vector<gml::GMLInstance*> common = Instances(ObjectId::objEnemyCommonKind);
     ASSERT_EQ(players.size(), 1u);

@@ -1,0 +1,141 @@
+// The demo level as a player with a pad reaches and plays it, in this
+// process with the game's own handlers: the content is made with
+// QWV2_DEMO_ROOM=179, so the splash leads straight into the level; an SDL
+// virtual pad then drives the playable character: the left stick walks it
+// (and the camera follows), letting go stops it, and the attack button
+// (the right bumper, action 6) starts the charge pose, which knocks the
+// enemy it runs into down and leaves a knocked-down body.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "Software/Code/DemoApp.h"
+#include "Software/Code/app/GameEvents.h"
+#include "Software/Code/program/GameSubsystems.h"
+#include "Software/Code/progress/files/NativeSettings.h"
+#include "catalogue/Objects.h"
+#include "engine/input/PadTestSupport.h"
+#include "runekiln/lib/script/ScriptAccess.h"
+#include "runekiln/lib/variables/RoomGlobals.h"
+
+namespace demo_pad_test {
+
+namespace script = gml::script;
+using qwv2::catalogue::ObjectId;
+using script::Builtin;
+
+constexpr int32_t kLoaderRoom = 43;
+constexpr int32_t kLevelRoom = 179;
+constexpr int16_t kFullPush = 32767;
+constexpr double kChargePose = 126;
+
+class DemoPad : public ::testing::Test, protected demoapp::DemoApp {
+protected:
+    void SetUp() override
+    {
+        setenv("QWV2_DEMO_ROOM", "179", 1);
+        demoapp::write_content(folder_, demoapp::content_tool() + "demo.json", demoapp::RoomsTable::Whole);
+        unsetenv("QWV2_DEMO_ROOM");
+        if (HasFatalFailure()) return;
+        qwv2::progress::reset_native_state();
+        ASSERT_TRUE(qwv2::register_game_events(qwv2::game_subsystems()));
+        Open(folder_);
+        ASSERT_EQ(app_->Init(), 1) << "every loader stage ran";
+    }
+    void TearDown() override
+    {
+        pad_.reset();
+        if (app_) Close();
+    }
+
+    void Tick()
+    {
+        app_->UpdateServices();
+        app_->Frame();
+        app_->Step();
+        app_->EndFrame();
+    }
+    void Ticks(int count)
+    {
+        for (int i = 0; i < count; ++i) Tick();
+    }
+
+    static gml::GMLInstance* Player() { return script::first_instance(ObjectId::objPlayerWithUseKey); }
+    static std::vector<gml::GMLInstance*> Instances(ObjectId object)
+    {
+        std::vector<gml::GMLInstance*> found;
+        script::with_object(object, [&found](gml::GMLInstance* i) { found.push_back(i); });
+        return found;
+    }
+    static double X(gml::GMLInstance* i) { return script::get(i, Builtin::x); }
+    static double Y(gml::GMLInstance* i) { return script::get(i, Builtin::y); }
+
+    filetest::TempFolder folder_;
+    std::unique_ptr<padtest::VirtualPad> pad_;
+};
+
+TEST_F(DemoPad, TheSplashLeadsIntoTheLevelWhereThePadWalksAndAttacks)
+{
+    Tick();
+    ASSERT_EQ(Current(), kLoaderRoom);
+    for (int i = 0; i < 900 && Current() != kLevelRoom; ++i) {
+        Tick();
+        ASSERT_TRUE(Current() == kLoaderRoom || Current() == kLevelRoom) << "the splash goes straight on";
+    }
+    ASSERT_EQ(Current(), kLevelRoom);
+    gml::GMLInstance* player = Player();
+    ASSERT_NE(player, nullptr);
+    // Control comes one second after the room starts.
+    Ticks(70);
+    ASSERT_EQ(script::get(player, qwv2::catalogue::VariableId::has_control), 1.0);
+
+    pad_ = std::make_unique<padtest::VirtualPad>(0x045E, 0x028E);
+    ASSERT_TRUE(pad_->Ok());
+    Ticks(5);
+    const double x0 = X(player), y0 = Y(player);
+    const double view0 = gml::room_array_number(gml::kViewXView, 0);
+
+    // The left stick pushed to the left walks the character left.
+    pad_->SetAxis(SDL_CONTROLLER_AXIS_LEFTX, -kFullPush);
+    Ticks(40);
+    const double walked = x0 - X(player);
+    EXPECT_GT(walked, 40) << "walked " << walked;
+    EXPECT_EQ(Y(player), y0);
+    EXPECT_LT(gml::room_array_number(gml::kViewXView, 0), view0) << "the camera follows";
+    pad_->SetAxis(SDL_CONTROLLER_AXIS_LEFTX, 0);
+    Ticks(30);
+    const double stopped = X(player);
+    Ticks(10);
+    EXPECT_EQ(X(player), stopped) << "letting go stops it";
+
+    // Back under the standing enemy of the upper room, up into it, and the
+    // attack button.
+    pad_->SetAxis(SDL_CONTROLLER_AXIS_LEFTX, kFullPush);
+    for (int i = 0; i < 200 && X(player) < x0; ++i) Tick();
+    pad_->SetAxis(SDL_CONTROLLER_AXIS_LEFTX, 0);
+    Ticks(30);
+    const std::vector<gml::GMLInstance*> standing = Instances(ObjectId::objGangMeleeRandom);
+    ASSERT_EQ(standing.size(), 1u);
+    pad_->SetAxis(SDL_CONTROLLER_AXIS_LEFTY, -kFullPush);
+    for (int i = 0; i < 60 && Y(player) > Y(standing[0]) + 12; ++i) Tick();
+    pad_->SetAxis(SDL_CONTROLLER_AXIS_LEFTY, 0);
+    ASSERT_TRUE(Instances(ObjectId::objEnemyDowned).empty());
+
+    bool charged = false;
+    pad_->SetButton(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, true);
+    for (int i = 0; i < 10; ++i) {
+        Tick();
+        charged = charged || script::get(player, Builtin::sprite_index) == kChargePose;
+    }
+    pad_->SetButton(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, false);
+    Ticks(20);
+    EXPECT_TRUE(charged) << "the attack button started the charge pose";
+    EXPECT_TRUE(Instances(ObjectId::objGangMeleeRandom).empty()) << "the enemy was knocked down";
+    EXPECT_EQ(Instances(ObjectId::objEnemyDowned).size(), 1u) << "and left its body";
+}
+
+}  // namespace demo_pad_test
