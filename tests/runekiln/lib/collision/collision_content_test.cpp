@@ -44,9 +44,13 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // The game's full counts, as the configuration table gives them.
     const std::vector<uint8_t> events = collision_content_file(folder / "qwv2_collision_events.bin");
     platform::ByteReader eventsIn(events.data(), events.size());
-    EXPECT_EQ(manager.ReadCollisionEvents(eventsIn, 2334), 1);
+    // The demo's object 611 and the catalogue's player bullet (object 147),
+    // which the two wall kinds stop.
+    EXPECT_EQ(manager.ReadCollisionEvents(eventsIn, 2334), 2);
     ASSERT_NE(manager.EventList(611), nullptr);
     EXPECT_EQ(manager.EventList(611)->objects, (std::vector<int32_t>{610}));
+    ASSERT_NE(manager.EventList(147), nullptr);
+    EXPECT_EQ(manager.EventList(147)->objects, (std::vector<int32_t>{9, 84}));
     EXPECT_TRUE(eventsIn.Remaining() == 0);
 
     const std::vector<uint8_t> masks = collision_content_file(folder / "qwv2_collision_masks.bin");

@@ -1,0 +1,9 @@
+// The attack chain subsystem's tables: its scripts are called by the
+// playable characters' handlers; it registers no handlers of its own.
+#include "Software/Code/app/Registration.h"
+
+namespace qwv2 {
+
+SubsystemTables attack_chain_registrations() { return {.name = "attack_chain"}; }
+
+}  // namespace qwv2
