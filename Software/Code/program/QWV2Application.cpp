@@ -11,6 +11,7 @@
 #include "Software/Code/front_end/PauseScreen.h"
 #include "Software/Code/progress/ProgressServices.h"
 #include "Software/Code/progress/files/SteamLeaderboard.h"
+#include "Software/Code/player_behaviour/AnimationEndTable.h"
 #include "Software/Code/shared_scripts/SpriteTables.h"
 #include "engine/files/TxFile.h"
 #include "engine/files/TxFileSystem.h"
@@ -157,6 +158,7 @@ int32_t QWV2Application::Init()
 void QWV2Application::InitGame()
 {
     sprite_tables_build();
+    player_anim_end_table_build();
     QWV2ActionMap::Create();
     QWV2ActionMap::Instance()->ResetToDefaults();
     QWV2ActionMap::Instance()->LoadBindings();

@@ -128,16 +128,6 @@ SpriteTablesState& tables()
     return state;
 }
 
-// The sprite a row's constant names; false when the constant is unbound
-// (the loaded data lacks that sprite) or the row has no constant.
-bool bound_sprite(int32_t constant, int32_t& sprite)
-{
-    const gml::GMLValue* value = resource_constant(ResourceKind::Sprite, constant);
-    if (!value || gml::value_tag(value) == gml::ValueTag::Undefined) return false;
-    sprite = gml::truncate_to_int32(gml::value_number(value));
-    return true;
-}
-
 void fill(SpriteMap& map, std::span<const SpriteRow> rows)
 {
     map.Clear();
@@ -166,6 +156,14 @@ gml::GMLValue* direction_pair(gml::GMLValue* result, const gml::GMLValue* index,
 }
 
 }  // namespace
+
+bool bound_sprite(int32_t constant, int32_t& sprite)
+{
+    const gml::GMLValue* value = resource_constant(ResourceKind::Sprite, constant);
+    if (!value || gml::value_tag(value) == gml::ValueTag::Undefined) return false;
+    sprite = gml::truncate_to_int32(gml::value_number(value));
+    return true;
+}
 
 void sprite_tables_build()
 {

@@ -7,6 +7,8 @@
 // cannot stand for sprite 0.
 #pragma once
 
+#include <cstdint>
+
 #include "runekiln/lib/value/GMLValue.h"
 
 void sprite_tables_build();
@@ -22,3 +24,8 @@ gml::GMLValue* direction_pair_second(gml::GMLValue* result, const gml::GMLValue*
 
 // The plain form of sprite_kind_lookup.
 double sprite_kind_lookup(double sprite);
+
+// The sprite index the sprite constant of that index is bound to; false when
+// the constant is unbound (the loaded data lacks the sprite) or there is no
+// such constant. For the tables keyed by sprite that other scripts build.
+bool bound_sprite(int32_t constant, int32_t& sprite);

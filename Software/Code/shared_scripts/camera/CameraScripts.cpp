@@ -39,8 +39,7 @@ double hard_mode() { return global_number(GlobalSlot::hard_mode); }
 // to the per-room table, whose values are the ones drawn.
 void finish(GMLInstance* self, GMLInstance* other)
 {
-    if (kUprightRooms.Has(current_room()))
-        gml::room_array_set(gml::kViewAngle, 0, view(gml::kViewAngle) - hard_mode() * kHalfTurn);
+    if (in_upright_room()) gml::room_array_set(gml::kViewAngle, 0, view(gml::kViewAngle) - hard_mode() * kHalfTurn);
     Value ignored;
     room_camera_angle_table(ignored.get(), self, other);
 }
@@ -93,3 +92,5 @@ gml::GMLValue* room_centres_camera(gml::GMLValue* result, gml::GMLInstance*, gml
 {
     return gml::value_init_real(result, kRoomsWithoutCentring.Has(current_room()) ? 0.0 : 1.0);
 }
+
+bool in_upright_room() { return kUprightRooms.Has(current_room()); }

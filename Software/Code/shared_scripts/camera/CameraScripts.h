@@ -19,3 +19,7 @@ gml::GMLValue* camera_centre_on_point(gml::GMLValue* result, gml::GMLInstance* s
                                       const gml::GMLValue* x, const gml::GMLValue* y);
 // 1, or 0 in the rooms whose camera is not centred on the player at room start.
 gml::GMLValue* room_centres_camera(gml::GMLValue* result, gml::GMLInstance* self, gml::GMLInstance* other);
+
+// Whether the current room is one of the eleven shown upright in both
+// modes (no hard-mode half turn, no mirrored mouse look).
+bool in_upright_room();
