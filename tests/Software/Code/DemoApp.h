@@ -39,15 +39,22 @@ inline std::string quoted(const std::string& text) { return "'" + text + "'"; }
 inline bool run(const std::string& command) { return std::system(command.c_str()) == 0; }
 
 inline std::string content_tool() { return std::string(RK_SOURCE_DIR) + "/tools/content/"; }
+// A file of the content tool. Appended, not added: GCC 12 at -O3 takes an
+// added literal for an oversized copy once the tool's folder is inlined.
+inline std::string content_tool_file(const char* name)
+{
+    std::string path = content_tool();
+    path.append(name);
+    return path;
+}
 
 // The tables of the description (a JSON file) as the program finds them, the
 // rooms table whole, left out or cut to half its bytes.
 inline void write_content(const filetest::TempFolder& folder, const std::string& description, RoomsTable rooms)
 {
-    const std::string tool = content_tool();
     const std::string tables = folder / "tables";
-    ASSERT_TRUE(run(quoted(RK_PYTHON) + " " + quoted(tool + "content_set.py") + " build --json " + quoted(description) +
-                    " --out " + quoted(tables)));
+    ASSERT_TRUE(run(quoted(RK_PYTHON) + " " + quoted(content_tool_file("content_set.py")) + " build --json " +
+                    quoted(description) + " --out " + quoted(tables)));
     const std::string roomsFile = tables + "/GL/qwv2_rooms.bin";
     if (rooms == RoomsTable::Missing) std::remove(roomsFile.c_str());
     if (rooms == RoomsTable::Truncated) {
@@ -56,8 +63,8 @@ inline void write_content(const filetest::TempFolder& folder, const std::string&
     }
     filetest::MakeDirectory(folder / "Content");
     for (const std::string& archive : {folder / "Content/qwv2_data_desktop.wad", folder / "qwv2_data_desktop.wad"})
-        ASSERT_TRUE(run(quoted(RK_PYTHON) + " " + quoted(tool + "wad.py") + " wad --out " + quoted(archive) +
-                        " --dir " + quoted(tables)));
+        ASSERT_TRUE(run(quoted(RK_PYTHON) + " " + quoted(content_tool_file("wad.py")) + " wad --out " +
+                        quoted(archive) + " --dir " + quoted(tables)));
 }
 
 // The application over content written before Open; Register hands the

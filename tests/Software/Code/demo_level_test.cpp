@@ -44,7 +44,7 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(
-            demoapp::write_content(folder_, demoapp::content_tool() + "demo.json", demoapp::RoomsTable::Whole));
+            demoapp::write_content(folder_, demoapp::content_tool_file("demo.json"), demoapp::RoomsTable::Whole));
         ASSERT_TRUE(qwv2::register_game_events(qwv2::game_subsystems()));
         Open(folder_);
     }

@@ -38,7 +38,7 @@ protected:
     void SetUp() override
     {
         setenv("QWV2_DEMO_ROOM", "179", 1);
-        demoapp::write_content(folder_, demoapp::content_tool() + "demo.json", demoapp::RoomsTable::Whole);
+        demoapp::write_content(folder_, demoapp::content_tool_file("demo.json"), demoapp::RoomsTable::Whole);
         unsetenv("QWV2_DEMO_ROOM");
         if (HasFatalFailure()) return;
         qwv2::progress::reset_native_state();
