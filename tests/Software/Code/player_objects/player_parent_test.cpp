@@ -7,18 +7,18 @@
 // checkpoint at game start.
 #include <gtest/gtest.h>
 
-#include "PlayerWorld.h"
+#include "PlayerObjectsWorld.h"
 #include "Software/Code/player_objects/PlayerObjectSupport.h"
 #include "Software/Code/progress/controller/TempSave.h"
 
-namespace playertest {
+namespace playerobjectstest {
 namespace {
 
-class PlayerParent : public PlayerWorld {
+class PlayerParent : public PlayerObjectsWorld {
 protected:
     void SetUp() override
     {
-        PlayerWorld::SetUp();
+        PlayerObjectsWorld::SetUp();
         if (HasFatalFailure()) return;
         EnterRoom(kPlainRoom);
     }
@@ -197,4 +197,4 @@ TEST_F(PlayerParent, GameStartWritesAFreshCheckpoint)
 }
 
 }  // namespace
-}  // namespace playertest
+}  // namespace playerobjectstest

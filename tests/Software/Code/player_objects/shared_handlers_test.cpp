@@ -6,12 +6,12 @@
 // shared event.
 #include <gtest/gtest.h>
 
-#include "PlayerWorld.h"
+#include "PlayerObjectsWorld.h"
 #include "Software/Code/player_objects/PlayerBodyDraw.h"
 #include "Software/Code/player_objects/SharedPlayerHandlers.h"
 #include "runekiln/lib/events/EventLookup.h"
 
-namespace playertest {
+namespace playerobjectstest {
 namespace {
 
 // A held pose whose attack always starts a swing: sprite 9 swings as 13.
@@ -19,11 +19,11 @@ constexpr double kHeldPose = 9;
 constexpr double kSwingPose = 13;
 constexpr int32_t kLeftHeld = gml::kMouseHeldAnywhere + gml::script::kMbLeft;
 
-class SharedHandlers : public PlayerWorld {
+class SharedHandlers : public PlayerObjectsWorld {
 protected:
     void SetUp() override
     {
-        PlayerWorld::SetUp();
+        PlayerObjectsWorld::SetUp();
         if (HasFatalFailure()) return;
         EnterRoom(kPlainRoom);
     }
@@ -154,4 +154,4 @@ TEST_F(SharedHandlers, EachSharedEventIsOneHandlerForEveryObjectThatUsesIt)
 }
 
 }  // namespace
-}  // namespace playertest
+}  // namespace playerobjectstest

@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "PlayerWorld.h"
+#include "PlayerObjectsWorld.h"
 #include "Software/Code/app/GameObjects.h"
 #include "Software/Code/app/QWV2ActionMap.h"
 #include "Software/Code/player_objects/PlayerObjectSupport.h"
@@ -23,17 +23,17 @@
 #include "platform/ByteCursor.h"
 #include "runekiln/lib/input/InputManager.h"
 
-namespace playertest {
+namespace playerobjectstest {
 namespace {
 
 constexpr double kChargeSprite = 126;
 constexpr double kStandSprite = 12;
 
-class UseKeyPlayer : public PlayerWorld {
+class UseKeyPlayer : public PlayerObjectsWorld {
 protected:
     void SetUp() override
     {
-        PlayerWorld::SetUp();
+        PlayerObjectsWorld::SetUp();
         if (HasFatalFailure()) return;
         EnterRoom(kPlainRoom);
         player_ = Put(ObjectId::objPlayerWithUseKey, 200, 100);
@@ -280,4 +280,4 @@ TEST_F(UseKeyPlayerInput, KeyENeverFiresThroughThePlayerFilter)
 }
 
 }  // namespace
-}  // namespace playertest
+}  // namespace playerobjectstest

@@ -4,19 +4,19 @@
 // countdowns.
 #include <gtest/gtest.h>
 
-#include "PlayerWorld.h"
+#include "PlayerObjectsWorld.h"
 #include "Software/Code/player_objects/PlayerObjectSupport.h"
 #include "Software/Code/player_objects/WalkingPlayers.h"
 #include "runekiln/lib/instance/GMLInstance.h"
 
-namespace playertest {
+namespace playerobjectstest {
 namespace {
 
-class WalkingPlayers : public PlayerWorld {
+class WalkingPlayers : public PlayerObjectsWorld {
 protected:
     void SetUp() override
     {
-        PlayerWorld::SetUp();
+        PlayerObjectsWorld::SetUp();
         if (HasFatalFailure()) return;
         EnterRoom(kPlainRoom);
         walker_ = Put(ObjectId::objPlayerWalkerTwin, 200, 100);
@@ -132,4 +132,4 @@ TEST_F(WalkingPlayers, TheDrawPicksTheLegsTurnsTheBodyAndCountsDown)
 }
 
 }  // namespace
-}  // namespace playertest
+}  // namespace playerobjectstest

@@ -26,7 +26,7 @@ SubsystemTables player_objects_registrations();
 SubsystemTables weapons_registrations();
 }  // namespace qwv2
 
-namespace playertest {
+namespace playerobjectstest {
 
 using namespace qwv2::catalogue;
 using controllertest::ControllerWorld;
@@ -35,9 +35,9 @@ using gml::script::Value;
 
 constexpr int32_t kWallSprite = 0;
 
-class PlayerWorld : public ControllerWorld {
+class PlayerObjectsWorld : public ControllerWorld {
 protected:
-    PlayerWorld()
+    PlayerObjectsWorld()
     {
         for (const gml::RegistrationList& list : playerLists_.Lists()) tables_.push_back(list);
     }
@@ -72,8 +72,7 @@ protected:
             sounds_.Load({ToIndex(SoundId::sound_17), ToIndex(SoundId::sound_107), ToIndex(SoundId::sound_115)}));
         gml::CollisionManager::Instance()->SetupGrid(640 + 64, 360 + 64, 16, 16);
         for (int32_t i = 0; i < kSpriteIdCount; ++i)
-            if (gml::GMLValue* constant = resource_constant(ResourceKind::Sprite, i))
-                gml::value_set_real(constant, i);
+            if (gml::GMLValue* constant = resource_constant(ResourceKind::Sprite, i)) gml::value_set_real(constant, i);
         sprite_tables_build();
         player_anim_end_table_build();
         gml::room_array_set(gml::kViewWView, 0, 640);
@@ -128,4 +127,4 @@ protected:
     const qwv2::GameRegistrationLists playerLists_{kPlayerSubsystems};
 };
 
-}  // namespace playertest
+}  // namespace playerobjectstest
