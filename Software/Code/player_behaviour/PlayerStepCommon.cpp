@@ -22,6 +22,7 @@ using namespace qwv2::catalogue;
 
 constexpr double kPadDevice = 2.0;
 constexpr int32_t kLookKey = 16;  // Shift: input action 4 through the player filter
+// The camera covers a tenth of the way to its target each step.
 constexpr double kCameraFraction = 0.1;
 constexpr double kLookUnit = 24.0;
 constexpr double kTiltPerPixel = 1.0 / 160.0;
@@ -74,19 +75,6 @@ double surface_sway()
     return gml::lengthdir_x(kSwayReach, get(surface, VariableId::face_direction) * kSwayPhaseFactor);
 }
 
-// A tenth of the way from the view's centre toward the point.
-void camera_step_toward(GMLInstance* self, double tx, double ty)
-{
-    const double cx = view(gml::kViewXView) + view(gml::kViewWView) / 2.0;
-    const double cy = view(gml::kViewYView) + view(gml::kViewHView) / 2.0;
-    const double step = gml::point_distance(cx, cy, tx, ty) * kCameraFraction;
-    const double direction = gml::point_direction(cx, cy, tx, ty);
-    set(self, VariableId::camera_step, step);
-    set(self, VariableId::camera_step_direction, direction);
-    gml::room_array_set(gml::kViewXView, 0, view(gml::kViewXView) + gml::lengthdir_x(step, direction));
-    gml::room_array_set(gml::kViewYView, 0, view(gml::kViewYView) + gml::lengthdir_y(step, direction));
-}
-
 // The tilt by the character's place relative to the room's centre, and the
 // hard-mode half turn outside the upright rooms.
 void camera_tilt(GMLInstance* self)
@@ -124,9 +112,10 @@ void pad_look_ahead(GMLInstance* self, double turn, double sway)
 {
     if (pad_moved_camera(self)) return;
     const double facing = get(self, VariableId::face_direction) - turn;
-    camera_step_toward(
-        self, get(self, Builtin::x) + gml::lengthdir_x(get(self, VariableId::look_reach_x) * kLookUnit, facing),
-        get(self, Builtin::y) + gml::lengthdir_y(get(self, VariableId::look_reach_y) * kLookUnit, facing) + sway);
+    const double tx = get(self, Builtin::x) + gml::lengthdir_x(get(self, VariableId::look_reach_x) * kLookUnit, facing);
+    const double ty =
+        get(self, Builtin::y) + gml::lengthdir_y(get(self, VariableId::look_reach_y) * kLookUnit, facing) + sway;
+    camera_step_toward(self, tx, ty, kCameraFraction);
 }
 
 // The gunner keeps the camera 12 pixels inside the room; the lower bounds
@@ -186,11 +175,13 @@ void mouse_camera(GMLInstance* self, GMLInstance* other)
         const double sign = global_number(GlobalSlot::view_turned) != 0.0 && !in_upright_room() ? -1.0 : 1.0;
         set(self, VariableId::look_target_x, get(player, Builtin::x) + sign * dx);
         set(self, VariableId::look_target_y, get(player, Builtin::y) + sign * dy + surface_sway());
-        camera_step_toward(self, get(self, VariableId::look_target_x), get(self, VariableId::look_target_y));
+        camera_step_toward(self, get(self, VariableId::look_target_x), get(self, VariableId::look_target_y),
+                           kCameraFraction);
     } else {
         const double facing = get(self, VariableId::face_direction);
         camera_step_toward(self, get(self, Builtin::x) + gml::lengthdir_x(kLookUnit, facing),
-                           get(self, Builtin::y) + gml::lengthdir_y(kLookUnit, facing) + surface_sway());
+                           get(self, Builtin::y) + gml::lengthdir_y(kLookUnit, facing) + surface_sway(),
+                           kCameraFraction);
     }
     camera_tilt(self);
 }

@@ -51,15 +51,7 @@ gml::GMLValue* camera_follow_point(gml::GMLValue* result, gml::GMLInstance* self
 {
     const double px = gml::arg_real(x);
     const double py = gml::arg_real(y);
-    const double cx = view(gml::kViewXView) + view(gml::kViewWView) / 2.0;
-    const double cy = view(gml::kViewYView) + view(gml::kViewHView) / 2.0;
-
-    const double step = gml::point_distance(cx, cy, px, py) * kFollowFraction;
-    const double stepDirection = gml::point_direction(cx, cy, px, py);
-    set(self, VariableId::camera_step, step);
-    set(self, VariableId::camera_step_direction, stepDirection);
-    gml::room_array_set(gml::kViewXView, 0, view(gml::kViewXView) + gml::lengthdir_x(step, stepDirection));
-    gml::room_array_set(gml::kViewYView, 0, view(gml::kViewYView) + gml::lengthdir_y(step, stepDirection));
+    camera_step_toward(self, px, py, kFollowFraction);
 
     // The tilt: measured from the caller's own position, turned toward the
     // followed point, recomputed from nothing each step.
@@ -94,3 +86,15 @@ gml::GMLValue* room_centres_camera(gml::GMLValue* result, gml::GMLInstance*, gml
 }
 
 bool in_upright_room() { return kUprightRooms.Has(current_room()); }
+
+void camera_step_toward(gml::GMLInstance* self, double x, double y, double fraction)
+{
+    const double cx = view(gml::kViewXView) + view(gml::kViewWView) / 2.0;
+    const double cy = view(gml::kViewYView) + view(gml::kViewHView) / 2.0;
+    const double step = gml::point_distance(cx, cy, x, y) * fraction;
+    const double stepDirection = gml::point_direction(cx, cy, x, y);
+    set(self, VariableId::camera_step, step);
+    set(self, VariableId::camera_step_direction, stepDirection);
+    gml::room_array_set(gml::kViewXView, 0, view(gml::kViewXView) + gml::lengthdir_x(step, stepDirection));
+    gml::room_array_set(gml::kViewYView, 0, view(gml::kViewYView) + gml::lengthdir_y(step, stepDirection));
+}

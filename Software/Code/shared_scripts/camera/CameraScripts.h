@@ -20,6 +20,10 @@ gml::GMLValue* camera_centre_on_point(gml::GMLValue* result, gml::GMLInstance* s
 // 1, or 0 in the rooms whose camera is not centred on the player at room start.
 gml::GMLValue* room_centres_camera(gml::GMLValue* result, gml::GMLInstance* self, gml::GMLInstance* other);
 
+// Moves view 0 the fraction of the way from its centre toward (x, y) and
+// keeps the move's length and direction in the caller's camera_step and
+// camera_step_direction.
+void camera_step_toward(gml::GMLInstance* self, double x, double y, double fraction);
 // Whether the current room is one of the eleven shown upright in both
 // modes (no hard-mode half turn, no mirrored mouse look).
 bool in_upright_room();
