@@ -135,7 +135,10 @@ TEST_F(DemoPad, TheSplashLeadsIntoTheLevelWhereThePadWalksAndAttacks)
     Ticks(20);
     EXPECT_TRUE(charged) << "the attack button started the charge pose";
     EXPECT_TRUE(Instances(ObjectId::objGangMeleeRandom).empty()) << "the enemy was knocked down";
-    EXPECT_EQ(Instances(ObjectId::objEnemyDowned).size(), 1u) << "and left its body";
+    // Each enemy knocked down leaves a body: the standing one, and the
+    // chaser too when it had caught up with the character.
+    const size_t chasersDown = Instances(ObjectId::objEnemyChaserA).empty() ? 1 : 0;
+    EXPECT_EQ(Instances(ObjectId::objEnemyDowned).size(), 1 + chasersDown) << "and left its body";
 }
 
 }  // namespace demo_pad_test

@@ -69,6 +69,7 @@ TEST_F(SharedHandlers, ACooldownOfOneHoldsTheAttackUntilTheNextDraw)
         SCOPED_TRACE(ToIndex(object));
         gml::GMLInstance* player = Put(object, 100, 100);
         gml::script::set(player, Builtin::sprite_index, kHeldPose);
+        SetVar(player, VariableId::has_control, 1);
         SetVar(player, VariableId::attack_cooldown, 1);
         Fire(player, gml::kEventMouse, kLeftHeld);
         EXPECT_FALSE(Attacked(player));
