@@ -12,7 +12,7 @@
 #include "Software/Code/player_objects/PlayerWithUseKey.h"
 #include "Software/Code/shared_scripts/SpriteTables.h"
 #include "runekiln/lib/graphics/RunekilnGraphics.h"
-#include "tests/Software/Code/player_behaviour/PlayerWorld.h"
+#include "tests/Software/Code/player_behaviour/PlayerRuntime.h"
 
 namespace {
 
