@@ -11,7 +11,7 @@
 #include "Software/Code/player_behaviour/AnimationEndTable.h"
 #include "Software/Code/player_objects/PlayerWithUseKey.h"
 #include "Software/Code/shared_scripts/SpriteTables.h"
-#include "runekiln/lib/graphics/RunekilnGraphics.h"
+#include "bench/support/DrawRecording.h"
 #include "tests/Software/Code/player_behaviour/PlayerRuntime.h"
 
 namespace {
@@ -80,19 +80,7 @@ BENCHMARK(BM_UseKeyChargeSweepThirtyEnemies)->Unit(benchmark::kMicrosecond);
 void BM_UseKeyDrawRecording(benchmark::State& state)
 {
     UseKeyLevel level;
-    gml::RunekilnGraphics::Create(TxPointer<TxRenderContext>());
-    int n = 0;
-    for (auto _ : state) {
-        objPlayerWithUseKey_Draw(level.player, level.player);
-        if (++n == 64) {
-            state.PauseTiming();
-            gml::RunekilnGraphics::Instance()->FinishCommandFrame();
-            n = 0;
-            state.ResumeTiming();
-        }
-    }
-    gml::RunekilnGraphics::Instance()->FinishCommandFrame();
-    gml::RunekilnGraphics::Destroy();
+    benchsupport::time_draw_recording(state, [&level] { objPlayerWithUseKey_Draw(level.player, level.player); });
 }
 BENCHMARK(BM_UseKeyDrawRecording);
 

@@ -26,6 +26,7 @@
 #include "runekiln/lib/resources/RoomManager.h"
 #include "runekiln/lib/rooms/CreationCode.h"
 #include "runekiln/lib/rooms/ResidentRoom.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/state/GameState.h"
 #include "runekiln/lib/value/RuntimePools.h"
 #include "runekiln/lib/variables/BuiltinGlobals.h"
@@ -118,6 +119,17 @@ protected:
         gml::ResidentRoom* room = gml::RoomManager::Instance()->CurrentRoom();
         return room ? room->roomIndex : -1;
     }
+    // The live instances of the object and its descendants, and where an
+    // instance stands.
+    template <class Object>
+    static std::vector<gml::GMLInstance*> Instances(Object object)
+    {
+        std::vector<gml::GMLInstance*> found;
+        gml::script::with_object(object, [&found](gml::GMLInstance* i) { found.push_back(i); });
+        return found;
+    }
+    static double X(gml::GMLInstance* i) { return gml::script::get(i, gml::script::Builtin::x); }
+    static double Y(gml::GMLInstance* i) { return gml::script::get(i, gml::script::Builtin::y); }
     static void GoTo(int32_t room)
     {
         gml::GMLValue value;

@@ -50,14 +50,6 @@ protected:
     }
     void TearDown() override { Close(); }
 
-    static std::vector<gml::GMLInstance*> Instances(ObjectId object)
-    {
-        std::vector<gml::GMLInstance*> found;
-        script::with_object(object, [&found](gml::GMLInstance* i) { found.push_back(i); });
-        return found;
-    }
-    static double X(gml::GMLInstance* i) { return script::get(i, Builtin::x); }
-    static double Y(gml::GMLInstance* i) { return script::get(i, Builtin::y); }
     static int32_t Id(gml::GMLInstance* i) { return static_cast<int32_t>(script::get(i, Builtin::id)); }
     static bool Alive(int32_t id)
     {

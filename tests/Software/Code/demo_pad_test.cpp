@@ -65,14 +65,6 @@ protected:
     }
 
     static gml::GMLInstance* Player() { return script::first_instance(ObjectId::objPlayerWithUseKey); }
-    static std::vector<gml::GMLInstance*> Instances(ObjectId object)
-    {
-        std::vector<gml::GMLInstance*> found;
-        script::with_object(object, [&found](gml::GMLInstance* i) { found.push_back(i); });
-        return found;
-    }
-    static double X(gml::GMLInstance* i) { return script::get(i, Builtin::x); }
-    static double Y(gml::GMLInstance* i) { return script::get(i, Builtin::y); }
 
     filetest::TempFolder folder_;
     std::unique_ptr<padtest::VirtualPad> pad_;

@@ -8,20 +8,13 @@
 
 #include <SDL2/SDL.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "PlayerObjectsWorld.h"
-#include "Software/Code/app/GameObjects.h"
-#include "Software/Code/app/QWV2ActionMap.h"
 #include "Software/Code/player_objects/PlayerObjectSupport.h"
 #include "Software/Code/player_objects/PlayerWithUseKey.h"
+#include "Software/Code/progress/GameInputPath.h"
 #include "Software/Code/progress/files/NativeSettings.h"
-#include "engine/files/FileTestSupport.h"
-#include "engine/input/PadTestSupport.h"
-#include "engine/input/TxKeyboardLayout.h"
-#include "platform/ByteCursor.h"
-#include "runekiln/lib/input/InputManager.h"
 
 namespace playerobjectstest {
 namespace {
@@ -224,36 +217,17 @@ protected:
     {
         UseKeyPlayer::SetUp();
         if (HasFatalFailure()) return;
-        TxOverrideKeyboardLayoutKind(kTxKeyboardLayoutOther);
-        ASSERT_TRUE(TxInputManager::Create<padtest::PadInput>());
-        input_ = static_cast<padtest::PadInput*>(TxInputManager::Instance());
-        QWV2ActionMap::Create();
-        QWV2ActionMap::Instance()->ResetToDefaults();
-        ASSERT_TRUE(gml::InputManager::Create());
-        filetest::TempFolder folder;
-        const std::string out = folder / "qwv2_input_mappings.bin";
-        const std::string command = std::string("'") + RK_PYTHON + "' '" + RK_SOURCE_DIR +
-                                    "/tools/content/input_mappings.py' build --out '" + out + "'";
-        ASSERT_EQ(std::system(command.c_str()), 0);
-        const std::string bytes = filetest::ReadFile(out).value_or("");
-        platform::ByteReader in(bytes.data(), bytes.size());
-        ASSERT_GT(gml::InputManager::Instance()->ReadMappings(in, bytes.size(), qwv2::kGameObjectCount), 0);
+        ASSERT_NO_FATAL_FAILURE(path_.Open());
+        input_ = path_.input;
     }
     void TearDown() override
     {
-        gml::InputManager::Destroy();
-        QWV2ActionMap::Destroy();
-        TxInputManager::Destroy();
-        TxOverrideKeyboardLayoutKind(0);
+        path_.Close();
         UseKeyPlayer::TearDown();
     }
-    void Frame()
-    {
-        input_->Update();
-        QWV2ActionMap::Instance()->Update();
-        gml::InputManager::Instance()->SendInstanceInputEvents();
-    }
+    void Frame() { path_.Frame(); }
 
+    inputpath::GameInputPath path_;
     padtest::PadInput* input_ = nullptr;
 };
 

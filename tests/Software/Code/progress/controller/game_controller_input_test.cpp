@@ -8,18 +8,11 @@
 
 #include <SDL2/SDL.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "Software/Code/progress/ControllerWorld.h"
-#include "Software/Code/app/GameObjects.h"
-#include "Software/Code/app/QWV2ActionMap.h"
-#include "engine/files/FileTestSupport.h"
-#include "engine/input/PadTestSupport.h"
-#include "engine/input/TxKeyboardLayout.h"
-#include "platform/ByteCursor.h"
-#include "runekiln/lib/input/InputManager.h"
+#include "Software/Code/progress/GameInputPath.h"
 
 namespace controllertest {
 namespace {
@@ -29,44 +22,18 @@ protected:
     void SetUp() override
     {
         ControllerWorld::SetUp();
-        TxOverrideKeyboardLayoutKind(kTxKeyboardLayoutOther);
-        ASSERT_TRUE(TxInputManager::Create<padtest::PadInput>());
-        input_ = static_cast<padtest::PadInput*>(TxInputManager::Instance());
-        QWV2ActionMap::Create();
-        QWV2ActionMap::Instance()->ResetToDefaults();
-        ASSERT_TRUE(gml::InputManager::Create());
-        ASSERT_NO_FATAL_FAILURE(ReadMappings());
+        if (HasFatalFailure()) return;
+        ASSERT_NO_FATAL_FAILURE(path_.Open());
+        input_ = path_.input;
     }
     void TearDown() override
     {
-        gml::InputManager::Destroy();
-        QWV2ActionMap::Destroy();
-        TxInputManager::Destroy();
-        TxOverrideKeyboardLayoutKind(0);
+        path_.Close();
         ControllerWorld::TearDown();
     }
+    void Frame() { path_.Frame(); }
 
-    // The mappings as the content tool writes them for the game.
-    static void ReadMappings()
-    {
-        filetest::TempFolder folder;
-        const std::string out = folder / "qwv2_input_mappings.bin";
-        const std::string command = std::string("'") + RK_PYTHON + "' '" + RK_SOURCE_DIR +
-                                    "/tools/content/input_mappings.py' build --out '" + out + "'";
-        ASSERT_EQ(std::system(command.c_str()), 0);
-        const std::string bytes = filetest::ReadFile(out).value_or("");
-        platform::ByteReader in(bytes.data(), bytes.size());
-        ASSERT_GT(gml::InputManager::Instance()->ReadMappings(in, bytes.size(), qwv2::kGameObjectCount), 0);
-    }
-
-    // One step's input: the devices, the action map, the objects' events.
-    void Frame()
-    {
-        input_->Update();
-        QWV2ActionMap::Instance()->Update();
-        gml::InputManager::Instance()->SendInstanceInputEvents();
-    }
-
+    inputpath::GameInputPath path_;
     padtest::PadInput* input_ = nullptr;
 };
 
