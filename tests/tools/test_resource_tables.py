@@ -119,7 +119,7 @@ class ContentSetTest(unittest.TestCase):
         self.assertTrue(any(parents[o] in placed for o in placed), "a child placed beside its parent")
         self.assertEqual(sum(1 for r in description["rooms"] if r.get("persistent")), 1)
         self.assertEqual([len(description[k]) for k in ("objects", "sprites", "backgrounds", "fonts", "sounds")],
-                         [7, 19, 3, 2, 7])
+                         [7, 22, 3, 2, 7])
         # The resources the shared scripts find by name in the loaded tables,
         # which hold the catalogue's names beside the description's (the
         # credits roll controller is the catalogue's object 1059).
@@ -150,7 +150,8 @@ class ContentSetTest(unittest.TestCase):
         """The level of the enemies comes first: a catalogued room whose
         creation code builds the motion-planning grid, with walls, a swing
         door, a sight blocker between the chaser and the standing player
-        within sight range, the common kind away in a corridor, a glass pane,
+        within sight range (the playable character of object 35), the common
+        kind away in a corridor, a glass pane,
         the floor layer that the floor-decal controller captures and the
         controller between the layers it leaves to live drawing."""
         description = content_set.load(prepare.DEMO)
@@ -164,11 +165,11 @@ class ContentSetTest(unittest.TestCase):
         placed = {}
         for instance in level["instances"]:
             placed.setdefault(instance["object"], []).append((instance["x"], instance["y"]))
-        for obj in (9, 25, 39, 682, 1805, 1886, 1064, 45, 38):
+        for obj in (9, 25, 39, 682, 35, 1886, 1064, 45, 38):
             self.assertIn(obj, placed, obj)
         self.assertEqual(len(placed[38]), 1, "one game controller in the level")
         self.assertGreater(len(placed[9]), 100, "walls all round")
-        [(px, py)], [(cx, cy)], [(kx, ky)] = placed[1805], placed[1886], placed[1064]
+        [(px, py)], [(cx, cy)], [(kx, ky)] = placed[35], placed[1886], placed[1064]
         self.assertLess(((px - cx) ** 2 + (py - cy) ** 2) ** 0.5, 260)
         self.assertTrue(any(min(cx, px) < x < max(cx, px) and y <= cy < y + 16 for x, y in placed[39]),
                         "the sight blocker stands between them")
@@ -180,7 +181,7 @@ class ContentSetTest(unittest.TestCase):
                          "the floor layer covers the room")
         given = {r["index"]: r for r in description["catalogue_objects"]}
         self.assertTrue(1000 < given[45]["depth"] < 1000000)
-        for obj in (9, 25, 39, 682, 1805, 1886, 1064):
+        for obj in (9, 25, 39, 682, 35, 1886, 1064):
             self.assertIn("sprite", given[obj], obj)
         self.assertEqual([given[o].get("solid", 0) for o in (9, 25, 39, 682)], [0, 1, 1, 1],
                          "walls are solid only while the scripts make them so")
