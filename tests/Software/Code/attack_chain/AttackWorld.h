@@ -1,0 +1,164 @@
+// A runtime world for the attack chain, the alert and the objects they
+// make, for their tests and benchmarks: all 2334 game objects with the
+// catalogue's parents and a collision shape, 1600 sprites, script globals,
+// the list and path pools, and handlers given by the caller. `random` is
+// seeded through CSrand.
+//
+// Sprites: 0 the walls' (16 x 16, origin at its corner: a wall fills the
+// cell it is put at), 1 the characters' (16 x 16 around its origin), 2 the
+// enemies' (4 x 4 around its origin, so an enemy scaled to 2 fits beside a
+// wall), 3 the bullet's (2 x 2 around its origin), 4 the impact effect's (2 x
+// 2 just ahead of its origin, so an effect made at a character with the
+// muzzle mask starts free of it), the muzzle mask 388 (4 x 4 around its
+// origin) and the body mask 219 (16 x 16 around its origin). Every other
+// sprite is 16 x 16 around its origin.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <vector>
+
+#include "catalogue/InstanceVariables.h"
+#include "catalogue/Objects.h"
+#include "catalogue/Resources.h"
+#include "platform/CRand.h"
+#include "runekiln/lib/app/HeadlessRuntime.h"
+#include "runekiln/lib/collision/CollisionManager.h"
+#include "runekiln/lib/events/EventDelivery.h"
+#include "runekiln/lib/instance/GMLInstance.h"
+#include "runekiln/lib/instance/GMLInstanceCore.h"
+#include "runekiln/lib/instance/InstanceManager.h"
+#include "runekiln/lib/object/InstanceBuiltins.h"
+#include "runekiln/lib/resources/ResourceDatabase.h"
+#include "runekiln/lib/rooms/ResidentRoom.h"
+#include "runekiln/lib/script/ScriptAccess.h"
+#include "runekiln/lib/value/GMLValue.h"
+#include "tests/support/ScriptWorld.h"
+
+namespace attack_test {
+
+using gml::GMLInstance;
+using qwv2::catalogue::ObjectId;
+using qwv2::catalogue::SpriteId;
+using qwv2::catalogue::ToIndex;
+using qwv2::catalogue::VariableId;
+namespace script = gml::script;
+using Builtin = gml::script::Builtin;
+
+enum AttackWorldSprite : int32_t {
+    kAttackWallSprite = 0,
+    kAttackActorSprite = 1,
+    kAttackEnemySprite = 2,
+    kAttackBulletSprite = 3,
+    kAttackImpactSprite = 4,
+    kAttackSpriteCount = 1600,
+};
+
+class AttackRuntime {
+public:
+    static constexpr int32_t kAttackRoomIndex = 2;
+
+    // False when the runtime cannot be made. The events are the caller's.
+    bool Start(std::span<const gml::RegistrationList> events = {})
+    {
+        if (!runtime_.Start({.sineTable = true,
+                             .variableCount = worldsupport::kGameVariableCount,
+                             .globalCount = worldsupport::kGameGlobalCount,
+                             .rooms = true,
+                             .resources = true,
+                             .sprites = true,
+                             .instances = true,
+                             .collision = true,
+                             .ticks = true,
+                             .tables = FillAttackTables,
+                             .events = events,
+                             .handles = true,
+                             .globals = true,
+                             .room = &room_}))
+            return false;
+        SetRoomSize(640, 480);
+        platform::CSrand(1);
+        return true;
+    }
+    // Whether every instance record and core went back to its pool.
+    bool Stop() { return runtime_.Stop(); }
+
+    static void FillAttackTables(gml::ResourceDatabase& data)
+    {
+        std::vector<gml::ObjectRecord> objects(qwv2::catalogue::kObjectIdCount);
+        for (int32_t i = 0; i < qwv2::catalogue::kObjectIdCount; ++i) {
+            objects[static_cast<size_t>(i)].objectIndex = i;
+            objects[static_cast<size_t>(i)].spriteIndex = kAttackActorSprite;
+            objects[static_cast<size_t>(i)].collision = 1;
+        }
+        for (const qwv2::catalogue::ObjectParent& entry : qwv2::catalogue::kObjectParents)
+            objects[static_cast<size_t>(ToIndex(entry.object))].parentIndex = ToIndex(entry.parent);
+        const auto show = [&](ObjectId object, int32_t sprite) {
+            objects[static_cast<size_t>(ToIndex(object))].spriteIndex = sprite;
+        };
+        for (ObjectId wall : {ObjectId::objWall, ObjectId::objWallSecondary, ObjectId::objSwingDoorB})
+            show(wall, kAttackWallSprite);
+        show(ObjectId::objPlayerBullet, kAttackBulletSprite);
+        show(ObjectId::objShotImpactEffect, kAttackImpactSprite);
+        show(ObjectId::objBulletproofMelee, kAttackEnemySprite);
+        show(ObjectId::objGangGunStatic, kAttackEnemySprite);
+        data.SetObjects(objects);
+        std::vector<gml::SpriteSize> sprites(kAttackSpriteCount, gml::SpriteSize{1, 16, 16});
+        sprites[kAttackEnemySprite] = sprites[ToIndex(SpriteId::sprite_388)] = {1, 4, 4};
+        sprites[kAttackBulletSprite] = sprites[kAttackImpactSprite] = {1, 2, 2};
+        data.SetSprites(sprites);
+        for (int32_t s = 1; s < kAttackSpriteCount; ++s) {
+            gml::SpriteRecord& record = *data.GetSpriteRecord(s);
+            record.xOrigin = record.yOrigin = sprites[static_cast<size_t>(s)].width / 2;
+        }
+        // The effect's box lies 2 to 4 pixels right of its origin.
+        data.GetSpriteRecord(kAttackImpactSprite)->xOrigin = -2;
+    }
+
+    static void SetRoomSize(double width, double height)
+    {
+        worldsupport::set_room_globals(width, height);
+        gml::CollisionManager::Instance()->SetupGrid(static_cast<int32_t>(width) + 64,
+                                                     static_cast<int32_t>(height) + 64, 16, 16);
+    }
+
+    // An instance of the object at (x, y), unit scale, the given solidity;
+    // its create event has run.
+    static GMLInstance* Put(ObjectId object, double x, double y, int32_t solid = 0)
+    {
+        GMLInstance* instance = script::instance_of(script::create(x, y, object));
+        if (instance == nullptr) return nullptr;
+        script::set(instance, Builtin::image_xscale, 1.0);
+        script::set(instance, Builtin::image_yscale, 1.0);
+        script::set(instance, Builtin::solid, solid);
+        return instance;
+    }
+
+    // The live instances of an object, in list order.
+    static std::vector<GMLInstance*> All(ObjectId object)
+    {
+        std::vector<GMLInstance*> found;
+        script::with_object(object, [&found](GMLInstance* instance) { found.push_back(instance); });
+        return found;
+    }
+
+    // One step through the update phases and the collision pass.
+    static void Step()
+    {
+        gml::events_update_instances(1.0);
+        gml::CollisionManager::Get().StepPass();
+    }
+
+    static double X(GMLInstance* i) { return script::get(i, Builtin::x); }
+    static double Y(GMLInstance* i) { return script::get(i, Builtin::y); }
+    static double Var(GMLInstance* i, VariableId v) { return script::get(i, v); }
+    static void SetVar(GMLInstance* i, VariableId v, double value) { script::set(i, v, value); }
+
+    gml::ResidentRoom room_{kAttackRoomIndex};
+
+private:
+    gml::HeadlessRuntime runtime_;
+};
+
+}  // namespace attack_test
