@@ -27,6 +27,7 @@ public:
         std::vector<std::string> map(30, std::string(40, '.'));
         map.front() = map.back() = std::string(40, '#');
         for (std::string& row : map) row.front() = row.back() = '#';
+        map[28][2] = 'P';
         player = Draw(map);
     }
     ~BenchRoom() { Stop(); }
@@ -38,10 +39,10 @@ void PlayerStepCommon(benchmark::State& state, int32_t device)
 {
     BenchRoom room;
     GMLInstance* player = room.Put(ObjectId::objPlayerWithUseKey, 300, 200);
-    SetVar(player, VariableId::face_direction, 30);
-    SetVar(player, VariableId::attack_enabled, 1);
-    SetVar(player, VariableId::look_reach_x, 1);
-    SetVar(player, VariableId::look_reach_y, 1);
+    PlayerRuntime::SetVar(player, VariableId::face_direction, 30);
+    PlayerRuntime::SetVar(player, VariableId::attack_enabled, 1);
+    PlayerRuntime::SetVar(player, VariableId::look_reach_x, 1);
+    PlayerRuntime::SetVar(player, VariableId::look_reach_y, 1);
     PlayerRuntime::SetDevice(device);
     Value result;
     for (auto _ : state) {
@@ -63,18 +64,18 @@ void PlayerMovementAlongAWall(benchmark::State& state)
     script::set(player, Builtin::y, 29 * kCell - 8);
     PlayerRuntime::HoldKey('D');
     PlayerRuntime::HoldKey('S');
-    SetVar(player, VariableId::walk_speed_x, 3);
-    SetVar(player, VariableId::walk_speed_y, 3);
+    PlayerRuntime::SetVar(player, VariableId::walk_speed_x, 3);
+    PlayerRuntime::SetVar(player, VariableId::walk_speed_y, 3);
     Value result;
     int64_t blocked = 0;
     for (auto _ : state) {
-        if (X(player) > 38 * kCell - 16) script::set(player, Builtin::x, 40);
-        const double y = Y(player);
+        if (PlayerRuntime::X(player) > 38 * kCell - 16) script::set(player, Builtin::x, 40);
+        const double y = PlayerRuntime::Y(player);
         player_movement_step(result.out(), player, player);
-        blocked += Y(player) == y ? 1 : 0;
+        blocked += PlayerRuntime::Y(player) == y ? 1 : 0;
     }
     state.counters["blocked_share"] = static_cast<double>(blocked) / static_cast<double>(state.iterations());
-    state.counters["x"] = X(player);
+    state.counters["x"] = PlayerRuntime::X(player);
 }
 BENCHMARK(PlayerMovementAlongAWall)->Unit(benchmark::kMicrosecond);
 

@@ -77,12 +77,10 @@ double surface_sway()
 
 // The tilt by the character's place relative to the room's centre, and the
 // hard-mode half turn outside the upright rooms.
-void camera_tilt(GMLInstance* self)
+void camera_tilt(GMLInstance* self, double x, double y)
 {
     const double rx = gml::value_number(&gml::room_width_global()) / 2.0;
     const double ry = gml::value_number(&gml::room_height_global()) / 2.0;
-    const double x = get(self, Builtin::x);
-    const double y = get(self, Builtin::y);
     const double distance = gml::point_distance(x, y, rx, ry);
     const double direction = gml::point_direction(x, y, rx, ry);
     set(self, VariableId::room_centre_distance, distance);
@@ -101,21 +99,14 @@ bool pad_moved_camera(GMLInstance* self)
     return panned.Number() > 0.0;
 }
 
-void set_reach(GMLInstance* self, LookReach reach)
+// The pad's look-ahead from (x, y) along the facing by the reach.
+void pad_look_ahead(GMLInstance* self, double x, double y, LookReach reach, double facing, double sway)
 {
     set(self, VariableId::look_reach_x, reach.x);
     set(self, VariableId::look_reach_y, reach.y);
-}
-
-// The pad's look-ahead along the facing, turned back by the aim offset.
-void pad_look_ahead(GMLInstance* self, double turn, double sway)
-{
     if (pad_moved_camera(self)) return;
-    const double facing = get(self, VariableId::face_direction) - turn;
-    const double tx = get(self, Builtin::x) + gml::lengthdir_x(get(self, VariableId::look_reach_x) * kLookUnit, facing);
-    const double ty =
-        get(self, Builtin::y) + gml::lengthdir_y(get(self, VariableId::look_reach_y) * kLookUnit, facing) + sway;
-    camera_step_toward(self, tx, ty, kCameraFraction);
+    camera_step_toward(self, x + gml::lengthdir_x(reach.x * kLookUnit, facing),
+                       y + gml::lengthdir_y(reach.y * kLookUnit, facing) + sway, kCameraFraction);
 }
 
 // The gunner keeps the camera 12 pixels inside the room; the lower bounds
@@ -137,24 +128,29 @@ void pad_camera(GMLInstance* self, GMLInstance* other)
     if (get(self, VariableId::attack_enabled) != 1.0) return;
     const bool look = look_held_pad(self, other);
     const double sprite = get(self, Builtin::sprite_index);
+    const double x = get(self, Builtin::x);
+    const double y = get(self, Builtin::y);
+    const double facing = get(self, VariableId::face_direction);
     if (get(self, Builtin::object_index) == ToIndex(ObjectId::objPlayerGunner)) {
-        set_reach(self, look ? (scope_pose(sprite) ? kScopeReach : kLookReach) : kNoReach);
-        pad_look_ahead(self, 0.0, 0.0);
-        camera_tilt(self);
+        const LookReach reach = look ? (scope_pose(sprite) ? kScopeReach : kLookReach) : kNoReach;
+        pad_look_ahead(self, x, y, reach, facing, 0.0);
+        camera_tilt(self, x, y);
         keep_gunner_camera_inside();
         return;
     }
-    set_reach(self, look ? kLookReach : kNoReach);
-    const bool aimPose = is_sprite(sprite, SpriteId::sprite_1837);
-    if (aimPose) set_reach(self, kAimPoseReach);
-    if (aimPose) pad_look_ahead(self, get(self, VariableId::aim_offset), 0.0);
-    else pad_look_ahead(self, 0.0, surface_sway());
-    camera_tilt(self);
+    // The aim pose looks a little ahead whatever the look action, turned
+    // back by its aim offset and without the sway.
+    if (is_sprite(sprite, SpriteId::sprite_1837))
+        pad_look_ahead(self, x, y, kAimPoseReach, facing - get(self, VariableId::aim_offset), 0.0);
+    else pad_look_ahead(self, x, y, look ? kLookReach : kNoReach, facing, surface_sway());
+    camera_tilt(self, x, y);
 }
 
 // With the mouse the camera follows whether or not the player has control.
 void mouse_camera(GMLInstance* self, GMLInstance* other)
 {
+    const double x = get(self, Builtin::x);
+    const double y = get(self, Builtin::y);
     if (look_held_mouse(self, other)) {
         const double sprite = get(self, Builtin::sprite_index);
         double scale = kMouseLookScale;
@@ -173,17 +169,17 @@ void mouse_camera(GMLInstance* self, GMLInstance* other)
         GMLInstance* player = first_instance(ObjectId::objPlayerParent);
         if (player == nullptr) player = self;
         const double sign = global_number(GlobalSlot::view_turned) != 0.0 && !in_upright_room() ? -1.0 : 1.0;
-        set(self, VariableId::look_target_x, get(player, Builtin::x) + sign * dx);
-        set(self, VariableId::look_target_y, get(player, Builtin::y) + sign * dy + surface_sway());
-        camera_step_toward(self, get(self, VariableId::look_target_x), get(self, VariableId::look_target_y),
-                           kCameraFraction);
+        const double tx = get(player, Builtin::x) + sign * dx;
+        const double ty = get(player, Builtin::y) + sign * dy + surface_sway();
+        set(self, VariableId::look_target_x, tx);
+        set(self, VariableId::look_target_y, ty);
+        camera_step_toward(self, tx, ty, kCameraFraction);
     } else {
         const double facing = get(self, VariableId::face_direction);
-        camera_step_toward(self, get(self, Builtin::x) + gml::lengthdir_x(kLookUnit, facing),
-                           get(self, Builtin::y) + gml::lengthdir_y(kLookUnit, facing) + surface_sway(),
-                           kCameraFraction);
+        camera_step_toward(self, x + gml::lengthdir_x(kLookUnit, facing),
+                           y + gml::lengthdir_y(kLookUnit, facing) + surface_sway(), kCameraFraction);
     }
-    camera_tilt(self);
+    camera_tilt(self, x, y);
 }
 
 }  // namespace

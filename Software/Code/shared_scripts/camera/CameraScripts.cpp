@@ -89,12 +89,14 @@ bool in_upright_room() { return kUprightRooms.Has(current_room()); }
 
 void camera_step_toward(gml::GMLInstance* self, double x, double y, double fraction)
 {
-    const double cx = view(gml::kViewXView) + view(gml::kViewWView) / 2.0;
-    const double cy = view(gml::kViewYView) + view(gml::kViewHView) / 2.0;
+    const double left = view(gml::kViewXView);
+    const double top = view(gml::kViewYView);
+    const double cx = left + view(gml::kViewWView) / 2.0;
+    const double cy = top + view(gml::kViewHView) / 2.0;
     const double step = gml::point_distance(cx, cy, x, y) * fraction;
     const double stepDirection = gml::point_direction(cx, cy, x, y);
     set(self, VariableId::camera_step, step);
     set(self, VariableId::camera_step_direction, stepDirection);
-    gml::room_array_set(gml::kViewXView, 0, view(gml::kViewXView) + gml::lengthdir_x(step, stepDirection));
-    gml::room_array_set(gml::kViewYView, 0, view(gml::kViewYView) + gml::lengthdir_y(step, stepDirection));
+    gml::room_array_set(gml::kViewXView, 0, left + gml::lengthdir_x(step, stepDirection));
+    gml::room_array_set(gml::kViewYView, 0, top + gml::lengthdir_y(step, stepDirection));
 }
