@@ -6,6 +6,7 @@
 #include "Software/Code/app/QWV2ActionMap.h"
 #include "Software/Code/shared_scripts/aim/LockOnTargets.h"
 #include "catalogue/Globals.h"
+#include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "engine/input/TxInputManager.h"
 #include "runekiln/lib/builtins/BuiltinArgs.h"
@@ -36,10 +37,14 @@ constexpr int32_t kStickAimGlobal = ToIndex(GlobalSlot::stick_aim_active);
 constexpr int32_t kPlayerObject = ToIndex(ObjectId::objPlayerParent);
 constexpr int32_t kControllerObject = ToIndex(ObjectId::objGameController);
 constexpr int32_t kCompanionObject = ToIndex(ObjectId::objCompanionGunner);
-// User variables of the level controller: the window width and height and
-// the zoom.
-constexpr int32_t kControllerWidth = 80;
-constexpr int32_t kControllerHeight = 54;
+// User variables of the level controller: the screen width and height its
+// create stores (by name: on the controller, variable 54 is its target id,
+// which the create sets to -1234), and the aim zoom. Nothing gives the zoom
+// a value, so it reads 0, which would pin the mouse cursor onto the player:
+// a zoom never set counts as 1, the scale the controller's create starts the
+// cursor at.
+constexpr int32_t kControllerWidth = ToIndex(VariableId::screen_width);
+constexpr int32_t kControllerHeight = ToIndex(VariableId::screen_height);
 constexpr int32_t kControllerZoom = 48;
 // Sprites whose owners get the wide pan box.
 constexpr int32_t kWidePanSprites[] = {1092, 1093};
@@ -160,7 +165,8 @@ gml::GMLValue* aim_cursor_update(gml::GMLValue* result)
         }
         const double w = gml::arg_real(gml::instance_user_slot(controller, kControllerWidth));
         const double h = gml::arg_real(gml::instance_user_slot(controller, kControllerHeight));
-        const double zoom = gml::arg_real(gml::instance_user_slot(controller, kControllerZoom));
+        const double setZoom = gml::arg_real(gml::instance_user_slot(controller, kControllerZoom));
+        const double zoom = setZoom == 0.0 ? 1.0 : setZoom;
         const gml::InputManager* input = gml::InputManager::Instance();
         const double mx = input ? input->MouseX() : 0.0;
         const double my = input ? input->MouseY() : 0.0;

@@ -8,6 +8,7 @@
 #include "Software/Code/shared_scripts/aim/AimNatives.h"
 #include "Software/Code/app/QWV2ActionMap.h"
 #include "Software/Code/shared_scripts/aim/LockOnTargets.h"
+#include "catalogue/InstanceVariables.h"
 #include "engine/input/InputTestSupport.h"
 #include "engine/input/TxKeyboardLayout.h"
 #include "engine/input/TxPCInputManager.h"
@@ -17,10 +18,12 @@
 #include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
 #include "runekiln/lib/variables/VariableAccess.h"
+#include "support/ScriptWorld.h"
 
 namespace {
 
 using gml::script::Value;
+using qwv2::catalogue::VariableId;
 
 constexpr int32_t kPlayerParent = 36;
 constexpr int32_t kGameController = 38;
@@ -44,6 +47,7 @@ protected:
         objects[kEnemyChild].parentIndex = kEnemyParent;
         gml::HeadlessOptions options = Options(std::move(objects));
         options.globalCount = 1100;
+        options.variableCount = worldsupport::kGameVariableCount;
         options.input = options.globals = true;
         Build(options);
         if (HasFatalFailure()) return;
@@ -82,8 +86,8 @@ TEST_F(AimNatives, TheCursorFollowsWhicheverMovedLast)
 {
     Create(kPlayerParent, 500.0, 400.0);
     gml::GMLInstance* controller = Create(kGameController);
-    gml::value_set_real(gml::instance_user_slot(controller, 80), 1280.0);
-    gml::value_set_real(gml::instance_user_slot(controller, 54), 720.0);
+    gml::script::set(controller, VariableId::screen_width, 1280.0);
+    gml::script::set(controller, VariableId::screen_height, 720.0);
     gml::value_set_real(gml::instance_user_slot(controller, 48), 1.0);
     gml::room_array_set(gml::kViewWView, 0, 1280.0);
     gml::room_array_set(gml::kViewHView, 0, 720.0);
@@ -107,6 +111,35 @@ TEST_F(AimNatives, TheCursorFollowsWhicheverMovedLast)
         EXPECT_NEAR(gml::script::global_number(kAimX), s.aimX, 1e-6) << s.name;
         EXPECT_NEAR(gml::script::global_number(kAimY), s.aimY, 1e-6) << s.name;
         EXPECT_EQ(gml::script::global_number(kStickAim), s.stickAim) << s.name;
+    }
+}
+
+// The level controller's create stores the screen size and nothing sets the
+// zoom: the mouse still maps the screen into the view around the player.
+TEST_F(AimNatives, AZoomNeverSetCountsAsOne)
+{
+    Create(kPlayerParent, 500.0, 400.0);
+    gml::GMLInstance* controller = Create(kGameController);
+    gml::script::set(controller, VariableId::screen_width, 1280.0);
+    gml::script::set(controller, VariableId::screen_height, 720.0);
+    gml::room_array_set(gml::kViewWView, 0, 640.0);
+    gml::room_array_set(gml::kViewHView, 0, 360.0);
+    struct Case {
+        const char* name;
+        double zoom;
+        double aimX, aimY;
+    } cases[] = {
+        {"never set", 0.0, 600, 300},
+        {"one", 1.0, 600, 300},
+        {"two", 2.0, 700, 200},
+    };
+    for (const Case& c : cases) {
+        gml::value_set_real(gml::instance_user_slot(controller, 48), c.zoom);
+        gml::InputManager::Instance()->SetMouseGlobals(840.0, 160.0);
+        gml::GMLValue result;
+        aim_cursor_update(&result);
+        EXPECT_NEAR(gml::script::global_number(kAimX), c.aimX, 1e-6) << c.name;
+        EXPECT_NEAR(gml::script::global_number(kAimY), c.aimY, 1e-6) << c.name;
     }
 }
 
@@ -213,8 +246,8 @@ TEST_F(AimNatives, TheLockedOnDirectionCarriesOnWhenTheLockEnds)
 {
     Create(kPlayerParent, 500.0, 400.0);
     gml::GMLInstance* controller = Create(kGameController);
-    gml::value_set_real(gml::instance_user_slot(controller, 80), 1280.0);
-    gml::value_set_real(gml::instance_user_slot(controller, 54), 720.0);
+    gml::script::set(controller, VariableId::screen_width, 1280.0);
+    gml::script::set(controller, VariableId::screen_height, 720.0);
     gml::value_set_real(gml::instance_user_slot(controller, 48), 1.0);
     gml::GMLInstance* target = Create(kEnemyParent, 500.0, 500.0);
     gml::script::set_global(kLockTarget, target->id);
