@@ -138,6 +138,20 @@ gml::GMLValue* aim_stick_flick(gml::GMLValue* result)
     return gml::neutral_result(result);
 }
 
+namespace {
+
+// The mouse position on the screen (0 to the screen size), from its position
+// in the room: the cursor's offset from the screen centre is the mouse's, and
+// a camera that moves under a still mouse does not count as a mouse movement.
+double screen_mouse(double room, gml::RoomArrayGlobal viewStart, gml::RoomArrayGlobal viewSize, double screen)
+{
+    const double size = gml::room_array_number(viewSize, 0);
+    if (size == 0.0) return room;
+    return (room - gml::room_array_number(viewStart, 0)) * screen / size;
+}
+
+}  // namespace
+
 gml::GMLValue* aim_cursor_update(gml::GMLValue* result)
 {
     AimState& aim = aim_state();
@@ -168,8 +182,8 @@ gml::GMLValue* aim_cursor_update(gml::GMLValue* result)
         const double setZoom = gml::arg_real(gml::instance_user_slot(controller, kControllerZoom));
         const double zoom = setZoom == 0.0 ? 1.0 : setZoom;
         const gml::InputManager* input = gml::InputManager::Instance();
-        const double mx = input ? input->MouseX() : 0.0;
-        const double my = input ? input->MouseY() : 0.0;
+        const double mx = screen_mouse(input ? input->MouseX() : 0.0, gml::kViewXView, gml::kViewWView, w);
+        const double my = screen_mouse(input ? input->MouseY() : 0.0, gml::kViewYView, gml::kViewHView, h);
         if (aim.stickLatched && (mx != aim.lastMouseX || my != aim.lastMouseY)) aim.stickLatched = false;
         aim.lastMouseX = mx;
         aim.lastMouseY = my;

@@ -66,7 +66,8 @@ protected:
         QWV2ActionMap::Destroy();
         TxInputManager::Destroy();
         TxOverrideKeyboardLayoutKind(0);
-        for (gml::RoomArrayGlobal view : {gml::kViewWView, gml::kViewHView}) gml::room_array_set(view, 0, 0);
+        for (gml::RoomArrayGlobal view : {gml::kViewXView, gml::kViewYView, gml::kViewWView, gml::kViewHView})
+            gml::room_array_set(view, 0, 0);
         InstanceWorld::TearDown();
     }
     // The aim stick (actions 25 and 26) for the next frame.
@@ -115,13 +116,17 @@ TEST_F(AimNatives, TheCursorFollowsWhicheverMovedLast)
 }
 
 // The level controller's create stores the screen size and nothing sets the
-// zoom: the mouse still maps the screen into the view around the player.
+// zoom: the mouse, 420 and 80 room pixels into a view of half the screen's
+// size (840 and 160 screen pixels), still puts the cursor where it points
+// relative to the screen centre, around the player.
 TEST_F(AimNatives, AZoomNeverSetCountsAsOne)
 {
     Create(kPlayerParent, 500.0, 400.0);
     gml::GMLInstance* controller = Create(kGameController);
     gml::script::set(controller, VariableId::screen_width, 1280.0);
     gml::script::set(controller, VariableId::screen_height, 720.0);
+    gml::room_array_set(gml::kViewXView, 0, 100.0);
+    gml::room_array_set(gml::kViewYView, 0, 50.0);
     gml::room_array_set(gml::kViewWView, 0, 640.0);
     gml::room_array_set(gml::kViewHView, 0, 360.0);
     struct Case {
@@ -135,7 +140,7 @@ TEST_F(AimNatives, AZoomNeverSetCountsAsOne)
     };
     for (const Case& c : cases) {
         gml::value_set_real(gml::instance_user_slot(controller, 48), c.zoom);
-        gml::InputManager::Instance()->SetMouseGlobals(840.0, 160.0);
+        gml::InputManager::Instance()->SetMouseGlobals(100.0 + 420.0, 50.0 + 80.0);
         gml::GMLValue result;
         aim_cursor_update(&result);
         EXPECT_NEAR(gml::script::global_number(kAimX), c.aimX, 1e-6) << c.name;
