@@ -34,6 +34,9 @@ public:
 
     // Copies the record to the end (it may lie inside the list itself).
     void AppendCommand(const TxRenderCommand& command);
+    // How many commands that may change a target's pixels (draws, clears,
+    // callbacks, copies) every list of the process has recorded so far.
+    static uint64_t PixelCommandsRecorded();
     // The resource into the resources table (unless it is the last entry's
     // object already) and a command {type, index, a, b}.
     bool AppendResourceCommand(uint32_t type, const TxPointer<TxResource>& resource, uint32_t a, uint32_t b);
