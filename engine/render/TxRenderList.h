@@ -80,7 +80,8 @@ public:
     void SetCullMode(uint32_t mode);
     // Copies the render target's pixels, width x height from the corner,
     // into the window, the top row at the top (no program, blending or
-    // tests). Only the OpenGL back-end's processor carries it out.
+    // tests). OpenGL copies into the window; Direct3D into the back buffer
+    // (cut to its size), which the frame's end presents.
     bool CopyToWindow(const TxPointer<TxTexture2d>& source, uint32_t width, uint32_t height);
     void SetDisplayMode(uint32_t width, uint32_t height, uint32_t windowMode, bool flag);
 
