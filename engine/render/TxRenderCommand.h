@@ -58,7 +58,7 @@ enum TxRenderCommandType : uint32_t {
     kTxRenderAddressU = 41,
     kTxRenderAddressV = 42,
     // w1 a render target (texture), w2 and w3 its width and height: copied
-    // into the window pixel for pixel, the top row at the top (OpenGL only).
+    // into the window pixel for pixel, the top row at the top.
     kTxRenderCopyToWindow = 43,
 };
 

@@ -10,11 +10,29 @@
 #include "engine/render/TxVertexBuffer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 namespace {
 
 constexpr size_t kMax = TxRenderListData::kMaxTableEntries;
+
+std::atomic<uint64_t> g_pixelCommandsRecorded{0};
+
+void CountPixelCommand(uint32_t type)
+{
+    switch (type) {
+    case kTxRenderCallback:
+    case kTxRenderDrawArrays:
+    case kTxRenderDrawIndexed:
+    case kTxRenderClear:
+    case kTxRenderCopyToWindow:
+        g_pixelCommandsRecorded.fetch_add(1, std::memory_order_relaxed);
+        break;
+    default:
+        break;
+    }
+}
 
 }  // namespace
 
@@ -41,14 +59,18 @@ bool TxRenderList::Full()
     return false;
 }
 
+uint64_t TxRenderList::PixelCommandsRecorded() { return g_pixelCommandsRecorded.load(std::memory_order_relaxed); }
+
 void TxRenderList::Plain(uint32_t type, uint32_t w1, uint32_t w2, uint32_t w3, uint32_t w4)
 {
+    CountPixelCommand(type);
     data_->commands.push_back(TxRenderCommand{type, w1, w2, w3, w4});
 }
 
 void TxRenderList::AppendCommand(const TxRenderCommand& command)
 {
     const TxRenderCommand copy = command;
+    CountPixelCommand(copy.type);
     data_->commands.push_back(copy);
 }
 

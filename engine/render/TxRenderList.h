@@ -34,6 +34,9 @@ public:
 
     // Copies the record to the end (it may lie inside the list itself).
     void AppendCommand(const TxRenderCommand& command);
+    // How many commands that may change a target's pixels (draws, clears,
+    // callbacks, copies) every list of the process has recorded so far.
+    static uint64_t PixelCommandsRecorded();
     // The resource into the resources table (unless it is the last entry's
     // object already) and a command {type, index, a, b}.
     bool AppendResourceCommand(uint32_t type, const TxPointer<TxResource>& resource, uint32_t a, uint32_t b);
@@ -77,7 +80,8 @@ public:
     void SetCullMode(uint32_t mode);
     // Copies the render target's pixels, width x height from the corner,
     // into the window, the top row at the top (no program, blending or
-    // tests). Only the OpenGL back-end's processor carries it out.
+    // tests). OpenGL copies into the window; Direct3D into the back buffer
+    // (cut to its size), which the frame's end presents.
     bool CopyToWindow(const TxPointer<TxTexture2d>& source, uint32_t width, uint32_t height);
     void SetDisplayMode(uint32_t width, uint32_t height, uint32_t windowMode, bool flag);
 

@@ -124,8 +124,10 @@ public:
     virtual void SetMinFilter(TxRenderListData& data, const TxRenderCommand& command) = 0;
     virtual void SetAddressU(TxRenderListData& data, const TxRenderCommand& command) = 0;
     virtual void SetAddressV(TxRenderListData& data, const TxRenderCommand& command) = 0;
-    // A back-end without the copy (Direct3D's) ignores it.
+    // A back-end without the copy ignores it; one with it says so, and the
+    // recording side then asks for the copy instead of drawing the target.
     virtual void CopyToWindow(TxRenderListData&, const TxRenderCommand&) {}
+    virtual bool CopiesToWindow() const { return false; }
 
 protected:
     // The resource entry a command's w1 (low half) names; null when absent.

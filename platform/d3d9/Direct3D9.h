@@ -11,7 +11,7 @@
 //   on that thread;
 // - so do every draw, every binding (SetTexture, SetRenderTarget, shaders,
 //   streams ...) and every call that copies pixels (UpdateTexture,
-//   GetRenderTargetData); they fail with D3DERR_INVALIDCALL elsewhere;
+//   GetRenderTargetData, StretchRect); they fail with D3DERR_INVALIDCALL elsewhere;
 // - objects may be created, locked and released on any thread: their
 //   OpenGL objects are made when the attached thread first uses them, and
 //   deleted there too.
@@ -117,6 +117,15 @@ public:
     // Reads a render target (or the back buffer) into a system-memory surface
     // of the same size and format.
     virtual HRESULT GetRenderTargetData(IDirect3DSurface9* renderTarget, IDirect3DSurface9* destination) = 0;
+    // Copies a rectangle of one colour target (or the back buffer) into a
+    // rectangle of another, scaled with the filter (NONE and POINT take the
+    // nearest pixel, LINEAR blends) and in the same orientation: the top row
+    // stays on top. A null rectangle is the whole surface. Fails with
+    // D3DERR_INVALIDCALL for the same surface as both, a surface that is not
+    // a colour target, an empty rectangle or one that leaves its surface, and
+    // any other filter. Neither the scissor rectangle nor the viewport applies.
+    virtual HRESULT StretchRect(IDirect3DSurface9* source, const RECT* sourceRect, IDirect3DSurface9* destination,
+                                const RECT* destinationRect, D3DTEXTUREFILTERTYPE filter) = 0;
     virtual HRESULT GetBackBuffer(uint32_t swapChain, uint32_t index, D3DBACKBUFFER_TYPE type,
                                   IDirect3DSurface9** backBuffer) = 0;
     // Index 0 only. Resets the viewport and the scissor rectangle to the

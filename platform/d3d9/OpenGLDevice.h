@@ -56,6 +56,8 @@ public:
     HRESULT CreatePixelShader(const uint32_t* code, IDirect3DPixelShader9** shader) override;
     HRESULT UpdateTexture(IDirect3DBaseTexture9* source, IDirect3DBaseTexture9* destination) override;
     HRESULT GetRenderTargetData(IDirect3DSurface9* renderTarget, IDirect3DSurface9* destination) override;
+    HRESULT StretchRect(IDirect3DSurface9* source, const RECT* sourceRect, IDirect3DSurface9* destination,
+                        const RECT* destinationRect, D3DTEXTUREFILTERTYPE filter) override;
     HRESULT GetBackBuffer(uint32_t swapChain, uint32_t index, D3DBACKBUFFER_TYPE type,
                           IDirect3DSurface9** backBuffer) override;
     HRESULT SetRenderTarget(uint32_t index, IDirect3DSurface9* target) override;

@@ -1,8 +1,9 @@
 // The OpenGL-backed device: making objects, and copying pixels between
-// system memory and the GPU.
+// system memory and the GPU, and between colour targets.
 #include "platform/d3d9/Buffers.h"
 #include "platform/d3d9/DepthStencilSurface.h"
 #include "platform/d3d9/OpenGLDevice.h"
+#include "platform/d3d9/RenderStates.h"
 #include "platform/d3d9/Shaders.h"
 #include "platform/d3d9/Texture.h"
 #include "platform/d3d9/VertexDeclaration.h"
@@ -29,6 +30,15 @@ HRESULT Make(Interface** out, Args&&... args)
     }
     *out = made;
     return D3D_OK;
+}
+
+// The rectangle (the whole surface when null) into `out`; false when it is
+// empty or leaves the surface.
+bool StretchRectWithin(const RECT* rect, const D3DSURFACE_DESC& desc, RECT& out)
+{
+    out = rect != nullptr ? *rect : RECT{0, 0, static_cast<int32_t>(desc.Width), static_cast<int32_t>(desc.Height)};
+    return out.left >= 0 && out.top >= 0 && out.left < out.right && out.top < out.bottom &&
+           static_cast<uint32_t>(out.right) <= desc.Width && static_cast<uint32_t>(out.bottom) <= desc.Height;
 }
 
 }  // namespace
@@ -173,6 +183,43 @@ HRESULT OpenGLDevice::GetRenderTargetData(IDirect3DSurface9* renderTarget, IDire
     glReadPixels(0, 0, static_cast<GLsizei>(a.Width), static_cast<GLsizei>(a.Height), gl.format, gl.type, to->Bytes());
     glPixelStorei(GL_PACK_ROW_LENGTH, 0);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, drawFramebuffer_);
+    return D3D_OK;
+}
+
+HRESULT OpenGLDevice::StretchRect(IDirect3DSurface9* source, const RECT* sourceRect, IDirect3DSurface9* destination,
+                                  const RECT* destinationRect, D3DTEXTUREFILTERTYPE filter)
+{
+    if (!AttachedHere() || source == nullptr || destination == nullptr || source == destination)
+        return D3DERR_INVALIDCALL;
+    if (filter != D3DTEXF_NONE && filter != D3DTEXF_POINT && filter != D3DTEXF_LINEAR) return D3DERR_INVALIDCALL;
+    GlSurface* from = AsGlSurface(source);
+    GlSurface* to = AsGlSurface(destination);
+    if (from->SurfaceKind() != GlSurface::Kind::ColourTarget || to->SurfaceKind() != GlSurface::Kind::ColourTarget)
+        return D3DERR_INVALIDCALL;
+    RECT s;
+    RECT d;
+    if (!StretchRectWithin(sourceRect, from->Desc(), s) || !StretchRectWithin(destinationRect, to->Desc(), d))
+        return D3DERR_INVALIDCALL;
+    CatchUp();
+    // Both surfaces keep row 0 at the top in OpenGL's row 0, so the copy
+    // keeps the rows' order. The destination goes on the drawing
+    // framebuffer alone (a depth-stencil surface of another size would cut
+    // the copy); the targets are bound again at the next draw or clear.
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, readFramebuffer_);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, from->GlName(), 0);
+    glReadBuffer(GL_COLOR_ATTACHMENT0);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, drawFramebuffer_);
+    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, to->GlName(), 0);
+    glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, 0);
+    glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, 0);
+    glDrawBuffer(GL_COLOR_ATTACHMENT0);
+    glDisable(GL_SCISSOR_TEST);
+    const bool sameSize = s.right - s.left == d.right - d.left && s.bottom - s.top == d.bottom - d.top;
+    glBlitFramebuffer(s.left, s.top, s.right, s.bottom, d.left, d.top, d.right, d.bottom, GL_COLOR_BUFFER_BIT,
+                      filter == D3DTEXF_LINEAR && !sameSize ? GL_LINEAR : GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, drawFramebuffer_);
+    targetsDirty_ = true;
+    renderStatesDirty_.fetch_or(kRenderStateGroupScissor, std::memory_order_release);
     return D3D_OK;
 }
 

@@ -5,11 +5,14 @@
 #include "engine/render/TxRenderContext.h"
 #include "engine/render/TxRenderStateTables.h"
 #include "engine/render/TxRenderStates.h"
+#include "engine/render/TxResource.h"
 #include "engine/render/d3d/TxResourceIndexBufferD3D.h"
 #include "engine/render/d3d/TxResourceShaderProgramD3D.h"
 #include "engine/render/d3d/TxResourceTexture2dD3D.h"
 #include "engine/render/d3d/TxResourceVertexBufferD3D.h"
 #include "engine/system/TxDisplayManager.h"
+
+#include <algorithm>
 
 using namespace d3d9;
 
@@ -129,6 +132,27 @@ void TxRenderListProcessorD3D::EndFrame(TxRenderListData&, const TxRenderCommand
     if (const TxDeviceDescription* d = GetDeviceDescription())
         if ((d->presentation.Flags & 5u) != 0) flags = D3DPRESENT_FORCEIMMEDIATE;
     device_->PresentEx(nullptr, nullptr, 0, nullptr, flags);
+}
+
+void TxRenderListProcessorD3D::CopyToWindow(TxRenderListData& data, const TxRenderCommand& command)
+{
+    if (GetDevice() == nullptr) return;
+    TxResource* resource = ResourceAt(data, command.w1);
+    if (resource == nullptr || resource->GetKind() != kTxResourceTexture2d) return;
+    EnsureReady(*resource);
+    auto* source = static_cast<TxResourceTexture2dD3D*>(resource->GetPlatformObject());
+    if (source == nullptr || source->renderTargetSurface == nullptr) return;
+    IDirect3DSurface9* backBuffer = nullptr;
+    if (!Succeeded(device_->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, &backBuffer)) || backBuffer == nullptr) return;
+    D3DSURFACE_DESC desc;
+    if (Succeeded(backBuffer->GetDesc(&desc))) {
+        // One copy into the back buffer instead of a quad drawn into it: a
+        // software renderer then makes a single pass more (PresentEx's).
+        const RECT rect{0, 0, static_cast<int32_t>(std::min(command.w2, desc.Width)),
+                        static_cast<int32_t>(std::min(command.w3, desc.Height))};
+        device_->StretchRect(source->renderTargetSurface, &rect, backBuffer, &rect, D3DTEXF_NONE);
+    }
+    backBuffer->Release();
 }
 
 void TxRenderListProcessorD3D::DrawArrays(TxRenderListData&, const TxRenderCommand& command)

@@ -43,6 +43,11 @@ public:
     void DrawArrays(TxRenderListData& data, const TxRenderCommand& command) override;
     void DrawIndexed(TxRenderListData& data, const TxRenderCommand& command) override;
     void Clear(TxRenderListData& data, const TxRenderCommand& command) override;
+    // Copies the render target's corner into the back buffer's (StretchRect,
+    // same orientation, no filtering), cut to the back buffer's size;
+    // PresentEx then shows it.
+    void CopyToWindow(TxRenderListData& data, const TxRenderCommand& command) override;
+    bool CopiesToWindow() const override { return true; }
 
     // Applies every dirty state to the device, in a fixed order (viewport,
     // textures and samplers, cull, blend, depth, stencil, scissor, vertex

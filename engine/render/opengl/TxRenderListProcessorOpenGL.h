@@ -56,6 +56,7 @@ public:
     void SetScissorRect(TxRenderListData& data, const TxRenderCommand& command) override;
     void SetCullMode(TxRenderListData& data, const TxRenderCommand& command) override;
     void CopyToWindow(TxRenderListData& data, const TxRenderCommand& command) override;
+    bool CopiesToWindow() const override { return true; }
     void SetMagFilter(TxRenderListData& data, const TxRenderCommand& command) override;
     void SetMinFilter(TxRenderListData& data, const TxRenderCommand& command) override;
     void SetAddressU(TxRenderListData& data, const TxRenderCommand& command) override;

@@ -14,6 +14,7 @@
 #include "runekiln/lib/core/RuntimeConstants.h"
 #include "runekiln/lib/graphics/RunekilnGraphics.h"
 #include "runekiln/lib/graphics/StreamingGeometryBuffer.h"
+#include "runekiln/lib/graphics/SurfaceTable.h"
 
 namespace gml {
 
@@ -193,6 +194,8 @@ void BrasswingRenderer::SetTarget(const TxPointer<TxTexture2d>& target)
 void BrasswingRenderer::ApplyTarget()
 {
     if (requestedTarget_.Get() == boundTarget_.Get()) return;
+    // What was drawn so far went into the target bound until now.
+    if (SurfaceTable* surfaces = SurfaceTable::Instance()) surfaces->SettleDrawing();
     boundTarget_ = requestedTarget_;
     List().SetRenderTarget(boundTarget_);
     bound_ |= kBoundTarget;
@@ -223,6 +226,7 @@ void BrasswingRenderer::SetScissorTest(int32_t on)
 
 void BrasswingRenderer::SetDisplayMode(uint32_t width, uint32_t height, uint32_t mode, int32_t flag)
 {
+    if (SurfaceTable* surfaces = SurfaceTable::Instance()) surfaces->SettleDrawing();
     TxRenderList& list = List();
     list.AppendCommand(TxRenderCommand{kTxRenderSetDisplayMode, width, height, mode, static_cast<uint32_t>(flag)});
     list.SetViewport(0, 0, static_cast<int32_t>(width), static_cast<int32_t>(height));
@@ -370,6 +374,18 @@ bool BrasswingRenderer::OpaqueSourceReplaces() const
                (source == kTxBlendOne && destination == kTxBlendZero);
     };
     return replaces(blendFactors_[0], blendFactors_[1]) && replaces(blendFactors_[2], blendFactors_[3]);
+}
+
+bool BrasswingRenderer::TransparentSourceKeeps() const
+{
+    if (blendFactors_[0] == kUnknownFactor || blend_ == 0) return false;
+    // The source term is zero whatever its factor; the destination's
+    // factor must be one for a source of zero.
+    const auto keeps = [](uint32_t destination) {
+        return destination == kTxBlendOne || destination == kTxBlendInverseSourceAlpha ||
+               destination == kTxBlendInverseSourceColour;
+    };
+    return keeps(blendFactors_[1]) && keeps(blendFactors_[3]);
 }
 
 void BrasswingRenderer::SetCullMode(uint32_t mode) { List().SetCullMode(mode); }

@@ -159,6 +159,11 @@ public:
     // as it is: blending off, or factors set to normal blending or to
     // source-only. False while no factors have been set.
     bool OpaqueSourceReplaces() const;
+    // True when a transparent black source (0, 0, 0, 0) leaves the target's
+    // pixel as it is: blending on, with destination factors of one minus
+    // the source's alpha or colour, or one. False while no factors have
+    // been set.
+    bool TransparentSourceKeeps() const;
     int32_t GetDepthFlag() const { return depth_; }
 
     // Resource makers.

@@ -54,8 +54,10 @@ void draw_clear_alpha_exec(const GMLColor& colour, float alpha)
 {
     BrasswingRenderer* renderer = BrasswingRenderer::Instance();
     if (renderer == nullptr) return;
-    renderer->Clear(kTxClearColour, TxVector4{static_cast<float>(colour.red), static_cast<float>(colour.green),
-                                              static_cast<float>(colour.blue), alpha});
+    const TxVector4 value{static_cast<float>(colour.red), static_cast<float>(colour.green),
+                          static_cast<float>(colour.blue), alpha};
+    renderer->Clear(kTxClearColour, value);
+    if (SurfaceTable* surfaces = SurfaceTable::Instance()) surfaces->NoteClear(value.x, value.y, value.z, value.w);
 }
 
 void draw_line_exec(float x1, float y1, float x2, float y2) { draw_line_width_exec(x1, y1, x2, y2, 1.0f); }

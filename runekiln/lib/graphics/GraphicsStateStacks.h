@@ -64,6 +64,8 @@ public:
     // Removes the top; records the rectangle left on top, or nothing.
     void PopViewport();
     size_t ViewportDepth() const { return viewports_.size(); }
+    // The top viewport; all zero when none is pushed.
+    StackViewport TopViewport() const { return viewports_.empty() ? StackViewport{} : viewports_.back(); }
 
     void Clear();
 

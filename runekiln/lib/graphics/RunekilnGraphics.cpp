@@ -494,10 +494,15 @@ void RunekilnGraphics::PresentToWindow(const TxPointer<TxTexture2d>& destination
     renderer->ApplyTarget();
     renderer->SetViewport(0, 0, viewportWidth, viewportHeight);
     if (clear != 0) renderer->Clear(kTxClearColour, TxVector4{0.0f, 0.0f, 0.0f, 1.0f});
-    // Into the window at its own size, OpenGL copies the target: the same
-    // pixels as the drawn quad, without a program run for each of them.
-    const bool copy = !destination && TxUseDirect3D() == 0 && sourceWidth > 0 && sourceWidth == viewportWidth &&
-                      sourceHeight == viewportHeight;
+    // Into the window at its own size the target is copied: the same pixels
+    // as the drawn quad, without a program run for each of them. OpenGL
+    // always copies; Direct3D when its processor can (into the back buffer).
+    const TxPointer<TxRenderContext> context = renderer->GetRenderContext();
+    const TxPointer<TxRenderListProcessor> processor =
+        context ? context->GetProcessor() : TxPointer<TxRenderListProcessor>();
+    const bool copies = TxUseDirect3D() == 0 || (processor && processor->CopiesToWindow());
+    const bool copy =
+        !destination && copies && sourceWidth > 0 && sourceWidth == viewportWidth && sourceHeight == viewportHeight;
     if (copy) {
         renderer->List().CopyToWindow(source, static_cast<uint32_t>(sourceWidth), static_cast<uint32_t>(sourceHeight));
     } else {

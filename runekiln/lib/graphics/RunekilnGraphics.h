@@ -161,6 +161,7 @@ public:
     void SetTransform(const float matrix[16]) { stacks_.SetTopTransform(matrix); }
     TxPointer<TxTexture2d> GetTopTarget() const { return stacks_.TopTarget(); }
     const float* GetTopProjection() const { return stacks_.TopProjection(); }
+    StackViewport GetTopViewport() const { return stacks_.TopViewport(); }
     int32_t GetTargetWidth() const { return stacks_.TopTargetWidth(); }
     int32_t GetTargetHeight() const { return stacks_.TopTargetHeight(); }
     // A target other than the default one is on top of the stack.

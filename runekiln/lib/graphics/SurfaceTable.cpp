@@ -1,6 +1,7 @@
 #include "runekiln/lib/graphics/SurfaceTable.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engine/core/TxMatrix.h"
@@ -8,6 +9,7 @@
 #include "engine/render/TxRenderStates.h"
 #include "engine/render/VertexFormat.h"
 #include "engine/system/TxCommandLine.h"
+#include "runekiln/lib/core/RuntimeConstants.h"
 #include "runekiln/lib/graphics/BrasswingRenderer.h"
 #include "runekiln/lib/graphics/RunekilnGraphics.h"
 #include "runekiln/lib/graphics/RunekilnShaderProgram.h"
@@ -165,6 +167,8 @@ int32_t SurfaceTable::CreateSurfaceTarget(int32_t id, int32_t width, int32_t hei
     slot.height = height;
     slot.countdown = 0;
     slot.target = AcquireTarget(key, width, height);
+    // A pooled target still holds what its last surface drew.
+    drawnAreas_.Forget(found);
     slotOfSurface_[index] = found;
     return found;
 }
@@ -217,9 +221,7 @@ void SurfaceTable::DrawSurface(int32_t id, float x, float y)
 {
     const int32_t found = SlotOf(id);
     if (found < 0) return;
-    const Slot& slot = slots_[found];
-    DrawSurfaceQuad(found, x, y, static_cast<float>(slot.width), static_cast<float>(slot.height), 0.0f, 0.0f, 1.0f,
-                    1.0f, 1.0f, 1.0f, 1.0f, 1.0f);
+    DrawWholeSurface(found, x, y, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f);
 }
 
 void SurfaceTable::DrawSurfaceExt(int32_t id, float x, float y, float xscale, float yscale, const GMLColor& colour,
@@ -227,10 +229,32 @@ void SurfaceTable::DrawSurfaceExt(int32_t id, float x, float y, float xscale, fl
 {
     const int32_t found = SlotOf(id);
     if (found < 0) return;
+    DrawWholeSurface(found, x, y, xscale, yscale, static_cast<float>(colour.red), static_cast<float>(colour.green),
+                     static_cast<float>(colour.blue), alpha);
+}
+
+void SurfaceTable::DrawWholeSurface(int32_t found, float x, float y, float xscale, float yscale, float red, float green,
+                                    float blue, float alpha)
+{
     const Slot& slot = slots_[found];
+    SurfaceDrawnAreas::Area part;
+    if (!IsDrawnInto(found) && DrawnPart(found, part) &&
+        TexelsMeetPixels(x, y, static_cast<float>(slot.width) * xscale, static_cast<float>(slot.height) * yscale,
+                         slot.width, slot.height)) {
+        // Only the drawn part, at the place it has in the whole: the rest
+        // of the surface is transparent black, which the blend keeps out.
+        const float sw = static_cast<float>(slot.width);
+        const float sh = static_cast<float>(slot.height);
+        const float left = static_cast<float>(part.left);
+        const float top = static_cast<float>(part.top);
+        const float width = static_cast<float>(part.right - part.left);
+        const float height = static_cast<float>(part.bottom - part.top);
+        DrawSurfaceQuad(found, x + left * xscale, y + top * yscale, width * xscale, height * yscale, left / sw,
+                        top / sh, width / sw, height / sh, red, green, blue, alpha);
+        return;
+    }
     DrawSurfaceQuad(found, x, y, static_cast<float>(slot.width) * xscale, static_cast<float>(slot.height) * yscale,
-                    0.0f, 0.0f, 1.0f, 1.0f, static_cast<float>(colour.red), static_cast<float>(colour.green),
-                    static_cast<float>(colour.blue), alpha);
+                    0.0f, 0.0f, 1.0f, 1.0f, red, green, blue, alpha);
 }
 
 void SurfaceTable::DrawSurfacePart(int32_t id, float left, float top, float width, float height, float x, float y,
@@ -245,6 +269,115 @@ void SurfaceTable::DrawSurfacePart(int32_t id, float left, float top, float widt
     DrawSurfaceQuad(found, x, y, width * xscale, height * yscale, left / sw, top / sh, width / sw, height / sh,
                     static_cast<float>(colour.red), static_cast<float>(colour.green), static_cast<float>(colour.blue),
                     alpha);
+}
+
+void SurfaceTable::SettleDrawing() { drawnAreas_.Settle(BoundSlot()); }
+
+void SurfaceTable::NoteClear(float red, float green, float blue, float alpha)
+{
+    const int32_t bound = BoundSlot();
+    const bool whole = bound >= 0 && PlainlyBoundSlot() == bound;
+    drawnAreas_.Cleared(bound, whole, red == 0.0f && green == 0.0f && blue == 0.0f && alpha == 0.0f);
+}
+
+void SurfaceTable::NoteDrawn(float left, float top, float right, float bottom)
+{
+    const int32_t plain = PlainlyBoundSlot();
+    if (plain < 0) {
+        // Drawn some other way: the bound surface's area is unknown now.
+        SettleDrawing();
+        return;
+    }
+    drawnAreas_.Drew(plain, left, top, right, bottom);
+}
+
+int32_t SurfaceTable::BoundSlot() const
+{
+    const BrasswingRenderer* renderer = BrasswingRenderer::Instance();
+    if (renderer == nullptr) return -1;
+    const TxTexture2d* bound = renderer->GetBoundTarget().Get();
+    if (bound == nullptr) return -1;
+    for (int32_t i = 0; i < kSlotCount; ++i)
+        if (slots_[i].free == 0 && slots_[i].target.Get() == bound) return i;
+    return -1;
+}
+
+int32_t SurfaceTable::PlainlyBoundSlot() const
+{
+    const int32_t found = BoundSlot();
+    const BrasswingRenderer* renderer = BrasswingRenderer::Instance();
+    const RunekilnGraphics* graphics = RunekilnGraphics::Instance();
+    if (found < 0 || renderer == nullptr || graphics == nullptr) return -1;
+    const Slot& slot = slots_[found];
+    if (graphics->GetTopTarget().Get() != slot.target.Get()) return -1;
+    const int32_t textureWidth = GetLoadedTextureWidth(slot.target);
+    const int32_t textureHeight = GetLoadedTextureHeight(slot.target);
+    const StackViewport viewport = graphics->GetTopViewport();
+    if (viewport.x != 0 || viewport.y != 0 || viewport.width != textureWidth || viewport.height != textureHeight)
+        return -1;
+    // SetTarget's projection: drawing coordinates are the target's texels.
+    float own[16];
+    RunekilnGraphics::TargetProjection(static_cast<float>(std::max(slot.width, textureWidth)),
+                                       static_cast<float>(std::max(slot.height, textureHeight)), own);
+    if (std::memcmp(own, renderer->GetProjectionMatrix(), sizeof own) != 0) return -1;
+    if (std::memcmp(kIdentityMatrix, renderer->GetTransformMatrix(), sizeof own) != 0) return -1;
+    return found;
+}
+
+bool SurfaceTable::TexelsMeetPixels(float x, float y, float width, float height, int32_t texelsAcross,
+                                    int32_t texelsDown) const
+{
+    const BrasswingRenderer* renderer = BrasswingRenderer::Instance();
+    const RunekilnGraphics* graphics = RunekilnGraphics::Instance();
+    if (renderer == nullptr || graphics == nullptr) return false;
+    const StackViewport viewport = graphics->GetTopViewport();
+    if (viewport.width <= 0 || viewport.height <= 0) return false;
+    const float* t = renderer->GetTransformMatrix();
+    const float* p = renderer->GetProjectionMatrix();
+    // A point of drawing coordinates through the transform and the
+    // projection (row vectors) onto the viewport's pixels; which way rows
+    // are counted does not matter for what is checked.
+    const auto onto = [&](float px, float py, float& outX, float& outY) {
+        float a[4];
+        float b[4];
+        for (int c = 0; c < 4; ++c) a[c] = px * t[c] + py * t[4 + c] + t[12 + c];
+        for (int c = 0; c < 4; ++c) b[c] = a[0] * p[c] + a[1] * p[4 + c] + a[2] * p[8 + c] + a[3] * p[12 + c];
+        if (b[3] == 0.0f) return false;
+        outX = static_cast<float>(viewport.x) + (b[0] / b[3] + 1.0f) * 0.5f * static_cast<float>(viewport.width);
+        outY = static_cast<float>(viewport.y) + (b[1] / b[3] + 1.0f) * 0.5f * static_cast<float>(viewport.height);
+        return true;
+    };
+    float ax = 0.0f, ay = 0.0f, bx = 0.0f, by = 0.0f, cx = 0.0f, cy = 0.0f;
+    if (!onto(x, y, ax, ay) || !onto(x + width, y, bx, by) || !onto(x, y + height, cx, cy)) return false;
+    constexpr float kSurfacePixelSlack = 1e-3f;
+    const auto within = [](float value, float wanted) { return std::fabs(value - wanted) < kSurfacePixelSlack; };
+    return within(ax, std::round(ax)) && within(ay, std::round(ay)) &&
+           within(std::fabs(bx - ax), static_cast<float>(texelsAcross)) && within(by, ay) && within(cx, ax) &&
+           within(std::fabs(cy - ay), static_cast<float>(texelsDown));
+}
+
+bool SurfaceTable::DrawnPart(int32_t slot, SurfaceDrawnAreas::Area& part)
+{
+    // Commands still unaccounted may have gone into this very target.
+    SettleDrawing();
+    const Slot& s = slots_[slot];
+    const BrasswingRenderer* renderer = BrasswingRenderer::Instance();
+    if (renderer == nullptr || fogEnabled_ != 0 || s.width <= 0 || s.height <= 0) return false;
+    // Depth writes, wrapped sampling and other blends see the transparent
+    // texels too.
+    if (!renderer->TransparentSourceKeeps() || renderer->GetDepthFlag() != 0 || renderer->GetRepeat() != 0)
+        return false;
+    SurfaceDrawnAreas::Area drawn;
+    if (!drawnAreas_.Drawn(slot, drawn)) return false;
+    // Two texels more on each side: a filtered sample just outside the
+    // part reads only texels that nothing was drawn into.
+    constexpr int32_t kSurfacePartMargin = 2;
+    part.left = std::max(0, drawn.left - kSurfacePartMargin);
+    part.top = std::max(0, drawn.top - kSurfacePartMargin);
+    part.right = std::min(s.width, drawn.right + kSurfacePartMargin);
+    part.bottom = std::min(s.height, drawn.bottom + kSurfacePartMargin);
+    if (part.left >= part.right || part.top >= part.bottom) return false;
+    return part.left > 0 || part.top > 0 || part.right < s.width || part.bottom < s.height;
 }
 
 bool SurfaceTable::EnsureDrawResources()

@@ -29,6 +29,7 @@
 #include "engine/render/TxVertexBuffer.h"
 #include "engine/system/TxSingleton.h"
 #include "runekiln/lib/builtins/GMLColor.h"
+#include "runekiln/lib/graphics/SurfaceDrawnAreas.h"
 
 namespace gml {
 
@@ -94,6 +95,20 @@ public:
                          float yscale, const GMLColor& colour, float alpha);
     void SetFog(int32_t enable, float red, float green, float blue);
 
+    // What each surface's target holds is followed (SurfaceDrawnAreas), so
+    // that DrawSurface and DrawSurfaceExt draw only the part where
+    // something was drawn when the rest could not change the picture.
+    // SettleDrawing: the pixel commands recorded so far went into the
+    // target bound now. NoteClear: after a clear of the bound target.
+    // NoteDrawn: after a draw, settled before it, that stayed inside these
+    // bounds in drawing coordinates; they count only while the bound
+    // surface is drawn into with its own projection, no transform and its
+    // whole viewport (coordinates are then its texels).
+    void SettleDrawing();
+    void NoteClear(float red, float green, float blue, float alpha);
+    void NoteDrawn(float left, float top, float right, float bottom);
+    const SurfaceDrawnAreas& DrawnAreas() const { return drawnAreas_; }
+
     // The render target of a surface's slot; empty when it has none.
     TxPointer<TxTexture2d> GetSlotTarget(int32_t id) const;
     // The slot of a surface id; -1 when it has none.
@@ -121,6 +136,24 @@ private:
     // The quad buffers and programs, made on first use once a renderer
     // exists.
     bool EnsureDrawResources();
+    // The whole surface of the slot at (x, y), scaled and tinted; only its
+    // drawn part when DrawnPart tells one.
+    void DrawWholeSurface(int32_t found, float x, float y, float xscale, float yscale, float red, float green,
+                          float blue, float alpha);
+    // The slot whose target is the renderer's bound target; -1 for none.
+    int32_t BoundSlot() const;
+    // The bound slot when it is the top target, drawn into with its own
+    // projection, no transform and its whole viewport; -1 otherwise.
+    int32_t PlainlyBoundSlot() const;
+    // The part of the slot's surface (texels) that a draw of all of it
+    // needs; false when it is the whole surface or cannot be told.
+    bool DrawnPart(int32_t slot, SurfaceDrawnAreas::Area& part);
+    // True when a quad at (x, y) of the size given, showing that many
+    // texels across and down, lands each texel on one whole pixel of the
+    // current target (no scaling, turning or fraction of a pixel): then the
+    // pixels of a part of it sample the texels the whole quad's pixels do,
+    // however its corners round.
+    bool TexelsMeetPixels(float x, float y, float width, float height, int32_t texelsAcross, int32_t texelsDown) const;
 
     Slot slots_[kSlotCount];
     std::map<int32_t, TargetPool> pools_;
@@ -131,6 +164,7 @@ private:
     TxPointer<TxIndexBuffer> quadIndices_;
     TxPointer<RunekilnShaderProgram> program_;
     TxPointer<RunekilnShaderProgram> fogProgram_;
+    SurfaceDrawnAreas drawnAreas_;
     float fog_[3] = {0.0f, 0.0f, 0.0f};
     int32_t fogEnabled_ = 0;
     // The surface pool's id base as the command thread sees it; it changes

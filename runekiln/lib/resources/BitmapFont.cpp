@@ -1,5 +1,6 @@
 #include "runekiln/lib/resources/BitmapFont.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <cstring>
@@ -10,6 +11,7 @@
 #include "runekiln/lib/graphics/BrasswingRenderer.h"
 #include "runekiln/lib/graphics/PrimitiveRenderer.h"
 #include "runekiln/lib/graphics/RunekilnGraphics.h"
+#include "runekiln/lib/graphics/SurfaceTable.h"
 #include "runekiln/lib/resources/BinaryFileReader.h"
 #include "runekiln/lib/resources/ButtonImages.h"
 #include "runekiln/lib/resources/ControlImageLookup.h"
@@ -276,6 +278,10 @@ void BitmapFont::DrawCachedLocked(CachedText& entry, const float world[16], cons
     BrasswingRenderer* renderer = BrasswingRenderer::Instance();
     SpriteManager* sprites = SpriteManager::Instance();
     if (!renderer || !sprites) return;
+    // The text's draws are accounted to the surface they go into, with the
+    // bounds of its quads.
+    SurfaceTable* surfaces = SurfaceTable::Instance();
+    if (surfaces) surfaces->SettleDrawing();
 
     if (entry.glyphIndexCount > 0) {
         const int32_t vertices = static_cast<int32_t>(entry.glyphVertices.size());
@@ -318,6 +324,38 @@ void BitmapFont::DrawCachedLocked(CachedText& entry, const float world[16], cons
                                         static_cast<uint32_t>(vertices));
         }
     }
+    if (surfaces) NoteCachedTextDrawn(*surfaces, entry, world);
+}
+
+void BitmapFont::NoteCachedTextDrawn(SurfaceTable& surfaces, const CachedText& entry, const float world[16])
+{
+    float left = 0.0f, top = 0.0f, right = 0.0f, bottom = 0.0f;
+    bool any = false;
+    const auto take = [&](float x, float y) {
+        left = any ? std::min(left, x) : x;
+        right = any ? std::max(right, x) : x;
+        top = any ? std::min(top, y) : y;
+        bottom = any ? std::max(bottom, y) : y;
+        any = true;
+    };
+    for (const GlyphVertex& v : entry.glyphVertices) take(v.x, v.y);
+    for (const PictureVertex& v : entry.pictureVertices) take(v.x, v.y);
+    if (!any) {
+        surfaces.SettleDrawing();
+        return;
+    }
+    // The corners through the world matrix (a point is a row vector).
+    const float corners[4][2] = {{left, top}, {right, top}, {left, bottom}, {right, bottom}};
+    float minX = 0.0f, minY = 0.0f, maxX = 0.0f, maxY = 0.0f;
+    for (int i = 0; i < 4; ++i) {
+        const float x = corners[i][0] * world[0] + corners[i][1] * world[4] + world[12];
+        const float y = corners[i][0] * world[1] + corners[i][1] * world[5] + world[13];
+        minX = i == 0 ? x : std::min(minX, x);
+        maxX = i == 0 ? x : std::max(maxX, x);
+        minY = i == 0 ? y : std::min(minY, y);
+        maxY = i == 0 ? y : std::max(maxY, y);
+    }
+    surfaces.NoteDrawn(minX, minY, maxX, maxY);
 }
 
 void BitmapFont::Update()

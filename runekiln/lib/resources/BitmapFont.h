@@ -29,6 +29,8 @@ class TxTexture2d;
 
 namespace gml {
 
+class SurfaceTable;
+
 // Corners of a quad are written right-top, right-bottom, left-top,
 // left-bottom. Block coordinates run from 0 at the line start (block top)
 // to 1 at the line end (block bottom).
@@ -118,6 +120,9 @@ public:
 private:
     CachedText* FindOrBuildLocked(TxStringView text, int32_t halign, int32_t valign, int32_t lineHeight);
     void DrawCachedLocked(CachedText& entry, const float world[16], const float colours[16]);
+    // Tells the surfaces where the text's quads went (their bounds through
+    // the world matrix).
+    static void NoteCachedTextDrawn(SurfaceTable& surfaces, const CachedText& entry, const float world[16]);
     bool BuildText(CachedText& entry, TxStringView text, int32_t halign, int32_t valign, int32_t lineHeight);
     void LoadTextureLocked();
     static std::unique_ptr<BitmapFontFile> ReadDescription(const TxString& path, bool emptyWhenMissing);

@@ -828,3 +828,99 @@ TEST(BackEnds, TextColoursAreTheMatrixRowsTheyName)
 }
 
 }  // namespace
+
+namespace {
+
+// A render target of the window's size, copied into the window
+// (CopyToWindow): OpenGL copies it into the window, Direct3D into the back
+// buffer; both show the target's pixels unchanged, its top row on top.
+TEST(BackEnds, CopyATargetIntoTheWindowAlike)
+{
+    REQUIRE_TEST_DISPLAY();
+    filetest::TempFolder content;
+    const std::string command = std::string(RK_PYTHON) + " " + RK_SOURCE_DIR + "/tools/content/prepare.py --out '" +
+                                content.Path() + "' > /dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+
+    Picture frames[2];
+    for (int backEnd = 0; backEnd < 2; ++backEnd) {
+        SCOPED_TRACE(backEnd == 1 ? "Direct3D" : "OpenGL");
+        const bool d3d = backEnd == 1;
+        BackEndRig rig(d3d);
+        rig.Start(content.Path());
+        ASSERT_FALSE(HasFatalFailure());
+        {
+            TxPointer<TxShaderProgram> sprite = CreateShaderProgram(TxString("archive:Shaders/sprite"));
+            sprite->SetConstantsBuffer(CreateConstantsBuffer(TxPointer<TxStream>()));
+            const std::vector<uint8_t> png = rendertest::MakePng(8, 8, SpriteTexels());
+            TxPointer<TxTexture2d> texture = CreateTextureFromStream(Memory(png.data(), png.size()), 0, 0, 0, 0);
+            TxPointer<TxTexture2d> target = CreateTexture(0, kSize, kSize, 1);
+            auto uniform = [&](TxRenderList& list, const char* name, std::vector<float> values) {
+                list.SetShaderUniformByName(sprite->GetConstantsBuffer(), name, values.data(),
+                                            static_cast<uint16_t>(values.size()));
+            };
+            // The sprite 1:1 at (8, 4) and stretched over the bottom rows:
+            // no two rows alike, so a turned-over copy shows.
+            VertexFormat format;
+            format.AddElement(0, kTxVertexPosition, kTxComponentFloats, 3);
+            format.AddElement(1, kTxVertexTexCoord, kTxComponentFloats, 2);
+            format.AddElement(2, kTxVertexColour, kTxComponentFloats, 4);
+            std::vector<float> v;
+            for (const auto& q : {std::array<float, 4>{8, 4, 16, 12}, std::array<float, 4>{0, 32, 64, 64}}) {
+                const float corners[6][4] = {{q[0], q[1], 0, 0}, {q[2], q[1], 1, 0}, {q[0], q[3], 0, 1},
+                                             {q[2], q[1], 1, 0}, {q[2], q[3], 1, 1}, {q[0], q[3], 0, 1}};
+                for (const auto& c : corners) v.insert(v.end(), {c[0], c[1], 0.0f, c[2], c[3], 1, 1, 1, 1});
+            }
+            TxPointer<TxVertexBuffer> quads =
+                CreateVertexBufferFromStream(Memory(v.data(), v.size() * sizeof(float)), 12, format);
+            const float blue[4] = {0, 0, 1, 1};
+            const float size = static_cast<float>(kSize);
+
+            TxPointer<TxRenderList> list(new TxRenderList());
+            list->SetRenderTarget(target);
+            list->SetViewport(0, 0, kSize, kSize);
+            list->Clear(kTxClearColour, blue, 1.0f, 0);
+            list->SetShaderProgram(sprite);
+            uniform(*list, "uniform_Transform", kIdentity);
+            uniform(*list, "uniform_Projection", Ortho(size, size, !d3d));
+            if (d3d) {
+                uniform(*list, "uniform_TexelOffset", {0.0f, 0.0f});
+                uniform(*list, "uniform_PixelOffset", {-0.5f / size, -0.5f / size});
+            }
+            list->BindTexture(texture, 0);
+            for (uint32_t type : {kTxRenderMagFilter, kTxRenderMinFilter}) list->AppendCommand({type, 0, 0, 0, 0});
+            for (uint32_t type : {kTxRenderAddressU, kTxRenderAddressV}) list->AppendCommand({type, 0, 1, 0, 0});
+            list->BindVertexBuffer(quads);
+            list->SetConstantsBuffer(sprite->GetConstantsBuffer());
+            list->DrawArrays(kTxPrimitiveTriangleList, 0, 12);
+            list->SetRenderTarget(TxPointer<TxTexture2d>());
+            list->SetViewport(0, 0, kSize, kSize);
+            const float black[4] = {0, 0, 0, 1};
+            list->Clear(kTxClearColour, black, 1.0f, 0);
+            ASSERT_TRUE(list->CopyToWindow(target, kSize, kSize));
+            Picture drawn;
+            RenderThreadWork read{[&] { drawn = rig.ReadBackBuffer(); }};
+            list->AddCallback(&read, &RenderThreadWork::Invoke, 0, 0);
+            rig.Context().Start();
+            rig.Context().Submit(list);
+            rig.Context().EndFrame();
+            rig.Context().WaitIdle();
+            frames[backEnd] = drawn;
+        }
+        rig.Stop();
+        ASSERT_EQ(frames[backEnd].rgba.size(), static_cast<size_t>(kSize * kSize * 4));
+        auto at = [&](int x, int y, int c) {
+            return static_cast<int>(frames[backEnd].rgba[static_cast<size_t>((y * kSize + x) * 4 + c)]);
+        };
+        EXPECT_EQ(at(0, 0, 2), 255) << "the target's blue, not the window's black";
+        EXPECT_EQ(at(0, 0, 0), 0);
+        EXPECT_EQ(at(9, 4, 0), 32) << "texel (1, 0) at the sprite's top row";
+        EXPECT_EQ(at(9, 4, 1), 0);
+        EXPECT_EQ(at(9, 11, 1), 224) << "texel (1, 7) at its bottom row";
+        EXPECT_EQ(at(63, 63, 1), 224) << "the stretched sprite's last row at the bottom";
+    }
+    std::string mismatch;
+    EXPECT_EQ(Agreement(frames[0], frames[1], 3, 0, mismatch), 1.0) << mismatch;
+}
+
+}  // namespace

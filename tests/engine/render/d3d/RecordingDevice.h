@@ -81,6 +81,11 @@ public:
         return Log("UpdateTexture");
     }
     HRESULT GetRenderTargetData(d3d9::IDirect3DSurface9*, d3d9::IDirect3DSurface9*) override { return d3d9::E_FAIL; }
+    HRESULT StretchRect(d3d9::IDirect3DSurface9*, const d3d9::RECT*, d3d9::IDirect3DSurface9*, const d3d9::RECT*,
+                        d3d9::D3DTEXTUREFILTERTYPE) override
+    {
+        return Log("StretchRect");
+    }
     HRESULT GetBackBuffer(uint32_t, uint32_t, d3d9::D3DBACKBUFFER_TYPE, d3d9::IDirect3DSurface9**) override
     {
         return d3d9::D3DERR_INVALIDCALL;

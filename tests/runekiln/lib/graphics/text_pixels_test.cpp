@@ -27,6 +27,7 @@
 #include "runekiln/lib/resources/SpriteManager.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,9 +48,11 @@ GMLValue text_real(double n)
 }
 
 pixeltest::PixelReadBack* g_textReadBack = nullptr;
+pixeltest::PixelReadBack* g_secondTextReadBack = nullptr;
 
 // Command thread: reads the surface once the list has run up to here.
 void QueueSurfaceReadBack() { pixeltest::queue_surface_read_back(*g_textReadBack); }
+void QueueSecondSurfaceReadBack() { pixeltest::queue_surface_read_back(*g_secondTextReadBack); }
 
 // A whole file of the mounted archive.
 std::string archive_bytes(const char* path)
@@ -203,6 +206,76 @@ TEST_F(TextPixels, HelloWorldShowsThePagesGlyphsWhereThePenPutsThem)
         }
     EXPECT_EQ(mismatches, 0);
     EXPECT_GT(ink, 100) << "the text has ink to compare";
+}
+
+// A surface of text drawn outlined (five draws of it) over a coloured target
+// shows the same pixels whether it is drawn only over the part its text
+// covers or whole: two surfaces get the same text, the second also a draw
+// that changes nothing but is not accounted for, so only the first is cut.
+TEST_F(TextPixels, ASurfaceOfTextDrawnOnlyWhereItsTextLiesShowsTheSamePixels)
+{
+    pixeltest::PixelReadBack second;
+    second.width = kSurfaceWidth;
+    second.height = kSurfaceHeight;
+    g_secondTextReadBack = &second;
+    gml::RunekilnGraphics* graphics = gml::RunekilnGraphics::Instance();
+    graphics->StartRendering();
+    const GMLValue width = text_real(kSurfaceWidth), height = text_real(kSurfaceHeight);
+    GMLValue text[2], shown[2];
+    for (int i = 0; i < 2; ++i) {
+        gml::surface_create(&text[i], &width, &height);
+        gml::surface_create(&shown[i], &width, &height);
+    }
+    readBack_.surface = static_cast<int32_t>(gml::value_number(&shown[0]));
+    second.surface = static_cast<int32_t>(gml::value_number(&shown[1]));
+    const GMLValue zero = text_real(0), one = text_real(1), white = text_real(0xFFFFFF), font = text_real(kTextFont);
+    const GMLValue x = text_real(30), y = text_real(12), at = text_real(3), scale = text_real(1.5);
+    const GMLValue outline = text_real(0x2060C0), ground = text_real(0x403020), half = text_real(0.5);
+    GMLValue words;
+    gml::value_init_string(&words, TxString("Hello, World"));
+    for (int i = 0; i < 2; ++i) {
+        gml::surface_set_target(&text[i]);
+        gml::draw_clear_alpha(&zero, &zero);
+        gml::draw_set_alpha(&one);
+        gml::draw_set_colour(&white);
+        gml::draw_set_font(&font);
+        gml::draw_text(&x, &y, &words);
+        if (i == 1) {
+            gml::draw_set_alpha(&zero);
+            gml::draw_rectangle(&zero, &zero, &one, &one, &zero);
+            gml::draw_set_alpha(&one);
+        }
+        gml::surface_reset_target();
+    }
+    for (int i = 0; i < 2; ++i) {
+        gml::surface_set_target(&shown[i]);
+        gml::draw_clear(&ground);
+        gml::draw_surface_outlined(&text[i], &at, &at, &one, &one, &zero, &white, &one, &outline, &zero, &one);
+        gml::draw_surface_outlined(&text[i], &at, &zero, &scale, &scale, &zero, &white, &half, &outline, &zero, &one);
+        gml::record_frame_command(i == 0 ? &QueueSurfaceReadBack : &QueueSecondSurfaceReadBack);
+        gml::surface_reset_target();
+    }
+    gml::value_release(&words);
+    gml::screen_refresh(0);
+    graphics->EndCommandFrame();
+    graphics->WaitRenderIdle();
+    g_secondTextReadBack = nullptr;
+    ASSERT_EQ(readBack_.pixels.size(), static_cast<size_t>(kSurfaceWidth * kSurfaceHeight * 4));
+    ASSERT_EQ(second.pixels.size(), readBack_.pixels.size());
+
+    gml::SurfaceDrawnAreas::Area area;
+    const gml::SurfaceTable* table = gml::SurfaceTable::Instance();
+    EXPECT_TRUE(table->DrawnAreas().Drawn(table->SlotOf(static_cast<int32_t>(gml::value_number(&text[0]))), area))
+        << "the first surface is drawn from its part";
+    EXPECT_FALSE(table->DrawnAreas().Drawn(table->SlotOf(static_cast<int32_t>(gml::value_number(&text[1]))), area));
+    int differing = 0;
+    int ink = 0;
+    for (size_t i = 0; i < second.pixels.size(); i += 4) {
+        differing += std::memcmp(&readBack_.pixels[i], &second.pixels[i], 4) != 0 ? 1 : 0;
+        ink += readBack_.pixels[i] != readBack_.pixels[0] ? 1 : 0;
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(ink, 100) << "the text shows";
 }
 
 }  // namespace

@@ -1,0 +1,55 @@
+// Which part of each surface slot's target holds drawn pixels, so that a
+// surface drawn with a blend that leaves the target alone under a
+// transparent black texel is drawn only over that part (a software renderer
+// then shades a fraction of the pixels of a full-screen surface of text).
+//
+// An area is known only from a clear of the whole target to transparent
+// black, after which every drawing command recorded while the slot's target
+// was bound was accounted for with its bounds (Drew). Any other command
+// that changes pixels (TxRenderList::PixelCommandsRecorded counts them) makes
+// the area of the target bound at the time unknown, as does a slot taking a
+// target. Graphics command thread only.
+#pragma once
+
+#include <cstdint>
+
+namespace gml {
+
+class SurfaceDrawnAreas {
+public:
+    static constexpr int32_t kSlots = 64;
+
+    // In the target's texels; right and bottom are exclusive.
+    struct Area {
+        int32_t left = 0;
+        int32_t top = 0;
+        int32_t right = 0;
+        int32_t bottom = 0;
+    };
+
+    // The slot's target changed or its pixels cannot be told: unknown.
+    void Forget(int32_t slot);
+    // The pixel commands recorded since the last accounting went to the
+    // bound slot's target (-1: not a slot's): its area becomes unknown.
+    void Settle(int32_t boundSlot);
+    // After a clear of the bound slot's target: of all of it to transparent
+    // black, nothing is drawn; otherwise the area is unknown.
+    void Cleared(int32_t boundSlot, bool wholeTarget, bool transparentBlack);
+    // After a draw that Settle preceded: the area grows by the bounds
+    // (texels, possibly fractional), which the draw did not leave.
+    void Drew(int32_t boundSlot, float left, float top, float right, float bottom);
+    // The known area with something drawn in it; false when unknown or empty.
+    bool Drawn(int32_t slot, Area& out) const;
+
+private:
+    struct Entry {
+        bool known = false;
+        Area area;
+    };
+    bool Valid(int32_t slot) const { return slot >= 0 && slot < kSlots; }
+
+    Entry entries_[kSlots];
+    uint64_t accounted_ = 0;
+};
+
+}  // namespace gml

@@ -1,0 +1,184 @@
+// A surface drawn whole is drawn only over the part where something was drawn
+// into it since its target was cleared to transparent black, when the rest
+// cannot change the picture; every other case draws it whole.
+#include "runekiln/lib/graphics/SurfaceFixture.h"
+
+#include "engine/render/TxRenderCommand.h"
+#include "engine/render/TxRenderList.h"
+#include "engine/render/TxRenderStates.h"
+#include "runekiln/lib/graphics/DrawExecutors.h"
+#include "runekiln/lib/graphics/SurfaceBuiltins.h"
+#include "runekiln/lib/graphics/SurfaceTable.h"
+
+#include <vector>
+
+namespace {
+
+using graphicstest::Real;
+
+class SurfaceDrawnPart : public graphicstest::SurfaceFixture {
+protected:
+    int32_t Create(int32_t width, int32_t height)
+    {
+        gml::GMLValue result;
+        const gml::GMLValue w = Real(width), h = Real(height);
+        gml::surface_create(&result, &w, &h);
+        graphics_->WaitUntilDrained();
+        return static_cast<int32_t>(gml::value_number(&result));
+    }
+    void SetTarget(int32_t id) { table_->SetTarget(id); }
+    // A draw into the bound target, accounted with its bounds or not.
+    void Draw(bool accounted, float left, float top, float right, float bottom)
+    {
+        table_->SettleDrawing();
+        renderer_->ApplyTarget();
+        renderer_->List().DrawArrays(kTxPrimitiveTriangleList, 0, 6);
+        if (accounted) table_->NoteDrawn(left, top, right, bottom);
+    }
+    // The last quad's texture coordinates and place and size.
+    std::vector<std::vector<float>> LastQuad() const
+    {
+        std::vector<std::vector<float>> uniforms;
+        const TxRenderListData& data = renderer_->GetRenderList()->GetData();
+        for (const TxRenderCommand& c : data.commands) {
+            if (c.type != kTxRenderSetUniform || (c.w2 & 0xFFFFu) != 4u) continue;
+            const float* v = data.dataBlocks[c.w2 >> 16].values;
+            uniforms.emplace_back(v, v + 4);
+        }
+        if (uniforms.size() < 3) return {};
+        return {uniforms[uniforms.size() - 3], uniforms[uniforms.size() - 2]};
+    }
+};
+
+// A 640 x 480 surface with something drawn over (100, 50)-(200, 80) after a
+// clear to transparent black, drawn at (10, 20) into a larger surface: the
+// part (98, 48)-(202, 82) (two texels more each side) at its place; each
+// case that breaks one condition draws the whole surface.
+TEST_F(SurfaceDrawnPart, OnlyTheDrawnPartOfAClearedSurfaceIsDrawn)
+{
+    const int32_t into = Create(1024, 1024);
+    struct Case {
+        const char* what;
+        float clearAlpha;
+        bool accounted;
+        bool blend;
+        uint32_t destination;
+        int32_t repeat;
+        float right;
+        float x, scale;
+        bool isPart;
+    };
+    const uint32_t normal = kTxBlendInverseSourceAlpha;
+    const Case cases[] = {
+        {"drawn part", 0.0f, true, true, normal, 0, 200.0f, 10.0f, 1.0f, true},
+        {"additive blend", 0.0f, true, true, kTxBlendOne, 0, 200.0f, 10.0f, 1.0f, true},
+        {"cleared opaque", 1.0f, true, true, normal, 0, 200.0f, 10.0f, 1.0f, false},
+        {"a draw not accounted for", 0.0f, false, true, normal, 0, 200.0f, 10.0f, 1.0f, false},
+        {"blending off", 0.0f, true, false, normal, 0, 200.0f, 10.0f, 1.0f, false},
+        {"destination factor zero", 0.0f, true, true, kTxBlendZero, 0, 200.0f, 10.0f, 1.0f, false},
+        {"wrapped sampling", 0.0f, true, true, normal, 1, 200.0f, 10.0f, 1.0f, false},
+        {"scaled", 0.0f, true, true, normal, 0, 200.0f, 10.0f, 1.5f, false},
+        {"at a fraction of a pixel", 0.0f, true, true, normal, 0, 200.0f, 10.5f, 1.0f, false},
+        {"drawn up to the edges", 0.0f, true, true, normal, 0, 700.0f, 10.0f, 1.0f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int32_t id = Create(640, 480);
+        ASSERT_GE(table_->SlotOf(id), 0);
+        SetTarget(id);
+        gml::draw_clear_alpha_exec(gml::GMLColor(0.0, 0.0, 0.0), c.clearAlpha);
+        Draw(c.accounted, 100.0f, 50.0f, c.right, 80.0f);
+        if (c.right > 640.0f) Draw(true, -20.0f, -5.0f, 10.0f, 490.0f);
+        table_->ResetTarget();
+        renderer_->SetBlendEnable(c.blend ? 1 : 0);
+        renderer_->SetBlendFactors(kTxBlendSourceAlpha, c.destination, kTxBlendSourceAlpha, c.destination);
+        renderer_->SetRepeat(c.repeat);
+        SetTarget(into);
+        gml::draw_surface_ext_exec(id, c.x, 20.0f, c.scale, c.scale, 0.0f, gml::GMLColor(1.0, 1.0, 1.0), 1.0f);
+        table_->ResetTarget();
+        const std::vector<std::vector<float>> part = {{98.0f / 640.0f, 48.0f / 480.0f, 104.0f / 640.0f, 34.0f / 480.0f},
+                                                      {c.x + 98.0f, 20.0f + 48.0f, 104.0f, 34.0f}};
+        const std::vector<std::vector<float>> whole = {{0.0f, 0.0f, 1.0f, 1.0f},
+                                                       {c.x, 20.0f, 640.0f * c.scale, 480.0f * c.scale}};
+        EXPECT_EQ(LastQuad(), c.isPart ? part : whole);
+        gml::GMLValue v = Real(id);
+        gml::surface_free(&v);
+        graphics_->WaitUntilDrained();
+        table_->Housekeeping();
+        table_->Housekeeping();
+        table_->Housekeeping();
+    }
+}
+
+// A keyed surface made again takes its pool's target back with what the
+// last surface drew in it: drawn whole until it is cleared.
+TEST_F(SurfaceDrawnPart, ATargetTakenFromItsPoolIsDrawnWhole)
+{
+    constexpr int32_t kKey = 3;
+    table_->ReserveTarget(kKey, 64, 64);
+    renderer_->SetBlendEnable(1);
+    renderer_->SetBlendFactors(kTxBlendSourceAlpha, kTxBlendInverseSourceAlpha, kTxBlendSourceAlpha,
+                               kTxBlendInverseSourceAlpha);
+    const auto create = [this] {
+        gml::GMLValue result;
+        const gml::GMLValue w = Real(64), h = Real(64), k = Real(kKey);
+        gml::surface_create_keyed(&result, &w, &h, &k);
+        graphics_->WaitUntilDrained();
+        return static_cast<int32_t>(gml::value_number(&result));
+    };
+    const int32_t into = Create(256, 256);
+    const int32_t first = create();
+    const TxTexture2d* target = table_->GetSlotTarget(first).Get();
+    SetTarget(first);
+    gml::draw_clear_alpha_exec(gml::GMLColor(0.0, 0.0, 0.0), 0.0f);
+    Draw(true, 10.0f, 10.0f, 20.0f, 20.0f);
+    table_->ResetTarget();
+    SetTarget(into);
+    gml::draw_surface_exec(first, 0.0f, 0.0f);
+    table_->ResetTarget();
+    ASSERT_EQ(LastQuad()[1], (std::vector<float>{8.0f, 8.0f, 14.0f, 14.0f}));
+
+    gml::GMLValue v = Real(first);
+    gml::surface_free(&v);
+    graphics_->WaitUntilDrained();
+    for (int i = 0; i < gml::SurfaceTable::kReleaseTicks; ++i) table_->Housekeeping();
+    const int32_t second = create();
+    ASSERT_EQ(table_->GetSlotTarget(second).Get(), target) << "the pool's target again";
+    SetTarget(into);
+    gml::draw_surface_exec(second, 0.0f, 0.0f);
+    table_->ResetTarget();
+    EXPECT_EQ(LastQuad()[1], (std::vector<float>{0.0f, 0.0f, 64.0f, 64.0f}));
+}
+
+// A draw into the surface before its target changes, then back to it, not
+// accounted for, makes its part unknown; draws into another target do not.
+TEST_F(SurfaceDrawnPart, DrawsAreCountedAgainstTheTargetBoundAtTheTime)
+{
+    const int32_t a = Create(64, 64);
+    const int32_t b = Create(64, 64);
+    const int32_t into = Create(256, 256);
+    renderer_->SetBlendEnable(1);
+    renderer_->SetBlendFactors(kTxBlendSourceAlpha, kTxBlendInverseSourceAlpha, kTxBlendSourceAlpha,
+                               kTxBlendInverseSourceAlpha);
+    SetTarget(a);
+    gml::draw_clear_alpha_exec(gml::GMLColor(0.0, 0.0, 0.0), 0.0f);
+    Draw(true, 10.0f, 10.0f, 20.0f, 20.0f);
+    SetTarget(b);
+    Draw(false, 0.0f, 0.0f, 64.0f, 64.0f);
+    table_->ResetTarget();
+    table_->ResetTarget();
+    SetTarget(into);
+    gml::draw_surface_exec(a, 0.0f, 0.0f);
+    table_->ResetTarget();
+    EXPECT_EQ(LastQuad()[1], (std::vector<float>{8.0f, 8.0f, 14.0f, 14.0f})) << "b's draw is not a's";
+
+    SetTarget(a);
+    Draw(false, 0.0f, 0.0f, 0.0f, 0.0f);
+    table_->ResetTarget();
+    SetTarget(into);
+    gml::draw_surface_exec(a, 0.0f, 0.0f);
+    table_->ResetTarget();
+    EXPECT_EQ(LastQuad()[1], (std::vector<float>{0.0f, 0.0f, 64.0f, 64.0f}));
+}
+
+}  // namespace
