@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Software/Code/front_end/MainMenu.h"
+#include "Software/Code/options_pause/MenuEventForwarding.h"
 #include "runekiln/lib/graphics/SurfaceBuiltins.h"
 
 namespace mainmenutest {
@@ -386,6 +387,32 @@ TEST_F(MainMenu, TheDriftingFigures)
     Perform(sky, gml::kEventStep, gml::kStepNormal);
     gml::InstanceManager::Instance()->FlushDestroyQueue();
     EXPECT_TRUE(Instances(ObjectId::objMenuSkyDrifter).empty());
+}
+
+// The forwarding handlers perform their event on the same instance: on the
+// menu Down reaches S and Up reaches W, a click as Enter reaches the
+// confirm; on an object without the performed handler nothing happens.
+TEST_F(MainMenu, ForwardingPerformsTheEventOnTheSameInstance)
+{
+    struct Case {
+        const char* name;
+        void (*handler)(gml::GMLInstance*, gml::GMLInstance*);
+        double selected, chosen;
+    } const cases[] = {
+        {"menu_forward_down", menu_forward_down, 2, 0},     {"menu_forward_up", menu_forward_up, 0, 0},
+        {"menu_forward_s", menu_forward_s, 2, 0},           {"menu_forward_w", menu_forward_w, 0, 0},
+        {"menu_click_as_enter", menu_click_as_enter, 1, 1}, {"skip_handler", skip_handler, 1, 1},
+    };
+    for (const Case& c : cases) {
+        gml::GMLInstance* menu = Open();
+        c.handler(menu, menu);
+        EXPECT_EQ(Own(menu, VariableId::selected), c.selected) << c.name;
+        EXPECT_EQ(Own(menu, VariableId::chosen), c.chosen) << c.name;
+        Clear(ObjectId::objMainMenu);
+    }
+    gml::GMLInstance* figure = Create(ObjectId::objMenuSkyDrifter, 300, 0);
+    for (const Case& c : cases) c.handler(figure, figure);
+    EXPECT_EQ(Builtin(figure, gml::kVarX), 300) << "nothing happened";
 }
 
 }  // namespace
