@@ -41,19 +41,19 @@ class PreparedContentTest(unittest.TestCase):
 
     def test_rooms_are_played_from_the_loader_to_the_demo_level(self):
         self.assertIn("order: 43 44 7 0 384 179 40 41 42", self.rooms)
-        # room, name, what it holds (object@x,y of its placed instances)
+        # room, name, size, what it holds (object@x,y of its placed instances)
         cases = [
-            (43, "rmStartupLoader", ["2301@640,360"]),
-            (44, "rmStartupChoice", ["2290@640,360"]),
-            (7, "", ["166@0,0"]),
-            (0, "rmMenuHome", []),
-            (384, "", []),
+            (43, "rmStartupLoader", "1280x720", ["2301@640,360"]),
+            (44, "rmStartupChoice", "1280x720", ["2290@640,360"]),
+            (7, "", "1280x720", ["166@0,0"]),
+            (0, "rmMenuHome", "640x360", ["0@0,0"]),
+            (384, "", "1280x720", []),
         ]
-        for index, name, placed in cases:
+        for index, name, size, placed in cases:
             with self.subTest(room=index):
                 line = self.room_line(index)
-                self.assertTrue(line.startswith("room %d %s: 1280x720 speed 60 persistent 0 views 1 colour 000000 "
-                                                "shown 1" % (index, name)), line)
+                self.assertTrue(line.startswith("room %d %s: %s speed 60 persistent 0 views 1 colour 000000 "
+                                                "shown 1" % (index, name, size)), line)
                 self.assertEqual(re.findall(r"\d+:(\d+@\d+,\d+)", line.split(" instances ")[1]), placed)
         level = self.room_line(179)
         self.assertEqual(len(re.findall(r":38@", level)), 1, "one game controller in the level")
@@ -65,11 +65,21 @@ class PreparedContentTest(unittest.TestCase):
         the room at the port's size."""
         description = content_set.load(prepare.DEMO)
         rooms = {r["index"]: r for r in description["rooms"] + description["catalogue_rooms"]}
-        for index in (43, 44, 7, 0, 384):
+        for index in (43, 44, 7, 384):
             with self.subTest(room=index):
                 [view] = rooms[index]["views"]
                 self.assertEqual((view["w_view"], view["h_view"]), (rooms[index]["width"], rooms[index]["height"]))
                 self.assertEqual((view["w_port"], view["h_port"]), (view["w_view"], view["h_view"]))
+
+    def test_the_main_menu_room_is_shown_at_twice_its_size(self):
+        """The main menu draws for a 640 x 360 view (its gradients and
+        overlays are 640 wide, its figures walk at y 256 to 276); the view is
+        the whole room, shown on the whole 1280 x 720 port."""
+        description = content_set.load(prepare.DEMO)
+        rooms = {r["index"]: r for r in description["catalogue_rooms"]}
+        [view] = rooms[0]["views"]
+        self.assertEqual((rooms[0]["width"], rooms[0]["height"]), (640, 360))
+        self.assertEqual((view["w_view"], view["h_view"], view["w_port"], view["h_port"]), (640, 360, 1280, 720))
 
     def test_new_sprites_have_their_sizes_and_masks(self):
         sprites = resource_tables.dump("sprites", self.entries["GL/qwv2_sprites.bin"])

@@ -3,7 +3,7 @@
 // and the demo game-over screen.
 #include "Software/Code/app/Registration.h"
 #include "Software/Code/gore_decals/SetFlagHandler.h"
-#include "Software/Code/options_pause/FrontEndLeftPress.h"
+#include "Software/Code/options_pause/MenuEventForwarding.h"
 #include "Software/Code/progress/screens/CreditsRoll.h"
 #include "Software/Code/progress/screens/DemoGameOver.h"
 #include "Software/Code/progress/controller/GameControllerCreate.h"
@@ -41,7 +41,7 @@ constexpr EventEntry kEvents[] = {
     {objStartupChoiceScreen, gml::kEventKeyPress, kVkD, objStartupChoiceScreen_KeyD},
     {objStartupChoiceScreen, gml::kEventKeyPress, kVkLeft, objStartupChoiceScreen_KeyLeft},
     {objStartupChoiceScreen, gml::kEventKeyPress, kVkRight, objStartupChoiceScreen_KeyRight},
-    {objStartupChoiceScreen, gml::kEventMouse, gml::kMousePressedAnywhere, front_end_left_press},
+    {objStartupChoiceScreen, gml::kEventMouse, gml::kMousePressedAnywhere, menu_click_as_enter},
     {objStartupChoiceScreen, gml::kEventOther, gml::kOtherRoomEnd, objStartupChoiceScreen_RoomEnd},
     {objCreditsRoll, gml::kEventCreate, 0, objCreditsRoll_Create},
     {objCreditsRoll, gml::kEventOther, gml::kOtherRoomStart, objCreditsRoll_RoomStart},

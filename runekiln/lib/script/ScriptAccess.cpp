@@ -58,6 +58,9 @@ constexpr BuiltinAccess kBuiltins[] = {
     {kVarPathSpeed, ref_path_speed, set_via_ref},
     {kVarObjectIndex, ref_object_index, nullptr},
     {kVarId, ref_id, nullptr},
+    {kVarHSpeed, ref_hspeed, set_hspeed_via_ref},
+    {kVarImageAlpha, ref_image_alpha, nullptr},
+    {kVarSpriteWidth, ref_sprite_width, nullptr},
 };
 
 const BuiltinAccess& builtin_access(Builtin variable) { return kBuiltins[static_cast<int32_t>(variable)]; }

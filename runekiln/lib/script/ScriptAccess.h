@@ -92,10 +92,14 @@ enum class Builtin {
     path_speed,
     object_index,
     id,
+    hspeed,
+    image_alpha,
+    sprite_width,
 };
 
 // A built-in of the caller (0 without a caller), and its write through the
-// variable's setter (object_index and id are not written).
+// variable's setter (object_index, id, image_alpha and sprite_width are
+// not written).
 double get(const GMLInstance* self, Builtin variable);
 void set(GMLInstance* self, Builtin variable, double value);
 

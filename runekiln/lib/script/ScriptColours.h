@@ -15,5 +15,10 @@ constexpr double kFuchsia = 0xFF00FF;
 constexpr double kAqua = 0xFFFF00;
 constexpr double kTeal = 0x808000;
 constexpr double kNavy = 0x800000;
+constexpr double kLime = 0x00FF00;
+constexpr double kGreen = 0x008000;
+constexpr double kBlue = 0xFF0000;
+constexpr double kPurple = 0x800080;
+constexpr double kDkGray = 0x404040;
 
 }  // namespace gml::script

@@ -4,7 +4,7 @@
 // a room order in which the start-up room is followed by another room and
 // room 7 exists. Keys reach the screen through its key-press events
 // (event_perform), as the input events deliver them.
-#include "Software/Code/shared_scripts/ChoiceWorld.h"
+#include "Software/Code/shared_scripts/ScreenWorld.h"
 #include "runekiln/lib/script/ScriptKeys.h"
 
 #include <memory>
@@ -50,76 +50,17 @@ using gml::script::kVkEnter;
 using gml::script::kVkLeft;
 using gml::script::kVkRight;
 
-class StartupChoiceScreen : public ChoiceWorld {
+class StartupChoiceScreen : public ScreenWorld {
 protected:
-    // The world with the graphics' command side, surfaces, the runtime's
-    // audio manager, the file handles and the save manager; the start-up
-    // room, the room after it and room 7 in the room order; the progress
-    // subsystem's events.
-    gml::HeadlessOptions Options() override
-    {
-        for (const qwv2::EventEntry& entry : qwv2::progress_registrations().events)
-            events_.push_back(entry.registration);
-        lists_[0] = {"start-up screen test", events_, {}};
-        gml::HeadlessOptions options = ChoiceWorld::Options();
-        options.graphics = true;
-        options.fileHandles = options.surfaces = options.audio = options.saves = true;
-        options.tables = [objects = options.tables](gml::ResourceDatabase& data) {
-            objects(data);
-            std::vector<gml::RoomRecord> rooms(3);
-            const int32_t indexes[] = {kStartupRoom, kNextRoom, kRoom7};
-            for (size_t i = 0; i < rooms.size(); ++i) {
-                rooms[i].roomIndex = static_cast<int16_t>(indexes[i]);
-                rooms[i].width = static_cast<int32_t>(kRoomWidth);
-                rooms[i].height = static_cast<int32_t>(kRoomHeight);
-                rooms[i].speed = 60;
-            }
-            data.SetRoomTable(std::move(rooms), {kStartupRoom, kNextRoom, kRoom7});
-        };
-        options.events = lists_;
-        return options;
-    }
-
-    void SetUp() override
-    {
-        for (int kind = 0; kind < kTxMountKindCount; ++kind) roots_[kind] = TxFileSystem::GetRootPath(kind);
-        TxFileSystem::SetRootPath(kTxMountSaveData, TxString("Quillwave2"), true);
-        audiotest::InstallTestOutputs(44100, 1, &pull_, [] { return 0.0; });
-        ChoiceWorld::SetUp();
-        if (HasFatalFailure()) return;
-        TxFileSystem::Create<TxPCFileSystem>();
-        store_ = TxFileSystem::Instance()->CreateMount(kTxMountSaveData);
-        ASSERT_TRUE(store_ && store_->WaitUntilAvailable());
-        ASSERT_TRUE(gml::BrasswingRenderer::Create(TxPointer<TxRenderContext>()));
-        gml::value_set_string(Global(GlobalSlot::music_track), TxString(""));
-    }
+    // The start-up room, the room after it and room 7 in the room order; the
+    // progress subsystem's events.
+    qwv2::SubsystemTables Tables() override { return qwv2::progress_registrations(); }
+    std::vector<int32_t> Rooms() override { return {kStartupRoom, kNextRoom, kRoom7}; }
 
     void TearDown() override
     {
         Clear(ObjectId::objStartupChoiceScreen);
-        gml::RunekilnGraphics::Instance()->WaitUntilDrained();
-        store_.Release();
-        TxFileSystem::Destroy();
-        ChoiceWorld::TearDown();
-        FMOD::SetOutputFactory(nullptr);
-        for (int kind = 0; kind < kTxMountKindCount; ++kind) TxFileSystem::SetRootPath(kind, roots_[kind], true);
-    }
-
-    static TxString StorePath(const std::string& name) { return TxString(("savedata:" + name).c_str()); }
-    static std::optional<std::string> Read(const std::string& name)
-    {
-        TxPointer<TxFile> file = TxFile::Open(StorePath(name), kTxFileRead, true);
-        if (!file || !file->IsReady()) return std::nullopt;
-        std::string out(static_cast<size_t>(file->GetSize()), '\0');
-        if (!out.empty()) out.resize(file->Read(out.data(), static_cast<uint32_t>(out.size())));
-        return out;
-    }
-    static void Write(const std::string& name, const std::string& bytes)
-    {
-        TxPointer<TxFile> file = TxFile::Open(StorePath(name), kTxFileWrite, true);
-        ASSERT_TRUE(file && file->IsReady()) << name;
-        if (!bytes.empty()) file->Write(bytes.data(), static_cast<uint32_t>(bytes.size()));
-        file->Close();
+        ScreenWorld::TearDown();
     }
 
     gml::GMLInstance* Open()
@@ -128,54 +69,12 @@ protected:
         EXPECT_NE(screen, nullptr);
         return screen;
     }
-    static double Own(gml::GMLInstance* instance, VariableId variable) { return VariableNumber(instance, variable); }
-    static double GlobalNumber(GlobalSlot slot) { return gml::value_number(Global(slot)); }
-    static std::string GlobalText(GlobalSlot slot)
-    {
-        const TxString* text = gml::value_text(Global(slot));
-        return text ? std::string(text->CStr()) : std::string("<not a string>");
-    }
-    static int32_t RoomRequest() { return gml::RoomManager::Instance()->RoomRequest(); }
-    static bool Live(double surface)
-    {
-        Value id(surface), exists;
-        gml::surface_exists(exists.out(), id.get());
-        return exists.Number() == 1.0;
-    }
-    static double Size(gml::GMLValue* (*builtin)(gml::GMLValue*, const gml::GMLValue*), double surface)
-    {
-        Value id(surface), size;
-        builtin(size.out(), id.get());
-        return size.Number();
-    }
-    static void Perform(gml::GMLInstance* instance, double type, double subtype)
-    {
-        Value t(type), s(subtype);
-        gml::event_perform(instance, instance, t.get(), s.get());
-    }
-    static void Press(gml::GMLInstance* instance, double key) { Perform(instance, gml::kEventKeyPress, key); }
-    static void Click(gml::GMLInstance* instance) { Perform(instance, gml::kEventMouse, gml::kMousePressedAnywhere); }
     // One tick as the loop runs it: the frame draws, then the step.
     static void Tick(gml::GMLInstance* instance)
     {
         objStartupChoiceScreen_Draw(instance, instance);
         objStartupChoiceScreen_Step(instance, instance);
     }
-    static std::string LastTrack()
-    {
-        const std::vector<gml::MusicTrack>& tracks = gml::AudioManager::Instance()->GetTracks();
-        return tracks.empty() ? std::string() : std::string(tracks.back().name.CStr());
-    }
-
-    filetest::TempFolder home_;
-    filetest::EnvOverride xdg_{"XDG_DOCUMENTS_DIR", std::nullopt};
-    filetest::EnvOverride homeVariable_{"HOME", home_.Path()};
-    TxString roots_[kTxMountKindCount];
-    TxPointer<TxMount> store_;
-    rendertest::FakeBackEndScope backEnd_;
-    FMOD::PullOutput* pull_ = nullptr;
-    std::vector<gml::EventRegistration> events_;
-    gml::RegistrationList lists_[1];
 };
 
 // A first start (no censorship stored): the screen stays with the second
