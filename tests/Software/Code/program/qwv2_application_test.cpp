@@ -263,6 +263,8 @@ TEST_F(GameApplication, LevelJumpsRestartInTheRoomOfTheirGlobal)
     };
     const Case cases[] = {
         {"a number", false, 2.9, 2}, {"an array's element 0", true, 1, 1}, {"no such room", false, 90, 0}};
+    // A mode that selects neither chapter table leaves the room global as set.
+    gml::value_set_real(Global(qwv2::catalogue::ToIndex(qwv2::catalogue::GlobalSlot::hard_mode)), 0.5);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         jump.jumpFlag = 1;
