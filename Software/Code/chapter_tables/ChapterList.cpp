@@ -40,27 +40,47 @@ constexpr ActArt kActArt[kActs + 1] = {
 
 constexpr const char* kChapterTitles[] = {"VADEVAVO VERODA", "PROLOGUE", "ASCENT",    "PEAK",     "DESCENT",
                                           "INTERVAL",        "DOWNFALL", "RECKONING", "THE CHASM"};
-constexpr const char* kActLabels[] = {"Pilot",    "Act One", "Act Two", "Act Three",    "Act Four",
+constexpr const char* kActLabels[] = {"Pilot",    "Act One", "Act Two",      "Act Three",    "Act Four",
                                       "Act Five", "Act Six", "Feature Film", "Bonus Content"};
 // The scene titles by level; level 0's is its chapter's title.
 constexpr const char* kSceneTitles[kLevelCount] = {
-    "VADEVAVO VERODA", "BELOW DECK",  "CASEFILE",  "COLD PRESS", "LAST TAKE",   "OPENING ROUND", "CLIMBING",
-    "NO QUARTER",      "EXECUTION",   "AMBUSH",    "DOWN THE HOLE", "STRAIGHT ON", "LAST WISH",  "UNDERPASS",
-    "CITADEL",         "RETREAT",     "LOSSES",    "FIRST SCAR", "WRECKING",    "HOME VISIT",    "RELEASE",
-    "TREMORS",         "DIRTYCASH",   "NABBED",    "HOSTILE BID", "RECKONING",  "THE CHASM",
+    "VADEVAVO VERODA", "BELOW DECK", "CASEFILE", "COLD PRESS",    "LAST TAKE",   "OPENING ROUND", "CLIMBING",
+    "NO QUARTER",      "EXECUTION",  "AMBUSH",   "DOWN THE HOLE", "STRAIGHT ON", "LAST WISH",     "UNDERPASS",
+    "CITADEL",         "RETREAT",    "LOSSES",   "FIRST SCAR",    "WRECKING",    "HOME VISIT",    "RELEASE",
+    "TREMORS",         "DIRTYCASH",  "NABBED",   "HOSTILE BID",   "RECKONING",   "THE CHASM",
 };
 // The music of each level's scene, as artist and title.
 constexpr const char* kTrackTitles[kLevelCount] = {
-    "Kiln Choir - Sensor",      "Sol Vesper - Wanderer",    "Night Ledger - Neonoir",  "Cold Front - Rift",
-    "Lamplight - Screenglow",   "Tidal Unit - NeoTide",     "Rook Vane - Malice",      "Grey Arcade - Regret",
-    "Velvet Loop - Velvetizer", "Static Bloom - Lag",       "Sol Vesper - Wanderer",   "Old Harbor - Lineage",
-    "Rink Set - Rink Racketeer", "Low Gear - Dash",         "Quillwave - Theme",       "Mill Street - Windmill",
-    "Road Crew - Road Back",    "Scar Tape - Scarline",     "Snitch - SNITCH",         "Fault Line - Tremor",
-    "Kiln Choir - Intermezzo",  "Ember Radio - Glowing Embers", "Kiln Choir - Intermezzo", "Block Nine - Tenement",
-    "Club Ahead - Tomorrow Club", "Kiln Choir - Intermezzo", "Deep Cut - Chasm Intro",
+    "Kiln Choir - Sensor",
+    "Sol Vesper - Wanderer",
+    "Night Ledger - Neonoir",
+    "Cold Front - Rift",
+    "Lamplight - Screenglow",
+    "Tidal Unit - NeoTide",
+    "Rook Vane - Malice",
+    "Grey Arcade - Regret",
+    "Velvet Loop - Velvetizer",
+    "Static Bloom - Lag",
+    "Sol Vesper - Wanderer",
+    "Old Harbor - Lineage",
+    "Rink Set - Rink Racketeer",
+    "Low Gear - Dash",
+    "Quillwave - Theme",
+    "Mill Street - Windmill",
+    "Road Crew - Road Back",
+    "Scar Tape - Scarline",
+    "Snitch - SNITCH",
+    "Fault Line - Tremor",
+    "Kiln Choir - Intermezzo",
+    "Ember Radio - Glowing Embers",
+    "Kiln Choir - Intermezzo",
+    "Block Nine - Tenement",
+    "Club Ahead - Tomorrow Club",
+    "Kiln Choir - Intermezzo",
+    "Deep Cut - Chasm Intro",
 };
-constexpr int kIconFrames[kLevelCount] = {0,  1,  5,  6,  0,  9,  1,  10, 1,  11, 1,  5,  1, 9,
-                                          11, 6,  11, 12, 12, 12, 12, 13, 13, 5,  13, 13, 9};
+constexpr int kIconFrames[kLevelCount] = {0,  1, 5,  6,  0,  9,  1,  10, 1,  11, 1,  5,  1, 9,
+                                          11, 6, 11, 12, 12, 12, 12, 13, 13, 5,  13, 13, 9};
 
 struct GradeBound {
     double atLeast;
@@ -103,7 +123,10 @@ gml::GMLValue* row_of(gml::GMLInstance* self, VariableId table, int row)
 
 void set_text(gml::GMLValue* into, const char* text) { gml::value_set_string(into, TxString(text)); }
 
-double card_at(gml::GMLInstance* self, int row) { return gml::value_number(row_of(self, VariableId::chapter_cards, row)); }
+double card_at(gml::GMLInstance* self, int row)
+{
+    return gml::value_number(row_of(self, VariableId::chapter_cards, row));
+}
 
 double make_card(gml::GMLInstance* self, int row, ObjectId object, int chapter)
 {

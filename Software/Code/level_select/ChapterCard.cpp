@@ -41,7 +41,8 @@ gml::GMLInstance* level_select() { return first_instance(ObjectId::objLevelSelec
 bool scene_open(gml::GMLInstance* self, int scene)
 {
     if (!is_chapter(self)) return scene == 0;
-    return gml::value_number(gml::value_element(slot(self, VariableId::scene_unlocked), static_cast<uint32_t>(scene))) > 0;
+    return gml::value_number(gml::value_element(slot(self, VariableId::scene_unlocked), static_cast<uint32_t>(scene))) >
+           0;
 }
 
 // The next open scene from a scene in a direction, at most once round the
@@ -115,7 +116,8 @@ void draw_open(gml::GMLInstance* self, double sway)
     if (v(self, VariableId::opening) == 1) {
         if (v(self, VariableId::open_frame) < kOpenFrames) {
             add(self, VariableId::open_frame, kFrameStep);
-        } else if (gml::GMLInstance* screen = level_select(); screen != nullptr && v(screen, VariableId::panel_mode) > -1) {
+        } else if (gml::GMLInstance* screen = level_select();
+                   screen != nullptr && v(screen, VariableId::panel_mode) > -1) {
             set(screen, VariableId::title_switch, 1);
         }
         if (v(self, VariableId::pick_frame) < kOpenFrames) add(self, VariableId::pick_frame, kFrameStep);

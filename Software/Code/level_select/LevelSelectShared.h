@@ -28,8 +28,8 @@ inline int card_count()
 inline gml::GMLInstance* card_at(gml::GMLInstance* self, int row)
 {
     if (row < 0) return nullptr;
-    gml::GMLValue* id = gml::value_element(gml::script::slot(self, catalogue::VariableId::chapter_cards),
-                                           static_cast<uint32_t>(row));
+    gml::GMLValue* id =
+        gml::value_element(gml::script::slot(self, catalogue::VariableId::chapter_cards), static_cast<uint32_t>(row));
     gml::GMLInstance* card = gml::script::instance_of(gml::value_number(id));
     if (card == nullptr) return nullptr;
     const int32_t object = card->ObjectIndex();
@@ -44,9 +44,6 @@ inline gml::GMLInstance* selected_card(gml::GMLInstance* self)
 }
 
 // The first fade overlay of the room, or nullptr.
-inline gml::GMLInstance* fade_overlay()
-{
-    return gml::script::first_instance(catalogue::ObjectId::objMenuFadeOverlay);
-}
+inline gml::GMLInstance* fade_overlay() { return gml::script::first_instance(catalogue::ObjectId::objMenuFadeOverlay); }
 
 }  // namespace qwv2::level_select

@@ -35,8 +35,11 @@ void state_work(gml::GMLInstance* self)
     double target = 0;
     if (state == 0) {
         target = room_width() / 2 - selected * kCardSpacing;
-        if (get(self, VariableId::stats_slide) < 1) set(self, VariableId::stats_slide, get(self, VariableId::stats_slide) + 0.1);
-        else set(self, VariableId::card_spread, get(self, VariableId::card_spread) > 0.05 ? get(self, VariableId::card_spread) - 0.05 : 0);
+        if (get(self, VariableId::stats_slide) < 1)
+            set(self, VariableId::stats_slide, get(self, VariableId::stats_slide) + 0.1);
+        else
+            set(self, VariableId::card_spread,
+                get(self, VariableId::card_spread) > 0.05 ? get(self, VariableId::card_spread) - 0.05 : 0);
     }
     if (state == 1) {
         target = 180 - selected * kCardSpacing;
@@ -167,7 +170,8 @@ void objLevelSelect_Step(gml::GMLInstance* self, gml::GMLInstance*)
 
 void objLevelSelect_Draw(gml::GMLInstance* self, gml::GMLInstance*)
 {
-    const double hard = get(self, VariableId::pulse_phase) >= 0 && gml::value_number(global(qwv2::catalogue::GlobalSlot::hard_mode)) == 1;
+    const double hard = get(self, VariableId::pulse_phase) >= 0 &&
+                        gml::value_number(global(qwv2::catalogue::GlobalSlot::hard_mode)) == 1;
     set(self, VariableId::pulse_phase, get(self, VariableId::pulse_phase) + 1);
     const double top = hard ? 0x200010 : 0x302010;
     const double bottom = hard ? 0x000040 : 0x104060;
@@ -176,8 +180,8 @@ void objLevelSelect_Draw(gml::GMLInstance* self, gml::GMLInstance*)
     const double phase = get(self, VariableId::line_phase);
     if (get(self, VariableId::closing) == 0 && phase < 180) set(self, VariableId::line_phase, phase + 10);
     if (get(self, VariableId::closing) == 1 && phase > 0) set(self, VariableId::line_phase, phase - 10);
-    gml::draw_surface_outlined(slot(self, VariableId::render_surface), Value(0), Value(0), Value(1), Value(1),
-                               Value(0), Value(0xFFFFFF), Value(1), Value(0), Value(0), Value(1));
+    gml::draw_surface_outlined(slot(self, VariableId::render_surface), Value(0), Value(0), Value(1), Value(1), Value(0),
+                               Value(0xFFFFFF), Value(1), Value(0), Value(0), Value(1));
 }
 
 void objLevelSelect_RoomEnd(gml::GMLInstance* self, gml::GMLInstance*)

@@ -60,9 +60,10 @@ void paint_title(gml::GMLInstance* self)
         gml::draw_text_transformed(Value(room_width() / 2 - layers + layer), Value(room_height() / 2 - layers + layer),
                                    global(GlobalSlot::scene_title), Value(scale), Value(scale), Value(0));
     }
-    gml::draw_text_transformed_colour(Value(room_width() / 2), Value(room_height() / 2), global(GlobalSlot::scene_title),
-                                      Value(0.8 + 0.005 * layers), Value(0.8 + 0.005 * layers), Value(0),
-                                      Value(0xFFFFFF), Value(0xFFFFFF), Value(0xFFFF00), Value(0xFFFF00), Value(1));
+    gml::draw_text_transformed_colour(Value(room_width() / 2), Value(room_height() / 2),
+                                      global(GlobalSlot::scene_title), Value(0.8 + 0.005 * layers),
+                                      Value(0.8 + 0.005 * layers), Value(0), Value(0xFFFFFF), Value(0xFFFFFF),
+                                      Value(0xFFFF00), Value(0xFFFF00), Value(1));
     gml::surface_reset_target();
 }
 
@@ -88,7 +89,8 @@ void objLevelTitleCard_Create(gml::GMLInstance* self, gml::GMLInstance*)
 
 void objLevelTitleCard_Step(gml::GMLInstance* self, gml::GMLInstance*)
 {
-    if (get(self, VariableId::title_ramp) < 2) set(self, VariableId::title_ramp, get(self, VariableId::title_ramp) + 0.1);
+    if (get(self, VariableId::title_ramp) < 2)
+        set(self, VariableId::title_ramp, get(self, VariableId::title_ramp) + 0.1);
     paint_title(self);
 }
 
@@ -126,8 +128,8 @@ void objLevelTitleCard_Draw(gml::GMLInstance* self, gml::GMLInstance*)
     }
     if (cover > 0) {
         gml::draw_set_alpha(Value(cover));
-        gml::draw_rectangle_colour(Value(-20), Value(-20), Value(room_width() + 20), Value(room_height() + 20), Value(0),
-                                   Value(0), Value(0), Value(0), Value(0));
+        gml::draw_rectangle_colour(Value(-20), Value(-20), Value(room_width() + 20), Value(room_height() + 20),
+                                   Value(0), Value(0), Value(0), Value(0), Value(0));
         gml::draw_set_alpha(Value(1));
     }
 }

@@ -59,10 +59,14 @@ struct RowCase {
 TEST_F(ChapterTables, EveryKeyOnBothPathsInBothModes)
 {
     const RowCase cases[] = {
-        {1, 0, 0, 11, 5, "\\wanderer.mp3"},   {1, 1, 0, 311, 5, "\\wanderer.mp3"},
-        {1, 0, 1, 11, 82, "\\Whiteout.mp3"},  {0, 1, 0, 2, 7, "\\Sensor.mp3"},
-        {4, 0, 2, 76, 20, ""},                {9, 0, 0, 19, 55, "\\Lag.mp3"},
-        {14, 1, 0, 158, 145, "\\QuillwaveTheme.mp3"}, {14, 0, -1, 157, 157, "\\Oxide.mp3"},
+        {1, 0, 0, 11, 5, "\\wanderer.mp3"},
+        {1, 1, 0, 311, 5, "\\wanderer.mp3"},
+        {1, 0, 1, 11, 82, "\\Whiteout.mp3"},
+        {0, 1, 0, 2, 7, "\\Sensor.mp3"},
+        {4, 0, 2, 76, 20, ""},
+        {9, 0, 0, 19, 55, "\\Lag.mp3"},
+        {14, 1, 0, 158, 145, "\\QuillwaveTheme.mp3"},
+        {14, 0, -1, 157, 157, "\\Oxide.mp3"},
         {26, 1, 1, 139, 302, "\\CalmBreathing.mp3"},
     };
     for (const RowCase& c : cases) {
@@ -129,8 +133,8 @@ TEST_F(ChapterTables, GradeBounds)
         double target;
         const char* letter;
     };
-    const Case cases[] = {{90, 100, "S"},  {89.9, 100, "A+"}, {70, 100, "A+"}, {50, 100, "B"}, {10, 100, "F"},
-                          {5, 100, "F"},   {0, 100, "-"},     {0, 0, "S"},     {7, -3, "S"},   {35, 100, "C"}};
+    const Case cases[] = {{90, 100, "S"}, {89.9, 100, "A+"}, {70, 100, "A+"}, {50, 100, "B"}, {10, 100, "F"},
+                          {5, 100, "F"},  {0, 100, "-"},     {0, 0, "S"},     {7, -3, "S"},   {35, 100, "C"}};
     for (double mode : {0.0, 1.0})
         for (const Case& c : cases) {
             gml::script::set_global(GlobalSlot::hard_mode, mode);
