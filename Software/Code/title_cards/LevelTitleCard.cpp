@@ -57,7 +57,8 @@ void paint_title(gml::GMLInstance* self)
     for (int layer = 0; layer < layers; ++layer) {
         gml::draw_set_colour(Value(merge_colour(0xFF00FF, 0xFFFF00, layer * 0.05)));
         const double scale = 0.8 + 0.005 * layer;
-        gml::draw_text_transformed(Value(room_width() / 2 - layers + layer), Value(room_height() / 2 - layers + layer),
+        const double depth = (layers - layer) * 0.25;
+        gml::draw_text_transformed(Value(room_width() / 2 + depth), Value(room_height() / 2 + depth),
                                    global(GlobalSlot::scene_title), Value(scale), Value(scale), Value(0));
     }
     gml::draw_text_transformed_colour(Value(room_width() / 2), Value(room_height() / 2),
