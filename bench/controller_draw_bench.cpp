@@ -9,7 +9,7 @@
 #include "Software/Code/shared_scripts/aim/AimNatives.h"
 #include "Software/Code/progress/controller/GameControllerDraw.h"
 #include "catalogue/Globals.h"
-#include "runekiln/lib/graphics/RunekilnGraphics.h"
+#include "bench/support/RecordedFrames.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
 #include "tests/Software/Code/shared_scripts/ShootRuntime.h"
 
@@ -46,21 +46,11 @@ public:
 void BM_ControllerDrawRecording(benchmark::State& state)
 {
     ControllerDrawLevel level;
-    gml::RunekilnGraphics::Create(TxPointer<TxRenderContext>());
-    int n = 0;
-    for (auto _ : state) {
+    benchsupport::record_frames(state, [&level] {
         // A fade that never ends: every frame draws the whole screen section.
         script::set(level.controller, VariableId::fade_level, 90);
         objGameController_Draw(level.controller, level.controller);
-        if (++n == 64) {
-            state.PauseTiming();
-            gml::RunekilnGraphics::Instance()->FinishCommandFrame();
-            n = 0;
-            state.ResumeTiming();
-        }
-    }
-    gml::RunekilnGraphics::Instance()->FinishCommandFrame();
-    gml::RunekilnGraphics::Destroy();
+    });
 }
 BENCHMARK(BM_ControllerDrawRecording);
 

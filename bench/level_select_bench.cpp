@@ -1,13 +1,11 @@
 // The level select with its nine cards on a full save: its step (card row,
 // title switch, text layer rendered into its surface) and its draw together
-// with the nine cards' draws, as the game thread records them. The graphics
-// command thread runs the commands beside it without a back-end; the command
-// list is drained every 64 frames outside the timing.
+// with the nine cards' draws, as the game thread records them.
 #include <benchmark/benchmark.h>
 
 #include "Software/Code/level_select/ChapterCard.h"
 #include "Software/Code/level_select/LevelSelect.h"
-#include "runekiln/lib/graphics/RunekilnGraphics.h"
+#include "bench/support/RecordedFrames.h"
 #include "tests/Software/Code/level_select/LevelSelectWorld.h"
 
 namespace {
@@ -44,41 +42,19 @@ void open_chapter(NineCards& world)
 void BM_LevelSelectStep(benchmark::State& state)
 {
     NineCards world;
-    gml::RunekilnGraphics::Create(TxPointer<TxRenderContext>());
     open_chapter(world);
-    int n = 0;
-    for (auto _ : state) {
-        objLevelSelect_Step(world.screen, world.screen);
-        if (++n == 64) {
-            state.PauseTiming();
-            gml::RunekilnGraphics::Instance()->FinishCommandFrame();
-            n = 0;
-            state.ResumeTiming();
-        }
-    }
-    gml::RunekilnGraphics::Instance()->FinishCommandFrame();
-    gml::RunekilnGraphics::Destroy();
+    benchsupport::record_frames(state, [&world] { objLevelSelect_Step(world.screen, world.screen); });
 }
 BENCHMARK(BM_LevelSelectStep);
 
 void BM_LevelSelectDrawRecording(benchmark::State& state)
 {
     NineCards world;
-    gml::RunekilnGraphics::Create(TxPointer<TxRenderContext>());
     open_chapter(world);
-    int n = 0;
-    for (auto _ : state) {
+    benchsupport::record_frames(state, [&world] {
         objLevelSelect_Draw(world.screen, world.screen);
         for (gml::GMLInstance* card : world.cards) chapter_card_draw(card, card);
-        if (++n == 64) {
-            state.PauseTiming();
-            gml::RunekilnGraphics::Instance()->FinishCommandFrame();
-            n = 0;
-            state.ResumeTiming();
-        }
-    }
-    gml::RunekilnGraphics::Instance()->FinishCommandFrame();
-    gml::RunekilnGraphics::Destroy();
+    });
 }
 BENCHMARK(BM_LevelSelectDrawRecording);
 

@@ -1,5 +1,6 @@
 #include "Software/Code/level_select/LevelSelect.h"
 
+#include "Software/Code/app/ClearedSurface.h"
 #include "Software/Code/chapter_tables/ChapterList.h"
 #include "Software/Code/level_select/LevelSelectShared.h"
 #include "catalogue/Globals.h"
@@ -31,15 +32,7 @@ void set_element(gml::GMLInstance* self, VariableId table, int index, double val
 
 }  // namespace
 
-double level_select_new_surface()
-{
-    Value made;
-    gml::surface_create(made.get(), Value(room_width()), Value(room_height()));
-    gml::surface_set_target(made);
-    gml::draw_clear_alpha(Value(0), Value(0));
-    gml::surface_reset_target();
-    return made.Number();
-}
+double level_select_new_surface() { return qwv2::new_cleared_surface(room_width(), room_height()); }
 
 void objLevelSelect_Create(gml::GMLInstance* self, gml::GMLInstance* other)
 {

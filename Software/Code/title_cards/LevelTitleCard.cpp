@@ -1,5 +1,6 @@
 #include "Software/Code/title_cards/LevelTitleCard.h"
 
+#include "Software/Code/app/ClearedSurface.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "runekiln/lib/graphics/BlendModes.h"
@@ -27,15 +28,7 @@ constexpr double kDarkGrey = 0x404040;
 double room_width() { return gml::value_number(&gml::room_width_global()); }
 double room_height() { return gml::value_number(&gml::room_height_global()); }
 
-double new_surface()
-{
-    Value made;
-    gml::surface_create(made.get(), Value(room_width()), Value(room_height()));
-    gml::surface_set_target(made);
-    gml::draw_clear_alpha(Value(0), Value(0));
-    gml::surface_reset_target();
-    return made.Number();
-}
+double new_surface() { return qwv2::new_cleared_surface(room_width(), room_height()); }
 
 double wave(double phase) { return 0.5 * cosd(phase) + 0.5; }
 
