@@ -155,7 +155,7 @@ class ContentSetTest(unittest.TestCase):
         controller between the layers it leaves to live drawing."""
         description = content_set.load(prepare.DEMO)
         catalogue = catalogue_tool.load()
-        level = max(description["catalogue_rooms"], key=lambda r: r["order"])
+        level = max(description["catalogue_rooms"], key=lambda r: r.get("order", -1))
         self.assertIn(level["index"], {179, 180, 350, 351}, "a room whose creation code is the grid build")
         rooms = resource_tables.dump("rooms", dict(content_set.build_tables(description, catalogue))[
             "GL/qwv2_rooms.bin"])

@@ -37,9 +37,9 @@ class LevelSelectRoad : public ::testing::Test, protected demoapp::DemoApp {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(demoapp::write_content(
-            folder_, std::string(RK_SOURCE_DIR) + "/tests/Software/Code/level_select_rooms.json",
-            demoapp::RoomsTable::Whole));
+        ASSERT_NO_FATAL_FAILURE(
+            demoapp::write_content(folder_, std::string(RK_SOURCE_DIR) + "/tests/Software/Code/level_select_rooms.json",
+                                   demoapp::RoomsTable::Whole));
         qwv2::progress::reset_native_state();
         ASSERT_TRUE(qwv2::register_game_events(qwv2::game_subsystems()));
         Open(folder_);

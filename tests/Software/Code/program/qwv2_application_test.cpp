@@ -21,6 +21,7 @@
 #include "runekiln/lib/graphics/SurfaceTable.h"
 #include "runekiln/lib/resources/FontManager.h"
 #include "runekiln/lib/resources/room_world.h"
+#include "tests/support/ScriptWorld.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/storage/RKSaveManager.h"
 
@@ -57,6 +58,8 @@ protected:
     {
         gml::HeadlessOptions options = RoomWorld::Options();
         options.surfaces = options.fonts = options.saves = true;
+        // Room for the game's global slots, the level jump's among them.
+        options.globalCount = worldsupport::kGameGlobalCount;
         return options;
     }
 

@@ -51,9 +51,10 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
 
     const std::vector<uint8_t> masks = collision_content_file(folder / "qwv2_collision_masks.bin");
     platform::ByteReader masksIn(masks.data(), masks.size());
-    // The demo's 19 sprites and the 83 catalogued ones it gives a size: the
-    // film grain, the two streaks, the two logos and the 78 wall-run masks.
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 102);
+    // The demo's 19 sprites and the 107 catalogued ones it gives a size: the
+    // film grain, the two streaks, the two logos, the 78 wall-run masks and
+    // the level select's 24 card pictures.
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 126);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);
