@@ -1,6 +1,6 @@
-// The chapter tables as the level jump uses them: selecting the chapter,
-// scene, music and score-target data of a level. The tables themselves
-// belong to the film intro, credits and chapter tables subsystem.
+// The chapter tables: for each of the 27 levels, in normal and hard mode and
+// on the direct and the story path, the rooms, the texts of its cards and its
+// music; the level select and the level jump select a level through them.
 #pragma once
 
 #include "runekiln/lib/value/GMLValue.h"
@@ -9,9 +9,12 @@ namespace gml {
 class GMLInstance;
 }  // namespace gml
 
-// Runs the chapter table chosen by a script global for the level (mode 0).
+// Runs the table of the current hard_mode (0 normal, 1 hard; any other value
+// does nothing) for the level: resets the level state, stores the level in
+// current_level and, for a level 0 to 26, its rooms, texts and track. A path
+// of 0 takes the direct rows, any other the story rows.
 void chapter_info_select(gml::GMLInstance* self, gml::GMLInstance* other, const gml::GMLValue* level,
-                         const gml::GMLValue* mode);
+                         const gml::GMLValue* path);
 
-// Fills global.level_score_targets, one score target per level.
+// Fills global.level_score_targets: 28 elements, the 27 levels' targets and 100.
 gml::GMLValue* level_score_targets_init(gml::GMLValue* result, gml::GMLInstance* self, gml::GMLInstance* other);

@@ -1,4 +1,5 @@
-// The chapter tables subsystem's tables: it registers nothing yet.
+// The chapter tables subsystem's tables: its scripts are called, it registers
+// no event.
 #include "Software/Code/app/Registration.h"
 
 namespace qwv2 {

@@ -9,8 +9,8 @@
 #include "catalogue/Globals.h"
 
 // Script globals the jump reads and its natives use.
-// The room to restart in.
-constexpr int32_t kJumpRoomGlobal = qwv2::catalogue::ToIndex(qwv2::catalogue::GlobalSlot::transition_destination);
+// The room to restart in: the level's own room the chapter tables store.
+constexpr int32_t kJumpRoomGlobal = qwv2::catalogue::ToIndex(qwv2::catalogue::GlobalSlot::level_room);
 // The music track name.
 constexpr int32_t kJumpTrackGlobal = qwv2::catalogue::ToIndex(qwv2::catalogue::GlobalSlot::next_level_track);
 // The level a request names.

@@ -21,6 +21,7 @@
 #include "runekiln/lib/graphics/SurfaceTable.h"
 #include "runekiln/lib/resources/FontManager.h"
 #include "runekiln/lib/resources/room_world.h"
+#include "tests/support/ScriptWorld.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/storage/RKSaveManager.h"
 
@@ -57,6 +58,8 @@ protected:
     {
         gml::HeadlessOptions options = RoomWorld::Options();
         options.surfaces = options.fonts = options.saves = true;
+        // Room for the game's global slots, the level jump's among them.
+        options.globalCount = worldsupport::kGameGlobalCount;
         return options;
     }
 
@@ -263,6 +266,8 @@ TEST_F(GameApplication, LevelJumpsRestartInTheRoomOfTheirGlobal)
     };
     const Case cases[] = {
         {"a number", false, 2.9, 2}, {"an array's element 0", true, 1, 1}, {"no such room", false, 90, 0}};
+    // A mode that selects neither chapter table leaves the room global as set.
+    gml::value_set_real(Global(qwv2::catalogue::ToIndex(qwv2::catalogue::GlobalSlot::hard_mode)), 0.5);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         jump.jumpFlag = 1;

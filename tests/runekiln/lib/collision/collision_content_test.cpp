@@ -58,11 +58,12 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
 
     const std::vector<uint8_t> masks = collision_content_file(folder / "qwv2_collision_masks.bin");
     platform::ByteReader masksIn(masks.data(), masks.size());
-    // The demo's 22 sprites and the 94 catalogued ones it gives a size: the
+    // The demo's 22 sprites and the 118 catalogued ones it gives a size: the
     // film grain, the two streaks, the two logos, the main menu's five
-    // drifting figures, the 78 wall-run masks and the playable character's
-    // six (body, legs, charge pose, the pose 249 and the masks 219 and 388).
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 116);
+    // drifting figures, the 78 wall-run masks, the playable character's six
+    // (body, legs, charge pose, the pose 249 and the masks 219 and 388) and
+    // the level select's 24 card pictures.
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 140);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);

@@ -1,0 +1,58 @@
+// The level select subsystem's tables: the level select, its chapter cards
+// and the menu fade overlay of its room.
+#include "Software/Code/app/Registration.h"
+#include "Software/Code/level_select/ChapterCard.h"
+#include "Software/Code/level_select/LevelSelect.h"
+#include "Software/Code/level_select/MenuFadeOverlay.h"
+#include "runekiln/lib/script/ScriptKeys.h"
+
+namespace qwv2 {
+
+namespace {
+
+using enum catalogue::ObjectId;
+using namespace gml::script;
+
+// clang-format off
+#define QWV2_CARD_EVENTS(card)                                                        \
+    {card, gml::kEventCreate, 0, chapter_card_create},                                \
+    {card, gml::kEventDraw, 0, chapter_card_draw},                                    \
+    {card, gml::kEventKeyPress, kVkEnter, chapter_card_enter},                        \
+    {card, gml::kEventKeyPress, kVkEscape, chapter_card_escape},                      \
+    {card, gml::kEventKeyPress, kVkUp, chapter_card_scene_up},                        \
+    {card, gml::kEventKeyPress, kVkDown, chapter_card_scene_down},                    \
+    {card, gml::kEventKeyPress, kVkLeft, forward_to_up_key},                          \
+    {card, gml::kEventKeyPress, kVkA, forward_to_up_key},                             \
+    {card, gml::kEventKeyPress, kVkW, forward_to_up_key},                             \
+    {card, gml::kEventKeyPress, kVkRight, forward_to_down_key},                       \
+    {card, gml::kEventKeyPress, kVkD, forward_to_down_key},                           \
+    {card, gml::kEventKeyPress, kVkS, forward_to_down_key},                           \
+    {card, gml::kEventMouse, gml::kMousePressedAnywhere, forward_to_enter_key}
+
+constexpr EventEntry kEvents[] = {
+    QWV2_CARD_EVENTS(objChapterCard),
+    QWV2_CARD_EVENTS(objSingleSceneCard),
+    {objLevelSelect, gml::kEventCreate, 0, objLevelSelect_Create},
+    {objLevelSelect, gml::kEventStep, gml::kStepNormal, objLevelSelect_Step},
+    {objLevelSelect, gml::kEventDraw, 0, objLevelSelect_Draw},
+    {objLevelSelect, gml::kEventOther, gml::kOtherRoomEnd, objLevelSelect_RoomEnd},
+    {objLevelSelect, gml::kEventKeyPress, kVkEnter, objLevelSelect_KeyEnter},
+    {objLevelSelect, gml::kEventKeyPress, kVkEscape, objLevelSelect_KeyEscape},
+    {objLevelSelect, gml::kEventKeyPress, kVkSpace, objLevelSelect_KeySpace},
+    {objLevelSelect, gml::kEventKeyPress, kVkLeft, objLevelSelect_KeyLeft},
+    {objLevelSelect, gml::kEventKeyPress, kVkRight, objLevelSelect_KeyRight},
+    {objLevelSelect, gml::kEventKeyPress, kVkA, menu_forward_a_left},
+    {objLevelSelect, gml::kEventKeyPress, kVkD, menu_forward_d_right},
+    {objLevelSelect, gml::kEventMouse, gml::kMousePressedAnywhere, forward_to_enter_key},
+    {objMenuFadeOverlay, gml::kEventCreate, 0, objMenuFadeOverlay_Create},
+    {objMenuFadeOverlay, gml::kEventDraw, 0, objMenuFadeOverlay_Draw},
+};
+#undef QWV2_CARD_EVENTS
+
+// clang-format on
+
+}  // namespace
+
+SubsystemTables level_select_registrations() { return {"level_select", kEvents, {}, {}, {}}; }
+
+}  // namespace qwv2
