@@ -141,8 +141,8 @@ gml::GMLValue* aim_stick_flick(gml::GMLValue* result)
 namespace {
 
 // The mouse position on the screen (0 to the screen size), from its position
-// in the room: the cursor's offset from the screen centre is the mouse's, and
-// a camera that moves under a still mouse does not count as a mouse movement.
+// in the room, so that the cursor's offset from the screen centre is the
+// mouse's.
 double screen_mouse(double room, gml::RoomArrayGlobal viewStart, gml::RoomArrayGlobal viewSize, double screen)
 {
     const double size = gml::room_array_number(viewSize, 0);
@@ -182,12 +182,14 @@ gml::GMLValue* aim_cursor_update(gml::GMLValue* result)
         const double setZoom = gml::arg_real(gml::instance_user_slot(controller, kControllerZoom));
         const double zoom = setZoom == 0.0 ? 1.0 : setZoom;
         const gml::InputManager* input = gml::InputManager::Instance();
-        const double mx = screen_mouse(input ? input->MouseX() : 0.0, gml::kViewXView, gml::kViewWView, w);
-        const double my = screen_mouse(input ? input->MouseY() : 0.0, gml::kViewYView, gml::kViewHView, h);
-        if (aim.stickLatched && (mx != aim.lastMouseX || my != aim.lastMouseY)) aim.stickLatched = false;
-        aim.lastMouseX = mx;
-        aim.lastMouseY = my;
+        const double roomX = input ? input->MouseX() : 0.0;
+        const double roomY = input ? input->MouseY() : 0.0;
+        if (aim.stickLatched && (roomX != aim.lastMouseX || roomY != aim.lastMouseY)) aim.stickLatched = false;
+        aim.lastMouseX = roomX;
+        aim.lastMouseY = roomY;
         if (!aim.stickLatched) {
+            const double mx = screen_mouse(roomX, gml::kViewXView, gml::kViewWView, w);
+            const double my = screen_mouse(roomY, gml::kViewYView, gml::kViewHView, h);
             const double dx = mirrored ? w * 0.5 - mx : mx - w * 0.5;
             const double dy = mirrored ? h * 0.5 - my : my - h * 0.5;
             set_global(kAimXGlobal, dx * (gml::room_array_number(gml::kViewWView, 0) / w) * zoom + ox);
