@@ -20,6 +20,8 @@ using SetIOErrorExitHandlerFunction = void (*)(Display*, XIOErrorExitHandler, vo
 using SetErrorHandlerFunction = XErrorHandler (*)(XErrorHandler);
 using DisplayStringFunction = char* (*)(Display*);
 using DisplayLockFunction = void (*)(Display*);
+using GetGeometryFunction = Status (*)(Display*, Drawable, Window*, int*, int*, unsigned int*, unsigned int*,
+                                       unsigned int*, unsigned int*);
 
 std::atomic<bool> g_lost{false};
 // The error handler in place before ours: errors on a live connection go on
@@ -131,4 +133,28 @@ extern "C" Display* XOpenDisplay(const char* name)
     Display* display = open(name);
     if (display != nullptr) platform::TakeOver(display);
     return display;
+}
+
+// Xlib's XGetGeometry for the whole process. When the request fails (on a
+// lost display every request does) Xlib leaves the caller's variables as
+// they were. The software OpenGL renderer asks for the window's size this
+// way without looking at the answer: it would size the window's buffers from
+// uninitialised values and draw past them, from its own threads. A failed
+// request answers an empty window instead, which nothing is drawn into.
+extern "C" Status XGetGeometry(Display* display, Drawable drawable, Window* root, int* x, int* y, unsigned int* width,
+                               unsigned int* height, unsigned int* border, unsigned int* depth)
+{
+    static const auto get = platform::Find<platform::GetGeometryFunction>(RTLD_NEXT, "XGetGeometry");
+    if (get != nullptr) {
+        const Status status = get(display, drawable, root, x, y, width, height, border, depth);
+        if (status != 0) return status;
+    }
+    *root = 0;
+    *x = 0;
+    *y = 0;
+    *width = 0;
+    *height = 0;
+    *border = 0;
+    *depth = 0;
+    return 0;
 }

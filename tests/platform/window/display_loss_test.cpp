@@ -14,11 +14,14 @@
 
 #include <GL/gl.h>
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_syswm.h>
+#include <X11/Xlib.h>
 #include <gtest/gtest.h>
 
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <dlfcn.h>
 #include <mutex>
 #include <thread>
 #include <unistd.h>
@@ -63,17 +66,24 @@ bool DrawFrame(SDL_Window* window)
 }
 
 // Exit status of the scenario's process: 0 when all went as it should.
-enum Outcome { kFine = 0, kNoWindow = 2, kNotLost = 3, kDrewAfterLoss = 4 };
+enum Outcome { kFine = 0, kNoWindow = 2, kNotLost = 3, kDrewAfterLoss = 4, kSizeLeftAsItWas = 5 };
+
+// Starts SDL's video on the test's own server; a process without a window
+// ends with kNoWindow.
+void StartVideoOn(const testdisplay::Server& server)
+{
+    if (server.Name().empty()) std::_Exit(kNoWindow);
+    setenv("DISPLAY", server.Name().c_str(), 1);
+    unsetenv("WAYLAND_DISPLAY");
+    if (!platform::InitVideo()) std::_Exit(kNoWindow);
+}
 
 [[noreturn]] void LoseTheDisplay(FirstToNotice first)
 {
     // A hang is a failure, not a stuck test.
     alarm(60);
     testdisplay::Server server;
-    if (server.Name().empty()) std::_Exit(kNoWindow);
-    setenv("DISPLAY", server.Name().c_str(), 1);
-    unsetenv("WAYLAND_DISPLAY");
-    if (!platform::InitVideo()) std::_Exit(kNoWindow);
+    StartVideoOn(server);
     SDL_Window* window = SDL_CreateWindow("loss", 0, 0, 64, 64, SDL_WINDOW_OPENGL);
     SDL_GLContext context = window != nullptr ? SDL_GL_CreateContext(window) : nullptr;
     if (context == nullptr) std::_Exit(kNoWindow);
@@ -131,6 +141,53 @@ TEST(DisplayLoss, TheDrawingThreadAndThePumpBothGetPastTheLoss)
         EXPECT_EXIT(LoseTheDisplay(c.first), ::testing::ExitedWithCode(kFine),
                     "lost the connection to the display \":[0-9]+\"");
     }
+}
+
+// The software OpenGL renderer asks for the window's size (XGetGeometry)
+// when it draws, and sizes the window's buffers from the answer without
+// looking whether there was one. Over a lost display the request fails; the
+// size it hands back must be that of an empty window, not whatever the
+// caller's variables held. The renderer finds the function through the
+// dynamic linker, and so does this.
+[[noreturn]] void AskTheSizeOfALostWindow()
+{
+    alarm(60);
+    testdisplay::Server server;
+    StartVideoOn(server);
+    SDL_Window* window = SDL_CreateWindow("size", 0, 0, 64, 48, 0);
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (window == nullptr || SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11)
+        std::_Exit(kNoWindow);
+    using GetGeometry =
+        Status (*)(Display*, Drawable, Window*, int*, int*, unsigned int*, unsigned int*, unsigned int*, unsigned int*);
+    const auto getGeometry = reinterpret_cast<GetGeometry>(dlsym(RTLD_DEFAULT, "XGetGeometry"));
+    if (getGeometry == nullptr) std::_Exit(kNoWindow);
+    server.Kill();
+    Window root = 1;
+    int x = 2;
+    int y = 3;
+    unsigned int width = 64;
+    unsigned int height = 48;
+    unsigned int border = 4;
+    unsigned int depth = 24;
+    Status status = 0;
+    {
+        platform::DisplayHold hold(window);
+        status =
+            getGeometry(info.info.x11.display, info.info.x11.window, &root, &x, &y, &width, &height, &border, &depth);
+    }
+    if (status != 0 || !platform::IsDisplayLost()) std::_Exit(kNotLost);
+    std::fflush(stderr);
+    std::_Exit(width == 0 && height == 0 && x == 0 && y == 0 ? kFine : kSizeLeftAsItWas);
+}
+
+TEST(DisplayLoss, ALostWindowMeasuresEmpty)
+{
+    if (access("/usr/bin/Xvfb", X_OK) != 0) GTEST_SKIP() << "Xvfb is not available";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(AskTheSizeOfALostWindow(), ::testing::ExitedWithCode(kFine),
+                "lost the connection to the display \":[0-9]+\"");
 }
 
 }  // namespace
