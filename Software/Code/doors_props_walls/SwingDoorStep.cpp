@@ -104,7 +104,8 @@ void turn_and_damp(GMLInstance* door, const SwingMotion& motion)
         angle = kUpperLimit;
         speed = -std::fabs(speed);
     }
-    const bool closes = std::fabs(speed) < motion.closeBelow && -motion.closeWithin < angle && angle < motion.closeWithin;
+    const bool closes =
+        std::fabs(speed) < motion.closeBelow && -motion.closeWithin < angle && angle < motion.closeWithin;
     if (closes) {
         speed = 0.0;
         angle = 0.0;
@@ -136,14 +137,20 @@ void swinging_door_step(GMLInstance* door, const PushRule& rule, bool speedCheck
 
 }  // namespace qwv2::doors
 
-void swing_door_a_step(GMLInstance* self, GMLInstance*) { qwv2::doors::swinging_door_step(self, qwv2::doors::kPushRuleA, true); }
+void swing_door_a_step(GMLInstance* self, GMLInstance*)
+{
+    qwv2::doors::swinging_door_step(self, qwv2::doors::kPushRuleA, true);
+}
 
 void swing_door_a_mirrored_step(GMLInstance* self, GMLInstance*)
 {
     qwv2::doors::swinging_door_step(self, qwv2::doors::kPushRuleAMirrored, true);
 }
 
-void swing_door_b_step(GMLInstance* self, GMLInstance*) { qwv2::doors::swinging_door_step(self, qwv2::doors::kPushRuleB, false); }
+void swing_door_b_step(GMLInstance* self, GMLInstance*)
+{
+    qwv2::doors::swinging_door_step(self, qwv2::doors::kPushRuleB, false);
+}
 
 void swing_door_b_mirrored_step(GMLInstance* self, GMLInstance*)
 {

@@ -15,9 +15,9 @@ namespace qwv2::doors {
 // Who pushes a door from its step, and how.
 struct PusherScan {
     const PushRule* rule;
-    bool endsWhenFast;       // a pusher found after a fast push ends the step (kinds A)
-    bool endsOnFixedSense;   // a push decided by the pusher's quadrant ends the step
-    bool playsSound;         // the door sound when the push finds the door slow
+    bool endsWhenFast;              // a pusher found after a fast push ends the step (kinds A)
+    bool endsOnFixedSense;          // a push decided by the pusher's quadrant ends the step
+    bool playsSound;                // the door sound when the push finds the door slow
     std::span<const int> bumpOnly;  // object indexes that only set `bumped`
 };
 

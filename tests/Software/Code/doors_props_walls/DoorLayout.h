@@ -30,9 +30,9 @@ enum DoorSprite : int32_t {
     kLeafNorth = 8,
 };
 
-inline constexpr ObjectId kLeafEastDoors[] = {ObjectId::objSwingDoorA,         ObjectId::objSwingDoorAKind946,
-                                              ObjectId::objSwingDoorAKind952,  ObjectId::objSwingDoorAKind1069,
-                                              ObjectId::objPlainSwingDoorA,    ObjectId::objPlainSwingDoorB};
+inline constexpr ObjectId kLeafEastDoors[] = {ObjectId::objSwingDoorA,        ObjectId::objSwingDoorAKind946,
+                                              ObjectId::objSwingDoorAKind952, ObjectId::objSwingDoorAKind1069,
+                                              ObjectId::objPlainSwingDoorA,   ObjectId::objPlainSwingDoorB};
 inline constexpr ObjectId kLeafSouthDoors[] = {ObjectId::objSwingDoorB, ObjectId::objSwingDoorBKind1068,
                                                ObjectId::objSwingDoorBKind2102, ObjectId::objPlainSwingDoorC};
 inline constexpr ObjectId kDoorPassable[] = {ObjectId::objDoorPassableBlockerA, ObjectId::objDoorPassableBlockerB,
@@ -64,7 +64,8 @@ inline void lay_out_doors(gml::ResourceDatabase& data)
     data.SetObjects(objects);
     const struct {
         int32_t sprite, width, height, xOrigin, yOrigin;
-    } leaves[] = {{kLeafEast, 32, 4, 0, 2}, {kLeafWest, 32, 4, 32, 2}, {kLeafSouth, 4, 32, 2, 0}, {kLeafNorth, 4, 32, 2, 32}};
+    } leaves[] = {
+        {kLeafEast, 32, 4, 0, 2}, {kLeafWest, 32, 4, 32, 2}, {kLeafSouth, 4, 32, 2, 0}, {kLeafNorth, 4, 32, 2, 32}};
     for (const auto& leaf : leaves) {
         gml::SpriteRecord& record = *data.GetSpriteRecord(leaf.sprite);
         record.width = leaf.width;

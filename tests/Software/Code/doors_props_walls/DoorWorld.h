@@ -37,7 +37,8 @@ protected:
         int32_t count = 0;
         for (int32_t object = 0; object < qwv2::catalogue::kObjectIdCount; ++object) {
             if (!IsDoor(object)) continue;
-            table.insert(table.end(), {object, 2, ToIndex(ObjectId::objPlayerParent), ToIndex(ObjectId::objDoorPusher)});
+            table.insert(table.end(),
+                         {object, 2, ToIndex(ObjectId::objPlayerParent), ToIndex(ObjectId::objDoorPusher)});
             ++count;
         }
         table.insert(table.begin(), count);
@@ -57,8 +58,8 @@ protected:
             if (ToIndex(door) == object) return true;
         for (ObjectId door : kLeafSouthDoors)
             if (ToIndex(door) == object) return true;
-        return object == ToIndex(ObjectId::objSwingDoorAMirrored) || object == ToIndex(ObjectId::objSwingDoorBMirrored) ||
-               object == ToIndex(ObjectId::objOneWaySwingDoor);
+        return object == ToIndex(ObjectId::objSwingDoorAMirrored) ||
+               object == ToIndex(ObjectId::objSwingDoorBMirrored) || object == ToIndex(ObjectId::objOneWaySwingDoor);
     }
 
     // A door at rest with its hinge at (x, y) (the create's nudge undone).

@@ -73,7 +73,7 @@ TEST_F(PlainSwingDoors, PushesAreTakenUpTo3Point5)
         double afterPusher, pushedPusher;
         bool sound;
     } cases[] = {
-        {0, -7, 1, -8, 2, true},     {2, -7, 1, -8, 2, false},   {3.5, -7, 1, -8, 2, false},
+        {0, -7, 1, -8, 2, true},     {2, -7, 1, -8, 2, false},        {3.5, -7, 1, -8, 2, false},
         {-3.5, -7, 1, -8, 2, false}, {3.75, 3.75, 1, 3.75, 0, false},
     };
     GMLInstance* player = Player(150, 90);

@@ -65,8 +65,8 @@ TEST_F(SwingDoorModel, APushIsTakenUpTo3Point5AndSoundsBelow2)
         double after;
         bool sound;
     } cases[] = {
-        {0, -7, true}, {1.99, -7, true}, {2, -7, false}, {-2, -7, false}, {3.5, -7, false}, {-3.5, -7, false},
-        {3.75, 3.75, false}, {-6, -6, false},
+        {0, -7, true},    {1.99, -7, true},  {2, -7, false},      {-2, -7, false},
+        {3.5, -7, false}, {-3.5, -7, false}, {3.75, 3.75, false}, {-6, -6, false},
     };
     GMLInstance* player = Player(150, 90);
     for (const Case& c : cases) {
@@ -139,12 +139,12 @@ TEST_F(SwingDoorModel, TheCreatesNudgeTheHingeAndLeaveTheDoorAtRest)
         ObjectId door;
         double dx, dy;
     } cases[] = {
-        {ObjectId::objSwingDoorA, 0, 4},          {ObjectId::objSwingDoorAKind946, 0, 4},
-        {ObjectId::objSwingDoorAKind952, 0, 4},   {ObjectId::objSwingDoorAKind1069, 0, 4},
-        {ObjectId::objSwingDoorAMirrored, 0, 4},  {ObjectId::objSwingDoorB, 4, 0},
-        {ObjectId::objSwingDoorBKind1068, 4, 0},  {ObjectId::objSwingDoorBKind2102, 4, 0},
-        {ObjectId::objSwingDoorBMirrored, 4, 0},  {ObjectId::objOneWaySwingDoor, 4, 0},
-        {ObjectId::objPlainSwingDoorA, 0, 3},     {ObjectId::objPlainSwingDoorB, 0, 3},
+        {ObjectId::objSwingDoorA, 0, 4},         {ObjectId::objSwingDoorAKind946, 0, 4},
+        {ObjectId::objSwingDoorAKind952, 0, 4},  {ObjectId::objSwingDoorAKind1069, 0, 4},
+        {ObjectId::objSwingDoorAMirrored, 0, 4}, {ObjectId::objSwingDoorB, 4, 0},
+        {ObjectId::objSwingDoorBKind1068, 4, 0}, {ObjectId::objSwingDoorBKind2102, 4, 0},
+        {ObjectId::objSwingDoorBMirrored, 4, 0}, {ObjectId::objOneWaySwingDoor, 4, 0},
+        {ObjectId::objPlainSwingDoorA, 0, 3},    {ObjectId::objPlainSwingDoorB, 0, 3},
         {ObjectId::objPlainSwingDoorC, 5, 0},
     };
     for (const Case& c : cases) {

@@ -12,8 +12,8 @@ namespace {
 
 using namespace doors_test;
 
-constexpr ObjectId kSwingKinds[] = {ObjectId::objSwingDoorA, ObjectId::objSwingDoorAMirrored,
-                                    ObjectId::objSwingDoorB, ObjectId::objSwingDoorBMirrored};
+constexpr ObjectId kSwingKinds[] = {ObjectId::objSwingDoorA, ObjectId::objSwingDoorAMirrored, ObjectId::objSwingDoorB,
+                                    ObjectId::objSwingDoorBMirrored};
 
 class SwingDoorStep : public DoorWorld {
 protected:
