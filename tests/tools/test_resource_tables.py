@@ -119,7 +119,7 @@ class ContentSetTest(unittest.TestCase):
         self.assertTrue(any(parents[o] in placed for o in placed), "a child placed beside its parent")
         self.assertEqual(sum(1 for r in description["rooms"] if r.get("persistent")), 1)
         self.assertEqual([len(description[k]) for k in ("objects", "sprites", "backgrounds", "fonts", "sounds")],
-                         [7, 22, 3, 2, 7])
+                         [7, 24, 3, 2, 7])
         # The resources the shared scripts find by name in the loaded tables,
         # which hold the catalogue's names beside the description's (the
         # credits roll controller is the catalogue's object 1059).
@@ -181,10 +181,12 @@ class ContentSetTest(unittest.TestCase):
                          "the floor layer covers the room")
         given = {r["index"]: r for r in description["catalogue_objects"]}
         self.assertTrue(1000 < given[45]["depth"] < 1000000)
-        for obj in (9, 25, 39, 682, 35, 1886, 1064):
+        for obj in (9, 25, 39, 682, 35, 1886, 1064, 1202, 1555):
             self.assertIn("sprite", given[obj], obj)
-        self.assertEqual([given[o].get("solid", 0) for o in (9, 25, 39, 682)], [0, 1, 1, 1],
-                         "walls are solid only while the scripts make them so")
+        self.assertEqual([given[o].get("solid", 0) for o in (9, 25, 39, 682)], [0, 0, 1, 1],
+                         "walls are solid only while the scripts make them so; a solid door takes no push")
+        doors = {i["object"] for i in level["instances"]} & {25, 1202, 1555}
+        self.assertEqual(doors, {25, 1202, 1555}, "the swinging, plain and one-way doors")
 
     def test_dump_of_every_table(self):
         entries = dict(content_set.build_tables(content_set.load(prepare.DEMO)))

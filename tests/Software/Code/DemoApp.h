@@ -39,7 +39,12 @@ inline std::string quoted(const std::string& text) { return "'" + text + "'"; }
 
 inline bool run(const std::string& command) { return std::system(command.c_str()) == 0; }
 
-inline std::string content_tool() { return std::string(RK_SOURCE_DIR) + "/tools/content/"; }
+inline std::string content_tool()
+{
+    std::string folder(RK_SOURCE_DIR);
+    folder.append("/tools/content/");
+    return folder;
+}
 // A file of the content tool. Appended, not added: GCC 12 at -O3 takes an
 // added literal for an oversized copy once the tool's folder is inlined.
 inline std::string content_tool_file(const char* name)
@@ -54,8 +59,11 @@ inline std::string content_tool_file(const char* name)
 inline void write_content(const filetest::TempFolder& folder, const std::string& description, RoomsTable rooms)
 {
     const std::string tables = folder / "tables";
-    ASSERT_TRUE(run(quoted(RK_PYTHON) + " " + quoted(content_tool_file("content_set.py")) + " build --json " +
-                    quoted(description) + " --out " + quoted(tables)));
+    // Appended, not added: GCC 12 at -O3 takes the sum for an oversized copy.
+    std::string build = quoted(RK_PYTHON);
+    build.append(" ").append(quoted(content_tool_file("content_set.py"))).append(" build --json ");
+    build.append(quoted(description)).append(" --out ").append(quoted(tables));
+    ASSERT_TRUE(run(build));
     const std::string roomsFile = tables + "/GL/qwv2_rooms.bin";
     if (rooms == RoomsTable::Missing) std::remove(roomsFile.c_str());
     if (rooms == RoomsTable::Truncated) {

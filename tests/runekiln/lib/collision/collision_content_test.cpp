@@ -45,9 +45,12 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     const std::vector<uint8_t> events = collision_content_file(folder / "qwv2_collision_events.bin");
     platform::ByteReader eventsIn(events.data(), events.size());
     // The demo's object 611, the catalogue's player bullet (object 147),
-    // which the two wall kinds stop, and the 52 player-side objects that
-    // answer the enemy bullet (object 181).
-    EXPECT_EQ(manager.ReadCollisionEvents(eventsIn, 2334), 54);
+    // which the two wall kinds stop, the 52 player-side objects that answer
+    // the enemy bullet (object 181), and the 13 swinging door kinds, which
+    // the player parent (object 36) and the door pusher (997) push.
+    EXPECT_EQ(manager.ReadCollisionEvents(eventsIn, 2334), 67);
+    ASSERT_NE(manager.EventList(25), nullptr);
+    EXPECT_EQ(manager.EventList(25)->objects, (std::vector<int32_t>{36, 997}));
     ASSERT_NE(manager.EventList(35), nullptr);
     EXPECT_EQ(manager.EventList(35)->objects, (std::vector<int32_t>{181}));
     ASSERT_NE(manager.EventList(611), nullptr);
@@ -58,12 +61,12 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
 
     const std::vector<uint8_t> masks = collision_content_file(folder / "qwv2_collision_masks.bin");
     platform::ByteReader masksIn(masks.data(), masks.size());
-    // The demo's 22 sprites and the 118 catalogued ones it gives a size: the
+    // The demo's 24 sprites and the 118 catalogued ones it gives a size: the
     // film grain, the two streaks, the two logos, the main menu's five
     // drifting figures, the 78 wall-run masks, the playable character's six
-    // (body, legs, charge pose, the pose 249 and the masks 219 and 388) and
-    // the level select's 24 card pictures.
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 140);
+    // (body, legs, charge pose, the pose 249 and the masks 219 and 388), the
+    // level select's 24 card pictures, and the two new doors.
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 142);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);
