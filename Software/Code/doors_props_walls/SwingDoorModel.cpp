@@ -82,7 +82,10 @@ void swing_door_create_h(GMLInstance* self, GMLInstance*) { create_at_rest(self,
 
 void swing_door_create_v(GMLInstance* self, GMLInstance*) { create_at_rest(self, Builtin::x); }
 
-void swing_door_a_push(GMLInstance* self, GMLInstance* other) { qwv2::doors::player_push(self, other, qwv2::doors::kPushRuleA); }
+void swing_door_a_push(GMLInstance* self, GMLInstance* other)
+{
+    qwv2::doors::player_push(self, other, qwv2::doors::kPushRuleA);
+}
 
 void swing_door_a_pusher_contact(GMLInstance* self, GMLInstance* other)
 {
@@ -99,7 +102,10 @@ void swing_door_a_mirrored_pusher_contact(GMLInstance* self, GMLInstance* other)
     qwv2::doors::player_push(self, other, qwv2::doors::kPushRuleAMirrored);
 }
 
-void swing_door_b_push(GMLInstance* self, GMLInstance* other) { qwv2::doors::player_push(self, other, qwv2::doors::kPushRuleB); }
+void swing_door_b_push(GMLInstance* self, GMLInstance* other)
+{
+    qwv2::doors::player_push(self, other, qwv2::doors::kPushRuleB);
+}
 
 void swing_door_b_mirrored_push(GMLInstance* self, GMLInstance* other)
 {

@@ -22,15 +22,15 @@ namespace qwv2::doors {
 // Horizontal kinds take the far side along x and the cross axis along y;
 // vertical kinds the other way round.
 struct PushRule {
-    bool horizontal;       // far side along x, probe compared along y
-    bool farSideIsPast;    // far side: the pusher past the hinge (not before it)
-    double firstHalf;      // speed of line 1
-    double secondHalf;     // speed of line 2
-    double probeLength;    // distance of the probe point from the hinge
-    double probeTurn;      // probe direction: image_angle + probeTurn
-    bool probePast;        // line 3 when the pusher is past the probe point
-    double nearProbe;      // speed of line 3
-    double otherwise;      // speed of line 4
+    bool horizontal;     // far side along x, probe compared along y
+    bool farSideIsPast;  // far side: the pusher past the hinge (not before it)
+    double firstHalf;    // speed of line 1
+    double secondHalf;   // speed of line 2
+    double probeLength;  // distance of the probe point from the hinge
+    double probeTurn;    // probe direction: image_angle + probeTurn
+    bool probePast;      // line 3 when the pusher is past the probe point
+    double nearProbe;    // speed of line 3
+    double otherwise;    // speed of line 4
 };
 
 struct PushResult {
