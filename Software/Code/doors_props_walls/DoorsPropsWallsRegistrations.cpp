@@ -4,9 +4,12 @@
 #include "Software/Code/doors_props_walls/DriftingPuffs.h"
 #include "Software/Code/doors_props_walls/HitParticles.h"
 #include "Software/Code/doors_props_walls/ImpactEffects.h"
+#include "Software/Code/doors_props_walls/OneWaySwingDoor.h"
 #include "Software/Code/doors_props_walls/PaneDebrisStandIns.h"
 #include "Software/Code/doors_props_walls/Panes.h"
+#include "Software/Code/doors_props_walls/PlainSwingDoors.h"
 #include "Software/Code/doors_props_walls/SwingDoorModel.h"
+#include "Software/Code/doors_props_walls/SwingDoorStep.h"
 #include "Software/Code/doors_props_walls/ThrownPieces.h"
 #include "Software/Code/doors_props_walls/WallPieces.h"
 #include "Software/Code/doors_props_walls/Walls.h"
@@ -24,6 +27,11 @@ constexpr EventEntry kDoorsPropsWallsEvents[] = {
     {objSwingDoorAKind952, gml::kEventCreate, 0, swing_door_create_h},
     {objSwingDoorAKind1069, gml::kEventCreate, 0, swing_door_create_h},
     {objSwingDoorAMirrored, gml::kEventCreate, 0, swing_door_create_h},
+    {objSwingDoorA, gml::kEventStep, gml::kStepNormal, swing_door_a_step},
+    {objSwingDoorAKind946, gml::kEventStep, gml::kStepNormal, swing_door_a_step},
+    {objSwingDoorAKind952, gml::kEventStep, gml::kStepNormal, swing_door_a_step},
+    {objSwingDoorAKind1069, gml::kEventStep, gml::kStepNormal, swing_door_a_step},
+    {objSwingDoorAMirrored, gml::kEventStep, gml::kStepNormal, swing_door_a_mirrored_step},
     {objSwingDoorA, gml::kEventCollision, objPlayerParent, swing_door_a_push},
     {objSwingDoorAKind946, gml::kEventCollision, objPlayerParent, swing_door_a_push},
     {objSwingDoorAKind952, gml::kEventCollision, objPlayerParent, swing_door_a_push},
@@ -39,11 +47,35 @@ constexpr EventEntry kDoorsPropsWallsEvents[] = {
     {objSwingDoorBKind1068, gml::kEventCreate, 0, swing_door_create_v},
     {objSwingDoorBKind2102, gml::kEventCreate, 0, swing_door_create_v},
     {objSwingDoorBMirrored, gml::kEventCreate, 0, swing_door_create_v},
+    {objSwingDoorB, gml::kEventStep, gml::kStepNormal, swing_door_b_step},
+    {objSwingDoorBKind1068, gml::kEventStep, gml::kStepNormal, swing_door_b_step},
+    {objSwingDoorBKind2102, gml::kEventStep, gml::kStepNormal, swing_door_b_step},
+    {objSwingDoorBMirrored, gml::kEventStep, gml::kStepNormal, swing_door_b_mirrored_step},
     {objSwingDoorB, gml::kEventCollision, objPlayerParent, swing_door_b_push},
     {objSwingDoorBKind1068, gml::kEventCollision, objPlayerParent, swing_door_b_push},
     {objSwingDoorBKind2102, gml::kEventCollision, objPlayerParent, swing_door_b_push},
     {objSwingDoorBMirrored, gml::kEventCollision, objPlayerParent, swing_door_b_mirrored_push},
+    {objSwingDoorB, gml::kEventCollision, objDoorPusher, door_pusher_contact},
+    {objSwingDoorBKind1068, gml::kEventCollision, objDoorPusher, door_pusher_contact},
+    {objSwingDoorBKind2102, gml::kEventCollision, objDoorPusher, door_pusher_contact},
     {objSwingDoorBMirrored, gml::kEventCollision, objDoorPusher, swing_door_b_mirrored_pusher_contact},
+    // The plain doors.
+    {objPlainSwingDoorA, gml::kEventCreate, 0, plain_door_create},
+    {objPlainSwingDoorB, gml::kEventCreate, 0, plain_door_create},
+    {objPlainSwingDoorA, gml::kEventStep, gml::kStepNormal, plain_door_step},
+    {objPlainSwingDoorB, gml::kEventStep, gml::kStepNormal, plain_door_step},
+    {objPlainSwingDoorC, gml::kEventStep, gml::kStepNormal, plain_door_step},
+    {objPlainSwingDoorA, gml::kEventCollision, objPlayerParent, plain_door_push_a},
+    {objPlainSwingDoorB, gml::kEventCollision, objPlayerParent, plain_door_push_b},
+    {objPlainSwingDoorC, gml::kEventCollision, objPlayerParent, swing_door_b_push},
+    {objPlainSwingDoorA, gml::kEventCollision, objDoorPusher, door_pusher_contact},
+    {objPlainSwingDoorB, gml::kEventCollision, objDoorPusher, door_pusher_contact},
+    {objPlainSwingDoorC, gml::kEventCollision, objDoorPusher, door_pusher_contact},
+    // The one-way door.
+    {objOneWaySwingDoor, gml::kEventCreate, 0, swing_door_create_v},
+    {objOneWaySwingDoor, gml::kEventStep, gml::kStepNormal, one_way_door_step},
+    {objOneWaySwingDoor, gml::kEventCollision, objPlayerParent, one_way_door_push},
+    {objOneWaySwingDoor, gml::kEventCollision, objDoorPusher, door_pusher_contact},
     // (end of the doors' block)
 
     // Walls, wall-side pieces, panes and effects: below this line.

@@ -12,11 +12,6 @@ using namespace qwv2::catalogue;
 
 namespace qwv2::doors {
 
-const PushRule kPushRuleA{true, false, -7.0, 7.0, 32.0, 0.0, false, -7.0, 7.0};
-const PushRule kPushRuleAMirrored{true, false, 7.0, -7.0, 32.0, -180.0, false, -7.0, 7.0};
-const PushRule kPushRuleB{false, false, 8.0, -8.0, 32.0, 270.0, false, 8.0, -8.0};
-const PushRule kPushRuleBMirrored{false, false, -8.0, 8.0, 32.0, 90.0, false, 8.0, -8.0};
-
 PushResult apply_push_rule(const PushRule& rule, GMLInstance* door, double px, double py)
 {
     const double x = get(door, Builtin::x);
@@ -37,6 +32,14 @@ PushResult apply_push_rule(const PushRule& rule, GMLInstance* door, double px, d
 }
 
 void play_door_sound() { play_sound(ToIndex(SoundId::sound_9)); }
+
+void create_at_rest(GMLInstance* door, double dx, double dy)
+{
+    set(door, VariableId::swing_speed, 0.0);
+    set(door, Builtin::x, get(door, Builtin::x) + dx);
+    set(door, Builtin::y, get(door, Builtin::y) + dy);
+    set(door, VariableId::pushed, 0.0);
+}
 
 namespace {
 
@@ -67,20 +70,9 @@ void pusher_push(GMLInstance* door, GMLInstance* pusher, const PushRule& rule)
 
 }  // namespace qwv2::doors
 
-namespace {
+void swing_door_create_h(GMLInstance* self, GMLInstance*) { qwv2::doors::create_at_rest(self, 0.0, 4.0); }
 
-void create_at_rest(GMLInstance* self, Builtin nudged)
-{
-    set(self, VariableId::swing_speed, 0.0);
-    set(self, nudged, get(self, nudged) + 4.0);
-    set(self, VariableId::pushed, 0.0);
-}
-
-}  // namespace
-
-void swing_door_create_h(GMLInstance* self, GMLInstance*) { create_at_rest(self, Builtin::y); }
-
-void swing_door_create_v(GMLInstance* self, GMLInstance*) { create_at_rest(self, Builtin::x); }
+void swing_door_create_v(GMLInstance* self, GMLInstance*) { qwv2::doors::create_at_rest(self, 4.0, 0.0); }
 
 void swing_door_a_push(GMLInstance* self, GMLInstance* other)
 {

@@ -40,11 +40,12 @@ struct PushResult {
 
 PushResult apply_push_rule(const PushRule& rule, gml::GMLInstance* door, double px, double py);
 
-// The kinds' rules.
-extern const PushRule kPushRuleA;
-extern const PushRule kPushRuleAMirrored;
-extern const PushRule kPushRuleB;
-extern const PushRule kPushRuleBMirrored;
+// The kinds' rules: A (leaf east of the hinge), A mirrored (west), B (south)
+// and B mirrored (north).
+inline constexpr PushRule kPushRuleA{true, false, -7.0, 7.0, 32.0, 0.0, false, -7.0, 7.0};
+inline constexpr PushRule kPushRuleAMirrored{true, false, 7.0, -7.0, 32.0, -180.0, false, -7.0, 7.0};
+inline constexpr PushRule kPushRuleB{false, false, 8.0, -8.0, 32.0, 270.0, false, 8.0, -8.0};
+inline constexpr PushRule kPushRuleBMirrored{false, false, -8.0, 8.0, 32.0, 90.0, false, 8.0, -8.0};
 
 // Push thresholds shared by every door: no push is taken above kRefuseAbove,
 // the door sound plays when a push finds the door below kSoundBelow.
@@ -52,6 +53,9 @@ inline constexpr double kRefuseAbove = 3.5;
 inline constexpr double kSoundBelow = 2.0;
 
 void play_door_sound();
+
+// A door's create: at rest, not pushed, its hinge nudged by (dx, dy).
+void create_at_rest(gml::GMLInstance* door, double dx, double dy);
 
 // A player character's touch (and, on kinds A, the door pusher's): a solid
 // door takes nothing; otherwise `pushed` 1, and a slow door is pushed.

@@ -1,6 +1,8 @@
 // The remaining level objects subsystem's tables: the opening-scene
-// controller's step.
+// controller's step, the door draw every swinging door kind shares and the
+// create of the plain door 129.
 #include "Software/Code/app/Registration.h"
+#include "Software/Code/level_objects/DoorDraw.h"
 #include "Software/Code/level_objects/OpeningSceneController.h"
 
 namespace qwv2 {
@@ -11,6 +13,20 @@ using enum catalogue::ObjectId;
 
 constexpr EventEntry kEvents[] = {
     {objOpeningSceneController, gml::kEventStep, gml::kStepNormal, objOpeningSceneController_Step},
+    {objSwingDoorB, gml::kEventDraw, 0, door_draw},
+    {objSwingDoorA, gml::kEventDraw, 0, door_draw},
+    {objPlainSwingDoorC, gml::kEventDraw, 0, door_draw},
+    {objSwingDoorAKind946, gml::kEventDraw, 0, door_draw},
+    {objSwingDoorAKind952, gml::kEventDraw, 0, door_draw},
+    {objSwingDoorBKind1068, gml::kEventDraw, 0, door_draw},
+    {objSwingDoorAKind1069, gml::kEventDraw, 0, door_draw},
+    {objPlainSwingDoorA, gml::kEventDraw, 0, door_draw},
+    {objPlainSwingDoorB, gml::kEventDraw, 0, door_draw},
+    {objOneWaySwingDoor, gml::kEventDraw, 0, door_draw},
+    {objSwingDoorBKind2102, gml::kEventDraw, 0, door_draw},
+    {objSwingDoorAMirrored, gml::kEventDraw, 0, door_draw},
+    {objSwingDoorBMirrored, gml::kEventDraw, 0, door_draw},
+    {objPlainSwingDoorC, gml::kEventCreate, 0, plain_door_c_create},
 };
 
 }  // namespace

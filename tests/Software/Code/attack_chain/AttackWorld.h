@@ -59,8 +59,10 @@ class AttackRuntime {
 public:
     static constexpr int32_t kAttackRoomIndex = 2;
 
-    // False when the runtime cannot be made. The events are the caller's.
-    bool Start(std::span<const gml::RegistrationList> events = {})
+    // False when the runtime cannot be made. The events are the caller's;
+    // `adjust`, when given, changes the tables after they are filled.
+    bool Start(std::span<const gml::RegistrationList> events = {},
+               void (*adjust)(gml::ResourceDatabase& data) = nullptr)
     {
         if (!runtime_.Start({.sineTable = true,
                              .variableCount = worldsupport::kGameVariableCount,
@@ -71,7 +73,11 @@ public:
                              .instances = true,
                              .collision = true,
                              .ticks = true,
-                             .tables = FillAttackTables,
+                             .tables =
+                                 [adjust](gml::ResourceDatabase& data) {
+                                     FillAttackTables(data);
+                                     if (adjust != nullptr) adjust(data);
+                                 },
                              .events = events,
                              .handles = true,
                              .globals = true,
