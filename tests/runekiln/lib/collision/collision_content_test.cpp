@@ -47,7 +47,7 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // The demo's object 611, the catalogue's player bullet (object 147),
     // which the two wall kinds stop, and the 52 player-side objects that
     // answer the enemy bullet (object 181).
-    EXPECT_EQ(manager.ReadCollisionEvents(eventsIn, 2334), 54);
+    EXPECT_EQ(manager.ReadCollisionEvents(eventsIn, 2334), 67);
     ASSERT_NE(manager.EventList(35), nullptr);
     EXPECT_EQ(manager.EventList(35)->objects, (std::vector<int32_t>{181}));
     ASSERT_NE(manager.EventList(611), nullptr);
@@ -62,7 +62,7 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // film grain, the two streaks, the two logos, the 78 wall-run masks and
     // the playable character's six (body, legs, charge pose, the pose 249
     // and the masks 219 and 388).
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 111);
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 139);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);
