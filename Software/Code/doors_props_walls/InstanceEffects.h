@@ -1,0 +1,48 @@
+// What the props, walls and effects of this folder do to an instance's
+// built-ins that the script-access header does not name (friction, the two
+// speed components, the blend colour, alarms), and the sprite draws they
+// make, written once.
+#pragma once
+
+#include <cstdint>
+
+namespace gml {
+class GMLInstance;
+}  // namespace gml
+
+namespace qwv2::props {
+
+// A built-in read straight from its slot (gml::kVar... numbering).
+double slot_number(const gml::GMLInstance* self, int32_t builtin);
+
+// Writes through the variables' setters; a null instance is left alone.
+void set_friction(gml::GMLInstance* self, double friction);
+void set_hspeed(gml::GMLInstance* self, double hspeed);
+void set_vspeed(gml::GMLInstance* self, double vspeed);
+void set_image_blend(gml::GMLInstance* self, double colour);
+void set_image_alpha(gml::GMLInstance* self, double alpha);
+// Alarm n counts the value truncated toward zero; below 1 it never fires.
+void set_alarm(gml::GMLInstance* self, int32_t n, double steps);
+
+// sign: -1, 0 or 1.
+constexpr double sign_of(double value) { return value > 0.0 ? 1.0 : (value < 0.0 ? -1.0 : 0.0); }
+
+// sprite_get_number, _width and _height of a sprite index.
+double sprite_frames(double sprite);
+double sprite_width(double sprite);
+double sprite_height(double sprite);
+
+struct SpriteDraw {
+    double sprite, frame, x, y;
+    double xscale = 1.0, yscale = 1.0, angle = 0.0;
+    double colour = 16777215.0, alpha = 1.0;
+};
+// draw_sprite_ext with the draw's values.
+void draw_sprite_with(const SpriteDraw& draw);
+// draw_sprite: unit scale, unrotated, untinted.
+void draw_sprite_plain(double sprite, double frame, double x, double y);
+// The instance's sprite, frame, scales and angle in black at alpha 0.5,
+// moved (offset, offset).
+void draw_shadow_of(const gml::GMLInstance* self, double offset);
+
+}  // namespace qwv2::props

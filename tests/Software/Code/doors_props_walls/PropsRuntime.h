@@ -1,0 +1,211 @@
+// A runtime world (without a test framework, for the tests and the
+// benchmarks) for the walls, panes and effects of the doors, props and
+// walls subsystem, run through the real update phases with that
+// subsystem's tables: every catalogued object with its catalogue parent and
+// a collision shape, the sprite constants bound to their indexes (the
+// sprite-kind table reads them), the spread table built, and the sprites
+// below. Every other sprite is 16 x 16 around its origin, one frame.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "Software/Code/app/Registration.h"
+#include "Software/Code/app/ResourceConstants.h"
+#include "Software/Code/shared_scripts/SpriteTables.h"
+#include "catalogue/InstanceVariables.h"
+#include "catalogue/Objects.h"
+#include "catalogue/Resources.h"
+#include "platform/CRand.h"
+#include "runekiln/lib/app/HeadlessRuntime.h"
+#include "runekiln/lib/collision/CollisionManager.h"
+#include "runekiln/lib/events/EventDelivery.h"
+#include "runekiln/lib/instance/GMLInstance.h"
+#include "runekiln/lib/instance/InstanceManager.h"
+#include "runekiln/lib/object/InstanceBuiltins.h"
+#include "runekiln/lib/resources/ResourceDatabase.h"
+#include "runekiln/lib/rooms/ResidentRoom.h"
+#include "runekiln/lib/script/ScriptAccess.h"
+#include "runekiln/lib/variables/VariableAccess.h"
+#include "tests/support/CatalogueObjects.h"
+#include "tests/support/ScriptWorld.h"
+
+namespace qwv2 {
+SubsystemTables doors_props_walls_registrations();
+}  // namespace qwv2
+
+namespace props_test {
+
+using gml::GMLInstance;
+using qwv2::catalogue::ObjectId;
+using qwv2::catalogue::SpriteId;
+using qwv2::catalogue::ToIndex;
+using qwv2::catalogue::VariableId;
+namespace script = gml::script;
+using Builtin = gml::script::Builtin;
+
+// Sprites of the world; all but the centred default have their origin at
+// the top-left corner, so an instance covers (x, y) to (x + w, y + h).
+enum PropsSprite : int32_t {
+    kCentredSprite = 1,
+    kWall64x16 = 10,
+    kWall40x16 = 11,
+    kWall32x16 = 12,
+    kWallSquare = 14,
+    kWall16x64 = 15,
+    kPaneAlongY = 20,  // 8 x 32, frames 0 to 2
+    kPaneAlongX = 21,  // 32 x 8
+    kLongPane = 22,    // 8 x 64
+    kPuffSprite = 23,  // 9 frames
+    kOneFrame = 24,
+    kPropsSpriteCount = 2400,
+};
+
+class PropsRuntime {
+public:
+    // False when the runtime cannot be made.
+    bool Start()
+    {
+        for (const qwv2::EventEntry& entry : qwv2::doors_props_walls_registrations().events)
+            events_.push_back(entry.registration);
+        lists_[0] = {"doors props walls test", events_, {}};
+        if (!runtime_.Start({.sineTable = true,
+                             .graphics = true,
+                             .variableCount = worldsupport::kGameVariableCount,
+                             .globalCount = worldsupport::kGameGlobalCount,
+                             .surfaces = true,
+                             .rooms = true,
+                             .resources = true,
+                             .sprites = true,
+                             .instances = true,
+                             .collision = true,
+                             .ticks = true,
+                             .tables = FillTables,
+                             .events = lists_,
+                             .handles = true,
+                             .globals = true,
+                             .room = &room_}))
+            return false;
+        worldsupport::set_room_globals(640, 480);
+        gml::CollisionManager::Instance()->SetupGrid(640 + 64, 480 + 64, 16, 16);
+        for (int32_t i = 0; i < kPropsSpriteCount; ++i)
+            if (gml::GMLValue* constant = resource_constant(ResourceKind::Sprite, i)) gml::value_set_real(constant, i);
+        sprite_tables_build();
+        platform::CSrand(1);
+        return true;
+    }
+    // Whether every instance record and core went back to its pool.
+    bool Stop()
+    {
+        for (int32_t i = 0; i < kPropsSpriteCount; ++i) {
+            if (gml::GMLValue* constant = resource_constant(ResourceKind::Sprite, i)) {
+                gml::value_destroy(constant);
+                gml::value_clear(constant);
+            }
+        }
+        sprite_tables_build();
+        return runtime_.Stop();
+    }
+
+    static void FillTables(gml::ResourceDatabase& data)
+    {
+        std::vector<gml::ObjectRecord> objects = worldsupport::catalogue_object_records();
+        for (gml::ObjectRecord& record : objects) {
+            record.spriteIndex = kCentredSprite;
+            record.collision = 1;
+        }
+        const auto show = [&objects](ObjectId object, int32_t sprite) {
+            objects[static_cast<size_t>(ToIndex(object))].spriteIndex = sprite;
+        };
+        show(ObjectId::objWall, kWall64x16);
+        show(ObjectId::objWallKind7, kWall40x16);
+        show(ObjectId::objWallKind8, kWall16x64);
+        show(ObjectId::objWallKind31, kWall32x16);
+        show(ObjectId::objWallKind32, kWallSquare);
+        show(ObjectId::objSolidObstacle, kPaneAlongY);
+        show(ObjectId::objPaneVertical, kPaneAlongY);
+        show(ObjectId::objPaneHorizontal, kPaneAlongX);
+        show(ObjectId::objSolidObstacleAlt, kLongPane);
+        show(ObjectId::objShotImpactEffect, kPuffSprite);
+        show(ObjectId::objGlintEffect, kPuffSprite);
+        data.SetObjects(objects);
+        std::vector<gml::SpriteSize> sprites(kPropsSpriteCount, gml::SpriteSize{1, 16, 16});
+        sprites[kWall64x16] = {1, 64, 16};
+        sprites[kWall40x16] = {1, 40, 16};
+        sprites[kWall32x16] = {1, 32, 16};
+        sprites[kWallSquare] = {1, 32, 32};
+        sprites[kWall16x64] = {1, 16, 64};
+        sprites[kPaneAlongY] = {3, 8, 32};
+        sprites[kPaneAlongX] = {3, 32, 8};
+        sprites[kLongPane] = {3, 8, 64};
+        sprites[kPuffSprite] = {9, 8, 8};
+        for (SpriteId particle :
+             {SpriteId::sprite_105, SpriteId::sprite_106, SpriteId::sprite_107, SpriteId::sprite_108,
+              SpriteId::sprite_109, SpriteId::sprite_110, SpriteId::sprite_111})
+            sprites[static_cast<size_t>(ToIndex(particle))] = {4, 8, 8};
+        data.SetSprites(sprites);
+        for (int32_t s = 0; s < kPropsSpriteCount; ++s) {
+            const bool centred = s < kWall64x16 || s > kOneFrame;
+            data.GetSpriteRecord(s)->xOrigin = centred ? sprites[static_cast<size_t>(s)].width / 2 : 0;
+            data.GetSpriteRecord(s)->yOrigin = centred ? sprites[static_cast<size_t>(s)].height / 2 : 0;
+        }
+    }
+
+    // An instance whose create event has run (null when it was destroyed
+    // there or the pool is full), unit scale.
+    static GMLInstance* Put(ObjectId object, double x, double y, int32_t solid = 0)
+    {
+        GMLInstance* instance = script::instance_of(script::create(x, y, object));
+        if (instance == nullptr) return nullptr;
+        script::set(instance, Builtin::image_xscale, 1.0);
+        script::set(instance, Builtin::image_yscale, 1.0);
+        script::set(instance, Builtin::solid, solid);
+        return instance;
+    }
+    static std::vector<GMLInstance*> All(ObjectId object)
+    {
+        std::vector<GMLInstance*> found;
+        script::with_object(object, [&found](GMLInstance* instance) { found.push_back(instance); });
+        return found;
+    }
+    static size_t Count(ObjectId object) { return All(object).size(); }
+    static bool Alive(GMLInstance* instance, ObjectId object)
+    {
+        for (GMLInstance* live : All(object))
+            if (live == instance) return true;
+        return false;
+    }
+    // One tick of the update phases and the collision pass.
+    static void Step(int32_t steps = 1)
+    {
+        for (int32_t i = 0; i < steps; ++i) {
+            gml::events_update_instances(1.0);
+            gml::CollisionManager::Get().StepPass();
+        }
+    }
+    static double Get(GMLInstance* i, Builtin v) { return script::get(i, v); }
+    static double Get(GMLInstance* i, VariableId v) { return script::get(i, v); }
+    static double Slot(const GMLInstance* i, int32_t builtin) { return gml::value_number(i->Slot(builtin)); }
+
+    // Fills the instance pool with inert instances, then frees `spare` of
+    // them again; the fillers left are returned.
+    static std::vector<GMLInstance*> FillPool(size_t spare)
+    {
+        std::vector<GMLInstance*> fillers;
+        while (GMLInstance* filler = script::instance_of(script::create(600, 460, ObjectId::objStainParent)))
+            fillers.push_back(filler);
+        for (size_t i = 0; i < spare && !fillers.empty(); ++i) {
+            gml::instance_destroy(fillers.back());
+            fillers.pop_back();
+        }
+        gml::InstanceManager::Instance()->FlushDestroyQueue();
+        return fillers;
+    }
+
+    gml::ResidentRoom room_{2};
+    std::vector<gml::EventRegistration> events_;
+    gml::RegistrationList lists_[1];
+    gml::HeadlessRuntime runtime_;
+};
+
+}  // namespace props_test
