@@ -1,0 +1,101 @@
+// The demo level's debris, run in this process with the game's own handlers
+// and the level's own floor controller: hit particles thrown across the
+// floor settle, stamp their marks into the floor surface and flag themselves
+// settled; casings slide to rest and stay; a wall-side piece placed under
+// something solid stays while the one in the open is gone.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "Software/Code/DemoApp.h"
+#include "Software/Code/app/GameEvents.h"
+#include "Software/Code/program/GameSubsystems.h"
+#include "catalogue/InstanceVariables.h"
+#include "catalogue/Objects.h"
+#include "platform/CRand.h"
+#include "runekiln/lib/script/ScriptAccess.h"
+
+namespace {
+
+namespace script = gml::script;
+using qwv2::catalogue::ObjectId;
+using qwv2::catalogue::VariableId;
+using script::Builtin;
+
+constexpr int32_t kDemoRoom = 179;
+
+class DemoEffects : public ::testing::Test, protected demoapp::DemoApp {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(
+            demoapp::write_content(folder_, demoapp::content_tool_file("demo.json"), demoapp::RoomsTable::Whole));
+        ASSERT_TRUE(qwv2::register_game_events(qwv2::game_subsystems()));
+        Open(folder_);
+        ASSERT_EQ(app_->Init(), 1) << "every loader stage ran";
+        app_->Frame();
+        app_->Step();
+        app_->Frame();
+        platform::CSrand(3);
+        GoTo(kDemoRoom);
+        app_->Frame();
+        app_->Step();
+        app_->Frame();
+        ASSERT_EQ(Current(), kDemoRoom);
+    }
+    void TearDown() override { Close(); }
+
+    // One of the object, thrown from the open floor of the lower corridor.
+    gml::GMLInstance* Throw(ObjectId object, double x, double direction, double speed)
+    {
+        gml::GMLInstance* made = script::instance_of(script::create(x, 330, object));
+        if (made == nullptr) return nullptr;
+        script::set(made, Builtin::direction, direction);
+        script::set(made, Builtin::speed, speed);
+        return made;
+    }
+
+    filetest::TempFolder folder_;
+};
+
+TEST_F(DemoEffects, HitParticlesSettleStampingTheFloorAndCasingsComeToRest)
+{
+    ASSERT_EQ(Instances(ObjectId::objFloorDecals).size(), 1u) << "the level's floor controller";
+    const double surface = script::get(Instances(ObjectId::objFloorDecals)[0], VariableId::surf);
+
+    std::vector<gml::GMLInstance*> particles, casings;
+    for (int i = 0; i < 3; ++i) {
+        particles.push_back(Throw(ObjectId::objHitParticle, 96 + 24 * i, 30.0 * i, 2.5));
+        particles.push_back(Throw(ObjectId::objHitSpray, 560 - 24 * i, 180 + 30.0 * i, 2.5));
+        casings.push_back(Throw(ObjectId::objEjectedCasing, 120 + 40 * i, 90.0 * i, 3));
+    }
+    for (gml::GMLInstance* made : particles) ASSERT_NE(made, nullptr);
+    for (gml::GMLInstance* made : casings) ASSERT_NE(made, nullptr);
+    for (int i = 0; i < 90; ++i) {
+        app_->Step();
+        app_->Frame();
+    }
+    for (gml::GMLInstance* particle : particles) {
+        EXPECT_EQ(script::get(particle, Builtin::speed), 0);
+        EXPECT_EQ(script::get(particle, VariableId::settled), 1) << "its frames played, flagged for the floor";
+        const double length = script::get(particle, VariableId::mark_len);
+        EXPECT_GE(length, 7) << "a mark stamped into the floor surface " << surface;
+        EXPECT_LT(length, 17);
+    }
+    std::vector<double> restX;
+    for (gml::GMLInstance* casing : casings) {
+        EXPECT_EQ(script::get(casing, Builtin::speed), 0) << "friction brought it to rest";
+        restX.push_back(script::get(casing, Builtin::x));
+    }
+    for (int i = 0; i < 10; ++i) app_->Step();
+    for (size_t i = 0; i < casings.size(); ++i)
+        EXPECT_EQ(script::get(casings[i], Builtin::x), restX[i]) << "it stays where it came to rest";
+
+    // The level's walls are passable while it runs (the characters' steps
+    // make them so), so a piece stays only under something solid: the patch
+    // under the sight blockers' column stays, the piece in the open is gone.
+    EXPECT_EQ(Instances(ObjectId::objWallShadowPatch).size(), 1u) << "the patch under the sight blockers";
+    EXPECT_EQ(Instances(ObjectId::objWallEdgePiece).size(), 0u) << "the piece in the open is gone";
+}
+
+}  // namespace
