@@ -1,5 +1,7 @@
 #include "platform/d3d9/GlTranslate.h"
 
+#include <iterator>
+
 namespace d3d9 {
 
 namespace {
@@ -58,34 +60,24 @@ GLint GlAddress(uint32_t address)
 
 bool PrimitiveVertices(D3DPRIMITIVETYPE type, uint32_t primitiveCount, GLenum& mode, uint64_t& vertices)
 {
+    // Vertices of n primitives: perPrimitive * n, plus `shared` for the
+    // strips and fans (none at all when n is 0).
+    struct PrimitiveShape {
+        GLenum mode;
+        uint64_t perPrimitive;
+        uint64_t shared;
+    };
+    static constexpr PrimitiveShape kShapes[] = {
+        {GL_POINTS, 1, 0},    {GL_LINES, 2, 0},          {GL_LINE_STRIP, 1, 1},
+        {GL_TRIANGLES, 3, 0}, {GL_TRIANGLE_STRIP, 1, 2}, {GL_TRIANGLE_FAN, 1, 2},
+    };
+    const uint32_t index = static_cast<uint32_t>(type) - D3DPT_POINTLIST;
+    if (static_cast<uint32_t>(type) < D3DPT_POINTLIST || index >= std::size(kShapes)) return false;
+    const PrimitiveShape& shape = kShapes[index];
     const uint64_t n = primitiveCount;
-    switch (type) {
-    case D3DPT_POINTLIST:
-        mode = GL_POINTS;
-        vertices = n;
-        return true;
-    case D3DPT_LINELIST:
-        mode = GL_LINES;
-        vertices = 2 * n;
-        return true;
-    case D3DPT_LINESTRIP:
-        mode = GL_LINE_STRIP;
-        vertices = n == 0 ? 0 : n + 1;
-        return true;
-    case D3DPT_TRIANGLELIST:
-        mode = GL_TRIANGLES;
-        vertices = 3 * n;
-        return true;
-    case D3DPT_TRIANGLESTRIP:
-        mode = GL_TRIANGLE_STRIP;
-        vertices = n == 0 ? 0 : n + 2;
-        return true;
-    case D3DPT_TRIANGLEFAN:
-        mode = GL_TRIANGLE_FAN;
-        vertices = n == 0 ? 0 : n + 2;
-        return true;
-    }
-    return false;
+    mode = shape.mode;
+    vertices = n == 0 ? 0 : shape.perPrimitive * n + shape.shared;
+    return true;
 }
 
 }  // namespace d3d9
