@@ -98,4 +98,39 @@ TEST_F(DemoEffects, HitParticlesSettleStampingTheFloorAndCasingsComeToRest)
     EXPECT_EQ(Instances(ObjectId::objWallEdgePiece).size(), 0u) << "the piece in the open is gone";
 }
 
+// The player's unarmed swing pose (sprite 126) has a positive sprite kind:
+// pressed against a pane it breaks it. The long pane only shows its broken
+// frame; the pane of the right-hand room bursts into its fragments and
+// flickering puffs.
+TEST_F(DemoEffects, TheChargePoseBreaksThePanesItIsPressedInto)
+{
+    constexpr double kChargePose = 126;
+    gml::GMLInstance* player = Instances(ObjectId::objPlayerWithUseKey).at(0);
+    struct Case {
+        const char* name;
+        ObjectId pane;
+        size_t fragments;
+    } cases[] = {
+        {"the long pane", ObjectId::objSolidObstacleAlt, 0},
+        {"the pane along y", ObjectId::objPaneVertical, 64},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<gml::GMLInstance*> panes = Instances(c.pane);
+        ASSERT_EQ(panes.size(), 1u);
+        gml::GMLInstance* pane = panes[0];
+        ASSERT_EQ(script::get(pane, Builtin::image_index), 0) << "intact";
+        const size_t fragmentsBefore = Instances(ObjectId::objSpinningFragment).size();
+        script::set(player, Builtin::x, X(pane) - 8);
+        script::set(player, Builtin::y, Y(pane) + 16);
+        script::set(player, Builtin::sprite_index, kChargePose);
+        app_->Step();
+        EXPECT_EQ(script::get(pane, Builtin::image_index), 2) << "the broken frame";
+        EXPECT_EQ(Instances(ObjectId::objSpinningFragment).size() - fragmentsBefore, c.fragments);
+        if (c.fragments > 0) {
+            EXPECT_FALSE(Instances(ObjectId::objFlickerPuff).empty());
+        }
+    }
+}
+
 }  // namespace
