@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Software/Code/ProgramRun.h"
+#include "tests/engine/files/FileTestSupport.h"
 #include "runekiln/lib/collision/CollisionManager.h"
 
 namespace {
@@ -22,9 +23,9 @@ std::vector<uint8_t> collision_content_file(const fs::path& path)
 
 TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
 {
-    const fs::path folder = fs::path(::testing::TempDir()) / "collision_content_tables";
-    fs::remove_all(folder);
-    fs::create_directories(folder);
+    // A folder of this run's own: runs side by side must not share one.
+    const filetest::TempFolder scratch;
+    const fs::path folder = scratch.Path();
     const std::string script =
         "import sys\n"
         "sys.path.insert(0, sys.argv[1])\n"
