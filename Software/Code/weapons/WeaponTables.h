@@ -60,10 +60,10 @@ int32_t unarmed_sprite(const ObjectEntry& entry, double killCount);
 
 // A row of the restore table.
 enum class RestoreSprite : int8_t {
-    Given,        // the entry's sprite
-    Keep,         // the sprite the character's create event gave
-    EntrySprite,  // the caller's entry_sprite
-    StoredSprite, // the caller's stored_sprite
+    Given,         // the entry's sprite
+    Keep,          // the sprite the character's create event gave
+    EntrySprite,   // the caller's entry_sprite
+    StoredSprite,  // the caller's stored_sprite
 };
 enum RestoreExtra : uint8_t {
     kRestoreNothing = 0,
