@@ -39,8 +39,9 @@ int32_t object_of(const GMLInstance* instance) { return static_cast<int32_t>(get
 enum class Strike { Slowed, OneHitKilled, Hurt };
 
 // Steps shared by both handlers: the direction kept, the bounce, and the
-// hurt when the weapon is still fast enough.
-Strike strike_enemy(GMLInstance* weapon, GMLInstance* enemy)
+// hurt when the weapon is still fast enough; the one-hit enemy is the
+// parent handler's special case only.
+Strike strike_enemy(GMLInstance* weapon, GMLInstance* enemy, bool oneHitCase)
 {
     set_global(GlobalSlot::shot_direction, get(weapon, Builtin::direction));
     Value precise(0.0), ignored;
@@ -49,7 +50,7 @@ Strike strike_enemy(GMLInstance* weapon, GMLInstance* enemy)
     set(weapon, Builtin::speed, speed * kStrikeKeeps);
     if (speed < kStrikeHurtSpeed) return Strike::Slowed;
     const double aim = global_number(GlobalSlot::shot_direction);
-    if (object_of(enemy) == ToIndex(ObjectId::objEnemyOneHit)) {
+    if (oneHitCase && object_of(enemy) == ToIndex(ObjectId::objEnemyOneHit)) {
         const double x = get(enemy, Builtin::x);
         const double y = get(enemy, Builtin::y);
         spawn_hit_particles(x, y);
@@ -133,7 +134,7 @@ void weapon_enemy_hit(gml::GMLInstance* self, gml::GMLInstance* other)
     const int32_t kind = object_of(self);
     if (kind == ToIndex(ObjectId::objWeaponBrush)) return;
     if (weapon_spares_enemy(other, false)) return;
-    if (strike_enemy(self, other) != Strike::Hurt) return;
+    if (strike_enemy(self, other, true) != Strike::Hurt) return;
     const int32_t sprite = weapon_shatter_sprite(kind);
     if (sprite >= 0) weapon_shatter(self, sprite);
 }
@@ -145,6 +146,6 @@ void blade_enemy_hit(gml::GMLInstance* self, gml::GMLInstance* other)
     if (weapon_spares_enemy(other, true)) return;
     const double roll = gml::round_real(gml::random_real(1.0));
     set(self, VariableId::hit_roll, roll);
-    if (roll == 1.0) strike_enemy(self, other);
+    if (roll == 1.0) strike_enemy(self, other, false);
     else blade_kill(self, other);
 }

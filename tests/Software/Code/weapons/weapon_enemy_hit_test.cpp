@@ -146,6 +146,27 @@ TEST_F(WeaponEnemyHit, BladesKillOnARollOfZero)
     EXPECT_GT(bounces, 0);
 }
 
+TEST_F(WeaponEnemyHit, ABladeRollingOneKnocksTheOneHitEnemyDown)
+{
+    // The first seed whose roll is 1: the one-hit enemy is the parent
+    // handler's special case only, so the blade knocks it down.
+    for (uint32_t seed : {1u, 10000u, 20000u, 30000u}) {
+        platform::CSrand(seed);
+        GMLInstance* enemy = Put(ObjectId::objEnemyOneHit, 300, 300);
+        GMLInstance* knife = Throw(ObjectId::objWeaponKnife, 300, 300, 0, 8);
+        Touch(knife, enemy, ObjectId::objEnemyParent);
+        const bool rolledOne = Get(knife, VariableId::hit_roll) == 1;
+        if (rolledOne) {
+            EXPECT_EQ(Count(ObjectId::objEnemyDowned), 1u);
+            EXPECT_EQ(Count(ObjectId::objEnemyCorpse), 0u);
+            EXPECT_TRUE(Alive(knife));
+        }
+        Clear();
+        if (rolledOne) return;
+    }
+    FAIL() << "no seed rolled 1";
+}
+
 TEST_F(WeaponEnemyHit, SlowBladesAndSparedEnemiesAreLeftAlone)
 {
     struct Case {
