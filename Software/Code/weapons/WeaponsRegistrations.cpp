@@ -1,4 +1,4 @@
-// The weapons subsystem's tables: the projectiles, the weapon pickups
+// The weapons subsystem's tables: the projectiles, then the weapon pickups
 // and the thrown object.
 #include "Software/Code/app/Registration.h"
 #include "Software/Code/weapons/EnemyBullet.h"
@@ -45,7 +45,6 @@ constexpr EventEntry kWeaponsEvents[] = {
     {objPlayerSecondaryShot, gml::kEventCollision, objSolidObstacle, projectile_pane_break},
     {objPlayerSecondaryShot, gml::kEventCollision, objSolidObstacleAlt, projectile_long_pane_break},
     // (end of the projectiles' block)
-
     // Weapon pickups: the parent's events serve every kind.
     {objWeaponParent, gml::kEventStep, gml::kStepNormal, weapon_step},
     {objWeaponParent, gml::kEventDraw, 0, weapon_draw},

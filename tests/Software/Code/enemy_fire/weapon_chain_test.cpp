@@ -272,9 +272,8 @@ TEST_F(WeaponChain, AShotWithTheInstancePoolFullWritesToNoOtherInstance)
     for (double sprite : {68.0, 201.0, 2679.0}) {
         SCOPED_TRACE(sprite);
         GMLInstance* shooter = Shooter(sprite);
-        std::vector<GMLInstance*> fillers;
-        while (GMLInstance* filler = script::instance_of(script::create(600, 460, ObjectId::objStainParent)))
-            fillers.push_back(filler);
+        const std::vector<GMLInstance*> fillers =
+            worldsupport::fill_instance_pool(ToIndex(ObjectId::objStainParent), 0);
         enemy_weapon_fire(shooter);
         EXPECT_EQ(Var(shooter, VariableId::ammo), 9) << "the round is spent";
         EXPECT_GT(Var(shooter, VariableId::fire_delay), 0);

@@ -15,7 +15,6 @@
 #include "catalogue/Globals.h"
 #include "runekiln/lib/variables/VariableAccess.h"
 #include "tests/Software/Code/attack_chain/AttackWorld.h"
-#include "tests/Software/Code/doors_props_walls/PropsRuntime.h"
 
 namespace qwv2 {
 SubsystemTables weapons_registrations();
@@ -71,7 +70,7 @@ protected:
     static double Vspeed(GMLInstance* i) { return gml::read_vspeed(i); }
     // Fills the instance pool, then frees `spare` records again; the fillers
     // are left for the runtime's stop to free.
-    static void FillPool(size_t spare) { props_test::PropsRuntime::FillPool(spare); }
+    static void FillPool(size_t spare) { worldsupport::fill_instance_pool(ToIndex(ObjectId::objStainParent), spare); }
 
     std::vector<gml::EventRegistration> events_;
     gml::RegistrationList lists_[1];

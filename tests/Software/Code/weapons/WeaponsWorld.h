@@ -196,15 +196,7 @@ protected:
     // them again; the fillers left are returned.
     static std::vector<GMLInstance*> FillPool(size_t spare)
     {
-        std::vector<GMLInstance*> fillers;
-        while (GMLInstance* filler = script::instance_of(script::create(600, 460, ObjectId::objStainParent)))
-            fillers.push_back(filler);
-        for (size_t i = 0; i < spare && !fillers.empty(); ++i) {
-            gml::instance_destroy(fillers.back());
-            fillers.pop_back();
-        }
-        Flush();
-        return fillers;
+        return worldsupport::fill_instance_pool(ToIndex(ObjectId::objStainParent), spare);
     }
 
     shared_test::HeardSounds sounds_;

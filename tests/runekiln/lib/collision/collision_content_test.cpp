@@ -50,9 +50,8 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // (object 50) and its 57 enemies, which answer the player's bullet and
     // secondary shot, the 13 swinging door kinds, which the player parent
     // (object 36) and the door pusher (997) push, and the weapon parent
-    // (object 145) with its 36 kinds and the corpse (object 51), its child,
-    // which meet the walls, the swinging door, the enemies, the panes and
-    // the level exit.
+    // (object 145) with its 36 kinds and the corpse (object 51), which meet
+    // the walls, the swinging door, the enemies, the panes and the level exit.
     EXPECT_EQ(manager.ReadCollisionEvents(eventsIn, 2334), 165);
     ASSERT_NE(manager.EventList(25), nullptr);
     EXPECT_EQ(manager.EventList(25)->objects, (std::vector<int32_t>{36, 997}));
@@ -75,10 +74,10 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // drifting figures, the 78 wall-run masks, the playable character's six
     // (body, legs, charge pose, the pose 249 and the masks 219 and 388), the
     // level select's 24 card pictures, the two new doors, the walls',
-    // wall pieces', panes' and effects' 26, the weapons' 8 (the armed
-    // character's held and fired bat, pistol and shotgun, the bottle's
-    // pieces and the pick-up's sight mask), and the projectiles' five (four
-    // of the demo's and the spreading shot 2061).
+    // wall pieces', panes' and effects' 26, the projectiles' five (four of
+    // the demo's and the spreading shot 2061), and the weapons' 8 (the armed
+    // character's held and fired bat, pistol and shotgun, the bottle's pieces
+    // and the pick-up's sight mask).
     EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 188);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
