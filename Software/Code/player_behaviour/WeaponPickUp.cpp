@@ -1,5 +1,8 @@
 #include "Software/Code/player_behaviour/WeaponPickUp.h"
 
+#include <array>
+#include <cstddef>
+
 #include "Software/Code/shared_scripts/paths/SightLines.h"
 #include "Software/Code/weapons/WeaponThrowTable.h"
 #include "catalogue/Globals.h"
@@ -139,21 +142,34 @@ constexpr int32_t kTakeSound = 16;
 
 bool serves(const int16_t (&weapons)[2], int32_t weapon) { return weapons[0] == weapon || weapons[1] == weapon; }
 
+// Weapon object -> its row of the armed sprites (-1 for none).
+constexpr int32_t kArmedWeaponLimit = 2400;
+constexpr std::array<int8_t, kArmedWeaponLimit> index_armed_rows()
+{
+    std::array<int8_t, kArmedWeaponLimit> index{};
+    for (int8_t& at : index) at = -1;
+    for (size_t row = 0; row < std::size(kArmedRows); ++row)
+        for (int16_t weapon : kArmedRows[row].weapons)
+            if (weapon >= 0) index[static_cast<size_t>(weapon)] = static_cast<int8_t>(row);
+    return index;
+}
+constexpr std::array<int8_t, kArmedWeaponLimit> kArmedRowByWeapon = index_armed_rows();
+
 int32_t object_of(const GMLInstance* instance) { return static_cast<int32_t>(get(instance, Builtin::object_index)); }
 
 }  // namespace
 
 ArmedSprite armed_sprite(int32_t weaponObject, int32_t characterObject, double authorKillCount)
 {
-    for (const ArmedRow& row : kArmedRows) {
-        if (!serves(row.weapons, weaponObject)) continue;
-        for (const ArmedCell& cell : row.cells) {
-            if (cell.character != characterObject || cell.character == 0) continue;
-            if (cell.sprite >= 0) return {cell.sprite, row.firearm};
-            for (const AuthorRow& author : kAuthorRows)
-                if (serves(author.weapons, weaponObject)) return authorKillCount < 2.0 ? author.early : author.later;
-        }
-        return {};
+    if (weaponObject < 0 || weaponObject >= kArmedWeaponLimit) return {};
+    const int8_t rowIndex = kArmedRowByWeapon[static_cast<size_t>(weaponObject)];
+    if (rowIndex < 0) return {};
+    const ArmedRow& row = kArmedRows[rowIndex];
+    for (const ArmedCell& cell : row.cells) {
+        if (cell.character != characterObject || cell.character == 0) continue;
+        if (cell.sprite >= 0) return {cell.sprite, row.firearm};
+        for (const AuthorRow& author : kAuthorRows)
+            if (serves(author.weapons, weaponObject)) return authorKillCount < 2.0 ? author.early : author.later;
     }
     return {};
 }
