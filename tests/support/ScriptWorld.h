@@ -1,15 +1,21 @@
 // What the script worlds of the tests and benchmarks share besides their
 // start (gml::HeadlessRuntime): the script variable counts of the game's
-// configuration, the room global and room size as scripts set them, and
-// event tables built again over the resource database's objects.
+// configuration, the room global and room size as scripts set them, event
+// tables built again over the resource database's objects, and a full
+// instance pool.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "runekiln/lib/app/HeadlessRuntime.h"
 #include "runekiln/lib/events/EventRegistry.h"
 #include "runekiln/lib/events/EventTables.h"
+#include "runekiln/lib/instance/InstanceManager.h"
+#include "runekiln/lib/object/InstanceBuiltins.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/value/GMLValue.h"
 #include "runekiln/lib/variables/BuiltinGlobals.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
@@ -41,6 +47,21 @@ inline gml::EventTableReport build_event_tables(const char* name, std::span<cons
 {
     const gml::RegistrationList lists[] = {{name, events, filters}};
     return gml::build_headless_event_tables(lists);
+}
+
+// Fills the instance pool with inert instances of the object, then frees
+// `spare` of them again; the fillers left are returned.
+inline std::vector<gml::GMLInstance*> fill_instance_pool(int32_t object, size_t spare)
+{
+    std::vector<gml::GMLInstance*> fillers;
+    while (gml::GMLInstance* filler = gml::script::instance_of(gml::script::create(600, 460, object)))
+        fillers.push_back(filler);
+    for (size_t i = 0; i < spare && !fillers.empty(); ++i) {
+        gml::instance_destroy(fillers.back());
+        fillers.pop_back();
+    }
+    gml::InstanceManager::Instance()->FlushDestroyQueue();
+    return fillers;
 }
 
 }  // namespace worldsupport

@@ -271,6 +271,27 @@ class CatalogueFontTest(unittest.TestCase):
                 content_set.build_tables({"catalogue_fonts": [record]}, catalogue)
 
 
+class CatalogueSoundTest(unittest.TestCase):
+    def test_catalogued_sounds_get_a_name_and_the_demo_gives_the_shots_theirs(self):
+        catalogue = catalogue_tool.load()
+        description = {"catalogue_sounds": [{"index": 91}, {"index": 20, "kind": 0}]}
+        records = {r["index"]: r for r in content_set.described_records(description, "sounds", catalogue)}
+        self.assertEqual(records[91]["name"], "sound_91")
+        self.assertEqual(records[20]["name"], "sound_20")
+        table = resource_tables.dump("sounds", dict(content_set.build_tables(description, catalogue))[
+            "GL/qwv2_sounds.bin"])
+        self.assertTrue(any(line.startswith("sound 91 sound_91") for line in table), table[:5])
+        demo = {r["index"] for r in content_set.described_records(content_set.load(prepare.DEMO), "sounds",
+                                                                  catalogue)}
+        self.assertTrue({10, 18, 19, 20, 21, 69, 91, 92, 110, 111, 113, 114} <= demo)
+
+    def test_fields_outside_the_list_and_unknown_sounds_are_refused(self):
+        catalogue = catalogue_tool.load()
+        for record in ({"index": 91, "name": "sndOther"}, {"index": 91, "volume": 3}, {"index": 99999}):
+            with self.subTest(record=record), self.assertRaises(TableError):
+                content_set.build_tables({"catalogue_sounds": [record]}, catalogue)
+
+
 class PatternTest(unittest.TestCase):
     def alpha_at(self, width, pixels, x, y):
         return pixels[(y * width + x) * 4 + 3]

@@ -711,6 +711,19 @@ def emit_object_tables(data):
     else:
         lines.append("inline constexpr std::array<ObjectParent, 0> kObjectParents{};")
     lines.append("")
+    lines += ["// The collision event lists the content gives each object (the objects it",
+              "// has collision events with, its ancestors' included), as pairs.",
+              "struct ObjectCollision {", "    ObjectId object;", "    ObjectId other;", "};"]
+    pairs = [(r["index"], o) for r in sorted(data["records"], key=lambda r: r["index"])
+             for o in (r.get("collisions") or [])]
+    if pairs:
+        lines.append("inline constexpr ObjectCollision kObjectCollisions[] = {")
+        for index, other in pairs:
+            lines.append("    {ObjectId(%d), ObjectId(%d)}," % (index, other))
+        lines.append("};")
+    else:
+        lines.append("inline constexpr std::array<ObjectCollision, 0> kObjectCollisions{};")
+    lines.append("")
     groups = data.get("groups", [])
     if groups:
         lines.append("// Objects that share one name as a family.")

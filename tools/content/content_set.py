@@ -34,6 +34,10 @@ supplies what the content needs and the catalogue leaves open:
         The runtime finds a font's files by its name, so a catalogued font
         without one is written under the name the headers give it
         ("font_17").
+    "catalogue_sounds": records {"index", and optionally "kind"} for
+        catalogued sounds, which then get a placeholder tone like the
+        description's own sounds; a catalogued sound without a name is
+        written under the name the headers give it ("sound_91").
 Naming a record the catalogue does not hold, a field outside these, or a
 field the catalogue already gives, fails with a message naming the record.
 
@@ -102,6 +106,7 @@ CATALOGUE_CONTENT = (
                                       "bbox_top", "bbox_bottom", "frames", "picture", "page")),
     ("catalogue_rooms", "rooms", None),
     ("catalogue_fonts", "fonts", ("data", "scale", "charset", "kerning", "international")),
+    ("catalogue_sounds", "sounds", ("kind",)),
 )
 # The fields by which the catalogue names a record.
 IDENTITY_FIELDS = ("index", "name", "aliases")
@@ -143,8 +148,8 @@ def _catalogue_content(description, kind, records):
                         key, who, ", ".join(own)))
             merged = dict(held)
             merged.update(record)
-            if kind == "fonts" and not merged.get("name"):
-                merged["name"] = catalogue_tool.generated_name(catalogue_tool.KIND_BY_KEY["fonts"], index)
+            if kind in ("fonts", "sounds") and not merged.get("name"):
+                merged["name"] = catalogue_tool.generated_name(catalogue_tool.KIND_BY_KEY[kind], index)
             by_index[index] = merged
     return [by_index[r["index"]] for r in records]
 

@@ -1,5 +1,6 @@
 #include "Software/Code/enemies/ChaserStep.h"
 
+#include "Software/Code/enemy_fire/SpriteCounterpart.h"
 #include "Software/Code/enemy_scripts/EnemyScripts.h"
 #include "Software/Code/shared_scripts/paths/EnemyApproach.h"
 #include "Software/Code/shared_scripts/paths/GridPaths.h"
@@ -121,7 +122,7 @@ void enemy_step_chaser(GMLInstance* self)
         } else if (gml::point_distance(get(self, Builtin::x), get(self, Builtin::y), px, py) < kChaserStrikeReach &&
                    !(sprite_kind_of(get(self, Builtin::sprite_index)) > 0.0)) {
             play_sound(static_cast<int32_t>(pick_strike_sound()));
-            set(self, Builtin::sprite_index, sprite_counterpart(get(self, Builtin::sprite_index)));
+            set(self, Builtin::sprite_index, sprite_counterpart(self, get(self, Builtin::sprite_index)));
             set(self, Builtin::image_index, 1.0);
             set(self, VariableId::fire_cooldown, kChaserStrikeCooldown);
             set(self, Builtin::image_speed, 0.5);

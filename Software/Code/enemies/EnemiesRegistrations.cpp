@@ -1,5 +1,6 @@
 // The enemy objects' tables.
 #include "Software/Code/app/Registration.h"
+#include "Software/Code/enemies/EnemyHitStandIns.h"
 #include "Software/Code/enemies/EnemyObjects.h"
 
 namespace qwv2 {
@@ -15,6 +16,9 @@ constexpr EventEntry kEnemyEvents[] = {
     {objEnemyChaserB, gml::kEventStep, gml::kStepNormal, objEnemyChaser_Step},
     {objEnemyCommonKind, gml::kEventCreate, 0, objEnemyCommonKind_Create},
     {objEnemyCommonKind, gml::kEventStep, gml::kStepNormal, objEnemyCommonKind_Step},
+    // Least forms of the enemy parent's hit handlers.
+    {objEnemyParent, gml::kEventCollision, objPlayerBullet, objEnemyParent_Collision_objPlayerBullet},
+    {objEnemyParent, gml::kEventCollision, objPlayerSecondaryShot, objEnemyParent_Collision_objPlayerSecondaryShot},
 };
 
 }  // namespace

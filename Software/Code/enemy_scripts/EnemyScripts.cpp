@@ -59,7 +59,6 @@ void enemy_path_pursuit(GMLInstance* self, double x, double y, double)
 }
 
 double sprite_kind_of(double sprite) { return sprite_kind_lookup(sprite); }
-double sprite_counterpart(double sprite) { return sprite; }
 double player_in_exempt_sprite(GMLInstance*) { return 0.0; }
 void player_struck_reaction(GMLInstance*, GMLInstance*) {}
 void spawn_character_reaction(GMLInstance*) {}
@@ -86,11 +85,6 @@ GMLValue* enemy_path_pursuit(GMLValue* result, GMLInstance* self, GMLInstance*, 
 GMLValue* sprite_kind_of(GMLValue* result, GMLInstance*, GMLInstance*, const GMLValue* sprite)
 {
     return gml::value_init_real(result, sprite_kind_of(gml::value_number(sprite)));
-}
-
-GMLValue* sprite_counterpart(GMLValue* result, GMLInstance*, GMLInstance*, const GMLValue* sprite)
-{
-    return gml::value_init_real(result, sprite_counterpart(gml::value_number(sprite)));
 }
 
 GMLValue* player_in_exempt_sprite(GMLValue* result, GMLInstance* self, GMLInstance*)

@@ -1,6 +1,7 @@
 // The gore and decals subsystem's tables: the floor-decal controller's
 // events.
 #include "Software/Code/app/Registration.h"
+#include "Software/Code/gore_decals/CorpseStandIn.h"
 #include "Software/Code/gore_decals/FloorDecals.h"
 
 namespace qwv2 {
@@ -15,6 +16,10 @@ constexpr EventEntry kEvents[] = {
     {objFloorDecals, gml::kEventOther, gml::kOtherRoomStart, objFloorDecals_RoomStart},
     {objFloorDecals, gml::kEventOther, gml::kOtherRoomEnd, objFloorDecals_RoomEnd},
     {objFloorDecals, gml::kEventDraw, 0, objFloorDecals_Draw},
+    // Least form of the enemy corpse.
+    {objEnemyCorpse, gml::kEventCreate, 0, objEnemyCorpse_Create},
+    {objEnemyCorpse, gml::kEventStep, gml::kStepNormal, objEnemyCorpse_Step},
+    {objEnemyCorpse, gml::kEventDraw, 0, objEnemyCorpse_Draw},
 };
 
 }  // namespace

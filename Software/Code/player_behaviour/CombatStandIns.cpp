@@ -29,9 +29,3 @@ gml::GMLValue* player_space_action(gml::GMLValue* result, gml::GMLInstance*, gml
 {
     return gml::value_init_real(result, 0.0);
 }
-
-// The least form: no pick-up and no throw yet.
-gml::GMLValue* player_pick_up_or_throw(gml::GMLValue* result, gml::GMLInstance*, gml::GMLInstance*)
-{
-    return gml::value_init_real(result, 0.0);
-}

@@ -1,6 +1,5 @@
-// The least forms of three player scripts whose full forms come later:
-// the contact of an attacking character with an enemy, the Space action and
-// the right button's pick-up or throw.
+// The least forms of two player scripts whose full forms come later: the
+// contact of an attacking character with an enemy and the Space action.
 #pragma once
 
 #include "runekiln/lib/value/GMLValue.h"
@@ -20,5 +19,3 @@ gml::GMLValue* player_step_combat(gml::GMLValue* result, gml::GMLInstance* self,
 // Self the character; the two arguments are not read. Does nothing yet.
 gml::GMLValue* player_space_action(gml::GMLValue* result, gml::GMLInstance* self, gml::GMLInstance* other,
                                    const gml::GMLValue* unused0, const gml::GMLValue* unused1);
-// Self the character. Does nothing yet.
-gml::GMLValue* player_pick_up_or_throw(gml::GMLValue* result, gml::GMLInstance* self, gml::GMLInstance* other);

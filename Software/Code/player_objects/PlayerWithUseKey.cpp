@@ -5,6 +5,7 @@
 #include "Software/Code/enemy_scripts/EnemyScripts.h"
 #include "Software/Code/player_behaviour/AnimationEndTable.h"
 #include "Software/Code/player_behaviour/CombatStandIns.h"
+#include "Software/Code/player_behaviour/WeaponPickUp.h"
 #include "Software/Code/player_behaviour/PlayerMovementStep.h"
 #include "Software/Code/player_behaviour/PlayerStepCommon.h"
 #include "Software/Code/player_objects/PlayerBodyDraw.h"

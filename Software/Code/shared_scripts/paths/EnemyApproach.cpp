@@ -1,6 +1,6 @@
 #include "Software/Code/shared_scripts/paths/EnemyApproach.h"
 
-#include "Software/Code/enemy_fire/EnemyFire.h"
+#include "Software/Code/enemy_fire/EnemyWeaponFire.h"
 #include "Software/Code/shared_scripts/angles/AngleTurn.h"
 #include "Software/Code/shared_scripts/paths/GridPaths.h"
 #include "Software/Code/shared_scripts/paths/SightLines.h"
@@ -98,7 +98,7 @@ void enemy_aim_and_shoot(GMLInstance* self, double tx, double ty)
     }
     const double cooldown = get(self, VariableId::fire_cooldown);
     if (cooldown > 0.0) set(self, VariableId::fire_cooldown, cooldown - 1.0);
-    else enemy_fire_by_sprite(self);
+    else enemy_weapon_fire(self);
     set_first(self, VariableId::approach_mark, 0.0);
     chase_decision(self, tx, ty);
 }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 #include "Software/Code/app/Registration.h"
@@ -63,11 +64,14 @@ enum PropsSprite : int32_t {
 
 class PropsRuntime {
 public:
-    // False when the runtime cannot be made.
-    bool Start()
+    // False when the runtime cannot be made. Other subsystems' tables join
+    // this one's when given.
+    bool Start(std::initializer_list<qwv2::SubsystemTables> more = {})
     {
         for (const qwv2::EventEntry& entry : qwv2::doors_props_walls_registrations().events)
             events_.push_back(entry.registration);
+        for (const qwv2::SubsystemTables& tables : more)
+            for (const qwv2::EventEntry& entry : tables.events) events_.push_back(entry.registration);
         lists_[0] = {"doors props walls test", events_, {}};
         if (!runtime_.Start({.sineTable = true,
                              .graphics = true,
@@ -191,15 +195,7 @@ public:
     // them again; the fillers left are returned.
     static std::vector<GMLInstance*> FillPool(size_t spare)
     {
-        std::vector<GMLInstance*> fillers;
-        while (GMLInstance* filler = script::instance_of(script::create(600, 460, ObjectId::objStainParent)))
-            fillers.push_back(filler);
-        for (size_t i = 0; i < spare && !fillers.empty(); ++i) {
-            gml::instance_destroy(fillers.back());
-            fillers.pop_back();
-        }
-        gml::InstanceManager::Instance()->FlushDestroyQueue();
-        return fillers;
+        return worldsupport::fill_instance_pool(ToIndex(ObjectId::objStainParent), spare);
     }
 
     gml::ResidentRoom room_{2};

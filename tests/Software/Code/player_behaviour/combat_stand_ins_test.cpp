@@ -1,6 +1,6 @@
-// The least forms of the contact, Space and pick-up scripts: a touching
-// enemy is knocked down away from the character; the other two leave the
-// world as it was.
+// The least forms of the contact and Space scripts: a touching enemy is
+// knocked down away from the character; the Space action leaves the world
+// as it was.
 #include <gtest/gtest.h>
 
 #include "Software/Code/player_behaviour/CombatStandIns.h"
@@ -37,14 +37,13 @@ TEST_F(CombatStandIns, ATouchingEnemyIsKnockedDownAwayFromTheCharacter)
     EXPECT_TRUE(Alive(player));
 }
 
-TEST_F(CombatStandIns, SpaceAndPickUpDoNothingYet)
+TEST_F(CombatStandIns, SpaceDoesNothingYet)
 {
     GMLInstance* player = Put(ObjectId::objPlayerWithUseKey, 100, 100);
     Put(ObjectId::objEnemyCommonKind, 104, 100);
     script::set(player, Builtin::sprite_index, 9);
     Value zero(0.0), result;
     player_space_action(result.out(), player, player, zero, zero);
-    player_pick_up_or_throw(result.out(), player, player);
     EXPECT_EQ(LiveCount(ObjectId::objEnemyCommonKind), 1);
     EXPECT_EQ(script::get(player, Builtin::sprite_index), 9.0);
 }

@@ -45,11 +45,15 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // The game's full counts, as the configuration table gives them.
     const std::vector<uint8_t> events = collision_content_file(folder / "qwv2_collision_events.bin");
     platform::ByteReader eventsIn(events.data(), events.size());
-    // The demo's object 611, the catalogue's player bullet (object 147),
-    // which the two wall kinds stop, the 52 player-side objects that answer
-    // the enemy bullet (object 181), and the 13 swinging door kinds, which
-    // the player parent (object 36) and the door pusher (997) push.
-    EXPECT_EQ(manager.ReadCollisionEvents(eventsIn, 2334), 67);
+    // The demo's object 611, the three projectiles (objects 147, 181 and
+    // 2237), which walls, doors and panes stop or break, the 52 player-side
+    // objects that answer the enemy bullet (object 181), the enemy parent
+    // (object 50) and its 57 enemies, which answer the player's bullet and
+    // secondary shot, the 13 swinging door kinds, which the player parent
+    // (object 36) and the door pusher (997) push, and the weapon parent
+    // (object 145) with its 36 kinds and the corpse (object 51), which meet
+    // the walls, the swinging door, the enemies, the panes and the level exit.
+    EXPECT_EQ(manager.ReadCollisionEvents(eventsIn, 2334), 165);
     ASSERT_NE(manager.EventList(25), nullptr);
     EXPECT_EQ(manager.EventList(25)->objects, (std::vector<int32_t>{36, 997}));
     ASSERT_NE(manager.EventList(35), nullptr);
@@ -57,18 +61,25 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     ASSERT_NE(manager.EventList(611), nullptr);
     EXPECT_EQ(manager.EventList(611)->objects, (std::vector<int32_t>{610}));
     ASSERT_NE(manager.EventList(147), nullptr);
-    EXPECT_EQ(manager.EventList(147)->objects, (std::vector<int32_t>{9, 84}));
+    EXPECT_EQ(manager.EventList(147)->objects, (std::vector<int32_t>{9, 25, 26, 84, 705, 1505}));
+    ASSERT_NE(manager.EventList(50), nullptr);
+    EXPECT_EQ(manager.EventList(50)->objects, (std::vector<int32_t>{147, 2237}));
+    ASSERT_NE(manager.EventList(910), nullptr);
+    EXPECT_EQ(manager.EventList(910)->objects, (std::vector<int32_t>{9, 25, 50, 84, 705, 810}));
     EXPECT_TRUE(eventsIn.Remaining() == 0);
 
     const std::vector<uint8_t> masks = collision_content_file(folder / "qwv2_collision_masks.bin");
     platform::ByteReader masksIn(masks.data(), masks.size());
-    // The demo's 24 sprites and the 146 catalogued ones it gives a size: the
+    // The demo's 35 sprites and the 153 catalogued ones it gives a size: the
     // film grain, the two streaks, the two logos, the main menu's five
     // drifting figures, the 78 wall-run masks, the playable character's six
     // (body, legs, charge pose, the pose 249 and the masks 219 and 388), the
-    // level select's 24 card pictures, the two new doors, and the walls',
-    // wall pieces', panes' and effects' 28.
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 170);
+    // level select's 24 card pictures, the two new doors, the walls',
+    // wall pieces', panes' and effects' 26, the projectiles' five (four of
+    // the demo's and the spreading shot 2061), and the weapons' 8 (the armed
+    // character's held and fired bat, pistol and shotgun, the bottle's pieces
+    // and the pick-up's sight mask).
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 188);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);

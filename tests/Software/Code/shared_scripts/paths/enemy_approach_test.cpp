@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "Software/Code/enemy_fire/EnemyFire.h"
 #include "Software/Code/shared_scripts/angles/AngleTurn.h"
 #include "Software/Code/shared_scripts/paths/EnemyApproach.h"
 #include "Software/Code/shared_scripts/paths/GridPaths.h"
@@ -90,14 +89,18 @@ TEST_F(EnemyApproach, TheGunmanBacksOffOnlyAlongTheFreeAxis)
 
 TEST_F(EnemyApproach, TheGunmanFiresOnTheCallAfterItsCooldownRanOut)
 {
+    // The slow single-shot gun (sprite 201) sets a delay of 20 when it fires.
     GMLInstance* gunman = Enemy(100, 200);
+    script::set(gunman, Builtin::sprite_index, 201);
+    SetVar(gunman, VariableId::ammo, 5);
     SetVar(gunman, VariableId::fire_cooldown, 3);
     std::vector<double> left;
     for (int call = 0; call < 4; ++call) {
         enemy_aim_and_shoot(gunman, 180, 200);
         left.push_back(Var(gunman, VariableId::fire_cooldown));
     }
-    EXPECT_EQ(left, (std::vector<double>{2, 1, 0, kEnemyFireDelay}));
+    EXPECT_EQ(left, (std::vector<double>{2, 1, 0, 20}));
+    EXPECT_EQ(Var(gunman, VariableId::ammo), 4);
 }
 
 TEST_F(EnemyApproach, TheMeleeFighterRunsInBeyond12PixelsAndTurnsWithin)

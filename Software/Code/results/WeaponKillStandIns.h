@@ -1,0 +1,12 @@
+// Least forms of the achievement scripts a weapon kill calls, until the
+// results' own: the kill-per-weapon tracker and achievement 17's counter
+// record nothing yet.
+#pragma once
+
+namespace gml {
+class GMLInstance;
+}  // namespace gml
+
+// Self the instance that made the kill, other the caller's other.
+void weapon_kill_tracker(gml::GMLInstance* self, gml::GMLInstance* other);
+void achievement17_count(gml::GMLInstance* self);

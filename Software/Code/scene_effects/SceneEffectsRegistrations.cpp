@@ -1,0 +1,20 @@
+// The scene effects subsystem's tables: the flung item's step.
+#include "Software/Code/app/Registration.h"
+#include "Software/Code/weapons/WeaponPickups.h"
+
+namespace qwv2 {
+
+namespace {
+
+using enum catalogue::ObjectId;
+
+constexpr EventEntry kSceneEffectsEvents[] = {
+    // The flung item: it spins while it slides, as the weapons' big pipe.
+    {objFlungItem, gml::kEventStep, gml::kStepNormal, weapon_spin_vertical},
+};
+
+}  // namespace
+
+SubsystemTables scene_effects_registrations() { return {"scene_effects", kSceneEffectsEvents, {}}; }
+
+}  // namespace qwv2

@@ -1,0 +1,16 @@
+// The kill scoring that the weapons' kills and the restored character's
+// finishing kill repeat: the kill's position recorded at global kill_count
+// (which then grows by one), points added to kill_score and level_score, a
+// multiple of combo_multiplier added to combo_bonus, and the score pop-up.
+#pragma once
+
+namespace qwv2::weapons {
+
+void record_kill_position(double x, double y);
+void add_kill_points(double points);
+void add_combo_bonus(double multiple);
+// An objComboScorePopup at (x, y) showing the text; its id (noone when the
+// pool is full, and then no text is written).
+double create_score_popup(double x, double y, const char* text);
+
+}  // namespace qwv2::weapons
