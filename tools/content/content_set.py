@@ -31,6 +31,8 @@ supplies what the content needs and the catalogue leaves open:
     "catalogue_fonts": records {"index", and any of "data", "scale",
         "charset", "kerning", "international"} for catalogued fonts, which
         then get their font files like the description's own fonts (fonts.py).
+    "catalogue_sounds": records {"index"} of catalogued sounds that get a
+        sample file like the description's own sounds (sounds.py).
         The runtime finds a font's files by its name, so a catalogued font
         without one is written under the name the headers give it
         ("font_17").
@@ -102,6 +104,7 @@ CATALOGUE_CONTENT = (
                                       "bbox_top", "bbox_bottom", "frames", "picture", "page")),
     ("catalogue_rooms", "rooms", None),
     ("catalogue_fonts", "fonts", ("data", "scale", "charset", "kerning", "international")),
+    ("catalogue_sounds", "sounds", ()),
 )
 # The fields by which the catalogue names a record.
 IDENTITY_FIELDS = ("index", "name", "aliases")

@@ -61,7 +61,8 @@ def build_entries(description=None, demo_room=None):
         description, "fonts", catalogue)}
     return (tables + pages + atlases.button_entries() + loading_pictures.build_entries() +
             fonts.build_entries(lettered) + localization.build_entries(description) + shaders.build_entries() +
-            sounds.build_entries(sounds.table_sound_names(description)))
+            sounds.build_entries(sounds.table_sound_names(description) + [
+                record["name"] for record in content_set.described_records(description, "sounds", catalogue)]))
 
 
 def input_files():
