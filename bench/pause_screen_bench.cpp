@@ -48,34 +48,34 @@ public:
         for (const qwv2::EventEntry& entry : qwv2::options_pause_registrations().events)
             events_.push_back(entry.registration);
         lists_[0] = {"pause bench", events_, {}};
-        gml::HeadlessOptions options{.sineTable = true,
-                                     .variableCount = worldsupport::kGameVariableCount,
-                                     .globalCount = worldsupport::kGameGlobalCount,
-                                     .rooms = true,
-                                     .resources = true,
-                                     .sprites = true,
-                                     .instances = true,
-                                     .tables =
-                                         [](gml::ResourceDatabase& data) {
-                                             data.SetObjects(worldsupport::catalogue_object_records());
-                                             data.SetSprites(std::vector<gml::SpriteSize>(
-                                                 static_cast<size_t>(kSpriteIdCount), {1, 16, 16}));
-                                             std::vector<gml::RoomRecord> rooms(2);
-                                             const int32_t order[] = {kBenchLevelRoom, ToIndex(RoomId::rmPause)};
-                                             for (size_t i = 0; i < rooms.size(); ++i) {
-                                                 rooms[i].roomIndex = static_cast<int16_t>(order[i]);
-                                                 rooms[i].width = 640;
-                                                 rooms[i].height = 360;
-                                                 rooms[i].speed = 60;
-                                             }
-                                             data.SetRoomTable(std::move(rooms), {order[0], order[1]});
-                                         },
-                                     .events = lists_,
-                                     .handles = true,
-                                     .globals = true,
-                                     .room = &room_,
-                                     .roomWidth = 640,
-                                     .roomHeight = 360};
+        gml::HeadlessOptions options{
+            .sineTable = true,
+            .variableCount = worldsupport::kGameVariableCount,
+            .globalCount = worldsupport::kGameGlobalCount,
+            .rooms = true,
+            .resources = true,
+            .sprites = true,
+            .instances = true,
+            .tables =
+                [](gml::ResourceDatabase& data) {
+                    data.SetObjects(worldsupport::catalogue_object_records());
+                    data.SetSprites(std::vector<gml::SpriteSize>(static_cast<size_t>(kSpriteIdCount), {1, 16, 16}));
+                    std::vector<gml::RoomRecord> rooms(2);
+                    const int32_t order[] = {kBenchLevelRoom, ToIndex(RoomId::rmPause)};
+                    for (size_t i = 0; i < rooms.size(); ++i) {
+                        rooms[i].roomIndex = static_cast<int16_t>(order[i]);
+                        rooms[i].width = 640;
+                        rooms[i].height = 360;
+                        rooms[i].speed = 60;
+                    }
+                    data.SetRoomTable(std::move(rooms), {order[0], order[1]});
+                },
+            .events = lists_,
+            .handles = true,
+            .globals = true,
+            .room = &room_,
+            .roomWidth = 640,
+            .roomHeight = 360};
         options.graphics = options.surfaces = true;
         runtime_.Start(options);
         platform::CSrand(48);
@@ -95,12 +95,15 @@ public:
     // Back in the level, the kept screen let go.
     void Rewind()
     {
+        if (gml::room_global() == ToIndex(RoomId::rmPause)) ++pauses;
         gml::room_set(Value(kBenchLevelRoom));
         gml::sprite_delete(global(GlobalSlot::pause_snapshot_sprite));
         gml::RunekilnGraphics::Instance()->FinishCommandFrame();
     }
 
     GMLInstance* controller = nullptr;
+    // The calls that reached the pause room (none refused).
+    int64_t pauses = 0;
 
 private:
     std::vector<gml::EventRegistration> events_;
@@ -118,7 +121,7 @@ void BM_PauseScript500Instances(benchmark::State& state)
         level.Rewind();
         state.ResumeTiming();
     }
-    state.counters["room"] = gml::room_global();
+    state.counters["paused"] = static_cast<double>(level.pauses) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_PauseScript500Instances)->Unit(benchmark::kMicrosecond);
 

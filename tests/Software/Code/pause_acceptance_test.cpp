@@ -66,18 +66,6 @@ protected:
         if (app_) Close();
     }
 
-    void Tick()
-    {
-        app_->UpdateServices();
-        app_->Frame();
-        app_->Step();
-        app_->EndFrame();
-    }
-    bool TickUntil(const std::function<bool()>& done, int limit)
-    {
-        for (int i = 0; i < limit && !done(); ++i) Tick();
-        return done();
-    }
     static TxPCInputManager* Input() { return dynamic_cast<TxPCInputManager*>(TxInputManager::Instance()); }
     static gml::GMLInstance* Controller() { return script::first_instance(ObjectId::objGameController); }
     static gml::GMLInstance* Menu() { return script::first_instance(ObjectId::objPauseMenu); }

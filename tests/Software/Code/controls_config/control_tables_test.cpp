@@ -44,14 +44,22 @@ TEST_F(ControlTables, LabelsForEveryCharacter)
         const char* entry2;
         const char* entry3;
     } const own[] = {
-        {0, "PICKUP/INTERACT", "FINISH"},  {1, "PICKUP/INTERACT", "FINISH/ROLL"},
-        {2, "-", "FINISH"},                {3, "PICKUP/SPREAD", "FINISH"},
-        {4, "SHOOT", "FINISH"},            {5, "PICKUP/INTERACT", "FINISH"},
-        {6, "PICKUP/INTERACT", "FINISH"},  {7, "PICKUP/INTERACT", "FINISH"},
-        {8, "HAVOC ATTACK", "FINISH"},     {9, "PICKUP/END FINISH", "FINISH"},
-        {10, "PICKUP/INTERACT", "FINISH"}, {11, "SWITCH/INTERACT", "FINISH"},
-        {12, "PICKUP/INTERACT", "FINISH"}, {13, "PICKUP/INTERACT", "FINISH/ROLL"},
-        {14, "-", "FINISH"},               {15, "PICKUP/SPREAD", "FINISH"},
+        {0, "PICKUP/INTERACT", "FINISH"},
+        {1, "PICKUP/INTERACT", "FINISH/ROLL"},
+        {2, "-", "FINISH"},
+        {3, "PICKUP/SPREAD", "FINISH"},
+        {4, "SHOOT", "FINISH"},
+        {5, "PICKUP/INTERACT", "FINISH"},
+        {6, "PICKUP/INTERACT", "FINISH"},
+        {7, "PICKUP/INTERACT", "FINISH"},
+        {8, "HAVOC ATTACK", "FINISH"},
+        {9, "PICKUP/END FINISH", "FINISH"},
+        {10, "PICKUP/INTERACT", "FINISH"},
+        {11, "SWITCH/INTERACT", "FINISH"},
+        {12, "PICKUP/INTERACT", "FINISH"},
+        {13, "PICKUP/INTERACT", "FINISH/ROLL"},
+        {14, "-", "FINISH"},
+        {15, "PICKUP/SPREAD", "FINISH"},
     };
     for (const Own& c : own) {
         EXPECT_EQ(Label(c.character, 0), "WALK") << c.character;
@@ -88,10 +96,10 @@ TEST_F(ControlTables, PreviewSpritesWithTheirSentinels)
     std::set<uint32_t> withPickup = all;
     for (uint32_t without : {2, 14}) withPickup.erase(without);
     EXPECT_EQ(has(VariableId::demo_pickup_sprite), withPickup);
-    for (VariableId every : {VariableId::demo_move_sprite, VariableId::demo_attack_sprite,
-                             VariableId::demo_interact_sprite, VariableId::demo_finish_sprite,
-                             VariableId::demo_finish_under_sprite, VariableId::demo_target_sprite,
-                             VariableId::demo_target_moving_sprite})
+    for (VariableId every :
+         {VariableId::demo_move_sprite, VariableId::demo_attack_sprite, VariableId::demo_interact_sprite,
+          VariableId::demo_finish_sprite, VariableId::demo_finish_under_sprite, VariableId::demo_target_sprite,
+          VariableId::demo_target_moving_sprite})
         EXPECT_EQ(has(every), all);
     struct Looked {
         VariableId array;
@@ -106,7 +114,8 @@ TEST_F(ControlTables, PreviewSpritesWithTheirSentinels)
     for (const Looked& l : looked) EXPECT_EQ(Element(holder_, l.array, l.character), l.sprite) << l.character;
     gml::GMLValue* endFinish = Variable(holder_, VariableId::demo_end_finish_sprite);
     EXPECT_EQ(gml::value_number(gml::value_element_get(endFinish, 9)), 2105);
-    for (uint32_t other : {0u, 8u}) EXPECT_EQ(gml::value_tag(gml::value_element_get(endFinish, other)), gml::ValueTag::Undefined);
+    for (uint32_t other : {0u, 8u})
+        EXPECT_EQ(gml::value_tag(gml::value_element_get(endFinish, other)), gml::ValueTag::Undefined);
 }
 
 TEST_F(ControlTables, MovementLettersAreWASD)

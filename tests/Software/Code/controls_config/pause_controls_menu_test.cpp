@@ -83,8 +83,10 @@ TEST_F(PauseControls, RowsWrapAndStepOverAMissingEntry)
         double key;
         double to;
     } const cases[] = {
-        {"Up on the first row", 0, 0, kVkUp, 5},  {"Down on the last row", 0, 5, kVkDown, 0},
-        {"Down from 1", 0, 1, kVkDown, 2},        {"Down from 1, character 2", 2, 1, kVkDown, 3},
+        {"Up on the first row", 0, 0, kVkUp, 5},
+        {"Down on the last row", 0, 5, kVkDown, 0},
+        {"Down from 1", 0, 1, kVkDown, 2},
+        {"Down from 1, character 2", 2, 1, kVkDown, 3},
         {"Up from 3, character 14", 14, 3, kVkUp, 1},
     };
     for (const Case& c : cases) {

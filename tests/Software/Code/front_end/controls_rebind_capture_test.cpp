@@ -129,7 +129,7 @@ TEST_F(RebindCapture, TheMovementRowTakesFourInputsFromItsRanges)
         SDL_Scancode key;
         double part_after;
     } const presses[] = {
-        {SDL_SCANCODE_SPACE, 0}, {SDL_SCANCODE_I, 1},  {SDL_SCANCODE_RETURN, 1},
+        {SDL_SCANCODE_SPACE, 0},  {SDL_SCANCODE_I, 1}, {SDL_SCANCODE_RETURN, 1},
         {SDL_SCANCODE_ESCAPE, 1}, {SDL_SCANCODE_4, 2}, {SDL_SCANCODE_LEFT, 3},
     };
     for (const Press& p : presses) {

@@ -125,14 +125,10 @@ TEST_F(PauseMenu, TheSlidersStepByATenthAndTheRoomEndSavesThem)
         double music_after;
         double sfx_after;
     } const cases[] = {
-        {"A on MUSIC at 0", 3, 0, 0.5, kVkA, 0, 0.5},
-        {"D on MUSIC at 1", 3, 1, 0.5, kVkD, 1, 0.5},
-        {"A on MUSIC at 0.05", 3, 0.05, 0.5, kVkA, 0, 0.5},
-        {"D on MUSIC at 0.95", 3, 0.95, 0.5, kVkD, 1, 0.5},
-        {"D on MUSIC at 0.5", 3, 0.5, 0.5, kVkD, 0.6, 0.5},
-        {"A on SFX at 0.5", 4, 0.5, 0.5, kVkA, 0.5, 0.4},
-        {"D on SFX at 1", 4, 0.5, 1, kVkD, 0.5, 1},
-        {"A on PLAY", 0, 0.5, 0.5, kVkA, 0.5, 0.5},
+        {"A on MUSIC at 0", 3, 0, 0.5, kVkA, 0, 0.5},       {"D on MUSIC at 1", 3, 1, 0.5, kVkD, 1, 0.5},
+        {"A on MUSIC at 0.05", 3, 0.05, 0.5, kVkA, 0, 0.5}, {"D on MUSIC at 0.95", 3, 0.95, 0.5, kVkD, 1, 0.5},
+        {"D on MUSIC at 0.5", 3, 0.5, 0.5, kVkD, 0.6, 0.5}, {"A on SFX at 0.5", 4, 0.5, 0.5, kVkA, 0.5, 0.4},
+        {"D on SFX at 1", 4, 0.5, 1, kVkD, 0.5, 1},         {"A on PLAY", 0, 0.5, 0.5, kVkA, 0.5, 0.5},
         {"D on EJECT", 5, 0.5, 0.5, kVkD, 0.5, 0.5},
     };
     for (const Case& c : cases) {
