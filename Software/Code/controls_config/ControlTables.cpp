@@ -61,10 +61,10 @@ using qwv2::catalogue::GlobalSlot;
 using qwv2::catalogue::VariableId;
 
 constexpr VariableId kPreviewArrays[qwv2::controls::kPreviewArrayCount] = {
-    VariableId::demo_move_sprite,        VariableId::demo_attack_sprite,      VariableId::demo_interact_sprite,
-    VariableId::demo_pickup_sprite,      VariableId::demo_pickup_alt_sprite,  VariableId::demo_pickup_item_sprite,
-    VariableId::demo_special_sprite,     VariableId::demo_special_alt_sprite, VariableId::demo_finish_sprite,
-    VariableId::demo_finish_under_sprite, VariableId::demo_roll_sprite,       VariableId::demo_target_sprite,
+    VariableId::demo_move_sprite,          VariableId::demo_attack_sprite,      VariableId::demo_interact_sprite,
+    VariableId::demo_pickup_sprite,        VariableId::demo_pickup_alt_sprite,  VariableId::demo_pickup_item_sprite,
+    VariableId::demo_special_sprite,       VariableId::demo_special_alt_sprite, VariableId::demo_finish_sprite,
+    VariableId::demo_finish_under_sprite,  VariableId::demo_roll_sprite,        VariableId::demo_target_sprite,
     VariableId::demo_target_moving_sprite,
 };
 
@@ -92,9 +92,9 @@ gml::GMLValue* control_demo_sprites_set(gml::GMLValue* result, gml::GMLInstance*
         for (uint32_t column = 0; column < std::size(kPreviewArrays); ++column)
             gml::value_set_real(gml::value_element(slot(self, kPreviewArrays[column]), character),
                                 qwv2::controls::kPreviewSprites[character][column]);
-    gml::value_set_real(gml::value_element(slot(self, VariableId::demo_end_finish_sprite),
-                                           qwv2::controls::kEndFinishCharacter),
-                        qwv2::controls::kEndFinishSprite);
+    gml::value_set_real(
+        gml::value_element(slot(self, VariableId::demo_end_finish_sprite), qwv2::controls::kEndFinishCharacter),
+        qwv2::controls::kEndFinishSprite);
     return gml::value_clear(result);
 }
 

@@ -25,9 +25,15 @@ double capture_element(GMLInstance* self, VariableId array, double index)
     return gml::value_number(gml::value_element_get(slot(self, array), at));
 }
 
-double capture_entry(GMLInstance* self) { return capture_element(self, VariableId::row_entry, get(self, VariableId::selected)); }
+double capture_entry(GMLInstance* self)
+{
+    return capture_element(self, VariableId::row_entry, get(self, VariableId::selected));
+}
 
-double capture_count(GMLInstance* self) { return capture_element(self, VariableId::entry_part_count, capture_entry(self)); }
+double capture_count(GMLInstance* self)
+{
+    return capture_element(self, VariableId::entry_part_count, capture_entry(self));
+}
 
 void capture_finish(GMLInstance* self)
 {

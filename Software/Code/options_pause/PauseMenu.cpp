@@ -128,8 +128,7 @@ void objPauseMenu_KeyW(gml::GMLInstance* self, gml::GMLInstance*)
 {
     const double row = get(self, VariableId::selected_item);
     const double previous = row > 0 ? row - 1 : kPauseMenuLast;
-    set(self, VariableId::selected_item,
-        previous == kPauseMenuRewind && !pause_menu_rewind_available() ? 0 : previous);
+    set(self, VariableId::selected_item, previous == kPauseMenuRewind && !pause_menu_rewind_available() ? 0 : previous);
 }
 
 void objPauseMenu_KeyA(gml::GMLInstance* self, gml::GMLInstance*) { pause_menu_volume(self, -kPauseMenuVolumeStep); }

@@ -149,8 +149,8 @@ void objPauseScreen_Draw(gml::GMLInstance* self, gml::GMLInstance*)
                         Value(screen_hsv(gml::random_real(255), gml::random_real(10), 255 - gml::random_real(10))));
     const Value glyph(get(self, VariableId::osd_glyph));
     screen_blend(gml::bm_subtract);
-    gml::draw_sprite_ext(Value(ToIndex(SpriteId::sprTapeOsdGlow)), glyph, Value(34), Value(24), Value(1.5),
-                         Value(0.75), Value(0),
+    gml::draw_sprite_ext(Value(ToIndex(SpriteId::sprTapeOsdGlow)), glyph, Value(34), Value(24), Value(1.5), Value(0.75),
+                         Value(0),
                          Value(screen_hsv(gml::random_real(255), gml::random_real(20), 155 - gml::random_real(5))),
                          Value(gml::random_real(0.5)));
     screen_blend(gml::bm_normal);
