@@ -67,8 +67,13 @@ class ContentEntriesTest(unittest.TestCase):
             for name, _ in sounds.build_entries():
                 self.assertIn(name, names)
             # The runtime loads each sound of the table from its own file.
-            table = sounds.table_sound_names(prepare.content_set.load(prepare.DEMO))
+            demo = prepare.content_set.load(prepare.DEMO)
+            table = sounds.table_sound_names(demo)
             self.assertGreaterEqual(len(table), 2)
+            # Catalogued sounds the description names get their files too.
+            catalogued = [r["name"] for r in prepare.content_set.described_records(demo, "sounds")]
+            self.assertIn("sndPauseOpen", catalogued)
+            table += catalogued
             for sound in table:
                 self.assertIn("Sounds/" + sound + ".wav", names)
 

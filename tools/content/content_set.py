@@ -31,6 +31,8 @@ supplies what the content needs and the catalogue leaves open:
     "catalogue_fonts": records {"index", and any of "data", "scale",
         "charset", "kerning", "international"} for catalogued fonts, which
         then get their font files like the description's own fonts (fonts.py).
+    "catalogue_sounds": records {"index"} of catalogued sounds that get a
+        sample file like the description's own sounds (sounds.py).
         The runtime finds a font's files by its name, so a catalogued font
         without one is written under the name the headers give it
         ("font_17").

@@ -15,6 +15,13 @@ picture recipe (pictures.py) with a "pattern" names one of these.
     "logo"       a wordmark on transparency: an emblem ("ring" or
                  "triangle") above the recipe's "text" in large letters,
                  both in the recipe's "colour" (0xRRGGBB).
+    "captions"   one line of text per frame on transparency: frame n shows
+                 element n of the recipe's "texts" (the last one for later
+                 frames) in Unifont at scale 1, centred, in "colour".
+    "volume"     the pieces of a volume slider on transparency, in white:
+                 frame 0 an empty bar (its outline), frame 1 a full bar
+                 (both 4 pixels wide at the left), frame 2 a note (music),
+                 frame 3 a speaker (sound effects).
 
 Specks and gaps come from a random stream seeded by the recipe's "seed"
 and the frame number, so the same recipe always gives the same pixels.
@@ -193,7 +200,53 @@ def logo(width, height, frame, recipe):
     return bytes(pixels)
 
 
-PATTERNS = {"grain": grain, "streak": streak, "scratch": scratch, "crosshair": crosshair, "logo": logo}
+def captions(width, height, frame, recipe):
+    texts = recipe.get("texts", [])
+    if not texts:
+        raise PatternError("captions: no texts")
+    pixels = bytearray(CLEAR * (width * height))
+    text = texts[min(frame, len(texts) - 1)]
+    draw_text(pixels, width, height, text, 1, max(0, (height - 16) // 2), _rgba(recipe.get("colour", 0xFFFFFF)))
+    return bytes(pixels)
+
+
+def volume(width, height, frame, recipe):
+    pixels = bytearray(CLEAR * (width * height))
+    ink = b"\xff\xff\xff\xff"
+    bottom = height - 1
+    if frame == 0:
+        _span(pixels, width, 0, 0, 3, ink)
+        _span(pixels, width, bottom, 0, 3, ink)
+        for y in range(1, bottom):
+            _span(pixels, width, y, 0, 0, ink)
+            _span(pixels, width, y, 3, 3, ink)
+    elif frame == 1:
+        for y in range(height):
+            _span(pixels, width, y, 0, 3, ink)
+    elif frame == 2:
+        # A note: a stem, a flag and a head.
+        for y in range(0, bottom - 1):
+            _span(pixels, width, y, 5, 5, ink)
+        _span(pixels, width, 0, 5, 8, ink)
+        _span(pixels, width, 1, 7, 8, ink)
+        for y in range(bottom - 2, height):
+            _span(pixels, width, y, 2, 5, ink)
+    else:
+        # A speaker: a box, a cone and a wave.
+        middle = height // 2
+        for y in range(height):
+            reach = abs(y - middle)
+            if reach <= 1:
+                _span(pixels, width, y, 0, 2, ink)
+            if reach <= 3:
+                _span(pixels, width, y, 3, 6 - max(0, reach - 1), ink)
+            if 1 <= reach <= 3:
+                _span(pixels, width, y, 8, 8, ink)
+    return bytes(pixels)
+
+
+PATTERNS = {"grain": grain, "streak": streak, "scratch": scratch, "crosshair": crosshair, "logo": logo,
+            "captions": captions, "volume": volume}
 
 
 def draw(width, height, recipe, frame):

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Software/Code/app/QWV2ActionMap.h"
+#include "engine/input/TxInputManager.h"
 #include "runekiln/lib/builtins/BuiltinArgs.h"
 #include "runekiln/lib/resources/ButtonImages.h"
 #include "runekiln/lib/script/ScriptAccess.h"
@@ -177,4 +178,18 @@ gml::GMLValue* input_last_device(gml::GMLValue* result)
 {
     const QWV2ActionMap* actions = QWV2ActionMap::Instance();
     return gml::value_init_real(result, actions ? actions->GetLastDevice() : QWV2ActionMap::kDeviceKeyboard);
+}
+
+bool pad_present()
+{
+    TxInputManager* input = TxInputManager::Instance();
+    return input != nullptr && static_cast<bool>(input->GetPlayerController(0));
+}
+
+bool pad_is_xinput()
+{
+    TxInputManager* input = TxInputManager::Instance();
+    if (!input) return false;
+    const TxPointer<TxController> pad = input->GetPlayerController(0);
+    return pad && pad->GetPadType() == kTxPadTypeXInput;
 }

@@ -32,3 +32,7 @@ gml::GMLValue* control_hint_text(gml::GMLValue* result, const gml::GMLValue* n, 
 // axes cannot be bound: device and code are then -1 and the answer false.
 gml::GMLValue* input_last_binding(gml::GMLValue* result, gml::GMLValue* device, gml::GMLValue* code);
 gml::GMLValue* input_last_device(gml::GMLValue* result);
+// Whether player slot 0 has a pad, and whether it is XInput-class; asked
+// anew at each call.
+bool pad_present();
+bool pad_is_xinput();

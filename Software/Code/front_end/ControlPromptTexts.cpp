@@ -52,16 +52,6 @@ constexpr Replacement kReplacements[] = {
     {VariableId::prompt_clear, "[LMB]", 1},    {VariableId::prompt_clear, "[RMB]", 2},
 };
 
-// Whether the pad of player slot 0 is XInput-class; asked anew for each
-// text that has two versions.
-bool pad_is_xinput()
-{
-    TxInputManager* input = TxInputManager::Instance();
-    if (!input) return false;
-    const TxPointer<TxController> pad = input->GetPlayerController(0);
-    return pad && pad->GetPadType() == kTxPadTypeXInput;
-}
-
 }  // namespace
 
 gml::GMLValue* control_prompts(gml::GMLValue* result, gml::GMLInstance* self, gml::GMLInstance*)

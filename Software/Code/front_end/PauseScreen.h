@@ -1,14 +1,16 @@
-// The pause screen as the level controller's Esc key and the application's
-// pause hook open it: the level is kept (its room stays as it is while the
-// game is away) and the game goes to the pause room. The pause menu itself
-// belongs to the title menu and front end subsystem.
+// The pause: the level controller's Esc key and the application's pause
+// request take the game from a level into the pause room. The level room is
+// kept (persistent), the return room recorded, the screen kept as a sprite
+// and the music paused; the pause room's screen and menu take it from there.
 #pragma once
 
 namespace gml {
 class GMLInstance;
 }  // namespace gml
 
-// global.paused := 1; the current room becomes persistent and the pause
-// room is asked for (entered at the next room-change check). Nothing
-// happens when the content has no pause room.
-void pause_screen(gml::GMLInstance* self);
+// Self is a level controller. Refused, with no effect at all, while the
+// controller's transition runs or its fade has not cleared, while a room
+// card or act card runs, in a story scene without a dialogue, once the exit
+// vehicle has taken the player, in the rooms without a pause, and while the
+// room already names the pause room (a second call in the same step).
+void pause_screen(gml::GMLInstance* self, gml::GMLInstance* other);

@@ -1,8 +1,37 @@
-// The options and pause menus subsystem's tables: it registers nothing yet.
+// The options and pause menus subsystem's tables: the pause room's screen
+// and menu.
 #include "Software/Code/app/Registration.h"
+#include "Software/Code/options_pause/MenuEventForwarding.h"
+#include "Software/Code/options_pause/PauseMenu.h"
+#include "Software/Code/options_pause/PauseScreenController.h"
+#include "runekiln/lib/script/ScriptKeys.h"
 
 namespace qwv2 {
 
-SubsystemTables options_pause_registrations() { return SubsystemTables{"options_pause"}; }
+namespace {
+
+using enum catalogue::ObjectId;
+using namespace gml::script;
+
+constexpr EventEntry kEvents[] = {
+    {objPauseScreen, gml::kEventCreate, 0, objPauseScreen_Create},
+    {objPauseScreen, gml::kEventStep, gml::kStepNormal, objPauseScreen_Step},
+    {objPauseScreen, gml::kEventDraw, 0, objPauseScreen_Draw},
+    {objPauseScreen, gml::kEventKeyPress, kVkEscape, objPauseScreen_KeyEscape},
+    {objPauseScreen, gml::kEventOther, gml::kOtherRoomEnd, objPauseScreen_RoomEnd},
+    {objPauseMenu, gml::kEventCreate, 0, objPauseMenu_Create},
+    {objPauseMenu, gml::kEventDraw, 0, objPauseMenu_Draw},
+    {objPauseMenu, gml::kEventKeyPress, kVkEnter, objPauseMenu_KeyEnter},
+    {objPauseMenu, gml::kEventKeyPress, kVkUp, menu_forward_w},
+    {objPauseMenu, gml::kEventKeyPress, kVkDown, menu_forward_s},
+    {objPauseMenu, gml::kEventKeyPress, kVkA, objPauseMenu_KeyA},
+    {objPauseMenu, gml::kEventKeyPress, kVkD, objPauseMenu_KeyD},
+    {objPauseMenu, gml::kEventKeyPress, kVkS, objPauseMenu_KeyS},
+    {objPauseMenu, gml::kEventKeyPress, kVkW, objPauseMenu_KeyW},
+};
+
+}  // namespace
+
+SubsystemTables options_pause_registrations() { return {"options_pause", kEvents, {}, {}, {}}; }
 
 }  // namespace qwv2

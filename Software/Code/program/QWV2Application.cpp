@@ -251,7 +251,7 @@ void QWV2Application::Pause()
     if (!controller || controller->instances.Empty()) return;
     // The list may change while the pause screen opens.
     std::vector<gml::GMLInstance*> instances = controller->instances.Items();
-    for (gml::GMLInstance* instance : instances) pause_screen(instance);
+    for (gml::GMLInstance* instance : instances) pause_screen(instance, nullptr);
 }
 
 void QWV2Application::StepAfter()

@@ -49,6 +49,12 @@ GMLValue* sprite_create_from_screen(GMLValue* result, const GMLValue* name)
     return value_init_real(result, static_cast<double>(sprite));
 }
 
+GMLValue* screen_save(GMLValue* result, const GMLValue* name)
+{
+    sprite_create_from_screen(result, name);
+    return value_init_real(result, 0.0);
+}
+
 GMLValue* show_message(GMLValue* result, const GMLValue* text)
 {
     // The message operation of the application shows nothing here.

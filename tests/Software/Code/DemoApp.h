@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -113,6 +114,21 @@ protected:
         gml::value_clear(&gml::empty_string_global());
         gml::create_runtime_pools();
         gml::create_slot_table_pool();
+    }
+
+    // One tick as the main loop runs it, and ticks until done (at most the
+    // limit); whether it is done.
+    void Tick()
+    {
+        app_->UpdateServices();
+        app_->Frame();
+        app_->Step();
+        app_->EndFrame();
+    }
+    bool TickUntil(const std::function<bool()>& done, int limit)
+    {
+        for (int i = 0; i < limit && !done(); ++i) Tick();
+        return done();
     }
 
     static std::vector<int32_t> Live()

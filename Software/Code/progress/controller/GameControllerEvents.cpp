@@ -103,7 +103,7 @@ bool game_controller_load_checkpoint(gml::GMLInstance* self, gml::GMLInstance* o
     return true;
 }
 
-void objGameController_KeyPressEscape(gml::GMLInstance* self, gml::GMLInstance*) { pause_screen(self); }
+void objGameController_KeyPressEscape(gml::GMLInstance* self, gml::GMLInstance* other) { pause_screen(self, other); }
 
 void objGameController_KeyPressR(gml::GMLInstance* self, gml::GMLInstance* other)
 {

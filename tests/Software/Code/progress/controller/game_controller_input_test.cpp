@@ -39,6 +39,8 @@ protected:
 
 TEST_F(ControllerInput, EscapeOpensThePauseScreenKeepingTheLevel)
 {
+    // The level has faded in: the pause may open.
+    Set(VariableId::fade_level, 180);
     for (const bool pauseRoom : {false, true}) {
         SCOPED_TRACE(pauseRoom ? "with the pause room" : "content without a pause room");
         if (pauseRoom) {
