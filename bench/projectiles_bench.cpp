@@ -2,7 +2,7 @@
 // sixteen-pellet shot of enemy_weapon_fire with everything it creates, one
 // wall impact of a player bullet (its puff and 4 to 10 sparks), and one tick
 // of the update phases and the collision pass with 200 bullets in flight
-// among 300 walls (the content's collision event lists).
+// along the lanes between 300 walls (the content's collision event lists).
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -93,15 +93,19 @@ BENCHMARK(WallImpact)->Unit(benchmark::kMicrosecond);
 void BulletsAmongWalls(benchmark::State& state)
 {
     ShootingRoom room;
-    // 300 walls of 64 x 16 in 20 columns of 15, 32 apart across and down.
-    for (int32_t i = 0; i < 300; ++i) ShootingRoom::Put(ObjectId::objWall, (i % 20) * 32, (i / 20) * 32, 1);
+    // A 1920 x 960 room with 300 walls of 64 x 16 in 20 columns of 15, 96
+    // apart across and 64 down; the bullets fly along the lanes between the
+    // rows, left and right, 10 to a lane.
+    worldsupport::set_room_globals(1920, 960);
+    gml::CollisionManager::Get().SetupGrid(1920 + 64, 960 + 64, 16, 16);
+    for (int32_t i = 0; i < 300; ++i) ShootingRoom::Put(ObjectId::objWall, (i % 20) * 96, (i / 20) * 64, 1);
     size_t left = 0;
     for (auto _ : state) {
         state.PauseTiming();
         for (int32_t i = 0; i < 200; ++i) {
             GMLInstance* bullet = ShootingRoom::Put(i % 2 ? ObjectId::objPlayerBullet : ObjectId::objEnemyBullet,
-                                                    8 + (i % 20) * 32, 20 + (i / 20) * 32);
-            const double direction = (i * 37) % 360;
+                                                    48 + (i % 10) * 190, 40 + (i / 10 % 15) * 64);
+            const double direction = i % 4 < 2 ? 0 : 180;
             script::set(bullet, Builtin::direction, direction);
             script::set(bullet, Builtin::speed, 12 + i % 4);
             script::set(bullet, Builtin::image_angle, direction);
