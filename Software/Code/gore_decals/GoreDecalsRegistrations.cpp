@@ -1,6 +1,7 @@
 // The gore and decals subsystem's tables: the floor-decal controller's
-// events.
+// events and the level-name card's passing light post.
 #include "Software/Code/app/Registration.h"
+#include "Software/Code/gore_decals/CardPassingLight.h"
 #include "Software/Code/gore_decals/FloorDecals.h"
 
 namespace qwv2 {
@@ -15,6 +16,8 @@ constexpr EventEntry kEvents[] = {
     {objFloorDecals, gml::kEventOther, gml::kOtherRoomStart, objFloorDecals_RoomStart},
     {objFloorDecals, gml::kEventOther, gml::kOtherRoomEnd, objFloorDecals_RoomEnd},
     {objFloorDecals, gml::kEventDraw, 0, objFloorDecals_Draw},
+    {objCardPassingLight, gml::kEventCreate, 0, objCardPassingLight_Create},
+    {objCardPassingLight, gml::kEventStep, gml::kStepNormal, objCardPassingLight_Step},
 };
 
 }  // namespace

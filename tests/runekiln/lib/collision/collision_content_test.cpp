@@ -61,13 +61,14 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
 
     const std::vector<uint8_t> masks = collision_content_file(folder / "qwv2_collision_masks.bin");
     platform::ByteReader masksIn(masks.data(), masks.size());
-    // The demo's 24 sprites and the 146 catalogued ones it gives a size: the
+    // The demo's 29 sprites and the 159 catalogued ones it gives a size: the
     // film grain, the two streaks, the two logos, the main menu's five
     // drifting figures, the 78 wall-run masks, the playable character's six
     // (body, legs, charge pose, the pose 249 and the masks 219 and 388), the
-    // level select's 24 card pictures, the two new doors, and the walls',
-    // wall pieces', panes' and effects' 28.
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 170);
+    // level select's 24 card pictures and its 7 backdrop, icon and hint
+    // pictures, the level-name card's 6 scenery pictures, the two new doors,
+    // and the walls', wall pieces', panes' and effects' 28.
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 188);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);
