@@ -18,13 +18,6 @@ constexpr int32_t kCardRoom = 5;
 constexpr int32_t kTransitionRoom = 182;
 constexpr double kOlive = 0x008080;
 
-double scenery_random(double n)
-{
-    Value drawn;
-    gml::random(drawn.get(), Value(n));
-    return drawn.Number();
-}
-
 const gml::GMLValue* own(gml::GMLInstance* self, int32_t builtin) { return self->Slot(builtin); }
 
 double scenery_wave(double phase) { return 0.5 * cosd(phase) + 0.5; }
@@ -44,7 +37,7 @@ void tile_create(gml::GMLInstance* self, const TileRow& row)
     if (current_room() == kCardRoom) set(self, Builtin::hspeed, row.cardSpeed);
     if (current_room() == kTransitionRoom) set(self, Builtin::hspeed, row.transitionSpeed);
     set(self, Builtin::image_speed, 0);
-    set(self, Builtin::image_index, scenery_random(100));
+    set(self, Builtin::image_index, gml::random_real(100));
     set(self, VariableId::wave_phase, 0);
 }
 
@@ -69,7 +62,7 @@ void skyline_overlay(gml::GMLInstance* self, double frame, const double (&colour
 
 void title_skyline_create(gml::GMLInstance* self, gml::GMLInstance*)
 {
-    set(self, VariableId::wave_phase, scenery_random(1000));
+    set(self, VariableId::wave_phase, gml::random_real(1000));
 }
 
 void title_skyline_draw(gml::GMLInstance* self, gml::GMLInstance*)
@@ -99,6 +92,6 @@ void objCardGroundTileNarrow_Step(gml::GMLInstance* self, gml::GMLInstance*) { t
 
 void objCardSpark_Create(gml::GMLInstance* self, gml::GMLInstance*)
 {
-    set(self, Builtin::image_speed, scenery_random(0.3) + 0.2);
-    set(self, Builtin::image_xscale, scenery_random(1) + 0.5);
+    set(self, Builtin::image_speed, gml::random_real(0.3) + 0.2);
+    set(self, Builtin::image_xscale, gml::random_real(1) + 0.5);
 }

@@ -14,13 +14,6 @@ using qwv2::catalogue::VariableId;
 constexpr int32_t kCardRoom = 5;
 constexpr int32_t kTransitionRoom = 182;
 
-double light_random(double n)
-{
-    Value drawn;
-    gml::random(drawn.get(), Value(n));
-    return drawn.Number();
-}
-
 }  // namespace
 
 void objCardPassingLight_Create(gml::GMLInstance* self, gml::GMLInstance*)
@@ -28,8 +21,8 @@ void objCardPassingLight_Create(gml::GMLInstance* self, gml::GMLInstance*)
     if (current_room() == kCardRoom) set(self, Builtin::hspeed, -8);
     if (current_room() == kTransitionRoom) set(self, Builtin::hspeed, 6);
     set(self, Builtin::image_speed, 0);
-    set(self, Builtin::image_index, light_random(100));
-    set(self, VariableId::wave_phase, light_random(360));
+    set(self, Builtin::image_index, gml::random_real(100));
+    set(self, VariableId::wave_phase, gml::random_real(360));
 }
 
 void objCardPassingLight_Step(gml::GMLInstance* self, gml::GMLInstance*)

@@ -15,13 +15,6 @@ namespace {
 using namespace gml::script;
 using qwv2::catalogue::VariableId;
 
-double drip_random(double n)
-{
-    Value drawn;
-    gml::random(drawn.get(), Value(n));
-    return drawn.Number();
-}
-
 // The script's round: halves away from zero.
 double drip_round(double x) { return x >= 0 ? std::floor(x + 0.5) : std::floor(x - 0.5); }
 
@@ -45,9 +38,9 @@ void set_friction(gml::GMLInstance* self, double friction)
 void objTitleDrip_Create(gml::GMLInstance* self, gml::GMLInstance*)
 {
     set_friction(self, 0.1);
-    const bool longLife = drip_round(drip_random(3)) == 2;
-    set(self, VariableId::drip_life, longLife ? drip_random(100) : drip_random(20));
-    set(self, Builtin::image_index, 3 + drip_random(26));
+    const bool longLife = drip_round(gml::random_real(3)) == 2;
+    set(self, VariableId::drip_life, longLife ? gml::random_real(100) : gml::random_real(20));
+    set(self, Builtin::image_index, 3 + gml::random_real(26));
     set(self, Builtin::image_speed, 0);
 }
 
@@ -55,9 +48,9 @@ void objTitleDrip_Step(gml::GMLInstance* self, gml::GMLInstance*)
 {
     if (get(self, VariableId::drip_life) > 0) {
         set(self, VariableId::drip_life, get(self, VariableId::drip_life) - 1);
-        set_motion(self, gml::kVarGravity, gml::sync_gravity, drip_random(0.25));
-        if (drip_round(drip_random(4)) == 2)
-            set_motion(self, gml::kVarGravityDirection, gml::sync_gravity_direction, 250 + drip_random(40));
+        set_motion(self, gml::kVarGravity, gml::sync_gravity, gml::random_real(0.25));
+        if (drip_round(gml::random_real(4)) == 2)
+            set_motion(self, gml::kVarGravityDirection, gml::sync_gravity_direction, 250 + gml::random_real(40));
         return;
     }
     set_motion(self, gml::kVarGravity, gml::sync_gravity, 0);

@@ -29,13 +29,6 @@ constexpr double kTrackFont = 52;
 constexpr double kStripRepeat = 480;
 constexpr int kBackdropDrifters = 4;
 
-double backdrop_random(double n)
-{
-    Value drawn;
-    gml::random(drawn.get(), Value(n));
-    return drawn.Number();
-}
-
 void blend(double mode) { gml::draw_set_blend_mode(Value(mode)); }
 
 void rectangle(double x1, double y1, double x2, double y2, double c1, double c2, double c3, double c4)
@@ -82,8 +75,8 @@ void pulse_colours(gml::GMLInstance* self, double mode)
 void hard_band(gml::GMLInstance* self, double top, double sign)
 {
     const double p = pulse(self);
-    const double r1 = backdrop_random(0.2);
-    const double r2 = backdrop_random(0.2);
+    const double r1 = gml::random_real(0.2);
+    const double r2 = gml::random_real(0.2);
     const double W = room_width();
     const double H = room_height();
     rectangle(0, top, W, H / 2 + 48, kBlack, kBlack,
@@ -102,7 +95,7 @@ void sky_and_glows(gml::GMLInstance* self, double mode)
               a);
     blend(1);
     if (mode == 0) {
-        const double flicker = backdrop_random(0.05);
+        const double flicker = gml::random_real(0.05);
         circle(0, H * 0.5, 350 + 40 * cosd(p), merge_colour(kOrange, kBlack, 0.45 + 0.15 * cosd(p * 2) - flicker),
                kBlack);
     }
@@ -156,7 +149,7 @@ void drifters(gml::GMLInstance* self)
     };
     for (int i = 0; i < kBackdropDrifters; ++i) {
         set(self, VariableId::loop_index, i);
-        const double shade = merge_colour(kGray, kWhite, backdrop_random(0.1) + 0.2 * cosd(pulse(self)) + 0.5);
+        const double shade = merge_colour(kGray, kWhite, gml::random_real(0.1) + 0.2 * cosd(pulse(self)) + 0.5);
         gml::draw_sprite_ext(Value(kDrifterSprite), element(VariableId::drift_frame, i),
                              element(VariableId::drift_x, i), element(VariableId::drift_y, i), Value(1), Value(1),
                              Value(0), Value(shade), Value(1));
@@ -166,9 +159,9 @@ void drifters(gml::GMLInstance* self)
                                 x - gml::value_number(element(VariableId::drift_speed, i)));
         } else {
             gml::value_set_real(element(VariableId::drift_x, i), room_width() + half);
-            gml::value_set_real(element(VariableId::drift_y, i), room_height() - backdrop_random(32));
-            gml::value_set_real(element(VariableId::drift_frame, i), std::floor(backdrop_random(3)));
-            gml::value_set_real(element(VariableId::drift_speed, i), 0.5 - backdrop_random(0.1));
+            gml::value_set_real(element(VariableId::drift_y, i), room_height() - gml::random_real(32));
+            gml::value_set_real(element(VariableId::drift_frame, i), std::floor(gml::random_real(3)));
+            gml::value_set_real(element(VariableId::drift_speed, i), 0.5 - gml::random_real(0.1));
         }
     }
     set(self, VariableId::loop_index, kBackdropDrifters);
@@ -189,12 +182,12 @@ void ground_and_vignettes(gml::GMLInstance* self, double mode)
     circle(W / 2, H / 2, 300, kBlack, kGray);
     if (mode == 1) {
         drifters(self);
-        circle(W / 2, H / 2, 300 + backdrop_random(10), kBlack, kSilver);
+        circle(W / 2, H / 2, 300 + gml::random_real(10), kBlack, kSilver);
     }
     blend(0);
     blend(1);
     if (mode == 0) {
-        const double flicker = backdrop_random(0.05);
+        const double flicker = gml::random_real(0.05);
         circle(0, H * 0.5, 160 + 20 * cosd(pulse(self) * 0.5),
                merge_colour(kWhite, kYellow, 0.45 + 0.15 * cosd(pulse(self) * 2) - flicker), kBlack);
     }

@@ -37,13 +37,6 @@ constexpr const char* kDripTitles[] = {"EXECUTION", "LAST WISH", "LAST TAKE", "L
 double card_width() { return gml::value_number(&gml::room_width_global()); }
 double card_height() { return gml::value_number(&gml::room_height_global()); }
 
-double card_random(double n)
-{
-    Value drawn;
-    gml::random(drawn.get(), Value(n));
-    return drawn.Number();
-}
-
 double drip_surface() { return qwv2::new_cleared_surface(card_width() + 32, card_height() + 100); }
 
 // Makes the surface again, cleared, when it no longer exists.
@@ -65,8 +58,8 @@ bool title_smears()
 
 void add_spark(double y)
 {
-    const double randomY = card_random(48);
-    create(card_random(card_width()), y + randomY, ObjectId::objCardSpark);
+    const double randomY = gml::random_real(48);
+    create(gml::random_real(card_width()), y + randomY, ObjectId::objCardSpark);
 }
 
 // One column per whole number i with i below ceil(width / spacing) + 1.
@@ -77,7 +70,7 @@ void stamp_drips(gml::GMLInstance* self, VariableId surface, double sprite, bool
     gml::surface_set_target(slot(self, surface));
     with_object(ObjectId::objTitleDrip, [sprite, chooseFrame](gml::GMLInstance* drip) {
         if (chooseFrame) {
-            const double wobble = card_random(6);
+            const double wobble = gml::random_real(6);
             set(drip, VariableId::stamp_frame, get(drip, Builtin::image_index) - 3 + wobble);
         }
         gml::draw_sprite_ext(Value(sprite), slot(drip, VariableId::stamp_frame), Value(get(drip, Builtin::x)),
@@ -98,8 +91,8 @@ void drips(gml::GMLInstance* self)
     }
     if (get(self, VariableId::drip_rate) < 10) set(self, VariableId::drip_rate, get(self, VariableId::drip_rate) + 0.1);
     for (int i = 0; i < get(self, VariableId::drip_rate); ++i) {
-        const double y = card_random(card_height() + 100);
-        const double x = card_random(card_width() + 32);
+        const double y = gml::random_real(card_height() + 100);
+        const double x = gml::random_real(card_width() + 32);
         create(x, y, ObjectId::objTitleDrip);
     }
 }
@@ -135,8 +128,8 @@ void objLevelTitleCard_Create(gml::GMLInstance* self, gml::GMLInstance*)
     set(self, VariableId::wave_phase, 0);
     gml::instance_alarm_set_steps(self->alarms, 0, kHoldSteps);
     for (int i = 0; i < kFirstSparks; ++i) {
-        const double y = H / 2 + card_random(48);
-        create(card_random(W), y, ObjectId::objCardSpark);
+        const double y = H / 2 + gml::random_real(48);
+        create(gml::random_real(W), y, ObjectId::objCardSpark);
     }
     set(self, VariableId::leaving, 0);
     set(self, VariableId::fade_angle, 0);

@@ -38,13 +38,6 @@ double H() { return gml::value_number(&gml::room_height_global()); }
 double wave(double phase) { return 0.5 * cosd(phase) + 0.5; }
 double ldy(double length, double phase) { return -length * sind(phase); }
 
-double paint_random(double n)
-{
-    Value drawn;
-    gml::random(drawn.get(), Value(n));
-    return drawn.Number();
-}
-
 void blend_mode(double mode) { gml::draw_set_blend_mode(Value(mode)); }
 
 void box(double x1, double y1, double x2, double y2, double c1, double c2, double c3, double c4)
@@ -215,8 +208,8 @@ void horizon_and_sparks(double turn)
         box(-10, H() / 2, W() + 10, H() / 2 + 32, kGray, kGray, kBlack, kBlack);
     }
     with_object(ObjectId::objCardSpark, [](gml::GMLInstance* o) {
-        const double r1 = paint_random(1);
-        const double r2 = paint_random(1);
+        const double r1 = gml::random_real(1);
+        const double r2 = gml::random_real(1);
         gml::draw_sprite_ext(o->Slot(gml::kVarSpriteIndex), o->Slot(gml::kVarImageIndex), o->Slot(gml::kVarX),
                              o->Slot(gml::kVarY), Value(1), Value(1), Value(0),
                              Value(merge_colour(kGray, merge_colour(kOrange, kRed, r2), r1)), Value(1));
@@ -309,18 +302,16 @@ void fades(gml::GMLInstance* self)
 {
     const double leaving = get(self, VariableId::leaving);
     const double angle = get(self, VariableId::fade_angle);
-    if (leaving == 0 && angle < 180) {
-        set(self, VariableId::fade_angle, angle + kFadeStep);
+    const bool fadingIn = leaving == 0 && angle < 180;
+    const bool fadingOut = leaving == 1 && angle > 0;
+    if (fadingIn || fadingOut) {
+        set(self, VariableId::fade_angle, angle + (fadingIn ? kFadeStep : -kFadeStep));
         fade_colours(self);
+        // The fade-out mirrors the fade-in's corners.
         const double a = get(self, VariableId::tint_a);
         const double b = get(self, VariableId::tint_b);
-        fade_box(b, a, a, b);
-    } else if (leaving == 1 && angle > 0) {
-        set(self, VariableId::fade_angle, angle - kFadeStep);
-        fade_colours(self);
-        const double a = get(self, VariableId::tint_a);
-        const double b = get(self, VariableId::tint_b);
-        fade_box(a, b, b, a);
+        if (fadingIn) fade_box(b, a, a, b);
+        else fade_box(a, b, b, a);
     } else if (leaving == 1) {
         Value ignored;
         gml::room_goto(ignored.get(), Value(level_title_card_next_room()));
@@ -330,11 +321,11 @@ void fades(gml::GMLInstance* self)
 void grain_and_vignette(gml::GMLInstance* self)
 {
     blend_mode(2);
-    set(self, VariableId::grain_y, paint_random(32));
-    set(self, VariableId::grain_x, paint_random(32));
+    set(self, VariableId::grain_y, gml::random_real(32));
+    set(self, VariableId::grain_x, gml::random_real(32));
     gml::draw_sprite_tiled_ext(Value(kGrainSprite), Value(0), Value(-get(self, VariableId::grain_x)),
                                Value(-get(self, VariableId::grain_y)), Value(1), Value(1), Value(kWhite), Value(1));
-    gml::draw_circle_colour(Value(W() / 2), Value(H() / 2), Value(W() * 0.8 + paint_random(10)), Value(kBlack),
+    gml::draw_circle_colour(Value(W() / 2), Value(H() / 2), Value(W() * 0.8 + gml::random_real(10)), Value(kBlack),
                             Value(kLime), Value(0));
     blend_mode(0);
 }
