@@ -18,12 +18,12 @@ namespace {
 using namespace gml::script;
 using namespace qwv2::catalogue;
 using qwv2::chapters::kBonusChapter;
+using qwv2::chapters::kCardSpacing;
 using qwv2::chapters::kFeatureChapter;
 using qwv2::chapters::kLevelCount;
 
 constexpr int kActs = 6;
 constexpr int kScenesPerAct = 4;
-constexpr double kCardSpacing = 120;
 constexpr double kCardRowHeight = 0.44;
 constexpr double kFeatureSprite = 2658;
 constexpr double kBonusSprite = 2659;
@@ -38,16 +38,16 @@ constexpr ActArt kActArt[kActs + 1] = {
     {2915, 3960, 2260}, {2916, 3961, 2261}, {2917, 3962, 2262},
 };
 
-constexpr const char* kChapterTitles[] = {"VADEVAVO VERODA", "PROLOGUE", "ASCENT",    "PEAK",     "DESCENT",
-                                          "INTERVAL",        "DOWNFALL", "RECKONING", "THE CHASM"};
+constexpr const char* kChapterTitles[] = {"FIRST LIGHT", "PROLOGUE", "ASCENT",    "PEAK",     "DESCENT",
+                                          "INTERVAL",    "DOWNFALL", "RECKONING", "THE CHASM"};
 constexpr const char* kActLabels[] = {"Pilot",    "Act One", "Act Two",      "Act Three",    "Act Four",
                                       "Act Five", "Act Six", "Feature Film", "Bonus Content"};
 // The scene titles by level; level 0's is its chapter's title.
 constexpr const char* kSceneTitles[kLevelCount] = {
-    "VADEVAVO VERODA", "BELOW DECK", "CASEFILE", "COLD PRESS",    "LAST TAKE",   "OPENING ROUND", "CLIMBING",
-    "NO QUARTER",      "EXECUTION",  "AMBUSH",   "DOWN THE HOLE", "STRAIGHT ON", "LAST WISH",     "UNDERPASS",
-    "CITADEL",         "RETREAT",    "LOSSES",   "FIRST SCAR",    "WRECKING",    "HOME VISIT",    "RELEASE",
-    "TREMORS",         "DIRTYCASH",  "NABBED",   "HOSTILE BID",   "RECKONING",   "THE CHASM",
+    "FIRST LIGHT", "BELOW DECK", "CASEFILE", "COLD PRESS",    "LAST TAKE",   "OPENING ROUND", "CLIMBING",
+    "NO QUARTER",  "EXECUTION",  "AMBUSH",   "DOWN THE HOLE", "STRAIGHT ON", "LAST WISH",     "UNDERPASS",
+    "CITADEL",     "RETREAT",    "LOSSES",   "FIRST SCAR",    "WRECKING",    "HOME VISIT",    "RELEASE",
+    "TREMORS",     "DIRTYCASH",  "NABBED",   "HOSTILE BID",   "RECKONING",   "THE CHASM",
 };
 // The music of each level's scene, as artist and title.
 constexpr const char* kTrackTitles[kLevelCount] = {
@@ -294,4 +294,10 @@ void level_icon_frames_fill(gml::GMLInstance* self, gml::GMLInstance*)
 {
     for (int level = 0; level < kLevelCount; ++level)
         gml::value_set_real(row_of(self, VariableId::level_icon_frame, level), kIconFrames[level]);
+}
+
+const char* qwv2::chapters::chapter_title(int chapter)
+{
+    if (chapter < 0 || chapter >= static_cast<int>(std::size(kChapterTitles))) return "";
+    return kChapterTitles[chapter];
 }

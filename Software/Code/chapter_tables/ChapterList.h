@@ -15,6 +15,11 @@ namespace qwv2::chapters {
 constexpr int kFeatureChapter = 7;
 constexpr int kBonusChapter = 8;
 constexpr int kLevelCount = 27;
+// The distance between two cards of the row.
+constexpr double kCardSpacing = 120;
+
+// The title of a chapter (0 to 8); "" for any other number.
+const char* chapter_title(int chapter);
 
 // The level of a chapter's scene.
 int level_of(int chapter, int scene);

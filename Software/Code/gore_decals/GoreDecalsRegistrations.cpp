@@ -1,7 +1,8 @@
 // The gore and decals subsystem's tables: the floor-decal controller's
-// events.
+// events and the level-name card's passing light post.
 #include "Software/Code/app/Registration.h"
 #include "Software/Code/gore_decals/CorpseStandIn.h"
+#include "Software/Code/gore_decals/CardPassingLight.h"
 #include "Software/Code/gore_decals/FloorDecals.h"
 
 namespace qwv2 {
@@ -20,6 +21,8 @@ constexpr EventEntry kEvents[] = {
     {objEnemyCorpse, gml::kEventCreate, 0, objEnemyCorpse_Create},
     {objEnemyCorpse, gml::kEventStep, gml::kStepNormal, objEnemyCorpse_Step},
     {objEnemyCorpse, gml::kEventDraw, 0, objEnemyCorpse_Draw},
+    {objCardPassingLight, gml::kEventCreate, 0, objCardPassingLight_Create},
+    {objCardPassingLight, gml::kEventStep, gml::kStepNormal, objCardPassingLight_Step},
 };
 
 }  // namespace

@@ -1,9 +1,10 @@
 // The remaining level objects subsystem's tables: the opening-scene
-// controller's step, the door draw every swinging door kind shares and the
-// create of the plain door 129.
+// controller's step, the level-name card's falling drip, the door draw
+// every swinging door kind shares and the create of the plain door 129.
 #include "Software/Code/app/Registration.h"
 #include "Software/Code/level_objects/DoorDraw.h"
 #include "Software/Code/level_objects/OpeningSceneController.h"
+#include "Software/Code/level_objects/TitleDrip.h"
 
 namespace qwv2 {
 
@@ -13,6 +14,8 @@ using enum catalogue::ObjectId;
 
 constexpr EventEntry kEvents[] = {
     {objOpeningSceneController, gml::kEventStep, gml::kStepNormal, objOpeningSceneController_Step},
+    {objTitleDrip, gml::kEventCreate, 0, objTitleDrip_Create},
+    {objTitleDrip, gml::kEventStep, gml::kStepNormal, objTitleDrip_Step},
     {objSwingDoorB, gml::kEventDraw, 0, door_draw},
     {objSwingDoorA, gml::kEventDraw, 0, door_draw},
     {objPlainSwingDoorC, gml::kEventDraw, 0, door_draw},

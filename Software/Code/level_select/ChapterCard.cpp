@@ -6,12 +6,14 @@
 #include "runekiln/lib/builtins/RandomBuiltins.h"
 #include "runekiln/lib/events/EventTypes.h"
 #include "runekiln/lib/graphics/ResourceDrawBuiltins.h"
+#include "runekiln/lib/script/ScriptColours.h"
 #include "runekiln/lib/script/ScriptKeys.h"
 
 namespace {
 
 using namespace gml::script;
 using namespace qwv2::catalogue;
+using qwv2::level_select::kSilver;
 
 constexpr int kScenes = 4;
 constexpr double kSlideOut = 32;
@@ -28,8 +30,6 @@ constexpr double kFirstCardSprite = 2256;
 constexpr double kOpenPictureFirst = 2249;
 constexpr double kOpenPicture = 2269;
 constexpr double kInnerPicture = 2268;
-constexpr double kSilver = 0xC0C0C0;
-constexpr double kWhite = 0xFFFFFF;
 
 bool is_chapter(gml::GMLInstance* self) { return self->ObjectIndex() == ToIndex(ObjectId::objChapterCard); }
 int layers_of(gml::GMLInstance* self) { return is_chapter(self) ? kChapterLayers : kSingleLayers; }

@@ -16,13 +16,12 @@ using qwv2::level_select::card_count;
 using qwv2::level_select::fade_overlay;
 using qwv2::level_select::selected_card;
 
-constexpr double kSelectChapter = 0;
-constexpr double kChapterOpen = 1;
-constexpr double kScenePicked = 2;
-// The card's states: opened onto a picked scene, and started.
-constexpr double kCardOpen = 2;
-constexpr double kCardStarted = 3;
-constexpr double kPickDone = 4;
+using qwv2::level_select::kCardOpen;
+using qwv2::level_select::kCardStarted;
+using qwv2::level_select::kChapterOpen;
+using qwv2::level_select::kPickDone;
+using qwv2::level_select::kScenePicked;
+using qwv2::level_select::kSelectChapter;
 
 bool in_state(gml::GMLInstance* self, double state) { return get(self, VariableId::select_state) == state; }
 

@@ -1,6 +1,8 @@
 #include <cmath>
 
 #include "Software/Code/app/ControlPrompts.h"
+#include "Software/Code/chapter_tables/ChapterList.h"
+#include "Software/Code/level_select/LevelSelectBlocks.h"
 #include "Software/Code/level_select/LevelSelect.h"
 #include "Software/Code/level_select/LevelSelectShared.h"
 #include "catalogue/Resources.h"
@@ -18,22 +20,19 @@ using qwv2::level_select::room_height;
 using qwv2::level_select::room_width;
 using qwv2::level_select::selected_card;
 
-constexpr double kCardSpacing = 120;
-constexpr double kSpreadWidth = 480;
-constexpr double kTitleFont = 52;
+using qwv2::chapters::kCardSpacing;
+using qwv2::level_select::kChapterOpen;
+using qwv2::level_select::kScenePicked;
+using qwv2::level_select::kSelectChapter;
 
-gml::GMLValue* text_at(gml::GMLInstance* self, VariableId table, double row, double column = -1)
-{
-    if (column < 0) return gml::value_element(slot(self, table), static_cast<uint32_t>(row));
-    return gml::value_element_2d(slot(self, table), static_cast<uint32_t>(row), static_cast<uint32_t>(column));
-}
+constexpr double kSpreadWidth = 480;
 
 void state_work(gml::GMLInstance* self)
 {
     const double state = get(self, VariableId::select_state);
     const double selected = get(self, VariableId::selected_chapter);
     double target = 0;
-    if (state == 0) {
+    if (state == kSelectChapter) {
         target = room_width() / 2 - selected * kCardSpacing;
         if (get(self, VariableId::stats_slide) < 1)
             set(self, VariableId::stats_slide, get(self, VariableId::stats_slide) + 0.1);
@@ -41,7 +40,7 @@ void state_work(gml::GMLInstance* self)
             set(self, VariableId::card_spread,
                 get(self, VariableId::card_spread) > 0.05 ? get(self, VariableId::card_spread) - 0.05 : 0);
     }
-    if (state == 1) {
+    if (state == kChapterOpen) {
         target = 180 - selected * kCardSpacing;
         if (get(self, VariableId::card_spread) < 1) {
             set(self, VariableId::card_spread, get(self, VariableId::card_spread) + 0.05);
@@ -61,7 +60,7 @@ void state_work(gml::GMLInstance* self)
             }
         }
     }
-    if (get(self, VariableId::select_state) == 2) target = 230 - selected * kCardSpacing;
+    if (get(self, VariableId::select_state) == kScenePicked) target = 230 - selected * kCardSpacing;
     set(self, VariableId::strip_target, target);
     const double offset = get(self, VariableId::strip_offset);
     set(self, VariableId::strip_offset, offset + (target - (room_width() / 2 + offset)) * 0.1);
@@ -94,55 +93,27 @@ void title_switch_work(gml::GMLInstance* self)
     set(self, VariableId::title_progress, 0);
     const double state = get(self, VariableId::select_state);
     const double panel = get(self, VariableId::panel_mode);
-    if (state == 0 && panel == 0) set(self, VariableId::panel_mode, 1);
-    if (state == 1 && std::abs(panel) == 1) set(self, VariableId::panel_mode, 0);
-    if (state == 2) {
+    if (state == kSelectChapter && panel == 0) set(self, VariableId::panel_mode, 1);
+    if (state == kChapterOpen && std::abs(panel) == 1) set(self, VariableId::panel_mode, 0);
+    if (state == kScenePicked) {
         gml::GMLInstance* card = selected_card(self);
-        set(self, VariableId::panel_mode, card != nullptr && get(card, VariableId::select_state) >= 3 ? -2 : -1);
+        set(self, VariableId::panel_mode,
+            card != nullptr && get(card, VariableId::select_state) >= qwv2::level_select::kCardStarted ? -2 : -1);
     }
-}
-
-// The headings slide in from the right while the progress goes 0 to 1 and
-// out to the left from 1 to 2.
-double slide_x(gml::GMLInstance* self, double x)
-{
-    const double progress = get(self, VariableId::title_progress);
-    return progress <= 1 ? x + (1 - progress) * room_width() : x - (progress - 1) * room_width();
-}
-
-void heading(gml::GMLInstance* self, const gml::GMLValue* small, const gml::GMLValue* large)
-{
-    gml::draw_set_halign(Value(1));
-    gml::draw_set_colour(Value(0xFFFFFF));
-    gml::draw_text(Value(slide_x(self, room_width() / 2)), Value(room_height() * 0.08), small);
-    gml::draw_text_transformed(Value(slide_x(self, room_width() / 2)), Value(room_height() * 0.75), large, Value(2),
-                               Value(2), Value(0));
 }
 
 void render_blocks(gml::GMLInstance* self)
 {
+    using namespace qwv2::level_select;
     const double state = get(self, VariableId::select_state);
     const double panel = get(self, VariableId::panel_mode);
-    const double shown = get(self, VariableId::title_chapter);
-    gml::draw_set_font(Value(kTitleFont));
-    gml::draw_set_valign(Value(3));
-    if (state == 0 || panel == 1)
-        heading(self, text_at(self, VariableId::act_labels, shown), text_at(self, VariableId::chapter_titles, shown));
-    gml::GMLInstance* card = card_at(self, static_cast<int>(shown));
-    const double scene = card != nullptr ? get(card, VariableId::card_scene) : 0;
-    if (state == 1 || panel == 0) {
-        heading(self, text_at(self, VariableId::scene_ordinals, shown, scene),
-                text_at(self, VariableId::scene_titles, shown, scene));
+    if (state == kSelectChapter || panel == kPanelChapter) chapter_block(self);
+    if (state == kChapterOpen || panel == kPanelScene) {
+        scene_panel_block(self);
+        scene_heading_block(self);
     }
-    if (state == 2 && panel == -1) {
-        const bool skip = get(self, VariableId::start_mode) == 0;
-        heading(self, Value("Skip Intro?"), Value(skip ? "[Yes]   No " : " Yes   [No]"));
-    }
-    if (get(self, VariableId::card_spread) > 0) {
-        gml::draw_set_colour(Value(0xC0C0C0));
-        gml::draw_text(Value(room_width() / 2 + 24), Value(room_height() * 0.9),
-                       text_at(self, VariableId::track_titles, get(self, VariableId::selected_chapter), scene));
-    }
+    if (state == kScenePicked && panel == kPanelPrompt) intro_prompt_block(self);
+    track_line_block(self);
 }
 
 }  // namespace
@@ -164,24 +135,9 @@ void objLevelSelect_Step(gml::GMLInstance* self, gml::GMLInstance*)
 
     gml::surface_set_target(slot(self, VariableId::render_surface));
     gml::draw_clear_alpha(Value(0), Value(0));
+    gml::draw_set_valign(Value(3));
     render_blocks(self);
     gml::surface_reset_target();
-}
-
-void objLevelSelect_Draw(gml::GMLInstance* self, gml::GMLInstance*)
-{
-    const double hard = get(self, VariableId::pulse_phase) >= 0 &&
-                        gml::value_number(global(qwv2::catalogue::GlobalSlot::hard_mode)) == 1;
-    set(self, VariableId::pulse_phase, get(self, VariableId::pulse_phase) + 1);
-    const double top = hard ? 0x200010 : 0x302010;
-    const double bottom = hard ? 0x000040 : 0x104060;
-    gml::draw_rectangle_colour(Value(0), Value(0), Value(room_width()), Value(room_height()), Value(top), Value(top),
-                               Value(bottom), Value(bottom), Value(0));
-    const double phase = get(self, VariableId::line_phase);
-    if (get(self, VariableId::closing) == 0 && phase < 180) set(self, VariableId::line_phase, phase + 10);
-    if (get(self, VariableId::closing) == 1 && phase > 0) set(self, VariableId::line_phase, phase - 10);
-    gml::draw_surface_outlined(slot(self, VariableId::render_surface), Value(0), Value(0), Value(1), Value(1), Value(0),
-                               Value(0xFFFFFF), Value(1), Value(0), Value(0), Value(1));
 }
 
 void objLevelSelect_RoomEnd(gml::GMLInstance* self, gml::GMLInstance*)

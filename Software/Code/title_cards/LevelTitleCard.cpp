@@ -1,16 +1,20 @@
 #include "Software/Code/title_cards/LevelTitleCard.h"
 
+#include <cmath>
+#include <string>
+
 #include "Software/Code/app/ClearedSurface.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
-#include "runekiln/lib/graphics/BlendModes.h"
-#include "runekiln/lib/graphics/DrawBuiltins.h"
+#include "catalogue/Objects.h"
+#include "engine/core/TxString.h"
+#include "runekiln/lib/builtins/RandomBuiltins.h"
 #include "runekiln/lib/graphics/ResourceDrawBuiltins.h"
-#include "runekiln/lib/graphics/SurfaceBuiltins.h"
 #include "runekiln/lib/instance/GMLInstance.h"
 #include "runekiln/lib/instance/InstanceAlarms.h"
 #include "runekiln/lib/resources/RoomBuiltins.h"
 #include "runekiln/lib/script/ScriptAccess.h"
+#include "runekiln/lib/script/ScriptColours.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
 
 namespace {
@@ -19,46 +23,90 @@ using namespace gml::script;
 using namespace qwv2::catalogue;
 
 constexpr int kHoldSteps = 240;
-constexpr double kFadeStep = 5;
-constexpr double kNumberFont = 73;
-constexpr double kTitleFont = 72;
-constexpr double kTeal = 0x808000;
-constexpr double kDarkGrey = 0x404040;
+constexpr int kFirstSparks = 32;
+constexpr int kFirstPosts = 10;
+constexpr double kBeamSteps = 16;
+constexpr double kDripDelay = 40;
+constexpr double kDripStampSprite = 82;
+constexpr double kDripSmearSprite = 83;
+constexpr double kFarSkylineTurned = 3963;
+constexpr double kNearSkylineTurned = 3964;
+// The titles whose cards smear drips.
+constexpr const char* kDripTitles[] = {"EXECUTION", "LAST WISH", "LAST TAKE", "LOSSES", "HOSTILE BID", "RELEASE"};
 
-double room_width() { return gml::value_number(&gml::room_width_global()); }
-double room_height() { return gml::value_number(&gml::room_height_global()); }
+double card_width() { return gml::value_number(&gml::room_width_global()); }
+double card_height() { return gml::value_number(&gml::room_height_global()); }
 
-double new_surface() { return qwv2::new_cleared_surface(room_width(), room_height()); }
+double drip_surface() { return qwv2::new_cleared_surface(card_width() + 32, card_height() + 100); }
 
-double wave(double phase) { return 0.5 * cosd(phase) + 0.5; }
-
-void paint_title(gml::GMLInstance* self)
+// Makes the surface again, cleared, when it no longer exists.
+void keep_surface(gml::GMLInstance* self, VariableId id, double width, double height)
 {
     Value live;
-    gml::surface_exists(live.get(), slot(self, VariableId::title_surface));
-    if (live.Number() <= 0) set(self, VariableId::title_surface, new_surface());
-    gml::surface_set_target(slot(self, VariableId::title_surface));
-    gml::draw_clear_alpha(Value(0), Value(0));
-    gml::draw_set_halign(Value(1));
-    gml::draw_set_valign(Value(1));
-    const double phase = get(self, VariableId::wave_phase);
-    gml::draw_set_font(Value(kNumberFont));
-    gml::draw_set_colour(Value(merge_colour(0x00FFFF, 0x40A0FF, wave(phase * 0.3))));
-    gml::draw_text(Value(room_width() / 2), Value(room_height() / 3.5), global(GlobalSlot::scene_number_text));
-    gml::draw_set_font(Value(kTitleFont));
-    const int layers = static_cast<int>(get(self, VariableId::title_ramp) * 10);
-    for (int layer = 0; layer < layers; ++layer) {
-        gml::draw_set_colour(Value(merge_colour(0xFF00FF, 0xFFFF00, layer * 0.05)));
-        const double scale = 0.8 + 0.005 * layer;
-        const double depth = (layers - layer) * 0.25;
-        gml::draw_text_transformed(Value(room_width() / 2 + depth), Value(room_height() / 2 + depth),
-                                   global(GlobalSlot::scene_title), Value(scale), Value(scale), Value(0));
-    }
-    gml::draw_text_transformed_colour(Value(room_width() / 2), Value(room_height() / 2),
-                                      global(GlobalSlot::scene_title), Value(0.8 + 0.005 * layers),
-                                      Value(0.8 + 0.005 * layers), Value(0), Value(0xFFFFFF), Value(0xFFFFFF),
-                                      Value(0xFFFF00), Value(0xFFFF00), Value(1));
+    gml::surface_exists(live.get(), slot(self, id));
+    if (live.Number() <= 0) set(self, id, qwv2::new_cleared_surface(width, height));
+}
+
+bool title_smears()
+{
+    const TxString* title = gml::value_text(global(GlobalSlot::scene_title));
+    if (title == nullptr) return false;
+    for (const char* drip : kDripTitles)
+        if (std::string(title->CStr()) == drip) return true;
+    return false;
+}
+
+void add_spark(double y)
+{
+    const double randomY = gml::random_real(48);
+    create(gml::random_real(card_width()), y + randomY, ObjectId::objCardSpark);
+}
+
+// One column per whole number i with i below ceil(width / spacing) + 1.
+int columns(double spacing) { return static_cast<int>(std::ceil(static_cast<float>(card_width() / spacing))) + 1; }
+
+void stamp_drips(gml::GMLInstance* self, VariableId surface, double sprite, bool chooseFrame)
+{
+    gml::surface_set_target(slot(self, surface));
+    with_object(ObjectId::objTitleDrip, [sprite, chooseFrame](gml::GMLInstance* drip) {
+        if (chooseFrame) {
+            const double wobble = gml::random_real(6);
+            set(drip, VariableId::stamp_frame, get(drip, Builtin::image_index) - 3 + wobble);
+        }
+        gml::draw_sprite_ext(Value(sprite), slot(drip, VariableId::stamp_frame), Value(get(drip, Builtin::x)),
+                             Value(get(drip, Builtin::y)), Value(1), Value(1), Value(0), Value(kWhite),
+                             Value(get(drip, Builtin::image_alpha)));
+    });
     gml::surface_reset_target();
+}
+
+void drips(gml::GMLInstance* self)
+{
+    stamp_drips(self, VariableId::drip_surface_a, kDripStampSprite, true);
+    keep_surface(self, VariableId::drip_surface_b, card_width() + 32, card_height() + 100);
+    stamp_drips(self, VariableId::drip_surface_b, kDripSmearSprite, false);
+    if (get(self, VariableId::drip_delay) > 0) {
+        set(self, VariableId::drip_delay, get(self, VariableId::drip_delay) - 1);
+        return;
+    }
+    if (get(self, VariableId::drip_rate) < 10) set(self, VariableId::drip_rate, get(self, VariableId::drip_rate) + 0.1);
+    for (int i = 0; i < get(self, VariableId::drip_rate); ++i) {
+        const double y = gml::random_real(card_height() + 100);
+        const double x = gml::random_real(card_width() + 32);
+        create(x, y, ObjectId::objTitleDrip);
+    }
+}
+
+void tints(gml::GMLInstance* self)
+{
+    const double ramp = get(self, VariableId::title_ramp);
+    if (ramp < 1) {
+        set(self, VariableId::tint_a, merge_colour(kWhite, kRed, ramp));
+        set(self, VariableId::tint_b, merge_colour(kWhite, kTeal, ramp));
+    } else {
+        set(self, VariableId::tint_a, merge_colour(kRed, kFuchsia, ramp - 1));
+        set(self, VariableId::tint_b, merge_colour(kTeal, kAqua, ramp - 1));
+    }
 }
 
 }  // namespace
@@ -72,63 +120,63 @@ double level_title_card_next_room()
 
 void objLevelTitleCard_Create(gml::GMLInstance* self, gml::GMLInstance*)
 {
-    set(self, VariableId::title_surface, new_surface());
-    set(self, VariableId::title_ramp, 0);
+    const double W = card_width();
+    const double H = card_height();
+    set(self, VariableId::drip_surface_a, drip_surface());
+    set(self, VariableId::drip_surface_b, drip_surface());
+    set(self, VariableId::title_surface, qwv2::new_cleared_surface(W, H));
     set(self, VariableId::wave_phase, 0);
-    set(self, VariableId::fade_angle, 0);
-    set(self, VariableId::leaving, 0);
-    set(self, VariableId::drips_enabled, 0);
     gml::instance_alarm_set_steps(self->alarms, 0, kHoldSteps);
+    for (int i = 0; i < kFirstSparks; ++i) {
+        const double y = H / 2 + gml::random_real(48);
+        create(gml::random_real(W), y, ObjectId::objCardSpark);
+    }
+    set(self, VariableId::leaving, 0);
+    set(self, VariableId::fade_angle, 0);
+    set(self, VariableId::title_ramp, 0);
+    set(self, VariableId::drip_delay, kDripDelay);
+    set(self, VariableId::drip_rate, 0);
+    set(self, VariableId::drips_enabled, title_smears() ? 1 : 0);
+    set(self, VariableId::beam_countdown, kBeamSteps);
+    for (int i = 0; i < kFirstPosts; ++i) create(W - 128 * i, H / 2, ObjectId::objCardPassingLight);
+    for (int i = 0; i < columns(160); ++i) {
+        create(160 * i, H / 2 - 64, ObjectId::objCardSkylineFar);
+        create(160 * i, H / 2 - 64, ObjectId::objCardSkylineNear);
+    }
+    for (int i = 0; i < columns(120); ++i) create(120 * i, H - 52, ObjectId::objCardGroundTileNarrow);
+    for (int i = 0; i < columns(240); ++i) create(240 * i, H - 52, ObjectId::objCardGroundTileWide);
+    if (global_number(GlobalSlot::view_turn_mode) == 1) {
+        with_object(ObjectId::objCardSkylineFar,
+                    [](gml::GMLInstance* o) { set(o, Builtin::sprite_index, kFarSkylineTurned); });
+        with_object(ObjectId::objCardSkylineNear,
+                    [](gml::GMLInstance* o) { set(o, Builtin::sprite_index, kNearSkylineTurned); });
+    }
 }
 
 void objLevelTitleCard_Step(gml::GMLInstance* self, gml::GMLInstance*)
 {
-    if (get(self, VariableId::title_ramp) < 2)
-        set(self, VariableId::title_ramp, get(self, VariableId::title_ramp) + 0.1);
-    paint_title(self);
-}
-
-void objLevelTitleCard_Draw(gml::GMLInstance* self, gml::GMLInstance*)
-{
-    const double phase = get(self, VariableId::wave_phase);
-    const double a1 = 0.24 * cosd(phase * 0.5) + 0.75;
-    const double a3 = 0.15 * cosd(phase * 0.25 + 45) + 0.15;
-    const double top = merge_colour(0, kDarkGrey, a3);
-    const double bottom = merge_colour(0xFFFFFF, kTeal, a1);
-    gml::draw_rectangle_colour(Value(-20), Value(-20), Value(room_width() + 20), Value(room_height() + 20), Value(top),
-                               Value(top), Value(bottom), Value(bottom), Value(0));
-    gml::draw_set_blend_mode(Value(1));
-    gml::draw_rectangle_colour(Value(-10), Value(room_height() / 2), Value(room_width() + 10),
-                               Value(room_height() / 2 + 32), Value(0x808080), Value(0x808080), Value(0), Value(0),
-                               Value(0));
-    gml::draw_set_blend_mode(Value(0));
-    set(self, VariableId::wave_phase, phase + 4);
-    gml::draw_surface_outlined(slot(self, VariableId::title_surface), Value(0), Value(0), Value(1), Value(1), Value(0),
-                               Value(0xFFFFFF), Value(1), Value(0), Value(0), Value(1));
-
-    // Fades: the screen opens from black and closes to black, then moves on.
-    const double fade = get(self, VariableId::fade_angle);
-    double cover = 0;
-    if (get(self, VariableId::leaving) == 0 && fade < 180) {
-        set(self, VariableId::fade_angle, fade + kFadeStep);
-        cover = 1 - (fade + kFadeStep) / 180;
-    } else if (get(self, VariableId::leaving) == 1 && fade > 0) {
-        set(self, VariableId::fade_angle, fade - kFadeStep);
-        cover = 1 - (fade - kFadeStep) / 180;
-    } else if (get(self, VariableId::leaving) == 1) {
-        Value result;
-        gml::room_goto(result.get(), Value(level_title_card_next_room()));
-        cover = 1;
+    const double W = card_width();
+    const double H = card_height();
+    keep_surface(self, VariableId::drip_surface_a, W + 32, H + 100);
+    add_spark(H / 2 + 3);
+    if (get(self, VariableId::drips_enabled) == 1) drips(self);
+    if (get(self, VariableId::beam_countdown) > 0) {
+        set(self, VariableId::beam_countdown, get(self, VariableId::beam_countdown) - 1);
+    } else {
+        set(self, VariableId::beam_countdown, kBeamSteps);
+        create(W, H / 2, ObjectId::objCardPassingLight);
     }
-    if (cover > 0) {
-        gml::draw_set_alpha(Value(cover));
-        gml::draw_rectangle_colour(Value(-20), Value(-20), Value(room_width() + 20), Value(room_height() + 20),
-                                   Value(0), Value(0), Value(0), Value(0), Value(0));
-        gml::draw_set_alpha(Value(1));
-    }
+    keep_surface(self, VariableId::title_surface, W, H);
+    gml::surface_set_target(slot(self, VariableId::title_surface));
+    const double ramp = get(self, VariableId::title_ramp);
+    set(self, VariableId::title_ramp, ramp < 2 ? ramp + 0.1 : 2);
+    tints(self);
+    level_title_card_paint_title(self);
 }
 
 void objLevelTitleCard_RoomEnd(gml::GMLInstance* self, gml::GMLInstance*)
 {
+    gml::surface_free(slot(self, VariableId::drip_surface_a));
+    gml::surface_free(slot(self, VariableId::drip_surface_b));
     gml::surface_free(slot(self, VariableId::title_surface));
 }

@@ -10,17 +10,13 @@
 
 #include <string>
 
-#include "Software/Code/DemoApp.h"
-#include "Software/Code/app/GameEvents.h"
+#include "Software/Code/MenuRoadApp.h"
 #include "Software/Code/app/QWV2ActionMap.h"
-#include "Software/Code/program/GameSubsystems.h"
-#include "Software/Code/progress/files/NativeSettings.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "runekiln/lib/audio/AudioManager.h"
 #include "runekiln/lib/script/ScriptAccess.h"
-#include "tests/engine/input/PadTestSupport.h"
 
 namespace level_select_acceptance_test {
 
@@ -33,59 +29,17 @@ constexpr int32_t kLevelSelectRoom = 118;
 constexpr int32_t kTitleCardRoom = 5;
 constexpr int32_t kFirstLevelRoom = 11;
 
-class LevelSelectRoad : public ::testing::Test, protected demoapp::DemoApp {
+class LevelSelectRoad : public demoapp::MenuRoadApp {
 protected:
-    void SetUp() override
-    {
-        ASSERT_NO_FATAL_FAILURE(
-            demoapp::write_content(folder_, std::string(RK_SOURCE_DIR) + "/tests/Software/Code/level_select_rooms.json",
-                                   demoapp::RoomsTable::Whole));
-        qwv2::progress::reset_native_state();
-        ASSERT_TRUE(qwv2::register_game_events(qwv2::game_subsystems()));
-        Open(folder_);
-        ASSERT_EQ(app_->Init(), 1);
-    }
-    void TearDown() override
-    {
-        if (app_) Close();
-    }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(Start("level_select_rooms.json")); }
 
-    void Tick()
-    {
-        app_->UpdateServices();
-        app_->Frame();
-        app_->Step();
-        app_->EndFrame();
-    }
-    bool TickUntil(const std::function<bool()>& done, int limit)
-    {
-        for (int i = 0; i < limit && !done(); ++i) Tick();
-        return done();
-    }
-    void Press(padtest::VirtualPad& pad, SDL_GameControllerButton button)
-    {
-        pad.SetButton(button, true);
-        Tick();
-        pad.SetButton(button, false);
-        Tick();
-    }
     static gml::GMLInstance* Screen() { return script::first_instance(ObjectId::objLevelSelect); }
     static double ScreenVar(VariableId id) { return script::get(Screen(), id); }
-    static std::string Text(GlobalSlot slot)
-    {
-        const TxString* text = gml::value_text(script::global(slot));
-        return text ? std::string(text->CStr()) : std::string("<not a string>");
-    }
     static std::string LastTrack()
     {
         const std::vector<gml::MusicTrack>& tracks = gml::AudioManager::Instance()->GetTracks();
         return tracks.empty() ? std::string() : std::string(tracks.back().name.CStr());
     }
-
-    filetest::TempFolder folder_;
-    filetest::TempFolder home_;
-    filetest::EnvOverride xdg_{"XDG_DOCUMENTS_DIR", std::nullopt};
-    filetest::EnvOverride homeVariable_{"HOME", home_.Path()};
 };
 
 TEST_F(LevelSelectRoad, APadPicksTheFirstSceneAndEntersItsLevelWithItsTrack)
@@ -98,28 +52,28 @@ TEST_F(LevelSelectRoad, APadPicksTheFirstSceneAndEntersItsLevelWithItsTrack)
     QWV2ActionMap::Instance()->SetGamepadSetting(1);
     Tick();
 
-    Press(pad, SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+    TapButton(pad, SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
     EXPECT_EQ(ScreenVar(VariableId::selected_chapter), 1);
-    Press(pad, SDL_CONTROLLER_BUTTON_A);
+    TapButton(pad, SDL_CONTROLLER_BUTTON_A);
     EXPECT_EQ(ScreenVar(VariableId::select_state), 1) << "the chapter opens";
     gml::GMLInstance* card = script::instance_of(
         gml::value_number(gml::value_element(script::slot(Screen(), VariableId::chapter_cards), 1)));
     ASSERT_NE(card, nullptr);
     ASSERT_TRUE(TickUntil([card] { return script::get(card, VariableId::open_progress) >= 32; }, 60));
-    Press(pad, SDL_CONTROLLER_BUTTON_A);
+    TapButton(pad, SDL_CONTROLLER_BUTTON_A);
     ASSERT_TRUE(TickUntil([] { return ScreenVar(VariableId::panel_mode) == -1; }, 400)) << "the intro prompt";
     EXPECT_EQ(ScreenVar(VariableId::start_mode), 1);
-    Press(pad, SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+    TapButton(pad, SDL_CONTROLLER_BUTTON_DPAD_LEFT);
     EXPECT_EQ(ScreenVar(VariableId::start_mode), 0) << "no intro";
     // The card has opened onto its scene once its pick animation is over.
     ASSERT_TRUE(TickUntil([card] { return script::get(card, VariableId::pick_frame) >= 4; }, 200));
-    Press(pad, SDL_CONTROLLER_BUTTON_A);
+    TapButton(pad, SDL_CONTROLLER_BUTTON_A);
     EXPECT_EQ(script::global_number(GlobalSlot::current_level), 1);
 
     ASSERT_TRUE(TickUntil([] { return Current() == kTitleCardRoom; }, 200)) << "the overlay's fade ends in room 5";
     EXPECT_NE(script::first_instance(ObjectId::objLevelTitleCard), nullptr);
-    EXPECT_EQ(Text(GlobalSlot::scene_title), "BELOW DECK");
-    EXPECT_EQ(Text(GlobalSlot::scene_number), "1ST SCENE");
+    EXPECT_EQ(GlobalText(GlobalSlot::scene_title), "BELOW DECK");
+    EXPECT_EQ(GlobalText(GlobalSlot::scene_number), "1ST SCENE");
     EXPECT_NE(LastTrack().find("wanderer"), std::string::npos) << LastTrack();
     ASSERT_TRUE(TickUntil([] { return Current() == kFirstLevelRoom; }, 400)) << "the card goes on to the level";
     EXPECT_NE(script::first_instance(ObjectId::objGameController), nullptr);

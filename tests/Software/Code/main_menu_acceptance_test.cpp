@@ -10,14 +10,10 @@
 
 #include <string>
 
-#include "Software/Code/DemoApp.h"
-#include "Software/Code/app/GameEvents.h"
-#include "Software/Code/program/GameSubsystems.h"
-#include "Software/Code/progress/files/NativeSettings.h"
+#include "Software/Code/MenuRoadApp.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
-#include "engine/input/PadTestSupport.h"
 #include "engine/input/TxPCInputManager.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 
@@ -31,38 +27,16 @@ using qwv2::catalogue::VariableId;
 constexpr int32_t kMenuRoom = 0;
 constexpr int32_t kContinueRoom = 118;
 
-class MainMenuAcceptance : public ::testing::Test, protected demoapp::DemoApp {
+class MainMenuAcceptance : public demoapp::MenuRoadApp {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(
-            demoapp::write_content(folder_, std::string(RK_SOURCE_DIR) + "/tests/Software/Code/main_menu_rooms.json",
-                                   demoapp::RoomsTable::Whole));
-        qwv2::progress::reset_native_state();
-        ASSERT_TRUE(qwv2::register_game_events(qwv2::game_subsystems()));
-        Open(folder_);
-        ASSERT_EQ(app_->Init(), 1) << "every loader stage ran";
+        ASSERT_NO_FATAL_FAILURE(Start("main_menu_rooms.json"));
         Tick();
         ASSERT_EQ(Current(), kMenuRoom);
         ASSERT_NE(Menu(), nullptr);
     }
-    void TearDown() override
-    {
-        if (app_) Close();
-    }
 
-    void Tick()
-    {
-        app_->UpdateServices();
-        app_->Frame();
-        app_->Step();
-        app_->EndFrame();
-    }
-    bool TickUntilIn(int32_t room, int limit)
-    {
-        for (int i = 0; i < limit && Current() != room; ++i) Tick();
-        return Current() == room;
-    }
     static TxPCInputManager* Input() { return dynamic_cast<TxPCInputManager*>(TxInputManager::Instance()); }
     static gml::GMLInstance* Menu() { return script::first_instance(ObjectId::objMainMenu); }
     static double Selected() { return script::get(Menu(), VariableId::selected); }
@@ -75,18 +49,6 @@ protected:
         Tick();
         Tick();
     }
-    void TapButton(padtest::VirtualPad& pad, SDL_GameControllerButton button)
-    {
-        pad.SetButton(button, true);
-        Tick();
-        pad.SetButton(button, false);
-        Tick();
-    }
-
-    filetest::TempFolder folder_;
-    filetest::TempFolder home_;
-    filetest::EnvOverride xdg_{"XDG_DOCUMENTS_DIR", std::nullopt};
-    filetest::EnvOverride homeVariable_{"HOME", home_.Path()};
 };
 
 // Keys: Down, S, W and Up move the light with wrap, each tap once; Enter

@@ -1,7 +1,8 @@
-// A level select room for the tests and the benchmark: the game's objects,
-// the managers that rooms, instances and surfaces need, the level select's,
-// the title cards' and the base subsystem's event tables, and the save's
-// unlock, score and time tables as a test sets them.
+// A level select room (or the level-name card's) for the tests and the
+// benchmark: the game's objects, the managers that rooms, instances and
+// surfaces need, the level select's, the title cards', their scenery's and
+// the base subsystem's event tables, and the save's unlock, score and time
+// tables as a test sets them.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -30,6 +31,9 @@
 namespace qwv2 {
 SubsystemTables level_select_registrations();
 SubsystemTables title_cards_registrations();
+SubsystemTables animated_props_registrations();
+SubsystemTables level_objects_registrations();
+SubsystemTables gore_decals_registrations();
 SubsystemTables app_registrations();
 }  // namespace qwv2
 
@@ -39,11 +43,14 @@ using namespace qwv2::catalogue;
 using gml::script::Value;
 
 constexpr int32_t kLevelSelectRoom = 118;
+constexpr int32_t kLevelCardRoom = 5;
 constexpr double kWidth = 1280;
 constexpr double kHeight = 720;
 
 class LevelSelectWorld {
 public:
+    explicit LevelSelectWorld(int32_t room = kLevelSelectRoom) : room_(room) {}
+
     gml::HeadlessOptions Options()
     {
         gml::HeadlessOptions options{.variableCount = worldsupport::kGameVariableCount,
@@ -124,9 +131,10 @@ public:
     }
 
     static constexpr qwv2::SubsystemTablesFunction kSubsystems[] = {
-        &qwv2::level_select_registrations, &qwv2::title_cards_registrations, &qwv2::app_registrations};
+        &qwv2::level_select_registrations,  &qwv2::title_cards_registrations, &qwv2::animated_props_registrations,
+        &qwv2::level_objects_registrations, &qwv2::gore_decals_registrations, &qwv2::app_registrations};
     const qwv2::GameRegistrationLists lists_{kSubsystems};
-    gml::ResidentRoom room_{kLevelSelectRoom};
+    gml::ResidentRoom room_;
 };
 
 }  // namespace levelselecttest

@@ -105,8 +105,8 @@ TEST_F(LevelSelect, CardRowsForFreshGappedAndFullSavesInBothModes)
             EXPECT_EQ(Get(CardAt(screen_, static_cast<int>(row)), VariableId::strip_offset), kWidth / 2 + 120.0 * row);
         const std::string last = Text(gml::value_element(gml::script::slot(screen_, VariableId::chapter_titles),
                                                          static_cast<uint32_t>(c.rows.size() - 1)));
-        const char* titles[] = {"VADEVAVO VERODA", "PROLOGUE", "ASCENT",    "PEAK",     "DESCENT",
-                                "INTERVAL",        "DOWNFALL", "RECKONING", "THE CHASM"};
+        const char* titles[] = {"FIRST LIGHT", "PROLOGUE", "ASCENT",    "PEAK",     "DESCENT",
+                                "INTERVAL",    "DOWNFALL", "RECKONING", "THE CHASM"};
         EXPECT_EQ(last, titles[c.rows.back()]);
         gml::instance_destroy(screen_);
         for (ObjectId card : {ObjectId::objChapterCard, ObjectId::objSingleSceneCard})

@@ -70,17 +70,18 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
 
     const std::vector<uint8_t> masks = collision_content_file(folder / "qwv2_collision_masks.bin");
     platform::ByteReader masksIn(masks.data(), masks.size());
-    // The demo's 36 sprites and the 156 catalogued ones it gives a size: the
+    // The demo's 41 sprites and the 169 catalogued ones it gives a size: the
     // film grain, the two streaks, the two logos, the main menu's five
     // drifting figures, the 78 wall-run masks, the playable character's six
     // (body, legs, charge pose, the pose 249 and the masks 219 and 388), the
-    // level select's 24 card pictures, the two new doors, the walls',
-    // wall pieces', panes' and effects' 26, the projectiles' five (four of
-    // the demo's and the spreading shot 2061), the weapons' 8 (the armed
-    // character's held and fired bat, pistol and shotgun, the bottle's pieces
-    // and the pick-up's sight mask), and the pause menu's panel, its volume
-    // pieces and the pause screen's two glyph sprites.
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 192);
+    // level select's 24 card pictures and its 7 backdrop, icon and hint
+    // pictures, the level-name card's 6 scenery pictures, the two new doors,
+    // the walls', wall pieces', panes' and effects' 26, the projectiles' five
+    // (four of the demo's and the spreading shot 2061), the weapons' 8 (the
+    // armed character's held and fired bat, pistol and shotgun, the bottle's
+    // pieces and the pick-up's sight mask), and the pause menu's panel, its
+    // volume pieces and the pause screen's two glyph sprites.
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 210);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);

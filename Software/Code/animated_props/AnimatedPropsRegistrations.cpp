@@ -1,0 +1,30 @@
+// The animated decor props subsystem's tables: the level-name card's
+// scenery.
+#include "Software/Code/animated_props/TitleCardScenery.h"
+#include "Software/Code/app/Registration.h"
+#include "Software/Code/doors_props_walls/ImpactEffects.h"
+
+namespace qwv2 {
+
+namespace {
+
+using enum catalogue::ObjectId;
+
+constexpr EventEntry kEvents[] = {
+    {objCardSkylineFar, gml::kEventCreate, 0, title_skyline_create},
+    {objCardSkylineFar, gml::kEventDraw, 0, title_skyline_draw},
+    {objCardSkylineNear, gml::kEventCreate, 0, title_skyline_create},
+    {objCardSkylineNear, gml::kEventDraw, 0, title_skyline_draw},
+    {objCardGroundTileWide, gml::kEventCreate, 0, objCardGroundTileWide_Create},
+    {objCardGroundTileWide, gml::kEventStep, gml::kStepNormal, objCardGroundTileWide_Step},
+    {objCardGroundTileNarrow, gml::kEventCreate, 0, objCardGroundTileNarrow_Create},
+    {objCardGroundTileNarrow, gml::kEventStep, gml::kStepNormal, objCardGroundTileNarrow_Step},
+    {objCardSpark, gml::kEventCreate, 0, objCardSpark_Create},
+    {objCardSpark, gml::kEventOther, gml::kOtherAnimationEnd, destroy_at_animation_end},
+};
+
+}  // namespace
+
+SubsystemTables animated_props_registrations() { return {"animated_props", kEvents, {}, {}, {}}; }
+
+}  // namespace qwv2
