@@ -10,6 +10,24 @@ namespace gml {
 class GMLInstance;
 }  // namespace gml
 
+// How a row's binding is drawn: where, and its layers in drawing order.
+// Each layer has a top and a bottom colour (the gradient runs downward)
+// and, with a pad, the fog switch made before it.
+enum class ControlsRowStyle { Plain, Selected, Capture };
+enum class ControlsRowFog { Untouched, On, Off };
+struct ControlsRowLayer {
+    double dx, dy;
+    double top, bottom;
+    ControlsRowFog fog;
+    double fogColour;
+};
+struct ControlsRowLook {
+    double x, y;
+    int layerCount;
+    ControlsRowLayer layers[3];
+};
+ControlsRowLook controls_row_look(ControlsRowStyle style, double row, double roomWidth, double phase, bool pad);
+
 // (row), no result. Self is the screen (`row_entry`, `last_device`,
 // `wobble_phase`). The row is drawn at (0.4 room_width, 32 + 36 row).
 // A plain row: one grey gradient.
