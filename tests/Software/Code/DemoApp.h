@@ -13,7 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "Software/Code/app/GameEvents.h"
 #include "Software/Code/app/GameObjects.h"
+#include "Software/Code/program/GameSubsystems.h"
 #include "Software/Code/program/QWV2Application.h"
 #include "engine/files/FileTestSupport.h"
 #include "engine/files/TxFileSystem.h"
@@ -90,6 +92,15 @@ protected:
         app_ = std::make_unique<QWV2Application>();
         gml::RunekilnApplication::SetInstance(app_.get());
         app_->SetLoadingScreenSeconds(0.0);
+    }
+
+    // The demo description's content written into the folder, the game's
+    // own registrations given to the runtime, and the application over them.
+    void OpenDemo(const filetest::TempFolder& folder)
+    {
+        ASSERT_NO_FATAL_FAILURE(write_content(folder, content_tool_file("demo.json"), RoomsTable::Whole));
+        ASSERT_TRUE(qwv2::register_game_events(qwv2::game_subsystems()));
+        Open(folder);
     }
 
     void Close()

@@ -9,8 +9,6 @@
 #include <vector>
 
 #include "Software/Code/DemoApp.h"
-#include "Software/Code/app/GameEvents.h"
-#include "Software/Code/program/GameSubsystems.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "platform/CRand.h"
@@ -27,13 +25,7 @@ constexpr int32_t kDoorsRoom = 179;
 
 class DemoDoors : public ::testing::Test, protected demoapp::DemoApp {
 protected:
-    void SetUp() override
-    {
-        ASSERT_NO_FATAL_FAILURE(
-            demoapp::write_content(folder_, demoapp::content_tool_file("demo.json"), demoapp::RoomsTable::Whole));
-        ASSERT_TRUE(qwv2::register_game_events(qwv2::game_subsystems()));
-        Open(folder_);
-    }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(OpenDemo(folder_)); }
     void TearDown() override { Close(); }
 
     filetest::TempFolder folder_;

@@ -11,8 +11,6 @@
 #include <vector>
 
 #include "Software/Code/DemoApp.h"
-#include "Software/Code/app/GameEvents.h"
-#include "Software/Code/program/GameSubsystems.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
@@ -41,13 +39,7 @@ bool overlap(const Box& a, const Box& b)
 
 class DemoLevel : public ::testing::Test, protected demoapp::DemoApp {
 protected:
-    void SetUp() override
-    {
-        ASSERT_NO_FATAL_FAILURE(
-            demoapp::write_content(folder_, demoapp::content_tool_file("demo.json"), demoapp::RoomsTable::Whole));
-        ASSERT_TRUE(qwv2::register_game_events(qwv2::game_subsystems()));
-        Open(folder_);
-    }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(OpenDemo(folder_)); }
     void TearDown() override { Close(); }
 
     static int32_t Id(gml::GMLInstance* i) { return static_cast<int32_t>(script::get(i, Builtin::id)); }

@@ -12,8 +12,6 @@
 #include <vector>
 
 #include "Software/Code/DemoApp.h"
-#include "Software/Code/app/GameEvents.h"
-#include "Software/Code/program/GameSubsystems.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
@@ -36,10 +34,7 @@ class DemoWeapons : public ::testing::Test, protected demoapp::DemoApp {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(
-            demoapp::write_content(folder_, demoapp::content_tool_file("demo.json"), demoapp::RoomsTable::Whole));
-        ASSERT_TRUE(qwv2::register_game_events(qwv2::game_subsystems()));
-        Open(folder_);
+        ASSERT_NO_FATAL_FAILURE(OpenDemo(folder_));
         ASSERT_EQ(app_->Init(), 1) << "every loader stage ran";
         Tick();
         platform::CSrand(1);
