@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "Software/Code/doors_props_walls/InstanceEffects.h"
-#include "Software/Code/enemy_scripts/EnemyScripts.h"
+#include "Software/Code/enemy_scripts/SpriteKindLookup.h"
 #include "Software/Code/shared_scripts/SpriteTables.h"
 #include "Software/Code/shared_scripts/characters/PlayerExists.h"
 #include "catalogue/InstanceVariables.h"

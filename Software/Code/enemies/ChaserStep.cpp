@@ -2,6 +2,7 @@
 
 #include "Software/Code/enemy_fire/SpriteCounterpart.h"
 #include "Software/Code/enemy_scripts/EnemyScripts.h"
+#include "Software/Code/enemy_scripts/SpriteKindLookup.h"
 #include "Software/Code/shared_scripts/paths/EnemyApproach.h"
 #include "Software/Code/shared_scripts/paths/GridPaths.h"
 #include "Software/Code/shared_scripts/choices/NamedResources.h"

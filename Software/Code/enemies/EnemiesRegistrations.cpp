@@ -1,7 +1,19 @@
-// The enemy objects' tables.
+// The enemy objects' tables: the parent's shared events, then every kind's
+// create, step, draw, animation end and alarms, expanded from one row per
+// kind.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+
 #include "Software/Code/app/Registration.h"
+#include "Software/Code/enemies/EnemyCreation.h"
+#include "Software/Code/enemies/EnemyDrawing.h"
+#include "Software/Code/enemies/EnemyEndStep.h"
 #include "Software/Code/enemies/EnemyHitStandIns.h"
 #include "Software/Code/enemies/EnemyObjects.h"
+#include "Software/Code/enemies/EnemyShortSteps.h"
+#include "Software/Code/enemies/EnemyStandardStep.h"
 
 namespace qwv2 {
 
@@ -9,17 +21,168 @@ namespace {
 
 using enum catalogue::ObjectId;
 
-constexpr EventEntry kEnemyEvents[] = {
-    {objEnemyChaserA, gml::kEventCreate, 0, objEnemyChaser_Create},
-    {objEnemyChaserA, gml::kEventStep, gml::kStepNormal, objEnemyChaser_Step},
-    {objEnemyChaserB, gml::kEventCreate, 0, objEnemyChaser_Create},
-    {objEnemyChaserB, gml::kEventStep, gml::kStepNormal, objEnemyChaser_Step},
+// The shared handlers a kind names, by number (none: the kind has no
+// handler of its own for that event).
+enum Handler : uint8_t {
+    none,
+    kCreate,
+    kDraw,
+    kIdleEnd,
+    kPlainEnd,
+    kWander,
+    kResume,
+    kGun,
+    kMelee,
+    kPatrolGun,
+    kFat,
+    kTrooperFat,
+    kBulletproof,
+};
+
+constexpr gml::EventHandler kHandlers[] = {
+    nullptr,
+    enemy_create,
+    enemy_draw,
+    enemy_animation_end_idle,
+    enemy_animation_end_plain,
+    enemy_alarm0_wander,
+    enemy_resume_idle,
+    enemy_gun_step,
+    enemy_melee_step,
+    enemy_patrol_gun_step,
+    enemy_fat_step,
+    enemy_trooper_fat_step,
+    bulletproof_step,
+};
+
+struct KindEvents {
+    catalogue::ObjectId object;
+    Handler create, step, draw, animationEnd, alarm0, alarm1;
+};
+
+constexpr KindEvents kKinds[] = {
+    // RANDOM kinds and the melee PATROL kinds: they wander by alarm 0.
+    {objGangMeleeRandom, kCreate, kMelee, kDraw, kIdleEnd, kWander, kResume},
+    {objGangGunRandom, kCreate, kGun, kDraw, kIdleEnd, kWander, kResume},
+    {objGangMeleePatrol, kCreate, kMelee, kDraw, kIdleEnd, kWander, kResume},
+    {objTrooperMeleeRandom, kCreate, kMelee, kDraw, kIdleEnd, kWander, kResume},
+    {objTrooperGunRandom, kCreate, kGun, kDraw, kIdleEnd, kWander, kResume},
+    {objMafiaMeleeRandom, kCreate, kMelee, kDraw, kIdleEnd, kWander, kResume},
+    {objMafiaGunRandom, kCreate, kGun, kDraw, kIdleEnd, kWander, kResume},
+    {objMafiaMeleePatrol, kCreate, kMelee, kDraw, kIdleEnd, kWander, kResume},
+    {objPoliceMeleeRandom, kCreate, kMelee, kDraw, kIdleEnd, kWander, kResume},
+    {objPoliceGunRandom, kCreate, kGun, kDraw, kIdleEnd, kWander, kResume},
+    {objPoliceMeleePatrol, kCreate, kMelee, kDraw, kIdleEnd, kWander, kResume},
+    {objCartelMeleeRandom, kCreate, kMelee, kDraw, kIdleEnd, kWander, kResume},
+    {objCartelMeleePatrol, kCreate, kMelee, kDraw, kIdleEnd, kWander, kResume},
+    {objCartelGunRandom, kCreate, kGun, kDraw, kIdleEnd, kWander, kResume},
+    {objGuardMeleeRandom, kCreate, kMelee, kDraw, kIdleEnd, kWander, kResume},
+    {objGuardMeleePatrol, kCreate, kMelee, kDraw, kIdleEnd, kWander, kResume},
+    {objGuardGunRandom, kCreate, kGun, kDraw, kIdleEnd, kWander, kResume},
+    {objUnlistedMeleeRandom, kCreate, kMelee, kDraw, kIdleEnd, kWander, kResume},
+    {objUnlistedMeleePatrol, kCreate, kMelee, kDraw, kIdleEnd, kWander, kResume},
+    {objUnlistedGunRandom, kCreate, kGun, kDraw, kIdleEnd, kWander, kResume},
+    {objSoloMeleeRandom, kCreate, kMelee, kDraw, kIdleEnd, kWander, kResume},
+    // Created like its twin (alarm 0 armed) but without the wander.
+    {objUnlistedMeleeRandomTwin, kCreate, kMelee, kDraw, kIdleEnd, none, kResume},
+    // STATIC kinds.
+    {objGangGunStatic, kCreate, kGun, kDraw, kIdleEnd, none, kResume},
+    {objTrooperGunStatic, kCreate, kGun, kDraw, kIdleEnd, none, kResume},
+    {objMafiaGunStatic, kCreate, kGun, kDraw, kIdleEnd, none, kResume},
+    {objPoliceGunStatic, kCreate, kGun, kDraw, kIdleEnd, none, kResume},
+    {objCartelGunStatic, kCreate, kGun, kDraw, kIdleEnd, none, kResume},
+    {objGuardGunStatic, kCreate, kGun, kDraw, kIdleEnd, none, kResume},
+    {objUnlistedGunStatic, kCreate, kGun, kDraw, kIdleEnd, none, kResume},
+    // PATROL gun kinds.
+    {objGangGunPatrol, kCreate, kPatrolGun, kDraw, kIdleEnd, none, kResume},
+    {objTrooperGunPatrol, kCreate, kPatrolGun, kDraw, kIdleEnd, none, kResume},
+    {objMafiaGunPatrol, kCreate, kPatrolGun, kDraw, kIdleEnd, none, kResume},
+    {objPoliceGunPatrol, kCreate, kPatrolGun, kDraw, kIdleEnd, none, kResume},
+    {objCartelGunPatrol, kCreate, kPatrolGun, kDraw, kIdleEnd, none, kResume},
+    {objGuardGunPatrol, kCreate, kPatrolGun, kDraw, kIdleEnd, none, kResume},
+    {objUnlistedGunPatrol, kCreate, kPatrolGun, kDraw, kIdleEnd, none, kResume},
+    // Fat kinds.
+    {objTrooperFatAlt, kCreate, kFat, kDraw, kIdleEnd, none, kResume},
+    {objTrooperFat, kCreate, kTrooperFat, kDraw, kIdleEnd, none, kResume},
+    {objPoliceFat, kCreate, kFat, kDraw, kIdleEnd, none, kResume},
+    {objGangFat, kCreate, kFat, kDraw, kPlainEnd, none, kResume},
+    {objMafiaFat, kCreate, kFat, kDraw, kPlainEnd, none, kResume},
+    {objFatAlt, kCreate, kFat, kDraw, kPlainEnd, none, kResume},
+    // Bulletproof kinds.
+    {objBulletproofMelee, kCreate, kBulletproof, kDraw, kPlainEnd, none, kResume},
+    {objBulletproofMeleeAlt, kCreate, kBulletproof, kDraw, kPlainEnd, none, kResume},
+    {objBulletproofStatic, kCreate, kBulletproof, kDraw, kPlainEnd, none, kResume},
+    // Kinds whose other events are their own: the shared draw only (and the
+    // plain animation end of the fat kind on a path).
+    {objDoorRunner, none, none, kDraw, none, none, none},
+    {objUnarmedBrawler, none, none, kDraw, none, none, none},
+    {objStunAttacker, none, none, kDraw, none, none, none},
+    {objPosedEnemy, none, none, kDraw, none, none, none},
+    {objStationaryGunnerTrooper, none, none, kDraw, none, none, none},
+    {objStationaryGunner, none, none, kDraw, none, none, none},
+    {objFatOnPath, none, none, kDraw, kPlainEnd, none, none},
+    {objBulletproofChaser, none, none, kDraw, none, none, none},
+};
+
+// Events outside the kind table.
+constexpr EventEntry kOtherEvents[] = {
+    // The parent's end step, which every kind below it inherits.
+    {objEnemyParent, gml::kEventStep, gml::kStepEnd, enemy_end_step},
     {objEnemyCommonKind, gml::kEventCreate, 0, objEnemyCommonKind_Create},
     {objEnemyCommonKind, gml::kEventStep, gml::kStepNormal, objEnemyCommonKind_Step},
-    // Least forms of the enemy parent's hit handlers.
+    // Hit and death handlers (i45b): the projectile collisions of the parent
+    // and of the kinds with their own.
     {objEnemyParent, gml::kEventCollision, objPlayerBullet, objEnemyParent_Collision_objPlayerBullet},
     {objEnemyParent, gml::kEventCollision, objPlayerSecondaryShot, objEnemyParent_Collision_objPlayerSecondaryShot},
+    // End of the hit and death handlers.
 };
+
+// The events of a row, in table order: (type, subtype, handler).
+struct KindEvent {
+    int32_t type;
+    int32_t subtype;
+    Handler handler;
+};
+
+consteval std::array<KindEvent, 6> events_of(const KindEvents& kind)
+{
+    return {{{gml::kEventCreate, 0, kind.create},
+             {gml::kEventStep, gml::kStepNormal, kind.step},
+             {gml::kEventDraw, 0, kind.draw},
+             {gml::kEventOther, gml::kOtherAnimationEnd, kind.animationEnd},
+             {gml::kEventAlarm, 0, kind.alarm0},
+             {gml::kEventAlarm, 1, kind.alarm1}}};
+}
+
+consteval size_t kind_event_count()
+{
+    size_t n = 0;
+    for (const KindEvents& kind : kKinds)
+        for (const KindEvent& event : events_of(kind)) n += event.handler != none ? 1 : 0;
+    return n;
+}
+
+// The n-th registered event of the kind table.
+consteval EventEntry kind_event(size_t n)
+{
+    for (const KindEvents& kind : kKinds) {
+        for (const KindEvent& event : events_of(kind)) {
+            if (event.handler == none) continue;
+            if (n-- == 0) return {kind.object, event.type, event.subtype, kHandlers[event.handler]};
+        }
+    }
+    return kOtherEvents[0];
+}
+
+template <size_t... M, size_t... N>
+consteval std::array<EventEntry, sizeof...(M) + sizeof...(N)> enemy_events(std::index_sequence<M...>,
+                                                                           std::index_sequence<N...>)
+{
+    return {{kOtherEvents[M]..., kind_event(N)...}};
+}
+
+constexpr auto kEnemyEvents =
+    enemy_events(std::make_index_sequence<std::size(kOtherEvents)>(), std::make_index_sequence<kind_event_count()>());
 
 }  // namespace
 

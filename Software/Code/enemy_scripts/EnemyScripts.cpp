@@ -1,7 +1,6 @@
 #include "Software/Code/enemy_scripts/EnemyScripts.h"
 
 #include "Software/Code/shared_scripts/paths/GridPaths.h"
-#include "Software/Code/shared_scripts/SpriteTables.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "runekiln/lib/builtins/GridBuiltins.h"
@@ -58,7 +57,6 @@ void enemy_path_pursuit(GMLInstance* self, double x, double y, double)
     if (get(self, Builtin::path_index) < 0.0) grid_path_start_default(self, get(self, VariableId::own_path), x, y);
 }
 
-double sprite_kind_of(double sprite) { return sprite_kind_lookup(sprite); }
 double player_in_exempt_sprite(GMLInstance*) { return 0.0; }
 void player_struck_reaction(GMLInstance*, GMLInstance*) {}
 void spawn_character_reaction(GMLInstance*) {}
@@ -80,11 +78,6 @@ GMLValue* enemy_path_pursuit(GMLValue* result, GMLInstance* self, GMLInstance*, 
 {
     enemy_path_pursuit(self, gml::value_number(x), gml::value_number(y), gml::value_number(sight));
     return gml::value_init_real(result, 0.0);
-}
-
-GMLValue* sprite_kind_of(GMLValue* result, GMLInstance*, GMLInstance*, const GMLValue* sprite)
-{
-    return gml::value_init_real(result, sprite_kind_of(gml::value_number(sprite)));
 }
 
 GMLValue* player_in_exempt_sprite(GMLValue* result, GMLInstance* self, GMLInstance*)

@@ -23,8 +23,6 @@ void enemy_path_home(GMLInstance* self, double path);
 // Keeps the enemy on a grid path toward the target: a new path when none
 // runs.
 void enemy_path_pursuit(GMLInstance* self, double x, double y, double sight);
-// The kind of a sprite: the sprite table's value, 0 for other sprites.
-double sprite_kind_of(double sprite);
 // 1 when the player shows a sprite exempt from strikes: none yet, so 0.
 double player_in_exempt_sprite(GMLInstance* self);
 void player_struck_reaction(GMLInstance* self, GMLInstance* other);
@@ -34,7 +32,6 @@ GMLValue* enemy_pathing_create(GMLValue* result, GMLInstance* self, GMLInstance*
 GMLValue* enemy_path_home(GMLValue* result, GMLInstance* self, GMLInstance* other, const GMLValue* path);
 GMLValue* enemy_path_pursuit(GMLValue* result, GMLInstance* self, GMLInstance* other, const GMLValue* x,
                              const GMLValue* y, const GMLValue* sight);
-GMLValue* sprite_kind_of(GMLValue* result, GMLInstance* self, GMLInstance* other, const GMLValue* sprite);
 GMLValue* player_in_exempt_sprite(GMLValue* result, GMLInstance* self, GMLInstance* other);
 GMLValue* player_struck_reaction(GMLValue* result, GMLInstance* self, GMLInstance* other);
 GMLValue* spawn_character_reaction(GMLValue* result, GMLInstance* self, GMLInstance* other);

@@ -2,7 +2,7 @@
 
 #include "Software/Code/attack_chain/AttackChain.h"
 #include "Software/Code/enemy_scripts/EnemyKnockDown.h"
-#include "Software/Code/enemy_scripts/EnemyScripts.h"
+#include "Software/Code/enemy_scripts/SpriteKindLookup.h"
 #include "Software/Code/player_behaviour/AnimationEndTable.h"
 #include "Software/Code/player_behaviour/CombatStandIns.h"
 #include "Software/Code/player_behaviour/WeaponPickUp.h"

@@ -1,6 +1,6 @@
 #include "Software/Code/player_objects/WalkingPlayers.h"
 
-#include "Software/Code/enemy_scripts/EnemyScripts.h"
+#include "Software/Code/enemy_scripts/SpriteKindLookup.h"
 #include "Software/Code/player_behaviour/PlayerMovementStep.h"
 #include "Software/Code/player_behaviour/PlayerStepCommon.h"
 #include "Software/Code/player_objects/PlayerBodyDraw.h"
