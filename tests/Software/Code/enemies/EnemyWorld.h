@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Software/Code/app/Registration.h"
@@ -154,6 +155,17 @@ public:
             }
         }
         return enemies;
+    }
+
+    // The game view's rectangle, as the camera scripts leave it.
+    static void Camera(double left, double top, double width, double height)
+    {
+        const std::pair<GlobalSlot, double> globals[] = {{GlobalSlot::camera_left, left},
+                                                         {GlobalSlot::camera_top, top},
+                                                         {GlobalSlot::camera_width, width},
+                                                         {GlobalSlot::camera_height, height}};
+        for (const auto& [slot, value] : globals)
+            gml::value_set_real(gml::value_element(script::global(slot), 0), value);
     }
 
     // One tick of the update phases and the collision pass.
