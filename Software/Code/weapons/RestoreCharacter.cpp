@@ -3,7 +3,7 @@
 #include "Software/Code/doors_props_walls/InstanceEffects.h"
 #include "Software/Code/results/WeaponKillStandIns.h"
 #include "Software/Code/shared_scripts/paths/SightLines.h"
-#include "Software/Code/weapons/KillScore.h"
+#include "Software/Code/enemy_scripts/KillScore.h"
 #include "Software/Code/weapons/WeaponTables.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
@@ -16,6 +16,7 @@ namespace qwv2::weapons {
 namespace {
 
 using namespace gml::script;
+using namespace kills;
 using catalogue::GlobalSlot;
 using catalogue::ObjectId;
 using catalogue::VariableId;

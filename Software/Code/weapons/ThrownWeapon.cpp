@@ -1,9 +1,9 @@
 #include "Software/Code/weapons/ThrownWeapon.h"
 
 #include "Software/Code/doors_props_walls/InstanceEffects.h"
-#include "Software/Code/enemy_scripts/WeaponHitStandIns.h"
+#include "Software/Code/enemy_scripts/EnemyWeaponDrop.h"
 #include "Software/Code/results/WeaponKillStandIns.h"
-#include "Software/Code/weapons/KillScore.h"
+#include "Software/Code/enemy_scripts/KillScore.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
@@ -17,6 +17,7 @@ namespace qwv2::weapons {
 namespace {
 
 using namespace gml::script;
+using namespace kills;
 using catalogue::GlobalSlot;
 using catalogue::ObjectId;
 using catalogue::ToIndex;

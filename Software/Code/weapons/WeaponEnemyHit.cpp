@@ -1,9 +1,10 @@
 #include "Software/Code/weapons/WeaponEnemyHit.h"
 
 #include "Software/Code/enemy_scripts/EnemyKnockDown.h"
-#include "Software/Code/enemy_scripts/WeaponHitStandIns.h"
+#include "Software/Code/enemy_scripts/EnemyWeaponDrop.h"
+#include "Software/Code/enemy_scripts/EnemyWeaponHitKill.h"
 #include "Software/Code/gore_decals/HitParticlesStandIn.h"
-#include "Software/Code/weapons/KillScore.h"
+#include "Software/Code/enemy_scripts/KillScore.h"
 #include "Software/Code/weapons/WeaponPickups.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
@@ -19,6 +20,7 @@ namespace qwv2::weapons {
 namespace {
 
 using namespace gml::script;
+using namespace kills;
 using catalogue::GlobalSlot;
 using catalogue::ObjectId;
 using catalogue::ToIndex;
@@ -69,7 +71,7 @@ Strike strike_enemy(GMLInstance* weapon, GMLInstance* enemy, bool oneHitCase)
     const GMLInstance* player = first_instance(ObjectId::objPlayerParent);
     if (player != nullptr && object_of(player) == ToIndex(ObjectId::objPlayerViper) &&
         global_number(GlobalSlot::scene_mode) == 0.0) {
-        enemy_kill_by_weapon(enemy, weapon);
+        enemy_kill_by_weapon_hit(enemy, weapon);
         gml::instance_destroy(enemy);
     } else {
         enemy_knock_down(enemy, object_of(enemy), aim);
@@ -92,7 +94,7 @@ void blade_kill(GMLInstance* blade, GMLInstance* enemy)
     const double back = get(blade, Builtin::direction) - 180.0;
     const double enemyX = get(enemy, Builtin::x);
     const double enemyY = get(enemy, Builtin::y);
-    hit_spray_directed(enemyX, enemyY, back);
+    spawn_blood_spray(blade, enemyX, enemyY, back);
     const double corpse = create(enemyX, enemyY, ObjectId::objEnemyCorpse);
     set(blade, VariableId::spawned_id, corpse);
     if (GMLInstance* body = instance_of(corpse)) {

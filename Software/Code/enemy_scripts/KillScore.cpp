@@ -1,12 +1,13 @@
-#include "Software/Code/weapons/KillScore.h"
+#include "Software/Code/enemy_scripts/KillScore.h"
 
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "engine/core/TxString.h"
+#include "runekiln/lib/builtins/ListBuiltins.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 
-namespace qwv2::weapons {
+namespace qwv2::kills {
 
 namespace {
 
@@ -42,6 +43,15 @@ void add_combo_bonus(double multiple)
                                 gml::script::global_number(GlobalSlot::combo_multiplier) * multiple);
 }
 
+void record_kill_sprite()
+{
+    using catalogue::GlobalSlot;
+    const gml::GMLInstance* player = gml::script::first_instance(catalogue::ObjectId::objPlayerParent);
+    if (player == nullptr) return;
+    gml::script::Value sprite(gml::script::get(player, gml::script::Builtin::sprite_index)), ignored;
+    gml::ds_list_add(ignored.out(), gml::script::global(GlobalSlot::kill_sprites), sprite);
+}
+
 double create_score_popup(double x, double y, const char* text)
 {
     const double id = gml::script::create(x, y, catalogue::ObjectId::objComboScorePopup);
@@ -50,4 +60,4 @@ double create_score_popup(double x, double y, const char* text)
     return id;
 }
 
-}  // namespace qwv2::weapons
+}  // namespace qwv2::kills
