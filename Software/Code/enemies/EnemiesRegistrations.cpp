@@ -1,6 +1,7 @@
 // The enemy objects' tables: the parent's shared events, then every kind's
-// create, step, draw, animation end and alarms, expanded from one row per
-// kind.
+// create, step, draw, animation end and alarm 0, expanded from one row per
+// kind (alarm 1, which resumes a paused idle animation, is the doors and
+// props subsystem's).
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -33,7 +34,6 @@ enum Handler : uint8_t {
     kIdleEnd,
     kPlainEnd,
     kWander,
-    kResume,
     kGun,
     kMelee,
     kPatrolGun,
@@ -49,7 +49,6 @@ constexpr gml::EventHandler kHandlers[] = {
     enemy_animation_end_idle,
     enemy_animation_end_plain,
     enemy_alarm0_wander,
-    enemy_resume_idle,
     enemy_gun_step,
     enemy_melee_step,
     enemy_patrol_gun_step,
@@ -60,71 +59,71 @@ constexpr gml::EventHandler kHandlers[] = {
 
 struct KindEvents {
     catalogue::ObjectId object;
-    Handler create, step, draw, animationEnd, alarm0, alarm1;
+    Handler create, step, draw, animationEnd, alarm0;
 };
 
 constexpr KindEvents kKinds[] = {
     // RANDOM kinds and the melee PATROL kinds: they wander by alarm 0.
-    {objGangMeleeRandom, kCreate, kMelee, kDraw, kIdleEnd, kWander, kResume},
-    {objGangGunRandom, kCreate, kGun, kDraw, kIdleEnd, kWander, kResume},
-    {objGangMeleePatrol, kCreate, kMelee, kDraw, kIdleEnd, kWander, kResume},
-    {objTrooperMeleeRandom, kCreate, kMelee, kDraw, kIdleEnd, kWander, kResume},
-    {objTrooperGunRandom, kCreate, kGun, kDraw, kIdleEnd, kWander, kResume},
-    {objMafiaMeleeRandom, kCreate, kMelee, kDraw, kIdleEnd, kWander, kResume},
-    {objMafiaGunRandom, kCreate, kGun, kDraw, kIdleEnd, kWander, kResume},
-    {objMafiaMeleePatrol, kCreate, kMelee, kDraw, kIdleEnd, kWander, kResume},
-    {objPoliceMeleeRandom, kCreate, kMelee, kDraw, kIdleEnd, kWander, kResume},
-    {objPoliceGunRandom, kCreate, kGun, kDraw, kIdleEnd, kWander, kResume},
-    {objPoliceMeleePatrol, kCreate, kMelee, kDraw, kIdleEnd, kWander, kResume},
-    {objCartelMeleeRandom, kCreate, kMelee, kDraw, kIdleEnd, kWander, kResume},
-    {objCartelMeleePatrol, kCreate, kMelee, kDraw, kIdleEnd, kWander, kResume},
-    {objCartelGunRandom, kCreate, kGun, kDraw, kIdleEnd, kWander, kResume},
-    {objGuardMeleeRandom, kCreate, kMelee, kDraw, kIdleEnd, kWander, kResume},
-    {objGuardMeleePatrol, kCreate, kMelee, kDraw, kIdleEnd, kWander, kResume},
-    {objGuardGunRandom, kCreate, kGun, kDraw, kIdleEnd, kWander, kResume},
-    {objUnlistedMeleeRandom, kCreate, kMelee, kDraw, kIdleEnd, kWander, kResume},
-    {objUnlistedMeleePatrol, kCreate, kMelee, kDraw, kIdleEnd, kWander, kResume},
-    {objUnlistedGunRandom, kCreate, kGun, kDraw, kIdleEnd, kWander, kResume},
-    {objSoloMeleeRandom, kCreate, kMelee, kDraw, kIdleEnd, kWander, kResume},
+    {objGangMeleeRandom, kCreate, kMelee, kDraw, kIdleEnd, kWander},
+    {objGangGunRandom, kCreate, kGun, kDraw, kIdleEnd, kWander},
+    {objGangMeleePatrol, kCreate, kMelee, kDraw, kIdleEnd, kWander},
+    {objTrooperMeleeRandom, kCreate, kMelee, kDraw, kIdleEnd, kWander},
+    {objTrooperGunRandom, kCreate, kGun, kDraw, kIdleEnd, kWander},
+    {objMafiaMeleeRandom, kCreate, kMelee, kDraw, kIdleEnd, kWander},
+    {objMafiaGunRandom, kCreate, kGun, kDraw, kIdleEnd, kWander},
+    {objMafiaMeleePatrol, kCreate, kMelee, kDraw, kIdleEnd, kWander},
+    {objPoliceMeleeRandom, kCreate, kMelee, kDraw, kIdleEnd, kWander},
+    {objPoliceGunRandom, kCreate, kGun, kDraw, kIdleEnd, kWander},
+    {objPoliceMeleePatrol, kCreate, kMelee, kDraw, kIdleEnd, kWander},
+    {objCartelMeleeRandom, kCreate, kMelee, kDraw, kIdleEnd, kWander},
+    {objCartelMeleePatrol, kCreate, kMelee, kDraw, kIdleEnd, kWander},
+    {objCartelGunRandom, kCreate, kGun, kDraw, kIdleEnd, kWander},
+    {objGuardMeleeRandom, kCreate, kMelee, kDraw, kIdleEnd, kWander},
+    {objGuardMeleePatrol, kCreate, kMelee, kDraw, kIdleEnd, kWander},
+    {objGuardGunRandom, kCreate, kGun, kDraw, kIdleEnd, kWander},
+    {objUnlistedMeleeRandom, kCreate, kMelee, kDraw, kIdleEnd, kWander},
+    {objUnlistedMeleePatrol, kCreate, kMelee, kDraw, kIdleEnd, kWander},
+    {objUnlistedGunRandom, kCreate, kGun, kDraw, kIdleEnd, kWander},
+    {objSoloMeleeRandom, kCreate, kMelee, kDraw, kIdleEnd, kWander},
     // Created like its twin (alarm 0 armed) but without the wander.
-    {objUnlistedMeleeRandomTwin, kCreate, kMelee, kDraw, kIdleEnd, none, kResume},
+    {objUnlistedMeleeRandomTwin, kCreate, kMelee, kDraw, kIdleEnd, none},
     // STATIC kinds.
-    {objGangGunStatic, kCreate, kGun, kDraw, kIdleEnd, none, kResume},
-    {objTrooperGunStatic, kCreate, kGun, kDraw, kIdleEnd, none, kResume},
-    {objMafiaGunStatic, kCreate, kGun, kDraw, kIdleEnd, none, kResume},
-    {objPoliceGunStatic, kCreate, kGun, kDraw, kIdleEnd, none, kResume},
-    {objCartelGunStatic, kCreate, kGun, kDraw, kIdleEnd, none, kResume},
-    {objGuardGunStatic, kCreate, kGun, kDraw, kIdleEnd, none, kResume},
-    {objUnlistedGunStatic, kCreate, kGun, kDraw, kIdleEnd, none, kResume},
+    {objGangGunStatic, kCreate, kGun, kDraw, kIdleEnd, none},
+    {objTrooperGunStatic, kCreate, kGun, kDraw, kIdleEnd, none},
+    {objMafiaGunStatic, kCreate, kGun, kDraw, kIdleEnd, none},
+    {objPoliceGunStatic, kCreate, kGun, kDraw, kIdleEnd, none},
+    {objCartelGunStatic, kCreate, kGun, kDraw, kIdleEnd, none},
+    {objGuardGunStatic, kCreate, kGun, kDraw, kIdleEnd, none},
+    {objUnlistedGunStatic, kCreate, kGun, kDraw, kIdleEnd, none},
     // PATROL gun kinds.
-    {objGangGunPatrol, kCreate, kPatrolGun, kDraw, kIdleEnd, none, kResume},
-    {objTrooperGunPatrol, kCreate, kPatrolGun, kDraw, kIdleEnd, none, kResume},
-    {objMafiaGunPatrol, kCreate, kPatrolGun, kDraw, kIdleEnd, none, kResume},
-    {objPoliceGunPatrol, kCreate, kPatrolGun, kDraw, kIdleEnd, none, kResume},
-    {objCartelGunPatrol, kCreate, kPatrolGun, kDraw, kIdleEnd, none, kResume},
-    {objGuardGunPatrol, kCreate, kPatrolGun, kDraw, kIdleEnd, none, kResume},
-    {objUnlistedGunPatrol, kCreate, kPatrolGun, kDraw, kIdleEnd, none, kResume},
+    {objGangGunPatrol, kCreate, kPatrolGun, kDraw, kIdleEnd, none},
+    {objTrooperGunPatrol, kCreate, kPatrolGun, kDraw, kIdleEnd, none},
+    {objMafiaGunPatrol, kCreate, kPatrolGun, kDraw, kIdleEnd, none},
+    {objPoliceGunPatrol, kCreate, kPatrolGun, kDraw, kIdleEnd, none},
+    {objCartelGunPatrol, kCreate, kPatrolGun, kDraw, kIdleEnd, none},
+    {objGuardGunPatrol, kCreate, kPatrolGun, kDraw, kIdleEnd, none},
+    {objUnlistedGunPatrol, kCreate, kPatrolGun, kDraw, kIdleEnd, none},
     // Fat kinds.
-    {objTrooperFatAlt, kCreate, kFat, kDraw, kIdleEnd, none, kResume},
-    {objTrooperFat, kCreate, kTrooperFat, kDraw, kIdleEnd, none, kResume},
-    {objPoliceFat, kCreate, kFat, kDraw, kIdleEnd, none, kResume},
-    {objGangFat, kCreate, kFat, kDraw, kPlainEnd, none, kResume},
-    {objMafiaFat, kCreate, kFat, kDraw, kPlainEnd, none, kResume},
-    {objFatAlt, kCreate, kFat, kDraw, kPlainEnd, none, kResume},
+    {objTrooperFatAlt, kCreate, kFat, kDraw, kIdleEnd, none},
+    {objTrooperFat, kCreate, kTrooperFat, kDraw, kIdleEnd, none},
+    {objPoliceFat, kCreate, kFat, kDraw, kIdleEnd, none},
+    {objGangFat, kCreate, kFat, kDraw, kPlainEnd, none},
+    {objMafiaFat, kCreate, kFat, kDraw, kPlainEnd, none},
+    {objFatAlt, kCreate, kFat, kDraw, kPlainEnd, none},
     // Bulletproof kinds.
-    {objBulletproofMelee, kCreate, kBulletproof, kDraw, kPlainEnd, none, kResume},
-    {objBulletproofMeleeAlt, kCreate, kBulletproof, kDraw, kPlainEnd, none, kResume},
-    {objBulletproofStatic, kCreate, kBulletproof, kDraw, kPlainEnd, none, kResume},
+    {objBulletproofMelee, kCreate, kBulletproof, kDraw, kPlainEnd, none},
+    {objBulletproofMeleeAlt, kCreate, kBulletproof, kDraw, kPlainEnd, none},
+    {objBulletproofStatic, kCreate, kBulletproof, kDraw, kPlainEnd, none},
     // Kinds whose other events are their own: the shared draw only (and the
     // plain animation end of the fat kind on a path).
-    {objDoorRunner, none, none, kDraw, none, none, none},
-    {objUnarmedBrawler, none, none, kDraw, none, none, none},
-    {objStunAttacker, none, none, kDraw, none, none, none},
-    {objPosedEnemy, none, none, kDraw, none, none, none},
-    {objStationaryGunnerTrooper, none, none, kDraw, none, none, none},
-    {objStationaryGunner, none, none, kDraw, none, none, none},
-    {objFatOnPath, none, none, kDraw, kPlainEnd, none, none},
-    {objBulletproofChaser, none, none, kDraw, none, none, none},
+    {objDoorRunner, none, none, kDraw, none, none},
+    {objUnarmedBrawler, none, none, kDraw, none, none},
+    {objStunAttacker, none, none, kDraw, none, none},
+    {objPosedEnemy, none, none, kDraw, none, none},
+    {objStationaryGunnerTrooper, none, none, kDraw, none, none},
+    {objStationaryGunner, none, none, kDraw, none, none},
+    {objFatOnPath, none, none, kDraw, kPlainEnd, none},
+    {objBulletproofChaser, none, none, kDraw, none, none},
 };
 
 // Events outside the kind table.
@@ -167,14 +166,13 @@ struct KindEvent {
     Handler handler;
 };
 
-consteval std::array<KindEvent, 6> events_of(const KindEvents& kind)
+consteval std::array<KindEvent, 5> events_of(const KindEvents& kind)
 {
     return {{{gml::kEventCreate, 0, kind.create},
              {gml::kEventStep, gml::kStepNormal, kind.step},
              {gml::kEventDraw, 0, kind.draw},
              {gml::kEventOther, gml::kOtherAnimationEnd, kind.animationEnd},
-             {gml::kEventAlarm, 0, kind.alarm0},
-             {gml::kEventAlarm, 1, kind.alarm1}}};
+             {gml::kEventAlarm, 0, kind.alarm0}}};
 }
 
 consteval size_t kind_event_count()

@@ -15,7 +15,7 @@ using qwv2::catalogue::ObjectId;
 using qwv2::catalogue::VariableId;
 
 // Writes a kind makes of its own around its create script.
-enum class Extra { None, Fat, TrooperFat, Frozen };
+enum class Extra { None, Fat, TrooperFat, Frozen, Home };
 
 // The weapon choice: made when the sprite is `tested` (always when
 // kAlways, never when kKeep).
@@ -77,8 +77,8 @@ constexpr CreateRow kCreateRows[] = {
     {objMafiaFat, enemy_create_tough, kKeep, {}, 0, true, Extra::Fat},
     {objFatAlt, enemy_create_tough, kKeep, {}, 0, true, Extra::Fat},
     {objTrooperFat, enemy_create_countdown, kKeep, {}, 0, true, Extra::TrooperFat},
-    {objBulletproofMelee, enemy_create_still, kKeep, {}, 0, false, Extra::None},
-    {objBulletproofMeleeAlt, enemy_create_still, kKeep, {}, 0, false, Extra::None},
+    {objBulletproofMelee, enemy_create_still, kKeep, {}, 0, false, Extra::Home},
+    {objBulletproofMeleeAlt, enemy_create_still, kKeep, {}, 0, false, Extra::Home},
     {objBulletproofStatic, enemy_create_still, kKeep, {}, 0, true, Extra::None},
 };
 
@@ -105,6 +105,12 @@ void enemy_create(GMLInstance* self, GMLInstance*)
         set(self, Builtin::sprite_index, choose_weapon(*row));
     if (row->ammo) enemy_ammo_by_sprite(self);
     if (row->extra == Extra::Fat || row->extra == Extra::TrooperFat) set(self, VariableId::health, 5.0);
+    // The home point the least form of the bulletproof melee kinds' behaviour
+    // (the chasers' step) walks back to.
+    if (row->extra == Extra::Home) {
+        set(self, VariableId::home_x, get(self, Builtin::x));
+        set(self, VariableId::home_y, get(self, Builtin::y));
+    }
     if (row->extra == Extra::Fat) {
         set(self, VariableId::bleed_timer, 100.0);
         set(self, VariableId::blasted, 0.0);

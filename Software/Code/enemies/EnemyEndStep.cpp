@@ -29,7 +29,6 @@ constexpr int32_t kDoorSound = 8;
 constexpr int32_t kKnockSound = 17;
 constexpr double kSmokingPose = 210.0;
 constexpr int32_t kSmokingPause = 160;
-constexpr double kIdleAnimation = 0.125;
 
 using enum qwv2::catalogue::ObjectId;
 
@@ -103,4 +102,3 @@ void enemy_animation_end_idle(GMLInstance* self, GMLInstance*)
 
 void enemy_animation_end_plain(GMLInstance* self, GMLInstance*) { enemy_attack_anim_end(self); }
 void enemy_alarm0_wander(GMLInstance* self, GMLInstance*) { enemy_alarm_wander(self); }
-void enemy_resume_idle(GMLInstance* self, GMLInstance*) { set(self, Builtin::image_speed, kIdleAnimation); }

@@ -4,8 +4,8 @@
 // flung away from the door; the heavy kinds stand it, and the kinds under
 // the common-kind parent skip the whole end step. The animation ends
 // return a played-out attack pose to walking (the idle form also pauses
-// the GANG smoking pose for 160 steps); alarm 0 re-rolls the calm wander;
-// alarm 1 resumes a paused idle animation.
+// the GANG smoking pose for 160 steps, until alarm 1 resumes it); alarm 0
+// re-rolls the calm wander.
 #pragma once
 
 namespace gml {
@@ -16,4 +16,3 @@ void enemy_end_step(gml::GMLInstance* self, gml::GMLInstance* other);
 void enemy_animation_end_idle(gml::GMLInstance* self, gml::GMLInstance* other);
 void enemy_animation_end_plain(gml::GMLInstance* self, gml::GMLInstance* other);
 void enemy_alarm0_wander(gml::GMLInstance* self, gml::GMLInstance* other);
-void enemy_resume_idle(gml::GMLInstance* self, gml::GMLInstance* other);

@@ -1,5 +1,6 @@
 #include "Software/Code/enemies/EnemyShortSteps.h"
 
+#include "Software/Code/enemies/ChaserStep.h"
 #include "Software/Code/enemies/EnemyStepBlocks.h"
 #include "Software/Code/enemies/KindRows.h"
 #include "Software/Code/enemy_scripts/EnemyBehaviourStandIns.h"
@@ -46,6 +47,9 @@ struct BulletproofRow {
     double afterBlock;
     void (*script)(GMLInstance*, GMLInstance*);
 };
+
+// Least form of the bulletproof melee kinds' behaviour: the chasers' step.
+void enemy_step_bulletproof_melee(GMLInstance* self, GMLInstance*) { enemy_step_chaser(self); }
 
 constexpr BulletproofRow kBulletproofRows[] = {
     {objBulletproofMelee, 3287, enemy_step_bulletproof_melee},

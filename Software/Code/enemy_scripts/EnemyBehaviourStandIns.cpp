@@ -139,7 +139,6 @@ void enemy_step_melee_b(GMLInstance* self, GMLInstance*)
     if (!held(self)) calm_part(self, false);
 }
 
-void enemy_step_bulletproof_melee(GMLInstance* self, GMLInstance*) { calm_part(self, false); }
 void enemy_step_bulletproof_static(GMLInstance* self, GMLInstance*) { calm_part(self, false); }
 
 void enemy_step_special(GMLInstance* self, GMLInstance*)

@@ -110,7 +110,7 @@ TEST_F(DemoPad, TheSplashLeadsIntoTheLevelWhereThePadWalksAndAttacks)
     for (int i = 0; i < 200 && X(player) < x0; ++i) Tick();
     pad_->SetAxis(SDL_CONTROLLER_AXIS_LEFTX, 0);
     Ticks(30);
-    const std::vector<gml::GMLInstance*> standing = Instances(ObjectId::objGangMeleeRandom);
+    const std::vector<gml::GMLInstance*> standing = Instances(ObjectId::objGangGunStatic);
     ASSERT_EQ(standing.size(), 1u);
     pad_->SetAxis(SDL_CONTROLLER_AXIS_LEFTY, -kFullPush);
     for (int i = 0; i < 60 && Y(player) > Y(standing[0]) + 12; ++i) Tick();
@@ -126,7 +126,7 @@ TEST_F(DemoPad, TheSplashLeadsIntoTheLevelWhereThePadWalksAndAttacks)
     pad_->SetButton(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, false);
     Ticks(20);
     EXPECT_TRUE(charged) << "the attack button started the charge pose";
-    EXPECT_TRUE(Instances(ObjectId::objGangMeleeRandom).empty()) << "the enemy was knocked down";
+    EXPECT_TRUE(Instances(ObjectId::objGangGunStatic).empty()) << "the enemy was knocked down";
     // Each enemy knocked down leaves a body: the standing one, and the
     // chaser too when it had caught up with the character.
     const size_t chasersDown = Instances(ObjectId::objEnemyChaserA).empty() ? 1 : 0;

@@ -111,7 +111,7 @@ TEST_F(EnemyEndStep, TheEndStepLeavesTheWallsSolidExceptForTheCommonKind)
     EXPECT_EQ(Get(wall, Builtin::solid), 1);
 }
 
-TEST_F(EnemyEndStep, TheSmokingPosePausesForItsAlarmAndResumes)
+TEST_F(EnemyEndStep, TheSmokingPosePausesUntilItsAlarm)
 {
     GMLInstance* enemy = Put(ObjectId::objGangGunRandom, 100, 100);
     struct Case {
@@ -135,8 +135,6 @@ TEST_F(EnemyEndStep, TheSmokingPosePausesForItsAlarmAndResumes)
         EXPECT_EQ(Get(enemy, Builtin::image_speed), c.speedAfter);
         EXPECT_EQ(Alarm(enemy, 1), c.alarm);
     }
-    enemy_resume_idle(enemy, enemy);
-    EXPECT_EQ(Get(enemy, Builtin::image_speed), 0.125);
 }
 
 }  // namespace

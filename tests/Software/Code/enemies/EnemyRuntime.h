@@ -1,0 +1,205 @@
+// A runtime world (without a test framework, for the tests and the
+// benchmarks) for the enemy kinds, run
+// through the real update phases with the enemies' and enemy scripts'
+// tables: every catalogued object with its catalogue parent and a collision
+// shape (16 x 16 around its point; walls 16 x 16 from their corner), the
+// sprite constants bound to their own indexes and the sprite tables built,
+// sprites with the frame counts the steps count to (legs 16 frames, dying
+// sprites 12, block sprites 16, the opening sprite 6), rooms drawn as ASCII
+// maps of 16-pixel cells. `random` is seeded through CSrand.
+//
+// Map characters: '#' objWall, 'P' the player parent, and an enemy kind's
+// letter from the map's legend at the cell's centre.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Software/Code/app/Registration.h"
+#include "Software/Code/app/ResourceConstants.h"
+#include "Software/Code/shared_scripts/SpriteTables.h"
+#include "catalogue/Globals.h"
+#include "catalogue/InstanceVariables.h"
+#include "catalogue/Objects.h"
+#include "platform/CRand.h"
+#include "runekiln/lib/app/HeadlessRuntime.h"
+#include "runekiln/lib/collision/CollisionManager.h"
+#include "runekiln/lib/events/EventDelivery.h"
+#include "runekiln/lib/instance/GMLInstance.h"
+#include "runekiln/lib/instance/InstanceAlarms.h"
+#include "runekiln/lib/object/InstanceBuiltins.h"
+#include "runekiln/lib/resources/ResourceDatabase.h"
+#include "runekiln/lib/rooms/ResidentRoom.h"
+#include "runekiln/lib/script/ScriptAccess.h"
+#include "runekiln/lib/variables/VariableAccess.h"
+#include "tests/support/CatalogueObjects.h"
+#include "tests/support/ScriptWorld.h"
+
+namespace qwv2 {
+SubsystemTables enemies_registrations();
+SubsystemTables enemy_scripts_registrations();
+}  // namespace qwv2
+
+namespace enemies_test {
+
+using gml::GMLInstance;
+using qwv2::catalogue::GlobalSlot;
+using qwv2::catalogue::ObjectId;
+using qwv2::catalogue::ToIndex;
+using qwv2::catalogue::VariableId;
+namespace script = gml::script;
+using Builtin = gml::script::Builtin;
+
+constexpr int32_t kCell = 16;
+constexpr int32_t kWallSprite = 0;
+constexpr int32_t kActorSprite = 1;
+constexpr int32_t kSpriteCount = 4100;
+
+class EnemyRuntime {
+public:
+    // False when the runtime cannot be made.
+    bool Start(bool graphics = false)
+    {
+        for (const qwv2::SubsystemTables& tables : {qwv2::enemies_registrations(), qwv2::enemy_scripts_registrations()})
+            for (const qwv2::EventEntry& entry : tables.events) events_.push_back(entry.registration);
+        lists_[0] = {"enemies test", events_, {}};
+        if (!runtime_.Start({.sineTable = true,
+                             .graphics = graphics,
+                             .variableCount = worldsupport::kGameVariableCount,
+                             .globalCount = worldsupport::kGameGlobalCount,
+                             .rooms = true,
+                             .resources = true,
+                             .sprites = true,
+                             .instances = true,
+                             .collision = true,
+                             .ticks = true,
+                             .tables = FillTables,
+                             .events = lists_,
+                             .handles = true,
+                             .globals = true,
+                             .room = &room_}))
+            return false;
+        SetRoomSize(640, 480);
+        for (int32_t i = 0; i < kSpriteCount; ++i)
+            if (gml::GMLValue* constant = resource_constant(ResourceKind::Sprite, i)) gml::value_set_real(constant, i);
+        sprite_tables_build();
+        platform::CSrand(1);
+        return true;
+    }
+    // Whether every instance record and core went back to its pool.
+    bool Stop()
+    {
+        for (int32_t i = 0; i < kSpriteCount; ++i) {
+            if (gml::GMLValue* constant = resource_constant(ResourceKind::Sprite, i)) {
+                gml::value_destroy(constant);
+                gml::value_clear(constant);
+            }
+        }
+        sprite_tables_build();
+        return runtime_.Stop();
+    }
+
+    static void FillTables(gml::ResourceDatabase& data)
+    {
+        std::vector<gml::ObjectRecord> objects = worldsupport::catalogue_object_records();
+        for (gml::ObjectRecord& record : objects) {
+            record.spriteIndex = kActorSprite;
+            record.collision = 1;
+        }
+        objects[static_cast<size_t>(ToIndex(ObjectId::objWall))].spriteIndex = kWallSprite;
+        data.SetObjects(objects);
+        std::vector<gml::SpriteSize> sprites(kSpriteCount, gml::SpriteSize{1, 16, 16});
+        for (int32_t legs : {76, 233, 234, 236, 299, 1119, 1554, 2193, 2296, 2601, 2685, 3600, 3682})
+            sprites[static_cast<size_t>(legs)].frameCount = 16;
+        for (int32_t dying : {1166, 1266, 1573, 2190, 2599, 3684}) sprites[static_cast<size_t>(dying)].frameCount = 12;
+        for (int32_t block : {3286, 3724, 3972, 3976}) sprites[static_cast<size_t>(block)].frameCount = 16;
+        sprites[3288].frameCount = 6;
+        data.SetSprites(sprites);
+        for (int32_t s = 1; s < kSpriteCount; ++s)
+            data.GetSpriteRecord(s)->xOrigin = data.GetSpriteRecord(s)->yOrigin = 8;
+    }
+
+    static void SetRoomSize(double width, double height)
+    {
+        worldsupport::set_room_globals(width, height);
+        gml::CollisionManager::Instance()->SetupGrid(static_cast<int32_t>(width) + 64,
+                                                     static_cast<int32_t>(height) + 64, kCell, kCell);
+    }
+
+    // An instance whose create event has run (null when none was made).
+    static GMLInstance* Put(ObjectId object, double x, double y)
+    {
+        return script::instance_of(script::create(x, y, object));
+    }
+
+    // The room of the map: its size, walls, player and enemies (the legend
+    // gives each enemy letter its kind); the enemies in map order.
+    std::vector<GMLInstance*> Draw(const std::vector<std::string>& map, const std::map<char, ObjectId>& legend)
+    {
+        size_t columns = 0;
+        for (const std::string& row : map) columns = std::max(columns, row.size());
+        SetRoomSize(static_cast<double>(columns * kCell), static_cast<double>(map.size() * kCell));
+        std::vector<GMLInstance*> enemies;
+        for (size_t r = 0; r < map.size(); ++r) {
+            for (size_t c = 0; c < map[r].size(); ++c) {
+                const double x = static_cast<double>(c * kCell), y = static_cast<double>(r * kCell);
+                const char cell = map[r][c];
+                if (cell == '#') Put(ObjectId::objWall, x, y);
+                if (cell == 'P') player_ = Put(ObjectId::objPlayerParent, x + kCell / 2, y + kCell / 2);
+                if (auto kind = legend.find(cell); kind != legend.end())
+                    enemies.push_back(Put(kind->second, x + kCell / 2, y + kCell / 2));
+            }
+        }
+        return enemies;
+    }
+
+    // The game view's rectangle, as the camera scripts leave it.
+    static void Camera(double left, double top, double width, double height)
+    {
+        const std::pair<GlobalSlot, double> globals[] = {{GlobalSlot::camera_left, left},
+                                                         {GlobalSlot::camera_top, top},
+                                                         {GlobalSlot::camera_width, width},
+                                                         {GlobalSlot::camera_height, height}};
+        for (const auto& [slot, value] : globals)
+            gml::value_set_real(gml::value_element(script::global(slot), 0), value);
+    }
+
+    // One tick of the update phases and the collision pass.
+    static void Step(int32_t steps = 1)
+    {
+        for (int32_t i = 0; i < steps; ++i) {
+            gml::events_update_instances(1.0);
+            gml::CollisionManager::Get().StepPass();
+        }
+    }
+
+    static std::vector<GMLInstance*> All(ObjectId object)
+    {
+        std::vector<GMLInstance*> found;
+        script::with_object(object, [&found](GMLInstance* instance) { found.push_back(instance); });
+        return found;
+    }
+    static void Clear(ObjectId object)
+    {
+        script::with_object(object, [](GMLInstance* instance) { gml::instance_destroy(instance); });
+    }
+    static double Get(GMLInstance* i, Builtin v) { return script::get(i, v); }
+    static double Get(GMLInstance* i, VariableId v) { return script::get(i, v); }
+    static void Set(GMLInstance* i, Builtin v, double value) { script::set(i, v, value); }
+    static void Set(GMLInstance* i, VariableId v, double value) { script::set(i, v, value); }
+    static double HSpeed(const GMLInstance* i) { return gml::read_hspeed(i); }
+    static double VSpeed(const GMLInstance* i) { return gml::read_vspeed(i); }
+    static int32_t Alarm(GMLInstance* i, int32_t n) { return gml::instance_alarm_steps(i->alarms, n); }
+
+    GMLInstance* player_ = nullptr;
+    gml::ResidentRoom room_{2};
+    std::vector<gml::EventRegistration> events_;
+    gml::RegistrationList lists_[1];
+    gml::HeadlessRuntime runtime_;
+};
+
+}  // namespace enemies_test
