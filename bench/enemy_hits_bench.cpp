@@ -9,6 +9,7 @@
 
 #include "Software/Code/enemies/BulletSweep.h"
 #include "Software/Code/enemy_scripts/EnemyBulletKill.h"
+#include "catalogue/Globals.h"
 #include "runekiln/lib/builtins/ListBuiltins.h"
 #include "tests/Software/Code/attack_chain/AttackWorld.h"
 
