@@ -1,14 +1,16 @@
 // The enemies' bullet hits in a 640 x 480 room: the bullet sweep of one
 // enemy among 200 live player bullets of which none meets it (each costs a
 // place_meeting against the one enemy), and the kill by the player's bullet
-// with everything it makes (corpse, pistol dropped, particle, pop-up); the
-// new enemy and the clearing away are outside the timing.
+// with everything it makes (corpse, pistol dropped, particle, pop-up), 32
+// kills a round; the new enemies and the clearing away are outside the
+// timing, and the counter "kills" gives the time per kill.
 #include <cstdint>
 
 #include <benchmark/benchmark.h>
 
 #include "Software/Code/enemies/BulletSweep.h"
 #include "Software/Code/enemy_scripts/EnemyBulletKill.h"
+#include "catalogue/Globals.h"
 #include "runekiln/lib/builtins/ListBuiltins.h"
 #include "tests/Software/Code/attack_chain/AttackWorld.h"
 
@@ -45,15 +47,19 @@ BENCHMARK(SweepAmongTwoHundredBullets)->Unit(benchmark::kMicrosecond);
 
 void KillByBulletWithItsCreations(benchmark::State& state)
 {
+    constexpr int32_t kBatch = 32;
     BulletRoom room;
     GMLInstance* bullet = room.Put(ObjectId::objPlayerBullet, 0, 0);
     script::set(bullet, Builtin::direction, 30);
+    GMLInstance* enemies[kBatch] = {};
     for (auto _ : state) {
         state.PauseTiming();
-        GMLInstance* enemy = room.Put(ObjectId::objGangGunRandom, 300, 200);
-        script::set(enemy, Builtin::sprite_index, 201);
+        for (GMLInstance*& enemy : enemies) {
+            enemy = room.Put(ObjectId::objGangGunRandom, 300, 200);
+            script::set(enemy, Builtin::sprite_index, 201);
+        }
         state.ResumeTiming();
-        enemy_kill_by_bullet(enemy, bullet, 1);
+        for (GMLInstance* enemy : enemies) enemy_kill_by_bullet(enemy, bullet, 1);
         state.PauseTiming();
         for (ObjectId made : {ObjectId::objEnemyCorpse, ObjectId::objComboScorePopup, ObjectId::objWeaponParent,
                               ObjectId::objHitParticle})
@@ -61,6 +67,9 @@ void KillByBulletWithItsCreations(benchmark::State& state)
         gml::InstanceManager::Instance()->FlushDestroyQueue();
         state.ResumeTiming();
     }
+    // Time per kill: the inverse of this rate.
+    state.counters["kills"] = benchmark::Counter(static_cast<double>(state.iterations()) * kBatch,
+                                                 benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(KillByBulletWithItsCreations)->Unit(benchmark::kMicrosecond);
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Software/Code/doors_props_walls/InstanceEffects.h"
+#include "Software/Code/enemy_scripts/InstanceWrites.h"
 #include "Software/Code/shared_scripts/paths/SightLines.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
@@ -35,7 +36,6 @@ constexpr ObjectId kFlameFlicker = ObjectId::objFlameFlicker;
 // The flame puff that shifts from orange toward red.
 constexpr ObjectId kFlamePuff = ObjectId::objEmberSpark;
 
-double round_half(double x) { return x >= 0.0 ? std::floor(x + 0.5) : std::floor(x - 0.5); }
 double new_turn() { return 8.0 - gml::random_real(16.0); }
 
 // A flame of the kind within spread of (x, y), moving at 0.5 + random(1);
@@ -98,10 +98,11 @@ void burning_trooper_create(GMLInstance* self, GMLInstance*)
 void burning_trooper_step(GMLInstance* self, GMLInstance*)
 {
     set(self, Builtin::direction, get(self, Builtin::direction) + get(self, VariableId::turn_step));
-    if (burning::round_half(gml::random_real(20.0)) == 2) set(self, VariableId::turn_step, burning::new_turn());
-    if (burning::round_half(gml::random_real(3.0)) == 2)
+    if (qwv2::enemy_writes::round_half(gml::random_real(20.0)) == 2)
+        set(self, VariableId::turn_step, burning::new_turn());
+    if (qwv2::enemy_writes::round_half(gml::random_real(3.0)) == 2)
         burning::flame_moves(burning::shed_flame(self, burning::kFlameFlicker, 8.0), gml::random_real(360.0));
-    if (burning::round_half(gml::random_real(2.0)) == 1) {
+    if (qwv2::enemy_writes::round_half(gml::random_real(2.0)) == 1) {
         GMLInstance* puff = burning::shed_flame(self, burning::kFlamePuff, 8.0);
         const double x = get(self, Builtin::x), y = get(self, Builtin::y), heading = get(self, Builtin::direction);
         burning::flame_moves(puff, gml::point_direction(x + gml::lengthdir_x(100.0, heading),
@@ -144,9 +145,9 @@ void burning_body_step(GMLInstance* self, GMLInstance*)
 {
     const double timer = get(self, VariableId::bleed_timer);
     if (timer <= 0) return;
-    if (burning::round_half(gml::random_real(3.0)) == 2)
+    if (qwv2::enemy_writes::round_half(gml::random_real(3.0)) == 2)
         burning::flame_moves(burning::shed_flame(self, burning::kFlameFlicker, 16.0), 100.0 + gml::random_real(20.0));
-    if (burning::round_half(gml::random_real(2.0)) == 1)
+    if (qwv2::enemy_writes::round_half(gml::random_real(2.0)) == 1)
         burning::flame_moves(burning::shed_flame(self, burning::kFlamePuff, 16.0), 100.0 + gml::random_real(20.0));
     set(self, VariableId::bleed_timer, timer - 1.0);
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Software/Code/doors_props_walls/InstanceEffects.h"
+#include "Software/Code/enemy_scripts/InstanceWrites.h"
 #include "Software/Code/enemy_scripts/EnemyWeaponDrop.h"
 #include "Software/Code/enemy_scripts/KillScore.h"
 #include "Software/Code/gore_decals/HitParticlesStandIn.h"
@@ -100,8 +101,6 @@ void lay_shot_corpse(GMLInstance* enemy, const GMLInstance* shot)
     set(corpse, Builtin::image_angle, get(corpse, Builtin::direction));
 }
 
-double round_half(double x) { return x >= 0.0 ? std::floor(x + 0.5) : std::floor(x - 0.5); }
-
 // Fifteen flame puffs, then fifteen fragments, within 8 pixels of the
 // trooper, each moving straight away from it below speed 2.
 void flame_burst(GMLInstance* trooper)
@@ -124,7 +123,7 @@ bool set_on_fire(GMLInstance* trooper, const GMLInstance* shot, bool fat)
 {
     const double x = get(trooper, Builtin::x), y = get(trooper, Builtin::y);
     const double shotDirection = get(shot, Builtin::direction);
-    if (round_half(gml::random_real(15.0)) == 2 && !fat) {
+    if (qwv2::enemy_writes::round_half(gml::random_real(15.0)) == 2 && !fat) {
         const double id = create(x, y, ObjectId::objBurningTrooper);
         set(trooper, VariableId::spawned, id);
         set_direction(id, shotDirection);

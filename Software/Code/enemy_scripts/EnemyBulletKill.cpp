@@ -30,7 +30,6 @@ constexpr double kComboMultiple = 80;
 constexpr double kCorpseSpeedCap = 4.5;
 constexpr double kCorpseFriction = 0.15;
 constexpr double kCorpseBleedDelay = 6;
-constexpr double kEchoFriction = 0.15;
 constexpr double kUnlistedCorpse = 3861;
 constexpr double kHeavyHits = 2;    // more than this: the heavy sprites
 constexpr double kSpecialHits = 7;  // more than this: the special sprite may show
@@ -139,16 +138,8 @@ void enemy_kill_by_bullet(GMLInstance* self, GMLInstance* other, double hits)
             is_special_sprite(sprite) ? 0.0 : std::floor(gml::random_real(qwv2::enemy_writes::sprite_frames(sprite))));
         qwv2::enemy_writes::set_alarm(corpse, 0, kCorpseBleedDelay);
         set(corpse, Builtin::image_angle, get(corpse, Builtin::direction));
-        if (exists(ObjectId::objDeathRestartController)) {
-            const double echoId = create(x, y, ObjectId::objBodyOneShotEffect);
-            set(self, VariableId::body_effect, echoId);
-            if (GMLInstance* echo = instance_of(echoId)) {
-                set(echo, Builtin::direction, get(corpse, Builtin::direction));
-                set(echo, Builtin::image_angle, get(corpse, Builtin::image_angle) - 180.0);
-                set(echo, Builtin::speed, get(corpse, Builtin::speed) * 0.5);
-                qwv2::enemy_writes::set_friction(echo, kEchoFriction);
-            }
-        }
+        kills::make_body_echo(self, x, y, get(corpse, Builtin::direction), get(corpse, Builtin::image_angle) - 180.0,
+                              get(corpse, Builtin::speed) * 0.5);
     }
     enemy_drop_weapon(self);
     spawn_hit_particles(x, y);

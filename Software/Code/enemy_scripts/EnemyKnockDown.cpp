@@ -2,6 +2,7 @@
 
 #include "Software/Code/enemy_scripts/EnemyWeaponDrop.h"
 #include "Software/Code/enemy_scripts/InstanceWrites.h"
+#include "Software/Code/enemy_scripts/KillScore.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
@@ -77,16 +78,8 @@ void enemy_knock_down(GMLInstance* self, double object, double direction)
         set(body, Builtin::image_angle, get(body, Builtin::direction) - 180.0);
         set(body, VariableId::origin_x, get(body, Builtin::x));
         set(body, VariableId::origin_y, get(body, Builtin::y));
-        if (exists(ObjectId::objDeathRestartController)) {
-            const double echoId = create(x, y, ObjectId::objBodyOneShotEffect);
-            set(self, VariableId::body_effect, echoId);
-            if (GMLInstance* echo = instance_of(echoId)) {
-                set(echo, Builtin::direction, get(body, Builtin::direction));
-                set(echo, Builtin::image_angle, get(body, Builtin::image_angle));
-                set(echo, Builtin::speed, get(body, Builtin::speed) * 0.5);
-                qwv2::enemy_writes::set_friction(echo, kKnockDownFriction);
-            }
-        }
+        qwv2::kills::make_body_echo(self, x, y, get(body, Builtin::direction), get(body, Builtin::image_angle),
+                                    get(body, Builtin::speed) * 0.5);
     }
     enemy_drop_weapon(self);
     gml::instance_destroy(self);

@@ -1,5 +1,6 @@
 #include "Software/Code/enemy_scripts/KillScore.h"
 
+#include "Software/Code/enemy_scripts/InstanceWrites.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
@@ -10,6 +11,8 @@
 namespace qwv2::kills {
 
 namespace {
+
+constexpr double kEchoFriction = 0.15;
 
 void set_global_element(catalogue::GlobalSlot array, double index, double number)
 {
@@ -50,6 +53,20 @@ void record_kill_sprite()
     if (player == nullptr) return;
     gml::script::Value sprite(gml::script::get(player, gml::script::Builtin::sprite_index)), ignored;
     gml::ds_list_add(ignored.out(), gml::script::global(GlobalSlot::kill_sprites), sprite);
+}
+
+void make_body_echo(gml::GMLInstance* self, double x, double y, double direction, double angle, double speed)
+{
+    using namespace gml::script;
+    if (!exists(catalogue::ObjectId::objDeathRestartController)) return;
+    const double id = create(x, y, catalogue::ObjectId::objBodyOneShotEffect);
+    set(self, catalogue::VariableId::body_effect, id);
+    gml::GMLInstance* echo = instance_of(id);
+    if (echo == nullptr) return;
+    set(echo, Builtin::direction, direction);
+    set(echo, Builtin::image_angle, angle);
+    set(echo, Builtin::speed, speed);
+    enemy_writes::set_friction(echo, kEchoFriction);
 }
 
 double create_score_popup(double x, double y, const char* text)

@@ -6,6 +6,10 @@
 // pop-up.
 #pragma once
 
+namespace gml {
+class GMLInstance;
+}  // namespace gml
+
 namespace qwv2::kills {
 
 void record_kill_position(double x, double y);
@@ -14,6 +18,10 @@ void add_combo_bonus(double multiple);
 // Appends the sprite of the first player character to the list in
 // global kill_sprites; nothing without a player character or a list.
 void record_kill_sprite();
+// While the restart controller is present: its echo of a body or corpse at
+// (x, y), kept in self's body_effect, sliding along the direction at the
+// speed with friction 0.15 and turned to the angle.
+void make_body_echo(gml::GMLInstance* self, double x, double y, double direction, double angle, double speed);
 // An objComboScorePopup at (x, y) showing the text; its id (noone when the
 // pool is full, and then no text is written).
 double create_score_popup(double x, double y, const char* text);

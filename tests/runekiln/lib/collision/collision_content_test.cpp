@@ -48,12 +48,17 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // The demo's object 611, the three projectiles (objects 147, 181 and
     // 2237), which walls, doors and panes stop or break, the 52 player-side
     // objects that answer the enemy bullet (object 181), the enemy parent
-    // (object 50) and its 57 enemies, which answer the player's bullet and
-    // secondary shot, the 13 swinging door kinds, which the player parent
+    // (object 50) and its 59 enemies, which answer the player's bullet and
+    // secondary shot (the trooper family also the mouse-gun shot), the
+    // stationary gunners, the idle figure over a body and the fat kind on a
+    // path, which answer the player's bullet (the single kinds under the
+    // enemy parent also its secondary shot, as do the door runner, the
+    // unarmed brawler, the stun attacker and the bulletproof chaser), the 13
+    // swinging door kinds, which the player parent
     // (object 36) and the door pusher (997) push, and the weapon parent
     // (object 145) with its 36 kinds and the corpse (object 51), which meet
     // the walls, the swinging door, the enemies, the panes and the level exit.
-    EXPECT_EQ(manager.ReadCollisionEvents(eventsIn, 2334), 165);
+    EXPECT_EQ(manager.ReadCollisionEvents(eventsIn, 2334), 175);
     ASSERT_NE(manager.EventList(25), nullptr);
     EXPECT_EQ(manager.EventList(25)->objects, (std::vector<int32_t>{36, 997}));
     ASSERT_NE(manager.EventList(35), nullptr);
@@ -70,7 +75,7 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
 
     const std::vector<uint8_t> masks = collision_content_file(folder / "qwv2_collision_masks.bin");
     platform::ByteReader masksIn(masks.data(), masks.size());
-    // The demo's 41 sprites and the 169 catalogued ones it gives a size: the
+    // The demo's 41 sprites and the 172 catalogued ones it gives a size: the
     // film grain, the two streaks, the two logos, the main menu's five
     // drifting figures, the 78 wall-run masks, the playable character's six
     // (body, legs, charge pose, the pose 249 and the masks 219 and 388), the
@@ -80,8 +85,11 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // (four of the demo's and the spreading shot 2061), the weapons' 8 (the
     // armed character's held and fired bat, pistol and shotgun, the bottle's
     // pieces and the pick-up's sight mask), and the pause menu's panel, its
-    // volume pieces and the pause screen's two glyph sprites.
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 210);
+    // volume pieces and the pause screen's two glyph sprites, the gang's
+    // knocked-down body, its unarmed gunner and the mafia's corpse, and the
+    // enemy kinds' 14 (six weapon sprites, the fat kind's body, dying sprite
+    // and corpse, and five legs).
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 227);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);

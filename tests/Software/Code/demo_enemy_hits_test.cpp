@@ -1,0 +1,147 @@
+// The demo level's enemies hit by the player, run in this process with the
+// game's own handlers and scripted mouse input: a pistol shot kills the
+// mafia gunner, its corpse thrown along the shot, with the "600pts" pop-up
+// and the level's score, points and kill tally; a thrown bat knocks the
+// gang enemy down, and the body gets up as an unarmed gang gunner.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "Software/Code/DemoApp.h"
+#include "catalogue/Globals.h"
+#include "catalogue/InstanceVariables.h"
+#include "catalogue/Objects.h"
+#include "engine/input/TxPCInputManager.h"
+#include "platform/CRand.h"
+#include "runekiln/lib/script/ScriptAccess.h"
+
+namespace {
+
+namespace script = gml::script;
+using qwv2::catalogue::GlobalSlot;
+using qwv2::catalogue::ObjectId;
+using qwv2::catalogue::VariableId;
+using script::Builtin;
+
+constexpr int32_t kEnemiesRoom = 179;
+constexpr int32_t kShootButton = 0;
+constexpr int32_t kTakeButton = 2;
+
+class DemoEnemyHits : public ::testing::Test, protected demoapp::DemoApp {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(OpenDemo(folder_));
+        ASSERT_EQ(app_->Init(), 1) << "every loader stage ran";
+        Tick();
+        platform::CSrand(1);
+        for (int32_t i = 0; i < 10 && Current() != kEnemiesRoom; ++i) {
+            GoTo(kEnemiesRoom);
+            Tick();
+        }
+        ASSERT_EQ(Current(), kEnemiesRoom);
+        const std::vector<gml::GMLInstance*> players = Instances(ObjectId::objPlayerWithUseKey);
+        ASSERT_EQ(players.size(), 1u);
+        player_ = players[0];
+    }
+    void TearDown() override
+    {
+        if (app_) Close();
+    }
+
+    void Tick(int32_t ticks = 1)
+    {
+        for (int32_t i = 0; i < ticks; ++i) {
+            app_->UpdateServices();
+            app_->Frame();
+            app_->Step();
+            app_->EndFrame();
+        }
+    }
+    static TxPCInputManager* Input() { return dynamic_cast<TxPCInputManager*>(TxInputManager::Instance()); }
+    void Press(int32_t button)
+    {
+        Input()->SetMouseButton(button);
+        Tick();
+        Input()->ClearMouseButton(button);
+    }
+    // The weapon lying in the room taken, the player then at (x, y) aiming
+    // along the direction, the enemy of the kind moved to (ex, ey).
+    gml::GMLInstance* ArmedBefore(ObjectId weapon, ObjectId enemyKind, double x, double y, double ex, double ey)
+    {
+        const std::vector<gml::GMLInstance*> weapons = Instances(weapon);
+        const std::vector<gml::GMLInstance*> enemies = Instances(enemyKind);
+        if (weapons.size() != 1u || enemies.size() != 1u) return nullptr;
+        script::set(player_, Builtin::x, X(weapons[0]));
+        script::set(player_, Builtin::y, Y(weapons[0]));
+        Press(kTakeButton);
+        Tick();
+        script::set(player_, Builtin::x, x);
+        script::set(player_, Builtin::y, y);
+        script::set(player_, VariableId::can_aim, 0);
+        script::set(player_, VariableId::aim_direction, 0);
+        script::set(enemies[0], Builtin::x, ex);
+        script::set(enemies[0], Builtin::y, ey);
+        return enemies[0];
+    }
+    static double Global(GlobalSlot slot) { return script::global_number(slot); }
+    static bool Gone(gml::GMLInstance* instance, ObjectId kind)
+    {
+        for (gml::GMLInstance* i : Instances(kind))
+            if (i == instance) return false;
+        return true;
+    }
+
+    gml::GMLInstance* player_ = nullptr;
+    filetest::TempFolder folder_;
+};
+
+TEST_F(DemoEnemyHits, APistolShotKillsTheMafiaGunner)
+{
+    gml::GMLInstance* enemy = ArmedBefore(ObjectId::objWeaponPistol, ObjectId::objMafiaGunStatic, 290, 180, 340, 180);
+    ASSERT_NE(enemy, nullptr);
+    const double score = Global(GlobalSlot::score), points = Global(GlobalSlot::kill_points);
+    const double kills = Global(GlobalSlot::kill_count);
+    Press(kShootButton);
+    for (int32_t i = 0; i < 30 && !Gone(enemy, ObjectId::objMafiaGunStatic); ++i) Tick();
+    ASSERT_TRUE(Gone(enemy, ObjectId::objMafiaGunStatic)) << "one pistol bullet kills it";
+    Tick(5);
+
+    const std::vector<gml::GMLInstance*> corpses = Instances(ObjectId::objEnemyCorpse);
+    ASSERT_EQ(corpses.size(), 1u);
+    EXPECT_EQ(script::get(corpses[0], Builtin::sprite_index), 1462) << "the mafia's light corpse";
+    const double along = script::get(corpses[0], Builtin::direction);
+    EXPECT_TRUE(along < 10 || along > 350) << "thrown along the shot: " << along;
+    EXPECT_EQ(script::get(corpses[0], Builtin::image_angle), along);
+    EXPECT_GT(X(corpses[0]), 340) << "it slid along the shot";
+    const std::vector<gml::GMLInstance*> popups = Instances(ObjectId::objComboScorePopup);
+    ASSERT_EQ(popups.size(), 1u);
+    script::Value text;
+    gml::value_set(text.out(), script::slot(popups[0], VariableId::popup_text));
+    EXPECT_EQ(text.Text(), "600pts");
+    EXPECT_EQ(Global(GlobalSlot::score), score + 600);
+    EXPECT_EQ(Global(GlobalSlot::kill_points), points + 600);
+    EXPECT_EQ(Global(GlobalSlot::kill_count), kills + 1);
+    EXPECT_EQ(Global(GlobalSlot::screen_shake) > 0, true);
+}
+
+TEST_F(DemoEnemyHits, AThrownBatKnocksTheGangEnemyDownAndItGetsUpUnarmed)
+{
+    gml::GMLInstance* enemy = ArmedBefore(ObjectId::objMeleeWeaponA, ObjectId::objGangMeleeRandom, 290, 180, 330, 180);
+    ASSERT_NE(enemy, nullptr);
+    Press(kTakeButton);  // nothing under the character: the bat is thrown
+    for (int32_t i = 0; i < 30 && Instances(ObjectId::objEnemyDowned).empty(); ++i) Tick();
+    const std::vector<gml::GMLInstance*> bodies = Instances(ObjectId::objEnemyDowned);
+    ASSERT_EQ(bodies.size(), 1u) << "knocked down";
+    EXPECT_TRUE(Gone(enemy, ObjectId::objGangMeleeRandom));
+    EXPECT_EQ(script::get(bodies[0], Builtin::sprite_index), 296) << "the gang's body";
+    for (int32_t i = 0; i < 400 && Instances(ObjectId::objGangGunnerB).empty(); ++i) Tick();
+    const std::vector<gml::GMLInstance*> risen = Instances(ObjectId::objGangGunnerB);
+    ASSERT_EQ(risen.size(), 1u) << "it got up";
+    EXPECT_EQ(script::get(risen[0], Builtin::sprite_index), 207) << "unarmed";
+    EXPECT_EQ(script::get(risen[0], VariableId::got_up), 1);
+    EXPECT_TRUE(Instances(ObjectId::objEnemyDowned).empty());
+}
+
+}  // namespace
