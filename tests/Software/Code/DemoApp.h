@@ -19,6 +19,7 @@
 #include "Software/Code/program/QWV2Application.h"
 #include "engine/files/FileTestSupport.h"
 #include "engine/files/TxFileSystem.h"
+#include "platform/CRand.h"
 #include "runekiln/lib/builtins/GameBuiltins.h"
 #include "runekiln/lib/core/GlobalVariables.h"
 #include "runekiln/lib/core/RuntimeConstants.h"
@@ -140,6 +141,21 @@ protected:
     {
         for (int i = 0; i < limit && !done(); ++i) Tick();
         return done();
+    }
+
+    // The application started and, after the start-up's own room changes,
+    // the room entered, with the C library's generator seeded with 1;
+    // whether it was entered.
+    bool StartInRoom(int32_t room)
+    {
+        if (app_->Init() != 1) return false;
+        Tick();
+        platform::CSrand(1);
+        for (int32_t i = 0; i < 10 && Current() != room; ++i) {
+            GoTo(room);
+            Tick();
+        }
+        return Current() == room;
     }
 
     static std::vector<int32_t> Live()

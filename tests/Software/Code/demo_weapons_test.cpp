@@ -16,7 +16,6 @@
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "engine/input/TxPCInputManager.h"
-#include "platform/CRand.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 
 namespace {
@@ -35,16 +34,7 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(OpenDemo(folder_));
-        ASSERT_EQ(app_->Init(), 1) << "every loader stage ran";
-        Tick();
-        platform::CSrand(1);
-        // The start-up's own room changes may come first; go again until the
-        // level is entered.
-        for (int32_t i = 0; i < 10 && Current() != kWeaponsRoom; ++i) {
-            GoTo(kWeaponsRoom);
-            Tick();
-        }
-        ASSERT_EQ(Current(), kWeaponsRoom);
+        ASSERT_TRUE(StartInRoom(kWeaponsRoom)) << "every loader stage ran and the level was entered";
         const std::vector<gml::GMLInstance*> players = Instances(ObjectId::objPlayerWithUseKey);
         ASSERT_EQ(players.size(), 1u);
         player_ = players[0];
@@ -56,12 +46,7 @@ protected:
 
     void Tick(int32_t ticks = 1)
     {
-        for (int32_t i = 0; i < ticks; ++i) {
-            app_->UpdateServices();
-            app_->Frame();
-            app_->Step();
-            app_->EndFrame();
-        }
+        for (int32_t i = 0; i < ticks; ++i) DemoApp::Tick();
     }
     static TxPCInputManager* Input() { return dynamic_cast<TxPCInputManager*>(TxInputManager::Instance()); }
     void Click(int32_t button)
