@@ -26,10 +26,33 @@ constexpr SwingRow kDualSwings[] = {
 };
 
 constexpr Firearm kDualGuns[] = {
-    {.held = ToIndex(SpriteId::sprite_2355), .fired = ToIndex(SpriteId::sprite_2367), .imageSpeed = 0.5, .sound = ToIndex(SoundId::sound_20), .delay = 30.0, .pellets = 8, .casing = ToIndex(SpriteId::sprite_311)},
-    {.held = ToIndex(SpriteId::sprite_2348), .fired = ToIndex(SpriteId::sprite_2360), .imageSpeed = 0.5, .sound = ToIndex(SoundId::sound_110), .delay = 3.0, .casing = ToIndex(SpriteId::sprite_309)},
-    {.held = ToIndex(SpriteId::sprite_2352), .fired = ToIndex(SpriteId::sprite_2363), .imageSpeed = 0.5, .sound = ToIndex(SoundId::sound_111), .delay = 5.0, .casing = ToIndex(SpriteId::sprite_309), .spread = 6.0},
-    {.held = ToIndex(SpriteId::sprite_3242), .fired = ToIndex(SpriteId::sprite_3243), .imageSpeed = 0.5, .sound = ToIndex(SoundId::sound_113), .delay = 6.0, .casing = ToIndex(SpriteId::sprite_309), .spread = 6.0},
+    {.held = ToIndex(SpriteId::sprite_2355),
+     .fired = ToIndex(SpriteId::sprite_2367),
+     .imageSpeed = 0.5,
+     .sound = ToIndex(SoundId::sound_20),
+     .delay = 30.0,
+     .pellets = 8,
+     .casing = ToIndex(SpriteId::sprite_311)},
+    {.held = ToIndex(SpriteId::sprite_2348),
+     .fired = ToIndex(SpriteId::sprite_2360),
+     .imageSpeed = 0.5,
+     .sound = ToIndex(SoundId::sound_110),
+     .delay = 3.0,
+     .casing = ToIndex(SpriteId::sprite_309)},
+    {.held = ToIndex(SpriteId::sprite_2352),
+     .fired = ToIndex(SpriteId::sprite_2363),
+     .imageSpeed = 0.5,
+     .sound = ToIndex(SoundId::sound_111),
+     .delay = 5.0,
+     .casing = ToIndex(SpriteId::sprite_309),
+     .spread = 6.0},
+    {.held = ToIndex(SpriteId::sprite_3242),
+     .fired = ToIndex(SpriteId::sprite_3243),
+     .imageSpeed = 0.5,
+     .sound = ToIndex(SoundId::sound_113),
+     .delay = 6.0,
+     .casing = ToIndex(SpriteId::sprite_309),
+     .spread = 6.0},
     {.held = ToIndex(SpriteId::sprite_3229),
      .fired = ToIndex(SpriteId::sprite_3230),
      .imageSpeed = 0.5,
@@ -38,8 +61,20 @@ constexpr Firearm kDualGuns[] = {
      .casing = ToIndex(SpriteId::sprite_309),
      .shake = 3.0,
      .spread = 6.0},
-    {.held = ToIndex(SpriteId::sprite_2351), .fired = ToIndex(SpriteId::sprite_2362), .imageSpeed = 0.5, .sound = ToIndex(SoundId::sound_114), .delay = 14.0, .casing = kNoCasing, .glow = false},
-    {.held = ToIndex(SpriteId::sprite_2356), .fired = ToIndex(SpriteId::sprite_2368), .imageSpeed = 0.5, .sound = ToIndex(SoundId::sound_69), .delay = 14.0, .casing = ToIndex(SpriteId::sprite_309), .alerts = false},
+    {.held = ToIndex(SpriteId::sprite_2351),
+     .fired = ToIndex(SpriteId::sprite_2362),
+     .imageSpeed = 0.5,
+     .sound = ToIndex(SoundId::sound_114),
+     .delay = 14.0,
+     .casing = kNoCasing,
+     .glow = false},
+    {.held = ToIndex(SpriteId::sprite_2356),
+     .fired = ToIndex(SpriteId::sprite_2368),
+     .imageSpeed = 0.5,
+     .sound = ToIndex(SoundId::sound_69),
+     .delay = 14.0,
+     .casing = ToIndex(SpriteId::sprite_309),
+     .alerts = false},
 };
 
 // The first gun's bullet 5 and casing 7 pixels to its side, the second's 7
@@ -53,5 +88,6 @@ void dual_gunner_attack(gml::GMLInstance* self, gml::GMLInstance* other)
     qwv2::attack::swings_then_firearms(self, other, kDualSwings, kDualGuns, true);
     if (!(get(self, VariableId::ammo) > 0.0)) return;
     const double sprite = get(self, Builtin::sprite_index);
-    if (sprite == ToIndex(SpriteId::sprStyleLineage) || sprite == ToIndex(SpriteId::sprite_2436)) qwv2::attack::two_gun_shot(self, other, kDualTwoGuns);
+    if (sprite == ToIndex(SpriteId::sprStyleLineage) || sprite == ToIndex(SpriteId::sprite_2436))
+        qwv2::attack::two_gun_shot(self, other, kDualTwoGuns);
 }

@@ -32,11 +32,14 @@ struct SmokeGun {
 };
 
 constexpr SmokeGun kSmokeGuns[] = {
-    {ToIndex(SpriteId::sprite_2046), ToIndex(SpriteId::sprite_2056), ToIndex(SoundId::sound_102), 8, 8, 8, ToIndex(SpriteId::sprite_311), true},
-    {ToIndex(SpriteId::sprite_3192), ToIndex(SpriteId::sprite_3193), ToIndex(SoundId::sound_128), 3, 1, 3, ToIndex(SpriteId::sprite_309), false},
+    {ToIndex(SpriteId::sprite_2046), ToIndex(SpriteId::sprite_2056), ToIndex(SoundId::sound_102), 8, 8, 8,
+     ToIndex(SpriteId::sprite_311), true},
+    {ToIndex(SpriteId::sprite_3192), ToIndex(SpriteId::sprite_3193), ToIndex(SoundId::sound_128), 3, 1, 3,
+     ToIndex(SpriteId::sprite_309), false},
 };
 constexpr double kSmokeBulletSprite = ToIndex(SpriteId::sprite_2061);
-constexpr qwv2::attack::SwingRow kSmokeSwing{ToIndex(SpriteId::sprite_3165), {ToIndex(SpriteId::sprite_3164), 1.0, 25.0}};
+constexpr qwv2::attack::SwingRow kSmokeSwing{ToIndex(SpriteId::sprite_3165),
+                                             {ToIndex(SpriteId::sprite_3164), 1.0, 25.0}};
 
 void smoke_puffs(GMLInstance* self, const SmokeGun& gun, double facing)
 {

@@ -21,10 +21,32 @@ constexpr SwingRow kRiserSwings[] = {
 };
 
 constexpr Firearm kRiserGuns[] = {
-    {.held = ToIndex(SpriteId::sprite_1784), .fired = ToIndex(SpriteId::sprite_1793), .imageSpeed = 0.5, .sound = ToIndex(SoundId::sound_20), .delay = 30.0, .pellets = 8, .casing = ToIndex(SpriteId::sprite_311)},
-    {.held = ToIndex(SpriteId::sprite_1787), .fired = ToIndex(SpriteId::sprite_1795), .imageSpeed = 0.5, .sound = ToIndex(SoundId::sound_21), .delay = 3.0, .casing = ToIndex(SpriteId::sprite_309)},
-    {.held = ToIndex(SpriteId::sprite_1779), .fired = ToIndex(SpriteId::sprite_1788), .imageSpeed = 0.5, .sound = ToIndex(SoundId::sound_18), .delay = 14.0, .casing = ToIndex(SpriteId::sprite_309)},
-    {.held = ToIndex(SpriteId::sprite_1785), .fired = ToIndex(SpriteId::sprite_1794), .imageSpeed = 0.5, .sound = ToIndex(SoundId::sound_69), .delay = 14.0, .casing = ToIndex(SpriteId::sprite_309), .alerts = false},
+    {.held = ToIndex(SpriteId::sprite_1784),
+     .fired = ToIndex(SpriteId::sprite_1793),
+     .imageSpeed = 0.5,
+     .sound = ToIndex(SoundId::sound_20),
+     .delay = 30.0,
+     .pellets = 8,
+     .casing = ToIndex(SpriteId::sprite_311)},
+    {.held = ToIndex(SpriteId::sprite_1787),
+     .fired = ToIndex(SpriteId::sprite_1795),
+     .imageSpeed = 0.5,
+     .sound = ToIndex(SoundId::sound_21),
+     .delay = 3.0,
+     .casing = ToIndex(SpriteId::sprite_309)},
+    {.held = ToIndex(SpriteId::sprite_1779),
+     .fired = ToIndex(SpriteId::sprite_1788),
+     .imageSpeed = 0.5,
+     .sound = ToIndex(SoundId::sound_18),
+     .delay = 14.0,
+     .casing = ToIndex(SpriteId::sprite_309)},
+    {.held = ToIndex(SpriteId::sprite_1785),
+     .fired = ToIndex(SpriteId::sprite_1794),
+     .imageSpeed = 0.5,
+     .sound = ToIndex(SoundId::sound_69),
+     .delay = 14.0,
+     .casing = ToIndex(SpriteId::sprite_309),
+     .alerts = false},
 };
 
 }  // namespace

@@ -21,14 +21,24 @@ using qwv2::attack::SwingRow;
 constexpr Swing swing_to(double swingSprite) { return {swingSprite, 1.0, 22.0, 0.5}; }
 
 constexpr SwingRow kGunnerSwings[] = {
-    {ToIndex(SpriteId::sprite_1108), swing_to(ToIndex(SpriteId::sprite_1094))}, {ToIndex(SpriteId::sprite_1105), swing_to(ToIndex(SpriteId::sprite_1097))}, {ToIndex(SpriteId::sprite_1104), swing_to(ToIndex(SpriteId::sprite_1098))},
-    {ToIndex(SpriteId::sprite_1103), swing_to(ToIndex(SpriteId::sprite_1096))}, {ToIndex(SpriteId::sprite_1102), swing_to(ToIndex(SpriteId::sprite_1095))}, {ToIndex(SpriteId::sprite_1106), swing_to(ToIndex(SpriteId::sprite_1099))},
+    {ToIndex(SpriteId::sprite_1108), swing_to(ToIndex(SpriteId::sprite_1094))},
+    {ToIndex(SpriteId::sprite_1105), swing_to(ToIndex(SpriteId::sprite_1097))},
+    {ToIndex(SpriteId::sprite_1104), swing_to(ToIndex(SpriteId::sprite_1098))},
+    {ToIndex(SpriteId::sprite_1103), swing_to(ToIndex(SpriteId::sprite_1096))},
+    {ToIndex(SpriteId::sprite_1102), swing_to(ToIndex(SpriteId::sprite_1095))},
+    {ToIndex(SpriteId::sprite_1106), swing_to(ToIndex(SpriteId::sprite_1099))},
 };
 
 // The shotgun fires from its held pose and from its reload pose.
 constexpr Firearm gunner_shotgun(double held)
 {
-    return {.held = held, .fired = ToIndex(SpriteId::sprite_1107), .imageSpeed = 0.5, .sound = ToIndex(SoundId::sound_20), .delay = 30.0, .pellets = 8, .casing = ToIndex(SpriteId::sprite_311)};
+    return {.held = held,
+            .fired = ToIndex(SpriteId::sprite_1107),
+            .imageSpeed = 0.5,
+            .sound = ToIndex(SoundId::sound_20),
+            .delay = 30.0,
+            .pellets = 8,
+            .casing = ToIndex(SpriteId::sprite_311)};
 }
 constexpr Firearm kGunnerGuns[] = {
     {.held = ToIndex(SpriteId::sprWeaponBigMachineGun),
@@ -40,7 +50,13 @@ constexpr Firearm kGunnerGuns[] = {
      .spread = 4.0,
      .speedBase = 15.0,
      .delayRange = 2.0},
-    {.held = ToIndex(SpriteId::sprWeaponMachineGun), .fired = ToIndex(SpriteId::sprite_1100), .imageSpeed = 0.5, .sound = ToIndex(SoundId::sound_19), .delay = 3.0, .casing = ToIndex(SpriteId::sprite_310), .spread = 8.0},
+    {.held = ToIndex(SpriteId::sprWeaponMachineGun),
+     .fired = ToIndex(SpriteId::sprite_1100),
+     .imageSpeed = 0.5,
+     .sound = ToIndex(SoundId::sound_19),
+     .delay = 3.0,
+     .casing = ToIndex(SpriteId::sprite_310),
+     .spread = 8.0},
     gunner_shotgun(ToIndex(SpriteId::sprWeaponShotgun)),
     gunner_shotgun(ToIndex(SpriteId::sprite_1263)),
     {.held = ToIndex(SpriteId::sprWeaponSniperRifle),

@@ -64,13 +64,69 @@ struct SetMember {
 };
 
 constexpr SetMember kSetMembers[] = {
-    {{{ToIndex(SpriteId::sprite_325), ToIndex(SpriteId::sprite_337)}, {ToIndex(SpriteId::sprite_1832), ToIndex(SpriteId::sprite_1831)}, {ToIndex(SpriteId::sprite_1742), ToIndex(SpriteId::sprite_1738)}}, ToIndex(SoundId::sound_20), true, 30.0, 6.0, 8, ToIndex(SpriteId::sprite_311)},
-    {{{ToIndex(SpriteId::sprite_327), ToIndex(SpriteId::sprite_318)}, {ToIndex(SpriteId::sprite_1815), ToIndex(SpriteId::sprite_1820)}, {ToIndex(SpriteId::sprite_1741), ToIndex(SpriteId::sprite_1739)}}, ToIndex(SoundId::sound_21), true, 3.0, 6.0, 1, ToIndex(SpriteId::sprite_309)},
-    {{{ToIndex(SpriteId::sprite_320), ToIndex(SpriteId::sprite_314)}, {ToIndex(SpriteId::sprite_1810), ToIndex(SpriteId::sprite_1816)}, {ToIndex(SpriteId::sprite_1740), ToIndex(SpriteId::sprite_1737)}}, ToIndex(SoundId::sound_18), true, 14.0, 6.0, 1, ToIndex(SpriteId::sprite_309)},
-    {{{ToIndex(SpriteId::sprite_2849), ToIndex(SpriteId::sprite_2855), ToIndex(SpriteId::sprite_2856)}, {ToIndex(SpriteId::sprite_2868), ToIndex(SpriteId::sprite_2869), ToIndex(SpriteId::sprite_2870)}, {ToIndex(SpriteId::sprite_2897), ToIndex(SpriteId::sprite_2901), ToIndex(SpriteId::sprite_2902)}}, ToIndex(SoundId::sound_20), true, 12.0, 8.0, 12, kNoCasing},
-    {{{ToIndex(SpriteId::sprite_2850), ToIndex(SpriteId::sprite_2857)}, {ToIndex(SpriteId::sprite_2867), ToIndex(SpriteId::sprite_2871)}, {ToIndex(SpriteId::sprite_2899), ToIndex(SpriteId::sprite_2904)}}, ToIndex(SoundId::sound_21), true, 3.0, 6.0, 1, ToIndex(SpriteId::sprite_310)},
-    {{{ToIndex(SpriteId::sprite_2852), ToIndex(SpriteId::sprite_2854)}, {ToIndex(SpriteId::sprite_2883), ToIndex(SpriteId::sprite_2882)}, {ToIndex(SpriteId::sprite_2900), ToIndex(SpriteId::sprite_2905)}}, ToIndex(SoundId::sound_69), false, 12.0, 6.0, 1, ToIndex(SpriteId::sprite_309)},
-    {{{ToIndex(SpriteId::sprite_2848), ToIndex(SpriteId::sprite_2858)}, {ToIndex(SpriteId::sprite_2866), ToIndex(SpriteId::sprite_2872)}, {ToIndex(SpriteId::sprite_2898), ToIndex(SpriteId::sprite_2903)}}, ToIndex(SoundId::sound_113), true, 6.0, 6.0, 1, ToIndex(SpriteId::sprite_310)},
+    {{{ToIndex(SpriteId::sprite_325), ToIndex(SpriteId::sprite_337)},
+      {ToIndex(SpriteId::sprite_1832), ToIndex(SpriteId::sprite_1831)},
+      {ToIndex(SpriteId::sprite_1742), ToIndex(SpriteId::sprite_1738)}},
+     ToIndex(SoundId::sound_20),
+     true,
+     30.0,
+     6.0,
+     8,
+     ToIndex(SpriteId::sprite_311)},
+    {{{ToIndex(SpriteId::sprite_327), ToIndex(SpriteId::sprite_318)},
+      {ToIndex(SpriteId::sprite_1815), ToIndex(SpriteId::sprite_1820)},
+      {ToIndex(SpriteId::sprite_1741), ToIndex(SpriteId::sprite_1739)}},
+     ToIndex(SoundId::sound_21),
+     true,
+     3.0,
+     6.0,
+     1,
+     ToIndex(SpriteId::sprite_309)},
+    {{{ToIndex(SpriteId::sprite_320), ToIndex(SpriteId::sprite_314)},
+      {ToIndex(SpriteId::sprite_1810), ToIndex(SpriteId::sprite_1816)},
+      {ToIndex(SpriteId::sprite_1740), ToIndex(SpriteId::sprite_1737)}},
+     ToIndex(SoundId::sound_18),
+     true,
+     14.0,
+     6.0,
+     1,
+     ToIndex(SpriteId::sprite_309)},
+    {{{ToIndex(SpriteId::sprite_2849), ToIndex(SpriteId::sprite_2855), ToIndex(SpriteId::sprite_2856)},
+      {ToIndex(SpriteId::sprite_2868), ToIndex(SpriteId::sprite_2869), ToIndex(SpriteId::sprite_2870)},
+      {ToIndex(SpriteId::sprite_2897), ToIndex(SpriteId::sprite_2901), ToIndex(SpriteId::sprite_2902)}},
+     ToIndex(SoundId::sound_20),
+     true,
+     12.0,
+     8.0,
+     12,
+     kNoCasing},
+    {{{ToIndex(SpriteId::sprite_2850), ToIndex(SpriteId::sprite_2857)},
+      {ToIndex(SpriteId::sprite_2867), ToIndex(SpriteId::sprite_2871)},
+      {ToIndex(SpriteId::sprite_2899), ToIndex(SpriteId::sprite_2904)}},
+     ToIndex(SoundId::sound_21),
+     true,
+     3.0,
+     6.0,
+     1,
+     ToIndex(SpriteId::sprite_310)},
+    {{{ToIndex(SpriteId::sprite_2852), ToIndex(SpriteId::sprite_2854)},
+      {ToIndex(SpriteId::sprite_2883), ToIndex(SpriteId::sprite_2882)},
+      {ToIndex(SpriteId::sprite_2900), ToIndex(SpriteId::sprite_2905)}},
+     ToIndex(SoundId::sound_69),
+     false,
+     12.0,
+     6.0,
+     1,
+     ToIndex(SpriteId::sprite_309)},
+    {{{ToIndex(SpriteId::sprite_2848), ToIndex(SpriteId::sprite_2858)},
+      {ToIndex(SpriteId::sprite_2866), ToIndex(SpriteId::sprite_2872)},
+      {ToIndex(SpriteId::sprite_2898), ToIndex(SpriteId::sprite_2903)}},
+     ToIndex(SoundId::sound_113),
+     true,
+     6.0,
+     6.0,
+     1,
+     ToIndex(SpriteId::sprite_310)},
 };
 constexpr size_t kSetC = 2;
 // Set C's first three members turn toward the target before they fire.
@@ -120,7 +176,8 @@ void attack_swing_and_shoot(gml::GMLInstance* self, gml::GMLInstance* other)
     qwv2::attack::swings_then_firearms(self, other, kSetASwings, kSetAGuns, true);
     qwv2::attack::swings_then_firearms(self, other, kSetBSwings, kSetBGuns, true);
     const double sprite = get(self, Builtin::sprite_index);
-    if (get(self, VariableId::ammo) > 0.0 && (sprite == ToIndex(SpriteId::sprite_1773) || sprite == ToIndex(SpriteId::sprite_1837)))
+    if (get(self, VariableId::ammo) > 0.0 &&
+        (sprite == ToIndex(SpriteId::sprite_1773) || sprite == ToIndex(SpriteId::sprite_1837)))
         qwv2::attack::two_gun_shot(self, other, kDualPistols);
     qwv2::attack::swings_then_firearms(self, other, kSetCSwings, kSetCGuns, false);
 }

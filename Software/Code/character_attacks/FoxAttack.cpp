@@ -1,6 +1,7 @@
 #include "Software/Code/character_attacks/FoxAttack.h"
 
 #include "Software/Code/attack_chain/AttackBlocks.h"
+#include "Software/Code/character_attacks/FamilyGuns.h"
 #include "catalogue/Resources.h"
 
 namespace {
@@ -8,9 +9,11 @@ namespace {
 using namespace qwv2::catalogue;
 using qwv2::attack::Firearm;
 using qwv2::attack::kKeep;
-using qwv2::attack::kNoCasing;
 using qwv2::attack::SwingGuard;
 using qwv2::attack::SwingRow;
+using qwv2::character_attacks::family_double_barrel;
+using qwv2::character_attacks::family_gun;
+using qwv2::character_attacks::family_shotgun;
 
 constexpr SwingRow kFoxSwings[] = {
     {ToIndex(SpriteId::sprPreviewFox), {ToIndex(SpriteId::sprite_2417), 1.0, 25.0}, SwingGuard::kTarget},
@@ -20,47 +23,21 @@ constexpr SwingRow kFoxSwings[] = {
     {ToIndex(SpriteId::sprite_3908), {ToIndex(SpriteId::sprite_3909), 1.0, 30.0}},
 };
 
-constexpr Firearm fox_shotgun(double held, double fired, double imageSpeed)
-{
-    return {.held = held,
-            .fired = fired,
-            .imageSpeed = imageSpeed,
-            .sound = ToIndex(SoundId::sound_20),
-            .delay = 30.0,
-            .pellets = 8,
-            .casing = ToIndex(SpriteId::sprite_311),
-            .recoil = false};
-}
-constexpr Firearm fox_gun(double held, double fired, int32_t sound, double delay, double casing, bool alerts = true)
-{
-    return {.held = held,
-            .fired = fired,
-            .imageSpeed = 0.5,
-            .sound = sound,
-            .delay = delay,
-            .casing = casing,
-            .alerts = alerts,
-            .recoil = false};
-}
-
 constexpr Firearm kFoxGuns[] = {
-    fox_shotgun(ToIndex(SpriteId::sprite_2402), ToIndex(SpriteId::sprite_2413), 0.3),
-    fox_shotgun(ToIndex(SpriteId::sprite_2395), kKeep, kKeep),
-    {.held = ToIndex(SpriteId::sprite_2398),
-     .fired = ToIndex(SpriteId::sprite_2408),
-     .imageSpeed = 0.5,
-     .sound = ToIndex(SoundId::sound_20),
-     .delay = 12.0,
-     .pellets = 12,
-     .casing = kNoCasing,
-     .shake = 8.0,
-     .recoil = false,
-     .firedUnlessTwo = ToIndex(SpriteId::sprite_2409)},
-    fox_gun(ToIndex(SpriteId::sprite_2401), ToIndex(SpriteId::sprite_2412), ToIndex(SoundId::sound_21), 3.0, ToIndex(SpriteId::sprite_310)),
-    fox_gun(ToIndex(SpriteId::sprite_2403), ToIndex(SpriteId::sprite_2414), ToIndex(SoundId::sound_69), 12.0, ToIndex(SpriteId::sprite_309), false),
-    fox_gun(ToIndex(SpriteId::sprite_2399), ToIndex(SpriteId::sprite_2410), ToIndex(SoundId::sound_113), 6.0, ToIndex(SpriteId::sprite_310)),
-    fox_gun(ToIndex(SpriteId::sprite_2405), ToIndex(SpriteId::sprite_2416), ToIndex(SoundId::sound_18), 5.0, ToIndex(SpriteId::sprite_309)),
-    fox_gun(ToIndex(SpriteId::sprite_2404), ToIndex(SpriteId::sprite_2415), ToIndex(SoundId::sound_69), 5.0, ToIndex(SpriteId::sprite_309)),
+    family_shotgun(ToIndex(SpriteId::sprite_2402), ToIndex(SpriteId::sprite_2413), 0.3),
+    family_shotgun(ToIndex(SpriteId::sprite_2395), kKeep, kKeep),
+    family_double_barrel(ToIndex(SpriteId::sprite_2398), ToIndex(SpriteId::sprite_2408),
+                         ToIndex(SpriteId::sprite_2409)),
+    family_gun(ToIndex(SpriteId::sprite_2401), ToIndex(SpriteId::sprite_2412), ToIndex(SoundId::sound_21), 3.0,
+               ToIndex(SpriteId::sprite_310)),
+    family_gun(ToIndex(SpriteId::sprite_2403), ToIndex(SpriteId::sprite_2414), ToIndex(SoundId::sound_69), 12.0,
+               ToIndex(SpriteId::sprite_309), false),
+    family_gun(ToIndex(SpriteId::sprite_2399), ToIndex(SpriteId::sprite_2410), ToIndex(SoundId::sound_113), 6.0,
+               ToIndex(SpriteId::sprite_310)),
+    family_gun(ToIndex(SpriteId::sprite_2405), ToIndex(SpriteId::sprite_2416), ToIndex(SoundId::sound_18), 5.0,
+               ToIndex(SpriteId::sprite_309)),
+    family_gun(ToIndex(SpriteId::sprite_2404), ToIndex(SpriteId::sprite_2415), ToIndex(SoundId::sound_69), 5.0,
+               ToIndex(SpriteId::sprite_309)),
 };
 
 }  // namespace

@@ -29,11 +29,31 @@ struct VariantSwing {
     SwingGuard guard;
 };
 constexpr VariantSwing kVariantSwings[] = {
-    {{ToIndex(SpriteId::sprite_3606), ToIndex(SpriteId::sprite_3699)}, {ToIndex(SpriteId::sprite_3612), ToIndex(SpriteId::sprite_3706)}, 0.35, 25.0, SwingGuard::kTarget},
-    {{ToIndex(SpriteId::sprite_3604), ToIndex(SpriteId::sprite_3697)}, {ToIndex(SpriteId::sprite_3610), ToIndex(SpriteId::sprite_3703)}, 0.6, 16.0, SwingGuard::kNone},
-    {{ToIndex(SpriteId::sprite_3602), ToIndex(SpriteId::sprite_3695)}, {ToIndex(SpriteId::sprite_3608), ToIndex(SpriteId::sprite_3701)}, 0.35, 28.0, SwingGuard::kNone},
-    {{ToIndex(SpriteId::sprite_3601), ToIndex(SpriteId::sprite_3694)}, {ToIndex(SpriteId::sprite_3607), ToIndex(SpriteId::sprite_3700)}, 0.35, 30.0, SwingGuard::kNone},
-    {{ToIndex(SpriteId::sprite_3605), ToIndex(SpriteId::sprite_3693)}, {ToIndex(SpriteId::sprite_3611), ToIndex(SpriteId::sprite_3705)}, 0.35, 25.0, SwingGuard::kNone},
+    {{ToIndex(SpriteId::sprite_3606), ToIndex(SpriteId::sprite_3699)},
+     {ToIndex(SpriteId::sprite_3612), ToIndex(SpriteId::sprite_3706)},
+     0.35,
+     25.0,
+     SwingGuard::kTarget},
+    {{ToIndex(SpriteId::sprite_3604), ToIndex(SpriteId::sprite_3697)},
+     {ToIndex(SpriteId::sprite_3610), ToIndex(SpriteId::sprite_3703)},
+     0.6,
+     16.0,
+     SwingGuard::kNone},
+    {{ToIndex(SpriteId::sprite_3602), ToIndex(SpriteId::sprite_3695)},
+     {ToIndex(SpriteId::sprite_3608), ToIndex(SpriteId::sprite_3701)},
+     0.35,
+     28.0,
+     SwingGuard::kNone},
+    {{ToIndex(SpriteId::sprite_3601), ToIndex(SpriteId::sprite_3694)},
+     {ToIndex(SpriteId::sprite_3607), ToIndex(SpriteId::sprite_3700)},
+     0.35,
+     30.0,
+     SwingGuard::kNone},
+    {{ToIndex(SpriteId::sprite_3605), ToIndex(SpriteId::sprite_3693)},
+     {ToIndex(SpriteId::sprite_3611), ToIndex(SpriteId::sprite_3705)},
+     0.35,
+     25.0,
+     SwingGuard::kNone},
 };
 
 struct VariantGun {
@@ -46,8 +66,22 @@ struct VariantGun {
     bool glow;
 };
 constexpr VariantGun kVariantGuns[] = {
-    {{ToIndex(SpriteId::sprite_3719), ToIndex(SpriteId::sprite_3698)}, {ToIndex(SpriteId::sprite_3720), ToIndex(SpriteId::sprite_3704)}, 0.3, ToIndex(SoundId::sound_20), 30.0, 8, ToIndex(SpriteId::sprite_311), true},
-    {{ToIndex(SpriteId::sprite_3603), ToIndex(SpriteId::sprite_3696)}, {ToIndex(SpriteId::sprite_3609), ToIndex(SpriteId::sprite_3702)}, 0.5, ToIndex(SoundId::sound_114), 14.0, 1, kNoCasing, false},
+    {{ToIndex(SpriteId::sprite_3719), ToIndex(SpriteId::sprite_3698)},
+     {ToIndex(SpriteId::sprite_3720), ToIndex(SpriteId::sprite_3704)},
+     0.3,
+     ToIndex(SoundId::sound_20),
+     30.0,
+     8,
+     ToIndex(SpriteId::sprite_311),
+     true},
+    {{ToIndex(SpriteId::sprite_3603), ToIndex(SpriteId::sprite_3696)},
+     {ToIndex(SpriteId::sprite_3609), ToIndex(SpriteId::sprite_3702)},
+     0.5,
+     ToIndex(SoundId::sound_114),
+     14.0,
+     1,
+     kNoCasing,
+     false},
 };
 
 constexpr std::array<SwingRow, std::size(kVariantSwings)> variant_swings(size_t variant)

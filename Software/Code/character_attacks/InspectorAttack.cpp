@@ -1,6 +1,7 @@
 #include "Software/Code/character_attacks/InspectorAttack.h"
 
 #include "Software/Code/attack_chain/AttackBlocks.h"
+#include "Software/Code/character_attacks/FamilyGuns.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Resources.h"
 #include "runekiln/lib/script/ScriptAccess.h"
@@ -13,6 +14,8 @@ using qwv2::attack::Firearm;
 using qwv2::attack::kKeep;
 using qwv2::attack::SwingGuard;
 using qwv2::attack::SwingRow;
+using qwv2::character_attacks::family_gun;
+using qwv2::character_attacks::family_shotgun;
 
 constexpr double kInspectorUnarmed = ToIndex(SpriteId::sprPreviewInspector);
 constexpr qwv2::attack::Swing kInspectorUnarmedSwing{ToIndex(SpriteId::sprite_1257), 1.0, 25.0};
@@ -30,39 +33,22 @@ constexpr SwingRow kInspectorSwings[] = {
     {ToIndex(SpriteId::sprite_3361), {ToIndex(SpriteId::sprite_3362), 1.0, 25.0}},
 };
 
+constexpr double kInspectorCasing = ToIndex(SpriteId::sprite_309);
 // The shotgun fires from its held pose and, keeping the sprite, from its
 // turning pose.
-constexpr Firearm inspector_shotgun(double held, double fired)
-{
-    return {.held = held,
-            .fired = fired,
-            .imageSpeed = 0.5,
-            .sound = ToIndex(SoundId::sound_20),
-            .delay = 30.0,
-            .pellets = 8,
-            .casing = ToIndex(SpriteId::sprite_311),
-            .recoil = false};
-}
-constexpr Firearm inspector_gun(double held, double fired, int32_t sound, double delay, bool alerts = true)
-{
-    return {.held = held,
-            .fired = fired,
-            .imageSpeed = 0.5,
-            .sound = sound,
-            .delay = delay,
-            .casing = ToIndex(SpriteId::sprite_309),
-            .alerts = alerts,
-            .recoil = false};
-}
-
 constexpr Firearm kInspectorGuns[] = {
-    inspector_shotgun(ToIndex(SpriteId::sprite_1242), ToIndex(SpriteId::sprite_1250)),
-    inspector_shotgun(ToIndex(SpriteId::sprite_1340), kKeep),
-    inspector_gun(ToIndex(SpriteId::sprite_1244), ToIndex(SpriteId::sprite_1251), ToIndex(SoundId::sound_21), 3.0),
-    inspector_gun(ToIndex(SpriteId::sprite_2334), ToIndex(SpriteId::sprite_2338), ToIndex(SoundId::sound_110), 3.0),
-    inspector_gun(ToIndex(SpriteId::sprite_2336), ToIndex(SpriteId::sprite_2340), ToIndex(SoundId::sound_111), 5.0),
-    inspector_gun(ToIndex(SpriteId::sprite_1237), ToIndex(SpriteId::sprite_1245), ToIndex(SoundId::sound_18), 14.0),
-    inspector_gun(ToIndex(SpriteId::sprite_2337), ToIndex(SpriteId::sprite_2341), ToIndex(SoundId::sound_69), 14.0, false),
+    family_shotgun(ToIndex(SpriteId::sprite_1242), ToIndex(SpriteId::sprite_1250), 0.5),
+    family_shotgun(ToIndex(SpriteId::sprite_1340), kKeep, 0.5),
+    family_gun(ToIndex(SpriteId::sprite_1244), ToIndex(SpriteId::sprite_1251), ToIndex(SoundId::sound_21), 3.0,
+               kInspectorCasing),
+    family_gun(ToIndex(SpriteId::sprite_2334), ToIndex(SpriteId::sprite_2338), ToIndex(SoundId::sound_110), 3.0,
+               kInspectorCasing),
+    family_gun(ToIndex(SpriteId::sprite_2336), ToIndex(SpriteId::sprite_2340), ToIndex(SoundId::sound_111), 5.0,
+               kInspectorCasing),
+    family_gun(ToIndex(SpriteId::sprite_1237), ToIndex(SpriteId::sprite_1245), ToIndex(SoundId::sound_18), 14.0,
+               kInspectorCasing),
+    family_gun(ToIndex(SpriteId::sprite_2337), ToIndex(SpriteId::sprite_2341), ToIndex(SoundId::sound_69), 14.0,
+               kInspectorCasing, false),
 };
 
 }  // namespace
@@ -71,10 +57,8 @@ void attack_script_inspector(gml::GMLInstance* self, gml::GMLInstance* other)
 {
     if (get(self, Builtin::sprite_index) == kInspectorUnarmed &&
         qwv2::attack::swing_guard_holds(self, SwingGuard::kTarget)) {
-        if (current_room() == kInspectorFlagRoom)
-            set(self, VariableId::event_flag, 1.0);
-        else
-            qwv2::attack::swing_start(self, kInspectorUnarmedSwing);
+        if (current_room() == kInspectorFlagRoom) set(self, VariableId::event_flag, 1.0);
+        else qwv2::attack::swing_start(self, kInspectorUnarmedSwing);
     }
     qwv2::attack::swings_then_firearms(self, other, kInspectorSwings, kInspectorGuns, false);
 }

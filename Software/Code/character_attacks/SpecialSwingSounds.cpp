@@ -20,5 +20,6 @@ void special_swing_sounds(gml::GMLInstance* self, gml::GMLInstance*)
     const double frame = get(self, Builtin::image_index);
     const double advance = get(self, Builtin::image_speed);
     for (const double cue : kSpecialCueFrames)
-        if (frame >= cue && frame - advance < cue) play_sound(static_cast<int32_t>(choose(ToIndex(SoundId::sound_14), ToIndex(SoundId::sound_15))));
+        if (frame >= cue && frame - advance < cue)
+            play_sound(static_cast<int32_t>(choose(ToIndex(SoundId::sound_14), ToIndex(SoundId::sound_15))));
 }

@@ -1,6 +1,7 @@
 #include "Software/Code/character_attacks/ViperAttack.h"
 
 #include "Software/Code/attack_chain/AttackBlocks.h"
+#include "Software/Code/character_attacks/FamilyGuns.h"
 #include "catalogue/Objects.h"
 #include "catalogue/Resources.h"
 
@@ -12,6 +13,9 @@ using qwv2::attack::kNoCasing;
 using qwv2::attack::kNoSound;
 using qwv2::attack::SwingGuard;
 using qwv2::attack::SwingRow;
+using qwv2::character_attacks::family_double_barrel;
+using qwv2::character_attacks::family_gun;
+using qwv2::character_attacks::family_shotgun;
 
 constexpr SwingRow kViperSwings[] = {
     {ToIndex(SpriteId::sprPreviewViper), {ToIndex(SpriteId::sprite_1421), 1.0, 25.0}, SwingGuard::kTarget},
@@ -24,42 +28,20 @@ constexpr SwingRow kViperSwings[] = {
     {ToIndex(SpriteId::sprite_3869), {ToIndex(SpriteId::sprite_3870), 1.0, 25.0}},
 };
 
-constexpr Firearm viper_gun(double held, double fired, int32_t sound, double delay, double casing, bool alerts = true)
-{
-    return {.held = held,
-            .fired = fired,
-            .imageSpeed = 0.5,
-            .sound = sound,
-            .delay = delay,
-            .casing = casing,
-            .alerts = alerts,
-            .recoil = false};
-}
-
 constexpr Firearm kViperGuns[] = {
-    {.held = ToIndex(SpriteId::sprite_1409),
-     .fired = ToIndex(SpriteId::sprite_1420),
-     .imageSpeed = 0.3,
-     .sound = ToIndex(SoundId::sound_20),
-     .delay = 30.0,
-     .pellets = 8,
-     .casing = ToIndex(SpriteId::sprite_311),
-     .recoil = false},
-    {.held = ToIndex(SpriteId::sprite_1406),
-     .fired = ToIndex(SpriteId::sprite_1416),
-     .imageSpeed = 0.5,
-     .sound = ToIndex(SoundId::sound_20),
-     .delay = 12.0,
-     .pellets = 12,
-     .casing = kNoCasing,
-     .shake = 8.0,
-     .recoil = false,
-     .firedUnlessTwo = ToIndex(SpriteId::sprite_1417)},
-    viper_gun(ToIndex(SpriteId::sprite_1478), ToIndex(SpriteId::sprite_1477), ToIndex(SoundId::sound_21), 3.0, ToIndex(SpriteId::sprite_310)),
-    viper_gun(ToIndex(SpriteId::sprite_1408), ToIndex(SpriteId::sprite_1419), ToIndex(SoundId::sound_18), 3.0, ToIndex(SpriteId::sprite_309)),
-    viper_gun(ToIndex(SpriteId::sprite_1482), ToIndex(SpriteId::sprite_1481), ToIndex(SoundId::sound_69), 12.0, ToIndex(SpriteId::sprite_309), false),
-    viper_gun(ToIndex(SpriteId::sprite_1410), ToIndex(SpriteId::sprite_1422), ToIndex(SoundId::sound_18), 5.0, ToIndex(SpriteId::sprite_309)),
-    viper_gun(ToIndex(SpriteId::sprite_1479), ToIndex(SpriteId::sprite_1480), ToIndex(SoundId::sound_113), 6.0, ToIndex(SpriteId::sprite_310)),
+    family_shotgun(ToIndex(SpriteId::sprite_1409), ToIndex(SpriteId::sprite_1420), 0.3),
+    family_double_barrel(ToIndex(SpriteId::sprite_1406), ToIndex(SpriteId::sprite_1416),
+                         ToIndex(SpriteId::sprite_1417)),
+    family_gun(ToIndex(SpriteId::sprite_1478), ToIndex(SpriteId::sprite_1477), ToIndex(SoundId::sound_21), 3.0,
+               ToIndex(SpriteId::sprite_310)),
+    family_gun(ToIndex(SpriteId::sprite_1408), ToIndex(SpriteId::sprite_1419), ToIndex(SoundId::sound_18), 3.0,
+               ToIndex(SpriteId::sprite_309)),
+    family_gun(ToIndex(SpriteId::sprite_1482), ToIndex(SpriteId::sprite_1481), ToIndex(SoundId::sound_69), 12.0,
+               ToIndex(SpriteId::sprite_309), false),
+    family_gun(ToIndex(SpriteId::sprite_1410), ToIndex(SpriteId::sprite_1422), ToIndex(SoundId::sound_18), 5.0,
+               ToIndex(SpriteId::sprite_309)),
+    family_gun(ToIndex(SpriteId::sprite_1479), ToIndex(SpriteId::sprite_1480), ToIndex(SoundId::sound_113), 6.0,
+               ToIndex(SpriteId::sprite_310)),
     {.held = ToIndex(SpriteId::sprite_3856),
      .fired = ToIndex(SpriteId::sprite_3857),
      .imageSpeed = 0.5,

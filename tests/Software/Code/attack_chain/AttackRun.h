@@ -194,7 +194,7 @@ public:
     struct FirearmCase {
         const char* name;
         double held;
-        double fired;  // kKeep: the held sprite stays
+        double fired;       // kKeep: the held sprite stays
         double imageSpeed;  // kKeep: the speed stays
         double ammo;
         int32_t sound;
@@ -256,6 +256,26 @@ public:
             ExpectUntouched(empty, c.held, 0);
             EXPECT_EQ(empty.delay, 0);
             EXPECT_EQ(empty.facing, -1) << "no copy of the direction without ammo";
+        }
+    }
+
+    // A double barrel fired at an ammo other than 2 shows its second fired
+    // sprite; twelve pellets, no casing, the glow lit.
+    struct DoubleBarrelCase {
+        double held, ammo, fired;
+    };
+    void CheckDoubleBarrels(std::span<const DoubleBarrelCase> cases)
+    {
+        for (const DoubleBarrelCase& c : cases) {
+            SCOPED_TRACE(c.held);
+            SCOPED_TRACE(c.ammo);
+            Restart();
+            const RunOutcome run = Attack(Shooter(c.held, c.ammo, 0));
+            EXPECT_EQ(run.sprite, c.fired);
+            EXPECT_EQ(run.ammo, c.ammo - 1);
+            EXPECT_EQ(run.bullets.size(), 12u);
+            EXPECT_TRUE(run.casings.empty());
+            EXPECT_EQ(run.glow, 20);
         }
     }
 

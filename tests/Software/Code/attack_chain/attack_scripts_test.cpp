@@ -29,7 +29,8 @@ TEST_F(AttackScripts, EverySwingRowSwings)
 {
     const SwingCase cases[] = {
         {"smoke guns' swing", ToIndex(SpriteId::sprite_3165), ToIndex(SpriteId::sprite_3164), 0.35, 25, false},
-        {"dual gunner, empty-handed", ToIndex(SpriteId::sprPreviewHeir), ToIndex(SpriteId::sprite_2370), 0.35, 25, true},
+        {"dual gunner, empty-handed", ToIndex(SpriteId::sprPreviewHeir), ToIndex(SpriteId::sprite_2370), 0.35, 25,
+         true},
         {"dual gunner, sword", ToIndex(SpriteId::sprStyleBodyguard), ToIndex(SpriteId::sprite_2366), 0.35, 32, false},
         {"dual gunner, stick", ToIndex(SpriteId::sprite_2357), ToIndex(SpriteId::sprite_2369), 0.35, 32, false},
         {"dual gunner, club", ToIndex(SpriteId::sprite_2347), ToIndex(SpriteId::sprite_2359), 0.35, 32, false},
@@ -54,13 +55,18 @@ TEST_F(AttackScripts, EverySwingRowSwings)
         {"set B, bat", ToIndex(SpriteId::sprite_1811), ToIndex(SpriteId::sprite_1817), 0.35, 30, false},
         {"set B, pipe", ToIndex(SpriteId::sprite_465), ToIndex(SpriteId::sprite_1819), 0.35, 25, false},
         {"set B, club", ToIndex(SpriteId::sprite_2865), ToIndex(SpriteId::sprite_2881), 0.35, 25, false},
-        {"set C, chainsaw with its own sound", ToIndex(SpriteId::sprite_1735), ToIndex(SpriteId::sprite_1736), 0.35, 20, false, ToIndex(SoundId::sound_85)},
+        {"set C, chainsaw with its own sound", ToIndex(SpriteId::sprite_1735), ToIndex(SpriteId::sprite_1736), 0.35, 20,
+         false, ToIndex(SoundId::sound_85)},
         {"gunner, empty-handed", ToIndex(SpriteId::sprite_1108), ToIndex(SpriteId::sprite_1094), 0.5, 22, false},
-        {"gunner, shotgun held as a club", ToIndex(SpriteId::sprite_1105), ToIndex(SpriteId::sprite_1097), 0.5, 22, false},
+        {"gunner, shotgun held as a club", ToIndex(SpriteId::sprite_1105), ToIndex(SpriteId::sprite_1097), 0.5, 22,
+         false},
         {"gunner, M16 held as a club", ToIndex(SpriteId::sprite_1104), ToIndex(SpriteId::sprite_1098), 0.5, 22, false},
-        {"gunner, heavy gun held as a club", ToIndex(SpriteId::sprite_1103), ToIndex(SpriteId::sprite_1096), 0.5, 22, false},
-        {"gunner, flame thrower held as a club", ToIndex(SpriteId::sprite_1102), ToIndex(SpriteId::sprite_1095), 0.5, 22, false},
-        {"gunner, sniper rifle held as a club", ToIndex(SpriteId::sprite_1106), ToIndex(SpriteId::sprite_1099), 0.5, 22, false},
+        {"gunner, heavy gun held as a club", ToIndex(SpriteId::sprite_1103), ToIndex(SpriteId::sprite_1096), 0.5, 22,
+         false},
+        {"gunner, flame thrower held as a club", ToIndex(SpriteId::sprite_1102), ToIndex(SpriteId::sprite_1095), 0.5,
+         22, false},
+        {"gunner, sniper rifle held as a club", ToIndex(SpriteId::sprite_1106), ToIndex(SpriteId::sprite_1099), 0.5, 22,
+         false},
     };
     CheckSwingRows(cases);
 }
@@ -68,59 +74,84 @@ TEST_F(AttackScripts, EverySwingRowSwings)
 TEST_F(AttackScripts, EveryFirearmRowShoots)
 {
     const FirearmCase cases[] = {
-        {"dual gunner, shotgun", ToIndex(SpriteId::sprite_2355), ToIndex(SpriteId::sprite_2367), 0.5, 3, ToIndex(SoundId::sound_20), true, 30, 6, 8, ToIndex(SpriteId::sprite_311), true, true},
-        {"dual gunner, 2348", ToIndex(SpriteId::sprite_2348), ToIndex(SpriteId::sprite_2360), 0.5, 3, ToIndex(SoundId::sound_110), true, 3, 6, 1, ToIndex(SpriteId::sprite_309), true, true},
-        {"dual gunner, 2352", ToIndex(SpriteId::sprite_2352), ToIndex(SpriteId::sprite_2363), 0.5, 3, ToIndex(SoundId::sound_111), true, 5, 6, 1, ToIndex(SpriteId::sprite_309), true, true},
-        {"dual gunner, 3242", ToIndex(SpriteId::sprite_3242), ToIndex(SpriteId::sprite_3243), 0.5, 3, ToIndex(SoundId::sound_113), true, 6, 6, 1, ToIndex(SpriteId::sprite_309), true, true},
-        {"dual gunner, 3229 shakes less", ToIndex(SpriteId::sprite_3229), ToIndex(SpriteId::sprite_3230), 0.5, 3, ToIndex(SoundId::sound_21), true, 3, 3, 1, ToIndex(SpriteId::sprite_309), true, true},
-        {"dual gunner, magnum: no casing, no glow", ToIndex(SpriteId::sprite_2351), ToIndex(SpriteId::sprite_2362), 0.5, 3, ToIndex(SoundId::sound_114), true, 14, 6, 1, 0, false, true},
-        {"dual gunner, silencer", ToIndex(SpriteId::sprite_2356), ToIndex(SpriteId::sprite_2368), 0.5, 3, ToIndex(SoundId::sound_69), false, 14, 6, 1, ToIndex(SpriteId::sprite_309), true, true},
-        {"riser, shotgun", ToIndex(SpriteId::sprite_1784), ToIndex(SpriteId::sprite_1793), 0.5, 1, ToIndex(SoundId::sound_20), true, 30, 6, 8, ToIndex(SpriteId::sprite_311), true, true},
-        {"riser, 1787", ToIndex(SpriteId::sprite_1787), ToIndex(SpriteId::sprite_1795), 0.5, 3, ToIndex(SoundId::sound_21), true, 3, 6, 1, ToIndex(SpriteId::sprite_309), true, true},
-        {"riser, 9mm", ToIndex(SpriteId::sprite_1779), ToIndex(SpriteId::sprite_1788), 0.5, 3, ToIndex(SoundId::sound_18), true, 14, 6, 1, ToIndex(SpriteId::sprite_309), true, true},
-        {"riser, silencer", ToIndex(SpriteId::sprite_1785), ToIndex(SpriteId::sprite_1794), 0.5, 3, ToIndex(SoundId::sound_69), false, 14, 6, 1, ToIndex(SpriteId::sprite_309), true, true},
-        {"set A, shotgun", ToIndex(SpriteId::sprite_325), ToIndex(SpriteId::sprite_337), 0.5, 3, ToIndex(SoundId::sound_20), true, 30, 6, 8, ToIndex(SpriteId::sprite_311), true, true},
-        {"set A, 327", ToIndex(SpriteId::sprite_327), ToIndex(SpriteId::sprite_318), 0.5, 3, ToIndex(SoundId::sound_21), true, 3, 6, 1, ToIndex(SpriteId::sprite_309), true, true},
-        {"set A, 9mm", ToIndex(SpriteId::sprite_320), ToIndex(SpriteId::sprite_314), 0.5, 3, ToIndex(SoundId::sound_18), true, 14, 6, 1, ToIndex(SpriteId::sprite_309), true, true},
-        {"set A, double barrel at ammo 2", ToIndex(SpriteId::sprite_2849), ToIndex(SpriteId::sprite_2855), 0.5, 2, ToIndex(SoundId::sound_20), true, 12, 8, 12, 0, true, true},
-        {"set A, 2850", ToIndex(SpriteId::sprite_2850), ToIndex(SpriteId::sprite_2857), 0.5, 3, ToIndex(SoundId::sound_21), true, 3, 6, 1, ToIndex(SpriteId::sprite_310), true, true},
-        {"set A, silencer", ToIndex(SpriteId::sprite_2852), ToIndex(SpriteId::sprite_2854), 0.5, 3, ToIndex(SoundId::sound_69), false, 12, 6, 1, ToIndex(SpriteId::sprite_309), true, true},
-        {"set A, 2848", ToIndex(SpriteId::sprite_2848), ToIndex(SpriteId::sprite_2858), 0.5, 3, ToIndex(SoundId::sound_113), true, 6, 6, 1, ToIndex(SpriteId::sprite_310), true, true},
-        {"set B, shotgun", ToIndex(SpriteId::sprite_1832), ToIndex(SpriteId::sprite_1831), 0.5, 3, ToIndex(SoundId::sound_20), true, 30, 6, 8, ToIndex(SpriteId::sprite_311), true, true},
-        {"set B, 1815", ToIndex(SpriteId::sprite_1815), ToIndex(SpriteId::sprite_1820), 0.5, 3, ToIndex(SoundId::sound_21), true, 3, 6, 1, ToIndex(SpriteId::sprite_309), true, true},
-        {"set B, 9mm", ToIndex(SpriteId::sprite_1810), ToIndex(SpriteId::sprite_1816), 0.5, 3, ToIndex(SoundId::sound_18), true, 14, 6, 1, ToIndex(SpriteId::sprite_309), true, true},
-        {"set B, double barrel at ammo 2", ToIndex(SpriteId::sprite_2868), ToIndex(SpriteId::sprite_2869), 0.5, 2, ToIndex(SoundId::sound_20), true, 12, 8, 12, 0, true, true},
-        {"set B, 2867", ToIndex(SpriteId::sprite_2867), ToIndex(SpriteId::sprite_2871), 0.5, 3, ToIndex(SoundId::sound_21), true, 3, 6, 1, ToIndex(SpriteId::sprite_310), true, true},
-        {"set B, silencer", ToIndex(SpriteId::sprite_2883), ToIndex(SpriteId::sprite_2882), 0.5, 3, ToIndex(SoundId::sound_69), false, 12, 6, 1, ToIndex(SpriteId::sprite_309), true, true},
-        {"set B, 2866", ToIndex(SpriteId::sprite_2866), ToIndex(SpriteId::sprite_2872), 0.5, 3, ToIndex(SoundId::sound_113), true, 6, 6, 1, ToIndex(SpriteId::sprite_310), true, true},
-        {"set C, double barrel at ammo 2", ToIndex(SpriteId::sprite_2897), ToIndex(SpriteId::sprite_2901), 0.5, 2, ToIndex(SoundId::sound_20), true, 12, 8, 12, 0, true, true},
-        {"set C, 2899", ToIndex(SpriteId::sprite_2899), ToIndex(SpriteId::sprite_2904), 0.5, 3, ToIndex(SoundId::sound_21), true, 3, 6, 1, ToIndex(SpriteId::sprite_310), true, true},
-        {"set C, silencer", ToIndex(SpriteId::sprite_2900), ToIndex(SpriteId::sprite_2905), 0.5, 3, ToIndex(SoundId::sound_69), false, 12, 6, 1, ToIndex(SpriteId::sprite_309), true, true},
-        {"set C, 2898", ToIndex(SpriteId::sprite_2898), ToIndex(SpriteId::sprite_2903), 0.5, 3, ToIndex(SoundId::sound_113), true, 6, 6, 1, ToIndex(SpriteId::sprite_310), true, true},
-        {"gunner, M16", ToIndex(SpriteId::sprWeaponMachineGun), ToIndex(SpriteId::sprite_1100), 0.5, 3, ToIndex(SoundId::sound_19), true, 3, 6, 1, ToIndex(SpriteId::sprite_310), true, true},
-        {"gunner, shotgun", ToIndex(SpriteId::sprWeaponShotgun), ToIndex(SpriteId::sprite_1107), 0.5, 3, ToIndex(SoundId::sound_20), true, 30, 6, 8, ToIndex(SpriteId::sprite_311), true, true},
-        {"gunner, shotgun from its reload pose", ToIndex(SpriteId::sprite_1263), ToIndex(SpriteId::sprite_1107), 0.5, 2, ToIndex(SoundId::sound_20), true, 30, 6, 8, ToIndex(SpriteId::sprite_311), true, true},
+        {"dual gunner, shotgun", ToIndex(SpriteId::sprite_2355), ToIndex(SpriteId::sprite_2367), 0.5, 3,
+         ToIndex(SoundId::sound_20), true, 30, 6, 8, ToIndex(SpriteId::sprite_311), true, true},
+        {"dual gunner, 2348", ToIndex(SpriteId::sprite_2348), ToIndex(SpriteId::sprite_2360), 0.5, 3,
+         ToIndex(SoundId::sound_110), true, 3, 6, 1, ToIndex(SpriteId::sprite_309), true, true},
+        {"dual gunner, 2352", ToIndex(SpriteId::sprite_2352), ToIndex(SpriteId::sprite_2363), 0.5, 3,
+         ToIndex(SoundId::sound_111), true, 5, 6, 1, ToIndex(SpriteId::sprite_309), true, true},
+        {"dual gunner, 3242", ToIndex(SpriteId::sprite_3242), ToIndex(SpriteId::sprite_3243), 0.5, 3,
+         ToIndex(SoundId::sound_113), true, 6, 6, 1, ToIndex(SpriteId::sprite_309), true, true},
+        {"dual gunner, 3229 shakes less", ToIndex(SpriteId::sprite_3229), ToIndex(SpriteId::sprite_3230), 0.5, 3,
+         ToIndex(SoundId::sound_21), true, 3, 3, 1, ToIndex(SpriteId::sprite_309), true, true},
+        {"dual gunner, magnum: no casing, no glow", ToIndex(SpriteId::sprite_2351), ToIndex(SpriteId::sprite_2362), 0.5,
+         3, ToIndex(SoundId::sound_114), true, 14, 6, 1, 0, false, true},
+        {"dual gunner, silencer", ToIndex(SpriteId::sprite_2356), ToIndex(SpriteId::sprite_2368), 0.5, 3,
+         ToIndex(SoundId::sound_69), false, 14, 6, 1, ToIndex(SpriteId::sprite_309), true, true},
+        {"riser, shotgun", ToIndex(SpriteId::sprite_1784), ToIndex(SpriteId::sprite_1793), 0.5, 1,
+         ToIndex(SoundId::sound_20), true, 30, 6, 8, ToIndex(SpriteId::sprite_311), true, true},
+        {"riser, 1787", ToIndex(SpriteId::sprite_1787), ToIndex(SpriteId::sprite_1795), 0.5, 3,
+         ToIndex(SoundId::sound_21), true, 3, 6, 1, ToIndex(SpriteId::sprite_309), true, true},
+        {"riser, 9mm", ToIndex(SpriteId::sprite_1779), ToIndex(SpriteId::sprite_1788), 0.5, 3,
+         ToIndex(SoundId::sound_18), true, 14, 6, 1, ToIndex(SpriteId::sprite_309), true, true},
+        {"riser, silencer", ToIndex(SpriteId::sprite_1785), ToIndex(SpriteId::sprite_1794), 0.5, 3,
+         ToIndex(SoundId::sound_69), false, 14, 6, 1, ToIndex(SpriteId::sprite_309), true, true},
+        {"set A, shotgun", ToIndex(SpriteId::sprite_325), ToIndex(SpriteId::sprite_337), 0.5, 3,
+         ToIndex(SoundId::sound_20), true, 30, 6, 8, ToIndex(SpriteId::sprite_311), true, true},
+        {"set A, 327", ToIndex(SpriteId::sprite_327), ToIndex(SpriteId::sprite_318), 0.5, 3, ToIndex(SoundId::sound_21),
+         true, 3, 6, 1, ToIndex(SpriteId::sprite_309), true, true},
+        {"set A, 9mm", ToIndex(SpriteId::sprite_320), ToIndex(SpriteId::sprite_314), 0.5, 3, ToIndex(SoundId::sound_18),
+         true, 14, 6, 1, ToIndex(SpriteId::sprite_309), true, true},
+        {"set A, double barrel at ammo 2", ToIndex(SpriteId::sprite_2849), ToIndex(SpriteId::sprite_2855), 0.5, 2,
+         ToIndex(SoundId::sound_20), true, 12, 8, 12, 0, true, true},
+        {"set A, 2850", ToIndex(SpriteId::sprite_2850), ToIndex(SpriteId::sprite_2857), 0.5, 3,
+         ToIndex(SoundId::sound_21), true, 3, 6, 1, ToIndex(SpriteId::sprite_310), true, true},
+        {"set A, silencer", ToIndex(SpriteId::sprite_2852), ToIndex(SpriteId::sprite_2854), 0.5, 3,
+         ToIndex(SoundId::sound_69), false, 12, 6, 1, ToIndex(SpriteId::sprite_309), true, true},
+        {"set A, 2848", ToIndex(SpriteId::sprite_2848), ToIndex(SpriteId::sprite_2858), 0.5, 3,
+         ToIndex(SoundId::sound_113), true, 6, 6, 1, ToIndex(SpriteId::sprite_310), true, true},
+        {"set B, shotgun", ToIndex(SpriteId::sprite_1832), ToIndex(SpriteId::sprite_1831), 0.5, 3,
+         ToIndex(SoundId::sound_20), true, 30, 6, 8, ToIndex(SpriteId::sprite_311), true, true},
+        {"set B, 1815", ToIndex(SpriteId::sprite_1815), ToIndex(SpriteId::sprite_1820), 0.5, 3,
+         ToIndex(SoundId::sound_21), true, 3, 6, 1, ToIndex(SpriteId::sprite_309), true, true},
+        {"set B, 9mm", ToIndex(SpriteId::sprite_1810), ToIndex(SpriteId::sprite_1816), 0.5, 3,
+         ToIndex(SoundId::sound_18), true, 14, 6, 1, ToIndex(SpriteId::sprite_309), true, true},
+        {"set B, double barrel at ammo 2", ToIndex(SpriteId::sprite_2868), ToIndex(SpriteId::sprite_2869), 0.5, 2,
+         ToIndex(SoundId::sound_20), true, 12, 8, 12, 0, true, true},
+        {"set B, 2867", ToIndex(SpriteId::sprite_2867), ToIndex(SpriteId::sprite_2871), 0.5, 3,
+         ToIndex(SoundId::sound_21), true, 3, 6, 1, ToIndex(SpriteId::sprite_310), true, true},
+        {"set B, silencer", ToIndex(SpriteId::sprite_2883), ToIndex(SpriteId::sprite_2882), 0.5, 3,
+         ToIndex(SoundId::sound_69), false, 12, 6, 1, ToIndex(SpriteId::sprite_309), true, true},
+        {"set B, 2866", ToIndex(SpriteId::sprite_2866), ToIndex(SpriteId::sprite_2872), 0.5, 3,
+         ToIndex(SoundId::sound_113), true, 6, 6, 1, ToIndex(SpriteId::sprite_310), true, true},
+        {"set C, double barrel at ammo 2", ToIndex(SpriteId::sprite_2897), ToIndex(SpriteId::sprite_2901), 0.5, 2,
+         ToIndex(SoundId::sound_20), true, 12, 8, 12, 0, true, true},
+        {"set C, 2899", ToIndex(SpriteId::sprite_2899), ToIndex(SpriteId::sprite_2904), 0.5, 3,
+         ToIndex(SoundId::sound_21), true, 3, 6, 1, ToIndex(SpriteId::sprite_310), true, true},
+        {"set C, silencer", ToIndex(SpriteId::sprite_2900), ToIndex(SpriteId::sprite_2905), 0.5, 3,
+         ToIndex(SoundId::sound_69), false, 12, 6, 1, ToIndex(SpriteId::sprite_309), true, true},
+        {"set C, 2898", ToIndex(SpriteId::sprite_2898), ToIndex(SpriteId::sprite_2903), 0.5, 3,
+         ToIndex(SoundId::sound_113), true, 6, 6, 1, ToIndex(SpriteId::sprite_310), true, true},
+        {"gunner, M16", ToIndex(SpriteId::sprWeaponMachineGun), ToIndex(SpriteId::sprite_1100), 0.5, 3,
+         ToIndex(SoundId::sound_19), true, 3, 6, 1, ToIndex(SpriteId::sprite_310), true, true},
+        {"gunner, shotgun", ToIndex(SpriteId::sprWeaponShotgun), ToIndex(SpriteId::sprite_1107), 0.5, 3,
+         ToIndex(SoundId::sound_20), true, 30, 6, 8, ToIndex(SpriteId::sprite_311), true, true},
+        {"gunner, shotgun from its reload pose", ToIndex(SpriteId::sprite_1263), ToIndex(SpriteId::sprite_1107), 0.5, 2,
+         ToIndex(SoundId::sound_20), true, 30, 6, 8, ToIndex(SpriteId::sprite_311), true, true},
     };
     CheckFirearmRows(cases);
 }
 
 TEST_F(AttackScripts, DoubleBarrelsShowTheirSecondSpriteUnlessAmmoIsTwo)
 {
-    struct Case {
-        double held, ammo, fired;
-    } cases[] = {
-        {ToIndex(SpriteId::sprite_2849), 1, ToIndex(SpriteId::sprite_2856)}, {ToIndex(SpriteId::sprite_2849), 3, ToIndex(SpriteId::sprite_2856)}, {ToIndex(SpriteId::sprite_2868), 1, ToIndex(SpriteId::sprite_2870)}, {ToIndex(SpriteId::sprite_2897), 1, ToIndex(SpriteId::sprite_2902)}, {ToIndex(SpriteId::sprite_2897), 2, ToIndex(SpriteId::sprite_2901)},
+    const DoubleBarrelCase cases[] = {
+        {ToIndex(SpriteId::sprite_2849), 1, ToIndex(SpriteId::sprite_2856)},
+        {ToIndex(SpriteId::sprite_2849), 3, ToIndex(SpriteId::sprite_2856)},
+        {ToIndex(SpriteId::sprite_2868), 1, ToIndex(SpriteId::sprite_2870)},
+        {ToIndex(SpriteId::sprite_2897), 1, ToIndex(SpriteId::sprite_2902)},
+        {ToIndex(SpriteId::sprite_2897), 2, ToIndex(SpriteId::sprite_2901)},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.held);
-        SCOPED_TRACE(c.ammo);
-        Restart();
-        const RunOutcome run = Attack(Shooter(c.held, c.ammo, 0));
-        EXPECT_EQ(run.sprite, c.fired);
-        EXPECT_EQ(run.ammo, c.ammo - 1);
-        EXPECT_EQ(run.bullets.size(), 12u);
-        EXPECT_TRUE(run.casings.empty());
-    }
+    CheckDoubleBarrels(cases);
 }
 
 TEST_F(AttackScripts, SmokeGunsBlowPuffsAndFireTheirBulletSprite)
@@ -135,11 +166,16 @@ TEST_F(AttackScripts, SmokeGunsBlowPuffsAndFireTheirBulletSprite)
         size_t puffs, bullets, impacts;
         double puffTint, casing;
     } cases[] = {
-        {"scatter gun", ToIndex(SpriteId::sprite_2046), 0.3, Muzzle::kFree, ToIndex(SpriteId::sprite_2056), ToIndex(SoundId::sound_102), 8, 8, 0, 0.6, ToIndex(SpriteId::sprite_311)},
-        {"scatter gun, tint capped at 1", ToIndex(SpriteId::sprite_2046), 0.8, Muzzle::kFree, ToIndex(SpriteId::sprite_2056), ToIndex(SoundId::sound_102), 8, 8, 0, 1, ToIndex(SpriteId::sprite_311)},
-        {"scatter gun, blocked", ToIndex(SpriteId::sprite_2046), 0.3, Muzzle::kDoorAt12, ToIndex(SpriteId::sprite_2056), ToIndex(SoundId::sound_102), 8, 0, 8, 0.6, ToIndex(SpriteId::sprite_311)},
-        {"single-shot gun", ToIndex(SpriteId::sprite_3192), 0.3, Muzzle::kFree, ToIndex(SpriteId::sprite_3193), ToIndex(SoundId::sound_128), 3, 1, 0, 0, ToIndex(SpriteId::sprite_309)},
-        {"single-shot gun, blocked: three impacts", ToIndex(SpriteId::sprite_3192), 0.3, Muzzle::kWallAt13, ToIndex(SpriteId::sprite_3193), ToIndex(SoundId::sound_128), 3, 0, 3, 0, ToIndex(SpriteId::sprite_309)},
+        {"scatter gun", ToIndex(SpriteId::sprite_2046), 0.3, Muzzle::kFree, ToIndex(SpriteId::sprite_2056),
+         ToIndex(SoundId::sound_102), 8, 8, 0, 0.6, ToIndex(SpriteId::sprite_311)},
+        {"scatter gun, tint capped at 1", ToIndex(SpriteId::sprite_2046), 0.8, Muzzle::kFree,
+         ToIndex(SpriteId::sprite_2056), ToIndex(SoundId::sound_102), 8, 8, 0, 1, ToIndex(SpriteId::sprite_311)},
+        {"scatter gun, blocked", ToIndex(SpriteId::sprite_2046), 0.3, Muzzle::kDoorAt12, ToIndex(SpriteId::sprite_2056),
+         ToIndex(SoundId::sound_102), 8, 0, 8, 0.6, ToIndex(SpriteId::sprite_311)},
+        {"single-shot gun", ToIndex(SpriteId::sprite_3192), 0.3, Muzzle::kFree, ToIndex(SpriteId::sprite_3193),
+         ToIndex(SoundId::sound_128), 3, 1, 0, 0, ToIndex(SpriteId::sprite_309)},
+        {"single-shot gun, blocked: three impacts", ToIndex(SpriteId::sprite_3192), 0.3, Muzzle::kWallAt13,
+         ToIndex(SpriteId::sprite_3193), ToIndex(SoundId::sound_128), 3, 0, 3, 0, ToIndex(SpriteId::sprite_309)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -226,7 +262,9 @@ TEST_F(AttackScripts, TheAlternatingSwingTakesItsSideFromTheFlippedMirror)
     struct Case {
         double mirror;
         double mirrorAfter, swing;
-    } cases[] = {{1, -1, ToIndex(SpriteId::sprite_298)}, {-1, 1, ToIndex(SpriteId::sprite_291)}, {0, 0, ToIndex(SpriteId::sprite_298)}};
+    } cases[] = {{1, -1, ToIndex(SpriteId::sprite_298)},
+                 {-1, 1, ToIndex(SpriteId::sprite_291)},
+                 {0, 0, ToIndex(SpriteId::sprite_298)}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mirror);
         Restart();
