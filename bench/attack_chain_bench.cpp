@@ -1,8 +1,10 @@
 // The attack chain and the gunshot alert in a 640 x 480 room walled round
-// (solid walls of 16 pixels): the chain run for a pose that no attack script
-// lists, and the alert with 30 idle enemies on a ring 215 to 229.5 pixels from
-// the player, so that none is near enough to be sent (each still costs the
-// wall nudge of the player and its restore).
+// (solid walls of 16 pixels): the chain (all twelve attack scripts) run for a
+// pose that no attack script lists, the alert with 30 idle enemies on a ring
+// 215 to 229.5 pixels from the player, so that none is near enough to be sent
+// (each still costs the wall nudge of the player and its restore), and a
+// shotgun shot through the chain (eight bullets, a casing and that alert);
+// the shot's instances are destroyed outside the timing.
 #include <cmath>
 #include <cstdint>
 
@@ -11,6 +13,8 @@
 #include "Software/Code/attack_chain/AttackChain.h"
 #include "Software/Code/attack_chain/NearestEnemiesAlert.h"
 #include "Software/Code/shared_scripts/paths/GridPaths.h"
+#include "runekiln/lib/instance/InstanceManager.h"
+#include "runekiln/lib/object/InstanceBuiltins.h"
 #include "tests/Software/Code/attack_chain/AttackWorld.h"
 
 namespace {
@@ -35,6 +39,26 @@ public:
     }
     ~AlertRoom() { Stop(); }
 
+    // The 30 idle enemies on the ring, each with its own path.
+    void RingOfEnemies()
+    {
+        for (int32_t i = 0; i < 30; ++i) {
+            const double angle = i * 12.0 * 3.14159265358979 / 180.0;
+            const double distance = 215 + i * 0.5;
+            GMLInstance* enemy =
+                Put(ObjectId::objBulletproofMelee, 320 + std::cos(angle) * distance, 240 + std::sin(angle) * distance);
+            own_path_create(enemy);
+        }
+    }
+    static int32_t EnemiesSent()
+    {
+        int32_t sent = 0;
+        script::with_object(ObjectId::objBulletproofMelee, [&sent](GMLInstance* enemy) {
+            sent += script::get(enemy, VariableId::chase_state) == 3 ? 1 : 0;
+        });
+        return sent;
+    }
+
     GMLInstance* player = nullptr;
 };
 
@@ -51,20 +75,34 @@ BENCHMARK(ChainWithAnUnknownPose);
 void AlertThirtyEnemiesNoneSent(benchmark::State& state)
 {
     AlertRoom room;
-    for (int32_t i = 0; i < 30; ++i) {
-        const double angle = i * 12.0 * 3.14159265358979 / 180.0;
-        const double distance = 215 + i * 0.5;
-        GMLInstance* enemy =
-            room.Put(ObjectId::objBulletproofMelee, 320 + std::cos(angle) * distance, 240 + std::sin(angle) * distance);
-        own_path_create(enemy);
-    }
+    room.RingOfEnemies();
     for (auto _ : state) alert_nearest_enemies(room.player, room.player);
-    int32_t sent = 0;
-    script::with_object(ObjectId::objBulletproofMelee, [&sent](GMLInstance* enemy) {
-        sent += script::get(enemy, VariableId::chase_state) == 3 ? 1 : 0;
-    });
-    state.counters["sent"] = sent;
+    state.counters["sent"] = AlertRoom::EnemiesSent();
 }
 BENCHMARK(AlertThirtyEnemiesNoneSent)->Unit(benchmark::kMicrosecond);
+
+void ShotgunShotWithAlertOverThirtyEnemies(benchmark::State& state)
+{
+    AlertRoom room;
+    room.RingOfEnemies();
+    const double held = ToIndex(SpriteId::sprite_1784);
+    script::set(room.player, VariableId::ammo, 1e9);
+    script::set(room.player, VariableId::aim_direction, 0);
+    double bullets = 0;
+    for (auto _ : state) {
+        script::set(room.player, Builtin::sprite_index, held);
+        script::set(room.player, VariableId::attack_delay, 0);
+        player_attack_chain(room.player, room.player);
+        state.PauseTiming();
+        bullets = static_cast<double>(AttackRuntime::All(ObjectId::objPlayerBullet).size());
+        for (ObjectId made : {ObjectId::objPlayerBullet, ObjectId::objEjectedCasing})
+            script::with_object(made, [](GMLInstance* instance) { gml::instance_destroy(instance); });
+        gml::InstanceManager::Instance()->FlushDestroyQueue();
+        state.ResumeTiming();
+    }
+    state.counters["bullets"] = bullets;
+    state.counters["sent"] = AlertRoom::EnemiesSent();
+}
+BENCHMARK(ShotgunShotWithAlertOverThirtyEnemies)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,6 +1,16 @@
 #include "Software/Code/attack_chain/AttackChain.h"
 
+#include "Software/Code/attack_chain/DualGunner.h"
+#include "Software/Code/attack_chain/GunsWithSmoke.h"
+#include "Software/Code/attack_chain/MeleeAndFirearm.h"
+#include "Software/Code/attack_chain/StreamGunner.h"
+#include "Software/Code/attack_chain/SwingAndShoot.h"
 #include "Software/Code/attack_chain/SwingsAndGuns.h"
+#include "Software/Code/character_attacks/AuthorAttack.h"
+#include "Software/Code/character_attacks/FoxAttack.h"
+#include "Software/Code/character_attacks/FoxVariantsAttack.h"
+#include "Software/Code/character_attacks/InspectorAttack.h"
+#include "Software/Code/character_attacks/ViperAttack.h"
 #include "catalogue/Objects.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 
@@ -8,15 +18,19 @@ void player_attack_chain(gml::GMLInstance* self, gml::GMLInstance* other)
 {
     if (gml::script::exists(qwv2::catalogue::ObjectId::objDialogueController)) return;
     // The attack scripts in their fixed order; each acts only for the held
-    // poses it lists, and none sets a sprite a later one lists. The slots
-    // of the scripts not built yet are named where they go.
-    // 1: attack_guns_with_smoke
-    // 2: dual_gunner_attack
+    // poses it lists, and none sets a sprite a later one lists.
+    attack_guns_with_smoke(self, other);
+    dual_gunner_attack(self, other);
     attack_swings_and_guns(self, other);
-    // 4: melee_and_firearm_attack
-    // 5: attack_swing_and_shoot
-    // 6: stream_gunner_attack
-    // 7 to 12: attack_script_7 to attack_script_12
+    melee_and_firearm_attack(self, other);
+    attack_swing_and_shoot(self, other);
+    stream_gunner_attack(self, other);
+    attack_script_inspector(self, other);
+    attack_script_fox(self, other);
+    attack_script_fox_prison(self, other);
+    attack_script_fox_guard(self, other);
+    attack_script_author(self, other);
+    attack_script_viper(self, other);
 }
 
 gml::GMLValue* player_attack_chain(gml::GMLValue* result, gml::GMLInstance* self, gml::GMLInstance* other)

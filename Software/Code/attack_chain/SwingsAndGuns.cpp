@@ -13,7 +13,7 @@ namespace {
 
 using namespace gml::script;
 using namespace qwv2::catalogue;
-using qwv2::attack::SingleGunShot;
+using qwv2::attack::Firearm;
 using qwv2::attack::Swing;
 
 // The unarmed pose swings only with an enemy, or object 1337, in the room.
@@ -38,11 +38,20 @@ constexpr double kBurstFired = ToIndex(SpriteId::sprite_14);
 constexpr int32_t kBurstSound = ToIndex(SoundId::sound_10);
 constexpr int kBurstBullets = 12;
 
-constexpr SingleGunShot kSwingsGuns[] = {
-    {ToIndex(SpriteId::sprite_1584), ToIndex(SpriteId::sprite_1585), 0.5, ToIndex(SoundId::sound_20), 30.0, 6.0, 8,
-     ToIndex(SpriteId::sprite_311)},
-    {ToIndex(SpriteId::sprite_1583), ToIndex(SpriteId::sprite_1586), 0.5, ToIndex(SoundId::sound_18), 14.0, 6.0, 1,
-     ToIndex(SpriteId::sprite_309)},
+constexpr Firearm kSwingsGuns[] = {
+    {.held = ToIndex(SpriteId::sprite_1584),
+     .fired = ToIndex(SpriteId::sprite_1585),
+     .imageSpeed = 0.5,
+     .sound = ToIndex(SoundId::sound_20),
+     .delay = 30.0,
+     .pellets = 8,
+     .casing = ToIndex(SpriteId::sprite_311)},
+    {.held = ToIndex(SpriteId::sprite_1583),
+     .fired = ToIndex(SpriteId::sprite_1586),
+     .imageSpeed = 0.5,
+     .sound = ToIndex(SoundId::sound_18),
+     .delay = 14.0,
+     .casing = ToIndex(SpriteId::sprite_309)},
 };
 
 void swings_burst(GMLInstance* self)
@@ -78,7 +87,7 @@ void attack_swings_and_guns(GMLInstance* self, GMLInstance* other)
         if (get(self, Builtin::sprite_index) == row.held) qwv2::attack::swing_start(self, row.swing);
     if (!(get(self, VariableId::ammo) > 0.0)) return;
     if (get(self, Builtin::sprite_index) == kBurstHeld) swings_burst(self);
-    for (const SingleGunShot& row : kSwingsGuns) qwv2::attack::single_gun_shot(self, other, row);
+    for (const Firearm& row : kSwingsGuns) qwv2::attack::firearm_shot(self, other, row);
 }
 
 GMLValue* attack_swings_and_guns(GMLValue* result, GMLInstance* self, GMLInstance* other)

@@ -4,6 +4,7 @@
 #include "Software/Code/gore_decals/CorpseStandIn.h"
 #include "Software/Code/gore_decals/CardPassingLight.h"
 #include "Software/Code/gore_decals/FloorDecals.h"
+#include "Software/Code/gore_decals/MouseGunShotStandIn.h"
 
 namespace qwv2 {
 
@@ -23,6 +24,10 @@ constexpr EventEntry kEvents[] = {
     {objEnemyCorpse, gml::kEventDraw, 0, objEnemyCorpse_Draw},
     {objCardPassingLight, gml::kEventCreate, 0, objCardPassingLight_Create},
     {objCardPassingLight, gml::kEventStep, gml::kStepNormal, objCardPassingLight_Step},
+    // Least form of the stream weapon's shot.
+    {objMouseGunShot, gml::kEventCreate, 0, objMouseGunShot_Create},
+    {objMouseGunShot, gml::kEventStep, gml::kStepNormal, objMouseGunShot_Step},
+    {objMouseGunShot, gml::kEventAlarm, 0, objMouseGunShot_Alarm0},
 };
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 #include <vector>
 
 #include "Software/Code/DemoApp.h"
@@ -194,6 +196,59 @@ TEST_F(DemoWeapons, ShotgunPelletsBreakThePaneAndFlyOn)
     }
     EXPECT_TRUE(broken);
     EXPECT_TRUE(beyond) << "pellets flew on past the pane";
+}
+
+TEST_F(DemoWeapons, WithTheBatTakenALeftClickSwings)
+{
+    ASSERT_NE(StandOn(ObjectId::objWeaponBat), nullptr);
+    Click(kRightButton);
+    const double held = Sprite();
+    EXPECT_NE(held, 12) << "armed with the bat";
+    script::set(player_, Builtin::x, 264);
+    script::set(player_, Builtin::y, 104);
+    Input()->SetMouseButton(kLeftButton);
+    Tick();
+    Input()->ClearMouseButton(kLeftButton);
+    EXPECT_NE(Sprite(), held) << "the swing's sprite";
+    EXPECT_EQ(script::get(player_, VariableId::attack_delay), 30);
+    EXPECT_EQ(script::get(player_, Builtin::image_speed), 0.35);
+    Tick(60);
+    EXPECT_EQ(Sprite(), held) << "the held pose is back once the swing has played";
+}
+
+TEST_F(DemoWeapons, TheShotgunsShotSendsTheNearestIdleEnemyTowardThePlayer)
+{
+    // The idle enemies in reach, the nearest first, as the shot will find
+    // them.
+    const auto idleInReach = [this] {
+        std::vector<std::pair<double, gml::GMLInstance*>> idle;
+        for (gml::GMLInstance* enemy : Instances(ObjectId::objEnemyParent)) {
+            const double distance = std::hypot(X(enemy) - X(player_), Y(enemy) - Y(player_));
+            if (script::get(enemy, VariableId::chase_state) == 0 && distance < 210) idle.emplace_back(distance, enemy);
+        }
+        std::sort(idle.begin(), idle.end());
+        return idle;
+    };
+    ASSERT_NE(StandOn(ObjectId::objWeaponShotgun), nullptr);
+    Click(kRightButton);
+    script::set(player_, Builtin::x, 264);
+    script::set(player_, Builtin::y, 104);
+    script::set(player_, VariableId::can_aim, 0);
+    // Down, toward the wall at y = 224, away from the enemies.
+    script::set(player_, VariableId::aim_direction, 270);
+    const auto before = idleInReach();
+    ASSERT_FALSE(before.empty()) << "an idle enemy within 210 pixels";
+    gml::GMLInstance* nearest = before.front().second;
+    Input()->SetMouseButton(kLeftButton);
+    Tick();
+    Input()->ClearMouseButton(kLeftButton);
+    EXPECT_EQ(script::get(player_, VariableId::ammo), 5);
+    EXPECT_EQ(script::get(nearest, VariableId::chase_state), 3) << "sent along a path";
+    EXPECT_GE(script::get(nearest, Builtin::path_index), 0);
+    const double startX = X(nearest), startY = Y(nearest);
+    const double startDistance = std::hypot(startX - 264, startY - 104);
+    Tick(20);
+    EXPECT_LT(std::hypot(X(nearest) - 264, Y(nearest) - 104), startDistance) << "walking toward the player";
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // A runtime world for the attack chain, the alert and the objects they
 // make, for their tests and benchmarks: all 2334 game objects with the
-// catalogue's parents and a collision shape, 1600 sprites, script globals,
+// catalogue's parents and a collision shape, every catalogued sprite, script globals,
 // the list and path pools, and handlers given by the caller. `random` is
 // seeded through CSrand.
 //
@@ -52,7 +52,7 @@ enum AttackWorldSprite : int32_t {
     kAttackEnemySprite = 2,
     kAttackBulletSprite = 3,
     kAttackImpactSprite = 4,
-    kAttackSpriteCount = 1600,
+    kAttackSpriteCount = qwv2::catalogue::kSpriteIdCount,
 };
 
 class AttackRuntime {
