@@ -160,7 +160,7 @@ TEST_F(RoomTables, UnknownRoomsAndModesGiveNothing)
         {"a normal room in the hard mode", 1, 11, false, "undefined", ""},
         {"a hard room in the normal mode", 0, 311, false, "undefined", ""},
         {"mode 2 chooses no twin", 2, 15, false, "undefined", "undefined"},
-        {"a room of neither twin in a test play", 0, 400, true, "1", ""},
+        {"a room of neither twin in a test play", 0, 2, true, "1", ""},
         {"a test play does not change a listed room", 0, 15, true, "5", "\\wanderer.mp3"},
     };
     for (const NothingCase& c : cases) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Software/Code/app/Registration.h"
+#include "Software/Code/level_select/AchievementNamesDisplay.h"
 #include "Software/Code/progress/files/ProgressFile.h"
 #include "Software/Code/results/ResultsScreen.h"
 #include "runekiln/lib/input/InputManager.h"

@@ -115,7 +115,9 @@ TEST_F(AchievementHub, TheScoreTargetCheckNeedsSeventyPercentInEveryLevel)
         Value result;
         score_target_achievement_check(result.out(), self_.get(), self_.get());
         EXPECT_EQ(At(GlobalSlot::achievements, 3), c.awarded ? 1 : 0);
-        EXPECT_EQ(Own(self_.get(), VariableId::i), 27);
+        // The check counts the 27 levels in the caller's i; an award's check of
+        // 1 to 28 then counts on in the same i.
+        EXPECT_EQ(Own(self_.get(), VariableId::i), c.awarded ? 29 : 27);
         Clear(ObjectId::objAchievementNamesDisplay);
     }
 }
