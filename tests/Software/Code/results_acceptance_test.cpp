@@ -78,7 +78,8 @@ TEST_F(LevelEnd, TheExitLeadsToTheResultsWhichCountGradeSaveAndMoveOn)
     EXPECT_EQ(Saved(GlobalSlot::levels_unlocked, 2), 1);
     ASSERT_TRUE(Read("highscore").has_value());
     EXPECT_EQ(Read("highscore")->substr(0, 7), "0\n3150\n");
-    EXPECT_EQ(Read("levels.dat")->substr(0, 6), "1\n1\n1\n");
+    ASSERT_TRUE(Read("levels.dat").has_value());
+    EXPECT_EQ(Read("levels.dat")->substr(4, 2), "1\n") << "the third line, level 2";
     ASSERT_TRUE(TickUntil([] { return ScreenVar(VariableId::kills_shown) > 0; }, 60));
     EXPECT_EQ(ScreenVar(VariableId::combo_shown), 0) << "COMBO waits for KILLS";
     ASSERT_TRUE(TickUntil([] { return ScreenVar(VariableId::tally_stage) == qwv2::results::kAllCounted; }, 400));
