@@ -1,6 +1,7 @@
-// The level select subsystem's tables: the level select, its chapter cards
-// and the menu fade overlay of its room.
+// The level select subsystem's tables: the level select, its chapter cards,
+// the menu fade overlay of its room, and the achievement notice.
 #include "Software/Code/app/Registration.h"
+#include "Software/Code/level_select/AchievementNamesDisplay.h"
 #include "Software/Code/level_select/ChapterCard.h"
 #include "Software/Code/level_select/LevelSelect.h"
 #include "Software/Code/level_select/MenuFadeOverlay.h"
@@ -46,6 +47,11 @@ constexpr EventEntry kEvents[] = {
     {objLevelSelect, gml::kEventMouse, gml::kMousePressedAnywhere, forward_to_enter_key},
     {objMenuFadeOverlay, gml::kEventCreate, 0, objMenuFadeOverlay_Create},
     {objMenuFadeOverlay, gml::kEventDraw, 0, objMenuFadeOverlay_Draw},
+    // The notice of a newly held achievement.
+    {objAchievementNamesDisplay, gml::kEventCreate, 0, objAchievementNamesDisplay_Create},
+    {objAchievementNamesDisplay, gml::kEventStep, gml::kStepBegin, objAchievementNamesDisplay_BeginStep},
+    {objAchievementNamesDisplay, gml::kEventStep, gml::kStepEnd, objAchievementNamesDisplay_EndStep},
+    {objAchievementNamesDisplay, gml::kEventDraw, 0, objAchievementNamesDisplay_Draw},
 };
 #undef QWV2_CARD_EVENTS
 

@@ -57,8 +57,9 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // swinging door kinds, which the player parent
     // (object 36) and the door pusher (997) push, and the weapon parent
     // (object 145) with its 36 kinds and the corpse (object 51), which meet
-    // the walls, the swinging door, the enemies, the panes and the level exit.
-    EXPECT_EQ(manager.ReadCollisionEvents(eventsIn, 2334), 175);
+    // the walls, the swinging door, the enemies, the panes and the level exit,
+    // and the level exit (object 2174), which the player parent reaches.
+    EXPECT_EQ(manager.ReadCollisionEvents(eventsIn, 2334), 176);
     ASSERT_NE(manager.EventList(25), nullptr);
     EXPECT_EQ(manager.EventList(25)->objects, (std::vector<int32_t>{36, 997}));
     ASSERT_NE(manager.EventList(35), nullptr);
@@ -75,7 +76,7 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
 
     const std::vector<uint8_t> masks = collision_content_file(folder / "qwv2_collision_masks.bin");
     platform::ByteReader masksIn(masks.data(), masks.size());
-    // The demo's 41 sprites and the 172 catalogued ones it gives a size: the
+    // The demo's 43 sprites and the catalogued ones it gives a size: the
     // film grain, the two streaks, the two logos, the main menu's five
     // drifting figures, the 78 wall-run masks, the playable character's six
     // (body, legs, charge pose, the pose 249 and the masks 219 and 388), the
@@ -86,10 +87,11 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // armed character's held and fired bat, pistol and shotgun, the bottle's
     // pieces and the pick-up's sight mask), and the pause menu's panel, its
     // volume pieces and the pause screen's two glyph sprites, the gang's
-    // knocked-down body, its unarmed gunner and the mafia's corpse, and the
+    // knocked-down body, its unarmed gunner and the mafia's corpse, the
     // enemy kinds' 14 (six weapon sprites, the fat kind's body, dying sprite
-    // and corpse, and five legs).
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 227);
+    // and corpse, and five legs); the results screen's drifter and picture,
+    // the level exit, the achievement icons and the clear banner.
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 232);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);

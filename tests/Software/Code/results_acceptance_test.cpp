@@ -1,0 +1,104 @@
+// The end of a level, in this process with the game's own handlers, on a
+// small description (results_rooms.json) whose first room is a level with
+// an exit: the playable character set down on the exit ends the level; in
+// the results room the rows count up to the level's score parts and time,
+// an SDL virtual pad's A button shows the grade and leaves, and the level's
+// grant of a mask goes through the unlock room to the continue room. The
+// save then holds the level's high score and best time and the next level
+// open.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+#include <optional>
+#include <string>
+
+#include "Software/Code/MenuRoadApp.h"
+#include "Software/Code/app/QWV2ActionMap.h"
+#include "Software/Code/progress/files/ProgressFile.h"
+#include "Software/Code/results/ResultsScreen.h"
+#include "catalogue/Globals.h"
+#include "catalogue/InstanceVariables.h"
+#include "catalogue/Objects.h"
+#include "engine/files/TxFile.h"
+#include "runekiln/lib/script/ScriptAccess.h"
+
+namespace results_acceptance_test {
+
+namespace script = gml::script;
+using qwv2::catalogue::GlobalSlot;
+using qwv2::catalogue::ObjectId;
+using qwv2::catalogue::VariableId;
+
+constexpr int32_t kLevelRoom = 11;
+constexpr int32_t kResultsRoom = 67;
+constexpr int32_t kContinueRoom = 118;
+
+class LevelEnd : public demoapp::MenuRoadApp {
+protected:
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(Start("results_rooms.json")); }
+
+    static gml::GMLInstance* Screen() { return script::first_instance(ObjectId::objResultsScreen); }
+    static double ScreenVar(VariableId id) { return script::get(Screen(), id); }
+    static double Saved(GlobalSlot slot, int index) { return qwv2::progress::progress_number(slot, index); }
+    static std::optional<std::string> Read(const char* name)
+    {
+        TxPointer<TxFile> file = TxFile::Open(TxString((std::string("savedata:") + name).c_str()), kTxFileRead, true);
+        if (!file || !file->IsReady()) return std::nullopt;
+        std::string out(static_cast<size_t>(file->GetSize()), '\0');
+        if (!out.empty()) out.resize(file->Read(out.data(), static_cast<uint32_t>(out.size())));
+        return out;
+    }
+};
+
+TEST_F(LevelEnd, TheExitLeadsToTheResultsWhichCountGradeSaveAndMoveOn)
+{
+    Tick();
+    ASSERT_EQ(Current(), kLevelRoom);
+    script::set_global(GlobalSlot::hard_mode, 0);
+    script::set_global(GlobalSlot::level_number, 1);
+    script::set_global(GlobalSlot::kills_score, 2400);
+    script::set_global(GlobalSlot::combo_score, 600);
+    script::set_global(GlobalSlot::boldness_score, 150);
+    gml::GMLInstance* player = script::first_instance(ObjectId::objPlayerParent);
+    ASSERT_NE(player, nullptr);
+    gml::GMLInstance* exit = script::first_instance(ObjectId::objExitZone);
+    ASSERT_NE(exit, nullptr);
+    script::set(player, script::Builtin::x, script::get(exit, script::Builtin::x) + 16);
+    script::set(player, script::Builtin::y, script::get(exit, script::Builtin::y) + 16);
+    ASSERT_TRUE(TickUntilIn(kResultsRoom, 300)) << "the controller fades to the results room";
+    ASSERT_NE(Screen(), nullptr);
+    EXPECT_EQ(script::global_number(GlobalSlot::leaderboard_room), kLevelRoom);
+    EXPECT_EQ(script::global_number(GlobalSlot::continue_room), kContinueRoom);
+    const double time = script::global_number(GlobalSlot::level_time);
+
+    // The accounts are closed at once; the rows then count up in order.
+    EXPECT_EQ(Saved(GlobalSlot::high_scores, 1), 3150);
+    EXPECT_EQ(Saved(GlobalSlot::best_times, 1), time);
+    EXPECT_EQ(Saved(GlobalSlot::levels_unlocked, 2), 1);
+    ASSERT_TRUE(Read("highscore").has_value());
+    EXPECT_EQ(Read("highscore")->substr(0, 7), "0\n3150\n");
+    ASSERT_TRUE(Read("levels.dat").has_value());
+    EXPECT_EQ(Read("levels.dat")->substr(4, 2), "1\n") << "the third line, level 2";
+    ASSERT_TRUE(TickUntil([] { return ScreenVar(VariableId::kills_shown) > 0; }, 60));
+    EXPECT_EQ(ScreenVar(VariableId::combo_shown), 0) << "COMBO waits for KILLS";
+    ASSERT_TRUE(TickUntil([] { return ScreenVar(VariableId::tally_stage) == qwv2::results::kAllCounted; }, 400));
+    EXPECT_EQ(ScreenVar(VariableId::level_score), 3150);
+
+    padtest::VirtualPad pad(0x045E, 0x028E);
+    ASSERT_TRUE(pad.Ok());
+    QWV2ActionMap::Instance()->SetGamepadSetting(1);
+    Tick();
+    TapButton(pad, SDL_CONTROLLER_BUTTON_A);
+    EXPECT_EQ(ScreenVar(VariableId::tally_stage), qwv2::results::kGradeShown) << "A shows the grade";
+    ASSERT_NE(gml::value_text(script::slot(Screen(), VariableId::grade)), nullptr);
+    EXPECT_FALSE(std::string(gml::value_text(script::slot(Screen(), VariableId::grade))->CStr()).empty());
+    TapButton(pad, SDL_CONTROLLER_BUTTON_A);
+    EXPECT_EQ(ScreenVar(VariableId::exit_requested), 1) << "A again leaves";
+    EXPECT_EQ(Saved(GlobalSlot::crew_unlocks, 1), 1) << "the level's mask is granted";
+    ASSERT_TRUE(TickUntilIn(kContinueRoom, 200)) << "through the unlock room to the continue room";
+    EXPECT_EQ(script::global_number(GlobalSlot::room_after_unlock), kContinueRoom);
+    EXPECT_EQ(script::global_number(GlobalSlot::level_number), 2) << "the next level is current";
+}
+
+}  // namespace results_acceptance_test
