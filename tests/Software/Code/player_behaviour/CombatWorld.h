@@ -39,6 +39,14 @@ protected:
         ADD_FAILURE() << "no child of faction " << parent;
         return 0;
     }
+    // The first player becomes an instance of the object, at (100, 100).
+    void UsePlayer(int32_t object)
+    {
+        gml::instance_destroy(player_);
+        gml::InstanceManager::Instance()->FlushDestroyQueue();
+        player_ = PutObject(object, 100, 100);
+    }
+    void UsePlayer(ObjectId object) { UsePlayer(object_index(object)); }
     static GMLInstance* PutObject(int32_t object, double x, double y)
     {
         return Put(static_cast<ObjectId>(object), x, y);

@@ -14,16 +14,7 @@ namespace {
 
 using namespace qwv2::player;
 
-class FinisherChoice : public CombatWorld {
-protected:
-    // The first player becomes an instance of the object.
-    void UsePlayer(int32_t object)
-    {
-        gml::instance_destroy(player_);
-        gml::InstanceManager::Instance()->FlushDestroyQueue();
-        player_ = PutObject(object, 100, 100);
-    }
-};
+class FinisherChoice : public CombatWorld {};
 
 TEST_F(FinisherChoice, SpecialBodiesAreSeven)
 {

@@ -15,15 +15,7 @@ namespace {
 
 using namespace qwv2::player;
 
-class FinisherVictims : public CombatWorld {
-protected:
-    void UsePlayer(int32_t object)
-    {
-        gml::instance_destroy(player_);
-        gml::InstanceManager::Instance()->FlushDestroyQueue();
-        player_ = PutObject(object, 100, 100);
-    }
-};
+class FinisherVictims : public CombatWorld {};
 
 TEST_F(FinisherVictims, SpecialFamilyByBodyAndCharacter)
 {

@@ -26,12 +26,6 @@ protected:
         script::set(body, Builtin::image_angle, 30);
         return body;
     }
-    void UsePlayer(ObjectId object)
-    {
-        gml::instance_destroy(player_);
-        gml::InstanceManager::Instance()->FlushDestroyQueue();
-        player_ = Put(object, 100, 100);
-    }
     static GMLInstance* Only(ObjectId object)
     {
         GMLInstance* found = nullptr;
