@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "Software/Code/player_behaviour/CombatStandIns.h"
+#include "Software/Code/player_behaviour/ContactKill.h"
 #include "Software/Code/player_objects/PlayerObjectSupport.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"

@@ -4,7 +4,6 @@
 #include "Software/Code/enemy_scripts/EnemyKnockDown.h"
 #include "Software/Code/enemy_scripts/SpriteKindLookup.h"
 #include "Software/Code/player_behaviour/AnimationEndTable.h"
-#include "Software/Code/player_behaviour/CombatStandIns.h"
 #include "Software/Code/player_behaviour/WeaponPickUp.h"
 #include "Software/Code/player_behaviour/PlayerMovementStep.h"
 #include "Software/Code/player_behaviour/PlayerStepCommon.h"

@@ -3,7 +3,7 @@
 #include "Software/Code/attack_chain/AttackChain.h"
 #include "Software/Code/player_behaviour/AnimationEndTable.h"
 #include "Software/Code/player_behaviour/BulletHit.h"
-#include "Software/Code/player_behaviour/CombatStandIns.h"
+#include "Software/Code/player_behaviour/SpaceAction.h"
 #include "Software/Code/player_behaviour/WeaponPickUp.h"
 #include "Software/Code/shared_scripts/camera/CameraScripts.h"
 #include "catalogue/InstanceVariables.h"

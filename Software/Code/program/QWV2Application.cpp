@@ -12,6 +12,7 @@
 #include "Software/Code/progress/ProgressServices.h"
 #include "Software/Code/progress/files/SteamLeaderboard.h"
 #include "Software/Code/player_behaviour/AnimationEndTable.h"
+#include "Software/Code/player_behaviour/CombatTables.h"
 #include "Software/Code/shared_scripts/SpriteTables.h"
 #include "engine/files/TxFile.h"
 #include "engine/files/TxFileSystem.h"
@@ -159,6 +160,7 @@ void QWV2Application::InitGame()
 {
     sprite_tables_build();
     player_anim_end_table_build();
+    player_combat_tables_build();
     QWV2ActionMap::Create();
     QWV2ActionMap::Instance()->ResetToDefaults();
     QWV2ActionMap::Instance()->LoadBindings();

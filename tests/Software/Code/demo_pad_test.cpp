@@ -115,7 +115,9 @@ TEST_F(DemoPad, TheSplashLeadsIntoTheLevelWhereThePadWalksAndAttacks)
     pad_->SetAxis(SDL_CONTROLLER_AXIS_LEFTY, -kFullPush);
     for (int i = 0; i < 60 && Y(player) > Y(standing[0]) + 12; ++i) Tick();
     pad_->SetAxis(SDL_CONTROLLER_AXIS_LEFTY, 0);
-    ASSERT_TRUE(Instances(ObjectId::objEnemyDowned).empty());
+    // The level's own knocked-down body lies there from the start.
+    const size_t bodies = Instances(ObjectId::objEnemyDowned).size();
+    ASSERT_EQ(bodies, 1u);
 
     bool charged = false;
     pad_->SetButton(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, true);
@@ -130,7 +132,7 @@ TEST_F(DemoPad, TheSplashLeadsIntoTheLevelWhereThePadWalksAndAttacks)
     // Each enemy knocked down leaves a body: the standing one, and the
     // chaser too when it had caught up with the character.
     const size_t chasersDown = Instances(ObjectId::objEnemyChaserA).empty() ? 1 : 0;
-    EXPECT_EQ(Instances(ObjectId::objEnemyDowned).size(), 1 + chasersDown) << "and left its body";
+    EXPECT_EQ(Instances(ObjectId::objEnemyDowned).size(), bodies + 1 + chasersDown) << "and left its body";
 }
 
 }  // namespace demo_pad_test

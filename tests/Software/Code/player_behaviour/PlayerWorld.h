@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Software/Code/player_behaviour/CombatTables.h"
 #include "Software/Code/player_behaviour/PlayerRuntime.h"
 
 namespace playertest {
@@ -21,6 +22,7 @@ protected:
         UnbindSprites();
         sprite_tables_build();
         player_anim_end_table_build();
+        player_combat_tables_build();
         EXPECT_TRUE(Stop()) << "instance records or cores leaked or freed twice";
     }
 };

@@ -125,18 +125,22 @@ TEST_F(UseKeyPlayer, TheChargePoseKnocksDownWhatItRunsInto)
         double enemyX;
         bool downed;
         bool sound;
+        bool killed = false;  // by the combat script, which leaves a corpse
     } cases[] = {
         {"overlapping", kChargeSprite, ObjectId::objEnemyChaserA, 210, true, true},
         {"12 pixels ahead, not yet overlapping", kChargeSprite, ObjectId::objEnemyChaserA, 224, true, true},
         {"further ahead", kChargeSprite, ObjectId::objEnemyChaserA, 240, false, false},
         {"12 pixels behind", kChargeSprite, ObjectId::objEnemyChaserA, 176, false, false},
-        {"charge resistant: the combat script", kChargeSprite, ObjectId::objEnemyChargeResistant, 210, true, false},
+        {"charge resistant: the combat script", kChargeSprite, ObjectId::objEnemyChargeResistant, 210, false, true,
+         true},
         {"the standing pose has no kind: no sweep", kStandSprite, ObjectId::objEnemyChaserA, 210, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         DestroyAll(ObjectId::objEnemyParent);
         DestroyAll(ObjectId::objEnemyDowned);
+        DestroyAll(ObjectId::objEnemyCorpse);
+        DestroyAll(ObjectId::objComboScorePopup);
         sounds_.StopAll();
         gml::script::set(player_, Builtin::sprite_index, c.sprite);
         SetVar(player_, VariableId::facing, 0);
@@ -145,7 +149,8 @@ TEST_F(UseKeyPlayer, TheChargePoseKnocksDownWhatItRunsInto)
         Step();
         gml::InstanceManager::Instance()->FlushDestroyQueue();
         EXPECT_EQ(Downed().size(), c.downed ? 1u : 0u);
-        EXPECT_EQ(Instances(c.enemy).size(), c.downed ? 0u : 1u);
+        EXPECT_EQ(Instances(c.enemy).size(), c.downed || c.killed ? 0u : 1u);
+        EXPECT_EQ(Instances(ObjectId::objEnemyCorpse).size(), c.killed ? 1u : 0u);
         EXPECT_EQ(Playing(SoundId::sound_17), c.sound ? 1.0 : 0.0);
         (void)enemy;
     }

@@ -82,7 +82,7 @@ TEST_F(WalkingPlayers, TheSweepRunsWithoutControlWhenThePoseHasAKind)
     EXPECT_FALSE(Alive(ahead)) << "12 pixels along the facing: handed to the combat script";
     EXPECT_TRUE(Alive(behind));
     EXPECT_NEAR(Get(GlobalSlot::front_probe_dx), -12, 1e-9);
-    EXPECT_EQ(Instances(ObjectId::objEnemyDowned).size(), 1u);
+    EXPECT_EQ(Instances(ObjectId::objEnemyCorpse).size(), 1u) << "a class-0 kill: the pose is in no class";
 }
 
 TEST_F(WalkingPlayers, TheDrawPicksTheLegsTurnsTheBodyAndCountsDown)

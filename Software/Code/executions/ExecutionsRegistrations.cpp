@@ -1,0 +1,63 @@
+// The executions subsystem's tables: the least form of every finisher
+// object (create, draw, animation end).
+#include <array>
+#include <utility>
+
+#include "Software/Code/app/Registration.h"
+#include "Software/Code/executions/FinisherStandIns.h"
+
+namespace qwv2 {
+
+namespace {
+
+using enum catalogue::ObjectId;
+
+// The objects the finisher tables send the player to.
+constexpr catalogue::ObjectId kFinishers[] = {objExecutionPressSwings,
+                                              objExecutionLateStrike,
+                                              objExecutionShakingStrike,
+                                              objExecutionPressGoreSwings,
+                                              objExecutionBlowsThenFinisher,
+                                              objExecutionQuickDoubleStrike,
+                                              objExecutionSideSprayStrike,
+                                              objExecutionWideSprayStrike,
+                                              objExecutionBloodBurst,
+                                              objExecutionGoreStrike,
+                                              objExecutionShot,
+                                              objExecutionShotVolley,
+                                              objExecutionCuedDoubleStrike,
+                                              objExecutionDoubleStrike,
+                                              objExecutionSlowBleedSideways,
+                                              objExecutionSlowBleed,
+                                              objPummelExecution,
+                                              objExecutionFlungCorpse,
+                                              objExecutionTwoStageStrike,
+                                              objMountedPunchExecution,
+                                              objShortExecution,
+                                              objExecutionPressStrikes,
+                                              objExecutionShakingStrikeLong,
+                                              objExecutionGoreStrikeFast,
+                                              objExecutionAnimEndStrike,
+                                              objExecutionTripleStrike,
+                                              objExecutionPressBlows,
+                                              objExecutionSingleSpurt,
+                                              objExecutionEarlyStrike,
+                                              objExecutionBurstStrike,
+                                              objFinisherWithBloodBurst};
+static_assert(std::size(kFinishers) == 31);
+
+template <size_t... I>
+consteval std::array<EventEntry, 3 * sizeof...(I)> finisher_entries(std::index_sequence<I...>)
+{
+    return {EventEntry(kFinishers[I], gml::kEventCreate, 0, finisher_stand_in_create)...,
+            EventEntry(kFinishers[I], gml::kEventDraw, 0, finisher_stand_in_draw)...,
+            EventEntry(kFinishers[I], gml::kEventOther, gml::kOtherAnimationEnd, finisher_stand_in_animation_end)...};
+}
+
+constexpr auto kEvents = finisher_entries(std::make_index_sequence<std::size(kFinishers)>{});
+
+}  // namespace
+
+SubsystemTables executions_registrations() { return {"executions", kEvents, {}, {}, {}}; }
+
+}  // namespace qwv2
