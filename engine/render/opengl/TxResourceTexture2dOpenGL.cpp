@@ -27,13 +27,6 @@ GLFormat ColourFormat(uint32_t format)
     }
 }
 
-// The order in which a target's first pixels are given. An 8-bit target is
-// given blue first, as a window keeps its pixels: a driver that stores it
-// that way (Mesa picks its storage after the pixels given with an unsized
-// format) copies it into the window row by row instead of converting every
-// pixel, which for a software renderer is most of a frame's present.
-GLenum TargetPixelOrder(const GLFormat& gl) { return gl.type == GL_UNSIGNED_BYTE ? GL_BGRA : GL_RGBA; }
-
 // The renderbuffer format of the depth flag, 0 for none.
 GLenum DepthFormat(uint32_t format)
 {
@@ -87,8 +80,7 @@ bool TxResourceTexture2dOpenGL::Create(const TxPointer<TxStream>& data)
     // Rows are tightly packed whatever the pixel size.
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     const GLFormat gl = ColourFormat(format);
-    glTexImage2D(GL_TEXTURE_2D, 0, gl.internal, width, height, 0, renderTarget == 1 ? TargetPixelOrder(gl) : GL_RGBA,
-                 gl.type, pixels);
+    glTexImage2D(GL_TEXTURE_2D, 0, gl.internal, width, height, 0, GL_RGBA, gl.type, pixels);
     if (renderTarget == 1) {
         const GLenum depth = DepthFormat(format);
         if (depth != 0) {
@@ -129,8 +121,7 @@ bool TxResourceTexture2dOpenGL::Update(const TxPointer<TxStream>& data, int32_t 
     if (pixels == nullptr) return false;
     const GLFormat gl = ColourFormat(format);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    // A target keeps the storage it was made with.
-    if (renderTarget == 1 || x != 0 || y != 0 || updateWidth != width || updateHeight != height)
+    if (x != 0 || y != 0 || updateWidth != width || updateHeight != height)
         glTexSubImage2D(GL_TEXTURE_2D, level, x, y, updateWidth, updateHeight, GL_RGBA, gl.type, pixels);
     else glTexImage2D(GL_TEXTURE_2D, level, gl.internal, updateWidth, updateHeight, 0, GL_RGBA, gl.type, pixels);
     return true;
