@@ -78,6 +78,10 @@ HRESULT OpenGLDevice::CreateTexture(uint32_t width, uint32_t height, uint32_t le
     desc.Pool = pool;
     desc.Width = width;
     desc.Height = height;
+    // An A8R8G8B8 target asks for no size: Mesa then stores it in the order
+    // of its pixels, as a window keeps them, so that a copy of it into the
+    // window moves rows instead of converting every pixel.
+    if ((usage & D3DUSAGE_RENDERTARGET) != 0 && gl.internalFormat == GL_RGBA8) gl.internalFormat = GL_RGBA;
     return Make<Texture>(texture, this, desc, gl);
 }
 
@@ -145,6 +149,7 @@ HRESULT OpenGLDevice::UpdateTexture(IDirect3DBaseTexture9* source, IDirect3DBase
         a.Height != b.Height || a.Format != b.Format)
         return D3DERR_INVALIDCALL;
     CatchUp();
+    if (presentSource_ == to->Level0()) SettleBackBuffer();
     const std::vector<RECT> rects = from->TakeDirtyRects();
     if (rects.empty()) return D3D_OK;
     const GlColourFormat& gl = from->Format();
@@ -173,6 +178,7 @@ HRESULT OpenGLDevice::GetRenderTargetData(IDirect3DSurface9* renderTarget, IDire
         a.Width != b.Width || a.Height != b.Height || a.Format != b.Format)
         return D3DERR_INVALIDCALL;
     CatchUp();
+    if (from == &backBuffer_) SettleBackBuffer();
     GlColourFormat gl;
     ColourFormatOf(a.Format, gl);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, readFramebuffer_);
@@ -201,6 +207,27 @@ HRESULT OpenGLDevice::StretchRect(IDirect3DSurface9* source, const RECT* sourceR
     if (!StretchRectWithin(sourceRect, from->Desc(), s) || !StretchRectWithin(destinationRect, to->Desc(), d))
         return D3DERR_INVALIDCALL;
     CatchUp();
+    if (presentSource_ != nullptr && (from == &backBuffer_ || to == &backBuffer_ || to == presentSource_))
+        SettleBackBuffer();
+    RECT whole;
+    StretchRectWithin(nullptr, backBuffer_.Desc(), whole);
+    const auto same = [](const RECT& a, const RECT& b) {
+        return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+    };
+    if (to == &backBuffer_ && same(s, whole) && same(d, whole) && from->Desc().Width == backBuffer_.Desc().Width &&
+        from->Desc().Height == backBuffer_.Desc().Height) {
+        // The back buffer would become a copy of the source: the copy waits
+        // until the back buffer or the source is used, and a present in
+        // between shows the source itself (one copy a frame fewer).
+        presentSource_ = from;
+        return D3D_OK;
+    }
+    CopyColour(from, s, to, d, filter);
+    return D3D_OK;
+}
+
+void OpenGLDevice::CopyColour(GlSurface* from, const RECT& s, GlSurface* to, const RECT& d, D3DTEXTUREFILTERTYPE filter)
+{
     // Both surfaces keep row 0 at the top in OpenGL's row 0, so the copy
     // keeps the rows' order. The destination goes on the drawing
     // framebuffer alone (a depth-stencil surface of another size would cut
@@ -220,7 +247,16 @@ HRESULT OpenGLDevice::StretchRect(IDirect3DSurface9* source, const RECT* sourceR
     glBindFramebuffer(GL_FRAMEBUFFER, drawFramebuffer_);
     targetsDirty_ = true;
     renderStatesDirty_.fetch_or(kRenderStateGroupScissor, std::memory_order_release);
-    return D3D_OK;
+}
+
+void OpenGLDevice::SettleBackBuffer()
+{
+    GlSurface* source = presentSource_;
+    if (source == nullptr) return;
+    presentSource_ = nullptr;
+    RECT whole;
+    StretchRectWithin(nullptr, backBuffer_.Desc(), whole);
+    CopyColour(source, whole, &backBuffer_, whole, D3DTEXF_NONE);
 }
 
 }  // namespace d3d9

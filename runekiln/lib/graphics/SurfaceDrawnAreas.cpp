@@ -2,10 +2,34 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/render/TxRenderList.h"
 
 namespace gml {
+
+namespace {
+
+using DrawnArea = SurfaceDrawnAreas::Area;
+
+DrawnArea JoinedAreas(const DrawnArea& a, const DrawnArea& b)
+{
+    return DrawnArea{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+                     std::max(a.bottom, b.bottom)};
+}
+
+bool AreasNear(const DrawnArea& a, const DrawnArea& b)
+{
+    constexpr int32_t gap = SurfaceDrawnAreas::kPartGap;
+    return a.left - gap < b.right && b.left - gap < a.right && a.top - gap < b.bottom && b.top - gap < a.bottom;
+}
+
+int64_t AreaSize(const DrawnArea& a)
+{
+    return static_cast<int64_t>(a.right - a.left) * static_cast<int64_t>(a.bottom - a.top);
+}
+
+}  // namespace
 
 void SurfaceDrawnAreas::Forget(int32_t slot)
 {
@@ -25,7 +49,7 @@ void SurfaceDrawnAreas::Cleared(int32_t boundSlot, bool wholeTarget, bool transp
     if (!Valid(boundSlot)) return;
     Entry& entry = entries_[boundSlot];
     entry.known = wholeTarget && transparentBlack;
-    entry.area = Area{};
+    entry.count = 0;
 }
 
 void SurfaceDrawnAreas::Drew(int32_t boundSlot, float left, float top, float right, float bottom)
@@ -42,22 +66,56 @@ void SurfaceDrawnAreas::Drew(int32_t boundSlot, float left, float top, float rig
     }
     const Area drawn{static_cast<int32_t>(std::floor(left)), static_cast<int32_t>(std::floor(top)),
                      static_cast<int32_t>(std::ceil(right)), static_cast<int32_t>(std::ceil(bottom))};
-    Area& area = entry.area;
-    if (area.left >= area.right || area.top >= area.bottom) {
-        area = drawn;
-        return;
+    if (drawn.left >= drawn.right || drawn.top >= drawn.bottom) return;
+    Add(entry, drawn);
+}
+
+void SurfaceDrawnAreas::Add(Entry& entry, Area drawn)
+{
+    for (;;) {
+        // Every part near the new box joins it, and the joined box may then
+        // come near another.
+        bool joined = false;
+        for (int32_t i = 0; i < entry.count; ++i) {
+            if (!AreasNear(entry.parts[i], drawn)) continue;
+            drawn = JoinedAreas(entry.parts[i], drawn);
+            entry.parts[i] = entry.parts[--entry.count];
+            joined = true;
+            break;
+        }
+        if (joined) continue;
+        if (entry.count < kParts) break;
+        // No room: the new box joins the part whose box grows least.
+        int32_t best = 0;
+        int64_t bestGrowth = INT64_MAX;
+        for (int32_t i = 0; i < entry.count; ++i) {
+            const int64_t growth = AreaSize(JoinedAreas(entry.parts[i], drawn)) - AreaSize(entry.parts[i]);
+            if (growth < bestGrowth) {
+                best = i;
+                bestGrowth = growth;
+            }
+        }
+        drawn = JoinedAreas(entry.parts[best], drawn);
+        entry.parts[best] = entry.parts[--entry.count];
     }
-    area.left = std::min(area.left, drawn.left);
-    area.top = std::min(area.top, drawn.top);
-    area.right = std::max(area.right, drawn.right);
-    area.bottom = std::max(area.bottom, drawn.bottom);
+    entry.parts[entry.count++] = drawn;
 }
 
 bool SurfaceDrawnAreas::Drawn(int32_t slot, Area& out) const
 {
-    if (!Valid(slot) || !entries_[slot].known) return false;
-    out = entries_[slot].area;
-    return out.left < out.right && out.top < out.bottom;
+    if (!Valid(slot) || !entries_[slot].known || entries_[slot].count == 0) return false;
+    const Entry& entry = entries_[slot];
+    out = entry.parts[0];
+    for (int32_t i = 1; i < entry.count; ++i) out = JoinedAreas(out, entry.parts[i]);
+    return true;
+}
+
+int32_t SurfaceDrawnAreas::Parts(int32_t slot, Area out[kParts]) const
+{
+    if (!Valid(slot) || !entries_[slot].known) return 0;
+    const Entry& entry = entries_[slot];
+    for (int32_t i = 0; i < entry.count; ++i) out[i] = entry.parts[i];
+    return entry.count;
 }
 
 }  // namespace gml

@@ -18,6 +18,13 @@ namespace gml {
 class SurfaceDrawnAreas {
 public:
     static constexpr int32_t kSlots = 64;
+    // At most this many separate parts are kept per slot; one more merges
+    // the two parts whose joined box grows least.
+    static constexpr int32_t kParts = 4;
+    // Parts closer than this (texels, on both axes) are joined: widened by
+    // half of it on each side, as a draw widens them, parts never overlap,
+    // so no pixel is drawn twice.
+    static constexpr int32_t kPartGap = 4;
 
     // In the target's texels; right and bottom are exclusive.
     struct Area {
@@ -38,15 +45,21 @@ public:
     // After a draw that Settle preceded: the area grows by the bounds
     // (texels, possibly fractional), which the draw did not leave.
     void Drew(int32_t boundSlot, float left, float top, float right, float bottom);
-    // The known area with something drawn in it; false when unknown or empty.
+    // The box around everything drawn; false when unknown or empty.
     bool Drawn(int32_t slot, Area& out) const;
+    // The separate parts with something drawn in them (up to kParts, at
+    // least kPartGap apart), their count; 0 when unknown or empty.
+    int32_t Parts(int32_t slot, Area out[kParts]) const;
 
 private:
     struct Entry {
         bool known = false;
-        Area area;
+        int32_t count = 0;
+        Area parts[kParts];
     };
     bool Valid(int32_t slot) const { return slot >= 0 && slot < kSlots; }
+    // Adds a drawn box to the entry's parts, joining what comes near it.
+    static void Add(Entry& entry, Area drawn);
 
     Entry entries_[kSlots];
     uint64_t accounted_ = 0;

@@ -237,20 +237,24 @@ void SurfaceTable::DrawWholeSurface(int32_t found, float x, float y, float xscal
                                     float blue, float alpha)
 {
     const Slot& slot = slots_[found];
-    SurfaceDrawnAreas::Area part;
-    if (!IsDrawnInto(found) && DrawnPart(found, part) &&
-        TexelsMeetPixels(x, y, static_cast<float>(slot.width) * xscale, static_cast<float>(slot.height) * yscale,
-                         slot.width, slot.height)) {
-        // Only the drawn part, at the place it has in the whole: the rest
-        // of the surface is transparent black, which the blend keeps out.
+    SurfaceDrawnAreas::Area parts[SurfaceDrawnAreas::kParts];
+    const int32_t count = IsDrawnInto(found) ? 0 : DrawnParts(found, parts);
+    if (count > 0 && TexelsMeetPixels(x, y, static_cast<float>(slot.width) * xscale,
+                                      static_cast<float>(slot.height) * yscale, slot.width, slot.height)) {
+        // Only the drawn parts, each at the place it has in the whole: the
+        // rest of the surface is transparent black, which the blend keeps
+        // out, and the parts do not overlap.
         const float sw = static_cast<float>(slot.width);
         const float sh = static_cast<float>(slot.height);
-        const float left = static_cast<float>(part.left);
-        const float top = static_cast<float>(part.top);
-        const float width = static_cast<float>(part.right - part.left);
-        const float height = static_cast<float>(part.bottom - part.top);
-        DrawSurfaceQuad(found, x + left * xscale, y + top * yscale, width * xscale, height * yscale, left / sw,
-                        top / sh, width / sw, height / sh, red, green, blue, alpha);
+        for (int32_t i = 0; i < count; ++i) {
+            const SurfaceDrawnAreas::Area& part = parts[i];
+            const float left = static_cast<float>(part.left);
+            const float top = static_cast<float>(part.top);
+            const float width = static_cast<float>(part.right - part.left);
+            const float height = static_cast<float>(part.bottom - part.top);
+            DrawSurfaceQuad(found, x + left * xscale, y + top * yscale, width * xscale, height * yscale, left / sw,
+                            top / sh, width / sw, height / sh, red, green, blue, alpha);
+        }
         return;
     }
     DrawSurfaceQuad(found, x, y, static_cast<float>(slot.width) * xscale, static_cast<float>(slot.height) * yscale,
@@ -356,28 +360,32 @@ bool SurfaceTable::TexelsMeetPixels(float x, float y, float width, float height,
            within(std::fabs(cy - ay), static_cast<float>(texelsDown));
 }
 
-bool SurfaceTable::DrawnPart(int32_t slot, SurfaceDrawnAreas::Area& part)
+int32_t SurfaceTable::DrawnParts(int32_t slot, SurfaceDrawnAreas::Area parts[SurfaceDrawnAreas::kParts])
 {
     // Commands still unaccounted may have gone into this very target.
     SettleDrawing();
     const Slot& s = slots_[slot];
     const BrasswingRenderer* renderer = BrasswingRenderer::Instance();
-    if (renderer == nullptr || fogEnabled_ != 0 || s.width <= 0 || s.height <= 0) return false;
+    if (renderer == nullptr || fogEnabled_ != 0 || s.width <= 0 || s.height <= 0) return 0;
     // Depth writes, wrapped sampling and other blends see the transparent
     // texels too.
-    if (!renderer->TransparentSourceKeeps() || renderer->GetDepthFlag() != 0 || renderer->GetRepeat() != 0)
-        return false;
-    SurfaceDrawnAreas::Area drawn;
-    if (!drawnAreas_.Drawn(slot, drawn)) return false;
-    // Two texels more on each side: a filtered sample just outside the
-    // part reads only texels that nothing was drawn into.
-    constexpr int32_t kSurfacePartMargin = 2;
-    part.left = std::max(0, drawn.left - kSurfacePartMargin);
-    part.top = std::max(0, drawn.top - kSurfacePartMargin);
-    part.right = std::min(s.width, drawn.right + kSurfacePartMargin);
-    part.bottom = std::min(s.height, drawn.bottom + kSurfacePartMargin);
-    if (part.left >= part.right || part.top >= part.bottom) return false;
-    return part.left > 0 || part.top > 0 || part.right < s.width || part.bottom < s.height;
+    if (!renderer->TransparentSourceKeeps() || renderer->GetDepthFlag() != 0 || renderer->GetRepeat() != 0) return 0;
+    const int32_t count = drawnAreas_.Parts(slot, parts);
+    // Half the gap between parts more on each side: a filtered sample just
+    // outside a part reads only texels that nothing was drawn into, and the
+    // widened parts still do not overlap.
+    constexpr int32_t margin = SurfaceDrawnAreas::kPartGap / 2;
+    int64_t covered = 0;
+    for (int32_t i = 0; i < count; ++i) {
+        SurfaceDrawnAreas::Area& part = parts[i];
+        part.left = std::max(0, part.left - margin);
+        part.top = std::max(0, part.top - margin);
+        part.right = std::min(s.width, part.right + margin);
+        part.bottom = std::min(s.height, part.bottom + margin);
+        if (part.left >= part.right || part.top >= part.bottom) return 0;
+        covered += static_cast<int64_t>(part.right - part.left) * (part.bottom - part.top);
+    }
+    return covered < static_cast<int64_t>(s.width) * s.height ? count : 0;
 }
 
 bool SurfaceTable::EnsureDrawResources()

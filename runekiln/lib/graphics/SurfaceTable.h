@@ -137,7 +137,7 @@ private:
     // exists.
     bool EnsureDrawResources();
     // The whole surface of the slot at (x, y), scaled and tinted; only its
-    // drawn part when DrawnPart tells one.
+    // drawn parts when DrawnParts tells them.
     void DrawWholeSurface(int32_t found, float x, float y, float xscale, float yscale, float red, float green,
                           float blue, float alpha);
     // The slot whose target is the renderer's bound target; -1 for none.
@@ -145,9 +145,10 @@ private:
     // The bound slot when it is the top target, drawn into with its own
     // projection, no transform and its whole viewport; -1 otherwise.
     int32_t PlainlyBoundSlot() const;
-    // The part of the slot's surface (texels) that a draw of all of it
-    // needs; false when it is the whole surface or cannot be told.
-    bool DrawnPart(int32_t slot, SurfaceDrawnAreas::Area& part);
+    // The parts of the slot's surface (texels) that a draw of all of it
+    // needs, apart, their count; 0 when they cover the whole surface or
+    // cannot be told.
+    int32_t DrawnParts(int32_t slot, SurfaceDrawnAreas::Area parts[SurfaceDrawnAreas::kParts]);
     // True when a quad at (x, y) of the size given, showing that many
     // texels across and down, lands each texel on one whole pixel of the
     // current target (no scaling, turning or fraction of a pixel): then the

@@ -1,5 +1,11 @@
 #include "tests/platform/d3d9/DeviceRig.h"
 
+#include <GL/glew.h>
+#include <SDL2/SDL.h>
+
+#include <functional>
+#include <utility>
+
 namespace {
 
 using namespace devicerig;
@@ -145,6 +151,190 @@ TEST_F(StretchRect, RefusedArgumentsFailAsDirect3DDoesAndCopyNothing)
     for (uint32_t p : ReadBack(backBuffer_)) ASSERT_EQ(StretchRgb(p), 0u) << "nothing copied";
     memorySurface->Release();
     memory->Release();
+}
+
+// Four bands of rows, each with a left and a right colour: a copy that
+// turns rows over or loses a part shows.
+uint32_t WholeCopyPattern(uint32_t x, uint32_t y)
+{
+    static const uint32_t kBands[4][2] = {
+        {0xFFFF0000u, 0xFF00FF00u}, {0xFF0000FFu, 0xFFFFFF00u}, {0xFF00FFFFu, 0xFFFF00FFu}, {0xFF808080u, 0xFFFFFFFFu}};
+    return kBands[y * 4 / kHeight][x * 2 / kWidth];
+}
+
+// A render target of the back buffer's size holding the pattern, copied
+// whole into the black back buffer, which stays the bound target.
+class WholeCopy : public DeviceRig {
+protected:
+    void SetUp() override
+    {
+        DeviceRig::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        ASSERT_EQ(device_->CreateTexture(kWidth, kHeight, 1, D3DUSAGE_RENDERTARGET, D3DFMT_A8R8G8B8, D3DPOOL_DEFAULT,
+                                         &source_, nullptr),
+                  D3D_OK);
+        ASSERT_EQ(source_->GetSurfaceLevel(0, &sourceSurface_), D3D_OK);
+        ASSERT_EQ(device_->CreateTexture(kWidth, kHeight, 1, D3DUSAGE_RENDERTARGET, D3DFMT_A8R8G8B8, D3DPOOL_DEFAULT,
+                                         &other_, nullptr),
+                  D3D_OK);
+        ASSERT_EQ(other_->GetSurfaceLevel(0, &otherSurface_), D3D_OK);
+        ASSERT_EQ(device_->SetDepthStencilSurface(nullptr), D3D_OK);
+        ASSERT_EQ(device_->SetRenderTarget(0, otherSurface_), D3D_OK);
+        ASSERT_EQ(device_->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF102030u, 1.0f, 0), D3D_OK);
+        ASSERT_EQ(device_->SetRenderTarget(0, sourceSurface_), D3D_OK);
+        for (uint32_t band = 0; band < 4; ++band)
+            for (uint32_t half = 0; half < 2; ++half) {
+                const D3DRECT part{static_cast<int32_t>(half * kWidth / 2), static_cast<int32_t>(band * kHeight / 4),
+                                   static_cast<int32_t>((half + 1) * kWidth / 2),
+                                   static_cast<int32_t>((band + 1) * kHeight / 4)};
+                ASSERT_EQ(device_->Clear(1, &part, D3DCLEAR_TARGET,
+                                         WholeCopyPattern(half * kWidth / 2, band * kHeight / 4), 1.0f, 0),
+                          D3D_OK);
+            }
+        ASSERT_EQ(device_->SetRenderTarget(0, backBuffer_), D3D_OK);
+        ASSERT_EQ(device_->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF000000u, 1.0f, 0), D3D_OK);
+        ASSERT_EQ(device_->StretchRect(sourceSurface_, nullptr, backBuffer_, nullptr, D3DTEXF_NONE), D3D_OK);
+    }
+
+    void TearDown() override
+    {
+        for (IDirect3DSurface9* s : {sourceSurface_, otherSurface_})
+            if (s != nullptr) s->Release();
+        for (IDirect3DTexture9* t : {source_, other_})
+            if (t != nullptr) t->Release();
+        DeviceRig::TearDown();
+    }
+
+    // Pixels of `pixels` (the back buffer's size) that differ from the
+    // pattern outside `kept` or from `colour` inside it.
+    static size_t Wrong(const std::vector<uint32_t>& pixels, const D3DRECT& kept, uint32_t colour)
+    {
+        if (pixels.size() != kWidth * kHeight) return kWidth * kHeight;
+        size_t wrong = 0;
+        for (uint32_t y = 0; y < kHeight; ++y)
+            for (uint32_t x = 0; x < kWidth; ++x) {
+                const bool in = static_cast<int32_t>(x) >= kept.x1 && static_cast<int32_t>(x) < kept.x2 &&
+                                static_cast<int32_t>(y) >= kept.y1 && static_cast<int32_t>(y) < kept.y2;
+                const uint32_t expected = in ? colour : WholeCopyPattern(x, y);
+                if (StretchRgb(pixels[y * kWidth + x]) != StretchRgb(expected)) ++wrong;
+            }
+        return wrong;
+    }
+
+    IDirect3DTexture9* source_ = nullptr;
+    IDirect3DSurface9* sourceSurface_ = nullptr;
+    IDirect3DTexture9* other_ = nullptr;
+    IDirect3DSurface9* otherSurface_ = nullptr;
+};
+
+// Whatever follows the copy, the back buffer holds the source's pixels as
+// they were at the copy: changes to the source afterwards do not reach it,
+// and its own later changes land on the copy.
+TEST_F(WholeCopy, TheBackBufferHoldsTheSourceAsItWasAtTheCopy)
+{
+    const D3DRECT none{0, 0, 0, 0};
+    const D3DRECT corner{0, 0, 8, 8};
+    const struct {
+        const char* name;
+        std::function<void()> step;
+        D3DRECT kept;
+        uint32_t colour;
+    } cases[] = {
+        {"nothing", [] {}, none, 0},
+        {"the source cleared",
+         [&] {
+             ASSERT_EQ(device_->SetRenderTarget(0, sourceSurface_), D3D_OK);
+             ASSERT_EQ(device_->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF00FF00u, 1.0f, 0), D3D_OK);
+             ASSERT_EQ(device_->SetRenderTarget(0, backBuffer_), D3D_OK);
+         },
+         none, 0},
+        {"the source drawn into while bound at the copy",
+         [&] {
+             ASSERT_EQ(device_->SetRenderTarget(0, sourceSurface_), D3D_OK);
+             ASSERT_EQ(device_->StretchRect(sourceSurface_, nullptr, backBuffer_, nullptr, D3DTEXF_NONE), D3D_OK);
+             SetPixelSpace(kWidth, kHeight);
+             ASSERT_EQ(FillQuad(0, 0, kWidth, kHeight, 0, 1, 0, 1), D3D_OK);
+             ASSERT_EQ(device_->SetRenderTarget(0, backBuffer_), D3D_OK);
+         },
+         none, 0},
+        {"another target copied into the source",
+         [&] {
+             ASSERT_EQ(device_->StretchRect(otherSurface_, nullptr, sourceSurface_, nullptr, D3DTEXF_NONE), D3D_OK);
+         },
+         none, 0},
+        {"the source released",
+         [&] {
+             sourceSurface_->Release();
+             source_->Release();
+             sourceSurface_ = nullptr;
+             source_ = nullptr;
+         },
+         none, 0},
+        {"the device detached and attached again",
+         [&] {
+             ASSERT_EQ(device_->DetachFromThread(), D3D_OK);
+             ASSERT_EQ(device_->AttachToThread(), D3D_OK);
+         },
+         none, 0},
+        {"a corner of the back buffer cleared",
+         [&] { ASSERT_EQ(device_->Clear(1, &corner, D3DCLEAR_TARGET, 0xFFFF8000u, 1.0f, 0), D3D_OK); }, corner,
+         0xFFFF8000u},
+        {"a corner of the back buffer copied over",
+         [&] {
+             const RECT part{0, 0, 8, 8};
+             ASSERT_EQ(device_->StretchRect(otherSurface_, &part, backBuffer_, &part, D3DTEXF_NONE), D3D_OK);
+         },
+         corner, 0xFF102030u},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        ASSERT_FALSE(HasFatalFailure());
+        c.step();
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_EQ(Wrong(ReadBack(backBuffer_), c.kept, c.colour), 0u);
+        // Copied on into another target, the back buffer gives the same.
+        ASSERT_EQ(device_->StretchRect(backBuffer_, nullptr, otherSurface_, nullptr, D3DTEXF_NONE), D3D_OK);
+        EXPECT_EQ(Wrong(ReadBack(otherSurface_), c.kept, c.colour), 0u);
+    }
+}
+
+// Presented right after the copy, or after the source changed, the window
+// shows the copied pixels upright.
+TEST_F(WholeCopy, PresentShowsTheCopiedPixelsUpright)
+{
+    for (const bool sourceChanged : {false, true}) {
+        SCOPED_TRACE(sourceChanged ? "source changed" : "right after the copy");
+        TearDown();
+        SetUp();
+        ASSERT_FALSE(HasFatalFailure());
+        if (sourceChanged) {
+            ASSERT_EQ(device_->SetRenderTarget(0, sourceSurface_), D3D_OK);
+            ASSERT_EQ(device_->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF00FF00u, 1.0f, 0), D3D_OK);
+        }
+        ASSERT_EQ(device_->PresentEx(nullptr, nullptr, 0, nullptr, 0), D3D_OK);
+        int width = 0;
+        int height = 0;
+        SDL_GL_GetDrawableSize(SDL_GL_GetCurrentWindow(), &width, &height);
+        ASSERT_EQ(width, static_cast<int>(kWidth));
+        ASSERT_EQ(height, static_cast<int>(kHeight));
+        // The window's row 0 is its bottom row; Mesa's software drivers
+        // keep the presented picture in the back buffer after the swap.
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glReadBuffer(GL_BACK);
+        for (const auto& at : {std::pair<uint32_t, uint32_t>{1, 1},
+                               {kWidth - 2, 1},
+                               {1, kHeight - 2},
+                               {kWidth - 2, kHeight - 2},
+                               {kWidth / 2 + 1, kHeight / 2 + 1}}) {
+            uint8_t rgba[4] = {};
+            glReadPixels(static_cast<GLint>(at.first), static_cast<GLint>(kHeight - 1 - at.second), 1, 1, GL_RGBA,
+                         GL_UNSIGNED_BYTE, rgba);
+            const uint32_t shown = 0xFF000000u | uint32_t{rgba[0]} << 16 | uint32_t{rgba[1]} << 8 | rgba[2];
+            EXPECT_EQ(shown, WholeCopyPattern(at.first, at.second)) << at.first << ", " << at.second;
+        }
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "runekiln/lib/graphics/SurfaceBuiltins.h"
 #include "runekiln/lib/graphics/SurfaceTable.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -35,8 +36,9 @@ protected:
         renderer_->List().DrawArrays(kTxPrimitiveTriangleList, 0, 6);
         if (accounted) table_->NoteDrawn(left, top, right, bottom);
     }
-    // The last quad's texture coordinates and place and size.
-    std::vector<std::vector<float>> LastQuad() const
+    // The four-value uniforms recorded so far; a quad sets three: its
+    // texture coordinates, its place and size, its colour.
+    std::vector<std::vector<float>> Uniforms() const
     {
         std::vector<std::vector<float>> uniforms;
         const TxRenderListData& data = renderer_->GetRenderList()->GetData();
@@ -45,6 +47,21 @@ protected:
             const float* v = data.dataBlocks[c.w2 >> 16].values;
             uniforms.emplace_back(v, v + 4);
         }
+        return uniforms;
+    }
+    // The places and sizes of the quads recorded after the first `from`
+    // uniforms.
+    std::vector<std::vector<float>> PlacesSince(size_t from) const
+    {
+        const std::vector<std::vector<float>> uniforms = Uniforms();
+        std::vector<std::vector<float>> places;
+        for (size_t i = from + 1; i < uniforms.size(); i += 3) places.push_back(uniforms[i]);
+        return places;
+    }
+    // The last quad's texture coordinates and place and size.
+    std::vector<std::vector<float>> LastQuad() const
+    {
+        const std::vector<std::vector<float>> uniforms = Uniforms();
         if (uniforms.size() < 3) return {};
         return {uniforms[uniforms.size() - 3], uniforms[uniforms.size() - 2]};
     }
@@ -88,7 +105,7 @@ TEST_F(SurfaceDrawnPart, OnlyTheDrawnPartOfAClearedSurfaceIsDrawn)
         SetTarget(id);
         gml::draw_clear_alpha_exec(gml::GMLColor(0.0, 0.0, 0.0), c.clearAlpha);
         Draw(c.accounted, 100.0f, 50.0f, c.right, 80.0f);
-        if (c.right > 640.0f) Draw(true, -20.0f, -5.0f, 10.0f, 490.0f);
+        if (c.right > 640.0f) Draw(true, -20.0f, -5.0f, 660.0f, 490.0f);
         table_->ResetTarget();
         renderer_->SetBlendEnable(c.blend ? 1 : 0);
         renderer_->SetBlendFactors(kTxBlendSourceAlpha, c.destination, kTxBlendSourceAlpha, c.destination);
@@ -179,6 +196,60 @@ TEST_F(SurfaceDrawnPart, DrawsAreCountedAgainstTheTargetBoundAtTheTime)
     gml::draw_surface_exec(a, 0.0f, 0.0f);
     table_->ResetTarget();
     EXPECT_EQ(LastQuad()[1], (std::vector<float>{0.0f, 0.0f, 64.0f, 64.0f}));
+}
+
+// Things drawn apart into a cleared 640 x 480 surface make parts of their
+// own, each drawn with two texels more on each side: boxes less than four
+// texels apart join (their widened parts would overlap and blend twice),
+// a fifth separate box joins the part it grows least, and a box between
+// two parts joins all three.
+TEST_F(SurfaceDrawnPart, ThingsDrawnApartAreDrawnAsPartsThatDoNotOverlap)
+{
+    using Box = std::vector<float>;
+    const struct {
+        const char* what;
+        std::vector<Box> drawn;
+        std::vector<Box> places;  // x, y, width, height of each quad, in any order
+    } cases[] = {
+        {"one box", {{100, 50, 200, 80}}, {{98, 48, 104, 34}}},
+        {"two lines apart", {{100, 50, 200, 80}, {100, 300, 300, 340}}, {{98, 48, 104, 34}, {98, 298, 204, 44}}},
+        {"three texels apart", {{100, 50, 200, 80}, {203, 50, 250, 80}}, {{98, 48, 154, 34}}},
+        {"four texels apart", {{100, 50, 200, 80}, {204, 50, 250, 80}}, {{98, 48, 104, 34}, {202, 48, 50, 34}}},
+        {"apart across, overlapping down",
+         {{100, 50, 200, 80}, {300, 60, 350, 90}},
+         {{98, 48, 104, 34}, {298, 58, 54, 34}}},
+        {"five boxes apart",
+         {{10, 10, 20, 20}, {100, 10, 110, 20}, {200, 10, 210, 20}, {300, 10, 310, 20}, {10, 25, 20, 35}},
+         {{8, 8, 14, 29}, {98, 8, 14, 14}, {198, 8, 14, 14}, {298, 8, 14, 14}}},
+        {"a box joining two parts",
+         {{100, 50, 200, 80}, {100, 120, 200, 150}, {150, 78, 160, 122}},
+         {{98, 48, 104, 104}}},
+    };
+    const int32_t into = Create(1024, 1024);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int32_t id = Create(640, 480);
+        SetTarget(id);
+        gml::draw_clear_alpha_exec(gml::GMLColor(0.0, 0.0, 0.0), 0.0f);
+        for (const Box& b : c.drawn) Draw(true, b[0], b[1], b[2], b[3]);
+        table_->ResetTarget();
+        renderer_->SetBlendEnable(1);
+        renderer_->SetBlendFactors(kTxBlendSourceAlpha, kTxBlendInverseSourceAlpha, kTxBlendSourceAlpha,
+                                   kTxBlendInverseSourceAlpha);
+        SetTarget(into);
+        const size_t before = Uniforms().size();
+        gml::draw_surface_exec(id, 0.0f, 0.0f);
+        table_->ResetTarget();
+        std::vector<Box> places = PlacesSince(before);
+        std::vector<Box> expected = c.places;
+        std::sort(places.begin(), places.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(places, expected);
+        gml::GMLValue v = Real(id);
+        gml::surface_free(&v);
+        graphics_->WaitUntilDrained();
+        for (int i = 0; i < gml::SurfaceTable::kReleaseTicks; ++i) table_->Housekeeping();
+    }
 }
 
 }  // namespace
