@@ -1,7 +1,6 @@
-// The level-results subsystem's tables: the least form of the score
-// pop-up.
+// The level-results subsystem's tables: the score pop-up.
 #include "Software/Code/app/Registration.h"
-#include "Software/Code/results/ScorePopupStandIn.h"
+#include "Software/Code/results/ComboScorePopup.h"
 
 namespace qwv2 {
 
@@ -11,8 +10,9 @@ using enum catalogue::ObjectId;
 
 constexpr EventEntry kResultsEvents[] = {
     {objComboScorePopup, gml::kEventCreate, 0, objComboScorePopup_Create},
-    {objComboScorePopup, gml::kEventAlarm, 0, objComboScorePopup_Alarm0},
+    {objComboScorePopup, gml::kEventStep, 0, objComboScorePopup_Step},
     {objComboScorePopup, gml::kEventDraw, 0, objComboScorePopup_Draw},
+    {objComboScorePopup, gml::kEventOther, gml::kOtherRoomEnd, objComboScorePopup_RoomEnd},
 };
 
 }  // namespace
