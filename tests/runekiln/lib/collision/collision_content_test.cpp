@@ -70,7 +70,7 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
 
     const std::vector<uint8_t> masks = collision_content_file(folder / "qwv2_collision_masks.bin");
     platform::ByteReader masksIn(masks.data(), masks.size());
-    // The demo's 41 sprites and the 169 catalogued ones it gives a size: the
+    // The demo's 41 sprites and the 171 catalogued ones it gives a size: the
     // film grain, the two streaks, the two logos, the main menu's five
     // drifting figures, the 78 wall-run masks, the playable character's six
     // (body, legs, charge pose, the pose 249 and the masks 219 and 388), the
@@ -80,8 +80,9 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // (four of the demo's and the spreading shot 2061), the weapons' 8 (the
     // armed character's held and fired bat, pistol and shotgun, the bottle's
     // pieces and the pick-up's sight mask), and the pause menu's panel, its
-    // volume pieces and the pause screen's two glyph sprites.
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 210);
+    // volume pieces, the pause screen's two glyph sprites, and the HUD's
+    // weapon icons and off-screen arrow.
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 212);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);
