@@ -1,9 +1,9 @@
 // A level for the HUD scripts: the game controller's world (the save-data
 // store, the game's objects with their parents, a sprite at every index,
-// one controller in a plain level room) with the results subsystem's
-// events, so that a score pop-up counts itself into the combo. The
-// controller's panels start hidden, as its creation leaves them, and the
-// level's score and combo globals as level entry leaves them.
+// one controller in a plain level room), the sine table, and the results
+// subsystem's events, so that a score pop-up counts itself into the combo.
+// The controller's panels start hidden, as its creation leaves them, and
+// the level's score and combo globals as level entry leaves them.
 #pragma once
 
 #include <string>
@@ -26,6 +26,14 @@ class HudWorld : public controllertest::ControllerWorld {
 protected:
     HudWorld() : ControllerWorld(kHudSubsystems) {}
 
+    // The sine table too: the pulse and the pop-up's stack read it.
+    gml::HeadlessOptions Options() override
+    {
+        gml::HeadlessOptions options = ControllerWorld::Options();
+        options.sineTable = true;
+        return options;
+    }
+
     void SetUp() override
     {
         ControllerWorld::SetUp();
@@ -34,19 +42,19 @@ protected:
         Set(VariableId::combo_panel_x, -160);
         Set(VariableId::score_panel_x, 160);
         Set(VariableId::wave, 0);
-        for (GlobalSlot slot : {GlobalSlot::score, GlobalSlot::score_shown, GlobalSlot::combo, GlobalSlot::score_combo,
-                                GlobalSlot::level_exit_open, GlobalSlot::exit_objective_enabled,
-                                GlobalSlot::second_ammo})
+        for (GlobalSlot slot :
+             {GlobalSlot::score, GlobalSlot::score_shown, GlobalSlot::combo, GlobalSlot::score_combo,
+              GlobalSlot::level_exit_open, GlobalSlot::exit_objective_enabled, GlobalSlot::second_ammo})
             Set(slot, 0);
         Set(GlobalSlot::combo_timer, -100);
         Set(GlobalSlot::hud_ammo, -1);
-        for (int n = 0; n < 29; ++n) gml::value_set_real(qwv2::progress::progress_element(GlobalSlot::achievements, n), 0);
+        for (int n = 0; n < 29; ++n)
+            gml::value_set_real(qwv2::progress::progress_element(GlobalSlot::achievements, n), 0);
     }
 
     // A playable character drawn with the sprite and holding the
     // ammunition.
-    static gml::GMLInstance* PlacePlayer(ObjectId character, double sprite, double ammo, double x = 200,
-                                         double y = 150)
+    static gml::GMLInstance* PlacePlayer(ObjectId character, double sprite, double ammo, double x = 200, double y = 150)
     {
         gml::GMLInstance* player = Create(character, x, y);
         gml::script::set(player, gml::script::Builtin::sprite_index, sprite);

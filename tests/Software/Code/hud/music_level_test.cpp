@@ -42,8 +42,8 @@ TEST_F(MusicLevel, FractionScaledClampedAndHeard)
         double level, heard;
     };
     const Case cases[] = {
-        {1, 0.8, 1, 1, 0.8},    {2, 1, 0.25, 0.5, 0.5}, {1, 1, 0.5, 0.5, 0.5}, {1, 1, 1.5, 1, 1},
-        {2, 1, 0.75, 1, 1},     {1, 1, -0.5, 0, 0},     {1, 0.8, 0, 0, 0},
+        {1, 0.8, 1, 1, 0.8}, {2, 1, 0.25, 0.5, 0.5}, {1, 1, 0.5, 0.5, 0.5}, {1, 1, 1.5, 1, 1},
+        {2, 1, 0.75, 1, 1},  {1, 1, -0.5, 0, 0},     {1, 0.8, 0, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.fraction << " x " << c.factor << " at " << c.setting);
@@ -66,7 +66,7 @@ TEST_F(MusicLevel, TheVolumeOfTheOptionsFileScalesTheFade)
     const Case cases[] = {{50, 1, 0.5}, {50, 0.5, 0.25}, {100, 0.5, 0.5}, {0, 1, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.music << "% in the file, fraction " << c.fraction);
-        Write("volume.dat", VolumeFile(70, c.music));
+        Write("/volume.dat", VolumeFile(70, c.music));
         volume_settings_load();
         EXPECT_EQ(Get(GlobalSlot::music_volume_factor), c.music * 0.01);
         Relative(c.fraction);
@@ -76,6 +76,7 @@ TEST_F(MusicLevel, TheVolumeOfTheOptionsFileScalesTheFade)
 
 TEST_F(MusicLevel, StoppingWithNothingPlaying)
 {
+    Set(GlobalSlot::music_volume_factor, 1);
     Value ignored;
     stop_all_music(ignored.out(), nullptr, nullptr);
     Relative(1);

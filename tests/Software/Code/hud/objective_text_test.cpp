@@ -26,12 +26,12 @@ TEST_F(ObjectiveText, ByRoomAndStage)
         const char* text;
     };
     const Case cases[] = {
-        {177, 0, "GO TO ROOF"},  {179, 0, "GO TO ROOF"},   {180, 0, "GO TO ROOF"},   {349, 0, "GO TO ROOF"},
-        {351, 0, "GO TO ROOF"},  {139, 0, "LEAVE AREA"},   {144, 0, "LEAVE AREA"},   {122, 0, "LEAVE AREA"},
-        {124, 0, "LEAVE AREA"},  {352, 0, "LEAVE AREA"},   {354, 0, "LEAVE AREA"},   {136, 0, "GO TO VAULT"},
-        {138, 0, "GO TO VAULT"}, {375, 0, "GO TO VAULT"},  {377, 0, "GO TO VAULT"},  {89, 0, "GET HER"},
-        {90, 0, "GET HER"},      {90, 1, "GO TO CAR"},     {90, 2, "Go To Car"},     {325, 1, "GO TO CAR"},
-        {142, 0, "Go To Car"},   {11, 0, "Go To Car"},     {11, 1, "Go To Car"},
+        {177, 0, "GO TO ROOF"},  {179, 0, "GO TO ROOF"},  {180, 0, "GO TO ROOF"},  {349, 0, "GO TO ROOF"},
+        {351, 0, "GO TO ROOF"},  {139, 0, "LEAVE AREA"},  {144, 0, "LEAVE AREA"},  {122, 0, "LEAVE AREA"},
+        {124, 0, "LEAVE AREA"},  {352, 0, "LEAVE AREA"},  {354, 0, "LEAVE AREA"},  {136, 0, "GO TO VAULT"},
+        {138, 0, "GO TO VAULT"}, {375, 0, "GO TO VAULT"}, {377, 0, "GO TO VAULT"}, {89, 0, "GET HER"},
+        {90, 0, "GET HER"},      {90, 1, "GO TO CAR"},    {90, 2, "Go To Car"},    {325, 1, "GO TO CAR"},
+        {142, 0, "Go To Car"},   {11, 0, "Go To Car"},    {11, 1, "Go To Car"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "room " << c.room << " stage " << c.stage);
@@ -49,9 +49,9 @@ TEST_F(ObjectiveText, CharactersAndMarkersComeBeforeTheRoom)
         const char* text;
     };
     const Case cases[] = {
-        {ObjectId::objPlayerBaseVariant, 90, "LEAVE AREA"},  {ObjectId::objPlayerBaseVariant, 11, "LEAVE AREA"},
-        {ObjectId::objPlayerGuardVariant, 177, "ESCAPE"},     {ObjectId::objPlayerGunner, 136, "LEAVE AREA"},
-        {ObjectId::objLeaveAreaMarker, 11, "LEAVE AREA"},     {ObjectId::objClearRoomCollectible, 177, "GET THE BAG"},
+        {ObjectId::objPlayerBaseVariant, 90, "LEAVE AREA"},     {ObjectId::objPlayerBaseVariant, 11, "LEAVE AREA"},
+        {ObjectId::objPlayerGuardVariant, 177, "ESCAPE"},       {ObjectId::objPlayerGunner, 136, "LEAVE AREA"},
+        {ObjectId::objLeaveAreaMarker, 11, "LEAVE AREA"},       {ObjectId::objClearRoomCollectible, 177, "GET THE BAG"},
         {ObjectId::objClearRoomCollectible, 11, "GET THE BAG"},
     };
     for (const Case& c : cases) {

@@ -122,15 +122,15 @@ TEST_F(WeaponHud, ComboEnds)
         int achievements;  // 25 up to 25 + n - 1
     };
     const Case cases[] = {
-        {0, nullptr, 0, 0},        {1, nullptr, 0, 0},         {2, "2xCOMBO", 1500, 0},
-        {4, "4xCOMBO", 5000, 0},   {5, "5xCOMBO", 7500, 1},    {10, "10xCOMBO", 27500, 2},
-        {15, "15xCOMBO", 60000, 3}, {20, "20xCOMBO", 105000, 4},
+        {0, nullptr, 0, 0},      {1, nullptr, 0, 0},         {2, "2xCOMBO", 1500, 0},    {4, "4xCOMBO", 5000, 0},
+        {5, "5xCOMBO", 7500, 1}, {10, "10xCOMBO", 27500, 2}, {15, "15xCOMBO", 60000, 3}, {20, "20xCOMBO", 105000, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "a combo of " << c.combo);
         PlacePlayer(ObjectId::objPlayerRoller, kPistol, 7, 300, 200);
         Set(GlobalSlot::score_combo, 100);
-        for (int n = 0; n < 29; ++n) gml::value_set_real(qwv2::progress::progress_element(GlobalSlot::achievements, n), 0);
+        for (int n = 0; n < 29; ++n)
+            gml::value_set_real(qwv2::progress::progress_element(GlobalSlot::achievements, n), 0);
         Set(GlobalSlot::combo, c.combo);
         Set(GlobalSlot::combo_timer, 1);
         Hud();

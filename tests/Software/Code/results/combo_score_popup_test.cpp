@@ -12,10 +12,7 @@ using namespace hudtest;
 
 class ComboScorePopup : public HudWorld {
 protected:
-    static gml::GMLInstance* Make(double x = 120, double y = 80)
-    {
-        return Create(ObjectId::objComboScorePopup, x, y);
-    }
+    static gml::GMLInstance* Make(double x = 120, double y = 80) { return Create(ObjectId::objComboScorePopup, x, y); }
     static double Of(gml::GMLInstance* popup, VariableId variable) { return gml::script::get(popup, variable); }
     static void Step(gml::GMLInstance* popup) { objComboScorePopup_Step(popup, popup); }
 };
@@ -59,7 +56,7 @@ TEST_F(ComboScorePopup, LifeStepByStep)
     // falls by 0.1 a step; repeated subtraction leaves a trace of it after
     // ten steps, which the clamp takes away in the eleventh.
     const Expect expected[] = {
-        {1, 100, 0, 0, 0},    {9, 180, 5, 5, 0},  {18, 260, 10, 10, 0}, {19, 280, 10, 10, 1},
+        {1, 100, 0, 0, 0},      {9, 180, 5, 5, 0},   {18, 270, 10, 10, 0}, {19, 280, 10, 10, 1},
         {20, 290, 10, 10, 0.9}, {30, 390, 4, 10, 0}, {38, 470, 1, 10, 0},
     };
     int done = 0;
@@ -104,7 +101,7 @@ TEST_F(ComboScorePopup, RoomEndRemovesItWhateverItsPhase)
 TEST_F(ComboScorePopup, TwoHitsWithinTheWindowMakeACombo)
 {
     struct Case {
-        int apart;  // HUD frames between the two hits
+        int apart;         // HUD frames between the two hits
         const char* last;  // the text of the last pop-up, the combo's own or the second hit's
         double points;
     };
