@@ -22,7 +22,8 @@ struct RoomObjective {
 // The rooms whose objective does not depend on the objective stage.
 const RoomObjective kRoomObjectives[] = {
     {{room_177, room_179, room_180, room_349, room_350, room_351}, "GO TO ROOF"},
-    {{room_139, room_140, room_141, room_144, room_122, room_123, room_124, room_352, room_353, room_354}, "LEAVE AREA"},
+    {{room_139, room_140, room_141, room_144, room_122, room_123, room_124, room_352, room_353, room_354},
+     "LEAVE AREA"},
     {{room_136, room_137, room_138, room_375, room_376, room_377}, "GO TO VAULT"},
 };
 

@@ -105,7 +105,8 @@ PanelText panel_text(GMLInstance* self, GMLInstance* other, bool dual)
         panel.icon = false;
     }
     if (kKeyRooms.Has(room)) {
-        const int enemies = instance_count(objEnemyParent) + instance_count(objEnemyDowned) + instance_count(objHostileParent);
+        const int enemies =
+            instance_count(objEnemyParent) + instance_count(objEnemyDowned) + instance_count(objHostileParent);
         const bool noBodies = instance_count(objDeadBody) == 0;
         if (enemies == 0 && noBodies) panel.text = "GET HER";
         if (enemies == 0 && exists(objKeysPickup) && noBodies) panel.text = "GET KEYS";
@@ -149,7 +150,8 @@ void end_combo(GMLInstance* self, GMLInstance* other, bool dual)
         // The pop-up's creation has counted itself into the combo.
         const double combo = global_number(GlobalSlot::combo);
         if (GMLInstance* shown = instance_of(popup))
-            gml::value_set_string(slot(shown, VariableId::popup_text), TxString((text_of(combo - 1) + "xCOMBO").c_str()));
+            gml::value_set_string(slot(shown, VariableId::popup_text),
+                                  TxString((text_of(combo - 1) + "xCOMBO").c_str()));
         const double bonus = gml::round_real((combo - 1) * (combo * 0.25) * 1000 * (1.0 / 50)) * 50;
         set_global(GlobalSlot::score_combo, global_number(GlobalSlot::score_combo) + bonus);
     }

@@ -70,8 +70,8 @@ void band(double x1, double y1, double x2, double y2, double outer, double inner
 void icon(double frame, double x)
 {
     Value sprite(kIconSprite), f(frame), px(x), py(232), scale(1), angle(0), colour(kWhite), alpha(1);
-    gml::draw_sprite_ext(sprite.get(), f.get(), px.get(), py.get(), scale.get(), scale.get(), angle.get(),
-                         colour.get(), alpha.get());
+    gml::draw_sprite_ext(sprite.get(), f.get(), px.get(), py.get(), scale.get(), scale.get(), angle.get(), colour.get(),
+                         alpha.get());
 }
 
 // A count as value_to_string writes it, with a leading zero when it is one
@@ -106,7 +106,8 @@ void draw_bands(GMLInstance* self, const qwv2::hud::WeaponHudLook& look, double 
     }
     for (int i = 0; i < 6; ++i) {
         set(self, VariableId::i, i);
-        if (look.scoreShown) band(vw - 120 + get(self, VariableId::score_panel_x), 5 * i + 11, vw, 5 * i + 14, kBlack, kDkGray);
+        if (look.scoreShown)
+            band(vw - 120 + get(self, VariableId::score_panel_x), 5 * i + 11, vw, 5 * i + 14, kBlack, kDkGray);
         const double end = get(self, VariableId::ammo_panel_x) + 120 + gml::lengthdir_x(8, pulse + 45 * i);
         band(0, 5 * i + 217, end, 5 * i + 220, kDkGray, kBlack);
     }
@@ -160,7 +161,8 @@ void weapon_hud_draw(GMLInstance* self, const WeaponHudLook& look)
     set_font(kHudFont);
     const double ammo = global_number(GlobalSlot::hud_ammo);
     const double second = global_number(GlobalSlot::second_ammo);
-    if (look.icon && (look.dual ? ammo + second > 0 : ammo > 0)) icon(global_number(GlobalSlot::weapon_icon), ammoX + 20);
+    if (look.icon && (look.dual ? ammo + second > 0 : ammo > 0))
+        icon(global_number(GlobalSlot::weapon_icon), ammoX + 20);
     if (look.dual && look.icon && second > 0)
         icon(global_number(GlobalSlot::second_weapon_icon), ammoX + 20 + kSecondOffset);
     GMLValue* shown = slot(self, VariableId::hud_text);

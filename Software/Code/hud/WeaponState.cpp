@@ -63,8 +63,7 @@ const CharacterTable kTables[] = {
       {{2360}, 5, 0},
       {{2046, 2056, 2355, 2367}, 6, 2},
       {{2433, 2435, 2436}, 64, 0, Copy::kSecond}}},
-    {{objPlayerRiser},
-     {{{1785, 1794}, 12, 0}, {{1779, 1788}, 15, 0}, {{1787, 1795}, 30, 0}, {{1784, 1793}, 6, 2}}},
+    {{objPlayerRiser}, {{{1785, 1794}, 12, 0}, {{1779, 1788}, 15, 0}, {{1787, 1795}, 30, 0}, {{1784, 1793}, 6, 2}}},
     {{objPlayerTurner},
      {{{1237, 1245}, 15, 0},
       {{1244, 1251}, 30, 0},
@@ -142,8 +141,7 @@ gml::GMLValue* weapon_state_from_sprite(gml::GMLValue* result, gml::GMLInstance*
         table == nullptr ? nullptr : first_instance(table->ownSprite ? objCompanionGunner : objPlayerParent);
     const WeaponRow* row = source == nullptr ? nullptr : row_of(*table, get(source, Builtin::sprite_index));
     if (row == nullptr) return gml::value_init_real(result, 0.0);
-    if (row->copy == Copy::kSecond)
-        set_global(GlobalSlot::second_ammo, get(source, VariableId::secondary_charge) * 64);
+    if (row->copy == Copy::kSecond) set_global(GlobalSlot::second_ammo, get(source, VariableId::secondary_charge) * 64);
     set_global(GlobalSlot::magazine_size, row->capacity);
     set_global(GlobalSlot::weapon_icon, row->icon);
     const double ammo = get(source, VariableId::ammo);

@@ -29,7 +29,7 @@ using enum qwv2::catalogue::RoomId;
 // Rooms where a pop-up removes itself at once, uncounted.
 constexpr RoomSet kNoPopupRooms = {room_2, room_8};
 // Rooms the hard mode's camera does not turn, so the text stays upright.
-constexpr RoomSet kUprightRooms = {room_212, room_213, room_56,  room_211, room_207,      room_214,
+constexpr RoomSet kUprightRooms = {room_212, room_213, room_56,  room_211, room_207,     room_214,
                                    room_215, room_93,  room_216, room_206, rmCreditsRoom};
 
 constexpr double kPopupFont = qwv2::catalogue::ToIndex(qwv2::catalogue::FontId::font_18);

@@ -17,8 +17,7 @@ constexpr double kScoreTargetAchievement = 3;
 
 }  // namespace
 
-gml::GMLValue* score_target_achievement_check(gml::GMLValue* result, gml::GMLInstance* self,
-                                              gml::GMLInstance* other)
+gml::GMLValue* score_target_achievement_check(gml::GMLValue* result, gml::GMLInstance* self, gml::GMLInstance* other)
 {
     set(self, VariableId::flag, 1);
     for (int i = 0; i < kLevels; ++i) {

@@ -12,5 +12,4 @@ class GMLInstance;
 // script language's less-than) and unlocks achievement 3 when none fails;
 // uses the caller's flag (1 while every level passes) and i (27 after the
 // call) as scratch.
-gml::GMLValue* score_target_achievement_check(gml::GMLValue* result, gml::GMLInstance* self,
-                                              gml::GMLInstance* other);
+gml::GMLValue* score_target_achievement_check(gml::GMLValue* result, gml::GMLInstance* self, gml::GMLInstance* other);
