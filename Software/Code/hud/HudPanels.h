@@ -1,7 +1,7 @@
 // The HUD's drawing scripts that the game controller's draw event calls,
 // each with (controller, other) and no result. They draw nothing yet: the
-// weapon, objective and combo HUD, the messages, the skip prompt, the
-// panels of the choice screens and the screen overlays come with the HUD.
+// messages, the skip prompt, the panels of the choice screens and the
+// screen overlays come with the HUD.
 #pragma once
 
 #include "runekiln/lib/value/GMLValue.h"
@@ -19,9 +19,6 @@ gml::GMLValue* hud_room_tint(gml::GMLValue* result, gml::GMLInstance* self, gml:
 gml::GMLValue* hud_countdown_overlay(gml::GMLValue* result, gml::GMLInstance* self, gml::GMLInstance* other);
 gml::GMLValue* hud_screen_gradient(gml::GMLValue* result, gml::GMLInstance* self, gml::GMLInstance* other);
 gml::GMLValue* hud_grain_overlay(gml::GMLValue* result, gml::GMLInstance* self, gml::GMLInstance* other);
-gml::GMLValue* hud_weapon_and_objectives(gml::GMLValue* result, gml::GMLInstance* self, gml::GMLInstance* other);
-// The same for the two characters of objects 324 and 859.
-gml::GMLValue* hud_weapon_alt(gml::GMLValue* result, gml::GMLInstance* self, gml::GMLInstance* other);
 gml::GMLValue* hud_messages(gml::GMLValue* result, gml::GMLInstance* self, gml::GMLInstance* other);
 gml::GMLValue* hud_reward_panel(gml::GMLValue* result, gml::GMLInstance* self, gml::GMLInstance* other);
 gml::GMLValue* hud_level_clear_panel(gml::GMLValue* result, gml::GMLInstance* self, gml::GMLInstance* other);

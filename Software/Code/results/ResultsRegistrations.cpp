@@ -1,11 +1,11 @@
 // The level-results subsystem's tables: the results screen and its
-// drifters, and the least forms of the score pop-up, the level exit and the
-// unlock room.
+// drifters, the score pop-up that is also the combo counter, and the least
+// forms of the level exit and the unlock room.
 #include "Software/Code/app/Registration.h"
+#include "Software/Code/results/ComboScorePopup.h"
 #include "Software/Code/results/ExitZoneStandIn.h"
 #include "Software/Code/results/ResultsDrifter.h"
 #include "Software/Code/results/ResultsScreen.h"
-#include "Software/Code/results/ScorePopupStandIn.h"
 #include "Software/Code/results/UnlockRoomStandIn.h"
 
 namespace qwv2 {
@@ -16,8 +16,9 @@ using enum catalogue::ObjectId;
 
 constexpr EventEntry kResultsEvents[] = {
     {objComboScorePopup, gml::kEventCreate, 0, objComboScorePopup_Create},
-    {objComboScorePopup, gml::kEventAlarm, 0, objComboScorePopup_Alarm0},
+    {objComboScorePopup, gml::kEventStep, 0, objComboScorePopup_Step},
     {objComboScorePopup, gml::kEventDraw, 0, objComboScorePopup_Draw},
+    {objComboScorePopup, gml::kEventOther, gml::kOtherRoomEnd, objComboScorePopup_RoomEnd},
     // The results screen and its drifters.
     {objResultsScreen, gml::kEventCreate, 0, objResultsScreen_Create},
     {objResultsScreen, gml::kEventStep, gml::kStepNormal, objResultsScreen_Step},

@@ -7,7 +7,11 @@
 
 namespace {
 
-constexpr int kTargetLevels = 27;
+using namespace gml::script;
+using qwv2::catalogue::GlobalSlot;
+using qwv2::catalogue::VariableId;
+
+constexpr int kLevels = 27;
 constexpr double kTargetShare = 0.7;
 constexpr double kScoreTargetAchievement = 3;
 
@@ -15,22 +19,19 @@ constexpr double kScoreTargetAchievement = 3;
 
 gml::GMLValue* score_target_achievement_check(gml::GMLValue* result, gml::GMLInstance* self, gml::GMLInstance* other)
 {
-    using namespace gml::script;
-    using qwv2::catalogue::GlobalSlot;
-    using qwv2::catalogue::VariableId;
     set(self, VariableId::flag, 1);
-    set(self, VariableId::i, 0);
-    for (int level = 0; level < kTargetLevels; ++level) {
-        // The script's less-than: strings against strings, else numbers.
-        GMLValue* best = gml::value_element_get(global(GlobalSlot::high_scores), static_cast<uint32_t>(level));
-        Value share(value_number(
-                        gml::value_element_get(global(GlobalSlot::level_score_targets), static_cast<uint32_t>(level))) *
-                    kTargetShare);
-        if (gml::value_less(best, share)) set(self, VariableId::flag, 0);
-        set(self, VariableId::i, get(self, VariableId::i) + 1);
+    for (int i = 0; i < kLevels; ++i) {
+        set(self, VariableId::i, i);
+        const auto element = static_cast<uint32_t>(i);
+        Value needed(gml::value_number(gml::value_element_get(global(GlobalSlot::level_score_targets), element)) *
+                     kTargetShare);
+        if (gml::value_less(gml::value_element_get(global(GlobalSlot::high_scores), element), needed.get()))
+            set(self, VariableId::flag, 0);
     }
-    Value ignored;
-    if (get(self, VariableId::flag) == 1)
-        achievement_unlock(ignored.out(), self, other, Value(kScoreTargetAchievement));
-    return gml::value_init_real(result, 0);
+    set(self, VariableId::i, kLevels);
+    if (get(self, VariableId::flag) == 1) {
+        Value number(kScoreTargetAchievement);
+        achievement_unlock(result, self, other, number.get());
+    }
+    return gml::value_init_real(result, 0.0);
 }

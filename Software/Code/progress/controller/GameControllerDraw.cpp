@@ -9,6 +9,7 @@
 #include "Software/Code/hud/HudMusic.h"
 #include "Software/Code/hud/HudPanels.h"
 #include "Software/Code/hud/TextJitter.h"
+#include "Software/Code/hud/WeaponHud.h"
 #include "Software/Code/progress/controller/RestartPrompt.h"
 #include "Software/Code/shared_scripts/choices/NamedResources.h"
 #include "Software/Code/shared_scripts/characters/PlayerExists.h"

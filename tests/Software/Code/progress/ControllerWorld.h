@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -62,9 +63,10 @@ protected:
     static constexpr double kControllerX = 64.0;
     static constexpr double kControllerY = 48.0;
 
-    // The progress and base subsystems' registrations without the
-    // controller's create event.
-    ControllerWorld()
+    // The progress and base subsystems' registrations (or the ones given)
+    // without the controller's create event.
+    ControllerWorld() : ControllerWorld(kSubsystems) {}
+    explicit ControllerWorld(std::span<const qwv2::SubsystemTablesFunction> subsystems) : lists_(subsystems)
     {
         events_.reserve(lists_.Lists().size());
         for (const gml::RegistrationList& list : lists_.Lists()) {
@@ -184,7 +186,7 @@ protected:
 
     static constexpr qwv2::SubsystemTablesFunction kSubsystems[] = {&qwv2::progress_registrations,
                                                                     &qwv2::app_registrations};
-    const qwv2::GameRegistrationLists lists_{kSubsystems};
+    const qwv2::GameRegistrationLists lists_;
     std::vector<std::vector<gml::EventRegistration>> events_;
     std::vector<gml::RegistrationList> tables_;
     gml::ResidentRoom room_{kPlainRoom};

@@ -90,11 +90,11 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // knocked-down body, its unarmed gunner and the mafia's corpse, the
     // enemy kinds' 14 (six weapon sprites, the fat kind's body, dying sprite
     // and corpse, and five legs); the results screen's drifter and picture,
-    // the level exit, the achievement icons and the clear banner; and the
+    // the level exit, the achievement icons and the clear banner; the
     // contact kill's and the finish's 9 (the knocked-down body, two corpses,
     // the victim's mask after the sight test, three finisher pictures and two
-    // victims).
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 241);
+    // victims); and the HUD's weapon icons and off-screen arrow.
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 243);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);
