@@ -1,7 +1,7 @@
 #include "Software/Code/player_behaviour/ContactKill.h"
 
 #include "Software/Code/doors_props_walls/InstanceEffects.h"
-#include "Software/Code/enemy_scripts/WeaponHitStandIns.h"
+#include "Software/Code/enemy_scripts/EnemyWeaponDrop.h"
 #include "Software/Code/gore_decals/HitParticlesStandIn.h"
 #include "Software/Code/player_behaviour/BodySprites.h"
 #include "Software/Code/player_behaviour/BoundValues.h"
@@ -9,7 +9,7 @@
 #include "Software/Code/player_behaviour/SpriteClass.h"
 #include "Software/Code/results/WeaponKillStandIns.h"
 #include "Software/Code/shared_scripts/paths/SightLines.h"
-#include "Software/Code/weapons/KillScore.h"
+#include "Software/Code/enemy_scripts/KillScore.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "runekiln/lib/builtins/ListBuiltins.h"
@@ -52,10 +52,10 @@ void enter_tallies(GMLInstance* victim, GMLInstance* player, double attackClass)
         set(victim, VariableId::alert_exempt, 1.0);
     } else {
         set_global(GlobalSlot::kill_points, global_number(GlobalSlot::kill_points) + kContactKillPoints);
-        qwv2::weapons::record_kill_position(x, y);
+        qwv2::kills::record_kill_position(x, y);
         achievement17_count(victim);
     }
-    qwv2::weapons::add_combo_bonus(kKillBonusMultiple);
+    qwv2::kills::add_combo_bonus(kKillBonusMultiple);
     if (parent_of(get(victim, Builtin::object_index)) == ToIndex(ObjectId::objEnemyCommonKindParent))
         set(victim, VariableId::alert_exempt, 1.0);
     else set_global(GlobalSlot::only_common_kills_flag, 0.0);
@@ -93,7 +93,7 @@ void award_kill(GMLInstance* victim, Drop drop, Particles particles)
     const double x = get(victim, Builtin::x), y = get(victim, Builtin::y);
     if (drop == Drop::Weapon) enemy_drop_weapon(victim);
     if (particles == Particles::Spray) spawn_hit_particles(x, y);
-    set(victim, VariableId::spawned, qwv2::weapons::create_score_popup(x, y - kPopupRise, "800pts"));
+    set(victim, VariableId::spawned, qwv2::kills::create_score_popup(x, y - kPopupRise, "800pts"));
     set_global(GlobalSlot::level_points, global_number(GlobalSlot::level_points) + kContactKillPoints);
 }
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "Software/Code/doors_props_walls/InstanceEffects.h"
-#include "Software/Code/enemy_scripts/WeaponHitStandIns.h"
+#include "Software/Code/enemy_scripts/EnemyWeaponDrop.h"
 #include "Software/Code/player_behaviour/BodySprites.h"
 #include "Software/Code/player_behaviour/BoundValues.h"
 #include "Software/Code/player_behaviour/ContactKill.h"

@@ -136,6 +136,10 @@ TEST_F(DemoCombat, ASwingIntoTheGangsterLeavesACorpseAPopupAndTheTallies)
     const double points = Global(GlobalSlot::kill_points), level = Global(GlobalSlot::level_points);
     const double count = Global(GlobalSlot::kill_count);
     Place(Player(), gx, gy + 10);
+    // One class-0 kill in 30 leaves the rare body instead of the corpse (the
+    // contact kill's own tests cover it): the sequence starts afresh here, so
+    // the enemies the level holds do not decide which this kill makes.
+    platform::CSrand(1);
     Click(kLeftButton);
     Tick(3);
     EXPECT_TRUE(Instances(ObjectId::objGangMeleeRandom).empty()) << "the gangster was killed";

@@ -5,6 +5,7 @@
 // gang enemy down, and the body gets up as an unarmed gang gunner.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -117,18 +118,26 @@ TEST_F(DemoEnemyHits, AThrownBatKnocksTheGangEnemyDownAndItGetsUpUnarmed)
 {
     gml::GMLInstance* enemy = ArmedBefore(ObjectId::objMeleeWeaponA, ObjectId::objGangMeleeRandom, 290, 180, 330, 180);
     ASSERT_NE(enemy, nullptr);
+    // The level holds a knocked-down body of its own: the new one is the one
+    // that was not there before the throw.
+    const std::vector<gml::GMLInstance*> lying = Instances(ObjectId::objEnemyDowned);
+    const auto knocked = [&lying]() -> gml::GMLInstance* {
+        for (gml::GMLInstance* body : Instances(ObjectId::objEnemyDowned))
+            if (std::find(lying.begin(), lying.end(), body) == lying.end()) return body;
+        return nullptr;
+    };
     Press(kTakeButton);  // nothing under the character: the bat is thrown
-    for (int32_t i = 0; i < 30 && Instances(ObjectId::objEnemyDowned).empty(); ++i) Tick();
-    const std::vector<gml::GMLInstance*> bodies = Instances(ObjectId::objEnemyDowned);
-    ASSERT_EQ(bodies.size(), 1u) << "knocked down";
+    for (int32_t i = 0; i < 30 && knocked() == nullptr; ++i) Tick();
+    gml::GMLInstance* body = knocked();
+    ASSERT_NE(body, nullptr) << "knocked down";
     EXPECT_TRUE(Gone(enemy, ObjectId::objGangMeleeRandom));
-    EXPECT_EQ(script::get(bodies[0], Builtin::sprite_index), 296) << "the gang's body";
+    EXPECT_EQ(script::get(body, Builtin::sprite_index), 296) << "the gang's body";
     for (int32_t i = 0; i < 400 && Instances(ObjectId::objGangGunnerB).empty(); ++i) Tick();
     const std::vector<gml::GMLInstance*> risen = Instances(ObjectId::objGangGunnerB);
     ASSERT_EQ(risen.size(), 1u) << "it got up";
     EXPECT_EQ(script::get(risen[0], Builtin::sprite_index), 207) << "unarmed";
     EXPECT_EQ(script::get(risen[0], VariableId::got_up), 1);
-    EXPECT_TRUE(Instances(ObjectId::objEnemyDowned).empty());
+    EXPECT_EQ(knocked(), nullptr) << "the body gave way to the risen enemy";
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Software/Code/DemoApp.h"
+#include "Software/Code/shared_scripts/characters/EnemyAlertable.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
@@ -218,13 +219,14 @@ TEST_F(DemoWeapons, WithTheBatTakenALeftClickSwings)
 
 TEST_F(DemoWeapons, TheShotgunsShotSendsTheNearestIdleEnemyTowardThePlayer)
 {
-    // The idle enemies in reach, the nearest first, as the shot will find
-    // them.
+    // The idle enemies in reach that a shot can alert, the nearest first, as
+    // the shot will find them.
     const auto idleInReach = [this] {
         std::vector<std::pair<double, gml::GMLInstance*>> idle;
         for (gml::GMLInstance* enemy : Instances(ObjectId::objEnemyParent)) {
             const double distance = std::hypot(X(enemy) - X(player_), Y(enemy) - Y(player_));
-            if (script::get(enemy, VariableId::chase_state) == 0 && distance < 210) idle.emplace_back(distance, enemy);
+            if (enemy_is_alertable(enemy) && script::get(enemy, VariableId::chase_state) == 0 && distance < 210)
+                idle.emplace_back(distance, enemy);
         }
         std::sort(idle.begin(), idle.end());
         return idle;
