@@ -7,6 +7,7 @@
 #include "Software/Code/enemy_scripts/KillScore.h"
 #include "Software/Code/gore_decals/HitParticlesStandIn.h"
 #include "Software/Code/results/VictimFragmentStandIn.h"
+#include "Software/Code/results/KillsPerWeapon.h"
 #include "Software/Code/results/WeaponKillStandIns.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"

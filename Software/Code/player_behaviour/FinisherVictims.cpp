@@ -127,6 +127,15 @@ VictimIndexes& victim_indexes()
     return built;
 }
 
+// The special rows' body sprites as bound (0 in a row: no second body),
+// built with the other tables so a lookup binds nothing.
+using SpecialBodies = std::array<std::array<double, 2>, std::size(kSpecialVictims)>;
+SpecialBodies& special_bodies()
+{
+    static SpecialBodies built;
+    return built;
+}
+
 bool style_holds(Style style, GMLInstance* player)
 {
     if (style == Style::Any) return true;
@@ -163,14 +172,20 @@ void finisher_victims_build()
 {
     victim_indexes().general.Build(std::span<const VictimRule>(kVictimRules), &VictimRule::poses);
     victim_indexes().variant.Build(std::span<const VictimRule>(kVariantRules), &VictimRule::poses);
+    for (size_t r = 0; r < std::size(kSpecialVictims); ++r)
+        for (size_t b = 0; b < 2; ++b)
+            special_bodies()[r][b] =
+                kSpecialVictims[r].bodies[b] == 0 ? 0.0 : bound_sprite_of(kSpecialVictims[r].bodies[b]);
 }
 
 namespace qwv2::player {
 
 double finisher_victim_sprite_special(double bodySprite)
 {
-    for (const SpecialVictim& row : kSpecialVictims) {
-        if (!sprite_in(bodySprite, row.bodies.data(), row.bodies.size())) continue;
+    for (size_t r = 0; r < std::size(kSpecialVictims); ++r) {
+        const SpecialVictim& row = kSpecialVictims[r];
+        const std::array<double, 2>& bodies = special_bodies()[r];
+        if (bodySprite != bodies[0] && (row.bodies[1] == 0 || bodySprite != bodies[1])) continue;
         GMLInstance* player = first_player();
         const double object = get(player, Builtin::object_index);
         if (row.partnerVictim != 0 && object == ToIndex(ObjectId::objPlayerWithPartner))

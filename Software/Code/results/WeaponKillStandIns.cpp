@@ -3,7 +3,7 @@
 #include "catalogue/InstanceVariables.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 
-void weapon_kill_tracker(gml::GMLInstance*, gml::GMLInstance*) {}
+void achievement14_check(gml::GMLInstance*, gml::GMLInstance*) {}
 
 void achievement17_count(gml::GMLInstance*) {}
 

@@ -336,7 +336,8 @@ void draw_flicker(GMLInstance* self)
     set(self, VariableId::scene_flash, flash - 2);
 }
 
-// The arrow toward an aim outside the view, or at the locked target.
+// The pointer is asked for while a target is locked or the aim lies outside
+// the view; it draws only for a point outside the view.
 void draw_pointer(GMLInstance* self, GMLInstance* other)
 {
     const double x = global_number(GlobalSlot::aim_x), y = global_number(GlobalSlot::aim_y);
