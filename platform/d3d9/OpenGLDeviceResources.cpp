@@ -78,10 +78,6 @@ HRESULT OpenGLDevice::CreateTexture(uint32_t width, uint32_t height, uint32_t le
     desc.Pool = pool;
     desc.Width = width;
     desc.Height = height;
-    // An A8R8G8B8 target asks for no size: Mesa then stores it in the order
-    // of its pixels, as a window keeps them, so that a copy of it into the
-    // window moves rows instead of converting every pixel.
-    if ((usage & D3DUSAGE_RENDERTARGET) != 0 && gl.internalFormat == GL_RGBA8) gl.internalFormat = GL_RGBA;
     return Make<Texture>(texture, this, desc, gl);
 }
 
