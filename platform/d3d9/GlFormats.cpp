@@ -11,12 +11,9 @@ struct ColourRow {
 
 // A8R8G8B8 is the 32-bit word 0xAARRGGBB, in memory the bytes B, G, R, A;
 // the 16-bit formats keep blue in the low bits; the float formats hold R,
-// G, B, A in that order. A8R8G8B8 asks for no size: Mesa then stores it in
-// the order of its pixels, as a window keeps them, so that a copy into the
-// window (or from one such texture into another) moves rows instead of
-// converting every pixel; any driver gives it eight bits a channel.
+// G, B, A in that order.
 constexpr ColourRow kColourFormats[] = {
-    {D3DFMT_A8R8G8B8, {GL_RGBA, GL_BGRA, GL_UNSIGNED_BYTE, 4}},
+    {D3DFMT_A8R8G8B8, {GL_RGBA8, GL_BGRA, GL_UNSIGNED_BYTE, 4}},
     {D3DFMT_X8R8G8B8, {GL_RGB8, GL_BGRA, GL_UNSIGNED_BYTE, 4}},
     {D3DFMT_A4R4G4B4, {GL_RGBA4, GL_BGRA, GL_UNSIGNED_SHORT_4_4_4_4_REV, 2}},
     {D3DFMT_A1R5G5B5, {GL_RGB5_A1, GL_BGRA, GL_UNSIGNED_SHORT_1_5_5_5_REV, 2}},

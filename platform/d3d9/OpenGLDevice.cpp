@@ -151,8 +151,6 @@ void OpenGLDevice::ApplyPendingState()
     pendingSwapInterval_ = -1;
     if (!pendingSize_) return;
     pendingSize_ = false;
-    // A reset back buffer holds nothing worth keeping.
-    presentSource_ = nullptr;
     backBuffer_.Allocate(pendingWidth_, pendingHeight_);
     if (renderTarget_ == &backBuffer_) {
         targetsDirty_ = true;
@@ -307,14 +305,9 @@ HRESULT OpenGLDevice::PresentEx(const D3DRECT* source, const D3DRECT* destinatio
     SDL_GL_GetDrawableSize(window_, &width, &height);
     const auto bw = static_cast<GLint>(backBuffer_.Desc().Width);
     const auto bh = static_cast<GLint>(backBuffer_.Desc().Height);
-    // With the discarding and flipping swap effects (the only ones here) the
-    // back buffer's contents are undefined after a present: a waiting copy
-    // is not made at all, the window shows its source (the same pixels).
-    GlSurface* picture = presentSource_ != nullptr ? presentSource_ : &backBuffer_;
-    presentSource_ = nullptr;
     // The back buffer's row 0 is the top row; the window's is the bottom one.
     glBindFramebuffer(GL_READ_FRAMEBUFFER, readFramebuffer_);
-    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture->GlName(), 0);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, backBuffer_.GlName(), 0);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
     glBlitFramebuffer(0, 0, bw, bh, 0, height, width, 0, GL_COLOR_BUFFER_BIT,
@@ -350,7 +343,6 @@ HRESULT OpenGLDevice::DetachFromThread()
 {
     std::lock_guard<std::mutex> guard(lock_);
     if (!AttachedHere()) return D3DERR_INVALIDCALL;
-    SettleBackBuffer();
     platform::MakeGLCurrent(window_, nullptr);
     attachedThread_.store(0, std::memory_order_relaxed);
     return D3D_OK;

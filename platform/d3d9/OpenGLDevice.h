@@ -142,13 +142,6 @@ private:
     // 0 x 0).
     void BackBufferSizeFor(const D3DPRESENT_PARAMETERS& presentation, uint32_t& width, uint32_t& height) const;
 
-    // Attached thread: copies the colour of `from`'s rectangle `s` into
-    // `to`'s rectangle `d` (both colour targets, rows in the same order).
-    void CopyColour(GlSurface* from, const RECT& s, GlSurface* to, const RECT& d, D3DTEXTUREFILTERTYPE filter);
-    // Attached thread: makes the back buffer the copy of presentSource_ it
-    // stands for, before the back buffer or the source is used otherwise.
-    void SettleBackBuffer();
-
     // Parts of PrepareDraw (and of Clear).
     HRESULT BindTargets();
     void ApplyViewport();
@@ -197,12 +190,6 @@ private:
     GLuint readFramebuffer_ = 0;
     GLuint samplers_[kSamplerStageCount] = {};
     BackBuffer backBuffer_{*this};
-    // A colour target of the back buffer's size copied whole into the back
-    // buffer (StretchRect) and unchanged since: the back buffer's pixels are
-    // its pixels, the copy not made yet. Null when the back buffer holds its
-    // own. Present shows the source; anything else that uses the back
-    // buffer, or changes the source, first makes the copy (SettleBackBuffer).
-    GlSurface* presentSource_ = nullptr;
 
     // Attached-thread state.
     GlSurface* renderTarget_ = nullptr;

@@ -206,13 +206,6 @@ void OpenGLDevice::Forget(Texture* texture)
         renderTarget_ = nullptr;
         targetsDirty_ = true;
     }
-    // The back buffer keeps the pixels of a source that goes away; on
-    // another thread the copy cannot be made, and the back buffer's pixels
-    // are left undefined, as after a reset.
-    if (presentSource_ == texture->Level0()) {
-        if (AttachedHere()) SettleBackBuffer();
-        else presentSource_ = nullptr;
-    }
 }
 
 void OpenGLDevice::Forget(DepthStencilSurface* surface)

@@ -18,9 +18,6 @@ namespace d3d9 {
 HRESULT OpenGLDevice::BindTargets()
 {
     if (renderTarget_ == nullptr) return D3DERR_INVALIDCALL;
-    // Drawing into the back buffer or into its waiting copy's source.
-    if (presentSource_ != nullptr && (renderTarget_ == &backBuffer_ || renderTarget_ == presentSource_))
-        SettleBackBuffer();
     if (!targetsDirty_) return D3D_OK;
     const GLuint colour = renderTarget_->GlName();
     const GLuint depth = depthStencil_ != nullptr ? depthStencil_->GlName() : 0;

@@ -145,7 +145,6 @@ HRESULT OpenGLDevice::UpdateTexture(IDirect3DBaseTexture9* source, IDirect3DBase
         a.Height != b.Height || a.Format != b.Format)
         return D3DERR_INVALIDCALL;
     CatchUp();
-    if (presentSource_ == to->Level0()) SettleBackBuffer();
     const std::vector<RECT> rects = from->TakeDirtyRects();
     if (rects.empty()) return D3D_OK;
     const GlColourFormat& gl = from->Format();
@@ -174,7 +173,6 @@ HRESULT OpenGLDevice::GetRenderTargetData(IDirect3DSurface9* renderTarget, IDire
         a.Width != b.Width || a.Height != b.Height || a.Format != b.Format)
         return D3DERR_INVALIDCALL;
     CatchUp();
-    if (from == &backBuffer_) SettleBackBuffer();
     GlColourFormat gl;
     ColourFormatOf(a.Format, gl);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, readFramebuffer_);
@@ -203,27 +201,6 @@ HRESULT OpenGLDevice::StretchRect(IDirect3DSurface9* source, const RECT* sourceR
     if (!StretchRectWithin(sourceRect, from->Desc(), s) || !StretchRectWithin(destinationRect, to->Desc(), d))
         return D3DERR_INVALIDCALL;
     CatchUp();
-    if (presentSource_ != nullptr && (from == &backBuffer_ || to == &backBuffer_ || to == presentSource_))
-        SettleBackBuffer();
-    RECT whole;
-    StretchRectWithin(nullptr, backBuffer_.Desc(), whole);
-    const auto same = [](const RECT& a, const RECT& b) {
-        return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-    };
-    if (to == &backBuffer_ && same(s, whole) && same(d, whole) && from->Desc().Width == backBuffer_.Desc().Width &&
-        from->Desc().Height == backBuffer_.Desc().Height) {
-        // The back buffer would become a copy of the source: the copy waits
-        // until the back buffer or the source is used, and a present in
-        // between shows the source itself (one copy a frame fewer).
-        presentSource_ = from;
-        return D3D_OK;
-    }
-    CopyColour(from, s, to, d, filter);
-    return D3D_OK;
-}
-
-void OpenGLDevice::CopyColour(GlSurface* from, const RECT& s, GlSurface* to, const RECT& d, D3DTEXTUREFILTERTYPE filter)
-{
     // Both surfaces keep row 0 at the top in OpenGL's row 0, so the copy
     // keeps the rows' order. The destination goes on the drawing
     // framebuffer alone (a depth-stencil surface of another size would cut
@@ -243,16 +220,7 @@ void OpenGLDevice::CopyColour(GlSurface* from, const RECT& s, GlSurface* to, con
     glBindFramebuffer(GL_FRAMEBUFFER, drawFramebuffer_);
     targetsDirty_ = true;
     renderStatesDirty_.fetch_or(kRenderStateGroupScissor, std::memory_order_release);
-}
-
-void OpenGLDevice::SettleBackBuffer()
-{
-    GlSurface* source = presentSource_;
-    if (source == nullptr) return;
-    presentSource_ = nullptr;
-    RECT whole;
-    StretchRectWithin(nullptr, backBuffer_.Desc(), whole);
-    CopyColour(source, whole, &backBuffer_, whole, D3DTEXF_NONE);
+    return D3D_OK;
 }
 
 }  // namespace d3d9
