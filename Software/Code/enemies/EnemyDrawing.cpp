@@ -8,6 +8,7 @@
 #include "runekiln/lib/builtins/PathBuiltins.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/variables/BuiltinVariable.h"
+#include "runekiln/lib/variables/RoomGlobals.h"
 
 namespace {
 
@@ -103,7 +104,9 @@ constexpr double kShadowAlpha = 0.5;
 constexpr double kBlack = 0.0;
 
 double builtin_of(const GMLInstance* self, int32_t builtin) { return gml::value_number(self->Slot(builtin)); }
-double camera(GlobalSlot slotId) { return gml::value_number(gml::value_element(global(slotId), 0)); }
+// The camera rectangle is the game view's: view 0's rectangle in room
+// coordinates, as the runtime moves it.
+double camera(gml::RoomArrayGlobal which) { return gml::room_array_number(which, 0); }
 
 // Whether the enemy lies inside the camera rectangle grown by its sprite's
 // size and the margin (edges excluded).
@@ -111,9 +114,9 @@ bool on_camera(const GMLInstance* self)
 {
     const double x = get(self, Builtin::x), y = get(self, Builtin::y);
     const double w = builtin_of(self, gml::kVarSpriteWidth), h = builtin_of(self, gml::kVarSpriteHeight);
-    const double left = camera(GlobalSlot::camera_left), top = camera(GlobalSlot::camera_top);
-    return x > left - w - kCullMargin && x < left + camera(GlobalSlot::camera_width) + w + kCullMargin &&
-           y > top - h - kCullMargin && y < top + camera(GlobalSlot::camera_height) + h + kCullMargin;
+    const double left = camera(gml::kViewXView), top = camera(gml::kViewYView);
+    return x > left - w - kCullMargin && x < left + camera(gml::kViewWView) + w + kCullMargin &&
+           y > top - h - kCullMargin && y < top + camera(gml::kViewHView) + h + kCullMargin;
 }
 
 class Layers {

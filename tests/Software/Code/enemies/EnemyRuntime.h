@@ -35,6 +35,7 @@
 #include "runekiln/lib/resources/ResourceDatabase.h"
 #include "runekiln/lib/rooms/ResidentRoom.h"
 #include "runekiln/lib/script/ScriptAccess.h"
+#include "runekiln/lib/variables/RoomGlobals.h"
 #include "runekiln/lib/variables/VariableAccess.h"
 #include "tests/support/CatalogueObjects.h"
 #include "tests/support/ScriptWorld.h"
@@ -157,15 +158,13 @@ public:
         return enemies;
     }
 
-    // The game view's rectangle, as the camera scripts leave it.
+    // The game view's rectangle (view 0), which the culling reads.
     static void Camera(double left, double top, double width, double height)
     {
-        const std::pair<GlobalSlot, double> globals[] = {{GlobalSlot::camera_left, left},
-                                                         {GlobalSlot::camera_top, top},
-                                                         {GlobalSlot::camera_width, width},
-                                                         {GlobalSlot::camera_height, height}};
-        for (const auto& [slot, value] : globals)
-            gml::value_set_real(gml::value_element(script::global(slot), 0), value);
+        const std::pair<gml::RoomArrayGlobal, double> view[] = {
+            {gml::kViewXView, left}, {gml::kViewYView, top}, {gml::kViewWView, width}, {gml::kViewHView, height}};
+        for (const auto& [which, value] : view)
+            gml::value_set_real(gml::value_element(&gml::room_array_global(which), 0), value);
     }
 
     // One tick of the update phases and the collision pass.
