@@ -1,12 +1,13 @@
-// The viper's special move (sprite 3871, one long animation) sounds a swing
-// each time its frame counter crosses one of 30 cue frames: a cue K plays
-// in the step where image_index >= K and image_index - image_speed < K, so
-// every cue passed in one advance plays once, with no memory between steps.
+// Swing sounds of the viper's long special-move animation: each listed frame
+// of the animation plays a swing once, in the step whose frame advance passes
+// it. Nothing is remembered between steps: the frame and its advance tell
+// which frames were passed, so a fast advance that passes two plays both.
 #pragma once
 
 namespace gml {
 class GMLInstance;
 }  // namespace gml
 
-// self: the character; other is not used. Nothing for any other sprite.
+// Run with the character as self each step; does nothing unless the
+// character shows the special move.
 void special_swing_sounds(gml::GMLInstance* self, gml::GMLInstance* other);
