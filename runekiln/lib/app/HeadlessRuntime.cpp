@@ -175,6 +175,10 @@ bool HeadlessRuntime::Stop()
     // Stage 18.
     if (made_.eventTables || made_.resources) event_tables_clear();
     made_.eventTables = false;
+    // The graphics command thread may still run commands a test recorded
+    // (surface targets, draws); they use the managers, so they end first.
+    if (RunekilnGraphics* graphics = RunekilnGraphics::Instance(); made_.graphics && graphics)
+        graphics->WaitUntilDrained();
     // Stage 12.
     DestroyManagers();
     all_instances_list().Clear();
