@@ -47,7 +47,7 @@ public:
     static void Clear()
     {
         for (ObjectId object : {ObjectId::objEnemyCorpse, ObjectId::objComboScorePopup, ObjectId::objFinishableCrawler,
-                                ObjectId::objFlungFragment, ObjectId::objEnemyParent})
+                                ObjectId::objFlungFragment, ObjectId::objEnemyParent, ObjectId::objHitParticle})
             script::with_object(object, [](GMLInstance* i) { gml::instance_destroy(i); });
         gml::InstanceManager::Instance()->FlushDestroyQueue();
     }

@@ -1,5 +1,6 @@
 #include "runekiln/lib/value/ValueNode.h"
 
+#include <algorithm>
 #include <new>
 
 #include "engine/core/TxString.h"
@@ -97,7 +98,11 @@ bool ValueArray::Grow(uint32_t count)
     FixedBlockPool* pool = element_pool();
     if (count == 0) return true;
     if (!pool || pool->Available() < count) return false;
-    elements.reserve(elements.size() + count);
+    // Grown by doubling: an array written one element past its end at a
+    // time (a kill list, a path) would otherwise copy its whole pointer
+    // vector on every append.
+    const size_t needed = elements.size() + count;
+    if (needed > elements.capacity()) elements.reserve(std::max(needed, elements.capacity() * 2));
     for (uint32_t i = 0; i < count; ++i) elements.push_back(value_clear(static_cast<GMLValue*>(pool->Take())));
     return true;
 }

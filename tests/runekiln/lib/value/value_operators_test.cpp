@@ -372,6 +372,25 @@ TEST_F(ValueOperators, ElementWritesGrowAndPromote)
     EXPECT_EQ(value_array_entry(Node(two.get())->payload.array, 4), nullptr);
 }
 
+TEST_F(ValueOperators, AppendingOneElementAtATimeGrowsTheStoreByDoubling)
+{
+    // A list written one past its end each time must not copy its whole
+    // store on every append: the number of times the store moves stays
+    // logarithmic in the length. (Index 0 alone would leave a plain number.)
+    Val list;
+    int moves = 0;
+    const GMLValue* const* store = nullptr;
+    for (uint32_t i = 1; i < 4096; ++i) {
+        value_set_real(value_element(list.get(), i), static_cast<double>(i));
+        const GMLValue* const* now = Node(list.get())->payload.array->elements.data();
+        if (now != store) ++moves;
+        store = now;
+    }
+    ASSERT_EQ(Size(list.get()), 4096u);
+    EXPECT_EQ(value_number(At(list.get(), 4095)), 4095.0);
+    EXPECT_LE(moves, 16);
+}
+
 TEST_F(ValueOperators, ElementsByValueRefuseNegativeIndexes)
 {
     Val a(3.0), index(-1.0), one(1.9);
