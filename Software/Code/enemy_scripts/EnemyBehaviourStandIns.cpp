@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <utility>
 
+#include "Software/Code/enemy_scripts/KillScore.h"
 #include "Software/Code/shared_scripts/paths/SightLines.h"
-#include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
@@ -17,7 +17,6 @@
 namespace {
 
 using namespace gml::script;
-using qwv2::catalogue::GlobalSlot;
 using qwv2::catalogue::ObjectId;
 using qwv2::catalogue::VariableId;
 
@@ -75,12 +74,8 @@ void leave_corpse(GMLInstance* self, bool fixedFrame)
             set(corpse, Builtin::image_index, 1.0 + std::floor(gml::random_real(3.0)));
         else set(corpse, Builtin::image_index, 0.0);
     }
-    if (GMLInstance* popup = instance_of(create(x, y, ObjectId::objComboScorePopup))) {
-        Value caption("800pts");
-        gml::value_set(slot(popup, VariableId::points_text), caption.get());
-    }
-    set_global(GlobalSlot::score, global_number(GlobalSlot::score) + kFatKillPoints);
-    set_global(GlobalSlot::kill_points, global_number(GlobalSlot::kill_points) + kFatKillPoints);
+    qwv2::kills::create_score_popup(x, y, "800pts");
+    qwv2::kills::add_kill_points(kFatKillPoints);
     gml::instance_destroy(self);
 }
 
