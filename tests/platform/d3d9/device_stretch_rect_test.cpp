@@ -147,4 +147,41 @@ TEST_F(StretchRect, RefusedArgumentsFailAsDirect3DDoesAndCopyNothing)
     memory->Release();
 }
 
+// The game draws its frame into a target of the back buffer's size, copies
+// it whole into the back buffer and presents; a screen capture taken later
+// in the next step (the pause screen's kept picture) reads the back buffer.
+// It must still hold the presented frame, whatever happens to the source
+// after the present.
+TEST_F(StretchRect, AFrameCopiedWholeAndPresentedStaysInTheBackBuffer)
+{
+    IDirect3DTexture9* frame = nullptr;
+    ASSERT_EQ(device_->CreateTexture(kWidth, kHeight, 1, D3DUSAGE_RENDERTARGET, D3DFMT_A8R8G8B8, D3DPOOL_DEFAULT,
+                                     &frame, nullptr),
+              D3D_OK);
+    IDirect3DSurface9* frameSurface = nullptr;
+    ASSERT_EQ(frame->GetSurfaceLevel(0, &frameSurface), D3D_OK);
+    ASSERT_EQ(device_->SetDepthStencilSurface(nullptr), D3D_OK);
+    ASSERT_EQ(device_->SetRenderTarget(0, frameSurface), D3D_OK);
+    ASSERT_EQ(device_->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF204060u, 1.0f, 0), D3D_OK);
+    const D3DRECT marked{5, 7, 6, 8};
+    ASSERT_EQ(device_->Clear(1, &marked, D3DCLEAR_TARGET, 0xFFA0C0E0u, 1.0f, 0), D3D_OK);
+
+    ASSERT_EQ(device_->StretchRect(frameSurface, nullptr, backBuffer_, nullptr, D3DTEXF_NONE), D3D_OK);
+    ASSERT_EQ(device_->PresentEx(nullptr, nullptr, 0, nullptr, 0), D3D_OK);
+    // The next frame starts in the source.
+    ASSERT_EQ(device_->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF000000u, 1.0f, 0), D3D_OK);
+
+    const std::vector<uint32_t> kept = ReadBack(backBuffer_);
+    size_t wrong = 0;
+    for (uint32_t y = 0; y < kHeight; ++y)
+        for (uint32_t x = 0; x < kWidth; ++x) {
+            const uint32_t expected = (x == 5 && y == 7) ? 0xA0C0E0u : 0x204060u;
+            if (StretchRgb(kept[y * kWidth + x]) != expected) ++wrong;
+        }
+    EXPECT_EQ(wrong, 0u) << "the back buffer lost the presented frame";
+    ASSERT_EQ(device_->SetRenderTarget(0, backBuffer_), D3D_OK);
+    frameSurface->Release();
+    frame->Release();
+}
+
 }  // namespace
