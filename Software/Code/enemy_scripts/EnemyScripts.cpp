@@ -58,7 +58,6 @@ void enemy_path_pursuit(GMLInstance* self, double x, double y, double)
 }
 
 double player_in_exempt_sprite(GMLInstance*) { return 0.0; }
-void spawn_character_reaction(GMLInstance*) {}
 
 GMLValue* enemy_pathing_create(GMLValue* result, GMLInstance* self, GMLInstance*)
 {
@@ -82,10 +81,4 @@ GMLValue* enemy_path_pursuit(GMLValue* result, GMLInstance* self, GMLInstance*, 
 GMLValue* player_in_exempt_sprite(GMLValue* result, GMLInstance* self, GMLInstance*)
 {
     return gml::value_init_real(result, player_in_exempt_sprite(self));
-}
-
-GMLValue* spawn_character_reaction(GMLValue* result, GMLInstance* self, GMLInstance*)
-{
-    spawn_character_reaction(self);
-    return gml::value_init_real(result, 0.0);
 }
