@@ -76,6 +76,19 @@ double victim_character_of(GMLInstance* player)
                               : get(player, Builtin::object_index);
 }
 
+// created := a body of the object at the character, thrown along the
+// killer's direction at 3 and turned that way.
+GMLInstance* throw_body_along(GMLInstance* self, GMLInstance* player, ObjectId object)
+{
+    const double id = create(get(player, Builtin::x), get(player, Builtin::y), object);
+    set(self, VariableId::created, id);
+    GMLInstance* body = instance_of(id);
+    set(body, Builtin::direction, get(self, Builtin::direction));
+    set(body, Builtin::image_angle, get(self, Builtin::direction));
+    set(body, Builtin::speed, kDownedBodySpeed);
+    return body;
+}
+
 void set_downed_frame(GMLInstance* self, GMLInstance* player, GMLInstance* body, double character)
 {
     for (const DownedFrameRow& row : kDownedFrames) {
@@ -118,12 +131,7 @@ void spawn_character_reaction(GMLInstance* self)
     const double character = victim_character_of(player);
     set(self, VariableId::victim_character, character);
 
-    const double id = create(get(player, Builtin::x), get(player, Builtin::y), objPlayerDownedBody);
-    set(self, VariableId::created, id);
-    GMLInstance* body = instance_of(id);
-    set(body, Builtin::direction, get(self, Builtin::direction));
-    set(body, Builtin::image_angle, get(self, Builtin::direction));
-    set(body, Builtin::speed, kDownedBodySpeed);
+    GMLInstance* body = throw_body_along(self, player, objPlayerDownedBody);
     set(body, Builtin::sprite_index, kDownedBodySprite);
     qwv2::enemy_writes::set_alarm(body, 0, kDownedBodyBleedDelay);
     set_downed_frame(self, player, body, character);
@@ -144,12 +152,7 @@ void brute_kill_player(GMLInstance* self)
     achievement16_count(self, nullptr);
     GMLInstance* player = first_instance(objPlayerParent);
     if (player == nullptr) return;
-    const double id = create(get(player, Builtin::x), get(player, Builtin::y), objDeadBodyVariant);
-    set(self, VariableId::created, id);
-    GMLInstance* body = instance_of(id);
-    set(body, Builtin::direction, get(self, Builtin::direction));
-    set(body, Builtin::image_angle, get(self, Builtin::direction));
-    set(body, Builtin::speed, kDownedBodySpeed);
+    GMLInstance* body = throw_body_along(self, player, objDeadBodyVariant);
     set(body, VariableId::saved_sprite, kBruteBodySprite);
     const double character = victim_character_of(player);
     set(self, VariableId::victim_character, character);

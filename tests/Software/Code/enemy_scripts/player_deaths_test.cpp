@@ -20,6 +20,7 @@
 #include "platform/CRand.h"
 #include "runekiln/lib/instance/InstanceAlarms.h"
 #include "tests/Software/Code/enemy_scripts/ScriptsWorld.h"
+#include "tests/Software/Code/shared_scripts/HeardSounds.h"
 
 namespace {
 
@@ -255,6 +256,49 @@ TEST_F(PlayerDeaths, TouchHandOverVisitsTheWholePlayerFamily)
     EXPECT_TRUE(Alive(thrown));
     EXPECT_EQ(Live(objDeadBody).size(), 2u);
     EXPECT_EQ(achievement16_deaths(), deaths + 3);
+}
+
+// The sounds heard at a death, by the killer's sprite and by what the
+// death leaves.
+class DeathSounds : public PlayerDeaths {
+protected:
+    void SetUp() override
+    {
+        PlayerDeaths::SetUp();
+        sounds_.Load({13, 17, 22, 23, 76, 95});
+    }
+    void TearDown() override
+    {
+        sounds_.Unload();
+        PlayerDeaths::TearDown();
+    }
+    shared_test::HeardSounds sounds_;
+};
+
+TEST_F(DeathSounds, ByKillerAndBody)
+{
+    struct Case {
+        const char* name;
+        ObjectId character;
+        double killerSprite;
+        std::set<std::vector<int32_t>> heard;  // any one of these
+    } cases[] = {
+        {"a plain killer", objPlayerWithUseKey, 2, {{13, 17}}},
+        {"a heavy blade", objPlayableLyn, 196, {{13, 22}, {13, 23}}},
+        {"the ring-burst killer", objPlayableCop, 1572, {{76}}},
+        {"no body in the room: no sound", objPlayerWalker, 2, {{}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Victim(c.character, c.killerSprite);
+        kill_players_by_touch(killer_);
+        EXPECT_EQ(c.heard.count(sounds_.TakeHeard()), 1u);
+        Clear();
+    }
+    // The run-down's one sound.
+    Put(objPlayerWithUseKey, kVictimX, kRowY);
+    spawn_character_reaction(Put(objEnemyCommonKind, kKillerX, kRowY));
+    EXPECT_EQ(sounds_.TakeHeard(), std::vector<int32_t>{95});
 }
 
 // A player variant of objPlayerWithUseKey (its sprite has no name) in the
