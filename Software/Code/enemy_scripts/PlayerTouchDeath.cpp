@@ -24,8 +24,6 @@ using namespace gml::script;
 using namespace qwv2::catalogue;
 using namespace qwv2::deaths;
 
-// The sprite objPlayableGnu shows while it cannot be killed by touch.
-constexpr double kGnuSparedSprite = 1808;
 // The ring burst lies this far ahead of the killer, turned to the side its
 // image_yscale gives.
 constexpr double kBurstReach = 16.0;
@@ -42,10 +40,7 @@ void killer_ring_burst(GMLInstance* killer)
 
 void touch_block(GMLInstance* self, const TouchDeathRow& row, double deathClass)
 {
-    if (row.character == ObjectId::objPlayableGnu && get(self, Builtin::sprite_index) == kGnuSparedSprite) {
-        set(self, VariableId::status_flag, 1.0);
-        return;
-    }
+    if (spared_by_sprite(self, row)) return;
     GMLInstance* body =
         throw_touch_body(self, row, touch_body_sprite(row, deathClass, get(self, VariableId::kill_tally)));
     const bool ringBurst = deathClass == 5.0 && (row.character == ObjectId::objPlayerWithUseKey ||

@@ -19,8 +19,6 @@ using namespace gml::script;
 using namespace qwv2::catalogue;
 using namespace qwv2::deaths;
 
-// The sprite that spares a variant of objPlayableGnu.
-constexpr double kVariantGnuSparedSprite = 1808;
 // Only objPlayerWithUseKey's variant has a body of its own for death class
 // 5, and it animates.
 constexpr double kVariantRingDeathSpeed = 0.15;
@@ -35,10 +33,7 @@ double variant_body_sprite(const TouchDeathRow& row, double deathClass, double k
 
 void variant_row(GMLInstance* self, const TouchDeathRow& row, double deathClass)
 {
-    if (row.character == ObjectId::objPlayableGnu && get(self, Builtin::sprite_index) == kVariantGnuSparedSprite) {
-        set(self, VariableId::status_flag, 1.0);
-        return;
-    }
+    if (spared_by_sprite(self, row)) return;
     GMLInstance* body =
         throw_touch_body(self, row, variant_body_sprite(row, deathClass, get(self, VariableId::kill_tally)));
     const bool ringDeath = deathClass == 5.0 && row.character == ObjectId::objPlayerWithUseKey;

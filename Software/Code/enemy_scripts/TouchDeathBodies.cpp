@@ -18,6 +18,8 @@ using catalogue::GlobalSlot;
 using catalogue::VariableId;
 
 constexpr double kOwn = kOwnSprite;
+// The sprite objPlayableGnu shows while a touch cannot kill it.
+constexpr double kGnuSparedSprite = 1808;
 
 constexpr TouchDeathRow kTouchDeathRows[] = {
     {objPlayerWithUseKey, {18, 18, 1577}, PieceSprite::AsMade, kFrameAsMade, 30},
@@ -54,6 +56,13 @@ double touch_body_sprite(const TouchDeathRow& row, double deathClass, double kil
     if (row.character == objKillCountPlayable && killTally >= 2.0) return kKillCountLater[column];
     if (row.character == objPlayableVip && in_armed_body_room()) return kLoadoutArmed[column];
     return row.body[column];
+}
+
+bool spared_by_sprite(GMLInstance* self, const TouchDeathRow& row)
+{
+    if (row.character != objPlayableGnu || get(self, Builtin::sprite_index) != kGnuSparedSprite) return false;
+    set(self, VariableId::status_flag, 1.0);
+    return true;
 }
 
 double away_from_killer(GMLInstance* self)

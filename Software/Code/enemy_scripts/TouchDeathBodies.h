@@ -42,6 +42,9 @@ std::span<const TouchDeathRow> touch_death_rows();
 // character's second pair once its kill_tally reaches 2 and the loadout
 // character's sprites by room.
 double touch_body_sprite(const TouchDeathRow& row, double deathClass, double killTally);
+// objPlayableGnu (or its variant) showing sprite 1808 is not killed by
+// touch: it gets status_flag 1 and the row does nothing more; true then.
+bool spared_by_sprite(gml::GMLInstance* self, const TouchDeathRow& row);
 // The body of a touch death: created := a new objDeadBody at self, thrown
 // away from the killer (the instance global.caller_id names) at 1 to 3
 // with friction 0.15, in the sprite the row gives (none when the sprite is
