@@ -289,6 +289,11 @@ class CatalogueContentTest(unittest.TestCase):
         self.assertIn("order: 179", rooms)
         self.assertTrue(any(line.startswith("room 179 : 320x160") and "100900:9@16,32" in line for line in rooms))
 
+    def test_an_unnamed_catalogued_sprite_takes_the_given_name(self):
+        entries = self.tables({"catalogue_sprites": [{"index": 12, "name": "sprHogWalk", "width": 8, "height": 8}]})
+        sprites = resource_tables.dump("sprites", entries["GL/qwv2_sprites.bin"])
+        self.assertTrue(any(line.startswith("sprite 12 sprHogWalk: 8x8") for line in sprites))
+
     def test_given_sprites_get_their_pictures(self):
         description = {"catalogue_sprites": [{"index": 61, "width": 12, "height": 6, "frames": 2}]}
         self.assertEqual([r["name"] for r in content_set.described_records(description, "sprites")],

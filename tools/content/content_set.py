@@ -22,7 +22,9 @@ supplies what the content needs and the catalogue leaves open:
     "catalogue_sprites": records {"index", and any of "width", "height",
         "x_origin", "y_origin", "bbox_left", "bbox_right", "bbox_top",
         "bbox_bottom", "frames", "picture", "page"} for catalogued sprites,
-        which then get their pictures like the description's own sprites;
+        which then get their pictures like the description's own sprites,
+        and "name" for a sprite the catalogue leaves unnamed (the name the
+        game reads with sprite_get_name; the headers keep "sprite_N");
     "catalogue_rooms": records {"index", and the room fields of
         resource_tables.py but "name"} that fill a catalogued room the
         catalogue gives no content (no more than its index and names), so
@@ -138,6 +140,10 @@ def _catalogue_content(description, kind, records):
                 if field == "index":
                     continue
                 allowed = field not in IDENTITY_FIELDS if fields is None else field in fields
+                # A sprite the catalogue leaves unnamed may be given the name
+                # its content is found by (sprite_get_name).
+                if key == "catalogue_sprites" and field == "name" and not held.get("name"):
+                    allowed = True
                 if not allowed:
                     raise resource_tables.TableError("%s: %s: the field %r is not one a description gives" % (
                         key, who, field))

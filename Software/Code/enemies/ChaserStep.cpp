@@ -2,12 +2,12 @@
 
 #include "Software/Code/enemy_fire/SpriteCounterpart.h"
 #include "Software/Code/enemy_scripts/EnemyScripts.h"
+#include "Software/Code/enemy_scripts/PlayerTouchDeath.h"
 #include "Software/Code/enemy_scripts/SpriteKindLookup.h"
 #include "Software/Code/shared_scripts/paths/EnemyApproach.h"
 #include "Software/Code/shared_scripts/paths/GridPaths.h"
 #include "Software/Code/shared_scripts/choices/NamedResources.h"
 #include "Software/Code/shared_scripts/paths/SightLines.h"
-#include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "runekiln/lib/builtins/CollisionBuiltins.h"
@@ -72,9 +72,7 @@ void strike(GMLInstance* self)
                                       y + gml::lengthdir_y(kChaserStrikeAhead, direction), ObjectId::objPlayerParent) ||
                      place_meeting_at(self, x, y, ObjectId::objPlayerParent);
     if (!hit) return;
-    set_global(GlobalSlot::scratch_id, get(self, Builtin::id));
-    set_global(GlobalSlot::scratch_sprite, get(self, Builtin::sprite_index));
-    with_object(ObjectId::objPlayerParent, [self](GMLInstance* player) { player_struck_reaction(player, self); });
+    kill_players_by_touch(self);
     set(self, VariableId::hit_player, 1.0);
     set(self, Builtin::speed, 0.0);
 }

@@ -58,8 +58,6 @@ void enemy_path_pursuit(GMLInstance* self, double x, double y, double)
 }
 
 double player_in_exempt_sprite(GMLInstance*) { return 0.0; }
-void player_struck_reaction(GMLInstance*, GMLInstance*) {}
-void spawn_character_reaction(GMLInstance*) {}
 
 GMLValue* enemy_pathing_create(GMLValue* result, GMLInstance* self, GMLInstance*)
 {
@@ -83,16 +81,4 @@ GMLValue* enemy_path_pursuit(GMLValue* result, GMLInstance* self, GMLInstance*, 
 GMLValue* player_in_exempt_sprite(GMLValue* result, GMLInstance* self, GMLInstance*)
 {
     return gml::value_init_real(result, player_in_exempt_sprite(self));
-}
-
-GMLValue* player_struck_reaction(GMLValue* result, GMLInstance* self, GMLInstance* other)
-{
-    player_struck_reaction(self, other);
-    return gml::value_init_real(result, 0.0);
-}
-
-GMLValue* spawn_character_reaction(GMLValue* result, GMLInstance* self, GMLInstance*)
-{
-    spawn_character_reaction(self);
-    return gml::value_init_real(result, 0.0);
 }

@@ -1,7 +1,6 @@
 // The enemy behaviour scripts that the shared chase scripts call. The
 // create script and the path scripts are built as far as the chase needs
-// them; the reactions of the player characters do nothing until those
-// characters exist.
+// them.
 #pragma once
 
 #include "runekiln/lib/value/GMLValue.h"
@@ -25,13 +24,9 @@ void enemy_path_home(GMLInstance* self, double path);
 void enemy_path_pursuit(GMLInstance* self, double x, double y, double sight);
 // 1 when the player shows a sprite exempt from strikes: none yet, so 0.
 double player_in_exempt_sprite(GMLInstance* self);
-void player_struck_reaction(GMLInstance* self, GMLInstance* other);
-void spawn_character_reaction(GMLInstance* self);
 
 GMLValue* enemy_pathing_create(GMLValue* result, GMLInstance* self, GMLInstance* other);
 GMLValue* enemy_path_home(GMLValue* result, GMLInstance* self, GMLInstance* other, const GMLValue* path);
 GMLValue* enemy_path_pursuit(GMLValue* result, GMLInstance* self, GMLInstance* other, const GMLValue* x,
                              const GMLValue* y, const GMLValue* sight);
 GMLValue* player_in_exempt_sprite(GMLValue* result, GMLInstance* self, GMLInstance* other);
-GMLValue* player_struck_reaction(GMLValue* result, GMLInstance* self, GMLInstance* other);
-GMLValue* spawn_character_reaction(GMLValue* result, GMLInstance* self, GMLInstance* other);
