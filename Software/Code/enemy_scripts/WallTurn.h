@@ -2,8 +2,9 @@
 // turns at walls (enemy_wall_turn), the search along a grid path
 // (enemy_path_hunt, run while alert_state is 3) and the kinds that plan a
 // new path when their search path ends. Self is the enemy; the player is
-// the first instance of objPlayerParent. Both walks leave the walls
-// passable.
+// the first instance of objPlayerParent. The wall turn leaves the walls
+// passable; the search's sight test may leave them solid for the calling
+// step to end with walls_make_passable.
 #pragma once
 
 namespace gml {
