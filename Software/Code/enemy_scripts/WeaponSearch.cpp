@@ -127,9 +127,9 @@ const Faction kFactions[] = {
 };
 
 constexpr ObjectId kKindChangingWeapons[] = {
-    objWeaponSkateboard, objWeaponShard, objWeaponBrush, objWeaponBigPipe, objWeaponBat,  objWeaponChainsaw,
-    objWeaponTaser,      objWeaponStick, objWeaponKnife, objWeaponBlade,   objWeaponPipe, objWeaponChain,
-    objWeaponMachete,    objWeaponClub,
+    objWeaponSkateboard, objWeaponShard, objWeaponBrush,   objWeaponBigPipe, objWeaponBat,
+    objWeaponChainsaw,   objWeaponTaser, objWeaponStick,   objWeaponKnife,   objWeaponBlade,
+    objWeaponPipe,       objWeaponChain, objWeaponMachete, objWeaponClub,
 };
 
 int32_t object_of(GMLInstance* instance) { return gml::truncate_to_int32(get(instance, Builtin::object_index)); }
