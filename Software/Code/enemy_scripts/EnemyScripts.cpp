@@ -57,7 +57,6 @@ void enemy_path_pursuit(GMLInstance* self, double x, double y, double)
     if (get(self, Builtin::path_index) < 0.0) grid_path_start_default(self, get(self, VariableId::own_path), x, y);
 }
 
-double player_in_exempt_sprite(GMLInstance*) { return 0.0; }
 void player_struck_reaction(GMLInstance*, GMLInstance*) {}
 void spawn_character_reaction(GMLInstance*) {}
 
@@ -78,11 +77,6 @@ GMLValue* enemy_path_pursuit(GMLValue* result, GMLInstance* self, GMLInstance*, 
 {
     enemy_path_pursuit(self, gml::value_number(x), gml::value_number(y), gml::value_number(sight));
     return gml::value_init_real(result, 0.0);
-}
-
-GMLValue* player_in_exempt_sprite(GMLValue* result, GMLInstance* self, GMLInstance*)
-{
-    return gml::value_init_real(result, player_in_exempt_sprite(self));
 }
 
 GMLValue* player_struck_reaction(GMLValue* result, GMLInstance* self, GMLInstance* other)

@@ -23,8 +23,6 @@ void enemy_path_home(GMLInstance* self, double path);
 // Keeps the enemy on a grid path toward the target: a new path when none
 // runs.
 void enemy_path_pursuit(GMLInstance* self, double x, double y, double sight);
-// 1 when the player shows a sprite exempt from strikes: none yet, so 0.
-double player_in_exempt_sprite(GMLInstance* self);
 void player_struck_reaction(GMLInstance* self, GMLInstance* other);
 void spawn_character_reaction(GMLInstance* self);
 
@@ -32,6 +30,5 @@ GMLValue* enemy_pathing_create(GMLValue* result, GMLInstance* self, GMLInstance*
 GMLValue* enemy_path_home(GMLValue* result, GMLInstance* self, GMLInstance* other, const GMLValue* path);
 GMLValue* enemy_path_pursuit(GMLValue* result, GMLInstance* self, GMLInstance* other, const GMLValue* x,
                              const GMLValue* y, const GMLValue* sight);
-GMLValue* player_in_exempt_sprite(GMLValue* result, GMLInstance* self, GMLInstance* other);
 GMLValue* player_struck_reaction(GMLValue* result, GMLInstance* self, GMLInstance* other);
 GMLValue* spawn_character_reaction(GMLValue* result, GMLInstance* self, GMLInstance* other);
