@@ -6,6 +6,7 @@
 #include "Software/Code/enemy_scripts/PlayerTouchDeath.h"
 #include "Software/Code/enemy_scripts/SpriteKindLookup.h"
 #include "Software/Code/enemy_scripts/WallTurn.h"
+#include "Software/Code/enemy_scripts/StepChecks.h"
 #include "Software/Code/shared_scripts/paths/EnemyApproach.h"
 #include "Software/Code/shared_scripts/paths/GridPaths.h"
 #include "Software/Code/shared_scripts/choices/NamedResources.h"
@@ -62,7 +63,7 @@ void sight_test(GMLInstance* self, double px, double py)
 
 void strike(GMLInstance* self)
 {
-    if (player_in_exempt_sprite(self) > 0.0) {
+    if (player_in_strike_proof_sprite(self) > 0.0) {
         set(self, VariableId::done_flag, 1.0);
         return;
     }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "Software/Code/enemy_scripts/GunStepScripts.h"
 #include "Software/Code/enemy_scripts/WallTurn.h"
 #include "Software/Code/shared_scripts/paths/SightLines.h"
 #include "catalogue/Globals.h"
@@ -31,24 +32,11 @@ constexpr std::pair<int32_t, int32_t> kDyingRows[] = {
 
 bool calm(GMLInstance* self) { return get(self, VariableId::alert_state) == 0.0; }
 
-// The delayed alarm: a countdown of 0 or more runs down by 1 a step and
-// alerts the enemy in the step it is 0, then rests at -1.
-void delayed_alarm(GMLInstance* self)
-{
-    const double countdown = get(self, VariableId::alert_countdown);
-    if (!(countdown > -1.0)) return;
-    if (countdown == 0.0) {
-        end_path(self);
-        set(self, VariableId::alert_state, 1.0);
-    }
-    set(self, VariableId::alert_countdown, countdown - 1.0);
-}
-
 // The calm part of a script: the delayed alarm, then the patrol walk while
 // calm when the kind patrols.
 void calm_part(GMLInstance* self, bool patrols)
 {
-    delayed_alarm(self);
+    enemy_delayed_alarm(self);
     if (patrols && calm(self)) enemy_wall_turn(self);
     walls_make_passable();
 }
@@ -102,10 +90,6 @@ void fat_step(GMLInstance* self, bool fixedFrame)
 
 }  // namespace
 
-void enemy_step_gun_a(GMLInstance* self, GMLInstance*) { calm_part(self, true); }
-void enemy_step_gun_b(GMLInstance* self, GMLInstance*) { calm_part(self, false); }
-void enemy_step_gun_pathing(GMLInstance* self, GMLInstance*) { calm_part(self, false); }
-
 void enemy_step_melee_a(GMLInstance* self, GMLInstance*)
 {
     if (!held(self)) calm_part(self, true);
@@ -115,8 +99,6 @@ void enemy_step_melee_b(GMLInstance* self, GMLInstance*)
 {
     if (!held(self)) calm_part(self, false);
 }
-
-void enemy_step_bulletproof_static(GMLInstance* self, GMLInstance*) { calm_part(self, false); }
 
 void enemy_step_special(GMLInstance* self, GMLInstance*)
 {

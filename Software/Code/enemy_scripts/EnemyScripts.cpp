@@ -32,18 +32,12 @@ void enemy_pathing_create(GMLInstance* self)
     set(self, VariableId::enemy_aim_direction, get(self, Builtin::direction));
 }
 
-double player_in_exempt_sprite(GMLInstance*) { return 0.0; }
 void spawn_character_reaction(GMLInstance*) {}
 
 GMLValue* enemy_pathing_create(GMLValue* result, GMLInstance* self, GMLInstance*)
 {
     enemy_pathing_create(self);
     return gml::value_init_real(result, 0.0);
-}
-
-GMLValue* player_in_exempt_sprite(GMLValue* result, GMLInstance* self, GMLInstance*)
-{
-    return gml::value_init_real(result, player_in_exempt_sprite(self));
 }
 
 GMLValue* spawn_character_reaction(GMLValue* result, GMLInstance* self, GMLInstance*)

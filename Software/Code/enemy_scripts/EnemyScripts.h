@@ -16,10 +16,7 @@ using gml::GMLValue;
 // The create script of the pathing enemies: their chase variables, their
 // own open path and their home point at the creation position.
 void enemy_pathing_create(GMLInstance* self);
-// 1 when the player shows a sprite exempt from strikes: none yet, so 0.
-double player_in_exempt_sprite(GMLInstance* self);
 void spawn_character_reaction(GMLInstance* self);
 
 GMLValue* enemy_pathing_create(GMLValue* result, GMLInstance* self, GMLInstance* other);
-GMLValue* player_in_exempt_sprite(GMLValue* result, GMLInstance* self, GMLInstance* other);
 GMLValue* spawn_character_reaction(GMLValue* result, GMLInstance* self, GMLInstance* other);
