@@ -4,6 +4,7 @@
 #include "Software/Code/enemies/KindRows.h"
 #include "Software/Code/enemy_scripts/EnemyBehaviourStandIns.h"
 #include "Software/Code/enemy_scripts/GunStepScripts.h"
+#include "Software/Code/enemy_scripts/WallTurn.h"
 #include "catalogue/InstanceVariables.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 

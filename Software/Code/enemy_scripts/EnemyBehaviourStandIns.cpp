@@ -5,11 +5,11 @@
 #include <utility>
 
 #include "Software/Code/enemy_scripts/GunStepScripts.h"
+#include "Software/Code/enemy_scripts/WallTurn.h"
 #include "Software/Code/shared_scripts/paths/SightLines.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
-#include "runekiln/lib/builtins/MathBuiltins.h"
 #include "runekiln/lib/builtins/RandomBuiltins.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
 #include "runekiln/lib/script/ScriptAccess.h"
@@ -22,8 +22,6 @@ using qwv2::catalogue::GlobalSlot;
 using qwv2::catalogue::ObjectId;
 using qwv2::catalogue::VariableId;
 
-constexpr double kLookAhead = 8.0;
-constexpr double kTurnStep = 10.0;
 constexpr double kDyingFrameStep = 0.2;
 constexpr double kFatKillPoints = 800.0;
 
@@ -91,27 +89,6 @@ void fat_step(GMLInstance* self, bool fixedFrame)
 }
 
 }  // namespace
-
-void enemy_wall_turn(GMLInstance* self)
-{
-    walls_make_solid();
-    const double direction = get(self, Builtin::direction);
-    const double x = get(self, Builtin::x) + gml::lengthdir_x(kLookAhead, direction);
-    const double y = get(self, Builtin::y) + gml::lengthdir_y(kLookAhead, direction);
-    const double turn = get(self, VariableId::turn_sign) * kTurnStep;
-    if (!place_free_at(self, x, y)) {
-        set(self, Builtin::direction, direction + turn);
-    } else {
-        if (calm(self)) {
-            set(self, Builtin::direction, gml::round_real(direction * 0.1) * 10.0);
-            set(self, Builtin::speed, 1.0);
-        }
-        const double quarters = get(self, Builtin::direction) * (1.0 / 90.0);
-        if (std::abs(quarters - std::trunc(quarters)) > 0.0)
-            set(self, Builtin::direction, get(self, Builtin::direction) + turn);
-    }
-    walls_make_passable();
-}
 
 void enemy_step_melee_a(GMLInstance* self, GMLInstance*)
 {

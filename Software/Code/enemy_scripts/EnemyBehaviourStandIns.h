@@ -13,11 +13,6 @@ namespace gml {
 class GMLInstance;
 }  // namespace gml
 
-// The calm enemy's walk: 8 pixels ahead a wall turns it by turn_sign x 10
-// degrees a step; in the open a calm enemy walks at speed 1 along its
-// direction rounded to 10 degrees, turning on to the next axis.
-void enemy_wall_turn(gml::GMLInstance* self);
-
 void enemy_step_melee_a(gml::GMLInstance* self, gml::GMLInstance* other);
 void enemy_step_melee_b(gml::GMLInstance* self, gml::GMLInstance* other);
 // The fat kinds (dying sprites 1573, 2190, 2599, 3684 and 1166, 1266) and
