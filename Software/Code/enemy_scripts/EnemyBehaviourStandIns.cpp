@@ -33,20 +33,12 @@ constexpr std::pair<int32_t, int32_t> kDyingRows[] = {
 bool calm(GMLInstance* self) { return get(self, VariableId::alert_state) == 0.0; }
 
 // The calm part of a script: the delayed alarm, then the patrol walk while
-// calm when the kind patrols.
-void calm_part(GMLInstance* self, bool patrols)
+// calm.
+void calm_part(GMLInstance* self)
 {
     enemy_delayed_alarm(self);
-    if (patrols && calm(self)) enemy_wall_turn(self);
+    if (calm(self)) enemy_wall_turn(self);
     walls_make_passable();
-}
-
-// A melee enemy that has caught the player stands; true when it has.
-bool held(GMLInstance* self)
-{
-    if (get(self, VariableId::halted) != 1.0) return false;
-    set(self, Builtin::speed, 0.0);
-    return true;
 }
 
 double frame_count(GMLInstance* self) { return gml::value_number(self->Slot(gml::kVarImageNumber)); }
@@ -84,21 +76,11 @@ bool play_dying(GMLInstance* self, bool fixedFrame)
 
 void fat_step(GMLInstance* self, bool fixedFrame)
 {
-    if (!play_dying(self, fixedFrame)) calm_part(self, true);
+    if (!play_dying(self, fixedFrame)) calm_part(self);
     walls_make_passable();
 }
 
 }  // namespace
-
-void enemy_step_melee_a(GMLInstance* self, GMLInstance*)
-{
-    if (!held(self)) calm_part(self, true);
-}
-
-void enemy_step_melee_b(GMLInstance* self, GMLInstance*)
-{
-    if (!held(self)) calm_part(self, false);
-}
 
 void enemy_step_special(GMLInstance* self, GMLInstance*)
 {

@@ -218,7 +218,9 @@ TEST_F(EnemySteps, TheMafiaRandomMeleeKindFreezesWhileTheSceneActorIsThereAndRes
     EXPECT_EQ(Get(enemy, VariableId::saved_state), 2) << "a calm frozen enemy saves nothing over it";
     gml::instance_destroy(actor);
     Step();
-    EXPECT_EQ(Get(enemy, VariableId::alert_state), 2);
+    // Back in state 2 (the player seen through a blocker), the step starts
+    // the search at once.
+    EXPECT_EQ(Get(enemy, VariableId::alert_state), 3);
     EXPECT_EQ(Get(enemy, VariableId::saved_state), 0);
     EXPECT_EQ(Get(enemy, VariableId::saved_speed), 0);
 }
