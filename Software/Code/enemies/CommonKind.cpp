@@ -1,5 +1,6 @@
 #include "Software/Code/enemies/CommonKind.h"
 
+#include "Software/Code/enemy_scripts/CharacterRunDown.h"
 #include "Software/Code/enemy_scripts/EnemyScripts.h"
 #include "Software/Code/enemy_scripts/WallTurn.h"
 #include "Software/Code/shared_scripts/angles/AngleTurn.h"

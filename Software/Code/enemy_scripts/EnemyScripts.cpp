@@ -32,16 +32,8 @@ void enemy_pathing_create(GMLInstance* self)
     set(self, VariableId::enemy_aim_direction, get(self, Builtin::direction));
 }
 
-void spawn_character_reaction(GMLInstance*) {}
-
 GMLValue* enemy_pathing_create(GMLValue* result, GMLInstance* self, GMLInstance*)
 {
     enemy_pathing_create(self);
-    return gml::value_init_real(result, 0.0);
-}
-
-GMLValue* spawn_character_reaction(GMLValue* result, GMLInstance* self, GMLInstance*)
-{
-    spawn_character_reaction(self);
     return gml::value_init_real(result, 0.0);
 }

@@ -1,7 +1,6 @@
 // The enemy behaviour scripts that the shared chase scripts call. The
 // create script and the path scripts are built as far as the chase needs
-// them; the reactions of the player characters do nothing until those
-// characters exist.
+// them.
 #pragma once
 
 #include "runekiln/lib/value/GMLValue.h"
@@ -16,7 +15,5 @@ using gml::GMLValue;
 // The create script of the pathing enemies: their chase variables, their
 // own open path and their home point at the creation position.
 void enemy_pathing_create(GMLInstance* self);
-void spawn_character_reaction(GMLInstance* self);
 
 GMLValue* enemy_pathing_create(GMLValue* result, GMLInstance* self, GMLInstance* other);
-GMLValue* spawn_character_reaction(GMLValue* result, GMLInstance* self, GMLInstance* other);

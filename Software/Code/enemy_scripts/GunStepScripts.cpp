@@ -2,10 +2,10 @@
 
 #include "Software/Code/enemy_fire/EnemyAimAndFire.h"
 #include "Software/Code/enemy_scripts/GridPathMoves.h"
-#include "Software/Code/enemy_scripts/EnemyScripts.h"
 #include "Software/Code/enemy_scripts/InstanceWrites.h"
 #include "Software/Code/enemy_scripts/StepChecks.h"
 #include "Software/Code/enemy_scripts/WallTurn.h"
+#include "Software/Code/enemy_scripts/WeaponSearch.h"
 #include "Software/Code/shared_scripts/paths/EnemyApproach.h"
 #include "Software/Code/shared_scripts/paths/GridPaths.h"
 #include "Software/Code/shared_scripts/paths/SightLines.h"
@@ -76,8 +76,9 @@ void gun_animation_rate(GMLInstance* self, bool followsPath)
         (onPath ? get(self, Builtin::path_speed) : get(self, Builtin::speed)) * kGunFrameRate);
 }
 
-// The unarmed enemy: bounces off walls 4 steps of its speed ahead.
-void gun_unarmed_step(GMLInstance* self, const GunForm& form)
+// The unarmed enemy: bounces off walls 4 steps of its speed ahead and goes
+// for a weapon.
+void gun_unarmed_step(GMLInstance* self, GMLInstance* other, const GunForm& form)
 {
     gun_animation_rate(self, form.pathRateUnarmed);
     walls_make_solid();
@@ -87,6 +88,7 @@ void gun_unarmed_step(GMLInstance* self, const GunForm& form)
     if (!place_free_at(self, x, y + gml::read_vspeed(self) * kGunWallProbeSteps))
         qwv2::enemy_writes::set_vspeed(self, -gml::read_vspeed(self));
     walls_make_passable();
+    enemy_seek_weapon(self, other);
 }
 
 void gun_calm_step(GMLInstance* self, const GunForm& form)
@@ -213,10 +215,10 @@ void gun_player_part(GMLInstance* self, GMLInstance* player, const GunForm& form
     gun_repath_step(self, player);
 }
 
-void gun_step(GMLInstance* self, const GunForm& form)
+void gun_step(GMLInstance* self, GMLInstance* other, const GunForm& form)
 {
     if (enemy_sprite_is_unarmed(self, get(self, Builtin::sprite_index)) == 1.0) {
-        gun_unarmed_step(self, form);
+        gun_unarmed_step(self, other, form);
     } else {
         GMLInstance* player = first_instance(ObjectId::objPlayerParent);
         gun_calm_step(self, form);
@@ -243,7 +245,7 @@ void enemy_delayed_alarm(GMLInstance* self)
     set(self, VariableId::alert_countdown, countdown - 1.0);
 }
 
-void enemy_step_gun_a(GMLInstance* self, GMLInstance*) { gun_step(self, kPatrolForm); }
-void enemy_step_gun_b(GMLInstance* self, GMLInstance*) { gun_step(self, kWanderForm); }
-void enemy_step_gun_pathing(GMLInstance* self, GMLInstance*) { gun_step(self, kPostForm); }
-void enemy_step_weapon_grabber(GMLInstance* self, GMLInstance*) { gun_step(self, kGrabberForm); }
+void enemy_step_gun_a(GMLInstance* self, GMLInstance* other) { gun_step(self, other, kPatrolForm); }
+void enemy_step_gun_b(GMLInstance* self, GMLInstance* other) { gun_step(self, other, kWanderForm); }
+void enemy_step_gun_pathing(GMLInstance* self, GMLInstance* other) { gun_step(self, other, kPostForm); }
+void enemy_step_weapon_grabber(GMLInstance* self, GMLInstance* other) { gun_step(self, other, kGrabberForm); }

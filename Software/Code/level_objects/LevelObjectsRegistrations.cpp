@@ -1,9 +1,11 @@
 // The remaining level objects subsystem's tables: the opening-scene
 // controller's step, the level-name card's falling drip, the door draw
-// every swinging door kind shares and the create of the plain door 129.
+// every swinging door kind shares, the create of the plain door 129 and the
+// ring burst's particles.
 #include "Software/Code/app/Registration.h"
 #include "Software/Code/level_objects/DoorDraw.h"
 #include "Software/Code/level_objects/OpeningSceneController.h"
+#include "Software/Code/level_objects/RingBurstParticles.h"
 #include "Software/Code/level_objects/TitleDrip.h"
 
 namespace qwv2 {
@@ -30,6 +32,10 @@ constexpr EventEntry kEvents[] = {
     {objSwingDoorAMirrored, gml::kEventDraw, 0, door_draw},
     {objSwingDoorBMirrored, gml::kEventDraw, 0, door_draw},
     {objPlainSwingDoorC, gml::kEventCreate, 0, plain_door_c_create},
+    {objRingBurstParticle, gml::kEventCreate, 0, objRingBurstParticle_Create},
+    {objRingBurstParticle, gml::kEventOther, gml::kOtherAnimationEnd, objRingBurstParticle_AnimationEnd},
+    {objRingBurstSpeck, gml::kEventCreate, 0, objRingBurstSpeck_Create},
+    {objRingBurstSpeck, gml::kEventStep, gml::kStepNormal, objRingBurstSpeck_Step},
 };
 
 }  // namespace

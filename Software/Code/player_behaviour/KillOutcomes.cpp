@@ -8,6 +8,7 @@
 #include "Software/Code/player_behaviour/BoundValues.h"
 #include "Software/Code/player_behaviour/ContactKill.h"
 #include "Software/Code/player_behaviour/VictimFragmentStandIn.h"
+#include "Software/Code/shared_scripts/gore/RingBurst.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
@@ -269,24 +270,7 @@ void burst_around(GMLInstance* player)
     const double facing = get(player, VariableId::face_direction);
     set(player, VariableId::burst_x, get(player, Builtin::x) + gml::lengthdir_x(12.0, facing));
     set(player, VariableId::burst_y, get(player, Builtin::y) + gml::lengthdir_y(12.0, facing));
-    set(player, VariableId::burst_index, 0.0);
-    set(player, VariableId::burst_count, 10.0 + gml::floor_real(gml::random_real(20.0)));
-    const double bx = get(player, VariableId::burst_x), by = get(player, VariableId::burst_y);
-    for (double i = 0.0; i < get(player, VariableId::burst_count); i += 1.0) {
-        const double count = get(player, VariableId::burst_count);
-        const double ray = create(bx, by, ObjectId::objBurstPuff);
-        set(player, VariableId::spawned, ray);
-        set_direction(ray, get(player, VariableId::burst_index) * (360.0 / count));
-        set_speed(ray, 1.6 + gml::lengthdir_x(0.2, direction_of(ray) * count * 0.25));
-        set_image_angle(ray, direction_of(ray));
-        set(player, VariableId::burst_index, get(player, VariableId::burst_index) + 1.0);
-    }
-    for (double j = 0.0; j < 8.0 + gml::random_real(8.0); j += 1.0) {
-        const double speck = create(bx, by, ObjectId::objFlickerSpark);
-        set(player, VariableId::spawned, speck);
-        set_direction(speck, gml::random_real(360.0));
-        set_speed(speck, gml::random_real(0.6));
-    }
+    ring_burst_at_mark(player);
 }
 
 void outcome_class5(GMLInstance* victim, GMLInstance* other, double object)

@@ -1,5 +1,7 @@
-// The scene effects subsystem's tables: the flung item's step.
+// The scene effects subsystem's tables: the flung item's step and the
+// spinning piece.
 #include "Software/Code/app/Registration.h"
+#include "Software/Code/scene_effects/SpinningPiece.h"
 #include "Software/Code/weapons/WeaponPickups.h"
 
 namespace qwv2 {
@@ -11,6 +13,9 @@ using enum catalogue::ObjectId;
 constexpr EventEntry kSceneEffectsEvents[] = {
     // The flung item: it spins while it slides, as the weapons' big pipe.
     {objFlungItem, gml::kEventStep, gml::kStepNormal, weapon_spin_vertical},
+    // The piece a dying character loses spins the same way.
+    {objSpinningPiece, gml::kEventCreate, 0, objSpinningPiece_Create},
+    {objSpinningPiece, gml::kEventStep, gml::kStepNormal, weapon_spin_vertical},
 };
 
 }  // namespace
