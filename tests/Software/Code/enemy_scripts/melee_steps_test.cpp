@@ -65,14 +65,14 @@ TEST_F(MeleeSteps, EveryTransitionOfTheAlertState)
 {
     struct Case {
         const char* what;
-        double x, y;            // the enemy
-        double from;            // alert_state before
-        double countdown;       // alert_countdown
-        double sightTimer;      // 0: the periodic test runs in this step
-        bool patrolPathEnded;   // on a live path at its end
-        bool body;              // a dead body lies in the room
-        double to;              // alert_state after the step
-        bool pathAfter;         // a path runs after the step
+        double x, y;           // the enemy
+        double from;           // alert_state before
+        double countdown;      // alert_countdown
+        double sightTimer;     // 0: the periodic test runs in this step
+        bool patrolPathEnded;  // on a live path at its end
+        bool body;             // a dead body lies in the room
+        double to;             // alert_state after the step
+        bool pathAfter;        // a path runs after the step
     };
     // (60, 40) sees the player only through the wall; (240, 100) sees it
     // clearly; (200, 120) through the sight blocker put between.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Software/Code/enemies/EnemyStandardStep.h"
+#include "Software/Code/enemy_scripts/EnemyGetUp.h"
 #include "Software/Code/enemy_scripts/WeaponSearch.h"
 #include "Software/Code/shared_scripts/paths/GridPaths.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
@@ -131,6 +132,25 @@ TEST_F(WeaponSearch, AnUnarmedGangEnemyFetchesABatAndBecomesTheRandomMeleeKind)
     EXPECT_EQ(Get(armed[0], Builtin::sprite_index), 202);
     EXPECT_EQ(Get(armed[0], Builtin::direction), 0);
     EXPECT_GT(Get(armed[0], Builtin::x), 190) << "where it took the bat";
+}
+
+TEST_F(WeaponSearch, AFelledGunEnemyGetsUpUnarmedAndFetchesAPistol)
+{
+    // The gang gunner's body; it stands up as the wandering gun kind
+    // without a weapon, and its step goes for the pistol.
+    GMLInstance* body = Put(ObjectId::objEnemyDowned, 120, 120);
+    Set(body, Builtin::sprite_index, 296);
+    enemy_get_up(body);
+    std::vector<GMLInstance*> risen = LiveOf(ObjectId::objGangGunRandom);
+    ASSERT_EQ(risen.size(), 1u);
+    GMLInstance* enemy = risen[0];
+    EXPECT_EQ(Get(enemy, Builtin::sprite_index), kUnarmedSprite);
+    GMLInstance* pistol = Weapon(ObjectId::objWeaponPistol, 200, 120, 9);
+    for (int32_t step = 0; step < 120 && Alive(pistol); ++step) Step();
+    EXPECT_FALSE(Alive(pistol)) << "fetched";
+    ASSERT_TRUE(Alive(enemy)) << "a gun keeps the instance";
+    EXPECT_EQ(Get(enemy, Builtin::sprite_index), 201);
+    EXPECT_EQ(Get(enemy, VariableId::ammo), 9);
 }
 
 TEST_F(WeaponSearch, APickupBehindAWallIsIgnoredThoughAFartherOneIsInSight)
