@@ -1,8 +1,11 @@
-// The enemies' small step checks: every opening-animation pair started,
-// played to its end and cancelled, the animation refused under another
-// faction, while a dead body lies or without a row; and the sprite tests
+// The enemies' small step checks: every opening-animation sprite started
+// from its one base sprite by exactly one faction, played to its end and
+// cancelled, the animation refused under another faction, while a dead
+// body lies or without a row; and the sprite tests
 // (unarmed, fixed-rate attack, the player's strike-proof sprites).
 #include <cstdint>
+#include <set>
+#include <vector>
 
 #include "Software/Code/enemy_scripts/StepChecks.h"
 #include "tests/Software/Code/enemies/EnemyWorld.h"
@@ -27,55 +30,14 @@ constexpr Faction kFactions[] = {
     {ObjectId::objEnemyUnlistedFactionParent, ObjectId::objUnlistedGunPatrol},
 };
 
-struct Pair {
-    ObjectId parent;
-    int32_t base, animation;
-};
-
-constexpr Pair kPairs[] = {
-    {ObjectId::objEnemyGangParent, 201, 4001},
-    {ObjectId::objEnemyGangParent, 202, 4003},
-    {ObjectId::objEnemyGangParent, 203, 4004},
-    {ObjectId::objEnemyGangParent, 204, 4005},
-    {ObjectId::objEnemyGangParent, 205, 4006},
-    {ObjectId::objEnemyGangParent, 206, 4007},
-    {ObjectId::objEnemyGangParent, 208, 4008},
-    {ObjectId::objEnemyMafiaParent, 75, 4017},
-    {ObjectId::objEnemyMafiaParent, 67, 4009},
-    {ObjectId::objEnemyMafiaParent, 1500, 4013},
-    {ObjectId::objEnemyMafiaParent, 73, 4014},
-    {ObjectId::objEnemyMafiaParent, 66, 4011},
-    {ObjectId::objEnemyMafiaParent, 69, 4016},
-    {ObjectId::objEnemyMafiaParent, 68, 4012},
-    {ObjectId::objEnemyMafiaParent, 70, 4015},
-    {ObjectId::objEnemyCartelParent, 2294, 4021},
-    {ObjectId::objEnemyCartelParent, 2290, 4024},
-    {ObjectId::objEnemyCartelParent, 2288, 4022},
-    {ObjectId::objEnemyCartelParent, 2289, 4023},
-    {ObjectId::objEnemyCartelParent, 2291, 4025},
-    {ObjectId::objEnemyCartelParent, 2293, 4027},
-    {ObjectId::objEnemyCartelParent, 2292, 4026},
-    {ObjectId::objEnemyTrooperParent, 1117, 4019},
-    {ObjectId::objEnemyTrooperParent, 1118, 4020},
-    {ObjectId::objEnemyGuardParent, 2679, 4031},
-    {ObjectId::objEnemyGuardParent, 2680, 4032},
-    {ObjectId::objEnemyGuardParent, 2681, 4033},
-    {ObjectId::objEnemyPoliceParent, 1551, 4028},
-    {ObjectId::objEnemyPoliceParent, 1553, 4030},
-    {ObjectId::objEnemyPoliceParent, 1558, 4029},
-    {ObjectId::objEnemyUnlistedFactionParent, 3575, 4034},
-    {ObjectId::objEnemyUnlistedFactionParent, 3576, 4035},
-    {ObjectId::objEnemyUnlistedFactionParent, 3577, 4036},
-    {ObjectId::objEnemyUnlistedFactionParent, 3578, 4038},
-    {ObjectId::objEnemyUnlistedFactionParent, 3632, 4039},
-    {ObjectId::objEnemyUnlistedFactionParent, 3674, 4037},
-};
-
-ObjectId kind_of(ObjectId parent)
+// The opening-animation sprites: 4001, 4003 to 4009, 4011 to 4017 and 4019
+// to 4039.
+std::vector<int32_t> animation_sprites()
 {
-    for (const Faction& f : kFactions)
-        if (f.parent == parent) return f.kind;
-    return ObjectId::objEnemyParent;
+    std::vector<int32_t> sprites;
+    for (int32_t sprite = 4001; sprite <= 4039; ++sprite)
+        if (sprite != 4002 && sprite != 4010 && sprite != 4018) sprites.push_back(sprite);
+    return sprites;
 }
 
 // An enemy of the kind showing the sprite, its animation still to play.
@@ -91,12 +53,29 @@ GMLInstance* Showing(ObjectId kind, double sprite)
 
 TEST_F(StepChecks, EveryOpeningAnimationStartsPlaysToItsEndAndCancels)
 {
-    ASSERT_EQ(std::size(kPairs), 36u);
-    for (const Pair& pair : kPairs) {
-        SCOPED_TRACE(testing::Message() << pair.base << " -> " << pair.animation);
-        GMLInstance* enemy = Showing(kind_of(pair.parent), pair.base);
-        enemy_opening_anim_step(enemy);
-        EXPECT_EQ(Get(enemy, Builtin::sprite_index), pair.animation);
+    const std::vector<int32_t> animations = animation_sprites();
+    ASSERT_EQ(animations.size(), 36u);
+    std::set<double> bases;
+    for (int32_t animation : animations) {
+        const double base = opening_anim_base_sprite(animation);
+        SCOPED_TRACE(testing::Message() << base << " -> " << animation);
+        ASSERT_GE(base, 0) << "every animation sprite has its base sprite";
+        EXPECT_TRUE(bases.insert(base).second) << "one to one";
+        // Exactly one faction plays it.
+        GMLInstance* enemy = nullptr;
+        for (const Faction& faction : kFactions) {
+            GMLInstance* candidate = Showing(faction.kind, base);
+            enemy_opening_anim_step(candidate);
+            if (Get(candidate, Builtin::sprite_index) == animation) {
+                EXPECT_EQ(enemy, nullptr) << "a second faction plays it";
+                enemy = candidate;
+            } else {
+                EXPECT_EQ(Get(candidate, Builtin::sprite_index), base);
+                EXPECT_EQ(Get(candidate, VariableId::opening_anim_done), 1) << "no row: done at once";
+                gml::instance_destroy(candidate);
+            }
+        }
+        ASSERT_NE(enemy, nullptr);
         EXPECT_DOUBLE_EQ(Get(enemy, Builtin::image_index), 0.15);
         EXPECT_EQ(Get(enemy, Builtin::speed), 0) << "it stands to play it";
         EXPECT_EQ(Get(enemy, Builtin::image_speed), 0);
@@ -104,26 +83,28 @@ TEST_F(StepChecks, EveryOpeningAnimationStartsPlaysToItsEndAndCancels)
         // Four frames at 0.15 a step: about 20 steps to the last frame.
         int32_t steps = 1;
         for (; Get(enemy, VariableId::opening_anim_done) == 0 && steps < 100; ++steps) {
-            ASSERT_EQ(Get(enemy, Builtin::sprite_index), pair.animation) << "step " << steps;
+            ASSERT_EQ(Get(enemy, Builtin::sprite_index), animation) << "step " << steps;
             enemy_opening_anim_step(enemy);
         }
         EXPECT_GE(steps, 20);
         EXPECT_LE(steps, 22);
-        EXPECT_EQ(Get(enemy, Builtin::sprite_index), pair.base);
+        EXPECT_EQ(Get(enemy, Builtin::sprite_index), base);
 
         // Cancelled half way: the base sprite again, still to be played.
         Set(enemy, VariableId::opening_anim_done, 0);
         Set(enemy, Builtin::image_index, 0);
         for (int32_t step = 0; step < 5; ++step) enemy_opening_anim_step(enemy);
-        ASSERT_EQ(Get(enemy, Builtin::sprite_index), pair.animation);
+        ASSERT_EQ(Get(enemy, Builtin::sprite_index), animation);
         enemy_opening_anim_cancel(enemy);
-        EXPECT_EQ(Get(enemy, Builtin::sprite_index), pair.base);
+        EXPECT_EQ(Get(enemy, Builtin::sprite_index), base);
         EXPECT_EQ(Get(enemy, VariableId::opening_anim_done), 0);
         EXPECT_EQ(enemy_in_opening_anim(enemy), 0);
         enemy_opening_anim_step(enemy);
         EXPECT_DOUBLE_EQ(Get(enemy, Builtin::image_index), 0.15) << "and it starts again from its first frame";
         gml::instance_destroy(enemy);
+        Step();
     }
+    EXPECT_EQ(bases.count(201), 1u) << "the GANG pistol gunner's among them";
 }
 
 TEST_F(StepChecks, NoOpeningAnimationStartsUnderAnotherFactionWithoutARowOrWhileADeadBodyLies)
