@@ -37,8 +37,8 @@ constexpr double kMeleeSwingFrameRate = 0.5;
 
 // The two melee step scripts differ only here.
 struct MeleeForm {
-    bool wallTurn;        // walks the wall turn while calm
-    bool bodyEndsOpening; // a dead body marks the opening animation done
+    bool wallTurn;         // walks the wall turn while calm
+    bool bodyEndsOpening;  // a dead body marks the opening animation done
 };
 
 constexpr MeleeForm kMeleeStepA{true, false};
