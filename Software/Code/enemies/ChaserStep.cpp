@@ -2,8 +2,11 @@
 
 #include "Software/Code/enemy_fire/SpriteCounterpart.h"
 #include "Software/Code/enemy_scripts/EnemyScripts.h"
+#include "Software/Code/enemy_scripts/GridPathMoves.h"
 #include "Software/Code/enemy_scripts/PlayerTouchDeath.h"
 #include "Software/Code/enemy_scripts/SpriteKindLookup.h"
+#include "Software/Code/enemy_scripts/StepChecks.h"
+#include "Software/Code/enemy_scripts/WallTurn.h"
 #include "Software/Code/shared_scripts/paths/EnemyApproach.h"
 #include "Software/Code/shared_scripts/paths/GridPaths.h"
 #include "Software/Code/shared_scripts/choices/NamedResources.h"
@@ -60,7 +63,7 @@ void sight_test(GMLInstance* self, double px, double py)
 
 void strike(GMLInstance* self)
 {
-    if (player_in_exempt_sprite(self) > 0.0) {
+    if (player_in_strike_proof_sprite(self) > 0.0) {
         set(self, VariableId::done_flag, 1.0);
         return;
     }
@@ -89,7 +92,10 @@ void enemy_step_chaser(GMLInstance* self)
         if (get(self, Builtin::x) == get(self, VariableId::home_x) &&
             get(self, Builtin::y) == get(self, VariableId::home_y))
             set(self, VariableId::done_flag, 1.0);
-        else enemy_path_home(self, get(self, VariableId::own_path));
+        else grid_path_return_to_start(self, get(self, VariableId::own_path));
+    } else {
+        // A chase ends with a new way home.
+        set(self, VariableId::return_started, 0.0);
     }
     const double wake = get(self, VariableId::wake_countdown);
     if (wake > -1.0) {
@@ -131,7 +137,7 @@ void enemy_step_chaser(GMLInstance* self)
         grid_path_start_default(self, get(self, VariableId::own_path), px, py);
         set(self, VariableId::chase_state, 3.0);
     }
-    if (get(self, VariableId::chase_state) == 3.0) enemy_path_pursuit(self, px, py, 4.0);
+    if (get(self, VariableId::chase_state) == 3.0) enemy_path_hunt(self, px, py, 4.0);
     const double animation =
         get(self, Builtin::path_index) >= 0.0 ? get(self, Builtin::path_speed) * 0.1 : get(self, Builtin::speed) * 0.1;
     set(self, Builtin::image_speed, animation);

@@ -2,6 +2,7 @@
 
 #include "Software/Code/enemy_scripts/CharacterRunDown.h"
 #include "Software/Code/enemy_scripts/EnemyScripts.h"
+#include "Software/Code/enemy_scripts/WallTurn.h"
 #include "Software/Code/shared_scripts/angles/AngleTurn.h"
 #include "Software/Code/shared_scripts/paths/EnemyApproach.h"
 #include "Software/Code/shared_scripts/paths/GridPaths.h"
@@ -112,7 +113,7 @@ void common_kind_step(GMLInstance* self)
         grid_path_start_default(self, get(self, VariableId::own_path), px, py);
         set(self, VariableId::chase_state, 3.0);
     }
-    if (get(self, VariableId::chase_state) == 3.0) enemy_path_pursuit(self, px, py, 4.0);
+    if (get(self, VariableId::chase_state) == 3.0) enemy_path_hunt(self, px, py, 4.0);
     const double animation =
         get(self, Builtin::path_index) >= 0.0 ? get(self, Builtin::path_speed) * 0.1 : get(self, Builtin::speed) * 0.1;
     set(self, Builtin::image_speed, animation);

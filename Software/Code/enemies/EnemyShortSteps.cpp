@@ -4,7 +4,9 @@
 #include "Software/Code/enemies/EnemyStepBlocks.h"
 #include "Software/Code/enemies/KindRows.h"
 #include "Software/Code/enemy_scripts/EnemyBehaviourStandIns.h"
+#include "Software/Code/enemy_scripts/GunStepScripts.h"
 #include "Software/Code/enemy_scripts/SpriteKindLookup.h"
+#include "Software/Code/enemy_scripts/WallTurn.h"
 #include "Software/Code/shared_scripts/paths/SightLines.h"
 #include "catalogue/InstanceVariables.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
@@ -54,7 +56,7 @@ void enemy_step_bulletproof_melee(GMLInstance* self, GMLInstance*) { enemy_step_
 constexpr BulletproofRow kBulletproofRows[] = {
     {objBulletproofMelee, 3287, enemy_step_bulletproof_melee},
     {objBulletproofMeleeAlt, 3973, enemy_step_bulletproof_melee},
-    {objBulletproofStatic, 3977, enemy_step_bulletproof_static},
+    {objBulletproofStatic, 3977, enemy_step_weapon_grabber},
 };
 
 // After the behaviour script: a wounded fat enemy bleeds and falls.

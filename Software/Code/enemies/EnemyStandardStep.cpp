@@ -2,7 +2,9 @@
 
 #include "Software/Code/enemies/EnemyStepBlocks.h"
 #include "Software/Code/enemies/KindRows.h"
-#include "Software/Code/enemy_scripts/EnemyBehaviourStandIns.h"
+#include "Software/Code/enemy_scripts/MeleeStepScripts.h"
+#include "Software/Code/enemy_scripts/GunStepScripts.h"
+#include "Software/Code/enemy_scripts/WallTurn.h"
 #include "catalogue/InstanceVariables.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 

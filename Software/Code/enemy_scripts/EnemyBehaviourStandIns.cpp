@@ -4,11 +4,12 @@
 #include <cstdint>
 #include <utility>
 
+#include "Software/Code/enemy_scripts/GunStepScripts.h"
 #include "Software/Code/enemy_scripts/KillScore.h"
+#include "Software/Code/enemy_scripts/WallTurn.h"
 #include "Software/Code/shared_scripts/paths/SightLines.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
-#include "runekiln/lib/builtins/MathBuiltins.h"
 #include "runekiln/lib/builtins/RandomBuiltins.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
 #include "runekiln/lib/script/ScriptAccess.h"
@@ -20,8 +21,6 @@ using namespace gml::script;
 using qwv2::catalogue::ObjectId;
 using qwv2::catalogue::VariableId;
 
-constexpr double kLookAhead = 8.0;
-constexpr double kTurnStep = 10.0;
 constexpr double kDyingFrameStep = 0.2;
 constexpr double kFatKillPoints = 800.0;
 
@@ -32,34 +31,13 @@ constexpr std::pair<int32_t, int32_t> kDyingRows[] = {
 
 bool calm(GMLInstance* self) { return get(self, VariableId::alert_state) == 0.0; }
 
-// The delayed alarm: a countdown of 0 or more runs down by 1 a step and
-// alerts the enemy in the step it is 0, then rests at -1.
-void delayed_alarm(GMLInstance* self)
-{
-    const double countdown = get(self, VariableId::alert_countdown);
-    if (!(countdown > -1.0)) return;
-    if (countdown == 0.0) {
-        end_path(self);
-        set(self, VariableId::alert_state, 1.0);
-    }
-    set(self, VariableId::alert_countdown, countdown - 1.0);
-}
-
 // The calm part of a script: the delayed alarm, then the patrol walk while
-// calm when the kind patrols.
-void calm_part(GMLInstance* self, bool patrols)
+// calm.
+void calm_part(GMLInstance* self)
 {
-    delayed_alarm(self);
-    if (patrols && calm(self)) enemy_wall_turn(self);
+    enemy_delayed_alarm(self);
+    if (calm(self)) enemy_wall_turn(self);
     walls_make_passable();
-}
-
-// A melee enemy that has caught the player stands; true when it has.
-bool held(GMLInstance* self)
-{
-    if (get(self, VariableId::halted) != 1.0) return false;
-    set(self, Builtin::speed, 0.0);
-    return true;
 }
 
 double frame_count(GMLInstance* self) { return gml::value_number(self->Slot(gml::kVarImageNumber)); }
@@ -93,48 +71,11 @@ bool play_dying(GMLInstance* self, bool fixedFrame)
 
 void fat_step(GMLInstance* self, bool fixedFrame)
 {
-    if (!play_dying(self, fixedFrame)) calm_part(self, true);
+    if (!play_dying(self, fixedFrame)) calm_part(self);
     walls_make_passable();
 }
 
 }  // namespace
-
-void enemy_wall_turn(GMLInstance* self)
-{
-    walls_make_solid();
-    const double direction = get(self, Builtin::direction);
-    const double x = get(self, Builtin::x) + gml::lengthdir_x(kLookAhead, direction);
-    const double y = get(self, Builtin::y) + gml::lengthdir_y(kLookAhead, direction);
-    const double turn = get(self, VariableId::turn_sign) * kTurnStep;
-    if (!place_free_at(self, x, y)) {
-        set(self, Builtin::direction, direction + turn);
-    } else {
-        if (calm(self)) {
-            set(self, Builtin::direction, gml::round_real(direction * 0.1) * 10.0);
-            set(self, Builtin::speed, 1.0);
-        }
-        const double quarters = get(self, Builtin::direction) * (1.0 / 90.0);
-        if (std::abs(quarters - std::trunc(quarters)) > 0.0)
-            set(self, Builtin::direction, get(self, Builtin::direction) + turn);
-    }
-    walls_make_passable();
-}
-
-void enemy_step_gun_a(GMLInstance* self, GMLInstance*) { calm_part(self, true); }
-void enemy_step_gun_b(GMLInstance* self, GMLInstance*) { calm_part(self, false); }
-void enemy_step_gun_pathing(GMLInstance* self, GMLInstance*) { calm_part(self, false); }
-
-void enemy_step_melee_a(GMLInstance* self, GMLInstance*)
-{
-    if (!held(self)) calm_part(self, true);
-}
-
-void enemy_step_melee_b(GMLInstance* self, GMLInstance*)
-{
-    if (!held(self)) calm_part(self, false);
-}
-
-void enemy_step_bulletproof_static(GMLInstance* self, GMLInstance*) { calm_part(self, false); }
 
 void enemy_step_special(GMLInstance* self, GMLInstance*)
 {

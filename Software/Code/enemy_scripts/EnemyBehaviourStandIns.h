@@ -1,30 +1,15 @@
-// Least forms of the enemy kinds' behaviour scripts, until their sight,
+// Least forms of the special kinds' behaviour scripts, until their sight,
 // chase and attack parts come: the calm part only. A delayed alarm (an
-// alert countdown of 0 or more) alerts the enemy when it runs out. PATROL
-// kinds walk the
-// wall turn, RANDOM kinds wander by their alarm 0 (their script adds
-// nothing), STATIC kinds and the bulletproof gunner stand; a melee enemy that has
-// caught the player stays halted. The fat kinds patrol like the PATROL
-// kinds and, once in a dying sprite, play the dying animation to its last
-// frame and leave a corpse and 800 points. Every script leaves the walls
-// passable. Self is the enemy.
+// alert countdown of 0 or more) alerts the enemy when it runs out. The fat
+// kinds walk the wall turn and, once in a dying sprite, play the dying
+// animation to its last frame and leave a corpse and 800 points. Every
+// script leaves the walls passable. Self is the enemy.
 #pragma once
 
 namespace gml {
 class GMLInstance;
 }  // namespace gml
 
-// The calm enemy's walk: 8 pixels ahead a wall turns it by turn_sign x 10
-// degrees a step; in the open a calm enemy walks at speed 1 along its
-// direction rounded to 10 degrees, turning on to the next axis.
-void enemy_wall_turn(gml::GMLInstance* self);
-
-void enemy_step_gun_a(gml::GMLInstance* self, gml::GMLInstance* other);
-void enemy_step_gun_b(gml::GMLInstance* self, gml::GMLInstance* other);
-void enemy_step_gun_pathing(gml::GMLInstance* self, gml::GMLInstance* other);
-void enemy_step_melee_a(gml::GMLInstance* self, gml::GMLInstance* other);
-void enemy_step_melee_b(gml::GMLInstance* self, gml::GMLInstance* other);
-void enemy_step_bulletproof_static(gml::GMLInstance* self, gml::GMLInstance* other);
 // The fat kinds (dying sprites 1573, 2190, 2599, 3684 and 1166, 1266) and
 // the trooper gunner's own form; the trooper kinds' corpses lie in frame 0,
 // the others' in a random frame 1 to 3 unless the enemy was blasted.

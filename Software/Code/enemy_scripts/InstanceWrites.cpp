@@ -12,12 +12,30 @@
 
 namespace qwv2::enemy_writes {
 
-void set_friction(gml::GMLInstance* self, double friction)
+namespace {
+
+template <typename Ref, typename Setter>
+void write_builtin(gml::GMLInstance* self, Ref ref, Setter setter, double number)
 {
     if (self == nullptr) return;
     gml::VariableRef target;
-    gml::script::Value value(friction);
-    gml::set_friction_via_ref(gml::ref_friction(&target, self), value.get());
+    gml::script::Value value(number);
+    setter(ref(&target, self), value.get());
+}
+
+}  // namespace
+
+void set_friction(gml::GMLInstance* self, double friction)
+{
+    write_builtin(self, gml::ref_friction, gml::set_friction_via_ref, friction);
+}
+void set_hspeed(gml::GMLInstance* self, double hspeed)
+{
+    write_builtin(self, gml::ref_hspeed, gml::set_hspeed_via_ref, hspeed);
+}
+void set_vspeed(gml::GMLInstance* self, double vspeed)
+{
+    write_builtin(self, gml::ref_vspeed, gml::set_vspeed_via_ref, vspeed);
 }
 
 void set_alarm(gml::GMLInstance* self, int32_t n, double steps)

@@ -114,7 +114,7 @@ TEST_F(DemoEnemyHits, APistolShotKillsTheMafiaGunner)
     EXPECT_EQ(Global(GlobalSlot::screen_shake) > 0, true);
 }
 
-TEST_F(DemoEnemyHits, AThrownBatKnocksTheGangEnemyDownAndItGetsUpUnarmed)
+TEST_F(DemoEnemyHits, AThrownBatKnocksTheGangEnemyDownAndItGetsUpUnarmedAndFetchesAWeapon)
 {
     gml::GMLInstance* enemy = ArmedBefore(ObjectId::objMeleeWeaponA, ObjectId::objGangMeleeRandom, 290, 180, 330, 180);
     ASSERT_NE(enemy, nullptr);
@@ -132,12 +132,13 @@ TEST_F(DemoEnemyHits, AThrownBatKnocksTheGangEnemyDownAndItGetsUpUnarmed)
     ASSERT_NE(body, nullptr) << "knocked down";
     EXPECT_TRUE(Gone(enemy, ObjectId::objGangMeleeRandom));
     EXPECT_EQ(script::get(body, Builtin::sprite_index), 296) << "the gang's body";
-    for (int32_t i = 0; i < 400 && Instances(ObjectId::objGangGunnerB).empty(); ++i) Tick();
-    const std::vector<gml::GMLInstance*> risen = Instances(ObjectId::objGangGunnerB);
-    ASSERT_EQ(risen.size(), 1u) << "it got up";
-    EXPECT_EQ(script::get(risen[0], Builtin::sprite_index), 207) << "unarmed";
-    EXPECT_EQ(script::get(risen[0], VariableId::got_up), 1);
-    EXPECT_EQ(knocked(), nullptr) << "the body gave way to the risen enemy";
+    // It gets up as the gang's unarmed gunner, which goes for the nearest
+    // weapon its gang can use from its first step and takes it.
+    const size_t pickups = Instances(ObjectId::objWeaponParent).size();
+    for (int32_t i = 0; i < 400 && knocked() != nullptr; ++i) Tick();
+    ASSERT_EQ(knocked(), nullptr) << "it got up";
+    for (int32_t i = 0; i < 600 && Instances(ObjectId::objWeaponParent).size() == pickups; ++i) Tick();
+    EXPECT_EQ(Instances(ObjectId::objWeaponParent).size() + 1, pickups) << "it fetched a weapon";
 }
 
 }  // namespace

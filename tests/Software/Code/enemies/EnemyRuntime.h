@@ -5,7 +5,8 @@
 // shape (16 x 16 around its point; walls 16 x 16 from their corner), the
 // sprite constants bound to their own indexes and the sprite tables built,
 // sprites with the frame counts the steps count to (legs 16 frames, dying
-// sprites 12, block sprites 16, the opening sprite 6), rooms drawn as ASCII
+// sprites 12, block sprites 16, the opening sprite 6, the opening-animation
+// sprites 4001 to 4039 four), rooms drawn as ASCII
 // maps of 16-pixel cells. `random` is seeded through CSrand.
 //
 // Map characters: '#' objWall, 'P' the player parent, and an enemy kind's
@@ -59,14 +60,19 @@ constexpr int32_t kCell = 16;
 constexpr int32_t kWallSprite = 0;
 constexpr int32_t kActorSprite = 1;
 constexpr int32_t kSpriteCount = 4100;
+constexpr int32_t kOpeningFrames = 4;
 
 class EnemyRuntime {
 public:
-    // False when the runtime cannot be made.
-    bool Start(bool graphics = false)
+    // False when the runtime cannot be made. The extra tables (of the
+    // weapons, for a benchmark's projectiles) join the enemies' own.
+    bool Start(bool graphics = false, const std::vector<qwv2::SubsystemTables>& extra = {})
     {
-        for (const qwv2::SubsystemTables& tables : {qwv2::enemies_registrations(), qwv2::enemy_scripts_registrations()})
-            for (const qwv2::EventEntry& entry : tables.events) events_.push_back(entry.registration);
+        std::vector<qwv2::SubsystemTables> tables = {qwv2::enemies_registrations(),
+                                                     qwv2::enemy_scripts_registrations()};
+        tables.insert(tables.end(), extra.begin(), extra.end());
+        for (const qwv2::SubsystemTables& table : tables)
+            for (const qwv2::EventEntry& entry : table.events) events_.push_back(entry.registration);
         lists_[0] = {"enemies test", events_, {}};
         if (!runtime_.Start({.sineTable = true,
                              .graphics = graphics,
@@ -119,6 +125,8 @@ public:
         for (int32_t dying : {1166, 1266, 1573, 2190, 2599, 3684}) sprites[static_cast<size_t>(dying)].frameCount = 12;
         for (int32_t block : {3286, 3724, 3972, 3976}) sprites[static_cast<size_t>(block)].frameCount = 16;
         sprites[3288].frameCount = 6;
+        for (int32_t opening = 4001; opening <= 4039; ++opening)
+            sprites[static_cast<size_t>(opening)].frameCount = kOpeningFrames;
         data.SetSprites(sprites);
         for (int32_t s = 1; s < kSpriteCount; ++s)
             data.GetSpriteRecord(s)->xOrigin = data.GetSpriteRecord(s)->yOrigin = 8;

@@ -1,4 +1,5 @@
-// Enemies in a walled room through the real update phases: the STATIC kind
+// Enemies in a walled room through the real update phases (the player
+// walled in out of their sight): the STATIC kind
 // stands, the PATROL kind walks the walls along the axes, the RANDOM kind
 // wanders, the moving ones are drawn with legs, and a door the player
 // pushes fast into an enemy knocks it down.
@@ -18,8 +19,8 @@ using EnemyRoom = EnemyWorld;
 
 const std::vector<std::string> kRoom = {
     "####################", "#..................#", "#.s................#", "#..................#",
-    "#........r.........#", "#..................#", "#..............p...#", "#..................#",
-    "#.................P#", "####################",
+    "#........r.........#", "#..................#", "#..............p...#", "#................###",
+    "#................#P#", "####################",
 };
 
 TEST_F(EnemyRoom, TheKindsStandPatrolOrWanderWithLegsUnderTheMovingOnes)

@@ -11,6 +11,7 @@
 #include "Software/Code/doors_props_walls/InstanceEffects.h"
 #include "Software/Code/enemies/EnemyShortSteps.h"
 #include "Software/Code/enemies/EnemyStandardStep.h"
+#include "Software/Code/enemy_scripts/GunStepScripts.h"
 #include "runekiln/lib/builtins/PathBuiltins.h"
 #include "tests/Software/Code/enemies/EnemyWorld.h"
 
@@ -57,14 +58,21 @@ TEST_F(EnemySteps, AnEnemyOutsideTheRoomIsTurnedBackAndOneOnTheEdgeIsLeftAlone)
         enemy_gun_step(enemy, enemy);
         EXPECT_DOUBLE_EQ(HSpeed(enemy), c.h2);
         EXPECT_DOUBLE_EQ(VSpeed(enemy), c.v2);
-        // The patrol gunner's short step has no room edges.
+        // The patrol gunner's short step has no room edges: it moves as
+        // its behaviour script alone moves it.
         GMLInstance* patrol = Moving(ObjectId::objGangGunPatrol, c.x, c.y, c.h, c.v);
-        Set(patrol, VariableId::alert_state, 1);
+        GMLInstance* twin = Moving(ObjectId::objGangGunPatrol, c.x, c.y, c.h, c.v);
+        for (GMLInstance* alerted : {patrol, twin}) {
+            Set(alerted, VariableId::alert_state, 1);
+            Set(alerted, VariableId::sight_timer, 100);
+        }
         enemy_patrol_gun_step(patrol, patrol);
-        EXPECT_DOUBLE_EQ(HSpeed(patrol), c.h);
-        EXPECT_DOUBLE_EQ(VSpeed(patrol), c.v);
+        enemy_step_gun_a(twin, twin);
+        EXPECT_DOUBLE_EQ(HSpeed(patrol), HSpeed(twin));
+        EXPECT_DOUBLE_EQ(VSpeed(patrol), VSpeed(twin));
         gml::instance_destroy(enemy);
         gml::instance_destroy(patrol);
+        gml::instance_destroy(twin);
     }
 }
 
@@ -104,14 +112,18 @@ TEST_F(EnemySteps, APathIsEndedExactlyAtItsEndAndDrivesTheAnimationWhileItRuns)
     } cases[] = {{1.0, true}, {0.999, false}, {0.5, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.position);
-        for (ObjectId kind : {ObjectId::objGangGunStatic, ObjectId::objGangMeleeRandom}) {
+        // The RANDOM gunner's script leaves a path alone while it is calm;
+        // its animation follows the path speed while the path runs, and
+        // its own speed after.
+        for (ObjectId kind : {ObjectId::objGangGunRandom, ObjectId::objGangMeleeRandom}) {
             GMLInstance* enemy = Put(kind, 100, 100);
             OnPath(enemy, c.position);
             ASSERT_GT(Get(enemy, Builtin::path_index), 0);
-            const bool gun = kind == ObjectId::objGangGunStatic;
+            const bool gun = kind == ObjectId::objGangGunRandom;
             (gun ? enemy_gun_step : enemy_melee_step)(enemy, enemy);
             EXPECT_EQ(Get(enemy, Builtin::path_index) < 0, c.ended) << ToIndex(kind);
-            EXPECT_TRUE(!gun || Get(enemy, Builtin::image_speed) == 0.2);
+            const double rate = c.ended ? Get(enemy, Builtin::speed) * 0.1 : 0.2;
+            EXPECT_TRUE(!gun || Get(enemy, Builtin::image_speed) == rate);
             gml::instance_destroy(enemy);
         }
     }
@@ -143,10 +155,13 @@ TEST_F(EnemySteps, WithoutAPlayerNoScriptRunsAndEveryKindStandsCalm)
 
 TEST_F(EnemySteps, TheWakeCountTheSharedScriptsGiveAlertsTheEnemyWhenItRunsOut)
 {
-    Put(ObjectId::objPlayerParent, 600, 400);
+    // In clear sight, so that the alerted gunners stay alerted; their own
+    // sight tests wait.
+    Put(ObjectId::objPlayerParent, 250, 100);
     for (ObjectId kind : {ObjectId::objGangGunRandom, ObjectId::objGangMeleeRandom, ObjectId::objGangGunPatrol}) {
         SCOPED_TRACE(ToIndex(kind));
         GMLInstance* enemy = Put(kind, 100, 100);
+        Set(enemy, VariableId::sight_timer, 100);
         // The shared chase scripts' name of the same variable.
         Set(enemy, VariableId::wake_countdown, 2);
         Step(2);
@@ -203,14 +218,17 @@ TEST_F(EnemySteps, TheMafiaRandomMeleeKindFreezesWhileTheSceneActorIsThereAndRes
     EXPECT_EQ(Get(enemy, VariableId::saved_state), 2) << "a calm frozen enemy saves nothing over it";
     gml::instance_destroy(actor);
     Step();
-    EXPECT_EQ(Get(enemy, VariableId::alert_state), 2);
+    // Back in state 2 (the player seen through a blocker), the step starts
+    // the search at once.
+    EXPECT_EQ(Get(enemy, VariableId::alert_state), 3);
     EXPECT_EQ(Get(enemy, VariableId::saved_state), 0);
     EXPECT_EQ(Get(enemy, VariableId::saved_speed), 0);
 }
 
 TEST_F(EnemySteps, InThePlayersModeFourTheGuardKindsLeaveThePlayerAlone)
 {
-    GMLInstance* player = Put(ObjectId::objPlayerModeCharacter, 600, 400);
+    // In clear sight, so that an alerted gunner stays alerted.
+    GMLInstance* player = Put(ObjectId::objPlayerModeCharacter, 250, 100);
     struct Case {
         ObjectId kind;
         double mode;

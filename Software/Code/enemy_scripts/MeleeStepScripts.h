@@ -1,0 +1,15 @@
+// The step scripts of the melee kinds: held still once a swing has landed;
+// unarmed, the weapon search; calm, the walk, the opening animation, the
+// delayed alarm and the periodic sight test; then closing in and swinging,
+// starting and walking a grid path search, and a swing that lands kills
+// the player. Every step ends with the walls passable, but a held one.
+// Self is the enemy. The b form does not walk the wall turn while calm and
+// marks the opening animation done while a dead body exists.
+#pragma once
+
+namespace gml {
+class GMLInstance;
+}  // namespace gml
+
+void enemy_step_melee_a(gml::GMLInstance* self, gml::GMLInstance* other);
+void enemy_step_melee_b(gml::GMLInstance* self, gml::GMLInstance* other);

@@ -1,0 +1,216 @@
+// Enemy behaviour at full load: a 1600 x 1200 level with 300 walls, 4
+// doors and 20 pickups, 60 enemies of all factions (30 alerted and firing
+// at the player, 10 searching along grid paths around a wall, 20 calm on
+// their rounds far off) and 200 enemy bullets in flight, topped up outside
+// the timing. One step is the update phases and the collision pass (no
+// drawing); its mean and worst over 600 steps (processor time of the
+// thread) are counters, with the collision pass's share. Beside it the parts of a step on the same scene:
+// 30 shots, 10 route searches, and the wall switching the 60 step scripts
+// make. And 20,000 steps of the scene, whose instance count must stay
+// bounded.
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "Software/Code/enemy_fire/EnemyWeaponFire.h"
+#include "Software/Code/shared_scripts/paths/GridPaths.h"
+#include "Software/Code/shared_scripts/paths/SightLines.h"
+#include "runekiln/lib/builtins/MathBuiltins.h"
+#include "runekiln/lib/builtins/RandomBuiltins.h"
+#include "runekiln/lib/instance/InstanceManager.h"
+#include "tests/Software/Code/enemies/EnemyRuntime.h"
+
+namespace qwv2 {
+SubsystemTables weapons_registrations();
+}  // namespace qwv2
+
+namespace {
+
+using namespace enemies_test;
+// The step's own processor time: the machine's other work does not count.
+struct Clock {
+    using duration = std::chrono::nanoseconds;
+    using time_point = std::chrono::time_point<Clock, duration>;
+    static time_point now()
+    {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return time_point(duration(static_cast<int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec));
+    }
+};
+
+constexpr double kPlayerX = 800, kPlayerY = 600;
+constexpr int32_t kWalls = 300;
+constexpr int32_t kBullets = 200;
+
+const ObjectId kGunKinds[] = {
+    ObjectId::objGangGunPatrol,     ObjectId::objMafiaGunPatrol,   ObjectId::objCartelGunRandom,
+    ObjectId::objPoliceGunStatic,   ObjectId::objTrooperGunPatrol, ObjectId::objGuardGunRandom,
+    ObjectId::objUnlistedGunStatic,
+};
+const ObjectId kCalmKinds[] = {
+    ObjectId::objGangMeleePatrol,   ObjectId::objMafiaGunRandom,     ObjectId::objCartelMeleeRandom,
+    ObjectId::objPoliceGunPatrol,   ObjectId::objTrooperMeleeRandom, ObjectId::objGuardMeleePatrol,
+    ObjectId::objUnlistedGunRandom,
+};
+
+class BehaviourLevel : public EnemyRuntime {
+public:
+    BehaviourLevel()
+    {
+        Start(false, {qwv2::weapons_registrations()});
+        SetRoomSize(1600, 1200);
+        Camera(0, 0, 1600, 1200);
+        Put(ObjectId::objPlayerParent, kPlayerX, kPlayerY);
+        // A wall to the player's left that the searchers walk around.
+        int32_t walls = 0;
+        for (int32_t i = 0; i < 19; ++i, ++walls) Put(ObjectId::objWall, 640, 448 + i * 16);
+        // The rest on a lattice away from the fight.
+        for (int32_t y = 32; y < 1200 && walls < kWalls; y += 64)
+            for (int32_t x = 32; x < 1600 && walls < kWalls; x += 64)
+                if (std::hypot(x - kPlayerX, y - kPlayerY) > 340) {
+                    Put(ObjectId::objWall, x, y);
+                    ++walls;
+                }
+        for (int32_t i = 0; i < 4; ++i) Put(ObjectId::objSwingDoorB, 120 + i * 400, 1128);
+        const ObjectId pickups[] = {ObjectId::objWeaponPistol, ObjectId::objWeaponShotgun, ObjectId::objWeaponBat,
+                                    ObjectId::objWeaponKnife};
+        for (int32_t i = 0; i < 20; ++i) Put(pickups[i % 4], 88 + i * 72, 1160);
+        for (int32_t i = 0; i < 30; ++i) {
+            const double angle = -80.0 + i * (160.0 / 29.0), radius = 120.0 + (i % 5) * 25.0;
+            GMLInstance* enemy = Put(kGunKinds[i % 7], kPlayerX + gml::lengthdir_x(radius, angle),
+                                     kPlayerY + gml::lengthdir_y(radius, angle));
+            Set(enemy, VariableId::alert_state, 1);
+            Set(enemy, VariableId::ammo, 1e9);
+            firing.push_back(enemy);
+        }
+        for (int32_t i = 0; i < 10; ++i) {
+            GMLInstance* enemy = Put(kGunKinds[i % 7], 600, 456 + i * 28);
+            Set(enemy, VariableId::alert_state, 4);
+            Set(enemy, VariableId::repath_timer, 0);
+            searching.push_back(enemy);
+        }
+        for (int32_t i = 0; i < 20; ++i)
+            calm.push_back(Put(kCalmKinds[i % 7], (i % 2 == 0 ? 120 : 1480) - 24, 64 + i * 56 - 24));
+        path_grid_build();
+        TopUp();
+    }
+    ~BehaviourLevel() { Stop(); }
+
+    // 200 enemy bullets in flight: new ones from the room's edges.
+    static void TopUp()
+    {
+        int32_t flying = static_cast<int32_t>(All(ObjectId::objEnemyBullet).size());
+        for (; flying < kBullets; ++flying) {
+            const double x = gml::random_real(1600), y = gml::random_real(1200);
+            GMLInstance* bullet = Put(ObjectId::objEnemyBullet, x, y);
+            Set(bullet, Builtin::direction, gml::random_real(360));
+            Set(bullet, Builtin::speed, 12);
+        }
+    }
+    // Every live instance of the room.
+    static int64_t Instances()
+    {
+        int64_t count = 0;
+        for (int32_t object = 0; object < qwv2::catalogue::kObjectIdCount; ++object)
+            script::with_object(static_cast<ObjectId>(object), [&count, object](GMLInstance* i) {
+                if (script::get(i, Builtin::object_index) == object) ++count;
+            });
+        return count;
+    }
+
+    std::vector<GMLInstance*> firing, searching, calm;
+};
+
+double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+void OneStepOfTheLevel(benchmark::State& state)
+{
+    BehaviourLevel level;
+    double total = 0, worst = 0, collision = 0;
+    int64_t steps = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        BehaviourLevel::TopUp();
+        state.ResumeTiming();
+        const Clock::time_point start = Clock::now();
+        gml::events_update_instances(1.0);
+        const Clock::time_point updated = Clock::now();
+        gml::CollisionManager::Get().StepPass();
+        const Clock::time_point end = Clock::now();
+        const double step = Milliseconds(end - start);
+        total += step;
+        worst = std::max(worst, step);
+        collision += Milliseconds(end - updated);
+        ++steps;
+    }
+    state.counters["step_mean_ms"] = total / static_cast<double>(steps);
+    state.counters["step_worst_ms"] = worst;
+    state.counters["collision_pass_ms"] = collision / static_cast<double>(steps);
+    state.counters["behaviour_ms"] = (total - collision) / static_cast<double>(steps);
+}
+BENCHMARK(OneStepOfTheLevel)->Iterations(600)->Unit(benchmark::kMicrosecond);
+
+void ThirtyShots(benchmark::State& state)
+{
+    BehaviourLevel level;
+    for (auto _ : state) {
+        for (GMLInstance* enemy : level.firing) {
+            EnemyRuntime::Set(enemy, VariableId::fire_delay, 0);
+            enemy_weapon_fire(enemy);
+        }
+        state.PauseTiming();
+        EnemyRuntime::Clear(ObjectId::objEnemyBullet);
+        gml::InstanceManager::Instance()->FlushDestroyQueue();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(ThirtyShots)->Unit(benchmark::kMicrosecond);
+
+void TenRouteSearches(benchmark::State& state)
+{
+    BehaviourLevel level;
+    for (auto _ : state)
+        for (GMLInstance* enemy : level.searching)
+            grid_path_start_default(enemy, script::get(enemy, VariableId::own_path), kPlayerX, kPlayerY);
+}
+BENCHMARK(TenRouteSearches)->Unit(benchmark::kMicrosecond);
+
+// Each step script switches the walls solid and back about twice (its
+// sight test or wall turn, and the step's end).
+void WallSwitchingOfSixtyScripts(benchmark::State& state)
+{
+    BehaviourLevel level;
+    for (auto _ : state)
+        for (int32_t i = 0; i < 60; ++i) {
+            walls_make_solid();
+            walls_make_passable();
+            walls_make_solid();
+            walls_make_passable();
+        }
+}
+BENCHMARK(WallSwitchingOfSixtyScripts)->Unit(benchmark::kMicrosecond);
+
+void TwentyThousandStepsStayBounded(benchmark::State& state)
+{
+    BehaviourLevel level;
+    int64_t most = 0, last = 0;
+    for (auto _ : state) {
+        for (int32_t step = 0; step < 20000; ++step) {
+            BehaviourLevel::TopUp();
+            EnemyRuntime::Step();
+            if (step % 500 == 0) most = std::max(most, BehaviourLevel::Instances());
+        }
+        last = BehaviourLevel::Instances();
+    }
+    state.counters["instances_most"] = static_cast<double>(std::max(most, last));
+    state.counters["instances_last"] = static_cast<double>(last);
+}
+BENCHMARK(TwentyThousandStepsStayBounded)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
