@@ -88,13 +88,13 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // pieces and the pick-up's sight mask), and the pause menu's panel, its
     // volume pieces and the pause screen's two glyph sprites, the gang's
     // knocked-down body, its unarmed gunner and the mafia's corpse, the
-    // enemy kinds' 14 (six weapon sprites, the fat kind's body, dying sprite
+    // enemy kinds' 15 (six weapon sprites, the empty gun 533, the fat kind's body, dying sprite
     // and corpse, and five legs); the results screen's drifter and picture,
     // the level exit, the achievement icons and the clear banner; the
     // contact kill's and the finish's 9 (the knocked-down body, two corpses,
     // the victim's mask after the sight test, three finisher pictures and two
     // victims); and the HUD's weapon icons and off-screen arrow.
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 243);
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 244);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);
