@@ -7,6 +7,7 @@
 // bindings saved, and the room end.
 #include "ControlsMenuWorld.h"
 
+#include <iterator>
 #include <string>
 #include <vector>
 

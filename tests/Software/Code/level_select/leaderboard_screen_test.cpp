@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <optional>
+#include <iterator>
 #include <string>
 #include <vector>
 
