@@ -41,14 +41,14 @@ struct MenuUnlockSource {
     uint32_t element;
 };
 constexpr MenuUnlockSource kMenuUnlocks[qwv2::controls::kCharacterCount] = {
-    {true, GlobalSlot::crew_unlocks, 0},       {true, GlobalSlot::crew_unlocks, 0},
-    {false, GlobalSlot::crew_unlocks, 1},      {false, GlobalSlot::crew_unlocks, 2},
-    {false, GlobalSlot::crew_unlocks, 3},      {false, GlobalSlot::levels_unlocked, 2},
-    {false, GlobalSlot::levels_unlocked, 3},   {false, GlobalSlot::viper_unlocks, 1},
-    {false, GlobalSlot::viper_unlocks, 2},     {false, GlobalSlot::levels_unlocked, 5},
-    {false, GlobalSlot::levels_unlocked, 7},   {false, GlobalSlot::levels_unlocked, 9},
-    {false, GlobalSlot::levels_unlocked, 17},  {false, GlobalSlot::levels_unlocked, 21},
-    {false, GlobalSlot::heir_unlocks, 1},      {false, GlobalSlot::heir_unlocks, 2},
+    {true, GlobalSlot::crew_unlocks, 0},      {true, GlobalSlot::crew_unlocks, 0},
+    {false, GlobalSlot::crew_unlocks, 1},     {false, GlobalSlot::crew_unlocks, 2},
+    {false, GlobalSlot::crew_unlocks, 3},     {false, GlobalSlot::levels_unlocked, 2},
+    {false, GlobalSlot::levels_unlocked, 3},  {false, GlobalSlot::viper_unlocks, 1},
+    {false, GlobalSlot::viper_unlocks, 2},    {false, GlobalSlot::levels_unlocked, 5},
+    {false, GlobalSlot::levels_unlocked, 7},  {false, GlobalSlot::levels_unlocked, 9},
+    {false, GlobalSlot::levels_unlocked, 17}, {false, GlobalSlot::levels_unlocked, 21},
+    {false, GlobalSlot::heir_unlocks, 1},     {false, GlobalSlot::heir_unlocks, 2},
 };
 
 void menu_set_element(GMLInstance* self, VariableId array, uint32_t index, double value)

@@ -98,8 +98,8 @@ void preview_pickup_row(GMLInstance* self, const PreviewPlace& at, double t, boo
             preview_draw(preview_sprite(at, VariableId::demo_end_finish_sprite), frame, X2, at.y);
             preview_draw(preview_sprite(at, VariableId::demo_special_sprite), frame, X2, at.y);
         } else {
-            preview_draw(preview_sprite(at, VariableId::demo_end_finish_sprite),
-                         get(self, VariableId::demo_held_frame), X2, at.y);
+            preview_draw(preview_sprite(at, VariableId::demo_end_finish_sprite), get(self, VariableId::demo_held_frame),
+                         X2, at.y);
             preview_draw(preview_sprite(at, VariableId::demo_special_alt_sprite), 0, X2, at.y);
         }
         return;
@@ -213,9 +213,8 @@ void preview_strip(GMLInstance* self, double W, double H)
         while (character > 15) character -= 16;
         set(self, VariableId::demo_frame, frame);
         set(self, VariableId::strip_character, character);
-        const bool locked =
-            gml::value_number(gml::value_element_get(slot(self, VariableId::character_unlocked),
-                                                     static_cast<uint32_t>(character))) == 0;
+        const bool locked = gml::value_number(gml::value_element_get(slot(self, VariableId::character_unlocked),
+                                                                     static_cast<uint32_t>(character))) == 0;
         if (locked) preview_fog(true, merge_colour(kDkGray, kBlack, 0.25 + 0.25 * cosd(45 * n + t)));
         const double y = strip_y(n);
         if (n != c && y > -200 && y < H + 200) preview_portrait(frame, px, y, 1.25, 4 * cosd(45 * n + t));

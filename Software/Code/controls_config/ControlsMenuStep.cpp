@@ -40,7 +40,10 @@ void step_text(double x, double y, const Value& text, double top, double bottom)
                                       Value(bottom), Value(bottom), Value(1));
 }
 
-void step_text(double x, double y, const char* text, double top, double bottom) { step_text(x, y, Value(text), top, bottom); }
+void step_text(double x, double y, const char* text, double top, double bottom)
+{
+    step_text(x, y, Value(text), top, bottom);
+}
 
 double step_wave(GMLInstance* self, double row)
 {
@@ -87,7 +90,8 @@ void step_top_line(GMLInstance* self, double W)
     }
     const bool pad = step_device() == kStepPadDevice;
     if (pad && step_element(self, VariableId::row_entry, get(self, VariableId::selected)) == 0) return;
-    step_text(W * 0.4, 8, pad ? "Press <img>ctrl_menu_accept</img> to reconfigure" : "Click to reconfigure", top, bottom);
+    step_text(W * 0.4, 8, pad ? "Press <img>ctrl_menu_accept</img> to reconfigure" : "Click to reconfigure", top,
+              bottom);
 }
 
 void step_bindings(GMLInstance* self)
@@ -166,11 +170,10 @@ void step_text_layer(GMLInstance* self)
     step_top_line(self, W);
     if (get(self, VariableId::menu_state) == 2) {
         step_font(FontId::fntControlsPrompt);
-        const gml::GMLValue* prompt =
-            gml::value_element_2d(slot(self, VariableId::prompt_text),
-                                      static_cast<uint32_t>(step_element(self, VariableId::row_entry,
-                                                                         get(self, VariableId::selected))),
-                                      static_cast<uint32_t>(get(self, VariableId::capture_part)));
+        const gml::GMLValue* prompt = gml::value_element_2d(
+            slot(self, VariableId::prompt_text),
+            static_cast<uint32_t>(step_element(self, VariableId::row_entry, get(self, VariableId::selected))),
+            static_cast<uint32_t>(get(self, VariableId::capture_part)));
         Value text;
         gml::value_set(text.get(), prompt);
         step_text(W * 0.4, kStepRowPitch * get(self, VariableId::selected) + 55, text, kWhite, kYellow);

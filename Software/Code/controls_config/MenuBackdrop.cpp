@@ -49,8 +49,8 @@ void backdrop_scenery(gml::GMLInstance* figure, double a)
     gml::sprite_get_width(width.out(), Value(sprite));
     gml::sprite_get_height(height.out(), Value(sprite));
     const double top = merge_colour(kDkGray, kBlack, a);
-    gml::draw_sprite_general(Value(sprite), Value(get(figure, Builtin::image_index)), Value(0), Value(0), width,
-                             height, Value(get(figure, Builtin::x)), Value(get(figure, Builtin::y)),
+    gml::draw_sprite_general(Value(sprite), Value(get(figure, Builtin::image_index)), Value(0), Value(0), width, height,
+                             Value(get(figure, Builtin::x)), Value(get(figure, Builtin::y)),
                              Value(get(figure, Builtin::image_xscale)), Value(get(figure, Builtin::image_yscale)),
                              Value(get(figure, Builtin::image_angle)), Value(top), Value(top), Value(kBlack),
                              Value(kBlack), Value(1));
@@ -65,8 +65,8 @@ void backdrop_figure_ext(gml::GMLInstance* figure, double colour, double alpha)
 }
 
 struct BackdropBand {
-    double below;     // flyers with a scale below this ...
-    double atLeast;   // ... and above (or, for the near band, at least) this
+    double below;    // flyers with a scale below this ...
+    double atLeast;  // ... and above (or, for the near band, at least) this
     bool inclusive;
     double tint;
 };
@@ -91,8 +91,7 @@ void backdrop_scenery_layer(ObjectId object, double base)
 
 void backdrop_alarm(gml::GMLInstance* self, int32_t alarm, double steps)
 {
-    if (self->alarms != nullptr)
-        gml::instance_alarm_set_steps(self->alarms, alarm, static_cast<int32_t>(steps));
+    if (self->alarms != nullptr) gml::instance_alarm_set_steps(self->alarms, alarm, static_cast<int32_t>(steps));
 }
 
 // The white flash of the opening (fading) or of the closing (building).
@@ -141,13 +140,12 @@ void menu_backdrop_paint(gml::GMLInstance* self, bool keyboardLight)
         Value ignored;
         set_keyboard_colour(ignored.out(), Value(glow));
     }
-    gml::draw_sprite_general(
-        Value(qwv2::catalogue::ToIndex(SpriteId::sprOptionsSun)), Value(0), Value(0), Value(0), Value(80), Value(80),
-        Value(W * 0.5 - 40), Value(H * 0.5 - 40), Value(1), Value(1), Value(0),
-        Value(merge_colour(kOrange, kYellow, 0.3 + 0.2 * cosd(t * 0.5))),
-        Value(merge_colour(kOrange, kYellow, 0.2 + 0.2 * cosd(t * 0.4))),
-        Value(merge_colour(kMaroon, kRed, 0.5 + 0.5 * cosd(t * 0.3))),
-        Value(merge_colour(kMaroon, kRed, 0.5 + 0.5 * cosd(t * 0.2))), Value(1));
+    gml::draw_sprite_general(Value(qwv2::catalogue::ToIndex(SpriteId::sprOptionsSun)), Value(0), Value(0), Value(0),
+                             Value(80), Value(80), Value(W * 0.5 - 40), Value(H * 0.5 - 40), Value(1), Value(1),
+                             Value(0), Value(merge_colour(kOrange, kYellow, 0.3 + 0.2 * cosd(t * 0.5))),
+                             Value(merge_colour(kOrange, kYellow, 0.2 + 0.2 * cosd(t * 0.4))),
+                             Value(merge_colour(kMaroon, kRed, 0.5 + 0.5 * cosd(t * 0.3))),
+                             Value(merge_colour(kMaroon, kRed, 0.5 + 0.5 * cosd(t * 0.2))), Value(1));
     backdrop_scenery_layer(ObjectId::objOptionsSceneryFar, 0.6);
     backdrop_flyers({0.5, -1e300, false, 0.6});
     backdrop_scenery_layer(ObjectId::objOptionsSceneryMid, 0.5);
@@ -271,5 +269,6 @@ void menu_backdrop_populate(gml::GMLInstance* self)
     create(gml::random_real(W * 0.5), 0, ObjectId::objOptionsSceneryMid);
     create(W * 0.5 + gml::random_real(W * 0.5), 0, ObjectId::objOptionsSceneryMid);
     for (int k = 0; k < 5; ++k) create(W - 96 * k, 0, ObjectId::objOptionsSceneryFar);
-    for (int k = 0; k < 5; ++k) create(gml::random_real(W), H * 0.3 + gml::random_real(H * 0.7), ObjectId::objOptionsDrifter);
+    for (int k = 0; k < 5; ++k)
+        create(gml::random_real(W), H * 0.3 + gml::random_real(H * 0.7), ObjectId::objOptionsDrifter);
 }

@@ -162,7 +162,8 @@ void objLeaderboardScreen_Create(gml::GMLInstance* self, gml::GMLInstance* other
         const uint32_t at = static_cast<uint32_t>(k);
         board_set_element(self, VariableId::drift_x, at, k * (W * 0.25));
         board_set_element(self, VariableId::drift_y, at, H - gml::random_real(32));
-        board_set_element(self, VariableId::drift_frame, at, static_cast<double>(static_cast<int>(gml::random_real(3))));
+        board_set_element(self, VariableId::drift_frame, at,
+                          static_cast<double>(static_cast<int>(gml::random_real(3))));
         board_set_element(self, VariableId::drift_speed, at, 0.5 - gml::random_real(0.1));
     }
     set(self, VariableId::loop_index, kBoardDrifters);
@@ -230,7 +231,8 @@ void objLeaderboardScreen_KeyEscape(gml::GMLInstance* self, gml::GMLInstance*)
         return;
     }
     const double opened = get(self, VariableId::opened_level);
-    const double chapter = opened == kBoardLastLevel ? 8 : static_cast<double>(static_cast<int64_t>((opened - 1) * 0.25)) + 1;
+    const double chapter =
+        opened == kBoardLastLevel ? 8 : static_cast<double>(static_cast<int64_t>((opened - 1) * 0.25)) + 1;
     set(select, VariableId::line_phase, 0);
     set(select, VariableId::closing, 0);
     set(select, VariableId::selected_chapter, chapter);

@@ -31,9 +31,10 @@ void board_masks(gml::GMLInstance* self)
         if (!(row < get(self, VariableId::lb_count))) continue;
         set(self, VariableId::row_colour, kWhite);
         gml::draw_sprite_ext(Value(kMaskSprite),
-                             Value(gml::value_number(
-                                 gml::value_element_get(slot(self, VariableId::lb_details), static_cast<uint32_t>(row)))),
-                             Value(W - 42), Value(37 + 12 * row), Value(1), Value(1), Value(0), Value(kWhite), Value(1));
+                             Value(gml::value_number(gml::value_element_get(slot(self, VariableId::lb_details),
+                                                                            static_cast<uint32_t>(row)))),
+                             Value(W - 42), Value(37 + 12 * row), Value(1), Value(1), Value(0), Value(kWhite),
+                             Value(1));
         set(self, VariableId::row_index, row + 1);
     }
 }

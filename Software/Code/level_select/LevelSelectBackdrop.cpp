@@ -73,8 +73,8 @@ void backdrop_hard_band(gml::GMLInstance* self, double top, double sign)
     const double W = room_width();
     const double H = room_height();
     backdrop_rectangle(0, top, W, H / 2 + 48, kBlack, kBlack,
-              merge_colour(kGray, kSilver, 0.35 + sign * 0.35 * cosd(p * 1.5) + r2),
-              merge_colour(kGray, kSilver, 0.35 - sign * 0.35 * cosd(p * 1.5) + r1));
+                       merge_colour(kGray, kSilver, 0.35 + sign * 0.35 * cosd(p * 1.5) + r2),
+                       merge_colour(kGray, kSilver, 0.35 - sign * 0.35 * cosd(p * 1.5) + r1));
 }
 
 void backdrop_sky_and_glows(gml::GMLInstance* self, double mode)
@@ -84,13 +84,13 @@ void backdrop_sky_and_glows(gml::GMLInstance* self, double mode)
     const double p = pulse(self);
     const double a = get(self, VariableId::pulse_colour_a);
     const double c = get(self, VariableId::pulse_colour_c);
-    backdrop_rectangle(-10, -10, W + 10, H + 10, get(self, VariableId::pulse_colour_b), get(self, VariableId::pulse_colour_b), a,
-              a);
+    backdrop_rectangle(-10, -10, W + 10, H + 10, get(self, VariableId::pulse_colour_b),
+                       get(self, VariableId::pulse_colour_b), a, a);
     backdrop_blend(1);
     if (mode == 0) {
         const double flicker = gml::random_real(0.05);
-        backdrop_circle(0, H * 0.5, 350 + 40 * cosd(p), merge_colour(kOrange, kBlack, 0.45 + 0.15 * cosd(p * 2) - flicker),
-               kBlack);
+        backdrop_circle(0, H * 0.5, 350 + 40 * cosd(p),
+                        merge_colour(kOrange, kBlack, 0.45 + 0.15 * cosd(p * 2) - flicker), kBlack);
     }
     backdrop_circle(W * 0.5, H * 0.63, 22 + 4 * cosd(p), c, kBlack);
     gml::draw_sprite_general(Value(kSkySprite), Value(0), Value(0), Value(0), Value(64), Value(64), Value(W / 2 - 16),
@@ -182,7 +182,7 @@ void backdrop_ground_and_vignettes(gml::GMLInstance* self, double mode)
     if (mode == 0) {
         const double flicker = gml::random_real(0.05);
         backdrop_circle(0, H * 0.5, 160 + 20 * cosd(pulse(self) * 0.5),
-               merge_colour(kWhite, kYellow, 0.45 + 0.15 * cosd(pulse(self) * 2) - flicker), kBlack);
+                        merge_colour(kWhite, kYellow, 0.45 + 0.15 * cosd(pulse(self) * 2) - flicker), kBlack);
     }
     backdrop_blend(0);
     backdrop_blend(2);

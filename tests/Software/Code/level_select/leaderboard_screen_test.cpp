@@ -42,7 +42,8 @@ protected:
     {
         filetest::MakeDirectory(documents_ / "My Games");
         filetest::MakeDirectory(documents_ / "My Games/Steam");
-        filetest::WriteFile(platform::steam::BoardListPath(), "BELOW_DECK_SCORE descending\nBELOW_DECK_TIME ascending\n");
+        filetest::WriteFile(platform::steam::BoardListPath(),
+                            "BELOW_DECK_SCORE descending\nBELOW_DECK_TIME ascending\n");
         const char* names[] = {"#1 fan", "<img>ctrl_menu_up</img>", "<IMG>x", "plain"};
         bool changed = false;
         for (uint64_t user = 0; user < std::size(names); ++user) {
@@ -51,11 +52,9 @@ protected:
                            {static_cast<int32_t>(user), 0}, false, changed);
         }
         boards_.SetUser(kLocalSteamUser, "Me", false);
-        boards_.Submit("BELOW_DECK_SCORE", BoardOrder::Descending, kLocalSteamUser, 100, {4, 0}, false,
-                       changed);
+        boards_.Submit("BELOW_DECK_SCORE", BoardOrder::Descending, kLocalSteamUser, 100, {4, 0}, false, changed);
         boards_.Submit("BELOW_DECK_TIME", BoardOrder::Ascending, 8003, 83456, {2, 0}, false, changed);
-        boards_.Submit("BELOW_DECK_TIME", BoardOrder::Ascending, kLocalSteamUser, 90000, {1, 0}, false,
-                       changed);
+        boards_.Submit("BELOW_DECK_TIME", BoardOrder::Ascending, kLocalSteamUser, 90000, {1, 0}, false, changed);
         ASSERT_TRUE(boards_.Save(platform::steam::BoardsPath()));
         ASSERT_TRUE(runtime_.Start(Options()));
         FillRecords();
@@ -155,8 +154,7 @@ TEST_F(LeaderboardScreen, ScopesAndBoardsAskAgainAndAnEmptyAnswerShowsNoData)
         double key;
         double scope, metric, top;
     } const cases[] = {
-        {kVkControl, 1, 0, 0}, {kVkControl, 2, 0, 0}, {kVkAlt, 2, 1, 0},
-        {kVkControl, 0, 1, -5}, {kVkAlt, 0, 0, -5},
+        {kVkControl, 1, 0, 0}, {kVkControl, 2, 0, 0}, {kVkAlt, 2, 1, 0}, {kVkControl, 0, 1, -5}, {kVkAlt, 0, 0, -5},
     };
     for (const Case& c : cases) {
         Set(screen, VariableId::enter_flash, 0);
@@ -185,14 +183,10 @@ TEST_F(LeaderboardScreen, LevelStepsSkipLockedLevelsAndEndWithNoneOpen)
         double mode;
         double from, key, to;
     } const cases[] = {
-        {"Right from 24", AllLevels(), 0, 24, kVkRight, 26},
-        {"Right from 26", AllLevels(), 0, 26, kVkRight, 1},
-        {"Left from 1", AllLevels(), 0, 1, kVkLeft, 26},
-        {"Left from 26", AllLevels(), 0, 26, kVkLeft, 24},
-        {"Right from 1 over 2", {1, 3}, 0, 1, kVkRight, 3},
-        {"Right from 3 wraps", {1, 3}, 0, 3, kVkRight, 1},
-        {"hard mode's own table", {1, 3}, 1, 1, kVkLeft, 3},
-        {"none open: Right", {0, 25}, 0, 7, kVkRight, 7},
+        {"Right from 24", AllLevels(), 0, 24, kVkRight, 26}, {"Right from 26", AllLevels(), 0, 26, kVkRight, 1},
+        {"Left from 1", AllLevels(), 0, 1, kVkLeft, 26},     {"Left from 26", AllLevels(), 0, 26, kVkLeft, 24},
+        {"Right from 1 over 2", {1, 3}, 0, 1, kVkRight, 3},  {"Right from 3 wraps", {1, 3}, 0, 3, kVkRight, 1},
+        {"hard mode's own table", {1, 3}, 1, 1, kVkLeft, 3}, {"none open: Right", {0, 25}, 0, 7, kVkRight, 7},
         {"none open: Left", {}, 0, 7, kVkLeft, 7},
     };
     for (const Case& c : cases) {
