@@ -21,7 +21,6 @@
 #include "platform/steam/SteamApi.h"
 #include "platform/steam/SteamLocalBoards.h"
 #include "platform/steam/SteamLocalFolder.h"
-#include "runekiln/lib/graphics/RunekilnGraphics.h"
 #include "runekiln/lib/instance/InstanceManager.h"
 
 namespace levelselecttest {
@@ -97,11 +96,7 @@ protected:
         return screen;
     }
     static void Step(gml::GMLInstance* screen) { Fire(screen, gml::kEventStep, gml::kStepNormal); }
-    static void Draw(gml::GMLInstance* screen)
-    {
-        Fire(screen, gml::kEventDraw, 0);
-        gml::RunekilnGraphics::Instance()->EndCommandFrame();
-    }
+    static void Draw(gml::GMLInstance* screen) { Fire(screen, gml::kEventDraw, 0); }
     static std::string Element(gml::GMLInstance* screen, VariableId id, uint32_t i)
     {
         return Text(gml::value_element_get(gml::script::slot(screen, id), i));
@@ -123,23 +118,30 @@ protected:
 // Keys wait for the first step; that step asks once, around the player.
 TEST_F(LeaderboardScreen, TheFirstStepAsksOnceAndOpensTheKeys)
 {
+    StartSteam();
     gml::GMLInstance* screen = Create(ObjectId::objLeaderboardScreen);
     ASSERT_NE(screen, nullptr);
-    Set(screen, VariableId::board_level, 3);
+    Set(screen, VariableId::board_level, 1);
     Key(screen, kVkControl);
     EXPECT_EQ(Get(screen, VariableId::board_scope), 0) << "before the first step";
     Step(screen);
-    const std::vector<LeaderboardResult> asked = leaderboard_results_peek();
     EXPECT_EQ(Get(screen, VariableId::top_row), -5);
     EXPECT_EQ(Get(screen, VariableId::first_query_sent), 1);
     EXPECT_EQ(Get(screen, VariableId::cloud_sync_state), 1);
+    EXPECT_EQ(Get(screen, VariableId::lb_waiting), 1);
+    EXPECT_EQ(SteamLeaderboard::Instance()->QueuedRequests(), 1u);
+    Pump();
+    const std::vector<LeaderboardResult> answered = leaderboard_results_peek();
+    ASSERT_EQ(answered.size(), 1u);
+    EXPECT_EQ(answered[0].levelIndex, 0);
+    EXPECT_EQ(answered[0].rangeStart, -5);
+    EXPECT_EQ(answered[0].kind, 0);
+    EXPECT_EQ(answered[0].board, 0);
     Step(screen);
-    EXPECT_TRUE(leaderboard_results_peek().empty()) << "the answer taken, no second question";
-    ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0].levelIndex, 2);
-    EXPECT_EQ(asked[0].rangeStart, -5);
-    EXPECT_EQ(asked[0].kind, 0);
-    EXPECT_EQ(asked[0].board, 0);
+    Step(screen);
+    EXPECT_EQ(SteamLeaderboard::Instance()->QueuedRequests(), 0u) << "no second question";
+    EXPECT_TRUE(leaderboard_results_peek().empty());
+    EXPECT_EQ(Get(screen, VariableId::lb_waiting), 0);
 }
 
 // Without Steam every question is answered at once with an empty page:
