@@ -10,22 +10,15 @@
 #include <vector>
 
 #include "Software/Code/app/QWV2ActionMap.h"
-#include "Software/Code/app/Registration.h"
 #include "Software/Code/controls_config/ControlsMenu.h"
+#include "bench/support/MenuRoom.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
-#include "catalogue/Resources.h"
 #include "platform/CRand.h"
-#include "runekiln/lib/app/HeadlessRuntime.h"
 #include "runekiln/lib/graphics/RunekilnGraphics.h"
 #include "runekiln/lib/instance/GMLInstance.h"
 #include "runekiln/lib/instance/InstanceAlarms.h"
-#include "runekiln/lib/resources/ResourceDatabase.h"
-#include "runekiln/lib/rooms/ResidentRoom.h"
 #include "runekiln/lib/script/ScriptAccess.h"
-#include "runekiln/lib/variables/RoomGlobals.h"
-#include "tests/support/CatalogueObjects.h"
-#include "tests/support/ScriptWorld.h"
 
 namespace qwv2 {
 SubsystemTables controls_config_registrations();
@@ -33,38 +26,12 @@ SubsystemTables controls_config_registrations();
 
 namespace {
 
-class ControlsMenuRoom {
+class ControlsMenuRoom : public benchsupport::MenuRoom {
 public:
-    ControlsMenuRoom()
+    ControlsMenuRoom() : MenuRoom(qwv2::controls_config_registrations(), "controls menu bench")
     {
-        for (const qwv2::EventEntry& entry : qwv2::controls_config_registrations().events)
-            events_.push_back(entry.registration);
-        lists_[0] = {"controls menu bench", events_, {}};
-        gml::HeadlessOptions options{.sineTable = true,
-                                     .variableCount = worldsupport::kGameVariableCount,
-                                     .globalCount = worldsupport::kGameGlobalCount,
-                                     .rooms = true,
-                                     .resources = true,
-                                     .sprites = true,
-                                     .instances = true,
-                                     .tables =
-                                         [](gml::ResourceDatabase& data) {
-                                             data.SetObjects(worldsupport::catalogue_object_records());
-                                             data.SetSprites(std::vector<gml::SpriteSize>(
-                                                 static_cast<size_t>(qwv2::catalogue::kSpriteIdCount), {16, 48, 40}));
-                                         },
-                                     .events = lists_,
-                                     .handles = true,
-                                     .globals = true,
-                                     .room = &room_,
-                                     .roomWidth = 640,
-                                     .roomHeight = 360};
-        options.graphics = options.surfaces = true;
-        runtime_.Start(options);
         QWV2ActionMap::Create();
         QWV2ActionMap::Instance()->ResetToDefaults();
-        gml::room_array_set(gml::kViewWView, 0, 640);
-        gml::room_array_set(gml::kViewHView, 0, 360);
         platform::CSrand(47);
         menu = gml::script::instance_of(gml::script::create(0, 0, qwv2::catalogue::ObjectId::objControlsMenu));
         for (int alarm = 0; alarm < 4; ++alarm) gml::instance_alarm_set_steps(menu->alarms, alarm, 1000000000);
@@ -73,20 +40,9 @@ public:
         gml::script::set(menu, VariableId::selected, 2);
         gml::script::set(menu, VariableId::character_choice, 4);
     }
-    ~ControlsMenuRoom()
-    {
-        gml::RunekilnGraphics::Instance()->FinishCommandFrame();
-        QWV2ActionMap::Destroy();
-        runtime_.Stop();
-    }
+    ~ControlsMenuRoom() { QWV2ActionMap::Destroy(); }
 
     gml::GMLInstance* menu = nullptr;
-
-private:
-    std::vector<gml::EventRegistration> events_;
-    gml::RegistrationList lists_[1];
-    gml::ResidentRoom room_{0};
-    gml::HeadlessRuntime runtime_;
 };
 
 void BM_ControlsMenuStep(benchmark::State& state)
