@@ -4,7 +4,8 @@
 // and flyers) on the action list with a row selected, and its draw's
 // recording (backdrop layers, previews, the character strip, grain and
 // transition). The scenery alarms are held up, so the figures stay those
-// of the create.
+// of the create, and the flyers the step sends are cleared every 64 steps
+// outside the timing.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -18,6 +19,8 @@
 #include "runekiln/lib/graphics/RunekilnGraphics.h"
 #include "runekiln/lib/instance/GMLInstance.h"
 #include "runekiln/lib/instance/InstanceAlarms.h"
+#include "runekiln/lib/instance/InstanceManager.h"
+#include "runekiln/lib/object/InstanceBuiltins.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 
 namespace qwv2 {
@@ -42,6 +45,16 @@ public:
     }
     ~ControlsMenuRoom() { QWV2ActionMap::Destroy(); }
 
+    // Nothing moves the flyers the step sends here, so they would pile up
+    // over the iterations instead of leaving the room as in the game.
+    void ClearFlyers()
+    {
+        for (qwv2::catalogue::ObjectId flyer :
+             {qwv2::catalogue::ObjectId::objOptionsFlyerA, qwv2::catalogue::ObjectId::objOptionsFlyerB})
+            gml::script::with_object(flyer, [](gml::GMLInstance* each) { gml::instance_destroy(each); });
+        gml::InstanceManager::Instance()->FlushDestroyQueue();
+    }
+
     gml::GMLInstance* menu = nullptr;
 };
 
@@ -53,6 +66,7 @@ void BM_ControlsMenuStep(benchmark::State& state)
         objControlsMenu_Step(room.menu, room.menu);
         if (++n == 64) {
             state.PauseTiming();
+            room.ClearFlyers();
             gml::RunekilnGraphics::Instance()->FinishCommandFrame();
             n = 0;
             state.ResumeTiming();
