@@ -1,8 +1,10 @@
 // The level select subsystem's tables: the level select, its chapter cards,
-// the menu fade overlay of its room, and the achievement notice.
+// the menu fade overlay of its room, the leaderboard screen, and the
+// achievement notice.
 #include "Software/Code/app/Registration.h"
 #include "Software/Code/level_select/AchievementNamesDisplay.h"
 #include "Software/Code/level_select/ChapterCard.h"
+#include "Software/Code/level_select/LeaderboardScreen.h"
 #include "Software/Code/level_select/LevelSelect.h"
 #include "Software/Code/level_select/MenuFadeOverlay.h"
 #include "runekiln/lib/script/ScriptKeys.h"
@@ -45,6 +47,18 @@ constexpr EventEntry kEvents[] = {
     {objLevelSelect, gml::kEventKeyPress, kVkA, menu_forward_a_left},
     {objLevelSelect, gml::kEventKeyPress, kVkD, menu_forward_d_right},
     {objLevelSelect, gml::kEventMouse, gml::kMousePressedAnywhere, forward_to_enter_key},
+    {objLevelSelect, gml::kEventMouse, gml::kMousePressedAnywhere + kMbRight, objLevelSelect_RightPress},
+    // The leaderboard screen.
+    {objLeaderboardScreen, gml::kEventCreate, 0, objLeaderboardScreen_Create},
+    {objLeaderboardScreen, gml::kEventStep, gml::kStepNormal, objLeaderboardScreen_Step},
+    {objLeaderboardScreen, gml::kEventDraw, 0, objLeaderboardScreen_Draw},
+    {objLeaderboardScreen, gml::kEventKeyPress, kVkControl, objLeaderboardScreen_KeyControl},
+    {objLeaderboardScreen, gml::kEventKeyPress, kVkAlt, objLeaderboardScreen_KeyAlt},
+    {objLeaderboardScreen, gml::kEventKeyPress, kVkEscape, objLeaderboardScreen_KeyEscape},
+    {objLeaderboardScreen, gml::kEventKeyPress, kVkLeft, objLeaderboardScreen_KeyLeft},
+    {objLeaderboardScreen, gml::kEventKeyPress, kVkRight, objLeaderboardScreen_KeyRight},
+    {objLeaderboardScreen, gml::kEventKeyPress, kVkUp, objLeaderboardScreen_KeyUp},
+    {objLeaderboardScreen, gml::kEventKeyPress, kVkDown, objLeaderboardScreen_KeyDown},
     {objMenuFadeOverlay, gml::kEventCreate, 0, objMenuFadeOverlay_Create},
     {objMenuFadeOverlay, gml::kEventDraw, 0, objMenuFadeOverlay_Draw},
     // The notice of a newly held achievement.
