@@ -31,7 +31,7 @@ gml::GMLValue* draw_row(gml::GMLValue* result, GMLInstance* self, const gml::GML
 {
     const double row = gml::value_number(rowValue);
     const ControlsRowLook look =
-        controls_row_look(style, row, gml::value_number(&gml::room_width_global()), get(self, VariableId::wobble_phase),
+        controls_row_look(style, row, gml::value_number(&gml::room_width_global()), get(self, VariableId::options_wobble_phase),
                           get(self, VariableId::last_device) == kRowPadDevice);
     Value text;
     row_text(self, row, text);
