@@ -176,12 +176,13 @@ class PreparedContentTest(unittest.TestCase):
         self.assertEqual(set(codes[1:]), SUPPORTED_CODES)
         for ident, name, code, texts in languages:
             with self.subTest(language=name.decode("utf-8"), code=code):
-                self.assertEqual(len(texts), 2945)
+                self.assertEqual(len(texts), 2946)
                 self.assertEqual(set(texts[:2940]), {b""})
-                start_up = texts[2940:]
+                start_up = texts[2940:2945]
                 self.assertTrue(all(start_up), "title, two subtitle lines and both options")
                 self.assertEqual(len(set(start_up)), 5)
                 self.assertFalse(any(b"#" in t for t in start_up), "the screen joins the lines with #")
+                self.assertTrue(texts[2945], "the options menu's note under CONTENT")
         english = languages[1][3]
         self.assertEqual((english[2943], english[2944]), (b"CENSORED", b"UNCENSORED"))
 
