@@ -30,9 +30,9 @@ void row_text(GMLInstance* self, double row, Value& text)
 gml::GMLValue* draw_row(gml::GMLValue* result, GMLInstance* self, const gml::GMLValue* rowValue, ControlsRowStyle style)
 {
     const double row = gml::value_number(rowValue);
-    const ControlsRowLook look =
-        controls_row_look(style, row, gml::value_number(&gml::room_width_global()), get(self, VariableId::wobble_phase),
-                          get(self, VariableId::last_device) == kRowPadDevice);
+    const ControlsRowLook look = controls_row_look(style, row, gml::value_number(&gml::room_width_global()),
+                                                   get(self, VariableId::options_wobble_phase),
+                                                   get(self, VariableId::last_device) == kRowPadDevice);
     Value text;
     row_text(self, row, text);
     for (int i = 0; i < look.layerCount; ++i) {

@@ -29,7 +29,7 @@ struct ControlsRowLook {
 ControlsRowLook controls_row_look(ControlsRowStyle style, double row, double roomWidth, double phase, bool pad);
 
 // (row), no result. Self is the screen (`row_entry`, `last_device`,
-// `wobble_phase`). The row is drawn at (0.4 room_width, 32 + 36 row).
+// `options_wobble_phase`). The row is drawn at (0.4 room_width, 32 + 36 row).
 // A plain row: one grey gradient.
 gml::GMLValue* controls_row_draw(gml::GMLValue* result, gml::GMLInstance* self, gml::GMLInstance* other,
                                  const gml::GMLValue* row);

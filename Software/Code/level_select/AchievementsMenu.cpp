@@ -2,10 +2,9 @@
 #include "Software/Code/level_select/AchievementsMenu.h"
 
 #include "Software/Code/controls_config/AchievementListTable.h"
-#include "Software/Code/options_pause/MenuBackdropSpawners.h"
+#include "Software/Code/controls_config/MenuBackdrop.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
-#include "runekiln/lib/builtins/RandomBuiltins.h"
 #include "runekiln/lib/graphics/ResourceDrawBuiltins.h"
 #include "runekiln/lib/graphics/SurfaceBuiltins.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
@@ -21,9 +20,8 @@ constexpr double kLastRow = 28;
 constexpr double kRowsShown = 9;
 // Ticks of holding before the list moves a row per tick.
 constexpr double kHoldWait = 30;
-constexpr int kSlowDrifters = 5;
-constexpr double kSlowDrifterGap = 96;
-constexpr int kRightwardDrifters = 5;
+// The create's loop over the far scenery figures ends at 5.
+constexpr double kBackdropFarFigures = 5;
 
 double list_port_surface()
 {
@@ -59,34 +57,19 @@ void hold_scroll(gml::GMLInstance* self, VariableId count, void (*scroll)(gml::G
 void objAchievementsMenu_Create(gml::GMLInstance* self, gml::GMLInstance* other)
 {
     achievement_list_fill(self, other);
-    set(self, VariableId::render_surface, list_port_surface());
+    set(self, VariableId::page_surface, list_port_surface());
     set(self, VariableId::backdrop_surface, list_port_surface());
-    qwv2::menu_backdrop_arm_alarms(self);
-
-    const double W = gml::value_number(&gml::room_width_global());
-    const double H = gml::value_number(&gml::room_height_global());
-    create(gml::random_real(W), 0, ObjectId::objBackdropDrifterFast);
-    create(gml::random_real(W * 0.5), 0, ObjectId::objBackdropDrifterMedium);
-    create(W * 0.5 + gml::random_real(W * 0.5), 0, ObjectId::objBackdropDrifterMedium);
-    set(self, VariableId::loop_index, 0);
-    for (int i = 0; i < kSlowDrifters; ++i) {
-        create(W - get(self, VariableId::loop_index) * kSlowDrifterGap, 0, ObjectId::objBackdropDrifterSlow);
-        set(self, VariableId::loop_index, get(self, VariableId::loop_index) + 1);
-    }
-    for (int i = 0; i < kRightwardDrifters; ++i) {
-        const double x = gml::random_real(W);
-        create(x, H * 0.3 + gml::random_real(H * 0.7), ObjectId::objBackdropDrifterRightward);
-    }
-
+    menu_backdrop_populate(self);
+    set(self, VariableId::loop_index, kBackdropFarFigures);
     set(self, VariableId::top_row, 0);
     set(self, VariableId::last_row, kLastRow);
-    set(self, VariableId::pulse_phase, 0);
+    set(self, VariableId::options_wobble_phase, 0);
     set(self, VariableId::up_hold_steps, 0);
     set(self, VariableId::down_hold_steps, 0);
-    set(self, VariableId::enter_flash, 1);
+    set(self, VariableId::intro_flash, 1);
     set(self, VariableId::closing, 0);
-    set(self, VariableId::black_fade, 1);
-    set(self, VariableId::white_fade, 1);
+    set(self, VariableId::intro_fade, 1);
+    set(self, VariableId::intro_fade_late, 1);
 }
 
 void objAchievementsMenu_KeyUp(gml::GMLInstance* self, gml::GMLInstance*) { list_scroll_up(self); }
@@ -103,14 +86,14 @@ void objAchievementsMenu_HeldDown(gml::GMLInstance* self, gml::GMLInstance*)
 // Hands back to a new options menu that shows only the white entry flash.
 void objAchievementsMenu_KeyEscape(gml::GMLInstance* self, gml::GMLInstance*)
 {
-    gml::surface_free(slot(self, VariableId::render_surface));
+    gml::surface_free(slot(self, VariableId::page_surface));
     gml::surface_free(slot(self, VariableId::backdrop_surface));
     set(self, VariableId::new_instance, create(0, 0, ObjectId::objOptionsMenu));
     gml::GMLInstance* menu = instance_of(get(self, VariableId::new_instance));
     if (menu != nullptr) {
-        set(menu, VariableId::enter_flash, 1);
-        set(menu, VariableId::black_fade, 0);
-        set(menu, VariableId::white_fade, 0);
+        set(menu, VariableId::intro_flash, 1);
+        set(menu, VariableId::intro_fade, 0);
+        set(menu, VariableId::intro_fade_late, 0);
         set(menu, VariableId::closing, 0);
     }
     gml::instance_destroy(self);

@@ -1,8 +1,11 @@
-// The achievement list's step: it rocks the view, sends backdrop pieces,
+// The achievement list's step: it rocks the view, sends backdrop flyers,
 // clears the hold counts of scroll keys let go, renders the nine visible
-// rows (titles, then descriptions) into render_surface, advances the phase
+// rows (titles, then descriptions) into page_surface, advances the phase
 // and renders the backdrop picture.
 #include "Software/Code/level_select/AchievementsMenu.h"
+
+#include "Software/Code/controls_config/MenuBackdrop.h"
+#include "Software/Code/controls_config/MenuFlyerSpawns.h"
 
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
@@ -21,7 +24,7 @@ namespace {
 using namespace gml::script;
 using namespace qwv2::catalogue;
 
-constexpr int kListRows = 9;
+constexpr int kAchievementRows = 9;
 constexpr double kListTitleFont = 76;
 constexpr double kListDescriptionFont = ToIndex(FontId::fntControlsTitle);
 constexpr double kListRowHeight = 24;
@@ -76,7 +79,7 @@ void render_titles(gml::GMLInstance* self, int top, double phase)
     gml::draw_set_halign(Value(0));
     gml::draw_set_valign(Value(3));
     ListRowColours colours = read_row_colours(self);
-    for (int k = 0; k < kListRows; ++k) {
+    for (int k = 0; k < kAchievementRows; ++k) {
         const int r = top + k;
         const double f = list_flag_of(r);
         const double p = 0.5 + 0.5 * cosd(phase * 0.7 + r * 25);
@@ -104,7 +107,7 @@ void render_descriptions(gml::GMLInstance* self, int top, double phase)
 {
     gml::draw_set_font(Value(kListDescriptionFont));
     ListRowColours colours;
-    for (int k = 0; k < kListRows; ++k) {
+    for (int k = 0; k < kAchievementRows; ++k) {
         const int r = top + k;
         const double f = list_flag_of(r);
         const double p = 0.5 + 0.5 * cosd(phase * 0.7 + r * 25 - 180);
@@ -125,29 +128,29 @@ void render_descriptions(gml::GMLInstance* self, int top, double phase)
 
 void objAchievementsMenu_Step(gml::GMLInstance* self, gml::GMLInstance*)
 {
-    const double phase = get(self, VariableId::pulse_phase);
+    const double phase = get(self, VariableId::options_wobble_phase);
     gml::room_array_set(gml::kViewAngle, 0, 1.5 * cosd(phase * 0.125));
-    qwv2::achievements_menu::spawn_pieces(self);
+    menu_flyers_spawn(self);
 
     Value exists;
-    gml::surface_exists(exists.out(), slot(self, VariableId::render_surface));
+    gml::surface_exists(exists.out(), slot(self, VariableId::page_surface));
     if (!(exists.Number() > 0)) {
         Value made;
         gml::surface_create(made.out(), &gml::room_width_global(), &gml::room_height_global());
-        set(self, VariableId::render_surface, made.Number());
+        set(self, VariableId::page_surface, made.Number());
     }
 
     if (!list_key_held(self, kVkUp) && !list_key_held(self, kVkW)) set(self, VariableId::up_hold_steps, 0);
     if (!list_key_held(self, kVkDown) && !list_key_held(self, kVkS)) set(self, VariableId::down_hold_steps, 0);
 
-    gml::surface_set_target(slot(self, VariableId::render_surface));
+    gml::surface_set_target(slot(self, VariableId::page_surface));
     gml::draw_clear_alpha(Value(kBlack), Value(0));
     const int top = static_cast<int>(get(self, VariableId::top_row));
     render_titles(self, top, phase);
     render_descriptions(self, top, phase);
-    set(self, VariableId::loop_index, top + kListRows);
+    set(self, VariableId::loop_index, top + kAchievementRows);
     gml::surface_reset_target();
-    set(self, VariableId::pulse_phase, phase + 4);
+    set(self, VariableId::options_wobble_phase, phase + 4);
 
-    qwv2::achievements_menu::render_backdrop(self);
+    menu_backdrop_paint(self, false);
 }

@@ -1,13 +1,14 @@
 // The level select subsystem's tables: the level select, its chapter cards,
-// the menu fade overlay of its room, the achievement notice and the
-// achievement list.
+// the menu fade overlay of its room, the leaderboard screen, the achievement
+// notice and the achievement list.
 #include "Software/Code/app/Registration.h"
+#include "Software/Code/controls_config/MenuBackdrop.h"
 #include "Software/Code/level_select/AchievementNamesDisplay.h"
 #include "Software/Code/level_select/AchievementsMenu.h"
 #include "Software/Code/level_select/ChapterCard.h"
+#include "Software/Code/level_select/LeaderboardScreen.h"
 #include "Software/Code/level_select/LevelSelect.h"
 #include "Software/Code/level_select/MenuFadeOverlay.h"
-#include "Software/Code/options_pause/MenuBackdropSpawners.h"
 #include "Software/Code/options_pause/MenuEventForwarding.h"
 #include "runekiln/lib/script/ScriptKeys.h"
 
@@ -49,6 +50,18 @@ constexpr EventEntry kEvents[] = {
     {objLevelSelect, gml::kEventKeyPress, kVkA, menu_forward_a_left},
     {objLevelSelect, gml::kEventKeyPress, kVkD, menu_forward_d_right},
     {objLevelSelect, gml::kEventMouse, gml::kMousePressedAnywhere, menu_click_as_enter},
+    {objLevelSelect, gml::kEventMouse, gml::kMousePressedAnywhere + kMbRight, objLevelSelect_RightPress},
+    // The leaderboard screen.
+    {objLeaderboardScreen, gml::kEventCreate, 0, objLeaderboardScreen_Create},
+    {objLeaderboardScreen, gml::kEventStep, gml::kStepNormal, objLeaderboardScreen_Step},
+    {objLeaderboardScreen, gml::kEventDraw, 0, objLeaderboardScreen_Draw},
+    {objLeaderboardScreen, gml::kEventKeyPress, kVkControl, objLeaderboardScreen_KeyControl},
+    {objLeaderboardScreen, gml::kEventKeyPress, kVkAlt, objLeaderboardScreen_KeyAlt},
+    {objLeaderboardScreen, gml::kEventKeyPress, kVkEscape, objLeaderboardScreen_KeyEscape},
+    {objLeaderboardScreen, gml::kEventKeyPress, kVkLeft, objLeaderboardScreen_KeyLeft},
+    {objLeaderboardScreen, gml::kEventKeyPress, kVkRight, objLeaderboardScreen_KeyRight},
+    {objLeaderboardScreen, gml::kEventKeyPress, kVkUp, objLeaderboardScreen_KeyUp},
+    {objLeaderboardScreen, gml::kEventKeyPress, kVkDown, objLeaderboardScreen_KeyDown},
     {objMenuFadeOverlay, gml::kEventCreate, 0, objMenuFadeOverlay_Create},
     {objMenuFadeOverlay, gml::kEventDraw, 0, objMenuFadeOverlay_Draw},
     // The notice of a newly held achievement.
@@ -60,10 +73,10 @@ constexpr EventEntry kEvents[] = {
     {objAchievementsMenu, gml::kEventCreate, 0, objAchievementsMenu_Create},
     {objAchievementsMenu, gml::kEventStep, gml::kStepNormal, objAchievementsMenu_Step},
     {objAchievementsMenu, gml::kEventDraw, 0, objAchievementsMenu_Draw},
-    {objAchievementsMenu, gml::kEventAlarm, 0, backdrop_spawn_fast},
-    {objAchievementsMenu, gml::kEventAlarm, 1, backdrop_spawn_medium},
-    {objAchievementsMenu, gml::kEventAlarm, 2, backdrop_spawn_slow},
-    {objAchievementsMenu, gml::kEventAlarm, 3, backdrop_spawn_rightward},
+    {objAchievementsMenu, gml::kEventAlarm, 0, menu_scenery_alarm_near},
+    {objAchievementsMenu, gml::kEventAlarm, 1, menu_scenery_alarm_mid},
+    {objAchievementsMenu, gml::kEventAlarm, 2, menu_scenery_alarm_far},
+    {objAchievementsMenu, gml::kEventAlarm, 3, menu_drifter_spawn},
     {objAchievementsMenu, gml::kEventKeyPress, kVkEscape, objAchievementsMenu_KeyEscape},
     {objAchievementsMenu, gml::kEventKeyPress, kVkUp, objAchievementsMenu_KeyUp},
     {objAchievementsMenu, gml::kEventKeyPress, kVkDown, objAchievementsMenu_KeyDown},
