@@ -104,10 +104,10 @@ TEST_F(ControlsMenu, CharactersUnlockFromTheirProgressElements)
         uint32_t element;
         uint32_t character;
     } const cases[] = {
-        {GlobalSlot::crew_unlocks, 1, 2},     {GlobalSlot::crew_unlocks, 3, 4},
-        {GlobalSlot::levels_unlocked, 2, 5},  {GlobalSlot::levels_unlocked, 3, 6},
-        {GlobalSlot::viper_unlocks, 1, 7},    {GlobalSlot::viper_unlocks, 2, 8},
-        {GlobalSlot::levels_unlocked, 5, 9},  {GlobalSlot::levels_unlocked, 9, 11},
+        {GlobalSlot::crew_unlocks, 1, 2},      {GlobalSlot::crew_unlocks, 3, 4},
+        {GlobalSlot::levels_unlocked, 2, 5},   {GlobalSlot::levels_unlocked, 3, 6},
+        {GlobalSlot::viper_unlocks, 1, 7},     {GlobalSlot::viper_unlocks, 2, 8},
+        {GlobalSlot::levels_unlocked, 5, 9},   {GlobalSlot::levels_unlocked, 9, 11},
         {GlobalSlot::levels_unlocked, 21, 13}, {GlobalSlot::heir_unlocks, 2, 15},
     };
     for (const Case& c : cases) {
@@ -211,7 +211,7 @@ TEST_F(ControlsMenu, ThePickUpNamesFollowTheCharacter)
         const char* first;
         const char* second;
     } const cases[] = {
-        {0, "Pick Up", "Spread"}, {3, "Shoot", "Spread"},      {8, "Havoc", "Spread"},
+        {0, "Pick Up", "Spread"},     {3, "Shoot", "Spread"},   {8, "Havoc", "Spread"},
         {9, "Pick Up", "End Finish"}, {11, "Switch", "Spread"}, {15, "Pick Up", "Spread"},
     };
     gml::GMLInstance* screen = Open();
