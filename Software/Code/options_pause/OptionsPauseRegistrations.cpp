@@ -1,7 +1,9 @@
 // The options and pause menus subsystem's tables: the pause room's screen
-// and menu.
+// and menu, and the options menu.
 #include "Software/Code/app/Registration.h"
+#include "Software/Code/controls_config/MenuBackdrop.h"
 #include "Software/Code/options_pause/MenuEventForwarding.h"
+#include "Software/Code/options_pause/OptionsMenu.h"
 #include "Software/Code/options_pause/PauseMenu.h"
 #include "Software/Code/options_pause/PauseScreenController.h"
 #include "runekiln/lib/script/ScriptKeys.h"
@@ -28,6 +30,23 @@ constexpr EventEntry kEvents[] = {
     {objPauseMenu, gml::kEventKeyPress, kVkD, objPauseMenu_KeyD},
     {objPauseMenu, gml::kEventKeyPress, kVkS, objPauseMenu_KeyS},
     {objPauseMenu, gml::kEventKeyPress, kVkW, objPauseMenu_KeyW},
+    // The options menu.
+    {objOptionsMenu, gml::kEventCreate, 0, objOptionsMenu_Create},
+    {objOptionsMenu, gml::kEventStep, gml::kStepNormal, objOptionsMenu_Step},
+    {objOptionsMenu, gml::kEventDraw, 0, objOptionsMenu_Draw},
+    {objOptionsMenu, gml::kEventAlarm, 0, menu_scenery_alarm_near},
+    {objOptionsMenu, gml::kEventAlarm, 1, menu_scenery_alarm_mid},
+    {objOptionsMenu, gml::kEventAlarm, 2, menu_scenery_alarm_far},
+    {objOptionsMenu, gml::kEventAlarm, 3, menu_drifter_spawn},
+    {objOptionsMenu, gml::kEventKeyboard, kVkLeft, objOptionsMenu_HoldLeft},
+    {objOptionsMenu, gml::kEventKeyboard, kVkRight, objOptionsMenu_HoldRight},
+    {objOptionsMenu, gml::kEventOther, gml::kOtherRoomEnd, objOptionsMenu_RoomEnd},
+    {objOptionsMenu, gml::kEventKeyPress, kVkEnter, objOptionsMenu_KeyEnter},
+    {objOptionsMenu, gml::kEventKeyPress, kVkEscape, objOptionsMenu_KeyEscape},
+    {objOptionsMenu, gml::kEventKeyPress, kVkLeft, objOptionsMenu_KeyLeft},
+    {objOptionsMenu, gml::kEventKeyPress, kVkUp, objOptionsMenu_KeyUp},
+    {objOptionsMenu, gml::kEventKeyPress, kVkRight, objOptionsMenu_KeyRight},
+    {objOptionsMenu, gml::kEventKeyPress, kVkDown, objOptionsMenu_KeyDown},
 };
 
 }  // namespace

@@ -90,7 +90,12 @@ TEST_F(AchievementListTable, RowsThirteenAndFourteenCountFlagsOfExactlyOne)
         {"nothing saved", {}, {}, 0, 0, "(0/10)", "(0/33)"},
         {"all found and used", std::vector<double>(10, 1), std::vector<double>(33, 1), 10, 33, "(10/10)", "(33/33)"},
         {"2 and 0.5 are not 1", {1, 2, 0.5, 1}, {2, 1, 0.5}, 2, 1, "(2/10)", "(1/33)"},
-        {"past the last flag", {0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1}, std::vector<double>(40, 1), 1, 33, "(1/10)",
+        {"past the last flag",
+         {0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1},
+         std::vector<double>(40, 1),
+         1,
+         33,
+         "(1/10)",
          "(33/33)"},
     };
     for (const Case& c : cases) {

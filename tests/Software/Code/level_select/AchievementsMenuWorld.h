@@ -34,10 +34,7 @@ protected:
     static constexpr double kScreenHeight = 360;
 
     qwv2::SubsystemTables Tables() override { return qwv2::level_select_registrations(); }
-    std::vector<int32_t> Rooms() override
-    {
-        return {ToIndex(RoomId::rmOptionsRoom), ToIndex(RoomId::rmMenuHome)};
-    }
+    std::vector<int32_t> Rooms() override { return {ToIndex(RoomId::rmOptionsRoom), ToIndex(RoomId::rmMenuHome)}; }
     double Width() override { return kScreenWidth; }
     double Height() override { return kScreenHeight; }
 
@@ -63,9 +60,10 @@ protected:
     }
     void TearDown() override
     {
-        for (ObjectId object : {ObjectId::objAchievementsMenu, ObjectId::objOptionsMenu, ObjectId::objOptionsSceneryNear,
-                                ObjectId::objOptionsSceneryMid, ObjectId::objOptionsSceneryFar,
-                                ObjectId::objOptionsFlyerA, ObjectId::objOptionsFlyerB, ObjectId::objOptionsDrifter})
+        for (ObjectId object :
+             {ObjectId::objAchievementsMenu, ObjectId::objOptionsMenu, ObjectId::objOptionsSceneryNear,
+              ObjectId::objOptionsSceneryMid, ObjectId::objOptionsSceneryFar, ObjectId::objOptionsFlyerA,
+              ObjectId::objOptionsFlyerB, ObjectId::objOptionsDrifter})
             Clear(object);
         path_.Close();
         ScreenWorld::TearDown();

@@ -20,10 +20,11 @@ TEST_F(AchievementsMenu, CreateFillsTheRowsAndStartsTheBackdrop)
     struct Start {
         VariableId variable;
         double value;
-    } starts[] = {{VariableId::top_row, 0},         {VariableId::last_row, 28},       {VariableId::up_hold_steps, 0},
-                  {VariableId::down_hold_steps, 0}, {VariableId::intro_flash, 1},     {VariableId::intro_fade, 1},
-                  {VariableId::intro_fade_late, 1}, {VariableId::closing, 0},         {VariableId::loop_index, 5},
-                  {VariableId::options_wobble_phase, 0}};
+    } starts[] = {{VariableId::top_row, 0},         {VariableId::last_row, 28},
+                  {VariableId::up_hold_steps, 0},   {VariableId::down_hold_steps, 0},
+                  {VariableId::intro_flash, 1},     {VariableId::intro_fade, 1},
+                  {VariableId::intro_fade_late, 1}, {VariableId::closing, 0},
+                  {VariableId::loop_index, 5},      {VariableId::options_wobble_phase, 0}};
     for (const Start& s : starts) EXPECT_EQ(Own(list, s.variable), s.value) << static_cast<int>(s.variable);
     for (VariableId surface : {VariableId::page_surface, VariableId::backdrop_surface}) {
         const double id = Own(list, surface);

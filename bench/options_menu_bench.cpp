@@ -1,0 +1,134 @@
+// The options menu in a 640 x 360 room with the scenery and drifters of its
+// create, on the audio page (two sliders) with the top page's note painted
+// once: its step as the game thread runs it (both surfaces repainted, the
+// flyer rolls, the timers) and its draw's recording (the shared backdrop and
+// transition layers, the note and the sliders). The graphics command thread
+// runs the commands beside it without a back-end; the command list is
+// drained after every step or draw, outside the timing, as the game drains
+// it at the end of every tick. The figures stay those of the create; the
+// flyers the rolls make are removed outside the timing every 64 steps (no
+// collision pass moves them out of the room here), so a step paints a few.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "Software/Code/app/Registration.h"
+#include "Software/Code/options_pause/OptionsMenu.h"
+#include "catalogue/InstanceVariables.h"
+#include "catalogue/Objects.h"
+#include "catalogue/Resources.h"
+#include "platform/CRand.h"
+#include "runekiln/lib/app/HeadlessRuntime.h"
+#include "runekiln/lib/graphics/FrameFlush.h"
+#include "runekiln/lib/graphics/RunekilnGraphics.h"
+#include "runekiln/lib/object/InstanceBuiltins.h"
+#include "runekiln/lib/resources/ResourceDatabase.h"
+#include "runekiln/lib/rooms/ResidentRoom.h"
+#include "runekiln/lib/script/ScriptAccess.h"
+#include "runekiln/lib/variables/RoomGlobals.h"
+#include "tests/support/CatalogueObjects.h"
+#include "tests/support/ScriptWorld.h"
+
+namespace qwv2 {
+SubsystemTables options_pause_registrations();
+SubsystemTables controls_config_registrations();
+}  // namespace qwv2
+
+namespace {
+
+using qwv2::catalogue::ObjectId;
+using qwv2::catalogue::VariableId;
+
+class OptionsRoom {
+public:
+    OptionsRoom()
+    {
+        for (const qwv2::EventEntry& entry : qwv2::options_pause_registrations().events)
+            events_.push_back(entry.registration);
+        for (const qwv2::EventEntry& entry : qwv2::controls_config_registrations().events)
+            events_.push_back(entry.registration);
+        lists_[0] = {"options menu bench", events_, {}};
+        gml::HeadlessOptions options{.sineTable = true,
+                                     .variableCount = worldsupport::kGameVariableCount,
+                                     .globalCount = worldsupport::kGameGlobalCount,
+                                     .rooms = true,
+                                     .resources = true,
+                                     .sprites = true,
+                                     .instances = true,
+                                     .tables =
+                                         [](gml::ResourceDatabase& data) {
+                                             data.SetObjects(worldsupport::catalogue_object_records());
+                                             data.SetSprites(std::vector<gml::SpriteSize>(
+                                                 static_cast<size_t>(qwv2::catalogue::kSpriteIdCount), {16, 48, 40}));
+                                         },
+                                     .events = lists_,
+                                     .handles = true,
+                                     .globals = true,
+                                     .room = &room_,
+                                     .roomWidth = 640,
+                                     .roomHeight = 360};
+        options.graphics = options.surfaces = true;
+        runtime_.Start(options);
+        gml::room_array_set(gml::kViewWView, 0, 640);
+        gml::room_array_set(gml::kViewHView, 0, 360);
+        platform::CSrand(47);
+        gml::script::create(0, 0, ObjectId::objOptionsMenu);
+        menu = gml::script::first_instance(ObjectId::objOptionsMenu);
+        for (int warm = 0; warm < 20; ++warm) objOptionsMenu_Step(menu, menu);
+        gml::script::set(menu, VariableId::page, 3);
+        Drain();
+    }
+    ~OptionsRoom()
+    {
+        Drain();
+        runtime_.Stop();
+    }
+    static void Drain() { gml::RunekilnGraphics::Instance()->FinishCommandFrame(); }
+
+    gml::GMLInstance* menu = nullptr;
+
+private:
+    std::vector<gml::EventRegistration> events_;
+    gml::RegistrationList lists_[1];
+    gml::ResidentRoom room_{0};
+    gml::HeadlessRuntime runtime_;
+};
+
+void remove_flyers()
+{
+    for (ObjectId flyer : {ObjectId::objOptionsFlyerA, ObjectId::objOptionsFlyerB})
+        gml::script::with_object(flyer, [](gml::GMLInstance* instance) { gml::instance_destroy(instance); });
+    gml::flush_destroy_queue_outside_handlers();
+}
+
+template <class Run>
+void time_each_tick(benchmark::State& state, Run run)
+{
+    int n = 0;
+    for (auto _ : state) {
+        run();
+        state.PauseTiming();
+        OptionsRoom::Drain();
+        if (++n == 64) {
+            remove_flyers();
+            n = 0;
+        }
+        state.ResumeTiming();
+    }
+}
+
+void BM_OptionsMenuStep(benchmark::State& state)
+{
+    OptionsRoom room;
+    time_each_tick(state, [&room] { objOptionsMenu_Step(room.menu, room.menu); });
+}
+BENCHMARK(BM_OptionsMenuStep);
+
+void BM_OptionsMenuDrawRecording(benchmark::State& state)
+{
+    OptionsRoom room;
+    time_each_tick(state, [&room] { objOptionsMenu_Draw(room.menu, room.menu); });
+}
+BENCHMARK(BM_OptionsMenuDrawRecording);
+
+}  // namespace
