@@ -10,20 +10,13 @@
 
 #include <vector>
 
-#include "Software/Code/app/Registration.h"
 #include "Software/Code/front_end/MainMenuStep.h"
+#include "bench/support/MenuRoom.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
-#include "catalogue/Resources.h"
 #include "platform/CRand.h"
-#include "runekiln/lib/app/HeadlessRuntime.h"
 #include "runekiln/lib/graphics/RunekilnGraphics.h"
-#include "runekiln/lib/resources/ResourceDatabase.h"
-#include "runekiln/lib/rooms/ResidentRoom.h"
 #include "runekiln/lib/script/ScriptAccess.h"
-#include "runekiln/lib/variables/RoomGlobals.h"
-#include "tests/support/CatalogueObjects.h"
-#include "tests/support/ScriptWorld.h"
 
 namespace qwv2 {
 SubsystemTables front_end_registrations();
@@ -31,53 +24,16 @@ SubsystemTables front_end_registrations();
 
 namespace {
 
-class MainMenuRoom {
+class MainMenuRoom : public benchsupport::MenuRoom {
 public:
-    MainMenuRoom()
+    MainMenuRoom() : MenuRoom(qwv2::front_end_registrations(), "main menu bench")
     {
-        for (const qwv2::EventEntry& entry : qwv2::front_end_registrations().events)
-            events_.push_back(entry.registration);
-        lists_[0] = {"main menu bench", events_, {}};
-        gml::HeadlessOptions options{.sineTable = true,
-                                     .variableCount = worldsupport::kGameVariableCount,
-                                     .globalCount = worldsupport::kGameGlobalCount,
-                                     .rooms = true,
-                                     .resources = true,
-                                     .sprites = true,
-                                     .instances = true,
-                                     .tables =
-                                         [](gml::ResourceDatabase& data) {
-                                             data.SetObjects(worldsupport::catalogue_object_records());
-                                             data.SetSprites(std::vector<gml::SpriteSize>(
-                                                 static_cast<size_t>(qwv2::catalogue::kSpriteIdCount), {16, 48, 40}));
-                                         },
-                                     .events = lists_,
-                                     .handles = true,
-                                     .globals = true,
-                                     .room = &room_,
-                                     .roomWidth = 640,
-                                     .roomHeight = 360};
-        options.graphics = options.surfaces = true;
-        runtime_.Start(options);
-        gml::room_array_set(gml::kViewWView, 0, 640);
-        gml::room_array_set(gml::kViewHView, 0, 360);
         platform::CSrand(47);
         gml::script::create(0, 0, qwv2::catalogue::ObjectId::objMainMenu);
         menu = gml::script::first_instance(qwv2::catalogue::ObjectId::objMainMenu);
     }
-    ~MainMenuRoom()
-    {
-        gml::RunekilnGraphics::Instance()->FinishCommandFrame();
-        runtime_.Stop();
-    }
 
     gml::GMLInstance* menu = nullptr;
-
-private:
-    std::vector<gml::EventRegistration> events_;
-    gml::RegistrationList lists_[1];
-    gml::ResidentRoom room_{0};
-    gml::HeadlessRuntime runtime_;
 };
 
 void BM_MainMenuStep(benchmark::State& state)

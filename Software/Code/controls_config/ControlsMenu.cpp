@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "Software/Code/app/ControlPrompts.h"
+#include "Software/Code/controls_config/ControlEntries.h"
 #include "Software/Code/controls_config/ControlTables.h"
 #include "Software/Code/controls_config/MenuBackdrop.h"
 #include "catalogue/Globals.h"
@@ -17,21 +18,6 @@ namespace {
 using namespace gml::script;
 using qwv2::catalogue::GlobalSlot;
 using qwv2::catalogue::VariableId;
-
-constexpr double kMenuEntryParts[qwv2::controls::kEntryCount] = {4, 1, 1, 1, 1, 1};
-constexpr double kMenuRowsWithLook[] = {0, 1, 2, 3, 4, 5};
-constexpr double kMenuRowsWithoutLook[] = {0, 1, 2, 3, 5};
-
-struct MenuPrompt {
-    uint32_t entry;
-    uint32_t part;
-    const char* text;
-};
-constexpr MenuPrompt kMenuPrompts[] = {
-    {0, 0, "CHOOSE UP BUTTON"},     {0, 1, "CHOOSE LEFT BUTTON"},   {0, 2, "CHOOSE DOWN BUTTON"},
-    {0, 3, "CHOOSE RIGHT BUTTON"},  {1, 0, "CHOOSE ATTACK BUTTON"}, {2, 0, "CHOOSE PICKUP BUTTON"},
-    {3, 0, "CHOOSE FINISH BUTTON"}, {4, 0, "CHOOSE LOOK BUTTON"},   {5, 0, "CHOOSE LOCK ON BUTTON"},
-};
 
 // Where each character's unlock is read: an element of a progress global,
 // or always unlocked.
@@ -64,12 +50,6 @@ double menu_new_surface()
     return made.Number();
 }
 
-void menu_set_rows(GMLInstance* self, const double* rows, uint32_t count)
-{
-    for (uint32_t row = 0; row < count; ++row) menu_set_element(self, VariableId::row_entry, row, rows[row]);
-    set(self, VariableId::row_count, count);
-}
-
 }  // namespace
 
 void objControlsMenu_Create(gml::GMLInstance* self, gml::GMLInstance* other)
@@ -93,15 +73,7 @@ void objControlsMenu_Create(gml::GMLInstance* self, gml::GMLInstance* other)
     set(self, VariableId::selected, 0);
     set(self, VariableId::capture_part, 0);
     movement_key_letters_set(ignored.out(), self, other);
-    for (uint32_t entry = 0; entry < static_cast<uint32_t>(qwv2::controls::kEntryCount); ++entry)
-        menu_set_element(self, VariableId::entry_part_count, entry, kMenuEntryParts[entry]);
-    for (const MenuPrompt& prompt : kMenuPrompts) {
-        Value text(prompt.text);
-        gml::value_set(gml::value_element_2d(slot(self, VariableId::prompt_text), prompt.entry, prompt.part),
-                       text.get());
-    }
-    if (pad_is_xinput()) menu_set_rows(self, kMenuRowsWithoutLook, 5);
-    else menu_set_rows(self, kMenuRowsWithLook, 6);
+    qwv2::controls::controls_entries_set(self);
     set(self, VariableId::menu_state, 0);
     set(self, VariableId::character_choice, 0);
     set(self, VariableId::strip_offset, 0);

@@ -5,13 +5,11 @@
 #include "Software/Code/app/ControlPrompts.h"
 #include "Software/Code/controls_config/ControlsMenu.h"
 #include "Software/Code/controls_config/MenuBackdrop.h"
+#include "Software/Code/controls_config/MenuFlyerSpawns.h"
 #include "Software/Code/front_end/ControlsRebindCapture.h"
 #include "Software/Code/front_end/ControlsRowDraw.h"
 #include "catalogue/InstanceVariables.h"
-#include "catalogue/Objects.h"
 #include "catalogue/Resources.h"
-#include "runekiln/lib/builtins/MathBuiltins.h"
-#include "runekiln/lib/builtins/RandomBuiltins.h"
 #include "runekiln/lib/graphics/DrawBuiltins.h"
 #include "runekiln/lib/graphics/ResourceDrawBuiltins.h"
 #include "runekiln/lib/graphics/SurfaceBuiltins.h"
@@ -24,19 +22,11 @@ namespace {
 
 using namespace gml::script;
 using qwv2::catalogue::FontId;
-using qwv2::catalogue::ObjectId;
 using qwv2::catalogue::VariableId;
 
 constexpr double kStepPadDevice = 2;
 constexpr double kStepLightGrey = 0xC0C0C0;
 constexpr double kStepRowPitch = 36;
-
-struct StepFlyerDraw {
-    double chance;
-    double scaleRange, scaleBase;
-    double speedBase;
-};
-constexpr StepFlyerDraw kStepFlyers[] = {{60, 0.4, 0.8, 6}, {30, 0.2, 0.5, 4}, {10, 0.1, 0.3, 2}};
 
 double step_w() { return gml::value_number(&gml::room_width_global()); }
 
@@ -77,25 +67,6 @@ double step_device()
     Value device;
     input_last_device(device.out());
     return device.Number();
-}
-
-void step_flyers(GMLInstance* self)
-{
-    for (const StepFlyerDraw& draw : kStepFlyers) {
-        Value roll(gml::random_real(draw.chance));
-        Value rounded;
-        gml::round(rounded.out(), roll);
-        if (rounded.Number() != 2) continue;
-        const double object = choose(index_of(ObjectId::objOptionsFlyerA), index_of(ObjectId::objOptionsFlyerB));
-        const double flyer =
-            create(-32, gml::random_real(gml::value_number(&gml::room_height_global())), static_cast<int32_t>(object));
-        set(self, VariableId::spawned_id, flyer);
-        const double scale = gml::random_real(draw.scaleRange) + draw.scaleBase;
-        set_image_xscale(flyer, scale);
-        set_image_yscale(flyer, scale);
-        const double speed = gml::random_real(1) + draw.speedBase;
-        if (GMLInstance* made = instance_of(flyer)) set(made, Builtin::hspeed, speed);
-    }
 }
 
 void step_keep_surface(GMLInstance* self, VariableId surface)
@@ -222,7 +193,7 @@ void step_text_layer(GMLInstance* self)
 void objControlsMenu_Step(gml::GMLInstance* self, gml::GMLInstance* other)
 {
     gml::room_array_set(gml::kViewAngle, 0, 1.5 * cosd(get(self, VariableId::options_wobble_phase) * 0.25));
-    step_flyers(self);
+    menu_flyers_spawn(self);
     if (get(self, VariableId::menu_state) == 2) {
         Value ignored;
         controls_rebind_capture(ignored.out(), self, other);

@@ -81,9 +81,12 @@ void backdrop_flyers(const BackdropBand& band)
         });
 }
 
-void backdrop_scenery_layer(ObjectId object, double a)
+// Each figure's tint pulses with its own phase around the layer's base.
+void backdrop_scenery_layer(ObjectId object, double base)
 {
-    with_object(object, [a](gml::GMLInstance* figure) { backdrop_scenery(figure, a); });
+    with_object(object, [base](gml::GMLInstance* figure) {
+        backdrop_scenery(figure, base + 0.05 * cosd(get(figure, VariableId::options_wobble_phase)));
+    });
 }
 
 void backdrop_alarm(gml::GMLInstance* self, int32_t alarm, double steps)
@@ -143,12 +146,11 @@ void menu_backdrop_paint(gml::GMLInstance* self, bool keyboardLight)
                              Value(merge_colour(kOrange, kYellow, 0.2 + 0.2 * cosd(t * 0.4))),
                              Value(merge_colour(kMaroon, kRed, 0.5 + 0.5 * cosd(t * 0.3))),
                              Value(merge_colour(kMaroon, kRed, 0.5 + 0.5 * cosd(t * 0.2))), Value(1));
-    const double sway = 0.05 * cosd(t);
-    backdrop_scenery_layer(ObjectId::objOptionsSceneryFar, 0.6 + sway);
+    backdrop_scenery_layer(ObjectId::objOptionsSceneryFar, 0.6);
     backdrop_flyers({0.5, -1e300, false, 0.6});
-    backdrop_scenery_layer(ObjectId::objOptionsSceneryMid, 0.5 + sway);
+    backdrop_scenery_layer(ObjectId::objOptionsSceneryMid, 0.5);
     backdrop_flyers({0.8, 0.5, false, 0.5});
-    backdrop_scenery_layer(ObjectId::objOptionsSceneryNear, 0.3 + sway);
+    backdrop_scenery_layer(ObjectId::objOptionsSceneryNear, 0.3);
     backdrop_flyers({1e300, 0.8, true, 0.3});
     gml::surface_reset_target();
 }

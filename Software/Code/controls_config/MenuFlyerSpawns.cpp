@@ -10,33 +10,30 @@
 namespace {
 
 using namespace gml::script;
-using qwv2::catalogue::ObjectId;
-using qwv2::catalogue::VariableId;
+using namespace qwv2::catalogue;
 
-// A flyer band: one roll in n a step, its scale and rightward speed.
 struct FlyerBand {
-    double odds;
-    double scale;
-    double scaleSpread;
-    double speed;
+    double roll, scale, scaleSpread, speed;
 };
 constexpr FlyerBand kFlyerBands[] = {{60, 0.8, 0.4, 6}, {30, 0.5, 0.2, 4}, {10, 0.3, 0.1, 2}};
-// The value of round(random(n)) that spawns a flyer.
-constexpr double kFlyerDraw = 2;
+
+void send_flyer(gml::GMLInstance* self, const FlyerBand& band)
+{
+    const double y = gml::random_real(gml::value_number(&gml::room_height_global()));
+    constexpr double kB = ToIndex(ObjectId::objOptionsFlyerB), kA = ToIndex(ObjectId::objOptionsFlyerA);
+    const bool b = choose(kB, kA) == kB;
+    set(self, VariableId::spawned_id, create(-32, y, b ? ObjectId::objOptionsFlyerB : ObjectId::objOptionsFlyerA));
+    gml::GMLInstance* flyer = instance_of(get(self, VariableId::spawned_id));
+    if (flyer == nullptr) return;
+    set(flyer, Builtin::image_xscale, band.scale + gml::random_real(band.scaleSpread));
+    set(flyer, Builtin::image_yscale, get(flyer, Builtin::image_xscale));
+    set(flyer, Builtin::hspeed, band.speed + gml::random_real(1));
+}
 
 }  // namespace
 
 void menu_flyers_spawn(gml::GMLInstance* self)
 {
-    for (const FlyerBand& band : kFlyerBands) {
-        if (gml::round_real(gml::random_real(band.odds)) != kFlyerDraw) continue;
-        const double y = gml::random_real(gml::value_number(&gml::room_height_global()));
-        const double object = choose(ToIndex(ObjectId::objOptionsFlyerB), ToIndex(ObjectId::objOptionsFlyerA));
-        const double flyer = create(-32, y, static_cast<int32_t>(object));
-        set(self, VariableId::spawned_id, flyer);
-        const double scale = band.scale + gml::random_real(band.scaleSpread);
-        set_image_xscale(flyer, scale);
-        set_image_yscale(flyer, scale);
-        if (gml::GMLInstance* made = instance_of(flyer)) set(made, Builtin::hspeed, band.speed + gml::random_real(1));
-    }
+    for (const FlyerBand& band : kFlyerBands)
+        if (gml::round_real(gml::random_real(band.roll)) == 2) send_flyer(self, band);
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <system_error>
 
+#include "Software/Code/chapter_tables/ChapterList.h"
 #include "Software/Code/level_select/LevelSelectShared.h"
 #include "Software/Code/progress/files/CloudSave.h"
 #include "Software/Code/progress/files/LevelLeaderboards.h"
@@ -30,8 +31,6 @@ constexpr double kBoardGapLevel = 25;
 constexpr double kBoardAroundStart = -5;
 constexpr double kBoardPage = 10;
 constexpr int kBoardDrifters = 4;
-// The level of row 0 has no board; its title names the first card's scene.
-constexpr const char* kBoardFirstTitle = "PROLOGUE";
 
 void board_set_element(gml::GMLInstance* self, VariableId array, uint32_t index, double value)
 {
@@ -41,7 +40,7 @@ void board_set_element(gml::GMLInstance* self, VariableId array, uint32_t index,
 // The title of level n: its board key with blanks for underscores.
 std::string board_title(int32_t level)
 {
-    if (level == 0) return kBoardFirstTitle;
+    if (level == 0) return qwv2::chapters::chapter_title(0);  // row 0: the first card, no board
     std::string title = level_board_key(level - 1);
     for (char& c : title)
         if (c == '_') c = ' ';

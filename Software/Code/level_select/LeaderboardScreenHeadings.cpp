@@ -27,7 +27,7 @@ void heading_text(double x, double y, const Value& text, double a, double b)
 }
 
 // Back layer, black layer, face: each one two surface pixels further right.
-void heading(gml::GMLInstance* self, double x0, const char* text)
+void heading_column(gml::GMLInstance* self, double x0, const char* text)
 {
     Value words(text);
     const double c = get(self, VariableId::pulse_colour_c);
@@ -131,11 +131,11 @@ void leaderboard_paint_headings(gml::GMLInstance* self)
     const double W = room_width();
     gml::draw_set_font(Value(kBoardHeadingFont));
     heading_colours(self, hard);
-    heading(self, 28, "RANK");
-    heading(self, 160, "NAME");
+    heading_column(self, 28, "RANK");
+    heading_column(self, 160, "NAME");
     gml::draw_set_halign(Value(2));
-    heading(self, (W - 80) * 2, get(self, VariableId::board_metric) == 0 ? "SCORE" : "TIME");
-    heading(self, (W - 20) * 2, "MASK");
+    heading_column(self, (W - 80) * 2, get(self, VariableId::board_metric) == 0 ? "SCORE" : "TIME");
+    heading_column(self, (W - 20) * 2, "MASK");
     heading_block(self, hard);
     heading_hints(self);
 }

@@ -7,6 +7,7 @@
 // bindings saved, and the room end.
 #include "ControlsMenuWorld.h"
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -244,7 +245,8 @@ TEST_F(ControlsMenu, ACaptureTakesTheInputOfTheDeviceUsedLast)
     EXPECT_EQ(Own(screen, VariableId::menu_state), 1);
     EXPECT_EQ(Own(screen, VariableId::selected), 1);
 
-    // The mouse: a button another entry holds is traded.
+    // The mouse: a button another entry holds is traded for attack's, which
+    // the key F took away.
     Set(screen, VariableId::menu_state, 2);
     Set(screen, VariableId::capture_armed, 1);
     Set(screen, VariableId::last_device, 1);
@@ -253,7 +255,7 @@ TEST_F(ControlsMenu, ACaptureTakesTheInputOfTheDeviceUsedLast)
     input_->ClearMouseButton(2);
     Step(screen);
     EXPECT_EQ(Map().GetSlotMouse(kSlotAttack), 2);
-    EXPECT_EQ(Map().GetSlotMouse(kSlotPickup), 0);
+    EXPECT_EQ(Map().GetSlotMouse(kSlotPickup), -1);
     EXPECT_EQ(Own(screen, VariableId::menu_state), 1);
 
     // The pad: a key is ignored, a pad control is taken.

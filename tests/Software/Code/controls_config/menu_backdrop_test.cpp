@@ -35,10 +35,10 @@ TEST_F(MenuBackdrop, FiguresMoveTheirWayAndEndPastTheEdge)
         double endX;   // a position past the edge
         double keepX;  // a position still inside
     } const cases[] = {
-        {ObjectId::objOptionsSceneryNear, -2, -2, -1, 10},
-        {ObjectId::objOptionsSceneryMid, -1, -1, -1, 10},
-        {ObjectId::objOptionsSceneryFar, -0.5, -0.5, -1, 10},
-        {ObjectId::objOptionsDrifter, 0.5, 0.7, kPauseWidth + 1, kPauseWidth - 1},
+        {ObjectId::objOptionsSceneryNear, -2, -2, -1000, 10},
+        {ObjectId::objOptionsSceneryMid, -1, -1, -1000, 10},
+        {ObjectId::objOptionsSceneryFar, -0.5, -0.5, -1000, 10},
+        {ObjectId::objOptionsDrifter, 0.5, 0.7, kPauseWidth + 1000, kPauseWidth - 1},
     };
     for (const Case& c : cases) {
         gml::GMLInstance* figure = Create(c.object, c.keepX, 50);

@@ -1,0 +1,81 @@
+// The options menu's controls screen as the game thread runs it, in a
+// 640 x 360 room with the backdrop figures of its create: its step (the
+// text page with every row and name, the backdrop painted with its scenery
+// and flyers) on the action list with a row selected, and its draw's
+// recording (backdrop layers, previews, the character strip, grain and
+// transition). The scenery alarms are held up, so the figures stay those
+// of the create.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "Software/Code/app/QWV2ActionMap.h"
+#include "Software/Code/controls_config/ControlsMenu.h"
+#include "bench/support/MenuRoom.h"
+#include "catalogue/InstanceVariables.h"
+#include "catalogue/Objects.h"
+#include "platform/CRand.h"
+#include "runekiln/lib/graphics/RunekilnGraphics.h"
+#include "runekiln/lib/instance/GMLInstance.h"
+#include "runekiln/lib/instance/InstanceAlarms.h"
+#include "runekiln/lib/script/ScriptAccess.h"
+
+namespace qwv2 {
+SubsystemTables controls_config_registrations();
+}  // namespace qwv2
+
+namespace {
+
+class ControlsMenuRoom : public benchsupport::MenuRoom {
+public:
+    ControlsMenuRoom() : MenuRoom(qwv2::controls_config_registrations(), "controls menu bench")
+    {
+        QWV2ActionMap::Create();
+        QWV2ActionMap::Instance()->ResetToDefaults();
+        platform::CSrand(47);
+        menu = gml::script::instance_of(gml::script::create(0, 0, qwv2::catalogue::ObjectId::objControlsMenu));
+        for (int alarm = 0; alarm < 4; ++alarm) gml::instance_alarm_set_steps(menu->alarms, alarm, 1000000000);
+        using qwv2::catalogue::VariableId;
+        gml::script::set(menu, VariableId::menu_state, 1);
+        gml::script::set(menu, VariableId::selected, 2);
+        gml::script::set(menu, VariableId::character_choice, 4);
+    }
+    ~ControlsMenuRoom() { QWV2ActionMap::Destroy(); }
+
+    gml::GMLInstance* menu = nullptr;
+};
+
+void BM_ControlsMenuStep(benchmark::State& state)
+{
+    ControlsMenuRoom room;
+    int n = 0;
+    for (auto _ : state) {
+        objControlsMenu_Step(room.menu, room.menu);
+        if (++n == 64) {
+            state.PauseTiming();
+            gml::RunekilnGraphics::Instance()->FinishCommandFrame();
+            n = 0;
+            state.ResumeTiming();
+        }
+    }
+}
+BENCHMARK(BM_ControlsMenuStep);
+
+void BM_ControlsMenuDrawRecording(benchmark::State& state)
+{
+    ControlsMenuRoom room;
+    objControlsMenu_Step(room.menu, room.menu);
+    gml::RunekilnGraphics::Instance()->FinishCommandFrame();
+    // The frame's commands are drained after every draw outside the timing,
+    // as the game drains them at the end of every tick.
+    for (auto _ : state) {
+        objControlsMenu_Draw(room.menu, room.menu);
+        state.PauseTiming();
+        gml::script::set(room.menu, qwv2::catalogue::VariableId::intro_fade, 1);
+        gml::RunekilnGraphics::Instance()->FinishCommandFrame();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ControlsMenuDrawRecording);
+
+}  // namespace
