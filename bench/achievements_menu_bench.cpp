@@ -44,25 +44,25 @@ public:
         for (auto tables : {qwv2::level_select_registrations, qwv2::controls_config_registrations})
             for (const qwv2::EventEntry& entry : tables().events) events_.push_back(entry.registration);
         lists_[0] = {"achievements bench", events_, {}};
-        gml::HeadlessOptions options{.sineTable = true,
-                                     .variableCount = worldsupport::kGameVariableCount,
-                                     .globalCount = worldsupport::kGameGlobalCount,
-                                     .rooms = true,
-                                     .resources = true,
-                                     .sprites = true,
-                                     .instances = true,
-                                     .tables =
-                                         [](gml::ResourceDatabase& data) {
-                                             data.SetObjects(worldsupport::catalogue_object_records());
-                                             data.SetSprites(std::vector<gml::SpriteSize>(
-                                                 static_cast<size_t>(kSpriteIdCount), {3, 32, 32}));
-                                         },
-                                     .events = lists_,
-                                     .handles = true,
-                                     .globals = true,
-                                     .room = &room_,
-                                     .roomWidth = 640,
-                                     .roomHeight = 360};
+        gml::HeadlessOptions options{
+            .sineTable = true,
+            .variableCount = worldsupport::kGameVariableCount,
+            .globalCount = worldsupport::kGameGlobalCount,
+            .rooms = true,
+            .resources = true,
+            .sprites = true,
+            .instances = true,
+            .tables =
+                [](gml::ResourceDatabase& data) {
+                    data.SetObjects(worldsupport::catalogue_object_records());
+                    data.SetSprites(std::vector<gml::SpriteSize>(static_cast<size_t>(kSpriteIdCount), {3, 32, 32}));
+                },
+            .events = lists_,
+            .handles = true,
+            .globals = true,
+            .room = &room_,
+            .roomWidth = 640,
+            .roomHeight = 360};
         options.surfaces = true;
         runtime_.Start(options);
         platform::CSrand(50);

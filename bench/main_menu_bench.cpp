@@ -8,13 +8,10 @@
 // moves them out of the room here).
 #include <benchmark/benchmark.h>
 
-#include <vector>
-
 #include "Software/Code/front_end/MainMenuStep.h"
-#include "bench/support/MenuRoom.h"
+#include "bench/support/ScreenBenchRoom.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
-#include "platform/CRand.h"
 #include "runekiln/lib/graphics/RunekilnGraphics.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 
@@ -24,11 +21,10 @@ SubsystemTables front_end_registrations();
 
 namespace {
 
-class MainMenuRoom : public benchsupport::MenuRoom {
+class MainMenuRoom : public benchsupport::ScreenBenchRoom {
 public:
-    MainMenuRoom() : MenuRoom(qwv2::front_end_registrations(), "main menu bench")
+    MainMenuRoom() : ScreenBenchRoom("main menu bench", {qwv2::front_end_registrations()})
     {
-        platform::CSrand(47);
         gml::script::create(0, 0, qwv2::catalogue::ObjectId::objMainMenu);
         menu = gml::script::first_instance(qwv2::catalogue::ObjectId::objMainMenu);
     }

@@ -10,24 +10,13 @@
 // collision pass moves them out of the room here), so a step paints a few.
 #include <benchmark/benchmark.h>
 
-#include <vector>
-
-#include "Software/Code/app/Registration.h"
 #include "Software/Code/options_pause/OptionsMenu.h"
+#include "bench/support/ScreenBenchRoom.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
-#include "catalogue/Resources.h"
-#include "platform/CRand.h"
-#include "runekiln/lib/app/HeadlessRuntime.h"
 #include "runekiln/lib/graphics/FrameFlush.h"
-#include "runekiln/lib/graphics/RunekilnGraphics.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
-#include "runekiln/lib/resources/ResourceDatabase.h"
-#include "runekiln/lib/rooms/ResidentRoom.h"
 #include "runekiln/lib/script/ScriptAccess.h"
-#include "runekiln/lib/variables/RoomGlobals.h"
-#include "tests/support/CatalogueObjects.h"
-#include "tests/support/ScriptWorld.h"
 
 namespace qwv2 {
 SubsystemTables options_pause_registrations();
@@ -39,59 +28,20 @@ namespace {
 using qwv2::catalogue::ObjectId;
 using qwv2::catalogue::VariableId;
 
-class OptionsRoom {
+class OptionsRoom : public benchsupport::ScreenBenchRoom {
 public:
     OptionsRoom()
+        : ScreenBenchRoom("options menu bench",
+                          {qwv2::options_pause_registrations(), qwv2::controls_config_registrations()})
     {
-        for (const qwv2::EventEntry& entry : qwv2::options_pause_registrations().events)
-            events_.push_back(entry.registration);
-        for (const qwv2::EventEntry& entry : qwv2::controls_config_registrations().events)
-            events_.push_back(entry.registration);
-        lists_[0] = {"options menu bench", events_, {}};
-        gml::HeadlessOptions options{.sineTable = true,
-                                     .variableCount = worldsupport::kGameVariableCount,
-                                     .globalCount = worldsupport::kGameGlobalCount,
-                                     .rooms = true,
-                                     .resources = true,
-                                     .sprites = true,
-                                     .instances = true,
-                                     .tables =
-                                         [](gml::ResourceDatabase& data) {
-                                             data.SetObjects(worldsupport::catalogue_object_records());
-                                             data.SetSprites(std::vector<gml::SpriteSize>(
-                                                 static_cast<size_t>(qwv2::catalogue::kSpriteIdCount), {16, 48, 40}));
-                                         },
-                                     .events = lists_,
-                                     .handles = true,
-                                     .globals = true,
-                                     .room = &room_,
-                                     .roomWidth = 640,
-                                     .roomHeight = 360};
-        options.graphics = options.surfaces = true;
-        runtime_.Start(options);
-        gml::room_array_set(gml::kViewWView, 0, 640);
-        gml::room_array_set(gml::kViewHView, 0, 360);
-        platform::CSrand(47);
         gml::script::create(0, 0, ObjectId::objOptionsMenu);
         menu = gml::script::first_instance(ObjectId::objOptionsMenu);
         for (int warm = 0; warm < 20; ++warm) objOptionsMenu_Step(menu, menu);
         gml::script::set(menu, VariableId::page, 3);
         Drain();
     }
-    ~OptionsRoom()
-    {
-        Drain();
-        runtime_.Stop();
-    }
-    static void Drain() { gml::RunekilnGraphics::Instance()->FinishCommandFrame(); }
 
     gml::GMLInstance* menu = nullptr;
-
-private:
-    std::vector<gml::EventRegistration> events_;
-    gml::RegistrationList lists_[1];
-    gml::ResidentRoom room_{0};
-    gml::HeadlessRuntime runtime_;
 };
 
 void remove_flyers()

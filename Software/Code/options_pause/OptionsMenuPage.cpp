@@ -173,8 +173,8 @@ void page_note(GMLInstance* self, double y)
         gml::surface_set_target(slot(self, VariableId::note_surface));
         gml::draw_clear_alpha(Value(kBlack), Value(0));
         page_text(0, 0, note.get(), top, bottom);
+        // Back to the page, which is still below on the target stack.
         gml::surface_reset_target();
-        gml::surface_set_target(slot(self, VariableId::page_surface));
     }
     gml::draw_set_font(Value(ToIndex(FontId::fntOptionsEntry)));
     set(self, VariableId::entry_y_offset, get(self, VariableId::entry_y_offset) + kPageNoteRoom);

@@ -1,70 +1,41 @@
-// The options screen's room (640 x 360, view 0 the whole room) with the
-// options menu's events and those of the backdrop figures and the controls
-// menu as the game registers them, the game's input filters, a "config:"
-// mount beside the save-data store for the window and controls files, and a
-// desktop whose size makes the display-mode list (without a graphics
+// The options screen's room beside the pause room's world (640 x 360, view
+// 0 the whole room, the options menu's events with those of the backdrop
+// figures and the controls menu as the game registers them, the game's
+// input filters, a "config:" mount for the window and controls files), and
+// a desktop whose size makes the display-mode list (without a graphics
 // device the list holds the desktop's size alone).
 #pragma once
 
-#include "Software/Code/shared_scripts/ScreenWorld.h"
+#include "PauseWorld.h"
 
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include "Software/Code/app/QWV2ActionMap.h"
-#include "Software/Code/app/Registration.h"
 #include "Software/Code/app/WindowSettings.h"
 #include "Software/Code/options_pause/OptionsMenu.h"
 #include "engine/graphics/TxDesktopRect.h"
-#include "engine/input/PadTestSupport.h"
-#include "runekiln/lib/graphics/RunekilnGraphics.h"
-#include "runekiln/lib/script/ScriptKeys.h"
-
-namespace qwv2 {
-SubsystemTables app_registrations();
-SubsystemTables options_pause_registrations();
-SubsystemTables controls_config_registrations();
-}  // namespace qwv2
 
 namespace optionstest {
 
-using namespace choicetest;
-using gml::script::Value;
+using namespace pausetest;
 
-class OptionsWorld : public ScreenWorld {
+class OptionsWorld : public PauseWorld {
 protected:
-    static constexpr double kOptionsWidth = 640;
-    static constexpr double kOptionsHeight = 360;
+    static constexpr double kOptionsWidth = kPauseWidth;
 
-    qwv2::SubsystemTables Tables() override { return qwv2::options_pause_registrations(); }
-    std::vector<int32_t> Rooms() override { return {ToIndex(RoomId::rmMenuHome), ToIndex(RoomId::rmOptionsRoom)}; }
-    double Width() override { return kOptionsWidth; }
-    double Height() override { return kOptionsHeight; }
-
-    gml::HeadlessOptions Options() override
+    std::vector<int32_t> Rooms() override
     {
-        gml::HeadlessOptions options = ScreenWorld::Options();
-        options.audio = false;
-        for (const qwv2::EventEntry& entry : qwv2::controls_config_registrations().events)
-            events_.push_back(entry.registration);
-        for (const qwv2::InputFilterEntry& entry : qwv2::app_registrations().inputFilters)
-            filters_.push_back(entry.registration);
-        lists_[0] = {"options test", events_, filters_};
-        return options;
+        std::vector<int32_t> rooms = PauseWorld::Rooms();
+        rooms.push_back(ToIndex(RoomId::rmMenuHome));
+        rooms.push_back(ToIndex(RoomId::rmOptionsRoom));
+        return rooms;
     }
 
     void SetUp() override
     {
-        ASSERT_TRUE(TxInputManager::Create<padtest::PadInput>());
-        QWV2ActionMap::Create();
-        QWV2ActionMap::Instance()->ResetToDefaults();
-        ScreenWorld::SetUp();
+        PauseWorld::SetUp();
         if (HasFatalFailure()) return;
-        TxFileSystem::SetRootPath(kTxMountConfig, TxString("Quillwave2"), true);
-        config_ = TxFileSystem::Instance()->CreateMount(kTxMountConfig);
-        ASSERT_TRUE(config_ && config_->WaitUntilAvailable());
-        SetView(0, 0, kOptionsWidth, kOptionsHeight, 0);
         SetDesktop(1920, 1080);
         for (GlobalSlot setting :
              {GlobalSlot::censorship, GlobalSlot::movement_mode, GlobalSlot::vsync, GlobalSlot::cloud_auto_sync})
@@ -80,10 +51,7 @@ protected:
               ObjectId::objOptionsSceneryNear, ObjectId::objOptionsSceneryMid, ObjectId::objOptionsSceneryFar,
               ObjectId::objOptionsFlyerA, ObjectId::objOptionsFlyerB, ObjectId::objOptionsDrifter})
             Clear(object);
-        config_.Release();
-        ScreenWorld::TearDown();
-        QWV2ActionMap::Destroy();
-        TxInputManager::Destroy();
+        PauseWorld::TearDown();
         TxSetDesktopSize(0, 0);
         window_settings_forget();
     }
@@ -109,10 +77,6 @@ protected:
     }
     static void Hold(gml::GMLInstance* menu, double key) { Perform(menu, gml::kEventKeyboard, key); }
 
-    static double Element(gml::GMLInstance* instance, VariableId variable, uint32_t index)
-    {
-        return gml::value_number(gml::value_element_get(Variable(instance, variable), index));
-    }
     static std::string ElementText(gml::GMLInstance* instance, VariableId variable, uint32_t index)
     {
         return Text(gml::value_element_get(Variable(instance, variable), index));
@@ -120,10 +84,6 @@ protected:
     static std::string Label(gml::GMLInstance* menu, uint32_t page, uint32_t entry)
     {
         return Text(gml::value_element_2d(Variable(menu, VariableId::menu_items), page, entry));
-    }
-    static void SetElement(gml::GMLInstance* instance, VariableId variable, uint32_t index, double value)
-    {
-        gml::value_set_real(gml::value_element(Variable(instance, variable), index), value);
     }
     static void SetOwn(gml::GMLInstance* instance, VariableId variable, double value)
     {
@@ -160,9 +120,6 @@ protected:
         file->Close();
         window_settings_forget();
     }
-
-    TxPointer<TxMount> config_;
-    std::vector<gml::InputFilterRegistration> filters_;
 };
 
 }  // namespace optionstest

@@ -454,6 +454,12 @@ TEST_F(OptionsMenu, TheStepMakesLostSurfacesAgainAndSwaysTheView)
         EXPECT_TRUE(Live(Own(menu_, surface)));
         EXPECT_EQ(Size(gml::surface_get_width, Own(menu_, surface)), kOptionsWidth);
     }
+    // The top page's note goes through its own surface: the step leaves
+    // the screen as the target.
+    Show(menu_, 0, 0);
+    objOptionsMenu_Step(menu_, menu_);
+    gml::RunekilnGraphics::Instance()->WaitUntilDrained();
+    EXPECT_FALSE(gml::RunekilnGraphics::Instance()->IsTargetOverridden());
     SetOwn(menu_, VariableId::options_wobble_phase, 720);
     objOptionsMenu_Step(menu_, menu_);
     EXPECT_NEAR(View(gml::kViewAngle), 0, 1e-9) << "a quarter of the sway's turn";
