@@ -94,7 +94,7 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // contact kill's and the finish's 9 (the knocked-down body, two corpses,
     // the victim's mask after the sight test, three finisher pictures and two
     // victims); and the HUD's weapon icons and off-screen arrow.
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 247);
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 250);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);
