@@ -1,5 +1,7 @@
 #include "Software/Code/level_select/AchievementNamesDisplay.h"
 
+#include "Software/Code/controls_config/AchievementListTable.h"
+
 #include <cmath>
 
 #include "catalogue/Globals.h"
@@ -22,17 +24,6 @@ namespace {
 using namespace gml::script;
 using namespace qwv2::catalogue;
 
-constexpr int kNoticeTitles = 29;
-// clang-format off
-constexpr const char* kNoticeTitleTexts[kNoticeTitles] = {
-    "EVERY LAST ONE", "FIRST RUN DONE", "HARD RUN DONE", "ON TARGET", "PROP DANCE",
-    "ALL MASKS", "FULL#ARMOURY", "EVERY LOADOUT", "EVERY#STYLE", "THE WHOLE CREW",
-    "STYLE CLEARS", "LOADOUT CLEARS", "HANDS#CLEAN", "PICTURE#PERFECT", "ONE OF#EACH",
-    "BREAKER#BREAKER", "A THOUSAND CUTS", "FIFTY THOUSAND", "STREET FIGHT", "NINE STAGES",
-    "ROAD RUNNER", "CLEAN SWEEP", "NOT A#SHOT", "THE#LONG LIST", "FRESH#START",
-    "COMBO#FIVE", "COMBO#TEN", "COMBO#FIFTEEN", "COMBO TWENTY"};
-// clang-format on
-
 constexpr double kNoticeOut = 160;
 constexpr double kNoticeSlideStep = 8;
 constexpr double kNoticeHoldSteps = 100;
@@ -49,13 +40,11 @@ void notice_projection(double x, double y, double width, double height, double a
 
 }  // namespace
 
-const char* achievement_title(int n) { return n >= 0 && n < kNoticeTitles ? kNoticeTitleTexts[n] : ""; }
-
 void objAchievementNamesDisplay_Create(gml::GMLInstance* self, gml::GMLInstance*)
 {
     GMLValue* titles = slot(self, VariableId::achievement_titles);
-    for (int n = 0; n < kNoticeTitles; ++n)
-        gml::value_set_string(gml::value_element(titles, static_cast<uint32_t>(n)), TxString(kNoticeTitleTexts[n]));
+    for (int n = 0; n < qwv2::kAchievementCount; ++n)
+        gml::value_set_string(gml::value_element(titles, static_cast<uint32_t>(n)), TxString(achievement_title(n)));
     set(self, VariableId::achievement_shown, std::floor(gml::random_real(kNoticeFirstShown)));
     set(self, VariableId::slide_offset, kNoticeOut);
     set(self, VariableId::appearing, 1);

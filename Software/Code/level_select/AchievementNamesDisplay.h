@@ -8,9 +8,6 @@ namespace gml {
 class GMLInstance;
 }  // namespace gml
 
-// The title of achievement n (0 to 28); "#" breaks a title into two lines.
-const char* achievement_title(int n);
-
 void objAchievementNamesDisplay_Create(gml::GMLInstance* self, gml::GMLInstance* other);
 void objAchievementNamesDisplay_BeginStep(gml::GMLInstance* self, gml::GMLInstance* other);
 void objAchievementNamesDisplay_EndStep(gml::GMLInstance* self, gml::GMLInstance* other);

@@ -261,12 +261,3 @@ void chapter_card_escape(gml::GMLInstance* self, gml::GMLInstance*)
 
 void chapter_card_scene_up(gml::GMLInstance* self, gml::GMLInstance*) { ask_scene_step(self, -1); }
 void chapter_card_scene_down(gml::GMLInstance* self, gml::GMLInstance*) { ask_scene_step(self, 1); }
-
-void forward_to_up_key(gml::GMLInstance* self, gml::GMLInstance* other)
-{
-    gml::event_perform(self, other, Value(gml::kEventKeyPress), Value(kVkUp));
-}
-void forward_to_down_key(gml::GMLInstance* self, gml::GMLInstance* other)
-{
-    gml::event_perform(self, other, Value(gml::kEventKeyPress), Value(kVkDown));
-}

@@ -17,6 +17,3 @@ void chapter_card_escape(gml::GMLInstance* self, gml::GMLInstance* other);
 // Up and Down move the highlighted scene of a four-scene card.
 void chapter_card_scene_up(gml::GMLInstance* self, gml::GMLInstance* other);
 void chapter_card_scene_down(gml::GMLInstance* self, gml::GMLInstance* other);
-// A card turns Left and A into Up, Right, D and S into Down.
-void forward_to_up_key(gml::GMLInstance* self, gml::GMLInstance* other);
-void forward_to_down_key(gml::GMLInstance* self, gml::GMLInstance* other);

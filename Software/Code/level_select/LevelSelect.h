@@ -17,10 +17,10 @@ void objLevelSelect_KeyEscape(gml::GMLInstance* self, gml::GMLInstance* other);
 void objLevelSelect_KeySpace(gml::GMLInstance* self, gml::GMLInstance* other);
 void objLevelSelect_KeyLeft(gml::GMLInstance* self, gml::GMLInstance* other);
 void objLevelSelect_KeyRight(gml::GMLInstance* self, gml::GMLInstance* other);
-// The A and D keys and the left press act as Left, Right and Enter.
+// The A and D keys act as Left and Right (the left press as Enter is the
+// menus' shared menu_click_as_enter).
 void menu_forward_a_left(gml::GMLInstance* self, gml::GMLInstance* other);
 void menu_forward_d_right(gml::GMLInstance* self, gml::GMLInstance* other);
-void forward_to_enter_key(gml::GMLInstance* self, gml::GMLInstance* other);
 
 // A cleared surface of the room's size.
 double level_select_new_surface();

@@ -119,7 +119,3 @@ void menu_forward_d_right(gml::GMLInstance* self, gml::GMLInstance* other)
 {
     gml::event_perform(self, other, Value(gml::kEventKeyPress), Value(kVkRight));
 }
-void forward_to_enter_key(gml::GMLInstance* self, gml::GMLInstance* other)
-{
-    gml::event_perform(self, other, Value(gml::kEventKeyPress), Value(kVkEnter));
-}

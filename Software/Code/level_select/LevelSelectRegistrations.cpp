@@ -1,12 +1,15 @@
 // The level select subsystem's tables: the level select, its chapter cards,
-// the menu fade overlay of its room, the leaderboard screen, and the
-// achievement notice.
+// the menu fade overlay of its room, the leaderboard screen, the achievement
+// notice and the achievement list.
 #include "Software/Code/app/Registration.h"
+#include "Software/Code/controls_config/MenuBackdrop.h"
 #include "Software/Code/level_select/AchievementNamesDisplay.h"
+#include "Software/Code/level_select/AchievementsMenu.h"
 #include "Software/Code/level_select/ChapterCard.h"
 #include "Software/Code/level_select/LeaderboardScreen.h"
 #include "Software/Code/level_select/LevelSelect.h"
 #include "Software/Code/level_select/MenuFadeOverlay.h"
+#include "Software/Code/options_pause/MenuEventForwarding.h"
 #include "runekiln/lib/script/ScriptKeys.h"
 
 namespace qwv2 {
@@ -24,13 +27,13 @@ using namespace gml::script;
     {card, gml::kEventKeyPress, kVkEscape, chapter_card_escape},                      \
     {card, gml::kEventKeyPress, kVkUp, chapter_card_scene_up},                        \
     {card, gml::kEventKeyPress, kVkDown, chapter_card_scene_down},                    \
-    {card, gml::kEventKeyPress, kVkLeft, forward_to_up_key},                          \
-    {card, gml::kEventKeyPress, kVkA, forward_to_up_key},                             \
-    {card, gml::kEventKeyPress, kVkW, forward_to_up_key},                             \
-    {card, gml::kEventKeyPress, kVkRight, forward_to_down_key},                       \
-    {card, gml::kEventKeyPress, kVkD, forward_to_down_key},                           \
-    {card, gml::kEventKeyPress, kVkS, forward_to_down_key},                           \
-    {card, gml::kEventMouse, gml::kMousePressedAnywhere, forward_to_enter_key}
+    {card, gml::kEventKeyPress, kVkLeft, menu_forward_up},                          \
+    {card, gml::kEventKeyPress, kVkA, menu_forward_up},                             \
+    {card, gml::kEventKeyPress, kVkW, menu_forward_up},                             \
+    {card, gml::kEventKeyPress, kVkRight, menu_forward_down},                       \
+    {card, gml::kEventKeyPress, kVkD, menu_forward_down},                           \
+    {card, gml::kEventKeyPress, kVkS, menu_forward_down},                           \
+    {card, gml::kEventMouse, gml::kMousePressedAnywhere, menu_click_as_enter}
 
 constexpr EventEntry kEvents[] = {
     QWV2_CARD_EVENTS(objChapterCard),
@@ -46,7 +49,7 @@ constexpr EventEntry kEvents[] = {
     {objLevelSelect, gml::kEventKeyPress, kVkRight, objLevelSelect_KeyRight},
     {objLevelSelect, gml::kEventKeyPress, kVkA, menu_forward_a_left},
     {objLevelSelect, gml::kEventKeyPress, kVkD, menu_forward_d_right},
-    {objLevelSelect, gml::kEventMouse, gml::kMousePressedAnywhere, forward_to_enter_key},
+    {objLevelSelect, gml::kEventMouse, gml::kMousePressedAnywhere, menu_click_as_enter},
     {objLevelSelect, gml::kEventMouse, gml::kMousePressedAnywhere + kMbRight, objLevelSelect_RightPress},
     // The leaderboard screen.
     {objLeaderboardScreen, gml::kEventCreate, 0, objLeaderboardScreen_Create},
@@ -66,6 +69,23 @@ constexpr EventEntry kEvents[] = {
     {objAchievementNamesDisplay, gml::kEventStep, gml::kStepBegin, objAchievementNamesDisplay_BeginStep},
     {objAchievementNamesDisplay, gml::kEventStep, gml::kStepEnd, objAchievementNamesDisplay_EndStep},
     {objAchievementNamesDisplay, gml::kEventDraw, 0, objAchievementNamesDisplay_Draw},
+    // The achievement list.
+    {objAchievementsMenu, gml::kEventCreate, 0, objAchievementsMenu_Create},
+    {objAchievementsMenu, gml::kEventStep, gml::kStepNormal, objAchievementsMenu_Step},
+    {objAchievementsMenu, gml::kEventDraw, 0, objAchievementsMenu_Draw},
+    {objAchievementsMenu, gml::kEventAlarm, 0, menu_scenery_alarm_near},
+    {objAchievementsMenu, gml::kEventAlarm, 1, menu_scenery_alarm_mid},
+    {objAchievementsMenu, gml::kEventAlarm, 2, menu_scenery_alarm_far},
+    {objAchievementsMenu, gml::kEventAlarm, 3, menu_drifter_spawn},
+    {objAchievementsMenu, gml::kEventKeyPress, kVkEscape, objAchievementsMenu_KeyEscape},
+    {objAchievementsMenu, gml::kEventKeyPress, kVkUp, objAchievementsMenu_KeyUp},
+    {objAchievementsMenu, gml::kEventKeyPress, kVkDown, objAchievementsMenu_KeyDown},
+    {objAchievementsMenu, gml::kEventKeyboard, kVkUp, objAchievementsMenu_HeldUp},
+    {objAchievementsMenu, gml::kEventKeyboard, kVkDown, objAchievementsMenu_HeldDown},
+    {objAchievementsMenu, gml::kEventKeyboard, kVkS, menu_forward_held_down},
+    {objAchievementsMenu, gml::kEventKeyboard, kVkW, menu_forward_held_up},
+    {objAchievementsMenu, gml::kEventKeyPress, kVkS, menu_forward_down},
+    {objAchievementsMenu, gml::kEventKeyPress, kVkW, menu_forward_up},
 };
 #undef QWV2_CARD_EVENTS
 

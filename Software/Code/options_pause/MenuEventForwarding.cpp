@@ -27,6 +27,16 @@ void menu_forward_down(gml::GMLInstance* self, gml::GMLInstance* other)
     forward_key(self, other, gml::script::kVkDown);
 }
 
+void menu_forward_held_up(gml::GMLInstance* self, gml::GMLInstance* other)
+{
+    forward_event(self, other, gml::kEventKeyboard, gml::script::kVkUp);
+}
+
+void menu_forward_held_down(gml::GMLInstance* self, gml::GMLInstance* other)
+{
+    forward_event(self, other, gml::kEventKeyboard, gml::script::kVkDown);
+}
+
 void menu_forward_w(gml::GMLInstance* self, gml::GMLInstance* other) { forward_key(self, other, gml::script::kVkW); }
 
 void menu_forward_s(gml::GMLInstance* self, gml::GMLInstance* other) { forward_key(self, other, gml::script::kVkS); }

@@ -5,7 +5,8 @@
 // and other; an object without a handler for the performed event does
 // nothing. The same handlers serve every screen that binds them: a
 // screen's Left, A or W bound to menu_forward_up, its Right, D or S to
-// menu_forward_down, its click to menu_click_as_enter.
+// menu_forward_down, its click to menu_click_as_enter, its held W or S to
+// menu_forward_held_up or menu_forward_held_down.
 #pragma once
 
 namespace gml {
@@ -16,6 +17,10 @@ class GMLInstance;
 void menu_forward_up(gml::GMLInstance* self, gml::GMLInstance* other);
 // Performs key press Down (40).
 void menu_forward_down(gml::GMLInstance* self, gml::GMLInstance* other);
+// Performs key held Up (38) and key held Down (40): the achievement list's
+// held W and S.
+void menu_forward_held_up(gml::GMLInstance* self, gml::GMLInstance* other);
+void menu_forward_held_down(gml::GMLInstance* self, gml::GMLInstance* other);
 // Performs key press W (87): the main menu's and the pause menu's Up.
 void menu_forward_w(gml::GMLInstance* self, gml::GMLInstance* other);
 // Performs key press S (83): the main menu's and the pause menu's Down.

@@ -1,4 +1,5 @@
 #include "Software/Code/controls_config/MenuBackdrop.h"
+#include "Software/Code/controls_config/MenuFlyerSpawns.h"
 #include "Software/Code/options_pause/OptionsMenu.h"
 #include "Software/Code/options_pause/OptionsMenuPaint.h"
 #include "catalogue/InstanceVariables.h"
@@ -18,36 +19,11 @@ using qwv2::catalogue::VariableId;
 using qwv2::options::room_height;
 using qwv2::options::room_width;
 
-// A flyer band: one roll in n a step, its scale and rightward speed.
-struct FlyerBand {
-    double odds;
-    double scale;
-    double scaleSpread;
-    double speed;
-};
-constexpr FlyerBand kStepFlyerBands[] = {{60, 0.8, 0.4, 6}, {30, 0.5, 0.2, 4}, {10, 0.3, 0.1, 2}};
-// The value of round(random(n)) that spawns a flyer.
-constexpr double kStepFlyerDraw = 2;
 constexpr double kStepSway = 1.5;
 
 void step_count_down(GMLInstance* self, VariableId timer)
 {
     if (get(self, timer) > 0) set(self, timer, get(self, timer) - 1);
-}
-
-void step_spawn_flyers(GMLInstance* self)
-{
-    for (const FlyerBand& band : kStepFlyerBands) {
-        if (gml::round_real(gml::random_real(band.odds)) != kStepFlyerDraw) continue;
-        const double y = gml::random_real(room_height());
-        const double object = choose(ToIndex(ObjectId::objOptionsFlyerB), ToIndex(ObjectId::objOptionsFlyerA));
-        const double flyer = create(-32, y, static_cast<int32_t>(object));
-        set(self, VariableId::spawned_id, flyer);
-        const double scale = band.scale + gml::random_real(band.scaleSpread);
-        set_image_xscale(flyer, scale);
-        set_image_yscale(flyer, scale);
-        if (GMLInstance* made = instance_of(flyer)) set(made, Builtin::hspeed, band.speed + gml::random_real(1));
-    }
 }
 
 void step_keep_surface(GMLInstance* self, VariableId surface)
@@ -66,7 +42,7 @@ void objOptionsMenu_Step(gml::GMLInstance* self, gml::GMLInstance*)
 {
     step_count_down(self, VariableId::esc_lock);
     gml::room_array_set(gml::kViewAngle, 0, kStepSway * cosd(get(self, VariableId::options_wobble_phase) * 0.125));
-    step_spawn_flyers(self);
+    menu_flyers_spawn(self);
     step_count_down(self, VariableId::open_delay);
     step_keep_surface(self, VariableId::page_surface);
     step_keep_surface(self, VariableId::backdrop_surface);

@@ -61,6 +61,7 @@ constexpr BuiltinAccess kBuiltins[] = {
     {kVarHSpeed, ref_hspeed, set_hspeed_via_ref},
     {kVarImageAlpha, ref_image_alpha, nullptr},
     {kVarSpriteWidth, ref_sprite_width, nullptr},
+    {kVarSpriteHeight, ref_sprite_height, nullptr},
 };
 
 const BuiltinAccess& builtin_access(Builtin variable) { return kBuiltins[static_cast<int32_t>(variable)]; }

@@ -95,11 +95,12 @@ enum class Builtin {
     hspeed,
     image_alpha,
     sprite_width,
+    sprite_height,
 };
 
 // A built-in of the caller (0 without a caller), and its write through the
-// variable's setter (object_index, id, image_alpha and sprite_width are
-// not written).
+// variable's setter (object_index, id, image_alpha, sprite_width and
+// sprite_height are not written).
 double get(const GMLInstance* self, Builtin variable);
 void set(GMLInstance* self, Builtin variable, double value);
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Software/Code/controls_config/AchievementListTable.h"
 #include "Software/Code/level_select/AchievementNamesDisplay.h"
 #include "Software/Code/shared_scripts/ScreenWorld.h"
 
