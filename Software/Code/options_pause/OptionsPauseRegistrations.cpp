@@ -1,9 +1,12 @@
 // The options and pause menus subsystem's tables: the pause room's screen
-// and menu.
+// and menu, the act card, the tape transition.
 #include "Software/Code/app/Registration.h"
+#include "Software/Code/gore_decals/SetFlagHandler.h"
+#include "Software/Code/options_pause/ActTitleCard.h"
 #include "Software/Code/options_pause/MenuEventForwarding.h"
 #include "Software/Code/options_pause/PauseMenu.h"
 #include "Software/Code/options_pause/PauseScreenController.h"
+#include "Software/Code/options_pause/TapeTransition.h"
 #include "runekiln/lib/script/ScriptKeys.h"
 
 namespace qwv2 {
@@ -28,6 +31,17 @@ constexpr EventEntry kEvents[] = {
     {objPauseMenu, gml::kEventKeyPress, kVkD, objPauseMenu_KeyD},
     {objPauseMenu, gml::kEventKeyPress, kVkS, objPauseMenu_KeyS},
     {objPauseMenu, gml::kEventKeyPress, kVkW, objPauseMenu_KeyW},
+    // The act card.
+    {objActTitleCard, gml::kEventCreate, 0, objActTitleCard_Create},
+    {objActTitleCard, gml::kEventStep, gml::kStepNormal, objActTitleCard_Step},
+    {objActTitleCard, gml::kEventDraw, 0, objActTitleCard_Draw},
+    {objActTitleCard, gml::kEventAlarm, 0, set_flag_handler},
+    {objActTitleCard, gml::kEventOther, gml::kOtherRoomEnd, objActTitleCard_RoomEnd},
+    // The tape transition.
+    {objTapeTransition, gml::kEventCreate, 0, objTapeTransition_Create},
+    {objTapeTransition, gml::kEventStep, gml::kStepNormal, objTapeTransition_Step},
+    {objTapeTransition, gml::kEventDraw, 0, objTapeTransition_Draw},
+    {objTapeTransition, gml::kEventOther, gml::kOtherRoomEnd, objTapeTransition_RoomEnd},
 };
 
 }  // namespace
