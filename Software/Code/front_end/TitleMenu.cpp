@@ -74,8 +74,8 @@ void objTitleDrifter_Create(gml::GMLInstance* self, gml::GMLInstance*)
     set(self, Builtin::image_speed, 0);
     set(self, Builtin::hspeed, -1 - gml::random_real(0.5));
     // choose() of the four sprites: one draw of random(4).
-    constexpr SpriteId kSprites[] = {SpriteId::sprTitleDrifter1, SpriteId::sprTitleDrifter2,
-                                     SpriteId::sprTitleDrifter3, SpriteId::sprTitleDrifter4};
+    constexpr SpriteId kSprites[] = {SpriteId::sprTitleDrifter1, SpriteId::sprTitleDrifter2, SpriteId::sprTitleDrifter3,
+                                     SpriteId::sprTitleDrifter4};
     set(self, Builtin::sprite_index, ToIndex(kSprites[static_cast<int>(gml::random_real(4))]));
 }
 

@@ -92,9 +92,8 @@ void tdraw_drifters(gml::GMLInstance* self)
             const double lower = rim == 0 ? kBlack : T;
             gml::draw_sprite_general(o->Slot(gml::kVarSpriteIndex), o->Slot(gml::kVarImageIndex), Value(0), Value(0),
                                      Value(64), Value(128), Value(tdraw_own(o, gml::kVarX) - 32 - rim),
-                                     o->Slot(gml::kVarY), o->Slot(gml::kVarImageXScale),
-                                     o->Slot(gml::kVarImageYScale), Value(0), Value(upper), Value(upper), Value(lower),
-                                     Value(lower), Value(1));
+                                     o->Slot(gml::kVarY), o->Slot(gml::kVarImageXScale), o->Slot(gml::kVarImageYScale),
+                                     Value(0), Value(upper), Value(upper), Value(lower), Value(lower), Value(1));
         }
     });
 }

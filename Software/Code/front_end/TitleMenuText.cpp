@@ -43,7 +43,8 @@ void tmenu_layers(gml::GMLInstance* self, const gml::GMLValue* title, double ang
     set(self, VariableId::i, 0);
     for (int n = 0; n < kTitleMenuLayers; ++n) {
         const double i = get(self, VariableId::i);
-        set(self, VariableId::layer_colour, merge_colour(tmenu_cyan(angle), kBlack, 0.4 + 0.4 * cosd(15 * i - 4 * angle)));
+        set(self, VariableId::layer_colour,
+            merge_colour(tmenu_cyan(angle), kBlack, 0.4 + 0.4 * cosd(15 * i - 4 * angle)));
         tmenu_colour(get(self, VariableId::layer_colour));
         tmenu_text(W / 2, 0.33 * H - 0.5 * i, title, 0.8 + 0.01 * i);
         set(self, VariableId::i, i + 1);
@@ -103,15 +104,14 @@ void tmenu_face(gml::GMLInstance* self, const gml::GMLValue* title, double angle
     for (int k = 0; k < 4; ++k)
         corner[k] = merge_colour(kBlack, get(self, VariableId::layer_colour), 0.5 + 0.5 * cosd(angle + 90 * k));
     gml::draw_text_transformed_colour(Value(W / 2), Value(y1), title, Value(1.0), Value(1.0), Value(0),
-                                      Value(corner[0]), Value(corner[1]), Value(corner[2]), Value(corner[3]),
-                                      Value(1));
+                                      Value(corner[0]), Value(corner[1]), Value(corner[2]), Value(corner[3]), Value(1));
 }
 
 void tmenu_side_piece(double frame, double x, double top, double bottom)
 {
-    gml::draw_sprite_general(Value(ToIndex(SpriteId::sprTitleSidePieces)), Value(frame), Value(0), Value(0),
-                             Value(64), Value(128), Value(x), Value(tmenu_text_height() - 112), Value(1), Value(1),
-                             Value(0), Value(top), Value(top), Value(bottom), Value(bottom), Value(1));
+    gml::draw_sprite_general(Value(ToIndex(SpriteId::sprTitleSidePieces)), Value(frame), Value(0), Value(0), Value(64),
+                             Value(128), Value(x), Value(tmenu_text_height() - 112), Value(1), Value(1), Value(0),
+                             Value(top), Value(top), Value(bottom), Value(bottom), Value(1));
 }
 
 void tmenu_side_pieces(gml::GMLInstance* self, double angle)

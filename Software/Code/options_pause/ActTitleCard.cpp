@@ -89,7 +89,8 @@ void act_paint_letter(gml::GMLInstance* self)
         Value flicker;
         gml::make_colour_hsv(flicker.out(), Value(hue), Value(saturation), Value(255));
         const double layer = get(self, VariableId::extrude_layer);
-        gml::draw_set_colour(Value(merge_colour(kBlack, merge_colour(kRed, flicker.Number(), mix), layer * (1.0 / 13))));
+        gml::draw_set_colour(
+            Value(merge_colour(kBlack, merge_colour(kRed, flicker.Number(), mix), layer * (1.0 / 13))));
         act_letter_text(x + layer, H * 0.5 - layer, letter);
         set(self, VariableId::extrude_layer, layer + 1);
     }

@@ -33,7 +33,6 @@ double act_draw_height() { return gml::value_number(&gml::room_height_global());
 double act_draw_pulse(double angle) { return 0.5 * cosd(angle) + 0.5; }
 void act_blend(double mode) { gml::draw_set_blend_mode(Value(mode)); }
 
-
 void act_circle(double x, double y, double radius, double inner, double outer)
 {
     gml::draw_circle_colour(Value(x), Value(y), Value(radius), Value(inner), Value(outer), Value(0));
@@ -56,11 +55,10 @@ void act_glows_and_emblem(gml::GMLInstance* self)
         set(self, VariableId::colour_a, kTeal);
         set(self, VariableId::colour_b, kNavy);
     }
-    const double glow =
-        merge_colour(kBlack,
-                     merge_colour(get(self, VariableId::colour_a), get(self, VariableId::colour_b),
-                                  act_draw_pulse(get(self, VariableId::wave_phase))),
-                     get(self, VariableId::glow_fade));
+    const double glow = merge_colour(kBlack,
+                                     merge_colour(get(self, VariableId::colour_a), get(self, VariableId::colour_b),
+                                                  act_draw_pulse(get(self, VariableId::wave_phase))),
+                                     get(self, VariableId::glow_fade));
     act_circle(W / 2, H / 2 - 10, 32, glow, kBlack);
     Value ignored;
     set_keyboard_colour(ignored.out(), Value(glow));
@@ -98,8 +96,8 @@ void act_curtain_box(double left, double right)
 {
     act_blend(2);
     gml::draw_rectangle_colour(Value(-10), Value(-10), Value(gml::room_array_number(gml::kViewWView, 0) + 10),
-                               Value(gml::room_array_number(gml::kViewHView, 0) + 10), Value(left), Value(right), Value(right),
-                               Value(left), Value(0));
+                               Value(gml::room_array_number(gml::kViewHView, 0) + 10), Value(left), Value(right),
+                               Value(right), Value(left), Value(0));
     act_blend(0);
 }
 

@@ -123,8 +123,8 @@ void tape_glyph(gml::GMLInstance* self)
         gml::draw_set_blend_mode(Value(0));
         const double h2 = gml::random_real(255);
         const double face = tape_hsv(h2, gml::random_real(20), 255);
-        gml::draw_sprite_ext(Value(ToIndex(SpriteId::sprTapeOsdGlyph)), Value(glyph), Value(34), Value(24),
-                             Value(1.5), Value(0.75), Value(0), Value(face), Value(1));
+        gml::draw_sprite_ext(Value(ToIndex(SpriteId::sprTapeOsdGlyph)), Value(glyph), Value(34), Value(24), Value(1.5),
+                             Value(0.75), Value(0), Value(face), Value(1));
     }
     set(self, VariableId::osd_blink, blink > 0 ? blink - 1 : kTapeGlyphDark);
 }

@@ -68,7 +68,8 @@ gml::GMLValue* tape_effect_blue(gml::GMLValue* result, gml::GMLInstance* self, g
 gml::GMLValue* tape_effect_noise_a(gml::GMLValue* result, gml::GMLInstance* self, gml::GMLInstance*)
 {
     tape_fx_noise(self);
-    if (get(self, VariableId::static_band) < 40) set(self, VariableId::static_band, get(self, VariableId::static_band) + 2);
+    if (get(self, VariableId::static_band) < 40)
+        set(self, VariableId::static_band, get(self, VariableId::static_band) + 2);
     return gml::value_clear(result);
 }
 

@@ -30,8 +30,9 @@ void scene_array_zero(gml::GMLInstance* self, VariableId array)
 
 void objSceneIntroCard_Create(gml::GMLInstance* self, gml::GMLInstance*)
 {
-    set(self, VariableId::menu_surface, qwv2::new_cleared_surface(gml::value_number(&gml::room_width_global()),
-                                                                   gml::value_number(&gml::room_height_global())));
+    set(self, VariableId::menu_surface,
+        qwv2::new_cleared_surface(gml::value_number(&gml::room_width_global()),
+                                  gml::value_number(&gml::room_height_global())));
     for (uint32_t n = 0; n < kSceneSelectEntries; ++n)
         gml::value_set_string(gml::value_element(slot(self, VariableId::scene_titles), n),
                               TxString(scene_select_title(static_cast<int>(n))));

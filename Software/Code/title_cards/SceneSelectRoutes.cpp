@@ -15,8 +15,8 @@ using namespace gml::script;
 using qwv2::catalogue::GlobalSlot;
 
 constexpr const char* kSceneTitles[kSceneSelectEntries] = {
-    "VADEVAVO VERODA", "BELOW DECK", "CASEFILE",   "COLD PRESS",   "LAST TAKE",    "HIT & MISS",
-    "CLIMBING",        "NO QUARTER", "EXECUTION",  "JUNGLE BLAZE", "DOWN THE HOLE"};
+    "VADEVAVO VERODA", "BELOW DECK", "CASEFILE",  "COLD PRESS",   "LAST TAKE",    "HIT & MISS",
+    "CLIMBING",        "NO QUARTER", "EXECUTION", "JUNGLE BLAZE", "DOWN THE HOLE"};
 
 struct SceneDescriptor {
     double hour, minute, day, month, year;
@@ -74,8 +74,8 @@ void scene_route_text(GlobalSlot slot, const char* text)
 void scene_route_place(const SceneDescriptor& d)
 {
     const Value hour(d.hour), minute(d.minute), day(d.day), month(d.month), year(d.year), place(d.place);
-    const gml::GMLValue* const values[12] = {hour, minute, day, month, year, hour, minute, day, month, year, place,
-                                             place};
+    const gml::GMLValue* const values[12] = {hour,   minute, day,   month, year,  hour,
+                                             minute, day,    month, year,  place, place};
     Value ignored;
     set_chapter_globals(ignored.out(), nullptr, nullptr, values);
 }
