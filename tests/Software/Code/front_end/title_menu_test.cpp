@@ -79,9 +79,8 @@ TEST_F(TitleMenu, HandsOnAtStep300WhateverThePlayerPresses)
         const char* name;
         std::vector<int32_t> keys;
     };
-    const Case cases[] = {{"no input", {}},
-                          {"menu keys", {kVkEnter, kVkUp, kVkDown, kVkEscape}},
-                          {"letters", {kVkA, kVkD, kVkS, kVkW}}};
+    const Case cases[] = {
+        {"no input", {}}, {"menu keys", {kVkEnter, kVkUp, kVkDown, kVkEscape}}, {"letters", {kVkA, kVkD, kVkS, kVkW}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetGlobal(GlobalSlot::level_room, 11);

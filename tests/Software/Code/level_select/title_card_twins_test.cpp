@@ -92,8 +92,9 @@ TEST_F(TitleCardTwins, DripsGrowToEachTwinsCap)
         size_t most;
         int reachedAt;
     };
-    for (const Case& c : {Case{ObjectId::objLevelTitleCardRed, 11, 101}, Case{ObjectId::objLevelTitleCardWhite, 11, 101},
-                          Case{ObjectId::objLevelTitleCardBlue, 4, 30}}) {
+    for (const Case& c :
+         {Case{ObjectId::objLevelTitleCardRed, 11, 101}, Case{ObjectId::objLevelTitleCardWhite, 11, 101},
+          Case{ObjectId::objLevelTitleCardBlue, 4, 30}}) {
         gml::GMLInstance* card = Create(c.twin);
         Step(card, 40);
         EXPECT_EQ(Drips(), 0u);

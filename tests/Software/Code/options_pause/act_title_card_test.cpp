@@ -147,9 +147,8 @@ TEST_F(ActTitleCard, LeavesForTheNextRoomOrRoomZero)
         double nextRoom;
         int32_t entered;
     };
-    const Case cases[] = {{"the entry room", ToIndex(RoomId::rmFirstLevelEntryRoom), 15},
-                          {"no such room", 999, 0},
-                          {"a text", -1, 0}};
+    const Case cases[] = {
+        {"the entry room", ToIndex(RoomId::rmFirstLevelEntryRoom), 15}, {"no such room", 999, 0}, {"a text", -1, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.nextRoom >= 0) SetGlobal(GlobalSlot::act_next_room, c.nextRoom);
