@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "Software/Code/options_pause/TapeScreen.h"
 #include "Software/Code/progress/files/NativeSettings.h"
 #include "Software/Code/screen_effects/TapeEffects.h"
 #include "catalogue/Globals.h"
@@ -41,32 +42,12 @@ double tape_width() { return gml::value_number(&gml::room_width_global()); }
 double tape_height() { return gml::value_number(&gml::room_height_global()); }
 bool tape_in_shortcut() { return current_room() == ToIndex(RoomId::rmTapeShortcut); }
 
-double tape_surface()
-{
-    Value made;
-    gml::surface_create(made.out(), Value(tape_width()), Value(tape_height()));
-    return made.Number();
-}
-
-void tape_sound(GMLValue* (*call)(GMLValue*, const GMLValue*), SoundId sound)
-{
-    Value ignored;
-    call(ignored.out(), Value(ToIndex(sound)));
-}
-
-double tape_hsv(double h, double s, double v)
-{
-    Value colour;
-    gml::make_colour_hsv(colour.out(), Value(h), Value(s), Value(v));
-    return colour.Number();
-}
-
 // A picture hue: any hue, nearly white.
 double tape_pale()
 {
     const double h = gml::random_real(255);
     const double s = gml::random_real(10);
-    return tape_hsv(h, s, 255 - gml::random_real(10));
+    return qwv2::tape_screen_hsv(h, s, 255 - gml::random_real(10));
 }
 
 void tape_blue_state(gml::GMLInstance* self)
@@ -75,13 +56,13 @@ void tape_blue_state(gml::GMLInstance* self)
     if (timer > 0) {
         set(self, VariableId::tape_timer, timer - 1);
         if (timer - 1 == kTapeCueAt) {
-            tape_sound(gml::sound_play, SoundId::sndTapeCue);
+            qwv2::tape_screen_sound(gml::sound_play, SoundId::sndTapeCue);
             set(self, VariableId::osd_glyph, 1 - get(self, VariableId::tape_variant));
             set(self, VariableId::osd_blink, 59);
         }
     } else {
         set(self, VariableId::tape_timer, kTapePlaySteps);
-        tape_sound(gml::sound_play, SoundId::sndTapeRun);
+        qwv2::tape_screen_sound(gml::sound_play, SoundId::sndTapeRun);
         set(self, VariableId::tape_state, get(self, VariableId::tape_variant) == 1 ? 1 : 2);
     }
 }
@@ -92,16 +73,16 @@ void tape_play_state(gml::GMLInstance* self)
     if (timer > 0) {
         set(self, VariableId::tape_timer, timer - 1);
         if (timer - 1 == kTapePlayCueAt) {
-            tape_sound(gml::sound_stop, SoundId::sndTapeRun);
-            tape_sound(gml::sound_play, SoundId::sndTapePlay);
-            tape_sound(gml::sound_play, SoundId::sndTapeCue);
+            qwv2::tape_screen_sound(gml::sound_stop, SoundId::sndTapeRun);
+            qwv2::tape_screen_sound(gml::sound_play, SoundId::sndTapePlay);
+            qwv2::tape_screen_sound(gml::sound_play, SoundId::sndTapeCue);
             set(self, VariableId::osd_glyph, 3);
             set(self, VariableId::osd_blink, 59);
         }
     } else {
         set(self, VariableId::tape_state, 3);
         set(self, VariableId::tape_timer, kTapeRollSteps);
-        tape_sound(gml::sound_play, SoundId::sndTapeRoll);
+        qwv2::tape_screen_sound(gml::sound_play, SoundId::sndTapeRoll);
     }
     const double left = get(self, VariableId::tape_timer);
     const double band = get(self, VariableId::static_band);
@@ -117,12 +98,12 @@ void tape_glyph(gml::GMLInstance* self)
         gml::draw_set_blend_mode(Value(2));
         const double h = gml::random_real(255);
         const double s = gml::random_real(20);
-        const double glow = tape_hsv(h, s, 155 - gml::random_real(5));
+        const double glow = qwv2::tape_screen_hsv(h, s, 155 - gml::random_real(5));
         gml::draw_sprite_ext(Value(ToIndex(SpriteId::sprTapeOsdGlow)), Value(glyph), Value(34), Value(24), Value(1.5),
                              Value(0.75), Value(0), Value(glow), Value(gml::random_real(0.5)));
         gml::draw_set_blend_mode(Value(0));
         const double h2 = gml::random_real(255);
-        const double face = tape_hsv(h2, gml::random_real(20), 255);
+        const double face = qwv2::tape_screen_hsv(h2, gml::random_real(20), 255);
         gml::draw_sprite_ext(Value(ToIndex(SpriteId::sprTapeOsdGlyph)), Value(glyph), Value(34), Value(24), Value(1.5),
                              Value(0.75), Value(0), Value(face), Value(1));
     }
@@ -133,8 +114,8 @@ void tape_glyph(gml::GMLInstance* self)
 
 void objTapeTransition_Create(gml::GMLInstance* self, gml::GMLInstance*)
 {
-    set(self, VariableId::last_frame_surface, tape_surface());
-    set(self, VariableId::work_surface, tape_surface());
+    set(self, VariableId::last_frame_surface, qwv2::tape_screen_surface());
+    set(self, VariableId::work_surface, qwv2::tape_screen_surface());
     const double H = tape_height();
     set(self, VariableId::band_a_y, H * 0.1 + gml::random_real(H * 0.2));
     set(self, VariableId::band_b_y, H * 0.3 + gml::random_real(H * 0.2));
@@ -156,12 +137,12 @@ void objTapeTransition_Create(gml::GMLInstance* self, gml::GMLInstance*)
         set_global(GlobalSlot::level_fx_timer, 60);
     if (tape_in_shortcut()) {
         set(self, VariableId::white_flash_level, 0);
-        tape_sound(gml::sound_play, SoundId::sndTapeRoll);
+        qwv2::tape_screen_sound(gml::sound_play, SoundId::sndTapeRoll);
         set(self, VariableId::tape_state, 3);
     } else {
-        tape_sound(gml::sound_play, SoundId::sndTapeStart);
+        qwv2::tape_screen_sound(gml::sound_play, SoundId::sndTapeStart);
     }
-    tape_sound(gml::sound_stop, SoundId::sndSceneCue);
+    qwv2::tape_screen_sound(gml::sound_stop, SoundId::sndSceneCue);
 }
 
 void objTapeTransition_Step(gml::GMLInstance* self, gml::GMLInstance* other)
