@@ -20,8 +20,7 @@ inline double tape_screen_surface()
 }
 
 // sound_play, sound_stop or sound_loop on the sound.
-inline void tape_screen_sound(gml::GMLValue* (*call)(gml::GMLValue*, const gml::GMLValue*),
-                              catalogue::SoundId sound)
+inline void tape_screen_sound(gml::GMLValue* (*call)(gml::GMLValue*, const gml::GMLValue*), catalogue::SoundId sound)
 {
     gml::script::Value ignored;
     call(ignored.out(), gml::script::Value(catalogue::ToIndex(sound)));
