@@ -5,7 +5,10 @@
 // frame copy and the picture drawn into its work surface). The screen copy
 // itself runs on the graphics command thread beside the timing; the command
 // list is drained, the kept sprite deleted and the level room asked for
-// again outside the timing.
+// again outside the timing. And the tape transition's step in that room for
+// each of its states 0 to 3 (the copy of the work surface, the state's
+// picture and timer rules), held in its state by resetting the timer outside
+// the timing, the command list drained every 64 steps.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -14,6 +17,7 @@
 #include "Software/Code/app/Registration.h"
 #include "Software/Code/front_end/PauseScreen.h"
 #include "Software/Code/options_pause/PauseScreenController.h"
+#include "Software/Code/options_pause/TapeTransition.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
@@ -144,5 +148,33 @@ void BM_PauseScreenStep(benchmark::State& state)
     state.counters["fade"] = get(screen, VariableId::picture_fade);
 }
 BENCHMARK(BM_PauseScreenStep)->Unit(benchmark::kMicrosecond);
+
+void BM_TapeTransitionStep(benchmark::State& state)
+{
+    PauseLevel level;
+    set_global(GlobalSlot::next_room, kBenchLevelRoom);
+    create(0, 0, ObjectId::objTapeTransition);
+    GMLInstance* tape = first_instance(ObjectId::objTapeTransition);
+    const double tapeState = static_cast<double>(state.range(0));
+    // The state again, its timer where no rule fires on the next 64 steps.
+    auto hold = [tape, tapeState] {
+        set(tape, VariableId::tape_state, tapeState);
+        set(tape, VariableId::tape_timer, tapeState == 0 ? 100 : 200);
+        gml::RunekilnGraphics::Instance()->FinishCommandFrame();
+    };
+    hold();
+    int n = 0;
+    for (auto _ : state) {
+        objTapeTransition_Step(tape, tape);
+        if (++n == 64) {
+            state.PauseTiming();
+            hold();
+            n = 0;
+            state.ResumeTiming();
+        }
+    }
+    state.counters["state"] = get(tape, VariableId::tape_state);
+}
+BENCHMARK(BM_TapeTransitionStep)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,10 +1,11 @@
 // The front end subsystem's tables: the main menu and the stand-ins of its
-// two drifting figure kinds.
+// two drifting figure kinds; the title menu and its drifter.
 #include "Software/Code/app/Registration.h"
 #include "Software/Code/front_end/MainMenu.h"
 #include "Software/Code/front_end/MainMenuDraw.h"
 #include "Software/Code/front_end/MainMenuStep.h"
 #include "Software/Code/front_end/MenuDrifters.h"
+#include "Software/Code/front_end/TitleMenu.h"
 #include "Software/Code/options_pause/MenuEventForwarding.h"
 #include "runekiln/lib/script/ScriptKeys.h"
 
@@ -32,6 +33,14 @@ constexpr EventEntry kEvents[] = {
     {objMenuBackdropDrifter, gml::kEventOther, gml::kOtherOutsideRoom, objMenuBackdropDrifter_OutsideRoom},
     {objMenuSkyDrifter, gml::kEventCreate, 0, objMenuSkyDrifter_Create},
     {objMenuSkyDrifter, gml::kEventStep, gml::kStepNormal, objMenuSkyDrifter_Step},
+    // The title menu.
+    {objTitleMenu, gml::kEventCreate, 0, objTitleMenu_Create},
+    {objTitleMenu, gml::kEventAlarm, 0, objTitleMenu_Alarm0},
+    {objTitleMenu, gml::kEventAlarm, 1, objTitleMenu_Alarm1},
+    {objTitleMenu, gml::kEventStep, gml::kStepNormal, objTitleMenu_Step},
+    {objTitleMenu, gml::kEventDraw, 0, objTitleMenu_Draw},
+    {objTitleDrifter, gml::kEventCreate, 0, objTitleDrifter_Create},
+    {objTitleDrifter, gml::kEventStep, gml::kStepNormal, objTitleDrifter_Step},
 };
 
 }  // namespace

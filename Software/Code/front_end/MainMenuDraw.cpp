@@ -40,8 +40,8 @@ constexpr double kDrawFadeOutStep = 0.02;
 // The first scene and act, as a new game announces them.
 constexpr const char* kDrawFirstSceneTitle = "BELOW DECK";
 constexpr const char* kDrawFirstSceneLabel = "1ST SCENE";
-constexpr const char* kDrawFirstActTitle = "LOW TIDE";
-constexpr const char* kDrawFirstActLabel = "1ST ACT";
+constexpr const char* kDrawFirstActTitle = "PROLOGUE";
+constexpr const char* kDrawFirstActLabel = "First Act";
 
 void draw_blend(gml::EBlendModes mode) { gml::draw_set_blend_mode(Value(static_cast<double>(mode))); }
 

@@ -1,11 +1,14 @@
 // The options and pause menus subsystem's tables: the pause room's screen
-// and menu, and the options menu.
+// and menu, the options menu, the act card, the tape transition.
 #include "Software/Code/app/Registration.h"
 #include "Software/Code/controls_config/MenuBackdrop.h"
+#include "Software/Code/gore_decals/SetFlagHandler.h"
+#include "Software/Code/options_pause/ActTitleCard.h"
 #include "Software/Code/options_pause/MenuEventForwarding.h"
 #include "Software/Code/options_pause/OptionsMenu.h"
 #include "Software/Code/options_pause/PauseMenu.h"
 #include "Software/Code/options_pause/PauseScreenController.h"
+#include "Software/Code/options_pause/TapeTransition.h"
 #include "runekiln/lib/script/ScriptKeys.h"
 
 namespace qwv2 {
@@ -47,6 +50,17 @@ constexpr EventEntry kEvents[] = {
     {objOptionsMenu, gml::kEventKeyPress, kVkUp, objOptionsMenu_KeyUp},
     {objOptionsMenu, gml::kEventKeyPress, kVkRight, objOptionsMenu_KeyRight},
     {objOptionsMenu, gml::kEventKeyPress, kVkDown, objOptionsMenu_KeyDown},
+    // The act card.
+    {objActTitleCard, gml::kEventCreate, 0, objActTitleCard_Create},
+    {objActTitleCard, gml::kEventStep, gml::kStepNormal, objActTitleCard_Step},
+    {objActTitleCard, gml::kEventDraw, 0, objActTitleCard_Draw},
+    {objActTitleCard, gml::kEventAlarm, 0, set_flag_handler},
+    {objActTitleCard, gml::kEventOther, gml::kOtherRoomEnd, objActTitleCard_RoomEnd},
+    // The tape transition.
+    {objTapeTransition, gml::kEventCreate, 0, objTapeTransition_Create},
+    {objTapeTransition, gml::kEventStep, gml::kStepNormal, objTapeTransition_Step},
+    {objTapeTransition, gml::kEventDraw, 0, objTapeTransition_Draw},
+    {objTapeTransition, gml::kEventOther, gml::kOtherRoomEnd, objTapeTransition_RoomEnd},
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "Software/Code/options_pause/TapeScreen.h"
 #include "Software/Code/progress/files/NativeSettings.h"
 #include "Software/Code/progress/music/MusicNatives.h"
 #include "Software/Code/screen_effects/TapeEffectPause.h"
@@ -37,26 +38,6 @@ constexpr double kScreenBands = 3;
 
 double screen_room_width() { return gml::value_number(&gml::room_width_global()); }
 double screen_room_height() { return gml::value_number(&gml::room_height_global()); }
-
-double screen_surface()
-{
-    Value made;
-    gml::surface_create(made.out(), Value(screen_room_width()), Value(screen_room_height()));
-    return made.Number();
-}
-
-void screen_sound(GMLValue* (*call)(GMLValue*, const GMLValue*), SoundId sound)
-{
-    Value ignored;
-    call(ignored.out(), Value(ToIndex(sound)));
-}
-
-double screen_hsv(double h, double s, double v)
-{
-    Value colour;
-    gml::make_colour_hsv(colour.out(), Value(h), Value(s), Value(v));
-    return colour.Number();
-}
 
 void screen_blend(gml::EBlendModes mode) { gml::draw_set_blend_mode(Value(static_cast<double>(mode))); }
 
@@ -95,9 +76,9 @@ void screen_leave(GMLInstance*)
     Value live, ignored;
     gml::sprite_exists(live.out(), global(GlobalSlot::pause_snapshot_sprite));
     if (live.Number() != 0) gml::sprite_delete(global(GlobalSlot::pause_snapshot_sprite));
-    screen_sound(gml::sound_stop, SoundId::sndPauseResume);
-    screen_sound(gml::sound_stop, SoundId::sndPauseLoop);
-    screen_sound(gml::sound_play, SoundId::sndPauseReturn);
+    qwv2::tape_screen_sound(gml::sound_stop, SoundId::sndPauseResume);
+    qwv2::tape_screen_sound(gml::sound_stop, SoundId::sndPauseLoop);
+    qwv2::tape_screen_sound(gml::sound_play, SoundId::sndPauseReturn);
     music_resume(ignored.out());
     gml::room_goto(ignored.out(), global(GlobalSlot::pause_return_room));
 }
@@ -106,18 +87,18 @@ void screen_leave(GMLInstance*)
 
 void objPauseScreen_Create(gml::GMLInstance* self, gml::GMLInstance*)
 {
-    set(self, VariableId::last_frame_surface, screen_surface());
-    set(self, VariableId::work_surface, screen_surface());
+    set(self, VariableId::last_frame_surface, qwv2::tape_screen_surface());
+    set(self, VariableId::work_surface, qwv2::tape_screen_surface());
     set(self, VariableId::band_b_y, screen_room_height() * 0.2);
     set(self, VariableId::band_a_y, screen_room_height() * 0.6);
     set(self, VariableId::osd_glyph, kScreenPausedGlyph);
     set(self, VariableId::white_flash_level, 1);
-    set(self, VariableId::paused_picture_surface, screen_surface());
+    set(self, VariableId::paused_picture_surface, qwv2::tape_screen_surface());
     screen_fill_picture(self);
     screen_lay_bands(self);
     set(self, VariableId::picture_fade, 0);
     set(self, VariableId::paused, 1);
-    screen_sound(gml::sound_loop, SoundId::sndPauseLoop);
+    qwv2::tape_screen_sound(gml::sound_loop, SoundId::sndPauseLoop);
 }
 
 void objPauseScreen_Step(gml::GMLInstance* self, gml::GMLInstance* other)
@@ -142,21 +123,22 @@ void objPauseScreen_Step(gml::GMLInstance* self, gml::GMLInstance* other)
 void objPauseScreen_Draw(gml::GMLInstance* self, gml::GMLInstance*)
 {
     Value ignored;
-    gml::draw_surface_ext(slot(self, VariableId::work_surface), Value(0), Value(0), Value(1), Value(1), Value(0),
-                          Value(screen_hsv(gml::random_real(255), gml::random_real(10), 255 - gml::random_real(10))),
-                          Value(1));
-    set_keyboard_colour(ignored.out(),
-                        Value(screen_hsv(gml::random_real(255), gml::random_real(10), 255 - gml::random_real(10))));
+    gml::draw_surface_ext(
+        slot(self, VariableId::work_surface), Value(0), Value(0), Value(1), Value(1), Value(0),
+        Value(qwv2::tape_screen_hsv(gml::random_real(255), gml::random_real(10), 255 - gml::random_real(10))),
+        Value(1));
+    set_keyboard_colour(ignored.out(), Value(qwv2::tape_screen_hsv(gml::random_real(255), gml::random_real(10),
+                                                                   255 - gml::random_real(10))));
     const Value glyph(get(self, VariableId::osd_glyph));
     screen_blend(gml::bm_subtract);
-    gml::draw_sprite_ext(Value(ToIndex(SpriteId::sprTapeOsdGlow)), glyph, Value(34), Value(24), Value(1.5), Value(0.75),
-                         Value(0),
-                         Value(screen_hsv(gml::random_real(255), gml::random_real(20), 155 - gml::random_real(5))),
-                         Value(gml::random_real(0.5)));
+    gml::draw_sprite_ext(
+        Value(ToIndex(SpriteId::sprTapeOsdGlow)), glyph, Value(34), Value(24), Value(1.5), Value(0.75), Value(0),
+        Value(qwv2::tape_screen_hsv(gml::random_real(255), gml::random_real(20), 155 - gml::random_real(5))),
+        Value(gml::random_real(0.5)));
     screen_blend(gml::bm_normal);
     gml::draw_sprite_ext(Value(ToIndex(SpriteId::sprTapeOsdGlyph)), glyph, Value(34), Value(24), Value(1.5),
-                         Value(0.75), Value(0), Value(screen_hsv(gml::random_real(255), gml::random_real(20), 255)),
-                         Value(1));
+                         Value(0.75), Value(0),
+                         Value(qwv2::tape_screen_hsv(gml::random_real(255), gml::random_real(20), 255)), Value(1));
     const double flash = get(self, VariableId::white_flash_level);
     if (flash > 0) {
         screen_blend(gml::bm_add);
@@ -173,7 +155,7 @@ void objPauseScreen_KeyEscape(gml::GMLInstance* self, gml::GMLInstance*)
     GMLInstance* menu = first_instance(ObjectId::objPauseMenu);
     if (menu != nullptr && get(menu, VariableId::open_delay) > 0) return;
     set(self, VariableId::paused, 0);
-    screen_sound(gml::sound_play, SoundId::sndPauseResume);
+    qwv2::tape_screen_sound(gml::sound_play, SoundId::sndPauseResume);
     set(self, VariableId::osd_glyph, kScreenResumedGlyph);
     with_object(ObjectId::objPauseMenu, [](GMLInstance* open) { gml::instance_destroy(open); });
 }

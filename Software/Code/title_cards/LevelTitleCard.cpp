@@ -40,12 +40,16 @@ double card_height() { return gml::value_number(&gml::room_height_global()); }
 double drip_surface() { return qwv2::new_cleared_surface(card_width() + 32, card_height() + 100); }
 
 // Makes the surface again, cleared, when it no longer exists.
-void keep_surface(gml::GMLInstance* self, VariableId id, double width, double height)
+}  // namespace
+
+void level_title_card_keep_surface(gml::GMLInstance* self, VariableId id, double width, double height)
 {
     Value live;
     gml::surface_exists(live.get(), slot(self, id));
     if (live.Number() <= 0) set(self, id, qwv2::new_cleared_surface(width, height));
 }
+
+namespace {
 
 bool title_smears()
 {
@@ -80,16 +84,19 @@ void stamp_drips(gml::GMLInstance* self, VariableId surface, double sprite, bool
     gml::surface_reset_target();
 }
 
-void drips(gml::GMLInstance* self)
+}  // namespace
+
+void level_title_card_drips(gml::GMLInstance* self, double cap)
 {
     stamp_drips(self, VariableId::drip_surface_a, kDripStampSprite, true);
-    keep_surface(self, VariableId::drip_surface_b, card_width() + 32, card_height() + 100);
+    level_title_card_keep_surface(self, VariableId::drip_surface_b, card_width() + 32, card_height() + 100);
     stamp_drips(self, VariableId::drip_surface_b, kDripSmearSprite, false);
     if (get(self, VariableId::drip_delay) > 0) {
         set(self, VariableId::drip_delay, get(self, VariableId::drip_delay) - 1);
         return;
     }
-    if (get(self, VariableId::drip_rate) < 10) set(self, VariableId::drip_rate, get(self, VariableId::drip_rate) + 0.1);
+    if (get(self, VariableId::drip_rate) < cap)
+        set(self, VariableId::drip_rate, get(self, VariableId::drip_rate) + 0.1);
     for (int i = 0; i < get(self, VariableId::drip_rate); ++i) {
         const double y = gml::random_real(card_height() + 100);
         const double x = gml::random_real(card_width() + 32);
@@ -97,19 +104,29 @@ void drips(gml::GMLInstance* self)
     }
 }
 
-void tints(gml::GMLInstance* self)
-{
-    const double ramp = get(self, VariableId::title_ramp);
-    if (ramp < 1) {
-        set(self, VariableId::tint_a, merge_colour(kWhite, kRed, ramp));
-        set(self, VariableId::tint_b, merge_colour(kWhite, kTeal, ramp));
-    } else {
-        set(self, VariableId::tint_a, merge_colour(kRed, kFuchsia, ramp - 1));
-        set(self, VariableId::tint_b, merge_colour(kTeal, kAqua, ramp - 1));
-    }
-}
+namespace {
+
+constexpr TitleCardPalette kLevelCardPalette = {{{kWhite, kRed}, {kRed, kFuchsia}},
+                                                {{kWhite, kTeal}, {kTeal, kAqua}},
+                                                {kYellow, kOrange},
+                                                {kLime, kWhite},
+                                                kWhite,
+                                                {kAqua, kFuchsia}};
 
 }  // namespace
+
+void level_title_card_paint(gml::GMLInstance* self, const TitleCardPalette& palette)
+{
+    gml::surface_set_target(slot(self, VariableId::title_surface));
+    const double ramp = get(self, VariableId::title_ramp);
+    set(self, VariableId::title_ramp, ramp < 2 ? ramp + 0.1 : 2);
+    const double now = get(self, VariableId::title_ramp);
+    const int stage = now < 1 ? 0 : 1;
+    const double amount = now < 1 ? now : now - 1;
+    set(self, VariableId::tint_a, merge_colour(palette.tintA[stage][0], palette.tintA[stage][1], amount));
+    set(self, VariableId::tint_b, merge_colour(palette.tintB[stage][0], palette.tintB[stage][1], amount));
+    level_title_card_paint_title(self, palette);
+}
 
 double level_title_card_next_room()
 {
@@ -157,21 +174,17 @@ void objLevelTitleCard_Step(gml::GMLInstance* self, gml::GMLInstance*)
 {
     const double W = card_width();
     const double H = card_height();
-    keep_surface(self, VariableId::drip_surface_a, W + 32, H + 100);
+    level_title_card_keep_surface(self, VariableId::drip_surface_a, W + 32, H + 100);
     add_spark(H / 2 + 3);
-    if (get(self, VariableId::drips_enabled) == 1) drips(self);
+    if (get(self, VariableId::drips_enabled) == 1) level_title_card_drips(self, 10);
     if (get(self, VariableId::beam_countdown) > 0) {
         set(self, VariableId::beam_countdown, get(self, VariableId::beam_countdown) - 1);
     } else {
         set(self, VariableId::beam_countdown, kBeamSteps);
         create(W, H / 2, ObjectId::objCardPassingLight);
     }
-    keep_surface(self, VariableId::title_surface, W, H);
-    gml::surface_set_target(slot(self, VariableId::title_surface));
-    const double ramp = get(self, VariableId::title_ramp);
-    set(self, VariableId::title_ramp, ramp < 2 ? ramp + 0.1 : 2);
-    tints(self);
-    level_title_card_paint_title(self);
+    level_title_card_keep_surface(self, VariableId::title_surface, W, H);
+    level_title_card_paint(self, kLevelCardPalette);
 }
 
 void objLevelTitleCard_RoomEnd(gml::GMLInstance* self, gml::GMLInstance*)

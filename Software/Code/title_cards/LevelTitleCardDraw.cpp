@@ -255,9 +255,10 @@ void smear(gml::GMLInstance* self, VariableId surface, double x, double y, const
                               Value(alpha));
 }
 
-void drip_smears(gml::GMLInstance* self)
+}  // namespace
+
+void level_title_card_drip_smears(gml::GMLInstance* self)
 {
-    if (get(self, VariableId::drips_enabled) != 1) return;
     const double w = get(self, VariableId::wave_phase);
     const double t = wave(w);
     smear(self, VariableId::drip_surface_a, -17 - cosd(w + 90), -51 - ldy(1, w + 90),
@@ -271,7 +272,7 @@ void drip_smears(gml::GMLInstance* self)
           {kBlack, kMaroon, merge_colour(kTeal, kMaroon, t), merge_colour(kAqua, kFuchsia, t)}, 1);
 }
 
-void fade_colours(gml::GMLInstance* self)
+void title_card_fade_colours(gml::GMLInstance* self)
 {
     const double f = get(self, VariableId::fade_angle);
     const double w = wave(f);
@@ -282,7 +283,7 @@ void fade_colours(gml::GMLInstance* self)
 
 // The fade rectangle covers the camera grown by 20 pixels; before any camera
 // script has set the camera, the room stands for it.
-void fade_box(double c1, double c2, double c3, double c4)
+void title_card_fade_box(double c1, double c2, double c3, double c4)
 {
     double left = camera(GlobalSlot::camera_left);
     double top = camera(GlobalSlot::camera_top);
@@ -298,7 +299,7 @@ void fade_box(double c1, double c2, double c3, double c4)
     blend_mode(0);
 }
 
-void fades(gml::GMLInstance* self)
+void level_title_card_fades(gml::GMLInstance* self)
 {
     const double leaving = get(self, VariableId::leaving);
     const double angle = get(self, VariableId::fade_angle);
@@ -306,33 +307,46 @@ void fades(gml::GMLInstance* self)
     const bool fadingOut = leaving == 1 && angle > 0;
     if (fadingIn || fadingOut) {
         set(self, VariableId::fade_angle, angle + (fadingIn ? kFadeStep : -kFadeStep));
-        fade_colours(self);
+        title_card_fade_colours(self);
         // The fade-out mirrors the fade-in's corners.
         const double a = get(self, VariableId::tint_a);
         const double b = get(self, VariableId::tint_b);
-        if (fadingIn) fade_box(b, a, a, b);
-        else fade_box(a, b, b, a);
+        if (fadingIn) title_card_fade_box(b, a, a, b);
+        else title_card_fade_box(a, b, b, a);
     } else if (leaving == 1) {
         Value ignored;
         gml::room_goto(ignored.get(), Value(level_title_card_next_room()));
     }
 }
 
-void grain_and_vignette(gml::GMLInstance* self)
+void title_card_grain(gml::GMLInstance* self, double frame)
 {
     blend_mode(2);
     set(self, VariableId::grain_y, gml::random_real(32));
     set(self, VariableId::grain_x, gml::random_real(32));
-    gml::draw_sprite_tiled_ext(Value(kGrainSprite), Value(0), Value(-get(self, VariableId::grain_x)),
+    gml::draw_sprite_tiled_ext(Value(kGrainSprite), Value(frame), Value(-get(self, VariableId::grain_x)),
                                Value(-get(self, VariableId::grain_y)), Value(1), Value(1), Value(kWhite), Value(1));
-    gml::draw_circle_colour(Value(W() / 2), Value(H() / 2), Value(W() * 0.8 + gml::random_real(10)), Value(kBlack),
-                            Value(kLime), Value(0));
     blend_mode(0);
 }
 
-}  // namespace
+void title_card_vignette(double rim)
+{
+    blend_mode(2);
+    gml::draw_circle_colour(Value(W() / 2), Value(H() / 2), Value(W() * 0.8 + gml::random_real(10)), Value(kBlack),
+                            Value(rim), Value(0));
+    blend_mode(0);
+}
 
-void level_title_card_paint_title(gml::GMLInstance* self)
+void level_title_card_sway_and_title(gml::GMLInstance* self)
+{
+    const double w = get(self, VariableId::wave_phase) + 4;
+    set(self, VariableId::wave_phase, w);
+    gml::value_set_real(gml::value_element(global(GlobalSlot::camera_angle), 0), 2 * cosd(w * 0.3));
+    gml::draw_surface_outlined(slot(self, VariableId::title_surface), Value(0), Value(0), Value(1), Value(1), Value(0),
+                               Value(kWhite), Value(1), Value(kBlack), Value(0), Value(1));
+}
+
+void level_title_card_paint_title(gml::GMLInstance* self, const TitleCardPalette& palette)
 {
     gml::draw_clear_alpha(Value(kBlack), Value(0));
     gml::draw_set_halign(Value(1));
@@ -341,10 +355,10 @@ void level_title_card_paint_title(gml::GMLInstance* self)
     const double w = get(self, VariableId::wave_phase);
     const double u = wave(w * 0.3);
     const gml::GMLValue* number = global(GlobalSlot::scene_number_text);
-    gml::draw_set_colour(Value(merge_colour(kYellow, kOrange, u)));
+    gml::draw_set_colour(Value(merge_colour(palette.numberShadow[0], palette.numberShadow[1], u)));
     gml::draw_text_transformed(Value(W() / 2 + 1), Value(H() / 3.5 + 1), number, Value(1), Value(1),
                                Value(-camera_angle()));
-    gml::draw_set_colour(Value(merge_colour(kLime, kWhite, u)));
+    gml::draw_set_colour(Value(merge_colour(palette.numberFace[0], palette.numberFace[1], u)));
     gml::draw_text_transformed(Value(W() / 2), Value(H() / 3.5), number, Value(1), Value(1), Value(-camera_angle()));
 
     gml::draw_set_font(Value(kTitleFont));
@@ -366,9 +380,10 @@ void level_title_card_paint_title(gml::GMLInstance* self)
     const double angle = 2 * cosd(w * 0.25 + layer * 6);
     gml::draw_set_colour(Value(kBlack));
     gml::draw_text_transformed(Value(W() / 2 + 1), Value(H() / 2 + 1), title, Value(scale), Value(scale), Value(angle));
-    const double face = merge_colour(kAqua, kFuchsia, t);
+    const double face = merge_colour(palette.faceBottom[0], palette.faceBottom[1], t);
     gml::draw_text_transformed_colour(Value(W() / 2), Value(H() / 2), title, Value(scale), Value(scale), Value(angle),
-                                      Value(kWhite), Value(kWhite), Value(face), Value(face), Value(1));
+                                      Value(palette.faceTop), Value(palette.faceTop), Value(face), Value(face),
+                                      Value(1));
     gml::surface_reset_target();
 }
 
@@ -379,13 +394,10 @@ void objLevelTitleCard_Draw(gml::GMLInstance* self, gml::GMLInstance*)
     skylines(self, turn);
     horizon_and_sparks(turn);
     ground_and_posts(turn);
-    drip_smears(self);
+    if (get(self, VariableId::drips_enabled) == 1) level_title_card_drip_smears(self);
     blend_mode(0);
-    const double w = get(self, VariableId::wave_phase) + 4;
-    set(self, VariableId::wave_phase, w);
-    gml::value_set_real(gml::value_element(global(GlobalSlot::camera_angle), 0), 2 * cosd(w * 0.3));
-    gml::draw_surface_outlined(slot(self, VariableId::title_surface), Value(0), Value(0), Value(1), Value(1), Value(0),
-                               Value(kWhite), Value(1), Value(kBlack), Value(0), Value(1));
-    fades(self);
-    grain_and_vignette(self);
+    level_title_card_sway_and_title(self);
+    level_title_card_fades(self);
+    title_card_grain(self, 0);
+    title_card_vignette(kLime);
 }

@@ -1,13 +1,21 @@
-// The title cards subsystem's tables: the level-name card.
+// The title cards subsystem's tables: the level-name card, its three twins,
+// the scene select and the repeating sound alarm.
 #include "Software/Code/app/Registration.h"
 #include "Software/Code/gore_decals/SetFlagHandler.h"
+#include "Software/Code/level_select/LevelSelect.h"
+#include "Software/Code/options_pause/MenuEventForwarding.h"
 #include "Software/Code/title_cards/LevelTitleCard.h"
+#include "Software/Code/title_cards/LevelTitleCardTwins.h"
+#include "Software/Code/title_cards/SceneSelect.h"
+#include "Software/Code/title_cards/SoundRepeatAlarm.h"
+#include "runekiln/lib/script/ScriptKeys.h"
 
 namespace qwv2 {
 
 namespace {
 
 using enum catalogue::ObjectId;
+using namespace gml::script;
 
 constexpr EventEntry kEvents[] = {
     {objLevelTitleCard, gml::kEventCreate, 0, objLevelTitleCard_Create},
@@ -15,6 +23,42 @@ constexpr EventEntry kEvents[] = {
     {objLevelTitleCard, gml::kEventDraw, 0, objLevelTitleCard_Draw},
     {objLevelTitleCard, gml::kEventAlarm, 0, set_flag_handler},
     {objLevelTitleCard, gml::kEventOther, gml::kOtherRoomEnd, objLevelTitleCard_RoomEnd},
+    // The level-name card's twins share its alarm and room end.
+    {objLevelTitleCardRed, gml::kEventCreate, 0, objLevelTitleCardRed_Create},
+    {objLevelTitleCardRed, gml::kEventStep, gml::kStepNormal, objLevelTitleCardRed_Step},
+    {objLevelTitleCardRed, gml::kEventDraw, 0, objLevelTitleCardRed_Draw},
+    {objLevelTitleCardRed, gml::kEventAlarm, 0, set_flag_handler},
+    {objLevelTitleCardRed, gml::kEventOther, gml::kOtherRoomEnd, objLevelTitleCard_RoomEnd},
+    {objLevelTitleCardWhite, gml::kEventCreate, 0, objLevelTitleCardWhite_Create},
+    {objLevelTitleCardWhite, gml::kEventStep, gml::kStepNormal, objLevelTitleCardWhite_Step},
+    {objLevelTitleCardWhite, gml::kEventDraw, 0, objLevelTitleCardWhite_Draw},
+    {objLevelTitleCardWhite, gml::kEventAlarm, 0, set_flag_handler},
+    {objLevelTitleCardWhite, gml::kEventOther, gml::kOtherRoomEnd, objLevelTitleCard_RoomEnd},
+    {objLevelTitleCardBlue, gml::kEventCreate, 0, objLevelTitleCardBlue_Create},
+    {objLevelTitleCardBlue, gml::kEventStep, gml::kStepNormal, objLevelTitleCardBlue_Step},
+    {objLevelTitleCardBlue, gml::kEventDraw, 0, objLevelTitleCardBlue_Draw},
+    {objLevelTitleCardBlue, gml::kEventAlarm, 0, set_flag_handler},
+    {objLevelTitleCardBlue, gml::kEventOther, gml::kOtherRoomEnd, objLevelTitleCard_RoomEnd},
+    // The scene select and its light strips.
+    {objSceneIntroCard, gml::kEventCreate, 0, objSceneIntroCard_Create},
+    {objSceneIntroCard, gml::kEventOther, gml::kOtherGameStart, objSceneIntroCard_GameStart},
+    {objSceneIntroCard, gml::kEventStep, gml::kStepNormal, objSceneIntroCard_Step},
+    {objSceneIntroCard, gml::kEventDraw, 0, objSceneIntroCard_Draw},
+    {objSceneIntroCard, gml::kEventKeyPress, kVkEnter, objSceneIntroCard_KeyEnter},
+    {objSceneIntroCard, gml::kEventKeyPress, kVkLeft, objSceneIntroCard_KeySide},
+    {objSceneIntroCard, gml::kEventKeyPress, kVkRight, objSceneIntroCard_KeySide},
+    {objSceneIntroCard, gml::kEventKeyPress, kVkUp, objSceneIntroCard_KeyUp},
+    {objSceneIntroCard, gml::kEventKeyPress, kVkDown, objSceneIntroCard_KeyDown},
+    {objSceneIntroCard, gml::kEventKeyPress, kVkA, menu_forward_a_left},
+    {objSceneIntroCard, gml::kEventKeyPress, kVkD, menu_forward_d_right},
+    {objSceneIntroCard, gml::kEventKeyPress, kVkS, menu_forward_down},
+    {objSceneIntroCard, gml::kEventKeyPress, kVkW, menu_forward_up},
+    {objSceneIntroCard, gml::kEventMouse, gml::kMousePressedAnywhere, menu_click_as_enter},
+    {objSceneIntroCard, gml::kEventOther, gml::kOtherRoomEnd, objSceneIntroCard_RoomEnd},
+    {objSceneIntroLight, gml::kEventCreate, 0, objSceneIntroLight_Create},
+    // The scene objects whose alarm repeats a sound.
+    {objSoundCueSceneController, gml::kEventAlarm, 0, sound_repeat_alarm},
+    {objSoundCueCutsceneObject, gml::kEventAlarm, 0, sound_repeat_alarm},
 };
 
 }  // namespace

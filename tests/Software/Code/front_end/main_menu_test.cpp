@@ -260,6 +260,8 @@ TEST_F(MainMenu, EveryRowCarriesOutItsAction)
             EXPECT_EQ(GlobalNumber(GlobalSlot::target_level), 1);
             EXPECT_EQ(GlobalText(GlobalSlot::scene_title), "BELOW DECK");
             EXPECT_EQ(GlobalText(GlobalSlot::scene_number_label), "1ST SCENE");
+            EXPECT_EQ(GlobalText(GlobalSlot::act_title), "PROLOGUE") << "the act card's title";
+            EXPECT_EQ(GlobalText(GlobalSlot::act_label), "First Act");
             EXPECT_EQ(GlobalText(GlobalSlot::level_track), c.track);
             EXPECT_EQ(GlobalText(GlobalSlot::music_track), c.track);
             EXPECT_EQ(GlobalNumber(GlobalSlot::score_kills), 0) << "the level state is reset";

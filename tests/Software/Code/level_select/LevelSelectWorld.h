@@ -62,7 +62,7 @@ public:
             data.SetObjects(worldsupport::catalogue_object_records());
             data.SetSprites(std::vector<gml::SpriteSize>(static_cast<size_t>(kSpriteIdCount), {22, 96, 64}));
             std::vector<bool> rooms(static_cast<size_t>(kRoomIdCount), false);
-            for (int room : {0, 5, 11, 82, 118}) rooms[static_cast<size_t>(room)] = true;
+            for (int room : {0, 5, 11, 14, 82, 118}) rooms[static_cast<size_t>(room)] = true;
             data.SetRooms(rooms);
         };
         options.events = lists_.Lists();

@@ -1,0 +1,55 @@
+// The alarm that repeats sound 108 for two scene objects: it plays and sets
+// itself 300 steps on while the owner's repeat_sound is not 0 (negative
+// values too), and leaves the alarm off once it is 0.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "LevelSelectWorld.h"
+#include "Software/Code/shared_scripts/HeardSounds.h"
+#include "runekiln/lib/instance/InstanceAlarms.h"
+
+namespace levelselecttest {
+namespace {
+
+class SoundRepeatAlarm : public ::testing::Test, protected LevelSelectWorld {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(runtime_.Start(Options()));
+        sounds_.Load({kRepeated});
+    }
+    void TearDown() override
+    {
+        sounds_.Unload();
+        EXPECT_TRUE(runtime_.Stop());
+    }
+
+    static constexpr int32_t kRepeated = 108;
+    gml::HeadlessRuntime runtime_;
+    shared_test::HeardSounds sounds_;
+};
+
+TEST_F(SoundRepeatAlarm, RepeatsWhileTheFlagIsSet)
+{
+    struct Case {
+        double flag;
+        bool plays;
+    };
+    for (ObjectId owner : {ObjectId::objSoundCueSceneController, ObjectId::objSoundCueCutsceneObject}) {
+        for (const Case& c : {Case{1, true}, Case{-2, true}, Case{0, false}}) {
+            gml::GMLInstance* self = Create(owner);
+            Set(self, VariableId::repeat_sound, c.flag);
+            gml::instance_alarm_set_steps(self->alarms, 0, -1);
+            Fire(self, gml::kEventAlarm, 0);
+            EXPECT_EQ(sounds_.TakeHeard(), c.plays ? std::vector<int32_t>{kRepeated} : std::vector<int32_t>{})
+                << ToIndex(owner) << " " << c.flag;
+            EXPECT_EQ(gml::instance_alarm_steps(self->alarms, 0), c.plays ? 300 : -1) << c.flag;
+            gml::instance_destroy(self);
+            gml::InstanceManager::Instance()->FlushDestroyQueue();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace levelselecttest
