@@ -1,5 +1,7 @@
-// The scene effects subsystem's tables: the flung item's step.
+// The scene effects subsystem's tables: the flung item's step, and the least
+// forms of the sky backdrop and the transition overlay.
 #include "Software/Code/app/Registration.h"
+#include "Software/Code/scene_effects/BackdropStandIns.h"
 #include "Software/Code/weapons/WeaponPickups.h"
 
 namespace qwv2 {
@@ -11,6 +13,11 @@ using enum catalogue::ObjectId;
 constexpr EventEntry kSceneEffectsEvents[] = {
     // The flung item: it spins while it slides, as the weapons' big pipe.
     {objFlungItem, gml::kEventStep, gml::kStepNormal, weapon_spin_vertical},
+    // Least forms: the timed backdrop scene's sky and the transition overlay.
+    {objTimedBackdropScene, gml::kEventDraw, 0, sky_backdrop_draw},
+    {objFadeTransitionOverlay, gml::kEventCreate, 0, transition_overlay_create},
+    {objFadeTransitionOverlay, gml::kEventStep, gml::kStepNormal, transition_overlay_step},
+    {objFadeTransitionOverlay, gml::kEventDraw, 0, transition_overlay_draw},
 };
 
 }  // namespace
