@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Software/Code/app/Registration.h"
+#include "runekiln/lib/alarms/AlarmTable.h"
 #include "runekiln/lib/core/RequestGlobals.h"
 #include "runekiln/lib/instance/InstanceAlarms.h"
 
@@ -49,21 +50,12 @@ protected:
     {
         return gml::instance_alarm_steps(instance->alarms, n);
     }
-    // The alarms that are set count down by one; one that reaches 0 fires.
-    static void RunAlarms(gml::GMLInstance* instance)
-    {
-        for (int32_t n = 0; n < 2; ++n) {
-            const int32_t steps = Alarm(instance, n);
-            if (steps <= 0) continue;
-            gml::instance_alarm_set_steps(instance->alarms, n, steps - 1);
-            if (steps == 1) Perform(instance, gml::kEventAlarm, n);
-        }
-    }
-    // One tick: the draw, then the alarms and the step.
+    // One tick: the draw, then the alarms' pass (as after the begin step)
+    // and the step.
     static void Tick(gml::GMLInstance* instance)
     {
         Perform(instance, gml::kEventDraw, 0);
-        RunAlarms(instance);
+        if (instance->alarms != nullptr) instance->alarms->TickAll();
         Perform(instance, gml::kEventStep, gml::kStepNormal);
         gml::RunekilnGraphics::Instance()->EndCommandFrame();
     }
