@@ -37,6 +37,18 @@ double room_width() { return gml::value_number(&gml::room_width_global()); }
 double room_height() { return gml::value_number(&gml::room_height_global()); }
 double view_number(GlobalSlot slotId) { return gml::value_number(gml::value_element(global(slotId), 0)); }
 
+struct CardView {
+    double w, h;
+};
+
+// The camera's size; before any camera script has set the camera, view 0's.
+CardView card_view()
+{
+    const CardView camera = {view_number(GlobalSlot::camera_width), view_number(GlobalSlot::camera_height)};
+    if (camera.w > 0 && camera.h > 0) return camera;
+    return {gml::room_array_number(gml::kViewWView, 0), gml::room_array_number(gml::kViewHView, 0)};
+}
+
 // A colour mixed toward another by a random share up to `upTo`.
 double flicker(double from, double to, double upTo) { return merge_colour(from, to, gml::random_real(upTo)); }
 
@@ -122,8 +134,7 @@ void objLocationTitleCard_Create(gml::GMLInstance* self, gml::GMLInstance* other
 
 void objLocationTitleCard_Step(gml::GMLInstance* self, gml::GMLInstance*)
 {
-    const double w = view_number(GlobalSlot::camera_width);
-    const double h = view_number(GlobalSlot::camera_height);
+    const auto [w, h] = card_view();
     const double s = get(self, VariableId::slide_factor);
     Value exists;
     gml::surface_exists(exists.out(), slot(self, VariableId::card_surface));
@@ -157,8 +168,7 @@ void objLocationTitleCard_Step(gml::GMLInstance* self, gml::GMLInstance*)
 
 void objLocationTitleCard_Draw(gml::GMLInstance* self, gml::GMLInstance*)
 {
-    const double w = view_number(GlobalSlot::camera_width);
-    const double h = view_number(GlobalSlot::camera_height);
+    const auto [w, h] = card_view();
     gml::d3d_set_projection_ortho(Value(0), Value(0), Value(w), Value(h), Value(0));
     const double veil = get(self, VariableId::veil_alpha);
     if (veil > 0) set(self, VariableId::veil_alpha, veil - kVeilStep);
