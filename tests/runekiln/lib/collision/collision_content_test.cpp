@@ -93,8 +93,9 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // the level exit, the achievement icons and the clear banner; the
     // contact kill's and the finish's 9 (the knocked-down body, two corpses,
     // the victim's mask after the sight test, three finisher pictures and two
-    // victims); and the HUD's weapon icons and off-screen arrow.
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 243);
+    // victims); the HUD's weapon icons and off-screen arrow; and the location
+    // card's divider bar and the sweeping column's rows.
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 245);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);
