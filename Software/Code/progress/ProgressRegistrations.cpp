@@ -6,6 +6,7 @@
 #include "Software/Code/options_pause/MenuEventForwarding.h"
 #include "Software/Code/progress/screens/CreditsRoll.h"
 #include "Software/Code/progress/screens/DemoGameOver.h"
+#include "Software/Code/progress/screens/FilmCreditsTable.h"
 #include "Software/Code/progress/controller/GameControllerCreate.h"
 #include "Software/Code/progress/controller/GameControllerDraw.h"
 #include "Software/Code/progress/controller/GameControllerEndStep.h"
@@ -48,6 +49,7 @@ constexpr EventEntry kEvents[] = {
     {objCreditsRoll, gml::kEventStep, 0, objCreditsRoll_Step},
     {objCreditsRoll, gml::kEventKeyPress, kVkR, objCreditsRoll_KeyPressR},
     {objCreditsRoll, gml::kEventOther, gml::kOtherRoomEnd, objCreditsRoll_RoomEnd},
+    {objFilmCreditsRoll, gml::kEventCreate, 0, film_credits_fill},
     {objDemoGameOver, gml::kEventCreate, 0, objDemoGameOver_Create},
     {objDemoGameOver, gml::kEventDraw, 0, objDemoGameOver_Draw},
     {objDemoGameOver, gml::kEventStep, 0, objDemoGameOver_Step},

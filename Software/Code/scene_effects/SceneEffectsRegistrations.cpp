@@ -1,6 +1,7 @@
-// The scene effects subsystem's tables: the flung item's step and the
-// spinning piece.
+// The scene effects subsystem's tables: the flung item's step, the spinning
+// piece, and the least forms of the sky backdrop and the transition overlay.
 #include "Software/Code/app/Registration.h"
+#include "Software/Code/scene_effects/BackdropStandIns.h"
 #include "Software/Code/scene_effects/SpinningPiece.h"
 #include "Software/Code/weapons/WeaponPickups.h"
 
@@ -16,6 +17,11 @@ constexpr EventEntry kSceneEffectsEvents[] = {
     // The piece a dying character loses spins the same way.
     {objSpinningPiece, gml::kEventCreate, 0, objSpinningPiece_Create},
     {objSpinningPiece, gml::kEventStep, gml::kStepNormal, weapon_spin_vertical},
+    // Least forms: the timed backdrop scene's sky and the transition overlay.
+    {objTimedBackdropScene, gml::kEventDraw, 0, sky_backdrop_draw},
+    {objFadeTransitionOverlay, gml::kEventCreate, 0, transition_overlay_create},
+    {objFadeTransitionOverlay, gml::kEventStep, gml::kStepNormal, transition_overlay_step},
+    {objFadeTransitionOverlay, gml::kEventDraw, 0, transition_overlay_draw},
 };
 
 }  // namespace

@@ -1,11 +1,15 @@
 // The title cards subsystem's tables: the level-name card, its three twins,
-// the scene select and the repeating sound alarm.
+// the scene select, the repeating sound alarm, the chapter card and the
+// location card.
 #include "Software/Code/app/Registration.h"
+#include "Software/Code/chapter_tables/SurfaceRoomEnd.h"
 #include "Software/Code/gore_decals/SetFlagHandler.h"
 #include "Software/Code/level_select/LevelSelect.h"
 #include "Software/Code/options_pause/MenuEventForwarding.h"
+#include "Software/Code/title_cards/ChapterTitleCard.h"
 #include "Software/Code/title_cards/LevelTitleCard.h"
 #include "Software/Code/title_cards/LevelTitleCardTwins.h"
+#include "Software/Code/title_cards/LocationTitleCard.h"
 #include "Software/Code/title_cards/SceneSelect.h"
 #include "Software/Code/title_cards/SoundRepeatAlarm.h"
 #include "runekiln/lib/script/ScriptKeys.h"
@@ -59,6 +63,14 @@ constexpr EventEntry kEvents[] = {
     // The scene objects whose alarm repeats a sound.
     {objSoundCueSceneController, gml::kEventAlarm, 0, sound_repeat_alarm},
     {objSoundCueCutsceneObject, gml::kEventAlarm, 0, sound_repeat_alarm},
+    // The chapter card and the location card.
+    {objChapterTitleCard, gml::kEventCreate, 0, objChapterTitleCard_Create},
+    {objChapterTitleCard, gml::kEventStep, gml::kStepNormal, objChapterTitleCard_Step},
+    {objChapterTitleCard, gml::kEventDraw, 0, objChapterTitleCard_Draw},
+    {objChapterTitleCard, gml::kEventOther, gml::kOtherRoomEnd, room_end_free_surface},
+    {objLocationTitleCard, gml::kEventCreate, 0, objLocationTitleCard_Create},
+    {objLocationTitleCard, gml::kEventStep, gml::kStepNormal, objLocationTitleCard_Step},
+    {objLocationTitleCard, gml::kEventDraw, 0, objLocationTitleCard_Draw},
 };
 
 }  // namespace

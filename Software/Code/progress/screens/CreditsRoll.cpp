@@ -129,12 +129,12 @@ bool player_persists()
 void objCreditsRoll_Create(gml::GMLInstance* self, gml::GMLInstance* other)
 {
     Value ignored;
-    credits_effect_setup(ignored.out(), self, other);
+    effect_ring_setup(ignored.out(), self, other);
     make_screen_surface(self);
     draw_enabled(0.0);
     set(self, VariableId::phase, 0.0);
     set(self, VariableId::effect_level, 0.0);
-    if (gml::room_global() == kCreditsRoom) credits_texts_setup(ignored.out(), self, other);
+    if (gml::room_global() == kCreditsRoom) opening_credits_fill(ignored.out(), self, other);
     else set(self, VariableId::credits_active, 0.0);
     set(self, VariableId::clear_pending, 0.0);
 }

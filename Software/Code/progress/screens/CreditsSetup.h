@@ -1,6 +1,6 @@
-// The credits roll controller's set-up scripts, in their least form: the
-// effect tables and the credit texts are not built yet; the texts' roll
-// state starts cleared, so the credit display has nothing to show.
+// The credits roll controller's set-up scripts: the ring of points its
+// effect draws with, and, in the credits room, the opening credits table
+// with the credit display's start values.
 #pragma once
 
 #include "runekiln/lib/value/GMLValue.h"
@@ -9,9 +9,11 @@ namespace gml {
 class GMLInstance;
 }  // namespace gml
 
-// (), no result; self is the credits roll controller. Prepares nothing yet.
-gml::GMLValue* credits_effect_setup(gml::GMLValue* result, gml::GMLInstance* self, gml::GMLInstance* other);
-// (), no result; self is the credits roll controller in the credits room.
-// The roll state's start values: `credits_active` and `credits_done` := 0
-// (no texts are filled yet).
-gml::GMLValue* credits_texts_setup(gml::GMLValue* result, gml::GMLInstance* self, gml::GMLInstance* other);
+// (), no result. 30 points 12 degrees apart on a circle of radius 360
+// around 0.45 x the camera's size (ring_x, ring_y), ring_index 30 after,
+// offset_x and offset_y 0.
+gml::GMLValue* effect_ring_setup(gml::GMLValue* result, gml::GMLInstance* self, gml::GMLInstance* other);
+// (), no result. The seven opening credits (credit_role, credit_name) and
+// the display's start values; credits_active 0, so nothing shows until
+// another object sets it.
+gml::GMLValue* opening_credits_fill(gml::GMLValue* result, gml::GMLInstance* self, gml::GMLInstance* other);
