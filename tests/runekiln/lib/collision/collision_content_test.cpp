@@ -96,7 +96,7 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // victims); the HUD's weapon icons and off-screen arrow; and the player's
     // deaths' 4 (the dead bodies 18 and 1598, the run-down body 1772 and the
     // loose piece 312).
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 247);
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 265);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);
