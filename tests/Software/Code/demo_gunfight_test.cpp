@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Software/Code/DemoApp.h"
+#include "Software/Code/DemoLevel.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "engine/input/TxPCInputManager.h"
@@ -83,9 +84,7 @@ TEST_F(DemoGunfight, APatrolSeesThePlayerFiresSearchesAroundAWallAndFallsToThePi
     ASSERT_NE(patrol, nullptr);
     // The gunfight alone: the level's other enemies, which hunt and run down
     // the player, are taken away.
-    for (ObjectId others : {ObjectId::objEnemyParent, ObjectId::objEnemyCommonKind})
-        for (gml::GMLInstance* enemy : Instances(others))
-            if (enemy != patrol) gml::instance_destroy(enemy);
+    demolevel::take_away_enemies(patrol);
     Tick();
 
     // Out of the patrol's sight in the corridor above: it walks east along

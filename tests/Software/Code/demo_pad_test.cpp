@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Software/Code/DemoApp.h"
+#include "Software/Code/DemoLevel.h"
 #include "Software/Code/app/GameEvents.h"
 #include "Software/Code/program/GameSubsystems.h"
 #include "Software/Code/progress/files/NativeSettings.h"
@@ -81,6 +82,14 @@ TEST_F(DemoPad, TheSplashLeadsIntoTheLevelWhereThePadWalksAndAttacks)
     ASSERT_EQ(Current(), kLevelRoom);
     gml::GMLInstance* player = Player();
     ASSERT_NE(player, nullptr);
+    // The pad's walk and attack alone: the standing gunner of the upper room
+    // is the one enemy left, and it keeps its eyes shut (an alerted gunner
+    // backs away from a player who comes close).
+    const std::vector<gml::GMLInstance*> gunners = Instances(ObjectId::objGangGunStatic);
+    ASSERT_EQ(gunners.size(), 1u);
+    demolevel::take_away_enemies(gunners[0]);
+    script::set(gunners[0], qwv2::catalogue::VariableId::alert_state, 0);
+    script::set(gunners[0], qwv2::catalogue::VariableId::sight_timer, 1e9);
     // Control comes one second after the room starts.
     Ticks(70);
     ASSERT_EQ(script::get(player, qwv2::catalogue::VariableId::has_control), 1.0);
@@ -129,10 +138,7 @@ TEST_F(DemoPad, TheSplashLeadsIntoTheLevelWhereThePadWalksAndAttacks)
     Ticks(20);
     EXPECT_TRUE(charged) << "the attack button started the charge pose";
     EXPECT_TRUE(Instances(ObjectId::objGangGunStatic).empty()) << "the enemy was knocked down";
-    // Each enemy knocked down leaves a body: the standing one, and the
-    // chaser too when it had caught up with the character.
-    const size_t chasersDown = Instances(ObjectId::objEnemyChaserA).empty() ? 1 : 0;
-    EXPECT_EQ(Instances(ObjectId::objEnemyDowned).size(), bodies + 1 + chasersDown) << "and left its body";
+    EXPECT_EQ(Instances(ObjectId::objEnemyDowned).size(), bodies + 1) << "and left its body";
 }
 
 }  // namespace demo_pad_test

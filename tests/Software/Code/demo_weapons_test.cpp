@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Software/Code/DemoApp.h"
+#include "Software/Code/DemoLevel.h"
 #include "Software/Code/shared_scripts/characters/EnemyAlertable.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
@@ -93,6 +94,9 @@ protected:
 
 TEST_F(DemoWeapons, TheShotgunIsTakenFiredEmptyAndThrown)
 {
+    // Six shots call the level's enemies, which would hunt the player down
+    // while the test waits out each shot's delay.
+    demolevel::take_away_enemies();
     ASSERT_EQ(Instances(ObjectId::objWeaponParent).size(), 5u) << "a pistol, a shotgun, a bat, a knife, a bottle";
     ASSERT_NE(StandOn(ObjectId::objWeaponShotgun), nullptr);
     Click(kRightButton);
