@@ -70,7 +70,11 @@ class LimitTest(unittest.TestCase):
             ("1025 instances", lambda: resource_tables.build_rooms(
                 [room(instances=[{"id": 100000 + i, "object": 0} for i in range(1025)])], 1)),
             ("instance id twice", lambda: resource_tables.build_rooms(
-                [room(instances=[{"id": 7, "object": 0}, {"id": 7, "object": 1}])], 1)),
+                [room(instances=[{"id": 100007, "object": 0}, {"id": 100007, "object": 1}])], 1)),
+            ("instance id below the id table", lambda: resource_tables.build_rooms(
+                [room(instances=[{"id": 99999, "object": 0}])], 1)),
+            ("instance id above the id table", lambda: resource_tables.build_rooms(
+                [room(instances=[{"id": 220000, "object": 0}])], 1)),
             ("room width beyond 16 bits", lambda: resource_tables.build_rooms([room(width=40000)], 1)),
             ("tile x beyond 16 bits", lambda: resource_tables.build_rooms([room(tiles=[{"x": -40000}])], 1)),
             ("order names a missing room", lambda: resource_tables.build_rooms([room()], 2, order=[1])),

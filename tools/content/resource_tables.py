@@ -57,6 +57,10 @@ KINDS = ("backgrounds", "fonts", "objects", "rooms", "sounds", "sprites")
 
 MAX_ROOM_BACKGROUNDS = 8
 MAX_PLACED_INSTANCES = 1024
+# The runtime's table of instance ids: a placed instance outside it would be
+# drawn but never registered, so it would get no events.
+FIRST_PLACED_ID = 100000
+LAST_PLACED_ID = 219999
 VIEW_COUNT = 8
 ROOM_HEADER_BYTES = 248
 
@@ -237,6 +241,9 @@ def _room(room, names):
         if ident in seen:
             raise TableError("room %d: instance id %d used twice" % (index, ident))
         seen.add(ident)
+        if not FIRST_PLACED_ID <= ident <= LAST_PLACED_ID:
+            raise TableError("room %d: instance id %d outside %d to %d" % (index, ident, FIRST_PLACED_ID,
+                                                                          LAST_PLACED_ID))
         out.append(struct.pack("<ihhhh", ident, _i16(instance.get("unread", 0), "unread"),
                                _i16(instance["object"], "instance object"), _i16(instance.get("x", 0), "x"),
                                _i16(instance.get("y", 0), "y")))
