@@ -12,11 +12,10 @@
 
 #include "Software/Code/app/QWV2ActionMap.h"
 #include "Software/Code/controls_config/ControlsMenu.h"
-#include "bench/support/MenuRoom.h"
+#include "bench/support/ScreenBenchRoom.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "platform/CRand.h"
-#include "runekiln/lib/graphics/RunekilnGraphics.h"
 #include "runekiln/lib/instance/GMLInstance.h"
 #include "runekiln/lib/instance/InstanceAlarms.h"
 #include "runekiln/lib/instance/InstanceManager.h"
@@ -29,9 +28,9 @@ SubsystemTables controls_config_registrations();
 
 namespace {
 
-class ControlsMenuRoom : public benchsupport::MenuRoom {
+class ControlsMenuRoom : public benchsupport::ScreenBenchRoom {
 public:
-    ControlsMenuRoom() : MenuRoom(qwv2::controls_config_registrations(), "controls menu bench")
+    ControlsMenuRoom() : ScreenBenchRoom("controls menu bench", {qwv2::controls_config_registrations()})
     {
         QWV2ActionMap::Create();
         QWV2ActionMap::Instance()->ResetToDefaults();
@@ -67,7 +66,7 @@ void BM_ControlsMenuStep(benchmark::State& state)
         if (++n == 64) {
             state.PauseTiming();
             room.ClearFlyers();
-            gml::RunekilnGraphics::Instance()->FinishCommandFrame();
+            ControlsMenuRoom::Drain();
             n = 0;
             state.ResumeTiming();
         }
@@ -79,14 +78,14 @@ void BM_ControlsMenuDrawRecording(benchmark::State& state)
 {
     ControlsMenuRoom room;
     objControlsMenu_Step(room.menu, room.menu);
-    gml::RunekilnGraphics::Instance()->FinishCommandFrame();
+    ControlsMenuRoom::Drain();
     // The frame's commands are drained after every draw outside the timing,
     // as the game drains them at the end of every tick.
     for (auto _ : state) {
         objControlsMenu_Draw(room.menu, room.menu);
         state.PauseTiming();
         gml::script::set(room.menu, qwv2::catalogue::VariableId::intro_fade, 1);
-        gml::RunekilnGraphics::Instance()->FinishCommandFrame();
+        ControlsMenuRoom::Drain();
         state.ResumeTiming();
     }
 }
