@@ -8,21 +8,21 @@ namespace {
 using namespace gml::script;
 using namespace qwv2::catalogue;
 
-constexpr double kSpecialMoveSprite = ToIndex(SpriteId::sprite_3871);
-// The frames of the special move on which a swing is heard.
-constexpr double kSpecialCueFrames[] = {4,  6,  8,  10, 12, 14, 20, 26, 32,  35,  39,  43,  48,  53,  60,
-                                        65, 68, 73, 78, 85, 90, 93, 97, 101, 106, 111, 118, 123, 126, 131};
+constexpr double kComboSprite = ToIndex(SpriteId::sprite_3871);
+// Frames of the combo animation on which a blow lands.
+constexpr double kStrikeFrames[] = {4,  6,  8,  10, 12, 14, 20, 26, 32,  35,  39,  43,  48,  53,  60,
+                                    65, 68, 73, 78, 85, 90, 93, 97, 101, 106, 111, 118, 123, 126, 131};
 
 }  // namespace
 
 void special_swing_sounds(gml::GMLInstance* self, gml::GMLInstance*)
 {
-    if (get(self, Builtin::sprite_index) != kSpecialMoveSprite) return;
+    if (get(self, Builtin::sprite_index) != kComboSprite) return;
     const double frame = get(self, Builtin::image_index);
     const double advance = get(self, Builtin::image_speed);
-    // A frame was passed in this step when the animation now stands on or
-    // past it and stood before it one advance ago.
-    for (const double cue : kSpecialCueFrames)
-        if (frame >= cue && frame - advance < cue)
+    // The last advance ran over a strike when the animation now stands on
+    // or past it and stood before it one advance ago.
+    for (const double strike : kStrikeFrames)
+        if (frame >= strike && frame - advance < strike)
             play_sound(static_cast<int32_t>(choose(ToIndex(SoundId::sound_14), ToIndex(SoundId::sound_15))));
 }

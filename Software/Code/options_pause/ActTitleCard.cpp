@@ -183,8 +183,3 @@ void objActTitleCard_Step(gml::GMLInstance* self, gml::GMLInstance*)
     set(self, VariableId::wave_phase, get(self, VariableId::wave_phase) + 4);
     act_fades(self);
 }
-
-void objActTitleCard_RoomEnd(gml::GMLInstance* self, gml::GMLInstance*)
-{
-    gml::surface_free(slot(self, VariableId::text_surface));
-}

@@ -14,8 +14,6 @@ void objActTitleCard_Create(gml::GMLInstance* self, gml::GMLInstance* other);
 // and the fades.
 void objActTitleCard_Step(gml::GMLInstance* self, gml::GMLInstance* other);
 void objActTitleCard_Draw(gml::GMLInstance* self, gml::GMLInstance* other);
-// Frees text_surface.
-void objActTitleCard_RoomEnd(gml::GMLInstance* self, gml::GMLInstance* other);
 
 // The room the card leaves for: act_next_room when it names a room, else
 // room 0.

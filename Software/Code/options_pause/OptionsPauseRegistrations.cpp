@@ -1,6 +1,7 @@
 // The options and pause menus subsystem's tables: the pause room's screen
 // and menu, the options menu, the act card, the tape transition.
 #include "Software/Code/app/Registration.h"
+#include "Software/Code/chapter_tables/SurfaceRoomEnd.h"
 #include "Software/Code/controls_config/MenuBackdrop.h"
 #include "Software/Code/gore_decals/SetFlagHandler.h"
 #include "Software/Code/options_pause/ActTitleCard.h"
@@ -55,7 +56,7 @@ constexpr EventEntry kEvents[] = {
     {objActTitleCard, gml::kEventStep, gml::kStepNormal, objActTitleCard_Step},
     {objActTitleCard, gml::kEventDraw, 0, objActTitleCard_Draw},
     {objActTitleCard, gml::kEventAlarm, 0, set_flag_handler},
-    {objActTitleCard, gml::kEventOther, gml::kOtherRoomEnd, objActTitleCard_RoomEnd},
+    {objActTitleCard, gml::kEventOther, gml::kOtherRoomEnd, room_end_free_surface},
     // The tape transition.
     {objTapeTransition, gml::kEventCreate, 0, objTapeTransition_Create},
     {objTapeTransition, gml::kEventStep, gml::kStepNormal, objTapeTransition_Step},

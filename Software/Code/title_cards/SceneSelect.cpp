@@ -92,11 +92,6 @@ void objSceneIntroCard_KeyDown(gml::GMLInstance* self, gml::GMLInstance*)
     set(self, VariableId::selected_scene, scene >= kSceneLastEntry ? 0 : scene + 1);
 }
 
-void objSceneIntroCard_RoomEnd(gml::GMLInstance* self, gml::GMLInstance*)
-{
-    gml::surface_free(slot(self, VariableId::menu_surface));
-}
-
 void objSceneIntroLight_Create(gml::GMLInstance* self, gml::GMLInstance*)
 {
     set(self, VariableId::drift_x, 0);

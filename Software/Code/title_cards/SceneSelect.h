@@ -24,8 +24,6 @@ void objSceneIntroCard_KeyEnter(gml::GMLInstance* self, gml::GMLInstance* other)
 void objSceneIntroCard_KeySide(gml::GMLInstance* self, gml::GMLInstance* other);
 void objSceneIntroCard_KeyUp(gml::GMLInstance* self, gml::GMLInstance* other);
 void objSceneIntroCard_KeyDown(gml::GMLInstance* self, gml::GMLInstance* other);
-// Frees menu_surface.
-void objSceneIntroCard_RoomEnd(gml::GMLInstance* self, gml::GMLInstance* other);
 
 // Writes the route of a scene (0 to 9) for an answer: playIntro false is
 // "YES" (skip the intro rooms).

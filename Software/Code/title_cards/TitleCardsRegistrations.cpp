@@ -58,7 +58,7 @@ constexpr EventEntry kEvents[] = {
     {objSceneIntroCard, gml::kEventKeyPress, kVkS, menu_forward_down},
     {objSceneIntroCard, gml::kEventKeyPress, kVkW, menu_forward_up},
     {objSceneIntroCard, gml::kEventMouse, gml::kMousePressedAnywhere, menu_click_as_enter},
-    {objSceneIntroCard, gml::kEventOther, gml::kOtherRoomEnd, objSceneIntroCard_RoomEnd},
+    {objSceneIntroCard, gml::kEventOther, gml::kOtherRoomEnd, room_end_free_surface},
     {objSceneIntroLight, gml::kEventCreate, 0, objSceneIntroLight_Create},
     // The scene objects whose alarm repeats a sound.
     {objSoundCueSceneController, gml::kEventAlarm, 0, sound_repeat_alarm},
