@@ -1,9 +1,11 @@
 // The demo's level of the enemies, entered from the game's first rooms and
 // run in this process with the game's own handlers and creation code for a
-// fixed number of steps: the grid is built as the room starts, the chaser walks a grid path around the sight blocker
-// to the player, the common kind creeps along the walls, then runs at the
-// player once it sees it and disappears on contact, and nobody ever overlaps
-// a wall, the door, the sight blocker or the pane.
+// fixed number of steps: the grid is built as the room starts, the chaser
+// walks a grid path around the sight blocker to the player, the common kind
+// creeps along the walls of the lower corridor, where it cannot see the
+// player's start, then runs at the player once the player comes into its
+// corridor and disappears on contact, and nobody ever overlaps a wall, the
+// door, the sight blocker or the pane.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -15,6 +17,8 @@
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "platform/CRand.h"
+#include "runekiln/lib/instance/InstanceManager.h"
+#include "runekiln/lib/object/InstanceBuiltins.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 
 namespace {
@@ -27,6 +31,9 @@ using script::Builtin;
 
 constexpr int32_t kLevelRoom = 179;
 constexpr int kSteps = 1500;
+// The step in which the player is put into the lower corridor, and where.
+constexpr int kCorridorStep = 400;
+constexpr double kCorridorX = 320, kCorridorY = 320;
 
 struct Box {
     double left, top, right, bottom;
@@ -112,24 +119,46 @@ TEST_F(DemoLevel, TheChaserReachesThePlayerAndTheCommonKindRunsAtIt)
     gml::GMLInstance* player = players[0];
     gml::GMLInstance* chaser = chasers[0];
     const int32_t commonId = Id(common[0]);
-    const double px = X(player), py = Y(player);
+    const int32_t chaserId = Id(chaser);
+    double px = X(player), py = Y(player);
+    const double startX = px, startY = py;
 
     int reachedAt = -1, goneAt = -1, creepSteps = 0, runSteps = 0, pathSteps = 0;
     double lastDistance = 1e9, crept = 0;
     for (int step = 0; step < kSteps && (reachedAt < 0 || goneAt < 0); ++step) {
+        if (step == kCorridorStep) {
+            ASSERT_GE(reachedAt, 0) << "the chaser reached the player before it left";
+            EXPECT_EQ(X(player), startX) << "the player stood until then";
+            EXPECT_EQ(Y(player), startY);
+            EXPECT_EQ(script::get(common[0], VariableId::chase_state), 0) << "nothing showed it the player's start";
+            // The chaser and the corridor's own patrol go, so that only the
+            // common kind meets the player there.
+            gml::instance_destroy(chaser);
+            for (gml::GMLInstance* patrol : Instances(ObjectId::objPoliceGunPatrol))
+                if (Y(patrol) > kCorridorY - 40) gml::instance_destroy(patrol);
+            gml::InstanceManager::Instance()->FlushDestroyQueue();
+            script::set(player, Builtin::x, kCorridorX);
+            script::set(player, Builtin::y, kCorridorY);
+            px = kCorridorX;
+            py = kCorridorY;
+        }
         const bool commonAlive = Alive(commonId);
         const double cx = commonAlive ? X(common[0]) : 0, cy = commonAlive ? Y(common[0]) : 0;
         app_->Step();
         app_->Frame();
         ASSERT_EQ(Current(), kLevelRoom);
-        ASSERT_TRUE(clear(chaser)) << "the chaser at " << X(chaser) << ", " << Y(chaser) << " in step " << step;
+        if (Alive(chaserId)) {
+            ASSERT_TRUE(clear(chaser)) << "the chaser at " << X(chaser) << ", " << Y(chaser) << " in step " << step;
+        }
         if (Alive(commonId)) {
             ASSERT_TRUE(clear(common[0]))
                 << "the common kind at " << X(common[0]) << ", " << Y(common[0]) << " in step " << step;
         }
-        if (script::get(chaser, Builtin::path_index) >= 0 && script::get(chaser, VariableId::chase_state) == 3)
-            ++pathSteps;
-        if (reachedAt < 0 && std::hypot(X(chaser) - px, Y(chaser) - py) < 22) reachedAt = step;
+        if (Alive(chaserId)) {
+            if (script::get(chaser, Builtin::path_index) >= 0 && script::get(chaser, VariableId::chase_state) == 3)
+                ++pathSteps;
+            if (reachedAt < 0 && std::hypot(X(chaser) - px, Y(chaser) - py) < 22) reachedAt = step;
+        }
         if (commonAlive && Alive(commonId)) {
             const double state = script::get(common[0], VariableId::chase_state);
             if (state == 0 && runSteps == 0) {
@@ -144,12 +173,12 @@ TEST_F(DemoLevel, TheChaserReachesThePlayerAndTheCommonKindRunsAtIt)
     }
     EXPECT_GT(pathSteps, 10) << "the blocker hid the player, so the chaser followed a grid path";
     EXPECT_GE(reachedAt, 0) << "the chaser ended at " << X(chaser) << ", " << Y(chaser);
-    EXPECT_GT(creepSteps, 200) << "the common kind crept along the corridor before it saw the player";
+    EXPECT_GE(creepSteps, kCorridorStep) << "the common kind crept along its corridor until the player came";
     EXPECT_GT(crept, 200) << "and moved while it crept";
     EXPECT_GT(runSteps, 0) << "it ran at the player";
     EXPECT_GE(goneAt, 0) << "it disappeared on contact";
     EXPECT_LT(lastDistance, 30) << "it was close when it went";
-    EXPECT_EQ(X(player), px) << "the player stands";
+    EXPECT_EQ(X(player), px) << "the player stands in the corridor";
     EXPECT_EQ(Y(player), py);
     std::printf(
         "chaser reached the player in step %d after %d path steps; the common kind crept %d steps "

@@ -1,7 +1,8 @@
 // The death of the playable character in the demo's level of the enemies,
 // run in this process with the game's own handlers: the enemy that reaches
 // the standing player kills it, and what it leaves (a dead body or a
-// thrown body, the character gone) is the death scripts'.
+// thrown body, the character gone) is the death scripts'. The player stands
+// in the lower corridor, where the common kind creeps and nobody else is.
 // R does nothing in this room: the level's restart is not offered there.
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "Software/Code/DemoApp.h"
+#include "Software/Code/DemoLevel.h"
 #include "catalogue/Objects.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 
@@ -32,7 +34,12 @@ TEST_F(DemoPlayerDeath, TheEnemyThatReachesThePlayerKillsIt)
 {
     ASSERT_TRUE(StartInRoom(kDeathLevelRoom));
     ASSERT_EQ(Instances(ObjectId::objPlayerWithUseKey).size(), 1u);
-    const double px = X(Instances(ObjectId::objPlayerWithUseKey)[0]);
+    ASSERT_EQ(Instances(ObjectId::objEnemyCommonKind).size(), 1u);
+    demolevel::take_away_enemies(Instances(ObjectId::objEnemyCommonKind)[0]);
+    gml::GMLInstance* player = Instances(ObjectId::objPlayerWithUseKey)[0];
+    script::set(player, Builtin::x, 320.0);
+    script::set(player, Builtin::y, 320.0);
+    const double px = X(player);
     int steps = 0;
     ASSERT_TRUE(TickUntil(
         [&steps] {
