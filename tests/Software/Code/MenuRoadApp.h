@@ -16,6 +16,7 @@
 #include "Software/Code/program/GameSubsystems.h"
 #include "Software/Code/progress/files/NativeSettings.h"
 #include "catalogue/Globals.h"
+#include "engine/files/TxFileSystem.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 #include "tests/engine/input/PadTestSupport.h"
 
@@ -33,9 +34,14 @@ protected:
         ASSERT_TRUE(qwv2::register_game_events(qwv2::game_subsystems()));
         Open(folder_);
         ASSERT_EQ(app_->Init(), 1) << "every loader stage ran";
+        // The settings' mount (the controls file's), as the program's
+        // start-up makes it.
+        config_ = TxFileSystem::Instance()->CreateMount(kTxMountConfig);
+        ASSERT_TRUE(config_ && config_->WaitUntilAvailable());
     }
     void TearDown() override
     {
+        config_.Release();
         if (app_) Close();
     }
 
@@ -68,6 +74,7 @@ protected:
         return text ? std::string(text->CStr()) : std::string("<not a string>");
     }
 
+    TxPointer<TxMount> config_;
     filetest::TempFolder folder_;
     filetest::TempFolder home_;
     filetest::EnvOverride xdg_{"XDG_DOCUMENTS_DIR", std::nullopt};
