@@ -77,6 +77,17 @@ class FontTest(unittest.TestCase):
         self.assertNotIn(0x416, chars_of(files["Fonts/fntB.fnt"])[1])
         self.assertIn(0x416, chars_of(files["Fonts/fntB_INT.fnt"])[1])
 
+    def test_the_international_variant_takes_its_own_scale(self):
+        # The variant a game draws into a surface shown at a quarter of its
+        # size is four times larger; the font itself keeps its scale.
+        cases = [({"name": "fntN", "international": True, "scale": 1, "international_scale": 4}, 16, 64),
+                 ({"name": "fntN", "international": True, "scale": 2}, 32, 32)]
+        for record, own, wide in cases:
+            with self.subTest(record=record):
+                files = dict(fonts.build_entries({"fonts": [record]}, self.glyphs))
+                self.assertIn('lineHeight="%d"' % own, files["Fonts/fntN.fnt"].decode())
+                self.assertIn('lineHeight="%d"' % wide, files["Fonts/fntN_INT.fnt"].decode())
+
     def test_a_scale_outside_one_to_four_is_refused(self):
         for scale in (0, 5, 1.5):
             with self.subTest(scale=scale), self.assertRaises(fonts.FontError):

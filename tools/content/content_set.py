@@ -31,7 +31,8 @@ supplies what the content needs and the catalogue leaves open:
         that the room's creation code, registered by the game for the
         catalogued room, runs when it is entered;
     "catalogue_fonts": records {"index", and any of "data", "scale",
-        "charset", "kerning", "international"} for catalogued fonts, which
+        "charset", "kerning", "international", "international_scale"} for
+        catalogued fonts, which
         then get their font files like the description's own fonts (fonts.py).
     "catalogue_sounds": records {"index"} of catalogued sounds that get a
         sample file like the description's own sounds (sounds.py).
@@ -109,7 +110,7 @@ CATALOGUE_CONTENT = (
     ("catalogue_sprites", "sprites", ("width", "height", "x_origin", "y_origin", "bbox_left", "bbox_right",
                                       "bbox_top", "bbox_bottom", "frames", "picture", "page")),
     ("catalogue_rooms", "rooms", None),
-    ("catalogue_fonts", "fonts", ("data", "scale", "charset", "kerning", "international")),
+    ("catalogue_fonts", "fonts", ("data", "scale", "charset", "kerning", "international", "international_scale")),
     ("catalogue_sounds", "sounds", ("kind",)),
 )
 # The fields by which the catalogue names a record.

@@ -8,8 +8,11 @@ leftmost pixel in the highest bit.
 
 A font record of the description may give "scale" (1 to 4), "charset"
 (a list of [first, last] code ranges; printable ASCII by default),
-"kerning" ([first, second, amount] triples) and "international" (true: a
-second description adds Latin Extended-A and Cyrillic). Each glyph is
+"kerning" ([first, second, amount] triples), "international" (true: a
+second description adds Latin Extended-A and Cyrillic) and
+"international_scale" (the scale of that second description, 1 to 4; the
+font's own by default: a font whose international variant the game draws
+into a surface shown at a quarter of its size gives it 4). Each glyph is
 trimmed to its ink, so advances are proportional (the ink width plus one
 pixel at scale 1; a space keeps half the cell).
 
@@ -155,6 +158,7 @@ def build_entries(description, glyphs=None):
         fnt, png = build_font(name, glyphs, ranges, scale, kerning)
         files += [("Fonts/%s.fnt" % name, fnt), ("Fonts/%s_0.png" % name, png)]
         if record.get("international"):
-            fnt, png = build_font(name + "_INT", glyphs, ranges + INTERNATIONAL, scale, kerning)
+            wide = record.get("international_scale", scale)
+            fnt, png = build_font(name + "_INT", glyphs, ranges + INTERNATIONAL, wide, kerning)
             files += [("Fonts/%s_INT.fnt" % name, fnt), ("Fonts/%s_INT_0.png" % name, png)]
     return files
