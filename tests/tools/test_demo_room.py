@@ -10,7 +10,7 @@ import unittest
 
 from tools.content import content_set, resource_tables
 
-NORMAL_ORDER = [43, 44, 7, 0, 384, 179, 40, 41, 42]
+NORMAL_ORDER = [43, 44, 7, 0, 384, 179, 40, 41, 42, 270, 271, 272, 215, 216]
 
 
 def order_of_rooms_table(data):
@@ -30,11 +30,14 @@ class DemoRoomOrderTest(unittest.TestCase):
         tables = dict(content_set.build_tables(self.description, demo_room=demo_room))
         return order_of_rooms_table(tables[content_set.table_name("rooms")])
 
-    def test_the_demo_room_comes_right_after_the_loader(self):
+    def test_the_demo_room_and_the_rooms_after_it_come_right_after_the_loader(self):
+        credits = [270, 271, 272, 215, 216]
         cases = [
             ("none", None, NORMAL_ORDER),
-            ("the demo level", 179, [43, 179, 44, 7, 0, 384, 40, 41, 42]),
-            ("the last room", 42, [43, 42, 44, 7, 0, 384, 179, 40, 41]),
+            ("the demo level", 179, [43, 179, 40, 41, 42] + credits + [44, 7, 0, 384]),
+            ("the first credit room", 270, [43] + credits + [44, 7, 0, 384, 179, 40, 41, 42]),
+            ("a credit room in the chain", 272, [43, 272, 215, 216, 44, 7, 0, 384, 179, 40, 41, 42, 270, 271]),
+            ("the last room", 216, [43, 216, 44, 7, 0, 384, 179, 40, 41, 42, 270, 271, 272, 215]),
             ("already next", 44, NORMAL_ORDER),
         ]
         for name, room, order in cases:

@@ -95,9 +95,9 @@ class LimitTest(unittest.TestCase):
 
 
 # The demo content's rooms in play order: the progress loader's room, the
-# start-up choice room, rooms 7, 0 and 384, the level of the enemies and the
-# demo's own rooms.
-PLAY_ORDER = "order: 43 44 7 0 384 179 40 41 42"
+# start-up choice room, rooms 7, 0 and 384, the level of the enemies, the
+# demo's own rooms and the chain of credit rooms.
+PLAY_ORDER = "order: 43 44 7 0 384 179 40 41 42 270 271 272 215 216"
 
 
 class ContentSetTest(unittest.TestCase):
@@ -160,12 +160,14 @@ class ContentSetTest(unittest.TestCase):
         controller between the layers it leaves to live drawing."""
         description = content_set.load(prepare.DEMO)
         catalogue = catalogue_tool.load()
-        level = max(description["catalogue_rooms"], key=lambda r: r.get("order", -1))
+        # The level is played right before the demo's own rooms.
+        order = PLAY_ORDER.split()[1:]
+        level_index = int(order[order.index("40") - 1])
+        level = next(r for r in description["catalogue_rooms"] if r["index"] == level_index)
         self.assertIn(level["index"], {179, 180, 350, 351}, "a room whose creation code is the grid build")
         rooms = resource_tables.dump("rooms", dict(content_set.build_tables(description, catalogue))[
             "GL/qwv2_rooms.bin"])
         self.assertIn(PLAY_ORDER, rooms)
-        self.assertTrue(PLAY_ORDER.endswith("%d 40 41 42" % level["index"]))
         placed = {}
         for instance in level["instances"]:
             placed.setdefault(instance["object"], []).append((instance["x"], instance["y"]))

@@ -48,9 +48,11 @@ field the catalogue already gives, fails with a message naming the record.
 
 The rooms are played in the order of their "order" numbers. The one switch
 of the content, the environment variable QWV2_DEMO_ROOM=N (the room's
-index), moves room N right after the first room of that order, the
-progress loader's room: the loader's splash, with the settings loaded,
-then leads straight into room N, and the other rooms follow in their order.
+index), moves room N, with the rooms that follow it in that order, right
+after the first room of the order, the progress loader's room: the loader's
+splash, with the settings loaded, then leads straight into room N, a room
+that goes on to the next room reaches the one after it in the order (a
+chain of credit rooms plays through), and the rooms before N come last.
 A value that is not a room index, or names a room without a record or the
 loader's room itself, fails with a message.
 
@@ -217,8 +219,9 @@ def demo_room_from(environment=None):
 
 
 def room_order_with_demo_room(rooms, demo_room):
-    """The play order of the rooms, with demo_room (unless None) moved right
-    after the first room, the progress loader's."""
+    """The play order of the rooms, with demo_room (unless None) and the
+    rooms after it moved right after the first room, the progress
+    loader's."""
     order = resource_tables.room_order(rooms)
     if demo_room is None:
         return order
@@ -226,8 +229,10 @@ def room_order_with_demo_room(rooms, demo_room):
         raise resource_tables.TableError("%s=%d names a room without a record" % (DEMO_ROOM_VARIABLE, demo_room))
     if not order or order[0] == demo_room:
         raise resource_tables.TableError("%s=%d names the loader's room" % (DEMO_ROOM_VARIABLE, demo_room))
-    rest = [room for room in order[1:] if room != demo_room]
-    return [order[0], demo_room] + rest
+    if demo_room not in order:
+        return [order[0], demo_room] + order[1:]
+    at = order.index(demo_room)
+    return [order[0]] + order[at:] + order[1:at]
 
 
 def table_name(kind):
