@@ -61,14 +61,14 @@ void draw_glow_legs_and_body(GMLInstance* self, double legsSprite, BodyYScale bo
         const double facing =
             gml::point_direction(get(self, Builtin::x), get(self, Builtin::y), global_number(GlobalSlot::mouse_x_room),
                                  global_number(GlobalSlot::mouse_y_room));
-        set(self, VariableId::facing, facing);
+        set(self, VariableId::face_direction, facing);
     }
     const double flip = get(self, VariableId::body_flip);
     const double bodyY = bodyYScale == BodyYScale::FlipOnly ? flip : get(self, Builtin::image_yscale) * flip;
     const BodyLayer legs{legsSprite, get(self, VariableId::legs_frame), get(self, Builtin::image_yscale),
                          get(self, VariableId::move_direction)};
     const BodyLayer body{get(self, Builtin::sprite_index), get(self, Builtin::image_index), bodyY,
-                         get(self, VariableId::facing)};
+                         get(self, VariableId::face_direction)};
     Value black(0.0), half(kBodyShadowAlpha);
     draw_layer(self, legs, 1.0, black, half);
     draw_layer(self, body, 1.0, black, half);

@@ -12,7 +12,7 @@ using catalogue::VariableId;
 void standard_create(GMLInstance* self, GMLInstance* other, CreateCountdown countdown)
 {
     set(self, Builtin::image_speed, 0.0);
-    set(self, VariableId::facing, 0.0);
+    set(self, VariableId::face_direction, 0.0);
     set(self, VariableId::can_aim, 1.0);
     set(self, VariableId::camera_step, 0.0);
     set(self, VariableId::attack_cooldown, 0.0);

@@ -46,7 +46,7 @@ bool exit_walk(GMLInstance* self, ExitWalkAnimation animation)
 
 void set_front_probe(GMLInstance* self)
 {
-    const double facing = get(self, VariableId::facing);
+    const double facing = get(self, VariableId::face_direction);
     set_global(GlobalSlot::front_probe_dx, gml::lengthdir_x(kFrontProbeLength, facing));
     set_global(GlobalSlot::front_probe_dy, gml::lengthdir_y(kFrontProbeLength, facing));
 }

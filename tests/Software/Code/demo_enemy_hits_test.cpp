@@ -14,6 +14,7 @@
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "engine/input/TxPCInputManager.h"
+#include "runekiln/lib/builtins/MathBuiltins.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 
 namespace {
@@ -84,6 +85,32 @@ protected:
     gml::GMLInstance* player_ = nullptr;
     filetest::TempFolder folder_;
 };
+
+// With the aim left to the pointer, the character's drawn facing follows the
+// aim cursor and the pistol's bullet flies there: an enemy standing on the
+// cursor, neither straight right nor straight up of the character, falls.
+TEST_F(DemoEnemyHits, APistolShotFliesTowardTheAimCursor)
+{
+    gml::GMLInstance* enemy = ArmedBefore(ObjectId::objWeaponPistol, ObjectId::objGangGunStatic, 264, 150, 264, 150);
+    ASSERT_NE(enemy, nullptr);
+    script::set(player_, VariableId::can_aim, 1);
+    script::set(enemy, Builtin::x, 0.0);
+    Input()->SetMousePosition(640, 220);
+    Tick(5);
+    const double ax = Global(GlobalSlot::aim_x), ay = Global(GlobalSlot::aim_y);
+    const double toward = gml::point_direction(X(player_), Y(player_), ax, ay);
+    ASSERT_GT(gml::point_distance(X(player_), Y(player_), ax, ay), 40) << "beyond the bullet's start";
+    // Degrees between two directions, 0 to 180.
+    const auto apart = [](double a, double b) { return std::fabs(std::remainder(a - b, 360.0)); };
+    ASSERT_GT(apart(toward, 90), 10) << "a shot straight up would miss it";
+    ASSERT_GT(apart(toward, 0), 10) << "and so would one straight right";
+    EXPECT_NEAR(script::get(player_, VariableId::face_direction), toward, 1) << "the drawn facing";
+    script::set(enemy, Builtin::x, ax);
+    script::set(enemy, Builtin::y, ay);
+    Press(kShootButton);
+    for (int32_t i = 0; i < 30 && !Gone(enemy, ObjectId::objGangGunStatic); ++i) Tick();
+    EXPECT_TRUE(Gone(enemy, ObjectId::objGangGunStatic)) << "the bullet flew toward the cursor at " << ax << ", " << ay;
+}
 
 TEST_F(DemoEnemyHits, APistolShotKillsTheMafiaGunner)
 {

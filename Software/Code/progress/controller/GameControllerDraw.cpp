@@ -132,7 +132,7 @@ void draw_cursor(GMLInstance* self, GMLInstance* other)
     GMLInstance* player = first_instance(objPlayerParent);
     if (player == nullptr) return;
     if (get(player, VariableId::attack_enabled) != 1) {
-        const double facing = get(player, VariableId::facing);
+        const double facing = get(player, VariableId::face_direction);
         Value x(get(self, VariableId::screen_width) * 0.5 + gml::lengthdir_x(96, facing));
         Value y(get(self, VariableId::screen_height) * 0.5 + gml::lengthdir_y(96, facing));
         Value ignored;

@@ -50,7 +50,7 @@ TEST_F(UseKeyPlayer, CreateRunsTheStandardSequenceAndRecordsCharacterZero)
         VariableId variable;
         double value;
     } expected[] = {
-        {VariableId::facing, 0},          {VariableId::can_aim, 1},      {VariableId::camera_step, 0},
+        {VariableId::face_direction, 0},  {VariableId::can_aim, 1},      {VariableId::camera_step, 0},
         {VariableId::attack_cooldown, 0}, {VariableId::glow_size, 0},    {VariableId::move_direction, 0},
         {VariableId::legs_frame, 0},      {VariableId::body_flip, 1},    {VariableId::ammo, 0},
         {VariableId::alive, 1},           {VariableId::base_sprite, 1},  {VariableId::has_control, 1},
@@ -143,7 +143,7 @@ TEST_F(UseKeyPlayer, TheChargePoseKnocksDownWhatItRunsInto)
         DestroyAll(ObjectId::objComboScorePopup);
         sounds_.StopAll();
         gml::script::set(player_, Builtin::sprite_index, c.sprite);
-        SetVar(player_, VariableId::facing, 0);
+        SetVar(player_, VariableId::face_direction, 0);
         SetVar(player_, VariableId::has_control, 0);
         gml::GMLInstance* enemy = Put(c.enemy, c.enemyX, 100);
         Step();

@@ -74,7 +74,7 @@ TEST_F(WalkingPlayers, TheSweepRunsWithoutControlWhenThePoseHasAKind)
 {
     gml::script::set(walker_, Builtin::sprite_index, 126);
     SetVar(walker_, VariableId::has_control, 0);
-    SetVar(walker_, VariableId::facing, 180);
+    SetVar(walker_, VariableId::face_direction, 180);
     gml::GMLInstance* behind = Put(ObjectId::objEnemyChaserA, 224, 100);
     gml::GMLInstance* ahead = Put(ObjectId::objEnemyChaserA, 176, 100);
     walking_player_step(walker_, walker_);
@@ -121,14 +121,14 @@ TEST_F(WalkingPlayers, TheDrawPicksTheLegsTurnsTheBodyAndCountsDown)
     Set(GlobalSlot::mouse_x_room, 200.0);
     Set(GlobalSlot::mouse_y_room, 0.0);
     SetVar(walker_, VariableId::can_aim, 0);
-    SetVar(walker_, VariableId::facing, 45);
+    SetVar(walker_, VariableId::face_direction, 45);
     Fire(walker_, gml::kEventDraw, 0);
-    EXPECT_EQ(Var(walker_, VariableId::facing), 45) << "no aim: the facing stays";
+    EXPECT_EQ(Var(walker_, VariableId::face_direction), 45) << "no aim: the facing stays";
     SetVar(walker_, VariableId::can_aim, 1);
     walking_player_step(walker_, walker_);
-    EXPECT_EQ(Var(walker_, VariableId::facing), 45) << "the step never turns the body";
+    EXPECT_EQ(Var(walker_, VariableId::face_direction), 45) << "the step never turns the body";
     Fire(walker_, gml::kEventDraw, 0);
-    EXPECT_EQ(Var(walker_, VariableId::facing), 90);
+    EXPECT_EQ(Var(walker_, VariableId::face_direction), 90);
 }
 
 }  // namespace

@@ -313,7 +313,7 @@ TEST_F(ControllerDraw, MouseFollowsTheFacingWhileThePlayerCannotAim)
     SetGlobal(GlobalSlot::aim_x, 5);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.facing);
-        gml::value_set_real(Variable(player, VariableId::facing), c.facing);
+        gml::value_set_real(Variable(player, VariableId::face_direction), c.facing);
         Draw();
         EXPECT_NEAR(gml::InputManager::Instance()->MousePosition().x, c.x, 1e-3);
         EXPECT_NEAR(gml::InputManager::Instance()->MousePosition().y, c.y, 1e-3);
