@@ -185,6 +185,13 @@ void TxPCSystemManager::OnWindowClosed()
 {
     PostQuitRequest();
     TxProgram::RequestQuitOfInstance();
+    // A window sent to the background suspends rendering, and the game
+    // thread then waits at its next frame until the window comes back. The
+    // pump stops with the quit, so that would never happen: rendering is
+    // allowed again, the frame goes on and the game sees the quit.
+    TxPointer<TxRenderContext> renderContext;
+    GetCurrentRenderContext(renderContext);
+    if (renderContext) renderContext->Resume();
 }
 
 void TxPCSystemManager::CopyScreenshotToClipboard(bool clientOnly) {}

@@ -1,5 +1,8 @@
 #include "PCSystemTestSupport.h"
 
+#include "engine/render/RenderTestDoubles.h"
+#include "engine/render/TxRenderContext.h"
+
 #include "engine/graphics/TxGraphicsDevice.h"
 #include "engine/system/TxSteamworks.h"
 #include "engine/system/TxWinMain.h"
@@ -185,6 +188,38 @@ TEST_P(PCSystemManager, ClosingTheWindowRequestsQuit)
             EXPECT_FALSE(platform::IsWindow(system->GetWindow()));
         }
     }
+}
+
+// A window in the background has its rendering suspended, and the game
+// thread waits at the start of its next frame until the window is active
+// again. Closing it then (a signal, the close button) must still end the
+// game: the waiting frame goes on, and the game sees the quit.
+TEST_P(PCSystemManager, ClosingTheWindowReleasesAFrameWaitingForSuspendedRendering)
+{
+    Session system(Direct3D());
+    ASSERT_TRUE(system.Ready());
+    IdleProgram program;
+    TxPointer<TxRenderListProcessor> processor(new rendertest::RecordingProcessor());
+    TxPointer<TxRenderContext> context(new TxRenderContext(1, processor));
+    context->MakeCurrent();
+    context->Suspend();
+    std::atomic<bool> started{false};
+    std::thread game([&] {
+        context->Start();
+        started = true;
+    });
+    platform::RequestWindowClose();
+    ASSERT_TRUE(system.PumpUntil([&] { return !system->IsRunning(); }));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!started && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+    const bool released = started;
+    // Let a frame that is still held go, so that the test ends either way.
+    if (!released) context->Resume();
+    game.join();
+    context->EndFrame();
+    TxRenderContext::ClearCurrent();
+    EXPECT_TRUE(released);
+    EXPECT_TRUE(program.IsQuitRequested());
 }
 
 // The OpenGL pump hands SDL input to the input manager; activation changes
