@@ -8,10 +8,15 @@ namespace {
 
 using qwv2::catalogue::ToIndex;
 
+using qwv2::catalogue::GlobalSlot;
+
+constexpr int32_t kViewRectangleGlobals[] = {ToIndex(GlobalSlot::camera_left), ToIndex(GlobalSlot::camera_top),
+                                             ToIndex(GlobalSlot::camera_width), ToIndex(GlobalSlot::camera_height)};
+
 // The pause room is the neutral room: the level timer stands still there and
 // entering it keeps the level's atlas. The game controller opens the pause
 // screen; the screen shake lives in its script global; the start-up screen
-// raises the window flag. The game data names no other room, sprite or
+// raises the window flag; the camera globals are the views' rectangles. The game data names no other room, sprite or
 // font for a role: those roles name nothing.
 constexpr QWV2GameRoles kRoles = {
     .neutralRoom = ToIndex(qwv2::catalogue::RoomId::rmPause),
@@ -24,6 +29,7 @@ constexpr QWV2GameRoles kRoles = {
     .pauseObject = ToIndex(qwv2::catalogue::ObjectId::objGameController),
     .fullWindowGlobal = ToIndex(qwv2::catalogue::GlobalSlot::window_flag),
     .shakeGlobal = ToIndex(qwv2::catalogue::GlobalSlot::screen_shake),
+    .viewRectangleGlobals = kViewRectangleGlobals,
 };
 
 }  // namespace

@@ -28,6 +28,10 @@ struct QWV2GameRoles {
     // Script globals: the full-window flag and the screen-shake strength.
     int32_t fullWindowGlobal = -1;
     int32_t shakeGlobal = -1;
+    // Script globals that are the views' rectangles, in the order left, top,
+    // width, height: each is the room's per-view array of that measure
+    // (element 0 is the game's camera), not a value of its own.
+    std::span<const int32_t> viewRectangleGlobals;
 };
 
 // The game's table.

@@ -7,6 +7,7 @@
 #include "Software/Code/app/PendingRoomSwitch.h"
 #include "Software/Code/app/QWV2ActionMap.h"
 #include "Software/Code/app/ResourceConstants.h"
+#include "Software/Code/app/ViewRectangleGlobals.h"
 #include "Software/Code/creation_code/RoomConstants.h"
 #include "Software/Code/front_end/PauseScreen.h"
 #include "Software/Code/progress/ProgressServices.h"
@@ -158,6 +159,7 @@ int32_t QWV2Application::Init()
 
 void QWV2Application::InitGame()
 {
+    qwv2::bind_view_rectangle_globals(*roles_);
     sprite_tables_build();
     player_anim_end_table_build();
     player_combat_tables_build();
@@ -274,6 +276,7 @@ int32_t QWV2Application::Shutdown()
 {
     if (QWV2ActionMap::Exists()) QWV2ActionMap::Destroy();
     SteamLeaderboard::Destroy();
+    gml::script::unbind_global_slots();
     return RunekilnApplication::Shutdown();
 }
 

@@ -281,8 +281,8 @@ void title_card_fade_colours(gml::GMLInstance* self)
     set(self, VariableId::tint_a, f > 90 ? merge_colour(kBlack, merge_colour(kFuchsia, kWhite, s), s) : kWhite);
 }
 
-// The fade rectangle covers the camera grown by 20 pixels; before any camera
-// script has set the camera, the room stands for it.
+// The fade rectangle covers the camera grown by 20 pixels; a room drawn
+// without views has no camera, and the room stands for it.
 void title_card_fade_box(double c1, double c2, double c3, double c4)
 {
     double left = camera(GlobalSlot::camera_left);

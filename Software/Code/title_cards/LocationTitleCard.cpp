@@ -41,13 +41,8 @@ struct CardView {
     double w, h;
 };
 
-// The camera's size; before any camera script has set the camera, view 0's.
-CardView card_view()
-{
-    const CardView camera = {view_number(GlobalSlot::camera_width), view_number(GlobalSlot::camera_height)};
-    if (camera.w > 0 && camera.h > 0) return camera;
-    return {gml::room_array_number(gml::kViewWView, 0), gml::room_array_number(gml::kViewHView, 0)};
-}
+// The camera's size: the camera globals are view 0's rectangle.
+CardView card_view() { return {view_number(GlobalSlot::camera_width), view_number(GlobalSlot::camera_height)}; }
 
 // A colour mixed toward another by a random share up to `upTo`.
 double flicker(double from, double to, double upTo) { return merge_colour(from, to, gml::random_real(upTo)); }

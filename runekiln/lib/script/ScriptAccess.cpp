@@ -112,10 +112,34 @@ void set(GMLInstance* self, Builtin variable, double value)
 
 GMLValue* own_slot(GMLInstance* self, int32_t variable) { return instance_user_slot(self, variable); }
 
+namespace {
+
+// The storage each bound low slot stands for; null where the slot is the
+// global table's own.
+GMLValue*& bound_global(int32_t slot)
+{
+    static GMLValue* bound[kBindableGlobalSlots] = {};
+    return bound[slot];
+}
+
+}  // namespace
+
 GMLValue* global_slot(int32_t slot)
 {
+    if (static_cast<uint32_t>(slot) < static_cast<uint32_t>(kBindableGlobalSlots))
+        if (GMLValue* storage = bound_global(slot)) return storage;
     GlobalVariables& globals = global_variables();
     return global_variable_slot(globals.values, globals.count, slot);
+}
+
+void bind_global_slot(int32_t slot, GMLValue* storage)
+{
+    if (static_cast<uint32_t>(slot) < static_cast<uint32_t>(kBindableGlobalSlots)) bound_global(slot) = storage;
+}
+
+void unbind_global_slots()
+{
+    for (int32_t slot = 0; slot < kBindableGlobalSlots; ++slot) bound_global(slot) = nullptr;
 }
 
 void set_out(GMLValue* out, double number)

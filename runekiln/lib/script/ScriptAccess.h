@@ -128,8 +128,17 @@ void set(GMLInstance* self, Id variable, double value)
 }
 
 // A script global by its slot (a scratch value when the table does not
-// hold the slot).
+// hold the slot, the bound storage when the slot is bound).
 GMLValue* global_slot(int32_t slot);
+// Makes a low script global slot stand for another value of the runtime:
+// reading or writing the slot reads or writes that value. The game's camera
+// rectangle is such a case: its four slots are the room's per-view arrays,
+// so a script that moves element 0 moves view 0. Slots from 0 to
+// kBindableGlobalSlots - 1 can be bound; others, and a null storage
+// (which unbinds), are ignored. The storage must outlive the binding.
+inline constexpr int32_t kBindableGlobalSlots = 32;
+void bind_global_slot(int32_t slot, GMLValue* storage);
+void unbind_global_slots();
 template <ScriptId Id>
 GMLValue* global(Id slot)
 {

@@ -43,6 +43,7 @@ constexpr QWV2GameRoles kRoles = {
     .pauseObject = 3,
     .fullWindowGlobal = 20,
     .shakeGlobal = 21,
+    .viewRectangleGlobals = {},
 };
 
 class RumbleController : public TxController {
