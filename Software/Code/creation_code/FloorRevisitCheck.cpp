@@ -14,8 +14,8 @@ struct FloorOfRoom {
 
 // Tested in this order; the first match holds.
 constexpr FloorOfRoom kFloorRevisitRooms[] = {
-    {room_19, 0},  {room_331, 0}, {room_51, 1},  {room_333, 1}, {room_52, 2},  {room_335, 2},
-    {room_53, 3},  {room_336, 3}, {room_158, 0}, {room_159, 1}, {room_160, 2},
+    {room_19, 0}, {room_331, 0}, {room_51, 1},  {room_333, 1}, {room_52, 2},  {room_335, 2},
+    {room_53, 3}, {room_336, 3}, {room_158, 0}, {room_159, 1}, {room_160, 2},
 };
 
 }  // namespace

@@ -73,8 +73,10 @@ inline const ExitProbe* exit_probe(const std::string& body)
 inline ObjectId keyed_object(const std::string& body)
 {
     static const std::map<std::string, ObjectId> kObjects = {
-        {"icc_144_122238", ObjectId::objExitMarker}, {"icc_139_122119", ObjectId::objLightMaskOverlay},
-        {"icc_141_122118", ObjectId::objShadeOverlay}, {"icc_147_129001", ObjectId::objGlintArea},
+        {"icc_144_122238", ObjectId::objExitMarker},
+        {"icc_139_122119", ObjectId::objLightMaskOverlay},
+        {"icc_141_122118", ObjectId::objShadeOverlay},
+        {"icc_147_129001", ObjectId::objGlintArea},
     };
     if (exit_probe(body)) return ObjectId::objLevelExitTrigger;
     for (const char* exit : {"icc_187_128721", "icc_185_128714", "icc_56_132010", "icc_65_106519", "icc_68_106519",
@@ -105,8 +107,8 @@ inline int32_t keyed_x(int32_t room, int32_t id)
 }
 
 struct WorldShape {
-    bool walls = true;      // walls beside the stretching exits
-    bool masks = true;      // the exits have a sprite, and so a shape
+    bool walls = true;       // walls beside the stretching exits
+    bool masks = true;       // the exits have a sprite, and so a shape
     bool extraRooms = true;  // the floors of the revisit check (52, 335)
 };
 
@@ -156,8 +158,8 @@ protected:
             for (RoomId floor : {RoomId::room_52, RoomId::room_335}) room(ToIndex(floor));
         int32_t extra = kFirstExtraId;
         auto place = [&extra](gml::RoomRecord& record, ObjectId object, int32_t x, int32_t y) {
-            record.instances.push_back({extra++, 1, static_cast<int16_t>(ToIndex(object)), static_cast<int16_t>(x),
-                                        static_cast<int16_t>(y)});
+            record.instances.push_back(
+                {extra++, 1, static_cast<int16_t>(ToIndex(object)), static_cast<int16_t>(x), static_cast<int16_t>(y)});
         };
         for (const InstanceCodeKey& key : kInstanceCodeKeys) {
             const int32_t index = ToIndex(key.room);

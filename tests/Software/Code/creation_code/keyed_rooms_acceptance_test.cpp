@@ -83,7 +83,8 @@ const std::vector<BodyEffects>& body_effects()
         {"icc_147_128767", join({previous_room(), is(B::image_yscale, kProbeYMinus4)}, walk(2, 0, -920, 0))},
         {"icc_147_128768", join({next_room(), is(B::image_yscale, kProbeYMinus4)}, walk(-2, 0, 910, 0))},
         {"icc_184_128771", join({previous_room(), is(B::image_yscale, kProbeYMinus4)}, walk(2, 0, -920, 0))},
-        {"icc_187_128721", join({previous_room(), is(B::image_yscale, 1), is(B::image_xscale, 1)}, walk(0, 2, 0, -512))},
+        {"icc_187_128721",
+         join({previous_room(), is(B::image_yscale, 1), is(B::image_xscale, 1)}, walk(0, 2, 0, -512))},
         {"icc_187_128722", join({next_room(), is(B::image_yscale, kProbeYMinus4)}, walk(2, 0, -960, 0))},
         {"icc_186_128723", join({next_room(), is(B::image_xscale, kProbeX4)}, walk(0, -2, 0, 0))},
         {"icc_186_128724", join({previous_room(), is(B::image_yscale, kProbeYMinus4)}, walk(-2, 0, 1024, 0))},
@@ -100,14 +101,14 @@ const std::vector<BodyEffects>& body_effects()
         {"icc_375_122542", join({target(RoomId::room_377), is(B::image_yscale, kProbeY2)}, walk(2, 0, -1152, 0))},
         {"icc_138_122543", join({target(RoomId::room_136), is(B::image_xscale, kProbeX2)}, walk(0, 2, 0, -608))},
         {"icc_376_122543", join({target(RoomId::room_375), is(B::image_xscale, kProbeX2)}, walk(0, 2, 0, -608))},
-        {"icc_65_106519", {target(RoomId::room_68), is(V::entry_offset_x, 0), is(V::entry_offset_y, 0),
-                           is(B::image_angle, -90)}},
-        {"icc_68_106519", {target(RoomId::room_65), is(V::entry_offset_x, 0), is(V::entry_offset_y, 0),
-                           is(B::image_angle, -90)}},
-        {"icc_167_106519", {target(RoomId::room_168), is(V::entry_offset_x, 0), is(V::entry_offset_y, 0),
-                            is(B::image_angle, -90)}},
-        {"icc_168_106519", {target(RoomId::room_167), is(V::entry_offset_x, 0), is(V::entry_offset_y, 0),
-                            is(B::image_angle, -90)}},
+        {"icc_65_106519",
+         {target(RoomId::room_68), is(V::entry_offset_x, 0), is(V::entry_offset_y, 0), is(B::image_angle, -90)}},
+        {"icc_68_106519",
+         {target(RoomId::room_65), is(V::entry_offset_x, 0), is(V::entry_offset_y, 0), is(B::image_angle, -90)}},
+        {"icc_167_106519",
+         {target(RoomId::room_168), is(V::entry_offset_x, 0), is(V::entry_offset_y, 0), is(B::image_angle, -90)}},
+        {"icc_168_106519",
+         {target(RoomId::room_167), is(V::entry_offset_x, 0), is(V::entry_offset_y, 0), is(B::image_angle, -90)}},
         // markers
         {"icc_144_122238", {faces(ObjectId::objLevelExitTrigger)}},
         {"icc_144_122249", {faces(ObjectId::objLevelExitTrigger), is(B::image_index, 3)}},
@@ -118,11 +119,16 @@ const std::vector<BodyEffects>& body_effects()
         {"icc_185_139943", {faces(ObjectId::objExitGuardSetPropC)}},
         {"icc_185_139941", {faces(ObjectId::objExitGuardSetPropD)}},
         // areas: the rectangle from the instance's own corner
-        {"icc_139_122119", {own_x(V::rect_left), is(V::rect_top, kKeyedRow), is(V::rect_right, 1000), is(V::rect_bottom, 496)}},
-        {"icc_141_122118", {own_x(V::rect_left), is(V::rect_top, kKeyedRow), is(V::rect_right, 752), is(V::rect_bottom, 752)}},
-        {"icc_140_122112", {own_x(V::rect_left), is(V::rect_top, kKeyedRow), is(V::rect_right, 752), is(V::rect_bottom, 528)}},
-        {"icc_140_122113", {own_x(V::rect_left), is(V::rect_top, kKeyedRow), is(V::rect_right, 624), is(V::rect_bottom, 768)}},
-        {"icc_144_122115", {own_x(V::rect_left), is(V::rect_top, kKeyedRow), is(V::rect_right, 544), is(V::rect_bottom, 392)}},
+        {"icc_139_122119",
+         {own_x(V::rect_left), is(V::rect_top, kKeyedRow), is(V::rect_right, 1000), is(V::rect_bottom, 496)}},
+        {"icc_141_122118",
+         {own_x(V::rect_left), is(V::rect_top, kKeyedRow), is(V::rect_right, 752), is(V::rect_bottom, 752)}},
+        {"icc_140_122112",
+         {own_x(V::rect_left), is(V::rect_top, kKeyedRow), is(V::rect_right, 752), is(V::rect_bottom, 528)}},
+        {"icc_140_122113",
+         {own_x(V::rect_left), is(V::rect_top, kKeyedRow), is(V::rect_right, 624), is(V::rect_bottom, 768)}},
+        {"icc_144_122115",
+         {own_x(V::rect_left), is(V::rect_top, kKeyedRow), is(V::rect_right, 544), is(V::rect_bottom, 392)}},
         {"icc_147_129001", {is(V::area_height, 88), is(V::area_width, 152)}},
         // props
         {"icc_169_125453", {is(B::image_angle, 285)}},
@@ -208,7 +214,9 @@ protected:
             double low = effect.low;
             double high = effect.high;
             switch (effect.kind) {
-            case Effect::Kind::Builtin: value = gml::script::get(self, static_cast<B>(effect.which)); break;
+            case Effect::Kind::Builtin:
+                value = gml::script::get(self, static_cast<B>(effect.which));
+                break;
             case Effect::Kind::Variable:
                 value = gml::value_number(gml::instance_user_slot(self, effect.which));
                 break;
