@@ -28,7 +28,10 @@ struct Effect {
     double low = 0;
     double high = 0;  // low == high: exactly that
 };
-inline Effect is(B variable, double value) { return {Effect::Kind::Builtin, static_cast<int32_t>(variable), value, value}; }
+inline Effect is(B variable, double value)
+{
+    return {Effect::Kind::Builtin, static_cast<int32_t>(variable), value, value};
+}
 inline Effect within(B variable, double low, double high)
 {
     return {Effect::Kind::Builtin, static_cast<int32_t>(variable), low, high};
@@ -77,8 +80,8 @@ inline double neighbour(int32_t room, int step)
 // Checks one keyed instance against its body's row.
 inline void check_key(int32_t room, int32_t id, const BodyEffects& row, double mode)
 {
-    const std::string where = std::string(row.body) + " at room " + std::to_string(room) + ", instance " + std::to_string(id) +
-                              ", mode " + std::to_string(mode);
+    const std::string where = std::string(row.body) + " at room " + std::to_string(room) + ", instance " +
+                              std::to_string(id) + ", mode " + std::to_string(mode);
     GMLInstance* self = placed_instance(id);
     ASSERT_NE(self, nullptr) << where;
     for (const Effect& effect : row.effects) {
