@@ -13,7 +13,7 @@ set(RK_CATALOGUE_OUT ${CMAKE_BINARY_DIR}/generated)
 set(RK_CATALOGUE_STAMP ${RK_CATALOGUE_OUT}/catalogue.stamp)
 file(GLOB RK_CATALOGUE_JSON CONFIGURE_DEPENDS ${RK_CATALOGUE_SOURCE}/*.json)
 set(RK_CATALOGUE_HEADERS "")
-foreach(header CatalogueCommon Objects Resources Globals InstanceVariables CatalogueNames)
+foreach(header CatalogueCommon Objects Resources Globals InstanceVariables CatalogueNames CreationCodeKeys)
   list(APPEND RK_CATALOGUE_HEADERS ${RK_CATALOGUE_OUT}/catalogue/${header}.h)
 endforeach()
 
@@ -25,6 +25,7 @@ add_custom_command(
   COMMAND ${Python3_EXECUTABLE} ${RK_CATALOGUE_TOOL} headers
           --catalogue ${RK_CATALOGUE_SOURCE} --out ${RK_CATALOGUE_OUT} --stamp ${RK_CATALOGUE_STAMP}
   DEPENDS ${RK_CATALOGUE_JSON} ${RK_CATALOGUE_TOOL} ${CMAKE_SOURCE_DIR}/tools/content/resource_tables.py
+          ${CMAKE_SOURCE_DIR}/tools/content/creation_code_keys.py
   COMMENT "Writing the catalogue headers"
   VERBATIM)
 add_custom_target(rk_catalogue_headers DEPENDS ${RK_CATALOGUE_STAMP})

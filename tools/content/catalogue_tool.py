@@ -28,7 +28,7 @@ import sys
 if __package__ in (None, ""):
     sys.path.insert(0, os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..")))
 
-from tools.content import resource_tables  # noqa: E402
+from tools.content import creation_code_keys, resource_tables  # noqa: E402
 
 DEFAULT_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "catalogue")
 
@@ -139,6 +139,15 @@ def load(folder=DEFAULT_DIR):
             problems.append("%s: must be an object with a \"records\" list" % kind.file)
             continue
         catalogue[kind.key] = data
+    try:
+        keys = creation_code_keys.load(folder)
+    except OSError as e:
+        problems.append("%s: cannot be read (%s)" % (creation_code_keys.FILE, e.strerror or e))
+    except ValueError as e:
+        problems.append("%s: not valid JSON (%s)" % (creation_code_keys.FILE, e))
+    else:
+        if keys is not None:
+            catalogue["creation_code"] = keys
     if problems:
         raise CatalogueError(problems)
     return catalogue
@@ -263,6 +272,14 @@ def check(catalogue):
         problems += check_object_references(catalogue["objects"], indexes)
     if not problems and "rooms" in catalogue:
         problems += check_rooms(catalogue, indexes)
+    if "creation_code" in catalogue and "rooms" in catalogue:
+        constants = set()
+        try:
+            for a, b in parse_ranges(catalogue["rooms"].get("constants", "")):
+                constants.update(range(a, b + 1))
+        except ValueError:
+            pass  # the rooms file's own check names its ranges
+        problems += creation_code_keys.check(catalogue["creation_code"], constants)
     return problems
 
 
@@ -696,6 +713,7 @@ def headers(catalogue):
         lines += emit_names(kind, catalogue[kind.key]) + [""]
     lines += ["}  // namespace qwv2::catalogue", ""]
     files["catalogue/CatalogueNames.h"] = "\n".join(lines)
+    files[creation_code_keys.HEADER] = creation_code_keys.header(catalogue.get("creation_code"), BANNER)
     return files
 
 

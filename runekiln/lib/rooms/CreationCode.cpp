@@ -1,21 +1,78 @@
 #include "runekiln/lib/rooms/CreationCode.h"
 
+#include <bit>
 #include <unordered_map>
 
 namespace gml {
 
 namespace {
 
-int64_t creation_code_key(int32_t room, int32_t id)
+uint64_t creation_code_key(int32_t room, int32_t id)
 {
-    return static_cast<int64_t>(static_cast<uint64_t>(static_cast<uint32_t>(room)) << 32 | static_cast<uint32_t>(id));
+    return static_cast<uint64_t>(static_cast<uint32_t>(room)) << 32 | static_cast<uint32_t>(id);
 }
 
-// Looked up once per placed instance when a room is entered: a room of a
-// thousand instances looks each one up.
+// Looked up once per placed instance on every fresh room entry, so the
+// look-up is a probe into an open-addressed table (a power of two at least
+// twice the keys, linear probing) and a room's code an index into an array.
 struct CreationCodeIndex {
-    std::unordered_map<int32_t, CreationCodeFunction> rooms;
-    std::unordered_map<int64_t, CreationCodeFunction> instances;
+    struct Slot {
+        uint64_t key = 0;
+        CreationCodeFunction code = nullptr;  // null: an empty slot
+    };
+    std::vector<CreationCodeFunction> rooms;  // by room index
+    std::vector<Slot> instances;              // empty, or a power of two
+    uint64_t mask = 0;
+
+    static uint64_t Hash(uint64_t key) { return (key * 0x9E3779B97F4A7C15ull) >> 32; }
+
+    void Clear()
+    {
+        rooms.clear();
+        instances.clear();
+        mask = 0;
+    }
+
+    void SizeFor(size_t keys)
+    {
+        const size_t size = keys == 0 ? 0 : std::bit_ceil(keys * 2);
+        instances.assign(size, Slot{});
+        mask = size == 0 ? 0 : size - 1;
+    }
+
+    // The first entry of a key holds.
+    void AddInstance(uint64_t key, CreationCodeFunction code)
+    {
+        for (uint64_t i = Hash(key) & mask;; i = (i + 1) & mask) {
+            Slot& slot = instances[i];
+            if (!slot.code) {
+                slot = {key, code};
+                return;
+            }
+            if (slot.key == key) return;
+        }
+    }
+
+    // Room indexes are 16-bit in the rooms table; no other room is entered.
+    static constexpr int32_t kRoomLimit = 32768;
+
+    void AddRoom(int32_t room, CreationCodeFunction code)
+    {
+        if (room < 0 || room >= kRoomLimit) return;
+        const size_t at = static_cast<size_t>(room);
+        if (at >= rooms.size()) rooms.resize(at + 1, nullptr);
+        if (!rooms[at]) rooms[at] = code;
+    }
+
+    CreationCodeFunction FindInstance(uint64_t key) const
+    {
+        if (instances.empty()) return nullptr;
+        for (uint64_t i = Hash(key) & mask;; i = (i + 1) & mask) {
+            const Slot& slot = instances[i];
+            if (!slot.code) return nullptr;
+            if (slot.key == key) return slot.code;
+        }
+    }
 };
 
 CreationCodeIndex& creation_code_index()
@@ -30,7 +87,7 @@ std::vector<std::string> creation_code_check(std::span<const CreationCodeList> l
 {
     std::vector<std::string> problems;
     std::unordered_map<int32_t, const char*> rooms;
-    std::unordered_map<int64_t, const char*> instances;
+    std::unordered_map<uint64_t, const char*> instances;
     for (const CreationCodeList& list : lists) {
         const std::string source = list.source ? list.source : "";
         for (const RoomCreationCode& entry : list.rooms) {
@@ -53,28 +110,33 @@ std::vector<std::string> creation_code_check(std::span<const CreationCodeList> l
 void creation_code_set(std::span<const CreationCodeList> lists)
 {
     CreationCodeIndex& index = creation_code_index();
-    index.rooms.clear();
-    index.instances.clear();
+    index.Clear();
+    size_t keys = 0;
+    for (const CreationCodeList& list : lists) keys += list.instances.size();
+    index.SizeFor(keys);
     for (const CreationCodeList& list : lists) {
         for (const RoomCreationCode& entry : list.rooms)
-            if (entry.code) index.rooms.emplace(entry.room, entry.code);
+            if (entry.code) index.AddRoom(entry.room, entry.code);
         for (const InstanceCreationCode& entry : list.instances)
-            if (entry.code) index.instances.emplace(creation_code_key(entry.room, entry.instanceId), entry.code);
+            if (entry.code) index.AddInstance(creation_code_key(entry.room, entry.instanceId), entry.code);
     }
 }
 
 CreationCodeFunction get_room_creation_code(int32_t room)
 {
     const CreationCodeIndex& index = creation_code_index();
-    auto found = index.rooms.find(room);
-    return found == index.rooms.end() ? nullptr : found->second;
+    if (room < 0 || static_cast<size_t>(room) >= index.rooms.size()) return nullptr;
+    return index.rooms[static_cast<size_t>(room)];
+}
+
+CreationCodeFunction find_instance_creation_code(int32_t room, int32_t instanceId)
+{
+    return creation_code_index().FindInstance(creation_code_key(room, instanceId));
 }
 
 CreationCodeFunction get_instance_creation_code(int32_t room, int32_t instanceId)
 {
-    const CreationCodeIndex& index = creation_code_index();
-    auto found = index.instances.find(creation_code_key(room, instanceId));
-    return found == index.instances.end() ? nullptr : found->second;
+    return find_instance_creation_code(room, instanceId);
 }
 
 }  // namespace gml

@@ -52,9 +52,14 @@ std::vector<std::string> creation_code_check(std::span<const CreationCodeList> l
 // twice the first list's entry holds.
 void creation_code_set(std::span<const CreationCodeList> lists);
 
-// The room's creation code, or null.
+// The room's creation code, or null (any room index is accepted: one
+// outside the game's rooms has none).
 CreationCodeFunction get_room_creation_code(int32_t room);
-// The creation code of a placed instance of a room, or null.
+// The creation code of a placed instance of a room, or null: the key is the
+// (room, id) pair, so an id keyed in one room finds nothing in another.
+// Any pair is accepted; it allocates nothing and changes nothing.
+CreationCodeFunction find_instance_creation_code(int32_t room, int32_t instanceId);
+// The entry the room runtime calls: find_instance_creation_code's answer.
 CreationCodeFunction get_instance_creation_code(int32_t room, int32_t instanceId);
 
 }  // namespace gml

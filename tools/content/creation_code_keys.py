@@ -1,0 +1,182 @@
+"""The keys of the creation-code bodies: tools/content/catalogue/creation_code.json.
+
+One record per body, one body per line:
+
+    {"name": "icc_139_122103", "kind": "instance", "key_count": 1, "keys": [[139, 122103]]}
+    {"name": "rcc_65", "kind": "room", "key_count": 4, "keys": [65, 87, 98, 167]}
+
+- `kind`: "instance" (keys are [room, placed instance id] pairs) or "room"
+  (keys are rooms).
+- `keys`: the keys given for the body; `key_count`: how many keys the body
+  serves in the level data, at least as many as are given (the rest come
+  only with the level data and get no creation code here).
+- `name`: `icc_<room>_<id>` or `rcc_<room>` after the body's lowest key
+  (the lowest room, then the lowest id).
+
+The checks: every key at most once (per kind), rooms among the rooms that
+have a room constant (rooms.json's "constants"), placed ids from 100000 to
+199999, names unique and after the lowest key. `header` writes the key
+tables as catalogue/CreationCodeKeys.h.
+"""
+import json
+import os
+
+FILE = "creation_code.json"
+HEADER = "catalogue/CreationCodeKeys.h"
+FIRST_PLACED_ID = 100000
+LAST_PLACED_ID = 199999
+KINDS = ("instance", "room")
+
+
+def load(folder):
+    """The parsed file, or None when the folder has none."""
+    path = os.path.join(folder, FILE)
+    if not os.path.exists(path):
+        return None
+    with open(path, encoding="utf-8") as f:
+        return json.load(f)
+
+
+def dumps(data):
+    lines = ["{"]
+    for key, value in data.items():
+        if key != "bodies":
+            lines.append("  %s: %s," % (json.dumps(key), json.dumps(value)))
+    lines.append('  "bodies": [')
+    lines.append(",\n".join("    " + json.dumps(b) for b in data["bodies"]))
+    lines.append("  ]")
+    lines.append("}")
+    return "\n".join(lines) + "\n"
+
+
+def lowest_key(body):
+    keys = body["keys"]
+    if body["kind"] == "instance":
+        return min(tuple(k) for k in keys)
+    return min(keys)
+
+
+def body_name(body):
+    low = lowest_key(body)
+    if body["kind"] == "instance":
+        return "icc_%d_%d" % low
+    return "rcc_%d" % low
+
+
+def _is_int(v):
+    return isinstance(v, int) and not isinstance(v, bool)
+
+
+def check(data, room_constants):
+    """The broken rules, each naming the body. room_constants: the set of
+    rooms that have a room constant."""
+    problems = []
+    if not isinstance(data, dict) or data.get("kind") != "creation_code" or not isinstance(data.get("bodies"), list):
+        return ["%s: must be an object of kind \"creation_code\" with a \"bodies\" list" % FILE]
+    names = set()
+    owners = {}
+    for n, body in enumerate(data["bodies"]):
+        who = "%s: body %s" % (FILE, body.get("name", "#%d" % n) if isinstance(body, dict) else "#%d" % n)
+        if not isinstance(body, dict):
+            problems.append("%s: must be an object" % who)
+            continue
+        kind = body.get("kind")
+        keys = body.get("keys")
+        if kind not in KINDS:
+            problems.append("%s: kind must be \"instance\" or \"room\"" % who)
+            continue
+        if not isinstance(keys, list) or not keys:
+            problems.append("%s: needs a non-empty \"keys\" list" % who)
+            continue
+        sound = True
+        for key in keys:
+            if kind == "instance":
+                if not (isinstance(key, list) and len(key) == 2 and all(_is_int(v) for v in key)):
+                    problems.append("%s: key %s is not a [room, instance id] pair" % (who, json.dumps(key)))
+                    sound = False
+                    continue
+                room, ident = key
+                if not FIRST_PLACED_ID <= ident <= LAST_PLACED_ID:
+                    problems.append("%s: key %s: instance id %d is not a placed id (%d to %d)"
+                                    % (who, json.dumps(key), ident, FIRST_PLACED_ID, LAST_PLACED_ID))
+                    sound = False
+                marker = ("instance", room, ident)
+            else:
+                if not _is_int(key):
+                    problems.append("%s: key %s is not a room" % (who, json.dumps(key)))
+                    sound = False
+                    continue
+                room = key
+                marker = ("room", room)
+            if room not in room_constants:
+                problems.append("%s: key %s: room %d has no room constant" % (who, json.dumps(key), room))
+                sound = False
+            if marker in owners:
+                problems.append("%s: key %s is also a key of %s" % (who, json.dumps(key), owners[marker]))
+                sound = False
+            else:
+                owners[marker] = body.get("name")
+        count = body.get("key_count")
+        if not _is_int(count) or count < len(keys):
+            problems.append("%s: key_count must be a whole number of at least the %d keys given" % (who, len(keys)))
+        name = body.get("name")
+        if not isinstance(name, str):
+            problems.append("%s: needs a name" % who)
+        elif sound and name != body_name(body):
+            problems.append("%s: is named after its lowest key: %s" % (who, body_name(body)))
+        if isinstance(name, str):
+            if name in names:
+                problems.append("%s: name given twice" % who)
+            names.add(name)
+    return problems
+
+
+def header(data, banner):
+    """The text of catalogue/CreationCodeKeys.h (empty tables without data)."""
+    bodies = data["bodies"] if data else []
+    lines = ["#pragma once", banner.rstrip("\n"),
+             "// The keys of the creation-code bodies by body name, from",
+             "// tools/content/catalogue/creation_code.json. The game registers one",
+             "// function per body by these names (Software/Code/creation_code/).", "",
+             "#include <array>", "#include <cstdint>", "",
+             "#include \"catalogue/Resources.h\"", "", "namespace qwv2::catalogue {", "",
+             "// Every body, in the file's order.",
+             "enum class CreationCodeBody : int {"]
+    for n, body in enumerate(bodies):
+        lines.append("    %s = %d," % (body["name"], n))
+    lines += ["};", "inline constexpr int kCreationCodeBodyCount = %d;" % len(bodies), "",
+              "enum class CreationCodeKind : int { Instance, Room };", "",
+              "// A body: its name, its kind and how many keys the level data gives it",
+              "// (keyCount; the tables below hold those given here).",
+              "struct CreationCodeBodyRecord {", "    const char* name;", "    CreationCodeKind kind;",
+              "    int32_t keyCount;", "};"]
+    if bodies:
+        lines.append("inline constexpr CreationCodeBodyRecord kCreationCodeBodies[] = {")
+        for body in bodies:
+            lines.append("    {\"%s\", CreationCodeKind::%s, %d}," % (
+                body["name"], "Instance" if body["kind"] == "instance" else "Room", body["key_count"]))
+        lines.append("};")
+    else:
+        lines.append("inline constexpr std::array<CreationCodeBodyRecord, 0> kCreationCodeBodies{};")
+    instance_keys = sorted((tuple(k), b["name"]) for b in bodies if b["kind"] == "instance" for k in b["keys"])
+    room_keys = sorted((k, b["name"]) for b in bodies if b["kind"] == "room" for k in b["keys"])
+    lines += ["", "// The keys, ascending by (room, instance id) and by room.",
+              "struct InstanceCodeKey {", "    RoomId room;", "    int32_t instanceId;",
+              "    CreationCodeBody body;", "};", "struct RoomCodeKey {", "    RoomId room;",
+              "    CreationCodeBody body;", "};"]
+    if instance_keys:
+        lines.append("inline constexpr InstanceCodeKey kInstanceCodeKeys[] = {")
+        for (room, ident), name in instance_keys:
+            lines.append("    {RoomId(%d), %d, CreationCodeBody::%s}," % (room, ident, name))
+        lines.append("};")
+    else:
+        lines.append("inline constexpr std::array<InstanceCodeKey, 0> kInstanceCodeKeys{};")
+    if room_keys:
+        lines.append("inline constexpr RoomCodeKey kRoomCodeKeys[] = {")
+        for room, name in room_keys:
+            lines.append("    {RoomId(%d), CreationCodeBody::%s}," % (room, name))
+        lines.append("};")
+    else:
+        lines.append("inline constexpr std::array<RoomCodeKey, 0> kRoomCodeKeys{};")
+    lines += ["", "}  // namespace qwv2::catalogue", ""]
+    return "\n".join(lines)
