@@ -138,12 +138,14 @@ void weapon_hud_draw(GMLInstance* self, const WeaponHudLook& look)
     const double vw = gml::room_array_number(gml::kViewWView, 0);
     const double scoreX = get(self, VariableId::score_panel_x), comboX = get(self, VariableId::combo_panel_x);
     const double ammoX = get(self, VariableId::ammo_panel_x);
-    Value number(global_number(GlobalSlot::score_shown)), score, combo;
-    gml::string(score.out(), number.get());
-    gml::value_concat_string(score.get(), score.get(), TxString("pts"));
+    // The digits and the texts are separate values: a concatenation stored
+    // over its own operand would lose the operand's string.
+    Value number(global_number(GlobalSlot::score_shown)), digits, score, combo;
+    gml::string(digits.out(), number.get());
+    gml::value_concat_string(score.out(), digits.get(), TxString("pts"));
     Value comboNumber(global_number(GlobalSlot::combo));
-    gml::string(combo.out(), comboNumber.get());
-    gml::value_concat_string(combo.get(), combo.get(), TxString("x"));
+    gml::string(digits.out(), comboNumber.get());
+    gml::value_concat_string(combo.out(), digits.get(), TxString("x"));
     const double back = sway(pulse - 180);
 
     set_state(kHudFont, kAlignRight, kAlignTop);

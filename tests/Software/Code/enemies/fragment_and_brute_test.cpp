@@ -172,8 +172,7 @@ TEST_F(FragmentAndBrute, AnApproachingBruteRunsDownThePlayerWithin22Pixels)
         Set(brute, VariableId::fire_delay, c.delay);
         enemy_step_brute(brute, 200 + c.gap, 200);
         EXPECT_EQ(Alive(player), !c.killed);
-        for (ObjectId kind : {ObjectId::objBulletproofChaser, ObjectId::objPlayerParent})
-            Clear(kind);
+        for (ObjectId kind : {ObjectId::objBulletproofChaser, ObjectId::objPlayerParent}) Clear(kind);
         Flush();
     }
 }

@@ -161,8 +161,8 @@ TEST_F(PairSpawner, OnlyThePlayersAttackInReachKillsTheBystander)
             EXPECT_EQ(script::global_number(GlobalSlot::screen_shake), 8);
             EXPECT_EQ(Heard(), (std::vector<int32_t>{13, 17}));
         }
-        for (ObjectId kind : {ObjectId::objBystander, ObjectId::objPlayerParent, ObjectId::objFlungBody,
-                              ObjectId::objHitParticle})
+        for (ObjectId kind :
+             {ObjectId::objBystander, ObjectId::objPlayerParent, ObjectId::objFlungBody, ObjectId::objHitParticle})
             Clear(kind);
         Flush();
     }
