@@ -138,14 +138,14 @@ void weapon_hud_draw(GMLInstance* self, const WeaponHudLook& look)
     const double vw = gml::room_array_number(gml::kViewWView, 0);
     const double scoreX = get(self, VariableId::score_panel_x), comboX = get(self, VariableId::combo_panel_x);
     const double ammoX = get(self, VariableId::ammo_panel_x);
-    // The digits and the texts are separate values: a concatenation stored
-    // over its own operand would lose the operand's string.
-    Value number(global_number(GlobalSlot::score_shown)), digits, score, combo;
-    gml::string(digits.out(), number.get());
-    gml::value_concat_string(score.out(), digits.get(), TxString("pts"));
+    // The concatenation writes a new string into its result: each text
+    // goes to a value of its own, so the number's string is given back.
+    Value number(global_number(GlobalSlot::score_shown)), scoreNumber, score, comboText, combo;
+    gml::string(scoreNumber.out(), number.get());
+    gml::value_concat_string(score.out(), scoreNumber.get(), TxString("pts"));
     Value comboNumber(global_number(GlobalSlot::combo));
-    gml::string(digits.out(), comboNumber.get());
-    gml::value_concat_string(combo.out(), digits.get(), TxString("x"));
+    gml::string(comboText.out(), comboNumber.get());
+    gml::value_concat_string(combo.out(), comboText.get(), TxString("x"));
     const double back = sway(pulse - 180);
 
     set_state(kHudFont, kAlignRight, kAlignTop);
