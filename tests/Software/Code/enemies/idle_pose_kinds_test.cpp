@@ -12,7 +12,7 @@
 #include "catalogue/Globals.h"
 #include "tests/Software/Code/enemies/EnemyWorld.h"
 
-namespace {
+namespace idle_pose_test {
 
 using namespace enemies_test;
 using qwv2::catalogue::GlobalSlot;
@@ -293,4 +293,4 @@ TEST_F(IdlePoseKinds, AFigureKilledAtRestIsNotReplaced)
     EXPECT_EQ(All(ObjectId::objEnemyCorpse).size(), 1u) << "the family's bullet kill";
 }
 
-}  // namespace
+}  // namespace idle_pose_test

@@ -13,7 +13,7 @@
 #include "catalogue/Globals.h"
 #include "tests/Software/Code/enemies/EnemyWorld.h"
 
-namespace {
+namespace stationary_gunners_test {
 
 using namespace enemies_test;
 using qwv2::catalogue::GlobalSlot;
@@ -217,4 +217,4 @@ TEST_F(StationaryGunners, AShotLeaves26PixelsAheadOrOnlyAnImpactFromAMuzzleInAWa
     }
 }
 
-}  // namespace
+}  // namespace stationary_gunners_test
