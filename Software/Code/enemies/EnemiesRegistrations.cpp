@@ -12,16 +12,21 @@
 #include "Software/Code/enemies/BulletproofChaser.h"
 #include "Software/Code/enemies/BulletproofHits.h"
 #include "Software/Code/enemies/BurningRemains.h"
+#include "Software/Code/enemies/DoorRunner.h"
 #include "Software/Code/enemies/EnemyCreation.h"
 #include "Software/Code/enemies/EnemyDrawing.h"
 #include "Software/Code/enemies/EnemyEndStep.h"
 #include "Software/Code/enemies/FatHits.h"
 #include "Software/Code/enemies/IdlePoseKinds.h"
+#include "Software/Code/enemies/FatOnPath.h"
 #include "Software/Code/enemies/EnemyObjects.h"
 #include "Software/Code/enemies/EnemyShortSteps.h"
 #include "Software/Code/enemies/EnemyStandardStep.h"
+#include "Software/Code/enemies/PairSpawner.h"
 #include "Software/Code/enemies/ShotKills.h"
 #include "Software/Code/enemies/StationaryGunners.h"
+#include "Software/Code/enemies/StunAttacker.h"
+#include "Software/Code/enemies/UnarmedBrawler.h"
 
 namespace qwv2 {
 
@@ -213,6 +218,28 @@ constexpr EventEntry kOtherEvents[] = {
     {objBurningBody, gml::kEventCreate, 0, burning_body_create},
     {objBurningBody, gml::kEventStep, gml::kStepNormal, burning_body_step},
     {objBurningBody, gml::kEventDraw, 0, burning_body_draw},
+    // The bursting fat kind, the unarmed figures and the pair they come in.
+    {objFatOnPath, gml::kEventCreate, 0, fat_on_path_create},
+    {objFatOnPath, gml::kEventStep, gml::kStepNormal, fat_on_path_step},
+    {objDoorRunner, gml::kEventCreate, 0, door_runner_create},
+    {objDoorRunner, gml::kEventStep, gml::kStepNormal, door_runner_step},
+    {objPosedEnemy, gml::kEventCreate, 0, door_runner_create},
+    {objPosedEnemy, gml::kEventOther, gml::kOtherAnimationEnd, posed_enemy_animation_end},
+    {objDoorKnockTarget, gml::kEventCreate, 0, door_knock_target_create},
+    {objDoorKnockTarget, gml::kEventCollision, objSwingDoorB, door_knock_target_door_hit},
+    {objEnemyDownedVariant, gml::kEventCollision, objWall, downed_variant_wall_contact},
+    {objUnarmedBrawler, gml::kEventCreate, 0, brawler_create},
+    {objUnarmedBrawler, gml::kEventStep, gml::kStepNormal, brawler_step_gate},
+    {objUnarmedBrawler, gml::kEventOther, gml::kOtherAnimationEnd, brawler_animation_end},
+    {objStunAttacker, gml::kEventCreate, 0, stun_attacker_create},
+    {objStunAttacker, gml::kEventStep, gml::kStepNormal, stun_attacker_step},
+    {objStunAttacker, gml::kEventOther, gml::kOtherAnimationEnd, stun_attacker_animation_end},
+    {objPairSpawner, gml::kEventCreate, 0, pair_spawner_create},
+    {objPairSpawner, gml::kEventStep, gml::kStepNormal, pair_spawner_step},
+    {objPairSpawner, gml::kEventOther, gml::kOtherAnimationEnd, pair_spawner_animation_end},
+    {objBystander, gml::kEventCreate, 0, bystander_create},
+    {objBystander, gml::kEventStep, gml::kStepNormal, bystander_step},
+    {objBystander, gml::kEventCollision, objPlayerBullet, bystander_shot},
 };
 
 // The events of a row, in table order: (type, subtype, handler).

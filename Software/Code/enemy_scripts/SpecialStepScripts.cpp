@@ -7,7 +7,7 @@
 #include "Software/Code/enemy_scripts/InstanceWrites.h"
 #include "Software/Code/enemy_scripts/KillScore.h"
 #include "Software/Code/enemy_scripts/MeleeStepScripts.h"
-#include "Software/Code/results/VictimFragmentStandIn.h"
+#include "Software/Code/enemy_scripts/FragmentBehind.h"
 #include "Software/Code/shared_scripts/paths/SightLines.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
@@ -68,7 +68,7 @@ void death_event(GMLInstance* self, const DeathRow& row)
         set_direction(gun, gml::random_real(360.0));
         set_speed(gun, kDroppedGunSpeed);
     }
-    if (row.event != DeathEvent::None) spawn_victim_fragment(self, ToIndex(row.fragmentOf));
+    if (row.event != DeathEvent::None) spawn_fragment_behind(self, ToIndex(row.fragmentOf));
 }
 
 void leave_corpse(GMLInstance* self, const DeathRow& row, CorpseFrames frames)

@@ -1,9 +1,10 @@
 // The remaining level objects subsystem's tables: the opening-scene
 // controller's step, the level-name card's falling drip, the door draw
 // every swinging door kind shares, the create of the plain door 129 and the
-// ring burst's particles.
+// ring burst's particles, and the least form of the flung body's alarm.
 #include "Software/Code/app/Registration.h"
 #include "Software/Code/level_objects/DoorDraw.h"
+#include "Software/Code/level_objects/FlungBodyStandIn.h"
 #include "Software/Code/level_objects/OpeningSceneController.h"
 #include "Software/Code/level_objects/RingBurstParticles.h"
 #include "Software/Code/level_objects/TitleDrip.h"
@@ -36,6 +37,7 @@ constexpr EventEntry kEvents[] = {
     {objRingBurstParticle, gml::kEventOther, gml::kOtherAnimationEnd, objRingBurstParticle_AnimationEnd},
     {objRingBurstSpeck, gml::kEventCreate, 0, objRingBurstSpeck_Create},
     {objRingBurstSpeck, gml::kEventStep, gml::kStepNormal, objRingBurstSpeck_Step},
+    {objFlungBody, gml::kEventAlarm, 0, flung_body_alarm0},
 };
 
 }  // namespace

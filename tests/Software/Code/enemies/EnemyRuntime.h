@@ -7,7 +7,8 @@
 // sprites with the frame counts the steps count to (legs 16 frames, dying
 // sprites 12, block sprites 16, the opening sprite 6, the stationary
 // gunner's reload sprite 13, the opening-animation sprites 4001 to 4039
-// four), rooms drawn as ASCII
+// four, the fat kind's burst 8, the stun attack 4 and the brawler's punch
+// 6), rooms drawn as ASCII
 // maps of 16-pixel cells. `random` is seeded through CSrand.
 //
 // Map characters: '#' objWall, 'P' the player parent, and an enemy kind's
@@ -129,6 +130,9 @@ public:
         for (int32_t block : {3286, 3724, 3972, 3976}) sprites[static_cast<size_t>(block)].frameCount = 16;
         sprites[3288].frameCount = 6;
         sprites[kGunnerReloadSprite].frameCount = kGunnerReloadFrames;
+        // The burst to frame 7, the stun attack and the punch.
+        for (auto [sprite, frames] : {std::pair{3228, 8}, std::pair{242, 4}, std::pair{27, 6}})
+            sprites[static_cast<size_t>(sprite)].frameCount = frames;
         for (int32_t opening = 4001; opening <= 4039; ++opening)
             sprites[static_cast<size_t>(opening)].frameCount = kOpeningFrames;
         data.SetSprites(sprites);
