@@ -138,12 +138,14 @@ void weapon_hud_draw(GMLInstance* self, const WeaponHudLook& look)
     const double vw = gml::room_array_number(gml::kViewWView, 0);
     const double scoreX = get(self, VariableId::score_panel_x), comboX = get(self, VariableId::combo_panel_x);
     const double ammoX = get(self, VariableId::ammo_panel_x);
-    Value number(global_number(GlobalSlot::score_shown)), score, combo;
-    gml::string(score.out(), number.get());
-    gml::value_concat_string(score.get(), score.get(), TxString("pts"));
+    // The concatenation writes a new string into its result: each text
+    // goes to a value of its own, so the number's string is given back.
+    Value number(global_number(GlobalSlot::score_shown)), scoreNumber, score, comboText, combo;
+    gml::string(scoreNumber.out(), number.get());
+    gml::value_concat_string(score.out(), scoreNumber.get(), TxString("pts"));
     Value comboNumber(global_number(GlobalSlot::combo));
-    gml::string(combo.out(), comboNumber.get());
-    gml::value_concat_string(combo.get(), combo.get(), TxString("x"));
+    gml::string(comboText.out(), comboNumber.get());
+    gml::value_concat_string(combo.out(), comboText.get(), TxString("x"));
     const double back = sway(pulse - 180);
 
     set_state(kHudFont, kAlignRight, kAlignTop);
