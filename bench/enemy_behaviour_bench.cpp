@@ -167,7 +167,8 @@ public:
     void KeepSpecialsBusy()
     {
         Clear(ObjectId::objPlayerBullet);
-        for (GMLInstance* enemy : blocking) Put(ObjectId::objPlayerBullet, Get(enemy, Builtin::x), Get(enemy, Builtin::y));
+        for (GMLInstance* enemy : blocking)
+            Put(ObjectId::objPlayerBullet, Get(enemy, Builtin::x), Get(enemy, Builtin::y));
         // Back to the start of the search once a path has ended or come near
         // the player (whose touch would end the chase).
         for (size_t i = 0; i < chasers.size(); ++i) {

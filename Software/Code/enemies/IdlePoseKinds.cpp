@@ -71,31 +71,91 @@ using L = IdleLeaves;
 constexpr IdleKind kIdleKinds[] = {
     // object, speed, prop, clear, ammo, health, calm, alarm; anim, restart, pause, reach;
     // becomes, sprite, facing, speed, alert, ammo, leaves, stays calm
-    {objGangMeleeIdle, 0.15, false, false, 0, 1, true, false, A::Looping, 0, 0, 0, 0,
-     objGangMeleeRandom, 205, false, kNone, 1, kNone, L::Nothing, false},
-    {objGangGunIdleCarrier, 0.15, false, false, 0, 1, true, false, A::Looping, 0, 0, 0, 0,
-     objGangGunRandom, kNone, false, kNone, 1, kNone, L::Collectible, false},
-    {objGangMeleeIdlePausing, 0.15, false, false, 0, 1, false, false, A::Pausing, 0.3, 0, 240, 0,
-     objGangMeleeRandom, 204, false, kNone, 1, kNone, L::Nothing, true},
-    {objCartelMeleeIdle, 0.15, false, false, 0, 1, false, false, A::Looping, 0, 0, 0, 0,
+    {objGangMeleeIdle,   0.15, false, false, 0, 1,     true,       false, A::Looping, 0, 0, 0, 0,
+     objGangMeleeRandom, 205,  false, kNone, 1, kNone, L::Nothing, false},
+    {objGangGunIdleCarrier, 0.15,  false, false, 0, 1,     true,           false, A::Looping, 0, 0, 0, 0,
+     objGangGunRandom,      kNone, false, kNone, 1, kNone, L::Collectible, false},
+    {objGangMeleeIdlePausing, 0.15, false, false, 0, 1,     false,      false, A::Pausing, 0.3, 0, 240, 0,
+     objGangMeleeRandom,      204,  false, kNone, 1, kNone, L::Nothing, true},
+    {objCartelMeleeIdle,   0.15, false, false, 0, 1,     false,      false, A::Looping, 0, 0, 0, 0,
      objCartelMeleeRandom, 2292, false, kNone, 1, kNone, L::Nothing, false},
-    {objGangGunIdleSmoker, 0.1, false, false, kNone, 1, true, false, A::Smoking, 0.1, 120, 100, 4,
-     objGangGunRandom, kNone, false, kNone, 1, kNone, L::Nothing, false},
-    {objMafiaGunIdle, 0.15, false, false, 12, 1, false, true, A::Toggling, 0.15, 0, 240, 0,
-     objMafiaGunStatic, 75, true, kIdleHandedSpeed, 1, 12, L::Nothing, false},
-    {objTrooperGunIdleSmoker, 0.15, false, false, 30, 1, false, false, A::Smoking, 0.15, 0, 240, 6,
-     objTrooperGunRandom, 1117, true, kIdleHandedSpeed, 1, kNone, L::TumblingProp, false},
-    {objTrooperGunIdle, 0.15, false, false, 30, 1, false, false, A::Pausing, 0.15, 0, 240, 0,
-     objTrooperGunRandom, 1117, true, kIdleHandedSpeed, 1, kNone, L::TumblingProp, false},
-    {objUnlistedGunIdleOverBody, 0.125, false, true, kNone, 0, false, false, A::Looping, 0, 0, 0, 0,
-     objUnlistedGunRandom, kNone, false, kNone, kNone, kNone, L::BodyFirst, false},
-    {objGuardMeleeIdle, 0.125, false, true, 0, 0, false, false, A::Looping, 0, 0, 0, 0,
-     objGuardMeleeRandom, 2681, false, kNone, kNone, kNone, L::Nothing, false},
-    {objIdleSmokerProp, 0.1, true, false, kNone, kNone, false, false, A::Smoking, 0.1, 120, 100, 4,
+    {objGangGunIdleSmoker, 0.1,   false, false, kNone, 1,     true,       false, A::Smoking, 0.1, 120, 100, 4,
+     objGangGunRandom,     kNone, false, kNone, 1,     kNone, L::Nothing, false},
+    {objMafiaGunIdle,
+     0.15,
+     false,
+     false,
+     12,
+     1,
+     false,
+     true,
+     A::Toggling,
+     0.15,
+     0,
+     240,
+     0,
+     objMafiaGunStatic,
+     75,
+     true,
+     kIdleHandedSpeed,
+     1,
+     12,
+     L::Nothing,
+     false},
+    {objTrooperGunIdleSmoker,
+     0.15,
+     false,
+     false,
+     30,
+     1,
+     false,
+     false,
+     A::Smoking,
+     0.15,
+     0,
+     240,
+     6,
+     objTrooperGunRandom,
+     1117,
+     true,
+     kIdleHandedSpeed,
+     1,
+     kNone,
+     L::TumblingProp,
+     false},
+    {objTrooperGunIdle,
+     0.15,
+     false,
+     false,
+     30,
+     1,
+     false,
+     false,
+     A::Pausing,
+     0.15,
+     0,
+     240,
+     0,
+     objTrooperGunRandom,
+     1117,
+     true,
+     kIdleHandedSpeed,
+     1,
+     kNone,
+     L::TumblingProp,
+     false},
+    {objUnlistedGunIdleOverBody, 0.125, false, true,  kNone, 0,     false,        false, A::Looping, 0, 0, 0, 0,
+     objUnlistedGunRandom,       kNone, false, kNone, kNone, kNone, L::BodyFirst, false},
+    {objGuardMeleeIdle,   0.125, false, true,  0,     0,     false,      false, A::Looping, 0, 0, 0, 0,
+     objGuardMeleeRandom, 2681,  false, kNone, kNone, kNone, L::Nothing, false},
+    {objIdleSmokerProp, 0.1,   true,  false, kNone, kNone, false,      false, A::Smoking, 0.1, 120, 100, 4,
      objIdleSmokerProp, kNone, false, kNone, kNone, kNone, L::Nothing, false},
 };
 
-VariableId idle_timer(const IdleKind& kind) { return kind.clearOnly ? VariableId::sight_timer : VariableId::wake_timer; }
+VariableId idle_timer(const IdleKind& kind)
+{
+    return kind.clearOnly ? VariableId::sight_timer : VariableId::wake_timer;
+}
 
 void set_if(GMLInstance* target, VariableId variable, double value)
 {
@@ -142,7 +202,8 @@ void idle_convert(GMLInstance* self, const IdleKind& kind)
         set_if(next, VariableId::ammo, kind.handedAmmo);
     }
     if (global_number(GlobalSlot::lock_target) == get(self, Builtin::id)) set_global(GlobalSlot::lock_target, spawned);
-    if (kind.leaves == L::Collectible) create(x + kCollectibleDx, y + kCollectibleDy, ObjectId::objClearRoomCollectible);
+    if (kind.leaves == L::Collectible)
+        create(x + kCollectibleDx, y + kCollectibleDy, ObjectId::objClearRoomCollectible);
     if (kind.leaves == L::TumblingProp) {
         const double prop = create(x, y, ObjectId::objTumblingProp);
         set(self, VariableId::spawned, prop);

@@ -243,8 +243,7 @@ void gun_player_part(GMLInstance* self, GMLInstance* player, const GunForm& form
 void gun_step(GMLInstance* self, GMLInstance* other, const GunForm& form)
 {
     const double sprite = get(self, Builtin::sprite_index);
-    const bool unarmed =
-        form.special ? sprite == kSpecialUnarmedSprite : enemy_sprite_is_unarmed(self, sprite) == 1.0;
+    const bool unarmed = form.special ? sprite == kSpecialUnarmedSprite : enemy_sprite_is_unarmed(self, sprite) == 1.0;
     if (unarmed) {
         gun_unarmed_step(self, other, form);
     } else {

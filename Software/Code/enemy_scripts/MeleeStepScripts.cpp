@@ -37,9 +37,9 @@ constexpr double kMeleeSwingFrameRate = 0.5;
 
 // The melee step scripts differ only here.
 struct MeleeForm {
-    bool wallTurn;          // walks the wall turn while calm
-    bool bodyEndsOpening;   // a dead body marks the opening animation done
-    bool special;           // the special kinds' form: see below
+    bool wallTurn;         // walks the wall turn while calm
+    bool bodyEndsOpening;  // a dead body marks the opening animation done
+    bool special;          // the special kinds' form: see below
 };
 
 constexpr MeleeForm kMeleeStepA{true, false, false};

@@ -79,8 +79,8 @@ void leave_corpse(GMLInstance* self, const DeathRow& row, CorpseFrames frames)
         set(corpse, Builtin::image_angle, get(self, Builtin::direction) - 180.0);
         if (get(self, VariableId::hard_hit) == 0.0)
             set(corpse, Builtin::image_index, 1.0 + std::floor(gml::random_real(3.0)));
-        const bool overrides = frames == CorpseFrames::Gunner ||
-                               get(self, Builtin::object_index) == ToIndex(ObjectId::objTrooperFatAlt);
+        const bool overrides =
+            frames == CorpseFrames::Gunner || get(self, Builtin::object_index) == ToIndex(ObjectId::objTrooperFatAlt);
         if (overrides && row.sprite == 1266) set(corpse, Builtin::image_index, 4.0);
         if (frames == CorpseFrames::SpecialMeleeA && overrides && row.sprite == 1166)
             set(corpse, Builtin::image_index, choose(0.0, 1.0));

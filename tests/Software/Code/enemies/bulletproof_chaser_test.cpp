@@ -63,7 +63,7 @@ TEST_F(BulletproofKinds, WhatStartsOrRenewsTheBlock)
         const char* name;
         bool weapon;
         double otherSpeed;
-        double frame;    // -1: free (its sprite after the block), else blocking at this frame
+        double frame;  // -1: free (its sprite after the block), else blocking at this frame
         bool onPath;
         double frameAfter;  // -1: still free
     } cases[] = {
@@ -188,8 +188,8 @@ TEST_F(BulletproofKinds, TheChasersStates)
         SCOPED_TRACE(c.name);
         std::string row = "#C..........P..#";
         row[6] = c.between == 'B' ? '.' : c.between;
-        std::vector<std::string> map = {"################", "#..............#", row, "#..............#",
-                                        "#..............#", "################"};
+        std::vector<std::string> map = {"################", "#..............#", row,
+                                        "#..............#", "#..............#", "################"};
         GMLInstance* chaser = ChaserRoom(map);
         if (c.between == 'B') Put(ObjectId::objSightBlocker, 6 * 16 + 8, 2 * 16 + 8);
         if (c.between == '#') {
@@ -216,8 +216,8 @@ TEST_F(BulletproofKinds, TheChasersStates)
             Step(40);
             EXPECT_EQ(Get(chaser, Builtin::x), 24) << "out of sight it never moves";
         }
-        for (ObjectId left : {ObjectId::objBulletproofChaser, ObjectId::objWall, ObjectId::objPlayerParent,
-                              ObjectId::objSightBlocker})
+        for (ObjectId left :
+             {ObjectId::objBulletproofChaser, ObjectId::objWall, ObjectId::objPlayerParent, ObjectId::objSightBlocker})
             Clear(left);
         Step();
     }
@@ -282,8 +282,8 @@ TEST_F(BulletproofKinds, TheChaserTracksByPathAndRunsAgainOnClearSight)
 
 TEST_F(BulletproofKinds, TheChaserBouncesOffAWallAlongItsRun)
 {
-    ChaserRoom({"################", "#..............#", "#..............#", "#..............#",
-                "#..............#", "################"});
+    ChaserRoom({"################", "#..............#", "#..............#", "#..............#", "#..............#",
+                "################"});
     GMLInstance* chaser = Put(ObjectId::objBulletproofChaser, 26, 56);
     Put(ObjectId::objPlayerParent, 200, 56);
     Set(chaser, Builtin::x, 26);
@@ -341,8 +341,7 @@ TEST_F(BulletproofKinds, ADeadBodyFreezesAnAlertedChaserForGood)
             EXPECT_EQ(Get(chaser, VariableId::legs_frame), 0);
             EXPECT_EQ(Get(chaser, VariableId::alert_state), 4);
         }
-        for (ObjectId left : {ObjectId::objBulletproofChaser, ObjectId::objWall, ObjectId::objDeadBody})
-            Clear(left);
+        for (ObjectId left : {ObjectId::objBulletproofChaser, ObjectId::objWall, ObjectId::objDeadBody}) Clear(left);
         Step();
     }
 }

@@ -44,8 +44,8 @@ protected:
 };
 
 constexpr ObjectId kWakeOnBlocker[] = {
-    ObjectId::objGangMeleeIdle,     ObjectId::objGangGunIdleCarrier,   ObjectId::objGangMeleeIdlePausing,
-    ObjectId::objCartelMeleeIdle,   ObjectId::objGangGunIdleSmoker,    ObjectId::objMafiaGunIdle,
+    ObjectId::objGangMeleeIdle,        ObjectId::objGangGunIdleCarrier, ObjectId::objGangMeleeIdlePausing,
+    ObjectId::objCartelMeleeIdle,      ObjectId::objGangGunIdleSmoker,  ObjectId::objMafiaGunIdle,
     ObjectId::objTrooperGunIdleSmoker, ObjectId::objTrooperGunIdle,
 };
 constexpr ObjectId kClearOnly[] = {ObjectId::objUnlistedGunIdleOverBody, ObjectId::objGuardMeleeIdle};
@@ -59,8 +59,10 @@ TEST_F(IdlePoseKinds, EachKindBecomesItsStandardKindWithWhatItHandsOver)
         Leaves leaves;
     } cases[] = {
         {ObjectId::objGangMeleeIdle, ObjectId::objGangMeleeRandom, 205, 30, kAny, kAny, 1, kAny, Leaves::Nothing},
-        {ObjectId::objGangGunIdleCarrier, ObjectId::objGangGunRandom, kAny, 30, kAny, kAny, 1, kAny, Leaves::Collectible},
-        {ObjectId::objGangMeleeIdlePausing, ObjectId::objGangMeleeRandom, 204, 30, kAny, kAny, 1, kAny, Leaves::Nothing},
+        {ObjectId::objGangGunIdleCarrier, ObjectId::objGangGunRandom, kAny, 30, kAny, kAny, 1, kAny,
+         Leaves::Collectible},
+        {ObjectId::objGangMeleeIdlePausing, ObjectId::objGangMeleeRandom, 204, 30, kAny, kAny, 1, kAny,
+         Leaves::Nothing},
         {ObjectId::objCartelMeleeIdle, ObjectId::objCartelMeleeRandom, 2292, 30, kAny, kAny, 1, kAny, Leaves::Nothing},
         {ObjectId::objGangGunIdleSmoker, ObjectId::objGangGunRandom, kAny, 30, kAny, kAny, 1, kAny, Leaves::Nothing},
         {ObjectId::objMafiaGunIdle, ObjectId::objMafiaGunStatic, 75, 30, 30, 2, 1, 12, Leaves::Nothing},
@@ -118,8 +120,8 @@ TEST_F(IdlePoseKinds, EachKindBecomesItsStandardKindWithWhatItHandsOver)
             EXPECT_EQ(Get(bodies[0], Builtin::image_angle), 50);
             EXPECT_EQ(Get(bodies[0], VariableId::bleed_delay), 1);
         }
-        for (ObjectId left : {c.becomes, ObjectId::objClearRoomCollectible, ObjectId::objTumblingProp,
-                              ObjectId::objEnemyCorpse})
+        for (ObjectId left :
+             {c.becomes, ObjectId::objClearRoomCollectible, ObjectId::objTumblingProp, ObjectId::objEnemyCorpse})
             Clear(left);
         Step();
     }
@@ -167,11 +169,11 @@ TEST_F(IdlePoseKinds, WhatWakesWhichKind)
                 gml::instance_destroy(figure);
             }
             Step();
-            for (ObjectId made : {ObjectId::objGangMeleeRandom, ObjectId::objGangGunRandom,
-                                  ObjectId::objCartelMeleeRandom, ObjectId::objMafiaGunStatic,
-                                  ObjectId::objTrooperGunRandom, ObjectId::objUnlistedGunRandom,
-                                  ObjectId::objGuardMeleeRandom, ObjectId::objClearRoomCollectible,
-                                  ObjectId::objTumblingProp, ObjectId::objEnemyCorpse})
+            for (ObjectId made :
+                 {ObjectId::objGangMeleeRandom, ObjectId::objGangGunRandom, ObjectId::objCartelMeleeRandom,
+                  ObjectId::objMafiaGunStatic, ObjectId::objTrooperGunRandom, ObjectId::objUnlistedGunRandom,
+                  ObjectId::objGuardMeleeRandom, ObjectId::objClearRoomCollectible, ObjectId::objTumblingProp,
+                  ObjectId::objEnemyCorpse})
                 Clear(made);
             Step();
         }

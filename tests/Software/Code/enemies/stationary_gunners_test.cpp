@@ -146,8 +146,9 @@ TEST_F(StationaryGunners, WhatAlertsAndWhatStandsDown)
         SCOPED_TRACE(c.name);
         if (c.player) Put(ObjectId::objPlayerParent, 300, 100);
         if (c.blocker) Put(ObjectId::objSightBlocker, 200, 100);
-        if (c.wall) Put(ObjectId::objWall, 192, 64), Put(ObjectId::objWall, 192, 80), Put(ObjectId::objWall, 192, 96),
-            Put(ObjectId::objWall, 192, 112);
+        if (c.wall)
+            Put(ObjectId::objWall, 192, 64), Put(ObjectId::objWall, 192, 80), Put(ObjectId::objWall, 192, 96),
+                Put(ObjectId::objWall, 192, 112);
         if (c.body) Put(ObjectId::objDeadBody, 500, 400);
         GMLInstance* gunner = Gunner(ObjectId::objStationaryGunner);
         Set(gunner, VariableId::alert_delay, c.alertDelay);
