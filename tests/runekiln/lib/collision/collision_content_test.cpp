@@ -58,8 +58,10 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // (object 36) and the door pusher (997) push, and the weapon parent
     // (object 145) with its 36 kinds and the corpse (object 51), which meet
     // the walls, the swinging door, the enemies, the panes and the level exit,
-    // and the level exit (object 2174), which the player parent reaches.
-    EXPECT_EQ(manager.ReadCollisionEvents(eventsIn, 2334), 176);
+    // and the level exit (object 2174), which the player parent reaches; the
+    // seven idle pose kinds under their factions, the door-struck target,
+    // the door-knocked body and the bystander.
+    EXPECT_EQ(manager.ReadCollisionEvents(eventsIn, 2334), 186);
     ASSERT_NE(manager.EventList(25), nullptr);
     EXPECT_EQ(manager.EventList(25)->objects, (std::vector<int32_t>{36, 997}));
     ASSERT_NE(manager.EventList(35), nullptr);
@@ -95,8 +97,10 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // the victim's mask after the sight test, three finisher pictures and two
     // victims); the HUD's weapon icons and off-screen arrow; and the player's
     // deaths' 4 (the dead bodies 18 and 1598, the run-down body 1772 and the
-    // loose piece 312).
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 265);
+    // loose piece 312); the special enemies' 39 (the second demo level's
+    // figures, the gunner's reload, the block sprites, the death sprites and
+    // their corpses).
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 304);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);
