@@ -72,8 +72,8 @@ bool bystander_reached(GMLInstance* self, GMLInstance* player)
     if (!(sprite_kind_of(get(player, Builtin::sprite_index)) > 0.0)) return false;
     const double back = get(player, VariableId::knock_direction) - 180.0;
     const double x = get(self, Builtin::x), y = get(self, Builtin::y);
-    return place_meeting_at(self, x + gml::lengthdir_x(kBystanderReach, back), y + gml::lengthdir_y(kBystanderReach, back),
-                            ObjectId::objPlayerParent) ||
+    return place_meeting_at(self, x + gml::lengthdir_x(kBystanderReach, back),
+                            y + gml::lengthdir_y(kBystanderReach, back), ObjectId::objPlayerParent) ||
            place_meeting_at(self, x, y, ObjectId::objPlayerParent);
 }
 

@@ -90,7 +90,8 @@ void stun_chase(GMLInstance* self, GMLInstance* player)
     if (get(self, Builtin::path_index) > 0.0)
         set(self, Builtin::image_speed, get(self, Builtin::path_speed) * kStunWalkFrameRate);
     else
-        set(self, Builtin::image_index, get(self, Builtin::image_index) + get(self, Builtin::speed) * kStunWalkFrameRate);
+        set(self, Builtin::image_index,
+            get(self, Builtin::image_index) + get(self, Builtin::speed) * kStunWalkFrameRate);
 }
 
 }  // namespace

@@ -123,5 +123,6 @@ void brawler_step(GMLInstance* self, GMLInstance*)
     set(self, VariableId::knock_direction, get(self, Builtin::direction));
     const double sprite = get(self, Builtin::sprite_index);
     if ((sprite == kBrawlerStandSprite || sprite == kBrawlerRunSprite) && brawler_unarmed(self, px, py)) return;
-    if (get(self, Builtin::sprite_index) == kBrawlerFightSprite) brawler_fight(self, px, py, get(self, VariableId::sight_result));
+    if (get(self, Builtin::sprite_index) == kBrawlerFightSprite)
+        brawler_fight(self, px, py, get(self, VariableId::sight_result));
 }

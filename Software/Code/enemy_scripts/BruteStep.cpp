@@ -74,8 +74,7 @@ void brute_approach(GMLInstance* self, double tx, double ty, GMLInstance* player
         set(self, VariableId::fire_delay, delay - 1.0);
         return;
     }
-    if (player != nullptr &&
-        gml::point_distance(get(self, Builtin::x), get(self, Builtin::y), px, py) < kBruteReach)
+    if (player != nullptr && gml::point_distance(get(self, Builtin::x), get(self, Builtin::y), px, py) < kBruteReach)
         brute_kill_player(self);
 }
 

@@ -53,8 +53,7 @@ TEST_F(DoorRunner, ItRunsForTheDoorUntilWithin29Pixels)
             EXPECT_EQ(Get(runner, Builtin::image_angle), 0);
         }
         EXPECT_EQ(Get(runner, VariableId::touching_door), Get(All(ObjectId::objSwingDoorA)[0], Builtin::id));
-        for (ObjectId kind : {ObjectId::objDoorRunner, ObjectId::objSwingDoorA, ObjectId::objPlayerParent})
-            Clear(kind);
+        for (ObjectId kind : {ObjectId::objDoorRunner, ObjectId::objSwingDoorA, ObjectId::objPlayerParent}) Clear(kind);
         Flush();
     }
 }

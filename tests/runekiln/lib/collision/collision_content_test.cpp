@@ -97,10 +97,10 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // the victim's mask after the sight test, three finisher pictures and two
     // victims); the HUD's weapon icons and off-screen arrow; and the player's
     // deaths' 4 (the dead bodies 18 and 1598, the run-down body 1772 and the
-    // loose piece 312); the special enemies' 39 (the second demo level's
+    // loose piece 312); the special enemies' 43 (the second demo level's
     // figures, the gunner's reload, the block sprites, the death sprites and
-    // their corpses).
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 304);
+    // their corpses, the gore pieces and the fetched bat with its swing).
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 308);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);
