@@ -19,6 +19,7 @@
 #include "Software/Code/program/QWV2Application.h"
 #include "engine/files/FileTestSupport.h"
 #include "engine/files/TxFileSystem.h"
+#include "engine/input/TxPCInputManager.h"
 #include "platform/CRand.h"
 #include "runekiln/lib/builtins/GameBuiltins.h"
 #include "runekiln/lib/core/GlobalVariables.h"
@@ -156,6 +157,21 @@ protected:
             Tick();
         }
         return Current() == room;
+    }
+
+    // The mouse of the desktop input, a button pressed for one tick, and an
+    // instance moved.
+    static TxPCInputManager* Input() { return dynamic_cast<TxPCInputManager*>(TxInputManager::Instance()); }
+    void Press(int32_t button)
+    {
+        Input()->SetMouseButton(button);
+        Tick();
+        Input()->ClearMouseButton(button);
+    }
+    static void Place(gml::GMLInstance* instance, double x, double y)
+    {
+        gml::script::set(instance, gml::script::Builtin::x, x);
+        gml::script::set(instance, gml::script::Builtin::y, y);
     }
 
     static std::vector<int32_t> Live()

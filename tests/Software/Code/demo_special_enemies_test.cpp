@@ -16,8 +16,6 @@
 #include "Software/Code/DemoLevel.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
-#include "engine/input/TxPCInputManager.h"
-#include "runekiln/lib/builtins/MathBuiltins.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 
@@ -47,18 +45,6 @@ protected:
         if (app_) Close();
     }
 
-    static TxPCInputManager* Input() { return dynamic_cast<TxPCInputManager*>(TxInputManager::Instance()); }
-    void Press(int32_t button)
-    {
-        Input()->SetMouseButton(button);
-        Tick();
-        Input()->ClearMouseButton(button);
-    }
-    static void Place(gml::GMLInstance* instance, double x, double y)
-    {
-        script::set(instance, Builtin::x, x);
-        script::set(instance, Builtin::y, y);
-    }
     // The only instance of the kind in the room (null when not one).
     static gml::GMLInstance* Only(ObjectId kind)
     {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Software/Code/shared_scripts/paths/GridPaths.h"
 #include "runekiln/lib/instance/GMLInstanceCore.h"
 #include "runekiln/lib/instance/InstanceManager.h"
 #include "tests/Software/Code/enemies/EnemyRuntime.h"
@@ -36,6 +37,12 @@ protected:
         std::vector<std::string> map(rows, '#' + std::string(columns - 2, '.') + '#');
         map.front() = map.back() = std::string(columns, '#');
         Draw(map, {});
+    }
+    // The open room with its motion grid built.
+    void OpenGriddedRoom()
+    {
+        OpenRoom();
+        path_grid_build();
     }
     GMLInstance* Player(double x, double y) { return player_ = Put(ObjectId::objPlayerParent, x, y); }
     static bool Alive(const GMLInstance* i) { return i->core != nullptr && i->core->IsLive() && !i->queuedForDestroy; }

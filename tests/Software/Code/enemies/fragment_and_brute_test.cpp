@@ -21,8 +21,7 @@ protected:
     void SetUp() override
     {
         SpecialFiguresWorld::SetUp();
-        OpenRoom();
-        path_grid_build();
+        OpenGriddedRoom();
     }
     // A brute approaching (alert_state 1), its sight test far off, at its
     // start point's right.

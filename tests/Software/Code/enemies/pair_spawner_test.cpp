@@ -23,8 +23,7 @@ protected:
     void SetUp() override
     {
         SpecialFiguresWorld::SetUp();
-        OpenRoom();
-        path_grid_build();
+        OpenGriddedRoom();
     }
     GMLInstance* Spawner(double x, double y) { return Put(ObjectId::objPairSpawner, x, y); }
 };

@@ -27,8 +27,7 @@ protected:
     void SetUp() override
     {
         SpecialFiguresWorld::SetUp();
-        OpenRoom();
-        path_grid_build();
+        OpenGriddedRoom();
     }
     GMLInstance* Attacker(double x, double y)
     {
