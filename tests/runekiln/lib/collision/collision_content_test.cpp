@@ -60,9 +60,10 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // the walls, the swinging door, the enemies, the panes and the level exit,
     // and the level exit (object 2174), which the player parent reaches;
     // the door-struck target (41), which a swinging door knocks down, its
-    // knocked-down body (78), which meets the walls, and the bystander
-    // (125), which the player's bullet kills.
-    EXPECT_EQ(manager.ReadCollisionEvents(eventsIn, 2334), 179);
+    // knocked-down body (78), which meets the walls, the bystander (125),
+    // which the player's bullet kills, and the seven idle pose kinds, which
+    // answer the player's bullet and secondary shot under their factions.
+    EXPECT_EQ(manager.ReadCollisionEvents(eventsIn, 2334), 186);
     ASSERT_NE(manager.EventList(25), nullptr);
     EXPECT_EQ(manager.EventList(25)->objects, (std::vector<int32_t>{36, 997}));
     ASSERT_NE(manager.EventList(35), nullptr);
@@ -100,8 +101,10 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // deaths' 4 (the dead bodies 18 and 1598, the run-down body 1772 and the
     // loose piece 312); the second demo room's 29 (the special kinds'
     // poses, bursts, corpses, death sprites, the fragment and the gore
-    // pieces, and the gang's bat with its swing).
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 294);
+    // pieces, and the gang's bat with its swing); the special enemies' 14
+    // (the gunner's reload, the block sprites and what follows them, the
+    // chaser over a body, the death sprites and their corpses).
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 308);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);
