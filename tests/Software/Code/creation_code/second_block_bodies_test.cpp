@@ -1,0 +1,148 @@
+// The second block of creation-code bodies entered as the game enters them: every key of every body
+// with the modes 0, 1 and 2 (KeyedRooms.h). The rows are the bodies'
+// descriptions; random values are checked by their range.
+#include <gtest/gtest.h>
+
+#include "Software/Code/creation_code/SecondBlockBodies.h"
+#include "Software/Code/creation_code/KeyedRooms.h"
+
+namespace second_block_bodies_test {
+
+using namespace keyedrooms;
+using qwv2::creation_code::kSecondBlockBodies;
+
+// What each key's instance holds after its room's entry.
+const std::vector<InstanceRow> kInstanceRows = {
+    {"icc_11_101102", {{U(VariableId::target_room), Want::Next}, {U(VariableId::move_dx), Want::Equal, -2}, {U(VariableId::move_dy), Want::Equal, 0}, {U(VariableId::entry_offset_x), Want::Equal, 0}, {U(VariableId::entry_offset_y), Want::Equal, 0}}},
+    {"icc_12_102020", {{U(VariableId::target_room), Want::Previous}, {U(VariableId::move_dx), Want::Equal, 2}, {U(VariableId::move_dy), Want::Equal, 0}, {U(VariableId::entry_offset_x), Want::Equal, 0}, {U(VariableId::entry_offset_y), Want::Equal, 0}}},
+    {"icc_13_102019", {{U(VariableId::target_room), Want::Previous}, {U(VariableId::move_dx), Want::Equal, -2}, {U(VariableId::move_dy), Want::Equal, 0}, {U(VariableId::entry_offset_x), Want::Equal, 0}, {U(VariableId::entry_offset_y), Want::Equal, 0}}},
+    {"icc_14_102018", {{U(VariableId::target_room), Want::Next}, {U(VariableId::move_dx), Want::Equal, 3}, {U(VariableId::move_dy), Want::Equal, 0}, {U(VariableId::entry_offset_x), Want::Equal, 0}, {U(VariableId::entry_offset_y), Want::Equal, 0}}},
+    {"icc_84_109567", {{U(VariableId::target_room), Want::Next}, {U(VariableId::move_dx), Want::Equal, -2}, {U(VariableId::move_dy), Want::Equal, 0}, {U(VariableId::entry_offset_x), Want::Equal, 702}, {U(VariableId::entry_offset_y), Want::Equal, -416}, {B(Builtin::image_yscale), Want::Equal, 1}}},
+    {"icc_89_110787", {{U(VariableId::target_room), Want::Next}, {U(VariableId::move_dx), Want::Equal, 2}, {U(VariableId::move_dy), Want::Equal, 0}, {U(VariableId::entry_offset_x), Want::Equal, 0}, {U(VariableId::entry_offset_y), Want::Equal, 0}, {B(Builtin::image_yscale), Want::Equal, 1}}},
+    {"icc_90_110789", {{U(VariableId::target_room), Want::Previous}, {U(VariableId::move_dx), Want::Equal, -2}, {U(VariableId::move_dy), Want::Equal, 0}, {U(VariableId::entry_offset_x), Want::Equal, 0}, {U(VariableId::entry_offset_y), Want::Equal, 0}, {B(Builtin::image_yscale), Want::Equal, 1}}},
+    {"icc_91_111988", {{U(VariableId::target_room), Want::Previous}, {U(VariableId::move_dx), Want::Equal, 0}, {U(VariableId::move_dy), Want::Equal, 2}, {U(VariableId::entry_offset_x), Want::Equal, 0}, {U(VariableId::entry_offset_y), Want::Equal, 0}, {B(Builtin::image_xscale), Want::Equal, 1}}},
+    {"icc_110_113776", {{U(VariableId::target_room), Want::Next}, {U(VariableId::move_dx), Want::Equal, 0}, {U(VariableId::move_dy), Want::Equal, -2}, {U(VariableId::entry_offset_x), Want::Equal, 0}, {U(VariableId::entry_offset_y), Want::Equal, 152}, {B(Builtin::image_xscale), Want::Equal, 1}}},
+    {"icc_111_113775", {{U(VariableId::target_room), Want::Previous}, {U(VariableId::move_dx), Want::Equal, 0}, {U(VariableId::move_dy), Want::Equal, 2}, {U(VariableId::entry_offset_x), Want::Equal, 0}, {U(VariableId::entry_offset_y), Want::Equal, -152}, {B(Builtin::image_xscale), Want::Equal, 1}}},
+    {"icc_173_125832", {{U(VariableId::target_room), Want::Equal, 175}, {U(VariableId::move_dx), Want::Unset}, {U(VariableId::move_dy), Want::Unset}, {U(VariableId::entry_offset_x), Want::Equal, 0}, {U(VariableId::entry_offset_y), Want::Equal, 392}}},
+    {"icc_225_134654", {{U(VariableId::target_room), Want::Previous}, {U(VariableId::move_dx), Want::Unset}, {U(VariableId::move_dy), Want::Unset}, {U(VariableId::entry_offset_x), Want::Equal, -384}, {U(VariableId::entry_offset_y), Want::Equal, 0}}},
+    {"icc_234_135877", {{U(VariableId::target_room), Want::Previous}, {U(VariableId::move_dx), Want::Unset}, {U(VariableId::move_dy), Want::Unset}, {U(VariableId::entry_offset_x), Want::Equal, 0}, {U(VariableId::entry_offset_y), Want::Equal, -96}}},
+    {"icc_235_135965", {{U(VariableId::target_room), Want::Next}, {U(VariableId::move_dx), Want::Unset}, {U(VariableId::move_dy), Want::Unset}, {U(VariableId::entry_offset_x), Want::Equal, 0}, {U(VariableId::entry_offset_y), Want::Equal, 96}}},
+    {"icc_236_135877", {{U(VariableId::target_room), Want::Next}, {U(VariableId::move_dx), Want::Unset}, {U(VariableId::move_dy), Want::Unset}, {U(VariableId::entry_offset_x), Want::Equal, 0}, {U(VariableId::entry_offset_y), Want::Equal, -96}}},
+    {"icc_237_135965", {{U(VariableId::target_room), Want::Previous}, {U(VariableId::move_dx), Want::Unset}, {U(VariableId::move_dy), Want::Unset}, {U(VariableId::entry_offset_x), Want::Equal, 0}, {U(VariableId::entry_offset_y), Want::Equal, 96}}},
+    {"icc_242_136414", {{U(VariableId::target_room), Want::Previous}, {U(VariableId::move_dx), Want::Equal, 0}, {U(VariableId::move_dy), Want::Equal, -1}, {U(VariableId::entry_offset_x), Want::Equal, 0}, {U(VariableId::entry_offset_y), Want::Equal, 0}}},
+    {"icc_243_136411", {{U(VariableId::target_room), Want::Next}, {U(VariableId::move_dx), Want::Equal, 0}, {U(VariableId::move_dy), Want::Equal, 1}, {U(VariableId::entry_offset_x), Want::Equal, 0}, {U(VariableId::entry_offset_y), Want::Equal, 0}}},
+    {"icc_345_125832", {{U(VariableId::target_room), Want::Equal, 346}, {U(VariableId::move_dx), Want::Unset}, {U(VariableId::move_dy), Want::Unset}, {U(VariableId::entry_offset_x), Want::Equal, 0}, {U(VariableId::entry_offset_y), Want::Equal, 392}}},
+    {"icc_2_100141", {{B(Builtin::image_angle), Want::Equal, 90}}},
+    {"icc_2_100170", {{B(Builtin::image_angle), Want::Equal, 180}}},
+    {"icc_2_100290", {{B(Builtin::image_angle), Want::Equal, 220}}},
+    {"icc_2_140147", {{B(Builtin::image_angle), Want::Equal, -90}}},
+    {"icc_8_100405", {{B(Builtin::image_angle), Want::Equal, 45}}},
+    {"icc_11_100863", {{B(Builtin::image_angle), Want::Equal, 182}}},
+    {"icc_11_100944", {{B(Builtin::image_angle), Want::Equal, 173}}},
+    {"icc_11_100946", {{B(Builtin::image_angle), Want::Equal, 97}}},
+    {"icc_12_101032", {{B(Builtin::image_angle), Want::Equal, 100}}},
+    {"icc_12_101052", {{B(Builtin::image_angle), Want::Equal, -20}}},
+    {"icc_14_101928", {{B(Builtin::image_angle), Want::Range, 80, 100}}},
+    {"icc_14_101929", {{B(Builtin::image_angle), Want::Range, -100, -80}}},
+    {"icc_15_101876", {{B(Builtin::image_angle), Want::Equal, 300}}},
+    {"icc_15_101877", {{B(Builtin::image_angle), Want::Equal, 260}}},
+    {"icc_15_101878", {{B(Builtin::image_angle), Want::Equal, 20}}},
+    {"icc_15_101880", {{B(Builtin::image_angle), Want::Equal, 150}}},
+    {"icc_15_139898", {{B(Builtin::image_angle), Want::Equal, 210}}},
+    {"icc_15_139902", {{B(Builtin::image_angle), Want::Equal, -45}}},
+    {"icc_15_141099", {{B(Builtin::image_angle), Want::Equal, 160}}},
+    {"icc_54_105356", {{B(Builtin::image_index), Want::Equal, 1}, {B(Builtin::image_angle), Want::Range, -5, 5}}},
+    {"icc_54_105373", {{B(Builtin::image_angle), Want::Equal, 190}}},
+    {"icc_58_106299", {{B(Builtin::image_angle), Want::Equal, 10}}},
+    {"icc_71_107531", {{B(Builtin::image_angle), Want::Equal, 135}}},
+    {"icc_72_107708", {{B(Builtin::image_angle), Want::Equal, 4}}},
+    {"icc_86_139860", {{B(Builtin::image_angle), Want::TowardPoint, 160, 612}}},
+    {"icc_86_139861", {{B(Builtin::image_angle), Want::TowardPoint, 160, 612}, {B(Builtin::image_index), Want::Equal, 3}}},
+    {"icc_86_139862", {{B(Builtin::image_angle), Want::TowardPoint, 160, 612}, {B(Builtin::image_index), Want::Equal, 2}}},
+    {"icc_86_139863", {{B(Builtin::image_angle), Want::TowardPoint, 160, 612}, {B(Builtin::image_index), Want::Equal, 1}}},
+    {"icc_86_139875", {{B(Builtin::image_angle), Want::TowardObject, 1005}}},
+    {"icc_86_139913", {{B(Builtin::image_angle), Want::Equal, 200}}},
+    {"icc_86_141077", {{B(Builtin::image_angle), Want::Equal, 70}}},
+    {"icc_111_113661", {{B(Builtin::image_angle), Want::Equal, 340}}},
+    {"icc_114_114924", {{B(Builtin::image_angle), Want::Equal, -4}}},
+    {"icc_128_123217", {{B(Builtin::image_angle), Want::Equal, 40}}},
+    {"icc_163_125073", {{B(Builtin::image_angle), Want::Equal, 235}}},
+    {"icc_173_127506", {{B(Builtin::image_angle), Want::Equal, 67}}},
+    {"icc_189_129046", {{B(Builtin::x), Want::PlacedXPlus, -2}, {B(Builtin::image_angle), Want::Equal, 180}}},
+    {"icc_194_130128", {{B(Builtin::image_angle), Want::Equal, 2}}},
+    {"icc_196_130019", {{B(Builtin::image_angle), Want::Equal, 181}}},
+    {"icc_242_136347", {{B(Builtin::image_angle), Want::Equal, 165}}},
+    {"icc_242_136349", {{B(Builtin::image_angle), Want::Equal, 60}}},
+    {"icc_245_136521", {{B(Builtin::image_angle), Want::Equal, 87}}},
+    {"icc_245_136522", {{B(Builtin::image_angle), Want::Equal, 278}}},
+    {"icc_12_101173", {{B(Builtin::image_yscale), Want::Equal, -1}}},
+    {"icc_47_104647", {{B(Builtin::image_xscale), Want::Equal, -1}}},
+    {"icc_2_100181", {{B(Builtin::image_index), Want::Equal, 1}}},
+    {"icc_2_100192", {{B(Builtin::image_index), Want::Equal, 3}}},
+    {"icc_2_100194", {{B(Builtin::image_index), Want::Equal, 2}}},
+    {"icc_2_100195", {{B(Builtin::image_index), Want::Equal, 4}}},
+    {"icc_2_100196", {{B(Builtin::image_index), Want::Equal, 5}}},
+    {"icc_11_100805", {{B(Builtin::image_angle), Want::Equal, 90}, {B(Builtin::image_index), Want::Equal, 1}}},
+    {"icc_11_100857", {{B(Builtin::image_angle), Want::Equal, 90}, {B(Builtin::image_index), Want::Equal, 3}}},
+    {"icc_11_100862", {{B(Builtin::image_angle), Want::Equal, 93}, {B(Builtin::image_index), Want::Equal, 1}}},
+    {"icc_11_100914", {{B(Builtin::image_angle), Want::Equal, 45}, {B(Builtin::image_index), Want::Equal, 1}}},
+    {"icc_12_101167", {{B(Builtin::image_angle), Want::Equal, 270}, {B(Builtin::image_index), Want::Equal, 1}}},
+    {"icc_12_101169", {{B(Builtin::image_angle), Want::Equal, 270}, {B(Builtin::image_index), Want::Equal, 2}}},
+    {"icc_15_101860", {{B(Builtin::image_index), Want::Equal, 1}, {B(Builtin::image_angle), Want::Equal, 45}}},
+    {"icc_58_106015", {{B(Builtin::image_angle), Want::Equal, 90}, {B(Builtin::image_index), Want::Equal, 2}}},
+    {"icc_75_108754", {{B(Builtin::image_index), Want::Equal, 6}}},
+    {"icc_75_108757", {{B(Builtin::image_index), Want::Equal, 7}}},
+    {"icc_84_109357", {{B(Builtin::image_index), Want::Equal, 9}}},
+    {"icc_84_109358", {{B(Builtin::image_index), Want::Equal, 8}}},
+    {"icc_86_139873", {{B(Builtin::image_angle), Want::Equal, 180}, {B(Builtin::image_index), Want::Equal, 2}}},
+    {"icc_86_139905", {{B(Builtin::image_angle), Want::Equal, -45}, {B(Builtin::image_index), Want::Equal, 2}}},
+    {"icc_86_139910", {{B(Builtin::image_angle), Want::Equal, 135}, {B(Builtin::image_index), Want::Equal, 3}}},
+    {"icc_86_139911", {{B(Builtin::image_angle), Want::Equal, 270}, {B(Builtin::image_index), Want::Equal, 5}}},
+    {"icc_110_113470", {{B(Builtin::image_index), Want::Frame}, {B(Builtin::image_xscale), Want::Equal, -1}}},
+    {"icc_110_113471", {{B(Builtin::image_angle), Want::Equal, 270}, {B(Builtin::image_index), Want::Frame}}},
+    {"icc_242_136341", {{B(Builtin::image_angle), Want::Equal, 225}, {B(Builtin::image_index), Want::Equal, 1}}},
+    {"icc_11_100947", {{B(Builtin::sprite_index), Want::Equal, 206}}},
+    {"icc_71_107540", {{B(Builtin::sprite_index), Want::Equal, 1500}}},
+    {"icc_86_141080", {{B(Builtin::sprite_index), Want::Equal, 100}}},
+    {"icc_110_113461", {{B(Builtin::sprite_index), Want::Equal, 73}}},
+    {"icc_110_113542", {{B(Builtin::sprite_index), Want::Equal, 67}}},
+    {"icc_111_113759", {{B(Builtin::sprite_index), Want::Equal, 68}, {B(Builtin::direction), Want::Equal, 90}}},
+    {"icc_111_113763", {{B(Builtin::sprite_index), Want::Equal, 69}}},
+    {"icc_163_101862", {{B(Builtin::image_angle), Want::Equal, 270}, {B(Builtin::sprite_index), Want::Equal, 2775}, {B(Builtin::image_speed), Want::Equal, 0.15}}},
+    {"icc_14_101980", {{B(Builtin::image_angle), Want::Equal, 90}, {B(Builtin::direction), Want::Equal, 90}}},
+    {"icc_89_110781", {{B(Builtin::direction), Want::Equal, 180}}},
+    {"icc_232_135755", {{B(Builtin::image_angle), Want::Equal, 270}, {U(VariableId::talk_count), Want::Equal, 8}}},
+    {"icc_242_136340", {{U(VariableId::talk_count), Want::Equal, 9}}},
+    {"icc_245_136516", {{U(VariableId::talk_count), Want::Equal, 10}}},
+    {"icc_54_105388", {{U(VariableId::spawn_block_count), Want::Equal, 2}, {U(VariableId::spawn_block_left), Want::Elements, 2, 0, {128, 56}}, {U(VariableId::spawn_block_right), Want::Elements, 2, 0, {296, 384}}, {U(VariableId::spawn_block_top), Want::Elements, 2, 0, {256, 48}}, {U(VariableId::spawn_block_bottom), Want::Elements, 2, 0, {424, 144}}}},
+    {"icc_60_105898", {{U(VariableId::spawn_block_count), Want::Equal, 1}, {U(VariableId::spawn_block_left), Want::Equal, 128}, {U(VariableId::spawn_block_right), Want::Equal, 328}, {U(VariableId::spawn_block_top), Want::Equal, 128}, {U(VariableId::spawn_block_bottom), Want::Equal, 296}}},
+    {"icc_173_140923", {{U(VariableId::x1), Want::PlacedX}, {U(VariableId::y1), Want::PlacedY}, {U(VariableId::x2), Want::Equal, 480}, {U(VariableId::y2), Want::Equal, 96}}},
+    {"icc_245_136495", {{U(VariableId::x1), Want::PlacedX}, {U(VariableId::y1), Want::PlacedY}, {U(VariableId::x2), Want::Equal, 392}, {U(VariableId::y2), Want::Equal, 392}}},
+};
+
+// What each room body leaves.
+const std::vector<RoomRow> kRoomRows = {
+    {54, {54}, {GlobalWant{GlobalSlot::level_exit_open, Kind::Number, 0}, GlobalWant{GlobalSlot::room_west, Kind::Number, -1}, GlobalWant{GlobalSlot::room_east, Kind::Number, 55}, GlobalWant{GlobalSlot::room_north, Kind::Number, -1}, GlobalWant{GlobalSlot::room_south, Kind::Number, -1}, GlobalWant{GlobalSlot::transition_destination, Kind::Mode, 19, 331}, GlobalWant{GlobalSlot::scene_title, Kind::Text, 0, 0, "AMBUSH"}, GlobalWant{GlobalSlot::scene_number, Kind::Text, 0, 0, "9TH SCENE"}, GlobalWant{GlobalSlot::reserve_ammo, Kind::Number, 0}}, kReset, 0},
+    {189, {189}, {GlobalWant{GlobalSlot::level_exit_open, Kind::Number, 0}, GlobalWant{GlobalSlot::reserve_ammo, Kind::Number, 0}, GlobalWant{GlobalSlot::room_west, Kind::Number, -1}, GlobalWant{GlobalSlot::room_east, Kind::Number, -1}, GlobalWant{GlobalSlot::room_north, Kind::Number, 193}, GlobalWant{GlobalSlot::room_south, Kind::Number, -1}, GlobalWant{GlobalSlot::transition_destination, Kind::Mode, 196, 361}}, kReset, 0},
+    {190, {190}, {GlobalWant{GlobalSlot::level_exit_open, Kind::Number, 0}, GlobalWant{GlobalSlot::reserve_ammo, Kind::Number, 0}, GlobalWant{GlobalSlot::room_west, Kind::Number, -1}, GlobalWant{GlobalSlot::room_east, Kind::Number, -1}, GlobalWant{GlobalSlot::room_north, Kind::Next}, GlobalWant{GlobalSlot::room_south, Kind::Number, -1}}, kReset, 0},
+    {233, {233}, {GlobalWant{GlobalSlot::hud_enabled, Kind::Number, 1}, GlobalWant{GlobalSlot::level_exit_open, Kind::Number, 0}}, kReset, 0},
+    {267, {267}, {}, kAchievement, 0},
+    {110, {110, 321}, {GlobalWant{GlobalSlot::level_exit_open, Kind::Number, 0}, GlobalWant{GlobalSlot::loadout_choice, Kind::Number, 0}, GlobalWant{GlobalSlot::loadout_set, Kind::Number, 1}}, kReset | kCheckpoint | kTimer | kJump, 0},
+    {89, {89, 323}, {GlobalWant{GlobalSlot::level_exit_open, Kind::Number, 0}, GlobalWant{GlobalSlot::loadout_choice, Kind::Number, 0}, GlobalWant{GlobalSlot::loadout_set, Kind::Number, 1}, GlobalWant{GlobalSlot::exit_objective_enabled, Kind::Number, 0}}, kReset | kJump, 0},
+    {60, {60}, {GlobalWant{GlobalSlot::level_exit_open, Kind::Number, 0}, GlobalWant{GlobalSlot::room_west, Kind::Number, -1}, GlobalWant{GlobalSlot::room_north, Kind::Number, -1}, GlobalWant{GlobalSlot::room_south, Kind::Number, -1}, GlobalWant{GlobalSlot::room_east, Kind::Number, -1}, GlobalWant{GlobalSlot::caller_sprite, Kind::Number, 533}, GlobalWant{GlobalSlot::reserve_ammo, Kind::Number, 0}}, kReset | kCheckpoint, 0},
+    {2, {2, 11, 14, 115, 311, 329, 338}, {GlobalWant{GlobalSlot::level_exit_open, Kind::Number, 0}}, kReset | kJump, 0},
+    {63, {63, 66, 84, 99, 100, 101, 102, 153, 163, 166, 169, 203, 235, 243, 245, 284}, {GlobalWant{GlobalSlot::level_exit_open, Kind::Number, 0}}, kReset, 0},
+    {173, {173}, {GlobalWant{GlobalSlot::level_exit_open, Kind::Number, 0}}, kReset | kGrid | kJump | kPersistent | kTimer, 0},
+    {345, {345}, {GlobalWant{GlobalSlot::level_exit_open, Kind::Number, 0}}, kReset | kGrid | kPersistent | kJump | kTimer, 0},
+    {158, {158}, {GlobalWant{GlobalSlot::level_exit_open, Kind::Number, 0}, GlobalWant{GlobalSlot::room_west, Kind::Number, -1}, GlobalWant{GlobalSlot::room_east, Kind::Number, -1}, GlobalWant{GlobalSlot::room_north, Kind::Number, -1}, GlobalWant{GlobalSlot::room_south, Kind::Number, 159}}, kReset | kCheckpoint | kTimer | kJump | kRevisit, 0},
+    {159, {159}, {GlobalWant{GlobalSlot::level_exit_open, Kind::Number, 0}, GlobalWant{GlobalSlot::room_west, Kind::Number, -1}, GlobalWant{GlobalSlot::room_east, Kind::Number, 160}, GlobalWant{GlobalSlot::room_north, Kind::Number, 158}, GlobalWant{GlobalSlot::room_south, Kind::Number, -1}}, kCheckpoint | kRevisit, 0},
+    {160, {160}, {GlobalWant{GlobalSlot::level_exit_open, Kind::Number, 0}, GlobalWant{GlobalSlot::room_west, Kind::Number, 159}, GlobalWant{GlobalSlot::room_east, Kind::Number, -1}, GlobalWant{GlobalSlot::room_north, Kind::Mode, 119, 355}, GlobalWant{GlobalSlot::room_south, Kind::Number, -1}}, kCheckpoint | kRevisit, 0},
+};
+
+class SecondBlockBodies : public KeyedRooms {};
+
+TEST_F(SecondBlockBodies, EachKeyShowsItsBodysEffect) { CheckInstanceBodies(kSecondBlockBodies, kInstanceRows); }
+
+TEST_F(SecondBlockBodies, EachRoomBodyLeavesItsGlobalsCallsAndWithEffects) { CheckRoomBodies(kSecondBlockBodies, kRoomRows); }
+
+}  // namespace second_block_bodies_test
