@@ -55,9 +55,15 @@ const GMLValue* room_constant(RoomId room)
     return value ? value : &body_forms_undefined();
 }
 
-double sprite_constant(SpriteId sprite) { return body_forms_constant(ResourceKind::Sprite, catalogue::ToIndex(sprite)); }
+double sprite_constant(SpriteId sprite)
+{
+    return body_forms_constant(ResourceKind::Sprite, catalogue::ToIndex(sprite));
+}
 
-double object_constant(ObjectId object) { return body_forms_constant(ResourceKind::Object, catalogue::ToIndex(object)); }
+double object_constant(ObjectId object)
+{
+    return body_forms_constant(ResourceKind::Object, catalogue::ToIndex(object));
+}
 
 void set_builtin(GMLInstance* self, Builtin variable, double value) { gml::script::set(self, variable, value); }
 
@@ -70,7 +76,10 @@ void set_depth(GMLInstance* self, double depth)
     gml::set_depth_via_ref(&ref, &value);
 }
 
-void set_sprite(GMLInstance* self, SpriteId sprite) { set_builtin(self, Builtin::sprite_index, sprite_constant(sprite)); }
+void set_sprite(GMLInstance* self, SpriteId sprite)
+{
+    set_builtin(self, Builtin::sprite_index, sprite_constant(sprite));
+}
 
 void add_to_builtin(GMLInstance* self, Builtin variable, double amount)
 {
@@ -78,12 +87,24 @@ void add_to_builtin(GMLInstance* self, Builtin variable, double amount)
     GMLValue value;
     gml::value_init_real(&value, amount);
     switch (variable) {
-    case Builtin::x: gml::add_to_x_via_ref(gml::ref_x(&ref, self), &value); return;
-    case Builtin::y: gml::add_to_y_via_ref(gml::ref_y(&ref, self), &value); return;
-    case Builtin::image_xscale: gml::add_to_image_xscale_via_ref(gml::ref_image_xscale(&ref, self), &value); return;
-    case Builtin::image_yscale: gml::add_to_image_yscale_via_ref(gml::ref_image_yscale(&ref, self), &value); return;
-    case Builtin::image_angle: gml::add_to_image_angle_via_ref(gml::ref_image_angle(&ref, self), &value); return;
-    default: set_builtin(self, variable, gml::script::get(self, variable) + amount); return;
+    case Builtin::x:
+        gml::add_to_x_via_ref(gml::ref_x(&ref, self), &value);
+        return;
+    case Builtin::y:
+        gml::add_to_y_via_ref(gml::ref_y(&ref, self), &value);
+        return;
+    case Builtin::image_xscale:
+        gml::add_to_image_xscale_via_ref(gml::ref_image_xscale(&ref, self), &value);
+        return;
+    case Builtin::image_yscale:
+        gml::add_to_image_yscale_via_ref(gml::ref_image_yscale(&ref, self), &value);
+        return;
+    case Builtin::image_angle:
+        gml::add_to_image_angle_via_ref(gml::ref_image_angle(&ref, self), &value);
+        return;
+    default:
+        set_builtin(self, variable, gml::script::get(self, variable) + amount);
+        return;
     }
 }
 
@@ -92,7 +113,7 @@ void set_variable(GMLInstance* self, VariableId variable, double value)
     gml::value_set_real(gml::script::slot(self, variable), value);
 }
 
-void set_variable(GMLInstance* self, VariableId variable, const GMLValue* value)
+void set_variable_value(GMLInstance* self, VariableId variable, const GMLValue* value)
 {
     gml::value_set(gml::value_element(gml::script::slot(self, variable), 0), value);
 }
@@ -131,7 +152,7 @@ double global_number(GlobalSlot global) { return gml::script::global_number(glob
 
 void set_global(GlobalSlot global, double value) { gml::script::set_global(global, value); }
 
-void set_global(GlobalSlot global, const GMLValue* value)
+void set_global_value(GlobalSlot global, const GMLValue* value)
 {
     gml::value_set(gml::value_element(gml::script::global(global), 0), value);
 }
@@ -171,6 +192,18 @@ void stretch_until_solid(GMLInstance* self, GMLInstance* other, double dx, doubl
         }
         add_to_builtin(self, scale, 0.25);
     }
+}
+
+void call_script(ScriptFunction script, GMLInstance* self, GMLInstance* other)
+{
+    gml::script::Value result;
+    script(result.out(), self, other);
+}
+
+void call_native(NativeFunction native)
+{
+    gml::script::Value result;
+    native(result.out());
 }
 
 double next_room()

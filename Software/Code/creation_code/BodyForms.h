@@ -23,14 +23,14 @@
 
 namespace qwv2::creation_code {
 
-using gml::GMLInstance;
-using gml::GMLValue;
-using gml::script::Builtin;
 using catalogue::GlobalSlot;
 using catalogue::ObjectId;
 using catalogue::RoomId;
 using catalogue::SpriteId;
 using catalogue::VariableId;
+using gml::GMLInstance;
+using gml::GMLValue;
+using gml::script::Builtin;
 
 // --- resource constants -----------------------------------------------------------
 
@@ -57,7 +57,7 @@ void add_to_builtin(GMLInstance* self, Builtin variable, double amount);
 
 void set_variable(GMLInstance* self, VariableId variable, double value);
 // A copy of a value (strings and arrays shared by reference).
-void set_variable(GMLInstance* self, VariableId variable, const GMLValue* value);
+void set_variable_value(GMLInstance* self, VariableId variable, const GMLValue* value);
 // From one of self's built-ins (rect_left = x).
 void set_variable_from(GMLInstance* self, VariableId variable, Builtin source);
 
@@ -77,7 +77,7 @@ void set_variable_of(ObjectId object, VariableId variable, double value);
 
 double global_number(GlobalSlot global);
 void set_global(GlobalSlot global, double value);
-void set_global(GlobalSlot global, const GMLValue* value);
+void set_global_value(GlobalSlot global, const GMLValue* value);
 // Element `index` of a global, made undefined (and the global an array)
 // when it does not exist yet.
 GMLValue* global_element(GlobalSlot global, uint32_t index);
@@ -112,6 +112,16 @@ void with_object(ObjectId object, Visit visit)
 {
     gml::script::with_object(gml::truncate_to_int32(object_constant(object)), visit);
 }
+
+// --- form 10: calls ---------------------------------------------------------------
+
+// A script that takes the calling pair and no argument; its result is
+// released.
+using ScriptFunction = GMLValue* (*)(GMLValue* result, GMLInstance* self, GMLInstance* other);
+void call_script(ScriptFunction script, GMLInstance* self, GMLInstance* other);
+// A built-in without arguments.
+using NativeFunction = GMLValue* (*)(GMLValue* result);
+void call_native(NativeFunction native);
 
 // --- form 11: values the bodies compute -------------------------------------------
 

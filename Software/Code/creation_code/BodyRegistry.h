@@ -100,8 +100,7 @@ consteval std::array<InstanceCodeEntry, sizeof...(I)> instance_entries(std::inde
 template <const BodyFunctions& Functions, std::size_t... I>
 consteval std::array<RoomCodeEntry, sizeof...(I)> room_entries(std::index_sequence<I...>)
 {
-    return {RoomCodeEntry(catalogue::kRoomCodeKeys[I].room,
-                          Functions[catalogue::kRoomCodeKeys[I].body])...};
+    return {RoomCodeEntry(catalogue::kRoomCodeKeys[I].room, Functions[catalogue::kRoomCodeKeys[I].body])...};
 }
 
 // Two tables as one (the rooms keyed here and the rooms registered by hand).

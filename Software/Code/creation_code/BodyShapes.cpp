@@ -5,9 +5,12 @@ namespace qwv2::creation_code {
 double exit_target_value(const ExitTarget& target)
 {
     switch (target.kind) {
-    case ExitTarget::Kind::Next: return next_room();
-    case ExitTarget::Kind::Previous: return previous_room();
-    case ExitTarget::Kind::Fixed: break;
+    case ExitTarget::Kind::Next:
+        return next_room();
+    case ExitTarget::Kind::Previous:
+        return previous_room();
+    case ExitTarget::Kind::Fixed:
+        break;
     }
     return gml::value_number(room_constant(target.room));
 }
@@ -24,9 +27,8 @@ namespace {
 void exit_shapes_target(GMLInstance* self, const ExitTarget& target)
 {
     if (target.kind == ExitTarget::Kind::Fixed)
-        set_variable(self, VariableId::target_room, room_constant(target.room));
-    else
-        set_variable(self, VariableId::target_room, exit_target_value(target));
+        set_variable_value(self, VariableId::target_room, room_constant(target.room));
+    else set_variable(self, VariableId::target_room, exit_target_value(target));
 }
 
 }  // namespace

@@ -63,6 +63,17 @@ void marker_body(GMLInstance* self, GMLInstance*)
     if (Frame >= 0 && !FrameFirst) set_builtin(self, Builtin::image_index, static_cast<double>(Frame));
 }
 
+// An overlay's rectangle: rect_left = x; rect_top = y; rect_right = Right;
+// rect_bottom = Bottom.
+template <auto Right, auto Bottom>
+void rect_body(GMLInstance* self, GMLInstance*)
+{
+    set_variable_from(self, VariableId::rect_left, Builtin::x);
+    set_variable_from(self, VariableId::rect_top, Builtin::y);
+    set_variable(self, VariableId::rect_right, static_cast<double>(Right));
+    set_variable(self, VariableId::rect_bottom, static_cast<double>(Bottom));
+}
+
 // --- exits ------------------------------------------------------------------------
 
 // Where an exit leads: the room after or before the current one in the room

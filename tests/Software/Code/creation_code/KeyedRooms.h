@@ -64,12 +64,11 @@
 #include "runekiln/lib/variables/RoomGlobals.h"
 #include "tests/support/CatalogueObjects.h"
 
-
 namespace qwv2 {
 SubsystemTables creation_code_registrations();
 }  // namespace qwv2
 
-namespace keyedrooms {
+namespace keyedbodies {
 
 using namespace qwv2::catalogue;
 using gml::script::Builtin;
@@ -92,16 +91,26 @@ struct SceneryPiece {
 };
 constexpr int32_t kSceneryIds = 190000;
 inline constexpr SceneryPiece kScenery[] = {
-    {ObjectId::objWallKind7, 560, 16},         {ObjectId::objWallKind8, 576, 16},
-    {ObjectId::objToggleWall, 592, 16},        {ObjectId::objDoorPassableBlockerC, 560, 48},
-    {ObjectId::objDoorPassableBlockerD, 576, 48}, {ObjectId::objDoorPassableBlockerB, 592, 48},
-    {ObjectId::objDoorPassableBlockerA, 608, 48}, {ObjectId::objWallKind951, 560, 80},
-    {ObjectId::objWallKind950, 576, 80},       {ObjectId::objFrameBelow4Prop, 592, 80},
-    {ObjectId::object_1453, 608, 80},          {ObjectId::objEjectedCasing, 560, 112},
-    {ObjectId::objExitMarker, 576, 112},       {ObjectId::object_945, 200, 100},
-    {ObjectId::objPlayerParent, 300, 200},     {ObjectId::object_1005, 400, 300},
-    {ObjectId::object_1867, 400, 100},         {ObjectId::objSwingDoorBKind2102, 560, 154},
-    {ObjectId::objSwingDoorBKind2102, 576, 160}, {ObjectId::objSwingDoorBKind2102, 592, 166},
+    {ObjectId::objWallKind7, 560, 16},
+    {ObjectId::objWallKind8, 576, 16},
+    {ObjectId::objToggleWall, 592, 16},
+    {ObjectId::objDoorPassableBlockerC, 560, 48},
+    {ObjectId::objDoorPassableBlockerD, 576, 48},
+    {ObjectId::objDoorPassableBlockerB, 592, 48},
+    {ObjectId::objDoorPassableBlockerA, 608, 48},
+    {ObjectId::objWallKind951, 560, 80},
+    {ObjectId::objWallKind950, 576, 80},
+    {ObjectId::objFrameBelow4Prop, 592, 80},
+    {ObjectId::object_1453, 608, 80},
+    {ObjectId::objEjectedCasing, 560, 112},
+    {ObjectId::objExitMarker, 576, 112},
+    {ObjectId::object_945, 200, 100},
+    {ObjectId::objPlayerParent, 300, 200},
+    {ObjectId::object_1005, 400, 300},
+    {ObjectId::object_1867, 400, 100},
+    {ObjectId::objSwingDoorBKind2102, 560, 154},
+    {ObjectId::objSwingDoorBKind2102, 576, 160},
+    {ObjectId::objSwingDoorBKind2102, 592, 166},
     {ObjectId::objSwingDoorAKind952, 560, 200},
 };
 // The depth the scenery's objects give their instances.
@@ -152,19 +161,19 @@ constexpr Var B(Builtin variable) { return {true, static_cast<int32_t>(variable)
 constexpr Var U(VariableId variable) { return {false, ToIndex(variable)}; }
 
 enum class Want {
-    Equal,        // a
-    Range,        // a <= value < b
-    Next,         // the room after the current one
-    Previous,     // the room before it
-    NegatedY,     // minus the instance's placed y
-    PlacedX,      // the instance's placed x
-    PlacedY,      // the instance's placed y
-    PlacedXPlus,  // the placed x plus a
-    Unset,        // the variable was never given a value
-    Frame,        // a whole frame of the instance's sprite
-    TowardPoint,  // point_direction from the placed position to (a, b)
-    TowardObject, // point_direction from the placed position to object a's first instance
-    Elements,     // an array of a elements, the values given
+    Equal,         // a
+    Range,         // a <= value < b
+    Next,          // the room after the current one
+    Previous,      // the room before it
+    NegatedY,      // minus the instance's placed y
+    PlacedX,       // the instance's placed x
+    PlacedY,       // the instance's placed y
+    PlacedXPlus,   // the placed x plus a
+    Unset,         // the variable was never given a value
+    Frame,         // a whole frame of the instance's sprite
+    TowardPoint,   // point_direction from the placed position to (a, b)
+    TowardObject,  // point_direction from the placed position to object a's first instance
+    Elements,      // an array of a elements, the values given
 };
 struct Effect {
     Var var;
@@ -250,7 +259,8 @@ protected:
             object.collision = 1;
             object.solid = 0;
         }
-        for (const SceneryPiece& scenery : kScenery) objects[static_cast<size_t>(ToIndex(scenery.object))].depth = kSceneryDepth;
+        for (const SceneryPiece& scenery : kScenery)
+            objects[static_cast<size_t>(ToIndex(scenery.object))].depth = kSceneryDepth;
         database.SetObjects(objects);
         database.SetSprites(std::vector<gml::SpriteSize>(static_cast<size_t>(kSpriteIdCount), {kSpriteFrames, 16, 16}));
         std::vector<gml::RoomRecord> rooms;
@@ -321,10 +331,8 @@ protected:
         gml::RKSaveManager::Instance()->GetBuffer(TxString("tempsave"))->present = 0;
         timerStarts() = 0;
         Value none;
-        if (pendingJump_)
-            level_jump_request(none.out());
-        else
-            level_jump_cancel(none.out());
+        if (pendingJump_) level_jump_request(none.out());
+        else level_jump_cancel(none.out());
         // Leaving for room 1 (no creation code) first, so that the same room
         // is entered afresh.
         if (Current() == room) {
@@ -335,7 +343,6 @@ protected:
         ASSERT_TRUE(gml::RoomManager::Instance()->ProcessRoomChange());
         ASSERT_EQ(Current(), room);
     }
-
 
     // The rows cover exactly the bodies of a block of the given kind.
     template <class Row>
@@ -408,23 +415,39 @@ protected:
         }
         const double value = Read(instance, e.var);
         switch (e.want) {
-        case Want::Equal: EXPECT_EQ(value, e.a); break;
+        case Want::Equal:
+            EXPECT_EQ(value, e.a);
+            break;
         case Want::Range:
             EXPECT_GE(value, e.a);
             EXPECT_LT(value, e.b);
             break;
-        case Want::Next: EXPECT_EQ(value, room + 1); break;
-        case Want::Previous: EXPECT_EQ(value, room - 1); break;
-        case Want::NegatedY: EXPECT_EQ(value, -spot.y); break;
-        case Want::PlacedX: EXPECT_EQ(value, spot.x); break;
-        case Want::PlacedY: EXPECT_EQ(value, spot.y); break;
-        case Want::PlacedXPlus: EXPECT_EQ(value, spot.x + e.a); break;
+        case Want::Next:
+            EXPECT_EQ(value, room + 1);
+            break;
+        case Want::Previous:
+            EXPECT_EQ(value, room - 1);
+            break;
+        case Want::NegatedY:
+            EXPECT_EQ(value, -spot.y);
+            break;
+        case Want::PlacedX:
+            EXPECT_EQ(value, spot.x);
+            break;
+        case Want::PlacedY:
+            EXPECT_EQ(value, spot.y);
+            break;
+        case Want::PlacedXPlus:
+            EXPECT_EQ(value, spot.x + e.a);
+            break;
         case Want::Frame:
             EXPECT_EQ(value, std::floor(value));
             EXPECT_GE(value, 0);
             EXPECT_LT(value, kSpriteFrames);
             break;
-        case Want::TowardPoint: EXPECT_EQ(value, gml::point_direction(spot.x, spot.y, e.a, e.b)); break;
+        case Want::TowardPoint:
+            EXPECT_EQ(value, gml::point_direction(spot.x, spot.y, e.a, e.b));
+            break;
         case Want::TowardObject: {
             gml::GMLInstance* target = gml::script::first_instance(static_cast<int32_t>(e.a));
             ASSERT_NE(target, nullptr);
@@ -433,7 +456,8 @@ protected:
             break;
         }
         case Want::Unset:
-        case Want::Elements: break;
+        case Want::Elements:
+            break;
         }
     }
 
@@ -462,10 +486,19 @@ protected:
     static uint32_t FloorOf(int32_t room)
     {
         switch (room) {
-        case 51: case 333: case 159: return 1;
-        case 52: case 335: case 160: return 2;
-        case 53: case 336: return 3;
-        default: return 0;
+        case 51:
+        case 333:
+        case 159:
+            return 1;
+        case 52:
+        case 335:
+        case 160:
+            return 2;
+        case 53:
+        case 336:
+            return 3;
+        default:
+            return 0;
         }
     }
 
@@ -511,9 +544,15 @@ protected:
             SCOPED_TRACE("global " + std::to_string(ToIndex(global.slot)));
             const gml::GMLValue* value = gml::script::global(global.slot);
             switch (global.kind) {
-            case Kind::Number: EXPECT_EQ(gml::value_number(value), global.a); break;
-            case Kind::Next: EXPECT_EQ(gml::value_number(value), room + 1); break;
-            case Kind::Previous: EXPECT_EQ(gml::value_number(value), room - 1); break;
+            case Kind::Number:
+                EXPECT_EQ(gml::value_number(value), global.a);
+                break;
+            case Kind::Next:
+                EXPECT_EQ(gml::value_number(value), room + 1);
+                break;
+            case Kind::Previous:
+                EXPECT_EQ(gml::value_number(value), room - 1);
+                break;
             case Kind::Mode:
                 EXPECT_EQ(gml::value_number(value), mode == 0 ? global.a : mode == 1 ? global.b : kSentinel);
                 break;
@@ -585,7 +624,8 @@ protected:
         EXPECT_EQ(sprite(ObjectId::objDoorPassableBlockerC), effects & kSkinProps ? 3652 : 1);
         EXPECT_EQ(sprite(ObjectId::objDoorPassableBlockerD), effects & kSkinProps ? 3653 : 1);
         EXPECT_EQ(Scenery(ObjectId::objEjectedCasing) == nullptr, (effects & kScatter) != 0) << "shell casing";
-        for (auto [object, tilt] : {std::pair{ObjectId::objFrameBelow4Prop, 10.0}, std::pair{ObjectId::object_1453, 4.0}}) {
+        for (auto [object, tilt] :
+             {std::pair{ObjectId::objFrameBelow4Prop, 10.0}, std::pair{ObjectId::object_1453, 4.0}}) {
             gml::GMLInstance* prop = Scenery(object);
             const double mirror = gml::script::get(prop, Builtin::image_yscale);
             const double angle = gml::script::get(prop, Builtin::image_angle);
@@ -609,7 +649,8 @@ protected:
         EXPECT_EQ(depth(ObjectId::objSwingDoorBKind2102, 1), kSceneryDepth);
         EXPECT_EQ(depth(ObjectId::objSwingDoorBKind2102, 2), props ? -5 : kSceneryDepth);
         for (int which = 0; which < 3; ++which) {
-            const double angle = gml::script::get(Scenery(ObjectId::objSwingDoorBKind2102, which), Builtin::image_angle);
+            const double angle =
+                gml::script::get(Scenery(ObjectId::objSwingDoorBKind2102, which), Builtin::image_angle);
             if (props) {
                 EXPECT_GE(angle, -20);
                 EXPECT_LT(angle, 20);
@@ -626,4 +667,4 @@ protected:
     static constexpr qwv2::SubsystemTablesFunction kSubsystems[] = {qwv2::creation_code_registrations};
 };
 
-}  // namespace keyedrooms
+}  // namespace keyedbodies

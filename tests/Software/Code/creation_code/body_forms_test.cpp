@@ -120,9 +120,10 @@ TEST_F(BodyForms, TheModeTestsAreExact)
 
 TEST_F(BodyForms, TheStretchLoopEndsAtTheFirstSolidMet)
 {
-    // The exit's box is 8 x scale pixels tall from y = 100; the wall's top is
-    // at 120. Moved 2 pixels down the box's last row is 101 + 8 x scale, so
-    // the first scale that reaches row 120 is 2.5 (2.25 ends at row 119).
+    // The exit's mask spans rows 0 to 7 from y = 100; the wall's top is at
+    // 120. Moved 2 pixels down, the box's last row is 102.5 + 7 x scale
+    // truncated, so the first scale that reaches row 120 is 2.5 (2.25 ends
+    // at row 118).
     gml::GMLInstance* exit = Block(ObjectId::objLevelExitTrigger, 100, 100, false);
     Block(ObjectId::objWall, 100, 120, true);
     cc::stretch_until_solid(exit, exit, 0, 2);
@@ -137,7 +138,7 @@ TEST_F(BodyForms, TheStretchLoopEndsAtTheFirstSolidMet)
     gml::GMLInstance* sideways = Block(ObjectId::objLevelExitTrigger, 200, 100, false);
     Block(ObjectId::objWall, 212, 100, true);
     cc::stretch_until_solid(sideways, sideways, 2, 0);
-    EXPECT_EQ(Get(sideways, B::image_xscale), 1.5) << "the last column 201 + 8 x 1.5 reaches 212";
+    EXPECT_EQ(Get(sideways, B::image_xscale), 1.5) << "the last column 202.5 + 7 x 1.5 reaches 212";
 }
 
 TEST_F(BodyForms, TheStretchLoopEndsWithoutAShapeOrAWall)
@@ -160,8 +161,9 @@ TEST_F(BodyForms, ExitsWriteTheirVariablesInTheRoomTheyAreIn)
 {
     worldsupport::set_room_globals(960, 640);
     gml::GMLInstance* exit = Block(ObjectId::objLevelExitTrigger, 100, 100, false);
-    cc::run_exit(exit, exit,
-                 {.target = cc::fixed_target(RoomId::rmFlashBackdrop), .moveDx = 2, .entryX = cc::minus_width_plus(40)});
+    cc::run_exit(
+        exit, exit,
+        {.target = cc::fixed_target(RoomId::rmFlashBackdrop), .moveDx = 2, .entryX = cc::minus_width_plus(40)});
     EXPECT_EQ(VariableNumber(exit, VariableId::target_room), 149);
     EXPECT_EQ(VariableNumber(exit, VariableId::move_dx), 2);
     EXPECT_EQ(VariableNumber(exit, VariableId::move_dy), 0);

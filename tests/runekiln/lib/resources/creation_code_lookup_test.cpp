@@ -164,7 +164,8 @@ protected:
 TEST_F(CreationCodeEntry, ARoomWithoutRoomCodeStillRunsItsInstancesCode)
 {
     ASSERT_TRUE(Enter(2));
-    EXPECT_EQ(rk_test::journal(), (std::vector<std::string>{"code 100020", "create 100020", "game start 100020", "room start 100020"}));
+    EXPECT_EQ(rk_test::journal(),
+              (std::vector<std::string>{"code 100020", "create 100020", "game start 100020", "room start 100020"}));
 }
 
 TEST_F(CreationCodeEntry, RoomCodeWritingItsSelfLeavesNoTrace)

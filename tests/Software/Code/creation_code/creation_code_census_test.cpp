@@ -1,0 +1,69 @@
+// The census of the key tables against the counts of the level data: every
+// room with room code is keyed (203 rooms on 89 bodies), the blocks' 296
+// bodies and the 39 further room bodies are all there, and no body has
+// more keys than the level data gives it.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <utility>
+
+#include "catalogue/CreationCodeKeys.h"
+
+namespace {
+
+using namespace qwv2::catalogue;
+
+// The first block alone: 83 bodies. Until the other blocks are in, the
+// totals below cannot hold.
+constexpr int kFirstBlockBodies = 83;
+
+int keys_of(CreationCodeBody body)
+{
+    int keys = 0;
+    for (const InstanceCodeKey& key : kInstanceCodeKeys) keys += key.body == body;
+    for (const RoomCodeKey& key : kRoomCodeKeys) keys += key.body == body;
+    return keys;
+}
+
+TEST(CreationCodeCensus, NoBodyHasMoreKeysThanTheLevelDataGivesIt)
+{
+    for (int i = 0; i < kCreationCodeBodyCount; ++i) {
+        const CreationCodeBodyRecord& record = kCreationCodeBodies[i];
+        const int keys = keys_of(static_cast<CreationCodeBody>(i));
+        EXPECT_GE(keys, 1) << record.name << ": at least its lowest key";
+        EXPECT_LE(keys, record.keyCount) << record.name;
+    }
+}
+
+TEST(CreationCodeCensus, KeysAreUniqueAndInstanceKeysArePlacedIds)
+{
+    std::set<std::pair<int, int>> instances;
+    for (const InstanceCodeKey& key : kInstanceCodeKeys) {
+        EXPECT_TRUE(instances.insert({ToIndex(key.room), key.instanceId}).second)
+            << "room " << ToIndex(key.room) << ", instance " << key.instanceId;
+        EXPECT_GE(key.instanceId, 100000);
+        EXPECT_LT(key.instanceId, 200000);
+        EXPECT_EQ(kCreationCodeBodies[static_cast<int>(key.body)].kind, CreationCodeKind::Instance);
+    }
+    std::set<int> rooms;
+    for (const RoomCodeKey& key : kRoomCodeKeys) {
+        EXPECT_TRUE(rooms.insert(ToIndex(key.room)).second) << "room " << ToIndex(key.room);
+        EXPECT_EQ(kCreationCodeBodies[static_cast<int>(key.body)].kind, CreationCodeKind::Room);
+    }
+}
+
+TEST(CreationCodeCensus, EveryRoomWithRoomCodeIsKeyed)
+{
+    if (kCreationCodeBodyCount == kFirstBlockBodies) GTEST_SKIP() << "the first block alone: 83 bodies";
+    int roomBodies = 0;
+    int instanceBodies = 0;
+    for (const CreationCodeBodyRecord& record : kCreationCodeBodies)
+        (record.kind == CreationCodeKind::Room ? roomBodies : instanceBodies) += 1;
+    EXPECT_EQ(static_cast<int>(std::size(kRoomCodeKeys)), 203);
+    EXPECT_EQ(roomBodies, 89);
+    EXPECT_EQ(instanceBodies, 246) << "the instance bodies of the three blocks";
+    EXPECT_EQ(kCreationCodeBodyCount, 296 + 39);
+}
+
+}  // namespace
