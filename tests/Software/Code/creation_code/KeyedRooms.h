@@ -144,7 +144,8 @@ inline gml::RoomRecord keyed_room(int32_t index)
     for (size_t n = 0; n < ids.size(); ++n)
         room.instances.push_back(
             {ids[n], 0, static_cast<int16_t>(ToIndex(ObjectId::objLevelExitTrigger)), keyed_x(n), keyed_y(n)});
-    for (size_t n = 0; n < std::size(kScenery); ++n)
+    // Room 1, which the tests pass through to enter a room afresh, holds nothing.
+    for (size_t n = 0; index != 1 && n < std::size(kScenery); ++n)
         room.instances.push_back({kSceneryIds + static_cast<int32_t>(n), 0,
                                   static_cast<int16_t>(ToIndex(kScenery[n].object)), kScenery[n].x, kScenery[n].y});
     return room;
@@ -459,6 +460,15 @@ protected:
         case Want::Elements:
             break;
         }
+    }
+
+    // The live instances.
+    static size_t LiveCount()
+    {
+        size_t count = 0;
+        for (gml::GMLInstanceCore* c = gml::InstanceManager::Instance()->ByObject().Head(); c; c = c->nextByObject)
+            count += c->IsLive() ? 1 : 0;
+        return count;
     }
 
     // The scenery instance of an object (the first of it).

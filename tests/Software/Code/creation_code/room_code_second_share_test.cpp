@@ -171,4 +171,37 @@ TEST_F(RoomCodeSecondShare, EachRoomBodyLeavesItsGlobalsCallsAndWithEffects)
     CheckRoomBodies(kRoomCodeSecondShare, kRoomRows);
 }
 
+// The unlock room creates nothing while no announcement was chosen, or the
+// global holds no object index; room 76 without its marker centres on the
+// marker's place read as (0, 0).
+TEST_F(RoomCodeSecondShare, AMissingChoiceOrMarkerChangesNothingElse)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter(1, 0));
+    gml::GMLInstance self;
+    gml::GMLInstance other;
+    self.MarkLive();
+    other.MarkLive();
+    const gml::CreationCodeFunction unlock = gml::get_room_creation_code(305);
+    ASSERT_NE(unlock, nullptr);
+    const size_t before = LiveCount();
+    ResetGlobal(GlobalSlot::unlock_screen, 0);
+    gml::value_clear(gml::script::global(GlobalSlot::unlock_screen));
+    unlock(&self, &other);
+    gml::value_set_string(gml::script::global(GlobalSlot::unlock_screen), TxString("objMaskUnlockScreen"));
+    unlock(&self, &other);
+    for (double chosen : {-1.0, static_cast<double>(kObjectIdCount)}) {
+        ResetGlobal(GlobalSlot::unlock_screen, chosen);
+        unlock(&self, &other);
+    }
+    EXPECT_EQ(LiveCount(), before);
+    ResetGlobal(GlobalSlot::unlock_screen, ToIndex(ObjectId::objWeaponUnlockScreen));
+    unlock(&self, &other);
+    EXPECT_NE(gml::script::first_instance(ObjectId::objWeaponUnlockScreen), nullptr);
+
+    ASSERT_EQ(gml::script::first_instance(ObjectId::object_945), nullptr);
+    gml::get_room_creation_code(76)(&self, &other);
+    EXPECT_EQ(gml::room_array_number(gml::kViewXView, 0), 64 - kViewWidth / 2);
+    EXPECT_EQ(gml::room_array_number(gml::kViewYView, 0), 12 - kViewHeight / 2);
+}
+
 }  // namespace room_code_second_share_test

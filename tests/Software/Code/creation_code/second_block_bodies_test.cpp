@@ -348,4 +348,39 @@ TEST_F(SecondBlockBodies, EachRoomBodyLeavesItsGlobalsCallsAndWithEffects)
     CheckRoomBodies(kSecondBlockBodies, kRoomRows);
 }
 
+// Beside a wall the stretching exits grow in steps of 0.25 on their probe's
+// axis until the shape, moved by the probe, meets it; the position stays.
+TEST_F(SecondBlockBodies, StretchingExitsGrowUntilTheyMeetAWall)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter(1, 0));
+    struct Case {
+        gml::CreationCodeFunction body;
+        Builtin scale;
+        double wallX;
+        double wallY;
+    };
+    const Case cases[] = {
+        {icc_84_109567, Builtin::image_yscale, 100, 140},  // probe (0, -8)
+        {icc_89_110787, Builtin::image_yscale, 100, 140},  // probe (0, -2)
+        {icc_91_111988, Builtin::image_xscale, 140, 100},  // probe (-2, 0)
+        {icc_110_113776, Builtin::image_xscale, 140, 100}, // probe (-2, 0)
+    };
+    for (const Case& c : cases) {
+        gml::GMLInstance* exit = gml::script::instance_of(gml::script::create(100, 100, ObjectId::objLevelExitTrigger));
+        gml::GMLInstance* wall = gml::script::instance_of(gml::script::create(c.wallX, c.wallY, ObjectId::objWall));
+        gml::script::set(wall, Builtin::solid, 1);
+        c.body(exit, exit);
+        const double scale = gml::script::get(exit, c.scale);
+        EXPECT_GT(scale, 1);
+        EXPECT_EQ((scale - 1) / 0.25, std::floor((scale - 1) / 0.25)) << "steps of 0.25";
+        const Builtin other = c.scale == Builtin::image_xscale ? Builtin::image_yscale : Builtin::image_xscale;
+        EXPECT_EQ(gml::script::get(exit, other), 1);
+        EXPECT_EQ(gml::script::get(exit, Builtin::x), 100);
+        EXPECT_EQ(gml::script::get(exit, Builtin::y), 100);
+        gml::instance_destroy(exit);
+        gml::instance_destroy(wall);
+        gml::InstanceManager::Instance()->FlushDestroyQueue();
+    }
+}
+
 }  // namespace second_block_bodies_test

@@ -434,4 +434,23 @@ TEST_F(ThirdBlockBodies, EachRoomBodyLeavesItsGlobalsCallsAndWithEffects)
     CheckRoomBodies(kThirdBlockBodies, kRoomRows);
 }
 
+// The camera rooms without a player, and the marker of room 212 without
+// object 1867: the first instance reads as the point (0, 0).
+TEST_F(ThirdBlockBodies, AMissingObjectReadsAsTheOrigin)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter(1, 0));
+    ASSERT_EQ(gml::script::first_instance(ObjectId::objPlayerParent), nullptr);
+    ASSERT_EQ(gml::script::first_instance(ObjectId::object_1867), nullptr);
+    gml::GMLInstance self;
+    gml::GMLInstance other;
+    self.MarkLive();
+    other.MarkLive();
+    gml::get_room_creation_code(56)(&self, &other);
+    EXPECT_EQ(gml::room_array_number(gml::kViewXView, 0), -kViewWidth / 2);
+    EXPECT_EQ(gml::room_array_number(gml::kViewYView, 0), -kViewHeight / 2);
+    gml::GMLInstance* marker = gml::script::instance_of(gml::script::create(100, 100, ObjectId::objLevelExitTrigger));
+    icc_212_132089(marker, marker);
+    EXPECT_EQ(gml::script::get(marker, Builtin::image_angle), gml::point_direction(100, 100, 0, 0));
+}
+
 }  // namespace third_block_bodies_test
