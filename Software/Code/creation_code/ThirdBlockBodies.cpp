@@ -21,6 +21,31 @@ namespace {
 // round(random(1)) * 2 - 1: a mirror of -1 or 1.
 double third_block_random_sign() { return gml::round_real(random(1)) * 2 - 1; }
 
+// No room beyond an edge of the connected floors.
+constexpr RoomId kNoRoom = RoomId(-1);
+
+// An edge link: the room's constant, or -1 for none.
+void third_block_link(GlobalSlot edge, RoomId room)
+{
+    if (room == kNoRoom) set_global(edge, -1);
+    else set_global_value(edge, room_constant(room));
+}
+
+// The four edge links of a floor, in the order west, east, north, south.
+void third_block_links(RoomId west, RoomId east, RoomId north, RoomId south)
+{
+    third_block_link(GlobalSlot::room_west, west);
+    third_block_link(GlobalSlot::room_east, east);
+    third_block_link(GlobalSlot::room_north, north);
+    third_block_link(GlobalSlot::room_south, south);
+}
+
+// with (object) visible = 0.
+void third_block_hide(ObjectId object)
+{
+    with_object(object, [](GMLInstance* i) { set_builtin(i, Builtin::visible, 0); });
+}
+
 }  // namespace
 
 // --- exits -------------------------------------------------------------------
@@ -408,10 +433,7 @@ void rcc_19(GMLInstance* s, GMLInstance* o)
 {
     call_script(level_state_reset, s, o);
     set_global(GlobalSlot::level_exit_open, 0);
-    set_global(GlobalSlot::room_west, -1);
-    set_global_value(GlobalSlot::room_east, room_constant(room_49));
-    set_global(GlobalSlot::room_north, -1);
-    set_global(GlobalSlot::room_south, -1);
+    third_block_links(kNoRoom, room_49, kNoRoom, kNoRoom);
     call_script(tempsave_write, s, o);
     call_native(level_timer_start);
     call_native(level_jump_request);
@@ -421,10 +443,7 @@ void rcc_331(GMLInstance* s, GMLInstance* o)
 {
     call_script(level_state_reset, s, o);
     set_global(GlobalSlot::level_exit_open, 0);
-    set_global(GlobalSlot::room_west, -1);
-    set_global_value(GlobalSlot::room_east, room_constant(room_332));
-    set_global(GlobalSlot::room_north, -1);
-    set_global(GlobalSlot::room_south, -1);
+    third_block_links(kNoRoom, room_332, kNoRoom, kNoRoom);
     call_script(tempsave_write, s, o);
     call_native(level_timer_start);
     call_native(level_jump_request);
@@ -432,93 +451,60 @@ void rcc_331(GMLInstance* s, GMLInstance* o)
 }
 void rcc_49(GMLInstance*, GMLInstance*)
 {
-    set_global_value(GlobalSlot::room_west, room_constant(room_19));
-    set_global(GlobalSlot::room_east, -1);
-    set_global_value(GlobalSlot::room_north, room_constant(room_51));
-    set_global(GlobalSlot::room_south, -1);
-    with_object(objWallKind7, [](GMLInstance* i) { set_builtin(i, Builtin::visible, 0); });
-    with_object(objWallKind8, [](GMLInstance* i) { set_builtin(i, Builtin::visible, 0); });
+    third_block_links(room_19, kNoRoom, room_51, kNoRoom);
+    third_block_hide(objWallKind7);
+    third_block_hide(objWallKind8);
 }
 void rcc_332(GMLInstance*, GMLInstance*)
 {
-    set_global_value(GlobalSlot::room_west, room_constant(room_331));
-    set_global(GlobalSlot::room_east, -1);
-    set_global_value(GlobalSlot::room_north, room_constant(room_333));
-    set_global(GlobalSlot::room_south, -1);
-    with_object(objWallKind7, [](GMLInstance* i) { set_builtin(i, Builtin::visible, 0); });
-    with_object(objWallKind8, [](GMLInstance* i) { set_builtin(i, Builtin::visible, 0); });
+    third_block_links(room_331, kNoRoom, room_333, kNoRoom);
+    third_block_hide(objWallKind7);
+    third_block_hide(objWallKind8);
 }
 void rcc_51(GMLInstance* s, GMLInstance* o)
 {
-    set_global(GlobalSlot::room_west, -1);
-    set_global_value(GlobalSlot::room_east, room_constant(room_47));
-    set_global(GlobalSlot::room_north, -1);
-    set_global_value(GlobalSlot::room_south, room_constant(room_49));
+    third_block_links(kNoRoom, room_47, kNoRoom, room_49);
     call_script(floor_revisit_check, s, o);
 }
 void rcc_333(GMLInstance* s, GMLInstance* o)
 {
-    set_global(GlobalSlot::room_west, -1);
-    set_global_value(GlobalSlot::room_east, room_constant(room_334));
-    set_global(GlobalSlot::room_north, -1);
-    set_global_value(GlobalSlot::room_south, room_constant(room_332));
+    third_block_links(kNoRoom, room_334, kNoRoom, room_332);
     call_script(floor_revisit_check, s, o);
 }
 void rcc_47(GMLInstance*, GMLInstance*)
 {
-    set_global_value(GlobalSlot::room_west, room_constant(room_51));
-    set_global(GlobalSlot::room_east, -1);
-    set_global_value(GlobalSlot::room_north, room_constant(room_52));
-    set_global(GlobalSlot::room_south, -1);
-    with_object(objWallKind7, [](GMLInstance* i) { set_builtin(i, Builtin::visible, 0); });
-    with_object(objWallKind8, [](GMLInstance* i) { set_builtin(i, Builtin::visible, 0); });
+    third_block_links(room_51, kNoRoom, room_52, kNoRoom);
+    third_block_hide(objWallKind7);
+    third_block_hide(objWallKind8);
 }
 void rcc_334(GMLInstance*, GMLInstance*)
 {
-    set_global_value(GlobalSlot::room_west, room_constant(room_333));
-    set_global(GlobalSlot::room_east, -1);
-    set_global_value(GlobalSlot::room_north, room_constant(room_335));
-    set_global(GlobalSlot::room_south, -1);
-    with_object(objWallKind7, [](GMLInstance* i) { set_builtin(i, Builtin::visible, 0); });
-    with_object(objWallKind8, [](GMLInstance* i) { set_builtin(i, Builtin::visible, 0); });
+    third_block_links(room_333, kNoRoom, room_335, kNoRoom);
+    third_block_hide(objWallKind7);
+    third_block_hide(objWallKind8);
 }
 void rcc_52(GMLInstance* s, GMLInstance* o)
 {
-    set_global_value(GlobalSlot::room_west, room_constant(room_53));
-    set_global(GlobalSlot::room_east, -1);
-    set_global(GlobalSlot::room_north, -1);
-    set_global_value(GlobalSlot::room_south, room_constant(room_47));
+    third_block_links(room_53, kNoRoom, kNoRoom, room_47);
     call_script(floor_revisit_check, s, o);
 }
 void rcc_335(GMLInstance* s, GMLInstance* o)
 {
-    set_global_value(GlobalSlot::room_west, room_constant(room_336));
-    set_global(GlobalSlot::room_east, -1);
-    set_global(GlobalSlot::room_north, -1);
-    set_global_value(GlobalSlot::room_south, room_constant(room_334));
+    third_block_links(room_336, kNoRoom, kNoRoom, room_334);
     call_script(floor_revisit_check, s, o);
 }
 void rcc_53(GMLInstance* s, GMLInstance* o)
 {
-    set_global(GlobalSlot::room_west, -1);
-    set_global_value(GlobalSlot::room_east, room_constant(room_52));
-    set_global(GlobalSlot::room_north, -1);
-    set_global_value(GlobalSlot::room_south, room_constant(room_50));
+    third_block_links(kNoRoom, room_52, kNoRoom, room_50);
     call_script(floor_revisit_check, s, o);
 }
 void rcc_336(GMLInstance* s, GMLInstance* o)
 {
-    set_global(GlobalSlot::room_west, -1);
-    set_global_value(GlobalSlot::room_east, room_constant(room_335));
-    set_global(GlobalSlot::room_north, -1);
-    set_global_value(GlobalSlot::room_south, room_constant(room_337));
+    third_block_links(kNoRoom, room_335, kNoRoom, room_337);
     call_script(floor_revisit_check, s, o);
 }
 void rcc_50(GMLInstance*, GMLInstance*)
 {
-    set_global(GlobalSlot::room_west, -1);
-    set_global(GlobalSlot::room_east, -1);
-    set_global_value(GlobalSlot::room_north, room_constant(room_67));
-    set_global(GlobalSlot::room_south, -1);
-    with_object(objWallKind7, [](GMLInstance* i) { set_builtin(i, Builtin::visible, 0); });
+    third_block_links(kNoRoom, kNoRoom, room_67, kNoRoom);
+    third_block_hide(objWallKind7);
 }
