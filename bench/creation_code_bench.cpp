@@ -12,13 +12,9 @@
 #include "Software/Code/app/ResourceConstants.h"
 #include "Software/Code/creation_code/BodyShapes.h"
 #include "Software/Code/creation_code/FirstBlockBodies.h"
+#include "bench/support/ScreenBenchRoom.h"
 #include "catalogue/CreationCodeKeys.h"
-#include "runekiln/lib/app/HeadlessRuntime.h"
-#include "runekiln/lib/resources/ResourceDatabase.h"
 #include "runekiln/lib/rooms/CreationCode.h"
-#include "runekiln/lib/rooms/ResidentRoom.h"
-#include "tests/support/CatalogueObjects.h"
-#include "tests/support/ScriptWorld.h"
 
 namespace qwv2 {
 SubsystemTables creation_code_registrations();
@@ -98,35 +94,14 @@ void BM_LookupMissLevelSized(benchmark::State& state)
 }
 BENCHMARK(BM_LookupMissLevelSized);
 
-// The game's objects, every sprite 8 x 8, globals and instances.
-struct CreationCodeBenchWorld {
-    CreationCodeBenchWorld()
+// The game's objects and sprites in a room of their own, the resource
+// constants bound as at game start.
+struct CreationCodeBenchWorld : benchsupport::ScreenBenchRoom {
+    CreationCodeBenchWorld() : ScreenBenchRoom("creation code bench", {qwv2::creation_code_registrations()})
     {
-        runtime.Start({.sineTable = true,
-                       .variableCount = worldsupport::kGameVariableCount,
-                       .globalCount = worldsupport::kGameGlobalCount,
-                       .rooms = true,
-                       .resources = true,
-                       .sprites = true,
-                       .instances = true,
-                       .tables =
-                           [](gml::ResourceDatabase& data) {
-                               data.SetObjects(worldsupport::catalogue_object_records());
-                               data.SetSprites(
-                                   std::vector<gml::SpriteSize>(static_cast<size_t>(kSpriteIdCount), {1, 8, 8}));
-                           },
-                       .handles = true,
-                       .globals = true,
-                       .room = &room,
-                       .roomWidth = 960,
-                       .roomHeight = 640});
         for (ResourceKind kind : {ResourceKind::Sprite, ResourceKind::Object, ResourceKind::Room})
             bind_resource_constants(kind);
     }
-    ~CreationCodeBenchWorld() { runtime.Stop(); }
-
-    gml::ResidentRoom room{2};
-    gml::HeadlessRuntime runtime;
 };
 
 // One-statement bodies of the common shapes: an angle, a frame, solidity.

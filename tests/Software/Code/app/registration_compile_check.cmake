@@ -18,7 +18,10 @@ set(cases
   "FILTER_UNCATALOGUED|object_id_is_not_in_the_catalogue"
   "ROOM_NUMBER|RoomCodeEntry"
   "ROOM_UNCATALOGUED|room_id_is_not_in_the_catalogue"
-  "INSTANCE_ROOM_UNCATALOGUED|room_id_is_not_in_the_catalogue")
+  "INSTANCE_ROOM_UNCATALOGUED|room_id_is_not_in_the_catalogue"
+  "BODY_WITHOUT_FUNCTION|creation_code_body_without_function<qwv2::catalogue::CreationCodeBody::icc_139_122103>"
+  "BODY_TWICE|creation_code_body_registered_twice"
+  "BODY_NOT_IN_THE_KEYS|icc_1_100000")
 
 set(failures "")
 foreach(entry ${cases})

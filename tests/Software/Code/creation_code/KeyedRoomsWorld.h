@@ -106,6 +106,13 @@ inline int32_t keyed_x(int32_t room, int32_t id)
     return 32 + place * kKeyedSpacing;
 }
 
+// The live placed instance of an id, or null.
+inline GMLInstance* placed_instance(int32_t id)
+{
+    gml::GMLInstanceCore* core = gml::InstanceManager::Instance()->FindById(id);
+    return core && core->IsLive() ? core->instance : nullptr;
+}
+
 struct WorldShape {
     bool walls = true;       // walls beside the stretching exits
     bool masks = true;       // the exits have a sprite, and so a shape
@@ -210,11 +217,7 @@ protected:
         Manager().SetPendingRoom(room);
         return Manager().ProcessRoomChange();
     }
-    static GMLInstance* Placed(int32_t id)
-    {
-        gml::GMLInstanceCore* core = gml::InstanceManager::Instance()->FindById(id);
-        return core && core->IsLive() ? core->instance : nullptr;
-    }
+    static GMLInstance* Placed(int32_t id) { return placed_instance(id); }
 
     std::vector<gml::RoomCreationCode> roomCode_;
     std::vector<gml::InstanceCreationCode> instanceCode_;

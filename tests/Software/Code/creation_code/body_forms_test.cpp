@@ -19,7 +19,8 @@ using B = gml::script::Builtin;
 
 class BodyForms : public ChoiceWorld {
 protected:
-    // Every object collides; sprite 1 is 8 x 8 with its origin at the top left.
+    // Every object collides; sprite 1 is 8 x 8 with its origin at the top
+    // left, sprite 2 a single pixel.
     gml::HeadlessOptions Options() override
     {
         gml::HeadlessOptions options = ChoiceWorld::Options();
@@ -27,8 +28,9 @@ protected:
             std::vector<gml::ObjectRecord> objects = game_objects();
             for (gml::ObjectRecord& record : objects) record.collision = 1;
             data.SetObjects(objects);
-            data.SetSprites(
-                std::vector<gml::SpriteSize>(static_cast<size_t>(qwv2::catalogue::kSpriteIdCount), {1, 8, 8}));
+            std::vector<gml::SpriteSize> sprites(static_cast<size_t>(qwv2::catalogue::kSpriteIdCount), {1, 8, 8});
+            sprites[2] = {1, 1, 1};  // a box of one pixel at the origin: it does not grow with its scale
+            data.SetSprites(sprites);
         };
         return options;
     }
@@ -155,6 +157,11 @@ TEST_F(BodyForms, TheStretchLoopEndsWithoutAShapeOrAWall)
     EXPECT_EQ(Get(open, B::image_xscale), 0.75) << "no wall in the room: back to the placed scale";
     cc::stretch_until_solid(open, open, 0, -4);
     EXPECT_EQ(Get(open, B::image_yscale), 1);
+
+    gml::GMLInstance* point = Block(ObjectId::objLevelExitTrigger, 300, 300, false);
+    gml::script::set(point, B::sprite_index, 2);
+    cc::stretch_until_solid(point, point, 0, 2);
+    EXPECT_EQ(Get(point, B::image_yscale), 1) << "a box that never outgrows the room: the count of passes ends it";
 }
 
 TEST_F(BodyForms, ExitsWriteTheirVariablesInTheRoomTheyAreIn)

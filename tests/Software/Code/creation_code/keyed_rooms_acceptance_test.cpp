@@ -9,63 +9,18 @@
 #include <string>
 #include <vector>
 
+#include "BodyEffects.h"
 #include "KeyedRoomsWorld.h"
 #include "Software/Code/creation_code/FirstBlockBodies.h"
 #include "Software/Code/creation_code/FloorRevisitCheck.h"
 #include "Software/Code/progress/LevelJumpState.h"
 #include "Software/Code/progress/ProgressServices.h"
 #include "Software/Code/progress/files/NativeSettings.h"
-#include "runekiln/lib/builtins/MathBuiltins.h"
 
 namespace keyedrooms {
 namespace {
 
-using B = gml::script::Builtin;
-using V = VariableId;
-
-// --- what each instance body leaves, read from its row ---------------------------
-
-struct Effect {
-    enum class Kind { Builtin, Variable, NextRoom, PreviousRoom, Faces, OwnX } kind;
-    int32_t which = 0;  // the built-in, variable or object
-    double low = 0;
-    double high = 0;  // low == high: exactly that
-};
-Effect is(B variable, double value) { return {Effect::Kind::Builtin, static_cast<int32_t>(variable), value, value}; }
-Effect within(B variable, double low, double high)
-{
-    return {Effect::Kind::Builtin, static_cast<int32_t>(variable), low, high};
-}
-Effect is(V variable, double value) { return {Effect::Kind::Variable, ToIndex(variable), value, value}; }
-Effect target(RoomId room) { return is(V::target_room, ToIndex(room)); }
-Effect next_room() { return {Effect::Kind::NextRoom}; }
-Effect previous_room() { return {Effect::Kind::PreviousRoom}; }
-Effect faces(ObjectId object) { return {Effect::Kind::Faces, ToIndex(object)}; }
-// The variable holds the instance's own x.
-Effect own_x(V variable) { return {Effect::Kind::OwnX, ToIndex(variable)}; }
-// The exit variables of a row: walk and shift.
-std::vector<Effect> walk(double dx, double dy, double ox, double oy)
-{
-    return {is(V::move_dx, dx), is(V::move_dy, dy), is(V::entry_offset_x, ox), is(V::entry_offset_y, oy)};
-}
-// The scale a stretching exit of 8 pixels ends at, its wall 20 pixels on: the
-// first step of 0.25 at which the box moved by the probe reaches the wall.
-// The box's far edge lies at the position + probe + 0.5 + 7 x scale (its
-// mask's last pixel, 7, scaled), truncated: it reaches row 20 at 17.5 / 7
-// for a probe of 2 (2.5), at 21.5 / 7 for -2 (3.25), at 23.5 / 7 for -4
-// (3.5) and at 15.5 / 7 for 4 (2.25).
-constexpr double kProbeY2 = 2.5, kProbeYMinus2 = 3.25, kProbeYMinus4 = 3.5, kProbeX2 = 2.5, kProbeX4 = 2.25;
-
-struct BodyEffects {
-    const char* body;
-    std::vector<Effect> effects;
-};
-
-std::vector<Effect> join(std::vector<Effect> a, const std::vector<Effect>& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
+using namespace bodyeffects;
 
 // Rooms are 960 wide: room_width - 40 is 920, - 50 is 910.
 const std::vector<BodyEffects>& body_effects()
@@ -175,6 +130,15 @@ const BodyEffects* effects_of(const std::string& body)
     return nullptr;
 }
 
+TEST(KeyedRoomsTable, EveryBodyOfTheFirstBlockHasARow)
+{
+    for (const qwv2::creation_code::BodyCode& entry : qwv2::creation_code::kFirstBlockBodies) {
+        const std::string body = body_name(entry.body);
+        if (body.rfind("icc_", 0) != 0) continue;
+        EXPECT_NE(effects_of(body), nullptr) << body;
+    }
+}
+
 // The level clock the room code starts, counted.
 int g_keyedClockStarts = 0;
 
@@ -191,90 +155,29 @@ protected:
         set_level_clock({});
         KeyedRoomsWorld::TearDown();
     }
-
-    static double Neighbour(int32_t room, int step)
-    {
-        const std::vector<int32_t> order = keyed_rooms();
-        const auto at = std::find(order.begin(), order.end(), room) - order.begin();
-        const auto n = static_cast<std::ptrdiff_t>(order.size());
-        if (step < 0) return at == 0 ? order.front() : order[static_cast<size_t>(at - 1)];
-        return order[static_cast<size_t>((at + 1) % n)];
-    }
-
-    // Checks one keyed instance against its body's row.
-    static void CheckKey(int32_t room, int32_t id, const std::string& body, double mode)
-    {
-        const std::string where = body + " at room " + std::to_string(room) + ", instance " + std::to_string(id) +
-                                  ", mode " + std::to_string(mode);
-        GMLInstance* self = Placed(id);
-        ASSERT_NE(self, nullptr) << where;
-        const BodyEffects* row = effects_of(body);
-        ASSERT_NE(row, nullptr) << "no table row for " << body;
-        for (const Effect& effect : row->effects) {
-            double value = 0;
-            double low = effect.low;
-            double high = effect.high;
-            switch (effect.kind) {
-            case Effect::Kind::Builtin:
-                value = gml::script::get(self, static_cast<B>(effect.which));
-                break;
-            case Effect::Kind::Variable:
-                value = gml::value_number(gml::instance_user_slot(self, effect.which));
-                break;
-            case Effect::Kind::NextRoom:
-            case Effect::Kind::PreviousRoom:
-                value = gml::value_number(gml::instance_user_slot(self, ToIndex(V::target_room)));
-                low = high = Neighbour(room, effect.kind == Effect::Kind::NextRoom ? 1 : -1);
-                break;
-            case Effect::Kind::OwnX:
-                value = gml::value_number(gml::instance_user_slot(self, effect.which));
-                low = high = gml::script::get(self, B::x);
-                break;
-            case Effect::Kind::Faces: {
-                GMLInstance* other = gml::script::first_instance(effect.which);
-                ASSERT_NE(other, nullptr) << where;
-                value = gml::script::get(self, B::image_angle);
-                low = high = gml::point_direction(gml::script::get(self, B::x), gml::script::get(self, B::y),
-                                                  gml::script::get(other, B::x), gml::script::get(other, B::y));
-                break;
-            }
-            }
-            if (low == high)
-                EXPECT_EQ(value, low) << where << ", effect " << static_cast<int>(effect.kind) << "/" << effect.which;
-            else
-                EXPECT_TRUE(value >= low && value < high)
-                    << where << ": " << value << " outside [" << low << ", " << high << ")";
-        }
-    }
 };
-
-// The keys of the first block's bodies; the other blocks' tests check theirs.
-bool first_block_key(const InstanceCodeKey& key)
-{
-    for (const qwv2::creation_code::BodyCode& entry : qwv2::creation_code::kFirstBlockBodies)
-        if (entry.body == key.body) return true;
-    return false;
-}
 
 TEST_F(KeyedRooms, EveryKeyShowsItsBodysEffectInEveryMode)
 {
     SetGlobal(GlobalSlot::money_unlocked, 0);
     int checked = 0;
-    int firstBlockKeys = 0;
-    for (const InstanceCodeKey& key : kInstanceCodeKeys) firstBlockKeys += first_block_key(key) ? 1 : 0;
     for (double mode : {0.0, 1.0, 2.0}) {
         for (int32_t room : keyed_rooms()) {
             SetGlobal(GlobalSlot::hard_mode, mode);
             ASSERT_TRUE(Enter(room)) << "room " << room << " finishes its change";
             ASSERT_EQ(gml::script::current_room(), room);
             for (const InstanceCodeKey& key : kInstanceCodeKeys) {
-                if (ToIndex(key.room) != room || !first_block_key(key)) continue;
-                CheckKey(room, key.instanceId, body_name(key.body), mode);
+                const BodyEffects* row = effects_of(body_name(key.body));
+                if (ToIndex(key.room) != room || !row) continue;  // other blocks have tables of their own
+                check_key(room, key.instanceId, *row, mode);
                 ++checked;
             }
         }
     }
-    EXPECT_EQ(checked, 3 * firstBlockKeys);
+    int keyed = 0;
+    for (const InstanceCodeKey& key : kInstanceCodeKeys) keyed += effects_of(body_name(key.body)) != nullptr;
+    EXPECT_EQ(checked, 3 * keyed);
+    EXPECT_EQ(keyed, 94) << "the first block's keys";
 }
 
 TEST_F(KeyedRooms, TheVisibilityFollowsTheUnlock)
