@@ -360,10 +360,10 @@ TEST_F(SecondBlockBodies, StretchingExitsGrowUntilTheyMeetAWall)
         double wallY;
     };
     const Case cases[] = {
-        {icc_84_109567, Builtin::image_yscale, 100, 140},  // probe (0, -8)
-        {icc_89_110787, Builtin::image_yscale, 100, 140},  // probe (0, -2)
-        {icc_91_111988, Builtin::image_xscale, 140, 100},  // probe (-2, 0)
-        {icc_110_113776, Builtin::image_xscale, 140, 100}, // probe (-2, 0)
+        {icc_84_109567, Builtin::image_yscale, 100, 140},   // probe (0, -8)
+        {icc_89_110787, Builtin::image_yscale, 100, 140},   // probe (0, -2)
+        {icc_91_111988, Builtin::image_xscale, 140, 100},   // probe (-2, 0)
+        {icc_110_113776, Builtin::image_xscale, 140, 100},  // probe (-2, 0)
     };
     for (const Case& c : cases) {
         gml::GMLInstance* exit = gml::script::instance_of(gml::script::create(100, 100, ObjectId::objLevelExitTrigger));
