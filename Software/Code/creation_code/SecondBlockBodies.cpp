@@ -9,6 +9,7 @@
 #include "Software/Code/progress/controller/TempSave.h"
 #include "Software/Code/shared_scripts/paths/GridPaths.h"
 #include "Software/Code/creation_code/BodyShapes.h"
+#include "Software/Code/creation_code/SpawnRectangles.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
 #include "runekiln/lib/resources/SpriteBuiltins.h"
 
@@ -250,23 +251,11 @@ void icc_245_136516(GMLInstance* s, GMLInstance*) { set_variable(s, VariableId::
 
 void icc_54_105388(GMLInstance* s, GMLInstance*)
 {
-    set_variable(s, VariableId::spawn_block_count, 2);
-    set_element(s, VariableId::spawn_block_left, 0, 128);
-    set_element(s, VariableId::spawn_block_top, 0, 256);
-    set_element(s, VariableId::spawn_block_right, 0, 296);
-    set_element(s, VariableId::spawn_block_bottom, 0, 424);
-    set_element(s, VariableId::spawn_block_left, 1, 56);
-    set_element(s, VariableId::spawn_block_top, 1, 48);
-    set_element(s, VariableId::spawn_block_right, 1, 384);
-    set_element(s, VariableId::spawn_block_bottom, 1, 144);
+    set_spawn_rectangles(s, 2, EdgeOrder::LeftTopRightBottom, {{128, 296, 256, 424}, {56, 384, 48, 144}});
 }
 void icc_60_105898(GMLInstance* s, GMLInstance*)
 {
-    set_variable(s, VariableId::spawn_block_count, 1);
-    set_element(s, VariableId::spawn_block_left, 0, 128);
-    set_element(s, VariableId::spawn_block_top, 0, 128);
-    set_element(s, VariableId::spawn_block_right, 0, 328);
-    set_element(s, VariableId::spawn_block_bottom, 0, 296);
+    set_spawn_rectangles(s, 1, EdgeOrder::LeftTopRightBottom, {{128, 328, 128, 296}});
 }
 
 // --- overlay areas -----------------------------------------------------------

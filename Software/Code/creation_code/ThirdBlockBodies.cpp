@@ -7,6 +7,7 @@
 #include "Software/Code/progress/controller/TempSave.h"
 #include "Software/Code/shared_scripts/paths/GridPaths.h"
 #include "Software/Code/creation_code/BodyShapes.h"
+#include "Software/Code/creation_code/SpawnRectangles.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
 
@@ -289,51 +290,17 @@ void icc_2_100133(GMLInstance* s, GMLInstance* o) { builtin_body<Builtin::solid,
 void icc_19_105034(GMLInstance* s, GMLInstance*) { set_variable(s, VariableId::spawn_block_count, 0); }
 void icc_49_104370(GMLInstance* s, GMLInstance*)
 {
-    set_variable(s, VariableId::spawn_block_count, 2);
-    set_element(s, VariableId::spawn_block_left, 0, 128);
-    set_element(s, VariableId::spawn_block_right, 0, 360);
-    set_element(s, VariableId::spawn_block_top, 0, 96);
-    set_element(s, VariableId::spawn_block_bottom, 0, 160);
-    set_element(s, VariableId::spawn_block_left, 1, 128);
-    set_element(s, VariableId::spawn_block_right, 1, 552);
-    set_element(s, VariableId::spawn_block_top, 1, 160);
-    set_element(s, VariableId::spawn_block_bottom, 1, 392);
+    set_spawn_rectangles(s, 2, EdgeOrder::LeftRightTopBottom, {{128, 360, 96, 160}, {128, 552, 160, 392}});
 }
 void icc_47_104917(GMLInstance* s, GMLInstance*)
 {
-    set_variable(s, VariableId::spawn_block_count, 4);
-    set_element(s, VariableId::spawn_block_left, 0, 96);
-    set_element(s, VariableId::spawn_block_right, 0, 264);
-    set_element(s, VariableId::spawn_block_top, 0, 64);
-    set_element(s, VariableId::spawn_block_bottom, 0, 160);
-    set_element(s, VariableId::spawn_block_left, 1, 96);
-    set_element(s, VariableId::spawn_block_right, 1, 360);
-    set_element(s, VariableId::spawn_block_top, 1, 160);
-    set_element(s, VariableId::spawn_block_bottom, 1, 264);
-    set_element(s, VariableId::spawn_block_left, 2, 448);
-    set_element(s, VariableId::spawn_block_right, 2, 616);
-    set_element(s, VariableId::spawn_block_top, 2, 192);
-    set_element(s, VariableId::spawn_block_bottom, 2, 320);
-    set_element(s, VariableId::spawn_block_left, 3, 384);
-    set_element(s, VariableId::spawn_block_right, 3, 616);
-    set_element(s, VariableId::spawn_block_top, 3, 320);
-    set_element(s, VariableId::spawn_block_bottom, 3, 456);
+    set_spawn_rectangles(s, 4, EdgeOrder::LeftRightTopBottom,
+                         {{96, 264, 64, 160}, {96, 360, 160, 264}, {448, 616, 192, 320}, {384, 616, 320, 456}});
 }
 void icc_50_104926(GMLInstance* s, GMLInstance*)
 {
-    set_variable(s, VariableId::spawn_block_count, 3);
-    set_element(s, VariableId::spawn_block_left, 0, 64);
-    set_element(s, VariableId::spawn_block_right, 0, 232);
-    set_element(s, VariableId::spawn_block_top, 0, 64);
-    set_element(s, VariableId::spawn_block_bottom, 0, 256);
-    set_element(s, VariableId::spawn_block_left, 1, 416);
-    set_element(s, VariableId::spawn_block_right, 1, 584);
-    set_element(s, VariableId::spawn_block_top, 1, 64);
-    set_element(s, VariableId::spawn_block_bottom, 1, 256);
-    set_element(s, VariableId::spawn_block_left, 2, 64);
-    set_element(s, VariableId::spawn_block_right, 2, 584);
-    set_element(s, VariableId::spawn_block_top, 2, 256);
-    set_element(s, VariableId::spawn_block_bottom, 2, 456);
+    set_spawn_rectangles(s, 3, EdgeOrder::LeftRightTopBottom,
+                         {{64, 232, 64, 256}, {416, 584, 64, 256}, {64, 584, 256, 456}});
 }
 
 // --- overlay area ------------------------------------------------------------
