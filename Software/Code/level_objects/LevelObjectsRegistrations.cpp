@@ -1,12 +1,14 @@
 // The remaining level objects subsystem's tables: the opening-scene
 // controller's step, the level-name card's falling drip, the door draw
-// every swinging door kind shares, the create of the plain door 129 and the
-// ring burst's particles.
+// every swinging door kind shares, the create of the plain door 129, the
+// ring burst's particles and the second-side tossed gun.
 #include "Software/Code/app/Registration.h"
+#include "Software/Code/level_objects/DiscardedGun.h"
 #include "Software/Code/level_objects/DoorDraw.h"
 #include "Software/Code/level_objects/OpeningSceneController.h"
 #include "Software/Code/level_objects/RingBurstParticles.h"
 #include "Software/Code/level_objects/TitleDrip.h"
+#include "Software/Code/weapons/WeaponPickups.h"
 
 namespace qwv2 {
 
@@ -36,6 +38,12 @@ constexpr EventEntry kEvents[] = {
     {objRingBurstParticle, gml::kEventOther, gml::kOtherAnimationEnd, objRingBurstParticle_AnimationEnd},
     {objRingBurstSpeck, gml::kEventCreate, 0, objRingBurstSpeck_Create},
     {objRingBurstSpeck, gml::kEventStep, gml::kStepNormal, objRingBurstSpeck_Step},
+    // The second-side tossed gun: its own create; the spin and the bounces of the first-side one.
+    {objDiscardedGun, gml::kEventCreate, 0, objDiscardedGun_Create},
+    {objDiscardedGun, gml::kEventStep, gml::kStepNormal, weapon_spin_vertical},
+    {objDiscardedGun, gml::kEventCollision, objWall, weapon_wall_bounce_all},
+    {objDiscardedGun, gml::kEventCollision, objSwingDoorB, weapon_wall_bounce_all},
+    {objDiscardedGun, gml::kEventCollision, objWallSecondary, weapon_wall_bounce_solid},
 };
 
 }  // namespace
