@@ -1,7 +1,7 @@
 // The player objects' level with what the playable characters meet in play:
 // the dialogue controller's least form, the finishers, the tossed guns, and
 // the game's own input path (keys and buttons through the player's input
-// filter). Frame() is one step of the game: the input, then every
+// filter), and the sounds they play. Frame() is one step of the game: the input, then every
 // instance's begin step, alarms, step and end step.
 #pragma once
 
@@ -34,12 +34,19 @@ protected:
     {
         PlayerObjectsWorld::SetUp();
         if (HasFatalFailure()) return;
+        sounds_.Unload();
+        ASSERT_NO_FATAL_FAILURE(
+            sounds_.Load({ToIndex(SoundId::sound_11), ToIndex(SoundId::sound_14), ToIndex(SoundId::sound_15),
+                          ToIndex(SoundId::sound_17), ToIndex(SoundId::sound_67), ToIndex(SoundId::sound_68),
+                          ToIndex(SoundId::sound_103), ToIndex(SoundId::sound_107), ToIndex(SoundId::sound_115),
+                          ToIndex(SoundId::sound_135)}));
         ASSERT_NO_FATAL_FAILURE(path_.Open());
         input_ = path_.input;
         EnterRoom(kPlainRoom);
     }
     void TearDown() override
     {
+        room_.roomIndex = kPlainRoom;
         path_.Close();
         PlayerObjectsWorld::TearDown();
     }
@@ -51,6 +58,12 @@ protected:
             UpdateStep();
             gml::InstanceManager::Instance()->FlushDestroyQueue();
         }
+    }
+    // The room, entered and resident (so the update phases run in it).
+    void PlayIn(int32_t room)
+    {
+        EnterRoom(room);
+        room_.roomIndex = room;
     }
     void KeyDown(SDL_Scancode key) { input_->OnSdlKeyDown(key, 0); }
     void KeyUp(SDL_Scancode key) { input_->OnSdlKeyUp(key, 0); }
