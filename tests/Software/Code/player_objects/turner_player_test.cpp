@@ -128,12 +128,12 @@ TEST_F(TurnerPlayer, TheScriptedPosesEndInTheGivenBackPoseWithControl)
     gml::script::set(prop, Builtin::image_speed, 0);
     SetSprite(turner_, 3350);
     Frame(StepsToReach(8) - 1);
-    EXPECT_EQ(Playing(SoundId::sound_135), 0);
+    EXPECT_TRUE(sounds_.TakeHeard().empty());
     Frame();
-    EXPECT_EQ(Playing(SoundId::sound_135), 1);
+    EXPECT_EQ(sounds_.TakeHeard(), std::vector<int32_t>{ToIndex(SoundId::sound_135)});
     Frame(StepsToReach(15) - StepsToReach(8));
     EXPECT_EQ(Sprite(turner_), 3350) << "the step that finds frame 15 ends the pose";
-    EXPECT_EQ(Playing(SoundId::sound_135), 1) << "once per pass";
+    EXPECT_TRUE(sounds_.TakeHeard().empty()) << "once per pass";
     Frame();
     EXPECT_EQ(Sprite(turner_), 1243);
     EXPECT_EQ(Index(turner_), 0);
