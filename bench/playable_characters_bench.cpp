@@ -109,10 +109,10 @@ void BM_CharacterDrawRecording(benchmark::State& state, const BenchCharacter& ch
     benchsupport::time_draw_recording(state, [&level, &character] { character.draw(level.player, level.player); });
 }
 
-#define RK_CHARACTER_BENCHMARKS(name, index)                                                                     \
-    BENCHMARK_CAPTURE(BM_CharacterStepWalking, name, kBenchCharacters[index])->Unit(benchmark::kMicrosecond);    \
-    BENCHMARK_CAPTURE(BM_CharacterStepSweepingThirtyEnemies, name, kBenchCharacters[index])                     \
-        ->Unit(benchmark::kMicrosecond);                                                                         \
+#define RK_CHARACTER_BENCHMARKS(name, index)                                                                  \
+    BENCHMARK_CAPTURE(BM_CharacterStepWalking, name, kBenchCharacters[index])->Unit(benchmark::kMicrosecond); \
+    BENCHMARK_CAPTURE(BM_CharacterStepSweepingThirtyEnemies, name, kBenchCharacters[index])                   \
+        ->Unit(benchmark::kMicrosecond);                                                                      \
     BENCHMARK_CAPTURE(BM_CharacterDrawRecording, name, kBenchCharacters[index])
 
 RK_CHARACTER_BENCHMARKS(sleeper_169, 0);
