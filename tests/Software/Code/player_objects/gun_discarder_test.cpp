@@ -2,12 +2,14 @@
 // of the discard table (the guns, their frames and sides, the casings and
 // the sounds), the held shots of sprite 2032 fired one per pass, frames
 // skipped in one step, a stopped animation, the mirrored sides, and the
-// buttons locked while a discard animation shows, and the 1000 points the
+// buttons locked while a discard animation shows, the walk out at the exit
+// trigger, and the 1000 points the
 // second-side gun scores while enemies remain.
 #include <gtest/gtest.h>
 
 #include "CharacterWorld.h"
 #include "Software/Code/player_behaviour/DiscardPieces.h"
+#include "Software/Code/player_objects/PlayerGunDiscarder.h"
 
 namespace playerobjectstest {
 namespace {
@@ -124,6 +126,35 @@ TEST_F(GunDiscarder, TheSidesFollowTheBodyFlip)
         EXPECT_LT((Y(first) - 100) * flip, 0) << "the first side is up the screen when not flipped";
         EXPECT_GT((Y(second) - 100) * flip, 0);
     }
+}
+
+TEST_F(GunDiscarder, ItWalksOutOnTheExitTriggerWhileTheControllerFades)
+{
+    struct Case {
+        const char* what;
+        double fade;
+        bool trigger;
+        double x;
+    } cases[] = {
+        {"fading on the trigger", 0.5, true, 203},
+        {"on the trigger, no fade", 0, true, 200},
+        {"fading off the trigger", 0.5, false, 200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DestroyAll(ObjectId::objLevelExitTrigger);
+        if (c.trigger) Put(ObjectId::objLevelExitTrigger, 200, 100);
+        Set(VariableId::transition_timer, c.fade);
+        gml::script::set(discarder_, Builtin::x, 200);
+        SetVar(discarder_, VariableId::step_dx, 3);
+        SetVar(discarder_, VariableId::step_dy, 0);
+        SetSprite(discarder_, 2031, 5.9);
+        gml::script::set(discarder_, Builtin::image_speed, 0);
+        objPlayerGunDiscarder_Step(discarder_, discarder_);
+        EXPECT_EQ(X(discarder_), c.x);
+        EXPECT_DOUBLE_EQ(Index(discarder_), c.x == 203 ? 6.05 : 5.9) << "the walk steps the frame by hand";
+    }
+    Set(VariableId::transition_timer, 0.0);
 }
 
 TEST_F(GunDiscarder, TheSecondSideGunScoresWhileEnemiesRemain)
