@@ -94,8 +94,8 @@ protected:
         gml::AtlasPageSlot* slot = atlases->GetPage(0, false);
         ASSERT_NE(slot, nullptr);
         slot->page = std::make_unique<gml::AtlasPage>();
-        rk_test::Bytes meta = rk_test::meta_bytes(
-            kTilePageWidth, kTileSize, {{"tile", {{kTileSize, kTileSize, 0, 0, 0.0f, 0.0f, 0.5f, 1.0f}}}});
+        rk_test::Bytes meta = rk_test::meta_bytes(kTilePageWidth, kTileSize,
+                                                  {{"tile", {{kTileSize, kTileSize, 0, 0, 0.0f, 0.0f, 0.5f, 1.0f}}}});
         platform::ByteReader metaIn(meta.data.data(), meta.data.size());
         ASSERT_TRUE(slot->page->ReadMeta(metaIn));
         auto* texels = new uint8_t[kTilePageWidth * kTileSize * 4];
@@ -177,8 +177,8 @@ protected:
                 for (int c = 0; c < 3; ++c)
                     if (std::abs(have[c] - expected[c]) > 1) {
                         if (wrong++ < 4)
-                            ADD_FAILURE() << "pixel " << x << ", " << y << " channel " << c << ": "
-                                          << int{have[c]} << " for " << int{expected[c]};
+                            ADD_FAILURE() << "pixel " << x << ", " << y << " channel " << c << ": " << int{have[c]}
+                                          << " for " << int{expected[c]};
                     }
             }
         EXPECT_EQ(wrong, 0u);
