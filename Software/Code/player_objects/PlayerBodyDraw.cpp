@@ -25,19 +25,6 @@ constexpr double kBodyGlowBrightness = 30.0;
 constexpr double kBodyGlowDecay = 3.0;
 constexpr double kBodyShadowAlpha = 0.5;
 
-void draw_body_glow(GMLInstance* self)
-{
-    const double glow = get(self, VariableId::glow_size);
-    Value additive(1.0), normal(0.0), zero(0.0), filled(0.0);
-    gml::draw_set_blend_mode(additive);
-    Value x(get(self, Builtin::x)), y(get(self, Builtin::y));
-    Value radius(gml::random_real(kBodyGlowJitter) + kBodyGlowRadius + glow);
-    Value brightness(glow * 2.0 + kBodyGlowBrightness), centre;
-    gml::make_colour_hsv(centre.out(), zero, zero, brightness);
-    gml::draw_circle_colour(x, y, radius, centre, zero, filled);
-    gml::draw_set_blend_mode(normal);
-}
-
 struct BodyLayer {
     double sprite, frame, yscale, angle;
 };
@@ -53,14 +40,36 @@ void draw_layer(GMLInstance* self, const BodyLayer& layer, double offset, const 
 
 }  // namespace
 
-void draw_glow_legs_and_body(GMLInstance* self, double legsSprite, BodyYScale bodyYScale)
+void draw_body_glow(GMLInstance* self)
+{
+    const double glow = get(self, VariableId::glow_size);
+    Value additive(1.0), normal(0.0), zero(0.0), filled(0.0);
+    gml::draw_set_blend_mode(additive);
+    Value x(get(self, Builtin::x)), y(get(self, Builtin::y));
+    Value radius(gml::random_real(kBodyGlowJitter) + kBodyGlowRadius + glow);
+    Value brightness(glow * 2.0 + kBodyGlowBrightness), centre;
+    gml::make_colour_hsv(centre.out(), zero, zero, brightness);
+    gml::draw_circle_colour(x, y, radius, centre, zero, filled);
+    gml::draw_set_blend_mode(normal);
+}
+
+void count_down_body_draw(GMLInstance* self)
+{
+    if (get(self, VariableId::attack_cooldown) > 0.0)
+        set(self, VariableId::attack_cooldown, get(self, VariableId::attack_cooldown) - 1.0);
+    if (get(self, VariableId::glow_size) > kBodyGlowDecay)
+        set(self, VariableId::glow_size, get(self, VariableId::glow_size) - kBodyGlowDecay);
+}
+
+void draw_glow_legs_and_body(GMLInstance* self, double legsSprite, BodyYScale bodyYScale,
+                             std::optional<AimOrigin> origin)
 {
     draw_body_glow(self);
     set(self, VariableId::legs_sprite, legsSprite);
     if (get(self, VariableId::can_aim) == 1.0) {
-        const double facing =
-            gml::point_direction(get(self, Builtin::x), get(self, Builtin::y), global_number(GlobalSlot::mouse_x_room),
-                                 global_number(GlobalSlot::mouse_y_room));
+        const AimOrigin from = origin.value_or(AimOrigin{get(self, Builtin::x), get(self, Builtin::y)});
+        const double facing = gml::point_direction(from.x, from.y, global_number(GlobalSlot::mouse_x_room),
+                                                   global_number(GlobalSlot::mouse_y_room));
         set(self, VariableId::face_direction, facing);
     }
     const double flip = get(self, VariableId::body_flip);
@@ -76,10 +85,7 @@ void draw_glow_legs_and_body(GMLInstance* self, double legsSprite, BodyYScale bo
     const gml::GMLValue* alpha = self->Slot(gml::kVarImageAlpha);
     draw_layer(self, legs, 0.0, blend, alpha);
     draw_layer(self, body, 0.0, blend, alpha);
-    if (get(self, VariableId::attack_cooldown) > 0.0)
-        set(self, VariableId::attack_cooldown, get(self, VariableId::attack_cooldown) - 1.0);
-    if (get(self, VariableId::glow_size) > kBodyGlowDecay)
-        set(self, VariableId::glow_size, get(self, VariableId::glow_size) - kBodyGlowDecay);
+    count_down_body_draw(self);
 }
 
 }  // namespace qwv2::player
