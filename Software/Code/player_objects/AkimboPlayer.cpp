@@ -79,7 +79,10 @@ void objAkimboPlayer_Step(GMLInstance* self, GMLInstance* other)
     qwv2::player::character_step_frame(self, other, kAkimboFrame);
 }
 
-void objAkimboPlayer_Draw(GMLInstance* self, GMLInstance*) { qwv2::player::draw_twin_guns(self, qwv2::player::kAkimboGuns); }
+void objAkimboPlayer_Draw(GMLInstance* self, GMLInstance*)
+{
+    qwv2::player::draw_twin_guns(self, qwv2::player::kAkimboGuns);
+}
 
 void objAkimboPlayer_Alarm1(GMLInstance* self, GMLInstance*)
 {

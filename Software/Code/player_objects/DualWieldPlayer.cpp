@@ -50,8 +50,7 @@ constexpr double kDualStyleOverlay = 3.0;
 constexpr double kDualStyleUnarmed = 4.0;
 
 // The rooms (and the style screen) in which the character is plain.
-constexpr qwv2::choice::RoomSet kDualPlainRooms{RoomId::room_56, RoomId::room_170, RoomId::room_211,
-                                                RoomId::room_212};
+constexpr qwv2::choice::RoomSet kDualPlainRooms{RoomId::room_56, RoomId::room_170, RoomId::room_211, RoomId::room_212};
 
 double dual_style(GMLInstance* self) { return get(self, VariableId::style); }
 bool dual_showing(GMLInstance* self, double sprite) { return get(self, Builtin::sprite_index) == sprite; }
@@ -137,9 +136,8 @@ SweepGoesOn dual_finisher_touch(GMLInstance* enemy, GMLInstance* character)
 constexpr int32_t kDualSpared[] = {ToIndex(ObjectId::objEnemySweepExemptB), ToIndex(ObjectId::objEnemySweepExemptA)};
 constexpr int32_t kDualClassParents[] = {ToIndex(ObjectId::objEnemyCommonKindParent)};
 constexpr int32_t kDualClassObjects[] = {ToIndex(ObjectId::objEnemyClassExempt)};
-constexpr qwv2::player::CharacterFrame kDualSweepA{.sparedObjects = kDualSpared,
-                                                   .sparedClassParents = kDualClassParents,
-                                                   .sparedClassObjects = kDualClassObjects};
+constexpr qwv2::player::CharacterFrame kDualSweepA{
+    .sparedObjects = kDualSpared, .sparedClassParents = kDualClassParents, .sparedClassObjects = kDualClassObjects};
 constexpr qwv2::player::CharacterFrame kDualSweepB{.touch = dual_finisher_touch};
 
 }  // namespace
@@ -147,8 +145,7 @@ constexpr qwv2::player::CharacterFrame kDualSweepB{.touch = dual_finisher_touch}
 void objDualWieldPlayer_Create(GMLInstance* self, GMLInstance* other)
 {
     qwv2::player::standard_create(self, other);
-    for (VariableId zero : {VariableId::roll_cooldown, VariableId::roll_dx, VariableId::roll_dy})
-        set(self, zero, 0.0);
+    for (VariableId zero : {VariableId::roll_cooldown, VariableId::roll_dx, VariableId::roll_dy}) set(self, zero, 0.0);
     const bool plain = exists(ObjectId::objStyleSelect) || kDualPlainRooms.Has(current_room());
     set(self, VariableId::style, plain ? kDualStylePlain : global_number(GlobalSlot::chosen_style));
     for (VariableId zero : {VariableId::gun_spread, VariableId::layer_frame, VariableId::aim_offset,
@@ -174,8 +171,7 @@ void objDualWieldPlayer_Step(GMLInstance* self, GMLInstance* other)
     }
     if (get(self, VariableId::roll_cooldown) > 0.0)
         set(self, VariableId::roll_cooldown, get(self, VariableId::roll_cooldown) - 1.0);
-    qwv2::player::character_step_frame(self, other,
-                                       dual_style(self) == kDualStyleFinisher ? kDualSweepB : kDualSweepA);
+    qwv2::player::character_step_frame(self, other, dual_style(self) == kDualStyleFinisher ? kDualSweepB : kDualSweepA);
 }
 
 void objDualWieldPlayer_Draw(GMLInstance* self, GMLInstance*)

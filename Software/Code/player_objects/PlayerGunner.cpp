@@ -55,8 +55,8 @@ struct GunnerCall {
     RoomId room;
     double dialogues;
 };
-constexpr GunnerCall kGunnerCalls[] = {{RoomId::room_50, 2}, {RoomId::room_337, 2}, {RoomId::room_121, 3},
-                                       {RoomId::room_357, 3}, {RoomId::room_201, 5}};
+constexpr GunnerCall kGunnerCalls[] = {
+    {RoomId::room_50, 2}, {RoomId::room_337, 2}, {RoomId::room_121, 3}, {RoomId::room_357, 3}, {RoomId::room_201, 5}};
 
 constexpr int32_t kGunnerSpared[] = {ToIndex(ObjectId::objEnemyGunnerSweepExemptA),
                                      ToIndex(ObjectId::objEnemyGunnerSweepExemptB)};
@@ -94,7 +94,8 @@ void gunner_fire_loop(GMLInstance* self)
 
 void gunner_idle(GMLInstance* self)
 {
-    const bool standing = std::fabs(get(self, VariableId::move_vspeed)) + std::fabs(get(self, VariableId::move_hspeed)) == 0.0;
+    const bool standing =
+        std::fabs(get(self, VariableId::move_vspeed)) + std::fabs(get(self, VariableId::move_hspeed)) == 0.0;
     if (gunner_showing(self, kGunnerAutomatic) && standing) set(self, Builtin::sprite_index, kGunnerIdle);
     if (!gunner_showing(self, kGunnerIdle)) return;
     if (standing) set(self, Builtin::image_index, get(self, Builtin::image_index) + kGunnerIdleStep);

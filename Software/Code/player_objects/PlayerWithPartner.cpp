@@ -94,8 +94,7 @@ void objPlayerWithPartner_Create(GMLInstance* self, GMLInstance* other)
 
 void objPlayerWithPartner_Step(GMLInstance* self, GMLInstance* other)
 {
-    if (partner_showing(self, kPartnerWakeUp) && qwv2::player::dialogue_pose_step(self))
-        partner_request_room_change();
+    if (partner_showing(self, kPartnerWakeUp) && qwv2::player::dialogue_pose_step(self)) partner_request_room_change();
     if (get(self, VariableId::has_control) == 1.0 && get(self, VariableId::entry_pose_done) == 0.0) {
         set(self, VariableId::has_control, 0.0);
         set(self, Builtin::image_index, kPartnerEntryFrame);

@@ -76,17 +76,18 @@ void twin_aim(GMLInstance* self)
         set(self, VariableId::right_gun_angle, facing);
         return;
     }
-    const double facing = gml::point_direction(get(self, Builtin::x), get(self, Builtin::y),
-                                               global_number(GlobalSlot::mouse_x_room),
-                                               global_number(GlobalSlot::mouse_y_room)) +
-                          get(self, VariableId::aim_offset);
+    const double facing =
+        gml::point_direction(get(self, Builtin::x), get(self, Builtin::y), global_number(GlobalSlot::mouse_x_room),
+                             global_number(GlobalSlot::mouse_y_room)) +
+        get(self, VariableId::aim_offset);
     set(self, VariableId::face_direction, facing);
     const double shift = twin_shift(self);
     set(self, VariableId::shift_held, shift);
     double spread = get(self, VariableId::gun_spread);
     if (twin_button(self, kMbRight)) {
         const double left = twin_button(self, kMbLeft) ? 1.0 : 0.0;
-        if (spread < kTwinSpreadLimit) spread += kTwinSpreadStep + kTwinSpreadStep * (1.0 - left) + kTwinSpreadStep * shift;
+        if (spread < kTwinSpreadLimit)
+            spread += kTwinSpreadStep + kTwinSpreadStep * (1.0 - left) + kTwinSpreadStep * shift;
         set(self, VariableId::gun_spread, spread);
         set(self, VariableId::left_gun_angle, facing + spread);
         set(self, VariableId::right_gun_angle, facing - spread);
@@ -120,8 +121,7 @@ struct TwinLayer {
 
 void twin_draw(GMLInstance* self, const TwinLayer& layer, const gml::GMLValue* colour, const gml::GMLValue* alpha)
 {
-    Value sprite(layer.sprite), frame(layer.frame), x(layer.x), y(layer.y), yscale(layer.yscale),
-        angle(layer.angle);
+    Value sprite(layer.sprite), frame(layer.frame), x(layer.x), y(layer.y), yscale(layer.yscale), angle(layer.angle);
     Value xscale(get(self, Builtin::image_xscale));
     gml::draw_sprite_ext(sprite, frame, x, y, xscale, yscale, angle, colour, alpha);
 }
@@ -132,7 +132,7 @@ void twin_draw_armed(GMLInstance* self, const TwinGuns& twin)
     const double facing = get(self, VariableId::face_direction);
     const double yscale = get(self, Builtin::image_yscale);
     const double pose = get(self, Builtin::sprite_index), frame = get(self, Builtin::image_index);
-    const TwinLayer legs{get(self, VariableId::legs_sprite), get(self, VariableId::legs_frame), x, y, yscale,
+    const TwinLayer legs{get(self, VariableId::legs_sprite),   get(self, VariableId::legs_frame), x, y, yscale,
                          get(self, VariableId::move_direction)};
     const TwinLayer bodyShadow{pose, frame, x + 1.0, y + 1.0, get(self, VariableId::body_flip), facing};
     Value black(0.0), half(kTwinShadowAlpha);
@@ -159,10 +159,16 @@ void twin_draw_armed(GMLInstance* self, const TwinGuns& twin)
 }  // namespace
 
 // The twins' table: the akimbo character has no style and no overlay.
-const TwinGuns kAkimboGuns{SpriteId::sprite_1398, SpriteId::sprite_1773, SpriteId::sprite_1837, SpriteId::sprite_1774,
-                           SpriteId::sprite_1827, 10.0,  nullptr,  nullptr};
-const TwinGuns kDualWieldGuns{SpriteId::sprite_76,   SpriteId::sprStyleLineage, SpriteId::sprite_2436,
-                              SpriteId::sprite_2434, SpriteId::sprite_2435, 8.0,
+const TwinGuns kAkimboGuns{SpriteId::sprite_1398,
+                           SpriteId::sprite_1773,
+                           SpriteId::sprite_1837,
+                           SpriteId::sprite_1774,
+                           SpriteId::sprite_1827,
+                           10.0,
+                           nullptr,
+                           nullptr};
+const TwinGuns kDualWieldGuns{SpriteId::sprite_76,        SpriteId::sprStyleLineage, SpriteId::sprite_2436,
+                              SpriteId::sprite_2434,      SpriteId::sprite_2435,     8.0,
                               dual_wield_overlay_offsets, dual_wield_overlay};
 
 void draw_twin_guns(GMLInstance* self, const TwinGuns& twin)

@@ -28,7 +28,8 @@ constexpr int32_t kVariantSparedBase[] = {ToIndex(ObjectId::objEnemySweepExemptB
 
 constexpr CharacterFrame variant_frame(std::span<const int32_t> spared)
 {
-    return {.order = SweepOrder::ContactFirst, .sparedObjects = spared, .sparedClassParents = kVariantFamilyClassParents};
+    return {
+        .order = SweepOrder::ContactFirst, .sparedObjects = spared, .sparedClassParents = kVariantFamilyClassParents};
 }
 
 struct VariantMember {
@@ -76,8 +77,7 @@ void variant_family_step(GMLInstance* self, GMLInstance* other)
 
 void variant_family_draw(GMLInstance* self, GMLInstance*)
 {
-    qwv2::player::draw_glow_legs_and_body(self, ToIndex(variant_member(self).legs),
-                                          qwv2::player::BodyYScale::FlipOnly);
+    qwv2::player::draw_glow_legs_and_body(self, ToIndex(variant_member(self).legs), qwv2::player::BodyYScale::FlipOnly);
 }
 
 void objPlayerBaseVariant_GlobalRightPress(GMLInstance* self, GMLInstance* other)
