@@ -4,8 +4,10 @@
 
 #include "Software/Code/app/RoomSet.h"
 #include "Software/Code/attack_chain/AttackChain.h"
+#include "Software/Code/player_behaviour/FrameOverlays.h"
 #include "Software/Code/player_behaviour/SpaceAction.h"
 #include "Software/Code/player_behaviour/WeaponPickUp.h"
+#include "Software/Code/player_objects/DodgeRoll.h"
 #include "Software/Code/player_objects/PlayerState.h"
 #include "Software/Code/player_objects/PlayerStepFrame.h"
 #include "Software/Code/player_objects/SharedPlayerHandlers.h"
@@ -166,7 +168,7 @@ void objDualWieldPlayer_Step(GMLInstance* self, GMLInstance* other)
         dual_throw_guns(self);
     qwv2::player::twin_guns_reload_step(self, qwv2::player::kDualWieldGuns);
     if (dual_showing(self, kDualRoll)) {
-        // ROLL_PHASE
+        qwv2::player::dodge_roll_phase(self, other);
         return;
     }
     if (get(self, VariableId::roll_cooldown) > 0.0)
@@ -185,11 +187,13 @@ void objDualWieldPlayer_KeyPressSpace(GMLInstance* self, GMLInstance* other)
     Value unused(0.0), ignored;
     player_space_action(ignored.out(), self, other, unused, unused);
     if (global_number(GlobalSlot::space_action_taken) != 0.0 || dual_style(self) != kDualStylePlain) return;
-    // ROLL_START
-    if (dual_showing(self, kDualRoll) || get(self, VariableId::roll_cooldown) > 0.0) {
+    qwv2::player::space_key_probes();
+    if (global_number(GlobalSlot::space_action_taken) != 0.0) return;
+    if (qwv2::player::dodge_roll_busy(self, kDualRoll)) {
         set(self, VariableId::passive, 1.0);
         return;
     }
+    qwv2::player::dodge_roll_start(self, other, kDualRoll);
 }
 
 void objDualWieldPlayer_GlobalLeftHeld(GMLInstance* self, GMLInstance* other)
@@ -231,9 +235,7 @@ void dual_wield_overlay_offsets(GMLInstance* self)
 
 void dual_wield_overlay(GMLInstance* self)
 {
-    if (dual_style(self) == kDualStyleOverlay) {
-        // OVERLAY
-    }
+    if (dual_style(self) == kDualStyleOverlay) draw_frame_overlay_fixed(self);
 }
 
 }  // namespace qwv2::player

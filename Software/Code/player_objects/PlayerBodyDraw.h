@@ -13,18 +13,30 @@ class GMLInstance;
 
 namespace qwv2::player {
 
-// The body layers' y scale: image_yscale times body_flip, or body_flip alone.
-enum class BodyYScale { ImageTimesFlip, FlipOnly };
+// The body layers' y scale: image_yscale times body_flip, body_flip alone,
+// or image_yscale alone.
+enum class BodyYScale { ImageTimesFlip, FlipOnly, ImageOnly };
+// When the draw turns the body toward the aim cursor: while can_aim is 1,
+// while has_control is 1, or never (the character sets its facing itself).
+enum class AimRule { WhileCanAim, WhileControlled, Never };
 
 // The point the body turns from toward the aim cursor.
 struct AimOrigin {
     double x, y;
 };
 
-// The body turns from the character's own position unless an origin is
-// given.
-void draw_glow_legs_and_body(gml::GMLInstance* self, double legsSprite, BodyYScale bodyYScale,
-                             std::optional<AimOrigin> origin = std::nullopt);
+struct CharacterDraw {
+    double legsSprite;
+    BodyYScale bodyYScale = BodyYScale::FlipOnly;
+    AimRule aim = AimRule::WhileCanAim;
+    // A pose in which the legs and their shadow are left out (-1: none).
+    double legsHiddenIn = -1.0;
+    // Where the body turns from (none: the character's own position).
+    std::optional<AimOrigin> aimFrom = std::nullopt;
+};
+
+void draw_character(gml::GMLInstance* self, const CharacterDraw& draw);
+void draw_glow_legs_and_body(gml::GMLInstance* self, double legsSprite, BodyYScale bodyYScale);
 // The glow alone: a filled circle of radius 48 + random(6) + glow_size in a
 // grey of 2 x glow_size + 30 fading to black, drawn additively.
 void draw_body_glow(gml::GMLInstance* self);

@@ -5,6 +5,7 @@
 #include "Software/Code/attack_chain/AttackChain.h"
 #include "Software/Code/enemy_scripts/EnemyCreateScripts.h"
 #include "Software/Code/player_behaviour/GunnerFirearm.h"
+#include "Software/Code/player_behaviour/SharpTurn.h"
 #include "Software/Code/player_objects/DialoguePose.h"
 #include "Software/Code/player_objects/PlayerBodyDraw.h"
 #include "Software/Code/player_objects/PlayerState.h"
@@ -60,7 +61,9 @@ constexpr GunnerCall kGunnerCalls[] = {
 
 constexpr int32_t kGunnerSpared[] = {ToIndex(ObjectId::objEnemyGunnerSweepExemptA),
                                      ToIndex(ObjectId::objEnemyGunnerSweepExemptB)};
-constexpr qwv2::player::CharacterFrame kGunnerFrame{.sparedObjects = kGunnerSpared};
+// The turn animation follows the camera step.
+void gunner_turn(GMLInstance* self, GMLInstance*) { sharp_turn_step(self); }
+constexpr qwv2::player::CharacterFrame kGunnerFrame{.sparedObjects = kGunnerSpared, .afterCommon = gunner_turn};
 
 void gunner_sound(GMLValue* (*call)(GMLValue*, const GMLValue*), int32_t sound)
 {

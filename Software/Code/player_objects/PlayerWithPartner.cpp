@@ -116,7 +116,7 @@ void objPlayerWithPartner_Draw(GMLInstance* self, GMLInstance*)
     GMLInstance* partner = first_instance(ObjectId::objPlayerPartner);
     if (partner != nullptr && global_number(GlobalSlot::stick_aiming) > 0.0)
         origin = qwv2::player::AimOrigin{get(partner, Builtin::x), get(partner, Builtin::y)};
-    qwv2::player::draw_glow_legs_and_body(self, kPartnerLegs, qwv2::player::BodyYScale::FlipOnly, origin);
+    qwv2::player::draw_character(self, {.legsSprite = kPartnerLegs, .aimFrom = origin});
 }
 
 void objPlayerWithPartner_RoomStart(GMLInstance* self, GMLInstance*)

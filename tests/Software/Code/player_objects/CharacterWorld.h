@@ -1,25 +1,33 @@
-// The player objects' level for the characters that play scripted poses:
-// the sprites those poses step through get their frame counts, the sounds
-// the characters play are loaded, and the game's input path is open, so a
-// step is the real one: the devices, the action map and the input events,
-// then the instances' update phases.
+// The player objects' level with what the playable characters meet in play:
+// the dialogue controller's least form, the finishers, the partner, the
+// tossed guns, and the game's own input path (keys and buttons through the
+// player's input filter); the sprites the scripted poses step through have
+// their frame counts and the sounds the characters play are loaded.
+// Frame() is one step of the game: the input, then every instance's begin
+// step, alarms, step and end step; the sounds played in it are added to
+// heard_.
 #pragma once
 
-#include <SDL_keycode.h>
-#include <SDL_scancode.h>
+#include <SDL2/SDL.h>
 
 #include <algorithm>
 #include <vector>
 
 #include "PlayerObjectsWorld.h"
+#include "Software/Code/dialogue_cutscenes/DialogueControllerStandIn.h"
 #include "Software/Code/executions/FinisherStandIns.h"
+#include "Software/Code/level_objects/DiscardedGun.h"
 #include "Software/Code/progress/GameInputPath.h"
+#include "Software/Code/scene_effects/DiscardedGunPaired.h"
 #include "Software/Code/story_characters/CompanionGunner.h"
+#include "runekiln/lib/instance/InstanceManager.h"
 
 namespace qwv2 {
 SubsystemTables dialogue_cutscenes_registrations();
-SubsystemTables story_characters_registrations();
 SubsystemTables executions_registrations();
+SubsystemTables level_objects_registrations();
+SubsystemTables scene_effects_registrations();
+SubsystemTables story_characters_registrations();
 }  // namespace qwv2
 
 namespace playerobjectstest {
@@ -30,18 +38,16 @@ struct SpriteFrames {
 
 // The frame counts the poses need (every other sprite has one frame).
 constexpr SpriteFrames kCharacterSpriteFrames[] = {
-    {1773, 2},  {1837, 4},  {1827, 17}, {1775, 9},  {2888, 13}, {2433, 2},  {2436, 4},  {2435, 17},
-    {2346, 17}, {1264, 12}, {1262, 12}, {1263, 14}, {1277, 13}, {2887, 13}, {1755, 6},  {2739, 10},
-    {3215, 12}, {2567, 12}, {3872, 8},
+    {1773, 2},  {1837, 4},  {1827, 17}, {1775, 9},  {2888, 13}, {2433, 2},  {2436, 4},
+    {2435, 17}, {2346, 17}, {1264, 12}, {1262, 12}, {1263, 14}, {1277, 13}, {2887, 13},
+    {1755, 6},  {2739, 10}, {3215, 12}, {2567, 12}, {3872, 8},
 };
 
 class CharacterWorld : public PlayerObjectsWorld {
 protected:
-    // With the least forms the characters meet: the dialogue controller, the
-    // partner and the finishers.
     CharacterWorld()
     {
-        for (const gml::RegistrationList& list : neighbourLists_.Lists()) tables_.push_back(list);
+        for (const gml::RegistrationList& list : characterLists_.Lists()) tables_.push_back(list);
     }
     gml::HeadlessOptions Options() override
     {
@@ -68,18 +74,14 @@ protected:
         PlayerObjectsWorld::TearDown();
     }
 
-    // One step of the game's input and update phases; the sounds played in
-    // it are added to heard_.
-    void Step()
+    void Frame(int32_t steps = 1)
     {
-        path_.Frame();
-        UpdateStep();
-        gml::InstanceManager::Instance()->FlushDestroyQueue();
-        for (int32_t sound : sounds_.TakeHeard()) heard_.push_back(sound);
-    }
-    void Steps(int count)
-    {
-        for (int i = 0; i < count; ++i) Step();
+        for (int32_t i = 0; i < steps; ++i) {
+            path_.Frame();
+            UpdateStep();
+            gml::InstanceManager::Instance()->FlushDestroyQueue();
+            for (int32_t sound : sounds_.TakeHeard()) heard_.push_back(sound);
+        }
     }
     // Steps until the condition holds, at most `limit` steps; the count.
     template <typename Until>
@@ -87,32 +89,32 @@ protected:
     {
         int steps = 0;
         while (!until() && steps < limit) {
-            Step();
+            Frame();
             ++steps;
         }
         return steps;
     }
     int HeardCount(int32_t sound) const { return static_cast<int>(std::count(heard_.begin(), heard_.end(), sound)); }
+
+    void KeyDown(SDL_Scancode key) { input_->OnSdlKeyDown(key, 0); }
+    void KeyUp(SDL_Scancode key) { input_->OnSdlKeyUp(key, 0); }
+    // Buttons and Shift, as the window reports them.
+    void HoldRight(bool held = true) { held ? input_->SetMouseButton(2) : input_->ClearMouseButton(2); }
+    void HoldLeft(bool held = true) { held ? input_->SetMouseButton(0) : input_->ClearMouseButton(0); }
+    void HoldShift(bool held = true) { held ? KeyDown(SDL_SCANCODE_LSHIFT) : KeyUp(SDL_SCANCODE_LSHIFT); }
+
     static double Sprite(gml::GMLInstance* i) { return gml::script::get(i, Builtin::sprite_index); }
-    static double Frame(gml::GMLInstance* i) { return gml::script::get(i, Builtin::image_index); }
+    static double Index(gml::GMLInstance* i) { return gml::script::get(i, Builtin::image_index); }
     static void SetSprite(gml::GMLInstance* i, double sprite, double frame = 0.0)
     {
         gml::script::set(i, Builtin::sprite_index, sprite);
         gml::script::set(i, Builtin::image_index, frame);
     }
 
-    // Buttons and keys, as the window reports them.
-    void HoldRight(bool held = true) { held ? input_->SetMouseButton(2) : input_->ClearMouseButton(2); }
-    void HoldLeft(bool held = true) { held ? input_->SetMouseButton(0) : input_->ClearMouseButton(0); }
-    void HoldShift(bool held = true)
-    {
-        held ? input_->OnSdlKeyDown(SDL_SCANCODE_LSHIFT, SDLK_LSHIFT) : input_->OnSdlKeyUp(SDL_SCANCODE_LSHIFT, SDLK_LSHIFT);
-    }
-
-    static constexpr qwv2::SubsystemTablesFunction kNeighbours[] = {&qwv2::dialogue_cutscenes_registrations,
-                                                                     &qwv2::story_characters_registrations,
-                                                                     &qwv2::executions_registrations};
-    const qwv2::GameRegistrationLists neighbourLists_{kNeighbours};
+    static constexpr qwv2::SubsystemTablesFunction kCharacterSubsystems[] = {
+        &qwv2::dialogue_cutscenes_registrations, &qwv2::executions_registrations, &qwv2::level_objects_registrations,
+        &qwv2::scene_effects_registrations, &qwv2::story_characters_registrations};
+    const qwv2::GameRegistrationLists characterLists_{kCharacterSubsystems};
     inputpath::GameInputPath path_;
     padtest::PadInput* input_ = nullptr;
     std::vector<int32_t> heard_;

@@ -69,12 +69,12 @@ TEST_F(TwinGunPlayers, OneMagazineReloadsBothGunsWithAClickPastFrames10And13)
         SCOPED_TRACE(c.what);
         heard_.clear();
         gml::GMLInstance* player = Spent(c.object, c.armed, 1);
-        Step();
+        Frame();
         EXPECT_EQ(Sprite(player), c.reload) << "the step after the last shot starts the reload";
-        EXPECT_EQ(Frame(player), 0.25) << "and advances it at once";
+        EXPECT_EQ(Index(player), 0.25) << "and advances it at once";
         const int toHalf = StepUntil([&] { return Var(player, VariableId::ammo) == 32; });
         EXPECT_EQ(toHalf, 40) << "32 rounds once the frame is past 10";
-        EXPECT_EQ(Frame(player), 10.25);
+        EXPECT_EQ(Index(player), 10.25);
         const int toFull = StepUntil([&] { return Var(player, VariableId::ammo) == 64; });
         EXPECT_EQ(toFull, 12) << "64 once it is past 13";
         EXPECT_EQ(HeardCount(16), 2) << "a click each";
@@ -82,11 +82,11 @@ TEST_F(TwinGunPlayers, OneMagazineReloadsBothGunsWithAClickPastFrames10And13)
         EXPECT_EQ(1 + toHalf + toFull + toArmed, 65) << "64 steps that advance, then the one that ends it";
         const double armed = c.object == ObjectId::objAkimboPlayer ? kAkimboArmed : kDualArmed;
         EXPECT_EQ(Sprite(player), armed);
-        EXPECT_EQ(Frame(player), 16) << "the armed pose keeps the frame";
+        EXPECT_EQ(Index(player), 16) << "the armed pose keeps the frame";
         EXPECT_EQ(Var(player, VariableId::spare_magazines), 0);
         EXPECT_EQ(Var(player, VariableId::ammo), 64);
         gml::instance_destroy(player);
-        Step();
+        Frame();
     }
 }
 
@@ -96,11 +96,11 @@ TEST_F(TwinGunPlayers, WithBothGunsSpentTheAkimboCharacterPutsThemAwayAndTheDual
     const int away = StepUntil([&] { return Sprite(akimbo) == 462; });
     EXPECT_EQ(away, 55) << "frames 0 to 8 at 0.15 a step (54 steps), then the unarmed pose";
     gml::instance_destroy(akimbo);
-    Step();
+    Frame();
 
     heard_.clear();
     gml::GMLInstance* dual = Spent(ObjectId::objDualWieldPlayer, kDualArmed, 0);
-    Step();
+    Frame();
     EXPECT_EQ(Sprite(dual), kDualUnarmed);
     EXPECT_EQ(gml::script::get(dual, Builtin::image_speed), 0);
     const std::vector<gml::GMLInstance*> guns = Instances(ObjectId::objEmptyDualGun);
@@ -146,7 +146,7 @@ TEST_F(TwinGunDraw, TheRightButtonOpensTheGunsBy5ADrawUpTo90AndReleasedClosesThe
         EXPECT_NEAR(left, 360 + std::atan2(-6.0, 100.0) * 180 / M_PI, 1e-9);
         EXPECT_NEAR(right, std::atan2(6.0, 100.0) * 180 / M_PI, 1e-9);
         gml::instance_destroy(player);
-        Step();
+        Frame();
     }
 }
 
@@ -165,7 +165,7 @@ TEST_F(TwinGunDraw, ShiftAndTheRightButtonSpreadThePoseWhoseFrameIsTheAimOffsetO
         for (int i = 0; i < c.draws; ++i) Draw(player);
         EXPECT_EQ(Sprite(player), kAkimboSpread);
         EXPECT_DOUBLE_EQ(Var(player, VariableId::aim_offset), c.offset) << "it follows the spread, 7.5 a draw";
-        EXPECT_EQ(Frame(player), c.frame);
+        EXPECT_EQ(Index(player), c.frame);
         HoldRight(false);
         Draw(player);
         EXPECT_DOUBLE_EQ(Var(player, VariableId::aim_offset), c.offset - 5) << "closing, the offset follows";
@@ -173,7 +173,7 @@ TEST_F(TwinGunDraw, ShiftAndTheRightButtonSpreadThePoseWhoseFrameIsTheAimOffsetO
             << "back to the guns together only once the offset is below 5";
         HoldShift(false);
         gml::instance_destroy(player);
-        Step();
+        Frame();
     }
 }
 
@@ -221,7 +221,7 @@ TEST_F(TwinGunPlayers, TheAkimboEndingPutsTheGunsAwayPlaysOneDialogueAndAsksForT
     EXPECT_EQ(1 + toDialogue, 29) << "28 steps to frame 7 (the alarm's step the first), then the dialogue";
     EXPECT_EQ(Get(VariableId::scene_dialogue_index), 1);
     StepUntil([] { return !exists(ObjectId::objDialogueController); });
-    EXPECT_EQ(Frame(player), 7.25) << "the pose waited at 7 and moves on in the step the dialogue closes";
+    EXPECT_EQ(Index(player), 7.25) << "the pose waited at 7 and moves on in the step the dialogue closes";
     EXPECT_EQ(Get(VariableId::room_change_pending), 0);
     const int toRequest = StepUntil([&] { return Get(VariableId::room_change_pending) == 1; });
     EXPECT_EQ(1 + toRequest, 21) << "frames 7 to 12 (20 steps), then the request";
@@ -241,12 +241,12 @@ TEST_F(TwinGunPlayers, TheAkimboEndingWaitsWhileThereIsNoLevelController)
 {
     gml::GMLInstance* player = Put(ObjectId::objAkimboPlayer, 200, 150);
     gml::instance_destroy(controller_);
-    Step();
+    Frame();
     Fire(player, gml::kEventAlarm, 1);
     EXPECT_EQ(Sprite(player), 2888);
-    Steps(200);
+    Frame(200);
     EXPECT_FALSE(exists(ObjectId::objDialogueController)) << "no dialogue starts";
-    EXPECT_EQ(Frame(player), 0) << "and the pose waits";
+    EXPECT_EQ(Index(player), 0) << "and the pose waits";
 }
 
 TEST_F(TwinGunPlayers, TheButtonsAreInertInTheGunPoses)
@@ -258,9 +258,9 @@ TEST_F(TwinGunPlayers, TheButtonsAreInertInTheGunPoses)
         double sprite, cooldown;
         bool picksUp;
     } cases[] = {
-        {"armed", kAkimboArmed, 0, false},     {"spread", kAkimboSpread, 0, false},
-        {"reload", kAkimboReload, 0, false},   {"putting away", kAkimboPutAway, 0, false},
-        {"inert pose", 2752, 0, false},        {"unarmed but cooling down", 462, 1, false},
+        {"armed", kAkimboArmed, 0, false},   {"spread", kAkimboSpread, 0, false},
+        {"reload", kAkimboReload, 0, false}, {"putting away", kAkimboPutAway, 0, false},
+        {"inert pose", 2752, 0, false},      {"unarmed but cooling down", 462, 1, false},
         {"unarmed", 462, 0, true},
     };
     for (const Case& c : cases) {
@@ -271,7 +271,7 @@ TEST_F(TwinGunPlayers, TheButtonsAreInertInTheGunPoses)
         Fire(player, gml::kEventMouse, gml::kMousePressedAnywhere + gml::script::kMbRight);
         EXPECT_EQ(Sprite(player) != c.sprite, c.picksUp);
         gml::instance_destroy(player);
-        Step();
+        Frame();
         if (!Alive(weapon)) weapon = Put(ObjectId::objWeaponBat, 200, 150);
     }
 }
