@@ -96,6 +96,12 @@ protected:
     }
     int HeardCount(int32_t sound) const { return static_cast<int>(std::count(heard_.begin(), heard_.end(), sound)); }
 
+    // Plays in the room: the room global and the room the update phases run.
+    void PlayIn(int32_t room)
+    {
+        EnterRoom(room);
+        room_.roomIndex = room;
+    }
     void KeyDown(SDL_Scancode key) { input_->OnSdlKeyDown(key, 0); }
     void KeyUp(SDL_Scancode key) { input_->OnSdlKeyUp(key, 0); }
     // Buttons and Shift, as the window reports them.
