@@ -57,8 +57,10 @@ TEST_F(GunnerPlayer, AMagazineReloadMovesOneMagazineOrTheRestOfTheReserve)
         double armed, reload, magazine, reserve;
         double ammoAfter, reserveAfter;
     } cases[] = {
-        {"20 of 50", 1092, 1264, 20, 50, 20, 30}, {"20 of 30", 1092, 1264, 20, 30, 20, 10},
-        {"the rest: 10", 1092, 1264, 20, 10, 10, 0}, {"exactly one magazine", 1101, 1262, 20, 20, 20, 0},
+        {"20 of 50", 1092, 1264, 20, 50, 20, 30},
+        {"20 of 30", 1092, 1264, 20, 30, 20, 10},
+        {"the rest: 10", 1092, 1264, 20, 10, 10, 0},
+        {"exactly one magazine", 1101, 1262, 20, 20, 20, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -110,10 +112,10 @@ TEST_F(GunnerPlayer, TheRightButtonSwitchesEachWeaponBetweenItsPosesAndLeavesThe
         double holstered;
         int32_t sound;
     } cases[] = {
-        {1092, 1106, 1, 65}, {536, 1103, 1, 65}, {535, 1105, 1, 65}, {1101, 1104, 1, 65}, {534, 1102, 1, 65},
-        {3872, 1102, 1, 65}, {1106, 1092, 0, 16}, {1099, 1092, 0, 16}, {1103, 536, 0, 16}, {1096, 536, 0, 16},
-        {1105, 535, 0, 16}, {1097, 535, 0, 16}, {1104, 1101, 0, 16}, {1098, 1101, 0, 16}, {1102, 534, 0, 16},
-        {1095, 534, 0, 16}, {1264, 1264, -1, -1}, {1262, 1262, -1, -1}, {1263, 1263, -1, -1}, {533, 533, -1, -1},
+        {1092, 1106, 1, 65}, {536, 1103, 1, 65},   {535, 1105, 1, 65},   {1101, 1104, 1, 65},  {534, 1102, 1, 65},
+        {3872, 1102, 1, 65}, {1106, 1092, 0, 16},  {1099, 1092, 0, 16},  {1103, 536, 0, 16},   {1096, 536, 0, 16},
+        {1105, 535, 0, 16},  {1097, 535, 0, 16},   {1104, 1101, 0, 16},  {1098, 1101, 0, 16},  {1102, 534, 0, 16},
+        {1095, 534, 0, 16},  {1264, 1264, -1, -1}, {1262, 1262, -1, -1}, {1263, 1263, -1, -1}, {533, 533, -1, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.from);
@@ -135,10 +137,8 @@ TEST_F(GunnerPlayer, AFullCrateWithinItsEnlargedMaskTakesThePressOfAnEmptyDrawnG
         double crateFrame, ammo, reserve, holstered;
         bool holsters;
     } cases[] = {
-        {"full crate, no shots", 0, 0, 0, 0, false},
-        {"empty crate", 1, 0, 0, 0, true},
-        {"shots in the gun", 0, 3, 0, 0, true},
-        {"shots in the reserve", 0, 0, 3, 0, true},
+        {"full crate, no shots", 0, 0, 0, 0, false}, {"empty crate", 1, 0, 0, 0, true},
+        {"shots in the gun", 0, 3, 0, 0, true},      {"shots in the reserve", 0, 0, 3, 0, true},
         {"gun put away", 0, 0, 0, kHolstered, true},
     };
     for (const Case& c : cases) {
