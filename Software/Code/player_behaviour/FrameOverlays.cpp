@@ -39,20 +39,12 @@ double overlay_entry(GMLInstance* self, VariableId variable, double frame)
 
 void draw_overlay_piece(GMLInstance* self, const OverlayPiece& piece)
 {
-    const double frame = gml::round_real(get(self, Builtin::image_index));
-    const double dx = overlay_entry(self, VariableId::overlay_dx, frame);
-    const double dy = overlay_entry(self, VariableId::overlay_dy, frame);
-    const double mirror = get(self, VariableId::mirror_sign);
-    const double facing = get(self, VariableId::face_direction);
-    const double angle = gml::point_direction(0.0, 0.0, dx, dy * mirror) + facing;
-    const double distance = gml::point_distance(0.0, 0.0, dx, dy);
-    const double x = get(self, Builtin::x) + gml::lengthdir_x(distance, angle);
-    const double y = get(self, Builtin::y) + gml::lengthdir_y(distance, angle);
+    const qwv2::player::OverlayPlacement at = qwv2::player::frame_overlay_placement(self);
     Value sprite(ToIndex(piece.sprite));
     Value subimage(piece.frameFromGlobal ? global_number(GlobalSlot::loadout_choice) : piece.fixedFrame);
-    Value xscale(get(self, Builtin::image_xscale)), yscale(get(self, Builtin::image_yscale) * mirror);
-    Value rotation(facing), black(0.0), faint(kOverlayShadowAlpha);
-    Value shadowX(x + 1.0), shadowY(y + 1.0), pieceX(x), pieceY(y);
+    Value xscale(at.xscale), yscale(at.yscale);
+    Value rotation(at.rotation), black(0.0), faint(kOverlayShadowAlpha);
+    Value shadowX(at.x + 1.0), shadowY(at.y + 1.0), pieceX(at.x), pieceY(at.y);
     gml::draw_sprite_ext(sprite, subimage, shadowX, shadowY, xscale, yscale, rotation, black, faint);
     gml::draw_sprite_ext(sprite, subimage, pieceX, pieceY, xscale, yscale, rotation, self->Slot(gml::kVarImageBlend),
                          self->Slot(gml::kVarImageAlpha));
@@ -61,6 +53,20 @@ void draw_overlay_piece(GMLInstance* self, const OverlayPiece& piece)
 }  // namespace
 
 namespace qwv2::player {
+
+OverlayPlacement frame_overlay_placement(GMLInstance* self)
+{
+    const double frame = gml::round_real(get(self, Builtin::image_index));
+    const double dx = overlay_entry(self, VariableId::overlay_dx, frame);
+    const double dy = overlay_entry(self, VariableId::overlay_dy, frame);
+    const double mirror = get(self, VariableId::mirror_sign);
+    const double facing = get(self, VariableId::face_direction);
+    const double angle = gml::point_direction(0.0, 0.0, dx, dy * mirror) + facing;
+    const double distance = gml::point_distance(0.0, 0.0, dx, dy);
+    return {get(self, Builtin::x) + gml::lengthdir_x(distance, angle),
+            get(self, Builtin::y) + gml::lengthdir_y(distance, angle), get(self, Builtin::image_xscale),
+            get(self, Builtin::image_yscale) * mirror, facing};
+}
 
 void draw_frame_overlay(GMLInstance* self) { draw_overlay_piece(self, kWornOverlay); }
 

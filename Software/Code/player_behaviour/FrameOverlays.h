@@ -24,4 +24,11 @@ namespace qwv2::player {
 void draw_frame_overlay(gml::GMLInstance* self);
 void draw_frame_overlay_fixed(gml::GMLInstance* self);
 
+// Where both members draw the piece (its shadow one pixel right and down):
+// the anchor of the rounded image_index turned by the facing.
+struct OverlayPlacement {
+    double x, y, xscale, yscale, rotation;
+};
+OverlayPlacement frame_overlay_placement(gml::GMLInstance* self);
+
 }  // namespace qwv2::player

@@ -4,8 +4,8 @@
 // player's input filter); the sprites the scripted poses step through have
 // their frame counts and the sounds the characters play are loaded.
 // Frame() is one step of the game: the input, then every instance's begin
-// step, alarms, step and end step; the sounds played in it are added to
-// heard_.
+// step, alarms, step and end step; with CountSounds() the sounds played in
+// each step are added to heard_ (and stopped, so each play counts once).
 #pragma once
 
 #include <SDL2/SDL.h>
@@ -63,13 +63,15 @@ protected:
         PlayerObjectsWorld::SetUp();
         if (HasFatalFailure()) return;
         sounds_.Unload();
-        ASSERT_NO_FATAL_FAILURE(sounds_.Load({13, 16, 17, 21, 28, 65, 67, 68, 86, 103, 107, 112, 115, 142}));
+        ASSERT_NO_FATAL_FAILURE(
+            sounds_.Load({11, 13, 14, 15, 16, 17, 21, 28, 65, 67, 68, 86, 103, 107, 112, 115, 135, 142}));
         ASSERT_NO_FATAL_FAILURE(path_.Open());
         input_ = path_.input;
         EnterRoom(kPlainRoom);
     }
     void TearDown() override
     {
+        room_.roomIndex = kPlainRoom;
         path_.Close();
         PlayerObjectsWorld::TearDown();
     }
@@ -80,9 +82,11 @@ protected:
             path_.Frame();
             UpdateStep();
             gml::InstanceManager::Instance()->FlushDestroyQueue();
-            for (int32_t sound : sounds_.TakeHeard()) heard_.push_back(sound);
+            if (countSounds_)
+                for (int32_t sound : sounds_.TakeHeard()) heard_.push_back(sound);
         }
     }
+    void CountSounds() { countSounds_ = true; }
     // Steps until the condition holds, at most `limit` steps; the count.
     template <typename Until>
     int StepUntil(Until until, int limit = 2000)
@@ -96,7 +100,7 @@ protected:
     }
     int HeardCount(int32_t sound) const { return static_cast<int>(std::count(heard_.begin(), heard_.end(), sound)); }
 
-    // Plays in the room: the room global and the room the update phases run.
+    // The room, entered and resident (so the update phases run in it).
     void PlayIn(int32_t room)
     {
         EnterRoom(room);
@@ -124,6 +128,7 @@ protected:
     inputpath::GameInputPath path_;
     padtest::PadInput* input_ = nullptr;
     std::vector<int32_t> heard_;
+    bool countSounds_ = false;
 };
 
 }  // namespace playerobjectstest

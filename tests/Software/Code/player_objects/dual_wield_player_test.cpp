@@ -15,6 +15,11 @@ constexpr double kDualAttackPose = 126;
 
 class DualWieldPlayer : public CharacterWorld {
 protected:
+    void SetUp() override
+    {
+        CharacterWorld::SetUp();
+        CountSounds();
+    }
     gml::GMLInstance* Styled(double style, double x = 200)
     {
         gml::GMLInstance* player = Put(ObjectId::objDualWieldPlayer, x, 150);
@@ -31,8 +36,9 @@ TEST_F(DualWieldPlayer, TheStyleComesFromTheChoiceExceptInTheFourRoomsAndUnderTh
         int32_t room;
         bool styleScreen;
         double style;
-    } cases[] = {{"a level", kPlainRoom, false, 1}, {"room 170", 170, false, 0}, {"room 56", 56, false, 0},
-                 {"room 211", 211, false, 0},       {"room 212", 212, false, 0}, {"the style screen", kPlainRoom, true, 0}};
+    } cases[] = {{"a level", kPlainRoom, false, 1}, {"room 170", 170, false, 0},
+                 {"room 56", 56, false, 0},         {"room 211", 211, false, 0},
+                 {"room 212", 212, false, 0},       {"the style screen", kPlainRoom, true, 0}};
     Set(GlobalSlot::chosen_style, 1.0);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -169,9 +175,9 @@ TEST_F(DualWieldPlayer, TheButtonsFollowTheStyleAndThePose)
         double style, sprite;
         bool attacks, picksUp;
     } cases[] = {
-        {"plain, unarmed", 0, 2358, true, true},  {"style 4", 4, 2358, false, false},
-        {"style 1", 1, 2358, true, false},        {"armed", 0, 2433, true, false},
-        {"reloading", 0, 2435, true, false},      {"guns spread", 0, 2436, true, true},
+        {"plain, unarmed", 0, 2358, true, true}, {"style 4", 4, 2358, false, false},
+        {"style 1", 1, 2358, true, false},       {"armed", 0, 2433, true, false},
+        {"reloading", 0, 2435, true, false},     {"guns spread", 0, 2436, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -22,6 +22,7 @@ protected:
     {
         CharacterWorld::SetUp();
         if (HasFatalFailure()) return;
+        CountSounds();
         gunner_ = Put(ObjectId::objPlayerGunner, 200, 150);
     }
     void Arm(double sprite, double ammo, double reserve, double magazine)

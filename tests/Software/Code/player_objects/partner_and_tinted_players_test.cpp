@@ -24,6 +24,7 @@ protected:
     {
         CharacterWorld::SetUp();
         if (HasFatalFailure()) return;
+        CountSounds();
         player_ = Put(ObjectId::objPlayerWithPartner, 200, 150);
     }
     static double Number(const gml::GMLValue* value) { return gml::value_number(value); }
@@ -155,7 +156,14 @@ TEST_F(PartnerPlayer, WithTheStickAimingTheBodyFacesFromThePartner)
     Set(GlobalSlot::stick_aiming, 0.0);
 }
 
-class TintedPlayer : public CharacterWorld {};
+class TintedPlayer : public CharacterWorld {
+protected:
+    void SetUp() override
+    {
+        CharacterWorld::SetUp();
+        CountSounds();
+    }
+};
 
 TEST_F(TintedPlayer, InRoom215TheClearedRoomLightsTheOverlayOnce)
 {

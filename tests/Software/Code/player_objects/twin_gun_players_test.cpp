@@ -23,6 +23,11 @@ constexpr double kDualArmed = 2433, kDualReload = 2435, kDualUnarmed = 2358;
 
 class TwinGunPlayers : public CharacterWorld {
 protected:
+    void SetUp() override
+    {
+        CharacterWorld::SetUp();
+        CountSounds();
+    }
     // A character armed with its rounds spent and `magazines` to come.
     gml::GMLInstance* Spent(ObjectId object, double armed, double magazines)
     {
