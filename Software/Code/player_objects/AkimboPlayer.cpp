@@ -1,11 +1,11 @@
 #include "Software/Code/player_objects/AkimboPlayer.h"
 
 #include "Software/Code/player_behaviour/WeaponPickUp.h"
-#include "Software/Code/player_objects/DialoguePose.h"
 #include "Software/Code/player_objects/PlayerState.h"
 #include "Software/Code/player_objects/PlayerStepFrame.h"
 #include "Software/Code/player_objects/SharedPlayerHandlers.h"
 #include "Software/Code/player_objects/TwinGuns.h"
+#include "Software/Code/player_objects/WakeUpOpening.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
@@ -73,8 +73,7 @@ void objAkimboPlayer_Create(GMLInstance* self, GMLInstance* other)
 
 void objAkimboPlayer_Step(GMLInstance* self, GMLInstance* other)
 {
-    if (akimbo_showing(self, kAkimboEnding) && qwv2::player::dialogue_pose_step(self))
-        qwv2::player::request_next_room();
+    if (akimbo_showing(self, kAkimboEnding)) qwv2::player::wake_up_opening_step(self);
     akimbo_guns(self);
     qwv2::player::character_step_frame(self, other, kAkimboFrame);
 }
@@ -97,14 +96,7 @@ void objAkimboPlayer_Alarm1(GMLInstance* self, GMLInstance*)
         gml::instance_alarm_set_steps(self->alarms, 1, kAkimboEndingRetrySteps);
         return;
     }
-    set(self, VariableId::has_control, 0.0);
-    set(self, VariableId::can_aim, 0.0);
-    set(self, Builtin::sprite_index, kAkimboEnding);
-    set(self, Builtin::image_index, 0.0);
-    set(self, VariableId::legs_frame, 0.0);
-    if (GMLInstance* controller = first_instance(ObjectId::objGameController))
-        set(controller, VariableId::scene_dialogue_index, 0.0);
-    set(self, VariableId::dialogue_count, 1.0);
+    qwv2::player::wake_up_opening_start(self, kAkimboEnding);
 }
 
 void objAkimboPlayer_KeyPressSpace(GMLInstance* self, GMLInstance* other)

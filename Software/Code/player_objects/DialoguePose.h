@@ -1,5 +1,6 @@
 // The scripted poses that play around scene dialogues (an ending, a phone
-// call, a wake-up): the pose's frames 0 to 7 at 0.25 a step, the scene
+// call, a wake-up; WakeUpOpening starts the ones that end in the next
+// room): the pose's frames 0 to 7 at 0.25 a step, the scene
 // dialogues from the level controller's scene_dialogue_index up to the
 // character's dialogue_count one after another, then frames 7 to 12 once the
 // last dialogue has closed. The pose needs the level controller: without

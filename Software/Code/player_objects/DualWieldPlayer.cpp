@@ -1,13 +1,12 @@
 #include "Software/Code/player_objects/DualWieldPlayer.h"
 
-#include <cmath>
-
 #include "Software/Code/app/RoomSet.h"
 #include "Software/Code/attack_chain/AttackChain.h"
 #include "Software/Code/player_behaviour/FrameOverlays.h"
 #include "Software/Code/player_behaviour/SpaceAction.h"
 #include "Software/Code/player_behaviour/WeaponPickUp.h"
 #include "Software/Code/player_objects/DodgeRoll.h"
+#include "Software/Code/player_objects/PlayerSleeper.h"
 #include "Software/Code/player_objects/PlayerState.h"
 #include "Software/Code/player_objects/PlayerStepFrame.h"
 #include "Software/Code/player_objects/SharedPlayerHandlers.h"
@@ -100,9 +99,6 @@ void dual_scene_animations(GMLInstance* self)
     });
 }
 
-// round(angle / 45) x 45, rounding halves away from zero.
-double dual_eighth(double angle) { return std::round(angle / 45.0) * 45.0; }
-
 // Style 1: an enemy of the common kind coming head-on (its direction opposite
 // the character's facing, both to the nearest 45 degrees) is finished with
 // the character; the special kinds are knocked down; the rest fight.
@@ -111,8 +107,7 @@ SweepGoesOn dual_finisher_touch(GMLInstance* enemy, GMLInstance* character)
     const auto object = static_cast<int32_t>(get(enemy, Builtin::object_index));
     GMLInstance* player = first_instance(ObjectId::objPlayerParent);
     const double facing = get(player, VariableId::face_direction);
-    const double heading = dual_eighth(get(enemy, Builtin::direction));
-    const bool headOn = dual_eighth(facing - 180.0) == heading || dual_eighth(facing + 180.0) == heading;
+    const bool headOn = qwv2::player::meets_head_on(get(enemy, Builtin::direction), facing);
     if (object_parent(object) == ToIndex(ObjectId::objEnemyCommonKindParent) && headOn) {
         const double finisher = create(get(player, Builtin::x), get(player, Builtin::y), ObjectId::objFacingFinisher);
         set(enemy, VariableId::new_instance, finisher);

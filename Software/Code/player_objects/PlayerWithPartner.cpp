@@ -7,6 +7,7 @@
 #include "Software/Code/player_objects/PlayerState.h"
 #include "Software/Code/player_objects/PlayerStepFrame.h"
 #include "Software/Code/player_objects/SharedPlayerHandlers.h"
+#include "Software/Code/player_objects/WakeUpOpening.h"
 #include "Software/Code/shared_scripts/camera/CameraScripts.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
@@ -140,14 +141,7 @@ void objPlayerWithPartner_RoomStart(GMLInstance* self, GMLInstance*)
 
 void objPlayerWithPartner_Alarm1(GMLInstance* self, GMLInstance*)
 {
-    set(self, VariableId::has_control, 0.0);
-    set(self, VariableId::can_aim, 0.0);
-    set(self, Builtin::sprite_index, kPartnerWakeUp);
-    set(self, Builtin::image_index, 0.0);
-    set(self, VariableId::legs_frame, 0.0);
-    if (GMLInstance* controller = first_instance(ObjectId::objGameController))
-        set(controller, VariableId::scene_dialogue_index, 0.0);
-    set(self, VariableId::dialogue_count, 1.0);
+    qwv2::player::wake_up_opening_start(self, kPartnerWakeUp);
 }
 
 void objPlayerWithPartner_AnimationEnd(GMLInstance* self, GMLInstance* other)
