@@ -2,7 +2,8 @@
 // of the discard table (the guns, their frames and sides, the casings and
 // the sounds), the held shots of sprite 2032 fired one per pass, frames
 // skipped in one step, a stopped animation, the mirrored sides, and the
-// buttons locked while a discard animation shows.
+// buttons locked while a discard animation shows, and the 1000 points the
+// second-side gun scores while enemies remain.
 #include <gtest/gtest.h>
 
 #include "CharacterWorld.h"
@@ -122,6 +123,24 @@ TEST_F(GunDiscarder, TheSidesFollowTheBodyFlip)
         EXPECT_NEAR(Y(second), 100 + 8 * flip, 3.5);
         EXPECT_LT((Y(first) - 100) * flip, 0) << "the first side is up the screen when not flipped";
         EXPECT_GT((Y(second) - 100) * flip, 0);
+    }
+}
+
+TEST_F(GunDiscarder, TheSecondSideGunScoresWhileEnemiesRemain)
+{
+    for (bool enemy : {false, true}) {
+        SCOPED_TRACE(enemy);
+        Clear();
+        DestroyAll(ObjectId::objEnemyParent);
+        DestroyAll(ObjectId::objComboScorePopup);
+        if (enemy) Put(ObjectId::objEnemyCommonKind, 500, 300);
+        Set(GlobalSlot::score, 0.0);
+        PassFrame(2033, 6);
+        EXPECT_EQ(Get(GlobalSlot::score), enemy ? 1000 : 0);
+        EXPECT_EQ(Instances(ObjectId::objComboScorePopup).size(), enemy ? 1u : 0u);
+        gml::GMLInstance* gun = Instances(ObjectId::objDiscardedGun).at(0);
+        EXPECT_EQ(gml::script::get(gun, Builtin::image_speed), 0);
+        EXPECT_EQ(Var(gun, VariableId::ammo), 0);
     }
 }
 

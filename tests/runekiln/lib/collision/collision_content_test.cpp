@@ -58,8 +58,10 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // (object 36) and the door pusher (997) push, and the weapon parent
     // (object 145) with its 36 kinds and the corpse (object 51), which meet
     // the walls, the swinging door, the enemies, the panes and the level exit,
-    // and the level exit (object 2174), which the player parent reaches.
-    EXPECT_EQ(manager.ReadCollisionEvents(eventsIn, 2334), 176);
+    // and the level exit (object 2174), which the player parent reaches, and
+    // the two guns the gun-discarding character tosses (objects 1227 and
+    // 1228), which meet the walls and the swinging door.
+    EXPECT_EQ(manager.ReadCollisionEvents(eventsIn, 2334), 178);
     ASSERT_NE(manager.EventList(25), nullptr);
     EXPECT_EQ(manager.EventList(25)->objects, (std::vector<int32_t>{36, 997}));
     ASSERT_NE(manager.EventList(35), nullptr);
@@ -95,8 +97,11 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // the victim's mask after the sight test, three finisher pictures and two
     // victims); the HUD's weapon icons and off-screen arrow; and the player's
     // deaths' 4 (the dead bodies 18 and 1598, the run-down body 1772 and the
-    // loose piece 312).
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 265);
+    // loose piece 312); and the other playable characters' 53 (their bodies,
+    // legs, armed poses, rolls, wake-ups, lying start, turn, scripted poses,
+    // rush, throw, discards, finale and overlays, the thrown object and the
+    // tossed gun).
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 318);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);
