@@ -60,8 +60,9 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // the walls, the swinging door, the enemies, the panes and the level exit,
     // and the level exit (object 2174), which the player parent reaches, and
     // the two guns the gun-discarding character tosses (objects 1227 and
-    // 1228), which meet the walls and the swinging door.
-    EXPECT_EQ(manager.ReadCollisionEvents(eventsIn, 2334), 178);
+    // 1228), which meet the walls and the swinging door, and the dual-wield
+    // character (object 1347), which the enemy bullet meets.
+    EXPECT_EQ(manager.ReadCollisionEvents(eventsIn, 2334), 179);
     ASSERT_NE(manager.EventList(25), nullptr);
     EXPECT_EQ(manager.EventList(25)->objects, (std::vector<int32_t>{36, 997}));
     ASSERT_NE(manager.EventList(35), nullptr);
@@ -100,8 +101,10 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // loose piece 312); and the other playable characters' 53 (their bodies,
     // legs, armed poses, rolls, wake-ups, lying start, turn, scripted poses,
     // rush, throw, discards, finale and overlays, the thrown object and the
-    // tossed gun).
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 318);
+    // tossed gun); and the 54 of the two-gun characters, the gunner, the
+    // partnered and tinted characters and the variant family (bodies, guns,
+    // legs, reloads, holsters, openings and scene poses).
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 372);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);
