@@ -1,8 +1,10 @@
-// The playable characters 169, 185, 763, 866, 1048 and 1067 on the 640 x 480
+// The playable characters 169, 185, 763, 866, 1048, 1067, 859, 1347, 324,
+// 1051, 1199, 2104, 2157 and 1225 on the 640 x 480
 // level with walls round it and 30 enemies about, none touching: each one's
 // step while D is held in a pose without a contact sweep, its step in an
 // attack pose (the charge pose 126, whose sweep visits all 30 enemies), and
-// its draw as the game thread records it; the displacement with corner
+// its draw as the game thread records it (the twins' also with both guns
+// out); the displacement with corner
 // sliding beside a wall; and the discard pieces and the rush's blow sounds
 // in a step that passes none of their frames.
 #include <benchmark/benchmark.h>
@@ -11,7 +13,13 @@
 #include "Software/Code/player_behaviour/AnimationEndTable.h"
 #include "Software/Code/player_behaviour/CornerSlide.h"
 #include "Software/Code/player_behaviour/DiscardPieces.h"
+#include "Software/Code/player_objects/AkimboPlayer.h"
+#include "Software/Code/player_objects/DualWieldPlayer.h"
 #include "Software/Code/player_objects/PlayerGunDiscarder.h"
+#include "Software/Code/player_objects/PlayerGunner.h"
+#include "Software/Code/player_objects/PlayerTinted.h"
+#include "Software/Code/player_objects/PlayerWithPartner.h"
+#include "Software/Code/player_objects/VariantFamily.h"
 #include "Software/Code/player_objects/PlayerRiser.h"
 #include "Software/Code/player_objects/PlayerRoller.h"
 #include "Software/Code/player_objects/PlayerSleeper.h"
@@ -46,6 +54,15 @@ constexpr BenchCharacter kBenchCharacters[] = {
     {ObjectId::objPlayerGunDiscarder, objPlayerGunDiscarder_Create, objPlayerGunDiscarder_Step,
      objPlayerGunDiscarder_Draw, 2022},
     {ObjectId::objPlayerRiser, objPlayerRiser_Create, objPlayerRiser_Step, objPlayerRiser_Draw, 1786},
+    {ObjectId::objAkimboPlayer, objAkimboPlayer_Create, objAkimboPlayer_Step, objAkimboPlayer_Draw, 462},
+    {ObjectId::objDualWieldPlayer, objDualWieldPlayer_Create, objDualWieldPlayer_Step, objDualWieldPlayer_Draw, 2358},
+    {ObjectId::objPlayerGunner, objPlayerGunner_Create, objPlayerGunner_Step, objPlayerGunner_Draw, 1092},
+    {ObjectId::objPlayerWithPartner, objPlayerWithPartner_Create, objPlayerWithPartner_Step, objPlayerWithPartner_Draw,
+     1735},
+    {ObjectId::objPlayerTinted, objPlayerTinted_Create, objPlayerTinted_Step, objPlayerTinted_Draw, 2059},
+    {ObjectId::objPlayerPrisonVariant, variant_family_create, variant_family_step, variant_family_draw, 3606},
+    {ObjectId::objPlayerGuardVariant, variant_family_create, variant_family_step, variant_family_draw, 3699},
+    {ObjectId::objPlayerBaseVariant, variant_family_create, variant_family_step, variant_family_draw, 2394},
 };
 
 class CharacterLevel : public PlayerRuntime {
@@ -121,6 +138,26 @@ RK_CHARACTER_BENCHMARKS(turner_763, 2);
 RK_CHARACTER_BENCHMARKS(rush_866, 3);
 RK_CHARACTER_BENCHMARKS(gun_discarder_1048, 4);
 RK_CHARACTER_BENCHMARKS(riser_1067, 5);
+RK_CHARACTER_BENCHMARKS(akimbo_859, 6);
+RK_CHARACTER_BENCHMARKS(dual_wield_1347, 7);
+RK_CHARACTER_BENCHMARKS(gunner_324, 8);
+RK_CHARACTER_BENCHMARKS(with_partner_1051, 9);
+RK_CHARACTER_BENCHMARKS(tinted_1199, 10);
+RK_CHARACTER_BENCHMARKS(prison_variant_2104, 11);
+RK_CHARACTER_BENCHMARKS(guard_variant_2157, 12);
+RK_CHARACTER_BENCHMARKS(base_variant_1225, 13);
+
+// The twins' draw with both guns out (guns together, the aim following
+// the pointer): the armed branch of the one draw over their table.
+void BM_TwinGunsArmedDrawRecording(benchmark::State& state, size_t character, double armed)
+{
+    CharacterLevel level(kBenchCharacters[character]);
+    script::set(level.player, Builtin::sprite_index, armed);
+    benchsupport::time_draw_recording(
+        state, [&level, character] { kBenchCharacters[character].draw(level.player, level.player); });
+}
+BENCHMARK_CAPTURE(BM_TwinGunsArmedDrawRecording, akimbo_859, 6, 1773);
+BENCHMARK_CAPTURE(BM_TwinGunsArmedDrawRecording, dual_wield_1347, 7, 2433);
 
 // Beside a wall on its right: each step is blocked, probes both corners
 // (the wall is too tall to slide past) and moves into contact.

@@ -25,19 +25,6 @@ constexpr double kBodyGlowBrightness = 30.0;
 constexpr double kBodyGlowDecay = 3.0;
 constexpr double kBodyShadowAlpha = 0.5;
 
-void draw_body_glow(GMLInstance* self)
-{
-    const double glow = get(self, VariableId::glow_size);
-    Value additive(1.0), normal(0.0), zero(0.0), filled(0.0);
-    gml::draw_set_blend_mode(additive);
-    Value x(get(self, Builtin::x)), y(get(self, Builtin::y));
-    Value radius(gml::random_real(kBodyGlowJitter) + kBodyGlowRadius + glow);
-    Value brightness(glow * 2.0 + kBodyGlowBrightness), centre;
-    gml::make_colour_hsv(centre.out(), zero, zero, brightness);
-    gml::draw_circle_colour(x, y, radius, centre, zero, filled);
-    gml::draw_set_blend_mode(normal);
-}
-
 struct BodyLayer {
     double sprite, frame, yscale, angle;
 };
@@ -67,6 +54,27 @@ double body_y_scale(GMLInstance* self, BodyYScale rule)
 
 }  // namespace
 
+void draw_body_glow(GMLInstance* self)
+{
+    const double glow = get(self, VariableId::glow_size);
+    Value additive(1.0), normal(0.0), zero(0.0), filled(0.0);
+    gml::draw_set_blend_mode(additive);
+    Value x(get(self, Builtin::x)), y(get(self, Builtin::y));
+    Value radius(gml::random_real(kBodyGlowJitter) + kBodyGlowRadius + glow);
+    Value brightness(glow * 2.0 + kBodyGlowBrightness), centre;
+    gml::make_colour_hsv(centre.out(), zero, zero, brightness);
+    gml::draw_circle_colour(x, y, radius, centre, zero, filled);
+    gml::draw_set_blend_mode(normal);
+}
+
+void count_down_body_draw(GMLInstance* self)
+{
+    if (get(self, VariableId::attack_cooldown) > 0.0)
+        set(self, VariableId::attack_cooldown, get(self, VariableId::attack_cooldown) - 1.0);
+    if (get(self, VariableId::glow_size) > kBodyGlowDecay)
+        set(self, VariableId::glow_size, get(self, VariableId::glow_size) - kBodyGlowDecay);
+}
+
 void draw_glow_legs_and_body(GMLInstance* self, double legsSprite, BodyYScale bodyYScale)
 {
     draw_character(self, {.legsSprite = legsSprite, .bodyYScale = bodyYScale});
@@ -78,9 +86,9 @@ void draw_character(GMLInstance* self, const CharacterDraw& draw)
     draw_body_glow(self);
     set(self, VariableId::legs_sprite, legsSprite);
     if (aims(self, draw.aim)) {
-        const double facing =
-            gml::point_direction(get(self, Builtin::x), get(self, Builtin::y), global_number(GlobalSlot::mouse_x_room),
-                                 global_number(GlobalSlot::mouse_y_room));
+        const AimOrigin from = draw.aimFrom.value_or(AimOrigin{get(self, Builtin::x), get(self, Builtin::y)});
+        const double facing = gml::point_direction(from.x, from.y, global_number(GlobalSlot::mouse_x_room),
+                                                   global_number(GlobalSlot::mouse_y_room));
         set(self, VariableId::face_direction, facing);
     }
     const double bodyY = body_y_scale(self, draw.bodyYScale);
@@ -96,10 +104,7 @@ void draw_character(GMLInstance* self, const CharacterDraw& draw)
     const gml::GMLValue* alpha = self->Slot(gml::kVarImageAlpha);
     if (legsShown) draw_layer(self, legs, 0.0, blend, alpha);
     draw_layer(self, body, 0.0, blend, alpha);
-    if (get(self, VariableId::attack_cooldown) > 0.0)
-        set(self, VariableId::attack_cooldown, get(self, VariableId::attack_cooldown) - 1.0);
-    if (get(self, VariableId::glow_size) > kBodyGlowDecay)
-        set(self, VariableId::glow_size, get(self, VariableId::glow_size) - kBodyGlowDecay);
+    count_down_body_draw(self);
 }
 
 }  // namespace qwv2::player

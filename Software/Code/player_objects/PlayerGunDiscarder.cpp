@@ -3,6 +3,7 @@
 #include "Software/Code/attack_chain/AttackChain.h"
 #include "Software/Code/enemy_scripts/SpriteKindLookup.h"
 #include "Software/Code/player_behaviour/DiscardPieces.h"
+#include "Software/Code/player_behaviour/SpecialMove.h"
 #include "Software/Code/player_behaviour/SpaceAction.h"
 #include "Software/Code/player_behaviour/StartValues.h"
 #include "Software/Code/player_behaviour/WeaponPickUp.h"
@@ -29,7 +30,11 @@ constexpr int32_t kDiscarderSpared[] = {ToIndex(ObjectId::objEnemySweepExemptA),
                                         ToIndex(ObjectId::objEnemySweepExemptB)};
 constexpr int32_t kDiscarderSparedParents[] = {ToIndex(ObjectId::objEnemyWeaponGrabberParent)};
 
-void discarder_step_tail(GMLInstance* self, GMLInstance*) { discard_pieces_step(self); }
+void discarder_step_tail(GMLInstance* self, GMLInstance*)
+{
+    discard_pieces_step(self);
+    special_move_step(self);
+}
 
 constexpr CharacterFrame kDiscarderFrame{.exitWalk = ExitWalkAnimation::AtExitTrigger,
                                          .sparedObjects = kDiscarderSpared,

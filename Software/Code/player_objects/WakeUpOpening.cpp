@@ -1,9 +1,8 @@
 #include "Software/Code/player_objects/WakeUpOpening.h"
 
-#include "Software/Code/shared_scripts/characters/DialogueStart.h"
+#include "Software/Code/player_objects/DialoguePose.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
-#include "runekiln/lib/resources/RoomBuiltins.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 
 namespace qwv2::player {
@@ -13,15 +12,6 @@ namespace {
 using namespace gml::script;
 using catalogue::ObjectId;
 using catalogue::VariableId;
-
-constexpr double kWakeFrameStep = 0.25;
-constexpr double kWakeDialogueFrame = 7.0;
-constexpr double kWakeLastFrame = 12.0;
-
-void wake_advance(GMLInstance* self)
-{
-    set(self, Builtin::image_index, get(self, Builtin::image_index) + kWakeFrameStep);
-}
 
 }  // namespace
 
@@ -39,28 +29,7 @@ void wake_up_opening_start(GMLInstance* self, double lyingSprite)
 
 void wake_up_opening_step(GMLInstance* self)
 {
-    GMLInstance* controller = first_instance(ObjectId::objGameController);
-    if (controller == nullptr) return;
-    const double count = get(self, VariableId::dialogue_count);
-    if (count > get(controller, VariableId::scene_dialogue_index)) {
-        if (get(self, Builtin::image_index) < kWakeDialogueFrame) {
-            wake_advance(self);
-        } else if (!exists(ObjectId::objDialogueController)) {
-            Value index(get(controller, VariableId::scene_dialogue_index)), ignored;
-            dialogue_start(ignored.out(), self, self, index);
-            set(controller, VariableId::scene_dialogue_index, get(controller, VariableId::scene_dialogue_index) + 1.0);
-        }
-    }
-    if (get(controller, VariableId::scene_dialogue_index) < count || exists(ObjectId::objDialogueController)) return;
-    if (get(self, Builtin::image_index) < kWakeLastFrame) {
-        wake_advance(self);
-        return;
-    }
-    Value room(current_room()), next;
-    gml::room_next(next.out(), room);
-    set(controller, VariableId::room_change_to_room, 1.0);
-    set(controller, VariableId::target_room, next.Number());
-    set(controller, VariableId::room_change_pending, 1.0);
+    if (dialogue_pose_step(self)) request_next_room();
 }
 
 }  // namespace qwv2::player

@@ -1,5 +1,6 @@
 // The wake-up opening of the characters that start a scene lying down
-// (objects 169 and 185, each with its own lying sprite): alarm 1 lays the
+// (objects 169 and 185, each with its own lying sprite), also the ending of
+// object 859 and the wake-up of object 1051 (with their poses): alarm 1 lays the
 // character down without control or aim; its step plays the wake-up by hand
 // at 0.25 frames a step to frame 7, starts the scene's dialogues one by one
 // (the level controller keeps the next one's index), and once the last has

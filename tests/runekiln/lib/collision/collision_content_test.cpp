@@ -63,9 +63,10 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // knocked-down body (78), which meets the walls, the bystander (125),
     // which the player's bullet kills, and the seven idle pose kinds, which
     // answer the player's bullet and secondary shot under their factions;
-    // and the two guns the gun-discarding character tosses (objects 1227 and
-    // 1228), which meet the walls and the swinging door.
-    EXPECT_EQ(manager.ReadCollisionEvents(eventsIn, 2334), 188);
+    // the two guns the gun-discarding character tosses (objects 1227 and
+    // 1228), which meet the walls and the swinging door; and the dual-wield
+    // character (object 1347), which the enemy bullet meets.
+    EXPECT_EQ(manager.ReadCollisionEvents(eventsIn, 2334), 189);
     ASSERT_NE(manager.EventList(25), nullptr);
     EXPECT_EQ(manager.EventList(25)->objects, (std::vector<int32_t>{36, 997}));
     ASSERT_NE(manager.EventList(35), nullptr);
@@ -105,11 +106,14 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // poses, bursts, corpses, death sprites, the fragment and the gore
     // pieces, and the gang's bat with its swing); the special enemies' 14
     // (the gunner's reload, the block sprites and what follows them, the
-    // chaser over a body, the death sprites and their corpses); and the other
+    // chaser over a body, the death sprites and their corpses); the other
     // playable characters' 53 (their bodies, legs, armed poses, rolls,
     // wake-ups, lying start, turn, scripted poses, rush, throw, discards,
-    // finale and overlays, the thrown object and the tossed gun).
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 361);
+    // finale and overlays, the thrown object and the tossed gun); and the 54
+    // of the two-gun characters, the gunner, the partnered and tinted
+    // characters and the variant family (bodies, guns, legs, reloads,
+    // holsters, openings and scene poses).
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 415);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);
