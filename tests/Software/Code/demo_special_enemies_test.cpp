@@ -30,21 +30,8 @@ constexpr int32_t kSpecialEnemiesRoom = 24;
 constexpr int32_t kShootButton = 0;
 constexpr int32_t kTakeButton = 2;
 
-class DemoSpecialEnemies : public ::testing::Test, protected demoapp::DemoApp {
+class DemoSpecialEnemies : public demolevel::DemoRoomTest<kSpecialEnemiesRoom> {
 protected:
-    void SetUp() override
-    {
-        ASSERT_NO_FATAL_FAILURE(OpenDemo(folder_));
-        ASSERT_TRUE(StartInRoom(kSpecialEnemiesRoom)) << "every loader stage ran and the room was entered";
-        const std::vector<gml::GMLInstance*> players = Instances(ObjectId::objPlayerWithUseKey);
-        ASSERT_EQ(players.size(), 1u);
-        player_ = players[0];
-    }
-    void TearDown() override
-    {
-        if (app_) Close();
-    }
-
     // The only instance of the kind in the room (null when not one).
     static gml::GMLInstance* Only(ObjectId kind)
     {
@@ -72,15 +59,6 @@ protected:
     }
     static double Get(gml::GMLInstance* i, Builtin v) { return script::get(i, v); }
     static double Get(gml::GMLInstance* i, VariableId v) { return script::get(i, v); }
-    static bool Alive(gml::GMLInstance* instance, ObjectId kind)
-    {
-        for (gml::GMLInstance* i : Instances(kind))
-            if (i == instance) return true;
-        return false;
-    }
-
-    gml::GMLInstance* player_ = nullptr;
-    filetest::TempFolder folder_;
 };
 
 TEST_F(DemoSpecialEnemies, OneShotgunVolleyBurstsTheBurstingFatKind)
