@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Software/Code/DemoApp.h"
+#include "Software/Code/DemoLevel.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
