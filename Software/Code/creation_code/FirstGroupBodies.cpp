@@ -14,9 +14,6 @@ using B = gml::script::Builtin;
 
 namespace {
 
-constexpr ExitTarget kFirstGroupNext = next_target();
-constexpr ExitTarget kFirstGroupPrevious = previous_target();
-
 // An exit that hands over a shift: target_room, then entry_offset_x and _y.
 template <ExitTarget To, auto DX, auto DY>
 void first_group_exit(GMLInstance* self, GMLInstance* other)
@@ -151,15 +148,15 @@ void icc_316_107596(GMLInstance* s, GMLInstance* o) { first_group_sprite_exit<fi
 void icc_70_107596(GMLInstance* s, GMLInstance* o) { first_group_sprite_exit<fixed_target(room_71), 160>(s, o); }
 void icc_317_107593(GMLInstance* s, GMLInstance* o) { first_group_sprite_exit<fixed_target(room_315), -604>(s, o); }
 void icc_71_107593(GMLInstance* s, GMLInstance* o) { first_group_sprite_exit<fixed_target(room_69), -604>(s, o); }
-void icc_226_134654(GMLInstance* s, GMLInstance* o) { first_group_exit<kFirstGroupNext, 384, 0>(s, o); }
-void icc_194_129602(GMLInstance* s, GMLInstance* o) { first_group_exit<kFirstGroupNext, 0, 0>(s, o); }
+void icc_226_134654(GMLInstance* s, GMLInstance* o) { first_group_exit<next_target(), 384, 0>(s, o); }
+void icc_194_129602(GMLInstance* s, GMLInstance* o) { first_group_exit<next_target(), 0, 0>(s, o); }
 void icc_363_129602(GMLInstance* s, GMLInstance* o)
 {
-    ordered_exit_body<ExitValues{.target = kFirstGroupPrevious}, Target, MoveX, MoveY, ShiftX, ShiftY>(s, o);
+    ordered_exit_body<ExitValues{.target = previous_target()}, Target, MoveX, MoveY, ShiftX, ShiftY>(s, o);
 }
 void icc_195_130663(GMLInstance* s, GMLInstance* o)
 {
-    ordered_exit_body<ExitValues{.target = kFirstGroupNext, .moveX = -2, .shiftX = 640, .shiftY = -96}, Target, ShiftX,
+    ordered_exit_body<ExitValues{.target = next_target(), .moveX = -2, .shiftX = 640, .shiftY = -96}, Target, ShiftX,
                       ShiftY, MoveX, MoveY>(s, o);
 }
 
@@ -168,12 +165,12 @@ void icc_195_130663(GMLInstance* s, GMLInstance* o)
 void icc_227_135223(GMLInstance* s, GMLInstance* o)
 {
     first_group_scaled_exit<assign(B::image_yscale, 4),
-                            ExitValues{.target = kFirstGroupNext, .moveX = 1, .shiftX = -800}>(s, o);
+                            ExitValues{.target = next_target(), .moveX = 1, .shiftX = -800}>(s, o);
 }
 void icc_230_135223(GMLInstance* s, GMLInstance* o)
 {
     first_group_scaled_exit<assign(B::image_yscale, 4),
-                            ExitValues{.target = kFirstGroupPrevious, .moveX = -1, .shiftX = 800}>(s, o);
+                            ExitValues{.target = previous_target(), .moveX = -1, .shiftX = 800}>(s, o);
 }
 void icc_383_135606(GMLInstance* s, GMLInstance* o)
 {
@@ -184,12 +181,12 @@ void icc_383_135606(GMLInstance* s, GMLInstance* o)
 void icc_230_135606(GMLInstance* s, GMLInstance* o)
 {
     first_group_scaled_exit<assign(B::image_xscale, 4),
-                            ExitValues{.target = kFirstGroupNext, .moveY = -1, .shiftX = -476, .shiftY = 410}>(s, o);
+                            ExitValues{.target = next_target(), .moveY = -1, .shiftX = -476, .shiftY = 410}>(s, o);
 }
 void icc_198_130857(GMLInstance* s, GMLInstance* o)
 {
     in_order<builtins_body<assign(B::image_xscale, 2)>,
-             ordered_exit_body<ExitValues{.target = kFirstGroupNext, .moveY = -2}, MoveX, MoveY, ShiftX, ShiftYToBottom,
+             ordered_exit_body<ExitValues{.target = next_target(), .moveY = -2}, MoveX, MoveY, ShiftX, ShiftYToBottom,
                                Target>>(s, o);
 }
 void icc_298_139836(GMLInstance* s, GMLInstance* o)
@@ -200,16 +197,16 @@ void icc_298_139836(GMLInstance* s, GMLInstance* o)
 
 // --- exits that stretch up to the wall -------------------------------------------------
 
-void icc_76_108812(GMLInstance* s, GMLInstance* o) { first_group_stretch_exit<kFirstGroupNext, -2, -16, -96>(s, o); }
-void icc_74_108813(GMLInstance* s, GMLInstance* o) { first_group_stretch_exit<kFirstGroupPrevious, 2, 16, 96>(s, o); }
-void icc_74_108815(GMLInstance* s, GMLInstance* o) { first_group_stretch_exit<kFirstGroupNext, 2, -936, 0>(s, o); }
+void icc_76_108812(GMLInstance* s, GMLInstance* o) { first_group_stretch_exit<next_target(), -2, -16, -96>(s, o); }
+void icc_74_108813(GMLInstance* s, GMLInstance* o) { first_group_stretch_exit<previous_target(), 2, 16, 96>(s, o); }
+void icc_74_108815(GMLInstance* s, GMLInstance* o) { first_group_stretch_exit<next_target(), 2, -936, 0>(s, o); }
 
 // --- exits chosen by the difficulty mode, and one that moves its instance -----------
 
 void icc_231_135741(GMLInstance* s, GMLInstance* o)
 {
     in_order<builtins_body<assign(B::image_xscale, 3)>,
-             ordered_exit_body<ExitValues{.target = kFirstGroupPrevious,
+             ordered_exit_body<ExitValues{.target = previous_target(),
                                           .hardTarget = fixed_target(room_383),
                                           .moveY = 1,
                                           .shiftX = 476,
@@ -218,7 +215,7 @@ void icc_231_135741(GMLInstance* s, GMLInstance* o)
 }
 void icc_229_135339(GMLInstance* s, GMLInstance* o)
 {
-    in_order<ordered_exit_body<ExitValues{.target = kFirstGroupNext,
+    in_order<ordered_exit_body<ExitValues{.target = next_target(),
                                           .hardTarget = fixed_target(room_382),
                                           .moveX = 1,
                                           .shiftX = -600,
@@ -229,6 +226,6 @@ void icc_229_135339(GMLInstance* s, GMLInstance* o)
 void icc_198_130811(GMLInstance* s, GMLInstance* o)
 {
     in_order<builtins_body<add(B::x, 64), add(B::y, 72), assign(B::image_angle, 180)>,
-             ordered_exit_body<ExitValues{.target = kFirstGroupPrevious, .shiftX = 32, .shiftY = -560}, Target, ShiftX,
+             ordered_exit_body<ExitValues{.target = previous_target(), .shiftX = 32, .shiftY = -560}, Target, ShiftX,
                                ShiftY>>(s, o);
 }

@@ -13,9 +13,6 @@ using B = gml::script::Builtin;
 
 namespace {
 
-constexpr ExitTarget kSecondGroupNext = next_target();
-constexpr ExitTarget kSecondGroupPrevious = previous_target();
-
 // A route marker's turn: the direction a walker takes at it, and the state
 // (0, 1 or 2) that chooses the walker's sprite.
 template <auto Turn, auto Mode>
@@ -266,13 +263,13 @@ void icc_292_139396(GMLInstance* s, GMLInstance* o)
 
 // --- exits to a neighbouring room --------------------------------------------------------
 
-void icc_134_122538(GMLInstance* s, GMLInstance* o) { second_group_turned_exit<kSecondGroupNext>(s, o); }
-void icc_135_123879(GMLInstance* s, GMLInstance* o) { second_group_turned_exit<kSecondGroupPrevious>(s, o); }
-void icc_251_137074(GMLInstance* s, GMLInstance* o) { second_group_step_first<kSecondGroupPrevious, 1, 0, 0, 0>(s, o); }
+void icc_134_122538(GMLInstance* s, GMLInstance* o) { second_group_turned_exit<next_target()>(s, o); }
+void icc_135_123879(GMLInstance* s, GMLInstance* o) { second_group_turned_exit<previous_target()>(s, o); }
+void icc_251_137074(GMLInstance* s, GMLInstance* o) { second_group_step_first<previous_target(), 1, 0, 0, 0>(s, o); }
 
 // --- exits that stretch to the right ----------------------------------------------------
 
-void icc_127_122536(GMLInstance* s, GMLInstance* o) { second_group_stretch_exit<kSecondGroupNext, -2>(s, o); }
-void icc_128_122537(GMLInstance* s, GMLInstance* o) { second_group_stretch_exit<kSecondGroupPrevious, 2>(s, o); }
-void icc_88_122539(GMLInstance* s, GMLInstance* o) { second_group_stretch_exit<kSecondGroupNext, 2>(s, o); }
-void icc_130_122540(GMLInstance* s, GMLInstance* o) { second_group_stretch_exit<kSecondGroupPrevious, -2>(s, o); }
+void icc_127_122536(GMLInstance* s, GMLInstance* o) { second_group_stretch_exit<next_target(), -2>(s, o); }
+void icc_128_122537(GMLInstance* s, GMLInstance* o) { second_group_stretch_exit<previous_target(), 2>(s, o); }
+void icc_88_122539(GMLInstance* s, GMLInstance* o) { second_group_stretch_exit<next_target(), 2>(s, o); }
+void icc_130_122540(GMLInstance* s, GMLInstance* o) { second_group_stretch_exit<previous_target(), -2>(s, o); }

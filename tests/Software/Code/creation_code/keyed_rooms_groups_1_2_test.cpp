@@ -547,11 +547,19 @@ TEST_F(GroupsKeyedRooms, AWallAlreadyAtTheProbeKeepsTheScale)
     EXPECT_EQ(probed, 3 * 2 + 4 * 2) << "seven stretching bodies, each in a room and its copy";
 }
 
-class GroupsKeyedRoomsWithoutWalls : public GroupsKeyedRooms {
+// Worlds whose stretching exits meet no wall, or have no shape: each room
+// still finishes its change, the exit keeps its placed scale and the rest of
+// its body runs.
+struct GroupsShapeCase {
+    const char* name;
+    WorldShape shape;
+};
+
+class GroupsKeyedRoomsShaped : public GroupsKeyedRooms, public ::testing::WithParamInterface<GroupsShapeCase> {
 protected:
     void SetUp() override
     {
-        Shape() = {.walls = false, .masks = true, .extraRooms = false};
+        Shape() = GetParam().shape;
         GroupsKeyedRooms::SetUp();
     }
     void TearDown() override
@@ -561,7 +569,7 @@ protected:
     }
 };
 
-TEST_F(GroupsKeyedRoomsWithoutWalls, StretchingExitsGoBackToTheirPlacedScale)
+TEST_P(GroupsKeyedRoomsShaped, StretchingExitsKeepTheirPlacedScale)
 {
     for (const InstanceCodeKey& key : groups_stretching_keys()) {
         ASSERT_TRUE(EnterGroupsRoom(ToIndex(key.room))) << "room " << ToIndex(key.room) << " finishes its change";
@@ -569,37 +577,17 @@ TEST_F(GroupsKeyedRoomsWithoutWalls, StretchingExitsGoBackToTheirPlacedScale)
         ASSERT_NE(exit, nullptr);
         EXPECT_EQ(gml::script::get(exit, B::image_xscale), 1) << body_name(key.body);
         EXPECT_EQ(gml::script::get(exit, B::image_yscale), 1) << body_name(key.body);
-        EXPECT_EQ(gml::value_tag(gml::instance_user_slot(exit, ToIndex(V::target_room))), gml::ValueTag::Real)
-            << body_name(key.body) << ": the target is still written";
+        for (V written : {V::target_room, V::entry_offset_y})
+            EXPECT_EQ(gml::value_tag(gml::instance_user_slot(exit, ToIndex(written))), gml::ValueTag::Real)
+                << body_name(key.body) << ": variable " << ToIndex(written) << " is still written";
     }
 }
 
-class GroupsKeyedRoomsWithoutMasks : public GroupsKeyedRooms {
-protected:
-    void SetUp() override
-    {
-        Shape() = {.walls = true, .masks = false, .extraRooms = false};
-        GroupsKeyedRooms::SetUp();
-    }
-    void TearDown() override
-    {
-        GroupsKeyedRooms::TearDown();
-        Shape() = {};
-    }
-};
-
-TEST_F(GroupsKeyedRoomsWithoutMasks, ExitsWithoutAShapeKeepTheirScale)
-{
-    for (const InstanceCodeKey& key : groups_stretching_keys()) {
-        ASSERT_TRUE(EnterGroupsRoom(ToIndex(key.room))) << "room " << ToIndex(key.room) << " finishes its change";
-        GMLInstance* exit = Placed(key.instanceId);
-        ASSERT_NE(exit, nullptr);
-        EXPECT_EQ(gml::script::get(exit, B::image_xscale), 1) << body_name(key.body);
-        EXPECT_EQ(gml::script::get(exit, B::image_yscale), 1) << body_name(key.body);
-        EXPECT_EQ(gml::value_tag(gml::instance_user_slot(exit, ToIndex(V::entry_offset_y))), gml::ValueTag::Real)
-            << body_name(key.body) << ": the shift is still written";
-    }
-}
+INSTANTIATE_TEST_SUITE_P(
+    Stretch, GroupsKeyedRoomsShaped,
+    ::testing::Values(GroupsShapeCase{"WithoutWalls", {.walls = false, .masks = true, .extraRooms = false}},
+                      GroupsShapeCase{"WithoutMasks", {.walls = true, .masks = false, .extraRooms = false}}),
+    [](const ::testing::TestParamInfo<GroupsShapeCase>& info) { return info.param.name; });
 
 // --- another object's instance ------------------------------------------------------
 
