@@ -3,8 +3,10 @@
 #include "Software/Code/app/Registration.h"
 #include "Software/Code/creation_code/BodyRegistry.h"
 #include "Software/Code/creation_code/FirstBlockBodies.h"
+#include "Software/Code/creation_code/FirstGroupBodies.h"
 #include "Software/Code/creation_code/RoomCodeSecondShare.h"
 #include "Software/Code/creation_code/SecondBlockBodies.h"
+#include "Software/Code/creation_code/SecondGroupBodies.h"
 #include "Software/Code/creation_code/ThirdBlockBodies.h"
 
 namespace qwv2 {
@@ -13,8 +15,8 @@ namespace {
 
 using namespace creation_code;
 
-constexpr BodyFunctions kCreationCodeBodies =
-    index_bodies(kFirstBlockBodies, kSecondBlockBodies, kThirdBlockBodies, kRoomCodeSecondShare);
+constexpr BodyFunctions kCreationCodeBodies = index_bodies(kFirstBlockBodies, kSecondBlockBodies, kThirdBlockBodies,
+                                                            kRoomCodeSecondShare, kFirstGroupBodies, kSecondGroupBodies);
 static_assert(EveryBodyHasAFunction<first_body_without_function(kCreationCodeBodies)>::value);
 
 constexpr auto kKeyedInstanceCode =

@@ -67,13 +67,14 @@ inline std::vector<Effect> join(std::vector<Effect> a, const std::vector<Effect>
     return a;
 }
 
-// The room after (step 1) or before (step -1) a room in the world's order.
+// The room after (step 1) or before (step -1) a room in the world's order:
+// after the last comes the first, before the first is 0.
 inline double neighbour(int32_t room, int step)
 {
     const std::vector<int32_t> order = keyed_rooms();
     const auto at = std::find(order.begin(), order.end(), room) - order.begin();
     const auto n = static_cast<std::ptrdiff_t>(order.size());
-    if (step < 0) return at == 0 ? order.front() : order[static_cast<size_t>(at - 1)];
+    if (step < 0) return at == 0 ? 0 : order[static_cast<size_t>(at - 1)];
     return order[static_cast<size_t>((at + 1) % n)];
 }
 

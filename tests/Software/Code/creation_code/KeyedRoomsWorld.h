@@ -3,7 +3,8 @@
 // ascending order as the room order, with an instance at each keyed id
 // (one every 96 pixels along y = 100, in id order), a wall beside each
 // exit that stretches (20 pixels along its probe's axis), the objects the
-// markers turn to and the instances the room code's `with` visits; and the
+// markers turn to, the instances the room code's `with` visits and the
+// pursuer of room 289 that an instance hands its id to; and the
 // game's own creation-code registrations. Every object collides, every
 // sprite is 8 x 8 with its origin at the top left, walls are solid.
 #pragma once
@@ -58,7 +59,8 @@ inline constexpr ExitProbe kExitProbes[] = {
     {"icc_187_128722", 0, -4}, {"icc_186_128723", 4, 0},  {"icc_186_128724", 0, -4}, {"icc_186_128964", 4, 0},
     {"icc_137_122544", 0, 2},  {"icc_377_122544", 0, 2},  {"icc_137_124553", 0, -2}, {"icc_136_122541", 2, 0},
     {"icc_375_122541", 2, 0},  {"icc_136_122542", 0, 2},  {"icc_375_122542", 0, 2},  {"icc_138_122543", 2, 0},
-    {"icc_376_122543", 2, 0},
+    {"icc_376_122543", 2, 0},  {"icc_76_108812", 0, -8},  {"icc_74_108813", 0, -8},  {"icc_74_108815", 0, -8},
+    {"icc_127_122536", 2, 0},  {"icc_128_122537", 2, 0},  {"icc_88_122539", 2, 0},   {"icc_130_122540", 2, 0},
 };
 
 inline const ExitProbe* exit_probe(const std::string& body)
@@ -161,6 +163,8 @@ protected:
             return record;
         };
         for (int32_t index : keyed_rooms()) room(index);
+        // A room an exit leads to that has no key of its own (outside the order).
+        room(ToIndex(RoomId::room_190));
         if (Shape().extraRooms)
             for (RoomId floor : {RoomId::room_52, RoomId::room_335}) room(ToIndex(floor));
         int32_t extra = kFirstExtraId;
@@ -183,6 +187,11 @@ protected:
         place(room(ToIndex(RoomId::room_185)), ObjectId::objExitGuardSetPropD, 100, 500);
         place(room(ToIndex(RoomId::rmFlashBackdrop)), ObjectId::objKnockedOffPiece, 600, 300);
         place(room(ToIndex(RoomId::rmFlashBackdrop)), ObjectId::objKnockedOffPiece, 700, 300);
+        // What the markers of rooms 229 and 201 face, and the pursuer room 289's
+        // instance hands its id to.
+        place(room(ToIndex(RoomId::room_229)), ObjectId::objMarkedSceneTalker, 400, 500);
+        place(room(ToIndex(RoomId::room_201)), ObjectId::objPropUseScene, 100, 400);
+        place(room(ToIndex(RoomId::room_289)), ObjectId::objPursuer, 600, 400);
         for (RoomId floor : {RoomId::room_52, RoomId::room_335})
             if (rooms.count(ToIndex(floor)))
                 for (int32_t x : {100, 300}) place(rooms[ToIndex(floor)], ObjectId::objExitMarker, x, 300);

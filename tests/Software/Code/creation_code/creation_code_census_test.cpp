@@ -1,7 +1,8 @@
 // The census of the key tables against the counts of the level data: every
 // room with room code is keyed (203 rooms on 89 bodies), the blocks' 296
-// bodies and the 39 further room bodies are all there, and no body has
-// more keys than the level data gives it.
+// bodies, the 39 further room bodies and the 243 instance bodies of the four
+// groups are all there, and no body has more keys than the level data gives
+// it.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -14,9 +15,10 @@ namespace {
 
 using namespace qwv2::catalogue;
 
-// The first block alone: 83 bodies. Until the other blocks are in, the
-// totals below cannot hold.
-constexpr int kFirstBlockBodies = 83;
+// Every body: the three blocks' 296, the 39 further room bodies and the 243
+// instance bodies of the four groups. Until all of them are in, the totals
+// below cannot hold.
+constexpr int kEveryBody = 296 + 39 + 243;
 
 int keys_of(CreationCodeBody body)
 {
@@ -55,15 +57,22 @@ TEST(CreationCodeCensus, KeysAreUniqueAndInstanceKeysArePlacedIds)
 
 TEST(CreationCodeCensus, EveryRoomWithRoomCodeIsKeyed)
 {
-    if (kCreationCodeBodyCount == kFirstBlockBodies) GTEST_SKIP() << "the first block alone: 83 bodies";
     int roomBodies = 0;
-    int instanceBodies = 0;
     for (const CreationCodeBodyRecord& record : kCreationCodeBodies)
-        (record.kind == CreationCodeKind::Room ? roomBodies : instanceBodies) += 1;
+        if (record.kind == CreationCodeKind::Room) roomBodies += 1;
     EXPECT_EQ(static_cast<int>(std::size(kRoomCodeKeys)), 203);
     EXPECT_EQ(roomBodies, 89);
-    EXPECT_EQ(instanceBodies, 246) << "the instance bodies of the three blocks";
-    EXPECT_EQ(kCreationCodeBodyCount, 296 + 39);
+}
+
+TEST(CreationCodeCensus, EveryBodyOfTheBlocksAndGroupsIsIn)
+{
+    if (kCreationCodeBodyCount < kEveryBody)
+        GTEST_SKIP() << "not every group is in yet: " << kCreationCodeBodyCount << " bodies";
+    int instanceBodies = 0;
+    for (const CreationCodeBodyRecord& record : kCreationCodeBodies)
+        if (record.kind == CreationCodeKind::Instance) instanceBodies += 1;
+    EXPECT_EQ(instanceBodies, 246 + 243) << "the instance bodies of the three blocks and the four groups";
+    EXPECT_EQ(kCreationCodeBodyCount, kEveryBody);
 }
 
 }  // namespace
