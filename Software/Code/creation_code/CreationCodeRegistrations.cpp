@@ -16,7 +16,7 @@ namespace {
 using namespace creation_code;
 
 constexpr BodyFunctions kCreationCodeBodies = index_bodies(kFirstBlockBodies, kSecondBlockBodies, kThirdBlockBodies,
-                                                            kRoomCodeSecondShare, kFirstGroupBodies, kSecondGroupBodies);
+                                                           kRoomCodeSecondShare, kFirstGroupBodies, kSecondGroupBodies);
 static_assert(EveryBodyHasAFunction<first_body_without_function(kCreationCodeBodies)>::value);
 
 constexpr auto kKeyedInstanceCode =

@@ -114,6 +114,11 @@ std::vector<Effect> frame_angle(double frame, double angle)
 // -random(40): from just above -40 up to 0 itself.
 const double kGroupsAboveZero = std::nextafter(0.0, 1.0);
 
+// GCC 12 at -O3 takes the temporaries of this long list of rows for
+// possibly uninitialized when it destroys them (a known false warning of
+// its optimiser on large initializer lists of vectors).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 const std::vector<GroupRow>& group_rows()
 {
     static const std::vector<GroupRow> rows = {
@@ -316,6 +321,7 @@ const std::vector<GroupRow>& group_rows()
     };
     return rows;
 }
+#pragma GCC diagnostic pop
 
 const GroupRow* group_row(const std::string& body)
 {
