@@ -4,7 +4,9 @@
 #include "Software/Code/app/Registration.h"
 #include "Software/Code/creation_code/BodyRegistry.h"
 #include "Software/Code/creation_code/FirstBlockBodies.h"
+#include "Software/Code/creation_code/FourthGroupBodies.h"
 #include "Software/Code/creation_code/LevelRoomCode.h"
+#include "Software/Code/creation_code/ThirdGroupBodies.h"
 
 namespace qwv2 {
 
@@ -13,7 +15,7 @@ namespace {
 using enum catalogue::RoomId;
 using namespace creation_code;
 
-constexpr BodyFunctions kCreationCodeBodies = index_bodies(kFirstBlockBodies);
+constexpr BodyFunctions kCreationCodeBodies = index_bodies(kFirstBlockBodies, kThirdGroupBodies, kFourthGroupBodies);
 static_assert(EveryBodyHasAFunction<first_body_without_function(kCreationCodeBodies)>::value);
 
 constexpr auto kKeyedInstanceCode =
