@@ -76,6 +76,31 @@ void third_group_scaled_overlay(GMLInstance* self, GMLInstance*)
     third_group_frame(self, Frame);
 }
 
+// image_angle and image_yscale (the angle first or second), then an overlay
+// sprite and frame.
+template <bool AngleFirst, int Angle, int Scale>
+void third_group_turn(GMLInstance* self)
+{
+    if (AngleFirst) third_group_angle(self, Angle);
+    third_group_scale(self, Scale);
+    if (!AngleFirst) third_group_angle(self, Angle);
+}
+template <bool AngleFirst, int Angle, int Scale, SpriteId Sprite, int Frame>
+void third_group_turned_overlay(GMLInstance* self, GMLInstance*)
+{
+    third_group_turn<AngleFirst, Angle, Scale>(self);
+    third_group_overlay(self, Sprite);
+    third_group_frame(self, Frame);
+}
+// The same with the instance's own sprite at frame 0 as the overlay.
+template <bool AngleFirst, int Angle, int Scale>
+void third_group_turned_own_overlay_at_0(GMLInstance* self, GMLInstance*)
+{
+    third_group_turn<AngleFirst, Angle, Scale>(self);
+    third_group_own_overlay(self);
+    third_group_frame(self, 0);
+}
+
 // image_yscale = Scale; the instance's own sprite at frame 0 as its overlay.
 template <int Scale>
 void third_group_scaled_own_overlay(GMLInstance* self, GMLInstance*)
@@ -231,64 +256,22 @@ void icc_114_114473(GMLInstance* s, GMLInstance*)
 
 // --- scale, angle and the overlay ----------------------------------------------------
 
-void icc_112_114024(GMLInstance* s, GMLInstance*)
-{
-    third_group_scale(s, 7);
-    third_group_angle(s, 90);
-    third_group_overlay(s, sprite_2170);
-    third_group_frame(s, 1);
-}
-void icc_112_114025(GMLInstance* s, GMLInstance*)
-{
-    third_group_angle(s, 180);
-    third_group_scale(s, 4);
-    third_group_overlay(s, sprite_2171);
-    third_group_frame(s, 1);
-}
+void icc_112_114024(GMLInstance* s, GMLInstance* o) { third_group_turned_overlay<false, 90, 7, sprite_2170, 1>(s, o); }
+void icc_112_114025(GMLInstance* s, GMLInstance* o) { third_group_turned_overlay<true, 180, 4, sprite_2171, 1>(s, o); }
 void icc_112_114027(GMLInstance* s, GMLInstance* o) { third_group_scaled_overlay<6, sprite_2171, 1>(s, o); }
 void icc_112_114028(GMLInstance* s, GMLInstance* o) { third_group_scaled_overlay<3, sprite_2171, 1>(s, o); }
 void icc_339_114028(GMLInstance* s, GMLInstance* o) { third_group_scaled_overlay<4, sprite_2171, 1>(s, o); }
 void icc_112_114029(GMLInstance* s, GMLInstance* o) { third_group_scaled_overlay<7, sprite_2171, 2>(s, o); }
-void icc_112_114030(GMLInstance* s, GMLInstance*)
-{
-    third_group_angle(s, 90);
-    third_group_scale(s, 5);
-    third_group_own_overlay(s);
-    third_group_frame(s, 0);
-}
+void icc_112_114030(GMLInstance* s, GMLInstance* o) { third_group_turned_own_overlay_at_0<true, 90, 5>(s, o); }
 void icc_112_114031(GMLInstance* s, GMLInstance*) { third_group_scale(s, 6); }
-void icc_112_114032(GMLInstance* s, GMLInstance*)
-{
-    third_group_angle(s, 90);
-    third_group_scale(s, 8);
-    third_group_overlay(s, sprite_2170);
-    third_group_frame(s, 2);
-}
-void icc_112_114435(GMLInstance* s, GMLInstance*)
-{
-    third_group_scale(s, 4);
-    third_group_angle(s, 90);
-    third_group_own_overlay(s);
-    third_group_frame(s, 0);
-}
+void icc_112_114032(GMLInstance* s, GMLInstance* o) { third_group_turned_overlay<true, 90, 8, sprite_2170, 2>(s, o); }
+void icc_112_114435(GMLInstance* s, GMLInstance* o) { third_group_turned_own_overlay_at_0<false, 90, 4>(s, o); }
 void icc_112_114436(GMLInstance* s, GMLInstance* o) { third_group_scaled_own_overlay<5>(s, o); }
 void icc_112_114437(GMLInstance* s, GMLInstance* o) { third_group_scaled_overlay<13, sprite_2170, 1>(s, o); }
-void icc_112_114438(GMLInstance* s, GMLInstance*)
-{
-    third_group_scale(s, 6);
-    third_group_angle(s, 90);
-    third_group_overlay(s, sprite_2170);
-    third_group_frame(s, 2);
-}
+void icc_112_114438(GMLInstance* s, GMLInstance* o) { third_group_turned_overlay<false, 90, 6, sprite_2170, 2>(s, o); }
 void icc_112_114439(GMLInstance* s, GMLInstance* o) { third_group_turned_own_overlay<16>(s, o); }
 void icc_339_114439(GMLInstance* s, GMLInstance* o) { third_group_turned_own_overlay<15>(s, o); }
-void icc_112_114471(GMLInstance* s, GMLInstance*)
-{
-    third_group_angle(s, 90);
-    third_group_scale(s, 4);
-    third_group_overlay(s, sprite_2171);
-    third_group_frame(s, 1);
-}
+void icc_112_114471(GMLInstance* s, GMLInstance* o) { third_group_turned_overlay<true, 90, 4, sprite_2171, 1>(s, o); }
 void icc_114_114295(GMLInstance* s, GMLInstance* o) { third_group_own_overlay_scaled<13>(s, o); }
 void icc_340_114295(GMLInstance* s, GMLInstance* o) { third_group_own_overlay_scaled<12>(s, o); }
 void icc_114_114296(GMLInstance* s, GMLInstance* o) { third_group_scaled_own_overlay<6>(s, o); }

@@ -1,11 +1,12 @@
 // A runtime world of the rooms that have creation code: every room of the
-// key tables (catalogue/CreationCodeKeys.h) at its index, 960 x 640, in
-// ascending order as the room order, with an instance at each keyed id
-// (one every 96 pixels along y = 100, in id order), a wall beside each
-// exit that stretches (20 pixels along its probe's axis), the objects the
-// markers turn to and the instances the room code's `with` visits; and the
-// game's own creation-code registrations. Every object collides, every
-// sprite is 8 x 8 with its origin at the top left, walls are solid.
+// key tables (catalogue/CreationCodeKeys.h) at its index, 960 x 640 (a few
+// of other heights, kKeyedRoomHeights), in ascending order as the room
+// order, with an instance at each keyed id (one every 96 pixels along
+// y = 100, in id order), a wall beside each exit that stretches (20 pixels
+// along its probe's axis), the objects the markers and aimed figures turn
+// to and the instances the room code's `with` visits; and the game's own
+// creation-code registrations. Every object collides, every sprite is 8 x 8
+// with its origin at the top left, walls are solid.
 #pragma once
 
 #include <gtest/gtest.h>

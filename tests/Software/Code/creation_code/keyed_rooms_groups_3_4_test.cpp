@@ -375,6 +375,17 @@ TEST_F(KeyedRoomsGroupsWorld, TheTenthFigureAimsBelowItsTarget)
               gml::point_direction(736, 144, gml::script::get(target, B::x), gml::script::get(target, B::y) + 15));
 }
 
+TEST_F(KeyedRoomsGroupsWorld, EachEntryToRoom224DrawsNewFacings)
+{
+    std::vector<double> first;
+    std::vector<double> second;
+    for (std::vector<double>* facings : {&first, &second}) {
+        ASSERT_TRUE(Enter(ToIndex(RoomId::room_224)));
+        for (int32_t id : {134869, 134870, 134875, 134876}) facings->push_back(VariableNumber(Placed(id), V::aim_dir));
+    }
+    EXPECT_NE(first, second);
+}
+
 TEST_F(KeyedRoomsGroupsWorld, DebrisOfRoom214LeavesTwoBurstsEach)
 {
     ASSERT_TRUE(Enter(ToIndex(RoomId::room_214)));
@@ -418,11 +429,14 @@ const RoomId kGroupsStretchRooms[] = {RoomId::room_112, RoomId::room_339, RoomId
                                       RoomId::room_373, RoomId::room_374, RoomId::room_122, RoomId::room_123,
                                       RoomId::room_124, RoomId::room_352, RoomId::room_353, RoomId::room_354};
 
-class KeyedRoomsGroupsWithoutWalls : public KeyedRoomsWorld {
+// The keyed rooms without walls beside the exits (Walls false) or without
+// a shape for the exits (Masks false).
+template <bool Walls, bool Masks>
+class KeyedRoomsGroupsShaped : public KeyedRoomsWorld {
 protected:
     void SetUp() override
     {
-        Shape() = {.walls = false, .masks = true, .extraRooms = false};
+        Shape() = {.walls = Walls, .masks = Masks, .extraRooms = false};
         KeyedRoomsWorld::SetUp();
     }
     void TearDown() override
@@ -430,54 +444,35 @@ protected:
         KeyedRoomsWorld::TearDown();
         Shape() = {};
     }
-};
 
-TEST_F(KeyedRoomsGroupsWithoutWalls, StretchingExitsGoBackToTheirPlacedScale)
-{
-    for (RoomId room : kGroupsStretchRooms) {
-        ASSERT_TRUE(Enter(ToIndex(room))) << "room " << ToIndex(room) << " finishes its change";
-        int exits = 0;
-        for (const InstanceCodeKey& key : kInstanceCodeKeys) {
-            if (key.room != room || !exit_probe(body_name(key.body))) continue;
-            GMLInstance* exit = Placed(key.instanceId);
-            ASSERT_NE(exit, nullptr);
-            EXPECT_EQ(gml::script::get(exit, B::image_xscale), 1) << key.instanceId;
-            EXPECT_EQ(gml::script::get(exit, B::image_yscale), 1) << key.instanceId;
-            EXPECT_NE(gml::value_number(gml::instance_user_slot(exit, ToIndex(V::target_room))), 0)
-                << "the rest of the body still runs";
-            ++exits;
+    // Every stretching exit of the rooms ends at its placed scale, and the
+    // rest of its body still runs.
+    static void ExpectPlacedScales()
+    {
+        for (RoomId room : kGroupsStretchRooms) {
+            ASSERT_TRUE(Enter(ToIndex(room))) << "room " << ToIndex(room) << " finishes its change";
+            int exits = 0;
+            for (const InstanceCodeKey& key : kInstanceCodeKeys) {
+                if (key.room != room || !exit_probe(body_name(key.body))) continue;
+                GMLInstance* exit = Placed(key.instanceId);
+                ASSERT_NE(exit, nullptr);
+                EXPECT_EQ(gml::script::get(exit, B::image_xscale), 1) << key.instanceId;
+                EXPECT_EQ(gml::script::get(exit, B::image_yscale), 1) << key.instanceId;
+                EXPECT_NE(gml::value_number(gml::instance_user_slot(exit, ToIndex(V::target_room))), 0)
+                    << key.instanceId << ": the rest of the body still runs";
+                ++exits;
+            }
+            EXPECT_GT(exits, 0) << "room " << ToIndex(room);
         }
-        EXPECT_GT(exits, 0) << "room " << ToIndex(room);
-    }
-}
-
-class KeyedRoomsGroupsWithoutMasks : public KeyedRoomsWorld {
-protected:
-    void SetUp() override
-    {
-        Shape() = {.walls = true, .masks = false, .extraRooms = false};
-        KeyedRoomsWorld::SetUp();
-    }
-    void TearDown() override
-    {
-        KeyedRoomsWorld::TearDown();
-        Shape() = {};
     }
 };
 
-TEST_F(KeyedRoomsGroupsWithoutMasks, ExitsWithoutAShapeEndTheirLoopAtOnce)
-{
-    for (RoomId room : kGroupsStretchRooms) {
-        ASSERT_TRUE(Enter(ToIndex(room))) << "room " << ToIndex(room) << " finishes its change";
-        for (const InstanceCodeKey& key : kInstanceCodeKeys) {
-            if (key.room != room || !exit_probe(body_name(key.body))) continue;
-            GMLInstance* exit = Placed(key.instanceId);
-            ASSERT_NE(exit, nullptr);
-            EXPECT_EQ(gml::script::get(exit, B::image_xscale), 1) << key.instanceId;
-            EXPECT_EQ(gml::script::get(exit, B::image_yscale), 1) << key.instanceId;
-        }
-    }
-}
+using KeyedRoomsGroupsWithoutWalls = KeyedRoomsGroupsShaped<false, true>;
+using KeyedRoomsGroupsWithoutMasks = KeyedRoomsGroupsShaped<true, false>;
+
+TEST_F(KeyedRoomsGroupsWithoutWalls, StretchingExitsGoBackToTheirPlacedScale) { ExpectPlacedScales(); }
+
+TEST_F(KeyedRoomsGroupsWithoutMasks, ExitsWithoutAShapeEndTheirLoopAtOnce) { ExpectPlacedScales(); }
 
 // --- kept or destroyed by the style ------------------------------------------------
 
