@@ -97,7 +97,8 @@ TEST_F(DemoWeapons, TheShotgunIsTakenFiredEmptyAndThrown)
     // Six shots call the level's enemies, which would hunt the player down
     // while the test waits out each shot's delay.
     demolevel::take_away_enemies();
-    ASSERT_EQ(Instances(ObjectId::objWeaponParent).size(), 5u) << "a pistol, a shotgun, a bat, a knife, a bottle";
+    ASSERT_EQ(Instances(ObjectId::objWeaponParent).size(), 6u)
+        << "a pistol, a shotgun, a bat, a knife, a bottle and the rush character's thrown object";
     ASSERT_NE(StandOn(ObjectId::objWeaponShotgun), nullptr);
     Click(kRightButton);
     EXPECT_EQ(Sprite(), 1584) << "the armed sprite";
