@@ -71,12 +71,6 @@ void fourth_group_sprite(GMLInstance* self, GMLInstance*)
     set_sprite(self, Sprite);
 }
 
-template <VariableId Variable, int Value>
-void fourth_group_variable(GMLInstance* self, GMLInstance*)
-{
-    set_variable(self, Variable, Value);
-}
-
 // One of four sprites, each with equal chance.
 double fourth_group_choose_sprite(SpriteId a, SpriteId b, SpriteId c, SpriteId d)
 {
@@ -230,9 +224,9 @@ void icc_9_100537(GMLInstance* s, GMLInstance* o) { marker_body<object_157, 2>(s
 
 // --- one user variable ---------------------------------------------------------------
 
-void icc_93_112606(GMLInstance* s, GMLInstance* o) { fourth_group_variable<VariableId::stretch, 1>(s, o); }
-void icc_207_131327(GMLInstance* s, GMLInstance* o) { fourth_group_variable<VariableId::hit_dir, 0>(s, o); }
-void icc_207_131330(GMLInstance* s, GMLInstance* o) { fourth_group_variable<VariableId::hit_dir, 180>(s, o); }
+void icc_93_112606(GMLInstance* s, GMLInstance* o) { variable_body<VariableId::stretch, 1>(s, o); }
+void icc_207_131327(GMLInstance* s, GMLInstance* o) { variable_body<VariableId::hit_dir, 0>(s, o); }
+void icc_207_131330(GMLInstance* s, GMLInstance* o) { variable_body<VariableId::hit_dir, 180>(s, o); }
 void icc_287_137516(GMLInstance* s, GMLInstance*)
 {
     set_builtin(s, Builtin::image_angle, 90);

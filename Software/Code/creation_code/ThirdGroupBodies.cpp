@@ -129,12 +129,6 @@ void third_group_own_overlay_scaled(GMLInstance* self, GMLInstance*)
     third_group_scale(self, Scale);
 }
 
-template <VariableId Variable, int Value>
-void third_group_variable(GMLInstance* self, GMLInstance*)
-{
-    set_variable(self, Variable, Value);
-}
-
 // The style chosen on the style screen.
 bool third_group_style_one() { return global_number(GlobalSlot::character_variant) == 1; }
 
@@ -319,6 +313,6 @@ void icc_283_112838(GMLInstance* s, GMLInstance* o) { angle_body<55>(s, o); }
 
 // --- one user variable ---------------------------------------------------------------
 
-void icc_126_123326(GMLInstance* s, GMLInstance* o) { third_group_variable<VariableId::size, 40>(s, o); }
-void icc_126_123334(GMLInstance* s, GMLInstance* o) { third_group_variable<VariableId::size, 32>(s, o); }
-void icc_2_102038(GMLInstance* s, GMLInstance* o) { third_group_variable<VariableId::one_way, -1>(s, o); }
+void icc_126_123326(GMLInstance* s, GMLInstance* o) { variable_body<VariableId::size, 40>(s, o); }
+void icc_126_123334(GMLInstance* s, GMLInstance* o) { variable_body<VariableId::size, 32>(s, o); }
+void icc_2_102038(GMLInstance* s, GMLInstance* o) { variable_body<VariableId::one_way, -1>(s, o); }
