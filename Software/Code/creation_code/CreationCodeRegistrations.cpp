@@ -16,7 +16,7 @@ namespace {
 using namespace creation_code;
 
 constexpr BodyFunctions kCreationCodeBodies = index_bodies(kFirstBlockBodies, kSecondBlockBodies, kThirdBlockBodies,
-                                                          kRoomCodeSecondShare, kThirdGroupBodies, kFourthGroupBodies);
+                                                           kRoomCodeSecondShare, kThirdGroupBodies, kFourthGroupBodies);
 static_assert(EveryBodyHasAFunction<first_body_without_function(kCreationCodeBodies)>::value);
 
 constexpr auto kKeyedInstanceCode =
