@@ -53,6 +53,13 @@ void builtin_body(GMLInstance* self, GMLInstance*)
     set_builtin(self, Variable, static_cast<double>(Value));
 }
 
+// One user variable of self set to a number.
+template <VariableId Variable, auto Value>
+void variable_body(GMLInstance* self, GMLInstance*)
+{
+    set_variable(self, Variable, static_cast<double>(Value));
+}
+
 // image_angle towards the first instance of an object, with a frame set
 // before (FrameFirst) or after; Frame < 0 sets none.
 template <ObjectId Target, auto Frame = -1, bool FrameFirst = false>

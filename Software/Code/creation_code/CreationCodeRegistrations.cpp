@@ -4,10 +4,12 @@
 #include "Software/Code/creation_code/BodyRegistry.h"
 #include "Software/Code/creation_code/FirstBlockBodies.h"
 #include "Software/Code/creation_code/FirstGroupBodies.h"
+#include "Software/Code/creation_code/FourthGroupBodies.h"
 #include "Software/Code/creation_code/RoomCodeSecondShare.h"
 #include "Software/Code/creation_code/SecondBlockBodies.h"
 #include "Software/Code/creation_code/SecondGroupBodies.h"
 #include "Software/Code/creation_code/ThirdBlockBodies.h"
+#include "Software/Code/creation_code/ThirdGroupBodies.h"
 
 namespace qwv2 {
 
@@ -15,8 +17,9 @@ namespace {
 
 using namespace creation_code;
 
-constexpr BodyFunctions kCreationCodeBodies = index_bodies(kFirstBlockBodies, kSecondBlockBodies, kThirdBlockBodies,
-                                                           kRoomCodeSecondShare, kFirstGroupBodies, kSecondGroupBodies);
+constexpr BodyFunctions kCreationCodeBodies =
+    index_bodies(kFirstBlockBodies, kSecondBlockBodies, kThirdBlockBodies, kRoomCodeSecondShare, kFirstGroupBodies,
+                 kSecondGroupBodies, kThirdGroupBodies, kFourthGroupBodies);
 static_assert(EveryBodyHasAFunction<first_body_without_function(kCreationCodeBodies)>::value);
 
 constexpr auto kKeyedInstanceCode =

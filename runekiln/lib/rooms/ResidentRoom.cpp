@@ -113,8 +113,13 @@ void ResidentRoom::CreateInstances(const RoomRecord& record)
             }
         }
     }
-    for (int32_t id : made)
-        if (GMLInstanceCore* core = live(id)) core->SendCreate();
+    // Every instance made here gets its create event, also one its creation
+    // code destroyed: its destroy event has run, but its record stays until
+    // the destroy queue is flushed after the room entry.
+    for (int32_t id : made) {
+        GMLInstanceCore* core = manager->FindById(id);
+        if (core && core->instance) core->SendCreate();
+    }
 }
 
 void ResidentRoom::RunCreationCode()

@@ -15,6 +15,7 @@
 
 #include "KeyedRoomsWorld.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
+#include "runekiln/lib/variables/RoomGlobals.h"
 
 namespace bodyeffects {
 
@@ -23,7 +24,7 @@ using B = gml::script::Builtin;
 using V = VariableId;
 
 struct Effect {
-    enum class Kind { Builtin, Variable, NextRoom, PreviousRoom, Faces, OwnX } kind;
+    enum class Kind { Builtin, Variable, NextRoom, PreviousRoom, Faces, OwnX, HeightPlus } kind;
     int32_t which = 0;  // the built-in, variable or object
     double low = 0;
     double high = 0;  // low == high: exactly that
@@ -43,6 +44,11 @@ inline Effect previous_room() { return {Effect::Kind::PreviousRoom}; }
 inline Effect faces(ObjectId object) { return {Effect::Kind::Faces, ToIndex(object)}; }
 // The variable holds the instance's own x.
 inline Effect own_x(V variable) { return {Effect::Kind::OwnX, ToIndex(variable)}; }
+// The variable holds the current room's height times a sign, plus a number.
+inline Effect height_plus(V variable, double sign, double add)
+{
+    return {Effect::Kind::HeightPlus, ToIndex(variable), sign, add};
+}
 // The exit variables of a row: walk and shift.
 inline std::vector<Effect> walk(double dx, double dy, double ox, double oy)
 {
@@ -104,6 +110,10 @@ inline void check_key(int32_t room, int32_t id, const BodyEffects& row, double m
         case Effect::Kind::OwnX:
             value = gml::value_number(gml::instance_user_slot(self, effect.which));
             low = high = gml::script::get(self, B::x);
+            break;
+        case Effect::Kind::HeightPlus:
+            value = gml::value_number(gml::instance_user_slot(self, effect.which));
+            low = high = effect.low * gml::value_number(&gml::room_height_global()) + effect.high;
             break;
         case Effect::Kind::Faces: {
             GMLInstance* other = gml::script::first_instance(effect.which);

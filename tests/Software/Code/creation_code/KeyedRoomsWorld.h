@@ -1,12 +1,13 @@
 // A runtime world of the rooms that have creation code: every room of the
-// key tables (catalogue/CreationCodeKeys.h) at its index, 960 x 640, in
-// ascending order as the room order, with an instance at each keyed id
-// (one every 96 pixels along y = 100, in id order), a wall beside each
-// exit that stretches (20 pixels along its probe's axis), the objects the
-// markers turn to, the instances the room code's `with` visits and the
-// pursuer of room 289 that an instance hands its id to; and the
-// game's own creation-code registrations. Every object collides, every
-// sprite is 8 x 8 with its origin at the top left, walls are solid.
+// key tables (catalogue/CreationCodeKeys.h) at its index, 960 x 640 (a few
+// of other heights, kKeyedRoomHeights), in ascending order as the room
+// order, with an instance at each keyed id (one every 96 pixels along
+// y = 100, in id order), a wall beside each exit that stretches (20 pixels
+// along its probe's axis), the objects the markers and aimed figures turn
+// to, the instances the room code's `with` visits and the pursuer of room
+// 289 that an instance hands its id to; and the game's own creation-code
+// registrations. Every object collides, every sprite is 8 x 8 with its
+// origin at the top left, walls are solid.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -53,15 +54,70 @@ struct ExitProbe {
     int32_t dy;
 };
 inline constexpr ExitProbe kExitProbes[] = {
-    {"icc_139_122103", 0, 2},  {"icc_141_122104", 0, -2}, {"icc_141_122105", 2, 0},  {"icc_140_122106", 2, 0},
-    {"icc_140_122107", 2, 0},  {"icc_144_122108", 2, 0},  {"icc_183_128791", 4, 0},  {"icc_183_128770", 0, -4},
-    {"icc_183_128792", 4, 0},  {"icc_147_128767", 0, -4}, {"icc_147_128768", 0, -4}, {"icc_184_128771", 0, -4},
-    {"icc_187_128722", 0, -4}, {"icc_186_128723", 4, 0},  {"icc_186_128724", 0, -4}, {"icc_186_128964", 4, 0},
-    {"icc_137_122544", 0, 2},  {"icc_377_122544", 0, 2},  {"icc_137_124553", 0, -2}, {"icc_136_122541", 2, 0},
-    {"icc_375_122541", 2, 0},  {"icc_136_122542", 0, 2},  {"icc_375_122542", 0, 2},  {"icc_138_122543", 2, 0},
-    {"icc_376_122543", 2, 0},  {"icc_76_108812", 0, -8},  {"icc_74_108813", 0, -8},  {"icc_74_108815", 0, -8},
-    {"icc_127_122536", 2, 0},  {"icc_128_122537", 2, 0},  {"icc_88_122539", 2, 0},   {"icc_130_122540", 2, 0},
+    {"icc_139_122103", 0, 2},
+    {"icc_141_122104", 0, -2},
+    {"icc_141_122105", 2, 0},
+    {"icc_140_122106", 2, 0},
+    {"icc_140_122107", 2, 0},
+    {"icc_144_122108", 2, 0},
+    {"icc_183_128791", 4, 0},
+    {"icc_183_128770", 0, -4},
+    {"icc_183_128792", 4, 0},
+    {"icc_147_128767", 0, -4},
+    {"icc_147_128768", 0, -4},
+    {"icc_184_128771", 0, -4},
+    {"icc_187_128722", 0, -4},
+    {"icc_186_128723", 4, 0},
+    {"icc_186_128724", 0, -4},
+    {"icc_186_128964", 4, 0},
+    {"icc_137_122544", 0, 2},
+    {"icc_377_122544", 0, 2},
+    {"icc_137_124553", 0, -2},
+    {"icc_136_122541", 2, 0},
+    {"icc_375_122541", 2, 0},
+    {"icc_136_122542", 0, 2},
+    {"icc_375_122542", 0, 2},
+    {"icc_138_122543", 2, 0},
+    {"icc_376_122543", 2, 0},
+    // the third and fourth groups
+    {"icc_112_114432", -2, 0},
+    {"icc_114_114434", -2, 0},
+    {"icc_126_122533", 2, 0},
+    {"icc_374_122533", 2, 0},
+    {"icc_125_122530", 2, 0},
+    {"icc_372_122530", 2, 0},
+    {"icc_129_122534", 0, 2},
+    {"icc_373_122534", 0, 2},
+    {"icc_125_122531", 0, 2},
+    {"icc_372_122531", 0, 2},
+    {"icc_122_120789", 0, -2},
+    {"icc_123_120875", 0, -2},
+    {"icc_123_120965", 2, 0},
+    {"icc_124_120966", 2, 0},
+    // the first and second groups
+    {"icc_76_108812", 0, -8},
+    {"icc_74_108813", 0, -8},
+    {"icc_74_108815", 0, -8},
+    {"icc_127_122536", 2, 0},
+    {"icc_128_122537", 2, 0},
+    {"icc_88_122539", 2, 0},
+    {"icc_130_122540", 2, 0},
 };
+
+// Rooms of another height than kKeyedRoomHeight, for the bodies that read
+// room_height.
+struct KeyedRoomHeight {
+    int32_t room;
+    int32_t height;
+};
+inline constexpr KeyedRoomHeight kKeyedRoomHeights[] = {{218, 480}, {379, 560}, {223, 600}, {380, 520}};
+
+inline int32_t keyed_room_height(int32_t room)
+{
+    for (const KeyedRoomHeight& entry : kKeyedRoomHeights)
+        if (entry.room == room) return entry.height;
+    return kKeyedRoomHeight;
+}
 
 inline const ExitProbe* exit_probe(const std::string& body)
 {
@@ -158,7 +214,7 @@ protected:
             gml::RoomRecord& record = rooms[index];
             record.roomIndex = static_cast<int16_t>(index);
             record.width = kKeyedRoomWidth;
-            record.height = kKeyedRoomHeight;
+            record.height = keyed_room_height(index);
             record.speed = 60;
             return record;
         };
@@ -192,6 +248,10 @@ protected:
         place(room(ToIndex(RoomId::room_229)), ObjectId::objMarkedSceneTalker, 400, 500);
         place(room(ToIndex(RoomId::room_201)), ObjectId::objPropUseScene, 100, 400);
         place(room(ToIndex(RoomId::room_289)), ObjectId::objPursuer, 600, 400);
+        // What the bodies of rooms 9, 116 and 224 turn to.
+        place(room(ToIndex(RoomId::room_9)), ObjectId::object_157, 500, 400);
+        place(room(ToIndex(RoomId::room_116)), ObjectId::objApproachTalker, 300, 500);
+        place(room(ToIndex(RoomId::room_224)), ObjectId::objSetPieceTargetLayered, 600, 420);
         for (RoomId floor : {RoomId::room_52, RoomId::room_335})
             if (rooms.count(ToIndex(floor)))
                 for (int32_t x : {100, 300}) place(rooms[ToIndex(floor)], ObjectId::objExitMarker, x, 300);

@@ -35,6 +35,26 @@ TEST_F(RoomChanges, TheFirstRoomRunsItsEventsInOrder)
     EXPECT_FALSE(Change()) << "nothing further is pending";
 }
 
+void room_changes_destroy_self(gml::GMLInstance* self, gml::GMLInstance*)
+{
+    journal().push_back("code " + std::to_string(self->id));
+    gml::instance_destroy(self);
+}
+
+TEST_F(RoomChanges, AnInstanceItsCreationCodeDestroysStillGetsItsCreateEvent)
+{
+    static constexpr gml::InstanceCreationCode kDestroying[] = {{0, 100001, room_changes_destroy_self}};
+    static constexpr gml::CreationCodeList kCode[] = {{"destroying", {}, kDestroying}};
+    gml::creation_code_set(kCode);
+    ASSERT_TRUE(Enter(0));
+    const Journal entry(journal().begin(), journal().begin() + 5);
+    EXPECT_EQ(entry, (Journal{"code 100001", "destroy 100001", "create 100001", "create 100002", "create 100003"}))
+        << "the destroy event at once, the create event with the others";
+    EXPECT_TRUE(std::find(journal().begin(), journal().end(), "room start 100001") == journal().end())
+        << "a destroyed instance gets no later events";
+    EXPECT_TRUE(!Find(100001) || !Find(100001)->core->IsLive());
+}
+
 TEST_F(RoomChanges, APersistentRoomIsResumedAsItWasLeft)
 {
     ASSERT_TRUE(Enter(0));
@@ -71,7 +91,7 @@ TEST_F(RoomChanges, PersistentInstancesTravelAndAreNotMadeTwice)
     ASSERT_NE(keeper, nullptr) << "a persistent instance goes along";
     EXPECT_EQ(keeper->core->room, Rooms().CurrentRoom());
     EXPECT_EQ(keeper->creationKey, 1000000);
-    EXPECT_EQ(Find(100001), nullptr);
+    EXPECT_TRUE(!Find(100001) || !Find(100001)->core->IsLive());
     journal().clear();
     ASSERT_TRUE(Enter(0));
     EXPECT_EQ(std::count(journal().begin(), journal().end(), "create 100003"), 0);
