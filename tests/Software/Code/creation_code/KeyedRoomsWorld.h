@@ -146,6 +146,14 @@ inline ObjectId keyed_object(const std::string& body)
 
 inline std::string body_name(CreationCodeBody body) { return kCreationCodeBodies[static_cast<int>(body)].name; }
 
+// How many instance keys of the tables name the body.
+inline int instance_keys_of(CreationCodeBody body)
+{
+    int keys = 0;
+    for (const InstanceCodeKey& key : kInstanceCodeKeys) keys += key.body == body;
+    return keys;
+}
+
 // The keyed rooms, ascending.
 inline std::vector<int32_t> keyed_rooms()
 {

@@ -409,13 +409,6 @@ void check_extras(int32_t room, int32_t id, const GroupRow& row, double mode)
     }
 }
 
-int groups_keys_of(CreationCodeBody body)
-{
-    int keys = 0;
-    for (const InstanceCodeKey& key : kInstanceCodeKeys) keys += key.body == body;
-    return keys;
-}
-
 TEST(KeyedRoomsGroupsTable, EveryBodyOfBothGroupsHasARowAndEveryKeyTheyList)
 {
     struct Group {
@@ -432,8 +425,8 @@ TEST(KeyedRoomsGroupsTable, EveryBodyOfBothGroupsHasARowAndEveryKeyTheyList)
             const std::string body = body_name(entry.body);
             EXPECT_NE(group_row(body), nullptr) << body;
             // These groups come with all their keys: the level data gives no more.
-            EXPECT_EQ(groups_keys_of(entry.body), kCreationCodeBodies[static_cast<int>(entry.body)].keyCount) << body;
-            keys += groups_keys_of(entry.body);
+            EXPECT_EQ(instance_keys_of(entry.body), kCreationCodeBodies[static_cast<int>(entry.body)].keyCount) << body;
+            keys += instance_keys_of(entry.body);
         }
         EXPECT_EQ(static_cast<int>(group.bodies.size()), group.bodyCount) << group.name;
         EXPECT_EQ(keys, group.keyCount) << group.name;

@@ -205,13 +205,6 @@ void groups_each_body(Visit visit)
     for (const BodyCode& entry : qwv2::creation_code::kFourthGroupBodies) visit(entry.body);
 }
 
-int groups_keys_of(CreationCodeBody body)
-{
-    int keys = 0;
-    for (const InstanceCodeKey& key : kInstanceCodeKeys) keys += key.body == body;
-    return keys;
-}
-
 TEST(KeyedRoomsGroups, EveryBodyOfTheGroupsHasARowOrATestOfItsOwn)
 {
     groups_each_body([](CreationCodeBody body) {
@@ -224,14 +217,14 @@ TEST(KeyedRoomsGroups, EveryBodyHasExactlyTheKeysItsPlacedInstancesGive)
 {
     int third = 0;
     int fourth = 0;
-    for (const BodyCode& entry : qwv2::creation_code::kThirdGroupBodies) third += groups_keys_of(entry.body);
-    for (const BodyCode& entry : qwv2::creation_code::kFourthGroupBodies) fourth += groups_keys_of(entry.body);
+    for (const BodyCode& entry : qwv2::creation_code::kThirdGroupBodies) third += instance_keys_of(entry.body);
+    for (const BodyCode& entry : qwv2::creation_code::kFourthGroupBodies) fourth += instance_keys_of(entry.body);
     EXPECT_EQ(std::size(qwv2::creation_code::kThirdGroupBodies), 55u);
     EXPECT_EQ(std::size(qwv2::creation_code::kFourthGroupBodies), 51u);
     EXPECT_EQ(third, 994);
     EXPECT_EQ(fourth, 143);
     groups_each_body([](CreationCodeBody body) {
-        EXPECT_EQ(groups_keys_of(body), kCreationCodeBodies[static_cast<int>(body)].keyCount) << body_name(body);
+        EXPECT_EQ(instance_keys_of(body), kCreationCodeBodies[static_cast<int>(body)].keyCount) << body_name(body);
     });
     struct Shared {
         CreationCodeBody body;
@@ -244,7 +237,7 @@ TEST(KeyedRoomsGroups, EveryBodyHasExactlyTheKeysItsPlacedInstancesGive)
         std::set<int32_t> rooms;
         for (const InstanceCodeKey& key : kInstanceCodeKeys)
             if (key.body == shared.body) rooms.insert(ToIndex(key.room));
-        EXPECT_EQ(groups_keys_of(shared.body), shared.keys) << body_name(shared.body);
+        EXPECT_EQ(instance_keys_of(shared.body), shared.keys) << body_name(shared.body);
         EXPECT_EQ(static_cast<int>(rooms.size()), shared.rooms) << body_name(shared.body);
     }
 }
