@@ -23,13 +23,12 @@ static_assert(kExitShortArrowRooms.Size() == 28);
 // The rooms whose exits toward the left show the left arrow.
 constexpr RoomSet kExitLeftArrowRooms{room_133, room_360};
 // More rooms of the short arrow, tested after the left arrow.
-constexpr RoomSet kExitLaterShortArrowRooms{room_84,  room_86,  room_117, room_287, room_288, room_298,
-                                            room_299, room_99,  room_100, room_101, room_102, room_106,
-                                            room_109, room_164, room_165, room_280, room_281, room_170,
-                                            room_171, room_284, room_283, room_285};
+constexpr RoomSet kExitLaterShortArrowRooms{
+    room_84,  room_86,  room_117, room_287, room_288, room_298, room_299, room_99,  room_100, room_101, room_102,
+    room_106, room_109, room_164, room_165, room_280, room_281, room_170, room_171, room_284, room_283, room_285};
 static_assert(kExitLaterShortArrowRooms.Size() == 22);
 // The upright rooms, which keep the "NORMAL" marker in either mode.
-constexpr RoomSet kExitUprightRooms{room_212, room_213, room_56, room_211, room_207, room_214,
+constexpr RoomSet kExitUprightRooms{room_212, room_213, room_56,  room_211, room_207,     room_214,
                                     room_215, room_93,  room_216, room_206, rmCreditsRoom};
 static_assert(kExitUprightRooms.Size() == 11);
 

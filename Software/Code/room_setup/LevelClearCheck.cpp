@@ -74,7 +74,8 @@ void level_clear_room_group(GMLInstance* self, const ClearPosition& position, bo
     if (!level_clear_claim(self, position.counted)) return;
     GMLValue* clears = global(GlobalSlot::global_997);
     gml::value_add_assign_real(clears, 1.0);
-    create(0.0, 0.0, gml::value_number(clears) == kLevelClearGroupThird ? ObjectId::objLevelClearBanner : position.made);
+    create(0.0, 0.0,
+           gml::value_number(clears) == kLevelClearGroupThird ? ObjectId::objLevelClearBanner : position.made);
 }
 
 void level_clear_chain(GMLInstance* self, const ClearIndex& index, bool hard)
@@ -91,12 +92,14 @@ void level_clear_chain(GMLInstance* self, const ClearIndex& index, bool hard)
     const ClearPosition& position = kClearPositions[static_cast<size_t>(found)];
     if (position.roomGroup)
         level_clear_room_group(self, position, room == (hard ? position.hard[0] : position.normal[0]));
-    else
-        level_clear_position(self, position);
+    else level_clear_position(self, position);
 }
 
 // The "NORMAL" chain.
-void level_clear_check_normal(GMLInstance* self) { level_clear_chain(self, qwv2::room_setup::kNormalClearIndex, false); }
+void level_clear_check_normal(GMLInstance* self)
+{
+    level_clear_chain(self, qwv2::room_setup::kNormalClearIndex, false);
+}
 
 }  // namespace
 

@@ -94,8 +94,9 @@ void camera_leave_area_marker(GMLInstance* self, int32_t room)
     using qwv2::room_setup::left_at_least;
     using qwv2::room_setup::right_within_w;
     using qwv2::room_setup::top_at_least;
-    static constexpr CameraStep kMargins[] = {right_within_w(-kCameraMarkerMargin), bottom_within_h(-kCameraMarkerMargin),
-                                              left_at_least(kCameraMarkerMargin), top_at_least(kCameraMarkerMargin)};
+    static constexpr CameraStep kMargins[] = {right_within_w(-kCameraMarkerMargin),
+                                              bottom_within_h(-kCameraMarkerMargin), left_at_least(kCameraMarkerMargin),
+                                              top_at_least(kCameraMarkerMargin)};
     for (const CameraStep& step : kMargins) camera_apply(step, 0.0);
 }
 
@@ -145,7 +146,10 @@ void camera_table(GMLInstance* self, const CameraIndex& index, double base)
 }
 
 // The "NORMAL" table.
-void room_camera_angle_table_normal(GMLInstance* self) { camera_table(self, qwv2::room_setup::kNormalCameraIndex, 0.0); }
+void room_camera_angle_table_normal(GMLInstance* self)
+{
+    camera_table(self, qwv2::room_setup::kNormalCameraIndex, 0.0);
+}
 
 }  // namespace
 

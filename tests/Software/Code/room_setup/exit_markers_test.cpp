@@ -75,12 +75,9 @@ TEST_F(ExitMarkers, RoomEightyFourKeepsItsExitsSolidWhileTheObjectiveIsOpen)
         double solidBefore;
         double solidAfter;
     } cases[] = {
-        {"room 84, objective open", 84, 0, 0, 1},
-        {"room 84, objective open, already solid", 84, 0, 1, 1},
-        {"room 84, objective met", 84, 1, 0, 0},
-        {"room 84, objective met, solid stays", 84, 1, 1, 1},
-        {"room 84, objective 0.5", 84, 0.5, 0, 0},
-        {"room 85, objective open", 85, 0, 0, 0},
+        {"room 84, objective open", 84, 0, 0, 1},  {"room 84, objective open, already solid", 84, 0, 1, 1},
+        {"room 84, objective met", 84, 1, 0, 0},   {"room 84, objective met, solid stays", 84, 1, 1, 1},
+        {"room 84, objective 0.5", 84, 0.5, 0, 0}, {"room 85, objective open", 85, 0, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

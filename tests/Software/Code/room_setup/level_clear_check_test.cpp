@@ -48,11 +48,11 @@ protected:
     static size_t Count(ObjectId object) { return Instances(object).size(); }
 
     static constexpr ObjectId kMadeOrCounted[] = {
-        ObjectId::objLevelClearBanner,  ObjectId::objClearBanner,       ObjectId::objPlayerAlarmTrigger,
-        ObjectId::objEnemyParent,       ObjectId::objEnemyDowned,       ObjectId::objEnemyBullet,
-        ObjectId::objDeadBody,          ObjectId::objEnemyBreakInProp,  ObjectId::objCharacterPickup,
-        ObjectId::objHostileParent,     ObjectId::objPummelExecution,   ObjectId::objScriptedKillAnimation,
-        ObjectId::objTestPlayLoader,    ObjectId::objDoorPassableBlockerC};
+        ObjectId::objLevelClearBanner, ObjectId::objClearBanner,         ObjectId::objPlayerAlarmTrigger,
+        ObjectId::objEnemyParent,      ObjectId::objEnemyDowned,         ObjectId::objEnemyBullet,
+        ObjectId::objDeadBody,         ObjectId::objEnemyBreakInProp,    ObjectId::objCharacterPickup,
+        ObjectId::objHostileParent,    ObjectId::objPummelExecution,     ObjectId::objScriptedKillAnimation,
+        ObjectId::objTestPlayLoader,   ObjectId::objDoorPassableBlockerC};
 
     gml::GMLInstance* controller_ = nullptr;
 };
@@ -91,7 +91,7 @@ TEST_F(LevelClear, EveryPositionOfBothChainsClearsItsRoomsOnce)
                 Check();
                 EXPECT_EQ(Count(position.made), 1u) << "created once";
                 const ObjectId other = position.made == ObjectId::objClearBanner ? ObjectId::objLevelClearBanner
-                                                                                  : ObjectId::objClearBanner;
+                                                                                 : ObjectId::objClearBanner;
                 EXPECT_EQ(Count(other), 0u);
                 const std::vector<gml::GMLInstance*> alarms = Instances(ObjectId::objPlayerAlarmTrigger);
                 ASSERT_EQ(alarms.size(), position.alarmAtController ? 1u : 0u);
@@ -186,9 +186,9 @@ TEST_F(LevelClear, TheThreeRoomGroupCountsItsClears)
         double mode;
         ObjectId made;
     } cases[] = {
-        {RoomId::room_125, 0.0, ObjectId::objClearBanner},  {RoomId::room_126, 0.0, ObjectId::objClearBanner},
+        {RoomId::room_125, 0.0, ObjectId::objClearBanner},      {RoomId::room_126, 0.0, ObjectId::objClearBanner},
         {RoomId::room_129, 0.0, ObjectId::objLevelClearBanner}, {RoomId::room_126, 0.0, ObjectId::objClearBanner},
-        {RoomId::room_372, 1.0, ObjectId::objClearBanner},  {RoomId::room_374, 1.0, ObjectId::objClearBanner},
+        {RoomId::room_372, 1.0, ObjectId::objClearBanner},      {RoomId::room_374, 1.0, ObjectId::objClearBanner},
         {RoomId::room_373, 1.0, ObjectId::objLevelClearBanner},
     };
     SetGlobal(GlobalSlot::global_997, 0.0);

@@ -1,13 +1,21 @@
-// The floor snapshot on the OpenGL back-end: a floor surface with a known
+// The floor snapshot on both back-ends (OpenGL, and Direct3D on the
+// Direct3D-shaped device): a floor surface with a known
 // pattern is captured into the snapshot's sprite, which drawn into another
 // surface reads back the same pixels; a second capture finds the surface
 // gone; and a surface made at once after the capture, which takes the freed
 // surface's id before the command thread has run the copy, does not get
 // into the snapshot.
-#include "tests/runekiln/lib/graphics/ScriptPixels.h"
+#include "tests/engine/render/BackEndRig.h"
 
 #include <memory>
+#include <string>
 #include <vector>
+
+#include "engine/files/FileTestSupport.h"
+#include "platform/window/TestDisplay.h"
+#include "runekiln/lib/graphics/BrasswingRenderer.h"
+#include "runekiln/lib/graphics/RunekilnGraphics.h"
+#include "tests/runekiln/lib/graphics/ScriptPixels.h"
 
 #include "Software/Code/room_setup/RoomSnapshot.h"
 #include "Software/Code/shared_scripts/ChoiceWorld.h"
@@ -23,7 +31,20 @@
 
 namespace {
 
-using namespace pixeltest;
+using backendrig::Picture;
+using backendrig::RenderThreadWork;
+using pixeltest::kBlackPixel;
+using pixeltest::kBlue;
+using pixeltest::kBluePixel;
+using pixeltest::kGreen;
+using pixeltest::kGreenPixel;
+using pixeltest::kRed;
+using pixeltest::kRedPixel;
+using pixeltest::kWhite;
+using pixeltest::kWhitePixel;
+using pixeltest::PixelCase;
+using pixeltest::RealArgs;
+using pixeltest::Rgb;
 using qwv2::catalogue::GlobalSlot;
 using qwv2::catalogue::ObjectId;
 using qwv2::catalogue::ToIndex;
@@ -32,18 +53,53 @@ namespace script = gml::script;
 
 constexpr int32_t kFloorSize = 32;
 
-PixelReadBack* g_snapshotReadBack = nullptr;
-void QueueSnapshotSurfaceReadBack() { queue_surface_read_back(*g_snapshotReadBack); }
+// What the command thread hands the render thread to read: the target of
+// a surface, read back through the rig's back-end.
+struct SnapshotReadBack {
+    backendrig::BackEndRig* rig = nullptr;
+    int32_t surface = -1;
+    RenderThreadWork work;
+    Picture picture;
+};
+SnapshotReadBack* g_snapshotReadBack = nullptr;
 
-class SnapshotPixels : public rendertest::GLRenderFixture {
+// Command thread: reads the surface's target once the list has run up to
+// here.
+void QueueSnapshotSurfaceReadBack()
+{
+    SnapshotReadBack* into = g_snapshotReadBack;
+    TxPointer<TxTexture2d> target = gml::SurfaceTable::Instance()->GetSlotTarget(into->surface);
+    if (!target) return;
+    into->work.work = [into, target] { into->picture = into->rig->ReadTarget(target, kFloorSize, kFloorSize); };
+    gml::BrasswingRenderer::Instance()->List().AddCallback(&into->work, &RenderThreadWork::Invoke, 0, 0);
+}
+
+// The content archive the back-ends' shaders come from, made once.
+const std::string& snapshot_content()
+{
+    static filetest::TempFolder folder;
+    static const bool made = [] {
+        const std::string command = std::string(RK_PYTHON) + " " + RK_SOURCE_DIR + "/tools/content/prepare.py --out '" +
+                                    folder.Path() + "' > /dev/null";
+        return std::system(command.c_str()) == 0;
+    }();
+    static const std::string none;
+    return made ? folder.Path() : none;
+}
+
+class SnapshotPixels : public ::testing::TestWithParam<bool> {
 protected:
     void SetUp() override
     {
-        GLRenderFixture::SetUp();
-        if (HasFatalFailure() || IsSkipped()) return;
+        REQUIRE_TEST_DISPLAY();
+        ASSERT_FALSE(snapshot_content().empty()) << "the content tool made the archive";
+        rigStarted_ = true;
+        rig_.Start(snapshot_content());
+        if (HasFatalFailure()) return;
+        readBack_.rig = &rig_;
         ASSERT_TRUE(runtime_.Start({.sineTable = true,
                                     .graphics = true,
-                                    .renderContext = context_,
+                                    .renderContext = rig_.ContextPointer(),
                                     .variableCount = worldsupport::kGameVariableCount,
                                     .globalCount = worldsupport::kGameGlobalCount,
                                     .surfaces = true,
@@ -74,13 +130,13 @@ protected:
 
     void TearDown() override
     {
-        end_rendering();
+        pixeltest::end_rendering();
         controller_.reset();
         if (runtime_.Started()) {
             EXPECT_TRUE(runtime_.Stop()) << "instance records or cores leaked or freed twice";
         }
         g_snapshotReadBack = nullptr;
-        GLRenderFixture::TearDown();
+        if (rigStarted_) rig_.Stop();
     }
 
     static int32_t NewSurface()
@@ -139,36 +195,45 @@ protected:
         gml::draw_sprite(d[0], d[1], d[2], d[3]);
         gml::surface_reset_target();
         readBack_.surface = surface;
-        readBack_.width = kFloorSize;
-        readBack_.height = kFloorSize;
+        readBack_.picture = Picture{};
         gml::record_frame_command(&QueueSnapshotSurfaceReadBack);
         gml::RunekilnGraphics* graphics = gml::RunekilnGraphics::Instance();
         graphics->EndCommandFrame();
         graphics->WaitRenderIdle();
-        ASSERT_FALSE(readBack_.pixels.empty()) << "the read-back never ran";
+        ASSERT_FALSE(readBack_.picture.rgba.empty()) << "the read-back never ran";
+    }
+    Rgb At(int x, int y) const
+    {
+        const uint8_t* p = &readBack_.picture.rgba[static_cast<size_t>((y * readBack_.picture.width + x) * 4)];
+        return Rgb{p[0], p[1], p[2]};
     }
     void ExpectTheFloor() const
     {
-        expect_pixels(readBack_, std::initializer_list<PixelCase>{
-                                     {0, 0, kRedPixel, "red quadrant"},
-                                     {15, 15, kRedPixel, "red quadrant, far corner"},
-                                     {16, 0, kGreenPixel, "green quadrant"},
-                                     {31, 15, kGreenPixel, "green quadrant, far corner"},
-                                     {0, 16, kBluePixel, "blue quadrant"},
-                                     {15, 31, kBluePixel, "blue quadrant, far corner"},
-                                     {16, 16, kWhitePixel, "white quadrant"},
-                                     {31, 31, kWhitePixel, "white quadrant, far corner"},
-                                 });
+        const std::initializer_list<PixelCase> cases{
+            {0, 0, kRedPixel, "red quadrant"},       {15, 15, kRedPixel, "red quadrant, far corner"},
+            {16, 0, kGreenPixel, "green quadrant"},  {31, 15, kGreenPixel, "green quadrant, far corner"},
+            {0, 16, kBluePixel, "blue quadrant"},    {15, 31, kBluePixel, "blue quadrant, far corner"},
+            {16, 16, kWhitePixel, "white quadrant"}, {31, 31, kWhitePixel, "white quadrant, far corner"},
+        };
+        for (const PixelCase& c : cases) {
+            SCOPED_TRACE(c.what);
+            const Rgb got = At(c.x, c.y);
+            EXPECT_NEAR(got.r, c.expected.r, 1) << "at " << c.x << ", " << c.y;
+            EXPECT_NEAR(got.g, c.expected.g, 1) << "at " << c.x << ", " << c.y;
+            EXPECT_NEAR(got.b, c.expected.b, 1) << "at " << c.x << ", " << c.y;
+        }
     }
 
     static constexpr gml::RegistrationList kNoEvents[] = {{"snapshot pixels", {}, {}}};
     gml::ResidentRoom room_{2};
     std::unique_ptr<gml::GMLInstance> controller_;
-    PixelReadBack readBack_;
+    backendrig::BackEndRig rig_{GetParam()};
+    bool rigStarted_ = false;
+    SnapshotReadBack readBack_;
     gml::HeadlessRuntime runtime_;
 };
 
-TEST_F(SnapshotPixels, TheSnapshotShowsTheFloorAndASecondCaptureDoesNothing)
+TEST_P(SnapshotPixels, TheSnapshotShowsTheFloorAndASecondCaptureDoesNothing)
 {
     gml::RunekilnGraphics::Instance()->StartRendering();
     gml::GMLInstance* decals = FloorDecals();
@@ -185,7 +250,7 @@ TEST_F(SnapshotPixels, TheSnapshotShowsTheFloorAndASecondCaptureDoesNothing)
     ExpectTheFloor();
 }
 
-TEST_F(SnapshotPixels, ASurfaceMadeAtOnceAfterTheCaptureStaysOutOfTheSnapshot)
+TEST_P(SnapshotPixels, ASurfaceMadeAtOnceAfterTheCaptureStaysOutOfTheSnapshot)
 {
     gml::RunekilnGraphics::Instance()->StartRendering();
     gml::GMLInstance* decals = FloorDecals();
@@ -203,5 +268,8 @@ TEST_F(SnapshotPixels, ASurfaceMadeAtOnceAfterTheCaptureStaysOutOfTheSnapshot)
     DrawAndRead(script::get(Snapshots()[0], script::Builtin::sprite_index));
     ExpectTheFloor();
 }
+
+INSTANTIATE_TEST_SUITE_P(BackEnds, SnapshotPixels, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Direct3D" : "OpenGL"; });
 
 }  // namespace
