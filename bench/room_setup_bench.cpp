@@ -3,7 +3,6 @@
 // limits in a tilted room; room 84's exit rule; and the exit marker in a
 // room every rule tests.
 #include <cstdint>
-#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -14,11 +13,7 @@
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "catalogue/Resources.h"
-#include "runekiln/lib/app/HeadlessRuntime.h"
-#include "runekiln/lib/instance/GMLInstanceCore.h"
-#include "runekiln/lib/instance/InstanceManager.h"
-#include "runekiln/lib/object/InstanceBuiltins.h"
-#include "runekiln/lib/rooms/ResidentRoom.h"
+#include "bench/support/ScreenBenchRoom.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
 #include "tests/support/ScriptWorld.h"
@@ -30,59 +25,28 @@ using qwv2::catalogue::ObjectId;
 using qwv2::catalogue::ToIndex;
 namespace script = gml::script;
 
+// A room of the game's objects (ScreenBenchRoom) entered as the given room
+// in the given mode, with the level controller, an exit and a number of
+// enemies.
 class RoomSetupBenchRoom {
 public:
     RoomSetupBenchRoom(int32_t room, double mode, int32_t enemies)
     {
-        static constexpr gml::RegistrationList kNoEvents[] = {{"room set-up bench", {}, {}}};
-        runtime_.Start({.variableCount = worldsupport::kGameVariableCount,
-                        .globalCount = worldsupport::kGameGlobalCount,
-                        .rooms = true,
-                        .resources = true,
-                        .sprites = true,
-                        .instances = true,
-                        .collision = true,
-                        .ticks = true,
-                        .tables = FillTables,
-                        .events = kNoEvents,
-                        .handles = true,
-                        .globals = true,
-                        .room = &room_});
         worldsupport::enter_room(room);
         script::set_global(GlobalSlot::hard_mode, mode);
         controller = Create(ObjectId::objGameController, 0, 0);
         exit = Create(ObjectId::objLevelExitTrigger, 0, 0);
         for (int32_t i = 0; i < enemies; ++i) Create(ObjectId::objEnemyChaserA, 32.0 * i, 0);
-        gml::room_array_set(gml::kViewWView, 0, 640);
-        gml::room_array_set(gml::kViewHView, 0, 360);
     }
-    RoomSetupBenchRoom(const RoomSetupBenchRoom&) = delete;
-    RoomSetupBenchRoom& operator=(const RoomSetupBenchRoom&) = delete;
 
     static gml::GMLInstance* Create(ObjectId object, double x, double y)
     {
-        script::Value vx(x), vy(y), vo(ToIndex(object)), id;
-        gml::instance_create(id.out(), vx.get(), vy.get(), vo.get());
-        gml::GMLInstanceCore* core = gml::InstanceManager::Instance()->FindById(gml::value_to_int(id.get()));
-        return core ? core->instance : nullptr;
+        return script::instance_of(script::create(x, y, object));
     }
 
+    benchsupport::ScreenBenchRoom base{"room set-up bench", {}};
     gml::GMLInstance* controller = nullptr;
     gml::GMLInstance* exit = nullptr;
-
-private:
-    static void FillTables(gml::ResourceDatabase& database)
-    {
-        std::vector<gml::ObjectRecord> objects(static_cast<size_t>(qwv2::catalogue::kObjectIdCount));
-        for (int32_t i = 0; i < qwv2::catalogue::kObjectIdCount; ++i) objects[static_cast<size_t>(i)].objectIndex = i;
-        for (const qwv2::catalogue::ObjectParent& entry : qwv2::catalogue::kObjectParents)
-            objects[static_cast<size_t>(ToIndex(entry.object))].parentIndex = ToIndex(entry.parent);
-        database.SetObjects(objects);
-        database.SetSprites({{1, 16, 16}});
-    }
-
-    gml::ResidentRoom room_{2};
-    gml::HeadlessRuntime runtime_;
 };
 
 // Nothing counted where no position names the room: the flag at 0 all the

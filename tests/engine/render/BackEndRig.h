@@ -51,7 +51,8 @@ struct RenderThreadWork {
     }
 };
 
-inline platform::LRESULT RigWindowProcedure(platform::WindowHandle w, uint32_t m, platform::WPARAM p, platform::LPARAM l)
+inline platform::LRESULT RigWindowProcedure(platform::WindowHandle w, uint32_t m, platform::WPARAM p,
+                                            platform::LPARAM l)
 {
     return platform::DefWindowProc(w, m, p, l);
 }
