@@ -5,7 +5,9 @@
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Resources.h"
 #include "runekiln/lib/instance/GMLInstance.h"
+#include "runekiln/lib/instance/GMLInstanceCore.h"
 #include "runekiln/lib/script/ScriptAccess.h"
+#include "runekiln/lib/variables/BuiltinVariable.h"
 
 namespace {
 
@@ -43,6 +45,16 @@ SpriteId exit_marker_for(GMLInstance* self)
     return SpriteId::sprite_3968;
 }
 
+// The slot holds the real 1 and the native record 1: writing 1 through the
+// setter again would change nothing (the exit's step usually made it solid
+// just before).
+bool exit_already_solid(const GMLInstance* self)
+{
+    const GMLValue* solid = self->Slot(gml::kVarSolid);
+    return gml::value_tag(solid) == gml::ValueTag::Real && gml::value_number(solid) == 1.0 && self->core &&
+           self->core->solid == 1;
+}
+
 }  // namespace
 
 gml::GMLValue* exit_marker_sprite(gml::GMLValue* result, gml::GMLInstance* self, gml::GMLInstance*)
@@ -52,7 +64,8 @@ gml::GMLValue* exit_marker_sprite(gml::GMLValue* result, gml::GMLInstance* self,
 
 gml::GMLValue* exit_solid_in_room_84(gml::GMLValue* result, gml::GMLInstance* self, gml::GMLInstance*)
 {
-    if (current_room() == ToIndex(room_84) && global_number(GlobalSlot::level_exit_open) == 0.0)
+    if (current_room() == ToIndex(room_84) && global_number(GlobalSlot::level_exit_open) == 0.0 &&
+        !exit_already_solid(self))
         set(self, Builtin::solid, 1.0);
     return gml::value_init_real(result, 0.0);
 }

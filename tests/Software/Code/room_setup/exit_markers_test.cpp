@@ -93,6 +93,21 @@ TEST_F(ExitMarkers, RoomEightyFourKeepsItsExitsSolidWhileTheObjectiveIsOpen)
     }
 }
 
+// A slot that says solid over a record that does not: the write goes
+// through, so the native record follows.
+TEST_F(ExitMarkers, RoomEightyFourWritesARecordThatLagsItsSlot)
+{
+    EnterRoom(84);
+    SetGlobal(GlobalSlot::level_exit_open, 0);
+    gml::GMLInstance* exit = Create(ObjectId::objLevelExitTrigger);
+    SetBuiltin(exit, gml::kVarSolid, 1.0);
+    ASSERT_EQ(exit->core->solid, 0);
+    Value ignored;
+    exit_solid_in_room_84(ignored.out(), exit, exit);
+    EXPECT_EQ(exit->core->solid, 1);
+    gml::instance_destroy(exit);
+}
+
 TEST_F(ExitMarkers, BackdropPropsAreSilentInRoomsSeventyEightAndTwo)
 {
     struct Case {
