@@ -12,6 +12,7 @@
 #include "Software/Code/app/ResourceConstants.h"
 #include "Software/Code/creation_code/BodyShapes.h"
 #include "Software/Code/creation_code/FirstBlockBodies.h"
+#include "Software/Code/creation_code/SecondBlockBodies.h"
 #include "bench/support/ScreenBenchRoom.h"
 #include "catalogue/CreationCodeKeys.h"
 #include "runekiln/lib/rooms/CreationCode.h"
@@ -154,5 +155,9 @@ void BM_RoomBody144(benchmark::State& state) { room_body<rcc_144>(state); }
 BENCHMARK(BM_RoomBody144);
 void BM_RoomBody65(benchmark::State& state) { room_body<rcc_65>(state); }
 BENCHMARK(BM_RoomBody65);
+// The level start of rooms 2, 11, 14, 115, 311, 329 and 338: the objective
+// flag, the level state reset and the restart level.
+void BM_RoomBody2(benchmark::State& state) { room_body<rcc_2>(state); }
+BENCHMARK(BM_RoomBody2);
 
 }  // namespace

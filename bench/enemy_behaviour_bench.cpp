@@ -7,7 +7,9 @@
 // thread) are counters, with the collision pass's share. Beside it the parts of a step on the same scene:
 // 30 shots, 10 route searches, and the wall switching the 60 step scripts
 // make. And 20,000 steps of the scene, whose instance count must stay
-// bounded.
+// bounded. The same step with 12 of the 60 enemies special: 4 stationary
+// gunners firing, 4 bulletproof kinds under fire, 2 fat kinds falling and
+// 2 bulletproof chasers on their grid paths.
 #include <algorithm>
 #include <chrono>
 #include <ctime>
@@ -18,6 +20,7 @@
 #include <benchmark/benchmark.h>
 
 #include "Software/Code/enemy_fire/EnemyWeaponFire.h"
+#include "Software/Code/enemy_scripts/SpriteKindLookup.h"
 #include "Software/Code/shared_scripts/paths/GridPaths.h"
 #include "Software/Code/shared_scripts/paths/SightLines.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
@@ -59,9 +62,13 @@ const ObjectId kCalmKinds[] = {
     ObjectId::objUnlistedGunRandom,
 };
 
+const ObjectId kBulletproofKinds[] = {ObjectId::objBulletproofMelee, ObjectId::objBulletproofMeleeAlt,
+                                      ObjectId::objBulletproofStatic, ObjectId::objBulletproofChaser};
+constexpr double kFallingSprite = 2190;
+
 class BehaviourLevel : public EnemyRuntime {
 public:
-    BehaviourLevel()
+    explicit BehaviourLevel(bool special = false)
     {
         Start(false, {qwv2::weapons_registrations()});
         SetRoomSize(1600, 1200);
@@ -83,21 +90,52 @@ public:
         for (int32_t i = 0; i < 20; ++i) Put(pickups[i % 4], 88 + i * 72, 1160);
         for (int32_t i = 0; i < 30; ++i) {
             const double angle = -80.0 + i * (160.0 / 29.0), radius = 120.0 + (i % 5) * 25.0;
-            GMLInstance* enemy = Put(kGunKinds[i % 7], kPlayerX + gml::lengthdir_x(radius, angle),
-                                     kPlayerY + gml::lengthdir_y(radius, angle));
+            const double x = kPlayerX + gml::lengthdir_x(radius, angle), y = kPlayerY + gml::lengthdir_y(radius, angle);
+            if (special && i < 4) {
+                GMLInstance* gunner = Put(ObjectId::objStationaryGunner, x, y);
+                Set(gunner, VariableId::ammo, 1e9);
+                gunners.push_back(gunner);
+                continue;
+            }
+            if (special && i < 8) {
+                blocking.push_back(Put(kBulletproofKinds[i - 4], x, y));
+                continue;
+            }
+            GMLInstance* enemy = Put(kGunKinds[i % 7], x, y);
             Set(enemy, VariableId::alert_state, 1);
             Set(enemy, VariableId::ammo, 1e9);
             firing.push_back(enemy);
         }
         for (int32_t i = 0; i < 10; ++i) {
+            if (special && i < 2) {
+                GMLInstance* chaser = Put(ObjectId::objBulletproofChaser, 600, 456 + i * 28);
+                Set(chaser, VariableId::alert_state, 2);
+                Set(chaser, VariableId::sight_timer, 0);
+                chasers.push_back(chaser);
+                continue;
+            }
             GMLInstance* enemy = Put(kGunKinds[i % 7], 600, 456 + i * 28);
             Set(enemy, VariableId::alert_state, 4);
             Set(enemy, VariableId::repath_timer, 0);
             searching.push_back(enemy);
         }
-        for (int32_t i = 0; i < 20; ++i)
-            calm.push_back(Put(kCalmKinds[i % 7], (i % 2 == 0 ? 120 : 1480) - 24, 64 + i * 56 - 24));
+        for (int32_t i = 0; i < 20; ++i) {
+            const double x = (i % 2 == 0 ? 120 : 1480) - 24, y = 64 + i * 56 - 24;
+            if (special && i < 2) {
+                falling.push_back(Put(ObjectId::objGangFat, x, y));
+                continue;
+            }
+            calm.push_back(Put(kCalmKinds[i % 7], x, y));
+        }
         path_grid_build();
+        // The bulletproof kinds' contacts run in the collision pass.
+        if (special)
+            for (ObjectId kind : kBulletproofKinds) {
+                std::vector<int32_t> others;
+                for (const qwv2::catalogue::ObjectCollision& entry : qwv2::catalogue::kObjectCollisions)
+                    if (entry.object == kind) others.push_back(ToIndex(entry.other));
+                gml::CollisionManager::Get().SetEventList(ToIndex(kind), others);
+            }
         TopUp();
     }
     ~BehaviourLevel() { Stop(); }
@@ -124,19 +162,49 @@ public:
         return count;
     }
 
+    // Outside the timing: a player bullet on each bulletproof kind, and the
+    // fat kinds kept falling from the start of their death sprite.
+    void KeepSpecialsBusy()
+    {
+        Clear(ObjectId::objPlayerBullet);
+        for (GMLInstance* enemy : blocking)
+            Put(ObjectId::objPlayerBullet, Get(enemy, Builtin::x), Get(enemy, Builtin::y));
+        // Back to the start of the search once a path has ended or come near
+        // the player (whose touch would end the chase).
+        for (size_t i = 0; i < chasers.size(); ++i) {
+            GMLInstance* chaser = chasers[i];
+            const double x = Get(chaser, Builtin::x), y = Get(chaser, Builtin::y);
+            if (Get(chaser, Builtin::path_index) >= 0 && std::hypot(x - kPlayerX, y - kPlayerY) > 120) continue;
+            script::end_path(chaser);
+            Set(chaser, Builtin::speed, 0);
+            Set(chaser, Builtin::x, 600);
+            Set(chaser, Builtin::y, 456 + static_cast<double>(i) * 28);
+            Set(chaser, VariableId::alert_state, 2);
+            Set(chaser, VariableId::sight_timer, 0);
+        }
+        // Twelve frames: reset before the last, they never reach their corpse.
+        for (GMLInstance* fat : falling) {
+            Set(fat, Builtin::sprite_index, kFallingSprite);
+            if (Get(fat, Builtin::image_index) > 8) Set(fat, Builtin::image_index, 0);
+        }
+        gml::InstanceManager::Instance()->FlushDestroyQueue();
+    }
+
     std::vector<GMLInstance*> firing, searching, calm;
+    std::vector<GMLInstance*> gunners, blocking, falling, chasers;
 };
 
 double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
-void OneStepOfTheLevel(benchmark::State& state)
+void TimedSteps(benchmark::State& state, bool special)
 {
-    BehaviourLevel level;
+    BehaviourLevel level(special);
     double total = 0, worst = 0, collision = 0;
     int64_t steps = 0;
     for (auto _ : state) {
         state.PauseTiming();
         BehaviourLevel::TopUp();
+        if (special) level.KeepSpecialsBusy();
         state.ResumeTiming();
         const Clock::time_point start = Clock::now();
         gml::events_update_instances(1.0);
@@ -153,8 +221,23 @@ void OneStepOfTheLevel(benchmark::State& state)
     state.counters["step_worst_ms"] = worst;
     state.counters["collision_pass_ms"] = collision / static_cast<double>(steps);
     state.counters["behaviour_ms"] = (total - collision) / static_cast<double>(steps);
+    if (!special) return;
+    // What the special enemies were doing at the end.
+    double shooting = 0, blockingNow = 0, onPaths = 0;
+    for (GMLInstance* gunner : level.gunners) shooting += script::get(gunner, Builtin::image_index) >= 4 ? 1 : 0;
+    for (GMLInstance* enemy : level.blocking)
+        blockingNow += sprite_in_fixed_set(script::get(enemy, Builtin::sprite_index)) == 1.0 ? 1 : 0;
+    for (GMLInstance* chaser : level.chasers) onPaths += script::get(chaser, Builtin::path_index) >= 0 ? 1 : 0;
+    state.counters["gunners_aiming"] = shooting;
+    state.counters["bulletproof_blocking"] = blockingNow;
+    state.counters["chasers_on_paths"] = onPaths;
 }
+
+void OneStepOfTheLevel(benchmark::State& state) { TimedSteps(state, false); }
 BENCHMARK(OneStepOfTheLevel)->Iterations(600)->Unit(benchmark::kMicrosecond);
+
+void OneStepWithTwelveSpecialEnemies(benchmark::State& state) { TimedSteps(state, true); }
+BENCHMARK(OneStepWithTwelveSpecialEnemies)->Iterations(600)->Unit(benchmark::kMicrosecond);
 
 void ThirtyShots(benchmark::State& state)
 {

@@ -24,9 +24,7 @@ public:
     {
         Start();
         DefaultKeys();
-        std::vector<std::string> map(30, std::string(40, '.'));
-        map.front() = map.back() = std::string(40, '#');
-        for (std::string& row : map) row.front() = row.back() = '#';
+        std::vector<std::string> map = WalledRoom(30, 40);
         map[28][2] = 'P';
         player = Draw(map);
     }

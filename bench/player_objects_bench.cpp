@@ -29,9 +29,7 @@ public:
         BindSpritesExcept({});
         sprite_tables_build();
         player_anim_end_table_build();
-        std::vector<std::string> map(30, std::string(40, '.'));
-        for (std::string& row : map) row.front() = row.back() = '#';
-        map.front() = map.back() = std::string(40, '#');
+        std::vector<std::string> map = WalledRoom(30, 40);
         map[15][5] = 'P';
         player = Draw(map);
         objPlayerWithUseKey_Create(player, player);

@@ -1,13 +1,17 @@
 // The object records of every catalogued game object, for the test worlds of
 // the game's code: each record gives the object its own index, makes it
 // visible and links it to the catalogue's parent; sprites, masks and
-// collision flags are left to the world that needs them.
+// collision flags are left to the world that needs them. And the content's
+// collision event lists, for the worlds whose collision pass runs them.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <map>
 #include <vector>
 
 #include "catalogue/Objects.h"
+#include "runekiln/lib/collision/CollisionManager.h"
 #include "runekiln/lib/resources/ResourceDatabase.h"
 
 namespace worldsupport {
@@ -24,6 +28,15 @@ inline std::vector<gml::ObjectRecord> catalogue_object_records()
     for (const auto& link : qwv2::catalogue::kObjectParents)
         objects[static_cast<size_t>(ToIndex(link.object))].parentIndex = ToIndex(link.parent);
     return objects;
+}
+
+// The content's collision event lists, as the game reads them.
+inline void use_content_collision_lists()
+{
+    std::map<int32_t, std::vector<int32_t>> lists;
+    for (const qwv2::catalogue::ObjectCollision& entry : qwv2::catalogue::kObjectCollisions)
+        lists[qwv2::catalogue::ToIndex(entry.object)].push_back(qwv2::catalogue::ToIndex(entry.other));
+    for (auto& [object, others] : lists) gml::CollisionManager::Get().SetEventList(object, others);
 }
 
 }  // namespace worldsupport

@@ -111,5 +111,65 @@ class DemoLevelContentTest(unittest.TestCase):
                 self.assertEqual(sprites[sprite].get("frames", 1), frames)
 
 
+class DemoCharacterTest(unittest.TestCase):
+    """QWV2_DEMO_CHARACTER=N: object N in the place of object 35 in room 179,
+    in its starting sprite."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.description = content_set.load(os.path.join(os.path.dirname(content_set.__file__), "demo.json"))
+
+    def placed(self, description):
+        level = next(r for r in description["catalogue_rooms"] if r["index"] == 179)
+        return next(i for i in level["instances"] if i["id"] == 101007)
+
+    def test_the_character_takes_the_place_and_its_starting_sprite(self):
+        cases = [("the rolling character", 185, 326), ("the turn animation", 763, 1243),
+                 ("the rush character", 866, 1401), ("the gun-discarding character", 1048, 2022),
+                 ("the lying start", 1067, 1786), ("the wake-up opening", 169, 293)]
+        for name, character, sprite in cases:
+            with self.subTest(name):
+                changed = content_set.with_demo_character(self.description, character)
+                self.assertEqual(self.placed(changed)["object"], character)
+                self.assertEqual((self.placed(changed)["x"], self.placed(changed)["y"]), (264, 104))
+                record = next(o for o in changed["catalogue_objects"] if o["index"] == character)
+                self.assertEqual(record, {"index": character, "sprite": sprite, "depth": -1, "collision": 1})
+                sprites = {s["index"] for s in changed["catalogue_sprites"]}
+                self.assertIn(sprite, sprites, "the starting sprite has a picture")
+                # the tables build with it
+                content_set.build_tables(changed)
+        self.assertEqual(self.placed(self.description)["object"], 35, "the description itself is left alone")
+        self.assertIs(content_set.with_demo_character(self.description, None), self.description)
+
+    def test_the_variable_names_a_playable_character(self):
+        cases = [("unset", {}, None), ("empty", {"QWV2_DEMO_CHARACTER": " "}, None),
+                 ("the roller", {"QWV2_DEMO_CHARACTER": "185"}, 185)]
+        for name, environment, character in cases:
+            with self.subTest(name):
+                self.assertEqual(content_set.demo_character_from(environment), character)
+        for text in ("185x", "50", "266"):
+            with self.subTest(text):
+                with self.assertRaises(resource_tables.TableError):
+                    content_set.demo_character_from({"QWV2_DEMO_CHARACTER": text})
+
+    def test_the_special_states_have_the_frames_they_step_through(self):
+        sprites = {s["index"]: s for s in self.description["catalogue_sprites"]}
+        # the roll to frame 16, the wake-ups to 12, the lying start to 25, the
+        # turn from 11.75, the scripted poses to 4 and 15, the rush's sounds
+        # to frame 131 (136 frames), the throw past 3, the discards past 6,
+        # the finale past 7
+        least = {1808: 17, 2885: 13, 2886: 13, 1806: 26, 1340: 12, 3349: 5, 3350: 16, 3871: 136, 3858: 4,
+                 2028: 7, 2029: 7, 2030: 7, 2031: 7, 2032: 7, 2033: 7, 2326: 7, 2327: 7, 2567: 8}
+        for sprite, frames in least.items():
+            with self.subTest(sprite=sprite):
+                self.assertGreaterEqual(sprites[sprite].get("frames", 1), frames)
+
+    def test_a_thrown_object_lies_in_the_level(self):
+        level = next(r for r in self.description["catalogue_rooms"] if r["index"] == 179)
+        self.assertIn(2261, [i["object"] for i in level["instances"]])
+        objects = {o["index"]: o for o in self.description["catalogue_objects"]}
+        self.assertIn("sprite", objects[2261])
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -25,10 +25,13 @@ class PrepareWhenInputsChangeTest(unittest.TestCase):
         patch.start()
         self.addCleanup(patch.stop)
         os.environ.pop("QWV2_DEMO_ROOM", None)
+        os.environ.pop("QWV2_DEMO_CHARACTER", None)
+        self.demo_character = None
 
-        def build_entries(demo_room=None):
+        def build_entries(demo_room=None, demo_character=None):
             self.builds += 1
             self.demo_room = demo_room
+            self.demo_character = demo_character
             return [("GL/table.bin", b"build %d" % self.builds)]
 
         self.real_input_files = prepare.input_files
@@ -69,6 +72,13 @@ class PrepareWhenInputsChangeTest(unittest.TestCase):
             ("the same demo room", lambda: None, 0, "the content in %s is up to date"),
             ("no demo room again", lambda: self.set_demo_room(""), 1,
              "preparing the content in %s (its inputs changed)"),
+            ("a demo character chosen", lambda: self.set_variable("QWV2_DEMO_CHARACTER", "185"), 1,
+             "preparing the content in %s (its inputs changed)"),
+            ("the same demo character", lambda: None, 0, "the content in %s is up to date"),
+            ("another demo character", lambda: self.set_variable("QWV2_DEMO_CHARACTER", "763"), 1,
+             "preparing the content in %s (its inputs changed)"),
+            ("no demo character again", lambda: self.set_variable("QWV2_DEMO_CHARACTER", ""), 1,
+             "preparing the content in %s (its inputs changed)"),
         ]
         for name, before, builds, says in cases:
             with self.subTest(name):
@@ -78,6 +88,7 @@ class PrepareWhenInputsChangeTest(unittest.TestCase):
                 self.assertEqual(said, says % self.out + "\n")
                 self.assertTrue(os.path.exists(archive))
         self.assertEqual(self.demo_room, None, "the last build had no demo room")
+        self.assertEqual(self.demo_character, None, "nor a demo character")
 
     def test_a_demo_room_that_is_no_number_stops_the_tool(self):
         self.set_demo_room("level")
@@ -87,8 +98,22 @@ class PrepareWhenInputsChangeTest(unittest.TestCase):
         self.assertIn("QWV2_DEMO_ROOM=level is not a room index", said.getvalue())
         self.assertEqual(self.builds, 0)
 
+    def test_a_demo_character_that_is_no_playable_character_stops_the_tool(self):
+        for value, message in (("roller", "QWV2_DEMO_CHARACTER=roller is not an object index"),
+                               ("50", "QWV2_DEMO_CHARACTER=50 is not a playable character")):
+            with self.subTest(value):
+                self.set_variable("QWV2_DEMO_CHARACTER", value)
+                said = io.StringIO()
+                with contextlib.redirect_stderr(said):
+                    self.assertEqual(prepare.main(["--out", self.out]), 1)
+                self.assertIn(message, said.getvalue())
+        self.assertEqual(self.builds, 0)
+
     def set_demo_room(self, value):
-        patch = mock.patch.dict(os.environ, {"QWV2_DEMO_ROOM": value})
+        self.set_variable("QWV2_DEMO_ROOM", value)
+
+    def set_variable(self, name, value):
+        patch = mock.patch.dict(os.environ, {name: value})
         patch.start()
         self.addCleanup(patch.stop)
 

@@ -123,7 +123,7 @@ class ContentSetTest(unittest.TestCase):
         self.assertTrue(any(parents[o] in placed for o in placed), "a child placed beside its parent")
         self.assertEqual(sum(1 for r in description["rooms"] if r.get("persistent")), 1)
         self.assertEqual([len(description[k]) for k in ("objects", "sprites", "backgrounds", "fonts", "sounds")],
-                         [7, 43, 4, 2, 7])
+                         [7, 45, 4, 2, 7])
         # The resources the shared scripts find by name in the loaded tables,
         # which hold the catalogue's names beside the description's (the
         # credits roll controller is the catalogue's object 1059).
@@ -320,7 +320,7 @@ class CatalogueContentTest(unittest.TestCase):
         catalogue = catalogue_tool.load()
         held = next(r for r in catalogue["objects"]["records"] if r["index"] == 25)
         held["depth"] = 4
-        furnished = next(r for r in catalogue["rooms"]["records"] if r["index"] == 180)
+        furnished = next(r for r in catalogue["rooms"]["records"] if r["index"] == 3)
         furnished["width"] = 64
         cases = [
             ("an object the catalogue lacks", {"catalogue_objects": [{"index": 1, "sprite": 0}]},
@@ -341,8 +341,8 @@ class CatalogueContentTest(unittest.TestCase):
              "catalogue_sprites: sprite 61 (sprFilmGrain): the field 'name' is not one a description gives"),
             ("a room's name", {"catalogue_rooms": [{"index": 179, "name": "rmOther"}]},
              "catalogue_rooms: room 179 (unnamed): the field 'name' is not one a description gives"),
-            ("a room the catalogue furnishes", {"catalogue_rooms": [{"index": 180, "height": 64}]},
-             "catalogue_rooms: room 180 (unnamed): the catalogue gives the room content (width)"),
+            ("a room the catalogue furnishes", {"catalogue_rooms": [{"index": 3, "height": 64}]},
+             "catalogue_rooms: room 3 (unnamed): the catalogue gives the room content (width)"),
             ("one record twice", {"catalogue_objects": [{"index": 9, "sprite": 1}, {"index": 9, "solid": 1}]},
              "catalogue_objects: object 9 given twice"),
             ("not a list", {"catalogue_sprites": {"index": 61}}, "catalogue_sprites must be a list of records"),

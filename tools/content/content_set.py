@@ -54,7 +54,12 @@ splash, with the settings loaded, then leads straight into room N, a room
 that goes on to the next room reaches the one after it in the order (a
 chain of credit rooms plays through), and the rooms before N come last.
 A value that is not a room index, or names a room without a record or the
-loader's room itself, fails with a message.
+loader's room itself, fails with a message. Its companion,
+QWV2_DEMO_CHARACTER=N (an object index), makes object N the demo level's
+playable character: it takes the place of object 35 in room 179 and gets
+its starting sprite (with object 35's depth and collision); a value that is
+not one of the playable characters with a starting sprite fails with a
+message.
 
 The configuration table carries the game's full resource counts (the
 catalogue's counts), so that indexes keep their meaning in the full game.
@@ -78,6 +83,14 @@ from tools.content import catalogue_tool, collision_tables, config_table, input_
 
 APPLICATION = "qwv2"
 DEMO_ROOM_VARIABLE = "QWV2_DEMO_ROOM"
+DEMO_CHARACTER_VARIABLE = "QWV2_DEMO_CHARACTER"
+# The demo level and the playable character its description places.
+DEMO_LEVEL = 179
+DEMO_LEVEL_CHARACTER = 35
+# The playable characters' starting sprites (the unarmed pose each one comes
+# back to), by object.
+START_SPRITES = {35: 12, 169: 293, 185: 326, 324: 1092, 763: 1243, 859: 462, 866: 1401, 1048: 2022, 1051: 1735,
+                 1067: 1786, 1199: 2059, 1225: 2394, 1347: 2358, 2104: 3606, 2157: 3699}
 
 # Catalogue fields under the names the tables give them.
 FIELD_NAMES = {"origin_x": "x_origin", "origin_y": "y_origin"}
@@ -218,6 +231,47 @@ def demo_room_from(environment=None):
         raise resource_tables.TableError("%s=%s is not a room index" % (DEMO_ROOM_VARIABLE, text))
 
 
+def demo_character_from(environment=None):
+    """The object QWV2_DEMO_CHARACTER names (None when it is unset or empty)."""
+    text = (os.environ if environment is None else environment).get(DEMO_CHARACTER_VARIABLE, "").strip()
+    if not text:
+        return None
+    try:
+        character = int(text, 10)
+    except ValueError:
+        raise resource_tables.TableError("%s=%s is not an object index" % (DEMO_CHARACTER_VARIABLE, text))
+    if character not in START_SPRITES:
+        raise resource_tables.TableError("%s=%d is not a playable character with a starting sprite (%s)" % (
+            DEMO_CHARACTER_VARIABLE, character, ", ".join(str(c) for c in sorted(START_SPRITES))))
+    return character
+
+
+def with_demo_character(description, character):
+    """The description with the character (unless None) in the place of the
+    demo level's own, in its starting sprite."""
+    if character is None or character == DEMO_LEVEL_CHARACTER:
+        return description
+    out = json.loads(json.dumps(description))
+    rooms = [r for r in out.get("catalogue_rooms", []) if r.get("index") == DEMO_LEVEL]
+    placed = [i for r in rooms for i in r.get("instances", []) if i.get("object") == DEMO_LEVEL_CHARACTER]
+    if not placed:
+        raise resource_tables.TableError("%s: room %d places no object %d" % (
+            DEMO_CHARACTER_VARIABLE, DEMO_LEVEL, DEMO_LEVEL_CHARACTER))
+    for instance in placed:
+        instance["object"] = character
+    objects = out.setdefault("catalogue_objects", [])
+    own = next((o for o in objects if o.get("index") == DEMO_LEVEL_CHARACTER), {})
+    record = next((o for o in objects if o.get("index") == character), None)
+    if record is None:
+        record = {"index": character}
+        objects.append(record)
+    for field in ("depth", "collision"):
+        if field in own and field not in record:
+            record[field] = own[field]
+    record["sprite"] = START_SPRITES[character]
+    return out
+
+
 def room_order_with_demo_room(rooms, demo_room):
     """The play order of the rooms, with demo_room (unless None) and the
     rooms after it moved right after the first room, the progress
@@ -297,7 +351,8 @@ def main(argv=None):
     if args.command == "dump":
         return resource_tables.main(["dump", args.kind, args.file])
     try:
-        entries = build_tables(load(args.json), demo_room=demo_room_from())
+        description = with_demo_character(load(args.json), demo_character_from())
+        entries = build_tables(description, demo_room=demo_room_from())
     except resource_tables.TableError as error:
         print("%s: %s" % (args.json, error), file=sys.stderr)
         return 1

@@ -20,8 +20,9 @@ beside the archive keeps a stamp of them (every file of this tool, the
 Unifont glyphs, the Ogg encoder's version and the Python that runs the
 tool), and an archive whose stamp matches is kept. The tool says which it
 did. QWV2_DEMO_ROOM=N (content_set.py) puts room N right after the
-loader's room in the room order; its value is part of the stamp, so the
-content follows it.
+loader's room in the room order, and QWV2_DEMO_CHARACTER=N makes object N
+the demo level's playable character; their values are part of the stamp,
+so the content follows them.
 """
 import argparse
 import hashlib
@@ -45,9 +46,10 @@ TOOL_DIR = os.path.dirname(os.path.abspath(__file__))
 DEMO = os.path.join(TOOL_DIR, "demo.json")
 
 
-def build_entries(description=None, demo_room=None):
+def build_entries(description=None, demo_room=None, demo_character=None):
     if description is None:
         description = content_set.load(DEMO)
+    description = content_set.with_demo_character(description, demo_character)
     catalogue = catalogue_tool.load()
     tables = content_set.build_tables(description, catalogue, demo_room)
     counts = content_set.game_counts(catalogue)
@@ -84,12 +86,15 @@ def encoder_version():
     return subprocess.run([program, "--version"], capture_output=True, text=True, check=False).stdout.strip()
 
 
-def inputs_stamp(files=None, demo_room=None):
+def inputs_stamp(files=None, demo_room=None, demo_character=None):
     """A digest of what the content is made from: the files (names and
-    bytes), the Ogg encoder's version, the Python version and the demo room
-    that QWV2_DEMO_ROOM names."""
+    bytes), the Ogg encoder's version, the Python version, the demo room
+    that QWV2_DEMO_ROOM names and the character QWV2_DEMO_CHARACTER names."""
     digest = hashlib.sha256()
-    for text in (sys.version, encoder_version(), "demo room %s" % demo_room):
+    texts = [sys.version, encoder_version(), "demo room %s" % demo_room]
+    if demo_character is not None:
+        texts.append("demo character %s" % demo_character)
+    for text in texts:
         digest.update(text.encode("utf-8") + b"\0")
     for path in input_files() if files is None else files:
         digest.update(path.encode("utf-8") + b"\0")
@@ -132,10 +137,11 @@ def main(argv):
         return 0
     try:
         demo_room = content_set.demo_room_from()
+        demo_character = content_set.demo_character_from()
     except resource_tables.TableError as error:
         print("qwv2 content: %s" % error, file=sys.stderr)
         return 1
-    stamp = inputs_stamp(demo_room=demo_room)
+    stamp = inputs_stamp(demo_room=demo_room, demo_character=demo_character)
     reason = reason_to_prepare(args.out, stamp)
     if reason is None:
         print("the content in %s is up to date" % args.out)
@@ -145,7 +151,7 @@ def main(argv):
     # cut short is made again.
     with open(marker, "w", encoding="ascii") as f:
         f.write(marker_text())
-    wad.write_wad(archive, build_entries(demo_room=demo_room))
+    wad.write_wad(archive, build_entries(demo_room=demo_room, demo_character=demo_character))
     with open(os.path.join(args.out, CONTROLLERS), "w", encoding="ascii", newline="\n") as f:
         f.write(input_mappings.controller_database())
     with open(marker, "w", encoding="ascii") as f:

@@ -1,6 +1,9 @@
-// The dialogue and cutscene subsystem's tables: the in-game film's credits.
+// The dialogue and cutscene subsystem's tables: the in-game film's credits
+// and the least form of the dialogue controller.
 #include "Software/Code/app/Registration.h"
+#include "Software/Code/dialogue_cutscenes/DialogueControllerStandIn.h"
 #include "Software/Code/dialogue_cutscenes/FilmCreditsRoll.h"
+#include "runekiln/lib/script/ScriptKeys.h"
 
 namespace qwv2 {
 
@@ -11,6 +14,10 @@ using enum catalogue::ObjectId;
 constexpr EventEntry kEvents[] = {
     {objFilmCreditsRoll, gml::kEventDraw, 0, objFilmCreditsRoll_Draw},
     {objFilmCreditsRoll, gml::kEventStep, gml::kStepNormal, objFilmCreditsRoll_Step},
+    {objDialogueController, gml::kEventCreate, 0, dialogue_controller_stand_in_create},
+    {objDialogueController, gml::kEventStep, gml::kStepNormal, dialogue_controller_stand_in_step},
+    {objDialogueController, gml::kEventMouse, gml::kMousePressedAnywhere + gml::script::kMbLeft,
+     dialogue_controller_stand_in_click},
 };
 
 }  // namespace

@@ -9,18 +9,22 @@
 
 #include "Software/Code/app/Registration.h"
 #include "Software/Code/enemies/BulletSweep.h"
+#include "Software/Code/enemies/BulletproofChaser.h"
+#include "Software/Code/enemies/BulletproofHits.h"
 #include "Software/Code/enemies/BurningRemains.h"
 #include "Software/Code/enemies/DoorRunner.h"
 #include "Software/Code/enemies/EnemyCreation.h"
 #include "Software/Code/enemies/EnemyDrawing.h"
 #include "Software/Code/enemies/EnemyEndStep.h"
 #include "Software/Code/enemies/FatHits.h"
+#include "Software/Code/enemies/IdlePoseKinds.h"
 #include "Software/Code/enemies/FatOnPath.h"
 #include "Software/Code/enemies/EnemyObjects.h"
 #include "Software/Code/enemies/EnemyShortSteps.h"
 #include "Software/Code/enemies/EnemyStandardStep.h"
 #include "Software/Code/enemies/PairSpawner.h"
 #include "Software/Code/enemies/ShotKills.h"
+#include "Software/Code/enemies/StationaryGunners.h"
 #include "Software/Code/enemies/StunAttacker.h"
 #include "Software/Code/enemies/UnarmedBrawler.h"
 
@@ -155,6 +159,58 @@ constexpr EventEntry kOtherEvents[] = {
     {objStationaryGunner, gml::kEventCollision, objPlayerBullet, stationary_gunner_hit_by_bullet},
     {objStationaryGunnerTrooper, gml::kEventCollision, objPlayerBullet, stationary_gunner_hit_by_bullet},
     {objUnlistedGunIdleOverBody, gml::kEventCollision, objPlayerBullet, idle_over_body_hit_by_bullet},
+    // The idle pose kinds (the end step and the projectile hits are their
+    // parents'), the stationary gunners, the bulletproof kinds' contacts and
+    // the bulletproof chaser.
+    {objGangMeleeIdle, gml::kEventCreate, 0, idle_pose_create},
+    {objGangMeleeIdle, gml::kEventStep, gml::kStepNormal, idle_pose_step},
+    {objGangGunIdleCarrier, gml::kEventCreate, 0, idle_pose_create},
+    {objGangGunIdleCarrier, gml::kEventStep, gml::kStepNormal, idle_pose_step},
+    {objGangMeleeIdlePausing, gml::kEventCreate, 0, idle_pose_create},
+    {objGangMeleeIdlePausing, gml::kEventStep, gml::kStepNormal, idle_pose_step},
+    {objGangMeleeIdlePausing, gml::kEventAlarm, 0, idle_pose_alarm0},
+    {objGangMeleeIdlePausing, gml::kEventOther, gml::kOtherAnimationEnd, idle_pose_animation_end},
+    {objCartelMeleeIdle, gml::kEventCreate, 0, idle_pose_create},
+    {objCartelMeleeIdle, gml::kEventStep, gml::kStepNormal, idle_pose_step},
+    {objGangGunIdleSmoker, gml::kEventCreate, 0, idle_pose_create},
+    {objGangGunIdleSmoker, gml::kEventStep, gml::kStepNormal, idle_pose_step},
+    {objGangGunIdleSmoker, gml::kEventAlarm, 0, idle_pose_alarm0},
+    {objGangGunIdleSmoker, gml::kEventOther, gml::kOtherAnimationEnd, idle_pose_animation_end},
+    {objMafiaGunIdle, gml::kEventCreate, 0, idle_pose_create},
+    {objMafiaGunIdle, gml::kEventStep, gml::kStepNormal, idle_pose_step},
+    {objMafiaGunIdle, gml::kEventAlarm, 0, idle_pose_alarm0},
+    {objMafiaGunIdle, gml::kEventOther, gml::kOtherAnimationEnd, idle_pose_animation_end},
+    {objTrooperGunIdleSmoker, gml::kEventCreate, 0, idle_pose_create},
+    {objTrooperGunIdleSmoker, gml::kEventStep, gml::kStepNormal, idle_pose_step},
+    {objTrooperGunIdleSmoker, gml::kEventAlarm, 0, idle_pose_alarm0},
+    {objTrooperGunIdleSmoker, gml::kEventOther, gml::kOtherAnimationEnd, idle_pose_animation_end},
+    {objTrooperGunIdle, gml::kEventCreate, 0, idle_pose_create},
+    {objTrooperGunIdle, gml::kEventStep, gml::kStepNormal, idle_pose_step},
+    {objTrooperGunIdle, gml::kEventAlarm, 0, idle_pose_alarm0},
+    {objTrooperGunIdle, gml::kEventOther, gml::kOtherAnimationEnd, idle_pose_animation_end},
+    {objUnlistedGunIdleOverBody, gml::kEventCreate, 0, idle_pose_create},
+    {objUnlistedGunIdleOverBody, gml::kEventStep, gml::kStepNormal, idle_pose_step},
+    {objGuardMeleeIdle, gml::kEventCreate, 0, idle_pose_create},
+    {objGuardMeleeIdle, gml::kEventStep, gml::kStepNormal, idle_pose_step},
+    {objIdleSmokerProp, gml::kEventCreate, 0, idle_pose_create},
+    {objIdleSmokerProp, gml::kEventAlarm, 0, idle_pose_alarm0},
+    {objIdleSmokerProp, gml::kEventOther, gml::kOtherAnimationEnd, idle_pose_animation_end},
+    {objStationaryGunner, gml::kEventCreate, 0, stationary_gunner_create},
+    {objStationaryGunner, gml::kEventStep, gml::kStepNormal, stationary_gunner_step},
+    {objStationaryGunnerTrooper, gml::kEventCreate, 0, stationary_gunner_create},
+    {objStationaryGunnerTrooper, gml::kEventStep, gml::kStepNormal, stationary_gunner_step},
+    {objBulletproofMelee, gml::kEventCollision, objWeaponParent, bulletproof_hit_by_weapon},
+    {objBulletproofMelee, gml::kEventCollision, objPlayerBullet, bulletproof_hit_by_bullet},
+    {objBulletproofMeleeAlt, gml::kEventCollision, objWeaponParent, bulletproof_hit_by_weapon},
+    {objBulletproofMeleeAlt, gml::kEventCollision, objPlayerBullet, bulletproof_hit_by_bullet},
+    {objBulletproofStatic, gml::kEventCollision, objWeaponParent, bulletproof_hit_by_weapon},
+    {objBulletproofStatic, gml::kEventCollision, objPlayerBullet, bulletproof_hit_by_bullet},
+    {objBulletproofStatic, gml::kEventCollision, objMouseGunShot, bulletproof_hit_by_bullet},
+    {objBulletproofChaser, gml::kEventCreate, 0, chaser_create},
+    {objBulletproofChaser, gml::kEventStep, gml::kStepNormal, chaser_step},
+    {objBulletproofChaser, gml::kEventCollision, objPlayerParent, chaser_touch_player},
+    {objBulletproofChaser, gml::kEventCollision, objWeaponParent, bulletproof_hit_by_weapon},
+    {objBulletproofChaser, gml::kEventCollision, objPlayerBullet, bulletproof_hit_by_bullet},
     {objBurningTrooper, gml::kEventCreate, 0, burning_trooper_create},
     {objBurningTrooper, gml::kEventAlarm, 0, burning_trooper_alarm},
     {objBurningTrooper, gml::kEventStep, gml::kStepNormal, burning_trooper_step},

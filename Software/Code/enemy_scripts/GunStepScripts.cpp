@@ -31,7 +31,7 @@ constexpr double kGunFrameRate = 0.1;
 constexpr double kGunAttackFrameRate = 0.5;
 
 // What the kind does while calm.
-enum class Calm { Patrol, Wander, BackToPost, GrabberPost };
+enum class Calm { Patrol, Wander, BackToPost, GrabberPost, WallTurnOnly };
 
 // How one script differs from the patrol kinds' script.
 struct GunForm {
@@ -45,12 +45,20 @@ struct GunForm {
     bool stopOnFire;          // firing from where it stands sets speed 0 first
     bool searchHoldsDelay;    // the search holds fire_delay at 15
     bool endTestsPathExists;  // the completed path counts only while it exists
+    bool special = false;     // the special trooper gunner: see below
 };
 
 constexpr GunForm kPatrolForm{Calm::Patrol, 15, true, true, true, false, true, false, true, true};
 constexpr GunForm kWanderForm{Calm::Wander, 15, false, false, false, true, true, true, true, true};
 constexpr GunForm kPostForm{Calm::BackToPost, 8, true, false, true, true, true, false, true, true};
 constexpr GunForm kGrabberForm{Calm::GrabberPost, 8, true, true, true, false, false, false, false, false};
+// The special trooper gunner: unarmed only in sprite 1116; a sight test that
+// loses the player sends it to the search at once (state 3, no path started
+// by the test); the search plans a path every 21st step and sets fire_delay
+// to 15 in normal mode without capping it.
+constexpr GunForm kSpecialForm{Calm::WallTurnOnly, 15, true, true, true, false, false, false, true, true, true};
+
+constexpr double kSpecialUnarmedSprite = 1116.0;
 
 bool gun_at_post(GMLInstance* self)
 {
@@ -101,6 +109,9 @@ void gun_calm_step(GMLInstance* self, const GunForm& form)
         break;
     case Calm::Wander:
         break;
+    case Calm::WallTurnOnly:
+        enemy_wall_turn(self);
+        break;
     case Calm::BackToPost:
         if (gun_at_post(self)) {
             set(self, VariableId::fire_delay, kGunPostFireDelay);
@@ -147,7 +158,9 @@ void gun_sight_test(GMLInstance* self, GMLInstance* player, const GunForm& form)
         if (form.pathEndOnSight) end_path(self);
         set(self, VariableId::alert_state, seen == kSightClear ? 1.0 : 2.0);
     }
-    if (seen == kSightBlocked && gun_state(self) > 0.0 && gun_state(self) < 3.0) {
+    if (form.special && seen == kSightBlocked && gun_state(self) > 0.0) {
+        set(self, VariableId::alert_state, 3.0);
+    } else if (seen == kSightBlocked && gun_state(self) > 0.0 && gun_state(self) < 3.0) {
         set(self, VariableId::alert_state, 4.0);
         set(self, VariableId::repath_timer, 0.0);
     }
@@ -170,10 +183,22 @@ void gun_before_attack(GMLInstance* self, const GunForm& form)
     if (form.cancelOnAttack) enemy_opening_anim_cancel(self);
 }
 
-void gun_search_step(GMLInstance* self, const GunForm& form)
+void gun_search_step(GMLInstance* self, GMLInstance* player, const GunForm& form)
 {
     if (gun_state(self) != 3.0) return;
     if (get(self, Builtin::path_index) <= 0.0) set(self, VariableId::alert_state, 0.0);
+    if (form.special) {
+        const double timer = get(self, VariableId::repath_timer);
+        if (timer > 0.0) {
+            set(self, VariableId::repath_timer, timer - 1.0);
+        } else {
+            set(self, VariableId::repath_timer, kGunRepathSteps);
+            grid_path_start_default(self, get(self, VariableId::own_path), get(player, Builtin::x),
+                                    get(player, Builtin::y));
+        }
+        if (global_number(GlobalSlot::hard_mode) == 0.0) set(self, VariableId::fire_delay, kGunSearchFireDelay);
+        return;
+    }
     if (!form.searchHoldsDelay) return;
     if (global_number(GlobalSlot::hard_mode) == 0.0) set(self, VariableId::fire_delay, kGunSearchFireDelay);
     if (get(self, VariableId::fire_delay) > kGunSearchFireDelay) set(self, VariableId::fire_delay, kGunSearchFireDelay);
@@ -211,13 +236,15 @@ void gun_player_part(GMLInstance* self, GMLInstance* player, const GunForm& form
         if (form.stopOnFire) set(self, Builtin::speed, 0.0);
         enemy_aim_and_fire(self, get(player, Builtin::x), get(player, Builtin::y));
     }
-    gun_search_step(self, form);
+    gun_search_step(self, player, form);
     gun_repath_step(self, player);
 }
 
 void gun_step(GMLInstance* self, GMLInstance* other, const GunForm& form)
 {
-    if (enemy_sprite_is_unarmed(self, get(self, Builtin::sprite_index)) == 1.0) {
+    const double sprite = get(self, Builtin::sprite_index);
+    const bool unarmed = form.special ? sprite == kSpecialUnarmedSprite : enemy_sprite_is_unarmed(self, sprite) == 1.0;
+    if (unarmed) {
         gun_unarmed_step(self, other, form);
     } else {
         GMLInstance* player = first_instance(ObjectId::objPlayerParent);
@@ -249,3 +276,4 @@ void enemy_step_gun_a(GMLInstance* self, GMLInstance* other) { gun_step(self, ot
 void enemy_step_gun_b(GMLInstance* self, GMLInstance* other) { gun_step(self, other, kWanderForm); }
 void enemy_step_gun_pathing(GMLInstance* self, GMLInstance* other) { gun_step(self, other, kPostForm); }
 void enemy_step_weapon_grabber(GMLInstance* self, GMLInstance* other) { gun_step(self, other, kGrabberForm); }
+void enemy_step_gun_special(GMLInstance* self, GMLInstance* other) { gun_step(self, other, kSpecialForm); }

@@ -35,14 +35,21 @@ constexpr double kMeleeWallProbeSteps = 4.0;
 constexpr double kMeleeFrameRate = 0.1;
 constexpr double kMeleeSwingFrameRate = 0.5;
 
-// The two melee step scripts differ only here.
+// The melee step scripts differ only here.
 struct MeleeForm {
     bool wallTurn;         // walks the wall turn while calm
     bool bodyEndsOpening;  // a dead body marks the opening animation done
+    bool special;          // the special kinds' form: see below
 };
 
-constexpr MeleeForm kMeleeStepA{true, false};
-constexpr MeleeForm kMeleeStepB{false, true};
+constexpr MeleeForm kMeleeStepA{true, false, false};
+constexpr MeleeForm kMeleeStepB{false, true, false};
+// The special kinds: no unarmed branch and no opening animation (the wall
+// turn runs on every calm step); a completed calm path is only ended; a
+// search without a path calms the enemy first; a swing lands also while a
+// dead body lies elsewhere, but never when the first player instance is a
+// plain dead body.
+constexpr MeleeForm kMeleeStepSpecial{true, false, true};
 
 struct MeleeTarget {
     double x = 0.0;
@@ -122,22 +129,29 @@ void melee_sight_test(GMLInstance* self)
 
 void melee_calm_step(GMLInstance* self, const MeleeForm& form)
 {
-    if (form.wallTurn && !(enemy_in_opening_anim(self) > 0.0)) enemy_wall_turn(self);
-    if (get(self, VariableId::opening_anim_done) == 0.0) enemy_opening_anim_step(self);
+    if (form.special) {
+        enemy_wall_turn(self);
+    } else {
+        if (form.wallTurn && !(enemy_in_opening_anim(self) > 0.0)) enemy_wall_turn(self);
+        if (get(self, VariableId::opening_anim_done) == 0.0) enemy_opening_anim_step(self);
+    }
     if (melee_body_exists()) {
         set(self, VariableId::player_visibility, 1.0);
         set(self, VariableId::alert_state, 0.0);
         if (form.bodyEndsOpening) set(self, VariableId::opening_anim_done, 1.0);
     }
     enemy_delayed_alarm(self);
-    if (get(self, Builtin::path_position) == 1.0 && melee_live_path(self)) melee_calm_down(self);
+    if (get(self, Builtin::path_position) == 1.0 && melee_live_path(self)) {
+        if (form.special) end_path(self);
+        else melee_calm_down(self);
+    }
     melee_sight_test(self);
     if (melee_body_exists()) melee_calm_down(self);
 }
 
-void melee_close_in(GMLInstance* self)
+void melee_close_in(GMLInstance* self, const MeleeForm& form)
 {
-    enemy_opening_anim_cancel(self);
+    if (!form.special) enemy_opening_anim_cancel(self);
     const MeleeTarget player = melee_target();
     enemy_move_towards(self, player.x, player.y);
     const double delay = get(self, VariableId::fire_delay);
@@ -156,22 +170,42 @@ void melee_close_in(GMLInstance* self)
     set(self, Builtin::image_speed, kMeleeSwingFrameRate);
 }
 
+void melee_swing_lands(GMLInstance* self)
+{
+    kill_players_by_touch(self);
+    set(self, VariableId::halted, 1.0);
+    set(self, Builtin::speed, 0.0);
+}
+
+bool melee_swing_reaches(GMLInstance* self)
+{
+    const double direction = get(self, Builtin::direction);
+    set(self, VariableId::enemy_aim_direction, direction);
+    set(self, Builtin::image_speed, kMeleeSwingFrameRate);
+    const double x = get(self, Builtin::x), y = get(self, Builtin::y);
+    return place_meeting_at(self, x + gml::lengthdir_x(kMeleeSwingAhead, direction),
+                            y + gml::lengthdir_y(kMeleeSwingAhead, direction), ObjectId::objPlayerParent) ||
+           place_meeting_at(self, x, y, ObjectId::objPlayerParent);
+}
+
+// The special kinds' swing: tested whatever lies in the room; a swing on a
+// plain dead body or a strike-proof player does nothing.
+void melee_special_swing_contact(GMLInstance* self)
+{
+    if (!melee_shows_attack(self) || !melee_swing_reaches(self)) return;
+    GMLInstance* first = first_instance(ObjectId::objPlayerParent);
+    if (first != nullptr && get(first, Builtin::object_index) == qwv2::catalogue::ToIndex(ObjectId::objDeadBody))
+        return;
+    if (player_in_strike_proof_sprite(self) == 1.0) return;
+    melee_swing_lands(self);
+}
+
 // A swing that reaches the player kills it; the enemy then holds still.
 void melee_swing_contact(GMLInstance* self)
 {
     if (!melee_shows_attack(self) || melee_body_exists()) return;
     if (player_in_strike_proof_sprite(self) == 1.0) return;
-    const double direction = get(self, Builtin::direction);
-    set(self, VariableId::enemy_aim_direction, direction);
-    set(self, Builtin::image_speed, kMeleeSwingFrameRate);
-    const double x = get(self, Builtin::x), y = get(self, Builtin::y);
-    const bool lands = place_meeting_at(self, x + gml::lengthdir_x(kMeleeSwingAhead, direction),
-                                        y + gml::lengthdir_y(kMeleeSwingAhead, direction), ObjectId::objPlayerParent) ||
-                       place_meeting_at(self, x, y, ObjectId::objPlayerParent);
-    if (!lands) return;
-    kill_players_by_touch(self);
-    set(self, VariableId::halted, 1.0);
-    set(self, Builtin::speed, 0.0);
+    if (melee_swing_reaches(self)) melee_swing_lands(self);
 }
 
 void melee_step(GMLInstance* self, GMLInstance* other, const MeleeForm& form)
@@ -180,7 +214,7 @@ void melee_step(GMLInstance* self, GMLInstance* other, const MeleeForm& form)
         set(self, Builtin::speed, 0.0);
         return;
     }
-    if (enemy_sprite_is_unarmed(self, get(self, Builtin::sprite_index)) == 1.0) {
+    if (!form.special && enemy_sprite_is_unarmed(self, get(self, Builtin::sprite_index)) == 1.0) {
         melee_unarmed_step(self, other);
         walls_make_passable();
         return;
@@ -189,16 +223,20 @@ void melee_step(GMLInstance* self, GMLInstance* other, const MeleeForm& form)
     if (melee_body_exists()) melee_calm_down(self);
     // Separate tests: closing in may find the player behind a blocker and
     // start the search in the same step.
-    if (melee_state(self) > 0.0 && melee_state(self) < 2.0) melee_close_in(self);
+    if (melee_state(self) > 0.0 && melee_state(self) < 2.0) melee_close_in(self, form);
     const MeleeTarget player = melee_target();
     if (melee_state(self) == 2.0) {
-        enemy_opening_anim_cancel(self);
+        if (!form.special) enemy_opening_anim_cancel(self);
         grid_path_start_default(self, get(self, VariableId::own_path), player.x, player.y);
         set(self, VariableId::alert_state, 3.0);
     }
-    if (melee_state(self) == 3.0) enemy_path_hunt(self, player.x, player.y, 4.0);
+    if (melee_state(self) == 3.0) {
+        if (form.special && get(self, Builtin::path_index) <= 0.0) set(self, VariableId::alert_state, 0.0);
+        enemy_path_hunt(self, player.x, player.y, 4.0);
+    }
     melee_walk_animation(self);
-    melee_swing_contact(self);
+    if (form.special) melee_special_swing_contact(self);
+    else melee_swing_contact(self);
     walls_make_passable();
 }
 
@@ -206,3 +244,4 @@ void melee_step(GMLInstance* self, GMLInstance* other, const MeleeForm& form)
 
 void enemy_step_melee_a(GMLInstance* self, GMLInstance* other) { melee_step(self, other, kMeleeStepA); }
 void enemy_step_melee_b(GMLInstance* self, GMLInstance* other) { melee_step(self, other, kMeleeStepB); }
+void enemy_step_melee_special(GMLInstance* self, GMLInstance* other) { melee_step(self, other, kMeleeStepSpecial); }

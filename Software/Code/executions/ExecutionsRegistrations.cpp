@@ -14,38 +14,18 @@ namespace {
 using enum catalogue::ObjectId;
 
 // The objects the finisher tables send the player to.
-constexpr catalogue::ObjectId kFinishers[] = {objExecutionPressSwings,
-                                              objExecutionLateStrike,
-                                              objExecutionShakingStrike,
-                                              objExecutionPressGoreSwings,
-                                              objExecutionBlowsThenFinisher,
-                                              objExecutionQuickDoubleStrike,
-                                              objExecutionSideSprayStrike,
-                                              objExecutionWideSprayStrike,
-                                              objExecutionBloodBurst,
-                                              objExecutionGoreStrike,
-                                              objExecutionShot,
-                                              objExecutionShotVolley,
-                                              objExecutionCuedDoubleStrike,
-                                              objExecutionDoubleStrike,
-                                              objExecutionSlowBleedSideways,
-                                              objExecutionSlowBleed,
-                                              objPummelExecution,
-                                              objExecutionFlungCorpse,
-                                              objExecutionTwoStageStrike,
-                                              objMountedPunchExecution,
-                                              objShortExecution,
-                                              objExecutionPressStrikes,
-                                              objExecutionShakingStrikeLong,
-                                              objExecutionGoreStrikeFast,
-                                              objExecutionAnimEndStrike,
-                                              objExecutionTripleStrike,
-                                              objExecutionPressBlows,
-                                              objExecutionSingleSpurt,
-                                              objExecutionEarlyStrike,
-                                              objExecutionBurstStrike,
-                                              objFinisherWithBloodBurst};
-static_assert(std::size(kFinishers) == 31);
+constexpr catalogue::ObjectId kFinishers[] = {
+    objExecutionPressSwings, objExecutionLateStrike, objExecutionShakingStrike, objExecutionPressGoreSwings,
+    objExecutionBlowsThenFinisher, objExecutionQuickDoubleStrike, objExecutionSideSprayStrike,
+    objExecutionWideSprayStrike, objExecutionBloodBurst, objExecutionGoreStrike, objExecutionShot,
+    objExecutionShotVolley, objExecutionCuedDoubleStrike, objExecutionDoubleStrike, objExecutionSlowBleedSideways,
+    objExecutionSlowBleed, objPummelExecution, objExecutionFlungCorpse, objExecutionTwoStageStrike,
+    objMountedPunchExecution, objShortExecution, objExecutionPressStrikes, objExecutionShakingStrikeLong,
+    objExecutionGoreStrikeFast, objExecutionAnimEndStrike, objExecutionTripleStrike, objExecutionPressBlows,
+    objExecutionSingleSpurt, objExecutionEarlyStrike, objExecutionBurstStrike, objFinisherWithBloodBurst,
+    // The head-on and special-enemy finishers of the characters' sweeps.
+    objFacingFinisher, objSpecialEnemyFinisher};
+static_assert(std::size(kFinishers) == 33);
 
 template <size_t... I>
 consteval std::array<EventEntry, 3 * sizeof...(I) + 6> finisher_entries(std::index_sequence<I...>)

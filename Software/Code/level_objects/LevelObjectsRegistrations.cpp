@@ -1,13 +1,16 @@
 // The remaining level objects subsystem's tables: the opening-scene
 // controller's step, the level-name card's falling drip, the door draw
-// every swinging door kind shares, the create of the plain door 129 and the
-// ring burst's particles, and the least form of the flung body's alarm.
+// every swinging door kind shares, the create of the plain door 129, the
+// ring burst's particles, the second-side tossed gun and the least form of
+// the flung body's alarm.
 #include "Software/Code/app/Registration.h"
+#include "Software/Code/level_objects/DiscardedGun.h"
 #include "Software/Code/level_objects/DoorDraw.h"
 #include "Software/Code/level_objects/FlungBodyStandIn.h"
 #include "Software/Code/level_objects/OpeningSceneController.h"
 #include "Software/Code/level_objects/RingBurstParticles.h"
 #include "Software/Code/level_objects/TitleDrip.h"
+#include "Software/Code/weapons/WeaponPickups.h"
 
 namespace qwv2 {
 
@@ -38,6 +41,12 @@ constexpr EventEntry kEvents[] = {
     {objRingBurstSpeck, gml::kEventCreate, 0, objRingBurstSpeck_Create},
     {objRingBurstSpeck, gml::kEventStep, gml::kStepNormal, objRingBurstSpeck_Step},
     {objFlungBody, gml::kEventAlarm, 0, flung_body_alarm0},
+    // The second-side tossed gun: its own create; the spin and the bounces of the first-side one.
+    {objDiscardedGun, gml::kEventCreate, 0, objDiscardedGun_Create},
+    {objDiscardedGun, gml::kEventStep, gml::kStepNormal, weapon_spin_vertical},
+    {objDiscardedGun, gml::kEventCollision, objWall, weapon_wall_bounce_all},
+    {objDiscardedGun, gml::kEventCollision, objSwingDoorB, weapon_wall_bounce_all},
+    {objDiscardedGun, gml::kEventCollision, objWallSecondary, weapon_wall_bounce_solid},
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The player character objects' tables: the player parent's six events, the
-// events of objects 35, 266 and 1805, and the shared handlers on every
+// events of objects 35, 169, 185, 266, 324, 763, 859, 866, 1048, 1051, 1067, 1199, 1225, 1347, 1805, 2104
+// and 2157, and the shared handlers on every
 // player-side object that uses them. Their input filter is the player
 // filter of the base's filter family.
 #include <array>
@@ -7,8 +8,21 @@
 #include <utility>
 
 #include "Software/Code/app/Registration.h"
+#include "Software/Code/player_objects/AkimboPlayer.h"
+#include "Software/Code/player_objects/DualWieldPlayer.h"
+#include "Software/Code/player_objects/PlayerGunner.h"
 #include "Software/Code/player_objects/PlayerParent.h"
+#include "Software/Code/player_objects/PlayerTinted.h"
+#include "Software/Code/player_objects/PlayerWithPartner.h"
+#include "Software/Code/player_objects/VariantFamily.h"
+#include "Software/Code/player_objects/PlayerGunDiscarder.h"
+#include "Software/Code/player_objects/PlayerRiser.h"
+#include "Software/Code/player_objects/PlayerRoller.h"
+#include "Software/Code/player_objects/PlayerSleeper.h"
+#include "Software/Code/player_objects/PlayerState.h"
+#include "Software/Code/player_objects/PlayerTurner.h"
 #include "Software/Code/player_objects/PlayerWithUseKey.h"
+#include "Software/Code/player_objects/RushPlayer.h"
 #include "Software/Code/player_objects/SharedPlayerHandlers.h"
 #include "Software/Code/player_objects/WalkingPlayers.h"
 #include "runekiln/lib/script/ScriptKeys.h"
@@ -47,6 +61,85 @@ constexpr EventEntry kEvents[] = {
     {objPlayerWalkerTwin, gml::kEventCreate, 0, walking_player_create},
     {objPlayerWalkerTwin, gml::kEventStep, gml::kStepNormal, walking_player_step},
     {objPlayerWalkerTwin, gml::kEventDraw, 0, objPlayerWalkerTwin_Draw},
+
+    {objAkimboPlayer, gml::kEventCreate, 0, objAkimboPlayer_Create},
+    {objAkimboPlayer, gml::kEventStep, gml::kStepNormal, objAkimboPlayer_Step},
+    {objAkimboPlayer, gml::kEventDraw, 0, objAkimboPlayer_Draw},
+    {objAkimboPlayer, gml::kEventAlarm, 1, objAkimboPlayer_Alarm1},
+    {objAkimboPlayer, gml::kEventKeyPress, kVkSpace, objAkimboPlayer_KeyPressSpace},
+    {objAkimboPlayer, gml::kEventMouse, kGlobalRightPress, objAkimboPlayer_GlobalRightPress},
+
+    {objDualWieldPlayer, gml::kEventCreate, 0, objDualWieldPlayer_Create},
+    {objDualWieldPlayer, gml::kEventStep, gml::kStepNormal, objDualWieldPlayer_Step},
+    {objDualWieldPlayer, gml::kEventDraw, 0, objDualWieldPlayer_Draw},
+    {objDualWieldPlayer, gml::kEventKeyPress, kVkSpace, objDualWieldPlayer_KeyPressSpace},
+    {objDualWieldPlayer, gml::kEventMouse, kGlobalLeftHeld, objDualWieldPlayer_GlobalLeftHeld},
+    {objDualWieldPlayer, gml::kEventMouse, kGlobalRightPress, objDualWieldPlayer_GlobalRightPress},
+    {objDualWieldPlayer, gml::kEventCollision, objEnemyBullet, objDualWieldPlayer_BulletHit},
+
+    {objPlayerPrisonVariant, gml::kEventCreate, 0, variant_family_create},
+    {objPlayerPrisonVariant, gml::kEventStep, gml::kStepNormal, variant_family_step},
+    {objPlayerPrisonVariant, gml::kEventDraw, 0, variant_family_draw},
+    {objPlayerGuardVariant, gml::kEventCreate, 0, variant_family_create},
+    {objPlayerGuardVariant, gml::kEventStep, gml::kStepNormal, variant_family_step},
+    {objPlayerGuardVariant, gml::kEventDraw, 0, variant_family_draw},
+    {objPlayerBaseVariant, gml::kEventCreate, 0, variant_family_create},
+    {objPlayerBaseVariant, gml::kEventStep, gml::kStepNormal, variant_family_step},
+    {objPlayerBaseVariant, gml::kEventDraw, 0, variant_family_draw},
+    {objPlayerBaseVariant, gml::kEventMouse, kGlobalRightPress, objPlayerBaseVariant_GlobalRightPress},
+
+    {objPlayerGunner, gml::kEventCreate, 0, objPlayerGunner_Create},
+    {objPlayerGunner, gml::kEventStep, gml::kStepNormal, objPlayerGunner_Step},
+    {objPlayerGunner, gml::kEventDraw, 0, objPlayerGunner_Draw},
+    {objPlayerGunner, gml::kEventAlarm, 1, objPlayerGunner_Alarm1},
+    {objPlayerGunner, gml::kEventMouse, kGlobalLeftHeld, objPlayerGunner_GlobalLeftHeld},
+    {objPlayerGunner, gml::kEventMouse, kGlobalRightPress, objPlayerGunner_GlobalRightPress},
+
+    {objPlayerWithPartner, gml::kEventCreate, 0, objPlayerWithPartner_Create},
+    {objPlayerWithPartner, gml::kEventStep, gml::kStepNormal, objPlayerWithPartner_Step},
+    {objPlayerWithPartner, gml::kEventDraw, 0, objPlayerWithPartner_Draw},
+    {objPlayerWithPartner, gml::kEventOther, gml::kOtherRoomStart, objPlayerWithPartner_RoomStart},
+    {objPlayerWithPartner, gml::kEventAlarm, 1, objPlayerWithPartner_Alarm1},
+    {objPlayerWithPartner, gml::kEventOther, gml::kOtherAnimationEnd, objPlayerWithPartner_AnimationEnd},
+
+    {objPlayerTinted, gml::kEventCreate, 0, objPlayerTinted_Create},
+    {objPlayerTinted, gml::kEventStep, gml::kStepNormal, objPlayerTinted_Step},
+    {objPlayerTinted, gml::kEventDraw, 0, objPlayerTinted_Draw},
+    {objPlayerTinted, gml::kEventCollision, objSetPieceTouchTarget, objPlayerTinted_TouchTarget},
+    {objPlayerSleeper, gml::kEventCreate, 0, qwv2::player::standard_create_handler},
+    {objPlayerSleeper, gml::kEventStep, gml::kStepNormal, objPlayerSleeper_Step},
+    {objPlayerSleeper, gml::kEventDraw, 0, objPlayerSleeper_Draw},
+    {objPlayerSleeper, gml::kEventAlarm, 1, objPlayerSleeper_Alarm1},
+
+    {objPlayerRoller, gml::kEventCreate, 0, objPlayerRoller_Create},
+    {objPlayerRoller, gml::kEventStep, gml::kStepNormal, objPlayerRoller_Step},
+    {objPlayerRoller, gml::kEventDraw, 0, objPlayerRoller_Draw},
+    {objPlayerRoller, gml::kEventAlarm, 1, objPlayerRoller_Alarm1},
+    {objPlayerRoller, gml::kEventKeyPress, kVkSpace, objPlayerRoller_KeyPressSpace},
+
+    {objPlayerRiser, gml::kEventCreate, 0, objPlayerRiser_Create},
+    {objPlayerRiser, gml::kEventStep, gml::kStepNormal, objPlayerRiser_Step},
+    {objPlayerRiser, gml::kEventDraw, 0, objPlayerRiser_Draw},
+    {objPlayerRiser, gml::kEventMouse, kGlobalRightPress, objPlayerRiser_GlobalRightPress},
+    {objPlayerRiser, gml::kEventOther, gml::kOtherRoomStart, objPlayerRiser_RoomStart},
+    // Its own room start hides the parent's; the parent's room end is its own too.
+    {objPlayerRiser, gml::kEventOther, gml::kOtherRoomEnd, objPlayerParent_RoomEnd},
+
+    {objPlayerTurner, gml::kEventCreate, 0, objPlayerTurner_Create},
+    {objPlayerTurner, gml::kEventStep, gml::kStepNormal, objPlayerTurner_Step},
+    {objPlayerTurner, gml::kEventDraw, 0, objPlayerTurner_Draw},
+
+    {objRushPlayer, gml::kEventCreate, 0, objRushPlayer_Create},
+    {objRushPlayer, gml::kEventStep, gml::kStepNormal, objRushPlayer_Step},
+    {objRushPlayer, gml::kEventDraw, 0, objRushPlayer_Draw},
+    {objRushPlayer, gml::kEventMouse, kGlobalRightPress, objRushPlayer_GlobalRightPress},
+
+    {objPlayerGunDiscarder, gml::kEventCreate, 0, objPlayerGunDiscarder_Create},
+    {objPlayerGunDiscarder, gml::kEventStep, gml::kStepNormal, objPlayerGunDiscarder_Step},
+    {objPlayerGunDiscarder, gml::kEventDraw, 0, objPlayerGunDiscarder_Draw},
+    {objPlayerGunDiscarder, gml::kEventKeyPress, kVkSpace, objPlayerGunDiscarder_KeyPressSpace},
+    {objPlayerGunDiscarder, gml::kEventMouse, kGlobalLeftHeld, objPlayerGunDiscarder_GlobalLeftHeld},
+    {objPlayerGunDiscarder, gml::kEventMouse, kGlobalRightPress, objPlayerGunDiscarder_GlobalRightPress},
 
     // Bullet hit.
     {objPlayerWithUseKey, gml::kEventCollision, objEnemyBullet, player_bullet_hit},

@@ -35,4 +35,6 @@ void standard_create(GMLInstance* self, GMLInstance* other, CreateCountdown coun
     set(self, VariableId::room_shift_y, 0.0);
 }
 
+void standard_create_handler(GMLInstance* self, GMLInstance* other) { standard_create(self, other); }
+
 }  // namespace qwv2::player

@@ -20,5 +20,7 @@ enum class CreateCountdown { Set, Unset };
 // player_create_defaults; then attack_cooldown, countdown (unless Unset) and
 // the room-end offsets 0.
 void standard_create(gml::GMLInstance* self, gml::GMLInstance* other, CreateCountdown countdown = CreateCountdown::Set);
+// The sequence as the create handler of a character that adds nothing.
+void standard_create_handler(gml::GMLInstance* self, gml::GMLInstance* other);
 
 }  // namespace qwv2::player

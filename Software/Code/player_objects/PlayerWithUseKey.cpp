@@ -2,11 +2,8 @@
 
 #include "Software/Code/attack_chain/AttackChain.h"
 #include "Software/Code/enemy_scripts/EnemyKnockDown.h"
-#include "Software/Code/enemy_scripts/SpriteKindLookup.h"
 #include "Software/Code/player_behaviour/AnimationEndTable.h"
 #include "Software/Code/player_behaviour/WeaponPickUp.h"
-#include "Software/Code/player_behaviour/PlayerMovementStep.h"
-#include "Software/Code/player_behaviour/PlayerStepCommon.h"
 #include "Software/Code/player_objects/PlayerBodyDraw.h"
 #include "Software/Code/player_objects/PlayerState.h"
 #include "Software/Code/player_objects/PlayerStepFrame.h"
@@ -34,12 +31,14 @@ constexpr int32_t kUseKeyChargeResistant = ToIndex(ObjectId::objEnemyChargeResis
 constexpr int32_t kUseKeySweepExempt = ToIndex(ObjectId::objEnemySweepExemptC);
 
 // An enemy touched in the charge pose is knocked down toward where the first
-// player-side instance sees it, unless it resists the charge.
-void use_key_charge_into(GMLInstance* enemy, GMLInstance* character)
+// player-side instance sees it, unless it resists the charge; out of the
+// charge pose it goes to the combat script.
+qwv2::player::SweepGoesOn use_key_touch(GMLInstance* enemy, GMLInstance* character)
 {
-    if (get(enemy, Builtin::object_index) == kUseKeyChargeResistant) {
+    const bool charging = get(character, Builtin::sprite_index) == kUseKeyChargeSprite;
+    if (!charging || get(enemy, Builtin::object_index) == kUseKeyChargeResistant) {
         qwv2::player::hand_to_combat(enemy, character);
-        return;
+        return qwv2::player::SweepGoesOn::Yes;
     }
     GMLInstance* player = first_instance(ObjectId::objPlayerParent);
     const double direction = gml::point_direction(get(player, Builtin::x), get(player, Builtin::y),
@@ -47,22 +46,16 @@ void use_key_charge_into(GMLInstance* enemy, GMLInstance* character)
     play_sound(kUseKeyKnockDownSound);
     Value object(get(enemy, Builtin::object_index)), toward(direction), ignored;
     enemy_knock_down(ignored.out(), enemy, character, object, toward);
+    return qwv2::player::SweepGoesOn::Yes;
 }
 
-void use_key_contact_sweep(GMLInstance* self)
-{
-    qwv2::player::set_front_probe(self);
-    const bool charging = get(self, Builtin::sprite_index) == kUseKeyChargeSprite;
-    with_object(ObjectId::objEnemyParent, [self, charging](GMLInstance* enemy) {
-        if (get(enemy, Builtin::object_index) == kUseKeySweepExempt) {
-            set(enemy, VariableId::passive, 1.0);
-            return;
-        }
-        if (!qwv2::player::enemy_touches_player(enemy)) return;
-        if (charging) use_key_charge_into(enemy, self);
-        else qwv2::player::hand_to_combat(enemy, self);
-    });
-}
+constexpr int32_t kUseKeySpared[] = {kUseKeySweepExempt};
+
+// It never ends a carry-over by itself: the countdown only counts.
+constexpr qwv2::player::CharacterFrame kUseKeyFrame{.countdown = qwv2::player::CountdownRule::CountOnly,
+                                                    .exitWalk = qwv2::player::ExitWalkAnimation::Always,
+                                                    .sparedObjects = kUseKeySpared,
+                                                    .touch = use_key_touch};
 
 }  // namespace
 
@@ -75,14 +68,7 @@ void objPlayerWithUseKey_Create(GMLInstance* self, GMLInstance* other)
 
 void objPlayerWithUseKey_Step(GMLInstance* self, GMLInstance* other)
 {
-    if (get(self, VariableId::countdown) > 0.0)
-        set(self, VariableId::countdown, get(self, VariableId::countdown) - 1.0);
-    set_global(GlobalSlot::space_action_taken, 0.0);
-    Value ignored;
-    player_step_common(ignored.out(), self, other);
-    if (qwv2::player::exit_walk(self, qwv2::player::ExitWalkAnimation::Always)) return;
-    if (get(self, VariableId::has_control) == 1.0) player_movement_step(ignored.out(), self, other);
-    if (sprite_kind_of(get(self, Builtin::sprite_index)) > 0.0) use_key_contact_sweep(self);
+    qwv2::player::character_step_frame(self, other, kUseKeyFrame);
 }
 
 void objPlayerWithUseKey_Draw(GMLInstance* self, GMLInstance*)

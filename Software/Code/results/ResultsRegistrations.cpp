@@ -1,12 +1,12 @@
 // The level-results subsystem's tables: the results screen and its
 // drifters, the score pop-up that is also the combo counter, and the least
-// forms of the level exit and the unlock room.
+// forms of the level exit and the unlock announcements.
 #include "Software/Code/app/Registration.h"
 #include "Software/Code/results/ComboScorePopup.h"
 #include "Software/Code/results/ExitZoneStandIn.h"
 #include "Software/Code/results/ResultsDrifter.h"
 #include "Software/Code/results/ResultsScreen.h"
-#include "Software/Code/results/UnlockRoomStandIn.h"
+#include "Software/Code/results/UnlockScreenStandIn.h"
 
 namespace qwv2 {
 
@@ -29,15 +29,16 @@ constexpr EventEntry kResultsEvents[] = {
     {objResultsDrifter, gml::kEventOther, gml::kOtherOutsideRoom, objResultsDrifter_OutsideRoom},
     // The least form of a level's exit.
     {objExitZone, gml::kEventCollision, objPlayerParent, objExitZone_Collision_objPlayerParent},
+    // The least form of the unlock announcements, which the unlock room's
+    // creation code creates.
+    {objMaskUnlockScreen, gml::kEventCreate, 0, unlock_screen_stand_in_create},
+    {objWeaponUnlockScreen, gml::kEventCreate, 0, unlock_screen_stand_in_create},
+    {objCharacterUnlockChoice, gml::kEventCreate, 0, unlock_screen_stand_in_create},
+    {objStyleUnlockScreen, gml::kEventCreate, 0, unlock_screen_stand_in_create},
 };
-
-constexpr RoomCodeEntry kResultsRoomCode[] = {{catalogue::RoomId::rmUnlock, unlock_room_create}};
 
 }  // namespace
 
-SubsystemTables results_registrations()
-{
-    return {.name = "results", .events = kResultsEvents, .roomCode = kResultsRoomCode};
-}
+SubsystemTables results_registrations() { return {.name = "results", .events = kResultsEvents}; }
 
 }  // namespace qwv2

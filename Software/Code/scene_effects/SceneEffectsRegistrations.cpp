@@ -1,7 +1,8 @@
 // The scene effects subsystem's tables: the flung item's step, the spinning
-// piece, and the least forms of the sky backdrop and the transition overlay.
+// piece, the first-side tossed gun, and the least forms of the sky backdrop and the transition overlay.
 #include "Software/Code/app/Registration.h"
 #include "Software/Code/scene_effects/BackdropStandIns.h"
+#include "Software/Code/scene_effects/DiscardedGunPaired.h"
 #include "Software/Code/scene_effects/SpinningPiece.h"
 #include "Software/Code/weapons/WeaponPickups.h"
 
@@ -17,6 +18,12 @@ constexpr EventEntry kSceneEffectsEvents[] = {
     // The piece a dying character loses spins the same way.
     {objSpinningPiece, gml::kEventCreate, 0, objSpinningPiece_Create},
     {objSpinningPiece, gml::kEventStep, gml::kStepNormal, weapon_spin_vertical},
+    // The first-side tossed gun spins the same way and bounces as a weapon.
+    {objDiscardedGunPaired, gml::kEventCreate, 0, objDiscardedGunPaired_Create},
+    {objDiscardedGunPaired, gml::kEventStep, gml::kStepNormal, weapon_spin_vertical},
+    {objDiscardedGunPaired, gml::kEventCollision, objWall, weapon_wall_bounce_all},
+    {objDiscardedGunPaired, gml::kEventCollision, objSwingDoorB, weapon_wall_bounce_all},
+    {objDiscardedGunPaired, gml::kEventCollision, objWallSecondary, weapon_wall_bounce_solid},
     // Least forms: the timed backdrop scene's sky and the transition overlay.
     {objTimedBackdropScene, gml::kEventDraw, 0, sky_backdrop_draw},
     {objFadeTransitionOverlay, gml::kEventCreate, 0, transition_overlay_create},

@@ -125,6 +125,7 @@ RunekilnGraphics::~RunekilnGraphics()
     stacks_.Clear();
     presentProgram_.Release();
     presentQuad_.Release();
+    tiledPlane_.Release();
     defaultTarget_.Release();
     BrasswingRenderer::Destroy();
     if (renderContext_) {

@@ -34,6 +34,7 @@
 #include "engine/render/TxRenderContext.h"
 #include "engine/render/TxTexture2d.h"
 #include "runekiln/lib/graphics/GraphicsStateStacks.h"
+#include "runekiln/lib/graphics/TiledPlane.h"
 #include "runekiln/lib/value/GMLValue.h"
 
 class ServiceCommandQueue;
@@ -168,6 +169,8 @@ public:
     bool IsTargetOverridden() const;
     GraphicsStateStacks& Stacks() { return stacks_; }
     const TxPointer<TxTexture2d>& GetDefaultTarget() const { return defaultTarget_; }
+    // The picture tiled draws use (graphics command thread).
+    TiledPlane& GetTiledPlane() { return tiledPlane_; }
 
     // The sprite manager's batch is drawn before any state change.
     static void FlushSpriteBatch();
@@ -214,6 +217,7 @@ private:
 
     TxPointer<TxGraphicsContext> graphicsContext_;
     TxPointer<TxTexture2d> defaultTarget_;
+    TiledPlane tiledPlane_;
     TxPointer<TxRenderContext> renderContext_;
     TxPointer<RunekilnVertexBatch> presentQuad_;
     uint32_t baseWidth_ = kDefaultBaseWidth;

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "runekiln/lib/graphics/RunekilnGraphics.h"
+#include "runekiln/lib/graphics/TiledPlane.h"
+#include "runekiln/lib/resources/ResourceRecords.h"
 #include "runekiln/lib/resources/SpriteManager.h"
 
 namespace gml {
@@ -33,6 +36,40 @@ float slot_draw_height(const SpriteSlot& slot) { return slot.record ? static_cas
 
 const GMLColor kOpaqueWhite(1.0, 1.0, 1.0);
 constexpr double kMostTiles = 1 << 20;
+
+// Tiles at the frame's own size from (firstX, firstY), columns x rows of
+// them, drawn as one quad over the tiled picture; false when there is none.
+bool draw_tiles_as_one(SpriteManager& sprites, const SpriteSlot& slot, int32_t frame, float firstX, float firstY,
+                       int32_t columns, int32_t rows, const GMLColor& colour, float alpha)
+{
+    RunekilnGraphics* graphics = RunekilnGraphics::Instance();
+    // Fog replaces the texels' colour: the picture would hold it once and
+    // the quad add it again.
+    if (graphics == nullptr || sprites.GetFog()[3] > 0.0f) return false;
+    TiledPlane& plane = graphics->GetTiledPlane();
+    if (!plane.Hold(sprites, slot, frame, columns, rows)) return false;
+    const float width = static_cast<float>(columns * slot.record->width);
+    const float height = static_cast<float>(rows * slot.record->height);
+    if (!sprites.SetBatchTextureRect(plane.Picture())) return false;
+    sprites.SetBatchUV(0.0f, 0.0f, width / static_cast<float>(plane.Width()),
+                       height / static_cast<float>(plane.Height()));
+    // The tiles take the sprite's origin off their places; the quad has none.
+    sprites.SetBatchPosition(firstX - static_cast<float>(slot.record->xOrigin),
+                             firstY - static_cast<float>(slot.record->yOrigin));
+    sprites.SetBatchSize(width, height);
+    sprites.SetBatchColour(colour, alpha);
+    sprites.CloseBatchEntry();
+    return true;
+}
+
+// How many steps of `step` from `first` stay below `end`, counted as the
+// tile loop steps.
+int32_t tile_steps(float first, float step, float end)
+{
+    int32_t count = 0;
+    for (float at = first; at < end; at += step) ++count;
+    return count;
+}
 
 }  // namespace
 
@@ -118,6 +155,11 @@ void draw_sprite_tiled_exec(int32_t sprite, float subimage, float x, float y, fl
     const double columns = (static_cast<double>(tileWidth) + areaWidth - firstX) / tileWidth;
     const double rows = (static_cast<double>(tileHeight) + areaHeight - firstY) / tileHeight;
     if (columns * rows > kMostTiles || firstX + tileWidth == firstX || firstY + tileHeight == firstY) return;
+    // At the frame's own size the tiles are one picture.
+    if (xscale == 1.0f && yscale == 1.0f &&
+        draw_tiles_as_one(*sprites, *slot, frame, firstX, firstY, tile_steps(firstX, tileWidth, tileWidth + areaWidth),
+                          tile_steps(firstY, tileHeight, tileHeight + areaHeight), colour, alpha))
+        return;
     for (float row = firstY; row < tileHeight + areaHeight; row += tileHeight) {
         for (float column = firstX; column < tileWidth + areaWidth; column += tileWidth) {
             sprites->SetBatchSpriteRect(*slot);

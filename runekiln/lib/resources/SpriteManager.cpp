@@ -403,6 +403,15 @@ bool SpriteManager::SetBatchTextureRect(const TxPointer<TxTexture2d>& texture)
     return true;
 }
 
+void SpriteManager::SetBatchUV(float left, float top, float width, float height)
+{
+    float* w = CurrentEntry().words;
+    w[22] = left;
+    w[23] = top;
+    w[24] = width;
+    w[25] = height;
+}
+
 void SpriteManager::SetBatchPosition(float x, float y)
 {
     float* w = CurrentEntry().words;

@@ -136,6 +136,8 @@ public:
     // A quad of the whole texture, origin 0, 0, unturned; false (nothing
     // written) for an empty texture.
     bool SetBatchTextureRect(const TxPointer<TxTexture2d>& texture);
+    // The entry's texture rectangle (0 to 1 over the texture).
+    void SetBatchUV(float left, float top, float width, float height);
     void SetBatchPosition(float x, float y);
     void SetBatchRotation(float degrees);
     void SetBatchSize(float width, float height);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Software/Code/DemoApp.h"
+#include "Software/Code/DemoLevel.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
@@ -29,32 +30,8 @@ constexpr int32_t kEnemiesRoom = 179;
 constexpr int32_t kShootButton = 0;
 constexpr int32_t kTakeButton = 2;
 
-class DemoEnemyHits : public ::testing::Test, protected demoapp::DemoApp {
+class DemoEnemyHits : public demolevel::DemoRoomTest<kEnemiesRoom> {
 protected:
-    void SetUp() override
-    {
-        ASSERT_NO_FATAL_FAILURE(OpenDemo(folder_));
-        ASSERT_TRUE(StartInRoom(kEnemiesRoom)) << "every loader stage ran and the level was entered";
-        const std::vector<gml::GMLInstance*> players = Instances(ObjectId::objPlayerWithUseKey);
-        ASSERT_EQ(players.size(), 1u);
-        player_ = players[0];
-    }
-    void TearDown() override
-    {
-        if (app_) Close();
-    }
-
-    void Tick(int32_t ticks = 1)
-    {
-        for (int32_t i = 0; i < ticks; ++i) DemoApp::Tick();
-    }
-    static TxPCInputManager* Input() { return dynamic_cast<TxPCInputManager*>(TxInputManager::Instance()); }
-    void Press(int32_t button)
-    {
-        Input()->SetMouseButton(button);
-        Tick();
-        Input()->ClearMouseButton(button);
-    }
     // The weapon lying in the room taken, the player then at (x, y) aiming
     // along the direction, the enemy of the kind moved to (ex, ey).
     gml::GMLInstance* ArmedBefore(ObjectId weapon, ObjectId enemyKind, double x, double y, double ex, double ey)
@@ -81,9 +58,6 @@ protected:
             if (i == instance) return false;
         return true;
     }
-
-    gml::GMLInstance* player_ = nullptr;
-    filetest::TempFolder folder_;
 };
 
 // With the aim left to the pointer, the character's drawn facing follows the

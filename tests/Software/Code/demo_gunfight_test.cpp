@@ -33,33 +33,8 @@ constexpr int32_t kTakeButton = 2;
 constexpr double kRoundY = 312;
 constexpr double kBehindWallY = 256;
 
-class DemoGunfight : public ::testing::Test, protected demoapp::DemoApp {
+class DemoGunfight : public demolevel::DemoRoomTest<kEnemiesRoom> {
 protected:
-    void SetUp() override
-    {
-        ASSERT_NO_FATAL_FAILURE(OpenDemo(folder_));
-        ASSERT_TRUE(StartInRoom(kEnemiesRoom)) << "every loader stage ran and the level was entered";
-        const std::vector<gml::GMLInstance*> players = Instances(ObjectId::objPlayerWithUseKey);
-        ASSERT_EQ(players.size(), 1u);
-        player_ = players[0];
-    }
-    void TearDown() override
-    {
-        if (app_) Close();
-    }
-
-    static TxPCInputManager* Input() { return dynamic_cast<TxPCInputManager*>(TxInputManager::Instance()); }
-    void Press(int32_t button)
-    {
-        Input()->SetMouseButton(button);
-        Tick();
-        Input()->ClearMouseButton(button);
-    }
-    void Place(gml::GMLInstance* instance, double x, double y)
-    {
-        script::set(instance, Builtin::x, x);
-        script::set(instance, Builtin::y, y);
-    }
     // The POLICE patrol of the bottom room.
     static gml::GMLInstance* RoundPatrol()
     {
@@ -67,15 +42,6 @@ protected:
             if (std::abs(Y(patrol) - kRoundY) < 12) return patrol;
         return nullptr;
     }
-    static bool Alive(gml::GMLInstance* instance, ObjectId kind)
-    {
-        for (gml::GMLInstance* i : Instances(kind))
-            if (i == instance) return true;
-        return false;
-    }
-
-    gml::GMLInstance* player_ = nullptr;
-    filetest::TempFolder folder_;
 };
 
 TEST_F(DemoGunfight, APatrolSeesThePlayerFiresSearchesAroundAWallAndFallsToThePistol)

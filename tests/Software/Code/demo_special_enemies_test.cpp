@@ -4,7 +4,10 @@
 // bursts the bursting fat kind into a corpse and gore; the brawler, once it
 // has seen the player, runs for the bat and turns into an armed melee kind;
 // the pair spawner splits into a stun attacker and a bystander, and the
-// attacker stuns the player.
+// attacker stuns the player; the idle smoker wakes into a gang gunner when
+// it sees the player, the stationary gunner fires 24 shots and reloads, the
+// player's bullets make the bulletproof kind block, and the chaser runs at
+// the player, tracks it by path when it hides and kills it on contact.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -27,21 +30,8 @@ constexpr int32_t kSpecialEnemiesRoom = 24;
 constexpr int32_t kShootButton = 0;
 constexpr int32_t kTakeButton = 2;
 
-class DemoSpecialEnemies : public ::testing::Test, protected demoapp::DemoApp {
+class DemoSpecialEnemies : public demolevel::DemoRoomTest<kSpecialEnemiesRoom> {
 protected:
-    void SetUp() override
-    {
-        ASSERT_NO_FATAL_FAILURE(OpenDemo(folder_));
-        ASSERT_TRUE(StartInRoom(kSpecialEnemiesRoom)) << "every loader stage ran and the room was entered";
-        const std::vector<gml::GMLInstance*> players = Instances(ObjectId::objPlayerWithUseKey);
-        ASSERT_EQ(players.size(), 1u);
-        player_ = players[0];
-    }
-    void TearDown() override
-    {
-        if (app_) Close();
-    }
-
     // The only instance of the kind in the room (null when not one).
     static gml::GMLInstance* Only(ObjectId kind)
     {
@@ -57,15 +47,18 @@ protected:
             if (spawner != kept) gml::instance_destroy(spawner);
         gml::InstanceManager::Instance()->FlushDestroyQueue();
     }
-    static bool Alive(gml::GMLInstance* instance, ObjectId kind)
+    // The only enemy of the kind, the others taken away, and the player put
+    // at (x, y).
+    gml::GMLInstance* Alone(ObjectId kind, double x, double y)
     {
-        for (gml::GMLInstance* i : Instances(kind))
-            if (i == instance) return true;
-        return false;
+        gml::GMLInstance* enemy = Only(kind);
+        if (enemy == nullptr) return nullptr;
+        KeepOnly(enemy);
+        Place(player_, x, y);
+        return enemy;
     }
-
-    gml::GMLInstance* player_ = nullptr;
-    filetest::TempFolder folder_;
+    static double Get(gml::GMLInstance* i, Builtin v) { return script::get(i, v); }
+    static double Get(gml::GMLInstance* i, VariableId v) { return script::get(i, v); }
 };
 
 TEST_F(DemoSpecialEnemies, OneShotgunVolleyBurstsTheBurstingFatKind)
@@ -144,6 +137,75 @@ TEST_F(DemoSpecialEnemies, ThePairSpawnerSplitsAndItsAttackerStunsThePlayer)
         << "the attacker ran at the player and stunned it";
     EXPECT_EQ(script::get(player_, VariableId::player_control), 0);
     EXPECT_EQ(script::get(attacker, VariableId::shot_cooldown), 30);
+}
+
+TEST_F(DemoSpecialEnemies, TheIdleSmokerWakesIntoAGangGunner)
+{
+    gml::GMLInstance* smoker = Alone(ObjectId::objGangGunIdleSmoker, 200, 96);
+    ASSERT_NE(smoker, nullptr);
+    const double x = X(smoker), y = Y(smoker);
+    ASSERT_TRUE(TickUntil([] { return Instances(ObjectId::objGangGunIdleSmoker).empty(); }, 20))
+        << "its first test comes within 16 steps";
+    const std::vector<gml::GMLInstance*> gunners = Instances(ObjectId::objGangGunRandom);
+    ASSERT_EQ(gunners.size(), 1u);
+    EXPECT_NEAR(X(gunners[0]), x, 8);
+    EXPECT_NEAR(Y(gunners[0]), y, 8);
+    EXPECT_GT(Get(gunners[0], VariableId::alert_state), 0) << "alerted";
+}
+
+TEST_F(DemoSpecialEnemies, TheStationaryGunnerFires24ShotsAndReloads)
+{
+    gml::GMLInstance* gunner = Alone(ObjectId::objStationaryGunner, 400, 48);
+    ASSERT_NE(gunner, nullptr);
+    // Its bullets are taken out of the room as they leave the gun, so the
+    // player lives to be shot at again.
+    int32_t shots = 0, reloadSteps = 0;
+    double ammo = Get(gunner, VariableId::ammo);
+    for (int32_t tick = 0; tick < 400 && reloadSteps == 0; ++tick) {
+        Tick();
+        shots += static_cast<int32_t>(Instances(ObjectId::objEnemyBullet).size());
+        for (gml::GMLInstance* bullet : Instances(ObjectId::objEnemyBullet)) gml::instance_destroy(bullet);
+        if (Get(gunner, VariableId::ammo) < ammo) ammo = Get(gunner, VariableId::ammo);
+        if (Get(gunner, Builtin::sprite_index) == 3012) reloadSteps = tick;
+    }
+    EXPECT_EQ(shots, 24);
+    EXPECT_EQ(ammo, 0);
+    ASSERT_GT(reloadSteps, 0) << "the reload starts";
+    EXPECT_TRUE(TickUntil([gunner] { return Get(gunner, Builtin::sprite_index) == 3009; }, 60));
+    EXPECT_EQ(Get(gunner, VariableId::ammo), 24) << "a full magazine";
+    EXPECT_FALSE(Instances(ObjectId::objPlayerWithUseKey).empty()) << "the player is still standing";
+}
+
+TEST_F(DemoSpecialEnemies, BulletsMakeTheBulletproofKindBlock)
+{
+    gml::GMLInstance* enemy = Alone(ObjectId::objBulletproofMelee, 88, 184);
+    ASSERT_NE(enemy, nullptr);
+    script::set(enemy, VariableId::sight_countdown, 1000);
+    const double x = X(enemy), y = Y(enemy);
+    const double id = script::create(x - 40, y, ObjectId::objPlayerBullet);
+    script::set_direction(id, 0);
+    script::set_speed(id, 16);
+    ASSERT_TRUE(TickUntil([enemy] { return Get(enemy, Builtin::sprite_index) == 3286; }, 10)) << "it blocks";
+    EXPECT_EQ(Instances(ObjectId::objBulletproofMelee).size(), 1u) << "unhurt";
+    EXPECT_EQ(Get(enemy, Builtin::speed), 0);
+    EXPECT_TRUE(TickUntil([enemy] { return Get(enemy, Builtin::sprite_index) != 3286; }, 120))
+        << "the block plays out once the bullets stop";
+}
+
+TEST_F(DemoSpecialEnemies, TheChaserRunsTracksByPathAndKillsOnContact)
+{
+    gml::GMLInstance* chaser = Alone(ObjectId::objBulletproofChaser, 440, 312);
+    ASSERT_NE(chaser, nullptr);
+    ASSERT_TRUE(TickUntil([chaser] { return Get(chaser, VariableId::alert_state) == 1; }, 20)) << "it sees the player";
+    Tick();
+    EXPECT_NEAR(Get(chaser, Builtin::speed), 4, 1e-9) << "and runs";
+    // The player hides in the upper room, behind the dividing wall.
+    Place(player_, 400, 120);
+    ASSERT_TRUE(TickUntil([chaser] { return Get(chaser, Builtin::path_index) >= 0; }, 40)) << "a path to the player";
+    ASSERT_TRUE(TickUntil([] { return Instances(ObjectId::objBulletproofChaser).empty(); }, 900))
+        << "it reaches the player";
+    EXPECT_TRUE(Instances(ObjectId::objPlayerWithUseKey).empty()) << "the player is dead";
+    EXPECT_EQ(Instances(ObjectId::objDeadBodyVariant).size(), 1u);
 }
 
 }  // namespace demo_special_enemies_test

@@ -33,26 +33,8 @@ constexpr int32_t kWeaponsRoom = 179;
 constexpr int32_t kLeftButton = 0;
 constexpr int32_t kRightButton = 2;
 
-class DemoWeapons : public ::testing::Test, protected demoapp::DemoApp {
+class DemoWeapons : public demolevel::DemoRoomTest<kWeaponsRoom> {
 protected:
-    void SetUp() override
-    {
-        ASSERT_NO_FATAL_FAILURE(OpenDemo(folder_));
-        ASSERT_TRUE(StartInRoom(kWeaponsRoom)) << "every loader stage ran and the level was entered";
-        const std::vector<gml::GMLInstance*> players = Instances(ObjectId::objPlayerWithUseKey);
-        ASSERT_EQ(players.size(), 1u);
-        player_ = players[0];
-    }
-    void TearDown() override
-    {
-        if (app_) Close();
-    }
-
-    void Tick(int32_t ticks = 1)
-    {
-        for (int32_t i = 0; i < ticks; ++i) DemoApp::Tick();
-    }
-    static TxPCInputManager* Input() { return dynamic_cast<TxPCInputManager*>(TxInputManager::Instance()); }
     void Click(int32_t button)
     {
         Input()->SetMouseButton(button);
@@ -87,9 +69,6 @@ protected:
         ASSERT_EQ(Ammo(), 5);
     }
     double Ammo() const { return script::get(player_, VariableId::ammo); }
-
-    gml::GMLInstance* player_ = nullptr;
-    filetest::TempFolder folder_;
 };
 
 TEST_F(DemoWeapons, TheShotgunIsTakenFiredEmptyAndThrown)
@@ -97,7 +76,8 @@ TEST_F(DemoWeapons, TheShotgunIsTakenFiredEmptyAndThrown)
     // Six shots call the level's enemies, which would hunt the player down
     // while the test waits out each shot's delay.
     demolevel::take_away_enemies();
-    ASSERT_EQ(Instances(ObjectId::objWeaponParent).size(), 5u) << "a pistol, a shotgun, a bat, a knife, a bottle";
+    ASSERT_EQ(Instances(ObjectId::objWeaponParent).size(), 6u)
+        << "a pistol, a shotgun, a bat, a knife, a bottle and the rush character's thrown object";
     ASSERT_NE(StandOn(ObjectId::objWeaponShotgun), nullptr);
     Click(kRightButton);
     EXPECT_EQ(Sprite(), 1584) << "the armed sprite";

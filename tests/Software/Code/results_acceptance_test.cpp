@@ -55,6 +55,13 @@ TEST_F(LevelEnd, TheExitLeadsToTheResultsWhichCountGradeSaveAndMoveOn)
 {
     Tick();
     ASSERT_EQ(Current(), kLevelRoom);
+    // The level room's creation code reset the level state, whose special
+    // bonuses start earned; the score here counts only what is set below.
+    EXPECT_EQ(script::global_number(GlobalSlot::special_bonus_8000), 1) << "the level state was reset";
+    for (GlobalSlot bonus :
+         {GlobalSlot::special_bonus_4000, GlobalSlot::special_bonus_2000, GlobalSlot::no_pickup_bonus,
+          GlobalSlot::bonus_flag_d, GlobalSlot::global_1050, GlobalSlot::special_bonus_8000})
+        script::set_global(bonus, 0);
     script::set_global(GlobalSlot::hard_mode, 0);
     script::set_global(GlobalSlot::level_number, 1);
     script::set_global(GlobalSlot::kills_score, 2400);

@@ -5,9 +5,10 @@
 // shape (16 x 16 around its point; walls 16 x 16 from their corner), the
 // sprite constants bound to their own indexes and the sprite tables built,
 // sprites with the frame counts the steps count to (legs 16 frames, dying
-// sprites 12, block sprites 16, the opening sprite 6, the opening-animation
-// sprites 4001 to 4039 four, the fat kind's burst 8, the stun attack 4 and
-// the brawler's punch 6), rooms drawn as ASCII
+// sprites 12, block sprites 16, the opening sprite 6, the stationary
+// gunner's reload sprite 13, the opening-animation sprites 4001 to 4039
+// four, the fat kind's burst 8, the stun attack 4 and the brawler's punch
+// 6), rooms drawn as ASCII
 // maps of 16-pixel cells. `random` is seeded through CSrand.
 //
 // Map characters: '#' objWall, 'P' the player parent, and an enemy kind's
@@ -62,6 +63,8 @@ constexpr int32_t kWallSprite = 0;
 constexpr int32_t kActorSprite = 1;
 constexpr int32_t kSpriteCount = 4100;
 constexpr int32_t kOpeningFrames = 4;
+constexpr int32_t kGunnerReloadSprite = 3012;
+constexpr int32_t kGunnerReloadFrames = 13;
 
 class EnemyRuntime {
 public:
@@ -126,6 +129,7 @@ public:
         for (int32_t dying : {1166, 1266, 1573, 2190, 2599, 3684}) sprites[static_cast<size_t>(dying)].frameCount = 12;
         for (int32_t block : {3286, 3724, 3972, 3976}) sprites[static_cast<size_t>(block)].frameCount = 16;
         sprites[3288].frameCount = 6;
+        sprites[kGunnerReloadSprite].frameCount = kGunnerReloadFrames;
         // The burst to frame 7, the stun attack and the punch.
         for (auto [sprite, frames] : {std::pair{3228, 8}, std::pair{242, 4}, std::pair{27, 6}})
             sprites[static_cast<size_t>(sprite)].frameCount = frames;

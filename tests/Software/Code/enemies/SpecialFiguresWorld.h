@@ -34,7 +34,9 @@ protected:
     // An open room of the size given in cells, walls round its edge.
     void OpenRoom(size_t columns = 40, size_t rows = 30)
     {
-        std::vector<std::string> map(rows, '#' + std::string(columns - 2, '.') + '#');
+        std::string inner(columns, '.');
+        inner.front() = inner.back() = '#';
+        std::vector<std::string> map(rows, inner);
         map.front() = map.back() = std::string(columns, '#');
         Draw(map, {});
     }

@@ -4,6 +4,7 @@
 // scripts' wake count sets, the patrol gunner's short step, the fat kinds'
 // bleeding and fall, their dying animation to the corpse, and the
 // bulletproof kinds' block and opening animations.
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -291,11 +292,11 @@ TEST_F(EnemySteps, AFallenFatEnemyPlaysItsDyingAnimationAndLeavesItsCorpseAnd800
     struct Case {
         ObjectId kind;
         double dying, corpse;
-        bool randomFrame;
+        double lowestFrame, highestFrame;  // the corpse's frame, a random whole number between
     } cases[] = {
-        {ObjectId::objMafiaFat, 2599, 2598, true},       {ObjectId::objGangFat, 2190, 2188, true},
-        {ObjectId::objPoliceFat, 1573, 1571, true},      {ObjectId::objFatAlt, 3684, 3681, true},
-        {ObjectId::objTrooperFatAlt, 1166, 1165, false}, {ObjectId::objTrooperFat, 1266, 1165, false},
+        {ObjectId::objMafiaFat, 2599, 2598, 1, 3},      {ObjectId::objGangFat, 2190, 2188, 1, 3},
+        {ObjectId::objPoliceFat, 1573, 1571, 1, 3},     {ObjectId::objFatAlt, 3684, 3681, 1, 3},
+        {ObjectId::objTrooperFatAlt, 1166, 1165, 0, 1}, {ObjectId::objTrooperFat, 1266, 1165, 4, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(ToIndex(c.kind));
@@ -317,7 +318,7 @@ TEST_F(EnemySteps, AFallenFatEnemyPlaysItsDyingAnimationAndLeavesItsCorpseAnd800
         EXPECT_EQ(Get(corpses[0], Builtin::sprite_index), c.corpse);
         EXPECT_EQ(Get(corpses[0], Builtin::image_angle), -150) << "its direction - 180";
         const double frame = Get(corpses[0], Builtin::image_index);
-        EXPECT_TRUE(c.randomFrame ? frame >= 1 && frame <= 3 : frame == 0) << frame;
+        EXPECT_TRUE(frame >= c.lowestFrame && frame <= c.highestFrame && frame == std::floor(frame)) << frame;
         const std::vector<GMLInstance*> popups = All(ObjectId::objComboScorePopup);
         ASSERT_EQ(popups.size(), 1u);
         script::Value text;

@@ -154,6 +154,15 @@ public:
         return core ? core->instance : nullptr;
     }
 
+    // The map of an empty room with walls round it.
+    static std::vector<std::string> WalledRoom(size_t rows, size_t columns)
+    {
+        std::vector<std::string> map(rows, std::string(columns, '.'));
+        for (std::string& row : map) row.front() = row.back() = '#';
+        map.front() = map.back() = std::string(columns, '#');
+        return map;
+    }
+
     // Builds the room of the map: its size, walls and the player; returns
     // the player (null when the map has none).
     GMLInstance* Draw(const std::vector<std::string>& map)

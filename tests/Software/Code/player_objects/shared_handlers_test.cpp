@@ -8,6 +8,7 @@
 
 #include "PlayerObjectsWorld.h"
 #include "Software/Code/player_objects/PlayerBodyDraw.h"
+#include "Software/Code/player_objects/PlayerWithPartner.h"
 #include "Software/Code/player_objects/SharedPlayerHandlers.h"
 #include "runekiln/lib/events/EventLookup.h"
 
@@ -151,7 +152,9 @@ TEST_F(SharedHandlers, EachSharedEventIsOneHandlerForEveryObjectThatUsesIt)
     EXPECT_EQ(handler(ObjectId::objPlayerTurner, gml::kEventMouse, rightPress), &player_pick_up_button);
     EXPECT_EQ(handler(ObjectId::objPlayerWalkerTwin, gml::kEventMouse, rightPress), nullptr);
     EXPECT_EQ(handler(ObjectId::objPlayerWalkerTwin, gml::kEventOther, gml::kOtherAnimationEnd), &player_animation_end);
-    EXPECT_EQ(handler(ObjectId::objPlayerWithPartner, gml::kEventOther, gml::kOtherAnimationEnd), nullptr);
+    EXPECT_EQ(handler(ObjectId::objPlayerWithPartner, gml::kEventOther, gml::kOtherAnimationEnd),
+              &objPlayerWithPartner_AnimationEnd)
+        << "its own: the entry pose's end gives control to both";
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "catalogue/Globals.h"
 #include "runekiln/lib/variables/VariableAccess.h"
 #include "tests/Software/Code/attack_chain/AttackWorld.h"
+#include "tests/support/CatalogueObjects.h"
 
 namespace qwv2 {
 SubsystemTables weapons_registrations();
@@ -26,15 +27,6 @@ namespace projectile_test {
 using namespace attack_test;
 using qwv2::catalogue::GlobalSlot;
 
-// The content's collision event lists, as the game reads them.
-inline void use_content_collision_lists()
-{
-    std::map<int32_t, std::vector<int32_t>> lists;
-    for (const qwv2::catalogue::ObjectCollision& entry : qwv2::catalogue::kObjectCollisions)
-        lists[ToIndex(entry.object)].push_back(ToIndex(entry.other));
-    for (auto& [object, others] : lists) gml::CollisionManager::Get().SetEventList(object, others);
-}
-
 class ProjectileWorld : public ::testing::Test, public AttackRuntime {
 protected:
     void SetUp() override
@@ -43,7 +35,7 @@ protected:
             for (const qwv2::EventEntry& entry : tables().events) events_.push_back(entry.registration);
         lists_[0] = {"projectile test", events_, {}};
         ASSERT_TRUE(Start(lists_));
-        use_content_collision_lists();
+        worldsupport::use_content_collision_lists();
         script::set_global(GlobalSlot::special_bonus_4000, 1);
         script::set_global(GlobalSlot::no_shot_missed, -1);
     }

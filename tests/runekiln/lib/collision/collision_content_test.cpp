@@ -60,9 +60,13 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // the walls, the swinging door, the enemies, the panes and the level exit,
     // and the level exit (object 2174), which the player parent reaches;
     // the door-struck target (41), which a swinging door knocks down, its
-    // knocked-down body (78), which meets the walls, and the bystander
-    // (125), which the player's bullet kills.
-    EXPECT_EQ(manager.ReadCollisionEvents(eventsIn, 2334), 179);
+    // knocked-down body (78), which meets the walls, the bystander (125),
+    // which the player's bullet kills, and the seven idle pose kinds, which
+    // answer the player's bullet and secondary shot under their factions;
+    // the two guns the gun-discarding character tosses (objects 1227 and
+    // 1228), which meet the walls and the swinging door; and the dual-wield
+    // character (object 1347), which the enemy bullet meets.
+    EXPECT_EQ(manager.ReadCollisionEvents(eventsIn, 2334), 189);
     ASSERT_NE(manager.EventList(25), nullptr);
     EXPECT_EQ(manager.EventList(25)->objects, (std::vector<int32_t>{36, 997}));
     ASSERT_NE(manager.EventList(35), nullptr);
@@ -100,8 +104,16 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // deaths' 4 (the dead bodies 18 and 1598, the run-down body 1772 and the
     // loose piece 312); the second demo room's 29 (the special kinds'
     // poses, bursts, corpses, death sprites, the fragment and the gore
-    // pieces, and the gang's bat with its swing).
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 294);
+    // pieces, and the gang's bat with its swing); the special enemies' 14
+    // (the gunner's reload, the block sprites and what follows them, the
+    // chaser over a body, the death sprites and their corpses); the other
+    // playable characters' 53 (their bodies, legs, armed poses, rolls,
+    // wake-ups, lying start, turn, scripted poses, rush, throw, discards,
+    // finale and overlays, the thrown object and the tossed gun); and the 54
+    // of the two-gun characters, the gunner, the partnered and tinted
+    // characters and the variant family (bodies, guns, legs, reloads,
+    // holsters, openings and scene poses).
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 415);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);

@@ -1,11 +1,11 @@
-#include "Software/Code/results/UnlockRoomStandIn.h"
+#include "Software/Code/results/UnlockScreenStandIn.h"
 
 #include "Software/Code/progress/ProgressServices.h"
 #include "catalogue/Globals.h"
 #include "runekiln/lib/resources/RoomBuiltins.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 
-void unlock_room_create(gml::GMLInstance* self, gml::GMLInstance* other)
+void unlock_screen_stand_in_create(gml::GMLInstance* self, gml::GMLInstance* other)
 {
     using namespace gml::script;
     using qwv2::catalogue::GlobalSlot;
