@@ -28,6 +28,14 @@ void loop_report_write(const std::string& line)
     }
 }
 
+int32_t loop_report_live_instances()
+{
+    int32_t live = 0;
+    for (GMLInstanceCore* core = InstanceManager::Get().ByObject().Head(); core; core = core->nextByObject)
+        if (core->IsLive()) ++live;
+    return live;
+}
+
 }  // namespace
 
 void report_room_entered(uint64_t tick)
@@ -41,15 +49,14 @@ void report_room_entered(uint64_t tick)
     if (current == last && index == lastIndex) return;
     last = current;
     lastIndex = index;
-    loop_report_write("entered room " + std::to_string(index) + " at tick " + std::to_string(tick) + "\n");
+    loop_report_write("entered room " + std::to_string(index) + " at tick " + std::to_string(tick) + " instances " +
+                      std::to_string(loop_report_live_instances()) + "\n");
 }
 
 void report_loop_running()
 {
     if (!loop_report_wanted()) return;
-    int32_t live = 0;
-    for (GMLInstanceCore* core = InstanceManager::Get().ByObject().Head(); core; core = core->nextByObject)
-        if (core->IsLive()) ++live;
+    const int32_t live = loop_report_live_instances();
     int32_t entered = -1;
     if (ResidentRoom* current = RoomManager::Get().CurrentRoom()) entered = current->roomIndex;
     const std::string line = std::string(kLoopReportLine) + "\nroom " + std::to_string(room_global()) + " entered " +

@@ -5,8 +5,9 @@
 // "room R entered E instances N": the room global, the room entered (-1
 // for none) and the number of live instances after that tick. After that,
 // every tick that ends in another room than the tick before writes
-// "entered room E at tick T" (T counts the ticks from the first), so a test
-// can follow the game from room to room and count the frames spent in one.
+// "entered room E at tick T instances N" (T counts the ticks from the first,
+// N the live instances after that tick), so a test can follow the game from
+// room to room, count the frames spent in one and see what the room holds.
 // Nothing is written otherwise.
 #pragma once
 

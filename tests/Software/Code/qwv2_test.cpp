@@ -254,6 +254,20 @@ long EnteredAtTick(const std::string& out, int32_t room)
     return std::strtol(out.c_str() + at + marker.size(), nullptr, 10);
 }
 
+// The live instances the program reported on entering the room, -1 when it
+// reported none.
+long InstancesOnEntering(const std::string& out, int32_t room)
+{
+    const std::string marker = "entered room " + std::to_string(room) + " at tick ";
+    const size_t at = out.find(marker);
+    if (at == std::string::npos) return -1;
+    char* end = nullptr;
+    std::strtol(out.c_str() + at + marker.size(), &end, 10);
+    const std::string count = " instances ";
+    if (std::string(end).compare(0, count.size(), count) != 0) return -1;
+    return std::strtol(end + count.size(), nullptr, 10);
+}
+
 // The file of that name in a save-data store, as the program writes it:
 // records of name length, name, data length, data, up to the end marker.
 std::optional<std::string> StoredFile(const fs::path& store, const std::string& name)
@@ -320,6 +334,8 @@ TEST_F(Program, FirstStartPlaysTheSplashAndAsksOnceForTheCensorshipSetting)
         ASSERT_TRUE(game.WaitForOutput("entered room 7 at tick ", false, kSplashLimit)) << game.Describe();
         ASSERT_TRUE(KeyAction(display, "keyup", "Return"));
         ASSERT_TRUE(game.WaitForOutput("entered room 0 at tick ", false, kSplashLimit)) << game.Describe();
+        // The line comes in one write, so it is whole once its start is.
+        EXPECT_GE(InstancesOnEntering(game.Out(), 0), 1) << "the main menu's room holds the menu" << game.Describe();
         game.Signal(SIGTERM);
         ASSERT_TRUE(game.WaitForExit()) << game.Describe();
         EXPECT_TRUE(game.ExitedWith(0)) << game.Describe();

@@ -8,7 +8,7 @@
 #include "Software/Code/progress/controller/GameControllerEvents.h"
 #include "Software/Code/progress/music/MusicNatives.h"
 #include "Software/Code/progress/music/RestartMusic.h"
-#include "Software/Code/room_setup/RoomSetup.h"
+#include "Software/Code/room_setup/LevelClearCheck.h"
 #include "Software/Code/room_setup/RoomSnapshot.h"
 #include "Software/Code/shared_scripts/camera/LevelSurfaces.h"
 #include "Software/Code/shared_scripts/choices/ObjectChoices.h"
@@ -187,5 +187,5 @@ void objGameController_EndStep(gml::GMLInstance* self, gml::GMLInstance* other)
     reward_cleared_arena(self);
     shake_view();
     Value ignored;
-    room_setup(ignored.out(), self, other);
+    level_clear_check(ignored.out(), self, other);
 }

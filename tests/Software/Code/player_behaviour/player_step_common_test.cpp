@@ -227,7 +227,8 @@ const TiltCase kTiltCases[] = {
     {"up and left of the centre: tilted", 480, 320, 0, RoomId(2), std::sqrt(2.0)},
     {"up and right: the other way", 800, 320, 0, RoomId(2), -std::sqrt(2.0)},
     {"turned view: the half turn", 480, 320, 1, RoomId(2), 180 + std::sqrt(2.0)},
-    {"turned view in an upright room: none", 480, 320, 1, RoomId::rmCreditsRoom, std::sqrt(2.0)},
+    {"turned view in an upright room: none", 480, 320, 1, RoomId::room_207, std::sqrt(2.0)},
+    {"turned view in room 209: its row sets the angle to 0", 480, 320, 1, RoomId::rmCreditsRoom, 0.0},
 };
 
 TEST_F(StepCommon, TheCameraTiltsByThePlaceInTheRoomAndTurnsWithTheView)

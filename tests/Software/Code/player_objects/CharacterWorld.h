@@ -68,6 +68,10 @@ protected:
         ASSERT_NO_FATAL_FAILURE(path_.Open());
         input_ = path_.input;
         EnterRoom(kPlainRoom);
+        // The plain room is a level room whose clear check would create the
+        // level-clear banner in the first step without enemies: the
+        // characters' tests start with the level counted as cleared.
+        gml::script::set(controller_, VariableId::enemies_cleared, 1.0);
     }
     void TearDown() override
     {

@@ -128,6 +128,26 @@ TEST_F(CameraScriptsTest, CentringPlacesTheViewAndSetsOnlyTheHardModeAngle)
     }
 }
 
+// The room's limits come last: what the camera script set is what the
+// room's row leaves.
+TEST_F(CameraScriptsTest, TheRoomsLimitsApplyAfterTheCameraMoved)
+{
+    SetGlobal(GlobalSlot::hard_mode, 1);
+    EnterRoom(RoomId::room_98);
+    SetView(5, 5, 640, 480, 0);
+    Centre(1000, 700);
+    EXPECT_EQ(View(gml::kViewXView), 0.0);
+    EXPECT_EQ(View(gml::kViewYView), 0.0);
+    EXPECT_EQ(View(gml::kViewAngle), 180.0);
+
+    SetGlobal(GlobalSlot::hard_mode, 0);
+    EnterRoom(RoomId::room_95);
+    SetView(0, 0, 640, 480, 0);
+    PlaceCaller(640, 480);
+    Follow(0, 240);
+    EXPECT_EQ(View(gml::kViewXView), 34.0) << "room 95 keeps the view's left edge at 34";
+}
+
 TEST_F(CameraScriptsTest, TenRoomsLeaveTheCameraAtRoomStart)
 {
     const struct {
