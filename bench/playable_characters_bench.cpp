@@ -9,7 +9,7 @@
 // in a step that passes none of their frames.
 #include <benchmark/benchmark.h>
 
-#include "Software/Code/character_attacks/SpecialSwingSounds.h"
+#include "Software/Code/character_attacks/ComboSwingSounds.h"
 #include "Software/Code/player_behaviour/AnimationEndTable.h"
 #include "Software/Code/player_behaviour/CornerSlide.h"
 #include "Software/Code/player_behaviour/DiscardPieces.h"
@@ -187,7 +187,7 @@ void BM_DiscardPiecesNoFrameCrossed(benchmark::State& state)
 }
 BENCHMARK(BM_DiscardPiecesNoFrameCrossed);
 
-void BM_SpecialSwingSoundsNoFrameCrossed(benchmark::State& state)
+void BM_ComboSwingSoundsNoFrameCrossed(benchmark::State& state)
 {
     CharacterLevel level(kBenchCharacters[3]);
     script::set(level.player, Builtin::sprite_index, 3871);
@@ -195,6 +195,6 @@ void BM_SpecialSwingSoundsNoFrameCrossed(benchmark::State& state)
     script::set(level.player, Builtin::image_speed, 0.35);
     for (auto _ : state) special_swing_sounds(level.player, level.player);
 }
-BENCHMARK(BM_SpecialSwingSoundsNoFrameCrossed);
+BENCHMARK(BM_ComboSwingSoundsNoFrameCrossed);
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include "Software/Code/enemies/ChaserStep.h"
 #include "Software/Code/enemies/EnemyStepBlocks.h"
 #include "Software/Code/enemies/KindRows.h"
-#include "Software/Code/enemy_scripts/SpecialStepScripts.h"
+#include "Software/Code/enemy_scripts/ToughKindSteps.h"
 #include "Software/Code/enemy_scripts/GunStepScripts.h"
 #include "Software/Code/enemy_scripts/SpriteKindLookup.h"
 #include "Software/Code/enemy_scripts/WallTurn.h"

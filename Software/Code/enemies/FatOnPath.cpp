@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "Software/Code/doors_props_walls/InstanceEffects.h"
-#include "Software/Code/enemy_scripts/SpecialStepScripts.h"
+#include "Software/Code/enemy_scripts/ToughKindSteps.h"
 #include "Software/Code/enemy_scripts/EnemyCreateScripts.h"
 #include "Software/Code/gore_decals/HitParticlesStandIn.h"
 #include "catalogue/Globals.h"

@@ -45,20 +45,20 @@ struct GunForm {
     bool stopOnFire;          // firing from where it stands sets speed 0 first
     bool searchHoldsDelay;    // the search holds fire_delay at 15
     bool endTestsPathExists;  // the completed path counts only while it exists
-    bool special = false;     // the special trooper gunner: see below
+    bool tough = false;       // the fat trooper gunner: see below
 };
 
 constexpr GunForm kPatrolForm{Calm::Patrol, 15, true, true, true, false, true, false, true, true};
 constexpr GunForm kWanderForm{Calm::Wander, 15, false, false, false, true, true, true, true, true};
 constexpr GunForm kPostForm{Calm::BackToPost, 8, true, false, true, true, true, false, true, true};
 constexpr GunForm kGrabberForm{Calm::GrabberPost, 8, true, true, true, false, false, false, false, false};
-// The special trooper gunner: unarmed only in sprite 1116; a sight test that
+// The fat trooper gunner: unarmed only in sprite 1116; a sight test that
 // loses the player sends it to the search at once (state 3, no path started
 // by the test); the search plans a path every 21st step and sets fire_delay
 // to 15 in normal mode without capping it.
-constexpr GunForm kSpecialForm{Calm::WallTurnOnly, 15, true, true, true, false, false, false, true, true, true};
+constexpr GunForm kToughForm{Calm::WallTurnOnly, 15, true, true, true, false, false, false, true, true, true};
 
-constexpr double kSpecialUnarmedSprite = 1116.0;
+constexpr double kToughUnarmedSprite = 1116.0;
 
 bool gun_at_post(GMLInstance* self)
 {
@@ -158,7 +158,7 @@ void gun_sight_test(GMLInstance* self, GMLInstance* player, const GunForm& form)
         if (form.pathEndOnSight) end_path(self);
         set(self, VariableId::alert_state, seen == kSightClear ? 1.0 : 2.0);
     }
-    if (form.special && seen == kSightBlocked && gun_state(self) > 0.0) {
+    if (form.tough && seen == kSightBlocked && gun_state(self) > 0.0) {
         set(self, VariableId::alert_state, 3.0);
     } else if (seen == kSightBlocked && gun_state(self) > 0.0 && gun_state(self) < 3.0) {
         set(self, VariableId::alert_state, 4.0);
@@ -187,7 +187,7 @@ void gun_search_step(GMLInstance* self, GMLInstance* player, const GunForm& form
 {
     if (gun_state(self) != 3.0) return;
     if (get(self, Builtin::path_index) <= 0.0) set(self, VariableId::alert_state, 0.0);
-    if (form.special) {
+    if (form.tough) {
         const double timer = get(self, VariableId::repath_timer);
         if (timer > 0.0) {
             set(self, VariableId::repath_timer, timer - 1.0);
@@ -243,7 +243,7 @@ void gun_player_part(GMLInstance* self, GMLInstance* player, const GunForm& form
 void gun_step(GMLInstance* self, GMLInstance* other, const GunForm& form)
 {
     const double sprite = get(self, Builtin::sprite_index);
-    const bool unarmed = form.special ? sprite == kSpecialUnarmedSprite : enemy_sprite_is_unarmed(self, sprite) == 1.0;
+    const bool unarmed = form.tough ? sprite == kToughUnarmedSprite : enemy_sprite_is_unarmed(self, sprite) == 1.0;
     if (unarmed) {
         gun_unarmed_step(self, other, form);
     } else {
@@ -276,4 +276,4 @@ void enemy_step_gun_a(GMLInstance* self, GMLInstance* other) { gun_step(self, ot
 void enemy_step_gun_b(GMLInstance* self, GMLInstance* other) { gun_step(self, other, kWanderForm); }
 void enemy_step_gun_pathing(GMLInstance* self, GMLInstance* other) { gun_step(self, other, kPostForm); }
 void enemy_step_weapon_grabber(GMLInstance* self, GMLInstance* other) { gun_step(self, other, kGrabberForm); }
-void enemy_step_gun_special(GMLInstance* self, GMLInstance* other) { gun_step(self, other, kSpecialForm); }
+void enemy_step_gun_tough(GMLInstance* self, GMLInstance* other) { gun_step(self, other, kToughForm); }

@@ -24,11 +24,11 @@ void enemy_step_gun_b(gml::GMLInstance* self, gml::GMLInstance* other);
 // animation where a search path ended.
 void enemy_step_gun_pathing(gml::GMLInstance* self, gml::GMLInstance* other);
 void enemy_step_weapon_grabber(gml::GMLInstance* self, gml::GMLInstance* other);
-// The special trooper gunner's armed and unarmed part (its step script plays
+// The fat trooper gunner's armed and unarmed part (its step script plays
 // a death animation first): unarmed only in sprite 1116, the wall turn
 // while calm, a lost sight sends it searching, and the search plans a path
 // every 21st step.
-void enemy_step_gun_special(gml::GMLInstance* self, gml::GMLInstance* other);
+void enemy_step_gun_tough(gml::GMLInstance* self, gml::GMLInstance* other);
 
 // The delayed alarm every kind's step runs: an alert countdown of 0 or more
 // runs down by 1 a step and alerts the enemy (ending its path) in the step

@@ -39,17 +39,17 @@ constexpr double kMeleeSwingFrameRate = 0.5;
 struct MeleeForm {
     bool wallTurn;         // walks the wall turn while calm
     bool bodyEndsOpening;  // a dead body marks the opening animation done
-    bool special;          // the special kinds' form: see below
+    bool tough;            // the tough kinds' form: see below
 };
 
 constexpr MeleeForm kMeleeStepA{true, false, false};
 constexpr MeleeForm kMeleeStepB{false, true, false};
-// The special kinds: no unarmed branch and no opening animation (the wall
+// The tough kinds: no unarmed branch and no opening animation (the wall
 // turn runs on every calm step); a completed calm path is only ended; a
 // search without a path calms the enemy first; a swing lands also while a
 // dead body lies elsewhere, but never when the first player instance is a
 // plain dead body.
-constexpr MeleeForm kMeleeStepSpecial{true, false, true};
+constexpr MeleeForm kMeleeStepTough{true, false, true};
 
 struct MeleeTarget {
     double x = 0.0;
@@ -129,7 +129,7 @@ void melee_sight_test(GMLInstance* self)
 
 void melee_calm_step(GMLInstance* self, const MeleeForm& form)
 {
-    if (form.special) {
+    if (form.tough) {
         enemy_wall_turn(self);
     } else {
         if (form.wallTurn && !(enemy_in_opening_anim(self) > 0.0)) enemy_wall_turn(self);
@@ -142,7 +142,7 @@ void melee_calm_step(GMLInstance* self, const MeleeForm& form)
     }
     enemy_delayed_alarm(self);
     if (get(self, Builtin::path_position) == 1.0 && melee_live_path(self)) {
-        if (form.special) end_path(self);
+        if (form.tough) end_path(self);
         else melee_calm_down(self);
     }
     melee_sight_test(self);
@@ -151,7 +151,7 @@ void melee_calm_step(GMLInstance* self, const MeleeForm& form)
 
 void melee_close_in(GMLInstance* self, const MeleeForm& form)
 {
-    if (!form.special) enemy_opening_anim_cancel(self);
+    if (!form.tough) enemy_opening_anim_cancel(self);
     const MeleeTarget player = melee_target();
     enemy_move_towards(self, player.x, player.y);
     const double delay = get(self, VariableId::fire_delay);
@@ -188,9 +188,9 @@ bool melee_swing_reaches(GMLInstance* self)
            place_meeting_at(self, x, y, ObjectId::objPlayerParent);
 }
 
-// The special kinds' swing: tested whatever lies in the room; a swing on a
+// The tough kinds' swing: tested whatever lies in the room; a swing on a
 // plain dead body or a strike-proof player does nothing.
-void melee_special_swing_contact(GMLInstance* self)
+void melee_tough_swing_contact(GMLInstance* self)
 {
     if (!melee_shows_attack(self) || !melee_swing_reaches(self)) return;
     GMLInstance* first = first_instance(ObjectId::objPlayerParent);
@@ -214,7 +214,7 @@ void melee_step(GMLInstance* self, GMLInstance* other, const MeleeForm& form)
         set(self, Builtin::speed, 0.0);
         return;
     }
-    if (!form.special && enemy_sprite_is_unarmed(self, get(self, Builtin::sprite_index)) == 1.0) {
+    if (!form.tough && enemy_sprite_is_unarmed(self, get(self, Builtin::sprite_index)) == 1.0) {
         melee_unarmed_step(self, other);
         walls_make_passable();
         return;
@@ -226,16 +226,16 @@ void melee_step(GMLInstance* self, GMLInstance* other, const MeleeForm& form)
     if (melee_state(self) > 0.0 && melee_state(self) < 2.0) melee_close_in(self, form);
     const MeleeTarget player = melee_target();
     if (melee_state(self) == 2.0) {
-        if (!form.special) enemy_opening_anim_cancel(self);
+        if (!form.tough) enemy_opening_anim_cancel(self);
         grid_path_start_default(self, get(self, VariableId::own_path), player.x, player.y);
         set(self, VariableId::alert_state, 3.0);
     }
     if (melee_state(self) == 3.0) {
-        if (form.special && get(self, Builtin::path_index) <= 0.0) set(self, VariableId::alert_state, 0.0);
+        if (form.tough && get(self, Builtin::path_index) <= 0.0) set(self, VariableId::alert_state, 0.0);
         enemy_path_hunt(self, player.x, player.y, 4.0);
     }
     melee_walk_animation(self);
-    if (form.special) melee_special_swing_contact(self);
+    if (form.tough) melee_tough_swing_contact(self);
     else melee_swing_contact(self);
     walls_make_passable();
 }
@@ -244,4 +244,4 @@ void melee_step(GMLInstance* self, GMLInstance* other, const MeleeForm& form)
 
 void enemy_step_melee_a(GMLInstance* self, GMLInstance* other) { melee_step(self, other, kMeleeStepA); }
 void enemy_step_melee_b(GMLInstance* self, GMLInstance* other) { melee_step(self, other, kMeleeStepB); }
-void enemy_step_melee_special(GMLInstance* self, GMLInstance* other) { melee_step(self, other, kMeleeStepSpecial); }
+void enemy_step_melee_tough(GMLInstance* self, GMLInstance* other) { melee_step(self, other, kMeleeStepTough); }

@@ -13,9 +13,9 @@ class GMLInstance;
 
 void enemy_step_melee_a(gml::GMLInstance* self, gml::GMLInstance* other);
 void enemy_step_melee_b(gml::GMLInstance* self, gml::GMLInstance* other);
-// The special kinds' melee part (their step script plays a death animation
+// The tough kinds' melee part (their step script plays a death animation
 // first): no unarmed branch, no opening animation, the wall turn on every
 // calm step, a completed calm path only ended, a search without a path
 // calmed first, and a swing that lands also while a dead body lies in the
 // room unless the first player instance is a plain dead body.
-void enemy_step_melee_special(gml::GMLInstance* self, gml::GMLInstance* other);
+void enemy_step_melee_tough(gml::GMLInstance* self, gml::GMLInstance* other);

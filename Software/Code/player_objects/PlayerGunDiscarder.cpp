@@ -3,7 +3,7 @@
 #include "Software/Code/attack_chain/AttackChain.h"
 #include "Software/Code/enemy_scripts/SpriteKindLookup.h"
 #include "Software/Code/player_behaviour/DiscardPieces.h"
-#include "Software/Code/player_behaviour/SpecialMove.h"
+#include "Software/Code/player_behaviour/FinaleMove.h"
 #include "Software/Code/player_behaviour/SpaceAction.h"
 #include "Software/Code/player_behaviour/StartValues.h"
 #include "Software/Code/player_behaviour/WeaponPickUp.h"

@@ -1,6 +1,6 @@
 #include "Software/Code/player_objects/RushPlayer.h"
 
-#include "Software/Code/character_attacks/SpecialSwingSounds.h"
+#include "Software/Code/character_attacks/ComboSwingSounds.h"
 #include "Software/Code/player_behaviour/FrameOverlays.h"
 #include "Software/Code/player_behaviour/StartValues.h"
 #include "Software/Code/player_behaviour/WeaponPickUp.h"

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Software/Code/character_attacks/SpecialSwingSounds.h"
+#include "Software/Code/character_attacks/ComboSwingSounds.h"
 #include "runekiln/lib/variables/BuiltinGlobals.h"
 #include "tests/Software/Code/attack_chain/AttackRun.h"
 
@@ -217,7 +217,7 @@ TEST_F(CharacterAttacks, ShotgunHeldAs1340FiresAgainWithoutWaitingForAnAnimation
     EXPECT_EQ(second.casings.size(), 2u);
 }
 
-TEST_F(CharacterAttacks, SpecialMoveSoundsASwingAtEachCueItCrosses)
+TEST_F(CharacterAttacks, TheComboSoundsASwingAtEachStrikeItCrosses)
 {
     struct Case {
         const char* name;

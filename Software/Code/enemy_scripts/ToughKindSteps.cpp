@@ -1,4 +1,4 @@
-#include "Software/Code/enemy_scripts/SpecialStepScripts.h"
+#include "Software/Code/enemy_scripts/ToughKindSteps.h"
 
 #include <cmath>
 #include <iterator>
@@ -23,7 +23,7 @@ using qwv2::catalogue::ToIndex;
 using qwv2::catalogue::VariableId;
 
 constexpr double kDeathFrameStep = 0.2;
-constexpr double kSpecialKillPoints = 800.0;
+constexpr double kToughKindKillPoints = 800.0;
 constexpr double kDroppedGunSpeed = 1.5;
 constexpr double kNoEvent = -1.0;
 
@@ -38,8 +38,8 @@ struct DeathRow {
     double corpse;
 };
 
-// Tested in this order.
-constexpr DeathRow kSpecialDeaths[] = {
+// Looked for in this order.
+constexpr DeathRow kToughKindDeaths[] = {
     {1166, 5, DeathEvent::Fragment, ObjectId::objTrooperFatAlt, 1165},
     {1266, 3, DeathEvent::Fragment, ObjectId::objTrooperFatAlt, 1165},
     {2599, kNoEvent, DeathEvent::None, ObjectId::objTrooperFatAlt, 2598},
@@ -48,11 +48,11 @@ constexpr DeathRow kSpecialDeaths[] = {
     {3684, kNoEvent, DeathEvent::None, ObjectId::objTrooperFatAlt, 3681},
 };
 
-// The special gunner plays the two trooper sprites only.
+// The fat trooper gunner plays the first two death sprites only.
 constexpr size_t kGunnerDeathRows = 2;
 
 // How the two scripts set the corpse's frame after the random frame.
-enum class CorpseFrames { SpecialMeleeA, Gunner };
+enum class CorpseFrames { MeleeKinds, Gunner };
 
 void stand_still(GMLInstance* self)
 {
@@ -82,11 +82,11 @@ void leave_corpse(GMLInstance* self, const DeathRow& row, CorpseFrames frames)
         const bool overrides =
             frames == CorpseFrames::Gunner || get(self, Builtin::object_index) == ToIndex(ObjectId::objTrooperFatAlt);
         if (overrides && row.sprite == 1266) set(corpse, Builtin::image_index, 4.0);
-        if (frames == CorpseFrames::SpecialMeleeA && overrides && row.sprite == 1166)
+        if (frames == CorpseFrames::MeleeKinds && overrides && row.sprite == 1166)
             set(corpse, Builtin::image_index, choose(0.0, 1.0));
     }
     qwv2::kills::create_score_popup(x, y, "800pts");
-    qwv2::kills::add_kill_points(kSpecialKillPoints);
+    qwv2::kills::add_kill_points(kToughKindKillPoints);
     gml::instance_destroy(self);
     stand_still(self);
 }
@@ -97,7 +97,7 @@ bool death_animation(GMLInstance* self, size_t rows, CorpseFrames frames)
 {
     const double sprite = get(self, Builtin::sprite_index);
     for (size_t i = 0; i < rows; ++i) {
-        const DeathRow& row = kSpecialDeaths[i];
+        const DeathRow& row = kToughKindDeaths[i];
         if (sprite != row.sprite) continue;
         const double frame = get(self, Builtin::image_index);
         if (qwv2::enemy_writes::sprite_frames(sprite) - 1.0 > frame) {
@@ -117,12 +117,12 @@ bool death_animation(GMLInstance* self, size_t rows, CorpseFrames frames)
 
 void enemy_step_special(GMLInstance* self, GMLInstance* other)
 {
-    if (death_animation(self, std::size(kSpecialDeaths), CorpseFrames::SpecialMeleeA)) return;
-    enemy_step_melee_special(self, other);
+    if (death_animation(self, std::size(kToughKindDeaths), CorpseFrames::MeleeKinds)) return;
+    enemy_step_melee_tough(self, other);
 }
 
 void enemy_step_special_gunner(GMLInstance* self, GMLInstance* other)
 {
     if (death_animation(self, kGunnerDeathRows, CorpseFrames::Gunner)) return;
-    enemy_step_gun_special(self, other);
+    enemy_step_gun_tough(self, other);
 }

@@ -1,29 +1,29 @@
-// The special kinds' step scripts through the fat kinds' steps and the real
+// The tough kinds' step scripts through the fat kinds' steps and the real
 // update phases: each death sprite's animation with its frame events once
 // and its corpse, the corpse frames by hard_hit with the overrides of
-// object 698 and of the special gunner, a death sprite past its last frame,
-// the points, the special melee swing on a dead body, and the special
-// gunner's search and finished path.
+// object 698 and of the fat trooper gunner, a death sprite past its last
+// frame, the points, the tough melee swing on a dead body, and the gunner's
+// search and finished path.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include "Software/Code/enemy_scripts/SpecialStepScripts.h"
+#include "Software/Code/enemy_scripts/ToughKindSteps.h"
 #include "Software/Code/shared_scripts/paths/GridPaths.h"
 #include "catalogue/Globals.h"
 #include "runekiln/lib/builtins/PathBuiltins.h"
 #include "tests/Software/Code/enemies/EnemyWorld.h"
 
-namespace special_step_test {
+namespace tough_kind_steps_test {
 
 using namespace enemies_test;
 using qwv2::catalogue::GlobalSlot;
 
 constexpr double kAttackSprite = 13;  // an attack sprite of the sprite-kind table
 
-class SpecialStepScripts : public EnemyWorld {
+class ToughKindSteps : public EnemyWorld {
 protected:
     struct Death {
         int32_t steps = 0;
@@ -66,7 +66,7 @@ protected:
     }
 };
 
-TEST_F(SpecialStepScripts, EachDeathAnimationFiresItsEventOnceAndLeavesItsCorpse)
+TEST_F(ToughKindSteps, EachDeathAnimationFiresItsEventOnceAndLeavesItsCorpse)
 {
     Put(ObjectId::objPlayerParent, 600, 460);
     struct Case {
@@ -99,7 +99,7 @@ TEST_F(SpecialStepScripts, EachDeathAnimationFiresItsEventOnceAndLeavesItsCorpse
     }
 }
 
-TEST_F(SpecialStepScripts, TheCorpseFrameByHardHitAndTheOverrides)
+TEST_F(ToughKindSteps, TheCorpseFrameByHardHitAndTheOverrides)
 {
     Put(ObjectId::objPlayerParent, 600, 460);
     struct Case {
@@ -131,7 +131,7 @@ TEST_F(SpecialStepScripts, TheCorpseFrameByHardHitAndTheOverrides)
     }
 }
 
-TEST_F(SpecialStepScripts, ADeathSpritePastItsLastFrameEndsAtOnceWithoutEvents)
+TEST_F(ToughKindSteps, ADeathSpritePastItsLastFrameEndsAtOnceWithoutEvents)
 {
     Put(ObjectId::objPlayerParent, 600, 460);
     const Death death = Die(ObjectId::objPoliceFat, 1573, 11, 0);
@@ -141,7 +141,7 @@ TEST_F(SpecialStepScripts, ADeathSpritePastItsLastFrameEndsAtOnceWithoutEvents)
     EXPECT_EQ(death.corpseSprite, 1571);
 }
 
-TEST_F(SpecialStepScripts, TheSpecialSwingLandsUnlessTheFirstPlayerInstanceIsADeadBody)
+TEST_F(ToughKindSteps, TheToughKindsSwingLandsUnlessTheFirstPlayerInstanceIsADeadBody)
 {
     struct Case {
         const char* name;
@@ -172,7 +172,7 @@ TEST_F(SpecialStepScripts, TheSpecialSwingLandsUnlessTheFirstPlayerInstanceIsADe
     }
 }
 
-TEST_F(SpecialStepScripts, TheSpecialGunnerSearchesWithFireDelay15InNormalMode)
+TEST_F(ToughKindSteps, TheTroopGunnerSearchesWithFireDelay15InNormalMode)
 {
     const std::vector<GMLInstance*> made = Draw({"################", "#..............#", "#G.....#....P..#",
                                                  "#......#.......#", "#..............#", "################"},
@@ -198,7 +198,7 @@ TEST_F(SpecialStepScripts, TheSpecialGunnerSearchesWithFireDelay15InNormalMode)
     script::set_global(GlobalSlot::hard_mode, 0);
 }
 
-TEST_F(SpecialStepScripts, AFinishedPathCalmsTheSpecialGunnerAndForcesASightTest)
+TEST_F(ToughKindSteps, AFinishedPathCalmsTheTroopGunnerAndForcesASightTest)
 {
     const std::vector<GMLInstance*> made = Draw({"################", "#..............#", "#G.....#....P..#",
                                                  "#......#.......#", "#..............#", "################"},
@@ -216,4 +216,4 @@ TEST_F(SpecialStepScripts, AFinishedPathCalmsTheSpecialGunnerAndForcesASightTest
     EXPECT_EQ(Get(gunner, VariableId::alert_state), 0) << "the wall hides the player";
 }
 
-}  // namespace special_step_test
+}  // namespace tough_kind_steps_test

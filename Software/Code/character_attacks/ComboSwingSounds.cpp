@@ -1,4 +1,4 @@
-#include "Software/Code/character_attacks/SpecialSwingSounds.h"
+#include "Software/Code/character_attacks/ComboSwingSounds.h"
 
 #include "catalogue/Resources.h"
 #include "runekiln/lib/script/ScriptAccess.h"

@@ -1,6 +1,6 @@
-// The special move of object 1048 (special_move_step at the end of its
-// step), through the game's update phases: nothing below two kills, a held
-// gun dropped with the count reached, the special animation from the
+// The finale of object 1048 (special_move_step at the end of its step),
+// through the game's update phases: nothing below two kills, a held gun
+// dropped with the count reached, the finale animation from the
 // empty-handed pose at 0.2 a step from frame 1, and exactly one object
 // launched sideways at frame 7.
 #include <gtest/gtest.h>
@@ -12,9 +12,9 @@
 namespace playerobjectstest {
 namespace {
 
-constexpr double kEmptyHanded = 2022, kSpecial = 2567;
+constexpr double kEmptyHanded = 2022, kFinale = 2567;
 
-class SpecialMove : public CharacterWorld {
+class FinaleMove : public CharacterWorld {
 protected:
     gml::GMLInstance* Discarder(double sprite, double kills)
     {
@@ -28,7 +28,7 @@ protected:
     }
 };
 
-TEST_F(SpecialMove, TwoKillsInTheEmptyHandedPoseStartTheSpecialWhichLaunchesOneObjectAtFrame7)
+TEST_F(FinaleMove, TwoKillsInTheEmptyHandedPoseStartTheFinaleWhichLaunchesOneObjectAtFrame7)
 {
     gml::GMLInstance* one = Discarder(kEmptyHanded, 1);
     Frame(3);
@@ -37,7 +37,7 @@ TEST_F(SpecialMove, TwoKillsInTheEmptyHandedPoseStartTheSpecialWhichLaunchesOneO
 
     gml::GMLInstance* player = Discarder(kEmptyHanded, 2);
     Frame();
-    EXPECT_EQ(Sprite(player), kSpecial);
+    EXPECT_EQ(Sprite(player), kFinale);
     EXPECT_EQ(gml::script::get(player, Builtin::image_speed), 0.2);
     const int steps = StepUntil([] { return !Instances(ObjectId::objFinaleDrop).empty(); });
     EXPECT_EQ(steps, 30) << "from frame 1 at 0.2 a step";
@@ -51,11 +51,11 @@ TEST_F(SpecialMove, TwoKillsInTheEmptyHandedPoseStartTheSpecialWhichLaunchesOneO
     EXPECT_EQ(Instances(ObjectId::objFinaleDrop).size(), 1u) << "once per animation";
 }
 
-TEST_F(SpecialMove, AMirroredCharacterLaunchesToTheOtherSide)
+TEST_F(FinaleMove, AMirroredCharacterLaunchesToTheOtherSide)
 {
-    gml::GMLInstance* player = Discarder(kSpecial, 2);
+    gml::GMLInstance* player = Discarder(kFinale, 2);
     SetVar(player, VariableId::mirror_sign, -1);
-    SetSprite(player, kSpecial, 6.9);
+    SetSprite(player, kFinale, 6.9);
     gml::script::set(player, Builtin::image_speed, 0.2);
     StepUntil([] { return !Instances(ObjectId::objFinaleDrop).empty(); }, 5);
     const std::vector<gml::GMLInstance*> drops = Instances(ObjectId::objFinaleDrop);
@@ -63,7 +63,7 @@ TEST_F(SpecialMove, AMirroredCharacterLaunchesToTheOtherSide)
     EXPECT_NEAR(Y(drops[0]), 150 - 23, 1e-9);
 }
 
-TEST_F(SpecialMove, NoLaunchPastFrame7OrWithoutTheAnimationRunning)
+TEST_F(FinaleMove, NoLaunchPastFrame7OrWithoutTheAnimationRunning)
 {
     struct Case {
         const char* what;
@@ -71,8 +71,8 @@ TEST_F(SpecialMove, NoLaunchPastFrame7OrWithoutTheAnimationRunning)
     } cases[] = {{"entered at 7.4", 7.4, 0.2}, {"stopped at 7", 7.0, 0.0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        gml::GMLInstance* player = Discarder(kSpecial, 0);
-        SetSprite(player, kSpecial, c.frame);
+        gml::GMLInstance* player = Discarder(kFinale, 0);
+        SetSprite(player, kFinale, c.frame);
         gml::script::set(player, Builtin::image_speed, c.speed);
         Frame(3);
         EXPECT_TRUE(Instances(ObjectId::objFinaleDrop).empty());
@@ -81,11 +81,11 @@ TEST_F(SpecialMove, NoLaunchPastFrame7OrWithoutTheAnimationRunning)
     }
 }
 
-TEST_F(SpecialMove, WithTheCountReachedAHeldGunIsDroppedAndTheSpecialWaitsForTheEmptyHandedPose)
+TEST_F(FinaleMove, WithTheCountReachedAHeldGunIsDroppedAndTheFinaleWaitsForTheEmptyHandedPose)
 {
     gml::GMLInstance* player = Discarder(2015, 2);
     Frame();
-    EXPECT_EQ(Sprite(player), 2553) << "dropped, in the pose after the special";
+    EXPECT_EQ(Sprite(player), 2553) << "dropped, in the pose after the finale";
     EXPECT_TRUE(Instances(ObjectId::objFinaleDrop).empty());
 }
 

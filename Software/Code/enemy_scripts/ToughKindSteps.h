@@ -1,5 +1,5 @@
-// The step scripts of the special kinds: the tough melee kinds
-// (enemy_step_special) and the special trooper gunner
+// The step scripts of the tough kinds: the tough melee kinds
+// (enemy_step_special) and the fat trooper gunner
 // (enemy_step_special_gunner). Given a death sprite by its hit events, such
 // an enemy stands still and plays the death animation at 0.2 frames a step,
 // flings a fragment (and, for one sprite, drops a gun) in the one step after
