@@ -22,22 +22,18 @@ double entry_offset_value(const EntryOffset& offset)
     return offset.widthSign > 0 ? room_width() + offset.add : -(room_width() - offset.add);
 }
 
-namespace {
-
-void exit_shapes_target(GMLInstance* self, const ExitTarget& target)
+void set_exit_target(GMLInstance* self, const ExitTarget& target)
 {
     if (target.kind == ExitTarget::Kind::Fixed)
         set_variable_value(self, VariableId::target_room, room_constant(target.room));
     else set_variable(self, VariableId::target_room, exit_target_value(target));
 }
 
-}  // namespace
-
 void run_exit(GMLInstance* self, GMLInstance* other, const ExitRow& row)
 {
-    if (row.targetFirst) exit_shapes_target(self, row.target);
+    if (row.targetFirst) set_exit_target(self, row.target);
     if (row.probeX != 0 || row.probeY != 0) stretch_until_solid(self, other, row.probeX, row.probeY);
-    if (!row.targetFirst) exit_shapes_target(self, row.target);
+    if (!row.targetFirst) set_exit_target(self, row.target);
     if (row.setsMove) {
         set_variable(self, VariableId::move_dx, row.moveDx);
         set_variable(self, VariableId::move_dy, row.moveDy);

@@ -123,6 +123,9 @@ struct ExitRow {
 };
 
 double exit_target_value(const ExitTarget& target);
+// target_room = the target: a fixed room's constant (copied as a value), or
+// the room after or before the current one.
+void set_exit_target(GMLInstance* self, const ExitTarget& target);
 double entry_offset_value(const EntryOffset& offset);
 // The exit's statements in their written order.
 void run_exit(GMLInstance* self, GMLInstance* other, const ExitRow& row);

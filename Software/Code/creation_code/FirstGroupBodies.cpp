@@ -1,5 +1,6 @@
 #include "Software/Code/creation_code/FirstGroupBodies.h"
 
+#include "Software/Code/creation_code/OrderedExits.h"
 #include "Software/Code/creation_code/OrderedShapes.h"
 #include "Software/Code/creation_code/SpawnRectangles.h"
 #include "Software/Code/enemy_scripts/EnemyCreateScripts.h"
@@ -9,7 +10,7 @@ using gml::GMLInstance;
 using enum qwv2::catalogue::RoomId;
 using enum qwv2::catalogue::ObjectId;
 using enum qwv2::catalogue::SpriteId;
-using enum qwv2::creation_code::ExitField;
+using Step = qwv2::creation_code::ExitStep;
 using B = gml::script::Builtin;
 
 namespace {
@@ -25,7 +26,9 @@ void first_group_exit(GMLInstance* self, GMLInstance* other)
 template <ExitTarget To, auto DX, auto DY>
 void first_group_exit_target_last(GMLInstance* self, GMLInstance* other)
 {
-    ordered_exit_body<ExitValues{.target = To, .shiftX = DX, .shiftY = DY}, ShiftX, ShiftY, Target>(self, other);
+    ordered_exit_body<OrderedExit{
+        .order = {Step::entry_x, Step::entry_y, Step::target}, .target = To, .entryX = DX, .entryY = shift(DY)}>(self,
+                                                                                                                 other);
 }
 template <ExitTarget To, auto DY>
 void first_group_sprite_exit(GMLInstance* self, GMLInstance* other)
@@ -35,11 +38,16 @@ void first_group_sprite_exit(GMLInstance* self, GMLInstance* other)
 }
 
 // A scaled exit: the scale, the walk step and shift, then the target.
-template <BuiltinSet Scale, ExitValues Exit>
+constexpr OrderedExit first_group_scaled_order(OrderedExit exit)
+{
+    exit.order = {Step::move_dx, Step::move_dy, Step::entry_x, Step::entry_y, Step::target};
+    return exit;
+}
+template <BuiltinSet Scale, OrderedExit Exit>
 void first_group_scaled_exit(GMLInstance* self, GMLInstance* other)
 {
     apply_builtin(self, Scale);
-    ordered_exit_body<Exit, MoveX, MoveY, ShiftX, ShiftY, Target>(self, other);
+    ordered_exit_body<first_group_scaled_order(Exit)>(self, other);
 }
 
 // An exit that stretches up to the wall above: the walk step (move_dy 0),
@@ -47,8 +55,13 @@ void first_group_scaled_exit(GMLInstance* self, GMLInstance* other)
 template <ExitTarget To, auto Step, auto DX, auto DY>
 void first_group_stretch_exit(GMLInstance* self, GMLInstance* other)
 {
-    ordered_exit_body<ExitValues{.target = To, .moveX = Step, .shiftX = DX, .shiftY = DY, .probeY = -8}, MoveX, MoveY,
-                      Target, Stretch, ShiftX, ShiftY>(self, other);
+    ordered_exit_body<OrderedExit{
+        .order = {Step::move_dx, Step::move_dy, Step::target, Step::stretch, Step::entry_x, Step::entry_y},
+        .target = To,
+        .moveDx = Step,
+        .entryX = DX,
+        .entryY = shift(DY),
+        .probeY = -8}>(self, other);
 }
 
 }  // namespace
@@ -152,12 +165,16 @@ void icc_226_134654(GMLInstance* s, GMLInstance* o) { first_group_exit<next_targ
 void icc_194_129602(GMLInstance* s, GMLInstance* o) { first_group_exit<next_target(), 0, 0>(s, o); }
 void icc_363_129602(GMLInstance* s, GMLInstance* o)
 {
-    ordered_exit_body<ExitValues{.target = previous_target()}, Target, MoveX, MoveY, ShiftX, ShiftY>(s, o);
+    ordered_exit_body<OrderedExit{.order = {Step::target, Step::move_dx, Step::move_dy, Step::entry_x, Step::entry_y},
+                                  .target = previous_target()}>(s, o);
 }
 void icc_195_130663(GMLInstance* s, GMLInstance* o)
 {
-    ordered_exit_body<ExitValues{.target = next_target(), .moveX = -2, .shiftX = 640, .shiftY = -96}, Target, ShiftX,
-                      ShiftY, MoveX, MoveY>(s, o);
+    ordered_exit_body<OrderedExit{.order = {Step::target, Step::entry_x, Step::entry_y, Step::move_dx, Step::move_dy},
+                                  .target = next_target(),
+                                  .moveDx = -2,
+                                  .entryX = 640,
+                                  .entryY = shift(-96)}>(s, o);
 }
 
 // --- scaled exits --------------------------------------------------------------------
@@ -165,34 +182,39 @@ void icc_195_130663(GMLInstance* s, GMLInstance* o)
 void icc_227_135223(GMLInstance* s, GMLInstance* o)
 {
     first_group_scaled_exit<assign(B::image_yscale, 4),
-                            ExitValues{.target = next_target(), .moveX = 1, .shiftX = -800}>(s, o);
+                            OrderedExit{.target = next_target(), .moveDx = 1, .entryX = -800}>(s, o);
 }
 void icc_230_135223(GMLInstance* s, GMLInstance* o)
 {
     first_group_scaled_exit<assign(B::image_yscale, 4),
-                            ExitValues{.target = previous_target(), .moveX = -1, .shiftX = 800}>(s, o);
+                            OrderedExit{.target = previous_target(), .moveDx = -1, .entryX = 800}>(s, o);
 }
 void icc_383_135606(GMLInstance* s, GMLInstance* o)
 {
     first_group_scaled_exit<assign(B::image_xscale, 4),
-                            ExitValues{.target = fixed_target(room_231), .moveY = -1, .shiftX = -476, .shiftY = 410}>(
+                            OrderedExit{
+                                .target = fixed_target(room_231), .moveDy = -1, .entryX = -476, .entryY = shift(410)}>(
         s, o);
 }
 void icc_230_135606(GMLInstance* s, GMLInstance* o)
 {
     first_group_scaled_exit<assign(B::image_xscale, 4),
-                            ExitValues{.target = next_target(), .moveY = -1, .shiftX = -476, .shiftY = 410}>(s, o);
+                            OrderedExit{.target = next_target(), .moveDy = -1, .entryX = -476, .entryY = shift(410)}>(
+        s, o);
 }
 void icc_198_130857(GMLInstance* s, GMLInstance* o)
 {
     in_order<builtins_body<assign(B::image_xscale, 2)>,
-             ordered_exit_body<ExitValues{.target = next_target(), .moveY = -2}, MoveX, MoveY, ShiftX, ShiftYToBottom,
-                               Target>>(s, o);
+             ordered_exit_body<OrderedExit{
+                 .order = {Step::move_dx, Step::move_dy, Step::entry_x, Step::entry_y_to_bottom, Step::target},
+                 .target = next_target(),
+                 .moveDy = -2}>>(s, o);
 }
 void icc_298_139836(GMLInstance* s, GMLInstance* o)
 {
-    ordered_exit_body<ExitValues{.target = fixed_target(room_190), .moveX = -1}, MoveX, MoveY, ShiftX, ShiftY, Target>(
-        s, o);
+    ordered_exit_body<OrderedExit{.order = {Step::move_dx, Step::move_dy, Step::entry_x, Step::entry_y, Step::target},
+                                  .target = fixed_target(room_190),
+                                  .moveDx = -1}>(s, o);
 }
 
 // --- exits that stretch up to the wall -------------------------------------------------
@@ -206,26 +228,30 @@ void icc_74_108815(GMLInstance* s, GMLInstance* o) { first_group_stretch_exit<ne
 void icc_231_135741(GMLInstance* s, GMLInstance* o)
 {
     in_order<builtins_body<assign(B::image_xscale, 3)>,
-             ordered_exit_body<ExitValues{.target = previous_target(),
-                                          .hardTarget = fixed_target(room_383),
-                                          .moveY = 1,
-                                          .shiftX = 476,
-                                          .shiftY = -410},
-                               MoveY, MoveX, ShiftX, ShiftY, ModeTarget>>(s, o);
+             ordered_exit_body<OrderedExit{
+                 .order = {Step::move_dy, Step::move_dx, Step::entry_x, Step::entry_y, Step::mode_target},
+                 .target = previous_target(),
+                 .hardTarget = fixed_target(room_383),
+                 .moveDy = 1,
+                 .entryX = 476,
+                 .entryY = shift(-410)}>>(s, o);
 }
 void icc_229_135339(GMLInstance* s, GMLInstance* o)
 {
-    in_order<ordered_exit_body<ExitValues{.target = next_target(),
-                                          .hardTarget = fixed_target(room_382),
-                                          .moveX = 1,
-                                          .shiftX = -600,
-                                          .shiftY = 96},
-                               ModeTarget, ShiftX, ShiftY, MoveX, MoveY>,
+    in_order<ordered_exit_body<OrderedExit{
+                 .order = {Step::mode_target, Step::entry_x, Step::entry_y, Step::move_dx, Step::move_dy},
+                 .target = next_target(),
+                 .hardTarget = fixed_target(room_382),
+                 .moveDx = 1,
+                 .entryX = -600,
+                 .entryY = shift(96)}>,
              builtins_body<assign(B::image_yscale, 3)>>(s, o);
 }
 void icc_198_130811(GMLInstance* s, GMLInstance* o)
 {
     in_order<builtins_body<add(B::x, 64), add(B::y, 72), assign(B::image_angle, 180)>,
-             ordered_exit_body<ExitValues{.target = previous_target(), .shiftX = 32, .shiftY = -560}, Target, ShiftX,
-                               ShiftY>>(s, o);
+             ordered_exit_body<OrderedExit{.order = {Step::target, Step::entry_x, Step::entry_y},
+                                           .target = previous_target(),
+                                           .entryX = 32,
+                                           .entryY = shift(-560)}>>(s, o);
 }

@@ -15,9 +15,12 @@ void run_ordered_exit(GMLInstance* self, GMLInstance* other, const OrderedExit& 
         case ExitStep::none:
             return;
         case ExitStep::target:
-            if (row.target.kind == ExitTarget::Kind::Fixed)
-                set_variable_value(self, VariableId::target_room, room_constant(row.target.room));
-            else set_variable(self, VariableId::target_room, exit_target_value(row.target));
+            set_exit_target(self, row.target);
+            break;
+        case ExitStep::mode_target:
+            // Two separate exact tests: a mode other than 0 and 1 sets nothing.
+            if (mode_is(0)) set_exit_target(self, row.target);
+            if (mode_is(1)) set_exit_target(self, row.hardTarget);
             break;
         case ExitStep::move_dx:
             set_variable(self, VariableId::move_dx, row.moveDx);
@@ -30,6 +33,9 @@ void run_ordered_exit(GMLInstance* self, GMLInstance* other, const OrderedExit& 
             break;
         case ExitStep::entry_y:
             set_variable(self, VariableId::entry_offset_y, height_offset_value(row.entryY));
+            break;
+        case ExitStep::entry_y_to_bottom:
+            set_variable(self, VariableId::entry_offset_y, room_height() - gml::script::get(self, Builtin::y));
             break;
         case ExitStep::xscale:
             set_builtin(self, Builtin::image_xscale, row.xscale);

@@ -1,6 +1,6 @@
 // Exits whose statements come in an order of their own: the five exit
-// variables, an image_xscale and the stretch loop, each written where the
-// body writes it. The order fixes which user-variable slot each exit
+// variables (the target possibly chosen by the difficulty mode), an
+// image_xscale and the stretch loop, each written where the body writes it. The order fixes which user-variable slot each exit
 // variable gets, and the stretch loop sees only the scale written before it.
 //
 //     ordered_exit_body<OrderedExit{.order = {Step::xscale, Step::move_dy, Step::move_dx, Step::entry_x,
@@ -18,7 +18,21 @@
 
 namespace qwv2::creation_code {
 
-enum class ExitStep : uint8_t { none, target, move_dx, move_dy, entry_x, entry_y, xscale, stretch };
+// target_room from `target`; mode_target: from `target` in mode 0 and
+// `hardTarget` in mode 1, unset in any other mode; entry_y_to_bottom:
+// entry_offset_y = room_height - y, the distance to the room's bottom.
+enum class ExitStep : uint8_t {
+    none,
+    target,
+    mode_target,
+    move_dx,
+    move_dy,
+    entry_x,
+    entry_y,
+    entry_y_to_bottom,
+    xscale,
+    stretch
+};
 
 // An entry shift: a number, or the room's height with a sign and a number
 // added (room_height - 8 is {1, -8}; -room_height is {-1, 0}).
@@ -33,6 +47,7 @@ constexpr HeightOffset minus_height() { return {-1, 0}; }
 struct OrderedExit {
     std::array<ExitStep, 7> order{};
     ExitTarget target{};
+    ExitTarget hardTarget{};
     double xscale = 1;
     double moveDx = 0;
     double moveDy = 0;

@@ -1,14 +1,14 @@
 // Shapes whose statements a body writes in an order of its own: built-in
-// assignments, user variables, and the variables of a level exit (its
-// target room, walk step, hand-over shift and stretch loop) in any order,
-// so that bodies which write the same kind of values in different orders
-// are each one line:
+// assignments and user variables, and shapes run one after the other, so
+// that bodies which write the same kind of values in different orders are
+// each one line (a level exit's variables in an order of its own are
+// OrderedExits.h's):
 //
 //     void icc_316_107596(GMLInstance* self, GMLInstance* other)
 //     {
 //         in_order<builtins_body<sprite(sprite_1512)>,
-//                  ordered_exit_body<ExitValues{.target = fixed_target(room_317), .shiftY = 160}, ShiftX, ShiftY,
-//                                    Target>>(self, other);
+//                  ordered_exit_body<OrderedExit{.order = {Step::entry_x, Step::entry_y, Step::target},
+//                                                .target = fixed_target(room_317), .entryY = shift(160)}>>(self, other);
 //     }
 #pragma once
 
@@ -66,35 +66,6 @@ template <VariableSet... Sets>
 void variables_body(GMLInstance* self, GMLInstance*)
 {
     (set_variable(self, Sets.variable, Sets.value), ...);
-}
-
-// --- exits ------------------------------------------------------------------------
-
-// The statements of an exit: target_room = target; the same by the
-// difficulty mode (target in mode 0, hardTarget in mode 1, unset in any
-// other); move_dx, move_dy, entry_offset_x, entry_offset_y = their values;
-// entry_offset_y = room_height - y (the distance to the room's bottom); the
-// stretch loop along the probe.
-enum class ExitField { Target, ModeTarget, MoveX, MoveY, ShiftX, ShiftY, ShiftYToBottom, Stretch };
-
-struct ExitValues {
-    ExitTarget target{};
-    ExitTarget hardTarget{};
-    double moveX = 0;
-    double moveY = 0;
-    double shiftX = 0;
-    double shiftY = 0;
-    double probeX = 0;
-    double probeY = 0;
-};
-
-void run_exit_field(GMLInstance* self, GMLInstance* other, const ExitValues& exit, ExitField field);
-
-// The exit's statements in the order given.
-template <ExitValues Exit, ExitField... Order>
-void ordered_exit_body(GMLInstance* self, GMLInstance* other)
-{
-    (run_exit_field(self, other, Exit, Order), ...);
 }
 
 }  // namespace qwv2::creation_code

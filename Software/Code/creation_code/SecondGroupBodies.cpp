@@ -1,5 +1,6 @@
 #include "Software/Code/creation_code/SecondGroupBodies.h"
 
+#include "Software/Code/creation_code/OrderedExits.h"
 #include "Software/Code/creation_code/OrderedShapes.h"
 #include "Software/Code/creation_code/SpawnRectangles.h"
 
@@ -8,7 +9,7 @@ using gml::GMLInstance;
 using enum qwv2::catalogue::RoomId;
 using enum qwv2::catalogue::ObjectId;
 using enum qwv2::catalogue::SpriteId;
-using enum qwv2::creation_code::ExitField;
+using Step = qwv2::creation_code::ExitStep;
 using B = gml::script::Builtin;
 
 namespace {
@@ -34,14 +35,22 @@ void second_group_random_turn(GMLInstance* self, GMLInstance*)
 template <ExitTarget To, auto MX, auto MY, auto DX, auto DY>
 void second_group_step_first(GMLInstance* self, GMLInstance* other)
 {
-    ordered_exit_body<ExitValues{.target = To, .moveX = MX, .moveY = MY, .shiftX = DX, .shiftY = DY}, MoveX, MoveY,
-                      ShiftX, ShiftY, Target>(self, other);
+    ordered_exit_body<OrderedExit{.order = {Step::move_dx, Step::move_dy, Step::entry_x, Step::entry_y, Step::target},
+                                  .target = To,
+                                  .moveDx = MX,
+                                  .moveDy = MY,
+                                  .entryX = DX,
+                                  .entryY = shift(DY)}>(self, other);
 }
 template <ExitTarget To, auto DX, auto DY, auto MX, auto MY>
 void second_group_shift_first(GMLInstance* self, GMLInstance* other)
 {
-    ordered_exit_body<ExitValues{.target = To, .moveX = MX, .moveY = MY, .shiftX = DX, .shiftY = DY}, ShiftX, ShiftY,
-                      MoveX, MoveY, Target>(self, other);
+    ordered_exit_body<OrderedExit{.order = {Step::entry_x, Step::entry_y, Step::move_dx, Step::move_dy, Step::target},
+                                  .target = To,
+                                  .moveDx = MX,
+                                  .moveDy = MY,
+                                  .entryX = DX,
+                                  .entryY = shift(DY)}>(self, other);
 }
 
 // An exit turned to -90 that hands over no shift, to a neighbouring room.
@@ -49,7 +58,8 @@ template <ExitTarget To>
 void second_group_turned_exit(GMLInstance* self, GMLInstance* other)
 {
     in_order<builtins_body<assign(B::image_angle, -90)>,
-             ordered_exit_body<ExitValues{.target = To}, ShiftX, ShiftY, Target>>(self, other);
+             ordered_exit_body<OrderedExit{.order = {Step::entry_x, Step::entry_y, Step::target}, .target = To}>>(
+        self, other);
 }
 
 // An exit that stretches to the wall on its right (the probe 2 pixels to the
@@ -57,8 +67,11 @@ void second_group_turned_exit(GMLInstance* self, GMLInstance* other)
 template <ExitTarget To, auto Step>
 void second_group_stretch_exit(GMLInstance* self, GMLInstance* other)
 {
-    ordered_exit_body<ExitValues{.target = To, .moveY = Step, .probeX = 2}, Stretch, MoveX, MoveY, ShiftX, ShiftY,
-                      Target>(self, other);
+    ordered_exit_body<OrderedExit{
+        .order = {Step::stretch, Step::move_dx, Step::move_dy, Step::entry_x, Step::entry_y, Step::target},
+        .target = To,
+        .moveDy = Step,
+        .probeX = 2}>(self, other);
 }
 
 }  // namespace
@@ -253,12 +266,13 @@ void icc_296_139405(GMLInstance* s, GMLInstance* o)
 
 void icc_292_139396(GMLInstance* s, GMLInstance* o)
 {
-    ordered_exit_body<ExitValues{.target = fixed_target(room_293),
-                                 .hardTarget = fixed_target(room_368),
-                                 .moveX = 1,
-                                 .shiftX = -644,
-                                 .shiftY = -80},
-                      ShiftX, ShiftY, MoveX, MoveY, ModeTarget>(s, o);
+    ordered_exit_body<OrderedExit{
+        .order = {Step::entry_x, Step::entry_y, Step::move_dx, Step::move_dy, Step::mode_target},
+        .target = fixed_target(room_293),
+        .hardTarget = fixed_target(room_368),
+        .moveDx = 1,
+        .entryX = -644,
+        .entryY = shift(-80)}>(s, o);
 }
 
 // --- exits to a neighbouring room --------------------------------------------------------
