@@ -45,16 +45,6 @@ SpriteId exit_marker_for(GMLInstance* self)
     return SpriteId::sprite_3968;
 }
 
-// The slot holds the real 1 and the native record 1: writing 1 through the
-// setter again would change nothing (the exit's step usually made it solid
-// just before).
-bool exit_already_solid(const GMLInstance* self)
-{
-    const GMLValue* solid = self->Slot(gml::kVarSolid);
-    return gml::value_tag(solid) == gml::ValueTag::Real && gml::value_number(solid) == 1.0 && self->core &&
-           self->core->solid == 1;
-}
-
 }  // namespace
 
 gml::GMLValue* exit_marker_sprite(gml::GMLValue* result, gml::GMLInstance* self, gml::GMLInstance*)
@@ -64,8 +54,7 @@ gml::GMLValue* exit_marker_sprite(gml::GMLValue* result, gml::GMLInstance* self,
 
 gml::GMLValue* exit_solid_in_room_84(gml::GMLValue* result, gml::GMLInstance* self, gml::GMLInstance*)
 {
-    if (current_room() == ToIndex(room_84) && global_number(GlobalSlot::level_exit_open) == 0.0 &&
-        !exit_already_solid(self))
+    if (current_room() == ToIndex(room_84) && global_number(GlobalSlot::level_exit_open) == 0.0)
         set(self, Builtin::solid, 1.0);
     return gml::value_init_real(result, 0.0);
 }

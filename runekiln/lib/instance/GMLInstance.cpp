@@ -207,6 +207,10 @@ void GMLInstance::SetY(double value)
 
 void GMLInstance::SetSolid(int32_t value)
 {
+    // Writing what the slot and the record already hold changes nothing; the
+    // wall switches and the exits write solidity every step.
+    const GMLValue& held = slots[kVarSolid];
+    if (value_tag(&held) == ValueTag::Real && value_number(&held) == value && (!core || core->solid == value)) return;
     GMLValue real;
     value_init_real(&real, value);
     value_assign(&slots[kVarSolid], &real);
