@@ -58,7 +58,8 @@ using gml::script::Value;
 
 class ControllerWorld : public progresstest::ProgressWorld {
 protected:
-    // A level room that no list of the controller names.
+    // An ordinary level room. It is one of the level-clear chain's rooms, but
+    // that check belongs to room_setup, which this world does not register.
     static constexpr int32_t kPlainRoom = 50;
     static constexpr double kControllerX = 64.0;
     static constexpr double kControllerY = 48.0;
