@@ -82,4 +82,12 @@ void BM_UseKeyDrawRecording(benchmark::State& state)
 }
 BENCHMARK(BM_UseKeyDrawRecording);
 
+// The harness alone: what the Time column of a draw recording carries
+// when nothing is drawn.
+void BM_NothingDrawnRecording(benchmark::State& state)
+{
+    benchsupport::time_draw_recording(state, [] {});
+}
+BENCHMARK(BM_NothingDrawnRecording);
+
 }  // namespace
