@@ -223,6 +223,11 @@ class DemoPicturesTest(unittest.TestCase):
                 drawn = [self.picture(sprite) for sprite in poses]
                 self.assertNotIn(None, drawn)
                 self.assertEqual(len({d[2] for d in drawn}), len(poses), "each pose its own picture")
+        # The attacks end at their animation's end, which a one-frame sprite
+        # never reaches: such a pose would never end.
+        for sprite in (291, 298, 1807, 2370, 1736, 2056, 2417, 3612, 3706, 1093, 537, 1095, 1096, 1097, 1098, 1099):
+            with self.subTest(attack=sprite):
+                self.assertGreater(self.sprites[sprite].get("frames", 1), 1)
         starts = [self.picture(content_set.START_SPRITES[c])[2] for c in (1225, 2104, 2157)]
         self.assertEqual(len(set(starts)), 3, "the variant family apart")
 
