@@ -312,7 +312,8 @@ class CatalogueContentTest(unittest.TestCase):
         cases = [("an order too", {"index": 95, "tiles": [tile], "order": 3}, "room 95 (unnamed): the catalogue "
                   "gives the room content (background_colour, height, instances, show_background_colour, speed, "
                   "views, views_enabled, width)"),
-                 ("tiles again", {"index": 3, "tiles": [tile]}, "room 3 (unnamed): the catalogue gives 'tiles' already")]
+                 ("tiles again", {"index": 3, "tiles": [tile]},
+                  "room 3 (unnamed): the catalogue gives 'tiles' already")]
         for name, room, message in cases:
             with self.subTest(name):
                 with self.assertRaises(TableError) as raised:
