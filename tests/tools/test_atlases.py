@@ -80,6 +80,22 @@ class PictureTest(unittest.TestCase):
         self.assertEqual(pixel(frame, 0, 0), (0xFF, 0xEE, 0x00, 255), "outline")
         self.assertEqual(pixel(frame, 3, 3), (0x10, 0x20, 0x30, 255), "fill inside the outline")
 
+    def test_marks_are_drawn_over_the_outline_and_clipped_at_the_edges(self):
+        recipe = {"fill": 0x102030, "outline": 0xFFFFFF, "marks": [[5, 2, 4, 2, 0xFFE000], [0, 0, 1, 1, 0x00FF00]]}
+        frame = pictures.draw_frame(7, 5, recipe, 0)
+        # pixel, colour: the first mark runs past the right edge, the second
+        # covers the outline's corner
+        cases = [((5, 2), (0xFF, 0xE0, 0x00, 255)), ((6, 3), (0xFF, 0xE0, 0x00, 255)),
+                 ((4, 2), (0x10, 0x20, 0x30, 255)), ((6, 1), (0xFF, 0xFF, 0xFF, 255)),
+                 ((0, 0), (0x00, 0xFF, 0x00, 255)), ((1, 0), (0xFF, 0xFF, 0xFF, 255))]
+        for (x, y), colour in cases:
+            with self.subTest(x=x, y=y):
+                self.assertEqual(pixel(frame, x, y), colour)
+        for mark in ([1, 2, 3], [0, 0, 1, "2", 0], [0, 0, True, 1, 0], "mark"):
+            with self.subTest(mark=mark):
+                with self.assertRaises(pictures.PictureError):
+                    pictures.draw_frame(4, 4, {"fill": 0, "marks": [mark]}, 0)
+
     def test_row_filters_are_undone(self):
         # Two RGBA rows of 2 pixels, each row written with another filter.
         rows = [bytes([10, 20, 30, 40, 15, 25, 35, 45]), bytes([11, 21, 31, 41, 17, 27, 37, 47])]

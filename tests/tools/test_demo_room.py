@@ -8,7 +8,7 @@ import struct
 import tempfile
 import unittest
 
-from tools.content import content_set, resource_tables
+from tools.content import catalogue_tool, content_set, pictures, resource_tables
 
 NORMAL_ORDER = [43, 44, 7, 0, 384, 179, 40, 41, 42, 270, 271, 272, 215, 216]
 
@@ -169,6 +169,67 @@ class DemoCharacterTest(unittest.TestCase):
         self.assertIn(2261, [i["object"] for i in level["instances"]])
         objects = {o["index"]: o for o in self.description["catalogue_objects"]}
         self.assertIn("sprite", objects[2261])
+
+
+class DemoPicturesTest(unittest.TestCase):
+    """What the eye needs to see the keyed rooms and the characters' poses:
+    every placed object a picture, the walls their tiles, and the poses an
+    acceptance tells apart pictures of their own."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.description = content_set.load(os.path.join(os.path.dirname(content_set.__file__), "demo.json"))
+        cls.catalogue = catalogue_tool.load()
+        cls.sprites = {r["index"]: r for r in cls.description["sprites"]}
+        cls.sprites.update({r["index"]: r for r in content_set.described_records(cls.description, "sprites",
+                                                                                   cls.catalogue)})
+        cls.objects = {r["index"]: r for r in cls.catalogue["objects"]["records"]}
+        for record in cls.description["catalogue_objects"]:
+            cls.objects[record["index"]] = dict(cls.objects[record["index"]], **record)
+
+    def picture(self, sprite):
+        frames = pictures.record_frames(self.sprites.get(sprite, {}))
+        return frames[0] if frames else None
+
+    def test_every_object_the_catalogued_rooms_place_has_a_picture(self):
+        # Left without one: the walls (drawn by their tiles, or as 32-pixel
+        # runs of their own sprite), the floor decals (they draw the floor
+        # layer), the doors and door blockers (shown by their own drawing).
+        left = {9, 45, 950, 951, 952, 2102, 1345, 2103, 2139, 2140}
+        placed = {i["object"] for r in self.catalogue["rooms"]["records"] for i in r.get("instances", [])}
+        for obj in sorted(placed - left):
+            with self.subTest(object=obj):
+                self.assertIsNotNone(self.picture(self.objects[obj].get("sprite")))
+        for sprite in (99, 3246):
+            with self.subTest(sprite=sprite, what="given by creation code or the catalogue"):
+                self.assertIsNotNone(self.picture(sprite))
+
+    def test_the_walls_of_room_95_have_their_tiles(self):
+        room = next(r for r in self.catalogue["rooms"]["records"] if r["index"] == 95)
+        walls = {(i["x"], i["y"]) for i in room["instances"] if i["object"] == 9}
+        given = next(r for r in self.description["catalogue_rooms"] if r["index"] == 95)
+        tiles = {(t["x"], t["y"]) for t in given["tiles"]}
+        self.assertTrue(walls)
+        self.assertEqual(walls, tiles)
+
+    def test_the_poses_an_acceptance_tells_apart_have_pictures_of_their_own(self):
+        # character: the poses seen in turn (start, attacks, holster, reload)
+        cases = {
+            169: (293, 291, 298), 1067: (1786, 1807), 1347: (2358, 2370), 1051: (1735, 1736), 1199: (2059, 2046, 2056),
+            1225: (2394, 2417), 2104: (3606, 3612), 2157: (3699, 3706), 324: (1092, 1093, 1106, 1099, 1264, 537),
+        }
+        for character, poses in cases.items():
+            with self.subTest(character=character):
+                drawn = [self.picture(sprite) for sprite in poses]
+                self.assertNotIn(None, drawn)
+                self.assertEqual(len({d[2] for d in drawn}), len(poses), "each pose its own picture")
+        # The attacks end at their animation's end, which a one-frame sprite
+        # never reaches: such a pose would never end.
+        for sprite in (291, 298, 1807, 2370, 1736, 2056, 2417, 3612, 3706, 1093, 537, 1095, 1096, 1097, 1098, 1099):
+            with self.subTest(attack=sprite):
+                self.assertGreater(self.sprites[sprite].get("frames", 1), 1)
+        starts = [self.picture(content_set.START_SPRITES[c])[2] for c in (1225, 2104, 2157)]
+        self.assertEqual(len(set(starts)), 3, "the variant family apart")
 
 
 if __name__ == "__main__":

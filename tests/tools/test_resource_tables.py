@@ -123,7 +123,7 @@ class ContentSetTest(unittest.TestCase):
         self.assertTrue(any(parents[o] in placed for o in placed), "a child placed beside its parent")
         self.assertEqual(sum(1 for r in description["rooms"] if r.get("persistent")), 1)
         self.assertEqual([len(description[k]) for k in ("objects", "sprites", "backgrounds", "fonts", "sounds")],
-                         [7, 45, 4, 2, 7])
+                         [7, 70, 4, 2, 7])
         # The resources the shared scripts find by name in the loaded tables,
         # which hold the catalogue's names beside the description's (the
         # credits roll controller is the catalogue's object 1059).
@@ -294,6 +294,31 @@ class CatalogueContentTest(unittest.TestCase):
         rooms = resource_tables.dump("rooms", entries["GL/qwv2_rooms.bin"])
         self.assertIn("order: 179", rooms)
         self.assertTrue(any(line.startswith("room 179 : 320x160") and "100900:9@16,32" in line for line in rooms))
+
+    def test_a_furnished_room_takes_the_tiles_it_lacks(self):
+        catalogue = catalogue_tool.load()
+        furnished = next(r for r in catalogue["rooms"]["records"] if r["index"] == 95)
+        self.assertNotIn("tiles", furnished)
+        tile = {"x": 16, "y": 0, "background": 54, "left": 0, "top": 0, "width": 16, "height": 16, "depth": 1000}
+        description = {"backgrounds": [{"index": 54, "name": "bgWalls", "width": 16, "height": 16}],
+                       "catalogue_rooms": [{"index": 95, "tiles": [tile]}]}
+        rooms = resource_tables.dump("rooms", self.tables(description, catalogue)["GL/qwv2_rooms.bin"])
+        line = next(r for r in rooms if r.startswith("room 95 "))
+        self.assertIn("16,0", line.split(" tiles ")[1])
+        self.assertIn(":9@0,0", line, "the catalogue's instances stay")
+        # More than the tiles, or tiles where the catalogue gives some, is refused.
+        furnished_with_tiles = next(r for r in catalogue["rooms"]["records"] if r["index"] == 3)
+        furnished_with_tiles["tiles"] = [dict(tile, background=0)]
+        cases = [("an order too", {"index": 95, "tiles": [tile], "order": 3}, "room 95 (unnamed): the catalogue "
+                  "gives the room content (background_colour, height, instances, show_background_colour, speed, "
+                  "views, views_enabled, width)"),
+                 ("tiles again", {"index": 3, "tiles": [tile]},
+                  "room 3 (unnamed): the catalogue gives 'tiles' already")]
+        for name, room, message in cases:
+            with self.subTest(name):
+                with self.assertRaises(TableError) as raised:
+                    self.tables(dict(description, catalogue_rooms=[room]), catalogue)
+                self.assertEqual(str(raised.exception), "catalogue_rooms: " + message)
 
     def test_an_unnamed_catalogued_sprite_takes_the_given_name(self):
         entries = self.tables({"catalogue_sprites": [{"index": 12, "name": "sprHogWalk", "width": 8, "height": 8}]})

@@ -29,7 +29,8 @@ supplies what the content needs and the catalogue leaves open:
         resource_tables.py but "name"} that fill a catalogued room the
         catalogue gives no content (no more than its index and names), so
         that the room's creation code, registered by the game for the
-        catalogued room, runs when it is entered;
+        catalogued room, runs when it is entered; a room the catalogue
+        furnishes may be given only the "tiles" it leaves out;
     "catalogue_fonts": records {"index", and any of "data", "scale",
         "charset", "kerning", "international", "international_scale"} for
         catalogued fonts, which
@@ -130,6 +131,9 @@ CATALOGUE_CONTENT = (
 )
 # The fields by which the catalogue names a record.
 IDENTITY_FIELDS = ("index", "name", "aliases")
+# What a description may give a room whose content the catalogue gives: the
+# tiles it leaves out (the pictures of the walls its instances place).
+FURNISHED_ROOM_FIELDS = ("tiles",)
 
 
 def _catalogue_content(description, kind, records):
@@ -167,7 +171,7 @@ def _catalogue_content(description, kind, records):
                     raise resource_tables.TableError("%s: %s: the catalogue gives %r already" % (key, who, field))
             if fields is None:
                 own = sorted(f for f in held if f not in IDENTITY_FIELDS)
-                if own:
+                if own and any(f != "index" and f not in FURNISHED_ROOM_FIELDS for f in record):
                     raise resource_tables.TableError("%s: %s: the catalogue gives the room content (%s)" % (
                         key, who, ", ".join(own)))
             merged = dict(held)

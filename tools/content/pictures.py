@@ -6,8 +6,11 @@ A record's frames come from "tools/content/art/<name>.png" when that file
 exists (the frames side by side, each the record's width; a picture
 narrower than the frames needs repeats its last frame) or else from a
 drawing recipe: the record's "picture" object with "fill" and "outline"
-colours (0xRRGGBB) and "number" (true: the frame number is drawn in the
-top-left corner in a 3 x 5 pixel digit font), or a "pattern" drawn by
+colours (0xRRGGBB), "marks" (rectangles [x, y, width, height, colour]
+drawn over the fill and outline: what tells two poses of one figure apart,
+a muzzle flash at a firing pose's front, the front of a prop that shows
+which way it is turned) and "number" (true: the frame number is drawn in
+the top-left corner in a 3 x 5 pixel digit font), or a "pattern" drawn by
 patterns.py (film grain, streaks, scratches, a cursor, a logo). Without a
 "picture" the colours are taken from the record's name, so every sprite has
 a recognisable placeholder; "picture": false gives none (a sprite that only
@@ -158,6 +161,14 @@ def draw_frame(width, height, recipe, frame):
         for y in range(height):
             put(0, y, outline)
             put(width - 1, y, outline)
+    for mark in recipe.get("marks", ()):
+        if not isinstance(mark, (list, tuple)) or len(mark) != 5 or \
+                not all(isinstance(v, int) and not isinstance(v, bool) for v in mark):
+            raise PictureError("a mark is [x, y, width, height, colour], not %r" % (mark,))
+        left, top, across, down, colour = mark
+        for y in range(top, top + down):
+            for x in range(left, left + across):
+                put(x, y, colour)
     if recipe.get("number"):
         ink = outline if outline is not None else 0xFFFFFF
         for n, digit in enumerate(str(frame)):

@@ -112,8 +112,12 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // finale and overlays, the thrown object and the tossed gun); and the 54
     // of the two-gun characters, the gunner, the partnered and tinted
     // characters and the variant family (bodies, guns, legs, reloads,
-    // holsters, openings and scene poses).
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 415);
+    // holsters, openings and scene poses); the keyed rooms' 53 (the 25
+    // pictures of the placed props, the level exit trigger and the other
+    // placed placeholders, and the 28 sprites that creation code and object
+    // 1867 give placed instances); and the characters' 30 attack, armed and
+    // fired poses that their acceptance watches.
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 498);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);
