@@ -314,6 +314,7 @@ class PatternTest(unittest.TestCase):
             ({"pattern": "scratch", "seed": 2}, (5, 64)),
             ({"pattern": "logo", "text": "AB", "emblem": "ring"}, (96, 54)),
             ({"pattern": "logo", "text": "AB", "emblem": "triangle"}, (96, 54)),
+            ({"pattern": "lattice"}, (32, 32)),
         ]
         for recipe, (width, height) in cases:
             with self.subTest(recipe=recipe):
