@@ -31,11 +31,11 @@ struct WaveColours {
 // The two base colours of each palette at phase t.
 WaveColours warm_waves(double t)
 {
-    return {mix(mix(mix(kOrange, kBackdropOlive, 0.5 + ldy(0.5, 3 * t)), mix(kFuchsia, kYellow, 0.5 + ldy(0.5, 4.7 * t)),
-                    0.25 + ldy(0.25, 2 * t)),
+    return {mix(mix(mix(kOrange, kBackdropOlive, 0.5 + ldy(0.5, 3 * t)),
+                    mix(kFuchsia, kYellow, 0.5 + ldy(0.5, 4.7 * t)), 0.25 + ldy(0.25, 2 * t)),
                 kOrange, 0.75),
-            mix(mix(mix(kOrange, kBackdropOlive, 0.5 + ldx(0.5, 3 * t)), mix(kFuchsia, kYellow, 0.5 + ldx(0.5, 4.7 * t)),
-                    0.25 + ldx(0.25, 2 * t)),
+            mix(mix(mix(kOrange, kBackdropOlive, 0.5 + ldx(0.5, 3 * t)),
+                    mix(kFuchsia, kYellow, 0.5 + ldx(0.5, 4.7 * t)), 0.25 + ldx(0.25, 2 * t)),
                 kBackdropOlive, 0.5)};
 }
 

@@ -66,7 +66,7 @@ struct RoomEdgeKind {
     bool needsPlayableCharacter;
     qwv2::choice::RoomSet stillRooms;       // the step does nothing
     qwv2::choice::RoomSet quietStartRooms;  // the room start does nothing
-    bool reportsPlayers;  // the player-count warning and the "GOING TO" message
+    bool reportsPlayers;                    // the player-count warning and the "GOING TO" message
     NeighbourOrder neighbourOrder;
     EdgeRule edges[4];  // left, right, top, bottom
 };
@@ -78,7 +78,10 @@ constexpr RoomEdgeKind kRoomEdgeKinds[] = {
      {RoomId::room_121, RoomId::room_120, RoomId::room_162},
      false,
      NeighbourOrder::AfterMarker,
-     {{}, {}, {.withMarker = MarkerEffect::LevelExit, .exitRoom = room_of(RoomId::room_189), .track = "\\RoadBack.mp3"}, {}}},
+     {{},
+      {},
+      {.withMarker = MarkerEffect::LevelExit, .exitRoom = room_of(RoomId::room_189), .track = "\\RoadBack.mp3"},
+      {}}},
     {ObjectId::objLevelMusicDark,
      true,
      {RoomId::room_119, RoomId::room_121, RoomId::room_161, RoomId::room_120, RoomId::room_355, RoomId::room_357,
@@ -165,16 +168,13 @@ struct EdgeGeometry {
     bool low;  // crossed at 0 or below; otherwise at the room's size or above
 };
 
-EdgeGeometry room_edge_geometry(RoomEdge edge)
-{
-    switch (edge) {
-    case RoomEdge::Left: return {GlobalSlot::room_left, Builtin::x, true};
-    case RoomEdge::Right: return {GlobalSlot::room_right, Builtin::x, false};
-    case RoomEdge::Top: return {GlobalSlot::room_up, Builtin::y, true};
-    case RoomEdge::Bottom: break;
-    }
-    return {GlobalSlot::room_down, Builtin::y, false};
-}
+// By RoomEdge: left, right, top, bottom.
+constexpr EdgeGeometry kRoomEdgeGeometry[] = {
+    {GlobalSlot::room_left, Builtin::x, true},
+    {GlobalSlot::room_right, Builtin::x, false},
+    {GlobalSlot::room_up, Builtin::y, true},
+    {GlobalSlot::room_down, Builtin::y, false},
+};
 
 double room_edge_size(Builtin axis) { return axis == Builtin::x ? room_edge_room_width() : room_edge_room_height(); }
 
@@ -229,14 +229,13 @@ void room_edge_level_exit(const EdgeRule& rule, gml::GMLInstance* player, double
 
 void room_edge_act(const RoomEdgeKind& kind, RoomEdge edge, gml::GMLInstance* player)
 {
-    const EdgeGeometry geometry = room_edge_geometry(edge);
+    const EdgeGeometry& geometry = kRoomEdgeGeometry[static_cast<int>(edge)];
     if (!room_edge_crossed(player, geometry)) return;
     const double neighbour = global_number(geometry.neighbour);
     if (neighbour <= 0.0 || room_edge_enemies_left()) return;
     const EdgeRule& rule = kind.edges[static_cast<int>(edge)];
     MarkerEffect effect = exists(ObjectId::objLevelEndMarker) ? rule.withMarker : MarkerEffect::RoomChange;
-    if (rule.endingNeighbour != kRoomEdgeClosed && neighbour == rule.endingNeighbour)
-        effect = MarkerEffect::LevelExit;
+    if (rule.endingNeighbour != kRoomEdgeClosed && neighbour == rule.endingNeighbour) effect = MarkerEffect::LevelExit;
     if (effect == MarkerEffect::LevelExit && rule.exitRoom != kRoomEdgeAnyRoom && current_room() != rule.exitRoom)
         effect = MarkerEffect::Nothing;
     if (effect == MarkerEffect::RoomChange) room_edge_change_room(kind, player, geometry, neighbour);

@@ -86,8 +86,8 @@ protected:
         gml::room_array_set(gml::kViewWView, 0, kViewWidth);
         gml::room_array_set(gml::kViewHView, 0, kViewHeight);
         worldsupport::set_room_globals(kLevelWidth, kLevelHeight);
-        for (GlobalSlot edge : {GlobalSlot::room_left, GlobalSlot::room_right, GlobalSlot::room_up,
-                                GlobalSlot::room_down})
+        for (GlobalSlot edge :
+             {GlobalSlot::room_left, GlobalSlot::room_right, GlobalSlot::room_up, GlobalSlot::room_down})
             Set(edge, -1);
         Set(GlobalSlot::pause_return, 0);
         Set(GlobalSlot::view_turn_mode, 0);

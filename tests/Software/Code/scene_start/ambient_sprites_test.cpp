@@ -58,10 +58,8 @@ TEST_F(AmbientSprites, TheRoamerTurnsTenDegreesAStepTheNumericWay)
         double angle, heading;
         double after;
     } cases[] = {
-        {"far left of the heading", 0, 95, 10},
-        {"far right of the heading", 100, 85, 90},
-        {"within 10 degrees", 0, 9, 0},
-        {"exactly 10 below", 0, 10, 0},
+        {"far left of the heading", 0, 95, 10}, {"far right of the heading", 100, 85, 90},
+        {"within 10 degrees", 0, 9, 0},         {"exactly 10 below", 0, 10, 0},
         {"not wrapped", 350, 10, 340},
     };
     gml::GMLInstance* roamer = Put(ObjectId::objRoamer, 200, 200);

@@ -148,10 +148,9 @@ TEST_F(RoomEdgeRoomStart, TheBackdropPhaseGrowsEachDrawnFrame)
         for (int frame = 1; frame <= 60; ++frame) {
             DrawOf(controller);
             EXPECT_NEAR(Var(controller, VariableId::dir), 180 + frame * c.perFrame, 1e-9);
-            const double now[4] = {Var(controller, VariableId::fade_colour_soft),
-                                   Var(controller, VariableId::fade_colour_hard),
-                                   Var(controller, VariableId::corner_colour_3),
-                                   Var(controller, VariableId::corner_colour_4)};
+            const double now[4] = {
+                Var(controller, VariableId::fade_colour_soft), Var(controller, VariableId::fade_colour_hard),
+                Var(controller, VariableId::corner_colour_3), Var(controller, VariableId::corner_colour_4)};
             if (frame == 1) std::copy(now, now + 4, corners);
             // Each corner lies between the two wave colours, channel by
             // channel.

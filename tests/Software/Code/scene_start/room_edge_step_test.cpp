@@ -44,9 +44,9 @@ protected:
     // A fresh start for the next case of a table.
     void Reset(double x, double y)
     {
-        for (ObjectId object : {ObjectId::objEnemyParent, ObjectId::objEnemyDowned, ObjectId::objLevelEndMarker,
-                                ObjectId::objLevelMusicWarm, ObjectId::objLevelMusicDark,
-                                ObjectId::objLevelMusicPlayerCheck})
+        for (ObjectId object :
+             {ObjectId::objEnemyParent, ObjectId::objEnemyDowned, ObjectId::objLevelEndMarker,
+              ObjectId::objLevelMusicWarm, ObjectId::objLevelMusicDark, ObjectId::objLevelMusicPlayerCheck})
             DestroyAll(object);
         for (GlobalSlot edge :
              {GlobalSlot::room_left, GlobalSlot::room_right, GlobalSlot::room_up, GlobalSlot::room_down})
@@ -199,10 +199,8 @@ TEST_F(RoomEdgeStep, TheLevelEndMarkerTurnsEdgesIntoExitsAsEachControllerSays)
          "\\RoadBack.mp3"},
         {"warm, top elsewhere", ObjectId::objLevelMusicWarm, kRoom, 400, -1, GlobalSlot::room_up, O::Nothing, ""},
         {"warm, left of room 189", ObjectId::objLevelMusicWarm, 189, -1, 300, GlobalSlot::room_left, O::Nothing, ""},
-        {"warm, right of room 189", ObjectId::objLevelMusicWarm, 189, 961, 300, GlobalSlot::room_right, O::Nothing,
-         ""},
-        {"warm, bottom of room 189", ObjectId::objLevelMusicWarm, 189, 400, 641, GlobalSlot::room_down, O::Nothing,
-         ""},
+        {"warm, right of room 189", ObjectId::objLevelMusicWarm, 189, 961, 300, GlobalSlot::room_right, O::Nothing, ""},
+        {"warm, bottom of room 189", ObjectId::objLevelMusicWarm, 189, 400, 641, GlobalSlot::room_down, O::Nothing, ""},
         // The dark controller leaves through the right edge; the theme only
         // in room 157; its top edge ignores the marker.
         {"dark, right of room 157", ObjectId::objLevelMusicDark, 157, 961, 300, GlobalSlot::room_right, O::LevelExit,
@@ -213,8 +211,8 @@ TEST_F(RoomEdgeStep, TheLevelEndMarkerTurnsEdgesIntoExitsAsEachControllerSays)
         {"dark, left", ObjectId::objLevelMusicDark, 157, -1, 300, GlobalSlot::room_left, O::Nothing, ""},
         {"dark, bottom", ObjectId::objLevelMusicDark, 157, 400, 641, GlobalSlot::room_down, O::Nothing, ""},
         // The player check leaves through every edge, with "Lag" in room 54.
-        {"check, left of room 54", ObjectId::objLevelMusicPlayerCheck, 54, -1, 300, GlobalSlot::room_left,
-         O::LevelExit, "\\Lag.mp3"},
+        {"check, left of room 54", ObjectId::objLevelMusicPlayerCheck, 54, -1, 300, GlobalSlot::room_left, O::LevelExit,
+         "\\Lag.mp3"},
         {"check, right elsewhere", ObjectId::objLevelMusicPlayerCheck, kRoom, 961, 300, GlobalSlot::room_right,
          O::LevelExit, "\\Earlier.mp3"},
         {"check, top of room 54", ObjectId::objLevelMusicPlayerCheck, 54, 400, -1, GlobalSlot::room_up, O::LevelExit,
@@ -324,8 +322,7 @@ TEST_F(RoomEdgeStep, ThePlayerCountWarningComesOncePerController)
     Put(ObjectId::objPlayerWithUseKey, 300, 200);
     Put(ObjectId::objLevelMusicPlayerCheck, 0, 0);
     for (int i = 0; i < 5; ++i) UpdateStep();
-    EXPECT_EQ(log_.messages,
-              (std::vector<std::string>{"THERE ARE 2 PLAYER OBJECTS!", "THERE ARE 3 PLAYER OBJECTS!"}));
+    EXPECT_EQ(log_.messages, (std::vector<std::string>{"THERE ARE 2 PLAYER OBJECTS!", "THERE ARE 3 PLAYER OBJECTS!"}));
     gml::instance_destroy(second);
     for (ObjectId kind : {ObjectId::objLevelMusicWarm, ObjectId::objLevelMusicDark}) Put(kind, 0, 0);
     for (int i = 0; i < 3; ++i) UpdateStep();

@@ -35,8 +35,8 @@ protected:
     AnimationSpeedHandlers() : ControllerWorld(kAnimationSubsystems) {}
     void TearDown() override
     {
-        for (ObjectId object : {ObjectId::object_68, ObjectId::objTalkSequenceNpc, ObjectId::objProximityPropPart,
-                                ObjectId::object_75})
+        for (ObjectId object :
+             {ObjectId::object_68, ObjectId::objTalkSequenceNpc, ObjectId::objProximityPropPart, ObjectId::object_75})
             DestroyAll(object);
         ControllerWorld::TearDown();
     }
@@ -50,25 +50,24 @@ TEST_F(AnimationSpeedHandlers, EveryOwnerRunsTheSharedHandler)
         gml::EventHandler handler;
         std::vector<int32_t> objects;
     } owners[] = {
-        {"animate_015 as create",
-         gml::kEventCreate,
-         0,
-         animate_015,
-         {68,   300,  323,  774,  1322, 1328, 1426, 1427, 1519, 1637, 1648, 1654, 1655, 1708, 1709,
-          1710, 1711, 1914, 1923, 1944, 2016, 2047, 2073, 2074, 2075, 2154, 2174, 2312, 2313, 2314}},
-        {"animate_015 as alarm 0",
-         gml::kEventAlarm,
-         0,
-         animate_015,
-         {300,  706,  708,  772,  1601, 1637, 1651, 1652, 1653, 1948, 2042,
-          2061, 2063, 2072, 2073, 2076, 2115, 2118, 2125, 2188, 2285}},
+        {"animate_015 as create", gml::kEventCreate, 0, animate_015, {68,   300,  323,  774,  1322, 1328, 1426, 1427,
+                                                                      1519, 1637, 1648, 1654, 1655, 1708, 1709, 1710,
+                                                                      1711, 1914, 1923, 1944, 2016, 2047, 2073, 2074,
+                                                                      2075, 2154, 2174, 2312, 2313, 2314}},
+        {"animate_015 as alarm 0", gml::kEventAlarm, 0, animate_015, {300,  706,  708,  772,  1601, 1637, 1651,
+                                                                      1652, 1653, 1948, 2042, 2061, 2063, 2072,
+                                                                      2073, 2076, 2115, 2118, 2125, 2188, 2285}},
         {"animate_015 as alarm 1", gml::kEventAlarm, 1, animate_015, {142}},
         {"animate_02 as create",
          gml::kEventCreate,
          0,
          animate_02,
          {75, 279, 679, 908, 959, 978, 1205, 1244, 1245, 1497, 1720}},
-        {"hold_frame_reset_wave as create", gml::kEventCreate, 0, hold_frame_reset_wave, {1588, 1847, 1951, 2021, 2044}},
+        {"hold_frame_reset_wave as create",
+         gml::kEventCreate,
+         0,
+         hold_frame_reset_wave,
+         {1588, 1847, 1951, 2021, 2044}},
     };
     for (const Owners& o : owners) {
         SCOPED_TRACE(o.what);
