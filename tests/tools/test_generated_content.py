@@ -188,13 +188,15 @@ class PreparedContentTest(unittest.TestCase):
 
     def test_the_music_tracks_are_in_the_archive(self):
         tracks = {}
-        for name in ("Sensor", "Ashfall", "malice"):
+        # The start-up's and the levels' tracks, and the room-edge exits'.
+        names = ("Sensor", "Ashfall", "malice", "RoadBack", "QuillwaveTheme", "Lag")
+        for name in names:
             with self.subTest(track=name):
                 data = self.entries.get("Music/%s.ogg" % name)
                 self.assertIsNotNone(data)
                 self.assertEqual(data[:4], b"OggS")
                 tracks[name] = data
-        self.assertEqual(len(set(tracks.values())), 3, "three different tracks")
+        self.assertEqual(len(set(tracks.values())), len(names), "different tracks")
 
 
 class VariableCountTest(unittest.TestCase):
@@ -314,6 +316,7 @@ class PatternTest(unittest.TestCase):
             ({"pattern": "scratch", "seed": 2}, (5, 64)),
             ({"pattern": "logo", "text": "AB", "emblem": "ring"}, (96, 54)),
             ({"pattern": "logo", "text": "AB", "emblem": "triangle"}, (96, 54)),
+            ({"pattern": "lattice"}, (32, 32)),
         ]
         for recipe, (width, height) in cases:
             with self.subTest(recipe=recipe):

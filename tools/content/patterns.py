@@ -18,6 +18,10 @@ picture recipe (pictures.py) with a "pattern" names one of these.
     "captions"   one line of text per frame on transparency: frame n shows
                  element n of the recipe's "texts" (the last one for later
                  frames) in Unifont at scale 1, centred, in "colour".
+    "lattice"    a light diamond on transparency whose corners touch the
+                 middles of the tile's edges, so that tiled copies join
+                 into a lattice of diagonal lines (a backdrop pattern that
+                 is drawn tinted over a gradient).
     "volume"     the pieces of a volume slider on transparency, in white:
                  frame 0 an empty bar (its outline), frame 1 a full bar
                  (both 4 pixels wide at the left), frame 2 a note (music),
@@ -245,8 +249,20 @@ def volume(width, height, frame, recipe):
     return bytes(pixels)
 
 
+def lattice(width, height, frame, recipe):
+    pixels = bytearray(CLEAR * (width * height))
+    ink = _rgba(0xFFFFFF, 160)
+    half_w, half_h = width / 2.0, height / 2.0
+    for y in range(height):
+        # The diamond's left and right edge on this row, one pixel wide.
+        reach = abs(y + 0.5 - half_h) / half_h * half_w
+        for x in (int(reach), width - 1 - int(reach)):
+            _span(pixels, width, y, x, x, ink)
+    return bytes(pixels)
+
+
 PATTERNS = {"grain": grain, "streak": streak, "scratch": scratch, "crosshair": crosshair, "logo": logo,
-            "captions": captions, "volume": volume}
+            "captions": captions, "volume": volume, "lattice": lattice}
 
 
 def draw(width, height, recipe, frame):

@@ -3,6 +3,7 @@
 #include "Software/Code/app/Registration.h"
 #include "Software/Code/dialogue_cutscenes/DialogueControllerStandIn.h"
 #include "Software/Code/dialogue_cutscenes/FilmCreditsRoll.h"
+#include "Software/Code/dialogue_cutscenes/OrbitAnchorStandIn.h"
 #include "runekiln/lib/script/ScriptKeys.h"
 
 namespace qwv2 {
@@ -18,6 +19,7 @@ constexpr EventEntry kEvents[] = {
     {objDialogueController, gml::kEventStep, gml::kStepNormal, dialogue_controller_stand_in_step},
     {objDialogueController, gml::kEventMouse, gml::kMousePressedAnywhere + gml::script::kMbLeft,
      dialogue_controller_stand_in_click},
+    {objOrbitAnchor, gml::kEventCreate, 0, orbit_anchor_stand_in_create},
 };
 
 }  // namespace

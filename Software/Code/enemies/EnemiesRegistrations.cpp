@@ -27,6 +27,7 @@
 #include "Software/Code/enemies/StationaryGunners.h"
 #include "Software/Code/enemies/StunAttacker.h"
 #include "Software/Code/enemies/UnarmedBrawler.h"
+#include "Software/Code/story_scenes/AnimationSpeedHandlers.h"
 
 namespace qwv2 {
 
@@ -182,11 +183,11 @@ constexpr EventEntry kOtherEvents[] = {
     {objMafiaGunIdle, gml::kEventOther, gml::kOtherAnimationEnd, idle_pose_animation_end},
     {objTrooperGunIdleSmoker, gml::kEventCreate, 0, idle_pose_create},
     {objTrooperGunIdleSmoker, gml::kEventStep, gml::kStepNormal, idle_pose_step},
-    {objTrooperGunIdleSmoker, gml::kEventAlarm, 0, idle_pose_alarm0},
+    {objTrooperGunIdleSmoker, gml::kEventAlarm, 0, animate_015},
     {objTrooperGunIdleSmoker, gml::kEventOther, gml::kOtherAnimationEnd, idle_pose_animation_end},
     {objTrooperGunIdle, gml::kEventCreate, 0, idle_pose_create},
     {objTrooperGunIdle, gml::kEventStep, gml::kStepNormal, idle_pose_step},
-    {objTrooperGunIdle, gml::kEventAlarm, 0, idle_pose_alarm0},
+    {objTrooperGunIdle, gml::kEventAlarm, 0, animate_015},
     {objTrooperGunIdle, gml::kEventOther, gml::kOtherAnimationEnd, idle_pose_animation_end},
     {objUnlistedGunIdleOverBody, gml::kEventCreate, 0, idle_pose_create},
     {objUnlistedGunIdleOverBody, gml::kEventStep, gml::kStepNormal, idle_pose_step},

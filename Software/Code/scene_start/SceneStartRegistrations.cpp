@@ -1,8 +1,44 @@
 // The level music and scene-start controllers' tables.
 #include "Software/Code/app/Registration.h"
+#include "Software/Code/scene_start/GradientBackdrop.h"
+#include "Software/Code/scene_start/LevelBackdrop.h"
+#include "Software/Code/scene_start/OrbitingSprite.h"
+#include "Software/Code/scene_start/Roamer.h"
+#include "Software/Code/scene_start/RoomEdgeControllers.h"
 
 namespace qwv2 {
 
-SubsystemTables scene_start_registrations() { return {.name = "scene_start"}; }
+namespace {
+
+using enum catalogue::ObjectId;
+
+constexpr EventEntry kEvents[] = {
+    // The room-edge controllers and their backdrops: objLevelMusicWarm,
+    // objLevelMusicDark, objLevelMusicPlayerCheck; the ambient sprites and
+    // the gradient backdrop: objGradientBackdrop, objRoamer,
+    // objOrbitingSprite.
+    {objLevelMusicWarm, gml::kEventCreate, 0, room_edge_create},
+    {objLevelMusicWarm, gml::kEventStep, gml::kStepNormal, room_edge_step},
+    {objLevelMusicWarm, gml::kEventDraw, 0, level_backdrop_draw},
+    {objLevelMusicWarm, gml::kEventOther, gml::kOtherRoomStart, room_edge_room_start},
+    {objLevelMusicDark, gml::kEventCreate, 0, room_edge_create},
+    {objLevelMusicDark, gml::kEventStep, gml::kStepNormal, room_edge_step},
+    {objLevelMusicDark, gml::kEventDraw, 0, level_backdrop_draw},
+    {objLevelMusicDark, gml::kEventOther, gml::kOtherRoomStart, room_edge_room_start},
+    {objLevelMusicPlayerCheck, gml::kEventCreate, 0, objLevelMusicPlayerCheck_Create},
+    {objLevelMusicPlayerCheck, gml::kEventStep, gml::kStepNormal, room_edge_step},
+    {objLevelMusicPlayerCheck, gml::kEventDraw, 0, level_backdrop_draw},
+    {objLevelMusicPlayerCheck, gml::kEventOther, gml::kOtherRoomStart, room_edge_room_start},
+    {objGradientBackdrop, gml::kEventCreate, 0, objGradientBackdrop_Create},
+    {objGradientBackdrop, gml::kEventDraw, 0, objGradientBackdrop_Draw},
+    {objRoamer, gml::kEventCreate, 0, objRoamer_Create},
+    {objRoamer, gml::kEventStep, gml::kStepNormal, objRoamer_Step},
+    {objOrbitingSprite, gml::kEventCreate, 0, objOrbitingSprite_Create},
+    {objOrbitingSprite, gml::kEventStep, gml::kStepNormal, objOrbitingSprite_Step},
+};
+
+}  // namespace
+
+SubsystemTables scene_start_registrations() { return {.name = "scene_start", .events = kEvents}; }
 
 }  // namespace qwv2

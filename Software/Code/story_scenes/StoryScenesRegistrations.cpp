@@ -1,8 +1,92 @@
 // The story-scene controllers' and level exits' tables.
 #include "Software/Code/app/Registration.h"
+#include "Software/Code/story_scenes/AnimationSpeedHandlers.h"
 
 namespace qwv2 {
 
-SubsystemTables story_scenes_registrations() { return {.name = "story_scenes"}; }
+namespace {
+
+using enum catalogue::ObjectId;
+
+constexpr EventEntry kEvents[] = {
+    // The shared animation-speed handlers, registered for every object
+    // whose event is one of them.
+    // Frames started at 0.15 a step when made.
+    {object_68, gml::kEventCreate, 0, animate_015},
+    {object_300, gml::kEventCreate, 0, animate_015},
+    {object_323, gml::kEventCreate, 0, animate_015},
+    {objCharredBody, gml::kEventCreate, 0, animate_015},
+    {object_1322, gml::kEventCreate, 0, animate_015},
+    {object_1328, gml::kEventCreate, 0, animate_015},
+    {object_1426, gml::kEventCreate, 0, animate_015},
+    {object_1427, gml::kEventCreate, 0, animate_015},
+    {object_1519, gml::kEventCreate, 0, animate_015},
+    {objSceneIdleExtra, gml::kEventCreate, 0, animate_015},
+    {object_1648, gml::kEventCreate, 0, animate_015},
+    {object_1654, gml::kEventCreate, 0, animate_015},
+    {object_1655, gml::kEventCreate, 0, animate_015},
+    {object_1708, gml::kEventCreate, 0, animate_015},
+    {object_1709, gml::kEventCreate, 0, animate_015},
+    {object_1710, gml::kEventCreate, 0, animate_015},
+    {object_1711, gml::kEventCreate, 0, animate_015},
+    {objSetPieceTargetLayered, gml::kEventCreate, 0, animate_015},
+    {object_1923, gml::kEventCreate, 0, animate_015},
+    {object_1944, gml::kEventCreate, 0, animate_015},
+    {object_2016, gml::kEventCreate, 0, animate_015},
+    {objVariantIdler, gml::kEventCreate, 0, animate_015},
+    {object_2073, gml::kEventCreate, 0, animate_015},
+    {object_2074, gml::kEventCreate, 0, animate_015},
+    {object_2075, gml::kEventCreate, 0, animate_015},
+    {object_2154, gml::kEventCreate, 0, animate_015},
+    {objExitZone, gml::kEventCreate, 0, animate_015},
+    {object_2312, gml::kEventCreate, 0, animate_015},
+    {object_2313, gml::kEventCreate, 0, animate_015},
+    {object_2314, gml::kEventCreate, 0, animate_015},
+    // A resting animation started again at 0.15 by alarm 0 (alarm 1 for
+    // object 142). The two trooper idle poses (706, 708) register theirs in
+    // the enemies' table, beside their other events.
+    {object_300, gml::kEventAlarm, 0, animate_015},
+    {objNextSceneTalkTrigger, gml::kEventAlarm, 0, animate_015},
+    {objSceneZoneTalker, gml::kEventAlarm, 0, animate_015},
+    {objSceneIdleExtra, gml::kEventAlarm, 0, animate_015},
+    {object_1651, gml::kEventAlarm, 0, animate_015},
+    {objRandomAnimProp, gml::kEventAlarm, 0, animate_015},
+    {object_1653, gml::kEventAlarm, 0, animate_015},
+    {objIdleAnimatedProp, gml::kEventAlarm, 0, animate_015},
+    {objTalkSequenceNpc, gml::kEventAlarm, 0, animate_015},
+    {object_2061, gml::kEventAlarm, 0, animate_015},
+    {object_2063, gml::kEventAlarm, 0, animate_015},
+    {object_2072, gml::kEventAlarm, 0, animate_015},
+    {object_2073, gml::kEventAlarm, 0, animate_015},
+    {object_2076, gml::kEventAlarm, 0, animate_015},
+    {objChancePauseAnimProp, gml::kEventAlarm, 0, animate_015},
+    {objRepeatingThrower, gml::kEventAlarm, 0, animate_015},
+    {objShortPauseAnimProp, gml::kEventAlarm, 0, animate_015},
+    {object_2188, gml::kEventAlarm, 0, animate_015},
+    {objLongPauseAnimProp, gml::kEventAlarm, 0, animate_015},
+    {objShotCrawler, gml::kEventAlarm, 1, animate_015},
+    // Frames started at 0.2 a step when made.
+    {object_75, gml::kEventCreate, 0, animate_02},
+    {object_279, gml::kEventCreate, 0, animate_02},
+    {objFlickeringTintProp, gml::kEventCreate, 0, animate_02},
+    {object_908, gml::kEventCreate, 0, animate_02},
+    {object_959, gml::kEventCreate, 0, animate_02},
+    {objReactingFigure, gml::kEventCreate, 0, animate_02},
+    {object_1205, gml::kEventCreate, 0, animate_02},
+    {object_1244, gml::kEventCreate, 0, animate_02},
+    {object_1245, gml::kEventCreate, 0, animate_02},
+    {object_1497, gml::kEventCreate, 0, animate_02},
+    {object_1720, gml::kEventCreate, 0, animate_02},
+    // The placed frame held, the wave phase at 0.
+    {objProximityPropPart, gml::kEventCreate, 0, hold_frame_reset_wave},
+    {objPressSpot, gml::kEventCreate, 0, hold_frame_reset_wave},
+    {objRoomExitPoint, gml::kEventCreate, 0, hold_frame_reset_wave},
+    {objSceneStartPoint, gml::kEventCreate, 0, hold_frame_reset_wave},
+    {objScenePickup2044, gml::kEventCreate, 0, hold_frame_reset_wave},
+};
+
+}  // namespace
+
+SubsystemTables story_scenes_registrations() { return {.name = "story_scenes", .events = kEvents}; }
 
 }  // namespace qwv2

@@ -1,6 +1,7 @@
 #include "runekiln/lib/builtins/GameBuiltins.h"
 
 #include "engine/threads/TxThread.h"
+#include "runekiln/lib/app/RunekilnApplication.h"
 #include "runekiln/lib/builtins/ArgText.h"
 #include "runekiln/lib/builtins/BuiltinArgs.h"
 #include "runekiln/lib/core/RequestGlobals.h"
@@ -57,7 +58,12 @@ GMLValue* screen_save(GMLValue* result, const GMLValue* name)
 
 GMLValue* show_message(GMLValue* result, const GMLValue* text)
 {
-    // The message operation of the application shows nothing here.
+    // The application's message operation shows nothing here; without an
+    // application the text goes nowhere.
+    if (RunekilnApplication* program = RunekilnApplication::GetInstance()) {
+        ArgText message(text);
+        program->ShowMessage(TxString(message.Data(), message.Length()));
+    }
     return value_init_real(result, 0.0);
 }
 

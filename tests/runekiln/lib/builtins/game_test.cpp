@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "BuiltinTestValues.h"
 #include "runekiln/lib/app/HeadlessRuntime.h"
+#include "runekiln/lib/app/RunekilnApplication.h"
 #include "runekiln/lib/builtins/GameBuiltins.h"
 #include "runekiln/lib/core/RequestGlobals.h"
 #include "runekiln/lib/graphics/RunekilnGraphics.h"
@@ -143,6 +145,26 @@ TEST_F(GameBuiltins, SmallBuiltins)
     Val text("hello");
     show_message(r.out(), text.get());
     EXPECT_EQ(r.Number(), 0.0);
+}
+
+// show_message hands its text, a number as `string` writes it, to the
+// application's message operation; without an application it goes nowhere.
+TEST_F(GameBuiltins, ShowMessageReachesTheApplicationsMessageHook)
+{
+    struct Messages : RunekilnApplication {
+        Messages() : RunekilnApplication(TxString("test"), 0) {}
+        void ShowMessage(const TxString& text) override { seen.emplace_back(text.CStr()); }
+        std::vector<std::string> seen;
+    } program;
+    Result r;
+    Val early("before");
+    show_message(r.out(), early.get());
+    RunekilnApplication::SetInstance(&program);
+    Val text("THERE ARE 2 PLAYER OBJECTS!"), number(2.5);
+    show_message(r.out(), text.get());
+    show_message(r.out(), number.get());
+    RunekilnApplication::SetInstance(nullptr);
+    EXPECT_EQ(program.seen, (std::vector<std::string>{"THERE ARE 2 PLAYER OBJECTS!", "2.5"}));
 }
 
 }  // namespace

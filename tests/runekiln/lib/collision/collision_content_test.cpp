@@ -115,9 +115,10 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // holsters, openings and scene poses); the keyed rooms' 53 (the 25
     // pictures of the placed props, the level exit trigger and the other
     // placed placeholders, and the 28 sprites that creation code and object
-    // 1867 give placed instances); and the characters' 30 attack, armed and
-    // fired poses that their acceptance watches.
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 498);
+    // 1867 give placed instances); the characters' 30 attack, armed and
+    // fired poses that their acceptance watches; and the two pattern tiles
+    // of the room-edge controllers' backdrops.
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 500);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);

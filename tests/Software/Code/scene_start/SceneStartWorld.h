@@ -1,0 +1,150 @@
+// A level for the level music and scene-start controllers: the level
+// controller's world (its end step included, the game's objects with the
+// catalogue's parents, rooms, instances and alarms) with the scene-start
+// tables added, a room table of the rooms the controllers name (960 x 640
+// each, as the multi-room levels are), view 0 and the camera of 640 x 360,
+// and the messages that show_message hands to the application.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Software/Code/progress/ControllerWorld.h"
+#include "engine/render/RenderTestDoubles.h"
+#include "runekiln/lib/graphics/BrasswingRenderer.h"
+#include "runekiln/lib/graphics/RunekilnGraphics.h"
+#include "runekiln/lib/app/RunekilnApplication.h"
+#include "runekiln/lib/collision/CollisionManager.h"
+#include "runekiln/lib/instance/InstanceAlarms.h"
+#include "runekiln/lib/resources/RoomManager.h"
+#include "runekiln/lib/variables/RoomGlobals.h"
+
+namespace qwv2 {
+SubsystemTables scene_start_registrations();
+SubsystemTables dialogue_cutscenes_registrations();
+}  // namespace qwv2
+
+namespace scenestarttest {
+
+using namespace qwv2::catalogue;
+using controllertest::ControllerWorld;
+using gml::script::Builtin;
+using gml::script::Value;
+
+constexpr double kLevelWidth = 960;
+constexpr double kLevelHeight = 640;
+constexpr double kViewWidth = 640;
+constexpr double kViewHeight = 360;
+
+// The application's message hook, kept for the test to read.
+class MessageLog : public gml::RunekilnApplication {
+public:
+    MessageLog() : gml::RunekilnApplication(TxString("qwv2"), 0) {}
+    void ShowMessage(const TxString& text) override { messages.emplace_back(text.CStr()); }
+    std::vector<std::string> messages;
+};
+
+class SceneStartWorld : public ControllerWorld {
+protected:
+    SceneStartWorld()
+    {
+        for (const gml::RegistrationList& list : sceneLists_.Lists()) tables_.push_back(list);
+    }
+
+    gml::HeadlessOptions Options() override
+    {
+        gml::HeadlessOptions options = ControllerWorld::Options();
+        options.sineTable = true;
+        options.graphics = true;
+        options.roomWidth = kLevelWidth;
+        options.roomHeight = kLevelHeight;
+        options.tables = [objects = options.tables](gml::ResourceDatabase& data) {
+            objects(data);
+            const std::vector<int32_t> order = {19,  47,  49,  50,  51,  52,  53,  54,  60,  67,  119, 157, 158, 159,
+                                                160, 189, 331, 332, 333, 334, 335, 336, 337, 355, 95,  96,  97};
+            std::vector<gml::RoomRecord> rooms(order.size());
+            for (size_t i = 0; i < rooms.size(); ++i) {
+                rooms[i].roomIndex = static_cast<int16_t>(order[i]);
+                rooms[i].width = static_cast<int32_t>(kLevelWidth);
+                rooms[i].height = static_cast<int32_t>(kLevelHeight);
+                rooms[i].speed = 60;
+            }
+            data.SetRoomTable(std::move(rooms), order);
+        };
+        return options;
+    }
+
+    void SetUp() override
+    {
+        ControllerWorld::SetUp();
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(gml::BrasswingRenderer::Create(TxPointer<TxRenderContext>()));
+        gml::RunekilnApplication::SetInstance(&log_);
+        gml::CollisionManager::Instance()->SetupGrid(kLevelWidth + 64, kLevelHeight + 64, 16, 16);
+        gml::room_array_set(gml::kViewWView, 0, kViewWidth);
+        gml::room_array_set(gml::kViewHView, 0, kViewHeight);
+        worldsupport::set_room_globals(kLevelWidth, kLevelHeight);
+        for (GlobalSlot edge :
+             {GlobalSlot::room_left, GlobalSlot::room_right, GlobalSlot::room_up, GlobalSlot::room_down})
+            Set(edge, -1);
+        Set(GlobalSlot::pause_return, 0);
+        Set(GlobalSlot::view_turn_mode, 0);
+    }
+    void TearDown() override
+    {
+        gml::RunekilnApplication::SetInstance(nullptr);
+        gml::RunekilnGraphics::Instance()->WaitUntilDrained();
+        ControllerWorld::TearDown();
+    }
+
+    // The room entered as a carried-out room change leaves it: the room
+    // global and the resident room agree and no change is pending, so the
+    // update phases run.
+    void Enter(int32_t room)
+    {
+        EnterRoom(room);
+        room_.roomIndex = room;
+        ClearPendingRoom();
+    }
+    // The update phases and then the collision pass, which moves the
+    // instances by their speed.
+    static void StepAndMove()
+    {
+        UpdateStep();
+        gml::CollisionManager::Instance()->StepPass();
+    }
+    // An instance whose create event has run.
+    static gml::GMLInstance* Put(ObjectId object, double x, double y) { return Create(object, x, y); }
+    static double Var(gml::GMLInstance* i, VariableId v) { return gml::script::get(i, v); }
+    static void SetVar(gml::GMLInstance* i, VariableId v, double value) { gml::script::set(i, v, value); }
+    static double X(gml::GMLInstance* i) { return gml::script::get(i, Builtin::x); }
+    static double Y(gml::GMLInstance* i) { return gml::script::get(i, Builtin::y); }
+    static void Place(gml::GMLInstance* i, double x, double y)
+    {
+        gml::script::set(i, Builtin::x, x);
+        gml::script::set(i, Builtin::y, y);
+    }
+    static int32_t Alarm(gml::GMLInstance* i, int32_t n) { return gml::instance_alarm_steps(i->alarms, n); }
+    static double Persistent(gml::GMLInstance* i) { return gml::value_number(i->Slot(gml::kVarPersistent)); }
+    static void Fire(gml::GMLInstance* self, int32_t type, int32_t subtype)
+    {
+        Value t(type), s(subtype);
+        gml::event_perform(self, self, t.get(), s.get());
+    }
+    static void RoomStartOf(gml::GMLInstance* self) { Fire(self, gml::kEventOther, gml::kOtherRoomStart); }
+    static void DrawOf(gml::GMLInstance* self) { Fire(self, gml::kEventDraw, 0); }
+    // The room a room_goto asked for (-1: none), and no request.
+    static int32_t PendingRoom() { return gml::RoomManager::Instance()->RoomRequest(); }
+    static void ClearPendingRoom() { gml::RoomManager::Instance()->SetRoomRequest(-1); }
+    std::string ControllerText(VariableId variable) { return Text(gml::script::slot(controller_, variable)); }
+
+    static constexpr qwv2::SubsystemTablesFunction kSceneSubsystems[] = {&qwv2::scene_start_registrations,
+                                                                         &qwv2::dialogue_cutscenes_registrations};
+    const qwv2::GameRegistrationLists sceneLists_{kSceneSubsystems};
+    rendertest::FakeBackEndScope backEnd_;
+    MessageLog log_;
+};
+
+}  // namespace scenestarttest
