@@ -194,10 +194,14 @@ class DemoPicturesTest(unittest.TestCase):
     def test_every_object_the_catalogued_rooms_place_has_a_picture(self):
         # Left without one: the walls (drawn by their tiles, or as 32-pixel
         # runs of their own sprite), the floor decals (they draw the floor
-        # layer), the doors and door blockers (shown by their own drawing).
-        left = {9, 45, 950, 951, 952, 2102, 1345, 2103, 2139, 2140}
+        # layer), the doors and door blockers (shown by their own drawing),
+        # the room-edge controllers (they draw the level backdrop) and the
+        # objects the description keeps invisible.
+        left = {9, 45, 950, 951, 952, 2102, 1345, 2103, 2139, 2140, 328, 329, 662}
         placed = {i["object"] for r in self.catalogue["rooms"]["records"] for i in r.get("instances", [])}
         for obj in sorted(placed - left):
+            if self.objects[obj].get("visible", 1) == 0:
+                continue
             with self.subTest(object=obj):
                 self.assertIsNotNone(self.picture(self.objects[obj].get("sprite")))
         for sprite in (99, 3246):
