@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Software/Code/app/ClearedSurface.h"
+#include "Software/Code/app/RoomOrMenuHome.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
@@ -128,12 +129,7 @@ void level_title_card_paint(gml::GMLInstance* self, const TitleCardPalette& pale
     level_title_card_paint_title(self, palette);
 }
 
-double level_title_card_next_room()
-{
-    Value exists;
-    gml::room_exists(exists.get(), global(GlobalSlot::current_level_room));
-    return exists.Number() > 0 ? global_number(GlobalSlot::current_level_room) : 0;
-}
+double level_title_card_next_room() { return qwv2::room_or_menu_home(global(GlobalSlot::current_level_room)); }
 
 void objLevelTitleCard_Create(gml::GMLInstance* self, gml::GMLInstance*)
 {
