@@ -1,6 +1,7 @@
-// The scene transition screen's draw in room 182 (1280 x 720) with the
-// scenery its creation builds and its first 100 steps of sparks and posts,
-// both looks of the skyline, as the game thread records it.
+// The scene transition screen's draw in room 182 (1280 x 720) over the
+// scenery its creation builds (32 sparks, 10 posts, 9 columns of skylines,
+// 19 ground strips: more sparks than the 12 to 30 steps a spark lives leave
+// later), in both looks of the skyline, as the game thread records it.
 #include <benchmark/benchmark.h>
 
 #include "Software/Code/scene_start/TransitionScreen.h"
@@ -23,7 +24,6 @@ public:
         gml::script::set_global(GlobalSlot::view_turn_mode, viewTurnMode);
         gml::script::set_global(GlobalSlot::scene_room, 11);
         screen = Create(ObjectId::objTitleTransitionScreen);
-        for (int i = 0; i < 100; ++i) objTitleTransitionScreen_Step(screen, screen);
     }
     ~TransitionBenchRoom() { runtime_.Stop(); }
 

@@ -38,25 +38,6 @@ double panorama_camera(GlobalSlot slotId) { return gml::value_number(gml::value_
 
 void panorama_blend(double mode) { gml::draw_set_blend_mode(Value(mode)); }
 
-void panorama_box(double x1, double y1, double x2, double y2, double c1, double c2, double c3, double c4)
-{
-    gml::draw_rectangle_colour(Value(x1), Value(y1), Value(x2), Value(y2), Value(c1), Value(c2), Value(c3), Value(c4),
-                               Value(0));
-}
-
-// A part of a frame with four corner colours (top-left, top-right,
-// bottom-right, bottom-left).
-struct PanoramaPart {
-    double frame, left, top, width, height, x, y, xscale, yscale, angle;
-    double c1, c2, c3, c4, alpha;
-};
-void panorama_part(double sprite, const PanoramaPart& p)
-{
-    gml::draw_sprite_general(Value(sprite), Value(p.frame), Value(p.left), Value(p.top), Value(p.width),
-                             Value(p.height), Value(p.x), Value(p.y), Value(p.xscale), Value(p.yscale), Value(p.angle),
-                             Value(p.c1), Value(p.c2), Value(p.c3), Value(p.c4), Value(p.alpha));
-}
-
 // A skyline row's own colours and travel.
 struct SkylineRow {
     ObjectId object;
@@ -68,7 +49,9 @@ struct SkylineRow {
 constexpr SkylineRow kFarRow = {ObjectId::objSkylineFar, kMaroon, 0, false, 0.15};
 constexpr SkylineRow kNearRow = {ObjectId::objSkylineNear, kOrange, 90, true, 0.2};
 
-// The reflection colours of a skyline piece's phase.
+// The corner colours of a skyline overlay from the piece's phase: the top
+// corners mixed between the first pair of colours, the bottom ones between
+// the second.
 struct SkylineCorners {
     double c1, c2, c3, c4;
 };
@@ -80,7 +63,7 @@ SkylineCorners skyline_corners(double u, double firstTop, double secondTop, doub
             merge_colour(firstBottom, secondBottom, panorama_wave(u * 0.8 + 110))};
 }
 
-PanoramaPart skyline_frame(gml::GMLInstance* o, double frame, const SkylineCorners& c)
+TitleCardPart skyline_frame(gml::GMLInstance* o, double frame, const SkylineCorners& c)
 {
     return {frame,
             0,
@@ -106,14 +89,14 @@ void skyline_reflection(gml::GMLInstance* o, double turn, double u, const Skylin
     const double sprite = panorama_own(o, gml::kVarSpriteIndex);
     for (int i = 0; i < kPanoramaReflectionRows; ++i) {
         set(o, VariableId::loop_index, i);
-        PanoramaPart row = skyline_frame(o, turn == 0 ? 2 : 0, c);
+        TitleCardPart row = skyline_frame(o, turn == 0 ? 2 : 0, c);
         row.top = 2.0 * i;
         row.height = 2.0 * i + 1;
         row.x += cosd(u + 25 * i);
         row.y += 96 - i;
         row.yscale = -0.5;
         if (turn == 1) row.alpha = 0.5 - i / 64.0;
-        panorama_part(sprite, row);
+        title_card_part(sprite, row);
     }
     set(o, VariableId::loop_index, kPanoramaReflectionRows);
     if (turn == 0) panorama_blend(0);
@@ -129,9 +112,9 @@ void skyline_piece(gml::GMLInstance* o, const SkylineRow& row, double turn)
     gml::draw_sprite_ext(Value(sprite), Value(0), o->Slot(gml::kVarX), o->Slot(gml::kVarY),
                          o->Slot(gml::kVarImageXScale), o->Slot(gml::kVarImageYScale), o->Slot(gml::kVarImageAngle),
                          slot(o, VariableId::tint), o->Slot(gml::kVarImageAlpha));
-    panorama_part(sprite, skyline_frame(o, 1, skyline_corners(u, kOrange, kRed, kPanoramaOlive, kMaroon)));
+    title_card_part(sprite, skyline_frame(o, 1, skyline_corners(u, kOrange, kRed, kPanoramaOlive, kMaroon)));
     const SkylineCorners mirrored = skyline_corners(u, kRed, kWhite, kFuchsia, kRed);
-    if (turn == 0) panorama_part(sprite, skyline_frame(o, 2, mirrored));
+    if (turn == 0) title_card_part(sprite, skyline_frame(o, 2, mirrored));
     if (row.reflection) skyline_reflection(o, turn, u, mirrored);
     set(o, VariableId::dir, u + 2);
     const double x = get(o, Builtin::x);
@@ -142,7 +125,7 @@ void skyline_piece(gml::GMLInstance* o, const SkylineRow& row, double turn)
 void skyline_band(double top, double right, double left)
 {
     panorama_blend(1);
-    panorama_box(-15, top, panorama_width() + 15, panorama_height() / 2, kBlack, kBlack, right, left);
+    title_card_box(-15, top, panorama_width() + 15, panorama_height() / 2, kBlack, kBlack, right, left);
     panorama_blend(0);
 }
 
@@ -153,15 +136,16 @@ void panorama_sky(double t)
     const double glow = merge_colour(kRed, kOrange, 0.24 * cosd(t * 0.5 + 30) + 0.65);
     Value ignored;
     set_keyboard_colour(ignored.out(), Value(glow));
-    panorama_box(-20, -20, W + 20, H + 20, merge_colour(kBlack, kMaroon, 0.15 * cosd(t * 0.25) + 0.15),
-                 merge_colour(kBlack, kMaroon, 0.15 * cosd(t * 0.25 + 45) + 0.15), glow,
-                 merge_colour(kRed, kOrange, 0.24 * cosd(t * 0.5) + 0.65));
+    title_card_box(-20, -20, W + 20, H + 20, merge_colour(kBlack, kMaroon, 0.15 * cosd(t * 0.25) + 0.15),
+                   merge_colour(kBlack, kMaroon, 0.15 * cosd(t * 0.25 + 45) + 0.15), glow,
+                   merge_colour(kRed, kOrange, 0.24 * cosd(t * 0.5) + 0.65));
     panorama_blend(1);
-    gml::draw_circle_colour(Value(W / 2), Value(H / 3), Value(180 + 40 * cosd(t * 0.25)), Value(kMaroon),
-                            Value(kBlack), Value(0));
+    gml::draw_circle_colour(Value(W / 2), Value(H / 3), Value(180 + 40 * cosd(t * 0.25)), Value(kMaroon), Value(kBlack),
+                            Value(0));
     const double sunBottom = merge_colour(kOrange, kYellow, panorama_wave(t));
-    panorama_part(kPanoramaSunSprite, {0, 0, 0, 160, 160, W / 2 - 40, H / 4 - 40, 0.5, 0.5,
-                                       -panorama_camera(GlobalSlot::camera_angle), kRed, kRed, sunBottom, sunBottom, 1});
+    title_card_part(kPanoramaSunSprite,
+                    {0, 0, 0, 160, 160, W / 2 - 40, H / 4 - 40, 0.5, 0.5, -panorama_camera(GlobalSlot::camera_angle),
+                     kRed, kRed, sunBottom, sunBottom, 1});
     panorama_blend(0);
 }
 
@@ -182,7 +166,7 @@ void panorama_horizon_and_sparks()
 {
     const double H = panorama_height();
     panorama_blend(1);
-    panorama_box(0, H / 2, panorama_width(), H / 2 + 32, kGray, kGray, kBlack, kBlack);
+    title_card_box(0, H / 2, panorama_width(), H / 2 + 32, kGray, kGray, kBlack, kBlack);
     with_object(ObjectId::objTransitionSpark, [](gml::GMLInstance* o) {
         const double r1 = gml::random_real(1);
         const double r2 = gml::random_real(1);
@@ -198,23 +182,24 @@ void panorama_ground_and_posts()
     with_object(ObjectId::objGroundStripWide, [](gml::GMLInstance* o) {
         const double u = get(o, VariableId::dir);
         const double top = merge_colour(kPanoramaOlive, kRed, 0.85 + 0.15 * cosd(u));
-        panorama_part(panorama_own(o, gml::kVarSpriteIndex),
-                      {panorama_own(o, gml::kVarImageIndex), 0, 0, 240, 64, panorama_own(o, gml::kVarX),
-                       panorama_own(o, gml::kVarY), 1, 1, 0, top, top, kMaroon, kMaroon, 1});
+        title_card_part(panorama_own(o, gml::kVarSpriteIndex),
+                        {panorama_own(o, gml::kVarImageIndex), 0, 0, 240, 64, panorama_own(o, gml::kVarX),
+                         panorama_own(o, gml::kVarY), 1, 1, 0, top, top, kMaroon, kMaroon, 1});
     });
     with_object(ObjectId::objGroundStripNarrow, [](gml::GMLInstance* o) {
         const double u = get(o, VariableId::dir);
         const double top = merge_colour(kPanoramaLightGrey, kRed, 0.85 + 0.15 * cosd(u));
         const double bottom = merge_colour(kMaroon, kDkGray, 0.5 + 0.15 * cosd(u));
-        panorama_part(panorama_own(o, gml::kVarSpriteIndex),
-                      {panorama_own(o, gml::kVarImageIndex), 0, 0, 120, 32, panorama_own(o, gml::kVarX),
-                       panorama_own(o, gml::kVarY), 1, 1, 0, top, top, bottom, bottom, 1});
+        title_card_part(panorama_own(o, gml::kVarSpriteIndex),
+                        {panorama_own(o, gml::kVarImageIndex), 0, 0, 120, 32, panorama_own(o, gml::kVarX),
+                         panorama_own(o, gml::kVarY), 1, 1, 0, top, top, bottom, bottom, 1});
     });
     const double postY = panorama_height() / 5;
     with_object(ObjectId::objTransitionPost, [postY](gml::GMLInstance* o) {
         const double top = merge_colour(kWhite, kRed, panorama_wave(get(o, VariableId::dir)));
-        panorama_part(kPanoramaPostSprite, {panorama_own(o, gml::kVarImageIndex), 0, 0, 64, 160,
-                                            panorama_own(o, gml::kVarX), postY, 1, 1, 0, top, top, kMaroon, kMaroon, 1});
+        title_card_part(kPanoramaPostSprite,
+                        {panorama_own(o, gml::kVarImageIndex), 0, 0, 64, 160, panorama_own(o, gml::kVarX), postY, 1, 1,
+                         0, top, top, kMaroon, kMaroon, 1});
     });
 }
 
@@ -244,7 +229,7 @@ void objTitleTransitionScreen_Draw(gml::GMLInstance* self, gml::GMLInstance*)
     const double W = panorama_width();
     const double H = panorama_height();
     panorama_blend(2);
-    panorama_box(-10, H * 0.85, W + 10, H + 10, kBlack, kBlack, kPanoramaLightGrey, kPanoramaLightGrey);
+    title_card_box(-10, H * 0.85, W + 10, H + 10, kBlack, kBlack, kPanoramaLightGrey, kPanoramaLightGrey);
     transition_screen_fades(self);
     title_card_grain(self, 0);
     title_card_vignette(kGray);

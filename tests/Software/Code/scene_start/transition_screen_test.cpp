@@ -347,13 +347,12 @@ TEST_F(TransitionScreen, TheDrawScrollsAndTintsTheSkylines)
         EXPECT_NEAR(gml::script::get(far, Builtin::x), 0.1, 1e-9) << "one room width back";
         EXPECT_DOUBLE_EQ(gml::script::get(near, Builtin::x), 100.2);
         EXPECT_EQ(Get(far, VariableId::dir), farPhase + 2);
-        EXPECT_EQ(Get(far, VariableId::tint),
-                  c.mixed ? merge_colour(gml::script::kRed, gml::script::kMaroon, 0.5 * gml::script::cosd(farPhase) + 0.5)
-                          : 0x123456);
-        EXPECT_EQ(Get(near, VariableId::tint),
-                  c.mixed ? merge_colour(gml::script::kRed, gml::script::kOrange,
-                                         0.5 * gml::script::cosd(nearPhase + 90) + 0.5)
-                          : gml::value_number(near->Slot(gml::kVarImageBlend)));
+        EXPECT_EQ(Get(far, VariableId::tint), c.mixed ? merge_colour(gml::script::kRed, gml::script::kMaroon,
+                                                                     0.5 * gml::script::cosd(farPhase) + 0.5)
+                                                      : 0x123456);
+        EXPECT_EQ(Get(near, VariableId::tint), c.mixed ? merge_colour(gml::script::kRed, gml::script::kOrange,
+                                                                      0.5 * gml::script::cosd(nearPhase + 90) + 0.5)
+                                                       : gml::value_number(near->Slot(gml::kVarImageBlend)));
         EXPECT_EQ(Get(near, VariableId::loop_index), c.mode == 3 ? -1 : 31) << "the reflection's rows";
         for (ObjectId piece : {ObjectId::objSkylineFar, ObjectId::objSkylineNear})
             for (gml::GMLInstance* old : Instances(piece)) gml::instance_destroy(old);
