@@ -37,15 +37,14 @@ constexpr double kTransitionNearTurned = 3964;
 double transition_width() { return gml::value_number(&gml::room_width_global()); }
 double transition_height() { return gml::value_number(&gml::room_height_global()); }
 
-// A row of pieces one spacing apart from x0, for i = 0 to
+// A row of pieces placed by their column i, for i = 0 to
 // ceil(room_width / spacing); loop_index counts the row and is left at its
 // last count.
 template <class Place>
 void transition_row(gml::GMLInstance* self, double spacing, Place place)
 {
     const double last = std::ceil(transition_width() / spacing);
-    set(self, VariableId::loop_index, 0);
-    for (double i = 0; i <= last; i = get(self, VariableId::loop_index) + 1) {
+    for (double i = 0; i <= last; ++i) {
         set(self, VariableId::loop_index, i);
         place(i);
     }
