@@ -31,8 +31,6 @@ constexpr double kTransitionPostSteps = 16;
 constexpr double kTransitionFadeIn = 5;
 constexpr double kTransitionFadeOut = 1.8;
 constexpr double kTransitionClear = 180;
-constexpr double kTransitionFarTurned = 3963;
-constexpr double kTransitionNearTurned = 3964;
 
 double transition_width() { return gml::value_number(&gml::room_width_global()); }
 double transition_height() { return gml::value_number(&gml::room_height_global()); }
@@ -85,12 +83,7 @@ void objTitleTransitionScreen_Create(gml::GMLInstance* self, gml::GMLInstance*)
     });
     transition_row(self, 120, [H](double i) { create(120 * i, H - 52, ObjectId::objGroundStripNarrow); });
     transition_row(self, 240, [H](double i) { create(240 * i, H - 52, ObjectId::objGroundStripWide); });
-    if (global_number(GlobalSlot::view_turn_mode) == 1) {
-        with_object(ObjectId::objSkylineFar,
-                    [](gml::GMLInstance* o) { set(o, Builtin::sprite_index, kTransitionFarTurned); });
-        with_object(ObjectId::objSkylineNear,
-                    [](gml::GMLInstance* o) { set(o, Builtin::sprite_index, kTransitionNearTurned); });
-    }
+    title_card_turn_skylines();
 }
 
 void objTitleTransitionScreen_Step(gml::GMLInstance* self, gml::GMLInstance*)

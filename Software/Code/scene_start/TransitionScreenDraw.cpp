@@ -65,21 +65,12 @@ SkylineCorners skyline_corners(double u, double firstTop, double secondTop, doub
 
 TitleCardPart skyline_frame(gml::GMLInstance* o, double frame, const SkylineCorners& c)
 {
-    return {frame,
-            0,
-            0,
-            160,
-            64,
-            panorama_own(o, gml::kVarX),
-            panorama_own(o, gml::kVarY),
-            panorama_own(o, gml::kVarImageXScale),
-            panorama_own(o, gml::kVarImageYScale),
-            panorama_own(o, gml::kVarImageAngle),
-            c.c1,
-            c.c2,
-            c.c3,
-            c.c4,
-            panorama_own(o, gml::kVarImageAlpha)};
+    TitleCardPart part = title_card_skyline_part(o, frame);
+    part.c1 = c.c1;
+    part.c2 = c.c2;
+    part.c3 = c.c3;
+    part.c4 = c.c4;
+    return part;
 }
 
 void skyline_reflection(gml::GMLInstance* o, double turn, double u, const SkylineCorners& c)

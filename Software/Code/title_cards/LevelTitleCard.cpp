@@ -158,12 +158,16 @@ void objLevelTitleCard_Create(gml::GMLInstance* self, gml::GMLInstance*)
     }
     for (int i = 0; i < columns(120); ++i) create(120 * i, H - 52, ObjectId::objCardGroundTileNarrow);
     for (int i = 0; i < columns(240); ++i) create(240 * i, H - 52, ObjectId::objCardGroundTileWide);
-    if (global_number(GlobalSlot::view_turn_mode) == 1) {
-        with_object(ObjectId::objCardSkylineFar,
-                    [](gml::GMLInstance* o) { set(o, Builtin::sprite_index, kFarSkylineTurned); });
-        with_object(ObjectId::objCardSkylineNear,
-                    [](gml::GMLInstance* o) { set(o, Builtin::sprite_index, kNearSkylineTurned); });
-    }
+    title_card_turn_skylines();
+}
+
+void title_card_turn_skylines()
+{
+    if (global_number(GlobalSlot::view_turn_mode) != 1) return;
+    with_object(ObjectId::objCardSkylineFar,
+                [](gml::GMLInstance* o) { set(o, Builtin::sprite_index, kFarSkylineTurned); });
+    with_object(ObjectId::objCardSkylineNear,
+                [](gml::GMLInstance* o) { set(o, Builtin::sprite_index, kNearSkylineTurned); });
 }
 
 void objLevelTitleCard_Step(gml::GMLInstance* self, gml::GMLInstance*)

@@ -51,25 +51,6 @@ struct SkylineShades {
 };
 SkylineShades shades_of(double v) { return {wave(v * 0.8 + 110), wave(v * 0.8), wave(v + 110), wave(v * 0.7)}; }
 
-TitleCardPart skyline_part(gml::GMLInstance* o, double frame)
-{
-    return {frame,
-            0,
-            0,
-            160,
-            64,
-            own(o, gml::kVarX),
-            own(o, gml::kVarY),
-            own(o, gml::kVarImageXScale),
-            own(o, gml::kVarImageYScale),
-            own(o, gml::kVarImageAngle),
-            0,
-            0,
-            0,
-            0,
-            own(o, gml::kVarImageAlpha)};
-}
-
 // Frame 0, the first neon overlay, and the second outside view-turn mode.
 void skyline_layers(gml::GMLInstance* o, double turn)
 {
@@ -78,14 +59,14 @@ void skyline_layers(gml::GMLInstance* o, double turn)
     gml::draw_sprite_ext(Value(sprite), Value(0), o->Slot(gml::kVarX), o->Slot(gml::kVarY),
                          o->Slot(gml::kVarImageXScale), o->Slot(gml::kVarImageYScale), o->Slot(gml::kVarImageAngle),
                          o->Slot(gml::kVarImageBlend), o->Slot(gml::kVarImageAlpha));
-    TitleCardPart first = skyline_part(o, 1);
+    TitleCardPart first = title_card_skyline_part(o, 1);
     first.c1 = merge_colour(kOrange, kAqua, s.d);
     first.c2 = merge_colour(kOrange, kAqua, s.c);
     first.c3 = merge_colour(kOlive, kTeal, s.b);
     first.c4 = merge_colour(kOlive, kTeal, s.a);
     title_card_part(sprite, first);
     if (turn == 0) {
-        TitleCardPart second = skyline_part(o, 2);
+        TitleCardPart second = title_card_skyline_part(o, 2);
         second.c1 = merge_colour(kAqua, kWhite, s.d);
         second.c2 = merge_colour(kAqua, kWhite, s.c);
         second.c3 = merge_colour(kFuchsia, kAqua, s.b);
@@ -252,6 +233,25 @@ void level_title_card_drip_smears(gml::GMLInstance* self)
     blend_mode(1);
     smear(self, VariableId::drip_surface_b, -16 - cosd(w), -50 - ldy(1, w),
           {kBlack, kMaroon, merge_colour(kTeal, kMaroon, t), merge_colour(kAqua, kFuchsia, t)}, 1);
+}
+
+TitleCardPart title_card_skyline_part(gml::GMLInstance* o, double frame)
+{
+    return {frame,
+            0,
+            0,
+            160,
+            64,
+            own(o, gml::kVarX),
+            own(o, gml::kVarY),
+            own(o, gml::kVarImageXScale),
+            own(o, gml::kVarImageYScale),
+            own(o, gml::kVarImageAngle),
+            0,
+            0,
+            0,
+            0,
+            own(o, gml::kVarImageAlpha)};
 }
 
 void title_card_box(double x1, double y1, double x2, double y2, double c1, double c2, double c3, double c4)
