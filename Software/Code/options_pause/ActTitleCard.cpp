@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "Software/Code/app/ClearedSurface.h"
+#include "Software/Code/app/RoomOrMenuHome.h"
 #include "Software/Code/progress/ProgressServices.h"
 #include "Software/Code/progress/files/NativeSettings.h"
 #include "catalogue/Globals.h"
@@ -122,12 +123,7 @@ void act_fades(gml::GMLInstance* self)
 
 }  // namespace
 
-double act_title_card_next_room()
-{
-    Value exists;
-    gml::room_exists(exists.out(), global(GlobalSlot::act_next_room));
-    return exists.Number() > 0 ? global_number(GlobalSlot::act_next_room) : 0;
-}
+double act_title_card_next_room() { return qwv2::room_or_menu_home(global(GlobalSlot::act_next_room)); }
 
 void objActTitleCard_Create(gml::GMLInstance* self, gml::GMLInstance*)
 {

@@ -1,10 +1,12 @@
 // The level music and scene-start controllers' tables.
 #include "Software/Code/app/Registration.h"
+#include "Software/Code/gore_decals/SetFlagHandler.h"
 #include "Software/Code/scene_start/GradientBackdrop.h"
 #include "Software/Code/scene_start/LevelBackdrop.h"
 #include "Software/Code/scene_start/OrbitingSprite.h"
 #include "Software/Code/scene_start/Roamer.h"
 #include "Software/Code/scene_start/RoomEdgeControllers.h"
+#include "Software/Code/scene_start/TransitionScreen.h"
 
 namespace qwv2 {
 
@@ -35,6 +37,13 @@ constexpr EventEntry kEvents[] = {
     {objRoamer, gml::kEventStep, gml::kStepNormal, objRoamer_Step},
     {objOrbitingSprite, gml::kEventCreate, 0, objOrbitingSprite_Create},
     {objOrbitingSprite, gml::kEventStep, gml::kStepNormal, objOrbitingSprite_Step},
+    // The scene transition screen (object 1722); its alarm raises
+    // fading_out through the shared flag handler.
+    {objTitleTransitionScreen, gml::kEventCreate, 0, objTitleTransitionScreen_Create},
+    {objTitleTransitionScreen, gml::kEventStep, gml::kStepNormal, objTitleTransitionScreen_Step},
+    {objTitleTransitionScreen, gml::kEventAlarm, 0, set_flag_handler},
+    {objTitleTransitionScreen, gml::kEventDraw, 0, objTitleTransitionScreen_Draw},
+    {objTitleTransitionScreen, gml::kEventOther, gml::kOtherRoomEnd, objTitleTransitionScreen_RoomEnd},
 };
 
 }  // namespace

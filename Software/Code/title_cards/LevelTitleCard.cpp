@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Software/Code/app/ClearedSurface.h"
+#include "Software/Code/app/RoomOrMenuHome.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
@@ -128,12 +129,7 @@ void level_title_card_paint(gml::GMLInstance* self, const TitleCardPalette& pale
     level_title_card_paint_title(self, palette);
 }
 
-double level_title_card_next_room()
-{
-    Value exists;
-    gml::room_exists(exists.get(), global(GlobalSlot::current_level_room));
-    return exists.Number() > 0 ? global_number(GlobalSlot::current_level_room) : 0;
-}
+double level_title_card_next_room() { return qwv2::room_or_menu_home(global(GlobalSlot::current_level_room)); }
 
 void objLevelTitleCard_Create(gml::GMLInstance* self, gml::GMLInstance*)
 {
@@ -162,12 +158,16 @@ void objLevelTitleCard_Create(gml::GMLInstance* self, gml::GMLInstance*)
     }
     for (int i = 0; i < columns(120); ++i) create(120 * i, H - 52, ObjectId::objCardGroundTileNarrow);
     for (int i = 0; i < columns(240); ++i) create(240 * i, H - 52, ObjectId::objCardGroundTileWide);
-    if (global_number(GlobalSlot::view_turn_mode) == 1) {
-        with_object(ObjectId::objCardSkylineFar,
-                    [](gml::GMLInstance* o) { set(o, Builtin::sprite_index, kFarSkylineTurned); });
-        with_object(ObjectId::objCardSkylineNear,
-                    [](gml::GMLInstance* o) { set(o, Builtin::sprite_index, kNearSkylineTurned); });
-    }
+    title_card_turn_skylines();
+}
+
+void title_card_turn_skylines()
+{
+    if (global_number(GlobalSlot::view_turn_mode) != 1) return;
+    with_object(ObjectId::objCardSkylineFar,
+                [](gml::GMLInstance* o) { set(o, Builtin::sprite_index, kFarSkylineTurned); });
+    with_object(ObjectId::objCardSkylineNear,
+                [](gml::GMLInstance* o) { set(o, Builtin::sprite_index, kNearSkylineTurned); });
 }
 
 void objLevelTitleCard_Step(gml::GMLInstance* self, gml::GMLInstance*)

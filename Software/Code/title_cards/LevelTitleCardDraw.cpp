@@ -40,54 +40,16 @@ double ldy(double length, double phase) { return -length * sind(phase); }
 
 void blend_mode(double mode) { gml::draw_set_blend_mode(Value(mode)); }
 
-void box(double x1, double y1, double x2, double y2, double c1, double c2, double c3, double c4)
-{
-    gml::draw_rectangle_colour(Value(x1), Value(y1), Value(x2), Value(y2), Value(c1), Value(c2), Value(c3), Value(c4),
-                               Value(0));
-}
-
 double camera_angle() { return gml::value_number(gml::value_element(global(GlobalSlot::camera_angle), 0)); }
 
 double camera(GlobalSlot slotId) { return gml::value_number(gml::value_element(global(slotId), 0)); }
 
 double own(gml::GMLInstance* o, int32_t builtin) { return gml::value_number(o->Slot(builtin)); }
 
-// A part of a scenery sprite's frame with four corner colours, placed and
-// scaled as the instance is.
-struct Part {
-    double frame, left, top, width, height, x, y, xscale, yscale, angle;
-    double c1, c2, c3, c4, alpha;
-};
-void draw_part(double sprite, const Part& p)
-{
-    gml::draw_sprite_general(Value(sprite), Value(p.frame), Value(p.left), Value(p.top), Value(p.width),
-                             Value(p.height), Value(p.x), Value(p.y), Value(p.xscale), Value(p.yscale), Value(p.angle),
-                             Value(p.c1), Value(p.c2), Value(p.c3), Value(p.c4), Value(p.alpha));
-}
-
 struct SkylineShades {
     double a, b, c, d;
 };
 SkylineShades shades_of(double v) { return {wave(v * 0.8 + 110), wave(v * 0.8), wave(v + 110), wave(v * 0.7)}; }
-
-Part skyline_part(gml::GMLInstance* o, double frame)
-{
-    return {frame,
-            0,
-            0,
-            160,
-            64,
-            own(o, gml::kVarX),
-            own(o, gml::kVarY),
-            own(o, gml::kVarImageXScale),
-            own(o, gml::kVarImageYScale),
-            own(o, gml::kVarImageAngle),
-            0,
-            0,
-            0,
-            0,
-            own(o, gml::kVarImageAlpha)};
-}
 
 // Frame 0, the first neon overlay, and the second outside view-turn mode.
 void skyline_layers(gml::GMLInstance* o, double turn)
@@ -97,19 +59,19 @@ void skyline_layers(gml::GMLInstance* o, double turn)
     gml::draw_sprite_ext(Value(sprite), Value(0), o->Slot(gml::kVarX), o->Slot(gml::kVarY),
                          o->Slot(gml::kVarImageXScale), o->Slot(gml::kVarImageYScale), o->Slot(gml::kVarImageAngle),
                          o->Slot(gml::kVarImageBlend), o->Slot(gml::kVarImageAlpha));
-    Part first = skyline_part(o, 1);
+    TitleCardPart first = title_card_skyline_part(o, 1);
     first.c1 = merge_colour(kOrange, kAqua, s.d);
     first.c2 = merge_colour(kOrange, kAqua, s.c);
     first.c3 = merge_colour(kOlive, kTeal, s.b);
     first.c4 = merge_colour(kOlive, kTeal, s.a);
-    draw_part(sprite, first);
+    title_card_part(sprite, first);
     if (turn == 0) {
-        Part second = skyline_part(o, 2);
+        TitleCardPart second = title_card_skyline_part(o, 2);
         second.c1 = merge_colour(kAqua, kWhite, s.d);
         second.c2 = merge_colour(kAqua, kWhite, s.c);
         second.c3 = merge_colour(kFuchsia, kAqua, s.b);
         second.c4 = merge_colour(kFuchsia, kAqua, s.a);
-        draw_part(sprite, second);
+        title_card_part(sprite, second);
     }
 }
 
@@ -130,22 +92,22 @@ void reflection(gml::GMLInstance* o, double turn, bool additive)
     for (int k = 0; k < kReflectionStrips; ++k) {
         set(o, VariableId::strip_index, k);
         if ((additive && turn == 0) || (!additive && turn == 1)) {
-            Part strip = {additive ? 2.0 : 0.0,
-                          0,
-                          2.0 * k,
-                          160,
-                          2.0 * k + 1,
-                          own(o, gml::kVarX) + cosd(v + 25 * k),
-                          own(o, gml::kVarY) + 96 - k,
-                          own(o, gml::kVarImageXScale),
-                          -0.5,
-                          own(o, gml::kVarImageAngle),
-                          merge_colour(kAqua, kWhite, s.d),
-                          merge_colour(kAqua, kWhite, s.c),
-                          merge_colour(kFuchsia, kAqua, s.b),
-                          merge_colour(kFuchsia, kAqua, s.a),
-                          additive ? own(o, gml::kVarImageAlpha) : 0.5 - k / 64.0};
-            draw_part(sprite, strip);
+            TitleCardPart strip = {additive ? 2.0 : 0.0,
+                                   0,
+                                   2.0 * k,
+                                   160,
+                                   2.0 * k + 1,
+                                   own(o, gml::kVarX) + cosd(v + 25 * k),
+                                   own(o, gml::kVarY) + 96 - k,
+                                   own(o, gml::kVarImageXScale),
+                                   -0.5,
+                                   own(o, gml::kVarImageAngle),
+                                   merge_colour(kAqua, kWhite, s.d),
+                                   merge_colour(kAqua, kWhite, s.c),
+                                   merge_colour(kFuchsia, kAqua, s.b),
+                                   merge_colour(kFuchsia, kAqua, s.a),
+                                   additive ? own(o, gml::kVarImageAlpha) : 0.5 - k / 64.0};
+            title_card_part(sprite, strip);
         }
     }
     set(o, VariableId::strip_index, kReflectionStrips);
@@ -158,23 +120,23 @@ void backdrop(gml::GMLInstance* self)
     const double a2 = 0.24 * cosd(w * 0.5 + 30) + 0.75;
     const double a3 = 0.15 * cosd(w * 0.25 + 45) + 0.15;
     const double a4 = 0.15 * cosd(w * 0.25) + 0.15;
-    box(-20, -20, W() + 20, H() + 20, merge_colour(kBlack, kDkGray, a4), merge_colour(kBlack, kDkGray, a3),
-        merge_colour(kWhite, kTeal, a2), merge_colour(kWhite, kTeal, a1));
+    title_card_box(-20, -20, W() + 20, H() + 20, merge_colour(kBlack, kDkGray, a4), merge_colour(kBlack, kDkGray, a3),
+                   merge_colour(kWhite, kTeal, a2), merge_colour(kWhite, kTeal, a1));
     Value ignored;
     set_keyboard_colour(ignored.get(), Value(merge_colour(kWhite, kTeal, a1)));
     blend_mode(1);
     gml::draw_circle_colour(Value(W() / 2), Value(H() / 3), Value(180 + 40 * cosd(w * 0.25)), Value(kTeal),
                             Value(kBlack), Value(0));
     const double t = wave(w);
-    draw_part(kSunSprite, {0, 0, 0, 160, 160, W() / 2 - 40, H() / 4 - 40, 0.5, 0.5, -camera_angle(), kMaroon, kMaroon,
-                           merge_colour(kOrange, kRed, t), merge_colour(kOrange, kRed, t), 1});
+    title_card_part(kSunSprite, {0, 0, 0, 160, 160, W() / 2 - 40, H() / 4 - 40, 0.5, 0.5, -camera_angle(), kMaroon,
+                                 kMaroon, merge_colour(kOrange, kRed, t), merge_colour(kOrange, kRed, t), 1});
     blend_mode(0);
 }
 
 void grey_band(double top, double c3, double c4)
 {
     blend_mode(1);
-    box(-15, top, W() + 15, H() / 2, kBlack, kBlack, c3, c4);
+    title_card_box(-15, top, W() + 15, H() / 2, kBlack, kBlack, c3, c4);
     blend_mode(0);
 }
 
@@ -205,7 +167,7 @@ void horizon_and_sparks(double turn)
 {
     if (turn == 0 || turn == 1) {
         blend_mode(1);
-        box(-10, H() / 2, W() + 10, H() / 2 + 32, kGray, kGray, kBlack, kBlack);
+        title_card_box(-10, H() / 2, W() + 10, H() / 2 + 32, kGray, kGray, kBlack, kBlack);
     }
     with_object(ObjectId::objCardSpark, [](gml::GMLInstance* o) {
         const double r1 = gml::random_real(1);
@@ -224,27 +186,28 @@ void ground_and_posts(double turn)
         const double v = get(o, VariableId::wave_phase);
         const double g = merge_colour(kOlive, kAqua, 0.85 + 0.15 * cosd(v));
         const double h = merge_colour(kTeal, kAqua, 0.25 + 0.1 * cosd(v));
-        draw_part(own(o, gml::kVarSpriteIndex),
-                  {own(o, gml::kVarImageIndex), 0, 0, 240, 64, own(o, gml::kVarX), own(o, gml::kVarY), 1, 1, 0,
-                   turn == 0 ? g : h, turn == 0 ? g : h, turn == 0 ? kTeal : kBlack, turn == 0 ? kTeal : kBlack, 1});
+        title_card_part(
+            own(o, gml::kVarSpriteIndex),
+            {own(o, gml::kVarImageIndex), 0, 0, 240, 64, own(o, gml::kVarX), own(o, gml::kVarY), 1, 1, 0,
+             turn == 0 ? g : h, turn == 0 ? g : h, turn == 0 ? kTeal : kBlack, turn == 0 ? kTeal : kBlack, 1});
     });
     with_object(ObjectId::objCardGroundTileNarrow, [turn](gml::GMLInstance* o) {
         const double v = get(o, VariableId::wave_phase);
         const double g = merge_colour(kSilver, kAqua, 0.85 + 0.15 * cosd(v));
         const double d = merge_colour(kTeal, kDkGray, 0.5 + 0.15 * cosd(v));
         const double h = merge_colour(kTeal, kGray, 0.25 + 0.1 * cosd(v));
-        draw_part(own(o, gml::kVarSpriteIndex),
-                  {own(o, gml::kVarImageIndex), 0, 0, 120, 32, own(o, gml::kVarX), own(o, gml::kVarY), 1, 1, 0,
-                   turn == 0 ? g : h, turn == 0 ? g : h, turn == 0 ? d : kBlack, turn == 0 ? d : kBlack, 1});
+        title_card_part(own(o, gml::kVarSpriteIndex),
+                        {own(o, gml::kVarImageIndex), 0, 0, 120, 32, own(o, gml::kVarX), own(o, gml::kVarY), 1, 1, 0,
+                         turn == 0 ? g : h, turn == 0 ? g : h, turn == 0 ? d : kBlack, turn == 0 ? d : kBlack, 1});
     });
     with_object(ObjectId::objCardPassingLight, [turn](gml::GMLInstance* o) {
         const double v = get(o, VariableId::wave_phase);
         const double p = merge_colour(kWhite, kAqua, wave(v));
         const double q = merge_colour(kTeal, kAqua, 0.25 + 0.1 * cosd(v));
         const double low = merge_colour(kTeal, kBlack, 0.4);
-        draw_part(kLightPostSprite,
-                  {own(o, gml::kVarImageIndex), 0, 0, 64, 160, own(o, gml::kVarX), H() / 5, 1, 1, 0, turn == 0 ? p : q,
-                   turn == 0 ? p : q, turn == 0 ? kTeal : low, turn == 0 ? kTeal : low, turn == 0 ? 0.7 : 1.0});
+        title_card_part(kLightPostSprite, {own(o, gml::kVarImageIndex), 0, 0, 64, 160, own(o, gml::kVarX), H() / 5, 1,
+                                           1, 0, turn == 0 ? p : q, turn == 0 ? p : q, turn == 0 ? kTeal : low,
+                                           turn == 0 ? kTeal : low, turn == 0 ? 0.7 : 1.0});
     });
 }
 
@@ -272,6 +235,38 @@ void level_title_card_drip_smears(gml::GMLInstance* self)
           {kBlack, kMaroon, merge_colour(kTeal, kMaroon, t), merge_colour(kAqua, kFuchsia, t)}, 1);
 }
 
+TitleCardPart title_card_skyline_part(gml::GMLInstance* o, double frame)
+{
+    return {frame,
+            0,
+            0,
+            160,
+            64,
+            own(o, gml::kVarX),
+            own(o, gml::kVarY),
+            own(o, gml::kVarImageXScale),
+            own(o, gml::kVarImageYScale),
+            own(o, gml::kVarImageAngle),
+            0,
+            0,
+            0,
+            0,
+            own(o, gml::kVarImageAlpha)};
+}
+
+void title_card_box(double x1, double y1, double x2, double y2, double c1, double c2, double c3, double c4)
+{
+    gml::draw_rectangle_colour(Value(x1), Value(y1), Value(x2), Value(y2), Value(c1), Value(c2), Value(c3), Value(c4),
+                               Value(0));
+}
+
+void title_card_part(double sprite, const TitleCardPart& p)
+{
+    gml::draw_sprite_general(Value(sprite), Value(p.frame), Value(p.left), Value(p.top), Value(p.width),
+                             Value(p.height), Value(p.x), Value(p.y), Value(p.xscale), Value(p.yscale), Value(p.angle),
+                             Value(p.c1), Value(p.c2), Value(p.c3), Value(p.c4), Value(p.alpha));
+}
+
 void title_card_fade_colours(gml::GMLInstance* self)
 {
     const double f = get(self, VariableId::fade_angle);
@@ -295,7 +290,7 @@ void title_card_fade_box(double c1, double c2, double c3, double c4)
         height = H();
     }
     blend_mode(2);
-    box(left - 20, top - 20, left + width + 20, top + height + 20, c1, c2, c3, c4);
+    title_card_box(left - 20, top - 20, left + width + 20, top + height + 20, c1, c2, c3, c4);
     blend_mode(0);
 }
 

@@ -1,8 +1,8 @@
-// A level select room (or the level-name card's) for the tests and the
-// benchmark: the game's objects, the managers that rooms, instances and
-// surfaces need, the level select's, the title cards', their scenery's and
-// the base subsystem's event tables, and the save's unlock, score and time
-// tables as a test sets them.
+// A level select room (or the level-name card's, or a transition room) for
+// the tests and the benchmarks: the game's objects, the managers that rooms,
+// instances and surfaces need, the level select's, the title cards', the
+// transition screen's, their scenery's and the base subsystem's event
+// tables, and the save's unlock, score and time tables as a test sets them.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,7 +11,13 @@
 #include <vector>
 
 #include "Software/Code/app/GameEvents.h"
+#include "Software/Code/animated_props/TitleCardScenery.h"
 #include "Software/Code/app/Registration.h"
+#include "Software/Code/gore_decals/CardPassingLight.h"
+#include "Software/Code/level_objects/TitleDrip.h"
+#include "Software/Code/level_select/LevelSelect.h"
+#include "Software/Code/scene_start/TransitionScreen.h"
+#include "Software/Code/title_cards/LevelTitleCard.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
@@ -35,6 +41,7 @@ SubsystemTables animated_props_registrations();
 SubsystemTables level_objects_registrations();
 SubsystemTables gore_decals_registrations();
 SubsystemTables app_registrations();
+SubsystemTables scene_start_registrations();
 }  // namespace qwv2
 
 namespace levelselecttest {
@@ -62,7 +69,7 @@ public:
             data.SetObjects(worldsupport::catalogue_object_records());
             data.SetSprites(std::vector<gml::SpriteSize>(static_cast<size_t>(kSpriteIdCount), {22, 96, 64}));
             std::vector<bool> rooms(static_cast<size_t>(kRoomIdCount), false);
-            for (int room : {0, 5, 11, 14, 82, 118}) rooms[static_cast<size_t>(room)] = true;
+            for (int room : {0, 5, 11, 14, 82, 118, 182}) rooms[static_cast<size_t>(room)] = true;
             data.SetRooms(rooms);
         };
         options.events = lists_.Lists();
@@ -132,7 +139,8 @@ public:
 
     static constexpr qwv2::SubsystemTablesFunction kSubsystems[] = {
         &qwv2::level_select_registrations,  &qwv2::title_cards_registrations, &qwv2::animated_props_registrations,
-        &qwv2::level_objects_registrations, &qwv2::gore_decals_registrations, &qwv2::app_registrations};
+        &qwv2::level_objects_registrations, &qwv2::gore_decals_registrations, &qwv2::app_registrations,
+        &qwv2::scene_start_registrations};
     const qwv2::GameRegistrationLists lists_{kSubsystems};
     gml::ResidentRoom room_;
 };
