@@ -11,7 +11,7 @@
 namespace playerobjectstest {
 namespace {
 
-constexpr int32_t kGlobalLeftPress = gml::kMousePressedAnywhere + gml::script::kMbLeft;
+constexpr int32_t kRisingLeftPress = gml::kMousePressedAnywhere + gml::script::kMbLeft;
 
 using RisingSceneDoubles = SceneDoubleWorld;
 
@@ -20,14 +20,14 @@ TEST_F(RisingSceneDoubles, TheClickToRiseDoubleRisesAtTheFirstPressAfterTwoLoops
     gml::GMLInstance* double_ = Put(ObjectId::objClickToRiseSceneDouble, 200, 100);
     gml::script::set(double_, Builtin::image_angle, 90);
     EXPECT_EQ(ImageSpeed(double_), 0.2);
-    Fire(double_, gml::kEventMouse, kGlobalLeftPress);
+    Fire(double_, gml::kEventMouse, kRisingLeftPress);
     Fire(double_, gml::kEventOther, gml::kOtherAnimationEnd);
-    Fire(double_, gml::kEventMouse, kGlobalLeftPress);
+    Fire(double_, gml::kEventMouse, kRisingLeftPress);
     EXPECT_TRUE(Alive(double_)) << "presses before the second loop's end are ignored";
     EXPECT_EQ(Count(ObjectId::objPlayerTurner), 0);
 
     Fire(double_, gml::kEventOther, gml::kOtherAnimationEnd);
-    Fire(double_, gml::kEventMouse, kGlobalLeftPress);
+    Fire(double_, gml::kEventMouse, kRisingLeftPress);
     EXPECT_FALSE(Alive(double_));
     gml::GMLInstance* turner = First(ObjectId::objPlayerTurner);
     ASSERT_NE(turner, nullptr);
