@@ -41,10 +41,6 @@ void objFourLineSceneDouble_Create(GMLInstance* self, GMLInstance*)
 
 void objFourLineSceneDouble_Step(GMLInstance* self, GMLInstance*)
 {
-    if (get(self, VariableId::state) == 0.0) {
-        const double countdown = get(self, VariableId::countdown);
-        if (countdown > 0.0) set(self, VariableId::countdown, countdown - 1.0);
-        else four_line_talk(self);
-    }
+    if (get(self, VariableId::state) == 0.0 && !qwv2::player::count_down(self)) four_line_talk(self);
     qwv2::player::talking_double_rise_step(self);
 }

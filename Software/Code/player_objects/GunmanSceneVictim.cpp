@@ -49,11 +49,7 @@ constexpr double kGunmanTalking = 0, kGunmanTurning = 1, kGunmanLastLine = 2, kG
 
 void gunman_scene_talk(GMLInstance* self)
 {
-    const double countdown = get(self, VariableId::countdown);
-    if (countdown > 0.0) {
-        set(self, VariableId::countdown, countdown - 1.0);
-        return;
-    }
+    if (qwv2::player::count_down(self)) return;
     if (qwv2::player::dialogue_running()) return;
     const double line = get(self, VariableId::dialogue_index);
     if (line < kGunmanOpeningLines) {
@@ -135,11 +131,7 @@ void gunman_scene_bullet_hit(GMLInstance* self)
 
 void gunman_scene_exit(GMLInstance* self)
 {
-    const double countdown = get(self, VariableId::countdown);
-    if (countdown > 0.0) {
-        set(self, VariableId::countdown, countdown - 1.0);
-        return;
-    }
+    if (qwv2::player::count_down(self)) return;
     GMLInstance* controller = first_instance(ObjectId::objGameController);
     if (controller == nullptr) return;
     if (get(controller, VariableId::room_change_pending) == 0.0) {

@@ -26,16 +26,11 @@ void objOneLineSceneDouble_Create(GMLInstance* self, GMLInstance*)
 
 void objOneLineSceneDouble_Step(GMLInstance* self, GMLInstance*)
 {
-    if (get(self, VariableId::state) == 0.0) {
-        const double countdown = get(self, VariableId::countdown);
-        if (countdown > 0.0) {
-            set(self, VariableId::countdown, countdown - 1.0);
-        } else {
-            set(self, Builtin::sprite_index, kOneLinePose);
-            set(self, Builtin::image_speed, kOneLineSpeed);
-            qwv2::player::start_dialogue(self, 0.0);
-            set(self, VariableId::state, 1.0);
-        }
+    if (get(self, VariableId::state) == 0.0 && !qwv2::player::count_down(self)) {
+        set(self, Builtin::sprite_index, kOneLinePose);
+        set(self, Builtin::image_speed, kOneLineSpeed);
+        qwv2::player::start_dialogue(self, 0.0);
+        set(self, VariableId::state, 1.0);
     }
     qwv2::player::talking_double_rise_step(self);
 }

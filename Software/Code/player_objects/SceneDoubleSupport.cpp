@@ -18,6 +18,14 @@ constexpr double kSceneDoubleOutOfSolid = 16.0;
 
 }  // namespace
 
+bool count_down(gml::GMLInstance* self)
+{
+    const double countdown = get(self, catalogue::VariableId::countdown);
+    if (countdown <= 0.0) return false;
+    set(self, catalogue::VariableId::countdown, countdown - 1.0);
+    return true;
+}
+
 bool dialogue_running() { return exists(catalogue::ObjectId::objDialogueController); }
 
 void start_dialogue(gml::GMLInstance* self, double index)

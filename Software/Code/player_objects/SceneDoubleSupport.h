@@ -12,6 +12,9 @@ class GMLInstance;
 
 namespace qwv2::player {
 
+// The double's countdown: above 0, it is lowered by 1 and the answer is
+// true (the double still waits); otherwise false.
+bool count_down(gml::GMLInstance* self);
 // Whether an objDialogueController exists.
 bool dialogue_running();
 // dialogue_start(index) run by the double (nothing starts while a

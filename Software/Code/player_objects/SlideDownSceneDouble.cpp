@@ -32,11 +32,7 @@ void objSlideDownSceneDouble_Create(GMLInstance* self, GMLInstance*)
 
 void objSlideDownSceneDouble_Step(GMLInstance* self, GMLInstance*)
 {
-    const double countdown = get(self, VariableId::countdown);
-    if (countdown > 0.0) {
-        set(self, VariableId::countdown, countdown - 1.0);
-        return;
-    }
+    if (qwv2::player::count_down(self)) return;
     if (get(self, VariableId::scene_dialogue_index) == 0.0) {
         qwv2::player::start_dialogue(self, 0.0);
         set(self, VariableId::scene_dialogue_index, 1.0);

@@ -25,11 +25,7 @@ void objTimedRiseSceneDouble_Create(GMLInstance* self, GMLInstance*)
 
 void objTimedRiseSceneDouble_Step(GMLInstance* self, GMLInstance*)
 {
-    const double countdown = get(self, VariableId::countdown);
-    if (countdown > 0.0) {
-        set(self, VariableId::countdown, countdown - 1.0);
-        return;
-    }
+    if (qwv2::player::count_down(self)) return;
     const double frame = get(self, Builtin::image_index);
     if (frame < kTimedRiseLastFrame) {
         set(self, Builtin::image_index, frame + kTimedRiseStep);
