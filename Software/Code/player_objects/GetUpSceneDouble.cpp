@@ -29,16 +29,6 @@ constexpr double kGetUpWalkFrame = 0.1;
 
 constexpr double kGetUpRising = 5, kGetUpTurning = 6, kGetUpWalking = 7;
 
-void get_up_knock_props()
-{
-    with_object(ObjectId::objKnockedProp, [](GMLInstance* prop) {
-        if (!place_meeting_at(prop, get(prop, Builtin::x), get(prop, Builtin::y), ObjectId::objGetUpSceneDouble))
-            return;
-        qwv2::props::set_vspeed(prop, kGetUpKnock);
-        qwv2::props::set_friction(prop, kGetUpKnockFriction);
-    });
-}
-
 void get_up_rise(GMLInstance* self)
 {
     qwv2::props::set_depth(self, 0.0);
@@ -51,7 +41,8 @@ void get_up_rise(GMLInstance* self)
         set(self, VariableId::state, kGetUpTurning);
     }
     if (get(self, Builtin::image_index) > kGetUpKnockFrame && get(self, VariableId::push_pending) == 1.0) {
-        get_up_knock_props();
+        qwv2::player::push_props_meeting(ObjectId::objKnockedProp, ObjectId::objGetUpSceneDouble,
+                                         qwv2::player::PushAxis::Down, kGetUpKnock, kGetUpKnockFriction);
         set(self, VariableId::push_pending, 0.0);
     }
 }

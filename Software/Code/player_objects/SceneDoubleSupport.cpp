@@ -1,5 +1,6 @@
 #include "Software/Code/player_objects/SceneDoubleSupport.h"
 
+#include "Software/Code/doors_props_walls/InstanceEffects.h"
 #include "Software/Code/shared_scripts/angles/AngleTurn.h"
 #include "Software/Code/shared_scripts/camera/CameraScripts.h"
 #include "Software/Code/shared_scripts/characters/DialogueStart.h"
@@ -58,6 +59,17 @@ void move_down_out_of_solids(gml::GMLInstance* instance)
     if (instance == nullptr) return;
     Value direction(kSceneDoubleDown), maximum(kSceneDoubleOutOfSolid), ignored;
     gml::move_outside_solid(ignored.out(), instance, instance, direction, maximum);
+}
+
+void push_props_meeting(catalogue::ObjectId propObject, catalogue::ObjectId pusher, PushAxis axis, double speed,
+                        double friction)
+{
+    with_object(propObject, [&](gml::GMLInstance* prop) {
+        if (!place_meeting_at(prop, get(prop, Builtin::x), get(prop, Builtin::y), pusher)) return;
+        if (axis == PushAxis::Across) props::set_hspeed(prop, speed);
+        else props::set_vspeed(prop, speed);
+        props::set_friction(prop, friction);
+    });
 }
 
 void turn_image_angle(gml::GMLInstance* instance, double target, double step)

@@ -29,6 +29,13 @@ gml::GMLInstance* replace_at_self(gml::GMLInstance* self, catalogue::ObjectId ob
 // move_outside_solid(270, 16) run by the instance: at most 16 pixels down
 // until it meets no solid instance.
 void move_down_out_of_solids(gml::GMLInstance* instance);
+// The axis a push sets the speed on: hspeed (across) or vspeed (down).
+enum class PushAxis { Across, Down };
+// Every instance of `propObject` that, placed at its own position, meets an
+// instance of `pusher` (the test made from the prop's side) gets the speed
+// on the axis (the other component kept) and the friction.
+void push_props_meeting(catalogue::ObjectId propObject, catalogue::ObjectId pusher, PushAxis axis, double speed,
+                        double friction);
 // Turns image_angle toward the target by at most `step` degrees.
 void turn_image_angle(gml::GMLInstance* instance, double target, double step);
 

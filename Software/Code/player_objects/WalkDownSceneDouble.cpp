@@ -32,15 +32,10 @@ constexpr double kWalkDownLegsStep = 0.15;
 
 constexpr double kWalkDownGettingUp = 11, kWalkDownWalking = 12, kWalkDownHandOver = 13;
 
-// Every objPushedProp that, at its own position, meets a walk-down double.
 void walk_down_shove_props()
 {
-    with_object(ObjectId::objPushedProp, [](GMLInstance* prop) {
-        if (!place_meeting_at(prop, get(prop, Builtin::x), get(prop, Builtin::y), ObjectId::objWalkDownSceneDouble))
-            return;
-        qwv2::props::set_hspeed(prop, kWalkDownPropShove);
-        qwv2::props::set_friction(prop, kWalkDownPropFriction);
-    });
+    qwv2::player::push_props_meeting(ObjectId::objPushedProp, ObjectId::objWalkDownSceneDouble,
+                                     qwv2::player::PushAxis::Across, kWalkDownPropShove, kWalkDownPropFriction);
 }
 
 // One walking step down: y + 1, the frame and the leg frame on.
