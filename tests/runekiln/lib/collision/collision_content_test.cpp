@@ -65,8 +65,9 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // answer the player's bullet and secondary shot under their factions;
     // the two guns the gun-discarding character tosses (objects 1227 and
     // 1228), which meet the walls and the swinging door; and the dual-wield
-    // character (object 1347), which the enemy bullet meets.
-    EXPECT_EQ(manager.ReadCollisionEvents(eventsIn, 2334), 189);
+    // character (object 1347) and the strike scene's striker (object 1472),
+    // which the enemy bullet meets.
+    EXPECT_EQ(manager.ReadCollisionEvents(eventsIn, 2334), 190);
     ASSERT_NE(manager.EventList(25), nullptr);
     EXPECT_EQ(manager.EventList(25)->objects, (std::vector<int32_t>{36, 997}));
     ASSERT_NE(manager.EventList(35), nullptr);
@@ -112,8 +113,9 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // finale and overlays, the thrown object and the tossed gun); and the 54
     // of the two-gun characters, the gunner, the partnered and tinted
     // characters and the variant family (bodies, guns, legs, reloads,
-    // holsters, openings and scene poses).
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 415);
+    // holsters, openings and scene poses); and the scene doubles' 4 (the
+    // timed double's rise, the talking double's two poses and its rise).
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 419);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);
