@@ -170,13 +170,15 @@ TEST_F(WalkingSceneDoubles, AWalkInDoubleAlreadyAtItsRowHandsOverOnItsFirstWalki
 {
     gml::GMLInstance* double_ = Put(ObjectId::objWalkInSceneDouble, 100, 140);
     SetSprite(double_, 2022);
-    gml::script::set(double_, Builtin::image_angle, 0);
+    gml::script::set(double_, Builtin::image_angle, 100);
     Frame();
     EXPECT_FALSE(Alive(double_));
+    EXPECT_EQ(Angle(double_), 105) << "one turn of 5 degrees: the turn is left unfinished";
     gml::GMLInstance* character = First(ObjectId::objPlayerGunDiscarder);
     ASSERT_NE(character, nullptr);
     EXPECT_EQ(X(character), 100) << "x 84 or more: no walk right";
     EXPECT_EQ(Y(character), 140);
+    EXPECT_EQ(Angle(character), 0) << "the angle is not handed over";
 }
 
 TEST_F(WalkingSceneDoubles, TheGetUpDoublePlaysDialoguesFiveToNineThenKnocksItsPropsOnce)
@@ -231,6 +233,36 @@ TEST_F(WalkingSceneDoubles, TheGetUpDoubleTurnsLeftWalksToX336AndBecomesTheGunne
         EXPECT_EQ(X(gunner), std::min(c.x, 336.0));
         EXPECT_EQ(Sprite(gunner), 533);
         gml::instance_destroy(gunner);
+        Frame();
+    }
+}
+
+TEST_F(WalkingSceneDoubles, TheDoublesDrawsRecordInEveryPose)
+{
+    // The walk-in double's three layers (with and without its legs), the
+    // shadowed draw of the timed double and the plain draws of the walk-down
+    // double and the striker: each records its sprites and leaves the
+    // instance as it was.
+    struct Case {
+        const char* what;
+        ObjectId object;
+        double sprite;
+    } cases[] = {
+        {"walk-in double, walking sprite with its legs", ObjectId::objWalkInSceneDouble, 2022},
+        {"walk-in double, its own sprite", ObjectId::objWalkInSceneDouble, 1243},
+        {"timed double, shadowed", ObjectId::objTimedRiseSceneDouble, 3349},
+        {"walk-down double, plain", ObjectId::objWalkDownSceneDouble, 1385},
+        {"striker, plain", ObjectId::objSceneStriker, 2609},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        gml::GMLInstance* double_ = Put(c.object, 200, 120);
+        SetSprite(double_, c.sprite, 3);
+        Fire(double_, gml::kEventDraw, 0);
+        EXPECT_EQ(Sprite(double_), c.sprite);
+        EXPECT_EQ(Index(double_), 3);
+        EXPECT_EQ(X(double_), 200);
+        gml::instance_destroy(double_);
         Frame();
     }
 }
