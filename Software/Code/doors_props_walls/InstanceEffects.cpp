@@ -56,6 +56,7 @@ void set_image_blend(gml::GMLInstance* self, double colour)
 {
     write(self, gml::ref_image_blend, gml::set_via_ref, colour);
 }
+void set_depth(gml::GMLInstance* self, double depth) { write(self, gml::ref_depth, gml::set_depth_via_ref, depth); }
 void set_image_alpha(gml::GMLInstance* self, double alpha)
 {
     write(self, gml::ref_image_alpha, gml::set_via_ref, alpha);
@@ -84,19 +85,29 @@ void draw_sprite_plain(double sprite, double frame, double x, double y)
     gml::draw_sprite(s, f, px, py);
 }
 
-void draw_shadow_of(const gml::GMLInstance* self, double offset)
+SpriteDraw self_sprite_draw(const gml::GMLInstance* self)
 {
     using gml::script::Builtin;
     using gml::script::get;
-    draw_sprite_with({.sprite = get(self, Builtin::sprite_index),
-                      .frame = get(self, Builtin::image_index),
-                      .x = get(self, Builtin::x) + offset,
-                      .y = get(self, Builtin::y) + offset,
-                      .xscale = get(self, Builtin::image_xscale),
-                      .yscale = get(self, Builtin::image_yscale),
-                      .angle = get(self, Builtin::image_angle),
-                      .colour = 0.0,
-                      .alpha = kShadowAlpha});
+    return {.sprite = get(self, Builtin::sprite_index),
+            .frame = get(self, Builtin::image_index),
+            .x = get(self, Builtin::x),
+            .y = get(self, Builtin::y),
+            .xscale = get(self, Builtin::image_xscale),
+            .yscale = get(self, Builtin::image_yscale),
+            .angle = get(self, Builtin::image_angle),
+            .colour = slot_number(self, gml::kVarImageBlend),
+            .alpha = get(self, Builtin::image_alpha)};
+}
+
+void draw_shadow_of(const gml::GMLInstance* self, double offset)
+{
+    SpriteDraw shadow = self_sprite_draw(self);
+    shadow.x += offset;
+    shadow.y += offset;
+    shadow.colour = 0.0;
+    shadow.alpha = kShadowAlpha;
+    draw_sprite_with(shadow);
 }
 
 }  // namespace qwv2::props

@@ -21,6 +21,7 @@ void set_hspeed(gml::GMLInstance* self, double hspeed);
 void set_vspeed(gml::GMLInstance* self, double vspeed);
 void set_image_blend(gml::GMLInstance* self, double colour);
 void set_image_alpha(gml::GMLInstance* self, double alpha);
+void set_depth(gml::GMLInstance* self, double depth);
 // Alarm n counts the value truncated toward zero; below 1 it never fires.
 void set_alarm(gml::GMLInstance* self, int32_t n, double steps);
 
@@ -37,6 +38,8 @@ struct SpriteDraw {
     double xscale = 1.0, yscale = 1.0, angle = 0.0;
     double colour = 16777215.0, alpha = 1.0;
 };
+// The instance's own sprite, frame, position, scales, angle, blend and alpha.
+SpriteDraw self_sprite_draw(const gml::GMLInstance* self);
 // draw_sprite_ext with the draw's values.
 void draw_sprite_with(const SpriteDraw& draw);
 // draw_sprite: unit scale, unrotated, untinted.

@@ -1,14 +1,18 @@
 // The remaining level objects subsystem's tables: the opening-scene
 // controller's step, the level-name card's falling drip, the door draw
 // every swinging door kind shares, the create of the plain door 129, the
-// ring burst's particles, the second-side tossed gun and the least form of
-// the flung body's alarm.
+// ring burst's particles, the second-side tossed gun, the least forms of
+// the flung body's alarm and of the swap talker's hand-over to the pummel
+// execution, and the shared shadowed draw of the props the scene doubles
+// knock away.
 #include "Software/Code/app/Registration.h"
 #include "Software/Code/level_objects/DiscardedGun.h"
 #include "Software/Code/level_objects/DoorDraw.h"
 #include "Software/Code/level_objects/FlungBodyStandIn.h"
 #include "Software/Code/level_objects/OpeningSceneController.h"
 #include "Software/Code/level_objects/RingBurstParticles.h"
+#include "Software/Code/level_objects/ShadowedSelfDraw.h"
+#include "Software/Code/level_objects/SwapTalkerStandIn.h"
 #include "Software/Code/level_objects/TitleDrip.h"
 #include "Software/Code/weapons/WeaponPickups.h"
 
@@ -47,6 +51,9 @@ constexpr EventEntry kEvents[] = {
     {objDiscardedGun, gml::kEventCollision, objWall, weapon_wall_bounce_all},
     {objDiscardedGun, gml::kEventCollision, objSwingDoorB, weapon_wall_bounce_all},
     {objDiscardedGun, gml::kEventCollision, objWallSecondary, weapon_wall_bounce_solid},
+    {objKnockedProp, gml::kEventDraw, 0, draw_self_shadowed_handler},
+    {objSwapTalker, gml::kEventStep, gml::kStepNormal, swap_talker_stand_in_step},
+    {objSwapTalker, gml::kEventDraw, 0, draw_self_shadowed_handler},
 };
 
 }  // namespace

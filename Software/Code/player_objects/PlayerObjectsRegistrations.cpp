@@ -1,15 +1,33 @@
 // The player character objects' tables: the player parent's six events, the
 // events of objects 35, 169, 185, 266, 324, 763, 859, 866, 1048, 1051, 1067, 1199, 1225, 1347, 1805, 2104
-// and 2157, and the shared handlers on every
-// player-side object that uses them. Their input filter is the player
+// and 2157, the scene doubles (objects 998, 1044, 1320, 1330, 1469, 1472,
+// 1934, 1960, 1962, 2006, 2007, 2008, 2011, 2098 and 2289), and the shared
+// handlers on every player-side object that uses them. Their input filter is the player
 // filter of the base's filter family.
 #include <array>
 #include <iterator>
 #include <utility>
 
 #include "Software/Code/app/Registration.h"
+#include "Software/Code/doors_props_walls/SelfDraw.h"
+#include "Software/Code/level_objects/ShadowedSelfDraw.h"
 #include "Software/Code/player_objects/AkimboPlayer.h"
+#include "Software/Code/player_objects/CameraPinnedSceneDouble.h"
+#include "Software/Code/player_objects/ClickToRiseSceneDouble.h"
+#include "Software/Code/player_objects/DialogueIntroActor.h"
 #include "Software/Code/player_objects/DualWieldPlayer.h"
+#include "Software/Code/player_objects/FourLineSceneDouble.h"
+#include "Software/Code/player_objects/GetUpSceneDouble.h"
+#include "Software/Code/player_objects/GunmanSceneVictim.h"
+#include "Software/Code/player_objects/IdleSceneDouble.h"
+#include "Software/Code/player_objects/OneLineSceneDouble.h"
+#include "Software/Code/player_objects/SceneEndingDouble.h"
+#include "Software/Code/player_objects/SceneStriker.h"
+#include "Software/Code/player_objects/SlideDownSceneDouble.h"
+#include "Software/Code/player_objects/StrikerSceneAnchor.h"
+#include "Software/Code/player_objects/TimedRiseSceneDouble.h"
+#include "Software/Code/player_objects/WalkDownSceneDouble.h"
+#include "Software/Code/player_objects/WalkInSceneDouble.h"
 #include "Software/Code/player_objects/PlayerGunner.h"
 #include "Software/Code/player_objects/PlayerParent.h"
 #include "Software/Code/player_objects/PlayerTinted.h"
@@ -25,6 +43,7 @@
 #include "Software/Code/player_objects/RushPlayer.h"
 #include "Software/Code/player_objects/SharedPlayerHandlers.h"
 #include "Software/Code/player_objects/WalkingPlayers.h"
+#include "Software/Code/static_props/SharedPropHandlers.h"
 #include "runekiln/lib/script/ScriptKeys.h"
 
 namespace qwv2 {
@@ -37,6 +56,7 @@ using namespace gml::script;
 constexpr int32_t kGlobalLeftHeld = gml::kMouseHeldAnywhere + kMbLeft;
 constexpr int32_t kGlobalRightPress = gml::kMousePressedAnywhere + kMbRight;
 constexpr int32_t kGlobalMiddlePress = gml::kMousePressedAnywhere + kMbMiddle;
+constexpr int32_t kGlobalLeftPress = gml::kMousePressedAnywhere + kMbLeft;
 
 // clang-format off
 constexpr EventEntry kEvents[] = {
@@ -140,6 +160,52 @@ constexpr EventEntry kEvents[] = {
     {objPlayerGunDiscarder, gml::kEventKeyPress, kVkSpace, objPlayerGunDiscarder_KeyPressSpace},
     {objPlayerGunDiscarder, gml::kEventMouse, kGlobalLeftHeld, objPlayerGunDiscarder_GlobalLeftHeld},
     {objPlayerGunDiscarder, gml::kEventMouse, kGlobalRightPress, objPlayerGunDiscarder_GlobalRightPress},
+
+    // The scene doubles.
+    {objClickToRiseSceneDouble, gml::kEventCreate, 0, objClickToRiseSceneDouble_Create},
+    {objClickToRiseSceneDouble, gml::kEventOther, gml::kOtherAnimationEnd, objClickToRiseSceneDouble_AnimationEnd},
+    {objClickToRiseSceneDouble, gml::kEventMouse, kGlobalLeftPress, objClickToRiseSceneDouble_GlobalLeftPress},
+    {objSlideDownSceneDouble, gml::kEventCreate, 0, objSlideDownSceneDouble_Create},
+    {objSlideDownSceneDouble, gml::kEventStep, gml::kStepNormal, objSlideDownSceneDouble_Step},
+    {objTimedRiseSceneDouble, gml::kEventCreate, 0, objTimedRiseSceneDouble_Create},
+    {objTimedRiseSceneDouble, gml::kEventStep, gml::kStepNormal, objTimedRiseSceneDouble_Step},
+    {objTimedRiseSceneDouble, gml::kEventDraw, 0, draw_self_shadowed_handler},
+    {objDialogueIntroActor, gml::kEventCreate, 0, objDialogueIntroActor_Create},
+    {objDialogueIntroActor, gml::kEventStep, gml::kStepNormal, objDialogueIntroActor_Step},
+    {objWalkDownSceneDouble, gml::kEventCreate, 0, objWalkDownSceneDouble_Create},
+    {objWalkDownSceneDouble, gml::kEventStep, gml::kStepNormal, objWalkDownSceneDouble_Step},
+    {objWalkDownSceneDouble, gml::kEventDraw, 0, draw_self_handler},
+    {objWalkDownSceneDouble, gml::kEventAlarm, 0, objWalkDownSceneDouble_Alarm0},
+    {objWalkDownSceneDouble, gml::kEventOther, gml::kOtherAnimationEnd, objWalkDownSceneDouble_AnimationEnd},
+    {objGunmanSceneVictim, gml::kEventCreate, 0, objGunmanSceneVictim_Create},
+    {objGunmanSceneVictim, gml::kEventStep, gml::kStepNormal, objGunmanSceneVictim_Step},
+    {objStrikerSceneAnchor, gml::kEventCreate, 0, objStrikerSceneAnchor_Create},
+    {objStrikerSceneAnchor, gml::kEventDraw, 0, draw_self_shadowed_handler},
+    {objSceneStriker, gml::kEventCreate, 0, prop_create_still_state},
+    {objSceneStriker, gml::kEventStep, gml::kStepNormal, objSceneStriker_Step},
+    {objSceneStriker, gml::kEventDraw, 0, draw_self_handler},
+    {objSceneStriker, gml::kEventMouse, kGlobalLeftPress, objSceneStriker_Press},
+    {objSceneStriker, gml::kEventMouse, kGlobalRightPress, objSceneStriker_Press},
+    {objSceneStriker, gml::kEventOther, gml::kOtherAnimationEnd, objSceneStriker_AnimationEnd},
+    {objSceneStriker, gml::kEventCollision, objEnemyBullet, objSceneStriker_BulletHit},
+    {objOneLineSceneDouble, gml::kEventCreate, 0, objOneLineSceneDouble_Create},
+    {objOneLineSceneDouble, gml::kEventStep, gml::kStepNormal, objOneLineSceneDouble_Step},
+    {objFourLineSceneDouble, gml::kEventCreate, 0, objFourLineSceneDouble_Create},
+    {objFourLineSceneDouble, gml::kEventStep, gml::kStepNormal, objFourLineSceneDouble_Step},
+    {objSceneEndingDouble, gml::kEventCreate, 0, objSceneEndingDouble_Create},
+    {objSceneEndingDouble, gml::kEventStep, gml::kStepNormal, objSceneEndingDouble_Step},
+    {objWalkInSceneDouble, gml::kEventCreate, 0, objWalkInSceneDouble_Create},
+    {objWalkInSceneDouble, gml::kEventStep, gml::kStepNormal, objWalkInSceneDouble_Step},
+    {objWalkInSceneDouble, gml::kEventDraw, 0, objWalkInSceneDouble_Draw},
+    {objWalkInSceneDouble, gml::kEventAlarm, 0, objWalkInSceneDouble_Alarm0},
+    {objWalkInSceneDouble, gml::kEventAlarm, 1, objWalkInSceneDouble_Alarm1},
+    {objGetUpSceneDouble, gml::kEventCreate, 0, objGetUpSceneDouble_Create},
+    {objGetUpSceneDouble, gml::kEventStep, gml::kStepNormal, objGetUpSceneDouble_Step},
+    {objIdleSceneDouble, gml::kEventCreate, 0, objIdleSceneDouble_Create},
+    {objIdleSceneDouble, gml::kEventAlarm, 0, objIdleSceneDouble_Alarm0},
+    {objIdleSceneDouble, gml::kEventOther, gml::kOtherAnimationEnd, prop_stop_animation},
+    {objCameraPinnedSceneDouble, gml::kEventCreate, 0, prop_stop_animation},
+    {objCameraPinnedSceneDouble, gml::kEventStep, gml::kStepNormal, objCameraPinnedSceneDouble_Step},
 
     // Bullet hit.
     {objPlayerWithUseKey, gml::kEventCollision, objEnemyBullet, player_bullet_hit},

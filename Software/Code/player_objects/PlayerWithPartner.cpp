@@ -1,9 +1,8 @@
 #include "Software/Code/player_objects/PlayerWithPartner.h"
 
-#include <string>
-
 #include "Software/Code/player_objects/DialoguePose.h"
 #include "Software/Code/player_objects/PlayerBodyDraw.h"
+#include "Software/Code/player_objects/PlayerObjectSupport.h"
 #include "Software/Code/player_objects/PlayerState.h"
 #include "Software/Code/player_objects/PlayerStepFrame.h"
 #include "Software/Code/player_objects/SharedPlayerHandlers.h"
@@ -13,9 +12,7 @@
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "catalogue/Resources.h"
-#include "engine/core/TxString.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
-#include "runekiln/lib/core/RuntimeConstants.h"
 #include "runekiln/lib/instance/GMLInstance.h"
 #include "runekiln/lib/instance/InstanceAlarms.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
@@ -40,19 +37,6 @@ constexpr int32_t kPartnerWakeUpRoom = ToIndex(RoomId::room_16);
 constexpr const char* kPartnerWakeUpTrack = "\\Ashfall.mp3";
 
 bool partner_showing(GMLInstance* self, double sprite) { return get(self, Builtin::sprite_index) == sprite; }
-
-void partner_request_room_change()
-{
-    GMLInstance* controller = first_instance(ObjectId::objGameController);
-    if (controller == nullptr) return;
-    set(controller, VariableId::room_change_to_room, 1.0);
-    set(controller, VariableId::target_room, kPartnerWakeUpRoom);
-    set(controller, VariableId::room_change_pending, 1.0);
-    set(controller, VariableId::change_music_on_exit, 1.0);
-    const TxString* directory = gml::value_text(&gml::working_directory_global());
-    const std::string track = std::string(directory ? directory->CStr() : "") + kPartnerWakeUpTrack;
-    gml::value_set_string(slot(controller, VariableId::exit_track), TxString(track.c_str()));
-}
 
 // The special kinds are not fought: a finisher takes the place of both,
 // halfway between them, and the sweep ends.
@@ -95,7 +79,8 @@ void objPlayerWithPartner_Create(GMLInstance* self, GMLInstance* other)
 
 void objPlayerWithPartner_Step(GMLInstance* self, GMLInstance* other)
 {
-    if (partner_showing(self, kPartnerWakeUp) && qwv2::player::dialogue_pose_step(self)) partner_request_room_change();
+    if (partner_showing(self, kPartnerWakeUp) && qwv2::player::dialogue_pose_step(self))
+        qwv2::player::request_room_change(kPartnerWakeUpRoom, kPartnerWakeUpTrack);
     if (get(self, VariableId::has_control) == 1.0 && get(self, VariableId::entry_pose_done) == 0.0) {
         set(self, VariableId::has_control, 0.0);
         set(self, Builtin::image_index, kPartnerEntryFrame);

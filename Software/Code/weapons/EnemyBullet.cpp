@@ -31,7 +31,7 @@ void objEnemyBullet_Draw(GMLInstance* self, GMLInstance*)
 {
     qwv2::props::set_image_blend(self, merge_colour(kWhite, kYellow, gml::random_real(1)));
     set_blend_mode(1);
-    qwv2::props::draw_sprite_with(qwv2::projectiles::own_draw(self));
+    qwv2::props::draw_sprite_with(qwv2::props::self_sprite_draw(self));
     set_blend_mode(0);
 }
 

@@ -94,17 +94,4 @@ void player_shot_fired()
 
 void player_shot_missed() { set_global(GlobalSlot::no_shot_missed, 0.0); }
 
-props::SpriteDraw own_draw(const GMLInstance* self)
-{
-    return {.sprite = get(self, Builtin::sprite_index),
-            .frame = get(self, Builtin::image_index),
-            .x = get(self, Builtin::x),
-            .y = get(self, Builtin::y),
-            .xscale = get(self, Builtin::image_xscale),
-            .yscale = get(self, Builtin::image_yscale),
-            .angle = get(self, Builtin::image_angle),
-            .colour = props::slot_number(self, gml::kVarImageBlend),
-            .alpha = get(self, Builtin::image_alpha)};
-}
-
 }  // namespace qwv2::projectiles

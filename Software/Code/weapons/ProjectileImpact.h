@@ -6,8 +6,6 @@
 // player's projectiles keep.
 #pragma once
 
-#include "Software/Code/doors_props_walls/InstanceEffects.h"
-
 namespace gml {
 class GMLInstance;
 }  // namespace gml
@@ -33,8 +31,5 @@ void player_shot_fired();
 // A player projectile's strike against a wall or door: no more bonus for
 // a level without a miss.
 void player_shot_missed();
-// The instance's own sprite draw: its frame, position, scales, angle, blend
-// colour and alpha.
-props::SpriteDraw own_draw(const gml::GMLInstance* self);
 
 }  // namespace qwv2::projectiles

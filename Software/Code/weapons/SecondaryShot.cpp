@@ -48,7 +48,7 @@ void objPlayerSecondaryShot_Step(GMLInstance* self, GMLInstance*) { qwv2::projec
 void objPlayerSecondaryShot_Draw(GMLInstance* self, GMLInstance*)
 {
     qwv2::props::draw_shadow_of(self, kShadowShift);
-    qwv2::props::draw_sprite_with(qwv2::projectiles::own_draw(self));
+    qwv2::props::draw_sprite_with(qwv2::props::self_sprite_draw(self));
 }
 
 void objPlayerSecondaryShot_Collision_objWall(GMLInstance* self, GMLInstance*) { secondary_wall_strike(self, true); }

@@ -65,8 +65,9 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // answer the player's bullet and secondary shot under their factions;
     // the two guns the gun-discarding character tosses (objects 1227 and
     // 1228), which meet the walls and the swinging door; and the dual-wield
-    // character (object 1347), which the enemy bullet meets.
-    EXPECT_EQ(manager.ReadCollisionEvents(eventsIn, 2334), 189);
+    // character (object 1347) and the strike scene's striker (object 1472),
+    // which the enemy bullet meets.
+    EXPECT_EQ(manager.ReadCollisionEvents(eventsIn, 2334), 190);
     ASSERT_NE(manager.EventList(25), nullptr);
     EXPECT_EQ(manager.EventList(25)->objects, (std::vector<int32_t>{36, 997}));
     ASSERT_NE(manager.EventList(35), nullptr);
@@ -116,9 +117,10 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // pictures of the placed props, the level exit trigger and the other
     // placed placeholders, and the 28 sprites that creation code and object
     // 1867 give placed instances); the characters' 30 attack, armed and
-    // fired poses that their acceptance watches; and the two pattern tiles
-    // of the room-edge controllers' backdrops.
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 500);
+    // fired poses that their acceptance watches; the two pattern tiles of
+    // the room-edge controllers' backdrops; and the scene doubles' 4 (the
+    // timed double's rise, the talking double's two poses and its rise).
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 504);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);

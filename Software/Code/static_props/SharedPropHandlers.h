@@ -1,0 +1,13 @@
+// The small handlers that many props share as their create (and a few as an
+// alarm or animation end): they settle how the instance's own sprite is
+// shown. So far the two that still the animation.
+#pragma once
+
+namespace gml {
+class GMLInstance;
+}  // namespace gml
+
+// image_speed = 0.
+void prop_stop_animation(gml::GMLInstance* self, gml::GMLInstance* other);
+// image_speed = 0; state = 0.
+void prop_create_still_state(gml::GMLInstance* self, gml::GMLInstance* other);
