@@ -42,6 +42,9 @@ DEMO_TRACKS = [
     ("rays", 44100, 2, 3.0, (262.0, 392.0), 0.4),
     ("wanderer", 44100, 2, 4.0, (175.0, 262.0), 0.4),
     ("Whiteout", 44100, 2, 3.5, (294.0, 440.0), 0.4),
+    # the level-clear banner's, and the track room 95 leaves with
+    ("Screenglow", 44100, 2, 3.0, (330.0, 494.0), 0.4),
+    ("Downpour", 44100, 2, 4.0, (147.0, 220.0), 0.4),
 ]
 
 
