@@ -31,7 +31,8 @@ gml::GMLValue* hud_level_clear_panel(gml::GMLValue* result, gml::GMLInstance*, g
 {
     with_object(ObjectId::objLevelClearBanner, [](GMLInstance* banner) {
         const GMLValue* surface = slot(banner, VariableId::banner_surface);
-        const double x = global_number(GlobalSlot::camera_width) / 2 - banner_draw_size(gml::surface_get_width, surface) / 2;
+        const double x =
+            global_number(GlobalSlot::camera_width) / 2 - banner_draw_size(gml::surface_get_width, surface) / 2;
         const double y =
             global_number(GlobalSlot::camera_height) / 2 - banner_draw_size(gml::surface_get_height, surface) / 2;
         gml::draw_surface_outlined(surface, Value(x), Value(y), Value(1), Value(1), Value(0), Value(kBannerDrawWhite),

@@ -33,8 +33,8 @@ constexpr double kVehicleDrawBobStep = 4;
 void vehicle_draw(GMLInstance* self, double sprite, double frame, double x, double y, double colour, double alpha)
 {
     gml::draw_sprite_ext(Value(sprite), Value(frame), Value(x), Value(y), Value(get(self, Builtin::image_xscale)),
-                         Value(get(self, Builtin::image_yscale)), Value(get(self, Builtin::image_angle)),
-                         Value(colour), Value(alpha));
+                         Value(get(self, Builtin::image_yscale)), Value(get(self, Builtin::image_angle)), Value(colour),
+                         Value(alpha));
 }
 
 void vehicle_draw_blend_mode(double mode)

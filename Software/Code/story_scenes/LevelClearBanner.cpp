@@ -102,8 +102,8 @@ void banner_draw_letter(GMLInstance* self, const GMLValue* text, double camera)
     const double extrude = get(self, VariableId::extrude_dir);
     set(self, VariableId::offset_y, gml::lengthdir_y(fade * 0.5, extrude));
     set(self, VariableId::offset_x, gml::lengthdir_x(fade * 0.5, extrude));
-    double layers = gml::lengthdir_x(kBannerWave, letter * kBannerWavePerLetter + get(self, VariableId::dir)) +
-                    kBannerWaveRise;
+    double layers =
+        gml::lengthdir_x(kBannerWave, letter * kBannerWavePerLetter + get(self, VariableId::dir)) + kBannerWaveRise;
     if (layers < 1) layers = 1;
     if (fade == kBannerFadeLeast) layers = 1;
     set(self, VariableId::layer_count, layers);
@@ -113,17 +113,16 @@ void banner_draw_letter(GMLInstance* self, const GMLValue* text, double camera)
     for (double k = 0; k < layers; ++k) {
         const double layer = get(self, VariableId::layer_index);
         banner_blend(layer == 0 ? 0 : 1);
-        const double colour = layer == 0 ? merge_colour(kBannerAqua, kBannerTeal, gml::random_real(1))
-                                         : merge_colour(kBannerBlack,
-                                                        merge_colour(kBannerRed, kBannerDarkGrey, gml::random_real(1)),
-                                                        fade * (1 - layer * kBannerLayerDarken));
+        const double colour =
+            layer == 0 ? merge_colour(kBannerAqua, kBannerTeal, gml::random_real(1))
+                       : merge_colour(kBannerBlack, merge_colour(kBannerRed, kBannerDarkGrey, gml::random_real(1)),
+                                      fade * (1 - layer * kBannerLayerDarken));
         gml::draw_set_colour(Value(colour));
         if (shown) {
-            gml::draw_text_transformed(Value(get(self, VariableId::letter_x) + layer * get(self, VariableId::offset_x)),
-                                       Value(get(self, VariableId::text_centre_y) +
-                                             layer * get(self, VariableId::offset_y)),
-                                       glyph, Value(1 + layer * kBannerLayerWiden),
-                                       Value(1 + layer * kBannerLayerHeighten), Value(0));
+            gml::draw_text_transformed(
+                Value(get(self, VariableId::letter_x) + layer * get(self, VariableId::offset_x)),
+                Value(get(self, VariableId::text_centre_y) + layer * get(self, VariableId::offset_y)), glyph,
+                Value(1 + layer * kBannerLayerWiden), Value(1 + layer * kBannerLayerHeighten), Value(0));
         }
         set(self, VariableId::layer_index, layer + 1);
     }

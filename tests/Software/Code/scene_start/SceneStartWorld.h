@@ -2,8 +2,9 @@
 // (the save store and the checkpoint area, the game's objects with the
 // catalogue's parents, rooms, instances, collisions and alarms, the
 // progress and base tables) with the scene-start, chapter-table and results
-// tables added. Every sprite is 16 x 16 with its origin at its centre; the
-// cars show their own closed sprites, every other object sprite 1; view 0
+// tables added. Every sprite is 16 x 16 with its origin at its centre (the
+// exit vehicle's body 96 x 96); the cars show their own closed sprites,
+// every other object sprite 1; view 0
 // is 640 x 360 and sounds 4, 25, 93 and 94 are loaded.
 #pragma once
 
@@ -50,10 +51,13 @@ protected:
             objects[ToIndex(ObjectId::objSceneStartAlt)].spriteIndex = ToIndex(SpriteId::sprite_3935);
             objects[ToIndex(ObjectId::objSceneStartTrunk)].spriteIndex = ToIndex(SpriteId::sprite_1258);
             data.SetObjects(objects);
-            data.SetSprites(std::vector<gml::SpriteSize>(static_cast<size_t>(kSpriteIdCount), {1, 16, 16}));
+            std::vector<gml::SpriteSize> sizes(static_cast<size_t>(kSpriteIdCount), {1, 16, 16});
+            // The exit vehicle's body, its player test's mask.
+            sizes[ToIndex(SpriteId::sprite_1331)] = {1, 96, 96};
+            data.SetSprites(sizes);
             for (int32_t s = 1; s < kSpriteIdCount; ++s) {
                 gml::SpriteRecord& record = *data.GetSpriteRecord(s);
-                record.xOrigin = record.yOrigin = 8;
+                record.xOrigin = record.yOrigin = record.width / 2;
             }
         };
         return options;
@@ -64,9 +68,9 @@ protected:
         ControllerWorld::SetUp();
         if (HasFatalFailure()) return;
         sounds_.Unload();
-        ASSERT_NO_FATAL_FAILURE(sounds_.Load({ToIndex(SoundId::sound_4), ToIndex(SoundId::sndSceneCue),
-                                              ToIndex(SoundId::sound_93), ToIndex(SoundId::sound_94),
-                                              ToIndex(SoundId::sound_107), ToIndex(SoundId::sound_115)}));
+        ASSERT_NO_FATAL_FAILURE(
+            sounds_.Load({ToIndex(SoundId::sound_4), ToIndex(SoundId::sndSceneCue), ToIndex(SoundId::sound_93),
+                          ToIndex(SoundId::sound_94), ToIndex(SoundId::sound_107), ToIndex(SoundId::sound_115)}));
         gml::CollisionManager::Instance()->SetupGrid(640 + 64, 360 + 64, 16, 16);
         gml::room_array_set(gml::kViewWView, 0, 640);
         gml::room_array_set(gml::kViewHView, 0, 360);
@@ -91,6 +95,8 @@ protected:
     static double Var(gml::GMLInstance* i, VariableId v) { return gml::script::get(i, v); }
     static void SetVar(gml::GMLInstance* i, VariableId v, double value) { gml::script::set(i, v, value); }
     static double B(gml::GMLInstance* i, Builtin b) { return gml::script::get(i, b); }
+    static double X(gml::GMLInstance* i) { return gml::script::get(i, Builtin::x); }
+    static double Y(gml::GMLInstance* i) { return gml::script::get(i, Builtin::y); }
     static void SetB(gml::GMLInstance* i, Builtin b, double value) { gml::script::set(i, b, value); }
     static void Place(gml::GMLInstance* i, double x, double y)
     {
