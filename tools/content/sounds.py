@@ -8,7 +8,8 @@ the same input always gives the same bytes.
 Every sound of the content's sound table gets "Sounds/<name>.wav", a tone
 in one of the formats below in turn (so that the content has both a 22050 Hz
 mono and a 44100 Hz stereo sample). The music tracks the game's code names
-("Sensor", "Ashfall", "malice") are a few seconds of tones each, each in
+(DEMO_TRACKS: "Sensor", "Ashfall", "malice" and the others) are a few
+seconds of tones each, each in
 tones of its own, so that a listener (or a test) tells them apart.
 """
 import io

@@ -10,56 +10,24 @@ using enum catalogue::ObjectId;
 using catalogue::SpriteId;
 using catalogue::VariableId;
 
+using enum CarAchievement;
+
+// car, door, hinge side, closed, boarding, mask, companion, its slot,
+// placeholder not a death, room swap, character, stops followers, shuts
+// before boarding, achievement, music only where allowed, boot
+// clang-format off
 constexpr SceneStartCarKind kSceneStartCarKinds[] = {
-    {.car = objSceneStart,
-     .door = SpriteId::sprite_1433,
-     .hingeSide = 22,
-     .closed = SpriteId::sprite_1432,
-     .boarding = SpriteId::sprite_1435,
-     .mask = SpriteId::sprite_1436,
-     .companion = objSceneStartBody,
-     .companionSlot = VariableId::created_instance,
-     .placeholderNotDeath = true,
-     .roomSwap = true,
-     .character = objRushPlayer,
-     .stopsFollowers = false,
-     .shutsBeforeBoarding = false,
-     .achievement = CarAchievement::kAchievement11,
-     .musicOnlyWhereAllowed = false,
-     .boot = false},
-    {.car = objSceneStartAlt,
-     .door = SpriteId::sprite_3936,
-     .hingeSide = 24,
-     .closed = SpriteId::sprite_3935,
-     .boarding = SpriteId::sprite_3939,
-     .mask = SpriteId::sprite_3938,
-     .companion = objSceneStartBody,
-     .companionSlot = VariableId::body_instance,
-     .placeholderNotDeath = false,
-     .roomSwap = false,
-     .character = objRushPlayer,
-     .stopsFollowers = false,
-     .shutsBeforeBoarding = false,
-     .achievement = CarAchievement::kAchievement11,
-     .musicOnlyWhereAllowed = false,
-     .boot = false},
-    {.car = objSceneStartTrunk,
-     .door = SpriteId::sprite_1261,
-     .hingeSide = 22,
-     .closed = SpriteId::sprite_1258,
-     .boarding = SpriteId::sprite_1386,
-     .mask = SpriteId::sprite_1343,
-     .companion = objSceneStartTrunkBody,
-     .companionSlot = VariableId::created_instance,
-     .placeholderNotDeath = true,
-     .roomSwap = false,
-     .character = objPlayerTurner,
-     .stopsFollowers = true,
-     .shutsBeforeBoarding = true,
-     .achievement = CarAchievement::kNoShot,
-     .musicOnlyWhereAllowed = true,
-     .boot = true},
+    {objSceneStart, SpriteId::sprite_1433, 22, SpriteId::sprite_1432, SpriteId::sprite_1435, SpriteId::sprite_1436,
+     objSceneStartBody, VariableId::created_instance, true, true, objRushPlayer, false, false, kAchievement11,
+     false, false},
+    {objSceneStartAlt, SpriteId::sprite_3936, 24, SpriteId::sprite_3935, SpriteId::sprite_3939, SpriteId::sprite_3938,
+     objSceneStartBody, VariableId::body_instance, false, false, objRushPlayer, false, false, kAchievement11,
+     false, false},
+    {objSceneStartTrunk, SpriteId::sprite_1261, 22, SpriteId::sprite_1258, SpriteId::sprite_1386, SpriteId::sprite_1343,
+     objSceneStartTrunkBody, VariableId::created_instance, true, false, objPlayerTurner, true, true, kNoShot,
+     true, true},
 };
+// clang-format on
 
 }  // namespace
 

@@ -90,44 +90,53 @@ GMLValue* banner_ready(GMLInstance* self, int32_t letter)
 
 double banner_ready_of(GMLInstance* self, int32_t letter) { return gml::value_number(banner_ready(self, letter)); }
 
-// One letter's stack of layers, front first.
-void banner_draw_letter(GMLInstance* self, const GMLValue* text, double camera)
+// What every letter of a step shares: the text, its width and centre line,
+// and the camera's height.
+struct BannerPass {
+    const GMLValue* text;
+    double width;
+    double centreY;
+    double camera;
+};
+
+// One letter's stack of layers, front first: the front normal, the layers
+// behind it additive (the mode is recorded only where it changes).
+void banner_draw_letter(GMLInstance* self, const BannerPass& pass)
 {
     const auto letter = static_cast<int32_t>(get(self, VariableId::loop_index));
     const double fade = get(self, VariableId::fade);
-    set(self, VariableId::layer_index, 0);
-    set(self, VariableId::extrude_dir,
-        gml::point_direction(banner_number(gml::string_width, text) / 2, camera * 2, get(self, VariableId::letter_x),
-                             camera / 2));
-    const double extrude = get(self, VariableId::extrude_dir);
-    set(self, VariableId::offset_y, gml::lengthdir_y(fade * 0.5, extrude));
-    set(self, VariableId::offset_x, gml::lengthdir_x(fade * 0.5, extrude));
+    const double letterX = get(self, VariableId::letter_x);
+    const double extrude = gml::point_direction(pass.width / 2, pass.camera * 2, letterX, pass.camera / 2);
+    set(self, VariableId::extrude_dir, extrude);
+    const double offsetY = gml::lengthdir_y(fade * 0.5, extrude);
+    const double offsetX = gml::lengthdir_x(fade * 0.5, extrude);
+    set(self, VariableId::offset_y, offsetY);
+    set(self, VariableId::offset_x, offsetX);
     double layers =
         gml::lengthdir_x(kBannerWave, letter * kBannerWavePerLetter + get(self, VariableId::dir)) + kBannerWaveRise;
     if (layers < 1) layers = 1;
     if (fade == kBannerFadeLeast) layers = 1;
     set(self, VariableId::layer_count, layers);
     Value glyph;
-    banner_letter(glyph.out(), text, letter + 1);
+    banner_letter(glyph.out(), pass.text, letter + 1);
     const bool shown = banner_ready_of(self, letter) > 0;
-    for (double k = 0; k < layers; ++k) {
-        const double layer = get(self, VariableId::layer_index);
-        banner_blend(layer == 0 ? 0 : 1);
+    double layer = 0;
+    for (; layer < layers; ++layer) {
+        if (layer <= 1) banner_blend(layer == 0 ? 0 : 1);
         const double colour =
             layer == 0 ? merge_colour(kBannerAqua, kBannerTeal, gml::random_real(1))
                        : merge_colour(kBannerBlack, merge_colour(kBannerRed, kBannerDarkGrey, gml::random_real(1)),
                                       fade * (1 - layer * kBannerLayerDarken));
         gml::draw_set_colour(Value(colour));
         if (shown) {
-            gml::draw_text_transformed(
-                Value(get(self, VariableId::letter_x) + layer * get(self, VariableId::offset_x)),
-                Value(get(self, VariableId::text_centre_y) + layer * get(self, VariableId::offset_y)), glyph,
-                Value(1 + layer * kBannerLayerWiden), Value(1 + layer * kBannerLayerHeighten), Value(0));
+            gml::draw_text_transformed(Value(letterX + layer * offsetX), Value(pass.centreY + layer * offsetY), glyph,
+                                       Value(1 + layer * kBannerLayerWiden), Value(1 + layer * kBannerLayerHeighten),
+                                       Value(0));
         }
-        set(self, VariableId::layer_index, layer + 1);
     }
+    set(self, VariableId::layer_index, layer);
     set(self, VariableId::loop_index, letter + 1);
-    set(self, VariableId::letter_x, get(self, VariableId::letter_x) + banner_letter_width(text, letter + 2));
+    set(self, VariableId::letter_x, letterX + banner_letter_width(pass.text, letter + 2));
 }
 
 // The letters' progress: each starts once the one before it is done.
@@ -201,10 +210,13 @@ void objLevelClearBanner_Step(gml::GMLInstance* self, gml::GMLInstance*)
     const GMLValue* text = slot(self, VariableId::banner_text);
     set(self, VariableId::loop_index, 0);
     set(self, VariableId::letter_x, banner_letter_width(text, 1) * 0.5 + kBannerMargin);
-    set(self, VariableId::text_centre_y, banner_number(gml::string_height, text) * 0.5 + kBannerMargin);
+    const BannerPass pass{.text = text,
+                          .width = banner_number(gml::string_width, text),
+                          .centreY = banner_number(gml::string_height, text) * 0.5 + kBannerMargin,
+                          .camera = global_number(GlobalSlot::camera_height)};
+    set(self, VariableId::text_centre_y, pass.centreY);
     const auto letters = static_cast<int32_t>(banner_number(gml::string_length, text));
-    const double camera = global_number(GlobalSlot::camera_height);
-    for (int32_t i = 0; i < letters; ++i) banner_draw_letter(self, text, camera);
+    for (int32_t i = 0; i < letters; ++i) banner_draw_letter(self, pass);
     gml::surface_reset_target();
     const double dir = get(self, VariableId::dir) - kBannerDirStep;
     set(self, VariableId::dir, dir);

@@ -58,7 +58,8 @@ TEST_F(AchievementChecks, Achievement11MarksItsRoomAndAwardsWithAllThree)
         SetAt(GlobalSlot::achievements, 11, 0);
         Write("achievements\\achievement11", "untouched");
         Check11();
-        EXPECT_EQ(Read("achievements\\achievement11"), std::optional<std::string>(c.file.empty() ? "untouched" : c.file));
+        EXPECT_EQ(Read("achievements\\achievement11"),
+                  std::optional<std::string>(c.file.empty() ? "untouched" : c.file));
         EXPECT_EQ(At(GlobalSlot::achievements, 11), c.awarded);
         Clear(ObjectId::objAchievementNamesDisplay);
     }
@@ -72,8 +73,8 @@ TEST_F(AchievementChecks, Achievement22InItsTwoRoomsWhileNoShotWasFired)
         double noShot;
         double awarded;
     } cases[] = {
-        {"room 58, no shot", RoomId::room_58, 1, 1},   {"room 313, no shot", RoomId::room_313, 1, 1},
-        {"room 58, a shot", RoomId::room_58, 0, 0},    {"room 58, the flag 2", RoomId::room_58, 2, 0},
+        {"room 58, no shot", RoomId::room_58, 1, 1}, {"room 313, no shot", RoomId::room_313, 1, 1},
+        {"room 58, a shot", RoomId::room_58, 0, 0},  {"room 58, the flag 2", RoomId::room_58, 2, 0},
         {"room 62, no shot", RoomId::room_62, 1, 0},
     };
     for (const Case& c : cases) {

@@ -42,23 +42,13 @@ protected:
         gml::HeadlessOptions options = ControllerWorld::Options();
         options.sineTable = true;
         options.tables = [](gml::ResourceDatabase& data) {
-            std::vector<gml::ObjectRecord> objects = worldsupport::catalogue_object_records();
-            for (gml::ObjectRecord& record : objects) {
-                record.spriteIndex = 1;
-                record.collision = 1;
-            }
+            std::vector<gml::ObjectRecord> objects = worldsupport::level_object_records();
             objects[ToIndex(ObjectId::objSceneStart)].spriteIndex = ToIndex(SpriteId::sprite_1432);
             objects[ToIndex(ObjectId::objSceneStartAlt)].spriteIndex = ToIndex(SpriteId::sprite_3935);
             objects[ToIndex(ObjectId::objSceneStartTrunk)].spriteIndex = ToIndex(SpriteId::sprite_1258);
             data.SetObjects(objects);
-            std::vector<gml::SpriteSize> sizes(static_cast<size_t>(kSpriteIdCount), {1, 16, 16});
             // The exit vehicle's body, its player test's mask.
-            sizes[ToIndex(SpriteId::sprite_1331)] = {1, 96, 96};
-            data.SetSprites(sizes);
-            for (int32_t s = 1; s < kSpriteIdCount; ++s) {
-                gml::SpriteRecord& record = *data.GetSpriteRecord(s);
-                record.xOrigin = record.yOrigin = record.width / 2;
-            }
+            worldsupport::use_square_sprites(data, 16, {{ToIndex(SpriteId::sprite_1331), {1, 96, 96}}});
         };
         return options;
     }

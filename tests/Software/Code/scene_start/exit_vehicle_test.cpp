@@ -69,8 +69,8 @@ TEST_F(ExitVehicle, TheBodyFrameByRoom)
     struct Case {
         RoomId room;
         double frame;
-    } cases[] = {{RoomId::room_65, 2},  {RoomId::room_68, 2},  {RoomId::room_69, 6}, {RoomId::room_70, 6},
-                 {RoomId::room_71, 6},  {RoomId::room_173, 4}, {RoomId::room_58, 4}};
+    } cases[] = {{RoomId::room_65, 2}, {RoomId::room_68, 2},  {RoomId::room_69, 6}, {RoomId::room_70, 6},
+                 {RoomId::room_71, 6}, {RoomId::room_173, 4}, {RoomId::room_58, 4}};
     for (const Case& c : cases) {
         SCOPED_TRACE(ToIndex(c.room));
         Fresh(c.room);
@@ -166,11 +166,13 @@ TEST_F(ExitVehicle, ThePullMovesTwoPixelsPerAxisWithADeadZoneOfTwo)
 {
     struct Case {
         const char* what;
-        double dx, dy;      // the player from the door point
+        double dx, dy;  // the player from the door point
         double moveX, moveY;
     } cases[] = {
-        {"above and left", -10, -10, 2, 2}, {"below and right", 10, 10, -2, -2},
-        {"within the dead zone", 2, -2, 0, 0}, {"just outside it", 2.5, -2.5, -2, 2},
+        {"above and left", -10, -10, 2, 2},
+        {"below and right", 10, 10, -2, -2},
+        {"within the dead zone", 2, -2, 0, 0},
+        {"just outside it", 2.5, -2.5, -2, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

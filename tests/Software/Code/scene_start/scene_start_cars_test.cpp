@@ -43,10 +43,10 @@ const CarCase kCars[] = {
 class SceneStartCars : public SceneStartWorld {
 protected:
     static constexpr ObjectId kMade[] = {
-        ObjectId::objSceneStart,         ObjectId::objSceneStartAlt,       ObjectId::objSceneStartTrunk,
-        ObjectId::objSceneStartBody,     ObjectId::objSceneStartTrunkBody, ObjectId::objSceneStartTrunkLid,
-        ObjectId::objPlayerParent,       ObjectId::objWeaponShotgun,       ObjectId::objEnemyParent,
-        ObjectId::objFollowerCharacter,  ObjectId::objAchievementNamesDisplay};
+        ObjectId::objSceneStart,        ObjectId::objSceneStartAlt,          ObjectId::objSceneStartTrunk,
+        ObjectId::objSceneStartBody,    ObjectId::objSceneStartTrunkBody,    ObjectId::objSceneStartTrunkLid,
+        ObjectId::objPlayerParent,      ObjectId::objWeaponShotgun,          ObjectId::objEnemyParent,
+        ObjectId::objFollowerCharacter, ObjectId::objAchievementNamesDisplay};
     void Fresh(RoomId room)
     {
         for (ObjectId object : kMade) DestroyAll(object);
@@ -350,7 +350,8 @@ TEST_F(SceneStartCars, TheExitsChecksAndMusicByCar)
         // Once: the later requests skip the check.
         gml::value_set_real(gml::value_element(gml::script::global(GlobalSlot::achievement11_marks), 0), 0);
         StepOf(car);
-        EXPECT_EQ(gml::value_number(gml::value_element_get(gml::script::global(GlobalSlot::achievement11_marks), 0)), 0);
+        EXPECT_EQ(gml::value_number(gml::value_element_get(gml::script::global(GlobalSlot::achievement11_marks), 0)),
+                  0);
     }
 }
 

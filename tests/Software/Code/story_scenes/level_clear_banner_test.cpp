@@ -39,12 +39,17 @@ constexpr double kLetterHeight = 20;
 double banner_test_letter_width(char c)
 {
     switch (c) {
-    case 'I': return 4;
-    case 'L': return 8;
-    case ' ': return 6;
+    case 'I':
+        return 4;
+    case 'L':
+        return 8;
+    case ' ':
+        return 6;
     case 'M':
-    case 'W': return 14;
-    default: return 10;
+    case 'W':
+        return 14;
+    default:
+        return 10;
     }
 }
 
@@ -119,7 +124,7 @@ protected:
     }
 
     static constexpr qwv2::SubsystemTablesFunction kBannerSubsystems[] = {&qwv2::story_scenes_registrations,
-                                                                         &qwv2::results_registrations};
+                                                                          &qwv2::results_registrations};
     const qwv2::GameRegistrationLists bannerLists_{kBannerSubsystems};
 };
 
@@ -167,10 +172,8 @@ TEST_F(LevelClearBanner, Achievement21OnlyInRoom124WithTheFlagExactlyOne)
         double flag;
         double unlocked;
     } cases[] = {
-        {"room 124, flag 1", RoomId::room_124, 1, 1},
-        {"room 124, flag 0", RoomId::room_124, 0, 0},
-        {"room 124, flag 2", RoomId::room_124, 2, 0},
-        {"room 124, flag 0.5", RoomId::room_124, 0.5, 0},
+        {"room 124, flag 1", RoomId::room_124, 1, 1},    {"room 124, flag 0", RoomId::room_124, 0, 0},
+        {"room 124, flag 2", RoomId::room_124, 2, 0},    {"room 124, flag 0.5", RoomId::room_124, 0.5, 0},
         {"another room, flag 1", RoomId::room_58, 1, 0},
     };
     for (const Case& c : cases) {
