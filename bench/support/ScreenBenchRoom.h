@@ -5,6 +5,7 @@
 // registers them.
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -23,7 +24,10 @@ namespace benchsupport {
 
 class ScreenBenchRoom {
 public:
-    ScreenBenchRoom(const char* name, std::initializer_list<qwv2::SubsystemTables> tables)
+    // adjust, when given, changes the options before the start (a level's
+    // collisions, its own sprites).
+    ScreenBenchRoom(const char* name, std::initializer_list<qwv2::SubsystemTables> tables,
+                    const std::function<void(gml::HeadlessOptions&)>& adjust = {})
     {
         for (const qwv2::SubsystemTables& table : tables)
             for (const qwv2::EventEntry& entry : table.events) events_.push_back(entry.registration);
@@ -48,6 +52,7 @@ public:
                                      .roomWidth = 640,
                                      .roomHeight = 360};
         options.graphics = options.surfaces = true;
+        if (adjust) adjust(options);
         runtime_.Start(options);
         gml::room_array_set(gml::kViewWView, 0, 640);
         gml::room_array_set(gml::kViewHView, 0, 360);

@@ -1,13 +1,16 @@
 // The object records of every catalogued game object, for the test worlds of
 // the game's code: each record gives the object its own index, makes it
 // visible and links it to the catalogue's parent; sprites, masks and
-// collision flags are left to the world that needs them. And the content's
-// collision event lists, for the worlds whose collision pass runs them.
+// collision flags are left to the world that needs them. The level worlds'
+// square sprites. And the content's collision event lists, for the worlds
+// whose collision pass runs them.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "catalogue/Objects.h"
@@ -28,6 +31,33 @@ inline std::vector<gml::ObjectRecord> catalogue_object_records()
     for (const auto& link : qwv2::catalogue::kObjectParents)
         objects[static_cast<size_t>(ToIndex(link.object))].parentIndex = ToIndex(link.parent);
     return objects;
+}
+
+// The catalogued objects of a level world: every one drawn with sprite 1
+// and tested for collisions.
+inline std::vector<gml::ObjectRecord> level_object_records()
+{
+    std::vector<gml::ObjectRecord> objects = catalogue_object_records();
+    for (gml::ObjectRecord& record : objects) {
+        record.spriteIndex = 1;
+        record.collision = 1;
+    }
+    return objects;
+}
+
+// Every sprite of the catalogue one frame of side x side pixels (a few
+// given other sizes: sprite, size), with its origin at its centre.
+inline void use_square_sprites(gml::ResourceDatabase& data, int32_t side,
+                               std::initializer_list<std::pair<int32_t, gml::SpriteSize>> others = {})
+{
+    std::vector<gml::SpriteSize> sizes(static_cast<size_t>(qwv2::catalogue::kSpriteIdCount), {1, side, side});
+    for (const auto& [sprite, size] : others) sizes[static_cast<size_t>(sprite)] = size;
+    data.SetSprites(sizes);
+    for (int32_t s = 1; s < qwv2::catalogue::kSpriteIdCount; ++s) {
+        gml::SpriteRecord& record = *data.GetSpriteRecord(s);
+        record.xOrigin = record.width / 2;
+        record.yOrigin = record.height / 2;
+    }
 }
 
 // The content's collision event lists, as the game reads them.

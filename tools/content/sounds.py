@@ -8,7 +8,8 @@ the same input always gives the same bytes.
 Every sound of the content's sound table gets "Sounds/<name>.wav", a tone
 in one of the formats below in turn (so that the content has both a 22050 Hz
 mono and a 44100 Hz stereo sample). The music tracks the game's code names
-("Sensor", "Ashfall", "malice") are a few seconds of tones each, each in
+(DEMO_TRACKS: "Sensor", "Ashfall", "malice" and the others) are a few
+seconds of tones each, each in
 tones of its own, so that a listener (or a test) tells them apart.
 """
 import io
@@ -46,6 +47,9 @@ DEMO_TRACKS = [
     ("RoadBack", 44100, 2, 3.0, (233.0, 349.0), 0.4),
     ("QuillwaveTheme", 44100, 2, 4.0, (208.0, 311.0), 0.4),
     ("Lag", 44100, 2, 3.0, (185.0, 277.0), 0.4),
+    # the level-clear banner's, and the track room 95 leaves with
+    ("Screenglow", 44100, 2, 3.0, (330.0, 494.0), 0.4),
+    ("Downpour", 44100, 2, 4.0, (147.0, 220.0), 0.4),
 ]
 
 

@@ -81,6 +81,7 @@ constexpr MusicRow kMusicRows[] = {
     {243, 243, nullptr, stop, nullptr},
     {245, 245, nullptr, hold, "\\StudioHills.mp3"},
     {302, 302, "\\ChasmIntro.mp3", none, nullptr},
+    {95, 328, "\\Downpour.mp3", none, nullptr},
 };
 // clang-format on
 

@@ -84,6 +84,8 @@ constexpr SceneRow kSceneRows[] = {
     {172, 172, 73, 73, 157, 157, "CITADEL", "14TH SCENE", kKeep, nullptr, nullptr, true, nullptr, false},
     {302, 302, 5, 5, 139, 139, "THE CHASM", "BONUS SCENE", kKeep, nullptr, nullptr, false, nullptr, false},
     {139, 139, 67, 67, 118, 118, nullptr, nullptr, kKeep, nullptr, nullptr, false, nullptr, true},
+    // The demo content's level room, left by its car for the demo level.
+    {95, 328, 5, 5, 179, 179, "TEST DRIVE", "DEMO SCENE", kKeep, nullptr, nullptr, false, nullptr, false},
 };
 // clang-format on
 

@@ -1,6 +1,7 @@
 // The story-scene controllers' and level exits' tables.
 #include "Software/Code/app/Registration.h"
 #include "Software/Code/story_scenes/AnimationSpeedHandlers.h"
+#include "Software/Code/story_scenes/LevelClearBanner.h"
 
 namespace qwv2 {
 
@@ -83,6 +84,11 @@ constexpr EventEntry kEvents[] = {
     {objRoomExitPoint, gml::kEventCreate, 0, hold_frame_reset_wave},
     {objSceneStartPoint, gml::kEventCreate, 0, hold_frame_reset_wave},
     {objScenePickup2044, gml::kEventCreate, 0, hold_frame_reset_wave},
+constexpr EventEntry kStoryScenesEvents[] = {
+    // The level-clear banner (objLevelClearBanner).
+    {objLevelClearBanner, gml::kEventCreate, 0, objLevelClearBanner_Create},
+    {objLevelClearBanner, gml::kEventStep, gml::kStepNormal, objLevelClearBanner_Step},
+    {objLevelClearBanner, gml::kEventOther, gml::kOtherRoomEnd, objLevelClearBanner_RoomEnd},
 };
 
 }  // namespace

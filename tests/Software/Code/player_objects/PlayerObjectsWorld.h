@@ -47,18 +47,10 @@ protected:
         gml::HeadlessOptions options = ControllerWorld::Options();
         options.sineTable = true;
         options.tables = [](gml::ResourceDatabase& data) {
-            std::vector<gml::ObjectRecord> objects = worldsupport::catalogue_object_records();
-            for (gml::ObjectRecord& record : objects) {
-                record.spriteIndex = 1;
-                record.collision = 1;
-            }
+            std::vector<gml::ObjectRecord> objects = worldsupport::level_object_records();
             objects[static_cast<size_t>(ToIndex(ObjectId::objWall))].spriteIndex = kWallSprite;
             data.SetObjects(objects);
-            data.SetSprites(std::vector<gml::SpriteSize>(static_cast<size_t>(kSpriteIdCount), {1, 16, 16}));
-            for (int32_t s = 1; s < kSpriteIdCount; ++s) {
-                gml::SpriteRecord& record = *data.GetSpriteRecord(s);
-                record.xOrigin = record.yOrigin = 8;
-            }
+            worldsupport::use_square_sprites(data, 16);
         };
         return options;
     }

@@ -118,9 +118,11 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // placed placeholders, and the 28 sprites that creation code and object
     // 1867 give placed instances); the characters' 30 attack, armed and
     // fired poses that their acceptance watches; the two pattern tiles of
-    // the room-edge controllers' backdrops; and the scene doubles' 4 (the
-    // timed double's rise, the talking double's two poses and its rise).
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 504);
+    // the room-edge controllers' backdrops; the scene doubles' 4 (the
+    // timed double's rise, the talking double's two poses and its rise);
+    // and the level road's 8 (the car, its door, boarding sprite and mask,
+    // the exit vehicle, its body and shading, and the pointer arrow).
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 512);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);
