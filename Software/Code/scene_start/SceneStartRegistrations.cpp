@@ -46,7 +46,6 @@ constexpr EventEntry kEvents[] = {
     {objTitleTransitionScreen, gml::kEventAlarm, 0, set_flag_handler},
     {objTitleTransitionScreen, gml::kEventDraw, 0, objTitleTransitionScreen_Draw},
     {objTitleTransitionScreen, gml::kEventOther, gml::kOtherRoomEnd, objTitleTransitionScreen_RoomEnd},
-constexpr EventEntry kSceneStartEvents[] = {
     // The three cars (objSceneStart, objSceneStartAlt, objSceneStartTrunk),
     // one set of handlers over their table, and the boot lid.
     {objSceneStart, gml::kEventCreate, 0, scene_start_car_create},

@@ -84,7 +84,6 @@ constexpr EventEntry kEvents[] = {
     {objRoomExitPoint, gml::kEventCreate, 0, hold_frame_reset_wave},
     {objSceneStartPoint, gml::kEventCreate, 0, hold_frame_reset_wave},
     {objScenePickup2044, gml::kEventCreate, 0, hold_frame_reset_wave},
-constexpr EventEntry kStoryScenesEvents[] = {
     // The level-clear banner (objLevelClearBanner).
     {objLevelClearBanner, gml::kEventCreate, 0, objLevelClearBanner_Create},
     {objLevelClearBanner, gml::kEventStep, gml::kStepNormal, objLevelClearBanner_Step},
