@@ -23,7 +23,7 @@
 namespace worldsupport {
 
 // Room for every instance variable and global slot the catalogue numbers.
-constexpr int32_t kGameVariableCount = 2100;
+constexpr int32_t kGameVariableCount = 2400;
 constexpr int32_t kGameGlobalCount = 1100;
 
 // Sets the built-in global `room`, as a script assignment does.

@@ -57,8 +57,7 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // swinging door kinds, which the player parent
     // (object 36) and the door pusher (997) push, and the weapon parent
     // (object 145) with its 36 kinds and the corpse (object 51), which meet
-    // the walls, the swinging door, the enemies, the panes and the level exit,
-    // and the level exit (object 2174), which the player parent reaches;
+    // the walls, the swinging door, the enemies, the panes and the level exit;
     // the door-struck target (41), which a swinging door knocks down, its
     // knocked-down body (78), which meets the walls, the bystander (125),
     // which the player's bullet kills, and the seven idle pose kinds, which
@@ -66,7 +65,7 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // the two guns the gun-discarding character tosses (objects 1227 and
     // 1228), which meet the walls and the swinging door; and the dual-wield
     // character (object 1347), which the enemy bullet meets.
-    EXPECT_EQ(manager.ReadCollisionEvents(eventsIn, 2334), 189);
+    EXPECT_EQ(manager.ReadCollisionEvents(eventsIn, 2334), 188);
     ASSERT_NE(manager.EventList(25), nullptr);
     EXPECT_EQ(manager.EventList(25)->objects, (std::vector<int32_t>{36, 997}));
     ASSERT_NE(manager.EventList(35), nullptr);
@@ -112,8 +111,11 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // finale and overlays, the thrown object and the tossed gun); and the 54
     // of the two-gun characters, the gunner, the partnered and tinted
     // characters and the variant family (bodies, guns, legs, reloads,
-    // holsters, openings and scene poses).
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 415);
+    // holsters, openings and scene poses); and the level exits' 15 (the
+    // folding gate's mask, base, zone, bars and post, the passage and its
+    // cover, the top edge and its arrow, the exit zone's two masks and the
+    // roller's kick, entering and coming-out poses).
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 430);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);
