@@ -16,6 +16,7 @@
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
+#include "catalogue/Resources.h"
 #include "runekiln/lib/app/HeadlessRuntime.h"
 #include "runekiln/lib/collision/CollisionManager.h"
 #include "runekiln/lib/instance/GMLInstanceCore.h"
@@ -60,6 +61,8 @@ public:
         player = Create(ObjectId::objPlayerWithUseKey, 320, 200);
         script::set(player, Builtin::sprite_index, 12);
         gate = Create(ObjectId::objFoldingGateExit, 100, 200);
+        // No event tables here: the gate's create (its zone) runs by hand.
+        objFoldingGateExit_Create(gate, gate);
         zone = Create(ObjectId::objExitZone, 500, 200);
         passage = Create(ObjectId::objPassageExit, 400, 300);
         top = Create(ObjectId::objTopEdgeExit, 320, 16);

@@ -245,15 +245,7 @@ void objPassageExit_RoomStart(gml::GMLInstance* self, gml::GMLInstance*)
 
 void objPassageExit_Draw(gml::GMLInstance* self, gml::GMLInstance*)
 {
-    qwv2::props::draw_sprite_with({.sprite = get(self, Builtin::sprite_index),
-                                   .frame = get(self, Builtin::image_index),
-                                   .x = get(self, Builtin::x),
-                                   .y = get(self, Builtin::y),
-                                   .xscale = get(self, Builtin::image_xscale),
-                                   .yscale = get(self, Builtin::image_yscale),
-                                   .angle = get(self, Builtin::image_angle),
-                                   .colour = qwv2::props::slot_number(self, gml::kVarImageBlend),
-                                   .alpha = get(self, Builtin::image_alpha)});
+    qwv2::props::draw_own_sprite(self);
     if (global_number(GlobalSlot::objective_mode) != 0.0 || !qwv2::story::no_enemies_left()) return;
     GMLInstance* guide = first_instance(ObjectId::objGuideCharacter);
     if (guide == nullptr || get(guide, VariableId::scene_state) != 8.0) return;

@@ -16,9 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "Software/Code/app/ResourceConstants.h"
 #include "Software/Code/progress/ControllerWorld.h"
-#include "Software/Code/shared_scripts/SpriteTables.h"
 #include "runekiln/lib/collision/CollisionManager.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
 
@@ -75,9 +73,7 @@ protected:
         ControllerWorld::SetUp();
         if (HasFatalFailure()) return;
         gml::CollisionManager::Instance()->SetupGrid(640 + 64, 360 + 64, 16, 16);
-        for (int32_t i = 0; i < kSpriteIdCount; ++i)
-            if (gml::GMLValue* constant = resource_constant(ResourceKind::Sprite, i)) gml::value_set_real(constant, i);
-        sprite_tables_build();
+        BindSpriteConstants();
         gml::room_array_set(gml::kViewXView, 0, 0);
         gml::room_array_set(gml::kViewYView, 0, 0);
         gml::room_array_set(gml::kViewWView, 0, 640);
@@ -87,13 +83,7 @@ protected:
     }
     void TearDown() override
     {
-        for (int32_t i = 0; i < kSpriteIdCount; ++i) {
-            if (gml::GMLValue* constant = resource_constant(ResourceKind::Sprite, i)) {
-                gml::value_destroy(constant);
-                gml::value_clear(constant);
-            }
-        }
-        sprite_tables_build();
+        UnbindSpriteConstants();
         ControllerWorld::TearDown();
     }
 

@@ -111,11 +111,10 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // finale and overlays, the thrown object and the tossed gun); and the 54
     // of the two-gun characters, the gunner, the partnered and tinted
     // characters and the variant family (bodies, guns, legs, reloads,
-    // holsters, openings and scene poses); and the level exits' 15 (the
+    // holsters, openings and scene poses); and the level exits' 12 (the
     // folding gate's mask, base, zone, bars and post, the passage and its
-    // cover, the top edge and its arrow, the exit zone's two masks and the
-    // roller's kick, entering and coming-out poses).
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 430);
+    // cover, the top edge and its arrow, and the exit zone's two masks).
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 427);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);
