@@ -16,10 +16,10 @@ namespace {
 using namespace gml::script;
 using namespace qwv2::catalogue;
 
-enum class ClearedExitAxis { x, y };
+enum class ClearedExitAxis { along_x, along_y };
 // What a row does once the player is walked out: ask the level controller,
 // or count down and change room itself.
-enum class ClearedExitEnd { request, direct };
+enum class ClearedExitEnd { ask_controller, change_room };
 
 struct ClearedExitRow {
     RoomId rooms[2];
@@ -34,48 +34,18 @@ struct ClearedExitRow {
     bool achievementCheck;
 };
 
+// One row a block: the rooms, the line crossed, the walk and what follows.
+using enum ClearedExitAxis;
+using enum ClearedExitEnd;
+// clang-format off
 constexpr ClearedExitRow kClearedExitRows[] = {
-    {{RoomId::room_127, RoomId::room_365},
-     ClearedExitAxis::y,
-     480,
-     1,
-     270,
-     ClearedExitEnd::request,
-     RoomId::room_259,
-     false},
-    {{RoomId::room_134, RoomId::room_366},
-     ClearedExitAxis::x,
-     32,
-     -1,
-     180,
-     ClearedExitEnd::request,
-     RoomId::room_261,
-     false},
-    {{RoomId::room_88, RoomId::room_258},
-     ClearedExitAxis::y,
-     32,
-     -1,
-     90,
-     ClearedExitEnd::request,
-     RoomId::room_248,
-     false},
-    {{RoomId::room_172, RoomId::room_172},
-     ClearedExitAxis::y,
-     480,
-     1,
-     270,
-     ClearedExitEnd::direct,
-     RoomId::room_157,
-     false},
-    {{RoomId::room_139, RoomId::room_139},
-     ClearedExitAxis::x,
-     32,
-     -1,
-     180,
-     ClearedExitEnd::request,
-     RoomId::rmContinueRoom,
-     true},
+    {{RoomId::room_127, RoomId::room_365}, along_y, 480,  1, 270, ask_controller, RoomId::room_259,       false},
+    {{RoomId::room_134, RoomId::room_366}, along_x,  32, -1, 180, ask_controller, RoomId::room_261,       false},
+    {{RoomId::room_88,  RoomId::room_258}, along_y,  32, -1,  90, ask_controller, RoomId::room_248,       false},
+    {{RoomId::room_172, RoomId::room_172}, along_y, 480,  1, 270, change_room,    RoomId::room_157,       false},
+    {{RoomId::room_139, RoomId::room_139}, along_x,  32, -1, 180, ask_controller, RoomId::rmContinueRoom, true},
 };
+// clang-format on
 
 constexpr double kClearedExitWalk = 2.0;
 constexpr double kClearedExitFadeHold = 10.0;
@@ -88,7 +58,7 @@ bool cleared_exit_in_row(const ClearedExitRow& row, int32_t room)
 
 bool cleared_exit_beyond(const ClearedExitRow& row, GMLInstance* player)
 {
-    const double at = get(player, row.axis == ClearedExitAxis::x ? Builtin::x : Builtin::y);
+    const double at = get(player, row.axis == ClearedExitAxis::along_x ? Builtin::x : Builtin::y);
     return row.sign > 0 ? at > row.line : at < row.line;
 }
 
@@ -100,7 +70,7 @@ void cleared_exit_walk(const ClearedExitRow& row, GMLInstance* player)
     set(player, VariableId::legs_dir, row.walkDirection);
     // The walk directions are the four axes: 270 down, 180 left, 90 up.
     const double step = row.walkDirection == 90 || row.walkDirection == 180 ? -kClearedExitWalk : kClearedExitWalk;
-    if (row.axis == ClearedExitAxis::x) qwv2::story::move_player(player, step, 0.0);
+    if (row.axis == ClearedExitAxis::along_x) qwv2::story::move_player(player, step, 0.0);
     else qwv2::story::move_player(player, 0.0, step);
     set(player, Builtin::image_index, get(player, Builtin::image_index) + 0.15);
     qwv2::story::add_to(player, VariableId::legs_index, 0.25);
@@ -153,7 +123,7 @@ void objClearedLevelExit_Step(gml::GMLInstance* self, gml::GMLInstance* other)
     for (const ClearedExitRow& row : kClearedExitRows) {
         if (!cleared_exit_in_row(row, room) || !cleared_exit_beyond(row, player)) continue;
         cleared_exit_walk(row, player);
-        if (row.end == ClearedExitEnd::request) cleared_exit_request(row, self, other);
+        if (row.end == ClearedExitEnd::ask_controller) cleared_exit_request(row, self, other);
         else cleared_exit_change_room(row, self);
     }
 }
