@@ -47,11 +47,7 @@ protected:
         gml::HeadlessOptions options = ControllerWorld::Options();
         options.sineTable = true;
         options.tables = [](gml::ResourceDatabase& data) {
-            std::vector<gml::ObjectRecord> objects = worldsupport::catalogue_object_records();
-            for (gml::ObjectRecord& record : objects) {
-                record.spriteIndex = 1;
-                record.collision = 1;
-            }
+            std::vector<gml::ObjectRecord> objects = CollidingObjects();
             objects[static_cast<size_t>(ToIndex(ObjectId::objWall))].spriteIndex = kWallSprite;
             data.SetObjects(objects);
             data.SetSprites(std::vector<gml::SpriteSize>(static_cast<size_t>(kSpriteIdCount), {1, 16, 16}));

@@ -122,6 +122,18 @@ protected:
         ProgressWorld::TearDown();
     }
 
+    // The game's objects with the catalogue's parents, each drawn and collided
+    // with sprite 1, for worlds whose instances meet.
+    static std::vector<gml::ObjectRecord> CollidingObjects()
+    {
+        std::vector<gml::ObjectRecord> objects = worldsupport::catalogue_object_records();
+        for (gml::ObjectRecord& record : objects) {
+            record.spriteIndex = 1;
+            record.collision = 1;
+        }
+        return objects;
+    }
+
     // The sprite constants bound to their own indexes with the sprite tables
     // built over them, for worlds whose scripts look sprites up; and undone.
     static void BindSpriteConstants()
