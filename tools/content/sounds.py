@@ -50,6 +50,8 @@ DEMO_TRACKS = [
     # the level-clear banner's, and the track room 95 leaves with
     ("Screenglow", 44100, 2, 3.0, (330.0, 494.0), 0.4),
     ("Downpour", 44100, 2, 4.0, (147.0, 220.0), 0.4),
+    # the passage exit's
+    ("Zadezave", 44100, 2, 3.0, (208.0, 311.0), 0.4),
 ]
 
 

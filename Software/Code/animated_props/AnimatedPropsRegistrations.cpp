@@ -1,5 +1,6 @@
 // The animated decor props subsystem's tables: the level-name card's
-// scenery.
+// scenery and the passage's cover.
+#include "Software/Code/animated_props/PassageCover.h"
 #include "Software/Code/animated_props/TitleCardScenery.h"
 #include "Software/Code/app/Registration.h"
 #include "Software/Code/doors_props_walls/ImpactEffects.h"
@@ -21,6 +22,9 @@ constexpr EventEntry kEvents[] = {
     {objCardGroundTileNarrow, gml::kEventStep, gml::kStepNormal, objCardGroundTileNarrow_Step},
     {objCardSpark, gml::kEventCreate, 0, objCardSpark_Create},
     {objCardSpark, gml::kEventOther, gml::kOtherAnimationEnd, destroy_at_animation_end},
+    // The passage's cover, in its least form.
+    {objPassageCover, gml::kEventCreate, 0, objPassageCover_Create},
+    {objPassageCover, gml::kEventStep, gml::kStepNormal, objPassageCover_Step},
 };
 
 }  // namespace

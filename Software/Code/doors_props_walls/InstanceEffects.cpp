@@ -79,6 +79,19 @@ void draw_sprite_with(const SpriteDraw& draw)
     gml::draw_sprite_ext(sprite, frame, x, y, xscale, yscale, angle, colour, alpha);
 }
 
+void draw_own_sprite(const gml::GMLInstance* self)
+{
+    draw_sprite_with({.sprite = gml::script::get(self, gml::script::Builtin::sprite_index),
+                      .frame = gml::script::get(self, gml::script::Builtin::image_index),
+                      .x = gml::script::get(self, gml::script::Builtin::x),
+                      .y = gml::script::get(self, gml::script::Builtin::y),
+                      .xscale = gml::script::get(self, gml::script::Builtin::image_xscale),
+                      .yscale = gml::script::get(self, gml::script::Builtin::image_yscale),
+                      .angle = gml::script::get(self, gml::script::Builtin::image_angle),
+                      .colour = slot_number(self, gml::kVarImageBlend),
+                      .alpha = slot_number(self, gml::kVarImageAlpha)});
+}
+
 void draw_sprite_plain(double sprite, double frame, double x, double y)
 {
     Value s(sprite), f(frame), px(x), py(y);

@@ -42,6 +42,9 @@ struct SpriteDraw {
 SpriteDraw self_sprite_draw(const gml::GMLInstance* self);
 // draw_sprite_ext with the draw's values.
 void draw_sprite_with(const SpriteDraw& draw);
+// The instance's own sprite as the runtime's default draw has it: its frame,
+// position, scales, angle, blend colour and alpha.
+void draw_own_sprite(const gml::GMLInstance* self);
 // draw_sprite: unit scale, unrotated, untinted.
 void draw_sprite_plain(double sprite, double frame, double x, double y);
 // The instance's sprite, frame, scales and angle in black at alpha 0.5,

@@ -124,13 +124,5 @@ void weapon_bundle_step(GMLInstance* self, GMLInstance*)
 void weapon_bundle_draw(GMLInstance* self, GMLInstance*)
 {
     qwv2::props::draw_shadow_of(self, get(self, VariableId::height) + 1.0);
-    qwv2::props::draw_sprite_with({.sprite = get(self, Builtin::sprite_index),
-                                   .frame = get(self, Builtin::image_index),
-                                   .x = get(self, Builtin::x),
-                                   .y = get(self, Builtin::y),
-                                   .xscale = get(self, Builtin::image_xscale),
-                                   .yscale = get(self, Builtin::image_yscale),
-                                   .angle = get(self, Builtin::image_angle),
-                                   .colour = qwv2::props::slot_number(self, gml::kVarImageBlend),
-                                   .alpha = qwv2::props::slot_number(self, gml::kVarImageAlpha)});
+    qwv2::props::draw_own_sprite(self);
 }

@@ -1,9 +1,8 @@
 // The level-results subsystem's tables: the results screen and its
 // drifters, the score pop-up that is also the combo counter, and the least
-// forms of the level exit and the unlock announcements.
+// form of the unlock announcements.
 #include "Software/Code/app/Registration.h"
 #include "Software/Code/results/ComboScorePopup.h"
-#include "Software/Code/results/ExitZoneStandIn.h"
 #include "Software/Code/results/ResultsDrifter.h"
 #include "Software/Code/results/ResultsScreen.h"
 #include "Software/Code/results/UnlockScreenStandIn.h"
@@ -27,8 +26,6 @@ constexpr EventEntry kResultsEvents[] = {
     {objResultsScreen, gml::kEventOther, gml::kOtherRoomEnd, objResultsScreen_RoomEnd},
     {objResultsDrifter, gml::kEventCreate, 0, objResultsDrifter_Create},
     {objResultsDrifter, gml::kEventOther, gml::kOtherOutsideRoom, objResultsDrifter_OutsideRoom},
-    // The least form of a level's exit.
-    {objExitZone, gml::kEventCollision, objPlayerParent, objExitZone_Collision_objPlayerParent},
     // The least form of the unlock announcements, which the unlock room's
     // creation code creates.
     {objMaskUnlockScreen, gml::kEventCreate, 0, unlock_screen_stand_in_create},

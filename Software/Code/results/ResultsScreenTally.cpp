@@ -139,7 +139,13 @@ void leave(gml::GMLInstance* self, gml::GMLInstance* other)
         gml::value_set(slot(self, VariableId::track_name), track.get());
         music_change_track(self, other, slot(self, VariableId::track_name));
     }
-    if (unlock) room_music_file(global(GlobalSlot::current_track), self, other);
+    if (unlock) {
+        // The table's answer replaces the track the global holds (released),
+        // not written over it.
+        Value track;
+        room_music_file(track.out(), self, other);
+        gml::value_set(global(GlobalSlot::current_track), track.get());
+    }
     if (destination == kSceneCardRoom) set_global(GlobalSlot::continue_room, kAfterSceneCardRoom);
     if (destination == kPausedExitRoom) gml::sleep(ignored.out(), Value(1000));
     if (!anyUnlock) {

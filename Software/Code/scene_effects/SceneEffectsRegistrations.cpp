@@ -1,7 +1,9 @@
 // The scene effects subsystem's tables: the flung item's step, the spinning
-// piece, the first-side tossed gun, and the least forms of the sky backdrop and the transition overlay.
+// piece, the first-side tossed gun, the creates that start a phase at 0, and the least forms of the sky backdrop
+// and the transition overlay.
 #include "Software/Code/app/Registration.h"
 #include "Software/Code/scene_effects/BackdropStandIns.h"
+#include "Software/Code/scene_effects/CreateWaveZero.h"
 #include "Software/Code/scene_effects/DiscardedGunPaired.h"
 #include "Software/Code/scene_effects/SpinningPiece.h"
 #include "Software/Code/weapons/WeaponPickups.h"
@@ -29,6 +31,18 @@ constexpr EventEntry kSceneEffectsEvents[] = {
     {objFadeTransitionOverlay, gml::kEventCreate, 0, transition_overlay_create},
     {objFadeTransitionOverlay, gml::kEventStep, gml::kStepNormal, transition_overlay_step},
     {objFadeTransitionOverlay, gml::kEventDraw, 0, transition_overlay_draw},
+    // The shared creates that start a phase: state and wave, or wave alone.
+    {objPassageExit, gml::kEventCreate, 0, create_state_wave_zero},
+    {objStagedDecorProp, gml::kEventCreate, 0, create_state_wave_zero},
+    {objTurningSceneCharacter, gml::kEventCreate, 0, create_state_wave_zero},
+    {objNightBackdrop, gml::kEventCreate, 0, create_wave_zero},
+    {objScrollingBackdropBars, gml::kEventCreate, 0, create_wave_zero},
+    {objTintedDarkRect, gml::kEventCreate, 0, create_wave_zero},
+    {objGradientBackdrop, gml::kEventCreate, 0, create_wave_zero},
+    {objSpritePickup, gml::kEventCreate, 0, create_wave_zero},
+    {objTopEdgeExit, gml::kEventCreate, 0, create_wave_zero},
+    {objActorCallPoint, gml::kEventCreate, 0, create_wave_zero},
+    {objSimplePickup, gml::kEventCreate, 0, create_wave_zero},
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "Software/Code/app/Registration.h"
 #include "Software/Code/gore_decals/SetFlagHandler.h"
 #include "Software/Code/scene_start/ExitVehicle.h"
+#include "Software/Code/scene_start/FoldingGateExit.h"
 #include "Software/Code/scene_start/GradientBackdrop.h"
 #include "Software/Code/scene_start/LevelBackdrop.h"
 #include "Software/Code/scene_start/OrbitingSprite.h"
@@ -65,6 +66,11 @@ constexpr EventEntry kEvents[] = {
     {objExitVehicle, gml::kEventOther, gml::kOtherRoomStart, objExitVehicle_RoomStart},
     {objExitVehicle, gml::kEventOther, gml::kOtherRoomEnd, objExitVehicle_RoomEnd},
     {objExitVehicle, gml::kEventDraw, 0, objExitVehicle_Draw},
+    // The folding-gate exit (objFoldingGateExit).
+    {objFoldingGateExit, gml::kEventCreate, 0, objFoldingGateExit_Create},
+    {objFoldingGateExit, gml::kEventOther, gml::kOtherRoomStart, objFoldingGateExit_RoomStart},
+    {objFoldingGateExit, gml::kEventStep, gml::kStepNormal, objFoldingGateExit_Step},
+    {objFoldingGateExit, gml::kEventDraw, 0, objFoldingGateExit_Draw},
 };
 
 }  // namespace

@@ -1,6 +1,9 @@
 // The end of a level, in this process with the game's own handlers, on a
 // small description (results_rooms.json) whose first room is a level with
-// an exit: the playable character set down on the exit ends the level; in
+// an exit zone: the playable character set down on the zone is pulled in
+// and the level controller fades to the results room with the scene the
+// zone names to continue with (the level's scene and time are what the
+// level-clear banner records when the level is cleared); in
 // the results room the rows count up to the level's score parts and time,
 // an SDL virtual pad's A button shows the grade and leaves, and the level's
 // grant of a mask goes through the unlock room to the continue room. The
@@ -15,6 +18,7 @@
 
 #include "Software/Code/MenuRoadApp.h"
 #include "Software/Code/app/QWV2ActionMap.h"
+#include "Software/Code/progress/ProgressServices.h"
 #include "Software/Code/progress/files/ProgressFile.h"
 #include "Software/Code/results/ResultsScreen.h"
 #include "catalogue/Globals.h"
@@ -32,7 +36,7 @@ using qwv2::catalogue::VariableId;
 
 constexpr int32_t kLevelRoom = 11;
 constexpr int32_t kResultsRoom = 67;
-constexpr int32_t kContinueRoom = 118;
+constexpr int32_t kContinueRoom = 249;
 
 class LevelEnd : public demoapp::MenuRoadApp {
 protected:
@@ -69,15 +73,21 @@ TEST_F(LevelEnd, TheExitLeadsToTheResultsWhichCountGradeSaveAndMoveOn)
     script::set_global(GlobalSlot::boldness_score, 150);
     gml::GMLInstance* player = script::first_instance(ObjectId::objPlayerParent);
     ASSERT_NE(player, nullptr);
+    // What the level-clear banner records once the level's goal is met:
+    // the level timer stopped, its time and the level's room.
+    script::Value ignored, elapsed;
+    level_timer_stop(ignored.out());
+    level_time_ms(elapsed.out());
+    const double time = elapsed.Number();
+    script::set_global(GlobalSlot::level_time, time);
+    script::set_global(GlobalSlot::leaderboard_room, kLevelRoom);
     gml::GMLInstance* exit = script::first_instance(ObjectId::objExitZone);
     ASSERT_NE(exit, nullptr);
     script::set(player, script::Builtin::x, script::get(exit, script::Builtin::x) + 16);
-    script::set(player, script::Builtin::y, script::get(exit, script::Builtin::y) + 16);
+    script::set(player, script::Builtin::y, script::get(exit, script::Builtin::y) + 8);
     ASSERT_TRUE(TickUntilIn(kResultsRoom, 300)) << "the controller fades to the results room";
     ASSERT_NE(Screen(), nullptr);
-    EXPECT_EQ(script::global_number(GlobalSlot::leaderboard_room), kLevelRoom);
     EXPECT_EQ(script::global_number(GlobalSlot::continue_room), kContinueRoom);
-    const double time = script::global_number(GlobalSlot::level_time);
 
     // The accounts are closed at once; the rows then count up in order.
     EXPECT_EQ(Saved(GlobalSlot::high_scores, 1), 3150);

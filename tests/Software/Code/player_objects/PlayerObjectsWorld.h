@@ -63,9 +63,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(
             sounds_.Load({ToIndex(SoundId::sound_17), ToIndex(SoundId::sound_107), ToIndex(SoundId::sound_115)}));
         gml::CollisionManager::Instance()->SetupGrid(640 + 64, 360 + 64, 16, 16);
-        for (int32_t i = 0; i < kSpriteIdCount; ++i)
-            if (gml::GMLValue* constant = resource_constant(ResourceKind::Sprite, i)) gml::value_set_real(constant, i);
-        sprite_tables_build();
+        BindSpriteConstants();
         player_anim_end_table_build();
         gml::room_array_set(gml::kViewWView, 0, 640);
         gml::room_array_set(gml::kViewHView, 0, 360);
@@ -73,13 +71,7 @@ protected:
     }
     void TearDown() override
     {
-        for (int32_t i = 0; i < kSpriteIdCount; ++i) {
-            if (gml::GMLValue* constant = resource_constant(ResourceKind::Sprite, i)) {
-                gml::value_destroy(constant);
-                gml::value_clear(constant);
-            }
-        }
-        sprite_tables_build();
+        UnbindSpriteConstants();
         player_anim_end_table_build();
         ControllerWorld::TearDown();
     }

@@ -17,6 +17,8 @@
 
 #include "ProgressWorld.h"
 #include "Software/Code/app/GameEvents.h"
+#include "Software/Code/app/ResourceConstants.h"
+#include "Software/Code/shared_scripts/SpriteTables.h"
 #include "Software/Code/shared_scripts/HeardSounds.h"
 #include "Software/Code/shared_scripts/choices/NamedResources.h"
 #include "catalogue/Globals.h"
@@ -119,6 +121,25 @@ protected:
         qwv2::shared::named_resources_clear();
         gml::value_set_real(&gml::room_persistent_global(), 0.0);
         ProgressWorld::TearDown();
+    }
+
+    // The sprite constants bound to their own indexes with the sprite tables
+    // built over them, for worlds whose scripts look sprites up; and undone.
+    static void BindSpriteConstants()
+    {
+        for (int32_t i = 0; i < kSpriteIdCount; ++i)
+            if (gml::GMLValue* constant = resource_constant(ResourceKind::Sprite, i)) gml::value_set_real(constant, i);
+        sprite_tables_build();
+    }
+    static void UnbindSpriteConstants()
+    {
+        for (int32_t i = 0; i < kSpriteIdCount; ++i) {
+            if (gml::GMLValue* constant = resource_constant(ResourceKind::Sprite, i)) {
+                gml::value_destroy(constant);
+                gml::value_clear(constant);
+            }
+        }
+        sprite_tables_build();
     }
 
     static void EnterRoom(int32_t room) { worldsupport::enter_room(room); }

@@ -57,8 +57,7 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // swinging door kinds, which the player parent
     // (object 36) and the door pusher (997) push, and the weapon parent
     // (object 145) with its 36 kinds and the corpse (object 51), which meet
-    // the walls, the swinging door, the enemies, the panes and the level exit,
-    // and the level exit (object 2174), which the player parent reaches;
+    // the walls, the swinging door, the enemies, the panes and the level exit;
     // the door-struck target (41), which a swinging door knocks down, its
     // knocked-down body (78), which meets the walls, the bystander (125),
     // which the player's bullet kills, and the seven idle pose kinds, which
@@ -67,7 +66,7 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // 1228), which meet the walls and the swinging door; and the dual-wield
     // character (object 1347) and the strike scene's striker (object 1472),
     // which the enemy bullet meets.
-    EXPECT_EQ(manager.ReadCollisionEvents(eventsIn, 2334), 190);
+    EXPECT_EQ(manager.ReadCollisionEvents(eventsIn, 2334), 189);
     ASSERT_NE(manager.EventList(25), nullptr);
     EXPECT_EQ(manager.EventList(25)->objects, (std::vector<int32_t>{36, 997}));
     ASSERT_NE(manager.EventList(35), nullptr);
@@ -120,9 +119,12 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // fired poses that their acceptance watches; the two pattern tiles of
     // the room-edge controllers' backdrops; the scene doubles' 4 (the
     // timed double's rise, the talking double's two poses and its rise);
-    // and the level road's 8 (the car, its door, boarding sprite and mask,
-    // the exit vehicle, its body and shading, and the pointer arrow).
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 512);
+    // the level road's 8 (the car, its door, boarding sprite and mask, the
+    // exit vehicle, its body and shading, and the pointer arrow); and the
+    // level exits' 12 (the folding gate's mask, base, zone, bars and post,
+    // the passage and its cover, the top edge and its arrow, and the exit
+    // zone's two masks).
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 524);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);

@@ -1,0 +1,47 @@
+#include "Software/Code/story_scenes/LevelExitRequest.h"
+
+#include "Software/Code/player_objects/PlayerObjectSupport.h"
+#include "catalogue/InstanceVariables.h"
+#include "catalogue/Objects.h"
+#include "engine/core/TxString.h"
+#include "runekiln/lib/script/ScriptAccess.h"
+#include "runekiln/lib/core/RuntimeConstants.h"
+
+namespace qwv2::story {
+
+using namespace gml::script;
+using namespace qwv2::catalogue;
+
+GMLInstance* level_controller() { return first_instance(ObjectId::objGameController); }
+
+std::string track_path(const char* file)
+{
+    const TxString* directory = gml::value_text(&gml::working_directory_global());
+    std::string path(directory != nullptr ? directory->CStr() : "");
+    path.append(file);
+    return path;
+}
+
+void set_exit_track(GMLInstance* controller, const char* file)
+{
+    gml::value_set_string(slot(controller, VariableId::room_change_track), TxString(track_path(file).c_str()));
+}
+
+bool no_enemies_left()
+{
+    return player::instance_count(ObjectId::objEnemyParent) == 0.0 &&
+           player::instance_count(ObjectId::objEnemyDowned) == 0.0;
+}
+
+void move_player(GMLInstance* player, double dx, double dy)
+{
+    if (dx != 0.0) set(player, Builtin::x, get(player, Builtin::x) + dx);
+    if (dy != 0.0) set(player, Builtin::y, get(player, Builtin::y) + dy);
+}
+
+void add_to(GMLInstance* instance, VariableId variable, double amount)
+{
+    gml::value_add_assign_real(slot(instance, variable), amount);
+}
+
+}  // namespace qwv2::story

@@ -1,0 +1,177 @@
+// One step of each level exit in a cleared 640 x 360 level room (the level
+// controller, 40 walls, one player): the folding gate while it pulls the
+// player in and while it waits, the exit zone while it pulls the player, the
+// passage while the player is not at it, the top edge while it walks the
+// player out, and a cleared-level exit while it walks the player out with
+// its request. The player's position is put back every iteration.
+#include <cstdint>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "Software/Code/scene_start/FoldingGateExit.h"
+#include "Software/Code/story_scenes/ClearedLevelExit.h"
+#include "Software/Code/story_scenes/LevelExitTriggers.h"
+#include "Software/Code/story_scenes/PassageExit.h"
+#include "catalogue/Globals.h"
+#include "catalogue/InstanceVariables.h"
+#include "catalogue/Objects.h"
+#include "catalogue/Resources.h"
+#include "runekiln/lib/app/HeadlessRuntime.h"
+#include "runekiln/lib/collision/CollisionManager.h"
+#include "runekiln/lib/instance/GMLInstanceCore.h"
+#include "runekiln/lib/instance/InstanceManager.h"
+#include "runekiln/lib/object/InstanceBuiltins.h"
+#include "runekiln/lib/resources/ResourceDatabase.h"
+#include "runekiln/lib/rooms/ResidentRoom.h"
+#include "runekiln/lib/script/ScriptAccess.h"
+#include "tests/support/ScriptWorld.h"
+
+namespace {
+
+using namespace qwv2::catalogue;
+namespace script = gml::script;
+using script::Builtin;
+
+constexpr int32_t kExitBenchRoom = 127;
+
+class ExitBenchLevel {
+public:
+    ExitBenchLevel()
+    {
+        static constexpr gml::RegistrationList kNoEvents[] = {{"level exits bench", {}, {}}};
+        runtime_.Start({.sineTable = true,
+                        .variableCount = worldsupport::kGameVariableCount,
+                        .globalCount = worldsupport::kGameGlobalCount,
+                        .rooms = true,
+                        .resources = true,
+                        .sprites = true,
+                        .instances = true,
+                        .collision = true,
+                        .ticks = true,
+                        .tables = FillTables,
+                        .events = kNoEvents,
+                        .handles = true,
+                        .globals = true,
+                        .room = &room_});
+        gml::CollisionManager::Instance()->SetupGrid(640 + 64, 360 + 64, 16, 16);
+        worldsupport::enter_room(kExitBenchRoom);
+        controller = Create(ObjectId::objGameController, 0, 0);
+        for (int32_t i = 0; i < 40; ++i) Create(ObjectId::objWall, 16.0 * i, 8);
+        player = Create(ObjectId::objPlayerWithUseKey, 320, 200);
+        script::set(player, Builtin::sprite_index, 12);
+        gate = Create(ObjectId::objFoldingGateExit, 100, 200);
+        // No event tables here: the gate's create (its zone) runs by hand.
+        objFoldingGateExit_Create(gate, gate);
+        zone = Create(ObjectId::objExitZone, 500, 200);
+        passage = Create(ObjectId::objPassageExit, 400, 300);
+        top = Create(ObjectId::objTopEdgeExit, 320, 16);
+        cleared = Create(ObjectId::objClearedLevelExit, 0, 0);
+        script::set_global(GlobalSlot::level_cleared, 1.0);
+    }
+    ~ExitBenchLevel() { runtime_.Stop(); }
+    ExitBenchLevel(const ExitBenchLevel&) = delete;
+    ExitBenchLevel& operator=(const ExitBenchLevel&) = delete;
+
+    static gml::GMLInstance* Create(ObjectId object, double x, double y)
+    {
+        script::Value vx(x), vy(y), vo(ToIndex(object)), id;
+        gml::instance_create(id.out(), vx.get(), vy.get(), vo.get());
+        gml::GMLInstanceCore* core = gml::InstanceManager::Instance()->FindById(gml::value_to_int(id.get()));
+        return core ? core->instance : nullptr;
+    }
+    void PlayerAt(double x, double y)
+    {
+        script::set(player, Builtin::x, x);
+        script::set(player, Builtin::y, y);
+    }
+
+    gml::GMLInstance* controller = nullptr;
+    gml::GMLInstance* player = nullptr;
+    gml::GMLInstance* gate = nullptr;
+    gml::GMLInstance* zone = nullptr;
+    gml::GMLInstance* passage = nullptr;
+    gml::GMLInstance* top = nullptr;
+    gml::GMLInstance* cleared = nullptr;
+
+private:
+    // Every game object with the catalogue's parents, one 16 x 16 sprite
+    // that collides.
+    static void FillTables(gml::ResourceDatabase& database)
+    {
+        std::vector<gml::ObjectRecord> objects(static_cast<size_t>(kObjectIdCount));
+        for (int32_t i = 0; i < kObjectIdCount; ++i) {
+            objects[static_cast<size_t>(i)].objectIndex = i;
+            objects[static_cast<size_t>(i)].spriteIndex = 0;
+            objects[static_cast<size_t>(i)].collision = 1;
+        }
+        for (const ObjectParent& entry : kObjectParents)
+            objects[static_cast<size_t>(ToIndex(entry.object))].parentIndex = ToIndex(entry.parent);
+        database.SetObjects(objects);
+        database.SetSprites(std::vector<gml::SpriteSize>(static_cast<size_t>(kSpriteIdCount), {1, 16, 16}));
+    }
+
+    gml::ResidentRoom room_{kExitBenchRoom};
+    gml::HeadlessRuntime runtime_;
+};
+
+void BM_FoldingGateStepPulling(benchmark::State& state)
+{
+    ExitBenchLevel level;
+    for (auto _ : state) {
+        level.PlayerAt(104, 202);
+        objFoldingGateExit_Step(level.gate, level.gate);
+    }
+    if (script::get(level.gate, VariableId::pull_state) == 0.0) state.SkipWithError("the gate did not pull");
+}
+BENCHMARK(BM_FoldingGateStepPulling)->Unit(benchmark::kMicrosecond);
+
+void BM_FoldingGateStepWaiting(benchmark::State& state)
+{
+    ExitBenchLevel level;
+    level.PlayerAt(320, 300);
+    for (auto _ : state) objFoldingGateExit_Step(level.gate, level.gate);
+}
+BENCHMARK(BM_FoldingGateStepWaiting)->Unit(benchmark::kMicrosecond);
+
+void BM_ExitZoneStepPulling(benchmark::State& state)
+{
+    ExitBenchLevel level;
+    for (auto _ : state) {
+        level.PlayerAt(510, 200);
+        objExitZone_Step(level.zone, level.zone);
+    }
+    if (script::get(level.controller, VariableId::fade_mode) != 1.0) state.SkipWithError("no request");
+}
+BENCHMARK(BM_ExitZoneStepPulling)->Unit(benchmark::kMicrosecond);
+
+void BM_PassageStepWaiting(benchmark::State& state)
+{
+    ExitBenchLevel level;
+    level.PlayerAt(320, 200);
+    for (auto _ : state) objPassageExit_Step(level.passage, level.passage);
+}
+BENCHMARK(BM_PassageStepWaiting)->Unit(benchmark::kMicrosecond);
+
+void BM_TopEdgeStepWalkingOut(benchmark::State& state)
+{
+    ExitBenchLevel level;
+    for (auto _ : state) {
+        level.PlayerAt(320, -4);
+        objTopEdgeExit_Step(level.top, level.top);
+    }
+}
+BENCHMARK(BM_TopEdgeStepWalkingOut)->Unit(benchmark::kMicrosecond);
+
+void BM_ClearedLevelExitStepWalkingOut(benchmark::State& state)
+{
+    ExitBenchLevel level;
+    for (auto _ : state) {
+        level.PlayerAt(320, 500);
+        objClearedLevelExit_Step(level.cleared, level.cleared);
+    }
+    if (script::get(level.controller, VariableId::fading_out) != 1.0) state.SkipWithError("no request");
+}
+BENCHMARK(BM_ClearedLevelExitStepWalkingOut)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
