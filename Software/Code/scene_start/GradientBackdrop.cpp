@@ -16,8 +16,6 @@ constexpr double kGradientDirStep = 0.25;
 
 }  // namespace
 
-void objGradientBackdrop_Create(gml::GMLInstance* self, gml::GMLInstance*) { set(self, VariableId::dir, 0.0); }
-
 void objGradientBackdrop_Draw(gml::GMLInstance* self, gml::GMLInstance*)
 {
     set(self, VariableId::dir, get(self, VariableId::dir) + kGradientDirStep);

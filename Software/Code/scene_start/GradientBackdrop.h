@@ -7,6 +7,6 @@ namespace gml {
 class GMLInstance;
 }  // namespace gml
 
-// dir := 0.
-void objGradientBackdrop_Create(gml::GMLInstance* self, gml::GMLInstance* other);
+// dir (0 from the shared create_wave_zero) += 0.25 each frame; the
+// gradient drawn from it.
 void objGradientBackdrop_Draw(gml::GMLInstance* self, gml::GMLInstance* other);

@@ -20,8 +20,8 @@ using enum catalogue::ObjectId;
 constexpr EventEntry kEvents[] = {
     // The room-edge controllers and their backdrops: objLevelMusicWarm,
     // objLevelMusicDark, objLevelMusicPlayerCheck; the ambient sprites and
-    // the gradient backdrop: objGradientBackdrop, objRoamer,
-    // objOrbitingSprite.
+    // the gradient backdrop: objGradientBackdrop (its create is the shared
+    // create_wave_zero of scene_effects), objRoamer, objOrbitingSprite.
     {objLevelMusicWarm, gml::kEventCreate, 0, room_edge_create},
     {objLevelMusicWarm, gml::kEventStep, gml::kStepNormal, room_edge_step},
     {objLevelMusicWarm, gml::kEventDraw, 0, level_backdrop_draw},
@@ -34,7 +34,6 @@ constexpr EventEntry kEvents[] = {
     {objLevelMusicPlayerCheck, gml::kEventStep, gml::kStepNormal, room_edge_step},
     {objLevelMusicPlayerCheck, gml::kEventDraw, 0, level_backdrop_draw},
     {objLevelMusicPlayerCheck, gml::kEventOther, gml::kOtherRoomStart, room_edge_room_start},
-    {objGradientBackdrop, gml::kEventCreate, 0, objGradientBackdrop_Create},
     {objGradientBackdrop, gml::kEventDraw, 0, objGradientBackdrop_Draw},
     {objRoamer, gml::kEventCreate, 0, objRoamer_Create},
     {objRoamer, gml::kEventStep, gml::kStepNormal, objRoamer_Step},

@@ -24,6 +24,7 @@
 namespace qwv2 {
 SubsystemTables scene_start_registrations();
 SubsystemTables dialogue_cutscenes_registrations();
+SubsystemTables scene_effects_registrations();
 }  // namespace qwv2
 
 namespace scenestarttest {
@@ -140,8 +141,8 @@ protected:
     static void ClearPendingRoom() { gml::RoomManager::Instance()->SetRoomRequest(-1); }
     std::string ControllerText(VariableId variable) { return Text(gml::script::slot(controller_, variable)); }
 
-    static constexpr qwv2::SubsystemTablesFunction kSceneSubsystems[] = {&qwv2::scene_start_registrations,
-                                                                         &qwv2::dialogue_cutscenes_registrations};
+    static constexpr qwv2::SubsystemTablesFunction kSceneSubsystems[] = {
+        &qwv2::scene_start_registrations, &qwv2::dialogue_cutscenes_registrations, &qwv2::scene_effects_registrations};
     const qwv2::GameRegistrationLists sceneLists_{kSceneSubsystems};
     rendertest::FakeBackEndScope backEnd_;
     MessageLog log_;
