@@ -48,6 +48,12 @@ public:
     // PresentEx then shows it.
     void CopyToWindow(TxRenderListData& data, const TxRenderCommand& command) override;
     bool CopiesToWindow() const override { return true; }
+    // The frame can be drawn straight into the back buffer, which keeps the
+    // top row first as every target does (SetWindowRows changes nothing);
+    // CopyFromWindow copies out of the back buffer, which holds the
+    // presented frame until the next one is drawn.
+    bool DrawsIntoWindow() const override { return true; }
+    void CopyFromWindow(TxRenderListData& data, const TxRenderCommand& command) override;
 
     // Applies every dirty state to the device, in a fixed order (viewport,
     // textures and samplers, cull, blend, depth, stencil, scissor, vertex

@@ -272,7 +272,22 @@ void RunekilnGraphics::ComputeBaseSize()
             }
         }
     }
-    if (BrasswingRenderer* renderer = BrasswingRenderer::Instance())
+    BrasswingRenderer* renderer = BrasswingRenderer::Instance();
+    if (renderer == nullptr) return;
+    // A frame target costs a full-screen copy at every present (on a
+    // software renderer, the largest part of a simple frame): where the
+    // back-end can draw into the window (Direct3D: its back buffer) top row
+    // first, and the window shows the frame at its size, the frame goes
+    // there instead.
+    const TxPointer<TxRenderContext> context = renderer->GetRenderContext();
+    const TxPointer<TxRenderListProcessor> processor =
+        context ? context->GetProcessor() : TxPointer<TxRenderListProcessor>();
+    const bool letterbox = graphicsContext_ && graphicsContext_->GetMode() == 1;
+    drawsIntoWindow_ = processor && processor->DrawsIntoWindow() && !letterbox && graphicsContext_ &&
+                       static_cast<uint32_t>(graphicsContext_->GetWidth()) == baseWidth_ &&
+                       static_cast<uint32_t>(graphicsContext_->GetHeight()) == baseHeight_;
+    if (drawsIntoWindow_) defaultTarget_.Release();
+    else
         defaultTarget_ =
             renderer->CreateRenderTarget(static_cast<int32_t>(baseWidth_), static_cast<int32_t>(baseHeight_));
 }
@@ -372,8 +387,16 @@ void RunekilnGraphics::NextRenderSlice()
 
 void RunekilnGraphics::SetDefaultProjection(int32_t clear)
 {
-    const int32_t width = GetLoadedTextureWidth(defaultTarget_);
-    const int32_t height = GetLoadedTextureHeight(defaultTarget_);
+    int32_t width = static_cast<int32_t>(baseWidth_);
+    int32_t height = static_cast<int32_t>(baseHeight_);
+    if (!drawsIntoWindow_) {
+        width = GetLoadedTextureWidth(defaultTarget_);
+        height = GetLoadedTextureHeight(defaultTarget_);
+    }
+    // The window takes the frame as a target would, or keeps its own rows
+    // for the present's copy.
+    if (BrasswingRenderer* renderer = BrasswingRenderer::Instance())
+        renderer->List().SetWindowRows(drawsIntoWindow_ ? baseHeight_ : 0u);
     float matrix[16];
     TargetProjection(static_cast<float>(width), static_cast<float>(height), matrix);
     PushTargetState(0, 0, width, height, defaultTarget_, matrix, clear, TxVector4{0.0f, 0.0f, 0.0f, 1.0f});
@@ -455,7 +478,11 @@ void RunekilnGraphics::RecordPresentOffsets(TxRenderList& list, int32_t width, i
 void RunekilnGraphics::PresentToWindow(const TxPointer<TxTexture2d>& destination, int32_t clear)
 {
     BrasswingRenderer* renderer = BrasswingRenderer::Instance();
-    if (renderer == nullptr || destination.Get() == defaultTarget_.Get()) return;
+    if (renderer == nullptr) return;
+    // Drawn straight into the window, the frame needs no copy: the window
+    // only turns back to its own rows for the overlay.
+    const bool inWindow = drawsIntoWindow_ && !destination;
+    if (!inWindow && destination.Get() == defaultTarget_.Get()) return;
     FlushSpriteBatch();
     const TxPointer<TxTexture2d> source = defaultTarget_;
     const int32_t sourceWidth = GetLoadedTextureWidth(source);
@@ -493,8 +520,9 @@ void RunekilnGraphics::PresentToWindow(const TxPointer<TxTexture2d>& destination
     renderer->SetShaderProgram(presentProgram_);
     renderer->SetTarget(destination);
     renderer->ApplyTarget();
+    if (inWindow) renderer->List().SetWindowRows(0);
     renderer->SetViewport(0, 0, viewportWidth, viewportHeight);
-    if (clear != 0) renderer->Clear(kTxClearColour, TxVector4{0.0f, 0.0f, 0.0f, 1.0f});
+    if (clear != 0 && !inWindow) renderer->Clear(kTxClearColour, TxVector4{0.0f, 0.0f, 0.0f, 1.0f});
     // Into the window at its own size the target is copied: the same pixels
     // as the drawn quad, without a program run for each of them. OpenGL
     // always copies; Direct3D when its processor can (into the back buffer).
@@ -502,17 +530,22 @@ void RunekilnGraphics::PresentToWindow(const TxPointer<TxTexture2d>& destination
     const TxPointer<TxRenderListProcessor> processor =
         context ? context->GetProcessor() : TxPointer<TxRenderListProcessor>();
     const bool copies = TxUseDirect3D() == 0 || (processor && processor->CopiesToWindow());
-    const bool copy =
-        !destination && copies && sourceWidth > 0 && sourceWidth == viewportWidth && sourceHeight == viewportHeight;
+    const bool copy = !inWindow && !destination && copies && sourceWidth > 0 && sourceWidth == viewportWidth &&
+                      sourceHeight == viewportHeight;
     if (copy) {
         renderer->List().CopyToWindow(source, static_cast<uint32_t>(sourceWidth), static_cast<uint32_t>(sourceHeight));
-    } else {
+    } else if (!inWindow) {
         RecordPresentOffsets(renderer->List(), viewportWidth, viewportHeight);
         presentQuad_->Begin(source, nullptr, nullptr, nullptr);
         presentQuad_->AddQuad(quad);
         presentQuad_->Draw(renderer->List());
     }
-    if (!destination && g_presentOverlay) g_presentOverlay();
+    if (!destination && g_presentOverlay) {
+        drawingOverlay_ = true;
+        g_presentOverlay();
+        FlushSpriteBatch();
+        drawingOverlay_ = false;
+    }
 
     renderer->SetBlendEnable(keptBlend);
     renderer->SetDepthTest(keptDepth);

@@ -168,7 +168,15 @@ public:
     // A target other than the default one is on top of the stack.
     bool IsTargetOverridden() const;
     GraphicsStateStacks& Stacks() { return stacks_; }
+    // The target frames are drawn into; empty while they are drawn straight
+    // into the window (DrawsIntoWindow).
     const TxPointer<TxTexture2d>& GetDefaultTarget() const { return defaultTarget_; }
+    // Frames go straight into the window, top row first, with no copy at
+    // the present: the back-end can, and the window shows the frame at its
+    // own size (not letterboxed).
+    bool DrawsIntoWindow() const { return drawsIntoWindow_; }
+    // The present's overlay is being drawn into the window, over the frame.
+    bool DrawsOverlay() const { return drawingOverlay_; }
     // The picture tiled draws use (graphics command thread).
     TiledPlane& GetTiledPlane() { return tiledPlane_; }
 
@@ -217,6 +225,8 @@ private:
 
     TxPointer<TxGraphicsContext> graphicsContext_;
     TxPointer<TxTexture2d> defaultTarget_;
+    bool drawsIntoWindow_ = false;
+    bool drawingOverlay_ = false;
     TiledPlane tiledPlane_;
     TxPointer<TxRenderContext> renderContext_;
     TxPointer<RunekilnVertexBatch> presentQuad_;
