@@ -71,6 +71,11 @@ public:
     static uint32_t PrimitiveCount(uint32_t primitive, uint32_t count);
 
 private:
+    // Copies the top-left width x height (w2, w3) of the back buffer into
+    // the corner of the render target w1, or the other way, cut to both
+    // surfaces (StretchRect, same orientation, no filtering).
+    void CopyCorner(TxRenderListData& data, const TxRenderCommand& command, bool intoBackBuffer);
+
     TxPointer<TxGraphicsContext> graphics_;
     d3d9::IDirect3D9Ex* direct3D_ = nullptr;
     d3d9::IDirect3DDevice9Ex* device_ = nullptr;

@@ -274,22 +274,32 @@ void RunekilnGraphics::ComputeBaseSize()
     }
     BrasswingRenderer* renderer = BrasswingRenderer::Instance();
     if (renderer == nullptr) return;
-    // A frame target costs a full-screen copy at every present (on a
-    // software renderer, the largest part of a simple frame): where the
-    // back-end can draw into the window (Direct3D: its back buffer) top row
-    // first, and the window shows the frame at its size, the frame goes
-    // there instead.
-    const TxPointer<TxRenderContext> context = renderer->GetRenderContext();
-    const TxPointer<TxRenderListProcessor> processor =
-        context ? context->GetProcessor() : TxPointer<TxRenderListProcessor>();
-    const bool letterbox = graphicsContext_ && graphicsContext_->GetMode() == 1;
-    drawsIntoWindow_ = processor && processor->DrawsIntoWindow() && !letterbox && graphicsContext_ &&
-                       static_cast<uint32_t>(graphicsContext_->GetWidth()) == baseWidth_ &&
-                       static_cast<uint32_t>(graphicsContext_->GetHeight()) == baseHeight_;
+    drawsIntoWindow_ = FrameFitsWindow();
     if (drawsIntoWindow_) defaultTarget_.Release();
     else
         defaultTarget_ =
             renderer->CreateRenderTarget(static_cast<int32_t>(baseWidth_), static_cast<int32_t>(baseHeight_));
+}
+
+bool RunekilnGraphics::FrameFitsWindow() const
+{
+    // A frame target costs a full-screen copy at every present (on a
+    // software renderer, the largest part of a simple frame): where the
+    // back-end can draw into the window (Direct3D: its back buffer) top row
+    // first, and the present would copy the frame into it pixel for pixel
+    // (window, and a letterboxed present's desktop, of the frame's size),
+    // the frame goes there instead.
+    BrasswingRenderer* renderer = BrasswingRenderer::Instance();
+    const TxPointer<TxRenderContext> context = renderer ? renderer->GetRenderContext() : TxPointer<TxRenderContext>();
+    const TxPointer<TxRenderListProcessor> processor =
+        context ? context->GetProcessor() : TxPointer<TxRenderListProcessor>();
+    if (!processor || !processor->DrawsIntoWindow() || !graphicsContext_) return false;
+    const auto frameSized = [this](int32_t width, int32_t height) {
+        return static_cast<uint32_t>(width) == baseWidth_ && static_cast<uint32_t>(height) == baseHeight_;
+    };
+    const DesktopSize desktop = Desktop();
+    return frameSized(graphicsContext_->GetWidth(), graphicsContext_->GetHeight()) &&
+           (graphicsContext_->GetMode() != 1 || frameSized(desktop.width, desktop.height));
 }
 
 void RunekilnGraphics::CollectDisplayModes()
@@ -317,7 +327,7 @@ void RunekilnGraphics::OnGraphicsEvent(const TxSystemEvent*)
     // command thread; it must have nothing left to run.
     WaitUntilDrained();
     if (static_cast<uint32_t>(graphicsContext_->GetWidth()) == baseWidth_ &&
-        static_cast<uint32_t>(graphicsContext_->GetHeight()) == baseHeight_)
+        static_cast<uint32_t>(graphicsContext_->GetHeight()) == baseHeight_ && FrameFitsWindow() == drawsIntoWindow_)
         return;
     ComputeBaseSize();
     stacks_.PopTarget();

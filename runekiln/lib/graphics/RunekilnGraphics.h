@@ -215,6 +215,9 @@ public:
 
 private:
     void Construct(const TxPointer<TxRenderContext>& context);
+    // The frame can be drawn straight into the window (DrawsIntoWindow) at
+    // the present base size.
+    bool FrameFitsWindow() const;
     static void* CommandBlockFull(void* self, size_t size);
     static void* RenderSliceFull(void* self, size_t size);
     void ReleaseOverflow(uint32_t slice);

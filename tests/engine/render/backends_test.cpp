@@ -196,9 +196,7 @@ Drawn DrawScene(BackEndRig& rig)
         drawn.target = rig.ReadTarget(target);
     }};
     list->AddCallback(&read, &RenderThreadWork::Invoke, 0, 0);
-    rig.Context().Start();
-    rig.Context().Submit(list);
-    rig.Context().EndFrame();
+    rig.RunFrame(list);
     rig.Context().WaitIdle();
     return drawn;
 }
@@ -412,9 +410,7 @@ Drawn DrawBlendCases(BackEndRig& rig)
         drawn.target = rig.ReadTarget(target);
     }};
     list->AddCallback(&read, &RenderThreadWork::Invoke, 0, 0);
-    rig.Context().Start();
-    rig.Context().Submit(list);
-    rig.Context().EndFrame();
+    rig.RunFrame(list);
     rig.Context().WaitIdle();
     return drawn;
 }
@@ -607,9 +603,7 @@ TEST(BackEnds, TextColoursAreTheMatrixRowsTheyName)
             }
             RenderThreadWork read{[&] { frame = rig.ReadBackBuffer(); }};
             list->AddCallback(&read, &RenderThreadWork::Invoke, 0, 0);
-            rig.Context().Start();
-            rig.Context().Submit(list);
-            rig.Context().EndFrame();
+            rig.RunFrame(list);
             rig.Context().WaitIdle();
         }
         rig.Stop();
@@ -745,9 +739,7 @@ TEST(BackEnds, CopyATargetIntoTheWindowAlike)
             Picture drawn;
             RenderThreadWork read{[&] { drawn = rig.ReadBackBuffer(); }};
             list->AddCallback(&read, &RenderThreadWork::Invoke, 0, 0);
-            rig.Context().Start();
-            rig.Context().Submit(list);
-            rig.Context().EndFrame();
+            rig.RunFrame(list);
             rig.Context().WaitIdle();
             frames[backEnd] = drawn;
         }
@@ -813,16 +805,12 @@ TEST(BackEnds, DrawAFrameStraightIntoTheWindowTopRowFirstAlike)
             list->AddCallback(&read, &RenderThreadWork::Invoke, 0, 0);
             ASSERT_TRUE(list->CopyFromWindow(copies[0], kSize, kSize));
             list->AddCallback(&readCopy, &RenderThreadWork::Invoke, 0, 0);
-            rig.Context().Start();
-            rig.Context().Submit(list);
-            rig.Context().EndFrame();
+            rig.RunFrame(list);
 
             TxPointer<TxRenderList> next(new TxRenderList());
             ASSERT_TRUE(next->CopyFromWindow(copies[1], kSize, kSize));
             next->AddCallback(&readPresented, &RenderThreadWork::Invoke, 0, 0);
-            rig.Context().Start();
-            rig.Context().Submit(next);
-            rig.Context().EndFrame();
+            rig.RunFrame(next);
             rig.Context().WaitIdle();
         }
         rig.Stop();
