@@ -134,39 +134,25 @@ void TxRenderListProcessorD3D::EndFrame(TxRenderListData&, const TxRenderCommand
     device_->PresentEx(nullptr, nullptr, 0, nullptr, flags);
 }
 
-void TxRenderListProcessorD3D::CopyCorner(TxRenderListData& data, const TxRenderCommand& command, bool intoBackBuffer)
+void TxRenderListProcessorD3D::CopyToWindow(TxRenderListData& data, const TxRenderCommand& command)
 {
     if (GetDevice() == nullptr) return;
     TxResource* resource = ResourceAt(data, command.w1);
     if (resource == nullptr || resource->GetKind() != kTxResourceTexture2d) return;
     EnsureReady(*resource);
-    auto* texture = static_cast<TxResourceTexture2dD3D*>(resource->GetPlatformObject());
-    if (texture == nullptr || texture->renderTargetSurface == nullptr) return;
+    auto* source = static_cast<TxResourceTexture2dD3D*>(resource->GetPlatformObject());
+    if (source == nullptr || source->renderTargetSurface == nullptr) return;
     IDirect3DSurface9* backBuffer = nullptr;
     if (!Succeeded(device_->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, &backBuffer)) || backBuffer == nullptr) return;
-    D3DSURFACE_DESC back;
-    D3DSURFACE_DESC own;
-    if (Succeeded(backBuffer->GetDesc(&back)) && Succeeded(texture->renderTargetSurface->GetDesc(&own))) {
-        const RECT rect{0, 0, static_cast<int32_t>(std::min({command.w2, back.Width, own.Width})),
-                        static_cast<int32_t>(std::min({command.w3, back.Height, own.Height}))};
-        IDirect3DSurface9* from = intoBackBuffer ? texture->renderTargetSurface : backBuffer;
-        IDirect3DSurface9* to = intoBackBuffer ? backBuffer : texture->renderTargetSurface;
-        if (rect.right > 0 && rect.bottom > 0) device_->StretchRect(from, &rect, to, &rect, D3DTEXF_NONE);
+    D3DSURFACE_DESC desc;
+    if (Succeeded(backBuffer->GetDesc(&desc))) {
+        // One copy into the back buffer instead of a quad drawn into it: a
+        // software renderer then makes a single pass more (PresentEx's).
+        const RECT rect{0, 0, static_cast<int32_t>(std::min(command.w2, desc.Width)),
+                        static_cast<int32_t>(std::min(command.w3, desc.Height))};
+        device_->StretchRect(source->renderTargetSurface, &rect, backBuffer, &rect, D3DTEXF_NONE);
     }
     backBuffer->Release();
-}
-
-void TxRenderListProcessorD3D::CopyToWindow(TxRenderListData& data, const TxRenderCommand& command)
-{
-    // One copy into the back buffer instead of a quad drawn into it: a
-    // software renderer then makes a single pass more (PresentEx's).
-    CopyCorner(data, command, true);
-}
-
-void TxRenderListProcessorD3D::CopyFromWindow(TxRenderListData& data, const TxRenderCommand& command)
-{
-    // The back buffer has no alpha: the copied corner comes out opaque.
-    CopyCorner(data, command, false);
 }
 
 void TxRenderListProcessorD3D::DrawArrays(TxRenderListData&, const TxRenderCommand& command)

@@ -48,12 +48,6 @@ public:
     // PresentEx then shows it.
     void CopyToWindow(TxRenderListData& data, const TxRenderCommand& command) override;
     bool CopiesToWindow() const override { return true; }
-    // The frame can be drawn straight into the back buffer, which keeps the
-    // top row first as every target does (SetWindowRows changes nothing);
-    // CopyFromWindow copies out of the back buffer, which holds the
-    // presented frame until the next one is drawn.
-    bool DrawsIntoWindow() const override { return true; }
-    void CopyFromWindow(TxRenderListData& data, const TxRenderCommand& command) override;
 
     // Applies every dirty state to the device, in a fixed order (viewport,
     // textures and samplers, cull, blend, depth, stencil, scissor, vertex
@@ -71,11 +65,6 @@ public:
     static uint32_t PrimitiveCount(uint32_t primitive, uint32_t count);
 
 private:
-    // Copies the top-left width x height (w2, w3) of the back buffer into
-    // the corner of the render target w1, or the other way, cut to both
-    // surfaces (StretchRect, same orientation, no filtering).
-    void CopyCorner(TxRenderListData& data, const TxRenderCommand& command, bool intoBackBuffer);
-
     TxPointer<TxGraphicsContext> graphics_;
     d3d9::IDirect3D9Ex* direct3D_ = nullptr;
     d3d9::IDirect3DDevice9Ex* device_ = nullptr;

@@ -155,9 +155,7 @@ void BrasswingRenderer::ApplyState()
             float texel[2] = {0.0f, 0.0f};
             float pixel[2] = {0.0f, 0.0f};
             RunekilnGraphics* graphics = RunekilnGraphics::Instance();
-            // The overlay goes over the presented frame, as into any window.
-            const bool intoDefault = graphics != nullptr && !graphics->DrawsOverlay() &&
-                                     boundTarget_.Get() == graphics->GetDefaultTarget().Get();
+            const bool intoDefault = graphics != nullptr && boundTarget_.Get() == graphics->GetDefaultTarget().Get();
             const bool surfaceProgram = program_.Get() == GetShaderProgram(kProgramSurface).Get();
             if (!intoDefault) {
                 if (surfaceProgram) {

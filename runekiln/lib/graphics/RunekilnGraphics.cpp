@@ -285,8 +285,8 @@ bool RunekilnGraphics::FrameFitsWindow() const
 {
     // A frame target costs a full-screen copy at every present (on a
     // software renderer, the largest part of a simple frame): where the
-    // back-end can draw into the window (Direct3D: its back buffer) top row
-    // first, and the present would copy the frame into it pixel for pixel
+    // back-end can draw into the window top row first, and the present
+    // would copy the frame into it pixel for pixel
     // (window, and a letterboxed present's desktop, of the frame's size),
     // the frame goes there instead.
     BrasswingRenderer* renderer = BrasswingRenderer::Instance();
@@ -550,12 +550,7 @@ void RunekilnGraphics::PresentToWindow(const TxPointer<TxTexture2d>& destination
         presentQuad_->AddQuad(quad);
         presentQuad_->Draw(renderer->List());
     }
-    if (!destination && g_presentOverlay) {
-        drawingOverlay_ = true;
-        g_presentOverlay();
-        FlushSpriteBatch();
-        drawingOverlay_ = false;
-    }
+    if (!destination && g_presentOverlay) g_presentOverlay();
 
     renderer->SetBlendEnable(keptBlend);
     renderer->SetDepthTest(keptDepth);

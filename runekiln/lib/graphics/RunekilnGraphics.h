@@ -175,8 +175,6 @@ public:
     // the present: the back-end can, and the window shows the frame at its
     // own size (not letterboxed).
     bool DrawsIntoWindow() const { return drawsIntoWindow_; }
-    // The present's overlay is being drawn into the window, over the frame.
-    bool DrawsOverlay() const { return drawingOverlay_; }
     // The picture tiled draws use (graphics command thread).
     TiledPlane& GetTiledPlane() { return tiledPlane_; }
 
@@ -229,7 +227,6 @@ private:
     TxPointer<TxGraphicsContext> graphicsContext_;
     TxPointer<TxTexture2d> defaultTarget_;
     bool drawsIntoWindow_ = false;
-    bool drawingOverlay_ = false;
     TiledPlane tiledPlane_;
     TxPointer<TxRenderContext> renderContext_;
     TxPointer<RunekilnVertexBatch> presentQuad_;

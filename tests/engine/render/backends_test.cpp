@@ -753,13 +753,13 @@ TEST(BackEnds, CopyATargetIntoTheWindowAlike)
     EXPECT_EQ(Agreement(frames[0], frames[1], 3, 0, mismatch), 1.0) << mismatch;
 }
 
-// A frame drawn straight into the window as into a render target (after
-// SetWindowRows on OpenGL; Direct3D's back buffer keeps the top row first
-// anyway): the window shows it the right way up, a scissor rectangle and a
-// viewport counted from the top cut and place draws there, and CopyFromWindow
-// copies it out unchanged and opaque, before the present and after it (the
-// presented frame).
-TEST(BackEnds, DrawAFrameStraightIntoTheWindowTopRowFirstAlike)
+// On OpenGL, a frame drawn straight into the window as into a render target
+// (after SetWindowRows): the window shows it the right way up, a scissor
+// rectangle and a viewport counted from the top cut and place draws there,
+// and CopyFromWindow copies it out unchanged and opaque, before the present
+// and after it (the presented frame). Direct3D draws its frames into a
+// target and copies that into the back buffer (CopyToWindow).
+TEST(BackEnds, OpenGLDrawsAFrameStraightIntoTheWindowTopRowFirst)
 {
     REQUIRE_TEST_DISPLAY();
     filetest::TempFolder content;
@@ -767,21 +767,20 @@ TEST(BackEnds, DrawAFrameStraightIntoTheWindowTopRowFirstAlike)
     ASSERT_FALSE(HasFatalFailure());
 
     enum { kDrawn, kCopied, kPresented, kPictures };
-    Picture pictures[2][kPictures];
-    for (int backEnd = 0; backEnd < 2; ++backEnd) {
-        SCOPED_TRACE(backEnd == 1 ? "Direct3D" : "OpenGL");
-        const bool d3d = backEnd == 1;
+    Picture pictures[kPictures];
+    {
+        const bool d3d = false;
         BackEndRig rig(d3d);
         rig.Start(content.Path());
         ASSERT_FALSE(HasFatalFailure());
-        ASSERT_TRUE(rig.Context().GetProcessor()->DrawsIntoWindow());
+        ASSERT_TRUE(rig.Context().GetProcessor()->DrawsIntoWindow()) << "the window's back buffer keeps its frame";
         {
             const FramePicture picture;
             TxPointer<TxTexture2d> copies[2] = {CreateTexture(0, kSize, kSize, 1), CreateTexture(0, kSize, kSize, 1)};
             // The clear leaves the window's alpha at 0: the copies still
             // come out opaque.
             const float blue[4] = {0, 0, 1, 0};
-            Picture* out = pictures[backEnd];
+            Picture* out = pictures;
             RenderThreadWork read{[&] { out[kDrawn] = rig.ReadBackBuffer(); }};
             RenderThreadWork readCopy{[&] { out[kCopied] = rig.ReadTarget(copies[0], kSize, kSize); }};
             RenderThreadWork readPresented{[&] { out[kPresented] = rig.ReadTarget(copies[1], kSize, kSize); }};
@@ -814,7 +813,7 @@ TEST(BackEnds, DrawAFrameStraightIntoTheWindowTopRowFirstAlike)
             rig.Context().WaitIdle();
         }
         rig.Stop();
-        const Picture& drawn = pictures[backEnd][kDrawn];
+        const Picture& drawn = pictures[kDrawn];
         ASSERT_EQ(drawn.rgba.size(), static_cast<size_t>(kSize * kSize * 4));
         const struct {
             const char* what;
@@ -834,13 +833,11 @@ TEST(BackEnds, DrawAFrameStraightIntoTheWindowTopRowFirstAlike)
         for (int copy : {kCopied, kPresented}) {
             SCOPED_TRACE(copy == kCopied ? "copied before the present" : "copied after the present");
             std::string mismatch;
-            EXPECT_EQ(Agreement(drawn, pictures[backEnd][copy], 3, 0, mismatch), 1.0) << mismatch;
-            ASSERT_EQ(pictures[backEnd][copy].rgba.size(), drawn.rgba.size());
-            EXPECT_EQ(PixelChannel(pictures[backEnd][copy], 20, 20, 3), 255) << "opaque";
+            EXPECT_EQ(Agreement(drawn, pictures[copy], 3, 0, mismatch), 1.0) << mismatch;
+            ASSERT_EQ(pictures[copy].rgba.size(), drawn.rgba.size());
+            EXPECT_EQ(PixelChannel(pictures[copy], 20, 20, 3), 255) << "opaque";
         }
     }
-    std::string mismatch;
-    EXPECT_EQ(Agreement(pictures[0][kDrawn], pictures[1][kDrawn], 3, 0, mismatch), 1.0) << mismatch;
 }
 
 }  // namespace
