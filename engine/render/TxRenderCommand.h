@@ -60,6 +60,16 @@ enum TxRenderCommandType : uint32_t {
     // w1 a render target (texture), w2 and w3 its width and height: copied
     // into the window pixel for pixel, the top row at the top.
     kTxRenderCopyToWindow = 43,
+    // w1 0: the window keeps its bottom row first (what is drawn into it
+    // as into a target lands upside down, as a present expects); w1 > 0:
+    // the window of that height takes drawing as a target does, its top
+    // row first (viewport and scissor rectangles counted from the top).
+    kTxRenderWindowRows = 44,
+    // w1 a render target (texture), w2 and w3 a width and height: the
+    // window's top-left width x height pixels (the last presented frame
+    // while nothing was drawn into it since) copied into the target's
+    // corner, top row first, opaque.
+    kTxRenderCopyFromWindow = 45,
 };
 
 inline uint32_t TxLow16(uint32_t word) { return word & 0xFFFFu; }

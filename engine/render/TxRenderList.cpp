@@ -27,6 +27,7 @@ void CountPixelCommand(uint32_t type)
     case kTxRenderDrawIndexed:
     case kTxRenderClear:
     case kTxRenderCopyToWindow:
+    case kTxRenderCopyFromWindow:
         g_pixelCommandsRecorded.fetch_add(1, std::memory_order_relaxed);
         break;
     default:
@@ -107,6 +108,13 @@ bool TxRenderList::CopyToWindow(const TxPointer<TxTexture2d>& source, uint32_t w
 {
     return AppendResourceCommand(kTxRenderCopyToWindow, source, width, height);
 }
+
+bool TxRenderList::CopyFromWindow(const TxPointer<TxTexture2d>& target, uint32_t width, uint32_t height)
+{
+    return AppendResourceCommand(kTxRenderCopyFromWindow, target, width, height);
+}
+
+void TxRenderList::SetWindowRows(uint32_t topFirstHeight) { Plain(kTxRenderWindowRows, topFirstHeight); }
 
 bool TxRenderList::BindVertexBuffer(const TxPointer<TxVertexBuffer>& buffer)
 {

@@ -83,6 +83,15 @@ public:
     // tests). OpenGL copies into the window; Direct3D into the back buffer
     // (cut to its size), which the frame's end presents.
     bool CopyToWindow(const TxPointer<TxTexture2d>& source, uint32_t width, uint32_t height);
+    // 0: the window keeps its bottom row first; a height: the window of that
+    // height takes drawing as a render target does, top row first, so that a
+    // frame can be drawn straight into it (processors that DrawIntoWindow).
+    void SetWindowRows(uint32_t topFirstHeight);
+    // Copies the window's top-left width x height pixels into the target's
+    // corner, top row first and opaque: after a present and before anything
+    // else is drawn into the window, the presented frame (processors that
+    // DrawIntoWindow).
+    bool CopyFromWindow(const TxPointer<TxTexture2d>& target, uint32_t width, uint32_t height);
     void SetDisplayMode(uint32_t width, uint32_t height, uint32_t windowMode, bool flag);
 
     void Reserve(uint32_t commands, uint32_t resources, uint32_t dataReferences, uint32_t callbacks,

@@ -303,6 +303,12 @@ void TxRenderListProcessor::Execute(const TxPointer<TxRenderContext>& context, T
     case kTxRenderCopyToWindow:
         CopyToWindow(data, command);
         break;
+    case kTxRenderWindowRows:
+        SetWindowRows(data, command);
+        break;
+    case kTxRenderCopyFromWindow:
+        CopyFromWindow(data, command);
+        break;
     default:
         break;  // 20, 21 and unknown types do nothing
     }
@@ -376,8 +382,12 @@ void TxRenderListProcessor::RebindIndexBuffer()
 void TxRenderListProcessor::RestoreBindings(uint32_t kindMask)
 {
     if (kindMask & KindBit(kTxResourceTexture2d)) {
-        if (boundRenderTarget_) boundRenderTarget_->BindFramebuffer();
-        else BindDefaultRenderTarget();
+        if (boundRenderTarget_) {
+            boundRenderTarget_->BindFramebuffer();
+            RenderTargetBound();
+        } else {
+            BindDefaultRenderTarget();
+        }
         RestoreStage0();
     }
     if (kindMask & KindBit(kTxResourceVertexBuffer)) RebindVertexBuffer();
@@ -398,7 +408,10 @@ void TxRenderListProcessor::BindRenderTarget(TxRenderListData& data, const TxRen
     }
     EnsureReady(*resource);
     TxPointer<TxPlatformResourceTexture2d> target = PlatformOf<TxPlatformResourceTexture2d>(*resource);
-    if (target) target->BindFramebuffer();
+    if (target) {
+        target->BindFramebuffer();
+        RenderTargetBound();
+    }
     boundRenderTarget_ = std::move(target);
 }
 

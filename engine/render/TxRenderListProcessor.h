@@ -95,6 +95,8 @@ public:
     // 0-2 off and array buffer 0, element buffer 0, program 0. Nothing on
     // Direct3D.
     virtual void BindDefaultRenderTarget();
+    // After a render target's framebuffer was bound (not the window's).
+    virtual void RenderTargetBound() {}
     virtual void UnbindTexture(uint32_t stage);
     virtual void UnbindVertexBuffer();
     virtual void UnbindIndexBuffer();
@@ -128,6 +130,12 @@ public:
     // recording side then asks for the copy instead of drawing the target.
     virtual void CopyToWindow(TxRenderListData&, const TxRenderCommand&) {}
     virtual bool CopiesToWindow() const { return false; }
+    // Processors that can draw a frame straight into the window, top row
+    // first (SetWindowRows, CopyFromWindow), answer true; the others ignore
+    // both commands.
+    virtual bool DrawsIntoWindow() const { return false; }
+    virtual void SetWindowRows(TxRenderListData&, const TxRenderCommand&) {}
+    virtual void CopyFromWindow(TxRenderListData&, const TxRenderCommand&) {}
 
 protected:
     // The resource entry a command's w1 (low half) names; null when absent.

@@ -8,6 +8,7 @@
 #include "engine/render/TxRenderStates.h"
 #include "engine/render/TxResource.h"
 #include "engine/render/opengl/TxResourceTexture2dOpenGL.h"
+#include "engine/system/TxDisplayManager.h"
 
 #include <GL/glew.h>
 
@@ -54,6 +55,13 @@ void TxRenderListProcessorOpenGL::EstablishState()
     }
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    if (!probed_) {
+        probed_ = true;
+        keepsBackBuffer_ = ProbeKeptBackBuffer();
+    }
+    clipUpper_ = false;
+    if (DrawsIntoWindow()) glClipControl(GL_LOWER_LEFT, GL_NEGATIVE_ONE_TO_ONE);
+    ApplyOrientation();
 
     if (samplerObjects_.empty() && GLEW_ARB_sampler_objects) {
         GLint units = 0;
@@ -124,6 +132,113 @@ void TxRenderListProcessorOpenGL::CopyToWindow(TxRenderListData& data, const TxR
     glBindFramebufferEXT(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, width, height, 0, height, width, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebufferEXT(GL_FRAMEBUFFER, 0);
+}
+
+bool TxRenderListProcessorOpenGL::DrawsIntoWindow() const { return keepsBackBuffer_; }
+
+bool TxRenderListProcessorOpenGL::ProbeKeptBackBuffer()
+{
+    if (!GLEW_VERSION_4_5 && !GLEW_ARB_clip_control) return false;
+    TxDisplayManager* displays = TxDisplayManager::Instance();
+    TxPointer<TxGraphicsContext> graphics =
+        displays != nullptr ? displays->GetContext(0) : TxPointer<TxGraphicsContext>();
+    if (!graphics) return false;
+    // Two presents of black, each a shade of blue apart (not to be seen):
+    // the back buffer keeps what was presented when each reads back as it
+    // was drawn. Where the driver flips buffers, an older picture (or none)
+    // is found there instead.
+    glBindFramebufferEXT(GL_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    for (const uint8_t blue : {uint8_t{1}, uint8_t{2}}) {
+        glClearColor(0.0f, 0.0f, static_cast<float>(blue) / 255.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        graphics->SwapBuffers();
+        uint8_t pixel[4] = {0, 0, 0, 0};
+        glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+        if (pixel[0] != 0 || pixel[1] != 0 || pixel[2] != blue) return false;
+    }
+    return true;
+}
+
+void TxRenderListProcessorOpenGL::SetWindowRows(TxRenderListData&, const TxRenderCommand& command)
+{
+    if (!DrawsIntoWindow() || command.w1 == windowRows_) return;
+    windowRows_ = command.w1;
+    if (windowRows_ != 0) lastWindowRows_ = windowRows_;
+    ApplyOrientation();
+}
+
+void TxRenderListProcessorOpenGL::BindDefaultRenderTarget()
+{
+    TxRenderListProcessor::BindDefaultRenderTarget();
+    windowBound_ = true;
+    ApplyOrientation();
+}
+
+void TxRenderListProcessorOpenGL::RenderTargetBound()
+{
+    windowBound_ = false;
+    ApplyOrientation();
+}
+
+int32_t TxRenderListProcessorOpenGL::GlRowOf(int32_t y, int32_t height) const
+{
+    if (!windowBound_ || windowRows_ == 0) return y;
+    return static_cast<int32_t>(windowRows_) - y - height;
+}
+
+void TxRenderListProcessorOpenGL::ApplyOrientation()
+{
+    const bool upper = windowBound_ && windowRows_ != 0;
+    if (upper != clipUpper_) {
+        // Facing is decided before the turn, so culling stays as it was.
+        glClipControl(upper ? GL_UPPER_LEFT : GL_LOWER_LEFT, GL_NEGATIVE_ONE_TO_ONE);
+        clipUpper_ = upper;
+    }
+    ApplyViewport();
+    ApplyScissor();
+}
+
+void TxRenderListProcessorOpenGL::ApplyViewport()
+{
+    glViewport(viewport_[0], GlRowOf(viewport_[1], viewport_[3]), viewport_[2], viewport_[3]);
+}
+
+void TxRenderListProcessorOpenGL::ApplyScissor()
+{
+    if (scissorSet_) glScissor(scissor_[0], GlRowOf(scissor_[1], scissor_[3]), scissor_[2], scissor_[3]);
+}
+
+void TxRenderListProcessorOpenGL::CopyFromWindow(TxRenderListData& data, const TxRenderCommand& command)
+{
+    TxResource* resource = ResourceAt(data, command.w1);
+    if (!DrawsIntoWindow() || resource == nullptr || resource->GetKind() != kTxResourceTexture2d) return;
+    EnsureReady(*resource);
+    auto* target = static_cast<TxResourceTexture2dOpenGL*>(resource->GetPlatformObject());
+    if (target == nullptr || target->framebuffer == 0) return;
+    const auto width = static_cast<GLint>(command.w2);
+    const auto height = static_cast<GLint>(command.w3);
+    const GLint rows = lastWindowRows_ != 0 ? static_cast<GLint>(lastWindowRows_) : height;
+    if (scissorTest_ != 0) glDisable(GL_SCISSOR_TEST);
+    // The back buffer keeps the presented frame until the next one is drawn
+    // (DrawsIntoWindow holds only then).
+    glBindFramebufferEXT(GL_READ_FRAMEBUFFER, 0);
+    glBindFramebufferEXT(GL_DRAW_FRAMEBUFFER, target->framebuffer);
+    glBlitFramebuffer(0, rows - height, width, rows, 0, height, width, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    // The window's alpha is no part of the picture: the copied corner is
+    // made opaque, as a screen is.
+    glBindFramebufferEXT(GL_FRAMEBUFFER, target->framebuffer);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, width, height);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    Enable(GL_SCISSOR_TEST, scissorTest_ != 0);
+    TxPlatformResourceTexture2d* bound = GetBoundRenderTarget();
+    if (!windowBound_ && bound != nullptr) bound->BindFramebuffer();
+    else glBindFramebufferEXT(GL_FRAMEBUFFER, 0);
+    ApplyScissor();
 }
 
 void TxRenderListProcessorOpenGL::DrawArrays(TxRenderListData&, const TxRenderCommand& command)
@@ -284,7 +399,7 @@ void TxRenderListProcessorOpenGL::SetViewport(TxRenderListData&, const TxRenderC
     viewport_[1] = static_cast<int32_t>(TxWordFloat(command.w2));
     viewport_[2] = static_cast<int32_t>(TxWordFloat(command.w3));
     viewport_[3] = static_cast<int32_t>(TxWordFloat(command.w4));
-    glViewport(viewport_[0], viewport_[1], viewport_[2], viewport_[3]);
+    ApplyViewport();
 }
 
 void TxRenderListProcessorOpenGL::SetScissorTest(TxRenderListData&, const TxRenderCommand& command)
@@ -297,8 +412,12 @@ void TxRenderListProcessorOpenGL::SetScissorTest(TxRenderListData&, const TxRend
 
 void TxRenderListProcessorOpenGL::SetScissorRect(TxRenderListData&, const TxRenderCommand& command)
 {
-    glScissor(static_cast<GLint>(TxWordFloat(command.w1)), static_cast<GLint>(TxWordFloat(command.w2)),
-              static_cast<GLsizei>(TxWordFloat(command.w3)), static_cast<GLsizei>(TxWordFloat(command.w4)));
+    scissor_[0] = static_cast<int32_t>(TxWordFloat(command.w1));
+    scissor_[1] = static_cast<int32_t>(TxWordFloat(command.w2));
+    scissor_[2] = static_cast<int32_t>(TxWordFloat(command.w3));
+    scissor_[3] = static_cast<int32_t>(TxWordFloat(command.w4));
+    scissorSet_ = true;
+    ApplyScissor();
 }
 
 void TxRenderListProcessorOpenGL::SetCullMode(TxRenderListData&, const TxRenderCommand& command)

@@ -57,6 +57,17 @@ public:
     void SetCullMode(TxRenderListData& data, const TxRenderCommand& command) override;
     void CopyToWindow(TxRenderListData& data, const TxRenderCommand& command) override;
     bool CopiesToWindow() const override { return true; }
+    // With clip control (OpenGL 4.5 or ARB_clip_control) the window can take
+    // drawing top row first: the clip origin turns over, and viewport and
+    // scissor rectangles are counted from the window's top. Only where the
+    // back buffer keeps the presented frame (found out once, when the state
+    // is first established), so that the frame can still be copied out of
+    // the window after its present, as out of a target.
+    bool DrawsIntoWindow() const override;
+    void SetWindowRows(TxRenderListData& data, const TxRenderCommand& command) override;
+    void CopyFromWindow(TxRenderListData& data, const TxRenderCommand& command) override;
+    void BindDefaultRenderTarget() override;
+    void RenderTargetBound() override;
     void SetMagFilter(TxRenderListData& data, const TxRenderCommand& command) override;
     void SetMinFilter(TxRenderListData& data, const TxRenderCommand& command) override;
     void SetAddressU(TxRenderListData& data, const TxRenderCommand& command) override;
@@ -66,9 +77,22 @@ public:
     size_t GetKeptListCount(uint32_t index) const { return keepAlive_[index & 1].size(); }
     uint32_t GetKeepAliveIndex() const { return keepAliveIndex_; }
 
+    // The window's height while it takes drawing top row first; 0 while
+    // its bottom row comes first.
+    uint32_t GetWindowRows() const { return windowRows_; }
+
 private:
     enum class Sampling { Mag, Min, U, V };
     void SetSampling(const TxRenderCommand& command, Sampling which);
+    // The clip origin, viewport and scissor rectangle for what is bound now.
+    void ApplyOrientation();
+    void ApplyViewport();
+    void ApplyScissor();
+    // The GL row of a rectangle's lowest row, y and height counted from the
+    // top while the window is bound top row first.
+    int32_t GlRowOf(int32_t y, int32_t height) const;
+    // Presents twice (near black) and reads the window back each time.
+    bool ProbeKeptBackBuffer();
 
     uint32_t blendEnabled_ = 0;
     uint32_t blendOperation_ = 0;
@@ -89,6 +113,17 @@ private:
     uint32_t stencilWriteMask_ = 0xFFFFFFFFu;
     std::vector<SamplerState> samplers_;
     int32_t viewport_[4] = {0, 0, 0, 0};
+    int32_t scissor_[4] = {0, 0, 0, 0};
+    bool scissorSet_ = false;
+    // The window is the bound target; drawing in it turns over while
+    // windowRows_ is not 0 (the window's height); lastWindowRows_ keeps the
+    // last such height for copies out of the window.
+    bool windowBound_ = true;
+    uint32_t windowRows_ = 0;
+    uint32_t lastWindowRows_ = 0;
+    bool clipUpper_ = false;
+    bool probed_ = false;
+    bool keepsBackBuffer_ = false;
     uint32_t scissorTest_ = 0;
     uint32_t cullMode_ = 0;
     uint32_t keepAliveIndex_ = 0;

@@ -272,9 +272,34 @@ void RunekilnGraphics::ComputeBaseSize()
             }
         }
     }
-    if (BrasswingRenderer* renderer = BrasswingRenderer::Instance())
+    BrasswingRenderer* renderer = BrasswingRenderer::Instance();
+    if (renderer == nullptr) return;
+    drawsIntoWindow_ = FrameFitsWindow();
+    if (drawsIntoWindow_) defaultTarget_.Release();
+    else
         defaultTarget_ =
             renderer->CreateRenderTarget(static_cast<int32_t>(baseWidth_), static_cast<int32_t>(baseHeight_));
+}
+
+bool RunekilnGraphics::FrameFitsWindow() const
+{
+    // A frame target costs a full-screen copy at every present (on a
+    // software renderer, the largest part of a simple frame): where the
+    // back-end can draw into the window top row first, and the present
+    // would copy the frame into it pixel for pixel
+    // (window, and a letterboxed present's desktop, of the frame's size),
+    // the frame goes there instead.
+    BrasswingRenderer* renderer = BrasswingRenderer::Instance();
+    const TxPointer<TxRenderContext> context = renderer ? renderer->GetRenderContext() : TxPointer<TxRenderContext>();
+    const TxPointer<TxRenderListProcessor> processor =
+        context ? context->GetProcessor() : TxPointer<TxRenderListProcessor>();
+    if (!processor || !processor->DrawsIntoWindow() || !graphicsContext_) return false;
+    const auto frameSized = [this](int32_t width, int32_t height) {
+        return static_cast<uint32_t>(width) == baseWidth_ && static_cast<uint32_t>(height) == baseHeight_;
+    };
+    const DesktopSize desktop = Desktop();
+    return frameSized(graphicsContext_->GetWidth(), graphicsContext_->GetHeight()) &&
+           (graphicsContext_->GetMode() != 1 || frameSized(desktop.width, desktop.height));
 }
 
 void RunekilnGraphics::CollectDisplayModes()
@@ -302,7 +327,7 @@ void RunekilnGraphics::OnGraphicsEvent(const TxSystemEvent*)
     // command thread; it must have nothing left to run.
     WaitUntilDrained();
     if (static_cast<uint32_t>(graphicsContext_->GetWidth()) == baseWidth_ &&
-        static_cast<uint32_t>(graphicsContext_->GetHeight()) == baseHeight_)
+        static_cast<uint32_t>(graphicsContext_->GetHeight()) == baseHeight_ && FrameFitsWindow() == drawsIntoWindow_)
         return;
     ComputeBaseSize();
     stacks_.PopTarget();
@@ -372,8 +397,16 @@ void RunekilnGraphics::NextRenderSlice()
 
 void RunekilnGraphics::SetDefaultProjection(int32_t clear)
 {
-    const int32_t width = GetLoadedTextureWidth(defaultTarget_);
-    const int32_t height = GetLoadedTextureHeight(defaultTarget_);
+    int32_t width = static_cast<int32_t>(baseWidth_);
+    int32_t height = static_cast<int32_t>(baseHeight_);
+    if (!drawsIntoWindow_) {
+        width = GetLoadedTextureWidth(defaultTarget_);
+        height = GetLoadedTextureHeight(defaultTarget_);
+    }
+    // The window takes the frame as a target would, or keeps its own rows
+    // for the present's copy.
+    if (BrasswingRenderer* renderer = BrasswingRenderer::Instance())
+        renderer->List().SetWindowRows(drawsIntoWindow_ ? baseHeight_ : 0u);
     float matrix[16];
     TargetProjection(static_cast<float>(width), static_cast<float>(height), matrix);
     PushTargetState(0, 0, width, height, defaultTarget_, matrix, clear, TxVector4{0.0f, 0.0f, 0.0f, 1.0f});
@@ -455,7 +488,11 @@ void RunekilnGraphics::RecordPresentOffsets(TxRenderList& list, int32_t width, i
 void RunekilnGraphics::PresentToWindow(const TxPointer<TxTexture2d>& destination, int32_t clear)
 {
     BrasswingRenderer* renderer = BrasswingRenderer::Instance();
-    if (renderer == nullptr || destination.Get() == defaultTarget_.Get()) return;
+    if (renderer == nullptr) return;
+    // Drawn straight into the window, the frame needs no copy: the window
+    // only turns back to its own rows for the overlay.
+    const bool inWindow = drawsIntoWindow_ && !destination;
+    if (!inWindow && destination.Get() == defaultTarget_.Get()) return;
     FlushSpriteBatch();
     const TxPointer<TxTexture2d> source = defaultTarget_;
     const int32_t sourceWidth = GetLoadedTextureWidth(source);
@@ -493,8 +530,9 @@ void RunekilnGraphics::PresentToWindow(const TxPointer<TxTexture2d>& destination
     renderer->SetShaderProgram(presentProgram_);
     renderer->SetTarget(destination);
     renderer->ApplyTarget();
+    if (inWindow) renderer->List().SetWindowRows(0);
     renderer->SetViewport(0, 0, viewportWidth, viewportHeight);
-    if (clear != 0) renderer->Clear(kTxClearColour, TxVector4{0.0f, 0.0f, 0.0f, 1.0f});
+    if (clear != 0 && !inWindow) renderer->Clear(kTxClearColour, TxVector4{0.0f, 0.0f, 0.0f, 1.0f});
     // Into the window at its own size the target is copied: the same pixels
     // as the drawn quad, without a program run for each of them. OpenGL
     // always copies; Direct3D when its processor can (into the back buffer).
@@ -502,11 +540,11 @@ void RunekilnGraphics::PresentToWindow(const TxPointer<TxTexture2d>& destination
     const TxPointer<TxRenderListProcessor> processor =
         context ? context->GetProcessor() : TxPointer<TxRenderListProcessor>();
     const bool copies = TxUseDirect3D() == 0 || (processor && processor->CopiesToWindow());
-    const bool copy =
-        !destination && copies && sourceWidth > 0 && sourceWidth == viewportWidth && sourceHeight == viewportHeight;
+    const bool copy = !inWindow && !destination && copies && sourceWidth > 0 && sourceWidth == viewportWidth &&
+                      sourceHeight == viewportHeight;
     if (copy) {
         renderer->List().CopyToWindow(source, static_cast<uint32_t>(sourceWidth), static_cast<uint32_t>(sourceHeight));
-    } else {
+    } else if (!inWindow) {
         RecordPresentOffsets(renderer->List(), viewportWidth, viewportHeight);
         presentQuad_->Begin(source, nullptr, nullptr, nullptr);
         presentQuad_->AddQuad(quad);

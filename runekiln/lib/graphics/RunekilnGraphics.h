@@ -168,7 +168,13 @@ public:
     // A target other than the default one is on top of the stack.
     bool IsTargetOverridden() const;
     GraphicsStateStacks& Stacks() { return stacks_; }
+    // The target frames are drawn into; empty while they are drawn straight
+    // into the window (DrawsIntoWindow).
     const TxPointer<TxTexture2d>& GetDefaultTarget() const { return defaultTarget_; }
+    // Frames go straight into the window, top row first, with no copy at
+    // the present: the back-end can, and the window shows the frame at its
+    // own size (not letterboxed).
+    bool DrawsIntoWindow() const { return drawsIntoWindow_; }
     // The picture tiled draws use (graphics command thread).
     TiledPlane& GetTiledPlane() { return tiledPlane_; }
 
@@ -207,6 +213,9 @@ public:
 
 private:
     void Construct(const TxPointer<TxRenderContext>& context);
+    // The frame can be drawn straight into the window (DrawsIntoWindow) at
+    // the present base size.
+    bool FrameFitsWindow() const;
     static void* CommandBlockFull(void* self, size_t size);
     static void* RenderSliceFull(void* self, size_t size);
     void ReleaseOverflow(uint32_t slice);
@@ -217,6 +226,7 @@ private:
 
     TxPointer<TxGraphicsContext> graphicsContext_;
     TxPointer<TxTexture2d> defaultTarget_;
+    bool drawsIntoWindow_ = false;
     TiledPlane tiledPlane_;
     TxPointer<TxRenderContext> renderContext_;
     TxPointer<RunekilnVertexBatch> presentQuad_;

@@ -9,6 +9,7 @@
 #include "engine/system/TxCommandLine.h"
 #include "runekiln/lib/builtins/GMLColor.h"
 #include "runekiln/lib/builtins/Truncate.h"
+#include "runekiln/lib/graphics/BrasswingRenderer.h"
 #include "runekiln/lib/graphics/RunekilnGraphics.h"
 #include "runekiln/lib/graphics/SurfaceTable.h"
 #include "runekiln/lib/resources/SpriteManager.h"
@@ -42,6 +43,14 @@ void sprite_from_screen_exec(int32_t sprite, int32_t width, int32_t height)
     RunekilnGraphics* graphics = RunekilnGraphics::Instance();
     if (sprites == nullptr || graphics == nullptr || width <= 0 || height <= 0) return;
     const TxPointer<TxTexture2d> target = dynamic_sprite_target(*sprites, sprite);
+    if (target && graphics->DrawsIntoWindow()) {
+        // The screen is the window itself: its pixels are copied.
+        push_sprite_target(*graphics, target, width, height, 1.0f);
+        if (BrasswingRenderer* renderer = BrasswingRenderer::Instance())
+            renderer->List().CopyFromWindow(target, static_cast<uint32_t>(width), static_cast<uint32_t>(height));
+        graphics->PopTargetState();
+        return;
+    }
     const TxPointer<TxTexture2d> screen = graphics->GetDefaultTarget();
     if (!target || !screen) return;
     // The capture's blend mode takes the colour alone and keeps the target's

@@ -144,6 +144,13 @@ public:
 
     bool Direct3D() const { return direct3D_; }
     TxRenderContext& Context() { return *context_; }
+    // One frame of the list: started, the list submitted, ended (presented).
+    void RunFrame(const TxPointer<TxRenderList>& list)
+    {
+        context_->Start();
+        context_->Submit(list);
+        context_->EndFrame();
+    }
     const TxPointer<TxRenderContext>& ContextPointer() const { return context_; }
 
     // Render thread: the back buffer (or window) as drawn so far.

@@ -196,9 +196,7 @@ Drawn DrawScene(BackEndRig& rig)
         drawn.target = rig.ReadTarget(target);
     }};
     list->AddCallback(&read, &RenderThreadWork::Invoke, 0, 0);
-    rig.Context().Start();
-    rig.Context().Submit(list);
-    rig.Context().EndFrame();
+    rig.RunFrame(list);
     rig.Context().WaitIdle();
     return drawn;
 }
@@ -412,9 +410,7 @@ Drawn DrawBlendCases(BackEndRig& rig)
         drawn.target = rig.ReadTarget(target);
     }};
     list->AddCallback(&read, &RenderThreadWork::Invoke, 0, 0);
-    rig.Context().Start();
-    rig.Context().Submit(list);
-    rig.Context().EndFrame();
+    rig.RunFrame(list);
     rig.Context().WaitIdle();
     return drawn;
 }
@@ -607,9 +603,7 @@ TEST(BackEnds, TextColoursAreTheMatrixRowsTheyName)
             }
             RenderThreadWork read{[&] { frame = rig.ReadBackBuffer(); }};
             list->AddCallback(&read, &RenderThreadWork::Invoke, 0, 0);
-            rig.Context().Start();
-            rig.Context().Submit(list);
-            rig.Context().EndFrame();
+            rig.RunFrame(list);
             rig.Context().WaitIdle();
         }
         rig.Stop();
@@ -632,6 +626,84 @@ TEST(BackEnds, TextColoursAreTheMatrixRowsTheyName)
 
 namespace {
 
+// The sprite program, an 8 x 8 sprite and two quads of it: 1:1 at (8, 4)
+// and stretched over the bottom rows, so that no two rows are alike and a
+// picture turned over shows.
+struct FramePicture {
+    TxPointer<TxShaderProgram> sprite;
+    TxPointer<TxTexture2d> texture;
+    TxPointer<TxVertexBuffer> quads;
+
+    FramePicture()
+    {
+        sprite = CreateShaderProgram(TxString("archive:Shaders/sprite"));
+        sprite->SetConstantsBuffer(CreateConstantsBuffer(TxPointer<TxStream>()));
+        const std::vector<uint8_t> png = rendertest::MakePng(8, 8, SpriteTexels());
+        texture = CreateTextureFromStream(Memory(png.data(), png.size()), 0, 0, 0, 0);
+        VertexFormat format;
+        format.AddElement(0, kTxVertexPosition, kTxComponentFloats, 3);
+        format.AddElement(1, kTxVertexTexCoord, kTxComponentFloats, 2);
+        format.AddElement(2, kTxVertexColour, kTxComponentFloats, 4);
+        std::vector<float> v;
+        for (const auto& q : {std::array<float, 4>{8, 4, 16, 12}, std::array<float, 4>{0, 32, 64, 64}}) {
+            const float corners[6][4] = {{q[0], q[1], 0, 0}, {q[2], q[1], 1, 0}, {q[0], q[3], 0, 1},
+                                         {q[2], q[1], 1, 0}, {q[2], q[3], 1, 1}, {q[0], q[3], 0, 1}};
+            for (const auto& c : corners) v.insert(v.end(), {c[0], c[1], 0.0f, c[2], c[3], 1, 1, 1, 1});
+        }
+        quads = CreateVertexBufferFromStream(Memory(v.data(), v.size() * sizeof(float)), 12, format);
+    }
+
+    // Draws `vertices` of the quads from `first` on into the bound target
+    // or window, as into a render target (top row first) over a viewport of
+    // `size` pixels.
+    void Draw(TxRenderList& list, bool d3d, float size, uint32_t first, uint32_t vertices) const
+    {
+        auto uniform = [&](const char* name, std::vector<float> values) {
+            list.SetShaderUniformByName(sprite->GetConstantsBuffer(), name, values.data(),
+                                        static_cast<uint16_t>(values.size()));
+        };
+        list.SetShaderProgram(sprite);
+        uniform("uniform_Transform", kIdentity);
+        uniform("uniform_Projection", Ortho(size, size, !d3d));
+        if (d3d) {
+            uniform("uniform_TexelOffset", {0.0f, 0.0f});
+            uniform("uniform_PixelOffset", {-0.5f / size, -0.5f / size});
+        }
+        list.BindTexture(texture, 0);
+        for (uint32_t type : {kTxRenderMagFilter, kTxRenderMinFilter}) list.AppendCommand({type, 0, 0, 0, 0});
+        for (uint32_t type : {kTxRenderAddressU, kTxRenderAddressV}) list.AppendCommand({type, 0, 1, 0, 0});
+        list.BindVertexBuffer(quads);
+        list.SetConstantsBuffer(sprite->GetConstantsBuffer());
+        list.DrawArrays(kTxPrimitiveTriangleList, first, vertices);
+    }
+};
+
+// The content archive (shaders) in a folder of the test's own.
+void PrepareContent(const filetest::TempFolder& content)
+{
+    const std::string command = std::string(RK_PYTHON) + " " + RK_SOURCE_DIR + "/tools/content/prepare.py --out '" +
+                                content.Path() + "' > /dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+}
+
+// One pixel of a picture, a channel of it.
+int PixelChannel(const Picture& picture, int x, int y, int channel)
+{
+    return static_cast<int>(picture.rgba[static_cast<size_t>((y * picture.width + x) * 4 + channel)]);
+}
+
+// The sprite's texels where FramePicture put them: texel (1, 0) at the 1:1
+// sprite's top row, texel (1, 7) at its bottom row, the stretched sprite's
+// last row at the bottom.
+void ExpectFramePicture(const Picture& picture)
+{
+    ASSERT_EQ(picture.rgba.size(), static_cast<size_t>(kSize * kSize * 4));
+    EXPECT_EQ(PixelChannel(picture, 9, 4, 0), 32) << "texel (1, 0) at the sprite's top row";
+    EXPECT_EQ(PixelChannel(picture, 9, 4, 1), 0);
+    EXPECT_EQ(PixelChannel(picture, 9, 11, 1), 224) << "texel (1, 7) at its bottom row";
+    EXPECT_EQ(PixelChannel(picture, 63, 63, 1), 224) << "the stretched sprite's last row at the bottom";
+}
+
 // A render target of the window's size, copied into the window
 // (CopyToWindow): OpenGL copies it into the window, Direct3D into the back
 // buffer; both show the target's pixels unchanged, its top row on top.
@@ -639,9 +711,8 @@ TEST(BackEnds, CopyATargetIntoTheWindowAlike)
 {
     REQUIRE_TEST_DISPLAY();
     filetest::TempFolder content;
-    const std::string command = std::string(RK_PYTHON) + " " + RK_SOURCE_DIR + "/tools/content/prepare.py --out '" +
-                                content.Path() + "' > /dev/null";
-    ASSERT_EQ(std::system(command.c_str()), 0);
+    PrepareContent(content);
+    ASSERT_FALSE(HasFatalFailure());
 
     Picture frames[2];
     for (int backEnd = 0; backEnd < 2; ++backEnd) {
@@ -651,49 +722,15 @@ TEST(BackEnds, CopyATargetIntoTheWindowAlike)
         rig.Start(content.Path());
         ASSERT_FALSE(HasFatalFailure());
         {
-            TxPointer<TxShaderProgram> sprite = CreateShaderProgram(TxString("archive:Shaders/sprite"));
-            sprite->SetConstantsBuffer(CreateConstantsBuffer(TxPointer<TxStream>()));
-            const std::vector<uint8_t> png = rendertest::MakePng(8, 8, SpriteTexels());
-            TxPointer<TxTexture2d> texture = CreateTextureFromStream(Memory(png.data(), png.size()), 0, 0, 0, 0);
+            const FramePicture picture;
             TxPointer<TxTexture2d> target = CreateTexture(0, kSize, kSize, 1);
-            auto uniform = [&](TxRenderList& list, const char* name, std::vector<float> values) {
-                list.SetShaderUniformByName(sprite->GetConstantsBuffer(), name, values.data(),
-                                            static_cast<uint16_t>(values.size()));
-            };
-            // The sprite 1:1 at (8, 4) and stretched over the bottom rows:
-            // no two rows alike, so a turned-over copy shows.
-            VertexFormat format;
-            format.AddElement(0, kTxVertexPosition, kTxComponentFloats, 3);
-            format.AddElement(1, kTxVertexTexCoord, kTxComponentFloats, 2);
-            format.AddElement(2, kTxVertexColour, kTxComponentFloats, 4);
-            std::vector<float> v;
-            for (const auto& q : {std::array<float, 4>{8, 4, 16, 12}, std::array<float, 4>{0, 32, 64, 64}}) {
-                const float corners[6][4] = {{q[0], q[1], 0, 0}, {q[2], q[1], 1, 0}, {q[0], q[3], 0, 1},
-                                             {q[2], q[1], 1, 0}, {q[2], q[3], 1, 1}, {q[0], q[3], 0, 1}};
-                for (const auto& c : corners) v.insert(v.end(), {c[0], c[1], 0.0f, c[2], c[3], 1, 1, 1, 1});
-            }
-            TxPointer<TxVertexBuffer> quads =
-                CreateVertexBufferFromStream(Memory(v.data(), v.size() * sizeof(float)), 12, format);
             const float blue[4] = {0, 0, 1, 1};
-            const float size = static_cast<float>(kSize);
 
             TxPointer<TxRenderList> list(new TxRenderList());
             list->SetRenderTarget(target);
             list->SetViewport(0, 0, kSize, kSize);
             list->Clear(kTxClearColour, blue, 1.0f, 0);
-            list->SetShaderProgram(sprite);
-            uniform(*list, "uniform_Transform", kIdentity);
-            uniform(*list, "uniform_Projection", Ortho(size, size, !d3d));
-            if (d3d) {
-                uniform(*list, "uniform_TexelOffset", {0.0f, 0.0f});
-                uniform(*list, "uniform_PixelOffset", {-0.5f / size, -0.5f / size});
-            }
-            list->BindTexture(texture, 0);
-            for (uint32_t type : {kTxRenderMagFilter, kTxRenderMinFilter}) list->AppendCommand({type, 0, 0, 0, 0});
-            for (uint32_t type : {kTxRenderAddressU, kTxRenderAddressV}) list->AppendCommand({type, 0, 1, 0, 0});
-            list->BindVertexBuffer(quads);
-            list->SetConstantsBuffer(sprite->GetConstantsBuffer());
-            list->DrawArrays(kTxPrimitiveTriangleList, 0, 12);
+            picture.Draw(*list, d3d, static_cast<float>(kSize), 0, 12);
             list->SetRenderTarget(TxPointer<TxTexture2d>());
             list->SetViewport(0, 0, kSize, kSize);
             const float black[4] = {0, 0, 0, 1};
@@ -702,26 +739,105 @@ TEST(BackEnds, CopyATargetIntoTheWindowAlike)
             Picture drawn;
             RenderThreadWork read{[&] { drawn = rig.ReadBackBuffer(); }};
             list->AddCallback(&read, &RenderThreadWork::Invoke, 0, 0);
-            rig.Context().Start();
-            rig.Context().Submit(list);
-            rig.Context().EndFrame();
+            rig.RunFrame(list);
             rig.Context().WaitIdle();
             frames[backEnd] = drawn;
         }
         rig.Stop();
-        ASSERT_EQ(frames[backEnd].rgba.size(), static_cast<size_t>(kSize * kSize * 4));
-        auto at = [&](int x, int y, int c) {
-            return static_cast<int>(frames[backEnd].rgba[static_cast<size_t>((y * kSize + x) * 4 + c)]);
-        };
-        EXPECT_EQ(at(0, 0, 2), 255) << "the target's blue, not the window's black";
-        EXPECT_EQ(at(0, 0, 0), 0);
-        EXPECT_EQ(at(9, 4, 0), 32) << "texel (1, 0) at the sprite's top row";
-        EXPECT_EQ(at(9, 4, 1), 0);
-        EXPECT_EQ(at(9, 11, 1), 224) << "texel (1, 7) at its bottom row";
-        EXPECT_EQ(at(63, 63, 1), 224) << "the stretched sprite's last row at the bottom";
+        ExpectFramePicture(frames[backEnd]);
+        if (HasFatalFailure()) return;
+        EXPECT_EQ(PixelChannel(frames[backEnd], 0, 0, 2), 255) << "the target's blue, not the window's black";
+        EXPECT_EQ(PixelChannel(frames[backEnd], 0, 0, 0), 0);
     }
     std::string mismatch;
     EXPECT_EQ(Agreement(frames[0], frames[1], 3, 0, mismatch), 1.0) << mismatch;
+}
+
+// On OpenGL, a frame drawn straight into the window as into a render target
+// (after SetWindowRows): the window shows it the right way up, a scissor
+// rectangle and a viewport counted from the top cut and place draws there,
+// and CopyFromWindow copies it out unchanged and opaque, before the present
+// and after it (the presented frame). Direct3D draws its frames into a
+// target and copies that into the back buffer (CopyToWindow).
+TEST(BackEnds, OpenGLDrawsAFrameStraightIntoTheWindowTopRowFirst)
+{
+    REQUIRE_TEST_DISPLAY();
+    filetest::TempFolder content;
+    PrepareContent(content);
+    ASSERT_FALSE(HasFatalFailure());
+
+    enum { kDrawn, kCopied, kPresented, kPictures };
+    Picture pictures[kPictures];
+    {
+        const bool d3d = false;
+        BackEndRig rig(d3d);
+        rig.Start(content.Path());
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(rig.Context().GetProcessor()->DrawsIntoWindow()) << "the window's back buffer keeps its frame";
+        {
+            const FramePicture picture;
+            TxPointer<TxTexture2d> copies[2] = {CreateTexture(0, kSize, kSize, 1), CreateTexture(0, kSize, kSize, 1)};
+            // The clear leaves the window's alpha at 0: the copies still
+            // come out opaque.
+            const float blue[4] = {0, 0, 1, 0};
+            Picture* out = pictures;
+            RenderThreadWork read{[&] { out[kDrawn] = rig.ReadBackBuffer(); }};
+            RenderThreadWork readCopy{[&] { out[kCopied] = rig.ReadTarget(copies[0], kSize, kSize); }};
+            RenderThreadWork readPresented{[&] { out[kPresented] = rig.ReadTarget(copies[1], kSize, kSize); }};
+
+            TxPointer<TxRenderList> list(new TxRenderList());
+            list->SetWindowRows(kSize);
+            list->SetRenderTarget(TxPointer<TxTexture2d>());
+            list->SetViewport(0, 0, kSize, kSize);
+            list->Clear(kTxClearColour, blue, 1.0f, 0);
+            // The 1:1 sprite cut to its top left (8, 4) to (12, 8), the
+            // stretched one whole, and the 1:1 one again in a viewport at the
+            // window's top right.
+            list->SetScissorTest(true);
+            list->SetScissorRect(0.0f, 0.0f, 12.0f, 8.0f);
+            picture.Draw(*list, d3d, static_cast<float>(kSize), 0, 6);
+            list->SetScissorTest(false);
+            picture.Draw(*list, d3d, static_cast<float>(kSize), 6, 6);
+            list->SetViewport(32, 0, 32, 32);
+            picture.Draw(*list, d3d, 32.0f, 0, 6);
+            list->SetViewport(0, 0, kSize, kSize);
+            list->AddCallback(&read, &RenderThreadWork::Invoke, 0, 0);
+            ASSERT_TRUE(list->CopyFromWindow(copies[0], kSize, kSize));
+            list->AddCallback(&readCopy, &RenderThreadWork::Invoke, 0, 0);
+            rig.RunFrame(list);
+
+            TxPointer<TxRenderList> next(new TxRenderList());
+            ASSERT_TRUE(next->CopyFromWindow(copies[1], kSize, kSize));
+            next->AddCallback(&readPresented, &RenderThreadWork::Invoke, 0, 0);
+            rig.RunFrame(next);
+            rig.Context().WaitIdle();
+        }
+        rig.Stop();
+        const Picture& drawn = pictures[kDrawn];
+        ASSERT_EQ(drawn.rgba.size(), static_cast<size_t>(kSize * kSize * 4));
+        const struct {
+            const char* what;
+            int x, y, channel, value;
+        } pixels[] = {
+            {"texel (1, 0) at the top left of the cut sprite", 9, 4, 0, 32},
+            {"texel (3, 3) at its cut corner", 11, 7, 1, 96},
+            {"the clear right of the scissor rectangle", 12, 4, 2, 255},
+            {"the clear below it", 9, 8, 2, 255},
+            {"the clear at the window's top left", 0, 0, 2, 255},
+            {"the stretched sprite's first row under the middle", 0, 32, 1, 0},
+            {"its last row at the bottom", 63, 63, 1, 224},
+            {"the viewport's sprite, texel (1, 0), at the top right", 41, 4, 0, 32},
+            {"its texel (1, 7)", 41, 11, 1, 224},
+        };
+        for (const auto& p : pixels) EXPECT_EQ(PixelChannel(drawn, p.x, p.y, p.channel), p.value) << p.what;
+        for (int copy : {kCopied, kPresented}) {
+            SCOPED_TRACE(copy == kCopied ? "copied before the present" : "copied after the present");
+            std::string mismatch;
+            EXPECT_EQ(Agreement(drawn, pictures[copy], 3, 0, mismatch), 1.0) << mismatch;
+            ASSERT_EQ(pictures[copy].rgba.size(), drawn.rgba.size());
+            EXPECT_EQ(PixelChannel(pictures[copy], 20, 20, 3), 255) << "opaque";
+        }
+    }
 }
 
 }  // namespace

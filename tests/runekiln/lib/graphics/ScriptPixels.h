@@ -13,6 +13,7 @@
 #include "runekiln/lib/graphics/SurfaceTable.h"
 #include "runekiln/lib/value/GMLValue.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 #include <vector>
@@ -65,14 +66,27 @@ struct PixelReadBack {
 
 // Command thread: reads the target into readBack once the list has run up
 // to here.
+// Without a target (frames drawn straight into the window) the window is
+// read, its top rows, turned into the target's order.
 inline void queue_read_back(PixelReadBack& readBack, TxPointer<TxTexture2d> target)
 {
     const int32_t width = readBack.width, height = readBack.height;
+    const auto rows = static_cast<int32_t>(gml::RunekilnGraphics::Instance()->BaseHeight());
     PixelReadBack* into = &readBack;
-    readBack.work.work = [into, target, width, height] {
-        target->GetPlatformTexture()->BindFramebuffer();
+    readBack.work.work = [into, target, width, height, rows] {
         into->pixels.resize(static_cast<size_t>(width * height * 4));
-        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, into->pixels.data());
+        if (target) {
+            target->GetPlatformTexture()->BindFramebuffer();
+            glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, into->pixels.data());
+            return;
+        }
+        glBindFramebufferEXT(GL_FRAMEBUFFER, 0);
+        std::vector<uint8_t> window(into->pixels.size());
+        glReadPixels(0, rows - height, width, height, GL_RGBA, GL_UNSIGNED_BYTE, window.data());
+        const size_t row = static_cast<size_t>(width) * 4;
+        for (int32_t y = 0; y < height; ++y)
+            std::copy_n(&window[static_cast<size_t>(height - 1 - y) * row], row,
+                        &into->pixels[static_cast<size_t>(y) * row]);
     };
     gml::BrasswingRenderer::Instance()->List().AddCallback(&readBack.work, &rendertest::OnRenderThread::Invoke, 0, 0);
 }
