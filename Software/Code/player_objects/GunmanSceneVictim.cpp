@@ -3,6 +3,7 @@
 #include "Software/Code/doors_props_walls/InstanceEffects.h"
 #include "Software/Code/gore_decals/HitParticlesStandIn.h"
 #include "Software/Code/player_objects/PlayerObjectSupport.h"
+#include "Software/Code/progress/controller/LevelExitRequest.h"
 #include "Software/Code/player_objects/SceneDoubleSupport.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
@@ -135,10 +136,10 @@ void gunman_scene_exit(GMLInstance* self)
     GMLInstance* controller = first_instance(ObjectId::objGameController);
     if (controller == nullptr) return;
     if (get(controller, VariableId::room_change_pending) == 0.0) {
-        qwv2::player::request_room_change(kGunmanExitRoom, nullptr);
+        qwv2::progress::request_level_exit(kGunmanExitRoom, false, nullptr);
         set_global(GlobalSlot::next_scene_room, kGunmanNextRoom);
         gml::value_set_string(global(GlobalSlot::next_scene_track),
-                              TxString(qwv2::player::working_directory_path(kGunmanNextTrack).c_str()));
+                              TxString(qwv2::progress::track_path(kGunmanNextTrack).c_str()));
     }
     set(controller, VariableId::transition_timer,
         get(controller, VariableId::transition_timer) + kGunmanTransitionHold);

@@ -33,24 +33,4 @@ double room_change_pending()
     return controller ? gml::script::get(controller, catalogue::VariableId::room_change_pending) : 0.0;
 }
 
-void request_room_change(double room, const char* track)
-{
-    using catalogue::VariableId;
-    gml::GMLInstance* controller = gml::script::first_instance(catalogue::ObjectId::objGameController);
-    if (controller == nullptr) return;
-    gml::script::set(controller, VariableId::room_change_pending, 1.0);
-    gml::script::set(controller, VariableId::room_change_to_room, 1.0);
-    gml::script::set(controller, VariableId::target_room, room);
-    gml::script::set(controller, VariableId::change_music_on_exit, track != nullptr ? 1.0 : 0.0);
-    if (track != nullptr)
-        gml::value_set_string(gml::script::slot(controller, VariableId::exit_track),
-                              TxString(working_directory_path(track).c_str()));
-}
-
-std::string working_directory_path(const char* name)
-{
-    const TxString* directory = gml::value_text(&gml::working_directory_global());
-    return std::string(directory != nullptr ? directory->CStr() : "") + name;
-}
-
 }  // namespace qwv2::player

@@ -3,6 +3,7 @@
 #include "Software/Code/player_objects/DialoguePose.h"
 #include "Software/Code/player_objects/PlayerBodyDraw.h"
 #include "Software/Code/player_objects/PlayerObjectSupport.h"
+#include "Software/Code/progress/controller/LevelExitRequest.h"
 #include "Software/Code/player_objects/PlayerState.h"
 #include "Software/Code/player_objects/PlayerStepFrame.h"
 #include "Software/Code/player_objects/SharedPlayerHandlers.h"
@@ -80,7 +81,7 @@ void objPlayerWithPartner_Create(GMLInstance* self, GMLInstance* other)
 void objPlayerWithPartner_Step(GMLInstance* self, GMLInstance* other)
 {
     if (partner_showing(self, kPartnerWakeUp) && qwv2::player::dialogue_pose_step(self))
-        qwv2::player::request_room_change(kPartnerWakeUpRoom, kPartnerWakeUpTrack);
+        qwv2::progress::request_level_exit(kPartnerWakeUpRoom, true, kPartnerWakeUpTrack);
     if (get(self, VariableId::has_control) == 1.0 && get(self, VariableId::entry_pose_done) == 0.0) {
         set(self, VariableId::has_control, 0.0);
         set(self, Builtin::image_index, kPartnerEntryFrame);

@@ -1,6 +1,7 @@
 #include "Software/Code/player_objects/SceneEndingDouble.h"
 
 #include "Software/Code/player_objects/PlayerObjectSupport.h"
+#include "Software/Code/progress/controller/LevelExitRequest.h"
 #include "Software/Code/player_objects/SceneDoubleSupport.h"
 #include "Software/Code/player_objects/TalkingSceneDoubles.h"
 #include "catalogue/Globals.h"
@@ -43,7 +44,7 @@ void scene_ending_rewind(GMLInstance* self)
 
 void scene_ending_end()
 {
-    qwv2::player::request_room_change(kEndingRoom, kEndingTrack);
+    qwv2::progress::request_level_exit(kEndingRoom, true, kEndingTrack);
     set_global(GlobalSlot::next_scene_room, kEndingRoom);
     gml::value_set_string(global(GlobalSlot::next_scene_name), TxString(kEndingSceneName));
     gml::value_set_string(global(GlobalSlot::next_scene_number), TxString(kEndingSceneNumber));

@@ -6,7 +6,7 @@
 #include "Software/Code/app/RoomSet.h"
 #include "Software/Code/doors_props_walls/InstanceEffects.h"
 #include "Software/Code/player_objects/PlayerObjectSupport.h"
-#include "Software/Code/scene_start/LevelExitRequest.h"
+#include "Software/Code/progress/controller/LevelExitRequest.h"
 #include "Software/Code/shared_scripts/characters/PlayerExists.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
@@ -222,7 +222,7 @@ void room_edge_level_exit(const EdgeRule& rule, gml::GMLInstance* player, double
         track = rule.endingTrack;
         set_global(GlobalSlot::scene_room, rule.endingSceneRoom);
     }
-    qwv2::scene_start::request_level_exit(neighbour, track);
+    qwv2::progress::request_level_exit(neighbour, true, track);
     set(player, VariableId::can_move, 0.0);
     if (rule.dropsPersistence) qwv2::player::set_persistent(player, 0.0);
 }

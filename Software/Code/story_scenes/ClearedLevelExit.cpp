@@ -2,6 +2,7 @@
 
 #include "Software/Code/progress/music/MusicNatives.h"
 #include "Software/Code/results/Achievement12Check.h"
+#include "Software/Code/progress/controller/LevelExitRequest.h"
 #include "Software/Code/story_scenes/LevelExitRequest.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
@@ -78,7 +79,7 @@ void cleared_exit_walk(const ClearedExitRow& row, GMLInstance* player)
 
 void cleared_exit_request(const ClearedExitRow& row, GMLInstance* self, GMLInstance* other)
 {
-    GMLInstance* controller = qwv2::story::level_controller();
+    GMLInstance* controller = qwv2::progress::level_controller();
     if (controller != nullptr) {
         set(controller, VariableId::fading_out, 1.0);
         set(controller, VariableId::leave_room, 1.0);

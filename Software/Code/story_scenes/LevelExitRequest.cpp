@@ -1,6 +1,7 @@
 #include "Software/Code/story_scenes/LevelExitRequest.h"
 
 #include "Software/Code/player_objects/PlayerObjectSupport.h"
+#include "Software/Code/progress/controller/LevelExitRequest.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "engine/core/TxString.h"
@@ -12,19 +13,10 @@ namespace qwv2::story {
 using namespace gml::script;
 using namespace qwv2::catalogue;
 
-GMLInstance* level_controller() { return first_instance(ObjectId::objGameController); }
-
-std::string track_path(const char* file)
-{
-    const TxString* directory = gml::value_text(&gml::working_directory_global());
-    std::string path(directory != nullptr ? directory->CStr() : "");
-    path.append(file);
-    return path;
-}
-
 void set_exit_track(GMLInstance* controller, const char* file)
 {
-    gml::value_set_string(slot(controller, VariableId::room_change_track), TxString(track_path(file).c_str()));
+    gml::value_set_string(slot(controller, VariableId::room_change_track),
+                          TxString(progress::track_path(file).c_str()));
 }
 
 bool no_enemies_left()

@@ -1,9 +1,8 @@
-// What the level exits of the story scenes share: the level controller they
-// ask, the path of a track as the controller plays it, and the test that
-// the level's enemies are all gone.
+// What the level exits of the story scenes share beside the level
+// controller's own request (progress/controller/LevelExitRequest.h): the
+// track of the coming scene, the test that the level's enemies are all gone
+// and the player's moves.
 #pragma once
-
-#include <string>
 
 #include "catalogue/InstanceVariables.h"
 
@@ -13,11 +12,6 @@ class GMLInstance;
 
 namespace qwv2::story {
 
-// The first objGameController instance, null when the room has none (an
-// exit then asks nobody and the room stays).
-gml::GMLInstance* level_controller();
-// working_directory followed by the file name ("\Ashfall.mp3").
-std::string track_path(const char* file);
 // Writes the track path into the controller's track of the coming scene.
 void set_exit_track(gml::GMLInstance* controller, const char* file);
 // No standing and no knocked-down enemy left.

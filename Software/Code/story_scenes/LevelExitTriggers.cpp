@@ -4,6 +4,7 @@
 #include "Software/Code/doors_props_walls/InstanceEffects.h"
 #include "Software/Code/player_objects/PlayerObjectSupport.h"
 #include "Software/Code/results/Achievement12Check.h"
+#include "Software/Code/progress/controller/LevelExitRequest.h"
 #include "Software/Code/story_scenes/LevelExitRequest.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
@@ -35,7 +36,7 @@ bool trigger_level_clear()
 // it is null otherwise, and when there is none.
 GMLInstance* trigger_free_controller()
 {
-    GMLInstance* controller = qwv2::story::level_controller();
+    GMLInstance* controller = qwv2::progress::level_controller();
     return controller != nullptr && get(controller, VariableId::fade_mode) == 0.0 ? controller : nullptr;
 }
 
@@ -95,7 +96,7 @@ void objExitZone_Step(gml::GMLInstance* self, gml::GMLInstance*)
         qwv2::story::move_player(player, gml::lengthdir_x(kExitZonePull, direction),
                                  gml::lengthdir_y(kExitZonePull, direction));
         if (GMLInstance* controller = trigger_free_controller()) trigger_request(controller, RoomId::room_249);
-        if (GMLInstance* controller = qwv2::story::level_controller())
+        if (GMLInstance* controller = qwv2::progress::level_controller())
             qwv2::story::add_to(controller, VariableId::fade_angle, kExitZoneFadeHold);
     }
     set(self, Builtin::mask_index, ToIndex(SpriteId::sprite_3738));

@@ -6,6 +6,7 @@
 #include "Software/Code/shared_scripts/angles/AngleTurn.h"
 #include "Software/Code/shared_scripts/characters/PassageKickSprite.h"
 #include "Software/Code/shared_scripts/characters/PlayerExists.h"
+#include "Software/Code/progress/controller/LevelExitRequest.h"
 #include "Software/Code/story_scenes/LevelExitRequest.h"
 #include "Software/Code/weapons/WeaponDropTable.h"
 #include "catalogue/Globals.h"
@@ -178,7 +179,7 @@ void passage_enter(GMLInstance* self, GMLInstance* player)
         set(player, VariableId::room_shift_y, kPassageShiftY);
         set(player, VariableId::row_x, 0.0);
         set(player, VariableId::knockback_y, 0.0);
-        if (GMLInstance* controller = qwv2::story::level_controller()) {
+        if (GMLInstance* controller = qwv2::progress::level_controller()) {
             set(controller, VariableId::room_change_direct, 1.0);
             Value room(current_room()), next;
             gml::room_next(next.out(), room.get());
