@@ -5,11 +5,14 @@
 // instance pool.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
 
+#include "catalogue/Globals.h"
+#include "catalogue/InstanceVariables.h"
 #include "runekiln/lib/app/HeadlessRuntime.h"
 #include "runekiln/lib/events/EventRegistry.h"
 #include "runekiln/lib/events/EventTables.h"
@@ -22,9 +25,19 @@
 
 namespace worldsupport {
 
+// One past the highest number of the catalogue's list, and at least the
+// floor.
+template <class List>
+constexpr int32_t count_above(const List& list, int32_t floor)
+{
+    int32_t count = floor;
+    for (auto id : list) count = std::max(count, static_cast<int32_t>(id) + 1);
+    return count;
+}
+
 // Room for every instance variable and global slot the catalogue numbers.
-constexpr int32_t kGameVariableCount = 2100;
-constexpr int32_t kGameGlobalCount = 1100;
+constexpr int32_t kGameVariableCount = count_above(qwv2::catalogue::kVariableIdList, 2100);
+constexpr int32_t kGameGlobalCount = count_above(qwv2::catalogue::kGlobalSlotList, 1100);
 
 // Sets the built-in global `room`, as a script assignment does.
 inline void enter_room(int32_t room)

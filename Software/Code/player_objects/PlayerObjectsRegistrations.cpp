@@ -1,6 +1,7 @@
 // The player character objects' tables: the player parent's six events, the
 // events of objects 35, 169, 185, 266, 324, 763, 859, 866, 1048, 1051, 1067, 1199, 1225, 1347, 1805, 2104
-// and 2157, and the shared handlers on every
+// and 2157, of the intro pan objects 2060, 2064, 2065 and 2069, the scene
+// player figure 1750 and the scripted kill 2101, and the shared handlers on every
 // player-side object that uses them. Their input filter is the player
 // filter of the base's filter family.
 #include <array>
@@ -8,6 +9,13 @@
 #include <utility>
 
 #include "Software/Code/app/Registration.h"
+#include "Software/Code/doors_props_walls/PaneDebrisStandIns.h"
+#include "Software/Code/player_objects/IntroPanDown.h"
+#include "Software/Code/player_objects/IntroPanDownWait.h"
+#include "Software/Code/player_objects/IntroPanLeft.h"
+#include "Software/Code/player_objects/IntroPanLeftAnimate.h"
+#include "Software/Code/player_objects/ScenePlayerFigure.h"
+#include "Software/Code/player_objects/ScriptedKillAnimation.h"
 #include "Software/Code/player_objects/AkimboPlayer.h"
 #include "Software/Code/player_objects/DualWieldPlayer.h"
 #include "Software/Code/player_objects/PlayerGunner.h"
@@ -206,6 +214,18 @@ constexpr EventEntry kEvents[] = {
     {objPlayerWalkerTwin, gml::kEventOther, gml::kOtherAnimationEnd, player_animation_end},
     {objPlayerPrisonVariant, gml::kEventOther, gml::kOtherAnimationEnd, player_animation_end},
     {objPlayerGuardVariant, gml::kEventOther, gml::kOtherAnimationEnd, player_animation_end},
+    // The intro pan objects, the scene player figure and the scripted kill.
+    {objIntroPanLeftAnimate, gml::kEventCreate, 0, objIntroPanLeftAnimate_Create},
+    {objIntroPanLeftAnimate, gml::kEventStep, gml::kStepNormal, objIntroPanLeftAnimate_Step},
+    {objIntroPanDownWait, gml::kEventCreate, 0, objIntroPanDownWait_Create},
+    {objIntroPanDownWait, gml::kEventStep, gml::kStepNormal, objIntroPanDownWait_Step},
+    {objScenePlayerFigure, gml::kEventCreate, 0, objScenePlayerFigure_Create},
+    {objIntroPanDown, gml::kEventCreate, 0, objIntroPanDown_Create},
+    {objIntroPanDown, gml::kEventStep, gml::kStepNormal, objIntroPanDown_Step},
+    {objIntroPanLeft, gml::kEventCreate, 0, objIntroPanLeft_Create},
+    {objIntroPanLeft, gml::kEventStep, gml::kStepNormal, objIntroPanLeft_Step},
+    {objScriptedKillAnimation, gml::kEventCreate, 0, still_prop_create},
+    {objScriptedKillAnimation, gml::kEventStep, gml::kStepNormal, objScriptedKillAnimation_Step},
 };
 // clang-format on
 

@@ -1,0 +1,66 @@
+#include "Software/Code/executions/ExecutionSharedHandlers.h"
+
+#include "Software/Code/doors_props_walls/InstanceEffects.h"
+#include "catalogue/InstanceVariables.h"
+#include "runekiln/lib/object/InstanceBuiltins.h"
+#include "runekiln/lib/script/ScriptAccess.h"
+#include "runekiln/lib/variables/BuiltinVariable.h"
+
+namespace {
+
+using namespace gml::script;
+using qwv2::catalogue::VariableId;
+using qwv2::props::SpriteDraw;
+
+constexpr double kSharedShadowAlpha = 0.5;
+constexpr double kSharedShadowColour = 0.0;
+
+// The victim layer and the own sprite, at (x, y) moved by offset, in the
+// colour and alpha given.
+void draw_both(GMLInstance* self, double offset, double colour, double alpha)
+{
+    const double x = get(self, Builtin::x) + offset, y = get(self, Builtin::y) + offset;
+    const double xscale = get(self, Builtin::image_xscale), yscale = get(self, Builtin::image_yscale);
+    const double angle = get(self, Builtin::image_angle);
+    qwv2::props::draw_sprite_with(SpriteDraw{.sprite = get(self, VariableId::body_sprite),
+                                             .frame = get(self, VariableId::layer_frame),
+                                             .x = x,
+                                             .y = y,
+                                             .xscale = xscale,
+                                             .yscale = yscale,
+                                             .angle = angle,
+                                             .colour = colour,
+                                             .alpha = alpha});
+    qwv2::props::draw_sprite_with(SpriteDraw{.sprite = get(self, Builtin::sprite_index),
+                                             .frame = get(self, Builtin::image_index),
+                                             .x = x,
+                                             .y = y,
+                                             .xscale = xscale,
+                                             .yscale = yscale,
+                                             .angle = angle,
+                                             .colour = colour,
+                                             .alpha = alpha});
+}
+
+}  // namespace
+
+void draw_victim_then_self(GMLInstance* self, GMLInstance*)
+{
+    draw_both(self, 0.0, qwv2::props::slot_number(self, gml::kVarImageBlend), get(self, Builtin::image_alpha));
+}
+
+void execution_animation_end(GMLInstance* self, GMLInstance*)
+{
+    set(self, Builtin::image_speed, 0.0);
+    set(self, Builtin::image_index, 0.0);
+}
+
+namespace qwv2::executions {
+
+void draw_victim_then_self_shadowed(GMLInstance* self)
+{
+    draw_both(self, 1.0, kSharedShadowColour, kSharedShadowAlpha);
+    draw_victim_then_self(self, self);
+}
+
+}  // namespace qwv2::executions
