@@ -1,5 +1,5 @@
 // The executions' level: the player objects' level with the characters'
-// neighbours (CharacterWorld), the execution sprites given the frames their
+// neighbours (CharacterWorld) and the story scenes' tables, the execution sprites given the frames their
 // steps go through, and the sounds the executions play loaded. Presses come
 // as the global mouse events the input path sends; Frame() is one step of
 // the game.
@@ -10,6 +10,11 @@
 #include "platform/CRand.h"
 
 #include "Software/Code/player_objects/CharacterWorld.h"
+#include "Software/Code/story_scenes/KillSceneActor.h"
+
+namespace qwv2 {
+SubsystemTables story_scenes_registrations();
+}  // namespace qwv2
 
 namespace executionstest {
 
@@ -19,11 +24,15 @@ using namespace playerobjectstest;
 constexpr SpriteFrames kExecutionSpriteFrames[] = {
     {2098, 10}, {3787, 9},  {2144, 45}, {2145, 40}, {2146, 40}, {2105, 40}, {2460, 40}, {2281, 8},
     {2282, 8},  {2467, 8},  {3788, 9},  {3789, 9},  {3790, 9},  {2280, 24}, {2458, 24}, {2283, 5},
-    {1242, 12}, {4074, 20}, {3626, 4},  {3614, 4},  {3442, 6},  {3523, 5},
+    {2345, 12}, {4074, 20}, {3626, 4},  {3614, 4},  {3442, 6},  {3523, 5},
 };
 
 class ExecutionWorld : public CharacterWorld {
 protected:
+    ExecutionWorld()
+    {
+        for (const gml::RegistrationList& list : sceneLists_.Lists()) tables_.push_back(list);
+    }
     gml::HeadlessOptions Options() override
     {
         gml::HeadlessOptions options = CharacterWorld::Options();
@@ -70,6 +79,8 @@ protected:
         return all.empty() ? nullptr : all[0];
     }
 
+    static constexpr qwv2::SubsystemTablesFunction kSceneSubsystems[] = {&qwv2::story_scenes_registrations};
+    const qwv2::GameRegistrationLists sceneLists_{kSceneSubsystems};
     double controller_kills_ = 0;
 };
 

@@ -13,15 +13,15 @@
 namespace executionstest {
 namespace {
 
-constexpr double kSwings = 2098;
-constexpr double kInterlude = 3787;
-constexpr double kVictim = 2105;
+constexpr double kPummelSwings = 2098;
+constexpr double kPummelInterlude = 3787;
+constexpr double kPummelVictim = 2105;
 
 class PummelExecution : public ExecutionWorld {
 protected:
-    gml::GMLInstance* Pummel(double victim = kVictim)
+    gml::GMLInstance* Pummel(double victim = kPummelVictim)
     {
-        gml::GMLInstance* pummel = Execution(ObjectId::objPummelExecution, kSwings, victim);
+        gml::GMLInstance* pummel = Execution(ObjectId::objPummelExecution, kPummelSwings, victim);
         return pummel;
     }
     // One left press and the steps until the swing it started is complete
@@ -81,10 +81,10 @@ TEST_F(PummelExecution, EachCompletedSwingLandsItsBlows)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.swings);
         PressLeft(pummel);
-        if (Sprite(pummel) == kInterlude) {
+        if (Sprite(pummel) == kPummelInterlude) {
             EXPECT_EQ(c.swings, 3) << "the first press after exactly two swings plays the interlude";
             EXPECT_EQ(Var(pummel, VariableId::hits_landed), 2) << "and starts no swing";
-            interludeSteps = StepUntil([&] { return Sprite(pummel) == kSwings; });
+            interludeSteps = StepUntil([&] { return Sprite(pummel) == kPummelSwings; });
             PressLeft(pummel);
         }
         StepUntil([&] { return Var(pummel, VariableId::hits_shown) == Var(pummel, VariableId::hits_landed); });
@@ -116,7 +116,7 @@ TEST_F(PummelExecution, TheVictimPictureChangesEveryTwoSwings)
         gml::script::set(pummel, Builtin::image_index, c.frame);
         Draw(pummel);
         EXPECT_EQ(Var(pummel, VariableId::layer_frame), c.layer);
-        EXPECT_EQ(Var(pummel, VariableId::body_sprite), kVictim);
+        EXPECT_EQ(Var(pummel, VariableId::body_sprite), kPummelVictim);
     }
     SetSprite(pummel, 2145, 12.5);
     Draw(pummel);
@@ -132,11 +132,11 @@ TEST_F(PummelExecution, TheReleaseLeavesTheVictimByTheSwingsCompleted)
         ObjectId left;
         double sprite, knockedOut, counts, kills;
     } cases[] = {
-        {"no swing: gets up", kVictim, 0, ObjectId::objEnemyDowned, 1455, 0, 0, 0},
+        {"no swing: gets up", kPummelVictim, 0, ObjectId::objEnemyDowned, 1455, 0, 0, 0},
         {"one swing: gets up", 2460, 1, ObjectId::objEnemyDowned, 296, 0, 0, 0},
         {"another victim keeps its own", 45, 1, ObjectId::objEnemyDowned, 1, 0, 0, 0},
-        {"two: a corpse, no kill", kVictim, 2, ObjectId::objEnemyCorpse, kVictim, 1, 0, 0},
-        {"three: a kill", kVictim, 3, ObjectId::objEnemyCorpse, kVictim, 0, 1, 1},
+        {"two: a corpse, no kill", kPummelVictim, 2, ObjectId::objEnemyCorpse, kPummelVictim, 1, 0, 0},
+        {"three: a kill", kPummelVictim, 3, ObjectId::objEnemyCorpse, kPummelVictim, 0, 1, 1},
         {"six: a kill", 2460, 6, ObjectId::objEnemyCorpse, 2460, 0, 1, 1},
     };
     for (const Case& c : cases) {
@@ -204,7 +204,7 @@ TEST_F(PummelExecution, ASceneStartedOneFinishesByItselfAfterThreeSwings)
     Swing(pummel);
     Swing(pummel);
     Swing(pummel);
-    EXPECT_NE(Sprite(pummel), kInterlude) << "no interlude in a scene";
+    EXPECT_NE(Sprite(pummel), kPummelInterlude) << "no interlude in a scene";
     EXPECT_EQ(Sprite(pummel), 2144) << "in the step that completes the third swing";
     EXPECT_EQ(Var(pummel, VariableId::layer_frame), 14);
     int firstSteps = 0, lastPlays = 0, refusedInStage2 = 0;
@@ -269,7 +269,7 @@ TEST_F(PummelExecution, ClicksThroughTheInputPathBeatTheVictimAndTheRightClickEn
     while (Var(pummel, VariableId::hits_shown) < 3 && clicks < 20) {
         click(true);
         ++clicks;
-        StepUntil([&] { return Sprite(pummel) == kSwings && Var(pummel, VariableId::punch_end_frame) == Index(pummel); });
+        StepUntil([&] { return Sprite(pummel) == kPummelSwings && Var(pummel, VariableId::punch_end_frame) == Index(pummel); });
         Frame();
         Draw(pummel);
         victimFrames.push_back(Var(pummel, VariableId::layer_frame) - Index(pummel));
