@@ -224,8 +224,9 @@ static_assert(kInputFilterFamily[kExecutionFilterRow].objects[0] == catalogue::O
 template <class ActionMap>
 inline constexpr gml::InputFilter execution_input_event_test = &input_filter_of_row<ActionMap, kExecutionFilterRow>;
 
-// The scene striker's filter (row 26, objects 1472 and 1851): the left button is action 12, pressed, released and held alike;
-// everything else (the right button too) is the player's filter's.
+// The scene striker's filter (row 26, objects 1472 and 1851): the left
+// button is action 12, pressed, released and held alike; everything else
+// (the right button too) is the player's filter's.
 inline constexpr size_t kStrikeFilterRow = 25;
 static_assert(kInputFilterFamily[kStrikeFilterRow].objects[0] == catalogue::ObjectId::objSceneStriker);
 template <class ActionMap>

@@ -130,8 +130,8 @@ void objMountedPunchExecution_GlobalRightPress(GMLInstance* self, GMLInstance* o
     if (shown < 1) {
         body = leave_downed(self, kMountedDowned);
     } else {
-        body = leave_corpse(self, mounted_var(self, VariableId::body_sprite), mounted_var(self, VariableId::layer_frame),
-                            VariableId::execution_corpse);
+        body = leave_corpse(self, mounted_var(self, VariableId::body_sprite),
+                            mounted_var(self, VariableId::layer_frame), VariableId::execution_corpse);
         if (shown > 1) set(self, VariableId::kill_count, mounted_var(self, VariableId::kill_count) + 1.0);
         if (body != nullptr) {
             set(body, VariableId::blow_landed, shown > 1 ? 1.0 : 0.0);

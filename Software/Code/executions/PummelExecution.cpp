@@ -41,7 +41,8 @@ double pummel_var(GMLInstance* self, VariableId v) { return get(self, v); }
 bool showing(GMLInstance* self, double sprite) { return get(self, Builtin::sprite_index) == sprite; }
 bool swing_under_way(GMLInstance* self)
 {
-    return showing(self, kPummelSwings) && pummel_var(self, VariableId::punch_end_frame) > get(self, Builtin::image_index);
+    return showing(self, kPummelSwings) &&
+           pummel_var(self, VariableId::punch_end_frame) > get(self, Builtin::image_index);
 }
 
 // One blow of a swing: louder with a hit spray (and the kill counted once)
@@ -89,9 +90,10 @@ bool play_toward(GMLInstance* self, double end)
 
 void pummel_scripted_finish(GMLInstance* self, GMLInstance* other)
 {
-    GMLInstance* corpse = leave_corpse(self, pummel_var(self, VariableId::body_sprite), pummel_var(self, VariableId::layer_frame),
-                                       VariableId::execution_corpse);
-    if (corpse != nullptr) set(corpse, VariableId::blow_landed, pummel_var(self, VariableId::hits_shown) > 5 ? 1.0 : 0.0);
+    GMLInstance* corpse = leave_corpse(self, pummel_var(self, VariableId::body_sprite),
+                                       pummel_var(self, VariableId::layer_frame), VariableId::execution_corpse);
+    if (corpse != nullptr)
+        set(corpse, VariableId::blow_landed, pummel_var(self, VariableId::hits_shown) > 5 ? 1.0 : 0.0);
     player_restore_from_sprite(self, other);
     start_transition_for(corpse);
     create(get(self, Builtin::x), get(self, Builtin::y), ObjectId::objExecutionAftermathScene);

@@ -15,14 +15,18 @@ constexpr double kMountedVictim = 2280;
 
 class MountedPunchExecution : public ExecutionWorld {
 protected:
-    gml::GMLInstance* Mounted(double victim = kMountedVictim) { return Execution(ObjectId::objMountedPunchExecution, kMountedBase, victim); }
+    gml::GMLInstance* Mounted(double victim = kMountedVictim)
+    {
+        return Execution(ObjectId::objMountedPunchExecution, kMountedBase, victim);
+    }
     // A left press and the steps until the punch or strike it started has
     // finished and the execution is idle again; the steps taken.
     int Punch(gml::GMLInstance* mounted)
     {
         PressLeft(mounted);
         return StepUntil([&] {
-            return Sprite(mounted) == kMountedBase && Index(mounted) == 0 && Var(mounted, VariableId::punch_end_frame) == 0 &&
+            return Sprite(mounted) == kMountedBase && Index(mounted) == 0 &&
+                   Var(mounted, VariableId::punch_end_frame) == 0 &&
                    Var(mounted, VariableId::hits_shown) == Var(mounted, VariableId::hits_landed);
         });
     }
@@ -41,10 +45,8 @@ TEST_F(MountedPunchExecution, EachPunchLandsOnceAndTheSecondAndThirdBleed)
         size_t decals;
         bool bleeds;
     } cases[] = {
-        {"first punch", 15, 1, 1, 0, 0, 1000, 0, false},
-        {"the strike", 55, 1, 1, 0, 0, 1000, 0, false},
-        {"second punch", 15, 2, 2, 1, 1, 1000, 1, true},
-        {"third punch", 15, 3, 3, 2, 1, 1000, 2, true},
+        {"first punch", 15, 1, 1, 0, 0, 1000, 0, false},  {"the strike", 55, 1, 1, 0, 0, 1000, 0, false},
+        {"second punch", 15, 2, 2, 1, 1, 1000, 1, true},  {"third punch", 15, 3, 3, 2, 1, 1000, 2, true},
         {"fourth punch", 15, 4, 4, 2, 1, 1000, 2, false},
     };
     gml::GMLInstance* mounted = Mounted();

@@ -73,7 +73,7 @@ TEST_F(PummelExecution, EachCompletedSwingLandsItsBlows)
     } cases[] = {
         {1, 1, 0, 0, 0, 0, 0},     {2, 2, 0, 0, 1000, 0, 0},  {3, 3, 1, 1, 1000, 0, 0},
         {4, 4, 2, 1, 1000, 0, 0},  {5, 5, 3, 1, 1000, 0, 0},  {6, 6, 4, 1, 1000, 2, 5},
-        {7, 7, 5, 1, 1000, 4, 10},  {8, 8, 6, 1, 1000, 6, 15}, {9, 9, 6, 1, 1000, 6, 15},
+        {7, 7, 5, 1, 1000, 4, 10}, {8, 8, 6, 1, 1000, 6, 15}, {9, 9, 6, 1, 1000, 6, 15},
     };
     gml::GMLInstance* pummel = Pummel();
     const double score = Score();
@@ -243,7 +243,8 @@ TEST_F(PummelExecution, ASceneCorpseCountsOnlyPastFiveSwings)
         EXPECT_FALSE(Alive(pummel));
         ASSERT_EQ(Count(ObjectId::objEnemyCorpse), 1u);
         EXPECT_EQ(Var(First(ObjectId::objEnemyCorpse), VariableId::blow_landed), completed > 5 ? 1 : 0);
-        for (ObjectId o : {ObjectId::objEnemyCorpse, ObjectId::objPlayerGunDiscarder, ObjectId::objExecutionAftermathScene})
+        for (ObjectId o :
+             {ObjectId::objEnemyCorpse, ObjectId::objPlayerGunDiscarder, ObjectId::objExecutionAftermathScene})
             DestroyAll(o);
         Frame();
     }
@@ -269,7 +270,9 @@ TEST_F(PummelExecution, ClicksThroughTheInputPathBeatTheVictimAndTheRightClickEn
     while (Var(pummel, VariableId::hits_shown) < 3 && clicks < 20) {
         click(true);
         ++clicks;
-        StepUntil([&] { return Sprite(pummel) == kPummelSwings && Var(pummel, VariableId::punch_end_frame) == Index(pummel); });
+        StepUntil([&] {
+            return Sprite(pummel) == kPummelSwings && Var(pummel, VariableId::punch_end_frame) == Index(pummel);
+        });
         Frame();
         Draw(pummel);
         victimFrames.push_back(Var(pummel, VariableId::layer_frame) - Index(pummel));

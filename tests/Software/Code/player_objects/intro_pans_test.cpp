@@ -76,8 +76,8 @@ TEST_F(IntroPans, EachPansItsEdgeWaitsAnimatesAndCuesTheTitleCard)
             EXPECT_NEAR(Index(intro), frame + 5 * gml::script::get(intro, Builtin::image_speed), 1e-9)
                 << "done: only the own animation goes on";
             EXPECT_EQ(CameraLeft(), c.endLeft);
-            for (ObjectId o : {c.object, ObjectId::objSceneTitleCard, ObjectId::objIntroAnimatedProp,
-                               ObjectId::objShovedProp})
+            for (ObjectId o :
+                 {c.object, ObjectId::objSceneTitleCard, ObjectId::objIntroAnimatedProp, ObjectId::objShovedProp})
                 DestroyAll(o);
             Frame();
         }

@@ -36,7 +36,10 @@ protected:
                                     .resources = true,
                                     .atlases = true,
                                     .sprites = true,
-                                    .tables = [](gml::ResourceDatabase& data) { data.SetBackgrounds({true, true}); },
+                                    .tables =
+                                        [](gml::ResourceDatabase& data) {
+                                            data.SetBackgrounds({true, true});
+                                        },
                                     .handles = true}));
         gml::AtlasManager* atlases = gml::AtlasManager::Instance();
         atlases->InstallPages(1);
