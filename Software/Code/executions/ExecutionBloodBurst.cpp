@@ -2,9 +2,7 @@
 
 #include "Software/Code/executions/ExecutionBlows.h"
 #include "Software/Code/weapons/RestoreCharacter.h"
-#include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
-#include "catalogue/Resources.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 
@@ -12,16 +10,11 @@ namespace {
 
 using namespace gml::script;
 using namespace qwv2::executions;
-using qwv2::catalogue::GlobalSlot;
-using qwv2::catalogue::SoundId;
-using qwv2::catalogue::ToIndex;
 using qwv2::catalogue::VariableId;
 
 constexpr double kBurstSpeed = 0.15;
 constexpr double kBurstFrame = 4;
-constexpr double kBurstShake = 5;
 constexpr double kBurstReach = 17;
-constexpr int32_t kBurstDecals = 3;
 constexpr double kBurstLayerStart = 1;
 constexpr double kBurstLayerEnd = 3;
 constexpr double kBurstLayerSpeed = 0.25;
@@ -39,11 +32,7 @@ void objExecutionBloodBurst_Create(GMLInstance* self, GMLInstance*)
 void objExecutionBloodBurst_Step(GMLInstance* self, GMLInstance* other)
 {
     if (get(self, Builtin::image_index) >= kBurstFrame && get(self, VariableId::blow_landed) == 0) {
-        play_sound(ToIndex(SoundId::sound_17));
-        play_sound(ToIndex(SoundId::sound_13));
-        set_global(GlobalSlot::screen_shake, kBurstShake);
-        spray_blood_spurts(self, kBurstReach, 4, 6);
-        lay_hit_decals(self, kBurstReach, kBurstDecals);
+        blood_burst(self, kBurstReach, JitterOrder::XFirst);
         set(self, VariableId::punch_end_frame, kBurstLayerEnd);
         set(self, VariableId::layer_frame, kBurstLayerStart);
         set(self, VariableId::blow_landed, 1.0);

@@ -4,6 +4,7 @@
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
+#include "catalogue/Resources.h"
 #include "runekiln/lib/builtins/RandomBuiltins.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
 #include "runekiln/lib/script/ScriptAccess.h"
@@ -21,6 +22,8 @@ constexpr double kBlowSpread = 120.0;
 constexpr double kBlowSprayMaxSpeed = 1.75;
 constexpr double kBlowPoints = 1000.0;
 constexpr double kBlowPopupRise = 24.0;
+constexpr double kBlowBurstShake = 5.0;
+constexpr int32_t kBlowBurstDecals = 3;
 
 // -1 + random(2) on each axis, in the order given.
 void jittered_point_ahead(GMLInstance* self, double distance, JitterOrder order, double& x, double& y)
@@ -82,6 +85,25 @@ void lay_hit_decals(GMLInstance* self, double distance, int32_t count)
     double x = 0.0, y = 0.0;
     point_ahead(self, distance, x, y);
     for (int32_t i = 0; i < count; ++i) create(x, y, ObjectId::objHitDecal);
+}
+
+void blood_burst(GMLInstance* self, double distance, JitterOrder order)
+{
+    play_sound(catalogue::ToIndex(catalogue::SoundId::sound_17));
+    play_sound(catalogue::ToIndex(catalogue::SoundId::sound_13));
+    set_global(GlobalSlot::screen_shake, kBlowBurstShake);
+    spray_blood_spurts(self, distance, 4, 6, order);
+    lay_hit_decals(self, distance, kBlowBurstDecals);
+}
+
+void clear_execution_counters(GMLInstance* self)
+{
+    set(self, VariableId::hits_shown, 0.0);
+    set(self, Builtin::image_speed, 0.0);
+    for (VariableId v : {VariableId::punch_end_frame, VariableId::layer_frame, VariableId::kill_count,
+                         VariableId::transition_timer, VariableId::scripted_stage, VariableId::execution_strike_done,
+                         VariableId::hits_landed, VariableId::blow_landed})
+        set(self, v, 0.0);
 }
 
 void count_kill_once(GMLInstance* self)

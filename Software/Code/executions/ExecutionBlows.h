@@ -29,6 +29,14 @@ int32_t spray_blood_spurts(gml::GMLInstance* self, double distance, double base,
 void throw_hit_spray(gml::GMLInstance* self, double distance);
 // `count` objHitDecal exactly `distance` pixels ahead.
 void lay_hit_decals(gml::GMLInstance* self, double distance, int32_t count);
+// The blood-burst executions' blow: sounds 17 and 13, screen_shake 5,
+// spurts while the count is below 4 + random(6), and three hit decals, all
+// `distance` pixels ahead.
+void blood_burst(gml::GMLInstance* self, double distance, JitterOrder order);
+// The counters the punching executions start from, cleared: hits_shown,
+// image_speed, punch_end_frame, layer_frame, kill_count, transition_timer,
+// scripted_stage, the strike flag, hits_landed and blow_landed.
+void clear_execution_counters(gml::GMLInstance* self);
 // The point `distance` pixels ahead along image_angle.
 void point_ahead(gml::GMLInstance* self, double distance, double& x, double& y);
 

@@ -22,24 +22,18 @@ void draw_both(GMLInstance* self, double offset, double colour, double alpha)
     const double x = get(self, Builtin::x) + offset, y = get(self, Builtin::y) + offset;
     const double xscale = get(self, Builtin::image_xscale), yscale = get(self, Builtin::image_yscale);
     const double angle = get(self, Builtin::image_angle);
-    qwv2::props::draw_sprite_with(SpriteDraw{.sprite = get(self, VariableId::body_sprite),
-                                             .frame = get(self, VariableId::layer_frame),
-                                             .x = x,
-                                             .y = y,
-                                             .xscale = xscale,
-                                             .yscale = yscale,
-                                             .angle = angle,
-                                             .colour = colour,
-                                             .alpha = alpha});
-    qwv2::props::draw_sprite_with(SpriteDraw{.sprite = get(self, Builtin::sprite_index),
-                                             .frame = get(self, Builtin::image_index),
-                                             .x = x,
-                                             .y = y,
-                                             .xscale = xscale,
-                                             .yscale = yscale,
-                                             .angle = angle,
-                                             .colour = colour,
-                                             .alpha = alpha});
+    const double layers[2][2] = {{get(self, VariableId::body_sprite), get(self, VariableId::layer_frame)},
+                                 {get(self, Builtin::sprite_index), get(self, Builtin::image_index)}};
+    for (const auto& [sprite, frame] : layers)
+        qwv2::props::draw_sprite_with(SpriteDraw{.sprite = sprite,
+                                                 .frame = frame,
+                                                 .x = x,
+                                                 .y = y,
+                                                 .xscale = xscale,
+                                                 .yscale = yscale,
+                                                 .angle = angle,
+                                                 .colour = colour,
+                                                 .alpha = alpha});
 }
 
 }  // namespace

@@ -3,9 +3,7 @@
 #include "Software/Code/doors_props_walls/InstanceEffects.h"
 #include "Software/Code/executions/ExecutionBlows.h"
 #include "Software/Code/weapons/RestoreCharacter.h"
-#include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
-#include "catalogue/Resources.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 
@@ -13,16 +11,11 @@ namespace {
 
 using namespace gml::script;
 using namespace qwv2::executions;
-using qwv2::catalogue::GlobalSlot;
-using qwv2::catalogue::SoundId;
-using qwv2::catalogue::ToIndex;
 using qwv2::catalogue::VariableId;
 
 constexpr double kFinisherSpeed = 0.25;
 constexpr double kFinisherBlowFrame = 14;
-constexpr double kFinisherShake = 5;
 constexpr double kFinisherReach = 13;
-constexpr int32_t kFinisherDecals = 3;
 
 }  // namespace
 
@@ -38,11 +31,7 @@ void objFinisherWithBloodBurst_Create(GMLInstance* self, GMLInstance*)
 void objFinisherWithBloodBurst_Step(GMLInstance* self, GMLInstance*)
 {
     if (get(self, Builtin::image_index) < kFinisherBlowFrame || get(self, VariableId::blow_landed) != 0) return;
-    play_sound(ToIndex(SoundId::sound_17));
-    play_sound(ToIndex(SoundId::sound_13));
-    set_global(GlobalSlot::screen_shake, kFinisherShake);
-    spray_blood_spurts(self, kFinisherReach, 4, 6, JitterOrder::YFirst);
-    lay_hit_decals(self, kFinisherReach, kFinisherDecals);
+    blood_burst(self, kFinisherReach, JitterOrder::YFirst);
     set(self, VariableId::blow_landed, 1.0);
 }
 

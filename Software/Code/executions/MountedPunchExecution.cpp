@@ -54,15 +54,7 @@ void mounted_bloody_landing(GMLInstance* self)
 
 void objMountedPunchExecution_Create(GMLInstance* self, GMLInstance*)
 {
-    set(self, VariableId::hits_shown, 0.0);
-    set(self, Builtin::image_speed, 0.0);
-    set(self, VariableId::punch_end_frame, 0.0);
-    set(self, VariableId::layer_frame, 0.0);
-    set(self, VariableId::kill_count, 0.0);
-    set(self, VariableId::transition_timer, 0.0);
-    set(self, VariableId::execution_strike_done, 0.0);
-    set(self, VariableId::hits_landed, 0.0);
-    set(self, VariableId::blow_landed, 0.0);
+    clear_execution_counters(self);
     set(self, VariableId::spawn_x, get(self, Builtin::x));
     set(self, VariableId::spawn_y, get(self, Builtin::y));
 }

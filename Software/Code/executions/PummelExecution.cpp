@@ -132,19 +132,7 @@ double pummel_victim_offset(double shown)
 
 }  // namespace
 
-void objPummelExecution_Create(GMLInstance* self, GMLInstance*)
-{
-    set(self, VariableId::hits_shown, 0.0);
-    set(self, Builtin::image_speed, 0.0);
-    set(self, VariableId::punch_end_frame, 0.0);
-    set(self, VariableId::layer_frame, 0.0);
-    set(self, VariableId::kill_count, 0.0);
-    set(self, VariableId::transition_timer, 0.0);
-    set(self, VariableId::scripted_stage, 0.0);
-    set(self, VariableId::execution_strike_done, 0.0);
-    set(self, VariableId::hits_landed, 0.0);
-    set(self, VariableId::blow_landed, 0.0);
-}
+void objPummelExecution_Create(GMLInstance* self, GMLInstance*) { clear_execution_counters(self); }
 
 void objPummelExecution_GlobalLeftPress(GMLInstance* self, GMLInstance*)
 {

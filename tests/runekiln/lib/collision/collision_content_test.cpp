@@ -112,8 +112,10 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // finale and overlays, the thrown object and the tossed gun); and the 54
     // of the two-gun characters, the gunner, the partnered and tinted
     // characters and the variant family (bodies, guns, legs, reloads,
-    // holsters, openings and scene poses).
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 415);
+    // holsters, openings and scene poses); and the gun-discarding
+    // character's pummel execution's 4 (its body beside the character, the
+    // swings, the interlude and the victim).
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 419);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);
