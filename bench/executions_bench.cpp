@@ -83,7 +83,7 @@ void BM_ShortExecutionStepAndDraw(benchmark::State& state)
     benchsupport::time_draw_recording(state, [&] {
         if (level.Frame() >= 3.8) level.SetFrame(0);
         objShortExecution_Step(self, self);
-        draw_victim_then_self(self, self);
+        draw_victim_at_own_frame_then_self(self, self);
     });
 }
 BENCHMARK(BM_ShortExecutionStepAndDraw);
@@ -111,7 +111,7 @@ void BM_FinisherStepAndDraw(benchmark::State& state)
     GMLInstance* self = level.execution;
     benchsupport::time_draw_recording(state, [&] {
         objFinisherWithBloodBurst_Step(self, self);
-        draw_victim_then_self(self, self);
+        draw_victim_at_own_frame_then_self(self, self);
     });
 }
 BENCHMARK(BM_FinisherStepAndDraw);

@@ -15,15 +15,18 @@ using qwv2::props::SpriteDraw;
 constexpr double kSharedShadowAlpha = 0.5;
 constexpr double kSharedShadowColour = 0.0;
 
-// The victim layer and the own sprite, at (x, y) moved by offset, in the
-// colour and alpha given.
-void draw_both(GMLInstance* self, double offset, double colour, double alpha)
+// The victim layer (at its own frame, or at the execution's) and the own
+// sprite, at (x, y) moved by offset, in the colour and alpha given.
+enum class VictimFrame { Layer, Own };
+void draw_both(GMLInstance* self, double offset, double colour, double alpha, VictimFrame victimFrame)
 {
     const double x = get(self, Builtin::x) + offset, y = get(self, Builtin::y) + offset;
     const double xscale = get(self, Builtin::image_xscale), yscale = get(self, Builtin::image_yscale);
     const double angle = get(self, Builtin::image_angle);
-    const double layers[2][2] = {{get(self, VariableId::body_sprite), get(self, VariableId::layer_frame)},
-                                 {get(self, Builtin::sprite_index), get(self, Builtin::image_index)}};
+    const double layers[2][2] = {
+        {get(self, VariableId::body_sprite),
+         victimFrame == VictimFrame::Layer ? get(self, VariableId::layer_frame) : get(self, Builtin::image_index)},
+        {get(self, Builtin::sprite_index), get(self, Builtin::image_index)}};
     for (const auto& [sprite, frame] : layers)
         qwv2::props::draw_sprite_with(SpriteDraw{.sprite = sprite,
                                                  .frame = frame,
@@ -40,7 +43,14 @@ void draw_both(GMLInstance* self, double offset, double colour, double alpha)
 
 void draw_victim_then_self(GMLInstance* self, GMLInstance*)
 {
-    draw_both(self, 0.0, qwv2::props::slot_number(self, gml::kVarImageBlend), get(self, Builtin::image_alpha));
+    draw_both(self, 0.0, qwv2::props::slot_number(self, gml::kVarImageBlend), get(self, Builtin::image_alpha),
+              VictimFrame::Layer);
+}
+
+void draw_victim_at_own_frame_then_self(GMLInstance* self, GMLInstance*)
+{
+    draw_both(self, 0.0, qwv2::props::slot_number(self, gml::kVarImageBlend), get(self, Builtin::image_alpha),
+              VictimFrame::Own);
 }
 
 void execution_animation_end(GMLInstance* self, GMLInstance*)
@@ -53,7 +63,7 @@ namespace qwv2::executions {
 
 void draw_victim_then_self_shadowed(GMLInstance* self)
 {
-    draw_both(self, 1.0, kSharedShadowColour, kSharedShadowAlpha);
+    draw_both(self, 1.0, kSharedShadowColour, kSharedShadowAlpha, VictimFrame::Layer);
     draw_victim_then_self(self, self);
 }
 

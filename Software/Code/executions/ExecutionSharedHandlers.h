@@ -1,7 +1,9 @@
 // The handlers the execution objects share: the victim layer drawn under
-// the execution's own sprite, and the animation end that freezes the
-// execution at frame 0. Their least form, for the executions that use them
-// so far (objects 791, 1344 and 2323 draw; 791 ends its animation).
+// the execution's own sprite (at the layer's own frame, or at the
+// execution's frame), and the animation end that freezes the execution at
+// frame 0. Their least form, for the executions that use them so far
+// (object 791 draws its layer and ends its animation; 1344 and 2323 draw
+// the victim at their own frame).
 #pragma once
 
 namespace gml {
@@ -12,6 +14,8 @@ class GMLInstance;
 // image_index; both at (x, y) with the instance's scales, angle, blend and
 // alpha.
 void draw_victim_then_self(gml::GMLInstance* self, gml::GMLInstance* other);
+// The same with the victim at the execution's image_index.
+void draw_victim_at_own_frame_then_self(gml::GMLInstance* self, gml::GMLInstance* other);
 // image_speed = 0, image_index = 0.
 void execution_animation_end(gml::GMLInstance* self, gml::GMLInstance* other);
 

@@ -55,7 +55,7 @@ constexpr EventEntry kExecutionEvents[] = {
     {objMountedPunchExecution, gml::kEventMouse, kGlobalRightPress, objMountedPunchExecution_GlobalRightPress},
     {objShortExecution, gml::kEventCreate, 0, objShortExecution_Create},
     {objShortExecution, gml::kEventStep, gml::kStepNormal, objShortExecution_Step},
-    {objShortExecution, gml::kEventDraw, 0, draw_victim_then_self},
+    {objShortExecution, gml::kEventDraw, 0, draw_victim_at_own_frame_then_self},
     {objExecutionSpray, gml::kEventCreate, 0, objShortExecution_Create},
     {objExecutionSpray, gml::kEventStep, gml::kStepNormal, finisher_stand_in_hand_step},
     {objExecutionSpray, gml::kEventDraw, 0, finisher_stand_in_draw},
@@ -65,7 +65,7 @@ constexpr EventEntry kExecutionEvents[] = {
     {objExecutionBloodBurst, gml::kEventOther, gml::kOtherAnimationEnd, execution_animation_end},
     {objFinisherWithBloodBurst, gml::kEventCreate, 0, objFinisherWithBloodBurst_Create},
     {objFinisherWithBloodBurst, gml::kEventStep, gml::kStepNormal, objFinisherWithBloodBurst_Step},
-    {objFinisherWithBloodBurst, gml::kEventDraw, 0, draw_victim_then_self},
+    {objFinisherWithBloodBurst, gml::kEventDraw, 0, draw_victim_at_own_frame_then_self},
     {objFinisherWithBloodBurst, gml::kEventOther, gml::kOtherAnimationEnd, objFinisherWithBloodBurst_AnimationEnd},
     // The dead bodies of a playable character.
     {objDeadBody, gml::kEventCreate, 0, objDeadBody_Create},
