@@ -2,8 +2,11 @@
 // thread runs and records them, in its busiest steady state that makes no
 // instances (the pummel swinging its first half, the mounted punch past its
 // bloody punches, the short execution playing, the blood-burst execution's
-// victim layer running, the finisher after its blow); and draw_background_ext
-// recording one command.
+// victim layer running, the finisher after its blow), drained after every
+// frame as the other draw benchmarks are; the two punching executions also
+// with the command list drained every 1024 frames, which leaves out what
+// the drain after every frame costs the next recording; and
+// draw_background_ext recording one command.
 #include <benchmark/benchmark.h>
 
 #include "Software/Code/executions/ExecutionBloodBurst.h"
@@ -115,6 +118,59 @@ void BM_FinisherStepAndDraw(benchmark::State& state)
     });
 }
 BENCHMARK(BM_FinisherStepAndDraw);
+
+// The step and draw of `frame` timed with the command list drained every
+// 1024 frames, outside the timing.
+template <class Frame>
+void time_batched_recording(benchmark::State& state, Frame frame)
+{
+    gml::RunekilnGraphics::Create(TxPointer<TxRenderContext>());
+    int64_t n = 0;
+    for (auto _ : state) {
+        frame();
+        if (++n == 1024) {
+            state.PauseTiming();
+            gml::RunekilnGraphics::Instance()->FinishCommandFrame();
+            n = 0;
+            state.ResumeTiming();
+        }
+    }
+    gml::RunekilnGraphics::Instance()->FinishCommandFrame();
+    gml::RunekilnGraphics::Destroy();
+}
+
+void BM_PummelSwingStepAndDrawBatched(benchmark::State& state)
+{
+    ExecutionLevel level(ObjectId::objPummelExecution, objPummelExecution_Create, 2098);
+    GMLInstance* self = level.execution;
+    time_batched_recording(state, [&] {
+        if (level.Frame() == 4 && level.Var(VariableId::hits_shown) == 1) {
+            level.SetFrame(0);
+            level.Set(VariableId::punch_end_frame, 0);
+            level.Set(VariableId::hits_shown, 0);
+            level.Set(VariableId::hits_landed, 0);
+        }
+        if (level.Frame() == 0) objPummelExecution_GlobalLeftPress(self, self);
+        objPummelExecution_Step(self, self);
+        objPummelExecution_Draw(self, self);
+    });
+}
+BENCHMARK(BM_PummelSwingStepAndDrawBatched);
+
+void BM_MountedPunchStepAndDrawBatched(benchmark::State& state)
+{
+    ExecutionLevel level(ObjectId::objMountedPunchExecution, objMountedPunchExecution_Create, 2281);
+    level.Set(VariableId::hits_shown, 10);
+    level.Set(VariableId::hits_landed, 10);
+    level.Set(VariableId::execution_strike_done, 1);
+    GMLInstance* self = level.execution;
+    time_batched_recording(state, [&] {
+        if (level.Frame() == 0) objMountedPunchExecution_GlobalLeftPress(self, self);
+        objMountedPunchExecution_Step(self, self);
+        objMountedPunchExecution_Draw(self, self);
+    });
+}
+BENCHMARK(BM_MountedPunchStepAndDrawBatched);
 
 gml::GMLValue ExecutionBenchReal(double n)
 {
