@@ -45,11 +45,40 @@ public:
     GMLInstance* execution = nullptr;
 };
 
-void BM_PummelSwingStepAndDraw(benchmark::State& state)
+// The step and draw of `frame` timed with the command list drained every
+// 1024 frames, outside the timing.
+template <class Frame>
+void time_batched_recording(benchmark::State& state, Frame frame)
+{
+    gml::RunekilnGraphics::Create(TxPointer<TxRenderContext>());
+    int64_t n = 0;
+    for (auto _ : state) {
+        frame();
+        if (++n == 1024) {
+            state.PauseTiming();
+            gml::RunekilnGraphics::Instance()->FinishCommandFrame();
+            n = 0;
+            state.ResumeTiming();
+        }
+    }
+    gml::RunekilnGraphics::Instance()->FinishCommandFrame();
+    gml::RunekilnGraphics::Destroy();
+}
+
+// The frame timed with the command list drained after every frame, or every
+// 1024 frames.
+template <class Frame>
+void time_execution_frames(benchmark::State& state, bool batched, Frame frame)
+{
+    if (batched) time_batched_recording(state, frame);
+    else benchsupport::time_draw_recording(state, frame);
+}
+
+void BM_PummelSwingStepAndDraw(benchmark::State& state, bool batched)
 {
     ExecutionLevel level(ObjectId::objPummelExecution, objPummelExecution_Create, 2098);
     GMLInstance* self = level.execution;
-    benchsupport::time_draw_recording(state, [&] {
+    time_execution_frames(state, batched, [&] {
         if (level.Frame() == 4 && level.Var(VariableId::hits_shown) == 1) {
             level.SetFrame(0);
             level.Set(VariableId::punch_end_frame, 0);
@@ -61,22 +90,24 @@ void BM_PummelSwingStepAndDraw(benchmark::State& state)
         objPummelExecution_Draw(self, self);
     });
 }
-BENCHMARK(BM_PummelSwingStepAndDraw);
+BENCHMARK_CAPTURE(BM_PummelSwingStepAndDraw, drained_every_frame, false);
+BENCHMARK_CAPTURE(BM_PummelSwingStepAndDraw, drained_every_1024, true);
 
-void BM_MountedPunchStepAndDraw(benchmark::State& state)
+void BM_MountedPunchStepAndDraw(benchmark::State& state, bool batched)
 {
     ExecutionLevel level(ObjectId::objMountedPunchExecution, objMountedPunchExecution_Create, 2281);
     level.Set(VariableId::hits_shown, 10);
     level.Set(VariableId::hits_landed, 10);
     level.Set(VariableId::execution_strike_done, 1);
     GMLInstance* self = level.execution;
-    benchsupport::time_draw_recording(state, [&] {
+    time_execution_frames(state, batched, [&] {
         if (level.Frame() == 0) objMountedPunchExecution_GlobalLeftPress(self, self);
         objMountedPunchExecution_Step(self, self);
         objMountedPunchExecution_Draw(self, self);
     });
 }
-BENCHMARK(BM_MountedPunchStepAndDraw);
+BENCHMARK_CAPTURE(BM_MountedPunchStepAndDraw, drained_every_frame, false);
+BENCHMARK_CAPTURE(BM_MountedPunchStepAndDraw, drained_every_1024, true);
 
 void BM_ShortExecutionStepAndDraw(benchmark::State& state)
 {
@@ -118,59 +149,6 @@ void BM_FinisherStepAndDraw(benchmark::State& state)
     });
 }
 BENCHMARK(BM_FinisherStepAndDraw);
-
-// The step and draw of `frame` timed with the command list drained every
-// 1024 frames, outside the timing.
-template <class Frame>
-void time_batched_recording(benchmark::State& state, Frame frame)
-{
-    gml::RunekilnGraphics::Create(TxPointer<TxRenderContext>());
-    int64_t n = 0;
-    for (auto _ : state) {
-        frame();
-        if (++n == 1024) {
-            state.PauseTiming();
-            gml::RunekilnGraphics::Instance()->FinishCommandFrame();
-            n = 0;
-            state.ResumeTiming();
-        }
-    }
-    gml::RunekilnGraphics::Instance()->FinishCommandFrame();
-    gml::RunekilnGraphics::Destroy();
-}
-
-void BM_PummelSwingStepAndDrawBatched(benchmark::State& state)
-{
-    ExecutionLevel level(ObjectId::objPummelExecution, objPummelExecution_Create, 2098);
-    GMLInstance* self = level.execution;
-    time_batched_recording(state, [&] {
-        if (level.Frame() == 4 && level.Var(VariableId::hits_shown) == 1) {
-            level.SetFrame(0);
-            level.Set(VariableId::punch_end_frame, 0);
-            level.Set(VariableId::hits_shown, 0);
-            level.Set(VariableId::hits_landed, 0);
-        }
-        if (level.Frame() == 0) objPummelExecution_GlobalLeftPress(self, self);
-        objPummelExecution_Step(self, self);
-        objPummelExecution_Draw(self, self);
-    });
-}
-BENCHMARK(BM_PummelSwingStepAndDrawBatched);
-
-void BM_MountedPunchStepAndDrawBatched(benchmark::State& state)
-{
-    ExecutionLevel level(ObjectId::objMountedPunchExecution, objMountedPunchExecution_Create, 2281);
-    level.Set(VariableId::hits_shown, 10);
-    level.Set(VariableId::hits_landed, 10);
-    level.Set(VariableId::execution_strike_done, 1);
-    GMLInstance* self = level.execution;
-    time_batched_recording(state, [&] {
-        if (level.Frame() == 0) objMountedPunchExecution_GlobalLeftPress(self, self);
-        objMountedPunchExecution_Step(self, self);
-        objMountedPunchExecution_Draw(self, self);
-    });
-}
-BENCHMARK(BM_MountedPunchStepAndDrawBatched);
 
 gml::GMLValue ExecutionBenchReal(double n)
 {
