@@ -5,11 +5,19 @@
 // instance pool.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
 
+// The game's worlds size the variable tables from the catalogue; the
+// runtime's own tests, built without it, keep the floor.
+#if __has_include("catalogue/Globals.h")
+#include "catalogue/Globals.h"
+#include "catalogue/InstanceVariables.h"
+#define RK_SCRIPT_WORLD_CATALOGUE 1
+#endif
 #include "runekiln/lib/app/HeadlessRuntime.h"
 #include "runekiln/lib/events/EventRegistry.h"
 #include "runekiln/lib/events/EventTables.h"
@@ -22,9 +30,24 @@
 
 namespace worldsupport {
 
+// One past the highest number of the catalogue's list, and at least the
+// floor.
+template <class List>
+constexpr int32_t count_above(const List& list, int32_t floor)
+{
+    int32_t count = floor;
+    for (auto id : list) count = std::max(count, static_cast<int32_t>(id) + 1);
+    return count;
+}
+
 // Room for every instance variable and global slot the catalogue numbers.
-constexpr int32_t kGameVariableCount = 2400;
+#ifdef RK_SCRIPT_WORLD_CATALOGUE
+constexpr int32_t kGameVariableCount = count_above(qwv2::catalogue::kVariableIdList, 2100);
+constexpr int32_t kGameGlobalCount = count_above(qwv2::catalogue::kGlobalSlotList, 1100);
+#else
+constexpr int32_t kGameVariableCount = 2100;
 constexpr int32_t kGameGlobalCount = 1100;
+#endif
 
 // Sets the built-in global `room`, as a script assignment does.
 inline void enter_room(int32_t room)

@@ -141,6 +141,27 @@ class DemoCharacterTest(unittest.TestCase):
         self.assertEqual(self.placed(self.description)["object"], 35, "the description itself is left alone")
         self.assertIs(content_set.with_demo_character(self.description, None), self.description)
 
+    def test_the_gun_discarding_character_finds_a_knocked_down_body_beside_it(self):
+        changed = content_set.with_demo_character(self.description, 1048)
+        level = next(r for r in changed["catalogue_rooms"] if r["index"] == 179)
+        bodies = [i for i in level["instances"] if i["object"] == 80]
+        self.assertIn((294, 104), [(i["x"], i["y"]) for i in bodies], "30 pixels right of the start")
+        self.assertEqual(len({i["id"] for i in level["instances"]}), len(level["instances"]), "ids stay unique")
+        objects = {o["index"]: o for o in changed["catalogue_objects"]}
+        self.assertEqual(objects[80]["sprite"], 1455)
+        sprites = {s["index"]: s for s in changed["catalogue_sprites"]}
+        # the body, the pummel's swings and interlude, and the victim's 40
+        # frames (the swing frame plus 0, 10, 20 or 30)
+        for sprite, frames in {1455: 1, 2098: 10, 3787: 9, 2105: 40}.items():
+            with self.subTest(sprite=sprite):
+                self.assertGreaterEqual(sprites[sprite].get("frames", 1), frames)
+        for character in (185, 35):
+            with self.subTest(character=character):
+                other = content_set.with_demo_character(self.description, character)
+                level = next(r for r in other["catalogue_rooms"] if r["index"] == 179)
+                self.assertEqual([i for i in level["instances"] if i["object"] == 80 and i["y"] == 104], [])
+        content_set.build_tables(changed)
+
     def test_the_variable_names_a_playable_character(self):
         cases = [("unset", {}, None), ("empty", {"QWV2_DEMO_CHARACTER": " "}, None),
                  ("the roller", {"QWV2_DEMO_CHARACTER": "185"}, 185)]

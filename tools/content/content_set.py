@@ -58,9 +58,11 @@ A value that is not a room index, or names a room without a record or the
 loader's room itself, fails with a message. Its companion,
 QWV2_DEMO_CHARACTER=N (an object index), makes object N the demo level's
 playable character: it takes the place of object 35 in room 179 and gets
-its starting sprite (with object 35's depth and collision); a value that is
-not one of the playable characters with a starting sprite fails with a
-message.
+its starting sprite (with object 35's depth and collision), with what that
+character needs beside it (the gun-discarding character, 1048, a
+knocked-down body of sprite 1455 to finish with its pummel execution); a
+value that is not one of the playable characters with a starting sprite
+fails with a message.
 
 The configuration table carries the game's full resource counts (the
 catalogue's counts), so that indexes keep their meaning in the full game.
@@ -92,6 +94,14 @@ DEMO_LEVEL_CHARACTER = 35
 # back to), by object.
 START_SPRITES = {35: 12, 169: 293, 185: 326, 324: 1092, 763: 1243, 859: 462, 866: 1401, 1048: 2022, 1051: 1735,
                  1067: 1786, 1199: 2059, 1225: 2394, 1347: 2358, 2104: 3606, 2157: 3699}
+
+# What a demo character finds beside its start in room 179: the object, its
+# sprite (the object's in this variant of the level) and its place relative
+# to the character. The gun-discarding character finds a knocked-down body
+# of sprite 1455, the body its pummel execution finishes.
+DEMO_CHARACTER_COMPANIONS = {1048: {"object": 80, "sprite": 1455, "dx": 30, "dy": 0}}
+# The placed id of a companion: the first one the demo level leaves free.
+DEMO_COMPANION_FIRST_ID = 101900
 
 # Catalogue fields under the names the tables give them.
 FIELD_NAMES = {"origin_x": "x_origin", "origin_y": "y_origin"}
@@ -273,6 +283,18 @@ def with_demo_character(description, character):
         if field in own and field not in record:
             record[field] = own[field]
     record["sprite"] = START_SPRITES[character]
+    companion = DEMO_CHARACTER_COMPANIONS.get(character)
+    if companion is not None:
+        taken = {i["id"] for r in rooms for i in r.get("instances", [])}
+        ident = next(i for i in range(DEMO_COMPANION_FIRST_ID, resource_tables.LAST_PLACED_ID + 1) if i not in taken)
+        start = placed[0]
+        rooms[0]["instances"].append({"id": ident, "object": companion["object"], "x": start["x"] + companion["dx"],
+                                      "y": start["y"] + companion["dy"]})
+        body = next((o for o in objects if o.get("index") == companion["object"]), None)
+        if body is None:
+            body = {"index": companion["object"]}
+            objects.append(body)
+        body["sprite"] = companion["sprite"]
     return out
 
 

@@ -215,6 +215,23 @@ bool input_filter_of_row(int32_t kind, int32_t code)
 template <class ActionMap>
 inline constexpr gml::InputFilter player_input_event_test = &input_filter_of_row<ActionMap, 0>;
 
+// The executions' filter (row 11, objects 1226 and 1343): the left button
+// is action 10 and the right button action 11, pressed, released and held
+// alike; every other key and button is answered as the player's filter
+// answers it.
+inline constexpr size_t kExecutionFilterRow = 10;
+static_assert(kInputFilterFamily[kExecutionFilterRow].objects[0] == catalogue::ObjectId::objPummelExecution);
+template <class ActionMap>
+inline constexpr gml::InputFilter execution_input_event_test = &input_filter_of_row<ActionMap, kExecutionFilterRow>;
+
+// The scene striker's filter (row 26, objects 1472 and 1851): the left
+// button is action 12, pressed, released and held alike; everything else
+// (the right button too) is the player's filter's.
+inline constexpr size_t kStrikeFilterRow = 25;
+static_assert(kInputFilterFamily[kStrikeFilterRow].objects[0] == catalogue::ObjectId::objSceneStriker);
+template <class ActionMap>
+inline constexpr gml::InputFilter strike_input_event_test = &input_filter_of_row<ActionMap, kStrikeFilterRow>;
+
 namespace input_filter_data {
 
 struct FamilyMember {

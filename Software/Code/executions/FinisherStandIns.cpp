@@ -17,6 +17,8 @@ using qwv2::catalogue::VariableId;
 
 // Frames per step of the finish.
 constexpr double kFinishSpeed = 0.25;
+// Frames per step of a finish the step plays by hand.
+constexpr double kFinishHandSpeed = 0.15;
 
 double victim_sprite_of(GMLInstance* self) { return gml::value_number(slot(self, VariableId::victim_sprite)); }
 
@@ -53,4 +55,14 @@ void finisher_stand_in_animation_end(GMLInstance* self, GMLInstance* other)
     }
     player_restore_from_sprite(self, other);
     gml::instance_destroy(self);
+}
+
+void finisher_stand_in_hand_step(GMLInstance* self, GMLInstance* other)
+{
+    const double frame = get(self, Builtin::image_index) + kFinishHandSpeed;
+    if (frame < qwv2::props::sprite_frames(get(self, Builtin::sprite_index))) {
+        set(self, Builtin::image_index, frame);
+        return;
+    }
+    finisher_stand_in_animation_end(self, other);
 }

@@ -13,3 +13,7 @@ class GMLInstance;
 void finisher_stand_in_create(gml::GMLInstance* self, gml::GMLInstance* other);
 void finisher_stand_in_draw(gml::GMLInstance* self, gml::GMLInstance* other);
 void finisher_stand_in_animation_end(gml::GMLInstance* self, gml::GMLInstance* other);
+// The same finish for a finisher whose create stops its animation
+// (objExecutionSpray): the step plays the sprite at 0.15 a frame and runs
+// the animation end once the last frame is passed.
+void finisher_stand_in_hand_step(gml::GMLInstance* self, gml::GMLInstance* other);

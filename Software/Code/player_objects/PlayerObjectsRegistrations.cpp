@@ -1,8 +1,10 @@
 // The player character objects' tables: the player parent's six events, the
 // events of objects 35, 169, 185, 266, 324, 763, 859, 866, 1048, 1051, 1067, 1199, 1225, 1347, 1805, 2104
 // and 2157, the scene doubles (objects 998, 1044, 1320, 1330, 1469, 1472,
-// 1934, 1960, 1962, 2006, 2007, 2008, 2011, 2098 and 2289), and the shared
-// handlers on every player-side object that uses them. Their input filter is the player
+// 1934, 1960, 1962, 2006, 2007, 2008, 2011, 2098 and 2289), the intro pan
+// objects 2060, 2064, 2065 and 2069, the scene player figure 1750 and the
+// scripted kill 2101, and the shared handlers on every player-side object
+// that uses them. Their input filter is the player
 // filter of the base's filter family.
 #include <array>
 #include <iterator>
@@ -11,6 +13,12 @@
 #include "Software/Code/app/Registration.h"
 #include "Software/Code/doors_props_walls/SelfDraw.h"
 #include "Software/Code/level_objects/ShadowedSelfDraw.h"
+#include "Software/Code/player_objects/IntroPanDown.h"
+#include "Software/Code/player_objects/IntroPanDownWait.h"
+#include "Software/Code/player_objects/IntroPanLeft.h"
+#include "Software/Code/player_objects/IntroPanLeftAnimate.h"
+#include "Software/Code/player_objects/ScenePlayerFigure.h"
+#include "Software/Code/player_objects/ScriptedKillAnimation.h"
 #include "Software/Code/player_objects/AkimboPlayer.h"
 #include "Software/Code/player_objects/CameraPinnedSceneDouble.h"
 #include "Software/Code/player_objects/ClickToRiseSceneDouble.h"
@@ -272,6 +280,18 @@ constexpr EventEntry kEvents[] = {
     {objPlayerWalkerTwin, gml::kEventOther, gml::kOtherAnimationEnd, player_animation_end},
     {objPlayerPrisonVariant, gml::kEventOther, gml::kOtherAnimationEnd, player_animation_end},
     {objPlayerGuardVariant, gml::kEventOther, gml::kOtherAnimationEnd, player_animation_end},
+    // The intro pan objects, the scene player figure and the scripted kill.
+    {objIntroPanLeftAnimate, gml::kEventCreate, 0, objIntroPanLeftAnimate_Create},
+    {objIntroPanLeftAnimate, gml::kEventStep, gml::kStepNormal, objIntroPanLeftAnimate_Step},
+    {objIntroPanDownWait, gml::kEventCreate, 0, objIntroPanDownWait_Create},
+    {objIntroPanDownWait, gml::kEventStep, gml::kStepNormal, objIntroPanDownWait_Step},
+    {objScenePlayerFigure, gml::kEventCreate, 0, objScenePlayerFigure_Create},
+    {objIntroPanDown, gml::kEventCreate, 0, objIntroPanDown_Create},
+    {objIntroPanDown, gml::kEventStep, gml::kStepNormal, objIntroPanDown_Step},
+    {objIntroPanLeft, gml::kEventCreate, 0, objIntroPanLeft_Create},
+    {objIntroPanLeft, gml::kEventStep, gml::kStepNormal, objIntroPanLeft_Step},
+    {objScriptedKillAnimation, gml::kEventCreate, 0, prop_stop_animation},
+    {objScriptedKillAnimation, gml::kEventStep, gml::kStepNormal, objScriptedKillAnimation_Step},
 };
 // clang-format on
 

@@ -1,7 +1,9 @@
-// The story-scene controllers' and level exits' tables.
+// The story-scene controllers' and level exits' tables: so far the least
+// form of the kill scene's actor.
 #include "Software/Code/app/Registration.h"
 #include "Software/Code/story_scenes/AnimationSpeedHandlers.h"
 #include "Software/Code/story_scenes/ClearedLevelExit.h"
+#include "Software/Code/story_scenes/KillSceneActor.h"
 #include "Software/Code/story_scenes/LevelClearBanner.h"
 #include "Software/Code/story_scenes/LevelExitTriggers.h"
 #include "Software/Code/story_scenes/PassageExit.h"
@@ -101,6 +103,7 @@ constexpr EventEntry kEvents[] = {
     {objTopEdgeExit, gml::kEventStep, gml::kStepNormal, objTopEdgeExit_Step},
     {objTopEdgeExit, gml::kEventDraw, 0, objTopEdgeExit_Draw},
     {objExitZone, gml::kEventStep, gml::kStepNormal, objExitZone_Step},
+    {objKillSceneActor, gml::kEventCreate, 0, objKillSceneActor_Create},
 };
 
 }  // namespace

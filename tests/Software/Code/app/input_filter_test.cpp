@@ -131,6 +131,49 @@ TEST_F(InputFilters, UnmappedCodesFollowTheChain)
     EXPECT_FALSE(Ask(36, -1, kVkW));
 }
 
+// The executions' and the scene striker's filters: the buttons they map
+// answer from their own actions in all three kinds; every other query
+// (the striker's right button among them) is the player's filter's.
+TEST_F(InputFilters, ExecutionAndStrikeFiltersMapTheirButtonsAndPassTheRest)
+{
+    EXPECT_EQ(gml::input_event_table_get(1226), qwv2::execution_input_event_test<FakeActionMap>);
+    EXPECT_EQ(gml::input_event_table_get(1343), qwv2::execution_input_event_test<FakeActionMap>);
+    EXPECT_EQ(gml::input_event_table_get(1472), qwv2::strike_input_event_test<FakeActionMap>);
+    struct Case {
+        const char* what;
+        gml::InputFilter filter;
+        int32_t code;
+        bool button;
+        int32_t action;
+    } cases[] = {
+        {"execution left", qwv2::execution_input_event_test<FakeActionMap>, 0, true, 10},
+        {"execution right", qwv2::execution_input_event_test<FakeActionMap>, 1, true, 11},
+        {"execution middle: the player's", qwv2::execution_input_event_test<FakeActionMap>, 2, true, 5},
+        {"execution W: the player's", qwv2::execution_input_event_test<FakeActionMap>, kVkW, false, 0},
+        {"strike left", qwv2::strike_input_event_test<FakeActionMap>, 0, true, 12},
+        {"strike right: the player's", qwv2::strike_input_event_test<FakeActionMap>, 1, true, 8},
+        {"strike W: the player's", qwv2::strike_input_event_test<FakeActionMap>, kVkW, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int32_t pressed = c.button ? gml::kInputButtonPressed : gml::kInputKeyPressed;
+        const int32_t released = c.button ? gml::kInputButtonReleased : gml::kInputKeyReleased;
+        const int32_t held = c.button ? gml::kInputButtonHeld : gml::kInputKeyHeld;
+        for (int32_t other = 0; other < 16; ++other) actions_.Set(other, false, true);
+        actions_.Set(c.action, false, false);
+        EXPECT_FALSE(c.filter(pressed, c.code)) << "only its own action answers";
+        EXPECT_FALSE(c.filter(held, c.code));
+        actions_.Set(c.action, false, true);
+        EXPECT_TRUE(c.filter(pressed, c.code));
+        EXPECT_TRUE(c.filter(held, c.code));
+        EXPECT_FALSE(c.filter(released, c.code));
+        actions_.Set(c.action, true, false);
+        EXPECT_TRUE(c.filter(released, c.code));
+        EXPECT_FALSE(c.filter(held, c.code));
+        for (int32_t other = 0; other < 16; ++other) actions_.Set(other, false, false);
+    }
+}
+
 TEST_F(InputFilters, WithoutAnActionMapNothingFires)
 {
     FakeActionMap::instance_ = nullptr;

@@ -123,8 +123,10 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // exit vehicle, its body and shading, and the pointer arrow); and the
     // level exits' 12 (the folding gate's mask, base, zone, bars and post,
     // the passage and its cover, the top edge and its arrow, and the exit
-    // zone's two masks).
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 524);
+    // zone's two masks); and the gun-discarding character's pummel
+    // execution's 4 (its body beside the character, the swings, the
+    // interlude and the victim).
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 528);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);
