@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "Software/Code/enemies/DoorRunner.h"
-#include "tests/Software/Code/enemies/SpecialFiguresWorld.h"
+#include "tests/Software/Code/enemies/OwnStepFiguresWorld.h"
 
 namespace {
 
@@ -15,11 +15,11 @@ using namespace enemies_test;
 constexpr double kDoorX = 512;
 constexpr double kDoorY = 69;
 
-class DoorRunner : public SpecialFiguresWorld {
+class DoorRunner : public OwnStepFiguresWorld {
 protected:
     void SetUp() override
     {
-        SpecialFiguresWorld::SetUp();
+        OwnStepFiguresWorld::SetUp();
         OpenRoom(48, 30);
     }
     GMLInstance* Runner(double x, double y) { return Put(ObjectId::objDoorRunner, x, y); }

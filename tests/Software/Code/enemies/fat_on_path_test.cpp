@@ -9,7 +9,7 @@
 
 #include "Software/Code/shared_scripts/paths/GridPaths.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
-#include "tests/Software/Code/enemies/SpecialFiguresWorld.h"
+#include "tests/Software/Code/enemies/OwnStepFiguresWorld.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ using namespace enemies_test;
 
 constexpr double kBurstSprite = 3228;
 
-class FatOnPath : public SpecialFiguresWorld {
+class FatOnPath : public OwnStepFiguresWorld {
 protected:
     GMLInstance* Fat(double x, double y) { return Put(ObjectId::objFatOnPath, x, y); }
 };

@@ -1,4 +1,4 @@
-// Two scripts of the special kinds: the fragment thrown behind an enemy (its
+// Two scripts of the tough kinds: the fragment thrown behind an enemy (its
 // start at (78, 100), its flight and its sprite by victim kind), and the
 // brute's step script (the approach that brakes within 12 pixels of its
 // target, the sight test on every 9th step, the dead body that calms it and
@@ -10,17 +10,17 @@
 #include "Software/Code/enemy_scripts/BruteStep.h"
 #include "Software/Code/enemy_scripts/FragmentBehind.h"
 #include "Software/Code/shared_scripts/paths/GridPaths.h"
-#include "tests/Software/Code/enemies/SpecialFiguresWorld.h"
+#include "tests/Software/Code/enemies/OwnStepFiguresWorld.h"
 
 namespace {
 
 using namespace enemies_test;
 
-class FragmentAndBrute : public SpecialFiguresWorld {
+class FragmentAndBrute : public OwnStepFiguresWorld {
 protected:
     void SetUp() override
     {
-        SpecialFiguresWorld::SetUp();
+        OwnStepFiguresWorld::SetUp();
         OpenGriddedRoom();
     }
     // A brute approaching (alert_state 1), its sight test far off, at its

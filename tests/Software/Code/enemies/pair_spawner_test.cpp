@@ -10,7 +10,7 @@
 #include "Software/Code/enemies/PairSpawner.h"
 #include "Software/Code/enemy_scripts/SpriteKindLookup.h"
 #include "Software/Code/shared_scripts/paths/GridPaths.h"
-#include "tests/Software/Code/enemies/SpecialFiguresWorld.h"
+#include "tests/Software/Code/enemies/OwnStepFiguresWorld.h"
 
 namespace {
 
@@ -18,11 +18,11 @@ using namespace enemies_test;
 
 constexpr double kAttackingSprite = 16;  // a sprite of the sprite-kind table
 
-class PairSpawner : public SpecialFiguresWorld {
+class PairSpawner : public OwnStepFiguresWorld {
 protected:
     void SetUp() override
     {
-        SpecialFiguresWorld::SetUp();
+        OwnStepFiguresWorld::SetUp();
         OpenGriddedRoom();
     }
     GMLInstance* Spawner(double x, double y) { return Put(ObjectId::objPairSpawner, x, y); }

@@ -12,7 +12,7 @@
 
 #include "Software/Code/enemies/UnarmedBrawler.h"
 #include "Software/Code/shared_scripts/paths/GridPaths.h"
-#include "tests/Software/Code/enemies/SpecialFiguresWorld.h"
+#include "tests/Software/Code/enemies/OwnStepFiguresWorld.h"
 
 namespace {
 
@@ -22,11 +22,11 @@ constexpr double kAttackSprite = 242;
 constexpr double kStunnedSprite = 249;
 constexpr double kPlayerSprite = 7;
 
-class UnarmedFighters : public SpecialFiguresWorld {
+class UnarmedFighters : public OwnStepFiguresWorld {
 protected:
     void SetUp() override
     {
-        SpecialFiguresWorld::SetUp();
+        OwnStepFiguresWorld::SetUp();
         OpenGriddedRoom();
     }
     GMLInstance* Attacker(double x, double y)

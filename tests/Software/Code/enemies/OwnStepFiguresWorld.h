@@ -1,7 +1,8 @@
-// The enemy runtime (EnemyRuntime.h) as a fixture for the special figures
-// (the bursting fat kind, the door runner, the brawler, the stun attacker,
-// the pair spawner and the bystander) with the sounds they play loaded so a
-// test hears them, and the helpers their tests share.
+// The enemy runtime (EnemyRuntime.h) as a fixture for the figures that move
+// by steps of their own (the bursting fat kind, the door runner, the
+// brawler, the stun attacker, the pair spawner and the bystander) with the
+// sounds they play loaded so a test hears them, and the helpers their tests
+// share.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -18,7 +19,7 @@
 
 namespace enemies_test {
 
-class SpecialFiguresWorld : public ::testing::Test, public EnemyRuntime {
+class OwnStepFiguresWorld : public ::testing::Test, public EnemyRuntime {
 protected:
     void SetUp() override
     {
