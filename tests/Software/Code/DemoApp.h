@@ -209,4 +209,15 @@ protected:
     TxString roots_[kTxMountKindCount];
 };
 
+// A test of the demo content in this process: the program opened over the
+// demo description's content in a folder of its own before each test, and
+// closed after it.
+class DemoTest : public ::testing::Test, protected DemoApp {
+protected:
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(OpenDemo(folder_)); }
+    void TearDown() override { Close(); }
+
+    filetest::TempFolder folder_;
+};
+
 }  // namespace demoapp

@@ -22,11 +22,11 @@ namespace demolevel {
 // The demo room Room entered after the loader's stages, its playable
 // character in player_; the game is closed after each test.
 template <int32_t Room>
-class DemoRoomTest : public ::testing::Test, protected demoapp::DemoApp {
+class DemoRoomTest : public demoapp::DemoTest {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(OpenDemo(folder_));
+        ASSERT_NO_FATAL_FAILURE(DemoTest::SetUp());
         ASSERT_TRUE(StartInRoom(Room)) << "every loader stage ran and the room was entered";
         const std::vector<gml::GMLInstance*> players = Instances(qwv2::catalogue::ObjectId::objPlayerWithUseKey);
         ASSERT_EQ(players.size(), 1u);
@@ -50,7 +50,6 @@ protected:
     }
 
     gml::GMLInstance* player_ = nullptr;
-    filetest::TempFolder folder_;
 };
 
 // The enemies of the demo level taken away; the one kept, when given, stays.

@@ -23,13 +23,7 @@ using script::Builtin;
 
 constexpr int32_t kDoorsRoom = 179;
 
-class DemoDoors : public ::testing::Test, protected demoapp::DemoApp {
-protected:
-    void SetUp() override { ASSERT_NO_FATAL_FAILURE(OpenDemo(folder_)); }
-    void TearDown() override { Close(); }
-
-    filetest::TempFolder folder_;
-};
+class DemoDoors : public demoapp::DemoTest {};
 
 TEST_F(DemoDoors, EachDoorSwingsAwayFromThePlayerAndFollowsItsDampedSwing)
 {

@@ -44,11 +44,8 @@ bool overlap(const Box& a, const Box& b)
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
-class DemoLevel : public ::testing::Test, protected demoapp::DemoApp {
+class DemoLevel : public demoapp::DemoTest {
 protected:
-    void SetUp() override { ASSERT_NO_FATAL_FAILURE(OpenDemo(folder_)); }
-    void TearDown() override { Close(); }
-
     static int32_t Id(gml::GMLInstance* i) { return static_cast<int32_t>(script::get(i, Builtin::id)); }
     static bool Alive(int32_t id)
     {
@@ -59,8 +56,6 @@ protected:
     // pixel at its edges that a path cutting past a corner may graze: a
     // body that enters a block goes deeper than that.
     static Box Body(gml::GMLInstance* i) { return {X(i) - 7, Y(i) - 7, X(i) + 7, Y(i) + 7}; }
-
-    filetest::TempFolder folder_;
 };
 
 TEST_F(DemoLevel, TheChaserReachesThePlayerAndTheCommonKindRunsAtIt)

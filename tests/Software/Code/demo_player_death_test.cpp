@@ -22,13 +22,7 @@ using script::Builtin;
 
 constexpr int32_t kDeathLevelRoom = 179;
 
-class DemoPlayerDeath : public ::testing::Test, protected demoapp::DemoApp {
-protected:
-    void SetUp() override { ASSERT_NO_FATAL_FAILURE(OpenDemo(folder_)); }
-    void TearDown() override { Close(); }
-
-    filetest::TempFolder folder_;
-};
+class DemoPlayerDeath : public demoapp::DemoTest {};
 
 TEST_F(DemoPlayerDeath, TheEnemyThatReachesThePlayerKillsIt)
 {

@@ -23,11 +23,8 @@ using script::Builtin;
 constexpr int32_t kTimedRiseRoom = 244;
 constexpr int32_t kOneLineRoom = 278;
 
-class DemoSceneRooms : public ::testing::Test, protected demoapp::DemoApp {
+class DemoSceneRooms : public demoapp::DemoTest {
 protected:
-    void SetUp() override { ASSERT_NO_FATAL_FAILURE(OpenDemo(folder_)); }
-    void TearDown() override { Close(); }
-
     static gml::GMLInstance* Only(ObjectId object)
     {
         const std::vector<gml::GMLInstance*> found = Instances(object);
@@ -43,8 +40,6 @@ protected:
         }
         return ticks;
     }
-
-    filetest::TempFolder folder_;
 };
 
 TEST_F(DemoSceneRooms, TheTimedDoubleRisesIntoTheTurningCharacterWithControl)

@@ -23,19 +23,14 @@ using qwv2::catalogue::VariableId;
 
 constexpr int32_t kClearRoom = 95;
 
-class LevelClearRoom : public ::testing::Test, protected demoapp::DemoApp {
+class LevelClearRoom : public demoapp::DemoTest {
 protected:
-    void SetUp() override { ASSERT_NO_FATAL_FAILURE(OpenDemo(folder_)); }
-    void TearDown() override { Close(); }
-
     static double Cleared()
     {
         gml::GMLInstance* controller = script::first_instance(ObjectId::objGameController);
         return controller ? script::get(controller, VariableId::enemies_cleared) : -1.0;
     }
     static size_t Banners() { return Instances(ObjectId::objLevelClearBanner).size(); }
-
-    filetest::TempFolder folder_;
 };
 
 TEST_F(LevelClearRoom, KillingBothEnemiesClearsTheLevelOnce)

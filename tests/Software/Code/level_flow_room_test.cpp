@@ -38,11 +38,8 @@ constexpr int32_t kNextRoom = 179;
 constexpr double kCarX = 160;
 constexpr double kCarY = 320;
 
-class LevelFlowRoom : public ::testing::Test, protected demoapp::DemoApp {
+class LevelFlowRoom : public demoapp::DemoTest {
 protected:
-    void SetUp() override { ASSERT_NO_FATAL_FAILURE(OpenDemo(folder_)); }
-    void TearDown() override { Close(); }
-
     static gml::GMLInstance* Car() { return script::first_instance(ObjectId::objSceneStart); }
     static gml::GMLInstance* Character() { return script::first_instance(ObjectId::objRushPlayer); }
     static gml::GMLInstance* Controller() { return script::first_instance(ObjectId::objGameController); }
@@ -67,8 +64,6 @@ protected:
         }
         return -1;
     }
-
-    filetest::TempFolder folder_;
 };
 
 TEST_F(LevelFlowRoom, ArrivalClearBoardingAndTheCardIntoTheNextRoomWithItsTrack)

@@ -26,19 +26,14 @@ using qwv2::catalogue::VariableId;
 constexpr int32_t kWestRoom = 19;
 constexpr int32_t kEastRoom = 49;
 
-class RoomEdgeRooms : public ::testing::Test, protected demoapp::DemoApp {
+class RoomEdgeRooms : public demoapp::DemoTest {
 protected:
-    void SetUp() override { ASSERT_NO_FATAL_FAILURE(OpenDemo(folder_)); }
-    void TearDown() override { Close(); }
-
     static gml::GMLInstance* Player()
     {
         std::vector<gml::GMLInstance*> players = Instances(ObjectId::objPlayerParent);
         return players.size() == 1 ? players[0] : nullptr;
     }
     static double Persistent(gml::GMLInstance* i) { return gml::value_number(i->Slot(gml::kVarPersistent)); }
-
-    filetest::TempFolder folder_;
 };
 
 TEST_F(RoomEdgeRooms, ThePlayerWalksIntoTheNextRoomAndBackAgain)

@@ -30,11 +30,8 @@ using qwv2::catalogue::VariableId;
 constexpr int32_t kTransitionRoom = 182;
 constexpr int32_t kSceneRoom = 179;
 
-class TransitionRoom : public ::testing::Test, protected demoapp::DemoApp {
+class TransitionRoom : public demoapp::DemoTest {
 protected:
-    void SetUp() override { ASSERT_NO_FATAL_FAILURE(OpenDemo(folder_)); }
-    void TearDown() override { Close(); }
-
     // The room entered with the scene it leads to set as an exit sets it.
     void Enter(double sceneRoom)
     {
@@ -53,7 +50,6 @@ protected:
         return tracks.empty() ? std::string() : std::string(tracks.back().name.CStr());
     }
 
-    filetest::TempFolder folder_;
     gml::GMLInstance* screen_ = nullptr;
 };
 
