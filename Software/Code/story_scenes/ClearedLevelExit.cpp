@@ -3,7 +3,7 @@
 #include "Software/Code/progress/music/MusicNatives.h"
 #include "Software/Code/results/Achievement12Check.h"
 #include "Software/Code/progress/controller/LevelExitRequest.h"
-#include "Software/Code/story_scenes/LevelExitRequest.h"
+#include "Software/Code/story_scenes/ExitSupport.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
@@ -79,17 +79,11 @@ void cleared_exit_walk(const ClearedExitRow& row, GMLInstance* player)
 
 void cleared_exit_request(const ClearedExitRow& row, GMLInstance* self, GMLInstance* other)
 {
-    GMLInstance* controller = qwv2::progress::level_controller();
-    if (controller != nullptr) {
-        set(controller, VariableId::fading_out, 1.0);
-        set(controller, VariableId::leave_room, 1.0);
-        set(controller, VariableId::target_room, ToIndex(RoomId::room_67));
-    }
+    qwv2::progress::request_level_exit(ToIndex(RoomId::room_67), true, kClearedExitTrack);
     if (row.achievementCheck) achievement12_check(self, other);
     set_global(GlobalSlot::scene_room, ToIndex(row.nextScene));
+    GMLInstance* controller = qwv2::progress::level_controller();
     if (controller == nullptr) return;
-    set(controller, VariableId::change_track, 1.0);
-    qwv2::story::set_exit_track(controller, kClearedExitTrack);
     // The controller takes 15 a step off its fade: with these 10 the
     // fade-out loses 5 a step.
     qwv2::story::add_to(controller, VariableId::fade_level, kClearedExitFadeHold);

@@ -1,23 +1,14 @@
-#include "Software/Code/story_scenes/LevelExitRequest.h"
+#include "Software/Code/story_scenes/ExitSupport.h"
 
 #include "Software/Code/player_objects/PlayerObjectSupport.h"
-#include "Software/Code/progress/controller/LevelExitRequest.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
-#include "engine/core/TxString.h"
 #include "runekiln/lib/script/ScriptAccess.h"
-#include "runekiln/lib/core/RuntimeConstants.h"
 
 namespace qwv2::story {
 
 using namespace gml::script;
 using namespace qwv2::catalogue;
-
-void set_exit_track(GMLInstance* controller, const char* file)
-{
-    gml::value_set_string(slot(controller, VariableId::room_change_track),
-                          TxString(progress::track_path(file).c_str()));
-}
 
 bool no_enemies_left()
 {

@@ -5,7 +5,7 @@
 #include "Software/Code/player_objects/PlayerObjectSupport.h"
 #include "Software/Code/results/Achievement12Check.h"
 #include "Software/Code/progress/controller/LevelExitRequest.h"
-#include "Software/Code/story_scenes/LevelExitRequest.h"
+#include "Software/Code/story_scenes/ExitSupport.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
@@ -32,21 +32,16 @@ bool trigger_level_clear()
     return qwv2::story::no_enemies_left() && qwv2::player::instance_count(ObjectId::objHostileGroup) == 0.0;
 }
 
-// Whether the level controller is free to take a request (fade_mode 0):
-// it is null otherwise, and when there is none.
-GMLInstance* trigger_free_controller()
+// Whether there is a level controller free to take a request (fade_mode 0).
+bool trigger_controller_free()
 {
     GMLInstance* controller = qwv2::progress::level_controller();
-    return controller != nullptr && get(controller, VariableId::fade_mode) == 0.0 ? controller : nullptr;
+    return controller != nullptr && get(controller, VariableId::fade_mode) == 0.0;
 }
 
-void trigger_request(GMLInstance* controller, RoomId nextScene)
+void trigger_request(RoomId nextScene)
 {
-    set(controller, VariableId::fade_mode, 1.0);
-    set(controller, VariableId::room_change_direct, 1.0);
-    set(controller, VariableId::music_fade_on_exit, 1.0);
-    qwv2::story::set_exit_track(controller, kTriggerExitTrack);
-    set(controller, VariableId::room_change_target, ToIndex(RoomId::room_67));
+    qwv2::progress::request_level_exit(ToIndex(RoomId::room_67), true, kTriggerExitTrack);
     set_global(GlobalSlot::next_scene_room, ToIndex(nextScene));
 }
 
@@ -63,10 +58,9 @@ void objTopEdgeExit_Step(gml::GMLInstance* self, gml::GMLInstance* other)
     set(player, VariableId::wave, 90.0);
     set(player, Builtin::image_index, get(player, Builtin::image_index) + 0.15);
     qwv2::story::add_to(player, VariableId::legs_frame, 0.15);
-    GMLInstance* controller = trigger_free_controller();
-    if (controller == nullptr) return;
+    if (!trigger_controller_free()) return;
     achievement12_check(self, other);
-    trigger_request(controller, story_route() == 0.0 ? RoomId::room_287 : RoomId::room_172);
+    trigger_request(story_route() == 0.0 ? RoomId::room_287 : RoomId::room_172);
 }
 
 void objTopEdgeExit_Draw(gml::GMLInstance* self, gml::GMLInstance*)
@@ -95,7 +89,7 @@ void objExitZone_Step(gml::GMLInstance* self, gml::GMLInstance*)
         set(player, VariableId::wave, direction);
         qwv2::story::move_player(player, gml::lengthdir_x(kExitZonePull, direction),
                                  gml::lengthdir_y(kExitZonePull, direction));
-        if (GMLInstance* controller = trigger_free_controller()) trigger_request(controller, RoomId::room_249);
+        if (trigger_controller_free()) trigger_request(RoomId::room_249);
         if (GMLInstance* controller = qwv2::progress::level_controller())
             qwv2::story::add_to(controller, VariableId::fade_angle, kExitZoneFadeHold);
     }

@@ -7,7 +7,7 @@
 #include "Software/Code/shared_scripts/characters/PassageKickSprite.h"
 #include "Software/Code/shared_scripts/characters/PlayerExists.h"
 #include "Software/Code/progress/controller/LevelExitRequest.h"
-#include "Software/Code/story_scenes/LevelExitRequest.h"
+#include "Software/Code/story_scenes/ExitSupport.h"
 #include "Software/Code/weapons/WeaponDropTable.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
@@ -179,15 +179,9 @@ void passage_enter(GMLInstance* self, GMLInstance* player)
         set(player, VariableId::room_shift_y, kPassageShiftY);
         set(player, VariableId::row_x, 0.0);
         set(player, VariableId::knockback_y, 0.0);
-        if (GMLInstance* controller = qwv2::progress::level_controller()) {
-            set(controller, VariableId::room_change_direct, 1.0);
-            Value room(current_room()), next;
-            gml::room_next(next.out(), room.get());
-            set(controller, VariableId::room_change_target, next.Number());
-            set(controller, VariableId::fade_mode, 1.0);
-            set(controller, VariableId::music_fade_on_exit, 1.0);
-            qwv2::story::set_exit_track(controller, kPassageTrack);
-        }
+        Value room(current_room()), next;
+        gml::room_next(next.out(), room.get());
+        qwv2::progress::request_level_exit(next.Number(), true, kPassageTrack);
     }
     passage_shuffle_in(self, player);
 }
