@@ -2,7 +2,7 @@
 
 #include "Software/Code/enemy_scripts/InstanceWrites.h"
 #include "Software/Code/results/DeathCounterStandIn.h"
-#include "Software/Code/results/VictimFragmentStandIn.h"
+#include "Software/Code/results/VictimFragment.h"
 #include "Software/Code/shared_scripts/characters/CharacterLookup.h"
 #include "Software/Code/shared_scripts/characters/DeathBodies.h"
 #include "Software/Code/weapons/WeaponDropTable.h"
@@ -96,7 +96,7 @@ void set_downed_frame(GMLInstance* self, GMLInstance* player, GMLInstance* body,
         double frame = row.frame;
         if (row.character == objKillCountPlayable && get(player, VariableId::kill_tally) >= 2.0)
             frame = kKillCountLaterFrame;
-        if (row.character == objAmmoPlayable) spawn_victim_fragment(self, ToIndex(objAmmoPlayable));
+        if (row.character == objAmmoPlayable) spawn_victim_fragment(self, nullptr, ToIndex(objAmmoPlayable));
         set(body, Builtin::image_index, frame);
     }
 }

@@ -6,7 +6,7 @@
 #include "Software/Code/enemy_scripts/InstanceWrites.h"
 #include "Software/Code/enemy_scripts/KillScore.h"
 #include "Software/Code/gore_decals/HitParticlesStandIn.h"
-#include "Software/Code/results/VictimFragmentStandIn.h"
+#include "Software/Code/results/VictimFragment.h"
 #include "Software/Code/results/KillsPerWeapon.h"
 #include "Software/Code/results/WeaponKillStandIns.h"
 #include "catalogue/Globals.h"
@@ -99,7 +99,7 @@ double bullet_kill_corpse_sprite(GMLInstance* self, double object, double hits)
 {
     const CorpseRow* row = corpse_row(object);
     if (row == nullptr) return kUnlistedCorpse;
-    if (row->fragment) spawn_victim_fragment(self, ToIndex(row->match));
+    if (row->fragment) spawn_victim_fragment(self, nullptr, ToIndex(row->match));
     if (hits <= kHeavyHits) return row->light;
     if (row->special != 0 && hits > kSpecialHits &&
         qwv2::enemy_writes::round_half(gml::random_real(10.0)) == kSpecialDraw)

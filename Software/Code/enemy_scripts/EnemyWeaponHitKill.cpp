@@ -7,7 +7,7 @@
 #include "Software/Code/enemy_scripts/InstanceWrites.h"
 #include "Software/Code/enemy_scripts/KillScore.h"
 #include "Software/Code/gore_decals/HitParticlesStandIn.h"
-#include "Software/Code/results/VictimFragmentStandIn.h"
+#include "Software/Code/results/VictimFragment.h"
 #include "Software/Code/results/WeaponKillStandIns.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
@@ -123,7 +123,7 @@ double weapon_kill_corpse_sprite(GMLInstance* self, double object)
     const int32_t parent = object_parent(kind);
     for (const WeaponCorpseRow& row : kWeaponCorpses) {
         if ((row.byParent ? parent : kind) != ToIndex(row.match)) continue;
-        if (row.fragment) spawn_victim_fragment(self, ToIndex(row.match));
+        if (row.fragment) spawn_victim_fragment(self, nullptr, ToIndex(row.match));
         return row.sprite;
     }
     // The trooper faction and the unlisted kinds lie as their bullet kill

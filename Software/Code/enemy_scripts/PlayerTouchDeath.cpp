@@ -5,7 +5,7 @@
 #include "Software/Code/enemy_scripts/TouchDeathBodies.h"
 #include "Software/Code/gore_decals/HitParticlesStandIn.h"
 #include "Software/Code/results/DeathCounterStandIn.h"
-#include "Software/Code/results/VictimFragmentStandIn.h"
+#include "Software/Code/results/VictimFragment.h"
 #include "Software/Code/shared_scripts/characters/CharacterLookup.h"
 #include "Software/Code/shared_scripts/characters/DeathBodies.h"
 #include "Software/Code/shared_scripts/gore/RingBurst.h"
@@ -53,7 +53,8 @@ void touch_block(GMLInstance* self, const TouchDeathRow& row, double deathClass)
     if (ringBurst) qwv2::enemy_writes::set_alarm(body, 1, 120.0);
     else qwv2::enemy_writes::set_alarm(body, 0, 6.0);
     set(body, Builtin::image_angle, get(body, Builtin::direction));
-    if (row.character == ObjectId::objAmmoPlayable) spawn_victim_fragment(self, ToIndex(ObjectId::objAmmoPlayable));
+    if (row.character == ObjectId::objAmmoPlayable)
+        spawn_victim_fragment(self, nullptr, ToIndex(ObjectId::objAmmoPlayable));
     spawn_items_for_sprite(self);
     if (!ringBurst) spawn_hit_particles(get(self, Builtin::x), get(self, Builtin::y));
     else if (row.character == ObjectId::objPlayableCop) set(self, VariableId::status_flag, 1.0);

@@ -26,6 +26,8 @@ gml::GMLValue* hud_reward_panel(gml::GMLValue* result, gml::GMLInstance* self, g
 // black outline one pixel wide (level_clear_banner_draw).
 gml::GMLValue* hud_level_clear_panel(gml::GMLValue* result, gml::GMLInstance* self, gml::GMLInstance* other);
 gml::GMLValue* skip_prompt(gml::GMLValue* result, gml::GMLInstance* self, gml::GMLInstance* other);
+// Room 211's form of the skip prompt.
+gml::GMLValue* skip_prompt_variant(gml::GMLValue* result, gml::GMLInstance* self, gml::GMLInstance* other);
 gml::GMLValue* hud_character_select_panel(gml::GMLValue* result, gml::GMLInstance* self, gml::GMLInstance* other);
 gml::GMLValue* hud_loadout_panel(gml::GMLValue* result, gml::GMLInstance* self, gml::GMLInstance* other);
 gml::GMLValue* hud_style_select_panel(gml::GMLValue* result, gml::GMLInstance* self, gml::GMLInstance* other);

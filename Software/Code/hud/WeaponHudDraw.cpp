@@ -126,6 +126,35 @@ void counter_layers(double x, double y, const GMLValue* shown, double pulse)
     coloured_text(x + d, y - 2 + d, shown, kWhite, kAqua);
 }
 
+// The score's two black backs, right-aligned on right (the view's width
+// plus the panel's offset).
+void score_backs(double right, const GMLValue* score, double back)
+{
+    text(right - 21, 17, score);
+    text(right - 25 + back, 13 + back, score);
+}
+
+void combo_backs(double comboX, const GMLValue* combo)
+{
+    text(comboX + 23, -7, combo);
+    text(comboX + 26, -4, combo);
+}
+
+void combo_fronts(double comboX, const GMLValue* combo, double pulse)
+{
+    coloured_text(comboX + 25, -5, combo, merge_colour(kRed, kFuchsia, mix(pulse + 90)),
+                  merge_colour(kMaroon, kRed, mix(pulse + 90)));
+    coloured_text(comboX + 24, -6, combo, merge_colour(kRed, kFuchsia, mix(pulse)),
+                  merge_colour(kMaroon, kRed, mix(pulse)));
+}
+
+void score_fronts(double right, const GMLValue* score, double pulse, double back)
+{
+    coloured_text(right - 22, 16, score, merge_colour(kFuchsia, kPurple, mix(pulse)),
+                  merge_colour(kRed, kMaroon, mix(pulse)));
+    coloured_text(right - 24 + back, 14 + back, score, kWhite, kAqua);
+}
+
 }  // namespace
 
 namespace qwv2::hud {
@@ -149,17 +178,11 @@ void weapon_hud_draw(GMLInstance* self, const WeaponHudLook& look)
     const double back = sway(pulse - 180);
 
     set_state(kHudFont, kAlignRight, kAlignTop);
-    if (look.scoreShown) {
-        text(vw - 21 + scoreX, 17, score);
-        text(vw - 25 + scoreX + back, 13 + back, score);
-    }
+    if (look.scoreShown) score_backs(vw + scoreX, score, back);
     Value left(kAlignLeft);
     gml::draw_set_halign(left.get());
     set_font(kComboFont);
-    if (look.scoreShown) {
-        text(comboX + 23, -7, combo);
-        text(comboX + 26, -4, combo);
-    }
+    if (look.scoreShown) combo_backs(comboX, combo);
     set_font(kHudFont);
     const double ammo = global_number(GlobalSlot::hud_ammo);
     const double second = global_number(GlobalSlot::second_ammo);
@@ -176,18 +199,34 @@ void weapon_hud_draw(GMLInstance* self, const WeaponHudLook& look)
     }
 
     set_font(kComboFont);
-    if (look.scoreShown) {
-        coloured_text(comboX + 25, -5, combo, merge_colour(kRed, kFuchsia, mix(pulse + 90)),
-                      merge_colour(kMaroon, kRed, mix(pulse + 90)));
-        coloured_text(comboX + 24, -6, combo, merge_colour(kRed, kFuchsia, mix(pulse)),
-                      merge_colour(kMaroon, kRed, mix(pulse)));
-    }
+    if (look.scoreShown) combo_fronts(comboX, combo, pulse);
     set_state(kHudFont, kAlignRight, kAlignTop);
-    if (look.scoreShown) {
-        coloured_text(vw - 22 + scoreX, 16, score, merge_colour(kFuchsia, kPurple, mix(pulse)),
-                      merge_colour(kRed, kMaroon, mix(pulse)));
-        coloured_text(vw - 24 + scoreX + back, 14 + back, score, kWhite, kAqua);
-    }
+    if (look.scoreShown) score_fronts(vw + scoreX, score, pulse, back);
+}
+
+void hud_display_draw(GMLInstance* self, const HudDisplayTexts& texts, bool scoreShown)
+{
+    const double pulse = get(self, VariableId::wave);
+    const double vw = gml::room_array_number(gml::kViewWView, 0);
+    const double scoreX = get(self, VariableId::score_panel_x), comboX = get(self, VariableId::combo_panel_x);
+    const double ammoX = get(self, VariableId::ammo_panel_x);
+    const double back = sway(pulse - 180);
+    set_state(kHudFont, kAlignRight, kAlignTop);
+    if (scoreShown) score_backs(vw + scoreX, texts.score, back);
+    Value left(kAlignLeft);
+    gml::draw_set_halign(left.get());
+    set_font(kComboFont);
+    if (scoreShown) combo_backs(comboX, texts.combo);
+    set_font(kHudFont);
+    // No icon: the text stands 8 pixels further left than the main HUD's.
+    counter_layers(ammoX + 24, 222, texts.ammo, pulse);
+    set_font(kComboFont);
+    if (scoreShown) combo_fronts(comboX, texts.combo, pulse);
+    set_font(kHudFont);
+    Value right(kAlignRight), top(kAlignTop);
+    gml::draw_set_halign(right.get());
+    gml::draw_set_valign(top.get());
+    if (scoreShown) score_fronts(vw + scoreX, texts.score, pulse, back);
 }
 
 }  // namespace qwv2::hud

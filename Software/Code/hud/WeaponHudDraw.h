@@ -3,6 +3,8 @@
 // the weapon icons.
 #pragma once
 
+#include "runekiln/lib/value/GMLValue.h"
+
 namespace gml {
 class GMLInstance;
 }  // namespace gml
@@ -18,5 +20,17 @@ struct WeaponHudLook {
 // Draws with the caller's hud_text, panel offsets and wave; leaves i at 6
 // (and second_ammo_text set in the dual form).
 void weapon_hud_draw(gml::GMLInstance* self, const WeaponHudLook& look);
+
+// The texts of the stand-alone HUD display's panels.
+struct HudDisplayTexts {
+    const gml::GMLValue* score;
+    const gml::GMLValue* combo;
+    const gml::GMLValue* ammo;
+};
+
+// The same score, combo and ammunition layers with the caller's panel
+// offsets and wave, without bands or icon, the ammunition text 8 pixels
+// further left; the score and combo only where the room shows them.
+void hud_display_draw(gml::GMLInstance* self, const HudDisplayTexts& texts, bool scoreShown);
 
 }  // namespace qwv2::hud

@@ -1,6 +1,7 @@
 #include "Software/Code/player_behaviour/FlungFragments.h"
 
 #include "Software/Code/player_behaviour/BoundValues.h"
+#include "Software/Code/results/VictimFragment.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
@@ -12,12 +13,6 @@ namespace {
 using namespace gml::script;
 using namespace qwv2::catalogue;
 
-struct FragmentSprite {
-    int32_t faction;
-    int32_t sprite;
-};
-constexpr FragmentSprite kFragmentSprites[] = {{935, 3904}, {1535, 3905}, {673, 3906},  {937, 1574},
-                                               {698, 3906}, {704, 3906},  {2200, 3907}, {324, 483}};
 // The two factions whose random fling has a sprite of its own.
 constexpr int32_t kRandomFlingFactions[] = {935, 1535};
 
@@ -42,12 +37,7 @@ constexpr double kForwardStart = 22.0;
 
 namespace qwv2::player {
 
-int32_t fragment_sprite_of(double faction)
-{
-    for (const FragmentSprite& row : kFragmentSprites)
-        if (faction == row.faction) return row.sprite;
-    return 0;
-}
+int32_t fragment_sprite_of(double faction) { return qwv2::results::victim_fragment_sprite(faction); }
 
 double victim_fragment_kind(GMLInstance* self, double bodySprite)
 {

@@ -7,7 +7,7 @@
 #include "Software/Code/player_behaviour/BodySprites.h"
 #include "Software/Code/player_behaviour/BoundValues.h"
 #include "Software/Code/player_behaviour/ContactKill.h"
-#include "Software/Code/player_behaviour/VictimFragmentStandIn.h"
+#include "Software/Code/results/VictimFragment.h"
 #include "Software/Code/shared_scripts/gore/RingBurst.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"

@@ -1,9 +1,11 @@
 // The static decor props' tables: so far the props the scene doubles turn,
 // shove, fire from or remove, each with the still create and the plain or
-// the shadowed draw.
+// the shadowed draw, and the least forms of the countdown timer and the
+// light beacon.
 #include "Software/Code/app/Registration.h"
 #include "Software/Code/doors_props_walls/SelfDraw.h"
 #include "Software/Code/level_objects/ShadowedSelfDraw.h"
+#include "Software/Code/static_props/CountdownBeaconStandIns.h"
 #include "Software/Code/static_props/SharedPropHandlers.h"
 
 namespace qwv2 {
@@ -21,6 +23,12 @@ constexpr EventEntry kStaticPropsEvents[] = {
     {objSceneGunman2099, gml::kEventDraw, 0, draw_self_shadowed_handler},
     {objShovedProp, gml::kEventCreate, 0, prop_stop_animation},
     {objShovedProp, gml::kEventDraw, 0, draw_self_shadowed_handler},
+    // The least forms of the countdown timer (object 2278) and the light
+    // beacon (object 1775) that the HUD's overlays read.
+    {objCountdownTimer, gml::kEventCreate, 0, objCountdownTimer_Create},
+    {objCountdownTimer, gml::kEventStep, gml::kStepNormal, objCountdownTimer_Step},
+    {objLightBeacon, gml::kEventCreate, 0, objLightBeacon_Create},
+    {objLightBeacon, gml::kEventDraw, 0, draw_self_handler},
 };
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "Software/Code/hud/HudAimPointer.h"
 #include "Software/Code/hud/HudMusic.h"
 #include "Software/Code/hud/HudPanels.h"
-#include "Software/Code/hud/TextJitter.h"
+#include "Software/Code/hud/StaticOverlay.h"
 #include "Software/Code/hud/WeaponHud.h"
 #include "Software/Code/progress/controller/RestartPrompt.h"
 #include "Software/Code/shared_scripts/choices/NamedResources.h"
@@ -300,7 +300,7 @@ void draw_screen(GMLInstance* self, GMLInstance* other)
     draw_fade(self, other);
     set(self, VariableId::prompt_wave, get(self, VariableId::prompt_wave) + 1);
     draw_white_flash(self);
-    run(text_jitter_update, self, other);
+    run(static_overlay_draw, self, other);
 }
 
 // The flicker: specks, two rows of streaks and two grain passes, additive,

@@ -48,7 +48,8 @@ const char* prompt_text(bool gamepad)
     return gamepad ? "PRESS <img>ctrl_restart</img> TO RESTART" : "PRESS R TO RESTART";
 }
 
-void draw_prompt(GMLInstance* self)
+// The box and the two copies of the text; the box rises by 4 up to 64.
+void draw_box_and_text(GMLInstance* self, bool gamepad)
 {
     const double width = get(self, VariableId::restart_box_width);
     if (width < kBoxWidthFull) set(self, VariableId::restart_box_width, width + kBoxWidthStep);
@@ -57,10 +58,6 @@ void draw_prompt(GMLInstance* self)
     set_number(gml::draw_set_halign, 1);
     set_number(gml::draw_set_valign, 1);
     set_number(gml::draw_set_colour, kBlack);
-    Value device;
-    input_last_device(device.out());
-    set(self, VariableId::prompt_device, device.Number());
-    const bool gamepad = device.Number() == kGamepad;
     Value text;
     gml::value_init_string(text.get(), TxString(prompt_text(gamepad)));
 
@@ -85,6 +82,16 @@ void draw_prompt(GMLInstance* self)
     draw_layer(text.get(), x, h - 2 + sway, gml::lengthdir_x(2, 4 * wave));
 }
 
+void draw_prompt(GMLInstance* self)
+{
+    Value device;
+    input_last_device(device.out());
+    set(self, VariableId::prompt_device, device.Number());
+    draw_box_and_text(self, device.Number() == kGamepad);
+}
+
 }  // namespace
 
 void restart_prompt_draw(gml::GMLInstance* self) { draw_prompt(self); }
+
+void restart_prompt_draw_box(gml::GMLInstance* self, bool gamepad) { draw_box_and_text(self, gamepad); }

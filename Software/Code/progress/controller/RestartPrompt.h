@@ -12,3 +12,7 @@ class GMLInstance;
 // restart_box_width grows by 4 up to 64, prompt_device takes the last
 // input device, and the box and the two layers of text follow prompt_wave.
 void restart_prompt_draw(gml::GMLInstance* self);
+
+// The same box and text for a device already read (the HUD's redraw reads
+// it once for every controller): only restart_box_width changes.
+void restart_prompt_draw_box(gml::GMLInstance* self, bool gamepad);

@@ -2,7 +2,7 @@
 
 #include "Software/Code/doors_props_walls/InstanceEffects.h"
 #include "Software/Code/results/DeathCounterStandIn.h"
-#include "Software/Code/results/VictimFragmentStandIn.h"
+#include "Software/Code/results/VictimFragment.h"
 #include "Software/Code/shared_scripts/characters/CharacterLookup.h"
 #include "Software/Code/shared_scripts/characters/DeathBodies.h"
 #include "Software/Code/weapons/WeaponDropTable.h"
@@ -114,7 +114,7 @@ void shot_row(GMLInstance* self, const ShotDeathRow& row, double direction, doub
     else set(body, Builtin::image_index, random_frame(get(body, Builtin::sprite_index)));
     qwv2::props::set_alarm(body, 0, 6.0);
     set(body, Builtin::image_angle, get(body, Builtin::direction));
-    if (row.character == objAmmoPlayable) spawn_victim_fragment(self, ToIndex(objAmmoPlayable));
+    if (row.character == objAmmoPlayable) spawn_victim_fragment(self, nullptr, ToIndex(objAmmoPlayable));
     spawn_items_for_sprite(self);
     if (row.prop != ShotProp::None) throw_shot_prop(self, row, direction);
     gml::instance_destroy(self);

@@ -1,7 +1,8 @@
 // A level for the HUD scripts: the game controller's world (the save-data
 // store, the game's objects with their parents, a sprite at every index,
 // one controller in a plain level room), the sine table, and the results
-// subsystem's events, so that a score pop-up counts itself into the combo.
+// subsystem's events, so that a score pop-up counts itself into the combo,
+// and the HUD's own (the stand-alone HUD display).
 // The controller's panels start hidden, as its creation leaves them, and
 // the level's score and combo globals as level entry leaves them.
 #pragma once
@@ -15,6 +16,7 @@
 
 namespace qwv2 {
 SubsystemTables results_registrations();
+SubsystemTables hud_registrations();
 }  // namespace qwv2
 
 namespace hudtest {
@@ -82,7 +84,8 @@ protected:
     static bool Achieved(int n) { return qwv2::progress::progress_number(GlobalSlot::achievements, n) == 1; }
 
     static constexpr qwv2::SubsystemTablesFunction kHudSubsystems[] = {
-        &qwv2::progress_registrations, &qwv2::app_registrations, &qwv2::results_registrations};
+        &qwv2::progress_registrations, &qwv2::app_registrations, &qwv2::results_registrations,
+        &qwv2::hud_registrations};
 };
 
 }  // namespace hudtest

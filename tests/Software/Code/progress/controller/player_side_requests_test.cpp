@@ -9,7 +9,7 @@
 #include <string>
 
 #include "Software/Code/progress/ControllerWorld.h"
-#include "Software/Code/hud/TextJitter.h"
+#include "Software/Code/hud/StaticOverlay.h"
 
 namespace controllertest {
 namespace {
@@ -78,7 +78,7 @@ TEST_F(PlayerSideRequests, TheNoiseTimerIsWhatTheControllersStaticNoiseCountsDow
     EnterRoom(kPlainRoom);
     Set(VariableId::noise_timer, 60.0);
     Value ignored;
-    text_jitter_update(ignored.out(), controller_, controller_);
+    static_overlay_draw(ignored.out(), controller_, controller_);
     EXPECT_EQ(Get(VariableId::noise_timer), 59.0);
 }
 
