@@ -1,5 +1,6 @@
 #include "Software/Code/enemy_scripts/FragmentBehind.h"
 
+#include "Software/Code/results/VictimFragment.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
@@ -15,27 +16,12 @@ using qwv2::catalogue::VariableId;
 constexpr double kFragmentBehind = 22.0;
 constexpr double kFragmentSpeed = 2.5;
 
-struct FragmentRow {
-    ObjectId victim;
-    double sprite;
-};
-
-// Tested in this order; the last match holds.
-constexpr FragmentRow kFragmentRows[] = {
-    {ObjectId::objEnemyPoliceParent, 3904},  {ObjectId::objEnemyGuardParent, 3905},
-    {ObjectId::objEnemyTrooperParent, 3906}, {ObjectId::objPoliceFat, 1574},
-    {ObjectId::objTrooperFatAlt, 3906},      {ObjectId::objTrooperFat, 3906},
-    {ObjectId::objSetPieceWalker, 3907},     {ObjectId::objPlayerGunner, 483},
-};
-
 }  // namespace
 
 double fragment_sprite_of(int32_t victim)
 {
-    double sprite = -1.0;
-    for (const FragmentRow& row : kFragmentRows)
-        if (qwv2::catalogue::ToIndex(row.victim) == victim) sprite = row.sprite;
-    return sprite;
+    const int32_t sprite = qwv2::results::victim_fragment_sprite(victim);
+    return sprite != 0 ? sprite : -1.0;
 }
 
 void spawn_fragment_behind(GMLInstance* self, int32_t victim)
