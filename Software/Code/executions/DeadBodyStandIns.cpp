@@ -29,6 +29,9 @@ void objDeadBody_Create(gml::GMLInstance* self, gml::GMLInstance* other)
     thrown_body_create(self, other);
     set(self, VariableId::timer, 0.0);
     set(self, VariableId::timer_on, 0.0);
+    // A body counts as the player's death (the HUD offers a restart over it)
+    // unless its maker clears this, as the cars do for their hidden stand-in.
+    set(self, VariableId::counts_as_death, 1.0);
 }
 
 void dead_body_bleed(gml::GMLInstance* self, gml::GMLInstance*)

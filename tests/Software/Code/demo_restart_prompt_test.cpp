@@ -1,9 +1,9 @@
 // The restart prompt in the demo's small level with a dead body lying in it
-// (room 268), run in this process with the game's own handlers. The body
-// lies there from the start with its body_flag unset, so the controller
-// offers no restart; with the flag that a death's body is to carry (no body
-// maker writes it yet), the prompt rises to its full 64 pixels and R
-// restarts the game (there is no checkpoint), leaving the room.
+// (room 268), run in this process with the game's own handlers. A body
+// counts as the player's death from its create, so the prompt rises to its
+// full 64 pixels and R restarts the game (there is no checkpoint), leaving
+// the room; a body whose flag is cleared (the cars' hidden stand-in) offers
+// no restart.
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
@@ -36,17 +36,25 @@ protected:
     }
 };
 
-TEST_F(DemoRestartPrompt, ThePromptRisesOverAFlaggedBodyAndRRestarts)
+TEST_F(DemoRestartPrompt, ABodyWithItsFlagClearedOffersNoRestart)
 {
     ASSERT_TRUE(StartInRoom(kBodyLevelRoom));
     const std::vector<gml::GMLInstance*> bodies = Instances(ObjectId::objDeadBody);
     ASSERT_EQ(bodies.size(), 1u);
     ASSERT_NE(Controller(), nullptr);
+    script::set(bodies[0], VariableId::body_flag, 0);
     for (int i = 0; i < 30; ++i) Tick();
-    EXPECT_EQ(Rise(), 0) << "a body without its flag offers no restart";
+    EXPECT_EQ(Rise(), 0) << "a body that does not count as a death offers no restart";
     EXPECT_EQ(script::get(Controller(), VariableId::restart_ready), 0);
+}
 
-    script::set(bodies[0], VariableId::body_flag, 1);
+TEST_F(DemoRestartPrompt, ThePromptRisesOverADeathsBodyAndRRestarts)
+{
+    ASSERT_TRUE(StartInRoom(kBodyLevelRoom));
+    const std::vector<gml::GMLInstance*> bodies = Instances(ObjectId::objDeadBody);
+    ASSERT_EQ(bodies.size(), 1u);
+    ASSERT_NE(Controller(), nullptr);
+    EXPECT_EQ(script::get(bodies[0], VariableId::body_flag), 1) << "a new body counts as the player's death";
     ASSERT_TRUE(TickUntil([] { return Rise() >= 64; }, 120)) << "the prompt rises while the body lies there";
     EXPECT_EQ(script::get(Controller(), VariableId::restart_ready), 1);
     TapR();
