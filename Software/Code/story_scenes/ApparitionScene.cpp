@@ -105,8 +105,7 @@ void apparition_encounter(GMLInstance* self, GMLInstance* player)
 
 // n pieces of the object round the instance, each at its own random offset
 // in the box (dx, dy) + [0, w) x [0, h), the last one's id kept.
-void apparition_scatter(GMLInstance* at, int n, ObjectId piece, double dx, double dy, double w, double h,
-                        double sprite)
+void apparition_scatter(GMLInstance* at, int n, ObjectId piece, double dx, double dy, double w, double h, double sprite)
 {
     for (int i = 0; i < n; ++i) {
         const double px = get(at, Builtin::x) + dx + gml::random_real(w);

@@ -49,8 +49,9 @@ void boarding_depart(GMLInstance* self, GMLInstance* player)
     Value room(current_room()), next;
     gml::room_next(next.out(), room);
     qwv2::progress::request_level_exit(next.Number(), true, "\\Tenement.mp3");
-    with_object(ObjectId::objGameController,
-                [](GMLInstance* controller) { qwv2::story::add_to(controller, VariableId::fade_level, kBoardingFadeHold); });
+    with_object(ObjectId::objGameController, [](GMLInstance* controller) {
+        qwv2::story::add_to(controller, VariableId::fade_level, kBoardingFadeHold);
+    });
 }
 
 }  // namespace

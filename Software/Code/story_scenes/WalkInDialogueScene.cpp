@@ -41,7 +41,8 @@ void walk_in_speaker_camera(GMLInstance* self)
     const std::optional<double> key = qwv2::story::speaker_key(qwv2::story::SpeakerKey::ControllerPortrait);
     if (!key) return;
     if (*key == ToIndex(SpriteId::sprite_3887)) walk_in_follow(self, self, kWalkInSpeakerDrop);
-    if (*key == ToIndex(SpriteId::sprite_3888)) walk_in_follow(self, first_instance(ObjectId::object_1427), kWalkInSpeakerDrop);
+    if (*key == ToIndex(SpriteId::sprite_3888))
+        walk_in_follow(self, first_instance(ObjectId::object_1427), kWalkInSpeakerDrop);
     if (*key == ToIndex(SpriteId::sprite_3889)) {
         with_object(ObjectId::object_1434, [self](GMLInstance* speaker) {
             if (get(speaker, Builtin::image_index) == 1.0)

@@ -41,8 +41,8 @@ protected:
         ExitWorld::SetUp();
         if (HasFatalFailure()) return;
         sounds_.Unload();
-        ASSERT_NO_FATAL_FAILURE(sounds_.Load({ToIndex(SoundId::sound_107), ToIndex(SoundId::sound_115), 7, 28, 31,
-                                              108, 130}));
+        ASSERT_NO_FATAL_FAILURE(
+            sounds_.Load({ToIndex(SoundId::sound_107), ToIndex(SoundId::sound_115), 7, 28, 31, 108, 130}));
     }
 
     static bool Talking() { return gml::script::exists(ObjectId::objDialogueController); }
