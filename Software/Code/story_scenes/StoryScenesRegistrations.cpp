@@ -6,6 +6,7 @@
 #include "Software/Code/story_scenes/ApparitionScene.h"
 #include "Software/Code/story_scenes/BoardingDepartureScene.h"
 #include "Software/Code/story_scenes/CharacterSwapScene.h"
+#include "Software/Code/story_scenes/ConversationScenePlayer.h"
 #include "Software/Code/story_scenes/ClearedLevelExit.h"
 #include "Software/Code/story_scenes/KillSceneActor.h"
 #include "Software/Code/story_scenes/LevelClearBanner.h"
@@ -149,6 +150,10 @@ constexpr EventEntry kEvents[] = {
     {objWalkInDialogueScene, gml::kEventStep, gml::kStepNormal, objWalkInDialogueScene_Step},
     {objWalkInDialogueScene, gml::kEventOther, gml::kOtherRoomEnd, objWalkInDialogueScene_RoomEnd},
     {objStaticInterlude, gml::kEventCreate, 0, objStaticInterlude_Create},
+    {objConversationScenePlayer, gml::kEventCreate, 0, objConversationScenePlayer_Create},
+    {objConversationScenePlayer, gml::kEventStep, gml::kStepNormal, objConversationScenePlayer_Step},
+    {objConversationScenePlayer, gml::kEventAlarm, 0, objConversationScenePlayer_Alarm0},
+    {objConversationScenePlayer, gml::kEventOther, gml::kOtherAnimationEnd, objConversationScenePlayer_AnimationEnd},
 };
 
 }  // namespace

@@ -37,8 +37,8 @@ TEST_F(CharacterSwapScene, StartsOnlyWithThePickupTakenAndThePlayerStrictlyInThe
         double x, y;
         bool starts;
     } cases[] = {
-        {"on the left border", 352, 150, false},  {"on the right border", 400, 150, false},
-        {"on the top border", 370, 128, false},   {"on the bottom border", 370, 176, false},
+        {"on the left border", 352, 150, false}, {"on the right border", 400, 150, false},
+        {"on the top border", 370, 128, false},  {"on the bottom border", 370, 176, false},
         {"just inside", 352.5, 175.5, true},
     };
     for (const Case& c : cases) {
