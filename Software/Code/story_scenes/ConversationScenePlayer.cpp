@@ -81,9 +81,9 @@ void conversation_stop_animation(ObjectId object)
 void conversation_pan_to(GMLInstance* panner, GMLInstance* speaker, double rise)
 {
     if (speaker == nullptr) return;
-    qwv2::story::scene_camera_pan(panner,
-                                  get(speaker, Builtin::x) - global_number(GlobalSlot::camera_width) / kConversationPanShare,
-                                  get(speaker, Builtin::y) - rise);
+    qwv2::story::scene_camera_pan(
+        panner, get(speaker, Builtin::x) - global_number(GlobalSlot::camera_width) / kConversationPanShare,
+        get(speaker, Builtin::y) - rise);
 }
 
 void conversation_opening_scroll(GMLInstance* self)
@@ -226,8 +226,8 @@ void objConversationScenePlayer_Create(GMLInstance* self, GMLInstance*)
     qwv2::story::stop_sound(SoundId::sound_31);
     set(self, Builtin::image_speed, 0.0);
     set(self, VariableId::trigger_mode, 0.0);
-    set_global(GlobalSlot::camera_left, gml::value_number(&gml::room_width_global()) / 2.0 -
-                                            global_number(GlobalSlot::camera_width) / 2.0);
+    set_global(GlobalSlot::camera_left,
+               gml::value_number(&gml::room_width_global()) / 2.0 - global_number(GlobalSlot::camera_width) / 2.0);
     set_global(GlobalSlot::camera_top, gml::value_number(&gml::room_height_global()) -
                                            global_number(GlobalSlot::camera_height) - kConversationFootMargin);
     set(self, VariableId::wait_steps, 1.0);

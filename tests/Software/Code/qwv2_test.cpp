@@ -623,4 +623,47 @@ TEST_F(Program, LosingTheDisplayEndsInOrderWithAFailure)
     }
 }
 
+// The content as scripts/run prepares it with QWV2_DEMO_ROOM=236: the
+// splash leads into the room of the static interlude, whose create holds
+// the game thread while it presents its frames.
+void PrepareStaticInterludeContent(const fs::path& folder)
+{
+    Options options;
+    options.arguments = {RK_PYTHON, std::string(RK_SOURCE_DIR) + "/tools/content/prepare.py", "--out", folder};
+    options.environment["QWV2_DEMO_ROOM"] = "236";
+    ProgramRun tool(options);
+    ASSERT_TRUE(tool.Started());
+    ASSERT_TRUE(tool.WaitForExit()) << tool.Describe();
+    ASSERT_TRUE(tool.ExitedWith(0)) << tool.Describe();
+}
+
+// SIGTERM while an event holds the game thread (the static interlude shows
+// its noise): the hold runs out, the tick ends in the room, and then the
+// quit is carried out in order: status 0, nothing said, the save store
+// written.
+TEST_F(Program, SigtermWhileASceneHoldsTheGameThreadEndsCleanlyAfterTheHold)
+{
+    REQUIRE_TEST_DISPLAY();
+    Folder content("content_hold");
+    ASSERT_NO_FATAL_FAILURE(PrepareStaticInterludeContent(content.Path()));
+    for (const char* backEnd : kBackEnds) {
+        SCOPED_TRACE(BackEndName(backEnd));
+        Folder home("home");
+        ProgramRun game(
+            GameOptions(GameArguments(backEnd), home.Path(), content.Path(), testdisplay::Server::Get().Name()));
+        ASSERT_TRUE(game.Started());
+        ASSERT_TRUE(game.WaitForOutput("game thread held", false, kSplashLimit)) << game.Describe();
+        game.Signal(SIGTERM);
+        ASSERT_TRUE(game.WaitForExit()) << "did not end after SIGTERM\n" << game.Describe();
+        EXPECT_TRUE(game.ExitedWith(0)) << game.Describe();
+        const std::string out = game.Out();
+        EXPECT_NE(out.find("entered room 236 at tick ", out.find("game thread held")), std::string::npos)
+            << "the tick of the hold ended in its room\n"
+            << game.Describe();
+        EXPECT_TRUE(OwnLines(game.Err()).empty()) << game.Describe();
+        EXPECT_FALSE(HasSanitizerReport(game.Err())) << game.Describe();
+        EXPECT_TRUE(fs::exists(GameFolderIn(home.Path()) / "savedata.vfs"));
+    }
+}
+
 }  // namespace
