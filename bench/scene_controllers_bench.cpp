@@ -4,25 +4,16 @@
 // player, and the walk-in dialogue scene while it walks the player up. The
 // moved positions are put back every iteration.
 #include <cstdint>
-#include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "bench/support/LevelBenchRoom.h"
 #include "Software/Code/story_scenes/CharacterSwapScene.h"
 #include "Software/Code/story_scenes/WalkInDialogueScene.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
-#include "catalogue/Resources.h"
-#include "runekiln/lib/app/HeadlessRuntime.h"
-#include "runekiln/lib/collision/CollisionManager.h"
-#include "runekiln/lib/instance/GMLInstanceCore.h"
-#include "runekiln/lib/instance/InstanceManager.h"
-#include "runekiln/lib/object/InstanceBuiltins.h"
-#include "runekiln/lib/resources/ResourceDatabase.h"
-#include "runekiln/lib/rooms/ResidentRoom.h"
 #include "runekiln/lib/script/ScriptAccess.h"
-#include "tests/support/ScriptWorld.h"
 
 namespace {
 
@@ -32,27 +23,10 @@ using script::Builtin;
 
 constexpr int32_t kSceneBenchRoom = 127;
 
-class SceneBenchRoom {
+class SceneBenchRoom : public benchsupport::LevelBenchRoom {
 public:
-    SceneBenchRoom()
+    SceneBenchRoom() : LevelBenchRoom("scene controllers bench", kSceneBenchRoom)
     {
-        static constexpr gml::RegistrationList kNoEvents[] = {{"scene controllers bench", {}, {}}};
-        runtime_.Start({.sineTable = true,
-                        .variableCount = worldsupport::kGameVariableCount,
-                        .globalCount = worldsupport::kGameGlobalCount,
-                        .rooms = true,
-                        .resources = true,
-                        .sprites = true,
-                        .instances = true,
-                        .collision = true,
-                        .ticks = true,
-                        .tables = FillTables,
-                        .events = kNoEvents,
-                        .handles = true,
-                        .globals = true,
-                        .room = &room_});
-        gml::CollisionManager::Instance()->SetupGrid(640 + 64, 360 + 64, 16, 16);
-        worldsupport::enter_room(kSceneBenchRoom);
         Create(ObjectId::objGameController, 0, 0);
         for (int32_t i = 0; i < 40; ++i) Create(ObjectId::objWall, 16.0 * i, 8);
         player = Create(ObjectId::objPlayerWithUseKey, 370, 150);
@@ -67,47 +41,11 @@ public:
         walkIn = Create(ObjectId::objWalkInDialogueScene, 384, 120);
         objWalkInDialogueScene_Create(walkIn, walkIn);
     }
-    ~SceneBenchRoom() { runtime_.Stop(); }
-    SceneBenchRoom(const SceneBenchRoom&) = delete;
-    SceneBenchRoom& operator=(const SceneBenchRoom&) = delete;
-
-    static gml::GMLInstance* Create(ObjectId object, double x, double y)
-    {
-        script::Value vx(x), vy(y), vo(ToIndex(object)), id;
-        gml::instance_create(id.out(), vx.get(), vy.get(), vo.get());
-        gml::GMLInstanceCore* core = gml::InstanceManager::Instance()->FindById(gml::value_to_int(id.get()));
-        return core ? core->instance : nullptr;
-    }
-    static void MoveTo(gml::GMLInstance* instance, double x, double y)
-    {
-        script::set(instance, Builtin::x, x);
-        script::set(instance, Builtin::y, y);
-    }
 
     gml::GMLInstance* player = nullptr;
     gml::GMLInstance* actor = nullptr;
     gml::GMLInstance* swap = nullptr;
     gml::GMLInstance* walkIn = nullptr;
-
-private:
-    // Every game object with the catalogue's parents, one 16 x 16 sprite
-    // that collides.
-    static void FillTables(gml::ResourceDatabase& database)
-    {
-        std::vector<gml::ObjectRecord> objects(static_cast<size_t>(kObjectIdCount));
-        for (int32_t i = 0; i < kObjectIdCount; ++i) {
-            objects[static_cast<size_t>(i)].objectIndex = i;
-            objects[static_cast<size_t>(i)].spriteIndex = 0;
-            objects[static_cast<size_t>(i)].collision = 1;
-        }
-        for (const ObjectParent& entry : kObjectParents)
-            objects[static_cast<size_t>(ToIndex(entry.object))].parentIndex = ToIndex(entry.parent);
-        database.SetObjects(objects);
-        database.SetSprites(std::vector<gml::SpriteSize>(static_cast<size_t>(kSpriteIdCount), {1, 16, 16}));
-    }
-
-    gml::ResidentRoom room_{kSceneBenchRoom};
-    gml::HeadlessRuntime runtime_;
 };
 
 void BM_CharacterSwapStepWalkUp(benchmark::State& state)

@@ -306,6 +306,7 @@ void swap_last_dialogues(GMLInstance* self)
         qwv2::player::start_dialogue(self, 3);
         swap_set_state(self, 12);
     }
+    // One block for the three states: the state it finds is the one acted on.
     for (const SwapTalk& talk : kSwapTalks) {
         if (swap_state(self) != talk.state) continue;
         swap_follow(self, talk.speaker);
@@ -313,6 +314,7 @@ void swap_last_dialogues(GMLInstance* self)
             qwv2::player::start_dialogue(self, talk.dialogue);
             swap_set_state(self, talk.state + 1.0);
         }
+        break;
     }
     if (swap_state(self) == 15.0) {
         swap_follow(self, ObjectId::objSwapSceneActorD);

@@ -67,11 +67,13 @@ private:
     fs::path path_;
 };
 
-// The content folder as scripts/run prepares it: the content tool's output.
-void PrepareContent(const fs::path& folder)
+// The content folder as scripts/run prepares it: the content tool's output
+// (with QWV2_DEMO_ROOM when a demo room is given).
+void PrepareContent(const fs::path& folder, const char* demoRoom = nullptr)
 {
     Options options;
     options.arguments = {RK_PYTHON, std::string(RK_SOURCE_DIR) + "/tools/content/prepare.py", "--out", folder};
+    if (demoRoom != nullptr) options.environment["QWV2_DEMO_ROOM"] = demoRoom;
     ProgramRun tool(options);
     ASSERT_TRUE(tool.Started());
     ASSERT_TRUE(tool.WaitForExit()) << tool.Describe();
@@ -623,20 +625,6 @@ TEST_F(Program, LosingTheDisplayEndsInOrderWithAFailure)
     }
 }
 
-// The content as scripts/run prepares it with QWV2_DEMO_ROOM=236: the
-// splash leads into the room of the static interlude, whose create holds
-// the game thread while it presents its frames.
-void PrepareStaticInterludeContent(const fs::path& folder)
-{
-    Options options;
-    options.arguments = {RK_PYTHON, std::string(RK_SOURCE_DIR) + "/tools/content/prepare.py", "--out", folder};
-    options.environment["QWV2_DEMO_ROOM"] = "236";
-    ProgramRun tool(options);
-    ASSERT_TRUE(tool.Started());
-    ASSERT_TRUE(tool.WaitForExit()) << tool.Describe();
-    ASSERT_TRUE(tool.ExitedWith(0)) << tool.Describe();
-}
-
 // SIGTERM while an event holds the game thread (the static interlude shows
 // its noise): the hold runs out, the tick ends in the room, and then the
 // quit is carried out in order: status 0, nothing said, the save store
@@ -644,8 +632,10 @@ void PrepareStaticInterludeContent(const fs::path& folder)
 TEST_F(Program, SigtermWhileASceneHoldsTheGameThreadEndsCleanlyAfterTheHold)
 {
     REQUIRE_TEST_DISPLAY();
+    // The splash leads into the room of the static interlude, whose create
+    // holds the game thread while it presents its frames.
     Folder content("content_hold");
-    ASSERT_NO_FATAL_FAILURE(PrepareStaticInterludeContent(content.Path()));
+    ASSERT_NO_FATAL_FAILURE(PrepareContent(content.Path(), "236"));
     for (const char* backEnd : kBackEnds) {
         SCOPED_TRACE(BackEndName(backEnd));
         Folder home("home");
