@@ -171,6 +171,16 @@ class PackerTest(unittest.TestCase):
                 self.check_pages(sizes, pages)
         self.assertEqual(len(atlases.pack([(1000, 1000)] * 5)), 2)
 
+    def test_a_page_ends_only_where_an_item_starts(self):
+        # Four 1000-pixel images fill a page; the item of three that would
+        # straddle the page's end goes whole onto the next page.
+        sizes = [(1000, 1000)] * 6
+        starts = {0, 1, 2, 5}
+        pages = atlases.pack(sizes, starts)
+        self.check_pages(sizes, pages)
+        self.assertEqual([[i for i, _, _ in placed] for _, placed in pages], [[0, 1], [2, 3, 4, 5]])
+        self.assertEqual([[i for i, _, _ in placed] for _, placed in atlases.pack(sizes)], [[0, 1, 2, 3], [4, 5]])
+
     def test_an_image_larger_than_a_page_is_refused(self):
         with self.assertRaises(atlases.AtlasError):
             atlases.pack([(2049, 4)])

@@ -73,9 +73,11 @@ def _fits(sizes, side):
     return places
 
 
-def pack(sizes):
+def pack(sizes, starts=None):
     """Pages for (width, height) sizes in order: a list of (side, [(index, x,
-    y)]); each page the smallest power of two that holds its images."""
+    y)]); each page the smallest power of two that holds its images. With
+    `starts` (the indexes at which a new item begins), a page ends only at
+    the start of an item, so that no item's images are split over pages."""
     for w, h in sizes:
         if w > MAX_PAGE or h > MAX_PAGE:
             raise AtlasError("a %d x %d image is larger than a page" % (w, h))
@@ -88,6 +90,13 @@ def pack(sizes):
             n //= 2
         while n < len(remaining) and _fits([sizes[i] for i in remaining[:n + 1]], MAX_PAGE) is not None:
             n += 1
+        if starts is not None and n < len(remaining):
+            cut = n
+            while cut > 0 and remaining[cut] not in starts:
+                cut -= 1
+            # An item too large for one page is left to the caller's check.
+            if cut > 0:
+                n = cut
         take = remaining[:n]
         side = 1
         while True:
@@ -159,7 +168,8 @@ def build_pages(folder, groups):
     where = {}
     for group, items in groups:
         frames = [(n, f) for n, (_, fs) in enumerate(items) for f in fs]
-        placed_pages = pack([(w, h) for (_, (w, h, _)) in frames]) if frames else []
+        starts = {k for k in range(len(frames)) if k == 0 or frames[k][0] != frames[k - 1][0]}
+        placed_pages = pack([(w, h) for (_, (w, h, _)) in frames], starts) if frames else []
         for number, (side, placed) in enumerate(placed_pages):
             name = group if number == 0 else "%s_%d" % (group, number)
             at = {i: (x, y) for i, x, y in placed}

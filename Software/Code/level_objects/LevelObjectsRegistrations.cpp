@@ -54,6 +54,18 @@ constexpr EventEntry kEvents[] = {
     {objKnockedProp, gml::kEventDraw, 0, draw_self_shadowed_handler},
     {objSwapTalker, gml::kEventStep, gml::kStepNormal, swap_talker_stand_in_step},
     {objSwapTalker, gml::kEventDraw, 0, draw_self_shadowed_handler},
+    // The shadowed draw of the story scenes' actors and speakers.
+    {objSceneAnimatedProp1565, gml::kEventDraw, 0, draw_self_shadowed_handler},
+    {objSwapSceneActorC, gml::kEventDraw, 0, draw_self_shadowed_handler},
+    {objSwapSceneActorB, gml::kEventDraw, 0, draw_self_shadowed_handler},
+    {objSwapSceneActorA, gml::kEventDraw, 0, draw_self_shadowed_handler},
+    {objSwapSceneFigure, gml::kEventDraw, 0, draw_self_shadowed_handler},
+    {object_1606, gml::kEventDraw, 0, draw_self_shadowed_handler},
+    {object_1607, gml::kEventDraw, 0, draw_self_shadowed_handler},
+    {objOverlayTalkScene, gml::kEventDraw, 0, draw_self_shadowed_handler},
+    {objWalkInDialogueScene, gml::kEventDraw, 0, draw_self_shadowed_handler},
+    {objDoorPusher, gml::kEventDraw, 0, draw_self_shadowed_handler},
+    {objSightBlocker, gml::kEventDraw, 0, draw_self_shadowed_handler},
 };
 
 }  // namespace

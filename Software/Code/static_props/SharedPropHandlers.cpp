@@ -1,6 +1,8 @@
 #include "Software/Code/static_props/SharedPropHandlers.h"
 
 #include "catalogue/InstanceVariables.h"
+#include "catalogue/Resources.h"
+#include "runekiln/lib/resources/SoundBuiltins.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 
 using gml::script::Builtin;
@@ -14,4 +16,10 @@ void prop_create_still_state(gml::GMLInstance* self, gml::GMLInstance*)
 {
     gml::script::set(self, Builtin::image_speed, 0.0);
     gml::script::set(self, qwv2::catalogue::VariableId::state, 0.0);
+}
+
+void ringing_sound_room_end(gml::GMLInstance*, gml::GMLInstance*)
+{
+    gml::script::Value sound(qwv2::catalogue::ToIndex(qwv2::catalogue::SoundId::sound_108)), ignored;
+    gml::sound_stop(ignored.out(), sound);
 }

@@ -11,3 +11,6 @@ class GMLInstance;
 void prop_stop_animation(gml::GMLInstance* self, gml::GMLInstance* other);
 // image_speed = 0; state = 0.
 void prop_create_still_state(gml::GMLInstance* self, gml::GMLInstance* other);
+// The room end that silences the ringing sound (sound 108) a scene left
+// repeating.
+void ringing_sound_room_end(gml::GMLInstance* self, gml::GMLInstance* other);

@@ -29,6 +29,22 @@ constexpr EventEntry kStaticPropsEvents[] = {
     {objCountdownTimer, gml::kEventStep, gml::kStepNormal, objCountdownTimer_Step},
     {objLightBeacon, gml::kEventCreate, 0, objLightBeacon_Create},
     {objLightBeacon, gml::kEventDraw, 0, draw_self_handler},
+    // The actors of the prop, conversation, character swap and walk-in
+    // scenes, moved by their scene controllers only; and the boarding
+    // scene's controller, which keeps its state beside the still frame.
+    {object_1434, gml::kEventCreate, 0, prop_stop_animation},
+    {objSceneAnimatedProp1565, gml::kEventCreate, 0, prop_stop_animation},
+    {objSwapSceneActorC, gml::kEventCreate, 0, prop_stop_animation},
+    {objSwapSceneActorB, gml::kEventCreate, 0, prop_stop_animation},
+    {objSwapSceneActorA, gml::kEventCreate, 0, prop_stop_animation},
+    {objSwapSceneFigure, gml::kEventCreate, 0, prop_stop_animation},
+    {objSwapSceneActorD, gml::kEventCreate, 0, prop_stop_animation},
+    {object_1606, gml::kEventCreate, 0, prop_stop_animation},
+    {object_1607, gml::kEventCreate, 0, prop_stop_animation},
+    {objBoardingDepartureScene, gml::kEventCreate, 0, prop_create_still_state},
+    // The ringing sound stopped when the room ends.
+    {objCharacterSwapScene, gml::kEventOther, gml::kOtherRoomEnd, ringing_sound_room_end},
+    {objRingingTalkPoint1956, gml::kEventOther, gml::kOtherRoomEnd, ringing_sound_room_end},
 };
 
 }  // namespace

@@ -1,18 +1,32 @@
 // The story-scene controllers' and level exits' tables: so far the least
 // form of the kill scene's actor.
 #include "Software/Code/app/Registration.h"
+#include "runekiln/lib/script/ScriptKeys.h"
 #include "Software/Code/story_scenes/AnimationSpeedHandlers.h"
+#include "Software/Code/story_scenes/ApparitionScene.h"
+#include "Software/Code/story_scenes/BoardingDepartureScene.h"
+#include "Software/Code/story_scenes/CharacterSwapScene.h"
+#include "Software/Code/story_scenes/ConversationScenePlayer.h"
 #include "Software/Code/story_scenes/ClearedLevelExit.h"
 #include "Software/Code/story_scenes/KillSceneActor.h"
 #include "Software/Code/story_scenes/LevelClearBanner.h"
 #include "Software/Code/story_scenes/LevelExitTriggers.h"
+#include "Software/Code/story_scenes/OverlayTalkScene.h"
 #include "Software/Code/story_scenes/PassageExit.h"
+#include "Software/Code/story_scenes/PropUseScene.h"
+#include "Software/Code/story_scenes/SceneSoundRoomEnd.h"
+#include "Software/Code/story_scenes/StaticInterlude.h"
+#include "Software/Code/story_scenes/TalkScene.h"
+#include "Software/Code/story_scenes/WalkInDialogueScene.h"
 
 namespace qwv2 {
 
 namespace {
 
 using enum catalogue::ObjectId;
+
+constexpr int32_t kSceneGlobalLeftHeld = gml::kMouseHeldAnywhere + gml::script::kMbLeft;
+constexpr int32_t kSceneGlobalRightHeld = gml::kMouseHeldAnywhere + gml::script::kMbRight;
 
 constexpr EventEntry kEvents[] = {
     // The shared animation-speed handlers, registered for every object
@@ -104,6 +118,42 @@ constexpr EventEntry kEvents[] = {
     {objTopEdgeExit, gml::kEventDraw, 0, objTopEdgeExit_Draw},
     {objExitZone, gml::kEventStep, gml::kStepNormal, objExitZone_Step},
     {objKillSceneActor, gml::kEventCreate, 0, objKillSceneActor_Create},
+    // The room end that stops the level-ending exit's noise sound, shared by
+    // objConversationScenePlayer, objSceneGunmanLeader and objLevelEndingScene.
+    {objConversationScenePlayer, gml::kEventOther, gml::kOtherRoomEnd, scene_sound_room_end},
+    {objSceneGunmanLeader, gml::kEventOther, gml::kOtherRoomEnd, scene_sound_room_end},
+    {objLevelEndingScene, gml::kEventOther, gml::kOtherRoomEnd, scene_sound_room_end},
+    // The scene controllers of the prop use, conversation, boarding,
+    // character swap, apparition, walk-in dialogue and static scenes:
+    // objPropUseScene, objOverlayTalkScene, objTalkScene,
+    // objBoardingDepartureScene, objCharacterSwapScene, objApparitionScene,
+    // objWalkInDialogueScene, objStaticInterlude and objConversationScenePlayer.
+    {objPropUseScene, gml::kEventCreate, 0, objPropUseScene_Create},
+    {objPropUseScene, gml::kEventStep, gml::kStepNormal, objPropUseScene_Step},
+    {objPropUseScene, gml::kEventDraw, 0, objPropUseScene_Draw},
+    {objPropUseScene, gml::kEventAlarm, 0, objPropUseScene_Alarm0},
+    {objPropUseScene, gml::kEventAlarm, 1, objPropUseScene_Alarm1},
+    {objPropUseScene, gml::kEventMouse, kSceneGlobalLeftHeld, objPropUseScene_Use},
+    {objPropUseScene, gml::kEventMouse, kSceneGlobalRightHeld, objPropUseScene_RightHeld},
+    {objOverlayTalkScene, gml::kEventCreate, 0, objOverlayTalkScene_Create},
+    {objOverlayTalkScene, gml::kEventStep, gml::kStepNormal, objOverlayTalkScene_Step},
+    {objTalkScene, gml::kEventCreate, 0, objTalkScene_Create},
+    {objTalkScene, gml::kEventStep, gml::kStepNormal, objTalkScene_Step},
+    {objBoardingDepartureScene, gml::kEventStep, gml::kStepNormal, objBoardingDepartureScene_Step},
+    {objCharacterSwapScene, gml::kEventCreate, 0, objCharacterSwapScene_Create},
+    {objCharacterSwapScene, gml::kEventStep, gml::kStepNormal, objCharacterSwapScene_Step},
+    {objCharacterSwapScene, gml::kEventOther, gml::kOtherRoomStart, objCharacterSwapScene_RoomStart},
+    {objApparitionScene, gml::kEventCreate, 0, objApparitionScene_Create},
+    {objApparitionScene, gml::kEventStep, gml::kStepNormal, objApparitionScene_Step},
+    {objApparitionScene, gml::kEventDraw, 0, objApparitionScene_Draw},
+    {objWalkInDialogueScene, gml::kEventCreate, 0, objWalkInDialogueScene_Create},
+    {objWalkInDialogueScene, gml::kEventStep, gml::kStepNormal, objWalkInDialogueScene_Step},
+    {objWalkInDialogueScene, gml::kEventOther, gml::kOtherRoomEnd, objWalkInDialogueScene_RoomEnd},
+    {objStaticInterlude, gml::kEventCreate, 0, objStaticInterlude_Create},
+    {objConversationScenePlayer, gml::kEventCreate, 0, objConversationScenePlayer_Create},
+    {objConversationScenePlayer, gml::kEventStep, gml::kStepNormal, objConversationScenePlayer_Step},
+    {objConversationScenePlayer, gml::kEventAlarm, 0, objConversationScenePlayer_Alarm0},
+    {objConversationScenePlayer, gml::kEventOther, gml::kOtherAnimationEnd, objConversationScenePlayer_AnimationEnd},
 };
 
 }  // namespace

@@ -53,6 +53,11 @@ void report_room_entered(uint64_t tick)
                       std::to_string(loop_report_live_instances()) + "\n");
 }
 
+void report_thread_held()
+{
+    if (loop_report_wanted()) loop_report_write("game thread held\n");
+}
+
 void report_loop_running()
 {
     if (!loop_report_wanted()) return;

@@ -8,7 +8,9 @@
 // "entered room E at tick T instances N" (T counts the ticks from the first,
 // N the live instances after that tick), so a test can follow the game from
 // room to room, count the frames spent in one and see what the room holds.
-// Nothing is written otherwise.
+// An event that holds the game thread while it presents frames itself
+// writes "game thread held" as the hold begins, so that a test can act
+// while no tick runs. Nothing is written otherwise.
 #pragma once
 
 #include <cstdint>
@@ -22,5 +24,7 @@ void report_loop_running();
 // After tick number `tick` (0 for the first): reports a room entered since
 // the tick before.
 void report_room_entered(uint64_t tick);
+// An event begins to hold the game thread.
+void report_thread_held();
 
 }  // namespace gml

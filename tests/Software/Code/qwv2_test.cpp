@@ -67,11 +67,13 @@ private:
     fs::path path_;
 };
 
-// The content folder as scripts/run prepares it: the content tool's output.
-void PrepareContent(const fs::path& folder)
+// The content folder as scripts/run prepares it: the content tool's output
+// (with QWV2_DEMO_ROOM when a demo room is given).
+void PrepareContent(const fs::path& folder, const char* demoRoom = nullptr)
 {
     Options options;
     options.arguments = {RK_PYTHON, std::string(RK_SOURCE_DIR) + "/tools/content/prepare.py", "--out", folder};
+    if (demoRoom != nullptr) options.environment["QWV2_DEMO_ROOM"] = demoRoom;
     ProgramRun tool(options);
     ASSERT_TRUE(tool.Started());
     ASSERT_TRUE(tool.WaitForExit()) << tool.Describe();
@@ -619,6 +621,37 @@ TEST_F(Program, LosingTheDisplayEndsInOrderWithAFailure)
         EXPECT_EQ(lines[0], "qwv2: lost the connection to the display \"" + server.Name() + "\"");
         EXPECT_FALSE(HasSanitizerReport(game.Err())) << game.Describe();
         EXPECT_EQ(ReadAll(GameFolderIn(home.Path()) / "window.dat"), Words({1280, 720, 1, 1}));
+        EXPECT_TRUE(fs::exists(GameFolderIn(home.Path()) / "savedata.vfs"));
+    }
+}
+
+// SIGTERM while an event holds the game thread (the static interlude shows
+// its noise): the hold runs out, the tick ends in the room, and then the
+// quit is carried out in order: status 0, nothing said, the save store
+// written.
+TEST_F(Program, SigtermWhileASceneHoldsTheGameThreadEndsCleanlyAfterTheHold)
+{
+    REQUIRE_TEST_DISPLAY();
+    // The splash leads into the room of the static interlude, whose create
+    // holds the game thread while it presents its frames.
+    Folder content("content_hold");
+    ASSERT_NO_FATAL_FAILURE(PrepareContent(content.Path(), "236"));
+    for (const char* backEnd : kBackEnds) {
+        SCOPED_TRACE(BackEndName(backEnd));
+        Folder home("home");
+        ProgramRun game(
+            GameOptions(GameArguments(backEnd), home.Path(), content.Path(), testdisplay::Server::Get().Name()));
+        ASSERT_TRUE(game.Started());
+        ASSERT_TRUE(game.WaitForOutput("game thread held", false, kSplashLimit)) << game.Describe();
+        game.Signal(SIGTERM);
+        ASSERT_TRUE(game.WaitForExit()) << "did not end after SIGTERM\n" << game.Describe();
+        EXPECT_TRUE(game.ExitedWith(0)) << game.Describe();
+        const std::string out = game.Out();
+        EXPECT_NE(out.find("entered room 236 at tick ", out.find("game thread held")), std::string::npos)
+            << "the tick of the hold ended in its room\n"
+            << game.Describe();
+        EXPECT_TRUE(OwnLines(game.Err()).empty()) << game.Describe();
+        EXPECT_FALSE(HasSanitizerReport(game.Err())) << game.Describe();
         EXPECT_TRUE(fs::exists(GameFolderIn(home.Path()) / "savedata.vfs"));
     }
 }
