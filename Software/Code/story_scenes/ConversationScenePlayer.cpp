@@ -3,7 +3,7 @@
 #include "Software/Code/chapter_tables/RoomTables.h"
 #include "Software/Code/doors_props_walls/InstanceEffects.h"
 #include "Software/Code/hud/HudMusic.h"
-#include "Software/Code/hud/TextJitter.h"
+#include "Software/Code/hud/StaticOverlay.h"
 #include "Software/Code/player_objects/SceneDoubleSupport.h"
 #include "Software/Code/progress/controller/LevelExitRequest.h"
 #include "Software/Code/shared_scripts/LevelCountersReset.h"
@@ -219,7 +219,7 @@ void objConversationScenePlayer_Create(GMLInstance* self, GMLInstance*)
     for (int frame = 0; frame < kConversationNoiseFrames; ++frame) {
         Value zero(0.0), width(kConversationNoiseWidth), height(kConversationNoiseHeight);
         gml::d3d_set_projection_ortho(zero, zero, width, height, zero);
-        text_jitter_update(ignored.out(), self, self);
+        static_overlay_draw(ignored.out(), self, self);
         qwv2::story::scene_hold_present();
         qwv2::story::scene_hold_sleep(kConversationNoiseMs);
     }
