@@ -1,0 +1,22 @@
+// The test-play readers: they rebuild the exported floor in the play room
+// from the instance file (named by testplay_instances_file) and a tile file.
+// A position read becomes (x - testplay_left + 32, y - testplay_top + 32).
+// Records naming an object, sprite or background the loaded tables do not
+// hold are skipped, as are records with a line that is not a number and a
+// record cut short (TestPlayRecords.h); a file that does not open gives
+// nothing.
+#pragma once
+
+#include <string>
+
+namespace gml {
+class GMLInstance;
+}  // namespace gml
+
+// Creates each recorded instance (its create event runs first), then sets
+// its sprite, direction, frame and, for children of 39 and 1585, its
+// image_angle; created_id of self names the instance last made.
+void testplay_read_instances(gml::GMLInstance* self, gml::GMLInstance* other);
+// Adds each recorded tile to the room: 16 x 16, or 8 x 8 at depth -99 and
+// below. The name has ".qwv" replaced by ".tiles".
+void testplay_read_tiles(gml::GMLInstance* self, gml::GMLInstance* other, const std::string& name);
