@@ -125,18 +125,29 @@ std::string testplay_tiles_name(std::string name)
 
 }  // namespace
 
+namespace qwv2::editor {
+
+void testplay_create_instances(GMLInstance* self, std::string_view text)
+{
+    for (const TestPlayRecord& record : testplay_parse_records(text)) testplay_make_instance(self, record);
+}
+
+void testplay_add_tiles(std::string_view text)
+{
+    for (const TestPlayRecord& record : testplay_parse_records(text)) testplay_add_tile(record);
+}
+
+}  // namespace qwv2::editor
+
 void testplay_read_instances(GMLInstance* self, GMLInstance*)
 {
     const TxString* text = gml::value_text(global(GlobalSlot::testplay_instances_file));
     if (text == nullptr) return;
-    const std::string name(text->Data(), static_cast<size_t>(text->Length()));
-    for (const TestPlayRecord& record : qwv2::editor::testplay_parse_records(testplay_file_text(name)))
-        testplay_make_instance(self, record);
+    qwv2::editor::testplay_create_instances(
+        self, testplay_file_text(std::string(text->Data(), static_cast<size_t>(text->Length()))));
 }
 
 void testplay_read_tiles(GMLInstance*, GMLInstance*, const std::string& name)
 {
-    const std::string tiles = testplay_tiles_name(name);
-    for (const TestPlayRecord& record : qwv2::editor::testplay_parse_records(testplay_file_text(tiles)))
-        testplay_add_tile(record);
+    qwv2::editor::testplay_add_tiles(testplay_file_text(testplay_tiles_name(name)));
 }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace gml {
 class GMLInstance;
@@ -20,3 +21,11 @@ void testplay_read_instances(gml::GMLInstance* self, gml::GMLInstance* other);
 // Adds each recorded tile to the room: 16 x 16, or 8 x 8 at depth -99 and
 // below. The name has ".qwv" replaced by ".tiles".
 void testplay_read_tiles(gml::GMLInstance* self, gml::GMLInstance* other, const std::string& name);
+
+namespace qwv2::editor {
+
+// The same over a file's text (the readers read the file, then these).
+void testplay_create_instances(gml::GMLInstance* self, std::string_view text);
+void testplay_add_tiles(std::string_view text);
+
+}  // namespace qwv2::editor
