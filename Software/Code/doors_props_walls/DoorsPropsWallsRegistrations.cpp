@@ -13,6 +13,7 @@
 #include "Software/Code/doors_props_walls/MultiFrameProps.h"
 #include "Software/Code/doors_props_walls/OneWaySwingDoor.h"
 #include "Software/Code/doors_props_walls/PaneDebrisStandIns.h"
+#include "Software/Code/doors_props_walls/ParallaxPanes.h"
 #include "Software/Code/doors_props_walls/Panes.h"
 #include "Software/Code/doors_props_walls/PlainSwingDoors.h"
 #include "Software/Code/doors_props_walls/PropSpeedSetups.h"
@@ -410,6 +411,11 @@ constexpr EventEntry kDoorsPropsWallsEvents[] = {
     // The test-play loader.
     {objTestPlayLoader, gml::kEventCreate, 0, testplay_loader_create},
     {objTestPlayLoader, gml::kEventAlarm, 0, testplay_loader_alarm},
+    // Parallax panes.
+    {objParallaxPane, gml::kEventCreate, 0, parallax_pane_create},
+    {objParallaxPane, gml::kEventDraw, 0, parallax_pane_draw},
+    {objFramedParallaxPane, gml::kEventDraw, 0, framed_parallax_pane_draw},
+    {objRammerStopTarget, gml::kEventCreate, 0, parallax_pane_create},
     // Scrolling backdrops.
     {objScrollingBackdrop, gml::kEventDraw, 0, scrolling_backdrop_draw},
     {objScrollingBackdropBars, gml::kEventDraw, 0, scrolling_backdrop_bars_draw},

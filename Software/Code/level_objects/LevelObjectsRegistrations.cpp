@@ -147,6 +147,7 @@ constexpr EventEntry kEvents[] = {
     {objSpunProp2163, gml::kEventDraw, 0, draw_self_shadowed_handler},
     {objRandomSpriteProp, gml::kEventDraw, 0, draw_self_shadowed_handler},
     {objKnockableProp, gml::kEventDraw, 0, draw_self_shadowed_handler},
+    {objRammerStopTarget, gml::kEventDraw, 0, draw_self_shadowed_handler},
 };
 
 }  // namespace

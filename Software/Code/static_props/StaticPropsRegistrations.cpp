@@ -39,6 +39,7 @@ constexpr EventEntry kStaticPropsEvents[] = {
     {objFaintBaseProp, gml::kEventCreate, 0, prop_stop_animation},
     {objOccasionalAnimPropA, gml::kEventOther, gml::kOtherAnimationEnd, prop_stop_animation},
     {objOccasionalAnimPropB, gml::kEventOther, gml::kOtherAnimationEnd, prop_stop_animation},
+    {objFramedParallaxPane, gml::kEventCreate, 0, prop_stop_animation},
 };
 
 }  // namespace

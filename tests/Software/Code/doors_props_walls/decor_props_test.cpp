@@ -17,10 +17,12 @@
 #include "Software/Code/doors_props_walls/LoopingPropSetups.h"
 #include "Software/Code/doors_props_walls/MarkerRespawnGore.h"
 #include "Software/Code/doors_props_walls/MultiFrameProps.h"
+#include "Software/Code/doors_props_walls/ParallaxPanes.h"
 #include "Software/Code/doors_props_walls/PropSpeedSetups.h"
 #include "Software/Code/doors_props_walls/ScrollingBackdrops.h"
 #include "Software/Code/doors_props_walls/TimedAnimProps.h"
 #include "Software/Code/doors_props_walls/VariedProps.h"
+#include "Software/Code/screen_effects/EffectQuads.h"
 #include "catalogue/Globals.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
 #include "runekiln/lib/instance/InstanceAlarms.h"
@@ -616,6 +618,32 @@ TEST_F(DecorProps, GlintsLandBesideTheProp)
     }
     EXPECT_GT(glints, 5);
     EXPECT_LT(glints, 45) << "about one step in 200";
+}
+
+TEST_F(DecorProps, PanesSlideWithATenthOfTheCameraTop)
+{
+    struct Case {
+        double viewTop, scroll;
+    };
+    const Case cases[] = {{0, 0},    {310, 31}, {315, 0.5}, {320, 1},
+                          {620, 31}, {630, 1},  {-50, -5},  {1e12, 1e11 - 31 * std::ceil((1e11 - 31) / 31)}};
+    for (const Case& c : cases) EXPECT_NEAR(qwv2::props::pane_scroll_of(c.viewTop), c.scroll, 1e-9) << c.viewTop;
+    // Ten pixels down moves the texture one pixel up.
+    EXPECT_NEAR(qwv2::props::pane_scroll_of(110) - qwv2::props::pane_scroll_of(100), 1, 1e-9);
+
+    const qwv2::effects::QuadTexture t = qwv2::effects::effect_quad_texture(32, 64, 14, 40, 0, 3.1);
+    EXPECT_EQ(t.u0, 0);
+    EXPECT_DOUBLE_EQ(t.v0, 3.1 / 64);
+    EXPECT_DOUBLE_EQ(t.u1, 14.0 / 32);
+    EXPECT_DOUBLE_EQ(t.v1, 43.1 / 64);
+
+    GMLInstance* pane = Put(ObjectId::objParallaxPane, 100, 100);
+    EXPECT_EQ(Get(pane, Builtin::image_speed), 0.1);
+    const double frame = Get(pane, Builtin::image_index);
+    EXPECT_TRUE(frame == std::floor(frame) && frame >= 0 && frame < 5);
+    gml::room_array_set(gml::kViewYView, 0, 320);
+    parallax_pane_draw(pane, pane);
+    EXPECT_DOUBLE_EQ(Get(pane, VariableId::pane_scroll), 1);
 }
 
 }  // namespace
