@@ -849,6 +849,7 @@ def testplay_tile_seeds():
         "tiles_and_joints": testplay_lines((0, 16, 0, 16, 64, 1000), (1, 0, 16, 40, 40, -99), (2, 8, 8, 0, 0, -98)),
         "unknown_background": testplay_lines((77, 0, 0, 0, 0, 0), (-1, 0, 0, 0, 0, 0)),
         "not_numbers": _b("x\n\n1e999\nnan\n0\n0\n"),
+        "cut_record": _b("0\n16\n0\n16\n64\n1000\n1\n0\n"),
         "empty": b"",
     }
 
