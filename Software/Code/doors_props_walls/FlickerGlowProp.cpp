@@ -5,7 +5,6 @@
 #include "catalogue/InstanceVariables.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
 #include "runekiln/lib/builtins/RandomBuiltins.h"
-#include "runekiln/lib/graphics/BlendModes.h"
 #include "runekiln/lib/graphics/DrawBuiltins.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/value/GMLValue.h"
@@ -32,12 +31,6 @@ constexpr double kGlowMiddle = 32;
 double glow_bar_colour(double mix)
 {
     return merge_colour(merge_colour(kGlowRed, kGlowWhite, mix), kGlowBlack, kGlowDarken);
-}
-
-void glow_blend(double mode)
-{
-    const Value value(mode);
-    gml::draw_set_blend_mode(value.get());
 }
 
 void glow_triangle(const qwv2::props::GlowCorner& p1, const qwv2::props::GlowCorner& p2,
@@ -85,8 +78,8 @@ void glow_prop_draw(GMLInstance* self, GMLInstance*)
     set(self, VariableId::len, patch.len);
     set(self, VariableId::edge_dir_left, patch.edgeDirLeft);
     set(self, VariableId::edge_dir_right, patch.edgeDirRight);
-    glow_blend(1);
+    qwv2::props::set_blend_mode(1);
     glow_triangle(patch.l, patch.a, patch.r, patch.colour, kGlowBlack, patch.colour);
     glow_triangle(patch.a, patch.b, patch.r, kGlowBlack, kGlowBlack, patch.colour);
-    glow_blend(0);
+    qwv2::props::set_blend_mode(0);
 }

@@ -1,6 +1,7 @@
 #include "Software/Code/doors_props_walls/InstanceEffects.h"
 
 #include "runekiln/lib/builtins/RandomBuiltins.h"
+#include "runekiln/lib/graphics/BlendModes.h"
 #include "runekiln/lib/graphics/ResourceDrawBuiltins.h"
 #include "runekiln/lib/instance/GMLInstance.h"
 #include "runekiln/lib/instance/InstanceAlarms.h"
@@ -67,6 +68,12 @@ void set_alarm(gml::GMLInstance* self, int32_t n, double steps)
 {
     if (self == nullptr || self->alarms == nullptr) return;
     gml::instance_alarm_set_steps(self->alarms, n, static_cast<int32_t>(steps));
+}
+
+void set_blend_mode(double mode)
+{
+    const Value value(mode);
+    gml::draw_set_blend_mode(value.get());
 }
 
 double choose_of(std::initializer_list<double> values)

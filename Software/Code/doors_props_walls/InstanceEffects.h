@@ -26,6 +26,9 @@ void set_depth(gml::GMLInstance* self, double depth);
 // Alarm n counts the value truncated toward zero; below 1 it never fires.
 void set_alarm(gml::GMLInstance* self, int32_t n, double steps);
 
+// draw_set_blend_mode (0 normal, 1 additive, 2 darkening by the source).
+void set_blend_mode(double mode);
+
 // choose: argument k + 1, k the whole part of random(count) (0 for none).
 double choose_of(std::initializer_list<double> values);
 // random(frame count of the instance's sprite): 0 for a sprite that does

@@ -1,9 +1,9 @@
 #include "Software/Code/doors_props_walls/LayeredPropDraws.h"
 
+#include "Software/Code/doors_props_walls/InstanceEffects.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "catalogue/Resources.h"
-#include "runekiln/lib/graphics/BlendModes.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 
 namespace {
@@ -27,12 +27,6 @@ constexpr double kDarkenBlend = 2;
 
 double layered_frame(const GMLInstance* self) { return get(self, Builtin::image_index); }
 double layered_alpha(const GMLInstance* self) { return get(self, Builtin::image_alpha); }
-
-void layered_blend(double mode)
-{
-    const Value value(mode);
-    gml::draw_set_blend_mode(value.get());
-}
 
 }  // namespace
 
@@ -135,8 +129,8 @@ void darken_overlay_draw(GMLInstance* self, GMLInstance*)
 {
     const PropLayers layers = qwv2::props::darken_overlay_layers(self);
     if (layers.count == 0) return;
-    layered_blend(kDarkenBlend);
+    qwv2::props::set_blend_mode(kDarkenBlend);
     qwv2::props::draw_prop_layers(layers);
-    layered_blend(0);
+    qwv2::props::set_blend_mode(0);
     set(self, VariableId::wave, get(self, VariableId::wave) + 1);
 }

@@ -8,7 +8,6 @@
 #include "catalogue/Resources.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
 #include "runekiln/lib/builtins/RandomBuiltins.h"
-#include "runekiln/lib/graphics/BlendModes.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
 
@@ -24,21 +23,15 @@ constexpr double kPaneWrap = 31;
 constexpr double kPaneWhite = 16777215;
 constexpr double kPaneDarken = 2;
 
-void pane_blend(double mode)
-{
-    const Value value(mode);
-    gml::draw_set_blend_mode(value.get());
-}
-
 // The pane over (x - w / 2, y - h / 2), w x h, through blend mode 2.
 void pane_draw(GMLInstance* self, double w, double h)
 {
-    pane_blend(kPaneDarken);
+    qwv2::props::set_blend_mode(kPaneDarken);
     const double scroll = qwv2::props::pane_scroll_of(gml::room_array_number(gml::kViewYView, 0));
     set(self, VariableId::pane_scroll, scroll);
     draw_effect_quads(ToIndex(SpriteId::sprite_1923), get(self, Builtin::x) - w / 2, get(self, Builtin::y) - h / 2, w,
                       h, 0, scroll, kPaneWhite);
-    pane_blend(0);
+    qwv2::props::set_blend_mode(0);
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #include "Software/Code/doors_props_walls/ScrollingBackdrops.h"
 
+#include "Software/Code/doors_props_walls/InstanceEffects.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Resources.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
-#include "runekiln/lib/graphics/BlendModes.h"
 #include "runekiln/lib/graphics/DrawBuiltins.h"
 #include "runekiln/lib/graphics/ResourceDrawBuiltins.h"
 #include "runekiln/lib/script/ScriptAccess.h"
@@ -22,12 +22,6 @@ constexpr double kBackdropBarHeight = 48;
 constexpr double kBackdropRed = 255;
 constexpr double kBackdropGrey = 8421504;
 constexpr double kBackdropBlack = 0;
-
-void backdrop_blend(double mode)
-{
-    const Value value(mode);
-    gml::draw_set_blend_mode(value.get());
-}
 
 void backdrop_background(double background, double x)
 {
@@ -73,13 +67,13 @@ void scrolling_backdrop_bars_draw(GMLInstance* self, GMLInstance*)
     const double background = backdrop_strip();
     const double phase = get(self, VariableId::wave);
     if (background == ToIndex(BackgroundId::background_52)) {
-        backdrop_blend(2);
+        qwv2::props::set_blend_mode(2);
         const double colour = qwv2::props::backdrop_bar_colour(phase);
         set(self, VariableId::bar_colour, colour);
         const double height = gml::value_number(&gml::room_height_global());
         backdrop_bar(0, kBackdropBarHeight, colour, colour, kBackdropBlack, kBackdropBlack);
         backdrop_bar(height - kBackdropBarHeight, height, kBackdropBlack, kBackdropBlack, colour, colour);
-        backdrop_blend(0);
+        qwv2::props::set_blend_mode(0);
     }
     set(self, VariableId::wave, phase + 1);
 }

@@ -49,9 +49,8 @@ TEST(TestPlayRecords, LinesAreNumbersInTheCLocaleOnly)
         double value;
     };
     const Case cases[] = {
-        {"0", true, 0},        {"-99", true, -99},     {"1e3", true, 1000}, {"  7\t", true, 7},
-        {"1,5", false, 0},     {"", false, 0},         {"-", false, 0},     {"12 13", false, 0},
-        {"0.25", true, 0.25},
+        {"0", true, 0}, {"-99", true, -99}, {"1e3", true, 1000}, {"  7\t", true, 7},   {"1,5", false, 0},
+        {"", false, 0}, {"-", false, 0},    {"12 13", false, 0}, {"0.25", true, 0.25},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
