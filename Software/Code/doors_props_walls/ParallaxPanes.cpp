@@ -29,8 +29,14 @@ void pane_draw(GMLInstance* self, double w, double h)
     qwv2::props::set_blend_mode(kPaneDarken);
     const double scroll = qwv2::props::pane_scroll_of(gml::room_array_number(gml::kViewYView, 0));
     set(self, VariableId::pane_scroll, scroll);
-    draw_effect_quads(ToIndex(SpriteId::sprite_1923), get(self, Builtin::x) - w / 2, get(self, Builtin::y) - h / 2, w,
-                      h, 0, scroll, kPaneWhite);
+    qwv2::effects::draw_effect_quads({.sprite = ToIndex(SpriteId::sprite_1923),
+                                      .x = get(self, Builtin::x) - w / 2,
+                                      .y = get(self, Builtin::y) - h / 2,
+                                      .w = w,
+                                      .h = h,
+                                      .u = 0,
+                                      .v = scroll,
+                                      .colour = kPaneWhite});
     qwv2::props::set_blend_mode(0);
 }
 

@@ -4,6 +4,8 @@
 #include "runekiln/lib/resources/SpriteBuiltins.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 
+namespace qwv2::effects {
+
 namespace {
 
 using gml::script::Value;
@@ -12,41 +14,32 @@ constexpr double kQuadTriangleStrip = 5;
 
 double quad_sprite_size(gml::GMLValue* (*query)(gml::GMLValue*, const gml::GMLValue*), double sprite)
 {
-    Value size;
-    query(size.out(), Value(sprite));
+    Value index(sprite), size;
+    query(size.out(), index.get());
     return size.Number();
-}
-
-void quad_vertex(double x, double y, double u, double v)
-{
-    gml::draw_vertex_texture(Value(x), Value(y), Value(u), Value(v));
 }
 
 }  // namespace
 
-namespace qwv2::effects {
-
-QuadTexture effect_quad_texture(double spriteWidth, double spriteHeight, double w, double h, double u, double v)
+void draw_effect_quads(const EffectQuad& quad)
 {
-    if (spriteWidth <= 0 || spriteHeight <= 0) return {0, 0, 1, 1};
-    return {u / spriteWidth, v / spriteHeight, (u + w) / spriteWidth, (v + h) / spriteHeight};
-}
-
-}  // namespace qwv2::effects
-
-void draw_effect_quads(double sprite, double x, double y, double w, double h, double u, double v, double colour)
-{
-    const qwv2::effects::QuadTexture t = qwv2::effects::effect_quad_texture(
-        quad_sprite_size(gml::sprite_get_width, sprite), quad_sprite_size(gml::sprite_get_height, sprite), w, h, u, v);
+    const double width = quad_sprite_size(gml::sprite_get_width, quad.sprite);
+    const double height = quad_sprite_size(gml::sprite_get_height, quad.sprite);
+    gml::draw_set_colour(Value(quad.colour));
+    // A sprite without a size has no texture coordinates: nothing is drawn.
+    if (width <= 0 || height <= 0) return;
     gml::texture_set_repeat(Value(1));
-    gml::draw_set_colour(Value(colour));
     Value texture;
-    gml::sprite_get_texture(texture.out(), Value(sprite), Value(0));
+    gml::sprite_get_texture(texture.out(), Value(quad.sprite), Value(0));
     gml::draw_primitive_begin_texture(Value(kQuadTriangleStrip), texture);
-    quad_vertex(x, y, t.u0, t.v0);
-    quad_vertex(x + w, y, t.u1, t.v0);
-    quad_vertex(x, y + h, t.u0, t.v1);
-    quad_vertex(x + w, y + h, t.u1, t.v1);
+    const double u0 = quad.u / width, v0 = quad.v / height;
+    const double u1 = (quad.u + quad.w) / width, v1 = (quad.v + quad.h) / height;
+    gml::draw_vertex_texture(Value(quad.x), Value(quad.y), Value(u0), Value(v0));
+    gml::draw_vertex_texture(Value(quad.x + quad.w), Value(quad.y), Value(u1), Value(v0));
+    gml::draw_vertex_texture(Value(quad.x), Value(quad.y + quad.h), Value(u0), Value(v1));
+    gml::draw_vertex_texture(Value(quad.x + quad.w), Value(quad.y + quad.h), Value(u1), Value(v1));
     gml::draw_primitive_end();
     gml::texture_set_repeat(Value(0));
 }
+
+}  // namespace qwv2::effects

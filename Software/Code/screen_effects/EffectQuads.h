@@ -1,18 +1,15 @@
-// The least form of the textured-quad script: frame 0 of a sprite as one
-// four-vertex triangle strip over a rectangle, its texture coordinates
-// shifted by (u, v) pixels with texture repetition on, in a colour that
-// stays the drawing colour afterwards.
+// Least form of the textured-quad script of the screen effects: frame 0 of a
+// sprite drawn with texture repetition over the rectangle (x, y) to
+// (x + w, y + h) as one four-vertex triangle strip, its texture coordinates
+// running from (u / W, v / H) to ((u + w) / W, (v + h) / H) for a sprite W by
+// H pixels, in the colour, which stays the drawing colour afterwards.
 #pragma once
 
 namespace qwv2::effects {
 
-// The strip's texture coordinates: u / W, v / H to (u + w) / W, (v + h) / H
-// of a W x H sprite (0 to 1 for a sprite without a size).
-struct QuadTexture {
-    double u0, v0, u1, v1;
+struct EffectQuad {
+    double sprite, x, y, w, h, u, v, colour;
 };
-QuadTexture effect_quad_texture(double spriteWidth, double spriteHeight, double w, double h, double u, double v);
+void draw_effect_quads(const EffectQuad& quad);
 
 }  // namespace qwv2::effects
-
-void draw_effect_quads(double sprite, double x, double y, double w, double h, double u, double v, double colour);

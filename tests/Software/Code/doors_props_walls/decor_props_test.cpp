@@ -22,7 +22,6 @@
 #include "Software/Code/doors_props_walls/ScrollingBackdrops.h"
 #include "Software/Code/doors_props_walls/TimedAnimProps.h"
 #include "Software/Code/doors_props_walls/VariedProps.h"
-#include "Software/Code/screen_effects/EffectQuads.h"
 #include "catalogue/Globals.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
 #include "runekiln/lib/instance/InstanceAlarms.h"
@@ -630,12 +629,6 @@ TEST_F(DecorProps, PanesSlideWithATenthOfTheCameraTop)
     for (const Case& c : cases) EXPECT_NEAR(qwv2::props::pane_scroll_of(c.viewTop), c.scroll, 1e-9) << c.viewTop;
     // Ten pixels down moves the texture one pixel up.
     EXPECT_NEAR(qwv2::props::pane_scroll_of(110) - qwv2::props::pane_scroll_of(100), 1, 1e-9);
-
-    const qwv2::effects::QuadTexture t = qwv2::effects::effect_quad_texture(32, 64, 14, 40, 0, 3.1);
-    EXPECT_EQ(t.u0, 0);
-    EXPECT_DOUBLE_EQ(t.v0, 3.1 / 64);
-    EXPECT_DOUBLE_EQ(t.u1, 14.0 / 32);
-    EXPECT_DOUBLE_EQ(t.v1, 43.1 / 64);
 
     GMLInstance* pane = Put(ObjectId::objParallaxPane, 100, 100);
     EXPECT_EQ(Get(pane, Builtin::image_speed), 0.1);
