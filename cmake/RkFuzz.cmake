@@ -19,6 +19,8 @@ set(RK_FUZZ_LIBRARY_controls_file game_app)
 set(RK_FUZZ_LIBRARY_progress_files game_progress)
 set(RK_FUZZ_LIBRARY_image_decode engine)
 set(RK_FUZZ_LIBRARY_wav_file platform)
+set(RK_FUZZ_LIBRARY_testplay_instances game_level_editor)
+set(RK_FUZZ_LIBRARY_testplay_tiles game_level_editor)
 
 # rk_fuzz_instrument(): before any target is made, when RK_FUZZ is on.
 macro(rk_fuzz_instrument)

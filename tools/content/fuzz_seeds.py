@@ -830,6 +830,30 @@ def progress_regressions():
     }
 
 
+def testplay_lines(*records):
+    return _b("".join("".join("%s\n" % v for v in record) for record in records))
+
+
+def testplay_instance_seeds():
+    return {
+        "player_and_walls": testplay_lines((0, 100, 100, 3, -90, 0), (9, 64, 32, 2, 0, 1), (9, 96, 32, 2, 90, 0)),
+        "unknown_object_and_sprite": testplay_lines((99999, 10, 10, 1, 0, 0), (0, 10, 10, 5000, 0, 0)),
+        "word_and_cut_record": _b("0\nleft\n1\n1\n0\n0\n9\n64\n"),
+        "crlf_no_last_feed": _b("9\r\n64\r\n32\r\n-1\r\n180\r\n0"),
+        "empty": b"",
+    }
+
+
+def testplay_tile_seeds():
+    return {
+        "tiles_and_joints": testplay_lines((0, 16, 0, 16, 64, 1000), (1, 0, 16, 40, 40, -99), (2, 8, 8, 0, 0, -98)),
+        "unknown_background": testplay_lines((77, 0, 0, 0, 0, 0), (-1, 0, 0, 0, 0, 0)),
+        "not_numbers": _b("x\n\n1e999\nnan\n0\n0\n"),
+        "cut_record": _b("0\n16\n0\n16\n64\n1000\n1\n0\n"),
+        "empty": b"",
+    }
+
+
 TARGETS = {
     "archive_file": (archive_seeds, archive_regressions),
     "archive_memory": (archive_seeds, archive_regressions),
@@ -855,6 +879,8 @@ TARGETS = {
     "image_decode": (image_seeds, image_regressions),
     "wav_file": (wav_seeds, wav_regressions),
     "progress_files": (progress_seeds, progress_regressions),
+    "testplay_instances": (testplay_instance_seeds, None),
+    "testplay_tiles": (testplay_tile_seeds, None),
 }
 
 

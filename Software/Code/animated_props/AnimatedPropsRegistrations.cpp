@@ -1,6 +1,7 @@
 // The animated decor props subsystem's tables: the level-name card's
 // scenery and the passage's cover.
 #include "Software/Code/animated_props/PassageCover.h"
+#include "Software/Code/animated_props/PropPauses.h"
 #include "Software/Code/animated_props/TitleCardScenery.h"
 #include "Software/Code/app/Registration.h"
 #include "Software/Code/doors_props_walls/ImpactEffects.h"
@@ -25,6 +26,22 @@ constexpr EventEntry kEvents[] = {
     // The passage's cover, in its least form.
     {objPassageCover, gml::kEventCreate, 0, objPassageCover_Create},
     {objPassageCover, gml::kEventStep, gml::kStepNormal, objPassageCover_Step},
+    // The pause handlers, in their least forms, for the decor props of
+    // doors_props_walls: the pausing props 1650, 1651, 1653 and 2285, the
+    // delayed prop 1745, the chance-pause prop 2115 and the resting family.
+    {object_1650, gml::kEventCreate, 0, random_pause_create},
+    {object_1651, gml::kEventCreate, 0, random_pause_create},
+    {object_1653, gml::kEventCreate, 0, random_pause_create},
+    {objLongPauseAnimProp, gml::kEventCreate, 0, random_pause_create},
+    {objDelayedAnimProp, gml::kEventAlarm, 0, delayed_anim_alarm},
+    {objChancePauseAnimProp, gml::kEventOther, gml::kOtherAnimationEnd, chance_pause_animation_end},
+    {object_1425, gml::kEventOther, gml::kOtherAnimationEnd, rest_after_play_animation_end},
+    {object_1428, gml::kEventOther, gml::kOtherAnimationEnd, rest_after_play_animation_end},
+    {object_1429, gml::kEventOther, gml::kOtherAnimationEnd, rest_after_play_animation_end},
+    {object_1430, gml::kEventOther, gml::kOtherAnimationEnd, rest_after_play_animation_end},
+    {object_1431, gml::kEventOther, gml::kOtherAnimationEnd, rest_after_play_animation_end},
+    {object_1432, gml::kEventOther, gml::kOtherAnimationEnd, rest_after_play_animation_end},
+    {object_2209, gml::kEventOther, gml::kOtherAnimationEnd, rest_after_play_animation_end},
 };
 
 }  // namespace

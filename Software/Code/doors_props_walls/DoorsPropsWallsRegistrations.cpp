@@ -2,15 +2,30 @@
 #include "Software/Code/app/Registration.h"
 #include "Software/Code/doors_props_walls/AnimationStart.h"
 #include "Software/Code/doors_props_walls/DriftingPuffs.h"
+#include "Software/Code/doors_props_walls/EditorMarkers.h"
+#include "Software/Code/doors_props_walls/FlickerGlowProp.h"
 #include "Software/Code/doors_props_walls/HitParticles.h"
 #include "Software/Code/doors_props_walls/ImpactEffects.h"
+#include "Software/Code/doors_props_walls/IntermittentAnimProps.h"
+#include "Software/Code/doors_props_walls/LayeredPropDraws.h"
+#include "Software/Code/doors_props_walls/LoopingPropSetups.h"
+#include "Software/Code/doors_props_walls/MarkerRespawnGore.h"
+#include "Software/Code/doors_props_walls/MultiFrameProps.h"
 #include "Software/Code/doors_props_walls/OneWaySwingDoor.h"
 #include "Software/Code/doors_props_walls/PaneDebrisStandIns.h"
+#include "Software/Code/doors_props_walls/ParallaxPanes.h"
 #include "Software/Code/doors_props_walls/Panes.h"
 #include "Software/Code/doors_props_walls/PlainSwingDoors.h"
+#include "Software/Code/doors_props_walls/PropSpeedSetups.h"
+#include "Software/Code/doors_props_walls/RandomAngleProp.h"
+#include "Software/Code/doors_props_walls/ScrollingBackdrops.h"
+#include "Software/Code/doors_props_walls/SelfDraw.h"
 #include "Software/Code/doors_props_walls/SwingDoorModel.h"
 #include "Software/Code/doors_props_walls/SwingDoorStep.h"
+#include "Software/Code/doors_props_walls/TestPlayLoader.h"
 #include "Software/Code/doors_props_walls/ThrownPieces.h"
+#include "Software/Code/doors_props_walls/TimedAnimProps.h"
+#include "Software/Code/doors_props_walls/VariedProps.h"
 #include "Software/Code/doors_props_walls/WallPieces.h"
 #include "Software/Code/doors_props_walls/Walls.h"
 
@@ -340,6 +355,224 @@ constexpr EventEntry kDoorsPropsWallsEvents[] = {
     {objSoloMeleeRandom, gml::kEventAlarm, 1, start_anim_eighth_speed},
     {objIdleFrontSpawner, gml::kEventAlarm, 1, start_anim_eighth_speed},
     {objPuffingCompanion, gml::kEventAlarm, 1, start_anim_eighth_speed},
+
+    // The decor props and the test-play loader: the editor markers, the
+    // turned, glowing, multi-frame, looping, intermittent, timed, layered and
+    // varied props, the arrow marker, respawn placeholder and gore bursts,
+    // and the scrolling backdrops. (Their shadowed draws and still creates
+    // are in the level objects' and static props' tables.)
+    // Editor markers.
+    {objEditorPlayerMarker, gml::kEventCreate, 0, editor_marker_create},
+    {objEditorVehicleMarker, gml::kEventCreate, 0, editor_marker_create},
+    // The randomly turned still prop.
+    {objRandomAngleProp, gml::kEventCreate, 0, random_angle_prop_create},
+    // The flickering glow prop.
+    {objFlickerGlowProp, gml::kEventCreate, 0, glow_prop_create},
+    {objFlickerGlowProp, gml::kEventDraw, 0, glow_prop_draw},
+    // Multi-frame draws, spun and glinting props, the vanishing walker's draw.
+    {object_136, gml::kEventCreate, 0, spun_still_prop_create},
+    {object_138, gml::kEventCreate, 0, spun_still_prop_create},
+    {object_1258, gml::kEventCreate, 0, spun_still_prop_create},
+    {object_1438, gml::kEventCreate, 0, spun_still_prop_create},
+    {object_1560, gml::kEventStep, gml::kStepNormal, glinting_prop_step},
+    {object_1563, gml::kEventStep, gml::kStepNormal, glinting_prop_step},
+    {object_1898, gml::kEventDraw, 0, shadowed_second_frame_draw},
+    {object_1920, gml::kEventDraw, 0, shadowed_second_frame_draw},
+    {object_1928, gml::kEventDraw, 0, shadowed_second_frame_draw},
+    {objLayeredFrameProp1908, gml::kEventDraw, 0, layered_frame_draw},
+    {object_1905, gml::kEventDraw, 0, stacked_frame_draw},
+    {object_1921, gml::kEventDraw, 0, stacked_frame_draw},
+    {object_1922, gml::kEventDraw, 0, stacked_frame_draw},
+    {objDoubleShadowedProp, gml::kEventDraw, 0, double_shadowed_draw},
+    {objSceneWalkerAlt, gml::kEventDraw, 0, vanishing_walker_draw},
+    // The arrow marker, the respawn placeholder and the gore bursts.
+    {objArrowMarker, gml::kEventCreate, 0, arrow_marker_create},
+    {objArrowMarker, gml::kEventDraw, 0, arrow_marker_draw},
+    {objRespawnPlaceholder, gml::kEventAlarm, 0, respawn_placeholder_alarm},
+    {object_1871, gml::kEventCreate, 0, gore_burst_create},
+    {object_1872, gml::kEventCreate, 0, gore_burst_create},
+    {object_1873, gml::kEventCreate, 0, gore_burst_create},
+    // Looping props, the translucent prop and the pausing props' animation end.
+    {objQuarterSpeedLoopProp, gml::kEventCreate, 0, quarter_speed_loop_create},
+    {object_1678, gml::kEventCreate, 0, half_speed_loop_create},
+    {object_1682, gml::kEventCreate, 0, half_speed_loop_create},
+    {object_827, gml::kEventCreate, 0, slow_loop_create},
+    {object_1663, gml::kEventCreate, 0, slow_loop_create},
+    {object_1664, gml::kEventCreate, 0, slow_loop_create},
+    {object_1665, gml::kEventCreate, 0, slow_loop_create},
+    {object_1666, gml::kEventCreate, 0, slow_loop_create},
+    {objFifthSpeedLoopProp, gml::kEventCreate, 0, fifth_speed_loop_create},
+    {objTenthSpeedLoopProp, gml::kEventCreate, 0, tenth_speed_loop_create},
+    {objTranslucentProp, gml::kEventCreate, 0, translucent_prop_create},
+    {objTranslucentProp, gml::kEventDraw, 0, draw_self_handler},
+    {object_1650, gml::kEventOther, gml::kOtherAnimationEnd, pausing_anim_end},
+    {object_1651, gml::kEventOther, gml::kOtherAnimationEnd, pausing_anim_end},
+    {object_1653, gml::kEventOther, gml::kOtherAnimationEnd, pausing_anim_end},
+    // The test-play loader.
+    {objTestPlayLoader, gml::kEventCreate, 0, testplay_loader_create},
+    {objTestPlayLoader, gml::kEventAlarm, 0, testplay_loader_alarm},
+    // Parallax panes.
+    {objParallaxPane, gml::kEventCreate, 0, parallax_pane_create},
+    {objParallaxPane, gml::kEventDraw, 0, parallax_pane_draw},
+    {objFramedParallaxPane, gml::kEventDraw, 0, framed_parallax_pane_draw},
+    {objRammerStopTarget, gml::kEventCreate, 0, parallax_pane_create},
+    // Scrolling backdrops.
+    {objScrollingBackdrop, gml::kEventDraw, 0, scrolling_backdrop_draw},
+    {objScrollingBackdropBars, gml::kEventDraw, 0, scrolling_backdrop_bars_draw},
+    // Intermittent animation props.
+    {objFidgetingProp, gml::kEventCreate, 0, fidgeting_prop_create},
+    {objFidgetingProp, gml::kEventAlarm, 0, fidgeting_prop_alarm},
+    {objFidgetingProp, gml::kEventOther, gml::kOtherAnimationEnd, fidgeting_prop_animation_end},
+    {objOccasionalAnimPropA, gml::kEventCreate, 0, occasional_anim_create_a},
+    {objDelayedAnimProp, gml::kEventCreate, 0, occasional_anim_create_a},
+    {objOccasionalAnimPropA, gml::kEventAlarm, 0, occasional_anim_alarm_a},
+    {objOccasionalAnimPropB, gml::kEventCreate, 0, occasional_anim_create_b},
+    {objOccasionalAnimPropB, gml::kEventAlarm, 0, occasional_anim_alarm_b},
+    {objLongPauseAnimProp, gml::kEventOther, gml::kOtherAnimationEnd, long_pause_animation_end},
+    {objShortPauseAnimProp, gml::kEventOther, gml::kOtherAnimationEnd, short_pause_animation_end},
+    {objShortPauseAnimProp, gml::kEventCreate, 0, random_phase_loop_create},
+    {object_2114, gml::kEventCreate, 0, random_phase_loop_create},
+    {object_2116, gml::kEventCreate, 0, random_phase_loop_create},
+    {object_2120, gml::kEventCreate, 0, random_phase_loop_create},
+    {object_2124, gml::kEventCreate, 0, random_phase_loop_create},
+    {object_2187, gml::kEventCreate, 0, random_phase_loop_create},
+    {objChancePauseAnimProp, gml::kEventCreate, 0, random_phase_loop_create},
+    {objStagedThrower, gml::kEventCreate, 0, random_phase_loop_create},
+    {objSceneSpriteShuffleProp, gml::kEventCreate, 0, scene_shuffle_prop_create},
+    {objSceneSpriteShuffleProp, gml::kEventOther, gml::kOtherAnimationEnd, scene_shuffle_prop_animation_end},
+    // Prop set-ups with speeds, phases and paired parts.
+    {objFastRandomPhaseProp, gml::kEventCreate, 0, fast_random_phase_create},
+    {objSlowRandomPhasePropA, gml::kEventCreate, 0, slow_random_phase_create_a},
+    {objSlowRandomPhasePropB, gml::kEventCreate, 0, slow_random_phase_create_b},
+    {objEighthSpeedAnimProp, gml::kEventCreate, 0, eighth_speed_anim_create},
+    {object_67, gml::kEventCreate, 0, plain_half_speed_create},
+    {object_241, gml::kEventCreate, 0, plain_half_speed_create},
+    {object_283, gml::kEventCreate, 0, plain_half_speed_create},
+    {object_806, gml::kEventCreate, 0, plain_half_speed_create},
+    {object_1129, gml::kEventCreate, 0, plain_half_speed_create},
+    {object_1132, gml::kEventCreate, 0, plain_half_speed_create},
+    {object_1219, gml::kEventCreate, 0, plain_half_speed_create},
+    {object_1543, gml::kEventCreate, 0, plain_half_speed_create},
+    {object_1729, gml::kEventCreate, 0, plain_half_speed_create},
+    {object_1887, gml::kEventCreate, 0, plain_half_speed_create},
+    {object_1910, gml::kEventCreate, 0, plain_half_speed_create},
+    {object_2159, gml::kEventCreate, 0, plain_half_speed_create},
+    {object_1379, gml::kEventCreate, 0, plain_half_speed_create},
+    {object_1489, gml::kEventCreate, 0, plain_half_speed_create},
+    {object_1492, gml::kEventCreate, 0, plain_half_speed_create},
+    {objEnemyAlertTrigger, gml::kEventCreate, 0, plain_half_speed_create},
+    {object_1446, gml::kEventCreate, 0, random_still_frame_create},
+    {object_1447, gml::kEventCreate, 0, random_still_frame_create},
+    {object_1448, gml::kEventCreate, 0, random_still_frame_create},
+    {object_1449, gml::kEventCreate, 0, random_still_frame_create},
+    {object_1450, gml::kEventCreate, 0, random_still_frame_create},
+    {object_1452, gml::kEventCreate, 0, random_still_frame_create},
+    {object_1453, gml::kEventCreate, 0, random_still_frame_create},
+    {object_1454, gml::kEventCreate, 0, random_still_frame_create},
+    {object_1457, gml::kEventCreate, 0, random_still_frame_create},
+    {object_1647, gml::kEventCreate, 0, random_still_frame_create},
+    {object_1304, gml::kEventCreate, 0, random_still_frame_create},
+    {objSpunEightFrameProp, gml::kEventCreate, 0, spun_eight_frame_create},
+    {objSpunEightFrameProp, gml::kEventDraw, 0, draw_self_handler},
+    {objTranslucentStillProp, gml::kEventCreate, 0, translucent_still_create},
+    {objPairedPropA, gml::kEventCreate, 0, paired_prop_create_a},
+    {objPairedPropB, gml::kEventCreate, 0, paired_prop_create_b},
+    {objSceneAnimatedProp, gml::kEventCreate, 0, scene_animated_prop_create},
+    // Timed animation props.
+    {objIntermittentAnimProp, gml::kEventCreate, 0, intermittent_anim_create},
+    {objIntermittentAnimProp, gml::kEventAlarm, 0, intermittent_anim_alarm},
+    {objPuffingProp, gml::kEventCreate, 0, puffing_prop_create},
+    {objPuffingProp, gml::kEventAlarm, 0, puffing_prop_alarm},
+    {objPuffingProp, gml::kEventOther, gml::kOtherAnimationEnd, puffing_prop_animation_end},
+    {object_1425, gml::kEventCreate, 0, resting_anim_create},
+    {object_1428, gml::kEventCreate, 0, resting_anim_create},
+    {object_1429, gml::kEventCreate, 0, resting_anim_create},
+    {object_1430, gml::kEventCreate, 0, resting_anim_create},
+    {object_1431, gml::kEventCreate, 0, resting_anim_create},
+    {object_1432, gml::kEventCreate, 0, resting_anim_create},
+    {object_2209, gml::kEventCreate, 0, resting_anim_create},
+    // Layered prop draws, and the plain draw of its 43 users.
+    {object_89, gml::kEventDraw, 0, draw_self_handler},
+    {object_92, gml::kEventDraw, 0, draw_self_handler},
+    {object_703, gml::kEventDraw, 0, draw_self_handler},
+    {object_732, gml::kEventDraw, 0, draw_self_handler},
+    {object_733, gml::kEventDraw, 0, draw_self_handler},
+    {object_734, gml::kEventDraw, 0, draw_self_handler},
+    {object_735, gml::kEventDraw, 0, draw_self_handler},
+    {object_740, gml::kEventDraw, 0, draw_self_handler},
+    {object_789, gml::kEventDraw, 0, draw_self_handler},
+    {objBandOverlayA, gml::kEventDraw, 0, draw_self_handler},
+    {objKnockedOffPiece, gml::kEventDraw, 0, draw_self_handler},
+    {object_1098, gml::kEventDraw, 0, draw_self_handler},
+    {object_1099, gml::kEventDraw, 0, draw_self_handler},
+    {object_1121, gml::kEventDraw, 0, draw_self_handler},
+    {object_1602, gml::kEventDraw, 0, draw_self_handler},
+    {object_1685, gml::kEventDraw, 0, draw_self_handler},
+    {object_1712, gml::kEventDraw, 0, draw_self_handler},
+    {object_1753, gml::kEventDraw, 0, draw_self_handler},
+    {object_1754, gml::kEventDraw, 0, draw_self_handler},
+    {object_1755, gml::kEventDraw, 0, draw_self_handler},
+    {object_1945, gml::kEventDraw, 0, draw_self_handler},
+    {object_1975, gml::kEventDraw, 0, draw_self_handler},
+    {object_1994, gml::kEventDraw, 0, draw_self_handler},
+    {object_1995, gml::kEventDraw, 0, draw_self_handler},
+    {objSpunProp, gml::kEventDraw, 0, draw_self_handler},
+    {object_1997, gml::kEventDraw, 0, draw_self_handler},
+    {object_1998, gml::kEventDraw, 0, draw_self_handler},
+    {object_2095, gml::kEventDraw, 0, draw_self_handler},
+    {object_2150, gml::kEventDraw, 0, draw_self_handler},
+    {object_2151, gml::kEventDraw, 0, draw_self_handler},
+    {object_2155, gml::kEventDraw, 0, draw_self_handler},
+    {object_2156, gml::kEventDraw, 0, draw_self_handler},
+    {object_2164, gml::kEventDraw, 0, draw_self_handler},
+    {object_2234, gml::kEventDraw, 0, draw_self_handler},
+    {objGorePiece, gml::kEventDraw, 0, draw_self_handler},
+    {objGorePieceAlt, gml::kEventDraw, 0, draw_self_handler},
+    {objGorePieceC, gml::kEventDraw, 0, draw_self_handler},
+    {objThrownPieceScored, gml::kEventDraw, 0, draw_self_handler},
+    {objTumblingPieceB, gml::kEventDraw, 0, draw_self_handler},
+    {object_1757, gml::kEventDraw, 0, deep_shadow_draw},
+    {object_1758, gml::kEventDraw, 0, deep_shadow_draw},
+    {objSparkBurstProp, gml::kEventDraw, 0, deep_shadow_draw},
+    {objDeepShadowAnimProp, gml::kEventDraw, 0, deep_shadow_draw},
+    {objDeepShadowAnimProp, gml::kEventCreate, 0, deep_shadow_anim_create},
+    {objOverlaidProp, gml::kEventDraw, 0, overlaid_prop_draw},
+    {object_843, gml::kEventDraw, 0, overlaid_prop_draw_b},
+    {object_899, gml::kEventDraw, 0, overlaid_prop_draw_c},
+    {objTopFrameProp, gml::kEventDraw, 0, top_frame_draw},
+    {objTranslucentTopProp, gml::kEventDraw, 0, translucent_top_draw},
+    {objFaintBaseProp, gml::kEventDraw, 0, faint_base_draw},
+    {objDarkenOverlay, gml::kEventDraw, 0, darken_overlay_draw},
+    // Props varied at creation.
+    {objMirroredProp, gml::kEventCreate, 0, mirrored_prop_create},
+    {objHalfSpeedAnimProp816, gml::kEventCreate, 0, half_speed_anim_create},
+    {object_1781, gml::kEventCreate, 0, half_speed_phase_create},
+    {object_1782, gml::kEventCreate, 0, half_speed_phase_create},
+    {object_1783, gml::kEventCreate, 0, half_speed_phase_create},
+    {object_1786, gml::kEventCreate, 0, half_speed_phase_create},
+    {object_1787, gml::kEventCreate, 0, half_speed_phase_create},
+    {objSlowAnimProp, gml::kEventCreate, 0, slow_anim_create},
+    {objRandomPhaseAnimProp, gml::kEventCreate, 0, random_phase_anim_create},
+    {object_1715, gml::kEventCreate, 0, random_phase_anim_create_b},
+    {object_684, gml::kEventCreate, 0, random_frame_create},
+    {object_685, gml::kEventCreate, 0, random_frame_create},
+    {object_687, gml::kEventCreate, 0, random_frame_create},
+    {object_690, gml::kEventCreate, 0, random_frame_create},
+    {object_714, gml::kEventCreate, 0, random_frame_create},
+    {object_736, gml::kEventCreate, 0, random_frame_create},
+    {object_123, gml::kEventCreate, 0, two_state_create},
+    {object_152, gml::kEventCreate, 0, two_state_create},
+    {object_153, gml::kEventCreate, 0, two_state_create},
+    {object_154, gml::kEventCreate, 0, two_state_create},
+    {object_155, gml::kEventCreate, 0, two_state_create},
+    {objRoomVariantProp, gml::kEventCreate, 0, room_variant_create},
+    {objTiltedRandomFrameProp, gml::kEventCreate, 0, tilted_random_frame_create},
+    {objJitteredProp, gml::kEventCreate, 0, jittered_prop_create},
+    {objSpunProp2163, gml::kEventCreate, 0, spun_prop_create},
+    {objRandomSpriteProp, gml::kEventCreate, 0, random_sprite_create},
+    {objKnockableProp, gml::kEventCreate, 0, tilt_jitter_create},
+    {objLayeredProp, gml::kEventCreate, 0, tilt_jitter_create},
+    {object_1764, gml::kEventCreate, 0, tilt_jitter_create},
 };
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "Software/Code/doors_props_walls/InstanceEffects.h"
 
+#include "runekiln/lib/builtins/RandomBuiltins.h"
+#include "runekiln/lib/graphics/BlendModes.h"
 #include "runekiln/lib/graphics/ResourceDrawBuiltins.h"
 #include "runekiln/lib/instance/GMLInstance.h"
 #include "runekiln/lib/instance/InstanceAlarms.h"
@@ -66,6 +68,24 @@ void set_alarm(gml::GMLInstance* self, int32_t n, double steps)
 {
     if (self == nullptr || self->alarms == nullptr) return;
     gml::instance_alarm_set_steps(self->alarms, n, static_cast<int32_t>(steps));
+}
+
+void set_blend_mode(double mode)
+{
+    const Value value(mode);
+    gml::draw_set_blend_mode(value.get());
+}
+
+double choose_of(std::initializer_list<double> values)
+{
+    if (values.size() == 0) return 0;
+    const auto k = static_cast<size_t>(gml::random_real(static_cast<double>(values.size())));
+    return values.begin()[k < values.size() ? k : values.size() - 1];
+}
+
+double random_frame(const gml::GMLInstance* self)
+{
+    return gml::random_real(sprite_frames(gml::script::get(self, gml::script::Builtin::sprite_index)));
 }
 
 double sprite_frames(double sprite) { return sprite_query(gml::sprite_get_number, sprite); }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 namespace gml {
 class GMLInstance;
@@ -24,6 +25,15 @@ void set_image_alpha(gml::GMLInstance* self, double alpha);
 void set_depth(gml::GMLInstance* self, double depth);
 // Alarm n counts the value truncated toward zero; below 1 it never fires.
 void set_alarm(gml::GMLInstance* self, int32_t n, double steps);
+
+// draw_set_blend_mode (0 normal, 1 additive, 2 darkening by the source).
+void set_blend_mode(double mode);
+
+// choose: argument k + 1, k the whole part of random(count) (0 for none).
+double choose_of(std::initializer_list<double> values);
+// random(frame count of the instance's sprite): 0 for a sprite that does
+// not exist.
+double random_frame(const gml::GMLInstance* self);
 
 // sign: -1, 0 or 1.
 constexpr double sign_of(double value) { return value > 0.0 ? 1.0 : (value < 0.0 ? -1.0 : 0.0); }

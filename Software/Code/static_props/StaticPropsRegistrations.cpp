@@ -45,6 +45,25 @@ constexpr EventEntry kStaticPropsEvents[] = {
     // The ringing sound stopped when the room ends.
     {objCharacterSwapScene, gml::kEventOther, gml::kOtherRoomEnd, ringing_sound_room_end},
     {objRingingTalkPoint1956, gml::kEventOther, gml::kOtherRoomEnd, ringing_sound_room_end},
+    // The still create of the layered and paired props of doors_props_walls,
+    // and the animation end that stops the occasional props 1043 and 1039.
+    {object_1898, gml::kEventCreate, 0, prop_stop_animation},
+    {object_1920, gml::kEventCreate, 0, prop_stop_animation},
+    {object_1928, gml::kEventCreate, 0, prop_stop_animation},
+    {objLayeredFrameProp1908, gml::kEventCreate, 0, prop_stop_animation},
+    {object_1905, gml::kEventCreate, 0, prop_stop_animation},
+    {object_1921, gml::kEventCreate, 0, prop_stop_animation},
+    {object_1922, gml::kEventCreate, 0, prop_stop_animation},
+    {objDoubleShadowedProp, gml::kEventCreate, 0, prop_stop_animation},
+    {objPairedPartA, gml::kEventCreate, 0, prop_stop_animation},
+    {objPairedPartB, gml::kEventCreate, 0, prop_stop_animation},
+    {object_899, gml::kEventCreate, 0, prop_stop_animation},
+    {objTopFrameProp, gml::kEventCreate, 0, prop_stop_animation},
+    {objTranslucentTopProp, gml::kEventCreate, 0, prop_stop_animation},
+    {objFaintBaseProp, gml::kEventCreate, 0, prop_stop_animation},
+    {objOccasionalAnimPropA, gml::kEventOther, gml::kOtherAnimationEnd, prop_stop_animation},
+    {objOccasionalAnimPropB, gml::kEventOther, gml::kOtherAnimationEnd, prop_stop_animation},
+    {objFramedParallaxPane, gml::kEventCreate, 0, prop_stop_animation},
 };
 
 }  // namespace

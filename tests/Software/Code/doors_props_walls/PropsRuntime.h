@@ -4,7 +4,8 @@
 // subsystem's tables: every catalogued object with its catalogue parent and
 // a collision shape, the sprite constants bound to their indexes (the
 // sprite-kind table reads them), the spread table built, and the sprites
-// below. Every other sprite is 16 x 16 around its origin, one frame.
+// below (every other sprite is 16 x 16 around its origin, one frame), and
+// backgrounds 0 to 7.
 #pragma once
 
 #include <cstdint>
@@ -61,12 +62,15 @@ enum PropsSprite : int32_t {
     kOneFrame = 24,
     kPropsSpriteCount = 2400,
 };
+// Backgrounds 0 to 7 exist (no pictures).
+constexpr int32_t kPropsBackgroundCount = 8;
 
 class PropsRuntime {
 public:
     // False when the runtime cannot be made. Other subsystems' tables join
-    // this one's when given.
-    bool Start(std::initializer_list<qwv2::SubsystemTables> more = {})
+    // this one's when given; with files, the text-file handles and the save
+    // manager run too (over whatever file system the caller made).
+    bool Start(std::initializer_list<qwv2::SubsystemTables> more = {}, bool files = false)
     {
         for (const qwv2::EventEntry& entry : qwv2::doors_props_walls_registrations().events)
             events_.push_back(entry.registration);
@@ -77,6 +81,7 @@ public:
                              .graphics = true,
                              .variableCount = worldsupport::kGameVariableCount,
                              .globalCount = worldsupport::kGameGlobalCount,
+                             .fileHandles = files,
                              .surfaces = true,
                              .rooms = true,
                              .resources = true,
@@ -84,6 +89,7 @@ public:
                              .instances = true,
                              .collision = true,
                              .ticks = true,
+                             .saves = files,
                              .tables = FillTables,
                              .events = lists_,
                              .handles = true,
@@ -148,6 +154,7 @@ public:
               SpriteId::sprite_109, SpriteId::sprite_110, SpriteId::sprite_111})
             sprites[static_cast<size_t>(ToIndex(particle))] = {4, 8, 8};
         data.SetSprites(sprites);
+        data.SetBackgrounds(std::vector<bool>(kPropsBackgroundCount, true));
         for (int32_t s = 0; s < kPropsSpriteCount; ++s) {
             const bool centred = s < kWall64x16 || s > kOneFrame;
             data.GetSpriteRecord(s)->xOrigin = centred ? sprites[static_cast<size_t>(s)].width / 2 : 0;

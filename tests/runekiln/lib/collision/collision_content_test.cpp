@@ -125,10 +125,12 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // the passage and its cover, the top edge and its arrow, and the exit
     // zone's two masks); and the gun-discarding character's pummel
     // execution's 4 (its body beside the character, the swings, the
-    // interlude and the victim); and the scene rooms' 7 (the apparition's
-    // two poses, the static noise, the device and its broken look, the
-    // tilted prop and the boarding vehicle).
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 535);
+    // interlude and the victim); the scene rooms' 7 (the apparition's two
+    // poses, the static noise, the device and its broken look, the tilted
+    // prop and the boarding vehicle); and the decor room's 10 (its four prop
+    // sprites, the pane texture, an overlay, the fidgeting prop's three
+    // looks and the random prop's third sprite).
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 545);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);

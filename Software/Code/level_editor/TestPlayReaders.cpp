@@ -1,0 +1,153 @@
+#include "Software/Code/level_editor/TestPlayReaders.h"
+
+#include <cstdint>
+#include <string_view>
+
+#include "Software/Code/level_editor/TestPlayRecords.h"
+#include "catalogue/Globals.h"
+#include "engine/core/TxString.h"
+#include "catalogue/InstanceVariables.h"
+#include "catalogue/Objects.h"
+#include "runekiln/lib/builtins/FileBuiltins.h"
+#include "runekiln/lib/handles/HandleRegistry.h"
+#include "runekiln/lib/resources/ResourceDatabase.h"
+#include "runekiln/lib/resources/TileBuiltins.h"
+#include "runekiln/lib/script/ScriptAccess.h"
+#include "runekiln/lib/value/GMLValue.h"
+
+namespace {
+
+using namespace gml::script;
+using qwv2::catalogue::GlobalSlot;
+using qwv2::catalogue::ObjectId;
+using qwv2::catalogue::ToIndex;
+using qwv2::catalogue::VariableId;
+using qwv2::editor::TestPlayRecord;
+
+constexpr double kTestPlayBorder = 32;
+constexpr double kTestPlayJointDepth = -99;
+constexpr double kTestPlayTile = 16;
+constexpr double kTestPlayJointTile = 8;
+
+// The whole text of a file, read line by line through the text-file
+// built-ins; empty when it does not open.
+std::string testplay_file_text(const std::string& name)
+{
+    std::string text;
+    Value file;
+    gml::file_text_open_read(file.out(), Value(name));
+    if (file.Undefined()) return text;
+    for (;;) {
+        Value eof;
+        gml::file_text_eof(eof.out(), file);
+        if (eof.Number() != 0) break;
+        Value line, skipped;
+        gml::file_text_read_string(line.out(), file);
+        gml::file_text_readln(skipped.out(), file);
+        text += line.Text();
+        text += '\n';
+    }
+    Value closed;
+    gml::file_text_close(closed.out(), file);
+    return text;
+}
+
+bool testplay_whole(double value, int32_t& index)
+{
+    if (value != static_cast<double>(static_cast<int32_t>(value))) return false;
+    index = static_cast<int32_t>(value);
+    return true;
+}
+
+bool testplay_object_loaded(double value)
+{
+    int32_t object = 0;
+    const gml::ResourceDatabase* data = gml::ResourceDatabase::Instance();
+    gml::HandleRegistry* registry = gml::HandleRegistry::Instance();
+    return testplay_whole(value, object) && data != nullptr && registry != nullptr && object >= 0 &&
+           object < data->ObjectCount() && registry->GetObject(object) != nullptr;
+}
+
+// -1 (no sprite) or a sprite of the tables.
+bool testplay_sprite_loaded(double value)
+{
+    int32_t sprite = 0;
+    const gml::ResourceDatabase* data = gml::ResourceDatabase::Instance();
+    if (!testplay_whole(value, sprite) || data == nullptr) return false;
+    return sprite == -1 || (sprite >= 0 && data->GetSpriteRecord(sprite) != nullptr);
+}
+
+bool testplay_background_loaded(double value)
+{
+    int32_t background = 0;
+    const gml::ResourceDatabase* data = gml::ResourceDatabase::Instance();
+    return testplay_whole(value, background) && data != nullptr && background >= 0 &&
+           data->GetBackgroundRecord(background) != nullptr;
+}
+
+double testplay_room_x(double x) { return x - global_number(GlobalSlot::testplay_left) + kTestPlayBorder; }
+double testplay_room_y(double y) { return y - global_number(GlobalSlot::testplay_top) + kTestPlayBorder; }
+
+void testplay_make_instance(GMLInstance* self, const TestPlayRecord& r)
+{
+    const auto [object, x, y, sprite, angle, frame] = r;
+    if (!testplay_object_loaded(object) || !testplay_sprite_loaded(sprite)) return;
+    const double made = create(testplay_room_x(x), testplay_room_y(y), static_cast<int32_t>(object));
+    set(self, VariableId::created_id, made);
+    GMLInstance* instance = instance_of(made);
+    if (instance == nullptr) return;
+    set(instance, Builtin::sprite_index, sprite);
+    set_direction(made, angle);
+    const int32_t parent = object_parent(static_cast<int32_t>(get(instance, Builtin::object_index)));
+    if (parent == ToIndex(ObjectId::objSightBlocker) || parent == ToIndex(ObjectId::objSceneActorParent))
+        set_image_angle(made, angle);
+    set(instance, Builtin::image_index, frame);
+}
+
+void testplay_add_tile(const TestPlayRecord& r)
+{
+    const auto [background, left, top, x, y, depth] = r;
+    if (!testplay_background_loaded(background)) return;
+    const double size = depth > kTestPlayJointDepth ? kTestPlayTile : kTestPlayJointTile;
+    Value tile;
+    gml::tile_add(tile.out(), Value(background), Value(left), Value(top), Value(size), Value(size),
+                  Value(testplay_room_x(x)), Value(testplay_room_y(y)), Value(depth));
+}
+
+std::string testplay_tiles_name(std::string name)
+{
+    constexpr std::string_view kLevel = ".qwv";
+    constexpr std::string_view kTiles = ".tiles";
+    for (size_t at = name.find(kLevel); at != std::string::npos; at = name.find(kLevel, at + kTiles.size()))
+        name.replace(at, kLevel.size(), kTiles);
+    return name;
+}
+
+}  // namespace
+
+namespace qwv2::editor {
+
+void testplay_create_instances(GMLInstance* self, std::string_view text)
+{
+    for (const TestPlayRecord& record : testplay_parse_records(text)) testplay_make_instance(self, record);
+}
+
+void testplay_add_tiles(std::string_view text)
+{
+    for (const TestPlayRecord& record : testplay_parse_records(text)) testplay_add_tile(record);
+}
+
+}  // namespace qwv2::editor
+
+void testplay_read_instances(GMLInstance* self, GMLInstance*)
+{
+    const TxString* text = gml::value_text(global(GlobalSlot::testplay_instances_file));
+    if (text == nullptr) return;
+    qwv2::editor::testplay_create_instances(
+        self, testplay_file_text(std::string(text->Data(), static_cast<size_t>(text->Length()))));
+}
+
+void testplay_read_tiles(GMLInstance*, GMLInstance*, const std::string& name)
+{
+    qwv2::editor::testplay_add_tiles(testplay_file_text(testplay_tiles_name(name)));
+}

@@ -1,0 +1,34 @@
+// The test-play tile file, as the user may have edited it: whatever its
+// bytes, every tile added shows a background of the tables, and no more
+// tiles are added than whole records. (Tile ids are handed out lowest
+// free first, and every input's tiles are deleted after it, so they are
+// all below the record count.)
+#include "Software/Code/level_editor/TestPlayReaders.h"
+#include "Software/Code/level_editor/TestPlayRecords.h"
+#include "TestPlayRuntime.h"
+#include "runekiln/lib/resources/TileBuiltins.h"
+
+#include <cstdint>
+#include <string_view>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    using gml::script::Value;
+    testplayfuzz::start();
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    qwv2::editor::testplay_add_tiles(text);
+    const double records = static_cast<double>(qwv2::editor::testplay_parse_records(text).size());
+    double added = 0;
+    for (double id = 0; id < records + 8; ++id) {
+        Value exists, background, deleted;
+        gml::tile_exists(exists.out(), Value(id));
+        if (exists.Number() == 0) continue;
+        ++added;
+        FUZZ_CHECK(id < records);
+        gml::tile_get_background(background.out(), Value(id));
+        FUZZ_CHECK(background.Number() >= 0 && background.Number() < testplayfuzz::kBackgrounds);
+        gml::tile_delete(deleted.out(), Value(id));
+    }
+    FUZZ_CHECK(added <= records);
+    return 0;
+}
