@@ -180,17 +180,6 @@ gml::GMLValue* input_last_device(gml::GMLValue* result)
     return gml::value_init_real(result, actions ? actions->GetLastDevice() : QWV2ActionMap::kDeviceKeyboard);
 }
 
-namespace {
-bool g_padPointerActive = false;
-}  // namespace
-
-gml::GMLValue* pad_pointer_active(gml::GMLValue* result)
-{
-    return gml::value_init_real(result, g_padPointerActive ? 1.0 : 0.0);
-}
-
-void set_pad_pointer_active(bool active) { g_padPointerActive = active; }
-
 bool pad_present()
 {
     TxInputManager* input = TxInputManager::Instance();

@@ -32,11 +32,6 @@ gml::GMLValue* control_hint_text(gml::GMLValue* result, const gml::GMLValue* n, 
 // axes cannot be bound: device and code are then -1 and the answer false.
 gml::GMLValue* input_last_binding(gml::GMLValue* result, gml::GMLValue* device, gml::GMLValue* code);
 gml::GMLValue* input_last_device(gml::GMLValue* result);
-// 1 while the player-slot-0 pad reports pointer contacts down, else 0. The
-// flag is kept by whoever reads the pad's contacts (set_pad_pointer_active);
-// no pad in use reports any, so it stays 0.
-gml::GMLValue* pad_pointer_active(gml::GMLValue* result);
-void set_pad_pointer_active(bool active);
 // Whether player slot 0 has a pad, and whether it is XInput-class; asked
 // anew at each call.
 bool pad_present();

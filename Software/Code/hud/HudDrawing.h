@@ -17,8 +17,7 @@ inline double view0(gml::RoomArrayGlobal which) { return gml::room_array_number(
 inline void hud_blend(double mode) { gml::draw_set_blend_mode(gml::script::Value(mode)); }
 
 // Corners c1 top left, c2 top right, c3 bottom right, c4 bottom left; filled.
-inline void hud_rectangle_colour(double x1, double y1, double x2, double y2, double c1, double c2, double c3,
-                                 double c4)
+inline void hud_rectangle_colour(double x1, double y1, double x2, double y2, double c1, double c2, double c3, double c4)
 {
     using gml::script::Value;
     gml::draw_rectangle_colour(Value(x1), Value(y1), Value(x2), Value(y2), Value(c1), Value(c2), Value(c3), Value(c4),

@@ -2,6 +2,7 @@
 
 #include "Software/Code/app/ControlPrompts.h"
 #include "Software/Code/hud/HudDrawing.h"
+#include "Software/Code/shared_scripts/aim/AimNatives.h"
 #include "Software/Code/results/AchievementHub.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
@@ -35,8 +36,8 @@ constexpr int32_t kTutorialArmedSprites[] = {ToIndex(SpriteId::sprite_10), ToInd
 
 // The ten prompt strings the first controller holds.
 constexpr VariableId kTutorialPrompts[] = {
-    VariableId::prompt_move,   VariableId::prompt_finish, VariableId::prompt_look,  VariableId::prompt_pickup,
-    VariableId::prompt_attack, VariableId::prompt_throw,  VariableId::prompt_clear, VariableId::prompt_lock,
+    VariableId::prompt_move,     VariableId::prompt_finish, VariableId::prompt_look,  VariableId::prompt_pickup,
+    VariableId::prompt_attack,   VariableId::prompt_throw,  VariableId::prompt_clear, VariableId::prompt_lock,
     VariableId::prompt_lock_alt, VariableId::prompt_fire};
 
 // The localised lines the tutorial shows as they are.

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "HudWorld.h"
-#include "Software/Code/app/ControlPrompts.h"
+#include "Software/Code/shared_scripts/aim/AimNatives.h"
 #include "Software/Code/app/QWV2ActionMap.h"
 #include "engine/files/TxMemoryStream.h"
 #include "engine/services/localization/TxLocalizationManager.h"
@@ -33,6 +33,7 @@ protected:
             TxPointer<TxStream>(new TxMemoryStream(block_.data(), block_.size(), false))));
         TxLocalizationManager::Instance()->SetLanguage(0);
         QWV2ActionMap::Create();
+        aim_state() = AimState{};
         for (const auto& [variable, text] : kPromptNames) SetText(controller_, variable, text);
         Set(VariableId::tutorial_timer, 240);
         Set(VariableId::prompt_flash, 0);
@@ -45,7 +46,7 @@ protected:
     }
     void TearDown() override
     {
-        set_pad_pointer_active(false);
+        aim_state() = AimState{};
         QWV2ActionMap::Destroy();
         TxLocalizationManager::Destroy();
         HudWorld::TearDown();
@@ -59,10 +60,10 @@ protected:
     static double Stage() { return Get(GlobalSlot::tutorial_stage); }
 
     static constexpr std::pair<VariableId, const char*> kPromptNames[] = {
-        {VariableId::prompt_move, "MOVE"},     {VariableId::prompt_finish, "FINISH"},
-        {VariableId::prompt_look, "LOOK"},     {VariableId::prompt_pickup, "PICKUP"},
-        {VariableId::prompt_attack, "ATTACK"}, {VariableId::prompt_throw, "THROW"},
-        {VariableId::prompt_clear, "CLEAR"},   {VariableId::prompt_lock, "LOCK"},
+        {VariableId::prompt_move, "MOVE"},         {VariableId::prompt_finish, "FINISH"},
+        {VariableId::prompt_look, "LOOK"},         {VariableId::prompt_pickup, "PICKUP"},
+        {VariableId::prompt_attack, "ATTACK"},     {VariableId::prompt_throw, "THROW"},
+        {VariableId::prompt_clear, "CLEAR"},       {VariableId::prompt_lock, "LOCK"},
         {VariableId::prompt_lock_alt, "LOCK ALT"}, {VariableId::prompt_fire, "FIRE"},
     };
     std::vector<uint8_t> block_;

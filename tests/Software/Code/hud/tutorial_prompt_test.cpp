@@ -67,10 +67,10 @@ TEST_F(TutorialPrompt, ARunOfTheTutorialShowsEachLineAndMovesOneStageAtATime)
          },
          "LOOK", 3},
         {"47 pixels from the weapon", [&] { script::set(player, script::Builtin::x, 353); }, "PICKUP", 3},
-        {"the pad pointer held", [] { set_pad_pointer_active(true); }, "PICKUP", 4},
+        {"the pad pointer held", [] { aim_state().touchPanActive = true; }, "PICKUP", 4},
         {"the weapon taken, the timer above 120",
          [&] {
-             set_pad_pointer_active(false);
+             aim_state().touchPanActive = false;
              Remove(weapon);
          },
          "ATTACK", 5},
@@ -216,7 +216,8 @@ TEST_F(TutorialPrompt, TheBoxFitsTheLineAndFadesFromRedWhileTheLineSwells)
         double box, scale, shadow, text;
     };
     const Case cases[] = {
-        {"full flash, wave 0", 1, 0, script::kRed, 1.1, script::kTeal, script::merge_colour(script::kWhite, script::kFuchsia, 0.5)},
+        {"full flash, wave 0", 1, 0, script::kRed, 1.1, script::kTeal,
+         script::merge_colour(script::kWhite, script::kFuchsia, 0.5)},
         {"the second frame of a line, a period later", 0.95, 360,
          script::merge_colour(script::kBlack, script::kRed, 0.95), 1.095, script::kTeal,
          script::merge_colour(script::kWhite, script::kFuchsia, 0.5)},
