@@ -47,14 +47,10 @@ TEST_F(LightEffects, TheDarknessDeepensDownRoom199AndIsFullInRoom198)
     };
     const int32_t r198 = ToIndex(RoomId::room_198), r199 = ToIndex(RoomId::room_199);
     const Case cases[] = {
-        {"198 at the top", r198, 0, 640, 1},
-        {"198 of height 0", r198, 10, 0, 1},
-        {"199 at the top edge", r199, 0, 640, 0},
-        {"199 half way down", r199, 320, 640, 0.5},
-        {"199 at the bottom", r199, 640, 640, 1},
-        {"199 below the room", r199, 900, 640, 1},
-        {"199 above the room", r199, -5, 640, 0},
-        {"199 of height 0: no depth, no darkness", r199, 10, 0, 0},
+        {"198 at the top", r198, 0, 640, 1},      {"198 of height 0", r198, 10, 0, 1},
+        {"199 at the top edge", r199, 0, 640, 0}, {"199 half way down", r199, 320, 640, 0.5},
+        {"199 at the bottom", r199, 640, 640, 1}, {"199 below the room", r199, 900, 640, 1},
+        {"199 above the room", r199, -5, 640, 0}, {"199 of height 0: no depth, no darkness", r199, 10, 0, 0},
         {"another room", 50, 320, 640, -1},
     };
     for (const Case& c : cases) {

@@ -28,7 +28,7 @@ TEST_F(ScreenTints, TheWarmGlowBelongsToItsRoomsAndFlickersAtAQuarterOfItsColour
         int32_t room;
         bool glow;
     };
-    const Case cases[] = {{119, true}, {121, true}, {157, true}, {161, true}, {355, true},
+    const Case cases[] = {{119, true}, {121, true},  {157, true},  {161, true},  {355, true},
                           {357, true}, {118, false}, {122, false}, {162, false}, {358, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.room);
@@ -114,7 +114,7 @@ TEST_F(ScreenTints, TheFlashRulesAsATable)
         double after;
     };
     const Case cases[] = {
-        {"a rise", 0.2, 1, true, 1},       {"below half the counter", 0.2, 1, false, 0.5},
+        {"a rise", 0.2, 1, true, 1},        {"below half the counter", 0.2, 1, false, 0.5},
         {"above half", 0.7, 1, false, 0.7}, {"at most 1", 0, 3, false, 1},
         {"no counter", 0.4, 0, false, 0.4}, {"a rise with no counter", 0.4, 0, true, 1},
     };
