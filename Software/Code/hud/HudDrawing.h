@@ -1,11 +1,14 @@
 // The draw calls the HUD's overlays make, over plain numbers: the blend
 // mode, filled four-colour rectangles, circles and ellipses, sprites, the
-// view's numbers and the two projections the overlays switch between.
+// view's numbers and the two projections the overlays switch between; and
+// the count of an object's instances that their rules test.
 #pragma once
 
+#include "catalogue/Objects.h"
 #include "runekiln/lib/graphics/BlendModes.h"
 #include "runekiln/lib/graphics/DrawBuiltins.h"
 #include "runekiln/lib/graphics/ResourceDrawBuiltins.h"
+#include "runekiln/lib/object/InstanceBuiltins.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
 
@@ -13,6 +16,14 @@ namespace qwv2::hud {
 
 // Element 0 of a view array (view_wview, view_xview and the rest).
 inline double view0(gml::RoomArrayGlobal which) { return gml::room_array_number(which, 0); }
+
+// instance_number: the live instances of the object and its descendants.
+inline double hud_instance_count(qwv2::catalogue::ObjectId object)
+{
+    gml::script::Value n;
+    gml::instance_number(n.out(), gml::script::Value(qwv2::catalogue::ToIndex(object)));
+    return n.Number();
+}
 
 inline void hud_blend(double mode) { gml::draw_set_blend_mode(gml::script::Value(mode)); }
 

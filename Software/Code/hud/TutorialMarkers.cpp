@@ -7,7 +7,6 @@
 #include "catalogue/Objects.h"
 #include "catalogue/Resources.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
-#include "runekiln/lib/object/InstanceBuiltins.h"
 
 namespace {
 
@@ -20,13 +19,6 @@ constexpr double kMarkAbove = 3;
 constexpr double kMarkBelow = 1;
 constexpr double kMarkRight = 2;
 
-double marker_count(ObjectId object)
-{
-    Value n;
-    gml::instance_number(n.out(), Value(ToIndex(object)));
-    return n.Number();
-}
-
 double marker_x(GMLInstance* i) { return get(i, Builtin::x); }
 double marker_y(GMLInstance* i) { return get(i, Builtin::y); }
 
@@ -36,11 +28,13 @@ void markers_room_2(std::vector<TutorialMarker>& out, double b)
         out.push_back({kMarkAbove, marker_x(enemy), marker_y(enemy) - 24 + b, false});
     if (GMLInstance* downed = first_instance(ObjectId::objEnemyDownedVariant))
         out.push_back({kMarkRight, marker_x(downed) + 24 + b, marker_y(downed), false});
-    if (marker_count(ObjectId::objEnemyDownedVariant) + marker_count(ObjectId::objPracticeEnemy) == 0 &&
+    if (qwv2::hud::hud_instance_count(ObjectId::objEnemyDownedVariant) +
+                qwv2::hud::hud_instance_count(ObjectId::objPracticeEnemy) ==
+            0 &&
         exists(ObjectId::objPlayerWithUseKey))
         if (GMLInstance* weapon = first_instance(ObjectId::objPracticeWeapon))
             out.push_back({kMarkBelow, marker_x(weapon), marker_y(weapon) + 16 + b, false});
-    if (marker_count(ObjectId::objEnemyCorpse) > 1) {
+    if (qwv2::hud::hud_instance_count(ObjectId::objEnemyCorpse) > 1) {
         with_object(ObjectId::objEnemyParent, [&out, b](GMLInstance* enemy) {
             out.push_back({kMarkAbove, marker_x(enemy), marker_y(enemy) - 24 + b, false});
         });
@@ -58,7 +52,7 @@ void markers_room_8(std::vector<TutorialMarker>& out, double b)
     if (interact == nullptr)
         if (GMLInstance* target = first_instance(ObjectId::objPracticeTarget))
             out.push_back({kMarkBelow, marker_x(target), marker_y(target) + 24 + b, false});
-    if (marker_count(ObjectId::objEnemyParent) == 0)
+    if (qwv2::hud::hud_instance_count(ObjectId::objEnemyParent) == 0)
         if (GMLInstance* spawner = first_instance(ObjectId::objScriptedSpawnerB))
             out.push_back({kMarkAbove, marker_x(spawner), marker_y(spawner) - 24 + b, false});
 }

@@ -11,7 +11,6 @@
 #include "runekiln/lib/builtins/InputBuiltins.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
 #include "runekiln/lib/builtins/StringBuiltins.h"
-#include "runekiln/lib/object/InstanceBuiltins.h"
 #include "runekiln/lib/resources/RoomBuiltins.h"
 #include "runekiln/lib/script/ScriptColours.h"
 
@@ -46,13 +45,6 @@ constexpr double kLineCorpses = 7;
 constexpr double kLineTalkPoint = 9;
 constexpr double kLineInteract = 15;
 constexpr double kLineSpawner = 19;
-
-double tutorial_count(ObjectId object)
-{
-    Value n;
-    gml::instance_number(n.out(), Value(ToIndex(object)));
-    return n.Number();
-}
 
 // Stage from -> to; any other stage is left.
 void tutorial_advance(double from, double to)
@@ -98,7 +90,9 @@ void tutorial_room_2(GMLInstance* self, TutorialLine& line)
         tutorial_advance(2, 3);
         line.Prompt(VariableId::prompt_finish);
     }
-    if (tutorial_count(ObjectId::objEnemyDownedVariant) + tutorial_count(ObjectId::objPracticeEnemy) == 0 &&
+    if (qwv2::hud::hud_instance_count(ObjectId::objEnemyDownedVariant) +
+                qwv2::hud::hud_instance_count(ObjectId::objPracticeEnemy) ==
+            0 &&
         exists(ObjectId::objPlayerWithUseKey)) {
         line.Prompt(VariableId::prompt_look);
         if (GMLInstance* weapon = first_instance(ObjectId::objPracticeWeapon)) {
@@ -117,13 +111,15 @@ void tutorial_room_2(GMLInstance* self, TutorialLine& line)
         line.Prompt(get(self, VariableId::tutorial_timer) > kTutorialTimerHalf ? VariableId::prompt_attack
                                                                                : VariableId::prompt_throw);
     }
-    if (tutorial_count(ObjectId::objEnemyCorpse) > 1) {
+    if (qwv2::hud::hud_instance_count(ObjectId::objEnemyCorpse) > 1) {
         tutorial_advance(5, 6);
         line.Localised(kLineCorpses);
     }
     // Without a talk point the rule has nothing to read and does not apply.
     GMLInstance* talk = first_instance(ObjectId::objTalkPoint);
-    if (talk != nullptr && tutorial_count(ObjectId::objEnemyDowned) + tutorial_count(ObjectId::objEnemyParent) == 0) {
+    if (talk != nullptr && qwv2::hud::hud_instance_count(ObjectId::objEnemyDowned) +
+                                   qwv2::hud::hud_instance_count(ObjectId::objEnemyParent) ==
+                               0) {
         if (get(talk, VariableId::talk_enabled) == 0 || get(talk, VariableId::trigger_mode) == 1) {
             line.Prompt(VariableId::prompt_clear);
         } else {
@@ -164,7 +160,7 @@ void tutorial_room_8(GMLInstance* self, GMLInstance* other, TutorialLine& line)
             line.Prompt(VariableId::prompt_fire);
         }
     }
-    if (tutorial_count(ObjectId::objEnemyParent) == 0 && exists(ObjectId::objScriptedSpawner))
+    if (qwv2::hud::hud_instance_count(ObjectId::objEnemyParent) == 0 && exists(ObjectId::objScriptedSpawner))
         line.Localised(kLineSpawner);
     if (exists(ObjectId::objScenePlayerCharacter)) line.Clear();
 }
