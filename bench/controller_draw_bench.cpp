@@ -13,6 +13,7 @@
 #include "bench/support/DrawRecording.h"
 #include "Software/Code/progress/controller/GameControllerDraw.h"
 #include "catalogue/Globals.h"
+#include "catalogue/Resources.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
 #include "tests/Software/Code/shared_scripts/ShootRuntime.h"
 #include "tests/support/ScriptWorld.h"
