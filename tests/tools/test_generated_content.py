@@ -30,6 +30,14 @@ def masks_of(data):
     return masks
 
 
+# The tutorial's prompt texts (the controller's ten prompts and their pad
+# forms) and the lines it shows as they are; and the control token of each
+# prompt that names one.
+TUTORIAL_TEXTS = (0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 15, 16, 17, 18, 19)
+TUTORIAL_TOKENS = ((0, b"[WASD]"), (2, b"[SPACE]"), (3, b"[SHIFT]"), (4, b"[RMB]"), (5, b"[LMB]"), (6, b"[RMB]"),
+                   (8, b"[LMB]"), (8, b"[RMB]"), (17, b"[SCROLL WHEEL]"), (18, b"[LMB]"))
+
+
 class PreparedContentTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -177,7 +185,11 @@ class PreparedContentTest(unittest.TestCase):
         for ident, name, code, texts in languages:
             with self.subTest(language=name.decode("utf-8"), code=code):
                 self.assertEqual(len(texts), 2946)
-                self.assertEqual(set(texts[:2940]), {b""})
+                tutorial = [texts[n] for n in TUTORIAL_TEXTS]
+                self.assertTrue(all(tutorial), "the tutorial's prompts and lines")
+                for n, token in TUTORIAL_TOKENS:
+                    self.assertIn(token, texts[n], "the control the prompt names stays for its binding")
+                self.assertEqual({t for n, t in enumerate(texts[:2940]) if n not in TUTORIAL_TEXTS}, {b""})
                 start_up = texts[2940:2945]
                 self.assertTrue(all(start_up), "title, two subtitle lines and both options")
                 self.assertEqual(len(set(start_up)), 5)
@@ -325,6 +337,27 @@ class PatternTest(unittest.TestCase):
                 self.assertEqual(self.alpha_at(width, pixels, 0, 0), 0)
                 self.assertEqual(self.alpha_at(width, pixels, width - 1, height - 1), 0)
                 self.assertGreater(sum(pixels[3::4]), 0)
+
+    def test_the_arrow_points_right_up_left_and_down_by_frame(self):
+        # The half toward the point holds fewer drawn pixels than the half
+        # with the arrow's base.
+        size = 12
+
+        def drawn(pixels, xs, ys):
+            return sum(1 for y in ys for x in xs if self.alpha_at(size, pixels, x, y))
+
+        low, high = range(size // 2), range(size // 2, size)
+        full = range(size)
+        halves = [((high, full), (low, full)), ((full, low), (full, high)), ((low, full), (high, full)),
+                  ((full, high), (full, low))]
+        for frame, (point, base) in enumerate(halves):
+            with self.subTest(frame=frame):
+                w, h, pixels = patterns.draw(size, size, {"pattern": "arrow", "colour": 0xFFFF00}, frame)
+                self.assertEqual((w, h, len(pixels)), (size, size, size * size * 4))
+                self.assertLess(drawn(pixels, *point), drawn(pixels, *base))
+                self.assertGreater(drawn(pixels, *point), 0)
+                self.assertEqual(self.alpha_at(size, pixels, 0, 0) + self.alpha_at(size, pixels, size - 1, size - 1),
+                                 0, "clear corners")
 
     def test_frames_of_an_animated_pattern_differ(self):
         for recipe, (width, height) in (({"pattern": "crosshair"}, (24, 24)), ({"pattern": "streak"}, (128, 6)),

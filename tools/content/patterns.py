@@ -22,6 +22,11 @@ picture recipe (pictures.py) with a "pattern" names one of these.
                  middles of the tile's edges, so that tiled copies join
                  into a lattice of diagonal lines (a backdrop pattern that
                  is drawn tinted over a gradient).
+    "arrow"      a filled arrowhead on transparency in the recipe's "colour"
+                 (0xRRGGBB) with a black rim, pointing right in frame 0,
+                 up in frame 1, left in frame 2 and down in frame 3 (and so
+                 on round), so that a marker drawn below, to the right of or
+                 above what it marks points at it.
     "volume"     the pieces of a volume slider on transparency, in white:
                  frame 0 an empty bar (its outline), frame 1 a full bar
                  (both 4 pixels wide at the left), frame 2 a note (music),
@@ -249,6 +254,26 @@ def volume(width, height, frame, recipe):
     return bytes(pixels)
 
 
+def arrow(width, height, frame, recipe):
+    colour = recipe.get("colour", 0xFFFFFF)
+    ink = bytes(((colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF, 255))
+    rim = b"\0\0\0\xff"
+    pixels = bytearray(CLEAR * (width * height))
+    # An arrowhead pointing right in unit square coordinates (u along the
+    # point, v across it), turned a quarter to the left per frame.
+    turn = frame % 4
+    for y in range(height):
+        for x in range(width):
+            fx, fy = (x + 0.5) / width, (y + 0.5) / height
+            u, v = [(fx, fy), (1 - fy, fx), (1 - fx, 1 - fy), (fy, 1 - fx)][turn]
+            half = 0.5 * (1 - u)
+            if abs(v - 0.5) > half or u < 0.08:
+                continue
+            edge = abs(v - 0.5) > half - 0.14 or u < 0.2 or u > 0.9
+            pixels[(y * width + x) * 4:(y * width + x) * 4 + 4] = rim if edge else ink
+    return bytes(pixels)
+
+
 def lattice(width, height, frame, recipe):
     pixels = bytearray(CLEAR * (width * height))
     ink = _rgba(0xFFFFFF, 160)
@@ -262,7 +287,8 @@ def lattice(width, height, frame, recipe):
 
 
 PATTERNS = {"grain": grain, "streak": streak, "scratch": scratch, "crosshair": crosshair, "logo": logo,
-            "captions": captions, "volume": volume, "lattice": lattice}
+            "captions": captions, "volume": volume, "lattice": lattice,
+            "arrow": arrow}
 
 
 def draw(width, height, recipe, frame):

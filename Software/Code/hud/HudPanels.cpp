@@ -9,14 +9,6 @@ gml::GMLValue* draws_nothing(gml::GMLValue* result) { return gml::value_init_rea
 #define QWV2_HUD_PANEL(name) \
     gml::GMLValue* name(gml::GMLValue* result, gml::GMLInstance*, gml::GMLInstance*) { return draws_nothing(result); }
 
-QWV2_HUD_PANEL(hud_world_markers)
-QWV2_HUD_PANEL(hud_variant_cursor)
-QWV2_HUD_PANEL(hud_room_tint)
-QWV2_HUD_PANEL(hud_countdown_overlay)
-QWV2_HUD_PANEL(hud_screen_gradient)
-QWV2_HUD_PANEL(hud_grain_overlay)
-QWV2_HUD_PANEL(hud_messages)
-QWV2_HUD_PANEL(hud_reward_panel)
 QWV2_HUD_PANEL(skip_prompt)
 QWV2_HUD_PANEL(skip_prompt_variant)
 QWV2_HUD_PANEL(hud_character_select_panel)

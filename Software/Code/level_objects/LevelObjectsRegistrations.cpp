@@ -3,8 +3,8 @@
 // every swinging door kind shares, the create of the plain door 129, the
 // ring burst's particles, the second-side tossed gun, the least forms of
 // the flung body's alarm and of the swap talker's hand-over to the pummel
-// execution, and the shared shadowed draw of the props the scene doubles
-// knock away.
+// execution and of the tutorial's talk point, and the shared shadowed draw
+// of the props the scene doubles knock away.
 #include "Software/Code/app/Registration.h"
 #include "Software/Code/level_objects/DiscardedGun.h"
 #include "Software/Code/level_objects/DoorDraw.h"
@@ -13,6 +13,7 @@
 #include "Software/Code/level_objects/RingBurstParticles.h"
 #include "Software/Code/level_objects/ShadowedSelfDraw.h"
 #include "Software/Code/level_objects/SwapTalkerStandIn.h"
+#include "Software/Code/level_objects/TalkPointStandIn.h"
 #include "Software/Code/level_objects/TitleDrip.h"
 #include "Software/Code/weapons/WeaponPickups.h"
 
@@ -160,6 +161,9 @@ constexpr EventEntry kEvents[] = {
     {objRandomSpriteProp, gml::kEventDraw, 0, draw_self_shadowed_handler},
     {objKnockableProp, gml::kEventDraw, 0, draw_self_shadowed_handler},
     {objRammerStopTarget, gml::kEventDraw, 0, draw_self_shadowed_handler},
+    // The talk point the tutorial waits on (object 1013).
+    {objTalkPoint, gml::kEventCreate, 0, talk_point_stand_in_create},
+    {objTalkPoint, gml::kEventStep, gml::kStepNormal, talk_point_stand_in_step},
 };
 
 }  // namespace

@@ -7,8 +7,14 @@
 #include "Software/Code/shared_scripts/aim/AimNatives.h"
 #include "Software/Code/hud/HudAimPointer.h"
 #include "Software/Code/hud/HudMusic.h"
+#include "Software/Code/hud/CompanionCursor.h"
 #include "Software/Code/hud/HudPanels.h"
 #include "Software/Code/hud/StaticOverlay.h"
+#include "Software/Code/hud/LightEffects.h"
+#include "Software/Code/hud/ScreenTints.h"
+#include "Software/Code/hud/SurfaceBanners.h"
+#include "Software/Code/hud/TutorialMarkers.h"
+#include "Software/Code/hud/TutorialPrompt.h"
 #include "Software/Code/hud/WeaponHud.h"
 #include "Software/Code/progress/controller/RestartPrompt.h"
 #include "Software/Code/shared_scripts/choices/NamedResources.h"
@@ -65,9 +71,10 @@ constexpr qwv2::catalogue::ObjectId kAltHudCharacters[] = {objPlayerGunner, objA
 
 // The HUD scripts that draw in turn.
 using HudScript = GMLValue* (*)(GMLValue*, GMLInstance*, GMLInstance*);
-constexpr HudScript kScreenOverlays[] = {hud_room_tint, hud_countdown_overlay, hud_screen_gradient, hud_grain_overlay};
-constexpr HudScript kPanels[] = {hud_reward_panel,           hud_level_clear_panel, skip_prompt,
-                                 hud_character_select_panel, hud_loadout_panel,     hud_style_select_panel,
+constexpr HudScript kScreenOverlays[] = {room_glow_tint_draw, hud_light_effects_draw, view_turn_tint_draw,
+                                         kill_counter_overlay_draw};
+constexpr HudScript kPanels[] = {panel_surface_draw,         level_clear_banner_draw, skip_prompt,
+                                 hud_character_select_panel, hud_loadout_panel,       hud_style_select_panel,
                                  hud_weapon_choice_panel};
 
 // Object 282, the scene controller that holds the prompt back before its
@@ -157,7 +164,7 @@ void draw_cursor(GMLInstance* self, GMLInstance* other)
     } else {
         set_global(GlobalSlot::aim_target, kNoAimTarget);
     }
-    run(hud_world_markers, self, other);
+    run(tutorial_markers_draw, self, other);
 
     const double sprite = get(self, Builtin::sprite_index), frame = get(self, Builtin::image_index);
     const double x = global_number(GlobalSlot::aim_x), y = global_number(GlobalSlot::aim_y),
@@ -237,7 +244,7 @@ void draw_hud(GMLInstance* self, GMLInstance* other)
 {
     if (global_number(GlobalSlot::restart_prompt_enabled) > 0) {
         run(any_exists(kAltHudCharacters) ? hud_weapon_alt : hud_weapon_and_objectives, self, other);
-        run(hud_messages, self, other);
+        run(tutorial_prompt_draw, self, other);
     }
     for (HudScript script : kPanels) run(script, self, other);
 }
@@ -351,7 +358,7 @@ void draw_pointer(GMLInstance* self, GMLInstance* other)
 void draw_event(GMLInstance* self, GMLInstance* other)
 {
     draw_cursor(self, other);
-    run(hud_variant_cursor, self, other);
+    run(companion_cursor_draw, self, other);
     set_global(GlobalSlot::draw_frames, global_number(GlobalSlot::draw_frames) + 1);
     blend(gml::bm_normal);
     if (!exists(objRestartPromptDrawer) && !exists(named_resources().objCreditsRoll)) draw_screen(self, other);

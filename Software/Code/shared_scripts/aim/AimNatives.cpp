@@ -101,6 +101,11 @@ gml::GMLValue* touch_pan_active(gml::GMLValue* result, gml::GMLValue* out)
     return gml::neutral_result(result);
 }
 
+gml::GMLValue* pad_pointer_active(gml::GMLValue* result)
+{
+    return gml::value_init_real(result, aim_state().touchPanActive ? 1.0 : 0.0);
+}
+
 gml::GMLValue* stick_move_vector(gml::GMLValue* result, gml::GMLValue* x, gml::GMLValue* y, const gml::GMLValue* speed,
                                  const gml::GMLValue* mirrored)
 {

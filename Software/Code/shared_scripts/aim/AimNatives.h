@@ -15,6 +15,9 @@ class GMLInstance;
 gml::GMLValue* touch_surface_flag(gml::GMLValue* result, gml::GMLValue* out);
 // Whether a touch pan is under way, into element 0 of out.
 gml::GMLValue* touch_pan_active(gml::GMLValue* result, gml::GMLValue* out);
+// The same as the result: 1 while the pad of player slot 0 has pointer
+// contacts down (the pan the playable characters' step keeps), else 0.
+gml::GMLValue* pad_pointer_active(gml::GMLValue* result);
 // The left stick of pad 0 (y down, squared, small components snapped away)
 // times speed into element 0 of x and y, negated when mirrored (outside
 // the rooms that are never mirrored); 1 when it moved them, else 0.

@@ -16,31 +16,12 @@
 #include "runekiln/lib/instance/GMLInstance.h"
 #include "runekiln/lib/value/RuntimePools.h"
 #include "runekiln/lib/variables/VariableAccess.h"
+#include "tests/support/LocalisationFile.h"
 #include "tests/support/ScriptWorld.h"
 
 namespace control_prompt_texts_test {
 
 using qwv2::catalogue::VariableId;
-
-std::string Le32(uint32_t value)
-{
-    std::string out;
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
-    return out;
-}
-
-// One language whose text n is texts[n].
-std::string LocalisationFile(const std::vector<std::string>& texts)
-{
-    std::string block, offsets;
-    for (const std::string& text : texts) {
-        offsets += Le32(static_cast<uint32_t>(block.size()));
-        block += text + '\0';
-    }
-    const std::string name = "English";
-    return Le32(1) + Le32(0) + Le32(static_cast<uint32_t>(name.size())) + name + Le32(2) +
-           Le32(static_cast<uint32_t>(texts.size())) + offsets + Le32(static_cast<uint32_t>(block.size())) + block;
-}
 
 // Texts 0-18 as the prompts use them; the others are never loaded.
 const std::vector<std::string> kTexts = {
@@ -79,7 +60,7 @@ protected:
                                     .globalCount = worldsupport::kGameGlobalCount,
                                     .globals = true}));
         TxLocalizationManager::Create();
-        const std::string bytes = LocalisationFile(kTexts);
+        const std::string bytes = worldsupport::localisation_file(kTexts);
         block_.assign(bytes.begin(), bytes.end());
         ASSERT_TRUE(TxLocalizationManager::Instance()->Load(
             TxPointer<TxStream>(new TxMemoryStream(block_.data(), block_.size(), false))));

@@ -5,34 +5,21 @@
 // gone; and a surface made at once after the capture, which takes the freed
 // surface's id before the command thread has run the copy, does not get
 // into the snapshot.
-#include "tests/engine/render/BackEndRig.h"
+#include "tests/Software/Code/BackEndScriptPixels.h"
 
+#include <initializer_list>
 #include <memory>
-#include <string>
 #include <vector>
 
-#include "engine/files/FileTestSupport.h"
-#include "platform/window/TestDisplay.h"
-#include "runekiln/lib/graphics/BrasswingRenderer.h"
-#include "runekiln/lib/graphics/RunekilnGraphics.h"
-#include "tests/runekiln/lib/graphics/ScriptPixels.h"
-
 #include "Software/Code/room_setup/RoomSnapshot.h"
-#include "Software/Code/shared_scripts/ChoiceWorld.h"
-#include "runekiln/lib/app/HeadlessRuntime.h"
 #include "runekiln/lib/graphics/DrawBuiltins.h"
-#include "runekiln/lib/graphics/FrameCommands.h"
-#include "runekiln/lib/graphics/PrimitiveRenderer.h"
 #include "runekiln/lib/graphics/ResourceDrawBuiltins.h"
 #include "runekiln/lib/graphics/SurfaceBuiltins.h"
-#include "runekiln/lib/graphics/SurfaceTable.h"
 #include "runekiln/lib/resources/SpriteBuiltins.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 
 namespace {
 
-using backendrig::Picture;
-using backendrig::RenderThreadWork;
 using pixeltest::kBlackPixel;
 using pixeltest::kBlue;
 using pixeltest::kBluePixel;
@@ -53,90 +40,24 @@ namespace script = gml::script;
 
 constexpr int32_t kFloorSize = 32;
 
-// What the command thread hands the render thread to read: the target of
-// a surface, read back through the rig's back-end.
-struct SnapshotReadBack {
-    backendrig::BackEndRig* rig = nullptr;
-    int32_t surface = -1;
-    RenderThreadWork work;
-    Picture picture;
-};
-SnapshotReadBack* g_snapshotReadBack = nullptr;
-
-// Command thread: reads the surface's target once the list has run up to
-// here.
-void QueueSnapshotSurfaceReadBack()
-{
-    SnapshotReadBack* into = g_snapshotReadBack;
-    TxPointer<TxTexture2d> target = gml::SurfaceTable::Instance()->GetSlotTarget(into->surface);
-    if (!target) return;
-    into->work.work = [into, target] { into->picture = into->rig->ReadTarget(target, kFloorSize, kFloorSize); };
-    gml::BrasswingRenderer::Instance()->List().AddCallback(&into->work, &RenderThreadWork::Invoke, 0, 0);
-}
-
-// The content archive the back-ends' shaders come from, made once.
-const std::string& snapshot_content()
-{
-    static filetest::TempFolder folder;
-    static const bool made = [] {
-        const std::string command = std::string(RK_PYTHON) + " " + RK_SOURCE_DIR + "/tools/content/prepare.py --out '" +
-                                    folder.Path() + "' > /dev/null";
-        return std::system(command.c_str()) == 0;
-    }();
-    static const std::string none;
-    return made ? folder.Path() : none;
-}
-
-class SnapshotPixels : public ::testing::TestWithParam<bool> {
+class SnapshotPixels : public backendpixels::BackEndScriptPixels {
 protected:
+    SnapshotPixels() : BackEndScriptPixels(2) {}
+
     void SetUp() override
     {
-        REQUIRE_TEST_DISPLAY();
-        ASSERT_FALSE(snapshot_content().empty()) << "the content tool made the archive";
-        rigStarted_ = true;
-        rig_.Start(snapshot_content());
-        if (HasFatalFailure()) return;
-        readBack_.rig = &rig_;
-        ASSERT_TRUE(runtime_.Start({.sineTable = true,
-                                    .graphics = true,
-                                    .renderContext = rig_.ContextPointer(),
-                                    .variableCount = worldsupport::kGameVariableCount,
-                                    .globalCount = worldsupport::kGameGlobalCount,
-                                    .surfaces = true,
-                                    .rooms = true,
-                                    .resources = true,
-                                    .sprites = true,
-                                    .instances = true,
-                                    .collision = true,
-                                    .primitives = true,
-                                    .ticks = true,
-                                    .tables = FillTables,
-                                    .events = kNoEvents,
-                                    .handles = true,
-                                    .globals = true,
-                                    .room = &room_}));
-        g_snapshotReadBack = &readBack_;
+        BackEndScriptPixels::SetUp();
+        if (HasFatalFailure() || IsSkipped()) return;
         controller_ = std::make_unique<gml::GMLInstance>();
         script::set_global(GlobalSlot::paused, 0.0);
         script::set_global(GlobalSlot::dynamic_sprite_count, 0.0);
-    }
-
-    static void FillTables(gml::ResourceDatabase& database)
-    {
-        database.SetObjects(choicetest::game_objects());
-        database.SetSprites(
-            std::vector<gml::SpriteSize>(static_cast<size_t>(qwv2::catalogue::kSpriteIdCount), {1, 8, 8}));
     }
 
     void TearDown() override
     {
         pixeltest::end_rendering();
         controller_.reset();
-        if (runtime_.Started()) {
-            EXPECT_TRUE(runtime_.Stop()) << "instance records or cores leaked or freed twice";
-        }
-        g_snapshotReadBack = nullptr;
-        if (rigStarted_) rig_.Stop();
+        BackEndScriptPixels::TearDown();
     }
 
     static int32_t NewSurface()
@@ -194,18 +115,7 @@ protected:
         const RealArgs d{sprite, 0, 0, 0};
         gml::draw_sprite(d[0], d[1], d[2], d[3]);
         gml::surface_reset_target();
-        readBack_.surface = surface;
-        readBack_.picture = Picture{};
-        gml::record_frame_command(&QueueSnapshotSurfaceReadBack);
-        gml::RunekilnGraphics* graphics = gml::RunekilnGraphics::Instance();
-        graphics->EndCommandFrame();
-        graphics->WaitRenderIdle();
-        ASSERT_FALSE(readBack_.picture.rgba.empty()) << "the read-back never ran";
-    }
-    Rgb At(int x, int y) const
-    {
-        const uint8_t* p = &readBack_.picture.rgba[static_cast<size_t>((y * readBack_.picture.width + x) * 4)];
-        return Rgb{p[0], p[1], p[2]};
+        ReadSurface(surface, kFloorSize);
     }
     void ExpectTheFloor() const
     {
@@ -224,13 +134,7 @@ protected:
         }
     }
 
-    static constexpr gml::RegistrationList kNoEvents[] = {{"snapshot pixels", {}, {}}};
-    gml::ResidentRoom room_{2};
     std::unique_ptr<gml::GMLInstance> controller_;
-    backendrig::BackEndRig rig_{GetParam()};
-    bool rigStarted_ = false;
-    SnapshotReadBack readBack_;
-    gml::HeadlessRuntime runtime_;
 };
 
 TEST_P(SnapshotPixels, TheSnapshotShowsTheFloorAndASecondCaptureDoesNothing)
@@ -269,7 +173,6 @@ TEST_P(SnapshotPixels, ASurfaceMadeAtOnceAfterTheCaptureStaysOutOfTheSnapshot)
     ExpectTheFloor();
 }
 
-INSTANTIATE_TEST_SUITE_P(BackEnds, SnapshotPixels, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Direct3D" : "OpenGL"; });
+INSTANTIATE_TEST_SUITE_P(BackEnds, SnapshotPixels, ::testing::Bool(), backendpixels::back_end_name);
 
 }  // namespace

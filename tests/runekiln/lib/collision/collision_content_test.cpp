@@ -129,8 +129,10 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // poses, the static noise, the device and its broken look, the tilted
     // prop and the boarding vehicle); and the decor room's 10 (its four prop
     // sprites, the pane texture, an overlay, the fidgeting prop's three
-    // looks and the random prop's third sprite).
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 545);
+    // looks and the random prop's third sprite); and the tutorial rooms' 7 (the
+    // practice enemy and its knocked-down body, the practice target, weapon
+    // and talk point, the gun to take, and the static overlay's noise tile).
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 551);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);

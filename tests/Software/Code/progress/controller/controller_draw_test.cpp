@@ -79,6 +79,12 @@ protected:
         SetGlobal(GlobalSlot::aim_target, -1234);
         SetGlobal(GlobalSlot::restart_prompt_enabled, 1);
         SetGlobal(GlobalSlot::music_volume, 1);
+        // The tutorial's prompt texts, which this room (room 2) shows: empty.
+        for (VariableId prompt :
+             {VariableId::prompt_move, VariableId::prompt_finish, VariableId::prompt_look, VariableId::prompt_pickup,
+              VariableId::prompt_attack, VariableId::prompt_throw, VariableId::prompt_clear, VariableId::prompt_lock,
+              VariableId::prompt_lock_alt, VariableId::prompt_fire, VariableId::tutorial_text_prev})
+            gml::value_set_string(Variable(controller_, prompt), TxString(""));
     }
 
     void TearDown() override
@@ -195,6 +201,43 @@ TEST_F(ControllerDraw, PromptAppearsOnlyAfterADeathWhereAllowed)
 
 // The number of frames until the fade is clear, and the level it holds
 // while the delay runs.
+// In room 2 the tutorial's line follows the weapon HUD while the HUD is on,
+// and the companion cursor takes the aim while a companion and a character
+// of the variant family are both there.
+TEST_F(ControllerDraw, TheTutorialLineRunsWhileTheHudIsOnAndTheCompanionCursorTakesTheAim)
+{
+    EnterRoom(RoomId::room_2);
+    gml::value_set_string(Variable(controller_, VariableId::prompt_move), TxString("MOVE"));
+    gml::value_set_string(Variable(controller_, VariableId::tutorial_text_prev), TxString(""));
+    Create(ObjectId::objPlayerWithUseKey, 100, 100);
+    Create(ObjectId::objPracticeEnemy, 400, 100);
+    Create(ObjectId::objPracticeWeapon, 500, 100);
+    Create(ObjectId::objEnemyParent, 600, 100);
+    struct Case {
+        double hudEnabled;
+        const char* line;
+    };
+    const Case cases[] = {{0, ""}, {1, "MOVE"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hudEnabled);
+        SetGlobal(GlobalSlot::hud_enabled, c.hudEnabled);
+        gml::value_set_string(Variable(controller_, VariableId::tutorial_text), TxString(""));
+        Draw();
+        const TxString* line = gml::value_text(Variable(controller_, VariableId::tutorial_text));
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(std::string(line->CStr()), c.line);
+    }
+
+    SetView(500, 0, 200, 100, 0);
+    Create(ObjectId::objCompanionFighter, 650, 50);
+    Create(ObjectId::objPlayerVariantParent, 100, 300);
+    SetGlobal(GlobalSlot::aim_x, 0);
+    SetGlobal(GlobalSlot::aim_y, 500);
+    Draw();
+    EXPECT_EQ(GlobalNumber(GlobalSlot::aim_x), 500) << "clamped into the view";
+    EXPECT_EQ(GlobalNumber(GlobalSlot::aim_y), 100);
+}
+
 TEST_F(ControllerDraw, FadeInFromBlackTakes36FramesAfterTheDelay)
 {
     for (double delay : {0.0, 1.0, 12.0}) {
