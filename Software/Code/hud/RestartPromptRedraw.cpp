@@ -5,6 +5,8 @@
 #include "Software/Code/app/ControlPrompts.h"
 #include "Software/Code/hud/HudMusic.h"
 #include "Software/Code/hud/HudPanels.h"
+#include "Software/Code/hud/SurfaceBanners.h"
+#include "Software/Code/hud/TutorialPrompt.h"
 #include "Software/Code/hud/StaticOverlay.h"
 #include "Software/Code/hud/WeaponHud.h"
 #include "Software/Code/progress/controller/RestartPrompt.h"
@@ -41,12 +43,12 @@ constexpr double kRedrawFlashStep = 0.1;
 constexpr ObjectId kRedrawPromptHiders[] = {ObjectId::objCharacterSelect, ObjectId::objSceneFigure,
                                             ObjectId::objFirstSceneTitleCard};
 
-constexpr HudScript kRedrawScripts[] = {hud_reward_panel, hud_level_clear_panel,      hud_messages,
-                                        skip_prompt,      hud_character_select_panel, hud_loadout_panel};
-constexpr HudScript kRedrawVariantScripts[] = {hud_reward_panel,    hud_level_clear_panel,      hud_messages,
+constexpr HudScript kRedrawScripts[] = {panel_surface_draw, level_clear_banner_draw,    tutorial_prompt_draw,
+                                        skip_prompt,        hud_character_select_panel, hud_loadout_panel};
+constexpr HudScript kRedrawVariantScripts[] = {panel_surface_draw,  level_clear_banner_draw,    tutorial_prompt_draw,
                                                skip_prompt_variant, hud_character_select_panel, hud_loadout_panel};
-constexpr HudScript kRedrawDarkScripts[] = {hud_messages, hud_reward_panel,           hud_level_clear_panel,
-                                            skip_prompt,  hud_character_select_panel, hud_loadout_panel};
+constexpr HudScript kRedrawDarkScripts[] = {tutorial_prompt_draw, panel_surface_draw,         level_clear_banner_draw,
+                                            skip_prompt,          hud_character_select_panel, hud_loadout_panel};
 
 struct RedrawForm {
     bool dark;

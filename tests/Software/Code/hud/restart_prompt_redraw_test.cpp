@@ -13,6 +13,8 @@
 #include "HudWorld.h"
 #include "Software/Code/app/QWV2ActionMap.h"
 #include "Software/Code/hud/HudPanels.h"
+#include "Software/Code/hud/SurfaceBanners.h"
+#include "Software/Code/hud/TutorialPrompt.h"
 #include "Software/Code/hud/RestartPromptRedraw.h"
 #include "Software/Code/progress/files/NativeSettings.h"
 #include "runekiln/lib/resources/FontManager.h"
@@ -324,22 +326,22 @@ TEST(RestartRedrawScripts, EachFormRunsItsOwnOrderAndRoom211ItsSkipPrompt)
         {"plain",
          false,
          75,
-         {hud_reward_panel, hud_level_clear_panel, hud_messages, skip_prompt, hud_character_select_panel,
+         {panel_surface_draw, level_clear_banner_draw, tutorial_prompt_draw, skip_prompt, hud_character_select_panel,
           hud_loadout_panel}},
         {"plain in room 211",
          false,
          211,
-         {hud_reward_panel, hud_level_clear_panel, hud_messages, skip_prompt_variant, hud_character_select_panel,
-          hud_loadout_panel}},
+         {panel_surface_draw, level_clear_banner_draw, tutorial_prompt_draw, skip_prompt_variant,
+          hud_character_select_panel, hud_loadout_panel}},
         {"dark",
          true,
          75,
-         {hud_messages, hud_reward_panel, hud_level_clear_panel, skip_prompt, hud_character_select_panel,
+         {tutorial_prompt_draw, panel_surface_draw, level_clear_banner_draw, skip_prompt, hud_character_select_panel,
           hud_loadout_panel}},
         {"dark in room 211",
          true,
          211,
-         {hud_messages, hud_reward_panel, hud_level_clear_panel, skip_prompt, hud_character_select_panel,
+         {tutorial_prompt_draw, panel_surface_draw, level_clear_banner_draw, skip_prompt, hud_character_select_panel,
           hud_loadout_panel}},
     };
     for (const Case& c : cases) {
