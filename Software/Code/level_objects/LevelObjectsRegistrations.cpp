@@ -54,6 +54,7 @@ constexpr EventEntry kEvents[] = {
     {objKnockedProp, gml::kEventDraw, 0, draw_self_shadowed_handler},
     {objSwapTalker, gml::kEventStep, gml::kStepNormal, swap_talker_stand_in_step},
     {objSwapTalker, gml::kEventDraw, 0, draw_self_shadowed_handler},
+    {objOffsetFramePropBase, gml::kEventDraw, 0, draw_self_shadowed_handler},
 };
 
 }  // namespace
