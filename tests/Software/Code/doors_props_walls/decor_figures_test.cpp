@@ -162,6 +162,25 @@ TEST_F(DecorFigures, FollowerWithoutAPlayerDoesNothing)
     EXPECT_EQ(Get(follower, Builtin::x), 100);
 }
 
+TEST_F(DecorFigures, WithThePoolFullNothingIsWrittenToAnotherInstance)
+{
+    GMLInstance* companion = Put(ObjectId::objPuffingCompanion, 100, 100);
+    const std::vector<GMLInstance*> fillers = FillPool(1);
+    // The last record goes to the base prop, so its overlay has none.
+    GMLInstance* base = script::instance_of(script::create(40, 40, ObjectId::objOffsetFramePropBase));
+    ASSERT_NE(base, nullptr);
+    EXPECT_EQ(Get(base, VariableId::created_id), -4) << "noone: no overlay";
+    qwv2::props::set_alarm(companion, 0, 1);
+    Step();
+    EXPECT_EQ(Get(companion, VariableId::created_id), -4) << "noone: no puff";
+    for (GMLInstance* filler : fillers) {
+        EXPECT_EQ(Get(filler, Builtin::speed), 0);
+        EXPECT_EQ(Get(filler, Builtin::image_angle), 0);
+    }
+    for (GMLInstance* filler : fillers) gml::instance_destroy(filler);
+    Step();
+}
+
 TEST_F(DecorFigures, FigureCreatesStandStill)
 {
     GMLInstance* figure = Put(ObjectId::objLeggedFigure, 10, 10);
