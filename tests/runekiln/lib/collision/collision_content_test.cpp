@@ -125,8 +125,12 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // the passage and its cover, the top edge and its arrow, and the exit
     // zone's two masks); and the gun-discarding character's pummel
     // execution's 4 (its body beside the character, the swings, the
-    // interlude and the victim).
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 528);
+    // interlude and the victim); and the decor room's 14 (the three stain
+    // strips' segments, the touch pieces, the strip spawners, the layered
+    // props with the sprites under and over them, the legged scene figure,
+    // the silhouette figure, the overlay's band sprite and the companion's
+    // idle and walking sprites).
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 542);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);
