@@ -1,6 +1,7 @@
 // The dialogue and cutscene subsystem's tables: the in-game film's credits
-// and the least form of the dialogue controller.
+// and the least forms of the dialogue controller and of the puff alarm.
 #include "Software/Code/app/Registration.h"
+#include "Software/Code/dialogue_cutscenes/CompanionPuffStandIn.h"
 #include "Software/Code/dialogue_cutscenes/DialogueControllerStandIn.h"
 #include "Software/Code/dialogue_cutscenes/FilmCreditsRoll.h"
 #include "Software/Code/dialogue_cutscenes/OrbitAnchorStandIn.h"
@@ -20,6 +21,7 @@ constexpr EventEntry kEvents[] = {
     {objDialogueController, gml::kEventMouse, gml::kMousePressedAnywhere + gml::script::kMbLeft,
      dialogue_controller_stand_in_click},
     {objOrbitAnchor, gml::kEventCreate, 0, orbit_anchor_stand_in_create},
+    {objPuffingCompanion, gml::kEventAlarm, 0, companion_puff_alarm},
 };
 
 }  // namespace

@@ -4,27 +4,37 @@
 #include "Software/Code/doors_props_walls/DriftingPuffs.h"
 #include "Software/Code/doors_props_walls/EditorMarkers.h"
 #include "Software/Code/doors_props_walls/FlickerGlowProp.h"
+#include "Software/Code/doors_props_walls/GreenSplash.h"
 #include "Software/Code/doors_props_walls/HitParticles.h"
 #include "Software/Code/doors_props_walls/ImpactEffects.h"
 #include "Software/Code/doors_props_walls/IntermittentAnimProps.h"
+#include "Software/Code/doors_props_walls/LayerCopy.h"
 #include "Software/Code/doors_props_walls/LayeredPropDraws.h"
+#include "Software/Code/doors_props_walls/LayeredProps.h"
+#include "Software/Code/doors_props_walls/LeggedWalkers.h"
+#include "Software/Code/doors_props_walls/LinkedStainStrip.h"
 #include "Software/Code/doors_props_walls/LoopingPropSetups.h"
 #include "Software/Code/doors_props_walls/MarkerRespawnGore.h"
 #include "Software/Code/doors_props_walls/MultiFrameProps.h"
 #include "Software/Code/doors_props_walls/OneWaySwingDoor.h"
+#include "Software/Code/doors_props_walls/OverlaidStillProps.h"
 #include "Software/Code/doors_props_walls/PaneDebrisStandIns.h"
 #include "Software/Code/doors_props_walls/ParallaxPanes.h"
 #include "Software/Code/doors_props_walls/Panes.h"
 #include "Software/Code/doors_props_walls/PlainSwingDoors.h"
 #include "Software/Code/doors_props_walls/PropSpeedSetups.h"
+#include "Software/Code/doors_props_walls/PuffingCompanion.h"
 #include "Software/Code/doors_props_walls/RandomAngleProp.h"
 #include "Software/Code/doors_props_walls/ScrollingBackdrops.h"
 #include "Software/Code/doors_props_walls/SelfDraw.h"
+#include "Software/Code/doors_props_walls/StainStrips.h"
+#include "Software/Code/doors_props_walls/SwayingBandsOverlay.h"
 #include "Software/Code/doors_props_walls/SwingDoorModel.h"
 #include "Software/Code/doors_props_walls/SwingDoorStep.h"
 #include "Software/Code/doors_props_walls/TestPlayLoader.h"
 #include "Software/Code/doors_props_walls/ThrownPieces.h"
 #include "Software/Code/doors_props_walls/TimedAnimProps.h"
+#include "Software/Code/doors_props_walls/TouchStripSpawners.h"
 #include "Software/Code/doors_props_walls/VariedProps.h"
 #include "Software/Code/doors_props_walls/WallPieces.h"
 #include "Software/Code/doors_props_walls/Walls.h"
@@ -573,6 +583,84 @@ constexpr EventEntry kDoorsPropsWallsEvents[] = {
     {objKnockableProp, gml::kEventCreate, 0, tilt_jitter_create},
     {objLayeredProp, gml::kEventCreate, 0, tilt_jitter_create},
     {object_1764, gml::kEventCreate, 0, tilt_jitter_create},
+    // Surfaces and figures: the swaying bands overlay, the stain strips, the
+    // green splash and silhouette layer, the layered props, overlays and
+    // room snapshot, the touch strip spawners, the walking characters with
+    // legs, the legged scene figure and overlaid still props, and the
+    // puffing companion.
+    {objSwayingBandsOverlay, gml::kEventCreate, 0, overlay_create},
+    {objSwayingBandsOverlay, gml::kEventStep, gml::kStepNormal, overlay_step},
+    {objSwayingBandsOverlay, gml::kEventDraw, 0, overlay_draw},
+    {objSwayingBandsOverlay, gml::kEventOther, gml::kOtherRoomStart, draw_nothing},
+    {objSwayingBandsOverlay, gml::kEventOther, gml::kOtherRoomEnd, layer_copy_free_handler},
+    {objSwayingBandsOverlay, gml::kEventDestroy, 0, layer_copy_free_handler},
+    {objStillStainStrip, gml::kEventCreate, 0, stain_strip_create},
+    {objStillStainStrip, gml::kEventStep, gml::kStepNormal, still_stain_strip_step},
+    {objStillStainStrip, gml::kEventDraw, 0, still_stain_strip_draw},
+    {objStillStainStrip, gml::kEventOther, gml::kOtherRoomStart, stain_strip_room_start},
+    {objStillStainStrip, gml::kEventOther, gml::kOtherRoomEnd, stain_strip_room_end},
+    {objStillStainStrip, gml::kEventDestroy, 0, layer_copy_free_handler},
+    {objFlowingStainStrip, gml::kEventCreate, 0, stain_strip_create},
+    {objFlowingStainStrip, gml::kEventStep, gml::kStepNormal, flowing_stain_strip_step},
+    {objFlowingStainStrip, gml::kEventDraw, 0, flowing_stain_strip_draw},
+    {objFlowingStainStrip, gml::kEventOther, gml::kOtherRoomStart, stain_strip_room_start},
+    {objFlowingStainStrip, gml::kEventOther, gml::kOtherRoomEnd, stain_strip_room_end},
+    {objFlowingStainStrip, gml::kEventDestroy, 0, layer_copy_free_handler},
+    {objLinkedStainStrip, gml::kEventCreate, 0, linked_stain_strip_create},
+    {objLinkedStainStrip, gml::kEventStep, gml::kStepNormal, linked_stain_strip_step},
+    {objLinkedStainStrip, gml::kEventDraw, 0, linked_stain_strip_draw},
+    {objLinkedStainStrip, gml::kEventOther, gml::kOtherRoomStart, stain_strip_room_start},
+    {objLinkedStainStrip, gml::kEventOther, gml::kOtherRoomEnd, linked_stain_strip_room_end},
+    {objLinkedStainStrip, gml::kEventDestroy, 0, layer_copy_free_handler},
+    {objGreenSplash, gml::kEventCreate, 0, green_splash_create},
+    {objGreenSplash, gml::kEventStep, gml::kStepNormal, green_splash_step},
+    {objGreenSplash, gml::kEventDraw, 0, green_splash_draw},
+    {objSilhouetteLayer, gml::kEventDraw, 0, silhouette_layer_draw},
+    {objOffsetFramePropBase, gml::kEventCreate, 0, offset_frame_base_create},
+    {objOffsetFrameProp, gml::kEventCreate, 0, still_prop_create},
+    {objOffsetFrameProp, gml::kEventDraw, 0, offset_frame_draw},
+    {objOffsetFramePropB, gml::kEventDraw, 0, offset_frame_draw_b},
+    {objUnderlaidProp, gml::kEventCreate, 0, still_prop_create},
+    {objUnderlaidProp, gml::kEventDraw, 0, underlaid_prop_draw},
+    {objStackedPropA, gml::kEventCreate, 0, three_layer_create},
+    {objStackedPropA, gml::kEventDraw, 0, three_layer_draw},
+    {objStackedPropB, gml::kEventCreate, 0, three_layer_create},
+    {objStackedPropB, gml::kEventDraw, 0, three_layer_draw},
+    {objStackedPropC, gml::kEventCreate, 0, three_layer_create},
+    {objStackedPropC, gml::kEventDraw, 0, three_layer_draw},
+    {object_1509, gml::kEventCreate, 0, three_layer_create},
+    {object_1509, gml::kEventDraw, 0, three_layer_draw},
+    {objFlickeringTintProp, gml::kEventDraw, 0, flickering_tint_draw},
+    {objPlainDarkenOverlay, gml::kEventCreate, 0, phase_light_create},
+    {objPlainDarkenOverlay, gml::kEventDraw, 0, plain_darken_overlay_draw},
+    {objThreePhaseLights, gml::kEventCreate, 0, phase_light_create},
+    {object_106, gml::kEventCreate, 0, phase_light_create},
+    {objDarkenOverlay, gml::kEventCreate, 0, phase_light_create},
+    {objGlowPropHidden, gml::kEventCreate, 0, phase_light_create},
+    {objTriplePulseGlow, gml::kEventCreate, 0, phase_light_create},
+    {objGlowPropTeal, gml::kEventCreate, 0, phase_light_create},
+    {objGlowPropOlive, gml::kEventCreate, 0, phase_light_create},
+    {objPulsingGlowSign, gml::kEventCreate, 0, phase_light_create},
+    {objRoomSnapshot, gml::kEventDraw, 0, room_snapshot_draw},
+    {objShortTouchStripSpawner, gml::kEventCreate, 0, short_touch_strip_create},
+    {objTouchStripSpawner, gml::kEventCreate, 0, touch_strip_create},
+    {objFollowerCharacter, gml::kEventCreate, 0, follower_create},
+    {objFollowerCharacter, gml::kEventStep, gml::kStepNormal, follower_step},
+    {objFollowerCharacter, gml::kEventDraw, 0, follower_draw},
+    {objLeggedFigure, gml::kEventCreate, 0, legged_figure_create},
+    {objLeggedFigure, gml::kEventDraw, 0, legged_figure_draw},
+    {objPathWalker, gml::kEventStep, gml::kStepNormal, path_walker_step},
+    {objPathWalker, gml::kEventDraw, 0, path_walker_draw},
+    {objBaseFrameTopShadowProp, gml::kEventCreate, 0, still_prop_create},
+    {objBaseFrameTopShadowProp, gml::kEventDraw, 0, base_frame_top_shadow_draw},
+    {objLeggedSceneFigure, gml::kEventDraw, 0, legged_scene_figure_draw},
+    {objStillOverlaidProp, gml::kEventCreate, 0, still_prop_create},
+    {objStillOverlaidProp, gml::kEventDraw, 0, still_overlaid_draw},
+    {objPuffingCompanion, gml::kEventCreate, 0, puffing_companion_create},
+    {objPuffingCompanion, gml::kEventStep, gml::kStepNormal, puffing_companion_step},
+    {objPuffingCompanion, gml::kEventDraw, 0, puffing_companion_draw},
+    {objPuffingCompanion, gml::kEventOther, gml::kOtherAnimationEnd, puffing_companion_animation_end},
+    // (end of the surfaces and figures)
 };
 
 }  // namespace

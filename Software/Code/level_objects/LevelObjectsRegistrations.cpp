@@ -164,6 +164,7 @@ constexpr EventEntry kEvents[] = {
     // The talk point the tutorial waits on (object 1013).
     {objTalkPoint, gml::kEventCreate, 0, talk_point_stand_in_create},
     {objTalkPoint, gml::kEventStep, gml::kStepNormal, talk_point_stand_in_step},
+    {objOffsetFramePropBase, gml::kEventDraw, 0, draw_self_shadowed_handler},
 };
 
 }  // namespace

@@ -131,8 +131,12 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // sprites, the pane texture, an overlay, the fidgeting prop's three
     // looks and the random prop's third sprite); and the tutorial rooms' 7 (the
     // practice enemy and its knocked-down body, the practice target, weapon
-    // and talk point, the gun to take, and the static overlay's noise tile).
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 551);
+    // and talk point, the gun to take, and the static overlay's noise tile);
+    // and the surfaces room's 14 (the three stain strips' segments, the touch
+    // pieces, the strip spawners, the layered props with the sprites under and
+    // over them, the legged scene figure, the silhouette figure, the overlay's
+    // band sprite and the companion's idle and walking sprites).
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 565);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);
