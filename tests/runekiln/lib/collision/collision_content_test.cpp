@@ -95,7 +95,7 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // pieces and the pick-up's sight mask), and the pause menu's panel, its
     // volume pieces and the pause screen's two glyph sprites, the gang's
     // knocked-down body, its unarmed gunner and the mafia's corpse, the
-    // enemy kinds' 14 (six weapon sprites, the fat kind's body, dying sprite
+    // enemy kinds' 16 (eight weapon sprites, the fat kind's body, dying sprite
     // and corpse, and five legs); the results screen's drifter and picture,
     // the level exit, the achievement icons and the clear banner; the
     // contact kill's and the finish's 9 (the knocked-down body, two corpses,
@@ -115,8 +115,9 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // holsters, openings and scene poses); the keyed rooms' 53 (the 25
     // pictures of the placed props, the level exit trigger and the other
     // placed placeholders, and the 28 sprites that creation code and object
-    // 1867 give placed instances); the characters' 30 attack, armed and
-    // fired poses that their acceptance watches; the two pattern tiles of
+    // 1867 give placed instances); the characters' 32 attack, armed and
+    // fired poses that their acceptance watches (the rush character's
+    // fired shotgun and punch among them); the two pattern tiles of
     // the room-edge controllers' backdrops; the scene doubles' 4 (the
     // timed double's rise, the talking double's two poses and its rise);
     // the level road's 8 (the car, its door, boarding sprite and mask, the
@@ -136,7 +137,7 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // pieces, the strip spawners, the layered props with the sprites under and
     // over them, the legged scene figure, the silhouette figure, the overlay's
     // band sprite and the companion's idle and walking sprites).
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 565);
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 569);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);
