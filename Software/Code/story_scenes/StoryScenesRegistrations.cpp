@@ -7,6 +7,7 @@
 #include "Software/Code/story_scenes/LevelClearBanner.h"
 #include "Software/Code/story_scenes/LevelExitTriggers.h"
 #include "Software/Code/story_scenes/PassageExit.h"
+#include "Software/Code/story_scenes/SceneSoundRoomEnd.h"
 
 namespace qwv2 {
 
@@ -104,6 +105,11 @@ constexpr EventEntry kEvents[] = {
     {objTopEdgeExit, gml::kEventDraw, 0, objTopEdgeExit_Draw},
     {objExitZone, gml::kEventStep, gml::kStepNormal, objExitZone_Step},
     {objKillSceneActor, gml::kEventCreate, 0, objKillSceneActor_Create},
+    // The room end that stops the level-ending exit's noise sound, shared by
+    // objConversationScenePlayer, objSceneGunmanLeader and objLevelEndingScene.
+    {objConversationScenePlayer, gml::kEventOther, gml::kOtherRoomEnd, scene_sound_room_end},
+    {objSceneGunmanLeader, gml::kEventOther, gml::kOtherRoomEnd, scene_sound_room_end},
+    {objLevelEndingScene, gml::kEventOther, gml::kOtherRoomEnd, scene_sound_room_end},
 };
 
 }  // namespace
