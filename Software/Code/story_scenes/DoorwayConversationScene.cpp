@@ -4,6 +4,7 @@
 #include "Software/Code/player_objects/SceneDoubleSupport.h"
 #include "Software/Code/progress/controller/LevelExitRequest.h"
 #include "Software/Code/story_scenes/ExitSupport.h"
+#include "Software/Code/story_scenes/PlayerFreeze.h"
 #include "Software/Code/story_scenes/SceneSupport.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
@@ -47,8 +48,8 @@ bool doorway_door_at_rest(GMLInstance* self)
 // player frozen facing up.
 void doorway_back_away(GMLInstance* self)
 {
-    if (doorway_door_at_rest(self) && get(self, VariableId::ready) == 0.0) return;
-    set(self, VariableId::ready, 1.0);
+    if (doorway_door_at_rest(self) && get(self, VariableId::doorway_ready) == 0.0) return;
+    set(self, VariableId::doorway_ready, 1.0);
     set(self, Builtin::sprite_index, ToIndex(SpriteId::sprite_1334));
     set(self, Builtin::image_index, 0.0);
     set(self, Builtin::image_speed, 0.0);
@@ -59,11 +60,11 @@ void doorway_back_away(GMLInstance* self)
         set(self, VariableId::state, 1.0);
         qwv2::player::start_dialogue(self, 2.0);
     }
-    qwv2::story::hold_player(qwv2::story::scene_player(), 0.0, kDoorwayPlayerFacing);
+    qwv2::story::freeze_player_facing(kDoorwayPlayerFacing);
 }
 
 // The last state, once dialogue 5 is over: the request (made once) and the
-// fade held back.
+// level controller's fade (its fade_level) held back.
 void doorway_leave(GMLInstance*)
 {
     GMLInstance* controller = qwv2::progress::level_controller();
@@ -74,7 +75,7 @@ void doorway_leave(GMLInstance*)
         qwv2::story::set_text_global(GlobalSlot::scene_title_text, "LAST TAKE");
         qwv2::story::set_text_global(GlobalSlot::scene_number_text, "4TH SCENE");
     }
-    qwv2::story::add_to(controller, VariableId::fade, kDoorwayFadeHold);
+    qwv2::story::add_to(controller, VariableId::fade_level, kDoorwayFadeHold);
 }
 
 }  // namespace
@@ -83,7 +84,7 @@ void objDoorwayConversationScene_Create(gml::GMLInstance* self, gml::GMLInstance
 {
     set(self, Builtin::image_speed, kDoorwayActionSpeed);
     set(self, Builtin::image_angle, kDoorwayFacing);
-    set(self, VariableId::ready, 0.0);
+    set(self, VariableId::doorway_ready, 0.0);
     set(self, VariableId::action_sound_count, 0.0);
     set(self, VariableId::state, 0.0);
 }

@@ -2,7 +2,8 @@
 // action until the nearest swinging door moves, then backs up to y 288,
 // freezes the player, runs dialogues 2 to 5 and leaves for room 5 (the
 // fourth scene, first room 76) with "\Screenglow.mp3", holding the fade
-// back by 14 a step.
+// back by 14 a step. Its door-seen flag is doorway_ready, a slot apart
+// from its state.
 #pragma once
 
 namespace gml {

@@ -92,8 +92,7 @@ void host_speaking(GMLInstance* self)
     if (talk < 9.0) {
         if (talk == 1.0 || talk == 3.0 || talk == 5.0 || talk == 7.0)
             set(self, Builtin::image_speed, talking ? kHostLoopSpeed : 0.0);
-        else if (talking)
-            set(self, Builtin::image_speed, 0.0);
+        else if (talking) set(self, Builtin::image_speed, 0.0);
         if (host_sprite_is(self, SpriteId::sprite_1603)) set(self, Builtin::image_speed, kHostLoopSpeed);
     }
     const double actorSpeed = talk == 4.0 || talk == 6.0 ? kHostLoopSpeed : 0.0;

@@ -6,6 +6,7 @@
 #include "Software/Code/progress/controller/LevelExitRequest.h"
 #include "Software/Code/shared_scripts/characters/PlayerExists.h"
 #include "Software/Code/story_scenes/ExitSupport.h"
+#include "Software/Code/story_scenes/PlayerFreeze.h"
 #include "Software/Code/story_scenes/SceneSupport.h"
 #include "Software/Code/weapons/WeaponDropTable.h"
 #include "catalogue/Globals.h"
@@ -33,6 +34,7 @@ constexpr double kEndingPoseLastFrame = 16.0;
 constexpr double kEndingOwnLastFrame = 6.0;
 constexpr double kEndingFireSteps = 45.0;
 constexpr double kEndingNoiseSteps = 1000.0;
+// Added to the level controller's fade (its fade_level) while it fades out.
 constexpr double kEndingFadeHold = 8.0;
 
 void ending_firing(double firing)
@@ -68,7 +70,7 @@ void ending_walk_up(GMLInstance* self)
     with_object(ObjectId::objPlayerParent, [](GMLInstance* character) {
         if (get(character, VariableId::can_move) == 1.0) spawn_items_for_sprite(character);
     });
-    qwv2::story::hold_player(player, 0.0, kEndingFacing);
+    qwv2::story::freeze_player_facing(kEndingFacing);
     if (py > kEndingStopLine) {
         qwv2::story::move_player(player, 0.0, -1.0);
         set(player, Builtin::image_index, get(player, Builtin::image_index) + 0.1);
@@ -108,7 +110,7 @@ void ending_wait_and_fire(GMLInstance* self)
         }
     }
     if (controller != nullptr && get(controller, VariableId::fading_out) == 1.0)
-        qwv2::story::add_to(controller, VariableId::fade, kEndingFadeHold);
+        qwv2::story::add_to(controller, VariableId::fade_level, kEndingFadeHold);
     if (player_exists()) ending_player_pose(self);
 }
 

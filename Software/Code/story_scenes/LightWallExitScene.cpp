@@ -4,6 +4,7 @@
 #include "Software/Code/player_objects/SceneDoubleSupport.h"
 #include "Software/Code/shared_scripts/angles/AngleTurn.h"
 #include "Software/Code/story_scenes/ExitSupport.h"
+#include "Software/Code/story_scenes/PlayerFreeze.h"
 #include "Software/Code/story_scenes/SceneSupport.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
@@ -67,7 +68,7 @@ void wall_walk_out(GMLInstance* self)
     }
     GMLInstance* player = qwv2::story::scene_player();
     if (player == nullptr) return;
-    qwv2::story::hold_player(player, 0.0, kWallWalkFacing);
+    qwv2::story::freeze_player_facing(kWallWalkFacing);
     if (get(player, Builtin::y) > kWallLeftLine) qwv2::story::move_player(player, 0.0, -kWallWalkSpeed);
     set(player, Builtin::image_index, get(player, Builtin::image_index) + 0.1);
     qwv2::story::add_to(player, VariableId::legs_index, 0.2);
@@ -84,7 +85,7 @@ void wall_walk_out(GMLInstance* self)
 
 void wall_open_doors(GMLInstance* self, GMLInstance* player)
 {
-    qwv2::story::hold_player(player, 0.0, kWallWalkFacing);
+    qwv2::story::freeze_player_facing(kWallWalkFacing);
     set_global(GlobalSlot::pull_state, 1.0);
     for (const WallDoorRow& row : kWallDoors) {
         with_object(row.door, [&](GMLInstance* door) {

@@ -9,6 +9,7 @@
 #include "Software/Code/shared_scripts/angles/AngleTurn.h"
 #include "Software/Code/shared_scripts/characters/PlayerExists.h"
 #include "Software/Code/story_scenes/ExitSupport.h"
+#include "Software/Code/story_scenes/PlayerFreeze.h"
 #include "Software/Code/story_scenes/SceneSupport.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
@@ -76,7 +77,7 @@ void pursuer_intro(GMLInstance* self, GMLInstance* player)
             qwv2::story::scene_music(self, "\\LeVoyeur.mp3");
             set(self, VariableId::scene_track, 1.0);
         }
-        qwv2::story::hold_player(player, 0.0, 180.0);
+        qwv2::story::freeze_player_facing(180.0);
         qwv2::story::move_player(player, -kPursuerWalkIn, 0.0);
         set(player, Builtin::image_index, get(player, Builtin::image_index) + 0.125);
         qwv2::story::add_to(player, VariableId::legs_index, 0.175);
@@ -91,7 +92,7 @@ void pursuer_intro(GMLInstance* self, GMLInstance* player)
                 set(self, VariableId::line_index, line + 1.0);
             } else {
                 set(self, VariableId::intro_active, 0.0);
-                qwv2::story::hold_player(player, 1.0);
+                qwv2::story::release_player();
                 Value ignored;
                 tempsave_write(ignored.out(), self, self);
             }
@@ -167,8 +168,8 @@ void pursuer_hit_test(GMLInstance* self, GMLInstance* player)
     const double behind = get(player, VariableId::dir) - 180.0;
     const double x = get(self, Builtin::x);
     const double y = get(self, Builtin::y);
-    if (!place_meeting_at(self, x + gml::lengthdir_x(kPursuerReach, behind), y + gml::lengthdir_y(kPursuerReach, behind),
-                          ObjectId::objPlayerParent))
+    if (!place_meeting_at(self, x + gml::lengthdir_x(kPursuerReach, behind),
+                          y + gml::lengthdir_y(kPursuerReach, behind), ObjectId::objPlayerParent))
         return;
     set_solid_all(ObjectId::objSwingDoorBKind2102, 0);
     spawn_hit_particles(x, y);
@@ -261,8 +262,7 @@ void objPursuer_CollidePlayer(gml::GMLInstance* self, gml::GMLInstance* other)
     with_object(ObjectId::objPlayerParent, [](GMLInstance* character) {
         if (get(character, Builtin::object_index) == ToIndex(ObjectId::objPursuerCatch))
             set(character, VariableId::started, 1.0);
-        else
-            gml::instance_destroy(character);
+        else gml::instance_destroy(character);
     });
     gml::instance_destroy(self);
 }
@@ -277,8 +277,7 @@ void objPursuer_CollideWall(gml::GMLInstance* self, gml::GMLInstance*)
 
 void objPursuer_CollideWeapon(gml::GMLInstance* self, gml::GMLInstance* other)
 {
-    if (get(other, Builtin::object_index) != ToIndex(ObjectId::objWeaponBigPipe) ||
-        !(get(self, Builtin::speed) > 0.0))
+    if (get(other, Builtin::object_index) != ToIndex(ObjectId::objWeaponBigPipe) || !(get(self, Builtin::speed) > 0.0))
         return;
     Value plain(0), ignored;
     gml::move_bounce_all(ignored.out(), other, other, plain);

@@ -19,8 +19,6 @@ constexpr double kDoorActionHitFrames[] = {8.0, 13.0, 18.0};
 
 }  // namespace
 
-GMLInstance* scene_player() { return first_instance(ObjectId::objPlayerParent); }
-
 void scene_music(GMLInstance* self, const char* file)
 {
     Value track(progress::track_path(file));
@@ -28,20 +26,6 @@ void scene_music(GMLInstance* self, const char* file)
 }
 
 void set_text_global(GlobalSlot slot, const char* text) { gml::value_set_string(global(slot), TxString(text)); }
-
-void hold_player(GMLInstance* player, double control, double facing)
-{
-    if (player == nullptr) return;
-    hold_player(player, control);
-    set(player, VariableId::dir, facing);
-}
-
-void hold_player(GMLInstance* player, double control)
-{
-    if (player == nullptr) return;
-    set(player, VariableId::can_move, control);
-    set(player, VariableId::can_aim, control);
-}
 
 bool play_frames_to(GMLInstance* instance, double amount, double limit)
 {
@@ -55,7 +39,8 @@ void door_action_hits(GMLInstance* self)
 {
     const double frame = get(self, Builtin::image_index);
     for (size_t hit = 0; hit < std::size(kDoorActionHitFrames); ++hit) {
-        if (frame > kDoorActionHitFrames[hit] && get(self, VariableId::action_sound_count) == static_cast<double>(hit)) {
+        if (frame > kDoorActionHitFrames[hit] &&
+            get(self, VariableId::action_sound_count) == static_cast<double>(hit)) {
             play_sound(ToIndex(SoundId::sound_24));
             set(self, VariableId::action_sound_count, static_cast<double>(hit + 1));
         }

@@ -1,7 +1,7 @@
 // What the scene controllers of this folder share beside the exit request
-// and the scene doubles' calls (player_objects/SceneDoubleSupport.h): the
-// player they drive, a track started by file name, a text global, a frame
-// step and the three sound hits of the door action that two hosts play.
+// and the scene doubles' calls (player_objects/SceneDoubleSupport.h): a
+// track started by file name, a text global, a frame step and the three
+// sound hits of the door action that two hosts play.
 #pragma once
 
 #include "catalogue/Globals.h"
@@ -13,16 +13,10 @@ class GMLInstance;
 
 namespace qwv2::story {
 
-// The first objPlayerParent instance (children included), null when none;
-// a scene skips what it would read or write of a missing player.
-gml::GMLInstance* scene_player();
 // music_change_track run by the caller with working_directory + file.
 void scene_music(gml::GMLInstance* self, const char* file);
 // A script global set to a text.
 void set_text_global(catalogue::GlobalSlot slot, const char* text);
-// The player's can_move and can_aim at the value, dir at the facing.
-void hold_player(gml::GMLInstance* player, double control, double facing);
-void hold_player(gml::GMLInstance* player, double control);
 // image_index += amount while it is below the limit (a frame played up
 // to the limit); true when it was below.
 bool play_frames_to(gml::GMLInstance* instance, double amount, double limit);

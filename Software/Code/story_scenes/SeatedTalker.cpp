@@ -2,6 +2,7 @@
 
 #include "Software/Code/doors_props_walls/InstanceEffects.h"
 #include "Software/Code/player_objects/SceneDoubleSupport.h"
+#include "Software/Code/story_scenes/PlayerFreeze.h"
 #include "Software/Code/story_scenes/SceneSupport.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
@@ -67,7 +68,7 @@ void talker_conversation(GMLInstance* self, GMLInstance* player)
         play_sound(ToIndex(SoundId::sound_7));
         set(self, VariableId::scene_track, 1.0);
     }
-    qwv2::story::hold_player(player, 0.0);
+    qwv2::story::freeze_player();
     // The A doors are B's children, so they are visited by both walks.
     with_object(ObjectId::objSwingDoorB, talker_shut_door);
     with_object(ObjectId::objSwingDoorA, talker_shut_door);
@@ -91,7 +92,7 @@ void talker_give_back(GMLInstance* self, GMLInstance* player)
         set(self, Builtin::image_index, 3.0);
         set(self, Builtin::sprite_index, ToIndex(SpriteId::sprite_3343));
     }
-    qwv2::story::hold_player(player, 1.0);
+    qwv2::story::release_player();
     set(self, VariableId::state, kTalkerStandingState);
 }
 

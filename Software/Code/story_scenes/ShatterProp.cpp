@@ -2,6 +2,7 @@
 
 #include "Software/Code/doors_props_walls/InstanceEffects.h"
 #include "Software/Code/player_objects/PlayerObjectSupport.h"
+#include "Software/Code/story_scenes/PlayerFreeze.h"
 #include "Software/Code/story_scenes/SceneSupport.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
