@@ -69,7 +69,9 @@ void wall_walk_out(GMLInstance* self)
     GMLInstance* player = qwv2::story::scene_player();
     if (player == nullptr) return;
     qwv2::story::freeze_player_facing(kWallWalkFacing);
-    if (get(player, Builtin::y) > kWallLeftLine) qwv2::story::move_player(player, 0.0, -kWallWalkSpeed);
+    // The walk goes on from exactly -32 too: a player stopped on the line
+    // would never be above it, and the level would never end.
+    if (get(player, Builtin::y) >= kWallLeftLine) qwv2::story::move_player(player, 0.0, -kWallWalkSpeed);
     set(player, Builtin::image_index, get(player, Builtin::image_index) + 0.1);
     qwv2::story::add_to(player, VariableId::legs_index, 0.2);
     const double px = get(player, Builtin::x);
