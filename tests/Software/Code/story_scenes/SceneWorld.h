@@ -1,7 +1,7 @@
 // A level room for the scene controllers: the exits' world (the level
 // controller with its end step, every object drawn and collided with a
 // 16 x 16 sprite from its centre, inert players) with the story scenes'
-// tables, the sounds the scenes play loaded, and the dialogue controller
+// and the static props' tables, the content's collision event lists, the sounds the scenes play loaded, and the dialogue controller
 // left inert, so a test closes a dialogue by destroying it. The scene's
 // dialogues are counted as the steps run.
 #pragma once
@@ -15,28 +15,43 @@
 #include "Software/Code/story_scenes/ExitWorld.h"
 #include "runekiln/lib/instance/InstanceManager.h"
 
+namespace qwv2 {
+SubsystemTables static_props_registrations();
+}  // namespace qwv2
+
 namespace sceneworld {
 
 using namespace exitworld;
 
-inline constexpr qwv2::SubsystemTablesFunction kSceneSubsystems[] = {&qwv2::story_scenes_registrations};
+inline constexpr qwv2::SubsystemTablesFunction kSceneSubsystems[] = {&qwv2::story_scenes_registrations,
+                                                                     &qwv2::static_props_registrations};
 
 class SceneWorld : public ExitWorld {
 protected:
     SceneWorld() : ExitWorld(kSceneSubsystems) {}
 
-    // The door action's sprite has its 24 frames, so its runs end.
+    // The scenes' sprites that the runtime animates have their frames, so
+    // their runs end where the game's do.
     gml::HeadlessOptions Options() override
     {
         gml::HeadlessOptions options = ExitWorld::Options();
         auto tables = options.tables;
         options.tables = [tables](gml::ResourceDatabase& data) {
             tables(data);
-            data.GetSpriteRecord(ToIndex(SpriteId::sprite_1601))->frameCount = kDoorActionFrames;
+            for (const SceneSpriteFrames& sprite : kSceneSpriteFrames)
+                data.GetSpriteRecord(ToIndex(sprite.sprite))->frameCount = sprite.frames;
         };
         return options;
     }
-    static constexpr int32_t kDoorActionFrames = 24;
+    struct SceneSpriteFrames {
+        SpriteId sprite;
+        int32_t frames;
+    };
+    static constexpr SceneSpriteFrames kSceneSpriteFrames[] = {
+        {SpriteId::sprite_1601, 24}, {SpriteId::sprite_1603, 8}, {SpriteId::sprite_1604, 7},
+        {SpriteId::sprite_1336, 4},  {SpriteId::sprite_1550, 8}, {SpriteId::sprite_1602, 8},
+        {SpriteId::sprite_1600, 18}, {SpriteId::sprite_1599, 4},
+    };
 
     void SetUp() override
     {
@@ -47,6 +62,7 @@ protected:
             sounds_.Load({ToIndex(SoundId::sound_7), ToIndex(SoundId::sound_13), ToIndex(SoundId::sound_17),
                           ToIndex(SoundId::sound_18), ToIndex(SoundId::sound_24), ToIndex(SoundId::sound_31),
                           ToIndex(SoundId::sound_78), ToIndex(SoundId::sound_91)}));
+        worldsupport::use_content_collision_lists();
         Set(GlobalSlot::camera_width, 640.0);
         Set(GlobalSlot::camera_height, 360.0);
     }
