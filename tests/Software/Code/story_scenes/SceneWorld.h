@@ -67,11 +67,14 @@ protected:
         Set(GlobalSlot::camera_height, 360.0);
     }
 
-    // One update (input, begin step with the alarms, step, end step,
-    // motion); a dialogue controller that appeared is counted.
+    // One update as the program runs it (begin step with the alarms, step,
+    // end step, then the collision pass that moves the instances and runs
+    // their collision events); a dialogue controller that appeared is
+    // counted.
     void Step()
     {
         UpdateStep();
+        gml::CollisionManager::Get().StepPass();
         gml::GMLInstance* dialogue = gml::script::first_instance(ObjectId::objDialogueController);
         if (dialogue != nullptr && dialogue != lastDialogue_) ++dialoguesStarted_;
         lastDialogue_ = dialogue;

@@ -141,8 +141,9 @@ TEST_F(HostConversation, TheDropActionMakesItsPropInThe16thStepOneAtATime)
     gml::script::set(host, Builtin::image_speed, 0.0);
     EXPECT_EQ(StepsUntil([] { return !Instances(ObjectId::objFlungPiece).empty(); }, 100), 16);
     gml::GMLInstance* prop = Instances(ObjectId::objFlungPiece)[0];
-    EXPECT_EQ(X(prop), 191.0);
-    EXPECT_EQ(Y(prop), 207.0);
+    // Made at (191, 207), it has slid its first pixel toward 240 degrees.
+    EXPECT_NEAR(X(prop), 191.0 - 0.5, 1e-3);
+    EXPECT_NEAR(Y(prop), 207.0 + 0.866, 1e-3);
     EXPECT_EQ(Frame(prop), 1.0);
     EXPECT_EQ(Var(host, VariableId::created_instance), gml::script::get(prop, Builtin::id));
     Steps(30);

@@ -87,6 +87,8 @@ TEST_F(PursuerScene, TheCycleOfPursuitWindUpAndCharge)
 {
     gml::GMLInstance* pursuer = PutPursuer(600, 40, nullptr);
     gml::GMLInstance* player = PutPlayer(ObjectId::objPlayerWithUseKey, 40, 340, 12);
+    // A body in the room keeps the catch off, so the cycle runs its course.
+    Put(ObjectId::objDeadBody, 620, 340);
     SkipIntro(pursuer);
     Steps(40);
     EXPECT_EQ(Speed(pursuer), 0.0) << "the wait of 40";
