@@ -5,7 +5,6 @@
 // player out, and a cleared-level exit while it walks the player out with
 // its request. The player's position is put back every iteration.
 #include <cstdint>
-#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -13,19 +12,12 @@
 #include "Software/Code/story_scenes/ClearedLevelExit.h"
 #include "Software/Code/story_scenes/LevelExitTriggers.h"
 #include "Software/Code/story_scenes/PassageExit.h"
+#include "bench/support/LevelBenchRuntime.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "catalogue/Resources.h"
-#include "runekiln/lib/app/HeadlessRuntime.h"
-#include "runekiln/lib/collision/CollisionManager.h"
-#include "runekiln/lib/instance/GMLInstanceCore.h"
-#include "runekiln/lib/instance/InstanceManager.h"
-#include "runekiln/lib/object/InstanceBuiltins.h"
-#include "runekiln/lib/resources/ResourceDatabase.h"
-#include "runekiln/lib/rooms/ResidentRoom.h"
 #include "runekiln/lib/script/ScriptAccess.h"
-#include "tests/support/ScriptWorld.h"
 
 namespace {
 
@@ -39,23 +31,6 @@ class ExitBenchLevel {
 public:
     ExitBenchLevel()
     {
-        static constexpr gml::RegistrationList kNoEvents[] = {{"level exits bench", {}, {}}};
-        runtime_.Start({.sineTable = true,
-                        .variableCount = worldsupport::kGameVariableCount,
-                        .globalCount = worldsupport::kGameGlobalCount,
-                        .rooms = true,
-                        .resources = true,
-                        .sprites = true,
-                        .instances = true,
-                        .collision = true,
-                        .ticks = true,
-                        .tables = FillTables,
-                        .events = kNoEvents,
-                        .handles = true,
-                        .globals = true,
-                        .room = &room_});
-        gml::CollisionManager::Instance()->SetupGrid(640 + 64, 360 + 64, 16, 16);
-        worldsupport::enter_room(kExitBenchRoom);
         controller = Create(ObjectId::objGameController, 0, 0);
         for (int32_t i = 0; i < 40; ++i) Create(ObjectId::objWall, 16.0 * i, 8);
         player = Create(ObjectId::objPlayerWithUseKey, 320, 200);
@@ -69,16 +44,10 @@ public:
         cleared = Create(ObjectId::objClearedLevelExit, 0, 0);
         script::set_global(GlobalSlot::level_cleared, 1.0);
     }
-    ~ExitBenchLevel() { runtime_.Stop(); }
-    ExitBenchLevel(const ExitBenchLevel&) = delete;
-    ExitBenchLevel& operator=(const ExitBenchLevel&) = delete;
 
     static gml::GMLInstance* Create(ObjectId object, double x, double y)
     {
-        script::Value vx(x), vy(y), vo(ToIndex(object)), id;
-        gml::instance_create(id.out(), vx.get(), vy.get(), vo.get());
-        gml::GMLInstanceCore* core = gml::InstanceManager::Instance()->FindById(gml::value_to_int(id.get()));
-        return core ? core->instance : nullptr;
+        return benchsupport::LevelBenchRuntime::Create(object, x, y);
     }
     void PlayerAt(double x, double y)
     {
@@ -95,24 +64,7 @@ public:
     gml::GMLInstance* cleared = nullptr;
 
 private:
-    // Every game object with the catalogue's parents, one 16 x 16 sprite
-    // that collides.
-    static void FillTables(gml::ResourceDatabase& database)
-    {
-        std::vector<gml::ObjectRecord> objects(static_cast<size_t>(kObjectIdCount));
-        for (int32_t i = 0; i < kObjectIdCount; ++i) {
-            objects[static_cast<size_t>(i)].objectIndex = i;
-            objects[static_cast<size_t>(i)].spriteIndex = 0;
-            objects[static_cast<size_t>(i)].collision = 1;
-        }
-        for (const ObjectParent& entry : kObjectParents)
-            objects[static_cast<size_t>(ToIndex(entry.object))].parentIndex = ToIndex(entry.parent);
-        database.SetObjects(objects);
-        database.SetSprites(std::vector<gml::SpriteSize>(static_cast<size_t>(kSpriteIdCount), {1, 16, 16}));
-    }
-
-    gml::ResidentRoom room_{kExitBenchRoom};
-    gml::HeadlessRuntime runtime_;
+    benchsupport::LevelBenchRuntime runtime_{kExitBenchRoom};
 };
 
 void BM_FoldingGateStepPulling(benchmark::State& state)

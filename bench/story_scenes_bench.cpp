@@ -1,31 +1,22 @@
-// The scene controllers of the pursuer, the host and the light wall on one
-// core, out of dialogue, in a 640 x 360 level room (the level controller,
-// one player, the scene's actors): the pursuer's step while it pursues the
+// The scene controllers of the pursuer and the light wall on one core, out
+// of dialogue, in a 640 x 360 level room (the level controller, one
+// player, the scene's actors): the pursuer's step while it pursues the
 // player (the turn toward it, the speed, the frames and the hit test), the
 // light wall's step while the player stands in its zone and the two doors
 // swing (the music level set every step), and the light wall's draw as the
 // game thread records it (seven bars with their streaks and three bands).
 #include <cstdint>
-#include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "Software/Code/story_scenes/LightWallExitScene.h"
 #include "Software/Code/story_scenes/Pursuer.h"
 #include "bench/support/DrawRecording.h"
+#include "bench/support/LevelBenchRuntime.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
-#include "catalogue/Resources.h"
-#include "runekiln/lib/app/HeadlessRuntime.h"
-#include "runekiln/lib/collision/CollisionManager.h"
-#include "runekiln/lib/instance/GMLInstanceCore.h"
-#include "runekiln/lib/instance/InstanceManager.h"
-#include "runekiln/lib/object/InstanceBuiltins.h"
-#include "runekiln/lib/resources/ResourceDatabase.h"
-#include "runekiln/lib/rooms/ResidentRoom.h"
 #include "runekiln/lib/script/ScriptAccess.h"
-#include "tests/support/ScriptWorld.h"
 
 namespace {
 
@@ -35,65 +26,26 @@ using script::Builtin;
 
 constexpr int32_t kSceneBenchRoom = 289;
 
+// The level with its controller and an unarmed player in the middle.
 class SceneBenchLevel {
 public:
     SceneBenchLevel()
     {
-        static constexpr gml::RegistrationList kNoEvents[] = {{"story scenes bench", {}, {}}};
-        runtime_.Start({.sineTable = true,
-                        .variableCount = worldsupport::kGameVariableCount,
-                        .globalCount = worldsupport::kGameGlobalCount,
-                        .rooms = true,
-                        .resources = true,
-                        .sprites = true,
-                        .instances = true,
-                        .collision = true,
-                        .ticks = true,
-                        .tables = FillTables,
-                        .events = kNoEvents,
-                        .handles = true,
-                        .globals = true,
-                        .room = &room_});
-        gml::CollisionManager::Instance()->SetupGrid(640 + 64, 360 + 64, 16, 16);
-        worldsupport::enter_room(kSceneBenchRoom);
         script::set_global(GlobalSlot::camera_height, 360);
         Create(ObjectId::objGameController, 0, 0);
         player = Create(ObjectId::objPlayerWithUseKey, 320, 180);
         script::set(player, Builtin::sprite_index, 12);
     }
-    ~SceneBenchLevel() { runtime_.Stop(); }
-    SceneBenchLevel(const SceneBenchLevel&) = delete;
-    SceneBenchLevel& operator=(const SceneBenchLevel&) = delete;
-
     static gml::GMLInstance* Create(ObjectId object, double x, double y)
     {
-        script::Value vx(x), vy(y), vo(ToIndex(object)), id;
-        gml::instance_create(id.out(), vx.get(), vy.get(), vo.get());
-        gml::GMLInstanceCore* core = gml::InstanceManager::Instance()->FindById(gml::value_to_int(id.get()));
-        return core ? core->instance : nullptr;
+        return benchsupport::LevelBenchRuntime::Create(object, x, y);
     }
-
-    gml::GMLInstance* player = nullptr;
 
 private:
-    // Every game object with the catalogue's parents, one 16 x 16 sprite
-    // that collides.
-    static void FillTables(gml::ResourceDatabase& database)
-    {
-        std::vector<gml::ObjectRecord> objects(static_cast<size_t>(kObjectIdCount));
-        for (int32_t i = 0; i < kObjectIdCount; ++i) {
-            objects[static_cast<size_t>(i)].objectIndex = i;
-            objects[static_cast<size_t>(i)].spriteIndex = 0;
-            objects[static_cast<size_t>(i)].collision = 1;
-        }
-        for (const ObjectParent& entry : kObjectParents)
-            objects[static_cast<size_t>(ToIndex(entry.object))].parentIndex = ToIndex(entry.parent);
-        database.SetObjects(objects);
-        database.SetSprites(std::vector<gml::SpriteSize>(static_cast<size_t>(kSpriteIdCount), {1, 16, 16}));
-    }
+    benchsupport::LevelBenchRuntime runtime_{kSceneBenchRoom};
 
-    gml::ResidentRoom room_{kSceneBenchRoom};
-    gml::HeadlessRuntime runtime_;
+public:
+    gml::GMLInstance* player = nullptr;
 };
 
 // The pursuit of phase 0 with the player 200 pixels away, unarmed: its timer
