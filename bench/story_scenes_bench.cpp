@@ -57,6 +57,8 @@ void BM_PursuerStepPursuing(benchmark::State& state)
     objPursuer_Create(pursuer, pursuer);
     script::set(pursuer, VariableId::intro_active, 0);
     script::set(pursuer, VariableId::delay, 0);
+    // Up to its full speed first.
+    for (int i = 0; i < 30; ++i) objPursuer_Step(pursuer, pursuer);
     for (auto _ : state) {
         script::set(pursuer, VariableId::phase_timer, 240);
         objPursuer_Step(pursuer, pursuer);

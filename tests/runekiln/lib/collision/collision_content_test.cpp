@@ -65,8 +65,11 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // the two guns the gun-discarding character tosses (objects 1227 and
     // 1228), which meet the walls and the swinging door; and the dual-wield
     // character (object 1347) and the strike scene's striker (object 1472),
-    // which the enemy bullet meets.
-    EXPECT_EQ(manager.ReadCollisionEvents(eventsIn, 2334), 189);
+    // which the enemy bullet meets; and the pursuer (object 2100), which
+    // meets the player parent, the sight blocker and the weapon parent, and
+    // the host of its conversation scene (943), which the playable character
+    // touches.
+    EXPECT_EQ(manager.ReadCollisionEvents(eventsIn, 2334), 191);
     ASSERT_NE(manager.EventList(25), nullptr);
     EXPECT_EQ(manager.EventList(25)->objects, (std::vector<int32_t>{36, 997}));
     ASSERT_NE(manager.EventList(35), nullptr);
@@ -125,8 +128,10 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // the passage and its cover, the top edge and its arrow, and the exit
     // zone's two masks); and the gun-discarding character's pummel
     // execution's 4 (its body beside the character, the swings, the
-    // interlude and the victim).
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 528);
+    // interlude and the victim); and the story scenes' 6 (the pursuer's
+    // pursuit, charge, wind-up and corpse, the doorway character's action
+    // and still pose).
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 534);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);
