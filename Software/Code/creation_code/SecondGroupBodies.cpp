@@ -148,7 +148,7 @@ void icc_14_102040(GMLInstance* s, GMLInstance* o) { variables_body<VariableSet{
 // written (the guarded write of another object's variable).
 void icc_289_137625(GMLInstance* s, GMLInstance*)
 {
-    set_variable_of(objPursuer, VariableId::variable_824, gml::script::get(s, B::id));
+    set_variable_of(objPursuer, VariableId::door_id, gml::script::get(s, B::id));
 }
 
 // --- panels and the table of thirteen rectangles ---------------------------------------

@@ -64,6 +64,14 @@ constexpr EventEntry kStaticPropsEvents[] = {
     {objOccasionalAnimPropA, gml::kEventOther, gml::kOtherAnimationEnd, prop_stop_animation},
     {objOccasionalAnimPropB, gml::kEventOther, gml::kOtherAnimationEnd, prop_stop_animation},
     {objFramedParallaxPane, gml::kEventCreate, 0, prop_stop_animation},
+    // The still creates of the host conversation's actors (the player actor
+    // 944, the props 945 and 947, the partner 948) and of the gunmen's
+    // leader 823, in their least forms.
+    {object_944, gml::kEventCreate, 0, prop_stop_animation},
+    {object_945, gml::kEventCreate, 0, prop_stop_animation},
+    {object_947, gml::kEventCreate, 0, prop_stop_animation},
+    {objEnemyBreakInProp, gml::kEventCreate, 0, prop_create_still_state},
+    {objSceneGunmanLeader, gml::kEventCreate, 0, prop_create_still_state},
 };
 
 }  // namespace

@@ -1,5 +1,4 @@
-// The story-scene controllers' and level exits' tables: so far the least
-// form of the kill scene's actor.
+// The story-scene controllers' and level exits' tables.
 #include "Software/Code/app/Registration.h"
 #include "runekiln/lib/script/ScriptKeys.h"
 #include "Software/Code/story_scenes/AnimationSpeedHandlers.h"
@@ -8,13 +7,19 @@
 #include "Software/Code/story_scenes/CharacterSwapScene.h"
 #include "Software/Code/story_scenes/ConversationScenePlayer.h"
 #include "Software/Code/story_scenes/ClearedLevelExit.h"
-#include "Software/Code/story_scenes/KillSceneActor.h"
+#include "Software/Code/story_scenes/DoorwayConversationScene.h"
+#include "Software/Code/story_scenes/HostConversationScene.h"
 #include "Software/Code/story_scenes/LevelClearBanner.h"
+#include "Software/Code/story_scenes/LevelEndingScene.h"
 #include "Software/Code/story_scenes/LevelExitTriggers.h"
+#include "Software/Code/story_scenes/LightWallExitScene.h"
 #include "Software/Code/story_scenes/OverlayTalkScene.h"
 #include "Software/Code/story_scenes/PassageExit.h"
 #include "Software/Code/story_scenes/PropUseScene.h"
+#include "Software/Code/story_scenes/Pursuer.h"
 #include "Software/Code/story_scenes/SceneSoundRoomEnd.h"
+#include "Software/Code/story_scenes/SeatedTalker.h"
+#include "Software/Code/story_scenes/ShatterProp.h"
 #include "Software/Code/story_scenes/StaticInterlude.h"
 #include "Software/Code/story_scenes/TalkScene.h"
 #include "Software/Code/story_scenes/WalkInDialogueScene.h"
@@ -118,6 +123,39 @@ constexpr EventEntry kEvents[] = {
     {objTopEdgeExit, gml::kEventDraw, 0, objTopEdgeExit_Draw},
     {objExitZone, gml::kEventStep, gml::kStepNormal, objExitZone_Step},
     {objKillSceneActor, gml::kEventCreate, 0, objKillSceneActor_Create},
+    // The scenes of the pursuer, the seated talker, the level ending, the
+    // host, the doorway and the light wall: objPursuer, objSeatedTalker,
+    // objShatterProp, objLevelEndingScene, objHostConversationScene,
+    // objDoorwayConversationScene, objLightWallExitScene and its exit doors.
+    {objPursuer, gml::kEventCreate, 0, objPursuer_Create},
+    {objPursuer, gml::kEventStep, gml::kStepNormal, objPursuer_Step},
+    {objPursuer, gml::kEventDraw, 0, objPursuer_Draw},
+    {objPursuer, gml::kEventCollision, objPlayerParent, objPursuer_CollidePlayer},
+    {objPursuer, gml::kEventCollision, objSightBlocker, objPursuer_CollideWall},
+    {objPursuer, gml::kEventCollision, objWeaponParent, objPursuer_CollideWeapon},
+    {objSeatedTalker, gml::kEventCreate, 0, objSeatedTalker_Create},
+    {objSeatedTalker, gml::kEventStep, gml::kStepNormal, objSeatedTalker_Step},
+    {objSeatedTalker, gml::kEventDraw, 0, objSeatedTalker_Draw},
+    {objShatterProp, gml::kEventCreate, 0, objShatterProp_Create},
+    {objShatterProp, gml::kEventStep, gml::kStepNormal, objShatterProp_Step},
+    {objShatterProp, gml::kEventAlarm, 0, objShatterProp_Alarm0},
+    {objShatterProp, gml::kEventOther, gml::kOtherRoomEnd, objShatterProp_RoomEnd},
+    {objLevelEndingScene, gml::kEventCreate, 0, objLevelEndingScene_Create},
+    {objLevelEndingScene, gml::kEventStep, gml::kStepNormal, objLevelEndingScene_Step},
+    {objLevelEndingScene, gml::kEventAlarm, 0, objLevelEndingScene_Alarm0},
+    {objHostConversationScene, gml::kEventCreate, 0, objHostConversationScene_Create},
+    {objHostConversationScene, gml::kEventAlarm, 0, objHostConversationScene_Alarm0},
+    {objHostConversationScene, gml::kEventStep, gml::kStepNormal, objHostConversationScene_Step},
+    {objHostConversationScene, gml::kEventCollision, objPlayerWithUseKey, objHostConversationScene_CollidePlayer},
+    {objDoorwayConversationScene, gml::kEventCreate, 0, objDoorwayConversationScene_Create},
+    {objDoorwayConversationScene, gml::kEventAlarm, 0, objDoorwayConversationScene_Alarm0},
+    {objDoorwayConversationScene, gml::kEventOther, gml::kOtherAnimationEnd, objDoorwayConversationScene_AnimationEnd},
+    {objDoorwayConversationScene, gml::kEventStep, gml::kStepNormal, objDoorwayConversationScene_Step},
+    {objLightWallExitScene, gml::kEventCreate, 0, objLightWallExitScene_Create},
+    {objLightWallExitScene, gml::kEventStep, gml::kStepNormal, objLightWallExitScene_Step},
+    {objLightWallExitScene, gml::kEventDraw, 0, objLightWallExitScene_Draw},
+    {object_1835, gml::kEventCreate, 0, light_wall_door_create},
+    {object_1836, gml::kEventCreate, 0, light_wall_door_create},
     // The room end that stops the level-ending exit's noise sound, shared by
     // objConversationScenePlayer, objSceneGunmanLeader and objLevelEndingScene.
     {objConversationScenePlayer, gml::kEventOther, gml::kOtherRoomEnd, scene_sound_room_end},

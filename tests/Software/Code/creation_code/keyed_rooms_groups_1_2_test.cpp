@@ -400,8 +400,8 @@ void check_extras(int32_t room, int32_t id, const GroupRow& row, double mode)
         case Extra::Kind::PursuerHolds: {
             GMLInstance* pursuer = gml::script::first_instance(ObjectId::objPursuer);
             ASSERT_NE(pursuer, nullptr) << where;
-            EXPECT_EQ(gml::value_number(gml::instance_user_slot(pursuer, ToIndex(V::variable_824))), extra.a) << where;
-            EXPECT_EQ(gml::value_tag(gml::instance_user_slot(self, ToIndex(V::variable_824))), gml::ValueTag::Undefined)
+            EXPECT_EQ(gml::value_number(gml::instance_user_slot(pursuer, ToIndex(V::door_id))), extra.a) << where;
+            EXPECT_EQ(gml::value_tag(gml::instance_user_slot(self, ToIndex(V::door_id))), gml::ValueTag::Undefined)
                 << where << ": not its own variable";
             break;
         }
@@ -598,13 +598,13 @@ TEST_F(GroupsKeyedRooms, WithoutAPursuerTheIdGoesNowhere)
     Clear(ObjectId::objPursuer);
     ASSERT_TRUE(Instances(ObjectId::objPursuer).empty());
     icc_289_137625(self, self);
-    EXPECT_EQ(gml::value_tag(gml::instance_user_slot(self, ToIndex(V::variable_824))), gml::ValueTag::Undefined)
+    EXPECT_EQ(gml::value_tag(gml::instance_user_slot(self, ToIndex(V::door_id))), gml::ValueTag::Undefined)
         << "nothing lands on the instance itself";
     GMLInstance* late = Create(ObjectId::objPursuer, 10, 10);
-    EXPECT_EQ(gml::value_number(gml::instance_user_slot(late, ToIndex(V::variable_824))), 0)
+    EXPECT_EQ(gml::value_number(gml::instance_user_slot(late, ToIndex(V::door_id))), 0)
         << "a pursuer made afterwards holds nothing";
     icc_289_137625(self, self);
-    EXPECT_EQ(gml::value_number(gml::instance_user_slot(late, ToIndex(V::variable_824))), 137625);
+    EXPECT_EQ(gml::value_number(gml::instance_user_slot(late, ToIndex(V::door_id))), 137625);
 }
 
 // --- room-dependent values -----------------------------------------------------------

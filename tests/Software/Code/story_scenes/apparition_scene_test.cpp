@@ -111,7 +111,7 @@ TEST_F(ApparitionScene, WithoutAPlayerItWritesNothingElsewhere)
     gml::GMLInstance* scene = Put(ObjectId::objApparitionScene, 200, 200);
     SetVar(scene, VariableId::apparition_ready, 1.0);
     Set(VariableId::screen_flash, 0.0);
-    Steps(300);
+    UpdateSteps(300);
     EXPECT_EQ(State(scene), 0.0);
     EXPECT_EQ(X(scene), 200.0);
     EXPECT_EQ(Get(VariableId::screen_flash), 0.0);

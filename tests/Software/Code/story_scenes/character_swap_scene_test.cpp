@@ -210,7 +210,7 @@ TEST_F(CharacterSwapScene, MissingActorsAndPlayerAreNoFault)
         SetVar(scene, VariableId::state, state);
         SetVar(scene, VariableId::wait_steps, 0.0);
         SetVar(scene, VariableId::next_dialogue, state == 5 ? 17 : 9);
-        Steps(3);
+        UpdateSteps(3);
         EndDialogue();
     }
     EXPECT_EQ(X(bystander), 100.0);

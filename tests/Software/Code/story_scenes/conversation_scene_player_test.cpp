@@ -94,7 +94,7 @@ TEST_F(ConversationScenePlayer, PlaysFromTheStaticOpeningToTheExitRequest)
 
     // The pause: nothing at all while a dialogue runs.
     const double frame = gml::script::get(turner, Builtin::image_index);
-    Steps(5);
+    UpdateSteps(5);
     EXPECT_EQ(gml::script::get(turner, Builtin::image_index), frame);
     EndDialogue();
     // Object 315 reaches frame 11 at 0.1 a step, then the turn, once.

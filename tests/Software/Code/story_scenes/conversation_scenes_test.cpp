@@ -49,7 +49,7 @@ protected:
     // Alarm 1 has put the player on its intro (46 steps), which then ends.
     void PlayIntro()
     {
-        Steps(46);
+        UpdateSteps(46);
         IntroDone();
     }
     gml::GMLInstance* player_ = nullptr;
@@ -65,7 +65,7 @@ TEST_F(PropUseScene, FreezesThePlayerThenHandsItTheIntro)
     EXPECT_EQ(Var(player_, VariableId::aim_direction), 180.0);
     Set(VariableId::talk_index, 7);
     // Alarm 1, set to 45 by alarm 0, is counted once in the same step.
-    Steps(43);
+    UpdateSteps(43);
     EXPECT_NE(Sprite(player_), ToIndex(SpriteId::sprite_1277));
     UpdateStep();
     EXPECT_EQ(Sprite(player_), ToIndex(SpriteId::sprite_1277));
@@ -102,7 +102,7 @@ TEST_F(PropUseScene, UsesAreTakenOnlyAtTheSpotInTheirStates)
     Use();
     EXPECT_EQ(State(scene_), 2.0);
     EndDialogue();
-    Steps(60);
+    UpdateSteps(60);
     EXPECT_EQ(Var(player_, VariableId::control_enabled), 1.0) << "control back while no dialogue runs";
     EXPECT_EQ(Frame(scene_), 0.0);
     Use();
@@ -121,16 +121,16 @@ TEST_F(PropUseScene, UsesAreTakenOnlyAtTheSpotInTheirStates)
 TEST_F(PropUseScene, EndsWithTheSecondDialoguesFourthLineAndFadesOutToRoom67)
 {
     PlayIntro();
-    Steps(15);
+    UpdateSteps(15);
     Use();
     EndDialogue();
-    Steps(60 + 47);
+    UpdateSteps(60 + 47);
     MoveTo(player_, kX - 18, kY - 10);
     Use();
     ASSERT_EQ(State(scene_), 3.0);
     gml::GMLInstance* dialogue = Dialogue();
     SetVar(dialogue, VariableId::talk_index, 3);
-    Steps(5);
+    UpdateSteps(5);
     EXPECT_EQ(State(scene_), 3.0) << "line 3 still shows";
     const double music = Var(scene_, VariableId::music_level);
     EXPECT_LT(music, 1.0) << "the fade-out runs while the prop's frame is above 7";
@@ -162,7 +162,7 @@ TEST_F(PropUseScene, EndsWithTheSecondDialoguesFourthLineAndFadesOutToRoom67)
 TEST_F(PropUseScene, TheMarkerSwingsOnlyWhileTheSceneWaitsForAUse)
 {
     PlayIntro();
-    Steps(15);
+    UpdateSteps(15);
     Draw(scene_);
     EXPECT_EQ(Var(scene_, VariableId::aim_direction), 4.0);
     Use();
@@ -194,11 +194,11 @@ TEST_F(ConversationScenes, TheOverlayTalkSceneWalksInRevealsAndLeavesForRoom67)
     EXPECT_EQ(X(player), 224.0);
     // The overlay eases from white (its first mix) toward grey.
     EXPECT_EQ(Var(overlay, VariableId::flash_level), 16777215.0);
-    Steps(25);
+    UpdateSteps(25);
     EXPECT_EQ(Var(overlay, VariableId::flash_level), 8421504.0) << "grey once the mix is whole";
     // Its own portrait animates it; any other resets its frame.
     gml::script::set(Dialogue(), Builtin::sprite_index, 2808);
-    Steps(3);
+    UpdateSteps(3);
     EXPECT_NEAR(Frame(scene), 0.3, 1e-9);
     gml::script::set(Dialogue(), Builtin::sprite_index, 525);
     UpdateStep();
@@ -272,7 +272,7 @@ protected:
 TEST_F(BoardingScene, StartsInsideNinetySixPixelsOnlyAndThenBoardsAndLeaves)
 {
     gml::GMLInstance* player = PutPlayer(ObjectId::objPlayerWithUseKey, kX + 96, kY, kPlainSprite);
-    Steps(3);
+    UpdateSteps(3);
     EXPECT_EQ(State(scene_), 0.0) << "exactly 96 pixels";
     MoveTo(player, kX + 95.5, kY);
     PutView(0, 0);
@@ -286,7 +286,7 @@ TEST_F(BoardingScene, StartsInsideNinetySixPixelsOnlyAndThenBoardsAndLeaves)
     UpdateStep();
     EXPECT_EQ(State(scene_), 2.0);
     EXPECT_EQ(Var(player, VariableId::control_enabled), 1.0);
-    Steps(2);
+    UpdateSteps(2);
     EXPECT_EQ(State(scene_), 2.0) << "not touching its sprite";
     EXPECT_EQ(gml::script::get(scene_, Builtin::mask_index), 3739.0) << "the mask put back";
     MoveTo(player, kX + 12, kY);
@@ -335,7 +335,7 @@ TEST_F(ConversationScenes, TheWalkInSceneWalksThePlayerIntoTheBandAndPlaysFiveDi
     EXPECT_EQ(X(player), 381.0);
     EXPECT_EQ(Var(player, VariableId::aim_direction), 45.0);
     EXPECT_EQ(Var(player, VariableId::legs_dir), 90.0);
-    Steps(2);
+    UpdateSteps(2);
     EXPECT_EQ(X(player), 383.0);
     UpdateStep();
     EXPECT_EQ(X(player), 383.0) << "inside the band";
@@ -360,7 +360,7 @@ TEST_F(ConversationScenes, TheWalkInSceneWalksThePlayerIntoTheBandAndPlaysFiveDi
     UpdateStep();
     EXPECT_EQ(State(scene), 6.0);
     EXPECT_EQ(Var(player, VariableId::control_enabled), 1.0);
-    Steps(250);
+    UpdateSteps(250);
     EXPECT_LT(Var(scene, VariableId::music_level), 0.0) << "a hair below 0 after 200 steps";
     EXPECT_GT(Var(scene, VariableId::music_level), -1e-9);
     struct Case {

@@ -65,8 +65,11 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // the two guns the gun-discarding character tosses (objects 1227 and
     // 1228), which meet the walls and the swinging door; and the dual-wield
     // character (object 1347) and the strike scene's striker (object 1472),
-    // which the enemy bullet meets.
-    EXPECT_EQ(manager.ReadCollisionEvents(eventsIn, 2334), 189);
+    // which the enemy bullet meets; and the pursuer (object 2100), which
+    // meets the player parent, the sight blocker and the weapon parent, and
+    // the host of its conversation scene (943), which the playable character
+    // touches.
+    EXPECT_EQ(manager.ReadCollisionEvents(eventsIn, 2334), 191);
     ASSERT_NE(manager.EventList(25), nullptr);
     EXPECT_EQ(manager.EventList(25)->objects, (std::vector<int32_t>{36, 997}));
     ASSERT_NE(manager.EventList(35), nullptr);
@@ -136,8 +139,10 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // and the surfaces room's 14 (the three stain strips' segments, the touch
     // pieces, the strip spawners, the layered props with the sprites under and
     // over them, the legged scene figure, the silhouette figure, the overlay's
-    // band sprite and the companion's idle and walking sprites).
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 569);
+    // band sprite and the companion's idle and walking sprites); and the story
+    // scenes' 6 (the pursuer's pursuit, charge, wind-up and corpse, the
+    // doorway character's action and still pose).
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 575);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);
