@@ -122,7 +122,6 @@ constexpr EventEntry kEvents[] = {
     {objTopEdgeExit, gml::kEventStep, gml::kStepNormal, objTopEdgeExit_Step},
     {objTopEdgeExit, gml::kEventDraw, 0, objTopEdgeExit_Draw},
     {objExitZone, gml::kEventStep, gml::kStepNormal, objExitZone_Step},
-    {objKillSceneActor, gml::kEventCreate, 0, objKillSceneActor_Create},
     // The scenes of the pursuer, the seated talker, the level ending, the
     // host, the doorway and the light wall: objPursuer, objSeatedTalker,
     // objShatterProp, objLevelEndingScene, objHostConversationScene,

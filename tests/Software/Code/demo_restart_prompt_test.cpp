@@ -1,5 +1,5 @@
 // The restart prompt in the demo's small level with a dead body lying in it
-// (room 306), run in this process with the game's own handlers. A body
+// (room 57), run in this process with the game's own handlers. A body
 // counts as the player's death from its create, so the prompt rises to its
 // full 64 pixels and R restarts the game (there is no checkpoint), leaving
 // the room; a body whose flag is cleared (the cars' hidden stand-in) offers
@@ -22,7 +22,7 @@ namespace script = gml::script;
 using qwv2::catalogue::ObjectId;
 using qwv2::catalogue::VariableId;
 
-constexpr int32_t kBodyLevelRoom = 306;
+constexpr int32_t kBodyLevelRoom = 57;
 
 class DemoRestartPrompt : public demoapp::DemoTest {
 protected:
