@@ -3,6 +3,7 @@
 #include "Software/Code/app/Registration.h"
 #include "Software/Code/story_scenes/AnimationSpeedHandlers.h"
 #include "Software/Code/story_scenes/ClearedLevelExit.h"
+#include "Software/Code/story_scenes/DriveScenePlayer.h"
 #include "Software/Code/story_scenes/KillSceneActor.h"
 #include "Software/Code/story_scenes/LevelClearBanner.h"
 #include "Software/Code/story_scenes/LevelExitTriggers.h"
@@ -104,6 +105,10 @@ constexpr EventEntry kEvents[] = {
     {objTopEdgeExit, gml::kEventDraw, 0, objTopEdgeExit_Draw},
     {objExitZone, gml::kEventStep, gml::kStepNormal, objExitZone_Step},
     {objKillSceneActor, gml::kEventCreate, 0, objKillSceneActor_Create},
+    // The scene-room player characters and scene actors: objDriveScenePlayer.
+    {objDriveScenePlayer, gml::kEventCreate, 0, objDriveScenePlayer_Create},
+    {objDriveScenePlayer, gml::kEventStep, gml::kStepNormal, objDriveScenePlayer_Step},
+    {objDriveScenePlayer, gml::kEventDraw, 0, objDriveScenePlayer_Draw},
 };
 
 }  // namespace
