@@ -2,6 +2,7 @@
 // form of the kill scene's actor.
 #include "Software/Code/app/Registration.h"
 #include "Software/Code/story_scenes/AnimationSpeedHandlers.h"
+#include "Software/Code/story_scenes/CarryOverIntroPlayer.h"
 #include "Software/Code/story_scenes/ClearedLevelExit.h"
 #include "Software/Code/story_scenes/DriveScenePlayer.h"
 #include "Software/Code/story_scenes/KillSceneActor.h"
@@ -105,10 +106,15 @@ constexpr EventEntry kEvents[] = {
     {objTopEdgeExit, gml::kEventDraw, 0, objTopEdgeExit_Draw},
     {objExitZone, gml::kEventStep, gml::kStepNormal, objExitZone_Step},
     {objKillSceneActor, gml::kEventCreate, 0, objKillSceneActor_Create},
-    // The scene-room player characters and scene actors: objDriveScenePlayer.
+    // The scene-room player characters and scene actors: objDriveScenePlayer,
+    // objCarryOverIntroPlayer.
     {objDriveScenePlayer, gml::kEventCreate, 0, objDriveScenePlayer_Create},
     {objDriveScenePlayer, gml::kEventStep, gml::kStepNormal, objDriveScenePlayer_Step},
     {objDriveScenePlayer, gml::kEventDraw, 0, objDriveScenePlayer_Draw},
+    {objCarryOverIntroPlayer, gml::kEventCreate, 0, objCarryOverIntroPlayer_Create},
+    {objCarryOverIntroPlayer, gml::kEventStep, gml::kStepNormal, objCarryOverIntroPlayer_Step},
+    {objCarryOverIntroPlayer, gml::kEventOther, gml::kOtherRoomStart, objCarryOverIntroPlayer_RoomStart},
+    {objCarryOverIntroPlayer, gml::kEventDraw, 0, objCarryOverIntroPlayer_Draw},
 };
 
 }  // namespace
