@@ -2,6 +2,7 @@
 // form of the kill scene's actor.
 #include "Software/Code/app/Registration.h"
 #include "Software/Code/story_scenes/AnimationSpeedHandlers.h"
+#include "Software/Code/story_scenes/BroadcastViewer.h"
 #include "Software/Code/story_scenes/CarryOverIntroPlayer.h"
 #include "Software/Code/story_scenes/ClearedLevelExit.h"
 #include "Software/Code/story_scenes/DriveScenePlayer.h"
@@ -107,7 +108,7 @@ constexpr EventEntry kEvents[] = {
     {objExitZone, gml::kEventStep, gml::kStepNormal, objExitZone_Step},
     {objKillSceneActor, gml::kEventCreate, 0, objKillSceneActor_Create},
     // The scene-room player characters and scene actors: objDriveScenePlayer,
-    // objCarryOverIntroPlayer.
+    // objCarryOverIntroPlayer, objBroadcastViewer.
     {objDriveScenePlayer, gml::kEventCreate, 0, objDriveScenePlayer_Create},
     {objDriveScenePlayer, gml::kEventStep, gml::kStepNormal, objDriveScenePlayer_Step},
     {objDriveScenePlayer, gml::kEventDraw, 0, objDriveScenePlayer_Draw},
@@ -115,6 +116,8 @@ constexpr EventEntry kEvents[] = {
     {objCarryOverIntroPlayer, gml::kEventStep, gml::kStepNormal, objCarryOverIntroPlayer_Step},
     {objCarryOverIntroPlayer, gml::kEventOther, gml::kOtherRoomStart, objCarryOverIntroPlayer_RoomStart},
     {objCarryOverIntroPlayer, gml::kEventDraw, 0, objCarryOverIntroPlayer_Draw},
+    {objBroadcastViewer, gml::kEventCreate, 0, objBroadcastViewer_Create},
+    {objBroadcastViewer, gml::kEventStep, gml::kStepNormal, objBroadcastViewer_Step},
 };
 
 }  // namespace
