@@ -46,8 +46,14 @@ enum BroadcastState : int {
     kBroadcastOver = 6,
 };
 
-bool broadcast_in(GMLInstance* self, BroadcastState state) { return get(self, VariableId::scene_state) == static_cast<double>(state); }
-void broadcast_to(GMLInstance* self, BroadcastState state) { set(self, VariableId::scene_state, static_cast<double>(state)); }
+bool broadcast_in(GMLInstance* self, BroadcastState state)
+{
+    return get(self, VariableId::scene_state) == static_cast<double>(state);
+}
+void broadcast_to(GMLInstance* self, BroadcastState state)
+{
+    set(self, VariableId::scene_state, static_cast<double>(state));
+}
 void broadcast_add(GMLInstance* self, Builtin variable, double amount)
 {
     set(self, variable, get(self, variable) + amount);
@@ -95,7 +101,8 @@ void broadcast_turn(GMLInstance* self)
 {
     if (!broadcast_in(self, kBroadcastTurningToDevice)) return;
     if (qwv2::player::dialogue_running()) {
-        if (get(self, Builtin::image_index) < kBroadcastTurnHeld) broadcast_add(self, Builtin::image_index, kBroadcastFrameStep);
+        if (get(self, Builtin::image_index) < kBroadcastTurnHeld)
+            broadcast_add(self, Builtin::image_index, kBroadcastFrameStep);
         return;
     }
     if (get(self, Builtin::image_index) < kBroadcastTurnEnd) {

@@ -6,10 +6,12 @@
 #include "Software/Code/story_scenes/CarryOverIntroPlayer.h"
 #include "Software/Code/story_scenes/ClearedLevelExit.h"
 #include "Software/Code/story_scenes/DriveScenePlayer.h"
+#include "Software/Code/story_scenes/GatheringPlayer.h"
 #include "Software/Code/story_scenes/KillSceneActor.h"
 #include "Software/Code/story_scenes/LevelClearBanner.h"
 #include "Software/Code/story_scenes/LevelExitTriggers.h"
 #include "Software/Code/story_scenes/PassageExit.h"
+#include "Software/Code/story_scenes/WalkOutPlayer.h"
 
 namespace qwv2 {
 
@@ -108,7 +110,8 @@ constexpr EventEntry kEvents[] = {
     {objExitZone, gml::kEventStep, gml::kStepNormal, objExitZone_Step},
     {objKillSceneActor, gml::kEventCreate, 0, objKillSceneActor_Create},
     // The scene-room player characters and scene actors: objDriveScenePlayer,
-    // objCarryOverIntroPlayer, objBroadcastViewer.
+    // objCarryOverIntroPlayer, objBroadcastViewer, objGatheringPlayer,
+    // objWalkOutPlayer.
     {objDriveScenePlayer, gml::kEventCreate, 0, objDriveScenePlayer_Create},
     {objDriveScenePlayer, gml::kEventStep, gml::kStepNormal, objDriveScenePlayer_Step},
     {objDriveScenePlayer, gml::kEventDraw, 0, objDriveScenePlayer_Draw},
@@ -118,6 +121,11 @@ constexpr EventEntry kEvents[] = {
     {objCarryOverIntroPlayer, gml::kEventDraw, 0, objCarryOverIntroPlayer_Draw},
     {objBroadcastViewer, gml::kEventCreate, 0, objBroadcastViewer_Create},
     {objBroadcastViewer, gml::kEventStep, gml::kStepNormal, objBroadcastViewer_Step},
+    {objGatheringPlayer, gml::kEventCreate, 0, objGatheringPlayer_Create},
+    {objGatheringPlayer, gml::kEventStep, gml::kStepNormal, objGatheringPlayer_Step},
+    {objWalkOutPlayer, gml::kEventCreate, 0, objWalkOutPlayer_Create},
+    {objWalkOutPlayer, gml::kEventStep, gml::kStepNormal, objWalkOutPlayer_Step},
+    {objWalkOutPlayer, gml::kEventDraw, 0, objWalkOutPlayer_Draw},
 };
 
 }  // namespace
