@@ -1,6 +1,9 @@
 #include "Software/Code/static_props/SharedPropHandlers.h"
 
 #include "catalogue/InstanceVariables.h"
+#include "runekiln/lib/builtins/RandomBuiltins.h"
+#include "runekiln/lib/instance/GMLInstance.h"
+#include "runekiln/lib/instance/InstanceAlarms.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 
 using gml::script::Builtin;
@@ -8,6 +11,12 @@ using gml::script::Builtin;
 void prop_stop_animation(gml::GMLInstance* self, gml::GMLInstance*)
 {
     gml::script::set(self, Builtin::image_speed, 0.0);
+}
+
+void animation_end_idle_pause(gml::GMLInstance* self, gml::GMLInstance*)
+{
+    gml::script::set(self, Builtin::image_speed, 0.0);
+    gml::instance_alarm_set_steps(self->alarms, 0, static_cast<int32_t>(100.0 + gml::random_real(200.0)));
 }
 
 void prop_create_still_state(gml::GMLInstance* self, gml::GMLInstance*)

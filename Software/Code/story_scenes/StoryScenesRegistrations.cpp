@@ -1,6 +1,7 @@
 // The story-scene controllers' and level exits' tables: so far the least
 // form of the kill scene's actor.
 #include "Software/Code/app/Registration.h"
+#include "Software/Code/static_props/SharedPropHandlers.h"
 #include "Software/Code/story_scenes/AnimationSpeedHandlers.h"
 #include "Software/Code/story_scenes/BroadcastViewer.h"
 #include "Software/Code/story_scenes/CarryOverIntroPlayer.h"
@@ -11,6 +12,7 @@
 #include "Software/Code/story_scenes/LevelClearBanner.h"
 #include "Software/Code/story_scenes/LevelExitTriggers.h"
 #include "Software/Code/story_scenes/PassageExit.h"
+#include "Software/Code/story_scenes/TalkSequenceNpcs.h"
 #include "Software/Code/story_scenes/WalkOutPlayer.h"
 
 namespace qwv2 {
@@ -111,7 +113,8 @@ constexpr EventEntry kEvents[] = {
     {objKillSceneActor, gml::kEventCreate, 0, objKillSceneActor_Create},
     // The scene-room player characters and scene actors: objDriveScenePlayer,
     // objCarryOverIntroPlayer, objBroadcastViewer, objGatheringPlayer,
-    // objWalkOutPlayer.
+    // objWalkOutPlayer, objTalkSequenceNpc, objAutoTalkSequenceNpc (and the
+    // press of objSpeakingTalkSequenceNpc).
     {objDriveScenePlayer, gml::kEventCreate, 0, objDriveScenePlayer_Create},
     {objDriveScenePlayer, gml::kEventStep, gml::kStepNormal, objDriveScenePlayer_Step},
     {objDriveScenePlayer, gml::kEventDraw, 0, objDriveScenePlayer_Draw},
@@ -126,6 +129,14 @@ constexpr EventEntry kEvents[] = {
     {objWalkOutPlayer, gml::kEventCreate, 0, objWalkOutPlayer_Create},
     {objWalkOutPlayer, gml::kEventStep, gml::kStepNormal, objWalkOutPlayer_Step},
     {objWalkOutPlayer, gml::kEventDraw, 0, objWalkOutPlayer_Draw},
+    {objTalkSequenceNpc, gml::kEventCreate, 0, objTalkSequenceNpc_Create},
+    {objTalkSequenceNpc, gml::kEventStep, gml::kStepNormal, objTalkSequenceNpc_Step},
+    {objTalkSequenceNpc, gml::kEventMouse, gml::kMousePressedAnywhere, objTalkSequenceNpc_GlobalLeftPress},
+    {objTalkSequenceNpc, gml::kEventOther, gml::kOtherAnimationEnd, animation_end_idle_pause},
+    {objAutoTalkSequenceNpc, gml::kEventCreate, 0, objAutoTalkSequenceNpc_Create},
+    {objAutoTalkSequenceNpc, gml::kEventStep, gml::kStepNormal, objAutoTalkSequenceNpc_Step},
+    {objAutoTalkSequenceNpc, gml::kEventMouse, gml::kMousePressedAnywhere, talk_sequence_press_behind},
+    {objSpeakingTalkSequenceNpc, gml::kEventMouse, gml::kMousePressedAnywhere, talk_sequence_press_behind},
 };
 
 }  // namespace

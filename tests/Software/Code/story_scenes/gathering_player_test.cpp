@@ -130,9 +130,8 @@ TEST_F(GatheringScene, TheSceneRunsFromTheDialoguesToTheFadedExit)
         if (selection == 10) {
             Set(VariableId::flash_level, 0);
             gml::script::set(Dialogue(), VariableId::selection, 2);
-            gml::value_set_string(
-                gml::value_element(gml::script::slot(Dialogue(), VariableId::dialogue_line1), 2),
-                TxString("YOU DON'T CARE WHAT HAPPENS TO"));
+            gml::value_set_string(gml::value_element(gml::script::slot(Dialogue(), VariableId::dialogue_line1), 2),
+                                  TxString("YOU DON'T CARE WHAT HAPPENS TO"));
             UpdateStep();
             EXPECT_EQ(Frame(ObjectId::objGatheringFigureC), 2);
             EXPECT_EQ(Get(VariableId::flash_level), 1);
