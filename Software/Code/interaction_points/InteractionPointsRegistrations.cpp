@@ -1,5 +1,7 @@
-// The interaction points' tables: so far the talk-sequence family's draw.
+// The interaction points' tables: so far the talk-sequence family's draw
+// and the talk points' shared create.
 #include "Software/Code/app/Registration.h"
+#include "Software/Code/interaction_points/TalkPointCreate.h"
 #include "Software/Code/interaction_points/TalkSequenceFamilyDraw.h"
 
 namespace qwv2 {
@@ -13,6 +15,9 @@ constexpr EventEntry kInteractionPointsEvents[] = {
     {objAutoTalkSequenceNpc, gml::kEventDraw, 0, talk_sequence_family_draw},
     {objSpeakingTalkSequenceNpc, gml::kEventDraw, 0, talk_sequence_family_draw},
     {objTalkSequenceFamilyNpc, gml::kEventDraw, 0, talk_sequence_family_draw},
+    {objNextSceneTalkTrigger, gml::kEventCreate, 0, talk_point_create},
+    {objScriptedUseSpot, gml::kEventCreate, 0, talk_point_create},
+    {objUnlockTalkPoint, gml::kEventCreate, 0, talk_point_create},
 };
 
 }  // namespace

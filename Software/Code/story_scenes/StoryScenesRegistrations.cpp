@@ -11,7 +11,9 @@
 #include "Software/Code/story_scenes/KillSceneActor.h"
 #include "Software/Code/story_scenes/LevelClearBanner.h"
 #include "Software/Code/story_scenes/LevelExitTriggers.h"
+#include "Software/Code/story_scenes/NextSceneTalkTrigger.h"
 #include "Software/Code/story_scenes/PassageExit.h"
+#include "Software/Code/story_scenes/SceneVisitor.h"
 #include "Software/Code/story_scenes/TalkSequenceNpcs.h"
 #include "Software/Code/story_scenes/WalkOutPlayer.h"
 
@@ -114,7 +116,8 @@ constexpr EventEntry kEvents[] = {
     // The scene-room player characters and scene actors: objDriveScenePlayer,
     // objCarryOverIntroPlayer, objBroadcastViewer, objGatheringPlayer,
     // objWalkOutPlayer, objTalkSequenceNpc, objAutoTalkSequenceNpc (and the
-    // press of objSpeakingTalkSequenceNpc).
+    // press of objSpeakingTalkSequenceNpc), objNextSceneTalkTrigger and the
+    // scene visitor (objRunSceneController).
     {objDriveScenePlayer, gml::kEventCreate, 0, objDriveScenePlayer_Create},
     {objDriveScenePlayer, gml::kEventStep, gml::kStepNormal, objDriveScenePlayer_Step},
     {objDriveScenePlayer, gml::kEventDraw, 0, objDriveScenePlayer_Draw},
@@ -137,6 +140,12 @@ constexpr EventEntry kEvents[] = {
     {objAutoTalkSequenceNpc, gml::kEventStep, gml::kStepNormal, objAutoTalkSequenceNpc_Step},
     {objAutoTalkSequenceNpc, gml::kEventMouse, gml::kMousePressedAnywhere, talk_sequence_press_behind},
     {objSpeakingTalkSequenceNpc, gml::kEventMouse, gml::kMousePressedAnywhere, talk_sequence_press_behind},
+    {objNextSceneTalkTrigger, gml::kEventStep, gml::kStepNormal, objNextSceneTalkTrigger_Step},
+    {objNextSceneTalkTrigger, gml::kEventDraw, 0, objNextSceneTalkTrigger_Draw},
+    {objNextSceneTalkTrigger, gml::kEventOther, gml::kOtherAnimationEnd, animation_end_idle_pause},
+    {objRunSceneController, gml::kEventCreate, 0, objSceneVisitor_Create},
+    {objRunSceneController, gml::kEventStep, gml::kStepNormal, objSceneVisitor_Step},
+    {objRunSceneController, gml::kEventDraw, 0, objSceneVisitor_Draw},
 };
 
 }  // namespace

@@ -138,8 +138,7 @@ void objAutoTalkSequenceNpc_Step(GMLInstance* self, GMLInstance*)
         if (GMLInstance* player = first_instance(ObjectId::objPlayerParent)) {
             double x = 0, y = 0;
             talk_point_behind(self, &x, &y);
-            set(player, VariableId::wave,
-                gml::point_direction(get(player, Builtin::x), get(player, Builtin::y), x, y));
+            set(player, VariableId::wave, gml::point_direction(get(player, Builtin::x), get(player, Builtin::y), x, y));
         }
         talk_chain(self, kTalkAutoRoom);
     }
