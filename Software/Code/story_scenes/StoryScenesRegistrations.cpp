@@ -16,6 +16,7 @@
 #include "Software/Code/story_scenes/SceneVisitor.h"
 #include "Software/Code/story_scenes/TalkSequenceNpcs.h"
 #include "Software/Code/story_scenes/WalkOutPlayer.h"
+#include "Software/Code/story_scenes/WeaponFetchActor.h"
 
 namespace qwv2 {
 
@@ -117,7 +118,7 @@ constexpr EventEntry kEvents[] = {
     // objCarryOverIntroPlayer, objBroadcastViewer, objGatheringPlayer,
     // objWalkOutPlayer, objTalkSequenceNpc, objAutoTalkSequenceNpc (and the
     // press of objSpeakingTalkSequenceNpc), objNextSceneTalkTrigger and the
-    // scene visitor (objRunSceneController).
+    // scene visitor (objRunSceneController), objWeaponFetchActor.
     {objDriveScenePlayer, gml::kEventCreate, 0, objDriveScenePlayer_Create},
     {objDriveScenePlayer, gml::kEventStep, gml::kStepNormal, objDriveScenePlayer_Step},
     {objDriveScenePlayer, gml::kEventDraw, 0, objDriveScenePlayer_Draw},
@@ -146,6 +147,10 @@ constexpr EventEntry kEvents[] = {
     {objRunSceneController, gml::kEventCreate, 0, objSceneVisitor_Create},
     {objRunSceneController, gml::kEventStep, gml::kStepNormal, objSceneVisitor_Step},
     {objRunSceneController, gml::kEventDraw, 0, objSceneVisitor_Draw},
+    {objWeaponFetchActor, gml::kEventCreate, 0, objWeaponFetchActor_Create},
+    {objWeaponFetchActor, gml::kEventStep, gml::kStepNormal, objWeaponFetchActor_Step},
+    {objWeaponFetchActor, gml::kEventDraw, 0, objWeaponFetchActor_Draw},
+    {objWeaponFetchActor, gml::kEventMouse, gml::kMousePressedAnywhere, objWeaponFetchActor_GlobalLeftPress},
 };
 
 }  // namespace

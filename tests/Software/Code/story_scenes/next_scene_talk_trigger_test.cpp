@@ -78,8 +78,8 @@ TEST_F(NextSceneTrigger, OnlyTheMaskMovedLeftIsTouched)
         EXPECT_EQ(Var(player, VariableId::legs_frame), c.triggers ? 0 : 3);
         EXPECT_EQ(Dialogues().size(), c.triggers ? 1u : 0u);
         if (c.triggers) {
-            EXPECT_NEAR(Var(player, VariableId::wave),
-                        gml::point_direction(c.x, kTriggerY, kTriggerX - 24, kTriggerY), 1e-9);
+            EXPECT_NEAR(Var(player, VariableId::wave), gml::point_direction(c.x, kTriggerY, kTriggerX - 24, kTriggerY),
+                        1e-9);
         }
         DestroyAll(ObjectId::objDialogueController);
         gml::instance_destroy(trigger);
