@@ -105,7 +105,8 @@ void fetch_weapon(GMLInstance* self)
         f_add(self, VariableId::timer, -1);
     } else {
         set(self, Builtin::sprite_index, kFetchWalking);
-        Value x(f_get(self, Builtin::x)), y(f_get(self, Builtin::y)), object(ToIndex(ObjectId::objFetchedWeapon)), found;
+        Value x(f_get(self, Builtin::x)), y(f_get(self, Builtin::y)), object(ToIndex(ObjectId::objFetchedWeapon)),
+            found;
         gml::instance_nearest(found.out(), x, y, object);
         set(self, VariableId::target, found.Number());
         if (GMLInstance* weapon = instance_of(found.Number())) {
@@ -208,7 +209,8 @@ void objWeaponFetchActor_Step(GMLInstance* self, GMLInstance*)
     }
     if (f_state(self) == 1) fetch_walk_in(self);
     if (f_state(self) == 2) {
-        set(self, Builtin::image_angle, angle_turn_towards(f_get(self, Builtin::image_angle), kFetchFaceDown, kFetchTurnStep));
+        set(self, Builtin::image_angle,
+            angle_turn_towards(f_get(self, Builtin::image_angle), kFetchFaceDown, kFetchTurnStep));
         set(self, Builtin::image_index, 0);
         set(self, VariableId::legs_frame, 0);
         if (f_get(self, Builtin::image_angle) == kFetchFaceDown) f_to(self, 3);
