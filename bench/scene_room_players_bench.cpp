@@ -78,7 +78,8 @@ void BM_DriveScenePlayerStepTraffic(benchmark::State& state)
         objDriveScenePlayer_Step(car, car);
         if ((++steps & 255) == 0) {
             state.PauseTiming();
-            script::with_object(ObjectId::objSpeedStreak, [](gml::GMLInstance* streak) { gml::instance_destroy(streak); });
+            script::with_object(ObjectId::objSpeedStreak,
+                                [](gml::GMLInstance* streak) { gml::instance_destroy(streak); });
             SceneRoomBenchRoom::Flush();
             state.ResumeTiming();
         }

@@ -1,9 +1,9 @@
 #include "Software/Code/story_scenes/SceneVisitor.h"
 
-#include "Software/Code/doors_props_walls/InstanceEffects.h"
 #include "Software/Code/player_objects/SceneDoubleSupport.h"
 #include "Software/Code/progress/controller/LevelExitRequest.h"
 #include "Software/Code/shared_scripts/angles/AngleTurn.h"
+#include "Software/Code/story_scenes/SceneActorDraw.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
@@ -282,20 +282,6 @@ void visitor_leave(GMLInstance* self)
     visitor_leave_request();
 }
 
-void visitor_draw_sprite(GMLInstance* self, double sprite, double frame, bool shadow)
-{
-    qwv2::props::SpriteDraw draw = qwv2::props::self_sprite_draw(self);
-    draw.sprite = sprite;
-    draw.frame = frame;
-    if (shadow) {
-        draw.x += 1;
-        draw.y += 1;
-        draw.colour = 0;
-        draw.alpha = 0.5;
-    }
-    qwv2::props::draw_sprite_with(draw);
-}
-
 }  // namespace
 
 void objSceneVisitor_Create(GMLInstance* self, GMLInstance*)
@@ -326,14 +312,11 @@ void objSceneVisitor_Step(GMLInstance* self, GMLInstance*)
 
 void objSceneVisitor_Draw(GMLInstance* self, GMLInstance*)
 {
+    using qwv2::story::ActorDrawPass;
     set(self, VariableId::legs_sprite, kVisitorLegs);
-    const double legsFrame = get(self, VariableId::legs_frame);
+    qwv2::story::draw_legs_under_body(self, kVisitorLegs, get(self, VariableId::legs_frame));
     const double sprite = v_get(self, Builtin::sprite_index);
     const double frame = v_get(self, Builtin::image_index);
-    visitor_draw_sprite(self, kVisitorLegs, legsFrame, true);
-    visitor_draw_sprite(self, sprite, frame, true);
-    visitor_draw_sprite(self, kVisitorLegs, legsFrame, false);
-    visitor_draw_sprite(self, sprite, frame, false);
-    if (sprite == kVisitorPoseA) visitor_draw_sprite(self, kVisitorPoseAOverlay, frame, false);
-    if (sprite == kVisitorPoseC) visitor_draw_sprite(self, kVisitorPoseCOverlay, frame, false);
+    if (sprite == kVisitorPoseA) qwv2::story::draw_actor_sprite(self, kVisitorPoseAOverlay, frame, ActorDrawPass::Own);
+    if (sprite == kVisitorPoseC) qwv2::story::draw_actor_sprite(self, kVisitorPoseCOverlay, frame, ActorDrawPass::Own);
 }

@@ -5,6 +5,7 @@
 #include "Software/Code/progress/controller/LevelExitRequest.h"
 #include "Software/Code/room_setup/RoomCameraAngles.h"
 #include "Software/Code/shared_scripts/angles/AngleTurn.h"
+#include "Software/Code/story_scenes/SceneActorDraw.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
@@ -182,17 +183,11 @@ void objWalkOutPlayer_Step(GMLInstance* self, GMLInstance*)
 
 void objWalkOutPlayer_Draw(GMLInstance* self, GMLInstance*)
 {
+    using qwv2::story::ActorDrawPass;
     if (get(self, Builtin::sprite_index) == kWalkOutWalking) {
-        qwv2::props::SpriteDraw legs = qwv2::props::self_sprite_draw(self);
-        legs.sprite = kWalkOutLegs;
-        legs.frame = get(self, VariableId::legs_frame);
-        qwv2::props::SpriteDraw shadow = legs;
-        shadow.x += 1;
-        shadow.y += 1;
-        shadow.colour = 0;
-        shadow.alpha = 0.5;
-        qwv2::props::draw_sprite_with(shadow);
-        qwv2::props::draw_sprite_with(legs);
+        const double legs = get(self, VariableId::legs_frame);
+        qwv2::story::draw_actor_sprite(self, kWalkOutLegs, legs, ActorDrawPass::Shadow);
+        qwv2::story::draw_actor_sprite(self, kWalkOutLegs, legs, ActorDrawPass::Own);
     }
     qwv2::props::draw_shadow_of(self, 1);
     qwv2::props::draw_own_sprite(self);

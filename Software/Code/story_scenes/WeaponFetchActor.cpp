@@ -8,6 +8,7 @@
 #include "Software/Code/progress/music/MusicNatives.h"
 #include "Software/Code/shared_scripts/angles/AngleTurn.h"
 #include "Software/Code/shared_scripts/paths/GridPaths.h"
+#include "Software/Code/story_scenes/SceneActorDraw.h"
 #include "Software/Code/weapons/FrameOverlayOffsets.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
@@ -168,20 +169,6 @@ void fetch_walk_out(GMLInstance* self)
     if (f_get(self, Builtin::y) == 0) gml::instance_destroy(self);
 }
 
-void fetch_draw(GMLInstance* self, double sprite, double frame, bool shadow)
-{
-    qwv2::props::SpriteDraw draw = qwv2::props::self_sprite_draw(self);
-    draw.sprite = sprite;
-    draw.frame = frame;
-    if (shadow) {
-        draw.x += 1;
-        draw.y += 1;
-        draw.colour = 0;
-        draw.alpha = 0.5;
-    }
-    qwv2::props::draw_sprite_with(draw);
-}
-
 }  // namespace
 
 void objWeaponFetchActor_Create(GMLInstance* self, GMLInstance*)
@@ -223,11 +210,7 @@ void objWeaponFetchActor_Step(GMLInstance* self, GMLInstance*)
 
 void objWeaponFetchActor_Draw(GMLInstance* self, GMLInstance*)
 {
-    const double legs = get(self, VariableId::legs_frame);
-    fetch_draw(self, kFetchLegs, legs, true);
-    fetch_draw(self, f_get(self, Builtin::sprite_index), f_get(self, Builtin::image_index), true);
-    fetch_draw(self, kFetchLegs, legs, false);
-    fetch_draw(self, f_get(self, Builtin::sprite_index), f_get(self, Builtin::image_index), false);
+    qwv2::story::draw_legs_under_body(self, kFetchLegs, get(self, VariableId::legs_frame));
     if (f_state(self) != 3) return;
     const double wave = get(self, VariableId::wave);
     draw_marker_sprite(1, f_get(self, Builtin::x), f_get(self, Builtin::y) + 16 + gml::lengthdir_x(2, wave), 0);

@@ -42,11 +42,10 @@ protected:
     }
 
     static gml::GMLInstance* Trigger() { return Put(ObjectId::objNextSceneTalkTrigger, kTriggerX, kTriggerY); }
+    // A walking player with control, its legs at frame 3.
     static gml::GMLInstance* Player(double x, double y)
     {
-        gml::GMLInstance* player = Put(ObjectId::objPlayerWithUseKey, x, y);
-        SetVar(player, VariableId::control_enabled, 1);
-        SetVar(player, VariableId::aim_enabled, 1);
+        gml::GMLInstance* player = PutPlayer(ObjectId::objPlayerWithUseKey, x, y, 1);
         SetVar(player, VariableId::legs_frame, 3);
         return player;
     }

@@ -38,12 +38,10 @@ protected:
         if (count >= 0) SetVar(npc, VariableId::talk_count, count);
         return npc;
     }
-    // A still player (its own handlers are not registered here).
+    // A walking player with control, its legs at frame 5.
     static gml::GMLInstance* Player(double x, double y)
     {
-        gml::GMLInstance* player = Put(ObjectId::objPlayerWithUseKey, x, y);
-        SetVar(player, VariableId::control_enabled, 1);
-        SetVar(player, VariableId::aim_enabled, 1);
+        gml::GMLInstance* player = PutPlayer(ObjectId::objPlayerWithUseKey, x, y, 1);
         SetVar(player, VariableId::legs_frame, 5);
         return player;
     }
@@ -194,6 +192,19 @@ TEST_F(TalkSequence, TheIdleFidgetPausesAfterEachPlay)
     EXPECT_LT(pause, 300);
     for (int32_t step = 0; step < pause; ++step) UpdateStep();
     EXPECT_EQ(gml::script::get(npc, Builtin::image_speed), 0.15);
+}
+
+// The family's draw bobs the talk prompt while the NPC waits to be
+// addressed, and stops once its chain runs.
+TEST_F(TalkSequence, ThePromptBobsOnlyWhileWaiting)
+{
+    gml::GMLInstance* npc = Npc(ObjectId::objTalkSequenceNpc, 1);
+    Draw(npc);
+    Draw(npc);
+    EXPECT_EQ(Var(npc, VariableId::wave), 8);
+    SetVar(npc, VariableId::hud_active, 1);
+    Draw(npc);
+    EXPECT_EQ(Var(npc, VariableId::wave), 8);
 }
 
 // Without a player or a level controller the NPCs run and write nowhere.

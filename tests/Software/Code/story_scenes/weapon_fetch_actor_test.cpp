@@ -30,13 +30,7 @@ protected:
         gml::script::set(instance, Builtin::image_speed, 0);
         return instance;
     }
-    static gml::GMLInstance* Player(double x, double y)
-    {
-        gml::GMLInstance* player = Still(ObjectId::objPlayerWithUseKey, x, y);
-        SetVar(player, VariableId::control_enabled, 1);
-        SetVar(player, VariableId::aim_enabled, 1);
-        return player;
-    }
+    static gml::GMLInstance* Player(double x, double y) { return PutPlayer(ObjectId::objPlayerWithUseKey, x, y, 1); }
     static gml::GMLInstance* Actor(double x, double y) { return Put(ObjectId::objWeaponFetchActor, x, y); }
     static double State(gml::GMLInstance* a) { return Var(a, VariableId::scene_state); }
     static double Frame(gml::GMLInstance* a) { return gml::script::get(a, Builtin::image_index); }
