@@ -125,8 +125,10 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // the passage and its cover, the top edge and its arrow, and the exit
     // zone's two masks); and the gun-discarding character's pummel
     // execution's 4 (its body beside the character, the swings, the
-    // interlude and the victim).
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 528);
+    // interlude and the victim); and the story scenes' 5 (the drive scene's
+    // two looks of the car, the broadcast viewer's two sprites and the
+    // broadcast prop).
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 533);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);
