@@ -6,14 +6,23 @@
 #include <gtest/gtest.h>
 
 #include "Software/Code/story_scenes/ExitWorld.h"
+#include "Software/Code/title_cards/RoomSnapshotCard.h"
 #include "catalogue/Resources.h"
+#include "runekiln/lib/instance/GMLInstance.h"
+#include "runekiln/lib/instance/InstanceAlarms.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
+#include "runekiln/lib/resources/RoomManager.h"
+
+namespace qwv2 {
+SubsystemTables title_cards_registrations();
+}  // namespace qwv2
 
 namespace broadcast_viewer_test {
 
 using namespace exitworld;
 
-constexpr qwv2::SubsystemTablesFunction kBroadcastSubsystems[] = {&qwv2::story_scenes_registrations};
+constexpr qwv2::SubsystemTablesFunction kBroadcastSubsystems[] = {&qwv2::story_scenes_registrations,
+                                                                  &qwv2::title_cards_registrations};
 constexpr double kSitting = ToIndex(SpriteId::sprite_3514);
 constexpr double kTurning = ToIndex(SpriteId::sprite_3521);
 constexpr const char* kCueLine = "WE ARE INTERRUPTING THE PROGRAM";
@@ -21,6 +30,18 @@ constexpr const char* kCueLine = "WE ARE INTERRUPTING THE PROGRAM";
 class BroadcastScene : public ExitWorld {
 protected:
     BroadcastScene() : ExitWorld(kBroadcastSubsystems) {}
+
+    // Every catalogued room present, so that the card can ask for one.
+    gml::HeadlessOptions Options() override
+    {
+        gml::HeadlessOptions options = ExitWorld::Options();
+        auto tables = options.tables;
+        options.tables = [tables](gml::ResourceDatabase& data) {
+            tables(data);
+            data.SetRooms(std::vector<bool>(static_cast<size_t>(kRoomIdCount), true));
+        };
+        return options;
+    }
 
     gml::GMLInstance* Viewer(double viewLeft = 0)
     {
@@ -175,7 +196,10 @@ TEST_F(BroadcastScene, TheSceneRunsFromTheTurnToTheCard)
     EXPECT_EQ(State(viewer), 5);
     // The wait's first step is the one that ended the dialogues.
     EXPECT_EQ(StepsUntilState(viewer, 6, 200), 120);
-    EXPECT_EQ(Var(card_, VariableId::active), 2);
+    // Started with active 2, which the card's own step (after the viewer's)
+    // turns into its showing.
+    EXPECT_EQ(Var(card_, VariableId::active), 1);
+    EXPECT_EQ(gml::instance_alarm_steps(card_->alarms, 0), 540);
     EXPECT_NE(Music().find("BloodAndBone.mp3"), std::string::npos);
 }
 
@@ -213,6 +237,32 @@ TEST_F(BroadcastScene, MissingPropsAreNoFault)
     EXPECT_EQ(StepsUntilState(viewer, 6, 200), 120);
     EXPECT_EQ(Var(bystander, VariableId::active), 0);
     EXPECT_EQ(Var(bystander, VariableId::flash_level), 0);
+}
+
+// The card the scene starts: shown for 540 steps, then the view whitens by
+// 0.01 a frame and, once white, the card leaves (from room 273 for room 268).
+TEST_F(BroadcastScene, TheStartedCardWhitensAndLeaves)
+{
+    Enter(ToIndex(RoomId::rmNoPauseB));
+    gml::GMLInstance* card = Put(ObjectId::objRoomSnapshotCard, 0, 0);
+    SetVar(card, VariableId::active, 2);
+    UpdateStep();
+    EXPECT_EQ(Var(card, VariableId::active), 1);
+    EXPECT_EQ(gml::instance_alarm_steps(card->alarms, 0), 540);
+    for (int step = 0; step < 540; ++step) {
+        UpdateStep();
+        Draw(card);
+    }
+    EXPECT_GT(Var(card, VariableId::snapshot_whiteness), 0);
+    int frames = 0;
+    while (gml::RoomManager::Instance()->RoomRequest() < 0 && frames < 200) {
+        UpdateStep();
+        Draw(card);
+        ++frames;
+    }
+    EXPECT_GE(frames, 98);
+    EXPECT_LE(frames, 101);
+    EXPECT_EQ(gml::RoomManager::Instance()->RoomRequest(), ToIndex(RoomId::room_268));
 }
 
 }  // namespace broadcast_viewer_test
