@@ -32,16 +32,7 @@ protected:
     BroadcastScene() : ExitWorld(kBroadcastSubsystems) {}
 
     // Every catalogued room present, so that the card can ask for one.
-    gml::HeadlessOptions Options() override
-    {
-        gml::HeadlessOptions options = ExitWorld::Options();
-        auto tables = options.tables;
-        options.tables = [tables](gml::ResourceDatabase& data) {
-            tables(data);
-            data.SetRooms(std::vector<bool>(static_cast<size_t>(kRoomIdCount), true));
-        };
-        return options;
-    }
+    gml::HeadlessOptions Options() override { return WithEveryRoom(ExitWorld::Options()); }
 
     gml::GMLInstance* Viewer(double viewLeft = 0)
     {

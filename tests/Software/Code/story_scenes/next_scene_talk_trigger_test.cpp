@@ -30,16 +30,7 @@ protected:
     NextSceneTrigger() : ExitWorld(kTriggerSubsystems) {}
 
     // Every catalogued room present, so that a room change can be asked for.
-    gml::HeadlessOptions Options() override
-    {
-        gml::HeadlessOptions options = ExitWorld::Options();
-        auto tables = options.tables;
-        options.tables = [tables](gml::ResourceDatabase& data) {
-            tables(data);
-            data.SetRooms(std::vector<bool>(static_cast<size_t>(kRoomIdCount), true));
-        };
-        return options;
-    }
+    gml::HeadlessOptions Options() override { return WithEveryRoom(ExitWorld::Options()); }
 
     static gml::GMLInstance* Trigger() { return Put(ObjectId::objNextSceneTalkTrigger, kTriggerX, kTriggerY); }
     // A walking player with control, its legs at frame 3.
