@@ -295,6 +295,12 @@ class CatalogueContentTest(unittest.TestCase):
         self.assertIn("order: 179", rooms)
         self.assertTrue(any(line.startswith("room 179 : 320x160") and "100900:9@16,32" in line for line in rooms))
 
+    def test_the_carry_over_intro_character_survives_its_room_change(self):
+        objects = resource_tables.dump("objects", self.tables({})["GL/qwv2_objects.bin"])
+        line = next(o for o in objects if o.startswith("object 143 objCarryOverIntroPlayer:"))
+        self.assertIn(" parent 36 ", line)
+        self.assertIn(" persistent 1 ", line)
+
     def test_a_furnished_room_takes_the_tiles_it_lacks(self):
         catalogue = catalogue_tool.load()
         furnished = next(r for r in catalogue["rooms"]["records"] if r["index"] == 95)

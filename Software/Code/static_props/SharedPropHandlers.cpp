@@ -2,6 +2,9 @@
 
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Resources.h"
+#include "runekiln/lib/builtins/RandomBuiltins.h"
+#include "runekiln/lib/instance/GMLInstance.h"
+#include "runekiln/lib/instance/InstanceAlarms.h"
 #include "runekiln/lib/resources/SoundBuiltins.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 
@@ -10,6 +13,12 @@ using gml::script::Builtin;
 void prop_stop_animation(gml::GMLInstance* self, gml::GMLInstance*)
 {
     gml::script::set(self, Builtin::image_speed, 0.0);
+}
+
+void animation_end_idle_pause(gml::GMLInstance* self, gml::GMLInstance*)
+{
+    gml::script::set(self, Builtin::image_speed, 0.0);
+    gml::instance_alarm_set_steps(self->alarms, 0, static_cast<int32_t>(100.0 + gml::random_real(200.0)));
 }
 
 void prop_create_still_state(gml::GMLInstance* self, gml::GMLInstance*)

@@ -9,6 +9,9 @@ class GMLInstance;
 
 // image_speed = 0.
 void prop_stop_animation(gml::GMLInstance* self, gml::GMLInstance* other);
+// The idle pause after an animation: image_speed = 0 and alarm 0 in
+// 100 + random(200) steps.
+void animation_end_idle_pause(gml::GMLInstance* self, gml::GMLInstance* other);
 // image_speed = 0; state = 0.
 void prop_create_still_state(gml::GMLInstance* self, gml::GMLInstance* other);
 // The room end that silences the ringing sound (sound 108) a scene left

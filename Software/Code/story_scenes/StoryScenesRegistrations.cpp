@@ -1,28 +1,39 @@
 // The story-scene controllers' and level exits' tables.
 #include "Software/Code/app/Registration.h"
-#include "runekiln/lib/script/ScriptKeys.h"
+#include "Software/Code/static_props/SharedPropHandlers.h"
 #include "Software/Code/story_scenes/AnimationSpeedHandlers.h"
 #include "Software/Code/story_scenes/ApparitionScene.h"
 #include "Software/Code/story_scenes/BoardingDepartureScene.h"
+#include "Software/Code/story_scenes/BroadcastViewer.h"
+#include "Software/Code/story_scenes/CarryOverIntroPlayer.h"
 #include "Software/Code/story_scenes/CharacterSwapScene.h"
-#include "Software/Code/story_scenes/ConversationScenePlayer.h"
 #include "Software/Code/story_scenes/ClearedLevelExit.h"
+#include "Software/Code/story_scenes/ConversationScenePlayer.h"
 #include "Software/Code/story_scenes/DoorwayConversationScene.h"
+#include "Software/Code/story_scenes/DriveScenePlayer.h"
+#include "Software/Code/story_scenes/GatheringPlayer.h"
 #include "Software/Code/story_scenes/HostConversationScene.h"
+#include "Software/Code/story_scenes/KillSceneActor.h"
+#include "runekiln/lib/script/ScriptKeys.h"
 #include "Software/Code/story_scenes/LevelClearBanner.h"
 #include "Software/Code/story_scenes/LevelEndingScene.h"
 #include "Software/Code/story_scenes/LevelExitTriggers.h"
 #include "Software/Code/story_scenes/LightWallExitScene.h"
+#include "Software/Code/story_scenes/NextSceneTalkTrigger.h"
 #include "Software/Code/story_scenes/OverlayTalkScene.h"
 #include "Software/Code/story_scenes/PassageExit.h"
 #include "Software/Code/story_scenes/PropUseScene.h"
 #include "Software/Code/story_scenes/Pursuer.h"
 #include "Software/Code/story_scenes/SceneSoundRoomEnd.h"
+#include "Software/Code/story_scenes/SceneVisitor.h"
 #include "Software/Code/story_scenes/SeatedTalker.h"
 #include "Software/Code/story_scenes/ShatterProp.h"
 #include "Software/Code/story_scenes/StaticInterlude.h"
 #include "Software/Code/story_scenes/TalkScene.h"
+#include "Software/Code/story_scenes/TalkSequenceNpcs.h"
 #include "Software/Code/story_scenes/WalkInDialogueScene.h"
+#include "Software/Code/story_scenes/WalkOutPlayer.h"
+#include "Software/Code/story_scenes/WeaponFetchActor.h"
 
 namespace qwv2 {
 
@@ -191,6 +202,44 @@ constexpr EventEntry kEvents[] = {
     {objConversationScenePlayer, gml::kEventStep, gml::kStepNormal, objConversationScenePlayer_Step},
     {objConversationScenePlayer, gml::kEventAlarm, 0, objConversationScenePlayer_Alarm0},
     {objConversationScenePlayer, gml::kEventOther, gml::kOtherAnimationEnd, objConversationScenePlayer_AnimationEnd},
+    {objKillSceneActor, gml::kEventCreate, 0, objKillSceneActor_Create},
+    // The scene-room player characters and scene actors: objDriveScenePlayer,
+    // objCarryOverIntroPlayer, objBroadcastViewer, objGatheringPlayer,
+    // objWalkOutPlayer, objTalkSequenceNpc, objAutoTalkSequenceNpc (and the
+    // press of objSpeakingTalkSequenceNpc), objNextSceneTalkTrigger and the
+    // scene visitor (objRunSceneController), objWeaponFetchActor.
+    {objDriveScenePlayer, gml::kEventCreate, 0, objDriveScenePlayer_Create},
+    {objDriveScenePlayer, gml::kEventStep, gml::kStepNormal, objDriveScenePlayer_Step},
+    {objDriveScenePlayer, gml::kEventDraw, 0, objDriveScenePlayer_Draw},
+    {objCarryOverIntroPlayer, gml::kEventCreate, 0, objCarryOverIntroPlayer_Create},
+    {objCarryOverIntroPlayer, gml::kEventStep, gml::kStepNormal, objCarryOverIntroPlayer_Step},
+    {objCarryOverIntroPlayer, gml::kEventOther, gml::kOtherRoomStart, objCarryOverIntroPlayer_RoomStart},
+    {objCarryOverIntroPlayer, gml::kEventDraw, 0, objCarryOverIntroPlayer_Draw},
+    {objBroadcastViewer, gml::kEventCreate, 0, objBroadcastViewer_Create},
+    {objBroadcastViewer, gml::kEventStep, gml::kStepNormal, objBroadcastViewer_Step},
+    {objGatheringPlayer, gml::kEventCreate, 0, objGatheringPlayer_Create},
+    {objGatheringPlayer, gml::kEventStep, gml::kStepNormal, objGatheringPlayer_Step},
+    {objWalkOutPlayer, gml::kEventCreate, 0, objWalkOutPlayer_Create},
+    {objWalkOutPlayer, gml::kEventStep, gml::kStepNormal, objWalkOutPlayer_Step},
+    {objWalkOutPlayer, gml::kEventDraw, 0, objWalkOutPlayer_Draw},
+    {objTalkSequenceNpc, gml::kEventCreate, 0, objTalkSequenceNpc_Create},
+    {objTalkSequenceNpc, gml::kEventStep, gml::kStepNormal, objTalkSequenceNpc_Step},
+    {objTalkSequenceNpc, gml::kEventMouse, gml::kMousePressedAnywhere, objTalkSequenceNpc_GlobalLeftPress},
+    {objTalkSequenceNpc, gml::kEventOther, gml::kOtherAnimationEnd, animation_end_idle_pause},
+    {objAutoTalkSequenceNpc, gml::kEventCreate, 0, objAutoTalkSequenceNpc_Create},
+    {objAutoTalkSequenceNpc, gml::kEventStep, gml::kStepNormal, objAutoTalkSequenceNpc_Step},
+    {objAutoTalkSequenceNpc, gml::kEventMouse, gml::kMousePressedAnywhere, talk_sequence_press_behind},
+    {objSpeakingTalkSequenceNpc, gml::kEventMouse, gml::kMousePressedAnywhere, talk_sequence_press_behind},
+    {objNextSceneTalkTrigger, gml::kEventStep, gml::kStepNormal, objNextSceneTalkTrigger_Step},
+    {objNextSceneTalkTrigger, gml::kEventDraw, 0, objNextSceneTalkTrigger_Draw},
+    {objNextSceneTalkTrigger, gml::kEventOther, gml::kOtherAnimationEnd, animation_end_idle_pause},
+    {objRunSceneController, gml::kEventCreate, 0, objSceneVisitor_Create},
+    {objRunSceneController, gml::kEventStep, gml::kStepNormal, objSceneVisitor_Step},
+    {objRunSceneController, gml::kEventDraw, 0, objSceneVisitor_Draw},
+    {objWeaponFetchActor, gml::kEventCreate, 0, objWeaponFetchActor_Create},
+    {objWeaponFetchActor, gml::kEventStep, gml::kStepNormal, objWeaponFetchActor_Step},
+    {objWeaponFetchActor, gml::kEventDraw, 0, objWeaponFetchActor_Draw},
+    {objWeaponFetchActor, gml::kEventMouse, gml::kMousePressedAnywhere, objWeaponFetchActor_GlobalLeftPress},
 };
 
 }  // namespace

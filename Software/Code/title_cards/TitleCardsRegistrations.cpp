@@ -10,6 +10,7 @@
 #include "Software/Code/title_cards/LevelTitleCard.h"
 #include "Software/Code/title_cards/LevelTitleCardTwins.h"
 #include "Software/Code/title_cards/LocationTitleCard.h"
+#include "Software/Code/title_cards/RoomSnapshotCard.h"
 #include "Software/Code/title_cards/SceneSelect.h"
 #include "Software/Code/title_cards/SoundRepeatAlarm.h"
 #include "runekiln/lib/script/ScriptKeys.h"
@@ -71,6 +72,10 @@ constexpr EventEntry kEvents[] = {
     {objLocationTitleCard, gml::kEventCreate, 0, objLocationTitleCard_Create},
     {objLocationTitleCard, gml::kEventStep, gml::kStepNormal, objLocationTitleCard_Step},
     {objLocationTitleCard, gml::kEventDraw, 0, objLocationTitleCard_Draw},
+    // The scene-title card's least form: started, shown, whitened, left.
+    {objRoomSnapshotCard, gml::kEventStep, gml::kStepNormal, objRoomSnapshotCard_Step},
+    {objRoomSnapshotCard, gml::kEventAlarm, 0, objRoomSnapshotCard_Alarm0},
+    {objRoomSnapshotCard, gml::kEventDraw, 0, objRoomSnapshotCard_Draw},
 };
 
 }  // namespace

@@ -64,6 +64,18 @@ protected:
         return options;
     }
 
+    // The options with every catalogued room present, for the worlds whose
+    // objects ask for a room change of their own (room_goto).
+    static gml::HeadlessOptions WithEveryRoom(gml::HeadlessOptions options)
+    {
+        auto tables = options.tables;
+        options.tables = [tables](gml::ResourceDatabase& data) {
+            tables(data);
+            data.SetRooms(std::vector<bool>(static_cast<size_t>(kRoomIdCount), true));
+        };
+        return options;
+    }
+
     void SetUp() override
     {
         ControllerWorld::SetUp();

@@ -141,8 +141,10 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // over them, the legged scene figure, the silhouette figure, the overlay's
     // band sprite and the companion's idle and walking sprites); and the story
     // scenes' 6 (the pursuer's pursuit, charge, wind-up and corpse, the
-    // doorway character's action and still pose).
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 575);
+    // doorway character's action and still pose); and the scene-room players' 5
+    // (the drive scene's two looks of the car, the broadcast viewer's two
+    // sprites and the broadcast prop).
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 580);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);

@@ -1,0 +1,30 @@
+// The interaction points' tables: so far the talk-sequence family's draw
+// and the talk points' shared create.
+#include "Software/Code/app/Registration.h"
+#include "Software/Code/interaction_points/TalkPointCreate.h"
+#include "Software/Code/interaction_points/TalkSequenceFamilyDraw.h"
+
+namespace qwv2 {
+
+namespace {
+
+using enum catalogue::ObjectId;
+
+constexpr EventEntry kInteractionPointsEvents[] = {
+    {objTalkSequenceNpc, gml::kEventDraw, 0, talk_sequence_family_draw},
+    {objAutoTalkSequenceNpc, gml::kEventDraw, 0, talk_sequence_family_draw},
+    {objSpeakingTalkSequenceNpc, gml::kEventDraw, 0, talk_sequence_family_draw},
+    {objTalkSequenceFamilyNpc, gml::kEventDraw, 0, talk_sequence_family_draw},
+    {objNextSceneTalkTrigger, gml::kEventCreate, 0, talk_point_create},
+    {objScriptedUseSpot, gml::kEventCreate, 0, talk_point_create},
+    {objUnlockTalkPoint, gml::kEventCreate, 0, talk_point_create},
+};
+
+}  // namespace
+
+SubsystemTables interaction_points_registrations()
+{
+    return {.name = "interaction_points", .events = kInteractionPointsEvents};
+}
+
+}  // namespace qwv2

@@ -1,0 +1,248 @@
+#include "Software/Code/story_scenes/WeaponFetchActor.h"
+
+#include "Software/Code/dialogue_cutscenes/DrawMarkerSprite.h"
+#include "Software/Code/doors_props_walls/InstanceEffects.h"
+#include "Software/Code/enemy_scripts/GridPathMoves.h"
+#include "Software/Code/progress/ProgressServices.h"
+#include "Software/Code/progress/controller/LevelExitRequest.h"
+#include "Software/Code/progress/music/MusicNatives.h"
+#include "Software/Code/shared_scripts/angles/AngleTurn.h"
+#include "Software/Code/shared_scripts/paths/GridPaths.h"
+#include "Software/Code/story_scenes/SceneActorDraw.h"
+#include "Software/Code/weapons/FrameOverlayOffsets.h"
+#include "catalogue/Globals.h"
+#include "catalogue/InstanceVariables.h"
+#include "catalogue/Objects.h"
+#include "catalogue/Resources.h"
+#include "runekiln/lib/builtins/MathBuiltins.h"
+#include "runekiln/lib/builtins/PathBuiltins.h"
+#include "runekiln/lib/builtins/RandomBuiltins.h"
+#include "runekiln/lib/instance/GMLInstance.h"
+#include "runekiln/lib/instance/InstanceAlarms.h"
+#include "runekiln/lib/object/InstanceBuiltins.h"
+#include "runekiln/lib/script/ScriptAccess.h"
+
+namespace {
+
+using namespace gml::script;
+using namespace qwv2::catalogue;
+using gml::GMLInstance;
+
+constexpr double kFetchStartWait = 30;
+constexpr double kFetchPauseBeforeWalk = 20;
+constexpr double kFetchPlayerIn = 32;
+constexpr double kFetchWalkEnd = 768;
+constexpr double kFetchWalkStep = 1.5;
+constexpr double kFetchDriftFromX = 64;
+constexpr double kFetchDriftToY = 304;
+constexpr double kFetchDriftStep = 0.5;
+constexpr double kFetchDriftAngle = 22.5;
+constexpr double kFetchFaceDown = 270;
+constexpr double kFetchTurnStep = 10;
+constexpr double kFetchAnimationEnd = 9;
+constexpr double kFetchFrameStep = 0.15;
+constexpr double kFetchWalkFrameStep = 0.1;
+constexpr double kFetchLegsStep = 0.2;
+constexpr double kFetchFastLegsStep = 0.3;
+constexpr double kFetchReach = 16;
+constexpr double kFetchStride = 3;
+constexpr double kFetchExitX = 864;
+constexpr double kFetchExitSpeed = 3;
+constexpr double kFetchCharacter = 3;
+constexpr double kFetchLegs = ToIndex(SpriteId::sprite_76);
+constexpr double kFetchAddressed = ToIndex(SpriteId::sprite_1453);
+constexpr double kFetchShared = ToIndex(SpriteId::sprite_2714);
+constexpr double kFetchWalking = ToIndex(SpriteId::sprite_2712);
+constexpr double kFetchHolding = ToIndex(SpriteId::sprite_2711);
+constexpr double kFetchCompanionLast = ToIndex(SpriteId::sprite_2713);
+constexpr double kFetchPlayerPose = ToIndex(SpriteId::sprite_2739);
+constexpr int32_t kFetchAddressSound = ToIndex(SoundId::sound_4);
+constexpr int32_t kFetchPickSound = ToIndex(SoundId::sndFinalCue);
+constexpr const char* kFetchTrack = "\\VenomDrip.mp3";
+
+double f_get(GMLInstance* self, Builtin b) { return get(self, b); }
+void f_add(GMLInstance* self, Builtin b, double amount) { set(self, b, get(self, b) + amount); }
+void f_add(GMLInstance* self, VariableId v, double amount) { set(self, v, get(self, v) + amount); }
+double f_state(GMLInstance* self) { return get(self, VariableId::scene_state); }
+void f_to(GMLInstance* self, double state) { set(self, VariableId::scene_state, state); }
+GMLInstance* fetch_player() { return first_instance(ObjectId::objPlayerParent); }
+
+void fetch_walk_in(GMLInstance* self)
+{
+    if (place_meeting_at(self, f_get(self, Builtin::x) + 3, f_get(self, Builtin::y), ObjectId::objPlayerParent)) return;
+    if (f_get(self, Builtin::x) < kFetchWalkEnd) {
+        f_add(self, Builtin::x, kFetchWalkStep);
+        f_add(self, Builtin::image_index, kFetchWalkFrameStep);
+        f_add(self, VariableId::legs_frame, kFetchLegsStep);
+        set(self, Builtin::image_angle, 0);
+    } else {
+        f_to(self, 2);
+    }
+    if (f_get(self, Builtin::x) > kFetchDriftFromX && f_get(self, Builtin::y) > kFetchDriftToY) {
+        f_add(self, Builtin::y, -kFetchDriftStep);
+        set(self, Builtin::image_angle, kFetchDriftAngle);
+    }
+}
+
+void fetch_animation(GMLInstance* self)
+{
+    if (get(self, VariableId::timer) > 0) {
+        f_add(self, VariableId::timer, -1);
+        return;
+    }
+    set(self, Builtin::sprite_index, kFetchShared);
+    with_object(ObjectId::objWakeableTarget, [](GMLInstance* attacker) { set(attacker, VariableId::scene_state, 1); });
+    if (f_get(self, Builtin::image_index) < kFetchAnimationEnd) {
+        f_add(self, Builtin::image_index, kFetchFrameStep);
+    } else {
+        f_to(self, 5);
+        set(self, VariableId::timer, kFetchPauseBeforeWalk);
+    }
+}
+
+void fetch_weapon(GMLInstance* self)
+{
+    if (get(self, VariableId::timer) > 0) {
+        f_add(self, VariableId::timer, -1);
+    } else {
+        set(self, Builtin::sprite_index, kFetchWalking);
+        Value x(f_get(self, Builtin::x)), y(f_get(self, Builtin::y)), object(ToIndex(ObjectId::objFetchedWeapon)),
+            found;
+        gml::instance_nearest(found.out(), x, y, object);
+        set(self, VariableId::target, found.Number());
+        if (GMLInstance* weapon = instance_of(found.Number())) {
+            const double wx = f_get(weapon, Builtin::x), wy = f_get(weapon, Builtin::y);
+            if (gml::point_distance(x.Number(), y.Number(), wx, wy) > kFetchReach) {
+                const double heading = gml::point_direction(x.Number(), y.Number(), wx, wy);
+                set(self, VariableId::scene_heading, heading);
+                f_add(self, Builtin::x, gml::lengthdir_x(kFetchStride, heading));
+                f_add(self, Builtin::y, gml::lengthdir_y(kFetchStride, heading));
+                f_add(self, Builtin::image_index, kFetchFrameStep);
+                f_add(self, VariableId::legs_frame, kFetchFastLegsStep);
+                set(self, Builtin::image_angle, heading);
+            } else {
+                gml::instance_destroy(weapon);
+                play_sound(kFetchPickSound);
+                set(self, Builtin::sprite_index, kFetchHolding);
+                f_to(self, 6);
+            }
+        }
+    }
+    if (get(self, VariableId::timer) == 1) {
+        Value track(qwv2::progress::track_path(kFetchTrack));
+        music_change_track(self, self, track);
+    }
+}
+
+void fetch_leave(GMLInstance* self)
+{
+    grid_path_to(self, get(self, VariableId::grid_path), kFetchExitX, 0, kFetchExitSpeed);
+    set(self, Builtin::solid, 0);
+    f_to(self, 7);
+    set_global(GlobalSlot::character, kFetchCharacter);
+    if (GMLInstance* player = fetch_player()) {
+        gml::instance_alarm_set_steps(player->alarms, 0, 1);
+        set(player, VariableId::character, kFetchCharacter);
+    }
+}
+
+void fetch_walk_out(GMLInstance* self)
+{
+    GMLInstance* companion = first_instance(ObjectId::objWeaponFetchCompanion);
+    GMLInstance* player = fetch_player();
+    if (companion != nullptr && f_get(companion, Builtin::sprite_index) == kFetchCompanionLast &&
+        get(self, VariableId::control_returned) == 0) {
+        set(self, VariableId::control_returned, 1);
+        if (player != nullptr) {
+            set(player, VariableId::control_enabled, 1);
+            set(player, VariableId::aim_enabled, 1);
+            const double px = f_get(player, Builtin::x), py = f_get(player, Builtin::y);
+            with_object(ObjectId::objEnemyParent, [px, py](GMLInstance* enemy) {
+                if (get(enemy, VariableId::scene_chaser) == 1)
+                    grid_path_start_default(enemy, get(enemy, VariableId::grid_path), px, py);
+            });
+        }
+    }
+    f_add(self, Builtin::image_index, kFetchFrameStep);
+    f_add(self, VariableId::legs_frame, kFetchFastLegsStep);
+    set(self, Builtin::image_angle, f_get(self, Builtin::direction));
+    if (f_get(self, Builtin::y) == 0) gml::instance_destroy(self);
+}
+
+}  // namespace
+
+void objWeaponFetchActor_Create(GMLInstance* self, GMLInstance*)
+{
+    f_to(self, 0);
+    set(self, Builtin::image_speed, 0);
+    set(self, VariableId::legs_frame, 0);
+    set(self, VariableId::timer, kFetchStartWait);
+    set(self, VariableId::wave, 0);
+    Value path;
+    gml::path_add(path.out());
+    set(self, VariableId::grid_path, path.Number());
+    set(self, VariableId::music_level, 1);
+    set(self, VariableId::control_returned, 0);
+}
+
+void objWeaponFetchActor_Step(GMLInstance* self, GMLInstance*)
+{
+    if (f_state(self) == 0) {
+        GMLInstance* player = fetch_player();
+        if (player != nullptr && f_get(player, Builtin::x) > kFetchPlayerIn) {
+            f_to(self, 1);
+            set(self, VariableId::legs_frame, gml::random_real(12));
+        }
+    }
+    if (f_state(self) == 1) fetch_walk_in(self);
+    if (f_state(self) == 2) {
+        set(self, Builtin::image_angle,
+            angle_turn_towards(f_get(self, Builtin::image_angle), kFetchFaceDown, kFetchTurnStep));
+        set(self, Builtin::image_index, 0);
+        set(self, VariableId::legs_frame, 0);
+        if (f_get(self, Builtin::image_angle) == kFetchFaceDown) f_to(self, 3);
+    }
+    if (f_state(self) == 4) fetch_animation(self);
+    if (f_state(self) == 5) fetch_weapon(self);
+    if (f_state(self) == 6) fetch_leave(self);
+    if (f_state(self) == 7) fetch_walk_out(self);
+}
+
+void objWeaponFetchActor_Draw(GMLInstance* self, GMLInstance*)
+{
+    qwv2::story::draw_legs_under_body(self, kFetchLegs, get(self, VariableId::legs_frame));
+    if (f_state(self) != 3) return;
+    const double wave = get(self, VariableId::wave);
+    draw_marker_sprite(1, f_get(self, Builtin::x), f_get(self, Builtin::y) + 16 + gml::lengthdir_x(2, wave), 0);
+    set(self, VariableId::wave, wave + 4);
+}
+
+void objWeaponFetchActor_GlobalLeftPress(GMLInstance* self, GMLInstance*)
+{
+    if (f_state(self) != 3) return;
+    const double x = f_get(self, Builtin::x), y = f_get(self, Builtin::y);
+    if (!place_meeting_at(self, x, y + 8, ObjectId::objPlayerParent)) return;
+    set(self, Builtin::sprite_index, kFetchAddressed);
+    set(self, Builtin::image_index, 0);
+    const double tossed = create(x - 6, y + 6, ObjectId::objTossedWeapon);
+    set(self, VariableId::last_created, tossed);
+    if (GMLInstance* item = instance_of(tossed)) {
+        set(item, Builtin::direction, 225);
+        set(item, Builtin::speed, 3);
+        qwv2::props::set_friction(item, 0.2);
+    }
+    f_to(self, 4);
+    if (GMLInstance* companion = first_instance(ObjectId::objWeaponFetchCompanion))
+        set(companion, VariableId::scene_state, 4);
+    Value ignored;
+    music_stop(ignored.out());
+    play_sound(kFetchAddressSound);
+    if (GMLInstance* player = fetch_player()) {
+        set(player, VariableId::control_enabled, 0);
+        set(player, VariableId::aim_enabled, 0);
+        set(player, VariableId::wave, gml::point_direction(f_get(player, Builtin::x), f_get(player, Builtin::y), x, y));
+        set(player, Builtin::image_index, 0);
+        set(player, Builtin::sprite_index, kFetchPlayerPose);
+    }
+    with_object(ObjectId::objPlayerParent, [](GMLInstance* player) { frame_overlay_offsets_reset(player); });
+}
