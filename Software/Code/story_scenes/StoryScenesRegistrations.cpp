@@ -13,7 +13,6 @@
 #include "Software/Code/story_scenes/DriveScenePlayer.h"
 #include "Software/Code/story_scenes/GatheringPlayer.h"
 #include "Software/Code/story_scenes/HostConversationScene.h"
-#include "Software/Code/story_scenes/KillSceneActor.h"
 #include "runekiln/lib/script/ScriptKeys.h"
 #include "Software/Code/story_scenes/LevelClearBanner.h"
 #include "Software/Code/story_scenes/LevelEndingScene.h"
@@ -202,7 +201,6 @@ constexpr EventEntry kEvents[] = {
     {objConversationScenePlayer, gml::kEventStep, gml::kStepNormal, objConversationScenePlayer_Step},
     {objConversationScenePlayer, gml::kEventAlarm, 0, objConversationScenePlayer_Alarm0},
     {objConversationScenePlayer, gml::kEventOther, gml::kOtherAnimationEnd, objConversationScenePlayer_AnimationEnd},
-    {objKillSceneActor, gml::kEventCreate, 0, objKillSceneActor_Create},
     // The scene-room player characters and scene actors: objDriveScenePlayer,
     // objCarryOverIntroPlayer, objBroadcastViewer, objGatheringPlayer,
     // objWalkOutPlayer, objTalkSequenceNpc, objAutoTalkSequenceNpc (and the
