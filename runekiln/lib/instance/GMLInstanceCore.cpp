@@ -19,11 +19,21 @@ GMLInstanceCore::~GMLInstanceCore() { TearDown(); }
 void GMLInstanceCore::TearDown()
 {
     if (spriteSlot) {
-        // Also at teardown, when the sprite manager may be gone already.
-        if (SpriteManager* sprites = SpriteManager::Instance()) sprites->ReleaseSprite(spriteSlot->spriteIndex);
+        // Also at teardown, when the sprite manager may be gone already. A
+        // slot freed under the core (a change of level atlas) has no
+        // reference left to give back.
+        if (SpriteManager* sprites = SpriteManager::Instance(); sprites && !SlotFreedUnderneath())
+            sprites->ReleaseSprite(spriteSlot->spriteIndex);
         spriteSlot = nullptr;
     }
     instance = nullptr;
+}
+
+bool GMLInstanceCore::SlotFreedUnderneath() const
+{
+    if (!spriteSlot || !slotOnLevelAtlas) return false;
+    const SpriteManager* sprites = SpriteManager::Instance();
+    return !sprites || sprites->LevelGeneration() != slotLevelGeneration;
 }
 
 void GMLInstanceCore::SetDepthValue(int32_t d)
@@ -115,6 +125,13 @@ void GMLInstanceCore::SetSpriteIndexRaw(int32_t sprite)
 
 void GMLInstanceCore::SyncSpriteSlot()
 {
+    if (SlotFreedUnderneath()) {
+        // The slot went with its level atlas: fetched again, from the atlas
+        // now loaded.
+        spriteSlot = nullptr;
+        slotResolved = 0;
+        slotSprite = spriteIndex;
+    }
     if (spriteSlot && spriteSlot->spriteIndex != spriteIndex) {
         SpriteManager::Get().ReleaseSprite(spriteSlot->spriteIndex);
         spriteSlot = nullptr;
@@ -131,6 +148,10 @@ void GMLInstanceCore::FetchSpriteSlot()
 {
     if (spriteSlot || slotResolved) return;
     if (slotSprite >= 0) spriteSlot = SpriteManager::Get().AcquireSprite(slotSprite, true);
+    if (spriteSlot) {
+        slotOnLevelAtlas = spriteSlot->levelAtlas ? 1 : 0;
+        slotLevelGeneration = SpriteManager::Get().LevelGeneration();
+    }
     slotResolved = 1;
 }
 

@@ -60,6 +60,9 @@ public:
     void SyncSpriteSlot();
     // Fetches the slot for slotSprite once (run by the step only).
     void FetchSpriteSlot();
+    // True when spriteSlot was a level-atlas slot that a change of level
+    // atlas has freed since it was taken.
+    bool SlotFreedUnderneath() const;
 
     // --- event senders (defined with the event delivery) -------------------
     void SendCreate();
@@ -93,6 +96,11 @@ public:
     SpriteSlot* spriteSlot = nullptr;
     int32_t slotSprite = -1;
     uint8_t slotResolved = 0;
+    // Whether spriteSlot came from the level atlas, and the sprite manager's
+    // level generation when it was taken: a change of level atlas frees
+    // such slots under their holders.
+    uint8_t slotOnLevelAtlas = 0;
+    uint32_t slotLevelGeneration = 0;
     GMLInstance* instance = nullptr;
     int32_t id = -1;
     int32_t objectIndex = -1;

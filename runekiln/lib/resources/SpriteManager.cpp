@@ -203,6 +203,7 @@ void SpriteManager::ReleaseLevelAtlasSprites()
     if (!atlases) return;
     std::lock_guard<std::recursive_mutex> atlasGuard(atlases->Lock());
     AtlasPageSlot* level = atlases->GetLevelSlot();
+    levelGeneration_.fetch_add(1, std::memory_order_acq_rel);
     for (int32_t i = 0; i < spriteCount_; ++i) {
         std::unique_ptr<SpriteSlot>& slot = slots_[static_cast<size_t>(i)];
         if (!slot || !slot->levelAtlas) continue;

@@ -11,6 +11,8 @@
 // command thread's alone.
 #pragma once
 
+#include <atomic>
+
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -90,8 +92,11 @@ public:
     // Schedules every live dynamic sprite, keeping what was already pending.
     void ReleaseAllDynamicSprites();
     // When the level atlas changes: slots of sprites taken from it are
-    // freed and their page use given up.
+    // freed and their page use given up, even while instances still hold
+    // them; the level generation counts these releases, so a holder can tell
+    // that its slot is gone (GMLInstanceCore forgets it then).
     void ReleaseLevelAtlasSprites();
+    uint32_t LevelGeneration() const { return levelGeneration_.load(std::memory_order_acquire); }
     std::vector<int32_t> PendingReleases() const;
 
     // Takes the first free dynamic slot (its render target made by the
@@ -193,6 +198,7 @@ private:
     std::deque<float> depth_;
     std::map<TxString, int32_t> names_;
     std::vector<int32_t> pending_;
+    std::atomic<uint32_t> levelGeneration_{0};
 
     std::vector<BatchEntry> entries_;
     int32_t entryCount_ = 0;

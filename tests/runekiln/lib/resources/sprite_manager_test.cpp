@@ -8,6 +8,7 @@
 
 #include "engine/render/TxTexture2d.h"
 #include "runekiln/lib/graphics/SpriteDrawExecutors.h"
+#include "runekiln/lib/instance/GMLInstanceCore.h"
 #include "runekiln/lib/resources/AtlasManager.h"
 #include "runekiln/lib/resources/ResourceDatabase.h"
 #include "runekiln/lib/resources/SpriteManager.h"
@@ -140,6 +141,46 @@ TEST_F(SpriteManagerTest, LevelAtlasSpritesComeFromTheLevelPage)
     EXPECT_EQ(level->userCount, 0);
     atlases->SelectLevelAtlas(0);
     EXPECT_EQ(sprites->AcquireSprite(2, false)->page, atlases->GetPage(1, false)->page.get());
+}
+
+// An instance still holding a sprite of the level atlas when the level atlas
+// changes (a room left for a room of another level, its instances freed
+// after the new atlas is chosen): the slot is freed under it, so the
+// instance neither reads it nor gives back a reference it no longer has,
+// and its next sync fetches the sprite again from what is loaded now.
+TEST_F(SpriteManagerTest, AnInstanceHoldingALevelSpriteOutlivesTheLevelAtlas)
+{
+    atlases->SelectLevelAtlas(1);
+    gml::AtlasPageSlot* level = atlases->GetLevelSlot();
+    ASSERT_NE(level, nullptr);
+    InstallPage(level, true, {{"c", {frame_at(8)}}});
+
+    auto leaving = std::make_unique<gml::GMLInstanceCore>();
+    auto staying = std::make_unique<gml::GMLInstanceCore>();
+    for (gml::GMLInstanceCore* core : {leaving.get(), staying.get()}) {
+        core->SetSpriteIndexRaw(2);
+        core->SyncSpriteSlot();
+        core->FetchSpriteSlot();
+        ASSERT_NE(core->spriteSlot, nullptr);
+        EXPECT_EQ(core->spriteSlot->page, level->page.get());
+    }
+    EXPECT_EQ(sprites->AcquireSprite(2, false)->referenceCount, 3);
+
+    sprites->ReleaseLevelAtlasSprites();
+    atlases->SelectLevelAtlas(0);
+    EXPECT_TRUE(leaving->SlotFreedUnderneath());
+    leaving.reset();  // the old room's instance freed: nothing read, nothing released
+    EXPECT_EQ(sprites->AcquireSprite(2, false)->referenceCount, 1) << "a new slot, from the global page";
+
+    staying->SyncSpriteSlot();
+    EXPECT_EQ(staying->spriteSlot, nullptr) << "the freed slot is forgotten";
+    staying->FetchSpriteSlot();
+    ASSERT_NE(staying->spriteSlot, nullptr);
+    EXPECT_EQ(staying->spriteSlot->page, atlases->GetPage(1, false)->page.get());
+    EXPECT_FALSE(staying->SlotFreedUnderneath());
+    EXPECT_EQ(staying->spriteSlot->referenceCount, 2);
+    staying.reset();
+    EXPECT_EQ(sprites->AcquireSprite(2, false)->referenceCount, 1) << "the reference given back";
 }
 
 TEST_F(SpriteManagerTest, FramesWrapByTheEntrysFrameCount)
