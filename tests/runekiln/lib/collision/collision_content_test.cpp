@@ -143,8 +143,10 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // scenes' 6 (the pursuer's pursuit, charge, wind-up and corpse, the
     // doorway character's action and still pose); and the scene-room players' 5
     // (the drive scene's two looks of the car, the broadcast viewer's two
-    // sprites and the broadcast prop).
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 580);
+    // sprites and the broadcast prop); and the demo scene rooms' 6 (the
+    // overlay talk's actor and controller, the level-ending controller, its
+    // gunmen and the player's pose, the prop use's ending pose).
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 586);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);
