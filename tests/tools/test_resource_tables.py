@@ -164,7 +164,7 @@ class ContentSetTest(unittest.TestCase):
         Scene = collections.namedtuple("Scene", "room actors frames touching")
         figures = (2080, 2081, 2082, 2083, 2084, 2085, 2087, 2088, 2089, 2090)
         for scene in (
-                Scene(85, (999, 994, 998), {998: 3}, ()),
+                Scene(85, (999, 994, 998), {999: 1, 998: 3}, ()),
                 Scene(142, (2086, 2079) + figures, {2086: 18, 2079: 2, **{f: 3 for f in figures}}, ()),
                 Scene(143, (772, 35), {}, (772, 35)),
                 Scene(386, (2043, 35), {2043: 2}, ())):
@@ -177,7 +177,10 @@ class ContentSetTest(unittest.TestCase):
                     self.assertGreaterEqual(frames.get(objects[actor]["sprite"], 0), least, actor)
                 for actor in scene.touching:
                     self.assertEqual(objects[actor].get("collision"), 1, actor)
-        # The visitor's own poses and overlays are drawn by its draw event.
+        # The visitor walks in in its own sprite, the walking pose that its
+        # gesture at the waypoint replaces; its other poses and overlays are
+        # drawn by its draw event.
+        self.assertEqual(objects[999]["sprite"], 1662)
         for sprite in (1658, 1659, 1660, 1661, 1662, 1663, 1672, 541):
             self.assertIn(sprite, frames)
 
