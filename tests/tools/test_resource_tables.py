@@ -1,3 +1,4 @@
+import collections
 import contextlib
 import io
 import os
@@ -149,6 +150,39 @@ class ContentSetTest(unittest.TestCase):
         for record in description["objects"]:
             if record["name"] in ("objGlassShard", "objGlassCrumb", "objGoreScrap"):
                 self.assertIn(record["sprite"], sprites, record["name"])
+
+    def test_scene_rooms_hold_their_actors(self):
+        """Each story-scene room a user reaches with QWV2_DEMO_ROOM places the
+        level controller and its scene's actors, each seen in a sprite with
+        the frames the scene plays; an actor that tests the player's touch
+        and the player it touches both get a collision shape (without one
+        the touch is never met and the scene never starts)."""
+        description = content_set.load(prepare.DEMO)
+        rooms = {r["index"]: r for r in description["catalogue_rooms"] + description["rooms"]}
+        objects = {r["index"]: r for r in description["catalogue_objects"]}
+        frames = {r["index"]: r.get("frames", 1) for r in description["catalogue_sprites"] if r.get("width")}
+        Scene = collections.namedtuple("Scene", "room actors frames touching")
+        figures = (2080, 2081, 2082, 2083, 2084, 2085, 2087, 2088, 2089, 2090)
+        for scene in (
+                Scene(25, (999, 994, 998), {999: 1, 998: 3}, ()),
+                Scene(142, (2086, 2079) + figures, {2086: 18, 2079: 2, **{f: 3 for f in figures}}, ()),
+                Scene(143, (772, 35), {}, (772, 35)),
+                Scene(386, (2043, 35), {2043: 2}, ())):
+            with self.subTest(room=scene.room):
+                placed = [i["object"] for i in rooms[scene.room]["instances"]]
+                self.assertIn(38, placed)
+                for actor in scene.actors:
+                    self.assertIn(actor, placed)
+                for actor, least in scene.frames.items():
+                    self.assertGreaterEqual(frames.get(objects[actor]["sprite"], 0), least, actor)
+                for actor in scene.touching:
+                    self.assertEqual(objects[actor].get("collision"), 1, actor)
+        # The visitor walks in in its own sprite, the walking pose that its
+        # gesture at the waypoint replaces; its other poses and overlays are
+        # drawn by its draw event.
+        self.assertEqual(objects[999]["sprite"], 1662)
+        for sprite in (1658, 1659, 1660, 1661, 1662, 1663, 1672, 541):
+            self.assertIn(sprite, frames)
 
     def test_demo_level_is_entered_first(self):
         """The level of the enemies comes first: a catalogued room whose

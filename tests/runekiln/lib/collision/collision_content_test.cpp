@@ -143,10 +143,13 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // scenes' 6 (the pursuer's pursuit, charge, wind-up and corpse, the
     // doorway character's action and still pose); and the scene-room players' 5
     // (the drive scene's two looks of the car, the broadcast viewer's two
-    // sprites and the broadcast prop); and the demo scene rooms' 6 (the
+    // sprites and the broadcast prop); the demo scene rooms' 6 (the
     // overlay talk's actor and controller, the level-ending controller, its
-    // gunmen and the player's pose, the prop use's ending pose).
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 586);
+    // gunmen and the player's pose, the prop use's ending pose); and the
+    // scene rooms' 24 more (the visitor's seven poses and overlays, its
+    // waypoint and listener, the gathering's player, anchor and ten figures,
+    // the next-scene trigger and the talking NPC's two looks).
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 610);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);
