@@ -6,10 +6,12 @@
 // checked against the range those values allow. Sprites are painted with
 // solid frames of known colours (the marker arrow's four frames, the static
 // texture's, the grain's and the cursor's); texts draw nothing here (no font
-// is loaded), so the prompts show their boxes alone.
+// is loaded), so the prompts show their boxes alone. Last, textured
+// primitives: drawn with a kind and a texture, dropped without either.
 #include "tests/Software/Code/BackEndScriptPixels.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <initializer_list>
@@ -503,6 +505,61 @@ TEST_P(HudOverlayPixelCases, EachOverlayShowsTheColoursItComputes)
          [](HudOverlayPixelCases&) { return std::vector<Probe>{exactly(16, 16, kBlack, "unchanged")}; }},
     };
     for (const Case& c : cases) Run(c);
+}
+
+// A textured triangle strip over the left half of a black screen, taking a
+// white surface's texture: drawn with kind 5; with a kind outside 0 to 5 or
+// a texture id that names no texture nothing begins and its vertices are
+// dropped, even after a strip that was still open.
+TEST_P(HudOverlayPixelCases, TexturedPrimitivesDrawOnlyWithAKindAndATexture)
+{
+    struct Case {
+        const char* what;
+        double kind;
+        bool texture;
+        Channels left;
+    };
+    const Case cases[] = {
+        {"kind 5 over the surface's texture", 5, true, kWhite},
+        {"kind 6", 6, true, kBlack},
+        {"kind -1", -1, true, kBlack},
+        {"a texture that does not resolve", 5, false, kBlack},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const double white = WhiteSurface(8, 8);
+        script::Value texture;
+        gml::surface_get_texture(texture.out(), script::Value(white));
+        gml::room_array_set(gml::kViewWView, 0, 32);
+        gml::room_array_set(gml::kViewHView, 0, 32);
+        script::Value made;
+        gml::surface_create(made.out(), script::Value(32), script::Value(32));
+        const auto surface = static_cast<int32_t>(made.Number());
+        gml::surface_set_target(script::Value(surface));
+        gml::draw_clear(script::Value(0));
+        gml::draw_set_colour(script::Value(packed(kWhite)));
+        gml::draw_set_alpha(script::Value(1));
+        // A strip left open before: the begin ends it either way.
+        gml::draw_primitive_begin_texture(script::Value(5), texture);
+        gml::draw_primitive_begin_texture(script::Value(c.kind),
+                                          script::Value(c.texture ? texture.Number() : texture.Number() + 1000));
+        for (const auto& [x, y, u, v] : {std::array<double, 4>{0, 0, 0, 0}, std::array<double, 4>{16, 0, 1, 0},
+                                         std::array<double, 4>{0, 32, 0, 1}, std::array<double, 4>{16, 32, 1, 1}})
+            gml::draw_vertex_texture(script::Value(x), script::Value(y), script::Value(u), script::Value(v));
+        gml::draw_primitive_end();
+        gml::surface_reset_target();
+        ReadSurface(surface, 32);
+        for (const Probe& p : {exactly(4, 16, c.left, "inside the strip"), exactly(24, 16, kBlack, "beside it")}) {
+            SCOPED_TRACE(p.what);
+            const Rgb got = At(p.x, p.y);
+            EXPECT_NEAR(got.r, p.lo.r, kSlack);
+            EXPECT_NEAR(got.g, p.lo.g, kSlack);
+            EXPECT_NEAR(got.b, p.lo.b, kSlack);
+        }
+        script::Value freedWhite(white), freed(surface);
+        gml::surface_free(freedWhite.get());
+        gml::surface_free(freed.get());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BackEnds, HudOverlayPixelCases, ::testing::Bool(), backendpixels::back_end_name);
