@@ -3,8 +3,9 @@
 // back-ends' shaders come from, made once by the content tool; the rig and a
 // runtime with graphics, surfaces, rooms, instances and primitives over the
 // game's objects (a sprite of 8 x 8 at every index, no events) in a room of
-// the test's choosing; and a surface read back through the rig's back-end
-// once the command list has run up to the read.
+// the test's choosing; sprites given solid-coloured frames of their own;
+// and a surface read back through the rig's back-end once the command list
+// has run up to the read.
 #pragma once
 
 #include "tests/engine/render/BackEndRig.h"
@@ -17,12 +18,17 @@
 #include "Software/Code/shared_scripts/ChoiceWorld.h"
 #include "engine/files/FileTestSupport.h"
 #include "platform/window/TestDisplay.h"
+#include "engine/core/TxSineTable.h"
+#include "engine/files/TxMemoryStream.h"
 #include "runekiln/lib/app/HeadlessRuntime.h"
 #include "runekiln/lib/graphics/BrasswingRenderer.h"
 #include "runekiln/lib/graphics/FrameCommands.h"
 #include "runekiln/lib/graphics/RunekilnGraphics.h"
 #include "runekiln/lib/graphics/SurfaceTable.h"
+#include "runekiln/lib/resources/AtlasManager.h"
+#include "runekiln/lib/resources/AtlasPage.h"
 #include "tests/runekiln/lib/graphics/ScriptPixels.h"
+#include "tests/runekiln/lib/resources/atlas_bytes.h"
 
 namespace backendpixels {
 
@@ -78,6 +84,8 @@ protected:
         rig_.Start(back_end_content());
         if (HasFatalFailure()) return;
         readBack_.rig = &rig_;
+        // As the engine's services do at start: projections are turned with it.
+        TxFillSineTable();
         ASSERT_TRUE(runtime_.Start({.sineTable = true,
                                     .graphics = true,
                                     .renderContext = rig_.ContextPointer(),
@@ -86,6 +94,7 @@ protected:
                                     .surfaces = true,
                                     .rooms = true,
                                     .resources = true,
+                                    .atlases = true,
                                     .sprites = true,
                                     .instances = true,
                                     .collision = true,
@@ -114,6 +123,52 @@ protected:
         database.SetObjects(choicetest::game_objects());
         database.SetSprites(
             std::vector<gml::SpriteSize>(static_cast<size_t>(qwv2::catalogue::kSpriteIdCount), {1, 8, 8}));
+    }
+
+    // A sprite whose frames are 8 x 8 of one colour each, in the order
+    // given; call once, with every sprite the test draws, before the first
+    // draw.
+    struct PaintedSprite {
+        int32_t sprite;
+        std::vector<pixeltest::Rgb> frames;
+    };
+    static void PaintSprites(const std::vector<PaintedSprite>& sprites)
+    {
+        constexpr int32_t kFrame = 8;
+        gml::AtlasManager* atlases = gml::AtlasManager::Instance();
+        atlases->InstallPages(static_cast<int32_t>(sprites.size()));
+        std::vector<int32_t> pages(static_cast<size_t>(qwv2::catalogue::kSpriteIdCount), -1);
+        for (size_t page = 0; page < sprites.size(); ++page) {
+            const PaintedSprite& painted = sprites[page];
+            pages[static_cast<size_t>(painted.sprite)] = static_cast<int32_t>(page);
+            const auto count = static_cast<int32_t>(painted.frames.size());
+            const int32_t width = kFrame * count;
+            std::vector<rk_test::FrameBytes> frames;
+            for (int32_t f = 0; f < count; ++f)
+                frames.push_back({kFrame, kFrame, static_cast<uint32_t>(f * kFrame), 0,
+                                  static_cast<float>(f) / static_cast<float>(count), 0.0f,
+                                  static_cast<float>(f + 1) / static_cast<float>(count), 1.0f});
+            gml::AtlasPageSlot* slot = atlases->GetPage(static_cast<int32_t>(page), false);
+            slot->page = std::make_unique<gml::AtlasPage>();
+            const rk_test::Bytes meta =
+                rk_test::meta_bytes(static_cast<uint32_t>(width), kFrame, {{"painted", frames}});
+            platform::ByteReader in(meta.data.data(), meta.data.size());
+            ASSERT_TRUE(slot->page->ReadMeta(in));
+            auto* texels = new uint8_t[static_cast<size_t>(width * kFrame * 4)];
+            for (int32_t y = 0; y < kFrame; ++y)
+                for (int32_t x = 0; x < width; ++x) {
+                    const pixeltest::Rgb c = painted.frames[static_cast<size_t>(x / kFrame)];
+                    uint8_t* p = &texels[(y * width + x) * 4];
+                    p[0] = c.r;
+                    p[1] = c.g;
+                    p[2] = c.b;
+                    p[3] = 255;
+                }
+            slot->page->texture = CreateTextureFromStream(
+                TxPointer<TxStream>(new TxMemoryStream(texels, static_cast<uint32_t>(width * kFrame * 4), true)), 0,
+                width, kFrame, 0);
+        }
+        atlases->InstallSpritePages(pages);
     }
 
     // Reads size x size of the surface once the command list has run.
