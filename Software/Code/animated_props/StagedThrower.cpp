@@ -46,9 +46,9 @@ void staged_thrower_step(GMLInstance* self, GMLInstance*)
     const double frame = get(self, Builtin::image_index);
     if (frame < kThrowerTossFrame || frame - kThrowerFrameStep >= kThrowerTossFrame) return;
     const double angle = get(self, Builtin::image_angle);
-    const double thrown = create(get(self, Builtin::x) + gml::lengthdir_x(kThrowerTossAhead, angle),
-                                 get(self, Builtin::y) + gml::lengthdir_y(kThrowerTossAhead, angle),
-                                 ObjectId::objSpinningDroppedWeapon);
+    const double thrown =
+        create(get(self, Builtin::x) + gml::lengthdir_x(kThrowerTossAhead, angle),
+               get(self, Builtin::y) + gml::lengthdir_y(kThrowerTossAhead, angle), ObjectId::objSpinningDroppedWeapon);
     set(self, VariableId::last_thrown, thrown);
     set_direction(thrown, angle);
     set_speed(thrown, kThrowerTossSpeed);

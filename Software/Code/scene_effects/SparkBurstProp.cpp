@@ -45,11 +45,9 @@ void spark_drift(GMLInstance* self, SparkAxis axis)
 {
     const double x = get(self, Builtin::x), y = get(self, Builtin::y);
     if (axis == SparkAxis::X)
-        set(self, VariableId::spawned,
-            create(x - kSparkHalfLength + gml::random_real(32), y, ObjectId::objSparkFlash));
+        set(self, VariableId::spawned, create(x - kSparkHalfLength + gml::random_real(32), y, ObjectId::objSparkFlash));
     else
-        set(self, VariableId::spawned,
-            create(x, y - kSparkHalfLength + gml::random_real(32), ObjectId::objSparkFlash));
+        set(self, VariableId::spawned, create(x, y - kSparkHalfLength + gml::random_real(32), ObjectId::objSparkFlash));
     const double direction = gml::random_real(360);
     spark_finish(get(self, VariableId::spawned), direction, gml::random_real(1));
 }
@@ -100,6 +98,5 @@ void spark_burst_step(GMLInstance* self, GMLInstance*)
     if (gml::round_real(gml::random_real(2)) == 1 && axis != SparkAxis::None) spark_streak(self, axis);
     if (get(self, VariableId::spark_timer) > 0)
         set(self, VariableId::spark_timer, get(self, VariableId::spark_timer) - 1);
-    else
-        set(self, VariableId::control_enabled, 0);
+    else set(self, VariableId::control_enabled, 0);
 }
