@@ -50,9 +50,9 @@ class CreationCodeChecksTest(unittest.TestCase):
             ("an instance key in a room without a constant", bodies(instance("icc_6_100000", 1, (6, 100000))),
              ["room 6 has no room constant"]),
             ("an id below the placed ids", bodies(instance("icc_2_99999", 1, (2, 99999))),
-             ["instance id 99999 is not a placed id (100000 to 199999)"]),
-            ("a run-time id", bodies(instance("icc_2_200000", 1, (2, 200000))),
-             ["instance id 200000 is not a placed id"]),
+             ["instance id 99999 is not a placed id (100000 to 219999)"]),
+            ("past the id table", bodies(instance("icc_2_220000", 1, (2, 220000))),
+             ["instance id 220000 is not a placed id"]),
             ("a name after another key", bodies(instance("icc_343_128771", 2, (343, 128771), (184, 128771))),
              ["body icc_343_128771", "is named after its lowest key: icc_184_128771"]),
             ("the lowest id is not the lowest key", bodies(instance("icc_303_128766", 2, (184, 128771),
@@ -90,7 +90,7 @@ class CreationCodeChecksTest(unittest.TestCase):
         data = catalogue["creation_code"]
         room_keys = [k for b in data["bodies"] if b["kind"] == "room" for k in b["keys"]]
         self.assertLessEqual(len(room_keys), 203, "the game has 203 rooms with room code")
-        self.assertLessEqual(len(data["bodies"]), 578, "and 578 bodies")
+        self.assertLessEqual(len(data["bodies"]), 578 + 1, "and 578 bodies, with the demo rooms' one")
 
 
 class CreationCodeHeaderTest(unittest.TestCase):

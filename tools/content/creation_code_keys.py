@@ -15,7 +15,7 @@ One record per body, one body per line:
 
 The checks: every key at most once (per kind), rooms among the rooms that
 have a room constant (rooms.json's "constants"), placed ids from 100000 to
-199999, names unique and after the lowest key. `header` writes the key
+219999 (the runtime's id table: the level data's ids and the demo rooms'), names unique and after the lowest key. `header` writes the key
 tables as catalogue/CreationCodeKeys.h.
 """
 import json
@@ -24,7 +24,7 @@ import os
 FILE = "creation_code.json"
 HEADER = "catalogue/CreationCodeKeys.h"
 FIRST_PLACED_ID = 100000
-LAST_PLACED_ID = 199999
+LAST_PLACED_ID = 219999
 KINDS = ("instance", "room")
 
 

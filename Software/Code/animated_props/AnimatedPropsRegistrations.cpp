@@ -1,7 +1,9 @@
 // The animated decor props subsystem's tables: the level-name card's
-// scenery and the passage's cover.
+// scenery and the passage's cover, the pause handlers of the decor props
+// and the staged thrower.
 #include "Software/Code/animated_props/PassageCover.h"
 #include "Software/Code/animated_props/PropPauses.h"
+#include "Software/Code/animated_props/StagedThrower.h"
 #include "Software/Code/animated_props/TitleCardScenery.h"
 #include "Software/Code/app/Registration.h"
 #include "Software/Code/doors_props_walls/ImpactEffects.h"
@@ -30,6 +32,7 @@ constexpr EventEntry kEvents[] = {
     // doors_props_walls: the pausing props 1650, 1651, 1653 and 2285, the
     // delayed prop 1745, the chance-pause prop 2115 and the resting family.
     {object_1650, gml::kEventCreate, 0, random_pause_create},
+    {object_1650, gml::kEventAlarm, 0, animate_01},
     {object_1651, gml::kEventCreate, 0, random_pause_create},
     {object_1653, gml::kEventCreate, 0, random_pause_create},
     {objLongPauseAnimProp, gml::kEventCreate, 0, random_pause_create},
@@ -42,6 +45,9 @@ constexpr EventEntry kEvents[] = {
     {object_1431, gml::kEventOther, gml::kOtherAnimationEnd, rest_after_play_animation_end},
     {object_1432, gml::kEventOther, gml::kOtherAnimationEnd, rest_after_play_animation_end},
     {object_2209, gml::kEventOther, gml::kOtherAnimationEnd, rest_after_play_animation_end},
+    // The staged thrower's throw (its create is the decor's random phase).
+    {objStagedThrower, gml::kEventStep, gml::kStepNormal, staged_thrower_step},
+    {objStagedThrower, gml::kEventOther, gml::kOtherAnimationEnd, staged_thrower_animation_end},
 };
 
 }  // namespace

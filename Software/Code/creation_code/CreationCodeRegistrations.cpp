@@ -2,6 +2,7 @@
 // tools/content/catalogue/creation_code.json with its body.
 #include "Software/Code/app/Registration.h"
 #include "Software/Code/creation_code/BodyRegistry.h"
+#include "Software/Code/creation_code/DemoRoomBodies.h"
 #include "Software/Code/creation_code/FirstBlockBodies.h"
 #include "Software/Code/creation_code/FirstGroupBodies.h"
 #include "Software/Code/creation_code/FourthGroupBodies.h"
@@ -19,7 +20,7 @@ using namespace creation_code;
 
 constexpr BodyFunctions kCreationCodeBodies =
     index_bodies(kFirstBlockBodies, kSecondBlockBodies, kThirdBlockBodies, kRoomCodeSecondShare, kFirstGroupBodies,
-                 kSecondGroupBodies, kThirdGroupBodies, kFourthGroupBodies);
+                 kSecondGroupBodies, kThirdGroupBodies, kFourthGroupBodies, kDemoRoomBodies);
 static_assert(EveryBodyHasAFunction<first_body_without_function(kCreationCodeBodies)>::value);
 
 constexpr auto kKeyedInstanceCode =

@@ -4,6 +4,8 @@
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "catalogue/Resources.h"
+#include "runekiln/lib/builtins/MathBuiltins.h"
+#include "runekiln/lib/builtins/RandomBuiltins.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 
 namespace {
@@ -24,6 +26,7 @@ constexpr double kOverlayAlpha = 0.5;
 constexpr double kTranslucentTopAlpha = 0.45;
 constexpr double kFaintBaseAlpha = 0.35;
 constexpr double kDarkenBlend = 2;
+constexpr double kOverlaidFramesB = 5;
 
 double layered_frame(const GMLInstance* self) { return get(self, Builtin::image_index); }
 double layered_alpha(const GMLInstance* self) { return get(self, Builtin::image_alpha); }
@@ -31,6 +34,18 @@ double layered_alpha(const GMLInstance* self) { return get(self, Builtin::image_
 }  // namespace
 
 void deep_shadow_anim_create(GMLInstance* self, GMLInstance*) { set(self, Builtin::image_speed, kDeepShadowSpeed); }
+
+void overlaid_prop_create(GMLInstance* self, GMLInstance*)
+{
+    set(self, Builtin::image_speed, 0.0);
+    set(self, Builtin::image_index, gml::floor_real(qwv2::props::random_frame(self)));
+}
+
+void overlaid_prop_create_b(GMLInstance* self, GMLInstance*)
+{
+    set(self, Builtin::image_speed, 0.0);
+    set(self, Builtin::image_index, gml::floor_real(gml::random_real(kOverlaidFramesB)));
+}
 
 namespace qwv2::props {
 

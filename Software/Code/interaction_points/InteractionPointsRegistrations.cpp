@@ -1,6 +1,7 @@
 // The interaction points' tables: so far the talk-sequence family's draw
-// and the talk points' shared create.
+// and the talk points' shared create, the enemy alert trigger's contact.
 #include "Software/Code/app/Registration.h"
+#include "Software/Code/interaction_points/EnemyAlertTrigger.h"
 #include "Software/Code/interaction_points/TalkPointCreate.h"
 #include "Software/Code/interaction_points/TalkSequenceFamilyDraw.h"
 
@@ -18,6 +19,7 @@ constexpr EventEntry kInteractionPointsEvents[] = {
     {objNextSceneTalkTrigger, gml::kEventCreate, 0, talk_point_create},
     {objScriptedUseSpot, gml::kEventCreate, 0, talk_point_create},
     {objUnlockTalkPoint, gml::kEventCreate, 0, talk_point_create},
+    {objEnemyAlertTrigger, gml::kEventCollision, objPlayerParent, prop_player_contact},
 };
 
 }  // namespace

@@ -4,11 +4,12 @@
 // ring burst's particles, the second-side tossed gun, the least forms of
 // the flung body's alarm and of the swap talker's hand-over to the pummel
 // execution and of the tutorial's talk point, and the shared shadowed draw
-// of the props the scene doubles knock away.
+// of the props the scene doubles knock away; the layered prop's draw.
 #include "Software/Code/app/Registration.h"
 #include "Software/Code/level_objects/DiscardedGun.h"
 #include "Software/Code/level_objects/DoorDraw.h"
 #include "Software/Code/level_objects/FlungBodyStandIn.h"
+#include "Software/Code/level_objects/LayeredSpriteProp.h"
 #include "Software/Code/level_objects/OpeningSceneController.h"
 #include "Software/Code/level_objects/RingBurstParticles.h"
 #include "Software/Code/level_objects/ShadowedSelfDraw.h"
@@ -26,6 +27,8 @@ using enum catalogue::ObjectId;
 constexpr EventEntry kEvents[] = {
     {objOpeningSceneController, gml::kEventStep, gml::kStepNormal, objOpeningSceneController_Step},
     {objTitleDrip, gml::kEventCreate, 0, objTitleDrip_Create},
+    // The layered prop 93 (its create, the tilt jitter, is the decor's).
+    {objLayeredProp, gml::kEventDraw, 0, layered_prop_draw},
     {objTitleDrip, gml::kEventStep, gml::kStepNormal, objTitleDrip_Step},
     {objSwingDoorB, gml::kEventDraw, 0, door_draw},
     {objSwingDoorA, gml::kEventDraw, 0, door_draw},

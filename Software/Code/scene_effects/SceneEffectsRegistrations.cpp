@@ -1,10 +1,11 @@
 // The scene effects subsystem's tables: the flung item's step, the spinning
-// piece, the first-side tossed gun, the creates that start a phase at 0, and the least forms of the sky backdrop
+// piece, the first-side tossed gun, the spark burst prop, the creates that start a phase at 0, and the least forms of the sky backdrop
 // and the transition overlay.
 #include "Software/Code/app/Registration.h"
 #include "Software/Code/scene_effects/BackdropStandIns.h"
 #include "Software/Code/scene_effects/CreateWaveZero.h"
 #include "Software/Code/scene_effects/DiscardedGunPaired.h"
+#include "Software/Code/scene_effects/SparkBurstProp.h"
 #include "Software/Code/scene_effects/SpinningPiece.h"
 #include "Software/Code/weapons/WeaponPickups.h"
 
@@ -26,6 +27,10 @@ constexpr EventEntry kSceneEffectsEvents[] = {
     {objDiscardedGunPaired, gml::kEventCollision, objWall, weapon_wall_bounce_all},
     {objDiscardedGunPaired, gml::kEventCollision, objSwingDoorB, weapon_wall_bounce_all},
     {objDiscardedGunPaired, gml::kEventCollision, objWallSecondary, weapon_wall_bounce_solid},
+    // The spark burst prop (its draw is the decor's deep-shadow draw).
+    {objSparkBurstProp, gml::kEventCreate, 0, spark_burst_create},
+    {objSparkBurstProp, gml::kEventAlarm, 0, spark_burst_alarm},
+    {objSparkBurstProp, gml::kEventStep, gml::kStepNormal, spark_burst_step},
     // Least forms: the timed backdrop scene's sky and the transition overlay.
     {objTimedBackdropScene, gml::kEventDraw, 0, sky_backdrop_draw},
     {objFadeTransitionOverlay, gml::kEventCreate, 0, transition_overlay_create},

@@ -2,7 +2,7 @@
 // room with room code is keyed (203 rooms on 89 bodies), the blocks' 296
 // bodies, the 39 further room bodies and the 243 instance bodies of the four
 // groups are all there, and no body has more keys than the level data gives
-// it.
+// it. The demo content's rooms add one instance body of their own.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -18,7 +18,8 @@ using namespace qwv2::catalogue;
 // Every body: the three blocks' 296, the 39 further room bodies and the 243
 // instance bodies of the four groups. Until all of them are in, the totals
 // below cannot hold.
-constexpr int kEveryBody = 296 + 39 + 243;
+constexpr int kDemoBodies = 1;
+constexpr int kEveryBody = 296 + 39 + 243 + kDemoBodies;
 
 int keys_of(CreationCodeBody body)
 {
@@ -45,7 +46,7 @@ TEST(CreationCodeCensus, KeysAreUniqueAndInstanceKeysArePlacedIds)
         EXPECT_TRUE(instances.insert({ToIndex(key.room), key.instanceId}).second)
             << "room " << ToIndex(key.room) << ", instance " << key.instanceId;
         EXPECT_GE(key.instanceId, 100000);
-        EXPECT_LT(key.instanceId, 200000);
+        EXPECT_LT(key.instanceId, 220000);
         EXPECT_EQ(kCreationCodeBodies[static_cast<int>(key.body)].kind, CreationCodeKind::Instance);
     }
     std::set<int> rooms;
@@ -71,7 +72,8 @@ TEST(CreationCodeCensus, EveryBodyOfTheBlocksAndGroupsIsIn)
     int instanceBodies = 0;
     for (const CreationCodeBodyRecord& record : kCreationCodeBodies)
         if (record.kind == CreationCodeKind::Instance) instanceBodies += 1;
-    EXPECT_EQ(instanceBodies, 246 + 243) << "the instance bodies of the three blocks and the four groups";
+    EXPECT_EQ(instanceBodies, 246 + 243 + kDemoBodies)
+        << "the instance bodies of the three blocks, the four groups and the demo rooms";
     EXPECT_EQ(kCreationCodeBodyCount, kEveryBody);
 }
 

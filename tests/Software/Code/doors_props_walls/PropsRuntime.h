@@ -4,7 +4,8 @@
 // subsystem's tables: every catalogued object with its catalogue parent and
 // a collision shape, the sprite constants bound to their indexes (the
 // sprite-kind table reads them), the spread table built, and the sprites
-// below (every other sprite is 16 x 16 around its origin, one frame), and
+// below (every other sprite is 16 x 16 around its origin, one frame, but
+// the thrower's eight-frame throw 3636), and
 // backgrounds 0 to 7.
 #pragma once
 
@@ -60,7 +61,7 @@ enum PropsSprite : int32_t {
     kLongPane = 22,    // 8 x 64
     kPuffSprite = 23,  // 9 frames
     kOneFrame = 24,
-    kPropsSpriteCount = 2400,
+    kPropsSpriteCount = 3700,
 };
 // Backgrounds 0 to 7 exist (no pictures).
 constexpr int32_t kPropsBackgroundCount = 8;
@@ -153,6 +154,7 @@ public:
              {SpriteId::sprite_105, SpriteId::sprite_106, SpriteId::sprite_107, SpriteId::sprite_108,
               SpriteId::sprite_109, SpriteId::sprite_110, SpriteId::sprite_111})
             sprites[static_cast<size_t>(ToIndex(particle))] = {4, 8, 8};
+        sprites[static_cast<size_t>(ToIndex(SpriteId::sprite_3636))] = {8, 16, 16};  // the thrower's throw
         data.SetSprites(sprites);
         data.SetBackgrounds(std::vector<bool>(kPropsBackgroundCount, true));
         for (int32_t s = 0; s < kPropsSpriteCount; ++s) {

@@ -29,6 +29,7 @@ constexpr int32_t kStep = gml::kEventStep;
 constexpr int32_t kDraw = gml::kEventDraw;
 constexpr int32_t kOther = gml::kEventOther;
 constexpr int32_t kAlarm = gml::kEventAlarm;
+constexpr int32_t kCollision = gml::kEventCollision;
 
 constexpr DecorEvent kDecorEvents[] = {
     {objSwayingBandsOverlay, kCreate, 0},
@@ -435,6 +436,23 @@ constexpr DecorEvent kDecorEvents[] = {
     {objLongPauseAnimProp, kOther, gml::kOtherAnimationEnd},
     {objArrowMarker, kCreate, 0},
     {objArrowMarker, kDraw, 0},
+    // The events these props share with other subsystems' objects or have
+    // in other subsystems: the overlaid props' creates, the layered prop's
+    // draw, the spark burst, the staged thrower's throw, the slow pausing
+    // prop's play, the vanishing walker's create and step, the alert
+    // trigger's contact.
+    {objOverlaidProp, kCreate, 0},
+    {object_843, kCreate, 0},
+    {objLayeredProp, kDraw, 0},
+    {objSparkBurstProp, kCreate, 0},
+    {objSparkBurstProp, kAlarm, 0},
+    {objSparkBurstProp, kStep, gml::kStepNormal},
+    {objStagedThrower, kStep, gml::kStepNormal},
+    {objStagedThrower, kOther, gml::kOtherAnimationEnd},
+    {object_1650, kAlarm, 0},
+    {objSceneWalkerAlt, kCreate, 0},
+    {objSceneWalkerAlt, kStep, gml::kStepNormal},
+    {objEnemyAlertTrigger, kCollision, ToIndex(objPlayerParent)},
 };
 
 TEST(DecorCensus, EveryEventOfTheDecorIsRegisteredOnce)

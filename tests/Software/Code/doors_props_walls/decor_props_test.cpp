@@ -22,6 +22,7 @@
 #include "Software/Code/doors_props_walls/ScrollingBackdrops.h"
 #include "Software/Code/doors_props_walls/TimedAnimProps.h"
 #include "Software/Code/doors_props_walls/VariedProps.h"
+#include "Software/Code/level_objects/LayeredSpriteProp.h"
 #include "catalogue/Globals.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
 #include "runekiln/lib/instance/InstanceAlarms.h"
@@ -85,6 +86,8 @@ TEST_F(DecorProps, CreatesPickFramesSpeedsAndTurnsInRange)
         {"spun", spun_prop_create, Frame::Whole, 9, 0, 0, 360},
         {"tilt jitter", tilt_jitter_create, Frame::Kept, 1, 0, 80, 100},
         {"slow anim", slow_anim_create, Frame::Whole, 2, 0.1, 90, 90},
+        {"overlaid", overlaid_prop_create, Frame::Whole, 9, 0, 90, 90},
+        {"overlaid b", overlaid_prop_create_b, Frame::Whole, 5, 0, 90, 90},
     };
     GMLInstance* prop = Bare(kPuffSprite);
     for (const Case& c : cases) {
@@ -122,8 +125,9 @@ TEST_F(DecorProps, CreatesPickFramesSpeedsAndTurnsInRange)
     }
 
     // A one-frame sprite: a fraction of frame 0; no sprite: frame 0.
-    for (Handler create : {tenth_speed_loop_create, fast_random_phase_create, random_still_frame_create,
-                           random_frame_create, half_speed_phase_create, spun_prop_create, eighth_speed_anim_create}) {
+    for (Handler create :
+         {tenth_speed_loop_create, fast_random_phase_create, random_still_frame_create, random_frame_create,
+          half_speed_phase_create, spun_prop_create, eighth_speed_anim_create, overlaid_prop_create}) {
         script::set(prop, Builtin::sprite_index, kOneFrame);
         create(prop, prop);
         EXPECT_LT(Get(prop, Builtin::image_index), 1);
@@ -245,6 +249,9 @@ TEST_F(DecorProps, LayeredDrawsMakeTheirLayers)
          qwv2::props::translucent_top_layers,
          {{kOwn, 0, 1, kBlack, 0.5}, {kOwn, 0, 0, kTint, kAlpha}, {kOwn, 1, 0, kTint, 0.45}}},
         {"faint base", qwv2::props::faint_base_layers, {{kOwn, 0, 0, kTint, 0.35}, {kOwn, 1, 0, kTint, kAlpha}}},
+        {"layered prop",
+         qwv2::level_objects::layered_prop_layers,
+         {{kOwn, 0, 1, kBlack, 0.5}, {kOwn, 1, 0, kTint, kAlpha}, {kOwn, 0, 0, kTint, kAlpha}}},
         {"darken overlay",
          qwv2::props::darken_overlay_layers,
          {{kOwn, 1, 0, kTint, kAlpha}, {kOwn, 0, 0, kTint, kAlpha}}},

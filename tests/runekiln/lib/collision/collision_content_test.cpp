@@ -69,7 +69,7 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // meets the player parent, the sight blocker and the weapon parent, and
     // the host of its conversation scene (943), which the playable character
     // touches.
-    EXPECT_EQ(manager.ReadCollisionEvents(eventsIn, 2334), 191);
+    EXPECT_EQ(manager.ReadCollisionEvents(eventsIn, 2334), 192);
     ASSERT_NE(manager.EventList(25), nullptr);
     EXPECT_EQ(manager.EventList(25)->objects, (std::vector<int32_t>{36, 997}));
     ASSERT_NE(manager.EventList(35), nullptr);
