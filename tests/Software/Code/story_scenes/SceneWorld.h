@@ -79,6 +79,7 @@ protected:
         Set(GlobalSlot::camera_height, 360.0);
     }
 
+    // Whether a dialogue is shown.
     static bool Talking() { return gml::script::exists(ObjectId::objDialogueController); }
     // Dismisses the dialogue shown (its last line closed).
     static void EndDialogue() { DestroyAll(ObjectId::objDialogueController); }
@@ -157,11 +158,10 @@ protected:
         }
         return -1;
     }
-    static bool DialogueShown() { return gml::script::exists(ObjectId::objDialogueController); }
     // The player dismisses the dialogue's last line.
     void CloseDialogue()
     {
-        DestroyAll(ObjectId::objDialogueController);
+        EndDialogue();
         lastDialogue_ = nullptr;
     }
     // Steps, closing every dialogue as soon as it is up, until the
@@ -172,7 +172,7 @@ protected:
         for (int step = 1; step <= limit; ++step) {
             Step();
             if (condition()) return step;
-            if (DialogueShown()) CloseDialogue();
+            if (Talking()) CloseDialogue();
         }
         return -1;
     }

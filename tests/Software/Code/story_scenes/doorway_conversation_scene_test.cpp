@@ -67,18 +67,18 @@ TEST_F(DoorwayConversation, TheMovedDoorStartsTheSceneThatEndsInRoomFive)
     Steps(11);
     EXPECT_EQ(Y(scene), 288.0) << "12 steps of backing up, the door shut again";
     EXPECT_EQ(Var(scene, VariableId::state), 0.0);
-    EXPECT_FALSE(DialogueShown());
+    EXPECT_FALSE(Talking());
     gml::script::set(player, VariableId::can_move, 1.0);
     Step();
     EXPECT_EQ(Var(scene, VariableId::state), 1.0) << "dialogue 2 in the 13th step";
-    EXPECT_TRUE(DialogueShown());
+    EXPECT_TRUE(Talking());
     ExpectFrozen(player, 0.0);
     EXPECT_EQ(Var(player, VariableId::dir), 90.0);
     for (double next : {2.0, 3.0, 4.0}) {
         CloseDialogue();
         Step();
         EXPECT_EQ(Var(scene, VariableId::state), next);
-        EXPECT_TRUE(DialogueShown()) << "the next one starts in the step the last one is gone";
+        EXPECT_TRUE(Talking()) << "the next one starts in the step the last one is gone";
         EXPECT_EQ(Get(VariableId::fading_out), 0.0);
     }
     EXPECT_EQ(dialoguesStarted_, 4);

@@ -40,7 +40,7 @@ TEST_F(HostConversation, TheScenePlaysFromTheFirstDialogueToTheHandOver)
     for (double talk = 1; talk <= 3; ++talk) {
         Step();
         EXPECT_EQ(Talk(host), talk);
-        EXPECT_TRUE(DialogueShown());
+        EXPECT_TRUE(Talking());
         EXPECT_EQ(Speed(actor), 0.0);
         if (talk < 3) CloseDialogue();
     }
@@ -62,7 +62,7 @@ TEST_F(HostConversation, TheScenePlaysFromTheFirstDialogueToTheHandOver)
     EXPECT_EQ(Speed(actor), 0.0);
     EXPECT_EQ(Speed(host), 0.2) << "the host speaks in dialogue 4";
     EXPECT_EQ(PlayUntil([&] { return Talk(host) == 7.0; }, 20), 3);
-    EXPECT_TRUE(DialogueShown());
+    EXPECT_TRUE(Talking());
     // Dialogue 6 is up until the action is over.
     Steps(60);
     EXPECT_EQ(Instances(ObjectId::objFlungPiece).size(), 1u) << "the action dropped its prop";
@@ -105,7 +105,7 @@ TEST_F(HostConversation, TheScenePlaysFromTheFirstDialogueToTheHandOver)
     // Frames 0 to 3 at 0.15: the sum is just short of 3 after 20 steps.
     EXPECT_EQ(StepsUntil([&] { return Talk(host) == 11.0; }, 100), 21);
     EXPECT_EQ(MusicTrack(), "\\Other.mp3") << "the track is started once";
-    EXPECT_TRUE(DialogueShown()) << "dialogue 7";
+    EXPECT_TRUE(Talking()) << "dialogue 7";
     EXPECT_EQ(Var(actor, VariableId::created_instance),
               gml::script::get(gml::script::first_instance(ObjectId::objDialogueController), Builtin::id));
     EXPECT_EQ(Frame(framed), 1.0);
@@ -173,7 +173,7 @@ TEST_F(HostConversation, Sound78RepeatsEvery300StepsUntilTheScriptedStages)
 TEST_F(HostConversation, NoActorsAreNoFault)
 {
     gml::GMLInstance* host = PutHost();
-    EXPECT_GT(PlayUntil([&] { return Talk(host) == 7.0 && !DialogueShown(); }, 200), 0);
+    EXPECT_GT(PlayUntil([&] { return Talk(host) == 7.0 && !Talking(); }, 200), 0);
     Steps(200);
     EXPECT_EQ(Talk(host), 7.0) << "no door to walk to: the host waits";
     EXPECT_EQ(Angle(host), 90.0);

@@ -62,7 +62,7 @@ TEST_F(LevelEnding, TheScenePlaysFromTheStripToRoom238)
     EXPECT_EQ(Frame(player), 0.0);
     EXPECT_EQ(Var(player, VariableId::legs_index), 0.0);
     EXPECT_LT(ViewX(), viewX) << "the camera goes on easing toward the character";
-    EXPECT_TRUE(DialogueShown()) << "dialogue 0 in the same step";
+    EXPECT_TRUE(Talking()) << "dialogue 0 in the same step";
     EXPECT_EQ(Var(scene, VariableId::talk_index), 1.0);
     EXPECT_NE(SpriteOf(player), ToIndex(SpriteId::sprite_1337));
     CloseDialogue();
@@ -79,7 +79,7 @@ TEST_F(LevelEnding, TheScenePlaysFromTheStripToRoom238)
     Step();
     EXPECT_EQ(Var(scene, VariableId::state), 2.0) << "in the step after dialogue 3 starts";
     Steps(60);
-    EXPECT_TRUE(DialogueShown());
+    EXPECT_TRUE(Talking());
     EXPECT_EQ(Var(gunman, VariableId::firing), 0.0) << "no fire while dialogue 3 is up";
     EXPECT_EQ(Var(scene, VariableId::done_count), 0.0);
     EXPECT_EQ(dialoguesStarted_, 4);

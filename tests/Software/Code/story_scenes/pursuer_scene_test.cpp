@@ -63,10 +63,10 @@ TEST_F(PursuerScene, TheIntroWalksThePlayerInAndShutsTheDoorBetweenTheLines)
     EXPECT_EQ(Angle(door), 0.0);
     EXPECT_EQ(Var(door, Builtin::solid), 1.0);
     EXPECT_EQ(MusicTrack(), "\\Other.mp3") << "the track is started once";
-    EXPECT_FALSE(DialogueShown());
+    EXPECT_FALSE(Talking());
     gml::script::set(door, Builtin::image_angle, 30.0);
     Step();
-    EXPECT_TRUE(DialogueShown()) << "the first step at or left of 336 starts dialogue 0";
+    EXPECT_TRUE(Talking()) << "the first step at or left of 336 starts dialogue 0";
     EXPECT_EQ(X(player), 335.5);
     EXPECT_EQ(Angle(door), 30.0) << "left of the line the door is left alone";
     EXPECT_EQ(X(pursuer), 200.0);

@@ -47,7 +47,7 @@ TEST_F(SeatedTalkerScene, TheAreaHasStrictBounds)
         Step();
         EXPECT_EQ(State(talker), c.taken ? 1.0 : 0.0);
         ExpectFrozen(player, c.taken ? 0.0 : 1.0);
-        EXPECT_EQ(DialogueShown(), c.taken);
+        EXPECT_EQ(Talking(), c.taken);
         CloseDialogue();
         for (ObjectId kind : {ObjectId::objSeatedTalker, ObjectId::objPlayerWithUseKey}) DestroyAll(kind);
     }
