@@ -7,7 +7,7 @@
 #include "Software/Code/enemy_scripts/EnemyWeaponDrop.h"
 #include "Software/Code/enemy_scripts/KillScore.h"
 #include "Software/Code/gore_decals/HitParticlesStandIn.h"
-#include "Software/Code/results/WeaponKillStandIns.h"
+#include "Software/Code/results/AchievementChecks.h"
 #include "Software/Code/shared_scripts/gore/SpawnScripts.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
@@ -69,7 +69,7 @@ void tally_shot_kill(GMLInstance* enemy, GMLInstance* shot, double weapon)
 {
     qwv2::kills::record_kill_position(get(enemy, Builtin::x), get(enemy, Builtin::y));
     mark_weapon(weapon);
-    if (is_live(shot)) achievement14_mark_weapon(shot, enemy);
+    if (is_live(shot)) achievement14_check(shot, enemy);
     set_global(GlobalSlot::no_kill_flag, 0.0);
     qwv2::kills::add_combo_bonus(kComboMultiple);
     if (!is_common_kind(enemy)) set_global(GlobalSlot::common_kills_only, 0.0);

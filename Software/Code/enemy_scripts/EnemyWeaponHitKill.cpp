@@ -8,7 +8,7 @@
 #include "Software/Code/enemy_scripts/KillScore.h"
 #include "Software/Code/gore_decals/HitParticlesStandIn.h"
 #include "Software/Code/results/VictimFragment.h"
-#include "Software/Code/results/WeaponKillStandIns.h"
+#include "Software/Code/results/AchievementChecks.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"

@@ -4,7 +4,7 @@
 #include "Software/Code/enemy_scripts/PlayerVariantDeath.h"
 #include "Software/Code/enemy_scripts/TouchDeathBodies.h"
 #include "Software/Code/gore_decals/HitParticlesStandIn.h"
-#include "Software/Code/results/DeathCounterStandIn.h"
+#include "Software/Code/results/AchievementChecks.h"
 #include "Software/Code/results/VictimFragment.h"
 #include "Software/Code/shared_scripts/characters/CharacterLookup.h"
 #include "Software/Code/shared_scripts/characters/DeathBodies.h"

@@ -8,7 +8,7 @@
 #include "Software/Code/player_behaviour/KillOutcomes.h"
 #include "Software/Code/player_behaviour/SpriteClass.h"
 #include "Software/Code/results/KillsPerWeapon.h"
-#include "Software/Code/results/WeaponKillStandIns.h"
+#include "Software/Code/results/AchievementChecks.h"
 #include "Software/Code/shared_scripts/paths/SightLines.h"
 #include "Software/Code/enemy_scripts/KillScore.h"
 #include "catalogue/Globals.h"

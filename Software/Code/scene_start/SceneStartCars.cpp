@@ -3,8 +3,7 @@
 #include "Software/Code/app/RoomSet.h"
 #include "Software/Code/chapter_tables/RoomTables.h"
 #include "Software/Code/progress/controller/TempSave.h"
-#include "Software/Code/results/Achievement11Check.h"
-#include "Software/Code/results/NoShotAchievementCheck.h"
+#include "Software/Code/results/AchievementChecks.h"
 #include "Software/Code/scene_start/SceneStartCarKinds.h"
 #include "Software/Code/shared_scripts/camera/CameraScripts.h"
 #include "Software/Code/shared_scripts/choices/RoomChoices.h"
@@ -197,10 +196,9 @@ void car_exit_request(GMLInstance* self, const SceneStartCarKind& kind)
 {
     GMLInstance* controller = first_instance(ObjectId::objGameController);
     if (controller == nullptr) return;
-    Value ignored;
     if (get(controller, VariableId::fading_out) == 0) {
-        if (kind.achievement == CarAchievement::kAchievement11) achievement11_check(ignored.out(), self, self);
-        else no_shot_achievement_check(ignored.out(), self, self);
+        if (kind.achievement == CarAchievement::kAchievement11) achievement11_check(self, self);
+        else achievement22_check(self, self);
     }
     set(controller, VariableId::leave_room, 1);
     set(controller, VariableId::fading_out, 1);

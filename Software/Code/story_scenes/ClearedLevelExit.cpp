@@ -1,7 +1,7 @@
 #include "Software/Code/story_scenes/ClearedLevelExit.h"
 
 #include "Software/Code/progress/music/MusicNatives.h"
-#include "Software/Code/results/Achievement12Check.h"
+#include "Software/Code/results/AchievementChecks.h"
 #include "Software/Code/progress/controller/LevelExitRequest.h"
 #include "Software/Code/story_scenes/ExitSupport.h"
 #include "catalogue/Globals.h"

@@ -3,7 +3,7 @@
 #include "Software/Code/dialogue_cutscenes/StoryRoute.h"
 #include "Software/Code/doors_props_walls/InstanceEffects.h"
 #include "Software/Code/player_objects/PlayerObjectSupport.h"
-#include "Software/Code/results/Achievement12Check.h"
+#include "Software/Code/results/AchievementChecks.h"
 #include "Software/Code/progress/controller/LevelExitRequest.h"
 #include "Software/Code/story_scenes/ExitSupport.h"
 #include "catalogue/Globals.h"

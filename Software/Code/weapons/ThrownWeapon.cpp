@@ -3,7 +3,7 @@
 #include "Software/Code/doors_props_walls/InstanceEffects.h"
 #include "Software/Code/enemy_scripts/EnemyWeaponDrop.h"
 #include "Software/Code/results/KillsPerWeapon.h"
-#include "Software/Code/results/WeaponKillStandIns.h"
+#include "Software/Code/results/AchievementChecks.h"
 #include "Software/Code/enemy_scripts/KillScore.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"

@@ -1,7 +1,7 @@
 #include "Software/Code/shared_scripts/gore/BulletDeathReaction.h"
 
 #include "Software/Code/doors_props_walls/InstanceEffects.h"
-#include "Software/Code/results/DeathCounterStandIn.h"
+#include "Software/Code/results/AchievementChecks.h"
 #include "Software/Code/results/VictimFragment.h"
 #include "Software/Code/shared_scripts/characters/CharacterLookup.h"
 #include "Software/Code/shared_scripts/characters/DeathBodies.h"

@@ -61,18 +61,22 @@ public:
 
     // False when the runtime cannot be made. The events are the caller's;
     // `adjust`, when given, changes the tables after they are filled.
+    // `files`: the file handles and save built-ins too (for a world that
+    // mounts a save-data store).
     bool Start(std::span<const gml::RegistrationList> events = {},
-               void (*adjust)(gml::ResourceDatabase& data) = nullptr)
+               void (*adjust)(gml::ResourceDatabase& data) = nullptr, bool files = false)
     {
         if (!runtime_.Start({.sineTable = true,
                              .variableCount = worldsupport::kGameVariableCount,
                              .globalCount = worldsupport::kGameGlobalCount,
+                             .fileHandles = files,
                              .rooms = true,
                              .resources = true,
                              .sprites = true,
                              .instances = true,
                              .collision = true,
                              .ticks = true,
+                             .saves = files,
                              .tables =
                                  [adjust](gml::ResourceDatabase& data) {
                                      FillAttackTables(data);

@@ -17,9 +17,11 @@ namespace attack_test {
 
 class ScriptsWorld : public ::testing::Test, public AttackRuntime {
 protected:
+    // Whether the world has the file handles and save built-ins.
+    virtual bool Files() const { return false; }
     void SetUp() override
     {
-        ASSERT_TRUE(Start());
+        ASSERT_TRUE(Start({}, nullptr, Files()));
         script::Value list;
         gml::ds_list_create(list.out());
         script::set_global(qwv2::catalogue::GlobalSlot::kill_sprites, list.Number());

@@ -13,13 +13,16 @@
 
 #include "Software/Code/enemy_scripts/CharacterRunDown.h"
 #include "Software/Code/enemy_scripts/PlayerTouchDeath.h"
-#include "Software/Code/results/DeathCounterStandIn.h"
 #include "Software/Code/shared_scripts/characters/CharacterLookup.h"
 #include "Software/Code/shared_scripts/gore/BulletDeathReaction.h"
 #include "Software/Code/shared_scripts/gore/RingBurst.h"
+#include "engine/files/TxFile.h"
+#include "engine/files/TxFileSystem.h"
+#include "engine/files/TxPCFileSystem.h"
 #include "platform/CRand.h"
 #include "runekiln/lib/instance/InstanceAlarms.h"
 #include "tests/Software/Code/enemy_scripts/ScriptsWorld.h"
+#include "tests/engine/files/FileTestSupport.h"
 #include "tests/Software/Code/shared_scripts/HeardSounds.h"
 
 namespace {
@@ -75,13 +78,39 @@ constexpr double kKillerX = 100, kVictimX = 140, kRowY = 90;
 constexpr int32_t kManyFrames = 6;
 constexpr double kLongSprites[] = {3366, 1769, 2188, 2598, 45, 18, 1598, 1772};
 
+// The deaths are counted toward achievement 16 in its counter file, so the
+// world has a save-data store (HOME in a fresh temporary folder).
 class PlayerDeaths : public ScriptsWorld {
 protected:
+    bool Files() const override { return true; }
     void SetUp() override
     {
+        for (int kind = 0; kind < kTxMountKindCount; ++kind) roots_[kind] = TxFileSystem::GetRootPath(kind);
+        TxFileSystem::SetRootPath(kTxMountSaveData, TxString("Quillwave2"), true);
         ScriptsWorld::SetUp();
+        if (HasFatalFailure()) return;
+        TxFileSystem::Create<TxPCFileSystem>();
+        store_ = TxFileSystem::Instance()->CreateMount(kTxMountSaveData);
+        ASSERT_TRUE(store_ && store_->WaitUntilAvailable());
         for (double sprite : kLongSprites)
             gml::ResourceDatabase::Instance()->GetSpriteRecord(static_cast<int32_t>(sprite))->frameCount = kManyFrames;
+    }
+    void TearDown() override
+    {
+        store_.Release();
+        TxFileSystem::Destroy();
+        ScriptsWorld::TearDown();
+        for (int kind = 0; kind < kTxMountKindCount; ++kind) TxFileSystem::SetRootPath(kind, roots_[kind], true);
+    }
+    // The deaths counted so far: the count in achievement 16's file.
+    static long achievement16_deaths()
+    {
+        const std::string path = "savedata:" + std::string("achievements\\achievement16");
+        TxPointer<TxFile> file = TxFile::Open(TxString(path.c_str()), kTxFileRead, true);
+        if (!file || !file->IsReady()) return 0;
+        std::string text(static_cast<size_t>(file->GetSize()), '\0');
+        if (!text.empty()) text.resize(file->Read(text.data(), static_cast<uint32_t>(text.size())));
+        return std::atol(text.c_str());
     }
     // A character of the object, and a killer to its left showing the sprite.
     GMLInstance* Victim(ObjectId character, double killerSprite)
@@ -102,6 +131,13 @@ protected:
     static double Speed(GMLInstance* i) { return script::get(i, Builtin::speed); }
 
     GMLInstance* killer_ = nullptr;
+
+private:
+    filetest::TempFolder home_;
+    filetest::EnvOverride xdg_{"XDG_DOCUMENTS_DIR", std::nullopt};
+    filetest::EnvOverride homeVariable_{"HOME", home_.Path()};
+    TxString roots_[kTxMountKindCount];
+    TxPointer<TxMount> store_;
 };
 
 constexpr double kOwn = kAttackActorSprite;  // the sprite every object shows in this world

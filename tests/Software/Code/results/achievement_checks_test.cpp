@@ -1,66 +1,483 @@
-// The achievement checks the cars run as they take the player away:
-// achievement 11's marks by room (normal and hard twins), its award once
-// all three are held and its file; achievement 22 in its two rooms only
-// while no shot was fired.
+// The checks and counters of achievements 4 to 17 and 22: the all-set checks
+// of the unlock arrays; the flag checks by room with their files (the entry
+// each situation marks, the award with every entry set, the file rewritten
+// whether or not anything changed, nothing at all without a player where the
+// check reads one); the kill-per-weapon flags and when their file is
+// written; the counters' files, from 1 when missing or damaged; the
+// no-shot and reactive-prop achievements in their rooms only.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "ResultsWorld.h"
-#include "Software/Code/results/Achievement11Check.h"
-#include "Software/Code/results/NoShotAchievementCheck.h"
+#include "Software/Code/app/ResourceConstants.h"
+#include "Software/Code/results/AchievementChecks.h"
+#include "Software/Code/results/KillsPerWeapon.h"
+#include "Software/Code/shared_scripts/SpriteTables.h"
+#include "runekiln/lib/builtins/SaveBuiltins.h"
 
 namespace resultstest {
 
 namespace {
 
+using Check = void (*)(gml::GMLInstance*, gml::GMLInstance*);
+
+constexpr const char* kUntouched = "untouched";
+
 class AchievementChecks : public ResultsWorld {
 protected:
-    void Marks(double a, double b, double c)
+    void TearDown() override
     {
-        SetAt(GlobalSlot::achievement11_marks, 0, a);
-        SetAt(GlobalSlot::achievement11_marks, 1, b);
-        SetAt(GlobalSlot::achievement11_marks, 2, c);
+        for (ObjectId object : {ObjectId::objPlayerSleeper, ObjectId::objPlayerRoller, ObjectId::objPlayableCop,
+                                ObjectId::objThrownWeapon, ObjectId::objMouseGunShot})
+            Clear(object);
+        ResultsWorld::TearDown();
     }
-    void Check11()
+    static void Fill(GlobalSlot slot, const std::vector<double>& values)
     {
-        Value result;
-        achievement11_check(result.out(), self_.get(), self_.get());
+        for (size_t i = 0; i < values.size(); ++i) SetAt(slot, static_cast<int>(i), values[i]);
     }
-    void CheckNoShot()
+    static void Delete(const std::string& name)
     {
-        Value result;
-        no_shot_achievement_check(result.out(), self_.get(), self_.get());
+        Value path(qwv2::progress::progress_path(name.c_str())), ignored;
+        gml::file_delete(ignored.out(), path.get());
+    }
+    static std::string Lines(const std::vector<double>& values)
+    {
+        std::string lines;
+        for (double v : values) lines += (v != 0 ? "1\n" : "0\n");
+        return lines;
+    }
+    // Runs the check with a fresh award flag and notices cleared after it;
+    // whether the achievement was awarded.
+    bool Run(Check check, int achievement, gml::GMLInstance* self = nullptr)
+    {
+        SetAt(GlobalSlot::achievements, achievement, 0);
+        check(self != nullptr ? self : self_.get(), self_.get());
+        const bool awarded = At(GlobalSlot::achievements, achievement) == 1;
+        Clear(ObjectId::objAchievementNamesDisplay);
+        return awarded;
+    }
+    gml::GMLInstance* Player(ObjectId character, double sprite = 0)
+    {
+        gml::GMLInstance* player = Create(character, 50, 50);
+        gml::script::set(player, gml::script::Builtin::sprite_index, sprite);
+        return player;
     }
 };
 
-TEST_F(AchievementChecks, Achievement11MarksItsRoomAndAwardsWithAllThree)
+TEST_F(AchievementChecks, UnlockArraysAwardOnlyWithEveryEntrySet)
 {
     struct Case {
         const char* what;
-        RoomId room;
-        double before[3];
-        std::string file;  // "" : not written
-        double awarded;
+        Check check;
+        GlobalSlot unlocks;
+        int entries;
+        int achievement;
     } cases[] = {
-        {"room 69", RoomId::room_69, {0, 0, 0}, "1\n0\n0\n", 0},
-        {"room 315, the hard twin", RoomId::room_315, {0, 0, 0}, "1\n0\n0\n", 0},
-        {"room 131", RoomId::room_131, {0, 0, 0}, "0\n1\n0\n", 0},
-        {"room 358", RoomId::room_358, {0, 0, 0}, "0\n1\n0\n", 0},
-        {"room 133 with the other two held", RoomId::room_133, {1, 1, 0}, "1\n1\n1\n", 1},
-        {"room 360 with the other two held", RoomId::room_360, {1, 1, 0}, "1\n1\n1\n", 1},
-        {"a room outside the set", RoomId::room_58, {1, 1, 0}, "", 0},
+        {"masks", achievement5_check, GlobalSlot::crew_unlocks, 4, 5},
+        {"weapons", achievement6_check, GlobalSlot::weapon_unlocks, 5, 6},
+        {"loadouts", achievement7_check, GlobalSlot::viper_unlocks, 3, 7},
+        {"styles", achievement8_check, GlobalSlot::heir_unlocks, 3, 8},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        for (int missing = -1; missing < c.entries; ++missing) {
+            SCOPED_TRACE("entry left 0: " + std::to_string(missing));
+            for (int i = 0; i < c.entries; ++i) SetAt(c.unlocks, i, i == missing ? 0 : 1);
+            EXPECT_EQ(Run(c.check, c.achievement), missing < 0);
+            EXPECT_EQ(Own(self_.get(), VariableId::check_flag), missing < 0 ? 1 : 0);
+        }
+    }
+}
+
+struct FlagCase {
+    const char* what;
+    Check check;
+    int achievement;
+    RoomId room;
+    ObjectId player;  // objPlayerParent: no player
+    double kills;
+    GlobalSlot choice;  // the chosen style or loadout, when the check reads one
+    double chosen;
+    std::vector<double> before;
+    std::string file;  // kUntouched: not written
+    bool awarded;
+};
+
+TEST_F(AchievementChecks, FlagChecksMarkTheirEntryAwardAndRewriteTheirFile)
+{
+    using enum ObjectId;
+    constexpr ObjectId kNone = objPlayerParent;
+    const GlobalSlot kNoChoice = GlobalSlot::hard_mode;
+    const FlagCase cases[] = {
+        {"9: room 11, character 169 marks entry 1",
+         achievement9_check,
+         9,
+         RoomId::rmFirstLevelRoom,
+         objPlayerSleeper,
+         0,
+         kNoChoice,
+         0,
+         {0, 0, 0, 0},
+         "0\n1\n0\n0\n",
+         false},
+        {"9: room 11, character 169 with the others held",
+         achievement9_check,
+         9,
+         RoomId::rmFirstLevelRoom,
+         objPlayerSleeper,
+         0,
+         kNoChoice,
+         0,
+         {1, 0, 1, 1},
+         "1\n1\n1\n1\n",
+         true},
+        {"9: room 338, character 185 marks entry 0",
+         achievement9_check,
+         9,
+         RoomId::room_338,
+         objPlayerRoller,
+         0,
+         kNoChoice,
+         0,
+         {0, 0, 0, 1},
+         "1\n0\n0\n1\n",
+         false},
+        {"9: another character marks nothing, the file is still written",
+         achievement9_check,
+         9,
+         RoomId::rmCharacterChoiceA,
+         objPlayableCop,
+         0,
+         kNoChoice,
+         0,
+         {0, 1, 0, 0},
+         "0\n1\n0\n0\n",
+         false},
+        {"9: without a player nothing changes",
+         achievement9_check,
+         9,
+         RoomId::rmFirstLevelRoom,
+         kNone,
+         0,
+         kNoChoice,
+         0,
+         {1, 0, 1, 1},
+         kUntouched,
+         false},
+        {"9: outside its rooms",
+         achievement9_check,
+         9,
+         RoomId::room_58,
+         objPlayerSleeper,
+         0,
+         kNoChoice,
+         0,
+         {1, 0, 1, 1},
+         kUntouched,
+         false},
+        {"10: room 125, style 2",
+         achievement10_check,
+         10,
+         RoomId::room_125,
+         kNone,
+         0,
+         GlobalSlot::style_index,
+         2,
+         {0, 0, 0},
+         "0\n0\n1\n",
+         false},
+        {"10: room 372, style 1.7 marks entry 1 and awards",
+         achievement10_check,
+         10,
+         RoomId::room_372,
+         kNone,
+         0,
+         GlobalSlot::style_index,
+         1.7,
+         {1, 0, 1},
+         "1\n1\n1\n",
+         true},
+        {"10: a style outside the array marks nothing",
+         achievement10_check,
+         10,
+         RoomId::room_224,
+         kNone,
+         0,
+         GlobalSlot::style_index,
+         4,
+         {0, 1, 0},
+         "0\n1\n0\n",
+         false},
+        {"10: a negative style marks nothing",
+         achievement10_check,
+         10,
+         RoomId::room_224,
+         kNone,
+         0,
+         GlobalSlot::style_index,
+         -1,
+         {0, 1, 0},
+         "0\n1\n0\n",
+         false},
+        {"11: room 69, loadout 0",
+         achievement11_check,
+         11,
+         RoomId::room_69,
+         kNone,
+         0,
+         GlobalSlot::loadout_index,
+         0,
+         {0, 0, 0},
+         "1\n0\n0\n",
+         false},
+        {"11: room 360, loadout 2 with the others held",
+         achievement11_check,
+         11,
+         RoomId::room_360,
+         kNone,
+         0,
+         GlobalSlot::loadout_index,
+         2,
+         {1, 1, 0},
+         "1\n1\n1\n",
+         true},
+        {"11: the loadout, not the room, chooses the entry",
+         achievement11_check,
+         11,
+         RoomId::room_133,
+         kNone,
+         0,
+         GlobalSlot::loadout_index,
+         1,
+         {0, 0, 0},
+         "0\n1\n0\n",
+         false},
+        {"11: outside its rooms",
+         achievement11_check,
+         11,
+         RoomId::room_58,
+         kNone,
+         0,
+         GlobalSlot::loadout_index,
+         0,
+         {0, 0, 0},
+         kUntouched,
+         false},
+        {"12: room 139 without kills marks entry 0",
+         achievement12_check,
+         12,
+         RoomId::room_139,
+         objPlayerSleeper,
+         0,
+         kNoChoice,
+         0,
+         {0, 0, 0},
+         "1\n0\n0\n",
+         false},
+        {"12: room 354 marks entry 1 as room 124 does",
+         achievement12_check,
+         12,
+         RoomId::room_354,
+         objPlayerSleeper,
+         0,
+         kNoChoice,
+         0,
+         {0, 0, 0},
+         "0\n1\n0\n",
+         false},
+        {"12: room 321 with the others held",
+         achievement12_check,
+         12,
+         RoomId::room_321,
+         objPlayerSleeper,
+         0,
+         kNoChoice,
+         0,
+         {1, 1, 0},
+         "1\n1\n1\n",
+         true},
+        {"12: room 124 with two kills changes nothing",
+         achievement12_check,
+         12,
+         RoomId::room_124,
+         objPlayerSleeper,
+         2,
+         kNoChoice,
+         0,
+         {1, 0, 1},
+         kUntouched,
+         false},
+        {"12: without a player nothing changes",
+         achievement12_check,
+         12,
+         RoomId::room_110,
+         kNone,
+         0,
+         kNoChoice,
+         0,
+         {1, 1, 0},
+         kUntouched,
+         false},
+        {"13: any room, pictures short of all",
+         achievement13_check,
+         13,
+         RoomId::room_58,
+         kNone,
+         0,
+         kNoChoice,
+         0,
+         {1, 1, 1, 1, 1, 0, 1, 1, 1, 1},
+         "1\n1\n1\n1\n1\n0\n1\n1\n1\n1\n",
+         false},
+        {"13: every picture found",
+         achievement13_check,
+         13,
+         RoomId::room_5,
+         kNone,
+         0,
+         kNoChoice,
+         0,
+         {1, 1, 1, 1, 1, 1, 1, 1, 1, 1},
+         "1\n1\n1\n1\n1\n1\n1\n1\n1\n1\n",
+         true},
+    };
+    for (const FlagCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string name = "achievements\\achievement" + std::to_string(c.achievement);
+        const GlobalSlot flags = *[&] {
+            static const GlobalSlot slots[] = {GlobalSlot::character_clear_flags, GlobalSlot::style_clear_flags,
+                                               GlobalSlot::loadout_clear_flags, GlobalSlot::no_kill_clear_flags,
+                                               GlobalSlot::picture_flags};
+            return &slots[c.achievement - 9];
+        }();
         EnterRoom(c.room);
-        Marks(c.before[0], c.before[1], c.before[2]);
-        SetAt(GlobalSlot::achievements, 11, 0);
-        Write("achievements\\achievement11", "untouched");
-        Check11();
-        EXPECT_EQ(Read("achievements\\achievement11"),
-                  std::optional<std::string>(c.file.empty() ? "untouched" : c.file));
-        EXPECT_EQ(At(GlobalSlot::achievements, 11), c.awarded);
+        Fill(flags, c.before);
+        SetGlobal(c.choice, c.chosen);
+        if (c.player != kNone) gml::script::set(Player(c.player), VariableId::kill_count, c.kills);
+        Write(name, kUntouched);
+        EXPECT_EQ(Run(c.check, c.achievement), c.awarded);
+        EXPECT_EQ(Read(name), std::optional<std::string>(c.file));
+        std::vector<double> after;
+        for (size_t i = 0; i < c.before.size(); ++i) after.push_back(At(flags, static_cast<int>(i)));
+        if (c.file != kUntouched) EXPECT_EQ(Lines(after), c.file);
+        else EXPECT_EQ(after, c.before);
+        for (ObjectId object : {objPlayerSleeper, objPlayerRoller, objPlayableCop}) Clear(object);
+    }
+    SetGlobal(GlobalSlot::hard_mode, 0);
+}
+
+// Sprites 11 and 16 show weapon 0, sprite 9 weapon 6; sprite 2 none.
+class WeaponKills : public AchievementChecks {
+protected:
+    void SetUp() override
+    {
+        AchievementChecks::SetUp();
+        if (HasFatalFailure()) return;
+        for (int32_t sprite : {11, 16, 9}) gml::value_set_real(resource_constant(ResourceKind::Sprite, sprite), sprite);
+        sprite_tables_build();
+    }
+    void TearDown() override
+    {
+        for (int32_t sprite : {11, 16, 9}) {
+            gml::GMLValue* constant = resource_constant(ResourceKind::Sprite, sprite);
+            gml::value_destroy(constant);
+            gml::value_clear(constant);
+        }
+        sprite_tables_build();
+        AchievementChecks::TearDown();
+    }
+};
+
+TEST_F(WeaponKills, TheWeaponThePlayerShowsIsMarkedAndItsFileWrittenWhenNew)
+{
+    struct Case {
+        const char* what;
+        double sprite;           // the player's; -1: no player
+        ObjectId caller;         // objPlayerParent: the ordinary caller (self_)
+        int firstHeld, endHeld;  // the weapons marked before: firstHeld to endHeld - 1
+        bool written;
+        int marked;  // weapons marked after
+        bool awarded;
+    } cases[] = {
+        {"a new weapon", 9, ObjectId::objPlayerParent, 0, 6, true, 7, false},
+        {"a new weapon, the last one", 11, ObjectId::objPlayerParent, 1, 33, true, 33, true},
+        {"a weapon already marked, an ordinary caller", 16, ObjectId::objPlayerParent, 0, 6, false, 6, false},
+        {"a sprite of no weapon, an ordinary caller", 2, ObjectId::objPlayerParent, 0, 6, false, 6, false},
+        {"a sprite of no weapon, the thrown weapon rewrites", 2, ObjectId::objThrownWeapon, 0, 6, true, 6, false},
+        {"a sprite of no weapon, the mouse gun's shot rewrites", 2, ObjectId::objMouseGunShot, 0, 6, true, 6, false},
+        {"every weapon held, an ordinary caller awards without a file", 2, ObjectId::objPlayerParent, 0, 33, false, 33,
+         true},
+        {"every weapon held, the thrown weapon awards with a file", 2, ObjectId::objThrownWeapon, 0, 33, true, 33,
+         true},
+        {"without a player nothing changes", -1, ObjectId::objThrownWeapon, 0, 6, false, 6, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int w = 0; w < 33; ++w) SetAt(GlobalSlot::weapon_kill_flags, w, w >= c.firstHeld && w < c.endHeld);
+        if (c.sprite >= 0) Player(ObjectId::objPlayerSleeper, c.sprite);
+        gml::GMLInstance* caller = c.caller == ObjectId::objPlayerParent ? self_.get() : Create(c.caller, 0, 0);
+        Write("achievements\\achievement14", kUntouched);
+        EXPECT_EQ(Run(achievement14_check, 14, caller), c.awarded);
+        int marked = 0;
+        std::string lines;
+        for (int w = 0; w < 33; ++w) {
+            const bool held = At(GlobalSlot::weapon_kill_flags, w) != 0;
+            marked += held;
+            lines += held ? "1\n" : "0\n";
+        }
+        EXPECT_EQ(marked, c.marked);
+        EXPECT_EQ(Read("achievements\\achievement14"), std::optional<std::string>(c.written ? lines : kUntouched));
+        Clear(ObjectId::objPlayerSleeper);
+        if (c.caller != ObjectId::objPlayerParent) Clear(c.caller);
+    }
+}
+
+TEST_F(WeaponKills, AThrownWeaponsReportCountsForThePlayersWeapon)
+{
+    for (int w = 0; w < 33; ++w) SetAt(GlobalSlot::weapon_kill_flags, w, 0);
+    Player(ObjectId::objPlayerSleeper, 9);
+    gml::GMLInstance* thrown = Create(ObjectId::objThrownWeapon, 0, 0);
+    weapon_kill_tracker(thrown, self_.get());
+    EXPECT_EQ(At(GlobalSlot::weapon_kill_flags, 6), 1);
+    EXPECT_EQ(Own(thrown, VariableId::check_flag), 0);
+    EXPECT_EQ(Read("achievements\\achievement14")->substr(0, 14), "0\n0\n0\n0\n0\n0\n1\n");
+}
+
+TEST_F(AchievementChecks, CountersKeepTheirCountInTheirFileOnly)
+{
+    struct Case {
+        const char* what;
+        Check count;
+        int achievement;
+        bool heldBefore;
+        const char* before;  // nullptr: no file
+        const char* after;
+        bool awarded;
+    } cases[] = {
+        {"16 without a file counts from 1", achievement16_count, 16, false, nullptr, "1", false},
+        {"16 at 999 reaches 1000", achievement16_count, 16, false, "999", "1000", true},
+        {"16 counts on after its award", achievement16_count, 16, true, "1000", "1001", true},
+        {"16 from a damaged file counts from 1", achievement16_count, 16, false, "lost", "1", false},
+        {"15 at 99 reaches 100", achievement15_count, 15, false, "99", "100", true},
+        {"15 after its award neither reads nor writes", achievement15_count, 15, true, "7", "7", true},
+        {"15 without a file counts from 1", achievement15_count, 15, false, nullptr, "1", false},
+        {"17 at 49998", [](gml::GMLInstance* self, gml::GMLInstance*) { achievement17_count(self); }, 17, false,
+         "49998", "49999", false},
+        {"17 at 49999 reaches 50000", [](gml::GMLInstance* self, gml::GMLInstance*) { achievement17_count(self); }, 17,
+         false, "49999", "50000", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string name = "achievements\\achievement" + std::to_string(c.achievement);
+        if (c.before != nullptr) Write(name, c.before);
+        else Delete(name);
+        SetAt(GlobalSlot::achievements, c.achievement, c.heldBefore ? 1 : 0);
+        c.count(self_.get(), self_.get());
+        EXPECT_EQ(At(GlobalSlot::achievements, c.achievement), c.awarded ? 1 : 0);
+        EXPECT_EQ(Read(name), std::optional<std::string>(c.after));
         Clear(ObjectId::objAchievementNamesDisplay);
     }
 }
@@ -71,20 +488,41 @@ TEST_F(AchievementChecks, Achievement22InItsTwoRoomsWhileNoShotWasFired)
         const char* what;
         RoomId room;
         double noShot;
-        double awarded;
+        bool awarded;
     } cases[] = {
-        {"room 58, no shot", RoomId::room_58, 1, 1}, {"room 313, no shot", RoomId::room_313, 1, 1},
-        {"room 58, a shot", RoomId::room_58, 0, 0},  {"room 58, the flag 2", RoomId::room_58, 2, 0},
-        {"room 62, no shot", RoomId::room_62, 1, 0},
+        {"room 58, no shot", RoomId::room_58, 1, true},  {"room 313, no shot", RoomId::room_313, 1, true},
+        {"room 58, a shot", RoomId::room_58, 0, false},  {"room 58, the flag 2", RoomId::room_58, 2, false},
+        {"room 62, no shot", RoomId::room_62, 1, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EnterRoom(c.room);
         SetGlobal(GlobalSlot::no_shot_fired, c.noShot);
-        SetAt(GlobalSlot::achievements, 22, 0);
-        CheckNoShot();
-        EXPECT_EQ(At(GlobalSlot::achievements, 22), c.awarded);
-        Clear(ObjectId::objAchievementNamesDisplay);
+        EXPECT_EQ(Run(achievement22_check, 22), c.awarded);
+    }
+}
+
+TEST_F(AchievementChecks, Achievement4OnTheFifthReactiveHitOfItsRoomsOnly)
+{
+    struct Case {
+        const char* what;
+        RoomId room;
+        double hitsBefore;
+        double hitsAfter;
+        bool awarded;
+    } cases[] = {
+        {"the fourth hit", RoomId::room_58, 3, 4, false},
+        {"the fifth hit", RoomId::room_313, 4, 5, true},
+        {"the sixth hit", RoomId::room_62, 5, 6, false},
+        {"the fifth hit in room 314", RoomId::room_314, 4, 5, true},
+        {"a room outside the set", RoomId::room_5, 4, 4, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EnterRoom(c.room);
+        SetGlobal(GlobalSlot::reactive_hits, c.hitsBefore);
+        EXPECT_EQ(Run(achievement4_count, 4), c.awarded);
+        EXPECT_EQ(gml::value_number(Global(GlobalSlot::reactive_hits)), c.hitsAfter);
     }
 }
 
