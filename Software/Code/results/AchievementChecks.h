@@ -1,4 +1,5 @@
-// The checks and counters that decide achievements 4 to 17 and 22. Game
+// The checks and counters that decide achievements 4, 9 to 17 and 22 (the
+// all-set checks of 5 to 8 come with the unlock screens). Game
 // objects call them at the moments that matter; each keeps the progress of
 // its achievement (a flag array mirrored in "\achievements\achievementN", or
 // for the counters a one-line file only) and awards the achievement through
@@ -14,13 +15,6 @@ class GMLInstance;
 // In rooms 58, 313, 62 and 314: one more bullet-reactive prop knocked back
 // (global reactive_hits); the fifth of the level awards 4, a later one not.
 void achievement4_count(gml::GMLInstance* self, gml::GMLInstance* other);
-
-// Award 5, 6, 7 or 8 once every entry of the masks (4), weapons (5),
-// loadouts (3) or styles (3) unlocked is non-zero.
-void achievement5_check(gml::GMLInstance* self, gml::GMLInstance* other);
-void achievement6_check(gml::GMLInstance* self, gml::GMLInstance* other);
-void achievement7_check(gml::GMLInstance* self, gml::GMLInstance* other);
-void achievement8_check(gml::GMLInstance* self, gml::GMLInstance* other);
 
 // In the rooms of their achievement only: mark the entry the situation
 // selects (9: the playable character; 10: the style chosen; 11: the loadout

@@ -1,10 +1,10 @@
-// The checks and counters of achievements 4 to 17 and 22: the all-set checks
-// of the unlock arrays; the flag checks by room with their files (the entry
-// each situation marks, the award with every entry set, the file rewritten
-// whether or not anything changed, nothing at all without a player where the
-// check reads one); the kill-per-weapon flags and when their file is
-// written; the counters' files, from 1 when missing or damaged; the
-// no-shot and reactive-prop achievements in their rooms only.
+// The checks and counters of achievements 4, 9 to 17 and 22: the flag checks
+// by room with their files (the entry each situation marks, the award with
+// every entry set, the file rewritten whether or not anything changed,
+// nothing at all without a player where the check reads one); the
+// kill-per-weapon flags and when their file is written; the counters'
+// files, from 1 when missing or damaged; the no-shot and reactive-prop
+// achievements in their rooms only.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -66,31 +66,6 @@ protected:
         return player;
     }
 };
-
-TEST_F(AchievementChecks, UnlockArraysAwardOnlyWithEveryEntrySet)
-{
-    struct Case {
-        const char* what;
-        Check check;
-        GlobalSlot unlocks;
-        int entries;
-        int achievement;
-    } cases[] = {
-        {"masks", achievement5_check, GlobalSlot::crew_unlocks, 4, 5},
-        {"weapons", achievement6_check, GlobalSlot::weapon_unlocks, 5, 6},
-        {"loadouts", achievement7_check, GlobalSlot::viper_unlocks, 3, 7},
-        {"styles", achievement8_check, GlobalSlot::heir_unlocks, 3, 8},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        for (int missing = -1; missing < c.entries; ++missing) {
-            SCOPED_TRACE("entry left 0: " + std::to_string(missing));
-            for (int i = 0; i < c.entries; ++i) SetAt(c.unlocks, i, i == missing ? 0 : 1);
-            EXPECT_EQ(Run(c.check, c.achievement), missing < 0);
-            EXPECT_EQ(Own(self_.get(), VariableId::check_flag), missing < 0 ? 1 : 0);
-        }
-    }
-}
 
 struct FlagCase {
     const char* what;
