@@ -25,6 +25,9 @@ using Check = void (*)(gml::GMLInstance*, gml::GMLInstance*);
 
 constexpr const char* kUntouched = "untouched";
 
+// Achievement 17's counter in the form of the other checks.
+void count_kill(gml::GMLInstance* self, gml::GMLInstance*) { achievement17_count(self); }
+
 class AchievementChecks : public ResultsWorld {
 protected:
     void TearDown() override
@@ -34,20 +37,10 @@ protected:
             Clear(object);
         ResultsWorld::TearDown();
     }
-    static void Fill(GlobalSlot slot, const std::vector<double>& values)
-    {
-        for (size_t i = 0; i < values.size(); ++i) SetAt(slot, static_cast<int>(i), values[i]);
-    }
     static void Delete(const std::string& name)
     {
         Value path(qwv2::progress::progress_path(name.c_str())), ignored;
         gml::file_delete(ignored.out(), path.get());
-    }
-    static std::string Lines(const std::vector<double>& values)
-    {
-        std::string lines;
-        for (double v : values) lines += (v != 0 ? "1\n" : "0\n");
-        return lines;
     }
     // Runs the check with a fresh award flag and notices cleared after it;
     // whether the achievement was awarded.
@@ -67,281 +60,115 @@ protected:
     }
 };
 
-struct FlagCase {
-    const char* what;
+// A flag check: its achievement, its flag array and the global whose value
+// picks the entry (kNoChoice: none).
+struct FlagCheck {
     Check check;
     int achievement;
+    GlobalSlot flags;
+    GlobalSlot choice;
+};
+constexpr GlobalSlot kNoChoice = GlobalSlot::hard_mode;
+
+// One call: the room, the player (objPlayerParent: none) with its kill
+// count, or the value chosen; the flags before and after, one digit each
+// (after nullptr: the file is not written and nothing changes), the award.
+struct FlagCase {
+    const char* what;
     RoomId room;
-    ObjectId player;  // objPlayerParent: no player
-    double kills;
-    GlobalSlot choice;  // the chosen style or loadout, when the check reads one
-    double chosen;
-    std::vector<double> before;
-    std::string file;  // kUntouched: not written
+    ObjectId player;
+    double setting;
+    const char* before;
+    const char* after;
     bool awarded;
 };
 
-TEST_F(AchievementChecks, FlagChecksMarkTheirEntryAwardAndRewriteTheirFile)
-{
-    using enum ObjectId;
-    constexpr ObjectId kNone = objPlayerParent;
-    const GlobalSlot kNoChoice = GlobalSlot::hard_mode;
-    const FlagCase cases[] = {
-        {"9: room 11, character 169 marks entry 1",
-         achievement9_check,
-         9,
-         RoomId::rmFirstLevelRoom,
-         objPlayerSleeper,
-         0,
-         kNoChoice,
-         0,
-         {0, 0, 0, 0},
-         "0\n1\n0\n0\n",
-         false},
-        {"9: room 11, character 169 with the others held",
-         achievement9_check,
-         9,
-         RoomId::rmFirstLevelRoom,
-         objPlayerSleeper,
-         0,
-         kNoChoice,
-         0,
-         {1, 0, 1, 1},
-         "1\n1\n1\n1\n",
-         true},
-        {"9: room 338, character 185 marks entry 0",
-         achievement9_check,
-         9,
-         RoomId::room_338,
-         objPlayerRoller,
-         0,
-         kNoChoice,
-         0,
-         {0, 0, 0, 1},
-         "1\n0\n0\n1\n",
-         false},
-        {"9: another character marks nothing, the file is still written",
-         achievement9_check,
-         9,
-         RoomId::rmCharacterChoiceA,
-         objPlayableCop,
-         0,
-         kNoChoice,
-         0,
-         {0, 1, 0, 0},
-         "0\n1\n0\n0\n",
-         false},
-        {"9: without a player nothing changes",
-         achievement9_check,
-         9,
-         RoomId::rmFirstLevelRoom,
-         kNone,
-         0,
-         kNoChoice,
-         0,
-         {1, 0, 1, 1},
-         kUntouched,
-         false},
-        {"9: outside its rooms",
-         achievement9_check,
-         9,
-         RoomId::room_58,
-         objPlayerSleeper,
-         0,
-         kNoChoice,
-         0,
-         {1, 0, 1, 1},
-         kUntouched,
-         false},
-        {"10: room 125, style 2",
-         achievement10_check,
-         10,
-         RoomId::room_125,
-         kNone,
-         0,
-         GlobalSlot::style_index,
-         2,
-         {0, 0, 0},
-         "0\n0\n1\n",
-         false},
-        {"10: room 372, style 1.7 marks entry 1 and awards",
-         achievement10_check,
-         10,
-         RoomId::room_372,
-         kNone,
-         0,
-         GlobalSlot::style_index,
-         1.7,
-         {1, 0, 1},
-         "1\n1\n1\n",
-         true},
-        {"10: a style outside the array marks nothing",
-         achievement10_check,
-         10,
-         RoomId::room_224,
-         kNone,
-         0,
-         GlobalSlot::style_index,
-         4,
-         {0, 1, 0},
-         "0\n1\n0\n",
-         false},
-        {"10: a negative style marks nothing",
-         achievement10_check,
-         10,
-         RoomId::room_224,
-         kNone,
-         0,
-         GlobalSlot::style_index,
-         -1,
-         {0, 1, 0},
-         "0\n1\n0\n",
-         false},
-        {"11: room 69, loadout 0",
-         achievement11_check,
-         11,
-         RoomId::room_69,
-         kNone,
-         0,
-         GlobalSlot::loadout_index,
-         0,
-         {0, 0, 0},
-         "1\n0\n0\n",
-         false},
-        {"11: room 360, loadout 2 with the others held",
-         achievement11_check,
-         11,
-         RoomId::room_360,
-         kNone,
-         0,
-         GlobalSlot::loadout_index,
-         2,
-         {1, 1, 0},
-         "1\n1\n1\n",
-         true},
-        {"11: the loadout, not the room, chooses the entry",
-         achievement11_check,
-         11,
-         RoomId::room_133,
-         kNone,
-         0,
-         GlobalSlot::loadout_index,
-         1,
-         {0, 0, 0},
-         "0\n1\n0\n",
-         false},
-        {"11: outside its rooms",
-         achievement11_check,
-         11,
-         RoomId::room_58,
-         kNone,
-         0,
-         GlobalSlot::loadout_index,
-         0,
-         {0, 0, 0},
-         kUntouched,
-         false},
-        {"12: room 139 without kills marks entry 0",
-         achievement12_check,
-         12,
-         RoomId::room_139,
-         objPlayerSleeper,
-         0,
-         kNoChoice,
-         0,
-         {0, 0, 0},
-         "1\n0\n0\n",
-         false},
-        {"12: room 354 marks entry 1 as room 124 does",
-         achievement12_check,
-         12,
-         RoomId::room_354,
-         objPlayerSleeper,
-         0,
-         kNoChoice,
-         0,
-         {0, 0, 0},
-         "0\n1\n0\n",
-         false},
-        {"12: room 321 with the others held",
-         achievement12_check,
-         12,
-         RoomId::room_321,
-         objPlayerSleeper,
-         0,
-         kNoChoice,
-         0,
-         {1, 1, 0},
-         "1\n1\n1\n",
-         true},
-        {"12: room 124 with two kills changes nothing",
-         achievement12_check,
-         12,
-         RoomId::room_124,
-         objPlayerSleeper,
-         2,
-         kNoChoice,
-         0,
-         {1, 0, 1},
-         kUntouched,
-         false},
-        {"12: without a player nothing changes",
-         achievement12_check,
-         12,
-         RoomId::room_110,
-         kNone,
-         0,
-         kNoChoice,
-         0,
-         {1, 1, 0},
-         kUntouched,
-         false},
-        {"13: any room, pictures short of all",
-         achievement13_check,
-         13,
-         RoomId::room_58,
-         kNone,
-         0,
-         kNoChoice,
-         0,
-         {1, 1, 1, 1, 1, 0, 1, 1, 1, 1},
-         "1\n1\n1\n1\n1\n0\n1\n1\n1\n1\n",
-         false},
-        {"13: every picture found",
-         achievement13_check,
-         13,
-         RoomId::room_5,
-         kNone,
-         0,
-         kNoChoice,
-         0,
-         {1, 1, 1, 1, 1, 1, 1, 1, 1, 1},
-         "1\n1\n1\n1\n1\n1\n1\n1\n1\n1\n",
-         true},
-    };
-    for (const FlagCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        const std::string name = "achievements\\achievement" + std::to_string(c.achievement);
-        const GlobalSlot flags = *[&] {
-            static const GlobalSlot slots[] = {GlobalSlot::character_clear_flags, GlobalSlot::style_clear_flags,
-                                               GlobalSlot::loadout_clear_flags, GlobalSlot::no_kill_clear_flags,
-                                               GlobalSlot::picture_flags};
-            return &slots[c.achievement - 9];
-        }();
-        EnterRoom(c.room);
-        Fill(flags, c.before);
-        SetGlobal(c.choice, c.chosen);
-        if (c.player != kNone) gml::script::set(Player(c.player), VariableId::kill_count, c.kills);
-        Write(name, kUntouched);
-        EXPECT_EQ(Run(c.check, c.achievement), c.awarded);
-        EXPECT_EQ(Read(name), std::optional<std::string>(c.file));
-        std::vector<double> after;
-        for (size_t i = 0; i < c.before.size(); ++i) after.push_back(At(flags, static_cast<int>(i)));
-        if (c.file != kUntouched) EXPECT_EQ(Lines(after), c.file);
-        else EXPECT_EQ(after, c.before);
-        for (ObjectId object : {objPlayerSleeper, objPlayerRoller, objPlayableCop}) Clear(object);
+class FlagChecks : public AchievementChecks {
+protected:
+    void RunCases(const FlagCheck& check, const std::vector<FlagCase>& cases)
+    {
+        const std::string name = "achievements\\achievement" + std::to_string(check.achievement);
+        for (const FlagCase& c : cases) {
+            SCOPED_TRACE(c.what);
+            const std::string before = c.before;
+            EnterRoom(c.room);
+            for (size_t i = 0; i < before.size(); ++i) SetAt(check.flags, static_cast<int>(i), before[i] - '0');
+            if (check.choice != kNoChoice) SetGlobal(check.choice, c.setting);
+            if (c.player != ObjectId::objPlayerParent)
+                gml::script::set(Player(c.player), VariableId::kill_count, c.setting);
+            Write(name, kUntouched);
+            EXPECT_EQ(Run(check.check, check.achievement), c.awarded);
+            std::string after, lines;
+            for (size_t i = 0; i < before.size(); ++i) {
+                const bool held = At(check.flags, static_cast<int>(i)) != 0;
+                after += held ? '1' : '0';
+                lines += held ? "1\n" : "0\n";
+            }
+            EXPECT_EQ(after, c.after != nullptr ? c.after : c.before);
+            EXPECT_EQ(Read(name), std::optional<std::string>(c.after != nullptr ? lines : kUntouched));
+            for (ObjectId object : {ObjectId::objPlayerSleeper, ObjectId::objPlayerRoller, ObjectId::objPlayableCop})
+                Clear(object);
+        }
     }
-    SetGlobal(GlobalSlot::hard_mode, 0);
+};
+
+using enum ObjectId;
+constexpr ObjectId kNoPlayer = objPlayerParent;
+constexpr const char* kNotWritten = nullptr;
+
+TEST_F(FlagChecks, CharacterClearsMarkThePlayersCharacter)
+{
+    RunCases(
+        {achievement9_check, 9, GlobalSlot::character_clear_flags, kNoChoice},
+        {
+            {"room 11, character 169", RoomId::rmFirstLevelRoom, objPlayerSleeper, 0, "0000", "0100", false},
+            {"room 11, the others held", RoomId::rmFirstLevelRoom, objPlayerSleeper, 0, "1011", "1111", true},
+            {"room 338, character 185", RoomId::room_338, objPlayerRoller, 0, "0001", "1001", false},
+            {"another character, still written", RoomId::rmCharacterChoiceA, objPlayableCop, 0, "0100", "0100", false},
+            {"without a player", RoomId::rmFirstLevelRoom, kNoPlayer, 0, "1011", kNotWritten, false},
+            {"outside its rooms", RoomId::room_58, objPlayerSleeper, 0, "1011", kNotWritten, false},
+        });
+}
+
+TEST_F(FlagChecks, StyleAndLoadoutClearsMarkTheValueChosen)
+{
+    RunCases({achievement10_check, 10, GlobalSlot::style_clear_flags, GlobalSlot::style_index},
+             {
+                 {"room 125, style 2", RoomId::room_125, kNoPlayer, 2, "000", "001", false},
+                 {"room 372, style 1.7, the others held", RoomId::room_372, kNoPlayer, 1.7, "101", "111", true},
+                 {"a style past the array", RoomId::room_224, kNoPlayer, 4, "010", "010", false},
+                 {"a negative style", RoomId::room_224, kNoPlayer, -1, "010", "010", false},
+             });
+    RunCases({achievement11_check, 11, GlobalSlot::loadout_clear_flags, GlobalSlot::loadout_index},
+             {
+                 {"room 69, loadout 0", RoomId::room_69, kNoPlayer, 0, "000", "100", false},
+                 {"room 360, loadout 2, the others held", RoomId::room_360, kNoPlayer, 2, "110", "111", true},
+                 {"the loadout, not the room, picks", RoomId::room_133, kNoPlayer, 1, "000", "010", false},
+                 {"outside its rooms", RoomId::room_58, kNoPlayer, 0, "000", kNotWritten, false},
+             });
+    SetGlobal(GlobalSlot::style_index, 0);
+    SetGlobal(GlobalSlot::loadout_index, 0);
+}
+
+TEST_F(FlagChecks, NoKillClearsMarkTheirPairOfRoomsOnlyWithoutAKill)
+{
+    RunCases({achievement12_check, 12, GlobalSlot::no_kill_clear_flags, kNoChoice},
+             {
+                 {"room 139 without kills", RoomId::room_139, objPlayerSleeper, 0, "000", "100", false},
+                 {"room 354, as room 124", RoomId::room_354, objPlayerSleeper, 0, "000", "010", false},
+                 {"room 321, the others held", RoomId::room_321, objPlayerSleeper, 0, "110", "111", true},
+                 {"room 124 with two kills", RoomId::room_124, objPlayerSleeper, 2, "101", kNotWritten, false},
+                 {"without a player", RoomId::room_110, kNoPlayer, 0, "110", kNotWritten, false},
+             });
+}
+
+TEST_F(FlagChecks, PicturesFoundAreCheckedInEveryRoom)
+{
+    RunCases({achievement13_check, 13, GlobalSlot::picture_flags, kNoChoice},
+             {
+                 {"one picture short", RoomId::room_58, kNoPlayer, 0, "1111101111", "1111101111", false},
+                 {"every picture found", RoomId::room_5, kNoPlayer, 0, "1111111111", "1111111111", true},
+             });
 }
 
 // Sprites 11 and 16 show weapon 0, sprite 9 weapon 6; sprite 2 none.
@@ -439,10 +266,8 @@ TEST_F(AchievementChecks, CountersKeepTheirCountInTheirFileOnly)
         {"15 at 99 reaches 100", achievement15_count, 15, false, "99", "100", true},
         {"15 after its award neither reads nor writes", achievement15_count, 15, true, "7", "7", true},
         {"15 without a file counts from 1", achievement15_count, 15, false, nullptr, "1", false},
-        {"17 at 49998", [](gml::GMLInstance* self, gml::GMLInstance*) { achievement17_count(self); }, 17, false,
-         "49998", "49999", false},
-        {"17 at 49999 reaches 50000", [](gml::GMLInstance* self, gml::GMLInstance*) { achievement17_count(self); }, 17,
-         false, "49999", "50000", true},
+        {"17 at 49998", count_kill, 17, false, "49998", "49999", false},
+        {"17 at 49999 reaches 50000", count_kill, 17, false, "49999", "50000", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
