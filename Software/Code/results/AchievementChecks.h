@@ -39,7 +39,8 @@ void achievement14_check(gml::GMLInstance* self, gml::GMLInstance* other);
 // The counters: read, delete and rewrite "\achievements\achievement15" (a
 // device broken, threshold 100, only while 15 is not held), "...16" (a
 // character reaction, threshold 1000) and "...17" (a kill, threshold 50000);
-// a missing or unreadable file counts from 1. Self and other are not read.
+// a missing or unreadable file counts from 1 (an unreadable one is first
+// copied whole to "<name>.damaged"). Self and other are not read.
 void achievement15_count(gml::GMLInstance* self, gml::GMLInstance* other);
 void achievement16_count(gml::GMLInstance* self, gml::GMLInstance* other);
 void achievement17_count(gml::GMLInstance* self);

@@ -17,16 +17,23 @@ using namespace gml::script;
 using qwv2::catalogue::GlobalSlot;
 
 struct AchievementCounter {
-    const char* file;
+    qwv2::progress::ProgressFileSpec file;
     double threshold;
     double achievement;
 };
-constexpr AchievementCounter kDevicesBrokenCounter{"achievements\\achievement15", 100, 15};
-constexpr AchievementCounter kReactionsCounter{"achievements\\achievement16", 1000, 16};
-constexpr AchievementCounter kKillsCounter{"achievements\\achievement17", 50000, 17};
+// A counter file is one line without a line end, kept in no global (the
+// slot is never read: the count lives only in the file).
+constexpr qwv2::progress::ProgressFileSpec counter_file(const char* name)
+{
+    return {name, GlobalSlot::achievement_flags, 1, "0", 0.0, 0, 0, false, true, true};
+}
+constexpr AchievementCounter kDevicesBrokenCounter{counter_file("achievements\\achievement15"), 100, 15};
+constexpr AchievementCounter kReactionsCounter{counter_file("achievements\\achievement16"), 1000, 16};
+constexpr AchievementCounter kKillsCounter{counter_file("achievements\\achievement17"), 50000, 17};
 
 // The count the open file holds; 0 when its line does not begin with a
-// number, so that a damaged file starts again from 1.
+// number, so that a damaged file starts again from 1 (a copy of it is kept
+// beside it first).
 double counter_read(const gml::GMLValue* handle)
 {
     Value line, number;
@@ -41,10 +48,11 @@ double counter_read(const gml::GMLValue* handle)
 
 void counter_count(gml::GMLInstance* self, gml::GMLInstance* other, const AchievementCounter& counter)
 {
-    Value path(qwv2::progress::progress_path(counter.file)), exists, handle, ignored;
+    Value path(qwv2::progress::progress_path(counter.file.name)), exists, handle, ignored;
     gml::file_exists(exists.out(), path.get());
     double count = 1;
     if (gml::value_number(exists.get()) > 0) {
+        qwv2::progress::progress_keep_damaged_copy(counter.file);
         gml::file_text_open_read(handle.out(), path.get());
         count = counter_read(handle.get()) + 1;
         gml::file_text_close(ignored.out(), handle.get());

@@ -7,6 +7,7 @@
 // achievements in their rooms only.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -262,7 +263,7 @@ TEST_F(AchievementChecks, CountersKeepTheirCountInTheirFileOnly)
         {"16 without a file counts from 1", achievement16_count, 16, false, nullptr, "1", false},
         {"16 at 999 reaches 1000", achievement16_count, 16, false, "999", "1000", true},
         {"16 counts on after its award", achievement16_count, 16, true, "1000", "1001", true},
-        {"16 from a damaged file counts from 1", achievement16_count, 16, false, "lost", "1", false},
+        {"16 from a damaged file counts from 1, the file kept", achievement16_count, 16, false, "lost", "1", false},
         {"15 at 99 reaches 100", achievement15_count, 15, false, "99", "100", true},
         {"15 after its award neither reads nor writes", achievement15_count, 15, true, "7", "7", true},
         {"15 without a file counts from 1", achievement15_count, 15, false, nullptr, "1", false},
@@ -278,6 +279,9 @@ TEST_F(AchievementChecks, CountersKeepTheirCountInTheirFileOnly)
         c.count(self_.get(), self_.get());
         EXPECT_EQ(At(GlobalSlot::achievements, c.achievement), c.awarded ? 1 : 0);
         EXPECT_EQ(Read(name), std::optional<std::string>(c.after));
+        const bool damaged = c.before != nullptr && !std::isdigit(static_cast<unsigned char>(c.before[0]));
+        EXPECT_EQ(Read(name + ".damaged"), damaged ? std::optional<std::string>(c.before) : std::nullopt);
+        Delete(name + ".damaged");
         Clear(ObjectId::objAchievementNamesDisplay);
     }
 }
