@@ -1,7 +1,7 @@
 // The timed splash screen, ticked as the loop does (its draw, then the
 // alarms and steps): the next room asked for once the fade out after step
-// 300 has closed, whatever is pressed; the frames in which each stage starts
-// and each part of the picture settles; the fade out from wherever the fade
+// 300 has closed, whatever is pressed; the frames in which each stage starts,
+// each sound plays and each part of the picture settles; the fade out from wherever the fade
 // in had reached.
 #include <gtest/gtest.h>
 
@@ -15,6 +15,7 @@
 #include "runekiln/lib/instance/InstanceManager.h"
 #include "runekiln/lib/resources/RoomManager.h"
 #include "runekiln/lib/script/ScriptKeys.h"
+#include "tests/Software/Code/shared_scripts/HeardSounds.h"
 
 namespace resultstest {
 
@@ -28,6 +29,9 @@ protected:
     {
         ResultsWorld::SetUp();
         if (HasFatalFailure()) return;
+        // The world's audio manager gives way to one with the splash sounds.
+        gml::AudioManager::Destroy();
+        ASSERT_NO_FATAL_FAILURE(sounds_.Load({136, 137, 138, 139, 140}));
         // The room the world holds is the current one, so that the instances
         // update.
         EnterRoom(kRoomIndex);
@@ -39,15 +43,17 @@ protected:
     {
         gml::RoomManager::Instance()->SetRoomRequest(-1);
         Clear(ObjectId::objSplashScreen);
+        sounds_.Unload();
         ResultsWorld::TearDown();
     }
     // One tick: the screen's draw, then every instance's alarms and steps,
-    // then the frame's commands.
-    void Tick()
+    // then the frame's commands; the splash sounds that started in it.
+    std::vector<int32_t> Tick()
     {
         Perform(splash_, gml::kEventDraw, 0);
         gml::InstanceManager::Instance()->UpdateInstances(1.0 / 60.0);
         gml::RunekilnGraphics::Instance()->EndCommandFrame();
+        return sounds_.TakeHeard();
     }
     double Var(VariableId variable) const { return Own(splash_, variable); }
     double Turn(int piece) const
@@ -56,6 +62,7 @@ protected:
             gml::value_element_get(gml::script::slot(splash_, VariableId::piece_turn), static_cast<uint32_t>(piece)));
     }
 
+    shared_test::HeardSounds sounds_;
     gml::GMLInstance* splash_ = nullptr;
 };
 
@@ -103,12 +110,13 @@ TEST_F(SplashScreen, BuildsThePictureFrameByFrame)
 {
     std::vector<double> offsets;
     std::map<double, int> stageAt;
+    std::map<int32_t, std::vector<int>> heardAt;
     int fanGrown = -1, pairGrown = -1;
     int pieceDone[4] = {-1, -1, -1, -1};
     double pairBeforeStage3 = -1;
     for (int tick = 1; tick <= 120; ++tick) {
         const double pairBefore = Var(VariableId::pair_scale);
-        Tick();
+        for (int32_t sound : Tick()) heardAt[sound].push_back(tick);
         if (Var(VariableId::splash_stage) == 0) offsets.push_back(Var(VariableId::slide_offset));
         if (!stageAt.count(Var(VariableId::splash_stage))) {
             stageAt[Var(VariableId::splash_stage)] = tick;
@@ -123,23 +131,28 @@ TEST_F(SplashScreen, BuildsThePictureFrameByFrame)
     std::vector<double> halves;
     for (double offset = 240; offset >= 16; offset -= 16) halves.push_back(offset);
     EXPECT_EQ(offsets, halves);
-    // Stages 1 and 2 both in frame 16 (sounds 136 and 138 together).
+    // Stages 1 and 2 both in frame 16 with sounds 136 and 138 together.
     EXPECT_EQ(stageAt.count(1), 0u) << "stage 1 lasts only within its frame";
     EXPECT_EQ(stageAt[2], 16);
+    EXPECT_EQ(heardAt[136], std::vector<int>{16});
+    EXPECT_EQ(heardAt[138], std::vector<int>{16});
     // The shake settles over 15 frames (16 to 30); the pair then grows by
     // 0.05 a frame, and stage 3 starts in the frame after the 14th addition
     // (the 13th gives 0.65, which is not above 0.65).
     EXPECT_EQ(stageAt[3], 45);
     EXPECT_NEAR(pairBeforeStage3, 0.70, 1e-9);
+    EXPECT_EQ(heardAt[139], std::vector<int>{45});
     // The 20th addition (frame 50) passes 1; stage 4 in the next frame.
     EXPECT_EQ(pairGrown, 50);
     EXPECT_EQ(stageAt[4], 51);
+    EXPECT_EQ(heardAt[137], std::vector<int>{51});
     // The fan's 34th addition of 0.03 (frame 49) ends its growth just above
     // 1.02; the pieces then turn one after another, 9 frames apart, over 37
-    // frames (each with sound 140 as it reaches its place).
+    // frames, each with sound 140 as it reaches its place.
     EXPECT_EQ(fanGrown, 49);
     EXPECT_NEAR(Var(VariableId::fan_scale), 1.02, 1e-9);
     EXPECT_EQ(std::vector<int>(pieceDone, pieceDone + 4), (std::vector<int>{59, 68, 77, 86}));
+    EXPECT_EQ(heardAt[140], (std::vector<int>{59, 68, 77, 86}));
     // After the pair: the emblem counts down from 12 to 0, the base frame up
     // to 16, the band just above 37.8 after 54 rises.
     EXPECT_EQ(Var(VariableId::emblem_frame), 0);
