@@ -5,13 +5,16 @@
 // game's objects (a sprite of 8 x 8 at every index, no events) in a room of
 // the test's choosing; sprites given solid-coloured frames of their own;
 // and a surface read back through the rig's back-end once the command list
-// has run up to the read.
+// has run up to the read. A fixture that draws texts asks for the fonts and
+// the controller button pictures of the content archive, loaded as the
+// game's loader loads them.
 #pragma once
 
 #include "tests/engine/render/BackEndRig.h"
 
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +30,9 @@
 #include "runekiln/lib/graphics/SurfaceTable.h"
 #include "runekiln/lib/resources/AtlasManager.h"
 #include "runekiln/lib/resources/AtlasPage.h"
+#include "runekiln/lib/resources/ButtonImages.h"
+#include "runekiln/lib/resources/FontManager.h"
+#include "runekiln/lib/resources/ResourceDatabase.h"
 #include "tests/runekiln/lib/graphics/ScriptPixels.h"
 #include "tests/runekiln/lib/resources/atlas_bytes.h"
 
@@ -74,7 +80,7 @@ inline void queue_current_read_back()
 // The parameter: true for Direct3D.
 class BackEndScriptPixels : public ::testing::TestWithParam<bool> {
 protected:
-    explicit BackEndScriptPixels(int32_t room) : room_(room) {}
+    explicit BackEndScriptPixels(int32_t room, bool texts = false) : room_(room), texts_(texts) {}
 
     void SetUp() override
     {
@@ -91,6 +97,7 @@ protected:
                                     .renderContext = rig_.ContextPointer(),
                                     .variableCount = worldsupport::kGameVariableCount,
                                     .globalCount = worldsupport::kGameGlobalCount,
+                                    .resourceCounts = texts_ ? std::optional(kCountsWithFonts) : std::nullopt,
                                     .surfaces = true,
                                     .rooms = true,
                                     .resources = true,
@@ -99,12 +106,18 @@ protected:
                                     .instances = true,
                                     .collision = true,
                                     .primitives = true,
+                                    .fonts = texts_,
                                     .ticks = true,
-                                    .tables = FillTables,
+                                    .buttonImages = texts_,
+                                    .tables = texts_ ? FillTablesWithFonts : FillTables,
                                     .events = kNoEvents,
                                     .handles = true,
                                     .globals = true,
                                     .room = &room_}));
+        if (texts_) {
+            gml::FontManager::Instance()->LoadFonts();
+            gml::LoadButtonImages(TxString("archive:Atlases/button_images"));
+        }
         current_read_back() = &readBack_;
     }
 
@@ -123,6 +136,18 @@ protected:
         database.SetObjects(choicetest::game_objects());
         database.SetSprites(
             std::vector<gml::SpriteSize>(static_cast<size_t>(qwv2::catalogue::kSpriteIdCount), {1, 8, 8}));
+    }
+
+    // The catalogue's counts, with room for every font record the content
+    // tool writes.
+    static constexpr gml::ResourceCounts kCountsWithFonts{
+        qwv2::catalogue::kBackgroundIdCount, 4096,
+        qwv2::catalogue::kObjectIdCount,     qwv2::catalogue::kRoomIdCount,
+        qwv2::catalogue::kSoundIdCount,      qwv2::catalogue::kSpriteIdCount};
+    static void FillTablesWithFonts(gml::ResourceDatabase& database)
+    {
+        FillTables(database);
+        EXPECT_TRUE(database.ReadFonts(TxString("qwv2_fonts.bin"))) << "the content archive's font table";
     }
 
     // A sprite whose frames are 8 x 8 of one colour each, in the order
@@ -191,6 +216,7 @@ protected:
 
     static constexpr gml::RegistrationList kNoEvents[] = {{"back-end pixels", {}, {}}};
     gml::ResidentRoom room_;
+    bool texts_ = false;
     backendrig::BackEndRig rig_{GetParam()};
     bool rigStarted_ = false;
     SurfaceReadBack readBack_;
