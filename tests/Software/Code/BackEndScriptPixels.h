@@ -13,7 +13,9 @@
 #include "tests/engine/render/BackEndRig.h"
 
 #include <cstdint>
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,8 +27,11 @@
 #include "engine/files/TxMemoryStream.h"
 #include "runekiln/lib/app/HeadlessRuntime.h"
 #include "runekiln/lib/graphics/BrasswingRenderer.h"
+#include "runekiln/lib/graphics/DrawBuiltins.h"
 #include "runekiln/lib/graphics/FrameCommands.h"
+#include "runekiln/lib/graphics/ResourceDrawBuiltins.h"
 #include "runekiln/lib/graphics/RunekilnGraphics.h"
+#include "runekiln/lib/graphics/SurfaceBuiltins.h"
 #include "runekiln/lib/graphics/SurfaceTable.h"
 #include "runekiln/lib/resources/AtlasManager.h"
 #include "runekiln/lib/resources/AtlasPage.h"
@@ -207,6 +212,36 @@ protected:
         graphics->EndCommandFrame();
         graphics->WaitRenderIdle();
         ASSERT_FALSE(readBack_.picture.rgba.empty()) << "the read-back never ran";
+    }
+    // Draws into a new size x size surface cleared to the colour (alpha 1),
+    // reads it back and frees it.
+    void DrawAndRead(int32_t size, double clear, const std::function<void()>& draw)
+    {
+        gml::GMLValue made;
+        gml::GMLValue side;
+        gml::value_init_real(&side, size);
+        gml::surface_create(&made, &side, &side);
+        const auto surface = static_cast<int32_t>(gml::value_number(&made));
+        gml::surface_set_target(&made);
+        gml::GMLValue colour, opaque;
+        gml::value_init_real(&colour, clear);
+        gml::value_init_real(&opaque, 1);
+        gml::draw_clear(&colour);
+        gml::draw_set_alpha(&opaque);
+        draw();
+        gml::surface_reset_target();
+        ReadSurface(surface, size);
+        gml::surface_free(&made);
+    }
+    // How many pixels of the rectangle (corners included, cut to the read
+    // picture) the test holds for.
+    int CountWhere(int x0, int y0, int x1, int y1, const std::function<bool(pixeltest::Rgb)>& test) const
+    {
+        int n = 0;
+        for (int y = std::max(y0, 0); y <= std::min(y1, readBack_.picture.height - 1); ++y)
+            for (int x = std::max(x0, 0); x <= std::min(x1, readBack_.picture.width - 1); ++x)
+                n += test(At(x, y)) ? 1 : 0;
+        return n;
     }
     pixeltest::Rgb At(int x, int y) const
     {

@@ -70,14 +70,9 @@ protected:
         return {static_cast<int>(w.Number()), static_cast<int>(h.Number())};
     }
 
-    // How many pixels of the area the test holds for.
     int Count(const Area& a, const std::function<bool(Rgb)>& test) const
     {
-        int n = 0;
-        for (int y = std::max(a.y0, 0); y <= std::min(a.y1, kDisplaySize - 1); ++y)
-            for (int x = std::max(a.x0, 0); x <= std::min(a.x1, kDisplaySize - 1); ++x)
-                n += test(At(x, y)) ? 1 : 0;
-        return n;
+        return CountWhere(a.x0, a.y0, a.x1, a.y1, test);
     }
 
     // One draw of a display in the room, its panels at the given offsets
@@ -96,17 +91,7 @@ protected:
             for (VariableId panel : {VariableId::ammo_panel_x, VariableId::score_panel_x, VariableId::combo_panel_x})
                 script::set(display, panel, 0);
 
-        script::Value size(kDisplaySize), made;
-        gml::surface_create(made.out(), size.get(), size.get());
-        const auto surface = static_cast<int32_t>(made.Number());
-        gml::surface_set_target(script::Value(surface));
-        gml::draw_clear(script::Value(kDisplayGrey));
-        gml::draw_set_alpha(script::Value(1));
-        objHudDisplay_Draw(display, display);
-        gml::surface_reset_target();
-        ReadSurface(surface, kDisplaySize);
-        script::Value freed(surface);
-        gml::surface_free(freed.get());
+        DrawAndRead(kDisplaySize, kDisplayGrey, [display] { objHudDisplay_Draw(display, display); });
         return display;
     }
 };
@@ -159,8 +144,8 @@ TEST_P(HudDisplayPixels, EachPanelShowsItsTextInItsLayersWhereItStands)
                 EXPECT_GT(Count(t.area, black), 0) << "its black backs";
                 EXPECT_GT(Count(t.area, t.front), 0) << "its front";
             } else {
-                EXPECT_EQ(Count(t.area, grey), (t.area.x1 - t.area.x0 + 1) * (std::min(t.area.y1, kDisplaySize - 1) -
-                                                                               std::max(t.area.y0, 0) + 1))
+                EXPECT_EQ(Count(t.area, grey), (t.area.x1 - t.area.x0 + 1) *
+                                                   (std::min(t.area.y1, kDisplaySize - 1) - std::max(t.area.y0, 0) + 1))
                     << "nothing drawn";
             }
         }

@@ -79,14 +79,14 @@ protected:
         EXPECT_EQ(read, size);
         uint32_t format = 0;
         int32_t width = 0, height = 0;
-        const TxPointer<TxStream> page = DecodeImage(
-            TxPointer<TxStream>(new TxMemoryStream(bytes, static_cast<uint32_t>(size), true)), false, format, width,
-            height);
+        const TxPointer<TxStream> page =
+            DecodeImage(TxPointer<TxStream>(new TxMemoryStream(bytes, static_cast<uint32_t>(size), true)), false,
+                        format, width, height);
         EXPECT_TRUE(page);
         if (!page) return {};
-        const uint8_t* texel = page->GetData() + ((frame->y + frame->height / 2) * static_cast<uint32_t>(width) +
-                                                  frame->x + frame->width / 2) *
-                                                     4;
+        const uint8_t* texel =
+            page->GetData() +
+            ((frame->y + frame->height / 2) * static_cast<uint32_t>(width) + frame->x + frame->width / 2) * 4;
         return {texel[0], texel[1], texel[2]};
     }
 
@@ -100,27 +100,14 @@ protected:
         gml::GMLInstance* controller = script::instance_of(script::create(0, 0, ObjectId::objGameController));
         script::set(controller, VariableId::restart_box_width, 64);
         script::set(controller, VariableId::prompt_wave, kAquaWave);
-        script::Value size(kLabelSize), made;
-        gml::surface_create(made.out(), size.get(), size.get());
-        const auto surface = static_cast<int32_t>(made.Number());
-        gml::surface_set_target(script::Value(surface));
-        gml::draw_clear(script::Value(kLabelGrey));
-        gml::draw_set_alpha(script::Value(1));
-        restart_prompt_draw_box(controller, gamepad);
-        gml::surface_reset_target();
-        ReadSurface(surface, kLabelSize);
-        script::Value freed(surface);
-        gml::surface_free(freed.get());
+        DrawAndRead(kLabelSize, kLabelGrey, [controller, gamepad] { restart_prompt_draw_box(controller, gamepad); });
         gml::instance_destroy(controller);
     }
 
     // The pixels in columns x0 to x1 of the prompt's rows the test holds for.
     int Count(int x0, int x1, const std::function<bool(Rgb)>& test) const
     {
-        int n = 0;
-        for (int y = kLabelSize - 32 - 14; y <= std::min(kLabelSize - 32 + 14, kLabelSize - 1); ++y)
-            for (int x = std::max(x0, 0); x <= std::min(x1, kLabelSize - 1); ++x) n += test(At(x, y)) ? 1 : 0;
-        return n;
+        return CountWhere(x0, kLabelSize - 32 - 14, x1, kLabelSize - 32 + 14, test);
     }
 };
 
