@@ -9,6 +9,18 @@ using namespace qwv2::creation_code;
 // The demo strip's sprite has four frames; the last one closes the strip.
 constexpr double kDemoStripEndFrame = 3;
 
+// Where the two exits of room 265 put the player in room 300: the vehicle
+// near the middle, the gate lower left (both clear of the room's walls).
+constexpr double kDemoVehicleArrivalX = 320, kDemoVehicleArrivalY = 180;
+constexpr double kDemoGateArrivalX = 160, kDemoGateArrivalY = 280;
+
+void demo_exit_target(GMLInstance* self, double arrivalX, double arrivalY)
+{
+    set_variable_value(self, VariableId::target_room, room_constant(RoomId::room_300));
+    set_variable(self, VariableId::arrival_x, arrivalX);
+    set_variable(self, VariableId::arrival_y, arrivalY);
+}
+
 }  // namespace
 
 void icc_304_218305(GMLInstance* self, GMLInstance*)
@@ -16,3 +28,10 @@ void icc_304_218305(GMLInstance* self, GMLInstance*)
     set_variable_from(self, VariableId::end_sprite, Builtin::sprite_index);
     set_variable(self, VariableId::end_frame, kDemoStripEndFrame);
 }
+
+void icc_265_165197(GMLInstance* self, GMLInstance*)
+{
+    demo_exit_target(self, kDemoVehicleArrivalX, kDemoVehicleArrivalY);
+}
+
+void icc_265_165198(GMLInstance* self, GMLInstance*) { demo_exit_target(self, kDemoGateArrivalX, kDemoGateArrivalY); }

@@ -1,17 +1,23 @@
 // The creation code of the demo content's rooms: the linked stain strips of
 // the decor room 304 take their own sprite for their last segment, at its
-// last frame.
+// last frame; the exit vehicle and the folding-gate exit of the level-exits
+// room 265 lead on to room 300, each handing the player its own arrival
+// point there.
 #pragma once
 
 #include "Software/Code/creation_code/BodyRegistry.h"
 #include "runekiln/lib/instance/GMLInstance.h"
 
 void icc_304_218305(gml::GMLInstance* self, gml::GMLInstance* other);
+void icc_265_165197(gml::GMLInstance* self, gml::GMLInstance* other);
+void icc_265_165198(gml::GMLInstance* self, gml::GMLInstance* other);
 
 namespace qwv2::creation_code {
 
 inline constexpr BodyCode kDemoRoomBodies[] = {
     {CreationCodeBody::icc_304_218305, icc_304_218305},
+    {CreationCodeBody::icc_265_165197, icc_265_165197},
+    {CreationCodeBody::icc_265_165198, icc_265_165198},
 };
 
 }  // namespace qwv2::creation_code

@@ -5,13 +5,18 @@
 // game's objects (a sprite of 8 x 8 at every index, no events) in a room of
 // the test's choosing; sprites given solid-coloured frames of their own;
 // and a surface read back through the rig's back-end once the command list
-// has run up to the read.
+// has run up to the read. A fixture that draws texts asks for the fonts and
+// the controller button pictures of the content archive, loaded as the
+// game's loader loads them.
 #pragma once
 
 #include "tests/engine/render/BackEndRig.h"
 
 #include <cstdint>
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,11 +27,17 @@
 #include "engine/files/TxMemoryStream.h"
 #include "runekiln/lib/app/HeadlessRuntime.h"
 #include "runekiln/lib/graphics/BrasswingRenderer.h"
+#include "runekiln/lib/graphics/DrawBuiltins.h"
 #include "runekiln/lib/graphics/FrameCommands.h"
+#include "runekiln/lib/graphics/ResourceDrawBuiltins.h"
 #include "runekiln/lib/graphics/RunekilnGraphics.h"
+#include "runekiln/lib/graphics/SurfaceBuiltins.h"
 #include "runekiln/lib/graphics/SurfaceTable.h"
 #include "runekiln/lib/resources/AtlasManager.h"
 #include "runekiln/lib/resources/AtlasPage.h"
+#include "runekiln/lib/resources/ButtonImages.h"
+#include "runekiln/lib/resources/FontManager.h"
+#include "runekiln/lib/resources/ResourceDatabase.h"
 #include "tests/runekiln/lib/graphics/ScriptPixels.h"
 #include "tests/runekiln/lib/resources/atlas_bytes.h"
 
@@ -74,7 +85,7 @@ inline void queue_current_read_back()
 // The parameter: true for Direct3D.
 class BackEndScriptPixels : public ::testing::TestWithParam<bool> {
 protected:
-    explicit BackEndScriptPixels(int32_t room) : room_(room) {}
+    explicit BackEndScriptPixels(int32_t room, bool texts = false) : room_(room), texts_(texts) {}
 
     void SetUp() override
     {
@@ -91,6 +102,7 @@ protected:
                                     .renderContext = rig_.ContextPointer(),
                                     .variableCount = worldsupport::kGameVariableCount,
                                     .globalCount = worldsupport::kGameGlobalCount,
+                                    .resourceCounts = texts_ ? std::optional(kCountsWithFonts) : std::nullopt,
                                     .surfaces = true,
                                     .rooms = true,
                                     .resources = true,
@@ -99,12 +111,18 @@ protected:
                                     .instances = true,
                                     .collision = true,
                                     .primitives = true,
+                                    .fonts = texts_,
                                     .ticks = true,
-                                    .tables = FillTables,
+                                    .buttonImages = texts_,
+                                    .tables = texts_ ? FillTablesWithFonts : FillTables,
                                     .events = kNoEvents,
                                     .handles = true,
                                     .globals = true,
                                     .room = &room_}));
+        if (texts_) {
+            gml::FontManager::Instance()->LoadFonts();
+            gml::LoadButtonImages(TxString("archive:Atlases/button_images"));
+        }
         current_read_back() = &readBack_;
     }
 
@@ -123,6 +141,18 @@ protected:
         database.SetObjects(choicetest::game_objects());
         database.SetSprites(
             std::vector<gml::SpriteSize>(static_cast<size_t>(qwv2::catalogue::kSpriteIdCount), {1, 8, 8}));
+    }
+
+    // The catalogue's counts, with room for every font record the content
+    // tool writes.
+    static constexpr gml::ResourceCounts kCountsWithFonts{
+        qwv2::catalogue::kBackgroundIdCount, 4096,
+        qwv2::catalogue::kObjectIdCount,     qwv2::catalogue::kRoomIdCount,
+        qwv2::catalogue::kSoundIdCount,      qwv2::catalogue::kSpriteIdCount};
+    static void FillTablesWithFonts(gml::ResourceDatabase& database)
+    {
+        FillTables(database);
+        EXPECT_TRUE(database.ReadFonts(TxString("qwv2_fonts.bin"))) << "the content archive's font table";
     }
 
     // A sprite whose frames are 8 x 8 of one colour each, in the order
@@ -183,6 +213,36 @@ protected:
         graphics->WaitRenderIdle();
         ASSERT_FALSE(readBack_.picture.rgba.empty()) << "the read-back never ran";
     }
+    // Draws into a new size x size surface cleared to the colour (alpha 1),
+    // reads it back and frees it.
+    void DrawAndRead(int32_t size, double clear, const std::function<void()>& draw)
+    {
+        gml::GMLValue made;
+        gml::GMLValue side;
+        gml::value_init_real(&side, size);
+        gml::surface_create(&made, &side, &side);
+        const auto surface = static_cast<int32_t>(gml::value_number(&made));
+        gml::surface_set_target(&made);
+        gml::GMLValue colour, opaque;
+        gml::value_init_real(&colour, clear);
+        gml::value_init_real(&opaque, 1);
+        gml::draw_clear(&colour);
+        gml::draw_set_alpha(&opaque);
+        draw();
+        gml::surface_reset_target();
+        ReadSurface(surface, size);
+        gml::surface_free(&made);
+    }
+    // How many pixels of the rectangle (corners included, cut to the read
+    // picture) the test holds for.
+    int CountWhere(int x0, int y0, int x1, int y1, const std::function<bool(pixeltest::Rgb)>& test) const
+    {
+        int n = 0;
+        for (int y = std::max(y0, 0); y <= std::min(y1, readBack_.picture.height - 1); ++y)
+            for (int x = std::max(x0, 0); x <= std::min(x1, readBack_.picture.width - 1); ++x)
+                n += test(At(x, y)) ? 1 : 0;
+        return n;
+    }
     pixeltest::Rgb At(int x, int y) const
     {
         const uint8_t* p = &readBack_.picture.rgba[static_cast<size_t>((y * readBack_.picture.width + x) * 4)];
@@ -191,6 +251,7 @@ protected:
 
     static constexpr gml::RegistrationList kNoEvents[] = {{"back-end pixels", {}, {}}};
     gml::ResidentRoom room_;
+    bool texts_ = false;
     backendrig::BackEndRig rig_{GetParam()};
     bool rigStarted_ = false;
     SurfaceReadBack readBack_;

@@ -227,8 +227,10 @@ protected:
             return record;
         };
         for (int32_t index : keyed_rooms()) room(index);
-        // A room an exit leads to that has no key of its own (outside the order).
+        // Rooms exits lead to that have no key of their own (outside the
+        // order): 190, and 300 of the demo content's level exits.
         room(ToIndex(RoomId::room_190));
+        room(ToIndex(RoomId::room_300));
         if (Shape().extraRooms)
             for (RoomId floor : {RoomId::room_52, RoomId::room_335}) room(ToIndex(floor));
         int32_t extra = kFirstExtraId;

@@ -2,7 +2,7 @@
 // room with room code is keyed (203 rooms on 89 bodies), the blocks' 296
 // bodies, the 39 further room bodies and the 243 instance bodies of the four
 // groups are all there, and no body has more keys than the level data gives
-// it. The demo content's rooms add one instance body of their own.
+// it. The demo content's rooms add three instance bodies of their own.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -18,7 +18,7 @@ using namespace qwv2::catalogue;
 // Every body: the three blocks' 296, the 39 further room bodies and the 243
 // instance bodies of the four groups. Until all of them are in, the totals
 // below cannot hold.
-constexpr int kDemoBodies = 1;
+constexpr int kDemoBodies = 3;
 constexpr int kEveryBody = 296 + 39 + 243 + kDemoBodies;
 
 int keys_of(CreationCodeBody body)

@@ -1,6 +1,7 @@
 // The creation code of the demo rooms: in the decor room 304 both linked
-// stain strips take their own sprite for their last segment, at frame 3, in
-// every difficulty mode.
+// stain strips take their own sprite for their last segment, at frame 3; in
+// the level-exits room 265 the exit vehicle and the folding-gate exit lead
+// to room 300, each with its own arrival point; in every difficulty mode.
 #include <gtest/gtest.h>
 
 #include "BodyEffects.h"
@@ -15,22 +16,44 @@ using namespace bodyeffects;
 // Every sprite of the world is sprite 1: a copy of the own sprite_index is 1.
 constexpr double kDemoOwnSprite = 1;
 
-TEST_F(KeyedRoomsWorld, TheDecorRoomsLinkedStripsCloseWithTheirOwnSprite)
+TEST_F(KeyedRoomsWorld, TheDemoRoomsBodiesLeaveTheirValuesOnEveryKeyedInstance)
 {
-    const BodyEffects row = {"icc_304_218305", {is(V::saved_sprite, kDemoOwnSprite), is(V::end_frame, 3)}};
-    int checked = 0;
-    for (double mode : {0.0, 1.0, 2.0}) {
-        SetGlobal(GlobalSlot::hard_mode, mode);
-        ASSERT_TRUE(Enter(ToIndex(RoomId::room_304)));
-        for (const InstanceCodeKey& key : kInstanceCodeKeys) {
-            if (key.body != CreationCodeBody::icc_304_218305) continue;
-            EXPECT_EQ(ToIndex(key.room), ToIndex(RoomId::room_304));
-            check_key(ToIndex(key.room), key.instanceId, row, mode);
-            ++checked;
+    struct Case {
+        CreationCodeBody body;
+        RoomId room;
+        BodyEffects row;
+        int keys;
+    };
+    const Case cases[] = {
+        {CreationCodeBody::icc_304_218305,
+         RoomId::room_304,
+         {"icc_304_218305", {is(V::saved_sprite, kDemoOwnSprite), is(V::end_frame, 3)}},
+         2},
+        {CreationCodeBody::icc_265_165197,
+         RoomId::room_265,
+         {"icc_265_165197", {target(RoomId::room_300), is(V::arrival_x, 320), is(V::arrival_y, 180)}},
+         1},
+        {CreationCodeBody::icc_265_165198,
+         RoomId::room_265,
+         {"icc_265_165198", {target(RoomId::room_300), is(V::arrival_x, 160), is(V::arrival_y, 280)}},
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row.body);
+        int checked = 0;
+        for (double mode : {0.0, 1.0, 2.0}) {
+            SetGlobal(GlobalSlot::hard_mode, mode);
+            ASSERT_TRUE(Enter(ToIndex(c.room)));
+            for (const InstanceCodeKey& key : kInstanceCodeKeys) {
+                if (key.body != c.body) continue;
+                EXPECT_EQ(ToIndex(key.room), ToIndex(c.room));
+                check_key(ToIndex(key.room), key.instanceId, c.row, mode);
+                ++checked;
+            }
         }
+        EXPECT_EQ(checked, 3 * c.keys) << "every keyed instance, in every mode";
     }
-    EXPECT_EQ(checked, 3 * 2) << "both strips, in every mode";
-    EXPECT_EQ(std::size(qwv2::creation_code::kDemoRoomBodies), 1u);
+    EXPECT_EQ(std::size(qwv2::creation_code::kDemoRoomBodies), std::size(cases));
 }
 
 }  // namespace
