@@ -50,7 +50,8 @@ void ServiceCommandQueue::Push(TxServiceCommandBase* command)
         int64_t index = writeIndex_.load();
         if (index == kClosed) break;
         if (index - readIndex_.load() >= mask_) {
-            platform::Sleep(1);  // full: wait for the consumer
+            WakeConsumer();  // full: wait for the consumer
+            platform::Sleep(1);
             continue;
         }
         if (!writeIndex_.compare_exchange_strong(index, index + 1)) continue;
@@ -70,20 +71,44 @@ TxServiceCommandBase* ServiceCommandQueue::Ready() const
     return slots_[read & mask_].load();
 }
 
-bool ServiceCommandQueue::WaitForCommand(int32_t mode) const
-{
-    for (int32_t sleeps = 0; mode < 0 || sleeps < mode; ++sleeps) {
-        platform::Sleep(1);
-        if (IsClosed()) return false;
-        if (Ready() != nullptr) return true;
-    }
-    return false;
-}
-
-void ServiceCommandQueue::WakeWaiters()
+bool ServiceCommandQueue::WaitForCommand(int32_t mode)
 {
     platform::ScopedLock guard(lock_);
+    consumerWaiting_.store(1);
+    bool ready = false;
+    for (int32_t sleeps = 0;; ++sleeps) {
+        if (IsClosed()) break;
+        if (Ready() != nullptr) {
+            ready = true;
+            break;
+        }
+        if (mode >= 0 && sleeps >= mode) break;
+        commandReady_.Sleep(lock_, 1);
+    }
+    consumerWaiting_.store(0);
+    return ready;
+}
+
+void ServiceCommandQueue::WakeConsumer()
+{
+    // A consumer that is not seen waiting here is executing, and wakes the
+    // drain waiters itself once it finds the ring empty.
+    if (consumerWaiting_.load() == 0) return;
+    platform::ScopedLock guard(lock_);
+    commandReady_.WakeAll();
+}
+
+void ServiceCommandQueue::WakeDrainWaiters()
+{
+    if (drainWaiters_.load() == 0) return;
+    platform::ScopedLock guard(lock_);
     drained_.WakeAll();
+}
+
+bool ServiceCommandQueue::Drained() const
+{
+    const int64_t write = writeIndex_.load();
+    return write < 0 || (write == readIndex_.load() && inFlight_.load() == nullptr);
 }
 
 void ServiceCommandQueue::ExecuteOne()
@@ -99,6 +124,7 @@ void ServiceCommandQueue::ExecuteOne()
     command->Execute();
     command->Release();
     inFlight_.store(nullptr);
+    if (readIndex_.load() == writeIndex_.load()) WakeDrainWaiters();
 }
 
 void ServiceCommandQueue::Drain(int32_t mode)
@@ -106,7 +132,6 @@ void ServiceCommandQueue::Drain(int32_t mode)
     const int64_t stop = mode == 0 ? writeIndex_.load() : kClosed;
     while (!IsClosed()) {
         if (Ready() == nullptr) {
-            WakeWaiters();
             if (mode == 0) return;
             if (!WaitForCommand(mode)) return;
         }
@@ -119,7 +144,6 @@ bool ServiceCommandQueue::ExecuteNext(int32_t wait)
 {
     if (IsClosed()) return false;
     if (Ready() == nullptr) {
-        WakeWaiters();
         if (wait == 0) return false;
         if (!WaitForCommand(wait)) return false;
     }
@@ -131,15 +155,20 @@ void ServiceCommandQueue::Close()
 {
     int64_t index = writeIndex_.load();
     while (index != kClosed && !writeIndex_.compare_exchange_weak(index, kClosed)) {}
+    platform::ScopedLock guard(lock_);
+    commandReady_.WakeAll();
+    drained_.WakeAll();
 }
 
 void ServiceCommandQueue::WaitUntilDrained()
 {
-    for (;;) {
-        int64_t write = writeIndex_.load();
-        if (write < 0) return;
-        if (write == readIndex_.load() && inFlight_.load() == nullptr) return;
-        platform::ScopedLock guard(lock_);
-        drained_.Sleep(lock_, 1);
-    }
+    if (Drained()) return;
+    // A consumer between two of its 1 ms looks runs the rest at once.
+    WakeConsumer();
+    platform::ScopedLock guard(lock_);
+    drainWaiters_.fetch_add(1);
+    // Counted as waiting before the last look: a release after it sees the
+    // count and wakes this thread, which it can only do once it sleeps.
+    while (!Drained()) drained_.Sleep(lock_, platform::kInfinite);
+    drainWaiters_.fetch_sub(1);
 }

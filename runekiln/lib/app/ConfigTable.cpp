@@ -25,17 +25,22 @@ bool ParseConfigTable(const uint8_t* bytes, size_t size, RuntimeConfig& config)
     return true;
 }
 
-bool ReadConfig(const TxString& fileName)
+bool ReadConfigFrom(BinaryFileReader& file, RuntimeConfig& config)
 {
-    // Read through the binary file reader like every table of the archive.
-    BinaryFileReader file;
-    file.Open(TxString::Concat(TxStringView(kTablePrefix), fileName));
     if (!file.IsOpen()) return false;
     platform::ByteReader in(file);
     uint8_t bytes[kConfigTableBytes];
     const bool whole = in.ReadBytes(bytes, sizeof bytes);
     file.Close();
-    return whole && ParseConfigTable(bytes, sizeof bytes, runtime_config());
+    return whole && ParseConfigTable(bytes, sizeof bytes, config);
+}
+
+bool ReadConfig(const TxString& fileName)
+{
+    // Read through the binary file reader like every table of the archive.
+    BinaryFileReader file;
+    file.Open(TxString::Concat(TxStringView(kTablePrefix), fileName));
+    return ReadConfigFrom(file, runtime_config());
 }
 
 }  // namespace gml

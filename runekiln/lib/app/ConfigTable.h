@@ -11,6 +11,8 @@
 
 namespace gml {
 
+class BinaryFileReader;
+
 constexpr int32_t kConfigTableBytes = kConfigValueCount * 4;
 // Largest count accepted for a field that sizes no table of its own (the
 // resource counts and the counts that are read and kept): far above what
@@ -37,6 +39,11 @@ constexpr uint32_t ConfigStoredLimit(int32_t field)
 // cannot be had. Otherwise stores the counts
 // and adds 50 to the last two.
 bool ParseConfigTable(const uint8_t* bytes, size_t size, RuntimeConfig& config);
+
+// Reads a whole table from the reader and parses it into config. False,
+// changing nothing, when the reader holds no file, or a table cut short or
+// with a count above its limit.
+bool ReadConfigFrom(BinaryFileReader& file, RuntimeConfig& config);
 
 // Opens "archive:GL/" + file name and parses it into runtime_config(). False,
 // changing nothing, when the file cannot be opened or is not a sound table.

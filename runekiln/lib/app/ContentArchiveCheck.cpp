@@ -2,15 +2,23 @@
 
 #include "engine/core/TxStringView.h"
 #include "engine/files/TxFileSystem.h"
+#include "engine/files/TxFile.h"
 #include "engine/files/TxPCFileSystem.h"
 #include "engine/files/archive/TxArchive.h"
+#include "runekiln/lib/app/ConfigTable.h"
 #include "runekiln/lib/app/LoadFailureReport.h"
+#include "runekiln/lib/resources/BinaryFileReader.h"
 
 namespace gml {
 
 TxString content_archive_path(const TxString& applicationName)
 {
     return TxString("content:") + applicationName.CStr() + "_data_desktop.wad";
+}
+
+TxString config_table_path(const TxString& applicationName)
+{
+    return TxString("GL/") + applicationName.CStr() + "_config.bin";
 }
 
 void use_working_directory_as_content()
@@ -29,9 +37,22 @@ bool content_archive_readable(const TxString& applicationName)
     const TxString path = content_archive_path(applicationName);
     // A mount of its own, not registered: the loader mounts the archive again.
     TxPointer<TxMount> mount = files->CreateFileMount(TxString("archive"), kTxFileMountArchive, path);
-    const auto* archive = dynamic_cast<const TxArchive*>(mount.Get());
-    if (archive != nullptr && archive->IsReadable()) return true;
-    report_archive_failure(path);
+    auto* archive = dynamic_cast<TxArchive*>(mount.Get());
+    if (archive == nullptr || !archive->IsReadable()) {
+        report_archive_failure(path);
+        return false;
+    }
+    // An archive whose directory reads (an empty file is an archive without
+    // entries) may still lack the table that the loader reads first, whose
+    // failure would only show behind an open window.
+    const TxString table = config_table_path(applicationName);
+    TxPointer<TxFile> file;
+    archive->OpenFile(file, table, kTxFileRead);
+    BinaryFileReader reader;
+    reader.OpenStream(TxPointer<TxStream>(file));
+    RuntimeConfig config;
+    if (ReadConfigFrom(reader, config)) return true;
+    report_config_table_failure(path, table);
     return false;
 }
 

@@ -31,9 +31,16 @@ void report_archive_failure(const TxString& archivePath)
                           present ? "cannot be read or is damaged" : "is missing");
 }
 
+void report_config_table_failure(const TxString& archivePath, const TxString& table)
+{
+    platform::ReportError(
+        "cannot load the game: the configuration table \"%s\" in the content archive \"%s\" is "
+        "missing or damaged",
+        table.CStr(), content_disk_path(archivePath).CStr());
+}
+
 void report_config_failure(const TxString& archivePath, const TxString& table)
 {
-    const TxString where = content_disk_path(archivePath);
     TxFileSystem* files = TxFileSystem::Instance();
     TxPointer<TxMount> mount = files ? files->GetMount(TxStringView("archive")) : TxPointer<TxMount>();
     auto* archive = dynamic_cast<TxArchive*>(mount.Get());
@@ -41,10 +48,7 @@ void report_config_failure(const TxString& archivePath, const TxString& table)
         report_archive_failure(archivePath);
         return;
     }
-    platform::ReportError(
-        "cannot load the game: the configuration table \"%s\" in the content archive \"%s\" is "
-        "missing or damaged",
-        table.CStr(), where.CStr());
+    report_config_table_failure(archivePath, table);
 }
 
 }  // namespace gml

@@ -16,6 +16,10 @@ namespace gml {
 // table: the configuration table's name inside the archive.
 void report_config_failure(const TxString& archivePath, const TxString& table);
 
+// The line for a configuration table that the archive does not hold or
+// that cannot be read, without looking at the archive mount.
+void report_config_table_failure(const TxString& archivePath, const TxString& table);
+
 // The line for an archive that is missing or cannot be read.
 void report_archive_failure(const TxString& archivePath);
 

@@ -165,7 +165,7 @@ bool LoadConfig(RunekilnLoader& loader)
     if (ReadConfig(table)) return true;
     // The one stage that can stop the loading: the user is told why, since
     // the loading screen stays up until the program is closed.
-    report_config_failure(ArchivePath(loader), TxString::ConcatCStr("GL/", table.CStr()));
+    report_config_failure(ArchivePath(loader), config_table_path(loader.Name()));
     return false;
 }
 

@@ -249,9 +249,8 @@ void GMLInstance::StoreImageIndex(double value)
     if (core) core->SetImageIndex(value_number(&slots[kVarImageIndex]));
 }
 
-GMLValue* GMLInstance::UserSlot(int32_t variableId)
+GMLValue* GMLInstance::FirstUseSlot(uint16_t* entry)
 {
-    uint16_t* entry = slotTable.Entry(variableId);
     if (!entry) return nullptr;
     if (*entry == 0) {
         if (nextSlot >= kInstanceSlotCount) return nullptr;

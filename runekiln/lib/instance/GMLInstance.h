@@ -72,10 +72,21 @@ public:
     // The slot of a user variable (id 48 and up), given one on first use.
     // Null when the id is outside the slot table or the instance already uses
     // all 128 user slots; callers then read 0 and drop writes.
-    GMLValue* UserSlot(int32_t variableId);
+    GMLValue* UserSlot(int32_t variableId)
+    {
+        // A variable that has its slot (the common case) is found without a
+        // call; giving a slot and refusing are the out-of-line part.
+        uint16_t* entry = slotTable.Entry(variableId);
+        if (entry != nullptr && static_cast<uint16_t>(*entry - kFirstUserSlot) < kMaxUserVariables) [[likely]]
+            return &slots[*entry];
+        return FirstUseSlot(entry);
+    }
 
     GMLValue* Slot(int32_t variable) { return &slots[variable]; }
     const GMLValue* Slot(int32_t variable) const { return &slots[variable]; }
+    // UserSlot for an entry without a slot yet (given the next free one) or
+    // outside the table or the record (null).
+    GMLValue* FirstUseSlot(uint16_t* entry);
 
     uint8_t live = 0;
     int32_t id = -1;

@@ -19,6 +19,7 @@ bool VariableSlotTable::Acquire()
     if (!block) return false;
     std::memset(block, 0, pool->BlockSize());
     entries_ = static_cast<uint16_t*>(block);
+    capacity_ = static_cast<uint32_t>(Capacity());
     return true;
 }
 
@@ -27,6 +28,7 @@ void VariableSlotTable::Release()
     if (!entries_) return;
     if (FixedBlockPool* pool = slot_table_pool(); pool && pool->Owns(entries_)) pool->Give(entries_);
     entries_ = nullptr;
+    capacity_ = 0;
 }
 
 int32_t VariableSlotTable::Capacity()
@@ -36,15 +38,6 @@ int32_t VariableSlotTable::Capacity()
     int32_t configured = runtime_config().variableCount - kFirstUserVariableId;
     int32_t held = static_cast<int32_t>(pool->BlockSize() / sizeof(uint16_t));
     return std::max(0, std::min(configured, held));
-}
-
-uint16_t* VariableSlotTable::Entry(int32_t variableId) const
-{
-    // Compared before subtracting: an id near the lowest int32 would wrap.
-    if (!entries_ || variableId < kFirstUserVariableId) return nullptr;
-    int32_t index = variableId - kFirstUserVariableId;
-    if (index >= Capacity()) return nullptr;
-    return entries_ + index;
 }
 
 }  // namespace gml

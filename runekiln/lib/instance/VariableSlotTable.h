@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "runekiln/lib/variables/BuiltinVariable.h"
+
 namespace gml {
 
 class VariableSlotTable {
@@ -27,11 +29,23 @@ public:
     // what a pool block holds); 0 while no pool exists.
     static int32_t Capacity();
 
-    // Entry of a user variable id, or null for an id outside the table.
-    uint16_t* Entry(int32_t variableId) const;
+    // Entry of a user variable id, or null for an id outside the table (or
+    // any id while the table holds nothing). The table's capacity is taken
+    // when it is acquired: the pool's blocks and the configuration that
+    // sizes them stay as they are while any table is held.
+    uint16_t* Entry(int32_t variableId) const
+    {
+        // Compared before subtracting: an id near the lowest int32 would
+        // wrap. Both bounds in one unsigned comparison.
+        const uint32_t index = static_cast<uint32_t>(variableId) - static_cast<uint32_t>(kFirstUserVariableId);
+        if (index >= capacity_) return nullptr;
+        return entries_ + index;
+    }
 
 private:
     uint16_t* entries_ = nullptr;
+    // Entries the acquired table holds; 0 while it holds none.
+    uint32_t capacity_ = 0;
 };
 
 }  // namespace gml

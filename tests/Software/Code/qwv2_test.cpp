@@ -400,44 +400,6 @@ TEST_F(Program, BothBackEndsRunTheRenderThreadAndEndCleanlyOnSigterm)
     }
 }
 
-// An archive without the configuration table keeps the program in its
-// loading screen, and the one line it writes says what is wrong and where it
-// looked. Closing it then ends it with a failure.
-TEST_F(Program, WithoutTheConfigurationTableSaysWhichArchiveAndWhy)
-{
-    REQUIRE_TEST_DISPLAY();
-    Folder home("home");
-    Folder content("content");
-    const fs::path archive = content.Path() / "qwv2_data_desktop.wad";
-    const fs::path other = content.Path() / "other.bin";
-    std::ofstream(other) << "not a table";
-    Options tool;
-    tool.arguments = {RK_PYTHON,
-                      std::string(RK_SOURCE_DIR) + "/tools/content/wad.py",
-                      "wad",
-                      "--out",
-                      archive,
-                      "--file",
-                      "GL/other.bin=" + other.string()};
-    ProgramRun writer(tool);
-    ASSERT_TRUE(writer.WaitForExit() && writer.ExitedWith(0)) << writer.Describe();
-
-    ProgramRun game(GameOptions(GameArguments(""), home.Path(), content.Path(), testdisplay::Server::Get().Name()));
-    ASSERT_TRUE(game.Started());
-    ASSERT_TRUE(game.WaitForOutput("qwv2: cannot load the game: ", true)) << game.Describe();
-    game.Signal(SIGTERM);
-    ASSERT_TRUE(game.WaitForExit()) << game.Describe();
-    const std::vector<std::string> lines = OwnLines(game.Err());
-    ASSERT_EQ(lines.size(), 1u) << game.Describe();
-    EXPECT_NE(lines[0].find("the configuration table \"GL/qwv2_config.bin\" in the content archive \"" +
-                            archive.string() + "\""),
-              std::string::npos)
-        << lines[0];
-    EXPECT_EQ(game.Out().find(kLoopLine), std::string::npos) << game.Describe();
-    EXPECT_TRUE(game.ExitedWith(1)) << game.Describe();
-    EXPECT_FALSE(HasSanitizerReport(game.Err())) << game.Describe();
-}
-
 // A display number no X server answers on.
 std::string UnservedDisplay()
 {
@@ -449,36 +411,75 @@ std::string UnservedDisplay()
     }
 }
 
-// Without an archive it can read, the program cannot load the game: on
-// either back-end it says which archive and why in one line, the only one on
-// standard error, and ends at once with a failure. That is before its window
-// opens (it does not even connect to the display: on one that no server
-// answers it says the same) and before it writes anything into the user's
-// folders.
-TEST_F(Program, WithoutAReadableArchiveEndsBeforeItsWindowAndWritesNothing)
+// An archive that holds the given files (name in the archive = path).
+void WriteArchive(const fs::path& archive, const std::vector<std::string>& files)
 {
+    Options tool;
+    tool.arguments = {RK_PYTHON, std::string(RK_SOURCE_DIR) + "/tools/content/wad.py", "wad", "--out", archive};
+    for (const std::string& file : files) {
+        tool.arguments.push_back("--file");
+        tool.arguments.push_back(file);
+    }
+    ProgramRun writer(tool);
+    ASSERT_TRUE(writer.WaitForExit() && writer.ExitedWith(0)) << writer.Describe();
+}
+
+// Without content it can read, the program cannot load the game: on either
+// back-end it says which archive (or which table in it) and why in one
+// line, the only one on standard error, and ends at once with a failure.
+// That is before its window opens (it does not even connect to the display:
+// on one that no server answers it says the same) and before it writes
+// anything into the user's folders. An empty file reads as an archive
+// without entries, so it lacks the configuration table like an archive of
+// other files.
+TEST_F(Program, WithoutReadableContentEndsBeforeItsWindowAndWritesNothing)
+{
+    enum class Content { None, CutShort, EmptyFile, WithoutConfigTable, ConfigTableCutShort };
     const struct {
         const char* name;
-        bool present;  // the archive is there, cut short
+        Content content;
+        bool tableLine;  // the line names the configuration table
         const char* says;
     } cases[] = {
-        {"no archive", false, "is missing"},
-        {"archive cut short", true, "cannot be read or is damaged"},
+        {"no archive", Content::None, false, "is missing"},
+        {"archive cut short", Content::CutShort, false, "cannot be read or is damaged"},
+        {"empty archive file", Content::EmptyFile, true, "is missing or damaged"},
+        {"archive without the configuration table", Content::WithoutConfigTable, true, "is missing or damaged"},
+        {"configuration table cut short", Content::ConfigTableCutShort, true, "is missing or damaged"},
     };
     std::vector<std::string> displays = {UnservedDisplay()};
     if (!testdisplay::Server::Get().Name().empty()) displays.push_back(testdisplay::Server::Get().Name());
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         Folder content("content");
         const fs::path archive = content.Path() / "qwv2_data_desktop.wad";
-        if (c.present) {
+        const fs::path table = content.Path() / "table.bin";
+        switch (c.content) {
+        case Content::None:
+            break;
+        case Content::CutShort:
             ASSERT_NO_FATAL_FAILURE(PrepareContent(content.Path()));
             fs::resize_file(archive, 10);
+            break;
+        case Content::EmptyFile:
+            std::ofstream(archive).close();
+            break;
+        case Content::WithoutConfigTable:
+            std::ofstream(table) << "not a table";
+            ASSERT_NO_FATAL_FAILURE(WriteArchive(archive, {"GL/other.bin=" + table.string()}));
+            break;
+        case Content::ConfigTableCutShort:
+            std::ofstream(table) << std::string(79, '\0');  // one byte short of twenty counts
+            ASSERT_NO_FATAL_FAILURE(WriteArchive(archive, {"GL/qwv2_config.bin=" + table.string()}));
+            break;
         }
-        const std::string line =
-            "qwv2: cannot load the game: the content archive \"" + archive.string() + "\" " + c.says + "\n";
+        const std::string where = c.tableLine
+                                      ? "the configuration table \"GL/qwv2_config.bin\" in the content archive \""
+                                      : "the content archive \"";
+        const std::string line = "qwv2: cannot load the game: " + where + archive.string() + "\" " + c.says + "\n";
         for (const std::string& display : displays) {
             for (const char* backEnd : kBackEnds) {
-                SCOPED_TRACE(std::string(c.name) + ", display " + display + ", " + BackEndName(backEnd));
+                SCOPED_TRACE("display " + display + ", " + BackEndName(backEnd));
                 Folder home("home");
                 ProgramRun game(GameOptions(GameArguments(backEnd), home.Path(), content.Path(), display));
                 ASSERT_TRUE(game.Started());

@@ -153,6 +153,41 @@ TEST(ServiceCommandQueue, WaitUntilDrainedReturnsOnceEverythingIsReleased)
     consumer.join();
 }
 
+// The order that lost the wake-up of a thread waiting for the drain: it is
+// already counted as waiting when the consumer releases the last command.
+// Its sleep has no timeout, so only that release can end it; the consumer
+// that sleeps between its looks when the drain is asked for is woken too.
+TEST(ServiceCommandQueue, TheLastReleaseWakesTheDrainWaiterAndTheDrainWakesTheConsumer)
+{
+    enum class ConsumerAtPush { Running, Waiting };
+    for (ConsumerAtPush at : {ConsumerAtPush::Running, ConsumerAtPush::Waiting}) {
+        SCOPED_TRACE(at == ConsumerAtPush::Running ? "consumer running" : "consumer waiting");
+        QueueLog log;
+        TxPointer<ServiceCommandQueue> queue(new ServiceCommandQueue(TxString("Runekiln.CommandList"), 64));
+        std::thread consumer([&] {
+            while (queue->ExecuteNext(-1)) {}
+        });
+        for (int frame = 0; frame < 3; ++frame) {
+            if (at == ConsumerAtPush::Waiting)
+                while (!queue->ConsumerWaiting()) std::this_thread::yield();
+            queue->Push(LoggedCommand::Create(log, frame));
+            // The frame's last command ends only once the drain waiter is
+            // counted, as when the game thread finishes its frame while the
+            // command thread still runs the frame's commands.
+            ServiceCommandQueue* raw = queue.Get();
+            queue->Push(LoggedCommand::Create(log, 100 + frame, [raw] {
+                while (raw->DrainWaiters() == 0) std::this_thread::yield();
+            }));
+            queue->WaitUntilDrained();
+            EXPECT_EQ(log.released.load(), 2 * (frame + 1));
+            EXPECT_EQ(queue->DrainWaiters(), 0);
+        }
+        queue->Close();
+        consumer.join();
+        EXPECT_EQ(log.Executed(), (std::vector<int>{0, 100, 1, 101, 2, 102}));
+    }
+}
+
 TEST(ServiceCommandQueue, ManyProducersKeepTheirOwnOrder)
 {
     constexpr int kProducers = 4;

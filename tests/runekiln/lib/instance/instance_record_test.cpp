@@ -1,4 +1,6 @@
 #include "runekiln/lib/instance/instance_world.h"
+#include "runekiln/lib/core/RuntimeConfig.h"
+#include "runekiln/lib/instance/VariableSlotTable.h"
 #include "runekiln/lib/variables/VariableAccess.h"
 
 namespace {
@@ -116,6 +118,27 @@ TEST_F(InstanceRecordTest, UserVariablesPastTheRecordOrTheTableAreRefused)
     GMLValue* scratch = instance_user_slot(a, 48 + kMaxUserVariables);
     value_set_real(scratch, 9);
     EXPECT_EQ(value_number(instance_user_slot(a, 48 + kMaxUserVariables)), 0.0);
+}
+
+// A table knows its size from the moment it is taken: nothing is reached
+// before that or after it is given back, and a configuration naming more
+// ids than a pool block holds reaches no entry past the block.
+TEST_F(InstanceRecordTest, ASlotTableReachesOnlyTheEntriesOfItsBlockWhileHeld)
+{
+    VariableSlotTable table;
+    EXPECT_EQ(table.Entry(48), nullptr) << "never taken";
+    ASSERT_TRUE(table.Acquire());
+    const int32_t capacity = VariableSlotTable::Capacity();
+    ASSERT_GT(capacity, 0);
+    EXPECT_NE(table.Entry(48), nullptr);
+    EXPECT_NE(table.Entry(48 + capacity - 1), nullptr);
+    for (int32_t v : {INT32_MIN, -1, 47, 48 + capacity, INT32_MAX}) EXPECT_EQ(table.Entry(v), nullptr) << v;
+    const int32_t count = runtime_config().variableCount;
+    runtime_config().variableCount = count + 1000;
+    EXPECT_EQ(table.Entry(48 + capacity), nullptr) << "past the block";
+    runtime_config().variableCount = count;
+    table.Release();
+    EXPECT_EQ(table.Entry(48), nullptr) << "given back";
 }
 
 TEST_F(InstanceRecordTest, SettingXMarksTheShapeDirtyOnlyWhenItChanges)
