@@ -18,9 +18,8 @@
 #include <vector>
 
 #include "Software/Code/app/GameEvents.h"
-#include "Software/Code/dialogue_cutscenes/DialogueContentLate.h"
 #include "Software/Code/progress/GameInputPath.h"
-#include "Software/Code/scene_dialogue/DialogueContent.h"
+#include "Software/Code/scene_dialogue/DialogueTables.h"
 #include "Software/Code/shared_scripts/ChoiceWorld.h"
 #include "Software/Code/shared_scripts/characters/DialogueStart.h"
 #include "engine/files/FileTestSupport.h"
@@ -36,8 +35,7 @@ namespace dialoguerun {
 namespace {
 
 using namespace choicetest;
-using qwv2::dialogue::DialogueBlock;
-using qwv2::dialogue::DialogueEntry;
+using namespace dialoguetables;
 
 // The lines the content words for the controller and the flash cue; every
 // other line of a dialogue is its placeholder.
@@ -185,55 +183,36 @@ protected:
     std::vector<uint8_t> texts_;
 };
 
-std::span<const DialogueBlock> part_table(int part)
-{
-    using namespace qwv2::dialogue;
-    constexpr std::span<const DialogueBlock> (*kParts[])() = {&first_part_table, &second_part_table,
-                                                              &third_part_table, &fourth_part_table,
-                                                              &fifth_part_table, &sixth_part_table};
-    return kParts[part - 1]();
-}
-
 TEST_F(EveryDialogueRun, EveryDialogueOfEveryRoomShowsItsPagesAndEnds)
 {
     int played = 0;
-    for (int part = 1; part <= 6; ++part) {
-        for (const DialogueBlock& block : part_table(part)) {
-            std::vector<int32_t> starts(block.entries.size());
-            qwv2::dialogue::dialogue_entry_starts(block, starts.data());
-            for (size_t e = 0; e < block.entries.size(); ++e) {
-                const DialogueEntry& entry = block.entries[e];
-                ASSERT_TRUE(ChooseSet(entry));
-                const int last = entry.lastPage == qwv2::dialogue::kPagesLessOne      ? entry.pages - 1
-                                 : entry.lastPage == qwv2::dialogue::kNoLastPageStore ? 0
-                                                                                      : entry.lastPage;
-                for (const int32_t room : {block.room, block.orRoom}) {
-                    if (room == qwv2::dialogue::kNoRoom) continue;
-                    SCOPED_TRACE("part " + std::to_string(part) + ", room " + std::to_string(room) + ", dialogue " +
-                                 std::to_string(entry.number));
-                    const Run run = Play(room, entry.number, 60 + 16 * (last + 1));
-                    ASSERT_NE(run.controller, nullptr);
-                    ++played;
-                    const bool holds = room == ToIndex(RoomId::room_211) && run.turnsPages;
-                    EXPECT_TRUE(run.ended || holds) << "the dialogue did not end";
-                    ASSERT_FALSE(run.pages.empty());
-                    // Page 0 first, then one page at a time, never past the last.
-                    for (size_t i = 0; i < run.pages.size(); ++i) EXPECT_EQ(run.pages[i].page, static_cast<int>(i));
-                    EXPECT_LE(static_cast<int>(run.pages.size()), last + 1);
-                    if (run.turnsPages && !holds) {
-                        EXPECT_EQ(static_cast<int>(run.pages.size()), last + 1);
-                    }
-                    for (const Shown& shown : run.pages) {
-                        if (entry.pages == 0) break;  // a portrait without lines
-                        const int write = entry.samePage ? entry.pages - 1 : shown.page;
-                        const int upper = qwv2::dialogue::dialogue_page_text(entry, starts[e], write);
-                        EXPECT_EQ(shown.top, English(upper)) << "page " << shown.page;
-                        EXPECT_EQ(shown.bottom, English(upper + 1)) << "page " << shown.page;
-                    }
-                }
+    for_each_entry([this, &played](int part, const DialogueBlock& block, const DialogueEntry& entry, int start) {
+        ASSERT_TRUE(ChooseSet(entry));
+        const int last = entry_last_page(entry);
+        for (const int32_t room : block_rooms(block)) {
+            SCOPED_TRACE("part " + std::to_string(part) + ", room " + std::to_string(room) + ", dialogue " +
+                         std::to_string(entry.number));
+            const Run run = Play(room, entry.number, 60 + 16 * (last + 1));
+            ASSERT_NE(run.controller, nullptr);
+            ++played;
+            const bool holds = room == ToIndex(RoomId::room_211) && run.turnsPages;
+            EXPECT_TRUE(run.ended || holds) << "the dialogue did not end";
+            ASSERT_FALSE(run.pages.empty());
+            // Page 0 first, then one page at a time, never past the last.
+            for (size_t i = 0; i < run.pages.size(); ++i) EXPECT_EQ(run.pages[i].page, static_cast<int>(i));
+            EXPECT_LE(static_cast<int>(run.pages.size()), last + 1);
+            if (run.turnsPages && !holds) {
+                EXPECT_EQ(static_cast<int>(run.pages.size()), last + 1);
+            }
+            for (const Shown& shown : run.pages) {
+                if (entry.pages == 0) break;  // a portrait without lines
+                const int write = entry.samePage ? entry.pages - 1 : shown.page;
+                const int upper = qwv2::dialogue::dialogue_page_text(entry, start, write);
+                EXPECT_EQ(shown.top, English(upper)) << "page " << shown.page;
+                EXPECT_EQ(shown.bottom, English(upper + 1)) << "page " << shown.page;
             }
         }
-    }
+    });
     EXPECT_GT(played, 700);
 }
 

@@ -15,8 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "Software/Code/dialogue_cutscenes/DialogueContentLate.h"
-#include "Software/Code/scene_dialogue/DialogueContent.h"
+#include "DialogueTables.h"
 #include "Software/Code/shared_scripts/ChoiceWorld.h"
 #include "Software/Code/shared_scripts/characters/DialogueStart.h"
 #include "engine/files/TxMemoryStream.h"
@@ -26,32 +25,11 @@
 namespace dialoguecontent {
 
 using namespace choicetest;
-using qwv2::dialogue::DialogueBlock;
-using qwv2::dialogue::DialogueEntry;
+using namespace dialoguetables;
 
 // The text ids shown as one page: upper and lower line (-1 for a line
 // that holds no "T n" string).
 using PageIds = std::pair<int, int>;
-
-// The six parts' tables, in the order dialogue_start runs them.
-inline std::span<const DialogueBlock> part_table(int part)
-{
-    using namespace qwv2::dialogue;
-    switch (part) {
-    case 1:
-        return first_part_table();
-    case 2:
-        return second_part_table();
-    case 3:
-        return third_part_table();
-    case 4:
-        return fourth_part_table();
-    case 5:
-        return fifth_part_table();
-    default:
-        return sixth_part_table();
-    }
-}
 
 class DialogueContentWorld : public ChoiceWorld {
 protected:

@@ -16,17 +16,7 @@
 namespace dialoguecontent {
 namespace {
 
-using qwv2::dialogue::kNoLastPageStore;
-using qwv2::dialogue::kNoRoom;
-using qwv2::dialogue::kPagesLessOne;
 using qwv2::dialogue::kSamePortrait;
-
-// The rooms a block tests.
-std::vector<int32_t> block_rooms(const DialogueBlock& block)
-{
-    if (block.orRoom == kNoRoom) return {block.room};
-    return {block.room, block.orRoom};
-}
 
 // The pages an entry shows, by the id rule: two ids a page from its start,
 // from the jump page on from the jump id; every write onto page 0 for an
@@ -48,34 +38,24 @@ class DialogueContentTest : public DialogueContentWorld {};
 TEST_F(DialogueContentTest, EveryEntryShowsItsPortraitPagesAndLastPage)
 {
     int checked = 0;
-    for (int part = 1; part <= 6; ++part) {
-        for (const DialogueBlock& block : part_table(part)) {
-            std::vector<int32_t> starts(block.entries.size());
-            qwv2::dialogue::dialogue_entry_starts(block, starts.data());
-            for (size_t e = 0; e < block.entries.size(); ++e) {
-                const DialogueEntry& entry = block.entries[e];
-                // The sets chosen by a global and the portraits chosen at
-                // the start have tests of their own.
-                if (entry.guard != nullptr || entry.portraitChoice != nullptr) continue;
-                for (int32_t room : block_rooms(block)) {
-                    SCOPED_TRACE("part " + std::to_string(part) + ", room " + std::to_string(room) + ", dialogue " +
-                                 std::to_string(entry.number));
-                    SetGamePortrait(-1);
-                    gml::GMLInstance* controller = Start(room, entry.number);
-                    ASSERT_NE(controller, nullptr);
-                    EXPECT_EQ(GamePortrait(), entry.portrait);
-                    EXPECT_EQ(Portrait(controller),
-                              entry.controllerPortrait == kSamePortrait ? entry.portrait : entry.controllerPortrait);
-                    EXPECT_EQ(Pages(controller), expected_pages(entry, starts[e]));
-                    const double last = entry.lastPage == kPagesLessOne      ? entry.pages - 1
-                                        : entry.lastPage == kNoLastPageStore ? 0
-                                                                             : entry.lastPage;
-                    EXPECT_EQ(LastPage(controller), last);
-                    ++checked;
-                }
-            }
+    for_each_entry([this, &checked](int part, const DialogueBlock& block, const DialogueEntry& entry, int start) {
+        // The sets chosen by a global and the portraits chosen at the start
+        // have tests of their own.
+        if (entry.guard != nullptr || entry.portraitChoice != nullptr) return;
+        for (int32_t room : block_rooms(block)) {
+            SCOPED_TRACE("part " + std::to_string(part) + ", room " + std::to_string(room) + ", dialogue " +
+                         std::to_string(entry.number));
+            SetGamePortrait(-1);
+            gml::GMLInstance* controller = Start(room, entry.number);
+            ASSERT_NE(controller, nullptr);
+            EXPECT_EQ(GamePortrait(), entry.portrait);
+            EXPECT_EQ(Portrait(controller),
+                      entry.controllerPortrait == kSamePortrait ? entry.portrait : entry.controllerPortrait);
+            EXPECT_EQ(Pages(controller), expected_pages(entry, start));
+            EXPECT_EQ(LastPage(controller), entry_last_page(entry));
+            ++checked;
         }
-    }
+    });
     EXPECT_GT(checked, 600);
 }
 
@@ -127,18 +107,16 @@ TEST_F(DialogueContentTest, ThePartsUseTheirTextIds)
         {4, {{20, 81}, {122, 337}, {342, 363}, {806, 833}, {866, 911}, {1296, 1329}, {1548, 1555}, {2928, 2939}}},
     };
     const std::map<int, Span> kWithin = {{1, {82, 2645}}, {2, {912, 2649}}};
+    std::map<int, std::set<int>> usedBy;
+    for_each_entry([&usedBy](int part, const DialogueBlock&, const DialogueEntry& entry, int start) {
+        for (const PageIds& page : expected_pages(entry, start)) {
+            usedBy[part].insert(page.first);
+            usedBy[part].insert(page.second);
+        }
+    });
     for (int part = 1; part <= 4; ++part) {
         SCOPED_TRACE("part " + std::to_string(part));
-        std::set<int> used;
-        for (const DialogueBlock& block : part_table(part)) {
-            std::vector<int32_t> starts(block.entries.size());
-            qwv2::dialogue::dialogue_entry_starts(block, starts.data());
-            for (size_t e = 0; e < block.entries.size(); ++e)
-                for (const PageIds& page : expected_pages(block.entries[e], starts[e])) {
-                    used.insert(page.first);
-                    used.insert(page.second);
-                }
-        }
+        const std::set<int>& used = usedBy[part];
         if (auto exact = kExact.find(part); exact != kExact.end()) {
             std::set<int> want;
             for (const Span& span : exact->second)
