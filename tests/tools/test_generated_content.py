@@ -8,8 +8,8 @@ import struct
 import unittest
 
 from tests.tools.test_localization import parse_localization
-from tools.content import (atlases, catalogue_tool, collision_tables, config_table, content_set, fonts, patterns,
-                           prepare, resource_tables)
+from tools.content import (atlases, catalogue_tool, collision_tables, config_table, content_set, fonts,
+                           localization, patterns, prepare, resource_tables)
 from tools.content.resource_tables import TableError
 
 # The program's supported system-language codes (the game's settings).
@@ -34,6 +34,13 @@ def masks_of(data):
 # forms) and the lines it shows as they are; and the control token of each
 # prompt that names one.
 TUTORIAL_TEXTS = (0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 15, 16, 17, 18, 19)
+# The dialogue lines that the dialogue controller and the flash cue compare
+# with, exactly, in every language: the flash cue's line (rooms 9 and 242),
+# the announcement that plays a sound, the last line that changes the music
+# (room 79), and two silent pages ("..." over an empty line).
+DIALOGUE_SPECIAL_LINES = {30: b"GUESS IT'LL MAKE THE PRESS HAPPY,", 86: b"GUESS IT'LL MAKE THE PRESS HAPPY,",
+                          346: b"Here's Dale Corwin!", 356: b"DALE?", 360: b"...", 361: b"", 1562: b"...",
+                          1563: b""}
 TUTORIAL_TOKENS = ((0, b"[WASD]"), (2, b"[SPACE]"), (3, b"[SHIFT]"), (4, b"[RMB]"), (5, b"[LMB]"), (6, b"[RMB]"),
                    (8, b"[LMB]"), (8, b"[RMB]"), (17, b"[SCROLL WHEEL]"), (18, b"[LMB]"))
 
@@ -189,7 +196,15 @@ class PreparedContentTest(unittest.TestCase):
                 self.assertTrue(all(tutorial), "the tutorial's prompts and lines")
                 for n, token in TUTORIAL_TOKENS:
                     self.assertIn(token, texts[n], "the control the prompt names stays for its binding")
-                self.assertEqual({t for n, t in enumerate(texts[:2940]) if n not in TUTORIAL_TEXTS}, {b""})
+                dialogue = set(localization.id_ranges(
+                    content_set.load(prepare.DEMO)["localisation"]["placeholders"]["ids"]))
+                self.assertEqual({t for n, t in enumerate(texts[:2940]) if n not in TUTORIAL_TEXTS and n not in dialogue},
+                                 {b""})
+                for n, line in DIALOGUE_SPECIAL_LINES.items():
+                    self.assertEqual(texts[n], line, n)
+                placeholders = [(n, texts[n]) for n in sorted(dialogue - set(DIALOGUE_SPECIAL_LINES))]
+                self.assertTrue(all(str(n).encode() in line for n, line in placeholders), "each shows its id")
+                self.assertEqual(len({line for _, line in placeholders}), len(placeholders), "distinct")
                 start_up = texts[2940:2945]
                 self.assertTrue(all(start_up), "title, two subtitle lines and both options")
                 self.assertEqual(len(set(start_up)), 5)

@@ -119,5 +119,31 @@ class CommandLineTest(unittest.TestCase):
                 self.assertIn(b"localization.py:", result.stderr)
 
 
+class DescriptionPlaceholderTest(unittest.TestCase):
+    LANGUAGES = [{"id": 0, "name": "English", "code": 2, "texts": "en"},
+                 {"id": 1, "name": "Deutsch", "code": 5, "texts": "de"}]
+
+    def texts(self, placeholders, records=()):
+        description = {"localisation": {"languages": self.LANGUAGES, "texts": list(records),
+                                        "placeholders": placeholders}}
+        return [language.texts for language in localization.description_languages(description)]
+
+    def test_every_id_of_the_ranges_shows_its_number_unless_a_record_words_it(self):
+        english, german = self.texts({"ids": "1-2, 5", "en": "LINE {id}", "de": "ZEILE {id}"},
+                                     [{"id": 2, "en": "DALE?", "de": "DALE?"}, {"id": 3, "en": "", "de": ""}])
+        self.assertEqual(english, ["", "LINE 1", "DALE?", "", "", "LINE 5"])
+        self.assertEqual(german, ["", "ZEILE 1", "DALE?", "", "", "ZEILE 5"])
+
+    def test_bad_placeholders_are_refused(self):
+        for label, placeholders in [("no ids", {"en": "L {id}", "de": "Z {id}"}),
+                                    ("a column missing", {"ids": "1", "en": "L {id}"}),
+                                    ("no number shown", {"ids": "1", "en": "L", "de": "Z {id}"}),
+                                    ("a range backwards", {"ids": "5-1", "en": "L {id}", "de": "Z {id}"}),
+                                    ("not a number", {"ids": "1-x", "en": "L {id}", "de": "Z {id}"})]:
+            with self.subTest(label):
+                with self.assertRaises(ValueError):
+                    self.texts(placeholders)
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -24,6 +24,10 @@ prepared content carries ("Assets/qwv2_localization.bin"):
     "languages": [{"id", "name", "code", "texts": column}, ...] in table
         order, each naming the column of the texts it takes;
     "texts": [{"id": text number, column: text, ...}, ...].
+    "placeholders" (optional): {"ids": "13-14, 20-955, ...", column: text,
+        ...}: every id of the ranges that no record gives takes, in each
+        column, that column's text with "{id}" replaced by the number (the
+        lines that are written but not yet worded).
 Every language holds every text number from 0 to the highest one given;
 a number no record gives is the empty text, and every record gives a text
 for every column the languages name.
@@ -119,6 +123,38 @@ def build_localization(languages):
 TABLE_ENTRY = "Assets/qwv2_localization.bin"
 
 
+def id_ranges(text):
+    """The numbers of a list of ranges such as "13-14, 20, 22-30"."""
+    numbers = []
+    for part in text.split(","):
+        part = part.strip()
+        if not part:
+            continue
+        first, _, last = part.partition("-")
+        try:
+            low = int(first)
+            high = int(last) if last else low
+        except ValueError:
+            raise ValueError("localisation: %r is not a range of text ids" % part)
+        if low < 0 or high < low:
+            raise ValueError("localisation: %r is not a range of text ids" % part)
+        numbers.extend(range(low, high + 1))
+    return numbers
+
+
+def _placeholders(given, columns, by_id):
+    """Records for the placeholder ids that no record gives."""
+    if given is None:
+        return {}
+    if not isinstance(given.get("ids"), str):
+        raise ValueError("localisation: the placeholders name no ids")
+    for column in columns:
+        if not isinstance(given.get(column), str) or "{id}" not in given[column]:
+            raise ValueError("localisation: the placeholders have no %r text showing {id}" % column)
+    return {number: {column: given[column].replace("{id}", str(number)) for column in columns}
+            for number in id_ranges(given["ids"]) if number not in by_id}
+
+
 def description_languages(description):
     """The Language tables of a description's "localisation" object; []
     when it has none."""
@@ -139,6 +175,7 @@ def description_languages(description):
             if not isinstance(record.get(column), str):
                 raise ValueError("localisation: text %d has no %r text" % (number, column))
         by_id[number] = record
+    by_id.update(_placeholders(given.get("placeholders"), columns, by_id))
     count = max(by_id) + 1 if by_id else 0
     return [Language(language["id"], language["name"], language["code"],
                      [by_id[n][language["texts"]] if n in by_id else "" for n in range(count)])

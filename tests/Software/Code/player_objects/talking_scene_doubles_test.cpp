@@ -69,6 +69,9 @@ TEST_F(TalkingSceneDoubles, TheRisenCharacterStepsDownOutOfASolidAtMost16Pixels)
 
 TEST_F(TalkingSceneDoubles, TheFourLineDoubleLeavesStateZeroTheStepAfterItsFourthDialogue)
 {
+    // A room whose dialogues have no content, so that no speaker's portrait
+    // replaces the body sprite the scene set.
+    PlayIn(ToIndex(RoomId::room_51));
     Set(VariableId::body_sprite, 1671);
     gml::GMLInstance* double_ = Put(ObjectId::objFourLineSceneDouble, 300, 200);
     SetSprite(double_, 3445);
@@ -104,6 +107,8 @@ TEST_F(TalkingSceneDoubles, TheTalkingPoseFollowsTheControllersBodySprite)
         Set(VariableId::body_sprite, c.body);
         gml::GMLInstance* double_ = Put(ObjectId::objFourLineSceneDouble, 300, 200);
         SetVar(double_, VariableId::countdown, 0);
+        Frame();  // the dialogue starts, its content naming room 50's speaker
+        Set(VariableId::body_sprite, c.body);
         Frame();
         EXPECT_EQ(Sprite(double_), c.sprite);
         EXPECT_EQ(ImageSpeed(double_), c.speed);

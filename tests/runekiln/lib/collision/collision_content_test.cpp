@@ -148,9 +148,9 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // gunmen and the player's pose, the prop use's ending pose); and the
     // scene rooms' 24 more (the visitor's seven poses and overlays, its
     // waypoint and listener, the gathering's player, anchor and ten figures,
-    // the next-scene trigger and the talking NPC's two looks); and the splash
-    // screen's 9 picture parts.
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 619);
+    // the next-scene trigger and the talking NPC's two looks); the splash
+    // screen's 9 picture parts; and the 99 portraits of the dialogues' speakers.
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 718);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);
