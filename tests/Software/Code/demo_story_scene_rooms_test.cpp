@@ -1,0 +1,126 @@
+// The story scenes' rooms of the demo content, entered from the game's first
+// rooms and run in this process with the game's own handlers and input path:
+// the mouse buttons go through the desktop input, the action map and the
+// objects' input filters as in the program. Dialogues are closed as soon as
+// they are up (their controller ended), the way a user clicks them away.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "Software/Code/DemoApp.h"
+#include "catalogue/InstanceVariables.h"
+#include "catalogue/Objects.h"
+#include "catalogue/Resources.h"
+#include "runekiln/lib/script/ScriptAccess.h"
+
+namespace {
+
+namespace script = gml::script;
+using qwv2::catalogue::ObjectId;
+using qwv2::catalogue::RoomId;
+using qwv2::catalogue::SpriteId;
+using qwv2::catalogue::ToIndex;
+using qwv2::catalogue::VariableId;
+using script::Builtin;
+
+constexpr int32_t kMouseLeft = 0;
+constexpr int32_t kMouseRight = 2;
+
+class DemoStorySceneRooms : public demoapp::DemoTest {
+protected:
+    static gml::GMLInstance* First(ObjectId object)
+    {
+        const std::vector<gml::GMLInstance*> found = Instances(object);
+        return found.empty() ? nullptr : found[0];
+    }
+    static bool Talking() { return !Instances(ObjectId::objDialogueController).empty(); }
+    static void CloseDialogues()
+    {
+        for (gml::GMLInstance* dialogue : Instances(ObjectId::objDialogueController)) gml::instance_destroy(dialogue);
+        gml::InstanceManager::Instance()->FlushDestroyQueue();
+    }
+    // Ticks, closing each dialogue once it is up, until the test holds (at
+    // most the limit); whether it held.
+    template <class Done>
+    bool PlayUntil(Done done, int limit)
+    {
+        for (int i = 0; i < limit; ++i) {
+            if (done()) return true;
+            Tick();
+            if (Talking()) CloseDialogues();
+        }
+        return done();
+    }
+    // The button held down over a few ticks, as a user holds a click.
+    void Hold(int32_t button, int ticks)
+    {
+        Input()->SetMouseButton(button);
+        for (int i = 0; i < ticks; ++i) Tick();
+        Input()->ClearMouseButton(button);
+        Tick();
+    }
+    static double State(gml::GMLInstance* scene) { return script::get(scene, VariableId::state); }
+};
+
+// --- the prop use scene (room 201) -------------------------------------------
+
+class PropUseRoom : public DemoStorySceneRooms {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(DemoStorySceneRooms::SetUp());
+        ASSERT_TRUE(StartInRoom(ToIndex(RoomId::room_201)));
+        scene_ = First(ObjectId::objPropUseScene);
+        player_ = First(ObjectId::objPlayerParent);
+        ASSERT_NE(scene_, nullptr);
+        ASSERT_NE(player_, nullptr);
+    }
+    // The player's intro played (its dialogues closed) up to the first use.
+    void PlayIntro()
+    {
+        ASSERT_TRUE(PlayUntil([this] { return State(scene_) == 1.0; }, 2000)) << "the intro ends on sprite 533";
+        EXPECT_EQ(script::get(player_, Builtin::sprite_index), ToIndex(SpriteId::sprWeaponChooser));
+    }
+    // The player stands at the prop's left side, in the strip the use takes.
+    void StandAtTheProp()
+    {
+        Place(player_, X(scene_) - 18, Y(scene_) - 10);
+        Tick();
+    }
+    gml::GMLInstance* scene_ = nullptr;
+    gml::GMLInstance* player_ = nullptr;
+};
+
+class PropUseRoomButtons : public PropUseRoom, public ::testing::WithParamInterface<int32_t> {};
+
+TEST_P(PropUseRoomButtons, AHeldButtonUsesThePropAtItsSide)
+{
+    ASSERT_NO_FATAL_FAILURE(PlayIntro());
+    Place(player_, X(scene_) - 40, Y(scene_) - 10);
+    Hold(GetParam(), 10);
+    EXPECT_EQ(State(scene_), 1.0) << "away from the prop nothing happens";
+    StandAtTheProp();
+    Hold(GetParam(), 10);
+    EXPECT_EQ(State(scene_), 2.0) << "the first use";
+    EXPECT_TRUE(Talking()) << "dialogue 3";
+}
+
+INSTANTIATE_TEST_SUITE_P(EitherButton, PropUseRoomButtons, ::testing::Values(kMouseLeft, kMouseRight),
+                         [](const ::testing::TestParamInfo<int32_t>& info) {
+                             return info.param == kMouseLeft ? "Left" : "Right";
+                         });
+
+TEST_F(PropUseRoom, TheSceneRunsFromItsIntroToRoom67)
+{
+    ASSERT_NO_FATAL_FAILURE(PlayIntro());
+    StandAtTheProp();
+    Hold(kMouseLeft, 10);
+    ASSERT_EQ(State(scene_), 2.0);
+    ASSERT_TRUE(PlayUntil([this] { return script::get(scene_, Builtin::image_index) >= 7.0; }, 400));
+    StandAtTheProp();
+    Hold(kMouseLeft, 10);
+    ASSERT_EQ(State(scene_), 3.0) << "the second use";
+    ASSERT_TRUE(PlayUntil([] { return Current() == ToIndex(RoomId::room_67); }, 3000));
+}
+
+}  // namespace
