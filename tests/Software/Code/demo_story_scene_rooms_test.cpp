@@ -5,6 +5,7 @@
 // they are up (their controller ended), the way a user clicks them away.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 #include "Software/Code/DemoApp.h"
@@ -122,5 +123,67 @@ TEST_F(PropUseRoom, TheSceneRunsFromItsIntroToRoom67)
     ASSERT_EQ(State(scene_), 3.0) << "the second use";
     ASSERT_TRUE(PlayUntil([] { return Current() == ToIndex(RoomId::room_67); }, 3000));
 }
+
+// --- the scene rooms, each played from its entry to its end ------------------
+
+// A scene room: what the user does once it is entered, and how its scene
+// ends (its room change, or its last state for a scene that ends idle).
+struct SceneRoomCase {
+    const char* name;
+    int32_t room;
+    // Where the player is put once the room is entered (x < 0: left where
+    // the room places it), as the user would walk it there.
+    double playerX, playerY;
+    // Whether the user clicks (a left press every few ticks) while an
+    // instance of the object exists.
+    bool clicks;
+    ObjectId clickWhile;
+    bool (*ended)();
+    int limit;
+};
+
+int32_t room_now()
+{
+    gml::ResidentRoom* room = gml::RoomManager::Instance()->CurrentRoom();
+    return room ? room->roomIndex : -1;
+}
+// The walk-in scene has walked the player up, played its dialogues and
+// handed control back.
+bool walk_in_scene_idle()
+{
+    gml::GMLInstance* scene = script::first_instance(ObjectId::objWalkInDialogueScene);
+    return scene != nullptr && script::get(scene, VariableId::state) == 6.0;
+}
+// The shatter prop has moved the game on to the next room.
+bool left_room_228() { return room_now() != ToIndex(RoomId::room_228); }
+
+const SceneRoomCase kSceneRooms[] = {
+    {"WalkInDialogue", 26, -1, -1, false, ObjectId::objPlayerParent, &walk_in_scene_idle, 2000},
+    {"SeatedTalker", ToIndex(RoomId::room_228), 318, 360, true, ObjectId::objClickToRiseSceneDouble, &left_room_228,
+     3000},
+};
+
+void PrintTo(const SceneRoomCase& scene, std::ostream* out) { *out << scene.name; }
+
+class SceneRooms : public DemoStorySceneRooms, public ::testing::WithParamInterface<SceneRoomCase> {};
+
+TEST_P(SceneRooms, TheScenePlaysFromItsStartToItsEnd)
+{
+    const SceneRoomCase& scene = GetParam();
+    ASSERT_TRUE(StartInRoom(scene.room));
+    gml::GMLInstance* player = First(ObjectId::objPlayerParent);
+    ASSERT_NE(player, nullptr);
+    if (scene.playerX >= 0) Place(player, scene.playerX, scene.playerY);
+    int ticks = 0;
+    for (; ticks < scene.limit && !scene.ended(); ++ticks) {
+        if (scene.clicks && ticks % 20 == 0 && !Instances(scene.clickWhile).empty()) Press(kMouseLeft);
+        else Tick();
+        if (Talking()) CloseDialogues();
+    }
+    EXPECT_TRUE(scene.ended()) << "after " << ticks << " ticks";
+}
+
+INSTANTIATE_TEST_SUITE_P(DemoRooms, SceneRooms, ::testing::ValuesIn(kSceneRooms),
+                         [](const ::testing::TestParamInfo<SceneRoomCase>& info) { return info.param.name; });
 
 }  // namespace

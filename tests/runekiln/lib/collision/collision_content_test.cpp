@@ -148,8 +148,11 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // gunmen and the player's pose, the prop use's ending pose); and the
     // scene rooms' 24 more (the visitor's seven poses and overlays, its
     // waypoint and listener, the gathering's player, anchor and ten figures,
-    // the next-scene trigger and the talking NPC's two looks).
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 610);
+    // the next-scene trigger and the talking NPC's two looks); and the story
+    // scene rooms' 9 more (the throw pose, the shatter prop and its
+    // fragments, the walk-in scene's three speakers, the seated talker's
+    // seated and walking poses and its legs).
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 619);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);
