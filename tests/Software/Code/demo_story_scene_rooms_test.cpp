@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Software/Code/DemoApp.h"
+#include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "catalogue/Resources.h"
@@ -17,6 +18,7 @@
 namespace {
 
 namespace script = gml::script;
+using qwv2::catalogue::GlobalSlot;
 using qwv2::catalogue::ObjectId;
 using qwv2::catalogue::RoomId;
 using qwv2::catalogue::SpriteId;
@@ -134,6 +136,10 @@ struct SceneRoomCase {
     // Where the player is put once the room is entered (x < 0: left where
     // the room places it), as the user would walk it there.
     double playerX, playerY;
+    // Once the test first holds, the player is walked to a second place
+    // (none without a test).
+    bool (*moveWhen)();
+    double moveX, moveY;
     // Whether the user clicks (a left press every few ticks) while an
     // instance of the object exists.
     bool clicks;
@@ -156,11 +162,26 @@ bool walk_in_scene_idle()
 }
 // The shatter prop has moved the game on to the next room.
 bool left_room_228() { return room_now() != ToIndex(RoomId::room_228); }
+double swap_scene_state()
+{
+    gml::GMLInstance* scene = script::first_instance(ObjectId::objCharacterSwapScene);
+    return scene != nullptr ? script::get(scene, VariableId::state) : -1.0;
+}
+// The swap scene waits for the player to walk up to its trigger.
+bool swap_scene_free() { return swap_scene_state() == 9.0; }
+// Both swaps made, the level is cleared and the scene idles.
+bool swap_scene_idle()
+{
+    return swap_scene_state() == 18.0 && script::global_number(GlobalSlot::level_cleared) == 1.0 &&
+           script::first_instance(ObjectId::objPlayerWalker) != nullptr;
+}
 
 const SceneRoomCase kSceneRooms[] = {
-    {"WalkInDialogue", 26, -1, -1, false, ObjectId::objPlayerParent, &walk_in_scene_idle, 2000},
-    {"SeatedTalker", ToIndex(RoomId::room_228), 318, 360, true, ObjectId::objClickToRiseSceneDouble, &left_room_228,
-     3000},
+    {"CharacterSwap", 27, 376, 152, &swap_scene_free, 260, 282, false, ObjectId::objPlayerParent, &swap_scene_idle,
+     4000},
+    {"WalkInDialogue", 26, -1, -1, nullptr, 0, 0, false, ObjectId::objPlayerParent, &walk_in_scene_idle, 2000},
+    {"SeatedTalker", ToIndex(RoomId::room_228), 318, 360, nullptr, 0, 0, true, ObjectId::objClickToRiseSceneDouble,
+     &left_room_228, 3000},
 };
 
 void PrintTo(const SceneRoomCase& scene, std::ostream* out) { *out << scene.name; }
@@ -174,8 +195,13 @@ TEST_P(SceneRooms, TheScenePlaysFromItsStartToItsEnd)
     gml::GMLInstance* player = First(ObjectId::objPlayerParent);
     ASSERT_NE(player, nullptr);
     if (scene.playerX >= 0) Place(player, scene.playerX, scene.playerY);
+    bool moved = scene.moveWhen == nullptr;
     int ticks = 0;
     for (; ticks < scene.limit && !scene.ended(); ++ticks) {
+        if (!moved && scene.moveWhen()) {
+            moved = true;
+            if (gml::GMLInstance* now = First(ObjectId::objPlayerParent)) Place(now, scene.moveX, scene.moveY);
+        }
         if (scene.clicks && ticks % 20 == 0 && !Instances(scene.clickWhile).empty()) Press(kMouseLeft);
         else Tick();
         if (Talking()) CloseDialogues();

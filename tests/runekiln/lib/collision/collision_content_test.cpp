@@ -151,8 +151,10 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // the next-scene trigger and the talking NPC's two looks); and the story
     // scene rooms' 9 more (the throw pose, the shatter prop and its
     // fragments, the walk-in scene's three speakers, the seated talker's
-    // seated and walking poses and its legs).
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 619);
+    // seated and walking poses and its legs); and the character swap room's
+    // 8 (its four actors and their prop, the swapped player's two poses and
+    // the last new player's).
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 627);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);
