@@ -176,7 +176,26 @@ bool swap_scene_idle()
            script::first_instance(ObjectId::objPlayerWalker) != nullptr;
 }
 
+// The host has handed the player actor's place to the playable character.
+bool host_handed_over()
+{
+    return script::first_instance(ObjectId::objHostConversationScene) != nullptr &&
+           script::first_instance(ObjectId::objPlayerWithUseKey) != nullptr;
+}
+// The finish on the host has played: the host's corpse lies there and the
+// playable character stands again.
+bool host_finished()
+{
+    return script::first_instance(ObjectId::objHostConversationScene) == nullptr &&
+           script::first_instance(ObjectId::objScriptedKillIntro) == nullptr &&
+           script::first_instance(ObjectId::objEnemyCorpse) != nullptr &&
+           script::first_instance(ObjectId::objPlayerWithUseKey) != nullptr;
+}
+
 const SceneRoomCase kSceneRooms[] = {
+    // The playable character is walked into the host where it stood.
+    {"HostConversation", ToIndex(RoomId::room_76), -1, -1, &host_handed_over, 140, 211, false,
+     ObjectId::objPlayerParent, &host_finished, 4000},
     {"CharacterSwap", 27, 376, 152, &swap_scene_free, 260, 282, false, ObjectId::objPlayerParent, &swap_scene_idle,
      4000},
     {"WalkInDialogue", 26, -1, -1, nullptr, 0, 0, false, ObjectId::objPlayerParent, &walk_in_scene_idle, 2000},

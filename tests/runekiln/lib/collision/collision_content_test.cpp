@@ -153,8 +153,10 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // fragments, the walk-in scene's three speakers, the seated talker's
     // seated and walking poses and its legs); and the character swap room's
     // 8 (its four actors and their prop, the swapped player's two poses and
-    // the last new player's).
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 627);
+    // the last new player's); and the host conversation room's 7 (the host's
+    // loop, action and pose after it, the partner's door action, the player
+    // actor's rise and last pose, the host's corpse).
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 634);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);
