@@ -192,7 +192,13 @@ bool host_finished()
            script::first_instance(ObjectId::objPlayerWithUseKey) != nullptr;
 }
 
+// The talk-sequence NPC's chain (its count left unset: none) has ended in
+// the faded change to room 252.
+bool in_room_252() { return room_now() == ToIndex(RoomId::room_252); }
+
 const SceneRoomCase kSceneRooms[] = {
+    // The player stands next to the NPC and clicks.
+    {"TalkSequenceNpc", 28, 330, 180, nullptr, 0, 0, true, ObjectId::objTalkSequenceNpc, &in_room_252, 1000},
     // The playable character is walked into the host where it stood.
     {"HostConversation", ToIndex(RoomId::room_76), -1, -1, &host_handed_over, 140, 211, false,
      ObjectId::objPlayerParent, &host_finished, 4000},
