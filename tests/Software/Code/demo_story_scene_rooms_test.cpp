@@ -196,7 +196,12 @@ bool host_finished()
 // the faded change to room 252.
 bool in_room_252() { return room_now() == ToIndex(RoomId::room_252); }
 
+// The static-noise conversation has played its two runs of dialogues around
+// the scene's turn and left for room 80.
+bool in_room_80() { return room_now() == ToIndex(RoomId::room_80); }
+
 const SceneRoomCase kSceneRooms[] = {
+    {"StaticNoiseConversation", 29, -1, -1, nullptr, 0, 0, false, ObjectId::objPlayerParent, &in_room_80, 3000},
     // The player stands next to the NPC and clicks.
     {"TalkSequenceNpc", 28, 330, 180, nullptr, 0, 0, true, ObjectId::objTalkSequenceNpc, &in_room_252, 1000},
     // The playable character is walked into the host where it stood.

@@ -155,8 +155,10 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // 8 (its four actors and their prop, the swapped player's two poses and
     // the last new player's); and the host conversation room's 7 (the host's
     // loop, action and pose after it, the partner's door action, the player
-    // actor's rise and last pose, the host's corpse).
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 634);
+    // actor's rise and last pose, the host's corpse); and the static-noise
+    // conversation room's 10 (the scene player's four looks, its speaker's
+    // after the turn and the five props' after it).
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 644);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);
