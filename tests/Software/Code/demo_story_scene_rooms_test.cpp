@@ -3,6 +3,13 @@
 // the mouse buttons go through the desktop input, the action map and the
 // objects' input filters as in the program. Dialogues are closed as soon as
 // they are up (their controller ended), the way a user clicks them away.
+// The prop use of room 201 answers either held button at the prop's side
+// and runs on to room 67; a table of scene rooms plays each scene from its
+// start to its room change (or, for the scenes that end idle, its last
+// state): the walk-in dialogue (26), the character swap with its trigger
+// (27), the seated talker with the throw and the shatter (228), the host
+// conversation with the finish on the host (76), the talk-sequence NPC (28)
+// and the conversation with the static-noise opening (29).
 #include <gtest/gtest.h>
 
 #include <ostream>
