@@ -1,6 +1,7 @@
 // The animated decor props subsystem's tables: the level-name card's
-// scenery and the passage's cover, the pause handlers of the decor props
+// scenery, the finish on the host and the passage's cover, the pause handlers of the decor props
 // and the staged thrower.
+#include "Software/Code/animated_props/HostFinish.h"
 #include "Software/Code/animated_props/PassageCover.h"
 #include "Software/Code/animated_props/PropPauses.h"
 #include "Software/Code/animated_props/StagedThrower.h"
@@ -25,6 +26,9 @@ constexpr EventEntry kEvents[] = {
     {objCardGroundTileNarrow, gml::kEventStep, gml::kStepNormal, objCardGroundTileNarrow_Step},
     {objCardSpark, gml::kEventCreate, 0, objCardSpark_Create},
     {objCardSpark, gml::kEventOther, gml::kOtherAnimationEnd, destroy_at_animation_end},
+    // The finish on the host of the host conversation, in its least form.
+    {objScriptedKillIntro, gml::kEventCreate, 0, objScriptedKillIntro_Create},
+    {objScriptedKillIntro, gml::kEventStep, gml::kStepNormal, objScriptedKillIntro_Step},
     // The passage's cover, in its least form.
     {objPassageCover, gml::kEventCreate, 0, objPassageCover_Create},
     {objPassageCover, gml::kEventStep, gml::kStepNormal, objPassageCover_Step},

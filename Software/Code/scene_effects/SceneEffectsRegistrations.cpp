@@ -1,10 +1,11 @@
 // The scene effects subsystem's tables: the flung item's step, the spinning
-// piece, the first-side tossed gun, the spark burst prop, the creates that start a phase at 0, and the least forms of the sky backdrop
-// and the transition overlay.
+// piece, the first-side tossed gun, the spark burst prop, the creates that start a phase at 0, and the least forms of the sky backdrop,
+// the transition overlay and the swap scene's trigger.
 #include "Software/Code/app/Registration.h"
 #include "Software/Code/scene_effects/BackdropStandIns.h"
 #include "Software/Code/scene_effects/CreateWaveZero.h"
 #include "Software/Code/scene_effects/DiscardedGunPaired.h"
+#include "Software/Code/scene_effects/SceneTriggerProp.h"
 #include "Software/Code/scene_effects/SparkBurstProp.h"
 #include "Software/Code/scene_effects/SpinningPiece.h"
 #include "Software/Code/weapons/WeaponPickups.h"
@@ -36,6 +37,8 @@ constexpr EventEntry kSceneEffectsEvents[] = {
     {objFadeTransitionOverlay, gml::kEventCreate, 0, transition_overlay_create},
     {objFadeTransitionOverlay, gml::kEventStep, gml::kStepNormal, transition_overlay_step},
     {objFadeTransitionOverlay, gml::kEventDraw, 0, transition_overlay_draw},
+    // Least form: the swap scene's trigger, its step.
+    {objSceneTriggerProp, gml::kEventStep, gml::kStepNormal, objSceneTriggerProp_Step},
     // The shared creates that start a phase: state and wave, or wave alone.
     {objPassageExit, gml::kEventCreate, 0, create_state_wave_zero},
     {objStagedDecorProp, gml::kEventCreate, 0, create_state_wave_zero},

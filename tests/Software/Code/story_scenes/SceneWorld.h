@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,8 @@ inline constexpr qwv2::SubsystemTablesFunction kSceneSubsystems[] = {
 class SceneWorld : public ExitWorld {
 protected:
     SceneWorld() : ExitWorld(kSceneSubsystems) {}
+    // A world with other subsystems than the scenes' own set.
+    explicit SceneWorld(std::span<const qwv2::SubsystemTablesFunction> subsystems) : ExitWorld(subsystems) {}
 
     // The scenes' sprites that the runtime animates have their frames, so
     // their runs end where the game's do.

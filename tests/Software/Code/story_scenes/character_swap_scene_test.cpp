@@ -3,13 +3,18 @@
 // the actors' walk-up (an actor within 32 pixels animates at once, inside
 // 48 pixels it backs away), the dialogue run with its track and camera,
 // sound 108 one step after it and every 300 steps, the flash reaching the
-// level controller, both hand-overs and the level cleared; and, with its
-// actors or its player missing, no fault and nothing written elsewhere.
+// level controller, both hand-overs and the level cleared; with its actors
+// or its player missing, no fault and nothing written elsewhere; and the
+// room's trigger moving the waiting scene on.
 #include <gtest/gtest.h>
 
 #include "Software/Code/story_scenes/PlayerFreeze.h"
 #include "Software/Code/story_scenes/SceneWorld.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
+
+namespace qwv2 {
+SubsystemTables scene_effects_registrations();
+}  // namespace qwv2
 
 namespace character_swap_scene_test {
 
@@ -215,6 +220,49 @@ TEST_F(CharacterSwapScene, MissingActorsAndPlayerAreNoFault)
     }
     EXPECT_EQ(X(bystander), 100.0);
     EXPECT_EQ(gml::script::get(bystander, Builtin::image_index), 0.0);
+}
+
+// The room's trigger (object 263) with its own step: it moves the scene on
+// from state 9 alone, when the player touches its outline moved 8 pixels up
+// at x 216 or more.
+constexpr qwv2::SubsystemTablesFunction kSwapTriggerSubsystems[] = {
+    &qwv2::story_scenes_registrations, &qwv2::static_props_registrations, &qwv2::scene_effects_registrations};
+
+class CharacterSwapTrigger : public SceneWorld {
+protected:
+    CharacterSwapTrigger() : SceneWorld(kSwapTriggerSubsystems) {}
+};
+
+TEST_F(CharacterSwapTrigger, MovesTheWaitingSceneOnWhenThePlayerTouchesIt)
+{
+    constexpr double kTriggerX = 250, kTriggerY = 300;
+    struct Case {
+        const char* what;
+        double state, playerX, playerY;
+        bool moves;
+    } cases[] = {
+        {"touching, the scene waiting", 9, kTriggerX, kTriggerY - 20, true},
+        {"touching only below the raised outline", 9, kTriggerX, kTriggerY + 12, false},
+        {"left of x 216", 9, 214, kTriggerY - 8, false},
+        {"the scene in another state", 11, kTriggerX, kTriggerY - 8, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        gml::GMLInstance* trigger = Put(ObjectId::objSceneTriggerProp, c.playerX < 216 ? 220 : kTriggerX, kTriggerY);
+        gml::GMLInstance* player = PutPlayer(ObjectId::objPlayerWalker, c.playerX, c.playerY, kPlainSprite);
+        gml::GMLInstance* scene = Put(ObjectId::objCharacterSwapScene, 40, 40);
+        SetVar(scene, VariableId::state, c.state);
+        SetVar(scene, VariableId::next_dialogue, 17);
+        gml::script::set(player, VariableId::control_enabled, 1.0);
+        UpdateStep();
+        EXPECT_EQ(State(scene), c.moves ? 10.0 : c.state);
+        EXPECT_EQ(Talking(), c.moves) << "dialogue 2";
+        EXPECT_EQ(Var(player, VariableId::control_enabled), c.moves ? 0.0 : 1.0);
+        (void)trigger;
+        for (ObjectId kind : {ObjectId::objCharacterSwapScene, ObjectId::objPlayerWalker, ObjectId::objSceneTriggerProp,
+                              ObjectId::objDialogueController})
+            DestroyAll(kind);
+    }
 }
 
 }  // namespace character_swap_scene_test

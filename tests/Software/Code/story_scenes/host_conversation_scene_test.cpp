@@ -5,10 +5,15 @@
 // three hits of sound 24, the partner's walk, the player actor rising with
 // "\Era.mp3" started once, dialogue 7 started by the actor, the hand-over
 // to the playable character and the collision that ends the host; sound 78
-// every 300 steps until the scripted stages; no actors are no fault.
+// every 300 steps until the scripted stages; no actors are no fault; and the
+// finish on the host that the collision makes.
 #include <gtest/gtest.h>
 
 #include "tests/Software/Code/story_scenes/SceneWorld.h"
+
+namespace qwv2 {
+SubsystemTables animated_props_registrations();
+}  // namespace qwv2
 
 namespace host_conversation_scene_test {
 
@@ -178,6 +183,53 @@ TEST_F(HostConversation, NoActorsAreNoFault)
     EXPECT_EQ(Talk(host), 7.0) << "no door to walk to: the host waits";
     EXPECT_EQ(Angle(host), 90.0);
     EXPECT_EQ(Y(host), 200.0);
+}
+
+// The finish on the host with its own create and step: its 10 frames at
+// 0.15 a step with sound 77 once, at frame 7; then the host's corpse where
+// it stood, facing 90, a new playable character 16 pixels below, and the
+// finish gone.
+constexpr qwv2::SubsystemTablesFunction kHostFinishSubsystems[] = {&qwv2::story_scenes_registrations,
+                                                                   &qwv2::animated_props_registrations};
+
+class HostFinish : public SceneWorld {
+protected:
+    HostFinish() : SceneWorld(kHostFinishSubsystems) {}
+    void SetUp() override
+    {
+        SceneWorld::SetUp();
+        if (HasFatalFailure()) return;
+        sounds_.Unload();
+        ASSERT_NO_FATAL_FAILURE(sounds_.Load({ToIndex(SoundId::sound_77)}));
+    }
+};
+
+TEST_F(HostFinish, PlaysItsFramesWithSound77ThenLeavesTheCorpseAndTheCharacter)
+{
+    gml::GMLInstance* finish = Put(ObjectId::objScriptedKillIntro, 200, 150);
+    EXPECT_EQ(Var(finish, Builtin::image_speed), 0.0);
+    int heardAt = -1, sounds = 0;
+    int step = 0;
+    while (Alive(finish, ObjectId::objScriptedKillIntro) && step < 200) {
+        UpdateStep();
+        Flush();
+        ++step;
+        const int heard = HeardCount(SoundId::sound_77);
+        if (heard > 0 && heardAt < 0) heardAt = step;
+        sounds += heard;
+    }
+    EXPECT_EQ(sounds, 1);
+    EXPECT_EQ(heardAt, 47) << "the step whose frame first reaches 7";
+    EXPECT_EQ(step, 61) << "60 steps to frame 9, then the hand-over";
+    ASSERT_EQ(Instances(ObjectId::objEnemyCorpse).size(), 1u);
+    gml::GMLInstance* corpse = Instances(ObjectId::objEnemyCorpse)[0];
+    EXPECT_EQ(Var(corpse, Builtin::sprite_index), ToIndex(SpriteId::sprite_1614));
+    EXPECT_EQ(Angle(corpse), 90.0);
+    EXPECT_EQ(X(corpse), 200.0);
+    EXPECT_EQ(Y(corpse), 150.0);
+    ASSERT_EQ(Instances(ObjectId::objPlayerWithUseKey).size(), 1u);
+    EXPECT_EQ(X(Instances(ObjectId::objPlayerWithUseKey)[0]), 200.0);
+    EXPECT_EQ(Y(Instances(ObjectId::objPlayerWithUseKey)[0]), 166.0);
 }
 
 }  // namespace host_conversation_scene_test

@@ -148,9 +148,18 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // gunmen and the player's pose, the prop use's ending pose); and the
     // scene rooms' 24 more (the visitor's seven poses and overlays, its
     // waypoint and listener, the gathering's player, anchor and ten figures,
-    // the next-scene trigger and the talking NPC's two looks); the splash
-    // screen's 9 picture parts; and the 99 portraits of the dialogues' speakers.
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 718);
+    // the next-scene trigger and the talking NPC's two looks); and the story
+    // scene rooms' 9 more (the throw pose, the shatter prop and its
+    // fragments, the walk-in scene's three speakers, the seated talker's
+    // seated and walking poses and its legs); and the character swap room's
+    // 8 (its four actors and their prop, the swapped player's two poses and
+    // the last new player's); and the host conversation room's 7 (the host's
+    // loop, action and pose after it, the partner's door action, the player
+    // actor's rise and last pose, the host's corpse); and the static-noise
+    // conversation room's 10 (the scene player's four looks, its speaker's
+    // after the turn and the five props' after it); the splash screen's 9
+    // picture parts; and the 99 portraits of the dialogues' speakers.
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 752);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);
