@@ -68,7 +68,8 @@ void objCharacterSelect_LeftPress(gml::GMLInstance* self, gml::GMLInstance*)
 {
     if (get(self, VariableId::accept_delay) > 0) return;
     set(self, VariableId::trigger_mode, 0);
-    with_object(ObjectId::objSceneOpeningActor, [](gml::GMLInstance* actor) { set(actor, VariableId::trigger_mode, 1); });
+    with_object(ObjectId::objSceneOpeningActor,
+                [](gml::GMLInstance* actor) { set(actor, VariableId::trigger_mode, 1); });
     const double chosen = qwv2::catalogue::ToIndex(kCharacterObjects[choice_entry(self, kCharacterEntries)]);
     // Without an actor the choice is still saved, so a restart keeps it; the
     // screen closes all the same.

@@ -78,8 +78,8 @@ void objWeaponChoiceScreen_Create(gml::GMLInstance* self, gml::GMLInstance*)
     for (int k = 0; k < kWeaponOnceFlags; ++k)
         gml::value_set_real(gml::value_element(global(GlobalSlot::room_visited_flags), static_cast<uint32_t>(k)), 0);
     gml::GMLInstance* player = first_instance(ObjectId::objPlayerParent);
-    const bool chooser = player != nullptr && get(player, Builtin::sprite_index) ==
-                                                  qwv2::catalogue::ToIndex(SpriteId::sprWeaponChooser);
+    const bool chooser =
+        player != nullptr && get(player, Builtin::sprite_index) == qwv2::catalogue::ToIndex(SpriteId::sprWeaponChooser);
     if (chooser) {
         set(player, VariableId::control_enabled, 0);
         set(player, VariableId::aim_enabled, 0);

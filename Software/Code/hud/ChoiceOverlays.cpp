@@ -98,10 +98,7 @@ void overlay_sprite(double sprite, double frame, double x, double y, double scal
                          Value(colour), Value(alpha));
 }
 
-void overlay_fog(bool on, double colour)
-{
-    gml::d3d_set_fog(Value(on ? 1 : 0), Value(colour), Value(0), Value(0));
-}
+void overlay_fog(bool on, double colour) { gml::d3d_set_fog(Value(on ? 1 : 0), Value(colour), Value(0), Value(0)); }
 
 // One bar's three shapes over [left, right] at row k.
 void overlay_bar_shapes(double left, double black_left, double black_right, double right, double CY, int k,
@@ -131,10 +128,8 @@ void overlay_step(const OverlayMember& m, GMLInstance* self)
     gml::draw_set_colour(Value(kBlack));
 
     double fade = get(self, VariableId::fade_level);
-    if (open)
-        fade = fade < 0.9 ? fade + 0.1 : 1.0;
-    else
-        fade = fade > 0.1 ? fade - 0.1 : 0.0;
+    if (open) fade = fade < 0.9 ? fade + 0.1 : 1.0;
+    else fade = fade > 0.1 ? fade - 0.1 : 0.0;
     set(self, VariableId::fade_level, fade);
     const OverlayColours& colours = open ? m.open : m.closing;
     for (int k = 0; k < kOverlayBars; ++k) {
@@ -148,10 +143,8 @@ void overlay_step(const OverlayMember& m, GMLInstance* self)
         overlay_set_bar(self, k, bar);
         const double wave = get(self, VariableId::aim_direction);
         if (bar > 0) {
-            if (open)
-                overlay_bar_shapes(CX - bar * VW, CX - bar * VW, VW, VW, CY, k, colours, wave, fade);
-            else
-                overlay_bar_shapes(0, -2, bar * VW + 2, bar * VW, CY, k, colours, wave, fade);
+            if (open) overlay_bar_shapes(CX - bar * VW, CX - bar * VW, VW, VW, CY, k, colours, wave, fade);
+            else overlay_bar_shapes(0, -2, bar * VW + 2, bar * VW, CY, k, colours, wave, fade);
         }
     }
     set(self, VariableId::i, kOverlayBars);

@@ -195,7 +195,8 @@ void choice_paint(gml::GMLInstance* self, const ChoicePaint& paint)
 
 void choice_set_alarm(gml::GMLInstance* self, int n, double steps)
 {
-    if (self != nullptr && self->alarms != nullptr) gml::instance_alarm_set_steps(self->alarms, n, static_cast<int32_t>(steps));
+    if (self != nullptr && self->alarms != nullptr)
+        gml::instance_alarm_set_steps(self->alarms, n, static_cast<int32_t>(steps));
 }
 
 gml::GMLInstance* choice_first(catalogue::ObjectId object) { return first_instance(object); }

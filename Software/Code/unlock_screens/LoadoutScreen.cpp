@@ -61,7 +61,8 @@ void objLoadoutScreen_Create(gml::GMLInstance* self, gml::GMLInstance*)
     if (gml::GMLInstance* start = choice_first(ObjectId::objSceneStart)) {
         const double W = choice_view_w(), H = choice_view_h();
         gml::room_array_set(gml::kViewXView, 0, get(start, Builtin::x) - W / 2);
-        if (get(start, Builtin::image_angle) != 180) gml::room_array_set(gml::kViewYView, 0, get(start, Builtin::y) - 0.8 * H);
+        if (get(start, Builtin::image_angle) != 180)
+            gml::room_array_set(gml::kViewYView, 0, get(start, Builtin::y) - 0.8 * H);
     }
     if (gml::GMLInstance* character = choice_first(ObjectId::objLoadoutCharacter))
         set(character, VariableId::control_enabled, 0);

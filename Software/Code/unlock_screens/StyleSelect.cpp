@@ -95,9 +95,9 @@ void objStyleSelect_Step(gml::GMLInstance* self, gml::GMLInstance*)
         for (gml::GMLInstance* actor : actors) {
             style_destroy_bodies();
             const double side = get(actor, Builtin::image_angle) + 90;
-            const double made = create(get(actor, Builtin::x) + kStyleSideDistance * cosd(side),
-                                       get(actor, Builtin::y) - kStyleSideDistance * sind(side),
-                                       ObjectId::objPlayerStyled);
+            const double made =
+                create(get(actor, Builtin::x) + kStyleSideDistance * cosd(side),
+                       get(actor, Builtin::y) - kStyleSideDistance * sind(side), ObjectId::objPlayerStyled);
             set(actor, VariableId::spawned, made);
             style_character_apply(instance_of(made), style);
         }

@@ -54,33 +54,15 @@ TEST_F(CharacterSelect, TheVehicleGivesWayToTheActorAndTheScreenOnlyInTheChoiceR
 
 TEST_F(CharacterSelect, AAndDSkipLockedCharactersAndEntryZeroIsAlwaysAvailable)
 {
-    struct Case {
-        const char* name;
-        std::initializer_list<int> open;
-        double from;
-        bool right;
-        double to;
-    };
-    const Case cases[] = {
-        {"none unlocked: D stays", {}, 0, true, 0},
-        {"none unlocked: A stays", {}, 0, false, 0},
-        {"only 2: D from 0", {2}, 0, true, 2},
-        {"only 2: D from 2 wraps", {2}, 2, true, 0},
-        {"only 2: A from 0", {2}, 0, false, 2},
-        {"all: D from 3 wraps", {1, 2, 3}, 3, true, 0},
-        {"all: A from 0 wraps", {1, 2, 3}, 0, false, 3},
-        {"1 and 3: A from 3", {1, 3}, 3, false, 1},
+    const MoveCase cases[] = {
+        {"none unlocked: D stays", {}, 0, true, 0},      {"none unlocked: A stays", {}, 0, false, 0},
+        {"only 2: D from 0", {2}, 0, true, 2},           {"only 2: D from 2 wraps", {2}, 2, true, 0},
+        {"only 2: A from 0", {2}, 0, false, 2},          {"all: D from 3 wraps", {1, 2, 3}, 3, true, 0},
+        {"all: A from 0 wraps", {1, 2, 3}, 0, false, 3}, {"1 and 3: A from 3", {1, 3}, 3, false, 1},
     };
     ASSERT_NO_FATAL_FAILURE(Enter(ToIndex(RoomId::rmCharacterChoiceA)));
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Unlock(GlobalSlot::crew_unlocks, c.open, 4);
-        gml::GMLInstance* screen = Create(ObjectId::objCharacterSelect);
-        script::set(screen, VariableId::talk_index, c.from);
-        c.right ? KeyD(screen) : KeyA(screen);
-        EXPECT_EQ(Of(screen, VariableId::talk_index), c.to);
-        DestroyAll(ObjectId::objCharacterSelect);
-    }
+    ExpectMoves(GlobalSlot::crew_unlocks, 4, cases, [] { return Create(ObjectId::objCharacterSelect); },
+                {ObjectId::objCharacterSelect});
 }
 
 TEST_F(CharacterSelect, ThePressCountsAfterTwentyStepsAndTheActorBringsTheChosenCharacterIn)

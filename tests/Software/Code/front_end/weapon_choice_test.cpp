@@ -18,7 +18,7 @@ struct WeaponRow {
 };
 constexpr WeaponRow kWeaponRows[] = {
     {0, SpriteId::sprWeaponMachineGun, 20, 20, 20},    {1, SpriteId::sprWeaponShotgun, 6, 10, 6},
-    {2, SpriteId::sprWeaponBigMachineGun, 40, 0, 40}, {3, SpriteId::sprWeaponSniperRifle, 10, 10, 10},
+    {2, SpriteId::sprWeaponBigMachineGun, 40, 0, 40},  {3, SpriteId::sprWeaponSniperRifle, 10, 10, 10},
     {4, SpriteId::sprWeaponFlamethrower, 100, 0, 100},
 };
 
@@ -58,30 +58,19 @@ TEST_F(WeaponChoice, AnotherCharacterNeverSeesTheScreenNorTakesItsCheckpoint)
 
 TEST_F(WeaponChoice, TheChooserIsHeldAndTheKeysSkipLockedWeapons)
 {
-    struct Case {
-        const char* name;
-        std::initializer_list<int> open;
-        double from;
-        bool right;
-        double to;
+    const MoveCase cases[] = {
+        {"none unlocked: D from 0", {}, 0, true, 1},  {"none unlocked: D from 1", {}, 1, true, 0},
+        {"none unlocked: A from 0", {}, 0, false, 1}, {"only 4: A from 0", {4}, 0, false, 4},
+        {"only 4: D from 4", {4}, 4, true, 0},        {"all: D from 2", {2, 3, 4}, 2, true, 3},
     };
-    const Case cases[] = {
-        {"none unlocked: D from 0", {}, 0, true, 1},   {"none unlocked: D from 1", {}, 1, true, 0},
-        {"none unlocked: A from 0", {}, 0, false, 1},  {"only 4: A from 0", {4}, 0, false, 4},
-        {"only 4: D from 4", {4}, 4, true, 0},         {"all: D from 2", {2, 3, 4}, 2, true, 3},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Unlock(GlobalSlot::trooper_weapons, c.open);
-        gml::GMLInstance* screen = Chooser();
-        EXPECT_EQ(Of(player_, VariableId::control_enabled), 0);
-        EXPECT_EQ(Of(player_, VariableId::aim_enabled), 0);
-        script::set(screen, VariableId::talk_index, c.from);
-        c.right ? KeyD(screen) : KeyA(screen);
-        EXPECT_EQ(Of(screen, VariableId::talk_index), c.to);
-        DestroyAll(ObjectId::objWeaponChoiceScreen);
-        DestroyAll(ObjectId::objPlayerGunner);
-    }
+    ExpectMoves(GlobalSlot::trooper_weapons, 5, cases,
+                [this] {
+                    gml::GMLInstance* screen = Chooser();
+                    EXPECT_EQ(Of(player_, VariableId::control_enabled), 0);
+                    EXPECT_EQ(Of(player_, VariableId::aim_enabled), 0);
+                    return screen;
+                },
+                {ObjectId::objWeaponChoiceScreen, ObjectId::objPlayerGunner});
 }
 
 TEST_F(WeaponChoice, TheConfirmGivesEachWeaponItsRoundsOnTheFirstStepAlready)

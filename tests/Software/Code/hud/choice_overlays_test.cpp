@@ -52,10 +52,18 @@ protected:
     {
         Value ignored;
         switch (member) {
-        case ObjectId::objCharacterSelect: draw_character_choice(ignored.out(), controller_, controller_); break;
-        case ObjectId::objLoadoutScreen: draw_loadout_choice(ignored.out(), controller_, controller_); break;
-        case ObjectId::objStyleSelect: draw_style_choice(ignored.out(), controller_, controller_); break;
-        default: draw_weapon_choice(ignored.out(), controller_, controller_); break;
+        case ObjectId::objCharacterSelect:
+            draw_character_choice(ignored.out(), controller_, controller_);
+            break;
+        case ObjectId::objLoadoutScreen:
+            draw_loadout_choice(ignored.out(), controller_, controller_);
+            break;
+        case ObjectId::objStyleSelect:
+            draw_style_choice(ignored.out(), controller_, controller_);
+            break;
+        default:
+            draw_weapon_choice(ignored.out(), controller_, controller_);
+            break;
         }
         gml::InstanceManager::Instance()->FlushDestroyQueue();
     }
@@ -83,8 +91,8 @@ TEST_F(ChoiceOverlays, TheBarsSweepInOneAfterAnotherAndTheEighthIsFullInTheFifty
         EXPECT_EQ(script::get(choice, VariableId::fade_level), 1) << "the disc is at full strength";
         EXPECT_EQ(script::get(choice, VariableId::aim_direction), 110) << "+2 per frame";
         EXPECT_EQ(script::get(choice, VariableId::i), ToIndex(member) == ToIndex(ObjectId::objWeaponChoiceScreen) ? 5
-                                                      : ToIndex(member) == ToIndex(ObjectId::objCharacterSelect) ? 4
-                                                                                                                 : 3)
+                                                      : ToIndex(member) == ToIndex(ObjectId::objCharacterSelect)  ? 4
+                                                                                                                  : 3)
             << "i holds N after the option loop";
         gml::instance_destroy(choice);
         gml::InstanceManager::Instance()->FlushDestroyQueue();

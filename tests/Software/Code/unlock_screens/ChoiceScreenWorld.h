@@ -7,6 +7,8 @@
 // file and the checkpoint's round trip.
 #pragma once
 
+#include <initializer_list>
+#include <span>
 #include <string>
 
 #include "Software/Code/app/Registration.h"
@@ -99,6 +101,32 @@ protected:
         for (int k : open) gml::value_set_real(gml::value_element(array, static_cast<uint32_t>(k)), 1);
     }
 
+    // A move of the highlight: with the listed entries unlocked, A (or D)
+    // from one entry lands on another.
+    struct MoveCase {
+        const char* name;
+        std::initializer_list<int> open;
+        double from;
+        bool right;
+        double to;
+    };
+    // Every case on a screen that make() opens once the unlock global holds
+    // the case's entries; the screen and the objects named go afterwards.
+    template <class Make>
+    void ExpectMoves(GlobalSlot unlocks, int count, std::span<const MoveCase> cases, Make make,
+                     std::initializer_list<ObjectId> remove)
+    {
+        for (const MoveCase& c : cases) {
+            SCOPED_TRACE(c.name);
+            Unlock(unlocks, c.open, count);
+            gml::GMLInstance* screen = make();
+            gml::script::set(screen, VariableId::talk_index, c.from);
+            c.right ? KeyD(screen) : KeyA(screen);
+            EXPECT_EQ(Of(screen, VariableId::talk_index), c.to);
+            for (ObjectId object : remove) DestroyAll(object);
+        }
+    }
+
     static void Fire(gml::GMLInstance* screen, int32_t type, int32_t subtype)
     {
         Value t(type), s(subtype);
@@ -141,10 +169,7 @@ protected:
     }
     static bool Live(ObjectId object) { return !Instances(object).empty(); }
 
-    double PlayerFile()
-    {
-        return player_file_number(controller_);
-    }
+    double PlayerFile() { return player_file_number(controller_); }
     void WritePlayerFile(double value)
     {
         Value ignored;
@@ -158,10 +183,13 @@ protected:
         ASSERT_TRUE(gml::LoadGameState());
     }
 
-    static constexpr qwv2::SubsystemTablesFunction kChoiceSubsystems[] = {
-        &qwv2::progress_registrations,       &qwv2::app_registrations,          &qwv2::hud_registrations,
-        &qwv2::front_end_registrations,      &qwv2::unlock_screens_registrations, &qwv2::story_characters_registrations,
-        &qwv2::scene_effects_registrations};
+    static constexpr qwv2::SubsystemTablesFunction kChoiceSubsystems[] = {&qwv2::progress_registrations,
+                                                                          &qwv2::app_registrations,
+                                                                          &qwv2::hud_registrations,
+                                                                          &qwv2::front_end_registrations,
+                                                                          &qwv2::unlock_screens_registrations,
+                                                                          &qwv2::story_characters_registrations,
+                                                                          &qwv2::scene_effects_registrations};
 };
 
 }  // namespace choicescreentest

@@ -25,29 +25,18 @@ protected:
 
 TEST_F(LoadoutScreen, DAndASkipLockedLoadouts)
 {
-    struct Case {
-        const char* name;
-        std::initializer_list<int> open;
-        double from;
-        bool right;
-        double to;
-    };
-    const Case cases[] = {
+    const MoveCase cases[] = {
         {"only 0: D", {}, 0, true, 0},           {"only 0: A", {}, 0, false, 0},
         {"all: D from 2", {1, 2}, 2, true, 0},   {"all: A from 0", {1, 2}, 0, false, 2},
         {"2 locked: D from 1", {1}, 1, true, 0}, {"2 locked: A from 0", {1}, 0, false, 1},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Unlock(GlobalSlot::viper_unlocks, c.open, 3);
-        gml::GMLInstance* screen = Open();
-        EXPECT_EQ(Of(character_, VariableId::control_enabled), 0) << "held while the choice is open";
-        script::set(screen, VariableId::talk_index, c.from);
-        c.right ? KeyD(screen) : KeyA(screen);
-        EXPECT_EQ(Of(screen, VariableId::talk_index), c.to);
-        DestroyAll(ObjectId::objLoadoutScreen);
-        DestroyAll(ObjectId::objLoadoutCharacter);
-    }
+    ExpectMoves(GlobalSlot::viper_unlocks, 3, cases,
+                [this] {
+                    gml::GMLInstance* screen = Open();
+                    EXPECT_EQ(Of(character_, VariableId::control_enabled), 0) << "held while the choice is open";
+                    return screen;
+                },
+                {ObjectId::objLoadoutScreen, ObjectId::objLoadoutCharacter});
 }
 
 TEST_F(LoadoutScreen, TheClickCountsOnceTheEighthBarIsFullAndTheOutfitFollowsTheConfirmation)

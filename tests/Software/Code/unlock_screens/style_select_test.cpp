@@ -23,29 +23,21 @@ protected:
 
 TEST_F(StyleSelect, AAndDSkipLockedStylesAndTheViewFindsTheActor)
 {
-    struct Case {
-        const char* name;
-        std::initializer_list<int> open;
-        double from;
-        bool right;
-        double to;
+    const MoveCase cases[] = {
+        {"none: D", {}, 0, true, 0},
+        {"none: A", {}, 0, false, 0},
+        {"only 2: D from 0", {2}, 0, true, 2},
+        {"only 2: D from 2", {2}, 2, true, 0},
+        {"only 2: A from 0", {2}, 0, false, 2},
     };
-    const Case cases[] = {
-        {"none: D", {}, 0, true, 0},          {"none: A", {}, 0, false, 0},         {"only 2: D from 0", {2}, 0, true, 2},
-        {"only 2: D from 2", {2}, 2, true, 0}, {"only 2: A from 0", {2}, 0, false, 2},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Unlock(GlobalSlot::heir_unlocks, c.open, 3);
-        gml::GMLInstance* screen = Open();
-        EXPECT_EQ(gml::room_array_number(gml::kViewXView, 0), 300 - 320);
-        EXPECT_EQ(gml::room_array_number(gml::kViewYView, 0), 200 - 360 * 0.8);
-        script::set(screen, VariableId::talk_index, c.from);
-        c.right ? KeyD(screen) : KeyA(screen);
-        EXPECT_EQ(Of(screen, VariableId::talk_index), c.to);
-        DestroyAll(ObjectId::objStyleSelect);
-        DestroyAll(ObjectId::objStyleSceneActor);
-    }
+    ExpectMoves(GlobalSlot::heir_unlocks, 3, cases,
+                [this] {
+                    gml::GMLInstance* screen = Open();
+                    EXPECT_EQ(gml::room_array_number(gml::kViewXView, 0), 300 - 320);
+                    EXPECT_EQ(gml::room_array_number(gml::kViewYView, 0), 200 - 360 * 0.8);
+                    return screen;
+                },
+                {ObjectId::objStyleSelect, ObjectId::objStyleSceneActor});
 }
 
 TEST_F(StyleSelect, TheActorBecomesTheStyledCharacterWithTheStylesKit)

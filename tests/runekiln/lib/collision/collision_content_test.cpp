@@ -148,8 +148,11 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // gunmen and the player's pose, the prop use's ending pose); and the
     // scene rooms' 24 more (the visitor's seven poses and overlays, its
     // waypoint and listener, the gathering's player, anchor and ten figures,
-    // the next-scene trigger and the talking NPC's two looks).
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 610);
+    // the next-scene trigger and the talking NPC's two looks); and the choice
+    // screens' 8 (the character portraits, the loadout portraits, the weapon
+    // icons, the style icons, the loadout's confirmation and nail-gun looks,
+    // the arrival vehicle and the scene-opening actor).
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 618);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);
