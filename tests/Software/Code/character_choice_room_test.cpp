@@ -9,17 +9,10 @@
 
 #include <SDL2/SDL.h>
 
-#include <cstdlib>
-#include <memory>
-
-#include "Software/Code/DemoApp.h"
-#include "Software/Code/app/GameEvents.h"
-#include "Software/Code/program/GameSubsystems.h"
-#include "Software/Code/progress/files/NativeSettings.h"
+#include "Software/Code/DemoPadTest.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
-#include "engine/input/PadTestSupport.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 
@@ -33,29 +26,10 @@ using qwv2::catalogue::VariableId;
 constexpr int32_t kLoaderRoom = 43;
 constexpr int32_t kChoiceRoom = 14;
 
-class CharacterChoiceRoom : public ::testing::Test, protected demoapp::DemoApp {
+class CharacterChoiceRoom : public demoapp::DemoPadTest {
 protected:
-    void SetUp() override
-    {
-        setenv("QWV2_DEMO_ROOM", "14", 1);
-        demoapp::write_content(folder_, demoapp::content_tool_file("demo.json"), demoapp::RoomsTable::Whole);
-        unsetenv("QWV2_DEMO_ROOM");
-        if (HasFatalFailure()) return;
-        qwv2::progress::reset_native_state();
-        ASSERT_TRUE(qwv2::register_game_events(qwv2::game_subsystems()));
-        Open(folder_);
-        ASSERT_EQ(app_->Init(), 1) << "every loader stage ran";
-    }
-    void TearDown() override
-    {
-        pad_.reset();
-        if (app_) Close();
-    }
+    CharacterChoiceRoom() : DemoPadTest("14") {}
 
-    void Ticks(int count)
-    {
-        for (int i = 0; i < count; ++i) Tick();
-    }
     void PadPress(SDL_GameControllerButton button)
     {
         pad_->SetButton(button, true);
@@ -71,9 +45,6 @@ protected:
         Ticks(2);
     }
     static gml::GMLInstance* Select() { return script::first_instance(ObjectId::objCharacterSelect); }
-
-    filetest::TempFolder folder_;
-    std::unique_ptr<padtest::VirtualPad> pad_;
 };
 
 TEST_F(CharacterChoiceRoom, ThePadChoosesTheCharacterAndARestartBringsItBackWithoutAsking)
