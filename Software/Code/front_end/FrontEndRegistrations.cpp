@@ -1,12 +1,17 @@
 // The front end subsystem's tables: the main menu and the stand-ins of its
-// two drifting figure kinds; the title menu and its drifter.
+// two drifting figure kinds; the title menu and its drifter; the character
+// select and the weapon choice.
 #include "Software/Code/app/Registration.h"
+#include "Software/Code/doors_props_walls/ImpactEffects.h"
+#include "Software/Code/front_end/CharacterSelect.h"
 #include "Software/Code/front_end/MainMenu.h"
 #include "Software/Code/front_end/MainMenuDraw.h"
 #include "Software/Code/front_end/MainMenuStep.h"
 #include "Software/Code/front_end/MenuDrifters.h"
 #include "Software/Code/front_end/TitleMenu.h"
+#include "Software/Code/front_end/WeaponChoiceScreen.h"
 #include "Software/Code/options_pause/MenuEventForwarding.h"
+#include "Software/Code/unlock_screens/ChoiceScreenShared.h"
 #include "runekiln/lib/script/ScriptKeys.h"
 
 namespace qwv2 {
@@ -41,6 +46,26 @@ constexpr EventEntry kEvents[] = {
     {objTitleMenu, gml::kEventDraw, 0, objTitleMenu_Draw},
     {objTitleDrifter, gml::kEventCreate, 0, objTitleDrifter_Create},
     {objTitleDrifter, gml::kEventStep, gml::kStepNormal, objTitleDrifter_Step},
+    // The character select (234) and the weapon choice (2213): A and D move
+    // the highlight, the global left press (action 20) confirms; the HUD's
+    // overlays draw them; their surfaces are freed when they go.
+    {objCharacterSelect, gml::kEventCreate, 0, objCharacterSelect_Create},
+    {objCharacterSelect, gml::kEventStep, gml::kStepNormal, objCharacterSelect_Step},
+    {objCharacterSelect, gml::kEventKeyPress, kVkA, objCharacterSelect_KeyA},
+    {objCharacterSelect, gml::kEventKeyPress, kVkD, objCharacterSelect_KeyD},
+    {objCharacterSelect, gml::kEventMouse, gml::kMousePressedAnywhere, objCharacterSelect_LeftPress},
+    {objCharacterSelect, gml::kEventDraw, 0, draw_nothing},
+    {objCharacterSelect, gml::kEventDestroy, 0, qwv2::choice::choice_screen_free_surface},
+    {objCharacterSelect, gml::kEventOther, gml::kOtherRoomEnd, qwv2::choice::choice_screen_free_surface},
+    {objWeaponChoiceScreen, gml::kEventCreate, 0, objWeaponChoiceScreen_Create},
+    {objWeaponChoiceScreen, gml::kEventStep, gml::kStepNormal, objWeaponChoiceScreen_Step},
+    {objWeaponChoiceScreen, gml::kEventKeyPress, kVkA, objWeaponChoiceScreen_KeyA},
+    {objWeaponChoiceScreen, gml::kEventKeyPress, kVkD, objWeaponChoiceScreen_KeyD},
+    {objWeaponChoiceScreen, gml::kEventMouse, gml::kMousePressedAnywhere, objWeaponChoiceScreen_LeftPress},
+    {objWeaponChoiceScreen, gml::kEventAlarm, 0, qwv2::choice::choice_screen_checkpoint},
+    {objWeaponChoiceScreen, gml::kEventDraw, 0, draw_nothing},
+    {objWeaponChoiceScreen, gml::kEventDestroy, 0, qwv2::choice::choice_screen_free_surface},
+    {objWeaponChoiceScreen, gml::kEventOther, gml::kOtherRoomEnd, qwv2::choice::choice_screen_free_surface},
 };
 
 }  // namespace

@@ -11,9 +11,5 @@ gml::GMLValue* draws_nothing(gml::GMLValue* result) { return gml::value_init_rea
 
 QWV2_HUD_PANEL(skip_prompt)
 QWV2_HUD_PANEL(skip_prompt_variant)
-QWV2_HUD_PANEL(hud_character_select_panel)
-QWV2_HUD_PANEL(hud_loadout_panel)
-QWV2_HUD_PANEL(hud_style_select_panel)
-QWV2_HUD_PANEL(hud_weapon_choice_panel)
 
 #undef QWV2_HUD_PANEL

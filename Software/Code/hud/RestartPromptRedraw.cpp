@@ -4,6 +4,7 @@
 
 #include "Software/Code/app/ControlPrompts.h"
 #include "Software/Code/hud/HudMusic.h"
+#include "Software/Code/hud/ChoiceOverlays.h"
 #include "Software/Code/hud/HudPanels.h"
 #include "Software/Code/hud/SurfaceBanners.h"
 #include "Software/Code/hud/TutorialPrompt.h"
@@ -43,12 +44,12 @@ constexpr double kRedrawFlashStep = 0.1;
 constexpr ObjectId kRedrawPromptHiders[] = {ObjectId::objCharacterSelect, ObjectId::objSceneFigure,
                                             ObjectId::objFirstSceneTitleCard};
 
-constexpr HudScript kRedrawScripts[] = {panel_surface_draw, level_clear_banner_draw,    tutorial_prompt_draw,
-                                        skip_prompt,        hud_character_select_panel, hud_loadout_panel};
-constexpr HudScript kRedrawVariantScripts[] = {panel_surface_draw,  level_clear_banner_draw,    tutorial_prompt_draw,
-                                               skip_prompt_variant, hud_character_select_panel, hud_loadout_panel};
-constexpr HudScript kRedrawDarkScripts[] = {tutorial_prompt_draw, panel_surface_draw,         level_clear_banner_draw,
-                                            skip_prompt,          hud_character_select_panel, hud_loadout_panel};
+constexpr HudScript kRedrawScripts[] = {panel_surface_draw, level_clear_banner_draw, tutorial_prompt_draw,
+                                        skip_prompt,        draw_character_choice,   draw_loadout_choice};
+constexpr HudScript kRedrawVariantScripts[] = {panel_surface_draw,  level_clear_banner_draw, tutorial_prompt_draw,
+                                               skip_prompt_variant, draw_character_choice,   draw_loadout_choice};
+constexpr HudScript kRedrawDarkScripts[] = {tutorial_prompt_draw, panel_surface_draw,    level_clear_banner_draw,
+                                            skip_prompt,          draw_character_choice, draw_loadout_choice};
 
 struct RedrawForm {
     bool dark;

@@ -1,7 +1,8 @@
 // The scene effects subsystem's tables: the flung item's step, the spinning
-// piece, the first-side tossed gun, the spark burst prop, the creates that start a phase at 0, and the least forms of the sky backdrop,
-// the transition overlay and the swap scene's trigger.
+// piece, the first-side tossed gun, the spark burst prop, the creates that start a phase at 0, and the least forms of the
+// arrival vehicle, the sky backdrop, the transition overlay and the swap scene's trigger.
 #include "Software/Code/app/Registration.h"
+#include "Software/Code/scene_effects/ArrivalVehicle.h"
 #include "Software/Code/scene_effects/BackdropStandIns.h"
 #include "Software/Code/scene_effects/CreateWaveZero.h"
 #include "Software/Code/scene_effects/DiscardedGunPaired.h"
@@ -19,6 +20,9 @@ using enum catalogue::ObjectId;
 constexpr EventEntry kSceneEffectsEvents[] = {
     // The flung item: it spins while it slides, as the weapons' big pipe.
     {objFlungItem, gml::kEventStep, gml::kStepNormal, weapon_spin_vertical},
+    // The least form of the arrival vehicle of the character choice rooms.
+    {objArrivalVehicle, gml::kEventCreate, 0, objArrivalVehicle_Create},
+    {objArrivalVehicle, gml::kEventStep, gml::kStepNormal, objArrivalVehicle_Step},
     // The piece a dying character loses spins the same way.
     {objSpinningPiece, gml::kEventCreate, 0, objSpinningPiece_Create},
     {objSpinningPiece, gml::kEventStep, gml::kStepNormal, weapon_spin_vertical},

@@ -1,6 +1,8 @@
-// The story-scene characters' tables: the partner's right-button attack and
-// the scene walkers' shared creates and step.
+// The story-scene characters' tables: the partner's right-button attack,
+// the scene walkers' shared creates and step, and the actors beside the
+// character and style selects.
 #include "Software/Code/app/Registration.h"
+#include "Software/Code/story_characters/ChoiceSceneActors.h"
 #include "Software/Code/story_characters/CompanionGunner.h"
 #include "Software/Code/story_characters/SceneWalkerStandIns.h"
 #include "runekiln/lib/script/ScriptKeys.h"
@@ -21,6 +23,13 @@ constexpr EventEntry kEvents[] = {
     {objSceneWalkerStaying, gml::kEventCreate, 0, path_walker_create},
     {objSceneWalkerAlt, gml::kEventCreate, 0, path_walker_create},
     {objSceneWalkerAlt, gml::kEventStep, gml::kStepNormal, vanishing_path_walker_step},
+    // The least forms of the actors beside the character select (236) and
+    // the style select (1366).
+    {objSceneOpeningActor, gml::kEventCreate, 0, objSceneOpeningActor_Create},
+    {objSceneOpeningActor, gml::kEventAlarm, 0, objSceneOpeningActor_Alarm0},
+    {objSceneOpeningActor, gml::kEventStep, gml::kStepNormal, objSceneOpeningActor_Step},
+    {objStyleSceneActor, gml::kEventCreate, 0, objStyleSceneActor_Create},
+    {objStyleSceneActor, gml::kEventStep, gml::kStepNormal, objStyleSceneActor_Step},
 };
 
 }  // namespace

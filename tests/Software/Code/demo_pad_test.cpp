@@ -9,15 +9,11 @@
 
 #include <SDL2/SDL.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "Software/Code/DemoApp.h"
 #include "Software/Code/DemoLevel.h"
-#include "Software/Code/app/GameEvents.h"
-#include "Software/Code/program/GameSubsystems.h"
-#include "Software/Code/progress/files/NativeSettings.h"
+#include "Software/Code/DemoPadTest.h"
 #include "catalogue/Objects.h"
 #include "engine/input/PadTestSupport.h"
 #include "runekiln/lib/script/ScriptAccess.h"
@@ -34,41 +30,11 @@ constexpr int32_t kLevelRoom = 179;
 constexpr int16_t kFullPush = 32767;
 constexpr double kChargePose = 126;
 
-class DemoPad : public ::testing::Test, protected demoapp::DemoApp {
+class DemoPad : public demoapp::DemoPadTest {
 protected:
-    void SetUp() override
-    {
-        setenv("QWV2_DEMO_ROOM", "179", 1);
-        demoapp::write_content(folder_, demoapp::content_tool_file("demo.json"), demoapp::RoomsTable::Whole);
-        unsetenv("QWV2_DEMO_ROOM");
-        if (HasFatalFailure()) return;
-        qwv2::progress::reset_native_state();
-        ASSERT_TRUE(qwv2::register_game_events(qwv2::game_subsystems()));
-        Open(folder_);
-        ASSERT_EQ(app_->Init(), 1) << "every loader stage ran";
-    }
-    void TearDown() override
-    {
-        pad_.reset();
-        if (app_) Close();
-    }
-
-    void Tick()
-    {
-        app_->UpdateServices();
-        app_->Frame();
-        app_->Step();
-        app_->EndFrame();
-    }
-    void Ticks(int count)
-    {
-        for (int i = 0; i < count; ++i) Tick();
-    }
+    DemoPad() : DemoPadTest("179") {}
 
     static gml::GMLInstance* Player() { return script::first_instance(ObjectId::objPlayerWithUseKey); }
-
-    filetest::TempFolder folder_;
-    std::unique_ptr<padtest::VirtualPad> pad_;
 };
 
 TEST_F(DemoPad, TheSplashLeadsIntoTheLevelWhereThePadWalksAndAttacks)

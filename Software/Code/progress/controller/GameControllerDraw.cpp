@@ -8,6 +8,7 @@
 #include "Software/Code/hud/HudAimPointer.h"
 #include "Software/Code/hud/HudMusic.h"
 #include "Software/Code/hud/CompanionCursor.h"
+#include "Software/Code/hud/ChoiceOverlays.h"
 #include "Software/Code/hud/HudPanels.h"
 #include "Software/Code/hud/StaticOverlay.h"
 #include "Software/Code/hud/LightEffects.h"
@@ -73,9 +74,8 @@ constexpr qwv2::catalogue::ObjectId kAltHudCharacters[] = {objPlayerGunner, objA
 using HudScript = GMLValue* (*)(GMLValue*, GMLInstance*, GMLInstance*);
 constexpr HudScript kScreenOverlays[] = {room_glow_tint_draw, hud_light_effects_draw, view_turn_tint_draw,
                                          kill_counter_overlay_draw};
-constexpr HudScript kPanels[] = {panel_surface_draw,         level_clear_banner_draw, skip_prompt,
-                                 hud_character_select_panel, hud_loadout_panel,       hud_style_select_panel,
-                                 hud_weapon_choice_panel};
+constexpr HudScript kPanels[] = {panel_surface_draw,  level_clear_banner_draw, skip_prompt,       draw_character_choice,
+                                 draw_loadout_choice, draw_style_choice,       draw_weapon_choice};
 
 // Object 282, the scene controller that holds the prompt back before its
 // stage 5.

@@ -268,6 +268,12 @@ GMLValue* player_file_load(GMLValue* result, GMLInstance* self, GMLInstance*)
     return gml::value_init_real(result, std::trunc(value));
 }
 
+double player_file_number(GMLInstance* self)
+{
+    const double value = read_first_line(open_save_file(self, "player", false));
+    return std::isfinite(value) ? value : 0.0;
+}
+
 GMLValue* player_file_save(GMLValue* result, GMLInstance* self, GMLInstance*, const GMLValue* value)
 {
     write_only_line(open_save_file(self, "player", true), value ? gml::value_number(value) : 0.0);

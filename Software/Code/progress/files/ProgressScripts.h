@@ -45,3 +45,6 @@ GMLValue* censorship_save(GMLValue* result, GMLInstance* self, GMLInstance* othe
 // (the widest choice screen offers five options), else 0.
 GMLValue* player_file_load(GMLValue* result, GMLInstance* self, GMLInstance* other);
 GMLValue* player_file_save(GMLValue* result, GMLInstance* self, GMLInstance* other, const GMLValue* value);
+// The number on the first line of "\player" as written, for a choice that
+// is stored as an object (0 when the file is missing or holds no number).
+double player_file_number(GMLInstance* self);

@@ -12,6 +12,7 @@
 
 #include "HudWorld.h"
 #include "Software/Code/app/QWV2ActionMap.h"
+#include "Software/Code/hud/ChoiceOverlays.h"
 #include "Software/Code/hud/HudPanels.h"
 #include "Software/Code/hud/SurfaceBanners.h"
 #include "Software/Code/hud/TutorialPrompt.h"
@@ -326,23 +327,23 @@ TEST(RestartRedrawScripts, EachFormRunsItsOwnOrderAndRoom211ItsSkipPrompt)
         {"plain",
          false,
          75,
-         {panel_surface_draw, level_clear_banner_draw, tutorial_prompt_draw, skip_prompt, hud_character_select_panel,
-          hud_loadout_panel}},
+         {panel_surface_draw, level_clear_banner_draw, tutorial_prompt_draw, skip_prompt, draw_character_choice,
+          draw_loadout_choice}},
         {"plain in room 211",
          false,
          211,
-         {panel_surface_draw, level_clear_banner_draw, tutorial_prompt_draw, skip_prompt_variant,
-          hud_character_select_panel, hud_loadout_panel}},
+         {panel_surface_draw, level_clear_banner_draw, tutorial_prompt_draw, skip_prompt_variant, draw_character_choice,
+          draw_loadout_choice}},
         {"dark",
          true,
          75,
-         {tutorial_prompt_draw, panel_surface_draw, level_clear_banner_draw, skip_prompt, hud_character_select_panel,
-          hud_loadout_panel}},
+         {tutorial_prompt_draw, panel_surface_draw, level_clear_banner_draw, skip_prompt, draw_character_choice,
+          draw_loadout_choice}},
         {"dark in room 211",
          true,
          211,
-         {tutorial_prompt_draw, panel_surface_draw, level_clear_banner_draw, skip_prompt, hud_character_select_panel,
-          hud_loadout_panel}},
+         {tutorial_prompt_draw, panel_surface_draw, level_clear_banner_draw, skip_prompt, draw_character_choice,
+          draw_loadout_choice}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

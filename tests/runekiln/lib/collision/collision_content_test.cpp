@@ -158,8 +158,11 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // actor's rise and last pose, the host's corpse); and the static-noise
     // conversation room's 10 (the scene player's four looks, its speaker's
     // after the turn and the five props' after it); the splash screen's 9
-    // picture parts; and the 99 portraits of the dialogues' speakers.
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 752);
+    // picture parts; the 99 portraits of the dialogues' speakers; and the
+    // choice screens' 8 (the character portraits, the loadout portraits, the
+    // weapon icons, the style icons, the loadout's confirmation and nail-gun
+    // looks, the arrival vehicle and the scene-opening actor).
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 760);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);

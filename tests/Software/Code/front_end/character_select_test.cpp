@@ -1,0 +1,196 @@
+// The character select in its choice room: the vehicle gives way to the
+// actor and the screen, A and D skip locked characters (entry 0 always
+// available), presses count after 20 steps, the confirm saves the chosen
+// character and the actor brings it in; the three-step checkpoint, and a
+// restart that brings the same character in at once without asking; the
+// painted lines and the surface freed when the screen goes.
+#include "Software/Code/unlock_screens/ChoiceScreenWorld.h"
+#include "runekiln/lib/graphics/ResourceDrawBuiltins.h"
+
+namespace character_select_test {
+
+using namespace choicescreentest;
+namespace script = gml::script;
+
+class CharacterSelect : public ChoiceScreenWorld {
+protected:
+    static constexpr double kVehicleX = 300, kVehicleY = 200;
+
+    // The arrival in room 14: the vehicle stops, 20 steps later the actor
+    // and the screen stand in its place.
+    gml::GMLInstance* Arrive()
+    {
+        Enter(ToIndex(RoomId::rmCharacterChoiceA));
+        gml::GMLInstance* vehicle = Create(ObjectId::objArrivalVehicle, kVehicleX, kVehicleY);
+        script::set(vehicle, script::Builtin::image_angle, 90);
+        Steps(19);
+        EXPECT_TRUE(Live(ObjectId::objArrivalVehicle)) << "it waits 20 steps after stopping";
+        Steps(1);
+        EXPECT_FALSE(Live(ObjectId::objArrivalVehicle));
+        return script::first_instance(ObjectId::objCharacterSelect);
+    }
+    static gml::GMLInstance* Actor() { return script::first_instance(ObjectId::objSceneOpeningActor); }
+};
+
+TEST_F(CharacterSelect, TheVehicleGivesWayToTheActorAndTheScreenOnlyInTheChoiceRooms)
+{
+    gml::GMLInstance* screen = Arrive();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(Actor(), nullptr);
+    EXPECT_EQ(Of(Actor(), script::Builtin::x), kVehicleX);
+    EXPECT_EQ(Of(Actor(), script::Builtin::image_angle), 90) << "the actor takes over the vehicle's angle";
+    EXPECT_EQ(Of(screen, VariableId::trigger_mode), 1);
+    EXPECT_EQ(Of(screen, VariableId::accept_delay), 20);
+    EXPECT_EQ(Of(screen, VariableId::fade_level), 0);
+
+    DestroyAll(ObjectId::objCharacterSelect);
+    DestroyAll(ObjectId::objSceneOpeningActor);
+    ASSERT_NO_FATAL_FAILURE(Enter(kChoiceLevel));
+    Create(ObjectId::objArrivalVehicle, kVehicleX, kVehicleY);
+    Steps(40);
+    EXPECT_TRUE(Live(ObjectId::objArrivalVehicle)) << "elsewhere it does nothing";
+    EXPECT_FALSE(Live(ObjectId::objCharacterSelect));
+}
+
+TEST_F(CharacterSelect, AAndDSkipLockedCharactersAndEntryZeroIsAlwaysAvailable)
+{
+    const MoveCase cases[] = {
+        {"none unlocked: D stays", {}, 0, true, 0},      {"none unlocked: A stays", {}, 0, false, 0},
+        {"only 2: D from 0", {2}, 0, true, 2},           {"only 2: D from 2 wraps", {2}, 2, true, 0},
+        {"only 2: A from 0", {2}, 0, false, 2},          {"all: D from 3 wraps", {1, 2, 3}, 3, true, 0},
+        {"all: A from 0 wraps", {1, 2, 3}, 0, false, 3}, {"1 and 3: A from 3", {1, 3}, 3, false, 1},
+    };
+    ASSERT_NO_FATAL_FAILURE(Enter(ToIndex(RoomId::rmCharacterChoiceA)));
+    ExpectMoves(GlobalSlot::crew_unlocks, 4, cases, [] { return Create(ObjectId::objCharacterSelect); },
+                {ObjectId::objCharacterSelect});
+}
+
+TEST_F(CharacterSelect, ThePressCountsAfterTwentyStepsAndTheActorBringsTheChosenCharacterIn)
+{
+    Unlock(GlobalSlot::crew_unlocks, {1, 2, 3}, 4);
+    gml::GMLInstance* screen = Arrive();
+    ASSERT_NE(screen, nullptr);
+    KeyD(screen);
+    KeyD(screen);
+    Steps(19);
+    Confirm(screen);
+    EXPECT_EQ(Of(screen, VariableId::trigger_mode), 1) << "a press in the first 20 steps does nothing";
+    Steps(1);
+    Confirm(screen);
+    EXPECT_EQ(Of(screen, VariableId::trigger_mode), 0);
+    EXPECT_EQ(Of(Actor(), VariableId::trigger_mode), 1) << "the actor's go signal";
+    EXPECT_EQ(Of(Actor(), VariableId::character_ref), ToIndex(ObjectId::objPlayerWithPartner));
+    EXPECT_EQ(PlayerFile(), ToIndex(ObjectId::objPlayerWithPartner)) << "the chosen object is saved";
+    KeyA(screen);
+    EXPECT_EQ(Of(screen, VariableId::talk_index), 2) << "after the confirm the keys do nothing";
+
+    Frames(55);
+    EXPECT_FALSE(Live(ObjectId::objPlayerWithPartner)) << "the actor's animation runs to frame 12 first";
+    Frames(6);
+    ASSERT_EQ(Instances(ObjectId::objPlayerWithPartner).size(), 1u);
+    EXPECT_EQ(Of(Instances(ObjectId::objPlayerWithPartner)[0], script::Builtin::x), kVehicleX);
+    Frames(10);
+    EXPECT_FALSE(Live(ObjectId::objCharacterSelect)) << "the overlay has closed the screen";
+    EXPECT_EQ(Instances(ObjectId::objPlayerWithPartner).size(), 1u) << "one character only";
+}
+
+TEST_F(CharacterSelect, TheCheckpointOnTheThirdStepBringsTheSameCharacterBackWithoutAsking)
+{
+    Unlock(GlobalSlot::crew_unlocks, {1, 2, 3}, 4);
+    gml::GMLInstance* screen = Arrive();
+    ASSERT_NE(screen, nullptr);
+    Steps(2);
+    EXPECT_FALSE(tempsave_exists());
+    Steps(1);
+    EXPECT_TRUE(tempsave_exists()) << "the actor's checkpoint, three steps after it came";
+    EXPECT_EQ(Of(Actor(), VariableId::checkpoint_pending), 0) << "the running actor keeps 0";
+
+    KeyA(screen);
+    Steps(20);
+    Confirm(screen);
+    ASSERT_EQ(PlayerFile(), ToIndex(ObjectId::objAkimboPlayer));
+    Frames(80);
+    ASSERT_EQ(Instances(ObjectId::objAkimboPlayer).size(), 1u);
+
+    ASSERT_NO_FATAL_FAILURE(Restart());
+    EXPECT_EQ(Instances(ObjectId::objAkimboPlayer).size(), 0u) << "the checkpoint is from before the choice";
+    EXPECT_TRUE(Live(ObjectId::objCharacterSelect));
+    Steps(1);
+    ASSERT_EQ(Instances(ObjectId::objAkimboPlayer).size(), 1u) << "the saved character at once";
+    EXPECT_FALSE(Live(ObjectId::objCharacterSelect)) << "no choice is offered again";
+    Frames(80);
+    EXPECT_EQ(Instances(ObjectId::objAkimboPlayer).size(), 1u);
+}
+
+TEST_F(CharacterSelect, ARestoredActorMakesOnlyOneOfTheFourCharactersWhateverTheFileHolds)
+{
+    struct Case {
+        double file;
+        ObjectId made;
+    };
+    const Case cases[] = {{ToIndex(ObjectId::objPlayerSleeper), ObjectId::objPlayerSleeper},
+                          {ToIndex(ObjectId::objGameController), ObjectId::objPlayerRoller},
+                          {-3, ObjectId::objPlayerRoller}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        WritePlayerFile(c.file);
+        gml::GMLInstance* actor = Create(ObjectId::objSceneOpeningActor, 50, 60);
+        Create(ObjectId::objCharacterSelect);
+        script::set(actor, VariableId::checkpoint_pending, 1);
+        Steps(1);
+        EXPECT_EQ(Instances(c.made).size(), 1u);
+        EXPECT_EQ(Instances(ObjectId::objGameController).size(), 1u) << "no object of the file's own choosing";
+        EXPECT_FALSE(Live(ObjectId::objCharacterSelect));
+        DestroyAll(c.made);
+        DestroyAll(ObjectId::objSceneOpeningActor);
+    }
+}
+
+TEST_F(CharacterSelect, WithoutAnActorTheConfirmStillSavesAndCloses)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter(ToIndex(RoomId::rmCharacterChoiceA)));
+    gml::GMLInstance* screen = Create(ObjectId::objCharacterSelect);
+    Steps(20);
+    Confirm(screen);
+    EXPECT_EQ(Of(screen, VariableId::trigger_mode), 0);
+    EXPECT_EQ(PlayerFile(), ToIndex(ObjectId::objPlayerRoller));
+    Frames(30);
+    EXPECT_FALSE(Live(ObjectId::objCharacterSelect));
+}
+
+TEST_F(CharacterSelect, TheScreenFreesItsSurfaceWhenItGoes)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter(ToIndex(RoomId::rmCharacterChoiceA)));
+    gml::GMLInstance* screen = Create(ObjectId::objCharacterSelect);
+    Value surface;
+    gml::value_copy(surface.get(), script::slot(screen, VariableId::screen_surface));
+    Value live;
+    gml::surface_exists(live.out(), surface.get());
+    ASSERT_EQ(live.Number(), 1);
+    DestroyAll(ObjectId::objCharacterSelect);
+    gml::surface_exists(live.out(), surface.get());
+    EXPECT_EQ(live.Number(), 0);
+}
+
+TEST_F(CharacterSelect, TheNameDepthSwingsBetweenOneAndSixLayers)
+{
+    struct Case {
+        double angle;
+        double layers;
+    };
+    const Case cases[] = {{0, 6}, {90 / 2.32, 2}};
+    ASSERT_NO_FATAL_FAILURE(Enter(ToIndex(RoomId::rmCharacterChoiceA)));
+    gml::GMLInstance* screen = Create(ObjectId::objCharacterSelect);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.angle);
+        script::set(screen, VariableId::aim_direction, c.angle);
+        Steps(1);
+        EXPECT_NEAR(Of(screen, VariableId::text_layers), c.layers, 1e-2);
+        EXPECT_EQ(Of(screen, VariableId::i), std::ceil(Of(screen, VariableId::text_layers)));
+    }
+    script::set(screen, VariableId::aim_direction, 180 / 2.32);
+    Steps(1);
+    EXPECT_EQ(Of(screen, VariableId::text_layers), 1) << "raised to 1";
+}
+
+}  // namespace character_select_test
