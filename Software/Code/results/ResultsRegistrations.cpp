@@ -1,11 +1,9 @@
 // The level-results subsystem's tables: the results screen and its
-// drifters, the score pop-up that is also the combo counter, and the least
-// form of the unlock announcements.
+// drifters, and the score pop-up that is also the combo counter.
 #include "Software/Code/app/Registration.h"
 #include "Software/Code/results/ComboScorePopup.h"
 #include "Software/Code/results/ResultsDrifter.h"
 #include "Software/Code/results/ResultsScreen.h"
-#include "Software/Code/results/UnlockScreenStandIn.h"
 
 namespace qwv2 {
 
@@ -26,12 +24,6 @@ constexpr EventEntry kResultsEvents[] = {
     {objResultsScreen, gml::kEventOther, gml::kOtherRoomEnd, objResultsScreen_RoomEnd},
     {objResultsDrifter, gml::kEventCreate, 0, objResultsDrifter_Create},
     {objResultsDrifter, gml::kEventOther, gml::kOtherOutsideRoom, objResultsDrifter_OutsideRoom},
-    // The least form of the unlock announcements, which the unlock room's
-    // creation code creates.
-    {objMaskUnlockScreen, gml::kEventCreate, 0, unlock_screen_stand_in_create},
-    {objWeaponUnlockScreen, gml::kEventCreate, 0, unlock_screen_stand_in_create},
-    {objCharacterUnlockChoice, gml::kEventCreate, 0, unlock_screen_stand_in_create},
-    {objStyleUnlockScreen, gml::kEventCreate, 0, unlock_screen_stand_in_create},
 };
 
 }  // namespace
