@@ -1,13 +1,12 @@
-// The number forms of the built-ins the unlock screens draw and count with.
+// The number forms of the built-ins the unlock screens draw and count with,
+// beside the results screens' blend and corner-coloured rectangle.
 #pragma once
 
 #include <cmath>
 
+#include "Software/Code/results/ResultsDrawCalls.h"
 #include "runekiln/lib/builtins/GMLColor.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
-#include "runekiln/lib/graphics/BlendModes.h"
-#include "runekiln/lib/graphics/DrawBuiltins.h"
-#include "runekiln/lib/graphics/ResourceDrawBuiltins.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 
 namespace qwv2::unlock_screens {
@@ -24,7 +23,8 @@ inline double grey(double v)
     return colour.Number();
 }
 
-inline void blend(double mode) { gml::draw_set_blend_mode(gml::script::Value(mode)); }
+using results::blend;
+using results::rect_colour;
 
 // draw_sprite_ext at alpha 1 with one scale for both axes.
 inline void sprite(double sprite, double frame, double x, double y, double scale, double angle, double colour)
@@ -34,17 +34,11 @@ inline void sprite(double sprite, double frame, double x, double y, double scale
                          Value(colour), Value(1));
 }
 
-// A filled rectangle, in the current colour or with corner colours.
+// A filled rectangle in the current colour.
 inline void rect(double x1, double y1, double x2, double y2)
 {
     using gml::script::Value;
     gml::draw_rectangle(Value(x1), Value(y1), Value(x2), Value(y2), Value(0));
-}
-inline void rect_colour(double x1, double y1, double x2, double y2, double c1, double c2, double c3, double c4)
-{
-    using gml::script::Value;
-    gml::draw_rectangle_colour(Value(x1), Value(y1), Value(x2), Value(y2), Value(c1), Value(c2), Value(c3), Value(c4),
-                               Value(0));
 }
 
 }  // namespace qwv2::unlock_screens

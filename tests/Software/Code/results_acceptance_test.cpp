@@ -120,9 +120,9 @@ TEST_F(LevelEnd, TheExitLeadsToTheResultsWhichCountGradeSaveAndMoveOn)
     ASSERT_NE(announcement, nullptr) << "the unlock room's creation code opens the mask's announcement";
     EXPECT_EQ(script::get(announcement, VariableId::item_index), 1);
     EXPECT_EQ(script::global_number(GlobalSlot::room_after_unlock), kContinueRoom);
-    ASSERT_TRUE(TickUntil([] { return script::get(script::first_instance(ObjectId::objMaskUnlockScreen),
-                                                  VariableId::tally_stage) == 1; },
-                          200))
+    ASSERT_TRUE(TickUntil(
+        [] { return script::get(script::first_instance(ObjectId::objMaskUnlockScreen), VariableId::tally_stage) == 1; },
+        200))
         << "the mask is revealed";
     ASSERT_TRUE(TickUntilIn(kContinueRoom, 300)) << "the announcement fades out to the continue room";
     EXPECT_EQ(script::global_number(GlobalSlot::level_number), 2) << "the next level is current";
