@@ -4,8 +4,7 @@
 // and the name as extruded text, then the sequence) and the draw's
 // recording (the backdrop strips, glow, dimming, the outlined surface, the
 // grown picture, grain, vignette and fade). The clock advances every step,
-// so the captions breathe through their depths; the command list is drained
-// after every step or draw, outside the timing, as at the end of a tick.
+// so the captions breathe through their depths.
 #include <benchmark/benchmark.h>
 
 #include "Software/Code/unlock_screens/UnlockScreens.h"
@@ -40,21 +39,27 @@ public:
     gml::GMLInstance* screen = nullptr;
 };
 
+// The command list is drained every 32 ticks outside the timing: a step
+// records about 120 commands, and the list holds 8192.
 template <class Run>
-void time_each_tick(benchmark::State& state, Run run)
+void time_ticks(benchmark::State& state, Run run)
 {
+    int n = 0;
     for (auto _ : state) {
         run();
-        state.PauseTiming();
-        UnlockRoom::Drain();
-        state.ResumeTiming();
+        if (++n == 32) {
+            state.PauseTiming();
+            UnlockRoom::Drain();
+            n = 0;
+            state.ResumeTiming();
+        }
     }
 }
 
 void BM_UnlockScreenStep(benchmark::State& state, ObjectId object)
 {
     UnlockRoom room(object);
-    time_each_tick(state, [&room] { unlock_screen_step(room.screen, room.screen); });
+    time_ticks(state, [&room] { unlock_screen_step(room.screen, room.screen); });
 }
 BENCHMARK_CAPTURE(BM_UnlockScreenStep, mask, ObjectId::objMaskUnlockScreen)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_UnlockScreenStep, character, ObjectId::objCharacterUnlockChoice)->Unit(benchmark::kMicrosecond);
@@ -64,7 +69,7 @@ BENCHMARK_CAPTURE(BM_UnlockScreenStep, style, ObjectId::objStyleUnlockScreen)->U
 void BM_UnlockScreenDraw(benchmark::State& state, ObjectId object)
 {
     UnlockRoom room(object);
-    time_each_tick(state, [&room] { unlock_screen_draw(room.screen, room.screen); });
+    time_ticks(state, [&room] { unlock_screen_draw(room.screen, room.screen); });
 }
 BENCHMARK_CAPTURE(BM_UnlockScreenDraw, mask, ObjectId::objMaskUnlockScreen)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_UnlockScreenDraw, weapon, ObjectId::objWeaponUnlockScreen)->Unit(benchmark::kMicrosecond);

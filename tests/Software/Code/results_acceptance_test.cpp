@@ -115,6 +115,7 @@ TEST_F(LevelEnd, TheExitLeadsToTheResultsWhichCountGradeSaveAndMoveOn)
     TapButton(pad, SDL_CONTROLLER_BUTTON_A);
     EXPECT_EQ(ScreenVar(VariableId::exit_requested), 1) << "A again leaves";
     EXPECT_EQ(Saved(GlobalSlot::crew_unlocks, 1), 1) << "the level's mask is granted";
+    EXPECT_EQ(Read("crew.dat"), std::optional<std::string>("0\n1\n0\n0\n")) << "and saved";
     ASSERT_TRUE(TickUntilIn(kUnlockRoom, 200)) << "the grant leads through the unlock room";
     gml::GMLInstance* announcement = script::first_instance(ObjectId::objMaskUnlockScreen);
     ASSERT_NE(announcement, nullptr) << "the unlock room's creation code opens the mask's announcement";
