@@ -1,13 +1,12 @@
 // The level-results subsystem's tables: the results screen and its
-// drifters, the score pop-up that is also the combo counter, the timed
-// splash screen, and the least form of the unlock announcements.
+// drifters, the score pop-up that is also the combo counter, and the timed
+// splash screen.
 #include "Software/Code/app/Registration.h"
 #include "Software/Code/gore_decals/SetFlagHandler.h"
 #include "Software/Code/results/ComboScorePopup.h"
 #include "Software/Code/results/ResultsDrifter.h"
 #include "Software/Code/results/ResultsScreen.h"
 #include "Software/Code/results/SplashScreen.h"
-#include "Software/Code/results/UnlockScreenStandIn.h"
 
 namespace qwv2 {
 
@@ -32,12 +31,6 @@ constexpr EventEntry kResultsEvents[] = {
     {objSplashScreen, gml::kEventCreate, 0, objSplashScreen_Create},
     {objSplashScreen, gml::kEventDraw, 0, objSplashScreen_Draw},
     {objSplashScreen, gml::kEventAlarm, 0, set_flag_handler},
-    // The least form of the unlock announcements, which the unlock room's
-    // creation code creates.
-    {objMaskUnlockScreen, gml::kEventCreate, 0, unlock_screen_stand_in_create},
-    {objWeaponUnlockScreen, gml::kEventCreate, 0, unlock_screen_stand_in_create},
-    {objCharacterUnlockChoice, gml::kEventCreate, 0, unlock_screen_stand_in_create},
-    {objStyleUnlockScreen, gml::kEventCreate, 0, unlock_screen_stand_in_create},
 };
 
 }  // namespace

@@ -140,11 +140,11 @@ void leave(gml::GMLInstance* self, gml::GMLInstance* other)
         music_change_track(self, other, slot(self, VariableId::track_name));
     }
     if (unlock) {
-        // The table's answer replaces the track the global holds (released),
-        // not written over it.
+        // The track the unlock screen starts when it ends: the table's answer
+        // replaces what the global holds (released), not written over it.
         Value track;
         room_music_file(track.out(), self, other);
-        gml::value_set(global(GlobalSlot::current_track), track.get());
+        gml::value_set(global(GlobalSlot::level_track), track.get());
     }
     if (destination == kSceneCardRoom) set_global(GlobalSlot::continue_room, kAfterSceneCardRoom);
     if (destination == kPausedExitRoom) gml::sleep(ignored.out(), Value(1000));

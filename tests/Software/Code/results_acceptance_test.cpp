@@ -6,7 +6,8 @@
 // level-clear banner records when the level is cleared); in
 // the results room the rows count up to the level's score parts and time,
 // an SDL virtual pad's A button shows the grade and leaves, and the level's
-// grant of a mask goes through the unlock room to the continue room. The
+// grant of a mask goes through the unlock room, where its announcement
+// reveals the mask and fades out, to the continue room. The
 // save then holds the level's high score and best time and the next level
 // open.
 #include <gtest/gtest.h>
@@ -37,6 +38,7 @@ using qwv2::catalogue::VariableId;
 constexpr int32_t kLevelRoom = 11;
 constexpr int32_t kResultsRoom = 67;
 constexpr int32_t kContinueRoom = 249;
+constexpr int32_t kUnlockRoom = 305;
 
 class LevelEnd : public demoapp::MenuRoadApp {
 protected:
@@ -113,8 +115,17 @@ TEST_F(LevelEnd, TheExitLeadsToTheResultsWhichCountGradeSaveAndMoveOn)
     TapButton(pad, SDL_CONTROLLER_BUTTON_A);
     EXPECT_EQ(ScreenVar(VariableId::exit_requested), 1) << "A again leaves";
     EXPECT_EQ(Saved(GlobalSlot::crew_unlocks, 1), 1) << "the level's mask is granted";
-    ASSERT_TRUE(TickUntilIn(kContinueRoom, 200)) << "through the unlock room to the continue room";
+    EXPECT_EQ(Read("crew.dat"), std::optional<std::string>("0\n1\n0\n0\n")) << "and saved";
+    ASSERT_TRUE(TickUntilIn(kUnlockRoom, 200)) << "the grant leads through the unlock room";
+    gml::GMLInstance* announcement = script::first_instance(ObjectId::objMaskUnlockScreen);
+    ASSERT_NE(announcement, nullptr) << "the unlock room's creation code opens the mask's announcement";
+    EXPECT_EQ(script::get(announcement, VariableId::item_index), 1);
     EXPECT_EQ(script::global_number(GlobalSlot::room_after_unlock), kContinueRoom);
+    ASSERT_TRUE(TickUntil(
+        [] { return script::get(script::first_instance(ObjectId::objMaskUnlockScreen), VariableId::tally_stage) == 1; },
+        200))
+        << "the mask is revealed";
+    ASSERT_TRUE(TickUntilIn(kContinueRoom, 300)) << "the announcement fades out to the continue room";
     EXPECT_EQ(script::global_number(GlobalSlot::level_number), 2) << "the next level is current";
 }
 

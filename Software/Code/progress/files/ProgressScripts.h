@@ -35,6 +35,10 @@ GMLValue* achievement_stats_save(GMLValue* result, GMLInstance* self, GMLInstanc
 
 GMLValue* character_unlocks_load(GMLValue* result, GMLInstance* self, GMLInstance* other);
 GMLValue* character_unlocks_save(GMLValue* result, GMLInstance* self, GMLInstance* other);
+// The level's unlock grant (`level_unlock_grant`, `unlock_check`), run by the
+// results screen: at most one item of the finished level, its announcement in
+// global unlock_screen and the item in unlocked_item; the unlock files are
+// rewritten in every case.
 GMLValue* results_unlock_award(GMLValue* result, GMLInstance* self, GMLInstance* other);
 GMLValue* ending_load(GMLValue* result, GMLInstance* self, GMLInstance* other);
 

@@ -253,7 +253,7 @@ TEST_F(ResultsScreen, AnUnlockIsGrantedOnceAndHandedToTheUnlockRoom)
     }
     EXPECT_EQ(RoomRequest(), ToIndex(RoomId::rmUnlock));
     EXPECT_EQ(GlobalNumber(GlobalSlot::room_after_unlock), ToIndex(RoomId::rmContinueRoom));
-    EXPECT_EQ(GlobalText(GlobalSlot::current_track), "") << "room 67 with no row for its target gives no track";
+    EXPECT_EQ(GlobalText(GlobalSlot::level_track), "") << "room 67 with no row for its target gives no track";
     gml::RoomManager::Instance()->SetRoomRequest(-1);
     for (int step = 0; step < 5; ++step) Tick(screen);
     EXPECT_EQ(RoomRequest(), -1) << "the exit runs once";

@@ -161,8 +161,11 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // picture parts; the 99 portraits of the dialogues' speakers; and the
     // choice screens' 8 (the character portraits, the loadout portraits, the
     // weapon icons, the style icons, the loadout's confirmation and nail-gun
-    // looks, the arrival vehicle and the scene-opening actor).
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 760);
+    // looks, the arrival vehicle and the scene-opening actor); and the unlock
+    // screens' 5 more (the box and the pile, the backdrop strips, the
+    // character picture; the mask, weapon and style pictures are the choice
+    // screens' portraits and icons).
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 765);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);
