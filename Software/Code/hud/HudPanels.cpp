@@ -9,8 +9,6 @@ gml::GMLValue* draws_nothing(gml::GMLValue* result) { return gml::value_init_rea
 #define QWV2_HUD_PANEL(name) \
     gml::GMLValue* name(gml::GMLValue* result, gml::GMLInstance*, gml::GMLInstance*) { return draws_nothing(result); }
 
-QWV2_HUD_PANEL(skip_prompt)
-QWV2_HUD_PANEL(skip_prompt_variant)
 QWV2_HUD_PANEL(hud_character_select_panel)
 QWV2_HUD_PANEL(hud_loadout_panel)
 QWV2_HUD_PANEL(hud_style_select_panel)

@@ -1,17 +1,16 @@
 // The HUD's drawing scripts that the game controller's draw event calls,
 // each with (controller, other) and no result, that draw nothing yet: the
-// skip prompt and the panels of the choice screens come with the HUD.
+// panels of the choice screens come with the HUD. The dialogue overlay
+// (skip_prompt) is DialogueOverlay.h's.
 #pragma once
 
+#include "Software/Code/hud/DialogueOverlay.h"
 #include "runekiln/lib/value/GMLValue.h"
 
 namespace gml {
 class GMLInstance;
 }  // namespace gml
 
-gml::GMLValue* skip_prompt(gml::GMLValue* result, gml::GMLInstance* self, gml::GMLInstance* other);
-// Room 211's form of the skip prompt.
-gml::GMLValue* skip_prompt_variant(gml::GMLValue* result, gml::GMLInstance* self, gml::GMLInstance* other);
 gml::GMLValue* hud_character_select_panel(gml::GMLValue* result, gml::GMLInstance* self, gml::GMLInstance* other);
 gml::GMLValue* hud_loadout_panel(gml::GMLValue* result, gml::GMLInstance* self, gml::GMLInstance* other);
 gml::GMLValue* hud_style_select_panel(gml::GMLValue* result, gml::GMLInstance* self, gml::GMLInstance* other);
