@@ -1,6 +1,7 @@
 #include "Software/Code/dialogue_cutscenes/DialogueFlashCue.h"
 
 #include "Software/Code/dialogue_cutscenes/DialoguePages.h"
+#include "Software/Code/doors_props_walls/InstanceEffects.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
@@ -46,7 +47,7 @@ void cue_fade()
     for (ObjectId figure : kCueFigures) {
         with_object(figure, [](GMLInstance* i) {
             const double alpha = get(i, Builtin::image_alpha);
-            if (alpha > 0) set(i, Builtin::image_alpha, alpha - kCueFadeStep);
+            if (alpha > 0) qwv2::props::set_image_alpha(i, alpha - kCueFadeStep);
             else gml::instance_destroy(i);
         });
     }

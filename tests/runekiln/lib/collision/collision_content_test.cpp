@@ -148,8 +148,9 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // gunmen and the player's pose, the prop use's ending pose); and the
     // scene rooms' 24 more (the visitor's seven poses and overlays, its
     // waypoint and listener, the gathering's player, anchor and ten figures,
-    // the next-scene trigger and the talking NPC's two looks).
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 610);
+    // the next-scene trigger and the talking NPC's two looks); and the
+    // dialogue's 3 (the overlay's edge line and two speakers' portraits).
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 613);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);
