@@ -36,6 +36,5 @@ void objInteractTalker_Step(GMLInstance* self, GMLInstance*)
     GMLInstance* game = first_instance(ObjectId::objGameController);
     if (game != nullptr && get(game, VariableId::portrait) == kInteractOwnPortrait)
         set(self, Builtin::image_index, get(self, Builtin::image_index) + kInteractMouthStep);
-    else
-        set(self, Builtin::image_index, 0);
+    else set(self, Builtin::image_index, 0);
 }

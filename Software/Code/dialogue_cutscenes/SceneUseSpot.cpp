@@ -99,7 +99,8 @@ void use_lifted(GMLInstance* self, bool stopSound)
 
 void use_step_lift(GMLInstance* self, GMLInstance* player)
 {
-    if (!in_room(kUseLiftRoom) || use_state(self) != kUseRunning || get(player, Builtin::sprite_index) != kUsePlayerUseSprite)
+    if (!in_room(kUseLiftRoom) || use_state(self) != kUseRunning ||
+        get(player, Builtin::sprite_index) != kUsePlayerUseSprite)
         return;
     GMLInstance* actor = use_double();
     if (frame_of(actor) < kUseLiftFrames) {
@@ -114,7 +115,8 @@ void use_step_lift(GMLInstance* self, GMLInstance* player)
 
 void use_step_talk(GMLInstance* self, GMLInstance* player)
 {
-    if (!in_room(kUseTalkRoom) || use_state(self) != kUseRunning || get(player, Builtin::sprite_index) != kUsePlayerUseSprite)
+    if (!in_room(kUseTalkRoom) || use_state(self) != kUseRunning ||
+        get(player, Builtin::sprite_index) != kUsePlayerUseSprite)
         return;
     GMLInstance* actor = use_double();
     const double next = get(self, VariableId::cutscene_talk_next);

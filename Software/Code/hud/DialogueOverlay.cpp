@@ -41,10 +41,7 @@ constexpr double kOverlaySwitchSecondFrom = 7;
 constexpr ObjectId kOverlayBandFigures[] = {ObjectId::objBandOverlayA, ObjectId::objBandOverlayB,
                                             ObjectId::objBandOverlayC};
 
-double overlay_band_colour(double wave)
-{
-    return merge_colour(kAqua, kFuchsia, gml::lengthdir_x(0.5, wave * 2) + 0.5);
-}
+double overlay_band_colour(double wave) { return merge_colour(kAqua, kFuchsia, gml::lengthdir_x(0.5, wave * 2) + 0.5); }
 
 std::string overlay_line(GMLInstance* dialogue, VariableId lines)
 {
@@ -89,8 +86,8 @@ void overlay_settled(GMLInstance* self, GMLInstance* dialogue, bool variant, dou
     Value device;
     input_last_device(device.out());
     f->prompt = true;
-    f->promptText = std::string("HOLD ") + (device.Number() == kOverlayPadDevice ? "<img>ctrl_menu_back</img>" : "[RMB]") +
-                    " TO SKIP";
+    f->promptText = std::string("HOLD ") +
+                    (device.Number() == kOverlayPadDevice ? "<img>ctrl_menu_back</img>" : "[RMB]") + " TO SKIP";
     f->promptY = variant ? 35 : 33;
 }
 
@@ -132,10 +129,7 @@ void overlay_edge(double x, double y, double angle)
                          Value(kWhite), Value(1));
 }
 
-void overlay_text(double x, double y, const std::string& line)
-{
-    gml::draw_text(Value(x), Value(y), Value(line));
-}
+void overlay_text(double x, double y, const std::string& line) { gml::draw_text(Value(x), Value(y), Value(line)); }
 
 void overlay_portrait(const DialogueOverlayFrame& f, double w, double h, double wave)
 {
@@ -178,8 +172,8 @@ DialogueOverlayFrame dialogue_overlay_frame(GMLInstance* self, bool variant)
     if (known.Number() == 0) set(self, VariableId::portrait_sprite_shown, get(self, VariableId::portrait_sprite));
     const double wave = global_number(GlobalSlot::wave);
     GMLInstance* dialogue = first_instance(ObjectId::objDialogueController);
-    f.settled = dialogue != nullptr &&
-                get(self, VariableId::portrait_sprite_shown) == get(self, VariableId::portrait_sprite);
+    f.settled =
+        dialogue != nullptr && get(self, VariableId::portrait_sprite_shown) == get(self, VariableId::portrait_sprite);
     if (f.settled) overlay_settled(self, dialogue, variant, wave, &f);
     else overlay_unsettled(self, dialogue != nullptr, wave, &f);
     f.portraitFrame = get(self, VariableId::portrait_frame);

@@ -24,10 +24,10 @@ namespace qwv2::hud {
 // What one frame of the overlay draws, worked out from the game
 // controller's state (which the working-out advances by one frame).
 struct DialogueOverlayFrame {
-    bool settled = false;    // a dialogue with its speaker's portrait in the band
-    bool bars = false;       // the letterbox bars (drawn whenever bar_height > 0)
-    double barHeight = 0;    // the top bar's height; the bottom bar is 1.5 times it
-    bool band = false;       // the slanted band with the portrait
+    bool settled = false;  // a dialogue with its speaker's portrait in the band
+    bool bars = false;     // the letterbox bars (drawn whenever bar_height > 0)
+    double barHeight = 0;  // the top bar's height; the bottom bar is 1.5 times it
+    bool band = false;     // the slanted band with the portrait
     double bandWidth = 0;
     double bandColour = 0;
     double bandEdgeAngle = 15;
@@ -35,10 +35,10 @@ struct DialogueOverlayFrame {
     double portraitFrame = 0;
     double portraitScaleX = 1, portraitScaleY = 1;
     bool portraitSways = true;
-    bool text = false;       // the page's lines (only with the bars fully in)
+    bool text = false;  // the page's lines (only with the bars fully in)
     std::string upperLine, lowerLine;
-    double textColour = 0;   // the back copy
-    double glowColour = 0;   // the front copy
+    double textColour = 0;  // the back copy
+    double glowColour = 0;  // the front copy
     bool prompt = false;
     std::string promptText;
     double promptY = 33;

@@ -27,7 +27,7 @@ struct ContentEntry {
 constexpr double kRoom161Even = ToIndex(SpriteId::sprite_1915);
 constexpr double kRoom161Odd = ToIndex(SpriteId::sprite_1278);
 constexpr ContentEntry kRoom161[] = {
-    {0, kRoom161Even, 1, 1556}, {1, kRoom161Odd, 1, 1558}, {2, kRoom161Even, 4, 1560},
+    {0, kRoom161Even, 1, 1556}, {1, kRoom161Odd, 1, 1558},  {2, kRoom161Even, 4, 1560},
     {3, kRoom161Odd, 1, 1568},  {4, kRoom161Even, 2, 1570}, {5, kRoom161Odd, 1, 1574},
 };
 

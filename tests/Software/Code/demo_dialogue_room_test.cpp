@@ -1,13 +1,19 @@
 // Room 161 of the demo content run in this process with the game's own
 // handlers, as a user meets it: far from the talker nothing happens; within
 // 80 px the player is frozen, the letterbox bars close in and the first
-// line shows; a click turns the page only once the delay has run out;
+// line is up; a click turns the page only once the delay has run out;
 // holding the skip button a second ends the conversation; after the last
 // dialogue the screen closes toward the interlude room 67, with room 162
-// named to follow it.
+// named to follow it. Enter, a click and a pad's A turn the page alike, and
+// the prompt names the device last used.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "Software/Code/DemoApp.h"
+#include "Software/Code/hud/DialogueOverlay.h"
+#include "tests/engine/input/PadTestSupport.h"
 #include "Software/Code/dialogue_cutscenes/DialoguePages.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
@@ -37,6 +43,24 @@ protected:
                nullptr;
     }
     static double Page() { return script::get(First(ObjectId::objDialogueController), VariableId::page); }
+    // How far the conversation has come: the dialogue started and its page.
+    static double Progress()
+    {
+        const double started = script::get(First(ObjectId::objApproachTalker), VariableId::talk_next);
+        return started * 10 + (Talking() ? Page() : 0);
+    }
+    // The player walks up to the talker; the first dialogue's delay runs out.
+    void Approach()
+    {
+        gml::GMLInstance* talker = First(ObjectId::objApproachTalker);
+        Place(First(ObjectId::objPlayerParent), X(talker) - 60, Y(talker));
+        for (int i = 0; i < 30; ++i) Tick();
+    }
+    // The hold-to-skip prompt of the overlay's next frame.
+    static std::string Prompt()
+    {
+        return qwv2::hud::dialogue_overlay_frame(First(ObjectId::objGameController), false).promptText;
+    }
 };
 
 TEST_F(DemoDialogueRoom, TheApproachTalkerHoldsItsConversationAndClosesTowardTheInterlude)
@@ -65,7 +89,8 @@ TEST_F(DemoDialogueRoom, TheApproachTalkerHoldsItsConversationAndClosesTowardThe
     // Dialogue 2 has four pages: clicks while the delay runs are dropped.
     ASSERT_TRUE(TickUntil(
         [this] {
-            if (Talking() && script::get(First(ObjectId::objApproachTalker), VariableId::talk_next) < 3) Press(kTalkRoomLeftButton);
+            if (Talking() && script::get(First(ObjectId::objApproachTalker), VariableId::talk_next) < 3)
+                Press(kTalkRoomLeftButton);
             return script::get(First(ObjectId::objApproachTalker), VariableId::talk_next) == 3;
         },
         200));
@@ -81,8 +106,7 @@ TEST_F(DemoDialogueRoom, TheApproachTalkerHoldsItsConversationAndClosesTowardThe
     // The skip button held for a second ends the rest.
     Input()->SetMouseButton(kTalkRoomRightButton);
     ASSERT_TRUE(TickUntil(
-        [] { return script::get(First(ObjectId::objApproachTalker), VariableId::talk_next) == 6 && !Talking(); },
-        200));
+        [] { return script::get(First(ObjectId::objApproachTalker), VariableId::talk_next) == 6 && !Talking(); }, 200));
     Input()->ClearMouseButton(kTalkRoomRightButton);
     EXPECT_GT(script::global_number(GlobalSlot::skip_hold_steps), 60);
     Tick();
@@ -90,6 +114,49 @@ TEST_F(DemoDialogueRoom, TheApproachTalkerHoldsItsConversationAndClosesTowardThe
     EXPECT_EQ(script::get(game, VariableId::transition_room), 67);
     EXPECT_EQ(script::global_number(GlobalSlot::next_room), 162);
     EXPECT_TRUE(TickUntil([] { return Current() == 67; }, 200)) << "the interlude";
+}
+
+// Enter, a left click and the pad's A each turn the page once the delay has
+// run out, and the prompt names the device last used.
+TEST_F(DemoDialogueRoom, EnterAClickAndThePadsATurnThePage)
+{
+    padtest::VirtualPad pad(0x045E, 0x028E);
+    ASSERT_TRUE(pad.Ok());
+    ASSERT_TRUE(StartInRoom(kTalkRoomIndex));
+    Approach();
+    ASSERT_TRUE(Talking());
+    struct Device {
+        const char* what;
+        std::function<void(bool)> hold;
+        const char* prompt;
+    } devices[] = {
+        {"Enter",
+         [](bool down) {
+             if (down) Input()->OnSdlKeyDown(SDL_SCANCODE_RETURN, 0);
+             else Input()->OnSdlKeyUp(SDL_SCANCODE_RETURN, 0);
+         },
+         "HOLD [RMB] TO SKIP"},
+        {"a left click",
+         [](bool down) {
+             if (down) Input()->SetMouseButton(kTalkRoomLeftButton);
+             else Input()->ClearMouseButton(kTalkRoomLeftButton);
+         },
+         "HOLD [RMB] TO SKIP"},
+        {"the pad's A", [&pad](bool down) { pad.SetButton(SDL_CONTROLLER_BUTTON_A, down); },
+         "HOLD <img>ctrl_menu_back</img> TO SKIP"},
+    };
+    for (const Device& d : devices) {
+        SCOPED_TRACE(d.what);
+        const double before = Progress();
+        d.hold(true);
+        Tick();
+        d.hold(false);
+        Tick();
+        EXPECT_GT(Progress(), before);
+        // The delay and a change of speaker's band run out.
+        for (int i = 0; i < 40; ++i) Tick();
+        EXPECT_EQ(Prompt(), d.prompt);
+    }
 }
 
 }  // namespace

@@ -34,8 +34,8 @@ namespace dialogueworld {
 using namespace exitworld;
 
 inline constexpr qwv2::SubsystemTablesFunction kDialogueSubsystems[] = {
-    &qwv2::dialogue_cutscenes_registrations, &qwv2::static_props_registrations,
-    &qwv2::level_objects_registrations, &qwv2::interaction_points_registrations};
+    &qwv2::dialogue_cutscenes_registrations, &qwv2::static_props_registrations, &qwv2::level_objects_registrations,
+    &qwv2::interaction_points_registrations};
 
 inline constexpr int kDialogueTextCount = 1600;
 
@@ -47,17 +47,10 @@ protected:
     {
         ExitWorld::SetUp();
         if (HasFatalFailure()) return;
-        std::vector<std::string> texts;
-        for (int n = 0; n < kDialogueTextCount; ++n) texts.push_back("TEXT " + std::to_string(n));
-        const std::string bytes = worldsupport::localisation_file(texts);
-        block_.assign(bytes.begin(), bytes.end());
-        TxLocalizationManager::Create();
-        ASSERT_TRUE(TxLocalizationManager::Instance()->Load(
-            TxPointer<TxStream>(new TxMemoryStream(block_.data(), block_.size(), false))));
-        TxLocalizationManager::Instance()->SetLanguage(0);
+        ASSERT_TRUE(worldsupport::load_numbered_localisation("TEXT ", kDialogueTextCount, block_));
         sounds_.Unload();
-        ASSERT_NO_FATAL_FAILURE(sounds_.Load({ToIndex(SoundId::sound_27), ToIndex(SoundId::sound_108),
-                                              ToIndex(SoundId::sound_131)}));
+        ASSERT_NO_FATAL_FAILURE(
+            sounds_.Load({ToIndex(SoundId::sound_27), ToIndex(SoundId::sound_108), ToIndex(SoundId::sound_131)}));
         Set(GlobalSlot::skip_hold_steps, 0);
         Set(GlobalSlot::camera_width, 640.0);
         Set(GlobalSlot::camera_height, 360.0);

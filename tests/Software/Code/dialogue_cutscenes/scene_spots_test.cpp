@@ -147,7 +147,8 @@ TEST_F(SceneSpots, TheExitSpotGuidesThePlayerOntoItsPlaceAndClosesTowardTheTitle
     Enter(ToIndex(RoomId::room_249));
     gml::GMLInstance* exit = Put(ObjectId::objSceneExitSpot, 200, 200);
     Put(ObjectId::objShovedProp, 255, 201);
-    gml::GMLInstance* player = PutPlayer(ObjectId::objPlayerGunDiscarder, 236, 200, ToIndex(SpriteId::sprFinalAfterUse));
+    gml::GMLInstance* player =
+        PutPlayer(ObjectId::objPlayerGunDiscarder, 236, 200, ToIndex(SpriteId::sprFinalAfterUse));
     Tick(false);
     EXPECT_EQ(X(player), 236) << "not armed";
     EXPECT_EQ(Var(player, VariableId::control_enabled), 1);
@@ -176,7 +177,8 @@ TEST_F(SceneSpots, WithoutItsPlaceTheExitSpotHoldsThePlayerAndWaits)
     Enter(ToIndex(RoomId::room_249));
     gml::GMLInstance* exit = Put(ObjectId::objSceneExitSpot, 200, 200);
     SetVar(exit, VariableId::talk_state, 1);
-    gml::GMLInstance* player = PutPlayer(ObjectId::objPlayerGunDiscarder, 236, 200, ToIndex(SpriteId::sprFinalAfterUse));
+    gml::GMLInstance* player =
+        PutPlayer(ObjectId::objPlayerGunDiscarder, 236, 200, ToIndex(SpriteId::sprFinalAfterUse));
     for (int tick = 0; tick < 20; ++tick) Tick(false);
     EXPECT_EQ(X(player), 236);
     EXPECT_EQ(Var(player, VariableId::control_enabled), 0);

@@ -251,10 +251,12 @@ TEST_F(DialogueOverlay, BothFormsDrawEveryPhase)
         script::set(dialogue, VariableId::portrait_frame, 7.5);
         Create(ObjectId::objBandOverlayA, 100, 100);
         Value ignored;
-        for (int i = 0; i < 30; ++i) (variant ? skip_prompt_variant : skip_prompt)(ignored.out(), controller_, controller_);
+        for (int i = 0; i < 30; ++i)
+            (variant ? skip_prompt_variant : skip_prompt)(ignored.out(), controller_, controller_);
         EXPECT_EQ(Get(VariableId::hud_bar_height), 45);
         DestroyAll(ObjectId::objDialogueController);
-        for (int i = 0; i < 30; ++i) (variant ? skip_prompt_variant : skip_prompt)(ignored.out(), controller_, controller_);
+        for (int i = 0; i < 30; ++i)
+            (variant ? skip_prompt_variant : skip_prompt)(ignored.out(), controller_, controller_);
         EXPECT_EQ(Get(VariableId::hud_bar_height), 0);
         EXPECT_EQ(Get(VariableId::band_width), 0);
     }
