@@ -34,6 +34,8 @@ def masks_of(data):
 # forms) and the lines it shows as they are; and the control token of each
 # prompt that names one.
 TUTORIAL_TEXTS = (0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 15, 16, 17, 18, 19)
+# Room 161's conversation: placeholders that show their own number.
+DIALOGUE_TEXTS = tuple(range(1556, 1576))
 TUTORIAL_TOKENS = ((0, b"[WASD]"), (2, b"[SPACE]"), (3, b"[SHIFT]"), (4, b"[RMB]"), (5, b"[LMB]"), (6, b"[RMB]"),
                    (8, b"[LMB]"), (8, b"[RMB]"), (17, b"[SCROLL WHEEL]"), (18, b"[LMB]"))
 
@@ -189,7 +191,10 @@ class PreparedContentTest(unittest.TestCase):
                 self.assertTrue(all(tutorial), "the tutorial's prompts and lines")
                 for n, token in TUTORIAL_TOKENS:
                     self.assertIn(token, texts[n], "the control the prompt names stays for its binding")
-                self.assertEqual({t for n, t in enumerate(texts[:2940]) if n not in TUTORIAL_TEXTS}, {b""})
+                for n in DIALOGUE_TEXTS:
+                    self.assertTrue(texts[n].startswith(b"[%d] " % n), "a dialogue line shows its number")
+                shown = set(TUTORIAL_TEXTS) | set(DIALOGUE_TEXTS)
+                self.assertEqual({t for n, t in enumerate(texts[:2940]) if n not in shown}, {b""})
                 start_up = texts[2940:2945]
                 self.assertTrue(all(start_up), "title, two subtitle lines and both options")
                 self.assertEqual(len(set(start_up)), 5)
