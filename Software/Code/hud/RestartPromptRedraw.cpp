@@ -5,7 +5,7 @@
 #include "Software/Code/app/ControlPrompts.h"
 #include "Software/Code/hud/HudMusic.h"
 #include "Software/Code/hud/ChoiceOverlays.h"
-#include "Software/Code/hud/HudPanels.h"
+#include "Software/Code/hud/DialogueOverlay.h"
 #include "Software/Code/hud/SurfaceBanners.h"
 #include "Software/Code/hud/TutorialPrompt.h"
 #include "Software/Code/hud/StaticOverlay.h"

@@ -1,9 +1,12 @@
 // The interaction points' tables: so far the talk-sequence family's draw
-// and the talk points' shared create, the enemy alert trigger's contact.
+// and the talk points' shared create, the enemy alert trigger's contact,
+// the interact talker's draw and press.
 #include "Software/Code/app/Registration.h"
 #include "Software/Code/interaction_points/EnemyAlertTrigger.h"
+#include "Software/Code/interaction_points/InteractTalkerTouch.h"
 #include "Software/Code/interaction_points/TalkPointCreate.h"
 #include "Software/Code/interaction_points/TalkSequenceFamilyDraw.h"
+#include "runekiln/lib/script/ScriptKeys.h"
 
 namespace qwv2 {
 
@@ -20,6 +23,9 @@ constexpr EventEntry kInteractionPointsEvents[] = {
     {objScriptedUseSpot, gml::kEventCreate, 0, talk_point_create},
     {objUnlockTalkPoint, gml::kEventCreate, 0, talk_point_create},
     {objEnemyAlertTrigger, gml::kEventCollision, objPlayerParent, prop_player_contact},
+    // The interact talker (928): its draw and interact press.
+    {objInteractTalker, gml::kEventDraw, 0, interact_talker_draw},
+    {objInteractTalker, gml::kEventMouse, gml::kMousePressedAnywhere + gml::script::kMbLeft, interact_talker_press},
 };
 
 }  // namespace

@@ -23,6 +23,12 @@ constexpr EventEntry kStaticPropsEvents[] = {
     {objSceneGunman2099, gml::kEventDraw, 0, draw_self_shadowed_handler},
     {objShovedProp, gml::kEventCreate, 0, prop_stop_animation},
     {objShovedProp, gml::kEventDraw, 0, draw_self_shadowed_handler},
+    // The approach talker (1317) and the scene talk spots (2000, 2010):
+    // their shared still creates, the talker's shadowed draw.
+    {objApproachTalker, gml::kEventCreate, 0, prop_create_still_talker},
+    {objApproachTalker, gml::kEventDraw, 0, draw_self_shadowed_handler},
+    {objSceneTalkSpot, gml::kEventCreate, 0, prop_create_still_marker},
+    {objSceneTalkSpotTwin, gml::kEventCreate, 0, prop_create_still_marker},
     // The least forms of the countdown timer (object 2278) and the light
     // beacon (object 1775) that the HUD's overlays read.
     {objCountdownTimer, gml::kEventCreate, 0, objCountdownTimer_Create},

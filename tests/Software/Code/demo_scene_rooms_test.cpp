@@ -2,8 +2,8 @@
 // this process with the game's own handlers: in room 244 the timed double
 // stands still for a second, rises for about three and becomes the turning
 // character with control; in room 278 the one-line double waits a second,
-// talks in its talking pose while its dialogue runs, rises and becomes the
-// gun-discarding character where it stood.
+// talks in its talking pose while its dialogue runs (until the player clicks
+// it away), rises and becomes the gun-discarding character where it stood.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -22,6 +22,7 @@ using script::Builtin;
 
 constexpr int32_t kTimedRiseRoom = 244;
 constexpr int32_t kOneLineRoom = 278;
+constexpr int32_t kSceneRoomsLeftButton = 0;
 
 class DemoSceneRooms : public demoapp::DemoTest {
 protected:
@@ -68,7 +69,16 @@ TEST_F(DemoSceneRooms, TheOneLineDoubleTalksRisesAndBecomesTheGunDiscardingChara
     EXPECT_GE(waited, 60);
     EXPECT_LE(waited, 62);
     EXPECT_EQ(script::get(double_, Builtin::sprite_index), 3443) << "the talking pose";
-    const int talked = TicksUntil(ObjectId::objPlayerGunDiscarder, 1000);
+    // The player clicks through the dialogue.
+    int talked = 0;
+    while (Instances(ObjectId::objPlayerGunDiscarder).empty() && talked < 1000) {
+        if (!Instances(ObjectId::objDialogueController).empty()) {
+            Press(kSceneRoomsLeftButton);
+            ++talked;
+        }
+        Tick();
+        ++talked;
+    }
     EXPECT_TRUE(Instances(ObjectId::objOneLineSceneDouble).empty());
     EXPECT_GE(talked, 40) << "the dialogue, then the 40-step rise";
     gml::GMLInstance* character = Only(ObjectId::objPlayerGunDiscarder);

@@ -9,7 +9,7 @@
 #include "Software/Code/hud/HudMusic.h"
 #include "Software/Code/hud/CompanionCursor.h"
 #include "Software/Code/hud/ChoiceOverlays.h"
-#include "Software/Code/hud/HudPanels.h"
+#include "Software/Code/hud/DialogueOverlay.h"
 #include "Software/Code/hud/StaticOverlay.h"
 #include "Software/Code/hud/LightEffects.h"
 #include "Software/Code/hud/ScreenTints.h"

@@ -24,14 +24,7 @@ protected:
     {
         HudWorld::SetUp();
         if (HasFatalFailure()) return;
-        std::vector<std::string> texts;
-        for (int n = 0; n < 20; ++n) texts.push_back("LINE " + std::to_string(n));
-        const std::string bytes = worldsupport::localisation_file(texts);
-        block_.assign(bytes.begin(), bytes.end());
-        TxLocalizationManager::Create();
-        ASSERT_TRUE(TxLocalizationManager::Instance()->Load(
-            TxPointer<TxStream>(new TxMemoryStream(block_.data(), block_.size(), false))));
-        TxLocalizationManager::Instance()->SetLanguage(0);
+        ASSERT_TRUE(worldsupport::load_numbered_localisation("LINE ", 20, block_));
         QWV2ActionMap::Create();
         aim_state() = AimState{};
         for (const auto& [variable, text] : kPromptNames) SetText(controller_, variable, text);

@@ -13,7 +13,7 @@
 #include "HudWorld.h"
 #include "Software/Code/app/QWV2ActionMap.h"
 #include "Software/Code/hud/ChoiceOverlays.h"
-#include "Software/Code/hud/HudPanels.h"
+#include "Software/Code/hud/DialogueOverlay.h"
 #include "Software/Code/hud/SurfaceBanners.h"
 #include "Software/Code/hud/TutorialPrompt.h"
 #include "Software/Code/hud/RestartPromptRedraw.h"

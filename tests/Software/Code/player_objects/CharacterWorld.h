@@ -1,5 +1,6 @@
 // The player objects' level with what the playable characters meet in play:
-// the dialogue controller's least form, the finishers, the partner, the
+// the dialogue controller (with DismissDialogues(), dismissed by the player
+// as by a click as soon as its delay lets a press through), the finishers, the partner, the
 // tossed guns, and the game's own input path (keys and buttons through the
 // player's input filter); the sprites the scripted poses step through have
 // their frame counts and the sounds the characters play are loaded.
@@ -14,7 +15,7 @@
 #include <vector>
 
 #include "PlayerObjectsWorld.h"
-#include "Software/Code/dialogue_cutscenes/DialogueControllerStandIn.h"
+#include "Software/Code/dialogue_cutscenes/DialogueController.h"
 #include "Software/Code/executions/FinisherStandIns.h"
 #include "Software/Code/level_objects/DiscardedGun.h"
 #include "Software/Code/progress/GameInputPath.h"
@@ -84,6 +85,7 @@ protected:
     {
         for (int32_t i = 0; i < steps; ++i) {
             path_.Frame();
+            if (dismissDialogues_) DismissDialogue();
             UpdateStep();
             gml::InstanceManager::Instance()->FlushDestroyQueue();
             if (countSounds_)
@@ -91,6 +93,15 @@ protected:
         }
     }
     void CountSounds() { countSounds_ = true; }
+    void DismissDialogues() { dismissDialogues_ = true; }
+    // The advance press, in the input phase, once the dialogue shown takes it.
+    static void DismissDialogue()
+    {
+        gml::GMLInstance* dialogue = gml::script::first_instance(ObjectId::objDialogueController);
+        if (dialogue == nullptr || gml::script::get(dialogue, VariableId::advance_delay) > 0) return;
+        gml::script::Value type(gml::kEventMouse), press(gml::kMousePressedAnywhere);
+        gml::event_perform(dialogue, dialogue, type.get(), press.get());
+    }
     // Steps until the condition holds, at most `limit` steps; the count.
     template <typename Until>
     int StepUntil(Until until, int limit = 2000)
@@ -133,6 +144,7 @@ protected:
     padtest::PadInput* input_ = nullptr;
     std::vector<int32_t> heard_;
     bool countSounds_ = false;
+    bool dismissDialogues_ = false;
 };
 
 }  // namespace playerobjectstest

@@ -224,6 +224,7 @@ TEST_F(GunnerPlayer, WhileAHoldMarkerExistsNeitherButtonDoesAnything)
 
 TEST_F(GunnerPlayer, ThePhoneCallPlaysTheRoomsDialoguesAndThenGivesControl)
 {
+    DismissDialogues();
     struct Case {
         int32_t room;
         double dialogues;

@@ -89,6 +89,7 @@ TEST_F(PartnerPlayer, TheEntryPoseRunsToTheControlOfBoth)
 
 TEST_F(PartnerPlayer, TheWakeUpPlaysOneDialogueAndAsksForRoom16WithItsTrack)
 {
+    DismissDialogues();
     gml::value_set_string(&gml::working_directory_global(), TxString("C:\\game"));
     Set(VariableId::scene_dialogue_index, 3);
     Set(VariableId::transition_timer, 15);

@@ -188,7 +188,9 @@ TEST_F(RollerPlayer, TheWakeUpOpeningPlaysOneDialogueAndAsksForTheNextRoom)
     KeyUp(SDL_SCANCODE_SPACE);
     path_.Frame();
     EXPECT_EQ(Sprite(roller_), 2885) << "no roll without control";
-    // A left click ends the dialogue; another 20 steps reach frame 12.
+    // A left click once the dialogue's delay has run out ends it; another 20
+    // steps reach frame 12.
+    Frame(10);
     input_->SetMouseButton(0);
     Frame();
     input_->ClearMouseButton(0);

@@ -82,6 +82,7 @@ TEST_F(SleeperPlayer, TheSpecialKindsAreKnockedDownWithTwoBlows)
 
 TEST_F(SleeperPlayer, TheWakeUpOpeningStartsADialogueAtFrameSeven)
 {
+    DismissDialogues();
     Fire(sleeper_, gml::kEventAlarm, 1);
     EXPECT_EQ(Sprite(sleeper_), 2886);
     EXPECT_EQ(Var(sleeper_, VariableId::can_aim), 0);
@@ -89,9 +90,8 @@ TEST_F(SleeperPlayer, TheWakeUpOpeningStartsADialogueAtFrameSeven)
     EXPECT_FALSE(gml::script::exists(ObjectId::objDialogueController));
     Frame();
     EXPECT_TRUE(gml::script::exists(ObjectId::objDialogueController));
-    // The stand-in dialogue ends by itself after 60 steps.
-    Frame(60);
-    EXPECT_FALSE(gml::script::exists(ObjectId::objDialogueController));
+    // The dialogue is dismissed once its delay lets the press through.
+    EXPECT_EQ(StepUntil([] { return !gml::script::exists(ObjectId::objDialogueController); }), 11);
     Frame(19);
     EXPECT_EQ(Get(VariableId::room_change_to_room), 0);
     Frame();

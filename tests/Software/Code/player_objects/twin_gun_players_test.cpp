@@ -204,6 +204,7 @@ TEST_F(TwinGunDraw, OtherPosesAreDrawnWithoutGunsAndAFrozenAimSetsTheSpreadToThe
 
 TEST_F(TwinGunPlayers, TheAkimboEndingPutsTheGunsAwayPlaysOneDialogueAndAsksForTheNextRoom)
 {
+    DismissDialogues();
     gml::GMLInstance* player = Put(ObjectId::objAkimboPlayer, 200, 150);
     SetSprite(player, kAkimboArmed);
     SetVar(player, VariableId::ammo, 40);

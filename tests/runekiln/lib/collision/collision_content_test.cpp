@@ -164,8 +164,8 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // looks, the arrival vehicle and the scene-opening actor); and the unlock
     // screens' 5 more (the box and the pile, the backdrop strips, the
     // character picture; the mask, weapon and style pictures are the choice
-    // screens' portraits and icons).
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 765);
+    // screens' portraits and icons); and the dialogue overlay's edge line.
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 766);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);
