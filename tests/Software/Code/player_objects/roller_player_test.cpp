@@ -188,13 +188,18 @@ TEST_F(RollerPlayer, TheWakeUpOpeningPlaysOneDialogueAndAsksForTheNextRoom)
     KeyUp(SDL_SCANCODE_SPACE);
     path_.Frame();
     EXPECT_EQ(Sprite(roller_), 2885) << "no roll without control";
-    // A left click once the dialogue's delay has run out ends it; another 20
-    // steps reach frame 12.
-    Frame(10);
-    input_->SetMouseButton(0);
-    Frame();
-    input_->ClearMouseButton(0);
-    path_.Frame();
+    // A left click once the dialogue's delay has run out turns a page, and
+    // the one on its last page ends it; another 20 steps reach frame 12.
+    gml::GMLInstance* dialogue = gml::script::first_instance(ObjectId::objDialogueController);
+    ASSERT_NE(dialogue, nullptr);
+    const int pages = static_cast<int>(gml::script::get(dialogue, VariableId::last_page)) + 1;
+    for (int page = 0; page < pages; ++page) {
+        Frame(10);
+        input_->SetMouseButton(0);
+        Frame();
+        input_->ClearMouseButton(0);
+        path_.Frame();
+    }
     EXPECT_FALSE(gml::script::exists(ObjectId::objDialogueController));
     steps = 0;
     while (Get(VariableId::room_change_to_room) != 1.0 && steps < 100) {

@@ -89,9 +89,12 @@ TEST_F(SleeperPlayer, TheWakeUpOpeningStartsADialogueAtFrameSeven)
     Frame(28);
     EXPECT_FALSE(gml::script::exists(ObjectId::objDialogueController));
     Frame();
-    EXPECT_TRUE(gml::script::exists(ObjectId::objDialogueController));
-    // The dialogue is dismissed once its delay lets the press through.
-    EXPECT_EQ(StepUntil([] { return !gml::script::exists(ObjectId::objDialogueController); }), 11);
+    gml::GMLInstance* dialogue = gml::script::first_instance(ObjectId::objDialogueController);
+    ASSERT_NE(dialogue, nullptr);
+    // Each page takes the press its 10-step delay lets through; the press on
+    // the last page closes the dialogue.
+    const int pages = static_cast<int>(gml::script::get(dialogue, VariableId::last_page)) + 1;
+    EXPECT_EQ(StepUntil([] { return !gml::script::exists(ObjectId::objDialogueController); }), 10 * pages + 1);
     Frame(19);
     EXPECT_EQ(Get(VariableId::room_change_to_room), 0);
     Frame();
