@@ -9,7 +9,8 @@
 // state): the walk-in dialogue (26), the character swap with its trigger
 // (27), the seated talker with the throw and the shatter (228), the host
 // conversation with the finish on the host (76), the talk-sequence NPC (28)
-// and the conversation with the static-noise opening (29).
+// the conversation with the static-noise opening (29) and the light wall
+// exit with its doors (3).
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -207,7 +208,20 @@ bool in_room_252() { return room_now() == ToIndex(RoomId::room_252); }
 // the scene's turn and left for room 80.
 bool in_room_80() { return room_now() == ToIndex(RoomId::room_80); }
 
+// The light wall's doors have opened and the player has been walked up out
+// of the top of the room.
+bool light_wall_walked_out()
+{
+    gml::GMLInstance* wall = script::first_instance(ObjectId::objLightWallExitScene);
+    gml::GMLInstance* player = script::first_instance(ObjectId::objPlayerParent);
+    return wall != nullptr && player != nullptr && script::get(wall, VariableId::ready) == 1.0 &&
+           script::get(player, Builtin::y) < -32.0;
+}
+
 const SceneRoomCase kSceneRooms[] = {
+    // The player walks up into the zone below the door gap.
+    {"LightWallExit", ToIndex(RoomId::room_3), 320, 128, nullptr, 0, 0, false, ObjectId::objPlayerParent,
+     &light_wall_walked_out, 1000},
     {"StaticNoiseConversation", 29, -1, -1, nullptr, 0, 0, false, ObjectId::objPlayerParent, &in_room_80, 3000},
     // The player stands next to the NPC and clicks.
     {"TalkSequenceNpc", 28, 330, 180, nullptr, 0, 0, true, ObjectId::objTalkSequenceNpc, &in_room_252, 1000},
