@@ -1,8 +1,10 @@
-// The story-scene characters' tables: the partner's right-button attack and
-// the scene walkers' shared creates and step.
+// The story-scene characters' tables: the partner's right-button attack,
+// the scene walkers' shared creates and step, and the walk-out scene's
+// character.
 #include "Software/Code/app/Registration.h"
 #include "Software/Code/story_characters/CompanionGunner.h"
 #include "Software/Code/story_characters/SceneWalkerStandIns.h"
+#include "Software/Code/story_characters/WalkOutSceneCharacter.h"
 #include "runekiln/lib/script/ScriptKeys.h"
 
 namespace qwv2 {
@@ -21,6 +23,10 @@ constexpr EventEntry kEvents[] = {
     {objSceneWalkerStaying, gml::kEventCreate, 0, path_walker_create},
     {objSceneWalkerAlt, gml::kEventCreate, 0, path_walker_create},
     {objSceneWalkerAlt, gml::kEventStep, gml::kStepNormal, vanishing_path_walker_step},
+    // The walk-out scene's character, in its least form: it hands the scene
+    // on to the walk-out player.
+    {objSceneCallerLead, gml::kEventCreate, 0, objWalkOutSceneCharacter_Create},
+    {objSceneCallerLead, gml::kEventStep, gml::kStepNormal, objWalkOutSceneCharacter_Step},
 };
 
 }  // namespace

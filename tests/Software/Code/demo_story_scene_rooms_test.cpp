@@ -9,8 +9,8 @@
 // state): the walk-in dialogue (26), the character swap with its trigger
 // (27), the seated talker with the throw and the shatter (228), the host
 // conversation with the finish on the host (76), the talk-sequence NPC (28)
-// the conversation with the static-noise opening (29) and the light wall
-// exit with its doors (3).
+// the conversation with the static-noise opening (29), the light wall exit
+// with its doors (3) and the walk-out handed on by its scene character (30).
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -218,7 +218,12 @@ bool light_wall_walked_out()
            script::get(player, Builtin::y) < -32.0;
 }
 
+// The walk-out player, handed the scene by its character, has walked out
+// of the bottom of the room and the level controller has changed to room 5.
+bool in_room_5() { return room_now() == ToIndex(RoomId::room_5); }
+
 const SceneRoomCase kSceneRooms[] = {
+    {"WalkOut", 30, -1, -1, nullptr, 0, 0, false, ObjectId::objPlayerParent, &in_room_5, 2000},
     // The player walks up into the zone below the door gap.
     {"LightWallExit", ToIndex(RoomId::room_3), 320, 128, nullptr, 0, 0, false, ObjectId::objPlayerParent,
      &light_wall_walked_out, 1000},
