@@ -158,8 +158,11 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // actor's rise and last pose, the host's corpse); and the static-noise
     // conversation room's 10 (the scene player's four looks, its speaker's
     // after the turn and the five props' after it); the splash screen's 9
-    // picture parts; and the 99 portraits of the dialogues' speakers.
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 752);
+    // picture parts; the 99 portraits of the dialogues' speakers; and the
+    // 10 of the light wall's two doors, the walk-out room's four (its
+    // player's rise, its scene character, its two props) and the carry-over
+    // intro's four (its character, the figure, the marker and the overlay).
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 762);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);
