@@ -246,8 +246,7 @@ bool carry_over_handed_on()
 
 const SceneRoomCase kSceneRooms[] = {
     // The player stands on the flung body and presses Space.
-    {"CarryOverIntro", 31, -1, -1, nullptr, 0, 0, false, ObjectId::objPlayerParent, &carry_over_handed_on, 2000,
-     true},
+    {"CarryOverIntro", 31, -1, -1, nullptr, 0, 0, false, ObjectId::objPlayerParent, &carry_over_handed_on, 2000, true},
     {"WalkOut", 30, -1, -1, nullptr, 0, 0, false, ObjectId::objPlayerParent, &in_room_5, 2000},
     // The player walks up into the zone below the door gap.
     {"LightWallExit", ToIndex(RoomId::room_3), 320, 128, nullptr, 0, 0, false, ObjectId::objPlayerParent,
