@@ -98,7 +98,7 @@ class LimitTest(unittest.TestCase):
 # The demo content's rooms in play order: the progress loader's room, the
 # start-up choice room, rooms 7, 0 and 384, the level of the enemies, the
 # demo's own rooms and the chain of credit rooms.
-PLAY_ORDER = "order: 43 44 7 0 384 179 40 41 42 270 271 272 215 216"
+PLAY_ORDER = "order: 43 44 7 0 384 179 40 41 42 270 271 272 215 216 31 32"
 
 
 class ContentSetTest(unittest.TestCase):
@@ -124,7 +124,7 @@ class ContentSetTest(unittest.TestCase):
         self.assertTrue(any(parents[o] in placed for o in placed), "a child placed beside its parent")
         self.assertEqual(sum(1 for r in description["rooms"] if r.get("persistent")), 1)
         self.assertEqual([len(description[k]) for k in ("objects", "sprites", "backgrounds", "fonts", "sounds")],
-                         [7, 108, 5, 2, 7])
+                         [7, 117, 5, 2, 7])
         # The resources the shared scripts find by name in the loaded tables,
         # which hold the catalogue's names beside the description's (the
         # credits roll controller is the catalogue's object 1059).

@@ -21,6 +21,10 @@ void demo_exit_target(GMLInstance* self, double arrivalX, double arrivalY)
     set_variable(self, VariableId::arrival_y, arrivalY);
 }
 
+// The light wall of room 3: seven bars from x 264 (the door gap, 288 to
+// 352, in its middle), from the room's top down to the door row.
+constexpr double kDemoWallLeft = 264, kDemoWallTop = 0, kDemoWallBottom = 96;
+
 }  // namespace
 
 void icc_304_218305(GMLInstance* self, GMLInstance*)
@@ -35,3 +39,10 @@ void icc_265_165197(GMLInstance* self, GMLInstance*)
 }
 
 void icc_265_165198(GMLInstance* self, GMLInstance*) { demo_exit_target(self, kDemoGateArrivalX, kDemoGateArrivalY); }
+
+void icc_3_155003(GMLInstance* self, GMLInstance*)
+{
+    set_variable(self, VariableId::x1, kDemoWallLeft);
+    set_variable(self, VariableId::y1, kDemoWallTop);
+    set_variable(self, VariableId::y2, kDemoWallBottom);
+}

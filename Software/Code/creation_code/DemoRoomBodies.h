@@ -2,7 +2,8 @@
 // the decor room 304 take their own sprite for their last segment, at its
 // last frame; the exit vehicle and the folding-gate exit of the level-exits
 // room 265 lead on to room 300, each handing the player its own arrival
-// point there.
+// point there; the light wall of room 3 takes its rectangle over the gap
+// of the room's exit doors.
 #pragma once
 
 #include "Software/Code/creation_code/BodyRegistry.h"
@@ -11,6 +12,7 @@
 void icc_304_218305(gml::GMLInstance* self, gml::GMLInstance* other);
 void icc_265_165197(gml::GMLInstance* self, gml::GMLInstance* other);
 void icc_265_165198(gml::GMLInstance* self, gml::GMLInstance* other);
+void icc_3_155003(gml::GMLInstance* self, gml::GMLInstance* other);
 
 namespace qwv2::creation_code {
 
@@ -18,6 +20,7 @@ inline constexpr BodyCode kDemoRoomBodies[] = {
     {CreationCodeBody::icc_304_218305, icc_304_218305},
     {CreationCodeBody::icc_265_165197, icc_265_165197},
     {CreationCodeBody::icc_265_165198, icc_265_165198},
+    {CreationCodeBody::icc_3_155003, icc_3_155003},
 };
 
 }  // namespace qwv2::creation_code

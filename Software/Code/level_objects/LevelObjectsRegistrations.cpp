@@ -2,7 +2,7 @@
 // controller's step, the level-name card's falling drip, the door draw
 // every swinging door kind shares, the create of the plain door 129, the
 // ring burst's particles, the second-side tossed gun, the least forms of
-// the flung body's alarm and of the swap talker's hand-over to the pummel
+// the flung body's alarm and Space press and of the swap talker's hand-over to the pummel
 // execution and of the tutorial's talk point, and the shared shadowed draw
 // of the props the scene doubles knock away; the layered prop's draw.
 #include "Software/Code/app/Registration.h"
@@ -17,6 +17,7 @@
 #include "Software/Code/level_objects/TalkPointStandIn.h"
 #include "Software/Code/level_objects/TitleDrip.h"
 #include "Software/Code/weapons/WeaponPickups.h"
+#include "runekiln/lib/script/ScriptKeys.h"
 
 namespace qwv2 {
 
@@ -49,6 +50,7 @@ constexpr EventEntry kEvents[] = {
     {objRingBurstSpeck, gml::kEventCreate, 0, objRingBurstSpeck_Create},
     {objRingBurstSpeck, gml::kEventStep, gml::kStepNormal, objRingBurstSpeck_Step},
     {objFlungBody, gml::kEventAlarm, 0, flung_body_alarm0},
+    {objFlungBody, gml::kEventKeyPress, gml::script::kVkSpace, flung_body_key_press_space},
     // The second-side tossed gun: its own create; the spin and the bounces of the first-side one.
     {objDiscardedGun, gml::kEventCreate, 0, objDiscardedGun_Create},
     {objDiscardedGun, gml::kEventStep, gml::kStepNormal, weapon_spin_vertical},

@@ -1,10 +1,11 @@
 // The story-scene characters' tables: the partner's right-button attack,
-// the scene walkers' shared creates and step, and the actors beside the
-// character and style selects.
+// the scene walkers' shared creates and step, the actors beside the
+// character and style selects, and the walk-out scene's character.
 #include "Software/Code/app/Registration.h"
 #include "Software/Code/story_characters/ChoiceSceneActors.h"
 #include "Software/Code/story_characters/CompanionGunner.h"
 #include "Software/Code/story_characters/SceneWalkerStandIns.h"
+#include "Software/Code/story_characters/WalkOutSceneCharacter.h"
 #include "runekiln/lib/script/ScriptKeys.h"
 
 namespace qwv2 {
@@ -30,6 +31,10 @@ constexpr EventEntry kEvents[] = {
     {objSceneOpeningActor, gml::kEventStep, gml::kStepNormal, objSceneOpeningActor_Step},
     {objStyleSceneActor, gml::kEventCreate, 0, objStyleSceneActor_Create},
     {objStyleSceneActor, gml::kEventStep, gml::kStepNormal, objStyleSceneActor_Step},
+    // The walk-out scene's character, in its least form: it hands the scene
+    // on to the walk-out player.
+    {objSceneCallerLead, gml::kEventCreate, 0, objWalkOutSceneCharacter_Create},
+    {objSceneCallerLead, gml::kEventStep, gml::kStepNormal, objWalkOutSceneCharacter_Step},
 };
 
 }  // namespace

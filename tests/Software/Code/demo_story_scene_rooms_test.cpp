@@ -9,8 +9,13 @@
 // state): the walk-in dialogue (26), the character swap with its trigger
 // (27), the seated talker with the throw and the shatter (228), the host
 // conversation with the finish on the host (76), the talk-sequence NPC (28)
-// and the conversation with the static-noise opening (29).
+// the conversation with the static-noise opening (29), the light wall exit
+// with its doors (3), the walk-out handed on by its scene character (30) and
+// the carry-over intro, begun with Space at the flung body in room 31 and
+// carried on into room 32.
 #include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
 
 #include <ostream>
 #include <vector>
@@ -20,6 +25,7 @@
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "catalogue/Resources.h"
+#include "engine/input/TxPCInputManager.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 
 namespace {
@@ -70,6 +76,13 @@ protected:
         Tick();
     }
     static double State(gml::GMLInstance* scene) { return script::get(scene, VariableId::state); }
+    // Space pressed for one tick.
+    void TapSpace()
+    {
+        Input()->OnSdlKeyDown(SDL_SCANCODE_SPACE, 0);
+        Tick();
+        Input()->OnSdlKeyUp(SDL_SCANCODE_SPACE, 0);
+    }
 };
 
 // --- the prop use scene (room 201) -------------------------------------------
@@ -153,6 +166,8 @@ struct SceneRoomCase {
     ObjectId clickWhile;
     bool (*ended)();
     int limit;
+    // Whether the user presses Space once the room is entered.
+    bool space = false;
 };
 
 int32_t room_now()
@@ -207,7 +222,35 @@ bool in_room_252() { return room_now() == ToIndex(RoomId::room_252); }
 // the scene's turn and left for room 80.
 bool in_room_80() { return room_now() == ToIndex(RoomId::room_80); }
 
+// The light wall's doors have opened and the player has been walked up out
+// of the top of the room.
+bool light_wall_walked_out()
+{
+    gml::GMLInstance* wall = script::first_instance(ObjectId::objLightWallExitScene);
+    gml::GMLInstance* player = script::first_instance(ObjectId::objPlayerParent);
+    return wall != nullptr && player != nullptr && script::get(wall, VariableId::ready) == 1.0 &&
+           script::get(player, Builtin::y) < -32.0;
+}
+
+// The walk-out player, handed the scene by its character, has walked out
+// of the bottom of the room and the level controller has changed to room 5.
+bool in_room_5() { return room_now() == ToIndex(RoomId::room_5); }
+
+// The carry-over intro character has been carried into room 32, played
+// dialogue 0 between its pans and created the scene's visitor.
+bool carry_over_handed_on()
+{
+    return room_now() == 32 && script::first_instance(ObjectId::objCarryOverIntroPlayer) != nullptr &&
+           script::first_instance(ObjectId::objSceneVisitor) != nullptr;
+}
+
 const SceneRoomCase kSceneRooms[] = {
+    // The player stands on the flung body and presses Space.
+    {"CarryOverIntro", 31, -1, -1, nullptr, 0, 0, false, ObjectId::objPlayerParent, &carry_over_handed_on, 2000, true},
+    {"WalkOut", 30, -1, -1, nullptr, 0, 0, false, ObjectId::objPlayerParent, &in_room_5, 2000},
+    // The player walks up into the zone below the door gap.
+    {"LightWallExit", ToIndex(RoomId::room_3), 320, 128, nullptr, 0, 0, false, ObjectId::objPlayerParent,
+     &light_wall_walked_out, 1000},
     {"StaticNoiseConversation", 29, -1, -1, nullptr, 0, 0, false, ObjectId::objPlayerParent, &in_room_80, 3000},
     // The player stands next to the NPC and clicks.
     {"TalkSequenceNpc", 28, 330, 180, nullptr, 0, 0, true, ObjectId::objTalkSequenceNpc, &in_room_252, 1000},
@@ -239,7 +282,8 @@ TEST_P(SceneRooms, TheScenePlaysFromItsStartToItsEnd)
             moved = true;
             if (gml::GMLInstance* now = First(ObjectId::objPlayerParent)) Place(now, scene.moveX, scene.moveY);
         }
-        if (scene.clicks && ticks % 20 == 0 && !Instances(scene.clickWhile).empty()) Press(kMouseLeft);
+        if (scene.space && ticks == 0) TapSpace();
+        else if (scene.clicks && ticks % 20 == 0 && !Instances(scene.clickWhile).empty()) Press(kMouseLeft);
         else Tick();
         if (Talking()) CloseDialogues();
     }

@@ -1,7 +1,9 @@
 // The creation code of the demo rooms: in the decor room 304 both linked
 // stain strips take their own sprite for their last segment, at frame 3; in
 // the level-exits room 265 the exit vehicle and the folding-gate exit lead
-// to room 300, each with its own arrival point; in every difficulty mode.
+// to room 300, each with its own arrival point; in room 3 the light wall
+// takes its rectangle (x 264, from the top down to y 96); in every difficulty
+// mode.
 #include <gtest/gtest.h>
 
 #include "BodyEffects.h"
@@ -36,6 +38,10 @@ TEST_F(KeyedRoomsWorld, TheDemoRoomsBodiesLeaveTheirValuesOnEveryKeyedInstance)
         {CreationCodeBody::icc_265_165198,
          RoomId::room_265,
          {"icc_265_165198", {target(RoomId::room_300), is(V::arrival_x, 160), is(V::arrival_y, 280)}},
+         1},
+        {CreationCodeBody::icc_3_155003,
+         RoomId::room_3,
+         {"icc_3_155003", {is(V::x1, 264), is(V::y1, 0), is(V::y2, 96)}},
          1},
     };
     for (const Case& c : cases) {

@@ -164,8 +164,11 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // looks, the arrival vehicle and the scene-opening actor); and the unlock
     // screens' 5 more (the box and the pile, the backdrop strips, the
     // character picture; the mask, weapon and style pictures are the choice
-    // screens' portraits and icons); and the dialogue overlay's edge line.
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 766);
+    // screens' portraits and icons); the dialogue overlay's edge line; and
+    // the light wall's two doors, the walk-out room's four (its player's
+    // rise, its scene character, its two props) and the carry-over intro's
+    // four (its character, the figure, the marker and the overlay).
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 776);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);
