@@ -105,8 +105,9 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // the victim's mask after the sight test, three finisher pictures and two
     // victims); the HUD's weapon icons and off-screen arrow; and the player's
     // deaths' 4 (the dead bodies 18 and 1598, the run-down body 1772 and the
-    // loose piece 312); the second demo room's 29 (the special kinds'
-    // poses, bursts, corpses, death sprites, the fragment and the gore
+    // loose piece 312); the second demo room's 31 (the special kinds'
+    // poses, the swings of the fat kind on a path and of the bulletproof
+    // melee kind, bursts, corpses, death sprites, the fragment and the gore
     // pieces, and the gang's bat with its swing); the special enemies' 14
     // (the gunner's reload, the block sprites and what follows them, the
     // chaser over a body, the death sprites and their corpses); the other
@@ -159,7 +160,7 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // conversation room's 10 (the scene player's four looks, its speaker's
     // after the turn and the five props' after it); the splash screen's 9
     // picture parts; and the 99 portraits of the dialogues' speakers.
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 752);
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 754);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);
