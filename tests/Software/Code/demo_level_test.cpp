@@ -115,6 +115,10 @@ TEST_F(DemoLevel, TheChaserReachesThePlayerAndTheCommonKindRunsAtIt)
     gml::GMLInstance* chaser = chasers[0];
     const int32_t commonId = Id(common[0]);
     const int32_t chaserId = Id(chaser);
+    // Its swing held back (its cooldown never runs out), so that the player
+    // it reaches lives on for the corridor; the swing itself is the special
+    // enemies' demo room's test.
+    script::set(chaser, VariableId::fire_cooldown, 1e9);
     double px = X(player), py = Y(player);
     const double startX = px, startY = py;
 

@@ -4,12 +4,14 @@
 // bursts the bursting fat kind into a corpse and gore; the brawler, once it
 // has seen the player, runs for the bat and turns into an armed melee kind;
 // the pair spawner splits into a stun attacker and a bystander, and the
-// attacker stuns the player; the idle smoker wakes into a gang gunner when
+// attacker stuns the player; the melee kinds that close in on the player
+// swing at it and kill it; the idle smoker wakes into a gang gunner when
 // it sees the player, the stationary gunner fires 24 shots and reloads, the
 // player's bullets make the bulletproof kind block, and the chaser runs at
 // the player, tracks it by path when it hides and kills it on contact.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 #include "Software/Code/DemoApp.h"
@@ -138,6 +140,39 @@ TEST_F(DemoSpecialEnemies, ThePairSpawnerSplitsAndItsAttackerStunsThePlayer)
     EXPECT_EQ(script::get(player_, VariableId::player_control), 0);
     EXPECT_EQ(script::get(attacker, VariableId::shot_cooldown), 30);
 }
+
+// A kind closing in on the player swings only from a walking picture that
+// has an attack picture; the room's content gives each one such a picture.
+struct MeleeKindCase {
+    const char* name;
+    ObjectId kind;
+};
+
+void PrintTo(const MeleeKindCase& c, std::ostream* out) { *out << c.name; }
+
+class DemoSpecialMeleeKinds : public DemoSpecialEnemies, public testing::WithParamInterface<MeleeKindCase> {};
+
+TEST_P(DemoSpecialMeleeKinds, ReachesThePlayerAndKillsIt)
+{
+    const MeleeKindCase& c = GetParam();
+    gml::GMLInstance* enemy = Only(c.kind);
+    ASSERT_NE(enemy, nullptr);
+    KeepOnly(enemy);
+    script::end_path(enemy);
+    // The player in its sight in the lower room, 60 px to its left.
+    Place(enemy, 320, 240);
+    Place(player_, 260, 240);
+    ASSERT_TRUE(TickUntil([] { return Instances(ObjectId::objPlayerWithUseKey).empty(); }, 600))
+        << c.name << " reached the player and its swing landed";
+    EXPECT_TRUE(Alive(enemy, c.kind));
+}
+
+INSTANTIATE_TEST_SUITE_P(Room24, DemoSpecialMeleeKinds,
+                         testing::Values(MeleeKindCase{"the bursting fat kind", ObjectId::objFatOnPath},
+                                         MeleeKindCase{"the bulletproof melee kind", ObjectId::objBulletproofMelee}),
+                         [](const testing::TestParamInfo<MeleeKindCase>& info) {
+                             return info.param.kind == ObjectId::objFatOnPath ? "FatOnPath" : "BulletproofMelee";
+                         });
 
 TEST_F(DemoSpecialEnemies, TheIdleSmokerWakesIntoAGangGunner)
 {

@@ -105,8 +105,9 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // the victim's mask after the sight test, three finisher pictures and two
     // victims); the HUD's weapon icons and off-screen arrow; and the player's
     // deaths' 4 (the dead bodies 18 and 1598, the run-down body 1772 and the
-    // loose piece 312); the second demo room's 29 (the special kinds'
-    // poses, bursts, corpses, death sprites, the fragment and the gore
+    // loose piece 312); the second demo room's 31 (the special kinds'
+    // poses, the swings of the fat kind on a path and of the bulletproof
+    // melee kind, bursts, corpses, death sprites, the fragment and the gore
     // pieces, and the gang's bat with its swing); the special enemies' 14
     // (the gunner's reload, the block sprites and what follows them, the
     // chaser over a body, the death sprites and their corpses); the other
@@ -167,8 +168,9 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // screens' portraits and icons); the dialogue overlay's edge line; and
     // the light wall's two doors, the walk-out room's four (its player's
     // rise, its scene character, its two props) and the carry-over intro's
-    // four (its character, the figure, the marker and the overlay).
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 776);
+    // four (its character, the figure, the marker and the overlay); and the
+    // swings of room 24's two melee kinds.
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 778);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);
