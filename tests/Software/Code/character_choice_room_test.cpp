@@ -3,8 +3,9 @@
 // QWV2_DEMO_ROOM=14, so the splash leads straight into the room; the
 // vehicle gives way to the actor and the character select, the pad's D-pad
 // moves the highlight and its A button confirms, the chosen character comes
-// in; after a death, R restarts from the checkpoint, which brings the same
-// character in at once without asking again.
+// in; after its death at the hands of the room's melee enemy, R restarts
+// from the checkpoint, which brings the same character in at once without
+// asking again.
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
@@ -72,11 +73,12 @@ TEST_F(CharacterChoiceRoom, ThePadChoosesTheCharacterAndARestartBringsItBackWith
         << "the chosen character comes in";
     EXPECT_TRUE(TickUntil([] { return Select() == nullptr; }, 60)) << "the overlay closed the select";
 
-    // A death: the character gives way to its body, and the prompt is up.
-    gml::GMLInstance* character = Instances(ObjectId::objPlayerSleeper)[0];
-    const double x = X(character), y = Y(character);
-    gml::instance_destroy(character);
-    script::create(x, y, ObjectId::objDeadBody);
+    // A death: the room's melee enemy runs at the character and kills it,
+    // which leaves its body; then the prompt is up.
+    ASSERT_EQ(Instances(ObjectId::objGangMeleeRandom).size(), 1u);
+    ASSERT_TRUE(TickUntil([] { return Instances(ObjectId::objPlayerSleeper).empty(); }, 900))
+        << "the enemy kills the character";
+    EXPECT_FALSE(Instances(ObjectId::objDeadBody).empty());
     gml::GMLInstance* controller = script::first_instance(ObjectId::objGameController);
     ASSERT_NE(controller, nullptr);
     Ticks(2);
@@ -87,8 +89,13 @@ TEST_F(CharacterChoiceRoom, ThePadChoosesTheCharacterAndARestartBringsItBackWith
     EXPECT_EQ(Instances(ObjectId::objPlayerSleeper).size(), 1u);
     EXPECT_EQ(Select(), nullptr) << "no choice is offered again";
     EXPECT_TRUE(Instances(ObjectId::objDeadBody).empty()) << "the checkpoint is from before the death";
-    Ticks(120);
-    EXPECT_EQ(Instances(ObjectId::objPlayerSleeper).size(), 1u);
+    // The enemy comes back for the character; the restart brought in one
+    // character and no select, and none comes later.
+    for (int step = 0; step < 120; ++step) {
+        Tick();
+        ASSERT_LE(Instances(ObjectId::objPlayerSleeper).size(), 1u) << "step " << step;
+        ASSERT_EQ(Select(), nullptr) << "step " << step;
+    }
 }
 
 }  // namespace character_choice_room_test
