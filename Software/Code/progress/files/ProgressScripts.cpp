@@ -259,19 +259,19 @@ GMLValue* censorship_save(GMLValue* result, GMLInstance* self, GMLInstance*)
     return done(result);
 }
 
-GMLValue* player_file_load(GMLValue* result, GMLInstance* self, GMLInstance*)
-{
-    double value = read_first_line(open_save_file(self, "player", false));
-    // The number picks an option of a choice screen: anything outside the
-    // options reads as the first one.
-    if (!(value >= 0.0 && value < kLastChoice + 1.0)) value = 0.0;
-    return gml::value_init_real(result, std::trunc(value));
-}
-
 double player_file_number(GMLInstance* self)
 {
     const double value = read_first_line(open_save_file(self, "player", false));
     return std::isfinite(value) ? value : 0.0;
+}
+
+GMLValue* player_file_load(GMLValue* result, GMLInstance* self, GMLInstance*)
+{
+    double value = player_file_number(self);
+    // The number picks an option of a choice screen: anything outside the
+    // options reads as the first one.
+    if (!(value >= 0.0 && value < kLastChoice + 1.0)) value = 0.0;
+    return gml::value_init_real(result, std::trunc(value));
 }
 
 GMLValue* player_file_save(GMLValue* result, GMLInstance* self, GMLInstance*, const GMLValue* value)
