@@ -1,10 +1,11 @@
 // The chapter tables subsystem's tables: its scripts are called; its
-// objects are the level-clear banner and the credits: the credit cards, the
-// scrolling credits and the studio cards.
+// objects are the level-clear banner, the credits (the credit cards, the
+// scrolling credits and the studio cards) and the enemy hold controllers.
 #include "Software/Code/app/Registration.h"
 #include "Software/Code/chapter_tables/ClearBanner.h"
 #include "Software/Code/chapter_tables/CreditCards.h"
 #include "Software/Code/chapter_tables/CreditsScroll.h"
+#include "Software/Code/chapter_tables/EnemyHold.h"
 #include "Software/Code/chapter_tables/FilmIntro.h"
 #include "Software/Code/chapter_tables/FilmLook.h"
 #include "Software/Code/chapter_tables/StudioCards.h"
@@ -72,6 +73,11 @@ constexpr EventEntry kEvents[] = {
     {objSweepColumn, gml::kEventStep, gml::kStepNormal, sweep_column_step},
     {objSweepColumn, gml::kEventDraw, 0, objSweepColumn_Draw},
     {objSweepColumn, gml::kEventOther, gml::kOtherRoomEnd, room_end_free_surface},
+    // The enemy hold controllers objEnemyHoldA and objEnemyHoldB.
+    {objEnemyHoldA, gml::kEventCreate, 0, enemy_hold_create},
+    {objEnemyHoldA, gml::kEventStep, gml::kStepEnd, enemy_hold_end_step},
+    {objAlertSuppressorB, gml::kEventCreate, 0, enemy_hold_create},
+    {objAlertSuppressorB, gml::kEventStep, gml::kStepEnd, enemy_hold_end_step},
 };
 
 }  // namespace

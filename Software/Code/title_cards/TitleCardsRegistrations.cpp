@@ -1,16 +1,18 @@
 // The title cards subsystem's tables: the level-name card, its three twins,
-// the scene select, the repeating sound alarm, the chapter card and the
-// location card.
+// the scene select, the repeating sound alarm, the chapter card, the
+// location card, the ambush scene and the scene-end trigger.
 #include "Software/Code/app/Registration.h"
 #include "Software/Code/chapter_tables/SurfaceRoomEnd.h"
 #include "Software/Code/gore_decals/SetFlagHandler.h"
 #include "Software/Code/level_select/LevelSelect.h"
 #include "Software/Code/options_pause/MenuEventForwarding.h"
+#include "Software/Code/title_cards/AmbushScene.h"
 #include "Software/Code/title_cards/ChapterTitleCard.h"
 #include "Software/Code/title_cards/LevelTitleCard.h"
 #include "Software/Code/title_cards/LevelTitleCardTwins.h"
 #include "Software/Code/title_cards/LocationTitleCard.h"
 #include "Software/Code/title_cards/RoomSnapshotCard.h"
+#include "Software/Code/title_cards/SceneEndTrigger.h"
 #include "Software/Code/title_cards/SceneSelect.h"
 #include "Software/Code/title_cards/SoundRepeatAlarm.h"
 #include "runekiln/lib/script/ScriptKeys.h"
@@ -76,6 +78,14 @@ constexpr EventEntry kEvents[] = {
     {objRoomSnapshotCard, gml::kEventStep, gml::kStepNormal, objRoomSnapshotCard_Step},
     {objRoomSnapshotCard, gml::kEventAlarm, 0, objRoomSnapshotCard_Alarm0},
     {objRoomSnapshotCard, gml::kEventDraw, 0, objRoomSnapshotCard_Draw},
+    // The ambush scene with its aftermath, and the scene-end trigger.
+    {objAmbushScene, gml::kEventCreate, 0, objAmbushScene_Create},
+    {objAmbushScene, gml::kEventStep, gml::kStepNormal, objAmbushScene_Step},
+    {objAmbushScene, gml::kEventDraw, 0, objAmbushScene_Draw},
+    {objAmbushScene, gml::kEventKeyPress, kVkR, objAmbushScene_KeyR},
+    {objAmbushScene, gml::kEventOther, gml::kOtherRoomStart, objAmbushScene_RoomStart},
+    {objSceneEndTrigger, gml::kEventCreate, 0, create_clear_variable58},
+    {objSceneEndTrigger, gml::kEventStep, gml::kStepNormal, objSceneEndTrigger_Step},
 };
 
 }  // namespace

@@ -297,14 +297,14 @@ bool first_stage_is(int32_t object, double stage)
     return gml::value_number(gml::instance_user_slot(first, qwv2::catalogue::ToIndex(VariableId::stage))) == stage;
 }
 
-// The act card is on screen while its stage lies strictly between 0 and 9;
-// without a card nothing is on screen.
-bool act_card_showing()
+// The ambush scene of rooms 75 and 320 holds the player while its phase
+// lies strictly between 0 and 9; without the scene nothing holds it.
+bool ambush_holding()
 {
-    GMLInstance* card = first_instance(ObjectId::objActTitleCard);
-    if (card == nullptr) return false;
-    const double stage = gml::value_number(gml::instance_user_slot(card, qwv2::catalogue::ToIndex(VariableId::stage)));
-    return stage > 0.0 && stage < 9.0;
+    GMLInstance* scene = first_instance(ObjectId::objAmbushScene);
+    if (scene == nullptr) return false;
+    const double phase = gml::value_number(gml::instance_user_slot(scene, qwv2::catalogue::ToIndex(VariableId::phase)));
+    return phase > 0.0 && phase < 9.0;
 }
 
 // A dead body exists and the first shows the sprite of a body found.
@@ -319,9 +319,9 @@ bool restart_prompt(int32_t here)
     if (kRoomsWithoutRestartPrompt.Has(here)) return false;
     if (exists(named_objects().objSceneActorBodyMaker) || here == room(room_179)) return false;
     if (here == room(room_133)) return body_seen();
-    if (here == room(room_75) && act_card_showing()) return false;
+    if (here == room(room_75) && ambush_holding()) return false;
     if (here == room(room_360)) return body_seen();
-    if (here == room(room_320) && act_card_showing()) return false;
+    if (here == room(room_320) && ambush_holding()) return false;
     for (ObjectId screen : kFrontEndScreens)
         if (exists(screen)) return false;
     GMLInstance* body = first_instance(ObjectId::objDeadBody);
