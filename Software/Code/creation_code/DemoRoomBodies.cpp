@@ -25,6 +25,10 @@ void demo_exit_target(GMLInstance* self, double arrivalX, double arrivalY)
 // 352, in its middle), from the room's top down to the door row.
 constexpr double kDemoWallLeft = 264, kDemoWallTop = 0, kDemoWallBottom = 96;
 
+// The ambush scene's door of room 75: shut until the scene opens it, and
+// turned to lie across the doorway (32 wide from its hinge at x 640).
+constexpr double kDemoAmbushDoorAngle = 90;
+
 }  // namespace
 
 void icc_304_218305(GMLInstance* self, GMLInstance*)
@@ -45,4 +49,10 @@ void icc_3_155003(GMLInstance* self, GMLInstance*)
     set_variable(self, VariableId::x1, kDemoWallLeft);
     set_variable(self, VariableId::y1, kDemoWallTop);
     set_variable(self, VariableId::y2, kDemoWallBottom);
+}
+
+void icc_75_160006(GMLInstance* self, GMLInstance*)
+{
+    set_builtin(self, Builtin::solid, 1);
+    set_builtin(self, Builtin::image_angle, kDemoAmbushDoorAngle);
 }

@@ -12,7 +12,8 @@
 // the conversation with the static-noise opening (29), the light wall exit
 // with its doors (3), the walk-out handed on by its scene character (30) and
 // the carry-over intro, begun with Space at the flung body in room 31 and
-// carried on into room 32.
+// carried on into room 32; and the ambush scene, from room 75's doorway
+// once the level is cleared, carried by R into room 79 and on to room 67.
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
@@ -144,6 +145,61 @@ TEST_F(PropUseRoom, TheSceneRunsFromItsIntroToRoom67)
     Hold(kMouseLeft, 10);
     ASSERT_EQ(State(scene_), 3.0) << "the second use";
     ASSERT_TRUE(PlayUntil([] { return Current() == ToIndex(RoomId::room_67); }, 3000));
+}
+
+// --- the ambush scene (rooms 75 and 79) --------------------------------------
+
+class AmbushRooms : public DemoStorySceneRooms {
+protected:
+    static double Phase()
+    {
+        gml::GMLInstance* scene = script::first_instance(ObjectId::objAmbushScene);
+        return scene != nullptr ? script::get(scene, VariableId::phase) : -1.0;
+    }
+    // A key held down for the ticks, then let go.
+    void HoldKey(SDL_Scancode key, int ticks)
+    {
+        Input()->OnSdlKeyDown(key, 0);
+        for (int i = 0; i < ticks; ++i) Tick();
+        Input()->OnSdlKeyUp(key, 0);
+        Tick();
+    }
+};
+
+// The level is cleared, the player walks up the corridor into the doorway
+// and the scene takes over; R does nothing before the last phase of the
+// first room and carries the scene into room 79 in it; there the
+// conversations run and the level ends toward room 67.
+TEST_F(AmbushRooms, TheSceneTakesThePlayerOverAndRCarriesItIntoRoom79AndOnToRoom67)
+{
+    ASSERT_TRUE(StartInRoom(ToIndex(RoomId::room_75)));
+    ASSERT_NE(First(ObjectId::objAmbushScene), nullptr);
+    gml::GMLInstance* player = First(ObjectId::objPlayerWithUseKey);
+    ASSERT_NE(player, nullptr);
+    Place(player, 657, 400);
+    HoldKey(SDL_SCANCODE_W, 60);
+    EXPECT_EQ(Phase(), 0.0) << "the enemy is still standing";
+    for (gml::GMLInstance* enemy : Instances(ObjectId::objEnemyParent)) gml::instance_destroy(enemy);
+    HoldKey(SDL_SCANCODE_W, 20);
+    ASSERT_GE(Phase(), 1.0) << "the cleared level's doorway takes the player over";
+    HoldKey(SDL_SCANCODE_R, 2);
+    EXPECT_EQ(Current(), ToIndex(RoomId::room_75)) << "R before the last phase does nothing";
+    ASSERT_TRUE(PlayUntil([] { return Phase() == 9.0; }, 3000)) << "the scene reaches its last phase";
+    EXPECT_NE(First(ObjectId::objDeadBody), nullptr);
+    HoldKey(SDL_SCANCODE_R, 2);
+    ASSERT_EQ(Current(), ToIndex(RoomId::room_79));
+    EXPECT_NE(First(ObjectId::objAmbushScene), nullptr) << "the scene is carried";
+    EXPECT_NE(First(ObjectId::objDeadBody), nullptr) << "the body is carried";
+    // Each conversation is clicked away once it is up, as a user does.
+    int conversations = 0;
+    for (int tick = 0; tick < 3000 && Current() != ToIndex(RoomId::room_67); ++tick) {
+        Tick();
+        if (!Talking()) continue;
+        ++conversations;
+        CloseDialogues();
+    }
+    EXPECT_EQ(Current(), ToIndex(RoomId::room_67));
+    EXPECT_EQ(conversations, 3);
 }
 
 // --- the scene rooms, each played from its entry to its end ------------------

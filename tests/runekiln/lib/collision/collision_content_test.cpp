@@ -168,9 +168,11 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // screens' portraits and icons); the dialogue overlay's edge line; and
     // the light wall's two doors, the walk-out room's four (its player's
     // rise, its scene character, its two props) and the carry-over intro's
-    // four (its character, the figure, the marker and the overlay); and the
-    // swings of room 24's two melee kinds.
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 778);
+    // four (its character, the figure, the marker and the overlay); the
+    // swings of room 24's two melee kinds; and the ambush scene's nine (the
+    // scene's own three and its walker's, the figures' three, the fallen
+    // body, the held pose).
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 787);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);
