@@ -176,11 +176,13 @@ TEST_F(AmbushRooms, TheSceneTakesThePlayerOverAndRCarriesItIntoRoom79AndOnToRoom
     ASSERT_NE(First(ObjectId::objAmbushScene), nullptr);
     gml::GMLInstance* player = First(ObjectId::objPlayerWithUseKey);
     ASSERT_NE(player, nullptr);
-    Place(player, 657, 400);
-    HoldKey(SDL_SCANCODE_W, 60);
+    // The player stands in the doorway under the door, as a user walks it up
+    // the corridor facing the door.
+    Place(player, 657, 370);
+    HoldKey(SDL_SCANCODE_W, 20);
     EXPECT_EQ(Phase(), 0.0) << "the enemy is still standing";
     for (gml::GMLInstance* enemy : Instances(ObjectId::objEnemyParent)) gml::instance_destroy(enemy);
-    HoldKey(SDL_SCANCODE_W, 20);
+    HoldKey(SDL_SCANCODE_W, 5);
     ASSERT_GE(Phase(), 1.0) << "the cleared level's doorway takes the player over";
     HoldKey(SDL_SCANCODE_R, 2);
     EXPECT_EQ(Current(), ToIndex(RoomId::room_75)) << "R before the last phase does nothing";

@@ -109,7 +109,10 @@ protected:
         gml::GMLInstanceCore* core = gml::InstanceManager::Instance()->FindById(id);
         return core && core->IsLive() ? core->instance : nullptr;
     }
-    static double Get(int32_t id, VariableId variable) { return gml::value_number(Find(id)->UserSlot(ToIndex(variable))); }
+    static double Get(int32_t id, VariableId variable)
+    {
+        return gml::value_number(Find(id)->UserSlot(ToIndex(variable)));
+    }
     static void Put(int32_t id, VariableId variable, double value)
     {
         gml::value_set_real(Find(id)->UserSlot(ToIndex(variable)), value);
@@ -133,10 +136,8 @@ TEST_F(EnemyHold, EitherControllerKeepsEveryEnemyCalmWhileItIsOn)
         double holdB;
         bool calm;
     } cases[] = {
-        {"both on from their create", 1, 1, true},
-        {"only the first on", 1, 0, true},
-        {"only the second on", 0, 1, true},
-        {"both off", 0, 0, false},
+        {"both on from their create", 1, 1, true}, {"only the first on", 1, 0, true},
+        {"only the second on", 0, 1, true},        {"both off", 0, 0, false},
         {"below 0 is off", -1, 0, false},
     };
     EXPECT_EQ(Get(kHoldA, VariableId::hold_enemies), 1.0);
