@@ -223,7 +223,7 @@ struct PromptCase {
     const char* name;
     int32_t room;
     bool bodyMaker;
-    int cardStage;  // -1: no act card
+    int scenePhase;  // -1: no ambush scene
     int bodyFlag;   // -1: no dead body
     double bodySprite;
     bool frontEnd;
@@ -240,17 +240,17 @@ const PromptCase kPromptCases[] = {
     {"133: no body", 133, false, -1, -1, 0, false, 0},
     {"360: the body is the one found", 360, false, -1, 0, 2570, true, 1},
     {"360: no body", 360, false, -1, -1, 0, false, 0},
-    {"75: the card is on screen", 75, false, 5, -1, 0, false, 0},
-    {"75: the card has ended", 75, false, 9, -1, 0, false, 1},
-    {"75: the card has not started", 75, false, 0, -1, 0, false, 1},
-    {"75: no card does not block", 75, false, -1, -1, 0, false, 1},
-    {"320: the card is on screen", 320, false, 1, -1, 0, false, 0},
-    {"320: the card has ended, a body with its flag", 320, false, 9, 1, 0, false, 1},
+    {"75: the ambush holds the player", 75, false, 5, -1, 0, false, 0},
+    {"75: the ambush waits for R", 75, false, 9, -1, 0, false, 1},
+    {"75: the ambush has not started", 75, false, 0, -1, 0, false, 1},
+    {"75: no ambush scene does not block", 75, false, -1, -1, 0, false, 1},
+    {"320: the ambush holds the player", 320, false, 1, -1, 0, false, 0},
+    {"320: the ambush waits for R, a body with its flag", 320, false, 9, 1, 0, false, 1},
     {"a front-end screen", 2, false, -1, -1, 0, true, 0},
     {"no body", 2, false, -1, -1, 0, false, 1},
     {"a body whose flag is 0", 2, false, -1, 0, 0, false, 0},
     {"a body whose flag is set", 2, false, -1, 1, 0, false, 1},
-    {"an act card outside its rooms", 2, false, 5, -1, 0, false, 1},
+    {"an ambush scene outside its rooms", 2, false, 5, -1, 0, false, 1},
 };
 
 TEST_F(RoomChoicesTest, TheRestartPromptFollowsItsRulesInOrder)
@@ -259,8 +259,8 @@ TEST_F(RoomChoicesTest, TheRestartPromptFollowsItsRulesInOrder)
         SCOPED_TRACE(c.name);
         EnterRoom(c.room);
         if (c.bodyMaker) Create(kSceneActorBodyMaker);
-        if (c.cardStage >= 0)
-            gml::value_set_real(Variable(Create(ObjectId::objActTitleCard), VariableId::stage), c.cardStage);
+        if (c.scenePhase >= 0)
+            gml::value_set_real(Variable(Create(ObjectId::objAmbushScene), VariableId::phase), c.scenePhase);
         if (c.bodyFlag >= 0) {
             gml::GMLInstance* body = Create(ObjectId::objDeadBody);
             gml::value_set_real(Variable(body, VariableId::body_flag), c.bodyFlag);
@@ -268,7 +268,7 @@ TEST_F(RoomChoicesTest, TheRestartPromptFollowsItsRulesInOrder)
         }
         if (c.frontEnd) Create(ObjectId::objStyleSelect);
         EXPECT_EQ(Ask(&restart_prompt_allowed), c.allowed);
-        for (ObjectId kind : {ObjectId::objActTitleCard, ObjectId::objDeadBody, ObjectId::objStyleSelect}) Clear(kind);
+        for (ObjectId kind : {ObjectId::objAmbushScene, ObjectId::objDeadBody, ObjectId::objStyleSelect}) Clear(kind);
         for (gml::GMLInstance* maker : Instances(static_cast<ObjectId>(kSceneActorBodyMaker)))
             gml::instance_destroy(maker);
         gml::InstanceManager::Instance()->FlushDestroyQueue();
