@@ -140,12 +140,11 @@ TEST_F(AmbushScene, TheMarkerBobsAtTheDoorOnlyWhileTheLevelIsCleared)
     gml::GMLInstance* door = Door();
     gml::GMLInstance* character = Character(300, 300);
     gml::GMLInstance* scene = Scene();
-    gml::GMLInstance* enemy = Put(ObjectId::objEnemyParent, 100, 100);
+    Put(ObjectId::objEnemyParent, 100, 100);
     Draw(scene);
     EXPECT_EQ(Var(scene, VariableId::marker_bob_angle), 0.0) << "an enemy left: no marker";
     DestroyAll(ObjectId::objEnemyParent);
     Flush();
-    (void)enemy;
     Draw(scene);
     Draw(scene);
     EXPECT_EQ(Var(scene, VariableId::marker_bob_angle), 8.0);
@@ -229,6 +228,21 @@ TEST_F(AmbushScene, EveryPhaseRunsInOrderWithItsWaitsFromTheDoorwayToTheWaitForR
     EXPECT_EQ(Frame(body), Frame(scene)) << "the body's frame follows the scene's";
     Steps(100);
     EXPECT_EQ(Phase(scene), 9.0) << "phase 9 waits for R";
+}
+
+TEST_F(AmbushScene, WithoutABodyTheShotsStillSoundAndCountAndTwoMayFireInOneStep)
+{
+    gml::GMLInstance* scene = SceneAt(8);
+    SetVar(scene, VariableId::shots_fired, 1.0);
+    // Past the thresholds of the first two shots: both fire in this step.
+    gml::script::set(scene, Builtin::image_index, 8.5);
+    Heard();
+    Step();
+    EXPECT_EQ(Var(scene, VariableId::shots_fired), 3.0);
+    EXPECT_EQ(HeardCount(SoundId::sound_18), 1);
+    EXPECT_GT(StepsToPhase(scene, 9, 200), 0);
+    EXPECT_EQ(Var(scene, VariableId::shots_fired), 7.0);
+    EXPECT_TRUE(Instances(ObjectId::objShotImpactEffect).empty()) << "no body, no bursts";
 }
 
 TEST_F(AmbushScene, RActsInPhase9Only)

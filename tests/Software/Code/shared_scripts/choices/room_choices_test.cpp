@@ -224,7 +224,7 @@ struct PromptCase {
     int32_t room;
     bool bodyMaker;
     int scenePhase;  // -1: no ambush scene
-    int bodyFlag;   // -1: no dead body
+    int bodyFlag;    // -1: no dead body
     double bodySprite;
     bool frontEnd;
     double allowed;
