@@ -9,6 +9,7 @@
 
 #include "Software/Code/app/GameEvents.h"
 #include "Software/Code/chapter_tables/EnemyHold.h"
+#include "Software/Code/progress/PlacedRooms.h"
 #include "Software/Code/progress/ProgressWorld.h"
 #include "Software/Code/progress/controller/TempSave.h"
 #include "catalogue/InstanceVariables.h"
@@ -28,7 +29,7 @@ SubsystemTables chapter_tables_registrations();
 
 namespace {
 
-using progresstest::ProgressWorld;
+using namespace progresstest;
 using qwv2::catalogue::ObjectId;
 using qwv2::catalogue::ToIndex;
 using qwv2::catalogue::VariableId;
@@ -40,17 +41,6 @@ constexpr int32_t kElsewhere = 1;
 constexpr int32_t kController = 160900, kHoldA = 160901, kHoldB = 160902, kEnemy = 160903, kChildEnemy = 160904;
 constexpr ObjectId kChildKind = ObjectId::objEnemyCommonKind;
 constexpr int32_t kTempSaveBytes = 1 << 20;
-
-gml::RoomRecord hold_room(int32_t index, std::vector<gml::RoomInstance> placed)
-{
-    gml::RoomRecord room;
-    room.roomIndex = static_cast<int16_t>(index);
-    room.width = 640;
-    room.height = 360;
-    room.speed = 60;
-    room.instances = std::move(placed);
-    return room;
-}
 
 int16_t object_of(ObjectId object) { return static_cast<int16_t>(ToIndex(object)); }
 
@@ -67,12 +57,13 @@ void fill_hold_tables(gml::ResourceDatabase& database)
     database.SetObjects(records);
     database.SetSprites({{1, 16, 16}});
     std::vector<gml::RoomRecord> rooms;
-    rooms.push_back(hold_room(kLevel, {{kController, 0, object_of(ObjectId::objGameController), 10, 10},
-                                       {kHoldA, 0, object_of(ObjectId::objEnemyHoldA), 0, 0},
-                                       {kHoldB, 0, object_of(ObjectId::objAlertSuppressorB), 0, 0},
-                                       {kEnemy, 0, object_of(ObjectId::objEnemyParent), 100, 100},
-                                       {kChildEnemy, 0, object_of(kChildKind), 200, 100}}));
-    rooms.push_back(hold_room(kElsewhere, {}));
+    rooms.push_back(placed_room(kLevel, 640, 360,
+                                {{kController, 0, object_of(ObjectId::objGameController), 10, 10},
+                                 {kHoldA, 0, object_of(ObjectId::objEnemyHoldA), 0, 0},
+                                 {kHoldB, 0, object_of(ObjectId::objAlertSuppressorB), 0, 0},
+                                 {kEnemy, 0, object_of(ObjectId::objEnemyParent), 100, 100},
+                                 {kChildEnemy, 0, object_of(kChildKind), 200, 100}}));
+    rooms.push_back(placed_room(kElsewhere, 640, 360, {}));
     database.SetRoomTable(std::move(rooms), {kLevel, kElsewhere});
 }
 
@@ -82,11 +73,8 @@ class EnemyHold : public ProgressWorld {
 protected:
     gml::HeadlessOptions Options() override
     {
-        gml::HeadlessOptions options = ProgressWorld::Options();
-        options.resourceCounts = gml::ResourceCounts{0, 0, ToIndex(ObjectId::objAlertSuppressorB) + 1, 2, 0, 1};
-        options.rooms = options.resources = options.atlases = options.sprites = true;
-        options.instances = options.input = options.collision = true;
-        options.tables = fill_hold_tables;
+        gml::HeadlessOptions options =
+            with_placed_rooms(ProgressWorld::Options(), ToIndex(ObjectId::objAlertSuppressorB) + 1, fill_hold_tables);
         options.events = lists_.Lists();
         return options;
     }
@@ -95,27 +83,15 @@ protected:
         ProgressWorld::SetUp();
         if (HasFatalFailure()) return;
         ASSERT_TRUE(gml::RKSaveManager::Instance()->CreateBuffer(TxString("tempsave"), kTempSaveBytes));
-        ASSERT_TRUE(Enter(kLevel));
-    }
-    static bool Enter(int32_t room)
-    {
-        gml::GMLValue index;
-        gml::value_init_real(&index, room);
-        gml::room_set(&index);
-        return gml::RoomManager::Instance()->ProcessRoomChange();
-    }
-    static gml::GMLInstance* Find(int32_t id)
-    {
-        gml::GMLInstanceCore* core = gml::InstanceManager::Instance()->FindById(id);
-        return core && core->IsLive() ? core->instance : nullptr;
+        ASSERT_TRUE(enter_placed_room(kLevel));
     }
     static double Get(int32_t id, VariableId variable)
     {
-        return gml::value_number(Find(id)->UserSlot(ToIndex(variable)));
+        return gml::value_number(find_placed(id)->UserSlot(ToIndex(variable)));
     }
     static void Put(int32_t id, VariableId variable, double value)
     {
-        gml::value_set_real(Find(id)->UserSlot(ToIndex(variable)), value);
+        gml::value_set_real(find_placed(id)->UserSlot(ToIndex(variable)), value);
     }
     // The enemies alerted during a step, then the step's end.
     static void AlertAndStep(double alert)
@@ -154,7 +130,7 @@ TEST_F(EnemyHold, EitherControllerKeepsEveryEnemyCalmWhileItIsOn)
 TEST_F(EnemyHold, TheCheckpointRecordsTheHoldOffWhileTheLevelKeepsIt)
 {
     Put(kHoldB, VariableId::hold_enemies, 2);
-    EXPECT_EQ(qwv2::chapters::enemy_hold_checkpoint(Find(kController), ObjectId::objAlertSuppressorB), 1.0);
+    EXPECT_EQ(qwv2::chapters::enemy_hold_checkpoint(find_placed(kController), ObjectId::objAlertSuppressorB), 1.0);
     EXPECT_EQ(Get(kHoldB, VariableId::hold_enemies), 2.0) << "the running level keeps the first one's value";
     EXPECT_EQ(Get(kHoldA, VariableId::hold_enemies), 1.0) << "the other controller is not touched";
     AlertAndStep(3);
@@ -162,12 +138,12 @@ TEST_F(EnemyHold, TheCheckpointRecordsTheHoldOffWhileTheLevelKeepsIt)
 
     // A restart from the checkpoint: the second controller comes back off,
     // the first as it was.
-    ASSERT_TRUE(Enter(kElsewhere));
+    ASSERT_TRUE(enter_placed_room(kElsewhere));
     gml::GMLValue result;
     tempsave_load(&result, self_.get(), self_.get());
     ASSERT_EQ(gml::value_number(&result), 1.0);
     ASSERT_TRUE(gml::LoadGameState());
-    ASSERT_NE(Find(kHoldB), nullptr);
+    ASSERT_NE(find_placed(kHoldB), nullptr);
     EXPECT_EQ(Get(kHoldB, VariableId::hold_enemies), 0.0);
     EXPECT_EQ(Get(kHoldA, VariableId::hold_enemies), 1.0);
     Put(kHoldA, VariableId::hold_enemies, 0);
@@ -177,9 +153,9 @@ TEST_F(EnemyHold, TheCheckpointRecordsTheHoldOffWhileTheLevelKeepsIt)
 
 TEST_F(EnemyHold, ACheckpointWithoutTheControllerStillSavesAndLeavesTheOtherAsItIs)
 {
-    gml::instance_destroy(Find(kHoldA));
+    gml::instance_destroy(find_placed(kHoldA));
     gml::InstanceManager::Instance()->FlushDestroyQueue();
-    EXPECT_EQ(qwv2::chapters::enemy_hold_checkpoint(Find(kController), ObjectId::objEnemyHoldA), 1.0);
+    EXPECT_EQ(qwv2::chapters::enemy_hold_checkpoint(find_placed(kController), ObjectId::objEnemyHoldA), 1.0);
     EXPECT_TRUE(tempsave_exists());
     EXPECT_EQ(Get(kHoldB, VariableId::hold_enemies), 1.0);
 }

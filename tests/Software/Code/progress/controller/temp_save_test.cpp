@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Software/Code/progress/PlacedRooms.h"
 #include "Software/Code/progress/ProgressWorld.h"
 #include "Software/Code/progress/controller/TempSave.h"
 #include "catalogue/InstanceVariables.h"
@@ -29,7 +30,7 @@
 
 namespace {
 
-using progresstest::ProgressWorld;
+using namespace progresstest;
 using qwv2::catalogue::GlobalSlot;
 using qwv2::catalogue::ObjectId;
 using qwv2::catalogue::ToIndex;
@@ -43,17 +44,6 @@ constexpr int32_t kController = 100001;
 constexpr int32_t kDecals = 100002;
 // The checkpoint area of this world.
 constexpr int32_t kTempSaveBytes = 1 << 20;
-
-gml::RoomRecord level_room(int32_t index, std::vector<gml::RoomInstance> placed)
-{
-    gml::RoomRecord room;
-    room.roomIndex = static_cast<int16_t>(index);
-    room.width = 800;
-    room.height = 600;
-    room.speed = 60;
-    room.instances = std::move(placed);
-    return room;
-}
 
 // The objects up to objFloorDecals, one sprite, the two rooms.
 void fill_level_tables(gml::ResourceDatabase& database)
@@ -70,8 +60,8 @@ void fill_level_tables(gml::ResourceDatabase& database)
     const auto controller = static_cast<int16_t>(ToIndex(ObjectId::objGameController));
     const auto decals = static_cast<int16_t>(ToIndex(ObjectId::objFloorDecals));
     std::vector<gml::RoomRecord> rooms;
-    rooms.push_back(level_room(kLevel, {{kController, 0, controller, 10, 10}, {kDecals, 0, decals, 0, 0}}));
-    rooms.push_back(level_room(kOtherRoom, {{100010, 0, controller, 20, 20}}));
+    rooms.push_back(placed_room(kLevel, 800, 600, {{kController, 0, controller, 10, 10}, {kDecals, 0, decals, 0, 0}}));
+    rooms.push_back(placed_room(kOtherRoom, 800, 600, {{100010, 0, controller, 20, 20}}));
     database.SetRoomTable(std::move(rooms), {kLevel, kOtherRoom});
 }
 
@@ -81,11 +71,8 @@ protected:
     gml::HeadlessOptions Options() override
     {
         static constexpr gml::RegistrationList kNoEvents[] = {{"temp save test", {}, {}}};
-        gml::HeadlessOptions options = ProgressWorld::Options();
-        options.resourceCounts = gml::ResourceCounts{0, 0, ToIndex(ObjectId::objFloorDecals) + 1, 2, 0, 1};
-        options.rooms = options.resources = options.atlases = options.sprites = true;
-        options.instances = options.input = options.collision = true;
-        options.tables = fill_level_tables;
+        gml::HeadlessOptions options =
+            with_placed_rooms(ProgressWorld::Options(), ToIndex(ObjectId::objFloorDecals) + 1, fill_level_tables);
         options.events = kNoEvents;
         return options;
     }
@@ -95,29 +82,17 @@ protected:
         ProgressWorld::SetUp();
         if (HasFatalFailure()) return;
         ASSERT_TRUE(gml::RKSaveManager::Instance()->CreateBuffer(TxString("tempsave"), kTempSaveBytes));
-        ASSERT_TRUE(Enter(kLevel));
+        ASSERT_TRUE(enter_placed_room(kLevel));
     }
 
-    static bool Enter(int32_t room)
-    {
-        gml::GMLValue index;
-        gml::value_init_real(&index, room);
-        gml::room_set(&index);
-        return gml::RoomManager::Instance()->ProcessRoomChange();
-    }
     static int32_t Current()
     {
         gml::ResidentRoom* room = gml::RoomManager::Instance()->CurrentRoom();
         return room ? room->roomIndex : -1;
     }
-    static gml::GMLInstance* Find(int32_t id)
-    {
-        gml::GMLInstanceCore* core = gml::InstanceManager::Instance()->FindById(id);
-        return core && core->IsLive() ? core->instance : nullptr;
-    }
     static gml::GMLValue* Var(int32_t id, VariableId variable)
     {
-        gml::GMLInstance* instance = Find(id);
+        gml::GMLInstance* instance = find_placed(id);
         return instance ? instance->UserSlot(ToIndex(variable)) : nullptr;
     }
     static double Num(int32_t id, VariableId variable) { return gml::value_number(Var(id, variable)); }
@@ -176,15 +151,15 @@ TEST_F(TempSave, TheCheckpointComesBackWithAFadeInAndNoCaption)
 
     // The game moves on to another room.
     Set(GlobalSlot::current_level, 9.0);
-    ASSERT_TRUE(Enter(kOtherRoom));
-    ASSERT_EQ(Find(kController), nullptr);
+    ASSERT_TRUE(enter_placed_room(kOtherRoom));
+    ASSERT_EQ(find_placed(kController), nullptr);
 
     EXPECT_EQ(Load(), 1.0);
     EXPECT_EQ(LoadRequest(), "tempsave");
     ASSERT_TRUE(gml::LoadGameState());
     EXPECT_EQ(Current(), kLevel);
-    ASSERT_NE(Find(kController), nullptr);
-    EXPECT_EQ(Find(100010), nullptr);
+    ASSERT_NE(find_placed(kController), nullptr);
+    EXPECT_EQ(find_placed(100010), nullptr);
     EXPECT_EQ(Num(kController, VariableId::fade_level), 0.0) << "the loaded level fades in";
     EXPECT_EQ(Num(kController, VariableId::has_location_name), 0.0);
     EXPECT_EQ(Number(GlobalSlot::saving), 1.0) << "the floor decals' first step knows it is a load";
