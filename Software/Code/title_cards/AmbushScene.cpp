@@ -9,6 +9,7 @@
 #include "Software/Code/shared_scripts/angles/AngleTurn.h"
 #include "Software/Code/shared_scripts/angles/RotatedOffset.h"
 #include "Software/Code/shared_scripts/gore/SpawnScripts.h"
+#include "Software/Code/story_scenes/ExitSupport.h"
 #include "Software/Code/weapons/WeaponDropTable.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
@@ -83,10 +84,6 @@ constexpr AmbushShot kAmbushShots[] = {
 
 double ambush_phase(GMLInstance* self) { return get(self, VariableId::phase); }
 void ambush_set_phase(GMLInstance* self, double phase) { set(self, VariableId::phase, phase); }
-void ambush_add(GMLInstance* instance, VariableId variable, double amount)
-{
-    set(instance, variable, get(instance, variable) + amount);
-}
 void ambush_add(GMLInstance* instance, Builtin variable, double amount)
 {
     set(instance, variable, get(instance, variable) + amount);
@@ -236,7 +233,7 @@ void ambush_door_opens(GMLInstance* self)
     if (get(character, Builtin::y) > kAmbushWalkTop) {
         set(character, Builtin::y, get(character, Builtin::y) - 1);
         ambush_add(character, Builtin::image_index, kAmbushWalkFrameStep);
-        ambush_add(character, VariableId::leg_frame, kAmbushFrameStep);
+        qwv2::story::add_to(character, VariableId::leg_frame, kAmbushFrameStep);
         set(character, VariableId::leg_direction, 90);
         GMLInstance* scene = first_instance(ObjectId::objAmbushScene);
         with_object(ObjectId::objPlayerWithUseKey, [scene](GMLInstance* walker) {
@@ -316,7 +313,7 @@ void ambush_shoot_body(GMLInstance* self)
     for (const AmbushShot& shot : kAmbushShots) {
         if (get(self, Builtin::image_index) > shot.frameAbove && get(self, VariableId::shots_fired) == shot.count) {
             play_sound(ToIndex(SoundId::sound_18));
-            ambush_add(self, VariableId::shots_fired, 1);
+            qwv2::story::add_to(self, VariableId::shots_fired, 1);
             ambush_fire_at_bodies(shot);
         }
     }
@@ -383,7 +380,7 @@ void objAmbushScene_Draw(GMLInstance* self, GMLInstance* other)
         draw_self_shadowed_handler(self, other);
     }
     if (!ambush_level_cleared()) return;
-    ambush_add(self, VariableId::marker_bob_angle, kAmbushBobStep);
+    qwv2::story::add_to(self, VariableId::marker_bob_angle, kAmbushBobStep);
     const double bob = get(self, VariableId::marker_bob_angle);
     GMLInstance* player = first_instance(ObjectId::objPlayerParent);
     const bool takenOver = player != nullptr && get(player, Builtin::sprite_index) == ToIndex(SpriteId::sprite_1642);

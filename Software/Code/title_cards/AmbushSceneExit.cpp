@@ -4,6 +4,7 @@
 #include "Software/Code/player_objects/SceneDoubleSupport.h"
 #include "Software/Code/progress/ProgressServices.h"
 #include "Software/Code/progress/controller/LevelExitRequest.h"
+#include "Software/Code/story_scenes/ExitSupport.h"
 #include "Software/Code/story_scenes/SceneMusic.h"
 #include "Software/Code/story_scenes/SceneSupport.h"
 #include "Software/Code/title_cards/AmbushScene.h"
@@ -59,10 +60,6 @@ constexpr double kAmbushScrollTop = 2;
 constexpr double kAmbushScrollStep = 0.01;
 
 double ambush_get(GMLInstance* self, VariableId variable) { return get(self, variable); }
-void ambush_add_to(GMLInstance* instance, VariableId variable, double amount)
-{
-    set(instance, variable, get(instance, variable) + amount);
-}
 void ambush_move(GMLInstance* instance, double dx, double dy)
 {
     set(instance, Builtin::x, get(instance, Builtin::x) + dx);
@@ -72,7 +69,7 @@ void ambush_move(GMLInstance* instance, double dx, double dy)
 bool ambush_waiting(GMLInstance* self)
 {
     if (ambush_get(self, VariableId::wait_timer) <= 0) return false;
-    ambush_add_to(self, VariableId::wait_timer, -1);
+    qwv2::story::add_to(self, VariableId::wait_timer, -1);
     return true;
 }
 
@@ -185,18 +182,18 @@ void ambush_level_exit(GMLInstance* self)
 {
     if (qwv2::player::dialogue_running()) {
         if (ambush_get(self, VariableId::music_volume) > 0)
-            ambush_add_to(self, VariableId::music_volume, -kAmbushFadeStep);
+            qwv2::story::add_to(self, VariableId::music_volume, -kAmbushFadeStep);
         qwv2::story::music_level(self, ambush_get(self, VariableId::music_volume));
         return;
     }
     if (ambush_get(self, VariableId::scene_done) == 0) ambush_exit_setup(self);
     GMLInstance* controller = qwv2::progress::level_controller();
-    if (controller != nullptr) ambush_add_to(controller, VariableId::leave_countdown, kAmbushCountdownHold);
+    if (controller != nullptr) qwv2::story::add_to(controller, VariableId::leave_countdown, kAmbushCountdownHold);
     set_global(GlobalSlot::camera_top,
                ambush_get(self, VariableId::saved_camera_top) - ambush_get(self, VariableId::scroll_offset));
     if (ambush_get(self, VariableId::scroll_speed) < kAmbushScrollTop)
-        ambush_add_to(self, VariableId::scroll_speed, kAmbushScrollStep);
-    ambush_add_to(self, VariableId::scroll_offset, ambush_get(self, VariableId::scroll_speed));
+        qwv2::story::add_to(self, VariableId::scroll_speed, kAmbushScrollStep);
+    qwv2::story::add_to(self, VariableId::scroll_offset, ambush_get(self, VariableId::scroll_speed));
     if (controller == nullptr) return;
     double volume = 1 - get(controller, VariableId::leave_countdown) * (1 / kAmbushFullCountdown);
     volume = volume > 1 ? 1 : (volume < 0 ? 0 : volume);
