@@ -1,16 +1,18 @@
 // The title cards subsystem's tables: the level-name card, its three twins,
-// the scene select, the repeating sound alarm, the chapter card and the
-// location card.
+// the scene select, the repeating sound alarm, the chapter card, the
+// location card, the climax scene and the two film burns.
 #include "Software/Code/app/Registration.h"
 #include "Software/Code/chapter_tables/SurfaceRoomEnd.h"
 #include "Software/Code/gore_decals/SetFlagHandler.h"
 #include "Software/Code/level_select/LevelSelect.h"
 #include "Software/Code/options_pause/MenuEventForwarding.h"
 #include "Software/Code/title_cards/ChapterTitleCard.h"
+#include "Software/Code/title_cards/ClimaxScene.h"
+#include "Software/Code/title_cards/IntermissionFilmBurn.h"
 #include "Software/Code/title_cards/LevelTitleCard.h"
 #include "Software/Code/title_cards/LevelTitleCardTwins.h"
 #include "Software/Code/title_cards/LocationTitleCard.h"
-#include "Software/Code/title_cards/RoomSnapshotCard.h"
+#include "Software/Code/title_cards/SceneFilmBurn.h"
 #include "Software/Code/title_cards/SceneSelect.h"
 #include "Software/Code/title_cards/SoundRepeatAlarm.h"
 #include "runekiln/lib/script/ScriptKeys.h"
@@ -72,10 +74,21 @@ constexpr EventEntry kEvents[] = {
     {objLocationTitleCard, gml::kEventCreate, 0, objLocationTitleCard_Create},
     {objLocationTitleCard, gml::kEventStep, gml::kStepNormal, objLocationTitleCard_Step},
     {objLocationTitleCard, gml::kEventDraw, 0, objLocationTitleCard_Draw},
-    // The scene-title card's least form: started, shown, whitened, left.
-    {objRoomSnapshotCard, gml::kEventStep, gml::kStepNormal, objRoomSnapshotCard_Step},
-    {objRoomSnapshotCard, gml::kEventAlarm, 0, objRoomSnapshotCard_Alarm0},
-    {objRoomSnapshotCard, gml::kEventDraw, 0, objRoomSnapshotCard_Draw},
+    // The climax scene; the two film burns (the scene's alarm is the shared
+    // flag handler, its room end the shared surface room end).
+    {objClimaxScene, gml::kEventCreate, 0, objClimaxScene_Create},
+    {objClimaxScene, gml::kEventStep, gml::kStepNormal, objClimaxScene_Step},
+    {objClimaxScene, gml::kEventDraw, 0, objClimaxScene_Draw},
+    {objIntermissionFilmBurn, gml::kEventCreate, 0, objIntermissionFilmBurn_Create},
+    {objIntermissionFilmBurn, gml::kEventStep, gml::kStepNormal, objIntermissionFilmBurn_Step},
+    {objIntermissionFilmBurn, gml::kEventDraw, 0, objIntermissionFilmBurn_Draw},
+    {objIntermissionFilmBurn, gml::kEventAlarm, 0, objIntermissionFilmBurn_Alarm0},
+    {objIntermissionFilmBurn, gml::kEventAlarm, 1, objIntermissionFilmBurn_Alarm1},
+    {objSceneFilmBurn, gml::kEventCreate, 0, objSceneFilmBurn_Create},
+    {objSceneFilmBurn, gml::kEventStep, gml::kStepNormal, objSceneFilmBurn_Step},
+    {objSceneFilmBurn, gml::kEventDraw, 0, objSceneFilmBurn_Draw},
+    {objSceneFilmBurn, gml::kEventAlarm, 0, set_flag_handler},
+    {objSceneFilmBurn, gml::kEventOther, gml::kOtherRoomEnd, room_end_free_surface},
 };
 
 }  // namespace
