@@ -186,13 +186,14 @@ struct ClimaxLook {
 void climax_sprite(double index, double subimage, double x, double y, double xscale, double yscale, double angle,
                    const ClimaxLook& look)
 {
-    gml::draw_sprite_ext(Value(index), Value(subimage), Value(x), Value(y), Value(xscale), Value(yscale),
-                         Value(angle), Value(look.blend), Value(look.alpha));
+    gml::draw_sprite_ext(Value(index), Value(subimage), Value(x), Value(y), Value(xscale), Value(yscale), Value(angle),
+                         Value(look.blend), Value(look.alpha));
 }
 
 void climax_turn_figures(GMLInstance* self)
 {
-    if (own(self, VariableId::seat2_angle) > 0) set(self, VariableId::seat2_angle, own(self, VariableId::seat2_angle) - 3);
+    if (own(self, VariableId::seat2_angle) > 0)
+        set(self, VariableId::seat2_angle, own(self, VariableId::seat2_angle) - 3);
     if (own(self, VariableId::seat1_angle) < 150)
         set(self, VariableId::seat1_angle, own(self, VariableId::seat1_angle) + 1.5);
     if (own(self, VariableId::seat3_angle) < 170)

@@ -93,9 +93,9 @@ void burn_hiding_pass()
         GMLInstance* instance = walk.Current();
         if (!gml::with_instance_active(instance) || !burn_has_sprite(instance)) continue;
         if (gml::value_number(instance->Slot(gml::kVarDepth)) > kBurnCapturedDepth)
-            gml::draw_sprite_ext(Value(get(instance, Builtin::sprite_index)), Value(get(instance, Builtin::image_index)),
-                                 Value(get(instance, Builtin::x) - left), Value(get(instance, Builtin::y) - top),
-                                 Value(get(instance, Builtin::image_xscale)),
+            gml::draw_sprite_ext(Value(get(instance, Builtin::sprite_index)),
+                                 Value(get(instance, Builtin::image_index)), Value(get(instance, Builtin::x) - left),
+                                 Value(get(instance, Builtin::y) - top), Value(get(instance, Builtin::image_xscale)),
                                  Value(get(instance, Builtin::image_yscale)),
                                  Value(get(instance, Builtin::image_angle)),
                                  Value(gml::value_number(instance->Slot(gml::kVarImageBlend))),
@@ -212,7 +212,8 @@ void film_burn_step(GMLInstance* self)
 {
     const double progress = get(self, VariableId::burn_progress);
     if (progress <= kBurnSmearFrom) return;
-    if (progress > kBurnGlitchFrom) set(self, VariableId::glitch_level, get(self, VariableId::glitch_level) + kBurnGlitchStep);
+    if (progress > kBurnGlitchFrom)
+        set(self, VariableId::glitch_level, get(self, VariableId::glitch_level) + kBurnGlitchStep);
     set(self, VariableId::smear_zoom, get(self, VariableId::smear_zoom) + kBurnZoomStep);
     gml::surface_set_target(slot(self, VariableId::capture_surface));
     burn_glitch_stamps(self);
@@ -261,8 +262,8 @@ void film_burn_grain_and_vignette(GMLInstance* self)
     const double edgeShare = 0.15 + gml::random_real(0.15);
     const double rim = merge_colour(kGray, merge_colour(kAqua, kNavy, tintShare), edgeShare);
     gml::draw_circle_colour(Value(burn_camera(GlobalSlot::camera_width) / 2),
-                            Value(burn_camera(GlobalSlot::camera_height) / 2), Value(radius), Value(kBlack),
-                            Value(rim), Value(0));
+                            Value(burn_camera(GlobalSlot::camera_height) / 2), Value(radius), Value(kBlack), Value(rim),
+                            Value(0));
     burn_blend(gml::bm_normal);
 }
 

@@ -18,8 +18,8 @@ class IntermissionBurn : public FilmBurnWorld {
 protected:
     void TearDown() override
     {
-        for (ObjectId object : {ObjectId::objIntermissionFilmBurn, ObjectId::objPlayerWithUseKey,
-                                ObjectId::objWall, ObjectId::objHitDecal, ObjectId::objGameController})
+        for (ObjectId object : {ObjectId::objIntermissionFilmBurn, ObjectId::objPlayerWithUseKey, ObjectId::objWall,
+                                ObjectId::objHitDecal, ObjectId::objGameController})
             Clear(object);
         FilmBurnWorld::TearDown();
     }
