@@ -236,6 +236,8 @@ TEST_F(BroadcastScene, TheStartedCardWhitensAndLeaves)
 {
     Enter(ToIndex(RoomId::rmNoPauseB));
     gml::GMLInstance* card = Put(ObjectId::objSceneFilmBurn, 0, 0);
+    // The room fades in from white long before the scene starts the burn.
+    for (int frame = 0; frame < 101; ++frame) Draw(card);
     SetVar(card, VariableId::burn_phase, 2);
     UpdateStep();
     EXPECT_EQ(Var(card, VariableId::burn_phase), 1);

@@ -150,6 +150,15 @@ TEST_F(IntermissionBurn, TheFreezeHidesWhatHasASpriteAndPutsTheWallsBack)
     EXPECT_EQ(Y(wall), 64);
 }
 
+// Without a player there is nobody to take over: the burn waits.
+TEST_F(IntermissionBurn, WithoutAPlayerTheBurnWaits)
+{
+    gml::GMLInstance* burn = Create(ObjectId::objIntermissionFilmBurn, 0, 0);
+    for (int tick = 0; tick < 10; ++tick) Tick(burn);
+    EXPECT_EQ(Own(burn, VariableId::burn_phase), 0);
+    EXPECT_LT(AlarmSteps(burn, 1), 0) << "no alarm set";
+}
+
 TEST_F(IntermissionBurn, ALostFrameIsMadeAgainAndTheBurnGoesOn)
 {
     gml::GMLInstance* burn = Create(ObjectId::objIntermissionFilmBurn, 0, 0);
