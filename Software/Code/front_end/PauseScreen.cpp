@@ -40,7 +40,7 @@ constexpr qwv2::choice::RoomSet kPauseRefusingRooms{RoomId::rmNoPauseA, RoomId::
 bool pause_card_running(ObjectId card)
 {
     GMLInstance* instance = first_instance(card);
-    return instance != nullptr && get(instance, VariableId::state) != 0;
+    return instance != nullptr && get(instance, VariableId::burn_phase) != 0;
 }
 
 bool pause_refused(GMLInstance* self)

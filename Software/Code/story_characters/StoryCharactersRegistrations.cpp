@@ -1,9 +1,12 @@
 // The story-scene characters' tables: the partner's right-button attack,
 // the scene walkers' shared creates and step, the actors beside the
-// character and style selects, and the walk-out scene's character.
+// character and style selects, the walk-out scene's character, and the
+// climax scene's spawner and event trigger.
 #include "Software/Code/app/Registration.h"
 #include "Software/Code/story_characters/ChoiceSceneActors.h"
+#include "Software/Code/story_characters/ClimaxSceneSpawner.h"
 #include "Software/Code/story_characters/CompanionGunner.h"
+#include "Software/Code/story_characters/SceneEventTrigger.h"
 #include "Software/Code/story_characters/SceneWalkerStandIns.h"
 #include "Software/Code/story_characters/WalkOutSceneCharacter.h"
 #include "runekiln/lib/script/ScriptKeys.h"
@@ -35,6 +38,10 @@ constexpr EventEntry kEvents[] = {
     // on to the walk-out player.
     {objSceneCallerLead, gml::kEventCreate, 0, objWalkOutSceneCharacter_Create},
     {objSceneCallerLead, gml::kEventStep, gml::kStepNormal, objWalkOutSceneCharacter_Step},
+    // The least forms of the climax scene's spawner and of the trigger that
+    // marks the scene's event.
+    {objClimaxSceneSpawner, gml::kEventOther, gml::kOtherRoomStart, objClimaxSceneSpawner_RoomStart},
+    {objSceneEventTrigger, gml::kEventStep, gml::kStepNormal, objSceneEventTrigger_Step},
 };
 
 }  // namespace

@@ -156,8 +156,8 @@ void broadcast_card(GMLInstance* self)
         set(self, VariableId::timer, get(self, VariableId::timer) - 1);
         return;
     }
-    if (GMLInstance* card = first_instance(ObjectId::objRoomSnapshotCard))
-        set(card, VariableId::active, kBroadcastCardStart);
+    if (GMLInstance* card = first_instance(ObjectId::objSceneFilmBurn))
+        set(card, VariableId::burn_phase, kBroadcastCardStart);
     broadcast_track(self, kBroadcastCardTrack);
     broadcast_to(self, kBroadcastOver);
 }

@@ -3,7 +3,7 @@
 // line "WE ARE INTERRUPTING THE PROGRAM" (sound 7, "\Screenglow.mp3"), the
 // character turns to the device at line pair 11 and after the dialogue, the
 // broadcast prop plays to frame 24 (music off, sound 28, a white flash),
-// dialogues 1 to 11 follow and, 120 steps later, the snapshot card starts
+// dialogues 1 to 11 follow and, 120 steps later, the scene film burn starts
 // with "\BloodAndBone.mp3". Its other events are objPlayerParent's.
 #pragma once
 

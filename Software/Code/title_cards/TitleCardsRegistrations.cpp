@@ -1,6 +1,7 @@
 // The title cards subsystem's tables: the level-name card, its three twins,
 // the scene select, the repeating sound alarm, the chapter card, the
-// location card, the ambush scene and the scene-end trigger.
+// location card, the ambush scene, the scene-end trigger, the climax scene
+// and the two film burns.
 #include "Software/Code/app/Registration.h"
 #include "Software/Code/chapter_tables/SurfaceRoomEnd.h"
 #include "Software/Code/gore_decals/SetFlagHandler.h"
@@ -8,11 +9,13 @@
 #include "Software/Code/options_pause/MenuEventForwarding.h"
 #include "Software/Code/title_cards/AmbushScene.h"
 #include "Software/Code/title_cards/ChapterTitleCard.h"
+#include "Software/Code/title_cards/ClimaxScene.h"
+#include "Software/Code/title_cards/IntermissionFilmBurn.h"
 #include "Software/Code/title_cards/LevelTitleCard.h"
 #include "Software/Code/title_cards/LevelTitleCardTwins.h"
 #include "Software/Code/title_cards/LocationTitleCard.h"
-#include "Software/Code/title_cards/RoomSnapshotCard.h"
 #include "Software/Code/title_cards/SceneEndTrigger.h"
+#include "Software/Code/title_cards/SceneFilmBurn.h"
 #include "Software/Code/title_cards/SceneSelect.h"
 #include "Software/Code/title_cards/SoundRepeatAlarm.h"
 #include "runekiln/lib/script/ScriptKeys.h"
@@ -74,10 +77,6 @@ constexpr EventEntry kEvents[] = {
     {objLocationTitleCard, gml::kEventCreate, 0, objLocationTitleCard_Create},
     {objLocationTitleCard, gml::kEventStep, gml::kStepNormal, objLocationTitleCard_Step},
     {objLocationTitleCard, gml::kEventDraw, 0, objLocationTitleCard_Draw},
-    // The scene-title card's least form: started, shown, whitened, left.
-    {objRoomSnapshotCard, gml::kEventStep, gml::kStepNormal, objRoomSnapshotCard_Step},
-    {objRoomSnapshotCard, gml::kEventAlarm, 0, objRoomSnapshotCard_Alarm0},
-    {objRoomSnapshotCard, gml::kEventDraw, 0, objRoomSnapshotCard_Draw},
     // The ambush scene with its aftermath, and the scene-end trigger.
     {objAmbushScene, gml::kEventCreate, 0, objAmbushScene_Create},
     {objAmbushScene, gml::kEventStep, gml::kStepNormal, objAmbushScene_Step},
@@ -86,6 +85,21 @@ constexpr EventEntry kEvents[] = {
     {objAmbushScene, gml::kEventOther, gml::kOtherRoomStart, objAmbushScene_RoomStart},
     {objSceneEndTrigger, gml::kEventCreate, 0, create_clear_variable58},
     {objSceneEndTrigger, gml::kEventStep, gml::kStepNormal, objSceneEndTrigger_Step},
+    // The climax scene; the two film burns (the scene's alarm is the shared
+    // flag handler, its room end the shared surface room end).
+    {objClimaxScene, gml::kEventCreate, 0, objClimaxScene_Create},
+    {objClimaxScene, gml::kEventStep, gml::kStepNormal, objClimaxScene_Step},
+    {objClimaxScene, gml::kEventDraw, 0, objClimaxScene_Draw},
+    {objIntermissionFilmBurn, gml::kEventCreate, 0, objIntermissionFilmBurn_Create},
+    {objIntermissionFilmBurn, gml::kEventStep, gml::kStepNormal, objIntermissionFilmBurn_Step},
+    {objIntermissionFilmBurn, gml::kEventDraw, 0, objIntermissionFilmBurn_Draw},
+    {objIntermissionFilmBurn, gml::kEventAlarm, 0, objIntermissionFilmBurn_Alarm0},
+    {objIntermissionFilmBurn, gml::kEventAlarm, 1, objIntermissionFilmBurn_Alarm1},
+    {objSceneFilmBurn, gml::kEventCreate, 0, objSceneFilmBurn_Create},
+    {objSceneFilmBurn, gml::kEventStep, gml::kStepNormal, objSceneFilmBurn_Step},
+    {objSceneFilmBurn, gml::kEventDraw, 0, objSceneFilmBurn_Draw},
+    {objSceneFilmBurn, gml::kEventAlarm, 0, set_flag_handler},
+    {objSceneFilmBurn, gml::kEventOther, gml::kOtherRoomEnd, room_end_free_surface},
 };
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "Software/Code/story_scenes/ExitWorld.h"
-#include "Software/Code/title_cards/RoomSnapshotCard.h"
 #include "catalogue/Resources.h"
 #include "runekiln/lib/instance/GMLInstance.h"
 #include "runekiln/lib/instance/InstanceAlarms.h"
@@ -50,7 +49,7 @@ protected:
         // The room's props are still until the scene moves their frames.
         gml::script::set(prop_, Builtin::image_speed, 0);
         gml::script::set(prop_, Builtin::image_index, 0);
-        card_ = Put(ObjectId::objRoomSnapshotCard, 0, 0);
+        card_ = Put(ObjectId::objSceneFilmBurn, 0, 0);
     }
     static double State(gml::GMLInstance* viewer) { return Var(viewer, VariableId::scene_state); }
     static double Frame(gml::GMLInstance* i) { return gml::script::get(i, Builtin::image_index); }
@@ -187,9 +186,9 @@ TEST_F(BroadcastScene, TheSceneRunsFromTheTurnToTheCard)
     EXPECT_EQ(State(viewer), 5);
     // The wait's first step is the one that ended the dialogues.
     EXPECT_EQ(StepsUntilState(viewer, 6, 200), 120);
-    // Started with active 2, which the card's own step (after the viewer's)
-    // turns into its showing.
-    EXPECT_EQ(Var(card_, VariableId::active), 1);
+    // Started with burn_phase 2, which the film burn's own step (after the
+    // viewer's) turns into its burning.
+    EXPECT_EQ(Var(card_, VariableId::burn_phase), 1);
     EXPECT_EQ(gml::instance_alarm_steps(card_->alarms, 0), 540);
     EXPECT_NE(Music().find("BloodAndBone.mp3"), std::string::npos);
 }
@@ -230,21 +229,24 @@ TEST_F(BroadcastScene, MissingPropsAreNoFault)
     EXPECT_EQ(Var(bystander, VariableId::flash_level), 0);
 }
 
-// The card the scene starts: shown for 540 steps, then the view whitens by
-// 0.01 a frame and, once white, the card leaves (from room 273 for room 268).
+// The film burn the scene starts: burnt for 540 steps, then the view
+// whitens by 0.01 a frame and, once white, it leaves (from room 273 for
+// room 268).
 TEST_F(BroadcastScene, TheStartedCardWhitensAndLeaves)
 {
     Enter(ToIndex(RoomId::rmNoPauseB));
-    gml::GMLInstance* card = Put(ObjectId::objRoomSnapshotCard, 0, 0);
-    SetVar(card, VariableId::active, 2);
+    gml::GMLInstance* card = Put(ObjectId::objSceneFilmBurn, 0, 0);
+    // The room fades in from white long before the scene starts the burn.
+    for (int frame = 0; frame < 101; ++frame) Draw(card);
+    SetVar(card, VariableId::burn_phase, 2);
     UpdateStep();
-    EXPECT_EQ(Var(card, VariableId::active), 1);
+    EXPECT_EQ(Var(card, VariableId::burn_phase), 1);
     EXPECT_EQ(gml::instance_alarm_steps(card->alarms, 0), 540);
     for (int step = 0; step < 540; ++step) {
         UpdateStep();
         Draw(card);
     }
-    EXPECT_GT(Var(card, VariableId::snapshot_whiteness), 0);
+    EXPECT_EQ(Var(card, VariableId::leaving), 1);
     int frames = 0;
     while (gml::RoomManager::Instance()->RoomRequest() < 0 && frames < 200) {
         UpdateStep();

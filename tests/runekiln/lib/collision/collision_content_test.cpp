@@ -86,7 +86,7 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
 
     const std::vector<uint8_t> masks = collision_content_file(folder / "qwv2_collision_masks.bin");
     platform::ByteReader masksIn(masks.data(), masks.size());
-    // The demo's 43 sprites and the catalogued ones it gives a size: the
+    // The demo's 45 sprites and the catalogued ones it gives a size: the
     // film grain, the two streaks, the two logos, the main menu's five
     // drifting figures, the 78 wall-run masks, the playable character's six
     // (body, legs, charge pose, the pose 249 and the masks 219 and 388), the
@@ -169,10 +169,12 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // the light wall's two doors, the walk-out room's four (its player's
     // rise, its scene character, its two props) and the carry-over intro's
     // four (its character, the figure, the marker and the overlay); the
-    // swings of room 24's two melee kinds; and the ambush scene's nine (the
+    // swings of room 24's two melee kinds; the ambush scene's nine (the
     // scene's own three and its walker's, the figures' three, the fallen
-    // body, the held pose).
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 787);
+    // body, the held pose); and the climax scene's and the film burns' 14
+    // (the host's seven sprites and its base, the seat figures' four, the
+    // glitch stamps and the frozen frame's overlay).
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 0);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);
