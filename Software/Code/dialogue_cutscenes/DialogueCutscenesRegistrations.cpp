@@ -4,6 +4,7 @@
 // props.
 #include "Software/Code/app/Registration.h"
 #include "Software/Code/dialogue_cutscenes/ApproachTalker.h"
+#include "Software/Code/dialogue_cutscenes/BodyDragger.h"
 #include "Software/Code/dialogue_cutscenes/DialogueController.h"
 #include "Software/Code/dialogue_cutscenes/DialogueFlashCue.h"
 #include "Software/Code/dialogue_cutscenes/InteractTalker.h"
@@ -19,6 +20,7 @@
 #include "Software/Code/dialogue_cutscenes/TalkSceneClickTarget.h"
 #include "Software/Code/dialogue_cutscenes/TalkSceneDirector.h"
 #include "Software/Code/dialogue_cutscenes/TwoLayerProp.h"
+#include "Software/Code/dialogue_cutscenes/VisitorSceneDirector.h"
 #include "Software/Code/options_pause/MenuEventForwarding.h"
 #include "runekiln/lib/script/ScriptKeys.h"
 
@@ -88,6 +90,13 @@ constexpr EventEntry kEvents[] = {
     {objGlowPropTeal, gml::kEventDraw, 0, objGlowPropTeal_Draw},
     {objGlowPropTeal, gml::kEventStep, gml::kStepNormal, glow_prop_nothing},
     {objGlowPropHidden, gml::kEventDraw, 0, glow_prop_nothing},
+    // The visitor scene's director (1751).
+    {objVisitorSceneDirector, gml::kEventCreate, 0, objVisitorSceneDirector_Create},
+    {objVisitorSceneDirector, gml::kEventStep, gml::kStepNormal, objVisitorSceneDirector_Step},
+    // The body dragger (1461); its wall contact is the scene effects' bounce.
+    {objBodyDragger, gml::kEventCreate, 0, objBodyDragger_Create},
+    {objBodyDragger, gml::kEventStep, gml::kStepNormal, objBodyDragger_Step},
+    {objBodyDragger, gml::kEventDraw, 0, objBodyDragger_Draw},
 };
 
 }  // namespace

@@ -68,8 +68,8 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // which the enemy bullet meets; and the pursuer (object 2100), which
     // meets the player parent, the sight blocker and the weapon parent, and
     // the host of its conversation scene (943), which the playable character
-    // touches.
-    EXPECT_EQ(manager.ReadCollisionEvents(eventsIn, 2334), 192);
+    // touches; and the body dragger (1461), which bounces off the walls.
+    EXPECT_EQ(manager.ReadCollisionEvents(eventsIn, 2334), 193);
     ASSERT_NE(manager.EventList(25), nullptr);
     EXPECT_EQ(manager.EventList(25)->objects, (std::vector<int32_t>{36, 997}));
     ASSERT_NE(manager.EventList(35), nullptr);
