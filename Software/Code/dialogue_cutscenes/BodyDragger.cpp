@@ -112,8 +112,10 @@ void dragger_drag(GMLInstance* self, GMLInstance* other, GMLInstance* body)
         // The player may be the body itself: the second direction is taken
         // after the first move.
         if (GMLInstance* player = first_instance(ObjectId::objPlayerParent)) {
-            set(body, Builtin::x, get(self, Builtin::x) + gml::lengthdir_x(kDraggerHold, dragger_towards(self, player)));
-            set(body, Builtin::y, get(self, Builtin::y) + gml::lengthdir_y(kDraggerHold, dragger_towards(self, player)));
+            set(body, Builtin::x,
+                get(self, Builtin::x) + gml::lengthdir_x(kDraggerHold, dragger_towards(self, player)));
+            set(body, Builtin::y,
+                get(self, Builtin::y) + gml::lengthdir_y(kDraggerHold, dragger_towards(self, player)));
         }
     }
     with_object(ObjectId::objDeadBody, [](GMLInstance* each) {

@@ -146,7 +146,8 @@ void talk_walker_comes(GMLInstance* self, GMLInstance* player)
         set(walker, Builtin::image_speed, 0);
     });
     const double target = get(self, VariableId::target_angle);
-    set(player, VariableId::body_angle, angle_turn_towards(get(player, VariableId::body_angle), target, kTalkSceneTurn));
+    set(player, VariableId::body_angle,
+        angle_turn_towards(get(player, VariableId::body_angle), target, kTalkSceneTurn));
     // With no walker there is nobody to wait for.
     GMLInstance* walker = talk_walker();
     if (walker != nullptr && get(walker, Builtin::y) < py - kTalkSceneWalkerGap) return;

@@ -78,8 +78,8 @@ TEST_F(SceneProps, TheSpawnersAndTheIdlePropWaitWithinTheirRanges)
         int32_t otherAlarm, otherSteps;  // -1: none
     } cases[] = {
         {"spawner create: the first play", ObjectId::objIdleFrontSpawner, gml::kEventCreate, 0, 1, 0, 299, 0, -1, 0},
-        {"spawner play's end: the next play", ObjectId::objIdleFrontSpawner, gml::kEventOther,
-         gml::kOtherAnimationEnd, 1, 200, 239, 0, 0, 100},
+        {"spawner play's end: the next play", ObjectId::objIdleFrontSpawner, gml::kEventOther, gml::kOtherAnimationEnd,
+         1, 200, 239, 0, 0, 100},
         {"idle prop create: the first rest", ObjectId::objIdleAnimatedProp, gml::kEventCreate, 0, 0, 100, 299, 0, -1,
          0},
         {"idle prop play's end: the next rest", ObjectId::objIdleAnimatedProp, gml::kEventOther,

@@ -111,8 +111,7 @@ TEST_F(TalkScene, TheWholeSceneRunsFromTheApproachToTheClickInOrder)
     EXPECT_EQ(script::get(walker, Builtin::visible), 1) << "shown again";
     EXPECT_GE(Y(walker), Y(player) - 28) << "it came down to the player";
     const double target_angle = Var(director, VariableId::target_angle);
-    EXPECT_NEAR(target_angle,
-                gml::point_direction(X(player), Y(player), kTargetX, kTargetY) - 5, 1e-9);
+    EXPECT_NEAR(target_angle, gml::point_direction(X(player), Y(player), kTargetX, kTargetY) - 5, 1e-9);
     EXPECT_NEAR(script::get(walker, Builtin::direction), target_angle < 0 ? target_angle + 360 : target_angle, 1e-9);
     EXPECT_EQ(Get(GlobalSlot::objective_stage), 0);
     // The walk back, then the click from beside it.
@@ -234,7 +233,7 @@ TEST_F(TalkScene, SameDirectionComparesAnglesModuloAWholeTurn)
         double a, b;
         bool same;
     } cases[] = {
-        {355, -5, true}, {-3.2 + 360, -3.2, true}, {0, 360, true}, {720, 0, true},
+        {355, -5, true}, {-3.2 + 360, -3.2, true}, {0, 360, true},  {720, 0, true},
         {10, 10, true},  {10, 10.5, false},        {180, 0, false}, {359.9, 0, false},
     };
     for (const Case& c : cases) EXPECT_EQ(qwv2::dialogue::same_direction(c.a, c.b), c.same) << c.a << " " << c.b;

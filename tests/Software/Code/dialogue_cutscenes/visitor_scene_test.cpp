@@ -36,8 +36,10 @@ protected:
         const struct {
             ObjectId object;
             double x, y;
-        } cast[] = {{ObjectId::object_714, kMarkX, kMarkY},   {ObjectId::objPuffingIdler, 200, 200},
-                    {ObjectId::object_1606, 250, 320},        {ObjectId::object_1607, 350, 320},
+        } cast[] = {{ObjectId::object_714, kMarkX, kMarkY},
+                    {ObjectId::objPuffingIdler, 200, 200},
+                    {ObjectId::object_1606, 250, 320},
+                    {ObjectId::object_1607, 350, 320},
                     {ObjectId::objScenePlayerFigure, 300, 360}};
         for (const auto& member : cast)
             if (member.object != without) Put(member.object, member.x, member.y);
@@ -193,10 +195,10 @@ TEST_F(VisitorScene, EachMissingInstanceLeavesItsUsesOutAndTheSceneStillEnds)
         EXPECT_EQ(run.dialogues, (std::vector<double>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
         EXPECT_EQ(Get(VariableId::transition_room), ToIndex(RoomId::room_189));
         EXPECT_EQ(Visitor() != nullptr, missing != ObjectId::object_714) << "placed only above its prop";
-        for (ObjectId object : {ObjectId::object_714, ObjectId::objPuffingIdler, ObjectId::object_1606,
-                                ObjectId::object_1607, ObjectId::objScenePlayerFigure, ObjectId::objPopInFigure,
-                                ObjectId::objRainController, ObjectId::object_1755, ObjectId::objDialogueController,
-                                ObjectId::objVisitorSceneDirector})
+        for (ObjectId object :
+             {ObjectId::object_714, ObjectId::objPuffingIdler, ObjectId::object_1606, ObjectId::object_1607,
+              ObjectId::objScenePlayerFigure, ObjectId::objPopInFigure, ObjectId::objRainController,
+              ObjectId::object_1755, ObjectId::objDialogueController, ObjectId::objVisitorSceneDirector})
             DestroyAll(object);
         Flush();
     }
