@@ -97,6 +97,12 @@ TEST_F(BodyDragger, TheDragEndsTheScene150StepsInAndClosesSlowlyTowardTheInterlu
     Step(dragger);
     EXPECT_DOUBLE_EQ(Var(dragger, VariableId::music_fraction), 1 - 45.0 / 180) << "read before the step's slowing";
     (void)player;
+    // Stepped with the rest of the room, the closing loses 0.5 a step and
+    // enters the interlude room.
+    Set(VariableId::transition_angle, 10);
+    UpdateStep();
+    EXPECT_DOUBLE_EQ(Get(VariableId::transition_angle), 9.5);
+    EXPECT_GT(StepsUntilRoom(ToIndex(RoomId::room_67), 200), 19) << "closed after 20 steps";
 }
 
 TEST_F(BodyDragger, EveryBodyLeavesDropsAboutItselfWhileDragged)

@@ -1,12 +1,13 @@
 // The talk scene through the update phases with the real dialogue
 // controller in room 172: the director (1315) from the approach to the
-// click, every state in order with its dialogues (0 to 4), the guided walk,
+// click and the room's exit into the next room, every state in order with its dialogues (0 to 4), the guided walk,
 // the walker (1321), the hand-over and the click target's (1316) long
 // animation; the approach line and reach; the walk settling on fractional
 // marks; the body's turn ending a whole turn away from a target below 0
 // degrees; instances missing; and the click target's idle, its pointer and
 // the presses it ignores.
 #include "DialogueWorld.h"
+#include "Software/Code/story_scenes/ClearedLevelExit.h"
 #include "Software/Code/dialogue_cutscenes/TalkSceneDirector.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
 #include "runekiln/lib/instance/InstanceAlarms.h"
@@ -21,8 +22,15 @@ namespace script = gml::script;
 constexpr double kDirectorX = 280, kDirectorY = 340;
 constexpr double kTargetX = 360, kTargetY = 340;
 
+// The dialogue subsystems and the story scenes, whose cleared exit leads on
+// from room 172.
+constexpr qwv2::SubsystemTablesFunction kTalkSceneSubsystems[] = {
+    &qwv2::dialogue_cutscenes_registrations, &qwv2::static_props_registrations, &qwv2::level_objects_registrations,
+    &qwv2::interaction_points_registrations, &qwv2::story_scenes_registrations};
+
 class TalkScene : public DialogueWorld {
 protected:
+    TalkScene() : DialogueWorld(kTalkSceneSubsystems) {}
     void SetUp() override
     {
         DialogueWorld::SetUp();
@@ -129,6 +137,11 @@ TEST_F(TalkScene, TheWholeSceneRunsFromTheApproachToTheClickInOrder)
     EXPECT_GE(Frame(target), 79) << "the last frames play by themselves";
     EXPECT_LT(Frame(target), 80);
     EXPECT_EQ(State(director), 12) << "nothing further";
+    // The way on: the room's cleared exit walks the player out over the
+    // line y 480 into the scene title room.
+    Put(ObjectId::objClearedLevelExit, 0, 0);
+    MoveTo(player, 313, 481);
+    EXPECT_GT(StepsUntilRoom(ToIndex(RoomId::rmSceneTitleCard), 200), 0);
 }
 
 TEST_F(TalkScene, TheApproachNeedsThePlayerBelowTheLineAndWithin64Pixels)

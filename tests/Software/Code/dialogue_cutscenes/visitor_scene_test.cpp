@@ -160,6 +160,7 @@ TEST_F(VisitorScene, TheWholeSceneRunsItsDialoguesAndClosesTowardRoom189)
     for (int step = 0; step < 40; ++step) Tick(false);
     EXPECT_EQ(Var(director, VariableId::walking_off), 1);
     EXPECT_DOUBLE_EQ(Get(VariableId::transition_angle), angle + 41 * (12.5 - 15));
+    EXPECT_GT(StepsUntilRoom(ToIndex(RoomId::room_189), 200), 0) << "the screen closes into room 189";
 }
 
 TEST_F(VisitorScene, TheVisitorWalksOffFromDialogueEightOnUpThenDiagonally)
