@@ -1,9 +1,10 @@
 // The dialogue and cutscene subsystem's tables: the in-game film's credits,
-// the dialogue controller, the talkers and scene spots, and the least form
-// of the puff alarm.
+// the dialogue controller, the talkers and scene spots, the talk scene, the
+// idle front spawner with its puff alarm, the spawning stubs and the scene
+// props.
 #include "Software/Code/app/Registration.h"
-#include "Software/Code/dialogue_cutscenes/CompanionPuffStandIn.h"
 #include "Software/Code/dialogue_cutscenes/ApproachTalker.h"
+#include "Software/Code/dialogue_cutscenes/BodyDragger.h"
 #include "Software/Code/dialogue_cutscenes/DialogueController.h"
 #include "Software/Code/dialogue_cutscenes/DialogueFlashCue.h"
 #include "Software/Code/dialogue_cutscenes/InteractTalker.h"
@@ -12,7 +13,14 @@
 #include "Software/Code/dialogue_cutscenes/SceneTalkSpots.h"
 #include "Software/Code/dialogue_cutscenes/SceneUseSpot.h"
 #include "Software/Code/dialogue_cutscenes/FilmCreditsRoll.h"
-#include "Software/Code/dialogue_cutscenes/OrbitAnchorStandIn.h"
+#include "Software/Code/dialogue_cutscenes/GlowProps.h"
+#include "Software/Code/dialogue_cutscenes/IdleAnimatedProp.h"
+#include "Software/Code/dialogue_cutscenes/IdleFrontSpawner.h"
+#include "Software/Code/dialogue_cutscenes/SpawningStubs.h"
+#include "Software/Code/dialogue_cutscenes/TalkSceneClickTarget.h"
+#include "Software/Code/dialogue_cutscenes/TalkSceneDirector.h"
+#include "Software/Code/dialogue_cutscenes/TwoLayerProp.h"
+#include "Software/Code/dialogue_cutscenes/VisitorSceneDirector.h"
 #include "Software/Code/options_pause/MenuEventForwarding.h"
 #include "runekiln/lib/script/ScriptKeys.h"
 
@@ -56,8 +64,39 @@ constexpr EventEntry kEvents[] = {
     {objSceneTalkSpotTwin, gml::kEventDraw, 0, objSceneTalkSpotTwin_Draw},
     {objSceneTalkSpotTwin, gml::kEventMouse, kDialogueLeftPress, objSceneTalkSpotTwin_GlobalLeftPress},
     {objSceneTalkSpotTwin, gml::kEventStep, gml::kStepNormal, objSceneTalkSpotTwin_Step},
-    {objOrbitAnchor, gml::kEventCreate, 0, orbit_anchor_stand_in_create},
-    {objPuffingCompanion, gml::kEventAlarm, 0, companion_puff_alarm},
+    // The talk scene (1315, 1316), the idle front spawner (1311) with the
+    // puff alarm it shares with the walker (1321), the spawning stubs (6,
+    // 1025), the idle animated prop (1948), the two-layer prop (2229) and
+    // the glow props (2033, 1746, 285).
+    {objTalkSceneDirector, gml::kEventCreate, 0, objTalkSceneDirector_Create},
+    {objTalkSceneDirector, gml::kEventStep, gml::kStepNormal, objTalkSceneDirector_Step},
+    {objTalkSceneDirector, gml::kEventAlarm, 0, objTalkSceneDirector_Alarm0},
+    {objTalkSceneDirector, gml::kEventOther, gml::kOtherAnimationEnd, objTalkSceneDirector_AnimationEnd},
+    {objTalkSceneClickTarget, gml::kEventCreate, 0, objTalkSceneClickTarget_Create},
+    {objTalkSceneClickTarget, gml::kEventAlarm, 0, objTalkSceneClickTarget_Alarm0},
+    {objTalkSceneClickTarget, gml::kEventOther, gml::kOtherAnimationEnd, objTalkSceneClickTarget_AnimationEnd},
+    {objTalkSceneClickTarget, gml::kEventMouse, kDialogueLeftPress, objTalkSceneClickTarget_GlobalLeftPress},
+    {objTalkSceneClickTarget, gml::kEventStep, gml::kStepNormal, objTalkSceneClickTarget_Step},
+    {objTalkSceneClickTarget, gml::kEventDraw, 0, objTalkSceneClickTarget_Draw},
+    {objIdleFrontSpawner, gml::kEventCreate, 0, objIdleFrontSpawner_Create},
+    {objIdleFrontSpawner, gml::kEventAlarm, 0, front_spawn_alarm},
+    {objIdleFrontSpawner, gml::kEventOther, gml::kOtherAnimationEnd, objIdleFrontSpawner_AnimationEnd},
+    {objPuffingCompanion, gml::kEventAlarm, 0, front_spawn_alarm},
+    {objEffectSwapStub, gml::kEventCreate, 0, objEffectSwapStub_Create},
+    {objFollowerAnchor, gml::kEventCreate, 0, objFollowerAnchor_Create},
+    {objIdleAnimatedProp, gml::kEventOther, gml::kOtherAnimationEnd, objIdleAnimatedProp_AnimationEnd},
+    {objExitGuardSetPropD, gml::kEventDraw, 0, objExitGuardSetPropD_Draw},
+    {objGlowPropOlive, gml::kEventDraw, 0, objGlowPropOlive_Draw},
+    {objGlowPropTeal, gml::kEventDraw, 0, objGlowPropTeal_Draw},
+    {objGlowPropTeal, gml::kEventStep, gml::kStepNormal, glow_prop_nothing},
+    {objGlowPropHidden, gml::kEventDraw, 0, glow_prop_nothing},
+    // The visitor scene's director (1751).
+    {objVisitorSceneDirector, gml::kEventCreate, 0, objVisitorSceneDirector_Create},
+    {objVisitorSceneDirector, gml::kEventStep, gml::kStepNormal, objVisitorSceneDirector_Step},
+    // The body dragger (1461); its wall contact is the scene effects' bounce.
+    {objBodyDragger, gml::kEventCreate, 0, objBodyDragger_Create},
+    {objBodyDragger, gml::kEventStep, gml::kStepNormal, objBodyDragger_Step},
+    {objBodyDragger, gml::kEventDraw, 0, objBodyDragger_Draw},
 };
 
 }  // namespace

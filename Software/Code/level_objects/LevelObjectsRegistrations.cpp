@@ -72,6 +72,11 @@ constexpr EventEntry kEvents[] = {
     {objWalkInDialogueScene, gml::kEventDraw, 0, draw_self_shadowed_handler},
     {objDoorPusher, gml::kEventDraw, 0, draw_self_shadowed_handler},
     {objSightBlocker, gml::kEventDraw, 0, draw_self_shadowed_handler},
+    // The talk scene director (1315), the idle front spawner (1311) and the
+    // idle animated prop (1948).
+    {objTalkSceneDirector, gml::kEventDraw, 0, draw_self_shadowed_handler},
+    {objIdleFrontSpawner, gml::kEventDraw, 0, draw_self_shadowed_handler},
+    {objIdleAnimatedProp, gml::kEventDraw, 0, draw_self_shadowed_handler},
     // The shadowed draw of the decor props of doors_props_walls (looping, glinting,
     // intermittent, timed, set-up and varied props).
     {object_1560, gml::kEventDraw, 0, draw_self_shadowed_handler},

@@ -4,8 +4,10 @@
 #include "Software/Code/app/Registration.h"
 #include "Software/Code/scene_effects/ArrivalVehicle.h"
 #include "Software/Code/scene_effects/BackdropStandIns.h"
+#include "Software/Code/scene_effects/BounceOffSolid.h"
 #include "Software/Code/scene_effects/CreateWaveZero.h"
 #include "Software/Code/scene_effects/DiscardedGunPaired.h"
+#include "Software/Code/scene_effects/PopInFigureStandIn.h"
 #include "Software/Code/scene_effects/SceneTriggerProp.h"
 #include "Software/Code/scene_effects/SparkBurstProp.h"
 #include "Software/Code/scene_effects/SpinningPiece.h"
@@ -55,6 +57,11 @@ constexpr EventEntry kSceneEffectsEvents[] = {
     {objTopEdgeExit, gml::kEventCreate, 0, create_wave_zero},
     {objActorCallPoint, gml::kEventCreate, 0, create_wave_zero},
     {objSimplePickup, gml::kEventCreate, 0, create_wave_zero},
+    // The least form of the visitor of room 190 (1752).
+    {objPopInFigure, gml::kEventCreate, 0, pop_in_figure_stand_in_create},
+    {objPopInFigure, gml::kEventDraw, 0, pop_in_figure_stand_in_draw},
+    // The body dragger's wall contact (1461).
+    {objBodyDragger, gml::kEventCollision, objWall, move_bounce_solid_handler},
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,8 @@ inline constexpr int kDialogueTextCount = 1600;
 class DialogueWorld : public ExitWorld {
 protected:
     DialogueWorld() : ExitWorld(kDialogueSubsystems) {}
+    // The dialogue subsystems and more.
+    explicit DialogueWorld(std::span<const qwv2::SubsystemTablesFunction> subsystems) : ExitWorld(subsystems) {}
 
     void SetUp() override
     {

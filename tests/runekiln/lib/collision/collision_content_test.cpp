@@ -68,8 +68,8 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // which the enemy bullet meets; and the pursuer (object 2100), which
     // meets the player parent, the sight blocker and the weapon parent, and
     // the host of its conversation scene (943), which the playable character
-    // touches.
-    EXPECT_EQ(manager.ReadCollisionEvents(eventsIn, 2334), 192);
+    // touches; and the body dragger (1461), which bounces off the walls.
+    EXPECT_EQ(manager.ReadCollisionEvents(eventsIn, 2334), 193);
     ASSERT_NE(manager.EventList(25), nullptr);
     EXPECT_EQ(manager.EventList(25)->objects, (std::vector<int32_t>{36, 997}));
     ASSERT_NE(manager.EventList(35), nullptr);
@@ -175,6 +175,11 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // (the host's seven sprites and its base, the seat figures' four, the
     // glitch stamps and the frozen frame's overlay).
     EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 0);
+    // four (its character, the figure, the marker and the overlay); and the
+    // swings of room 24's two melee kinds; and the talk scene's seven (its
+    // character's two idle looks, its click target's four animations and
+    // the player's hand-over).
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 785);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);
