@@ -173,13 +173,10 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // scene's own three and its walker's, the figures' three, the fallen
     // body, the held pose); and the climax scene's and the film burns' 14
     // (the host's seven sprites and its base, the seat figures' four, the
-    // glitch stamps and the frozen frame's overlay).
+    // glitch stamps and the frozen frame's overlay); and the talk scene's
+    // seven (its character's two idle looks, its click target's four
+    // animations and the player's hand-over).
     EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 0);
-    // four (its character, the figure, the marker and the overlay); and the
-    // swings of room 24's two melee kinds; and the talk scene's seven (its
-    // character's two idle looks, its click target's four animations and
-    // the player's hand-over).
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 785);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);
