@@ -46,3 +46,5 @@ void icc_3_155003(GMLInstance* self, GMLInstance*)
     set_variable(self, VariableId::y1, kDemoWallTop);
     set_variable(self, VariableId::y2, kDemoWallBottom);
 }
+
+void icc_247_168203(GMLInstance* self, GMLInstance*) { set_builtin(self, Builtin::image_index, 1); }

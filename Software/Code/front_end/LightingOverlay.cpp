@@ -70,8 +70,8 @@ void lighting_coloured_lights(gml::GMLInstance* self)
     gml::surface_set_target(slot(self, VariableId::surface));
     gml::draw_set_colour(Value(kGray));
     gml::draw_rectangle(Value(8), Value(168), Value(600), Value(416), Value(0));
-    gml::draw_rectangle_colour(Value(8), Value(136), Value(600), Value(168), Value(kBlack), Value(kBlack),
-                               Value(kGray), Value(kGray), Value(0));
+    gml::draw_rectangle_colour(Value(8), Value(136), Value(600), Value(168), Value(kBlack), Value(kBlack), Value(kGray),
+                               Value(kGray), Value(0));
     lighting_blend(2);
     with_object(ObjectId::objLightSpot, [](gml::GMLInstance* spot) {
         const double centre = lighting_hsv(gml::random_real(255), gml::random_real(255), 255);
@@ -91,8 +91,8 @@ void lighting_move_mote(gml::GMLInstance* self, uint32_t i)
     double x = lighting_mote(self, VariableId::mote_x, i) + gml::lengthdir_x(speed, direction);
     double y = lighting_mote(self, VariableId::slide_y, i) + gml::lengthdir_y(speed, direction);
     lighting_set_mote(self, VariableId::mote_direction, i, direction + lighting_mote(self, VariableId::mote_turn, i));
-    if (gml::round_real(gml::random_real(30)) == 2) lighting_set_mote(self, VariableId::mote_turn, i,
-                                                                      gml::random_real(8) - 4);
+    if (gml::round_real(gml::random_real(30)) == 2)
+        lighting_set_mote(self, VariableId::mote_turn, i, gml::random_real(8) - 4);
     // Leaving on the left brings a mote back near x = 416, not at the
     // right edge it leaves by: the two wraps differ, as the scene has it.
     if (x < -16) x += 432;
@@ -167,8 +167,7 @@ void objLightingOverlay_Draw(gml::GMLInstance* self, gml::GMLInstance*)
     if (flash > 0) {
         lighting_blend(1);
         gml::draw_set_colour(Value(merge_colour(kBlack, kWhite, flash)));
-        gml::draw_rectangle(Value(0), Value(0), Value(lighting_room_width()), Value(lighting_room_height()),
-                            Value(0));
+        gml::draw_rectangle(Value(0), Value(0), Value(lighting_room_width()), Value(lighting_room_height()), Value(0));
         lighting_blend(0);
         set(self, VariableId::flash_amount, flash - kLightingFlashFade);
     }

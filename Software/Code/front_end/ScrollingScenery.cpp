@@ -78,8 +78,8 @@ void objScrollingScenery_Draw(gml::GMLInstance* self, gml::GMLInstance*)
 {
     const double x = get(self, VariableId::scroll_x);
     for (double copy : {x, x - kSceneryPeriod})
-        gml::draw_background_ext(slot(self, VariableId::scenery_background), Value(copy), Value(0), Value(1),
-                                 Value(1), Value(0), Value(kWhite), slot(self, VariableId::scenery_alpha));
+        gml::draw_background_ext(slot(self, VariableId::scenery_background), Value(copy), Value(0), Value(1), Value(1),
+                                 Value(0), Value(kWhite), slot(self, VariableId::scenery_alpha));
     double moved = x + get(self, VariableId::scroll_speed);
     if (moved > kSceneryPeriod) moved -= kSceneryPeriod;
     set(self, VariableId::scroll_x, moved);

@@ -18,7 +18,8 @@ gml::GMLInstance* streak_scenery() { return first_instance(ObjectId::objScrollin
 
 void streak_follow(gml::GMLInstance* self, gml::GMLInstance* scenery)
 {
-    qwv2::props::set_image_alpha(self, get(self, VariableId::streak_alpha_share) * get(scenery, VariableId::scenery_alpha));
+    qwv2::props::set_image_alpha(self,
+                                 get(self, VariableId::streak_alpha_share) * get(scenery, VariableId::scenery_alpha));
 }
 
 }  // namespace

@@ -25,8 +25,8 @@ constexpr double kShadeGradientBlend = 2;
 
 double gradient_view(gml::RoomArrayGlobal which) { return gml::room_array_number(which, 0); }
 
-void gradient_rectangle(double x1, double y1, double x2, double y2, double topLeft, double topRight,
-                        double bottomRight, double bottomLeft)
+void gradient_rectangle(double x1, double y1, double x2, double y2, double topLeft, double topRight, double bottomRight,
+                        double bottomLeft)
 {
     gml::draw_rectangle_colour(Value(x1), Value(y1), Value(x2), Value(y2), Value(topLeft), Value(topRight),
                                Value(bottomRight), Value(bottomLeft), Value(0));

@@ -2,8 +2,8 @@
 // stain strips take their own sprite for their last segment, at frame 3; in
 // the level-exits room 265 the exit vehicle and the folding-gate exit lead
 // to room 300, each with its own arrival point; in room 3 the light wall
-// takes its rectangle (x 264, from the top down to y 96); in every difficulty
-// mode.
+// takes its rectangle (x 264, from the top down to y 96); in room 247 the
+// final-scene trigger stands at frame 1; in every difficulty mode.
 #include <gtest/gtest.h>
 
 #include "BodyEffects.h"
@@ -43,6 +43,7 @@ TEST_F(KeyedRoomsWorld, TheDemoRoomsBodiesLeaveTheirValuesOnEveryKeyedInstance)
          RoomId::room_3,
          {"icc_3_155003", {is(V::x1, 264), is(V::y1, 0), is(V::y2, 96)}},
          1},
+        {CreationCodeBody::icc_247_168203, RoomId::room_247, {"icc_247_168203", {is(B::image_index, 1)}}, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row.body);

@@ -82,9 +82,9 @@ protected:
     void TearDown() override
     {
         qwv2::story::scene_hold_set_hooks(nullptr);
-        for (ObjectId object : {ObjectId::objFinalSceneTrigger, ObjectId::objFinalScenePlayer,
-                                ObjectId::objFinalSceneActor, ObjectId::objGameController,
-                                ObjectId::objAchievementNamesDisplay})
+        for (ObjectId object :
+             {ObjectId::objFinalSceneTrigger, ObjectId::objFinalScenePlayer, ObjectId::objFinalSceneActor,
+              ObjectId::objGameController, ObjectId::objAchievementNamesDisplay})
             Clear(object);
         ScreenWorld::TearDown();
     }
@@ -194,7 +194,8 @@ TEST_F(FinalScene, ARefusedUseChangesNothing)
         SetBuiltin(trigger_, gml::kVarMaskIndex, 7);
         gml::script::set(trigger_, VariableId::state, c.state);
         gml::script::set(player_, gml::script::Builtin::x, c.playerX);
-        gml::script::set(player_, gml::script::Builtin::y, std::string(c.name) == "player above the trigger" ? kY - 20 : kY + 8);
+        gml::script::set(player_, gml::script::Builtin::y,
+                         std::string(c.name) == "player above the trigger" ? kY - 20 : kY + 8);
         gml::script::set(player_, VariableId::active, 1);
         Use();
         EXPECT_EQ(Own(trigger_, VariableId::state), c.state);

@@ -68,7 +68,7 @@ protected:
     gml::GMLInstance* overlay_ = nullptr;
 };
 
-constexpr VariableId kMoteArrays[] = {VariableId::mote_size,  VariableId::mote_x,     VariableId::slide_y,
+constexpr VariableId kMoteArrays[] = {VariableId::mote_size,      VariableId::mote_x,     VariableId::slide_y,
                                       VariableId::mote_direction, VariableId::mote_speed, VariableId::mote_turn};
 
 TEST_F(LightingOverlay, ItsCreateMakesTheMapTwentySpotsAndAHundredMotes)
@@ -95,8 +95,8 @@ TEST_F(LightingOverlay, ItsCreateMakesTheMapTwentySpotsAndAHundredMotes)
         double low;
         double high;
     } const ranges[] = {
-        {VariableId::mote_size, 1, 3},       {VariableId::mote_x, 0, kWidth},     {VariableId::slide_y, 0, kHeight},
-        {VariableId::mote_direction, 0, 360}, {VariableId::mote_speed, 1, 3}, {VariableId::mote_turn, -4, 4},
+        {VariableId::mote_size, 1, 3},        {VariableId::mote_x, 0, kWidth}, {VariableId::slide_y, 0, kHeight},
+        {VariableId::mote_direction, 0, 360}, {VariableId::mote_speed, 1, 3},  {VariableId::mote_turn, -4, 4},
     };
     for (const Range& r : ranges)
         for (double value : Motes(r.array)) {

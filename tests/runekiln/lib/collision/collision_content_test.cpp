@@ -169,8 +169,10 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // the light wall's two doors, the walk-out room's four (its player's
     // rise, its scene character, its two props) and the carry-over intro's
     // four (its character, the figure, the marker and the overlay); and the
-    // swings of room 24's two melee kinds.
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 778);
+    // swings of room 24's two melee kinds; and the final scene's four (the
+    // trigger, its mask, the use animation, the actor), the scenery streak
+    // and room 190's three figures.
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 786);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);
