@@ -68,7 +68,7 @@ void objSceneShadeGradient_Draw(gml::GMLInstance* self, gml::GMLInstance*)
     const double H = gradient_view(gml::kViewHView);
     gml::d3d_set_projection_ortho(Value(0), Value(0), Value(W), Value(H), Value(0));
     gml::draw_set_blend_mode(Value(kShadeGradientBlend));
-    const double right = get(self, VariableId::portrait_colour);
+    const double right = get(self, VariableId::tint);
     gradient_rectangle(0, 0, W, H, kBlack, right, right, kBlack);
     gml::draw_set_blend_mode(Value(0));
     gml::d3d_set_projection_ortho(Value(gradient_view(gml::kViewXView)), Value(gradient_view(gml::kViewYView)),

@@ -3,9 +3,9 @@
 // every side whose top edge flickers in purples and reds with the strength
 // of global.backdrop_flash (1 after a kill, 0.02 less per drawn frame) and
 // whose bottom edge is black. objSceneShadeGradient (object 1568): darkens
-// the view from its untouched left edge to its right edge, which is
-// portrait_colour (set by its scene's controller) taken away from the
-// picture.
+// the view from its untouched left edge to its right edge, whose colour
+// (its tint, the portrait colour its scene's controller sets) is taken away
+// from the picture.
 #pragma once
 
 namespace gml {
@@ -19,5 +19,5 @@ void objFlashBackdrop_Create(gml::GMLInstance* self, gml::GMLInstance* other);
 void objFlashBackdrop_Draw(gml::GMLInstance* self, gml::GMLInstance* other);
 
 // In view-sized screen coordinates, darkening blend: black at the left,
-// portrait_colour at the right; then the view's projection again.
+// the tint at the right; then the view's projection again.
 void objSceneShadeGradient_Draw(gml::GMLInstance* self, gml::GMLInstance* other);

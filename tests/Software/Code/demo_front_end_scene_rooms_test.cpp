@@ -5,7 +5,8 @@
 // file, plays the use animation and gives control back; in room 248 the
 // scenery speeds up while the scene's pacer is there; in room 249 the
 // lighting overlay's spots wander inside the room over its darkness map; in
-// room 246 the shade gradient eases from white toward grey.
+// room 246 the shade gradient eases from white to grey once the player has
+// walked in.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -17,7 +18,6 @@
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "catalogue/Resources.h"
-#include "engine/files/TxFile.h"
 #include "runekiln/lib/graphics/ResourceDrawBuiltins.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 
@@ -39,14 +39,6 @@ protected:
     {
         const std::vector<gml::GMLInstance*> found = Instances(object);
         return found.size() == 1 ? found[0] : nullptr;
-    }
-    static std::optional<std::string> SaveFile(const char* name)
-    {
-        TxPointer<TxFile> file = TxFile::Open(TxString((std::string("savedata:") + name).c_str()), kTxFileRead, true);
-        if (!file || !file->IsReady()) return std::nullopt;
-        std::string out(static_cast<size_t>(file->GetSize()), '\0');
-        if (!out.empty()) out.resize(file->Read(out.data(), static_cast<uint32_t>(out.size())));
-        return out;
     }
 };
 
@@ -111,9 +103,12 @@ TEST_F(DemoFrontEndSceneRooms, TheShadeGradientEasesFromWhiteTowardGrey)
     ASSERT_TRUE(StartInRoom(246));
     gml::GMLInstance* gradient = Only(ObjectId::objSceneShadeGradient);
     ASSERT_NE(gradient, nullptr);
-    for (int tick = 0; tick < 40; ++tick) Tick();
-    const auto colour = static_cast<uint32_t>(script::get(gradient, VariableId::portrait_colour));
-    EXPECT_EQ(colour & 0xFF, 0x80) << "half dark after 20 steps";
+    // Once the player has walked in, the colour starts white and is grey
+    // (half dark) about 20 steps later.
+    ASSERT_TRUE(TickUntil([&] { return script::get(gradient, VariableId::tint) != 0; }, 1200));
+    EXPECT_EQ(static_cast<uint32_t>(script::get(gradient, VariableId::tint)), 0xFFFFFFu);
+    for (int tick = 0; tick < 25; ++tick) Tick();
+    EXPECT_EQ(static_cast<uint32_t>(script::get(gradient, VariableId::tint)), 0x808080u);
 }
 
 }  // namespace
