@@ -301,6 +301,26 @@ class CatalogueFontTest(unittest.TestCase):
                 content_set.build_tables({"catalogue_fonts": [record]}, catalogue)
 
 
+class CatalogueBackgroundTest(unittest.TestCase):
+    def test_catalogued_backgrounds_get_a_size_and_a_picture(self):
+        catalogue = catalogue_tool.load()
+        picture = {"fill": 2109520, "outline": 2109520}
+        description = {"catalogue_backgrounds": [{"index": 48, "width": 480, "height": 360, "picture": picture}]}
+        records = {r["index"]: r for r in content_set.described_records(description, "backgrounds", catalogue)}
+        self.assertEqual(set(records), {48})
+        self.assertEqual(records[48]["name"], "bgSceneryA")
+        self.assertEqual(records[48]["picture"], picture)
+        table = resource_tables.dump("backgrounds", dict(content_set.build_tables(description, catalogue))[
+            "GL/qwv2_backgrounds.bin"])
+        self.assertIn("background 480x360", table)
+
+    def test_fields_outside_the_list_and_unknown_backgrounds_are_refused(self):
+        catalogue = catalogue_tool.load()
+        for record in ({"index": 48, "name": "bgOther"}, {"index": 48, "frames": 3}, {"index": 99999, "width": 4}):
+            with self.subTest(record=record), self.assertRaises(TableError):
+                content_set.build_tables({"catalogue_backgrounds": [record]}, catalogue)
+
+
 class CatalogueSoundTest(unittest.TestCase):
     def test_catalogued_sounds_get_a_name_and_the_demo_gives_the_shots_theirs(self):
         catalogue = catalogue_tool.load()

@@ -25,6 +25,9 @@ supplies what the content needs and the catalogue leaves open:
         which then get their pictures like the description's own sprites,
         and "name" for a sprite the catalogue leaves unnamed (the name the
         game reads with sprite_get_name; the headers keep "sprite_N");
+    "catalogue_backgrounds": records {"index", and any of "width",
+        "height", "picture", "page"} for catalogued backgrounds, which then
+        get their pictures like the description's own backgrounds;
     "catalogue_rooms": records {"index", and the room fields of
         resource_tables.py but "name"} that fill a catalogued room the
         catalogue gives no content (no more than its index and names), so
@@ -135,6 +138,7 @@ CATALOGUE_CONTENT = (
     ("catalogue_objects", "objects", ("sprite", "mask", "depth", "solid", "visible", "collision")),
     ("catalogue_sprites", "sprites", ("width", "height", "x_origin", "y_origin", "bbox_left", "bbox_right",
                                       "bbox_top", "bbox_bottom", "frames", "picture", "page")),
+    ("catalogue_backgrounds", "backgrounds", ("width", "height", "picture", "page")),
     ("catalogue_rooms", "rooms", None),
     ("catalogue_fonts", "fonts", ("data", "scale", "charset", "kerning", "international", "international_scale")),
     ("catalogue_sounds", "sounds", ("kind",)),

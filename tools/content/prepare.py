@@ -53,10 +53,13 @@ def build_entries(description=None, demo_room=None, demo_character=None):
     catalogue = catalogue_tool.load()
     tables = content_set.build_tables(description, catalogue, demo_room)
     counts = content_set.game_counts(catalogue)
-    # Catalogued sprites the description gives a size are drawn like its own.
+    # Catalogued sprites and backgrounds the description gives a size are
+    # drawn like its own.
     pictured = dict(description)
     pictured["sprites"] = list(description.get("sprites", [])) + content_set.described_records(
         description, "sprites", catalogue)
+    pictured["backgrounds"] = list(description.get("backgrounds", [])) + content_set.described_records(
+        description, "backgrounds", catalogue)
     pages = atlases.build_entries(pictured, counts["sprites"], counts["backgrounds"], counts["rooms"])
     # Likewise catalogued fonts the description gives a scale or charset.
     lettered = {"fonts": list(description.get("fonts", [])) + content_set.described_records(

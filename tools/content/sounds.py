@@ -52,6 +52,8 @@ DEMO_TRACKS = [
     ("Downpour", 44100, 2, 4.0, (147.0, 220.0), 0.4),
     # the passage exit's
     ("Zadezave", 44100, 2, 3.0, (208.0, 311.0), 0.4),
+    # the final scene's interlude
+    ("Intermezzo", 44100, 2, 3.0, (247.0, 370.0), 0.4),
 ]
 
 

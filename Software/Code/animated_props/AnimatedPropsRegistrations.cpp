@@ -1,7 +1,8 @@
 // The animated decor props subsystem's tables: the level-name card's
 // scenery, the finish on the host and the passage's cover, the pause handlers of the decor props
-// and the staged thrower.
+// and the staged thrower; the light spot.
 #include "Software/Code/animated_props/HostFinish.h"
+#include "Software/Code/animated_props/LightSpotStandIn.h"
 #include "Software/Code/animated_props/PassageCover.h"
 #include "Software/Code/animated_props/PropPauses.h"
 #include "Software/Code/animated_props/StagedThrower.h"
@@ -52,6 +53,9 @@ constexpr EventEntry kEvents[] = {
     // The staged thrower's throw (its create is the decor's random phase).
     {objStagedThrower, gml::kEventStep, gml::kStepNormal, staged_thrower_step},
     {objStagedThrower, gml::kEventOther, gml::kOtherAnimationEnd, staged_thrower_animation_end},
+    // The light spot objLightSpot (321) that the lighting overlay scatters,
+    // in its least form.
+    {objLightSpot, gml::kEventStep, gml::kStepNormal, objLightSpot_Step},
 };
 
 }  // namespace

@@ -56,3 +56,4 @@ void icc_75_160006(GMLInstance* self, GMLInstance*)
     set_builtin(self, Builtin::solid, 1);
     set_builtin(self, Builtin::image_angle, kDemoAmbushDoorAngle);
 }
+void icc_247_168203(GMLInstance* self, GMLInstance*) { set_builtin(self, Builtin::image_index, 1); }

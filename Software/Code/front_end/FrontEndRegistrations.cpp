@@ -1,13 +1,18 @@
 // The front end subsystem's tables: the main menu and the stand-ins of its
 // two drifting figure kinds; the title menu and its drifter; the character
-// select and the weapon choice.
+// select and the weapon choice; the final-scene trigger, the scrolling
+// scenery and the lighting overlay.
 #include "Software/Code/app/Registration.h"
 #include "Software/Code/doors_props_walls/ImpactEffects.h"
+#include "Software/Code/doors_props_walls/SelfDraw.h"
 #include "Software/Code/front_end/CharacterSelect.h"
+#include "Software/Code/front_end/FinalSceneTrigger.h"
+#include "Software/Code/front_end/LightingOverlay.h"
 #include "Software/Code/front_end/MainMenu.h"
 #include "Software/Code/front_end/MainMenuDraw.h"
 #include "Software/Code/front_end/MainMenuStep.h"
 #include "Software/Code/front_end/MenuDrifters.h"
+#include "Software/Code/front_end/ScrollingScenery.h"
 #include "Software/Code/front_end/TitleMenu.h"
 #include "Software/Code/front_end/WeaponChoiceScreen.h"
 #include "Software/Code/options_pause/MenuEventForwarding.h"
@@ -66,6 +71,20 @@ constexpr EventEntry kEvents[] = {
     {objWeaponChoiceScreen, gml::kEventDraw, 0, draw_nothing},
     {objWeaponChoiceScreen, gml::kEventDestroy, 0, qwv2::choice::choice_screen_free_surface},
     {objWeaponChoiceScreen, gml::kEventOther, gml::kOtherRoomEnd, qwv2::choice::choice_screen_free_surface},
+    // The scene objects objFinalSceneTrigger (2179: used by the global left
+    // press, action 12), objScrollingScenery (989) and objLightingOverlay
+    // (320).
+    {objFinalSceneTrigger, gml::kEventCreate, 0, objFinalSceneTrigger_Create},
+    {objFinalSceneTrigger, gml::kEventMouse, gml::kMousePressedAnywhere, objFinalSceneTrigger_GlobalLeftPress},
+    {objFinalSceneTrigger, gml::kEventStep, gml::kStepNormal, objFinalSceneTrigger_Step},
+    {objFinalSceneTrigger, gml::kEventOther, gml::kOtherRoomEnd, objFinalSceneTrigger_RoomEnd},
+    {objFinalSceneTrigger, gml::kEventDraw, 0, draw_self_handler},
+    {objScrollingScenery, gml::kEventCreate, 0, objScrollingScenery_Create},
+    {objScrollingScenery, gml::kEventStep, gml::kStepNormal, objScrollingScenery_Step},
+    {objScrollingScenery, gml::kEventDraw, 0, objScrollingScenery_Draw},
+    {objLightingOverlay, gml::kEventCreate, 0, objLightingOverlay_Create},
+    {objLightingOverlay, gml::kEventStep, gml::kStepNormal, objLightingOverlay_Step},
+    {objLightingOverlay, gml::kEventDraw, 0, objLightingOverlay_Draw},
 };
 
 }  // namespace

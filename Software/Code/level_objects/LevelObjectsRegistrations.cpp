@@ -4,7 +4,8 @@
 // ring burst's particles, the second-side tossed gun, the least forms of
 // the flung body's alarm and Space press and of the swap talker's hand-over to the pummel
 // execution and of the tutorial's talk point, and the shared shadowed draw
-// of the props the scene doubles knock away; the layered prop's draw.
+// of the props the scene doubles knock away; the layered prop's draw; the
+// least form of the scrolling scenery's streak.
 #include "Software/Code/app/Registration.h"
 #include "Software/Code/level_objects/DiscardedGun.h"
 #include "Software/Code/level_objects/DoorDraw.h"
@@ -12,6 +13,7 @@
 #include "Software/Code/level_objects/LayeredSpriteProp.h"
 #include "Software/Code/level_objects/OpeningSceneController.h"
 #include "Software/Code/level_objects/RingBurstParticles.h"
+#include "Software/Code/level_objects/SceneryStreakStandIn.h"
 #include "Software/Code/level_objects/ShadowedSelfDraw.h"
 #include "Software/Code/level_objects/SwapTalkerStandIn.h"
 #include "Software/Code/level_objects/TalkPointStandIn.h"
@@ -175,6 +177,10 @@ constexpr EventEntry kEvents[] = {
     {objTalkPoint, gml::kEventCreate, 0, talk_point_stand_in_create},
     {objTalkPoint, gml::kEventStep, gml::kStepNormal, talk_point_stand_in_step},
     {objOffsetFramePropBase, gml::kEventDraw, 0, draw_self_shadowed_handler},
+    // The scrolling scenery's streak objSceneryStreak (991), in its least form.
+    {objSceneryStreak, gml::kEventCreate, 0, objSceneryStreak_Create},
+    {objSceneryStreak, gml::kEventStep, gml::kStepNormal, objSceneryStreak_Step},
+    {objSceneryStreak, gml::kEventOther, gml::kOtherOutsideRoom, objSceneryStreak_OutsideRoom},
 };
 
 }  // namespace

@@ -140,7 +140,7 @@ void conversation_destroy_all(ObjectId object)
 void conversation_turn(GMLInstance* turner)
 {
     create(get(turner, Builtin::x), get(turner, Builtin::y) - 12.0, ObjectId::objBouncingWanderer);
-    if (GMLInstance* screen = first_instance(ObjectId::object_320)) {
+    if (GMLInstance* screen = first_instance(ObjectId::objLightingOverlay)) {
         set(screen, VariableId::screen_flash, 1.0);
         set(screen, VariableId::surface_flag, 1.0);
     }
@@ -197,7 +197,7 @@ void conversation_second_run(GMLInstance* self)
     }
     set(self, Builtin::image_speed, 0.0);
     GMLInstance* speaker = first_instance(ObjectId::objConversationScenePlayer);
-    conversation_each(ObjectId::object_315, [speaker](GMLInstance* turner) {
+    conversation_each(ObjectId::objLightSourceProp, [speaker](GMLInstance* turner) {
         const double frame = get(turner, Builtin::image_index);
         if (frame < kConversationTurnFrame) set(turner, Builtin::image_index, frame + kConversationTurnStep);
         else if (!exists(ObjectId::objBouncingWanderer)) conversation_turn(turner);

@@ -1,4 +1,4 @@
-// The unlock screens' tables.
+// The unlock screens' tables, with the view gradient overlays.
 #include "Software/Code/app/Registration.h"
 #include "Software/Code/doors_props_walls/ImpactEffects.h"
 #include "Software/Code/gore_decals/SetFlagHandler.h"
@@ -6,6 +6,7 @@
 #include "Software/Code/unlock_screens/LoadoutScreen.h"
 #include "Software/Code/unlock_screens/StyleSelect.h"
 #include "Software/Code/unlock_screens/UnlockScreens.h"
+#include "Software/Code/unlock_screens/ViewGradients.h"
 #include "runekiln/lib/script/ScriptKeys.h"
 
 namespace qwv2 {
@@ -66,6 +67,11 @@ constexpr EventEntry kEvents[] = {
     {objStyleUnlockScreen, gml::kEventAlarm, 0, set_flag_handler},
     {objStyleUnlockScreen, gml::kEventOther, gml::kOtherRoomEnd, unlock_screen_release},
     {objStyleUnlockScreen, gml::kEventDestroy, 0, unlock_screen_release},
+    // The view gradient overlays objFlashBackdrop (1284) and
+    // objSceneShadeGradient (1568).
+    {objFlashBackdrop, gml::kEventCreate, 0, objFlashBackdrop_Create},
+    {objFlashBackdrop, gml::kEventDraw, 0, objFlashBackdrop_Draw},
+    {objSceneShadeGradient, gml::kEventDraw, 0, objSceneShadeGradient_Draw},
 };
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "Software/Code/program/GameSubsystems.h"
 #include "Software/Code/program/QWV2Application.h"
 #include "engine/files/FileTestSupport.h"
+#include "engine/files/TxFile.h"
 #include "engine/files/TxFileSystem.h"
 #include "engine/input/TxPCInputManager.h"
 #include "platform/CRand.h"
@@ -197,6 +199,15 @@ protected:
     }
     static double X(gml::GMLInstance* i) { return gml::script::get(i, gml::script::Builtin::x); }
     static double Y(gml::GMLInstance* i) { return gml::script::get(i, gml::script::Builtin::y); }
+    // A file of the save data as the program left it; none when missing.
+    static std::optional<std::string> SaveFile(const char* name)
+    {
+        TxPointer<TxFile> file = TxFile::Open(TxString((std::string("savedata:") + name).c_str()), kTxFileRead, true);
+        if (!file || !file->IsReady()) return std::nullopt;
+        std::string out(static_cast<size_t>(file->GetSize()), '\0');
+        if (!out.empty()) out.resize(file->Read(out.data(), static_cast<uint32_t>(out.size())));
+        return out;
+    }
     static void GoTo(int32_t room)
     {
         gml::GMLValue value;

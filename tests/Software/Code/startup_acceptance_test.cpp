@@ -10,7 +10,6 @@
 #include <SDL2/SDL.h>
 
 #include <cstdio>
-#include <optional>
 #include <string>
 
 #include "Software/Code/DemoApp.h"
@@ -20,7 +19,6 @@
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
-#include "engine/files/TxFile.h"
 #include "engine/input/TxPCInputManager.h"
 #include "runekiln/lib/audio/AudioManager.h"
 #include "runekiln/lib/script/ScriptAccess.h"
@@ -100,14 +98,6 @@ protected:
     }
 
     static gml::GMLInstance* Screen() { return script::first_instance(ObjectId::objStartupChoiceScreen); }
-    static std::optional<std::string> SaveFile(const char* name)
-    {
-        TxPointer<TxFile> file = TxFile::Open(TxString((std::string("savedata:") + name).c_str()), kTxFileRead, true);
-        if (!file || !file->IsReady()) return std::nullopt;
-        std::string out(static_cast<size_t>(file->GetSize()), '\0');
-        if (!out.empty()) out.resize(file->Read(out.data(), static_cast<uint32_t>(out.size())));
-        return out;
-    }
     static std::string Text(const gml::GMLValue* value)
     {
         const TxString* text = gml::value_text(value);

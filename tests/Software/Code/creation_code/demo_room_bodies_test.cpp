@@ -3,8 +3,8 @@
 // the level-exits room 265 the exit vehicle and the folding-gate exit lead
 // to room 300, each with its own arrival point; in room 3 the light wall
 // takes its rectangle (x 264, from the top down to y 96); in room 75 the
-// ambush scene's door is solid and turned across the doorway; in every
-// difficulty mode.
+// ambush scene's door is solid and turned across the doorway; in room 247
+// the final-scene trigger stands at frame 1; in every difficulty mode.
 #include <gtest/gtest.h>
 
 #include "BodyEffects.h"
@@ -48,6 +48,7 @@ TEST_F(KeyedRoomsWorld, TheDemoRoomsBodiesLeaveTheirValuesOnEveryKeyedInstance)
          RoomId::room_75,
          {"icc_75_160006", {is(B::solid, 1), is(B::image_angle, 90)}},
          1},
+        {CreationCodeBody::icc_247_168203, RoomId::room_247, {"icc_247_168203", {is(B::image_index, 1)}}, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row.body);

@@ -43,10 +43,10 @@ protected:
 TEST_F(ConversationScenePlayer, PlaysFromTheStaticOpeningToTheExitRequest)
 {
     gml::GMLInstance* other = Put(ObjectId::objSceneSpriteShuffleProp, 320, 200);
-    gml::GMLInstance* turner = Put(ObjectId::object_315, 200, 250);
+    gml::GMLInstance* turner = Put(ObjectId::objLightSourceProp, 200, 250);
     // The scene moves its frame itself.
     gml::script::set(turner, Builtin::image_speed, 0.0);
-    gml::GMLInstance* screen = Put(ObjectId::object_320, 0, 0);
+    gml::GMLInstance* screen = Put(ObjectId::objLightingOverlay, 0, 0);
     gml::GMLInstance* prop = Put(ObjectId::object_314, 100, 100);
     Put(ObjectId::object_312, 120, 100);
     Set(VariableId::fade_level, 0.0);

@@ -177,6 +177,11 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // seven (its character's two idle looks, its click target's four
     // animations and the player's hand-over).
     EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 0);
+    // four (its character, the figure, the marker and the overlay); and the
+    // swings of room 24's two melee kinds; and the final scene's four (the
+    // trigger, its mask, the use animation, the actor), the scenery streak
+    // and room 190's three figures.
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 786);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);
