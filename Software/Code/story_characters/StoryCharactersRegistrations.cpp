@@ -1,10 +1,12 @@
 // The story-scene characters' tables: the partner's right-button attack,
 // the scene walkers' shared creates and step, the actors beside the
-// character and style selects, and the walk-out scene's character.
+// character and style selects, the walk-out scene's character and the
+// weapon-fetch actor's companion.
 #include "Software/Code/app/Registration.h"
 #include "Software/Code/story_characters/ChoiceSceneActors.h"
 #include "Software/Code/story_characters/CompanionGunner.h"
 #include "Software/Code/story_characters/SceneWalkerStandIns.h"
+#include "Software/Code/story_characters/SceneWeaponTaker.h"
 #include "Software/Code/story_characters/WalkOutSceneCharacter.h"
 #include "runekiln/lib/script/ScriptKeys.h"
 
@@ -35,6 +37,11 @@ constexpr EventEntry kEvents[] = {
     // on to the walk-out player.
     {objSceneCallerLead, gml::kEventCreate, 0, objWalkOutSceneCharacter_Create},
     {objSceneCallerLead, gml::kEventStep, gml::kStepNormal, objWalkOutSceneCharacter_Step},
+    // The weapon-fetch actor's companion, who takes the tossed submachine
+    // gun and leaves.
+    {objSceneWeaponTaker, gml::kEventCreate, 0, objSceneWeaponTaker_Create},
+    {objSceneWeaponTaker, gml::kEventStep, gml::kStepNormal, objSceneWeaponTaker_Step},
+    {objSceneWeaponTaker, gml::kEventDraw, 0, objSceneWeaponTaker_Draw},
 };
 
 }  // namespace

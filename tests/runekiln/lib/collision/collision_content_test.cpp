@@ -68,8 +68,9 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // which the enemy bullet meets; and the pursuer (object 2100), which
     // meets the player parent, the sight blocker and the weapon parent, and
     // the host of its conversation scene (943), which the playable character
-    // touches.
-    EXPECT_EQ(manager.ReadCollisionEvents(eventsIn, 2334), 192);
+    // touches; and the target the weapon-fetch scene wakes (object 1558),
+    // which the player bullet meets.
+    EXPECT_EQ(manager.ReadCollisionEvents(eventsIn, 2334), 193);
     ASSERT_NE(manager.EventList(25), nullptr);
     EXPECT_EQ(manager.EventList(25)->objects, (std::vector<int32_t>{36, 997}));
     ASSERT_NE(manager.EventList(35), nullptr);
@@ -169,8 +170,10 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // the light wall's two doors, the walk-out room's four (its player's
     // rise, its scene character, its two props) and the carry-over intro's
     // four (its character, the figure, the marker and the overlay); and the
-    // swings of room 24's two melee kinds.
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 778);
+    // swings of room 24's two melee kinds; and the weapon fetch's twelve (its
+    // actor and companion with their four poses, the target's three, the
+    // bundle and the two guns it bursts into).
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 790);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);
