@@ -1,12 +1,13 @@
 // The static decor props' tables: so far the props the scene doubles turn,
 // shove, fire from or remove, each with the still create and the plain or
 // the shadowed draw, and the least forms of the countdown timer and the
-// light beacon.
+// light beacon, and the target the weapon-fetch scene wakes.
 #include "Software/Code/app/Registration.h"
 #include "Software/Code/doors_props_walls/SelfDraw.h"
 #include "Software/Code/level_objects/ShadowedSelfDraw.h"
 #include "Software/Code/static_props/CountdownBeaconStandIns.h"
 #include "Software/Code/static_props/SharedPropHandlers.h"
+#include "Software/Code/static_props/WakeableTarget.h"
 
 namespace qwv2 {
 
@@ -29,6 +30,13 @@ constexpr EventEntry kStaticPropsEvents[] = {
     {objApproachTalker, gml::kEventDraw, 0, draw_self_shadowed_handler},
     {objSceneTalkSpot, gml::kEventCreate, 0, prop_create_still_marker},
     {objSceneTalkSpotTwin, gml::kEventCreate, 0, prop_create_still_marker},
+    // The target the weapon-fetch scene wakes (object 1558): the scene
+    // props' still create, the draw over its base, the step once woken and
+    // the hit by a player bullet.
+    {objWakeableTarget, gml::kEventCreate, 0, prop_create_still_talker},
+    {objWakeableTarget, gml::kEventDraw, 0, wakeable_target_draw},
+    {objWakeableTarget, gml::kEventStep, gml::kStepNormal, wakeable_target_step},
+    {objWakeableTarget, gml::kEventCollision, objPlayerBullet, wakeable_target_hit},
     // The least forms of the countdown timer (object 2278) and the light
     // beacon (object 1775) that the HUD's overlays read.
     {objCountdownTimer, gml::kEventCreate, 0, objCountdownTimer_Create},

@@ -1,13 +1,15 @@
 // The story-scene characters' tables: the partner's right-button attack,
 // the scene walkers' shared creates and step, the actors beside the
-// character and style selects, the walk-out scene's character, and the
-// climax scene's spawner and event trigger.
+// character and style selects, the walk-out scene's character, the
+// climax scene's spawner and event trigger, and the weapon-fetch actor's
+// companion.
 #include "Software/Code/app/Registration.h"
 #include "Software/Code/story_characters/ChoiceSceneActors.h"
 #include "Software/Code/story_characters/ClimaxSceneSpawner.h"
 #include "Software/Code/story_characters/CompanionGunner.h"
 #include "Software/Code/story_characters/SceneEventTrigger.h"
 #include "Software/Code/story_characters/SceneWalkerStandIns.h"
+#include "Software/Code/story_characters/SceneWeaponTaker.h"
 #include "Software/Code/story_characters/WalkOutSceneCharacter.h"
 #include "runekiln/lib/script/ScriptKeys.h"
 
@@ -42,6 +44,11 @@ constexpr EventEntry kEvents[] = {
     // marks the scene's event.
     {objClimaxSceneSpawner, gml::kEventOther, gml::kOtherRoomStart, objClimaxSceneSpawner_RoomStart},
     {objSceneEventTrigger, gml::kEventStep, gml::kStepNormal, objSceneEventTrigger_Step},
+    // The weapon-fetch actor's companion, who takes the tossed submachine
+    // gun and leaves.
+    {objSceneWeaponTaker, gml::kEventCreate, 0, objSceneWeaponTaker_Create},
+    {objSceneWeaponTaker, gml::kEventStep, gml::kStepNormal, objSceneWeaponTaker_Step},
+    {objSceneWeaponTaker, gml::kEventDraw, 0, objSceneWeaponTaker_Draw},
 };
 
 }  // namespace

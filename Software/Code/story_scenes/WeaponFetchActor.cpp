@@ -9,6 +9,7 @@
 #include "Software/Code/shared_scripts/angles/AngleTurn.h"
 #include "Software/Code/shared_scripts/paths/GridPaths.h"
 #include "Software/Code/story_scenes/SceneActorDraw.h"
+#include "Software/Code/story_scenes/WeaponFetchMoves.h"
 #include "Software/Code/weapons/FrameOverlayOffsets.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
@@ -16,7 +17,6 @@
 #include "catalogue/Resources.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
 #include "runekiln/lib/builtins/PathBuiltins.h"
-#include "runekiln/lib/builtins/RandomBuiltins.h"
 #include "runekiln/lib/instance/GMLInstance.h"
 #include "runekiln/lib/instance/InstanceAlarms.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
@@ -29,35 +29,21 @@ using namespace qwv2::catalogue;
 using gml::GMLInstance;
 
 constexpr double kFetchStartWait = 30;
-constexpr double kFetchPauseBeforeWalk = 20;
-constexpr double kFetchPlayerIn = 32;
-constexpr double kFetchWalkEnd = 768;
-constexpr double kFetchWalkStep = 1.5;
-constexpr double kFetchDriftFromX = 64;
-constexpr double kFetchDriftToY = 304;
-constexpr double kFetchDriftStep = 0.5;
-constexpr double kFetchDriftAngle = 22.5;
+// The walk in drifts up toward y 304.
+constexpr qwv2::story::FetchWalkDrift kFetchDrift = {.towardY = 304, .step = -0.5, .angle = 22.5};
 constexpr double kFetchFaceDown = 270;
 constexpr double kFetchTurnStep = 10;
-constexpr double kFetchAnimationEnd = 9;
 constexpr double kFetchFrameStep = 0.15;
-constexpr double kFetchWalkFrameStep = 0.1;
-constexpr double kFetchLegsStep = 0.2;
 constexpr double kFetchFastLegsStep = 0.3;
-constexpr double kFetchReach = 16;
-constexpr double kFetchStride = 3;
 constexpr double kFetchExitX = 864;
 constexpr double kFetchExitSpeed = 3;
 constexpr double kFetchCharacter = 3;
 constexpr double kFetchLegs = ToIndex(SpriteId::sprite_76);
 constexpr double kFetchAddressed = ToIndex(SpriteId::sprite_1453);
-constexpr double kFetchShared = ToIndex(SpriteId::sprite_2714);
-constexpr double kFetchWalking = ToIndex(SpriteId::sprite_2712);
 constexpr double kFetchHolding = ToIndex(SpriteId::sprite_2711);
 constexpr double kFetchCompanionLast = ToIndex(SpriteId::sprite_2713);
 constexpr double kFetchPlayerPose = ToIndex(SpriteId::sprite_2739);
 constexpr int32_t kFetchAddressSound = ToIndex(SoundId::sound_4);
-constexpr int32_t kFetchPickSound = ToIndex(SoundId::sndFinalCue);
 constexpr const char* kFetchTrack = "\\VenomDrip.mp3";
 
 double f_get(GMLInstance* self, Builtin b) { return get(self, b); }
@@ -67,66 +53,12 @@ double f_state(GMLInstance* self) { return get(self, VariableId::scene_state); }
 void f_to(GMLInstance* self, double state) { set(self, VariableId::scene_state, state); }
 GMLInstance* fetch_player() { return first_instance(ObjectId::objPlayerParent); }
 
-void fetch_walk_in(GMLInstance* self)
-{
-    if (place_meeting_at(self, f_get(self, Builtin::x) + 3, f_get(self, Builtin::y), ObjectId::objPlayerParent)) return;
-    if (f_get(self, Builtin::x) < kFetchWalkEnd) {
-        f_add(self, Builtin::x, kFetchWalkStep);
-        f_add(self, Builtin::image_index, kFetchWalkFrameStep);
-        f_add(self, VariableId::legs_frame, kFetchLegsStep);
-        set(self, Builtin::image_angle, 0);
-    } else {
-        f_to(self, 2);
-    }
-    if (f_get(self, Builtin::x) > kFetchDriftFromX && f_get(self, Builtin::y) > kFetchDriftToY) {
-        f_add(self, Builtin::y, -kFetchDriftStep);
-        set(self, Builtin::image_angle, kFetchDriftAngle);
-    }
-}
-
-void fetch_animation(GMLInstance* self)
-{
-    if (get(self, VariableId::timer) > 0) {
-        f_add(self, VariableId::timer, -1);
-        return;
-    }
-    set(self, Builtin::sprite_index, kFetchShared);
-    with_object(ObjectId::objWakeableTarget, [](GMLInstance* attacker) { set(attacker, VariableId::scene_state, 1); });
-    if (f_get(self, Builtin::image_index) < kFetchAnimationEnd) {
-        f_add(self, Builtin::image_index, kFetchFrameStep);
-    } else {
-        f_to(self, 5);
-        set(self, VariableId::timer, kFetchPauseBeforeWalk);
-    }
-}
-
 void fetch_weapon(GMLInstance* self)
 {
     if (get(self, VariableId::timer) > 0) {
         f_add(self, VariableId::timer, -1);
-    } else {
-        set(self, Builtin::sprite_index, kFetchWalking);
-        Value x(f_get(self, Builtin::x)), y(f_get(self, Builtin::y)), object(ToIndex(ObjectId::objFetchedWeapon)),
-            found;
-        gml::instance_nearest(found.out(), x, y, object);
-        set(self, VariableId::target, found.Number());
-        if (GMLInstance* weapon = instance_of(found.Number())) {
-            const double wx = f_get(weapon, Builtin::x), wy = f_get(weapon, Builtin::y);
-            if (gml::point_distance(x.Number(), y.Number(), wx, wy) > kFetchReach) {
-                const double heading = gml::point_direction(x.Number(), y.Number(), wx, wy);
-                set(self, VariableId::scene_heading, heading);
-                f_add(self, Builtin::x, gml::lengthdir_x(kFetchStride, heading));
-                f_add(self, Builtin::y, gml::lengthdir_y(kFetchStride, heading));
-                f_add(self, Builtin::image_index, kFetchFrameStep);
-                f_add(self, VariableId::legs_frame, kFetchFastLegsStep);
-                set(self, Builtin::image_angle, heading);
-            } else {
-                gml::instance_destroy(weapon);
-                play_sound(kFetchPickSound);
-                set(self, Builtin::sprite_index, kFetchHolding);
-                f_to(self, 6);
-            }
-        }
+    } else if (qwv2::story::fetch_nearest_weapon(self, ObjectId::objFetchedWeapon, kFetchHolding)) {
+        f_to(self, 6);
     }
     if (get(self, VariableId::timer) == 1) {
         Value track(qwv2::progress::track_path(kFetchTrack));
@@ -187,14 +119,8 @@ void objWeaponFetchActor_Create(GMLInstance* self, GMLInstance*)
 
 void objWeaponFetchActor_Step(GMLInstance* self, GMLInstance*)
 {
-    if (f_state(self) == 0) {
-        GMLInstance* player = fetch_player();
-        if (player != nullptr && f_get(player, Builtin::x) > kFetchPlayerIn) {
-            f_to(self, 1);
-            set(self, VariableId::legs_frame, gml::random_real(12));
-        }
-    }
-    if (f_state(self) == 1) fetch_walk_in(self);
+    if (f_state(self) == 0) qwv2::story::fetch_wait_for_player(self);
+    if (f_state(self) == 1) qwv2::story::fetch_walk_in(self, kFetchDrift);
     if (f_state(self) == 2) {
         set(self, Builtin::image_angle,
             angle_turn_towards(f_get(self, Builtin::image_angle), kFetchFaceDown, kFetchTurnStep));
@@ -202,7 +128,10 @@ void objWeaponFetchActor_Step(GMLInstance* self, GMLInstance*)
         set(self, VariableId::legs_frame, 0);
         if (f_get(self, Builtin::image_angle) == kFetchFaceDown) f_to(self, 3);
     }
-    if (f_state(self) == 4) fetch_animation(self);
+    if (f_state(self) == 4 && qwv2::story::fetch_shared_animation(self)) {
+        with_object(ObjectId::objWakeableTarget,
+                    [](GMLInstance* attacker) { set(attacker, VariableId::scene_state, 1); });
+    }
     if (f_state(self) == 5) fetch_weapon(self);
     if (f_state(self) == 6) fetch_leave(self);
     if (f_state(self) == 7) fetch_walk_out(self);

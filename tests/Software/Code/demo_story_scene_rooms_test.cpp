@@ -12,8 +12,10 @@
 // the conversation with the static-noise opening (29), the light wall exit
 // with its doors (3), the walk-out handed on by its scene character (30) and
 // the carry-over intro, begun with Space at the flung body in room 31 and
-// carried on into room 32; and the ambush scene, from room 75's doorway
-// once the level is cleared, carried by R into room 79 and on to room 67.
+// carried on into room 32; the ambush scene, from room 75's doorway once
+// the level is cleared, carried by R into room 79 and on to room 67; and the
+// weapon fetch (45), addressed from below once its actor waits, which ends
+// with the actor walking out and control back with the player.
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
@@ -302,7 +304,28 @@ bool carry_over_handed_on()
            script::first_instance(ObjectId::objSceneVisitor) != nullptr;
 }
 
+// The weapon-fetch actor waits for the player's address.
+bool weapon_fetch_waiting()
+{
+    gml::GMLInstance* actor = script::first_instance(ObjectId::objWeaponFetchActor);
+    return actor != nullptr && script::get(actor, VariableId::scene_state) == 3.0;
+}
+// The actor has taken its shotgun and walks out, its companion is armed and
+// the player has control again.
+bool weapon_fetch_handed_back()
+{
+    gml::GMLInstance* actor = script::first_instance(ObjectId::objWeaponFetchActor);
+    gml::GMLInstance* player = script::first_instance(ObjectId::objPlayerParent);
+    return actor != nullptr && player != nullptr && script::get(actor, VariableId::scene_state) == 7.0 &&
+           script::get(actor, VariableId::control_returned) == 1.0 &&
+           script::get(player, VariableId::control_enabled) == 1.0;
+}
+
 const SceneRoomCase kSceneRooms[] = {
+    // The player walks in past x 32; once the actor waits at x 768, the
+    // player stands just below it and clicks.
+    {"WeaponFetch", 45, 100, 200, &weapon_fetch_waiting, 768, 318, true, ObjectId::objWeaponFetchActor,
+     &weapon_fetch_handed_back, 2000},
     // The player stands on the flung body and presses Space.
     {"CarryOverIntro", 31, -1, -1, nullptr, 0, 0, false, ObjectId::objPlayerParent, &carry_over_handed_on, 2000, true},
     {"WalkOut", 30, -1, -1, nullptr, 0, 0, false, ObjectId::objPlayerParent, &in_room_5, 2000},

@@ -68,8 +68,10 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // which the enemy bullet meets; and the pursuer (object 2100), which
     // meets the player parent, the sight blocker and the weapon parent, and
     // the host of its conversation scene (943), which the playable character
-    // touches; and the body dragger (1461), which bounces off the walls.
-    EXPECT_EQ(manager.ReadCollisionEvents(eventsIn, 2334), 193);
+    // touches; the body dragger (1461), which bounces off the walls; and the
+    // target the weapon-fetch scene wakes (object 1558), which the player
+    // bullet meets.
+    EXPECT_EQ(manager.ReadCollisionEvents(eventsIn, 2334), 194);
     ASSERT_NE(manager.EventList(25), nullptr);
     EXPECT_EQ(manager.EventList(25)->objects, (std::vector<int32_t>{36, 997}));
     ASSERT_NE(manager.EventList(35), nullptr);
@@ -175,13 +177,12 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // (the host's seven sprites and its base, the seat figures' four, the
     // glitch stamps and the frozen frame's overlay); and the talk scene's
     // seven (its character's two idle looks, its click target's four
-    // animations and the player's hand-over).
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 0);
-    // four (its character, the figure, the marker and the overlay); and the
-    // swings of room 24's two melee kinds; and the final scene's four (the
+    // animations and the player's hand-over); the final scene's four (the
     // trigger, its mask, the use animation, the actor), the scenery streak
-    // and room 190's three figures.
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 786);
+    // and room 190's three figures; and the weapon fetch's twelve (its actor
+    // and companion with their four poses, the target's three, the bundle
+    // and the two guns it bursts into).
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 0);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);
