@@ -22,8 +22,7 @@ namespace qwv2::creation_code {
 inline constexpr BodyCode kDemoRoomBodies[] = {
     {CreationCodeBody::icc_304_218305, icc_304_218305}, {CreationCodeBody::icc_265_165197, icc_265_165197},
     {CreationCodeBody::icc_265_165198, icc_265_165198}, {CreationCodeBody::icc_3_155003, icc_3_155003},
-    {CreationCodeBody::icc_75_160006, icc_75_160006},
-    {CreationCodeBody::icc_247_168203, icc_247_168203},
+    {CreationCodeBody::icc_75_160006, icc_75_160006},   {CreationCodeBody::icc_247_168203, icc_247_168203},
 };
 
 }  // namespace qwv2::creation_code

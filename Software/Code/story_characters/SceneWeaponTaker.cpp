@@ -76,7 +76,10 @@ void objSceneWeaponTaker_Step(GMLInstance* self, GMLInstance*)
         taker_add(self, Builtin::image_index, kTakerFrameStep);
         taker_add(self, VariableId::legs_frame, kTakerFastLegsStep);
         set(self, Builtin::image_angle, get(self, Builtin::direction));
-        if (get(self, Builtin::x) == kTakerExitX) gml::instance_destroy(self);
+        // At x 1215, or where its route there ended one stride short.
+        if (get(self, Builtin::x) == kTakerExitX ||
+            qwv2::story::fetch_route_ended_at(self, kTakerExitX, kTakerExitY, kTakerExitSpeed))
+            gml::instance_destroy(self);
     }
 }
 

@@ -98,7 +98,9 @@ void fetch_walk_out(GMLInstance* self)
     f_add(self, Builtin::image_index, kFetchFrameStep);
     f_add(self, VariableId::legs_frame, kFetchFastLegsStep);
     set(self, Builtin::image_angle, f_get(self, Builtin::direction));
-    if (f_get(self, Builtin::y) == 0) gml::instance_destroy(self);
+    // At the top edge, or where its route to it ended one stride short.
+    if (f_get(self, Builtin::y) == 0 || qwv2::story::fetch_route_ended_at(self, kFetchExitX, 0, kFetchExitSpeed))
+        gml::instance_destroy(self);
 }
 
 }  // namespace

@@ -106,4 +106,10 @@ bool fetch_nearest_weapon(GMLInstance* self, ObjectId weapon, double heldSprite)
     return true;
 }
 
+bool fetch_route_ended_at(GMLInstance* self, double goalX, double goalY, double stride)
+{
+    if (get(self, Builtin::path_index) >= 0 || get(self, Builtin::path_position) != 1) return false;
+    return gml::point_distance(get(self, Builtin::x), get(self, Builtin::y), goalX, goalY) <= stride;
+}
+
 }  // namespace qwv2::story

@@ -35,5 +35,11 @@ bool fetch_shared_animation(gml::GMLInstance* self);
 // nearer, it is destroyed with sound 16 and the walker shows `heldSprite`.
 // Whether it was taken; without one the walker stands.
 bool fetch_nearest_weapon(gml::GMLInstance* self, catalogue::ObjectId weapon, double heldSprite);
+// Whether a walker on its exit route has come to its goal: its route has
+// ended (no path, position 1) within `stride` pixels of (goalX, goalY). The
+// path motion leaves a mover where its next step would run past the route's
+// end, so a route seldom ends on the goal itself; a route never found, or
+// one that ended elsewhere, does not count.
+bool fetch_route_ended_at(gml::GMLInstance* self, double goalX, double goalY, double stride);
 
 }  // namespace qwv2::story

@@ -4,7 +4,8 @@
 // after its cue the wait of 40, the reaction to frame 9 and the wait of 20
 // counted from the step that set it; the walk to the nearest submachine gun,
 // taken in the first step within 16 pixels, with the route planned in that
-// step; no gun: it stands; and the end only at x 1215 exactly.
+// step; no gun: it stands; and the end at x 1215 exactly or where its
+// route there ended one stride short.
 #include <gtest/gtest.h>
 
 #include "Software/Code/story_scenes/ExitWorld.h"
@@ -163,6 +164,34 @@ TEST_F(WeaponTaker, NoGunLeavesItStandingAndOnlyX1215EndsIt)
     MoveTo(taker, 1215, 300);
     UpdateStep();
     EXPECT_FALSE(gml::script::exists(ObjectId::objSceneWeaponTaker));
+}
+
+// Its route ends where the next 3-pixel step would run past (1215, 112):
+// ended within a stride of it, the companion is removed; a route that ended
+// farther away, or one still being walked, leaves it.
+TEST_F(WeaponTaker, ARouteEndedWithinAStrideOfTheExitEndsIt)
+{
+    struct Case {
+        const char* name;
+        double x, y, pathPosition;
+        bool removed;
+    };
+    const Case cases[] = {
+        {"EndedTwoAndAHalfPixelsShort", 1212.5, 112, 1, true},
+        {"EndedThreePixelsAbove", 1215, 109, 1, true},
+        {"EndedFourPixelsShort", 1211, 112, 1, false},
+        {"ItsRouteNotAtItsEnd", 1214, 112, 0.99, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        gml::GMLInstance* taker = Taker(c.x, c.y);
+        const auto id = taker->id;
+        SetVar(taker, VariableId::scene_state, 7);
+        gml::script::set(taker, Builtin::path_position, c.pathPosition);
+        UpdateStep();
+        EXPECT_EQ(!gml::script::exists(id), c.removed);
+        if (gml::script::exists(id)) gml::instance_destroy(taker);
+    }
 }
 
 }  // namespace scene_weapon_taker_test

@@ -339,10 +339,13 @@ TEST_P(WeaponFetchScenes, TheScenePlaysFromCreationToTheTopEdge)
     }
 
     // The path stops where its last step would run past the goal (the
-    // runtime does not move the mover in that step), so the actor stands
-    // within one step of the top edge: only y exactly 0 would remove it.
+    // runtime does not move the mover in that step), so the route ends
+    // within one step of the top edge, where the actor is removed.
     int controlGiven = 0;
     bool chased = false, stayed = true;
+    double lastX = 0, lastY = 0;
+    int lastState = -1;
+    const auto actorId = actor_->id;
     const int arrived = StepsUntil(
         [&] {
             if (Var(player_, VariableId::control_enabled) == 1) {
@@ -351,27 +354,38 @@ TEST_P(WeaponFetchScenes, TheScenePlaysFromCreationToTheTopEdge)
                 stayed = !Running(stayer_);
                 SetVar(player_, VariableId::control_enabled, 0);
             }
-            return !Running(actor_);
+            if (!gml::script::exists(actorId)) return true;
+            lastX = X(actor_);
+            lastY = Y(actor_);
+            lastState = State(actor_);
+            return false;
         },
         1500);
-    ASSERT_GT(arrived, 0);
-    for (int step = 0; step < 5; ++step) UpdateStep();
-    EXPECT_NEAR(X(actor_), 864, 3);
-    EXPECT_LT(Y(actor_), 3) << "at the top edge";
-    EXPECT_EQ(State(actor_), 7);
+    ASSERT_GT(arrived, 0) << "the actor is removed at the end of its route";
+    EXPECT_NEAR(lastX, 864, 3);
+    EXPECT_LT(lastY, 3) << "at the top edge";
+    EXPECT_EQ(lastState, 7);
     EXPECT_EQ(controlGiven, c.controlBack ? 1 : 0) << "control is given back once, after the companion is armed";
     EXPECT_EQ(chased, c.controlBack) << "with control given back the marked enemy chases the player";
     EXPECT_TRUE(stayed) << "the unmarked one stays";
     if (!c.controlBack) {
         EXPECT_FALSE(Running(chaser_));
     }
-    MoveTo(actor_, 864, 0);
-    UpdateStep();
-    EXPECT_FALSE(gml::script::exists(ObjectId::objWeaponFetchActor)) << "y exactly 0 ends it";
     if (!c.noSubmachineGun) {
-        ASSERT_GT(StepsUntil([this] { return !Running(companion_); }, 1500), 0);
-        EXPECT_NEAR(X(companion_), 1215, 3) << "the companion has walked its route to (1215, 112)";
-        EXPECT_NEAR(Y(companion_), 112, 3);
+        const auto companionId = companion_->id;
+        double takerX = 0, takerY = 0;
+        ASSERT_GT(StepsUntil(
+                      [&] {
+                          if (!gml::script::exists(companionId)) return true;
+                          takerX = X(companion_);
+                          takerY = Y(companion_);
+                          return false;
+                      },
+                      1500),
+                  0)
+            << "the companion is removed at the end of its route";
+        EXPECT_NEAR(takerX, 1215, 3) << "the companion has walked its route to (1215, 112)";
+        EXPECT_NEAR(takerY, 112, 3);
     }
 }
 

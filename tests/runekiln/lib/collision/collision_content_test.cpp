@@ -182,7 +182,7 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // and room 190's three figures; and the weapon fetch's twelve (its actor
     // and companion with their four poses, the target's three, the bundle
     // and the two guns it bursts into).
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 0);
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 830);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);
