@@ -113,7 +113,9 @@ void flickering_tint_draw(GMLInstance* self, GMLInstance*)
 
 void phase_light_create(GMLInstance* self, GMLInstance*)
 {
-    set(self, VariableId::phase, gml::random_real(360));
+    // The phase is the glow props' numbered phase (slot 53), which their draws
+    // advance; the stage is slot 58.
+    set(self, VariableId::glow_phase, gml::random_real(360));
     set(self, VariableId::stage, 1);
 }
 
@@ -123,7 +125,7 @@ void plain_darken_overlay_draw(GMLInstance* self, GMLInstance*)
     draw_layer_frame(self, 1, get(self, Builtin::image_alpha));
     draw_layer_frame(self, 0, get(self, Builtin::image_alpha));
     gml::draw_set_blend_mode(Value(0));
-    set(self, VariableId::phase, get(self, VariableId::phase) + 1);
+    set(self, VariableId::glow_phase, get(self, VariableId::glow_phase) + 1);
 }
 
 void room_snapshot_draw(GMLInstance* self, GMLInstance*)

@@ -26,11 +26,14 @@ HandlePool<IdRecord>* TextFilePool()
     return registry ? &registry->TextFiles() : nullptr;
 }
 
-// The handle's pool entry, or null for an id without one.
+// The handle's pool entry, or null for an id without one. Only a number is
+// a handle: the Undefined a failed open answers would otherwise read as 0
+// and reach whichever file holds slot 0.
 IdRecord* HandleEntry(const GMLValue* handle)
 {
     HandlePool<IdRecord>* pool = TextFilePool();
-    return pool ? pool->Get(arg_int(handle)) : nullptr;
+    if (!pool || !handle || value_tag(value_scalar(handle)) != ValueTag::Real) return nullptr;
+    return pool->Get(arg_int(handle));
 }
 
 // The open slot behind a valid handle, or null.

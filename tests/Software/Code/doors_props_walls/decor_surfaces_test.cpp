@@ -6,6 +6,8 @@
 // props' creates.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "Software/Code/doors_props_walls/GreenSplash.h"
 #include "Software/Code/doors_props_walls/StainStrips.h"
 #include "Software/Code/doors_props_walls/SwayingBandsOverlay.h"
@@ -256,10 +258,21 @@ TEST_F(DecorSurfaces, LayeredPropsSetThemselvesUp)
         EXPECT_EQ(Get(stacked, Builtin::visible), 0);
         EXPECT_EQ(Get(stacked, Builtin::image_speed), 0.2);
     }
-    GMLInstance* overlayProp = Put(ObjectId::objPlainDarkenOverlay, 0, 0);
-    EXPECT_EQ(Get(overlayProp, VariableId::stage), 1);
-    gml::send_event(overlayProp->core, gml::kEventDraw, 0);
-    EXPECT_EQ(Get(overlayProp, VariableId::phase), 2) << "phase and stage are one variable";
+    // The shared create gives the phase (slot 53) a random angle and the
+    // stage (slot 58) 1; the draw counts on from the phase, not the stage.
+    std::set<double> phases;
+    for (int i = 0; i < 20; ++i) {
+        GMLInstance* overlayProp = Put(ObjectId::objPlainDarkenOverlay, 0, 0);
+        EXPECT_EQ(Get(overlayProp, VariableId::stage), 1);
+        const double phase = Get(overlayProp, VariableId::glow_phase);
+        EXPECT_GE(phase, 0);
+        EXPECT_LT(phase, 360);
+        phases.insert(phase);
+        gml::send_event(overlayProp->core, gml::kEventDraw, 0);
+        EXPECT_EQ(Get(overlayProp, VariableId::glow_phase), phase + 1);
+        EXPECT_EQ(Get(overlayProp, VariableId::stage), 1);
+    }
+    EXPECT_GT(phases.size(), 1u) << "each prop starts at its own phase";
 }
 
 }  // namespace

@@ -81,6 +81,37 @@ TEST_F(FileBuiltinsTest, MissingFileHandleEndsReadLoopsAndFreesItsSlot)
     for (double h : handles) file_text_close(r.out(), Value(h));
 }
 
+// A failed open answers Undefined; writing, reading or closing through it
+// leaves the file that holds slot 0 alone.
+TEST_F(FileBuiltinsTest, AFailedOpensHandleReachesNoOtherFile)
+{
+    Value first;
+    file_text_open_write(first.get(), Value("kept.txt"));
+    ASSERT_EQ(first.Tag(), ValueTag::Real);
+    ASSERT_EQ(first.Number(), 0.0) << "the fixture's first open takes slot 0";
+    std::vector<double> handles{first.Number()};
+    for (int i = 1; i < 16; ++i) {
+        Value h;
+        file_text_open_write(h.get(), Value("filler" + std::to_string(i)));
+        ASSERT_EQ(h.Tag(), ValueTag::Real) << i;
+        handles.push_back(h.Number());
+    }
+    Value failed;
+    file_text_open_write(failed.get(), Value("one.too.many"));
+    ASSERT_EQ(failed.Tag(), ValueTag::Undefined);
+    Value undefined, zeroText("0");
+    const GMLValue* notHandles[] = {failed.get(), undefined.get(), zeroText.get()};
+    Value r;
+    for (const GMLValue* handle : notHandles) {
+        file_text_write_string(r.out(), handle, Value("stray"));
+        file_text_writeln(r.out(), handle);
+        file_text_close(r.out(), handle);
+    }
+    file_text_write_string(r.out(), first.get(), Value("mine"));
+    for (double h : handles) file_text_close(r.out(), Value(h));
+    EXPECT_EQ(StorageWorld::Read(world_.Save("kept.txt")), "mine") << "slot 0's file kept open and untouched";
+}
+
 TEST_F(FileBuiltinsTest, SaveBuffersStandInForFiles)
 {
     RKSaveManager& saves = *RKSaveManager::Instance();
