@@ -306,25 +306,12 @@ HRESULT OpenGLDevice::PresentEx(const D3DRECT* source, const D3DRECT* destinatio
     const auto bw = static_cast<GLint>(backBuffer_.Desc().Width);
     const auto bh = static_cast<GLint>(backBuffer_.Desc().Height);
     // The back buffer's row 0 is the top row; the window's is the bottom one.
-    // At the window's size the picture goes over as a quad; scaled, or
-    // where the quad's program cannot be made, as a turned blit.
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, readFramebuffer_);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, backBuffer_.GlName(), 0);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    if (bw != width || bh != height || !presentQuad_.Draw(backBuffer_.GlName(), kUploadUnit, bw, bh)) {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, readFramebuffer_);
-        glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, backBuffer_.GlName(), 0);
-        glDisable(GL_SCISSOR_TEST);
-        glBlitFramebuffer(0, 0, bw, bh, 0, height, width, 0, GL_COLOR_BUFFER_BIT,
-                          bw == width && bh == height ? GL_NEAREST : GL_LINEAR);
-    } else {
-        // The quad's states go back at the next draw.
-        glBindVertexArray(vertexArray_);
-        programDirty_ = true;
-        viewportDirty_ = true;
-        scissorDirty_ = true;
-        renderStatesDirty_.fetch_or(
-            kRenderStateGroupBlend | kRenderStateGroupDepth | kRenderStateGroupStencil | kRenderStateGroupCull,
-            std::memory_order_release);
-    }
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(0, 0, bw, bh, 0, height, width, 0, GL_COLOR_BUFFER_BIT,
+                      bw == width && bh == height ? GL_NEAREST : GL_LINEAR);
     const bool shown = platform::SwapGLWindow(window_);
     glBindFramebuffer(GL_FRAMEBUFFER, drawFramebuffer_);
     renderStatesDirty_.fetch_or(kRenderStateGroupScissor, std::memory_order_release);

@@ -8,7 +8,6 @@
 #include "platform/d3d9/BackBuffer.h"
 #include "platform/d3d9/Direct3D9.h"
 #include "platform/d3d9/GlObjects.h"
-#include "platform/d3d9/PresentQuad.h"
 #include "platform/d3d9/RefCounted.h"
 
 #include <GL/glew.h>
@@ -191,7 +190,6 @@ private:
     GLuint readFramebuffer_ = 0;
     GLuint samplers_[kSamplerStageCount] = {};
     BackBuffer backBuffer_{*this};
-    PresentQuad presentQuad_;
 
     // Attached-thread state.
     GlSurface* renderTarget_ = nullptr;

@@ -299,8 +299,8 @@ TEST_F(DeviceDraw, PresentShowsTheBackBufferUpright)
 // Each pixel of the back buffer reaches the window's pixel in its mirrored
 // row, exactly: the present at the window's size takes texel for texel, with
 // no pixel shifted, filtered or left out at the edges. A draw after it goes
-// into the back buffer with the device's own states, and the next present
-// is as exact.
+// into the back buffer with the device's states, and the next present is as
+// exact.
 TEST_F(DeviceDraw, PresentCopiesEveryPixelToItsMirroredRow)
 {
     int width = 0;
