@@ -202,7 +202,21 @@ void PrimitiveRenderer::DrawRectangle(float x, float y, float width, float heigh
     if (!outline) {
         BatchStream batch = streams_->Acquire(kLineBytes);
         FillQuad(*batch.stream, x, y, width, height, topLeft, topRight, bottomRight, bottomLeft, false);
+        // Opaque corners under a blend in which an opaque source replaces
+        // the pixel give the same pixels with blending off, and a software
+        // renderer then need not read the target (a full-screen backdrop
+        // costs it a fraction less).
+        BrasswingRenderer* renderer = BrasswingRenderer::Instance();
+        const bool opaque = topLeft.alpha == 1.0f && topRight.alpha == 1.0f && bottomRight.alpha == 1.0f &&
+                            bottomLeft.alpha == 1.0f && renderer->GetBlendFlag() != 0 &&
+                            renderer->OpaqueSourceReplaces();
+        if (opaque) {
+            // What is batched was drawn with blending: it goes first.
+            RunekilnGraphics::FlushSpriteBatch();
+            renderer->SetBlendEnable(0);
+        }
         SubmitColouredStream(batch, kTxPrimitiveTriangleStrip, 4);
+        if (opaque) renderer->SetBlendEnable(1);
         return;
     }
     BatchStream batch = streams_->Acquire(kOutlineBytes);

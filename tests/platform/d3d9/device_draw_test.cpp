@@ -3,6 +3,9 @@
 #include <GL/glew.h>
 #include <SDL2/SDL.h>
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 using namespace devicerig;
@@ -291,6 +294,56 @@ TEST_F(DeviceDraw, PresentShowsTheBackBufferUpright)
     glReadPixels(1, 1, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, bottomPixel);
     EXPECT_EQ(topPixel[0], 255);
     EXPECT_EQ(bottomPixel[0], 0);
+}
+
+// Each pixel of the back buffer reaches the window's pixel in its mirrored
+// row, exactly: the present at the window's size takes texel for texel, with
+// no pixel shifted, filtered or left out at the edges. A draw after it goes
+// into the back buffer with the device's states, and the next present is as
+// exact.
+TEST_F(DeviceDraw, PresentCopiesEveryPixelToItsMirroredRow)
+{
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(SDL_GL_GetCurrentWindow(), &width, &height);
+    ASSERT_EQ(width, static_cast<int>(kWidth));
+    ASSERT_EQ(height, static_cast<int>(kHeight));
+    const auto colourAt = [](uint32_t x, uint32_t y) {
+        return 0xFF000000u | (x * 4) << 16 | (y * 5) << 8 | ((x * 7 + y * 3) & 0xFFu);
+    };
+    const auto paint = [&](uint32_t x0, uint32_t y0, uint32_t x1, uint32_t y1) {
+        for (uint32_t y = y0; y < y1; ++y)
+            for (uint32_t x = x0; x < x1; ++x) {
+                const D3DRECT pixel{static_cast<int32_t>(x), static_cast<int32_t>(y), static_cast<int32_t>(x + 1),
+                                    static_cast<int32_t>(y + 1)};
+                ASSERT_EQ(device_->Clear(1, &pixel, D3DCLEAR_TARGET, colourAt(x, y), 1.0f, 0), D3D_OK);
+            }
+    };
+    paint(0, 0, kWidth, kHeight);
+    SetPixelSpace(kWidth, kHeight);
+    for (int present = 0; present < 2; ++present) {
+        ASSERT_EQ(device_->PresentEx(nullptr, nullptr, 0, nullptr, 0), D3D_OK);
+        std::vector<uint8_t> window(static_cast<size_t>(kWidth) * kHeight * 4);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glReadBuffer(GL_BACK);
+        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, window.data());
+        size_t wrong = 0;
+        for (uint32_t y = 0; y < kHeight; ++y)
+            for (uint32_t x = 0; x < kWidth; ++x) {
+                const uint8_t* shown = &window[(static_cast<size_t>(kHeight - 1 - y) * kWidth + x) * 4];
+                const uint32_t rgb = static_cast<uint32_t>(shown[0]) << 16 | shown[1] << 8 | shown[2];
+                if (rgb != (colourAt(x, y) & 0xFFFFFFu)) ++wrong;
+            }
+        EXPECT_EQ(wrong, 0u) << "present " << present;
+
+        ASSERT_EQ(FillQuad(2, 2, 4, 4, 0, 0, 1, 1), D3D_OK);
+        const std::vector<uint32_t> drawn = ReadBack(backBuffer_);
+        for (const auto& [x, y] : {std::pair{2u, 2u}, std::pair{3u, 3u}})
+            EXPECT_TRUE(Near(At(drawn, x, y), 0xFF0000FFu)) << x << "," << y << " " << std::hex << At(drawn, x, y);
+        for (const auto& [x, y] : {std::pair{1u, 1u}, std::pair{4u, 4u}, std::pair{4u, 2u}})
+            EXPECT_TRUE(Near(At(drawn, x, y), colourAt(x, y))) << x << "," << y << " " << std::hex << At(drawn, x, y);
+        paint(2, 2, 4, 4);
+    }
 }
 
 }  // namespace
