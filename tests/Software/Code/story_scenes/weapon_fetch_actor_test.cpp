@@ -326,9 +326,22 @@ TEST_P(WeaponFetchScenes, TheScenePlaysFromCreationToTheTopEdge)
     EXPECT_TRUE(Running(actor_)) << "on its way to (864, 0)";
     EXPECT_EQ(Get(GlobalSlot::character), 3);
     for (gml::GMLInstance* target : targets_) EXPECT_GE(Var(target, VariableId::scene_state), 1) << "woken";
+    // The actor's last place and state while it is there: it may reach the
+    // top edge, and be removed, while the companion is still arming.
+    double lastX = 0, lastY = 0;
+    int lastState = -1;
+    const auto actorId = actor_->id;
+    auto followActor = [&] {
+        if (!gml::script::exists(actorId)) return false;
+        lastX = X(actor_);
+        lastY = Y(actor_);
+        lastState = State(actor_);
+        return true;
+    };
     const int armed = StepsUntil(
         [&] {
             if (c.noSubmachineGun) DestroyAll(ObjectId::objWeaponSubmachineGun);
+            followActor();
             return Sprite(companion_) == ToIndex(SpriteId::sprite_2713);
         },
         600);
@@ -343,9 +356,6 @@ TEST_P(WeaponFetchScenes, TheScenePlaysFromCreationToTheTopEdge)
     // within one step of the top edge, where the actor is removed.
     int controlGiven = 0;
     bool chased = false, stayed = true;
-    double lastX = 0, lastY = 0;
-    int lastState = -1;
-    const auto actorId = actor_->id;
     const int arrived = StepsUntil(
         [&] {
             if (Var(player_, VariableId::control_enabled) == 1) {
@@ -354,11 +364,7 @@ TEST_P(WeaponFetchScenes, TheScenePlaysFromCreationToTheTopEdge)
                 stayed = !Running(stayer_);
                 SetVar(player_, VariableId::control_enabled, 0);
             }
-            if (!gml::script::exists(actorId)) return true;
-            lastX = X(actor_);
-            lastY = Y(actor_);
-            lastState = State(actor_);
-            return false;
+            return !followActor();
         },
         1500);
     ASSERT_GT(arrived, 0) << "the actor is removed at the end of its route";
