@@ -46,3 +46,12 @@ void icc_3_155003(GMLInstance* self, GMLInstance*)
     set_variable(self, VariableId::y1, kDemoWallTop);
     set_variable(self, VariableId::y2, kDemoWallBottom);
 }
+
+// The room the results screen leaves to (through the unlock room when the
+// level granted an item) and the room its track is chosen by: both the
+// level select.
+void icc_67_167000(GMLInstance*, GMLInstance*)
+{
+    set_global_value(GlobalSlot::continue_room, room_constant(RoomId::rmContinueRoom));
+    set_global_value(GlobalSlot::target_room, room_constant(RoomId::rmContinueRoom));
+}

@@ -2,8 +2,9 @@
 // stain strips take their own sprite for their last segment, at frame 3; in
 // the level-exits room 265 the exit vehicle and the folding-gate exit lead
 // to room 300, each with its own arrival point; in room 3 the light wall
-// takes its rectangle (x 264, from the top down to y 96); in every difficulty
-// mode.
+// takes its rectangle (x 264, from the top down to y 96); the results room
+// 67 continues to the level select, whose track the results choose by the
+// same room; in every difficulty mode.
 #include <gtest/gtest.h>
 
 #include "BodyEffects.h"
@@ -42,6 +43,12 @@ TEST_F(KeyedRoomsWorld, TheDemoRoomsBodiesLeaveTheirValuesOnEveryKeyedInstance)
         {CreationCodeBody::icc_3_155003,
          RoomId::room_3,
          {"icc_3_155003", {is(V::x1, 264), is(V::y1, 0), is(V::y2, 96)}},
+         1},
+        {CreationCodeBody::icc_67_167000,
+         RoomId::room_67,
+         {"icc_67_167000",
+          {is(GlobalSlot::continue_room, ToIndex(RoomId::rmContinueRoom)),
+           is(GlobalSlot::target_room, ToIndex(RoomId::rmContinueRoom))}},
          1},
     };
     for (const Case& c : cases) {
