@@ -50,7 +50,7 @@ void icc_3_155003(GMLInstance* self, GMLInstance*)
 // The room the results screen leaves to (through the unlock room when the
 // level granted an item) and the room its track is chosen by: both the
 // level select.
-void icc_67_167000(GMLInstance*, GMLInstance*)
+void icc_67_170000(GMLInstance*, GMLInstance*)
 {
     set_global_value(GlobalSlot::continue_room, room_constant(RoomId::rmContinueRoom));
     set_global_value(GlobalSlot::target_room, room_constant(RoomId::rmContinueRoom));

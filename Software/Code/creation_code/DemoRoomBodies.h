@@ -13,14 +13,14 @@ void icc_304_218305(gml::GMLInstance* self, gml::GMLInstance* other);
 void icc_265_165197(gml::GMLInstance* self, gml::GMLInstance* other);
 void icc_265_165198(gml::GMLInstance* self, gml::GMLInstance* other);
 void icc_3_155003(gml::GMLInstance* self, gml::GMLInstance* other);
-void icc_67_167000(gml::GMLInstance* self, gml::GMLInstance* other);
+void icc_67_170000(gml::GMLInstance* self, gml::GMLInstance* other);
 
 namespace qwv2::creation_code {
 
 inline constexpr BodyCode kDemoRoomBodies[] = {
     {CreationCodeBody::icc_304_218305, icc_304_218305}, {CreationCodeBody::icc_265_165197, icc_265_165197},
     {CreationCodeBody::icc_265_165198, icc_265_165198}, {CreationCodeBody::icc_3_155003, icc_3_155003},
-    {CreationCodeBody::icc_67_167000, icc_67_167000},
+    {CreationCodeBody::icc_67_170000, icc_67_170000},
 };
 
 }  // namespace qwv2::creation_code
