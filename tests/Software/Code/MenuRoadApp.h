@@ -10,16 +10,19 @@
 #include <SDL2/SDL.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Software/Code/DemoApp.h"
+#include "Software/Code/app/QWV2ActionMap.h"
 #include "Software/Code/app/GameEvents.h"
 #include "Software/Code/program/GameSubsystems.h"
 #include "Software/Code/progress/files/NativeSettings.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
+#include "engine/files/TxFile.h"
 #include "engine/files/TxFileSystem.h"
 #include "runekiln/lib/audio/AudioManager.h"
 #include "runekiln/lib/script/ScriptAccess.h"
@@ -109,6 +112,22 @@ protected:
         EXPECT_EQ(script::global_number(qwv2::catalogue::GlobalSlot::current_level), 1);
     }
 
+    // A file of the save-data store as the game reads it, none when missing.
+    static std::optional<std::string> SavedFile(const char* name)
+    {
+        TxPointer<TxFile> file = TxFile::Open(TxString((std::string("savedata:") + name).c_str()), kTxFileRead, true);
+        if (!file || !file->IsReady()) return std::nullopt;
+        std::string out(static_cast<size_t>(file->GetSize()), '\0');
+        if (!out.empty()) out.resize(file->Read(out.data(), static_cast<uint32_t>(out.size())));
+        return out;
+    }
+    // The pad made the last input, a tick after it is plugged in.
+    void UsePad(padtest::VirtualPad& pad)
+    {
+        ASSERT_TRUE(pad.Ok());
+        QWV2ActionMap::Instance()->SetGamepadSetting(1);
+        Tick();
+    }
     // The name of the track started last.
     static std::string LastTrack()
     {

@@ -40,9 +40,7 @@ TEST_F(LevelSelectRoad, APadPicksTheFirstSceneAndEntersItsLevelWithItsTrack)
     ASSERT_EQ(Current(), kLevelSelectRoom);
     ASSERT_NE(Screen(), nullptr);
     padtest::VirtualPad pad(0x045E, 0x028E);
-    ASSERT_TRUE(pad.Ok());
-    QWV2ActionMap::Instance()->SetGamepadSetting(1);
-    Tick();
+    ASSERT_NO_FATAL_FAILURE(UsePad(pad));
 
     ASSERT_NO_FATAL_FAILURE(PadStartsTheFirstScene(pad));
 

@@ -47,14 +47,6 @@ protected:
 
     static gml::GMLInstance* Results() { return script::first_instance(ObjectId::objResultsScreen); }
     static double ResultsVar(VariableId id) { return script::get(Results(), id); }
-    static std::string Saved(const char* name)
-    {
-        TxPointer<TxFile> file = TxFile::Open(TxString((std::string("savedata:") + name).c_str()), kTxFileRead, true);
-        if (!file || !file->IsReady()) return "<missing>";
-        std::string out(static_cast<size_t>(file->GetSize()), '\0');
-        if (!out.empty()) out.resize(file->Read(out.data(), static_cast<uint32_t>(out.size())));
-        return out;
-    }
     // savedata.vfs once the store has written what the game asked to flush.
     std::string StoreOnDisk() const
     {
@@ -85,14 +77,12 @@ TEST_F(UnlockRoad, TheFirstLevelsMaskLeadsThroughItsAnnouncementToTheLevelSelect
         ASSERT_TRUE(choice && choice->IsReady());
         choice->Write("0", 1);
     }
-    const std::string unearned = Saved("crew.dat");
+    const std::string unearned = SavedFile("crew.dat").value_or("<missing>");
     ASSERT_EQ(qwv2::progress::progress_number(GlobalSlot::crew_unlocks, kMask), 0) << unearned;
     GoTo(kLevelSelectRoom);
     ASSERT_TRUE(TickUntilIn(kLevelSelectRoom, 10));
     padtest::VirtualPad pad(0x045E, 0x028E);
-    ASSERT_TRUE(pad.Ok());
-    QWV2ActionMap::Instance()->SetGamepadSetting(1);
-    Tick();
+    ASSERT_NO_FATAL_FAILURE(UsePad(pad));
     ASSERT_NO_FATAL_FAILURE(PadStartsTheFirstScene(pad));
     ASSERT_TRUE(TickUntilIn(kTitleCardRoom, 200)) << "the overlay's fade ends in the level-name card";
     ASSERT_TRUE(TickUntilIn(kLevelRoom, 400)) << "the card goes on to the level";
@@ -110,7 +100,7 @@ TEST_F(UnlockRoad, TheFirstLevelsMaskLeadsThroughItsAnnouncementToTheLevelSelect
     ASSERT_EQ(ResultsVar(VariableId::tally_stage), qwv2::results::kGradeShown) << "A shows the grade";
     TapButton(pad, SDL_CONTROLLER_BUTTON_A);
     EXPECT_EQ(qwv2::progress::progress_number(GlobalSlot::crew_unlocks, kMask), 1) << "A again grants the mask";
-    const std::string earned = Saved("crew.dat");
+    const std::string earned = SavedFile("crew.dat").value_or("<missing>");
     ASSERT_EQ(earned.substr(0, 4), unearned.substr(0, 2) + "1\n") << "the mask's line of its file";
 
     ASSERT_TRUE(TickUntilIn(kUnlockRoom, 200)) << "the grant leads through the unlock room";
