@@ -57,3 +57,11 @@ void icc_75_160006(GMLInstance* self, GMLInstance*)
     set_builtin(self, Builtin::image_angle, kDemoAmbushDoorAngle);
 }
 void icc_247_168203(GMLInstance* self, GMLInstance*) { set_builtin(self, Builtin::image_index, 1); }
+// The room the results screen leaves to (through the unlock room when the
+// level granted an item) and the room its track is chosen by: both the
+// level select.
+void icc_67_170000(GMLInstance*, GMLInstance*)
+{
+    set_global_value(GlobalSlot::continue_room, room_constant(RoomId::rmContinueRoom));
+    set_global_value(GlobalSlot::target_room, room_constant(RoomId::rmContinueRoom));
+}

@@ -15,7 +15,6 @@
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
-#include "runekiln/lib/audio/AudioManager.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 
 namespace level_select_acceptance_test {
@@ -23,7 +22,6 @@ namespace level_select_acceptance_test {
 namespace script = gml::script;
 using qwv2::catalogue::GlobalSlot;
 using qwv2::catalogue::ObjectId;
-using qwv2::catalogue::VariableId;
 
 constexpr int32_t kLevelSelectRoom = 118;
 constexpr int32_t kTitleCardRoom = 5;
@@ -34,12 +32,6 @@ protected:
     void SetUp() override { ASSERT_NO_FATAL_FAILURE(Start("level_select_rooms.json")); }
 
     static gml::GMLInstance* Screen() { return script::first_instance(ObjectId::objLevelSelect); }
-    static double ScreenVar(VariableId id) { return script::get(Screen(), id); }
-    static std::string LastTrack()
-    {
-        const std::vector<gml::MusicTrack>& tracks = gml::AudioManager::Instance()->GetTracks();
-        return tracks.empty() ? std::string() : std::string(tracks.back().name.CStr());
-    }
 };
 
 TEST_F(LevelSelectRoad, APadPicksTheFirstSceneAndEntersItsLevelWithItsTrack)
@@ -48,27 +40,9 @@ TEST_F(LevelSelectRoad, APadPicksTheFirstSceneAndEntersItsLevelWithItsTrack)
     ASSERT_EQ(Current(), kLevelSelectRoom);
     ASSERT_NE(Screen(), nullptr);
     padtest::VirtualPad pad(0x045E, 0x028E);
-    ASSERT_TRUE(pad.Ok());
-    QWV2ActionMap::Instance()->SetGamepadSetting(1);
-    Tick();
+    ASSERT_NO_FATAL_FAILURE(UsePad(pad));
 
-    TapButton(pad, SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
-    EXPECT_EQ(ScreenVar(VariableId::selected_chapter), 1);
-    TapButton(pad, SDL_CONTROLLER_BUTTON_A);
-    EXPECT_EQ(ScreenVar(VariableId::select_state), 1) << "the chapter opens";
-    gml::GMLInstance* card = script::instance_of(
-        gml::value_number(gml::value_element(script::slot(Screen(), VariableId::chapter_cards), 1)));
-    ASSERT_NE(card, nullptr);
-    ASSERT_TRUE(TickUntil([card] { return script::get(card, VariableId::open_progress) >= 32; }, 60));
-    TapButton(pad, SDL_CONTROLLER_BUTTON_A);
-    ASSERT_TRUE(TickUntil([] { return ScreenVar(VariableId::panel_mode) == -1; }, 400)) << "the intro prompt";
-    EXPECT_EQ(ScreenVar(VariableId::start_mode), 1);
-    TapButton(pad, SDL_CONTROLLER_BUTTON_DPAD_LEFT);
-    EXPECT_EQ(ScreenVar(VariableId::start_mode), 0) << "no intro";
-    // The card has opened onto its scene once its pick animation is over.
-    ASSERT_TRUE(TickUntil([card] { return script::get(card, VariableId::pick_frame) >= 4; }, 200));
-    TapButton(pad, SDL_CONTROLLER_BUTTON_A);
-    EXPECT_EQ(script::global_number(GlobalSlot::current_level), 1);
+    ASSERT_NO_FATAL_FAILURE(PadStartsTheFirstScene(pad));
 
     ASSERT_TRUE(TickUntil([] { return Current() == kTitleCardRoom; }, 200)) << "the overlay's fade ends in room 5";
     EXPECT_NE(script::first_instance(ObjectId::objLevelTitleCard), nullptr);

@@ -47,14 +47,6 @@ protected:
     static gml::GMLInstance* Screen() { return script::first_instance(ObjectId::objResultsScreen); }
     static double ScreenVar(VariableId id) { return script::get(Screen(), id); }
     static double Saved(GlobalSlot slot, int index) { return qwv2::progress::progress_number(slot, index); }
-    static std::optional<std::string> Read(const char* name)
-    {
-        TxPointer<TxFile> file = TxFile::Open(TxString((std::string("savedata:") + name).c_str()), kTxFileRead, true);
-        if (!file || !file->IsReady()) return std::nullopt;
-        std::string out(static_cast<size_t>(file->GetSize()), '\0');
-        if (!out.empty()) out.resize(file->Read(out.data(), static_cast<uint32_t>(out.size())));
-        return out;
-    }
 };
 
 TEST_F(LevelEnd, TheExitLeadsToTheResultsWhichCountGradeSaveAndMoveOn)
@@ -95,10 +87,10 @@ TEST_F(LevelEnd, TheExitLeadsToTheResultsWhichCountGradeSaveAndMoveOn)
     EXPECT_EQ(Saved(GlobalSlot::high_scores, 1), 3150);
     EXPECT_EQ(Saved(GlobalSlot::best_times, 1), time);
     EXPECT_EQ(Saved(GlobalSlot::levels_unlocked, 2), 1);
-    ASSERT_TRUE(Read("highscore").has_value());
-    EXPECT_EQ(Read("highscore")->substr(0, 7), "0\n3150\n");
-    ASSERT_TRUE(Read("levels.dat").has_value());
-    EXPECT_EQ(Read("levels.dat")->substr(4, 2), "1\n") << "the third line, level 2";
+    ASSERT_TRUE(SavedFile("highscore").has_value());
+    EXPECT_EQ(SavedFile("highscore")->substr(0, 7), "0\n3150\n");
+    ASSERT_TRUE(SavedFile("levels.dat").has_value());
+    EXPECT_EQ(SavedFile("levels.dat")->substr(4, 2), "1\n") << "the third line, level 2";
     ASSERT_TRUE(TickUntil([] { return ScreenVar(VariableId::kills_shown) > 0; }, 60));
     EXPECT_EQ(ScreenVar(VariableId::combo_shown), 0) << "COMBO waits for KILLS";
     ASSERT_TRUE(TickUntil([] { return ScreenVar(VariableId::tally_stage) == qwv2::results::kAllCounted; }, 400));
@@ -115,7 +107,7 @@ TEST_F(LevelEnd, TheExitLeadsToTheResultsWhichCountGradeSaveAndMoveOn)
     TapButton(pad, SDL_CONTROLLER_BUTTON_A);
     EXPECT_EQ(ScreenVar(VariableId::exit_requested), 1) << "A again leaves";
     EXPECT_EQ(Saved(GlobalSlot::crew_unlocks, 1), 1) << "the level's mask is granted";
-    EXPECT_EQ(Read("crew.dat"), std::optional<std::string>("0\n1\n0\n0\n")) << "and saved";
+    EXPECT_EQ(SavedFile("crew.dat"), std::optional<std::string>("0\n1\n0\n0\n")) << "and saved";
     ASSERT_TRUE(TickUntilIn(kUnlockRoom, 200)) << "the grant leads through the unlock room";
     gml::GMLInstance* announcement = script::first_instance(ObjectId::objMaskUnlockScreen);
     ASSERT_NE(announcement, nullptr) << "the unlock room's creation code opens the mask's announcement";

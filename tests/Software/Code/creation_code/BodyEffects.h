@@ -1,6 +1,6 @@
 // What an instance body leaves on its instance, as a table row per body:
-// built-ins and user variables (exactly, or within a range for random
-// values), the room before or after the current one in the room order, the
+// built-ins, user variables and globals (exactly, or within a range for
+// random values), the room before or after the current one in the room order, the
 // instance's own x, and the direction towards another object's first
 // instance; and the check of a keyed instance of the keyed rooms' world
 // against its row. A block's acceptance test writes its rows from the
@@ -24,8 +24,8 @@ using B = gml::script::Builtin;
 using V = VariableId;
 
 struct Effect {
-    enum class Kind { Builtin, Variable, NextRoom, PreviousRoom, Faces, OwnX, HeightPlus } kind;
-    int32_t which = 0;  // the built-in, variable or object
+    enum class Kind { Builtin, Variable, Global, NextRoom, PreviousRoom, Faces, OwnX, HeightPlus } kind;
+    int32_t which = 0;  // the built-in, variable, global or object
     double low = 0;
     double high = 0;  // low == high: exactly that
 };
@@ -39,6 +39,7 @@ inline Effect within(B variable, double low, double high)
 }
 inline Effect is(V variable, double value) { return {Effect::Kind::Variable, ToIndex(variable), value, value}; }
 inline Effect target(RoomId room) { return is(V::target_room, ToIndex(room)); }
+inline Effect is(GlobalSlot global, double value) { return {Effect::Kind::Global, ToIndex(global), value, value}; }
 inline Effect next_room() { return {Effect::Kind::NextRoom}; }
 inline Effect previous_room() { return {Effect::Kind::PreviousRoom}; }
 inline Effect faces(ObjectId object) { return {Effect::Kind::Faces, ToIndex(object)}; }
@@ -101,6 +102,9 @@ inline void check_key(int32_t room, int32_t id, const BodyEffects& row, double m
             break;
         case Effect::Kind::Variable:
             value = gml::value_number(gml::instance_user_slot(self, effect.which));
+            break;
+        case Effect::Kind::Global:
+            value = gml::script::global_number(static_cast<GlobalSlot>(effect.which));
             break;
         case Effect::Kind::NextRoom:
         case Effect::Kind::PreviousRoom:

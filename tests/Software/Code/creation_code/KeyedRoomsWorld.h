@@ -228,9 +228,11 @@ protected:
         };
         for (int32_t index : keyed_rooms()) room(index);
         // Rooms exits lead to that have no key of their own (outside the
-        // order): 190, and 300 of the demo content's level exits.
+        // order): 190, 300 of the demo content's level exits and the level
+        // select (118) its results room continues to.
         room(ToIndex(RoomId::room_190));
         room(ToIndex(RoomId::room_300));
+        room(ToIndex(RoomId::rmContinueRoom));
         if (Shape().extraRooms)
             for (RoomId floor : {RoomId::room_52, RoomId::room_335}) room(ToIndex(floor));
         int32_t extra = kFirstExtraId;

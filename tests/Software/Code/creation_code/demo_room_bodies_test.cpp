@@ -4,7 +4,9 @@
 // to room 300, each with its own arrival point; in room 3 the light wall
 // takes its rectangle (x 264, from the top down to y 96); in room 75 the
 // ambush scene's door is solid and turned across the doorway; in room 247
-// the final-scene trigger stands at frame 1; in every difficulty mode.
+// the final-scene trigger stands at frame 1; the results room 67 continues
+// to the level select, whose track the results choose by the same room; in
+// every difficulty mode.
 #include <gtest/gtest.h>
 
 #include "BodyEffects.h"
@@ -49,6 +51,12 @@ TEST_F(KeyedRoomsWorld, TheDemoRoomsBodiesLeaveTheirValuesOnEveryKeyedInstance)
          {"icc_75_160006", {is(B::solid, 1), is(B::image_angle, 90)}},
          1},
         {CreationCodeBody::icc_247_168203, RoomId::room_247, {"icc_247_168203", {is(B::image_index, 1)}}, 1},
+        {CreationCodeBody::icc_67_170000,
+         RoomId::room_67,
+         {"icc_67_170000",
+          {is(GlobalSlot::continue_room, ToIndex(RoomId::rmContinueRoom)),
+           is(GlobalSlot::target_room, ToIndex(RoomId::rmContinueRoom))}},
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row.body);
