@@ -169,8 +169,9 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // the light wall's two doors, the walk-out room's four (its player's
     // rise, its scene character, its two props) and the carry-over intro's
     // four (its character, the figure, the marker and the overlay); and the
-    // swings of room 24's two melee kinds.
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 778);
+    // swings of room 24's two melee kinds; and 41 remains of the demo's
+    // enemy factions (corpses, knocked-down bodies, unarmed poses).
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 819);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);
