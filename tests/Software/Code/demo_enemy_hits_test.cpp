@@ -56,6 +56,13 @@ protected:
         return enemies[0];
     }
     static double Global(GlobalSlot slot) { return script::global_number(slot); }
+    // The knocked-down body that was not among those lying before.
+    static gml::GMLInstance* NewBody(const std::vector<gml::GMLInstance*>& lying)
+    {
+        for (gml::GMLInstance* body : Instances(ObjectId::objEnemyDowned))
+            if (std::find(lying.begin(), lying.end(), body) == lying.end()) return body;
+        return nullptr;
+    }
     static bool Gone(gml::GMLInstance* instance, ObjectId kind)
     {
         for (gml::GMLInstance* i : Instances(kind))
@@ -126,11 +133,7 @@ TEST_F(DemoEnemyHits, AThrownBatKnocksTheGangEnemyDownAndItGetsUpUnarmedAndFetch
     // The level holds a knocked-down body of its own: the new one is the one
     // that was not there before the throw.
     const std::vector<gml::GMLInstance*> lying = Instances(ObjectId::objEnemyDowned);
-    const auto knocked = [&lying]() -> gml::GMLInstance* {
-        for (gml::GMLInstance* body : Instances(ObjectId::objEnemyDowned))
-            if (std::find(lying.begin(), lying.end(), body) == lying.end()) return body;
-        return nullptr;
-    };
+    const auto knocked = [&lying] { return NewBody(lying); };
     Press(kTakeButton);  // nothing under the character: the bat is thrown
     for (int32_t i = 0; i < 30 && knocked() == nullptr; ++i) Tick();
     gml::GMLInstance* body = knocked();
@@ -201,11 +204,7 @@ TEST_P(DemoEnemyGetUp, AKnockedDownBodyAndItsGetUpShow)
     gml::GMLInstance* enemy = ArmedBefore(ObjectId::objMeleeWeaponA, c.kind, 290, 180, 330, 180);
     ASSERT_NE(enemy, nullptr);
     const std::vector<gml::GMLInstance*> lying = Instances(ObjectId::objEnemyDowned);
-    const auto knocked = [&lying]() -> gml::GMLInstance* {
-        for (gml::GMLInstance* body : Instances(ObjectId::objEnemyDowned))
-            if (std::find(lying.begin(), lying.end(), body) == lying.end()) return body;
-        return nullptr;
-    };
+    const auto knocked = [&lying] { return NewBody(lying); };
     Press(kTakeButton);
     for (int32_t i = 0; i < 30 && knocked() == nullptr; ++i) Tick();
     gml::GMLInstance* body = knocked();
