@@ -3,7 +3,8 @@
 // mafia gunner, its corpse thrown along the shot, with the "600pts" pop-up
 // and the level's score, points and kill tally; a thrown bat knocks the
 // gang enemy down, and the body gets up as an unarmed gang gunner; every
-// faction's corpse, knocked-down body and unarmed pose has a picture.
+// faction's corpse, knocked-down body and unarmed pose has a picture, and
+// so have the remains of a trooper the stream weapon's shot sets on fire.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -239,5 +240,34 @@ std::string RemainsName(const testing::TestParamInfo<RemainsCase>& info) { retur
 INSTANTIATE_TEST_SUITE_P(Room179, DemoEnemyRemains, testing::ValuesIn(kDemoFactions), RemainsName);
 INSTANTIATE_TEST_SUITE_P(Room179, DemoEnemyGetUp,
                          testing::ValuesIn(std::begin(kDemoFactions), std::end(kDemoFactions) - 1), RemainsName);
+
+// The stream weapon's shot sets the trooper on fire: it burns as a running
+// trooper, a burning body or a charred body, and what each of them draws
+// (its own sprite, the fire over a burning body and its scorch mark) has a
+// picture.
+TEST_F(DemoEnemyHits, TheStreamShotSetsTheTrooperOnFireAndItsRemainsShow)
+{
+    const std::vector<gml::GMLInstance*> troopers = Instances(ObjectId::objTrooperMeleeRandom);
+    ASSERT_EQ(troopers.size(), 1u);
+    gml::GMLInstance* trooper = troopers[0];
+    script::set(trooper, Builtin::x, 440);
+    script::set(trooper, Builtin::y, 56);
+    const double shot = script::create(420, 56, ObjectId::objMouseGunShot);
+    ASSERT_GE(shot, 0);
+    script::set_speed(shot, 4);
+    for (int32_t i = 0; i < 20 && !Gone(trooper, ObjectId::objTrooperMeleeRandom); ++i) Tick();
+    ASSERT_TRUE(Gone(trooper, ObjectId::objTrooperMeleeRandom)) << "one touch of the shot sets it on fire";
+    const std::vector<gml::GMLInstance*> running = Instances(ObjectId::objBurningTrooper);
+    const std::vector<gml::GMLInstance*> lying = Instances(ObjectId::objBurningBody);
+    const std::vector<gml::GMLInstance*> charred = Instances(ObjectId::objCharredBody);
+    ASSERT_EQ(running.size() + lying.size() + charred.size(), 1u) << "one set of remains";
+    for (gml::GMLInstance* remains : running) EXPECT_TRUE(SpriteShows(script::get(remains, Builtin::sprite_index)));
+    for (gml::GMLInstance* remains : charred) EXPECT_TRUE(SpriteShows(script::get(remains, Builtin::sprite_index)));
+    for (gml::GMLInstance* remains : lying) {
+        EXPECT_TRUE(SpriteShows(script::get(remains, Builtin::sprite_index))) << "the charred body fading in";
+        EXPECT_TRUE(SpriteShows(3875 + script::get(remains, Builtin::image_index))) << "the fire over its variant";
+        EXPECT_TRUE(SpriteShows(2489)) << "the scorch mark";
+    }
+}
 
 }  // namespace

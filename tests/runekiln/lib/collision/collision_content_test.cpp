@@ -170,8 +170,10 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // rise, its scene character, its two props) and the carry-over intro's
     // four (its character, the figure, the marker and the overlay); and the
     // swings of room 24's two melee kinds; and 41 remains of the demo's
-    // enemy factions (corpses, knocked-down bodies, unarmed poses).
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 819);
+    // enemy factions (corpses, knocked-down bodies, unarmed poses) and 12 of
+    // a trooper set on fire (its running and burnt bodies, the charred
+    // bodies, the fires, the scorch mark) with the stream weapon's shot.
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 831);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);
