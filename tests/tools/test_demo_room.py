@@ -263,3 +263,55 @@ class DemoPicturesTest(unittest.TestCase):
 
 if __name__ == "__main__":
     unittest.main()
+
+
+class DemoCollisionShapesTest(unittest.TestCase):
+    """An instance takes part in collisions only when its object's record
+    has "collision": 1 (it then gets a collision shape): an object with
+    collision events of its own, or inherited from a parent, that the
+    description places without the flag would never have them run."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.description = content_set.load(os.path.join(os.path.dirname(content_set.__file__), "demo.json"))
+        cls.catalogue = catalogue_tool.load()
+        cls.objects = {r["index"]: r for r in cls.catalogue["objects"]["records"]}
+        for record in cls.description["catalogue_objects"] + cls.description["objects"]:
+            cls.objects[record["index"]] = dict(cls.objects.get(record["index"], {}), **record)
+
+    def with_events(self, obj):
+        """The first of the object and its parents that has collision events
+        (None when none has)."""
+        seen = set()
+        while obj is not None and obj >= 0 and obj not in seen:
+            seen.add(obj)
+            record = self.objects.get(obj, {})
+            if record.get("collisions"):
+                return obj
+            obj = record.get("parent", -1)
+        return None
+
+    def test_every_placed_object_with_collision_events_has_a_collision_shape(self):
+        rooms = self.catalogue["rooms"]["records"] + self.description["catalogue_rooms"] + self.description["rooms"]
+        placed = {i["object"] for r in rooms for i in r.get("instances", [])}
+        checked = 0
+        for obj in sorted(placed):
+            owner = self.with_events(obj)
+            if owner is None:
+                continue
+            checked += 1
+            with self.subTest(object=obj, events_of=owner):
+                self.assertEqual(self.objects[obj].get("collision", 0), 1)
+        self.assertGreater(checked, 30, "the placed enemies, player characters, weapons and doors")
+
+    def test_a_flag_left_out_is_found(self):
+        # A child whose events come from its parent, placed without the flag.
+        saved = dict(self.objects)
+        try:
+            self.objects[9001] = {"index": 9001, "parent": 9000}
+            self.objects[9000] = {"index": 9000, "collisions": [9]}
+            self.assertEqual(self.with_events(9001), 9000)
+            self.assertIsNone(self.with_events(9))
+        finally:
+            self.objects.clear()
+            self.objects.update(saved)

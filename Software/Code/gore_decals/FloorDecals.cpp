@@ -2,6 +2,7 @@
 
 #include "Software/Code/shared_scripts/gore/FloorDecalScripts.h"
 #include "Software/Code/shared_scripts/choices/NamedResources.h"
+#include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "engine/system/TxCommandLine.h"
 #include "runekiln/lib/graphics/DrawBuiltins.h"
@@ -16,6 +17,7 @@ namespace {
 
 using namespace gml::script;
 using namespace qwv2::shared;
+using qwv2::catalogue::GlobalSlot;
 using qwv2::catalogue::VariableId;
 
 // The value of a surface variable that holds no surface.
@@ -36,6 +38,27 @@ double draw_offset()
     return exists(credits) ? 0.5 : 0.0;
 }
 
+bool floor_surface_live(GMLInstance* self, VariableId surface)
+{
+    Value live;
+    gml::surface_exists(live.out(), slot(self, surface));
+    return live.Number() > 0.0;
+}
+
+// A new floor surface of twice the room's size, cleared transparent.
+void make_floor_surface(GMLInstance* self)
+{
+    Value width(gml::value_number(&gml::room_width_global()) * 2.0);
+    Value height(gml::value_number(&gml::room_height_global()) * 2.0);
+    Value made;
+    gml::surface_create(made.out(), width.get(), height.get());
+    set(self, VariableId::screen_surface, made.Number());
+    gml::surface_set_target(slot(self, VariableId::screen_surface));
+    Value black(0.0), transparent(0.0);
+    gml::draw_clear_alpha(black.get(), transparent.get());
+    gml::surface_reset_target();
+}
+
 void draw_scaled(GMLInstance* self, VariableId surface, double offset, double scale)
 {
     Value x(offset), y(offset), xscale(scale), yscale(scale), angle(0.0), colour(kWhite), alpha(1.0);
@@ -48,15 +71,7 @@ void draw_scaled(GMLInstance* self, VariableId surface, double offset, double sc
 void objFloorDecals_Create(gml::GMLInstance* self, gml::GMLInstance*)
 {
     set(self, VariableId::scene_surf, kNoSurface);
-    Value width(gml::value_number(&gml::room_width_global()) * 2.0);
-    Value height(gml::value_number(&gml::room_height_global()) * 2.0);
-    Value made;
-    gml::surface_create(made.out(), width.get(), height.get());
-    set(self, VariableId::screen_surface, made.Number());
-    gml::surface_set_target(slot(self, VariableId::screen_surface));
-    Value black(0.0), transparent(0.0);
-    gml::draw_clear_alpha(black.get(), transparent.get());
-    gml::surface_reset_target();
+    make_floor_surface(self);
 }
 
 void objFloorDecals_RoomStart(gml::GMLInstance* self, gml::GMLInstance*) { run_capture(self); }
@@ -65,6 +80,30 @@ void objFloorDecals_Alarm1(gml::GMLInstance* self, gml::GMLInstance*)
 {
     gml::surface_free(slot(self, VariableId::scene_surf));
     run_capture(self);
+}
+
+void objFloorDecals_Step(gml::GMLInstance* self, gml::GMLInstance* other)
+{
+    // A loaded temporary save holds `saving` at 1 (it is set while the state
+    // is written); surfaces are not part of a saved state, so after a load
+    // both are made again, and so is a picture that was lost.
+    const bool loaded = global_number(GlobalSlot::saving) == 1.0;
+    if (loaded || !floor_surface_live(self, VariableId::scene_surf)) {
+        gml::surface_free(slot(self, VariableId::screen_surface));
+        make_floor_surface(self);
+        if (loaded) {
+            // The achievement statistics and the resumed music of such a load
+            // are the progress subsystem's, which this folder does not reach.
+            Value ignored;
+            level_list_restore(ignored.out(), self, other);
+            room196_set_piece_restore(ignored.out(), self, other);
+        }
+        set_global(GlobalSlot::saving, 0.0);
+        gml::surface_free(slot(self, VariableId::scene_surf));
+        run_capture(self);
+    } else if (!floor_surface_live(self, VariableId::screen_surface)) {
+        make_floor_surface(self);
+    }
 }
 
 void objFloorDecals_RoomEnd(gml::GMLInstance* self, gml::GMLInstance*)

@@ -14,6 +14,7 @@ using enum catalogue::ObjectId;
 
 constexpr EventEntry kEvents[] = {
     {objFloorDecals, gml::kEventCreate, 0, objFloorDecals_Create},
+    {objFloorDecals, gml::kEventStep, gml::kStepNormal, objFloorDecals_Step},
     {objFloorDecals, gml::kEventAlarm, 1, objFloorDecals_Alarm1},
     {objFloorDecals, gml::kEventOther, gml::kOtherRoomStart, objFloorDecals_RoomStart},
     {objFloorDecals, gml::kEventOther, gml::kOtherRoomEnd, objFloorDecals_RoomEnd},

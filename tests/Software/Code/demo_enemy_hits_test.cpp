@@ -2,11 +2,15 @@
 // game's own handlers and scripted mouse input: a pistol shot kills the
 // mafia gunner, its corpse thrown along the shot, with the "600pts" pop-up
 // and the level's score, points and kill tally; a thrown bat knocks the
-// gang enemy down, and the body gets up as an unarmed gang gunner.
+// gang enemy down, and the body gets up as an unarmed gang gunner; every
+// faction's corpse, knocked-down body and unarmed pose has a picture, and
+// so have the remains of a trooper the stream weapon's shot sets on fire.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "Software/Code/DemoApp.h"
@@ -16,6 +20,7 @@
 #include "catalogue/Objects.h"
 #include "engine/input/TxPCInputManager.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
+#include "runekiln/lib/resources/SpriteBuiltins.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 
 namespace {
@@ -52,6 +57,13 @@ protected:
         return enemies[0];
     }
     static double Global(GlobalSlot slot) { return script::global_number(slot); }
+    // The knocked-down body that was not among those lying before.
+    static gml::GMLInstance* NewBody(const std::vector<gml::GMLInstance*>& lying)
+    {
+        for (gml::GMLInstance* body : Instances(ObjectId::objEnemyDowned))
+            if (std::find(lying.begin(), lying.end(), body) == lying.end()) return body;
+        return nullptr;
+    }
     static bool Gone(gml::GMLInstance* instance, ObjectId kind)
     {
         for (gml::GMLInstance* i : Instances(kind))
@@ -122,11 +134,7 @@ TEST_F(DemoEnemyHits, AThrownBatKnocksTheGangEnemyDownAndItGetsUpUnarmedAndFetch
     // The level holds a knocked-down body of its own: the new one is the one
     // that was not there before the throw.
     const std::vector<gml::GMLInstance*> lying = Instances(ObjectId::objEnemyDowned);
-    const auto knocked = [&lying]() -> gml::GMLInstance* {
-        for (gml::GMLInstance* body : Instances(ObjectId::objEnemyDowned))
-            if (std::find(lying.begin(), lying.end(), body) == lying.end()) return body;
-        return nullptr;
-    };
+    const auto knocked = [&lying] { return NewBody(lying); };
     Press(kTakeButton);  // nothing under the character: the bat is thrown
     for (int32_t i = 0; i < 30 && knocked() == nullptr; ++i) Tick();
     gml::GMLInstance* body = knocked();
@@ -140,6 +148,126 @@ TEST_F(DemoEnemyHits, AThrownBatKnocksTheGangEnemyDownAndItGetsUpUnarmedAndFetch
     ASSERT_EQ(knocked(), nullptr) << "it got up";
     for (int32_t i = 0; i < 600 && Instances(ObjectId::objWeaponParent).size() == pickups; ++i) Tick();
     EXPECT_EQ(Instances(ObjectId::objWeaponParent).size() + 1, pickups) << "it fetched a weapon";
+}
+
+// Whether the sprite has a picture in the loaded content (a sprite without
+// one draws nothing).
+bool SpriteShows(double sprite)
+{
+    script::Value index(sprite), width, height, frames;
+    gml::sprite_get_width(width.out(), index);
+    gml::sprite_get_height(height.out(), index);
+    gml::sprite_get_number(frames.out(), index);
+    return width.Number() > 0 && height.Number() > 0 && frames.Number() >= 1;
+}
+
+struct RemainsCase {
+    const char* name;
+    ObjectId kind;
+};
+
+void PrintTo(const RemainsCase& c, std::ostream* out) { *out << c.name; }
+
+class DemoEnemyRemains : public DemoEnemyHits, public testing::WithParamInterface<RemainsCase> {
+protected:
+    // The first enemy of the case's kind, the others of its kind taken away.
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(DemoEnemyHits::SetUp());
+        const std::vector<gml::GMLInstance*> enemies = Instances(GetParam().kind);
+        for (size_t i = 1; i < enemies.size(); ++i) gml::instance_destroy(enemies[i]);
+        gml::InstanceManager::Instance()->FlushDestroyQueue();
+    }
+};
+
+// One pistol bullet kills the enemy; the corpse it leaves is drawn.
+TEST_P(DemoEnemyRemains, APistolKillLeavesACorpseThatShows)
+{
+    const RemainsCase& c = GetParam();
+    gml::GMLInstance* enemy = ArmedBefore(ObjectId::objWeaponPistol, c.kind, 290, 180, 340, 180);
+    ASSERT_NE(enemy, nullptr);
+    Press(kShootButton);
+    for (int32_t i = 0; i < 30 && !Gone(enemy, c.kind); ++i) Tick();
+    ASSERT_TRUE(Gone(enemy, c.kind)) << "one pistol bullet kills " << c.name;
+    const std::vector<gml::GMLInstance*> corpses = Instances(ObjectId::objEnemyCorpse);
+    ASSERT_EQ(corpses.size(), 1u);
+    const double sprite = script::get(corpses[0], Builtin::sprite_index);
+    EXPECT_TRUE(SpriteShows(sprite)) << c.name << "'s corpse sprite " << sprite << " has no picture";
+}
+
+class DemoEnemyGetUp : public DemoEnemyRemains {};
+
+// A thrown bat knocks the enemy down; the body and the unarmed enemy it
+// gets up as are drawn.
+TEST_P(DemoEnemyGetUp, AKnockedDownBodyAndItsGetUpShow)
+{
+    const RemainsCase& c = GetParam();
+    gml::GMLInstance* enemy = ArmedBefore(ObjectId::objMeleeWeaponA, c.kind, 290, 180, 330, 180);
+    ASSERT_NE(enemy, nullptr);
+    const std::vector<gml::GMLInstance*> lying = Instances(ObjectId::objEnemyDowned);
+    const auto knocked = [&lying] { return NewBody(lying); };
+    Press(kTakeButton);
+    for (int32_t i = 0; i < 30 && knocked() == nullptr; ++i) Tick();
+    gml::GMLInstance* body = knocked();
+    ASSERT_NE(body, nullptr) << c.name << " knocked down";
+    const double bodySprite = script::get(body, Builtin::sprite_index);
+    EXPECT_TRUE(SpriteShows(bodySprite)) << c.name << "'s body sprite " << bodySprite << " has no picture";
+    double bx = X(body), by = Y(body);
+    for (int32_t i = 0; i < 400 && knocked() != nullptr; ++i) {
+        bx = X(body);
+        by = Y(body);
+        Tick();
+    }
+    ASSERT_EQ(knocked(), nullptr) << "it got up";
+    gml::GMLInstance* up = nullptr;
+    for (gml::GMLInstance* e : Instances(ObjectId::objEnemyParent))
+        if (std::fabs(X(e) - bx) < 16 && std::fabs(Y(e) - by) < 16) up = e;
+    ASSERT_NE(up, nullptr) << "a standing enemy where the body lay";
+    const double upSprite = script::get(up, Builtin::sprite_index);
+    EXPECT_TRUE(SpriteShows(upSprite)) << c.name << " got up in sprite " << upSprite << ", which has no picture";
+}
+
+// Every faction of the demo level. The mafia's body (sprite 1455) has one
+// frame, so it lies still and never gets up (the gun-discarding character's
+// pummel finishes such a body): it comes last, and the get-up leaves it out.
+constexpr RemainsCase kDemoFactions[] = {
+    {"Gang", ObjectId::objGangMeleeRandom},   {"Police", ObjectId::objPoliceGunPatrol},
+    {"Cartel", ObjectId::objCartelGunRandom}, {"Trooper", ObjectId::objTrooperMeleeRandom},
+    {"Guard", ObjectId::objGuardMeleePatrol}, {"Mafia", ObjectId::objMafiaGunStatic}};
+
+std::string RemainsName(const testing::TestParamInfo<RemainsCase>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Room179, DemoEnemyRemains, testing::ValuesIn(kDemoFactions), RemainsName);
+INSTANTIATE_TEST_SUITE_P(Room179, DemoEnemyGetUp,
+                         testing::ValuesIn(std::begin(kDemoFactions), std::end(kDemoFactions) - 1), RemainsName);
+
+// The stream weapon's shot sets the trooper on fire: it burns as a running
+// trooper, a burning body or a charred body, and what each of them draws
+// (its own sprite, the fire over a burning body and its scorch mark) has a
+// picture.
+TEST_F(DemoEnemyHits, TheStreamShotSetsTheTrooperOnFireAndItsRemainsShow)
+{
+    const std::vector<gml::GMLInstance*> troopers = Instances(ObjectId::objTrooperMeleeRandom);
+    ASSERT_EQ(troopers.size(), 1u);
+    gml::GMLInstance* trooper = troopers[0];
+    script::set(trooper, Builtin::x, 440);
+    script::set(trooper, Builtin::y, 56);
+    const double shot = script::create(420, 56, ObjectId::objMouseGunShot);
+    ASSERT_GE(shot, 0);
+    script::set_speed(shot, 4);
+    for (int32_t i = 0; i < 20 && !Gone(trooper, ObjectId::objTrooperMeleeRandom); ++i) Tick();
+    ASSERT_TRUE(Gone(trooper, ObjectId::objTrooperMeleeRandom)) << "one touch of the shot sets it on fire";
+    const std::vector<gml::GMLInstance*> running = Instances(ObjectId::objBurningTrooper);
+    const std::vector<gml::GMLInstance*> lying = Instances(ObjectId::objBurningBody);
+    const std::vector<gml::GMLInstance*> charred = Instances(ObjectId::objCharredBody);
+    ASSERT_EQ(running.size() + lying.size() + charred.size(), 1u) << "one set of remains";
+    for (gml::GMLInstance* remains : running) EXPECT_TRUE(SpriteShows(script::get(remains, Builtin::sprite_index)));
+    for (gml::GMLInstance* remains : charred) EXPECT_TRUE(SpriteShows(script::get(remains, Builtin::sprite_index)));
+    for (gml::GMLInstance* remains : lying) {
+        EXPECT_TRUE(SpriteShows(script::get(remains, Builtin::sprite_index))) << "the charred body fading in";
+        EXPECT_TRUE(SpriteShows(3875 + script::get(remains, Builtin::image_index))) << "the fire over its variant";
+        EXPECT_TRUE(SpriteShows(2489)) << "the scorch mark";
+    }
 }
 
 }  // namespace

@@ -8,15 +8,23 @@
 // swing at it and kill it; the idle smoker wakes into a gang gunner when
 // it sees the player, the stationary gunner fires 24 shots and reloads, the
 // player's bullets make the bulletproof kind block, and the chaser runs at
-// the player, tracks it by path when it hides and kills it on contact.
+// the player, tracks it by path when it hides and kills it on contact;
+// after the player's death R brings the level back from its checkpoint with
+// its floor pictured again.
 #include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
 
 #include <ostream>
 #include <vector>
 
 #include "Software/Code/DemoApp.h"
 #include "Software/Code/DemoLevel.h"
+#include "Software/Code/progress/controller/TempSave.h"
+#include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
+#include "engine/input/TxPCInputManager.h"
+#include "runekiln/lib/graphics/SurfaceTable.h"
 #include "catalogue/Objects.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
 #include "runekiln/lib/script/ScriptAccess.h"
@@ -241,6 +249,39 @@ TEST_F(DemoSpecialEnemies, TheChaserRunsTracksByPathAndKillsOnContact)
         << "it reaches the player";
     EXPECT_TRUE(Instances(ObjectId::objPlayerWithUseKey).empty()) << "the player is dead";
     EXPECT_EQ(Instances(ObjectId::objDeadBodyVariant).size(), 1u);
+}
+
+// R after the player's death loads the level's checkpoint; surfaces are not
+// part of a saved state, so the floor-decal controller takes the picture of
+// the room's floor again (without it the floor draws black) and the load's
+// `saving` mark is cleared.
+TEST_F(DemoSpecialEnemies, AfterRBringsTheLevelBackItsFloorIsPicturedAgain)
+{
+    // The level's checkpoint is written once the player has control; then a
+    // melee kind is brought in to kill it.
+    KeepOnly(nullptr);
+    Place(player_, 260, 240);
+    ASSERT_TRUE(TickUntil([] { return tempsave_exists(); }, 600)) << "the checkpoint was written";
+    ASSERT_GE(script::create(320, 240, ObjectId::objBulletproofMelee), 0);
+    ASSERT_TRUE(TickUntil([] { return Instances(ObjectId::objPlayerWithUseKey).empty(); }, 600)) << "the player died";
+    gml::GMLInstance* controller = script::first_instance(ObjectId::objGameController);
+    ASSERT_NE(controller, nullptr);
+    ASSERT_TRUE(TickUntil([controller] { return script::get(controller, VariableId::restart_ready) == 1; }, 600));
+    Input()->OnSdlKeyDown(SDL_SCANCODE_R, 0);
+    Tick();
+    Input()->OnSdlKeyUp(SDL_SCANCODE_R, 0);
+    ASSERT_TRUE(TickUntil([] { return Instances(ObjectId::objPlayerWithUseKey).size() == 1u; }, 60))
+        << "the checkpoint brought the player back";
+    Tick(2);
+    gml::GMLInstance* decals = script::first_instance(ObjectId::objFloorDecals);
+    ASSERT_NE(decals, nullptr);
+    gml::SurfaceTable* surfaces = gml::SurfaceTable::Instance();
+    ASSERT_NE(surfaces, nullptr);
+    EXPECT_GE(surfaces->SlotOf(static_cast<int32_t>(script::get(decals, VariableId::scene_surf))), 0)
+        << "the floor's picture has a surface to draw";
+    EXPECT_GE(surfaces->SlotOf(static_cast<int32_t>(script::get(decals, VariableId::screen_surface))), 0)
+        << "and so has the floor surface";
+    EXPECT_EQ(script::global_number(qwv2::catalogue::GlobalSlot::saving), 0);
 }
 
 }  // namespace demo_special_enemies_test

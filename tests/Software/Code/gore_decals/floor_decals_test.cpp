@@ -17,6 +17,7 @@
 #include "Software/Code/shared_scripts/choices/NamedResources.h"
 #include "engine/render/RenderTestDoubles.h"
 #include "engine/system/TxCommandLine.h"
+#include "runekiln/lib/builtins/ListBuiltins.h"
 #include "runekiln/lib/graphics/BrasswingRenderer.h"
 #include "runekiln/lib/graphics/FrameCommands.h"
 #include "runekiln/lib/graphics/RecordedDraws.h"
@@ -361,6 +362,67 @@ TEST_F(FloorDecals, TheDrawShowsThePictureAndTheFloorAtHalfScale)
         }
     }
     Clear(kCreditsRoll);
+    Clear(ObjectId::objFloorDecals);
+}
+
+// The step leaves live surfaces alone; a lost picture is taken again, and a
+// lost floor surface is made again, empty.
+TEST_F(FloorDecals, TheStepRetakesALostPictureAndMakesALostFloorSurface)
+{
+    gml::GMLInstance* controller = Create(ObjectId::objFloorDecals);
+    room_.SendRoomStart();
+    const double picture = Own(controller, VariableId::scene_surf);
+    const double floor = Own(controller, VariableId::screen_surface);
+    Perform(controller, gml::kEventStep, gml::kStepNormal);
+    EXPECT_EQ(Own(controller, VariableId::scene_surf), picture) << "nothing lost: nothing made";
+    EXPECT_EQ(Own(controller, VariableId::screen_surface), floor);
+
+    gml::surface_free(Variable(controller, VariableId::screen_surface));
+    Perform(controller, gml::kEventStep, gml::kStepNormal);
+    EXPECT_TRUE(Live(Own(controller, VariableId::screen_surface))) << "the floor surface made again";
+    EXPECT_EQ(Size(&gml::surface_get_width, Own(controller, VariableId::screen_surface)), 2 * kRoomWidth);
+    EXPECT_EQ(Own(controller, VariableId::scene_surf), picture) << "the picture was not lost";
+
+    const int32_t drawsBefore = g_seen.controllerDraws;
+    gml::surface_free(Variable(controller, VariableId::scene_surf));
+    Perform(controller, gml::kEventStep, gml::kStepNormal);
+    EXPECT_TRUE(Live(Own(controller, VariableId::scene_surf))) << "the picture taken again";
+    EXPECT_GT(g_seen.controllerDraws, drawsBefore) << "by drawing the room";
+    room_.SendRoomEnd();
+    Clear(ObjectId::objFloorDecals);
+}
+
+// In the first step after a temporary save was loaded (`saving` 1, as the
+// save holds it) both surfaces are made again, the level list is trimmed to
+// its saved size and `saving` goes back to 0.
+TEST_F(FloorDecals, TheFirstStepAfterALoadMakesBothSurfacesAndRepairsTheLevelList)
+{
+    gml::GMLInstance* controller = Create(ObjectId::objFloorDecals);
+    room_.SendRoomStart();
+    Value list;
+    gml::ds_list_create(list.out());
+    for (int32_t i = 0; i < 3; ++i) {
+        Value entry(i), ignored;
+        gml::ds_list_add(ignored.out(), list.get(), entry.get());
+    }
+    gml::value_set_real(gml::script::global(GlobalSlot::level_list), list.Number());
+    gml::script::set_global(GlobalSlot::level_list_saved_size, 1);
+    gml::script::set_global(GlobalSlot::saving, 1);
+
+    Perform(controller, gml::kEventStep, gml::kStepNormal);
+    EXPECT_EQ(gml::script::global_number(GlobalSlot::saving), 0);
+    EXPECT_TRUE(Live(Own(controller, VariableId::screen_surface)));
+    EXPECT_TRUE(Live(Own(controller, VariableId::scene_surf)));
+    graphics_->WaitUntilDrained();
+    EXPECT_GE(table_->SlotOf(static_cast<int32_t>(Own(controller, VariableId::scene_surf))), 0);
+    Value size;
+    gml::ds_list_size(size.out(), list.get());
+    EXPECT_EQ(size.Number(), 1) << "trimmed to its saved size";
+
+    const double retaken = Own(controller, VariableId::scene_surf);
+    Perform(controller, gml::kEventStep, gml::kStepNormal);
+    EXPECT_EQ(Own(controller, VariableId::scene_surf), retaken) << "once only";
+    room_.SendRoomEnd();
     Clear(ObjectId::objFloorDecals);
 }
 

@@ -181,8 +181,11 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // trigger, its mask, the use animation, the actor), the scenery streak
     // and room 190's three figures; and the weapon fetch's twelve (its actor
     // and companion with their four poses, the target's three, the bundle
-    // and the two guns it bursts into).
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 830);
+    // and the two guns it bursts into); and 41 remains of the demo's enemy
+    // factions (corpses, knocked-down bodies, unarmed poses) and 12 of a
+    // trooper set on fire (its running and burnt bodies, the charred bodies,
+    // the fires, the scorch mark) with the stream weapon's shot.
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 883);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);
