@@ -258,13 +258,13 @@ void progress_file_load(gml::GMLInstance* self, const ProgressFileSpec& file)
 
 void progress_file_rewrite(gml::GMLInstance* self, const ProgressFileSpec& file)
 {
-    if (progress_file_exists(file.name)) {
-        progress_keep_damaged_copy(file);
-        Value path(progress_path(file.name)), ignored;
-        gml::file_delete(ignored.get(), path.get());
-    }
+    if (progress_file_exists(file.name)) progress_keep_damaged_copy(file);
+    // Opening for writing replaces the file's lines, so the old file is not
+    // deleted first: when no handle is free the open answers no handle and
+    // the file keeps its lines instead of being lost.
     Value local;
     gml::GMLValue* handle = open_handle(self, file, true, local);
+    if (gml::value_tag(gml::value_scalar(handle)) != gml::ValueTag::Real) return;
     set_loop_index(self, file, 0);
     for (int32_t index = 0; index < file.lines; ++index) {
         write_text_line(handle, progress_number_text(entry(file, index)), file.lineEnd);

@@ -9,6 +9,7 @@
 #include "Software/Code/progress/files/ProgressFile.h"
 #include "Software/Code/progress/ProgressServices.h"
 #include "Software/Code/progress/files/ProgressScripts.h"
+#include "runekiln/lib/builtins/FileBuiltins.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 
@@ -305,6 +306,37 @@ TEST_F(ProgressFilesTest, FinishingALevelUnlocksTheNextInItsMode)
                 expected.at(static_cast<size_t>(c.unlocked) * 2) = '1';
             EXPECT_EQ(Read(name), expected) << name;
         }
+    }
+}
+
+// With every text-file handle taken the rewrite cannot open its file: the
+// old file keeps its unlocks (it used to be deleted first, and lost); with a
+// handle free the new unlock is written.
+TEST_F(ProgressFilesTest, ARewriteThatCannotOpenKeepsTheOldFile)
+{
+    std::string old = Lines(27, "0");
+    old.at(2 * 2) = '1';
+    for (int free : {0, 1}) {
+        SCOPED_TRACE(free);
+        Write("levels.dat", old);
+        Run(level_unlocks_load);
+        Set(GlobalSlot::hard_mode, 0);
+        Set(GlobalSlot::current_level, 4);
+        std::vector<double> taken;
+        for (int n = 0; n < 16 - free; ++n) {
+            Value name(qwv2::progress::progress_path("levels.dat")), handle;
+            gml::file_text_open_read(handle.out(), name.get());
+            ASSERT_EQ(gml::value_tag(handle.get()), gml::ValueTag::Real) << n;
+            taken.push_back(handle.Number());
+        }
+        Run(level_unlocks_save);
+        for (double handle : taken) {
+            Value id(handle), ignored;
+            gml::file_text_close(ignored.out(), id.get());
+        }
+        std::string expected = old;
+        if (free) expected.at(5 * 2) = '1';
+        EXPECT_EQ(Read("levels.dat"), expected);
     }
 }
 
