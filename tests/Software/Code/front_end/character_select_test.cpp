@@ -2,10 +2,15 @@
 // actor and the screen, A and D skip locked characters (entry 0 always
 // available), presses count after 20 steps, the confirm saves the chosen
 // character and the actor brings it in; the three-step checkpoint, and a
-// restart that brings the same character in at once without asking; the
+// restart that brings the same character in at once without asking, also
+// through R after the character has died early or late, again and again; the
 // painted lines and the surface freed when the screen goes.
 #include "Software/Code/unlock_screens/ChoiceScreenWorld.h"
 #include "runekiln/lib/graphics/ResourceDrawBuiltins.h"
+
+namespace qwv2 {
+SubsystemTables player_objects_registrations();
+}  // namespace qwv2
 
 namespace character_select_test {
 
@@ -120,6 +125,77 @@ TEST_F(CharacterSelect, TheCheckpointOnTheThirdStepBringsTheSameCharacterBackWit
     EXPECT_FALSE(Live(ObjectId::objCharacterSelect)) << "no choice is offered again";
     Frames(80);
     EXPECT_EQ(Instances(ObjectId::objAkimboPlayer).size(), 1u);
+}
+
+// The choice room with the playable characters' own events as well (their
+// room start, alarm 0 and end step), so that a character that lives on
+// could take a checkpoint of its own, and R through the level controller.
+class CharacterSelectRestart : public CharacterSelect {
+protected:
+    CharacterSelectRestart()
+    {
+        for (const gml::RegistrationList& list : playerLists_.Lists()) tables_.push_back(list);
+    }
+    // The character is killed: it goes, its body lies there and the restart
+    // prompt is up; R then loads the checkpoint the controller finds.
+    void DieAndPressR()
+    {
+        DestroyAll(ObjectId::objPlayerParent);
+        Die();
+        PressR();
+        ASSERT_EQ(LoadRequested(), "tempsave") << "R restores the checkpoint";
+        ASSERT_TRUE(gml::LoadGameState());
+        // The controller is the restored one now.
+        controller_ = script::first_instance(ObjectId::objGameController);
+        ASSERT_NE(controller_, nullptr);
+    }
+
+    static constexpr qwv2::SubsystemTablesFunction kPlayerSubsystems[] = {&qwv2::player_objects_registrations};
+    const qwv2::GameRegistrationLists playerLists_{kPlayerSubsystems};
+};
+
+TEST_F(CharacterSelectRestart, RBringsTheChosenCharacterBackWhetherItDiesEarlyOrLate)
+{
+    struct Case {
+        const char* name;
+        int rightMoves;
+        ObjectId chosen;
+        int livedSteps;
+    };
+    // A second is when a character entering a room takes its checkpoint.
+    const Case cases[] = {
+        {"killed as it steps out", 0, ObjectId::objPlayerRoller, 1},
+        {"killed before a second", 1, ObjectId::objPlayerSleeper, 30},
+        {"killed after a second", 2, ObjectId::objPlayerWithPartner, 90},
+        {"killed much later", 3, ObjectId::objAkimboPlayer, 400},
+    };
+    Unlock(GlobalSlot::crew_unlocks, {1, 2, 3}, 4);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        gml::GMLInstance* screen = Arrive();
+        ASSERT_NE(screen, nullptr);
+        for (int k = 0; k < c.rightMoves; ++k) KeyD(screen);
+        Steps(20);
+        Confirm(screen);
+        Frames(61);
+        ASSERT_EQ(Instances(c.chosen).size(), 1u) << "the actor has brought the chosen character in";
+        Frames(c.livedSteps);
+        EXPECT_FALSE(Live(ObjectId::objCharacterSelect));
+
+        for (int death = 1; death <= 2; ++death) {
+            SCOPED_TRACE(death);
+            ASSERT_NO_FATAL_FAILURE(DieAndPressR());
+            EXPECT_TRUE(Live(ObjectId::objCharacterSelect))
+                << "the checkpoint is the actor's from before the choice; the character took none of its own";
+            Frames(1);
+            EXPECT_EQ(Instances(c.chosen).size(), 1u) << "the chosen character at once";
+            EXPECT_EQ(Instances(ObjectId::objPlayerParent).size(), 1u) << "no body and no other character";
+            EXPECT_FALSE(Live(ObjectId::objCharacterSelect)) << "no choice is offered again";
+            Frames(c.livedSteps);
+        }
+        DestroyAll(ObjectId::objPlayerParent);
+        ASSERT_NO_FATAL_FAILURE(Enter(kChoiceLevel));
+    }
 }
 
 TEST_F(CharacterSelect, ARestoredActorMakesOnlyOneOfTheFourCharactersWhateverTheFileHolds)
