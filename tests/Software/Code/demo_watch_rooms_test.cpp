@@ -36,6 +36,8 @@ constexpr double kCorridorTop = 144, kCorridorBottom = 207;
 constexpr double kBulletStopBottom = 112;
 constexpr int32_t kWatchTicks = 300;
 constexpr double kGunnerWindowX = 64;
+// Ten seconds of play at 60 steps a second.
+constexpr int32_t kPenTicks = 600;
 
 class DemoWatchRooms : public demoapp::DemoTest, public testing::WithParamInterface<WatchRoomCase> {
 protected:
@@ -63,6 +65,12 @@ protected:
     {
         if (app_) Close();
     }
+    static bool Alive(gml::GMLInstance* player)
+    {
+        for (gml::GMLInstance* i : Instances(ObjectId::objPlayerWithUseKey))
+            if (i == player) return true;
+        return false;
+    }
 };
 
 TEST_F(DemoWatchRoomGunner, ItsShotsEndAtTheBulletStop)
@@ -82,6 +90,50 @@ TEST_F(DemoWatchRoomGunner, ItsShotsEndAtTheBulletStop)
     }
     EXPECT_TRUE(fired) << "the gunner saw the player through its window and fired";
 }
+
+struct WatchSpot {
+    const char* name;
+    int32_t room;
+    double x;
+};
+
+void PrintTo(const WatchSpot& c, std::ostream* out) { *out << c.name; }
+
+class DemoWatchRoomPens : public DemoWatchRoomGunner, public testing::WithParamInterface<WatchSpot> {};
+
+// With the player standing in the corridor, the enemies that see it past
+// their windows hunt it along the motion grid, but no path leads out of a
+// pen (the grid's last column and row, which walls do not block, lie behind
+// an inner wall): the player lives and every enemy stays behind its window.
+TEST_P(DemoWatchRoomPens, NoEnemyLeavesItsPen)
+{
+    const WatchSpot& c = GetParam();
+    ASSERT_TRUE(StartInRoom(c.room));
+    const std::vector<gml::GMLInstance*> players = Instances(ObjectId::objPlayerWithUseKey);
+    ASSERT_EQ(players.size(), 1u);
+    gml::GMLInstance* player = players[0];
+    gml::script::set(player, gml::script::Builtin::x, c.x);
+    for (int32_t i = 0; i < kPenTicks; ++i) {
+        Tick();
+        ASSERT_TRUE(Alive(player)) << "the player was reached at tick " << i;
+        for (ObjectId kind : {ObjectId::objEnemyParent, ObjectId::objBulletproofChaser})
+            for (gml::GMLInstance* enemy : Instances(kind)) {
+                const double y = Y(enemy);
+                ASSERT_TRUE(y < kCorridorTop - 8 || y > kCorridorBottom + 8)
+                    << "object " << gml::script::get(enemy, gml::script::Builtin::object_index) << " at " << X(enemy)
+                    << ", " << y << " in the corridor at tick " << i;
+            }
+    }
+}
+
+const WatchSpot kWatchSpots[] = {
+    {"Behaviours_West", 46, 96}, {"Behaviours_East", 46, 520}, {"Kinds_West", 48, 96},
+    {"Kinds_Middle", 48, 320},   {"Kinds_East", 48, 560},
+};
+
+std::string WatchSpotName(const testing::TestParamInfo<WatchSpot>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Rooms46And48, DemoWatchRoomPens, testing::ValuesIn(kWatchSpots), WatchSpotName);
 
 const WatchRoomCase kWatchRooms[] = {
     {"EnemyBehaviours",
