@@ -184,8 +184,9 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // and the two guns it bursts into); and 41 remains of the demo's enemy
     // factions (corpses, knocked-down bodies, unarmed poses) and 12 of a
     // trooper set on fire (its running and burnt bodies, the charred bodies,
-    // the fires, the scorch mark) with the stream weapon's shot.
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 883);
+    // the fires, the scorch mark) with the stream weapon's shot; and the
+    // bullet stop of the enemy watch rooms.
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 884);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);
