@@ -22,9 +22,19 @@ HRESULT BackBuffer::GetDesc(D3DSURFACE_DESC* desc)
     return D3D_OK;
 }
 
-void BackBuffer::Allocate(uint32_t width, uint32_t height)
+void BackBuffer::Allocate(uint32_t width, uint32_t height, bool inWindow)
 {
-    if (name_ != 0 && width == desc_.Width && height == desc_.Height) return;
+    const bool sameSize = width == desc_.Width && height == desc_.Height;
+    if (sameSize && inWindow == inWindow_ && (inWindow || name_ != 0)) return;
+    desc_.Width = width;
+    desc_.Height = height;
+    inWindow_ = inWindow;
+    if (inWindow) {
+        // The window holds the pixels: no texture is kept beside it.
+        if (name_ != 0) glDeleteTextures(1, &name_);
+        name_ = 0;
+        return;
+    }
     if (name_ == 0) glGenTextures(1, &name_);
     device_.SelectUploadUnit();
     glBindTexture(GL_TEXTURE_2D, name_);
@@ -32,8 +42,6 @@ void BackBuffer::Allocate(uint32_t width, uint32_t height)
     // Without alpha, as X8R8G8B8: blending reads a destination alpha of 1.
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB8, static_cast<GLsizei>(width), static_cast<GLsizei>(height), 0, GL_BGRA,
                  GL_UNSIGNED_BYTE, nullptr);
-    desc_.Width = width;
-    desc_.Height = height;
 }
 
 }  // namespace d3d9

@@ -1,5 +1,8 @@
-// The back buffer of the OpenGL-backed device: a texture the device draws
-// into with row 0 at the top, shown by PresentEx. It belongs to the device
+// The back buffer of the OpenGL-backed device, shown by PresentEx. Where
+// the window can hold it (see OpenGLDevice::WindowHoldsFrames) it is the
+// window's own back buffer, whose row 0 is the bottom row, and the present
+// is a plain swap; else a texture the device draws into with row 0 at the
+// top, copied into the window at the present. It belongs to the device
 // and shares the device's reference count.
 #pragma once
 
@@ -20,15 +23,19 @@ public:
     HRESULT UnlockRect() override { return D3DERR_INVALIDCALL; }
     Kind SurfaceKind() const override { return Kind::ColourTarget; }
     const D3DSURFACE_DESC& Desc() const override { return desc_; }
+    // 0 while the back buffer is the window's.
     GLuint GlName() override { return name_; }
+    bool IsWindow() const override { return inWindow_; }
 
-    // Attached thread: (re)allocates the storage at the given size.
-    void Allocate(uint32_t width, uint32_t height);
+    // Attached thread: (re)allocates the storage at the given size, in the
+    // window or in a texture of its own.
+    void Allocate(uint32_t width, uint32_t height, bool inWindow);
 
 private:
     OpenGLDevice& device_;
     D3DSURFACE_DESC desc_;
     GLuint name_ = 0;
+    bool inWindow_ = false;
 };
 
 }  // namespace d3d9

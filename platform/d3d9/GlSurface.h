@@ -21,6 +21,9 @@ public:
     // Attached thread: the colour texture or the depth-stencil renderbuffer,
     // made on first use; 0 for system-memory surfaces.
     virtual GLuint GlName() = 0;
+    // The window's own back buffer (framebuffer 0, row 0 at the bottom),
+    // which has no OpenGL name of its own.
+    virtual bool IsWindow() const { return false; }
     // System-memory surfaces: their bytes and the distance between rows.
     virtual uint8_t* Bytes() { return nullptr; }
     virtual uint32_t Pitch() const { return 0; }

@@ -102,10 +102,11 @@ void OpenGLDevice::InitGl()
     glGenFramebuffers(1, &readFramebuffer_);
     glGenSamplers(static_cast<GLsizei>(kSamplerStageCount), samplers_);
     for (uint32_t s = 0; s < kSamplerStageCount; ++s) glBindSampler(s, samplers_[s]);
+    windowHoldsFrames_ = WindowHoldsFrames();
     uint32_t width = 0;
     uint32_t height = 0;
     BackBufferSizeFor(presentation_, width, height);
-    backBuffer_.Allocate(width, height);
+    backBuffer_.Allocate(width, height, BackBufferInWindow(width, height));
     glBindFramebuffer(GL_FRAMEBUFFER, drawFramebuffer_);
     renderTarget_ = &backBuffer_;
     ResetViewportToTarget();
@@ -122,6 +123,69 @@ void OpenGLDevice::BackBufferSizeFor(const D3DPRESENT_PARAMETERS& presentation, 
         SDL_GL_GetDrawableSize(window_, &w, &h);
         width = static_cast<uint32_t>(std::max(w, 1));
         height = static_cast<uint32_t>(std::max(h, 1));
+    }
+}
+
+bool OpenGLDevice::WindowHoldsFrames()
+{
+    if (!GLEW_VERSION_4_5 && !GLEW_ARB_clip_control) return false;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    GLint alpha = 0;
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK_LEFT, GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE, &alpha);
+    bool holds = alpha == 0;
+    // Each present a shade of blue apart (not to be seen): where the driver
+    // flips buffers, an older picture (or none) is found after the swap.
+    for (const uint8_t blue : {uint8_t{1}, uint8_t{2}}) {
+        if (!holds) break;
+        glClearColor(0.0f, 0.0f, static_cast<float>(blue) / 255.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        if (!platform::SwapGLWindow(window_)) return false;
+        uint8_t pixel[4] = {0, 0, 0, 0};
+        glReadBuffer(GL_BACK);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+        holds = pixel[0] == 0 && pixel[1] == 0 && pixel[2] == blue;
+    }
+    return holds;
+}
+
+bool OpenGLDevice::BackBufferInWindow(uint32_t width, uint32_t height) const
+{
+    if (!windowHoldsFrames_) return false;
+    int w = 0;
+    int h = 0;
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+    return static_cast<uint32_t>(w) == width && static_cast<uint32_t>(h) == height;
+}
+
+void OpenGLDevice::FollowWindowSize()
+{
+    const uint32_t width = backBuffer_.Desc().Width;
+    const uint32_t height = backBuffer_.Desc().Height;
+    const bool inWindow = BackBufferInWindow(width, height);
+    if (inWindow == backBuffer_.IsWindow()) return;
+    const bool wasWindow = backBuffer_.IsWindow();
+    backBuffer_.Allocate(width, height, inWindow);
+    if (wasWindow) {
+        // The presented frame stays in the back buffer, turned to its rows.
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glReadBuffer(GL_BACK);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, drawFramebuffer_);
+        glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, backBuffer_.GlName(), 0);
+        glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, 0);
+        glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, 0);
+        glDrawBuffer(GL_COLOR_ATTACHMENT0);
+        glDisable(GL_SCISSOR_TEST);
+        const auto w = static_cast<GLint>(width);
+        const auto h = static_cast<GLint>(height);
+        glBlitFramebuffer(0, h, w, 0, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        renderStatesDirty_.fetch_or(kRenderStateGroupScissor, std::memory_order_release);
+    }
+    // (Into the window, the present's copy has just put the frame there.)
+    targetsDirty_ = true;
+    if (renderTarget_ == &backBuffer_) {
+        viewportDirty_ = true;
+        scissorDirty_ = true;
     }
 }
 
@@ -151,7 +215,7 @@ void OpenGLDevice::ApplyPendingState()
     pendingSwapInterval_ = -1;
     if (!pendingSize_) return;
     pendingSize_ = false;
-    backBuffer_.Allocate(pendingWidth_, pendingHeight_);
+    backBuffer_.Allocate(pendingWidth_, pendingHeight_, BackBufferInWindow(pendingWidth_, pendingHeight_));
     if (renderTarget_ == &backBuffer_) {
         targetsDirty_ = true;
         ResetViewportToTarget();
@@ -277,7 +341,7 @@ HRESULT OpenGLDevice::Clear(uint32_t count, const D3DRECT* rects, uint32_t flags
         RECT piece = area;
         if (count > 0) intersect(piece, RECT{rects[i].x1, rects[i].y1, rects[i].x2, rects[i].y2});
         if (piece.right <= piece.left || piece.bottom <= piece.top) continue;
-        glScissor(piece.left, piece.top, piece.right - piece.left, piece.bottom - piece.top);
+        glScissor(piece.left, GlRow(piece.top, piece.bottom), piece.right - piece.left, piece.bottom - piece.top);
         glClear(mask);
     }
     // What the clear changed goes back at the next draw.
@@ -300,6 +364,12 @@ HRESULT OpenGLDevice::PresentEx(const D3DRECT* source, const D3DRECT* destinatio
     CatchUp();
     // Over a lost display nothing reaches the window any more.
     if (platform::IsDisplayLost()) return D3DERR_DEVICELOST;
+    if (backBuffer_.IsWindow()) {
+        // The frame is in the window already.
+        const bool shown = platform::SwapGLWindow(window_);
+        if (shown) FollowWindowSize();
+        return shown ? D3D_OK : D3DERR_DEVICELOST;
+    }
     int width = 0;
     int height = 0;
     SDL_GL_GetDrawableSize(window_, &width, &height);
@@ -309,12 +379,14 @@ HRESULT OpenGLDevice::PresentEx(const D3DRECT* source, const D3DRECT* destinatio
     glBindFramebuffer(GL_READ_FRAMEBUFFER, readFramebuffer_);
     glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, backBuffer_.GlName(), 0);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glDrawBuffer(GL_BACK);
     glDisable(GL_SCISSOR_TEST);
     glBlitFramebuffer(0, 0, bw, bh, 0, height, width, 0, GL_COLOR_BUFFER_BIT,
                       bw == width && bh == height ? GL_NEAREST : GL_LINEAR);
     const bool shown = platform::SwapGLWindow(window_);
     glBindFramebuffer(GL_FRAMEBUFFER, drawFramebuffer_);
     renderStatesDirty_.fetch_or(kRenderStateGroupScissor, std::memory_order_release);
+    if (shown) FollowWindowSize();
     return shown ? D3D_OK : D3DERR_DEVICELOST;
 }
 

@@ -1,8 +1,12 @@
 // The Direct3D 9Ex-style device on OpenGL: an OpenGL context in the SDL
 // window of the focus window. See Direct3D9.h for which calls run on which
-// thread. Drawing goes into framebuffer objects (the back buffer is one
-// too) whose row 0 is the top row; the vertex shaders flip and shift their
-// positions so that OpenGL rasterises the pixels Direct3D would.
+// thread. Drawing goes into framebuffer objects whose row 0 is the top row;
+// the vertex shaders flip and shift their positions so that OpenGL
+// rasterises the pixels Direct3D would. The back buffer is the window's own
+// where it can be (BackBuffer.h): its row 0 is the bottom one, so while it
+// is the target the clip origin is the upper left corner (turning the
+// shaders' flip back) and viewports, scissor rectangles, clears, copies and
+// reads count its rows from the bottom.
 #pragma once
 
 #include "platform/d3d9/BackBuffer.h"
@@ -141,6 +145,21 @@ private:
     // The back buffer's size for the presentation (the drawable's size for
     // 0 x 0).
     void BackBufferSizeFor(const D3DPRESENT_PARAMETERS& presentation, uint32_t& width, uint32_t& height) const;
+    // Context current, at creation: whether the window can be the back
+    // buffer. It needs the clip origin control, no alpha of its own (the
+    // back buffer has none) and a swap that keeps the presented frame in
+    // the back buffer, as a Direct3D back buffer keeps it until the next
+    // frame is drawn (tried with two presents of black).
+    bool WindowHoldsFrames();
+    // Whether the back buffer is the window's at this size: it can be and
+    // the window's drawable has the size.
+    bool BackBufferInWindow(uint32_t width, uint32_t height) const;
+    // Moves the back buffer into the window or out of it when the window's
+    // drawable no longer matches it, keeping its pixels (after a present).
+    void FollowWindowSize();
+    // The OpenGL row of the lowest row of [top, bottom) on the bound target:
+    // counted from the bottom on the window.
+    GLint GlRow(int32_t top, int32_t bottom) const;
 
     // Parts of PrepareDraw (and of Clear).
     HRESULT BindTargets();
@@ -190,11 +209,14 @@ private:
     GLuint readFramebuffer_ = 0;
     GLuint samplers_[kSamplerStageCount] = {};
     BackBuffer backBuffer_{*this};
+    bool windowHoldsFrames_ = false;
 
     // Attached-thread state.
     GlSurface* renderTarget_ = nullptr;
     DepthStencilSurface* depthStencil_ = nullptr;
     bool targetsDirty_ = true;
+    // The window is the bound target (the clip origin is its upper left).
+    bool windowBound_ = false;
     D3DVIEWPORT9 viewport_;
     bool viewportDirty_ = true;
     uint64_t viewportVersion_ = 1;

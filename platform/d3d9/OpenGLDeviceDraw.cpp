@@ -19,32 +19,61 @@ HRESULT OpenGLDevice::BindTargets()
 {
     if (renderTarget_ == nullptr) return D3DERR_INVALIDCALL;
     if (!targetsDirty_) return D3D_OK;
-    const GLuint colour = renderTarget_->GlName();
-    const GLuint depth = depthStencil_ != nullptr ? depthStencil_->GlName() : 0;
-    glBindFramebuffer(GL_FRAMEBUFFER, drawFramebuffer_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour, 0);
-    if (depthStencil_ != nullptr && depthStencil_->HasStencil()) {
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth);
+    const bool window = renderTarget_->IsWindow();
+    if (window) {
+        // The window's own depth and stencil buffers stand in for the
+        // depth-stencil surface bound with it (see ApplyRenderStates for
+        // none).
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glDrawBuffer(GL_BACK);
     } else {
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, 0);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+        const GLuint colour = renderTarget_->GlName();
+        const GLuint depth = depthStencil_ != nullptr ? depthStencil_->GlName() : 0;
+        glBindFramebuffer(GL_FRAMEBUFFER, drawFramebuffer_);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour, 0);
+        if (depthStencil_ != nullptr && depthStencil_->HasStencil()) {
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth);
+        } else {
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, 0);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+        }
+        glDrawBuffer(GL_COLOR_ATTACHMENT0);
     }
-    glDrawBuffer(GL_COLOR_ATTACHMENT0);
+    if (window != windowBound_) {
+        // The window's rows run from the bottom: the upper left clip origin
+        // turns the shaders' flip back (and facing with it, so culling
+        // stays as it is), and the rows of the viewport and the scissor
+        // rectangle are counted again.
+        glClipControl(window ? GL_UPPER_LEFT : GL_LOWER_LEFT, GL_NEGATIVE_ONE_TO_ONE);
+        windowBound_ = window;
+        viewportDirty_ = true;
+        scissorDirty_ = true;
+    }
+    // Whether the window's depth and stencil buffers take part follows the
+    // bound surface.
+    if (window)
+        renderStatesDirty_.fetch_or(kRenderStateGroupDepth | kRenderStateGroupStencil, std::memory_order_release);
     targetsDirty_ = false;
     return D3D_OK;
+}
+
+GLint OpenGLDevice::GlRow(int32_t top, int32_t bottom) const
+{
+    return windowBound_ ? static_cast<GLint>(backBuffer_.Desc().Height) - bottom : top;
 }
 
 void OpenGLDevice::ApplyViewport()
 {
     if (viewportDirty_) {
-        glViewport(static_cast<GLint>(viewport_.X), static_cast<GLint>(viewport_.Y),
+        const auto top = static_cast<int32_t>(viewport_.Y);
+        glViewport(static_cast<GLint>(viewport_.X), GlRow(top, top + static_cast<int32_t>(viewport_.Height)),
                    static_cast<GLsizei>(viewport_.Width), static_cast<GLsizei>(viewport_.Height));
         glDepthRange(viewport_.MinZ, viewport_.MaxZ);
         viewportDirty_ = false;
     }
     if (scissorDirty_) {
-        glScissor(scissor_.left, scissor_.top, std::max(scissor_.right - scissor_.left, 0),
-                  std::max(scissor_.bottom - scissor_.top, 0));
+        glScissor(scissor_.left, GlRow(scissor_.top, std::max(scissor_.bottom, scissor_.top)),
+                  std::max(scissor_.right - scissor_.left, 0), std::max(scissor_.bottom - scissor_.top, 0));
         scissorDirty_ = false;
     }
 }
@@ -70,14 +99,18 @@ void OpenGLDevice::ApplyRenderStates()
             glBlendEquation(GlBlendEquation(s[D3DRS_BLENDOP]));
         }
     }
+    // The window has depth and stencil buffers of its own: without a bound
+    // surface (or one without stencil) it tests neither, as Direct3D.
+    const bool depthless = windowBound_ && depthStencil_ == nullptr;
+    const bool stencilless = windowBound_ && (depthStencil_ == nullptr || !depthStencil_->HasStencil());
     if (dirty & kRenderStateGroupDepth) {
         // Without the depth test OpenGL writes no depth either, as Direct3D.
-        enable(GL_DEPTH_TEST, s[D3DRS_ZENABLE] != 0);
+        enable(GL_DEPTH_TEST, s[D3DRS_ZENABLE] != 0 && !depthless);
         glDepthMask(s[D3DRS_ZWRITEENABLE] != 0 ? GL_TRUE : GL_FALSE);
         glDepthFunc(GlCompare(s[D3DRS_ZFUNC]));
     }
     if (dirty & kRenderStateGroupStencil) {
-        enable(GL_STENCIL_TEST, s[D3DRS_STENCILENABLE] != 0);
+        enable(GL_STENCIL_TEST, s[D3DRS_STENCILENABLE] != 0 && !stencilless);
         glStencilFunc(GlCompare(s[D3DRS_STENCILFUNC]), static_cast<GLint>(s[D3DRS_STENCILREF]), s[D3DRS_STENCILMASK]);
         glStencilOp(GlStencilOperation(s[D3DRS_STENCILFAIL]), GlStencilOperation(s[D3DRS_STENCILZFAIL]),
                     GlStencilOperation(s[D3DRS_STENCILPASS]));

@@ -8,7 +8,10 @@
 #include "platform/d3d9/Texture.h"
 #include "platform/d3d9/VertexDeclaration.h"
 
+#include <cstdlib>
+#include <cstring>
 #include <new>
+#include <vector>
 
 namespace d3d9 {
 
@@ -175,14 +178,28 @@ HRESULT OpenGLDevice::GetRenderTargetData(IDirect3DSurface9* renderTarget, IDire
     CatchUp();
     GlColourFormat gl;
     ColourFormatOf(a.Format, gl);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, readFramebuffer_);
-    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, from->GlName(), 0);
-    glReadBuffer(GL_COLOR_ATTACHMENT0);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glPixelStorei(GL_PACK_ROW_LENGTH, static_cast<GLint>(to->Pitch() / gl.bytesPerPixel));
-    glReadPixels(0, 0, static_cast<GLsizei>(a.Width), static_cast<GLsizei>(a.Height), gl.format, gl.type, to->Bytes());
-    glPixelStorei(GL_PACK_ROW_LENGTH, 0);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, drawFramebuffer_);
+    const auto width = static_cast<GLsizei>(a.Width);
+    const auto height = static_cast<GLsizei>(a.Height);
+    if (from->IsWindow()) {
+        // The window's rows come bottom first: they are read and turned over.
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glReadBuffer(GL_BACK);
+        const size_t row = static_cast<size_t>(a.Width) * gl.bytesPerPixel;
+        std::vector<uint8_t> rows(row * a.Height);
+        glReadPixels(0, 0, width, height, gl.format, gl.type, rows.data());
+        for (uint32_t y = 0; y < a.Height; ++y)
+            std::memcpy(to->Bytes() + static_cast<size_t>(y) * to->Pitch(), rows.data() + (a.Height - 1 - y) * row,
+                        row);
+    } else {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, readFramebuffer_);
+        glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, from->GlName(), 0);
+        glReadBuffer(GL_COLOR_ATTACHMENT0);
+        glPixelStorei(GL_PACK_ROW_LENGTH, static_cast<GLint>(to->Pitch() / gl.bytesPerPixel));
+        glReadPixels(0, 0, width, height, gl.format, gl.type, to->Bytes());
+        glPixelStorei(GL_PACK_ROW_LENGTH, 0);
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, windowBound_ ? 0 : drawFramebuffer_);
     return D3D_OK;
 }
 
@@ -201,20 +218,38 @@ HRESULT OpenGLDevice::StretchRect(IDirect3DSurface9* source, const RECT* sourceR
     if (!StretchRectWithin(sourceRect, from->Desc(), s) || !StretchRectWithin(destinationRect, to->Desc(), d))
         return D3DERR_INVALIDCALL;
     CatchUp();
-    // Both surfaces keep row 0 at the top in OpenGL's row 0, so the copy
-    // keeps the rows' order. The destination goes on the drawing
-    // framebuffer alone (a depth-stencil surface of another size would cut
-    // the copy); the targets are bound again at the next draw or clear.
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, readFramebuffer_);
-    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, from->GlName(), 0);
-    glReadBuffer(GL_COLOR_ATTACHMENT0);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, drawFramebuffer_);
-    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, to->GlName(), 0);
-    glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, 0);
-    glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, 0);
-    glDrawBuffer(GL_COLOR_ATTACHMENT0);
+    // Surfaces keep row 0 at the top in OpenGL's row 0, the window in its
+    // last row: a copy from or into the window turns the rows over. The
+    // destination goes on the drawing framebuffer alone (a depth-stencil
+    // surface of another size would cut the copy); the targets are bound
+    // again at the next draw or clear.
+    if (from->IsWindow()) {
+        const auto rows = static_cast<int32_t>(from->Desc().Height);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glReadBuffer(GL_BACK);
+        s.top = rows - s.top;
+        s.bottom = rows - s.bottom;
+    } else {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, readFramebuffer_);
+        glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, from->GlName(), 0);
+        glReadBuffer(GL_COLOR_ATTACHMENT0);
+    }
+    if (to->IsWindow()) {
+        const auto rows = static_cast<int32_t>(to->Desc().Height);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glDrawBuffer(GL_BACK);
+        d.top = rows - d.top;
+        d.bottom = rows - d.bottom;
+    } else {
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, drawFramebuffer_);
+        glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, to->GlName(), 0);
+        glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, 0);
+        glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, 0);
+        glDrawBuffer(GL_COLOR_ATTACHMENT0);
+    }
     glDisable(GL_SCISSOR_TEST);
-    const bool sameSize = s.right - s.left == d.right - d.left && s.bottom - s.top == d.bottom - d.top;
+    const bool sameSize =
+        s.right - s.left == d.right - d.left && std::abs(s.bottom - s.top) == std::abs(d.bottom - d.top);
     glBlitFramebuffer(s.left, s.top, s.right, s.bottom, d.left, d.top, d.right, d.bottom, GL_COLOR_BUFFER_BIT,
                       filter == D3DTEXF_LINEAR && !sameSize ? GL_LINEAR : GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, drawFramebuffer_);

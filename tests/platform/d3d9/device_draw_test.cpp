@@ -3,6 +3,7 @@
 #include <GL/glew.h>
 #include <SDL2/SDL.h>
 
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -344,6 +345,96 @@ TEST_F(DeviceDraw, PresentCopiesEveryPixelToItsMirroredRow)
             EXPECT_TRUE(Near(At(drawn, x, y), colourAt(x, y))) << x << "," << y << " " << std::hex << At(drawn, x, y);
         paint(2, 2, 4, 4);
     }
+}
+
+// What lands in the window after the present, row for row: drawn quads,
+// viewports, scissor rectangles, clears and culling put their pixels on
+// the rows the back buffer names (the window's row 0 is its bottom row),
+// and the back buffer reads back and copies out with its top row first.
+TEST_F(DeviceDraw, TheWindowShowsEachRowWhereTheBackBufferHasIt)
+{
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(SDL_GL_GetCurrentWindow(), &width, &height);
+    ASSERT_EQ(width, static_cast<int>(kWidth));
+    ASSERT_EQ(height, static_cast<int>(kHeight));
+    struct Case {
+        const char* name;
+        D3DVIEWPORT9 viewport;
+        RECT scissor;  // scissoring when not empty
+        bool clear;    // a clear instead of the quad
+        uint32_t cull;
+        RECT quad;   // in the viewport's pixels
+        RECT shown;  // in the back buffer's pixels; empty: nothing
+    };
+    const RECT none{0, 0, 0, 0};
+    const Case cases[] = {
+        {"quad near the top", {0, 0, kWidth, kHeight, 0, 1}, none, false, D3DCULL_NONE, {3, 1, 20, 6}, {3, 1, 20, 6}},
+        {"viewport on upper rows", {4, 2, 30, 12, 0, 1}, none, false, D3DCULL_NONE, {0, 0, 10, 5}, {4, 2, 14, 7}},
+        {"viewport on lower rows", {8, 30, 40, 16, 0, 1}, none, false, D3DCULL_NONE, {2, 10, 12, 16}, {10, 40, 20, 46}},
+        {"scissor on lower rows",
+         {0, 0, kWidth, kHeight, 0, 1},
+         {10, 33, 21, 41},
+         false,
+         D3DCULL_NONE,
+         {0, 0, kWidth, kHeight},
+         {10, 33, 21, 41}},
+        {"scissored clear", {0, 0, kWidth, kHeight, 0, 1}, {40, 5, 50, 9}, true, D3DCULL_NONE, none, {40, 5, 50, 9}},
+        {"clear of a viewport", {5, 36, 7, 3, 0, 1}, none, true, D3DCULL_NONE, none, {5, 36, 12, 39}},
+        {"clockwise quad kept",
+         {0, 0, kWidth, kHeight, 0, 1},
+         none,
+         false,
+         D3DCULL_CCW,
+         {6, 20, 16, 30},
+         {6, 20, 16, 30}},
+        {"clockwise quad culled", {0, 0, kWidth, kHeight, 0, 1}, none, false, D3DCULL_CW, {6, 20, 16, 30}, none},
+    };
+    IDirect3DTexture9* copy = nullptr;
+    ASSERT_EQ(device_->CreateTexture(kWidth, kHeight, 1, D3DUSAGE_RENDERTARGET, D3DFMT_X8R8G8B8, D3DPOOL_DEFAULT, &copy,
+                                     nullptr),
+              D3D_OK);
+    IDirect3DSurface9* copySurface = nullptr;
+    ASSERT_EQ(copy->GetSurfaceLevel(0, &copySurface), D3D_OK);
+    ASSERT_EQ(device_->SetDepthStencilSurface(nullptr), D3D_OK);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(device_->SetRenderTarget(0, backBuffer_), D3D_OK);
+        ASSERT_EQ(device_->SetRenderState(D3DRS_SCISSORTESTENABLE, 0), D3D_OK);
+        ASSERT_EQ(device_->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF000040u, 1.0f, 0), D3D_OK);
+        ASSERT_EQ(device_->SetViewport(&c.viewport), D3D_OK);
+        if (c.scissor.right > c.scissor.left) {
+            ASSERT_EQ(device_->SetScissorRect(&c.scissor), D3D_OK);
+            ASSERT_EQ(device_->SetRenderState(D3DRS_SCISSORTESTENABLE, 1), D3D_OK);
+        }
+        ASSERT_EQ(device_->SetRenderState(D3DRS_CULLMODE, c.cull), D3D_OK);
+        SetPixelSpace(c.viewport.Width, c.viewport.Height);
+        if (c.clear) ASSERT_EQ(device_->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFFFF8000u, 1.0f, 0), D3D_OK);
+        else
+            ASSERT_EQ(FillQuad(static_cast<float>(c.quad.left), static_cast<float>(c.quad.top),
+                               static_cast<float>(c.quad.right), static_cast<float>(c.quad.bottom), 1, 0.5f, 0, 1),
+                      D3D_OK);
+        ASSERT_EQ(device_->PresentEx(nullptr, nullptr, 0, nullptr, 0), D3D_OK);
+
+        // The window's own pixels, turned to the back buffer's rows.
+        std::vector<uint8_t> window(static_cast<size_t>(kWidth) * kHeight * 4);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glReadBuffer(GL_BACK);
+        glReadPixels(0, 0, width, height, GL_BGRA, GL_UNSIGNED_BYTE, window.data());
+        std::vector<uint32_t> shown(static_cast<size_t>(kWidth) * kHeight);
+        for (uint32_t y = 0; y < kHeight; ++y)
+            std::memcpy(&shown[static_cast<size_t>(y) * kWidth],
+                        &window[static_cast<size_t>(kHeight - 1 - y) * kWidth * 4], kWidth * 4);
+        const auto [x0, y0, x1, y1] = c.shown;
+        EXPECT_EQ(Mismatches(shown, x0, y0, x1, y1, 0xFFFF8000u, 0xFF000040u), 0u) << "in the window";
+        EXPECT_EQ(Mismatches(ReadBack(backBuffer_), x0, y0, x1, y1, 0xFFFF8000u, 0xFF000040u), 0u) << "read back";
+        ASSERT_EQ(device_->StretchRect(backBuffer_, nullptr, copySurface, nullptr, D3DTEXF_NONE), D3D_OK);
+        EXPECT_EQ(Mismatches(ReadBack(copySurface), x0, y0, x1, y1, 0xFFFF8000u, 0xFF000040u), 0u) << "copied out";
+    }
+    ASSERT_EQ(device_->SetRenderState(D3DRS_SCISSORTESTENABLE, 0), D3D_OK);
+    ASSERT_EQ(device_->SetRenderTarget(0, backBuffer_), D3D_OK);
+    copySurface->Release();
+    copy->Release();
 }
 
 }  // namespace
