@@ -155,6 +155,28 @@ void TxRenderListProcessorD3D::CopyToWindow(TxRenderListData& data, const TxRend
     backBuffer->Release();
 }
 
+void TxRenderListProcessorD3D::CopyFromWindow(TxRenderListData& data, const TxRenderCommand& command)
+{
+    if (GetDevice() == nullptr) return;
+    TxResource* resource = ResourceAt(data, command.w1);
+    if (resource == nullptr || resource->GetKind() != kTxResourceTexture2d) return;
+    EnsureReady(*resource);
+    auto* target = static_cast<TxResourceTexture2dD3D*>(resource->GetPlatformObject());
+    if (target == nullptr || target->renderTargetSurface == nullptr) return;
+    IDirect3DSurface9* backBuffer = nullptr;
+    if (!Succeeded(device_->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, &backBuffer)) || backBuffer == nullptr) return;
+    D3DSURFACE_DESC from;
+    D3DSURFACE_DESC to;
+    if (Succeeded(backBuffer->GetDesc(&from)) && Succeeded(target->renderTargetSurface->GetDesc(&to))) {
+        // The back buffer has no alpha: the copy comes out opaque.
+        const RECT rect{0, 0, static_cast<int32_t>(std::min({command.w2, from.Width, to.Width})),
+                        static_cast<int32_t>(std::min({command.w3, from.Height, to.Height}))};
+        if (rect.right > 0 && rect.bottom > 0)
+            device_->StretchRect(backBuffer, &rect, target->renderTargetSurface, &rect, D3DTEXF_NONE);
+    }
+    backBuffer->Release();
+}
+
 void TxRenderListProcessorD3D::DrawArrays(TxRenderListData&, const TxRenderCommand& command)
 {
     if (GetDevice() == nullptr) return;

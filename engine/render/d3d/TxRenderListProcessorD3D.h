@@ -48,6 +48,13 @@ public:
     // PresentEx then shows it.
     void CopyToWindow(TxRenderListData& data, const TxRenderCommand& command) override;
     bool CopiesToWindow() const override { return true; }
+    // The back buffer keeps its top row first, as a target, and holds the
+    // presented frame until the next one is drawn: frames can be drawn
+    // straight into it. The window's rows need no turning (SetWindowRows is
+    // ignored); CopyFromWindow copies the back buffer's corner into a
+    // render-target texture (StretchRect), cut to both sizes.
+    bool DrawsIntoWindow() const override { return true; }
+    void CopyFromWindow(TxRenderListData& data, const TxRenderCommand& command) override;
 
     // Applies every dirty state to the device, in a fixed order (viewport,
     // textures and samplers, cull, blend, depth, stencil, scissor, vertex

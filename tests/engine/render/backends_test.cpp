@@ -753,23 +753,23 @@ TEST(BackEnds, CopyATargetIntoTheWindowAlike)
     EXPECT_EQ(Agreement(frames[0], frames[1], 3, 0, mismatch), 1.0) << mismatch;
 }
 
-// On OpenGL, a frame drawn straight into the window as into a render target
-// (after SetWindowRows): the window shows it the right way up, a scissor
+// On each back-end, a frame drawn straight into the window as into a
+// render target (after SetWindowRows, which Direct3D's back buffer, top row
+// first, does not need): the window shows it the right way up, a scissor
 // rectangle and a viewport counted from the top cut and place draws there,
 // and CopyFromWindow copies it out unchanged and opaque, before the present
-// and after it (the presented frame). Direct3D draws its frames into a
-// target and copies that into the back buffer (CopyToWindow).
-TEST(BackEnds, OpenGLDrawsAFrameStraightIntoTheWindowTopRowFirst)
+// and after it (the presented frame).
+TEST(BackEnds, EachDrawsAFrameStraightIntoTheWindowTopRowFirst)
 {
     REQUIRE_TEST_DISPLAY();
     filetest::TempFolder content;
     PrepareContent(content);
     ASSERT_FALSE(HasFatalFailure());
 
-    enum { kDrawn, kCopied, kPresented, kPictures };
-    Picture pictures[kPictures];
-    {
-        const bool d3d = false;
+    for (const bool d3d : {false, true}) {
+        SCOPED_TRACE(d3d ? "Direct3D" : "OpenGL");
+        enum { kDrawn, kCopied, kPresented, kPictures };
+        Picture pictures[kPictures];
         BackEndRig rig(d3d);
         rig.Start(content.Path());
         ASSERT_FALSE(HasFatalFailure());
