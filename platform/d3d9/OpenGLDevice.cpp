@@ -165,20 +165,16 @@ void OpenGLDevice::FollowWindowSize()
     const bool inWindow = BackBufferInWindow(width, height);
     if (inWindow == backBuffer_.IsWindow()) return;
     const bool wasWindow = backBuffer_.IsWindow();
+    RECT from{0, 0, static_cast<int32_t>(width), static_cast<int32_t>(height)};
+    RECT to = from;
+    if (wasWindow) BindForCopy(GL_READ_FRAMEBUFFER, backBuffer_, from);
     backBuffer_.Allocate(width, height, inWindow);
     if (wasWindow) {
         // The presented frame stays in the back buffer, turned to its rows.
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-        glReadBuffer(GL_BACK);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, drawFramebuffer_);
-        glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, backBuffer_.GlName(), 0);
-        glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, 0);
-        glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, 0);
-        glDrawBuffer(GL_COLOR_ATTACHMENT0);
+        BindForCopy(GL_DRAW_FRAMEBUFFER, backBuffer_, to);
         glDisable(GL_SCISSOR_TEST);
-        const auto w = static_cast<GLint>(width);
-        const auto h = static_cast<GLint>(height);
-        glBlitFramebuffer(0, h, w, 0, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBlitFramebuffer(from.left, from.top, from.right, from.bottom, to.left, to.top, to.right, to.bottom,
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
         renderStatesDirty_.fetch_or(kRenderStateGroupScissor, std::memory_order_release);
     }
     // (Into the window, the present's copy has just put the frame there.)

@@ -157,6 +157,10 @@ private:
     // Moves the back buffer into the window or out of it when the window's
     // drawable no longer matches it, keeping its pixels (after a present).
     void FollowWindowSize();
+    // Puts a colour target alone on the read or draw framebuffer of a copy
+    // (StretchRect); on the window the rectangle's rows are turned to
+    // OpenGL's, top and bottom swapped so that the copy turns them over.
+    void BindForCopy(GLenum framebuffer, GlSurface& surface, RECT& rect);
     // The OpenGL row of the lowest row of [top, bottom) on the bound target:
     // counted from the bottom on the window.
     GLint GlRow(int32_t top, int32_t bottom) const;

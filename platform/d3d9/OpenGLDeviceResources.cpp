@@ -203,6 +203,28 @@ HRESULT OpenGLDevice::GetRenderTargetData(IDirect3DSurface9* renderTarget, IDire
     return D3D_OK;
 }
 
+void OpenGLDevice::BindForCopy(GLenum framebuffer, GlSurface& surface, RECT& rect)
+{
+    const bool read = framebuffer == GL_READ_FRAMEBUFFER;
+    if (surface.IsWindow()) {
+        const auto rows = static_cast<int32_t>(surface.Desc().Height);
+        glBindFramebuffer(framebuffer, 0);
+        read ? glReadBuffer(GL_BACK) : glDrawBuffer(GL_BACK);
+        rect.top = rows - rect.top;
+        rect.bottom = rows - rect.bottom;
+        return;
+    }
+    glBindFramebuffer(framebuffer, read ? readFramebuffer_ : drawFramebuffer_);
+    glFramebufferTexture2D(framebuffer, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, surface.GlName(), 0);
+    if (read) {
+        glReadBuffer(GL_COLOR_ATTACHMENT0);
+        return;
+    }
+    glFramebufferRenderbuffer(framebuffer, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, 0);
+    glFramebufferRenderbuffer(framebuffer, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, 0);
+    glDrawBuffer(GL_COLOR_ATTACHMENT0);
+}
+
 HRESULT OpenGLDevice::StretchRect(IDirect3DSurface9* source, const RECT* sourceRect, IDirect3DSurface9* destination,
                                   const RECT* destinationRect, D3DTEXTUREFILTERTYPE filter)
 {
@@ -223,30 +245,8 @@ HRESULT OpenGLDevice::StretchRect(IDirect3DSurface9* source, const RECT* sourceR
     // destination goes on the drawing framebuffer alone (a depth-stencil
     // surface of another size would cut the copy); the targets are bound
     // again at the next draw or clear.
-    if (from->IsWindow()) {
-        const auto rows = static_cast<int32_t>(from->Desc().Height);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-        glReadBuffer(GL_BACK);
-        s.top = rows - s.top;
-        s.bottom = rows - s.bottom;
-    } else {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, readFramebuffer_);
-        glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, from->GlName(), 0);
-        glReadBuffer(GL_COLOR_ATTACHMENT0);
-    }
-    if (to->IsWindow()) {
-        const auto rows = static_cast<int32_t>(to->Desc().Height);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        glDrawBuffer(GL_BACK);
-        d.top = rows - d.top;
-        d.bottom = rows - d.bottom;
-    } else {
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, drawFramebuffer_);
-        glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, to->GlName(), 0);
-        glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, 0);
-        glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, 0);
-        glDrawBuffer(GL_COLOR_ATTACHMENT0);
-    }
+    BindForCopy(GL_READ_FRAMEBUFFER, *from, s);
+    BindForCopy(GL_DRAW_FRAMEBUFFER, *to, d);
     glDisable(GL_SCISSOR_TEST);
     const bool sameSize =
         s.right - s.left == d.right - d.left && std::abs(s.bottom - s.top) == std::abs(d.bottom - d.top);

@@ -134,14 +134,20 @@ void TxRenderListProcessorD3D::EndFrame(TxRenderListData&, const TxRenderCommand
     device_->PresentEx(nullptr, nullptr, 0, nullptr, flags);
 }
 
+IDirect3DSurface9* TxRenderListProcessorD3D::RenderTargetSurfaceAt(TxRenderListData& data, uint32_t index)
+{
+    if (GetDevice() == nullptr) return nullptr;
+    TxResource* resource = ResourceAt(data, index);
+    if (resource == nullptr || resource->GetKind() != kTxResourceTexture2d) return nullptr;
+    EnsureReady(*resource);
+    auto* texture = static_cast<TxResourceTexture2dD3D*>(resource->GetPlatformObject());
+    return texture != nullptr ? texture->renderTargetSurface : nullptr;
+}
+
 void TxRenderListProcessorD3D::CopyToWindow(TxRenderListData& data, const TxRenderCommand& command)
 {
-    if (GetDevice() == nullptr) return;
-    TxResource* resource = ResourceAt(data, command.w1);
-    if (resource == nullptr || resource->GetKind() != kTxResourceTexture2d) return;
-    EnsureReady(*resource);
-    auto* source = static_cast<TxResourceTexture2dD3D*>(resource->GetPlatformObject());
-    if (source == nullptr || source->renderTargetSurface == nullptr) return;
+    IDirect3DSurface9* source = RenderTargetSurfaceAt(data, command.w1);
+    if (source == nullptr) return;
     IDirect3DSurface9* backBuffer = nullptr;
     if (!Succeeded(device_->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, &backBuffer)) || backBuffer == nullptr) return;
     D3DSURFACE_DESC desc;
@@ -150,29 +156,24 @@ void TxRenderListProcessorD3D::CopyToWindow(TxRenderListData& data, const TxRend
         // software renderer then makes a single pass more (PresentEx's).
         const RECT rect{0, 0, static_cast<int32_t>(std::min(command.w2, desc.Width)),
                         static_cast<int32_t>(std::min(command.w3, desc.Height))};
-        device_->StretchRect(source->renderTargetSurface, &rect, backBuffer, &rect, D3DTEXF_NONE);
+        device_->StretchRect(source, &rect, backBuffer, &rect, D3DTEXF_NONE);
     }
     backBuffer->Release();
 }
 
 void TxRenderListProcessorD3D::CopyFromWindow(TxRenderListData& data, const TxRenderCommand& command)
 {
-    if (GetDevice() == nullptr) return;
-    TxResource* resource = ResourceAt(data, command.w1);
-    if (resource == nullptr || resource->GetKind() != kTxResourceTexture2d) return;
-    EnsureReady(*resource);
-    auto* target = static_cast<TxResourceTexture2dD3D*>(resource->GetPlatformObject());
-    if (target == nullptr || target->renderTargetSurface == nullptr) return;
+    IDirect3DSurface9* target = RenderTargetSurfaceAt(data, command.w1);
+    if (target == nullptr) return;
     IDirect3DSurface9* backBuffer = nullptr;
     if (!Succeeded(device_->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, &backBuffer)) || backBuffer == nullptr) return;
     D3DSURFACE_DESC from;
     D3DSURFACE_DESC to;
-    if (Succeeded(backBuffer->GetDesc(&from)) && Succeeded(target->renderTargetSurface->GetDesc(&to))) {
+    if (Succeeded(backBuffer->GetDesc(&from)) && Succeeded(target->GetDesc(&to))) {
         // The back buffer has no alpha: the copy comes out opaque.
         const RECT rect{0, 0, static_cast<int32_t>(std::min({command.w2, from.Width, to.Width})),
                         static_cast<int32_t>(std::min({command.w3, from.Height, to.Height}))};
-        if (rect.right > 0 && rect.bottom > 0)
-            device_->StretchRect(backBuffer, &rect, target->renderTargetSurface, &rect, D3DTEXF_NONE);
+        if (rect.right > 0 && rect.bottom > 0) device_->StretchRect(backBuffer, &rect, target, &rect, D3DTEXF_NONE);
     }
     backBuffer->Release();
 }

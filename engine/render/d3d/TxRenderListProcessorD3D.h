@@ -14,6 +14,7 @@
 namespace d3d9 {
 class IDirect3D9Ex;
 class IDirect3DDevice9Ex;
+class IDirect3DSurface9;
 }  // namespace d3d9
 
 class TxGraphicsContext;
@@ -72,6 +73,10 @@ public:
     static uint32_t PrimitiveCount(uint32_t primitive, uint32_t count);
 
 private:
+    // The render-target surface of the texture resource a command names
+    // (made ready first); null without a device or for anything else.
+    d3d9::IDirect3DSurface9* RenderTargetSurfaceAt(TxRenderListData& data, uint32_t index);
+
     TxPointer<TxGraphicsContext> graphics_;
     d3d9::IDirect3D9Ex* direct3D_ = nullptr;
     d3d9::IDirect3DDevice9Ex* device_ = nullptr;

@@ -33,6 +33,27 @@ size_t Mismatches(const std::vector<uint32_t>& pixels, int x0, int y0, int x1, i
     return wrong;
 }
 
+// The window's own pixels as 0xAARRGGBB, turned to the back buffer's rows
+// (top row first); empty when the window is not of the back buffer's size.
+std::vector<uint32_t> WindowPixels()
+{
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(SDL_GL_GetCurrentWindow(), &width, &height);
+    EXPECT_EQ(width, static_cast<int>(kWidth));
+    EXPECT_EQ(height, static_cast<int>(kHeight));
+    if (width != static_cast<int>(kWidth) || height != static_cast<int>(kHeight)) return {};
+    std::vector<uint32_t> window(static_cast<size_t>(kWidth) * kHeight);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, width, height, GL_BGRA, GL_UNSIGNED_BYTE, window.data());
+    std::vector<uint32_t> shown(window.size());
+    for (uint32_t y = 0; y < kHeight; ++y)
+        std::memcpy(&shown[static_cast<size_t>(y) * kWidth], &window[static_cast<size_t>(kHeight - 1 - y) * kWidth],
+                    kWidth * 4);
+    return shown;
+}
+
 TEST_F(DeviceDraw, ClearCoversTheViewportAndOnlyTheScissorRectangleWhileScissoring)
 {
     ASSERT_EQ(device_->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF000000u, 1.0f, 0), D3D_OK);
@@ -353,11 +374,6 @@ TEST_F(DeviceDraw, PresentCopiesEveryPixelToItsMirroredRow)
 // and the back buffer reads back and copies out with its top row first.
 TEST_F(DeviceDraw, TheWindowShowsEachRowWhereTheBackBufferHasIt)
 {
-    int width = 0;
-    int height = 0;
-    SDL_GL_GetDrawableSize(SDL_GL_GetCurrentWindow(), &width, &height);
-    ASSERT_EQ(width, static_cast<int>(kWidth));
-    ASSERT_EQ(height, static_cast<int>(kHeight));
     struct Case {
         const char* name;
         D3DVIEWPORT9 viewport;
@@ -416,17 +432,10 @@ TEST_F(DeviceDraw, TheWindowShowsEachRowWhereTheBackBufferHasIt)
                       D3D_OK);
         ASSERT_EQ(device_->PresentEx(nullptr, nullptr, 0, nullptr, 0), D3D_OK);
 
-        // The window's own pixels, turned to the back buffer's rows.
-        std::vector<uint8_t> window(static_cast<size_t>(kWidth) * kHeight * 4);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-        glReadBuffer(GL_BACK);
-        glReadPixels(0, 0, width, height, GL_BGRA, GL_UNSIGNED_BYTE, window.data());
-        std::vector<uint32_t> shown(static_cast<size_t>(kWidth) * kHeight);
-        for (uint32_t y = 0; y < kHeight; ++y)
-            std::memcpy(&shown[static_cast<size_t>(y) * kWidth],
-                        &window[static_cast<size_t>(kHeight - 1 - y) * kWidth * 4], kWidth * 4);
         const auto [x0, y0, x1, y1] = c.shown;
-        EXPECT_EQ(Mismatches(shown, x0, y0, x1, y1, 0xFFFF8000u, 0xFF000040u), 0u) << "in the window";
+        const std::vector<uint32_t> window = WindowPixels();
+        ASSERT_EQ(window.size(), static_cast<size_t>(kWidth) * kHeight);
+        EXPECT_EQ(Mismatches(window, x0, y0, x1, y1, 0xFFFF8000u, 0xFF000040u), 0u) << "in the window";
         EXPECT_EQ(Mismatches(ReadBack(backBuffer_), x0, y0, x1, y1, 0xFFFF8000u, 0xFF000040u), 0u) << "read back";
         ASSERT_EQ(device_->StretchRect(backBuffer_, nullptr, copySurface, nullptr, D3DTEXF_NONE), D3D_OK);
         EXPECT_EQ(Mismatches(ReadBack(copySurface), x0, y0, x1, y1, 0xFFFF8000u, 0xFF000040u), 0u) << "copied out";
