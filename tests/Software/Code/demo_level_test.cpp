@@ -34,6 +34,8 @@ constexpr int kSteps = 1500;
 // The step in which the player is put into the lower corridor, and where.
 constexpr int kCorridorStep = 400;
 constexpr double kCorridorX = 320, kCorridorY = 320;
+// Where the chaser starts, behind the sight blockers from the player.
+constexpr double kChaserX = 72, kChaserY = 104;
 
 struct Box {
     double left, top, right, bottom;
@@ -119,6 +121,11 @@ TEST_F(DemoLevel, TheChaserReachesThePlayerAndTheCommonKindRunsAtIt)
     // it reaches lives on for the corridor; the swing itself is the special
     // enemies' demo room's test.
     script::set(chaser, VariableId::fire_cooldown, 1e9);
+    // The level keeps the chaser in the closed lower corridor, out of the
+    // player's way; here it starts in the upper room's corner, where the
+    // sight blockers hide the standing player from it.
+    script::set(chaser, Builtin::x, kChaserX);
+    script::set(chaser, Builtin::y, kChaserY);
     double px = X(player), py = Y(player);
     const double startX = px, startY = py;
 
