@@ -1,7 +1,7 @@
 // The demo level's enemies hit by the player, run in this process with the
 // game's own handlers and scripted mouse input: a pistol shot kills the
 // mafia gunner, its corpse thrown along the shot, with the "600pts" pop-up
-// and the level's score, points and kill tally; the police gunner's gun
+// and the level's score, points and kill tally; a police gunner's gun
 // drops with its rounds, which the character that takes it holds; five
 // bullets fell the fat kind, which scores "800pts" when its fall ends; the
 // door the character pushes fast knocks down the gunner in its swing; a
@@ -155,15 +155,15 @@ TEST_F(DemoEnemyHits, APistolShotKillsTheMafiaGunner)
     EXPECT_EQ(Global(GlobalSlot::screen_shake) > 0, true);
 }
 
-// The police gunner that patrols the middle corridor carries a loaded gun:
+// The police gunners carry loaded guns:
 // one pistol bullet kills it, its corpse is thrown along the shot, "600pts"
 // pops up, its gun drops with the rounds it had, and the character that
 // takes that gun has them on the HUD.
 TEST_F(DemoEnemyHits, APistolShotKillsThePoliceGunnerWhichDropsItsLoadedGun)
 {
-    // The lower corridor's patrol goes: the middle corridor's is the one.
-    for (gml::GMLInstance* patrol : Instances(ObjectId::objPoliceGunPatrol))
-        if (Y(patrol) > 272) gml::instance_destroy(patrol);
+    // One of them is the one.
+    const std::vector<gml::GMLInstance*> patrols = Instances(ObjectId::objPoliceGunPatrol);
+    for (size_t i = 1; i < patrols.size(); ++i) gml::instance_destroy(patrols[i]);
     gml::InstanceManager::Instance()->FlushDestroyQueue();
     // Away from the pickups lying about, whose reach would take the first
     // of them instead.

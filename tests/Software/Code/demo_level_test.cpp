@@ -137,11 +137,11 @@ TEST_F(DemoLevel, TheChaserReachesThePlayerAndTheCommonKindRunsAtIt)
             EXPECT_EQ(X(player), startX) << "the player stood until then";
             EXPECT_EQ(Y(player), startY);
             EXPECT_EQ(script::get(common[0], VariableId::chase_state), 0) << "nothing showed it the player's start";
-            // The chaser and the corridor's own patrol go, so that only the
+            // The chaser and the corridor's own patrols go, so that only the
             // common kind meets the player there.
             gml::instance_destroy(chaser);
-            for (gml::GMLInstance* patrol : Instances(ObjectId::objPoliceGunPatrol))
-                if (Y(patrol) > kCorridorY - 40) gml::instance_destroy(patrol);
+            for (gml::GMLInstance* patrol : Instances(ObjectId::objEnemyParent))
+                if (Y(patrol) > kCorridorY - 40 && Id(patrol) != commonId) gml::instance_destroy(patrol);
             gml::InstanceManager::Instance()->FlushDestroyQueue();
             script::set(player, Builtin::x, kCorridorX);
             script::set(player, Builtin::y, kCorridorY);
