@@ -187,9 +187,9 @@ class ContentSetTest(unittest.TestCase):
     def test_demo_level_is_entered_first(self):
         """The level of the enemies comes first: a catalogued room whose
         creation code builds the motion-planning grid, with walls, a swing
-        door, a sight blocker between the chaser and the standing player
-        within sight range (the playable character of object 35), the common
-        kind away in a corridor, a glass pane,
+        door, a sight blocker between the standing player (the playable
+        character of object 35) and the upper room's corner, the chaser and
+        the common kind away in a closed corridor, a glass pane,
         the floor layer that the floor-decal controller captures and the
         controller between the layers it leaves to live drawing."""
         description = content_set.load(prepare.DEMO)
@@ -210,9 +210,16 @@ class ContentSetTest(unittest.TestCase):
         self.assertEqual(len(placed[38]), 1, "one game controller in the level")
         self.assertGreater(len(placed[9]), 100, "walls all round")
         [(px, py)], [(cx, cy)], [(kx, ky)] = placed[35], placed[1886], placed[1064]
-        self.assertLess(((px - cx) ** 2 + (py - cy) ** 2) ** 0.5, 260)
-        self.assertTrue(any(min(cx, px) < x < max(cx, px) and y <= cy < y + 16 for x, y in placed[39]),
-                        "the sight blocker stands between them")
+        # The chaser waits out of the player's way, below a wall that runs
+        # across the whole room; the level's in-process test starts it in the
+        # upper room's corner, within sight range of the player, with the
+        # sight blocker between them.
+        self.assertTrue(all(any(wx == x and py < wy < cy for wx, wy in placed[9]) for x in range(0, 640, 16)),
+                        "a wall across the room between the player and the chaser")
+        corner_x, corner_y = 72, 104
+        self.assertLess(((px - corner_x) ** 2 + (py - corner_y) ** 2) ** 0.5, 260)
+        self.assertTrue(any(min(corner_x, px) < x < max(corner_x, px) and y <= corner_y < y + 16
+                            for x, y in placed[39]), "the sight blocker stands between them")
         self.assertGreater(((px - kx) ** 2 + (py - ky) ** 2) ** 0.5, 260, "the common kind starts out of sight")
         depths = {t["depth"] for t in level["tiles"]}
         self.assertTrue({1000, 1002} <= depths)

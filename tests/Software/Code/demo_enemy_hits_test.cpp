@@ -1,11 +1,17 @@
 // The demo level's enemies hit by the player, run in this process with the
 // game's own handlers and scripted mouse input: a pistol shot kills the
 // mafia gunner, its corpse thrown along the shot, with the "600pts" pop-up
-// and the level's score, points and kill tally; a thrown bat knocks the
-// gang enemy down, and the body gets up as an unarmed gang gunner; every
+// and the level's score, points and kill tally; a police gunner's gun
+// drops with its rounds, which the character that takes it holds; five
+// bullets fell the fat kind, which scores "800pts" when its fall ends; the
+// door the character pushes fast knocks down the gunner in its swing; a
+// thrown bat knocks the gang enemy down, and the body gets up as an unarmed
+// gang gunner; every
 // faction's corpse, knocked-down body and unarmed pose has a picture, and
 // so have the remains of a trooper the stream weapon's shot sets on fire.
 #include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
 
 #include <algorithm>
 #include <cmath>
@@ -62,6 +68,28 @@ protected:
     {
         for (gml::GMLInstance* body : Instances(ObjectId::objEnemyDowned))
             if (std::find(lying.begin(), lying.end(), body) == lying.end()) return body;
+        return nullptr;
+    }
+    // The texts of the score pop-ups in the room.
+    static std::vector<std::string> PopupTexts()
+    {
+        std::vector<std::string> texts;
+        for (gml::GMLInstance* popup : Instances(ObjectId::objComboScorePopup)) {
+            script::Value text;
+            gml::value_set(text.out(), script::slot(popup, VariableId::popup_text));
+            texts.push_back(text.Text());
+        }
+        return texts;
+    }
+    // The pickup that was not among those lying before, the corpses (which
+    // share the pickups' parent) left out.
+    static gml::GMLInstance* NewPickup(const std::vector<gml::GMLInstance*>& before)
+    {
+        const std::vector<gml::GMLInstance*> corpses = Instances(ObjectId::objEnemyCorpse);
+        for (gml::GMLInstance* i : Instances(ObjectId::objWeaponParent))
+            if (std::find(before.begin(), before.end(), i) == before.end() &&
+                std::find(corpses.begin(), corpses.end(), i) == corpses.end())
+                return i;
         return nullptr;
     }
     static bool Gone(gml::GMLInstance* instance, ObjectId kind)
@@ -125,6 +153,120 @@ TEST_F(DemoEnemyHits, APistolShotKillsTheMafiaGunner)
     EXPECT_EQ(Global(GlobalSlot::kill_points), points + 600);
     EXPECT_EQ(Global(GlobalSlot::kill_count), kills + 1);
     EXPECT_EQ(Global(GlobalSlot::screen_shake) > 0, true);
+}
+
+// The police gunners carry loaded guns:
+// one pistol bullet kills it, its corpse is thrown along the shot, "600pts"
+// pops up, its gun drops with the rounds it had, and the character that
+// takes that gun has them on the HUD.
+TEST_F(DemoEnemyHits, APistolShotKillsThePoliceGunnerWhichDropsItsLoadedGun)
+{
+    // One of them is the one.
+    const std::vector<gml::GMLInstance*> patrols = Instances(ObjectId::objPoliceGunPatrol);
+    for (size_t i = 1; i < patrols.size(); ++i) gml::instance_destroy(patrols[i]);
+    gml::InstanceManager::Instance()->FlushDestroyQueue();
+    // Away from the pickups lying about, whose reach would take the first
+    // of them instead.
+    gml::GMLInstance* enemy = ArmedBefore(ObjectId::objWeaponPistol, ObjectId::objPoliceGunPatrol, 60, 200, 110, 200);
+    ASSERT_NE(enemy, nullptr);
+    const double rounds = script::get(enemy, VariableId::ammo);
+    ASSERT_GT(rounds, 0) << "its gun is loaded";
+    const std::vector<gml::GMLInstance*> lying = Instances(ObjectId::objWeaponParent);
+    const double score = Global(GlobalSlot::score), kills = Global(GlobalSlot::kill_count);
+    Press(kShootButton);
+    for (int32_t i = 0; i < 30 && !Gone(enemy, ObjectId::objPoliceGunPatrol); ++i) Tick();
+    ASSERT_TRUE(Gone(enemy, ObjectId::objPoliceGunPatrol)) << "one pistol bullet kills it";
+    Tick();
+
+    const std::vector<gml::GMLInstance*> corpses = Instances(ObjectId::objEnemyCorpse);
+    ASSERT_EQ(corpses.size(), 1u);
+    const double along = script::get(corpses[0], Builtin::direction);
+    EXPECT_TRUE(along < 10 || along > 350) << "thrown along the shot: " << along;
+    EXPECT_EQ(PopupTexts(), std::vector<std::string>{"600pts"});
+    EXPECT_EQ(Global(GlobalSlot::score), score + 600);
+    EXPECT_EQ(Global(GlobalSlot::kill_count), kills + 1);
+
+    gml::GMLInstance* gun = NewPickup(lying);
+    ASSERT_NE(gun, nullptr) << "its gun dropped";
+    EXPECT_EQ(script::get(gun, VariableId::ammo), rounds) << "with its rounds";
+    Tick(30);
+    Place(player_, X(gun), Y(gun));
+    Press(kTakeButton);
+    Tick();
+    EXPECT_TRUE(Gone(gun, ObjectId::objWeaponParent)) << "taken";
+    EXPECT_EQ(script::get(player_, VariableId::ammo), rounds);
+}
+
+// The fat kind takes four pistol bullets on its feet and falls with the
+// fifth; only when its fall ends does it leave its corpse, "800pts" and
+// the points.
+TEST_F(DemoEnemyHits, FivePistolShotsFellTheFatKindAndItsFallScores)
+{
+    gml::GMLInstance* enemy = ArmedBefore(ObjectId::objWeaponPistol, ObjectId::objMafiaFat, 60, 200, 200, 200);
+    ASSERT_NE(enemy, nullptr);
+    const double score = Global(GlobalSlot::score), points = Global(GlobalSlot::kill_points);
+    const double kills = Global(GlobalSlot::kill_count);
+    const double standing = script::get(enemy, Builtin::sprite_index);
+    for (int32_t shot = 1; shot <= 5; ++shot) {
+        SCOPED_TRACE(shot);
+        // It comes at the character: the character keeps out of its reach.
+        Place(enemy, 200, 200);
+        const double health = script::get(enemy, VariableId::health);
+        for (int32_t i = 0; i < 60 && script::get(player_, VariableId::attack_cooldown) > 0; ++i) Tick();
+        Press(kShootButton);
+        for (int32_t i = 0; i < 30 && script::get(enemy, VariableId::health) == health; ++i) Tick();
+        ASSERT_EQ(script::get(enemy, VariableId::health), health - 1) << "the bullet hit it";
+        ASSERT_FALSE(Gone(enemy, ObjectId::objMafiaFat));
+        EXPECT_EQ(script::get(enemy, Builtin::sprite_index) != standing, shot == 5) << "it falls with the fifth";
+        EXPECT_TRUE(Instances(ObjectId::objComboScorePopup).empty()) << "not counted while it stands or falls";
+        EXPECT_EQ(Global(GlobalSlot::kill_count), kills);
+    }
+    for (int32_t i = 0; i < 600 && !Gone(enemy, ObjectId::objMafiaFat); ++i) Tick();
+    ASSERT_TRUE(Gone(enemy, ObjectId::objMafiaFat)) << "its fall ended";
+    Tick();
+    EXPECT_EQ(Instances(ObjectId::objEnemyCorpse).size(), 1u);
+    EXPECT_EQ(PopupTexts(), std::vector<std::string>{"800pts"});
+    EXPECT_EQ(Global(GlobalSlot::score), score + 800);
+    EXPECT_EQ(Global(GlobalSlot::kill_points), points + 800);
+    EXPECT_EQ(Global(GlobalSlot::kill_count), kills) << "the fall scores its points; the kill scripts count kills";
+}
+
+// The mafia gunner stands east of the swinging door, in its swing: the
+// character walking into the door from the west swings it fast into the
+// gunner, which is knocked down to the east; the door slowed down knocks
+// nobody.
+TEST_F(DemoEnemyHits, TheDoorPushedFastKnocksDownTheGunnerInItsSwing)
+{
+    const std::vector<gml::GMLInstance*> doors = Instances(ObjectId::objSwingDoorB);
+    const std::vector<gml::GMLInstance*> gunners = Instances(ObjectId::objMafiaGunStatic);
+    ASSERT_EQ(doors.size(), 1u);
+    ASSERT_EQ(gunners.size(), 1u);
+    gml::GMLInstance* door = doors[0];
+    gml::GMLInstance* gunner = gunners[0];
+    ASSERT_GT(X(gunner), X(door)) << "beyond the door";
+    const std::vector<gml::GMLInstance*> lying = Instances(ObjectId::objEnemyDowned);
+    Tick(30);
+    ASSERT_FALSE(Gone(gunner, ObjectId::objMafiaGunStatic)) << "the closed door leaves it standing";
+    const double points = Global(GlobalSlot::kill_points);
+    // The character comes from the west and walks into the leaf.
+    Place(player_, X(door) - 24, Y(door) + 16);
+    Input()->OnSdlKeyDown(SDL_SCANCODE_D, 0);
+    for (int32_t i = 0; i < 30 && script::get(door, VariableId::swing_speed) == 0; ++i) Tick();
+    Input()->OnSdlKeyUp(SDL_SCANCODE_D, 0);
+    ASSERT_EQ(script::get(door, VariableId::swing_speed), 8) << "pushed away from the character";
+    EXPECT_EQ(script::get(door, VariableId::pushed), 1);
+    Place(player_, X(door) - 60, Y(door) + 16);
+    gml::GMLInstance* body = nullptr;
+    for (int32_t i = 0; i < 20 && body == nullptr; ++i) {
+        Tick();
+        body = NewBody(lying);
+    }
+    ASSERT_NE(body, nullptr) << "knocked down by the swinging door";
+    EXPECT_TRUE(Gone(gunner, ObjectId::objMafiaGunStatic));
+    EXPECT_GT(std::fabs(script::get(door, VariableId::swing_speed)), 3.5) << "while it swung fast";
+    const double thrown = script::get(body, Builtin::direction);
+    EXPECT_TRUE(thrown <= 20 || thrown >= 340) << "away from the hinge, east: " << thrown;
+    EXPECT_EQ(Global(GlobalSlot::kill_points), points) << "a knock-down is no kill";
 }
 
 TEST_F(DemoEnemyHits, AThrownBatKnocksTheGangEnemyDownAndItGetsUpUnarmedAndFetchesAWeapon)

@@ -34,6 +34,8 @@ constexpr int kSteps = 1500;
 // The step in which the player is put into the lower corridor, and where.
 constexpr int kCorridorStep = 400;
 constexpr double kCorridorX = 320, kCorridorY = 320;
+// Where the chaser starts, behind the sight blockers from the player.
+constexpr double kChaserX = 72, kChaserY = 104;
 
 struct Box {
     double left, top, right, bottom;
@@ -119,6 +121,11 @@ TEST_F(DemoLevel, TheChaserReachesThePlayerAndTheCommonKindRunsAtIt)
     // it reaches lives on for the corridor; the swing itself is the special
     // enemies' demo room's test.
     script::set(chaser, VariableId::fire_cooldown, 1e9);
+    // The level keeps the chaser in the closed lower corridor, out of the
+    // player's way; here it starts in the upper room's corner, where the
+    // sight blockers hide the standing player from it.
+    script::set(chaser, Builtin::x, kChaserX);
+    script::set(chaser, Builtin::y, kChaserY);
     double px = X(player), py = Y(player);
     const double startX = px, startY = py;
 
@@ -130,11 +137,11 @@ TEST_F(DemoLevel, TheChaserReachesThePlayerAndTheCommonKindRunsAtIt)
             EXPECT_EQ(X(player), startX) << "the player stood until then";
             EXPECT_EQ(Y(player), startY);
             EXPECT_EQ(script::get(common[0], VariableId::chase_state), 0) << "nothing showed it the player's start";
-            // The chaser and the corridor's own patrol go, so that only the
+            // The chaser and the corridor's own patrols go, so that only the
             // common kind meets the player there.
             gml::instance_destroy(chaser);
-            for (gml::GMLInstance* patrol : Instances(ObjectId::objPoliceGunPatrol))
-                if (Y(patrol) > kCorridorY - 40) gml::instance_destroy(patrol);
+            for (gml::GMLInstance* patrol : Instances(ObjectId::objEnemyParent))
+                if (Y(patrol) > kCorridorY - 40 && Id(patrol) != commonId) gml::instance_destroy(patrol);
             gml::InstanceManager::Instance()->FlushDestroyQueue();
             script::set(player, Builtin::x, kCorridorX);
             script::set(player, Builtin::y, kCorridorY);
