@@ -30,7 +30,8 @@ struct WatchRoomCase {
 
 void PrintTo(const WatchRoomCase& c, std::ostream* out) { *out << c.name; }
 
-// The corridor between the pens' windows (rows at y 128 and 208).
+// The corridor between rows at y 128 and 208: the pens' windows above; below,
+// in room 48, the wall of the chaser's floor with a doorway at its east end.
 constexpr double kCorridorTop = 144, kCorridorBottom = 207;
 // The stationary gunner's bullet stop row, and the ticks it is watched for.
 constexpr double kBulletStopBottom = 112;
