@@ -39,7 +39,7 @@ void PrintTo(const WatchRoomCase& c, std::ostream* out) { *out << c.name; }
 // in room 48, the wall of the chaser's floor with a doorway at its east end.
 constexpr double kCorridorTop = 144, kCorridorBottom = 207;
 // The stationary gunner's bullet stop row, and the ticks it is watched for.
-constexpr double kBulletStopBottom = 112;
+constexpr double kBulletStopBottom = 128;
 constexpr int32_t kWatchTicks = 300;
 constexpr double kGunnerWindowX = 64;
 constexpr double kSmokerWindowX = 528;
