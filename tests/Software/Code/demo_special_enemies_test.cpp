@@ -194,6 +194,10 @@ TEST_F(DemoSpecialEnemies, TheIdleSmokerWakesIntoAGangGunner)
     EXPECT_NEAR(X(gunners[0]), x, 8);
     EXPECT_NEAR(Y(gunners[0]), y, 8);
     EXPECT_GT(Get(gunners[0], VariableId::alert_state), 0) << "alerted";
+    // The smoker hands over no weapon: the gun enemy holds the one its own
+    // create chose, with that weapon's rounds.
+    EXPECT_GE(Get(gunners[0], Builtin::sprite_index), 0) << "a weapon to draw";
+    EXPECT_GT(Get(gunners[0], VariableId::ammo), 0) << "and rounds for it";
 }
 
 TEST_F(DemoSpecialEnemies, TheStationaryGunnerFires24ShotsAndReloads)

@@ -1,8 +1,8 @@
 // The demo's two enemy watch rooms, entered in this process with the game's
 // own handlers: a corridor for the player between rows of pens, each pen
 // holding the enemy kinds and weapons of one behaviour to watch through its
-// window; the stationary gunner's shots end at the bullet stop in front of
-// it, and the idle smoker wakes into a gun enemy behind another; and
+// window; the shots of the stationary gunner, and of the gun enemy the idle
+// smoker wakes into, end at the bullet stops in front of them; and
 // in room 48 the chaser, on its floor below the corridor, follows the player
 // round the wall it hides behind.
 #include <gtest/gtest.h>
@@ -87,9 +87,6 @@ struct GunPenCase {
     const char* name;
     double windowX;
     ObjectId idleKind;  // the idle pose it wakes from (objPlayerParent: none)
-    // Whether it fires through the window: the gun enemy a smoker wakes into
-    // hunts by path while it sees the player past a window only.
-    bool fires;
 };
 
 void PrintTo(const GunPenCase& c, std::ostream* out) { *out << c.name; }
@@ -112,7 +109,7 @@ TEST_P(DemoWatchRoomGunPens, ItsShotsEndAtTheBulletStop)
             ASSERT_LE(Y(bullet), kBulletStopBottom + 16) << "a shot passed the stop at tick " << i;
         }
     }
-    EXPECT_EQ(fired, c.fires) << c.name << " saw the player through its window";
+    EXPECT_TRUE(fired) << c.name << " saw the player through its window and fired";
     if (c.idleKind != ObjectId::objPlayerParent) {
         EXPECT_TRUE(Instances(c.idleKind).empty()) << "it woke";
         EXPECT_EQ(Instances(ObjectId::objGangGunRandom).size(), 1u) << "into a gun enemy";
@@ -121,8 +118,8 @@ TEST_P(DemoWatchRoomGunPens, ItsShotsEndAtTheBulletStop)
 }
 
 const GunPenCase kGunPens[] = {
-    {"StationaryGunner", kGunnerWindowX, ObjectId::objPlayerParent, true},
-    {"IdleSmoker", kSmokerWindowX, ObjectId::objGangGunIdleSmoker, false},
+    {"StationaryGunner", kGunnerWindowX, ObjectId::objPlayerParent},
+    {"IdleSmoker", kSmokerWindowX, ObjectId::objGangGunIdleSmoker},
 };
 
 INSTANTIATE_TEST_SUITE_P(Room48, DemoWatchRoomGunPens, testing::ValuesIn(kGunPens),
