@@ -186,8 +186,8 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // trooper set on fire (its running and burnt bodies, the charred bodies,
     // the fires, the scorch mark) with the stream weapon's shot; and the
     // bullet stop of the enemy watch rooms; and the body a contact kill leaves
-    // and the gang gunner's weapon picture.
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 886);
+    // and the gang gunner's weapon pictures, standing and firing.
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 889);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);
