@@ -11,6 +11,7 @@
 #include "Software/Code/hud/StaticOverlay.h"
 #include "Software/Code/hud/WeaponHud.h"
 #include "Software/Code/progress/controller/RestartPrompt.h"
+#include "Software/Code/shared_scripts/characters/DeathBodies.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "catalogue/Resources.h"
@@ -80,12 +81,12 @@ void redraw_screen_rectangle(double c1, double c2, double c3, double c4)
 
 bool prompt_shows(bool dark)
 {
-    if (!exists(ObjectId::objDeadBody)) return false;
+    GMLInstance* body = qwv2::deaths::player_death_body();
+    if (body == nullptr) return false;
     for (ObjectId hider : kRedrawPromptHiders)
         if (exists(hider)) return false;
     if (!dark) return true;
-    GMLInstance* body = first_instance(ObjectId::objDeadBody);
-    return body != nullptr && get(body, Builtin::visible) == 1;
+    return get(body, Builtin::visible) == 1;
 }
 
 void draw_grain(GMLInstance* self, bool dark)

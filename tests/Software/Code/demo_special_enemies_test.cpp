@@ -9,8 +9,8 @@
 // it sees the player, the stationary gunner fires 24 shots and reloads, the
 // player's bullets make the bulletproof kind block, and the chaser runs at
 // the player, tracks it by path when it hides and kills it on contact;
-// after the player's death R brings the level back from its checkpoint with
-// its floor pictured again.
+// after the player's death, the chaser's kill too, R brings the level back
+// from its checkpoint with its floor pictured again.
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
@@ -194,6 +194,10 @@ TEST_F(DemoSpecialEnemies, TheIdleSmokerWakesIntoAGangGunner)
     EXPECT_NEAR(X(gunners[0]), x, 8);
     EXPECT_NEAR(Y(gunners[0]), y, 8);
     EXPECT_GT(Get(gunners[0], VariableId::alert_state), 0) << "alerted";
+    // The smoker hands over no weapon: the gun enemy holds the one its own
+    // create chose, with that weapon's rounds.
+    EXPECT_GE(Get(gunners[0], Builtin::sprite_index), 0) << "a weapon to draw";
+    EXPECT_GT(Get(gunners[0], VariableId::ammo), 0) << "and rounds for it";
 }
 
 TEST_F(DemoSpecialEnemies, TheStationaryGunnerFires24ShotsAndReloads)
@@ -249,6 +253,33 @@ TEST_F(DemoSpecialEnemies, TheChaserRunsTracksByPathAndKillsOnContact)
         << "it reaches the player";
     EXPECT_TRUE(Instances(ObjectId::objPlayerWithUseKey).empty()) << "the player is dead";
     EXPECT_EQ(Instances(ObjectId::objDeadBodyVariant).size(), 1u);
+}
+
+// The chaser's kill leaves only the contact kill's body (no objDeadBody):
+// that body is drawn where the player fell, the restart prompt comes up over
+// it and R brings the level back from its checkpoint, the chaser with it.
+TEST_F(DemoSpecialEnemies, AfterTheChasersKillRBringsTheLevelBack)
+{
+    gml::GMLInstance* chaser = Alone(ObjectId::objBulletproofChaser, 260, 240);
+    ASSERT_NE(chaser, nullptr);
+    ASSERT_TRUE(TickUntil([] { return tempsave_exists(); }, 600)) << "the checkpoint was written";
+    Place(player_, 440, 312);
+    ASSERT_TRUE(TickUntil([] { return Instances(ObjectId::objPlayerWithUseKey).empty(); }, 600)) << "the player died";
+    const std::vector<gml::GMLInstance*> bodies = Instances(ObjectId::objDeadBodyVariant);
+    ASSERT_EQ(bodies.size(), 1u);
+    EXPECT_GE(Get(bodies[0], Builtin::sprite_index), 0) << "the body has a picture to draw";
+    EXPECT_TRUE(Instances(ObjectId::objDeadBody).empty());
+    gml::GMLInstance* controller = script::first_instance(ObjectId::objGameController);
+    ASSERT_NE(controller, nullptr);
+    ASSERT_TRUE(TickUntil([controller] { return script::get(controller, VariableId::restart_ready) == 1; }, 600))
+        << "the restart prompt is up";
+    Input()->OnSdlKeyDown(SDL_SCANCODE_R, 0);
+    Tick();
+    Input()->OnSdlKeyUp(SDL_SCANCODE_R, 0);
+    ASSERT_TRUE(TickUntil([] { return Instances(ObjectId::objPlayerWithUseKey).size() == 1u; }, 60))
+        << "the checkpoint brought the player back";
+    EXPECT_EQ(Instances(ObjectId::objBulletproofChaser).size(), 1u) << "and the chaser";
+    EXPECT_TRUE(Instances(ObjectId::objDeadBodyVariant).empty());
 }
 
 // R after the player's death loads the level's checkpoint; surfaces are not

@@ -1,7 +1,10 @@
 // The demo's two enemy watch rooms, entered in this process with the game's
 // own handlers: a corridor for the player between rows of pens, each pen
 // holding the enemy kinds and weapons of one behaviour to watch through its
-// window; the stationary gunner's shots end at the bullet stop in front of it.
+// window; the shots of the stationary gunner, and of the gun enemy the idle
+// smoker wakes into, end at the bullet stops in front of them; and
+// in room 48 the chaser, on its floor below the corridor, follows the player
+// round the wall it hides behind.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -10,12 +13,14 @@
 #include <vector>
 
 #include "Software/Code/DemoApp.h"
+#include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 
 namespace {
 
 using qwv2::catalogue::ObjectId;
+using qwv2::catalogue::VariableId;
 
 struct WatchKind {
     ObjectId kind;
@@ -30,12 +35,16 @@ struct WatchRoomCase {
 
 void PrintTo(const WatchRoomCase& c, std::ostream* out) { *out << c.name; }
 
-// The corridor between the pens' windows (rows at y 128 and 208).
+// The corridor between rows at y 128 and 208: the pens' windows above; below,
+// in room 48, the wall of the chaser's floor with a doorway at its east end.
 constexpr double kCorridorTop = 144, kCorridorBottom = 207;
 // The stationary gunner's bullet stop row, and the ticks it is watched for.
-constexpr double kBulletStopBottom = 112;
+constexpr double kBulletStopBottom = 128;
 constexpr int32_t kWatchTicks = 300;
 constexpr double kGunnerWindowX = 64;
+constexpr double kSmokerWindowX = 528;
+// The east and south edges of the wall the player hides behind.
+constexpr double kHidingWallEast = 496, kHidingWallSouth = 304;
 // Ten seconds of play at 60 steps a second.
 constexpr int32_t kPenTicks = 600;
 
@@ -73,13 +82,25 @@ protected:
     }
 };
 
-TEST_F(DemoWatchRoomGunner, ItsShotsEndAtTheBulletStop)
+// A gun kind of room 48 and the corridor spot below its pen's window.
+struct GunPenCase {
+    const char* name;
+    double windowX;
+    ObjectId idleKind;  // the idle pose it wakes from (objPlayerParent: none)
+};
+
+void PrintTo(const GunPenCase& c, std::ostream* out) { *out << c.name; }
+
+class DemoWatchRoomGunPens : public DemoWatchRoomGunner, public testing::WithParamInterface<GunPenCase> {};
+
+TEST_P(DemoWatchRoomGunPens, ItsShotsEndAtTheBulletStop)
 {
+    const GunPenCase& c = GetParam();
     ASSERT_TRUE(StartInRoom(48));
-    // The player below the gunner's window, in its sight.
+    // The player below the pen's window, in the gun kind's sight.
     const std::vector<gml::GMLInstance*> players = Instances(ObjectId::objPlayerWithUseKey);
     ASSERT_EQ(players.size(), 1u);
-    gml::script::set(players[0], gml::script::Builtin::x, kGunnerWindowX);
+    gml::script::set(players[0], gml::script::Builtin::x, c.windowX);
     bool fired = false;
     for (int32_t i = 0; i < kWatchTicks; ++i) {
         Tick();
@@ -88,7 +109,49 @@ TEST_F(DemoWatchRoomGunner, ItsShotsEndAtTheBulletStop)
             ASSERT_LE(Y(bullet), kBulletStopBottom + 16) << "a shot passed the stop at tick " << i;
         }
     }
-    EXPECT_TRUE(fired) << "the gunner saw the player through its window and fired";
+    EXPECT_TRUE(fired) << c.name << " saw the player through its window and fired";
+    if (c.idleKind != ObjectId::objPlayerParent) {
+        EXPECT_TRUE(Instances(c.idleKind).empty()) << "it woke";
+        EXPECT_EQ(Instances(ObjectId::objGangGunRandom).size(), 1u) << "into a gun enemy";
+    }
+    EXPECT_TRUE(Alive(players[0]));
+}
+
+const GunPenCase kGunPens[] = {
+    {"StationaryGunner", kGunnerWindowX, ObjectId::objPlayerParent},
+    {"IdleSmoker", kSmokerWindowX, ObjectId::objGangGunIdleSmoker},
+};
+
+INSTANTIATE_TEST_SUITE_P(Room48, DemoWatchRoomGunPens, testing::ValuesIn(kGunPens),
+                         [](const testing::TestParamInfo<GunPenCase>& info) { return std::string(info.param.name); });
+
+// The chaser's floor below the corridor: the chaser sees the player come
+// down through the doorway, runs at it, and once the player hides behind the
+// wall west of the doorway it follows a path round the wall's south end
+// (x 480 to 495, y 224 to 303) and kills the player.
+TEST_F(DemoWatchRoomGunner, TheChaserComesRoundTheWallThePlayerHidesBehind)
+{
+    ASSERT_TRUE(StartInRoom(48));
+    const std::vector<gml::GMLInstance*> players = Instances(ObjectId::objPlayerWithUseKey);
+    const std::vector<gml::GMLInstance*> chasers = Instances(ObjectId::objBulletproofChaser);
+    ASSERT_EQ(players.size(), 1u);
+    ASSERT_EQ(chasers.size(), 1u);
+    gml::GMLInstance* player = players[0];
+    gml::GMLInstance* chaser = chasers[0];
+    Place(player, 568, 320);
+    ASSERT_TRUE(TickUntil([chaser] { return gml::script::get(chaser, VariableId::alert_state) == 1; }, 40))
+        << "it sees the player below the doorway";
+    Place(player, 568, 240);
+    ASSERT_TRUE(TickUntil([chaser] { return gml::script::get(chaser, gml::script::Builtin::path_index) >= 0; }, 60))
+        << "the player out of sight, it takes a path";
+    bool roundTheEnd = false;
+    for (int32_t i = 0; i < kPenTicks && Alive(player); ++i) {
+        Tick();
+        for (gml::GMLInstance* c : Instances(ObjectId::objBulletproofChaser))
+            if (X(c) > kHidingWallEast && Y(c) > kHidingWallSouth) roundTheEnd = true;
+    }
+    EXPECT_FALSE(Alive(player)) << "it reached the player";
+    EXPECT_TRUE(roundTheEnd) << "by the wall's south end";
 }
 
 struct WatchSpot {
@@ -151,6 +214,7 @@ const WatchRoomCase kWatchRooms[] = {
       {ObjectId::objFatOnPath, 1},
       {ObjectId::objUnarmedBrawler, 1},
       {ObjectId::objPairSpawner, 1},
+      {ObjectId::objGangGunIdleSmoker, 1},
       {ObjectId::objBulletproofChaser, 1},
       {ObjectId::objWeaponBat, 1},
       {ObjectId::objWeaponPistol, 1},

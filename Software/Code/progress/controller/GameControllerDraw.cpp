@@ -21,6 +21,7 @@
 #include "Software/Code/shared_scripts/choices/NamedResources.h"
 #include "Software/Code/shared_scripts/characters/PlayerExists.h"
 #include "Software/Code/shared_scripts/choices/RoomChoices.h"
+#include "Software/Code/shared_scripts/characters/DeathBodies.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
@@ -178,7 +179,7 @@ void draw_cursor(GMLInstance* self, GMLInstance* other)
 double restart_readiness()
 {
     double ready = 0;
-    if (exists(objDeadBody)) {
+    if (qwv2::deaths::player_death_body() != nullptr) {
         Value allowed;
         restart_prompt_allowed(allowed.out(), nullptr, nullptr);
         ready = allowed.Number();

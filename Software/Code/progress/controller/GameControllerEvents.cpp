@@ -8,6 +8,7 @@
 #include "Software/Code/shared_scripts/camera/LevelSurfaces.h"
 #include "Software/Code/shared_scripts/choices/RoomOverlay.h"
 #include "Software/Code/app/RoomSet.h"
+#include "Software/Code/shared_scripts/characters/DeathBodies.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
@@ -50,7 +51,7 @@ bool final_death(GMLInstance* body)
 bool restart_allowed(GMLInstance* self)
 {
     if (exists(ObjectId::objCharacterSelect)) return false;
-    GMLInstance* body = first_instance(ObjectId::objDeadBody);
+    GMLInstance* body = qwv2::deaths::player_death_body();
     if (body == nullptr || get(self, VariableId::restart_ready) != 1.0) return false;
     return !final_death(body) && gml::room_global() != ToIndex(RoomId::room_179);
 }

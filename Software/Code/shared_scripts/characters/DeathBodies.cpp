@@ -54,6 +54,12 @@ void destroy_created(GMLInstance* self)
 
 }  // namespace
 
+GMLInstance* player_death_body()
+{
+    if (GMLInstance* body = first_instance(ObjectId::objDeadBody)) return body;
+    return first_instance(ObjectId::objDeadBodyVariant);
+}
+
 double random_frame(double sprite) { return gml::floor_real(gml::random_real(props::sprite_frames(sprite))); }
 
 GMLInstance* make_dead_body(GMLInstance* self)

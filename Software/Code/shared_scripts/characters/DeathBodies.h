@@ -11,6 +11,12 @@ class GMLInstance;
 
 namespace qwv2::deaths {
 
+// The body that shows the player has died, for the restart and its prompt:
+// the first objDeadBody, else the first objDeadBodyVariant (the only body an
+// enemy's contact kill leaves, so without it that death could not be
+// restarted); null while no body lies in the room.
+gml::GMLInstance* player_death_body();
+
 // floor(random(frame count of the sprite)).
 double random_frame(double sprite);
 

@@ -185,8 +185,9 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // factions (corpses, knocked-down bodies, unarmed poses) and 12 of a
     // trooper set on fire (its running and burnt bodies, the charred bodies,
     // the fires, the scorch mark) with the stream weapon's shot; and the
-    // bullet stop of the enemy watch rooms.
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 884);
+    // bullet stop of the enemy watch rooms; and the body a contact kill leaves
+    // and the gang gunner's weapon pictures, standing and firing.
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 889);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);
