@@ -29,6 +29,7 @@
 #include "catalogue/Objects.h"
 #include "catalogue/Resources.h"
 #include "engine/input/TxPCInputManager.h"
+#include "runekiln/lib/object/InstanceBuiltins.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 
 namespace {

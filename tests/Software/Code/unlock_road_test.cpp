@@ -18,6 +18,7 @@
 #include "Software/Code/MenuRoadApp.h"
 #include "Software/Code/app/QWV2ActionMap.h"
 #include "Software/Code/progress/ProgressServices.h"
+#include "Software/Code/progress/files/ProgressFile.h"
 #include "Software/Code/results/ResultsScreen.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
