@@ -85,12 +85,7 @@ protected:
     // share the pickups' parent) left out.
     static gml::GMLInstance* NewPickup(const std::vector<gml::GMLInstance*>& before)
     {
-        const std::vector<gml::GMLInstance*> corpses = Instances(ObjectId::objEnemyCorpse);
-        for (gml::GMLInstance* i : Instances(ObjectId::objWeaponParent))
-            if (std::find(before.begin(), before.end(), i) == before.end() &&
-                std::find(corpses.begin(), corpses.end(), i) == corpses.end())
-                return i;
-        return nullptr;
+        return demolevel::new_pickup(before);
     }
     static bool Gone(gml::GMLInstance* instance, ObjectId kind)
     {
