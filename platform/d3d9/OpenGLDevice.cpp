@@ -331,8 +331,28 @@ HRESULT OpenGLDevice::Clear(uint32_t count, const D3DRECT* rects, uint32_t flags
         glClearStencil(static_cast<GLint>(stencil));
         mask |= GL_STENCIL_BUFFER_BIT;
     }
+    const GLbitfield depthBits = mask & (GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    if (windowBound_ && depthBits != 0) {
+        const auto& desc = backBuffer_.Desc();
+        const bool whole = count == 0 && area.left <= 0 && area.top <= 0 &&
+                           area.right >= static_cast<int32_t>(desc.Width) &&
+                           area.bottom >= static_cast<int32_t>(desc.Height);
+        if (whole) {
+            if (depthBits & GL_DEPTH_BUFFER_BIT) windowDepthClear_.depth = z;
+            if (depthBits & GL_STENCIL_BUFFER_BIT) windowDepthClear_.stencil = static_cast<GLint>(stencil);
+            windowDepthClear_.mask |= depthBits;
+            mask &= ~depthBits;
+        } else {
+            // What waits goes first; then this clear's own values.
+            ClearWindowDepthNow();
+            glDepthMask(GL_TRUE);
+            glClearDepth(z);
+            glStencilMask(0xFF);
+            glClearStencil(static_cast<GLint>(stencil));
+        }
+    }
     glEnable(GL_SCISSOR_TEST);
-    const uint32_t pieces = count == 0 ? 1 : count;
+    const uint32_t pieces = mask == 0 ? 0 : count == 0 ? 1 : count;
     for (uint32_t i = 0; i < pieces; ++i) {
         RECT piece = area;
         if (count > 0) intersect(piece, RECT{rects[i].x1, rects[i].y1, rects[i].x2, rects[i].y2});
@@ -350,6 +370,27 @@ HRESULT OpenGLDevice::Clear(uint32_t count, const D3DRECT* rects, uint32_t flags
 HRESULT OpenGLDevice::BeginScene() { return D3D_OK; }
 
 HRESULT OpenGLDevice::EndScene() { return D3D_OK; }
+
+void OpenGLDevice::ClearWindowDepthNow()
+{
+    if (windowDepthClear_.mask == 0) return;
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glStencilMask(0xFF);
+    glClearDepth(windowDepthClear_.depth);
+    glClearStencil(windowDepthClear_.stencil);
+    glClear(windowDepthClear_.mask);
+    windowDepthClear_.mask = 0;
+    scissorDirty_ = true;
+    renderStatesDirty_.fetch_or(kRenderStateGroupDepth | kRenderStateGroupStencil | kRenderStateGroupScissor,
+                                std::memory_order_release);
+}
+
+bool OpenGLDevice::DepthOrStencilTested()
+{
+    std::lock_guard<std::mutex> guard(lock_);
+    return renderStates_[D3DRS_ZENABLE] != 0 || renderStates_[D3DRS_STENCILENABLE] != 0;
+}
 
 HRESULT OpenGLDevice::PresentEx(const D3DRECT* source, const D3DRECT* destination,
                                 platform::WindowHandle overrideWindow, const void* dirtyRegion, uint32_t flags)

@@ -167,6 +167,9 @@ private:
 
     // Parts of PrepareDraw (and of Clear).
     HRESULT BindTargets();
+    // Carries out the whole-window depth and stencil clear that waits.
+    void ClearWindowDepthNow();
+    bool DepthOrStencilTested();
     void ApplyViewport();
     void ApplyRenderStates();
     void ApplyTextures();
@@ -221,6 +224,16 @@ private:
     bool targetsDirty_ = true;
     // The window is the bound target (the clip origin is its upper left).
     bool windowBound_ = false;
+    // A clear of the whole window's depth or stencil buffer waits for the
+    // first draw into the window that tests depth or stencil (or a clear of
+    // a part of them): frames clear both and mostly test neither, and a
+    // software renderer fills every pixel of each buffer it clears.
+    struct WindowDepthClear {
+        GLbitfield mask = 0;
+        float depth = 1.0f;
+        GLint stencil = 0;
+    };
+    WindowDepthClear windowDepthClear_;
     D3DVIEWPORT9 viewport_;
     bool viewportDirty_ = true;
     uint64_t viewportVersion_ = 1;

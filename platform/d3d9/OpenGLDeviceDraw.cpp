@@ -250,6 +250,7 @@ HRESULT OpenGLDevice::PrepareDraw()
     CatchUp();
     const HRESULT bound = BindTargets();
     if (!Succeeded(bound)) return bound;
+    if (windowBound_ && windowDepthClear_.mask != 0 && DepthOrStencilTested()) ClearWindowDepthNow();
     ApplyViewport();
     ApplyRenderStates();
     ApplyTextures();

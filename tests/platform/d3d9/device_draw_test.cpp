@@ -3,6 +3,7 @@
 #include <GL/glew.h>
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -152,6 +153,75 @@ TEST_F(DeviceDraw, ScissorRectangleLimitsDrawing)
     ASSERT_EQ(device_->SetRenderState(D3DRS_SCISSORTESTENABLE, 0), D3D_OK);
     ASSERT_EQ(FillQuad(0, 0, kWidth, kHeight, 0, 1, 1, 1), D3D_OK);
     EXPECT_EQ(Mismatches(ReadBack(backBuffer_), 0, 0, kWidth, kHeight, 0xFF00FFFFu, 0), 0u);
+}
+
+// Depth and stencil clears take effect for the draws that test them, with
+// the values of the last clear of each part of the buffers: whole clears,
+// a clear of a part after a whole one, and the stencil value. A second
+// draw at the same depth is held back by the depth the first one wrote.
+TEST_F(DeviceDraw, DepthAndStencilTestsSeeTheLastClears)
+{
+    SetPixelSpace(kWidth, kHeight);
+    struct Clear {
+        bool leftHalf;
+        uint32_t flags;
+        float z;
+        uint32_t stencil;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Clear> clears;
+        bool depthTest;
+        int stencilReference;  // -1: no stencil test
+        int drawnRight;        // the red quad's pixels end there (0: none)
+    };
+    const uint32_t depthAndStencil = D3DCLEAR_ZBUFFER | D3DCLEAR_STENCIL;
+    const Case cases[] = {
+        {"the later whole clear",
+         {{false, D3DCLEAR_ZBUFFER, 0.25f, 0}, {false, D3DCLEAR_ZBUFFER, 1.0f, 0}},
+         true,
+         -1,
+         static_cast<int>(kWidth)},
+        {"a part after a whole one",
+         {{false, D3DCLEAR_ZBUFFER, 0.25f, 0}, {true, D3DCLEAR_ZBUFFER, 1.0f, 0}},
+         true,
+         -1,
+         static_cast<int>(kWidth / 2)},
+        {"the whole one after a part",
+         {{true, D3DCLEAR_ZBUFFER, 1.0f, 0}, {false, D3DCLEAR_ZBUFFER, 0.25f, 0}},
+         true,
+         -1,
+         0},
+        {"the stencil value", {{false, depthAndStencil, 0.25f, 3}}, false, 3, static_cast<int>(kWidth)},
+        {"another stencil value", {{false, depthAndStencil, 1.0f, 3}}, false, 2, 0},
+    };
+    for (const Case& c : cases) {
+        device_->SetRenderState(D3DRS_ZENABLE, 0);
+        device_->SetRenderState(D3DRS_STENCILENABLE, 0);
+        ASSERT_EQ(device_->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF000000u, 1.0f, 0), D3D_OK);
+        for (const Clear& clear : c.clears) {
+            const D3DRECT left{0, 0, static_cast<int32_t>(kWidth / 2), static_cast<int32_t>(kHeight)};
+            ASSERT_EQ(device_->Clear(clear.leftHalf ? 1 : 0, clear.leftHalf ? &left : nullptr, clear.flags, 0, clear.z,
+                                     clear.stencil),
+                      D3D_OK)
+                << c.name;
+        }
+        device_->SetRenderState(D3DRS_ZENABLE, c.depthTest ? 1 : 0);
+        device_->SetRenderState(D3DRS_ZWRITEENABLE, 1);
+        device_->SetRenderState(D3DRS_ZFUNC, D3DCMP_LESS);
+        device_->SetRenderState(D3DRS_STENCILENABLE, c.stencilReference >= 0 ? 1 : 0);
+        device_->SetRenderState(D3DRS_STENCILFUNC, D3DCMP_EQUAL);
+        device_->SetRenderState(D3DRS_STENCILREF, static_cast<uint32_t>(std::max(c.stencilReference, 0)));
+        ASSERT_EQ(FillQuad(0, 0, kWidth, kHeight, 1, 0, 0, 1), D3D_OK);
+        EXPECT_EQ(Mismatches(ReadBack(backBuffer_), 0, 0, c.drawnRight, kHeight, 0xFFFF0000u, 0xFF000000u), 0u)
+            << c.name;
+        if (!c.depthTest) continue;
+        ASSERT_EQ(FillQuad(0, 0, kWidth, kHeight, 0, 1, 0, 1), D3D_OK);
+        EXPECT_EQ(Mismatches(ReadBack(backBuffer_), 0, 0, c.drawnRight, kHeight, 0xFFFF0000u, 0xFF000000u), 0u)
+            << c.name << ", drawn again";
+    }
+    device_->SetRenderState(D3DRS_ZENABLE, 0);
+    device_->SetRenderState(D3DRS_STENCILENABLE, 0);
 }
 
 // A texture filled through a system-memory staging texture, drawn 1:1 with
