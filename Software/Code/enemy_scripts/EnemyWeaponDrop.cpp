@@ -1,5 +1,7 @@
 #include "Software/Code/enemy_scripts/EnemyWeaponDrop.h"
 
+#include <algorithm>
+
 #include "Software/Code/enemy_scripts/InstanceWrites.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
@@ -16,7 +18,7 @@ using qwv2::catalogue::VariableId;
 constexpr double kNoDrop = -1234;
 constexpr double kDropSpeed = 2.5;
 constexpr double kDropFriction = 0.25;
-constexpr double kPieceSprite = 2444;
+constexpr int32_t kPieceSprite = 2444;
 constexpr double kCollectibleSprite = 1927;
 constexpr double kCollectibleDx = 2, kCollectibleDy = 8;
 
@@ -127,6 +129,9 @@ constexpr DropRow kDrops[] = {
     {{3631}, objMeleeWeaponJ},
 };
 
+// The guns the random-gun row chooses among.
+constexpr ObjectId kRandomGuns[] = {objGunSixRoundsA, objGunThirtyRoundsA, objGunFifteenRounds};
+
 const DropRow* drop_row(int32_t sprite)
 {
     for (const DropRow& row : kDrops)
@@ -164,7 +169,7 @@ void enemy_drop_weapon(GMLInstance* self)
             set(self, VariableId::ammo, 0.0);
             break;
         case Extra::RandomGun: {
-            Value a(ToIndex(objGunSixRoundsA)), b(ToIndex(objGunThirtyRoundsA)), c(ToIndex(objGunFifteenRounds)), pick;
+            Value a(ToIndex(kRandomGuns[0])), b(ToIndex(kRandomGuns[1])), c(ToIndex(kRandomGuns[2])), pick;
             gml::choose_3(pick.out(), a, b, c);
             object = pick.Number();
             break;
@@ -190,6 +195,23 @@ void enemy_drop_weapon(GMLInstance* self)
         if (weapon != nullptr) set(weapon, VariableId::ammo, get(self, VariableId::ammo));
     }
     if (sprite == kCollectibleSprite) create(x + kCollectibleDx, y + kCollectibleDy, objClearRoomCollectible);
+}
+
+std::vector<EnemyDropMade> enemy_drop_made()
+{
+    std::vector<EnemyDropMade> made;
+    const auto add = [&made](ObjectId object, int32_t sprite) {
+        const auto same = [&](const EnemyDropMade& m) { return m.object == object && m.sprite == sprite; };
+        if (std::none_of(made.begin(), made.end(), same)) made.push_back({object, sprite});
+    };
+    for (const DropRow& row : kDrops) {
+        add(row.object, row.extra == Extra::PieceSprite ? kPieceSprite : -1);
+        if (row.extra == Extra::RandomGun)
+            for (ObjectId gun : kRandomGuns) add(gun, -1);
+        if (row.extra == Extra::AngledEffect) add(objAngledDropEffect, -1);
+    }
+    add(objClearRoomCollectible, -1);
+    return made;
 }
 
 gml::GMLValue* enemy_drop_weapon(gml::GMLValue* result, GMLInstance* self, GMLInstance*)

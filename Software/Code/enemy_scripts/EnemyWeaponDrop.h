@@ -6,6 +6,10 @@
 // clear-room collectible. The enemy is left for the caller to remove.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
+#include "catalogue/Objects.h"
 #include "runekiln/lib/value/GMLValue.h"
 
 namespace gml {
@@ -15,3 +19,14 @@ class GMLInstance;
 // Self the enemy; other is not read.
 void enemy_drop_weapon(gml::GMLInstance* self);
 gml::GMLValue* enemy_drop_weapon(gml::GMLValue* result, gml::GMLInstance* self, gml::GMLInstance* other);
+
+// One object the drop may make, with the sprite the drop gives it (-1: it
+// keeps its object's own).
+struct EnemyDropMade {
+    qwv2::catalogue::ObjectId object;
+    int32_t sprite;
+};
+// Everything the drop may make, each once, in the order of its table: the
+// rows' weapons (the random row's three guns among them), the angled effect,
+// the spinning piece in its sprite and the collectible.
+std::vector<EnemyDropMade> enemy_drop_made();

@@ -8,7 +8,8 @@
 // thrown bat knocks the gang enemy down, and the body gets up as an unarmed
 // gang gunner; every
 // faction's corpse, knocked-down body and unarmed pose has a picture, and
-// so have the remains of a trooper the stream weapon's shot sets on fire.
+// so have the remains of a trooper the stream weapon's shot sets on fire
+// and everything a dying enemy may drop.
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
@@ -16,11 +17,14 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "Software/Code/DemoApp.h"
 #include "Software/Code/DemoLevel.h"
+#include "Software/Code/enemy_scripts/EnemyWeaponDrop.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
@@ -266,7 +270,9 @@ TEST_F(DemoEnemyHits, TheDoorPushedFastKnocksDownTheGunnerInItsSwing)
 
 TEST_F(DemoEnemyHits, AThrownBatKnocksTheGangEnemyDownAndItGetsUpUnarmedAndFetchesAWeapon)
 {
-    gml::GMLInstance* enemy = ArmedBefore(ObjectId::objMeleeWeaponA, ObjectId::objGangMeleeRandom, 290, 180, 330, 180);
+    // On open floor, where the weapon the enemy drops does not bounce off a
+    // wall out of the sight of the body that gets up.
+    gml::GMLInstance* enemy = ArmedBefore(ObjectId::objMeleeWeaponA, ObjectId::objGangMeleeRandom, 200, 192, 240, 192);
     ASSERT_NE(enemy, nullptr);
     // The level holds a knocked-down body of its own: the new one is the one
     // that was not there before the throw.
@@ -296,6 +302,83 @@ bool SpriteShows(double sprite)
     gml::sprite_get_height(height.out(), index);
     gml::sprite_get_number(frames.out(), index);
     return width.Number() > 0 && height.Number() > 0 && frames.Number() >= 1;
+}
+
+// The pictures the content tool draws into the demo content's atlases for
+// the sprites (the tables this process loads hold their sizes alone): per
+// sprite, its frame count and the opaque pixels of its emptiest frame.
+struct DrawnPicture {
+    int32_t frames = 0;
+    int32_t opaque = 0;
+};
+std::map<int32_t, DrawnPicture> DrawnPictures(const filetest::TempFolder& folder, const std::vector<int32_t>& sprites)
+{
+    std::string command = demoapp::quoted(RK_PYTHON);
+    command.append(" ").append(
+        demoapp::quoted(std::string(RK_SOURCE_DIR) + "/tests/Software/Code/demo_sprite_pictures.py"));
+    for (int32_t sprite : sprites) command.append(" ").append(std::to_string(sprite));
+    const std::string listed = folder / "pictures.txt";
+    command.append(" > ").append(demoapp::quoted(listed));
+    std::map<int32_t, DrawnPicture> drawn;
+    if (!demoapp::run(command)) return drawn;
+    std::istringstream lines(filetest::ReadFile(listed).value_or(""));
+    int32_t sprite = 0;
+    DrawnPicture picture;
+    while (lines >> sprite >> picture.frames >> picture.opaque) drawn[sprite] = picture;
+    return drawn;
+}
+
+// Whatever the drop routine may leave beside a dying enemy, made in the
+// demo room as the routine makes it (in the sprite it gives), is drawn: it
+// is visible, and its sprite has a size of a weapon's and a picture whose
+// every frame is mostly opaque.
+TEST_F(DemoEnemyHits, EveryWeaponAnEnemyMayCarryShowsWhenDropped)
+{
+    const std::vector<EnemyDropMade> made = enemy_drop_made();
+    ASSERT_GE(made.size(), 20u) << "the drop table's weapons";
+    struct Shown {
+        int32_t object, sprite, width, height, frames;
+    };
+    std::vector<Shown> shown;
+    for (const EnemyDropMade& drop : made) {
+        const int32_t object = qwv2::catalogue::ToIndex(drop.object);
+        gml::GMLInstance* thing = script::instance_of(script::create(200, 200, drop.object));
+        ASSERT_NE(thing, nullptr) << "object " << object << " is made";
+        if (drop.sprite >= 0) script::set(thing, Builtin::sprite_index, drop.sprite);
+        const double sprite = script::get(thing, Builtin::sprite_index);
+        EXPECT_EQ(script::get(thing, Builtin::visible), 1) << "object " << object;
+        EXPECT_GT(script::get(thing, Builtin::image_alpha), 0) << "object " << object;
+        script::Value index(sprite), width, height, frames;
+        gml::sprite_get_width(width.out(), index);
+        gml::sprite_get_height(height.out(), index);
+        gml::sprite_get_number(frames.out(), index);
+        shown.push_back({object, static_cast<int32_t>(sprite), static_cast<int32_t>(width.Number()),
+                         static_cast<int32_t>(height.Number()), static_cast<int32_t>(frames.Number())});
+        gml::instance_destroy(thing);
+    }
+    gml::InstanceManager::Instance()->FlushDestroyQueue();
+    std::vector<int32_t> sprites;
+    for (const Shown& s : shown)
+        if (s.sprite >= 0) sprites.push_back(s.sprite);
+    const std::map<int32_t, DrawnPicture> drawn = DrawnPictures(folder_, sprites);
+    ASSERT_FALSE(drawn.empty()) << "the content tool drew the pictures";
+    for (const Shown& s : shown) {
+        SCOPED_TRACE(testing::Message() << "object " << s.object << ", sprite " << s.sprite);
+        if (s.sprite < 0) {
+            ADD_FAILURE() << "the object has no sprite";
+            continue;
+        }
+        const int32_t longer = std::max(s.width, s.height);
+        EXPECT_TRUE(longer >= 8 && longer <= 32 && std::min(s.width, s.height) >= 3)
+            << s.width << " x " << s.height << " is no weapon's size";
+        const auto found = drawn.find(s.sprite);
+        if (found == drawn.end()) {
+            ADD_FAILURE() << "the content tool drew nothing for it";
+            continue;
+        }
+        EXPECT_GE(found->second.frames, std::max(s.frames, 1)) << "a picture for every frame";
+        EXPECT_GE(found->second.opaque, s.width * s.height / 2) << "the emptiest frame mostly opaque";
+    }
 }
 
 struct RemainsCase {

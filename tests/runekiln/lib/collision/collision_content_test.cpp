@@ -186,8 +186,10 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // trooper set on fire (its running and burnt bodies, the charred bodies,
     // the fires, the scorch mark) with the stream weapon's shot; and the
     // bullet stop of the enemy watch rooms; and the body a contact kill leaves
-    // and the gang gunner's weapon pictures, standing and firing.
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 889);
+    // and the gang gunner's weapon pictures, standing and firing; and the 11
+    // of what an enemy may drop that had no picture (nine weapon kinds', the
+    // clear-room bag and the spinning piece's sprite).
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 900);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);
