@@ -215,6 +215,8 @@ void InputManager::UpdateMouse()
 
 // --- queries -------------------------------------------------------------------------------
 
+double InputManager::ScreenMouseY() const { return static_cast<double>(graphics_base_height()) - mousePos_.y; }
+
 int32_t InputManager::KeyCheck(int32_t key) const
 {
     // Shift, Ctrl and Alt stand for both of their keys.

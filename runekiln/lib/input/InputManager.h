@@ -103,6 +103,11 @@ public:
     MousePoint MousePosition() const { return mousePos_; }
     MousePoint GetMousePosition() const { return mousePos_; }
     void SetMousePosition(float x, float y) { mousePos_ = MousePoint{x, y}; }
+    // The same position on the screen as the game's code reads it: x from
+    // the left, y from the top of the base screen. Unlike the room position
+    // below, it does not change when the view moves under a still mouse.
+    double ScreenMouseX() const { return mousePos_.x; }
+    double ScreenMouseY() const;
     // The mouse_x and mouse_y globals: the room position of the mouse as
     // the last step left it.
     double MouseX() const { return mouseX_; }

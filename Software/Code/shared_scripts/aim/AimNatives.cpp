@@ -143,20 +143,6 @@ gml::GMLValue* aim_stick_flick(gml::GMLValue* result)
     return gml::neutral_result(result);
 }
 
-namespace {
-
-// The mouse position on the screen (0 to the screen size), from its position
-// in the room, so that the cursor's offset from the screen centre is the
-// mouse's.
-double screen_mouse(double room, gml::RoomArrayGlobal viewStart, gml::RoomArrayGlobal viewSize, double screen)
-{
-    const double size = gml::room_array_number(viewSize, 0);
-    if (size == 0.0) return room;
-    return (room - gml::room_array_number(viewStart, 0)) * screen / size;
-}
-
-}  // namespace
-
 gml::GMLValue* aim_cursor_update(gml::GMLValue* result)
 {
     AimState& aim = aim_state();
@@ -193,8 +179,11 @@ gml::GMLValue* aim_cursor_update(gml::GMLValue* result)
         aim.lastMouseX = roomX;
         aim.lastMouseY = roomY;
         if (!aim.stickLatched) {
-            const double mx = screen_mouse(roomX, gml::kViewXView, gml::kViewWView, w);
-            const double my = screen_mouse(roomY, gml::kViewYView, gml::kViewHView, h);
+            // The mouse's place on the screen, as the input step left it:
+            // turning the room position back with the view would move the
+            // cursor by whatever the camera moved since that step.
+            const double mx = input ? input->ScreenMouseX() : 0.0;
+            const double my = input ? input->ScreenMouseY() : 0.0;
             const double dx = mirrored ? w * 0.5 - mx : mx - w * 0.5;
             const double dy = mirrored ? h * 0.5 - my : my - h * 0.5;
             set_global(kAimXGlobal, dx * (gml::room_array_number(gml::kViewWView, 0) / w) * zoom + ox);

@@ -13,6 +13,7 @@
 #include "engine/input/TxKeyboardLayout.h"
 #include "engine/input/TxPCInputManager.h"
 #include "runekiln/lib/core/GlobalVariables.h"
+#include "runekiln/lib/graphics/RunekilnGraphics.h"
 #include "runekiln/lib/input/InputManager.h"
 #include "runekiln/lib/instance/instance_world.h"
 #include "runekiln/lib/script/ScriptAccess.h"
@@ -79,6 +80,20 @@ protected:
         QWV2ActionMap::Instance()->Update();
     }
 
+    // The mouse at a screen position (from the top-left corner), as the
+    // input step leaves it: the screen position, and the room position
+    // through view 0 as it stands now.
+    static void Mouse(double x, double y)
+    {
+        gml::InputManager* input = gml::InputManager::Instance();
+        const double w = gml::graphics_base_width(), h = gml::graphics_base_height();
+        input->SetMousePosition(static_cast<float>(x), static_cast<float>(h - y));
+        input->SetMouseGlobals(
+            std::trunc(x / w * gml::room_array_number(gml::kViewWView, 0) + gml::room_array_number(gml::kViewXView, 0)),
+            std::trunc(y / h * gml::room_array_number(gml::kViewHView, 0) +
+                       gml::room_array_number(gml::kViewYView, 0)));
+    }
+
     TxPCInputManager* engine_ = nullptr;
     inputtest::FakeController* pad_ = nullptr;
 };
@@ -107,7 +122,7 @@ TEST_F(AimNatives, TheCursorFollowsWhicheverMovedLast)
     };
     for (const Step& s : steps) {
         Stick(s.stickX, s.stickY);
-        gml::InputManager::Instance()->SetMouseGlobals(s.mouseX, s.mouseY);
+        Mouse(s.mouseX, s.mouseY);
         aim_cursor_update(&result);
         EXPECT_NEAR(gml::script::global_number(kAimX), s.aimX, 1e-6) << s.name;
         EXPECT_NEAR(gml::script::global_number(kAimY), s.aimY, 1e-6) << s.name;
@@ -140,8 +155,50 @@ TEST_F(AimNatives, AZoomNeverSetCountsAsOne)
     };
     for (const Case& c : cases) {
         gml::value_set_real(gml::instance_user_slot(controller, 48), c.zoom);
-        gml::InputManager::Instance()->SetMouseGlobals(100.0 + 420.0, 50.0 + 80.0);
+        Mouse(840.0, 160.0);
         gml::GMLValue result;
+        aim_cursor_update(&result);
+        EXPECT_NEAR(gml::script::global_number(kAimX), c.aimX, 1e-6) << c.name;
+        EXPECT_NEAR(gml::script::global_number(kAimY), c.aimY, 1e-6) << c.name;
+    }
+}
+
+// The cursor update runs in the draw, after the step that read the mouse
+// has moved the camera (following the player, or shaking): the cursor is
+// the mouse's screen offset from the centre, scaled into the view, around
+// the player, whatever the camera did since.
+TEST_F(AimNatives, ACameraMovedSinceTheInputStepDoesNotMoveTheCursor)
+{
+    Create(kPlayerParent, 500.0, 400.0);
+    gml::GMLInstance* controller = Create(kGameController);
+    const double w = gml::graphics_base_width(), h = gml::graphics_base_height();
+    ASSERT_EQ(w, 1440.0);
+    ASSERT_EQ(h, 768.0);
+    gml::script::set(controller, VariableId::screen_width, w);
+    gml::script::set(controller, VariableId::screen_height, h);
+    struct Case {
+        const char* name;
+        double viewX, viewY, viewW, viewH;
+        double moveX, moveY;  // the camera's move after the input step
+        double mouseX, mouseY;
+        double aimX, aimY;
+    } cases[] = {
+        {"half-size view, camera still", 0, 0, 720, 384, 0, 0, 1080, 576, 680, 496},
+        {"half-size view, camera following", 100, 50, 720, 384, 6, -4, 1080, 576, 680, 496},
+        {"half-size view, fractional follow", 100.5, 50.25, 720, 384, 2.75, 1.5, 360, 192, 320, 304},
+        {"full-size view shaking", -30, 20, 1440, 768, -3, 5, 100, 700, -120, 716},
+        {"double-size view, camera following", 0, 0, 2880, 1536, 10, 10, 720, 0, 500, -368},
+    };
+    gml::GMLValue result;
+    for (const Case& c : cases) {
+        aim_state() = AimState{};
+        gml::room_array_set(gml::kViewXView, 0, c.viewX);
+        gml::room_array_set(gml::kViewYView, 0, c.viewY);
+        gml::room_array_set(gml::kViewWView, 0, c.viewW);
+        gml::room_array_set(gml::kViewHView, 0, c.viewH);
+        Mouse(c.mouseX, c.mouseY);
+        gml::room_array_set(gml::kViewXView, 0, c.viewX + c.moveX);
+        gml::room_array_set(gml::kViewYView, 0, c.viewY + c.moveY);
         aim_cursor_update(&result);
         EXPECT_NEAR(gml::script::global_number(kAimX), c.aimX, 1e-6) << c.name;
         EXPECT_NEAR(gml::script::global_number(kAimY), c.aimY, 1e-6) << c.name;
