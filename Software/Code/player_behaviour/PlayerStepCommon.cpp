@@ -8,7 +8,7 @@
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "catalogue/Resources.h"
-#include "runekiln/lib/builtins/InputBuiltins.h"
+#include "runekiln/lib/input/InputManager.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
 #include "runekiln/lib/graphics/RunekilnGraphics.h"
 #include "runekiln/lib/script/ScriptAccess.h"
@@ -158,13 +158,15 @@ void mouse_camera(GMLInstance* self, GMLInstance* other)
         if (is_sprite(sprite, SpriteId::sprite_1837)) scale = kAimPoseMouseLookScale;
         set(self, VariableId::look_scale, scale);
 
-        Value mouseX, mouseY;
-        gml::mouse_x_get(mouseX.out());
-        gml::mouse_y_get(mouseY.out());
+        // The mouse's place on the screen, not in the room: the look reaches
+        // from the screen's centre as far as the mouse is from it.
+        const gml::InputManager* input = gml::InputManager::Instance();
+        const double mouseX = input ? input->ScreenMouseX() : 0.0;
+        const double mouseY = input ? input->ScreenMouseY() : 0.0;
         const double screenWidth = gml::graphics_base_width();
         const double screenHeight = gml::graphics_base_height();
-        const double dx = (mouseX.Number() - screenWidth / 2.0) * (view(gml::kViewWView) / screenWidth) * scale;
-        const double dy = (mouseY.Number() - screenHeight / 2.0) * (view(gml::kViewHView) / screenHeight) * scale;
+        const double dx = (mouseX - screenWidth / 2.0) * (view(gml::kViewWView) / screenWidth) * scale;
+        const double dy = (mouseY - screenHeight / 2.0) * (view(gml::kViewHView) / screenHeight) * scale;
         // The first player-side instance, which need not be the caller.
         GMLInstance* player = first_instance(ObjectId::objPlayerParent);
         if (player == nullptr) player = self;

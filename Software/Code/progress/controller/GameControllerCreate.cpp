@@ -18,6 +18,7 @@
 #include "engine/core/TxString.h"
 #include "runekiln/lib/builtins/SaveBuiltins.h"
 #include "runekiln/lib/graphics/RunekilnGraphics.h"
+#include "runekiln/lib/input/InputManager.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/variables/BuiltinGlobals.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
@@ -72,19 +73,21 @@ void remove_player_file()
 // screen's centre.
 void start_cursor(GMLInstance* self)
 {
-    Value width, height, mouseX, mouseY;
+    Value width, height;
     gml::screen_base_width(width.out());
     gml::screen_base_height(height.out());
     set(self, VariableId::screen_width, width.Number());
     set(self, VariableId::screen_height, height.Number());
     const double screenWidth = get(self, VariableId::screen_width);
     const double screenHeight = get(self, VariableId::screen_height);
-    gml::mouse_x_get(mouseX.out());
-    gml::mouse_y_get(mouseY.out());
+    // The mouse's place on the screen, not in the room.
+    const gml::InputManager* input = gml::InputManager::Instance();
+    const double mouseX = input ? input->ScreenMouseX() : 0.0;
+    const double mouseY = input ? input->ScreenMouseY() : 0.0;
     const double viewWidth = gml::room_array_number(gml::kViewWView, 0);
     const double viewHeight = gml::room_array_number(gml::kViewHView, 0);
-    set_global(GlobalSlot::aim_x, (mouseX.Number() - screenWidth * 0.5) * (viewWidth / screenWidth));
-    set_global(GlobalSlot::aim_y, (mouseY.Number() - screenHeight * 0.5) * (viewHeight / screenHeight));
+    set_global(GlobalSlot::aim_x, (mouseX - screenWidth * 0.5) * (viewWidth / screenWidth));
+    set_global(GlobalSlot::aim_y, (mouseY - screenHeight * 0.5) * (viewHeight / screenHeight));
     set_global(GlobalSlot::aim_target, kNoInstance);
 }
 

@@ -6,6 +6,7 @@
 #include "Software/Code/player_behaviour/PlayerStepCommon.h"
 #include "Software/Code/player_behaviour/PlayerWorld.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
+#include "support/ScreenMouse.h"
 
 namespace playertest {
 namespace {
@@ -37,7 +38,9 @@ protected:
         Value result;
         player_step_common(result.out(), player, player);
     }
-    static void SetMouse(double x, double y) { gml::InputManager::Instance()->SetMouseGlobals(x, y); }
+    // The mouse at a screen position: the room position under it differs,
+    // since view 0 is smaller than the screen.
+    static void SetMouse(double x, double y) { screenmouse::Place(x, y); }
     // The view's centre after a step toward the target from (320, 240); the
     // runtime's sine table is exact to about 0.2 % of the step.
     static void ExpectStepToward(double tx, double ty)

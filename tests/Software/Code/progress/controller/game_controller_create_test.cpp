@@ -16,6 +16,7 @@
 #include "runekiln/lib/handles/HandleRegistry.h"
 #include "runekiln/lib/storage/FileHandleTable.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
+#include "support/ScreenMouse.h"
 
 namespace game_controller_create_test {
 
@@ -34,13 +35,14 @@ protected:
         for (int kind = 0; kind < kTxMountKindCount; ++kind) saved_[kind] = TxFileSystem::GetRootPath(kind);
         TxFileSystem::SetRootPath(kTxMountSaveData, TxString("Quillwave2"), true);
         gml::HeadlessOptions options = Options();
-        options.fileHandles = options.saves = true;
+        options.fileHandles = options.saves = options.input = true;
         ASSERT_TRUE(Start(options));
         TxFileSystem::Create<TxPCFileSystem>();
         mount_ = TxFileSystem::Instance()->CreateMount(kTxMountSaveData);
         ASSERT_TRUE(mount_ && mount_->WaitUntilAvailable());
         gml::room_array_set(gml::kViewWView, 0, 720);
         gml::room_array_set(gml::kViewHView, 0, 384);
+        screenmouse::Place(0, 0);
     }
     void TearDown() override
     {
@@ -180,6 +182,32 @@ TEST_F(GameControllerCreate, RoomsWithTheirOwnStartingValues)
             EXPECT_EQ(script::get(overlay, script::Builtin::y), kControllerY);
         });
         Clear();
+    }
+}
+
+// The aim starts where the mouse is on the screen, from the screen's centre
+// in view units (the view is half the 1440 x 768 screen), wherever the view
+// stands in the room: the room position under the mouse moves with the view.
+TEST_F(GameControllerCreate, TheAimStartsAtTheMouseOnTheScreenWhereverTheViewIs)
+{
+    struct Case {
+        const char* name;
+        double viewX, viewY, mouseX, mouseY, aimX, aimY;
+    };
+    const Case cases[] = {
+        {"the screen's centre", 0, 0, 720, 384, 0, 0},
+        {"the top-left corner, the view scrolled", 200, 100, 0, 0, -360, -192},
+        {"right of and below the centre, the view scrolled", 200, 100, 1080, 576, 180, 96},
+        {"the bottom-right corner, the view far into the room", 1000, 640, 1440, 768, 360, 192},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        gml::room_array_set(gml::kViewXView, 0, c.viewX);
+        gml::room_array_set(gml::kViewYView, 0, c.viewY);
+        screenmouse::Place(c.mouseX, c.mouseY);
+        Controller();
+        EXPECT_EQ(script::global_number(GlobalSlot::aim_x), c.aimX);
+        EXPECT_EQ(script::global_number(GlobalSlot::aim_y), c.aimY);
     }
 }
 

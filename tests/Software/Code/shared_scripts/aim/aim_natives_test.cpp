@@ -19,6 +19,7 @@
 #include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
 #include "runekiln/lib/variables/VariableAccess.h"
+#include "support/ScreenMouse.h"
 #include "support/ScriptWorld.h"
 
 namespace {
@@ -80,19 +81,7 @@ protected:
         QWV2ActionMap::Instance()->Update();
     }
 
-    // The mouse at a screen position (from the top-left corner), as the
-    // input step leaves it: the screen position, and the room position
-    // through view 0 as it stands now.
-    static void Mouse(double x, double y)
-    {
-        gml::InputManager* input = gml::InputManager::Instance();
-        const double w = gml::graphics_base_width(), h = gml::graphics_base_height();
-        input->SetMousePosition(static_cast<float>(x), static_cast<float>(h - y));
-        input->SetMouseGlobals(
-            std::trunc(x / w * gml::room_array_number(gml::kViewWView, 0) + gml::room_array_number(gml::kViewXView, 0)),
-            std::trunc(y / h * gml::room_array_number(gml::kViewHView, 0) +
-                       gml::room_array_number(gml::kViewYView, 0)));
-    }
+    static void Mouse(double x, double y) { screenmouse::Place(x, y); }
 
     TxPCInputManager* engine_ = nullptr;
     inputtest::FakeController* pad_ = nullptr;
