@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "runekiln/lib/graphics/BrasswingRenderer.h"
 #include "runekiln/lib/graphics/RunekilnGraphics.h"
 #include "runekiln/lib/graphics/TiledPlane.h"
 #include "runekiln/lib/resources/ResourceRecords.h"
@@ -50,7 +51,19 @@ bool draw_tiles_as_one(SpriteManager& sprites, const SpriteSlot& slot, int32_t f
     if (!plane.Hold(sprites, slot, frame, columns, rows)) return false;
     const float width = static_cast<float>(columns * slot.record->width);
     const float height = static_cast<float>(rows * slot.record->height);
-    if (!sprites.SetBatchTextureRect(plane.Picture())) return false;
+    BrasswingRenderer* renderer = BrasswingRenderer::Instance();
+    const bool repeats = plane.Repeats() && renderer != nullptr;
+    // A repeated frame is sampled with wrapping for this quad alone: what
+    // the batch holds goes first under the addressing it was drawn with.
+    const int32_t keptRepeat = repeats ? renderer->GetRepeat() : 0;
+    if (repeats) {
+        RunekilnGraphics::FlushSpriteBatch();
+        renderer->SetRepeat(1);
+    }
+    if (!sprites.SetBatchTextureRect(plane.Picture())) {
+        if (repeats) renderer->SetRepeat(keptRepeat);
+        return false;
+    }
     sprites.SetBatchUV(0.0f, 0.0f, width / static_cast<float>(plane.Width()),
                        height / static_cast<float>(plane.Height()));
     // The tiles take the sprite's origin off their places; the quad has none.
@@ -59,6 +72,10 @@ bool draw_tiles_as_one(SpriteManager& sprites, const SpriteSlot& slot, int32_t f
     sprites.SetBatchSize(width, height);
     sprites.SetBatchColour(colour, alpha);
     sprites.CloseBatchEntry();
+    if (repeats) {
+        RunekilnGraphics::FlushSpriteBatch();
+        renderer->SetRepeat(keptRepeat);
+    }
     return true;
 }
 

@@ -10,6 +10,12 @@
 
 namespace gml {
 
+namespace {
+
+bool power_of_two(int32_t side) { return side > 0 && (side & (side - 1)) == 0; }
+
+}  // namespace
+
 bool TiledPlane::Hold(SpriteManager& sprites, const SpriteSlot& slot, int32_t frame, int32_t columns, int32_t rows)
 {
     RunekilnGraphics* graphics = RunekilnGraphics::Instance();
@@ -21,8 +27,9 @@ bool TiledPlane::Hold(SpriteManager& sprites, const SpriteSlot& slot, int32_t fr
     if (tileWidth <= 0 || tileHeight <= 0 || columns <= 0 || rows <= 0 || columns > kLargestSide / tileWidth ||
         rows > kLargestSide / tileHeight)
         return false;
+    const bool repeats = power_of_two(tileWidth) && power_of_two(tileHeight);
     if (picture_ && texture_.Get() == slot.texture.Get() && sprite_ == slot.spriteIndex && frame_ == frame &&
-        columns <= columns_ && rows <= rows_) {
+        (repeats_ || (columns <= columns_ && rows <= rows_))) {
         asked_ = Asked{slot.texture.Get(), slot.spriteIndex, frame};
         return true;
     }
@@ -33,19 +40,25 @@ bool TiledPlane::Hold(SpriteManager& sprites, const SpriteSlot& slot, int32_t fr
     const bool again = asked_.texture == asked.texture && asked_.sprite == asked.sprite && asked_.frame == asked.frame;
     asked_ = asked;
     if (!again) return false;
-    // A tile more each way: a draw from another offset often needs one
-    // more, and the picture's first tiles serve any smaller count.
-    if (columns < kLargestSide / tileWidth) ++columns;
-    if (rows < kLargestSide / tileHeight) ++rows;
+    if (repeats) {
+        // The sampler repeats the one frame: any count is served.
+        columns = rows = 1;
+    } else {
+        // A tile more each way: a draw from another offset often needs one
+        // more, and the picture's first tiles serve any smaller count.
+        if (columns < kLargestSide / tileWidth) ++columns;
+        if (rows < kLargestSide / tileHeight) ++rows;
+    }
 
     const int32_t width = columns * tileWidth;
     const int32_t height = rows * tileHeight;
-    if (!picture_ || width > width_ || height > height_) {
+    // A repeated frame needs a picture of exactly its size.
+    if (!picture_ || width > width_ || height > height_ || (repeats && (width != width_ || height != height_))) {
         picture_ = renderer->CreateRenderTarget(width, height);
         width_ = GetLoadedTextureWidth(picture_);
         height_ = GetLoadedTextureHeight(picture_);
         texture_.Release();
-        if (!picture_ || width_ < width || height_ < height) {
+        if (!picture_ || width_ < width || height_ < height || (repeats && (width_ != width || height_ != height))) {
             Release();
             return false;
         }
@@ -81,6 +94,7 @@ bool TiledPlane::Hold(SpriteManager& sprites, const SpriteSlot& slot, int32_t fr
     frame_ = frame;
     columns_ = columns;
     rows_ = rows;
+    repeats_ = repeats;
     return true;
 }
 
@@ -94,6 +108,7 @@ void TiledPlane::Release()
     frame_ = -1;
     columns_ = 0;
     rows_ = 0;
+    repeats_ = false;
     asked_ = Asked{};
 }
 

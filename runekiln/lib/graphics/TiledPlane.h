@@ -5,7 +5,8 @@
 // small triangle: the film grain's thousand 32 x 32 tiles cost it several
 // times what one quad over the same pixels does. The quad shows the same
 // texels at the same pixels, since the tiles lie at whole pixels at the
-// frame's own size and the picture holds their texels as they are.
+// frame's own size and the picture holds their texels as they are. A frame
+// whose sides are powers of two is held alone and repeated by the sampler.
 // Graphics command thread only.
 #pragma once
 
@@ -33,6 +34,10 @@ public:
     bool Hold(SpriteManager& sprites, const SpriteSlot& slot, int32_t frame, int32_t columns, int32_t rows);
     // The held picture and its size in pixels.
     const TxPointer<TxTexture2d>& Picture() const { return picture_; }
+    // True when the picture is the one frame alone, to be repeated by the
+    // sampler over columns x rows (a frame whose sides are powers of two):
+    // a few texels that stay in the cache instead of a window-sized picture.
+    bool Repeats() const { return repeats_; }
     int32_t Width() const { return width_; }
     int32_t Height() const { return height_; }
     // Gives the picture's target back (before the renderer goes).
@@ -48,6 +53,7 @@ private:
     int32_t frame_ = -1;
     int32_t columns_ = 0;
     int32_t rows_ = 0;
+    bool repeats_ = false;
     // What the last call asked for.
     struct Asked {
         const TxTexture2d* texture = nullptr;

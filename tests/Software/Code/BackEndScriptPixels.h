@@ -158,10 +158,17 @@ protected:
     // A sprite whose frames are 8 x 8 of one colour each, in the order
     // given; call once, with every sprite the test draws, before the first
     // draw.
+    // Patterned, a frame's texels keep its red and carry their own column
+    // and row within the frame in green and blue (PatternTexel).
     struct PaintedSprite {
         int32_t sprite;
         std::vector<pixeltest::Rgb> frames;
+        bool patterned = false;
     };
+    static pixeltest::Rgb PatternTexel(uint8_t red, int32_t column, int32_t row)
+    {
+        return pixeltest::Rgb{red, static_cast<uint8_t>(20 + 25 * column), static_cast<uint8_t>(20 + 25 * row)};
+    }
     static void PaintSprites(const std::vector<PaintedSprite>& sprites)
     {
         constexpr int32_t kFrame = 8;
@@ -187,7 +194,8 @@ protected:
             auto* texels = new uint8_t[static_cast<size_t>(width * kFrame * 4)];
             for (int32_t y = 0; y < kFrame; ++y)
                 for (int32_t x = 0; x < width; ++x) {
-                    const pixeltest::Rgb c = painted.frames[static_cast<size_t>(x / kFrame)];
+                    const pixeltest::Rgb frame = painted.frames[static_cast<size_t>(x / kFrame)];
+                    const pixeltest::Rgb c = painted.patterned ? PatternTexel(frame.r, x % kFrame, y) : frame;
                     uint8_t* p = &texels[(y * width + x) * 4];
                     p[0] = c.r;
                     p[1] = c.g;

@@ -28,9 +28,11 @@ namespace {
 
 using namespace pixeltest;
 
-// The page: 8 x 4 texels; the sprite's frame is its left half, 4 x 4.
+// The page: 8 x 3 texels; the sprite's frame is its left 3 x 3, a size no
+// power of two, so that the held picture is the tiles drawn side by side
+// (a frame of power-of-two sides is repeated by the sampler instead).
 constexpr int32_t kTilePageWidth = 8;
-constexpr int32_t kTileSize = 4;
+constexpr int32_t kTileSize = 3;
 constexpr int32_t kTileOriginX = 1;
 constexpr int32_t kTileOriginY = 2;
 
@@ -94,8 +96,10 @@ protected:
         gml::AtlasPageSlot* slot = atlases->GetPage(0, false);
         ASSERT_NE(slot, nullptr);
         slot->page = std::make_unique<gml::AtlasPage>();
-        rk_test::Bytes meta = rk_test::meta_bytes(kTilePageWidth, kTileSize,
-                                                  {{"tile", {{kTileSize, kTileSize, 0, 0, 0.0f, 0.0f, 0.5f, 1.0f}}}});
+        rk_test::Bytes meta = rk_test::meta_bytes(
+            kTilePageWidth, kTileSize,
+            {{"tile",
+              {{kTileSize, kTileSize, 0, 0, 0.0f, 0.0f, static_cast<float>(kTileSize) / kTilePageWidth, 1.0f}}}});
         platform::ByteReader metaIn(meta.data.data(), meta.data.size());
         ASSERT_TRUE(slot->page->ReadMeta(metaIn));
         auto* texels = new uint8_t[kTilePageWidth * kTileSize * 4];
@@ -155,7 +159,8 @@ protected:
         // pixel below its remainder, one tile further left; the origin is
         // taken off.
         const auto first = [](float at) {
-            return static_cast<int32_t>(at == 0.0f ? 0.0f : std::floor(std::fmod(at, 4.0f)) - 4.0f);
+            return static_cast<int32_t>(
+                at == 0.0f ? 0.0f : std::floor(std::fmod(at, static_cast<float>(kTileSize))) - kTileSize);
         };
         const int32_t left = first(draw.x) - kTileOriginX;
         const int32_t top = first(draw.y) - kTileOriginY;
@@ -206,7 +211,7 @@ TEST_F(TiledSpritePixels, OneQuadOverTheKeptTilesShowsEachTileAsItsOwnQuadDid)
         {"at 0, 0", {0.0f, 0.0f, 1.0f}, false, true},
         {"at -3, -1", {-3.0f, -1.0f, 1.0f}, false, true},
         {"at 5, 2", {5.0f, 2.0f, 1.0f}, false, true},
-        {"at -4, -4", {-4.0f, -4.0f, 1.0f}, false, true},
+        {"at -3, -3", {-3.0f, -3.0f, 1.0f}, false, true},
         {"at a fraction", {-2.75f, -0.5f, 1.0f}, false, true},
         {"tinted", {-1.0f, -3.0f, 0.5f}, false, true},
         {"multiplied into grey", {-7.0f, -2.0f, 1.0f}, true, true},
