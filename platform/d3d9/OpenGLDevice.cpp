@@ -5,6 +5,7 @@
 #include "platform/d3d9/DepthStencilSurface.h"
 #include "platform/d3d9/RenderStates.h"
 #include "platform/window/DisplayConnection.h"
+#include "platform/window/KeptFrameProbe.h"
 #include "platform/window/Window.h"
 #include "platform/window/WindowGL.h"
 
@@ -132,21 +133,7 @@ bool OpenGLDevice::WindowHoldsFrames()
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     GLint alpha = 0;
     glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK_LEFT, GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE, &alpha);
-    bool holds = alpha == 0;
-    // Each present a shade of blue apart (not to be seen): where the driver
-    // flips buffers, an older picture (or none) is found after the swap.
-    for (const uint8_t blue : {uint8_t{1}, uint8_t{2}}) {
-        if (!holds) break;
-        glClearColor(0.0f, 0.0f, static_cast<float>(blue) / 255.0f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT);
-        if (!platform::SwapGLWindow(window_)) return false;
-        uint8_t pixel[4] = {0, 0, 0, 0};
-        glReadBuffer(GL_BACK);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
-        holds = pixel[0] == 0 && pixel[1] == 0 && pixel[2] == blue;
-    }
-    return holds;
+    return alpha == 0 && platform::BackBufferKeepsPresentedFrames([this] { return platform::SwapGLWindow(window_); });
 }
 
 bool OpenGLDevice::BackBufferInWindow(uint32_t width, uint32_t height) const

@@ -9,6 +9,7 @@
 #include "engine/render/TxResource.h"
 #include "engine/render/opengl/TxResourceTexture2dOpenGL.h"
 #include "engine/system/TxDisplayManager.h"
+#include "platform/window/KeptFrameProbe.h"
 
 #include <GL/glew.h>
 
@@ -143,21 +144,12 @@ bool TxRenderListProcessorOpenGL::ProbeKeptBackBuffer()
     TxPointer<TxGraphicsContext> graphics =
         displays != nullptr ? displays->GetContext(0) : TxPointer<TxGraphicsContext>();
     if (!graphics) return false;
-    // Two presents of black, each a shade of blue apart (not to be seen):
-    // the back buffer keeps what was presented when each reads back as it
-    // was drawn. Where the driver flips buffers, an older picture (or none)
-    // is found there instead.
     glBindFramebufferEXT(GL_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
-    for (const uint8_t blue : {uint8_t{1}, uint8_t{2}}) {
-        glClearColor(0.0f, 0.0f, static_cast<float>(blue) / 255.0f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT);
+    return platform::BackBufferKeepsPresentedFrames([&graphics] {
         graphics->SwapBuffers();
-        uint8_t pixel[4] = {0, 0, 0, 0};
-        glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
-        if (pixel[0] != 0 || pixel[1] != 0 || pixel[2] != blue) return false;
-    }
-    return true;
+        return true;
+    });
 }
 
 void TxRenderListProcessorOpenGL::SetWindowRows(TxRenderListData&, const TxRenderCommand& command)

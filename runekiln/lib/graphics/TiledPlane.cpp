@@ -52,13 +52,18 @@ bool TiledPlane::Hold(SpriteManager& sprites, const SpriteSlot& slot, int32_t fr
 
     const int32_t width = columns * tileWidth;
     const int32_t height = rows * tileHeight;
-    // A repeated frame needs a picture of exactly its size.
-    if (!picture_ || width > width_ || height > height_ || (repeats && (width != width_ || height != height_))) {
+    // Tiles side by side need a picture at least their size, a repeated
+    // frame one of exactly its size.
+    const auto fits = [&] {
+        if (repeats) return width_ == width && height_ == height;
+        return width_ >= width && height_ >= height;
+    };
+    if (!picture_ || !fits()) {
         picture_ = renderer->CreateRenderTarget(width, height);
         width_ = GetLoadedTextureWidth(picture_);
         height_ = GetLoadedTextureHeight(picture_);
         texture_.Release();
-        if (!picture_ || width_ < width || height_ < height || (repeats && (width_ != width || height_ != height))) {
+        if (!picture_ || !fits()) {
             Release();
             return false;
         }
