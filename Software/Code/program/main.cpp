@@ -1,4 +1,5 @@
-// Process entry of the game: hands the game's event registrations to the
+// Process entry of the game: limits the software rasteriser's threads (before
+// any thread starts), hands the game's event registrations to the
 // runtime (and stops when they are wrong), checks that the content archive
 // can be read (and stops when not), registers the game's start-up
 // hooks, turns termination signals into a close of the window, and runs the
@@ -7,6 +8,7 @@
 #include "Software/Code/program/GameSubsystems.h"
 #include "Software/Code/program/StartupHooks.h"
 #include "engine/system/TxWinMain.h"
+#include "platform/SoftwareRendererThreads.h"
 #include "platform/TerminationSignals.h"
 #include "platform/window/CloseRequest.h"
 
@@ -14,6 +16,7 @@
 
 int main(int argc, char** argv)
 {
+    platform::LimitSoftwareRendererThreads();
     // A registration mistake stops the program before anything starts;
     // every problem is said on standard error.
     if (!qwv2::register_game_events(qwv2::game_subsystems())) return 1;
