@@ -138,7 +138,7 @@ bool OpenGLDevice::WindowHoldsFrames()
 
 bool OpenGLDevice::BackBufferInWindow(uint32_t width, uint32_t height) const
 {
-    if (!windowHoldsFrames_) return false;
+    if (!windowHoldsFrames_ || backBufferTestsDepth_) return false;
     int w = 0;
     int h = 0;
     SDL_GL_GetDrawableSize(window_, &w, &h);
@@ -147,24 +147,29 @@ bool OpenGLDevice::BackBufferInWindow(uint32_t width, uint32_t height) const
 
 void OpenGLDevice::FollowWindowSize()
 {
+    const bool inWindow = BackBufferInWindow(backBuffer_.Desc().Width, backBuffer_.Desc().Height);
+    if (inWindow != backBuffer_.IsWindow()) MoveBackBuffer(inWindow);
+}
+
+void OpenGLDevice::MoveBackBuffer(bool inWindow)
+{
     const uint32_t width = backBuffer_.Desc().Width;
     const uint32_t height = backBuffer_.Desc().Height;
-    const bool inWindow = BackBufferInWindow(width, height);
-    if (inWindow == backBuffer_.IsWindow()) return;
     const bool wasWindow = backBuffer_.IsWindow();
     RECT from{0, 0, static_cast<int32_t>(width), static_cast<int32_t>(height)};
     RECT to = from;
     if (wasWindow) BindForCopy(GL_READ_FRAMEBUFFER, backBuffer_, from);
     backBuffer_.Allocate(width, height, inWindow);
     if (wasWindow) {
-        // The presented frame stays in the back buffer, turned to its rows.
+        // The frame stays in the back buffer, turned to its rows.
         BindForCopy(GL_DRAW_FRAMEBUFFER, backBuffer_, to);
         glDisable(GL_SCISSOR_TEST);
         glBlitFramebuffer(from.left, from.top, from.right, from.bottom, to.left, to.top, to.right, to.bottom,
                           GL_COLOR_BUFFER_BIT, GL_NEAREST);
         renderStatesDirty_.fetch_or(kRenderStateGroupScissor, std::memory_order_release);
     }
-    // (Into the window, the present's copy has just put the frame there.)
+    // (Into the window only after a present, whose copy has just put the
+    // frame there.)
     targetsDirty_ = true;
     if (renderTarget_ == &backBuffer_) {
         viewportDirty_ = true;
@@ -331,7 +336,7 @@ HRESULT OpenGLDevice::Clear(uint32_t count, const D3DRECT* rects, uint32_t flags
             mask &= ~depthBits;
         } else {
             // What waits goes first; then this clear's own values.
-            ClearWindowDepthNow();
+            MoveBackBufferForDepth();
             glDepthMask(GL_TRUE);
             glClearDepth(z);
             glStencilMask(0xFF);
@@ -357,6 +362,14 @@ HRESULT OpenGLDevice::Clear(uint32_t count, const D3DRECT* rects, uint32_t flags
 HRESULT OpenGLDevice::BeginScene() { return D3D_OK; }
 
 HRESULT OpenGLDevice::EndScene() { return D3D_OK; }
+
+void OpenGLDevice::MoveBackBufferForDepth()
+{
+    backBufferTestsDepth_ = true;
+    MoveBackBuffer(false);
+    BindTargets();
+    ClearWindowDepthNow();
+}
 
 void OpenGLDevice::ClearWindowDepthNow()
 {

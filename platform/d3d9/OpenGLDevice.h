@@ -151,12 +151,21 @@ private:
     // the back buffer, as a Direct3D back buffer keeps it until the next
     // frame is drawn (tried with two presents of black).
     bool WindowHoldsFrames();
-    // Whether the back buffer is the window's at this size: it can be and
-    // the window's drawable has the size.
+    // Whether the back buffer is the window's at this size: it can be, no
+    // draw into it has tested depth or stencil, and the window's drawable
+    // has the size.
     bool BackBufferInWindow(uint32_t width, uint32_t height) const;
     // Moves the back buffer into the window or out of it when the window's
     // drawable no longer matches it, keeping its pixels (after a present).
     void FollowWindowSize();
+    // Moves the back buffer into the window or into a texture of its own,
+    // keeping its pixels.
+    void MoveBackBuffer(bool inWindow);
+    // The window has no depth or stencil buffer: the first draw into the
+    // back buffer that tests depth or stencil (or a clear of a part of
+    // them) moves it out of the window for good, to a texture drawn with
+    // the bound surface, and carries out the whole clear that waits there.
+    void MoveBackBufferForDepth();
     // Puts a colour target alone on the read or draw framebuffer of a copy
     // (StretchRect); on the window the rectangle's rows are turned to
     // OpenGL's, top and bottom swapped so that the copy turns them over.
@@ -217,6 +226,7 @@ private:
     GLuint samplers_[kSamplerStageCount] = {};
     BackBuffer backBuffer_{*this};
     bool windowHoldsFrames_ = false;
+    bool backBufferTestsDepth_ = false;
 
     // Attached-thread state.
     GlSurface* renderTarget_ = nullptr;
@@ -224,10 +234,10 @@ private:
     bool targetsDirty_ = true;
     // The window is the bound target (the clip origin is its upper left).
     bool windowBound_ = false;
-    // A clear of the whole window's depth or stencil buffer waits for the
-    // first draw into the window that tests depth or stencil (or a clear of
-    // a part of them): frames clear both and mostly test neither, and a
-    // software renderer fills every pixel of each buffer it clears.
+    // A clear of the whole depth-stencil surface while the back buffer is in
+    // the window waits for the first draw into it that tests depth or
+    // stencil (or a clear of a part of them), which moves the back buffer
+    // out of the window: frames clear both and mostly test neither.
     struct WindowDepthClear {
         GLbitfield mask = 0;
         float depth = 1.0f;

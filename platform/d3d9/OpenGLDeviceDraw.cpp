@@ -21,9 +21,8 @@ HRESULT OpenGLDevice::BindTargets()
     if (!targetsDirty_) return D3D_OK;
     const bool window = renderTarget_->IsWindow();
     if (window) {
-        // The window's own depth and stencil buffers stand in for the
-        // depth-stencil surface bound with it (see ApplyRenderStates for
-        // none).
+        // The window has no depth or stencil buffer: what tests them moves
+        // the back buffer out of it first (MoveBackBufferForDepth).
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glDrawBuffer(GL_BACK);
     } else {
@@ -49,8 +48,7 @@ HRESULT OpenGLDevice::BindTargets()
         viewportDirty_ = true;
         scissorDirty_ = true;
     }
-    // Whether the window's depth and stencil buffers take part follows the
-    // bound surface.
+    // On the window neither test takes part (ApplyRenderStates).
     if (window)
         renderStatesDirty_.fetch_or(kRenderStateGroupDepth | kRenderStateGroupStencil, std::memory_order_release);
     targetsDirty_ = false;
@@ -99,8 +97,9 @@ void OpenGLDevice::ApplyRenderStates()
             glBlendEquation(GlBlendEquation(s[D3DRS_BLENDOP]));
         }
     }
-    // The window has depth and stencil buffers of its own: without a bound
-    // surface (or one without stencil) it tests neither, as Direct3D.
+    // In the window the back buffer tests neither: a bound surface would
+    // have moved it out (without one, or one without stencil, Direct3D
+    // tests neither either).
     const bool depthless = windowBound_ && depthStencil_ == nullptr;
     const bool stencilless = windowBound_ && (depthStencil_ == nullptr || !depthStencil_->HasStencil());
     if (dirty & kRenderStateGroupDepth) {
@@ -250,7 +249,7 @@ HRESULT OpenGLDevice::PrepareDraw()
     CatchUp();
     const HRESULT bound = BindTargets();
     if (!Succeeded(bound)) return bound;
-    if (windowBound_ && windowDepthClear_.mask != 0 && DepthOrStencilTested()) ClearWindowDepthNow();
+    if (windowBound_ && depthStencil_ != nullptr && DepthOrStencilTested()) MoveBackBufferForDepth();
     ApplyViewport();
     ApplyRenderStates();
     ApplyTextures();

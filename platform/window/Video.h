@@ -14,9 +14,8 @@ namespace platform {
 // nothing (unless SDL_VIDEODRIVER asks for it). Unless SDL_VIDEODRIVER
 // names drivers, Wayland is not tried where it cannot be reached (no
 // XDG_RUNTIME_DIR), so that nothing is said for it. Every successful call is
-// matched by one QuitVideo. Windows
-// made afterwards get an OpenGL drawable with a 24-bit depth and 8-bit
-// stencil buffer, double-buffered.
+// matched by one QuitVideo. Windows made afterwards get a double-buffered
+// OpenGL drawable without depth or stencil buffer.
 bool InitVideo();
 void QuitVideo();
 bool IsVideoStarted();

@@ -12,7 +12,11 @@ namespace gml {
 
 class LoopClock : public TxClock {
 public:
+    // The loading wait's frames.
     virtual void Sleep(uint32_t milliseconds);
+    // The wait before a tick, to the microsecond: the loop wakes 1 ms before
+    // the tick is due and polls the clock from there.
+    virtual void SleepMicroseconds(uint32_t microseconds);
 };
 
 }  // namespace gml

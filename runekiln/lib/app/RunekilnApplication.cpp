@@ -154,8 +154,11 @@ void RunekilnApplication::RunTicks()
             write_frame_report(reportLine);
         timer_.Tick();
         accumulator_ += timer_.GetDelta();
-        float remaining = static_cast<float>((kTickSeconds - accumulator_) * 1000.0);
-        if (remaining > kSleepThresholdMs) clock_->Sleep(static_cast<uint32_t>(remaining - kSleepEarlyMs));
+        // Whole milliseconds would wake it 1 to 2 ms early, polling the clock
+        // the while.
+        const double remaining = (kTickSeconds - accumulator_) * 1000.0;
+        if (remaining > kSleepThresholdMs)
+            clock_->SleepMicroseconds(static_cast<uint32_t>((remaining - kSleepEarlyMs) * 1000.0));
     }
 }
 

@@ -224,6 +224,48 @@ TEST_F(DeviceDraw, DepthAndStencilTestsSeeTheLastClears)
     device_->SetRenderState(D3DRS_STENCILENABLE, 0);
 }
 
+// The window has no depth or stencil buffer of its own: the back buffer is
+// drawn in the window until a draw tests depth, which moves it into a
+// texture drawn with the bound surface. The pixels drawn before stay, the
+// whole depth clear that waited holds there, the present shows the texture,
+// and the back buffer does not go back into the window.
+TEST_F(DeviceDraw, TheFirstDepthTestMovesTheBackBufferOutOfTheWindowWithItsPixels)
+{
+    const auto drawFramebuffer = [] {
+        GLint name = -1;
+        glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &name);
+        return name;
+    };
+    const auto attachment = [](GLenum buffer) {
+        GLint type = -1;
+        glGetFramebufferAttachmentParameteriv(GL_DRAW_FRAMEBUFFER, buffer, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE,
+                                              &type);
+        return type;
+    };
+    const float half = kWidth / 2.0f;
+    SetPixelSpace(kWidth, kHeight);
+    ASSERT_EQ(device_->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER | D3DCLEAR_STENCIL, 0xFF000000u, 1.0f, 0),
+              D3D_OK);
+    device_->SetRenderState(D3DRS_ZENABLE, 0);
+    ASSERT_EQ(FillQuad(0, 0, half, kHeight, 1, 0, 0, 1), D3D_OK);
+    ASSERT_EQ(drawFramebuffer(), 0) << "drawn in the window";
+    EXPECT_EQ(attachment(GL_DEPTH), GL_NONE);
+    EXPECT_EQ(attachment(GL_STENCIL), GL_NONE);
+
+    device_->SetRenderState(D3DRS_ZENABLE, 1);
+    device_->SetRenderState(D3DRS_ZWRITEENABLE, 1);
+    device_->SetRenderState(D3DRS_ZFUNC, D3DCMP_LESS);
+    ASSERT_EQ(FillQuad(half, 0, kWidth, kHeight, 0, 1, 0, 1), D3D_OK);
+    device_->SetRenderState(D3DRS_ZENABLE, 0);
+    EXPECT_NE(drawFramebuffer(), 0);
+    EXPECT_EQ(Mismatches(ReadBack(backBuffer_), 0, 0, kWidth / 2, kHeight, 0xFFFF0000u, 0xFF00FF00u), 0u);
+
+    ASSERT_EQ(device_->PresentEx(nullptr, nullptr, 0, nullptr, 0), D3D_OK);
+    EXPECT_EQ(Mismatches(WindowPixels(), 0, 0, kWidth / 2, kHeight, 0xFFFF0000u, 0xFF00FF00u), 0u) << "presented";
+    ASSERT_EQ(FillQuad(0, 0, 1, 1, 0, 0, 1, 1), D3D_OK);
+    EXPECT_NE(drawFramebuffer(), 0) << "after the present";
+}
+
 // A texture filled through a system-memory staging texture, drawn 1:1 with
 // nearest sampling and the half-pixel shift, lands texel for pixel; its
 // row 0 is the top row. Only the rectangles locked since the last update

@@ -18,7 +18,7 @@ using gml::RunekilnApplication;
 class ScriptedClock : public LoopClock {
 public:
     std::deque<double> frameTimes;
-    std::vector<uint32_t> sleeps;
+    std::vector<uint32_t> sleeps;  // microseconds
     RunekilnApplication* program = nullptr;
     double now = 0.0;
 
@@ -33,7 +33,7 @@ public:
         if (frameTimes.empty()) program->RequestQuit();
         return now;
     }
-    void Sleep(uint32_t milliseconds) override { sleeps.push_back(milliseconds); }
+    void SleepMicroseconds(uint32_t microseconds) override { sleeps.push_back(microseconds); }
 };
 
 // The loop with start-up, frame and step replaced by counters.
@@ -81,7 +81,7 @@ struct LoopCase {
     const char* name;
     std::vector<double> frameTimes;
     int ticks;
-    std::vector<uint32_t> sleeps;
+    std::vector<double> sleeps;  // microseconds, to within one
     double accumulator;
 };
 
@@ -94,10 +94,10 @@ TEST_F(MainLoop, FrameTimesGiveTicksAndSleeps)
         // A 0.11 s pass runs one tick, not six; the rest of a tick is kept.
         {"slow", {0.11, 0.11}, 1, {}, std::fmod(0.11, tick) + 0.11},
         // A 3 s stall adds only 0.5 s.
-        {"stall", {3.0, 0.001}, 1, {14}, std::fmod(0.5, tick) + 0.001},
-        // Short passes sleep until 1 ms before the next boundary, and not at
-        // all when 1.5 ms or less remain.
-        {"fast", {0.005, 0.005, 0.005, 0.005, 0.005}, 1, {10, 5, 0, 7}, 0.02 - tick + 0.005},
+        {"stall", {3.0, 0.001}, 1, {14666.7}, std::fmod(0.5, tick) + 0.001},
+        // Short passes sleep until 1 ms before the next boundary, to the
+        // microsecond, and not at all when 1.5 ms or less remain.
+        {"fast", {0.005, 0.005, 0.005, 0.005, 0.005}, 1, {10666.7, 5666.7, 666.7, 7333.3}, 0.02 - tick + 0.005},
     };
     for (const LoopCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -108,7 +108,8 @@ TEST_F(MainLoop, FrameTimesGiveTicksAndSleeps)
         app.RunLoop();
         EXPECT_EQ(app.frames, c.ticks);
         EXPECT_EQ(app.steps, c.ticks);
-        EXPECT_EQ(clock.sleeps, c.sleeps);
+        ASSERT_EQ(clock.sleeps.size(), c.sleeps.size());
+        for (size_t i = 0; i < c.sleeps.size(); ++i) EXPECT_NEAR(clock.sleeps[i], c.sleeps[i], 1.0) << "sleep " << i;
         EXPECT_NEAR(app.Accumulator(), c.accumulator, 1e-9);
         EXPECT_EQ(app.shutdowns, 1);
     }
