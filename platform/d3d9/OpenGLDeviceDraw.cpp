@@ -48,9 +48,6 @@ HRESULT OpenGLDevice::BindTargets()
         viewportDirty_ = true;
         scissorDirty_ = true;
     }
-    // On the window neither test takes part (ApplyRenderStates).
-    if (window)
-        renderStatesDirty_.fetch_or(kRenderStateGroupDepth | kRenderStateGroupStencil, std::memory_order_release);
     targetsDirty_ = false;
     return D3D_OK;
 }
@@ -97,19 +94,17 @@ void OpenGLDevice::ApplyRenderStates()
             glBlendEquation(GlBlendEquation(s[D3DRS_BLENDOP]));
         }
     }
-    // In the window the back buffer tests neither: a bound surface would
-    // have moved it out (without one, or one without stencil, Direct3D
-    // tests neither either).
-    const bool depthless = windowBound_ && depthStencil_ == nullptr;
-    const bool stencilless = windowBound_ && (depthStencil_ == nullptr || !depthStencil_->HasStencil());
+    // A target without the buffer a test needs (the window, a surface
+    // without stencil, none bound) passes it, as Direct3D tests nothing
+    // there either.
     if (dirty & kRenderStateGroupDepth) {
         // Without the depth test OpenGL writes no depth either, as Direct3D.
-        enable(GL_DEPTH_TEST, s[D3DRS_ZENABLE] != 0 && !depthless);
+        enable(GL_DEPTH_TEST, s[D3DRS_ZENABLE] != 0);
         glDepthMask(s[D3DRS_ZWRITEENABLE] != 0 ? GL_TRUE : GL_FALSE);
         glDepthFunc(GlCompare(s[D3DRS_ZFUNC]));
     }
     if (dirty & kRenderStateGroupStencil) {
-        enable(GL_STENCIL_TEST, s[D3DRS_STENCILENABLE] != 0 && !stencilless);
+        enable(GL_STENCIL_TEST, s[D3DRS_STENCILENABLE] != 0);
         glStencilFunc(GlCompare(s[D3DRS_STENCILFUNC]), static_cast<GLint>(s[D3DRS_STENCILREF]), s[D3DRS_STENCILMASK]);
         glStencilOp(GlStencilOperation(s[D3DRS_STENCILFAIL]), GlStencilOperation(s[D3DRS_STENCILZFAIL]),
                     GlStencilOperation(s[D3DRS_STENCILPASS]));
