@@ -69,32 +69,66 @@ function(rk_use_pch target pch)
   target_precompile_headers(${target} REUSE_FROM ${pch})
 endfunction()
 
+# The game's folders (docs/architecture.md): three floors, each one library
+# with its subfolders (game_base, game_state, game_kit), and areas, whose
+# every subfolder is one feature library (menus/pause -> game_menus_pause).
+# Any other folder directly below the game's root is a feature of its own.
+set(RK_GAME_FLOORS base state kit)
+set(RK_GAME_AREAS menus level characters world scenes editor)
+
+# rk_game_unit(PATH OUT): the game library a path below Software/Code/ (a
+# file or folder, "menus/pause/PauseMenu.h") belongs to, without the game_
+# prefix ("menus_pause"), or "code" for a file directly in the root.
+function(rk_game_unit path out)
+  if(path MATCHES "^([^/]+)/([^/]+)/" AND CMAKE_MATCH_1 IN_LIST RK_GAME_AREAS)
+    set(${out} ${CMAKE_MATCH_1}_${CMAKE_MATCH_2} PARENT_SCOPE)
+  elseif(path MATCHES "^([^/]+)/")
+    set(${out} ${CMAKE_MATCH_1} PARENT_SCOPE)
+  else()
+    set(${out} code PARENT_SCOPE)
+  endif()
+endfunction()
+
 # rk_add_game(DIR DEPS... PROGRAM folder EXCLUDE files... PCH target)
-# The game layer: every folder directly below DIR is one subsystem and
-# becomes the static library game_<folder>; sources directly in DIR (other
-# than the excluded ones) form game_code. A subsystem links the subsystems
-# whose headers it includes ("Software/Code/<folder>/..."), read when CMake
-# configures. The PROGRAM folder is not a subsystem: it becomes
+# The game layer: every floor and every feature folder below DIR (see
+# rk_game_unit) becomes the static library game_<unit>; sources directly in
+# DIR (other than the excluded ones) form game_code. A library links the
+# libraries whose headers it includes ("Software/Code/<folder>/..."), read
+# when CMake configures. The PROGRAM folder is not a feature: it becomes
 # game_program (without the excluded files, such as main.cpp), which links
-# game_subsystems, the generated list of every subsystem's registration
-# function (and every subsystem). The INTERFACE target "game" stands for all
-# of them, and RK_GAME_SUBSYSTEMS lists the subsystems' libraries.
+# game_subsystems, the generated list of every registration function the
+# libraries define (and every library). The INTERFACE target "game" stands
+# for all of them, and RK_GAME_SUBSYSTEMS lists the libraries.
 function(rk_add_game dir)
   cmake_parse_arguments(ARG "" "PCH;PROGRAM" "EXCLUDE" ${ARGN})
   set(root ${CMAKE_SOURCE_DIR}/${dir})
   file(GLOB entries CONFIGURE_DEPENDS LIST_DIRECTORIES true ${root}/*)
-  set(names "")
+  set(folders "")
   foreach(entry ${entries})
-    if(IS_DIRECTORY ${entry})
-      get_filename_component(folder ${entry} NAME)
-      if(folder STREQUAL ARG_PROGRAM)
-        continue()
-      endif()
-      file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${entry}/*.cpp ${entry}/*.c)
-      file(GLOB_RECURSE files CONFIGURE_DEPENDS ${entry}/*.cpp ${entry}/*.c ${entry}/*.h)
-    else()
+    if(NOT IS_DIRECTORY ${entry})
       continue()
     endif()
+    get_filename_component(folder ${entry} NAME)
+    if(folder STREQUAL ARG_PROGRAM)
+      continue()
+    endif()
+    if(folder IN_LIST RK_GAME_AREAS)
+      file(GLOB features CONFIGURE_DEPENDS LIST_DIRECTORIES true ${entry}/*)
+      foreach(feature ${features})
+        if(IS_DIRECTORY ${feature})
+          list(APPEND folders ${feature})
+        endif()
+      endforeach()
+    else()
+      list(APPEND folders ${entry})
+    endif()
+  endforeach()
+  set(names "")
+  foreach(entry ${folders})
+    file(RELATIVE_PATH rel ${root} ${entry})
+    rk_game_unit(${rel}/ folder)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${entry}/*.cpp ${entry}/*.c)
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS ${entry}/*.cpp ${entry}/*.c ${entry}/*.h)
     if(sources)
       list(APPEND names ${folder})
       set(sources_${folder} ${sources})
@@ -122,14 +156,17 @@ function(rk_add_game dir)
     endif()
     list(APPEND libs game_${folder})
   endforeach()
-  # Links between subsystems, from their includes.
+  # Links between the libraries, from their includes; and the registration
+  # functions each defines.
+  set(declarations "")
+  set(functions "")
   foreach(folder ${names})
     set(uses "")
     foreach(f ${files_${folder}})
       file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]${dir}/")
       foreach(line ${lines})
-        if(line MATCHES "${dir}/([^/\">]+)/")
-          set(used ${CMAKE_MATCH_1})
+        if(line MATCHES "${dir}/([^\">]+)[\">]")
+          rk_game_unit(${CMAKE_MATCH_1} used)
         else()
           set(used code)
         endif()
@@ -137,6 +174,15 @@ function(rk_add_game dir)
           list(APPEND uses game_${used})
         endif()
       endforeach()
+      if(f MATCHES "\\.cpp$")
+        file(STRINGS ${f} defined REGEX "^SubsystemTables [A-Za-z0-9_]+_registrations\\(\\)([^;]|$)")
+        foreach(line ${defined})
+          if(line MATCHES "^SubsystemTables ([A-Za-z0-9_]+_registrations)")
+            string(APPEND declarations "SubsystemTables ${CMAKE_MATCH_1}();\n")
+            string(APPEND functions "        &${CMAKE_MATCH_1},\n")
+          endif()
+        endforeach()
+      endif()
     endforeach()
     list(REMOVE_DUPLICATES uses)
     if(uses)
@@ -144,18 +190,10 @@ function(rk_add_game dir)
     endif()
   endforeach()
 
-  # The list of every subsystem's registration function, one
-  # <folder>_registrations() per folder (Software/Code/app/Registration.h),
-  # written here so that the program and the tests reach every subsystem's
-  # tables by name: no subsystem depends on static initialisation or on
-  # being linked whole.
-  set(declarations "")
-  set(functions "")
-  foreach(folder ${names})
-    string(MAKE_C_IDENTIFIER ${folder} id)
-    string(APPEND declarations "SubsystemTables ${id}_registrations();\n")
-    string(APPEND functions "        &${id}_registrations,\n")
-  endforeach()
+  # The list of every registration function (SubsystemTables
+  # <name>_registrations(), Software/Code/base/Registration.h), written here
+  # so that the program and the tests reach every library's tables by name:
+  # no library depends on static initialisation or on being linked whole.
   set(text "// Written by CMake (rk_add_game) from the folders of ${dir}. Do not edit.\n")
   string(APPEND text "#include \"Software/Code/program/GameSubsystems.h\"\n\n")
   string(APPEND text "namespace qwv2 {\n\n${declarations}\n")
@@ -189,11 +227,12 @@ function(rk_add_game dir)
 endfunction()
 
 # The library a test folder links: the layer it sits in, or for the game the
-# subsystem folder it mirrors (the game's own root folder links the whole
-# game).
+# floor or feature folder it mirrors (the game's own root folder and an area's
+# folder link the whole game).
 function(rk_test_library rel out)
-  if(rel MATCHES "^Software/Code/([^/]+)")
-    set(lib game_${CMAKE_MATCH_1})
+  if(rel MATCHES "^Software/Code/(.+)")
+    rk_game_unit(${CMAKE_MATCH_1}/ unit)
+    set(lib game_${unit})
     if(NOT TARGET ${lib})
       set(lib game)
     endif()
@@ -233,8 +272,9 @@ function(rk_test_game_includes root d target)
         continue()
       endif()
       set(header ${CMAKE_MATCH_1})
-      if(header MATCHES "^Software/Code/([^/]+)/")
-        set(used game_${CMAKE_MATCH_1})
+      if(header MATCHES "^Software/Code/(.+)")
+        rk_game_unit(${CMAKE_MATCH_1} unit)
+        set(used game_${unit})
         if(TARGET ${used})
           list(APPEND uses ${used})
         endif()
