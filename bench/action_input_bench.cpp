@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Software/Code/app/QWV2ActionMap.h"
+#include "Software/Code/base/QWV2ActionMap.h"
 #include "engine/input/TxKeyboardLayout.h"
 #include "engine/input/TxPCInputManager.h"
 #include "runekiln/lib/app/HeadlessRuntime.h"

@@ -10,7 +10,7 @@
 
 #include <vector>
 
-#include "Software/Code/app/QWV2ActionMap.h"
+#include "Software/Code/base/QWV2ActionMap.h"
 #include "Software/Code/controls_config/ControlsMenu.h"
 #include "bench/support/ScreenBenchRoom.h"
 #include "catalogue/InstanceVariables.h"

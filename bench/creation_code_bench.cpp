@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "Software/Code/app/Registration.h"
-#include "Software/Code/app/ResourceConstants.h"
+#include "Software/Code/base/Registration.h"
+#include "Software/Code/base/ResourceConstants.h"
 #include "Software/Code/creation_code/BodyShapes.h"
 #include "Software/Code/creation_code/FirstBlockBodies.h"
 #include "Software/Code/creation_code/SecondBlockBodies.h"

@@ -9,7 +9,7 @@
 
 #include <vector>
 
-#include "Software/Code/app/Registration.h"
+#include "Software/Code/base/Registration.h"
 #include "Software/Code/chapter_tables/FilmIntro.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"

@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Software/Code/app/Registration.h"
+#include "Software/Code/base/Registration.h"
 #include "Software/Code/front_end/PauseScreen.h"
 #include "Software/Code/options_pause/PauseScreenController.h"
 #include "Software/Code/options_pause/TapeTransition.h"

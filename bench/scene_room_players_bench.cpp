@@ -5,7 +5,7 @@
 // nearest prop set and the props it touches pushed.
 #include <benchmark/benchmark.h>
 
-#include "Software/Code/app/Registration.h"
+#include "Software/Code/base/Registration.h"
 #include "Software/Code/story_scenes/DriveScenePlayer.h"
 #include "Software/Code/story_scenes/WalkOutPlayer.h"
 #include "bench/support/ScreenBenchRoom.h"

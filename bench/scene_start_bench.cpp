@@ -9,7 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "Software/Code/app/Registration.h"
+#include "Software/Code/base/Registration.h"
 #include "Software/Code/scene_start/ExitVehicle.h"
 #include "Software/Code/scene_start/SceneStartCars.h"
 #include "Software/Code/story_scenes/LevelClearBanner.h"

@@ -10,7 +10,7 @@
 // and loaded as at the next start (the factory bindings, then the file):
 // that gives back exactly the same slots.
 #include "FuzzSupport.h"
-#include "Software/Code/app/QWV2ActionMap.h"
+#include "Software/Code/base/QWV2ActionMap.h"
 
 #include <cstdint>
 #include <vector>

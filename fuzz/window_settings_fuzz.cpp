@@ -5,7 +5,7 @@
 // words taken, the rest defaulted). Both must give exactly what the input's
 // words say, and reading must never rewrite the file.
 #include "FuzzSupport.h"
-#include "Software/Code/app/WindowSettings.h"
+#include "Software/Code/base/WindowSettings.h"
 #include "engine/files/FileTestSupport.h"
 #include "engine/files/TxFileSystem.h"
 #include "engine/graphics/TxDesktopRect.h"

@@ -9,7 +9,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "Software/Code/app/Registration.h"
+#include "Software/Code/base/Registration.h"
 #include "catalogue/Resources.h"
 #include "platform/CRand.h"
 #include "runekiln/lib/app/HeadlessRuntime.h"

@@ -7,7 +7,7 @@
 #include "Software/Code/animated_props/PropPauses.h"
 #include "Software/Code/animated_props/StagedThrower.h"
 #include "Software/Code/animated_props/TitleCardScenery.h"
-#include "Software/Code/app/Registration.h"
+#include "Software/Code/base/Registration.h"
 #include "Software/Code/doors_props_walls/ImpactEffects.h"
 
 namespace qwv2 {

@@ -1,6 +1,6 @@
 // The attack chain subsystem's tables: its scripts are called by the
 // playable characters' handlers; it registers no handlers of its own.
-#include "Software/Code/app/Registration.h"
+#include "Software/Code/base/Registration.h"
 
 namespace qwv2 {
 

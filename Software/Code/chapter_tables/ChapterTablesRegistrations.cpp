@@ -1,7 +1,7 @@
 // The chapter tables subsystem's tables: its scripts are called; its
 // objects are the level-clear banner, the credits (the credit cards, the
 // scrolling credits and the studio cards) and the enemy hold controllers.
-#include "Software/Code/app/Registration.h"
+#include "Software/Code/base/Registration.h"
 #include "Software/Code/chapter_tables/ClearBanner.h"
 #include "Software/Code/chapter_tables/CreditCards.h"
 #include "Software/Code/chapter_tables/CreditsScroll.h"

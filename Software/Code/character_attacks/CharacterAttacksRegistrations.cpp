@@ -1,7 +1,7 @@
 // The character attack scripts' tables: the scripts are called by the
 // attack chain and the characters' step events; they register no handlers
 // of their own.
-#include "Software/Code/app/Registration.h"
+#include "Software/Code/base/Registration.h"
 
 namespace qwv2 {
 

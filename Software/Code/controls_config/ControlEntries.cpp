@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <iterator>
 
-#include "Software/Code/app/ControlPrompts.h"
+#include "Software/Code/base/ControlPrompts.h"
 #include "Software/Code/controls_config/ControlTables.h"
 #include "catalogue/InstanceVariables.h"
 #include "runekiln/lib/script/ScriptAccess.h"

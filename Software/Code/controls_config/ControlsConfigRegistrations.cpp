@@ -1,7 +1,7 @@
 // The controls configuration subsystem's tables: the pause menu's controls
 // screen, the options menu's controls screen and the figures of the menus'
 // backdrop.
-#include "Software/Code/app/Registration.h"
+#include "Software/Code/base/Registration.h"
 #include "Software/Code/controls_config/ControlsMenu.h"
 #include "Software/Code/controls_config/MenuBackdrop.h"
 #include "Software/Code/controls_config/MenuBackdropObjects.h"

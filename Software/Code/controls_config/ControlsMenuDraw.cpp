@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "Software/Code/app/ControlPrompts.h"
+#include "Software/Code/base/ControlPrompts.h"
 #include "Software/Code/controls_config/ControlTables.h"
 #include "Software/Code/controls_config/ControlsMenu.h"
 #include "Software/Code/controls_config/MenuBackdrop.h"

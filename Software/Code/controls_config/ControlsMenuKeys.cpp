@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Software/Code/app/ControlNatives.h"
+#include "Software/Code/base/ControlNatives.h"
 #include "Software/Code/controls_config/ControlTables.h"
 #include "Software/Code/controls_config/ControlsMenu.h"
 #include "Software/Code/progress/files/NativeSettings.h"

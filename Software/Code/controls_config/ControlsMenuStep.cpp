@@ -2,7 +2,7 @@
 // and the backdrop into their surfaces.
 #include <cstdint>
 
-#include "Software/Code/app/ControlPrompts.h"
+#include "Software/Code/base/ControlPrompts.h"
 #include "Software/Code/controls_config/ControlsMenu.h"
 #include "Software/Code/controls_config/MenuBackdrop.h"
 #include "Software/Code/controls_config/MenuFlyerSpawns.h"

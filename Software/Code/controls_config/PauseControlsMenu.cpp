@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Software/Code/app/ControlPrompts.h"
+#include "Software/Code/base/ControlPrompts.h"
 #include "Software/Code/controls_config/ControlEntries.h"
 #include "Software/Code/controls_config/ControlTables.h"
 #include "catalogue/Globals.h"

@@ -5,7 +5,7 @@
 // black in the shadow pass (fog), in their own colours after.
 #include <cstdint>
 
-#include "Software/Code/app/ControlPrompts.h"
+#include "Software/Code/base/ControlPrompts.h"
 #include "Software/Code/controls_config/ControlTables.h"
 #include "Software/Code/controls_config/PauseControlsMenu.h"
 #include "catalogue/InstanceVariables.h"

@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <string>
 
-#include "Software/Code/app/ControlNatives.h"
-#include "Software/Code/app/ControlPrompts.h"
+#include "Software/Code/base/ControlNatives.h"
+#include "Software/Code/base/ControlPrompts.h"
 #include "Software/Code/controls_config/ControlTables.h"
 #include "Software/Code/controls_config/PauseControlsMenu.h"
 #include "Software/Code/front_end/ControlsRebindCapture.h"

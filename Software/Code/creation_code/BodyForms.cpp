@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Software/Code/app/ResourceConstants.h"
+#include "Software/Code/base/ResourceConstants.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
 #include "runekiln/lib/builtins/RandomBuiltins.h"
 #include "runekiln/lib/builtins/Truncate.h"

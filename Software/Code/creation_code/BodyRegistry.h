@@ -20,7 +20,7 @@
 #include <span>
 #include <utility>
 
-#include "Software/Code/app/Registration.h"
+#include "Software/Code/base/Registration.h"
 #include "catalogue/CreationCodeKeys.h"
 
 namespace qwv2::creation_code {

@@ -1,6 +1,6 @@
 // The creation code subsystem's tables: every key of
 // tools/content/catalogue/creation_code.json with its body.
-#include "Software/Code/app/Registration.h"
+#include "Software/Code/base/Registration.h"
 #include "Software/Code/creation_code/BodyRegistry.h"
 #include "Software/Code/creation_code/DemoRoomBodies.h"
 #include "Software/Code/creation_code/FirstBlockBodies.h"

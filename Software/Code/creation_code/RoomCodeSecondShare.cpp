@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "Software/Code/app/GameObjects.h"
+#include "Software/Code/base/GameObjects.h"
 #include "Software/Code/creation_code/BodyCalls.h"
 #include "Software/Code/chapter_tables/LevelEntryState.h"
 #include "Software/Code/creation_code/FloorRevisitCheck.h"

@@ -4,7 +4,7 @@
 
 #include <span>
 
-#include "Software/Code/app/ResourceConstants.h"
+#include "Software/Code/base/ResourceConstants.h"
 
 // Binds every room constant through the rooms pool, fourth at game start.
 void bind_room_constants();

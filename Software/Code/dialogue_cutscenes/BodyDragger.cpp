@@ -1,7 +1,7 @@
 #include "Software/Code/dialogue_cutscenes/BodyDragger.h"
 
 #include "Software/Code/dialogue_cutscenes/SceneTalk.h"
-#include "Software/Code/doors_props_walls/InstanceEffects.h"
+#include "Software/Code/base/InstanceEffects.h"
 #include "Software/Code/hud/HudMusic.h"
 #include "Software/Code/progress/controller/LevelExitRequest.h"
 #include "Software/Code/progress/music/RestartMusic.h"

@@ -2,7 +2,7 @@
 // the dialogue controller, the talkers and scene spots, the talk scene, the
 // idle front spawner with its puff alarm, the spawning stubs and the scene
 // props.
-#include "Software/Code/app/Registration.h"
+#include "Software/Code/base/Registration.h"
 #include "Software/Code/dialogue_cutscenes/ApproachTalker.h"
 #include "Software/Code/dialogue_cutscenes/BodyDragger.h"
 #include "Software/Code/dialogue_cutscenes/DialogueController.h"

@@ -1,7 +1,7 @@
 #include "Software/Code/dialogue_cutscenes/DialogueFlashCue.h"
 
 #include "Software/Code/dialogue_cutscenes/DialoguePages.h"
-#include "Software/Code/doors_props_walls/InstanceEffects.h"
+#include "Software/Code/base/InstanceEffects.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"

@@ -1,6 +1,6 @@
 #include "Software/Code/dialogue_cutscenes/IdleAnimatedProp.h"
 
-#include "Software/Code/doors_props_walls/InstanceEffects.h"
+#include "Software/Code/base/InstanceEffects.h"
 #include "runekiln/lib/builtins/RandomBuiltins.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 

@@ -1,5 +1,5 @@
 // The doors, props and walls subsystem's tables.
-#include "Software/Code/app/Registration.h"
+#include "Software/Code/base/Registration.h"
 #include "Software/Code/doors_props_walls/AnimationStart.h"
 #include "Software/Code/doors_props_walls/DriftingPuffs.h"
 #include "Software/Code/doors_props_walls/EditorMarkers.h"

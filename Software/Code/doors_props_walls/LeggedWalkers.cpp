@@ -1,6 +1,6 @@
 #include "Software/Code/doors_props_walls/LeggedWalkers.h"
 
-#include "Software/Code/doors_props_walls/InstanceEffects.h"
+#include "Software/Code/base/InstanceEffects.h"
 #include "Software/Code/doors_props_walls/PlayerFollowing.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"

@@ -1,6 +1,6 @@
 #include "Software/Code/doors_props_walls/MarkerRespawnGore.h"
 
-#include "Software/Code/doors_props_walls/InstanceEffects.h"
+#include "Software/Code/base/InstanceEffects.h"
 #include "Software/Code/gore_decals/HitParticlesStandIn.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"

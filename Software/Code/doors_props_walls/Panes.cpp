@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "Software/Code/doors_props_walls/InstanceEffects.h"
+#include "Software/Code/base/InstanceEffects.h"
 #include "Software/Code/enemy_scripts/SpriteKindLookup.h"
 #include "Software/Code/shared_scripts/SpriteTables.h"
 #include "Software/Code/shared_scripts/characters/PlayerExists.h"

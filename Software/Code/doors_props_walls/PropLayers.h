@@ -6,7 +6,7 @@
 #include <array>
 #include <cstddef>
 
-#include "Software/Code/doors_props_walls/InstanceEffects.h"
+#include "Software/Code/base/InstanceEffects.h"
 
 namespace gml {
 class GMLInstance;

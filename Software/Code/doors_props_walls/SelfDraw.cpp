@@ -1,6 +1,6 @@
 #include "Software/Code/doors_props_walls/SelfDraw.h"
 
-#include "Software/Code/doors_props_walls/InstanceEffects.h"
+#include "Software/Code/base/InstanceEffects.h"
 
 void draw_self_handler(gml::GMLInstance* self, gml::GMLInstance*)
 {

@@ -1,7 +1,7 @@
 #include "Software/Code/doors_props_walls/StainStrips.h"
 
-#include "Software/Code/app/ClearedSurface.h"
-#include "Software/Code/doors_props_walls/InstanceEffects.h"
+#include "Software/Code/base/ClearedSurface.h"
+#include "Software/Code/base/InstanceEffects.h"
 #include "Software/Code/doors_props_walls/LayerCopy.h"
 #include "Software/Code/level_select/LevelSelect.h"
 #include "catalogue/Globals.h"

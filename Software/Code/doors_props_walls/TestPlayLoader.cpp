@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Software/Code/doors_props_walls/InstanceEffects.h"
+#include "Software/Code/base/InstanceEffects.h"
 #include "Software/Code/level_editor/TestPlayReaders.h"
 #include "Software/Code/progress/controller/TempSave.h"
 #include "catalogue/Globals.h"

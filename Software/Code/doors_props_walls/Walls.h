@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "Software/Code/doors_props_walls/InstanceEffects.h"
+#include "Software/Code/base/InstanceEffects.h"
 
 namespace gml {
 class GMLInstance;

@@ -1,5 +1,5 @@
 // The knocked-down enemies' tables.
-#include "Software/Code/app/Registration.h"
+#include "Software/Code/base/Registration.h"
 #include "Software/Code/downed_enemies/DownedBodies.h"
 
 namespace qwv2 {

@@ -2,7 +2,7 @@
 
 #include "Software/Code/enemy_scripts/CharacterRunDown.h"
 #include "Software/Code/enemy_scripts/EnemyCreateScripts.h"
-#include "Software/Code/enemy_scripts/InstanceWrites.h"
+#include "Software/Code/base/InstanceWrites.h"
 #include "Software/Code/enemy_scripts/SpriteKindLookup.h"
 #include "Software/Code/shared_scripts/angles/AngleTurn.h"
 #include "Software/Code/shared_scripts/paths/GridPaths.h"

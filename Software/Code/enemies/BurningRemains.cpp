@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Software/Code/doors_props_walls/InstanceEffects.h"
-#include "Software/Code/enemy_scripts/InstanceWrites.h"
+#include "Software/Code/base/InstanceEffects.h"
+#include "Software/Code/base/InstanceWrites.h"
 #include "Software/Code/shared_scripts/paths/SightLines.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "Software/Code/app/Registration.h"
+#include "Software/Code/base/Registration.h"
 #include "Software/Code/enemies/BulletSweep.h"
 #include "Software/Code/enemies/BulletproofChaser.h"
 #include "Software/Code/enemies/BulletproofHits.h"

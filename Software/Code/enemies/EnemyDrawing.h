@@ -10,7 +10,7 @@
 
 #include <cstddef>
 
-#include "Software/Code/doors_props_walls/InstanceEffects.h"
+#include "Software/Code/base/InstanceEffects.h"
 
 namespace gml {
 class GMLInstance;

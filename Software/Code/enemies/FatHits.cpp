@@ -1,6 +1,6 @@
 #include "Software/Code/enemies/FatHits.h"
 
-#include "Software/Code/doors_props_walls/InstanceEffects.h"
+#include "Software/Code/base/InstanceEffects.h"
 #include "Software/Code/enemies/BulletSweep.h"
 #include "Software/Code/gore_decals/HitParticlesStandIn.h"
 #include "Software/Code/shared_scripts/gore/SpawnScripts.h"

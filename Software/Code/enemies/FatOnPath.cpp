@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "Software/Code/doors_props_walls/InstanceEffects.h"
+#include "Software/Code/base/InstanceEffects.h"
 #include "Software/Code/enemy_scripts/ToughKindSteps.h"
 #include "Software/Code/enemy_scripts/EnemyCreateScripts.h"
 #include "Software/Code/gore_decals/HitParticlesStandIn.h"

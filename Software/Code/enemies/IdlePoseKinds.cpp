@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "Software/Code/enemies/KindRows.h"
-#include "Software/Code/enemy_scripts/InstanceWrites.h"
+#include "Software/Code/base/InstanceWrites.h"
 #include "Software/Code/shared_scripts/paths/SightLines.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"

@@ -1,6 +1,6 @@
 #include "Software/Code/enemies/PairSpawner.h"
 
-#include "Software/Code/doors_props_walls/InstanceEffects.h"
+#include "Software/Code/base/InstanceEffects.h"
 #include "Software/Code/enemy_scripts/SpriteKindLookup.h"
 #include "Software/Code/gore_decals/HitParticlesStandIn.h"
 #include "Software/Code/shared_scripts/angles/AngleTurn.h"

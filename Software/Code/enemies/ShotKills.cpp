@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "Software/Code/doors_props_walls/InstanceEffects.h"
-#include "Software/Code/enemy_scripts/InstanceWrites.h"
+#include "Software/Code/base/InstanceEffects.h"
+#include "Software/Code/base/InstanceWrites.h"
 #include "Software/Code/enemy_scripts/EnemyWeaponDrop.h"
 #include "Software/Code/enemy_scripts/KillScore.h"
 #include "Software/Code/gore_decals/HitParticlesStandIn.h"

@@ -1,6 +1,6 @@
 // The enemy fire subsystem's tables: its scripts are called, it registers
 // no handlers yet.
-#include "Software/Code/app/Registration.h"
+#include "Software/Code/base/Registration.h"
 
 namespace qwv2 {
 

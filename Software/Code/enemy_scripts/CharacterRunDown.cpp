@@ -1,6 +1,6 @@
 #include "Software/Code/enemy_scripts/CharacterRunDown.h"
 
-#include "Software/Code/enemy_scripts/InstanceWrites.h"
+#include "Software/Code/base/InstanceWrites.h"
 #include "Software/Code/results/AchievementChecks.h"
 #include "Software/Code/results/VictimFragment.h"
 #include "Software/Code/shared_scripts/characters/CharacterLookup.h"

@@ -1,7 +1,7 @@
 #include "Software/Code/enemy_scripts/EnemyKnockDown.h"
 
 #include "Software/Code/enemy_scripts/EnemyWeaponDrop.h"
-#include "Software/Code/enemy_scripts/InstanceWrites.h"
+#include "Software/Code/base/InstanceWrites.h"
 #include "Software/Code/enemy_scripts/KillScore.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Software/Code/enemy_scripts/InstanceWrites.h"
+#include "Software/Code/base/InstanceWrites.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "runekiln/lib/builtins/RandomBuiltins.h"

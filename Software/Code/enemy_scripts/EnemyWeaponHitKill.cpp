@@ -4,7 +4,7 @@
 
 #include "Software/Code/enemy_scripts/EnemyBulletKill.h"
 #include "Software/Code/enemy_scripts/EnemyWeaponDrop.h"
-#include "Software/Code/enemy_scripts/InstanceWrites.h"
+#include "Software/Code/base/InstanceWrites.h"
 #include "Software/Code/enemy_scripts/KillScore.h"
 #include "Software/Code/gore_decals/HitParticlesStandIn.h"
 #include "Software/Code/results/VictimFragment.h"

@@ -2,7 +2,7 @@
 
 #include "Software/Code/enemy_fire/EnemyAimAndFire.h"
 #include "Software/Code/enemy_scripts/GridPathMoves.h"
-#include "Software/Code/enemy_scripts/InstanceWrites.h"
+#include "Software/Code/base/InstanceWrites.h"
 #include "Software/Code/enemy_scripts/StepChecks.h"
 #include "Software/Code/enemy_scripts/WallTurn.h"
 #include "Software/Code/enemy_scripts/WeaponSearch.h"

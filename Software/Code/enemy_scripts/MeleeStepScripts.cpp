@@ -4,7 +4,7 @@
 
 #include "Software/Code/enemy_fire/SpriteCounterpart.h"
 #include "Software/Code/enemy_scripts/GunStepScripts.h"
-#include "Software/Code/enemy_scripts/InstanceWrites.h"
+#include "Software/Code/base/InstanceWrites.h"
 #include "Software/Code/enemy_scripts/PlayerTouchDeath.h"
 #include "Software/Code/enemy_scripts/SpriteKindLookup.h"
 #include "Software/Code/enemy_scripts/StepChecks.h"

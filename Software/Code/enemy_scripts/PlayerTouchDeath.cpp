@@ -1,6 +1,6 @@
 #include "Software/Code/enemy_scripts/PlayerTouchDeath.h"
 
-#include "Software/Code/enemy_scripts/InstanceWrites.h"
+#include "Software/Code/base/InstanceWrites.h"
 #include "Software/Code/enemy_scripts/PlayerVariantDeath.h"
 #include "Software/Code/enemy_scripts/TouchDeathBodies.h"
 #include "Software/Code/gore_decals/HitParticlesStandIn.h"

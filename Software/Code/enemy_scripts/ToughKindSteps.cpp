@@ -4,7 +4,7 @@
 #include <iterator>
 
 #include "Software/Code/enemy_scripts/GunStepScripts.h"
-#include "Software/Code/enemy_scripts/InstanceWrites.h"
+#include "Software/Code/base/InstanceWrites.h"
 #include "Software/Code/enemy_scripts/KillScore.h"
 #include "Software/Code/enemy_scripts/MeleeStepScripts.h"
 #include "Software/Code/enemy_scripts/FragmentBehind.h"

@@ -7,7 +7,7 @@
 #include <array>
 #include <utility>
 
-#include "Software/Code/app/Registration.h"
+#include "Software/Code/base/Registration.h"
 #include "Software/Code/executions/DeadBodyStandIns.h"
 #include "Software/Code/executions/ExecutionBloodBurst.h"
 #include "Software/Code/executions/ExecutionSharedHandlers.h"

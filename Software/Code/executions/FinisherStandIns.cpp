@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Software/Code/doors_props_walls/InstanceEffects.h"
+#include "Software/Code/base/InstanceEffects.h"
 #include "Software/Code/weapons/RestoreCharacter.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"

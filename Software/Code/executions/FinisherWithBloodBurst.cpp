@@ -1,6 +1,6 @@
 #include "Software/Code/executions/FinisherWithBloodBurst.h"
 
-#include "Software/Code/doors_props_walls/InstanceEffects.h"
+#include "Software/Code/base/InstanceEffects.h"
 #include "Software/Code/executions/ExecutionBlows.h"
 #include "Software/Code/weapons/RestoreCharacter.h"
 #include "catalogue/InstanceVariables.h"

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "Software/Code/app/ControlPrompts.h"
+#include "Software/Code/base/ControlPrompts.h"
 #include "catalogue/InstanceVariables.h"
 #include "engine/core/TxString.h"
 #include "engine/input/TxController.h"

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "Software/Code/app/ControlNatives.h"
-#include "Software/Code/app/ControlPrompts.h"
-#include "Software/Code/app/QWV2ActionMap.h"
+#include "Software/Code/base/ControlNatives.h"
+#include "Software/Code/base/ControlPrompts.h"
+#include "Software/Code/base/QWV2ActionMap.h"
 #include "catalogue/InstanceVariables.h"
 #include "runekiln/lib/builtins/InputBuiltins.h"
 #include "runekiln/lib/script/ScriptAccess.h"

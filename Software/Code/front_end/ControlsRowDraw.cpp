@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "Software/Code/app/ControlPrompts.h"
+#include "Software/Code/base/ControlPrompts.h"
 #include "catalogue/InstanceVariables.h"
 #include "runekiln/lib/graphics/ResourceDrawBuiltins.h"
 #include "runekiln/lib/script/ScriptAccess.h"

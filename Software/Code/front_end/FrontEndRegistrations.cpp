@@ -2,7 +2,7 @@
 // two drifting figure kinds; the title menu and its drifter; the character
 // select and the weapon choice; the final-scene trigger, the scrolling
 // scenery and the lighting overlay.
-#include "Software/Code/app/Registration.h"
+#include "Software/Code/base/Registration.h"
 #include "Software/Code/doors_props_walls/ImpactEffects.h"
 #include "Software/Code/doors_props_walls/SelfDraw.h"
 #include "Software/Code/front_end/CharacterSelect.h"

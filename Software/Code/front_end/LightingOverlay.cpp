@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "Software/Code/app/ClearedSurface.h"
+#include "Software/Code/base/ClearedSurface.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "runekiln/lib/builtins/GMLColor.h"

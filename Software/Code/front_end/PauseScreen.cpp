@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Software/Code/app/RoomSet.h"
+#include "Software/Code/base/RoomSet.h"
 #include "Software/Code/progress/files/ProgressFile.h"
 #include "Software/Code/progress/music/MusicNatives.h"
 #include "Software/Code/room_setup/RoomSnapshot.h"

@@ -1,6 +1,6 @@
 // The gore and decals subsystem's tables: the floor-decal controller's
 // events and the level-name card's passing light post.
-#include "Software/Code/app/Registration.h"
+#include "Software/Code/base/Registration.h"
 #include "Software/Code/gore_decals/CorpseStandIn.h"
 #include "Software/Code/gore_decals/CardPassingLight.h"
 #include "Software/Code/gore_decals/FloorDecals.h"

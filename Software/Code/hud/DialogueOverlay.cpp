@@ -1,8 +1,8 @@
 #include "Software/Code/hud/DialogueOverlay.h"
 
-#include "Software/Code/app/ControlPrompts.h"
+#include "Software/Code/base/ControlPrompts.h"
 #include "Software/Code/dialogue_cutscenes/DialoguePages.h"
-#include "Software/Code/doors_props_walls/InstanceEffects.h"
+#include "Software/Code/base/InstanceEffects.h"
 #include "Software/Code/hud/HudDrawing.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"

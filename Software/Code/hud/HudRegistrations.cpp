@@ -1,5 +1,5 @@
 // The HUD subsystem's tables: the stand-alone HUD display's events.
-#include "Software/Code/app/Registration.h"
+#include "Software/Code/base/Registration.h"
 #include "Software/Code/hud/HudDisplay.h"
 
 namespace qwv2 {

@@ -1,6 +1,6 @@
 #include "Software/Code/hud/ObjectiveText.h"
 
-#include "Software/Code/app/RoomSet.h"
+#include "Software/Code/base/RoomSet.h"
 #include "catalogue/Globals.h"
 #include "catalogue/Objects.h"
 #include "engine/core/TxString.h"

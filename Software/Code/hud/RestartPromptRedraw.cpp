@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "Software/Code/app/ControlPrompts.h"
+#include "Software/Code/base/ControlPrompts.h"
 #include "Software/Code/hud/HudMusic.h"
 #include "Software/Code/hud/ChoiceOverlays.h"
 #include "Software/Code/hud/DialogueOverlay.h"

@@ -1,6 +1,6 @@
 #include "Software/Code/hud/TutorialPrompt.h"
 
-#include "Software/Code/app/ControlPrompts.h"
+#include "Software/Code/base/ControlPrompts.h"
 #include "Software/Code/hud/HudDrawing.h"
 #include "Software/Code/shared_scripts/aim/AimNatives.h"
 #include "Software/Code/results/AchievementHub.h"

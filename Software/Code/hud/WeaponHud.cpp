@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Software/Code/app/RoomSet.h"
+#include "Software/Code/base/RoomSet.h"
 #include "Software/Code/hud/ObjectiveText.h"
 #include "Software/Code/hud/WeaponHudDraw.h"
 #include "Software/Code/hud/WeaponState.h"

@@ -1,7 +1,7 @@
 // The interaction points' tables: so far the talk-sequence family's draw
 // and the talk points' shared create, the enemy alert trigger's contact,
 // the interact talker's draw and press.
-#include "Software/Code/app/Registration.h"
+#include "Software/Code/base/Registration.h"
 #include "Software/Code/interaction_points/EnemyAlertTrigger.h"
 #include "Software/Code/interaction_points/InteractTalkerTouch.h"
 #include "Software/Code/interaction_points/TalkPointCreate.h"

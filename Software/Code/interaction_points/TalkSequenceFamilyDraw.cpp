@@ -1,7 +1,7 @@
 #include "Software/Code/interaction_points/TalkSequenceFamilyDraw.h"
 
 #include "Software/Code/dialogue_cutscenes/DrawMarkerSprite.h"
-#include "Software/Code/doors_props_walls/InstanceEffects.h"
+#include "Software/Code/base/InstanceEffects.h"
 #include "catalogue/InstanceVariables.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
 #include "runekiln/lib/script/ScriptAccess.h"

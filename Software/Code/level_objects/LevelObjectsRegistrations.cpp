@@ -6,7 +6,7 @@
 // execution and of the tutorial's talk point, and the shared shadowed draw
 // of the props the scene doubles knock away; the layered prop's draw; the
 // least form of the scrolling scenery's streak.
-#include "Software/Code/app/Registration.h"
+#include "Software/Code/base/Registration.h"
 #include "Software/Code/level_objects/DiscardedGun.h"
 #include "Software/Code/level_objects/DoorDraw.h"
 #include "Software/Code/level_objects/FlungBodyStandIn.h"

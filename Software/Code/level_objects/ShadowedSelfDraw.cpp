@@ -1,6 +1,6 @@
 #include "Software/Code/level_objects/ShadowedSelfDraw.h"
 
-#include "Software/Code/doors_props_walls/InstanceEffects.h"
+#include "Software/Code/base/InstanceEffects.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // the room's).
 #include <string>
 
-#include "Software/Code/app/ControlPrompts.h"
+#include "Software/Code/base/ControlPrompts.h"
 #include "Software/Code/level_select/LeaderboardScreen.h"
 #include "Software/Code/level_select/LevelSelectShared.h"
 #include "catalogue/Globals.h"

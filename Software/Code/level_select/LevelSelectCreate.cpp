@@ -1,6 +1,6 @@
 #include "Software/Code/level_select/LevelSelect.h"
 
-#include "Software/Code/app/ClearedSurface.h"
+#include "Software/Code/base/ClearedSurface.h"
 #include "Software/Code/chapter_tables/ChapterList.h"
 #include "Software/Code/level_select/LevelSelectShared.h"
 #include "catalogue/Globals.h"

@@ -1,7 +1,7 @@
 // The level select subsystem's tables: the level select, its chapter cards,
 // the menu fade overlay of its room, the leaderboard screen, the achievement
 // notice and the achievement list.
-#include "Software/Code/app/Registration.h"
+#include "Software/Code/base/Registration.h"
 #include "Software/Code/controls_config/MenuBackdrop.h"
 #include "Software/Code/level_select/AchievementNamesDisplay.h"
 #include "Software/Code/level_select/AchievementsMenu.h"

@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "Software/Code/app/ControlPrompts.h"
+#include "Software/Code/base/ControlPrompts.h"
 #include "Software/Code/chapter_tables/ChapterList.h"
 #include "Software/Code/level_select/LevelSelectBlocks.h"
 #include "Software/Code/level_select/LevelSelect.h"

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "Software/Code/app/ClearedSurface.h"
-#include "Software/Code/app/RoomOrMenuHome.h"
+#include "Software/Code/base/ClearedSurface.h"
+#include "Software/Code/base/RoomOrMenuHome.h"
 #include "Software/Code/progress/ProgressServices.h"
 #include "Software/Code/progress/files/NativeSettings.h"
 #include "catalogue/Globals.h"

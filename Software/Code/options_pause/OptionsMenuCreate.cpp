@@ -1,7 +1,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Software/Code/app/WindowSettings.h"
+#include "Software/Code/base/WindowSettings.h"
 #include "Software/Code/controls_config/MenuBackdrop.h"
 #include "Software/Code/front_end/OptionsMenuTables.h"
 #include "Software/Code/options_pause/OptionsMenu.h"

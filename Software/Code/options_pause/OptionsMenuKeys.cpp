@@ -1,7 +1,7 @@
 #include <string>
 
-#include "Software/Code/app/ControlNatives.h"
-#include "Software/Code/app/WindowSettings.h"
+#include "Software/Code/base/ControlNatives.h"
+#include "Software/Code/base/WindowSettings.h"
 #include "Software/Code/front_end/OptionsMenuTables.h"
 #include "Software/Code/front_end/SettingLoaders.h"
 #include "Software/Code/options_pause/OptionsMenu.h"

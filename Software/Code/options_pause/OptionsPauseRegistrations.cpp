@@ -1,6 +1,6 @@
 // The options and pause menus subsystem's tables: the pause room's screen
 // and menu, the options menu, the act card, the tape transition.
-#include "Software/Code/app/Registration.h"
+#include "Software/Code/base/Registration.h"
 #include "Software/Code/chapter_tables/SurfaceRoomEnd.h"
 #include "Software/Code/controls_config/MenuBackdrop.h"
 #include "Software/Code/gore_decals/SetFlagHandler.h"

@@ -1,6 +1,6 @@
 #include "Software/Code/player_behaviour/ContactKill.h"
 
-#include "Software/Code/doors_props_walls/InstanceEffects.h"
+#include "Software/Code/base/InstanceEffects.h"
 #include "Software/Code/enemy_scripts/EnemyWeaponDrop.h"
 #include "Software/Code/gore_decals/HitParticlesStandIn.h"
 #include "Software/Code/player_behaviour/BodySprites.h"

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "Software/Code/doors_props_walls/InstanceEffects.h"
+#include "Software/Code/base/InstanceEffects.h"
 #include "Software/Code/enemy_scripts/EnemyWeaponDrop.h"
 #include "Software/Code/player_behaviour/BodySprites.h"
 #include "Software/Code/player_behaviour/BoundValues.h"

@@ -1,6 +1,6 @@
 // The player behaviour subsystem's tables: its scripts are called by the
 // player characters' handlers, so it registers no handler of its own yet.
-#include "Software/Code/app/Registration.h"
+#include "Software/Code/base/Registration.h"
 
 namespace qwv2 {
 

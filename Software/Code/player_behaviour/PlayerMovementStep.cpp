@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "Software/Code/app/ControlPrompts.h"
+#include "Software/Code/base/ControlPrompts.h"
 #include "Software/Code/player_behaviour/WalkPoses.h"
 #include "Software/Code/shared_scripts/aim/AimNatives.h"
 #include "Software/Code/shared_scripts/paths/SightLines.h"

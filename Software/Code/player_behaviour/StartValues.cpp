@@ -1,6 +1,6 @@
 #include "Software/Code/player_behaviour/StartValues.h"
 
-#include "Software/Code/app/RoomSet.h"
+#include "Software/Code/base/RoomSet.h"
 #include "Software/Code/shared_scripts/camera/CameraScripts.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"

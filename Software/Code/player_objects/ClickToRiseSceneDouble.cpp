@@ -1,6 +1,6 @@
 #include "Software/Code/player_objects/ClickToRiseSceneDouble.h"
 
-#include "Software/Code/doors_props_walls/InstanceEffects.h"
+#include "Software/Code/base/InstanceEffects.h"
 #include "Software/Code/player_objects/SceneDoubleSupport.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"

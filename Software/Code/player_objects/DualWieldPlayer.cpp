@@ -1,6 +1,6 @@
 #include "Software/Code/player_objects/DualWieldPlayer.h"
 
-#include "Software/Code/app/RoomSet.h"
+#include "Software/Code/base/RoomSet.h"
 #include "Software/Code/attack_chain/AttackChain.h"
 #include "Software/Code/player_behaviour/FrameOverlays.h"
 #include "Software/Code/player_behaviour/SpaceAction.h"

@@ -1,6 +1,6 @@
 #include "Software/Code/player_objects/GunmanSceneVictim.h"
 
-#include "Software/Code/doors_props_walls/InstanceEffects.h"
+#include "Software/Code/base/InstanceEffects.h"
 #include "Software/Code/gore_decals/HitParticlesStandIn.h"
 #include "Software/Code/player_objects/PlayerObjectSupport.h"
 #include "Software/Code/progress/controller/LevelExitRequest.h"

@@ -10,7 +10,7 @@
 #include <iterator>
 #include <utility>
 
-#include "Software/Code/app/Registration.h"
+#include "Software/Code/base/Registration.h"
 #include "Software/Code/doors_props_walls/SelfDraw.h"
 #include "Software/Code/level_objects/ShadowedSelfDraw.h"
 #include "Software/Code/player_objects/IntroPanDown.h"

@@ -1,6 +1,6 @@
 #include "Software/Code/player_objects/SceneDoubleSupport.h"
 
-#include "Software/Code/doors_props_walls/InstanceEffects.h"
+#include "Software/Code/base/InstanceEffects.h"
 #include "Software/Code/shared_scripts/angles/AngleTurn.h"
 #include "Software/Code/shared_scripts/camera/CameraScripts.h"
 #include "Software/Code/shared_scripts/characters/DialogueStart.h"

@@ -5,7 +5,7 @@
 
 #include <span>
 
-#include "Software/Code/app/Registration.h"
+#include "Software/Code/base/Registration.h"
 
 namespace qwv2 {
 

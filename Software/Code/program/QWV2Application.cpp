@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "Software/Code/app/ControlPrompts.h"
+#include "Software/Code/base/ControlPrompts.h"
 #include "Software/Code/program/LevelJump.h"
-#include "Software/Code/app/PendingRoomSwitch.h"
-#include "Software/Code/app/QWV2ActionMap.h"
-#include "Software/Code/app/ResourceConstants.h"
-#include "Software/Code/app/ViewRectangleGlobals.h"
+#include "Software/Code/base/PendingRoomSwitch.h"
+#include "Software/Code/base/QWV2ActionMap.h"
+#include "Software/Code/base/ResourceConstants.h"
+#include "Software/Code/base/ViewRectangleGlobals.h"
 #include "Software/Code/creation_code/RoomConstants.h"
 #include "Software/Code/front_end/PauseScreen.h"
 #include "Software/Code/progress/ProgressServices.h"

@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "Software/Code/app/GameRoles.h"
+#include "Software/Code/base/GameRoles.h"
 #include "engine/system/TxSystemEvent.h"
 #include "runekiln/lib/app/RunekilnApplication.h"
 #include "runekiln/lib/resources/ResourceRecords.h"

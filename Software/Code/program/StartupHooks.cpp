@@ -1,7 +1,7 @@
 #include "Software/Code/program/StartupHooks.h"
 
-#include "Software/Code/app/ApplicationNames.h"
-#include "Software/Code/app/WindowSettings.h"
+#include "Software/Code/base/ApplicationNames.h"
+#include "Software/Code/base/WindowSettings.h"
 #include "Software/Code/program/QWV2Application.h"
 #include "engine/core/TxPointer.h"
 #include "engine/files/TxFileSystem.h"

@@ -4,7 +4,7 @@
 // can be read (and stops when not), registers the game's start-up
 // hooks, turns termination signals into a close of the window, and runs the
 // engine's start-up with the program's arguments as the command line.
-#include "Software/Code/app/GameEvents.h"
+#include "Software/Code/base/GameEvents.h"
 #include "Software/Code/program/GameSubsystems.h"
 #include "Software/Code/program/StartupHooks.h"
 #include "engine/system/TxWinMain.h"

@@ -1,7 +1,7 @@
 // The progress subsystem's tables: the events of the progress loader, the
 // game controller, the start-up choice screen, the credits roll controller
 // and the demo game-over screen.
-#include "Software/Code/app/Registration.h"
+#include "Software/Code/base/Registration.h"
 #include "Software/Code/gore_decals/SetFlagHandler.h"
 #include "Software/Code/options_pause/MenuEventForwarding.h"
 #include "Software/Code/progress/screens/CreditsRoll.h"

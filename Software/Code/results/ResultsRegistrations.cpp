@@ -1,7 +1,7 @@
 // The level-results subsystem's tables: the results screen and its
 // drifters, the score pop-up that is also the combo counter, and the timed
 // splash screen.
-#include "Software/Code/app/Registration.h"
+#include "Software/Code/base/Registration.h"
 #include "Software/Code/gore_decals/SetFlagHandler.h"
 #include "Software/Code/results/ComboScorePopup.h"
 #include "Software/Code/results/ResultsDrifter.h"

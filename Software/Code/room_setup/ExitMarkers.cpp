@@ -1,6 +1,6 @@
 #include "Software/Code/room_setup/ExitMarkers.h"
 
-#include "Software/Code/app/RoomSet.h"
+#include "Software/Code/base/RoomSet.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Resources.h"

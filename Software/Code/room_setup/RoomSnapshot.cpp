@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "Software/Code/app/RoomSet.h"
+#include "Software/Code/base/RoomSet.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"

@@ -1,5 +1,5 @@
 // The scene dialogue subsystem's tables: it registers nothing yet.
-#include "Software/Code/app/Registration.h"
+#include "Software/Code/base/Registration.h"
 
 namespace qwv2 {
 

@@ -1,7 +1,7 @@
 // The scene effects subsystem's tables: the flung item's step, the spinning
 // piece, the first-side tossed gun, the spark burst prop, the creates that start a phase at 0, and the least forms of the
 // arrival vehicle, the sky backdrop, the transition overlay and the swap scene's trigger.
-#include "Software/Code/app/Registration.h"
+#include "Software/Code/base/Registration.h"
 #include "Software/Code/scene_effects/ArrivalVehicle.h"
 #include "Software/Code/scene_effects/BackdropStandIns.h"
 #include "Software/Code/scene_effects/BounceOffSolid.h"

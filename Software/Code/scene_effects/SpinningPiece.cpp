@@ -1,6 +1,6 @@
 #include "Software/Code/scene_effects/SpinningPiece.h"
 
-#include "Software/Code/doors_props_walls/InstanceEffects.h"
+#include "Software/Code/base/InstanceEffects.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 
 void objSpinningPiece_Create(gml::GMLInstance* self, gml::GMLInstance*)

@@ -1,6 +1,6 @@
 #include "Software/Code/scene_start/ExitVehicle.h"
 
-#include "Software/Code/app/RoomSet.h"
+#include "Software/Code/base/RoomSet.h"
 #include "Software/Code/shared_scripts/camera/CameraScripts.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"

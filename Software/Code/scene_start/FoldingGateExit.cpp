@@ -1,6 +1,6 @@
 #include "Software/Code/scene_start/FoldingGateExit.h"
 
-#include "Software/Code/doors_props_walls/InstanceEffects.h"
+#include "Software/Code/base/InstanceEffects.h"
 #include "Software/Code/player_objects/PlayerObjectSupport.h"
 #include "Software/Code/shared_scripts/angles/AngleTurn.h"
 #include "Software/Code/shared_scripts/camera/CameraScripts.h"

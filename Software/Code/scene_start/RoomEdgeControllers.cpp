@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "Software/Code/app/RoomSet.h"
-#include "Software/Code/doors_props_walls/InstanceEffects.h"
+#include "Software/Code/base/RoomSet.h"
+#include "Software/Code/base/InstanceEffects.h"
 #include "Software/Code/player_objects/PlayerObjectSupport.h"
 #include "Software/Code/progress/controller/LevelExitRequest.h"
 #include "Software/Code/shared_scripts/characters/PlayerExists.h"

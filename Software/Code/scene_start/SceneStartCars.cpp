@@ -1,6 +1,6 @@
 #include "Software/Code/scene_start/SceneStartCars.h"
 
-#include "Software/Code/app/RoomSet.h"
+#include "Software/Code/base/RoomSet.h"
 #include "Software/Code/chapter_tables/RoomTables.h"
 #include "Software/Code/progress/controller/TempSave.h"
 #include "Software/Code/results/AchievementChecks.h"

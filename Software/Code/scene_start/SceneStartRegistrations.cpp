@@ -1,5 +1,5 @@
 // The level music and scene-start controllers' tables.
-#include "Software/Code/app/Registration.h"
+#include "Software/Code/base/Registration.h"
 #include "Software/Code/gore_decals/SetFlagHandler.h"
 #include "Software/Code/scene_start/ExitVehicle.h"
 #include "Software/Code/scene_start/FoldingGateExit.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "Software/Code/app/RoomOrMenuHome.h"
+#include "Software/Code/base/RoomOrMenuHome.h"
 #include "Software/Code/hud/HudMusic.h"
 #include "Software/Code/progress/ProgressServices.h"
 #include "Software/Code/shared_scripts/choices/RoomChoices.h"

@@ -2,7 +2,7 @@
 // shove, fire from or remove, each with the still create and the plain or
 // the shadowed draw, and the least forms of the countdown timer and the
 // light beacon, and the target the weapon-fetch scene wakes.
-#include "Software/Code/app/Registration.h"
+#include "Software/Code/base/Registration.h"
 #include "Software/Code/doors_props_walls/SelfDraw.h"
 #include "Software/Code/level_objects/ShadowedSelfDraw.h"
 #include "Software/Code/static_props/CountdownBeaconStandIns.h"

@@ -1,6 +1,6 @@
 #include "Software/Code/static_props/WakeableTarget.h"
 
-#include "Software/Code/doors_props_walls/InstanceEffects.h"
+#include "Software/Code/base/InstanceEffects.h"
 #include "Software/Code/shared_scripts/gore/SpawnScripts.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Resources.h"

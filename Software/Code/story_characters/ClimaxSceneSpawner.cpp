@@ -1,6 +1,6 @@
 #include "Software/Code/story_characters/ClimaxSceneSpawner.h"
 
-#include "Software/Code/doors_props_walls/InstanceEffects.h"
+#include "Software/Code/base/InstanceEffects.h"
 #include "catalogue/Globals.h"
 #include "catalogue/Objects.h"
 #include "runekiln/lib/instance/GMLInstance.h"

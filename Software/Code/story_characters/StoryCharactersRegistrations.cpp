@@ -3,7 +3,7 @@
 // character and style selects, the walk-out scene's character, the
 // climax scene's spawner and event trigger, and the weapon-fetch actor's
 // companion.
-#include "Software/Code/app/Registration.h"
+#include "Software/Code/base/Registration.h"
 #include "Software/Code/story_characters/ChoiceSceneActors.h"
 #include "Software/Code/story_characters/ClimaxSceneSpawner.h"
 #include "Software/Code/story_characters/CompanionGunner.h"

@@ -1,7 +1,7 @@
 #include "Software/Code/story_scenes/ConversationScenePlayer.h"
 
 #include "Software/Code/chapter_tables/RoomTables.h"
-#include "Software/Code/doors_props_walls/InstanceEffects.h"
+#include "Software/Code/base/InstanceEffects.h"
 #include "Software/Code/hud/HudMusic.h"
 #include "Software/Code/hud/StaticOverlay.h"
 #include "Software/Code/player_objects/SceneDoubleSupport.h"

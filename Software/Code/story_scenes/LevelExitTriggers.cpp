@@ -1,7 +1,7 @@
 #include "Software/Code/story_scenes/LevelExitTriggers.h"
 
 #include "Software/Code/dialogue_cutscenes/StoryRoute.h"
-#include "Software/Code/doors_props_walls/InstanceEffects.h"
+#include "Software/Code/base/InstanceEffects.h"
 #include "Software/Code/player_objects/PlayerObjectSupport.h"
 #include "Software/Code/results/AchievementChecks.h"
 #include "Software/Code/progress/controller/LevelExitRequest.h"

@@ -1,6 +1,6 @@
 #include "Software/Code/story_scenes/PassageExit.h"
 
-#include "Software/Code/doors_props_walls/InstanceEffects.h"
+#include "Software/Code/base/InstanceEffects.h"
 #include "Software/Code/player_behaviour/WalkPoses.h"
 #include "Software/Code/player_objects/PlayerObjectSupport.h"
 #include "Software/Code/shared_scripts/angles/AngleTurn.h"

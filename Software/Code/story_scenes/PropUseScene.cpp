@@ -1,7 +1,7 @@
 #include "Software/Code/story_scenes/PropUseScene.h"
 
 #include "Software/Code/dialogue_cutscenes/DrawMarkerSprite.h"
-#include "Software/Code/doors_props_walls/InstanceEffects.h"
+#include "Software/Code/base/InstanceEffects.h"
 #include "Software/Code/player_objects/SceneDoubleSupport.h"
 #include "Software/Code/progress/controller/LevelExitRequest.h"
 #include "Software/Code/story_scenes/ExitSupport.h"

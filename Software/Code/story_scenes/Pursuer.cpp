@@ -1,6 +1,6 @@
 #include "Software/Code/story_scenes/Pursuer.h"
 
-#include "Software/Code/doors_props_walls/InstanceEffects.h"
+#include "Software/Code/base/InstanceEffects.h"
 #include "Software/Code/enemy_scripts/SpriteKindLookup.h"
 #include "Software/Code/gore_decals/HitParticlesStandIn.h"
 #include "Software/Code/player_objects/SceneDoubleSupport.h"

@@ -1,6 +1,6 @@
 #include "Software/Code/story_scenes/SceneActorDraw.h"
 
-#include "Software/Code/doors_props_walls/InstanceEffects.h"
+#include "Software/Code/base/InstanceEffects.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 
 namespace qwv2::story {

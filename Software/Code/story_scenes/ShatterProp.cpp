@@ -1,6 +1,6 @@
 #include "Software/Code/story_scenes/ShatterProp.h"
 
-#include "Software/Code/doors_props_walls/InstanceEffects.h"
+#include "Software/Code/base/InstanceEffects.h"
 #include "Software/Code/player_objects/PlayerObjectSupport.h"
 #include "Software/Code/story_scenes/PlayerFreeze.h"
 #include "Software/Code/story_scenes/SceneMusic.h"

@@ -1,5 +1,5 @@
 // The story-scene controllers' and level exits' tables.
-#include "Software/Code/app/Registration.h"
+#include "Software/Code/base/Registration.h"
 #include "Software/Code/static_props/SharedPropHandlers.h"
 #include "Software/Code/story_scenes/AnimationSpeedHandlers.h"
 #include "Software/Code/story_scenes/ApparitionScene.h"

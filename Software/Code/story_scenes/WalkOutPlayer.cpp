@@ -1,6 +1,6 @@
 #include "Software/Code/story_scenes/WalkOutPlayer.h"
 
-#include "Software/Code/doors_props_walls/InstanceEffects.h"
+#include "Software/Code/base/InstanceEffects.h"
 #include "Software/Code/player_objects/SceneDoubleSupport.h"
 #include "Software/Code/progress/controller/LevelExitRequest.h"
 #include "Software/Code/room_setup/RoomCameraAngles.h"

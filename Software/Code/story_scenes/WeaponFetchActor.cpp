@@ -1,7 +1,7 @@
 #include "Software/Code/story_scenes/WeaponFetchActor.h"
 
 #include "Software/Code/dialogue_cutscenes/DrawMarkerSprite.h"
-#include "Software/Code/doors_props_walls/InstanceEffects.h"
+#include "Software/Code/base/InstanceEffects.h"
 #include "Software/Code/enemy_scripts/GridPathMoves.h"
 #include "Software/Code/progress/ProgressServices.h"
 #include "Software/Code/progress/controller/LevelExitRequest.h"

@@ -1,7 +1,7 @@
 #include "Software/Code/title_cards/AmbushScene.h"
 
 #include "Software/Code/dialogue_cutscenes/DrawMarkerSprite.h"
-#include "Software/Code/doors_props_walls/InstanceEffects.h"
+#include "Software/Code/base/InstanceEffects.h"
 #include "Software/Code/enemy_scripts/GridPathMoves.h"
 #include "Software/Code/level_objects/ShadowedSelfDraw.h"
 #include "Software/Code/player_objects/SceneDoubleSupport.h"

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "Software/Code/app/ClearedSurface.h"
-#include "Software/Code/app/RoomOrMenuHome.h"
+#include "Software/Code/base/ClearedSurface.h"
+#include "Software/Code/base/RoomOrMenuHome.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "Software/Code/app/ClearedSurface.h"
+#include "Software/Code/base/ClearedSurface.h"
 #include "Software/Code/progress/files/NativeSettings.h"
 #include "Software/Code/title_cards/LevelTitleCard.h"
 #include "catalogue/Globals.h"

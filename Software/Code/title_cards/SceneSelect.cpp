@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "Software/Code/app/ClearedSurface.h"
+#include "Software/Code/base/ClearedSurface.h"
 #include "Software/Code/progress/music/MusicStateReset.h"
 #include "Software/Code/progress/music/RestartMusic.h"
 #include "catalogue/Globals.h"

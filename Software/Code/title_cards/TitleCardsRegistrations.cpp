@@ -2,7 +2,7 @@
 // the scene select, the repeating sound alarm, the chapter card, the
 // location card, the ambush scene, the scene-end trigger, the climax scene
 // and the two film burns.
-#include "Software/Code/app/Registration.h"
+#include "Software/Code/base/Registration.h"
 #include "Software/Code/chapter_tables/SurfaceRoomEnd.h"
 #include "Software/Code/gore_decals/SetFlagHandler.h"
 #include "Software/Code/level_select/LevelSelect.h"

@@ -1,5 +1,5 @@
 // The unlock screens' tables, with the view gradient overlays.
-#include "Software/Code/app/Registration.h"
+#include "Software/Code/base/Registration.h"
 #include "Software/Code/doors_props_walls/ImpactEffects.h"
 #include "Software/Code/gore_decals/SetFlagHandler.h"
 #include "Software/Code/unlock_screens/ChoiceScreenShared.h"

@@ -1,6 +1,6 @@
 #include "Software/Code/weapons/RestoreCharacter.h"
 
-#include "Software/Code/doors_props_walls/InstanceEffects.h"
+#include "Software/Code/base/InstanceEffects.h"
 #include "Software/Code/results/KillsPerWeapon.h"
 #include "Software/Code/shared_scripts/paths/SightLines.h"
 #include "Software/Code/enemy_scripts/KillScore.h"

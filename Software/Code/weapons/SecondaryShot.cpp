@@ -1,6 +1,6 @@
 #include "Software/Code/weapons/SecondaryShot.h"
 
-#include "Software/Code/doors_props_walls/InstanceEffects.h"
+#include "Software/Code/base/InstanceEffects.h"
 #include "Software/Code/weapons/PlayerBullet.h"
 #include "Software/Code/weapons/ProjectileImpact.h"
 #include "catalogue/InstanceVariables.h"

@@ -1,6 +1,6 @@
 #include "Software/Code/weapons/ThrownWeapon.h"
 
-#include "Software/Code/doors_props_walls/InstanceEffects.h"
+#include "Software/Code/base/InstanceEffects.h"
 #include "Software/Code/enemy_scripts/EnemyWeaponDrop.h"
 #include "Software/Code/results/KillsPerWeapon.h"
 #include "Software/Code/results/AchievementChecks.h"

@@ -1,6 +1,6 @@
 #include "Software/Code/weapons/WeaponThrowTable.h"
 
-#include "Software/Code/doors_props_walls/InstanceEffects.h"
+#include "Software/Code/base/InstanceEffects.h"
 #include "Software/Code/weapons/WeaponDropTable.h"
 #include "Software/Code/weapons/WeaponTables.h"
 #include "catalogue/Globals.h"

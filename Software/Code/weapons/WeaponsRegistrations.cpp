@@ -1,6 +1,6 @@
 // The weapons subsystem's tables: the projectiles, then the weapon pickups
 // and the thrown object.
-#include "Software/Code/app/Registration.h"
+#include "Software/Code/base/Registration.h"
 #include "Software/Code/weapons/EnemyBullet.h"
 #include "Software/Code/weapons/PaneBreak.h"
 #include "Software/Code/weapons/PlayerBullet.h"

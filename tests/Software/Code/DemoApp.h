@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "Software/Code/app/GameEvents.h"
-#include "Software/Code/app/GameObjects.h"
+#include "Software/Code/base/GameEvents.h"
+#include "Software/Code/base/GameObjects.h"
 #include "Software/Code/program/GameSubsystems.h"
 #include "Software/Code/program/QWV2Application.h"
 #include "engine/files/FileTestSupport.h"

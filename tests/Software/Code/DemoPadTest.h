@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "Software/Code/DemoApp.h"
-#include "Software/Code/app/GameEvents.h"
+#include "Software/Code/base/GameEvents.h"
 #include "Software/Code/program/GameSubsystems.h"
 #include "Software/Code/progress/files/NativeSettings.h"
 #include "engine/input/PadTestSupport.h"

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "Software/Code/DemoApp.h"
-#include "Software/Code/app/QWV2ActionMap.h"
-#include "Software/Code/app/GameEvents.h"
+#include "Software/Code/base/QWV2ActionMap.h"
+#include "Software/Code/base/GameEvents.h"
 #include "Software/Code/program/GameSubsystems.h"
 #include "Software/Code/progress/files/NativeSettings.h"
 #include "catalogue/Globals.h"

@@ -3,8 +3,8 @@
 // collision handler with, so that the collision pass raises every handler
 // the game links and no pair that nobody handles. A mismatch prints the
 // list the content should give.
-#include "Software/Code/app/GameEvents.h"
-#include "Software/Code/app/GameObjects.h"
+#include "Software/Code/base/GameEvents.h"
+#include "Software/Code/base/GameObjects.h"
 #include "Software/Code/program/GameSubsystems.h"
 #include "catalogue/Objects.h"
 #include "runekiln/lib/events/EventRegistry.h"

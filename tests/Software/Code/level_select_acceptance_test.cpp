@@ -11,7 +11,7 @@
 #include <string>
 
 #include "Software/Code/MenuRoadApp.h"
-#include "Software/Code/app/QWV2ActionMap.h"
+#include "Software/Code/base/QWV2ActionMap.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"

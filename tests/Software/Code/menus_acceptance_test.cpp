@@ -15,7 +15,7 @@
 #include <string>
 
 #include "Software/Code/MenuRoadApp.h"
-#include "Software/Code/app/QWV2ActionMap.h"
+#include "Software/Code/base/QWV2ActionMap.h"
 #include "engine/files/TxFile.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"

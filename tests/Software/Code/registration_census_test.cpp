@@ -2,8 +2,8 @@
 // reached through the same generated list the program uses, built over the
 // catalogue's objects and parents. It must find no problem; the counts of
 // objects per table are printed against the game's totals.
-#include "Software/Code/app/GameEvents.h"
-#include "Software/Code/app/GameObjects.h"
+#include "Software/Code/base/GameEvents.h"
+#include "Software/Code/base/GameObjects.h"
 #include "Software/Code/program/GameSubsystems.h"
 #include "catalogue/Objects.h"
 #include "runekiln/lib/events/EventTables.h"

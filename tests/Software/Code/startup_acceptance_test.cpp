@@ -13,7 +13,7 @@
 #include <string>
 
 #include "Software/Code/DemoApp.h"
-#include "Software/Code/app/GameEvents.h"
+#include "Software/Code/base/GameEvents.h"
 #include "Software/Code/program/GameSubsystems.h"
 #include "Software/Code/progress/files/NativeSettings.h"
 #include "catalogue/Globals.h"

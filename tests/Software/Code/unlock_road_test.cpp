@@ -16,7 +16,7 @@
 #include <string>
 
 #include "Software/Code/MenuRoadApp.h"
-#include "Software/Code/app/QWV2ActionMap.h"
+#include "Software/Code/base/QWV2ActionMap.h"
 #include "Software/Code/progress/ProgressServices.h"
 #include "Software/Code/progress/files/ProgressFile.h"
 #include "Software/Code/results/ResultsScreen.h"

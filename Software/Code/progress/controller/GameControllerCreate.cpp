@@ -1,6 +1,6 @@
 #include "Software/Code/progress/controller/GameControllerCreate.h"
 
-#include "Software/Code/app/ControlPrompts.h"
+#include "Software/Code/base/ControlPrompts.h"
 #include "Software/Code/front_end/ControlPromptTexts.h"
 #include "Software/Code/hud/HudLevelStart.h"
 #include "Software/Code/level_editor/LevelDecorSetup.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Software/Code/app/ControlPrompts.h"
+#include "Software/Code/base/ControlPrompts.h"
 #include "Software/Code/front_end/ControlPromptTexts.h"
 #include "Software/Code/hud/HudMusic.h"
 #include "Software/Code/progress/controller/GameControllerEvents.h"

@@ -7,7 +7,7 @@
 #include "Software/Code/shared_scripts/gore/FloorDecalScripts.h"
 #include "Software/Code/shared_scripts/camera/LevelSurfaces.h"
 #include "Software/Code/shared_scripts/choices/RoomOverlay.h"
-#include "Software/Code/app/RoomSet.h"
+#include "Software/Code/base/RoomSet.h"
 #include "Software/Code/shared_scripts/characters/DeathBodies.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"

@@ -1,6 +1,6 @@
 #include "Software/Code/progress/controller/RestartPrompt.h"
 
-#include "Software/Code/app/ControlPrompts.h"
+#include "Software/Code/base/ControlPrompts.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Resources.h"
 #include "engine/core/TxString.h"

@@ -1,6 +1,6 @@
 #include "Software/Code/progress/files/GameStartLoading.h"
 
-#include "Software/Code/app/ControlSettings.h"
+#include "Software/Code/base/ControlSettings.h"
 #include "Software/Code/chapter_tables/ChapterTables.h"
 #include "Software/Code/progress/files/ProgressFile.h"
 #include "Software/Code/progress/files/ProgressScripts.h"

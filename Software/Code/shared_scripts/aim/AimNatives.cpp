@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Software/Code/app/QWV2ActionMap.h"
+#include "Software/Code/base/QWV2ActionMap.h"
 #include "Software/Code/shared_scripts/aim/LockOnTargets.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"

@@ -1,7 +1,7 @@
 #include "Software/Code/shared_scripts/camera/CameraScripts.h"
 
 #include "Software/Code/room_setup/RoomCameraAngles.h"
-#include "Software/Code/app/RoomSet.h"
+#include "Software/Code/base/RoomSet.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "runekiln/lib/builtins/BuiltinArgs.h"

@@ -1,6 +1,6 @@
 #include "Software/Code/shared_scripts/characters/DeathBodies.h"
 
-#include "Software/Code/doors_props_walls/InstanceEffects.h"
+#include "Software/Code/base/InstanceEffects.h"
 #include "Software/Code/progress/music/MusicNatives.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"

@@ -4,7 +4,7 @@
 
 #include "Software/Code/shared_scripts/choices/NamedObjects.h"
 #include "Software/Code/shared_scripts/characters/PlayerExists.h"
-#include "Software/Code/app/RoomSet.h"
+#include "Software/Code/base/RoomSet.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "Software/Code/app/RoomSet.h"
+#include "Software/Code/base/RoomSet.h"
 #include "catalogue/Objects.h"
 #include "runekiln/lib/builtins/BuiltinArgs.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"

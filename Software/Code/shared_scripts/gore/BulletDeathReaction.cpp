@@ -1,6 +1,6 @@
 #include "Software/Code/shared_scripts/gore/BulletDeathReaction.h"
 
-#include "Software/Code/doors_props_walls/InstanceEffects.h"
+#include "Software/Code/base/InstanceEffects.h"
 #include "Software/Code/results/AchievementChecks.h"
 #include "Software/Code/results/VictimFragment.h"
 #include "Software/Code/shared_scripts/characters/CharacterLookup.h"

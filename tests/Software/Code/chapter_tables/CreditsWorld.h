@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "Software/Code/app/Registration.h"
+#include "Software/Code/base/Registration.h"
 #include "runekiln/lib/alarms/AlarmTable.h"
 #include "runekiln/lib/core/RequestGlobals.h"
 #include "runekiln/lib/instance/InstanceAlarms.h"

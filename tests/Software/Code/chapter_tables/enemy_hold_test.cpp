@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "Software/Code/app/GameEvents.h"
+#include "Software/Code/base/GameEvents.h"
 #include "Software/Code/chapter_tables/EnemyHold.h"
 #include "Software/Code/progress/PlacedRooms.h"
 #include "Software/Code/progress/ProgressWorld.h"

@@ -28,8 +28,8 @@
 #include <string>
 #include <vector>
 
-#include "Software/Code/app/GameEvents.h"
-#include "Software/Code/app/ResourceConstants.h"
+#include "Software/Code/base/GameEvents.h"
+#include "Software/Code/base/ResourceConstants.h"
 #include "Software/Code/creation_code/RoomConstants.h"
 #include "Software/Code/progress/ProgressServices.h"
 #include "Software/Code/progress/ProgressWorld.h"

@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "Software/Code/app/Registration.h"
-#include "Software/Code/app/ResourceConstants.h"
+#include "Software/Code/base/Registration.h"
+#include "Software/Code/base/ResourceConstants.h"
 #include "Software/Code/shared_scripts/ChoiceWorld.h"
 #include "catalogue/CreationCodeKeys.h"
 #include "runekiln/lib/collision/CollisionManager.h"

@@ -4,7 +4,7 @@
 // loop, which stretches an exit until it meets a wall and never runs away.
 #include <gtest/gtest.h>
 
-#include "Software/Code/app/ResourceConstants.h"
+#include "Software/Code/base/ResourceConstants.h"
 #include "Software/Code/creation_code/BodyForms.h"
 #include "Software/Code/creation_code/BodyShapes.h"
 #include "Software/Code/shared_scripts/ChoiceWorld.h"

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "Software/Code/app/GameEvents.h"
+#include "Software/Code/base/GameEvents.h"
 #include "Software/Code/progress/GameInputPath.h"
 #include "Software/Code/scene_dialogue/DialogueTables.h"
 #include "Software/Code/shared_scripts/ChoiceWorld.h"

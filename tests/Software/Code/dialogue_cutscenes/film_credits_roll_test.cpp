@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Software/Code/app/Registration.h"
+#include "Software/Code/base/Registration.h"
 #include "Software/Code/progress/screens/FilmCreditsTable.h"
 #include "Software/Code/shared_scripts/ScreenWorld.h"
 #include "runekiln/lib/instance/InstanceManager.h"

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Software/Code/app/Registration.h"
+#include "Software/Code/base/Registration.h"
 #include "Software/Code/level_objects/DoorDraw.h"
 #include "platform/ByteCursor.h"
 #include "tests/Software/Code/doors_props_walls/DoorLayout.h"

@@ -13,8 +13,8 @@
 #include <initializer_list>
 #include <vector>
 
-#include "Software/Code/app/Registration.h"
-#include "Software/Code/app/ResourceConstants.h"
+#include "Software/Code/base/Registration.h"
+#include "Software/Code/base/ResourceConstants.h"
 #include "Software/Code/shared_scripts/SpriteTables.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"

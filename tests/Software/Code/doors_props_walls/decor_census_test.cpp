@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "Software/Code/app/GameEvents.h"
+#include "Software/Code/base/GameEvents.h"
 #include "Software/Code/program/GameSubsystems.h"
 #include "catalogue/Objects.h"
 #include "runekiln/lib/events/EventTypes.h"

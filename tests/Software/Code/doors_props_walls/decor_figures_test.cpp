@@ -6,7 +6,7 @@
 // walker resting facing up at its path's end.
 #include <gtest/gtest.h>
 
-#include "Software/Code/doors_props_walls/InstanceEffects.h"
+#include "Software/Code/base/InstanceEffects.h"
 #include "runekiln/lib/instance/InstanceAlarms.h"
 #include "runekiln/lib/variables/BuiltinVariable.h"
 #include "runekiln/lib/events/EventSend.h"

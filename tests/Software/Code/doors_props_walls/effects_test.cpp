@@ -9,7 +9,7 @@
 
 #include "Software/Code/doors_props_walls/AnimationStart.h"
 #include "Software/Code/doors_props_walls/HitParticles.h"
-#include "Software/Code/doors_props_walls/InstanceEffects.h"
+#include "Software/Code/base/InstanceEffects.h"
 #include "runekiln/lib/graphics/SurfaceBuiltins.h"
 #include "runekiln/lib/instance/GMLInstance.h"
 #include "runekiln/lib/instance/InstanceAlarms.h"

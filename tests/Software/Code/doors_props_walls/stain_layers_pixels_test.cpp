@@ -9,7 +9,7 @@
 
 #include <vector>
 
-#include "Software/Code/app/Registration.h"
+#include "Software/Code/base/Registration.h"
 #include "Software/Code/doors_props_walls/LinkedStainStrip.h"
 #include "Software/Code/doors_props_walls/StainStrips.h"
 #include "Software/Code/doors_props_walls/SwayingBandsOverlay.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "PropsRuntime.h"
-#include "Software/Code/app/Registration.h"
+#include "Software/Code/base/Registration.h"
 #include "catalogue/Globals.h"
 #include "engine/files/FileTestSupport.h"
 #include "engine/files/TxFileSystem.h"

@@ -22,8 +22,8 @@
 #include <utility>
 #include <vector>
 
-#include "Software/Code/app/Registration.h"
-#include "Software/Code/app/ResourceConstants.h"
+#include "Software/Code/base/Registration.h"
+#include "Software/Code/base/ResourceConstants.h"
 #include "Software/Code/shared_scripts/SpriteTables.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"

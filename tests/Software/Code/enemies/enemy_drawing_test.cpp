@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Software/Code/doors_props_walls/InstanceEffects.h"
+#include "Software/Code/base/InstanceEffects.h"
 #include "Software/Code/enemies/EnemyDrawing.h"
 #include "tests/Software/Code/enemies/EnemyWorld.h"
 

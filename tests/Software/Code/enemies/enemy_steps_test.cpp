@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "Software/Code/doors_props_walls/InstanceEffects.h"
+#include "Software/Code/base/InstanceEffects.h"
 #include "Software/Code/enemies/EnemyShortSteps.h"
 #include "Software/Code/enemies/EnemyStandardStep.h"
 #include "Software/Code/enemy_scripts/GunStepScripts.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "Software/Code/app/Registration.h"
+#include "Software/Code/base/Registration.h"
 #include "Software/Code/front_end/MainMenuDraw.h"
 #include "Software/Code/front_end/MainMenuStep.h"
 #include "runekiln/lib/core/RequestGlobals.h"

@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "Software/Code/app/Registration.h"
+#include "Software/Code/base/Registration.h"
 #include "Software/Code/shared_scripts/ChoiceWorld.h"
 #include "Software/Code/shared_scripts/choices/NamedResources.h"
 #include "engine/files/TxMemoryStream.h"

@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "Software/Code/app/Registration.h"
+#include "Software/Code/base/Registration.h"
 #include "Software/Code/gore_decals/FloorDecals.h"
 #include "Software/Code/shared_scripts/gore/FloorDecalScripts.h"
 #include "Software/Code/shared_scripts/choices/NamedResources.h"

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "Software/Code/app/Registration.h"
+#include "Software/Code/base/Registration.h"
 #include "tests/Software/Code/attack_chain/AttackWorld.h"
 
 namespace qwv2 {

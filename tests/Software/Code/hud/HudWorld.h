@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "Software/Code/app/Registration.h"
+#include "Software/Code/base/Registration.h"
 #include "Software/Code/hud/WeaponHud.h"
 #include "Software/Code/progress/ControllerWorld.h"
 #include "Software/Code/progress/files/ProgressFile.h"

@@ -10,7 +10,7 @@
 
 #include "HudWorld.h"
 #include "Software/Code/shared_scripts/aim/AimNatives.h"
-#include "Software/Code/app/QWV2ActionMap.h"
+#include "Software/Code/base/QWV2ActionMap.h"
 #include "engine/files/TxMemoryStream.h"
 #include "engine/services/localization/TxLocalizationManager.h"
 #include "runekiln/lib/variables/RoomGlobals.h"

@@ -7,7 +7,7 @@
 // the change of speaker; and the frames drawn through skip_prompt and its
 // variant.
 #include "HudWorld.h"
-#include "Software/Code/app/QWV2ActionMap.h"
+#include "Software/Code/base/QWV2ActionMap.h"
 #include "Software/Code/hud/DialogueOverlay.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
 #include "runekiln/lib/script/ScriptColours.h"

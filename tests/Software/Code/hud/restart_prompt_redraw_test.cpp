@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "HudWorld.h"
-#include "Software/Code/app/QWV2ActionMap.h"
+#include "Software/Code/base/QWV2ActionMap.h"
 #include "Software/Code/hud/ChoiceOverlays.h"
 #include "Software/Code/hud/DialogueOverlay.h"
 #include "Software/Code/hud/SurfaceBanners.h"

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "Software/Code/app/GameEvents.h"
+#include "Software/Code/base/GameEvents.h"
 #include "Software/Code/animated_props/TitleCardScenery.h"
-#include "Software/Code/app/Registration.h"
+#include "Software/Code/base/Registration.h"
 #include "Software/Code/gore_decals/CardPassingLight.h"
 #include "Software/Code/level_objects/TitleDrip.h"
 #include "Software/Code/level_select/LevelSelect.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "Software/Code/app/WindowSettings.h"
+#include "Software/Code/base/WindowSettings.h"
 #include "Software/Code/options_pause/OptionsMenu.h"
 #include "engine/graphics/TxDesktopRect.h"
 

@@ -15,8 +15,8 @@
 
 #include <vector>
 
-#include "Software/Code/app/QWV2ActionMap.h"
-#include "Software/Code/app/Registration.h"
+#include "Software/Code/base/QWV2ActionMap.h"
+#include "Software/Code/base/Registration.h"
 #include "Software/Code/controls_config/PauseControlsMenu.h"
 #include "Software/Code/options_pause/PauseMenu.h"
 #include "engine/input/InputTestSupport.h"

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "Software/Code/app/QWV2ActionMap.h"
-#include "Software/Code/app/ResourceConstants.h"
+#include "Software/Code/base/QWV2ActionMap.h"
+#include "Software/Code/base/ResourceConstants.h"
 #include "Software/Code/player_behaviour/AnimationEndTable.h"
 #include "Software/Code/shared_scripts/SpriteTables.h"
 #include "catalogue/Globals.h"

@@ -12,7 +12,7 @@
 
 #include <vector>
 
-#include "Software/Code/app/ResourceConstants.h"
+#include "Software/Code/base/ResourceConstants.h"
 #include "Software/Code/player_behaviour/AnimationEndTable.h"
 #include "Software/Code/progress/ControllerWorld.h"
 #include "Software/Code/shared_scripts/SpriteTables.h"

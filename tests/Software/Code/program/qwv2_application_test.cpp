@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Software/Code/program/LevelJump.h"
-#include "Software/Code/app/QWV2ActionMap.h"
+#include "Software/Code/base/QWV2ActionMap.h"
 #include "Software/Code/program/QWV2Application.h"
 #include "Software/Code/progress/ProgressServices.h"
 #include "Software/Code/progress/files/SteamLeaderboard.h"

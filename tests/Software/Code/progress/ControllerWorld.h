@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "ProgressWorld.h"
-#include "Software/Code/app/GameEvents.h"
-#include "Software/Code/app/ResourceConstants.h"
+#include "Software/Code/base/GameEvents.h"
+#include "Software/Code/base/ResourceConstants.h"
 #include "Software/Code/shared_scripts/SpriteTables.h"
 #include "Software/Code/shared_scripts/HeardSounds.h"
 #include "Software/Code/shared_scripts/choices/NamedResources.h"

@@ -11,8 +11,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "Software/Code/app/GameObjects.h"
-#include "Software/Code/app/QWV2ActionMap.h"
+#include "Software/Code/base/GameObjects.h"
+#include "Software/Code/base/QWV2ActionMap.h"
 #include "engine/files/FileTestSupport.h"
 #include "engine/input/PadTestSupport.h"
 #include "engine/input/TxKeyboardLayout.h"

@@ -9,7 +9,7 @@
 
 #include <vector>
 
-#include "Software/Code/app/Registration.h"
+#include "Software/Code/base/Registration.h"
 #include "Software/Code/level_select/AchievementNamesDisplay.h"
 #include "Software/Code/progress/files/ProgressFile.h"
 #include "Software/Code/results/ResultsScreen.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "ResultsWorld.h"
-#include "Software/Code/app/ResourceConstants.h"
+#include "Software/Code/base/ResourceConstants.h"
 #include "Software/Code/results/AchievementChecks.h"
 #include "Software/Code/results/KillsPerWeapon.h"
 #include "Software/Code/shared_scripts/SpriteTables.h"

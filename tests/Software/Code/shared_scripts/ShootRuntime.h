@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "Software/Code/app/ResourceConstants.h"
+#include "Software/Code/base/ResourceConstants.h"
 #include "Software/Code/enemy_scripts/EnemyScripts.h"
 #include "Software/Code/enemies/ChaserStep.h"
 #include "Software/Code/enemies/CommonKind.h"

@@ -6,7 +6,7 @@
 #include <functional>
 #include <initializer_list>
 
-#include "Software/Code/app/ResourceConstants.h"
+#include "Software/Code/base/ResourceConstants.h"
 #include "Software/Code/shared_scripts/SpriteTables.h"
 #include "runekiln/lib/app/HeadlessRuntime.h"
 #include "runekiln/lib/builtins/SineTable.h"

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "Software/Code/app/Registration.h"
+#include "Software/Code/base/Registration.h"
 #include "catalogue/Globals.h"
 
 namespace qwv2 {

@@ -11,7 +11,7 @@
 #include <span>
 #include <string>
 
-#include "Software/Code/app/Registration.h"
+#include "Software/Code/base/Registration.h"
 #include "Software/Code/front_end/CharacterSelect.h"
 #include "Software/Code/hud/ChoiceOverlays.h"
 #include "Software/Code/progress/ControllerWorld.h"

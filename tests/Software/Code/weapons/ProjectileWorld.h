@@ -11,7 +11,7 @@
 #include <map>
 #include <vector>
 
-#include "Software/Code/app/Registration.h"
+#include "Software/Code/base/Registration.h"
 #include "catalogue/Globals.h"
 #include "runekiln/lib/variables/VariableAccess.h"
 #include "tests/Software/Code/attack_chain/AttackWorld.h"

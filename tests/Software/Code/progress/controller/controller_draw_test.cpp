@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "Software/Code/shared_scripts/aim/AimNatives.h"
-#include "Software/Code/app/QWV2ActionMap.h"
+#include "Software/Code/base/QWV2ActionMap.h"
 #include "Software/Code/progress/controller/GameControllerDraw.h"
 #include "Software/Code/progress/files/NativeSettings.h"
 #include "Software/Code/shared_scripts/choices/NamedResources.h"

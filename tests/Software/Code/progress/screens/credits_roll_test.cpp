@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "Software/Code/app/Registration.h"
+#include "Software/Code/base/Registration.h"
 #include "engine/render/RenderTestDoubles.h"
 #include "engine/render/TxRenderContext.h"
 #include "runekiln/lib/storage/RKSaveManager.h"

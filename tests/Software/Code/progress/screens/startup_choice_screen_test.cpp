@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "Software/Code/app/Registration.h"
+#include "Software/Code/base/Registration.h"
 #include "Software/Code/progress/files/ProgressFile.h"
 #include "Software/Code/progress/screens/StartupChoiceScreen.h"
 #include "engine/files/FileTestSupport.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Software/Code/shared_scripts/aim/AimNatives.h"
-#include "Software/Code/app/QWV2ActionMap.h"
+#include "Software/Code/base/QWV2ActionMap.h"
 #include "Software/Code/shared_scripts/aim/LockOnTargets.h"
 #include "catalogue/InstanceVariables.h"
 #include "engine/input/InputTestSupport.h"

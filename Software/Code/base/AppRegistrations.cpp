@@ -1,0 +1,11 @@
+// The application subsystem's tables: it registers no handlers of its own,
+// only the input filters of the game's objects, answered by its action map.
+#include "Software/Code/base/InputFilterFamily.h"
+#include "Software/Code/base/QWV2ActionMap.h"
+#include "Software/Code/base/Registration.h"
+
+namespace qwv2 {
+
+SubsystemTables app_registrations() { return {"app", {}, input_filter_entries<QWV2ActionMap>, {}, {}}; }
+
+}  // namespace qwv2

@@ -1,0 +1,44 @@
+// Handing the game's registrations to the runtime.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "Software/Code/base/Registration.h"
+#include "runekiln/lib/events/EventRegistry.h"
+#include "runekiln/lib/rooms/CreationCode.h"
+
+namespace qwv2 {
+
+// The subsystems' tables in the runtime's form. The spans point into
+// storage the object owns; keep it alive while the runtime uses them.
+class GameRegistrationLists {
+public:
+    explicit GameRegistrationLists(std::span<const SubsystemTablesFunction> subsystems);
+    GameRegistrationLists(const GameRegistrationLists&) = delete;
+    GameRegistrationLists& operator=(const GameRegistrationLists&) = delete;
+
+    std::span<const gml::RegistrationList> Lists() const { return lists_; }
+    std::span<const gml::CreationCodeList> CreationCode() const { return code_; }
+    // The description the runtime is given: the lists, the game's object
+    // count, its fallback parents and the catalogue's object names.
+    gml::GameRegistrations Registrations() const;
+
+private:
+    std::vector<std::vector<gml::EventRegistration>> events_;
+    std::vector<std::vector<gml::InputFilterRegistration>> filters_;
+    std::vector<gml::RegistrationList> lists_;
+    std::vector<std::vector<gml::RoomCreationCode>> roomCode_;
+    std::vector<std::vector<gml::InstanceCreationCode>> instanceCode_;
+    std::vector<gml::CreationCodeList> code_;
+};
+
+// Checks the subsystems' tables (every pair once, every object the game's,
+// every type known, every room and placed instance given creation code at
+// most once) and hands them to the runtime, which builds the event tables
+// from them once the object records are loaded. On any problem
+// nothing is handed over, every problem is said on standard error (object
+// and event named) and false is returned: the game must not start.
+bool register_game_events(std::span<const SubsystemTablesFunction> subsystems);
+
+}  // namespace qwv2

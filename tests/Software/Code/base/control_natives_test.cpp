@@ -1,0 +1,302 @@
+// The script natives of the controls: prompt texts, button pictures, the
+// next binding, the option files, the stick move vector and the aim flick.
+#include "ActionMapTestSupport.h"
+
+#include <atomic>
+#include <string>
+#include <thread>
+
+#include "Software/Code/shared_scripts/aim/AimNatives.h"
+#include "Software/Code/base/ControlNatives.h"
+#include "Software/Code/base/ControlPrompts.h"
+#include "engine/files/FileTestSupport.h"
+#include "engine/files/TxFile.h"
+#include "engine/files/TxFileSystem.h"
+#include "engine/files/TxMount.h"
+#include "engine/files/TxPCFileSystem.h"
+#include <filesystem>
+
+#include "runekiln/lib/app/HeadlessRuntime.h"
+#include "engine/input/TxKeyTranslation.h"
+#include "runekiln/lib/builtins/SineTable.h"
+#include "runekiln/lib/core/GlobalVariables.h"
+#include "runekiln/lib/core/RuntimeConfig.h"
+#include "runekiln/lib/input/InputManager.h"
+#include "runekiln/lib/script/ScriptAccess.h"
+#include "runekiln/lib/value/RuntimePools.h"
+#include "runekiln/lib/variables/VariableAccess.h"
+
+namespace {
+
+using gml::script::Value;
+
+using actiontest::ActionMapTest;
+
+gml::GMLValue real(double x)
+{
+    gml::GMLValue v;
+    gml::value_init_real(&v, x);
+    return v;
+}
+
+class ControlNatives : public ActionMapTest {
+protected:
+    // The natives' globals; a test that needs more of the runtime asks here.
+    virtual gml::HeadlessOptions Options() { return {.globalCount = 1100, .globals = true}; }
+
+    void SetUp() override
+    {
+        ActionMapTest::SetUp();
+        ASSERT_TRUE(runtime_.Start(Options()));
+    }
+    void TearDown() override
+    {
+        EXPECT_TRUE(runtime_.Stop());
+        ActionMapTest::TearDown();
+    }
+
+    std::string Hint(int32_t n, int32_t device)
+    {
+        Value text(0.0);
+        gml::GMLValue vn = real(n), vd = real(device), result;
+        control_hint_text(&result, &vn, &vd, text.get());
+        return text.Text();
+    }
+
+    gml::HeadlessRuntime runtime_;
+};
+
+TEST_F(ControlNatives, PromptTextsNameTheBoundControls)
+{
+    struct Case {
+        int32_t n, device;
+        const char* text;
+    } cases[] = {
+        {1, 0, "LMB"},
+        {3, 0, "SPACE"},
+        {0, 0, "WASD"},
+        {4, 1, "LSHIFT"},
+        {5, 0, "SCROLL"},
+        {2, 0, "RMB"},
+        {1, 2, "<img>ctrl_attack</img>"},
+        {0, 2, "<img>ctrl_move</img>"},
+        {5, 2, "<img>ctrl_finish_special</img>"},
+        {1, 3, "N/A"},
+        {12, 0, "N/A"},
+        {12, 2, "N/A"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Hint(c.n, c.device), c.text) << c.n << " on " << c.device;
+    // Rebound keys, upper-cased.
+    Map().SetSlotKey(2, kTxKeyDown);
+    EXPECT_EQ(Hint(0, 0), "WAVD");
+    Map().SetSlotKey(4, kTxKeyE);
+    EXPECT_EQ(Hint(1, 1), "E");
+}
+
+TEST_F(ControlNatives, PromptTextsFollowAFrenchLayout)
+{
+    TxOverrideKeyboardLayoutKind(kTxKeyboardLayoutFrench);
+    Map().ResetToDefaults();
+    EXPECT_EQ(Hint(0, 0), "ZQSD");
+}
+
+TEST_F(ControlNatives, PicturesFollowThePadControlBound)
+{
+    struct Case {
+        const char* name;
+        int32_t slot;
+    } cases[] = {
+        {"ctrl_attack", 13},
+        {"ctrl_finish_bash", 12},
+        {"ctrl_pick_up", 14},
+        {"ctrl_move", 8},
+        {"ctrl_menu_back", 5},
+        {"ctrl_menu_left", 0},
+        {"ctrl_finish", 7},
+        {"no_such_control", 7},
+        {"ctrl_move_up", 7},
+        {"ctrl_atta", 7},
+        {"", 7},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ControlImageSlot(TxStringView(c.name)), c.slot) << c.name;
+    Map().SetSlotPad(4, 7);
+    EXPECT_EQ(ControlImageSlot(TxStringView("ctrl_attack")), 7);
+    EXPECT_EQ(ControlImageSlot(TxStringView("ctrl_story_pickup")), 13);
+}
+
+// The text layout asks for pictures on the graphics command thread while
+// the controls screen rebinds on the game thread: each answer is the
+// picture of one of the controls bound, never anything else.
+TEST_F(ControlNatives, PicturesAreAskedFromAnotherThreadWhileRebinding)
+{
+    std::atomic<bool> done{false};
+    std::atomic<int32_t> wrong{0};
+    std::thread reader([&] {
+        while (!done.load()) {
+            const int32_t slot = ControlImageSlot(TxStringView("ctrl_attack"));
+            if (slot != 13 && slot != 7 && slot != 4) wrong.fetch_add(1);
+        }
+    });
+    for (int32_t round = 0; round < 2000; ++round) {
+        Map().SetSlotPad(4, round % 2 == 0 ? 7 : 8);
+        if (round % 100 == 0) Map().ResetToDefaults();
+    }
+    done.store(true);
+    reader.join();
+    EXPECT_EQ(wrong.load(), 0);
+}
+
+TEST_F(ControlNatives, TheNextBindingSkipsTheStickAxes)
+{
+    inputtest::FakeController* pad = AddFakePad();
+    struct Case {
+        const char* name;
+        int32_t axis;  // -1: the A button
+        double device, code, changed;
+    } cases[] = {
+        {"A button", -1, 2, 7, 1},
+        {"left stick", 4, -1, -1, 0},
+        {"right trigger", 9, 2, 13, 1},
+    };
+    for (const Case& c : cases) {
+        if (c.axis < 0) pad->buttons.current.Set(4, true);
+        else pad->axes[c.axis].value = 0.9f;
+        Frame();
+        Value device(0.0), code(0.0);
+        gml::GMLValue result;
+        input_last_binding(&result, device.get(), code.get());
+        EXPECT_EQ(device.Number(), c.device) << c.name;
+        EXPECT_EQ(code.Number(), c.code) << c.name;
+        EXPECT_EQ(gml::value_number(&result), c.changed) << c.name;
+        pad->buttons.current.Set(4, false);
+        if (c.axis >= 0) pad->axes[c.axis].value = 0.0f;
+    }
+    Press(SDL_SCANCODE_T);
+    Frame();
+    Value device(0.0), code(0.0);
+    gml::GMLValue result;
+    input_last_binding(&result, device.get(), code.get());
+    EXPECT_EQ(device.Number(), 0);
+    EXPECT_EQ(code.Number(), 84);
+    input_last_device(&result);
+    EXPECT_EQ(gml::value_number(&result), 0);
+}
+
+// The option files of the save-data store (made under a temporary
+// documents folder): missing or short files give the defaults; what is
+// saved is read back.
+class OptionFiles : public ControlNatives {
+protected:
+    gml::HeadlessOptions Options() override
+    {
+        gml::HeadlessOptions options = ControlNatives::Options();
+        options.input = true;
+        return options;
+    }
+
+    void SetUp() override
+    {
+        ControlNatives::SetUp();
+        saved_ = TxFileSystem::GetRootPath(kTxMountSaveData);
+        TxFileSystem::SetRootPath(kTxMountSaveData, TxString("SaveData"), true);
+        TxFileSystem::Create<TxPCFileSystem>();
+        TxPointer<TxMount> mount = TxFileSystem::Instance()->CreateMount(kTxMountSaveData);
+        ASSERT_TRUE(mount && mount->WaitUntilAvailable());
+    }
+    void TearDown() override
+    {
+        TxFileSystem::Destroy();
+        TxFileSystem::SetRootPath(kTxMountSaveData, saved_, true);
+        ControlNatives::TearDown();
+    }
+    // Replaces the option file's bytes (none: deletes it).
+    static void Write(const char* name, const char* bytes, uint32_t length)
+    {
+        const TxString path = TxString::ConcatCStr("savedata:", name);
+        TxFile::Delete(path);
+        if (!bytes) return;
+        TxPointer<TxFile> file = TxFile::Open(path, kTxFileWrite, true);
+        ASSERT_TRUE(file);
+        if (length) file->Write(bytes, length);
+        file->Close();
+    }
+
+    filetest::TempFolder folder_;
+    filetest::EnvOverride documents_{"XDG_DOCUMENTS_DIR", folder_.Path()};
+    TxString saved_;
+};
+
+TEST_F(OptionFiles, SensitivityAndGamepadOptions)
+{
+    struct Case {
+        const char* name;
+        const char* sensitivity;  // null: no file
+        int32_t sensitivityBytes;
+        double global;
+        float multiplier;
+    } cases[] = {
+        {"missing", nullptr, 0, 0.5, 1.0f},  {"75", "\x4B\0\0\0", 4, 0.75, 3.0f}, {"0", "\0\0\0\0", 4, 0.0, 0.25f},
+        {"short", "\x4B\0\0", 3, 0.5, 1.0f}, {"empty", "", 0, 0.5, 1.0f},
+    };
+    gml::GMLValue result;
+    for (const Case& c : cases) {
+        Write("sensitivity", c.sensitivity, static_cast<uint32_t>(c.sensitivityBytes));
+        sensitivity_load(&result);
+        EXPECT_DOUBLE_EQ(gml::script::global_number(992), c.global) << c.name;
+        EXPECT_FLOAT_EQ(gml::InputManager::Instance()->Sensitivity(), c.multiplier) << c.name;
+    }
+    gml::script::set_global(992, 0.42);
+    sensitivity_save(&result);
+    gml::script::set_global(992, 0.0);
+    sensitivity_load(&result);
+    EXPECT_DOUBLE_EQ(gml::script::global_number(992), 0.42);
+
+    Write("gamepad", "\0\0", 2);
+    gamepad_option_load(&result);
+    EXPECT_EQ(gml::script::global_number(982), 1.0) << "a short file counts as missing";
+    EXPECT_EQ(Map().GetGamepadSetting(), 1);
+    gml::script::set_global(982, 0.0);
+    gamepad_option_save(&result);
+    gml::script::set_global(982, 5.0);
+    gamepad_option_load(&result);
+    EXPECT_EQ(gml::script::global_number(982), 0.0);
+    EXPECT_EQ(Map().GetGamepadSetting(), 0);
+}
+
+TEST_F(ControlNatives, TheStickMoveVectorSnapsSmallComponents)
+{
+    gml::CreateSineTable();
+    gml::InputManager::Create();
+    inputtest::FakeController* pad = AddFakePad();
+    Frame();
+    struct Case {
+        const char* name;
+        float x, y;  // left stick axes, y down
+        double lock;
+        double mirrored;
+        double moved, outX, outY;
+    } cases[] = {
+        {"straight up", 0.0f, -0.5f, 0, 0, 1, 0, -1.0},
+        {"slightly off vertical", 0.05f, -0.9f, 0, 0, 1, 0, -1.8 / 0.9 * 0.9},
+        {"mirrored", 0.5f, 0.0f, 0, 1, 1, -1.0, 0},
+        {"at rest", 0.0f, 0.0f, 0, 0, 0, 7, 7},
+        {"locked by the global", 0.5f, 0.0f, 1, 0, 0, 7, 7},
+    };
+    for (const Case& c : cases) {
+        pad->axes[4].value = c.x;
+        pad->axes[5].value = c.y;
+        gml::script::set_global(375, c.lock);
+        // Arguments a native leaves alone keep what they held.
+        Value x(7.0), y(7.0);
+        gml::GMLValue speed = real(2.0), mirrored = real(c.mirrored), result;
+        stick_move_vector(&result, x.get(), y.get(), &speed, &mirrored);
+        EXPECT_EQ(gml::value_number(&result), c.moved) << c.name;
+        EXPECT_NEAR(x.Number(), c.outX, 1e-3) << c.name;
+        if (c.moved == 0 || c.y == 0.0f || c.x == 0.0f) EXPECT_NEAR(y.Number(), c.outY, 1e-3) << c.name;
+        else EXPECT_LT(y.Number(), -1.5) << c.name;
+    }
+    gml::InputManager::Destroy();
+    gml::DestroySineTable();
+}
+
+}  // namespace

@@ -1,0 +1,135 @@
+// The game hands its registrations to the runtime only when they are
+// sound; otherwise start-up stops with every problem said.
+#include "Software/Code/base/GameEvents.h"
+#include "Software/Code/base/GameObjects.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "runekiln/lib/rooms/CreationCode.h"
+
+namespace {
+
+using namespace qwv2;
+using enum catalogue::ObjectId;
+using enum catalogue::RoomId;
+
+void on_alarm(gml::GMLInstance*, gml::GMLInstance*) {}
+void on_other_alarm(gml::GMLInstance*, gml::GMLInstance*) {}
+bool filter(int32_t, int32_t) { return false; }
+
+constexpr EventEntry kPlayerEvents[] = {
+    {objPlayerParent, gml::kEventAlarm, 0, on_alarm},
+    {objWeaponParent, gml::kEventCollision, objEnemyParent, on_alarm},
+};
+constexpr EventEntry kRepeatedPlayerEvents[] = {
+    {objPlayerParent, gml::kEventAlarm, 1, on_alarm},
+    {objPlayerParent, gml::kEventAlarm, 0, on_other_alarm},
+};
+constexpr InputFilterEntry kFilters[] = {{objPlayerParent, filter}, {objPlayerParent, filter}};
+
+constexpr RoomCodeEntry kRoomCode[] = {{rmMenuHome, on_alarm}, {rmFirstLevelRoom, on_other_alarm}};
+constexpr InstanceCodeEntry kInstanceCode[] = {{rmFirstLevelRoom, 100123, on_alarm}};
+constexpr RoomCodeEntry kRepeatedRoomCode[] = {{rmFirstLevelRoom, on_alarm}};
+constexpr InstanceCodeEntry kRepeatedInstanceCode[] = {{rmFirstLevelRoom, 100123, on_other_alarm},
+                                                       {rmFirstLevelRoom, 100124, nullptr}};
+
+SubsystemTables player_tables() { return {"player", kPlayerEvents, {}}; }
+SubsystemTables level_code_tables() { return {.name = "levels", .roomCode = kRoomCode, .instanceCode = kInstanceCode}; }
+SubsystemTables repeated_code_tables()
+{
+    return {.name = "more_levels", .roomCode = kRepeatedRoomCode, .instanceCode = kRepeatedInstanceCode};
+}
+SubsystemTables repeating_tables() { return {"repeating", kRepeatedPlayerEvents, {}}; }
+SubsystemTables filter_tables() { return {"input", {}, kFilters}; }
+SubsystemTables empty_tables() { return {"empty", {}, {}}; }
+
+class RegisterGameEvents : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        gml::event_registrations_set({});
+        gml::creation_code_set({});
+    }
+};
+
+TEST_F(RegisterGameEvents, SoundTablesAreHandedOverWithTheGamesObjectFacts)
+{
+    constexpr SubsystemTablesFunction kSubsystems[] = {&player_tables, &empty_tables};
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(register_game_events(kSubsystems));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "nothing is said when all is well";
+
+    const gml::GameRegistrations& given = gml::event_registrations();
+    EXPECT_EQ(given.objectCount, 2334);
+    ASSERT_EQ(given.fallbackParents.size(), 2u);
+    EXPECT_EQ(given.fallbackParents[0], 36);
+    EXPECT_EQ(given.fallbackParents[1], 145);
+    ASSERT_EQ(given.lists.size(), 2u);
+    EXPECT_STREQ(given.lists[0].source, "player");
+    ASSERT_EQ(given.lists[0].events.size(), 2u);
+    EXPECT_EQ(given.lists[0].events[1].object, 145);
+    EXPECT_EQ(given.lists[0].events[1].subtype, 50) << "the collision names the enemy parent";
+    ASSERT_NE(given.objectName, nullptr);
+    EXPECT_STREQ(given.objectName(36), "objPlayerParent");
+    EXPECT_STREQ(given.objectName(3), "objMenuDrifter") << "the record's name, not an alias";
+    EXPECT_EQ(given.objectName(1), nullptr) << "not in the catalogue";
+}
+
+TEST_F(RegisterGameEvents, ADuplicateStopsStartUpNamingObjectEventAndBothSubsystems)
+{
+    struct Case {
+        const char* what;
+        std::vector<SubsystemTablesFunction> subsystems;
+        std::string said;
+    } const cases[] = {
+        {"an event registered by two subsystems",
+         {&player_tables, &repeating_tables},
+         "cannot start the game: event registration: object 36 (objPlayerParent), alarm 0: registered twice (by "
+         "repeating, first by player)\n"},
+        {"an input filter registered twice by one subsystem",
+         {&filter_tables},
+         "cannot start the game: event registration: object 36 (objPlayerParent), input filter: registered twice "
+         "(by input, first by input)\n"},
+    };
+    for (const Case& c : cases) {
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(register_game_events(c.subsystems)) << c.what;
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find(c.said), std::string::npos) << c.what << ": " << said;
+        EXPECT_TRUE(gml::event_registrations().lists.empty()) << c.what << ": nothing is handed over";
+    }
+}
+
+TEST_F(RegisterGameEvents, CreationCodeReachesTheRoomsItNames)
+{
+    constexpr SubsystemTablesFunction kSubsystems[] = {&player_tables, &level_code_tables};
+    EXPECT_TRUE(register_game_events(kSubsystems));
+    const int32_t menu = catalogue::ToIndex(rmMenuHome);
+    const int32_t level = catalogue::ToIndex(rmFirstLevelRoom);
+    EXPECT_EQ(gml::get_room_creation_code(menu), &on_alarm);
+    EXPECT_EQ(gml::get_room_creation_code(level), &on_other_alarm);
+    EXPECT_EQ(gml::get_instance_creation_code(level, 100123), &on_alarm);
+    EXPECT_EQ(gml::get_instance_creation_code(menu, 100123), nullptr) << "an instance id belongs to its room";
+    EXPECT_EQ(gml::get_room_creation_code(catalogue::ToIndex(rmLevelEditor)), nullptr);
+}
+
+TEST_F(RegisterGameEvents, CreationCodeGivenTwiceOrWithoutAFunctionStopsStartUp)
+{
+    constexpr SubsystemTablesFunction kSubsystems[] = {&level_code_tables, &repeated_code_tables};
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(register_game_events(kSubsystems));
+    const std::string said = testing::internal::GetCapturedStderr();
+    for (const char* line :
+         {"cannot start the game: creation code: room 11: creation code registered twice (by more_levels, "
+          "first by levels)\n",
+          "cannot start the game: creation code: room 11, instance 100123: creation code registered twice (by "
+          "more_levels, first by levels)\n",
+          "cannot start the game: creation code: room 11, instance 100124: creation code without a function (in "
+          "more_levels)\n"})
+        EXPECT_NE(said.find(line), std::string::npos) << line << "\nsaid:\n" << said;
+    EXPECT_EQ(gml::get_room_creation_code(catalogue::ToIndex(rmMenuHome)), nullptr) << "nothing is handed over";
+}
+
+}  // namespace
