@@ -7,7 +7,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "Software/Code/progress/files/SteamLeaderboard.h"
+#include "Software/Code/state/files/SteamLeaderboard.h"
 #include "engine/system/TxSteamworks.h"
 
 namespace {

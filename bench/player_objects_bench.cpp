@@ -10,7 +10,7 @@
 
 #include "Software/Code/player_behaviour/AnimationEndTable.h"
 #include "Software/Code/player_objects/PlayerWithUseKey.h"
-#include "Software/Code/shared_scripts/SpriteTables.h"
+#include "Software/Code/state/tables/SpriteTables.h"
 #include "bench/support/DrawRecording.h"
 #include "tests/Software/Code/player_behaviour/PlayerRuntime.h"
 

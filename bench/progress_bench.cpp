@@ -9,8 +9,8 @@
 #include <string>
 #include <unistd.h>
 
-#include "Software/Code/progress/files/CloudSave.h"
-#include "Software/Code/progress/files/GameStartLoading.h"
+#include "Software/Code/state/files/CloudSave.h"
+#include "Software/Code/state/files/GameStartLoading.h"
 #include "engine/files/TxFileSystem.h"
 #include "engine/files/TxPCFileSystem.h"
 #include "runekiln/lib/app/HeadlessRuntime.h"

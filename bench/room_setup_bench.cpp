@@ -8,7 +8,7 @@
 
 #include "Software/Code/room_setup/ExitMarkers.h"
 #include "Software/Code/room_setup/LevelClearCheck.h"
-#include "Software/Code/room_setup/RoomCameraAngles.h"
+#include "Software/Code/state/tables/RoomCameraAngles.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"

@@ -15,7 +15,7 @@
 #include "Software/Code/enemies/ChaserStep.h"
 #include "Software/Code/shared_scripts/paths/GridPaths.h"
 #include "Software/Code/shared_scripts/paths/SightLines.h"
-#include "Software/Code/shared_scripts/SpriteTables.h"
+#include "Software/Code/state/tables/SpriteTables.h"
 #include "Software/Code/shared_scripts/paths/WallSteering.h"
 #include "catalogue/Globals.h"
 #include "runekiln/lib/builtins/GridBuiltins.h"

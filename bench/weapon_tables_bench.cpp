@@ -8,7 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include "Software/Code/player_behaviour/WeaponPickUp.h"
-#include "Software/Code/weapons/WeaponTables.h"
+#include "Software/Code/state/tables/WeaponTables.h"
 
 namespace {
 

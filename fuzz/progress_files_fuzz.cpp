@@ -9,8 +9,8 @@
 //     line reads back as, comes back 0).
 #include "FuzzRuntime.h"
 #include "FuzzSupport.h"
-#include "Software/Code/progress/files/NativeSettings.h"
-#include "Software/Code/progress/files/ProgressFile.h"
+#include "Software/Code/state/files/NativeSettings.h"
+#include "Software/Code/state/files/ProgressFile.h"
 #include "engine/files/FileTestSupport.h"
 #include "engine/files/TxFile.h"
 #include "engine/files/TxFileSystem.h"

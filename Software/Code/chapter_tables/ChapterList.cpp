@@ -3,7 +3,7 @@
 #include <iterator>
 #include <string>
 
-#include "Software/Code/progress/files/TimeText.h"
+#include "Software/Code/state/files/TimeText.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"

@@ -3,7 +3,7 @@
 #include "Software/Code/chapter_tables/CardDrawing.h"
 #include "Software/Code/chapter_tables/CreditCardTexts.h"
 #include "Software/Code/chapter_tables/FilmLook.h"
-#include "Software/Code/hud/HudMusic.h"
+#include "Software/Code/state/music/HudMusic.h"
 #include "catalogue/Globals.h"
 #include "catalogue/Resources.h"
 #include "runekiln/lib/builtins/RandomBuiltins.h"

@@ -1,6 +1,6 @@
 #include "Software/Code/chapter_tables/EnemyHold.h"
 
-#include "Software/Code/progress/controller/TempSave.h"
+#include "Software/Code/state/files/TempSave.h"
 #include "catalogue/InstanceVariables.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 

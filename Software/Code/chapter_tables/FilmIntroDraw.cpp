@@ -3,7 +3,7 @@
 // with a colour fringe, the shake's random walk, grain and vignette.
 #include "Software/Code/chapter_tables/CardDrawing.h"
 #include "Software/Code/chapter_tables/FilmIntro.h"
-#include "Software/Code/progress/files/NativeSettings.h"
+#include "Software/Code/state/files/NativeSettings.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
 #include "runekiln/lib/builtins/RandomBuiltins.h"
 #include "runekiln/lib/script/ScriptColours.h"

@@ -1,7 +1,7 @@
 #include "Software/Code/chapter_tables/FilmLook.h"
 
 #include "Software/Code/chapter_tables/CardDrawing.h"
-#include "Software/Code/progress/music/MusicNatives.h"
+#include "Software/Code/state/music/MusicNatives.h"
 #include "catalogue/Globals.h"
 #include "catalogue/Resources.h"
 #include "runekiln/lib/builtins/RandomBuiltins.h"

@@ -1,6 +1,6 @@
 #include "Software/Code/chapter_tables/LocationCardSelect.h"
 
-#include "Software/Code/chapter_tables/LevelEntryState.h"
+#include "Software/Code/state/tables/LevelEntryState.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 
 namespace {

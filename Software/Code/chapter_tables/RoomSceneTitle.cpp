@@ -1,7 +1,7 @@
 #include <cmath>
 
-#include "Software/Code/chapter_tables/RoomTables.h"
-#include "Software/Code/progress/files/ProgressFile.h"
+#include "Software/Code/state/tables/RoomTables.h"
+#include "Software/Code/state/files/ProgressFile.h"
 #include "catalogue/Globals.h"
 #include "catalogue/Objects.h"
 #include "engine/core/TxString.h"

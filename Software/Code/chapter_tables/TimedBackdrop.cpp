@@ -1,7 +1,7 @@
 #include "Software/Code/chapter_tables/TimedBackdrop.h"
 
-#include "Software/Code/progress/ProgressServices.h"
-#include "Software/Code/progress/files/NativeSettings.h"
+#include "Software/Code/state/ProgressServices.h"
+#include "Software/Code/state/files/NativeSettings.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "runekiln/lib/instance/GMLInstance.h"

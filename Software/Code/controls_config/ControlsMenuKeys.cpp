@@ -5,7 +5,7 @@
 #include "Software/Code/base/ControlNatives.h"
 #include "Software/Code/controls_config/ControlTables.h"
 #include "Software/Code/controls_config/ControlsMenu.h"
-#include "Software/Code/progress/files/NativeSettings.h"
+#include "Software/Code/state/files/NativeSettings.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "runekiln/lib/graphics/ResourceDrawBuiltins.h"

@@ -1,6 +1,6 @@
 #include "Software/Code/controls_config/MenuBackdrop.h"
 
-#include "Software/Code/progress/files/NativeSettings.h"
+#include "Software/Code/state/files/NativeSettings.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "catalogue/Resources.h"

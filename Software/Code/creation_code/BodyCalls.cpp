@@ -1,8 +1,8 @@
 #include "Software/Code/creation_code/BodyCalls.h"
 
-#include "Software/Code/chapter_tables/RoomTables.h"
-#include "Software/Code/progress/files/NativeSettings.h"
-#include "Software/Code/results/AchievementHub.h"
+#include "Software/Code/state/tables/RoomTables.h"
+#include "Software/Code/state/files/NativeSettings.h"
+#include "Software/Code/state/tallies/AchievementHub.h"
 #include "Software/Code/shared_scripts/camera/CameraScripts.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 

@@ -1,12 +1,12 @@
 #include "Software/Code/creation_code/FirstBlockBodies.h"
 
-#include "Software/Code/chapter_tables/LevelEntryState.h"
+#include "Software/Code/state/tables/LevelEntryState.h"
 #include "Software/Code/creation_code/BodyShapes.h"
 #include "Software/Code/gore_decals/HitParticlesStandIn.h"
-#include "Software/Code/progress/ProgressServices.h"
-#include "Software/Code/progress/controller/TempSave.h"
-#include "Software/Code/progress/files/NativeSettings.h"
-#include "Software/Code/results/AchievementHub.h"
+#include "Software/Code/state/ProgressServices.h"
+#include "Software/Code/state/files/TempSave.h"
+#include "Software/Code/state/files/NativeSettings.h"
+#include "Software/Code/state/tallies/AchievementHub.h"
 
 using namespace qwv2::creation_code;
 using gml::GMLInstance;

@@ -1,10 +1,10 @@
 #include "Software/Code/creation_code/ThirdBlockBodies.h"
 
 #include "Software/Code/creation_code/BodyCalls.h"
-#include "Software/Code/chapter_tables/LevelEntryState.h"
+#include "Software/Code/state/tables/LevelEntryState.h"
 #include "Software/Code/creation_code/FloorRevisitCheck.h"
-#include "Software/Code/progress/ProgressServices.h"
-#include "Software/Code/progress/controller/TempSave.h"
+#include "Software/Code/state/ProgressServices.h"
+#include "Software/Code/state/files/TempSave.h"
 #include "Software/Code/shared_scripts/paths/GridPaths.h"
 #include "Software/Code/creation_code/BodyShapes.h"
 #include "Software/Code/creation_code/SpawnRectangles.h"

@@ -1,6 +1,6 @@
 #include "Software/Code/dialogue_cutscenes/DialogueContentLate.h"
 
-#include "Software/Code/progress/music/MusicNatives.h"
+#include "Software/Code/state/music/MusicNatives.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "catalogue/Resources.h"

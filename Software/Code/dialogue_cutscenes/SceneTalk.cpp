@@ -1,7 +1,7 @@
 #include "Software/Code/dialogue_cutscenes/SceneTalk.h"
 
 #include "Software/Code/level_objects/ShadowedSelfDraw.h"
-#include "Software/Code/progress/controller/LevelExitRequest.h"
+#include "Software/Code/state/LevelExitRequest.h"
 #include "Software/Code/shared_scripts/characters/DialogueStart.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"

@@ -1,6 +1,6 @@
 #include "Software/Code/dialogue_cutscenes/SceneUseSpot.h"
 
-#include "Software/Code/chapter_tables/RoomTables.h"
+#include "Software/Code/state/tables/RoomTables.h"
 #include "Software/Code/dialogue_cutscenes/DrawMarkerSprite.h"
 #include "Software/Code/dialogue_cutscenes/SceneTalk.h"
 #include "Software/Code/shared_scripts/angles/AngleTurn.h"

@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "Software/Code/dialogue_cutscenes/SceneTalk.h"
-#include "Software/Code/hud/HudMusic.h"
-#include "Software/Code/progress/controller/LevelExitRequest.h"
-#include "Software/Code/progress/music/RestartMusic.h"
+#include "Software/Code/state/music/HudMusic.h"
+#include "Software/Code/state/LevelExitRequest.h"
+#include "Software/Code/state/music/RestartMusic.h"
 #include "Software/Code/shared_scripts/angles/AngleTurn.h"
 #include "Software/Code/shared_scripts/camera/CameraScripts.h"
 #include "catalogue/Globals.h"

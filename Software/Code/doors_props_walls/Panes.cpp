@@ -5,7 +5,7 @@
 
 #include "Software/Code/base/InstanceEffects.h"
 #include "Software/Code/enemy_scripts/SpriteKindLookup.h"
-#include "Software/Code/shared_scripts/SpriteTables.h"
+#include "Software/Code/state/tables/SpriteTables.h"
 #include "Software/Code/shared_scripts/characters/PlayerExists.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"

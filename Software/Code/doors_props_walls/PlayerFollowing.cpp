@@ -1,7 +1,7 @@
 #include "Software/Code/doors_props_walls/PlayerFollowing.h"
 
 #include "Software/Code/base/InstanceEffects.h"
-#include "Software/Code/shared_scripts/SpriteTables.h"
+#include "Software/Code/state/tables/SpriteTables.h"
 #include "Software/Code/shared_scripts/paths/GridPaths.h"
 #include "Software/Code/shared_scripts/paths/SightLines.h"
 #include "catalogue/InstanceVariables.h"

@@ -4,7 +4,7 @@
 
 #include "Software/Code/base/InstanceEffects.h"
 #include "Software/Code/level_editor/TestPlayReaders.h"
-#include "Software/Code/progress/controller/TempSave.h"
+#include "Software/Code/state/files/TempSave.h"
 #include "catalogue/Globals.h"
 #include "engine/core/TxString.h"
 #include "runekiln/lib/script/ScriptAccess.h"

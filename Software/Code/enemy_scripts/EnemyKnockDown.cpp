@@ -2,7 +2,7 @@
 
 #include "Software/Code/enemy_scripts/EnemyWeaponDrop.h"
 #include "Software/Code/base/InstanceWrites.h"
-#include "Software/Code/enemy_scripts/KillScore.h"
+#include "Software/Code/state/tallies/KillScore.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"

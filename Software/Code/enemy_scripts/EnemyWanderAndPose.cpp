@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "Software/Code/shared_scripts/SpriteTables.h"
+#include "Software/Code/state/tables/SpriteTables.h"
 #include "catalogue/InstanceVariables.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
 #include "runekiln/lib/builtins/RandomBuiltins.h"

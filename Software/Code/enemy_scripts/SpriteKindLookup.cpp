@@ -1,6 +1,6 @@
 #include "Software/Code/enemy_scripts/SpriteKindLookup.h"
 
-#include "Software/Code/shared_scripts/SpriteTables.h"
+#include "Software/Code/state/tables/SpriteTables.h"
 #include "catalogue/Objects.h"
 #include "runekiln/lib/builtins/Truncate.h"
 #include "runekiln/lib/script/ScriptAccess.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "Software/Code/base/InstanceWrites.h"
-#include "Software/Code/shared_scripts/SpriteTables.h"
+#include "Software/Code/state/tables/SpriteTables.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "runekiln/lib/builtins/Truncate.h"

@@ -5,7 +5,7 @@
 
 #include "Software/Code/enemy_scripts/GunStepScripts.h"
 #include "Software/Code/base/InstanceWrites.h"
-#include "Software/Code/enemy_scripts/KillScore.h"
+#include "Software/Code/state/tallies/KillScore.h"
 #include "Software/Code/enemy_scripts/MeleeStepScripts.h"
 #include "Software/Code/enemy_scripts/FragmentBehind.h"
 #include "Software/Code/shared_scripts/paths/SightLines.h"

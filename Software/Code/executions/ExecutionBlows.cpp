@@ -1,6 +1,6 @@
 #include "Software/Code/executions/ExecutionBlows.h"
 
-#include "Software/Code/enemy_scripts/KillScore.h"
+#include "Software/Code/state/tallies/KillScore.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "Software/Code/chapter_tables/RoomTables.h"
-#include "Software/Code/progress/files/ProgressFile.h"
-#include "Software/Code/results/AchievementHub.h"
+#include "Software/Code/state/tables/RoomTables.h"
+#include "Software/Code/state/files/ProgressFile.h"
+#include "Software/Code/state/tallies/AchievementHub.h"
 #include "Software/Code/story_scenes/SceneHold.h"
 #include "Software/Code/story_scenes/SceneMusic.h"
 #include "catalogue/Globals.h"

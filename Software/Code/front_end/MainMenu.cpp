@@ -3,13 +3,13 @@
 #include <cstdint>
 #include <iterator>
 
-#include "Software/Code/chapter_tables/LevelEntryState.h"
+#include "Software/Code/state/tables/LevelEntryState.h"
 #include "Software/Code/front_end/MainMenuPaint.h"
-#include "Software/Code/progress/ProgressServices.h"
-#include "Software/Code/progress/files/CloudSave.h"
-#include "Software/Code/progress/files/ProgressFile.h"
-#include "Software/Code/progress/music/MusicStateReset.h"
-#include "Software/Code/progress/music/RestartMusic.h"
+#include "Software/Code/state/ProgressServices.h"
+#include "Software/Code/state/files/CloudSave.h"
+#include "Software/Code/state/files/ProgressFile.h"
+#include "Software/Code/state/music/MusicStateReset.h"
+#include "Software/Code/state/music/RestartMusic.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"

@@ -4,13 +4,13 @@
 #include <string>
 #include <utility>
 
-#include "Software/Code/chapter_tables/LevelEntryState.h"
+#include "Software/Code/state/tables/LevelEntryState.h"
 #include "Software/Code/front_end/MainMenu.h"
 #include "Software/Code/front_end/MainMenuPaint.h"
-#include "Software/Code/hud/HudMusic.h"
-#include "Software/Code/progress/files/ProgressFile.h"
-#include "Software/Code/progress/music/MusicNatives.h"
-#include "Software/Code/progress/music/RestartMusic.h"
+#include "Software/Code/state/music/HudMusic.h"
+#include "Software/Code/state/files/ProgressFile.h"
+#include "Software/Code/state/music/MusicNatives.h"
+#include "Software/Code/state/music/RestartMusic.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Resources.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "Software/Code/front_end/MainMenuPaint.h"
-#include "Software/Code/progress/files/NativeSettings.h"
+#include "Software/Code/state/files/NativeSettings.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"

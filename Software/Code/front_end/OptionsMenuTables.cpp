@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Software/Code/progress/files/LanguageSettings.h"
+#include "Software/Code/state/files/LanguageSettings.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "runekiln/lib/builtins/OptionsWindowSettings.h"

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "Software/Code/base/RoomSet.h"
-#include "Software/Code/progress/files/ProgressFile.h"
-#include "Software/Code/progress/music/MusicNatives.h"
+#include "Software/Code/state/files/ProgressFile.h"
+#include "Software/Code/state/music/MusicNatives.h"
 #include "Software/Code/room_setup/RoomSnapshot.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"

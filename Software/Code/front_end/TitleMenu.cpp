@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "Software/Code/base/ClearedSurface.h"
-#include "Software/Code/progress/music/MusicNatives.h"
+#include "Software/Code/state/music/MusicNatives.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"

@@ -1,6 +1,6 @@
 #include "Software/Code/front_end/WeaponChoiceScreen.h"
 
-#include "Software/Code/progress/files/ProgressScripts.h"
+#include "Software/Code/state/files/ProgressScripts.h"
 #include "Software/Code/unlock_screens/ChoiceScreenShared.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"

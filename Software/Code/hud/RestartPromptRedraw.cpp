@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "Software/Code/base/ControlPrompts.h"
-#include "Software/Code/hud/HudMusic.h"
+#include "Software/Code/state/music/HudMusic.h"
 #include "Software/Code/hud/ChoiceOverlays.h"
 #include "Software/Code/hud/DialogueOverlay.h"
 #include "Software/Code/hud/SurfaceBanners.h"

@@ -1,6 +1,6 @@
 #include "Software/Code/level_objects/DiscardedGun.h"
 
-#include "Software/Code/enemy_scripts/KillScore.h"
+#include "Software/Code/state/tallies/KillScore.h"
 #include "Software/Code/scene_effects/DiscardedGunPaired.h"
 #include "catalogue/Globals.h"
 #include "catalogue/Objects.h"

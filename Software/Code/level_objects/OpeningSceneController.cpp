@@ -1,6 +1,6 @@
 #include "Software/Code/level_objects/OpeningSceneController.h"
 
-#include "Software/Code/progress/files/ProgressFile.h"
+#include "Software/Code/state/files/ProgressFile.h"
 #include "catalogue/Globals.h"
 #include "catalogue/Resources.h"
 #include "runekiln/lib/resources/RoomBuiltins.h"

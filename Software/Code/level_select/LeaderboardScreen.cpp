@@ -8,8 +8,8 @@
 
 #include "Software/Code/chapter_tables/ChapterList.h"
 #include "Software/Code/level_select/LevelSelectShared.h"
-#include "Software/Code/progress/files/CloudSave.h"
-#include "Software/Code/progress/files/LevelLeaderboards.h"
+#include "Software/Code/state/files/CloudSave.h"
+#include "Software/Code/state/files/LevelLeaderboards.h"
 #include "catalogue/Globals.h"
 #include "catalogue/Objects.h"
 #include "catalogue/Resources.h"

@@ -6,8 +6,8 @@
 
 #include "Software/Code/level_select/LeaderboardScreen.h"
 #include "Software/Code/level_select/LevelSelectShared.h"
-#include "Software/Code/progress/files/CloudSave.h"
-#include "Software/Code/progress/files/LevelLeaderboards.h"
+#include "Software/Code/state/files/CloudSave.h"
+#include "Software/Code/state/files/LevelLeaderboards.h"
 #include "catalogue/Globals.h"
 #include "engine/core/TxString.h"
 #include "runekiln/lib/builtins/StringBuiltins.h"

@@ -4,7 +4,7 @@
 #include "Software/Code/level_select/LevelSelect.h"
 #include "Software/Code/level_select/LevelSelectBackdrop.h"
 #include "Software/Code/level_select/LevelSelectShared.h"
-#include "Software/Code/progress/files/NativeSettings.h"
+#include "Software/Code/state/files/NativeSettings.h"
 #include "catalogue/Globals.h"
 #include "runekiln/lib/builtins/StringBuiltins.h"
 #include "runekiln/lib/graphics/BlendModes.h"

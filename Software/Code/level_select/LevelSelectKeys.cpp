@@ -1,5 +1,5 @@
 #include "Software/Code/chapter_tables/ChapterList.h"
-#include "Software/Code/chapter_tables/ChapterTables.h"
+#include "Software/Code/state/tables/ChapterTables.h"
 #include "Software/Code/level_select/LevelSelect.h"
 #include "Software/Code/level_select/LevelSelectShared.h"
 #include "catalogue/Globals.h"

@@ -1,7 +1,7 @@
 #include "Software/Code/level_select/MenuFadeOverlay.h"
 
 #include "Software/Code/level_select/LevelSelectShared.h"
-#include "Software/Code/progress/ProgressServices.h"
+#include "Software/Code/state/ProgressServices.h"
 #include "catalogue/Globals.h"
 #include "runekiln/lib/graphics/BlendModes.h"
 #include "runekiln/lib/graphics/DrawBuiltins.h"

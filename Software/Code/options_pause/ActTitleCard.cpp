@@ -4,8 +4,8 @@
 
 #include "Software/Code/base/ClearedSurface.h"
 #include "Software/Code/base/RoomOrMenuHome.h"
-#include "Software/Code/progress/ProgressServices.h"
-#include "Software/Code/progress/files/NativeSettings.h"
+#include "Software/Code/state/ProgressServices.h"
+#include "Software/Code/state/files/NativeSettings.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "engine/core/TxString.h"

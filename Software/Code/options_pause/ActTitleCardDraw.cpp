@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "Software/Code/options_pause/ActTitleCard.h"
-#include "Software/Code/progress/files/NativeSettings.h"
+#include "Software/Code/state/files/NativeSettings.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"

@@ -6,7 +6,7 @@
 #include "Software/Code/front_end/OptionsMenuTables.h"
 #include "Software/Code/options_pause/OptionsMenu.h"
 #include "Software/Code/options_pause/OptionsMenuPaint.h"
-#include "Software/Code/progress/ProgressServices.h"
+#include "Software/Code/state/ProgressServices.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Resources.h"
 #include "runekiln/lib/graphics/DrawBuiltins.h"

@@ -1,7 +1,7 @@
 #include <string>
 
 #include "Software/Code/options_pause/OptionsMenuPaint.h"
-#include "Software/Code/progress/files/LanguageSettings.h"
+#include "Software/Code/state/files/LanguageSettings.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Resources.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "Software/Code/progress/ProgressServices.h"
-#include "Software/Code/progress/files/NativeSettings.h"
+#include "Software/Code/state/ProgressServices.h"
+#include "Software/Code/state/files/NativeSettings.h"
 #include "Software/Code/shared_scripts/choices/ObjectChoices.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "Software/Code/options_pause/PauseMenu.h"
-#include "Software/Code/progress/ProgressServices.h"
+#include "Software/Code/state/ProgressServices.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Resources.h"

@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "Software/Code/options_pause/TapeScreen.h"
-#include "Software/Code/progress/files/NativeSettings.h"
-#include "Software/Code/progress/music/MusicNatives.h"
+#include "Software/Code/state/files/NativeSettings.h"
+#include "Software/Code/state/music/MusicNatives.h"
 #include "Software/Code/screen_effects/TapeEffectPause.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "Software/Code/options_pause/TapeScreen.h"
-#include "Software/Code/progress/files/NativeSettings.h"
+#include "Software/Code/state/files/NativeSettings.h"
 #include "Software/Code/screen_effects/TapeEffects.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"

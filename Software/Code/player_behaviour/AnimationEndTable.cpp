@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Software/Code/shared_scripts/SpriteTables.h"
+#include "Software/Code/state/tables/SpriteTables.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "runekiln/lib/builtins/Truncate.h"

@@ -1,6 +1,6 @@
 #include "Software/Code/player_behaviour/FinaleMove.h"
 
-#include "Software/Code/weapons/WeaponDropTable.h"
+#include "Software/Code/state/tables/WeaponDropTable.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "catalogue/Resources.h"

@@ -1,6 +1,6 @@
 #include "Software/Code/player_behaviour/FrameOverlays.h"
 
-#include "Software/Code/weapons/WeaponTables.h"
+#include "Software/Code/state/tables/WeaponTables.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Resources.h"

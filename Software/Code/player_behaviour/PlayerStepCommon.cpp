@@ -1,7 +1,7 @@
 #include "Software/Code/player_behaviour/PlayerStepCommon.h"
 
 #include "Software/Code/base/ControlPrompts.h"
-#include "Software/Code/room_setup/RoomCameraAngles.h"
+#include "Software/Code/state/tables/RoomCameraAngles.h"
 #include "Software/Code/shared_scripts/aim/AimNatives.h"
 #include "Software/Code/shared_scripts/camera/CameraScripts.h"
 #include "catalogue/Globals.h"

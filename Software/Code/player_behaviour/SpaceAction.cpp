@@ -5,7 +5,7 @@
 #include "Software/Code/player_behaviour/FinisherVictims.h"
 #include "Software/Code/player_behaviour/FlungFragments.h"
 #include "Software/Code/player_behaviour/WalkPoses.h"
-#include "Software/Code/weapons/WeaponDropTable.h"
+#include "Software/Code/state/tables/WeaponDropTable.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "Software/Code/shared_scripts/SpriteTables.h"
+#include "Software/Code/state/tables/SpriteTables.h"
 
 namespace qwv2::player {
 

@@ -1,6 +1,6 @@
 #include "Software/Code/player_behaviour/WalkPoses.h"
 
-#include "Software/Code/shared_scripts/SpriteTables.h"
+#include "Software/Code/state/tables/SpriteTables.h"
 #include "runekiln/lib/instance/GMLInstance.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/variables/BuiltinVariable.h"

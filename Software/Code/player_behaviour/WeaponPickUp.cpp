@@ -4,7 +4,7 @@
 #include <cstddef>
 
 #include "Software/Code/shared_scripts/paths/SightLines.h"
-#include "Software/Code/weapons/WeaponThrowTable.h"
+#include "Software/Code/state/tables/WeaponThrowTable.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"

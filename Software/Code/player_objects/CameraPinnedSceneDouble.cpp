@@ -1,6 +1,6 @@
 #include "Software/Code/player_objects/CameraPinnedSceneDouble.h"
 
-#include "Software/Code/room_setup/RoomCameraAngles.h"
+#include "Software/Code/state/tables/RoomCameraAngles.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
 

@@ -11,7 +11,7 @@
 #include "Software/Code/player_objects/PlayerStepFrame.h"
 #include "Software/Code/player_objects/SharedPlayerHandlers.h"
 #include "Software/Code/player_objects/TwinGuns.h"
-#include "Software/Code/progress/files/NativeSettings.h"
+#include "Software/Code/state/files/NativeSettings.h"
 #include "Software/Code/weapons/FrameOverlayOffsets.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"

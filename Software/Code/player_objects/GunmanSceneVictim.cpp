@@ -3,7 +3,7 @@
 #include "Software/Code/base/InstanceEffects.h"
 #include "Software/Code/gore_decals/HitParticlesStandIn.h"
 #include "Software/Code/player_objects/PlayerObjectSupport.h"
-#include "Software/Code/progress/controller/LevelExitRequest.h"
+#include "Software/Code/state/LevelExitRequest.h"
 #include "Software/Code/player_objects/SceneDoubleSupport.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"

@@ -1,7 +1,7 @@
 #include "Software/Code/player_objects/PlayerParent.h"
 
 #include "Software/Code/player_objects/PlayerObjectSupport.h"
-#include "Software/Code/progress/controller/TempSave.h"
+#include "Software/Code/state/files/TempSave.h"
 #include "Software/Code/shared_scripts/aim/AimNatives.h"
 #include "Software/Code/shared_scripts/aim/LockOnTargets.h"
 #include "Software/Code/shared_scripts/camera/CameraScripts.h"

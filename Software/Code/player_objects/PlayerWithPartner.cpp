@@ -3,7 +3,7 @@
 #include "Software/Code/player_objects/DialoguePose.h"
 #include "Software/Code/player_objects/PlayerBodyDraw.h"
 #include "Software/Code/player_objects/PlayerObjectSupport.h"
-#include "Software/Code/progress/controller/LevelExitRequest.h"
+#include "Software/Code/state/LevelExitRequest.h"
 #include "Software/Code/player_objects/PlayerState.h"
 #include "Software/Code/player_objects/PlayerStepFrame.h"
 #include "Software/Code/player_objects/SharedPlayerHandlers.h"

@@ -1,7 +1,7 @@
 #include "Software/Code/player_objects/SceneEndingDouble.h"
 
 #include "Software/Code/player_objects/PlayerObjectSupport.h"
-#include "Software/Code/progress/controller/LevelExitRequest.h"
+#include "Software/Code/state/LevelExitRequest.h"
 #include "Software/Code/player_objects/SceneDoubleSupport.h"
 #include "Software/Code/player_objects/TalkingSceneDoubles.h"
 #include "catalogue/Globals.h"

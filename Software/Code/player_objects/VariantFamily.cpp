@@ -7,7 +7,7 @@
 #include "Software/Code/player_objects/PlayerBodyDraw.h"
 #include "Software/Code/player_objects/PlayerState.h"
 #include "Software/Code/player_objects/PlayerStepFrame.h"
-#include "Software/Code/progress/files/NativeSettings.h"
+#include "Software/Code/state/files/NativeSettings.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "catalogue/Resources.h"

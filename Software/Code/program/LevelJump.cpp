@@ -1,7 +1,7 @@
 #include "Software/Code/program/LevelJump.h"
 
-#include "Software/Code/chapter_tables/ChapterTables.h"
-#include "Software/Code/progress/ProgressServices.h"
+#include "Software/Code/state/tables/ChapterTables.h"
+#include "Software/Code/state/ProgressServices.h"
 #include "runekiln/lib/audio/AudioManager.h"
 #include "runekiln/lib/builtins/BuiltinArgs.h"
 #include "runekiln/lib/core/GlobalVariables.h"

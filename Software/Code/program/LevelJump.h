@@ -6,7 +6,7 @@
 // and its music.
 #pragma once
 
-#include "Software/Code/progress/LevelJumpState.h"
+#include "Software/Code/state/LevelJumpState.h"
 
 // Carries out a pending jump (nothing while the pending level is -1; the
 // flag then stays set). The pending level is left for the scripts to

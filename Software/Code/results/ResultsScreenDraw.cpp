@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "Software/Code/progress/music/MusicNatives.h"
+#include "Software/Code/state/music/MusicNatives.h"
 #include "Software/Code/results/ResultsDrawCalls.h"
 #include "Software/Code/results/ResultsScreen.h"
 #include "catalogue/Objects.h"

@@ -1,9 +1,9 @@
 #include <iterator>
 
-#include "Software/Code/chapter_tables/RoomTables.h"
-#include "Software/Code/progress/ProgressServices.h"
-#include "Software/Code/progress/files/ProgressScripts.h"
-#include "Software/Code/progress/music/MusicNatives.h"
+#include "Software/Code/state/tables/RoomTables.h"
+#include "Software/Code/state/ProgressServices.h"
+#include "Software/Code/state/files/ProgressScripts.h"
+#include "Software/Code/state/music/MusicNatives.h"
 #include "Software/Code/results/ResultsScreen.h"
 #include "Software/Code/results/ScoreTargetCheck.h"
 #include "catalogue/Objects.h"

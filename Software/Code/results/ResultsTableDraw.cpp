@@ -2,7 +2,7 @@
 #include <cmath>
 #include <string>
 
-#include "Software/Code/progress/files/TimeText.h"
+#include "Software/Code/state/files/TimeText.h"
 #include "Software/Code/results/ResultsDrawCalls.h"
 #include "Software/Code/results/ResultsScreen.h"
 #include "catalogue/Resources.h"

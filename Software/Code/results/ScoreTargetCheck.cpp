@@ -1,6 +1,6 @@
 #include "Software/Code/results/ScoreTargetCheck.h"
 
-#include "Software/Code/results/AchievementHub.h"
+#include "Software/Code/state/tallies/AchievementHub.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "runekiln/lib/script/ScriptAccess.h"

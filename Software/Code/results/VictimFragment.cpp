@@ -1,6 +1,6 @@
 #include "Software/Code/results/VictimFragment.h"
 
-#include "Software/Code/shared_scripts/SpriteTables.h"
+#include "Software/Code/state/tables/SpriteTables.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"

@@ -8,7 +8,7 @@
 #include <array>
 #include <cstdint>
 
-#include "Software/Code/room_setup/RoomList.h"
+#include "Software/Code/state/tables/RoomList.h"
 #include "catalogue/Objects.h"
 
 namespace qwv2::room_setup {

@@ -1,6 +1,6 @@
 #include "Software/Code/scene_start/GradientBackdrop.h"
 
-#include "Software/Code/progress/files/NativeSettings.h"
+#include "Software/Code/state/files/NativeSettings.h"
 #include "Software/Code/scene_start/LevelBackdrop.h"
 #include "catalogue/InstanceVariables.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"

@@ -6,7 +6,7 @@
 #include "Software/Code/base/RoomSet.h"
 #include "Software/Code/base/InstanceEffects.h"
 #include "Software/Code/player_objects/PlayerObjectSupport.h"
-#include "Software/Code/progress/controller/LevelExitRequest.h"
+#include "Software/Code/state/LevelExitRequest.h"
 #include "Software/Code/shared_scripts/characters/PlayerExists.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"

@@ -1,9 +1,9 @@
 #include "Software/Code/scene_start/SceneStartCars.h"
 
 #include "Software/Code/base/RoomSet.h"
-#include "Software/Code/chapter_tables/RoomTables.h"
-#include "Software/Code/progress/controller/TempSave.h"
-#include "Software/Code/results/AchievementChecks.h"
+#include "Software/Code/state/tables/RoomTables.h"
+#include "Software/Code/state/files/TempSave.h"
+#include "Software/Code/state/tallies/AchievementChecks.h"
 #include "Software/Code/scene_start/SceneStartCarKinds.h"
 #include "Software/Code/shared_scripts/camera/CameraScripts.h"
 #include "Software/Code/shared_scripts/choices/RoomChoices.h"

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "Software/Code/base/RoomOrMenuHome.h"
-#include "Software/Code/hud/HudMusic.h"
-#include "Software/Code/progress/ProgressServices.h"
+#include "Software/Code/state/music/HudMusic.h"
+#include "Software/Code/state/ProgressServices.h"
 #include "Software/Code/shared_scripts/choices/RoomChoices.h"
 #include "Software/Code/title_cards/LevelTitleCard.h"
 #include "catalogue/Globals.h"

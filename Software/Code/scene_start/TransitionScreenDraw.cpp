@@ -3,7 +3,7 @@
 // the near row's reflection, the horizon glow, sparks, ground rows and
 // posts), the skylines scrolled, the camera swayed, then the bottom shade,
 // the fade, the grain and the vignette.
-#include "Software/Code/progress/files/NativeSettings.h"
+#include "Software/Code/state/files/NativeSettings.h"
 #include "Software/Code/scene_start/TransitionScreen.h"
 #include "Software/Code/title_cards/LevelTitleCard.h"
 #include "catalogue/Globals.h"

@@ -1,7 +1,7 @@
 #include "Software/Code/screen_effects/TapeEffects.h"
 
-#include "Software/Code/chapter_tables/RoomTables.h"
-#include "Software/Code/progress/music/RestartMusic.h"
+#include "Software/Code/state/tables/RoomTables.h"
+#include "Software/Code/state/music/RestartMusic.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Resources.h"

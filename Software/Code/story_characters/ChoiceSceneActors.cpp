@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "Software/Code/front_end/CharacterSelect.h"
-#include "Software/Code/progress/files/ProgressScripts.h"
+#include "Software/Code/state/files/ProgressScripts.h"
 #include "Software/Code/unlock_screens/ChoiceScreenShared.h"
 #include "Software/Code/unlock_screens/StyleSelect.h"
 #include "catalogue/Globals.h"

@@ -1,8 +1,8 @@
 #include "Software/Code/story_scenes/ClearedLevelExit.h"
 
-#include "Software/Code/progress/music/MusicNatives.h"
-#include "Software/Code/results/AchievementChecks.h"
-#include "Software/Code/progress/controller/LevelExitRequest.h"
+#include "Software/Code/state/music/MusicNatives.h"
+#include "Software/Code/state/tallies/AchievementChecks.h"
+#include "Software/Code/state/LevelExitRequest.h"
 #include "Software/Code/story_scenes/ExitSupport.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"

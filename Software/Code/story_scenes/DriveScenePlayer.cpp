@@ -2,9 +2,9 @@
 
 #include "Software/Code/base/InstanceEffects.h"
 #include "Software/Code/player_objects/SceneDoubleSupport.h"
-#include "Software/Code/progress/ProgressServices.h"
-#include "Software/Code/progress/controller/LevelExitRequest.h"
-#include "Software/Code/progress/music/MusicNatives.h"
+#include "Software/Code/state/ProgressServices.h"
+#include "Software/Code/state/LevelExitRequest.h"
+#include "Software/Code/state/music/MusicNatives.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "catalogue/Resources.h"

@@ -1,7 +1,7 @@
 #include "Software/Code/story_scenes/GatheringPlayer.h"
 
 #include "Software/Code/player_objects/SceneDoubleSupport.h"
-#include "Software/Code/progress/controller/LevelExitRequest.h"
+#include "Software/Code/state/LevelExitRequest.h"
 #include "Software/Code/story_scenes/SceneDialogueLines.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"

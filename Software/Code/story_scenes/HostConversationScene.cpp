@@ -1,9 +1,9 @@
 #include "Software/Code/story_scenes/HostConversationScene.h"
 
 #include "Software/Code/base/InstanceEffects.h"
-#include "Software/Code/hud/HudMusic.h"
+#include "Software/Code/state/music/HudMusic.h"
 #include "Software/Code/player_objects/SceneDoubleSupport.h"
-#include "Software/Code/progress/music/MusicNatives.h"
+#include "Software/Code/state/music/MusicNatives.h"
 #include "Software/Code/shared_scripts/angles/AngleTurn.h"
 #include "Software/Code/story_scenes/SceneMusic.h"
 #include "Software/Code/story_scenes/SceneSupport.h"

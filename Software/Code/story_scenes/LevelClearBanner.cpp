@@ -1,7 +1,7 @@
 #include "Software/Code/story_scenes/LevelClearBanner.h"
 
-#include "Software/Code/progress/ProgressServices.h"
-#include "Software/Code/results/AchievementHub.h"
+#include "Software/Code/state/ProgressServices.h"
+#include "Software/Code/state/tallies/AchievementHub.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Resources.h"

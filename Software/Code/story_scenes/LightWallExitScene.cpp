@@ -1,6 +1,6 @@
 #include "Software/Code/story_scenes/LightWallExitScene.h"
 
-#include "Software/Code/hud/HudMusic.h"
+#include "Software/Code/state/music/HudMusic.h"
 #include "Software/Code/player_objects/SceneDoubleSupport.h"
 #include "Software/Code/shared_scripts/angles/AngleTurn.h"
 #include "Software/Code/story_scenes/ExitSupport.h"

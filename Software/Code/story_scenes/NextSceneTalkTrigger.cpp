@@ -3,7 +3,7 @@
 #include "Software/Code/dialogue_cutscenes/DrawMarkerSprite.h"
 #include "Software/Code/base/InstanceEffects.h"
 #include "Software/Code/player_objects/SceneDoubleSupport.h"
-#include "Software/Code/progress/music/MusicNatives.h"
+#include "Software/Code/state/music/MusicNatives.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"

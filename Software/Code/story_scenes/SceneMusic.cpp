@@ -1,8 +1,8 @@
 #include "Software/Code/story_scenes/SceneMusic.h"
 
-#include "Software/Code/hud/HudMusic.h"
-#include "Software/Code/progress/controller/LevelExitRequest.h"
-#include "Software/Code/progress/music/RestartMusic.h"
+#include "Software/Code/state/music/HudMusic.h"
+#include "Software/Code/state/LevelExitRequest.h"
+#include "Software/Code/state/music/RestartMusic.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
 #include "runekiln/lib/builtins/RandomBuiltins.h"
 #include "runekiln/lib/resources/SoundBuiltins.h"

@@ -1,7 +1,7 @@
 #include "Software/Code/story_scenes/SceneSupport.h"
 
-#include "Software/Code/progress/ProgressServices.h"
-#include "Software/Code/progress/controller/LevelExitRequest.h"
+#include "Software/Code/state/ProgressServices.h"
+#include "Software/Code/state/LevelExitRequest.h"
 #include "catalogue/Objects.h"
 #include "catalogue/Resources.h"
 #include "engine/core/TxString.h"

@@ -1,7 +1,7 @@
 #include "Software/Code/story_scenes/SceneVisitor.h"
 
 #include "Software/Code/player_objects/SceneDoubleSupport.h"
-#include "Software/Code/progress/controller/LevelExitRequest.h"
+#include "Software/Code/state/LevelExitRequest.h"
 #include "Software/Code/shared_scripts/angles/AngleTurn.h"
 #include "Software/Code/story_scenes/SceneActorDraw.h"
 #include "catalogue/Globals.h"

@@ -1,7 +1,7 @@
 #include "Software/Code/story_scenes/SpeakerCamera.h"
 
 #include "Software/Code/player_objects/SceneDoubleSupport.h"
-#include "Software/Code/progress/controller/LevelExitRequest.h"
+#include "Software/Code/state/LevelExitRequest.h"
 #include "catalogue/InstanceVariables.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 

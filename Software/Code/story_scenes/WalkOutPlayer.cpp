@@ -2,8 +2,8 @@
 
 #include "Software/Code/base/InstanceEffects.h"
 #include "Software/Code/player_objects/SceneDoubleSupport.h"
-#include "Software/Code/progress/controller/LevelExitRequest.h"
-#include "Software/Code/room_setup/RoomCameraAngles.h"
+#include "Software/Code/state/LevelExitRequest.h"
+#include "Software/Code/state/tables/RoomCameraAngles.h"
 #include "Software/Code/shared_scripts/angles/AngleTurn.h"
 #include "Software/Code/story_scenes/SceneActorDraw.h"
 #include "catalogue/Globals.h"

@@ -2,8 +2,8 @@
 // phases 10 to 15, which end the level toward room 67.
 #include "Software/Code/player_objects/PlayerObjectSupport.h"
 #include "Software/Code/player_objects/SceneDoubleSupport.h"
-#include "Software/Code/progress/ProgressServices.h"
-#include "Software/Code/progress/controller/LevelExitRequest.h"
+#include "Software/Code/state/ProgressServices.h"
+#include "Software/Code/state/LevelExitRequest.h"
 #include "Software/Code/story_scenes/ExitSupport.h"
 #include "Software/Code/story_scenes/SceneMusic.h"
 #include "Software/Code/story_scenes/SceneSupport.h"

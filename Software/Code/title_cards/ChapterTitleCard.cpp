@@ -1,6 +1,6 @@
 #include "Software/Code/title_cards/ChapterTitleCard.h"
 
-#include "Software/Code/progress/ProgressServices.h"
+#include "Software/Code/state/ProgressServices.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"

@@ -1,7 +1,7 @@
 // The chapter card's frame: the gradient backdrop, the ray fan and sun that
 // grow with `glow`, the instances of the card's sprite object, the card
 // surface at half scale, grain and the green-cut vignette.
-#include "Software/Code/progress/files/NativeSettings.h"
+#include "Software/Code/state/files/NativeSettings.h"
 #include "Software/Code/title_cards/ChapterTitleCard.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"

@@ -1,6 +1,6 @@
 #include "Software/Code/title_cards/ClimaxScene.h"
 
-#include "Software/Code/results/AchievementChecks.h"
+#include "Software/Code/state/tallies/AchievementChecks.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"

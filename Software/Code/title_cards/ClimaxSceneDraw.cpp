@@ -3,7 +3,7 @@
 // frame is acted on by the later blocks of the same frame), then the host
 // and the three seat figures.
 #include "Software/Code/player_objects/SceneDoubleSupport.h"
-#include "Software/Code/progress/music/MusicNatives.h"
+#include "Software/Code/state/music/MusicNatives.h"
 #include "Software/Code/story_scenes/SceneMusic.h"
 #include "Software/Code/title_cards/ClimaxScene.h"
 #include "catalogue/InstanceVariables.h"

@@ -2,7 +2,7 @@
 // scene's host.
 #include "Software/Code/player_behaviour/WeaponPickUp.h"
 #include "Software/Code/title_cards/ClimaxScene.h"
-#include "Software/Code/weapons/WeaponDropTable.h"
+#include "Software/Code/state/tables/WeaponDropTable.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "catalogue/Resources.h"

@@ -2,7 +2,7 @@
 // that each step paints into the title surface, and the draw: the night
 // scene, the drip smears, the title, the fades with the room change, the
 // grain and the vignette.
-#include "Software/Code/progress/files/NativeSettings.h"
+#include "Software/Code/state/files/NativeSettings.h"
 #include "Software/Code/title_cards/LevelTitleCard.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "Software/Code/base/ClearedSurface.h"
-#include "Software/Code/progress/files/NativeSettings.h"
+#include "Software/Code/state/files/NativeSettings.h"
 #include "Software/Code/title_cards/LevelTitleCard.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"

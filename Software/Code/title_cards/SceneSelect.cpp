@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "Software/Code/base/ClearedSurface.h"
-#include "Software/Code/progress/music/MusicStateReset.h"
-#include "Software/Code/progress/music/RestartMusic.h"
+#include "Software/Code/state/music/MusicStateReset.h"
+#include "Software/Code/state/music/RestartMusic.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "engine/core/TxString.h"

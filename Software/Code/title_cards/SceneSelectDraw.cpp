@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
-#include "Software/Code/hud/HudMusic.h"
-#include "Software/Code/progress/music/RestartMusic.h"
+#include "Software/Code/state/music/HudMusic.h"
+#include "Software/Code/state/music/RestartMusic.h"
 #include "Software/Code/title_cards/LevelTitleCard.h"
 #include "Software/Code/title_cards/SceneSelect.h"
 #include "catalogue/Globals.h"

@@ -3,7 +3,7 @@
 // card's room and texts, its track and its location descriptor.
 #include <string>
 
-#include "Software/Code/chapter_tables/LevelEntryState.h"
+#include "Software/Code/state/tables/LevelEntryState.h"
 #include "Software/Code/title_cards/SceneSelect.h"
 #include "catalogue/Globals.h"
 #include "engine/core/TxString.h"

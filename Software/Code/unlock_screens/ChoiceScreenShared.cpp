@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "Software/Code/progress/controller/TempSave.h"
-#include "Software/Code/progress/files/NativeSettings.h"
-#include "Software/Code/progress/files/ProgressScripts.h"
+#include "Software/Code/state/files/TempSave.h"
+#include "Software/Code/state/files/NativeSettings.h"
+#include "Software/Code/state/files/ProgressScripts.h"
 #include "Software/Code/shared_scripts/characters/CharacterChecks.h"
-#include "Software/Code/shared_scripts/scores/ScoreValues.h"
+#include "Software/Code/state/scores/ScoreValues.h"
 #include "catalogue/Resources.h"
 #include "runekiln/lib/builtins/StringBuiltins.h"
 #include "runekiln/lib/graphics/DrawBuiltins.h"

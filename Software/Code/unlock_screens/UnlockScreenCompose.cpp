@@ -5,9 +5,9 @@
 // opens, out once alarm 0 has fired, when the music follows the picture
 // down and the screen starts the handed-over track and goes on to the
 // handed-over room.
-#include "Software/Code/hud/HudMusic.h"
-#include "Software/Code/progress/ProgressServices.h"
-#include "Software/Code/progress/music/MusicNatives.h"
+#include "Software/Code/state/music/HudMusic.h"
+#include "Software/Code/state/ProgressServices.h"
+#include "Software/Code/state/music/MusicNatives.h"
 #include "Software/Code/unlock_screens/UnlockScreenDrawing.h"
 #include "Software/Code/unlock_screens/UnlockScreens.h"
 #include "catalogue/Globals.h"

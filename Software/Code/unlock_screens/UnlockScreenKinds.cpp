@@ -2,7 +2,7 @@
 // pictures and backdrop.
 #include <cmath>
 
-#include "Software/Code/results/UnlockAchievementChecks.h"
+#include "Software/Code/state/tallies/UnlockAchievementChecks.h"
 #include "Software/Code/unlock_screens/UnlockScreens.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/script/ScriptColours.h"

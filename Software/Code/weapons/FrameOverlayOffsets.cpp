@@ -1,6 +1,6 @@
 #include "Software/Code/weapons/FrameOverlayOffsets.h"
 
-#include "Software/Code/weapons/WeaponTables.h"
+#include "Software/Code/state/tables/WeaponTables.h"
 #include "catalogue/InstanceVariables.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 

@@ -1,10 +1,10 @@
 #include "Software/Code/weapons/RestoreCharacter.h"
 
 #include "Software/Code/base/InstanceEffects.h"
-#include "Software/Code/results/KillsPerWeapon.h"
+#include "Software/Code/state/tallies/KillsPerWeapon.h"
 #include "Software/Code/shared_scripts/paths/SightLines.h"
-#include "Software/Code/enemy_scripts/KillScore.h"
-#include "Software/Code/weapons/WeaponTables.h"
+#include "Software/Code/state/tallies/KillScore.h"
+#include "Software/Code/state/tables/WeaponTables.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"

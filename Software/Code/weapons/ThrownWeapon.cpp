@@ -2,9 +2,9 @@
 
 #include "Software/Code/base/InstanceEffects.h"
 #include "Software/Code/enemy_scripts/EnemyWeaponDrop.h"
-#include "Software/Code/results/KillsPerWeapon.h"
-#include "Software/Code/results/AchievementChecks.h"
-#include "Software/Code/enemy_scripts/KillScore.h"
+#include "Software/Code/state/tallies/KillsPerWeapon.h"
+#include "Software/Code/state/tallies/AchievementChecks.h"
+#include "Software/Code/state/tallies/KillScore.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"

@@ -4,7 +4,7 @@
 #include "Software/Code/enemy_scripts/EnemyWeaponDrop.h"
 #include "Software/Code/enemy_scripts/EnemyWeaponHitKill.h"
 #include "Software/Code/gore_decals/HitParticlesStandIn.h"
-#include "Software/Code/enemy_scripts/KillScore.h"
+#include "Software/Code/state/tallies/KillScore.h"
 #include "Software/Code/weapons/WeaponPickups.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"

@@ -13,7 +13,7 @@
 #include "Software/Code/DemoApp.h"
 #include "Software/Code/base/GameEvents.h"
 #include "Software/Code/program/GameSubsystems.h"
-#include "Software/Code/progress/files/NativeSettings.h"
+#include "Software/Code/state/files/NativeSettings.h"
 #include "engine/input/PadTestSupport.h"
 
 namespace demoapp {

@@ -18,7 +18,7 @@
 #include "Software/Code/base/QWV2ActionMap.h"
 #include "Software/Code/base/GameEvents.h"
 #include "Software/Code/program/GameSubsystems.h"
-#include "Software/Code/progress/files/NativeSettings.h"
+#include "Software/Code/state/files/NativeSettings.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"

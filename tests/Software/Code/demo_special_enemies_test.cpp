@@ -20,7 +20,7 @@
 
 #include "Software/Code/DemoApp.h"
 #include "Software/Code/DemoLevel.h"
-#include "Software/Code/progress/controller/TempSave.h"
+#include "Software/Code/state/files/TempSave.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "engine/input/TxPCInputManager.h"

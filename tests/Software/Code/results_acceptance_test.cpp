@@ -19,8 +19,8 @@
 
 #include "Software/Code/MenuRoadApp.h"
 #include "Software/Code/base/QWV2ActionMap.h"
-#include "Software/Code/progress/ProgressServices.h"
-#include "Software/Code/progress/files/ProgressFile.h"
+#include "Software/Code/state/ProgressServices.h"
+#include "Software/Code/state/files/ProgressFile.h"
 #include "Software/Code/results/ResultsScreen.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"

@@ -5,7 +5,7 @@
 #include "Software/Code/hud/HudLevelStart.h"
 #include "Software/Code/level_editor/LevelDecorSetup.h"
 #include "Software/Code/progress/controller/LevelWalls.h"
-#include "Software/Code/progress/files/ProgressFile.h"
+#include "Software/Code/state/files/ProgressFile.h"
 #include "Software/Code/shared_scripts/characters/CharacterChecks.h"
 #include "Software/Code/shared_scripts/paths/GridPaths.h"
 #include "Software/Code/shared_scripts/camera/LevelSurfaces.h"

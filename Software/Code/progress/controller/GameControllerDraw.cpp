@@ -6,7 +6,7 @@
 
 #include "Software/Code/shared_scripts/aim/AimNatives.h"
 #include "Software/Code/hud/HudAimPointer.h"
-#include "Software/Code/hud/HudMusic.h"
+#include "Software/Code/state/music/HudMusic.h"
 #include "Software/Code/hud/CompanionCursor.h"
 #include "Software/Code/hud/ChoiceOverlays.h"
 #include "Software/Code/hud/DialogueOverlay.h"

@@ -4,10 +4,10 @@
 
 #include "Software/Code/base/ControlPrompts.h"
 #include "Software/Code/front_end/ControlPromptTexts.h"
-#include "Software/Code/hud/HudMusic.h"
+#include "Software/Code/state/music/HudMusic.h"
 #include "Software/Code/progress/controller/GameControllerEvents.h"
-#include "Software/Code/progress/music/MusicNatives.h"
-#include "Software/Code/progress/music/RestartMusic.h"
+#include "Software/Code/state/music/MusicNatives.h"
+#include "Software/Code/state/music/RestartMusic.h"
 #include "Software/Code/room_setup/LevelClearCheck.h"
 #include "Software/Code/room_setup/RoomSnapshot.h"
 #include "Software/Code/shared_scripts/camera/LevelSurfaces.h"

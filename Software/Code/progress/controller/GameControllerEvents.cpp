@@ -1,9 +1,9 @@
 #include "Software/Code/progress/controller/GameControllerEvents.h"
 
 #include "Software/Code/front_end/PauseScreen.h"
-#include "Software/Code/hud/HudMusic.h"
-#include "Software/Code/progress/music/RestartMusic.h"
-#include "Software/Code/progress/controller/TempSave.h"
+#include "Software/Code/state/music/HudMusic.h"
+#include "Software/Code/state/music/RestartMusic.h"
+#include "Software/Code/state/files/TempSave.h"
 #include "Software/Code/shared_scripts/gore/FloorDecalScripts.h"
 #include "Software/Code/shared_scripts/camera/LevelSurfaces.h"
 #include "Software/Code/shared_scripts/choices/RoomOverlay.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "Software/Code/progress/screens/CreditsSetup.h"
-#include "Software/Code/progress/controller/TempSave.h"
+#include "Software/Code/state/files/TempSave.h"
 #include "Software/Code/screen_effects/CreditsEffect.h"
 #include "Software/Code/shared_scripts/camera/LevelSurfaces.h"
 #include "Software/Code/shared_scripts/characters/PlayerExists.h"

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "Software/Code/hud/HudMusic.h"
-#include "Software/Code/progress/music/RestartMusic.h"
+#include "Software/Code/state/music/HudMusic.h"
+#include "Software/Code/state/music/RestartMusic.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Resources.h"
 #include "engine/core/TxString.h"

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstdint>
 
-#include "Software/Code/progress/files/GameStartLoading.h"
-#include "Software/Code/progress/files/NativeSettings.h"
-#include "Software/Code/progress/files/ProgressFile.h"
+#include "Software/Code/state/files/GameStartLoading.h"
+#include "Software/Code/state/files/NativeSettings.h"
+#include "Software/Code/state/files/ProgressFile.h"
 #include "Software/Code/progress/screens/ScreenGrain.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Resources.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "Software/Code/progress/files/ProgressFile.h"
+#include "Software/Code/state/files/ProgressFile.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Resources.h"
 #include "runekiln/lib/builtins/GMLColor.h"

@@ -3,13 +3,13 @@
 #include <cmath>
 #include <string>
 
-#include "Software/Code/progress/music/MusicStateReset.h"
-#include "Software/Code/front_end/SettingLoaders.h"
-#include "Software/Code/progress/files/GameStartLoading.h"
-#include "Software/Code/progress/files/LanguageSettings.h"
-#include "Software/Code/progress/files/ProgressFile.h"
-#include "Software/Code/progress/files/ProgressScripts.h"
-#include "Software/Code/progress/music/RestartMusic.h"
+#include "Software/Code/state/music/MusicStateReset.h"
+#include "Software/Code/state/files/SettingLoaders.h"
+#include "Software/Code/state/files/GameStartLoading.h"
+#include "Software/Code/state/files/LanguageSettings.h"
+#include "Software/Code/state/files/ProgressFile.h"
+#include "Software/Code/state/files/ProgressScripts.h"
+#include "Software/Code/state/music/RestartMusic.h"
 #include "Software/Code/progress/screens/ScreenGrain.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"

@@ -1,6 +1,6 @@
 #include "Software/Code/shared_scripts/camera/CameraScripts.h"
 
-#include "Software/Code/room_setup/RoomCameraAngles.h"
+#include "Software/Code/state/tables/RoomCameraAngles.h"
 #include "Software/Code/base/RoomSet.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"

@@ -1,7 +1,7 @@
 #include "Software/Code/shared_scripts/characters/DeathBodies.h"
 
 #include "Software/Code/base/InstanceEffects.h"
-#include "Software/Code/progress/music/MusicNatives.h"
+#include "Software/Code/state/music/MusicNatives.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "catalogue/Resources.h"

@@ -1,11 +1,11 @@
 #include "Software/Code/shared_scripts/gore/BulletDeathReaction.h"
 
 #include "Software/Code/base/InstanceEffects.h"
-#include "Software/Code/results/AchievementChecks.h"
+#include "Software/Code/state/tallies/AchievementChecks.h"
 #include "Software/Code/results/VictimFragment.h"
 #include "Software/Code/shared_scripts/characters/CharacterLookup.h"
 #include "Software/Code/shared_scripts/characters/DeathBodies.h"
-#include "Software/Code/weapons/WeaponDropTable.h"
+#include "Software/Code/state/tables/WeaponDropTable.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"

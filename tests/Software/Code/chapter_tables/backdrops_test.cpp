@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "CreditsWorld.h"
-#include "Software/Code/progress/ProgressServices.h"
+#include "Software/Code/state/ProgressServices.h"
 #include "catalogue/Globals.h"
 #include "runekiln/lib/graphics/ResourceDrawBuiltins.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Software/Code/chapter_tables/ChapterList.h"
-#include "Software/Code/chapter_tables/ChapterTables.h"
+#include "Software/Code/state/tables/ChapterTables.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "runekiln/lib/app/HeadlessRuntime.h"

@@ -11,7 +11,7 @@
 #include "Software/Code/chapter_tables/EnemyHold.h"
 #include "Software/Code/progress/PlacedRooms.h"
 #include "Software/Code/progress/ProgressWorld.h"
-#include "Software/Code/progress/controller/TempSave.h"
+#include "Software/Code/state/files/TempSave.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "runekiln/lib/instance/GMLInstanceCore.h"

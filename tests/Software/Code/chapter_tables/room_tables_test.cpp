@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Software/Code/chapter_tables/RoomTables.h"
+#include "Software/Code/state/tables/RoomTables.h"
 #include "Software/Code/shared_scripts/ScreenWorld.h"
 
 namespace qwv2 {

@@ -13,9 +13,9 @@
 #include "KeyedRoomsWorld.h"
 #include "Software/Code/creation_code/FirstBlockBodies.h"
 #include "Software/Code/creation_code/FloorRevisitCheck.h"
-#include "Software/Code/progress/LevelJumpState.h"
-#include "Software/Code/progress/ProgressServices.h"
-#include "Software/Code/progress/files/NativeSettings.h"
+#include "Software/Code/state/LevelJumpState.h"
+#include "Software/Code/state/ProgressServices.h"
+#include "Software/Code/state/files/NativeSettings.h"
 
 namespace keyedrooms {
 namespace {

@@ -24,7 +24,7 @@
 
 #include "Software/Code/base/Registration.h"
 #include "Software/Code/base/ResourceConstants.h"
-#include "Software/Code/shared_scripts/SpriteTables.h"
+#include "Software/Code/state/tables/SpriteTables.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"

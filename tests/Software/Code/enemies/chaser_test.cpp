@@ -14,7 +14,7 @@
 #include "Software/Code/shared_scripts/ShootWorld.h"
 #include "catalogue/Globals.h"
 #include "Software/Code/shared_scripts/paths/SightLines.h"
-#include "Software/Code/shared_scripts/SpriteTables.h"
+#include "Software/Code/state/tables/SpriteTables.h"
 #include "platform/CRand.h"
 #include "runekiln/lib/builtins/CollisionBuiltins.h"
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "Software/Code/front_end/FinalSceneTrigger.h"
-#include "Software/Code/progress/files/NativeSettings.h"
+#include "Software/Code/state/files/NativeSettings.h"
 #include "Software/Code/shared_scripts/ScreenWorld.h"
 #include "Software/Code/story_scenes/SceneHold.h"
 #include "runekiln/lib/builtins/FileBuiltins.h"

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "Software/Code/front_end/PauseScreen.h"
-#include "Software/Code/progress/LevelJumpState.h"
-#include "Software/Code/progress/ProgressServices.h"
+#include "Software/Code/state/LevelJumpState.h"
+#include "Software/Code/state/ProgressServices.h"
 #include "runekiln/lib/resources/SpriteBuiltins.h"
 #include "runekiln/lib/value/VariableRef.h"
 #include "runekiln/lib/variables/BuiltinGlobals.h"

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "Software/Code/front_end/SettingLoaders.h"
+#include "Software/Code/state/files/SettingLoaders.h"
 #include "runekiln/lib/builtins/SaveBuiltins.h"
 
 namespace mainmenutest {

@@ -12,7 +12,7 @@
 #include "Software/Code/base/Registration.h"
 #include "Software/Code/hud/WeaponHud.h"
 #include "Software/Code/progress/ControllerWorld.h"
-#include "Software/Code/progress/files/ProgressFile.h"
+#include "Software/Code/state/files/ProgressFile.h"
 
 namespace qwv2 {
 SubsystemTables results_registrations();

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "HudWorld.h"
-#include "Software/Code/hud/HudMusic.h"
-#include "Software/Code/progress/ProgressServices.h"
-#include "Software/Code/progress/files/NativeSettings.h"
+#include "Software/Code/state/music/HudMusic.h"
+#include "Software/Code/state/ProgressServices.h"
+#include "Software/Code/state/files/NativeSettings.h"
 
 namespace music_level_test {
 

@@ -17,7 +17,7 @@
 #include "Software/Code/hud/SurfaceBanners.h"
 #include "Software/Code/hud/TutorialPrompt.h"
 #include "Software/Code/hud/RestartPromptRedraw.h"
-#include "Software/Code/progress/files/NativeSettings.h"
+#include "Software/Code/state/files/NativeSettings.h"
 #include "runekiln/lib/resources/FontManager.h"
 
 namespace restart_prompt_redraw_test {

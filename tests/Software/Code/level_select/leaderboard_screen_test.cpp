@@ -14,8 +14,8 @@
 
 #include "LevelSelectWorld.h"
 #include "Software/Code/level_select/LeaderboardScreen.h"
-#include "Software/Code/progress/files/LevelLeaderboards.h"
-#include "Software/Code/progress/files/SteamLeaderboard.h"
+#include "Software/Code/state/files/LevelLeaderboards.h"
+#include "Software/Code/state/files/SteamLeaderboard.h"
 #include "engine/files/FileTestSupport.h"
 #include "engine/system/TxSteamworks.h"
 #include "platform/steam/SteamApi.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "Software/Code/progress/files/NativeSettings.h"
+#include "Software/Code/state/files/NativeSettings.h"
 #include "runekiln/lib/graphics/SurfaceBuiltins.h"
 #include "runekiln/lib/resources/RoomManager.h"
 

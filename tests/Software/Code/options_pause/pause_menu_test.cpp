@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "Software/Code/options_pause/PauseScreenController.h"
-#include "Software/Code/progress/LevelJumpState.h"
-#include "Software/Code/progress/files/NativeSettings.h"
+#include "Software/Code/state/LevelJumpState.h"
+#include "Software/Code/state/files/NativeSettings.h"
 #include "runekiln/lib/core/RequestGlobals.h"
 #include "runekiln/lib/variables/BuiltinGlobals.h"
 

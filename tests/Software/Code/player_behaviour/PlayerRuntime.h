@@ -17,7 +17,7 @@
 #include "Software/Code/base/QWV2ActionMap.h"
 #include "Software/Code/base/ResourceConstants.h"
 #include "Software/Code/player_behaviour/AnimationEndTable.h"
-#include "Software/Code/shared_scripts/SpriteTables.h"
+#include "Software/Code/state/tables/SpriteTables.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"

@@ -15,7 +15,7 @@
 #include "Software/Code/base/ResourceConstants.h"
 #include "Software/Code/player_behaviour/AnimationEndTable.h"
 #include "Software/Code/progress/ControllerWorld.h"
-#include "Software/Code/shared_scripts/SpriteTables.h"
+#include "Software/Code/state/tables/SpriteTables.h"
 #include "Software/Code/weapons/PlayerBullet.h"
 #include "runekiln/lib/collision/CollisionManager.h"
 #include "runekiln/lib/instance/InstanceAlarms.h"

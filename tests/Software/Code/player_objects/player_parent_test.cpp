@@ -9,7 +9,7 @@
 
 #include "PlayerObjectsWorld.h"
 #include "Software/Code/player_objects/PlayerObjectSupport.h"
-#include "Software/Code/progress/controller/TempSave.h"
+#include "Software/Code/state/files/TempSave.h"
 
 namespace playerobjectstest {
 namespace {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "CharacterWorld.h"
-#include "Software/Code/progress/controller/TempSave.h"
+#include "Software/Code/state/files/TempSave.h"
 #include "runekiln/lib/storage/RKSaveManager.h"
 
 namespace playerobjectstest {

@@ -14,7 +14,7 @@
 #include "Software/Code/player_objects/PlayerObjectSupport.h"
 #include "Software/Code/player_objects/PlayerWithUseKey.h"
 #include "Software/Code/progress/GameInputPath.h"
-#include "Software/Code/progress/files/NativeSettings.h"
+#include "Software/Code/state/files/NativeSettings.h"
 
 namespace playerobjectstest {
 namespace {

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "CharacterWorld.h"
-#include "Software/Code/progress/files/NativeSettings.h"
+#include "Software/Code/state/files/NativeSettings.h"
 
 namespace playerobjectstest {
 namespace {

@@ -18,7 +18,7 @@
 #include "ProgressWorld.h"
 #include "Software/Code/base/GameEvents.h"
 #include "Software/Code/base/ResourceConstants.h"
-#include "Software/Code/shared_scripts/SpriteTables.h"
+#include "Software/Code/state/tables/SpriteTables.h"
 #include "Software/Code/shared_scripts/HeardSounds.h"
 #include "Software/Code/shared_scripts/choices/NamedResources.h"
 #include "catalogue/Globals.h"

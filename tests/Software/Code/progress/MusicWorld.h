@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "Software/Code/progress/files/NativeSettings.h"
-#include "Software/Code/progress/files/ProgressFile.h"
+#include "Software/Code/state/files/NativeSettings.h"
+#include "Software/Code/state/files/ProgressFile.h"
 #include "Software/Code/progress/ProgressWorld.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"

@@ -10,8 +10,8 @@
 #include <optional>
 #include <string>
 
-#include "Software/Code/progress/files/NativeSettings.h"
-#include "Software/Code/progress/files/ProgressFile.h"
+#include "Software/Code/state/files/NativeSettings.h"
+#include "Software/Code/state/files/ProgressFile.h"
 #include "catalogue/Globals.h"
 #include "engine/files/FileTestSupport.h"
 #include "engine/files/TxFile.h"
@@ -26,8 +26,8 @@
 #include "runekiln/lib/storage/FileHandleTable.h"
 #include "runekiln/lib/storage/RKSaveManager.h"
 #include "runekiln/lib/value/GMLValue.h"
-#include "Software/Code/progress/files/NativeSettings.h"
-#include "Software/Code/progress/files/ProgressFile.h"
+#include "Software/Code/state/files/NativeSettings.h"
+#include "Software/Code/state/files/ProgressFile.h"
 #include "Software/Code/progress/ProgressRuntime.h"
 
 namespace progresstest {

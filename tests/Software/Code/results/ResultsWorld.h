@@ -11,7 +11,7 @@
 
 #include "Software/Code/base/Registration.h"
 #include "Software/Code/level_select/AchievementNamesDisplay.h"
-#include "Software/Code/progress/files/ProgressFile.h"
+#include "Software/Code/state/files/ProgressFile.h"
 #include "Software/Code/results/ResultsScreen.h"
 #include "runekiln/lib/input/InputManager.h"
 

@@ -13,9 +13,9 @@
 
 #include "ResultsWorld.h"
 #include "Software/Code/base/ResourceConstants.h"
-#include "Software/Code/results/AchievementChecks.h"
-#include "Software/Code/results/KillsPerWeapon.h"
-#include "Software/Code/shared_scripts/SpriteTables.h"
+#include "Software/Code/state/tallies/AchievementChecks.h"
+#include "Software/Code/state/tallies/KillsPerWeapon.h"
+#include "Software/Code/state/tables/SpriteTables.h"
 #include "runekiln/lib/builtins/SaveBuiltins.h"
 
 namespace resultstest {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ResultsWorld.h"
-#include "Software/Code/results/AchievementHub.h"
+#include "Software/Code/state/tallies/AchievementHub.h"
 #include "Software/Code/results/ScoreTargetCheck.h"
 
 namespace resultstest {

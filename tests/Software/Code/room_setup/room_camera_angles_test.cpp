@@ -4,7 +4,7 @@
 // that a room no row names, or a mode that is neither, keeps the view.
 #include <gtest/gtest.h>
 
-#include "Software/Code/room_setup/RoomCameraAngles.h"
+#include "Software/Code/state/tables/RoomCameraAngles.h"
 #include "Software/Code/shared_scripts/ChoiceWorld.h"
 
 namespace choicetest {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Software/Code/level_select/LevelSelectWorld.h"
-#include "Software/Code/progress/files/NativeSettings.h"
+#include "Software/Code/state/files/NativeSettings.h"
 #include "Software/Code/scene_start/TransitionScreen.h"
 #include "engine/core/TxString.h"
 #include "runekiln/lib/instance/InstanceAlarms.h"

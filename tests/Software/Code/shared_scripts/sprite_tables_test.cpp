@@ -7,7 +7,7 @@
 #include <initializer_list>
 
 #include "Software/Code/base/ResourceConstants.h"
-#include "Software/Code/shared_scripts/SpriteTables.h"
+#include "Software/Code/state/tables/SpriteTables.h"
 #include "runekiln/lib/app/HeadlessRuntime.h"
 #include "runekiln/lib/builtins/SineTable.h"
 #include "runekiln/lib/value/GMLValue.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "Software/Code/progress/ControllerWorld.h"
-#include "Software/Code/progress/ProgressServices.h"
+#include "Software/Code/state/ProgressServices.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
 #include "runekiln/lib/graphics/ResourceDrawBuiltins.h"
 #include "runekiln/lib/graphics/SurfaceBuiltins.h"

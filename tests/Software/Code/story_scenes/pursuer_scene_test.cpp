@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "Software/Code/enemy_scripts/SpriteKindLookup.h"
-#include "Software/Code/progress/controller/TempSave.h"
+#include "Software/Code/state/files/TempSave.h"
 #include "tests/Software/Code/story_scenes/SceneWorld.h"
 
 namespace pursuer_scene_test {

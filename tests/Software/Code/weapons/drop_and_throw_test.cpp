@@ -4,8 +4,8 @@
 // the flag entries, silencer_kept, and a full instance pool.
 #include <gtest/gtest.h>
 
-#include "Software/Code/weapons/WeaponDropTable.h"
-#include "Software/Code/weapons/WeaponThrowTable.h"
+#include "Software/Code/state/tables/WeaponDropTable.h"
+#include "Software/Code/state/tables/WeaponThrowTable.h"
 #include "tests/Software/Code/weapons/WeaponsWorld.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <set>
 
-#include "Software/Code/weapons/WeaponTables.h"
+#include "Software/Code/state/tables/WeaponTables.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "Software/Code/shared_scripts/aim/AimNatives.h"
 #include "Software/Code/base/QWV2ActionMap.h"
 #include "Software/Code/progress/controller/GameControllerDraw.h"
-#include "Software/Code/progress/files/NativeSettings.h"
+#include "Software/Code/state/files/NativeSettings.h"
 #include "Software/Code/shared_scripts/choices/NamedResources.h"
 #include "runekiln/lib/graphics/BrasswingRenderer.h"
 #include "runekiln/lib/graphics/FrameCommands.h"

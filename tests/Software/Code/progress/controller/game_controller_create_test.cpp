@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Software/Code/progress/controller/GameControllerCreate.h"
-#include "Software/Code/progress/files/ProgressFile.h"
+#include "Software/Code/state/files/ProgressFile.h"
 #include "Software/Code/progress/WallWorld.h"
 #include "catalogue/Globals.h"
 #include "engine/core/TxString.h"

@@ -3,7 +3,7 @@
 // nothing.
 #include <gtest/gtest.h>
 
-#include "Software/Code/progress/files/NativeSettings.h"
+#include "Software/Code/state/files/NativeSettings.h"
 #include "engine/input/InputTestSupport.h"
 #include "engine/input/TxInputElements.h"
 #include "engine/input/TxInputManager.h"

@@ -10,7 +10,7 @@
 
 #include "Software/Code/progress/PlacedRooms.h"
 #include "Software/Code/progress/ProgressWorld.h"
-#include "Software/Code/progress/controller/TempSave.h"
+#include "Software/Code/state/files/TempSave.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "runekiln/lib/builtins/ListBuiltins.h"

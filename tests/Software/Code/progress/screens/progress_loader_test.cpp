@@ -18,7 +18,7 @@
 #include "runekiln/lib/resources/RoomManager.h"
 #include "runekiln/lib/rooms/ResidentRoom.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
-#include "Software/Code/progress/files/NativeSettings.h"
+#include "Software/Code/state/files/NativeSettings.h"
 #include "Software/Code/progress/screens/ProgressLoader.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "Software/Code/base/Registration.h"
-#include "Software/Code/progress/files/ProgressFile.h"
+#include "Software/Code/state/files/ProgressFile.h"
 #include "Software/Code/progress/screens/StartupChoiceScreen.h"
 #include "engine/files/FileTestSupport.h"
 #include "engine/files/TxFile.h"
