@@ -12,7 +12,7 @@
 
 #include "Software/Code/attack_chain/AttackChain.h"
 #include "Software/Code/attack_chain/NearestEnemiesAlert.h"
-#include "Software/Code/shared_scripts/paths/GridPaths.h"
+#include "Software/Code/kit/paths/GridPaths.h"
 #include "runekiln/lib/instance/InstanceManager.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
 #include "tests/Software/Code/attack_chain/AttackWorld.h"

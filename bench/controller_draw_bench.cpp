@@ -9,13 +9,13 @@
 // is drained every 64 frames outside the timing.
 #include <benchmark/benchmark.h>
 
-#include "Software/Code/shared_scripts/aim/AimNatives.h"
+#include "Software/Code/kit/aim/AimNatives.h"
 #include "bench/support/DrawRecording.h"
 #include "Software/Code/progress/controller/GameControllerDraw.h"
 #include "catalogue/Globals.h"
 #include "catalogue/Resources.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
-#include "tests/Software/Code/shared_scripts/ShootRuntime.h"
+#include "tests/Software/Code/kit/ShootRuntime.h"
 #include "tests/support/ScriptWorld.h"
 
 namespace {

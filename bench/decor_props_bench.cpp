@@ -12,7 +12,7 @@
 #include "Software/Code/doors_props_walls/MarkerRespawnGore.h"
 #include "Software/Code/doors_props_walls/MultiFrameProps.h"
 #include "Software/Code/doors_props_walls/ParallaxPanes.h"
-#include "Software/Code/doors_props_walls/SelfDraw.h"
+#include "Software/Code/kit/handlers/SelfDraw.h"
 #include "bench/support/DrawRecording.h"
 #include "tests/Software/Code/doors_props_walls/PropsRuntime.h"
 

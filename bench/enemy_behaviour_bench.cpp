@@ -21,8 +21,8 @@
 
 #include "Software/Code/enemy_fire/EnemyWeaponFire.h"
 #include "Software/Code/enemy_scripts/SpriteKindLookup.h"
-#include "Software/Code/shared_scripts/paths/GridPaths.h"
-#include "Software/Code/shared_scripts/paths/SightLines.h"
+#include "Software/Code/kit/paths/GridPaths.h"
+#include "Software/Code/kit/paths/SightLines.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
 #include "runekiln/lib/builtins/RandomBuiltins.h"
 #include "runekiln/lib/instance/InstanceManager.h"

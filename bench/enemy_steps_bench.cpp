@@ -12,7 +12,7 @@
 #include "Software/Code/enemies/EnemyDrawing.h"
 #include "Software/Code/enemies/EnemyEndStep.h"
 #include "Software/Code/enemies/EnemyStandardStep.h"
-#include "Software/Code/shared_scripts/paths/SightLines.h"
+#include "Software/Code/kit/paths/SightLines.h"
 #include "runekiln/lib/graphics/RunekilnGraphics.h"
 #include "tests/Software/Code/enemies/EnemyRuntime.h"
 

@@ -27,7 +27,7 @@
 #include "Software/Code/player_objects/PlayerTurner.h"
 #include "Software/Code/player_objects/RushPlayer.h"
 #include "Software/Code/state/tables/SpriteTables.h"
-#include "Software/Code/shared_scripts/paths/SightLines.h"
+#include "Software/Code/kit/paths/SightLines.h"
 #include "bench/support/DrawRecording.h"
 #include "tests/Software/Code/player_behaviour/PlayerRuntime.h"
 

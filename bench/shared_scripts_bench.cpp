@@ -13,16 +13,16 @@
 #include <benchmark/benchmark.h>
 
 #include "Software/Code/enemies/ChaserStep.h"
-#include "Software/Code/shared_scripts/paths/GridPaths.h"
-#include "Software/Code/shared_scripts/paths/SightLines.h"
+#include "Software/Code/kit/paths/GridPaths.h"
+#include "Software/Code/kit/paths/SightLines.h"
 #include "Software/Code/state/tables/SpriteTables.h"
-#include "Software/Code/shared_scripts/paths/WallSteering.h"
+#include "Software/Code/kit/paths/WallSteering.h"
 #include "catalogue/Globals.h"
 #include "runekiln/lib/builtins/GridBuiltins.h"
 #include "runekiln/lib/grids/MotionGrid.h"
 #include "runekiln/lib/paths/Path.h"
 #include "bench/support/PathSearch.h"
-#include "tests/Software/Code/shared_scripts/ShootRuntime.h"
+#include "tests/Software/Code/kit/ShootRuntime.h"
 
 namespace {
 

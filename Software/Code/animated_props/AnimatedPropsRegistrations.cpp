@@ -8,7 +8,7 @@
 #include "Software/Code/animated_props/StagedThrower.h"
 #include "Software/Code/animated_props/TitleCardScenery.h"
 #include "Software/Code/base/Registration.h"
-#include "Software/Code/doors_props_walls/ImpactEffects.h"
+#include "Software/Code/kit/handlers/ImpactEffects.h"
 
 namespace qwv2 {
 

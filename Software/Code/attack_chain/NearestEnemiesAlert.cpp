@@ -1,7 +1,7 @@
 #include "Software/Code/attack_chain/NearestEnemiesAlert.h"
 
-#include "Software/Code/shared_scripts/characters/EnemyAlertable.h"
-#include "Software/Code/shared_scripts/paths/GridPaths.h"
+#include "Software/Code/kit/characters/EnemyAlertable.h"
+#include "Software/Code/kit/paths/GridPaths.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"

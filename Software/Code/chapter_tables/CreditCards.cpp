@@ -1,8 +1,8 @@
 #include "Software/Code/chapter_tables/CreditCards.h"
 
-#include "Software/Code/chapter_tables/CardDrawing.h"
+#include "Software/Code/kit/draw/CardDrawing.h"
 #include "Software/Code/chapter_tables/CreditCardTexts.h"
-#include "Software/Code/chapter_tables/FilmLook.h"
+#include "Software/Code/kit/draw/FilmLook.h"
 #include "Software/Code/state/music/HudMusic.h"
 #include "catalogue/Globals.h"
 #include "catalogue/Resources.h"

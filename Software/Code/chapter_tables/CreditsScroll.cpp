@@ -1,8 +1,8 @@
 #include "Software/Code/chapter_tables/CreditsScroll.h"
 
-#include "Software/Code/chapter_tables/CardDrawing.h"
+#include "Software/Code/kit/draw/CardDrawing.h"
 #include "Software/Code/chapter_tables/CreditsScrollTexts.h"
-#include "Software/Code/chapter_tables/FilmLook.h"
+#include "Software/Code/kit/draw/FilmLook.h"
 #include "Software/Code/state/music/HudMusic.h"
 #include "Software/Code/state/music/MusicNatives.h"
 #include "catalogue/Globals.h"

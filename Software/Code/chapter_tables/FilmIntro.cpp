@@ -1,6 +1,6 @@
 #include "Software/Code/chapter_tables/FilmIntro.h"
 
-#include "Software/Code/chapter_tables/CardDrawing.h"
+#include "Software/Code/kit/draw/CardDrawing.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
 #include "runekiln/lib/builtins/RandomBuiltins.h"
 #include "runekiln/lib/builtins/StringBuiltins.h"

@@ -1,7 +1,7 @@
 // The film intro's frame: sky, stars, sun glows and disc, the four scene
 // layers scrolling up at their own rates, the text layer composited twice
 // with a colour fringe, the shake's random walk, grain and vignette.
-#include "Software/Code/chapter_tables/CardDrawing.h"
+#include "Software/Code/kit/draw/CardDrawing.h"
 #include "Software/Code/chapter_tables/FilmIntro.h"
 #include "Software/Code/state/files/NativeSettings.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"

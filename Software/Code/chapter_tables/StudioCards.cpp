@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "Software/Code/chapter_tables/CardDrawing.h"
+#include "Software/Code/kit/draw/CardDrawing.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
 #include "runekiln/lib/builtins/RandomBuiltins.h"
 #include "runekiln/lib/instance/InstanceAlarms.h"

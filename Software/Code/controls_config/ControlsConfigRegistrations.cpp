@@ -3,7 +3,7 @@
 // backdrop.
 #include "Software/Code/base/Registration.h"
 #include "Software/Code/controls_config/ControlsMenu.h"
-#include "Software/Code/controls_config/MenuBackdrop.h"
+#include "Software/Code/kit/menus/MenuBackdrop.h"
 #include "Software/Code/controls_config/MenuBackdropObjects.h"
 #include "Software/Code/controls_config/PauseControlsMenu.h"
 #include "runekiln/lib/script/ScriptKeys.h"

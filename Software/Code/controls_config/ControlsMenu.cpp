@@ -3,9 +3,9 @@
 #include <cstdint>
 
 #include "Software/Code/base/ControlPrompts.h"
-#include "Software/Code/controls_config/ControlEntries.h"
-#include "Software/Code/controls_config/ControlTables.h"
-#include "Software/Code/controls_config/MenuBackdrop.h"
+#include "Software/Code/kit/controls/ControlEntries.h"
+#include "Software/Code/kit/controls/ControlTables.h"
+#include "Software/Code/kit/menus/MenuBackdrop.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "runekiln/lib/graphics/ResourceDrawBuiltins.h"

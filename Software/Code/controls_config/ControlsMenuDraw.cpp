@@ -6,9 +6,9 @@
 #include <cstdint>
 
 #include "Software/Code/base/ControlPrompts.h"
-#include "Software/Code/controls_config/ControlTables.h"
+#include "Software/Code/kit/controls/ControlTables.h"
 #include "Software/Code/controls_config/ControlsMenu.h"
-#include "Software/Code/controls_config/MenuBackdrop.h"
+#include "Software/Code/kit/menus/MenuBackdrop.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Resources.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Software/Code/base/ControlNatives.h"
-#include "Software/Code/controls_config/ControlTables.h"
+#include "Software/Code/kit/controls/ControlTables.h"
 #include "Software/Code/controls_config/ControlsMenu.h"
 #include "Software/Code/state/files/NativeSettings.h"
 #include "catalogue/InstanceVariables.h"

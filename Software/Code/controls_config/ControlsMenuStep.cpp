@@ -4,9 +4,9 @@
 
 #include "Software/Code/base/ControlPrompts.h"
 #include "Software/Code/controls_config/ControlsMenu.h"
-#include "Software/Code/controls_config/MenuBackdrop.h"
-#include "Software/Code/controls_config/MenuFlyerSpawns.h"
-#include "Software/Code/front_end/ControlsRebindCapture.h"
+#include "Software/Code/kit/menus/MenuBackdrop.h"
+#include "Software/Code/kit/menus/MenuFlyerSpawns.h"
+#include "Software/Code/kit/controls/ControlsRebindCapture.h"
 #include "Software/Code/front_end/ControlsRowDraw.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Resources.h"

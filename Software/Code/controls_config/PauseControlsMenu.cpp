@@ -3,8 +3,8 @@
 #include <string>
 
 #include "Software/Code/base/ControlPrompts.h"
-#include "Software/Code/controls_config/ControlEntries.h"
-#include "Software/Code/controls_config/ControlTables.h"
+#include "Software/Code/kit/controls/ControlEntries.h"
+#include "Software/Code/kit/controls/ControlTables.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Resources.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "Software/Code/base/ControlPrompts.h"
-#include "Software/Code/controls_config/ControlTables.h"
+#include "Software/Code/kit/controls/ControlTables.h"
 #include "Software/Code/controls_config/PauseControlsMenu.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Resources.h"

@@ -4,9 +4,9 @@
 
 #include "Software/Code/base/ControlNatives.h"
 #include "Software/Code/base/ControlPrompts.h"
-#include "Software/Code/controls_config/ControlTables.h"
+#include "Software/Code/kit/controls/ControlTables.h"
 #include "Software/Code/controls_config/PauseControlsMenu.h"
-#include "Software/Code/front_end/ControlsRebindCapture.h"
+#include "Software/Code/kit/controls/ControlsRebindCapture.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "runekiln/lib/builtins/InputBuiltins.h"

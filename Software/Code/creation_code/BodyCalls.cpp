@@ -3,7 +3,7 @@
 #include "Software/Code/state/tables/RoomTables.h"
 #include "Software/Code/state/files/NativeSettings.h"
 #include "Software/Code/state/tallies/AchievementHub.h"
-#include "Software/Code/shared_scripts/camera/CameraScripts.h"
+#include "Software/Code/kit/camera/CameraScripts.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 
 namespace qwv2::creation_code {

@@ -1,7 +1,7 @@
 #include "Software/Code/creation_code/FourthGroupBodies.h"
 
 #include "Software/Code/creation_code/OrderedExits.h"
-#include "Software/Code/gore_decals/HitParticlesStandIn.h"
+#include "Software/Code/kit/gore/HitParticlesStandIn.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
 #include "runekiln/lib/builtins/RandomBuiltins.h"
 

@@ -8,7 +8,7 @@
 #include "Software/Code/creation_code/FloorRevisitCheck.h"
 #include "Software/Code/state/ProgressServices.h"
 #include "Software/Code/state/files/TempSave.h"
-#include "Software/Code/shared_scripts/paths/GridPaths.h"
+#include "Software/Code/kit/paths/GridPaths.h"
 #include "Software/Code/creation_code/BodyForms.h"
 
 using namespace qwv2::creation_code;

@@ -5,7 +5,7 @@
 #include "Software/Code/creation_code/FloorRevisitCheck.h"
 #include "Software/Code/state/ProgressServices.h"
 #include "Software/Code/state/files/TempSave.h"
-#include "Software/Code/shared_scripts/paths/GridPaths.h"
+#include "Software/Code/kit/paths/GridPaths.h"
 #include "Software/Code/creation_code/BodyShapes.h"
 #include "Software/Code/creation_code/SpawnRectangles.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"

@@ -1,8 +1,8 @@
 #include "Software/Code/dialogue_cutscenes/ApproachTalker.h"
 
 #include "Software/Code/dialogue_cutscenes/SceneTalk.h"
-#include "Software/Code/shared_scripts/angles/AngleTurn.h"
-#include "Software/Code/shared_scripts/camera/CameraScripts.h"
+#include "Software/Code/kit/angles/AngleTurn.h"
+#include "Software/Code/kit/camera/CameraScripts.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Resources.h"

@@ -21,7 +21,7 @@
 #include "Software/Code/dialogue_cutscenes/TalkSceneDirector.h"
 #include "Software/Code/dialogue_cutscenes/TwoLayerProp.h"
 #include "Software/Code/dialogue_cutscenes/VisitorSceneDirector.h"
-#include "Software/Code/options_pause/MenuEventForwarding.h"
+#include "Software/Code/kit/handlers/MenuEventForwarding.h"
 #include "runekiln/lib/script/ScriptKeys.h"
 
 namespace qwv2 {

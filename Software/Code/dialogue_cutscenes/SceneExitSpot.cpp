@@ -1,9 +1,9 @@
 #include "Software/Code/dialogue_cutscenes/SceneExitSpot.h"
 
 #include "Software/Code/state/tables/RoomTables.h"
-#include "Software/Code/dialogue_cutscenes/DrawMarkerSprite.h"
+#include "Software/Code/kit/draw/DrawMarkerSprite.h"
 #include "Software/Code/dialogue_cutscenes/SceneTalk.h"
-#include "Software/Code/shared_scripts/characters/PlayerExists.h"
+#include "Software/Code/kit/characters/PlayerExists.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "catalogue/Resources.h"

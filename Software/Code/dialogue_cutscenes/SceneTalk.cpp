@@ -1,6 +1,6 @@
 #include "Software/Code/dialogue_cutscenes/SceneTalk.h"
 
-#include "Software/Code/level_objects/ShadowedSelfDraw.h"
+#include "Software/Code/kit/handlers/ShadowedSelfDraw.h"
 #include "Software/Code/state/LevelExitRequest.h"
 #include "Software/Code/shared_scripts/characters/DialogueStart.h"
 #include "catalogue/Globals.h"

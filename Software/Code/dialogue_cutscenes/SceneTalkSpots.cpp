@@ -1,6 +1,6 @@
 #include "Software/Code/dialogue_cutscenes/SceneTalkSpots.h"
 
-#include "Software/Code/dialogue_cutscenes/DrawMarkerSprite.h"
+#include "Software/Code/kit/draw/DrawMarkerSprite.h"
 #include "Software/Code/dialogue_cutscenes/SceneTalk.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"

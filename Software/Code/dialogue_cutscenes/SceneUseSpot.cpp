@@ -1,9 +1,9 @@
 #include "Software/Code/dialogue_cutscenes/SceneUseSpot.h"
 
 #include "Software/Code/state/tables/RoomTables.h"
-#include "Software/Code/dialogue_cutscenes/DrawMarkerSprite.h"
+#include "Software/Code/kit/draw/DrawMarkerSprite.h"
 #include "Software/Code/dialogue_cutscenes/SceneTalk.h"
-#include "Software/Code/shared_scripts/angles/AngleTurn.h"
+#include "Software/Code/kit/angles/AngleTurn.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"

@@ -1,6 +1,6 @@
 #include "Software/Code/dialogue_cutscenes/TalkSceneClickTarget.h"
 
-#include "Software/Code/dialogue_cutscenes/DrawMarkerSprite.h"
+#include "Software/Code/kit/draw/DrawMarkerSprite.h"
 #include "Software/Code/dialogue_cutscenes/SceneTalk.h"
 #include "Software/Code/base/InstanceEffects.h"
 #include "catalogue/Globals.h"

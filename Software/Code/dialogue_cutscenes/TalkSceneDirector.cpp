@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "Software/Code/dialogue_cutscenes/SceneTalk.h"
-#include "Software/Code/shared_scripts/angles/AngleTurn.h"
-#include "Software/Code/shared_scripts/camera/CameraScripts.h"
+#include "Software/Code/kit/angles/AngleTurn.h"
+#include "Software/Code/kit/camera/CameraScripts.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"

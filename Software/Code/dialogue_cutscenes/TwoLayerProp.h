@@ -3,7 +3,7 @@
 // blend; only the upper layer follows image_alpha. Its frame plays no part.
 #pragma once
 
-#include "Software/Code/doors_props_walls/PropLayers.h"
+#include "Software/Code/kit/draw/PropLayers.h"
 
 namespace gml {
 class GMLInstance;

@@ -4,7 +4,7 @@
 // nothing while a restart controller (1059) exists.
 #pragma once
 
-#include "Software/Code/doors_props_walls/PropLayers.h"
+#include "Software/Code/kit/draw/PropLayers.h"
 
 namespace gml {
 class GMLInstance;

@@ -1,7 +1,7 @@
 #include "Software/Code/doors_props_walls/MarkerRespawnGore.h"
 
 #include "Software/Code/base/InstanceEffects.h"
-#include "Software/Code/gore_decals/HitParticlesStandIn.h"
+#include "Software/Code/kit/gore/HitParticlesStandIn.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "catalogue/Resources.h"

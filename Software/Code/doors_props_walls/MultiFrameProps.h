@@ -4,7 +4,7 @@
 // that glint now and then (1560, 1563).
 #pragma once
 
-#include "Software/Code/doors_props_walls/PropLayers.h"
+#include "Software/Code/kit/draw/PropLayers.h"
 
 namespace gml {
 class GMLInstance;

@@ -6,7 +6,7 @@
 #include "Software/Code/base/InstanceEffects.h"
 #include "Software/Code/enemy_scripts/SpriteKindLookup.h"
 #include "Software/Code/state/tables/SpriteTables.h"
-#include "Software/Code/shared_scripts/characters/PlayerExists.h"
+#include "Software/Code/kit/characters/PlayerExists.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "catalogue/Resources.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "Software/Code/doors_props_walls/PropLayers.h"
+#include "Software/Code/kit/draw/PropLayers.h"
 #include "Software/Code/screen_effects/EffectQuads.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Resources.h"

@@ -1,7 +1,7 @@
 #include "Software/Code/doors_props_walls/PlainSwingDoors.h"
 
 #include "Software/Code/doors_props_walls/SwingDoorStep.h"
-#include "Software/Code/shared_scripts/characters/PlayerExists.h"
+#include "Software/Code/kit/characters/PlayerExists.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "runekiln/lib/script/ScriptAccess.h"

@@ -2,8 +2,8 @@
 
 #include "Software/Code/base/InstanceEffects.h"
 #include "Software/Code/state/tables/SpriteTables.h"
-#include "Software/Code/shared_scripts/paths/GridPaths.h"
-#include "Software/Code/shared_scripts/paths/SightLines.h"
+#include "Software/Code/kit/paths/GridPaths.h"
+#include "Software/Code/kit/paths/SightLines.h"
 #include "catalogue/InstanceVariables.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
 #include "runekiln/lib/object/MotionSetters.h"

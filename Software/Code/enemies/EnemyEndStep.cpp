@@ -5,7 +5,7 @@
 
 #include "Software/Code/enemy_scripts/EnemyKnockDown.h"
 #include "Software/Code/enemy_scripts/EnemyWanderAndPose.h"
-#include "Software/Code/shared_scripts/paths/SightLines.h"
+#include "Software/Code/kit/paths/SightLines.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"

@@ -5,7 +5,7 @@
 
 #include "Software/Code/base/InstanceEffects.h"
 #include "Software/Code/enemy_scripts/SpriteKindLookup.h"
-#include "Software/Code/shared_scripts/paths/SightLines.h"
+#include "Software/Code/kit/paths/SightLines.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "runekiln/lib/script/ScriptAccess.h"

@@ -2,8 +2,8 @@
 
 #include "Software/Code/base/InstanceEffects.h"
 #include "Software/Code/enemies/BulletSweep.h"
-#include "Software/Code/gore_decals/HitParticlesStandIn.h"
-#include "Software/Code/shared_scripts/gore/SpawnScripts.h"
+#include "Software/Code/kit/gore/HitParticlesStandIn.h"
+#include "Software/Code/kit/gore/SpawnScripts.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"

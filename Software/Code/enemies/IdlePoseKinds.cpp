@@ -4,7 +4,7 @@
 
 #include "Software/Code/enemies/KindRows.h"
 #include "Software/Code/base/InstanceWrites.h"
-#include "Software/Code/shared_scripts/paths/SightLines.h"
+#include "Software/Code/kit/paths/SightLines.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"

@@ -2,9 +2,9 @@
 
 #include "Software/Code/base/InstanceEffects.h"
 #include "Software/Code/enemy_scripts/SpriteKindLookup.h"
-#include "Software/Code/gore_decals/HitParticlesStandIn.h"
-#include "Software/Code/shared_scripts/angles/AngleTurn.h"
-#include "Software/Code/shared_scripts/paths/SightLines.h"
+#include "Software/Code/kit/gore/HitParticlesStandIn.h"
+#include "Software/Code/kit/angles/AngleTurn.h"
+#include "Software/Code/kit/paths/SightLines.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"

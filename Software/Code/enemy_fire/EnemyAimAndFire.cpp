@@ -1,9 +1,9 @@
 #include "Software/Code/enemy_fire/EnemyAimAndFire.h"
 
 #include "Software/Code/enemy_fire/EnemyWeaponFire.h"
-#include "Software/Code/shared_scripts/angles/AngleTurn.h"
-#include "Software/Code/shared_scripts/paths/GridPaths.h"
-#include "Software/Code/shared_scripts/paths/SightLines.h"
+#include "Software/Code/kit/angles/AngleTurn.h"
+#include "Software/Code/kit/paths/GridPaths.h"
+#include "Software/Code/kit/paths/SightLines.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"

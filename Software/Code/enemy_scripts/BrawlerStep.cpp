@@ -2,8 +2,8 @@
 
 #include "Software/Code/enemy_scripts/KeepDistance.h"
 #include "Software/Code/enemy_scripts/PlayerTouchDeath.h"
-#include "Software/Code/shared_scripts/paths/GridPaths.h"
-#include "Software/Code/shared_scripts/paths/SightLines.h"
+#include "Software/Code/kit/paths/GridPaths.h"
+#include "Software/Code/kit/paths/SightLines.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"

@@ -2,9 +2,9 @@
 
 #include "Software/Code/base/InstanceWrites.h"
 #include "Software/Code/state/tallies/AchievementChecks.h"
-#include "Software/Code/results/VictimFragment.h"
-#include "Software/Code/shared_scripts/characters/CharacterLookup.h"
-#include "Software/Code/shared_scripts/characters/DeathBodies.h"
+#include "Software/Code/kit/gore/VictimFragment.h"
+#include "Software/Code/kit/characters/CharacterLookup.h"
+#include "Software/Code/kit/characters/DeathBodies.h"
 #include "Software/Code/state/tables/WeaponDropTable.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "Software/Code/shared_scripts/paths/GridPaths.h"
+#include "Software/Code/kit/paths/GridPaths.h"
 #include "catalogue/InstanceVariables.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
 #include "runekiln/lib/builtins/RandomBuiltins.h"

@@ -1,6 +1,6 @@
 #include "Software/Code/enemy_scripts/EnemyGetUp.h"
 
-#include "Software/Code/shared_scripts/paths/SightLines.h"
+#include "Software/Code/kit/paths/SightLines.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"

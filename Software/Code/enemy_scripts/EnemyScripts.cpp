@@ -1,6 +1,6 @@
 #include "Software/Code/enemy_scripts/EnemyScripts.h"
 
-#include "Software/Code/shared_scripts/paths/GridPaths.h"
+#include "Software/Code/kit/paths/GridPaths.h"
 #include "catalogue/InstanceVariables.h"
 #include "runekiln/lib/builtins/RandomBuiltins.h"
 #include "runekiln/lib/script/ScriptAccess.h"

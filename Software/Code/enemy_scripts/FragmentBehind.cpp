@@ -1,6 +1,6 @@
 #include "Software/Code/enemy_scripts/FragmentBehind.h"
 
-#include "Software/Code/results/VictimFragment.h"
+#include "Software/Code/kit/gore/VictimFragment.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"

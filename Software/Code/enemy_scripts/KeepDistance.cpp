@@ -1,7 +1,7 @@
 #include "Software/Code/enemy_scripts/KeepDistance.h"
 
-#include "Software/Code/shared_scripts/angles/AngleTurn.h"
-#include "Software/Code/shared_scripts/paths/SightLines.h"
+#include "Software/Code/kit/angles/AngleTurn.h"
+#include "Software/Code/kit/paths/SightLines.h"
 #include "catalogue/InstanceVariables.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
 #include "runekiln/lib/script/ScriptAccess.h"

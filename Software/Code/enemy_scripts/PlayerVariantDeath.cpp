@@ -2,10 +2,10 @@
 
 #include "Software/Code/base/InstanceWrites.h"
 #include "Software/Code/enemy_scripts/TouchDeathBodies.h"
-#include "Software/Code/gore_decals/HitParticlesStandIn.h"
+#include "Software/Code/kit/gore/HitParticlesStandIn.h"
 #include "Software/Code/state/tallies/AchievementChecks.h"
-#include "Software/Code/shared_scripts/characters/CharacterLookup.h"
-#include "Software/Code/shared_scripts/characters/DeathBodies.h"
+#include "Software/Code/kit/characters/CharacterLookup.h"
+#include "Software/Code/kit/characters/DeathBodies.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"

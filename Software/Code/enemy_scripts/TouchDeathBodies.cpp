@@ -1,6 +1,6 @@
 #include "Software/Code/enemy_scripts/TouchDeathBodies.h"
 
-#include "Software/Code/shared_scripts/characters/DeathBodies.h"
+#include "Software/Code/kit/characters/DeathBodies.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "Software/Code/base/InstanceWrites.h"

@@ -8,7 +8,7 @@
 #include "Software/Code/state/tallies/KillScore.h"
 #include "Software/Code/enemy_scripts/MeleeStepScripts.h"
 #include "Software/Code/enemy_scripts/FragmentBehind.h"
-#include "Software/Code/shared_scripts/paths/SightLines.h"
+#include "Software/Code/kit/paths/SightLines.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "runekiln/lib/builtins/RandomBuiltins.h"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "Software/Code/shared_scripts/paths/GridPaths.h"
-#include "Software/Code/shared_scripts/paths/SightLines.h"
+#include "Software/Code/kit/paths/GridPaths.h"
+#include "Software/Code/kit/paths/SightLines.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"

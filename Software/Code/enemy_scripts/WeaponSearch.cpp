@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "Software/Code/enemy_scripts/GridPathMoves.h"
-#include "Software/Code/shared_scripts/angles/AngleTurn.h"
-#include "Software/Code/shared_scripts/paths/SightLines.h"
+#include "Software/Code/kit/angles/AngleTurn.h"
+#include "Software/Code/kit/paths/SightLines.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"

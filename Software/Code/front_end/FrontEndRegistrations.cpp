@@ -3,8 +3,8 @@
 // select and the weapon choice; the final-scene trigger, the scrolling
 // scenery and the lighting overlay.
 #include "Software/Code/base/Registration.h"
-#include "Software/Code/doors_props_walls/ImpactEffects.h"
-#include "Software/Code/doors_props_walls/SelfDraw.h"
+#include "Software/Code/kit/handlers/ImpactEffects.h"
+#include "Software/Code/kit/handlers/SelfDraw.h"
 #include "Software/Code/front_end/CharacterSelect.h"
 #include "Software/Code/front_end/FinalSceneTrigger.h"
 #include "Software/Code/front_end/LightingOverlay.h"
@@ -15,7 +15,7 @@
 #include "Software/Code/front_end/ScrollingScenery.h"
 #include "Software/Code/front_end/TitleMenu.h"
 #include "Software/Code/front_end/WeaponChoiceScreen.h"
-#include "Software/Code/options_pause/MenuEventForwarding.h"
+#include "Software/Code/kit/handlers/MenuEventForwarding.h"
 #include "Software/Code/unlock_screens/ChoiceScreenShared.h"
 #include "runekiln/lib/script/ScriptKeys.h"
 

@@ -1,7 +1,7 @@
 #include "Software/Code/gore_decals/FloorDecals.h"
 
-#include "Software/Code/shared_scripts/gore/FloorDecalScripts.h"
-#include "Software/Code/shared_scripts/choices/NamedResources.h"
+#include "Software/Code/kit/gore/FloorDecalScripts.h"
+#include "Software/Code/kit/choices/NamedResources.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "engine/system/TxCommandLine.h"

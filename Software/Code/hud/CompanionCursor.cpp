@@ -1,7 +1,7 @@
 #include "Software/Code/hud/CompanionCursor.h"
 
 #include "Software/Code/hud/HudDrawing.h"
-#include "Software/Code/shared_scripts/aim/AimNatives.h"
+#include "Software/Code/kit/aim/AimNatives.h"
 #include "catalogue/Globals.h"
 #include "catalogue/Objects.h"
 #include "runekiln/lib/object/InstanceResolve.h"

@@ -1,6 +1,6 @@
 #include "Software/Code/hud/HudAimPointer.h"
 
-#include "Software/Code/shared_scripts/camera/ViewEdges.h"
+#include "Software/Code/kit/camera/ViewEdges.h"
 #include "catalogue/Resources.h"
 #include "runekiln/lib/builtins/BuiltinArgs.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Software/Code/hud/WeaponHudDraw.h"
-#include "Software/Code/shared_scripts/choices/RoomChoices.h"
+#include "Software/Code/kit/choices/RoomChoices.h"
 #include "catalogue/InstanceVariables.h"
 #include "engine/core/TxString.h"
 #include "runekiln/lib/builtins/StringBuiltins.h"

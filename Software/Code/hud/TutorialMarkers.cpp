@@ -1,6 +1,6 @@
 #include "Software/Code/hud/TutorialMarkers.h"
 
-#include "Software/Code/dialogue_cutscenes/DrawMarkerSprite.h"
+#include "Software/Code/kit/draw/DrawMarkerSprite.h"
 #include "Software/Code/hud/HudDrawing.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"

@@ -2,7 +2,7 @@
 
 #include "Software/Code/base/ControlPrompts.h"
 #include "Software/Code/hud/HudDrawing.h"
-#include "Software/Code/shared_scripts/aim/AimNatives.h"
+#include "Software/Code/kit/aim/AimNatives.h"
 #include "Software/Code/state/tallies/AchievementHub.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"

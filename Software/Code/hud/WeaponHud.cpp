@@ -7,7 +7,7 @@
 #include "Software/Code/hud/WeaponHudDraw.h"
 #include "Software/Code/hud/WeaponState.h"
 #include "Software/Code/state/tallies/AchievementHub.h"
-#include "Software/Code/shared_scripts/choices/RoomChoices.h"
+#include "Software/Code/kit/choices/RoomChoices.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"

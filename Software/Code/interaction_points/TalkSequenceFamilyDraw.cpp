@@ -1,6 +1,6 @@
 #include "Software/Code/interaction_points/TalkSequenceFamilyDraw.h"
 
-#include "Software/Code/dialogue_cutscenes/DrawMarkerSprite.h"
+#include "Software/Code/kit/draw/DrawMarkerSprite.h"
 #include "Software/Code/base/InstanceEffects.h"
 #include "catalogue/InstanceVariables.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"

@@ -1,6 +1,6 @@
 #include "Software/Code/level_objects/FlungBodyStandIn.h"
 
-#include "Software/Code/shared_scripts/characters/PlayerReplacement.h"
+#include "Software/Code/kit/characters/PlayerReplacement.h"
 #include "catalogue/Objects.h"
 #include "runekiln/lib/builtins/RandomBuiltins.h"
 #include "runekiln/lib/script/ScriptAccess.h"

@@ -3,7 +3,7 @@
 // then frame 0 on top.
 #pragma once
 
-#include "Software/Code/doors_props_walls/PropLayers.h"
+#include "Software/Code/kit/draw/PropLayers.h"
 
 namespace gml {
 class GMLInstance;

@@ -14,11 +14,11 @@
 #include "Software/Code/level_objects/OpeningSceneController.h"
 #include "Software/Code/level_objects/RingBurstParticles.h"
 #include "Software/Code/level_objects/SceneryStreakStandIn.h"
-#include "Software/Code/level_objects/ShadowedSelfDraw.h"
+#include "Software/Code/kit/handlers/ShadowedSelfDraw.h"
 #include "Software/Code/level_objects/SwapTalkerStandIn.h"
 #include "Software/Code/level_objects/TalkPointStandIn.h"
 #include "Software/Code/level_objects/TitleDrip.h"
-#include "Software/Code/weapons/WeaponPickups.h"
+#include "Software/Code/kit/handlers/WeaponPickups.h"
 #include "runekiln/lib/script/ScriptKeys.h"
 
 namespace qwv2 {

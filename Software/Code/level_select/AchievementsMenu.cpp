@@ -2,7 +2,7 @@
 #include "Software/Code/level_select/AchievementsMenu.h"
 
 #include "Software/Code/controls_config/AchievementListTable.h"
-#include "Software/Code/controls_config/MenuBackdrop.h"
+#include "Software/Code/kit/menus/MenuBackdrop.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "runekiln/lib/graphics/ResourceDrawBuiltins.h"

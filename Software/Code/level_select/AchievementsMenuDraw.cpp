@@ -4,7 +4,7 @@
 // unlock mark, then the entry flash and the black fade.
 #include "Software/Code/level_select/AchievementsMenu.h"
 
-#include "Software/Code/controls_config/MenuBackdrop.h"
+#include "Software/Code/kit/menus/MenuBackdrop.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Resources.h"

@@ -4,8 +4,8 @@
 // and renders the backdrop picture.
 #include "Software/Code/level_select/AchievementsMenu.h"
 
-#include "Software/Code/controls_config/MenuBackdrop.h"
-#include "Software/Code/controls_config/MenuFlyerSpawns.h"
+#include "Software/Code/kit/menus/MenuBackdrop.h"
+#include "Software/Code/kit/menus/MenuFlyerSpawns.h"
 
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"

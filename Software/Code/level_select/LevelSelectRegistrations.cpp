@@ -2,14 +2,14 @@
 // the menu fade overlay of its room, the leaderboard screen, the achievement
 // notice and the achievement list.
 #include "Software/Code/base/Registration.h"
-#include "Software/Code/controls_config/MenuBackdrop.h"
+#include "Software/Code/kit/menus/MenuBackdrop.h"
 #include "Software/Code/level_select/AchievementNamesDisplay.h"
 #include "Software/Code/level_select/AchievementsMenu.h"
 #include "Software/Code/level_select/ChapterCard.h"
 #include "Software/Code/level_select/LeaderboardScreen.h"
 #include "Software/Code/level_select/LevelSelect.h"
 #include "Software/Code/level_select/MenuFadeOverlay.h"
-#include "Software/Code/options_pause/MenuEventForwarding.h"
+#include "Software/Code/kit/handlers/MenuEventForwarding.h"
 #include "runekiln/lib/script/ScriptKeys.h"
 
 namespace qwv2 {

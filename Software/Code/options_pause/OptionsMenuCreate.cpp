@@ -2,7 +2,7 @@
 #include <string>
 
 #include "Software/Code/base/WindowSettings.h"
-#include "Software/Code/controls_config/MenuBackdrop.h"
+#include "Software/Code/kit/menus/MenuBackdrop.h"
 #include "Software/Code/front_end/OptionsMenuTables.h"
 #include "Software/Code/options_pause/OptionsMenu.h"
 #include "Software/Code/options_pause/OptionsMenuPaint.h"

@@ -1,4 +1,4 @@
-#include "Software/Code/controls_config/MenuBackdrop.h"
+#include "Software/Code/kit/menus/MenuBackdrop.h"
 #include "Software/Code/options_pause/OptionsMenu.h"
 #include "Software/Code/options_pause/OptionsMenuPaint.h"
 #include "Software/Code/state/files/LanguageSettings.h"

@@ -1,5 +1,5 @@
-#include "Software/Code/controls_config/MenuBackdrop.h"
-#include "Software/Code/controls_config/MenuFlyerSpawns.h"
+#include "Software/Code/kit/menus/MenuBackdrop.h"
+#include "Software/Code/kit/menus/MenuFlyerSpawns.h"
 #include "Software/Code/options_pause/OptionsMenu.h"
 #include "Software/Code/options_pause/OptionsMenuPaint.h"
 #include "catalogue/InstanceVariables.h"

@@ -1,11 +1,11 @@
 // The options and pause menus subsystem's tables: the pause room's screen
 // and menu, the options menu, the act card, the tape transition.
 #include "Software/Code/base/Registration.h"
-#include "Software/Code/chapter_tables/SurfaceRoomEnd.h"
-#include "Software/Code/controls_config/MenuBackdrop.h"
-#include "Software/Code/gore_decals/SetFlagHandler.h"
+#include "Software/Code/kit/handlers/SurfaceRoomEnd.h"
+#include "Software/Code/kit/menus/MenuBackdrop.h"
+#include "Software/Code/kit/handlers/SetFlagHandler.h"
 #include "Software/Code/options_pause/ActTitleCard.h"
-#include "Software/Code/options_pause/MenuEventForwarding.h"
+#include "Software/Code/kit/handlers/MenuEventForwarding.h"
 #include "Software/Code/options_pause/OptionsMenu.h"
 #include "Software/Code/options_pause/PauseMenu.h"
 #include "Software/Code/options_pause/PauseScreenController.h"

@@ -5,7 +5,7 @@
 
 #include "Software/Code/state/ProgressServices.h"
 #include "Software/Code/state/files/NativeSettings.h"
-#include "Software/Code/shared_scripts/choices/ObjectChoices.h"
+#include "Software/Code/kit/choices/ObjectChoices.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"

@@ -4,7 +4,7 @@
 #include <span>
 
 #include "Software/Code/player_behaviour/BoundValues.h"
-#include "Software/Code/results/VictimFragment.h"
+#include "Software/Code/kit/gore/VictimFragment.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "runekiln/lib/builtins/RandomBuiltins.h"

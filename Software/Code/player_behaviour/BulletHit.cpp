@@ -1,6 +1,6 @@
 #include "Software/Code/player_behaviour/BulletHit.h"
 
-#include "Software/Code/shared_scripts/gore/SpawnScripts.h"
+#include "Software/Code/kit/gore/SpawnScripts.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"

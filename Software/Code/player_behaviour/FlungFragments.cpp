@@ -1,7 +1,7 @@
 #include "Software/Code/player_behaviour/FlungFragments.h"
 
 #include "Software/Code/player_behaviour/BoundValues.h"
-#include "Software/Code/results/VictimFragment.h"
+#include "Software/Code/kit/gore/VictimFragment.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"

@@ -4,8 +4,8 @@
 
 #include "Software/Code/base/ControlPrompts.h"
 #include "Software/Code/player_behaviour/WalkPoses.h"
-#include "Software/Code/shared_scripts/aim/AimNatives.h"
-#include "Software/Code/shared_scripts/paths/SightLines.h"
+#include "Software/Code/kit/aim/AimNatives.h"
+#include "Software/Code/kit/paths/SightLines.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"

@@ -2,8 +2,8 @@
 
 #include "Software/Code/base/ControlPrompts.h"
 #include "Software/Code/state/tables/RoomCameraAngles.h"
-#include "Software/Code/shared_scripts/aim/AimNatives.h"
-#include "Software/Code/shared_scripts/camera/CameraScripts.h"
+#include "Software/Code/kit/aim/AimNatives.h"
+#include "Software/Code/kit/camera/CameraScripts.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"

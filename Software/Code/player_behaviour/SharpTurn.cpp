@@ -1,8 +1,8 @@
 #include "Software/Code/player_behaviour/SharpTurn.h"
 
 #include "Software/Code/player_behaviour/BoundValues.h"
-#include "Software/Code/shared_scripts/angles/AngleDifference.h"
-#include "Software/Code/shared_scripts/choices/ObjectChoices.h"
+#include "Software/Code/kit/angles/AngleDifference.h"
+#include "Software/Code/kit/choices/ObjectChoices.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Resources.h"
 #include "runekiln/lib/script/ScriptAccess.h"

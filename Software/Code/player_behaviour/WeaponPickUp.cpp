@@ -3,7 +3,7 @@
 #include <array>
 #include <cstddef>
 
-#include "Software/Code/shared_scripts/paths/SightLines.h"
+#include "Software/Code/kit/paths/SightLines.h"
 #include "Software/Code/state/tables/WeaponThrowTable.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"

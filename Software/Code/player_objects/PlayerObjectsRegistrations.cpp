@@ -11,8 +11,8 @@
 #include <utility>
 
 #include "Software/Code/base/Registration.h"
-#include "Software/Code/doors_props_walls/SelfDraw.h"
-#include "Software/Code/level_objects/ShadowedSelfDraw.h"
+#include "Software/Code/kit/handlers/SelfDraw.h"
+#include "Software/Code/kit/handlers/ShadowedSelfDraw.h"
 #include "Software/Code/player_objects/IntroPanDown.h"
 #include "Software/Code/player_objects/IntroPanDownWait.h"
 #include "Software/Code/player_objects/IntroPanLeft.h"
@@ -51,7 +51,7 @@
 #include "Software/Code/player_objects/RushPlayer.h"
 #include "Software/Code/player_objects/SharedPlayerHandlers.h"
 #include "Software/Code/player_objects/WalkingPlayers.h"
-#include "Software/Code/static_props/SharedPropHandlers.h"
+#include "Software/Code/kit/handlers/SharedPropHandlers.h"
 #include "runekiln/lib/script/ScriptKeys.h"
 
 namespace qwv2 {

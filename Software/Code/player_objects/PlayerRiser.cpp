@@ -9,7 +9,7 @@
 #include "Software/Code/state/files/TempSave.h"
 #include "Software/Code/state/files/NativeSettings.h"
 #include "Software/Code/state/tallies/AchievementHub.h"
-#include "Software/Code/shared_scripts/camera/CameraScripts.h"
+#include "Software/Code/kit/camera/CameraScripts.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"

@@ -1,10 +1,10 @@
 #include "Software/Code/player_objects/PlayerTinted.h"
 
-#include "Software/Code/gore_decals/HitParticlesStandIn.h"
+#include "Software/Code/kit/gore/HitParticlesStandIn.h"
 #include "Software/Code/player_objects/PlayerObjectSupport.h"
 #include "Software/Code/player_objects/PlayerState.h"
 #include "Software/Code/player_objects/PlayerStepFrame.h"
-#include "Software/Code/shared_scripts/characters/PlayerReplacement.h"
+#include "Software/Code/kit/characters/PlayerReplacement.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"

@@ -1,8 +1,8 @@
 #include "Software/Code/player_objects/SceneDoubleSupport.h"
 
 #include "Software/Code/base/InstanceEffects.h"
-#include "Software/Code/shared_scripts/angles/AngleTurn.h"
-#include "Software/Code/shared_scripts/camera/CameraScripts.h"
+#include "Software/Code/kit/angles/AngleTurn.h"
+#include "Software/Code/kit/camera/CameraScripts.h"
 #include "Software/Code/shared_scripts/characters/DialogueStart.h"
 #include "catalogue/InstanceVariables.h"
 #include "runekiln/lib/builtins/CollisionBuiltins.h"

@@ -1,6 +1,6 @@
 #include "Software/Code/player_objects/SceneStriker.h"
 
-#include "Software/Code/gore_decals/HitParticlesStandIn.h"
+#include "Software/Code/kit/gore/HitParticlesStandIn.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "catalogue/Resources.h"

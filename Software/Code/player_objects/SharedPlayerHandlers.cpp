@@ -5,7 +5,7 @@
 #include "Software/Code/player_behaviour/BulletHit.h"
 #include "Software/Code/player_behaviour/SpaceAction.h"
 #include "Software/Code/player_behaviour/WeaponPickUp.h"
-#include "Software/Code/shared_scripts/camera/CameraScripts.h"
+#include "Software/Code/kit/camera/CameraScripts.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Resources.h"
 #include "runekiln/lib/script/ScriptAccess.h"

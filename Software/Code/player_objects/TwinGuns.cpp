@@ -4,7 +4,7 @@
 
 #include "Software/Code/player_objects/DualWieldPlayer.h"
 #include "Software/Code/player_objects/PlayerBodyDraw.h"
-#include "Software/Code/shared_scripts/angles/AngleTurn.h"
+#include "Software/Code/kit/angles/AngleTurn.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "runekiln/lib/builtins/InputBuiltins.h"

@@ -2,8 +2,8 @@
 // game controller, the start-up choice screen, the credits roll controller
 // and the demo game-over screen.
 #include "Software/Code/base/Registration.h"
-#include "Software/Code/gore_decals/SetFlagHandler.h"
-#include "Software/Code/options_pause/MenuEventForwarding.h"
+#include "Software/Code/kit/handlers/SetFlagHandler.h"
+#include "Software/Code/kit/handlers/MenuEventForwarding.h"
 #include "Software/Code/progress/screens/CreditsRoll.h"
 #include "Software/Code/progress/screens/DemoGameOver.h"
 #include "Software/Code/progress/screens/FilmCreditsTable.h"

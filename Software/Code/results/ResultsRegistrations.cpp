@@ -2,7 +2,7 @@
 // drifters, the score pop-up that is also the combo counter, and the timed
 // splash screen.
 #include "Software/Code/base/Registration.h"
-#include "Software/Code/gore_decals/SetFlagHandler.h"
+#include "Software/Code/kit/handlers/SetFlagHandler.h"
 #include "Software/Code/results/ComboScorePopup.h"
 #include "Software/Code/results/ResultsDrifter.h"
 #include "Software/Code/results/ResultsScreen.h"

@@ -4,7 +4,7 @@
 #include "Software/Code/state/files/NativeSettings.h"
 #include "Software/Code/state/files/ProgressScripts.h"
 #include "Software/Code/results/ResultsScreen.h"
-#include "Software/Code/shared_scripts/choices/ObjectChoices.h"
+#include "Software/Code/kit/choices/ObjectChoices.h"
 #include "Software/Code/state/scores/LevelGrade.h"
 #include "Software/Code/state/scores/ResultsScores.h"
 #include "engine/core/TxString.h"

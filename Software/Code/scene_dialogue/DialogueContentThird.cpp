@@ -1,6 +1,6 @@
 #include "Software/Code/scene_dialogue/DialogueContent.h"
 
-#include "Software/Code/shared_scripts/characters/CharacterChecks.h"
+#include "Software/Code/kit/characters/CharacterChecks.h"
 #include "catalogue/Globals.h"
 #include "catalogue/Objects.h"
 #include "catalogue/Resources.h"

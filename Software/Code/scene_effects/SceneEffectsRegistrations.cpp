@@ -11,7 +11,7 @@
 #include "Software/Code/scene_effects/SceneTriggerProp.h"
 #include "Software/Code/scene_effects/SparkBurstProp.h"
 #include "Software/Code/scene_effects/SpinningPiece.h"
-#include "Software/Code/weapons/WeaponPickups.h"
+#include "Software/Code/kit/handlers/WeaponPickups.h"
 
 namespace qwv2 {
 

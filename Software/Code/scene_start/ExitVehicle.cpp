@@ -1,7 +1,7 @@
 #include "Software/Code/scene_start/ExitVehicle.h"
 
 #include "Software/Code/base/RoomSet.h"
-#include "Software/Code/shared_scripts/camera/CameraScripts.h"
+#include "Software/Code/kit/camera/CameraScripts.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "catalogue/Resources.h"

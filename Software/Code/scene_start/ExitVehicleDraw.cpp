@@ -2,7 +2,7 @@
 // shading (darkening) and, once the room is clear and the door open, the
 // bobbing pointer arrow beside the door.
 #include "Software/Code/scene_start/ExitVehicle.h"
-#include "Software/Code/shared_scripts/choices/RoomChoices.h"
+#include "Software/Code/kit/choices/RoomChoices.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "catalogue/Resources.h"

@@ -2,8 +2,8 @@
 
 #include "Software/Code/base/InstanceEffects.h"
 #include "Software/Code/player_objects/PlayerObjectSupport.h"
-#include "Software/Code/shared_scripts/angles/AngleTurn.h"
-#include "Software/Code/shared_scripts/camera/CameraScripts.h"
+#include "Software/Code/kit/angles/AngleTurn.h"
+#include "Software/Code/kit/camera/CameraScripts.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"

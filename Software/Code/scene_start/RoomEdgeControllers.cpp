@@ -7,7 +7,7 @@
 #include "Software/Code/base/InstanceEffects.h"
 #include "Software/Code/player_objects/PlayerObjectSupport.h"
 #include "Software/Code/state/LevelExitRequest.h"
-#include "Software/Code/shared_scripts/characters/PlayerExists.h"
+#include "Software/Code/kit/characters/PlayerExists.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"

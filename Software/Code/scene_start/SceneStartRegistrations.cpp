@@ -1,6 +1,6 @@
 // The level music and scene-start controllers' tables.
 #include "Software/Code/base/Registration.h"
-#include "Software/Code/gore_decals/SetFlagHandler.h"
+#include "Software/Code/kit/handlers/SetFlagHandler.h"
 #include "Software/Code/scene_start/ExitVehicle.h"
 #include "Software/Code/scene_start/FoldingGateExit.h"
 #include "Software/Code/scene_start/GradientBackdrop.h"

@@ -5,7 +5,7 @@
 #include "Software/Code/base/RoomOrMenuHome.h"
 #include "Software/Code/state/music/HudMusic.h"
 #include "Software/Code/state/ProgressServices.h"
-#include "Software/Code/shared_scripts/choices/RoomChoices.h"
+#include "Software/Code/kit/choices/RoomChoices.h"
 #include "Software/Code/title_cards/LevelTitleCard.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"

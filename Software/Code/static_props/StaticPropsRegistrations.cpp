@@ -3,10 +3,10 @@
 // the shadowed draw, and the least forms of the countdown timer and the
 // light beacon, and the target the weapon-fetch scene wakes.
 #include "Software/Code/base/Registration.h"
-#include "Software/Code/doors_props_walls/SelfDraw.h"
-#include "Software/Code/level_objects/ShadowedSelfDraw.h"
+#include "Software/Code/kit/handlers/SelfDraw.h"
+#include "Software/Code/kit/handlers/ShadowedSelfDraw.h"
 #include "Software/Code/static_props/CountdownBeaconStandIns.h"
-#include "Software/Code/static_props/SharedPropHandlers.h"
+#include "Software/Code/kit/handlers/SharedPropHandlers.h"
 #include "Software/Code/static_props/WakeableTarget.h"
 
 namespace qwv2 {

@@ -1,7 +1,7 @@
 #include "Software/Code/static_props/WakeableTarget.h"
 
 #include "Software/Code/base/InstanceEffects.h"
-#include "Software/Code/shared_scripts/gore/SpawnScripts.h"
+#include "Software/Code/kit/gore/SpawnScripts.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Resources.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"

@@ -1,7 +1,7 @@
 #include "Software/Code/story_characters/SceneWeaponTaker.h"
 
 #include "Software/Code/enemy_scripts/GridPathMoves.h"
-#include "Software/Code/shared_scripts/angles/AngleTurn.h"
+#include "Software/Code/kit/angles/AngleTurn.h"
 #include "Software/Code/story_scenes/SceneActorDraw.h"
 #include "Software/Code/story_scenes/WeaponFetchMoves.h"
 #include "catalogue/InstanceVariables.h"

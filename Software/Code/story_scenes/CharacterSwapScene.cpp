@@ -3,7 +3,7 @@
 #include "Software/Code/base/InstanceEffects.h"
 #include "Software/Code/player_objects/SceneDoubleSupport.h"
 #include "Software/Code/state/LevelExitRequest.h"
-#include "Software/Code/shared_scripts/angles/AngleTurn.h"
+#include "Software/Code/kit/angles/AngleTurn.h"
 #include "Software/Code/story_scenes/PlayerFreeze.h"
 #include "Software/Code/story_scenes/SceneMusic.h"
 #include "catalogue/Globals.h"

@@ -4,7 +4,7 @@
 #include "Software/Code/state/music/HudMusic.h"
 #include "Software/Code/player_objects/SceneDoubleSupport.h"
 #include "Software/Code/state/music/MusicNatives.h"
-#include "Software/Code/shared_scripts/angles/AngleTurn.h"
+#include "Software/Code/kit/angles/AngleTurn.h"
 #include "Software/Code/story_scenes/SceneMusic.h"
 #include "Software/Code/story_scenes/SceneSupport.h"
 #include "catalogue/InstanceVariables.h"

@@ -4,7 +4,7 @@
 #include "Software/Code/player_objects/SceneDoubleSupport.h"
 #include "Software/Code/state/ProgressServices.h"
 #include "Software/Code/state/LevelExitRequest.h"
-#include "Software/Code/shared_scripts/characters/PlayerExists.h"
+#include "Software/Code/kit/characters/PlayerExists.h"
 #include "Software/Code/story_scenes/ExitSupport.h"
 #include "Software/Code/story_scenes/PlayerFreeze.h"
 #include "Software/Code/story_scenes/SceneSupport.h"

@@ -2,7 +2,7 @@
 
 #include "Software/Code/state/music/HudMusic.h"
 #include "Software/Code/player_objects/SceneDoubleSupport.h"
-#include "Software/Code/shared_scripts/angles/AngleTurn.h"
+#include "Software/Code/kit/angles/AngleTurn.h"
 #include "Software/Code/story_scenes/ExitSupport.h"
 #include "Software/Code/story_scenes/PlayerFreeze.h"
 #include "Software/Code/story_scenes/SceneMusic.h"

@@ -1,6 +1,6 @@
 #include "Software/Code/story_scenes/PropUseScene.h"
 
-#include "Software/Code/dialogue_cutscenes/DrawMarkerSprite.h"
+#include "Software/Code/kit/draw/DrawMarkerSprite.h"
 #include "Software/Code/base/InstanceEffects.h"
 #include "Software/Code/player_objects/SceneDoubleSupport.h"
 #include "Software/Code/state/LevelExitRequest.h"

@@ -1,6 +1,6 @@
 // The story-scene controllers' and level exits' tables.
 #include "Software/Code/base/Registration.h"
-#include "Software/Code/static_props/SharedPropHandlers.h"
+#include "Software/Code/kit/handlers/SharedPropHandlers.h"
 #include "Software/Code/story_scenes/AnimationSpeedHandlers.h"
 #include "Software/Code/story_scenes/ApparitionScene.h"
 #include "Software/Code/story_scenes/BoardingDepartureScene.h"

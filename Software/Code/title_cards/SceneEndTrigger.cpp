@@ -2,7 +2,7 @@
 
 #include "Software/Code/player_objects/SceneDoubleSupport.h"
 #include "Software/Code/state/LevelExitRequest.h"
-#include "Software/Code/shared_scripts/angles/AngleTurn.h"
+#include "Software/Code/kit/angles/AngleTurn.h"
 #include "Software/Code/story_scenes/SceneSupport.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"

@@ -3,10 +3,10 @@
 // location card, the ambush scene, the scene-end trigger, the climax scene
 // and the two film burns.
 #include "Software/Code/base/Registration.h"
-#include "Software/Code/chapter_tables/SurfaceRoomEnd.h"
-#include "Software/Code/gore_decals/SetFlagHandler.h"
+#include "Software/Code/kit/handlers/SurfaceRoomEnd.h"
+#include "Software/Code/kit/handlers/SetFlagHandler.h"
 #include "Software/Code/level_select/LevelSelect.h"
-#include "Software/Code/options_pause/MenuEventForwarding.h"
+#include "Software/Code/kit/handlers/MenuEventForwarding.h"
 #include "Software/Code/title_cards/AmbushScene.h"
 #include "Software/Code/title_cards/ChapterTitleCard.h"
 #include "Software/Code/title_cards/ClimaxScene.h"

@@ -5,7 +5,7 @@
 #include "Software/Code/state/files/TempSave.h"
 #include "Software/Code/state/files/NativeSettings.h"
 #include "Software/Code/state/files/ProgressScripts.h"
-#include "Software/Code/shared_scripts/characters/CharacterChecks.h"
+#include "Software/Code/kit/characters/CharacterChecks.h"
 #include "Software/Code/state/scores/ScoreValues.h"
 #include "catalogue/Resources.h"
 #include "runekiln/lib/builtins/StringBuiltins.h"

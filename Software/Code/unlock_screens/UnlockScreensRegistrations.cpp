@@ -1,7 +1,7 @@
 // The unlock screens' tables, with the view gradient overlays.
 #include "Software/Code/base/Registration.h"
-#include "Software/Code/doors_props_walls/ImpactEffects.h"
-#include "Software/Code/gore_decals/SetFlagHandler.h"
+#include "Software/Code/kit/handlers/ImpactEffects.h"
+#include "Software/Code/kit/handlers/SetFlagHandler.h"
 #include "Software/Code/unlock_screens/ChoiceScreenShared.h"
 #include "Software/Code/unlock_screens/LoadoutScreen.h"
 #include "Software/Code/unlock_screens/StyleSelect.h"

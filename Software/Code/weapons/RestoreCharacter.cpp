@@ -2,7 +2,7 @@
 
 #include "Software/Code/base/InstanceEffects.h"
 #include "Software/Code/state/tallies/KillsPerWeapon.h"
-#include "Software/Code/shared_scripts/paths/SightLines.h"
+#include "Software/Code/kit/paths/SightLines.h"
 #include "Software/Code/state/tallies/KillScore.h"
 #include "Software/Code/state/tables/WeaponTables.h"
 #include "catalogue/Globals.h"

@@ -2,12 +2,12 @@
 // and the thrown object.
 #include "Software/Code/base/Registration.h"
 #include "Software/Code/weapons/EnemyBullet.h"
-#include "Software/Code/weapons/PaneBreak.h"
+#include "Software/Code/kit/handlers/PaneBreak.h"
 #include "Software/Code/weapons/PlayerBullet.h"
 #include "Software/Code/weapons/SecondaryShot.h"
 #include "Software/Code/weapons/ThrownWeapon.h"
 #include "Software/Code/weapons/WeaponEnemyHit.h"
-#include "Software/Code/weapons/WeaponPickups.h"
+#include "Software/Code/kit/handlers/WeaponPickups.h"
 
 namespace qwv2 {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Software/Code/attack_chain/NearestEnemiesAlert.h"
-#include "Software/Code/shared_scripts/paths/GridPaths.h"
+#include "Software/Code/kit/paths/GridPaths.h"
 #include "catalogue/Resources.h"
 #include "runekiln/lib/handles/HandleRegistry.h"
 #include "runekiln/lib/paths/Path.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <thread>
 
-#include "Software/Code/shared_scripts/aim/AimNatives.h"
+#include "Software/Code/kit/aim/AimNatives.h"
 #include "Software/Code/base/ControlNatives.h"
 #include "Software/Code/base/ControlPrompts.h"
 #include "engine/files/FileTestSupport.h"

@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "Software/Code/controls_config/ControlTables.h"
+#include "Software/Code/kit/controls/ControlTables.h"
 
 namespace pausetest {
 namespace {

@@ -3,7 +3,7 @@
 // that the menus' draws advance (the closing ends in the main menu's room).
 #include "ControlsMenuWorld.h"
 
-#include "Software/Code/controls_config/MenuBackdrop.h"
+#include "Software/Code/kit/menus/MenuBackdrop.h"
 
 namespace pausetest {
 namespace {

@@ -14,9 +14,9 @@
 
 #include "Software/Code/dialogue_cutscenes/DialogueController.h"
 #include "Software/Code/interaction_points/InteractTalkerTouch.h"
-#include "Software/Code/level_objects/ShadowedSelfDraw.h"
+#include "Software/Code/kit/handlers/ShadowedSelfDraw.h"
 #include "Software/Code/shared_scripts/characters/DialogueStart.h"
-#include "Software/Code/static_props/SharedPropHandlers.h"
+#include "Software/Code/kit/handlers/SharedPropHandlers.h"
 #include "Software/Code/story_scenes/ExitWorld.h"
 #include "engine/files/TxMemoryStream.h"
 #include "engine/services/localization/TxLocalizationManager.h"

@@ -13,7 +13,7 @@
 #include "Software/Code/level_objects/DoorDraw.h"
 #include "platform/ByteCursor.h"
 #include "tests/Software/Code/doors_props_walls/DoorLayout.h"
-#include "tests/Software/Code/shared_scripts/HeardSounds.h"
+#include "tests/Software/Code/kit/HeardSounds.h"
 
 namespace qwv2 {
 SubsystemTables doors_props_walls_registrations();

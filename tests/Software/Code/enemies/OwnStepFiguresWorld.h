@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "Software/Code/shared_scripts/paths/GridPaths.h"
+#include "Software/Code/kit/paths/GridPaths.h"
 #include "runekiln/lib/instance/GMLInstanceCore.h"
 #include "runekiln/lib/instance/InstanceManager.h"
 #include "tests/Software/Code/enemies/EnemyRuntime.h"
-#include "tests/Software/Code/shared_scripts/HeardSounds.h"
+#include "tests/Software/Code/kit/HeardSounds.h"
 
 namespace enemies_test {
 

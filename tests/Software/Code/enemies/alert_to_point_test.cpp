@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Software/Code/enemy_scripts/AlertToPoint.h"
-#include "Software/Code/shared_scripts/paths/GridPaths.h"
+#include "Software/Code/kit/paths/GridPaths.h"
 #include "tests/Software/Code/enemies/EnemyWorld.h"
 
 namespace alert_to_point_test {

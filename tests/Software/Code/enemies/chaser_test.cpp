@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "Software/Code/enemies/ChaserStep.h"
-#include "Software/Code/shared_scripts/paths/GridPaths.h"
+#include "Software/Code/kit/paths/GridPaths.h"
 #include "Software/Code/shared_scripts/HeardSounds.h"
 #include "Software/Code/shared_scripts/ShootWorld.h"
 #include "catalogue/Globals.h"
-#include "Software/Code/shared_scripts/paths/SightLines.h"
+#include "Software/Code/kit/paths/SightLines.h"
 #include "Software/Code/state/tables/SpriteTables.h"
 #include "platform/CRand.h"
 #include "runekiln/lib/builtins/CollisionBuiltins.h"

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "Software/Code/enemies/CommonKind.h"
-#include "Software/Code/shared_scripts/paths/GridPaths.h"
+#include "Software/Code/kit/paths/GridPaths.h"
 #include "Software/Code/shared_scripts/ShootWorld.h"
-#include "Software/Code/shared_scripts/paths/SightLines.h"
+#include "Software/Code/kit/paths/SightLines.h"
 #include "runekiln/lib/builtins/CollisionBuiltins.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "Software/Code/enemies/EnemyEndStep.h"
 #include "tests/Software/Code/enemies/EnemyWorld.h"
-#include "tests/Software/Code/shared_scripts/HeardSounds.h"
+#include "tests/Software/Code/kit/HeardSounds.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <vector>
 
-#include "Software/Code/shared_scripts/paths/GridPaths.h"
+#include "Software/Code/kit/paths/GridPaths.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
 #include "tests/Software/Code/enemies/OwnStepFiguresWorld.h"
 

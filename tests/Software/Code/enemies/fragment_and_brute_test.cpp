@@ -9,7 +9,7 @@
 
 #include "Software/Code/enemy_scripts/BruteStep.h"
 #include "Software/Code/enemy_scripts/FragmentBehind.h"
-#include "Software/Code/shared_scripts/paths/GridPaths.h"
+#include "Software/Code/kit/paths/GridPaths.h"
 #include "tests/Software/Code/enemies/OwnStepFiguresWorld.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Software/Code/enemy_scripts/GunStepScripts.h"
-#include "Software/Code/shared_scripts/paths/GridPaths.h"
+#include "Software/Code/kit/paths/GridPaths.h"
 #include "runekiln/lib/builtins/PathBuiltins.h"
 #include "tests/Software/Code/enemies/EnemyWorld.h"
 

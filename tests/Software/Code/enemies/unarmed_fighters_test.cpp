@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "Software/Code/enemies/UnarmedBrawler.h"
-#include "Software/Code/shared_scripts/paths/GridPaths.h"
+#include "Software/Code/kit/paths/GridPaths.h"
 #include "tests/Software/Code/enemies/OwnStepFiguresWorld.h"
 
 namespace {

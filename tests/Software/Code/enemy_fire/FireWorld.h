@@ -13,7 +13,7 @@
 
 #include "catalogue/Globals.h"
 #include "tests/Software/Code/attack_chain/AttackWorld.h"
-#include "tests/Software/Code/shared_scripts/HeardSounds.h"
+#include "tests/Software/Code/kit/HeardSounds.h"
 
 namespace fire_test {
 

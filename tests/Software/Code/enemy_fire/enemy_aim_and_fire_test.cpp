@@ -7,8 +7,8 @@
 #include "Software/Code/enemy_fire/EnemyAimAndFire.h"
 #include "Software/Code/shared_scripts/ShootWorld.h"
 #include "Software/Code/shared_scripts/paths/EnemyApproach.h"
-#include "Software/Code/shared_scripts/paths/GridPaths.h"
-#include "Software/Code/shared_scripts/paths/SightLines.h"
+#include "Software/Code/kit/paths/GridPaths.h"
+#include "Software/Code/kit/paths/SightLines.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "Software/Code/enemies/EnemyStandardStep.h"
 #include "Software/Code/enemy_scripts/MeleeStepScripts.h"
 #include "Software/Code/enemy_scripts/SpriteKindLookup.h"
-#include "Software/Code/shared_scripts/paths/GridPaths.h"
-#include "Software/Code/shared_scripts/paths/SightLines.h"
+#include "Software/Code/kit/paths/GridPaths.h"
+#include "Software/Code/kit/paths/SightLines.h"
 #include "tests/Software/Code/enemies/EnemyWorld.h"
 
 namespace {

@@ -13,9 +13,9 @@
 
 #include "Software/Code/enemy_scripts/CharacterRunDown.h"
 #include "Software/Code/enemy_scripts/PlayerTouchDeath.h"
-#include "Software/Code/shared_scripts/characters/CharacterLookup.h"
-#include "Software/Code/shared_scripts/gore/BulletDeathReaction.h"
-#include "Software/Code/shared_scripts/gore/RingBurst.h"
+#include "Software/Code/kit/characters/CharacterLookup.h"
+#include "Software/Code/kit/gore/BulletDeathReaction.h"
+#include "Software/Code/kit/gore/RingBurst.h"
 #include "engine/files/TxFile.h"
 #include "engine/files/TxFileSystem.h"
 #include "engine/files/TxPCFileSystem.h"
@@ -23,7 +23,7 @@
 #include "runekiln/lib/instance/InstanceAlarms.h"
 #include "tests/Software/Code/enemy_scripts/ScriptsWorld.h"
 #include "tests/engine/files/FileTestSupport.h"
-#include "tests/Software/Code/shared_scripts/HeardSounds.h"
+#include "tests/Software/Code/kit/HeardSounds.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "Software/Code/enemies/EnemyStandardStep.h"
 #include "Software/Code/enemy_scripts/EnemyGetUp.h"
 #include "Software/Code/enemy_scripts/WeaponSearch.h"
-#include "Software/Code/shared_scripts/paths/GridPaths.h"
+#include "Software/Code/kit/paths/GridPaths.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
 #include "tests/Software/Code/enemies/EnemyWorld.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "Software/Code/front_end/ControlsRebindCapture.h"
+#include "Software/Code/kit/controls/ControlsRebindCapture.h"
 
 namespace pausetest {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Software/Code/front_end/MainMenu.h"
-#include "Software/Code/options_pause/MenuEventForwarding.h"
+#include "Software/Code/kit/handlers/MenuEventForwarding.h"
 #include "runekiln/lib/graphics/SurfaceBuiltins.h"
 
 namespace mainmenutest {

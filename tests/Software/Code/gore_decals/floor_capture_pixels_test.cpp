@@ -12,7 +12,7 @@
 
 #include "Software/Code/base/Registration.h"
 #include "Software/Code/shared_scripts/ChoiceWorld.h"
-#include "Software/Code/shared_scripts/choices/NamedResources.h"
+#include "Software/Code/kit/choices/NamedResources.h"
 #include "engine/files/TxMemoryStream.h"
 #include "runekiln/lib/app/HeadlessRuntime.h"
 #include "runekiln/lib/builtins/SineTable.h"

@@ -13,8 +13,8 @@
 
 #include "Software/Code/base/Registration.h"
 #include "Software/Code/gore_decals/FloorDecals.h"
-#include "Software/Code/shared_scripts/gore/FloorDecalScripts.h"
-#include "Software/Code/shared_scripts/choices/NamedResources.h"
+#include "Software/Code/kit/gore/FloorDecalScripts.h"
+#include "Software/Code/kit/choices/NamedResources.h"
 #include "engine/render/RenderTestDoubles.h"
 #include "engine/system/TxCommandLine.h"
 #include "runekiln/lib/builtins/ListBuiltins.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "HudWorld.h"
-#include "Software/Code/shared_scripts/aim/AimNatives.h"
+#include "Software/Code/kit/aim/AimNatives.h"
 #include "Software/Code/base/QWV2ActionMap.h"
 #include "engine/files/TxMemoryStream.h"
 #include "engine/services/localization/TxLocalizationManager.h"

@@ -4,7 +4,7 @@
 // view while the controller stays inside.
 #include "HudWorld.h"
 #include "Software/Code/hud/CompanionCursor.h"
-#include "Software/Code/shared_scripts/aim/AimNatives.h"
+#include "Software/Code/kit/aim/AimNatives.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
 
 namespace companion_cursor_test {

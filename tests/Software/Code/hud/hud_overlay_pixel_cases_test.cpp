@@ -22,7 +22,7 @@
 #include "Software/Code/hud/LightEffects.h"
 #include "Software/Code/hud/RestartPromptRedraw.h"
 #include "Software/Code/hud/ScreenTints.h"
-#include "Software/Code/hud/StaticOverlay.h"
+#include "Software/Code/kit/draw/StaticOverlay.h"
 #include "Software/Code/hud/SurfaceBanners.h"
 #include "Software/Code/hud/TutorialMarkers.h"
 #include "Software/Code/hud/TutorialPrompt.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "HudWorld.h"
-#include "Software/Code/hud/StaticOverlay.h"
+#include "Software/Code/kit/draw/StaticOverlay.h"
 
 namespace static_overlay_test {
 

@@ -20,7 +20,7 @@
 #include "Software/Code/base/ResourceConstants.h"
 #include "Software/Code/state/tables/SpriteTables.h"
 #include "Software/Code/shared_scripts/HeardSounds.h"
-#include "Software/Code/shared_scripts/choices/NamedResources.h"
+#include "Software/Code/kit/choices/NamedResources.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"

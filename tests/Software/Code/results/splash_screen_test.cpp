@@ -15,7 +15,7 @@
 #include "runekiln/lib/instance/InstanceManager.h"
 #include "runekiln/lib/resources/RoomManager.h"
 #include "runekiln/lib/script/ScriptKeys.h"
-#include "tests/Software/Code/shared_scripts/HeardSounds.h"
+#include "tests/Software/Code/kit/HeardSounds.h"
 
 namespace resultstest {
 

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "Software/Code/progress/ControllerWorld.h"
-#include "Software/Code/results/VictimFragment.h"
+#include "Software/Code/kit/gore/VictimFragment.h"
 
 namespace victim_fragment_test {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Software/Code/progress/ControllerWorld.h"
-#include "Software/Code/static_props/SharedPropHandlers.h"
+#include "Software/Code/kit/handlers/SharedPropHandlers.h"
 #include "Software/Code/static_props/WakeableTarget.h"
 
 namespace wakeable_target_test {

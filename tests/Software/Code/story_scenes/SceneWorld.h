@@ -21,8 +21,8 @@
 #include <string>
 #include <vector>
 
-#include "Software/Code/level_objects/ShadowedSelfDraw.h"
-#include "Software/Code/static_props/SharedPropHandlers.h"
+#include "Software/Code/kit/handlers/ShadowedSelfDraw.h"
+#include "Software/Code/kit/handlers/SharedPropHandlers.h"
 #include "Software/Code/story_scenes/ExitWorld.h"
 #include "Software/Code/title_cards/SoundRepeatAlarm.h"
 #include "runekiln/lib/instance/InstanceManager.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "Software/Code/player_objects/PlayerObjectSupport.h"
-#include "Software/Code/shared_scripts/paths/GridPaths.h"
+#include "Software/Code/kit/paths/GridPaths.h"
 #include "Software/Code/title_cards/AmbushScene.h"
 #include "runekiln/lib/resources/RoomManager.h"
 #include "runekiln/lib/rooms/ResidentRoom.h"

@@ -3,7 +3,7 @@
 // pan their scenes share.
 #include <gtest/gtest.h>
 
-#include "Software/Code/shared_scripts/characters/PlayerExists.h"
+#include "Software/Code/kit/characters/PlayerExists.h"
 #include "Software/Code/story_scenes/ExitWorld.h"
 #include "Software/Code/story_scenes/SceneRoomPlayer.h"
 #include "runekiln/lib/events/EventTables.h"

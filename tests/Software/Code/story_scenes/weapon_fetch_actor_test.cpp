@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "Software/Code/doors_props_walls/ThrownPieces.h"
-#include "Software/Code/shared_scripts/paths/GridPaths.h"
+#include "Software/Code/kit/paths/GridPaths.h"
 #include "Software/Code/static_props/WakeableTarget.h"
 #include "Software/Code/story_characters/SceneWeaponTaker.h"
 #include "Software/Code/story_scenes/ExitWorld.h"

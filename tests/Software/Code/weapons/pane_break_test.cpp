@@ -3,7 +3,7 @@
 // pass.
 #include <cmath>
 
-#include "Software/Code/weapons/PaneBreak.h"
+#include "Software/Code/kit/handlers/PaneBreak.h"
 #include "catalogue/InstanceVariables.h"
 #include "runekiln/lib/instance/GMLInstance.h"
 #include "runekiln/lib/instance/InstanceAlarms.h"

@@ -9,7 +9,7 @@
 
 #include <cmath>
 
-#include "Software/Code/weapons/WeaponPickups.h"
+#include "Software/Code/kit/handlers/WeaponPickups.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "runekiln/lib/script/ScriptAccess.h"

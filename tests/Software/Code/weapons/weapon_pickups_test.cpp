@@ -3,7 +3,7 @@
 // pane contact below and at speed 2.
 #include <gtest/gtest.h>
 
-#include "Software/Code/weapons/WeaponPickups.h"
+#include "Software/Code/kit/handlers/WeaponPickups.h"
 #include "tests/Software/Code/weapons/WeaponsWorld.h"
 
 namespace {

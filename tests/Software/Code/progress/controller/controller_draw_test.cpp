@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "Software/Code/shared_scripts/aim/AimNatives.h"
+#include "Software/Code/kit/aim/AimNatives.h"
 #include "Software/Code/base/QWV2ActionMap.h"
 #include "Software/Code/progress/controller/GameControllerDraw.h"
 #include "Software/Code/state/files/NativeSettings.h"
-#include "Software/Code/shared_scripts/choices/NamedResources.h"
+#include "Software/Code/kit/choices/NamedResources.h"
 #include "runekiln/lib/graphics/BrasswingRenderer.h"
 #include "runekiln/lib/graphics/FrameCommands.h"
 #include "runekiln/lib/graphics/ResourceDrawBuiltins.h"

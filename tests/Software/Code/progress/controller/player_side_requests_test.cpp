@@ -9,7 +9,7 @@
 #include <string>
 
 #include "Software/Code/progress/ControllerWorld.h"
-#include "Software/Code/hud/StaticOverlay.h"
+#include "Software/Code/kit/draw/StaticOverlay.h"
 
 namespace controllertest {
 namespace {

@@ -12,7 +12,7 @@
 #include "runekiln/lib/core/RequestGlobals.h"
 #include "runekiln/lib/builtins/SineTable.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
-#include "Software/Code/gore_decals/SetFlagHandler.h"
+#include "Software/Code/kit/handlers/SetFlagHandler.h"
 #include "Software/Code/progress/screens/DemoGameOver.h"
 
 namespace {
