@@ -12,7 +12,7 @@
 
 #include <cstdint>
 
-#include "Software/Code/level_select/AchievementsMenu.h"
+#include "Software/Code/menus/level_select/AchievementsMenu.h"
 #include "bench/support/ScreenBenchRoom.h"
 #include "catalogue/Globals.h"
 #include "catalogue/Objects.h"

@@ -5,7 +5,7 @@
 // beside it without a back-end.
 #include <benchmark/benchmark.h>
 
-#include "Software/Code/hud/ChoiceOverlays.h"
+#include "Software/Code/menus/hud/ChoiceOverlays.h"
 #include "bench/support/DrawRecording.h"
 #include "runekiln/lib/graphics/SurfaceBuiltins.h"
 #include "runekiln/lib/variables/RoomGlobals.h"

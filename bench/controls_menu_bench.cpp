@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "Software/Code/base/QWV2ActionMap.h"
-#include "Software/Code/controls_config/ControlsMenu.h"
+#include "Software/Code/menus/options/ControlsMenu.h"
 #include "bench/support/ScreenBenchRoom.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"

@@ -5,7 +5,7 @@
 // commands beside it without a back-end.
 #include <benchmark/benchmark.h>
 
-#include "Software/Code/hud/DialogueOverlay.h"
+#include "Software/Code/menus/hud/DialogueOverlay.h"
 #include "bench/support/DrawRecording.h"
 #include "catalogue/Globals.h"
 #include "runekiln/lib/variables/RoomGlobals.h"

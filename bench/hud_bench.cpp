@@ -5,7 +5,7 @@
 // the commands beside it without a back-end.
 #include <benchmark/benchmark.h>
 
-#include "Software/Code/hud/WeaponHud.h"
+#include "Software/Code/menus/hud/WeaponHud.h"
 #include "bench/support/DrawRecording.h"
 #include "catalogue/Globals.h"
 #include "runekiln/lib/variables/RoomGlobals.h"

@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "Software/Code/level_select/LeaderboardScreen.h"
+#include "Software/Code/menus/level_select/LeaderboardScreen.h"
 #include "bench/support/DrawRecording.h"
-#include "tests/Software/Code/level_select/LevelSelectWorld.h"
+#include "tests/Software/Code/menus/level_select/LevelSelectWorld.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 // with the nine cards' draws, as the game thread records them.
 #include <benchmark/benchmark.h>
 
-#include "Software/Code/level_select/ChapterCard.h"
-#include "Software/Code/level_select/LevelSelect.h"
+#include "Software/Code/menus/level_select/ChapterCard.h"
+#include "Software/Code/menus/level_select/LevelSelect.h"
 #include "bench/support/DrawRecording.h"
-#include "tests/Software/Code/level_select/LevelSelectWorld.h"
+#include "tests/Software/Code/menus/level_select/LevelSelectWorld.h"
 
 namespace {
 

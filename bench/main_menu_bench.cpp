@@ -8,7 +8,7 @@
 // moves them out of the room here).
 #include <benchmark/benchmark.h>
 
-#include "Software/Code/front_end/MainMenuStep.h"
+#include "Software/Code/menus/main_menu/MainMenuStep.h"
 #include "bench/support/ScreenBenchRoom.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"

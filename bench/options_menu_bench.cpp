@@ -10,7 +10,7 @@
 // collision pass moves them out of the room here), so a step paints a few.
 #include <benchmark/benchmark.h>
 
-#include "Software/Code/options_pause/OptionsMenu.h"
+#include "Software/Code/menus/options/OptionsMenu.h"
 #include "bench/support/ScreenBenchRoom.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"

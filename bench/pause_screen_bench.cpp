@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "Software/Code/base/Registration.h"
-#include "Software/Code/front_end/PauseScreen.h"
-#include "Software/Code/options_pause/PauseScreenController.h"
-#include "Software/Code/options_pause/TapeTransition.h"
+#include "Software/Code/menus/pause/PauseScreen.h"
+#include "Software/Code/menus/pause/PauseScreenController.h"
+#include "Software/Code/menus/pause/TapeTransition.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"

@@ -6,7 +6,7 @@
 // without a back-end.
 #include <benchmark/benchmark.h>
 
-#include "Software/Code/hud/RestartPromptRedraw.h"
+#include "Software/Code/menus/hud/RestartPromptRedraw.h"
 #include "bench/support/DrawRecording.h"
 #include "catalogue/Globals.h"
 #include "runekiln/lib/variables/RoomGlobals.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Software/Code/base/Registration.h"
-#include "Software/Code/results/ResultsScreen.h"
+#include "Software/Code/menus/results/ResultsScreen.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"

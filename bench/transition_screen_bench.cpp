@@ -7,7 +7,7 @@
 #include "Software/Code/scene_start/TransitionScreen.h"
 #include "bench/support/DrawRecording.h"
 #include "platform/CRand.h"
-#include "tests/Software/Code/level_select/LevelSelectWorld.h"
+#include "tests/Software/Code/menus/level_select/LevelSelectWorld.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 // so the captions breathe through their depths.
 #include <benchmark/benchmark.h>
 
-#include "Software/Code/unlock_screens/UnlockScreens.h"
+#include "Software/Code/menus/unlocks/UnlockScreens.h"
 #include "bench/support/ScreenBenchRoom.h"
 #include "catalogue/Globals.h"
 #include "catalogue/Objects.h"

@@ -3,7 +3,7 @@
 #include "Software/Code/base/ClearedSurface.h"
 #include "Software/Code/base/InstanceEffects.h"
 #include "Software/Code/doors_props_walls/LayerCopy.h"
-#include "Software/Code/level_select/LevelSelect.h"
+#include "Software/Code/menus/level_select/LevelSelect.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"

@@ -9,7 +9,7 @@
 #include "Software/Code/base/ResourceConstants.h"
 #include "Software/Code/base/ViewRectangleGlobals.h"
 #include "Software/Code/creation_code/RoomConstants.h"
-#include "Software/Code/front_end/PauseScreen.h"
+#include "Software/Code/menus/pause/PauseScreen.h"
 #include "Software/Code/state/ProgressServices.h"
 #include "Software/Code/state/files/SteamLeaderboard.h"
 #include "Software/Code/player_behaviour/AnimationEndTable.h"

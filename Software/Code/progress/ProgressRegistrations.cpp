@@ -5,14 +5,14 @@
 #include "Software/Code/kit/handlers/SetFlagHandler.h"
 #include "Software/Code/kit/handlers/MenuEventForwarding.h"
 #include "Software/Code/progress/screens/CreditsRoll.h"
-#include "Software/Code/progress/screens/DemoGameOver.h"
+#include "Software/Code/menus/startup/DemoGameOver.h"
 #include "Software/Code/progress/screens/FilmCreditsTable.h"
 #include "Software/Code/progress/controller/GameControllerCreate.h"
 #include "Software/Code/progress/controller/GameControllerDraw.h"
 #include "Software/Code/progress/controller/GameControllerEndStep.h"
 #include "Software/Code/progress/controller/GameControllerEvents.h"
-#include "Software/Code/progress/screens/ProgressLoader.h"
-#include "Software/Code/progress/screens/StartupChoiceScreen.h"
+#include "Software/Code/menus/startup/ProgressLoader.h"
+#include "Software/Code/menus/startup/StartupChoiceScreen.h"
 #include "runekiln/lib/script/ScriptKeys.h"
 
 namespace qwv2 {

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "Software/Code/front_end/CharacterSelect.h"
+#include "Software/Code/menus/main_menu/CharacterSelect.h"
 #include "Software/Code/state/files/ProgressScripts.h"
-#include "Software/Code/unlock_screens/ChoiceScreenShared.h"
-#include "Software/Code/unlock_screens/StyleSelect.h"
+#include "Software/Code/menus/unlocks/ChoiceScreenShared.h"
+#include "Software/Code/menus/unlocks/StyleSelect.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"

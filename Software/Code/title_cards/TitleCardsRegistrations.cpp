@@ -5,7 +5,7 @@
 #include "Software/Code/base/Registration.h"
 #include "Software/Code/kit/handlers/SurfaceRoomEnd.h"
 #include "Software/Code/kit/handlers/SetFlagHandler.h"
-#include "Software/Code/level_select/LevelSelect.h"
+#include "Software/Code/menus/level_select/LevelSelect.h"
 #include "Software/Code/kit/handlers/MenuEventForwarding.h"
 #include "Software/Code/title_cards/AmbushScene.h"
 #include "Software/Code/title_cards/ChapterTitleCard.h"

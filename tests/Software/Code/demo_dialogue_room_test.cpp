@@ -12,7 +12,7 @@
 #include <string>
 
 #include "Software/Code/DemoApp.h"
-#include "Software/Code/hud/DialogueOverlay.h"
+#include "Software/Code/menus/hud/DialogueOverlay.h"
 #include "tests/engine/input/PadTestSupport.h"
 #include "Software/Code/dialogue_cutscenes/DialoguePages.h"
 #include "catalogue/Globals.h"

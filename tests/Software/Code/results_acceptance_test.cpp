@@ -21,7 +21,7 @@
 #include "Software/Code/base/QWV2ActionMap.h"
 #include "Software/Code/state/ProgressServices.h"
 #include "Software/Code/state/files/ProgressFile.h"
-#include "Software/Code/results/ResultsScreen.h"
+#include "Software/Code/menus/results/ResultsScreen.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"

@@ -2,7 +2,7 @@
 
 #include "Software/Code/base/ControlPrompts.h"
 #include "Software/Code/front_end/ControlPromptTexts.h"
-#include "Software/Code/hud/HudLevelStart.h"
+#include "Software/Code/menus/hud/HudLevelStart.h"
 #include "Software/Code/level_editor/LevelDecorSetup.h"
 #include "Software/Code/progress/controller/LevelWalls.h"
 #include "Software/Code/state/files/ProgressFile.h"

@@ -1,6 +1,6 @@
 #include "Software/Code/progress/controller/GameControllerEvents.h"
 
-#include "Software/Code/front_end/PauseScreen.h"
+#include "Software/Code/menus/pause/PauseScreen.h"
 #include "Software/Code/state/music/HudMusic.h"
 #include "Software/Code/state/music/RestartMusic.h"
 #include "Software/Code/state/files/TempSave.h"

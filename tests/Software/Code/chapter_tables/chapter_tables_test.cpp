@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "Software/Code/chapter_tables/ChapterList.h"
+#include "Software/Code/menus/level_select/ChapterList.h"
 #include "Software/Code/state/tables/ChapterTables.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"

@@ -13,7 +13,7 @@
 #include <functional>
 #include <string>
 
-#include "Software/Code/progress/controller/RestartPrompt.h"
+#include "Software/Code/menus/hud/RestartPrompt.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Resources.h"
 #include "engine/core/TxString.h"

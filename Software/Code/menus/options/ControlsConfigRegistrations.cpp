@@ -1,0 +1,56 @@
+// The controls configuration subsystem's tables: the pause menu's controls
+// screen, the options menu's controls screen and the figures of the menus'
+// backdrop.
+#include "Software/Code/base/Registration.h"
+#include "Software/Code/menus/options/ControlsMenu.h"
+#include "Software/Code/kit/menus/MenuBackdrop.h"
+#include "Software/Code/menus/options/MenuBackdropObjects.h"
+#include "Software/Code/menus/pause/PauseControlsMenu.h"
+#include "runekiln/lib/script/ScriptKeys.h"
+
+namespace qwv2 {
+
+namespace {
+
+using enum catalogue::ObjectId;
+using namespace gml::script;
+
+constexpr EventEntry kEvents[] = {
+    {objPauseControlsMenu, gml::kEventCreate, 0, objPauseControlsMenu_Create},
+    {objPauseControlsMenu, gml::kEventStep, gml::kStepNormal, objPauseControlsMenu_Step},
+    {objPauseControlsMenu, gml::kEventDraw, 0, objPauseControlsMenu_Draw},
+    {objPauseControlsMenu, gml::kEventKeyPress, kVkEnter, objPauseControlsMenu_KeyEnter},
+    {objPauseControlsMenu, gml::kEventKeyPress, kVkEscape, objPauseControlsMenu_KeyEscape},
+    {objPauseControlsMenu, gml::kEventKeyPress, kVkUp, objPauseControlsMenu_KeyUp},
+    {objPauseControlsMenu, gml::kEventKeyPress, kVkDown, objPauseControlsMenu_KeyDown},
+    // The options menu's controls screen.
+    {objControlsMenu, gml::kEventCreate, 0, objControlsMenu_Create},
+    {objControlsMenu, gml::kEventStep, gml::kStepNormal, objControlsMenu_Step},
+    {objControlsMenu, gml::kEventDraw, 0, objControlsMenu_Draw},
+    {objControlsMenu, gml::kEventAlarm, 0, menu_scenery_alarm_near},
+    {objControlsMenu, gml::kEventAlarm, 1, menu_scenery_alarm_mid},
+    {objControlsMenu, gml::kEventAlarm, 2, menu_scenery_alarm_far},
+    {objControlsMenu, gml::kEventAlarm, 3, menu_drifter_spawn},
+    {objControlsMenu, gml::kEventOther, gml::kOtherRoomEnd, objControlsMenu_RoomEnd},
+    {objControlsMenu, gml::kEventKeyPress, kVkEnter, objControlsMenu_KeyEnter},
+    {objControlsMenu, gml::kEventKeyPress, kVkEscape, objControlsMenu_KeyEscape},
+    {objControlsMenu, gml::kEventKeyPress, kVkUp, objControlsMenu_KeyUp},
+    {objControlsMenu, gml::kEventKeyPress, kVkDown, objControlsMenu_KeyDown},
+    // The menus' backdrop figures.
+    {objOptionsSceneryNear, gml::kEventCreate, 0, objOptionsScenery_Create},
+    {objOptionsSceneryNear, gml::kEventStep, gml::kStepNormal, objOptionsScenery_Step},
+    {objOptionsSceneryMid, gml::kEventCreate, 0, objOptionsScenery_Create},
+    {objOptionsSceneryMid, gml::kEventStep, gml::kStepNormal, objOptionsScenery_Step},
+    {objOptionsSceneryFar, gml::kEventCreate, 0, objOptionsScenery_Create},
+    {objOptionsSceneryFar, gml::kEventStep, gml::kStepNormal, objOptionsScenery_Step},
+    {objOptionsFlyerA, gml::kEventStep, gml::kStepNormal, objOptionsFlyer_Step},
+    {objOptionsFlyerB, gml::kEventStep, gml::kStepNormal, objOptionsFlyer_Step},
+    {objOptionsDrifter, gml::kEventCreate, 0, objOptionsDrifter_Create},
+    {objOptionsDrifter, gml::kEventStep, gml::kStepNormal, objOptionsDrifter_Step},
+};
+
+}  // namespace
+
+SubsystemTables controls_config_registrations() { return {"controls_config", kEvents, {}, {}, {}}; }
+
+}  // namespace qwv2

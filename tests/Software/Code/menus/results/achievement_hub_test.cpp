@@ -1,0 +1,127 @@
+// The achievement hub: the flag, the flag file, the notice and the report,
+// the award for holding all the others, repeats and numbers out of range;
+// and the check of the score targets that the results screen runs.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ResultsWorld.h"
+#include "Software/Code/state/tallies/AchievementHub.h"
+#include "Software/Code/menus/results/ScoreTargetCheck.h"
+
+namespace resultstest {
+
+namespace {
+
+class AchievementHub : public ResultsWorld {
+protected:
+    void Unlock(double n)
+    {
+        Value result;
+        achievement_unlock(result.out(), self_.get(), self_.get(), Value(n));
+    }
+    static std::vector<double> Shown()
+    {
+        std::vector<double> shown;
+        for (gml::GMLInstance* notice : Instances(ObjectId::objAchievementNamesDisplay))
+            shown.push_back(Own(notice, VariableId::achievement_shown));
+        return shown;
+    }
+    static std::string Flags(int first, int ones, int after)
+    {
+        std::string lines;
+        for (int n = 0; n < first + ones + after; ++n) lines.append(n >= first && n < first + ones ? "1\n" : "0\n");
+        return lines;
+    }
+};
+
+struct UnlockCase {
+    const char* name;
+    double number;
+    bool heldBefore;
+    std::vector<double> notices;  // shown_index of the notices made
+    bool fileWritten;
+};
+
+TEST_F(AchievementHub, AFirstUnlockSetsSavesAndShowsItARepeatOnlyReportsIt)
+{
+    const UnlockCase cases[] = {
+        {"a first unlock", 5, false, {5}, true},
+        {"a fraction counts by its whole part, shown as passed", 5.7, false, {5.7}, true},
+        {"an unlock already held", 5, true, {}, false},
+        {"a number above 28 does nothing", 29, false, {}, false},
+        {"a negative number does nothing", -1, false, {}, false},
+    };
+    for (const UnlockCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetAt(GlobalSlot::achievements, 5, c.heldBefore ? 1 : 0);
+        Write("achievements.dat", "untouched");
+        Unlock(c.number);
+        EXPECT_EQ(Shown(), c.notices);
+        if (c.fileWritten) {
+            EXPECT_EQ(At(GlobalSlot::achievements, 5), 1);
+            EXPECT_EQ(Read("achievements.dat"), Flags(5, 1, 23));
+            EXPECT_EQ(Own(self_.get(), VariableId::last_created),
+                      gml::script::get(Instances(ObjectId::objAchievementNamesDisplay)[0], gml::script::Builtin::id));
+        } else {
+            EXPECT_EQ(Read("achievements.dat"), std::optional<std::string>("untouched"));
+        }
+        Clear(ObjectId::objAchievementNamesDisplay);
+    }
+}
+
+// The unlock that completes 1 to 28 also awards 0 in the same call: two
+// notices, 28 first, and a file of 29 ones.
+TEST_F(AchievementHub, CompletingOneToTwentyEightAlsoAwardsNought)
+{
+    for (int n = 1; n < 28; ++n) SetAt(GlobalSlot::achievements, n, 1);
+    Unlock(28);
+    EXPECT_EQ(Shown(), (std::vector<double>{28, 0}));
+    EXPECT_EQ(Read("achievements.dat"), Flags(0, 29, 0));
+}
+
+TEST_F(AchievementHub, ARepeatWithOneToTwentyEightHeldDoesNotAwardNought)
+{
+    for (int n = 1; n < 29; ++n) SetAt(GlobalSlot::achievements, n, 1);
+    Unlock(7);
+    EXPECT_TRUE(Shown().empty());
+    EXPECT_EQ(At(GlobalSlot::achievements, 0), 0);
+}
+
+struct TargetCase {
+    const char* name;
+    double lowScore;  // the high score of level 13; every other level holds 7000 of 10000
+    double target;
+    bool awarded;
+};
+
+TEST_F(AchievementHub, TheScoreTargetCheckNeedsSeventyPercentInEveryLevel)
+{
+    const TargetCase cases[] = {
+        {"exactly 70 percent passes", 7000, 10000, true},
+        {"one level below fails", 6999, 10000, false},
+        {"a target of 0 passes any score", 0, 0, true},
+    };
+    for (const TargetCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int level = 0; level < 27; ++level) {
+            SetAt(GlobalSlot::high_scores, level, 7000);
+            SetAt(GlobalSlot::level_score_targets, level, 10000);
+        }
+        SetAt(GlobalSlot::high_scores, 13, c.lowScore);
+        SetAt(GlobalSlot::level_score_targets, 13, c.target);
+        SetAt(GlobalSlot::achievements, 3, 0);
+        Value result;
+        score_target_achievement_check(result.out(), self_.get(), self_.get());
+        EXPECT_EQ(At(GlobalSlot::achievements, 3), c.awarded ? 1 : 0);
+        // The check counts the 27 levels in the caller's i; an award's check of
+        // 1 to 28 then counts on in the same i.
+        EXPECT_EQ(Own(self_.get(), VariableId::i), c.awarded ? 29 : 27);
+        Clear(ObjectId::objAchievementNamesDisplay);
+    }
+}
+
+}  // namespace
+
+}  // namespace resultstest

@@ -1,0 +1,195 @@
+// A level for the choice screens: the game controller's world with the
+// sine table and the event tables of the subsystems the screens work with
+// (the HUD's overlays, the front end's character select and weapon choice,
+// the loadout and style screens, the actors beside them and the arrival
+// vehicle), and the helpers their tests share: a screen's key and click
+// events, one frame of every overlay, steps of every instance, the player
+// file and the checkpoint's round trip.
+#pragma once
+
+#include <initializer_list>
+#include <span>
+#include <string>
+
+#include "Software/Code/base/Registration.h"
+#include "Software/Code/menus/main_menu/CharacterSelect.h"
+#include "Software/Code/menus/hud/ChoiceOverlays.h"
+#include "Software/Code/progress/ControllerWorld.h"
+#include "Software/Code/state/files/TempSave.h"
+#include "Software/Code/state/files/ProgressScripts.h"
+#include "Software/Code/scene_effects/ArrivalVehicle.h"
+#include "Software/Code/story_characters/ChoiceSceneActors.h"
+#include "Software/Code/menus/unlocks/ChoiceScreenShared.h"
+#include "runekiln/lib/events/EventTypes.h"
+#include "runekiln/lib/resources/ResourceDatabase.h"
+#include "runekiln/lib/resources/RoomManager.h"
+#include "runekiln/lib/state/GameState.h"
+
+namespace qwv2 {
+SubsystemTables hud_registrations();
+SubsystemTables front_end_registrations();
+SubsystemTables unlock_screens_registrations();
+SubsystemTables story_characters_registrations();
+SubsystemTables scene_effects_registrations();
+}  // namespace qwv2
+
+namespace choicescreentest {
+
+using namespace qwv2::catalogue;
+using gml::script::Value;
+
+class ChoiceScreenWorld : public controllertest::ControllerWorld {
+protected:
+    // A plain level of the room table (the controller world's own room is
+    // not one, so a checkpoint could not load back into it).
+    static constexpr int32_t kChoiceLevel = 51;
+
+    ChoiceScreenWorld() : ControllerWorld(kChoiceSubsystems) {}
+
+    gml::HeadlessOptions Options() override
+    {
+        gml::HeadlessOptions options = ControllerWorld::Options();
+        options.sineTable = options.input = true;
+        const auto objects = options.tables;
+        // The plain level and the choice room as rooms of the table, so that
+        // a checkpoint taken in them loads back.
+        options.tables = [objects](gml::ResourceDatabase& data) {
+            objects(data);
+            std::vector<gml::RoomRecord> rooms;
+            for (int32_t index : {kChoiceLevel, ToIndex(RoomId::rmCharacterChoiceA)}) {
+                gml::RoomRecord room;
+                room.roomIndex = static_cast<int16_t>(index);
+                room.width = 960;
+                room.height = 640;
+                room.speed = 60;
+                rooms.push_back(std::move(room));
+            }
+            data.SetRoomTable(std::move(rooms), {kChoiceLevel, ToIndex(RoomId::rmCharacterChoiceA)});
+        };
+        return options;
+    }
+
+    // Goes into a room of the table (the level's controller made anew in it).
+    void Enter(int32_t room)
+    {
+        worldsupport::enter_room(room);
+        ASSERT_TRUE(gml::RoomManager::Instance()->ProcessRoomChange());
+        controller_ = Create(ObjectId::objGameController, kControllerX, kControllerY);
+        ASSERT_NE(controller_, nullptr);
+        gml::room_array_set(gml::kViewWView, 0, 640);
+        gml::room_array_set(gml::kViewHView, 0, 360);
+    }
+
+    void SetUp() override
+    {
+        ControllerWorld::SetUp();
+        if (HasFatalFailure()) return;
+        // The world's first room is left for good, whatever persistence an
+        // earlier world left in the global.
+        gml::value_set_real(&gml::room_persistent_global(), 0.0);
+        ASSERT_NO_FATAL_FAILURE(Enter(kChoiceLevel));
+        for (GlobalSlot unlocks : {GlobalSlot::crew_unlocks, GlobalSlot::heir_unlocks, GlobalSlot::viper_unlocks,
+                                   GlobalSlot::trooper_weapons})
+            Unlock(unlocks, {});
+    }
+
+    // The unlock global := an array of `count` flags, 1 at the listed entries.
+    static void Unlock(GlobalSlot unlocks, std::initializer_list<int> open, int count = 5)
+    {
+        gml::GMLValue* array = gml::script::global(unlocks);
+        for (int k = 0; k < count; ++k) gml::value_set_real(gml::value_element(array, static_cast<uint32_t>(k)), 0);
+        for (int k : open) gml::value_set_real(gml::value_element(array, static_cast<uint32_t>(k)), 1);
+    }
+
+    // A move of the highlight: with the listed entries unlocked, A (or D)
+    // from one entry lands on another.
+    struct MoveCase {
+        const char* name;
+        std::initializer_list<int> open;
+        double from;
+        bool right;
+        double to;
+    };
+    // Every case on a screen that make() opens once the unlock global holds
+    // the case's entries; the screen and the objects named go afterwards.
+    template <class Make>
+    void ExpectMoves(GlobalSlot unlocks, int count, std::span<const MoveCase> cases, Make make,
+                     std::initializer_list<ObjectId> remove)
+    {
+        for (const MoveCase& c : cases) {
+            SCOPED_TRACE(c.name);
+            Unlock(unlocks, c.open, count);
+            gml::GMLInstance* screen = make();
+            gml::script::set(screen, VariableId::talk_index, c.from);
+            c.right ? KeyD(screen) : KeyA(screen);
+            EXPECT_EQ(Of(screen, VariableId::talk_index), c.to);
+            for (ObjectId object : remove) DestroyAll(object);
+        }
+    }
+
+    static void Fire(gml::GMLInstance* screen, int32_t type, int32_t subtype)
+    {
+        Value t(type), s(subtype);
+        gml::event_perform(screen, screen, t.get(), s.get());
+    }
+    static void KeyA(gml::GMLInstance* screen) { Fire(screen, gml::kEventKeyPress, gml::script::kVkA); }
+    static void KeyD(gml::GMLInstance* screen) { Fire(screen, gml::kEventKeyPress, gml::script::kVkD); }
+    static void Confirm(gml::GMLInstance* screen) { Fire(screen, gml::kEventMouse, gml::kMousePressedAnywhere); }
+    static void Steps(int n)
+    {
+        for (int k = 0; k < n; ++k) UpdateStep();
+    }
+    // One frame of the four overlays, as the level controller draws them.
+    void Overlays()
+    {
+        Value ignored;
+        draw_character_choice(ignored.out(), controller_, controller_);
+        draw_loadout_choice(ignored.out(), controller_, controller_);
+        draw_style_choice(ignored.out(), controller_, controller_);
+        draw_weapon_choice(ignored.out(), controller_, controller_);
+        gml::InstanceManager::Instance()->FlushDestroyQueue();
+    }
+    // A frame: the overlays draw, then every instance steps.
+    void Frames(int n)
+    {
+        for (int k = 0; k < n; ++k) {
+            Overlays();
+            UpdateStep();
+        }
+    }
+
+    static double Of(gml::GMLInstance* instance, VariableId variable) { return gml::script::get(instance, variable); }
+    static double Of(gml::GMLInstance* instance, gml::script::Builtin variable)
+    {
+        return gml::script::get(instance, variable);
+    }
+    static double Element(gml::GMLInstance* instance, VariableId array, int k)
+    {
+        return qwv2::choice::choice_element(instance, array, k);
+    }
+    static bool Live(ObjectId object) { return !Instances(object).empty(); }
+
+    double PlayerFile() { return player_file_number(controller_); }
+    void WritePlayerFile(double value)
+    {
+        Value ignored;
+        player_file_save(ignored.out(), controller_, controller_, Value(value).get());
+    }
+    // A restart from the checkpoint: the saved state loaded back.
+    void Restart()
+    {
+        Value ignored;
+        ASSERT_EQ(gml::value_number(tempsave_load(ignored.out(), controller_, controller_)), 1.0);
+        ASSERT_TRUE(gml::LoadGameState());
+    }
+
+    static constexpr qwv2::SubsystemTablesFunction kChoiceSubsystems[] = {&qwv2::progress_registrations,
+                                                                          &qwv2::app_registrations,
+                                                                          &qwv2::hud_registrations,
+                                                                          &qwv2::front_end_registrations,
+                                                                          &qwv2::unlock_screens_registrations,
+                                                                          &qwv2::story_characters_registrations,
+                                                                          &qwv2::scene_effects_registrations};
+};
+
+}  // namespace choicescreentest

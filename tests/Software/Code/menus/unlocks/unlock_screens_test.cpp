@@ -1,0 +1,308 @@
+// The four unlock announcements through their events, ticked as the loop
+// runs them (the draw, the alarms, the step): the sequence's timeline, the
+// item each names, the achievement its reveal checks, the release of its
+// surface, and the whole hand-over from a results screen's grant through
+// room 305's creation code to the room and track the results screen chose.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../results/ResultsWorld.h"
+#include "Software/Code/creation_code/RoomCodeSecondShare.h"
+#include "Software/Code/menus/results/ResultsScreen.h"
+#include "Software/Code/menus/unlocks/UnlockScreens.h"
+#include "catalogue/Resources.h"
+#include "runekiln/lib/alarms/AlarmTable.h"
+#include "runekiln/lib/graphics/SurfaceBuiltins.h"
+
+namespace qwv2 {
+SubsystemTables unlock_screens_registrations();
+}  // namespace qwv2
+
+namespace unlockscreentest {
+
+using namespace resultstest;
+
+constexpr int kRevealStep = 125;
+constexpr int kLeaveStep = 337;  // 300 steps open, 36 frames of fade-out, then the exit
+constexpr const char* kHandedTrack = "\\Handed.mp3";
+constexpr const char* kHandedTrackPlayed = "archive:Music/Handed.ogg";
+
+class UnlockScreens : public ResultsWorld {
+protected:
+    qwv2::SubsystemTables Tables() override
+    {
+        static const std::vector<qwv2::EventEntry> events = [] {
+            std::vector<qwv2::EventEntry> all;
+            for (auto tables :
+                 {qwv2::results_registrations, qwv2::level_select_registrations, qwv2::unlock_screens_registrations})
+                for (const qwv2::EventEntry& entry : tables().events) all.push_back(entry);
+            return all;
+        }();
+        return {.name = "unlock screens test", .events = events};
+    }
+
+    void SetUp() override
+    {
+        ResultsWorld::SetUp();
+        if (HasFatalFailure()) return;
+        EnterRoom(RoomId::rmUnlock);
+        SetGlobal(GlobalSlot::room_after_unlock, ToIndex(RoomId::rmContinueRoom));
+        gml::value_set_string(Global(GlobalSlot::level_track), TxString(kHandedTrack));
+        gml::RoomManager::Instance()->SetRoomRequest(-1);
+    }
+    void TearDown() override
+    {
+        for (const qwv2::unlock_screens::ScreenKind& kind : qwv2::unlock_screens::screen_kinds()) Clear(kind.object);
+        ResultsWorld::TearDown();
+    }
+
+    static gml::GMLInstance* OpenScreen(ObjectId object, double item)
+    {
+        SetGlobal(GlobalSlot::unlocked_item, item);
+        gml::GMLInstance* screen = Create(object, 0, 0);
+        EXPECT_NE(screen, nullptr);
+        return screen;
+    }
+    // One tick of the screen: its draw, the alarms (counted down after the
+    // begin step), then its step.
+    static void TickScreen(gml::GMLInstance* screen)
+    {
+        Perform(screen, gml::kEventDraw, 0);
+        if (screen->alarms != nullptr) screen->alarms->TickAll();
+        Perform(screen, gml::kEventStep, gml::kStepNormal);
+        gml::RunekilnGraphics::Instance()->EndCommandFrame();
+    }
+    static std::string Caption(gml::GMLInstance* screen) { return Text(Variable(screen, VariableId::caption)); }
+};
+
+// The variables of the sequence, which the style screen names its own way.
+struct Sequence {
+    const char* name;
+    ObjectId object;
+    VariableId drop, lidRise, lidLift, growth, stage, flash;
+};
+
+constexpr Sequence kSequences[] = {
+    {"mask", ObjectId::objMaskUnlockScreen, VariableId::drop_offset, VariableId::lid_rise, VariableId::lid_lift,
+     VariableId::reveal_growth, VariableId::tally_stage, VariableId::grade_flash},
+    {"character", ObjectId::objCharacterUnlockChoice, VariableId::drop_offset, VariableId::lid_rise,
+     VariableId::lid_lift, VariableId::reveal_growth, VariableId::tally_stage, VariableId::grade_flash},
+    {"weapon", ObjectId::objWeaponUnlockScreen, VariableId::drop_offset, VariableId::lid_rise, VariableId::lid_lift,
+     VariableId::reveal_growth, VariableId::tally_stage, VariableId::grade_flash},
+    {"style", ObjectId::objStyleUnlockScreen, VariableId::slide_y, VariableId::lid_lift, VariableId::lid_offset,
+     VariableId::icon_grow, VariableId::stage, VariableId::white_flash},
+};
+
+// The steps at which each phase ends, the fades counted in frames, and the
+// exit to the handed-over room with the handed-over track.
+TEST_F(UnlockScreens, EachScreenRunsItsTimelineToTheHandedOverRoom)
+{
+    for (const Sequence& c : kSequences) {
+        SCOPED_TRACE(c.name);
+        gml::RoomManager::Instance()->SetRoomRequest(-1);
+        gml::GMLInstance* screen = OpenScreen(c.object, 1);
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(Own(screen, c.drop), -200);
+        EXPECT_EQ(Own(screen, VariableId::curtain_angle), 0);
+        int settled = 0, risen = 0, flown = 0, grown = 0, revealed = 0, shown = 0, alarmed = 0, faded = 0, left = 0;
+        double flightEnd = 0;
+        for (int step = 1; step <= 400 && left == 0; ++step) {
+            TickScreen(screen);
+            if (step == 1) {
+                EXPECT_EQ(Own(screen, c.drop), -180) << "the first step drops by a tenth of 200";
+            }
+            if (settled == 0 && Own(screen, c.drop) == -2) settled = step;
+            if (risen == 0 && Own(screen, c.lidRise) == 12) risen = step;
+            if (flown == 0 && Own(screen, c.lidLift) <= -200) {
+                flown = step;
+                flightEnd = Own(screen, c.lidLift);
+            }
+            if (grown == 0 && Own(screen, c.growth) == 87.5) grown = step;
+            if (revealed == 0 && Own(screen, c.stage) == 1) {
+                revealed = step;
+                EXPECT_EQ(Own(screen, c.flash), 1);
+            }
+            if (shown == 0 && Own(screen, VariableId::curtain_angle) == 180) shown = step;
+            if (alarmed == 0 && Own(screen, VariableId::exit_requested) == 1) alarmed = step;
+            if (alarmed != 0 && faded == 0 && Own(screen, VariableId::curtain_angle) == 0) faded = step;
+            if (RoomRequest() >= 0) left = step;
+        }
+        EXPECT_EQ(settled, 45) << "44 steps of drop-in";
+        EXPECT_EQ(risen, 68) << "24 steps of lid rise";
+        EXPECT_EQ(flown, 89) << "21 steps of lid flight";
+        EXPECT_NEAR(flightEnd, -225, 1);
+        EXPECT_EQ(grown, 124) << "35 steps of growth";
+        EXPECT_EQ(revealed, kRevealStep);
+        EXPECT_EQ(shown, 36) << "36 frames of fade-in";
+        EXPECT_EQ(alarmed, qwv2::unlock_screens::kOpenSteps);
+        EXPECT_EQ(faded, 336) << "36 frames of fade-out";
+        EXPECT_EQ(left, kLeaveStep);
+        EXPECT_EQ(RoomRequest(), ToIndex(RoomId::rmContinueRoom));
+        EXPECT_EQ(LastTrack(), kHandedTrackPlayed);
+        Clear(c.object);
+    }
+}
+
+struct ItemCase {
+    const char* name;
+    ObjectId object;
+    double item;
+    const char* caption;  // after the reveal; the title when nothing is named
+};
+
+// The item the grant chose names the screen's entry (truncated toward
+// zero); an item outside the table names nothing, and the screen still
+// leaves as usual.
+TEST_F(UnlockScreens, TheItemChoosesTheNameAndAnItemOutsideTheTableShowsNone)
+{
+    const ItemCase cases[] = {
+        {"mask 1", ObjectId::objMaskUnlockScreen, 1, "THE OWL"},
+        {"mask 3", ObjectId::objMaskUnlockScreen, 3, "THE CROW"},
+        {"character 2", ObjectId::objCharacterUnlockChoice, 2, "THE BRUISER"},
+        {"weapon 2.9 truncates to 2", ObjectId::objWeaponUnlockScreen, 2.9, "BIG & HEAVY"},
+        {"weapon 4", ObjectId::objWeaponUnlockScreen, 4, "FLAME THROWER"},
+        {"style 2", ObjectId::objStyleUnlockScreen, 2, "LINEAGE"},
+        {"mask 4 is past the four masks", ObjectId::objMaskUnlockScreen, 4, "MASK UNLOCKED"},
+        {"character 3 is past the three", ObjectId::objCharacterUnlockChoice, 3, "MASK UNLOCKED"},
+        {"weapon -1", ObjectId::objWeaponUnlockScreen, -1, "WEAPON UNLOCKED"},
+        {"style 7", ObjectId::objStyleUnlockScreen, 7, "STYLE UNLOCKED"},
+    };
+    for (const ItemCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        gml::RoomManager::Instance()->SetRoomRequest(-1);
+        gml::GMLInstance* screen = OpenScreen(c.object, c.item);
+        ASSERT_NE(screen, nullptr);
+        const qwv2::unlock_screens::ScreenKind* kind = qwv2::unlock_screens::screen_kind(ToIndex(c.object));
+        ASSERT_NE(kind, nullptr);
+        EXPECT_EQ(Own(screen, kind->variables->item), c.item) << "the item is the grant's";
+        for (int step = 1; step <= kRevealStep; ++step) TickScreen(screen);
+        EXPECT_EQ(Caption(screen), kind->title) << "the name is drawn from the step after the reveal";
+        TickScreen(screen);
+        EXPECT_EQ(Caption(screen), c.caption);
+        for (int step = kRevealStep + 2; step <= kLeaveStep; ++step) TickScreen(screen);
+        EXPECT_EQ(RoomRequest(), ToIndex(RoomId::rmContinueRoom)) << "it leaves as usual";
+        Clear(c.object);
+    }
+}
+
+struct CheckCase {
+    const char* name;
+    ObjectId object;
+    GlobalSlot unlocks;
+    int count;
+    int achievement;
+};
+
+// The reveal runs the screen's check: its achievement once every entry of
+// its unlock flags is set, nothing while one is still 0.
+TEST_F(UnlockScreens, TheRevealChecksTheScreensAchievement)
+{
+    const CheckCase cases[] = {
+        {"every mask", ObjectId::objMaskUnlockScreen, GlobalSlot::crew_unlocks, 4, 5},
+        {"every weapon", ObjectId::objWeaponUnlockScreen, GlobalSlot::weapon_unlocks, 5, 6},
+        {"every character", ObjectId::objCharacterUnlockChoice, GlobalSlot::viper_unlocks, 3, 7},
+        {"every style", ObjectId::objStyleUnlockScreen, GlobalSlot::heir_unlocks, 3, 8},
+    };
+    for (const CheckCase& c : cases) {
+        for (int missing = -1; missing < c.count; missing += c.count) {
+            SCOPED_TRACE(std::string(c.name) + (missing < 0 ? ", all set" : ", the last one missing"));
+            for (int entry = 0; entry < c.count; ++entry) SetAt(c.unlocks, entry, entry == missing ? 0 : 1);
+            SetAt(GlobalSlot::achievements, c.achievement, 0);
+            gml::GMLInstance* screen = OpenScreen(c.object, 1);
+            ASSERT_NE(screen, nullptr);
+            for (int step = 1; step < kRevealStep; ++step) TickScreen(screen);
+            EXPECT_EQ(At(GlobalSlot::achievements, c.achievement), 0) << "nothing before the reveal";
+            TickScreen(screen);
+            EXPECT_EQ(At(GlobalSlot::achievements, c.achievement), missing < 0 ? 1 : 0);
+            Clear(c.object);
+            Clear(ObjectId::objAchievementNamesDisplay);
+        }
+    }
+}
+
+// The surface made at creation is freed when the room ends or the screen
+// is destroyed, not left behind once per unlock.
+TEST_F(UnlockScreens, TheSurfaceIsFreedAtRoomEndAndDestroy)
+{
+    for (const qwv2::unlock_screens::ScreenKind& kind : qwv2::unlock_screens::screen_kinds()) {
+        for (const bool roomEnd : {true, false}) {
+            SCOPED_TRACE(std::to_string(ToIndex(kind.object)) + (roomEnd ? " room end" : " destroy"));
+            gml::GMLInstance* screen = OpenScreen(kind.object, 1);
+            ASSERT_NE(screen, nullptr);
+            TickScreen(screen);
+            const double surface = Own(screen, VariableId::results_surface);
+            ASSERT_TRUE(Live(surface));
+            EXPECT_EQ(Size(gml::surface_get_width, surface), kScreenWidth);
+            if (roomEnd) Perform(screen, gml::kEventOther, gml::kOtherRoomEnd);
+            else Perform(screen, gml::kEventDestroy, 0);
+            EXPECT_FALSE(Live(surface));
+            EXPECT_EQ(Own(screen, VariableId::results_surface), -1);
+            Clear(kind.object);
+        }
+    }
+}
+
+struct GrantCase {
+    const char* name;
+    double level;
+    ObjectId screen;
+    GlobalSlot unlocks;
+    int entry;
+};
+
+// Every kind of unlock in turn: the results screen's second press grants
+// it, the screen leaves for room 305 with its next room and track handed
+// over, room 305's creation code opens the chosen announcement, and that
+// runs to the results screen's room with its track.
+TEST_F(UnlockScreens, EveryUnlockKindGrantedDrivesItsScreenToTheNextRoom)
+{
+    const GrantCase cases[] = {
+        {"level 6: a mask", 6, ObjectId::objMaskUnlockScreen, GlobalSlot::crew_unlocks, 2},
+        {"level 14: a weapon", 14, ObjectId::objWeaponUnlockScreen, GlobalSlot::weapon_unlocks, 3},
+        {"level 15: a character", 15, ObjectId::objCharacterUnlockChoice, GlobalSlot::viper_unlocks, 2},
+        {"level 21: a style", 21, ObjectId::objStyleUnlockScreen, GlobalSlot::heir_unlocks, 1},
+    };
+    for (const GrantCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EnterRoom(RoomId::room_67);
+        gml::RoomManager::Instance()->SetRoomRequest(-1);
+        SetGlobal(GlobalSlot::level_number, c.level);
+        SetGlobal(GlobalSlot::target_room, 14);
+        gml::value_set_string(Global(GlobalSlot::level_track), TxString("not handed over"));
+        gml::GMLInstance* results = Open();
+        ASSERT_NE(results, nullptr);
+        ASSERT_GT(TicksUntilStage(results, qwv2::results::kAllCounted, 100), 0);
+        Click(results);
+        Click(results);
+        EXPECT_EQ(At(c.unlocks, c.entry), 1) << "granted";
+        for (int tick = 0; tick < 100 && RoomRequest() < 0; ++tick) Tick(results);
+        ASSERT_EQ(RoomRequest(), ToIndex(RoomId::rmUnlock));
+        EXPECT_NE(GlobalText(GlobalSlot::level_track).find("Velvetizer.mp3"), std::string::npos)
+            << "the track of the results screen's next room";
+        Clear(ObjectId::objResultsScreen);
+        Clear(ObjectId::objResultsDrifter);
+
+        EnterRoom(RoomId::rmUnlock);
+        gml::RoomManager::Instance()->SetRoomRequest(-1);
+        rcc_305(nullptr, nullptr);
+        const std::vector<gml::GMLInstance*> screens = Instances(c.screen);
+        ASSERT_EQ(screens.size(), 1u);
+        gml::GMLInstance* screen = screens.front();
+        EXPECT_EQ(gml::script::get(screen, gml::script::Builtin::x), 0);
+        EXPECT_EQ(gml::script::get(screen, gml::script::Builtin::y), 0);
+        EXPECT_EQ(Own(screen, qwv2::unlock_screens::screen_kind(ToIndex(c.screen))->variables->item), c.entry);
+        int ticks = 0;
+        while (RoomRequest() < 0 && ticks < 400) {
+            TickScreen(screen);
+            ++ticks;
+        }
+        EXPECT_EQ(ticks, kLeaveStep);
+        EXPECT_EQ(RoomRequest(), ToIndex(RoomId::rmContinueRoom));
+        EXPECT_EQ(LastTrack(), "archive:Music/Velvetizer.ogg");
+        Clear(c.screen);
+        Clear(ObjectId::objAchievementNamesDisplay);
+    }
+}
+
+}  // namespace unlockscreentest
