@@ -11,7 +11,7 @@
 
 #include "Software/Code/kit/aim/AimNatives.h"
 #include "bench/support/DrawRecording.h"
-#include "Software/Code/progress/controller/GameControllerDraw.h"
+#include "Software/Code/level/controller/GameControllerDraw.h"
 #include "catalogue/Globals.h"
 #include "catalogue/Resources.h"
 #include "runekiln/lib/variables/RoomGlobals.h"

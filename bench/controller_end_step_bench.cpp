@@ -8,7 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include "Software/Code/base/ControlPrompts.h"
-#include "Software/Code/progress/controller/GameControllerEndStep.h"
+#include "Software/Code/level/controller/GameControllerEndStep.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"

@@ -10,9 +10,9 @@
 
 #include "Software/Code/base/Registration.h"
 #include "Software/Code/base/ResourceConstants.h"
-#include "Software/Code/creation_code/BodyShapes.h"
-#include "Software/Code/creation_code/FirstBlockBodies.h"
-#include "Software/Code/creation_code/SecondBlockBodies.h"
+#include "Software/Code/level/creation_code/BodyShapes.h"
+#include "Software/Code/level/creation_code/FirstBlockBodies.h"
+#include "Software/Code/level/creation_code/SecondBlockBodies.h"
 #include "bench/support/ScreenBenchRoom.h"
 #include "catalogue/CreationCodeKeys.h"
 #include "runekiln/lib/rooms/CreationCode.h"

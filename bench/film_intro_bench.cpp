@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Software/Code/base/Registration.h"
-#include "Software/Code/chapter_tables/FilmIntro.h"
+#include "Software/Code/level/chapters/FilmIntro.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "platform/CRand.h"

@@ -6,7 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "tests/Software/Code/progress/WallWorld.h"
+#include "tests/Software/Code/level/controller/WallWorld.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "Software/Code/room_setup/ExitMarkers.h"
-#include "Software/Code/room_setup/LevelClearCheck.h"
+#include "Software/Code/level/room_setup/ExitMarkers.h"
+#include "Software/Code/level/room_setup/LevelClearCheck.h"
 #include "Software/Code/state/tables/RoomCameraAngles.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"

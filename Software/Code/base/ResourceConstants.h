@@ -33,7 +33,7 @@ void bind_object_constants();
 void bind_sound_constants();
 void bind_font_constants();
 // The room binder lives with the room creation code
-// (Software/Code/creation_code/RoomConstants.h).
+// (Software/Code/level/creation_code/RoomConstants.h).
 
 // Binds the table of a kind through the pool lookup of that kind.
 void bind_resource_constants(ResourceKind kind);

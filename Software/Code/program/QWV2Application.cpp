@@ -8,7 +8,7 @@
 #include "Software/Code/base/QWV2ActionMap.h"
 #include "Software/Code/base/ResourceConstants.h"
 #include "Software/Code/base/ViewRectangleGlobals.h"
-#include "Software/Code/creation_code/RoomConstants.h"
+#include "Software/Code/level/creation_code/RoomConstants.h"
 #include "Software/Code/menus/pause/PauseScreen.h"
 #include "Software/Code/state/ProgressServices.h"
 #include "Software/Code/state/files/SteamLeaderboard.h"

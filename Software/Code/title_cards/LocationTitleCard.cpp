@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Software/Code/chapter_tables/LocationCardSelect.h"
+#include "Software/Code/level/chapters/LocationCardSelect.h"
 #include "Software/Code/title_cards/LocationCardIntro.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"

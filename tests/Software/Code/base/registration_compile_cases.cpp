@@ -1,8 +1,8 @@
 // Registrations the compiler must refuse, one per CASE, and one it must
 // accept (CASE_GOOD), compiled by registration_compile_check.cmake.
 #include "Software/Code/base/Registration.h"
-#include "Software/Code/creation_code/BodyRegistry.h"
-#include "Software/Code/creation_code/FirstBlockBodies.h"
+#include "Software/Code/level/creation_code/BodyRegistry.h"
+#include "Software/Code/level/creation_code/FirstBlockBodies.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "Software/Code/base/ResourceConstants.h"
-#include "Software/Code/creation_code/RoomConstants.h"
+#include "Software/Code/level/creation_code/RoomConstants.h"
 #include "runekiln/lib/app/HeadlessRuntime.h"
 #include "runekiln/lib/handles/HandleRegistry.h"
 #include "runekiln/lib/resources/ResourceDatabase.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "CardsWorld.h"
-#include "Software/Code/chapter_tables/LocationCardSelect.h"
+#include "Software/Code/level/chapters/LocationCardSelect.h"
 
 namespace cardstest {
 

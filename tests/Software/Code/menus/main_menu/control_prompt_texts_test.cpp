@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Software/Code/front_end/ControlPromptTexts.h"
+#include "Software/Code/level/controller/controller/ControlPromptTexts.h"
 #include "catalogue/InstanceVariables.h"
 #include "engine/files/TxMemoryStream.h"
 #include "engine/services/localization/TxLocalizationManager.h"

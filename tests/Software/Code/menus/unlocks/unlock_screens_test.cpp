@@ -8,7 +8,7 @@
 #include <string>
 
 #include "../results/ResultsWorld.h"
-#include "Software/Code/creation_code/RoomCodeSecondShare.h"
+#include "Software/Code/level/creation_code/RoomCodeSecondShare.h"
 #include "Software/Code/menus/results/ResultsScreen.h"
 #include "Software/Code/menus/unlocks/UnlockScreens.h"
 #include "catalogue/Resources.h"

@@ -1,0 +1,38 @@
+// The creation code subsystem's tables: every key of
+// tools/content/catalogue/creation_code.json with its body.
+#include "Software/Code/base/Registration.h"
+#include "Software/Code/level/creation_code/BodyRegistry.h"
+#include "Software/Code/level/creation_code/DemoRoomBodies.h"
+#include "Software/Code/level/creation_code/FirstBlockBodies.h"
+#include "Software/Code/level/creation_code/FirstGroupBodies.h"
+#include "Software/Code/level/creation_code/FourthGroupBodies.h"
+#include "Software/Code/level/creation_code/RoomCodeSecondShare.h"
+#include "Software/Code/level/creation_code/SecondBlockBodies.h"
+#include "Software/Code/level/creation_code/SecondGroupBodies.h"
+#include "Software/Code/level/creation_code/ThirdBlockBodies.h"
+#include "Software/Code/level/creation_code/ThirdGroupBodies.h"
+
+namespace qwv2 {
+
+namespace {
+
+using namespace creation_code;
+
+constexpr BodyFunctions kCreationCodeBodies =
+    index_bodies(kFirstBlockBodies, kSecondBlockBodies, kThirdBlockBodies, kRoomCodeSecondShare, kFirstGroupBodies,
+                 kSecondGroupBodies, kThirdGroupBodies, kFourthGroupBodies, kDemoRoomBodies);
+static_assert(EveryBodyHasAFunction<first_body_without_function(kCreationCodeBodies)>::value);
+
+constexpr auto kKeyedInstanceCode =
+    instance_entries<kCreationCodeBodies>(std::make_index_sequence<std::size(catalogue::kInstanceCodeKeys)>());
+constexpr auto kKeyedRoomCode =
+    room_entries<kCreationCodeBodies>(std::make_index_sequence<std::size(catalogue::kRoomCodeKeys)>());
+
+}  // namespace
+
+SubsystemTables creation_code_registrations()
+{
+    return {.name = "creation_code", .roomCode = kKeyedRoomCode, .instanceCode = kKeyedInstanceCode};
+}
+
+}  // namespace qwv2

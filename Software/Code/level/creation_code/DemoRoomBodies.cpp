@@ -1,0 +1,67 @@
+#include "Software/Code/level/creation_code/DemoRoomBodies.h"
+
+#include "Software/Code/level/creation_code/BodyForms.h"
+
+namespace {
+
+using namespace qwv2::creation_code;
+
+// The demo strip's sprite has four frames; the last one closes the strip.
+constexpr double kDemoStripEndFrame = 3;
+
+// Where the two exits of room 265 put the player in room 300: the vehicle
+// near the middle, the gate lower left (both clear of the room's walls).
+constexpr double kDemoVehicleArrivalX = 320, kDemoVehicleArrivalY = 180;
+constexpr double kDemoGateArrivalX = 160, kDemoGateArrivalY = 280;
+
+void demo_exit_target(GMLInstance* self, double arrivalX, double arrivalY)
+{
+    set_variable_value(self, VariableId::target_room, room_constant(RoomId::room_300));
+    set_variable(self, VariableId::arrival_x, arrivalX);
+    set_variable(self, VariableId::arrival_y, arrivalY);
+}
+
+// The light wall of room 3: seven bars from x 264 (the door gap, 288 to
+// 352, in its middle), from the room's top down to the door row.
+constexpr double kDemoWallLeft = 264, kDemoWallTop = 0, kDemoWallBottom = 96;
+
+// The ambush scene's door of room 75: shut until the scene opens it, and
+// turned to lie across the doorway (32 wide from its hinge at x 640).
+constexpr double kDemoAmbushDoorAngle = 90;
+
+}  // namespace
+
+void icc_304_218305(GMLInstance* self, GMLInstance*)
+{
+    set_variable_from(self, VariableId::end_sprite, Builtin::sprite_index);
+    set_variable(self, VariableId::end_frame, kDemoStripEndFrame);
+}
+
+void icc_265_165197(GMLInstance* self, GMLInstance*)
+{
+    demo_exit_target(self, kDemoVehicleArrivalX, kDemoVehicleArrivalY);
+}
+
+void icc_265_165198(GMLInstance* self, GMLInstance*) { demo_exit_target(self, kDemoGateArrivalX, kDemoGateArrivalY); }
+
+void icc_3_155003(GMLInstance* self, GMLInstance*)
+{
+    set_variable(self, VariableId::x1, kDemoWallLeft);
+    set_variable(self, VariableId::y1, kDemoWallTop);
+    set_variable(self, VariableId::y2, kDemoWallBottom);
+}
+
+void icc_75_160006(GMLInstance* self, GMLInstance*)
+{
+    set_builtin(self, Builtin::solid, 1);
+    set_builtin(self, Builtin::image_angle, kDemoAmbushDoorAngle);
+}
+void icc_247_168203(GMLInstance* self, GMLInstance*) { set_builtin(self, Builtin::image_index, 1); }
+// The room the results screen leaves to (through the unlock room when the
+// level granted an item) and the room its track is chosen by: both the
+// level select.
+void icc_67_170000(GMLInstance*, GMLInstance*)
+{
+    set_global_value(GlobalSlot::continue_room, room_constant(RoomId::rmContinueRoom));
+    set_global_value(GlobalSlot::target_room, room_constant(RoomId::rmContinueRoom));
+}

@@ -1,0 +1,31 @@
+// The creation code of the demo content's rooms: the linked stain strips of
+// the decor room 304 take their own sprite for their last segment, at its
+// last frame; the exit vehicle and the folding-gate exit of the level-exits
+// room 265 lead on to room 300, each handing the player its own arrival
+// point there; the light wall of room 3 takes its rectangle over the gap
+// of the room's exit doors; the final-scene trigger of room 247 stands at
+// its active frame 1; the results screen of room 67 continues to the level
+// select.
+#pragma once
+
+#include "Software/Code/level/creation_code/BodyRegistry.h"
+#include "runekiln/lib/instance/GMLInstance.h"
+
+void icc_304_218305(gml::GMLInstance* self, gml::GMLInstance* other);
+void icc_265_165197(gml::GMLInstance* self, gml::GMLInstance* other);
+void icc_265_165198(gml::GMLInstance* self, gml::GMLInstance* other);
+void icc_3_155003(gml::GMLInstance* self, gml::GMLInstance* other);
+void icc_75_160006(gml::GMLInstance* self, gml::GMLInstance* other);
+void icc_247_168203(gml::GMLInstance* self, gml::GMLInstance* other);
+void icc_67_170000(gml::GMLInstance* self, gml::GMLInstance* other);
+
+namespace qwv2::creation_code {
+
+inline constexpr BodyCode kDemoRoomBodies[] = {
+    {CreationCodeBody::icc_304_218305, icc_304_218305}, {CreationCodeBody::icc_265_165197, icc_265_165197},
+    {CreationCodeBody::icc_265_165198, icc_265_165198}, {CreationCodeBody::icc_3_155003, icc_3_155003},
+    {CreationCodeBody::icc_75_160006, icc_75_160006},   {CreationCodeBody::icc_247_168203, icc_247_168203},
+    {CreationCodeBody::icc_67_170000, icc_67_170000},
+};
+
+}  // namespace qwv2::creation_code

@@ -1,0 +1,80 @@
+// The creation code of the demo rooms: in the decor room 304 both linked
+// stain strips take their own sprite for their last segment, at frame 3; in
+// the level-exits room 265 the exit vehicle and the folding-gate exit lead
+// to room 300, each with its own arrival point; in room 3 the light wall
+// takes its rectangle (x 264, from the top down to y 96); in room 75 the
+// ambush scene's door is solid and turned across the doorway; in room 247
+// the final-scene trigger stands at frame 1; the results room 67 continues
+// to the level select, whose track the results choose by the same room; in
+// every difficulty mode.
+#include <gtest/gtest.h>
+
+#include "BodyEffects.h"
+#include "KeyedRoomsWorld.h"
+#include "Software/Code/level/creation_code/DemoRoomBodies.h"
+
+namespace keyedrooms {
+namespace {
+
+using namespace bodyeffects;
+
+// Every sprite of the world is sprite 1: a copy of the own sprite_index is 1.
+constexpr double kDemoOwnSprite = 1;
+
+TEST_F(KeyedRoomsWorld, TheDemoRoomsBodiesLeaveTheirValuesOnEveryKeyedInstance)
+{
+    struct Case {
+        CreationCodeBody body;
+        RoomId room;
+        BodyEffects row;
+        int keys;
+    };
+    const Case cases[] = {
+        {CreationCodeBody::icc_304_218305,
+         RoomId::room_304,
+         {"icc_304_218305", {is(V::saved_sprite, kDemoOwnSprite), is(V::end_frame, 3)}},
+         2},
+        {CreationCodeBody::icc_265_165197,
+         RoomId::room_265,
+         {"icc_265_165197", {target(RoomId::room_300), is(V::arrival_x, 320), is(V::arrival_y, 180)}},
+         1},
+        {CreationCodeBody::icc_265_165198,
+         RoomId::room_265,
+         {"icc_265_165198", {target(RoomId::room_300), is(V::arrival_x, 160), is(V::arrival_y, 280)}},
+         1},
+        {CreationCodeBody::icc_3_155003,
+         RoomId::room_3,
+         {"icc_3_155003", {is(V::x1, 264), is(V::y1, 0), is(V::y2, 96)}},
+         1},
+        {CreationCodeBody::icc_75_160006,
+         RoomId::room_75,
+         {"icc_75_160006", {is(B::solid, 1), is(B::image_angle, 90)}},
+         1},
+        {CreationCodeBody::icc_247_168203, RoomId::room_247, {"icc_247_168203", {is(B::image_index, 1)}}, 1},
+        {CreationCodeBody::icc_67_170000,
+         RoomId::room_67,
+         {"icc_67_170000",
+          {is(GlobalSlot::continue_room, ToIndex(RoomId::rmContinueRoom)),
+           is(GlobalSlot::target_room, ToIndex(RoomId::rmContinueRoom))}},
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row.body);
+        int checked = 0;
+        for (double mode : {0.0, 1.0, 2.0}) {
+            SetGlobal(GlobalSlot::hard_mode, mode);
+            ASSERT_TRUE(Enter(ToIndex(c.room)));
+            for (const InstanceCodeKey& key : kInstanceCodeKeys) {
+                if (key.body != c.body) continue;
+                EXPECT_EQ(ToIndex(key.room), ToIndex(c.room));
+                check_key(ToIndex(key.room), key.instanceId, c.row, mode);
+                ++checked;
+            }
+        }
+        EXPECT_EQ(checked, 3 * c.keys) << "every keyed instance, in every mode";
+    }
+    EXPECT_EQ(std::size(qwv2::creation_code::kDemoRoomBodies), std::size(cases));
+}
+
+}  // namespace
+}  // namespace keyedrooms
