@@ -10,12 +10,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include "Software/Code/attack_chain/AttackChain.h"
-#include "Software/Code/attack_chain/NearestEnemiesAlert.h"
+#include "Software/Code/characters/attack_chain/AttackChain.h"
+#include "Software/Code/characters/attack_chain/NearestEnemiesAlert.h"
 #include "Software/Code/kit/paths/GridPaths.h"
 #include "runekiln/lib/instance/InstanceManager.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
-#include "tests/Software/Code/attack_chain/AttackWorld.h"
+#include "tests/Software/Code/characters/attack_chain/AttackWorld.h"
 
 namespace {
 

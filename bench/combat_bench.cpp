@@ -9,14 +9,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include "Software/Code/player_behaviour/BodySprites.h"
-#include "Software/Code/player_behaviour/CombatTables.h"
-#include "Software/Code/player_behaviour/ContactKill.h"
-#include "Software/Code/player_behaviour/FinisherChoice.h"
-#include "Software/Code/player_behaviour/FinisherVictims.h"
-#include "Software/Code/player_behaviour/SpriteClass.h"
+#include "Software/Code/characters/player_behaviour/BodySprites.h"
+#include "Software/Code/characters/player_behaviour/CombatTables.h"
+#include "Software/Code/characters/player_behaviour/ContactKill.h"
+#include "Software/Code/characters/player_behaviour/FinisherChoice.h"
+#include "Software/Code/characters/player_behaviour/FinisherVictims.h"
+#include "Software/Code/characters/player_behaviour/SpriteClass.h"
 #include "runekiln/lib/builtins/ListBuiltins.h"
-#include "tests/Software/Code/player_behaviour/PlayerRuntime.h"
+#include "tests/Software/Code/characters/player_behaviour/PlayerRuntime.h"
 
 namespace {
 

@@ -19,14 +19,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include "Software/Code/enemy_fire/EnemyWeaponFire.h"
-#include "Software/Code/enemy_scripts/SpriteKindLookup.h"
+#include "Software/Code/characters/enemy_fire/EnemyWeaponFire.h"
+#include "Software/Code/characters/enemy_scripts/SpriteKindLookup.h"
 #include "Software/Code/kit/paths/GridPaths.h"
 #include "Software/Code/kit/paths/SightLines.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
 #include "runekiln/lib/builtins/RandomBuiltins.h"
 #include "runekiln/lib/instance/InstanceManager.h"
-#include "tests/Software/Code/enemies/EnemyRuntime.h"
+#include "tests/Software/Code/characters/enemies/EnemyRuntime.h"
 
 namespace qwv2 {
 SubsystemTables weapons_registrations();

@@ -8,11 +8,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include "Software/Code/enemies/BulletSweep.h"
-#include "Software/Code/enemy_scripts/EnemyBulletKill.h"
+#include "Software/Code/characters/enemies/BulletSweep.h"
+#include "Software/Code/characters/enemy_scripts/EnemyBulletKill.h"
 #include "catalogue/Globals.h"
 #include "runekiln/lib/builtins/ListBuiltins.h"
-#include "tests/Software/Code/attack_chain/AttackWorld.h"
+#include "tests/Software/Code/characters/attack_chain/AttackWorld.h"
 
 namespace {
 

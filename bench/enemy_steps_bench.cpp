@@ -9,12 +9,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include "Software/Code/enemies/EnemyDrawing.h"
-#include "Software/Code/enemies/EnemyEndStep.h"
-#include "Software/Code/enemies/EnemyStandardStep.h"
+#include "Software/Code/characters/enemies/EnemyDrawing.h"
+#include "Software/Code/characters/enemies/EnemyEndStep.h"
+#include "Software/Code/characters/enemies/EnemyStandardStep.h"
 #include "Software/Code/kit/paths/SightLines.h"
 #include "runekiln/lib/graphics/RunekilnGraphics.h"
-#include "tests/Software/Code/enemies/EnemyRuntime.h"
+#include "tests/Software/Code/characters/enemies/EnemyRuntime.h"
 
 namespace {
 

@@ -9,15 +9,15 @@
 // draw_background_ext recording one command.
 #include <benchmark/benchmark.h>
 
-#include "Software/Code/executions/ExecutionBloodBurst.h"
-#include "Software/Code/executions/ExecutionSharedHandlers.h"
-#include "Software/Code/executions/FinisherWithBloodBurst.h"
-#include "Software/Code/executions/MountedPunchExecution.h"
-#include "Software/Code/executions/PummelExecution.h"
-#include "Software/Code/executions/ShortExecution.h"
+#include "Software/Code/characters/executions/ExecutionBloodBurst.h"
+#include "Software/Code/characters/executions/ExecutionSharedHandlers.h"
+#include "Software/Code/characters/executions/FinisherWithBloodBurst.h"
+#include "Software/Code/characters/executions/MountedPunchExecution.h"
+#include "Software/Code/characters/executions/PummelExecution.h"
+#include "Software/Code/characters/executions/ShortExecution.h"
 #include "bench/support/DrawRecording.h"
 #include "runekiln/lib/graphics/ResourceDrawBuiltins.h"
-#include "tests/Software/Code/player_behaviour/PlayerRuntime.h"
+#include "tests/Software/Code/characters/player_behaviour/PlayerRuntime.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include "Software/Code/player_behaviour/AnimationEndTable.h"
-#include "Software/Code/player_behaviour/PlayerMovementStep.h"
-#include "Software/Code/player_behaviour/PlayerStepCommon.h"
-#include "tests/Software/Code/player_behaviour/PlayerRuntime.h"
+#include "Software/Code/characters/player_behaviour/AnimationEndTable.h"
+#include "Software/Code/characters/player_behaviour/PlayerMovementStep.h"
+#include "Software/Code/characters/player_behaviour/PlayerStepCommon.h"
+#include "tests/Software/Code/characters/player_behaviour/PlayerRuntime.h"
 
 namespace {
 

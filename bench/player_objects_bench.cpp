@@ -8,11 +8,11 @@
 // every 64 frames outside the timing.
 #include <benchmark/benchmark.h>
 
-#include "Software/Code/player_behaviour/AnimationEndTable.h"
-#include "Software/Code/player_objects/PlayerWithUseKey.h"
+#include "Software/Code/characters/player_behaviour/AnimationEndTable.h"
+#include "Software/Code/characters/player_objects/PlayerWithUseKey.h"
 #include "Software/Code/state/tables/SpriteTables.h"
 #include "bench/support/DrawRecording.h"
-#include "tests/Software/Code/player_behaviour/PlayerRuntime.h"
+#include "tests/Software/Code/characters/player_behaviour/PlayerRuntime.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "Software/Code/enemy_fire/EnemyWeaponFire.h"
-#include "Software/Code/weapons/PlayerBullet.h"
+#include "Software/Code/characters/enemy_fire/EnemyWeaponFire.h"
+#include "Software/Code/characters/weapons/PlayerBullet.h"
 #include "tests/Software/Code/doors_props_walls/PropsRuntime.h"
 
 namespace qwv2 {

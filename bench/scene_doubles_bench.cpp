@@ -5,9 +5,9 @@
 // frames (put back on frame 0 before it would hand over).
 #include <benchmark/benchmark.h>
 
-#include "Software/Code/player_objects/TimedRiseSceneDouble.h"
-#include "Software/Code/player_objects/WalkDownSceneDouble.h"
-#include "tests/Software/Code/player_behaviour/PlayerRuntime.h"
+#include "Software/Code/characters/player_objects/TimedRiseSceneDouble.h"
+#include "Software/Code/characters/player_objects/WalkDownSceneDouble.h"
+#include "tests/Software/Code/characters/player_behaviour/PlayerRuntime.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "Software/Code/enemies/ChaserStep.h"
+#include "Software/Code/characters/enemies/ChaserStep.h"
 #include "Software/Code/kit/paths/GridPaths.h"
 #include "Software/Code/kit/paths/SightLines.h"
 #include "Software/Code/state/tables/SpriteTables.h"

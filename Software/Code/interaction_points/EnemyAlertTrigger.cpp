@@ -1,6 +1,6 @@
 #include "Software/Code/interaction_points/EnemyAlertTrigger.h"
 
-#include "Software/Code/attack_chain/NearestEnemiesAlert.h"
+#include "Software/Code/characters/attack_chain/NearestEnemiesAlert.h"
 #include "catalogue/Objects.h"
 #include "catalogue/Resources.h"
 #include "runekiln/lib/script/ScriptAccess.h"

@@ -1,6 +1,6 @@
 #include "Software/Code/story_characters/CompanionGunner.h"
 
-#include "Software/Code/attack_chain/AttackChain.h"
+#include "Software/Code/characters/attack_chain/AttackChain.h"
 
 void objCompanionGunner_GlobalRightHeld(gml::GMLInstance* self, gml::GMLInstance* other)
 {

@@ -1,6 +1,6 @@
 #include "Software/Code/story_characters/SceneWeaponTaker.h"
 
-#include "Software/Code/enemy_scripts/GridPathMoves.h"
+#include "Software/Code/characters/enemy_scripts/GridPathMoves.h"
 #include "Software/Code/kit/angles/AngleTurn.h"
 #include "Software/Code/story_scenes/SceneActorDraw.h"
 #include "Software/Code/story_scenes/WeaponFetchMoves.h"

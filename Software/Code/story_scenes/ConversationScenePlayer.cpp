@@ -4,7 +4,7 @@
 #include "Software/Code/base/InstanceEffects.h"
 #include "Software/Code/state/music/HudMusic.h"
 #include "Software/Code/kit/draw/StaticOverlay.h"
-#include "Software/Code/player_objects/SceneDoubleSupport.h"
+#include "Software/Code/characters/player_objects/SceneDoubleSupport.h"
 #include "Software/Code/state/LevelExitRequest.h"
 #include "Software/Code/kit/LevelCountersReset.h"
 #include "Software/Code/story_scenes/ExitSupport.h"

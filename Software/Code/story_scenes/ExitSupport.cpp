@@ -1,6 +1,6 @@
 #include "Software/Code/story_scenes/ExitSupport.h"
 
-#include "Software/Code/player_objects/PlayerObjectSupport.h"
+#include "Software/Code/characters/player_objects/PlayerObjectSupport.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "runekiln/lib/script/ScriptAccess.h"

@@ -1,6 +1,6 @@
 #include "Software/Code/story_scenes/GatheringPlayer.h"
 
-#include "Software/Code/player_objects/SceneDoubleSupport.h"
+#include "Software/Code/characters/player_objects/SceneDoubleSupport.h"
 #include "Software/Code/state/LevelExitRequest.h"
 #include "Software/Code/story_scenes/SceneDialogueLines.h"
 #include "catalogue/Globals.h"

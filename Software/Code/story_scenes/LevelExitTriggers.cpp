@@ -2,7 +2,7 @@
 
 #include "Software/Code/dialogue_cutscenes/StoryRoute.h"
 #include "Software/Code/base/InstanceEffects.h"
-#include "Software/Code/player_objects/PlayerObjectSupport.h"
+#include "Software/Code/characters/player_objects/PlayerObjectSupport.h"
 #include "Software/Code/state/tallies/AchievementChecks.h"
 #include "Software/Code/state/LevelExitRequest.h"
 #include "Software/Code/story_scenes/ExitSupport.h"

@@ -1,8 +1,8 @@
 #include "Software/Code/story_scenes/PassageExit.h"
 
 #include "Software/Code/base/InstanceEffects.h"
-#include "Software/Code/player_behaviour/WalkPoses.h"
-#include "Software/Code/player_objects/PlayerObjectSupport.h"
+#include "Software/Code/characters/player_behaviour/WalkPoses.h"
+#include "Software/Code/characters/player_objects/PlayerObjectSupport.h"
 #include "Software/Code/kit/angles/AngleTurn.h"
 #include "Software/Code/kit/characters/PassageKickSprite.h"
 #include "Software/Code/kit/characters/PlayerExists.h"

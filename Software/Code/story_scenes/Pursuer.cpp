@@ -1,9 +1,9 @@
 #include "Software/Code/story_scenes/Pursuer.h"
 
 #include "Software/Code/base/InstanceEffects.h"
-#include "Software/Code/enemy_scripts/SpriteKindLookup.h"
+#include "Software/Code/characters/enemy_scripts/SpriteKindLookup.h"
 #include "Software/Code/kit/gore/HitParticlesStandIn.h"
-#include "Software/Code/player_objects/SceneDoubleSupport.h"
+#include "Software/Code/characters/player_objects/SceneDoubleSupport.h"
 #include "Software/Code/state/files/TempSave.h"
 #include "Software/Code/state/tables/RoomCameraAngles.h"
 #include "Software/Code/kit/angles/AngleTurn.h"

@@ -1,7 +1,7 @@
 #include "Software/Code/story_scenes/SeatedTalker.h"
 
 #include "Software/Code/base/InstanceEffects.h"
-#include "Software/Code/player_objects/SceneDoubleSupport.h"
+#include "Software/Code/characters/player_objects/SceneDoubleSupport.h"
 #include "Software/Code/story_scenes/PlayerFreeze.h"
 #include "Software/Code/story_scenes/SceneMusic.h"
 #include "Software/Code/story_scenes/SceneSupport.h"

@@ -1,6 +1,6 @@
 #include "Software/Code/story_scenes/WalkInDialogueScene.h"
 
-#include "Software/Code/player_objects/SceneDoubleSupport.h"
+#include "Software/Code/characters/player_objects/SceneDoubleSupport.h"
 #include "Software/Code/story_scenes/ExitSupport.h"
 #include "Software/Code/story_scenes/PlayerFreeze.h"
 #include "Software/Code/story_scenes/SceneMusic.h"

@@ -2,9 +2,9 @@
 
 #include "Software/Code/kit/draw/DrawMarkerSprite.h"
 #include "Software/Code/base/InstanceEffects.h"
-#include "Software/Code/enemy_scripts/GridPathMoves.h"
+#include "Software/Code/characters/enemy_scripts/GridPathMoves.h"
 #include "Software/Code/kit/handlers/ShadowedSelfDraw.h"
-#include "Software/Code/player_objects/SceneDoubleSupport.h"
+#include "Software/Code/characters/player_objects/SceneDoubleSupport.h"
 #include "Software/Code/state/music/MusicNatives.h"
 #include "Software/Code/kit/angles/AngleTurn.h"
 #include "Software/Code/kit/angles/RotatedOffset.h"

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "catalogue/Objects.h"
-#include "tests/Software/Code/attack_chain/AttackWorld.h"
+#include "tests/Software/Code/characters/attack_chain/AttackWorld.h"
 
 namespace doors_test {
 

@@ -20,9 +20,9 @@
 #include <vector>
 
 #include "Software/Code/base/ResourceConstants.h"
-#include "Software/Code/enemy_scripts/EnemyScripts.h"
-#include "Software/Code/enemies/ChaserStep.h"
-#include "Software/Code/enemies/CommonKind.h"
+#include "Software/Code/characters/enemy_scripts/EnemyScripts.h"
+#include "Software/Code/characters/enemies/ChaserStep.h"
+#include "Software/Code/characters/enemies/CommonKind.h"
 #include "Software/Code/kit/choices/NamedResources.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "Software/Code/enemies/IdlePoseKinds.h"
+#include "Software/Code/characters/enemies/IdlePoseKinds.h"
 #include "Software/Code/progress/ControllerWorld.h"
 #include "Software/Code/story_scenes/AnimationSpeedHandlers.h"
 #include "runekiln/lib/events/EventLookup.h"
