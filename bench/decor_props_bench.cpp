@@ -7,14 +7,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include "Software/Code/doors_props_walls/FlickerGlowProp.h"
-#include "Software/Code/doors_props_walls/LayeredPropDraws.h"
-#include "Software/Code/doors_props_walls/MarkerRespawnGore.h"
-#include "Software/Code/doors_props_walls/MultiFrameProps.h"
-#include "Software/Code/doors_props_walls/ParallaxPanes.h"
+#include "Software/Code/world/doors_props_walls/FlickerGlowProp.h"
+#include "Software/Code/world/doors_props_walls/LayeredPropDraws.h"
+#include "Software/Code/world/doors_props_walls/MarkerRespawnGore.h"
+#include "Software/Code/world/doors_props_walls/MultiFrameProps.h"
+#include "Software/Code/world/doors_props_walls/ParallaxPanes.h"
 #include "Software/Code/kit/handlers/SelfDraw.h"
 #include "bench/support/DrawRecording.h"
-#include "tests/Software/Code/doors_props_walls/PropsRuntime.h"
+#include "tests/Software/Code/world/doors_props_walls/PropsRuntime.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include "Software/Code/doors_props_walls/LinkedStainStrip.h"
-#include "Software/Code/doors_props_walls/StainStrips.h"
-#include "Software/Code/doors_props_walls/SwayingBandsOverlay.h"
+#include "Software/Code/world/doors_props_walls/LinkedStainStrip.h"
+#include "Software/Code/world/doors_props_walls/StainStrips.h"
+#include "Software/Code/world/doors_props_walls/SwayingBandsOverlay.h"
 #include "bench/support/DrawRecording.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
-#include "tests/Software/Code/doors_props_walls/PropsRuntime.h"
+#include "tests/Software/Code/world/doors_props_walls/PropsRuntime.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "Software/Code/doors_props_walls/SwingDoorStep.h"
-#include "tests/Software/Code/doors_props_walls/DoorLayout.h"
+#include "Software/Code/world/doors_props_walls/SwingDoorStep.h"
+#include "tests/Software/Code/world/doors_props_walls/DoorLayout.h"
 
 namespace {
 

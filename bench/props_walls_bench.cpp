@@ -8,10 +8,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include "Software/Code/doors_props_walls/Panes.h"
-#include "Software/Code/doors_props_walls/Walls.h"
+#include "Software/Code/world/doors_props_walls/Panes.h"
+#include "Software/Code/world/doors_props_walls/Walls.h"
 #include "bench/support/DrawRecording.h"
-#include "tests/Software/Code/doors_props_walls/PropsRuntime.h"
+#include "tests/Software/Code/world/doors_props_walls/PropsRuntime.h"
 
 namespace {
 

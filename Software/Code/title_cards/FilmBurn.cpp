@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Software/Code/doors_props_walls/Walls.h"
+#include "Software/Code/world/doors_props_walls/Walls.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"

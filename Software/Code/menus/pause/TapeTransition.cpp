@@ -5,7 +5,7 @@
 
 #include "Software/Code/menus/pause/TapeScreen.h"
 #include "Software/Code/state/files/NativeSettings.h"
-#include "Software/Code/screen_effects/TapeEffects.h"
+#include "Software/Code/world/screen_effects/TapeEffects.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Resources.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "Software/Code/dialogue_cutscenes/DialogueController.h"
-#include "Software/Code/interaction_points/InteractTalkerTouch.h"
+#include "Software/Code/world/interaction_points/InteractTalkerTouch.h"
 #include "Software/Code/kit/handlers/ShadowedSelfDraw.h"
 #include "Software/Code/shared_scripts/characters/DialogueStart.h"
 #include "Software/Code/kit/handlers/SharedPropHandlers.h"

@@ -5,7 +5,7 @@
 // held 24 pixels below the view's top, and no player being no fault.
 #include <gtest/gtest.h>
 
-#include "Software/Code/scene_effects/CreateWaveZero.h"
+#include "Software/Code/world/effects/CreateWaveZero.h"
 #include "Software/Code/story_scenes/ExitWorld.h"
 
 namespace level_exit_triggers_test {

@@ -7,8 +7,8 @@
 // being no fault.
 #include <gtest/gtest.h>
 
-#include "Software/Code/animated_props/PassageCover.h"
-#include "Software/Code/scene_effects/CreateWaveZero.h"
+#include "Software/Code/world/animated_props/PassageCover.h"
+#include "Software/Code/world/effects/CreateWaveZero.h"
 #include "Software/Code/story_scenes/ExitWorld.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
 #include "runekiln/lib/resources/RoomBuiltins.h"

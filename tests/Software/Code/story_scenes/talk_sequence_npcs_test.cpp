@@ -7,7 +7,7 @@
 // no fault.
 #include <gtest/gtest.h>
 
-#include "Software/Code/interaction_points/TalkSequenceFamilyDraw.h"
+#include "Software/Code/world/interaction_points/TalkSequenceFamilyDraw.h"
 #include "Software/Code/story_scenes/ExitWorld.h"
 #include "catalogue/Resources.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"

@@ -15,9 +15,9 @@
 #include <span>
 #include <vector>
 
-#include "Software/Code/doors_props_walls/ThrownPieces.h"
+#include "Software/Code/world/doors_props_walls/ThrownPieces.h"
 #include "Software/Code/kit/paths/GridPaths.h"
-#include "Software/Code/static_props/WakeableTarget.h"
+#include "Software/Code/world/static_props/WakeableTarget.h"
 #include "Software/Code/story_characters/SceneWeaponTaker.h"
 #include "Software/Code/story_scenes/ExitWorld.h"
 #include "catalogue/Resources.h"

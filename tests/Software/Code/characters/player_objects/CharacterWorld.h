@@ -17,9 +17,9 @@
 #include "PlayerObjectsWorld.h"
 #include "Software/Code/dialogue_cutscenes/DialogueController.h"
 #include "Software/Code/characters/executions/FinisherStandIns.h"
-#include "Software/Code/level_objects/DiscardedGun.h"
+#include "Software/Code/world/level_objects/DiscardedGun.h"
 #include "Software/Code/progress/GameInputPath.h"
-#include "Software/Code/scene_effects/DiscardedGunPaired.h"
+#include "Software/Code/world/effects/DiscardedGunPaired.h"
 #include "Software/Code/story_characters/CompanionGunner.h"
 #include "runekiln/lib/instance/InstanceManager.h"
 

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "Software/Code/base/GameEvents.h"
-#include "Software/Code/animated_props/TitleCardScenery.h"
+#include "Software/Code/world/animated_props/TitleCardScenery.h"
 #include "Software/Code/base/Registration.h"
-#include "Software/Code/gore_decals/CardPassingLight.h"
-#include "Software/Code/level_objects/TitleDrip.h"
+#include "Software/Code/world/gore/CardPassingLight.h"
+#include "Software/Code/world/level_objects/TitleDrip.h"
 #include "Software/Code/menus/level_select/LevelSelect.h"
 #include "Software/Code/scene_start/TransitionScreen.h"
 #include "Software/Code/title_cards/LevelTitleCard.h"

@@ -1,0 +1,10 @@
+#include "Software/Code/world/effects/BounceOffSolid.h"
+
+#include "runekiln/lib/builtins/CollisionBuiltins.h"
+#include "runekiln/lib/script/ScriptAccess.h"
+
+void move_bounce_solid_handler(gml::GMLInstance* self, gml::GMLInstance*)
+{
+    gml::script::Value plain(0.0), ignored;
+    gml::move_bounce_solid(ignored.out(), self, self, plain.get());
+}

@@ -1,0 +1,71 @@
+// The scene effects subsystem's tables: the flung item's step, the spinning
+// piece, the first-side tossed gun, the spark burst prop, the creates that start a phase at 0, and the least forms of the
+// arrival vehicle, the sky backdrop, the transition overlay and the swap scene's trigger.
+#include "Software/Code/base/Registration.h"
+#include "Software/Code/world/effects/ArrivalVehicle.h"
+#include "Software/Code/world/effects/BackdropStandIns.h"
+#include "Software/Code/world/effects/BounceOffSolid.h"
+#include "Software/Code/world/effects/CreateWaveZero.h"
+#include "Software/Code/world/effects/DiscardedGunPaired.h"
+#include "Software/Code/world/effects/PopInFigureStandIn.h"
+#include "Software/Code/world/effects/SceneTriggerProp.h"
+#include "Software/Code/world/effects/SparkBurstProp.h"
+#include "Software/Code/world/effects/SpinningPiece.h"
+#include "Software/Code/kit/handlers/WeaponPickups.h"
+
+namespace qwv2 {
+
+namespace {
+
+using enum catalogue::ObjectId;
+
+constexpr EventEntry kSceneEffectsEvents[] = {
+    // The flung item: it spins while it slides, as the weapons' big pipe.
+    {objFlungItem, gml::kEventStep, gml::kStepNormal, weapon_spin_vertical},
+    // The least form of the arrival vehicle of the character choice rooms.
+    {objArrivalVehicle, gml::kEventCreate, 0, objArrivalVehicle_Create},
+    {objArrivalVehicle, gml::kEventStep, gml::kStepNormal, objArrivalVehicle_Step},
+    // The piece a dying character loses spins the same way.
+    {objSpinningPiece, gml::kEventCreate, 0, objSpinningPiece_Create},
+    {objSpinningPiece, gml::kEventStep, gml::kStepNormal, weapon_spin_vertical},
+    // The first-side tossed gun spins the same way and bounces as a weapon.
+    {objDiscardedGunPaired, gml::kEventCreate, 0, objDiscardedGunPaired_Create},
+    {objDiscardedGunPaired, gml::kEventStep, gml::kStepNormal, weapon_spin_vertical},
+    {objDiscardedGunPaired, gml::kEventCollision, objWall, weapon_wall_bounce_all},
+    {objDiscardedGunPaired, gml::kEventCollision, objSwingDoorB, weapon_wall_bounce_all},
+    {objDiscardedGunPaired, gml::kEventCollision, objWallSecondary, weapon_wall_bounce_solid},
+    // The spark burst prop (its draw is the decor's deep-shadow draw).
+    {objSparkBurstProp, gml::kEventCreate, 0, spark_burst_create},
+    {objSparkBurstProp, gml::kEventAlarm, 0, spark_burst_alarm},
+    {objSparkBurstProp, gml::kEventStep, gml::kStepNormal, spark_burst_step},
+    // Least forms: the timed backdrop scene's sky and the transition overlay.
+    {objTimedBackdropScene, gml::kEventDraw, 0, sky_backdrop_draw},
+    {objFadeTransitionOverlay, gml::kEventCreate, 0, transition_overlay_create},
+    {objFadeTransitionOverlay, gml::kEventStep, gml::kStepNormal, transition_overlay_step},
+    {objFadeTransitionOverlay, gml::kEventDraw, 0, transition_overlay_draw},
+    // Least form: the swap scene's trigger, its step.
+    {objSceneTriggerProp, gml::kEventStep, gml::kStepNormal, objSceneTriggerProp_Step},
+    // The shared creates that start a phase: state and wave, or wave alone.
+    {objPassageExit, gml::kEventCreate, 0, create_state_wave_zero},
+    {objStagedDecorProp, gml::kEventCreate, 0, create_state_wave_zero},
+    {objTurningSceneCharacter, gml::kEventCreate, 0, create_state_wave_zero},
+    {objNightBackdrop, gml::kEventCreate, 0, create_wave_zero},
+    {objScrollingBackdropBars, gml::kEventCreate, 0, create_wave_zero},
+    {objTintedDarkRect, gml::kEventCreate, 0, create_wave_zero},
+    {objGradientBackdrop, gml::kEventCreate, 0, create_wave_zero},
+    {objSpritePickup, gml::kEventCreate, 0, create_wave_zero},
+    {objTopEdgeExit, gml::kEventCreate, 0, create_wave_zero},
+    {objActorCallPoint, gml::kEventCreate, 0, create_wave_zero},
+    {objSimplePickup, gml::kEventCreate, 0, create_wave_zero},
+    // The least form of the visitor of room 190 (1752).
+    {objPopInFigure, gml::kEventCreate, 0, pop_in_figure_stand_in_create},
+    {objPopInFigure, gml::kEventDraw, 0, pop_in_figure_stand_in_draw},
+    // The body dragger's wall contact (1461).
+    {objBodyDragger, gml::kEventCollision, objWall, move_bounce_solid_handler},
+};
+
+}  // namespace
+
+SubsystemTables scene_effects_registrations() { return {"scene_effects", kSceneEffectsEvents, {}}; }
+
+}  // namespace qwv2

@@ -1,0 +1,38 @@
+// The interaction points' tables: so far the talk-sequence family's draw
+// and the talk points' shared create, the enemy alert trigger's contact,
+// the interact talker's draw and press.
+#include "Software/Code/base/Registration.h"
+#include "Software/Code/world/interaction_points/EnemyAlertTrigger.h"
+#include "Software/Code/world/interaction_points/InteractTalkerTouch.h"
+#include "Software/Code/world/interaction_points/TalkPointCreate.h"
+#include "Software/Code/world/interaction_points/TalkSequenceFamilyDraw.h"
+#include "runekiln/lib/script/ScriptKeys.h"
+
+namespace qwv2 {
+
+namespace {
+
+using enum catalogue::ObjectId;
+
+constexpr EventEntry kInteractionPointsEvents[] = {
+    {objTalkSequenceNpc, gml::kEventDraw, 0, talk_sequence_family_draw},
+    {objAutoTalkSequenceNpc, gml::kEventDraw, 0, talk_sequence_family_draw},
+    {objSpeakingTalkSequenceNpc, gml::kEventDraw, 0, talk_sequence_family_draw},
+    {objTalkSequenceFamilyNpc, gml::kEventDraw, 0, talk_sequence_family_draw},
+    {objNextSceneTalkTrigger, gml::kEventCreate, 0, talk_point_create},
+    {objScriptedUseSpot, gml::kEventCreate, 0, talk_point_create},
+    {objUnlockTalkPoint, gml::kEventCreate, 0, talk_point_create},
+    {objEnemyAlertTrigger, gml::kEventCollision, objPlayerParent, prop_player_contact},
+    // The interact talker (928): its draw and interact press.
+    {objInteractTalker, gml::kEventDraw, 0, interact_talker_draw},
+    {objInteractTalker, gml::kEventMouse, gml::kMousePressedAnywhere + gml::script::kMbLeft, interact_talker_press},
+};
+
+}  // namespace
+
+SubsystemTables interaction_points_registrations()
+{
+    return {.name = "interaction_points", .events = kInteractionPointsEvents};
+}
+
+}  // namespace qwv2

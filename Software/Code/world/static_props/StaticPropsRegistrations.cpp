@@ -1,0 +1,97 @@
+// The static decor props' tables: so far the props the scene doubles turn,
+// shove, fire from or remove, each with the still create and the plain or
+// the shadowed draw, and the least forms of the countdown timer and the
+// light beacon, and the target the weapon-fetch scene wakes.
+#include "Software/Code/base/Registration.h"
+#include "Software/Code/kit/handlers/SelfDraw.h"
+#include "Software/Code/kit/handlers/ShadowedSelfDraw.h"
+#include "Software/Code/world/static_props/CountdownBeaconStandIns.h"
+#include "Software/Code/kit/handlers/SharedPropHandlers.h"
+#include "Software/Code/world/static_props/WakeableTarget.h"
+
+namespace qwv2 {
+
+namespace {
+
+using enum catalogue::ObjectId;
+
+constexpr EventEntry kStaticPropsEvents[] = {
+    {objPushedProp, gml::kEventCreate, 0, prop_stop_animation},
+    {objPushedProp, gml::kEventDraw, 0, draw_self_handler},
+    {objStrikeTarget, gml::kEventCreate, 0, prop_stop_animation},
+    {objStrikeTarget, gml::kEventDraw, 0, draw_self_handler},
+    {objSceneGunman2099, gml::kEventCreate, 0, prop_stop_animation},
+    {objSceneGunman2099, gml::kEventDraw, 0, draw_self_shadowed_handler},
+    {objShovedProp, gml::kEventCreate, 0, prop_stop_animation},
+    {objShovedProp, gml::kEventDraw, 0, draw_self_shadowed_handler},
+    // The approach talker (1317) and the scene talk spots (2000, 2010):
+    // their shared still creates, the talker's shadowed draw.
+    {objApproachTalker, gml::kEventCreate, 0, prop_create_still_talker},
+    {objApproachTalker, gml::kEventDraw, 0, draw_self_shadowed_handler},
+    {objSceneTalkSpot, gml::kEventCreate, 0, prop_create_still_marker},
+    {objSceneTalkSpotTwin, gml::kEventCreate, 0, prop_create_still_marker},
+    // The target the weapon-fetch scene wakes (object 1558): the scene
+    // props' still create, the draw over its base, the step once woken and
+    // the hit by a player bullet.
+    {objWakeableTarget, gml::kEventCreate, 0, prop_create_still_talker},
+    {objWakeableTarget, gml::kEventDraw, 0, wakeable_target_draw},
+    {objWakeableTarget, gml::kEventStep, gml::kStepNormal, wakeable_target_step},
+    {objWakeableTarget, gml::kEventCollision, objPlayerBullet, wakeable_target_hit},
+    // The least forms of the countdown timer (object 2278) and the light
+    // beacon (object 1775) that the HUD's overlays read.
+    {objCountdownTimer, gml::kEventCreate, 0, objCountdownTimer_Create},
+    {objCountdownTimer, gml::kEventStep, gml::kStepNormal, objCountdownTimer_Step},
+    {objLightBeacon, gml::kEventCreate, 0, objLightBeacon_Create},
+    {objLightBeacon, gml::kEventDraw, 0, draw_self_handler},
+    // The actors of the prop, conversation, character swap and walk-in
+    // scenes, moved by their scene controllers only; and the boarding
+    // scene's controller, which keeps its state beside the still frame.
+    {object_1434, gml::kEventCreate, 0, prop_stop_animation},
+    {objSceneAnimatedProp1565, gml::kEventCreate, 0, prop_stop_animation},
+    {objSwapSceneActorC, gml::kEventCreate, 0, prop_stop_animation},
+    {objSwapSceneActorB, gml::kEventCreate, 0, prop_stop_animation},
+    {objSwapSceneActorA, gml::kEventCreate, 0, prop_stop_animation},
+    {objSwapSceneFigure, gml::kEventCreate, 0, prop_stop_animation},
+    {objSwapSceneActorD, gml::kEventCreate, 0, prop_stop_animation},
+    {object_1606, gml::kEventCreate, 0, prop_stop_animation},
+    {object_1607, gml::kEventCreate, 0, prop_stop_animation},
+    {objBoardingDepartureScene, gml::kEventCreate, 0, prop_create_still_state},
+    // The idle animated prop (1948): its first rest.
+    {objIdleAnimatedProp, gml::kEventCreate, 0, animation_end_idle_pause},
+    // The ringing sound stopped when the room ends.
+    {objCharacterSwapScene, gml::kEventOther, gml::kOtherRoomEnd, ringing_sound_room_end},
+    {objRingingTalkPoint1956, gml::kEventOther, gml::kOtherRoomEnd, ringing_sound_room_end},
+    // The still create of the layered and paired props of doors_props_walls,
+    // and the animation end that stops the occasional props 1043 and 1039.
+    {object_1898, gml::kEventCreate, 0, prop_stop_animation},
+    {object_1920, gml::kEventCreate, 0, prop_stop_animation},
+    {object_1928, gml::kEventCreate, 0, prop_stop_animation},
+    {objLayeredFrameProp1908, gml::kEventCreate, 0, prop_stop_animation},
+    {object_1905, gml::kEventCreate, 0, prop_stop_animation},
+    {object_1921, gml::kEventCreate, 0, prop_stop_animation},
+    {object_1922, gml::kEventCreate, 0, prop_stop_animation},
+    {objDoubleShadowedProp, gml::kEventCreate, 0, prop_stop_animation},
+    {objPairedPartA, gml::kEventCreate, 0, prop_stop_animation},
+    {objPairedPartB, gml::kEventCreate, 0, prop_stop_animation},
+    {object_899, gml::kEventCreate, 0, prop_stop_animation},
+    {objTopFrameProp, gml::kEventCreate, 0, prop_stop_animation},
+    {objTranslucentTopProp, gml::kEventCreate, 0, prop_stop_animation},
+    {objFaintBaseProp, gml::kEventCreate, 0, prop_stop_animation},
+    {objOccasionalAnimPropA, gml::kEventOther, gml::kOtherAnimationEnd, prop_stop_animation},
+    {objOccasionalAnimPropB, gml::kEventOther, gml::kOtherAnimationEnd, prop_stop_animation},
+    {objFramedParallaxPane, gml::kEventCreate, 0, prop_stop_animation},
+    // The still creates of the host conversation's actors (the player actor
+    // 944, the props 945 and 947, the partner 948) and of the gunmen's
+    // leader 823, in their least forms.
+    {object_944, gml::kEventCreate, 0, prop_stop_animation},
+    {object_945, gml::kEventCreate, 0, prop_stop_animation},
+    {object_947, gml::kEventCreate, 0, prop_stop_animation},
+    {objEnemyBreakInProp, gml::kEventCreate, 0, prop_create_still_state},
+    {objSceneGunmanLeader, gml::kEventCreate, 0, prop_create_still_state},
+};
+
+}  // namespace
+
+SubsystemTables static_props_registrations() { return {"static_props", kStaticPropsEvents, {}, {}, {}}; }
+
+}  // namespace qwv2
