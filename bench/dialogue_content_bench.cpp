@@ -11,7 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "Software/Code/shared_scripts/characters/DialogueStart.h"
+#include "Software/Code/scenes/dialogue/DialogueStart.h"
 #include "bench/support/LevelBenchRoom.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"

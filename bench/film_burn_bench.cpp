@@ -7,7 +7,7 @@
 // is drained every 64 ticks outside the timing.
 #include <benchmark/benchmark.h>
 
-#include "Software/Code/title_cards/IntermissionFilmBurn.h"
+#include "Software/Code/scenes/title_cards/IntermissionFilmBurn.h"
 #include "bench/support/ScreenBenchRoom.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"

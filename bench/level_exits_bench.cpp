@@ -9,10 +9,10 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/support/LevelBenchRoom.h"
-#include "Software/Code/scene_start/FoldingGateExit.h"
-#include "Software/Code/story_scenes/ClearedLevelExit.h"
-#include "Software/Code/story_scenes/LevelExitTriggers.h"
-#include "Software/Code/story_scenes/PassageExit.h"
+#include "Software/Code/scenes/scene_start/FoldingGateExit.h"
+#include "Software/Code/scenes/story_scenes/ClearedLevelExit.h"
+#include "Software/Code/scenes/story_scenes/LevelExitTriggers.h"
+#include "Software/Code/scenes/story_scenes/PassageExit.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"

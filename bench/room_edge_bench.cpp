@@ -7,7 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "Software/Code/scene_start/RoomEdgeControllers.h"
+#include "Software/Code/scenes/scene_start/RoomEdgeControllers.h"
 #include "bench/support/ScreenBenchRoom.h"
 #include "catalogue/Globals.h"
 #include "catalogue/Objects.h"

@@ -8,8 +8,8 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/support/LevelBenchRoom.h"
-#include "Software/Code/story_scenes/CharacterSwapScene.h"
-#include "Software/Code/story_scenes/WalkInDialogueScene.h"
+#include "Software/Code/scenes/story_scenes/CharacterSwapScene.h"
+#include "Software/Code/scenes/story_scenes/WalkInDialogueScene.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"

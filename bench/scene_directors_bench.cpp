@@ -9,9 +9,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "Software/Code/dialogue_cutscenes/TalkSceneDirector.h"
-#include "Software/Code/dialogue_cutscenes/VisitorSceneDirector.h"
-#include "Software/Code/shared_scripts/characters/DialogueStart.h"
+#include "Software/Code/scenes/cutscenes/TalkSceneDirector.h"
+#include "Software/Code/scenes/cutscenes/VisitorSceneDirector.h"
+#include "Software/Code/scenes/dialogue/DialogueStart.h"
 #include "bench/support/LevelBenchRoom.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"

@@ -6,8 +6,8 @@
 #include <benchmark/benchmark.h>
 
 #include "Software/Code/base/Registration.h"
-#include "Software/Code/story_scenes/DriveScenePlayer.h"
-#include "Software/Code/story_scenes/WalkOutPlayer.h"
+#include "Software/Code/scenes/story_scenes/DriveScenePlayer.h"
+#include "Software/Code/scenes/story_scenes/WalkOutPlayer.h"
 #include "bench/support/ScreenBenchRoom.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"

@@ -10,9 +10,9 @@
 #include <benchmark/benchmark.h>
 
 #include "Software/Code/base/Registration.h"
-#include "Software/Code/scene_start/ExitVehicle.h"
-#include "Software/Code/scene_start/SceneStartCars.h"
-#include "Software/Code/story_scenes/LevelClearBanner.h"
+#include "Software/Code/scenes/scene_start/ExitVehicle.h"
+#include "Software/Code/scenes/scene_start/SceneStartCars.h"
+#include "Software/Code/scenes/story_scenes/LevelClearBanner.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"

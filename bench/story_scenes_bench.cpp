@@ -9,8 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "Software/Code/story_scenes/LightWallExitScene.h"
-#include "Software/Code/story_scenes/Pursuer.h"
+#include "Software/Code/scenes/story_scenes/LightWallExitScene.h"
+#include "Software/Code/scenes/story_scenes/Pursuer.h"
 #include "bench/support/DrawRecording.h"
 #include "bench/support/LevelBenchRoom.h"
 #include "catalogue/Globals.h"

@@ -4,7 +4,7 @@
 // later), in both looks of the skyline, as the game thread records it.
 #include <benchmark/benchmark.h>
 
-#include "Software/Code/scene_start/TransitionScreen.h"
+#include "Software/Code/scenes/scene_start/TransitionScreen.h"
 #include "bench/support/DrawRecording.h"
 #include "platform/CRand.h"
 #include "tests/Software/Code/menus/level_select/LevelSelectWorld.h"

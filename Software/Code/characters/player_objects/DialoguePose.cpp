@@ -1,6 +1,6 @@
 #include "Software/Code/characters/player_objects/DialoguePose.h"
 
-#include "Software/Code/shared_scripts/characters/DialogueStart.h"
+#include "Software/Code/scenes/dialogue/DialogueStart.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "runekiln/lib/resources/RoomBuiltins.h"

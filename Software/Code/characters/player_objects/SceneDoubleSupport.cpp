@@ -3,7 +3,7 @@
 #include "Software/Code/base/InstanceEffects.h"
 #include "Software/Code/kit/angles/AngleTurn.h"
 #include "Software/Code/kit/camera/CameraScripts.h"
-#include "Software/Code/shared_scripts/characters/DialogueStart.h"
+#include "Software/Code/scenes/dialogue/DialogueStart.h"
 #include "catalogue/InstanceVariables.h"
 #include "runekiln/lib/builtins/CollisionBuiltins.h"
 #include "runekiln/lib/script/ScriptAccess.h"

@@ -3,8 +3,8 @@
 // scrolling credits and the studio cards) and the enemy hold controllers.
 #include "Software/Code/base/Registration.h"
 #include "Software/Code/level/chapters/ClearBanner.h"
-#include "Software/Code/chapter_tables/CreditCards.h"
-#include "Software/Code/chapter_tables/CreditsScroll.h"
+#include "Software/Code/scenes/credits/CreditCards.h"
+#include "Software/Code/scenes/credits/CreditsScroll.h"
 #include "Software/Code/level/chapters/EnemyHold.h"
 #include "Software/Code/level/chapters/FilmIntro.h"
 #include "Software/Code/kit/draw/FilmLook.h"

@@ -4,7 +4,7 @@
 #include "Software/Code/kit/handlers/SurfaceRoomEnd.h"
 #include "Software/Code/kit/menus/MenuBackdrop.h"
 #include "Software/Code/kit/handlers/SetFlagHandler.h"
-#include "Software/Code/options_pause/ActTitleCard.h"
+#include "Software/Code/scenes/title_cards/ActTitleCard.h"
 #include "Software/Code/kit/handlers/MenuEventForwarding.h"
 #include "Software/Code/menus/options/OptionsMenu.h"
 #include "Software/Code/menus/pause/PauseMenu.h"

@@ -1,6 +1,6 @@
 #include "Software/Code/world/effects/SceneTriggerProp.h"
 
-#include "Software/Code/shared_scripts/characters/DialogueStart.h"
+#include "Software/Code/scenes/dialogue/DialogueStart.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "runekiln/lib/script/ScriptAccess.h"

@@ -1,7 +1,7 @@
 #include "Software/Code/world/interaction_points/InteractTalkerTouch.h"
 
 #include "Software/Code/kit/draw/DrawMarkerSprite.h"
-#include "Software/Code/dialogue_cutscenes/SceneTalk.h"
+#include "Software/Code/scenes/cutscenes/SceneTalk.h"
 #include "catalogue/InstanceVariables.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
 #include "runekiln/lib/script/ScriptAccess.h"

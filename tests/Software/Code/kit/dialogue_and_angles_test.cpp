@@ -5,7 +5,7 @@
 #include "ChoiceWorld.h"
 #include "Software/Code/kit/angles/AngleDifference.h"
 #include "Software/Code/kit/angles/AngleTurn.h"
-#include "Software/Code/shared_scripts/characters/DialogueStart.h"
+#include "Software/Code/scenes/dialogue/DialogueStart.h"
 #include "Software/Code/kit/characters/PlayerExists.h"
 
 namespace choicetest {

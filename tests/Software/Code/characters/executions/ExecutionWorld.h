@@ -10,7 +10,7 @@
 #include "platform/CRand.h"
 
 #include "Software/Code/player_objects/CharacterWorld.h"
-#include "Software/Code/story_scenes/Pursuer.h"
+#include "Software/Code/scenes/story_scenes/Pursuer.h"
 
 namespace qwv2 {
 SubsystemTables story_scenes_registrations();

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "LevelSelectWorld.h"
-#include "Software/Code/title_cards/LevelTitleCard.h"
+#include "Software/Code/scenes/title_cards/LevelTitleCard.h"
 #include "runekiln/lib/resources/RoomManager.h"
 
 namespace levelselecttest {

@@ -10,7 +10,7 @@
 #include "Software/Code/world/animated_props/TitleCardScenery.h"
 #include "Software/Code/world/gore/CardPassingLight.h"
 #include "Software/Code/world/level_objects/TitleDrip.h"
-#include "Software/Code/title_cards/LevelTitleCard.h"
+#include "Software/Code/scenes/title_cards/LevelTitleCard.h"
 #include "engine/core/TxString.h"
 #include "runekiln/lib/graphics/ResourceDrawBuiltins.h"
 #include "runekiln/lib/instance/InstanceAlarms.h"

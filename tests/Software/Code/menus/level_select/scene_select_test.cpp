@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "LevelSelectWorld.h"
-#include "Software/Code/title_cards/SceneSelect.h"
+#include "Software/Code/scenes/title_cards/SceneSelect.h"
 #include "engine/core/TxString.h"
 #include "runekiln/lib/builtins/StringBuiltins.h"
 #include "runekiln/lib/resources/RoomManager.h"

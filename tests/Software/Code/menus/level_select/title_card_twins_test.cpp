@@ -7,7 +7,7 @@
 #include <string>
 
 #include "LevelSelectWorld.h"
-#include "Software/Code/title_cards/SceneSelect.h"
+#include "Software/Code/scenes/title_cards/SceneSelect.h"
 #include "engine/core/TxString.h"
 #include "runekiln/lib/instance/InstanceAlarms.h"
 #include "runekiln/lib/resources/RoomManager.h"

@@ -6,9 +6,9 @@
 
 #include <vector>
 
-#include "Software/Code/options_pause/ActTitleCard.h"
+#include "Software/Code/scenes/title_cards/ActTitleCard.h"
 #include "Software/Code/shared_scripts/ScreenWorld.h"
-#include "Software/Code/title_cards/SceneSelect.h"
+#include "Software/Code/scenes/title_cards/SceneSelect.h"
 #include "engine/core/TxString.h"
 #include "runekiln/lib/graphics/RunekilnGraphics.h"
 #include "runekiln/lib/instance/InstanceAlarms.h"

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "Software/Code/progress/screens/CreditsSetup.h"
+#include "Software/Code/scenes/credits/CreditsSetup.h"
 #include "Software/Code/shared_scripts/ChoiceWorld.h"
 #include "catalogue/Globals.h"
 

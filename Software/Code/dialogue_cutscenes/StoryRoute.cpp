@@ -1,6 +1,0 @@
-#include "Software/Code/dialogue_cutscenes/StoryRoute.h"
-
-#include "catalogue/Globals.h"
-#include "runekiln/lib/script/ScriptAccess.h"
-
-double story_route() { return gml::script::global_number(qwv2::catalogue::GlobalSlot::story_route); }

@@ -1,0 +1,58 @@
+// The story-scene characters' tables: the partner's right-button attack,
+// the scene walkers' shared creates and step, the actors beside the
+// character and style selects, the walk-out scene's character, the
+// climax scene's spawner and event trigger, and the weapon-fetch actor's
+// companion.
+#include "Software/Code/base/Registration.h"
+#include "Software/Code/scenes/story_characters/ChoiceSceneActors.h"
+#include "Software/Code/scenes/story_characters/ClimaxSceneSpawner.h"
+#include "Software/Code/scenes/story_characters/CompanionGunner.h"
+#include "Software/Code/scenes/story_characters/SceneEventTrigger.h"
+#include "Software/Code/scenes/story_characters/SceneWalkerStandIns.h"
+#include "Software/Code/scenes/story_characters/SceneWeaponTaker.h"
+#include "Software/Code/scenes/story_characters/WalkOutSceneCharacter.h"
+#include "runekiln/lib/script/ScriptKeys.h"
+
+namespace qwv2 {
+
+namespace {
+
+using enum catalogue::ObjectId;
+
+constexpr EventEntry kEvents[] = {
+    {objCompanionGunner, gml::kEventMouse, gml::kMouseHeldAnywhere + gml::script::kMbRight,
+     objCompanionGunner_GlobalRightHeld},
+    // The scene walkers' and legged figures' shared handlers, in their least
+    // forms, for the walkers and figures of the decor.
+    {objShadowedSceneFigure, gml::kEventCreate, 0, scene_figure_legs_create},
+    {objSceneWalkerVictim, gml::kEventCreate, 0, scene_figure_legs_create},
+    {objSceneWalkerStaying, gml::kEventCreate, 0, path_walker_create},
+    {objSceneWalkerAlt, gml::kEventCreate, 0, path_walker_create},
+    {objSceneWalkerAlt, gml::kEventStep, gml::kStepNormal, vanishing_path_walker_step},
+    // The least forms of the actors beside the character select (236) and
+    // the style select (1366).
+    {objSceneOpeningActor, gml::kEventCreate, 0, objSceneOpeningActor_Create},
+    {objSceneOpeningActor, gml::kEventAlarm, 0, objSceneOpeningActor_Alarm0},
+    {objSceneOpeningActor, gml::kEventStep, gml::kStepNormal, objSceneOpeningActor_Step},
+    {objStyleSceneActor, gml::kEventCreate, 0, objStyleSceneActor_Create},
+    {objStyleSceneActor, gml::kEventStep, gml::kStepNormal, objStyleSceneActor_Step},
+    // The walk-out scene's character, in its least form: it hands the scene
+    // on to the walk-out player.
+    {objSceneCallerLead, gml::kEventCreate, 0, objWalkOutSceneCharacter_Create},
+    {objSceneCallerLead, gml::kEventStep, gml::kStepNormal, objWalkOutSceneCharacter_Step},
+    // The least forms of the climax scene's spawner and of the trigger that
+    // marks the scene's event.
+    {objClimaxSceneSpawner, gml::kEventOther, gml::kOtherRoomStart, objClimaxSceneSpawner_RoomStart},
+    {objSceneEventTrigger, gml::kEventStep, gml::kStepNormal, objSceneEventTrigger_Step},
+    // The weapon-fetch actor's companion, who takes the tossed submachine
+    // gun and leaves.
+    {objSceneWeaponTaker, gml::kEventCreate, 0, objSceneWeaponTaker_Create},
+    {objSceneWeaponTaker, gml::kEventStep, gml::kStepNormal, objSceneWeaponTaker_Step},
+    {objSceneWeaponTaker, gml::kEventDraw, 0, objSceneWeaponTaker_Draw},
+};
+
+}  // namespace
+
+SubsystemTables story_characters_registrations() { return {.name = "story_characters", .events = kEvents}; }
+
+}  // namespace qwv2

@@ -1,0 +1,27 @@
+#include "Software/Code/scenes/story_scenes/AnimationSpeedHandlers.h"
+
+#include "catalogue/InstanceVariables.h"
+#include "runekiln/lib/script/ScriptAccess.h"
+
+namespace {
+
+constexpr double kAnimateSlow = 0.15;
+constexpr double kAnimateFast = 0.2;
+
+}  // namespace
+
+void animate_015(gml::GMLInstance* self, gml::GMLInstance*)
+{
+    gml::script::set(self, gml::script::Builtin::image_speed, kAnimateSlow);
+}
+
+void animate_02(gml::GMLInstance* self, gml::GMLInstance*)
+{
+    gml::script::set(self, gml::script::Builtin::image_speed, kAnimateFast);
+}
+
+void hold_frame_reset_wave(gml::GMLInstance* self, gml::GMLInstance*)
+{
+    gml::script::set(self, gml::script::Builtin::image_speed, 0.0);
+    gml::script::set(self, qwv2::catalogue::VariableId::wave, 0.0);
+}

@@ -1,8 +1,0 @@
-#include "Software/Code/story_characters/CompanionGunner.h"
-
-#include "Software/Code/characters/attack_chain/AttackChain.h"
-
-void objCompanionGunner_GlobalRightHeld(gml::GMLInstance* self, gml::GMLInstance* other)
-{
-    player_attack_chain(self, other);
-}
