@@ -3,7 +3,7 @@
 #include "Software/Code/base/ControlPrompts.h"
 #include "Software/Code/level/controller/controller/ControlPromptTexts.h"
 #include "Software/Code/menus/hud/HudLevelStart.h"
-#include "Software/Code/level_editor/LevelDecorSetup.h"
+#include "Software/Code/editor/level_editor/LevelDecorSetup.h"
 #include "Software/Code/level/controller/LevelWalls.h"
 #include "Software/Code/state/files/ProgressFile.h"
 #include "Software/Code/kit/characters/CharacterChecks.h"

@@ -31,7 +31,7 @@
 #include "Software/Code/world/doors_props_walls/SwayingBandsOverlay.h"
 #include "Software/Code/world/doors_props_walls/SwingDoorModel.h"
 #include "Software/Code/world/doors_props_walls/SwingDoorStep.h"
-#include "Software/Code/doors_props_walls/TestPlayLoader.h"
+#include "Software/Code/editor/level_editor/TestPlayLoader.h"
 #include "Software/Code/world/doors_props_walls/ThrownPieces.h"
 #include "Software/Code/world/doors_props_walls/TimedAnimProps.h"
 #include "Software/Code/world/doors_props_walls/TouchStripSpawners.h"

@@ -1,4 +1,4 @@
-#include "Software/Code/level_editor/LevelDecorSetup.h"
+#include "Software/Code/editor/level_editor/LevelDecorSetup.h"
 
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"

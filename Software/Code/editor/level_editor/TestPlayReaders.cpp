@@ -1,9 +1,9 @@
-#include "Software/Code/level_editor/TestPlayReaders.h"
+#include "Software/Code/editor/level_editor/TestPlayReaders.h"
 
 #include <cstdint>
 #include <string_view>
 
-#include "Software/Code/level_editor/TestPlayRecords.h"
+#include "Software/Code/editor/level_editor/TestPlayRecords.h"
 #include "catalogue/Globals.h"
 #include "engine/core/TxString.h"
 #include "catalogue/InstanceVariables.h"

@@ -1,9 +1,9 @@
-#include "Software/Code/doors_props_walls/TestPlayLoader.h"
+#include "Software/Code/editor/level_editor/TestPlayLoader.h"
 
 #include <string>
 
 #include "Software/Code/base/InstanceEffects.h"
-#include "Software/Code/level_editor/TestPlayReaders.h"
+#include "Software/Code/editor/level_editor/TestPlayReaders.h"
 #include "Software/Code/state/files/TempSave.h"
 #include "catalogue/Globals.h"
 #include "engine/core/TxString.h"

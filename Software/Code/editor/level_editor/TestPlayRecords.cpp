@@ -1,4 +1,4 @@
-#include "Software/Code/level_editor/TestPlayRecords.h"
+#include "Software/Code/editor/level_editor/TestPlayRecords.h"
 
 #include <cmath>
 #include <string>
