@@ -1,23 +1,30 @@
 # Checks the layer rule: a file may include only headers of its own layer or
 # of a layer below it. From the bottom: platform/, engine/, runekiln/,
-# Software/. Inside the game, from the bottom: the base
-# (Software/Code/app/), the subsystems (every other folder of
-# Software/Code/), the program (Software/Code/program/): the base includes
-# no subsystem, and only the program includes the program. Run as
+# Software/. Inside the game (cmake/RkGameFolders.cmake), from the bottom:
+# the base (Software/Code/base/), the state (state/), the kit (kit/), the
+# features (every folder of an area, such as menus/pause/, and any other
+# folder), the program (program/). Between features two more rules hold:
+# - no knot: no feature reaches itself through includes of other features;
+# - a feature includes another feature only where the "**May include:**"
+#   paragraph of its README.md names that folder (`menus/pause/`).
+# Run as
 #   cmake -DROOT=<source folder> -P CheckLayers.cmake
-# Prints every offending include as "file:line: includes header" and fails
-# when there is any. Includes are read by their path from the root, and
+# Prints every offending include as "file:line: includes header (why)" and
+# fails when there is any. Includes are read by their path from the root, and
 # relative ones ("../x.h") by their path from the including file.
 cmake_minimum_required(VERSION 3.20)
 if(NOT ROOT)
   message(FATAL_ERROR "CheckLayers: ROOT is not set")
 endif()
 get_filename_component(ROOT "${ROOT}" ABSOLUTE)
+include(${CMAKE_CURRENT_LIST_DIR}/RkGameFolders.cmake)
 
 set(layers platform engine runekiln Software)
+set(game Software/Code/)
 
-# The rank of the layer a root-relative path lies in, or -1. The game's
-# base, subsystems and program rank above one another.
+# The rank of the layer a root-relative path lies in, or -1. Inside the
+# game: base 3, state 4, kit 5, features 6, program 7; other files of
+# Software/ rank 3.
 function(layer_rank path out)
   set(rank -1)
   set(i 0)
@@ -27,25 +34,38 @@ function(layer_rank path out)
     endif()
     math(EXPR i "${i} + 1")
   endforeach()
-  if(path MATCHES "^Software/")
-    if(path MATCHES "^Software/Code/(app|base)/")
+  if(path MATCHES "^Software/Code/([^/]+)/")
+    set(top ${CMAKE_MATCH_1})
+    if(top STREQUAL "base")
       set(rank 3)
-    elseif(path MATCHES "^Software/Code/program/")
-      set(rank 5)
-    else()
+    elseif(top STREQUAL "state")
       set(rank 4)
+    elseif(top STREQUAL "kit")
+      set(rank 5)
+    elseif(top STREQUAL "program")
+      set(rank 7)
+    else()
+      set(rank 6)
     endif()
   endif()
   set(${out} ${rank} PARENT_SCOPE)
 endfunction()
 
+set(rank_names platform engine runekiln "game base" "state floor" kit feature program)
+
 set(violations "")
+set(features "")
 foreach(layer ${layers})
   file(GLOB_RECURSE files ${ROOT}/${layer}/*.h ${ROOT}/${layer}/*.hpp ${ROOT}/${layer}/*.c
        ${ROOT}/${layer}/*.cpp ${ROOT}/${layer}/*.inl)
   foreach(f ${files})
     file(RELATIVE_PATH rel ${ROOT} ${f})
     layer_rank(${rel} own)
+    set(own_unit "")
+    if(own EQUAL 6 AND rel MATCHES "^Software/Code/(.+)")
+      rk_game_unit(${CMAKE_MATCH_1} own_unit)
+      set(folder_${own_unit} ${CMAKE_MATCH_1})
+    endif()
     get_filename_component(dir ${rel} DIRECTORY)
     file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include")
     # Line numbers: read the file once more with every line.
@@ -61,12 +81,126 @@ foreach(layer ${layers})
         file(RELATIVE_PATH target ${ROOT} ${abs})
       endif()
       layer_rank(${target} used)
+      list(FIND all "${line}" index)
+      math(EXPR number "${index} + 1")
       if(used GREATER own)
-        list(FIND all "${line}" index)
-        math(EXPR number "${index} + 1")
-        list(APPEND violations "${rel}:${number}: includes ${header}")
+        list(GET rank_names ${used} above)
+        list(GET rank_names ${own} below)
+        list(APPEND violations "${rel}:${number}: includes ${header} (a ${below} file includes the ${above})")
+      elseif(own EQUAL 6 AND used EQUAL 6 AND target MATCHES "^Software/Code/(.+)")
+        rk_game_unit(${CMAKE_MATCH_1} used_unit)
+        if(NOT used_unit STREQUAL own_unit)
+          # Remembered for the knot and README checks below.
+          list(APPEND features ${own_unit} ${used_unit})
+          string(REPLACE ";" "\\;" entry "${rel}:${number}: includes ${header}")
+          list(APPEND edges_${own_unit}_${used_unit} "${entry}")
+          list(APPEND uses_${own_unit} ${used_unit})
+          set(folder_${used_unit} ${CMAKE_MATCH_1})
+        endif()
       endif()
     endforeach()
+  endforeach()
+endforeach()
+if(features)
+  list(REMOVE_DUPLICATES features)
+endif()
+
+# The folder a feature unit lives in ("menus_pause" -> menus/pause/), read
+# from a path remembered above.
+function(unit_folder unit out)
+  set(path ${folder_${unit}})
+  if(path MATCHES "^([^/]+)/([^/]+)/" AND CMAKE_MATCH_1 IN_LIST RK_GAME_AREAS)
+    set(${out} ${CMAKE_MATCH_1}/${CMAKE_MATCH_2}/ PARENT_SCOPE)
+  elseif(path MATCHES "^([^/]+)/")
+    set(${out} ${CMAKE_MATCH_1}/ PARENT_SCOPE)
+  endif()
+endfunction()
+
+# The features a feature's README names in its "**May include:**" paragraph
+# (from that line to the next empty one), as units.
+function(declared unit out)
+  unit_folder(${unit} folder)
+  set(names "")
+  set(readme ${ROOT}/${game}${folder}README.md)
+  if(EXISTS ${readme})
+    file(STRINGS ${readme} text)
+    set(inside OFF)
+    foreach(l IN LISTS text)
+      if(l MATCHES "\\*\\*May include:\\*\\*")
+        set(inside ON)
+      elseif(inside AND l STREQUAL "")
+        break()
+      endif()
+      if(inside)
+        string(REGEX MATCHALL "`[^`]+`" quoted "${l}")
+        foreach(q ${quoted})
+          string(REGEX REPLACE "^`(Software/Code/)?([^`]*)`$" "\\2" name "${q}")
+          if(NOT name MATCHES "/$")
+            string(APPEND name "/")
+          endif()
+          rk_game_unit(${name} u)
+          list(APPEND names ${u})
+        endforeach()
+      endif()
+    endforeach()
+  endif()
+  set(${out} ${names} PARENT_SCOPE)
+endfunction()
+
+# A path of features from FROM to TO through includes ("a -> b -> c"), or
+# empty when TO cannot be reached.
+function(feature_path from to out)
+  set(todo ${from})
+  set(seen ${from})
+  set(parent_${from} "")
+  while(todo)
+    list(POP_FRONT todo x)
+    if(x STREQUAL to)
+      set(path ${to})
+      set(y ${to})
+      while(NOT y STREQUAL from)
+        set(y ${parent_${y}})
+        list(PREPEND path ${y})
+      endwhile()
+      string(REPLACE ";" " -> " path "${path}")
+      set(${out} "${path}" PARENT_SCOPE)
+      return()
+    endif()
+    foreach(w ${uses_${x}})
+      if(NOT w IN_LIST seen)
+        list(APPEND seen ${w})
+        list(APPEND todo ${w})
+        set(parent_${w} ${x})
+      endif()
+    endforeach()
+  endwhile()
+  set(${out} "" PARENT_SCOPE)
+endfunction()
+
+set(knots 0)
+foreach(u ${features})
+  if(NOT uses_${u})
+    continue()
+  endif()
+  list(REMOVE_DUPLICATES uses_${u})
+endforeach()
+foreach(u ${features})
+  declared(${u} listed)
+  unit_folder(${u} ufolder)
+  foreach(v ${uses_${u}})
+    unit_folder(${v} vfolder)
+    feature_path(${v} ${u} back)
+    if(back)
+      math(EXPR knots "${knots} + 1")
+      foreach(e ${edges_${u}_${v}})
+        list(APPEND violations "${e} (closes a knot: ${u} -> ${back})")
+      endforeach()
+    endif()
+    if(NOT v IN_LIST listed)
+      foreach(e ${edges_${u}_${v}})
+        list(APPEND violations "${e} (${ufolder}README.md does not list `${vfolder}` under May include)")
+      endforeach()
+    endif()
   endforeach()
 endforeach()
 
@@ -75,7 +209,8 @@ if(violations)
   foreach(v ${violations})
     message("${v}")
   endforeach()
-  message(FATAL_ERROR "${count} include(s) reach into a higher layer "
-                      "(platform < engine < runekiln < Software: game base app/ < subsystems < program/)")
+  message(FATAL_ERROR "${count} include(s) break the layer rule (platform < engine < runekiln < Software; "
+                      "in the game base < state < kit < features < program, no knot between features, "
+                      "a feature includes the features its README lists)")
 endif()
 message("Layer rule holds")

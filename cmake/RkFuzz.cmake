@@ -14,13 +14,13 @@
 # default runekiln) and may include the test helpers under tests/.
 
 set(RK_FUZZ_DIR ${CMAKE_SOURCE_DIR}/fuzz)
-set(RK_FUZZ_LIBRARY_window_settings game_app)
-set(RK_FUZZ_LIBRARY_controls_file game_app)
-set(RK_FUZZ_LIBRARY_progress_files game_progress)
+set(RK_FUZZ_LIBRARY_window_settings game_base)
+set(RK_FUZZ_LIBRARY_controls_file game_base)
+set(RK_FUZZ_LIBRARY_progress_files game_state)
 set(RK_FUZZ_LIBRARY_image_decode engine)
 set(RK_FUZZ_LIBRARY_wav_file platform)
-set(RK_FUZZ_LIBRARY_testplay_instances game_level_editor)
-set(RK_FUZZ_LIBRARY_testplay_tiles game_level_editor)
+set(RK_FUZZ_LIBRARY_testplay_instances game_editor_level_editor)
+set(RK_FUZZ_LIBRARY_testplay_tiles game_editor_level_editor)
 
 # rk_fuzz_instrument(): before any target is made, when RK_FUZZ is on.
 macro(rk_fuzz_instrument)

@@ -69,25 +69,7 @@ function(rk_use_pch target pch)
   target_precompile_headers(${target} REUSE_FROM ${pch})
 endfunction()
 
-# The game's folders (docs/architecture.md): three floors, each one library
-# with its subfolders (game_base, game_state, game_kit), and areas, whose
-# every subfolder is one feature library (menus/pause -> game_menus_pause).
-# Any other folder directly below the game's root is a feature of its own.
-set(RK_GAME_FLOORS base state kit)
-set(RK_GAME_AREAS menus level characters world scenes editor)
-
-# rk_game_unit(PATH OUT): the game library a path below Software/Code/ (a
-# file or folder, "menus/pause/PauseMenu.h") belongs to, without the game_
-# prefix ("menus_pause"), or "code" for a file directly in the root.
-function(rk_game_unit path out)
-  if(path MATCHES "^([^/]+)/([^/]+)/" AND CMAKE_MATCH_1 IN_LIST RK_GAME_AREAS)
-    set(${out} ${CMAKE_MATCH_1}_${CMAKE_MATCH_2} PARENT_SCOPE)
-  elseif(path MATCHES "^([^/]+)/")
-    set(${out} ${CMAKE_MATCH_1} PARENT_SCOPE)
-  else()
-    set(${out} code PARENT_SCOPE)
-  endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/RkGameFolders.cmake)
 
 # rk_add_game(DIR DEPS... PROGRAM folder EXCLUDE files... PCH target)
 # The game layer: every floor and every feature folder below DIR (see

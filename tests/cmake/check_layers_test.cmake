@@ -21,36 +21,55 @@ function(make_tree root)
 endfunction()
 
 # The layers as they may be: each includes its own and lower layers; in the
-# game, subsystems include the base and one another, the program all of them.
+# game the state includes the base, the kit the state, the features the
+# floors and the features their README names (without a knot), the program
+# all of them.
 set(clean
   "platform/Sync.h|#include <mutex>"
   "platform/Sync.cpp|#include \"platform/Sync.h\""
   "engine/core/TxString.h|#include \"platform/Sync.h\""
   "runekiln/lib/value/GMLValue.h|#include \"engine/core/TxString.h\""
   "runekiln/lib/value/GMLValue.cpp|#include \"../value/GMLValue.h\""
-  "Software/Code/app/App.cpp|#include \"runekiln/lib/value/GMLValue.h\""
-  "Software/Code/app/App.h|#include \"platform/Sync.h\""
-  "Software/Code/hud/Hud.h|#include \"Software/Code/app/App.h\""
-  "Software/Code/progress/Progress.cpp|#include \"Software/Code/hud/Hud.h\""
-  "Software/Code/program/Program.h|#include \"Software/Code/app/App.h\""
-  "Software/Code/program/Program.cpp|#include \"Software/Code/hud/Hud.h\""
+  "Software/Code/base/App.cpp|#include \"runekiln/lib/value/GMLValue.h\""
+  "Software/Code/base/App.h|#include \"platform/Sync.h\""
+  "Software/Code/state/files/Save.h|#include \"Software/Code/base/App.h\""
+  "Software/Code/kit/draw/Draw.h|#include \"Software/Code/state/files/Save.h\""
+  "Software/Code/menus/hud/Hud.h|#include \"Software/Code/kit/draw/Draw.h\""
+  "Software/Code/menus/hud/README.md|**May include:** the floors."
+  "Software/Code/level/controller/Progress.h|#include \"Software/Code/base/App.h\""
+  "Software/Code/level/controller/Progress.cpp|#include \"Software/Code/menus/hud/Hud.h\""
+  "Software/Code/level/controller/README.md|**May include:** the floors and `menus/hud/`."
+  "Software/Code/world/doors/Doors.h|#include \"Software/Code/level/controller/Progress.h\""
+  "Software/Code/characters/enemies/Enemy.h|#include \"Software/Code/kit/draw/Draw.h\""
+  "Software/Code/world/doors/README.md|**May include:** `menus/hud/`, `level/controller/`."
+  "Software/Code/program/Program.h|#include \"Software/Code/base/App.h\""
+  "Software/Code/program/Program.cpp|#include \"Software/Code/menus/hud/Hud.h\""
   "Software/Code/program/main.cpp|#include \"Software/Code/program/Program.h\"")
 
-# name | offending file | its include
+# name | offending file | its include | what the message says of it
 set(cases
-  "engine includes runtime|engine/core/Bad.cpp|#include \"runekiln/lib/value/GMLValue.h\""
-  "engine includes game|engine/core/Bad.h|#include \"Software/Code/app/App.h\""
-  "platform includes runtime|platform/Bad.cpp|#include <runekiln/lib/value/GMLValue.h>"
-  "platform includes game|platform/Bad.h|#include \"Software/Code/app/App.h\""
-  "platform includes engine|platform/Bad.cpp|#include \"engine/core/TxString.h\""
-  "runtime includes game|runekiln/lib/value/Bad.cpp|#include \"Software/Code/app/App.h\""
-  "runtime reaches the game by a relative path|runekiln/lib/value/Bad.cpp|#include \"../../../Software/Code/app/App.h\""
-  "indented include in engine|engine/core/Bad.cpp|  #  include \"runekiln/lib/value/GMLValue.h\""
-  "subsystem includes the program|Software/Code/hud/Bad.cpp|#include \"Software/Code/program/Program.h\""
-  "subsystem reaches the program by a relative path|Software/Code/hud/Bad.h|#include \"../program/Program.h\""
-  "base includes the program|Software/Code/app/Bad.cpp|#include \"Software/Code/program/Program.h\""
-  "base includes a subsystem|Software/Code/app/Bad.h|#include \"Software/Code/hud/Hud.h\""
-  "runtime includes the program|runekiln/lib/value/Bad.cpp|#include \"Software/Code/program/Program.h\"")
+  "engine includes runtime|engine/core/Bad.cpp|#include \"runekiln/lib/value/GMLValue.h\"|"
+  "engine includes game|engine/core/Bad.h|#include \"Software/Code/base/App.h\"|"
+  "platform includes runtime|platform/Bad.cpp|#include <runekiln/lib/value/GMLValue.h>|"
+  "platform includes game|platform/Bad.h|#include \"Software/Code/base/App.h\"|"
+  "platform includes engine|platform/Bad.cpp|#include \"engine/core/TxString.h\"|"
+  "runtime includes game|runekiln/lib/value/Bad.cpp|#include \"Software/Code/base/App.h\"|"
+  "runtime reaches the game by a relative path|runekiln/lib/value/Bad.cpp|#include \"../../../Software/Code/base/App.h\"|"
+  "indented include in engine|engine/core/Bad.cpp|  #  include \"runekiln/lib/value/GMLValue.h\"|"
+  "feature includes the program|Software/Code/menus/hud/Bad.cpp|#include \"Software/Code/program/Program.h\"|includes the program"
+  "feature reaches the program by a relative path|Software/Code/menus/hud/Bad.h|#include \"../../program/Program.h\"|includes the program"
+  "base includes the program|Software/Code/base/Bad.cpp|#include \"Software/Code/program/Program.h\"|"
+  "base includes a feature|Software/Code/base/Bad.h|#include \"Software/Code/menus/hud/Hud.h\"|a game base file includes the feature"
+  "base includes the state|Software/Code/base/Bad.h|#include \"Software/Code/state/files/Save.h\"|includes the state floor"
+  "state includes the kit|Software/Code/state/tables/Bad.cpp|#include \"Software/Code/kit/draw/Draw.h\"|a state floor file includes the kit"
+  "state includes a feature|Software/Code/state/Bad.cpp|#include \"Software/Code/level/controller/Progress.h\"|includes the feature"
+  "kit includes a feature|Software/Code/kit/draw/Bad.cpp|#include \"Software/Code/menus/hud/Hud.h\"|a kit file includes the feature"
+  "kit includes the program|Software/Code/kit/Bad.h|#include \"Software/Code/program/Program.h\"|includes the program"
+  "runtime includes the program|runekiln/lib/value/Bad.cpp|#include \"Software/Code/program/Program.h\"|"
+  "planted cycle between features|Software/Code/menus/hud/Bad.cpp|#include \"Software/Code/level/controller/Progress.h\"|closes a knot: menus_hud -> level_controller -> menus_hud"
+  "cycle through a third feature|Software/Code/menus/hud/Bad.cpp|#include \"Software/Code/world/doors/Doors.h\"|closes a knot: menus_hud -> world_doors -> level_controller -> menus_hud"
+  "undeclared include of a feature|Software/Code/menus/hud/Bad.h|#include \"Software/Code/characters/enemies/Enemy.h\"|menus/hud/README.md does not list `characters/enemies/`"
+  "feature without a README includes a feature|Software/Code/scenes/credits/Bad.cpp|#include \"Software/Code/menus/hud/Hud.h\"|scenes/credits/README.md does not list `menus/hud/`")
 
 function(run_check root result output)
   execute_process(COMMAND ${CMAKE_COMMAND} -DROOT=${root} -P ${CHECK}
@@ -71,6 +90,11 @@ foreach(c ${cases})
   list(GET parts 0 name)
   list(GET parts 1 path)
   list(GET parts 2 code)
+  list(LENGTH parts fields)
+  set(says "")
+  if(fields GREATER 3)
+    list(GET parts 3 says)
+  endif()
   set(root ${WORK}/case${n})
   math(EXPR n "${n} + 1")
   make_tree(${root} ${clean} "${path}|${code}")
@@ -79,6 +103,8 @@ foreach(c ${cases})
     message(SEND_ERROR "${name}: not caught")
   elseif(NOT out MATCHES "${path}:2: includes")
     message(SEND_ERROR "${name}: the offending file and line are not named:\n${out}")
+  elseif(says AND NOT out MATCHES "${path}:2: includes [^\n]*${says}")
+    message(SEND_ERROR "${name}: the offence is not told (${says}):\n${out}")
   endif()
 endforeach()
 file(REMOVE_RECURSE ${WORK})

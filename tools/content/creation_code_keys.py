@@ -137,7 +137,7 @@ def header(data, banner):
     lines = ["#pragma once", banner.rstrip("\n"),
              "// The keys of the creation-code bodies by body name, from",
              "// tools/content/catalogue/creation_code.json. The game registers one",
-             "// function per body by these names (Software/Code/creation_code/).", "",
+             "// function per body by these names (Software/Code/level/creation_code/).", "",
              "#include <array>", "#include <cstdint>", "",
              "#include \"catalogue/Resources.h\"", "", "namespace qwv2::catalogue {", "",
              "// Every body, in the file's order.",
