@@ -129,6 +129,14 @@ function(rk_add_game dir)
 
   set(libs "")
   foreach(folder ${names})
+    # A library made of several former folders has a registrations file for
+    # each, with the same file-local table names: those are compiled alone.
+    set(registrations ${sources_${folder}})
+    list(FILTER registrations INCLUDE REGEX "Registrations\\.cpp$")
+    list(LENGTH registrations count)
+    if(count GREATER 1)
+      set_source_files_properties(${registrations} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
     add_library(game_${folder} STATIC ${sources_${folder}})
     target_include_directories(game_${folder} PUBLIC ${CMAKE_SOURCE_DIR})
     target_link_libraries(game_${folder} PUBLIC ${ARG_UNPARSED_ARGUMENTS})
@@ -162,6 +170,7 @@ function(rk_add_game dir)
           if(line MATCHES "^SubsystemTables ([A-Za-z0-9_]+_registrations)")
             string(APPEND declarations "SubsystemTables ${CMAKE_MATCH_1}();\n")
             string(APPEND functions "        &${CMAKE_MATCH_1},\n")
+            set_property(GLOBAL PROPERTY RK_REGISTRATIONS_${CMAKE_MATCH_1} game_${folder})
           endif()
         endforeach()
       endif()
@@ -234,7 +243,7 @@ endfunction()
 
 # rk_test_game_includes(ROOT DIR TARGET)
 # A game test program also links the game libraries whose headers the files
-# of its folder include ("Software/Code/<folder>/...", the program's folder
+# of its folder include, or whose registration functions they name ("Software/Code/<folder>/...", the program's folder
 # as game_program), and through them what those include. Test headers they
 # include (below ROOT, or beside the including file) are read as well.
 function(rk_test_game_includes root d target)
@@ -248,6 +257,18 @@ function(rk_test_game_includes root d target)
     endif()
     list(APPEND seen ${f})
     get_filename_component(fdir ${f} DIRECTORY)
+    # A test world that names a library's registration function links it.
+    file(STRINGS ${f} named REGEX "[A-Za-z0-9_]+_registrations\\(\\)")
+    foreach(line ${named})
+      string(REGEX MATCHALL "[A-Za-z0-9_]+_registrations\\(\\)" calls "${line}")
+      foreach(call ${calls})
+        string(REGEX REPLACE "\\(\\)$" "" call "${call}")
+        get_property(defined GLOBAL PROPERTY RK_REGISTRATIONS_${call})
+        if(defined)
+          list(APPEND uses ${defined})
+        endif()
+      endforeach()
+    endforeach()
     file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
     foreach(line ${lines})
       if(NOT line MATCHES "include[ \t]*\"([^\"]+)\"")

@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "Software/Code/shared_scripts/ChoiceWorld.h"
+#include "Software/Code/kit/ChoiceWorld.h"
 #include "engine/files/FileTestSupport.h"
 #include "platform/window/TestDisplay.h"
 #include "engine/core/TxSineTable.h"

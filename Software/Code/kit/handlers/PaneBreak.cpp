@@ -20,8 +20,8 @@ using qwv2::catalogue::SoundId;
 using qwv2::catalogue::ToIndex;
 using qwv2::catalogue::VariableId;
 
-constexpr int32_t kShards = 7;
-constexpr double kBrokenFrame = 1.0;
+constexpr int32_t kPaneShards = 7;
+constexpr double kPaneBrokenFrame = 1.0;
 constexpr double kShatterDelay = 3.0;
 constexpr double kShardAcross = 4.0;
 constexpr double kShardPush = 5.0;
@@ -41,11 +41,11 @@ constexpr ShardBurst kAlongX{false, VariableId::break_line_x, 45.0};
 void shard_burst(GMLInstance* pane, GMLInstance* projectile, const ShardBurst& burst)
 {
     qwv2::props::set_alarm(pane, 0, kShatterDelay);
-    set(pane, Builtin::image_index, kBrokenFrame);
+    set(pane, Builtin::image_index, kPaneBrokenFrame);
     const double line = burst.alongY ? get(projectile, Builtin::y) - gml::read_vspeed(projectile) * 0.5
                                      : get(projectile, Builtin::x) - gml::read_hspeed(projectile) * 0.5;
     set(pane, burst.line, line);
-    for (int32_t n = 0; n < kShards; ++n) {
+    for (int32_t n = 0; n < kPaneShards; ++n) {
         const double coord = get(pane, burst.line) - 1.0 + gml::random_real(2);
         set(pane, VariableId::shard_coord, coord);
         const double shardId = burst.alongY
@@ -75,11 +75,11 @@ void shard_burst(GMLInstance* pane, GMLInstance* projectile, const ShardBurst& b
 }
 
 // The part both handlers share; false when the pane was broken already.
-bool break_pane(GMLInstance* projectile, GMLInstance* pane)
+bool break_struck_pane(GMLInstance* projectile, GMLInstance* pane)
 {
     if (get(pane, Builtin::image_index) > 0.0) return false;
     play_sound(static_cast<int32_t>(choose(ToIndex(SoundId::sound_91), ToIndex(SoundId::sound_92))));
-    set(pane, Builtin::image_index, kBrokenFrame);
+    set(pane, Builtin::image_index, kPaneBrokenFrame);
     set(pane, VariableId::hit_direction, get(projectile, Builtin::direction));
     set(pane, VariableId::hit_by, get(projectile, Builtin::id));
     return true;
@@ -89,7 +89,7 @@ bool break_pane(GMLInstance* projectile, GMLInstance* pane)
 
 void projectile_pane_break(GMLInstance* self, GMLInstance* other)
 {
-    if (!break_pane(self, other)) return;
+    if (!break_struck_pane(self, other)) return;
     const double object = get(other, Builtin::object_index);
     if (object == ToIndex(ObjectId::objPaneVertical)) shard_burst(other, self, kAlongY);
     if (object == ToIndex(ObjectId::objPaneHorizontal)) shard_burst(other, self, kAlongX);
@@ -97,5 +97,5 @@ void projectile_pane_break(GMLInstance* self, GMLInstance* other)
 
 void projectile_long_pane_break(GMLInstance* self, GMLInstance* other)
 {
-    if (break_pane(self, other)) shard_burst(other, self, kAlongY);
+    if (break_struck_pane(self, other)) shard_burst(other, self, kAlongY);
 }

@@ -91,8 +91,8 @@ constexpr GradeBound kGradeBounds[] = {
     {0.4, "C+"}, {0.35, "C"}, {0.3, "C-"}, {0.25, "D+"}, {0.2, "D"},   {0.15, "D-"}, {0.1, "F"},
 };
 
-double room_width() { return gml::value_number(&gml::room_width_global()); }
-double room_height() { return gml::value_number(&gml::room_height_global()); }
+double chapter_room_width() { return gml::value_number(&gml::room_width_global()); }
+double chapter_room_height() { return gml::value_number(&gml::room_height_global()); }
 
 // The mode's table; false for a mode other than 0 and 1.
 bool mode_table(GlobalSlot normal, GlobalSlot hard, GlobalSlot& chosen)
@@ -108,7 +108,7 @@ double element_of(GlobalSlot table, int index)
     return gml::value_number(gml::value_element(global(table), static_cast<uint32_t>(index)));
 }
 
-int card_count()
+int chapter_card_count()
 {
     Value singles, chapters;
     gml::instance_number(singles.get(), Value(ToIndex(ObjectId::objSingleSceneCard)));
@@ -123,14 +123,14 @@ gml::GMLValue* row_of(gml::GMLInstance* self, VariableId table, int row)
 
 void set_text(gml::GMLValue* into, const char* text) { gml::value_set_string(into, TxString(text)); }
 
-double card_at(gml::GMLInstance* self, int row)
+double chapter_card_at(gml::GMLInstance* self, int row)
 {
     return gml::value_number(row_of(self, VariableId::chapter_cards, row));
 }
 
 double make_card(gml::GMLInstance* self, int row, ObjectId object, int chapter)
 {
-    const double card = create(room_width() / 2 + row * kCardSpacing, room_height() * kCardRowHeight, object);
+    const double card = create(chapter_room_width() / 2 + row * kCardSpacing, chapter_room_height() * kCardRowHeight, object);
     gml::value_set_real(row_of(self, VariableId::chapter_cards, row), card);
     gml::value_set_real(variable_of(card, VariableId::card_act), chapter);
     return card;
@@ -143,7 +143,7 @@ void set_card_sprite(double card, double sprite)
 
 double object_at(gml::GMLInstance* self, int row)
 {
-    gml::GMLInstance* card = instance_of(card_at(self, row));
+    gml::GMLInstance* card = instance_of(chapter_card_at(self, row));
     return card != nullptr ? card->ObjectIndex() : -1;
 }
 
@@ -162,7 +162,7 @@ void make_row(gml::GMLInstance* self)
     for (int act = 1; act <= kActs; ++act) {
         const int first = qwv2::chapters::level_of(act, 0);
         if (act > 1 && element_of(unlocked, first) <= 0) continue;
-        const double card = make_card(self, card_count(), ObjectId::objChapterCard, act);
+        const double card = make_card(self, chapter_card_count(), ObjectId::objChapterCard, act);
         set_card_sprite(card, hard ? kActArt[act].hard : kActArt[act].normal);
         gml::value_set_real(variable_of(card, VariableId::label_sprite), kActArt[act].label);
         for (int scene = 0; scene < kScenesPerAct; ++scene)
@@ -171,9 +171,9 @@ void make_row(gml::GMLInstance* self)
     }
     set(self, VariableId::bonus_card, 0);
     if (element_of(unlocked, 25) > 0)
-        set_card_sprite(make_card(self, card_count(), ObjectId::objSingleSceneCard, kFeatureChapter), kFeatureSprite);
+        set_card_sprite(make_card(self, chapter_card_count(), ObjectId::objSingleSceneCard, kFeatureChapter), kFeatureSprite);
     if (element_of(unlocked, 26) > 0) {
-        set_card_sprite(make_card(self, card_count(), ObjectId::objSingleSceneCard, kBonusChapter), kBonusSprite);
+        set_card_sprite(make_card(self, chapter_card_count(), ObjectId::objSingleSceneCard, kBonusChapter), kBonusSprite);
         set(self, VariableId::bonus_card, 1);
     }
 }
@@ -207,9 +207,9 @@ void write_texts(gml::GMLInstance* self)
 {
     // Rows 0 to 7 as a full row holds them, then every live row by its chapter.
     for (int chapter = 0; chapter <= kFeatureChapter; ++chapter) write_row_texts(self, chapter, chapter);
-    const int count = card_count();
+    const int count = chapter_card_count();
     for (int row = 0; row < count; ++row) {
-        gml::GMLInstance* card = instance_of(card_at(self, row));
+        gml::GMLInstance* card = instance_of(chapter_card_at(self, row));
         if (card != nullptr) write_row_texts(self, row, static_cast<int>(get(card, VariableId::card_act)));
     }
 }
@@ -254,7 +254,7 @@ void level_select_build_cards(gml::GMLInstance* self, gml::GMLInstance* other)
     make_row(self);
 
     // The selection stays on the row in both modes.
-    const int count = card_count();
+    const int count = chapter_card_count();
     if (selected > count - 1) {
         set(self, VariableId::selected_chapter, count - 1);
         set(self, VariableId::title_switch, 1);

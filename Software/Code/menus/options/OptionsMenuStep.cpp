@@ -26,7 +26,7 @@ void step_count_down(GMLInstance* self, VariableId timer)
     if (get(self, timer) > 0) set(self, timer, get(self, timer) - 1);
 }
 
-void step_keep_surface(GMLInstance* self, VariableId surface)
+void options_keep_surface(GMLInstance* self, VariableId surface)
 {
     Value live;
     gml::surface_exists(live.out(), slot(self, surface));
@@ -44,8 +44,8 @@ void objOptionsMenu_Step(gml::GMLInstance* self, gml::GMLInstance*)
     gml::room_array_set(gml::kViewAngle, 0, kStepSway * cosd(get(self, VariableId::options_wobble_phase) * 0.125));
     menu_flyers_spawn(self);
     step_count_down(self, VariableId::open_delay);
-    step_keep_surface(self, VariableId::page_surface);
-    step_keep_surface(self, VariableId::backdrop_surface);
+    options_keep_surface(self, VariableId::page_surface);
+    options_keep_surface(self, VariableId::backdrop_surface);
     qwv2::options::paint_page(self);
     menu_backdrop_paint(self, true);
 }

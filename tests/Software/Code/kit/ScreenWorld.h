@@ -6,7 +6,7 @@
 // mouse events (event_perform), as the input events deliver them.
 #pragma once
 
-#include "Software/Code/shared_scripts/ChoiceWorld.h"
+#include "Software/Code/kit/ChoiceWorld.h"
 
 #include <optional>
 #include <string>

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Software/Code/shared_scripts/ShootRuntime.h"
+#include "Software/Code/kit/ShootRuntime.h"
 
 namespace shared_test {
 

@@ -15,7 +15,7 @@
 
 #include "Software/Code/characters/attack_chain/AttackBlocks.h"
 #include "Software/Code/characters/attack_chain/AttackChain.h"
-#include "Software/Code/shared_scripts/HeardSounds.h"
+#include "Software/Code/kit/HeardSounds.h"
 #include "catalogue/Globals.h"
 #include "tests/Software/Code/characters/attack_chain/AttackWorld.h"
 

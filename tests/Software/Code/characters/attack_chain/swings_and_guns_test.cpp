@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Software/Code/characters/attack_chain/AttackChain.h"
-#include "Software/Code/shared_scripts/HeardSounds.h"
+#include "Software/Code/kit/HeardSounds.h"
 #include "catalogue/Globals.h"
 #include "tests/Software/Code/characters/attack_chain/AttackWorld.h"
 

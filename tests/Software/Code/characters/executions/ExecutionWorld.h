@@ -9,7 +9,7 @@
 
 #include "platform/CRand.h"
 
-#include "Software/Code/player_objects/CharacterWorld.h"
+#include "Software/Code/characters/player_objects/CharacterWorld.h"
 #include "Software/Code/scenes/story_scenes/Pursuer.h"
 
 namespace qwv2 {

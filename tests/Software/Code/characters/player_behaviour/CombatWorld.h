@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "Software/Code/characters/player_behaviour/BoundValues.h"
-#include "Software/Code/player_behaviour/PlayerWorld.h"
+#include "Software/Code/characters/player_behaviour/PlayerWorld.h"
 
 namespace playertest {
 

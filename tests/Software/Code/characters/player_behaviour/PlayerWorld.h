@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "Software/Code/characters/player_behaviour/CombatTables.h"
-#include "Software/Code/player_behaviour/PlayerRuntime.h"
+#include "Software/Code/characters/player_behaviour/PlayerRuntime.h"
 
 namespace playertest {
 

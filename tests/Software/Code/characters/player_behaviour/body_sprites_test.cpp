@@ -7,7 +7,7 @@
 #include <map>
 
 #include "Software/Code/characters/player_behaviour/BodySprites.h"
-#include "Software/Code/player_behaviour/CombatWorld.h"
+#include "Software/Code/characters/player_behaviour/CombatWorld.h"
 
 namespace playertest {
 namespace {

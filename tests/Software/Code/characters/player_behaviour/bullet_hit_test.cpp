@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Software/Code/characters/player_behaviour/BulletHit.h"
-#include "Software/Code/player_behaviour/PlayerWorld.h"
+#include "Software/Code/characters/player_behaviour/PlayerWorld.h"
 
 namespace playertest {
 namespace {

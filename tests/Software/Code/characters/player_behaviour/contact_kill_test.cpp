@@ -7,7 +7,7 @@
 #include <set>
 #include <vector>
 
-#include "Software/Code/player_behaviour/CombatWorld.h"
+#include "Software/Code/characters/player_behaviour/CombatWorld.h"
 #include "Software/Code/characters/player_behaviour/ContactKill.h"
 #include "platform/CRand.h"
 #include "runekiln/lib/builtins/ListBuiltins.h"

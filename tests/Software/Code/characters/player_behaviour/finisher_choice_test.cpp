@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "Software/Code/player_behaviour/CombatWorld.h"
+#include "Software/Code/characters/player_behaviour/CombatWorld.h"
 #include "Software/Code/characters/player_behaviour/FinisherChoice.h"
 #include "engine/core/TxString.h"
 

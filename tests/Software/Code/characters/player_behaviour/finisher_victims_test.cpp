@@ -6,7 +6,7 @@
 
 #include <map>
 
-#include "Software/Code/player_behaviour/CombatWorld.h"
+#include "Software/Code/characters/player_behaviour/CombatWorld.h"
 #include "Software/Code/characters/player_behaviour/FinisherVictims.h"
 #include "Software/Code/characters/player_behaviour/FlungFragments.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Software/Code/characters/player_behaviour/PlayerMovementStep.h"
-#include "Software/Code/player_behaviour/PlayerWorld.h"
+#include "Software/Code/characters/player_behaviour/PlayerWorld.h"
 
 namespace playertest {
 namespace {

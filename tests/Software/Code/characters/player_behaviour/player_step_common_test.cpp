@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Software/Code/characters/player_behaviour/PlayerStepCommon.h"
-#include "Software/Code/player_behaviour/PlayerWorld.h"
+#include "Software/Code/characters/player_behaviour/PlayerWorld.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
 #include "support/ScreenMouse.h"
 

@@ -4,7 +4,7 @@
 // make, which leave character and body as they were.
 #include <gtest/gtest.h>
 
-#include "Software/Code/player_behaviour/CombatWorld.h"
+#include "Software/Code/characters/player_behaviour/CombatWorld.h"
 #include "Software/Code/characters/player_behaviour/SpaceAction.h"
 
 namespace playertest {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "Software/Code/player_behaviour/CombatWorld.h"
+#include "Software/Code/characters/player_behaviour/CombatWorld.h"
 #include "Software/Code/characters/player_behaviour/SpriteClass.h"
 
 namespace playertest {

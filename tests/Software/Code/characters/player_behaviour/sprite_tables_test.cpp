@@ -8,7 +8,7 @@
 #include <limits>
 
 #include "Software/Code/characters/player_behaviour/AnimationEndTable.h"
-#include "Software/Code/player_behaviour/PlayerWorld.h"
+#include "Software/Code/characters/player_behaviour/PlayerWorld.h"
 #include "Software/Code/characters/player_behaviour/WalkPoses.h"
 #include "runekiln/lib/variables/BuiltinVariable.h"
 

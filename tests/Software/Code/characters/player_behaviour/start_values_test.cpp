@@ -3,7 +3,7 @@
 // turn tracking.
 #include <gtest/gtest.h>
 
-#include "Software/Code/player_behaviour/PlayerWorld.h"
+#include "Software/Code/characters/player_behaviour/PlayerWorld.h"
 #include "Software/Code/characters/player_behaviour/StartValues.h"
 
 namespace playertest {

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "Software/Code/characters/player_behaviour/WeaponPickUp.h"
-#include "Software/Code/player_behaviour/PlayerWorld.h"
+#include "Software/Code/characters/player_behaviour/PlayerWorld.h"
 
 namespace playertest {
 namespace {

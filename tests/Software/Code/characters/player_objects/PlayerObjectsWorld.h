@@ -14,7 +14,7 @@
 
 #include "Software/Code/base/ResourceConstants.h"
 #include "Software/Code/characters/player_behaviour/AnimationEndTable.h"
-#include "Software/Code/progress/ControllerWorld.h"
+#include "Software/Code/level/controller/ControllerWorld.h"
 #include "Software/Code/state/tables/SpriteTables.h"
 #include "Software/Code/characters/weapons/PlayerBullet.h"
 #include "runekiln/lib/collision/CollisionManager.h"

@@ -13,7 +13,7 @@
 #include "PlayerObjectsWorld.h"
 #include "Software/Code/characters/player_objects/PlayerObjectSupport.h"
 #include "Software/Code/characters/player_objects/PlayerWithUseKey.h"
-#include "Software/Code/progress/GameInputPath.h"
+#include "Software/Code/level/controller/GameInputPath.h"
 #include "Software/Code/state/files/NativeSettings.h"
 
 namespace playerobjectstest {

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "Software/Code/shared_scripts/ChoiceWorld.h"
+#include "Software/Code/kit/ChoiceWorld.h"
 #include "Software/Code/kit/aim/AimNatives.h"
 #include "Software/Code/kit/aim/LockOnTargets.h"
 

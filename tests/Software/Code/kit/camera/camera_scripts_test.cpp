@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "Software/Code/shared_scripts/ChoiceWorld.h"
+#include "Software/Code/kit/ChoiceWorld.h"
 #include "Software/Code/kit/camera/CameraScripts.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Software/Code/shared_scripts/ShootWorld.h"
+#include "Software/Code/kit/ShootWorld.h"
 #include "Software/Code/kit/characters/PlayerReplacement.h"
 #include "engine/core/TxString.h"
 

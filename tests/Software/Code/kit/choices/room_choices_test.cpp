@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "Software/Code/shared_scripts/ChoiceWorld.h"
+#include "Software/Code/kit/ChoiceWorld.h"
 #include "Software/Code/kit/choices/RoomChoices.h"
 #include "runekiln/lib/value/GMLValue.h"
 

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "Software/Code/shared_scripts/ChoiceWorld.h"
+#include "Software/Code/kit/ChoiceWorld.h"
 #include "Software/Code/kit/choices/RoomOverlay.h"
 
 namespace choicetest {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "Software/Code/shared_scripts/ChoiceWorld.h"
+#include "Software/Code/kit/ChoiceWorld.h"
 #include "Software/Code/kit/gore/CorpseBleeding.h"
 #include "Software/Code/kit/choices/NamedResources.h"
 #include "platform/CRand.h"

@@ -2,7 +2,7 @@
 // surface scripts: the kill list trimmed back to its saved size, the room
 // 196 set piece put back where it ends, the decal sprite pairs, the
 // surfaces freed before a level is left, and the controller's fade delay.
-#include "Software/Code/shared_scripts/ChoiceWorld.h"
+#include "Software/Code/kit/ChoiceWorld.h"
 
 #include <string>
 #include <vector>

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "Software/Code/kit/gore/GlassBreak.h"
-#include "Software/Code/shared_scripts/HeardSounds.h"
-#include "Software/Code/shared_scripts/ShootWorld.h"
+#include "Software/Code/kit/HeardSounds.h"
+#include "Software/Code/kit/ShootWorld.h"
 #include "platform/CRand.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
 #include "runekiln/lib/object/GMLObject.h"

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <set>
 
-#include "Software/Code/shared_scripts/ChoiceWorld.h"
+#include "Software/Code/kit/ChoiceWorld.h"
 #include "Software/Code/kit/gore/SpawnScripts.h"
 #include "platform/CRand.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"

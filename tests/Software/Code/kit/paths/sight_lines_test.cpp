@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Software/Code/shared_scripts/ShootWorld.h"
+#include "Software/Code/kit/ShootWorld.h"
 #include "catalogue/Globals.h"
 #include "Software/Code/kit/paths/SightLines.h"
 

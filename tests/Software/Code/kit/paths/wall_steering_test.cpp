@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Software/Code/shared_scripts/ShootWorld.h"
+#include "Software/Code/kit/ShootWorld.h"
 #include "Software/Code/kit/paths/WallSteering.h"
 
 namespace {

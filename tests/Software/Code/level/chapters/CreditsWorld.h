@@ -3,7 +3,7 @@
 // (the alarms counted down before the step, the draw first).
 #pragma once
 
-#include "Software/Code/shared_scripts/ScreenWorld.h"
+#include "Software/Code/kit/ScreenWorld.h"
 
 #include <vector>
 

@@ -9,8 +9,8 @@
 
 #include "Software/Code/base/GameEvents.h"
 #include "Software/Code/level/chapters/EnemyHold.h"
-#include "Software/Code/progress/PlacedRooms.h"
-#include "Software/Code/progress/ProgressWorld.h"
+#include "Software/Code/level/controller/PlacedRooms.h"
+#include "Software/Code/level/controller/ProgressWorld.h"
 #include "Software/Code/state/files/TempSave.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Software/Code/state/tables/RoomTables.h"
-#include "Software/Code/shared_scripts/ScreenWorld.h"
+#include "Software/Code/kit/ScreenWorld.h"
 
 namespace qwv2 {
 SubsystemTables chapter_tables_registrations();

@@ -19,7 +19,7 @@
 #include "Software/Code/base/GameEvents.h"
 #include "Software/Code/base/ResourceConstants.h"
 #include "Software/Code/state/tables/SpriteTables.h"
-#include "Software/Code/shared_scripts/HeardSounds.h"
+#include "Software/Code/kit/HeardSounds.h"
 #include "Software/Code/kit/choices/NamedResources.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"

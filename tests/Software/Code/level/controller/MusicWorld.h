@@ -16,7 +16,7 @@
 
 #include "Software/Code/state/files/NativeSettings.h"
 #include "Software/Code/state/files/ProgressFile.h"
-#include "Software/Code/progress/ProgressWorld.h"
+#include "Software/Code/level/controller/ProgressWorld.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "engine/audio/AudioTestSupport.h"

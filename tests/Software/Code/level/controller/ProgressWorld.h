@@ -28,7 +28,7 @@
 #include "runekiln/lib/value/GMLValue.h"
 #include "Software/Code/state/files/NativeSettings.h"
 #include "Software/Code/state/files/ProgressFile.h"
-#include "Software/Code/progress/ProgressRuntime.h"
+#include "Software/Code/level/controller/ProgressRuntime.h"
 
 namespace progresstest {
 

@@ -6,7 +6,7 @@
 // the flicker, the screen section's absence under the prompt drawer and
 // the credits roll, and the pointer toward an aim outside the view (seen in
 // the projection the recorded commands leave on the graphics thread).
-#include "Software/Code/shared_scripts/ChoiceWorld.h"
+#include "Software/Code/kit/ChoiceWorld.h"
 
 #include <cmath>
 #include <cstring>

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "Software/Code/progress/ControllerWorld.h"
+#include "Software/Code/level/controller/ControllerWorld.h"
 
 namespace controllertest {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "Software/Code/level/controller/GameControllerCreate.h"
 #include "Software/Code/state/files/ProgressFile.h"
-#include "Software/Code/progress/WallWorld.h"
+#include "Software/Code/level/controller/WallWorld.h"
 #include "catalogue/Globals.h"
 #include "engine/core/TxString.h"
 #include "engine/files/FileTestSupport.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Software/Code/progress/ControllerWorld.h"
+#include "Software/Code/level/controller/ControllerWorld.h"
 #include "runekiln/lib/graphics/SurfaceBuiltins.h"
 
 namespace controllertest {

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "Software/Code/progress/ControllerWorld.h"
-#include "Software/Code/progress/GameInputPath.h"
+#include "Software/Code/level/controller/ControllerWorld.h"
+#include "Software/Code/level/controller/GameInputPath.h"
 
 namespace controllertest {
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Software/Code/progress/WallWorld.h"
+#include "Software/Code/level/controller/WallWorld.h"
 #include "runekiln/lib/variables/BuiltinVariable.h"
 
 namespace level_walls_test {

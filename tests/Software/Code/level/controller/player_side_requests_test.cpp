@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "Software/Code/progress/ControllerWorld.h"
+#include "Software/Code/level/controller/ControllerWorld.h"
 #include "Software/Code/kit/draw/StaticOverlay.h"
 
 namespace controllertest {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "Software/Code/progress/PlacedRooms.h"
-#include "Software/Code/progress/ProgressWorld.h"
+#include "Software/Code/level/controller/PlacedRooms.h"
+#include "Software/Code/level/controller/ProgressWorld.h"
 #include "Software/Code/state/files/TempSave.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"

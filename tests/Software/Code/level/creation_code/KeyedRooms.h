@@ -32,7 +32,7 @@
 #include "Software/Code/base/ResourceConstants.h"
 #include "Software/Code/level/creation_code/RoomConstants.h"
 #include "Software/Code/state/ProgressServices.h"
-#include "Software/Code/progress/ProgressWorld.h"
+#include "Software/Code/level/controller/ProgressWorld.h"
 #include "Software/Code/state/files/TempSave.h"
 #include "Software/Code/level/creation_code/BodyRegistry.h"
 #include "Software/Code/level/creation_code/BodyForms.h"

@@ -20,7 +20,7 @@
 
 #include "Software/Code/base/Registration.h"
 #include "Software/Code/base/ResourceConstants.h"
-#include "Software/Code/shared_scripts/ChoiceWorld.h"
+#include "Software/Code/kit/ChoiceWorld.h"
 #include "catalogue/CreationCodeKeys.h"
 #include "runekiln/lib/collision/CollisionManager.h"
 #include "runekiln/lib/resources/ResourceDatabase.h"

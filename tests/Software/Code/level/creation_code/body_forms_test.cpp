@@ -7,7 +7,7 @@
 #include "Software/Code/base/ResourceConstants.h"
 #include "Software/Code/level/creation_code/BodyForms.h"
 #include "Software/Code/level/creation_code/BodyShapes.h"
-#include "Software/Code/shared_scripts/ChoiceWorld.h"
+#include "Software/Code/kit/ChoiceWorld.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
 #include "runekiln/lib/collision/CollisionManager.h"
 

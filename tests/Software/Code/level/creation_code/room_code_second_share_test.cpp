@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Software/Code/level/creation_code/RoomCodeSecondShare.h"
-#include "Software/Code/creation_code/KeyedRooms.h"
+#include "Software/Code/level/creation_code/KeyedRooms.h"
 
 namespace room_code_second_share_test {
 

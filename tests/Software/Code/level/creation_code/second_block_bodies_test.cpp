@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Software/Code/level/creation_code/SecondBlockBodies.h"
-#include "Software/Code/creation_code/KeyedRooms.h"
+#include "Software/Code/level/creation_code/KeyedRooms.h"
 
 namespace second_block_bodies_test {
 

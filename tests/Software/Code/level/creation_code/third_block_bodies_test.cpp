@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Software/Code/level/creation_code/ThirdBlockBodies.h"
-#include "Software/Code/creation_code/KeyedRooms.h"
+#include "Software/Code/level/creation_code/KeyedRooms.h"
 
 namespace third_block_bodies_test {
 

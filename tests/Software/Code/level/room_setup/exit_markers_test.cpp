@@ -5,7 +5,7 @@
 
 #include "Software/Code/level/room_setup/ExitMarkers.h"
 #include "Software/Code/level/room_setup/PropSoundFlag.h"
-#include "Software/Code/shared_scripts/ChoiceWorld.h"
+#include "Software/Code/kit/ChoiceWorld.h"
 
 namespace choicetest {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "Software/Code/level/room_setup/LevelClearCheck.h"
 #include "Software/Code/level/room_setup/LevelClearPositions.h"
-#include "Software/Code/shared_scripts/ChoiceWorld.h"
+#include "Software/Code/kit/ChoiceWorld.h"
 
 namespace choicetest {
 namespace {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Software/Code/state/tables/RoomCameraAngles.h"
-#include "Software/Code/shared_scripts/ChoiceWorld.h"
+#include "Software/Code/kit/ChoiceWorld.h"
 
 namespace choicetest {
 namespace {

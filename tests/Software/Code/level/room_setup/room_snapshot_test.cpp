@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Software/Code/level/room_setup/RoomSnapshot.h"
-#include "Software/Code/shared_scripts/ChoiceWorld.h"
+#include "Software/Code/kit/ChoiceWorld.h"
 #include "runekiln/lib/graphics/ResourceDrawBuiltins.h"
 #include "runekiln/lib/graphics/SurfaceBuiltins.h"
 #include "runekiln/lib/resources/SpriteBuiltins.h"

@@ -11,7 +11,7 @@
 
 #include "Software/Code/base/Registration.h"
 #include "Software/Code/menus/hud/WeaponHud.h"
-#include "Software/Code/progress/ControllerWorld.h"
+#include "Software/Code/level/controller/ControllerWorld.h"
 #include "Software/Code/state/files/ProgressFile.h"
 
 namespace qwv2 {

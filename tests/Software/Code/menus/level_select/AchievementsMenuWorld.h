@@ -6,8 +6,8 @@
 // action. The view and its port are 640 x 360.
 #pragma once
 
-#include "Software/Code/progress/GameInputPath.h"
-#include "Software/Code/shared_scripts/ScreenWorld.h"
+#include "Software/Code/level/controller/GameInputPath.h"
+#include "Software/Code/kit/ScreenWorld.h"
 
 #include <SDL2/SDL.h>
 

@@ -7,7 +7,7 @@
 
 #include "Software/Code/menus/level_select/AchievementListTable.h"
 #include "Software/Code/menus/level_select/AchievementNamesDisplay.h"
-#include "Software/Code/shared_scripts/ScreenWorld.h"
+#include "Software/Code/kit/ScreenWorld.h"
 
 namespace qwv2 {
 SubsystemTables level_select_registrations();

@@ -1,7 +1,7 @@
 // The achievement list: what its create makes, scrolling by press and hold
 // through the game's input path, Esc back to a new options menu, the step's
 // upkeep of its list surface, and the draw's flash and row loop.
-#include "Software/Code/level_select/AchievementsMenuWorld.h"
+#include "Software/Code/menus/level_select/AchievementsMenuWorld.h"
 
 #include <string>
 

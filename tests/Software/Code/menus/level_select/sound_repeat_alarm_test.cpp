@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "LevelSelectWorld.h"
-#include "Software/Code/shared_scripts/HeardSounds.h"
+#include "Software/Code/kit/HeardSounds.h"
 #include "runekiln/lib/instance/InstanceAlarms.h"
 
 namespace levelselecttest {

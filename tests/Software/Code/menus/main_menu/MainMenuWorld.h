@@ -4,7 +4,7 @@
 // step, as the loop does, and ends the frame's commands.
 #pragma once
 
-#include "Software/Code/shared_scripts/ScreenWorld.h"
+#include "Software/Code/kit/ScreenWorld.h"
 
 #include <string>
 #include <vector>

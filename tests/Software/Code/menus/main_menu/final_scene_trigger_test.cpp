@@ -13,7 +13,7 @@
 
 #include "Software/Code/menus/main_menu/FinalSceneTrigger.h"
 #include "Software/Code/state/files/NativeSettings.h"
-#include "Software/Code/shared_scripts/ScreenWorld.h"
+#include "Software/Code/kit/ScreenWorld.h"
 #include "Software/Code/scenes/story_scenes/SceneHold.h"
 #include "runekiln/lib/builtins/FileBuiltins.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Software/Code/menus/main_menu/LightingOverlay.h"
-#include "Software/Code/shared_scripts/ScreenWorld.h"
+#include "Software/Code/kit/ScreenWorld.h"
 #include "runekiln/lib/graphics/ResourceDrawBuiltins.h"
 #include "runekiln/lib/graphics/SurfaceBuiltins.h"
 

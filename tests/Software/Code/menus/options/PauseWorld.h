@@ -8,8 +8,8 @@
 // "config:" mount lies in the test's home folder.
 #pragma once
 
-#include "Software/Code/shared_scripts/HeardSounds.h"
-#include "Software/Code/shared_scripts/ScreenWorld.h"
+#include "Software/Code/kit/HeardSounds.h"
+#include "Software/Code/kit/ScreenWorld.h"
 
 #include <SDL2/SDL.h>
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Software/Code/scenes/title_cards/ActTitleCard.h"
-#include "Software/Code/shared_scripts/ScreenWorld.h"
+#include "Software/Code/kit/ScreenWorld.h"
 #include "Software/Code/scenes/title_cards/SceneSelect.h"
 #include "engine/core/TxString.h"
 #include "runekiln/lib/graphics/RunekilnGraphics.h"

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "Software/Code/menus/pause/TapeTransition.h"
-#include "Software/Code/shared_scripts/HeardSounds.h"
-#include "Software/Code/shared_scripts/ScreenWorld.h"
+#include "Software/Code/kit/HeardSounds.h"
+#include "Software/Code/kit/ScreenWorld.h"
 #include "runekiln/lib/graphics/RunekilnGraphics.h"
 #include "runekiln/lib/resources/RoomManager.h"
 

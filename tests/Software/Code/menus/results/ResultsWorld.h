@@ -5,7 +5,7 @@
 // save's tables as a finished level leaves them.
 #pragma once
 
-#include "Software/Code/shared_scripts/ScreenWorld.h"
+#include "Software/Code/kit/ScreenWorld.h"
 
 #include <vector>
 

@@ -5,7 +5,7 @@
 // wrap below 0, the speed and the caller's flung_fragment.
 #include <cmath>
 
-#include "Software/Code/progress/ControllerWorld.h"
+#include "Software/Code/level/controller/ControllerWorld.h"
 #include "Software/Code/kit/gore/VictimFragment.h"
 
 namespace victim_fragment_test {

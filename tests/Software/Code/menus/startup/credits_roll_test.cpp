@@ -6,7 +6,7 @@
 // over the fake back-end; a render context with a watching processor sees
 // every clear and draw with the target it went to, so each presented frame
 // can be judged.
-#include "Software/Code/shared_scripts/ChoiceWorld.h"
+#include "Software/Code/kit/ChoiceWorld.h"
 #include "runekiln/lib/script/ScriptKeys.h"
 
 #include <mutex>

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "Software/Code/scenes/credits/CreditsSetup.h"
-#include "Software/Code/shared_scripts/ChoiceWorld.h"
+#include "Software/Code/kit/ChoiceWorld.h"
 #include "catalogue/Globals.h"
 
 namespace creditssetuptest {

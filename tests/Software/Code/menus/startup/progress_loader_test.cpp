@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "Software/Code/progress/ProgressWorld.h"
+#include "Software/Code/level/controller/ProgressWorld.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Resources.h"
 #include "runekiln/lib/handles/HandleRegistry.h"

@@ -4,7 +4,7 @@
 // a room order in which the start-up room is followed by another room and
 // room 7 exists. Keys reach the screen through its key-press events
 // (event_perform), as the input events deliver them.
-#include "Software/Code/shared_scripts/ScreenWorld.h"
+#include "Software/Code/kit/ScreenWorld.h"
 #include "runekiln/lib/script/ScriptKeys.h"
 
 #include <memory>

@@ -14,7 +14,7 @@
 #include "Software/Code/base/Registration.h"
 #include "Software/Code/menus/main_menu/CharacterSelect.h"
 #include "Software/Code/menus/hud/ChoiceOverlays.h"
-#include "Software/Code/progress/ControllerWorld.h"
+#include "Software/Code/level/controller/ControllerWorld.h"
 #include "Software/Code/state/files/TempSave.h"
 #include "Software/Code/state/files/ProgressScripts.h"
 #include "Software/Code/world/effects/ArrivalVehicle.h"

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Software/Code/shared_scripts/ScreenWorld.h"
+#include "Software/Code/kit/ScreenWorld.h"
 #include "Software/Code/menus/unlocks/ViewGradients.h"
 
 namespace qwv2 {

@@ -17,7 +17,7 @@
 #include "Software/Code/kit/handlers/ShadowedSelfDraw.h"
 #include "Software/Code/scenes/dialogue/DialogueStart.h"
 #include "Software/Code/kit/handlers/SharedPropHandlers.h"
-#include "Software/Code/story_scenes/ExitWorld.h"
+#include "Software/Code/scenes/story_scenes/ExitWorld.h"
 #include "engine/files/TxMemoryStream.h"
 #include "engine/services/localization/TxLocalizationManager.h"
 #include "runekiln/lib/instance/InstanceManager.h"

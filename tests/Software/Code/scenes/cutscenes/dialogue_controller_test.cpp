@@ -6,7 +6,7 @@
 // advance action reaching it through its input filter from Enter, but no
 // other key.
 #include "DialogueWorld.h"
-#include "Software/Code/progress/GameInputPath.h"
+#include "Software/Code/level/controller/GameInputPath.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
 
 namespace dialogue_controller_test {

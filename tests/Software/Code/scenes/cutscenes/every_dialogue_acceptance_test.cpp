@@ -18,9 +18,9 @@
 #include <vector>
 
 #include "Software/Code/base/GameEvents.h"
-#include "Software/Code/progress/GameInputPath.h"
-#include "Software/Code/scene_dialogue/DialogueTables.h"
-#include "Software/Code/shared_scripts/ChoiceWorld.h"
+#include "Software/Code/level/controller/GameInputPath.h"
+#include "Software/Code/scenes/dialogue/DialogueTables.h"
+#include "Software/Code/kit/ChoiceWorld.h"
 #include "Software/Code/scenes/dialogue/DialogueStart.h"
 #include "engine/files/FileTestSupport.h"
 #include "engine/files/TxMemoryStream.h"

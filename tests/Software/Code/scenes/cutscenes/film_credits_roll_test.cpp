@@ -8,7 +8,7 @@
 
 #include "Software/Code/base/Registration.h"
 #include "Software/Code/scenes/credits/FilmCreditsTable.h"
-#include "Software/Code/shared_scripts/ScreenWorld.h"
+#include "Software/Code/kit/ScreenWorld.h"
 #include "runekiln/lib/instance/InstanceManager.h"
 
 namespace qwv2 {

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "DialogueTables.h"
-#include "Software/Code/shared_scripts/ChoiceWorld.h"
+#include "Software/Code/kit/ChoiceWorld.h"
 #include "Software/Code/scenes/dialogue/DialogueStart.h"
 #include "engine/files/TxMemoryStream.h"
 #include "engine/services/localization/TxLocalizationManager.h"

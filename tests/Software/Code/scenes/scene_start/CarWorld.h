@@ -12,7 +12,7 @@
 
 #include <vector>
 
-#include "Software/Code/progress/ControllerWorld.h"
+#include "Software/Code/level/controller/ControllerWorld.h"
 #include "runekiln/lib/collision/CollisionManager.h"
 #include "runekiln/lib/instance/InstanceAlarms.h"
 #include "runekiln/lib/variables/RoomGlobals.h"

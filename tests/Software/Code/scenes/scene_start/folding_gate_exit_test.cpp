@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "Software/Code/scenes/scene_start/FoldingGateExit.h"
-#include "Software/Code/story_scenes/ExitWorld.h"
+#include "Software/Code/scenes/story_scenes/ExitWorld.h"
 
 namespace folding_gate_exit_test {
 

@@ -8,7 +8,7 @@
 // route there ended one stride short.
 #include <gtest/gtest.h>
 
-#include "Software/Code/story_scenes/ExitWorld.h"
+#include "Software/Code/scenes/story_scenes/ExitWorld.h"
 #include "catalogue/Resources.h"
 #include "runekiln/lib/instance/GMLInstance.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"

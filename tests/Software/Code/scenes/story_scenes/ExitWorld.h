@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "Software/Code/progress/ControllerWorld.h"
+#include "Software/Code/level/controller/ControllerWorld.h"
 #include "runekiln/lib/collision/CollisionManager.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
 

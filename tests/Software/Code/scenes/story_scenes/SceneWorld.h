@@ -23,7 +23,7 @@
 
 #include "Software/Code/kit/handlers/ShadowedSelfDraw.h"
 #include "Software/Code/kit/handlers/SharedPropHandlers.h"
-#include "Software/Code/story_scenes/ExitWorld.h"
+#include "Software/Code/scenes/story_scenes/ExitWorld.h"
 #include "Software/Code/scenes/title_cards/SoundRepeatAlarm.h"
 #include "runekiln/lib/instance/InstanceManager.h"
 

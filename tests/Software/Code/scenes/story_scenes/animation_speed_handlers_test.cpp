@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Software/Code/characters/enemies/IdlePoseKinds.h"
-#include "Software/Code/progress/ControllerWorld.h"
+#include "Software/Code/level/controller/ControllerWorld.h"
 #include "Software/Code/scenes/story_scenes/AnimationSpeedHandlers.h"
 #include "runekiln/lib/events/EventLookup.h"
 

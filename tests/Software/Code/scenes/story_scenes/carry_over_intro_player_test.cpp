@@ -6,7 +6,7 @@
 // and rooms without the marks the pans aim at.
 #include <gtest/gtest.h>
 
-#include "Software/Code/story_scenes/ExitWorld.h"
+#include "Software/Code/scenes/story_scenes/ExitWorld.h"
 #include "catalogue/Resources.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
 

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "Software/Code/scenes/story_scenes/PlayerFreeze.h"
-#include "Software/Code/story_scenes/SceneWorld.h"
+#include "Software/Code/scenes/story_scenes/SceneWorld.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
 
 namespace qwv2 {

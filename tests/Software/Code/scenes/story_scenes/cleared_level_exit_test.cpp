@@ -6,7 +6,7 @@
 // the title room.
 #include <gtest/gtest.h>
 
-#include "Software/Code/story_scenes/ExitWorld.h"
+#include "Software/Code/scenes/story_scenes/ExitWorld.h"
 
 namespace cleared_level_exit_test {
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "Software/Code/progress/ControllerWorld.h"
+#include "Software/Code/level/controller/ControllerWorld.h"
 #include "Software/Code/state/ProgressServices.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
 #include "runekiln/lib/graphics/ResourceDrawBuiltins.h"

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "Software/Code/world/effects/CreateWaveZero.h"
-#include "Software/Code/story_scenes/ExitWorld.h"
+#include "Software/Code/scenes/story_scenes/ExitWorld.h"
 
 namespace level_exit_triggers_test {
 

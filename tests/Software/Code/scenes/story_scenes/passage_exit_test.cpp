@@ -9,7 +9,7 @@
 
 #include "Software/Code/world/animated_props/PassageCover.h"
 #include "Software/Code/world/effects/CreateWaveZero.h"
-#include "Software/Code/story_scenes/ExitWorld.h"
+#include "Software/Code/scenes/story_scenes/ExitWorld.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
 #include "runekiln/lib/resources/RoomBuiltins.h"
 

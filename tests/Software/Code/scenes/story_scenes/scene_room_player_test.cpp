@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Software/Code/kit/characters/PlayerExists.h"
-#include "Software/Code/story_scenes/ExitWorld.h"
+#include "Software/Code/scenes/story_scenes/ExitWorld.h"
 #include "Software/Code/scenes/story_scenes/SceneRoomPlayer.h"
 #include "runekiln/lib/events/EventTables.h"
 

@@ -6,7 +6,7 @@
 // facing) on the first player only, and nothing without one.
 #include <gtest/gtest.h>
 
-#include "Software/Code/story_scenes/ExitWorld.h"
+#include "Software/Code/scenes/story_scenes/ExitWorld.h"
 #include "Software/Code/scenes/story_scenes/PlayerFreeze.h"
 #include "Software/Code/scenes/story_scenes/SpeakerCamera.h"
 

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "Software/Code/world/interaction_points/TalkSequenceFamilyDraw.h"
-#include "Software/Code/story_scenes/ExitWorld.h"
+#include "Software/Code/scenes/story_scenes/ExitWorld.h"
 #include "catalogue/Resources.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
 #include "runekiln/lib/instance/GMLInstance.h"

@@ -6,7 +6,7 @@
 // steps after x 48; a room without its level controller is no fault.
 #include <gtest/gtest.h>
 
-#include "Software/Code/story_scenes/ExitWorld.h"
+#include "Software/Code/scenes/story_scenes/ExitWorld.h"
 #include "catalogue/Resources.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
 

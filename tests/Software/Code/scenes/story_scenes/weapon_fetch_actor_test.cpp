@@ -19,7 +19,7 @@
 #include "Software/Code/kit/paths/GridPaths.h"
 #include "Software/Code/world/static_props/WakeableTarget.h"
 #include "Software/Code/scenes/story_characters/SceneWeaponTaker.h"
-#include "Software/Code/story_scenes/ExitWorld.h"
+#include "Software/Code/scenes/story_scenes/ExitWorld.h"
 #include "catalogue/Resources.h"
 #include "runekiln/lib/instance/GMLInstance.h"
 #include "runekiln/lib/instance/InstanceAlarms.h"

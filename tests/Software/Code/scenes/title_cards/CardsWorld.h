@@ -2,7 +2,7 @@
 // one room of 640 x 360 with view 0 and the camera of that size.
 #pragma once
 
-#include "Software/Code/shared_scripts/ScreenWorld.h"
+#include "Software/Code/kit/ScreenWorld.h"
 
 #include <vector>
 

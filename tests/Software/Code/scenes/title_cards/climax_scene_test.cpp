@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Software/Code/scenes/story_characters/ClimaxSceneSpawner.h"
-#include "Software/Code/story_scenes/ExitWorld.h"
+#include "Software/Code/scenes/story_scenes/ExitWorld.h"
 #include "catalogue/Resources.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
 #include "runekiln/lib/variables/BuiltinVariable.h"

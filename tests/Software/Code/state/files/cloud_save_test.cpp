@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "Software/Code/progress/ProgressWorld.h"
+#include "Software/Code/level/controller/ProgressWorld.h"
 #include "Software/Code/state/files/CloudSave.h"
 #include "catalogue/InstanceVariables.h"
 #include "Software/Code/state/files/ProgressScripts.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Software/Code/progress/ProgressWorld.h"
+#include "Software/Code/level/controller/ProgressWorld.h"
 #include "Software/Code/state/files/LanguageSettings.h"
 #include "Software/Code/state/ProgressServices.h"
 #include "engine/files/TxMemoryStream.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Software/Code/progress/ProgressWorld.h"
+#include "Software/Code/level/controller/ProgressWorld.h"
 #include "Software/Code/state/files/GameStartLoading.h"
 #include "Software/Code/state/files/ProgressFile.h"
 #include "Software/Code/state/ProgressServices.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Software/Code/shared_scripts/ChoiceWorld.h"
+#include "Software/Code/kit/ChoiceWorld.h"
 #include "Software/Code/state/scores/LevelGrade.h"
 
 namespace choicetest {

@@ -6,7 +6,7 @@
 #include <variant>
 #include <vector>
 
-#include "Software/Code/shared_scripts/ChoiceWorld.h"
+#include "Software/Code/kit/ChoiceWorld.h"
 #include "Software/Code/state/scores/ResultsScores.h"
 #include "runekiln/lib/builtins/ListBuiltins.h"
 

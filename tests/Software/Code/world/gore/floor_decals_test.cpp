@@ -6,7 +6,7 @@
 // surfaces, and its draw shows both. The graphics run over a fake back-end,
 // so what reached the render list and what the command thread's target was
 // are read back.
-#include "Software/Code/shared_scripts/ChoiceWorld.h"
+#include "Software/Code/kit/ChoiceWorld.h"
 
 #include <memory>
 #include <vector>

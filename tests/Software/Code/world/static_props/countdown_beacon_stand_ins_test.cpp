@@ -4,7 +4,7 @@
 // is there); the beacon starts its phase at 0.
 #include <vector>
 
-#include "Software/Code/progress/ControllerWorld.h"
+#include "Software/Code/level/controller/ControllerWorld.h"
 #include "Software/Code/world/static_props/CountdownBeaconStandIns.h"
 
 namespace countdown_beacon_stand_ins_test {
