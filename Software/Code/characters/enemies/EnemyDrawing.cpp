@@ -265,9 +265,3 @@ DrawLayers enemy_draw_layers(GMLInstance* self)
 
 void enemy_draw(GMLInstance* self, GMLInstance*) { record(enemy_draw_layers(self)); }
 
-void enemy_draw_culled(GMLInstance* self, double legsSprite)
-{
-    Layers out(self);
-    culled(self, legsSprite, out);
-    record(out.Done());
-}

@@ -32,5 +32,3 @@ DrawLayers enemy_draw_layers(gml::GMLInstance* self);
 
 // The draw handler of every kind of the member tables.
 void enemy_draw(gml::GMLInstance* self, gml::GMLInstance* other);
-// The culled routine with the legs sprite given (the gun kinds' script).
-void enemy_draw_culled(gml::GMLInstance* self, double legsSprite);

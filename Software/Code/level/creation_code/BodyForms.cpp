@@ -148,10 +148,6 @@ void set_variable_of(ObjectId object, VariableId variable, double value)
     gml::value_set_real(gml::other_user_slot(&named.value, catalogue::ToIndex(variable)), value);
 }
 
-double global_number(GlobalSlot global) { return gml::script::global_number(global); }
-
-void set_global(GlobalSlot global, double value) { gml::script::set_global(global, value); }
-
 void set_global_value(GlobalSlot global, const GMLValue* value)
 {
     gml::value_set(gml::value_element(gml::script::global(global), 0), value);
@@ -238,11 +234,6 @@ double direction_to(GMLInstance* self, ObjectId object)
 {
     return gml::point_direction(gml::script::get(self, Builtin::x), gml::script::get(self, Builtin::y),
                                 object_x(object), object_y(object));
-}
-
-double create_instance(double x, double y, ObjectId object)
-{
-    return gml::script::create(x, y, gml::truncate_to_int32(object_constant(object)));
 }
 
 }  // namespace qwv2::creation_code

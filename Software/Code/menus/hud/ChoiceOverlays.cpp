@@ -207,16 +207,6 @@ gml::GMLValue* overlay_draw_all(gml::GMLValue* result, ObjectId object)
 
 }  // namespace
 
-namespace qwv2::hud {
-
-void choice_overlay_step(ObjectId member, gml::GMLInstance* choice)
-{
-    const OverlayMember* m = overlay_member(member);
-    if (m != nullptr && choice != nullptr) overlay_step(*m, choice);
-}
-
-}  // namespace qwv2::hud
-
 gml::GMLValue* draw_character_choice(gml::GMLValue* result, gml::GMLInstance*, gml::GMLInstance*)
 {
     return overlay_draw_all(result, ObjectId::objCharacterSelect);

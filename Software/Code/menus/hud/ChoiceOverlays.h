@@ -17,12 +17,3 @@ gml::GMLValue* draw_character_choice(gml::GMLValue* result, gml::GMLInstance* se
 gml::GMLValue* draw_loadout_choice(gml::GMLValue* result, gml::GMLInstance* self, gml::GMLInstance* other);
 gml::GMLValue* draw_style_choice(gml::GMLValue* result, gml::GMLInstance* self, gml::GMLInstance* other);
 gml::GMLValue* draw_weapon_choice(gml::GMLValue* result, gml::GMLInstance* self, gml::GMLInstance* other);
-
-namespace qwv2::hud {
-
-// One step of the overlay body for one choice instance of the object (the
-// member's settings are the object's); what a with-iteration runs per
-// instance. Public for the tests and the benchmark.
-void choice_overlay_step(qwv2::catalogue::ObjectId member, gml::GMLInstance* choice);
-
-}  // namespace qwv2::hud
