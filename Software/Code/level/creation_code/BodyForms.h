@@ -75,8 +75,9 @@ void set_variable_of(ObjectId object, VariableId variable, double value);
 
 // --- form 6: script globals (element 0 where a global holds an array) -------------
 
-double global_number(GlobalSlot global);
-void set_global(GlobalSlot global, double value);
+// The script-access reads and writes of a global, by slot.
+using gml::script::global_number;
+using gml::script::set_global;
 void set_global_value(GlobalSlot global, const GMLValue* value);
 // Element `index` of a global, made undefined (and the global an array)
 // when it does not exist yet.
@@ -134,10 +135,5 @@ double random(double n);
 // The direction from self towards the first instance of an object (0 when
 // the object has none: the guarded read of form 5 gives its position 0).
 double direction_to(GMLInstance* self, ObjectId object);
-
-// --- form 12 ----------------------------------------------------------------------
-
-// instance_create: the new instance's create event runs before this returns.
-double create_instance(double x, double y, ObjectId object);
 
 }  // namespace qwv2::creation_code
