@@ -82,6 +82,18 @@ void strike(GMLInstance* self)
 
 }  // namespace
 
+void chase_follow_path(GMLInstance* self, double px, double py)
+{
+    if (get(self, VariableId::chase_state) == 2.0) {
+        grid_path_start_default(self, get(self, VariableId::own_path), px, py);
+        set(self, VariableId::chase_state, 3.0);
+    }
+    if (get(self, VariableId::chase_state) == 3.0) enemy_path_hunt(self, px, py, 4.0);
+    const double animation =
+        get(self, Builtin::path_index) >= 0.0 ? get(self, Builtin::path_speed) * 0.1 : get(self, Builtin::speed) * 0.1;
+    set(self, Builtin::image_speed, animation);
+}
+
 void enemy_step_chaser(GMLInstance* self)
 {
     GMLInstance* player = first_instance(ObjectId::objPlayerParent);
@@ -133,14 +145,7 @@ void enemy_step_chaser(GMLInstance* self)
             set(self, Builtin::image_speed, 0.5);
         }
     }
-    if (get(self, VariableId::chase_state) == 2.0) {
-        grid_path_start_default(self, get(self, VariableId::own_path), px, py);
-        set(self, VariableId::chase_state, 3.0);
-    }
-    if (get(self, VariableId::chase_state) == 3.0) enemy_path_hunt(self, px, py, 4.0);
-    const double animation =
-        get(self, Builtin::path_index) >= 0.0 ? get(self, Builtin::path_speed) * 0.1 : get(self, Builtin::speed) * 0.1;
-    set(self, Builtin::image_speed, animation);
+    chase_follow_path(self, px, py);
     if (sprite_kind_of(get(self, Builtin::sprite_index)) > 0.0 && !exists(ObjectId::objDeadBody)) strike(self);
     walls_make_passable();
 }

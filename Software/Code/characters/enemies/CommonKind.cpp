@@ -1,5 +1,6 @@
 #include "Software/Code/characters/enemies/CommonKind.h"
 
+#include "Software/Code/characters/enemies/ChaserStep.h"
 #include "Software/Code/characters/enemy_scripts/CharacterRunDown.h"
 #include "Software/Code/characters/enemy_scripts/EnemyScripts.h"
 #include "Software/Code/characters/enemy_scripts/WallTurn.h"
@@ -109,14 +110,7 @@ void common_kind_step(GMLInstance* self)
             gml::instance_destroy(self);
         }
     }
-    if (get(self, VariableId::chase_state) == 2.0) {
-        grid_path_start_default(self, get(self, VariableId::own_path), px, py);
-        set(self, VariableId::chase_state, 3.0);
-    }
-    if (get(self, VariableId::chase_state) == 3.0) enemy_path_hunt(self, px, py, 4.0);
-    const double animation =
-        get(self, Builtin::path_index) >= 0.0 ? get(self, Builtin::path_speed) * 0.1 : get(self, Builtin::speed) * 0.1;
-    set(self, Builtin::image_speed, animation);
+    chase_follow_path(self, px, py);
     walls_make_passable();
 }
 
