@@ -6,6 +6,7 @@
 #include "Software/Code/characters/player_behaviour/WalkPoses.h"
 #include "Software/Code/kit/aim/AimNatives.h"
 #include "Software/Code/kit/paths/SightLines.h"
+#include "Software/Code/kit/controls/BoundKeyHeld.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
@@ -61,15 +62,6 @@ double walk_top_speed(GMLInstance* self)
     return top;
 }
 
-// keyboard_check_direct of the letter a key global holds.
-bool movement_key_held(GMLInstance* self, GMLInstance* other, GlobalSlot key)
-{
-    Value code, held;
-    gml::ord(code.out(), global(key));
-    gml::keyboard_check_direct(held.out(), self, other, code);
-    return held.Number() > 0.0;
-}
-
 void pull_toward_negative(double& speed, double top)
 {
     if (speed > -top) speed -= kWalkAcceleration;
@@ -95,10 +87,10 @@ void walk_friction(double& speed)
 // friction on the axes whose keys (as named) are both up.
 void walk_keys(GMLInstance* self, GMLInstance* other, double top, double& vx, double& vy)
 {
-    const bool left = movement_key_held(self, other, GlobalSlot::key_left);
-    const bool right = movement_key_held(self, other, GlobalSlot::key_right);
-    const bool up = movement_key_held(self, other, GlobalSlot::key_up);
-    const bool down = movement_key_held(self, other, GlobalSlot::key_down);
+    const bool left = qwv2::shared::bound_key_held(self, other, GlobalSlot::key_left);
+    const bool right = qwv2::shared::bound_key_held(self, other, GlobalSlot::key_right);
+    const bool up = qwv2::shared::bound_key_held(self, other, GlobalSlot::key_up);
+    const bool down = qwv2::shared::bound_key_held(self, other, GlobalSlot::key_down);
     const double hard = global_number(GlobalSlot::hard_mode);
     if (hard == 0.0) {
         if (left) pull_toward_negative(vx, top);

@@ -6,6 +6,7 @@
 #include "Software/Code/characters/player_behaviour/CornerSlide.h"
 #include "Software/Code/characters/player_behaviour/SpaceAction.h"
 #include "Software/Code/kit/camera/CameraScripts.h"
+#include "Software/Code/kit/controls/BoundKeyHeld.h"
 #include "Software/Code/kit/paths/SightLines.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
@@ -42,23 +43,15 @@ void scale_to(GMLInstance* instance, double scale)
     set(instance, Builtin::image_yscale, scale);
 }
 
-bool roll_key_held(GMLInstance* self, GlobalSlot key)
-{
-    Value code, held;
-    gml::ord(code.out(), global(key));
-    gml::keyboard_check_direct(held.out(), self, self, code);
-    return held.Number() > 0.0;
-}
-
 double roll_direction_of(GMLInstance* self)
 {
     if (global_number(GlobalSlot::movement_mode) != 1.0)
         return gml::point_direction(0.0, 0.0, get(self, VariableId::move_hspeed), get(self, VariableId::move_vspeed));
     double keysY = 0.0, keysX = 0.0;
-    if (roll_key_held(self, GlobalSlot::key_down)) keysY += 1.0;
-    if (roll_key_held(self, GlobalSlot::key_up)) keysY -= 1.0;
-    if (roll_key_held(self, GlobalSlot::key_right)) keysX += 1.0;
-    if (roll_key_held(self, GlobalSlot::key_left)) keysX -= 1.0;
+    if (qwv2::shared::bound_key_held(self, self, GlobalSlot::key_down)) keysY += 1.0;
+    if (qwv2::shared::bound_key_held(self, self, GlobalSlot::key_up)) keysY -= 1.0;
+    if (qwv2::shared::bound_key_held(self, self, GlobalSlot::key_right)) keysX += 1.0;
+    if (qwv2::shared::bound_key_held(self, self, GlobalSlot::key_left)) keysX -= 1.0;
     set(self, VariableId::roll_keys_y, keysY);
     set(self, VariableId::roll_keys_x, keysX);
     const double x = get(self, Builtin::x), y = get(self, Builtin::y);
