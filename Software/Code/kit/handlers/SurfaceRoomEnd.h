@@ -1,5 +1,6 @@
-// The room-end handler of the objects that keep one surface in their
-// surface variable: the surface is freed and the variable left at -1.
+// The room-end handlers of the objects that keep one surface: in their
+// surface variable (freed, the variable left at -1), or in their render
+// surface (the level select, the stain strips' live layer).
 #pragma once
 
 namespace gml {
@@ -7,3 +8,4 @@ class GMLInstance;
 }  // namespace gml
 
 void room_end_free_surface(gml::GMLInstance* self, gml::GMLInstance* other);
+void room_end_free_render_surface(gml::GMLInstance* self, gml::GMLInstance* other);

@@ -10,7 +10,6 @@ class GMLInstance;
 void objLevelSelect_Create(gml::GMLInstance* self, gml::GMLInstance* other);
 void objLevelSelect_Step(gml::GMLInstance* self, gml::GMLInstance* other);
 void objLevelSelect_Draw(gml::GMLInstance* self, gml::GMLInstance* other);
-void objLevelSelect_RoomEnd(gml::GMLInstance* self, gml::GMLInstance* other);
 
 void objLevelSelect_KeyEnter(gml::GMLInstance* self, gml::GMLInstance* other);
 void objLevelSelect_KeyEscape(gml::GMLInstance* self, gml::GMLInstance* other);

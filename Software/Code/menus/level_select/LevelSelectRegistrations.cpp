@@ -2,6 +2,7 @@
 // the menu fade overlay of its room, the leaderboard screen, the achievement
 // notice and the achievement list.
 #include "Software/Code/base/Registration.h"
+#include "Software/Code/kit/handlers/SurfaceRoomEnd.h"
 #include "Software/Code/kit/menus/MenuBackdrop.h"
 #include "Software/Code/menus/level_select/AchievementNamesDisplay.h"
 #include "Software/Code/menus/level_select/AchievementsMenu.h"
@@ -41,7 +42,7 @@ constexpr EventEntry kEvents[] = {
     {objLevelSelect, gml::kEventCreate, 0, objLevelSelect_Create},
     {objLevelSelect, gml::kEventStep, gml::kStepNormal, objLevelSelect_Step},
     {objLevelSelect, gml::kEventDraw, 0, objLevelSelect_Draw},
-    {objLevelSelect, gml::kEventOther, gml::kOtherRoomEnd, objLevelSelect_RoomEnd},
+    {objLevelSelect, gml::kEventOther, gml::kOtherRoomEnd, room_end_free_render_surface},
     {objLevelSelect, gml::kEventKeyPress, kVkEnter, objLevelSelect_KeyEnter},
     {objLevelSelect, gml::kEventKeyPress, kVkEscape, objLevelSelect_KeyEscape},
     {objLevelSelect, gml::kEventKeyPress, kVkSpace, objLevelSelect_KeySpace},

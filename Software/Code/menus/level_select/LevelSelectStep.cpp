@@ -139,8 +139,3 @@ void objLevelSelect_Step(gml::GMLInstance* self, gml::GMLInstance*)
     render_blocks(self);
     gml::surface_reset_target();
 }
-
-void objLevelSelect_RoomEnd(gml::GMLInstance* self, gml::GMLInstance*)
-{
-    gml::surface_free(slot(self, VariableId::render_surface));
-}

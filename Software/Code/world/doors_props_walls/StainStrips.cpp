@@ -3,7 +3,7 @@
 #include "Software/Code/base/ClearedSurface.h"
 #include "Software/Code/base/InstanceEffects.h"
 #include "Software/Code/world/doors_props_walls/LayerCopy.h"
-#include "Software/Code/menus/level_select/LevelSelect.h"
+#include "Software/Code/kit/handlers/SurfaceRoomEnd.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
@@ -181,7 +181,7 @@ void stain_strip_room_start(GMLInstance* self, GMLInstance*) { set(self, Variabl
 
 void stain_strip_room_end(GMLInstance* self, GMLInstance* other)
 {
-    if (layer_live(self)) objLevelSelect_RoomEnd(self, other);
+    if (layer_live(self)) room_end_free_render_surface(self, other);
     else set(self, VariableId::surf, -1);
     qwv2::props::free_layer_copy(self);
 }
