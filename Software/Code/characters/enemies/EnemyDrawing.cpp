@@ -264,4 +264,3 @@ DrawLayers enemy_draw_layers(GMLInstance* self)
 }  // namespace qwv2::enemies
 
 void enemy_draw(GMLInstance* self, GMLInstance*) { record(enemy_draw_layers(self)); }
-

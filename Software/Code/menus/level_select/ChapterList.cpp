@@ -130,7 +130,8 @@ double chapter_card_at(gml::GMLInstance* self, int row)
 
 double make_card(gml::GMLInstance* self, int row, ObjectId object, int chapter)
 {
-    const double card = create(chapter_room_width() / 2 + row * kCardSpacing, chapter_room_height() * kCardRowHeight, object);
+    const double card =
+        create(chapter_room_width() / 2 + row * kCardSpacing, chapter_room_height() * kCardRowHeight, object);
     gml::value_set_real(row_of(self, VariableId::chapter_cards, row), card);
     gml::value_set_real(variable_of(card, VariableId::card_act), chapter);
     return card;
@@ -171,9 +172,11 @@ void make_row(gml::GMLInstance* self)
     }
     set(self, VariableId::bonus_card, 0);
     if (element_of(unlocked, 25) > 0)
-        set_card_sprite(make_card(self, chapter_card_count(), ObjectId::objSingleSceneCard, kFeatureChapter), kFeatureSprite);
+        set_card_sprite(make_card(self, chapter_card_count(), ObjectId::objSingleSceneCard, kFeatureChapter),
+                        kFeatureSprite);
     if (element_of(unlocked, 26) > 0) {
-        set_card_sprite(make_card(self, chapter_card_count(), ObjectId::objSingleSceneCard, kBonusChapter), kBonusSprite);
+        set_card_sprite(make_card(self, chapter_card_count(), ObjectId::objSingleSceneCard, kBonusChapter),
+                        kBonusSprite);
         set(self, VariableId::bonus_card, 1);
     }
 }
