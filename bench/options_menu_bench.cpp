@@ -19,7 +19,7 @@
 #include "runekiln/lib/script/ScriptAccess.h"
 
 namespace qwv2 {
-SubsystemTables options_pause_registrations();
+SubsystemTables options_registrations();
 SubsystemTables controls_config_registrations();
 }  // namespace qwv2
 
@@ -31,8 +31,7 @@ using qwv2::catalogue::VariableId;
 class OptionsRoom : public benchsupport::ScreenBenchRoom {
 public:
     OptionsRoom()
-        : ScreenBenchRoom("options menu bench",
-                          {qwv2::options_pause_registrations(), qwv2::controls_config_registrations()})
+        : ScreenBenchRoom("options menu bench", {qwv2::options_registrations(), qwv2::controls_config_registrations()})
     {
         gml::script::create(0, 0, ObjectId::objOptionsMenu);
         menu = gml::script::first_instance(ObjectId::objOptionsMenu);

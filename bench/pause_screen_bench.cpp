@@ -35,7 +35,7 @@
 #include "tests/support/ScriptWorld.h"
 
 namespace qwv2 {
-SubsystemTables options_pause_registrations();
+SubsystemTables pause_registrations();
 }  // namespace qwv2
 
 namespace {
@@ -49,8 +49,7 @@ class PauseLevel {
 public:
     PauseLevel()
     {
-        for (const qwv2::EventEntry& entry : qwv2::options_pause_registrations().events)
-            events_.push_back(entry.registration);
+        for (const qwv2::EventEntry& entry : qwv2::pause_registrations().events) events_.push_back(entry.registration);
         lists_[0] = {"pause bench", events_, {}};
         gml::HeadlessOptions options{
             .sineTable = true,

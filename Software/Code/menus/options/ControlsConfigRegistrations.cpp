@@ -1,11 +1,9 @@
-// The controls configuration subsystem's tables: the pause menu's controls
-// screen, the options menu's controls screen and the figures of the menus'
-// backdrop.
+// The tables of the options menu's controls screen and of the figures of the
+// menus' backdrop.
 #include "Software/Code/base/Registration.h"
 #include "Software/Code/menus/options/ControlsMenu.h"
 #include "Software/Code/kit/menus/MenuBackdrop.h"
 #include "Software/Code/menus/options/MenuBackdropObjects.h"
-#include "Software/Code/menus/pause/PauseControlsMenu.h"
 #include "runekiln/lib/script/ScriptKeys.h"
 
 namespace qwv2 {
@@ -16,14 +14,6 @@ using enum catalogue::ObjectId;
 using namespace gml::script;
 
 constexpr EventEntry kEvents[] = {
-    {objPauseControlsMenu, gml::kEventCreate, 0, objPauseControlsMenu_Create},
-    {objPauseControlsMenu, gml::kEventStep, gml::kStepNormal, objPauseControlsMenu_Step},
-    {objPauseControlsMenu, gml::kEventDraw, 0, objPauseControlsMenu_Draw},
-    {objPauseControlsMenu, gml::kEventKeyPress, kVkEnter, objPauseControlsMenu_KeyEnter},
-    {objPauseControlsMenu, gml::kEventKeyPress, kVkEscape, objPauseControlsMenu_KeyEscape},
-    {objPauseControlsMenu, gml::kEventKeyPress, kVkUp, objPauseControlsMenu_KeyUp},
-    {objPauseControlsMenu, gml::kEventKeyPress, kVkDown, objPauseControlsMenu_KeyDown},
-    // The options menu's controls screen.
     {objControlsMenu, gml::kEventCreate, 0, objControlsMenu_Create},
     {objControlsMenu, gml::kEventStep, gml::kStepNormal, objControlsMenu_Step},
     {objControlsMenu, gml::kEventDraw, 0, objControlsMenu_Draw},

@@ -1,4 +1,4 @@
-// The title cards subsystem's tables: the level-name card, its three twins,
+// The title cards' tables: the level-name card, its three twins, the act card,
 // the scene select, the repeating sound alarm, the chapter card, the
 // location card, the ambush scene, the scene-end trigger, the climax scene
 // and the two film burns.
@@ -7,6 +7,7 @@
 #include "Software/Code/kit/handlers/SetFlagHandler.h"
 #include "Software/Code/menus/level_select/LevelSelect.h"
 #include "Software/Code/kit/handlers/MenuEventForwarding.h"
+#include "Software/Code/scenes/title_cards/ActTitleCard.h"
 #include "Software/Code/scenes/title_cards/AmbushScene.h"
 #include "Software/Code/scenes/title_cards/ChapterTitleCard.h"
 #include "Software/Code/scenes/title_cards/ClimaxScene.h"
@@ -100,6 +101,12 @@ constexpr EventEntry kEvents[] = {
     {objSceneFilmBurn, gml::kEventDraw, 0, objSceneFilmBurn_Draw},
     {objSceneFilmBurn, gml::kEventAlarm, 0, set_flag_handler},
     {objSceneFilmBurn, gml::kEventOther, gml::kOtherRoomEnd, room_end_free_surface},
+    // The act card.
+    {objActTitleCard, gml::kEventCreate, 0, objActTitleCard_Create},
+    {objActTitleCard, gml::kEventStep, gml::kStepNormal, objActTitleCard_Step},
+    {objActTitleCard, gml::kEventDraw, 0, objActTitleCard_Draw},
+    {objActTitleCard, gml::kEventAlarm, 0, set_flag_handler},
+    {objActTitleCard, gml::kEventOther, gml::kOtherRoomEnd, room_end_free_surface},
 };
 
 }  // namespace

@@ -27,7 +27,8 @@
 
 namespace qwv2 {
 SubsystemTables app_registrations();
-SubsystemTables options_pause_registrations();
+SubsystemTables options_registrations();
+SubsystemTables pause_registrations();
 SubsystemTables controls_config_registrations();
 }  // namespace qwv2
 
@@ -42,7 +43,7 @@ protected:
     static constexpr double kPauseHeight = 360;
     static constexpr int32_t kLevelRoom = qwv2::catalogue::ToIndex(RoomId::rmFirstLevelRoom);
 
-    qwv2::SubsystemTables Tables() override { return qwv2::options_pause_registrations(); }
+    qwv2::SubsystemTables Tables() override { return qwv2::options_registrations(); }
     std::vector<int32_t> Rooms() override
     {
         std::vector<int32_t> rooms{kLevelRoom};
@@ -58,6 +59,7 @@ protected:
     {
         gml::HeadlessOptions options = ScreenWorld::Options();
         options.audio = false;
+        for (const qwv2::EventEntry& entry : qwv2::pause_registrations().events) events_.push_back(entry.registration);
         for (const qwv2::EventEntry& entry : qwv2::controls_config_registrations().events)
             events_.push_back(entry.registration);
         for (const qwv2::InputFilterEntry& entry : qwv2::app_registrations().inputFilters)

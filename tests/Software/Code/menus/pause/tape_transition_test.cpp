@@ -14,7 +14,7 @@
 #include "runekiln/lib/resources/RoomManager.h"
 
 namespace qwv2 {
-SubsystemTables options_pause_registrations();
+SubsystemTables pause_registrations();
 }  // namespace qwv2
 
 namespace tapetest {
@@ -31,7 +31,7 @@ constexpr int32_t kReturn = ToIndex(SoundId::sndPauseReturn);
 
 class TapeTransition : public ScreenWorld {
 protected:
-    qwv2::SubsystemTables Tables() override { return qwv2::options_pause_registrations(); }
+    qwv2::SubsystemTables Tables() override { return qwv2::pause_registrations(); }
     std::vector<int32_t> Rooms() override
     {
         return {ToIndex(RoomId::room_2), ToIndex(RoomId::rmFirstRoom), ToIndex(RoomId::rmTapeShortcut),

@@ -16,7 +16,7 @@
 #include "runekiln/lib/resources/RoomManager.h"
 
 namespace qwv2 {
-SubsystemTables options_pause_registrations();
+SubsystemTables title_cards_registrations();
 }  // namespace qwv2
 
 namespace actcardtest {
@@ -26,7 +26,7 @@ using namespace choicetest;
 
 class ActTitleCard : public ScreenWorld {
 protected:
-    qwv2::SubsystemTables Tables() override { return qwv2::options_pause_registrations(); }
+    qwv2::SubsystemTables Tables() override { return qwv2::title_cards_registrations(); }
     std::vector<int32_t> Rooms() override
     {
         return {ToIndex(RoomId::room_2), ToIndex(RoomId::rmFirstRoom), ToIndex(RoomId::rmActTitle),
