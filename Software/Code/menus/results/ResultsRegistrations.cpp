@@ -1,12 +1,10 @@
-// The level-results subsystem's tables: the results screen and its
-// drifters, the score pop-up that is also the combo counter, and the timed
-// splash screen.
+// The level results' tables: the results screen and its drifters, and the
+// score pop-up that is also the combo counter.
 #include "Software/Code/base/Registration.h"
 #include "Software/Code/kit/handlers/SetFlagHandler.h"
 #include "Software/Code/menus/results/ComboScorePopup.h"
 #include "Software/Code/menus/results/ResultsDrifter.h"
 #include "Software/Code/menus/results/ResultsScreen.h"
-#include "Software/Code/menus/results/SplashScreen.h"
 
 namespace qwv2 {
 
@@ -27,10 +25,6 @@ constexpr EventEntry kResultsEvents[] = {
     {objResultsScreen, gml::kEventOther, gml::kOtherRoomEnd, objResultsScreen_RoomEnd},
     {objResultsDrifter, gml::kEventCreate, 0, objResultsDrifter_Create},
     {objResultsDrifter, gml::kEventOther, gml::kOtherOutsideRoom, objResultsDrifter_OutsideRoom},
-    // The timed splash screen (objSplashScreen).
-    {objSplashScreen, gml::kEventCreate, 0, objSplashScreen_Create},
-    {objSplashScreen, gml::kEventDraw, 0, objSplashScreen_Draw},
-    {objSplashScreen, gml::kEventAlarm, 0, set_flag_handler},
 };
 
 }  // namespace

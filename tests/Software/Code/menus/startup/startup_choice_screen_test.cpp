@@ -32,7 +32,7 @@
 #include "support/FmodTestOutputs.h"
 
 namespace qwv2 {
-SubsystemTables progress_registrations();
+SubsystemTables startup_registrations();
 }  // namespace qwv2
 
 namespace startup_choice_test {
@@ -53,8 +53,8 @@ using gml::script::kVkRight;
 class StartupChoiceScreen : public ScreenWorld {
 protected:
     // The start-up room, the room after it and room 7 in the room order; the
-    // progress subsystem's events.
-    qwv2::SubsystemTables Tables() override { return qwv2::progress_registrations(); }
+    // start-up screens' events.
+    qwv2::SubsystemTables Tables() override { return qwv2::startup_registrations(); }
     std::vector<int32_t> Rooms() override { return {kStartupRoom, kNextRoom, kRoom7}; }
 
     void TearDown() override

@@ -1,4 +1,4 @@
-#include "Software/Code/menus/results/SplashScreen.h"
+#include "Software/Code/menus/startup/SplashScreen.h"
 
 #include <cmath>
 #include <utility>

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "ResultsWorld.h"
-#include "Software/Code/menus/results/SplashScreen.h"
+#include "Software/Code/menus/results/ResultsWorld.h"
+#include "Software/Code/menus/startup/SplashScreen.h"
 #include "runekiln/lib/instance/InstanceAlarms.h"
 #include "runekiln/lib/instance/InstanceManager.h"
 #include "runekiln/lib/resources/RoomManager.h"
