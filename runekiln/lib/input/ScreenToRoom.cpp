@@ -94,7 +94,8 @@ ScreenPoint view_keep_in_sight(const ViewCommand& view, int32_t screenWidth, int
     const ScreenPoint screen = view_room_to_screen(view, screenWidth, screenHeight, room);
     if (screen.x >= f.left && screen.x <= f.left + f.width && screen.y >= f.top && screen.y <= f.top + f.height)
         return room;
-    const ScreenPoint kept{std::clamp(screen.x, f.left, f.left + f.width), std::clamp(screen.y, f.top, f.top + f.height)};
+    const ScreenPoint kept{std::clamp(screen.x, f.left, f.left + f.width),
+                           std::clamp(screen.y, f.top, f.top + f.height)};
     return view_screen_to_room(view, screenWidth, screenHeight, kept);
 }
 
