@@ -77,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FUZZ_CHECK(GetConfiguredWindowMode() == used.mode);
 
     if (!usable) {
-        const std::string rewritten = filetest::ReadFile(documents.File());
+        const std::string rewritten = filetest::ReadFile(documents.File()).value_or("");
         FUZZ_CHECK(rewritten.size() == 16);
         for (size_t i = 0; i < 4; ++i) {
             const int32_t expected[] = {kDesktopWidth, kDesktopHeight, 1, 1};
