@@ -13,7 +13,7 @@ set(RK_CATALOGUE_OUT ${CMAKE_BINARY_DIR}/generated)
 set(RK_CATALOGUE_STAMP ${RK_CATALOGUE_OUT}/catalogue.stamp)
 file(GLOB RK_CATALOGUE_JSON CONFIGURE_DEPENDS ${RK_CATALOGUE_SOURCE}/*.json)
 set(RK_CATALOGUE_HEADERS "")
-foreach(header CatalogueCommon Objects Resources Globals InstanceVariables CatalogueNames CreationCodeKeys)
+foreach(header CatalogueCommon Objects Resources Globals InstanceVariables CatalogueNames CreationCodeKeys ObjectVariables)
   list(APPEND RK_CATALOGUE_HEADERS ${RK_CATALOGUE_OUT}/catalogue/${header}.h)
 endforeach()
 

@@ -147,6 +147,20 @@ class CatalogueChecksTest(unittest.TestCase):
              ["group objGunnerFamily", "member 326 does not exist"]),
             ("group named like an object", edit(["objects", "groups", 0, "name"], "objMenu"),
              ["group objMenu", "also used by an object"]),
+            ("object alias of a missing object",
+             edit(["instance_variables", "records", 4, "object_aliases"], {"aim_direction": [324, 399]}),
+             ["record 63 (facing)", "object alias aim_direction names object 399, which has no record"]),
+            ("object alias that the slot already has",
+             edit(["instance_variables", "records", 4, "object_aliases"], {"facing": [324]}),
+             ["record 63 (facing)", "object alias facing is already a name of this slot"]),
+            ("object alias without objects",
+             edit(["instance_variables", "records", 4, "object_aliases"], {"aim_direction": []}),
+             ["record 63 (facing)", "object alias aim_direction must list object indexes"]),
+            ("object aliases not a map", edit(["instance_variables", "records", 4, "object_aliases"], ["x"]),
+             ["record 63 (facing)", "object_aliases must map names"]),
+            ("object alias that is no name",
+             edit(["instance_variables", "records", 4, "object_aliases"], {"aim direction": [324]}),
+             ["record 63 (facing)", "'aim direction' is not a usable name"]),
         ]
         for what, breaker, words in cases:
             with self.subTest(what):
@@ -220,6 +234,98 @@ class CatalogueChecksTest(unittest.TestCase):
             text = "\n".join(caught.exception.problems)
             self.assertIn("fonts.json: not valid JSON", text)
             self.assertIn("rooms.json: cannot be read", text)
+
+
+def scoped_catalogue():
+    """The small catalogue where the gunner family's code reaches 63 by
+    aim_direction, which holds at 53 for every other object."""
+    catalogue = small_catalogue()
+    catalogue["instance_variables"]["records"][4]["object_aliases"] = {"aim_direction": [324]}
+    return catalogue
+
+
+class ObjectScopedNamesTest(unittest.TestCase):
+    def test_a_name_reaches_the_slot_scoped_to_the_object_or_its_nearest_ancestor(self):
+        catalogue = scoped_catalogue()
+        catalogue["instance_variables"]["records"].append(
+            {"index": 70, "name": "gunner_aim", "slot": "given", "object_aliases": {"aim_direction": [325]}})
+        # (object, name, the id its code reaches)
+        cases = [
+            (324, "aim_direction", 63),   # scoped to the object
+            (325, "aim_direction", 70),   # its own scope before its parent's
+            (36, "aim_direction", 53),    # the parent of the scoped object keeps the name's slot
+            (0, "aim_direction", 53),     # an unrelated object too
+            (324, "facing", 63),          # names of the whole catalogue still hold
+            (324, "ammo", 48),
+            (324, "nope", None),
+        ]
+        for obj, name, want in cases:
+            with self.subTest(object=obj, name=name):
+                self.assertEqual(tool.resolve_variable(catalogue, obj, name), want)
+        catalogue["instance_variables"]["records"][-1]["object_aliases"] = {"aim_direction": [324]}
+        self.assertIn("object alias aim_direction of object 324 is also an object alias of",
+                      "\n".join(problems_of(catalogue)))
+
+    def test_each_numbered_row_that_misses_its_slot_is_named(self):
+        # (row, words the message must hold); rows 1 and 2 hold and are not named
+        holding = [[324, "aim_direction", 63], [36, "aim_direction", 53]]
+        cases = [
+            ([325, "aim_direction", 53], ["row 3 (object 325, aim_direction, 53)",
+                                          "aim_direction reaches variable 63 in the code of object 325"]),
+            ([0, "facing", 48], ["row 3 (object 0, facing, 48)", "reaches variable 63", "object 0 (objMenu)"]),
+            ([399, "ammo", 48], ["row 3 (object 399, ammo, 48)", "object 399 has no record"]),
+            ([324, "ammo", 47], ["row 3 (object 324, ammo, 47)", "variable 47 has no record"]),
+            ([324, "nope", 48], ["row 3", "nope is no name of the catalogue for object 324 (objPlayerGunner)"]),
+            (["324", "ammo", 48], ["row 3 [\"324\", \"ammo\", 48]", "must be [object index"]),
+            ([324, "ammo"], ["row 3", "must be [object index"]),
+        ]
+        catalogue = scoped_catalogue()
+        self.assertEqual(tool.check_numbered(catalogue, holding), [])
+        for row, words in cases:
+            with self.subTest(row=row):
+                problems = tool.check_numbered(catalogue, holding + [row], "rows.json")
+                self.assertEqual(len(problems), 1, problems)
+                self.assertTrue(problems[0].startswith("rows.json: row 3"), problems[0])
+                for w in words:
+                    self.assertIn(w, problems[0])
+
+    def test_the_committed_rows_hold(self):
+        path = os.path.join(os.path.dirname(__file__), "catalogue", "numbered_variables.json")
+        rows = tool.load_numbered(path)
+        self.assertGreater(len(rows), 0)
+        self.assertEqual(tool.check_numbered(tool.load(), rows), [])
+
+    def test_check_command_fails_on_a_row_and_names_it(self):
+        with tempfile.TemporaryDirectory() as folder:
+            tool.save(scoped_catalogue(), folder)
+            table = os.path.join(folder, "rows.json")
+            for rows, status in (([[324, "aim_direction", 63]], 0), ([[325, "aim_direction", 53]], 1)):
+                with self.subTest(rows=rows):
+                    with open(table, "w") as f:
+                        json.dump({"rows": rows}, f)
+                    err = io.StringIO()
+                    with contextlib.redirect_stderr(err):
+                        self.assertEqual(tool.main(["check", "--catalogue", folder, "--numbered", table]), status)
+                    if status:
+                        self.assertIn("rows.json: row 1 (object 325, aim_direction, 53)", err.getvalue())
+            with open(table, "w") as f:
+                f.write("{\"rows\": 3}")
+            err = io.StringIO()
+            with contextlib.redirect_stderr(err):
+                self.assertEqual(tool.main(["check", "--catalogue", folder, "--numbered", table]), 1)
+            self.assertIn("must be an object with a \"rows\" list", err.getvalue())
+            with contextlib.redirect_stderr(io.StringIO()), self.assertRaises(SystemExit) as caught:
+                tool.main(["headers", "--catalogue", folder, "--out", folder, "--numbered", table])
+            self.assertEqual(caught.exception.code, 2)
+
+    def test_header_lists_scoped_names_and_a_namespace_per_object(self):
+        text = tool.headers(scoped_catalogue())["catalogue/ObjectVariables.h"]
+        self.assertIn('{ObjectId(324), "aim_direction", VariableId(63)},', text)
+        self.assertIn("namespace objPlayerGunner {\ninline constexpr VariableId aim_direction = VariableId(63);\n}",
+                      text)
+        self.assertIn("namespace objPlayableI = objPlayerGunner;", text)
+        empty = tool.headers(small_catalogue())["catalogue/ObjectVariables.h"]
+        self.assertIn("inline constexpr std::array<ObjectVariableName, 0> kObjectVariableNames{};", empty)
 
 
 class SlotAssignmentTest(unittest.TestCase):

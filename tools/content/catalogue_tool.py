@@ -7,11 +7,13 @@ variable of the game by index, with its name, the other names it goes by and
 the fields known about it.
 
 Command line:
-    catalogue_tool.py check   [--catalogue DIR]
+    catalogue_tool.py check   [--catalogue DIR] [--numbered FILE]
     catalogue_tool.py assign  [--catalogue DIR]
     catalogue_tool.py headers [--catalogue DIR] --out DIR
 
-check    validates the catalogue and names every record that breaks a rule.
+check    validates the catalogue and names every record that breaks a rule;
+         with --numbered, also every row of FILE (rows of object, variable
+         name and id) whose name reaches another id in that object's code.
 assign   gives every record marked "assigned" its slot again (the lowest free
          numbers from "first_assigned" up, in name order, never a number that
          another record holds) and rewrites the file.
@@ -270,6 +272,8 @@ def check(catalogue):
         problems += check_parents(catalogue["objects"], indexes.get("objects", set()))
         problems += check_groups(catalogue["objects"], indexes.get("objects", set()))
         problems += check_object_references(catalogue["objects"], indexes)
+    if "instance_variables" in catalogue and "objects" in catalogue:
+        problems += check_object_aliases(catalogue, indexes.get("objects", set()))
     if not problems and "rooms" in catalogue:
         problems += check_rooms(catalogue, indexes)
     if "creation_code" in catalogue and "rooms" in catalogue:
@@ -386,6 +390,8 @@ def check_kind(kind, data):
                 continue
             if kind.slots and field in ("given_names", "conflicts"):
                 continue
+            if kind.key == "instance_variables" and field == "object_aliases":
+                continue
             want = kind.fields.get(field)
             if want is None:
                 problems.append("%s: unknown field %s" % (who, field))
@@ -470,6 +476,145 @@ def check_given_names(kind, data):
             elif n not in given.get(at["index"], []):
                 problems.append("%s: conflict %s holds at %s, which is not given that name"
                                 % (who, n, describe(kind, at)))
+    return problems
+
+
+# ------------------------------------------------------------------ object-scoped names
+#
+# One name can be two variables: a subsystem gives `flash_level` to the level
+# controller at 131 while the name holds at 331 for every other object. The
+# instance variable record at 131 then lists the name under "object_aliases"
+# with the objects whose code reaches 131 by it ({"flash_level": [38]}); the
+# alias holds for those objects and their descendants, the nearest one first.
+
+def scoped_aliases(data):
+    """[(object, name, record)] of the readable object-scoped aliases."""
+    out = []
+    for r in data["records"]:
+        if not isinstance(r, dict) or not isinstance(r.get("index"), int):
+            continue
+        scoped = r.get("object_aliases")
+        if not isinstance(scoped, dict):
+            continue
+        for name, objects in scoped.items():
+            if isinstance(objects, list):
+                out += [(o, name, r) for o in objects if isinstance(o, int) and not isinstance(o, bool)]
+    return out
+
+
+def parents_of(catalogue):
+    """{object: parent} for the objects that have a parent."""
+    return {r["index"]: r["parent"] for r in catalogue["objects"]["records"]
+            if isinstance(r, dict) and isinstance(r.get("index"), int)
+            and isinstance(r.get("parent"), int) and r["parent"] >= 0}
+
+
+def resolve_variable(catalogue, obj, name):
+    """The instance variable id that `name` reaches in the code of object
+    `obj`: an alias scoped to the object or to its nearest ancestor with one,
+    else the name or alias of the whole catalogue; None when neither knows
+    the name."""
+    data = catalogue["instance_variables"]
+    scoped = {(o, n): r["index"] for o, n, r in scoped_aliases(data)}
+    parents = parents_of(catalogue)
+    seen = set()
+    node = obj
+    while node is not None and node not in seen:
+        seen.add(node)
+        if (node, name) in scoped:
+            return scoped[(node, name)]
+        node = parents.get(node)
+    for r in data["records"]:
+        if isinstance(r, dict) and (r.get("name") == name or name in (r.get("aliases") or [])):
+            return r["index"]
+    return None
+
+
+def check_object_aliases(catalogue, objects):
+    """Object-scoped aliases are usable names of catalogued objects, each
+    (object, name) scoped once, and none repeats a name the slot already
+    has everywhere."""
+    kind = KIND_BY_KEY["instance_variables"]
+    problems = []
+    seen = {}
+    for r in catalogue["instance_variables"]["records"]:
+        if not isinstance(r, dict) or "object_aliases" not in r:
+            continue
+        who = describe(kind, r)
+        scoped = r["object_aliases"]
+        if not isinstance(scoped, dict):
+            problems.append("%s: object_aliases must map names to lists of objects" % who)
+            continue
+        own = [r.get("name")] + list(r.get("aliases") or [])
+        for name, members in scoped.items():
+            if not IDENTIFIER.match(name):
+                problems.append("%s: object alias %r is not a usable name" % (who, name))
+                continue
+            if name in own:
+                problems.append("%s: object alias %s is already a name of this slot" % (who, name))
+            if not isinstance(members, list) or not members or \
+                    not all(isinstance(o, int) and not isinstance(o, bool) for o in members):
+                problems.append("%s: object alias %s must list object indexes" % (who, name))
+                continue
+            for o in members:
+                if o not in objects:
+                    problems.append("%s: object alias %s names object %d, which has no record" % (who, name, o))
+                elif (o, name) in seen and seen[(o, name)] is not r:
+                    problems.append("%s: object alias %s of object %d is also an object alias of %s"
+                                    % (who, name, o, describe(kind, seen[(o, name)])))
+                elif (o, name) in seen:
+                    problems.append("%s: object alias %s lists object %d twice" % (who, name, o))
+                seen[(o, name)] = r
+    return problems
+
+
+NUMBERED_FILE = "numbered variables"
+
+
+def load_numbered(path):
+    """Reads a table of numbered variable names: {"rows": [[object, name,
+    id], ...]}; raises CatalogueError when it cannot be read."""
+    try:
+        with open(path, encoding="utf-8") as f:
+            data = json.load(f)
+    except OSError as e:
+        raise CatalogueError(["%s: cannot be read (%s)" % (path, e.strerror or e)])
+    except ValueError as e:
+        raise CatalogueError(["%s: not valid JSON (%s)" % (path, e)])
+    if not isinstance(data, dict) or not isinstance(data.get("rows"), list):
+        raise CatalogueError(["%s: must be an object with a \"rows\" list" % path])
+    return data["rows"]
+
+
+def check_numbered(catalogue, rows, where=NUMBERED_FILE):
+    """Every row (object index, variable name, variable id) holds: the name
+    reaches that id in the code of that object. A failure names the row."""
+    problems = []
+    objects = {r["index"]: r for r in catalogue["objects"]["records"]
+               if isinstance(r, dict) and isinstance(r.get("index"), int)}
+    variables = {r["index"] for r in catalogue["instance_variables"]["records"]
+                 if isinstance(r, dict) and isinstance(r.get("index"), int)}
+    for number, row in enumerate(rows, 1):
+        if not (isinstance(row, list) and len(row) == 3 and isinstance(row[0], int) and
+                isinstance(row[1], str) and isinstance(row[2], int) and
+                not isinstance(row[0], bool) and not isinstance(row[2], bool)):
+            problems.append("%s: row %d %s: must be [object index, variable name, variable id]"
+                            % (where, number, json.dumps(row)))
+            continue
+        obj, name, slot = row
+        what = "%s: row %d (object %d, %s, %d)" % (where, number, obj, name, slot)
+        if obj not in objects:
+            problems.append("%s: object %d has no record" % (what, obj))
+            continue
+        if slot not in variables:
+            problems.append("%s: variable %d has no record" % (what, slot))
+            continue
+        reached = resolve_variable(catalogue, obj, name)
+        label = "object %d%s" % (obj, " (%s)" % objects[obj]["name"] if objects[obj].get("name") else "")
+        if reached is None:
+            problems.append("%s: %s is no name of the catalogue for %s" % (what, name, label))
+        elif reached != slot:
+            problems.append("%s: %s reaches variable %d in the code of %s" % (what, name, reached, label))
     return problems
 
 
@@ -713,6 +858,7 @@ def headers(catalogue):
         lines += emit_names(kind, catalogue[kind.key]) + [""]
     lines += ["}  // namespace qwv2::catalogue", ""]
     files["catalogue/CatalogueNames.h"] = "\n".join(lines)
+    files["catalogue/ObjectVariables.h"] = object_variables_header(catalogue)
     files[creation_code_keys.HEADER] = creation_code_keys.header(catalogue.get("creation_code"), BANNER)
     return files
 
@@ -754,6 +900,48 @@ def emit_object_tables(data):
     return lines
 
 
+def object_variables_header(catalogue):
+    """catalogue/ObjectVariables.h: the object-scoped instance variable
+    names, as a table and as one namespace per object."""
+    objects = {r["index"]: r for r in catalogue["objects"]["records"] if isinstance(r.get("index"), int)}
+    kind = KIND_BY_KEY["objects"]
+
+    def object_name(index):
+        r = objects[index]
+        return cpp_name(r["name"]) if r.get("name") else generated_name(kind, index)
+
+    rows = sorted((o, n, r["index"]) for o, n, r in scoped_aliases(catalogue["instance_variables"]))
+    lines = ["#pragma once", BANNER.rstrip("\n"),
+             "// Instance variable names that reach another id in the code of some",
+             "// objects (and their descendants) than everywhere else.", "",
+             "#include \"catalogue/InstanceVariables.h\"", "#include \"catalogue/Objects.h\"", "",
+             "namespace qwv2::catalogue {", "",
+             "struct ObjectVariableName {", "    ObjectId object;", "    const char* name;", "    VariableId id;",
+             "};", "// By object, then name."]
+    if rows:
+        lines.append("inline constexpr ObjectVariableName kObjectVariableNames[] = {")
+        lines += ["    {ObjectId(%d), \"%s\", VariableId(%d)}," % row for row in rows]
+        lines.append("};")
+    else:
+        lines.append("inline constexpr std::array<ObjectVariableName, 0> kObjectVariableNames{};")
+    lines += ["", "// The code of an object (or of a descendant) names these as",
+              "// object_variables::<object>::<name>.", "namespace object_variables {"]
+    current = None
+    for o, n, index in rows:
+        if o != current:
+            if current is not None:
+                lines.append("}  // namespace %s" % object_name(current))
+            lines.append("namespace %s {" % object_name(o))
+            current = o
+        lines.append("inline constexpr VariableId %s = VariableId(%d);" % (cpp_name(n), index))
+    if current is not None:
+        lines.append("}  // namespace %s" % object_name(current))
+    for o in sorted({row[0] for row in rows}):
+        lines += ["namespace %s = %s;" % (cpp_name(a), object_name(o)) for a in objects[o].get("aliases", [])]
+    lines += ["}  // namespace object_variables", "", "}  // namespace qwv2::catalogue", ""]
+    return "\n".join(lines)
+
+
 def write_headers(catalogue, out):
     """Writes the headers below `out`; a file whose text is unchanged is left
     alone so that the build does not recompile what includes it."""
@@ -778,9 +966,12 @@ def main(argv):
     parser.add_argument("--catalogue", default=DEFAULT_DIR, help="folder of the catalogue files")
     parser.add_argument("--out", help="folder for the headers")
     parser.add_argument("--stamp", help="file touched after the headers are written")
+    parser.add_argument("--numbered", help="table of numbered variable names to check (check only)")
     args = parser.parse_args(argv)
     if args.command == "headers" and not args.out:
         parser.error("headers needs --out")
+    if args.numbered and args.command != "check":
+        parser.error("--numbered goes with check")
     try:
         catalogue = load(args.catalogue)
         if args.command == "assign":
@@ -790,6 +981,10 @@ def main(argv):
             save(catalogue, args.catalogue, keys=[k.key for k in KINDS if k.slots])
             return 0
         validate(catalogue)
+        if args.numbered:
+            problems = check_numbered(catalogue, load_numbered(args.numbered), args.numbered)
+            if problems:
+                raise CatalogueError(problems)
         if args.command == "headers":
             write_headers(catalogue, args.out)
             if args.stamp:

@@ -15,6 +15,7 @@
 #include "runekiln/lib/graphics/PrimitiveRenderer.h"
 #include "runekiln/lib/graphics/SurfaceTable.h"
 #include "runekiln/lib/input/InputManager.h"
+#include "runekiln/lib/input/ScreenToRoom.h"
 #include "runekiln/lib/instance/GMLInstance.h"
 #include "runekiln/lib/instance/GMLInstanceCore.h"
 #include "runekiln/lib/instance/InstanceManager.h"
@@ -449,16 +450,7 @@ void RoomManager::MovePersistentInstances(ResidentRoom* oldRoom, ResidentRoom* n
 
 void RoomManager::ApplyView(int32_t view)
 {
-    ViewCommand command;
-    command.xView = truncate_to_int32(room_array_number(kViewXView, view));
-    command.yView = truncate_to_int32(room_array_number(kViewYView, view));
-    command.wView = truncate_to_int32(room_array_number(kViewWView, view));
-    command.hView = truncate_to_int32(room_array_number(kViewHView, view));
-    command.xPort = room_array_number(kViewXPort, view);
-    command.yPort = room_array_number(kViewYPort, view);
-    command.wPort = room_array_number(kViewWPort, view);
-    command.hPort = room_array_number(kViewHPort, view);
-    command.angle = static_cast<float>(room_array_number(kViewAngle, view));
+    ViewCommand command = view_command_of(view);
     command.showBackgroundColour = value_number(&background_showcolour_global()) == 1.0 ? 1 : 0;
     command.backgroundColour = value_to_int(&background_colour_global());
     command_push_view_apply(command);

@@ -1,9 +1,12 @@
 // The generated catalogue headers against the catalogue files they come
 // from: every name (aliases included) gives the id its record holds, every
 // record is listed once, records without a name get <kind>_<index>, and the
-// object parents match. The JSON is read here with a reader of its own, so a
-// fault in the generator cannot hide behind the same code on both sides.
+// object parents match; and every row of the table of numbered variable
+// names (object, name, id) reaches its id through the names the code of that
+// object uses. The JSON is read here with a reader of its own, so a fault in
+// the generator cannot hide behind the same code on both sides.
 #include "catalogue/CatalogueNames.h"
+#include "catalogue/ObjectVariables.h"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +37,10 @@ static_assert(ToIndex(GlobalSlot::hard_mode) == 936);
 static_assert(GlobalSlot::view_turn_mode == GlobalSlot::hard_mode);
 static_assert(GlobalSlot::shake == GlobalSlot::screen_shake);
 static_assert(ToIndex(VariableId::x) == 41);
+// The level controller's flash_level is its screen flash, not the flash
+// level of the backdrops that the name holds for everywhere else.
+static_assert(object_variables::objGameController::flash_level == VariableId::screen_flash);
+static_assert(object_variables::objGameController::flash_level != VariableId::flash_level);
 
 // ---------------------------------------------------------------- JSON
 
@@ -184,14 +191,16 @@ private:
     std::size_t pos_ = 0;
 };
 
-Json ReadCatalogueFile(const std::string& file)
+Json ReadSourceFile(const std::string& path)
 {
-    std::ifstream in(std::string(RK_SOURCE_DIR) + "/tools/content/catalogue/" + file);
-    EXPECT_TRUE(in) << file;
+    std::ifstream in(std::string(RK_SOURCE_DIR) + "/" + path);
+    EXPECT_TRUE(in) << path;
     std::stringstream buffer;
     buffer << in.rdbuf();
     return JsonReader(buffer.str()).Read();
 }
+
+Json ReadCatalogueFile(const std::string& file) { return ReadSourceFile("tools/content/catalogue/" + file); }
 
 TEST(CatalogueJsonReader, ReadsWhatTheCatalogueUses)
 {
@@ -333,6 +342,58 @@ TEST(CatalogueHeaders, BuiltInVariablesKeepTheirIds)
         {VariableId::x, 41},    {VariableId::y, 44},    {VariableId::ystart, 46},
     };
     for (const auto& [id, index] : cases) EXPECT_EQ(ToIndex(id), index);
+}
+
+// ---------------------------------------------------------------- census
+
+// The id that `name` reaches in the code of `object`: a name scoped to the
+// object or to its nearest ancestor with one, else the catalogue's name.
+int VariableReached(int object, const std::string& name)
+{
+    std::map<int, int> parents;
+    for (const ObjectParent& p : kObjectParents) parents[ToIndex(p.object)] = ToIndex(p.parent);
+    std::set<int> seen;
+    for (int node = object; node >= 0 && seen.insert(node).second;) {
+        for (const ObjectVariableName& scoped : kObjectVariableNames)
+            if (ToIndex(scoped.object) == node && name == scoped.name) return ToIndex(scoped.id);
+        auto up = parents.find(node);
+        node = up == parents.end() ? -1 : up->second;
+    }
+    for (const auto& entry : kVariableIdNames)
+        if (name == entry.name) return ToIndex(entry.id);
+    return -1;
+}
+
+TEST(CatalogueHeaders, NumberedVariableNamesReachTheirIdsInTheirObjects)
+{
+    Json table = ReadSourceFile("tests/tools/catalogue/numbered_variables.json");
+    const Json* rows = table.Find("rows");
+    ASSERT_NE(rows, nullptr);
+    ASSERT_FALSE(rows->items.empty());
+    for (const Json& row : rows->items) {
+        ASSERT_EQ(row.items.size(), 3u);
+        const int object = static_cast<int>(row.items[0].number);
+        const std::string& name = row.items[1].text;
+        const int id = static_cast<int>(row.items[2].number);
+        SCOPED_TRACE("object " + std::to_string(object) + ", " + name + ", " + std::to_string(id));
+        EXPECT_TRUE(IsObjectCatalogued(object));
+        EXPECT_EQ(VariableReached(object, name), id);
+    }
+}
+
+TEST(CatalogueHeaders, ObjectScopedNamesAreSortedAndOfCataloguedIds)
+{
+    const ObjectVariableName* last = nullptr;
+    for (const ObjectVariableName& scoped : kObjectVariableNames) {
+        EXPECT_TRUE(IsObjectCatalogued(ToIndex(scoped.object))) << scoped.name;
+        EXPECT_TRUE(IsVariableCatalogued(ToIndex(scoped.id))) << scoped.name;
+        if (last != nullptr) {
+            const bool ascending = ToIndex(last->object) < ToIndex(scoped.object) ||
+                                   (last->object == scoped.object && std::string(last->name) < scoped.name);
+            EXPECT_TRUE(ascending) << last->name << " before " << scoped.name;
+        }
+        last = &scoped;
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "Software/Code/state/music/MusicNatives.h"
 #include "Software/Code/scenes/story_scenes/SceneDialogueLines.h"
 #include "catalogue/InstanceVariables.h"
+#include "catalogue/ObjectVariables.h"
 #include "catalogue/Objects.h"
 #include "catalogue/Resources.h"
 #include "runekiln/lib/script/ScriptAccess.h"
@@ -132,7 +133,8 @@ void broadcast_prop(GMLInstance* self)
     Value ignored;
     music_stop(ignored.out());
     play_sound(kBroadcastFlashSound);
-    if (GMLInstance* controller = qwv2::progress::level_controller()) set(controller, VariableId::flash_level, 1);
+    if (GMLInstance* controller = qwv2::progress::level_controller())
+        set(controller, object_variables::objGameController::flash_level, 1);
     broadcast_to(self, kBroadcastDialogues);
 }
 

@@ -5,6 +5,7 @@
 #include "Software/Code/scenes/story_scenes/SceneDialogueLines.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
+#include "catalogue/ObjectVariables.h"
 #include "catalogue/Objects.h"
 #include "catalogue/Resources.h"
 #include "engine/core/TxString.h"
@@ -80,7 +81,8 @@ void gathering_set_view(double left) { gml::room_array_set(gml::kViewXView, 0, l
 
 void gathering_flash()
 {
-    if (GMLInstance* controller = qwv2::progress::level_controller()) set(controller, VariableId::flash_level, 1);
+    if (GMLInstance* controller = qwv2::progress::level_controller())
+        set(controller, object_variables::objGameController::flash_level, 1);
 }
 
 void gathering_set_frame(ObjectId figure, double frame)

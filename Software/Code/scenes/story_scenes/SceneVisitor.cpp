@@ -6,6 +6,7 @@
 #include "Software/Code/scenes/story_scenes/SceneActorDraw.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
+#include "catalogue/ObjectVariables.h"
 #include "catalogue/Objects.h"
 #include "catalogue/Resources.h"
 #include "engine/core/TxString.h"
@@ -231,7 +232,8 @@ void visitor_last_talks(GMLInstance* self)
     }
     if (v_state(self) == 13) visitor_next_dialogue(self, 9, 14);
     if (v_state(self) == 14 && !v_talking() && v_get(self, Builtin::sprite_index) == kVisitorPoseB) {
-        if (GMLInstance* controller = qwv2::progress::level_controller()) set(controller, VariableId::flash_level, 1);
+        if (GMLInstance* controller = qwv2::progress::level_controller())
+            set(controller, object_variables::objGameController::flash_level, 1);
         visitor_pose(self, kVisitorWalking);
         qwv2::player::start_dialogue(self, 10);
         v_to(self, 15);

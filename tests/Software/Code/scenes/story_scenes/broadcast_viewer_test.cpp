@@ -173,7 +173,8 @@ TEST_F(BroadcastScene, TheSceneRunsFromTheTurnToTheCard)
     EXPECT_EQ(State(viewer), 3);
     EXPECT_GT(StepsUntilState(viewer, 4, 400), 0);
     EXPECT_GE(Frame(prop_), 24);
-    EXPECT_EQ(Get(VariableId::flash_level), 1);
+    // The level controller's own flash, the one its draw shows and lowers.
+    EXPECT_EQ(Get(VariableId::white_flash), 1);
     int dialogues = 0;
     while (State(viewer) == 4 && dialogues < 20) {
         UpdateStep();

@@ -114,7 +114,8 @@ TEST_F(GatheringScene, TheSceneRunsFromTheDialoguesToTheFadedExit)
     };
     int started = 0;
     while (State(g) == 0 && started < 40) {
-        Set(VariableId::flash_level, 0);
+        // The level controller's own flash, the one its draw shows and lowers.
+        Set(VariableId::white_flash, 0);
         UpdateStep();
         if (Dialogue() == nullptr) continue;
         ++started;
@@ -123,18 +124,18 @@ TEST_F(GatheringScene, TheSceneRunsFromTheDialoguesToTheFadedExit)
         const Cue* cue = nullptr;
         for (const Cue& c : cues)
             if (c.selection == selection) cue = &c;
-        EXPECT_EQ(Get(VariableId::flash_level), cue != nullptr ? 1 : 0) << selection;
+        EXPECT_EQ(Get(VariableId::white_flash), cue != nullptr ? 1 : 0) << selection;
         if (cue != nullptr) {
             EXPECT_EQ(Frame(cue->figure), cue->frame) << selection;
         }
         if (selection == 10) {
-            Set(VariableId::flash_level, 0);
+            Set(VariableId::white_flash, 0);
             gml::script::set(Dialogue(), VariableId::selection, 2);
             gml::value_set_string(gml::value_element(gml::script::slot(Dialogue(), VariableId::dialogue_line1), 2),
                                   TxString("YOU DON'T CARE WHAT HAPPENS TO"));
             UpdateStep();
             EXPECT_EQ(Frame(ObjectId::objGatheringFigureC), 2);
-            EXPECT_EQ(Get(VariableId::flash_level), 1);
+            EXPECT_EQ(Get(VariableId::white_flash), 1);
         }
         UpdateStep();
         EXPECT_EQ(Var(g, VariableId::selection), selection) << "no second dialogue while one runs";

@@ -119,7 +119,8 @@ TEST_F(SceneVisitor, TheSceneRunsFromTheRightEdgeToTheLeftEdge)
     }
     EXPECT_EQ(dialogues + RunUntil(v, 17, 1), 11);
     EXPECT_EQ(flashes, 2);
-    EXPECT_EQ(Get(VariableId::flash_level), 1);
+    // The level controller's own flash, the one its draw shows and lowers.
+    EXPECT_EQ(Get(VariableId::white_flash), 1);
     EXPECT_EQ(Y(v), kVisitorY);
     gml::script::set(controller_, VariableId::fade_mode, 0);
     for (int step = 0; step < 1000 && Get(VariableId::fade_mode) == 0; ++step)
