@@ -16,7 +16,7 @@
 #include "Software/Code/kit/paths/GridPaths.h"
 #include "Software/Code/kit/paths/SightLines.h"
 #include "Software/Code/state/tables/SpriteTables.h"
-#include "Software/Code/kit/paths/WallSteering.h"
+#include "Software/Code/characters/enemies/WallSteering.h"
 #include "catalogue/Globals.h"
 #include "runekiln/lib/builtins/GridBuiltins.h"
 #include "runekiln/lib/grids/MotionGrid.h"

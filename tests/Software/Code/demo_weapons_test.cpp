@@ -15,7 +15,7 @@
 
 #include "Software/Code/DemoApp.h"
 #include "Software/Code/DemoLevel.h"
-#include "Software/Code/kit/characters/EnemyAlertable.h"
+#include "Software/Code/characters/attack_chain/EnemyAlertable.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"

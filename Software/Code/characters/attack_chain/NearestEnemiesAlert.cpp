@@ -1,6 +1,6 @@
 #include "Software/Code/characters/attack_chain/NearestEnemiesAlert.h"
 
-#include "Software/Code/kit/characters/EnemyAlertable.h"
+#include "Software/Code/characters/attack_chain/EnemyAlertable.h"
 #include "Software/Code/kit/paths/GridPaths.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"

@@ -9,7 +9,7 @@
 #include "Software/Code/kit/paths/GridPaths.h"
 #include "Software/Code/kit/choices/NamedResources.h"
 #include "Software/Code/kit/paths/SightLines.h"
-#include "Software/Code/kit/paths/WallSteering.h"
+#include "Software/Code/characters/enemies/WallSteering.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "runekiln/lib/builtins/CollisionBuiltins.h"

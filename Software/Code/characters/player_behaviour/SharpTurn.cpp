@@ -1,7 +1,7 @@
 #include "Software/Code/characters/player_behaviour/SharpTurn.h"
 
 #include "Software/Code/characters/player_behaviour/BoundValues.h"
-#include "Software/Code/kit/angles/AngleDifference.h"
+#include "Software/Code/characters/player_behaviour/AngleDifference.h"
 #include "Software/Code/kit/choices/ObjectChoices.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Resources.h"

@@ -6,7 +6,7 @@
 #include "Software/Code/state/files/TempSave.h"
 #include "Software/Code/kit/gore/FloorDecalScripts.h"
 #include "Software/Code/kit/camera/LevelSurfaces.h"
-#include "Software/Code/kit/choices/RoomOverlay.h"
+#include "Software/Code/level/controller/RoomOverlay.h"
 #include "Software/Code/base/RoomSet.h"
 #include "Software/Code/kit/characters/DeathBodies.h"
 #include "catalogue/Globals.h"

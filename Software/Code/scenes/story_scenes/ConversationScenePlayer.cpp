@@ -6,7 +6,7 @@
 #include "Software/Code/kit/draw/StaticOverlay.h"
 #include "Software/Code/characters/player_objects/SceneDoubleSupport.h"
 #include "Software/Code/state/LevelExitRequest.h"
-#include "Software/Code/kit/LevelCountersReset.h"
+#include "Software/Code/scenes/story_scenes/LevelCountersReset.h"
 #include "Software/Code/scenes/story_scenes/ExitSupport.h"
 #include "Software/Code/scenes/story_scenes/SceneHold.h"
 #include "Software/Code/scenes/story_scenes/SceneMusic.h"

@@ -4,7 +4,7 @@
 #include "Software/Code/characters/player_behaviour/WalkPoses.h"
 #include "Software/Code/characters/player_objects/PlayerObjectSupport.h"
 #include "Software/Code/kit/angles/AngleTurn.h"
-#include "Software/Code/kit/characters/PassageKickSprite.h"
+#include "Software/Code/scenes/story_scenes/PassageKickSprite.h"
 #include "Software/Code/kit/characters/PlayerExists.h"
 #include "Software/Code/state/LevelExitRequest.h"
 #include "Software/Code/scenes/story_scenes/ExitSupport.h"

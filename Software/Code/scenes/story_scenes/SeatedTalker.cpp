@@ -2,6 +2,7 @@
 
 #include "Software/Code/base/InstanceEffects.h"
 #include "Software/Code/characters/player_objects/SceneDoubleSupport.h"
+#include "Software/Code/scenes/story_scenes/ExitSupport.h"
 #include "Software/Code/scenes/story_scenes/PlayerFreeze.h"
 #include "Software/Code/scenes/story_scenes/SceneMusic.h"
 #include "Software/Code/scenes/story_scenes/SceneSupport.h"

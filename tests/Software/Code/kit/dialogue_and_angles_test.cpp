@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ChoiceWorld.h"
-#include "Software/Code/kit/angles/AngleDifference.h"
+#include "Software/Code/characters/player_behaviour/AngleDifference.h"
 #include "Software/Code/kit/angles/AngleTurn.h"
 #include "Software/Code/scenes/dialogue/DialogueStart.h"
 #include "Software/Code/kit/characters/PlayerExists.h"

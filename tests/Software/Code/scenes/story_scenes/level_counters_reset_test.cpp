@@ -2,8 +2,8 @@
 // they held, and only the caller's.
 #include <gtest/gtest.h>
 
-#include "ChoiceWorld.h"
-#include "Software/Code/kit/LevelCountersReset.h"
+#include "Software/Code/kit/ChoiceWorld.h"
+#include "Software/Code/scenes/story_scenes/LevelCountersReset.h"
 
 namespace choicetest {
 namespace {

@@ -1,4 +1,4 @@
-#include "Software/Code/kit/angles/AngleDifference.h"
+#include "Software/Code/characters/player_behaviour/AngleDifference.h"
 
 #include "runekiln/lib/builtins/BuiltinArgs.h"
 

@@ -1,4 +1,4 @@
-#include "Software/Code/kit/LevelCountersReset.h"
+#include "Software/Code/scenes/story_scenes/LevelCountersReset.h"
 
 #include "catalogue/InstanceVariables.h"
 #include "runekiln/lib/script/ScriptAccess.h"

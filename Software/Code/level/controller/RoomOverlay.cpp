@@ -1,4 +1,4 @@
-#include "Software/Code/kit/choices/RoomOverlay.h"
+#include "Software/Code/level/controller/RoomOverlay.h"
 
 #include <array>
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Software/Code/kit/ShootWorld.h"
-#include "Software/Code/kit/paths/WallSteering.h"
+#include "Software/Code/characters/enemies/WallSteering.h"
 
 namespace {
 

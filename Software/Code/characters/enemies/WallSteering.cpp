@@ -1,4 +1,4 @@
-#include "Software/Code/kit/paths/WallSteering.h"
+#include "Software/Code/characters/enemies/WallSteering.h"
 
 #include "Software/Code/kit/paths/SightLines.h"
 #include "catalogue/InstanceVariables.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Software/Code/kit/ChoiceWorld.h"
-#include "Software/Code/kit/choices/RoomOverlay.h"
+#include "Software/Code/level/controller/RoomOverlay.h"
 
 namespace choicetest {
 namespace {

@@ -1,4 +1,4 @@
-#include "Software/Code/kit/characters/EnemyAlertable.h"
+#include "Software/Code/characters/attack_chain/EnemyAlertable.h"
 
 #include <algorithm>
 

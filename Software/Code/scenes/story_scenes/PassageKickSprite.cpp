@@ -1,4 +1,4 @@
-#include "Software/Code/kit/characters/PassageKickSprite.h"
+#include "Software/Code/scenes/story_scenes/PassageKickSprite.h"
 
 #include "catalogue/Objects.h"
 #include "catalogue/Resources.h"
