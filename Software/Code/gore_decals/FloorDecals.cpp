@@ -1,5 +1,7 @@
 #include "Software/Code/gore_decals/FloorDecals.h"
 
+#include "Software/Code/progress/files/ProgressScripts.h"
+#include "Software/Code/progress/music/RestartMusic.h"
 #include "Software/Code/shared_scripts/gore/FloorDecalScripts.h"
 #include "Software/Code/shared_scripts/choices/NamedResources.h"
 #include "catalogue/Globals.h"
@@ -8,6 +10,7 @@
 #include "runekiln/lib/graphics/DrawBuiltins.h"
 #include "runekiln/lib/graphics/ResourceDrawBuiltins.h"
 #include "runekiln/lib/graphics/SurfaceBuiltins.h"
+#include "runekiln/lib/instance/InstanceAlarms.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/script/ScriptColours.h"
@@ -22,6 +25,25 @@ using qwv2::catalogue::VariableId;
 
 // The value of a surface variable that holds no surface.
 constexpr double kNoSurface = -1234.0;
+// After a load the floor picture is taken once more this many steps later
+// (alarm 1), once the loaded room has settled.
+constexpr int32_t kRecaptureSteps = 5;
+
+// The repairs after a temporary save was loaded: the award statistics are
+// read back from their file (the load took the script array back to the
+// checkpoint, and the next award writes the file whole from it), the
+// level's list loses what it gained since the save, the music that the
+// restart key left in "restartmusic" plays again, and room 196's set piece
+// is put back.
+void repair_after_load(GMLInstance* self, GMLInstance* other)
+{
+    Value ignored;
+    achievement_stats_load(ignored.out(), self, other);
+    level_list_restore(ignored.out(), self, other);
+    if (self->alarms != nullptr) gml::instance_alarm_set_steps(self->alarms, 1, kRecaptureSteps);
+    restart_music_resume(ignored.out(), self, other);
+    room196_set_piece_restore(ignored.out(), self, other);
+}
 
 void run_capture(GMLInstance* self)
 {
@@ -91,13 +113,7 @@ void objFloorDecals_Step(gml::GMLInstance* self, gml::GMLInstance* other)
     if (loaded || !floor_surface_live(self, VariableId::scene_surf)) {
         gml::surface_free(slot(self, VariableId::screen_surface));
         make_floor_surface(self);
-        if (loaded) {
-            // The achievement statistics and the resumed music of such a load
-            // are the progress subsystem's, which this folder does not reach.
-            Value ignored;
-            level_list_restore(ignored.out(), self, other);
-            room196_set_piece_restore(ignored.out(), self, other);
-        }
+        if (loaded) repair_after_load(self, other);
         set_global(GlobalSlot::saving, 0.0);
         gml::surface_free(slot(self, VariableId::scene_surf));
         run_capture(self);
