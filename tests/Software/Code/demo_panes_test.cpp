@@ -26,9 +26,9 @@ constexpr int32_t kPickUpButton = 2;
 
 struct Approach {
     const char* name;
-    double offset;          // the player's start, left (-) or right (+) of the pane
-    SDL_Scancode walk;      // the key held
-    double heading;         // the walking heading the pane reads
+    double offset;      // the player's start, left (-) or right (+) of the pane
+    SDL_Scancode walk;  // the key held
+    double heading;     // the walking heading the pane reads
 };
 
 void PrintTo(const Approach& a, std::ostream* out) { *out << a.name; }
