@@ -179,9 +179,9 @@ TEST_P(DemoContent, ARoomChangeLeavesTheLayersToTheDrawsAlreadyQueued)
     app_->Step();
     ASSERT_EQ(Current(), 40);
     ASSERT_EQ(gml::RoomManager::Get().Layer(0).background.background, 41) << "room 40's first layer shows image 41";
-    // Rooms 40 and 41 in turn, each frame recorded over the one before
-    // without the tick's end between them; then back to 40.
-    for (int32_t room : {41, 40, 41, 40}) {
+    // Rooms 10 (its first layer shows image 66) and 40 in turn, each frame
+    // recorded over the one before without the tick's end between them.
+    for (int32_t room : {10, 40, 10, 40}) {
         const int32_t before = gml::RoomManager::Get().Layer(0).background.background;
         SCOPED_TRACE(room);
         g_witness.changed.store(false);
