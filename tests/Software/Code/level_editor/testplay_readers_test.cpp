@@ -31,19 +31,20 @@ class TestPlayReaders : public testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(runtime_.Start({.variableCount = worldsupport::kGameVariableCount,
-                                    .globalCount = worldsupport::kGameGlobalCount,
-                                    .resources = true,
-                                    .sprites = true,
-                                    .instances = true,
-                                    .collision = true,
-                                    .tables =
-                                        [](gml::ResourceDatabase& data) {
-                                            data.SetObjects(worldsupport::catalogue_object_records());
-                                            data.SetSprites(std::vector<gml::SpriteSize>(4, gml::SpriteSize{1, 16, 16}));
-                                        },
-                                    .handles = true,
-                                    .globals = true}));
+        ASSERT_TRUE(
+            runtime_.Start({.variableCount = worldsupport::kGameVariableCount,
+                            .globalCount = worldsupport::kGameGlobalCount,
+                            .resources = true,
+                            .sprites = true,
+                            .instances = true,
+                            .collision = true,
+                            .tables =
+                                [](gml::ResourceDatabase& data) {
+                                    data.SetObjects(worldsupport::catalogue_object_records());
+                                    data.SetSprites(std::vector<gml::SpriteSize>(4, gml::SpriteSize{1, 16, 16}));
+                                },
+                            .handles = true,
+                            .globals = true}));
     }
 
     // The id of the instance the reader made last from the text, or
