@@ -12,6 +12,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -54,6 +55,10 @@ constexpr int32_t kPauseRoom = 96;
 constexpr int32_t kLevelSelectRoom = 118;
 constexpr int32_t kDemoLevelRoom = 179;
 constexpr int32_t kCreditsRoom = 274;
+constexpr int32_t kFirstCreditCardRoom = 270;
+constexpr int32_t kThanksRoom = 273;
+constexpr int32_t kTitleMenuRoom = 21;
+constexpr int32_t kTapeTransitionRoom = 73;
 constexpr int32_t kOptionsRoom = 301;
 constexpr int32_t kUnlockRoom = 305;
 // Ten seconds of ticks: the longest the game may stand in an empty room.
@@ -79,8 +84,8 @@ public:
     void TearDown() override
     {
         if (app_) Stop();
-        EXPECT_LT(longestEmpty_, kEmptyRoomLimit) << "the game stood " << longestEmpty_ << " ticks in empty room "
-                                                   << emptyRoom_;
+        EXPECT_LT(longestEmpty_, kEmptyRoomLimit)
+            << "the game stood " << longestEmpty_ << " ticks in empty room " << emptyRoom_;
     }
 
     // A start of the program: the native state as a new process has it.
@@ -165,6 +170,9 @@ public:
         ASSERT_NO_FATAL_FAILURE(ExpectMenuAnswers(kMenuRoom));
     }
 
+    bool QuitRequested() const { return app_->IsQuitRequested(); }
+    using DemoApp::Current;
+    using DemoApp::GoTo;
     static gml::GMLInstance* First(ObjectId object) { return script::first_instance(object); }
     static double Get(ObjectId object, VariableId variable) { return script::get(First(object), variable); }
     static gml::GMLInstance* Player() { return First(ObjectId::objPlayerParent); }
@@ -186,12 +194,12 @@ public:
     void ChooseMenuRow(double row)
     {
         ASSERT_NE(First(ObjectId::objMainMenu), nullptr);
-        for (int i = 0; i < 8 && Get(ObjectId::objMainMenu, VariableId::selected) != row; ++i)
-            TapKey(SDL_SCANCODE_S);
+        for (int i = 0; i < 8 && Get(ObjectId::objMainMenu, VariableId::selected) != row; ++i) TapKey(SDL_SCANCODE_S);
         ASSERT_EQ(Get(ObjectId::objMainMenu, VariableId::selected), row);
         TapKey(SDL_SCANCODE_RETURN);
     }
-    // In a room with a player character that D walks to the right.
+    // In a room with a player character that S walks down (away from the
+    // exits the rooms have beside their start).
     void ExpectPlayerWalks(int32_t room)
     {
         ASSERT_TRUE(TickUntilIn(room, 900)) << "now in room " << Current();
@@ -199,10 +207,10 @@ public:
         // Whatever holds the player at the start (a fade, a card) lets go.
         ASSERT_TRUE(TickUntil(
             [] { return Player() != nullptr && script::get(Player(), VariableId::control_enabled) != 0; }, 600));
-        const double x = script::get(Player(), script::Builtin::x);
-        HoldKey(SDL_SCANCODE_D, 30);
+        const double y = script::get(Player(), script::Builtin::y);
+        HoldKey(SDL_SCANCODE_S, 20);
         ASSERT_NE(Player(), nullptr);
-        EXPECT_GT(script::get(Player(), script::Builtin::x), x) << "D walks the player in room " << room;
+        EXPECT_GT(script::get(Player(), script::Builtin::y), y) << "S walks the player in room " << room;
     }
 
     // The pause menu opened by Esc in a level, its opening delay over.
@@ -223,17 +231,18 @@ public:
         TapKey(SDL_SCANCODE_RETURN);
     }
 
-    // From the main menu through the level select's first act into its
-    // first scene, with or without its intro.
-    void StartTheFirstScene(bool withIntro)
+    // From the main menu through the level select into the first scene of
+    // a chapter (the prologue's, 0, or the first act's, 1), with or without
+    // its intro.
+    void StartTheFirstScene(bool withIntro, double chapter = 1)
     {
         ASSERT_NO_FATAL_FAILURE(ChooseMenuRow(kContinueRow));
-        ASSERT_NO_FATAL_FAILURE(OpenChapter(1));
+        ASSERT_NO_FATAL_FAILURE(OpenChapter(chapter));
         ASSERT_TRUE(TickUntil([] { return Get(ObjectId::objLevelSelect, VariableId::panel_mode) == -1; }, 400))
             << "the intro prompt";
         if (!withIntro) TapKey(SDL_SCANCODE_LEFT);
         EXPECT_EQ(Get(ObjectId::objLevelSelect, VariableId::start_mode), withIntro ? 1 : 0);
-        ASSERT_TRUE(TickUntil([this] { return script::get(Card(1), VariableId::pick_frame) >= 4; }, 200));
+        ASSERT_TRUE(TickUntil([chapter] { return script::get(Card(chapter), VariableId::pick_frame) >= 4; }, 200));
         TapKey(SDL_SCANCODE_RETURN);
     }
     // On the level select: the light moved to the chapter, its card opened
@@ -249,8 +258,8 @@ public:
         TapKey(SDL_SCANCODE_RETURN);
         ASSERT_EQ(Get(ObjectId::objLevelSelect, VariableId::select_state), 1) << "the chapter opens";
         ASSERT_NE(Card(chapter), nullptr);
-        ASSERT_TRUE(TickUntil([this, chapter] { return script::get(Card(chapter), VariableId::open_progress) >= 32; },
-                              60));
+        ASSERT_TRUE(
+            TickUntil([this, chapter] { return script::get(Card(chapter), VariableId::open_progress) >= 32; }, 60));
         TapKey(SDL_SCANCODE_RETURN);
     }
     static gml::GMLInstance* Card(double chapter)
@@ -264,6 +273,33 @@ public:
         ASSERT_NO_FATAL_FAILURE(StartTheFirstScene(false));
         ASSERT_TRUE(TickUntilIn(kTitleCardRoom, 300));
         ASSERT_NO_FATAL_FAILURE(ExpectPlayerWalks(kFirstLevelRoom));
+    }
+    // The player set down on the room's exit zone, which ends the level into
+    // the results room.
+    void LeaveThroughTheExitZone()
+    {
+        gml::GMLInstance* exit = First(ObjectId::objExitZone);
+        ASSERT_NE(exit, nullptr);
+        ASSERT_NE(Player(), nullptr);
+        script::set(Player(), script::Builtin::x, script::get(exit, script::Builtin::x));
+        script::set(Player(), script::Builtin::y, script::get(exit, script::Builtin::y));
+        ASSERT_TRUE(TickUntilIn(kResultsRoom, 300));
+    }
+    // Enter on the results once their rows have counted up shows the grade,
+    // and again leaves (through the unlock room when the level granted an
+    // item) to the level select, whose light Right moves.
+    void LeaveTheResults()
+    {
+        for (int i = 0; i < 40 && Current() == kResultsRoom; ++i) {
+            Ticks(30);
+            TapKey(SDL_SCANCODE_RETURN);
+        }
+        ASSERT_TRUE(TickUntil([] { return Current() != kResultsRoom && Current() != kUnlockRoom; }, 900));
+        ASSERT_EQ(Current(), kLevelSelectRoom);
+        Ticks(60);
+        const double chapter = Get(ObjectId::objLevelSelect, VariableId::selected_chapter);
+        TapKey(SDL_SCANCODE_RIGHT);
+        EXPECT_NE(Get(ObjectId::objLevelSelect, VariableId::selected_chapter), chapter);
     }
     // The player's death: a body where the player stands.
     static void Die()
@@ -284,7 +320,6 @@ public:
     int longestEmpty_ = 0;
     int32_t emptyRoom_ = -1;
 };
-
 
 // The first start asks the censorship question and goes through room 7 to
 // the main menu; a later start skips the question and plays the opening
@@ -319,5 +354,181 @@ TEST_F(Roads, BothStartsReachTheMainMenuAndTheLaterOneHasTheSavedProgress)
     ASSERT_NO_FATAL_FAILURE(ExpectMenuAnswers(kMenuRoom, 300));
     EXPECT_EQ(qwv2::progress::progress_number(GlobalSlot::high_scores, 1), 4321) << "the first start's score";
 }
+
+// A road: its name and its walk from the main menu of a fresh start, which
+// asserts the room it reaches and that a key changes something there.
+struct Road {
+    const char* name;
+    void (*walk)(Roads& game);
+};
+
+const Road kRoads[] = {
+    {"NewGamePlaysTheActCardAndThePrologue",
+     [](Roads& game) {
+         ASSERT_NO_FATAL_FAILURE(game.ChooseMenuRow(kNewGameRow));
+         ASSERT_TRUE(game.TickUntilIn(kActCardRoom, 200));
+         ASSERT_NO_FATAL_FAILURE(game.ExpectPlayerWalks(kPrologueRoom));
+     }},
+    {"ContinueOpensTheLevelSelect",
+     [](Roads& game) {
+         ASSERT_NO_FATAL_FAILURE(game.ChooseMenuRow(kContinueRow));
+         ASSERT_TRUE(game.TickUntilIn(kLevelSelectRoom, 200));
+         game.Ticks(30);
+         const double chapter = Roads::Get(ObjectId::objLevelSelect, VariableId::selected_chapter);
+         game.TapKey(SDL_SCANCODE_RIGHT);
+         EXPECT_NE(Roads::Get(ObjectId::objLevelSelect, VariableId::selected_chapter), chapter);
+     }},
+    {"OptionsOpensTheOptionsAndEscComesBack",
+     [](Roads& game) {
+         ASSERT_NO_FATAL_FAILURE(game.ChooseMenuRow(kOptionsRow));
+         ASSERT_TRUE(game.TickUntilIn(kOptionsRoom, 200));
+         game.Ticks(60);
+         game.TapKey(SDL_SCANCODE_ESCAPE);
+         ASSERT_NO_FATAL_FAILURE(game.ExpectMenuAnswers(kMenuRoom, 200));
+     }},
+    {"QuitGameEndsTheGame",
+     [](Roads& game) {
+         ASSERT_NO_FATAL_FAILURE(game.ChooseMenuRow(kQuitRow));
+         EXPECT_TRUE(game.TickUntil([&game] { return game.QuitRequested(); }, 200));
+     }},
+    {"TheFirstActsSceneWithoutItsIntroGoesThroughItsCardToTheLevel",
+     [](Roads& game) { ASSERT_NO_FATAL_FAILURE(game.ReachTheFirstLevel()); }},
+    {"TheFirstActsSceneWithItsIntroGoesThroughTheActCardToThePrologue",
+     [](Roads& game) {
+         ASSERT_NO_FATAL_FAILURE(game.StartTheFirstScene(true));
+         ASSERT_TRUE(game.TickUntilIn(kActCardRoom, 300));
+         ASSERT_NO_FATAL_FAILURE(game.ExpectPlayerWalks(kPrologueRoom));
+     }},
+    {"ThePrologueOfTheLevelSelectWithItsIntroPlaysTheOpeningSceneThenTheTutorial",
+     [](Roads& game) {
+         ASSERT_NO_FATAL_FAILURE(game.StartTheFirstScene(true, 0));
+         ASSERT_TRUE(game.TickUntilIn(kOpeningRoom, 300));
+         game.Ticks(60);
+         ASSERT_EQ(Roads::Current(), kOpeningRoom) << "the scene plays";
+         game.TapKey(SDL_SCANCODE_RETURN);
+         ASSERT_TRUE(game.TickUntilIn(kTutorialRoom, 60)) << "Enter cuts the scene short";
+         ASSERT_NO_FATAL_FAILURE(game.ExpectPlayerWalks(kTutorialRoom));
+     }},
+    {"ThePrologueOfTheLevelSelectWithoutItsIntroGoesToTheTutorial",
+     [](Roads& game) {
+         ASSERT_NO_FATAL_FAILURE(game.StartTheFirstScene(false, 0));
+         ASSERT_NO_FATAL_FAILURE(game.ExpectPlayerWalks(kTutorialRoom));
+     }},
+    {"ThePrologueRoomsExitEndsTheSceneIntoTheResults",
+     [](Roads& game) {
+         ASSERT_NO_FATAL_FAILURE(game.ChooseMenuRow(kNewGameRow));
+         ASSERT_NO_FATAL_FAILURE(game.ExpectPlayerWalks(kPrologueRoom));
+         ASSERT_NO_FATAL_FAILURE(game.LeaveThroughTheExitZone());
+         ASSERT_NO_FATAL_FAILURE(game.LeaveTheResults());
+     }},
+    {"PausePlayResumesTheLevel",
+     [](Roads& game) {
+         ASSERT_NO_FATAL_FAILURE(game.ReachTheFirstLevel());
+         ASSERT_NO_FATAL_FAILURE(game.Pause(kFirstLevelRoom));
+         ASSERT_NO_FATAL_FAILURE(game.ChoosePauseRow(kPlayRow));
+         ASSERT_NO_FATAL_FAILURE(game.ExpectPlayerWalks(kFirstLevelRoom));
+     }},
+    {"PauseConfigOpensTheControlsAndEscComesBack",
+     [](Roads& game) {
+         ASSERT_NO_FATAL_FAILURE(game.ReachTheFirstLevel());
+         ASSERT_NO_FATAL_FAILURE(game.Pause(kFirstLevelRoom));
+         ASSERT_NO_FATAL_FAILURE(game.ChoosePauseRow(kConfigRow));
+         ASSERT_NE(Roads::First(ObjectId::objPauseControlsMenu), nullptr);
+         const double row = Roads::Get(ObjectId::objPauseControlsMenu, VariableId::selected);
+         game.TapKey(SDL_SCANCODE_DOWN);
+         EXPECT_NE(Roads::Get(ObjectId::objPauseControlsMenu, VariableId::selected), row);
+         game.TapKey(SDL_SCANCODE_ESCAPE);
+         ASSERT_NE(Roads::First(ObjectId::objPauseMenu), nullptr);
+         ASSERT_TRUE(
+             game.TickUntil([] { return Roads::Get(ObjectId::objPauseMenu, VariableId::open_delay) <= 0; }, 30));
+         ASSERT_NO_FATAL_FAILURE(game.ChoosePauseRow(kPlayRow));
+         ASSERT_NO_FATAL_FAILURE(game.ExpectPlayerWalks(kFirstLevelRoom));
+     }},
+    {"PauseRewindTakesTheLevelBack",
+     [](Roads& game) {
+         ASSERT_NO_FATAL_FAILURE(game.ReachTheFirstLevel());
+         ASSERT_NO_FATAL_FAILURE(game.Pause(kFirstLevelRoom));
+         ASSERT_NO_FATAL_FAILURE(game.ChoosePauseRow(kRewindRow));
+         ASSERT_NO_FATAL_FAILURE(game.ExpectPlayerWalks(kFirstLevelRoom));
+     }},
+    {"PauseEjectRestartsTheGameIntoTheMainMenu",
+     [](Roads& game) {
+         ASSERT_NO_FATAL_FAILURE(game.ReachTheFirstLevel());
+         ASSERT_NO_FATAL_FAILURE(game.Pause(kFirstLevelRoom));
+         ASSERT_NO_FATAL_FAILURE(game.ChoosePauseRow(kEjectRow));
+         ASSERT_TRUE(game.TickUntilIn(kLoaderRoom, 30));
+         ASSERT_NO_FATAL_FAILURE(game.ExpectMenuAnswers(kRestartRoom));
+         ASSERT_NO_FATAL_FAILURE(game.ChooseMenuRow(kContinueRow));
+         EXPECT_TRUE(game.TickUntilIn(kLevelSelectRoom, 200)) << "the restart room's menu leads on";
+     }},
+    {"RAfterADeathInTheLevelRestarts",
+     [](Roads& game) {
+         ASSERT_NO_FATAL_FAILURE(game.ReachTheFirstLevel());
+         ASSERT_NO_FATAL_FAILURE(Roads::Die());
+         ASSERT_TRUE(game.TickUntil(
+             [] { return Roads::Get(ObjectId::objGameController, VariableId::restart_ready) == 1; }, 300));
+         game.TapKey(SDL_SCANCODE_R);
+         game.Ticks(5);
+         ASSERT_NO_FATAL_FAILURE(game.ExpectMenuAnswers(kRestartRoom));
+     }},
+    {"ADeathInTheDemoLevelRefusesRButThePauseLeadsOn",
+     [](Roads& game) {
+         Roads::GoTo(kDemoLevelRoom);
+         ASSERT_NO_FATAL_FAILURE(game.ExpectPlayerWalks(kDemoLevelRoom));
+         ASSERT_NO_FATAL_FAILURE(Roads::Die());
+         game.Ticks(120);
+         game.TapKey(SDL_SCANCODE_R);
+         game.Ticks(60);
+         EXPECT_EQ(Roads::Current(), kDemoLevelRoom) << "R is refused here";
+         ASSERT_NO_FATAL_FAILURE(game.Pause(kDemoLevelRoom));
+         ASSERT_NO_FATAL_FAILURE(game.ChoosePauseRow(kEjectRow));
+         ASSERT_NO_FATAL_FAILURE(game.ExpectMenuAnswers(kRestartRoom));
+     }},
+    {"TheResultsLeadToTheLevelSelect",
+     [](Roads& game) {
+         ASSERT_NO_FATAL_FAILURE(game.ReachTheFirstLevel());
+         ASSERT_NO_FATAL_FAILURE(game.LeaveThroughTheExitZone());
+         ASSERT_NO_FATAL_FAILURE(game.LeaveTheResults());
+     }},
+    {"TheCreditCardsLeadThroughTheThanksToTheMainMenu",
+     [](Roads& game) {
+         Roads::GoTo(kFirstCreditCardRoom);
+         ASSERT_TRUE(game.TickUntilIn(kThanksRoom, 12000));
+         ASSERT_NO_FATAL_FAILURE(game.ExpectMenuAnswers(kMenuRoom, 3000));
+     }},
+    {"TheTitleMenuLeadsThroughTheTapeTransitionToTheMainMenu",
+     [](Roads& game) {
+         Roads::GoTo(kTitleMenuRoom);
+         ASSERT_TRUE(game.TickUntilIn(kTapeTransitionRoom, 600));
+         ASSERT_NE(Roads::First(ObjectId::objTapeTransition), nullptr);
+         ASSERT_NO_FATAL_FAILURE(game.ExpectMenuAnswers(kMenuRoom, 900));
+     }},
+    {"TheCreditsEndAndEscRestartsTheGame",
+     [](Roads& game) {
+         Roads::GoTo(kCreditsRoom);
+         ASSERT_TRUE(game.TickUntilIn(kCreditsRoom, 10));
+         gml::GMLInstance* credits = Roads::First(ObjectId::objCreditsScroll);
+         ASSERT_NE(credits, nullptr);
+         game.TapKey(SDL_SCANCODE_ESCAPE);
+         EXPECT_EQ(Roads::Current(), kCreditsRoom) << "Esc waits for the end";
+         // The roll is near its end.
+         script::set(credits, VariableId::roll_y, -100000);
+         ASSERT_TRUE(game.TickUntil([credits] { return script::get(credits, VariableId::end_fade) >= 1; }, 700));
+         game.TapKey(SDL_SCANCODE_ESCAPE);
+         ASSERT_TRUE(game.TickUntilIn(kLoaderRoom, 30));
+         ASSERT_NO_FATAL_FAILURE(game.ExpectMenuAnswers(kRestartRoom));
+     }},
+};
+
+class EveryRoad : public Roads, public ::testing::WithParamInterface<Road> {};
+
+TEST_P(EveryRoad, LeadsToARoomThatAnswers)
+{
+    ASSERT_NO_FATAL_FAILURE(StartInTheMenu());
+    ASSERT_NO_FATAL_FAILURE(GetParam().walk(*this));
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, EveryRoad, ::testing::ValuesIn(kRoads),
+                         [](const ::testing::TestParamInfo<Road>& info) { return std::string(info.param.name); });
 
 }  // namespace every_road_test
