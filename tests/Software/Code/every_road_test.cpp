@@ -68,6 +68,11 @@ constexpr double kNewGameRow = 0;
 constexpr double kContinueRow = 1;
 constexpr double kOptionsRow = 2;
 constexpr double kQuitRow = 3;
+// The rows the main menu's NEW GAME shows once the game has been finished.
+constexpr double kNormalRow = 0;
+constexpr double kHardRow = 1;
+constexpr uint32_t kFinishedAchievement = 1;
+constexpr int32_t kChosenGameRoom = 282;
 // The pause menu's rows.
 constexpr double kPlayRow = 0;
 constexpr double kRewindRow = 1;
@@ -198,7 +203,19 @@ public:
         ASSERT_EQ(Get(ObjectId::objMainMenu, VariableId::selected), row);
         TapKey(SDL_SCANCODE_RETURN);
     }
-    // In a room with a player character that S walks down (away from the
+    // NEW GAME once the game has been finished: the difficulty's two rows,
+    // and the row chosen starts the game in its first room.
+    void NewGameOfAFinishedGame(double row)
+    {
+        gml::value_set_real(gml::value_element(script::global(GlobalSlot::achievements), kFinishedAchievement), 1);
+        ASSERT_NO_FATAL_FAILURE(ChooseMenuRow(kNewGameRow));
+        EXPECT_EQ(Get(ObjectId::objMainMenu, VariableId::menu_level), 1) << "the difficulty rows";
+        EXPECT_EQ(Get(ObjectId::objMainMenu, VariableId::row_count), 2);
+        ASSERT_NO_FATAL_FAILURE(ChooseMenuRow(row));
+        ASSERT_NO_FATAL_FAILURE(ExpectPlayerWalks(kChosenGameRoom));
+        EXPECT_EQ(script::global_number(GlobalSlot::hard_mode), row == kHardRow ? 1 : 0);
+    }
+    // In a room with a player character that S walks (down, away from the
     // exits the rooms have beside their start).
     void ExpectPlayerWalks(int32_t room)
     {
@@ -210,7 +227,8 @@ public:
         const double y = script::get(Player(), script::Builtin::y);
         HoldKey(SDL_SCANCODE_S, 20);
         ASSERT_NE(Player(), nullptr);
-        EXPECT_GT(script::get(Player(), script::Builtin::y), y) << "S walks the player in room " << room;
+        // The hard mode turns the view: the player walks the other way.
+        EXPECT_NE(script::get(Player(), script::Builtin::y), y) << "S walks the player in room " << room;
     }
 
     // The pause menu opened by Esc in a level, its opening delay over.
@@ -369,6 +387,10 @@ const Road kRoads[] = {
          ASSERT_TRUE(game.TickUntilIn(kActCardRoom, 200));
          ASSERT_NO_FATAL_FAILURE(game.ExpectPlayerWalks(kPrologueRoom));
      }},
+    {"NewGameOfAFinishedGameAsksTheDifficultyAndNormalPlaysItsFirstRoom",
+     [](Roads& game) { ASSERT_NO_FATAL_FAILURE(game.NewGameOfAFinishedGame(kNormalRow)); }},
+    {"NewGameOfAFinishedGameAsksTheDifficultyAndHardPlaysItsFirstRoom",
+     [](Roads& game) { ASSERT_NO_FATAL_FAILURE(game.NewGameOfAFinishedGame(kHardRow)); }},
     {"ContinueOpensTheLevelSelect",
      [](Roads& game) {
          ASSERT_NO_FATAL_FAILURE(game.ChooseMenuRow(kContinueRow));
