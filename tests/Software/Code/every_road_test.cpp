@@ -11,11 +11,8 @@
 
 #include <SDL2/SDL.h>
 
-#include <algorithm>
-#include <cstdio>
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "Software/Code/DemoApp.h"
 #include "Software/Code/app/GameEvents.h"
