@@ -63,7 +63,7 @@ class PreparedContentTest(unittest.TestCase):
             (44, "rmStartupChoice", "1280x720", ["2290@640,360"]),
             (7, "", "1280x720", ["166@0,0"]),
             (0, "rmMenuHome", "640x360", ["0@0,0"]),
-            (384, "", "1280x720", []),
+            (384, "", "640x360", ["0@0,0"]),
         ]
         for index, name, size, placed in cases:
             with self.subTest(room=index):
@@ -81,21 +81,25 @@ class PreparedContentTest(unittest.TestCase):
         the room at the port's size."""
         description = content_set.load(prepare.DEMO)
         rooms = {r["index"]: r for r in description["rooms"] + description["catalogue_rooms"]}
-        for index in (43, 44, 7, 384):
+        for index in (43, 44, 7):
             with self.subTest(room=index):
                 [view] = rooms[index]["views"]
                 self.assertEqual((view["w_view"], view["h_view"]), (rooms[index]["width"], rooms[index]["height"]))
                 self.assertEqual((view["w_port"], view["h_port"]), (view["w_view"], view["h_view"]))
 
-    def test_the_main_menu_room_is_shown_at_twice_its_size(self):
+    def test_the_main_menu_rooms_are_shown_at_twice_their_size(self):
         """The main menu draws for a 640 x 360 view (its gradients and
         overlays are 640 wide, its figures walk at y 256 to 276); the view is
-        the whole room, shown on the whole 1280 x 720 port."""
+        the whole room, shown on the whole 1280 x 720 port, in room 0 and in
+        room 384, where a restart of the game leads."""
         description = content_set.load(prepare.DEMO)
         rooms = {r["index"]: r for r in description["catalogue_rooms"]}
-        [view] = rooms[0]["views"]
-        self.assertEqual((rooms[0]["width"], rooms[0]["height"]), (640, 360))
-        self.assertEqual((view["w_view"], view["h_view"], view["w_port"], view["h_port"]), (640, 360, 1280, 720))
+        for index in (0, 384):
+            with self.subTest(room=index):
+                [view] = rooms[index]["views"]
+                self.assertEqual((rooms[index]["width"], rooms[index]["height"]), (640, 360))
+                self.assertEqual((view["w_view"], view["h_view"], view["w_port"], view["h_port"]),
+                                 (640, 360, 1280, 720))
 
     def test_new_sprites_have_their_sizes_and_masks(self):
         sprites = resource_tables.dump("sprites", self.entries["GL/qwv2_sprites.bin"])

@@ -1,5 +1,5 @@
-// The remaining level objects subsystem's tables: the opening-scene
-// controller's step, the level-name card's falling drip, the door draw
+// The remaining level objects subsystem's tables: the opening scene of
+// room 7 (its controller's create, step, draw and skip keys), the level-name card's falling drip, the door draw
 // every swinging door kind shares, the create of the plain door 129, the
 // ring burst's particles, the second-side tossed gun, the least forms of
 // the flung body's alarm and Space press and of the swap talker's hand-over to the pummel
@@ -29,7 +29,13 @@ namespace {
 using enum catalogue::ObjectId;
 
 constexpr EventEntry kEvents[] = {
+    {objOpeningSceneController, gml::kEventCreate, 0, objOpeningSceneController_Create},
     {objOpeningSceneController, gml::kEventStep, gml::kStepNormal, objOpeningSceneController_Step},
+    {objOpeningSceneController, gml::kEventDraw, 0, objOpeningSceneController_Draw},
+    {objOpeningSceneController, gml::kEventKeyPress, gml::script::kVkEnter, objOpeningSceneController_Skip},
+    {objOpeningSceneController, gml::kEventKeyPress, gml::script::kVkEscape, objOpeningSceneController_Skip},
+    {objOpeningSceneController, gml::kEventKeyPress, gml::script::kVkSpace, objOpeningSceneController_Skip},
+    {objOpeningSceneController, gml::kEventMouse, gml::kMousePressedAnywhere, objOpeningSceneController_Skip},
     {objTitleDrip, gml::kEventCreate, 0, objTitleDrip_Create},
     // The layered prop 93 (its create, the tilt jitter, is the decor's).
     {objLayeredProp, gml::kEventDraw, 0, layered_prop_draw},
