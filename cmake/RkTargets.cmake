@@ -243,9 +243,10 @@ endfunction()
 
 # rk_test_game_includes(ROOT DIR TARGET)
 # A game test program also links the game libraries whose headers the files
-# of its folder include, or whose registration functions they name ("Software/Code/<folder>/...", the program's folder
-# as game_program), and through them what those include. Test headers they
-# include (below ROOT, or beside the including file) are read as well.
+# of its folder include ("Software/Code/<folder>/...", the program's folder
+# as game_program) or whose registration functions they name, and through
+# them what those include. Test headers they include (below ROOT, beside the
+# including file, or by their path from the source root) are read as well.
 function(rk_test_game_includes root d target)
   file(GLOB todo ${d}/*.cpp ${d}/*.h)
   set(seen "")
@@ -258,11 +259,10 @@ function(rk_test_game_includes root d target)
     list(APPEND seen ${f})
     get_filename_component(fdir ${f} DIRECTORY)
     # A test world that names a library's registration function links it.
-    file(STRINGS ${f} named REGEX "[A-Za-z0-9_]+_registrations\\(\\)")
+    file(STRINGS ${f} named REGEX "[A-Za-z0-9_]+_registrations")
     foreach(line ${named})
-      string(REGEX MATCHALL "[A-Za-z0-9_]+_registrations\\(\\)" calls "${line}")
+      string(REGEX MATCHALL "[A-Za-z0-9_]+_registrations" calls "${line}")
       foreach(call ${calls})
-        string(REGEX REPLACE "\\(\\)$" "" call "${call}")
         get_property(defined GLOBAL PROPERTY RK_REGISTRATIONS_${call})
         if(defined)
           list(APPEND uses ${defined})
@@ -282,7 +282,7 @@ function(rk_test_game_includes root d target)
           list(APPEND uses ${used})
         endif()
       endif()
-      foreach(candidate ${root}/${header} ${fdir}/${header})
+      foreach(candidate ${root}/${header} ${fdir}/${header} ${CMAKE_SOURCE_DIR}/${header})
         if(EXISTS ${candidate} AND NOT IS_DIRECTORY ${candidate})
           get_filename_component(candidate ${candidate} ABSOLUTE)
           list(APPEND todo ${candidate})

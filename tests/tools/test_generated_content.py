@@ -2,6 +2,7 @@
 order with the objects that run the start of the game, the sprites of the
 splash, the controller and the wall runs, the fonts and texts of the
 start-up screen, the music tracks, and the script variable counts."""
+import collections
 import copy
 import re
 import struct
@@ -9,7 +10,7 @@ import unittest
 
 from tests.tools.test_localization import parse_localization
 from tools.content import (atlases, catalogue_tool, collision_tables, config_table, content_set, fonts,
-                           localization, patterns, prepare, resource_tables)
+                           localization, patterns, pictures, prepare, resource_tables)
 from tools.content.resource_tables import TableError
 
 # The program's supported system-language codes (the game's settings).
@@ -62,7 +63,7 @@ class PreparedContentTest(unittest.TestCase):
             (44, "rmStartupChoice", "1280x720", ["2290@640,360"]),
             (7, "", "1280x720", ["166@0,0"]),
             (0, "rmMenuHome", "640x360", ["0@0,0"]),
-            (384, "", "1280x720", []),
+            (384, "", "640x360", ["0@0,0"]),
         ]
         for index, name, size, placed in cases:
             with self.subTest(room=index):
@@ -80,21 +81,25 @@ class PreparedContentTest(unittest.TestCase):
         the room at the port's size."""
         description = content_set.load(prepare.DEMO)
         rooms = {r["index"]: r for r in description["rooms"] + description["catalogue_rooms"]}
-        for index in (43, 44, 7, 384):
+        for index in (43, 44, 7):
             with self.subTest(room=index):
                 [view] = rooms[index]["views"]
                 self.assertEqual((view["w_view"], view["h_view"]), (rooms[index]["width"], rooms[index]["height"]))
                 self.assertEqual((view["w_port"], view["h_port"]), (view["w_view"], view["h_view"]))
 
-    def test_the_main_menu_room_is_shown_at_twice_its_size(self):
+    def test_the_main_menu_rooms_are_shown_at_twice_their_size(self):
         """The main menu draws for a 640 x 360 view (its gradients and
         overlays are 640 wide, its figures walk at y 256 to 276); the view is
-        the whole room, shown on the whole 1280 x 720 port."""
+        the whole room, shown on the whole 1280 x 720 port, in room 0 and in
+        room 384, where a restart of the game leads."""
         description = content_set.load(prepare.DEMO)
         rooms = {r["index"]: r for r in description["catalogue_rooms"]}
-        [view] = rooms[0]["views"]
-        self.assertEqual((rooms[0]["width"], rooms[0]["height"]), (640, 360))
-        self.assertEqual((view["w_view"], view["h_view"], view["w_port"], view["h_port"]), (640, 360, 1280, 720))
+        for index in (0, 384):
+            with self.subTest(room=index):
+                [view] = rooms[index]["views"]
+                self.assertEqual((rooms[index]["width"], rooms[index]["height"]), (640, 360))
+                self.assertEqual((view["w_view"], view["h_view"], view["w_port"], view["h_port"]),
+                                 (640, 360, 1280, 720))
 
     def test_new_sprites_have_their_sizes_and_masks(self):
         sprites = resource_tables.dump("sprites", self.entries["GL/qwv2_sprites.bin"])
@@ -345,6 +350,25 @@ class CatalogueSoundTest(unittest.TestCase):
 class PatternTest(unittest.TestCase):
     def alpha_at(self, width, pixels, x, y):
         return pixels[(y * width + x) * 4 + 3]
+
+    def test_blood_is_drawn_red(self):
+        """Pictures take their colours as 0xRRGGBB: the blood spurt, the hit
+        decal and the catalogued blood pieces are red, not blue."""
+        description = content_set.load(prepare.DEMO)
+        records = list(description.get("sprites", [])) + content_set.described_records(
+            description, "sprites", catalogue_tool.load())
+        by_index = {r["index"]: r for r in records}
+        for sprite in (836, 837, 1663, 2717, 2740, 3572):
+            with self.subTest(sprite=sprite):
+                record = by_index[sprite]
+                _, _, pixels = pictures.record_frames(record)[0]
+                # The fill: the commonest colour of the frame but its outline's.
+                outline = record["picture"].get("outline", 0)
+                edge = bytes(((outline >> 16) & 0xFF, (outline >> 8) & 0xFF, outline & 0xFF))
+                colours = collections.Counter(bytes(pixels[i:i + 3]) for i in range(0, len(pixels), 4))
+                colours.pop(edge, None)
+                red, green, blue = colours.most_common(1)[0][0]
+                self.assertGreater(red, 2 * max(green, blue), (red, green, blue))
 
     def test_grain_is_opaque_black_with_light_specks(self):
         _, _, pixels = patterns.draw(32, 32, {"pattern": "grain", "density": 0.06, "seed": 61}, 0)

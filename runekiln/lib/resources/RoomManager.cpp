@@ -56,6 +56,15 @@ void finish_graphics_frame()
     if (RunekilnGraphics* graphics = RunekilnGraphics::Instance()) graphics->FinishFrame();
 }
 
+// The background layers are read by the draws queued for the graphics
+// command thread (DrawBackgrounds): before the game thread changes a layer,
+// every command queued so far has run. In the game's loop the tick's end has
+// drained the list already, and this costs one look at the queue.
+void wait_for_queued_draws()
+{
+    if (RunekilnGraphics* graphics = RunekilnGraphics::Instance()) graphics->WaitUntilDrained();
+}
+
 // Also at teardown, when the surface table may be gone already.
 void release_surfaces()
 {
@@ -313,9 +322,11 @@ bool RoomManager::ProcessRoomChange()
         // The layers were set up before the room's level atlas was current;
         // the images it holds are found only now.
         const RoomRecord* record = room_database() ? room_database()->GetRoomRecord(newIndex) : nullptr;
-        if (levelChanges && record)
+        if (levelChanges && record) {
+            wait_for_queued_draws();
             for (int32_t i = 0; i < record->backgroundCount && i < kLayerCount; ++i)
                 layers_[static_cast<size_t>(i)].Setup(record, i);
+        }
     }
 
     // 9.
@@ -374,6 +385,7 @@ bool RoomManager::ProcessRoomChange()
 
 void RoomManager::MakeCurrent(ResidentRoom* room)
 {
+    wait_for_queued_draws();
     current_ = room;
     if (!room) {
         for (int32_t i = 0; i < kLayerCount; ++i) layers_[static_cast<size_t>(i)].Setup(nullptr, i);
@@ -620,6 +632,7 @@ void RoomManager::DrawBackgrounds()
 
 void RoomManager::UpdateBackgrounds()
 {
+    wait_for_queued_draws();
     for (BackgroundLayer& layer : layers_) layer.Update();
 }
 

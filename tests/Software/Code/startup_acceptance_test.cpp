@@ -165,12 +165,15 @@ TEST_F(StartupAcceptance, TheFirstStartAsksOnceAndTheNextStartSkipsTheChoice)
     EXPECT_EQ(SaveFile("censorship"), std::string("0"));
     EXPECT_EQ(script::get(screen, VariableId::transition_pending), 1);
 
-    // The fade-out, then "Sensor" and room 7, whose controller goes on to
-    // room 0.
-    ASSERT_TRUE(TickUntilIn(kRoom7, kSoon));
+    // The fade-out, then "Sensor" and room 7 with the hand-over flag set;
+    // room 7's controller puts the flag back and goes on to room 0.
+    for (int i = 0; i < kSoon && gml::RoomManager::Instance()->RoomRequest() != kRoom7; ++i) Tick();
+    ASSERT_EQ(gml::RoomManager::Instance()->RoomRequest(), kRoom7);
+    EXPECT_EQ(script::global_number(GlobalSlot::startup_screen_done), 1);
+    ASSERT_TRUE(TickUntilIn(kRoom7, 3));
     EXPECT_EQ(Text(script::global(GlobalSlot::music_track)), "\\Sensor.mp3");
     EXPECT_EQ(LastTrack(), "archive:Music/Sensor.ogg");
-    EXPECT_EQ(script::global_number(GlobalSlot::startup_screen_done), 1);
+    EXPECT_EQ(script::global_number(GlobalSlot::startup_screen_done), 0) << "room 7 plays its scene next time";
     ASSERT_TRUE(TickUntilIn(kRoom0, 3));
 
     // A restart of the game enters the loader's room again, which sends the
@@ -193,7 +196,8 @@ TEST_F(StartupAcceptance, TheFirstStartAsksOnceAndTheNextStartSkipsTheChoice)
     Tick();
     EXPECT_EQ(Current(), kRoom7);
     for (int i = 0; i < 10; ++i) Tick();
-    EXPECT_EQ(Current(), kRoom7) << "without the hand-over room 7 stays";
+    EXPECT_EQ(Current(), kRoom7) << "without the hand-over room 7 plays its opening scene";
+    EXPECT_TRUE(TickUntilIn(kRoom0, 400)) << "and goes on to room 0 once it is over";
 }
 
 // A left click anywhere confirms as Enter does: the screen's filter

@@ -1,5 +1,5 @@
-// The remaining level objects subsystem's tables: the opening-scene
-// controller's step, the level-name card's falling drip, the door draw
+// The remaining level objects subsystem's tables: the opening scene of
+// room 7 (its controller's create, step, draw and skip keys), the level-name card's falling drip, the door draw
 // every swinging door kind shares, the create of the plain door 129, the
 // ring burst's particles, the second-side tossed gun, the least forms of
 // the flung body's alarm and Space press and of the swap talker's hand-over to the pummel
@@ -10,6 +10,7 @@
 #include "Software/Code/world/level_objects/DiscardedGun.h"
 #include "Software/Code/world/level_objects/DoorDraw.h"
 #include "Software/Code/world/level_objects/FlungBodyStandIn.h"
+#include "Software/Code/world/level_objects/FlyingDrop.h"
 #include "Software/Code/world/level_objects/LayeredSpriteProp.h"
 #include "Software/Code/world/level_objects/OpeningSceneController.h"
 #include "Software/Code/world/level_objects/RingBurstParticles.h"
@@ -28,11 +29,19 @@ namespace {
 using enum catalogue::ObjectId;
 
 constexpr EventEntry kEvents[] = {
+    {objOpeningSceneController, gml::kEventCreate, 0, objOpeningSceneController_Create},
     {objOpeningSceneController, gml::kEventStep, gml::kStepNormal, objOpeningSceneController_Step},
+    {objOpeningSceneController, gml::kEventDraw, 0, objOpeningSceneController_Draw},
+    {objOpeningSceneController, gml::kEventKeyPress, gml::script::kVkEnter, objOpeningSceneController_Skip},
+    {objOpeningSceneController, gml::kEventKeyPress, gml::script::kVkEscape, objOpeningSceneController_Skip},
+    {objOpeningSceneController, gml::kEventKeyPress, gml::script::kVkSpace, objOpeningSceneController_Skip},
+    {objOpeningSceneController, gml::kEventMouse, gml::kMousePressedAnywhere, objOpeningSceneController_Skip},
     {objTitleDrip, gml::kEventCreate, 0, objTitleDrip_Create},
     // The layered prop 93 (its create, the tilt jitter, is the decor's).
     {objLayeredProp, gml::kEventDraw, 0, layered_prop_draw},
     {objTitleDrip, gml::kEventStep, gml::kStepNormal, objTitleDrip_Step},
+    {objFlyingDrop, gml::kEventCreate, 0, objFlyingDrop_Create},
+    {objFlyingDrop, gml::kEventStep, gml::kStepNormal, objFlyingDrop_Step},
     {objSwingDoorB, gml::kEventDraw, 0, door_draw},
     {objSwingDoorA, gml::kEventDraw, 0, door_draw},
     {objPlainSwingDoorC, gml::kEventDraw, 0, door_draw},
