@@ -47,6 +47,9 @@ supplies what the content needs and the catalogue leaves open:
         catalogued sounds, which then get a placeholder tone like the
         description's own sounds; a catalogued sound without a name is
         written under the name the headers give it ("sound_91").
+    "room_maps": a folder beside the description whose map files
+        (room_maps.py) give catalogued rooms their content, as records
+        of "catalogue_rooms" would.
 Naming a record the catalogue does not hold, a field outside these, or a
 field the catalogue already gives, fails with a message naming the record.
 
@@ -85,7 +88,8 @@ import sys
 if __package__ in (None, ""):
     sys.path.insert(0, os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..")))
 
-from tools.content import catalogue_tool, collision_tables, config_table, input_mappings, resource_tables  # noqa: E402
+from tools.content import (catalogue_tool, collision_tables, config_table, input_mappings, resource_tables,  # noqa: E402
+                           room_maps)
 
 APPLICATION = "qwv2"
 DEMO_ROOM_VARIABLE = "QWV2_DEMO_ROOM"
@@ -324,8 +328,15 @@ def table_name(kind):
 
 
 def load(path):
+    """The description of a file, with the rooms of the map files of the
+    folder its "room_maps" names (beside the file) among its catalogued
+    rooms."""
     with open(path, encoding="utf-8") as f:
-        return json.load(f)
+        description = json.load(f)
+    folder = description.pop("room_maps", None) if isinstance(description, dict) else None
+    if folder is not None:
+        description = room_maps.with_maps(description, os.path.join(os.path.dirname(os.path.abspath(path)), folder))
+    return description
 
 
 def build_tables(description, catalogue=None, demo_room=None):
