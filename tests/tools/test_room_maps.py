@@ -116,7 +116,28 @@ class RoomMapTest(unittest.TestCase):
             with self.assertRaises(resource_tables.TableError) as caught:
                 maps.with_maps({"catalogue_rooms": [{"index": 11}]}, folder)
             self.assertIn("room 11", str(caught.exception))
-            self.assertEqual([r["index"] for r in maps.with_maps({}, folder)["catalogue_rooms"]], [11])
+            self.assertEqual([r["index"] for r in maps.with_maps({}, folder)["map_rooms"]], [11])
+
+    def test_a_furnished_room_takes_a_map_that_places_its_keyed_instances(self):
+        # The catalogue places an exit (id 101102) whose creation code is
+        # keyed to it, in a persistent room.
+        held = [{"index": 11, "name": "rmTest", "width": 960, "height": 640, "persistent": True,
+                 "instances": [{"id": 101102, "object": 124, "x": 32, "y": 100}]}]
+        keyed = GOOD.replace("grid\n", "K  actor 124 id 101102\ngrid\n").replace("#..d.E#", "#..dKE#")
+        for what, text, error in (
+                ("the key placed", keyed, None),
+                ("the key left out", GOOD, "does not place the catalogue's instance 101102 (object 124)"),
+                ("the key on another object", keyed.replace("actor 124", "actor 125"), "instance 101102")):
+            with self.subTest(what):
+                description = {"map_rooms": [maps.build(text, "keyed.map")]}
+                if error is None:
+                    room, = content_set._catalogue_content(description, "rooms", held)
+                    self.assertEqual((room["name"], room["width"], room["persistent"]), ("rmTest", 112, True))
+                    self.assertIn({"id": 101102, "object": 124, "x": 72, "y": 40}, room["instances"])
+                else:
+                    with self.assertRaises(resource_tables.TableError) as caught:
+                        content_set._catalogue_content(description, "rooms", held)
+                    self.assertIn(error, str(caught.exception))
 
 
 class FurnishedRoomsTest(unittest.TestCase):
@@ -129,24 +150,27 @@ class FurnishedRoomsTest(unittest.TestCase):
         cls.description = content_set.load(prepare.DEMO)
 
     def test_every_map_file_is_a_room_of_the_content(self):
-        rooms = {r["index"]: r for r in self.description["catalogue_rooms"]}
+        rooms = {r["index"]: r for r in self.description["map_rooms"]}
         self.assertTrue(self.records)
         for record in self.records:
             with self.subTest(room=record["index"]):
                 self.assertEqual(rooms[record["index"]]["instances"], record["instances"])
                 self.assertLessEqual(len(record["instances"]), resource_tables.MAX_PLACED_INSTANCES)
 
-    def test_the_first_level_is_a_fight(self):
-        first = next(r for r in self.records if r["index"] == 11)
-        objects = [i["object"] for i in first["instances"]]
-        enemies = [o for o in objects if o in (170, 186, 877, 933, 1356, 1464, 1531)]
-        self.assertGreaterEqual(len(enemies), 6)
-        self.assertLessEqual(len(enemies), 20)
-        self.assertEqual(objects.count(1805), 1)
-        self.assertEqual(objects.count(2174), 1)
-        self.assertEqual(objects.count(38), 1)
-        self.assertTrue(any(o in objects for o in (179, 177, 83, 173)))
-
+    def test_every_level_floor_is_a_fight(self):
+        enemy_kinds = {170, 186, 877, 933, 1356, 1464, 1531}
+        weapons = {179, 177, 83, 173}
+        self.assertLessEqual({11, 311, 58, 313, 69, 315}, {r["index"] for r in self.records})
+        for room in self.records:
+            with self.subTest(room=room["index"]):
+                objects = [i["object"] for i in room["instances"]]
+                self.assertTrue(6 <= sum(o in enemy_kinds for o in objects) <= 20)
+                # Melee and gun kinds; idle, wandering and patrolling ones.
+                self.assertTrue({170, 1531} & set(objects) and {186, 877, 933} & set(objects))
+                self.assertTrue({186, 877} & set(objects) and {933, 1531} & set(objects))
+                self.assertEqual([objects.count(o) for o in (1805, 2174, 38)], [1, 1, 1])
+                self.assertTrue(weapons & set(objects))
+                self.assertTrue({1202, 25} & set(objects) and 682 in objects)
 
 if __name__ == "__main__":
     unittest.main()

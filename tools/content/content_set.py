@@ -48,8 +48,10 @@ supplies what the content needs and the catalogue leaves open:
         description's own sounds; a catalogued sound without a name is
         written under the name the headers give it ("sound_91").
     "room_maps": a folder beside the description whose map files
-        (room_maps.py) give catalogued rooms their content, as records
-        of "catalogue_rooms" would.
+        (room_maps.py) give catalogued rooms their content ("map_rooms"
+        after loading); a room the catalogue furnishes takes the map's
+        content when the map places every instance the catalogue places
+        there, with the same id and object.
 Naming a record the catalogue does not hold, a field outside these, or a
 field the catalogue already gives, fails with a message naming the record.
 
@@ -197,7 +199,34 @@ def _catalogue_content(description, kind, records):
             if kind in ("fonts", "sounds") and not merged.get("name"):
                 merged["name"] = catalogue_tool.generated_name(catalogue_tool.KIND_BY_KEY[kind], index)
             by_index[index] = merged
+    if kind == "rooms":
+        _map_rooms(description, by_index)
     return [by_index[r["index"]] for r in records]
+
+
+def _map_rooms(description, by_index):
+    """Gives the rooms of the description's map files their content. A room
+    the catalogue furnishes takes the map's content in the place of its own
+    when the map places every instance the catalogue places there (the same
+    id and object: the creation code keyed to them still runs); the room
+    keeps the catalogue's persistence."""
+    given = {r.get("index") for r in description.get("catalogue_rooms", []) if isinstance(r, dict)}
+    for record in description.get("map_rooms", []):
+        index = record["index"]
+        if index not in by_index:
+            raise resource_tables.TableError("map_rooms: room %r is not in the catalogue" % index)
+        if index in given:
+            raise resource_tables.TableError("map_rooms: room %d has a map and a record of catalogue_rooms" % index)
+        held = by_index[index]
+        placed = {i["id"]: i["object"] for i in record.get("instances", [])}
+        for instance in held.get("instances", []):
+            if placed.get(instance["id"]) != instance["object"]:
+                raise resource_tables.TableError(
+                    "map_rooms: the map of room %d does not place the catalogue's instance %d (object %d), "
+                    "whose creation code is keyed to it" % (index, instance["id"], instance["object"]))
+        merged = dict(held)
+        merged.update({k: v for k, v in record.items() if k != "persistent" or k not in held})
+        by_index[index] = merged
 
 
 def described_records(description, kind, catalogue=None):

@@ -382,19 +382,21 @@ def load_folder(folder=ROOMS_DIR):
 
 
 def with_maps(description, folder=ROOMS_DIR):
-    """The description with the rooms of the map files among its catalogued
-    rooms; a room given both ways is refused."""
+    """The description with the rooms of the map files as its "map_rooms"
+    (content_set.py gives them to the catalogued rooms); a room given by a
+    map and a record of the description, or by two maps, is refused."""
     records = load_folder(folder)
     if not records:
         return description
     given = {r.get("index") for r in description.get("catalogue_rooms", [])}
     out = dict(description)
-    out["catalogue_rooms"] = list(description.get("catalogue_rooms", []))
+    out["map_rooms"] = list(description.get("map_rooms", []))
+    given.update(r["index"] for r in out["map_rooms"])
     for record in records:
         if record["index"] in given:
-            raise MapError("room %d has a map file and a record in the description" % record["index"])
+            raise MapError("room %d has a map file and another record in the description" % record["index"])
         given.add(record["index"])
-        out["catalogue_rooms"].append(record)
+        out["map_rooms"].append(record)
     return out
 
 
