@@ -172,5 +172,26 @@ class FurnishedRoomsTest(unittest.TestCase):
                 self.assertTrue(weapons & set(objects))
                 self.assertTrue({1202, 25} & set(objects) and 682 in objects)
 
+    def test_the_enemies_of_the_floors_are_figures_in_their_faction_s_colours(self):
+        objects = {r["index"]: r for r in content_set.catalogue_tool.load()["objects"]["records"]}
+        given = {r["index"]: r for r in self.description["catalogue_objects"]}
+        sprites = {r["index"]: r for r in self.description["sprites"] + self.description["catalogue_sprites"]}
+        enemy_kinds = {170, 186, 877, 933, 1356, 1464, 1531}
+        colours = {}
+        for room in self.records:
+            for instance in room["instances"]:
+                if instance["object"] not in enemy_kinds:
+                    continue
+                picture = sprites[given[instance["object"]]["sprite"]]["picture"]
+                faction = [w for w in ("Gang", "Mafia", "Police", "Cartel", "Guard", "Trooper")
+                           if objects[instance["object"]]["name"].startswith("obj" + w)]
+                with self.subTest(object=instance["object"]):
+                    self.assertEqual(picture["pattern"], "figure")
+                    self.assertEqual(len(faction), 1)
+                    colours.setdefault(faction[0], set()).add(picture["colour"])
+        self.assertTrue(all(len(c) == 1 for c in colours.values()), colours)
+        self.assertEqual(len({min(c) for c in colours.values()}), len(colours), "one palette per faction")
+
+
 if __name__ == "__main__":
     unittest.main()
