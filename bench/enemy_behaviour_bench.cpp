@@ -7,7 +7,7 @@
 // thread) are counters, with the collision pass's share. Beside it the parts of a step on the same scene:
 // 30 shots, 10 route searches, and the wall switching the 60 step scripts
 // make. And 20,000 steps of the scene, whose instance count must stay
-// bounded. The same step with 12 of the 60 enemies special: 4 stationary
+// bounded, also with the flying drops of a hit every fourth step. The same step with 12 of the 60 enemies special: 4 stationary
 // gunners firing, 4 bulletproof kinds under fire, 2 fat kinds falling and
 // 2 bulletproof chasers on their grid paths.
 #include <algorithm>
@@ -30,6 +30,7 @@
 
 namespace qwv2 {
 SubsystemTables weapons_registrations();
+SubsystemTables level_objects_registrations();
 }  // namespace qwv2
 
 namespace {
@@ -68,9 +69,12 @@ constexpr double kFallingSprite = 2190;
 
 class BehaviourLevel : public EnemyRuntime {
 public:
-    explicit BehaviourLevel(bool special = false)
+    // With drops, the flying drops' own events take part too.
+    explicit BehaviourLevel(bool special = false, bool drops = false)
     {
-        Start(false, {qwv2::weapons_registrations()});
+        std::vector<qwv2::SubsystemTables> tables = {qwv2::weapons_registrations()};
+        if (drops) tables.push_back(qwv2::level_objects_registrations());
+        started = Start(false, tables);
         SetRoomSize(1600, 1200);
         Camera(0, 0, 1600, 1200);
         Put(ObjectId::objPlayerParent, kPlayerX, kPlayerY);
@@ -139,6 +143,8 @@ public:
         TopUp();
     }
     ~BehaviourLevel() { Stop(); }
+
+    bool started = false;
 
     // 200 enemy bullets in flight: new ones from the room's edges.
     static void TopUp()
@@ -295,5 +301,54 @@ void TwentyThousandStepsStayBounded(benchmark::State& state)
     state.counters["instances_last"] = static_cast<double>(last);
 }
 BENCHMARK(TwentyThousandStepsStayBounded)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// What a hit particle does once it lies still: 3 to 6 flying drops thrown
+// all round at 3 to 5 pixels a step.
+void ThrowDrops(double x, double y)
+{
+    for (int32_t i = 0; gml::random_real(4) + 3 > i; ++i) {
+        GMLInstance* drop = script::instance_of(script::create(x, y, ObjectId::objFlyingDrop));
+        if (drop == nullptr) continue;
+        script::set(drop, Builtin::direction, gml::random_real(360));
+        script::set(drop, Builtin::speed, gml::random_real(2) + 3);
+        script::set(drop, Builtin::image_angle, script::get(drop, Builtin::direction));
+    }
+}
+
+// The same fight with the drops of a hit every fourth step near the player.
+// The drops slow down and go, so the live count stays far below the
+// instance pool's 2048: the run fails once it reaches 1200. The casings the
+// guns eject are counted apart: nothing takes them away until the floor
+// painting bakes them, and they alone fill the pool in the run above.
+void TwentyThousandStepsWithDropsStayUnderTwelveHundred(benchmark::State& state)
+{
+    BehaviourLevel level(false, true);
+    if (!level.started) {
+        state.SkipWithError("the level did not start");
+        return;
+    }
+    constexpr int64_t kCeiling = 1200;
+    int64_t most = 0, dropsMost = 0, casings = 0;
+    const auto sample = [&] {
+        const auto live = static_cast<int64_t>(BehaviourLevel::All(ObjectId::objEjectedCasing).size());
+        casings = live;
+        most = std::max(most, BehaviourLevel::Instances() - live);
+        dropsMost = std::max(dropsMost, static_cast<int64_t>(BehaviourLevel::All(ObjectId::objFlyingDrop).size()));
+    };
+    for (auto _ : state) {
+        for (int32_t step = 0; step < 20000; ++step) {
+            BehaviourLevel::TopUp();
+            if (step % 4 == 0) ThrowDrops(kPlayerX - 60 + gml::random_real(120), kPlayerY - 60 + gml::random_real(120));
+            EnemyRuntime::Step();
+            if (step % 50 == 0) sample();
+        }
+        sample();
+    }
+    state.counters["instances_most_without_casings"] = static_cast<double>(most);
+    state.counters["drops_most"] = static_cast<double>(dropsMost);
+    state.counters["casings_last"] = static_cast<double>(casings);
+    if (most >= kCeiling) state.SkipWithError("the live count reached 1200");
+}
+BENCHMARK(TwentyThousandStepsWithDropsStayUnderTwelveHundred)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

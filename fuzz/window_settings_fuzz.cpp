@@ -1,9 +1,10 @@
 // The window settings file ("config:window.dat"), read by both of its
 // readers from a Documents folder of its own (a temporary folder): the
-// window's reading (whole fields taken, the rest defaulted, then kept within
-// a 1920x1080 desktop and the known modes) and the options menu's (whole
-// words taken, the rest defaulted). Both must give exactly what the input's
-// words say, and reading must never rewrite the file.
+// window's reading (whole fields taken, the rest defaulted; settings no
+// window on a 1920x1080 desktop can take give the desktop's and the file is
+// written again) and the options menu's (whole words taken, the rest
+// defaulted). Both must give exactly what the input's words say, and
+// reading usable settings must never rewrite the file.
 #include "FuzzSupport.h"
 #include "Software/Code/app/WindowSettings.h"
 #include "engine/files/FileTestSupport.h"
@@ -11,7 +12,6 @@
 #include "engine/graphics/TxDesktopRect.h"
 #include "runekiln/lib/builtins/OptionsWindowSettings.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -66,11 +66,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const WindowSettings stored{
         Word(data, size, 0, kWindowSettingsDefaults.width), Word(data, size, 1, kWindowSettingsDefaults.height),
         Word(data, size, 2, kWindowSettingsDefaults.vsync), Word(data, size, 3, kWindowSettingsDefaults.mode)};
-    FUZZ_CHECK(GetConfiguredWindowWidth() == std::clamp(stored.width, 1, kDesktopWidth));
-    FUZZ_CHECK(GetConfiguredWindowHeight() == std::clamp(stored.height, 1, kDesktopHeight));
-    FUZZ_CHECK(GetConfiguredWindowFlag() == (stored.vsync > 0));
-    FUZZ_CHECK(GetConfiguredWindowMode() == (stored.mode >= 0 && stored.mode <= 2 ? stored.mode : 0));
+    const bool usable = stored.mode >= 0 && stored.mode <= 2 && stored.width >= kSmallestWindowWidth &&
+                        stored.width <= kDesktopWidth && stored.height >= kSmallestWindowHeight &&
+                        stored.height <= kDesktopHeight;
+    FUZZ_CHECK(window_settings_usable(stored, kDesktopWidth, kDesktopHeight) == usable);
+    const WindowSettings used = usable ? stored : WindowSettings{kDesktopWidth, kDesktopHeight, 1, 1};
+    FUZZ_CHECK(GetConfiguredWindowWidth() == used.width);
+    FUZZ_CHECK(GetConfiguredWindowHeight() == used.height);
+    FUZZ_CHECK(GetConfiguredWindowFlag() == (used.vsync > 0));
+    FUZZ_CHECK(GetConfiguredWindowMode() == used.mode);
 
+    if (!usable) {
+        const std::string rewritten = filetest::ReadFile(documents.File()).value_or("");
+        FUZZ_CHECK(rewritten.size() == 16);
+        for (size_t i = 0; i < 4; ++i) {
+            const int32_t expected[] = {kDesktopWidth, kDesktopHeight, 1, 1};
+            FUZZ_CHECK(Word(reinterpret_cast<const uint8_t*>(rewritten.data()), rewritten.size(), i, 0) == expected[i]);
+        }
+        return 0;
+    }
     const gml::WindowSettingsWords read = gml::options_read_window_settings();
     FUZZ_CHECK(read.width == words.width && read.height == words.height && read.third == words.third &&
                read.mode == words.mode);

@@ -173,7 +173,6 @@ private:
     void RebindIndexBuffer();
     void RestoreStage0();
 
-    const void* profilingLabel_ = nullptr;
     uint32_t textureChanged_ = 0xFFFFFFFFu;
     uint32_t vertexBufferChanged_ = 1;
     uint32_t indexBufferChanged_ = 1;

@@ -13,13 +13,12 @@
 #pragma once
 
 #include <atomic>
-#include <source_location>
 #include <typeinfo>
 #include <utility>
 
 // Stops the program: "missing manager: NAME (asked for at FILE:LINE)" on
 // standard error, then abort().
-[[noreturn]] void TxMissingManager(const std::type_info& manager, const std::source_location& where);
+[[noreturn]] void TxMissingManager(const std::type_info& manager, const char* file, unsigned line);
 
 template <class T>
 class TxSingleton {
@@ -36,12 +35,15 @@ public:
     static T* Instance() { return s_instance.load(std::memory_order_acquire); }
 
     // The instance of a manager that must exist; stops the program with the
-    // manager's name when it does not.
-    static T& Get(const std::source_location& where = std::source_location::current())
+    // manager's name and the caller's file and line when it does not. The
+    // call site comes from the compiler's __builtin_FILE and __builtin_LINE,
+    // which, as default arguments, name the caller (GCC and Clang both have
+    // them; std::source_location needs a builtin that clang-14 lacks).
+    static T& Get(const char* file = __builtin_FILE(), unsigned line = __builtin_LINE())
     {
         T* object = Instance();
         if (object == nullptr) [[unlikely]]
-            TxMissingManager(typeid(T), where);
+            TxMissingManager(typeid(T), file, line);
         return *object;
     }
 

@@ -2,6 +2,7 @@
 order with the objects that run the start of the game, the sprites of the
 splash, the controller and the wall runs, the fonts and texts of the
 start-up screen, the music tracks, and the script variable counts."""
+import collections
 import copy
 import re
 import struct
@@ -9,7 +10,7 @@ import unittest
 
 from tests.tools.test_localization import parse_localization
 from tools.content import (atlases, catalogue_tool, collision_tables, config_table, content_set, fonts,
-                           localization, patterns, prepare, resource_tables)
+                           localization, patterns, pictures, prepare, resource_tables)
 from tools.content.resource_tables import TableError
 
 # The program's supported system-language codes (the game's settings).
@@ -345,6 +346,25 @@ class CatalogueSoundTest(unittest.TestCase):
 class PatternTest(unittest.TestCase):
     def alpha_at(self, width, pixels, x, y):
         return pixels[(y * width + x) * 4 + 3]
+
+    def test_blood_is_drawn_red(self):
+        """Pictures take their colours as 0xRRGGBB: the blood spurt, the hit
+        decal and the catalogued blood pieces are red, not blue."""
+        description = content_set.load(prepare.DEMO)
+        records = list(description.get("sprites", [])) + content_set.described_records(
+            description, "sprites", catalogue_tool.load())
+        by_index = {r["index"]: r for r in records}
+        for sprite in (836, 837, 1663, 2717, 2740, 3572):
+            with self.subTest(sprite=sprite):
+                record = by_index[sprite]
+                _, _, pixels = pictures.record_frames(record)[0]
+                # The fill: the commonest colour of the frame but its outline's.
+                outline = record["picture"].get("outline", 0)
+                edge = bytes(((outline >> 16) & 0xFF, (outline >> 8) & 0xFF, outline & 0xFF))
+                colours = collections.Counter(bytes(pixels[i:i + 3]) for i in range(0, len(pixels), 4))
+                colours.pop(edge, None)
+                red, green, blue = colours.most_common(1)[0][0]
+                self.assertGreater(red, 2 * max(green, blue), (red, green, blue))
 
     def test_grain_is_opaque_black_with_light_specks(self):
         _, _, pixels = patterns.draw(32, 32, {"pattern": "grain", "density": 0.06, "seed": 61}, 0)

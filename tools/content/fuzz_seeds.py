@@ -844,6 +844,19 @@ def testplay_instance_seeds():
     }
 
 
+def testplay_instance_regressions():
+    # Indices past what a 32-bit integer holds: converting them unchecked was
+    # undefined; the records are refused instead.
+    return {
+        "object_past_int32": testplay_lines((1e10, 10, 10, 1, 0, 0), (-1e10, 10, 10, 1, 0, 0)),
+        "sprite_past_int32": testplay_lines((0, 10, 10, 1e10, 0, 0), (0, 10, 10, -2147483649, 0, 0)),
+    }
+
+
+def testplay_tile_regressions():
+    return {"background_past_int32": testplay_lines((1e10, 0, 0, 0, 0, 0), (-1e10, 0, 0, 0, 0, 0))}
+
+
 def testplay_tile_seeds():
     return {
         "tiles_and_joints": testplay_lines((0, 16, 0, 16, 64, 1000), (1, 0, 16, 40, 40, -99), (2, 8, 8, 0, 0, -98)),
@@ -879,8 +892,8 @@ TARGETS = {
     "image_decode": (image_seeds, image_regressions),
     "wav_file": (wav_seeds, wav_regressions),
     "progress_files": (progress_seeds, progress_regressions),
-    "testplay_instances": (testplay_instance_seeds, None),
-    "testplay_tiles": (testplay_tile_seeds, None),
+    "testplay_instances": (testplay_instance_seeds, testplay_instance_regressions),
+    "testplay_tiles": (testplay_tile_seeds, testplay_tile_regressions),
 }
 
 

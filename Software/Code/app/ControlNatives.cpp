@@ -1,8 +1,7 @@
 #include "Software/Code/app/ControlNatives.h"
 
-#include <optional>
-
 #include "Software/Code/app/QWV2ActionMap.h"
+#include "Software/Code/app/SettingsNotice.h"
 #include "catalogue/Globals.h"
 #include "engine/files/TxFile.h"
 #include "platform/ByteCursor.h"
@@ -23,19 +22,6 @@ TxString option_path(const char* text)
     return path;
 }
 
-// The file's one int32; none when it cannot be opened or is shorter.
-std::optional<int32_t> read_option(const char* name)
-{
-    TxPointer<TxFile> file = TxFile::Open(option_path(name), kTxFileRead, true);
-    if (!file || !file->WaitUntilReady()) return std::nullopt;
-    uint8_t bytes[4] = {};
-    const uint32_t got = file->Read(bytes, sizeof bytes);
-    file->Close();
-    if (got != sizeof bytes) return std::nullopt;
-    platform::ByteReader in(bytes, sizeof bytes);
-    return in.ReadI32();
-}
-
 void write_option(const char* name, int32_t value)
 {
     TxPointer<TxFile> file = TxFile::Open(option_path(name), kTxFileWrite, true);
@@ -45,6 +31,24 @@ void write_option(const char* name, int32_t value)
     out.WriteI32(value);
     file->Write(bytes, sizeof bytes);
     file->Close();
+}
+
+// The file's one int32 when it lies within lowest..highest; the fallback
+// when the file cannot be opened. A file too short for the value, or one
+// holding a value out of that range, gives the fallback, written over it.
+int32_t read_option(const char* name, int32_t lowest, int32_t highest, int32_t fallback)
+{
+    TxPointer<TxFile> file = TxFile::Open(option_path(name), kTxFileRead, true);
+    if (!file || !file->WaitUntilReady()) return fallback;
+    uint8_t bytes[4] = {};
+    const uint32_t got = file->Read(bytes, sizeof bytes);
+    file->Close();
+    platform::ByteReader in(bytes, sizeof bytes);
+    const int32_t value = in.ReadI32();
+    if (got == sizeof bytes && value >= lowest && value <= highest) return value;
+    report_settings_replaced(name);
+    write_option(name, fallback);
+    return fallback;
 }
 
 QWV2ActionMap* action_map() { return QWV2ActionMap::Instance(); }
@@ -78,7 +82,7 @@ gml::GMLValue* controls_save(gml::GMLValue* result)
 
 gml::GMLValue* gamepad_option_load(gml::GMLValue* result)
 {
-    const int32_t value = read_option("savedata:gamepad").value_or(1);
+    const int32_t value = read_option("savedata:gamepad", 0, 1, 1);
     gml::script::set_global(kGamepadGlobal, value);
     if (QWV2ActionMap* actions = action_map()) actions->SetGamepadSetting(value);
     return gml::neutral_result(result);
@@ -98,8 +102,7 @@ gml::GMLValue* gamepad_option_set(gml::GMLValue* result, const gml::GMLValue* va
 
 gml::GMLValue* sensitivity_load(gml::GMLValue* result)
 {
-    const std::optional<int32_t> hundredths = read_option("savedata:sensitivity");
-    const double s = hundredths ? *hundredths * 0.01 : 0.5;
+    const double s = read_option("savedata:sensitivity", 0, 100, 50) * 0.01;
     gml::script::set_global(kSensitivityGlobal, s);
     if (gml::InputManager* input = gml::InputManager::Instance()) input->SetSensitivity(static_cast<float>(s));
     return gml::neutral_result(result);

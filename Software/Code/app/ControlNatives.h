@@ -14,14 +14,16 @@ gml::GMLValue* slot_mouse_set(gml::GMLValue* result, const gml::GMLValue* slot, 
 // Writes "config:controls.dat".
 gml::GMLValue* controls_save(gml::GMLValue* result);
 
-// The gamepad option: read (1 when the file is missing or short) into
-// script global 982 and the action map; written from that global; set.
+// The gamepad option: read (1 when the file is missing; a short file or a
+// value other than 0 and 1 gives 1, written back) into script global 982
+// and the action map; written from that global; set.
 gml::GMLValue* gamepad_option_load(gml::GMLValue* result);
 gml::GMLValue* gamepad_option_save(gml::GMLValue* result);
 gml::GMLValue* gamepad_option_set(gml::GMLValue* result, const gml::GMLValue* value);
 
-// The sensitivity: read (0.5 when the file is missing or short) into
-// script global 992 and the input manager; written from that global; set.
+// The sensitivity: read (0.5 when the file is missing; a short file or a
+// value outside 0..100 hundredths gives 0.5, written back) into script
+// global 992 and the input manager; written from that global; set.
 gml::GMLValue* sensitivity_load(gml::GMLValue* result);
 gml::GMLValue* sensitivity_save(gml::GMLValue* result);
 gml::GMLValue* sensitivity_set(gml::GMLValue* result, const gml::GMLValue* value);

@@ -179,7 +179,9 @@ public:
     // Removes every pad binding of the action to the code.
     void RemovePadBinding(int32_t action, int32_t code);
 
-    // "config:controls.dat": read when it exists; written on request.
+    // "config:controls.dat": read when it exists; written on request. A file
+    // that is not a sound whole table (ApplyBindings) is damaged: standard
+    // error says so and the file is written again from the slots it left.
     void LoadBindings();
     void SaveBindings() const;
     // The file's form: keys, mouse buttons and pad controls, each as a
@@ -187,8 +189,10 @@ public:
     // entry per slot in each list) is restored exactly when it is sound
     // (entries in range or -1, none in two slots, no slot with both a key
     // and a mouse button) and ignored otherwise; any other form is applied
-    // value by value through the setters, bounded by the bytes left.
-    void ApplyBindings(const uint8_t* data, size_t size);
+    // value by value through the setters, bounded by the bytes left (the
+    // setters refuse entries out of range). True when the bytes were exactly
+    // a sound whole table.
+    bool ApplyBindings(const uint8_t* data, size_t size);
     std::vector<uint8_t> BindingsBytes() const;
 
 private:

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Software/Code/app/QWV2ActionMap.h"
+#include "Software/Code/app/SettingsNotice.h"
 #include "engine/files/TxFile.h"
 #include "engine/input/TxKeyTranslation.h"
 #include "engine/input/TxKeyboardLayout.h"
@@ -364,6 +365,9 @@ void QWV2ActionMap::SetSlotPad(int32_t slot, int32_t control)
 
 namespace {
 
+// The file as SaveBindings writes it: three counts and their entries.
+constexpr size_t kWholeTableBytes = 3 * (4 + 4 * QWV2ActionMap::kSlotCount);
+
 // The slot table as the file holds it: keys, mouse buttons, pad controls.
 struct SavedSlots {
     int32_t keys[QWV2ActionMap::kSlotCount];
@@ -407,7 +411,7 @@ bool slot_table_is_sound(const SavedSlots& t)
 
 }  // namespace
 
-void QWV2ActionMap::ApplyBindings(const uint8_t* data, size_t size)
+bool QWV2ActionMap::ApplyBindings(const uint8_t* data, size_t size)
 {
     // The file the game writes is restored exactly, or not at all when it
     // is damaged: replaying it slot by slot would refuse a key still held by
@@ -415,8 +419,9 @@ void QWV2ActionMap::ApplyBindings(const uint8_t* data, size_t size)
     // the "none" entries (an emptied slot gets its factory button back).
     SavedSlots table;
     if (read_whole_slot_table(data, size, table)) {
-        if (slot_table_is_sound(table)) RestoreSlots(table.keys, table.mouse, table.pads);
-        return;
+        if (!slot_table_is_sound(table)) return false;
+        RestoreSlots(table.keys, table.mouse, table.pads);
+        return size == kWholeTableBytes;
     }
     // Any other form (a cut file, other counts) is applied value by value
     // through the setters.
@@ -425,7 +430,7 @@ void QWV2ActionMap::ApplyBindings(const uint8_t* data, size_t size)
     constexpr Setter kSetters[] = {&QWV2ActionMap::SetSlotKey, &QWV2ActionMap::SetSlotMouse,
                                    &QWV2ActionMap::SetSlotPad};
     for (Setter set : kSetters) {
-        if (!in.Has(4)) return;
+        if (!in.Has(4)) return false;
         const uint32_t count = in.ReadU32();
         const uint64_t present = in.Remaining() / 4;
         const uint64_t n = std::min<uint64_t>(count, present);
@@ -435,8 +440,9 @@ void QWV2ActionMap::ApplyBindings(const uint8_t* data, size_t size)
         }
         // A count running past the end: the file is cut short, nothing after
         // it was written.
-        if (count > present) return;
+        if (count > present) return false;
     }
+    return false;
 }
 
 void QWV2ActionMap::RestoreSlots(const int32_t* keys, const int32_t* mouse, const int32_t* pads)
@@ -496,7 +502,11 @@ void QWV2ActionMap::LoadBindings()
     std::vector<uint8_t> bytes(static_cast<size_t>(size));
     const uint32_t got = size ? file->Read(bytes.data(), static_cast<uint32_t>(size)) : 0;
     file->Close();
-    ApplyBindings(bytes.data(), std::min<size_t>(got, bytes.size()));
+    if (ApplyBindings(bytes.data(), std::min<size_t>(got, bytes.size()))) return;
+    // Damaged: what it held in range is kept, the rest is the defaults, and
+    // the file is written again in its own form.
+    report_settings_replaced("config:controls.dat");
+    SaveBindings();
 }
 
 void QWV2ActionMap::SaveBindings() const

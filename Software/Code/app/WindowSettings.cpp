@@ -1,6 +1,7 @@
 #include "Software/Code/app/WindowSettings.h"
 
 #include "Software/Code/app/ApplicationNames.h"
+#include "Software/Code/app/SettingsNotice.h"
 #include "engine/core/TxString.h"
 #include "engine/files/TxFile.h"
 #include "engine/files/TxFileSystem.h"
@@ -56,17 +57,19 @@ void WriteSettings(const WindowSettings& settings)
     file->Close();
 }
 
-// Values the window can take: a known mode, a size the desktop can show.
-void Sanitize(WindowSettings& settings, const TxRect& desktop)
-{
-    if (settings.mode < 0 || settings.mode > 2) settings.mode = 0;
-    const int32_t maxWidth = desktop.right > 0 ? desktop.right : INT32_MAX;
-    const int32_t maxHeight = desktop.bottom > 0 ? desktop.bottom : INT32_MAX;
-    settings.width = std::clamp(settings.width, 1, maxWidth);
-    settings.height = std::clamp(settings.height, 1, maxHeight);
-}
-
 }  // namespace
+
+bool window_settings_usable(const WindowSettings& settings, int32_t desktopWidth, int32_t desktopHeight)
+{
+    if (settings.mode < 0 || settings.mode > 2) return false;
+    const bool desktopKnown = desktopWidth > 0 && desktopHeight > 0;
+    // A desktop smaller than the smallest window takes its own size.
+    const int32_t smallestWidth = desktopKnown ? std::min(kSmallestWindowWidth, desktopWidth) : kSmallestWindowWidth;
+    const int32_t smallestHeight =
+        desktopKnown ? std::min(kSmallestWindowHeight, desktopHeight) : kSmallestWindowHeight;
+    if (settings.width < smallestWidth || settings.height < smallestHeight) return false;
+    return !desktopKnown || (settings.width <= desktopWidth && settings.height <= desktopHeight);
+}
 
 void window_settings_load()
 {
@@ -77,16 +80,21 @@ void window_settings_load()
     if (mount) mount->WaitUntilAvailable();
 
     const TxRect desktop = TxGetDesktopRect();
-    if (!ReadSettings(settings)) {
-        // First start: fullscreen at the desktop size with vsync on. Without
-        // a known desktop size the built-in defaults are used and no file is
-        // written, so that no size of 0 is ever stored.
+    const bool read = ReadSettings(settings);
+    const bool usable = read && window_settings_usable(settings, desktop.right, desktop.bottom);
+    if (!usable) {
+        // First start, or a file no window can take (zeros, a 1x1 or
+        // oversized window, an unknown mode): fullscreen at the desktop size
+        // with vsync on. Without a known desktop size the built-in defaults
+        // are used and no file is written, so that no size of 0 is ever
+        // stored.
+        if (read) report_settings_replaced("config:window.dat");
+        settings = kWindowSettingsDefaults;
         if (desktop.right > 0 && desktop.bottom > 0) {
             settings = WindowSettings{desktop.right, desktop.bottom, 1, 1};
             WriteSettings(settings);
         }
     }
-    Sanitize(settings, desktop);
     g_width = settings.width;
     g_height = settings.height;
     g_vsync = settings.vsync;

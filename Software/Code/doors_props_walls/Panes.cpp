@@ -163,16 +163,18 @@ void pane_step(GMLInstance* self, GMLInstance*)
     if (!::player_exists()) return;
     GMLInstance* player = first_instance(ObjectId::objPlayerParent);
     if (player == nullptr || !(sprite_kind_of(get(player, Builtin::sprite_index)) > 0.0)) return;
-    const double phase = get(player, VariableId::phase);
-    if (!place_meeting_at(self, get(self, Builtin::x) - gml::lengthdir_x(kPlayerReach, phase),
-                          get(self, Builtin::y) - gml::lengthdir_y(kPlayerReach, phase), ObjectId::objPlayerParent))
+    // The heading the walking step leaves: the pane looks back along it
+    // for the player walking into it, from whichever side.
+    const double heading = get(player, VariableId::walk_direction);
+    if (!place_meeting_at(self, get(self, Builtin::x) - gml::lengthdir_x(kPlayerReach, heading),
+                          get(self, Builtin::y) - gml::lengthdir_y(kPlayerReach, heading), ObjectId::objPlayerParent))
         return;
     play_sound(static_cast<int32_t>(choose(ToIndex(SoundId::sound_91), ToIndex(SoundId::sound_92))));
     set(self, Builtin::image_index, kBrokenFrame);
     const PaneBurst* burst = burst_of(self);
     if (burst == nullptr) return;
     set(self, burst->breaker, get(player, burst->alongY ? Builtin::y : Builtin::x));
-    set(self, VariableId::break_dir, phase);
+    set(self, VariableId::break_dir, heading);
     burst_pane(self, *burst, false);
 }
 

@@ -72,6 +72,15 @@ GMLInstance* stand_up(GMLInstance* body, const GetUpRow& row)
 
 }  // namespace
 
+std::vector<int32_t> enemy_get_up_bodies()
+{
+    std::vector<int32_t> bodies;
+    for (const GetUpRow& row : kGetUps)
+        for (int32_t body : row.bodies)
+            if (body != 0) bodies.push_back(body);
+    return bodies;
+}
+
 void enemy_get_up(GMLInstance* self)
 {
     if (self == nullptr) return;

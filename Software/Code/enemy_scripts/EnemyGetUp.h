@@ -5,6 +5,9 @@
 // whatever its sprite; a sprite no row names makes no enemy.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "runekiln/lib/value/GMLValue.h"
 
 namespace gml {
@@ -14,3 +17,8 @@ class GMLInstance;
 // Self the body.
 void enemy_get_up(gml::GMLInstance* self);
 gml::GMLValue* enemy_get_up(gml::GMLValue* result, gml::GMLInstance* self, gml::GMLInstance* other);
+
+// Every body sprite that gets up as an enemy (floor and wall poses), in the
+// order of the rows: the sprites whose get-up animation the content must
+// give more than one frame.
+std::vector<int32_t> enemy_get_up_bodies();

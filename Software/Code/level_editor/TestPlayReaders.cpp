@@ -1,6 +1,7 @@
 #include "Software/Code/level_editor/TestPlayReaders.h"
 
 #include <cstdint>
+#include <limits>
 #include <string_view>
 
 #include "Software/Code/level_editor/TestPlayRecords.h"
@@ -52,8 +53,14 @@ std::string testplay_file_text(const std::string& name)
     return text;
 }
 
+// A whole number a 32-bit index can hold; anything else (out of range,
+// infinite, not a number, a fraction) is refused before it is converted,
+// since converting it would be undefined.
 bool testplay_whole(double value, int32_t& index)
 {
+    constexpr double kLowest = std::numeric_limits<int32_t>::min();
+    constexpr double kHighest = std::numeric_limits<int32_t>::max();
+    if (!(value >= kLowest && value <= kHighest)) return false;
     if (value != static_cast<double>(static_cast<int32_t>(value))) return false;
     index = static_cast<int32_t>(value);
     return true;

@@ -10,6 +10,7 @@
 #include "Software/Code/level_objects/DiscardedGun.h"
 #include "Software/Code/level_objects/DoorDraw.h"
 #include "Software/Code/level_objects/FlungBodyStandIn.h"
+#include "Software/Code/level_objects/FlyingDrop.h"
 #include "Software/Code/level_objects/LayeredSpriteProp.h"
 #include "Software/Code/level_objects/OpeningSceneController.h"
 #include "Software/Code/level_objects/RingBurstParticles.h"
@@ -33,6 +34,8 @@ constexpr EventEntry kEvents[] = {
     // The layered prop 93 (its create, the tilt jitter, is the decor's).
     {objLayeredProp, gml::kEventDraw, 0, layered_prop_draw},
     {objTitleDrip, gml::kEventStep, gml::kStepNormal, objTitleDrip_Step},
+    {objFlyingDrop, gml::kEventCreate, 0, objFlyingDrop_Create},
+    {objFlyingDrop, gml::kEventStep, gml::kStepNormal, objFlyingDrop_Step},
     {objSwingDoorB, gml::kEventDraw, 0, door_draw},
     {objSwingDoorA, gml::kEventDraw, 0, door_draw},
     {objPlainSwingDoorC, gml::kEventDraw, 0, door_draw},

@@ -42,6 +42,15 @@ constexpr double kCornerProbe = 8.0;
 constexpr double kRoomMargin = 64.0;
 constexpr double kStickDevice = 2.0;
 
+// The scripts' abs, which works in single precision: the walk's tests and
+// paces are sums of such values, not of exact magnitudes.
+double script_abs(double v)
+{
+    Value magnitude;
+    gml::abs(magnitude.out(), Value(v));
+    return magnitude.Number();
+}
+
 // The top speed by the player's pose: later tests overwrite earlier ones.
 double walk_top_speed(GMLInstance* self)
 {
@@ -128,7 +137,7 @@ void move_into_contact(GMLInstance* self, GMLInstance* other, double direction, 
 // stops.
 void walk_along_x(GMLInstance* self, GMLInstance* other, double top, double& vx, double vy)
 {
-    if (!(std::fabs(vx) > 0.0)) return;
+    if (!(script_abs(vx) > 0.0)) return;
     const double x = get(self, Builtin::x);
     const double y = get(self, Builtin::y);
     if (place_free_at(self, x + vx, y)) {
@@ -137,7 +146,7 @@ void walk_along_x(GMLInstance* self, GMLInstance* other, double top, double& vx,
         if (place_free_at(self, x + vx, y - kCornerProbe)) set(self, Builtin::y, y - top);
         else if (place_free_at(self, x + vx, y + kCornerProbe)) set(self, Builtin::y, y + top);
         else {
-            move_into_contact(self, other, 90.0 - sign_of(vx) * 90.0, std::fabs(vx));
+            move_into_contact(self, other, 90.0 - sign_of(vx) * 90.0, script_abs(vx));
             vx = 0.0;
         }
     }
@@ -146,7 +155,7 @@ void walk_along_x(GMLInstance* self, GMLInstance* other, double top, double& vx,
 // Step 13: the same along y, with x and vx as step 12 left them.
 void walk_along_y(GMLInstance* self, GMLInstance* other, double top, double vx, double& vy)
 {
-    if (!(std::fabs(vy) > 0.0)) return;
+    if (!(script_abs(vy) > 0.0)) return;
     const double x = get(self, Builtin::x);
     const double y = get(self, Builtin::y);
     if (place_free_at(self, x, y + vy)) {
@@ -155,7 +164,7 @@ void walk_along_y(GMLInstance* self, GMLInstance* other, double top, double vx, 
         if (place_free_at(self, x - kCornerProbe, y + vy)) set(self, Builtin::x, x - top);
         else if (place_free_at(self, x + kCornerProbe, y + vy)) set(self, Builtin::x, x + top);
         else {
-            move_into_contact(self, other, -sign_of(vy) * 90.0, std::fabs(vy));
+            move_into_contact(self, other, -sign_of(vy) * 90.0, script_abs(vy));
             vy = 0.0;
         }
     }
@@ -180,7 +189,7 @@ void advance_legs(GMLInstance* self, GMLInstance* other, double vx, double vy)
         set(self, VariableId::leg_cycle, 0.0);
         return;
     }
-    const double pace = std::fabs(vx) + std::fabs(vy);
+    const double pace = script_abs(vx) + script_abs(vy);
     double cycle = get(self, VariableId::leg_cycle) + pace * kLegCyclePerPixel * get(self, VariableId::leg_cycle_rate);
     if (cycle > kLegCycleLength) cycle -= kLegCycleLength;
     set(self, VariableId::leg_cycle, cycle);
@@ -220,7 +229,8 @@ gml::GMLValue* player_movement_step(gml::GMLValue* result, gml::GMLInstance* sel
     walls_make_solid();
     // The sum of the magnitudes is capped, not the length; a speed that is
     // not finite is left alone rather than shrunk forever.
-    while (std::fabs(vx) + std::fabs(vy) > top + kDiagonalAllowance && std::isfinite(std::fabs(vx) + std::fabs(vy))) {
+    while (script_abs(vx) + script_abs(vy) > top + kDiagonalAllowance &&
+           std::isfinite(script_abs(vx) + script_abs(vy))) {
         vx *= kDiagonalShrink;
         vy *= kDiagonalShrink;
     }

@@ -123,6 +123,12 @@ void passage_kick(GMLInstance* self, GMLInstance* player, GMLInstance* cover)
         set(player, Builtin::sprite_index, get(self, VariableId::portrait_sprite));
         set(player, Builtin::image_index, 0.0);
         set(cover, VariableId::scene_state, kCoverGone);
+        // The kick reaches a player whom the passage proper does not (4
+        // pixels further left): control and aim come back with the kick's
+        // end, and a player within the passage's reach is taken over at the
+        // next step all the same.
+        set(player, VariableId::control_enabled, 1.0);
+        set(player, VariableId::aim_enabled, 1.0);
     }
     // The cover flies off once, in the first step the kick passes frame 4:
     // straight away from the player.

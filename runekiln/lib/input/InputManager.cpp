@@ -7,6 +7,7 @@
 #include "runekiln/lib/builtins/Truncate.h"
 #include "runekiln/lib/graphics/RunekilnGraphics.h"
 #include "runekiln/lib/instance/GMLInstanceCore.h"
+#include "runekiln/lib/input/ScreenToRoom.h"
 #include "runekiln/lib/instance/InstanceManager.h"
 #include "runekiln/lib/resources/BinaryFileReader.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
@@ -205,12 +206,11 @@ void InputManager::UpdateMouse()
     lastRaw_ = raw;
     mousePos_.x = std::clamp(mousePos_.x, 0.0f, width);
     mousePos_.y = std::clamp(mousePos_.y, 0.0f, height);
-    const float xview = static_cast<float>(truncate_to_int32(room_array_number(kViewXView, 0)));
-    const float yview = static_cast<float>(truncate_to_int32(room_array_number(kViewYView, 0)));
-    const float wview = static_cast<float>(truncate_to_int32(room_array_number(kViewWView, 0)));
-    const float hview = static_cast<float>(truncate_to_int32(room_array_number(kViewHView, 0)));
-    if (width > 0.0f) mouseX_ = truncate_to_int32(mousePos_.x / width * wview + xview);
-    if (height > 0.0f) mouseY_ = truncate_to_int32((height - mousePos_.y) / height * hview + yview);
+    // The room point view 0 draws under the pointer: through the port as it
+    // is fitted to the screen and the view's angle, not only its rectangle.
+    const ScreenPoint room = screen_to_room({mousePos_.x, height - mousePos_.y}, 0);
+    if (width > 0.0f) mouseX_ = truncate_to_int32(room.x);
+    if (height > 0.0f) mouseY_ = truncate_to_int32(room.y);
 }
 
 // --- queries -------------------------------------------------------------------------------

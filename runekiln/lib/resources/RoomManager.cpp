@@ -15,6 +15,7 @@
 #include "runekiln/lib/graphics/PrimitiveRenderer.h"
 #include "runekiln/lib/graphics/SurfaceTable.h"
 #include "runekiln/lib/input/InputManager.h"
+#include "runekiln/lib/input/ScreenToRoom.h"
 #include "runekiln/lib/instance/GMLInstance.h"
 #include "runekiln/lib/instance/GMLInstanceCore.h"
 #include "runekiln/lib/instance/InstanceManager.h"
@@ -53,6 +54,15 @@ void set_room_global(int32_t room)
 void finish_graphics_frame()
 {
     if (RunekilnGraphics* graphics = RunekilnGraphics::Instance()) graphics->FinishFrame();
+}
+
+// The background layers are read by the draws queued for the graphics
+// command thread (DrawBackgrounds): before the game thread changes a layer,
+// every command queued so far has run. In the game's loop the tick's end has
+// drained the list already, and this costs one look at the queue.
+void wait_for_queued_draws()
+{
+    if (RunekilnGraphics* graphics = RunekilnGraphics::Instance()) graphics->WaitUntilDrained();
 }
 
 // Also at teardown, when the surface table may be gone already.
@@ -312,9 +322,11 @@ bool RoomManager::ProcessRoomChange()
         // The layers were set up before the room's level atlas was current;
         // the images it holds are found only now.
         const RoomRecord* record = room_database() ? room_database()->GetRoomRecord(newIndex) : nullptr;
-        if (levelChanges && record)
+        if (levelChanges && record) {
+            wait_for_queued_draws();
             for (int32_t i = 0; i < record->backgroundCount && i < kLayerCount; ++i)
                 layers_[static_cast<size_t>(i)].Setup(record, i);
+        }
     }
 
     // 9.
@@ -373,6 +385,7 @@ bool RoomManager::ProcessRoomChange()
 
 void RoomManager::MakeCurrent(ResidentRoom* room)
 {
+    wait_for_queued_draws();
     current_ = room;
     if (!room) {
         for (int32_t i = 0; i < kLayerCount; ++i) layers_[static_cast<size_t>(i)].Setup(nullptr, i);
@@ -449,16 +462,7 @@ void RoomManager::MovePersistentInstances(ResidentRoom* oldRoom, ResidentRoom* n
 
 void RoomManager::ApplyView(int32_t view)
 {
-    ViewCommand command;
-    command.xView = truncate_to_int32(room_array_number(kViewXView, view));
-    command.yView = truncate_to_int32(room_array_number(kViewYView, view));
-    command.wView = truncate_to_int32(room_array_number(kViewWView, view));
-    command.hView = truncate_to_int32(room_array_number(kViewHView, view));
-    command.xPort = room_array_number(kViewXPort, view);
-    command.yPort = room_array_number(kViewYPort, view);
-    command.wPort = room_array_number(kViewWPort, view);
-    command.hPort = room_array_number(kViewHPort, view);
-    command.angle = static_cast<float>(room_array_number(kViewAngle, view));
+    ViewCommand command = view_command_of(view);
     command.showBackgroundColour = value_number(&background_showcolour_global()) == 1.0 ? 1 : 0;
     command.backgroundColour = value_to_int(&background_colour_global());
     command_push_view_apply(command);
@@ -628,6 +632,7 @@ void RoomManager::DrawBackgrounds()
 
 void RoomManager::UpdateBackgrounds()
 {
+    wait_for_queued_draws();
     for (BackgroundLayer& layer : layers_) layer.Update();
 }
 

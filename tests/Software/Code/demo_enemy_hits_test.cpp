@@ -24,6 +24,7 @@
 
 #include "Software/Code/DemoApp.h"
 #include "Software/Code/DemoLevel.h"
+#include "Software/Code/enemy_scripts/EnemyGetUp.h"
 #include "Software/Code/enemy_scripts/EnemyWeaponDrop.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
@@ -40,6 +41,7 @@ using qwv2::catalogue::GlobalSlot;
 using qwv2::catalogue::ObjectId;
 using qwv2::catalogue::VariableId;
 using script::Builtin;
+using script::Value;
 
 constexpr int32_t kEnemiesRoom = 179;
 constexpr int32_t kShootButton = 0;
@@ -384,6 +386,7 @@ TEST_F(DemoEnemyHits, EveryWeaponAnEnemyMayCarryShowsWhenDropped)
 struct RemainsCase {
     const char* name;
     ObjectId kind;
+    ObjectId getsUpAs;  // the standing enemy its knocked-down body becomes
 };
 
 void PrintTo(const RemainsCase& c, std::ostream* out) { *out << c.name; }
@@ -432,34 +435,49 @@ TEST_P(DemoEnemyGetUp, AKnockedDownBodyAndItsGetUpShow)
     ASSERT_NE(body, nullptr) << c.name << " knocked down";
     const double bodySprite = script::get(body, Builtin::sprite_index);
     EXPECT_TRUE(SpriteShows(bodySprite)) << c.name << "'s body sprite " << bodySprite << " has no picture";
+    // It lies 120 to 219 steps, then plays its get-up frames from frame 1
+    // at a quarter frame a step.
+    Value frames;
+    gml::sprite_get_number(frames.out(), Value(bodySprite));
+    const int32_t limit = 219 + static_cast<int32_t>(std::ceil((frames.Number() - 1) / 0.25)) + 1;
     double bx = X(body), by = Y(body);
-    for (int32_t i = 0; i < 400 && knocked() != nullptr; ++i) {
+    for (int32_t i = 0; i < limit && knocked() != nullptr; ++i) {
         bx = X(body);
         by = Y(body);
         Tick();
     }
-    ASSERT_EQ(knocked(), nullptr) << "it got up";
+    ASSERT_EQ(knocked(), nullptr) << "it got up within " << limit << " steps";
     gml::GMLInstance* up = nullptr;
-    for (gml::GMLInstance* e : Instances(ObjectId::objEnemyParent))
+    for (gml::GMLInstance* e : Instances(c.getsUpAs))
         if (std::fabs(X(e) - bx) < 16 && std::fabs(Y(e) - by) < 16) up = e;
-    ASSERT_NE(up, nullptr) << "a standing enemy where the body lay";
+    ASSERT_NE(up, nullptr) << "a standing enemy of its kind where the body lay";
     const double upSprite = script::get(up, Builtin::sprite_index);
     EXPECT_TRUE(SpriteShows(upSprite)) << c.name << " got up in sprite " << upSprite << ", which has no picture";
 }
 
-// Every faction of the demo level. The mafia's body (sprite 1455) has one
-// frame, so it lies still and never gets up (the gun-discarding character's
-// pummel finishes such a body): it comes last, and the get-up leaves it out.
-constexpr RemainsCase kDemoFactions[] = {
-    {"Gang", ObjectId::objGangMeleeRandom},   {"Police", ObjectId::objPoliceGunPatrol},
-    {"Cartel", ObjectId::objCartelGunRandom}, {"Trooper", ObjectId::objTrooperMeleeRandom},
-    {"Guard", ObjectId::objGuardMeleePatrol}, {"Mafia", ObjectId::objMafiaGunStatic}};
+// Every faction of the demo level.
+constexpr RemainsCase kDemoFactions[] = {{"Gang", ObjectId::objGangMeleeRandom, ObjectId::objGangGunnerB},
+                                         {"Police", ObjectId::objPoliceGunPatrol, ObjectId::objPoliceGunnerB},
+                                         {"Cartel", ObjectId::objCartelGunRandom, ObjectId::objCartelGunnerB},
+                                         {"Trooper", ObjectId::objTrooperMeleeRandom, ObjectId::objTrooperGunnerB},
+                                         {"Guard", ObjectId::objGuardMeleePatrol, ObjectId::objGuardGunnerB},
+                                         {"Mafia", ObjectId::objMafiaGunStatic, ObjectId::objMafiaGunnerB}};
 
 std::string RemainsName(const testing::TestParamInfo<RemainsCase>& info) { return info.param.name; }
 
 INSTANTIATE_TEST_SUITE_P(Room179, DemoEnemyRemains, testing::ValuesIn(kDemoFactions), RemainsName);
-INSTANTIATE_TEST_SUITE_P(Room179, DemoEnemyGetUp,
-                         testing::ValuesIn(std::begin(kDemoFactions), std::end(kDemoFactions) - 1), RemainsName);
+INSTANTIATE_TEST_SUITE_P(Room179, DemoEnemyGetUp, testing::ValuesIn(kDemoFactions), RemainsName);
+
+// Every body that gets up plays get-up frames: a sprite of one frame never
+// ends its animation, and its body would lie for ever.
+TEST_F(DemoEnemyHits, EveryBodyThatGetsUpHasGetUpFrames)
+{
+    for (int32_t body : enemy_get_up_bodies()) {
+        Value frames;
+        gml::sprite_get_number(frames.out(), Value(body));
+        EXPECT_GT(frames.Number(), 1) << "body sprite " << body;
+    }
+}
 
 // The stream weapon's shot sets the trooper on fire: it burns as a running
 // trooper, a burning body or a charred body, and what each of them draws

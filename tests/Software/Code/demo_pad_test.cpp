@@ -50,10 +50,12 @@ TEST_F(DemoPad, TheSplashLeadsIntoTheLevelWhereThePadWalksAndAttacks)
     ASSERT_NE(player, nullptr);
     // The pad's walk and attack alone: the standing gunner of the upper room
     // is the one enemy left, and it keeps its eyes shut (an alerted gunner
-    // backs away from a player who comes close).
+    // backs away from a player who comes close). The level's own knocked-down
+    // body goes too: it would get up while the pad walks.
     const std::vector<gml::GMLInstance*> gunners = Instances(ObjectId::objGangGunStatic);
     ASSERT_EQ(gunners.size(), 1u);
     demolevel::take_away_enemies(gunners[0]);
+    for (gml::GMLInstance* body : Instances(ObjectId::objEnemyDowned)) gml::instance_destroy(body);
     script::set(gunners[0], qwv2::catalogue::VariableId::alert_state, 0);
     script::set(gunners[0], qwv2::catalogue::VariableId::sight_timer, 1e9);
     // Control comes one second after the room starts.
@@ -93,9 +95,8 @@ TEST_F(DemoPad, TheSplashLeadsIntoTheLevelWhereThePadWalksAndAttacks)
     pad_->SetAxis(SDL_CONTROLLER_AXIS_LEFTY, -kFullPush);
     for (int i = 0; i < 60 && Y(player) > Y(standing[0]) + 12; ++i) Tick();
     pad_->SetAxis(SDL_CONTROLLER_AXIS_LEFTY, 0);
-    // The level's own knocked-down body lies there from the start.
     const size_t bodies = Instances(ObjectId::objEnemyDowned).size();
-    ASSERT_EQ(bodies, 1u);
+    ASSERT_EQ(bodies, 0u);
 
     bool charged = false;
     pad_->SetButton(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, true);

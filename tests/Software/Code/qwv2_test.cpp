@@ -157,6 +157,34 @@ TEST_F(Program, FirstStartWritesWindowSettingsAndSigtermEndsCleanly)
     EXPECT_TRUE(game.ExitedWith(0)) << game.Describe();
 }
 
+// A window settings file no window can take (here 16 zero bytes, which once
+// opened a 1x1 window) counts as missing: the window opens fullscreen at the
+// desktop's size, the file is written again from the desktop, and one line
+// on standard error names it.
+TEST_F(Program, AWindowFileOfZerosOpensTheWindowAtTheDesktopSize)
+{
+    REQUIRE_TEST_DISPLAY();
+    Folder home("home");
+    Folder content("content");
+    ASSERT_NO_FATAL_FAILURE(PrepareContent(content.Path()));
+    fs::create_directories(GameFolderIn(home.Path()));
+    {
+        std::ofstream zeros(GameFolderIn(home.Path()) / "window.dat", std::ios::binary);
+        zeros.write(std::string(16, '\0').data(), 16);
+    }
+    ProgramRun game(GameOptions(GameArguments(""), home.Path(), content.Path(), testdisplay::Server::Get().Name()));
+    ASSERT_TRUE(game.Started());
+    ASSERT_TRUE(game.WaitForOutput(kLoopLine)) << game.Describe();
+    EXPECT_EQ(ReadAll(GameFolderIn(home.Path()) / "window.dat"), Words({1280, 720, 1, 1}));
+    EXPECT_EQ(OwnLines(game.Err()), std::vector<std::string>{"qwv2: the settings file \"config:window.dat\" is "
+                                                             "damaged: its defaults are used and it is written "
+                                                             "again"})
+        << game.Describe();
+    game.Signal(SIGTERM);
+    ASSERT_TRUE(game.WaitForExit()) << "did not end after SIGTERM\n" << game.Describe();
+    EXPECT_TRUE(game.ExitedWith(0)) << game.Describe();
+}
+
 // The loading wait ends (the minimum time of the loading screen passes and
 // the loader has read the content), the fixed-step loop runs, and SIGTERM
 // ends it in order: status 0, nothing said, nothing left behind for the

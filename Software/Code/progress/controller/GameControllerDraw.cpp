@@ -33,6 +33,7 @@
 #include "runekiln/lib/graphics/BlendModes.h"
 #include "runekiln/lib/graphics/DrawBuiltins.h"
 #include "runekiln/lib/graphics/ResourceDrawBuiltins.h"
+#include "runekiln/lib/input/ScreenToRoom.h"
 #include "runekiln/lib/instance/GMLInstance.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
 #include "runekiln/lib/object/InstanceResolve.h"
@@ -150,9 +151,13 @@ void draw_cursor(GMLInstance* self, GMLInstance* other)
     Value ignored;
     aim_cursor_update(ignored.out());
     if (any_exists(kEnemyKinds)) {
-        const double left = view(gml::kViewXView), top = view(gml::kViewYView);
-        set_global(GlobalSlot::aim_x, std::clamp(global_number(GlobalSlot::aim_x), left, left + view(gml::kViewWView)));
-        set_global(GlobalSlot::aim_y, std::clamp(global_number(GlobalSlot::aim_y), top, top + view(gml::kViewHView)));
+        // Kept where the view shows it, on the screen: a turned view's
+        // corners lie outside its unturned rectangle, and the cursor under
+        // the pointer there must stay under it.
+        const gml::ScreenPoint kept =
+            gml::keep_in_sight({global_number(GlobalSlot::aim_x), global_number(GlobalSlot::aim_y)}, 0);
+        set_global(GlobalSlot::aim_x, kept.x);
+        set_global(GlobalSlot::aim_y, kept.y);
     } else {
         set(self, VariableId::done_flag, 1);
     }

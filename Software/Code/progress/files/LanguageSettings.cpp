@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Software/Code/app/SettingsNotice.h"
 #include "Software/Code/progress/ProgressServices.h"
 #include "engine/files/TxFile.h"
 #include "engine/services/localization/TxLocalizationManager.h"
@@ -38,20 +39,49 @@ void switch_fonts(int32_t language)
     if (gml::FontManager* fonts = gml::FontManager::Instance()) fonts->SetInternational(language > 1);
 }
 
-// The saved language index; false when the file does not open.
-bool read_saved_language(int32_t& language)
+// What the language file gave.
+enum class SavedLanguage { Missing, Damaged, Read };
+
+// The language the start picks when no system language is offered.
+constexpr int32_t kFallbackLanguage = 1;
+
+// Whether the language index is one the game can show: that of a table, or
+// the start's own fallback.
+bool is_known(const TxLocalizationManager& manager, int32_t language)
+{
+    if (language == kFallbackLanguage) return true;
+    for (uint32_t table = 0; table < manager.GetLanguageCount(); ++table) {
+        TxPointer<TxLanguageTable> found = manager.GetLanguageTable(static_cast<int32_t>(table));
+        if (found && found->GetId() == language) return true;
+    }
+    return false;
+}
+
+// The saved language index. A file too short for it, or naming a language
+// no table has, is damaged: it counts as missing.
+SavedLanguage read_saved_language(int32_t& language)
 {
     TxPointer<TxFile> file = TxFile::Open(TxString(qwv2::progress::kLanguageFile), kTxFileRead, true);
-    if (!file || !file->IsReady()) return false;
+    if (!file || !file->IsReady()) return SavedLanguage::Missing;
     uint8_t bytes[4] = {};
-    // A value the file is too short for stays 0.
     uint32_t got = file->Read(bytes, sizeof bytes);
     file->Close();
-    language = got == 4
-                   ? static_cast<int32_t>(static_cast<uint32_t>(bytes[0]) | static_cast<uint32_t>(bytes[1]) << 8 |
-                                          static_cast<uint32_t>(bytes[2]) << 16 | static_cast<uint32_t>(bytes[3]) << 24)
-                   : 0;
-    return true;
+    if (got != 4) return SavedLanguage::Damaged;
+    language = static_cast<int32_t>(static_cast<uint32_t>(bytes[0]) | static_cast<uint32_t>(bytes[1]) << 8 |
+                                    static_cast<uint32_t>(bytes[2]) << 16 | static_cast<uint32_t>(bytes[3]) << 24);
+    const TxLocalizationManager* manager = TxLocalizationManager::Instance();
+    if (manager != nullptr && !is_known(*manager, language)) return SavedLanguage::Damaged;
+    return SavedLanguage::Read;
+}
+
+void write_saved_language(int32_t language)
+{
+    TxPointer<TxFile> file = TxFile::Open(TxString(qwv2::progress::kLanguageFile), kTxFileWrite, true);
+    if (!file || !file->IsReady()) return;
+    uint8_t bytes[4];
+    for (int i = 0; i < 4; ++i) bytes[i] = static_cast<uint8_t>(static_cast<uint32_t>(language) >> (8 * i));
+    file->Write(bytes, sizeof bytes);
+    file->Close();
 }
 
 // The language index of the table serving the code, or -1.
@@ -70,19 +100,21 @@ void language_settings_load(int32_t readFile)
     TxLocalizationManager* manager = TxLocalizationManager::Instance();
     if (manager == nullptr) return;
     int32_t saved = 0;
-    if (readFile != 0 && read_saved_language(saved)) {
+    const SavedLanguage file = readFile != 0 ? read_saved_language(saved) : SavedLanguage::Missing;
+    if (file == SavedLanguage::Read) {
         manager->SetLanguage(saved);
         switch_fonts(saved);
         return;
     }
     int32_t code = GetSystemLanguage();
     int32_t language = language_of_code(*manager, code == 0 ? qwv2::progress::kEnglish : code);
-    if (language >= 0 && is_supported(code)) {
-        manager->SetLanguage(language);
-        if (readFile != 0) switch_fonts(language);
-        return;
+    const bool system = language >= 0 && is_supported(code);
+    manager->SetLanguage(system ? language : kFallbackLanguage);
+    if (system && readFile != 0) switch_fonts(language);
+    if (file == SavedLanguage::Damaged) {
+        report_settings_replaced(qwv2::progress::kLanguageFile);
+        write_saved_language(system ? language : kFallbackLanguage);
     }
-    manager->SetLanguage(1);
 }
 
 gml::GMLValue* language_get(gml::GMLValue* result)
@@ -95,13 +127,7 @@ gml::GMLValue* language_set(gml::GMLValue* result, const gml::GMLValue* index)
 {
     int32_t language = gml::arg_int(index);
     if (TxLocalizationManager* manager = TxLocalizationManager::Instance()) manager->SetLanguage(language);
-    TxPointer<TxFile> file = TxFile::Open(TxString(qwv2::progress::kLanguageFile), kTxFileWrite, true);
-    if (file && file->IsReady()) {
-        uint8_t bytes[4];
-        for (int i = 0; i < 4; ++i) bytes[i] = static_cast<uint8_t>(static_cast<uint32_t>(language) >> (8 * i));
-        file->Write(bytes, sizeof bytes);
-        file->Close();
-    }
+    write_saved_language(language);
     switch_fonts(language);
     return gml::value_init_real(result, 0.0);
 }
@@ -132,7 +158,7 @@ gml::GMLValue* language_list(gml::GMLValue* result, gml::GMLValue* names, gml::G
     };
     int32_t position = 0;
     int32_t saved = 0;
-    if (read_saved_language(saved)) {
+    if (read_saved_language(saved) == SavedLanguage::Read) {
         position = position_of(saved);
     } else if (manager != nullptr) {
         int32_t language = language_of_code(*manager, GetSystemLanguage());

@@ -2,7 +2,9 @@
 // in "savedata:language.dat" (one little-endian int32), and the choice of
 // languages the options offer. Only the languages of the supported system
 // languages are offered, and only such a system language picks a language
-// by itself.
+// by itself. A language file too short for its index, or naming a language
+// no table has, counts as missing; the start then writes it again with the
+// language it picks, and says so on standard error.
 #pragma once
 
 #include <cstdint>

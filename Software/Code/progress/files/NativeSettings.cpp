@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Software/Code/app/SettingsNotice.h"
 #include "Software/Code/progress/files/ProgressFile.h"
 #include "Software/Code/progress/ProgressServices.h"
 #include "engine/audio/TxAudioManager.h"
@@ -90,6 +91,19 @@ void apply_music_volume(float volume)
 
 int32_t percent_of(GlobalSlot slot) { return gml::truncate_to_int32(gml::script::global_number(slot) * 100.0); }
 
+constexpr int32_t kFullVolume = 100;
+
+void write_volumes(int32_t sound, int32_t music)
+{
+    TxPointer<TxFile> file = TxFile::Open(TxString("savedata:/volume.dat"), kTxFileWrite, true);
+    if (!file || !file->IsReady()) return;
+    uint8_t bytes[8];
+    write_le32(bytes, sound);
+    write_le32(bytes + 4, music);
+    file->Write(bytes, sizeof bytes);
+    file->Close();
+}
+
 }  // namespace
 
 void volume_settings_load()
@@ -99,11 +113,22 @@ void volume_settings_load()
     uint8_t bytes[8] = {};
     uint32_t got = file->Read(bytes, sizeof bytes);
     file->Close();
-    // A value the file is too short for stays 0.
-    int32_t sound = got >= 4 ? read_le32(bytes) : 0;
-    int32_t music = got >= 8 ? read_le32(bytes + 4) : 0;
+    // A value the file is too short for, or one outside 0..100 percent, is
+    // the full volume, and the file is written again with it.
+    const auto percent = [&](uint32_t at) {
+        const int32_t value = got >= at + 4 ? read_le32(bytes + at) : -1;
+        return value >= 0 && value <= kFullVolume ? value : -1;
+    };
+    const int32_t readSound = percent(0);
+    const int32_t readMusic = percent(4);
+    const int32_t sound = readSound < 0 ? kFullVolume : readSound;
+    const int32_t music = readMusic < 0 ? kFullVolume : readMusic;
     gml::script::set_global(GlobalSlot::sound_volume, sound * 0.01);
     gml::script::set_global(GlobalSlot::music_volume, music * 0.01);
+    if (readSound < 0 || readMusic < 0) {
+        report_settings_replaced("savedata:/volume.dat");
+        write_volumes(sound, music);
+    }
     float soundVolume = static_cast<float>(gml::script::global_number(GlobalSlot::sound_volume));
     if (TxAudioManager* audio = TxAudioManager::Instance()) audio->SetSoundVolume(std::clamp(soundVolume, 0.0f, 1.0f));
     double music01 = gml::script::global_number(GlobalSlot::music_volume);
@@ -113,13 +138,7 @@ void volume_settings_load()
 
 gml::GMLValue* volume_settings_save(gml::GMLValue* result)
 {
-    TxPointer<TxFile> file = TxFile::Open(TxString("savedata:/volume.dat"), kTxFileWrite, true);
-    if (!file || !file->IsReady()) return nothing(result);
-    uint8_t bytes[8];
-    write_le32(bytes, percent_of(GlobalSlot::sound_volume));
-    write_le32(bytes + 4, percent_of(GlobalSlot::music_volume));
-    file->Write(bytes, sizeof bytes);
-    file->Close();
+    write_volumes(percent_of(GlobalSlot::sound_volume), percent_of(GlobalSlot::music_volume));
     return nothing(result);
 }
 

@@ -13,6 +13,7 @@
 #include "runekiln/lib/builtins/MathBuiltins.h"
 #include "runekiln/lib/builtins/StickMath.h"
 #include "runekiln/lib/input/InputManager.h"
+#include "runekiln/lib/input/ScreenToRoom.h"
 #include "runekiln/lib/instance/GMLInstance.h"
 #include "runekiln/lib/instance/GMLInstanceCore.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
@@ -37,15 +38,6 @@ constexpr int32_t kStickAimGlobal = ToIndex(GlobalSlot::stick_aim_active);
 constexpr int32_t kPlayerObject = ToIndex(ObjectId::objPlayerParent);
 constexpr int32_t kControllerObject = ToIndex(ObjectId::objGameController);
 constexpr int32_t kCompanionObject = ToIndex(ObjectId::objCompanionGunner);
-// User variables of the level controller: the screen width and height its
-// create stores (by name: on the controller, variable 54 is its target id,
-// which the create sets to -1234), and the aim zoom. Nothing gives the zoom
-// a value, so it reads 0, which would pin the mouse cursor onto the player:
-// a zoom never set counts as 1, the scale the controller's create starts the
-// cursor at.
-constexpr int32_t kControllerWidth = ToIndex(VariableId::screen_width);
-constexpr int32_t kControllerHeight = ToIndex(VariableId::screen_height);
-constexpr int32_t kControllerZoom = 48;
 // Sprites whose owners get the wide pan box.
 constexpr int32_t kWidePanSprites[] = {1092, 1093};
 constexpr int32_t kAimLookAction = 4;
@@ -168,10 +160,6 @@ gml::GMLValue* aim_cursor_update(gml::GMLValue* result)
             ox = companion->core->x;
             oy = companion->core->y;
         }
-        const double w = gml::arg_real(gml::instance_user_slot(controller, kControllerWidth));
-        const double h = gml::arg_real(gml::instance_user_slot(controller, kControllerHeight));
-        const double setZoom = gml::arg_real(gml::instance_user_slot(controller, kControllerZoom));
-        const double zoom = setZoom == 0.0 ? 1.0 : setZoom;
         const gml::InputManager* input = gml::InputManager::Instance();
         const double roomX = input ? input->MouseX() : 0.0;
         const double roomY = input ? input->MouseY() : 0.0;
@@ -179,15 +167,18 @@ gml::GMLValue* aim_cursor_update(gml::GMLValue* result)
         aim.lastMouseX = roomX;
         aim.lastMouseY = roomY;
         if (!aim.stickLatched) {
-            // The mouse's place on the screen, as the input step left it:
-            // turning the room position back with the view would move the
-            // cursor by whatever the camera moved since that step.
+            // The cursor is the room point drawn under the pointer: the
+            // mouse's place on the screen as the input step left it, through
+            // view 0 as it stands now (its port, rectangle and angle, the
+            // half turn of a mirrored view included). Measured from the
+            // character instead, it would sit off the pointer wherever the
+            // camera is not centred on the character (a room's edge, the
+            // camera's lag, a zoom).
             const double mx = input ? input->ScreenMouseX() : 0.0;
             const double my = input ? input->ScreenMouseY() : 0.0;
-            const double dx = mirrored ? w * 0.5 - mx : mx - w * 0.5;
-            const double dy = mirrored ? h * 0.5 - my : my - h * 0.5;
-            set_global(kAimXGlobal, dx * (gml::room_array_number(gml::kViewWView, 0) / w) * zoom + ox);
-            set_global(kAimYGlobal, dy * (gml::room_array_number(gml::kViewHView, 0) / h) * zoom + oy);
+            const gml::ScreenPoint room = gml::screen_to_room({mx, my}, 0);
+            set_global(kAimXGlobal, room.x);
+            set_global(kAimYGlobal, room.y);
         }
         double sx = action_value(kAimXAction);
         double sy = action_value(kAimYAction);

@@ -76,10 +76,17 @@ bool matches(const OverlayRow& row)
     return row.rooms.Has(gml::script::current_room());
 }
 
+constexpr std::array<int32_t, 5> kOverlays{kNeon, kMaroon, kDark, k1284, kRed};
+
+// The overlays left from before: the live instances of object 1072, and
+// those of the five overlays themselves, which the content does not make
+// its children. Without them a room entered again (as the level is after
+// the pause screen) would gain one more overlay each time.
 void destroy_old_overlays()
 {
-    gml::script::with_object(ObjectId::object_1072,
-                             [](gml::GMLInstance* instance) { gml::instance_destroy(instance); });
+    const auto destroy = [](gml::GMLInstance* instance) { gml::instance_destroy(instance); };
+    gml::script::with_object(ObjectId::object_1072, destroy);
+    for (int32_t overlay : kOverlays) gml::script::with_object(overlay, destroy);
 }
 
 }  // namespace

@@ -11,5 +11,6 @@ class GMLInstance;
 
 // No arguments and no result. The rows that create nothing leave the
 // overlays from before; every other row first destroys the live instances
-// of object 1072, then creates its overlay at (0, 0).
+// of object 1072 and of the five overlay objects, then creates its overlay
+// at (0, 0).
 gml::GMLValue* room_overlay_choose(gml::GMLValue* result, gml::GMLInstance* self, gml::GMLInstance* other);

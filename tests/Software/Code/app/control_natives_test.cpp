@@ -5,6 +5,7 @@
 #include <atomic>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "Software/Code/shared_scripts/aim/AimNatives.h"
 #include "Software/Code/app/ControlNatives.h"
@@ -220,6 +221,16 @@ protected:
         if (length) file->Write(bytes, length);
         file->Close();
     }
+    // The option file's bytes ("<missing>" when it does not open).
+    static std::string Read(const char* name)
+    {
+        TxPointer<TxFile> file = TxFile::Open(TxString::ConcatCStr("savedata:", name), kTxFileRead, true);
+        if (!file || !file->WaitUntilReady()) return "<missing>";
+        char bytes[16] = {};
+        const uint32_t got = file->Read(bytes, sizeof bytes);
+        file->Close();
+        return std::string(bytes, got);
+    }
 
     filetest::TempFolder folder_;
     filetest::EnvOverride documents_{"XDG_DOCUMENTS_DIR", folder_.Path()};
@@ -261,6 +272,152 @@ TEST_F(OptionFiles, SensitivityAndGamepadOptions)
     gamepad_option_load(&result);
     EXPECT_EQ(gml::script::global_number(982), 0.0);
     EXPECT_EQ(Map().GetGamepadSetting(), 0);
+}
+
+// A damaged option file (cut short, a value out of its range) gives the
+// default, never the value, and is written again with the default; standard
+// error names it once.
+TEST_F(OptionFiles, DamagedOptionFilesGiveTheDefaultAndAreWrittenAgain)
+{
+    struct Case {
+        const char* name;
+        const char* file;
+        std::string bytes;
+    } cases[] = {
+        {"sensitivity cut short", "sensitivity", std::string("\x4B\0\0", 3)},
+        {"sensitivity empty", "sensitivity", ""},
+        {"sensitivity above 100", "sensitivity", std::string("\x65\0\0\0", 4)},
+        {"sensitivity negative", "sensitivity", "\xFF\xFF\xFF\xFF"},
+        {"sensitivity of random bytes", "sensitivity", "\x9c\x3e\x71\xd2"},
+        {"gamepad cut short", "gamepad", std::string("\0\0", 2)},
+        {"gamepad 2", "gamepad", std::string("\x02\0\0\0", 4)},
+        {"gamepad negative", "gamepad", "\xFE\xFF\xFF\xFF"},
+    };
+    gml::GMLValue result;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Write(c.file, c.bytes.data(), static_cast<uint32_t>(c.bytes.size()));
+        const bool sensitivity = std::string(c.file) == "sensitivity";
+        testing::internal::CaptureStderr();
+        if (sensitivity) sensitivity_load(&result);
+        else gamepad_option_load(&result);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), std::string("qwv2: the settings file \"savedata:") + c.file +
+                                                              "\" is damaged: its defaults are used and it is "
+                                                              "written again\n");
+        if (sensitivity) {
+            EXPECT_DOUBLE_EQ(gml::script::global_number(992), 0.5);
+            EXPECT_FLOAT_EQ(gml::InputManager::Instance()->Sensitivity(), 1.0f);
+            EXPECT_EQ(Read(c.file), std::string("\x32\0\0\0", 4));
+        } else {
+            EXPECT_EQ(gml::script::global_number(982), 1.0);
+            EXPECT_EQ(Map().GetGamepadSetting(), 1);
+            EXPECT_EQ(Read(c.file), std::string("\x01\0\0\0", 4));
+        }
+    }
+    // The ends of the ranges are settings.
+    for (const char* bytes : {"\0\0\0\0", "\x64\0\0\0"}) {
+        Write("sensitivity", bytes, 4);
+        testing::internal::CaptureStderr();
+        sensitivity_load(&result);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_EQ(Read("sensitivity"), std::string(bytes, 4));
+    }
+}
+
+// The controls file in the configuration mount (under a temporary documents
+// folder).
+class ControlsFile : public ControlNatives {
+protected:
+    void SetUp() override
+    {
+        ControlNatives::SetUp();
+        TxFileSystem::Create<TxPCFileSystem>();
+        TxPointer<TxMount> mount = TxFileSystem::Instance()->CreateMount(kTxMountConfig);
+        ASSERT_TRUE(mount && mount->WaitUntilAvailable());
+    }
+    void TearDown() override
+    {
+        TxFileSystem::Destroy();
+        ControlNatives::TearDown();
+    }
+    static void Write(const std::vector<uint8_t>& bytes)
+    {
+        TxFile::Delete(TxString("config:controls.dat"));
+        TxPointer<TxFile> file = TxFile::Open(TxString("config:controls.dat"), kTxFileWrite, true);
+        ASSERT_TRUE(file);
+        if (!bytes.empty()) file->Write(bytes.data(), static_cast<uint32_t>(bytes.size()));
+        file->Close();
+    }
+    static std::vector<uint8_t> Read()
+    {
+        TxPointer<TxFile> file = TxFile::Open(TxString("config:controls.dat"), kTxFileRead, true);
+        if (!file || !file->WaitUntilReady()) return {};
+        std::vector<uint8_t> bytes(4096);
+        bytes.resize(file->Read(bytes.data(), static_cast<uint32_t>(bytes.size())));
+        file->Close();
+        return bytes;
+    }
+
+    filetest::TempFolder folder_;
+    filetest::EnvOverride documents_{"XDG_DOCUMENTS_DIR", folder_.Path()};
+};
+
+// A damaged controls file keeps the defaults for every value it does not
+// hold in range, and is written again whole from the slots it left; a sound
+// file is read as it is and left alone.
+TEST_F(ControlsFile, ADamagedFileIsWrittenAgainFromTheSlotsItLeft)
+{
+    Map().ResetToDefaults();
+    const std::vector<uint8_t> defaults = Map().BindingsBytes();
+    Map().SetSlotKey(0, kTxKeyE);
+    const std::vector<uint8_t> edited = Map().BindingsBytes();
+    std::vector<uint8_t> random(120);
+    uint32_t state = 12345;
+    for (uint8_t& b : random) b = static_cast<uint8_t>((state = state * 1103515245u + 12345u) >> 24);
+    std::vector<uint8_t> badPad = defaults;
+    badPad[8 + 36 + 4 + 36 + 4 * 4] = 18;  // slot 4's pad control: 18 of 0..17
+    std::vector<uint8_t> longer = edited;
+    longer.push_back(0);
+
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> file;
+        std::vector<uint8_t> left;  // the file written again
+    } cases[] = {
+        {"120 zero bytes", std::vector<uint8_t>(120, 0), defaults},
+        {"random bytes", random, {}},
+        {"empty", {}, defaults},
+        {"cut after slot 0's key", std::vector<uint8_t>(edited.begin(), edited.begin() + 8), edited},
+        {"a pad control out of range", badPad, defaults},
+        {"a byte after the table", longer, edited},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Map().ResetToDefaults();
+        Write(c.file);
+        testing::internal::CaptureStderr();
+        Map().LoadBindings();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "qwv2: the settings file \"config:controls.dat\" is "
+                  "damaged: its defaults are used and it is written again\n");
+        const std::vector<uint8_t> left = Read();
+        EXPECT_EQ(left, Map().BindingsBytes());
+        if (!c.left.empty()) {
+            EXPECT_EQ(left, c.left);
+        }
+        for (int32_t slot = 0; slot < QWV2ActionMap::kSlotCount; ++slot) {
+            EXPECT_LT(Map().GetSlotKey(slot), 256);
+            EXPECT_LE(Map().GetSlotMouse(slot), 2);
+            EXPECT_LE(Map().GetSlotPad(slot), 17);
+        }
+    }
+    Map().ResetToDefaults();
+    Write(edited);
+    testing::internal::CaptureStderr();
+    Map().LoadBindings();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(Map().GetSlotKey(0), kTxKeyE);
+    EXPECT_EQ(Read(), edited);
 }
 
 TEST_F(ControlNatives, TheStickMoveVectorSnapsSmallComponents)

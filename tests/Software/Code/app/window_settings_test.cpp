@@ -92,10 +92,8 @@ TEST_F(WindowSettingsFile, ReadsWhatTheFileHoldsWithinWhatTheDesktopShows)
         {"a partial field is not read", {{0x00, 0x04, 0x00, 0x00, 0x21, 0x03}}, {1024, 768, 1, 0}, true},
         {"empty file", std::vector<uint8_t>{}, {1440, 768, 1, 0}, true},
         {"bytes after the fields", Words({640, 480, 0, 1, 99}), {640, 480, 0, 1}, false},
-        {"unknown mode is windowed", Words({1280, 720, 1, 3}), {1280, 720, 1, 0}, true},
-        {"negative mode is windowed", Words({1280, 720, 1, -7}), {1280, 720, 1, 0}, true},
-        {"huge size fits the desktop", Words({100000, 70000, 1, 0}), {1920, 1080, 1, 0}, true},
-        {"no size gives the smallest window", Words({0, -20, 1, 0}), {1, 1, 1, 0}, true},
+        {"the smallest window", Words({640, 360, 1, 0}), {640, 360, 1, 0}, true},
+        {"the whole desktop", Words({1920, 1080, 1, 1}), {1920, 1080, 1, 1}, true},
         {"negative vsync is off", Words({1280, 720, -3, 0}), {1280, 720, -3, 0}, false},
     };
     for (const Case& c : cases) {
@@ -103,11 +101,66 @@ TEST_F(WindowSettingsFile, ReadsWhatTheFileHoldsWithinWhatTheDesktopShows)
         Reset();
         ASSERT_TRUE(c.file.has_value());
         WriteFile(*c.file);
+        testing::internal::CaptureStderr();
         EXPECT_EQ(GetConfiguredWindowWidth(), c.expected.width);
         EXPECT_EQ(GetConfiguredWindowHeight(), c.expected.height);
         EXPECT_EQ(GetConfiguredWindowMode(), c.expected.mode);
         EXPECT_EQ(GetConfiguredWindowFlag(), c.flag);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
         EXPECT_EQ(ReadFile(), *c.file) << "reading never rewrites the file";
+    }
+}
+
+// Settings no window can take hid the game (a 1x1 window) or could not be
+// shown: they count as a missing file, which is written again from the
+// desktop, and standard error names the file once.
+TEST_F(WindowSettingsFile, DamagedFileIsReplacedByTheDesktopsSettings)
+{
+    const std::vector<uint8_t> random = {0x9c, 0x3e, 0x71, 0xd2, 0x05, 0xaf, 0x48, 0xe6,
+                                         0x13, 0xbb, 0x60, 0x2a, 0xf7, 0x84, 0x59, 0xc1};
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> file;
+        int32_t desktopWidth = 1920;
+        int32_t desktopHeight = 1080;
+    };
+    const Case cases[] = {
+        {"sixteen zero bytes", std::vector<uint8_t>(16, 0)},
+        {"sixteen random bytes", random},
+        {"a 1x1 window", Words({1, 1, 1, 0})},
+        {"no size", Words({0, -20, 1, 0})},
+        {"negative width", Words({-1280, 720, 1, 0})},
+        {"below the smallest window", Words({639, 720, 1, 0})},
+        {"wider than the desktop", Words({1921, 1080, 1, 0})},
+        {"taller than the desktop", Words({1920, 1081, 1, 2})},
+        {"huge size", Words({100000, 70000, 1, 0})},
+        {"unknown mode", Words({1280, 720, 1, 3})},
+        {"negative mode", Words({1280, 720, 1, -7})},
+        {"cut short with a width of zero", Words({0})},
+        {"cut short, the defaults wider than the desktop", Words({1280}), 1280, 720},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reset();
+        TxSetDesktopSize(c.desktopWidth, c.desktopHeight);
+        const int32_t desktopWidth = c.desktopWidth;
+        const int32_t desktopHeight = c.desktopHeight;
+        WriteFile(c.file);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(GetConfiguredWindowWidth(), desktopWidth);
+        EXPECT_EQ(GetConfiguredWindowHeight(), desktopHeight);
+        EXPECT_EQ(GetConfiguredWindowMode(), 1);
+        EXPECT_TRUE(GetConfiguredWindowFlag());
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "qwv2: the settings file \"config:window.dat\" is damaged: its defaults are used and it is "
+                  "written again\n");
+        EXPECT_EQ(ReadFile(), Words({desktopWidth, desktopHeight, 1, 1}));
+
+        // The file written again is read as it stands at the next start.
+        window_settings_forget();
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(GetConfiguredWindowWidth(), desktopWidth);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     }
 }
 
@@ -149,6 +202,16 @@ TEST_F(WindowSettingsFile, UnknownDesktopLeavesTheDefaultsAndWritesNothing)
     EXPECT_EQ(GetConfiguredWindowHeight(), 768);
     EXPECT_EQ(GetConfiguredWindowMode(), 0);
     EXPECT_FALSE(fs::exists(FilePath()));
+
+    // A damaged file then gives the defaults too, and stays as it is.
+    Reset();
+    TxSetDesktopSize(0, 0);
+    WriteFile(std::vector<uint8_t>(16, 0));
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(GetConfiguredWindowWidth(), 1440);
+    EXPECT_EQ(GetConfiguredWindowMode(), 0);
+    EXPECT_NE(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(ReadFile(), std::vector<uint8_t>(16, 0));
 }
 
 }  // namespace

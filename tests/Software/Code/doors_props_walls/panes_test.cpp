@@ -20,12 +20,13 @@ constexpr double kChargePose = ToIndex(SpriteId::sprite_126);
 
 class Panes : public PropsWorld {
 protected:
-    // The player character at (x, y) in the charge pose, heading `phase`.
-    static GMLInstance* Player(double x, double y, double phase, double sprite = kChargePose)
+    // The player character at (x, y) in the charge pose, walking towards
+    // `heading` (as the walking step leaves walk_direction).
+    static GMLInstance* Player(double x, double y, double heading, double sprite = kChargePose)
     {
         GMLInstance* player = Put(ObjectId::objPlayerWithUseKey, x, y);
         script::set(player, Builtin::sprite_index, sprite);
-        script::set(player, VariableId::phase, phase);
+        script::set(player, VariableId::walk_direction, heading);
         return player;
     }
     static std::vector<GMLInstance*> Fragments() { return All(ObjectId::objSpinningFragment); }
@@ -109,6 +110,36 @@ TEST_F(Panes, BurstsAlongEachPane)
         if (c.phase == 270) {
             for (GMLInstance* f : Fragments()) EXPECT_NEAR(gml::read_hspeed(f), 0, 1e-9);
         }
+        for (GMLInstance* f : Fragments()) gml::instance_destroy(f);
+        for (GMLInstance* p : All(ObjectId::objFlickerPuff)) gml::instance_destroy(p);
+        gml::instance_destroy(pane);
+        gml::instance_destroy(player);
+        Step();
+    }
+}
+
+// The player walks into a pane from each side; the pane looks back along
+// the walking heading, and the fragments are pushed along it.
+TEST_F(Panes, APaneBreaksFromEverySideAlongTheWalkingHeading)
+{
+    struct Case {
+        const char* name;
+        ObjectId pane;
+        double playerX, playerY, heading;
+    } cases[] = {
+        {"from the left, walking right", ObjectId::objPaneVertical, 92, 116, 0},
+        {"from the right, walking left", ObjectId::objPaneVertical, 116, 116, 180},
+        {"from above, walking down", ObjectId::objPaneHorizontal, 116, 92, 270},
+        {"from below, walking up", ObjectId::objPaneHorizontal, 116, 116, 90},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GMLInstance* pane = Put(c.pane, 100, 100);
+        GMLInstance* player = Player(c.playerX, c.playerY, c.heading);
+        Step();
+        EXPECT_EQ(Get(pane, Builtin::image_index), 2);
+        EXPECT_EQ(Get(pane, VariableId::break_dir), c.heading);
+        EXPECT_EQ(Fragments().size(), 64u);
         for (GMLInstance* f : Fragments()) gml::instance_destroy(f);
         for (GMLInstance* p : All(ObjectId::objFlickerPuff)) gml::instance_destroy(p);
         gml::instance_destroy(pane);

@@ -270,6 +270,45 @@ TEST_F(MovementStep, TheLegsAdvanceWithThePaceAndTheWalkPoseFrame)
     EXPECT_EQ(Var(player_, VariableId::walk_direction), 0.0);
 }
 
+// Speeds whose magnitudes are not single-precision values: the pace is the
+// sum of the scripts' abs, each magnitude rounded to single precision.
+struct PaceCase {
+    const char* name;
+    double vx, vy;     // before the step
+    const char* keys;  // held during it
+};
+
+const PaceCase kPaceCases[] = {
+    {"a released axis brakes to 0.1", 0.6, 0.0, ""},
+    {"both axes pushed", 1.3, 1.9, "DS"},
+    {"both axes pulled", -0.7, -1.1, "AW"},
+    {"one pushed, one braking", 2.2, -0.9, "D"},
+};
+
+double single_precision_abs(double v) { return static_cast<double>(std::fabs(static_cast<float>(v))); }
+
+TEST_F(MovementStep, TheLegsPaceIsASumOfSinglePrecisionMagnitudes)
+{
+    BindSpritesExcept({});
+    sprite_tables_build();
+    for (const PaceCase& c : kPaceCases) {
+        SCOPED_TRACE(c.name);
+        ReleaseAllKeys();
+        for (const char* key = c.keys; *key != 0; ++key) HoldKey(*key);
+        script::set(player_, Builtin::x, 100);
+        script::set(player_, Builtin::y, 100);
+        script::set(player_, Builtin::sprite_index, 9);  // a walk pose
+        script::set(player_, Builtin::image_index, 0);
+        SetVar(player_, VariableId::leg_cycle, 0.0);
+        SetSpeed(c.vx, c.vy);
+        Walk();
+        const double pace = single_precision_abs(Vx()) + single_precision_abs(Vy());
+        ASSERT_NE(pace, std::fabs(Vx()) + std::fabs(Vy())) << "the case tells the precisions apart";
+        EXPECT_EQ(Var(player_, VariableId::leg_cycle), pace * 0.1);
+        EXPECT_EQ(script::get(player_, Builtin::image_index), pace * 0.05);
+    }
+}
+
 TEST_F(MovementStep, ADialogueOnlyStopsTheWalker)
 {
     Put(ObjectId::objDialogueController, 0, 0);

@@ -4,10 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Software/Code/DemoApp.h"
+#include "engine/threads/ServiceCommandQueue.h"
+#include "runekiln/lib/graphics/FrameCommands.h"
+#include "runekiln/lib/graphics/RunekilnGraphics.h"
 
 namespace {
 
@@ -142,6 +147,55 @@ TEST_P(DemoContent, TheFirstRoomIsEnteredOnlyWithItsRoomsTable)
     GoTo(41);
     app_->Frame();
     EXPECT_EQ(gml::value_tag(Mark(100010)), gml::ValueTag::Undefined) << "the kept room was freed by the restart";
+}
+
+// A command queued behind a frame's draws that holds the graphics command
+// thread until the game thread waits for the queue (or the ring is full, or
+// the game thread is past the room change), then notes the image of
+// background layer 0 as the draws before it saw it.
+struct LayerWitness {
+    std::atomic<bool> changed{false};
+    std::atomic<int32_t> seen{-2};
+};
+LayerWitness g_witness;
+
+void witness_layer_zero()
+{
+    ServiceCommandQueue* queue = gml::RunekilnGraphics::Get().CommandList();
+    while (queue->DrainWaiters() == 0 && queue->Count() < queue->Size() - 1 && !g_witness.changed.load())
+        std::this_thread::yield();
+    g_witness.seen.store(gml::RoomManager::Get().Layer(0).background.background);
+}
+
+// Frames drawn while rooms change: the frame after a room change is recorded
+// while the draws of the one before may still run on the graphics command
+// thread. The change waits for them, so they draw the layers of the room
+// they were recorded in, and never a layer being set up.
+TEST_P(DemoContent, ARoomChangeLeavesTheLayersToTheDrawsAlreadyQueued)
+{
+    if (GetParam() != RoomsTable::Whole) GTEST_SKIP() << "needs the rooms";
+    ASSERT_EQ(app_->Init(), 1);
+    app_->Frame();
+    app_->Step();
+    ASSERT_EQ(Current(), 40);
+    ASSERT_EQ(gml::RoomManager::Get().Layer(0).background.background, 41) << "room 40's first layer shows image 41";
+    // Rooms 10 (its first layer shows image 66) and 40 in turn, each frame
+    // recorded over the one before without the tick's end between them.
+    for (int32_t room : {10, 40, 10, 40}) {
+        const int32_t before = gml::RoomManager::Get().Layer(0).background.background;
+        SCOPED_TRACE(room);
+        g_witness.changed.store(false);
+        g_witness.seen.store(-2);
+        app_->Frame();
+        gml::record_frame_command(&witness_layer_zero);
+        GoTo(room);
+        app_->Frame();
+        g_witness.changed.store(true);
+        ASSERT_EQ(Current(), room);
+        gml::RunekilnGraphics::Get().FinishFrame();
+        EXPECT_EQ(g_witness.seen.load(), before) << "the queued draws saw the new room's layer";
+        EXPECT_NE(gml::RoomManager::Get().Layer(0).background.background, before) << "the new room set its layer up";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(RoomsTables, DemoContent,

@@ -87,9 +87,7 @@ protected:
         saveData_ = files->CreateMount(kTxMountSaveData);
         ASSERT_TRUE(saveData_ && saveData_->WaitUntilAvailable());
 
-        gml::HeadlessOptions options = progresstest::progress_runtime();
-        options.audio = true;
-        ASSERT_TRUE(runtime_.Start(options));
+        ASSERT_TRUE(runtime_.Start(Options()));
         qwv2::progress::reset_native_state();
         gml::value_set_string(Global(GlobalSlot::music_track), TxString(""));
         gml::value_set_real(Global(GlobalSlot::music_volume), 1.0);
@@ -98,6 +96,15 @@ protected:
         manager_ = gml::AudioManager::Instance();
         manager_->SetClock(clock_);
         TxAudioManagerFMOD::SetRetrySleep(&wait_for_open);
+    }
+
+    // The progress scripts' runtime with audio; a world that stands on more
+    // of the runtime adds to it.
+    virtual gml::HeadlessOptions Options()
+    {
+        gml::HeadlessOptions options = progresstest::progress_runtime();
+        options.audio = true;
+        return options;
     }
 
     void TearDown() override

@@ -100,6 +100,32 @@ TEST_F(PassageExit, TheKickReachesFourPixelsLessThanThePassage)
     EXPECT_EQ(Var(player, VariableId::control_enabled), 0.0);
 }
 
+// Wherever a player stands when the kick starts, it ends taken over by the
+// passage or with control and aim back: the kick reaches 4 pixels further
+// left than the passage proper, and a player in that band must not stand
+// frozen.
+TEST_F(PassageExit, NoPlayerIsLeftFrozenByTheKick)
+{
+    constexpr int kSteps = 200;
+    for (double offset = -14; offset <= 18; offset += 2) {
+        SCOPED_TRACE(offset);
+        SetVar(passage_, VariableId::scene_state, 0);
+        gml::GMLInstance* cover = Put(ObjectId::objPassageCover, kPassageX - 40, kPassageY - 30);
+        gml::GMLInstance* player = Roller(kPassageX + offset);
+        SetVar(player, VariableId::wave, 90);
+        bool kicked = false;
+        for (int step = 0; step < kSteps && State() == 0.0; ++step) {
+            StepPassage();
+            kicked = kicked || Var(cover, VariableId::scene_state) != 0.0;
+        }
+        const bool free =
+            Var(player, VariableId::control_enabled) == 1.0 && Var(player, VariableId::aim_enabled) == 1.0;
+        EXPECT_TRUE(State() != 0.0 || free) << (kicked ? "kicked, then" : "never kicked, yet") << " left frozen";
+        DestroyAll(ObjectId::objPassageCover);
+        DestroyAll(ObjectId::objPlayableB);
+    }
+}
+
 TEST_F(PassageExit, TheKickLaunchesTheCoverOnceAwayFromThePlayer)
 {
     gml::GMLInstance* cover = Put(ObjectId::objPassageCover, kPassageX - 10, kPassageY - 30);

@@ -188,8 +188,9 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // bullet stop of the enemy watch rooms; and the body a contact kill leaves
     // and the gang gunner's weapon pictures, standing and firing; and the 11
     // of what an enemy may drop that had no picture (nine weapon kinds', the
-    // clear-room bag and the spinning piece's sprite).
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 900);
+    // clear-room bag and the spinning piece's sprite); and the 7 bodies that
+    // get up from a wall pose or as the waypoint enemy.
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 907);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);

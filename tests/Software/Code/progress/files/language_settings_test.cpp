@@ -82,7 +82,6 @@ TEST_F(LanguageSettingsTest, TheStartPicksTheSavedOrTheSystemLanguage)
         {"saved 5", "fr_FR", Le32(5), 5, true},
         {"saved 1", "fr_FR", Le32(1), 1, false},
         {"saved 0", "fr_FR", Le32(0), 0, false},
-        {"an empty file selects 0", "fr_FR", "", 0, false},
     };
     for (const StartCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -95,6 +94,31 @@ TEST_F(LanguageSettingsTest, TheStartPicksTheSavedOrTheSystemLanguage)
         EXPECT_EQ(Current(), c.language);
         EXPECT_EQ(International(), c.international);
     }
+    // A damaged file counts as missing: the system's language is used and
+    // written over it, and standard error names the file.
+    const StartCase damaged[] = {
+        {"an empty file", "fr_FR", "", 2, true},
+        {"a file cut short", "fr_FR", std::string("\x05\0", 2), 2, true},
+        {"a language no table has", "fr_FR", Le32(7), 2, true},
+        {"a negative language", "it_IT", Le32(0xFFFFFFFEu), 1, false},
+        {"random bytes", "C", "\x9c\x3e\x71\xd2", 1, false},
+    };
+    for (const StartCase& c : damaged) {
+        SCOPED_TRACE(c.what);
+        filetest::EnvOverride locale("LC_ALL", c.locale);
+        Write("language.dat", *c.file);
+        gml::FontManager::Instance()->SetInternational(false);
+        TxLocalizationManager::Instance()->SetLanguage(0);
+        testing::internal::CaptureStderr();
+        language_settings_load(1);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "qwv2: the settings file \"savedata:language.dat\" is "
+                  "damaged: its defaults are used and it is written again\n");
+        EXPECT_EQ(Current(), c.language);
+        EXPECT_EQ(International(), c.international);
+        EXPECT_EQ(Read("language.dat"), Le32(static_cast<uint32_t>(c.language)));
+    }
+
     // While loading, the fonts stay as they are.
     filetest::EnvOverride locale("LC_ALL", "fr_FR");
     TxFile::Delete(TxString("savedata:language.dat"));
@@ -129,7 +153,8 @@ TEST_F(LanguageSettingsTest, TheListOffersTheSupportedLanguages)
 {
     const ListCase cases[] = {
         {"saved language", "C", 5, 2},
-        {"saved language nobody offers", "fr_FR", 7, 0},
+        {"saved language nobody offers", "fr_FR", 1, 0},
+        {"saved language no table has: the system's", "fr_FR", 7, 1},
         {"system language", "fr_FR", std::nullopt, 1},
         {"unsupported system language", "it_IT", std::nullopt, 0},
     };

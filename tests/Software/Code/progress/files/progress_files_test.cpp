@@ -461,11 +461,51 @@ TEST_F(ProgressFilesTest, VolumesAreStoredInWholePercent)
     volume_settings_load();
     EXPECT_DOUBLE_EQ(Number(GlobalSlot::music_volume), 0.28);
     EXPECT_DOUBLE_EQ(qwv2::progress::native_state().musicVolumeSetting, 0.28);
-    // A short file gives 0 for what it lacks.
-    Write("/volume.dat", std::string("\x0a\0\0\0\x05", 5));
-    volume_settings_load();
-    EXPECT_DOUBLE_EQ(Number(GlobalSlot::sound_volume), 0.1);
-    EXPECT_DOUBLE_EQ(Number(GlobalSlot::music_volume), 0.0);
+}
+
+// A damaged volume file never silences the game: a value it is too short
+// for, or one outside 0..100 percent, is the full volume; the file is
+// written again with what was used, and standard error names it.
+TEST_F(ProgressFilesTest, DamagedVolumeFileGivesTheFullVolumeAndIsWrittenAgain)
+{
+    struct Case {
+        const char* what;
+        std::string file;
+        double sound, music;
+        bool damaged;
+    } cases[] = {
+        {"cut inside the music volume", std::string("\x0a\0\0\0\x05", 5), 0.1, 1.0, true},
+        {"empty", "", 1.0, 1.0, true},
+        {"random bytes", "\x9c\x3e\x71\xd2\x05\xaf\x48\xe6", 1.0, 1.0, true},
+        {"above 100 percent", std::string("\x65\0\0\0\x32\0\0\0", 8), 1.0, 0.5, true},
+        {"negative", std::string("\x32\0\0\0\xff\xff\xff\xff", 8), 0.5, 1.0, true},
+        {"eight zero bytes: both volumes off, a setting", std::string(8, '\0'), 0.0, 0.0, false},
+        {"both at 100 percent", std::string("\x64\0\0\0\x64\0\0\0", 8), 1.0, 1.0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Write("/volume.dat", c.file);
+        testing::internal::CaptureStderr();
+        volume_settings_load();
+        const std::string errors = testing::internal::GetCapturedStderr();
+        EXPECT_DOUBLE_EQ(Number(GlobalSlot::sound_volume), c.sound);
+        EXPECT_DOUBLE_EQ(Number(GlobalSlot::music_volume), c.music);
+        EXPECT_DOUBLE_EQ(qwv2::progress::native_state().musicVolumeSetting, c.music);
+        if (!c.damaged) {
+            EXPECT_EQ(errors, "");
+            EXPECT_EQ(Read("/volume.dat"), c.file) << "a sound file stays as it is";
+            continue;
+        }
+        EXPECT_EQ(errors,
+                  "qwv2: the settings file \"savedata:/volume.dat\" is damaged: its defaults are used and "
+                  "it is written again\n");
+        std::string written;
+        for (double volume : {c.sound, c.music}) {
+            const int32_t percent = static_cast<int32_t>(volume * 100.0 + 0.5);
+            for (int i = 0; i < 4; ++i) written.push_back(static_cast<char>((percent >> (8 * i)) & 0xFF));
+        }
+        EXPECT_EQ(Read("/volume.dat"), written);
+    }
 }
 
 TEST_F(ProgressFilesTest, FirstLoadFlagAndPersistentNumber)

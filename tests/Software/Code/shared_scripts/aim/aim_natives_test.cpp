@@ -94,8 +94,8 @@ TEST_F(AimNatives, TheCursorFollowsWhicheverMovedLast)
     gml::script::set(controller, VariableId::screen_width, 1280.0);
     gml::script::set(controller, VariableId::screen_height, 720.0);
     gml::value_set_real(gml::instance_user_slot(controller, 48), 1.0);
-    gml::room_array_set(gml::kViewWView, 0, 1280.0);
-    gml::room_array_set(gml::kViewHView, 0, 720.0);
+    gml::room_array_set(gml::kViewWView, 0, 1440.0);
+    gml::room_array_set(gml::kViewHView, 0, 768.0);
     gml::GMLValue result;
     struct Step {
         const char* name;
@@ -105,8 +105,8 @@ TEST_F(AimNatives, TheCursorFollowsWhicheverMovedLast)
     } steps[] = {
         {"the stick aims 64 out", 1.0f, 0.0f, 0, 0, 564, 400, 1},
         {"the resting stick keeps its direction", 0.0f, 0.0f, 0, 0, 564, 400, 1},
-        {"a mouse movement takes over", 0.0f, 0.0f, 700, 300, 560, 340, 0},
-        {"the resting mouse keeps it", 0.0f, 0.0f, 700, 300, 560, 340, 0},
+        {"a mouse movement takes over", 0.0f, 0.0f, 700, 300, 700, 300, 0},
+        {"the resting mouse keeps it", 0.0f, 0.0f, 700, 300, 700, 300, 0},
         {"the stick takes it back", 0.0f, 1.0f, 700, 300, 500, 464, 1},
     };
     for (const Step& s : steps) {
@@ -119,11 +119,11 @@ TEST_F(AimNatives, TheCursorFollowsWhicheverMovedLast)
     }
 }
 
-// The level controller's create stores the screen size and nothing sets the
-// zoom: the mouse, 420 and 80 room pixels into a view of half the screen's
-// size (840 and 160 screen pixels), still puts the cursor where it points
-// relative to the screen centre, around the player.
-TEST_F(AimNatives, AZoomNeverSetCountsAsOne)
+// The mouse cursor is the room point drawn under the pointer: 840 and 160
+// screen pixels into a view of 640 by 360 units at (100, 50) on the 1440 by
+// 768 screen, whatever the controller's zoom holds and wherever the player
+// stands (the camera is not centred on it here).
+TEST_F(AimNatives, TheMouseCursorIsTheRoomPointUnderThePointer)
 {
     Create(kPlayerParent, 500.0, 400.0);
     gml::GMLInstance* controller = Create(kGameController);
@@ -133,30 +133,21 @@ TEST_F(AimNatives, AZoomNeverSetCountsAsOne)
     gml::room_array_set(gml::kViewYView, 0, 50.0);
     gml::room_array_set(gml::kViewWView, 0, 640.0);
     gml::room_array_set(gml::kViewHView, 0, 360.0);
-    struct Case {
-        const char* name;
-        double zoom;
-        double aimX, aimY;
-    } cases[] = {
-        {"never set", 0.0, 600, 300},
-        {"one", 1.0, 600, 300},
-        {"two", 2.0, 700, 200},
-    };
-    for (const Case& c : cases) {
-        gml::value_set_real(gml::instance_user_slot(controller, 48), c.zoom);
+    for (double zoom : {0.0, 1.0, 2.0}) {
+        gml::value_set_real(gml::instance_user_slot(controller, 48), zoom);
         Mouse(840.0, 160.0);
         gml::GMLValue result;
         aim_cursor_update(&result);
-        EXPECT_NEAR(gml::script::global_number(kAimX), c.aimX, 1e-6) << c.name;
-        EXPECT_NEAR(gml::script::global_number(kAimY), c.aimY, 1e-6) << c.name;
+        EXPECT_NEAR(gml::script::global_number(kAimX), 100.0 + 840.0 * 640.0 / 1440.0, 1e-6) << zoom;
+        EXPECT_NEAR(gml::script::global_number(kAimY), 50.0 + 160.0 * 360.0 / 768.0, 1e-6) << zoom;
     }
 }
 
 // The cursor update runs in the draw, after the step that read the mouse
 // has moved the camera (following the player, or shaking): the cursor is
-// the mouse's screen offset from the centre, scaled into the view, around
-// the player, whatever the camera did since.
-TEST_F(AimNatives, ACameraMovedSinceTheInputStepDoesNotMoveTheCursor)
+// the room point under the mouse's screen position through the view as it
+// is drawn (its place in whole units), so it stays under the pointer.
+TEST_F(AimNatives, ACameraMovedSinceTheInputStepKeepsTheCursorUnderThePointer)
 {
     Create(kPlayerParent, 500.0, 400.0);
     gml::GMLInstance* controller = Create(kGameController);
@@ -172,11 +163,11 @@ TEST_F(AimNatives, ACameraMovedSinceTheInputStepDoesNotMoveTheCursor)
         double mouseX, mouseY;
         double aimX, aimY;
     } cases[] = {
-        {"half-size view, camera still", 0, 0, 720, 384, 0, 0, 1080, 576, 680, 496},
-        {"half-size view, camera following", 100, 50, 720, 384, 6, -4, 1080, 576, 680, 496},
-        {"half-size view, fractional follow", 100.5, 50.25, 720, 384, 2.75, 1.5, 360, 192, 320, 304},
-        {"full-size view shaking", -30, 20, 1440, 768, -3, 5, 100, 700, -120, 716},
-        {"double-size view, camera following", 0, 0, 2880, 1536, 10, 10, 720, 0, 500, -368},
+        {"half-size view, camera still", 0, 0, 720, 384, 0, 0, 1080, 576, 540, 288},
+        {"half-size view, camera following", 100, 50, 720, 384, 6, -4, 1080, 576, 646, 334},
+        {"half-size view, fractional follow", 100.5, 50.25, 720, 384, 2.75, 1.5, 360, 192, 283, 147},
+        {"full-size view shaking", -30, 20, 1440, 768, -3, 5, 100, 700, 67, 725},
+        {"double-size view, camera following", 0, 0, 2880, 1536, 10, 10, 720, 0, 1450, 10},
     };
     gml::GMLValue result;
     for (const Case& c : cases) {
