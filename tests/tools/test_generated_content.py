@@ -388,6 +388,7 @@ class PatternTest(unittest.TestCase):
             ({"pattern": "logo", "text": "AB", "emblem": "ring"}, (96, 54)),
             ({"pattern": "logo", "text": "AB", "emblem": "triangle"}, (96, 54)),
             ({"pattern": "lattice"}, (32, 32)),
+            ({"pattern": "figure", "held": "gun"}, (16, 16)),
         ]
         for recipe, (width, height) in cases:
             with self.subTest(recipe=recipe):
@@ -396,6 +397,49 @@ class PatternTest(unittest.TestCase):
                 self.assertEqual(self.alpha_at(width, pixels, 0, 0), 0)
                 self.assertEqual(self.alpha_at(width, pixels, width - 1, height - 1), 0)
                 self.assertGreater(sum(pixels[3::4]), 0)
+
+    def test_a_figure_faces_right_with_what_it_holds_in_front(self):
+        # (what it holds, its colour in front of the hands or None)
+        for held, colour in (("gun", 0x303030), ("club", 0x8A5A2A), ("blade", 0xD8D8D8), ("none", None)):
+            with self.subTest(held=held):
+                _, _, pixels = patterns.draw(16, 16, {"pattern": "figure", "colour": 0xA03070, "held": held}, 0)
+                front = {bytes(pixels[(y * 16 + x) * 4:(y * 16 + x) * 4 + 4]) for y in range(16) for x in range(13, 16)}
+                back = {bytes(pixels[(y * 16 + x) * 4:(y * 16 + x) * 4 + 4]) for y in range(16) for x in range(0, 6)}
+                self.assertIn(bytes((0xA0, 0x30, 0x70, 255)), back, "the shoulders in the clothes' colour")
+                if colour is None:
+                    self.assertEqual({p[3] for p in front}, {0})
+                else:
+                    self.assertIn(bytes(((colour >> 16) & 255, (colour >> 8) & 255, colour & 255, 255)), front)
+                    self.assertFalse(any(p[:3] == bytes((0x30, 0x30, 0x30)) and p[3] for p in back))
+        with self.assertRaises(patterns.PatternError):
+            patterns.draw(16, 16, {"pattern": "figure", "held": "spoon"}, 0)
+
+    def test_a_weapon_shows_its_shape_in_body_and_grip(self):
+        # (shape, size, a pixel of the body, a pixel of the grip or None, a clear pixel)
+        cases = [
+            ("pistol", (14, 6), (12, 1), (2, 4), (12, 4)),
+            ("long", (26, 6), (24, 2), (2, 3), (24, 5)),
+            ("bat", (24, 4), (22, 0), (2, 1), (2, 0)),
+            ("blade", (12, 3), (10, 1), (1, 0), (10, 2)),
+            ("bottle", (12, 5), (3, 0), None, (11, 0)),
+        ]
+        for shape, (width, height), body, grip, clear in cases:
+            with self.subTest(shape=shape):
+                w, h, pixels = patterns.draw(width, height, {"pattern": "weapon", "shape": shape,
+                                                             "colour": 0x102030, "grip": 0x405060}, 0)
+                self.assertEqual((w, h, len(pixels)), (width, height, width * height * 4))
+
+                def at(point):
+                    i = (point[1] * width + point[0]) * 4
+                    return bytes(pixels[i:i + 4])
+                self.assertEqual(at(body), bytes((0x10, 0x20, 0x30, 255)))
+                if grip is not None:
+                    self.assertEqual(at(grip), bytes((0x40, 0x50, 0x60, 255)))
+                self.assertEqual(at(clear)[3], 0)
+                # Mostly opaque, as a pickup's picture must be to show.
+                self.assertGreaterEqual(sum(1 for a in pixels[3::4] if a), width * height // 2)
+        with self.assertRaises(patterns.PatternError):
+            patterns.draw(8, 4, {"pattern": "weapon", "shape": "spoon"}, 0)
 
     def test_the_arrow_points_right_up_left_and_down_by_frame(self):
         # The half toward the point holds fewer drawn pixels than the half

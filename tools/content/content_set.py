@@ -47,6 +47,11 @@ supplies what the content needs and the catalogue leaves open:
         catalogued sounds, which then get a placeholder tone like the
         description's own sounds; a catalogued sound without a name is
         written under the name the headers give it ("sound_91").
+    "room_maps": a folder beside the description whose map files
+        (room_maps.py) give catalogued rooms their content ("map_rooms"
+        after loading); a room the catalogue furnishes takes the map's
+        content when the map places every instance the catalogue places
+        there, with the same id and object.
 Naming a record the catalogue does not hold, a field outside these, or a
 field the catalogue already gives, fails with a message naming the record.
 
@@ -85,7 +90,8 @@ import sys
 if __package__ in (None, ""):
     sys.path.insert(0, os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..")))
 
-from tools.content import catalogue_tool, collision_tables, config_table, input_mappings, resource_tables  # noqa: E402
+from tools.content import (catalogue_tool, collision_tables, config_table, input_mappings, resource_tables,  # noqa: E402
+                           room_maps)
 
 APPLICATION = "qwv2"
 DEMO_ROOM_VARIABLE = "QWV2_DEMO_ROOM"
@@ -193,7 +199,34 @@ def _catalogue_content(description, kind, records):
             if kind in ("fonts", "sounds") and not merged.get("name"):
                 merged["name"] = catalogue_tool.generated_name(catalogue_tool.KIND_BY_KEY[kind], index)
             by_index[index] = merged
+    if kind == "rooms":
+        _map_rooms(description, by_index)
     return [by_index[r["index"]] for r in records]
+
+
+def _map_rooms(description, by_index):
+    """Gives the rooms of the description's map files their content. A room
+    the catalogue furnishes takes the map's content in the place of its own
+    when the map places every instance the catalogue places there (the same
+    id and object: the creation code keyed to them still runs); the room
+    keeps the catalogue's persistence."""
+    given = {r.get("index") for r in description.get("catalogue_rooms", []) if isinstance(r, dict)}
+    for record in description.get("map_rooms", []):
+        index = record["index"]
+        if index not in by_index:
+            raise resource_tables.TableError("map_rooms: room %r is not in the catalogue" % index)
+        if index in given:
+            raise resource_tables.TableError("map_rooms: room %d has a map and a record of catalogue_rooms" % index)
+        held = by_index[index]
+        placed = {i["id"]: i["object"] for i in record.get("instances", [])}
+        for instance in held.get("instances", []):
+            if placed.get(instance["id"]) != instance["object"]:
+                raise resource_tables.TableError(
+                    "map_rooms: the map of room %d does not place the catalogue's instance %d (object %d), "
+                    "whose creation code is keyed to it" % (index, instance["id"], instance["object"]))
+        merged = dict(held)
+        merged.update({k: v for k, v in record.items() if k != "persistent" or k not in held})
+        by_index[index] = merged
 
 
 def described_records(description, kind, catalogue=None):
@@ -324,8 +357,15 @@ def table_name(kind):
 
 
 def load(path):
+    """The description of a file, with the rooms of the map files of the
+    folder its "room_maps" names (beside the file) among its catalogued
+    rooms."""
     with open(path, encoding="utf-8") as f:
-        return json.load(f)
+        description = json.load(f)
+    folder = description.pop("room_maps", None) if isinstance(description, dict) else None
+    if folder is not None:
+        description = room_maps.with_maps(description, os.path.join(os.path.dirname(os.path.abspath(path)), folder))
+    return description
 
 
 def build_tables(description, catalogue=None, demo_room=None):

@@ -32,6 +32,18 @@ picture recipe (pictures.py) with a "pattern" names one of these.
                  (both 4 pixels wide at the left), frame 2 a note (music),
                  frame 3 a speaker (sound effects).
 
+    "figure"     a person seen from above on transparency, facing right:
+                 the shoulders in the recipe's "colour" (the clothes) with a
+                 dark rim, the arms reaching forward, what the hands hold
+                 ("held": "none", "gun", "long", "club" or "blade") and the
+                 head, "head" the hair's colour and "skin" the face's and
+                 the hands' (0xRRGGBB each).
+
+    "weapon"     a weapon on the floor on transparency, pointing right, by
+                 its "shape" ("pistol", "long" for shotguns and rifles,
+                 "bat", "blade", "bottle"): "colour" its body, "grip" its
+                 handle or stock (0xRRGGBB each).
+
 Specks and gaps come from a random stream seeded by the recipe's "seed"
 and the frame number, so the same recipe always gives the same pixels.
 Every function returns the RGBA bytes of one frame, rows from the top.
@@ -286,9 +298,98 @@ def lattice(width, height, frame, recipe):
     return bytes(pixels)
 
 
+# What a figure holds: (length along the facing as a share of the width,
+# thickness in pixels, colour); None holds nothing.
+HELD = {"none": None, "gun": (0.5, 2, 0x303030), "long": (0.62, 2, 0x505050), "club": (0.55, 3, 0x8A5A2A),
+        "blade": (0.42, 1, 0xD8D8D8)}
+
+
+def figure(width, height, frame, recipe):
+    """A person seen from above, facing right: the shoulders in the
+    clothes' colour with a dark rim, the arms reaching forward, what the
+    hands hold, and the head (hair over skin) on top."""
+    held = recipe.get("held", "none")
+    if held not in HELD:
+        raise PatternError("a figure holds one of %s, not %r" % (", ".join(sorted(HELD)), held))
+    clothes = _rgba(recipe.get("colour", 0x808080))
+    skin = _rgba(recipe.get("skin", 0xE0B090))
+    hair = _rgba(recipe.get("head", 0x302018))
+    rim = _rgba(0x101010)
+    pixels = bytearray(CLEAR * (width * height))
+
+    def put(x, y, ink):
+        if 0 <= x < width and 0 <= y < height:
+            pixels[(y * width + x) * 4:(y * width + x) * 4 + 4] = ink
+
+    cx, cy = (width - 1) / 2.0, (height - 1) / 2.0
+    # The shoulders: an ellipse narrow along the facing, wide across it.
+    across, along = height * 0.47, width * 0.3
+    for y in range(height):
+        for x in range(width):
+            d = ((x - cx) / along) ** 2 + ((y - cy) / across) ** 2
+            if d <= 1.0:
+                put(x, y, rim if d > 0.78 else clothes)
+    # The arms: forward from both shoulders; a holder's hands meet in front.
+    reach = int(cx + width * (0.3 if HELD[held] else 0.22))
+    hands_y = [int(cy)] if HELD[held] and held == "gun" else [int(cy - across * 0.6), int(cy + across * 0.6)]
+    for side, shoulder_y in enumerate((int(cy - across * 0.7), int(cy + across * 0.7))):
+        hand_y = hands_y[min(side, len(hands_y) - 1)]
+        for x in range(int(cx), reach + 1):
+            t = (x - cx) / max(reach - cx, 1)
+            y = int(round(shoulder_y + (hand_y - shoulder_y) * t))
+            put(x, y, clothes if t < 0.6 else skin)
+            put(x, y + (1 if shoulder_y < cy else -1), clothes if t < 0.6 else skin)
+    # What the hands hold, from the leading hand forward.
+    if HELD[held]:
+        share, thick, colour = HELD[held]
+        ink = _rgba(colour)
+        y0 = hands_y[-1] if held != "gun" else hands_y[0]
+        for x in range(reach, min(width, reach + max(2, int(width * share)))):
+            for t in range(thick):
+                put(x, y0 - thick // 2 + t, ink)
+    # The head: hair over most of it, the skin of the face at its front.
+    radius = min(width, height) * 0.2
+    for y in range(height):
+        for x in range(width):
+            d = math.hypot(x - cx, y - cy)
+            if d <= radius + 0.5:
+                put(x, y, rim if d > radius - 0.5 else (skin if x - cx > radius * 0.35 else hair))
+    return bytes(pixels)
+
+
+# The weapon shapes on the floor, pointing right: per shape its parts as
+# (left, top, right, bottom) shares of the picture and whether the part
+# takes the second colour (wood, a handle).
+WEAPON_SHAPES = {
+    "pistol": (((0.0, 0.0, 1.0, 0.5), False), ((0.0, 0.5, 0.4, 1.0), True)),
+    "long": (((0.3, 0.15, 1.0, 0.65), False), ((0.0, 0.1, 0.38, 0.9), True)),
+    "bat": (((0.0, 0.25, 0.35, 0.75), True), ((0.3, 0.1, 0.7, 0.9), False), ((0.65, 0.0, 1.0, 1.0), False)),
+    "blade": (((0.0, 0.0, 0.4, 1.0), True), ((0.4, 0.0, 1.0, 0.7), False)),
+    "bottle": (((0.0, 0.0, 0.65, 1.0), False), ((0.65, 0.2, 1.0, 0.8), False)),
+}
+
+
+def weapon(width, height, frame, recipe):
+    """A weapon lying on the floor, seen from above and pointing right, in
+    its shape's parts: "colour" the metal, glass or wood of its body,
+    "grip" (0xRRGGBB) its handle, stock or grip."""
+    shape = recipe.get("shape")
+    if shape not in WEAPON_SHAPES:
+        raise PatternError("a weapon's shape is one of %s, not %r" % (", ".join(sorted(WEAPON_SHAPES)), shape))
+    body = _rgba(recipe.get("colour", 0xA0A0A0))
+    grip = _rgba(recipe.get("grip", 0x6A4020))
+    pixels = bytearray(CLEAR * (width * height))
+    for (left, top, right, bottom), second in WEAPON_SHAPES[shape]:
+        x0, x1 = int(round(left * width)), max(int(round(right * width)) - 1, int(round(left * width)))
+        y0, y1 = int(round(top * height)), max(int(round(bottom * height)) - 1, int(round(top * height)))
+        for y in range(max(y0, 0), min(y1, height - 1) + 1):
+            _span(pixels, width, y, x0, x1, grip if second else body)
+    return bytes(pixels)
+
+
 PATTERNS = {"grain": grain, "streak": streak, "scratch": scratch, "crosshair": crosshair, "logo": logo,
             "captions": captions, "volume": volume, "lattice": lattice,
-            "arrow": arrow}
+            "arrow": arrow, "figure": figure, "weapon": weapon}
 
 
 def draw(width, height, recipe, frame):

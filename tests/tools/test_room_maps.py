@@ -1,0 +1,197 @@
+import json
+import os
+import tempfile
+import unittest
+
+from tools.content import content_set, prepare, resource_tables
+from tools.content import room_maps as maps
+
+HEADER = """# a test room
+room 11
+ids 150000
+floor 43 64 64
+legend
+#  wall 9 tile 54
+P  start 1805
+E  exit 2174
+g  enemy 186
+p  weapon 179
+d  door 1202 corner offset 0 8
+x  prop 1505 size 2x1
+grid
+"""
+
+
+def room(*rows, header=HEADER, extra=""):
+    return header.replace("legend\n", extra + "legend\n") + "\n".join(rows) + "\nend\n"
+
+
+# Seven columns, five rows: the start, a door in the middle wall, an enemy,
+# a weapon and the exit beyond it.
+GOOD = room(
+    "#######",
+    "#P.#.g#",
+    "#..d.E#",
+    "#p.#..#",
+    "#######",
+)
+
+
+class RoomMapTest(unittest.TestCase):
+    def test_a_map_becomes_a_room(self):
+        record = maps.build(GOOD, "good.map")
+        self.assertEqual((record["index"], record["width"], record["height"]), (11, 112, 80))
+        by_object = {}
+        for instance in record["instances"]:
+            by_object.setdefault(instance["object"], []).append(instance)
+        # Actors at their cell's centre, walls at its corner, the door moved
+        # by its offset; ids from the first one in reading order.
+        self.assertEqual([(i["x"], i["y"]) for i in by_object[1805]], [(24, 24)])
+        self.assertEqual([(i["x"], i["y"]) for i in by_object[186]], [(88, 24)])
+        self.assertEqual([(i["x"], i["y"]) for i in by_object[1202]], [(48, 40)])
+        self.assertEqual(len(by_object[9]), 22)
+        self.assertEqual([i["id"] for i in record["instances"]], list(range(150000, 150000 + 27)))
+        walls = [t for t in record["tiles"] if t["background"] == 54]
+        self.assertEqual(len(walls), 22)
+        self.assertTrue(all((t["width"], t["height"], t["depth"]) == (16, 16, 1000) for t in walls))
+        # The floor covers the room, its last tiles cut at the room's edges.
+        floor = [t for t in record["tiles"] if t["background"] == 43]
+        self.assertEqual([(t["x"], t["y"], t["width"], t["height"]) for t in floor],
+                         [(0, 0, 64, 64), (64, 0, 48, 64), (0, 64, 64, 16), (64, 64, 48, 16)])
+
+    def test_the_same_map_gives_the_same_room(self):
+        self.assertEqual(json.dumps(maps.build(GOOD, "a.map")), json.dumps(maps.build(GOOD, "a.map")))
+
+    def test_a_fixed_id_is_a_creation_code_key(self):
+        text = room("#####", "#PkE#", "#####").replace("grid\n", "k  actor 1317 id 172000\ngrid\n")
+        record = maps.build(text, "keyed.map")
+        self.assertIn({"id": 172000, "object": 1317, "x": 40, "y": 24}, record["instances"])
+        self.assertEqual(len({i["id"] for i in record["instances"]}), len(record["instances"]))
+
+    def test_broken_maps_are_rejected_with_file_and_line(self):
+        # (what is wrong, the map, the line named, words the message holds)
+        cases = [
+            ("an unknown symbol", room("#####", "#P?E#", "#####"), 15, ["unknown symbol '?'", "column 3"]),
+            ("an enemy walled in", room("#######", "#P.#g#", "#..####", "#.E...#", "#######"), 15,
+             ["enemy 'g' (object 186)", "unreachable from the start"]),
+            ("a weapon behind props", room("#######", "#P.x.p#", "#..xx.#", "#E..x.#", "#######"), 15,
+             ["weapon 'p' (object 179)", "unreachable"]),
+            ("an exit walled in", room("#######", "#P.#E##", "#..####", "#######"), 15,
+             ["the exit", "column 5", "unreachable from the start"]),
+            ("a prop reaching into a wall", room("#####", "#PEx#", "#####"), 15,
+             ["prop 'x' (object 1505)", "inside a wall"]),
+            ("a placed instance in a wall", room("#####", "#P.E#", "#####", extra="place 38 4 4\n"), 5,
+             ["object 38 placed at (4, 4)", "inside a wall"]),
+            ("no start", room("#####", "#..E#", "#####"), 13, ["no start"]),
+            ("two starts", room("#####", "#P.E#", "#..P#", "#####"), 16, ["a second start in column 4"]),
+            ("an unknown role", room("###", "#P#", "###").replace("g  enemy 186", "g  boss 186"), 9,
+             ["unknown role 'boss'"]),
+            ("a symbol given twice", room("###", "#P#", "###").replace("g  enemy 186", "p  enemy 186"), 10,
+             ["symbol 'p' is already given at", ":9"]),
+            ("a wall without its tile", room("###", "#P#", "###").replace("#  wall 9 tile 54", "#  wall 9"), 6,
+             ["a wall needs 'tile BACKGROUND'"]),
+            ("a word that is not a number", room("###", "#P#", "###").replace("ids 150000", "ids many"), 3,
+             ["ids must be a number"]),
+        ]
+        for what, text, line, words in cases:
+            with self.subTest(what):
+                with self.assertRaises(maps.MapError) as caught:
+                    maps.build(text, "rooms/bad.map")
+                message = str(caught.exception)
+                self.assertTrue(message.startswith("rooms/bad.map:%d: " % line), message)
+                for word in words:
+                    self.assertIn(word, message)
+
+    def test_a_map_without_end_or_grid_is_rejected(self):
+        for what, text in (("no end", GOOD.replace("end\n", "")), ("no grid", HEADER.replace("grid\n", ""))):
+            with self.subTest(what):
+                with self.assertRaises(maps.MapError) as caught:
+                    maps.build(text, "cut.map")
+                self.assertIn("cut.map", str(caught.exception))
+
+    def test_a_room_given_by_a_map_and_a_record_is_refused(self):
+        with tempfile.TemporaryDirectory() as folder:
+            with open(os.path.join(folder, "room_011.map"), "w", encoding="utf-8") as f:
+                f.write(GOOD)
+            with self.assertRaises(resource_tables.TableError) as caught:
+                maps.with_maps({"catalogue_rooms": [{"index": 11}]}, folder)
+            self.assertIn("room 11", str(caught.exception))
+            self.assertEqual([r["index"] for r in maps.with_maps({}, folder)["map_rooms"]], [11])
+
+    def test_a_furnished_room_takes_a_map_that_places_its_keyed_instances(self):
+        # The catalogue places an exit (id 101102) whose creation code is
+        # keyed to it, in a persistent room.
+        held = [{"index": 11, "name": "rmTest", "width": 960, "height": 640, "persistent": True,
+                 "instances": [{"id": 101102, "object": 124, "x": 32, "y": 100}]}]
+        keyed = GOOD.replace("grid\n", "K  actor 124 id 101102\ngrid\n").replace("#..d.E#", "#..dKE#")
+        for what, text, error in (
+                ("the key placed", keyed, None),
+                ("the key left out", GOOD, "does not place the catalogue's instance 101102 (object 124)"),
+                ("the key on another object", keyed.replace("actor 124", "actor 125"), "instance 101102")):
+            with self.subTest(what):
+                description = {"map_rooms": [maps.build(text, "keyed.map")]}
+                if error is None:
+                    room, = content_set._catalogue_content(description, "rooms", held)
+                    self.assertEqual((room["name"], room["width"], room["persistent"]), ("rmTest", 112, True))
+                    self.assertIn({"id": 101102, "object": 124, "x": 72, "y": 40}, room["instances"])
+                else:
+                    with self.assertRaises(resource_tables.TableError) as caught:
+                        content_set._catalogue_content(description, "rooms", held)
+                    self.assertIn(error, str(caught.exception))
+
+
+class FurnishedRoomsTest(unittest.TestCase):
+    """The committed map files: every room loads, and its enemies, weapons
+    and exit are reached from its start."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.records = maps.load_folder()
+        cls.description = content_set.load(prepare.DEMO)
+
+    def test_every_map_file_is_a_room_of_the_content(self):
+        rooms = {r["index"]: r for r in self.description["map_rooms"]}
+        self.assertTrue(self.records)
+        for record in self.records:
+            with self.subTest(room=record["index"]):
+                self.assertEqual(rooms[record["index"]]["instances"], record["instances"])
+                self.assertLessEqual(len(record["instances"]), resource_tables.MAX_PLACED_INSTANCES)
+
+    def test_every_level_floor_is_a_fight(self):
+        enemy_kinds = {170, 186, 877, 933, 1356, 1464, 1531}
+        weapons = {179, 177, 83, 173}
+        self.assertLessEqual({11, 311, 58, 313, 69, 315}, {r["index"] for r in self.records})
+        for room in self.records:
+            with self.subTest(room=room["index"]):
+                objects = [i["object"] for i in room["instances"]]
+                self.assertTrue(6 <= sum(o in enemy_kinds for o in objects) <= 20)
+                # Melee and gun kinds; idle, wandering and patrolling ones.
+                self.assertTrue({170, 1531} & set(objects) and {186, 877, 933} & set(objects))
+                self.assertTrue({186, 877} & set(objects) and {933, 1531} & set(objects))
+                self.assertEqual([objects.count(o) for o in (1805, 2174, 38)], [1, 1, 1])
+                self.assertTrue(weapons & set(objects))
+                self.assertTrue({1202, 25} & set(objects) and 682 in objects)
+
+    def test_the_enemies_of_the_floors_are_figures_in_their_faction_s_colours(self):
+        objects = {r["index"]: r for r in content_set.catalogue_tool.load()["objects"]["records"]}
+        given = {r["index"]: r for r in self.description["catalogue_objects"]}
+        sprites = {r["index"]: r for r in self.description["sprites"] + self.description["catalogue_sprites"]}
+        enemy_kinds = {170, 186, 877, 933, 1356, 1464, 1531}
+        colours = {}
+        for room in self.records:
+            for instance in room["instances"]:
+                if instance["object"] not in enemy_kinds:
+                    continue
+                picture = sprites[given[instance["object"]]["sprite"]]["picture"]
+                faction = [w for w in ("Gang", "Mafia", "Police", "Cartel", "Guard", "Trooper")
+                           if objects[instance["object"]]["name"].startswith("obj" + w)]
+                with self.subTest(object=instance["object"]):
+                    self.assertEqual(picture["pattern"], "figure")
+                    self.assertEqual(len(faction), 1)
+                    colours.setdefault(faction[0], set()).add(picture["colour"])
+        self.assertTrue(all(len(c) == 1 for c in colours.values()), colours)
+        self.assertEqual(len({min(c) for c in colours.values()}), len(colours), "one palette per faction")
+
+
+if __name__ == "__main__":
+    unittest.main()
