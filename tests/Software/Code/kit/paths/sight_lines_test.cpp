@@ -2,6 +2,8 @@
 // what the walk leaves solid, the masks, doors and weapon callers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -116,6 +118,68 @@ TEST_F(SightLines, TheWalkLeavesTheWallSetSolidAndTheSightSetAsItWas)
     walls_make_solid();
     EXPECT_EQ(Solid(script::first_instance(ObjectId::objWall)), 1);
     EXPECT_EQ(Solid(script::first_instance(ObjectId::objBreakableWallA)), 1);
+}
+
+// A furnished room with every kind of thing that may lie on a line, walked
+// from several callers toward a lattice of points with both forms and both
+// masks: the answers and what the walks leave solid are recorded, so a
+// faster walk must give them all alike.
+TEST_F(SightLines, ABusyRoomGivesTheRecordedAnswers)
+{
+    const std::vector<std::string> map = {
+        "##############################", "#....O.....S......X....W.....#",  "#.C..O.....S..C...X....W..C..#",
+        "#....O..d..S......X....W.....#", "#..######..D...####..SSSS....#",  "#.......#.......#.........d...#",
+        "#..C....#..A..B.#..C....OOO..#", "#.......#.......#.............#", "#..WWW..####..XXXX..##..###..#",
+        "#..................S.........#", "#..C......D.....C....d....C..#",  "#.....SS...........O.........#",
+        "#..####..W..#..##..X..SS..#..#", "#..C....W.........B......C...#",  "##############################",
+    };
+    Actors actors = Draw(map);
+    GMLInstance* weapon = Put(ObjectId::objWeaponBat, 200, 100);
+    std::vector<GMLInstance*> callers = actors.chasers;
+    callers.push_back(weapon);
+    std::vector<GMLInstance*> everything;
+    for (int32_t object = 0; object < qwv2::catalogue::kObjectIdCount; ++object)
+        script::with_object(static_cast<ObjectId>(object), [&everything, object](GMLInstance* i) {
+            if (script::get(i, Builtin::object_index) == object) everything.push_back(i);
+        });
+    auto solids = [&everything] {
+        std::string held;
+        for (GMLInstance* i : everything) held += Solid(i) != 0 ? '1' : '0';
+        return held;
+    };
+    std::string answers, afterwards;
+    for (int32_t hard = 0; hard < 2; ++hard) {
+        script::set_global(qwv2::catalogue::GlobalSlot::hard_mode, hard);
+        for (size_t c = 0; c < callers.size(); ++c) {
+            for (double y = 12; y < 240; y += 20)
+                for (double x = 10; x < 480; x += 22) {
+                    answers += static_cast<char>('0' + sight_line_blocked(callers[c], x, y));
+                    // Some callers end their step between tests, some do not.
+                    if ((c + static_cast<size_t>(x)) % 3 == 0) walls_make_passable();
+                }
+            afterwards += solids() + "/";
+            walls_make_passable();
+            for (double step : {5.0, 12.0})
+                for (double y = 20; y < 240; y += 36)
+                    for (double x = 14; x < 480; x += 40)
+                        answers += static_cast<char>('0' + Ext(callers[c], x, y, step, 300));
+            afterwards += solids() + "/";
+            walls_make_passable();
+        }
+        answers += "|";
+    }
+    // Thousands of answers: kept as how many of each and a digest of them all.
+    auto digest = [](const std::string& text) {
+        uint64_t hash = 14695981039346656037ull;
+        for (char ch : text) hash = (hash ^ static_cast<unsigned char>(ch)) * 1099511628211ull;
+        return hash;
+    };
+    auto count = [&answers](char ch) { return std::count(answers.begin(), answers.end(), ch); };
+    EXPECT_EQ(count('0'), 1302);
+    EXPECT_EQ(count('1'), 7845);
+    EXPECT_EQ(count('2'), 357);
+    EXPECT_EQ(digest(answers), 10447397464169855104ull);
+    EXPECT_EQ(digest(afterwards), 1043758243280839133ull);
 }
 
 TEST_F(SightLines, HardModeWalksWithTheBulletMaskAndTheCallerKeepsItsOwn)
