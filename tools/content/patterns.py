@@ -37,7 +37,12 @@ picture recipe (pictures.py) with a "pattern" names one of these.
                  dark rim, the arms reaching forward, what the hands hold
                  ("held": "none", "gun", "long", "club" or "blade") and the
                  head, "head" the hair's colour and "skin" the face's and
-                 the hands' (0xRRGGBB each).
+                 the hands' (0xRRGGBB each). A playable character wears an
+                 animal mask ("mask", its colour: ears and a snout over
+                 the head); "swing": true sweeps what it holds from one
+                 side to the other over the sprite's frames (an attack),
+                 "flash": true draws a muzzle flash in front of the gun
+                 in the first half of the frames (a firing pose).
 
     "weapon"     a weapon on the floor on transparency, pointing right, by
                  its "shape" ("pistol", "long" for shotguns and rifles,
@@ -339,21 +344,52 @@ def figure(width, height, frame, recipe):
             y = int(round(shoulder_y + (hand_y - shoulder_y) * t))
             put(x, y, clothes if t < 0.6 else skin)
             put(x, y + (1 if shoulder_y < cy else -1), clothes if t < 0.6 else skin)
-    # What the hands hold, from the leading hand forward.
+    # What the hands hold, from the leading hand forward; a swing turns it
+    # about the hand from -70 to +70 degrees over the frames.
     if HELD[held]:
         share, thick, colour = HELD[held]
         ink = _rgba(colour)
         y0 = hands_y[-1] if held != "gun" else hands_y[0]
-        for x in range(reach, min(width, reach + max(2, int(width * share)))):
+        length = max(2, int(width * share))
+        flash_length = max(2, width // 6) if recipe.get("flash") else 0
+        length = max(2, min(length, width - reach - flash_length))
+        angle = 0.0
+        if recipe.get("swing"):
+            frames = max(2, recipe.get("frame_count", 2))
+            angle = math.radians(-70 + 140 * min(frame, frames - 1) / (frames - 1))
+        for step in range(length):
+            x = reach + step * math.cos(angle)
+            y = y0 + step * math.sin(angle)
             for t in range(thick):
-                put(x, y0 - thick // 2 + t, ink)
+                put(int(round(x)), int(round(y)) - thick // 2 + t, ink)
+            if held in ("gun", "long"):
+                # A light edge, so that a dark gun shows on a dark floor.
+                put(int(round(x)), int(round(y)) - thick // 2 - 1, _rgba(0xB8B8C0))
+        if flash_length and frame < max(1, recipe.get("frame_count", 1) // 2):
+            tip = reach + length
+            flash = _rgba(0xFFE040)
+            for dx in range(flash_length):
+                for dy in range(-(1 + dx // 2), 2 + dx // 2):
+                    put(tip + dx, y0 + dy, flash)
     # The head: hair over most of it, the skin of the face at its front.
     radius = min(width, height) * 0.2
+    mask = recipe.get("mask")
+    face = _rgba(mask) if mask is not None else skin
+    top = _rgba(mask) if mask is not None else hair
     for y in range(height):
         for x in range(width):
             d = math.hypot(x - cx, y - cy)
             if d <= radius + 0.5:
-                put(x, y, rim if d > radius - 0.5 else (skin if x - cx > radius * 0.35 else hair))
+                put(x, y, rim if d > radius - 0.5 else (face if x - cx > radius * 0.35 else top))
+    if mask is not None:
+        # Ears at the back of the head and a snout with a dark nose in front.
+        for side in (-1, 1):
+            for r in range(2):
+                put(int(round(cx - radius * 0.6)) - r, int(round(cy + side * (radius + r * 0.5))), face)
+        snout = int(round(cx + radius))
+        put(snout, int(cy), face)
+        put(snout + 1, int(cy), rim)
+        put(snout, int(cy) + 1, face)
     return bytes(pixels)
 
 
@@ -394,7 +430,9 @@ PATTERNS = {"grain": grain, "streak": streak, "scratch": scratch, "crosshair": c
 
 def draw(width, height, recipe, frame):
     """One frame of a pattern recipe: (width, height, RGBA bytes)."""
+    from tools.content import scenery_patterns
     name = recipe.get("pattern")
-    if name not in PATTERNS:
+    drawer = PATTERNS.get(name) or scenery_patterns.PATTERNS.get(name)
+    if drawer is None:
         raise PatternError("unknown picture pattern %r" % name)
-    return width, height, PATTERNS[name](width, height, frame, recipe)
+    return width, height, drawer(width, height, frame, recipe)

@@ -215,4 +215,7 @@ def record_frames(record, art=ART):
         with open(path, "rb") as f:
             return split_strip(width, height, decode_png(f.read()), frames)
     recipe = record.get("picture", default_recipe(name or str(record.get("index", 0))))
+    if "pattern" in recipe:
+        # A drawn pattern may pace an animation over the sprite's frames.
+        recipe = dict(recipe, frame_count=frames)
     return [draw_frame(width, height, recipe, f) for f in range(frames)]

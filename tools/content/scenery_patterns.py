@@ -1,0 +1,416 @@
+"""Drawn pictures of the things a level holds and of the cards that name
+them, on transparency: what patterns.py's "figure" and "weapon" do for
+people and guns, these do for the rest. A recipe names one in "pattern";
+colours are 0xRRGGBB.
+
+    "body"      a person lying on the floor seen from above, head to the
+                right: "colour" the clothes, "head" the hair, "skin", over a
+                red pool ("blood", default dark red) that spreads frame by
+                frame; with "rise" the frames instead show the body drawing
+                itself up, the pool left behind.
+    "blood"     a splash of blood: an irregular pool with drops around it,
+                different in every frame ("colour" default dark red).
+    "pane"      a glass pane: a pale, half-clear sheet in a light frame with
+                a glint across it; frame 1 shows cracks, later frames the
+                broken pane (the frame with a few shards left in it).
+    "door"      a door seen from above along the picture's longer side: a
+                wooden leaf ("colour") with its grain, the hinge at the start
+                and the handle ("handle") near the free end.
+    "prop"      furniture by "shape": "crate" (planks and a cross brace),
+                "table" (a top with a rim and what lies on it), "plant" (a pot
+                and leaves), "barrel" (rings seen from above), "sofa" (a seat
+                with arms and a back).
+    "card"      a framed card: "colour" its ground, a drawn "motif" ("sun",
+                "star", "skull", "wave", "mask", "box" or "tape") in "ink",
+                and below it the name of frame n, element n of "texts" (the
+                last one for later frames).
+    "legs"      a walker's legs from above, drawn under the body: two shoes
+                ("colour" the trousers) that swing forward and back in turn
+                over the frames of one stride.
+    "portrait"  a head and shoulders seen from the front in a frame: the face
+                ("skin"), the hair ("head"), the eyes and the clothes
+                ("colour"); with "masks" each frame wears an animal mask of
+                its own (a snout and ears in the frame's colour of the list),
+                and "texts" names each frame below it.
+"""
+import math
+import random
+
+from tools.content import patterns
+
+RED = 0x8A0A0A
+
+
+def _canvas(width, height):
+    return bytearray(patterns.CLEAR * (width * height))
+
+
+def _put(pixels, width, height, x, y, ink):
+    if 0 <= x < width and 0 <= y < height:
+        pixels[(y * width + x) * 4:(y * width + x) * 4 + 4] = ink
+
+
+def _ellipse(pixels, width, height, cx, cy, rx, ry, ink, rim=None, rim_share=0.75):
+    for y in range(max(0, int(cy - ry - 1)), min(height, int(cy + ry + 2))):
+        for x in range(max(0, int(cx - rx - 1)), min(width, int(cx + rx + 2))):
+            d = ((x - cx) / max(rx, 0.5)) ** 2 + ((y - cy) / max(ry, 0.5)) ** 2
+            if d <= 1.0:
+                _put(pixels, width, height, x, y, rim if rim is not None and d > rim_share else ink)
+
+
+def _rect(pixels, width, height, left, top, right, bottom, ink):
+    for y in range(max(0, int(top)), min(height, int(bottom) + 1)):
+        patterns._span(pixels, width, y, int(left), int(right), ink)
+
+
+def _line(pixels, width, height, x0, y0, x1, y1, ink, thick=1):
+    steps = int(max(abs(x1 - x0), abs(y1 - y0))) + 1
+    for s in range(steps + 1):
+        t = s / max(steps, 1)
+        x, y = x0 + (x1 - x0) * t, y0 + (y1 - y0) * t
+        for k in range(thick):
+            _put(pixels, width, height, int(round(x)), int(round(y + k - thick // 2)), ink)
+
+
+def _shade(colour, share):
+    """The colour darkened (share < 1) or lightened (share > 1)."""
+    out = 0
+    for shift in (16, 8, 0):
+        c = (colour >> shift) & 0xFF
+        c = int(c * share) if share <= 1 else int(c + (255 - c) * (share - 1))
+        out |= max(0, min(255, c)) << shift
+    return out
+
+
+def _pool(pixels, width, height, cx, cy, rx, ry, colour, stream):
+    """An irregular pool of blood: overlapping blobs around the middle."""
+    ink = patterns._rgba(colour)
+    dark = patterns._rgba(_shade(colour, 0.7))
+    _ellipse(pixels, width, height, cx, cy, rx, ry, ink, dark, 0.8)
+    for _ in range(5):
+        a = stream.random() * 2 * math.pi
+        bx, by = cx + math.cos(a) * rx * 0.7, cy + math.sin(a) * ry * 0.7
+        _ellipse(pixels, width, height, bx, by, rx * (0.3 + 0.3 * stream.random()),
+                 ry * (0.3 + 0.3 * stream.random()), ink)
+
+
+def body(width, height, frame, recipe):
+    clothes = recipe.get("colour", 0x606060)
+    skin = patterns._rgba(recipe.get("skin", 0xE0B090))
+    hair = patterns._rgba(recipe.get("head", 0x302018))
+    blood = recipe.get("blood", RED)
+    rim = patterns._rgba(0x101010)
+    stream = random.Random("%s/body" % recipe.get("seed", 0))
+    pixels = _canvas(width, height)
+    frames = max(1, recipe.get("frame_count", 4))
+    rising = bool(recipe.get("rise"))
+    spread = 0.55 + 0.45 * min(frame, frames - 1) / max(frames - 1, 1)
+    cx, cy = width * 0.5, height * 0.5
+    if rising:
+        spread = 0.7
+    _pool(pixels, width, height, cx, cy, width * 0.42 * spread, height * 0.45 * spread, blood, stream)
+    # Rising: the body draws together toward its middle frame by frame.
+    gather = min(frame, frames - 1) / max(frames - 1, 1) if rising else 0.0
+    length = width * (0.86 - 0.4 * gather)
+    left = cx - length / 2
+    # Legs to the left, apart.
+    trousers = patterns._rgba(_shade(clothes, 0.6))
+    _line(pixels, width, height, left + length * 0.42, cy - height * 0.1, left, cy - height * 0.3, trousers, 2)
+    _line(pixels, width, height, left + length * 0.42, cy + height * 0.1, left + 1, cy + height * 0.3, trousers, 2)
+    # Arms flung out from the shoulders.
+    sleeve = patterns._rgba(clothes)
+    shoulder = left + length * 0.72
+    reach = height * (0.48 - 0.25 * gather)
+    _line(pixels, width, height, shoulder, cy - height * 0.2, shoulder - length * 0.12, cy - reach, sleeve, 2)
+    _line(pixels, width, height, shoulder, cy + height * 0.2, shoulder + length * 0.05, cy + reach, sleeve, 2)
+    _put(pixels, width, height, int(shoulder - length * 0.12), int(cy - reach), skin)
+    _put(pixels, width, height, int(shoulder + length * 0.05), int(cy + reach), skin)
+    # The torso and the head at the right.
+    _ellipse(pixels, width, height, left + length * 0.6, cy, length * 0.2, height * 0.26, sleeve, rim, 0.8)
+    head_r = max(1.5, min(width, height) * 0.2)
+    _ellipse(pixels, width, height, left + length * 0.86, cy, head_r, head_r, hair, rim, 0.8)
+    _ellipse(pixels, width, height, left + length * 0.86 + head_r * 0.35, cy, head_r * 0.5, head_r * 0.6, skin)
+    return bytes(pixels)
+
+
+def blood(width, height, frame, recipe):
+    colour = recipe.get("colour", RED)
+    stream = random.Random("%s/%d/blood" % (recipe.get("seed", 0), frame))
+    pixels = _canvas(width, height)
+    cx, cy = (width - 1) / 2.0, (height - 1) / 2.0
+    _pool(pixels, width, height, cx, cy, width * 0.32, height * 0.32, colour, stream)
+    ink = patterns._rgba(colour)
+    for _ in range(max(2, (width * height) // 40)):
+        a = stream.random() * 2 * math.pi
+        r = 0.35 + 0.13 * stream.random()
+        _put(pixels, width, height, int(cx + math.cos(a) * width * r), int(cy + math.sin(a) * height * r), ink)
+    return bytes(pixels)
+
+
+def pane(width, height, frame, recipe):
+    glass = patterns._rgba(recipe.get("colour", 0xA8D8F0), 140)
+    edge = patterns._rgba(0xE8F4FF)
+    glint = patterns._rgba(0xFFFFFF, 220)
+    crack = patterns._rgba(0xFFFFFF, 255)
+    pixels = _canvas(width, height)
+    stream = random.Random("%s/%d/pane" % (recipe.get("seed", 0), frame))
+    broken = frame >= 2
+    for y in range(height):
+        for x in range(width):
+            border = x in (0, width - 1) or y in (0, height - 1)
+            if border:
+                _put(pixels, width, height, x, y, edge)
+            elif not broken:
+                _put(pixels, width, height, x, y, glass)
+    if broken:
+        # A few shards left in the frame along its long edges.
+        for _ in range(max(2, (width + height) // 6)):
+            x, y = stream.randrange(width), stream.randrange(height)
+            _put(pixels, width, height, x, y, glass)
+        return bytes(pixels)
+    # The glint: a short diagonal across the sheet.
+    long_side = max(width, height)
+    for s in range(long_side // 3):
+        t = 0.25 + s / long_side
+        _put(pixels, width, height, int(t * width), int((1 - t) * height), glint)
+    if frame == 1:
+        cx, cy = stream.randrange(1, max(2, width - 1)), stream.randrange(1, max(2, height - 1))
+        for _ in range(5):
+            a = stream.random() * 2 * math.pi
+            _line(pixels, width, height, cx, cy, cx + math.cos(a) * long_side, cy + math.sin(a) * long_side, crack)
+    return bytes(pixels)
+
+
+def door(width, height, frame, recipe):
+    wood = recipe.get("colour", 0xA8743A)
+    leaf = patterns._rgba(wood)
+    grain = patterns._rgba(_shade(wood, 0.75))
+    rim = patterns._rgba(_shade(wood, 0.45))
+    handle = patterns._rgba(recipe.get("handle", 0xE0C050))
+    pixels = _canvas(width, height)
+    along_x = width >= height
+    length, thick = (width, height) if along_x else (height, width)
+
+    def at(u, v, ink):  # u along the leaf, v across it
+        x, y = (u, v) if along_x else (v, u)
+        _put(pixels, width, height, x, y, ink)
+
+    for u in range(length):
+        for v in range(thick):
+            edge = v in (0, thick - 1) or u in (0, length - 1)
+            line = thick > 4 and v == thick // 2 and (u // 3) % 3 != 0
+            at(u, v, rim if edge else (grain if line else leaf))
+    # The hinge at the start, the handle near the free end.
+    for v in range(thick):
+        at(0, v, rim)
+        at(1, v, rim)
+    hx = max(2, length - 1 - max(2, length // 6))
+    for v in range(max(0, thick // 2 - 1), min(thick, thick // 2 + 1) + 1):
+        at(hx, v, handle)
+        at(hx - 1, v, handle)
+    return bytes(pixels)
+
+
+def _crate(pixels, width, height, colour):
+    wood = patterns._rgba(colour)
+    dark = patterns._rgba(_shade(colour, 0.55))
+    _rect(pixels, width, height, 0, 0, width - 1, height - 1, wood)
+    for y in range(height):
+        for x in range(width):
+            if x in (0, width - 1) or y in (0, height - 1) or y % 4 == 3:
+                _put(pixels, width, height, x, y, dark)
+    _line(pixels, width, height, 1, 1, width - 2, height - 2, dark)
+    _line(pixels, width, height, width - 2, 1, 1, height - 2, dark)
+
+
+def _table(pixels, width, height, colour):
+    top = patterns._rgba(colour)
+    rim = patterns._rgba(_shade(colour, 0.5))
+    _rect(pixels, width, height, 0, 0, width - 1, height - 1, rim)
+    _rect(pixels, width, height, 1, 1, width - 2, height - 2, top)
+    # What lies on it: a paper and a cup.
+    _rect(pixels, width, height, width * 0.2, height * 0.25, width * 0.45, height * 0.7, patterns._rgba(0xF0F0E8))
+    _ellipse(pixels, width, height, width * 0.7, height * 0.5, max(1, min(width, height) * 0.15),
+             max(1, min(width, height) * 0.15), patterns._rgba(0xF8F8F8), patterns._rgba(0x503020), 0.4)
+
+
+def _plant(pixels, width, height, colour):
+    cx, cy = (width - 1) / 2.0, (height - 1) / 2.0
+    _ellipse(pixels, width, height, cx, cy, width * 0.3, height * 0.3, patterns._rgba(0x8A4A2A),
+             patterns._rgba(0x502814), 0.7)
+    leaf = patterns._rgba(colour if colour != 0xA8743A else 0x3A9A3A)
+    for k in range(6):
+        a = k * math.pi / 3 + 0.3
+        _ellipse(pixels, width, height, cx + math.cos(a) * width * 0.28, cy + math.sin(a) * height * 0.28,
+                 width * 0.16, height * 0.16, leaf)
+
+
+def _barrel(pixels, width, height, colour):
+    cx, cy = (width - 1) / 2.0, (height - 1) / 2.0
+    ink = patterns._rgba(colour)
+    ring = patterns._rgba(_shade(colour, 0.5))
+    _ellipse(pixels, width, height, cx, cy, width / 2.0 - 0.5, height / 2.0 - 0.5, ink, ring, 0.8)
+    patterns._ring(pixels, width, height, cx, cy, min(width, height) * 0.22, min(width, height) * 0.3, ring)
+
+
+def _sofa(pixels, width, height, colour):
+    seat = patterns._rgba(colour)
+    frame = patterns._rgba(_shade(colour, 0.55))
+    _rect(pixels, width, height, 0, 0, width - 1, height - 1, frame)
+    arm = max(1, width // 6)
+    back = max(1, height // 3)
+    _rect(pixels, width, height, arm, back, width - 1 - arm, height - 1, seat)
+    _line(pixels, width, height, width // 2, back, width // 2, height - 1, frame)
+
+
+PROP_SHAPES = {"crate": _crate, "table": _table, "plant": _plant, "barrel": _barrel, "sofa": _sofa}
+
+
+def prop(width, height, frame, recipe):
+    shape = recipe.get("shape")
+    if shape not in PROP_SHAPES:
+        raise patterns.PatternError("a prop's shape is one of %s, not %r" % (", ".join(sorted(PROP_SHAPES)), shape))
+    pixels = _canvas(width, height)
+    PROP_SHAPES[shape](pixels, width, height, recipe.get("colour", 0xA8743A))
+    return bytes(pixels)
+
+
+def _motif(pixels, width, height, motif, cx, cy, r, ink):
+    if motif == "sun":
+        _ellipse(pixels, width, height, cx, cy, r * 0.5, r * 0.5, ink)
+        for k in range(8):
+            a = k * math.pi / 4
+            _line(pixels, width, height, cx + math.cos(a) * r * 0.65, cy + math.sin(a) * r * 0.65,
+                  cx + math.cos(a) * r, cy + math.sin(a) * r, ink, 2)
+    elif motif == "star":
+        points = [(cx + math.cos(k * math.pi / 5 - math.pi / 2) * (r if k % 2 == 0 else r * 0.42),
+                   cy + math.sin(k * math.pi / 5 - math.pi / 2) * (r if k % 2 == 0 else r * 0.42)) for k in range(10)]
+        for (x0, y0), (x1, y1) in zip(points, points[1:] + points[:1]):
+            _line(pixels, width, height, x0, y0, x1, y1, ink, 2)
+    elif motif == "skull":
+        _ellipse(pixels, width, height, cx, cy - r * 0.15, r * 0.75, r * 0.7, ink)
+        _rect(pixels, width, height, cx - r * 0.4, cy + r * 0.3, cx + r * 0.4, cy + r * 0.8, ink)
+        hole = patterns.CLEAR
+        _ellipse(pixels, width, height, cx - r * 0.3, cy - r * 0.1, r * 0.18, r * 0.2, hole)
+        _ellipse(pixels, width, height, cx + r * 0.3, cy - r * 0.1, r * 0.18, r * 0.2, hole)
+    elif motif == "wave":
+        for row in range(3):
+            y0 = cy - r * 0.5 + row * r * 0.5
+            prev = None
+            for s in range(int(2 * r) + 1):
+                x = cx - r + s
+                y = y0 + math.sin(s / max(r, 1) * 2 * math.pi) * r * 0.18
+                if prev:
+                    _line(pixels, width, height, prev[0], prev[1], x, y, ink, 2)
+                prev = (x, y)
+    elif motif == "mask":
+        _ellipse(pixels, width, height, cx, cy, r * 0.7, r * 0.85, ink)
+        _ellipse(pixels, width, height, cx - r * 0.5, cy - r * 0.75, r * 0.22, r * 0.3, ink)
+        _ellipse(pixels, width, height, cx + r * 0.5, cy - r * 0.75, r * 0.22, r * 0.3, ink)
+        _ellipse(pixels, width, height, cx - r * 0.28, cy - r * 0.15, r * 0.14, r * 0.12, patterns.CLEAR)
+        _ellipse(pixels, width, height, cx + r * 0.28, cy - r * 0.15, r * 0.14, r * 0.12, patterns.CLEAR)
+    elif motif == "box":
+        _rect(pixels, width, height, cx - r, cy - r * 0.6, cx + r, cy + r * 0.7, ink)
+        _rect(pixels, width, height, cx - r * 0.85, cy - r * 0.45, cx + r * 0.85, cy + r * 0.55, patterns.CLEAR)
+        _line(pixels, width, height, cx - r, cy - r * 0.1, cx + r, cy - r * 0.1, ink, 2)
+        _rect(pixels, width, height, cx - r * 0.2, cy - r * 0.3, cx + r * 0.2, cy + r * 0.1, ink)
+    elif motif == "tape":
+        _rect(pixels, width, height, cx - r, cy - r * 0.6, cx + r, cy + r * 0.6, ink)
+        patterns._ring(pixels, width, height, cx - r * 0.45, cy, 0, r * 0.25, patterns.CLEAR)
+        patterns._ring(pixels, width, height, cx + r * 0.45, cy, 0, r * 0.25, patterns.CLEAR)
+    else:
+        raise patterns.PatternError("a card's motif is one of box, mask, skull, star, sun, tape, wave, not %r"
+                                    % (motif,))
+
+
+def _texts_of(recipe, frame):
+    texts = recipe.get("texts", [])
+    return texts[min(frame, len(texts) - 1)] if texts else ""
+
+
+def _fit_text(pixels, width, height, text, top):
+    """The name in Unifont at scale 1, shortened to what the width holds."""
+    if not text:
+        return
+    most = max(1, (width - 4) // 8)
+    patterns.draw_text(pixels, width, height, text[:most], 1, top, patterns._rgba(0xFFFFFF))
+
+
+def card(width, height, frame, recipe):
+    ground = recipe.get("colour", 0x203050)
+    ink = patterns._rgba(recipe.get("ink", 0xF0D060))
+    pixels = bytearray(patterns._rgba(ground) * (width * height))
+    rim = patterns._rgba(_shade(ground, 1.6))
+    for y in range(height):
+        for x in range(width):
+            if min(x, y, width - 1 - x, height - 1 - y) in (0, 2):
+                _put(pixels, width, height, x, y, rim)
+    text = _texts_of(recipe, frame)
+    text_room = 18 if text and height >= 40 else 0
+    r = max(2.0, min(width * 0.3, (height - text_room) * 0.32))
+    _motif(pixels, width, height, recipe.get("motif", "star"), width / 2.0, (height - text_room) / 2.0 + 1, r, ink)
+    if text_room:
+        _fit_text(pixels, width, height, text, height - text_room)
+    return bytes(pixels)
+
+
+def portrait(width, height, frame, recipe):
+    clothes = patterns._rgba(recipe.get("colour", 0x405070))
+    skin = patterns._rgba(recipe.get("skin", 0xE0B090))
+    hair = patterns._rgba(recipe.get("head", 0x302018))
+    ground = recipe.get("ground", 0x181820)
+    pixels = bytearray(patterns._rgba(ground) * (width * height))
+    rim = patterns._rgba(0xD0D0D0)
+    for y in range(height):
+        for x in range(width):
+            if min(x, y, width - 1 - x, height - 1 - y) == 0:
+                _put(pixels, width, height, x, y, rim)
+    text = _texts_of(recipe, frame)
+    text_room = 17 if text and height >= 48 else 0
+    bottom = height - 1 - text_room
+    cx = (width - 1) / 2.0
+    head_r = min(width * 0.24, (bottom) * 0.24)
+    head_y = bottom * 0.42
+    # The shoulders, then the head with its hair and eyes.
+    _ellipse(pixels, width, height, cx, bottom, width * 0.42, bottom * 0.3, clothes)
+    _ellipse(pixels, width, height, cx, head_y, head_r, head_r * 1.15, skin, patterns._rgba(0x101010), 0.9)
+    masks = recipe.get("masks")
+    eye = patterns._rgba(0x101010)
+    if masks:
+        colour = masks[frame % len(masks)]
+        mask = patterns._rgba(colour)
+        _ellipse(pixels, width, height, cx, head_y, head_r, head_r * 1.15, mask, patterns._rgba(0x101010), 0.9)
+        _ellipse(pixels, width, height, cx - head_r * 0.75, head_y - head_r * 1.05, head_r * 0.3, head_r * 0.4, mask)
+        _ellipse(pixels, width, height, cx + head_r * 0.75, head_y - head_r * 1.05, head_r * 0.3, head_r * 0.4, mask)
+        _ellipse(pixels, width, height, cx, head_y + head_r * 0.45, head_r * 0.45, head_r * 0.3,
+                 patterns._rgba(_shade(colour, 0.6)))
+    else:
+        for y in range(int(head_y - head_r * 1.2), int(head_y - head_r * 0.35)):
+            dy = abs(y - head_y)
+            half = math.sqrt(max(0.0, (head_r * 1.05) ** 2 - dy * dy * 0.8))
+            patterns._span(pixels, width, y, int(cx - half), int(cx + half), hair)
+    for side in (-1, 1):
+        _ellipse(pixels, width, height, cx + side * head_r * 0.38, head_y, max(0.8, head_r * 0.12),
+                 max(0.8, head_r * 0.14), eye)
+    if text_room:
+        _fit_text(pixels, width, height, text, height - text_room)
+    return bytes(pixels)
+
+
+def legs(width, height, frame, recipe):
+    trousers = patterns._rgba(recipe.get("colour", 0x303040))
+    shoe = patterns._rgba(0x181818)
+    pixels = _canvas(width, height)
+    frames = max(1, recipe.get("frame_count", 1))
+    phase = math.sin(2 * math.pi * frame / frames) if frames > 1 else 0.0
+    cx, cy = (width - 1) / 2.0, (height - 1) / 2.0
+    for side in (-1, 1):
+        step = side * phase * width * 0.3
+        y = cy + side * height * 0.2
+        _line(pixels, width, height, cx, y, cx + step, y, trousers, 3)
+        _ellipse(pixels, width, height, cx + step, y, max(1.5, width * 0.18), max(1.5, height * 0.09), shoe)
+    return bytes(pixels)
+
+
+PATTERNS = {"legs": legs, "body": body, "blood": blood, "pane": pane, "door": door, "prop": prop, "card": card,
+            "portrait": portrait}
