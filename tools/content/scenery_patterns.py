@@ -104,11 +104,11 @@ def body(width, height, frame, recipe):
     pixels = _canvas(width, height)
     frames = max(1, recipe.get("frame_count", 4))
     rising = bool(recipe.get("rise"))
-    spread = 0.55 + 0.45 * min(frame, frames - 1) / max(frames - 1, 1)
+    spread = 0.8 + 0.2 * min(frame, frames - 1) / max(frames - 1, 1)
     cx, cy = width * 0.5, height * 0.5
     if rising:
-        spread = 0.7
-    _pool(pixels, width, height, cx, cy, width * 0.42 * spread, height * 0.45 * spread, blood, stream)
+        spread = 0.9
+    _pool(pixels, width, height, cx, cy, width * 0.44 * spread, height * 0.5 * spread, blood, stream)
     # Rising: the body draws together toward its middle frame by frame.
     gather = min(frame, frames - 1) / max(frames - 1, 1) if rising else 0.0
     length = width * (0.86 - 0.4 * gather)

@@ -1,0 +1,179 @@
+"""The sprite census: every family of sprites that a level or a menu shows
+is drawn as what it is, by a picture of its own, and every sprite that the
+game steps through to a given frame has that many frames."""
+import collections
+import os
+import re
+import unittest
+
+from tools.content import catalogue_tool, content_set, fonts, pictures, prepare
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+
+# family: (the pattern that draws it, a recipe field that tells it apart or
+# None, the sprites).
+FAMILIES = {
+    "playable character": ("figure", "mask", (570, 12, 9, 13, 126, 1583, 1584, 1585, 1586, 19, 20, 22, 2396, 1780)),
+    "enemy": ("figure", None, (572, 579, 580, 533, 1551, 2294, 1118, 2289, 2596)),
+    "legs": ("legs", None, (101, 76, 300, 424, 1236, 3600)),
+    "body": ("body", None, (18, 1598, 1640, 1772, 28, 296, 1462, 213, 1460, 231, 1455, 581, 1165, 3175)),
+    "blood": ("blood", None, (82, 83, 836, 837, 577, 1663, 2740, 3572, 105, 109, 3415, 3251, 3252)),
+    "glass": ("pane", None, (573, 574, 663, 10, 1996, 1997)),
+    "door": ("door", None, (596, 597, 568, 806, 807)),
+    "prop": ("prop", None, (620, 660, 661, 655, 787, 1601)),
+    "weapon": ("weapon", None, (1070, 1071, 1072, 1073, 1074)),
+    "card": ("card", "texts", (2251, 3957, 2913, 2252, 2258, 2658, 2659, 2256, 2249, 2269, 706, 707, 1524)),
+    "portrait": ("portrait", None, (1915, 1278, 283, 3799, 391)),
+}
+
+# Frames the game steps through: (sprite, at least, what needs them).
+NEEDED_FRAMES = [
+    (28, 4, "the knocked-down body gets up"),
+    (231, 4, "the stun attacker's body gets up"),
+    (1455, 4, "a knocked-down body gets up"),
+    (3228, 8, "the fat kind bursts to frame 7"),
+    (3725, 6, "the bulletproof chaser opens to frame 5"),
+    (3288, 6, "the bulletproof kind opens to frame 5"),
+    (1166, 6, "a death ends on its frame event at 5"),
+    (1266, 4, "a death ends on its frame event at 3"),
+    (3009, 5, "the stationary gunner is raised over frames 0 to 4"),
+    (706, 5, "the unlock box: bottom, body, top, lid and lid top"),
+    (707, 6, "the unlock pile's six parts"),
+    (258, 13, "the carry-over overlay"),
+    (2229, 80, "the talk scene's long animation"),
+    (573, 3, "a pane: whole, cracked, broken"),
+    (574, 3, "a pane: whole, cracked, broken"),
+    (837, 4, "the blood spurt"),
+    (1772, 13, "the run-down body"),
+    (13, 2, "the bat swing"),
+    (101, 16, "a stride of the legs"),
+]
+
+
+def described_sprites():
+    description = content_set.load(prepare.DEMO)
+    catalogue = catalogue_tool.load()
+    records = {r["index"]: r for r in content_set.described_records(description, "sprites", catalogue)}
+    records.update({r["index"]: r for r in description.get("sprites", [])})
+    return records, catalogue
+
+
+class SpriteCensusTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.sprites, cls.catalogue = described_sprites()
+
+    def recipe(self, sprite):
+        self.assertIn(sprite, self.sprites, "sprite %d has no content" % sprite)
+        recipe = self.sprites[sprite].get("picture")
+        self.assertIsInstance(recipe, dict, "sprite %d has no drawing of its own" % sprite)
+        return recipe
+
+    def test_every_family_is_drawn_as_what_it_is(self):
+        families_of = collections.defaultdict(list)
+        for family, (pattern, mark, members) in FAMILIES.items():
+            for sprite in members:
+                families_of[sprite].append(family)
+                with self.subTest(family=family, sprite=sprite):
+                    recipe = self.recipe(sprite)
+                    self.assertEqual(recipe.get("pattern"), pattern)
+                    if mark is not None:
+                        self.assertTrue(recipe.get(mark), "a %s carries its %s" % (family, mark))
+        # A masked figure is a playable character, never an enemy.
+        for sprite in FAMILIES["enemy"][2]:
+            self.assertNotIn("mask", self.recipe(sprite), sprite)
+        self.assertEqual({s: f for s, f in families_of.items() if len(f) > 1}, {}, "a sprite in two families")
+
+    def test_no_two_families_share_a_picture(self):
+        drawn = {}
+        for family, (_, _, members) in FAMILIES.items():
+            for sprite in members:
+                for w, h, pixels in pictures.record_frames(self.sprites[sprite]):
+                    drawn.setdefault(pixels, set()).add(family)
+        self.assertEqual([sorted(f) for f in drawn.values() if len(f) > 1], [])
+
+    def test_the_poses_of_a_playable_character_differ(self):
+        # Walking, a bat, a pistol, a shotgun and the shotgun firing.
+        poses = (12, 9, 1583, 1584, 1585)
+        first = [pictures.record_frames(self.sprites[s])[0][2] for s in poses]
+        self.assertEqual(len(set(first)), len(poses))
+        swing = pictures.record_frames(self.sprites[13])
+        self.assertEqual(len({p for _, _, p in swing}), len(swing), "each frame of a swing is another moment")
+
+    def test_blood_is_red_and_bodies_lie_in_it(self):
+        def opaque(sprite):
+            for _, _, pixels in pictures.record_frames(self.sprites[sprite]):
+                for i in range(0, len(pixels), 4):
+                    if pixels[i + 3]:
+                        yield tuple(pixels[i:i + 3])
+        for sprite in FAMILIES["blood"][2]:
+            with self.subTest(blood=sprite):
+                colours = list(opaque(sprite))
+                self.assertTrue(colours)
+                self.assertEqual([c for c in colours if not c[0] > 2 * max(c[1], c[2])], [], "no blue specks")
+        for sprite in FAMILIES["body"][2]:
+            with self.subTest(body=sprite):
+                (red, green, blue), _ = collections.Counter(opaque(sprite)).most_common(1)[0]
+                self.assertGreater(red, 2 * max(green, blue), "the pool is the body's commonest colour")
+
+    def test_every_frame_count_the_game_needs_is_there(self):
+        for sprite, least, why in NEEDED_FRAMES:
+            with self.subTest(sprite=sprite, why=why):
+                self.assertGreaterEqual(len(pictures.record_frames(self.sprites[sprite])), least)
+        # The catalogue's own frame counts hold for the content that draws them.
+        given = [r for r in self.catalogue["sprites"]["records"] if "frames" in r and r["index"] in self.sprites]
+        self.assertTrue(given)
+        for record in given:
+            with self.subTest(catalogued=record["index"]):
+                self.assertGreaterEqual(len(pictures.record_frames(self.sprites[record["index"]])), record["frames"])
+
+
+# The controls screen's layout: an action's name is written at y = 24 + 36 x
+# row in the action font; the previews of its row are drawn centred 24 pixels
+# lower (y = 48 + 36 x row). (row, first-column name, the preview columns
+# drawn unturned on that line: pickup and its alternative; finish, the
+# finish's underlay and the roll; the target and the moving target.)
+CONTROL_ROWS = [(2, "Pick Up", (3, 4)), (3, "Finish", (8, 9, 10)), (5, "Lock On", (11, 12))]
+ACTION_FONT = 70
+
+
+def preview_table():
+    """The controls screen's preview sprites per character, as the game's
+    table gives them (the no-preview mark left out as None)."""
+    path = os.path.join(ROOT, "Software", "Code", "kit", "controls", "ControlTables.cpp")
+    with open(path) as f:
+        source = f.read()
+    body = source[source.index("kPreviewSprites[kCharacterCount]"):]
+    body = body[body.index("{") + 1:body.index("};")]
+    rows = re.findall(r"\{([^{}]*)\}", body)
+    return [[None if v.strip() == "N" else int(v) for v in row.split(",")] for row in rows]
+
+
+class ControlsScreenTest(unittest.TestCase):
+    def test_no_preview_covers_the_name_above_it(self):
+        sprites, catalogue = described_sprites()
+        description = content_set.load(prepare.DEMO)
+        font = {r["index"]: r for r in content_set.described_records(description, "fonts", catalogue)}[ACTION_FONT]
+        scale = font.get("scale", 1)
+        glyphs = fonts.load_unifont()
+        table = preview_table()
+        self.assertEqual(len(table), 16)
+        checked = 0
+        for row, name, columns in CONTROL_ROWS:
+            ink = max(i for ch in name for i, bits in enumerate(glyphs[ord(ch)][1]) if bits)
+            name_bottom = 24 + 36 * row + (ink + 1) * scale
+            icon_line = 48 + 36 * row
+            for character, previews in enumerate(table):
+                for column in columns:
+                    sprite = previews[column]
+                    if sprite is None or not sprites.get(sprite, {}).get("width"):
+                        continue
+                    with self.subTest(name=name, character=character, sprite=sprite):
+                        top = icon_line - sprites[sprite].get("y_origin", 0)
+                        self.assertGreaterEqual(top, name_bottom, "the preview reaches into the name")
+                        checked += 1
+        self.assertGreater(checked, 10)
+
+
+if __name__ == "__main__":
+    unittest.main()
