@@ -408,7 +408,7 @@ def legs(width, height, frame, recipe):
         step = side * phase * width * 0.3
         y = cy + side * height * 0.2
         _line(pixels, width, height, cx, y, cx + step, y, trousers, 3)
-        _ellipse(pixels, width, height, cx + step, y, max(1.5, width * 0.18), max(1.5, height * 0.09), shoe)
+        _ellipse(pixels, width, height, cx + step, y, max(1.5, width * 0.24), max(1.5, height * 0.13), shoe)
     return bytes(pixels)
 
 
