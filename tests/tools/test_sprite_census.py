@@ -47,6 +47,8 @@ NEEDED_FRAMES = [
     (1772, 13, "the run-down body"),
     (13, 2, "the bat swing"),
     (101, 16, "a stride of the legs"),
+    (2567, 8, "a pose that acts when frame 7 is reached"),
+    (3858, 4, "a pose that acts when frame 3 is reached"),
 ]
 
 
