@@ -53,8 +53,8 @@ are open floor.
 The tool rejects, naming the file and line: an unknown symbol in the grid;
 an instance inside a wall (a footprint or a placed point on a wall cell);
 an enemy or weapon no path from the start reaches; an exit no path from the
-start reaches; a map without a start or with two; and a header or legend
-line it cannot read. Paths go from cell to cell in the four directions
+start reaches; a map without a start or with two; a size smaller than the
+grid; a fixed id given twice; and a header or legend line it cannot read. Paths go from cell to cell in the four directions
 through every cell but walls and props.
 
 The records are made deterministically: the same file gives the same room.
@@ -219,9 +219,10 @@ def parse(text, name):
             if key == "place":
                 header["places"].append((numbers, where, ident))
             elif key == "room_object":
-                header["room_objects"].append((numbers[0], ident))
+                header["room_objects"].append((numbers[0], ident, where))
             else:
                 header[key] = numbers[0] if len(numbers) == 1 else numbers
+                header[key + "_line"] = where
     if section == "header" or section == "legend":
         raise MapError("%s: the map has no grid" % name)
     if section == "grid":
@@ -291,7 +292,7 @@ def build(text, name):
     width, height = header.get("size", [columns * cell, rows * cell])
     if width < columns * cell or height < rows * cell:
         raise MapError("%s: the size %d x %d is smaller than the grid's %d x %d" % (
-            name, width, height, columns * cell, rows * cell))
+            header["size_line"], width, height, columns * cell, rows * cell))
     for (obj, x, y), where, _ in header["places"]:
         if (x // cell, y // cell) in walls or not (0 <= x < width and 0 <= y < height):
             raise MapError("%s: object %d placed at (%d, %d) stands inside a wall" % (where, obj, x, y))
@@ -327,11 +328,11 @@ def _record(header, cells, width, height, name):
     next_id = header["ids"]
     fixed = {s.id for s in cells.values() if s.id is not None}
     seen_fixed = {}
-    for ident in [i for _, i in header["room_objects"]] + [i for _, _, i in header["places"]]:
+    for _, ident, where in header["room_objects"] + [(o, i, w) for o, w, i in header["places"]]:
         if ident is None:
             continue
         if ident in fixed:
-            raise MapError("%s: the fixed id %d is given twice" % (name, ident))
+            raise MapError("%s: the fixed id %d is given twice" % (where, ident))
         fixed.add(ident)
     order = sorted(cells.items(), key=lambda item: (item[0][1], item[0][0]))
     for (column, row), symbol in order:
@@ -366,7 +367,7 @@ def _record(header, cells, width, height, name):
             next_id += 1
         next_id += 1
         return next_id - 1
-    for obj, ident in header["room_objects"]:
+    for obj, ident, _ in header["room_objects"]:
         instances.append({"id": free_id() if ident is None else ident, "object": obj, "x": 0, "y": 0})
     for (obj, x, y), _, ident in header["places"]:
         instances.append({"id": free_id() if ident is None else ident, "object": obj, "x": x, "y": y})
