@@ -179,9 +179,10 @@ class FurnishedRoomsTest(unittest.TestCase):
                 self.assertEqual(rooms[record["index"]]["instances"], record["instances"])
                 self.assertLessEqual(len(record["instances"]), resource_tables.MAX_PLACED_INSTANCES)
 
-    # The fighting floors of the first act's levels, normal and hard.
-    LEVEL_FLOORS = {11: "BELOW DECK", 311: "BELOW DECK", 58: "CASEFILE", 313: "CASEFILE", 69: "COLD PRESS",
-                    315: "COLD PRESS", 318: "LAST TAKE"}
+    # The fighting floors of the first act's levels, normal and hard, and
+    # the one who starts there: LAST TAKE begins with the host's talk, whose
+    # player actor becomes the playable character.
+    LEVEL_FLOORS = {11: 1805, 311: 1805, 58: 1805, 313: 1805, 69: 1805, 315: 1805, 76: 944, 318: 1805}
 
     def test_every_room_is_lit_and_walled(self):
         # Nothing the player walks is black: the floor covers the whole
@@ -209,7 +210,7 @@ class FurnishedRoomsTest(unittest.TestCase):
                 # Melee and gun kinds; idle, wandering and patrolling ones.
                 self.assertTrue({170, 1531} & set(objects) and {186, 877, 933} & set(objects))
                 self.assertTrue({186, 877} & set(objects) and {933, 1531} & set(objects))
-                self.assertEqual([objects.count(o) for o in (1805, 2174, 38)], [1, 1, 1])
+                self.assertEqual([objects.count(o) for o in (self.LEVEL_FLOORS[room["index"]], 2174, 38)], [1, 1, 1])
                 self.assertTrue(weapons & set(objects))
                 self.assertTrue({1202, 25} & set(objects) and 682 in objects)
 
