@@ -184,9 +184,15 @@ class FurnishedRoomsTest(unittest.TestCase):
     # player actor becomes the playable character.
     LEVEL_FLOORS = {11: 1805, 311: 1805, 58: 1805, 313: 1805, 69: 1805, 315: 1805, 76: 944, 318: 1805}
 
+    # The rooms the first act's levels are played in from the level select,
+    # normal and hard: the prologue, the levels' floors, the story path's
+    # openings and the talk after COLD PRESS.
+    FIRST_ACT_ROOMS = {2, 11, 311, 58, 313, 69, 315, 76, 318, 63, 65, 20, 72}
+
     def test_every_room_is_lit_and_walled(self):
         # Nothing the player walks is black: the floor covers the whole
         # room, and every wall is drawn with its tile.
+        self.assertLessEqual(self.FIRST_ACT_ROOMS, {r["index"] for r in self.records})
         for room in self.records:
             with self.subTest(room=room["index"]):
                 floor = [t for t in room["tiles"] if t["depth"] == maps.FLOOR_DEPTH]
