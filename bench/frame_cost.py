@@ -177,7 +177,14 @@ def summary(values, digits=1):
     return f"{middle:.{digits}f} ({low:.{digits}f}–{high:.{digits}f})"
 
 
+def stop(signum, frame):
+    # SIGTERM ends the benchmark like Ctrl-C: the game and the Xvfb it
+    # started are ended on the way out.
+    raise KeyboardInterrupt
+
+
 def main():
+    signal.signal(signal.SIGTERM, stop)
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--program", help="the game (default: build/release/qwv2, else build/release-test/qwv2)")
     parser.add_argument("--screens", help="comma-separated names: " + ",".join(s[0] for s in SCREENS))
