@@ -3,9 +3,8 @@
 
 Starts the Release program under an Xvfb of its own (1280x720, no GPU, so
 Mesa's software rasteriser draws every pixel) on content the content tool
-prepares, goes to each screen of a list (straight to a room with
-QWV2_DEMO_ROOM, then key presses where the screen is a step further), waits
-for it to settle and measures, for both back-ends (the default device and
+prepares, goes to each screen of a list (straight to its room with
+QWV2_DEMO_ROOM, after the loader's splash), waits for it to settle and measures, for both back-ends (the default device and
 "-gl"):
 
   - CPU ms per presented frame: the CPU time of all the program's threads
@@ -13,8 +12,9 @@ for it to settle and measures, for both back-ends (the default device and
     the frames presented in it;
   - presents per second (the program's frame report, RK_FRAME_REPORT=1,
     counts the presented frames);
-  - the game thread's share of that CPU (the main thread,
-    /proc/PID/task/PID/stat).
+  - the game thread's CPU per presented frame and its share of the
+    program's (the frame report's figure for the thread that runs the
+    game loop).
 
 The software rasteriser's thread count is fixed (LP_NUM_THREADS, by default
 the count the program ships with), so that the figures do not depend on the
@@ -46,19 +46,18 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 # in platform/SoftwareRendererThreads.h).
 SHIPPED_RASTERISER_THREADS = 4
 
-# name, description, QWV2_DEMO_ROOM (None: the game's own start), key
-# presses as (second after start, xdotool key), seconds to wait before the
-# measured span begins (the loader's splash takes about 8 s under load; the
-# room comes right after it).
+# name, description, the room QWV2_DEMO_ROOM goes to, seconds to wait
+# before the measured span begins (the loader's splash takes about 8 s under
+# load; the room comes right after it).
 SCREENS = [
-    ("choice", "start-up choice (room 44)", "44", [], 16),
-    ("menu", "main menu (room 0)", "0", [], 16),
-    ("options", "options (room 301)", "301", [], 16),
-    ("select", "level select (room 118)", "118", [], 16),
-    ("level4", "level room 4", "4", [], 16),
-    ("demo179", "demo level 179", "179", [], 16),
-    ("results", "results (room 67)", "67", [], 16),
-    ("empty384", "room 384", "384", [], 16),
+    ("choice", "start-up choice (room 44)", "44", 16),
+    ("menu", "main menu (room 0)", "0", 16),
+    ("options", "options (room 301)", "301", 16),
+    ("select", "level select (room 118)", "118", 16),
+    ("level4", "level room 4", "4", 16),
+    ("demo179", "demo level 179", "179", 16),
+    ("results", "results (room 67)", "67", 16),
+    ("restart384", "main menu after a restart (room 384)", "384", 16),
 ]
 
 
@@ -74,7 +73,8 @@ def cpu_ticks(path):
     return int(fields[11]) + int(fields[12])
 
 
-REPORT = re.compile(r"frames: (\d+) presented, (\d+) ticks in ([0-9.]+) s")
+REPORT = re.compile(r"frames: (\d+) presented, (\d+) ticks in ([0-9.]+) s; "
+                    r"CPU ms per presented frame: process [0-9.]+, game ([0-9.]+)")
 
 
 class Xvfb:
@@ -111,7 +111,7 @@ def prepare(work, room):
 
 
 def measure(args, display, screen, backend, content, shot):
-    name, _, _, keys, settle = screen
+    name, _, _, settle = screen
     home = tempfile.mkdtemp(prefix="frame-cost-home-")
     env = dict(os.environ, DISPLAY=display, HOME=home, RK_FRAME_REPORT="1",
                LP_NUM_THREADS=str(args.rasteriser_threads))
@@ -122,18 +122,13 @@ def measure(args, display, screen, backend, content, shot):
     log = open(os.path.join(home, "stderr.log"), "w+")
     proc = subprocess.Popen(command, cwd=content, env=env, stdout=subprocess.DEVNULL, stderr=log)
     try:
-        start = time.monotonic()
-        for at, key in keys:
-            time.sleep(max(0.0, start + at - time.monotonic()))
-            subprocess.run(["xdotool", "key", key], env=env, check=False)
-        time.sleep(max(0.0, start + settle - time.monotonic()))
+        time.sleep(settle)
         stat = f"/proc/{proc.pid}/stat"
-        game = f"/proc/{proc.pid}/task/{proc.pid}/stat"
         log.flush()
         lines_before = len(REPORT.findall(open(log.name).read()))
-        t0, c0, g0 = time.monotonic(), cpu_ticks(stat), cpu_ticks(game)
+        t0, c0 = time.monotonic(), cpu_ticks(stat)
         time.sleep(args.seconds)
-        t1, c1, g1 = time.monotonic(), cpu_ticks(stat), cpu_ticks(game)
+        t1, c1 = time.monotonic(), cpu_ticks(stat)
         if shot:
             subprocess.run(["import", "-display", display, "-window", "root", shot], check=False)
     finally:
@@ -146,25 +141,22 @@ def measure(args, display, screen, backend, content, shot):
     text = open(log.name).read()
     log.close()
     shutil.rmtree(home, ignore_errors=True)
-    if None in (c0, c1, g0, g1):
+    if None in (c0, c1):
         raise SystemExit(f"{name} ({backend}): the program ended early:\n{text[-2000:]}")
     # The report lines that came within the span: one a second, so the
     # span's presents per second is their frames over their seconds.
     spans = REPORT.findall(text)[lines_before:lines_before + max(1, int(args.seconds) - 1)]
-    frames = sum(int(f) for f, _, _ in spans)
-    seconds = sum(float(s) for _, _, s in spans)
+    frames = sum(int(f) for f, _, _, _ in spans)
+    seconds = sum(float(s) for _, _, s, _ in spans)
+    game_ms = sum(int(f) * float(g) for f, _, _, g in spans) / max(1, frames)
     if frames == 0 or seconds == 0:
         raise SystemExit(f"{name} ({backend}): no frames presented:\n{text[-2000:]}")
     tick = os.sysconf("SC_CLK_TCK")
     wall = t1 - t0
     presents = frames / seconds
     cpu_per_second = (c1 - c0) / tick / wall
-    return {
-        "ms": 1000.0 * cpu_per_second / presents,
-        "fps": presents,
-        "game": 100.0 * (g1 - g0) / max(1, c1 - c0),
-        "game_ms": 1000.0 * (g1 - g0) / tick / wall / presents,
-    }
+    ms = 1000.0 * cpu_per_second / presents
+    return {"ms": ms, "fps": presents, "game": 100.0 * game_ms / ms, "game_ms": game_ms}
 
 
 def summary(values, digits=1):
@@ -206,9 +198,9 @@ def main():
         else:
             raise SystemExit("no program: build build/release/qwv2 (scripts/run) first")
     args.program = os.path.abspath(args.program)
-    for tool in ("Xvfb", "xdotool") + (("import",) if args.shots else ()):
+    for tool in ("Xvfb",) + (("import",) if args.shots else ()):
         if shutil.which(tool) is None:
-            raise SystemExit(f"{tool} is needed (Debian: xvfb, xdotool, imagemagick)")
+            raise SystemExit(f"{tool} is needed (Debian: xvfb, imagemagick)")
     wanted = args.screens.split(",") if args.screens else [s[0] for s in SCREENS]
     screens = [s for s in SCREENS if s[0] in wanted]
     unknown = set(wanted) - {s[0] for s in screens}
@@ -241,7 +233,7 @@ def main():
     rule = "|---|"
     for backend in backends:
         label = "`-gl`" if backend == "gl" else "default back-end"
-        head += f" {label} ms | presents/s | game thread ms |"
+        head += f" {label} ms | presents/s | game thread |"
         rule += "---|---|---|"
     print(head)
     print(rule)
@@ -249,8 +241,9 @@ def main():
         row = f"| {screen[1]} |"
         for backend in backends:
             runs = results[(screen[0], backend)]
+            share = statistics.median(r["game"] for r in runs)
             row += (f" {summary([r['ms'] for r in runs])} | {summary([r['fps'] for r in runs], 0)} |"
-                    f" {summary([r['game_ms'] for r in runs])} |")
+                    f" {statistics.median(r['game_ms'] for r in runs):.1f} ms ({share:.0f} %) |")
         print(row)
 
 
