@@ -237,6 +237,8 @@ void SurfaceTable::DrawWholeSurface(int32_t found, float x, float y, float xscal
                                     float blue, float alpha)
 {
     const Slot& slot = slots_[found];
+    // Cleared to transparent black and nothing drawn since: nothing shows.
+    if (!IsDrawnInto(found) && DrawsNothing(found)) return;
     SurfaceDrawnAreas::Area parts[SurfaceDrawnAreas::kParts];
     const int32_t count = IsDrawnInto(found) ? 0 : DrawnParts(found, parts);
     if (count > 0 && TexelsMeetPixels(x, y, static_cast<float>(slot.width) * xscale,
@@ -431,16 +433,28 @@ bool SurfaceTable::PixelsCovered(float left, float top, float right, float botto
     return true;
 }
 
+bool SurfaceTable::TransparentTexelsKeepTarget() const
+{
+    const BrasswingRenderer* renderer = BrasswingRenderer::Instance();
+    if (renderer == nullptr || fogEnabled_ != 0) return false;
+    // Depth writes, wrapped sampling and other blends see the transparent
+    // texels too.
+    return renderer->TransparentSourceKeeps() && renderer->GetDepthFlag() == 0 && renderer->GetRepeat() == 0;
+}
+
+bool SurfaceTable::DrawsNothing(int32_t slot)
+{
+    // Commands still unaccounted may have gone into this very target.
+    SettleDrawing();
+    return drawnAreas_.Empty(slot) && TransparentTexelsKeepTarget();
+}
+
 int32_t SurfaceTable::DrawnParts(int32_t slot, SurfaceDrawnAreas::Area parts[SurfaceDrawnAreas::kParts])
 {
     // Commands still unaccounted may have gone into this very target.
     SettleDrawing();
     const Slot& s = slots_[slot];
-    const BrasswingRenderer* renderer = BrasswingRenderer::Instance();
-    if (renderer == nullptr || fogEnabled_ != 0 || s.width <= 0 || s.height <= 0) return 0;
-    // Depth writes, wrapped sampling and other blends see the transparent
-    // texels too.
-    if (!renderer->TransparentSourceKeeps() || renderer->GetDepthFlag() != 0 || renderer->GetRepeat() != 0) return 0;
+    if (s.width <= 0 || s.height <= 0 || !TransparentTexelsKeepTarget()) return 0;
     const int32_t count = drawnAreas_.Parts(slot, parts);
     // Half the gap between parts more on each side: a filtered sample just
     // outside a part reads only texels that nothing was drawn into, and the

@@ -158,6 +158,13 @@ private:
     // needs, apart, their count; 0 when they cover the whole surface or
     // cannot be told.
     int32_t DrawnParts(int32_t slot, SurfaceDrawnAreas::Area parts[SurfaceDrawnAreas::kParts]);
+    // True when a draw of the slot's surface cannot change the target: it
+    // holds nothing but transparent black since its clear, and the
+    // renderer's state keeps the target under such texels.
+    bool DrawsNothing(int32_t slot);
+    // The renderer's state keeps the target under a transparent black
+    // texel: the blend, no depth writes, clamped sampling, no fog.
+    bool TransparentTexelsKeepTarget() const;
     // True when a quad at (x, y) of the size given, showing that many
     // texels across and down, lands each texel on one whole pixel of the
     // current target (no scaling, turning or fraction of a pixel): then the
