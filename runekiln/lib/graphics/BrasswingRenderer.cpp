@@ -221,6 +221,7 @@ void BrasswingRenderer::SetScissorRect(int32_t x, int32_t y, int32_t width, int3
 
 void BrasswingRenderer::SetScissorTest(int32_t on)
 {
+    scissorTest_ = on;
     List().AppendCommand(TxRenderCommand{kTxRenderScissorTest, static_cast<uint32_t>(on)});
 }
 

@@ -116,6 +116,8 @@ public:
     void SetViewport(int32_t x, int32_t y, int32_t width, int32_t height);
     void SetScissorRect(int32_t x, int32_t y, int32_t width, int32_t height);
     void SetScissorTest(int32_t on);
+    // Whether the scissor test was last switched on.
+    int32_t GetScissorTest() const { return scissorTest_; }
     void SetFrameFlag(int32_t value) { SetScissorTest(value); }
     void SetDisplayMode(uint32_t width, uint32_t height, uint32_t mode, int32_t flag);
 
@@ -180,6 +182,7 @@ private:
     int32_t stateChanged_ = 0;
     int32_t filtering_ = 0;
     int32_t repeat_ = 0;
+    int32_t scissorTest_ = 0;
     int32_t depth_ = 0;
     int32_t blend_ = 0;
     // The last blend factors set; kUnknownFactor until the first.

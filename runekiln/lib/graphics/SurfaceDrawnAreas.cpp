@@ -110,6 +110,11 @@ bool SurfaceDrawnAreas::Drawn(int32_t slot, Area& out) const
     return true;
 }
 
+bool SurfaceDrawnAreas::Empty(int32_t slot) const
+{
+    return Valid(slot) && entries_[slot].known && entries_[slot].count == 0;
+}
+
 int32_t SurfaceDrawnAreas::Parts(int32_t slot, Area out[kParts]) const
 {
     if (!Valid(slot) || !entries_[slot].known) return 0;

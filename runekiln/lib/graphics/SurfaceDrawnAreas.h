@@ -47,6 +47,9 @@ public:
     void Drew(int32_t boundSlot, float left, float top, float right, float bottom);
     // The box around everything drawn; false when unknown or empty.
     bool Drawn(int32_t slot, Area& out) const;
+    // True when the slot's target is known to hold nothing since its clear
+    // to transparent black.
+    bool Empty(int32_t slot) const;
     // The separate parts with something drawn in them (up to kParts, at
     // least kPartGap apart), their count; 0 when unknown or empty.
     int32_t Parts(int32_t slot, Area out[kParts]) const;

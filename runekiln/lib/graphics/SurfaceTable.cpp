@@ -237,6 +237,8 @@ void SurfaceTable::DrawWholeSurface(int32_t found, float x, float y, float xscal
                                     float blue, float alpha)
 {
     const Slot& slot = slots_[found];
+    // Cleared to transparent black and nothing drawn since: nothing shows.
+    if (!IsDrawnInto(found) && DrawsNothing(found)) return;
     SurfaceDrawnAreas::Area parts[SurfaceDrawnAreas::kParts];
     const int32_t count = IsDrawnInto(found) ? 0 : DrawnParts(found, parts);
     if (count > 0 && TexelsMeetPixels(x, y, static_cast<float>(slot.width) * xscale,
@@ -257,8 +259,32 @@ void SurfaceTable::DrawWholeSurface(int32_t found, float x, float y, float xscal
         }
         return;
     }
-    DrawSurfaceQuad(found, x, y, static_cast<float>(slot.width) * xscale, static_cast<float>(slot.height) * yscale,
-                    0.0f, 0.0f, 1.0f, 1.0f, red, green, blue, alpha);
+    const float w = static_cast<float>(slot.width) * xscale;
+    const float h = static_cast<float>(slot.height) * yscale;
+    if (count > 0) {
+        // Scaled, turned or at a fraction of a pixel: the whole quad, with
+        // the same corners and so the same samples at every pixel, but only
+        // the pixels over the box around the drawn parts are shaded. A pixel
+        // outside it samples texels at least a texel away from anything
+        // drawn (the parts keep a margin), transparent black, which the blend
+        // keeps out.
+        SurfaceDrawnAreas::Area around = parts[0];
+        for (int32_t i = 1; i < count; ++i) {
+            around.left = std::min(around.left, parts[i].left);
+            around.top = std::min(around.top, parts[i].top);
+            around.right = std::max(around.right, parts[i].right);
+            around.bottom = std::max(around.bottom, parts[i].bottom);
+        }
+        PixelBox box;
+        if (PixelsCovered(x + static_cast<float>(around.left) * xscale, y + static_cast<float>(around.top) * yscale,
+                          x + static_cast<float>(around.right) * xscale, y + static_cast<float>(around.bottom) * yscale,
+                          box)) {
+            if (box.width > 0 && box.height > 0)
+                DrawSurfaceQuad(found, x, y, w, h, 0.0f, 0.0f, 1.0f, 1.0f, red, green, blue, alpha, &box);
+            return;
+        }
+    }
+    DrawSurfaceQuad(found, x, y, w, h, 0.0f, 0.0f, 1.0f, 1.0f, red, green, blue, alpha);
 }
 
 void SurfaceTable::DrawSurfacePart(int32_t id, float left, float top, float width, float height, float x, float y,
@@ -360,16 +386,75 @@ bool SurfaceTable::TexelsMeetPixels(float x, float y, float width, float height,
            within(std::fabs(cy - ay), static_cast<float>(texelsDown));
 }
 
+bool SurfaceTable::PixelsCovered(float left, float top, float right, float bottom, PixelBox& box) const
+{
+    const BrasswingRenderer* renderer = BrasswingRenderer::Instance();
+    const RunekilnGraphics* graphics = RunekilnGraphics::Instance();
+    if (renderer == nullptr || graphics == nullptr) return false;
+    const StackViewport viewport = graphics->GetTopViewport();
+    if (viewport.width <= 0 || viewport.height <= 0) return false;
+    const float* t = renderer->GetTransformMatrix();
+    const float* p = renderer->GetProjectionMatrix();
+    // Rows as the viewport counts them: the Direct3D device puts the top of
+    // clip space on the viewport's first row, OpenGL (whose projections
+    // are turned over for it) its bottom.
+    const bool topFirst = TxUseDirect3D() != 0;
+    float minX = 0.0f, minY = 0.0f, maxX = 0.0f, maxY = 0.0f;
+    float firstW = 0.0f;
+    const float corners[4][2] = {{left, top}, {right, top}, {left, bottom}, {right, bottom}};
+    for (int i = 0; i < 4; ++i) {
+        float a[4];
+        float b[4];
+        for (int c = 0; c < 4; ++c) a[c] = corners[i][0] * t[c] + corners[i][1] * t[4 + c] + t[12 + c];
+        for (int c = 0; c < 4; ++c) b[c] = a[0] * p[c] + a[1] * p[4 + c] + a[2] * p[8 + c] + a[3] * p[12 + c];
+        if (b[3] == 0.0f || !std::isfinite(b[0]) || !std::isfinite(b[1]) || !std::isfinite(b[3])) return false;
+        if (i == 0) firstW = b[3];
+        else if (b[3] != firstW) return false;  // a perspective: leave it whole
+        const float nx = b[0] / b[3];
+        const float ny = topFirst ? -b[1] / b[3] : b[1] / b[3];
+        const float px = static_cast<float>(viewport.x) + (nx + 1.0f) * 0.5f * static_cast<float>(viewport.width);
+        const float py = static_cast<float>(viewport.y) + (ny + 1.0f) * 0.5f * static_cast<float>(viewport.height);
+        minX = i == 0 ? px : std::min(minX, px);
+        maxX = i == 0 ? px : std::max(maxX, px);
+        minY = i == 0 ? py : std::min(minY, py);
+        maxY = i == 0 ? py : std::max(maxY, py);
+    }
+    const auto clamp = [](float value, int32_t low, int32_t high) {
+        return static_cast<int32_t>(std::clamp(value, static_cast<float>(low), static_cast<float>(high)));
+    };
+    const int32_t x0 = clamp(std::floor(minX) - 1.0f, viewport.x, viewport.x + viewport.width);
+    const int32_t x1 = clamp(std::ceil(maxX) + 1.0f, viewport.x, viewport.x + viewport.width);
+    const int32_t y0 = clamp(std::floor(minY) - 1.0f, viewport.y, viewport.y + viewport.height);
+    const int32_t y1 = clamp(std::ceil(maxY) + 1.0f, viewport.y, viewport.y + viewport.height);
+    box.x = x0;
+    box.y = y0;
+    box.width = x1 - x0;
+    box.height = y1 - y0;
+    return true;
+}
+
+bool SurfaceTable::TransparentTexelsKeepTarget() const
+{
+    const BrasswingRenderer* renderer = BrasswingRenderer::Instance();
+    if (renderer == nullptr || fogEnabled_ != 0) return false;
+    // Depth writes, wrapped sampling and other blends see the transparent
+    // texels too.
+    return renderer->TransparentSourceKeeps() && renderer->GetDepthFlag() == 0 && renderer->GetRepeat() == 0;
+}
+
+bool SurfaceTable::DrawsNothing(int32_t slot)
+{
+    // Commands still unaccounted may have gone into this very target.
+    SettleDrawing();
+    return drawnAreas_.Empty(slot) && TransparentTexelsKeepTarget();
+}
+
 int32_t SurfaceTable::DrawnParts(int32_t slot, SurfaceDrawnAreas::Area parts[SurfaceDrawnAreas::kParts])
 {
     // Commands still unaccounted may have gone into this very target.
     SettleDrawing();
     const Slot& s = slots_[slot];
-    const BrasswingRenderer* renderer = BrasswingRenderer::Instance();
-    if (renderer == nullptr || fogEnabled_ != 0 || s.width <= 0 || s.height <= 0) return 0;
-    // Depth writes, wrapped sampling and other blends see the transparent
-    // texels too.
-    if (!renderer->TransparentSourceKeeps() || renderer->GetDepthFlag() != 0 || renderer->GetRepeat() != 0) return 0;
+    if (s.width <= 0 || s.height <= 0 || !TransparentTexelsKeepTarget()) return 0;
     const int32_t count = drawnAreas_.Parts(slot, parts);
     // Half the gap between parts more on each side: a filtered sample just
     // outside a part reads only texels that nothing was drawn into, and the
@@ -405,7 +490,7 @@ bool SurfaceTable::EnsureDrawResources()
 }
 
 void SurfaceTable::DrawSurfaceQuad(int32_t slot, float x, float y, float w, float h, float uL, float vT, float uW,
-                                   float vH, float red, float green, float blue, float alpha)
+                                   float vH, float red, float green, float blue, float alpha, const PixelBox* only)
 {
     if (IsDrawnInto(slot) || !EnsureDrawResources()) return;
     BrasswingRenderer* renderer = BrasswingRenderer::Instance();
@@ -442,7 +527,19 @@ void SurfaceTable::DrawSurfaceQuad(int32_t slot, float x, float y, float w, floa
     renderer->ApplyTarget();
     renderer->BindVertexBuffer(quadVertices_);
     renderer->BindIndexBuffer(quadIndices_);
+    if (only == nullptr) {
+        renderer->List().DrawIndexed(kTxPrimitiveTriangleFan, 0, 4, 4);
+        return;
+    }
+    // The scissor rectangle is the viewport's again afterwards, as the
+    // viewport stacks keep it, and the test as it was.
+    const int32_t wasTesting = renderer->GetScissorTest();
+    const StackViewport viewport = RunekilnGraphics::Instance()->GetTopViewport();
+    renderer->SetScissorRect(only->x, only->y, only->width, only->height);
+    if (wasTesting == 0) renderer->SetScissorTest(1);
     renderer->List().DrawIndexed(kTxPrimitiveTriangleFan, 0, 4, 4);
+    renderer->SetScissorRect(viewport.x, viewport.y, viewport.width, viewport.height);
+    if (wasTesting == 0) renderer->SetScissorTest(0);
 }
 
 void SurfaceTable::SetFog(int32_t enable, float red, float green, float blue)

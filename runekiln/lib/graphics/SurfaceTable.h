@@ -131,8 +131,17 @@ private:
     // The surface index of an id when it lies inside the table.
     bool IndexOf(int32_t id, int32_t& index) const;
     TxPointer<TxTexture2d> AcquireTarget(int32_t key, int32_t width, int32_t height);
+    // A pixel box of the current target (x, y, width, height, rows counted
+    // as the viewport's).
+    struct PixelBox {
+        int32_t x = 0;
+        int32_t y = 0;
+        int32_t width = 0;
+        int32_t height = 0;
+    };
+    // The quad; with a box, only the pixels inside it are drawn (scissor).
     void DrawSurfaceQuad(int32_t slot, float x, float y, float w, float h, float uL, float vT, float uW, float vH,
-                         float red, float green, float blue, float alpha);
+                         float red, float green, float blue, float alpha, const PixelBox* only = nullptr);
     // The quad buffers and programs, made on first use once a renderer
     // exists.
     bool EnsureDrawResources();
@@ -149,12 +158,25 @@ private:
     // needs, apart, their count; 0 when they cover the whole surface or
     // cannot be told.
     int32_t DrawnParts(int32_t slot, SurfaceDrawnAreas::Area parts[SurfaceDrawnAreas::kParts]);
+    // True when a draw of the slot's surface cannot change the target: it
+    // holds nothing but transparent black since its clear, and the
+    // renderer's state keeps the target under such texels.
+    bool DrawsNothing(int32_t slot);
+    // The renderer's state keeps the target under a transparent black
+    // texel: the blend, no depth writes, clamped sampling, no fog.
+    bool TransparentTexelsKeepTarget() const;
     // True when a quad at (x, y) of the size given, showing that many
     // texels across and down, lands each texel on one whole pixel of the
     // current target (no scaling, turning or fraction of a pixel): then the
     // pixels of a part of it sample the texels the whole quad's pixels do,
     // however its corners round.
     bool TexelsMeetPixels(float x, float y, float width, float height, int32_t texelsAcross, int32_t texelsDown) const;
+    // The pixels of the current target, within its viewport, that the
+    // rectangle (drawing coordinates) covers through the transform and the
+    // projection, widened by a pixel on each side; false when the mapping
+    // is not flat (a perspective) or the point cannot be placed. An empty
+    // box means no pixel of the viewport is covered.
+    bool PixelsCovered(float left, float top, float right, float bottom, PixelBox& box) const;
 
     Slot slots_[kSlotCount];
     std::map<int32_t, TargetPool> pools_;

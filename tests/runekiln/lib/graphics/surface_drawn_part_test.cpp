@@ -6,11 +6,13 @@
 #include "engine/render/TxRenderCommand.h"
 #include "engine/render/TxRenderList.h"
 #include "engine/render/TxRenderStates.h"
+#include "engine/system/TxCommandLine.h"
 #include "runekiln/lib/graphics/DrawExecutors.h"
 #include "runekiln/lib/graphics/SurfaceBuiltins.h"
 #include "runekiln/lib/graphics/SurfaceTable.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -250,6 +252,112 @@ TEST_F(SurfaceDrawnPart, ThingsDrawnApartAreDrawnAsPartsThatDoNotOverlap)
         graphics_->WaitUntilDrained();
         for (int i = 0; i < gml::SurfaceTable::kReleaseTicks; ++i) table_->Housekeeping();
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A surface cleared to transparent black with nothing drawn into it since
+// shows nothing where the blend keeps the target under such texels: its draw
+// records no quad. Any other surface is drawn whole.
+TEST_F(SurfaceDrawnPart, ANothingDrawnSurfaceIsNotDrawnWhereTheBlendKeepsTheTarget)
+{
+    const int32_t into = Create(256, 256);
+    struct Case {
+        const char* what;
+        float clearAlpha;
+        bool unaccountedDraw;
+        bool blend;
+        uint32_t destination;
+        int32_t repeat;
+        bool drawn;
+    };
+    const uint32_t normal = kTxBlendInverseSourceAlpha;
+    const Case cases[] = {
+        {"cleared, nothing drawn", 0.0f, false, true, normal, 0, false},
+        {"additive blend", 0.0f, false, true, kTxBlendOne, 0, false},
+        {"cleared opaque", 1.0f, false, true, normal, 0, true},
+        {"a draw not accounted for", 0.0f, true, true, normal, 0, true},
+        {"blending off", 0.0f, false, false, normal, 0, true},
+        {"destination factor zero", 0.0f, false, true, kTxBlendZero, 0, true},
+        {"wrapped sampling", 0.0f, false, true, normal, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int32_t id = Create(64, 48);
+        SetTarget(id);
+        gml::draw_clear_alpha_exec(gml::GMLColor(0.0, 0.0, 0.0), c.clearAlpha);
+        if (c.unaccountedDraw) Draw(false, 0.0f, 0.0f, 1.0f, 1.0f);
+        table_->ResetTarget();
+        renderer_->SetBlendEnable(c.blend ? 1 : 0);
+        renderer_->SetBlendFactors(kTxBlendSourceAlpha, c.destination, kTxBlendSourceAlpha, c.destination);
+        renderer_->SetRepeat(c.repeat);
+        SetTarget(into);
+        const size_t before = Uniforms().size();
+        gml::draw_surface_ext_exec(id, 3.0f, 4.0f, 2.0f, 2.0f, 0.0f, gml::GMLColor(1.0, 1.0, 1.0), 1.0f);
+        table_->ResetTarget();
+        EXPECT_EQ(Uniforms().size() > before, c.drawn);
+        if (c.drawn) {
+            EXPECT_EQ(LastQuad()[1], (std::vector<float>{3.0f, 4.0f, 128.0f, 96.0f}));
+        }
+        renderer_->SetRepeat(0);
+        gml::GMLValue v = Real(id);
+        gml::surface_free(&v);
+        graphics_->WaitUntilDrained();
+        for (int i = 0; i < gml::SurfaceTable::kReleaseTicks; ++i) table_->Housekeeping();
+    }
+}
+
+// Drawn scaled, the whole quad is drawn (every pixel samples what it did)
+// with the scissor rectangle around the drawn part's pixels, a pixel more
+// each side, in the rows the viewport counts on either back-end; the
+// viewport's rectangle comes back after it.
+TEST_F(SurfaceDrawnPart, AScaledSurfaceShadesOnlyThePixelsOverItsDrawnPart)
+{
+    const int wasDirect3D = TxUseDirect3D();
+    for (const int direct3D : {1, 0}) {
+        SCOPED_TRACE(direct3D ? "Direct3D" : "OpenGL");
+        TxSetUseDirect3D(direct3D);
+        const int32_t into = Create(1024, 1024);
+        const int32_t id = Create(640, 480);
+        SetTarget(id);
+        gml::draw_clear_alpha_exec(gml::GMLColor(0.0, 0.0, 0.0), 0.0f);
+        Draw(true, 100.0f, 50.0f, 200.0f, 80.0f);
+        table_->ResetTarget();
+        renderer_->SetBlendEnable(1);
+        renderer_->SetBlendFactors(kTxBlendSourceAlpha, kTxBlendInverseSourceAlpha, kTxBlendSourceAlpha,
+                                   kTxBlendInverseSourceAlpha);
+        SetTarget(into);
+        const size_t from = renderer_->GetRenderList()->GetData().commands.size();
+        gml::draw_surface_ext_exec(id, 10.0f, 20.0f, 1.5f, 1.5f, 0.0f, gml::GMLColor(1.0, 1.0, 1.0), 1.0f);
+        table_->ResetTarget();
+        std::vector<std::vector<float>> rects;
+        const TxRenderListData& data = renderer_->GetRenderList()->GetData();
+        for (size_t i = from; i < data.commands.size(); ++i) {
+            const TxRenderCommand& c = data.commands[i];
+            if (c.type != kTxRenderScissorRect) continue;
+            float r[4];
+            std::memcpy(&r[0], &c.w1, sizeof(float));
+            std::memcpy(&r[1], &c.w2, sizeof(float));
+            std::memcpy(&r[2], &c.w3, sizeof(float));
+            std::memcpy(&r[3], &c.w4, sizeof(float));
+            rects.emplace_back(r, r + 4);
+        }
+        // The part (98, 48)-(202, 82) at (10, 20) times 1.5: pixels
+        // (157, 92)-(313, 143), and a pixel more.
+        ASSERT_GE(rects.size(), 2u);
+        EXPECT_EQ(rects[0], (std::vector<float>{156.0f, 91.0f, 158.0f, 53.0f}));
+        EXPECT_EQ(rects[1], (std::vector<float>{0.0f, 0.0f, 1024.0f, 1024.0f}));
+        EXPECT_EQ(LastQuad()[1], (std::vector<float>{10.0f, 20.0f, 960.0f, 720.0f}));
+        for (const int32_t surface : {id, into}) {
+            gml::GMLValue v = Real(surface);
+            gml::surface_free(&v);
+        }
+        graphics_->WaitUntilDrained();
+        for (int i = 0; i < gml::SurfaceTable::kReleaseTicks; ++i) table_->Housekeeping();
+    }
+    TxSetUseDirect3D(wasDirect3D);
 }
 
 }  // namespace

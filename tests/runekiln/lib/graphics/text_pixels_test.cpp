@@ -231,6 +231,7 @@ TEST_F(TextPixels, ASurfaceOfTextDrawnOnlyWhereItsTextLiesShowsTheSamePixels)
     const GMLValue zero = text_real(0), one = text_real(1), white = text_real(0xFFFFFF), font = text_real(kTextFont);
     const GMLValue x = text_real(30), y = text_real(12), at = text_real(3), scale = text_real(1.5);
     const GMLValue outline = text_real(0x2060C0), ground = text_real(0x403020), half = text_real(0.5);
+    const GMLValue turn = text_real(4), fraction = text_real(2.375);
     GMLValue words;
     gml::value_init_string(&words, TxString("Hello, World"));
     for (int i = 0; i < 2; ++i) {
@@ -252,6 +253,11 @@ TEST_F(TextPixels, ASurfaceOfTextDrawnOnlyWhereItsTextLiesShowsTheSamePixels)
         gml::draw_clear(&ground);
         gml::draw_surface_outlined(&text[i], &at, &at, &one, &one, &zero, &white, &one, &outline, &zero, &one);
         gml::draw_surface_outlined(&text[i], &at, &zero, &scale, &scale, &zero, &white, &half, &outline, &zero, &one);
+        // Turned by the projection and at a fraction of a pixel: the known
+        // part is shaded only over its box, every pixel as the whole draw.
+        gml::d3d_set_projection_ortho(&zero, &zero, &width, &height, &turn);
+        gml::draw_surface_outlined(&text[i], &fraction, &at, &one, &one, &zero, &white, &half, &outline, &zero, &one);
+        gml::d3d_set_projection_ortho(&zero, &zero, &width, &height, &zero);
         gml::record_frame_command(i == 0 ? &QueueSurfaceReadBack : &QueueSecondSurfaceReadBack);
         gml::surface_reset_target();
     }
