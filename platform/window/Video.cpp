@@ -5,6 +5,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <csignal>
+
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
@@ -81,6 +83,13 @@ bool InitVideo()
     // Termination signals are the process's own business (they close the
     // window in an orderly way); SDL must not install handlers for them.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // A display server that goes away closes the connection's socket under
+    // any thread that is writing to it. The write must fail (Xlib then
+    // reports the loss, which DisplayConnection turns into a close request),
+    // not end the process with SIGPIPE. A handler someone else installed is
+    // kept.
+    struct sigaction pipe {};
+    if (sigaction(SIGPIPE, nullptr, &pipe) == 0 && pipe.sa_handler == SIG_DFL) std::signal(SIGPIPE, SIG_IGN);
     const char* hint = SDL_GetHint(SDL_HINT_VIDEODRIVER);
     const std::string asked = hint != nullptr ? hint : "";
     // Unless the user names drivers, a Wayland that cannot be reached is

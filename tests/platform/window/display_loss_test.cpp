@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <condition_variable>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <dlfcn.h>
@@ -141,6 +142,31 @@ TEST(DisplayLoss, TheDrawingThreadAndThePumpBothGetPastTheLoss)
         EXPECT_EXIT(LoseTheDisplay(c.first), ::testing::ExitedWithCode(kFine),
                     "lost the connection to the display \":[0-9]+\"");
     }
+}
+
+// A thread writing to the display's socket when the server goes gets a
+// failed write, not SIGPIPE, which would end the program in the middle of
+// its orderly close (which thread meets the closed socket first is a matter
+// of timing, so the disposition is what is checked, and a write to a pipe
+// nobody reads shows it).
+[[noreturn]] void WriteToAPipeNobodyReads()
+{
+    alarm(60);
+    testdisplay::Server server;
+    StartVideoOn(server);
+    int ends[2];
+    if (pipe(ends) != 0) std::_Exit(kNoWindow);
+    close(ends[0]);
+    const char byte = 0;
+    const bool failed = write(ends[1], &byte, 1) == -1 && errno == EPIPE;
+    std::_Exit(failed ? kFine : kNotLost);
+}
+
+TEST(DisplayLoss, AWriteToAClosedConnectionFailsInsteadOfEndingTheProgram)
+{
+    if (access("/usr/bin/Xvfb", X_OK) != 0) GTEST_SKIP() << "Xvfb is not available";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(WriteToAPipeNobodyReads(), ::testing::ExitedWithCode(kFine), "");
 }
 
 // The software OpenGL renderer asks for the window's size (XGetGeometry)
