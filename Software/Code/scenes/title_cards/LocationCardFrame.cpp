@@ -5,6 +5,7 @@
 
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
+#include "catalogue/Resources.h"
 #include "runekiln/lib/builtins/RandomBuiltins.h"
 #include "runekiln/lib/builtins/StringBuiltins.h"
 #include "runekiln/lib/graphics/BlendModes.h"
@@ -23,12 +24,12 @@ namespace card_frame {
 using namespace gml::script;
 using namespace qwv2::catalogue;
 
-constexpr double kDateFont = 45;
-constexpr double kTimeFont = 46;
-constexpr double kBarSprite = 1321;
-constexpr double kGrainSprite = 1543;
-constexpr double kStreakSprite = 1542;
-constexpr double kNoiseLayerSprite = 61;
+constexpr double kDateFont = ToIndex(FontId::font_45);
+constexpr double kTimeFont = ToIndex(FontId::font_46);
+constexpr double kBarSprite = ToIndex(SpriteId::sprite_1321);
+constexpr double kGrainSprite = ToIndex(SpriteId::sprGlitchSpeck);
+constexpr double kStreakSprite = ToIndex(SpriteId::sprGlitchBand);
+constexpr double kNoiseLayerSprite = ToIndex(SpriteId::sprFilmGrain);
 constexpr double kSilver = 0xC0C0C0;
 constexpr double kCardScale = 3;
 constexpr int kStreaksPerRow = 30;
