@@ -5,29 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include "platform/CRand.h"
 #include <functional>
 #include <vector>
 
-#include "Software/Code/kit/ScreenWorld.h"
 #include "Software/Code/world/screen_effects/TapeFrameParts.h"
 #include "Software/Code/world/screen_effects/TapeTransitionFrames.h"
+#include "ScreenEffectsWorld.h"
+#include "platform/CRand.h"
 #include "runekiln/lib/builtins/RandomBuiltins.h"
-#include "runekiln/lib/graphics/RunekilnGraphics.h"
-
-namespace qwv2 {
-SubsystemTables screen_effects_registrations();
-}  // namespace qwv2
 
 namespace tapeframetest {
 namespace {
 
-using namespace choicetest;
-
-constexpr double kW = 640;
-constexpr double kH = 360;
-
-using Frame = gml::GMLValue* (*)(gml::GMLValue*, gml::GMLInstance*, gml::GMLInstance*);
+using namespace effectstest;
 
 // A seed whose first draws from the generator pass the test.
 unsigned seed_where(const std::function<bool()>& test)
@@ -46,26 +36,12 @@ unsigned seed_rerolling(bool reroll)
     return seed_where([reroll] { return (std::round(gml::random_real(60)) == 2) == reroll; });
 }
 
-class TapeFrames : public ScreenWorld {
+class TapeFrames : public ScreenEffectsWorld {
 protected:
-    qwv2::SubsystemTables Tables() override { return qwv2::screen_effects_registrations(); }
-    std::vector<int32_t> Rooms() override
-    {
-        return {ToIndex(RoomId::room_2), ToIndex(RoomId::rmFirstLevelEntryRoom)};
-    }
-    double Width() override { return kW; }
-    double Height() override { return kH; }
-    gml::HeadlessOptions Options() override
-    {
-        gml::HeadlessOptions options = ScreenWorld::Options();
-        options.audio = false;
-        return options;
-    }
     void SetUp() override
     {
-        ScreenWorld::SetUp();
+        ScreenEffectsWorld::SetUp();
         if (HasFatalFailure()) return;
-        EnterRoom(RoomId::room_2);
         SetGlobal(GlobalSlot::transition_destination, ToIndex(RoomId::rmFirstLevelEntryRoom));
         tape_ = Create(ObjectId::objTapeTransition, 0, 0);
         ASSERT_NE(tape_, nullptr);
@@ -78,9 +54,9 @@ protected:
     void TearDown() override
     {
         Clear(ObjectId::objTapeTransition);
-        ScreenWorld::TearDown();
+        ScreenEffectsWorld::TearDown();
     }
-    void Set(VariableId v, double value) { gml::script::set(tape_, v, value); }
+    void Set(VariableId v, double value) { ScreenEffectsWorld::Set(tape_, v, value); }
     double Get(VariableId v) { return Own(tape_, v); }
     void Lines(const std::vector<double>& ys)
     {
@@ -89,12 +65,7 @@ protected:
         Set(VariableId::static_line_count, static_cast<double>(ys.size()));
     }
     double Line(uint32_t i) { return gml::value_number(gml::value_element(Variable(tape_, VariableId::static_line_y), i)); }
-    void Call(Frame frame)
-    {
-        Value ignored;
-        frame(ignored.out(), tape_, tape_);
-        gml::RunekilnGraphics::Instance()->EndCommandFrame();
-    }
+    void Call(Frame frame) { ScreenEffectsWorld::Call(frame, tape_); }
 
     gml::GMLInstance* tape_ = nullptr;
 };
