@@ -4,9 +4,10 @@
 
 #include "Software/Code/scenes/credits/CreditsSetup.h"
 #include "Software/Code/state/files/TempSave.h"
-#include "Software/Code/scenes/credits/CreditsEffect.h"
 #include "Software/Code/kit/camera/LevelSurfaces.h"
 #include "Software/Code/kit/characters/PlayerExists.h"
+#include "Software/Code/world/screen_effects/EndCredits.h"
+#include "Software/Code/world/screen_effects/EndingWarp.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "catalogue/Resources.h"
@@ -134,6 +135,7 @@ void objCreditsRoll_Create(gml::GMLInstance* self, gml::GMLInstance* other)
     draw_enabled(0.0);
     set(self, VariableId::phase, 0.0);
     set(self, VariableId::effect_level, 0.0);
+    set(self, VariableId::credits_music_volume, 1.0);
     if (gml::room_global() == kCreditsRoom) opening_credits_fill(ignored.out(), self, other);
     else set(self, VariableId::credits_active, 0.0);
     set(self, VariableId::clear_pending, 0.0);
@@ -156,8 +158,8 @@ void objCreditsRoll_Step(gml::GMLInstance* self, gml::GMLInstance* other)
     follow_target(self);
     set_projection();
     Value ignored, one(1.0);
-    credits_draw_effect(ignored.out(), self, other, one.get());
-    credits_text_roll(ignored.out(), self, other);
+    draw_scene_warp(ignored.out(), self, other, one.get());
+    draw_end_credits(ignored.out(), self, other);
     if (gml::room_global() == kNormalBlendRoom) {
         Value normal(gml::bm_normal);
         gml::draw_set_blend_mode(normal.get());
