@@ -31,7 +31,6 @@ constexpr double kGrainSprite = ToIndex(SpriteId::sprGlitchSpeck);
 constexpr double kStreakSprite = ToIndex(SpriteId::sprGlitchBand);
 constexpr double kNoiseLayerSprite = ToIndex(SpriteId::sprFilmGrain);
 constexpr double kSilver = 0xC0C0C0;
-constexpr double kCardScale = 3;
 constexpr int kStreaksPerRow = 30;
 constexpr double kNoiseTimerStep = 2;
 
@@ -64,15 +63,14 @@ std::string upper(const gml::GMLValue* value)
     return text.Text();
 }
 
-// An entry of one of the card's text arrays; an index outside it reads as
-// nothing rather than past the array.
-const gml::GMLValue* entry(gml::GMLInstance* self, VariableId array, double index)
+// An entry of one of the card's text arrays in capitals; an index outside
+// the array reads as nothing rather than past it.
+std::string upper_entry(gml::GMLInstance* self, VariableId array, double index)
 {
-    static const Value kNone("");
     gml::GMLValue* list = slot(self, array);
-    if (gml::value_tag(list) != gml::ValueTag::Array || !(index >= 0)) return kNone.get();
-    if (index >= list->payload.node->payload.array->Size()) return kNone.get();
-    return gml::value_element_get(list, static_cast<uint32_t>(index));
+    if (gml::value_tag(list) != gml::ValueTag::Array || !(index >= 0)) return "";
+    if (index >= list->payload.node->payload.array->Size()) return "";
+    return upper(gml::value_element_get(list, static_cast<uint32_t>(index)));
 }
 
 std::string two_digits(double value) { return (value < 10 ? "0" : "") + text_of(value); }
@@ -111,9 +109,9 @@ void draw_card_text(gml::GMLInstance* self, double w, double h)
     const double day = get(self, VariableId::card_day);
     Value place;
     gml::string(place.out(), global(GlobalSlot::card_location));
-    const std::string date = upper(entry(self, VariableId::month_names, get(self, VariableId::card_month))) + " " +
+    const std::string date = upper_entry(self, VariableId::month_names, get(self, VariableId::card_month)) + " " +
                              text_of(std::floor(day)) +
-                             upper(entry(self, VariableId::day_suffixes, std::floor(day - 1))) + ", " +
+                             upper_entry(self, VariableId::day_suffixes, std::floor(day - 1)) + ", " +
                              text_of(get(self, VariableId::card_year)) + "#" + place.Text();
     gml::value_set(slot(self, VariableId::date_text), Value(date));
     gml::draw_set_font(Value(kDateFont));
@@ -137,14 +135,22 @@ void draw_card_text(gml::GMLInstance* self, double w, double h)
     gml::surface_reset_target();
 }
 
+// The card is laid over the port at the port's own scale to the view (3
+// where the port is three times the view), so it covers the screen as the
+// view would, with an outline one port pixel wide.
 void draw_enlarged_card(gml::GMLInstance* self)
 {
-    gml::d3d_set_projection_ortho(Value(0), Value(0), Value(view(gml::kViewWPort)), Value(view(gml::kViewHPort)),
-                                  Value(0));
+    const double portW = view(gml::kViewWPort);
+    const double portH = view(gml::kViewHPort);
+    const double viewW = view(gml::kViewWView);
+    const double viewH = view(gml::kViewHView);
+    const double scaleX = viewW > 0 ? portW / viewW : 1;
+    const double scaleY = viewH > 0 ? portH / viewH : 1;
+    gml::d3d_set_projection_ortho(Value(0), Value(0), Value(portW), Value(portH), Value(0));
     gml::draw_clear_alpha(Value(flicker(kBlack, kDkGray, 0.07)), Value(1));
     for (const auto& pass : kCardPasses)
-        gml::draw_surface_ext(slot(self, VariableId::scene_surface), Value(pass.x), Value(pass.y), Value(kCardScale),
-                              Value(kCardScale), Value(0), Value(pass.colour), Value(1));
+        gml::draw_surface_ext(slot(self, VariableId::scene_surface), Value(pass.x), Value(pass.y), Value(scaleX),
+                              Value(scaleY), Value(0), Value(pass.colour), Value(1));
 }
 
 void draw_noise_overlay(gml::GMLInstance* self, double w, double h, double timer)
