@@ -39,7 +39,7 @@ constexpr double kScreenTargetKind = 7.0;
 constexpr double kRestingEffect = 5.0;
 constexpr double kEffectRise = 0.025;
 constexpr double kEffectFall = 0.005;
-// The projection shows this part of the view port.
+// The projection shows this part of the view (in room units).
 constexpr double kProjectionScale = 0.9;
 
 const int32_t kCreditsRoom = qwv2::catalogue::ToIndex(qwv2::catalogue::RoomId::rmCreditsRoom);
@@ -113,8 +113,8 @@ void follow_target(GMLInstance* self)
 void set_projection()
 {
     Value x(0.0), y(0.0), angle(0.0);
-    Value width(kProjectionScale * gml::room_array_number(gml::kViewWPort, 0));
-    Value height(kProjectionScale * gml::room_array_number(gml::kViewHPort, 0));
+    Value width(kProjectionScale * gml::room_array_number(gml::kViewWView, 0));
+    Value height(kProjectionScale * gml::room_array_number(gml::kViewHView, 0));
     gml::d3d_set_projection_ortho(x.get(), y.get(), width.get(), height.get(), angle.get());
 }
 
