@@ -1,0 +1,129 @@
+// The darkness overlay with lit circles: its surface made again after a
+// loss and freed at room end and destruction (ten visits leave none
+// behind), the start flash over exactly 20 draws, and the specks that wrap
+// by the view size plus 16 while the 71 never shown stay still.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "Software/Code/base/Registration.h"
+#include "Software/Code/kit/ScreenWorld.h"
+#include "runekiln/lib/graphics/RunekilnGraphics.h"
+#include "runekiln/lib/graphics/SurfaceBuiltins.h"
+
+namespace qwv2 {
+SubsystemTables scene_effects_registrations();
+}  // namespace qwv2
+
+namespace darknesstest {
+namespace {
+
+using namespace choicetest;
+
+constexpr double kW = 640;
+constexpr double kH = 360;
+
+class DarknessOverlay : public ScreenWorld {
+protected:
+    qwv2::SubsystemTables Tables() override { return qwv2::scene_effects_registrations(); }
+    std::vector<int32_t> Rooms() override { return {ToIndex(RoomId::room_2)}; }
+    double Width() override { return kW; }
+    double Height() override { return kH; }
+    void SetUp() override
+    {
+        ScreenWorld::SetUp();
+        if (HasFatalFailure()) return;
+        EnterRoom(RoomId::room_2);
+        SetView(0, 0, kW, kH, 0);
+    }
+    void TearDown() override
+    {
+        Clear(ObjectId::objDarknessOverlay);
+        ScreenWorld::TearDown();
+    }
+    static bool Live(double surface)
+    {
+        Value exists;
+        gml::surface_exists(exists.out(), Value(surface).get());
+        return exists.Number() > 0;
+    }
+    static void Tick(gml::GMLInstance* overlay)
+    {
+        Perform(overlay, gml::kEventDraw, 0);
+        Perform(overlay, gml::kEventStep, gml::kStepNormal);
+        gml::RunekilnGraphics::Instance()->EndCommandFrame();
+    }
+    static double& Particle(gml::GMLInstance* overlay, VariableId array, uint32_t i)
+    {
+        return gml::value_element(Variable(overlay, array), i)->payload.real;
+    }
+};
+
+TEST_F(DarknessOverlay, ALostSurfaceIsMadeAgainAndEveryVisitFreesItsOwn)
+{
+    std::vector<double> made;
+    for (int visit = 0; visit < 10; ++visit) {
+        gml::GMLInstance* overlay = Create(ObjectId::objDarknessOverlay, 0, 0);
+        ASSERT_NE(overlay, nullptr);
+        const double surface = Own(overlay, VariableId::surf);
+        ASSERT_TRUE(Live(surface));
+        made.push_back(surface);
+        if (visit == 0) {
+            gml::surface_free(Value(surface).get());
+            Tick(overlay);
+            EXPECT_TRUE(Live(Own(overlay, VariableId::surf))) << "made again in the step";
+            made.push_back(Own(overlay, VariableId::surf));
+        }
+        Tick(overlay);
+        if (visit % 2 == 0) Perform(overlay, gml::kEventOther, gml::kOtherRoomEnd);
+        Clear(ObjectId::objDarknessOverlay);
+    }
+    for (double surface : made) EXPECT_FALSE(Live(surface)) << surface;
+}
+
+TEST_F(DarknessOverlay, TheStartFlashFadesOverExactlyTwentyDraws)
+{
+    gml::GMLInstance* overlay = Create(ObjectId::objDarknessOverlay, 0, 0);
+    int flashed = 0;
+    for (int draw = 0; draw < 30; ++draw) {
+        if (Own(overlay, VariableId::flash) > 0) ++flashed;
+        Tick(overlay);
+    }
+    EXPECT_EQ(flashed, 20);
+    EXPECT_LE(Own(overlay, VariableId::flash), 0);
+    EXPECT_GT(Own(overlay, VariableId::flash), -0.05);
+}
+
+TEST_F(DarknessOverlay, SpecksWrapByTheViewPlusSixteenAndTheUnshownStayStill)
+{
+    gml::GMLInstance* overlay = Create(ObjectId::objDarknessOverlay, 0, 0);
+    struct Case {
+        uint32_t particle;
+        double x, y;
+        double wantX, wantY;
+    } const cases[] = {
+        {0, -16.5, 100, -16.5 + kW + 16, 100},
+        {1, 100, -17, 100, -17 + kH + 16},
+        {2, kW + 17, 100, kW + 17 - (kW + 16), 100},
+        {3, 100, kH + 16.25, 100, kH + 16.25 - (kH + 16)},
+        {4, -16, -16, -16, -16},
+    };
+    for (const Case& c : cases) {
+        Particle(overlay, VariableId::spd, c.particle) = 0;
+        Particle(overlay, VariableId::xx, c.particle) = c.x;
+        Particle(overlay, VariableId::yy, c.particle) = c.y;
+    }
+    const double unshownX = Particle(overlay, VariableId::xx, 29);
+    const double lastX = Particle(overlay, VariableId::xx, 99);
+    Perform(overlay, gml::kEventStep, gml::kStepNormal);
+    for (const Case& c : cases) {
+        EXPECT_DOUBLE_EQ(Particle(overlay, VariableId::xx, c.particle), c.wantX) << c.particle;
+        EXPECT_DOUBLE_EQ(Particle(overlay, VariableId::yy, c.particle), c.wantY) << c.particle;
+    }
+    EXPECT_EQ(Particle(overlay, VariableId::xx, 29), unshownX);
+    EXPECT_EQ(Particle(overlay, VariableId::xx, 99), lastX);
+    EXPECT_EQ(Own(overlay, VariableId::i), 29);
+}
+
+}  // namespace
+}  // namespace darknesstest
