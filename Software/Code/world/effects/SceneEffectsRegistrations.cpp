@@ -3,6 +3,7 @@
 // arrival vehicle, the sky backdrop, the transition overlay and the swap scene's trigger.
 #include "Software/Code/base/Registration.h"
 #include "Software/Code/world/effects/ArrivalVehicle.h"
+#include "Software/Code/world/effects/BeamDarkness.h"
 #include "Software/Code/world/effects/BackdropStandIns.h"
 #include "Software/Code/world/effects/BounceOffSolid.h"
 #include "Software/Code/world/effects/CreateWaveZero.h"
@@ -68,6 +69,12 @@ constexpr EventEntry kSceneEffectsEvents[] = {
     {objDarknessOverlay, gml::kEventDraw, 0, objDarknessOverlay_Draw},
     {objDarknessOverlay, gml::kEventOther, gml::kOtherRoomEnd, objDarknessOverlay_Free},
     {objDarknessOverlay, gml::kEventDestroy, 0, objDarknessOverlay_Free},
+    // The story scene's darkness with light beams, likewise.
+    {objBeamDarkness, gml::kEventCreate, 0, objBeamDarkness_Create},
+    {objBeamDarkness, gml::kEventStep, gml::kStepNormal, objBeamDarkness_Step},
+    {objBeamDarkness, gml::kEventDraw, 0, objBeamDarkness_Draw},
+    {objBeamDarkness, gml::kEventOther, gml::kOtherRoomEnd, objBeamDarkness_Free},
+    {objBeamDarkness, gml::kEventDestroy, 0, objBeamDarkness_Free},
     // The body dragger's wall contact (1461).
     {objBodyDragger, gml::kEventCollision, objWall, move_bounce_solid_handler},
 };

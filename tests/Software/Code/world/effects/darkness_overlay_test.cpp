@@ -1,7 +1,9 @@
-// The darkness overlay with lit circles: its surface made again after a
+// The two story-scene darkness overlays: their surfaces made again after a
 // loss and freed at room end and destruction (ten visits leave none
-// behind), the start flash over exactly 20 draws, and the specks that wrap
-// by the view size plus 16 while the 71 never shown stay still.
+// behind); the lit circles' start flash over exactly 20 draws and specks
+// that wrap by the view size plus 16 while the 71 never shown stay still;
+// the beams' flicker growing only while a source is on, with or without a
+// beam target.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -38,6 +40,9 @@ protected:
     }
     void TearDown() override
     {
+        Clear(ObjectId::objBeamSource);
+        Clear(ObjectId::objBeamTarget);
+        Clear(ObjectId::objBeamDarkness);
         Clear(ObjectId::objDarknessOverlay);
         ScreenWorld::TearDown();
     }
@@ -61,24 +66,48 @@ protected:
 
 TEST_F(DarknessOverlay, ALostSurfaceIsMadeAgainAndEveryVisitFreesItsOwn)
 {
-    std::vector<double> made;
-    for (int visit = 0; visit < 10; ++visit) {
-        gml::GMLInstance* overlay = Create(ObjectId::objDarknessOverlay, 0, 0);
-        ASSERT_NE(overlay, nullptr);
-        const double surface = Own(overlay, VariableId::surf);
-        ASSERT_TRUE(Live(surface));
-        made.push_back(surface);
-        if (visit == 0) {
-            gml::surface_free(Value(surface).get());
+    for (ObjectId object : {ObjectId::objDarknessOverlay, ObjectId::objBeamDarkness}) {
+        SCOPED_TRACE(ToIndex(object));
+        std::vector<double> made;
+        for (int visit = 0; visit < 10; ++visit) {
+            gml::GMLInstance* overlay = Create(object, 0, 0);
+            ASSERT_NE(overlay, nullptr);
+            const double surface = Own(overlay, VariableId::surf);
+            ASSERT_TRUE(Live(surface));
+            made.push_back(surface);
+            if (visit == 0) {
+                gml::surface_free(Value(surface).get());
+                Tick(overlay);
+                EXPECT_TRUE(Live(Own(overlay, VariableId::surf))) << "made again in the step";
+                made.push_back(Own(overlay, VariableId::surf));
+            }
             Tick(overlay);
-            EXPECT_TRUE(Live(Own(overlay, VariableId::surf))) << "made again in the step";
-            made.push_back(Own(overlay, VariableId::surf));
+            if (visit % 2 == 0) Perform(overlay, gml::kEventOther, gml::kOtherRoomEnd);
+            Clear(object);
         }
-        Tick(overlay);
-        if (visit % 2 == 0) Perform(overlay, gml::kEventOther, gml::kOtherRoomEnd);
-        Clear(ObjectId::objDarknessOverlay);
+        for (double surface : made) EXPECT_FALSE(Live(surface)) << surface;
     }
-    for (double surface : made) EXPECT_FALSE(Live(surface)) << surface;
+}
+
+TEST_F(DarknessOverlay, ABeamFlickersMoreOnlyWhileItsSourceIsOn)
+{
+    gml::GMLInstance* overlay = Create(ObjectId::objBeamDarkness, 0, 0);
+    gml::GMLInstance* on = Create(ObjectId::objBeamSource, 100, 100);
+    gml::GMLInstance* off = Create(ObjectId::objBeamSource, 100, 200);
+    gml::script::set(on, VariableId::colour_mix, 0);
+    gml::script::set(off, VariableId::colour_mix, 0);
+    gml::script::set(on, gml::script::Builtin::image_speed, 1);
+    gml::script::set(off, gml::script::Builtin::image_speed, 0);
+    // Without a target the sources still take the darkness colour and the
+    // flicker still grows; with one the beams are drawn too.
+    for (int step = 0; step < 120; ++step) {
+        if (step == 60) Create(ObjectId::objBeamTarget, 500, 100);
+        Tick(overlay);
+    }
+    EXPECT_NEAR(Own(on, VariableId::colour_mix), 1, 1e-9);
+    EXPECT_EQ(Own(off, VariableId::colour_mix), 0);
+    EXPECT_EQ(Own(off, VariableId::base_colour), Own(overlay, VariableId::base_colour));
+    EXPECT_EQ(Own(on, VariableId::base_colour), Own(overlay, VariableId::base_colour));
 }
 
 TEST_F(DarknessOverlay, TheStartFlashFadesOverExactlyTwentyDraws)
