@@ -68,8 +68,8 @@ void move_particle(gml::GMLInstance* self, uint32_t i)
 {
     const double w = view_w(), h = view_h();
     gml::draw_circle_colour(Value(at(self, VariableId::xx, i)), Value(at(self, VariableId::yy, i)),
-                            Value(at(self, VariableId::size, i) + gml::random_real(0.5)), Value(kWhite),
-                            Value(kBlack), Value(0));
+                            Value(at(self, VariableId::size, i) + gml::random_real(0.5)), Value(kWhite), Value(kBlack),
+                            Value(0));
     const double speed = at(self, VariableId::spd, i), direction = at(self, VariableId::dir, i);
     at(self, VariableId::xx, i) += gml::lengthdir_x(speed, direction);
     at(self, VariableId::yy, i) += gml::lengthdir_y(speed, direction);
@@ -114,9 +114,8 @@ void objDarknessOverlay_Step(gml::GMLInstance* self, gml::GMLInstance*)
     Value grey;
     gml::make_colour_hsv(grey.out(), Value(0), Value(0), Value(185 + gml::random_real(5)));
     gml::draw_clear(grey.get());
-    with_object(ObjectId::objSceneAnimatedProp1565, [](gml::GMLInstance* prop) {
-        light(get(prop, Builtin::x), get(prop, Builtin::y) - 12, kPurple);
-    });
+    with_object(ObjectId::objSceneAnimatedProp1565,
+                [](gml::GMLInstance* prop) { light(get(prop, Builtin::x), get(prop, Builtin::y) - 12, kPurple); });
     with_object(ObjectId::objPlayerParent,
                 [](gml::GMLInstance* player) { light(get(player, Builtin::x), get(player, Builtin::y), kBlack); });
     gml::draw_set_blend_mode(Value(gml::bm_add));

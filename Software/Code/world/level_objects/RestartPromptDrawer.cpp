@@ -108,13 +108,12 @@ void objRestartPromptDrawer_Step(gml::GMLInstance* self, gml::GMLInstance* other
     gml::draw_set_colour(Value(kNearBlack));
     gml::draw_rectangle(Value(0), Value(0), Value(room_w()), Value(room_h()), Value(0));
     gml::draw_set_blend_mode(Value(gml::bm_add));
-    gml::draw_surface_general(slot(self, VariableId::surf), Value(0), Value(0),
-                              Value(surface_size(gml::surface_get_width, self)),
-                              Value(surface_size(gml::surface_get_height, self)), Value(0), Value(0),
-                              Value(1 / kRoomScale), Value(1 / kRoomScale), Value(0),
-                              Value(get(self, VariableId::corner_col1)), Value(get(self, VariableId::corner_col2)),
-                              Value(get(self, VariableId::corner_col3)), Value(get(self, VariableId::corner_col4)),
-                              Value(1));
+    gml::draw_surface_general(
+        slot(self, VariableId::surf), Value(0), Value(0), Value(surface_size(gml::surface_get_width, self)),
+        Value(surface_size(gml::surface_get_height, self)), Value(0), Value(0), Value(1 / kRoomScale),
+        Value(1 / kRoomScale), Value(0), Value(get(self, VariableId::corner_col1)),
+        Value(get(self, VariableId::corner_col2)), Value(get(self, VariableId::corner_col3)),
+        Value(get(self, VariableId::corner_col4)), Value(1));
     gml::draw_set_blend_mode(Value(gml::bm_normal));
     Value ignored;
     restart_prompt_redraw(ignored.out(), self, other);

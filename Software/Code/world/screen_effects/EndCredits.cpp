@@ -86,7 +86,8 @@ void draw_texts(gml::GMLInstance* self, double w, double h)
     text(self, w / 2, h / 2 + s + l, name, {glowTop, glowBottom});
 
     set(self, VariableId::wave_phase, get(self, VariableId::wave_phase) + 2);
-    if (get(self, VariableId::name_flash) > 0) set(self, VariableId::name_flash, get(self, VariableId::name_flash) - 0.01);
+    if (get(self, VariableId::name_flash) > 0)
+        set(self, VariableId::name_flash, get(self, VariableId::name_flash) - 0.01);
 }
 
 void overlay_and_bars(gml::GMLInstance* self, double w, double h)
@@ -102,7 +103,8 @@ void overlay_and_bars(gml::GMLInstance* self, double w, double h)
     const double g1 = gml::random_real(0.15);
     const double g2 = gml::random_real(0.4);
     const double r = gml::random_real(34);
-    const double rim = merge_colour(kBlack, merge_colour(kGray, merge_colour(kAqua, kNavy, g2 + 0.1), g1 + 0.15), amount);
+    const double rim =
+        merge_colour(kBlack, merge_colour(kGray, merge_colour(kAqua, kNavy, g2 + 0.1), g1 + 0.15), amount);
     gml::draw_circle_colour(Value(w / 2), Value(h / 2), Value(370 + r), Value(kBlack), Value(rim), Value(0));
     gml::draw_set_blend_mode(Value(gml::bm_normal));
     gml::draw_set_colour(Value(kBlack));

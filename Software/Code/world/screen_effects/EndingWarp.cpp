@@ -164,20 +164,20 @@ void glow_fan(gml::GMLInstance* self, const Followed& player, const ViewBox& vie
     set(self, VariableId::ring_colour, hsv(phase * 4 * kHueScale, gml::random_real(255), 255));
     set(self, VariableId::centre_swing, std::fabs(gml::lengthdir_x(1, phase)));
     const double swing = (get(self, VariableId::look_scale_x) - 1) * get(self, VariableId::centre_swing);
-    set(self, VariableId::fan_centre_x, 0.45 * view.width +
-                                            (player.x - view.cx()) * (1 / get(self, VariableId::look_scale_x)) +
-                                            gml::lengthdir_x(swing, phase * 0.8));
-    set(self, VariableId::fan_centre_y, 0.45 * view.height +
-                                            (player.y - view.cy()) * (1 / get(self, VariableId::look_scale_y)) +
-                                            gml::lengthdir_y(swing, phase * 1.31));
+    set(self, VariableId::fan_centre_x,
+        0.45 * view.width + (player.x - view.cx()) * (1 / get(self, VariableId::look_scale_x)) +
+            gml::lengthdir_x(swing, phase * 0.8));
+    set(self, VariableId::fan_centre_y,
+        0.45 * view.height + (player.y - view.cy()) * (1 / get(self, VariableId::look_scale_y)) +
+            gml::lengthdir_y(swing, phase * 1.31));
     vertex(get(self, VariableId::fan_centre_x), get(self, VariableId::fan_centre_y), 0.5, 0.5,
            merge_colour(kBlack, get(self, VariableId::ring_colour), get(self, VariableId::ring_mix)), 1);
     rim(self, view, 1, [self, phase] {
         const double i = get(self, VariableId::ring_index);
         set(self, VariableId::ring_hue_spread, gml::lengthdir_x(2, phase * 0.1) + 2);
         const double spread = get(self, VariableId::ring_hue_spread);
-        set(self, VariableId::ring_colour, hsv((phase + i * 4 * spread) * kHueScale,
-                                               std::fabs(gml::lengthdir_x(255, phase * 8 + i * 10)), 255));
+        set(self, VariableId::ring_colour,
+            hsv((phase + i * 4 * spread) * kHueScale, std::fabs(gml::lengthdir_x(255, phase * 8 + i * 10)), 255));
         double ringMix = gml::lengthdir_x(2, phase + i * spread);
         if (ringMix > 1) ringMix = 1;
         if (ringMix < 0) ringMix = 0;

@@ -14,7 +14,6 @@ namespace {
 using namespace gml::script;
 using namespace qwv2::catalogue;
 
-
 constexpr double kEdgeLine = ToIndex(SpriteId::sprGlitchBand);
 constexpr double kBandRows = 8;
 constexpr double kLinesCountBase = 5;
@@ -91,8 +90,7 @@ gml::GMLValue* draw_tape_transition_edge_bands_fine(gml::GMLValue* result, gml::
     return gml::value_clear(result);
 }
 
-gml::GMLValue* draw_tape_transition_edge_bands_coarse(gml::GMLValue* result, gml::GMLInstance* self,
-                                                      gml::GMLInstance*)
+gml::GMLValue* draw_tape_transition_edge_bands_coarse(gml::GMLValue* result, gml::GMLInstance* self, gml::GMLInstance*)
 {
     qwv2::tape_frame::edge_bands(self, qwv2::tape_frame::kCoarse);
     return gml::value_clear(result);

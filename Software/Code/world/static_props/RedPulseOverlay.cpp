@@ -18,7 +18,8 @@ void objRedPulseOverlay_Draw(gml::GMLInstance* self, gml::GMLInstance*)
     const double h = gml::room_array_number(gml::kViewHView, 0);
     gml::d3d_set_projection_ortho(Value(0), Value(0), Value(w), Value(h), Value(0));
     gml::draw_set_blend_mode(Value(gml::bm_subtract));
-    const double a = (gml::random_real(0.05) + 0.95) * (gml::lengthdir_x(0.35, get(self, VariableId::pulse_phase)) + 0.35);
+    const double a =
+        (gml::random_real(0.05) + 0.95) * (gml::lengthdir_x(0.35, get(self, VariableId::pulse_phase)) + 0.35);
     gml::draw_set_colour(Value(merge_colour(kBlack, kAqua, a)));
     gml::draw_rectangle(Value(-2), Value(-2), Value(w + 2), Value(h + 2), Value(0));
     gml::d3d_set_projection_ortho(Value(gml::room_array_number(gml::kViewXView, 0)),

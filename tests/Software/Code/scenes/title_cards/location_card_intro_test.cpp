@@ -72,9 +72,8 @@ protected:
     {
         const double from[] = {9, 5, 1, 0, 1985};
         const double to[] = {23, 47, 31, 9, 1991};
-        const GlobalSlot first[] = {GlobalSlot::card_from_hour, GlobalSlot::card_from_minute,
-                                    GlobalSlot::card_from_day, GlobalSlot::card_from_month,
-                                    GlobalSlot::card_from_year};
+        const GlobalSlot first[] = {GlobalSlot::card_from_hour, GlobalSlot::card_from_minute, GlobalSlot::card_from_day,
+                                    GlobalSlot::card_from_month, GlobalSlot::card_from_year};
         const GlobalSlot final[] = {GlobalSlot::card_to_hour, GlobalSlot::card_to_minute, GlobalSlot::card_to_day,
                                     GlobalSlot::card_to_month, GlobalSlot::card_to_year};
         for (int i = 0; i < 5; ++i) {
@@ -124,9 +123,8 @@ TEST_F(LocationCardIntro, TheFieldsRollOneAfterTheOtherAndTheLastFrameShowsThemA
         double from, to;
         int pass;
     } const cases[] = {
-        {"hour", &Shown::hour, 9, 23, 50},     {"minute", &Shown::minute, 5, 47, 69},
-        {"month", &Shown::month, 0, 9, 88},    {"day", &Shown::day, 1, 31, 107},
-        {"year", &Shown::year, 1985, 1991, 125},
+        {"hour", &Shown::hour, 9, 23, 50}, {"minute", &Shown::minute, 5, 47, 69},   {"month", &Shown::month, 0, 9, 88},
+        {"day", &Shown::day, 1, 31, 107},  {"year", &Shown::year, 1985, 1991, 125},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field);

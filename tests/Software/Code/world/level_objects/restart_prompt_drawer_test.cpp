@@ -86,7 +86,8 @@ TEST_F(RestartPromptDrawer, ItHoldsTheDrawingForItsRoomAndFreesItsSurfaceAtTheEn
                          {VariableId::corner_col3, 0.5 + 0.5 * std::cos(135 * M_PI / 180)},
                          {VariableId::corner_col4, 0.5}};
     for (const Corner& c : corners)
-        EXPECT_EQ(Own(drawer, c.corner), gml::script::merge_colour(gml::script::kDkGray, gml::script::kWhite, c.amount));
+        EXPECT_EQ(Own(drawer, c.corner),
+                  gml::script::merge_colour(gml::script::kDkGray, gml::script::kWhite, c.amount));
 }
 
 }  // namespace

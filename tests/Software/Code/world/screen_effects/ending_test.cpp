@@ -47,10 +47,10 @@ protected:
             Element(ending_, VariableId::ring_x, i, 0.45 * kW + gml::lengthdir_x(360, i * 12));
             Element(ending_, VariableId::ring_y, i, 0.45 * kH + gml::lengthdir_y(360, i * 12));
         }
-        for (VariableId v : {VariableId::wave_phase, VariableId::wobble_amount, VariableId::look_scale_x,
-                             VariableId::look_scale_y, VariableId::credits_running, VariableId::letterbox_height,
-                             VariableId::credit_entry, VariableId::credit_leaving, VariableId::credits_last_shown,
-                             VariableId::name_flash})
+        for (VariableId v :
+             {VariableId::wave_phase, VariableId::wobble_amount, VariableId::look_scale_x, VariableId::look_scale_y,
+              VariableId::credits_running, VariableId::letterbox_height, VariableId::credit_entry,
+              VariableId::credit_leaving, VariableId::credits_last_shown, VariableId::name_flash})
             Set(ending_, v, 0);
         Set(ending_, VariableId::credit_slide, 0.75 * kW);
         Set(ending_, VariableId::credit_timer, 480);
@@ -120,8 +120,8 @@ TEST_F(Ending, TheTargetsFollowTheActivePlayersDistanceOrRestAtTen)
         double dx, active;
         double target;
     } const cases[] = {
-        {"at the centre", true, 0, 1, 1},   {"9.9 away", true, 9.9, 1, 1},  {"10 away", true, 10, 1, 2},
-        {"50 away", true, 50, 1, 6},        {"not active", true, 0, 0, 10}, {"nobody", false, 0, 1, 10},
+        {"at the centre", true, 0, 1, 1}, {"9.9 away", true, 9.9, 1, 1},  {"10 away", true, 10, 1, 2},
+        {"50 away", true, 50, 1, 6},      {"not active", true, 0, 0, 10}, {"nobody", false, 0, 1, 10},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

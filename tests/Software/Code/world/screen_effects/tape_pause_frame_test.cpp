@@ -23,8 +23,8 @@ protected:
         if (HasFatalFailure()) return;
         screen_ = Create(ObjectId::objPauseScreen, 0, 0);
         ASSERT_NE(screen_, nullptr);
-        for (VariableId surface : {VariableId::frame_surface, VariableId::previous_frame_surface,
-                                   VariableId::snapshot_surface}) {
+        for (VariableId surface :
+             {VariableId::frame_surface, VariableId::previous_frame_surface, VariableId::snapshot_surface}) {
             Value made;
             gml::surface_create(made.out(), Value(kW), Value(kH));
             gml::value_set(Variable(screen_, surface), made.get());
@@ -40,8 +40,8 @@ protected:
     }
     void TearDown() override
     {
-        for (VariableId surface : {VariableId::frame_surface, VariableId::previous_frame_surface,
-                                   VariableId::snapshot_surface})
+        for (VariableId surface :
+             {VariableId::frame_surface, VariableId::previous_frame_surface, VariableId::snapshot_surface})
             gml::surface_free(Variable(screen_, surface));
         Clear(ObjectId::objPauseScreen);
         ScreenEffectsWorld::TearDown();

@@ -64,7 +64,10 @@ protected:
             gml::value_set_real(gml::value_element(Variable(tape_, VariableId::static_line_y), i), ys[i]);
         Set(VariableId::static_line_count, static_cast<double>(ys.size()));
     }
-    double Line(uint32_t i) { return gml::value_number(gml::value_element(Variable(tape_, VariableId::static_line_y), i)); }
+    double Line(uint32_t i)
+    {
+        return gml::value_number(gml::value_element(Variable(tape_, VariableId::static_line_y), i));
+    }
     void Call(Frame frame) { ScreenEffectsWorld::Call(frame, tape_); }
 
     gml::GMLInstance* tape_ = nullptr;
