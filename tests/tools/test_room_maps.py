@@ -161,7 +161,11 @@ class FurnishedRoomsTest(unittest.TestCase):
         enemy_kinds = {170, 186, 877, 933, 1356, 1464, 1531}
         weapons = {179, 177, 83, 173}
         self.assertLessEqual({11, 311, 58, 313, 69, 315}, {r["index"] for r in self.records})
-        for room in self.records:
+        # The level floors start the level's playable character (1805); a
+        # map of a scene room (the ending's hall) is no fight.
+        floors = [r for r in self.records if any(i["object"] == 1805 for i in r["instances"])]
+        self.assertLessEqual({11, 311, 58, 313, 69, 315}, {r["index"] for r in floors})
+        for room in floors:
             with self.subTest(room=room["index"]):
                 objects = [i["object"] for i in room["instances"]]
                 self.assertTrue(6 <= sum(o in enemy_kinds for o in objects) <= 20)

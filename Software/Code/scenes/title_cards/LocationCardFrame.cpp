@@ -73,7 +73,12 @@ std::string upper_entry(gml::GMLInstance* self, VariableId array, double index)
     return upper(gml::value_element_get(list, static_cast<uint32_t>(index)));
 }
 
-std::string two_digits(double value) { return (value < 10 ? "0" : "") + text_of(value); }
+std::string two_digits(double value)
+{
+    std::string digits = value < 10 ? "0" : "";
+    digits.append(text_of(value));
+    return digits;
+}
 
 void ensure_card_surface(gml::GMLInstance* self)
 {

@@ -6,6 +6,7 @@
 #include "Software/Code/world/effects/BeamDarkness.h"
 #include "Software/Code/world/effects/BackdropStandIns.h"
 #include "Software/Code/world/effects/BounceOffSolid.h"
+#include "Software/Code/world/effects/ColourWash.h"
 #include "Software/Code/world/effects/CreateWaveZero.h"
 #include "Software/Code/world/effects/DarknessOverlay.h"
 #include "Software/Code/world/effects/DiscardedGunPaired.h"
@@ -75,6 +76,9 @@ constexpr EventEntry kSceneEffectsEvents[] = {
     {objBeamDarkness, gml::kEventDraw, 0, objBeamDarkness_Draw},
     {objBeamDarkness, gml::kEventOther, gml::kOtherRoomEnd, objBeamDarkness_Free},
     {objBeamDarkness, gml::kEventDestroy, 0, objBeamDarkness_Free},
+    // The warm colour wash over the view.
+    {objColourWash, gml::kEventCreate, 0, objColourWash_Create},
+    {objColourWash, gml::kEventDraw, 0, objColourWash_Draw},
     // The body dragger's wall contact (1461).
     {objBodyDragger, gml::kEventCollision, objWall, move_bounce_solid_handler},
 };

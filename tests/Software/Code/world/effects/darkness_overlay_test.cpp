@@ -12,6 +12,7 @@
 #include "Software/Code/kit/ScreenWorld.h"
 #include "runekiln/lib/graphics/RunekilnGraphics.h"
 #include "runekiln/lib/graphics/SurfaceBuiltins.h"
+#include "runekiln/lib/script/ScriptColours.h"
 
 namespace qwv2 {
 SubsystemTables scene_effects_registrations();
@@ -152,6 +153,25 @@ TEST_F(DarknessOverlay, SpecksWrapByTheViewPlusSixteenAndTheUnshownStayStill)
     EXPECT_EQ(Particle(overlay, VariableId::xx, 29), unshownX);
     EXPECT_EQ(Particle(overlay, VariableId::xx, 99), lastX);
     EXPECT_EQ(Own(overlay, VariableId::i), 29);
+}
+
+TEST_F(DarknessOverlay, TheColourWashDriftsItsTwoPhasesOutOfStep)
+{
+    using namespace gml::script;
+    gml::GMLInstance* wash = Create(ObjectId::objColourWash, 0, 0);
+    set(wash, VariableId::phase_a, 0);
+    set(wash, VariableId::phase_b, 0);
+    Perform(wash, gml::kEventDraw, 0);
+    // At phase 0 the mix toward purple and fuchsia is at its most (0.4) and
+    // the darkening too (0.75).
+    EXPECT_EQ(Own(wash, VariableId::colour_end),
+              merge_colour(merge_colour(merge_colour(kFuchsia, kRed, 0.25), kPurple, 0.4), kBlack, 0.75));
+    EXPECT_EQ(Own(wash, VariableId::colour_start),
+              merge_colour(merge_colour(merge_colour(kYellow, kRed, 0.25), kFuchsia, 0.4), kBlack, 0.75));
+    for (int draw = 1; draw < 10; ++draw) Perform(wash, gml::kEventDraw, 0);
+    EXPECT_DOUBLE_EQ(Own(wash, VariableId::phase_a), 10);
+    EXPECT_DOUBLE_EQ(Own(wash, VariableId::phase_b), 9);
+    Clear(ObjectId::objColourWash);
 }
 
 }  // namespace
