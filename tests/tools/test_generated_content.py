@@ -110,7 +110,7 @@ class PreparedContentTest(unittest.TestCase):
             (4055, (960, 540), (480, 270), 1),
             (61, (32, 32), (0, 0), 1),
             (1542, (128, 6), (0, 0), 4),
-            (1543, (3, 64), (0, 0), 4),
+            (1543, (5, 2), (0, 0), 4),
             (578, (24, 24), (12, 12), 4),
             # Wall-run masks: n absorbed pieces make a run of n + 1 pieces 32
             # pixels apart, 8 pixels thick, the whole rectangle solid.

@@ -51,6 +51,8 @@ void icc_3_155003(GMLInstance* self, GMLInstance*)
     set_variable(self, VariableId::y2, kDemoWallBottom);
 }
 
+void icc_209_209003(GMLInstance* self, GMLInstance* other) { icc_3_155003(self, other); }
+
 void icc_75_160006(GMLInstance* self, GMLInstance*)
 {
     set_builtin(self, Builtin::solid, 1);

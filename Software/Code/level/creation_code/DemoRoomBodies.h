@@ -15,6 +15,8 @@ void icc_304_218305(gml::GMLInstance* self, gml::GMLInstance* other);
 void icc_265_165197(gml::GMLInstance* self, gml::GMLInstance* other);
 void icc_265_165198(gml::GMLInstance* self, gml::GMLInstance* other);
 void icc_3_155003(gml::GMLInstance* self, gml::GMLInstance* other);
+// The ending room's light wall: the same rectangle as room 3's.
+void icc_209_209003(gml::GMLInstance* self, gml::GMLInstance* other);
 void icc_75_160006(gml::GMLInstance* self, gml::GMLInstance* other);
 void icc_247_168203(gml::GMLInstance* self, gml::GMLInstance* other);
 void icc_67_170000(gml::GMLInstance* self, gml::GMLInstance* other);
@@ -25,7 +27,7 @@ inline constexpr BodyCode kDemoRoomBodies[] = {
     {CreationCodeBody::icc_304_218305, icc_304_218305}, {CreationCodeBody::icc_265_165197, icc_265_165197},
     {CreationCodeBody::icc_265_165198, icc_265_165198}, {CreationCodeBody::icc_3_155003, icc_3_155003},
     {CreationCodeBody::icc_75_160006, icc_75_160006},   {CreationCodeBody::icc_247_168203, icc_247_168203},
-    {CreationCodeBody::icc_67_170000, icc_67_170000},
+    {CreationCodeBody::icc_67_170000, icc_67_170000},   {CreationCodeBody::icc_209_209003, icc_209_209003},
 };
 
 }  // namespace qwv2::creation_code

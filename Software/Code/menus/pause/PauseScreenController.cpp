@@ -3,9 +3,9 @@
 #include <cstdint>
 
 #include "Software/Code/menus/pause/TapeScreen.h"
+#include "Software/Code/world/screen_effects/TapePauseFrame.h"
 #include "Software/Code/state/files/NativeSettings.h"
 #include "Software/Code/state/music/MusicNatives.h"
-#include "Software/Code/menus/pause/TapeEffectPause.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
@@ -35,6 +35,7 @@ constexpr double kScreenResumedGlyph = 3;
 constexpr double kScreenFadeStep = 0.1;
 constexpr double kScreenFlashStep = 0.1;
 constexpr double kScreenBands = 3;
+constexpr uint32_t kScreenStaticLines = 10;
 
 double screen_room_width() { return gml::value_number(&gml::room_width_global()); }
 double screen_room_height() { return gml::value_number(&gml::room_height_global()); }
@@ -71,6 +72,15 @@ void screen_lay_bands(GMLInstance* self)
     }
 }
 
+// Ten static lines at random heights over the picture.
+void screen_lay_static_lines(GMLInstance* self)
+{
+    set(self, VariableId::static_line_count, kScreenStaticLines);
+    for (uint32_t line = 0; line < kScreenStaticLines; ++line)
+        gml::value_set_real(gml::value_element(slot(self, VariableId::static_line_y), line),
+                            gml::random_real(screen_room_height()));
+}
+
 void screen_leave(GMLInstance*)
 {
     Value live, ignored;
@@ -96,6 +106,7 @@ void objPauseScreen_Create(gml::GMLInstance* self, gml::GMLInstance*)
     set(self, VariableId::paused_picture_surface, qwv2::tape_screen_surface());
     screen_fill_picture(self);
     screen_lay_bands(self);
+    screen_lay_static_lines(self);
     set(self, VariableId::picture_fade, 0);
     set(self, VariableId::paused, 1);
     qwv2::tape_screen_sound(gml::sound_loop, SoundId::sndPauseLoop);
@@ -107,7 +118,7 @@ void objPauseScreen_Step(gml::GMLInstance* self, gml::GMLInstance* other)
                       slot(self, VariableId::work_surface));
     gml::surface_set_target(slot(self, VariableId::work_surface));
     Value ignored;
-    tape_effect_pause(ignored.out(), self, other);
+    draw_tape_pause_frame(ignored.out(), self, other);
     gml::surface_reset_target();
     const double paused = get(self, VariableId::paused);
     const double fade = get(self, VariableId::picture_fade);

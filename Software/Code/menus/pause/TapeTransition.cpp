@@ -5,7 +5,7 @@
 
 #include "Software/Code/menus/pause/TapeScreen.h"
 #include "Software/Code/state/files/NativeSettings.h"
-#include "Software/Code/world/screen_effects/TapeEffects.h"
+#include "Software/Code/world/screen_effects/TapeTransitionFrames.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Resources.h"
@@ -35,8 +35,9 @@ constexpr double kTapeGlyphDark = 90;
 constexpr double kTapeStaticMost = 60;
 
 using TapeEffect = gml::GMLValue* (*)(gml::GMLValue*, gml::GMLInstance*, gml::GMLInstance*);
-constexpr TapeEffect kTapeEffects[] = {tape_effect_blue, tape_effect_noise_a, tape_effect_noise_b, tape_effect_bands,
-                                       tape_effect_close};
+constexpr TapeEffect kTapeEffects[] = {draw_tape_transition_blue, draw_tape_transition_edge_bands_fine,
+                                       draw_tape_transition_edge_bands_coarse, draw_tape_transition_noise_bar,
+                                       draw_tape_transition_exit};
 
 double tape_width() { return gml::value_number(&gml::room_width_global()); }
 double tape_height() { return gml::value_number(&gml::room_height_global()); }

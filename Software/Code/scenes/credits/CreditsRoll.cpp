@@ -4,9 +4,10 @@
 
 #include "Software/Code/scenes/credits/CreditsSetup.h"
 #include "Software/Code/state/files/TempSave.h"
-#include "Software/Code/scenes/credits/CreditsEffect.h"
 #include "Software/Code/kit/camera/LevelSurfaces.h"
 #include "Software/Code/kit/characters/PlayerExists.h"
+#include "Software/Code/world/screen_effects/EndCredits.h"
+#include "Software/Code/world/screen_effects/EndingWarp.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "catalogue/Resources.h"
@@ -38,7 +39,7 @@ constexpr double kScreenTargetKind = 7.0;
 constexpr double kRestingEffect = 5.0;
 constexpr double kEffectRise = 0.025;
 constexpr double kEffectFall = 0.005;
-// The projection shows this part of the view port.
+// The projection shows this part of the view (in room units).
 constexpr double kProjectionScale = 0.9;
 
 const int32_t kCreditsRoom = qwv2::catalogue::ToIndex(qwv2::catalogue::RoomId::rmCreditsRoom);
@@ -112,8 +113,8 @@ void follow_target(GMLInstance* self)
 void set_projection()
 {
     Value x(0.0), y(0.0), angle(0.0);
-    Value width(kProjectionScale * gml::room_array_number(gml::kViewWPort, 0));
-    Value height(kProjectionScale * gml::room_array_number(gml::kViewHPort, 0));
+    Value width(kProjectionScale * gml::room_array_number(gml::kViewWView, 0));
+    Value height(kProjectionScale * gml::room_array_number(gml::kViewHView, 0));
     gml::d3d_set_projection_ortho(x.get(), y.get(), width.get(), height.get(), angle.get());
 }
 
@@ -134,6 +135,7 @@ void objCreditsRoll_Create(gml::GMLInstance* self, gml::GMLInstance* other)
     draw_enabled(0.0);
     set(self, VariableId::phase, 0.0);
     set(self, VariableId::effect_level, 0.0);
+    set(self, VariableId::credits_music_volume, 1.0);
     if (gml::room_global() == kCreditsRoom) opening_credits_fill(ignored.out(), self, other);
     else set(self, VariableId::credits_active, 0.0);
     set(self, VariableId::clear_pending, 0.0);
@@ -156,8 +158,8 @@ void objCreditsRoll_Step(gml::GMLInstance* self, gml::GMLInstance* other)
     follow_target(self);
     set_projection();
     Value ignored, one(1.0);
-    credits_draw_effect(ignored.out(), self, other, one.get());
-    credits_text_roll(ignored.out(), self, other);
+    draw_scene_warp(ignored.out(), self, other, one.get());
+    draw_end_credits(ignored.out(), self, other);
     if (gml::room_global() == kNormalBlendRoom) {
         Value normal(gml::bm_normal);
         gml::draw_set_blend_mode(normal.get());

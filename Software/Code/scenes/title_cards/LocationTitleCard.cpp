@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Software/Code/level/chapters/LocationCardSelect.h"
-#include "Software/Code/scenes/title_cards/LocationCardIntro.h"
+#include "Software/Code/scenes/title_cards/LocationCardRun.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "runekiln/lib/builtins/RandomBuiltins.h"
@@ -124,7 +124,7 @@ void objLocationTitleCard_Create(gml::GMLInstance* self, gml::GMLInstance* other
     } kSuffixes[] = {{0, "st"}, {1, "nd"}, {2, "rd"}, {20, "st"}, {21, "nd"}, {22, "rd"}, {30, "st"}};
     for (const auto& suffix : kSuffixes)
         gml::value_set(entry(self, VariableId::day_suffixes, suffix.day), Value(suffix.suffix));
-    location_card_intro(ignored.out(), self, other);
+    location_card_run(ignored.out(), self, other);
 }
 
 void objLocationTitleCard_Step(gml::GMLInstance* self, gml::GMLInstance*)

@@ -3,9 +3,12 @@
 // arrival vehicle, the sky backdrop, the transition overlay and the swap scene's trigger.
 #include "Software/Code/base/Registration.h"
 #include "Software/Code/world/effects/ArrivalVehicle.h"
+#include "Software/Code/world/effects/BeamDarkness.h"
 #include "Software/Code/world/effects/BackdropStandIns.h"
 #include "Software/Code/world/effects/BounceOffSolid.h"
+#include "Software/Code/world/effects/ColourWash.h"
 #include "Software/Code/world/effects/CreateWaveZero.h"
+#include "Software/Code/world/effects/DarknessOverlay.h"
 #include "Software/Code/world/effects/DiscardedGunPaired.h"
 #include "Software/Code/world/effects/PopInFigureStandIn.h"
 #include "Software/Code/world/effects/SceneTriggerProp.h"
@@ -60,6 +63,22 @@ constexpr EventEntry kSceneEffectsEvents[] = {
     // The least form of the visitor of room 190 (1752).
     {objPopInFigure, gml::kEventCreate, 0, pop_in_figure_stand_in_create},
     {objPopInFigure, gml::kEventDraw, 0, pop_in_figure_stand_in_draw},
+    // The story scene's darkness with lit circles; its surface is freed at
+    // room end and destruction.
+    {objDarknessOverlay, gml::kEventCreate, 0, objDarknessOverlay_Create},
+    {objDarknessOverlay, gml::kEventStep, gml::kStepNormal, objDarknessOverlay_Step},
+    {objDarknessOverlay, gml::kEventDraw, 0, objDarknessOverlay_Draw},
+    {objDarknessOverlay, gml::kEventOther, gml::kOtherRoomEnd, objDarknessOverlay_Free},
+    {objDarknessOverlay, gml::kEventDestroy, 0, objDarknessOverlay_Free},
+    // The story scene's darkness with light beams, likewise.
+    {objBeamDarkness, gml::kEventCreate, 0, objBeamDarkness_Create},
+    {objBeamDarkness, gml::kEventStep, gml::kStepNormal, objBeamDarkness_Step},
+    {objBeamDarkness, gml::kEventDraw, 0, objBeamDarkness_Draw},
+    {objBeamDarkness, gml::kEventOther, gml::kOtherRoomEnd, objBeamDarkness_Free},
+    {objBeamDarkness, gml::kEventDestroy, 0, objBeamDarkness_Free},
+    // The warm colour wash over the view.
+    {objColourWash, gml::kEventCreate, 0, objColourWash_Create},
+    {objColourWash, gml::kEventDraw, 0, objColourWash_Draw},
     // The body dragger's wall contact (1461).
     {objBodyDragger, gml::kEventCollision, objWall, move_bounce_solid_handler},
 };

@@ -13,6 +13,7 @@
 #include "Software/Code/world/level_objects/FlyingDrop.h"
 #include "Software/Code/world/level_objects/LayeredSpriteProp.h"
 #include "Software/Code/world/level_objects/OpeningSceneController.h"
+#include "Software/Code/world/level_objects/RestartPromptDrawer.h"
 #include "Software/Code/world/level_objects/RingBurstParticles.h"
 #include "Software/Code/world/level_objects/SceneryStreakStandIn.h"
 #include "Software/Code/kit/handlers/ShadowedSelfDraw.h"
@@ -29,6 +30,12 @@ namespace {
 using enum catalogue::ObjectId;
 
 constexpr EventEntry kEvents[] = {
+    // The restart prompt's drawer: the room at a third of a surface three
+    // times its size under pulsing corners, the HUD and the frame's end.
+    {objRestartPromptDrawer, gml::kEventCreate, 0, objRestartPromptDrawer_Create},
+    {objRestartPromptDrawer, gml::kEventStep, gml::kStepNormal, objRestartPromptDrawer_Step},
+    {objRestartPromptDrawer, gml::kEventOther, gml::kOtherRoomStart, objRestartPromptDrawer_RoomStart},
+    {objRestartPromptDrawer, gml::kEventOther, gml::kOtherRoomEnd, objRestartPromptDrawer_RoomEnd},
     {objOpeningSceneController, gml::kEventCreate, 0, objOpeningSceneController_Create},
     {objOpeningSceneController, gml::kEventStep, gml::kStepNormal, objOpeningSceneController_Step},
     {objOpeningSceneController, gml::kEventDraw, 0, objOpeningSceneController_Draw},

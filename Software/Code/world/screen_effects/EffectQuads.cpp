@@ -21,6 +21,17 @@ double quad_sprite_size(gml::GMLValue* (*query)(gml::GMLValue*, const gml::GMLVa
 
 }  // namespace
 
+std::array<QuadCorner, 4> effect_quad_corners(const EffectQuad& quad, double spriteWidth, double spriteHeight)
+{
+    const double across = 1 / spriteWidth, down = 1 / spriteHeight;
+    const double u0 = quad.u * across, v0 = quad.v * down;
+    const double u1 = quad.u * across + quad.w * across, v1 = quad.v * down + quad.h * down;
+    return {{{quad.x, quad.y, u0, v0},
+             {quad.x + quad.w, quad.y, u1, v0},
+             {quad.x, quad.y + quad.h, u0, v1},
+             {quad.x + quad.w, quad.y + quad.h, u1, v1}}};
+}
+
 void draw_effect_quads(const EffectQuad& quad)
 {
     const double width = quad_sprite_size(gml::sprite_get_width, quad.sprite);
@@ -32,12 +43,8 @@ void draw_effect_quads(const EffectQuad& quad)
     Value texture;
     gml::sprite_get_texture(texture.out(), Value(quad.sprite), Value(0));
     gml::draw_primitive_begin_texture(Value(kQuadTriangleStrip), texture);
-    const double u0 = quad.u / width, v0 = quad.v / height;
-    const double u1 = (quad.u + quad.w) / width, v1 = (quad.v + quad.h) / height;
-    gml::draw_vertex_texture(Value(quad.x), Value(quad.y), Value(u0), Value(v0));
-    gml::draw_vertex_texture(Value(quad.x + quad.w), Value(quad.y), Value(u1), Value(v0));
-    gml::draw_vertex_texture(Value(quad.x), Value(quad.y + quad.h), Value(u0), Value(v1));
-    gml::draw_vertex_texture(Value(quad.x + quad.w), Value(quad.y + quad.h), Value(u1), Value(v1));
+    for (const QuadCorner& corner : effect_quad_corners(quad, width, height))
+        gml::draw_vertex_texture(Value(corner.x), Value(corner.y), Value(corner.u), Value(corner.v));
     gml::draw_primitive_end();
     gml::texture_set_repeat(Value(0));
 }

@@ -6,6 +6,7 @@
 #include "Software/Code/kit/handlers/SelfDraw.h"
 #include "Software/Code/kit/handlers/ShadowedSelfDraw.h"
 #include "Software/Code/world/static_props/CountdownBeaconStandIns.h"
+#include "Software/Code/world/static_props/RedPulseOverlay.h"
 #include "Software/Code/kit/handlers/SharedPropHandlers.h"
 #include "Software/Code/world/static_props/WakeableTarget.h"
 
@@ -24,6 +25,9 @@ constexpr EventEntry kStaticPropsEvents[] = {
     {objSceneGunman2099, gml::kEventDraw, 0, draw_self_shadowed_handler},
     {objShovedProp, gml::kEventCreate, 0, prop_stop_animation},
     {objShovedProp, gml::kEventDraw, 0, draw_self_shadowed_handler},
+    // The red pulse over the whole screen (its create is the props' shared
+    // phase create).
+    {objRedPulseOverlay, gml::kEventDraw, 0, objRedPulseOverlay_Draw},
     // The approach talker (1317) and the scene talk spots (2000, 2010):
     // their shared still creates, the talker's shadowed draw.
     {objApproachTalker, gml::kEventCreate, 0, prop_create_still_talker},

@@ -189,8 +189,9 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // and the gang gunner's weapon pictures, standing and firing; and the 11
     // of what an enemy may drop that had no picture (nine weapon kinds', the
     // clear-room bag and the spinning piece's sprite); and the 7 bodies that
-    // get up from a wall pose or as the waypoint enemy.
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 907);
+    // get up from a wall pose or as the waypoint enemy; and the tape's two
+    // noise-bar edge pieces.
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 909);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);

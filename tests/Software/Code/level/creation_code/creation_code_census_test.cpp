@@ -18,7 +18,7 @@ using namespace qwv2::catalogue;
 // Every body: the three blocks' 296, the 39 further room bodies and the 243
 // instance bodies of the four groups. Until all of them are in, the totals
 // below cannot hold.
-constexpr int kDemoBodies = 7;
+constexpr int kDemoBodies = 8;
 constexpr int kEveryBody = 296 + 39 + 243 + kDemoBodies;
 
 int keys_of(CreationCodeBody body)

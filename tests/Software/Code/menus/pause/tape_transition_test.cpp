@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "Software/Code/menus/pause/TapeTransition.h"
@@ -166,19 +167,29 @@ TEST_F(TapeTransition, LevelEffectTimerOnlyBetweenLevels)
     }
 }
 
-// The close grows the lower band by 20 a step; once it reaches the room's
-// height the return sound plays and next_room is entered.
+// The close grows the lower band by 20 a step; the call that finds it at
+// the room's height plays the return sound and enters next_room: with the
+// band at h0 when the close begins, its call ceil((360 - h0) / 20) + 1.
 TEST_F(TapeTransition, CloseEntersTheNextRoom)
 {
     Open();
     int asked = -1;
-    for (int step = 1; step <= 480 && asked < 0; ++step) {
+    int firstCloseStep = -1;
+    double h0 = -1;
+    for (int step = 1; step <= 520 && asked < 0; ++step) {
         Tick();
         if (RoomRequest() >= 0) asked = step;
+        if (firstCloseStep < 0 && State() == 4) {
+            firstCloseStep = step + 1;
+            h0 = Own(tape_, VariableId::band_b_y);
+        }
     }
-    // From at most 180, 20 a step from step 452 on.
-    EXPECT_GE(asked, 452);
-    EXPECT_LE(asked, 461);
+    EXPECT_EQ(firstCloseStep, 452);
+    // The bands' narrowing leaves the band no lower than 44.5, a re-roll no
+    // higher than half the room.
+    EXPECT_GE(h0, 44.5);
+    EXPECT_LE(h0, 180);
+    EXPECT_EQ(asked, firstCloseStep + static_cast<int>(std::ceil((360 - h0) / 20)));
     EXPECT_EQ(RoomRequest(), ToIndex(RoomId::rmFirstLevelEntryRoom));
     EXPECT_GE(Own(tape_, VariableId::band_b_y), 360);
     const std::vector<int32_t> heard = sounds_.TakeHeard();

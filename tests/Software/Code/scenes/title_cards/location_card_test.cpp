@@ -8,15 +8,29 @@
 
 #include "CardsWorld.h"
 #include "Software/Code/level/chapters/LocationCardSelect.h"
+#include "Software/Code/scenes/title_cards/LocationCardRun.h"
 
 namespace cardstest {
 
 namespace {
 
+void no_present() {}
+void no_sleep(int) {}
+bool no_quit() { return false; }
+constexpr LocationCardLoopHooks kQuietHooks{&no_present, &no_sleep, &no_quit};
+
 class LocationCard : public CardsWorld {
 protected:
+    // The intro runs its frames without presenting or sleeping.
+    void SetUp() override
+    {
+        CardsWorld::SetUp();
+        if (HasFatalFailure()) return;
+        location_card_set_hooks(&kQuietHooks);
+    }
     void TearDown() override
     {
+        location_card_set_hooks(nullptr);
         Clear(ObjectId::objLocationTitleCard);
         CardsWorld::TearDown();
     }
