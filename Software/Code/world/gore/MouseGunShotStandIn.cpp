@@ -34,4 +34,3 @@ void objMouseGunShot_Step(gml::GMLInstance* self, gml::GMLInstance*)
                              get(before, Builtin::y)));
 }
 
-void objMouseGunShot_Alarm0(gml::GMLInstance* self, gml::GMLInstance*) { gml::instance_destroy(self); }
