@@ -401,6 +401,13 @@ constexpr ObjectRun kFrameBelow7AngleCreates[] = {
 };
 
 
+// The single props with a create of their own of the same kind.
+constexpr ObjectRun kThirdSpeedLoop[] = {{object_2282, object_2282}};
+constexpr ObjectRun kSlowLoopFromRandomFrame[] = {{object_735, object_735}};
+constexpr ObjectRun kTintedTurnedStill[] = {{object_92, object_92}};
+constexpr ObjectRun kFastLoopFromRandomPhase[] = {{object_1717, object_1717}};
+constexpr ObjectRun kOneOfThreeSprites[] = {{object_312, object_312}};
+
 constexpr SharedHandlerUse kUses[] = {
     {kStopAnimationCreates, gml::kEventCreate, 0, prop_stop_animation},
     {kStopAnimationAlarm2, gml::kEventAlarm, 2, prop_stop_animation},
@@ -418,21 +425,17 @@ constexpr SharedHandlerUse kUses[] = {
     {kFrameBelow3AngleCreates, gml::kEventCreate, 0, prop_freeze_frame_below_3_and_angle},
     {kFrameBelow5AngleCreates, gml::kEventCreate, 0, prop_freeze_frame_below_5_and_angle},
     {kFrameBelow7AngleCreates, gml::kEventCreate, 0, prop_freeze_frame_below_7_and_angle},
+    {kThirdSpeedLoop, gml::kEventCreate, 0, object_2282_create},
+    {kSlowLoopFromRandomFrame, gml::kEventCreate, 0, object_735_create},
+    {kTintedTurnedStill, gml::kEventCreate, 0, object_92_create},
+    {kFastLoopFromRandomPhase, gml::kEventCreate, 0, object_1717_create},
+    {kOneOfThreeSprites, gml::kEventCreate, 0, object_312_create},
 };
 
 constexpr auto kSharedEntries = shared_handler_entries<shared_handler_entry_count(kUses)>(kUses);
 
-constexpr EventEntry kSingleCreates[] = {
-    {object_2282, gml::kEventCreate, 0, object_2282_create},
-    {object_735, gml::kEventCreate, 0, object_735_create},
-    {object_92, gml::kEventCreate, 0, object_92_create},
-    {object_1717, gml::kEventCreate, 0, object_1717_create},
-    {object_312, gml::kEventCreate, 0, object_312_create},
-};
-
 }  // namespace
 
 SubsystemTables shared_prop_registrations() { return {"static_props shared", kSharedEntries, {}, {}, {}}; }
-SubsystemTables single_prop_create_registrations() { return {"static_props single", kSingleCreates, {}, {}, {}}; }
 
 }  // namespace qwv2
