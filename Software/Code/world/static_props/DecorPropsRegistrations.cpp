@@ -1,7 +1,10 @@
 // The tables of the decor props with events of their own: the colour-pulsing
-// props, the shimmering props and the view test the rosettes share with them. Their shared creates and draws are in SharedPropUsers.cpp and the
+// props, the shimmering props and the view test the rosettes share with them,
+// the glowing props and the prop that stirs when brushed. Their shared creates and draws are in SharedPropUsers.cpp and the
 // level objects' shared table.
 #include "Software/Code/base/Registration.h"
+#include "Software/Code/world/static_props/BrushedProp.h"
+#include "Software/Code/world/static_props/GlowingProps.h"
 #include "Software/Code/world/static_props/PulseGlowProps.h"
 #include "Software/Code/world/static_props/ShimmerProps.h"
 
@@ -35,6 +38,13 @@ constexpr EventEntry kEvents[] = {
     {objRosetteViolet, gml::kEventStep, gml::kStepNormal, in_view_margin_step},
     {objRosetteVioletAlt, gml::kEventStep, gml::kStepNormal, in_view_margin_step},
     {objRosetteOrange, gml::kEventStep, gml::kStepNormal, in_view_margin_step},
+    {objGlowingPropA, gml::kEventCreate, 0, glowing_prop_create},
+    {objGlowingPropA, gml::kEventDraw, 0, glowing_prop_a_draw},
+    {objGlowingPropB, gml::kEventCreate, 0, glowing_prop_create},
+    {objGlowingPropB, gml::kEventDraw, 0, glowing_prop_b_draw},
+    {objBrushedProp, gml::kEventCollision, objPlayerParent, brushed_prop_player_brush},
+    {objBrushedProp, gml::kEventCollision, objEnemyParent, brushed_prop_enemy_brush},
+    {objBrushedProp, gml::kEventStep, gml::kStepNormal, brushed_prop_settle},
 };
 
 }  // namespace

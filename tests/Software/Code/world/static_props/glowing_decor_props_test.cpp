@@ -1,8 +1,12 @@
 // The colour-pulsing and shimmering props: the view test at the edge of its
 // margin, the phase that only drawn frames advance, the approach prop's run
-// up to frame 3 and back, and the companions the pulsing props put down.
+// up to frame 3 and back, the companions the pulsing props put down; the
+// brushed prop and the glowing props.
 #include <gtest/gtest.h>
 
+#include "Software/Code/base/InstanceEffects.h"
+#include "Software/Code/world/static_props/BrushedProp.h"
+#include "Software/Code/world/static_props/GlowingProps.h"
 #include "Software/Code/world/static_props/PulseGlowProps.h"
 #include "Software/Code/world/static_props/ShimmerProps.h"
 #include "runekiln/lib/events/EventSend.h"
@@ -132,3 +136,76 @@ TEST_F(GlowingDecorProps, TheApproachPropRunsUpToFrameThreeAndBack)
 }
 
 }  // namespace glowing_decor_props_test
+
+namespace brushed_and_glowing_props_test {
+
+using namespace props_test;
+
+class BrushedAndGlowingProps : public ::testing::Test, public PropsRuntime {
+protected:
+    void SetUp() override { ASSERT_TRUE(Start({qwv2::decor_props_registrations()})); }
+    void TearDown() override { EXPECT_TRUE(Stop()) << "instance records or cores leaked or freed twice"; }
+};
+
+TEST_F(BrushedAndGlowingProps, OnlyAMovingCharacterStirsTheProp)
+{
+    struct Case {
+        const char* name;
+        ObjectId who;
+        bool player;
+        double speed;
+        bool stirs;
+    };
+    const Case cases[] = {
+        {"a listed player walking", ObjectId::objPlayerWithUseKey, true, 1.5, true},
+        {"a listed player standing", ObjectId::objPlayerWithUseKey, true, 0, false},
+        {"another player-parent child walking", ObjectId::objCarryOverIntroPlayer, true, 1.5, false},
+        {"an enemy walking", ObjectId::objEnemyParent, false, -2, true},
+        {"an enemy standing", ObjectId::objEnemyParent, false, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GMLInstance* prop = Put(ObjectId::objBrushedProp, 100, 100);
+        GMLInstance* who = Put(c.who, 100, 100);
+        if (c.player) {
+            script::set(who, VariableId::move_vspeed, c.speed);
+            brushed_prop_player_brush(prop, who);
+        } else {
+            script::set(who, Builtin::hspeed, c.speed);
+            brushed_prop_enemy_brush(prop, who);
+        }
+        EXPECT_EQ(Get(prop, Builtin::image_speed), c.stirs ? 0.35 : 0);
+        gml::instance_destroy(prop);
+        gml::instance_destroy(who);
+    }
+}
+
+TEST_F(BrushedAndGlowingProps, AStirredPropSlowsStopsAndWindsBackAboveZero)
+{
+    GMLInstance* prop = Put(ObjectId::objBrushedProp, 100, 100);
+    EXPECT_EQ(Get(prop, Builtin::image_speed), 0);
+    script::set(prop, Builtin::image_speed, 0.35);
+    script::set(prop, Builtin::image_index, 2.05);
+    int slowing = 0;
+    while (Get(prop, Builtin::image_speed) > 0 && slowing < 40) {
+        brushed_prop_settle(prop, prop);
+        ++slowing;
+    }
+    EXPECT_GE(slowing, 15);
+    EXPECT_LE(slowing, 17);
+    EXPECT_EQ(Get(prop, Builtin::image_index), 2.05) << "no winding while it runs";
+    for (int i = 0; i < 40; ++i) brushed_prop_settle(prop, prop);
+    EXPECT_NEAR(Get(prop, Builtin::image_index), 0.05, 1e-9) << "the first value not above 0.1, never 0 exactly";
+}
+
+TEST_F(BrushedAndGlowingProps, TheGlowAdvancesPerDrawAndLeavesTheBlendNormal)
+{
+    GMLInstance* prop = Put(ObjectId::objGlowingPropA, 100, 100);
+    EXPECT_EQ(Get(prop, Builtin::image_speed), 0.5);
+    EXPECT_EQ(Get(prop, VariableId::glow_frame), 0);
+    qwv2::props::set_image_alpha(prop, 0);
+    for (int i = 0; i < 5; ++i) glowing_prop_a_draw(prop, prop);
+    EXPECT_NEAR(Get(prop, VariableId::glow_frame), 1, 1e-9) << "one overlay frame per five draws, even unseen";
+}
+
+}  // namespace brushed_and_glowing_props_test
