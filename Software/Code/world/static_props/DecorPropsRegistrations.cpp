@@ -1,12 +1,14 @@
 // The tables of the decor props with events of their own: the colour-pulsing
 // props, the shimmering props and the view test the rosettes share with them,
-// the glowing props and the prop that stirs when brushed. Their shared creates and draws are in SharedPropUsers.cpp and the
+// the glowing props, the prop that stirs when brushed, and the props that
+// pick their start frame. Their shared creates and draws are in SharedPropUsers.cpp and the
 // level objects' shared table.
 #include "Software/Code/base/Registration.h"
 #include "Software/Code/world/static_props/BrushedProp.h"
 #include "Software/Code/world/static_props/GlowingProps.h"
 #include "Software/Code/world/static_props/PulseGlowProps.h"
 #include "Software/Code/world/static_props/ShimmerProps.h"
+#include "Software/Code/world/static_props/StartFrameProps.h"
 
 namespace qwv2 {
 
@@ -45,6 +47,13 @@ constexpr EventEntry kEvents[] = {
     {objBrushedProp, gml::kEventCollision, objPlayerParent, brushed_prop_player_brush},
     {objBrushedProp, gml::kEventCollision, objEnemyParent, brushed_prop_enemy_brush},
     {objBrushedProp, gml::kEventStep, gml::kStepNormal, brushed_prop_settle},
+    {object_96, gml::kEventCreate, 0, tilted_frame_below_5_create},
+    {object_1557, gml::kEventCreate, 0, random_phase_10_create},
+    {object_1553, gml::kEventCreate, 0, random_phase_1_create},
+    {object_1387, gml::kEventCreate, 0, tilted_random_phase_create},
+    {object_2046, gml::kEventCreate, 0, frame_four_raised_create},
+    {objFoldingGateZone, gml::kEventCreate, 0, prop_frame_one_create},
+    {object_1692, gml::kEventCreate, 0, prop_frame_eleven_create},
 };
 
 }  // namespace

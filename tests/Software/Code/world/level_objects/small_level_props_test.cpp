@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "Software/Code/world/level_objects/FlashProp.h"
 #include "Software/Code/world/level_objects/SmallLevelProps.h"
 #include "tests/Software/Code/world/doors_props_walls/PropsRuntime.h"
 
@@ -49,3 +50,45 @@ TEST_F(SmallLevelProps, TheRandomFramePropIsMirroredEitherWayOnEachAxis)
 }
 
 }  // namespace small_level_props_test
+
+namespace flash_prop_test {
+
+using namespace props_test;
+
+class FlashProp : public ::testing::Test, public PropsRuntime {
+protected:
+    void SetUp() override { ASSERT_TRUE(Start({qwv2::level_props_registrations()})); }
+    void TearDown() override { EXPECT_TRUE(Stop()) << "instance records or cores leaked or freed twice"; }
+};
+
+TEST_F(FlashProp, TheFlashGoesOnOnceAtFrameTwoWithThePlayerAboveTheLine)
+{
+    struct Case {
+        const char* name;
+        double frame, playerY;
+        bool on;
+    };
+    const Case cases[] = {
+        {"frame 2, player above the line", 2, 128, true},
+        {"frame 2, player on the line", 2, 129, false},
+        {"frame 1, player right above", 1, 90, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GMLInstance* prop = Put(ObjectId::objFlashProp, 100, 100);
+        GMLInstance* player = Put(ObjectId::objPlayerWithUseKey, 100, c.playerY);
+        script::set(prop, Builtin::image_index, c.frame);
+        flash_prop_step(prop, prop);
+        EXPECT_EQ(Get(prop, VariableId::level_flash), c.on ? 1 : 0);
+        if (c.on) {
+            for (int i = 0; i < 11; ++i) flash_prop_draw(prop, prop);
+            EXPECT_NEAR(Get(prop, VariableId::flash_fade), -0.1, 1e-9);
+            flash_prop_draw(prop, prop);
+            EXPECT_NEAR(Get(prop, VariableId::flash_fade), -0.1, 1e-9) << "spent: it stays there";
+        }
+        gml::instance_destroy(prop);
+        gml::instance_destroy(player);
+    }
+}
+
+}  // namespace flash_prop_test
