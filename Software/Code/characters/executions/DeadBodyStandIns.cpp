@@ -38,4 +38,3 @@ void dead_body_bleed(gml::GMLInstance* self, gml::GMLInstance*)
 {
     spawn_hit_particles(get(self, Builtin::x), get(self, Builtin::y));
 }
-

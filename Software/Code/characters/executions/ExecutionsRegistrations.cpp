@@ -33,10 +33,9 @@ constexpr catalogue::ObjectId kFinishers[] = {
     objExecutionPressSwings, objExecutionLateStrike, objExecutionShakingStrike, objExecutionPressGoreSwings,
     objExecutionBlowsThenFinisher, objExecutionQuickDoubleStrike, objExecutionWideSprayStrike, objExecutionGoreStrike,
     objExecutionShot, objExecutionShotVolley, objExecutionCuedDoubleStrike, objExecutionDoubleStrike,
-    objExecutionSlowBleedSideways, objExecutionSlowBleed, objExecutionFlungCorpse,
-    objExecutionPressStrikes, objExecutionShakingStrikeLong, objExecutionGoreStrikeFast, objExecutionAnimEndStrike,
-    objExecutionTripleStrike, objExecutionPressBlows, objExecutionEarlyStrike,
-    objExecutionBurstStrike,
+    objExecutionSlowBleedSideways, objExecutionSlowBleed, objExecutionFlungCorpse, objExecutionPressStrikes,
+    objExecutionShakingStrikeLong, objExecutionGoreStrikeFast, objExecutionAnimEndStrike, objExecutionTripleStrike,
+    objExecutionPressBlows, objExecutionEarlyStrike, objExecutionBurstStrike,
     // The head-on and special-enemy finishers of the characters' sweeps.
     objFacingFinisher, objSpecialEnemyFinisher};
 static_assert(std::size(kFinishers) == 25);

@@ -49,5 +49,4 @@ void glint_effect_create(GMLInstance* self, GMLInstance*)
     set(self, Builtin::image_speed, kGlintSpeed);
 }
 
-
 void draw_nothing(GMLInstance*, GMLInstance*) {}

@@ -19,10 +19,10 @@ constexpr double kSlowing = 0.01;
 constexpr double kWindBack = 0.1;
 
 constexpr ObjectId kListedPlayers[] = {
-    ObjectId::objPlayerWithUseKey,  ObjectId::objPlayerSleeper,      ObjectId::objPlayerRoller,
-    ObjectId::objPlayerGunner,      ObjectId::objPlayerTurner,       ObjectId::objAkimboPlayer,
-    ObjectId::objPlayerGunDiscarder, ObjectId::objPlayerRiser,       ObjectId::objPlayerBaseVariant,
-    ObjectId::objDualWieldPlayer,   ObjectId::objPlayerPrisonVariant, ObjectId::objPlayerGuardVariant,
+    ObjectId::objPlayerWithUseKey,   ObjectId::objPlayerSleeper,       ObjectId::objPlayerRoller,
+    ObjectId::objPlayerGunner,       ObjectId::objPlayerTurner,        ObjectId::objAkimboPlayer,
+    ObjectId::objPlayerGunDiscarder, ObjectId::objPlayerRiser,         ObjectId::objPlayerBaseVariant,
+    ObjectId::objDualWieldPlayer,    ObjectId::objPlayerPrisonVariant, ObjectId::objPlayerGuardVariant,
 };
 
 void stir(GMLInstance* self) { set(self, Builtin::image_speed, kBrushSpeed); }

@@ -44,7 +44,10 @@ void draw_tinted(GMLInstance* self, double frame, double tint)
     qwv2::props::draw_sprite_with(draw);
 }
 
-void advance_pulse(GMLInstance* self) { set(self, VariableId::pulse_phase, get(self, VariableId::pulse_phase) + kPulseStep); }
+void advance_pulse(GMLInstance* self)
+{
+    set(self, VariableId::pulse_phase, get(self, VariableId::pulse_phase) + kPulseStep);
+}
 
 }  // namespace
 
@@ -54,7 +57,8 @@ void pulse_prop_alt_create(GMLInstance* self, GMLInstance*) { create_with_compan
 void pulse_prop_two_layer_draw(GMLInstance* self, GMLInstance*)
 {
     const double phase = get(self, VariableId::pulse_phase);
-    const double cold = merge_colour(merge_colour(kTeal, kAqua, 0.2), merge_colour(kBlue, kWhite, 0.5), slow_weight(phase));
+    const double cold =
+        merge_colour(merge_colour(kTeal, kAqua, 0.2), merge_colour(kBlue, kWhite, 0.5), slow_weight(phase));
     draw_tinted(self, 0.0, cold);
     const double warm = merge_colour(kWhite, kOrange, 0.5 + gml::lengthdir_x(0.5, phase));
     draw_tinted(self, 1.0, warm);
@@ -75,8 +79,8 @@ void approach_pulse_prop_step(GMLInstance* self, GMLInstance*)
     if (!player_exists()) return;
     const GMLInstance* player = first_instance(ObjectId::objPlayerParent);
     if (player == nullptr) return;
-    const double d =
-        gml::point_distance(get(self, Builtin::x), get(self, Builtin::y), get(player, Builtin::x), get(player, Builtin::y));
+    const double d = gml::point_distance(get(self, Builtin::x), get(self, Builtin::y), get(player, Builtin::x),
+                                         get(player, Builtin::y));
     const double frame = get(self, Builtin::image_index);
     if (d < kApproachReach) {
         if (frame < kTopFrame) set(self, Builtin::image_index, frame + kFrameRun);

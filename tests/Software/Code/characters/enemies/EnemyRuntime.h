@@ -73,8 +73,7 @@ public:
     // weapons, for a benchmark's projectiles) join the enemies' own.
     bool Start(bool graphics = false, const std::vector<qwv2::SubsystemTables>& extra = {})
     {
-        std::vector<qwv2::SubsystemTables> tables = {qwv2::enemies_registrations(),
-                                                     qwv2::enemy_scripts_registrations(),
+        std::vector<qwv2::SubsystemTables> tables = {qwv2::enemies_registrations(), qwv2::enemy_scripts_registrations(),
                                                      qwv2::shared_prop_registrations()};
         tables.insert(tables.end(), extra.begin(), extra.end());
         for (const qwv2::SubsystemTables& table : tables)

@@ -139,8 +139,9 @@ protected:
     }
 
     static constexpr qwv2::SubsystemTablesFunction kCharacterSubsystems[] = {
-        &qwv2::dialogue_cutscenes_registrations, &qwv2::executions_registrations, &qwv2::level_objects_registrations,
-        &qwv2::scene_effects_registrations, &qwv2::story_characters_registrations, &qwv2::shared_level_object_registrations,
+        &qwv2::dialogue_cutscenes_registrations, &qwv2::executions_registrations,
+        &qwv2::level_objects_registrations,      &qwv2::scene_effects_registrations,
+        &qwv2::story_characters_registrations,   &qwv2::shared_level_object_registrations,
         &qwv2::shared_prop_registrations};
     const qwv2::GameRegistrationLists characterLists_{kCharacterSubsystems};
     inputpath::GameInputPath path_;

@@ -41,7 +41,7 @@ using namespace exitworld;
 
 inline constexpr qwv2::SubsystemTablesFunction kSceneSubsystems[] = {
     &qwv2::story_scenes_registrations, &qwv2::static_props_registrations, &qwv2::level_objects_registrations,
-    &qwv2::title_cards_registrations, &qwv2::shared_prop_registrations, &qwv2::shared_level_object_registrations};
+    &qwv2::title_cards_registrations,  &qwv2::shared_prop_registrations,  &qwv2::shared_level_object_registrations};
 
 class SceneWorld : public ExitWorld {
 protected:

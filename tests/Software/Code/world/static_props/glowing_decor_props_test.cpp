@@ -47,10 +47,14 @@ TEST_F(GlowingDecorProps, TheViewTestCutsAtEightyPixelsOutsideEachEdge)
     };
     // View 100..420 by 50..290.
     const Case cases[] = {
-        {"left edge exactly 80 out", 20, 100, false},  {"left, one pixel in", 21, 100, true},
-        {"top edge exactly 80 out", 200, -30, false},  {"top, one pixel in", 200, -29, true},
-        {"right edge exactly 80 out", 500, 100, false}, {"right, one pixel in", 499, 100, true},
-        {"bottom edge exactly 80 out", 200, 370, false}, {"bottom, one pixel in", 200, 369, true},
+        {"left edge exactly 80 out", 20, 100, false},
+        {"left, one pixel in", 21, 100, true},
+        {"top edge exactly 80 out", 200, -30, false},
+        {"top, one pixel in", 200, -29, true},
+        {"right edge exactly 80 out", 500, 100, false},
+        {"right, one pixel in", 499, 100, true},
+        {"bottom edge exactly 80 out", 200, 370, false},
+        {"bottom, one pixel in", 200, 369, true},
         {"inside", 200, 100, true},
     };
     for (const Case& c : cases) {
