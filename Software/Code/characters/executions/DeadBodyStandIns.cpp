@@ -38,5 +38,3 @@ void dead_body_bleed(gml::GMLInstance* self, gml::GMLInstance*)
 {
     spawn_hit_particles(get(self, Builtin::x), get(self, Builtin::y));
 }
-
-void objDeadBody_Alarm1(gml::GMLInstance* self, gml::GMLInstance*) { set(self, Builtin::image_speed, 0.0); }

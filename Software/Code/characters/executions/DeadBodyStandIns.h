@@ -13,6 +13,5 @@ class GMLInstance;
 // objDeadBody also starts with timer 0 and timer_on 0.
 void objDeadBody_Create(gml::GMLInstance* self, gml::GMLInstance* other);
 void dead_body_bleed(gml::GMLInstance* self, gml::GMLInstance* other);
-void objDeadBody_Alarm1(gml::GMLInstance* self, gml::GMLInstance* other);
 // objPlayerDownedBody and objDeadBodyVariant.
 void thrown_body_create(gml::GMLInstance* self, gml::GMLInstance* other);

@@ -33,16 +33,21 @@ constexpr catalogue::ObjectId kFinishers[] = {
     objExecutionPressSwings, objExecutionLateStrike, objExecutionShakingStrike, objExecutionPressGoreSwings,
     objExecutionBlowsThenFinisher, objExecutionQuickDoubleStrike, objExecutionWideSprayStrike, objExecutionGoreStrike,
     objExecutionShot, objExecutionShotVolley, objExecutionCuedDoubleStrike, objExecutionDoubleStrike,
-    objExecutionSlowBleedSideways, objExecutionSlowBleed, objExecutionFlungCorpse, objExecutionTwoStageStrike,
-    objExecutionPressStrikes, objExecutionShakingStrikeLong, objExecutionGoreStrikeFast, objExecutionAnimEndStrike,
-    objExecutionTripleStrike, objExecutionPressBlows, objExecutionSingleSpurt, objExecutionEarlyStrike,
-    objExecutionBurstStrike,
+    objExecutionSlowBleedSideways, objExecutionSlowBleed, objExecutionFlungCorpse, objExecutionPressStrikes,
+    objExecutionShakingStrikeLong, objExecutionGoreStrikeFast, objExecutionAnimEndStrike, objExecutionTripleStrike,
+    objExecutionPressBlows, objExecutionEarlyStrike, objExecutionBurstStrike,
     // The head-on and special-enemy finishers of the characters' sweeps.
     objFacingFinisher, objSpecialEnemyFinisher};
-static_assert(std::size(kFinishers) == 27);
+static_assert(std::size(kFinishers) == 25);
 
 // clang-format off
 constexpr EventEntry kExecutionEvents[] = {
+    // Two finishers in their least form whose draw (1340) or create (2107)
+    // is the props' shared one.
+    {objExecutionTwoStageStrike, gml::kEventCreate, 0, finisher_stand_in_create},
+    {objExecutionTwoStageStrike, gml::kEventOther, gml::kOtherAnimationEnd, finisher_stand_in_animation_end},
+    {objExecutionSingleSpurt, gml::kEventDraw, 0, finisher_stand_in_draw},
+    {objExecutionSingleSpurt, gml::kEventOther, gml::kOtherAnimationEnd, finisher_stand_in_animation_end},
     {objPummelExecution, gml::kEventCreate, 0, objPummelExecution_Create},
     {objPummelExecution, gml::kEventStep, gml::kStepNormal, objPummelExecution_Step},
     {objPummelExecution, gml::kEventDraw, 0, objPummelExecution_Draw},
@@ -70,7 +75,6 @@ constexpr EventEntry kExecutionEvents[] = {
     // The dead bodies of a playable character.
     {objDeadBody, gml::kEventCreate, 0, objDeadBody_Create},
     {objDeadBody, gml::kEventAlarm, 0, dead_body_bleed},
-    {objDeadBody, gml::kEventAlarm, 1, objDeadBody_Alarm1},
     {objPlayerDownedBody, gml::kEventCreate, 0, thrown_body_create},
     {objPlayerDownedBody, gml::kEventAlarm, 0, dead_body_bleed},
     {objDeadBodyVariant, gml::kEventCreate, 0, thrown_body_create},

@@ -177,18 +177,15 @@ constexpr EventEntry kEvents[] = {
     {objSlideDownSceneDouble, gml::kEventStep, gml::kStepNormal, objSlideDownSceneDouble_Step},
     {objTimedRiseSceneDouble, gml::kEventCreate, 0, objTimedRiseSceneDouble_Create},
     {objTimedRiseSceneDouble, gml::kEventStep, gml::kStepNormal, objTimedRiseSceneDouble_Step},
-    {objTimedRiseSceneDouble, gml::kEventDraw, 0, draw_self_shadowed_handler},
     {objDialogueIntroActor, gml::kEventCreate, 0, objDialogueIntroActor_Create},
     {objDialogueIntroActor, gml::kEventStep, gml::kStepNormal, objDialogueIntroActor_Step},
     {objWalkDownSceneDouble, gml::kEventCreate, 0, objWalkDownSceneDouble_Create},
     {objWalkDownSceneDouble, gml::kEventStep, gml::kStepNormal, objWalkDownSceneDouble_Step},
-    {objWalkDownSceneDouble, gml::kEventDraw, 0, draw_self_handler},
     {objWalkDownSceneDouble, gml::kEventAlarm, 0, objWalkDownSceneDouble_Alarm0},
     {objWalkDownSceneDouble, gml::kEventOther, gml::kOtherAnimationEnd, objWalkDownSceneDouble_AnimationEnd},
     {objGunmanSceneVictim, gml::kEventCreate, 0, objGunmanSceneVictim_Create},
     {objGunmanSceneVictim, gml::kEventStep, gml::kStepNormal, objGunmanSceneVictim_Step},
     {objStrikerSceneAnchor, gml::kEventCreate, 0, objStrikerSceneAnchor_Create},
-    {objStrikerSceneAnchor, gml::kEventDraw, 0, draw_self_shadowed_handler},
     {objSceneStriker, gml::kEventCreate, 0, prop_create_still_state},
     {objSceneStriker, gml::kEventStep, gml::kStepNormal, objSceneStriker_Step},
     {objSceneStriker, gml::kEventDraw, 0, draw_self_handler},
@@ -211,8 +208,6 @@ constexpr EventEntry kEvents[] = {
     {objGetUpSceneDouble, gml::kEventStep, gml::kStepNormal, objGetUpSceneDouble_Step},
     {objIdleSceneDouble, gml::kEventCreate, 0, objIdleSceneDouble_Create},
     {objIdleSceneDouble, gml::kEventAlarm, 0, objIdleSceneDouble_Alarm0},
-    {objIdleSceneDouble, gml::kEventOther, gml::kOtherAnimationEnd, prop_stop_animation},
-    {objCameraPinnedSceneDouble, gml::kEventCreate, 0, prop_stop_animation},
     {objCameraPinnedSceneDouble, gml::kEventStep, gml::kStepNormal, objCameraPinnedSceneDouble_Step},
 
     // Bullet hit.
@@ -290,7 +285,6 @@ constexpr EventEntry kEvents[] = {
     {objIntroPanDown, gml::kEventStep, gml::kStepNormal, objIntroPanDown_Step},
     {objIntroPanLeft, gml::kEventCreate, 0, objIntroPanLeft_Create},
     {objIntroPanLeft, gml::kEventStep, gml::kStepNormal, objIntroPanLeft_Step},
-    {objScriptedKillAnimation, gml::kEventCreate, 0, prop_stop_animation},
     {objScriptedKillAnimation, gml::kEventStep, gml::kStepNormal, objScriptedKillAnimation_Step},
 };
 // clang-format on

@@ -15,7 +15,6 @@ using namespace gml::script;
 using qwv2::catalogue::ObjectId;
 using qwv2::catalogue::VariableId;
 
-constexpr double kShadowShift = 1.0;
 constexpr double kStuckBack = 1.0;
 
 void secondary_wall_strike(GMLInstance* self, bool stepBack)
@@ -44,12 +43,6 @@ void secondary_wall_strike(GMLInstance* self, bool stepBack)
 void objPlayerSecondaryShot_Create(GMLInstance*, GMLInstance*) { qwv2::projectiles::player_shot_fired(); }
 
 void objPlayerSecondaryShot_Step(GMLInstance* self, GMLInstance*) { qwv2::projectiles::destroy_far_outside(self); }
-
-void objPlayerSecondaryShot_Draw(GMLInstance* self, GMLInstance*)
-{
-    qwv2::props::draw_shadow_of(self, kShadowShift);
-    qwv2::props::draw_sprite_with(qwv2::props::self_sprite_draw(self));
-}
 
 void objPlayerSecondaryShot_Collision_objWall(GMLInstance* self, GMLInstance*) { secondary_wall_strike(self, true); }
 

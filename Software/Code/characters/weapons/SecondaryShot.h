@@ -12,6 +12,5 @@ class GMLInstance;
 
 void objPlayerSecondaryShot_Create(gml::GMLInstance* self, gml::GMLInstance* other);
 void objPlayerSecondaryShot_Step(gml::GMLInstance* self, gml::GMLInstance* other);
-void objPlayerSecondaryShot_Draw(gml::GMLInstance* self, gml::GMLInstance* other);
 void objPlayerSecondaryShot_Collision_objWall(gml::GMLInstance* self, gml::GMLInstance* other);
 void objPlayerSecondaryShot_Collision_objWallSecondary(gml::GMLInstance* self, gml::GMLInstance* other);

@@ -37,7 +37,6 @@ constexpr EventEntry kWeaponsEvents[] = {
     {objEnemyBullet, gml::kEventCollision, objSolidObstacleAlt, projectile_long_pane_break},
     {objPlayerSecondaryShot, gml::kEventCreate, 0, objPlayerSecondaryShot_Create},
     {objPlayerSecondaryShot, gml::kEventStep, gml::kStepNormal, objPlayerSecondaryShot_Step},
-    {objPlayerSecondaryShot, gml::kEventDraw, 0, objPlayerSecondaryShot_Draw},
     {objPlayerSecondaryShot, gml::kEventCollision, objWall, objPlayerSecondaryShot_Collision_objWall},
     {objPlayerSecondaryShot, gml::kEventCollision, objWallSecondary, objPlayerSecondaryShot_Collision_objWallSecondary},
     {objPlayerSecondaryShot, gml::kEventCollision, objSwingDoorB, player_projectile_door_b},

@@ -49,6 +49,4 @@ void glint_effect_create(GMLInstance* self, GMLInstance*)
     set(self, Builtin::image_speed, kGlintSpeed);
 }
 
-void destroy_at_animation_end(GMLInstance* self, GMLInstance*) { gml::instance_destroy(self); }
-
 void draw_nothing(GMLInstance*, GMLInstance*) {}

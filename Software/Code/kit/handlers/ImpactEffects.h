@@ -16,7 +16,5 @@ void impact_spark_create(gml::GMLInstance* self, gml::GMLInstance* other);
 // image_index := speed; destroyed below speed 1.
 void impact_spark_step(gml::GMLInstance* self, gml::GMLInstance* other);
 void glint_effect_create(gml::GMLInstance* self, gml::GMLInstance* other);
-// Animation end of 149 and 821 (and of other objects that end so).
-void destroy_at_animation_end(gml::GMLInstance* self, gml::GMLInstance* other);
 // An event that does nothing: an empty draw, the overlay's empty room start.
 void draw_nothing(gml::GMLInstance* self, gml::GMLInstance* other);

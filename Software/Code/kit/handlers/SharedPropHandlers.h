@@ -1,6 +1,9 @@
 // The small handlers that many props share as their create (and a few as an
 // alarm or animation end): they settle how the instance's own sprite is
-// shown. So far the two that still the animation.
+// shown: whether the animation runs and how fast, on which frame it rests
+// and how it is turned. A frame count is that of the instance's sprite when
+// the handler runs; an instance without a sprite, or with a sprite of no
+// frames, counts 0 and rests on frame 0.
 #pragma once
 
 namespace gml {
@@ -9,6 +12,25 @@ class GMLInstance;
 
 // image_speed = 0.
 void prop_stop_animation(gml::GMLInstance* self, gml::GMLInstance* other);
+// image_speed = 0.1.
+void prop_slow_animation(gml::GMLInstance* self, gml::GMLInstance* other);
+// image_index = random(100), wrapped by the animation step; image_speed = 0.1.
+void prop_slow_animation_random_start(gml::GMLInstance* self, gml::GMLInstance* other);
+// Still on a whole frame below the frame count.
+void prop_freeze_random_frame(gml::GMLInstance* self, gml::GMLInstance* other);
+// Still, turned by random(360) first, then on a whole frame.
+void prop_freeze_random_frame_and_angle(gml::GMLInstance* self, gml::GMLInstance* other);
+// Still on a fractional phase below the frame count, then turned.
+void prop_freeze_random_phase_and_angle(gml::GMLInstance* self, gml::GMLInstance* other);
+// Still on a fractional phase below 5 or 4.
+void prop_freeze_phase_below_5(gml::GMLInstance* self, gml::GMLInstance* other);
+void prop_freeze_phase_below_4(gml::GMLInstance* self, gml::GMLInstance* other);
+// Still on a whole frame below 4.
+void prop_freeze_frame_below_4(gml::GMLInstance* self, gml::GMLInstance* other);
+// Still on a whole frame below 3, 5 or 7, then turned.
+void prop_freeze_frame_below_3_and_angle(gml::GMLInstance* self, gml::GMLInstance* other);
+void prop_freeze_frame_below_5_and_angle(gml::GMLInstance* self, gml::GMLInstance* other);
+void prop_freeze_frame_below_7_and_angle(gml::GMLInstance* self, gml::GMLInstance* other);
 // The idle pause after an animation: image_speed = 0 and alarm 0 in
 // 100 + random(200) steps.
 void animation_end_idle_pause(gml::GMLInstance* self, gml::GMLInstance* other);

@@ -78,7 +78,6 @@ constexpr EventEntry kEvents[] = {
     {objFinalSceneTrigger, gml::kEventMouse, gml::kMousePressedAnywhere, objFinalSceneTrigger_GlobalLeftPress},
     {objFinalSceneTrigger, gml::kEventStep, gml::kStepNormal, objFinalSceneTrigger_Step},
     {objFinalSceneTrigger, gml::kEventOther, gml::kOtherRoomEnd, objFinalSceneTrigger_RoomEnd},
-    {objFinalSceneTrigger, gml::kEventDraw, 0, draw_self_handler},
     {objScrollingScenery, gml::kEventCreate, 0, objScrollingScenery_Create},
     {objScrollingScenery, gml::kEventStep, gml::kStepNormal, objScrollingScenery_Step},
     {objScrollingScenery, gml::kEventDraw, 0, objScrollingScenery_Draw},

@@ -15,5 +15,3 @@ void objResultsDrifter_Create(gml::GMLInstance* self, gml::GMLInstance*)
     gml::VariableRef blend;
     gml::set_via_ref(gml::ref_image_blend(&blend, self), Value(0));
 }
-
-void objResultsDrifter_OutsideRoom(gml::GMLInstance* self, gml::GMLInstance*) { gml::instance_destroy(self); }

@@ -8,4 +8,3 @@ class GMLInstance;
 }  // namespace gml
 
 void objResultsDrifter_Create(gml::GMLInstance* self, gml::GMLInstance* other);
-void objResultsDrifter_OutsideRoom(gml::GMLInstance* self, gml::GMLInstance* other);

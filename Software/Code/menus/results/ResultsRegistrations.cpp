@@ -24,7 +24,6 @@ constexpr EventEntry kResultsEvents[] = {
     {objResultsScreen, gml::kEventMouse, gml::kMousePressedAnywhere, objResultsScreen_GlobalLeftPress},
     {objResultsScreen, gml::kEventOther, gml::kOtherRoomEnd, objResultsScreen_RoomEnd},
     {objResultsDrifter, gml::kEventCreate, 0, objResultsDrifter_Create},
-    {objResultsDrifter, gml::kEventOther, gml::kOtherOutsideRoom, objResultsDrifter_OutsideRoom},
 };
 
 }  // namespace

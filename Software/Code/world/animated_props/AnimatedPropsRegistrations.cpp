@@ -26,7 +26,6 @@ constexpr EventEntry kEvents[] = {
     {objCardGroundTileNarrow, gml::kEventCreate, 0, objCardGroundTileNarrow_Create},
     {objCardGroundTileNarrow, gml::kEventStep, gml::kStepNormal, objCardGroundTileNarrow_Step},
     {objCardSpark, gml::kEventCreate, 0, objCardSpark_Create},
-    {objCardSpark, gml::kEventOther, gml::kOtherAnimationEnd, destroy_at_animation_end},
     // The finish on the host of the host conversation, in its least form.
     {objScriptedKillIntro, gml::kEventCreate, 0, objScriptedKillIntro_Create},
     {objScriptedKillIntro, gml::kEventStep, gml::kStepNormal, objScriptedKillIntro_Step},
@@ -37,7 +36,6 @@ constexpr EventEntry kEvents[] = {
     // doors_props_walls: the pausing props 1650, 1651, 1653 and 2285, the
     // delayed prop 1745, the chance-pause prop 2115 and the resting family.
     {object_1650, gml::kEventCreate, 0, random_pause_create},
-    {object_1650, gml::kEventAlarm, 0, animate_01},
     {object_1651, gml::kEventCreate, 0, random_pause_create},
     {object_1653, gml::kEventCreate, 0, random_pause_create},
     {objLongPauseAnimProp, gml::kEventCreate, 0, random_pause_create},

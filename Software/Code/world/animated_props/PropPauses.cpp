@@ -18,8 +18,6 @@ void random_pause_create(GMLInstance* self, GMLInstance*)
     set(self, Builtin::image_speed, 0);
 }
 
-void animate_01(GMLInstance* self, GMLInstance*) { set(self, Builtin::image_speed, 0.1); }
-
 void delayed_anim_alarm(GMLInstance* self, GMLInstance*)
 {
     set_alarm(self, 0, 60 + gml::random_real(100));

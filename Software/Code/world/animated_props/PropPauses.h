@@ -10,8 +10,6 @@ class GMLInstance;
 
 // alarm[0] = 1 + random(300); image_speed = 0.
 void random_pause_create(gml::GMLInstance* self, gml::GMLInstance* other);
-// image_speed = 0.1: the slow pausing prop's play after its pause.
-void animate_01(gml::GMLInstance* self, gml::GMLInstance* other);
 // alarm[0] = 60 + random(100); image_speed = 0.2.
 void delayed_anim_alarm(gml::GMLInstance* self, gml::GMLInstance* other);
 // image_speed = 0; alarm[0] = 100.

@@ -6,6 +6,7 @@
 #include "Software/Code/world/doors_props_walls/FlickerGlowProp.h"
 #include "Software/Code/world/doors_props_walls/GreenSplash.h"
 #include "Software/Code/world/doors_props_walls/HitParticles.h"
+#include "Software/Code/kit/handlers/DestroySelf.h"
 #include "Software/Code/kit/handlers/ImpactEffects.h"
 #include "Software/Code/world/doors_props_walls/IntermittentAnimProps.h"
 #include "Software/Code/world/doors_props_walls/LayerCopy.h"
@@ -182,24 +183,21 @@ constexpr EventEntry kDoorsPropsWallsEvents[] = {
     {objPaneHorizontal, gml::kEventStep, gml::kStepNormal, pane_step},
     {objPaneHorizontal, gml::kEventAlarm, 0, pane_shatter_alarm},
     {objPaneHorizontal, gml::kEventDraw, 0, draw_nothing},
-    {objSolidObstacleAlt, gml::kEventCreate, 0, still_prop_create},
     {objSolidObstacleAlt, gml::kEventStep, gml::kStepNormal, pane_step},
     {objSolidObstacleAlt, gml::kEventAlarm, 0, long_pane_shatter_alarm},
     {objSpinningFragment, gml::kEventCreate, 0, spinning_fragment_create},
     {objSpinningFragment, gml::kEventStep, gml::kStepNormal, spinning_fragment_step},
     {objFlickerPuff, gml::kEventCreate, 0, flicker_puff_create},
     {objFlickerPuff, gml::kEventStep, gml::kStepNormal, flicker_puff_step},
-    {objFlickerPuff, gml::kEventOther, gml::kOtherAnimationEnd, destroy_at_animation_end},
+    {objFlickerPuff, gml::kEventOther, gml::kOtherAnimationEnd, destroy_self_handler},
 
     // Impact puffs, sparks and glints.
     {objShotImpactEffect, gml::kEventCreate, 0, shot_impact_effect_create},
     {objShotImpactEffect, gml::kEventStep, gml::kStepNormal, shot_impact_effect_step},
-    {objShotImpactEffect, gml::kEventOther, gml::kOtherAnimationEnd, destroy_at_animation_end},
     {objImpactSpark, gml::kEventCreate, 0, impact_spark_create},
     {objImpactSpark, gml::kEventStep, gml::kStepNormal, impact_spark_step},
     {objImpactSpark, gml::kEventDraw, 0, draw_nothing},
     {objGlintEffect, gml::kEventCreate, 0, glint_effect_create},
-    {objGlintEffect, gml::kEventOther, gml::kOtherAnimationEnd, destroy_at_animation_end},
 
     // Hit particles.
     {objHitParticle, gml::kEventCreate, 0, hit_particle_create},
@@ -546,9 +544,7 @@ constexpr EventEntry kDoorsPropsWallsEvents[] = {
     {objSparkBurstProp, gml::kEventDraw, 0, deep_shadow_draw},
     {objDeepShadowAnimProp, gml::kEventDraw, 0, deep_shadow_draw},
     {objDeepShadowAnimProp, gml::kEventCreate, 0, deep_shadow_anim_create},
-    {objOverlaidProp, gml::kEventCreate, 0, overlaid_prop_create},
     {objOverlaidProp, gml::kEventDraw, 0, overlaid_prop_draw},
-    {object_843, gml::kEventCreate, 0, overlaid_prop_create_b},
     {object_843, gml::kEventDraw, 0, overlaid_prop_draw_b},
     {object_899, gml::kEventDraw, 0, overlaid_prop_draw_c},
     {objTopFrameProp, gml::kEventDraw, 0, top_frame_draw},
@@ -619,10 +615,8 @@ constexpr EventEntry kDoorsPropsWallsEvents[] = {
     {objGreenSplash, gml::kEventDraw, 0, green_splash_draw},
     {objSilhouetteLayer, gml::kEventDraw, 0, silhouette_layer_draw},
     {objOffsetFramePropBase, gml::kEventCreate, 0, offset_frame_base_create},
-    {objOffsetFrameProp, gml::kEventCreate, 0, still_prop_create},
     {objOffsetFrameProp, gml::kEventDraw, 0, offset_frame_draw},
     {objOffsetFramePropB, gml::kEventDraw, 0, offset_frame_draw_b},
-    {objUnderlaidProp, gml::kEventCreate, 0, still_prop_create},
     {objUnderlaidProp, gml::kEventDraw, 0, underlaid_prop_draw},
     {objStackedPropA, gml::kEventCreate, 0, three_layer_create},
     {objStackedPropA, gml::kEventDraw, 0, three_layer_draw},
@@ -653,10 +647,8 @@ constexpr EventEntry kDoorsPropsWallsEvents[] = {
     {objLeggedFigure, gml::kEventDraw, 0, legged_figure_draw},
     {objPathWalker, gml::kEventStep, gml::kStepNormal, path_walker_step},
     {objPathWalker, gml::kEventDraw, 0, path_walker_draw},
-    {objBaseFrameTopShadowProp, gml::kEventCreate, 0, still_prop_create},
     {objBaseFrameTopShadowProp, gml::kEventDraw, 0, base_frame_top_shadow_draw},
     {objLeggedSceneFigure, gml::kEventDraw, 0, legged_scene_figure_draw},
-    {objStillOverlaidProp, gml::kEventCreate, 0, still_prop_create},
     {objStillOverlaidProp, gml::kEventDraw, 0, still_overlaid_draw},
     {objPuffingCompanion, gml::kEventCreate, 0, puffing_companion_create},
     {objPuffingCompanion, gml::kEventStep, gml::kStepNormal, puffing_companion_step},

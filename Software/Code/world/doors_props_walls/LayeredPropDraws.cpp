@@ -26,7 +26,6 @@ constexpr double kOverlayAlpha = 0.5;
 constexpr double kTranslucentTopAlpha = 0.45;
 constexpr double kFaintBaseAlpha = 0.35;
 constexpr double kDarkenBlend = 2;
-constexpr double kOverlaidFramesB = 5;
 
 double layered_frame(const GMLInstance* self) { return get(self, Builtin::image_index); }
 double layered_alpha(const GMLInstance* self) { return get(self, Builtin::image_alpha); }
@@ -34,18 +33,6 @@ double layered_alpha(const GMLInstance* self) { return get(self, Builtin::image_
 }  // namespace
 
 void deep_shadow_anim_create(GMLInstance* self, GMLInstance*) { set(self, Builtin::image_speed, kDeepShadowSpeed); }
-
-void overlaid_prop_create(GMLInstance* self, GMLInstance*)
-{
-    set(self, Builtin::image_speed, 0.0);
-    set(self, Builtin::image_index, gml::floor_real(qwv2::props::random_frame(self)));
-}
-
-void overlaid_prop_create_b(GMLInstance* self, GMLInstance*)
-{
-    set(self, Builtin::image_speed, 0.0);
-    set(self, Builtin::image_index, gml::floor_real(gml::random_real(kOverlaidFramesB)));
-}
 
 namespace qwv2::props {
 

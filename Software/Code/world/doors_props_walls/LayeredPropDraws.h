@@ -13,10 +13,6 @@ class GMLInstance;
 // image_speed := 0.4 (1760).
 void deep_shadow_anim_create(gml::GMLInstance* self, gml::GMLInstance* other);
 void deep_shadow_draw(gml::GMLInstance* self, gml::GMLInstance* other);
-// image_speed := 0; image_index := floor(random(frame count)) (762).
-void overlaid_prop_create(gml::GMLInstance* self, gml::GMLInstance* other);
-// image_speed := 0; image_index := floor(random(5)) (843).
-void overlaid_prop_create_b(gml::GMLInstance* self, gml::GMLInstance* other);
 void overlaid_prop_draw(gml::GMLInstance* self, gml::GMLInstance* other);
 void overlaid_prop_draw_b(gml::GMLInstance* self, gml::GMLInstance* other);
 void overlaid_prop_draw_c(gml::GMLInstance* self, gml::GMLInstance* other);

@@ -37,5 +37,3 @@ void flicker_puff_create(GMLInstance* self, GMLInstance*)
 }
 
 void flicker_puff_step(GMLInstance* self, GMLInstance*) { qwv2::props::set_image_alpha(self, gml::random_real(1)); }
-
-void still_prop_create(GMLInstance* self, GMLInstance*) { set(self, Builtin::image_speed, 0.0); }

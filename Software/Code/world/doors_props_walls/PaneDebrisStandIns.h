@@ -14,5 +14,3 @@ void spinning_fragment_create(gml::GMLInstance* self, gml::GMLInstance* other);
 void spinning_fragment_step(gml::GMLInstance* self, gml::GMLInstance* other);
 void flicker_puff_create(gml::GMLInstance* self, gml::GMLInstance* other);
 void flicker_puff_step(gml::GMLInstance* self, gml::GMLInstance* other);
-// image_speed := 0.
-void still_prop_create(gml::GMLInstance* self, gml::GMLInstance* other);

@@ -28,7 +28,6 @@ constexpr EventEntry kEvents[] = {
     // Least form of the stream weapon's shot.
     {objMouseGunShot, gml::kEventCreate, 0, objMouseGunShot_Create},
     {objMouseGunShot, gml::kEventStep, gml::kStepNormal, objMouseGunShot_Step},
-    {objMouseGunShot, gml::kEventAlarm, 0, objMouseGunShot_Alarm0},
 };
 
 }  // namespace

@@ -33,5 +33,3 @@ void objMouseGunShot_Step(gml::GMLInstance* self, gml::GMLInstance*)
         gml::point_direction(get(self, Builtin::x), get(self, Builtin::y), get(before, Builtin::x),
                              get(before, Builtin::y)));
 }
-
-void objMouseGunShot_Alarm0(gml::GMLInstance* self, gml::GMLInstance*) { gml::instance_destroy(self); }

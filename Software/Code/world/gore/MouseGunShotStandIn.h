@@ -10,4 +10,3 @@ class GMLInstance;
 
 void objMouseGunShot_Create(gml::GMLInstance* self, gml::GMLInstance* other);
 void objMouseGunShot_Step(gml::GMLInstance* self, gml::GMLInstance* other);
-void objMouseGunShot_Alarm0(gml::GMLInstance* self, gml::GMLInstance* other);

@@ -24,8 +24,6 @@ void objRingBurstParticle_Create(gml::GMLInstance* self, gml::GMLInstance*)
     qwv2::props::set_friction(self, kParticleFriction);
 }
 
-void objRingBurstParticle_AnimationEnd(gml::GMLInstance* self, gml::GMLInstance*) { gml::instance_destroy(self); }
-
 void objRingBurstSpeck_Create(gml::GMLInstance* self, gml::GMLInstance*)
 {
     set(self, VariableId::timer, gml::random_real(kSpeckLifetime));

@@ -9,6 +9,5 @@ class GMLInstance;
 }  // namespace gml
 
 void objRingBurstParticle_Create(gml::GMLInstance* self, gml::GMLInstance* other);
-void objRingBurstParticle_AnimationEnd(gml::GMLInstance* self, gml::GMLInstance* other);
 void objRingBurstSpeck_Create(gml::GMLInstance* self, gml::GMLInstance* other);
 void objRingBurstSpeck_Step(gml::GMLInstance* self, gml::GMLInstance* other);

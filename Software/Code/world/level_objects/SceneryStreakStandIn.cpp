@@ -38,5 +38,3 @@ void objSceneryStreak_Step(gml::GMLInstance* self, gml::GMLInstance*)
 {
     if (gml::GMLInstance* scenery = streak_scenery()) streak_follow(self, scenery);
 }
-
-void objSceneryStreak_OutsideRoom(gml::GMLInstance* self, gml::GMLInstance*) { gml::instance_destroy(self); }

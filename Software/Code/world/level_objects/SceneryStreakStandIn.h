@@ -15,4 +15,3 @@ void objSceneryStreak_Create(gml::GMLInstance* self, gml::GMLInstance* other);
 // The alpha follows the scenery's.
 void objSceneryStreak_Step(gml::GMLInstance* self, gml::GMLInstance* other);
 // Destroys the streak.
-void objSceneryStreak_OutsideRoom(gml::GMLInstance* self, gml::GMLInstance* other);

@@ -17,21 +17,13 @@ namespace {
 using enum catalogue::ObjectId;
 
 constexpr EventEntry kStaticPropsEvents[] = {
-    {objPushedProp, gml::kEventCreate, 0, prop_stop_animation},
-    {objPushedProp, gml::kEventDraw, 0, draw_self_handler},
-    {objStrikeTarget, gml::kEventCreate, 0, prop_stop_animation},
     {objStrikeTarget, gml::kEventDraw, 0, draw_self_handler},
-    {objSceneGunman2099, gml::kEventCreate, 0, prop_stop_animation},
-    {objSceneGunman2099, gml::kEventDraw, 0, draw_self_shadowed_handler},
-    {objShovedProp, gml::kEventCreate, 0, prop_stop_animation},
-    {objShovedProp, gml::kEventDraw, 0, draw_self_shadowed_handler},
     // The red pulse over the whole screen (its create is the props' shared
     // phase create).
     {objRedPulseOverlay, gml::kEventDraw, 0, objRedPulseOverlay_Draw},
     // The approach talker (1317) and the scene talk spots (2000, 2010):
     // their shared still creates, the talker's shadowed draw.
     {objApproachTalker, gml::kEventCreate, 0, prop_create_still_talker},
-    {objApproachTalker, gml::kEventDraw, 0, draw_self_shadowed_handler},
     {objSceneTalkSpot, gml::kEventCreate, 0, prop_create_still_marker},
     {objSceneTalkSpotTwin, gml::kEventCreate, 0, prop_create_still_marker},
     // The target the weapon-fetch scene wakes (object 1558): the scene
@@ -50,15 +42,6 @@ constexpr EventEntry kStaticPropsEvents[] = {
     // The actors of the prop, conversation, character swap and walk-in
     // scenes, moved by their scene controllers only; and the boarding
     // scene's controller, which keeps its state beside the still frame.
-    {object_1434, gml::kEventCreate, 0, prop_stop_animation},
-    {objSceneAnimatedProp1565, gml::kEventCreate, 0, prop_stop_animation},
-    {objSwapSceneActorC, gml::kEventCreate, 0, prop_stop_animation},
-    {objSwapSceneActorB, gml::kEventCreate, 0, prop_stop_animation},
-    {objSwapSceneActorA, gml::kEventCreate, 0, prop_stop_animation},
-    {objSwapSceneFigure, gml::kEventCreate, 0, prop_stop_animation},
-    {objSwapSceneActorD, gml::kEventCreate, 0, prop_stop_animation},
-    {object_1606, gml::kEventCreate, 0, prop_stop_animation},
-    {object_1607, gml::kEventCreate, 0, prop_stop_animation},
     {objBoardingDepartureScene, gml::kEventCreate, 0, prop_create_still_state},
     // The idle animated prop (1948): its first rest.
     {objIdleAnimatedProp, gml::kEventCreate, 0, animation_end_idle_pause},
@@ -67,29 +50,9 @@ constexpr EventEntry kStaticPropsEvents[] = {
     {objRingingTalkPoint1956, gml::kEventOther, gml::kOtherRoomEnd, ringing_sound_room_end},
     // The still create of the layered and paired props of doors_props_walls,
     // and the animation end that stops the occasional props 1043 and 1039.
-    {object_1898, gml::kEventCreate, 0, prop_stop_animation},
-    {object_1920, gml::kEventCreate, 0, prop_stop_animation},
-    {object_1928, gml::kEventCreate, 0, prop_stop_animation},
-    {objLayeredFrameProp1908, gml::kEventCreate, 0, prop_stop_animation},
-    {object_1905, gml::kEventCreate, 0, prop_stop_animation},
-    {object_1921, gml::kEventCreate, 0, prop_stop_animation},
-    {object_1922, gml::kEventCreate, 0, prop_stop_animation},
-    {objDoubleShadowedProp, gml::kEventCreate, 0, prop_stop_animation},
-    {objPairedPartA, gml::kEventCreate, 0, prop_stop_animation},
-    {objPairedPartB, gml::kEventCreate, 0, prop_stop_animation},
-    {object_899, gml::kEventCreate, 0, prop_stop_animation},
-    {objTopFrameProp, gml::kEventCreate, 0, prop_stop_animation},
-    {objTranslucentTopProp, gml::kEventCreate, 0, prop_stop_animation},
-    {objFaintBaseProp, gml::kEventCreate, 0, prop_stop_animation},
-    {objOccasionalAnimPropA, gml::kEventOther, gml::kOtherAnimationEnd, prop_stop_animation},
-    {objOccasionalAnimPropB, gml::kEventOther, gml::kOtherAnimationEnd, prop_stop_animation},
-    {objFramedParallaxPane, gml::kEventCreate, 0, prop_stop_animation},
     // The still creates of the host conversation's actors (the player actor
     // 944, the props 945 and 947, the partner 948) and of the gunmen's
     // leader 823, in their least forms.
-    {object_944, gml::kEventCreate, 0, prop_stop_animation},
-    {object_945, gml::kEventCreate, 0, prop_stop_animation},
-    {object_947, gml::kEventCreate, 0, prop_stop_animation},
     {objEnemyBreakInProp, gml::kEventCreate, 0, prop_create_still_state},
     {objSceneGunmanLeader, gml::kEventCreate, 0, prop_create_still_state},
 };

@@ -70,8 +70,9 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // the host of its conversation scene (943), which the playable character
     // touches; the body dragger (1461), which bounces off the walls; and the
     // target the weapon-fetch scene wakes (object 1558), which the player
-    // bullet meets.
-    EXPECT_EQ(manager.ReadCollisionEvents(eventsIn, 2334), 194);
+    // bullet meets; and the prop that stirs when brushed (object 228), which
+    // the player parent and the enemy parent meet.
+    EXPECT_EQ(manager.ReadCollisionEvents(eventsIn, 2334), 195);
     ASSERT_NE(manager.EventList(25), nullptr);
     EXPECT_EQ(manager.EventList(25)->objects, (std::vector<int32_t>{36, 997}));
     ASSERT_NE(manager.EventList(35), nullptr);
@@ -189,9 +190,10 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // and the gang gunner's weapon pictures, standing and firing; and the 11
     // of what an enemy may drop that had no picture (nine weapon kinds', the
     // clear-room bag and the spinning piece's sprite); and the 7 bodies that
-    // get up from a wall pose or as the waypoint enemy; and the tape's two
-    // noise-bar edge pieces.
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 909);
+    // get up from a wall pose or as the waypoint enemy; the tape's two
+    // noise-bar edge pieces; and the 16 of the decor families' demo room
+    // (its props, their glows and the three sprites one prop picks from).
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 925);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);

@@ -46,6 +46,7 @@
 namespace qwv2 {
 SubsystemTables enemies_registrations();
 SubsystemTables enemy_scripts_registrations();
+SubsystemTables shared_prop_registrations();
 }  // namespace qwv2
 
 namespace enemies_test {
@@ -72,8 +73,8 @@ public:
     // weapons, for a benchmark's projectiles) join the enemies' own.
     bool Start(bool graphics = false, const std::vector<qwv2::SubsystemTables>& extra = {})
     {
-        std::vector<qwv2::SubsystemTables> tables = {qwv2::enemies_registrations(),
-                                                     qwv2::enemy_scripts_registrations()};
+        std::vector<qwv2::SubsystemTables> tables = {qwv2::enemies_registrations(), qwv2::enemy_scripts_registrations(),
+                                                     qwv2::shared_prop_registrations()};
         tables.insert(tables.end(), extra.begin(), extra.end());
         for (const qwv2::SubsystemTables& table : tables)
             for (const qwv2::EventEntry& entry : table.events) events_.push_back(entry.registration);

@@ -31,6 +31,8 @@ namespace qwv2 {
 SubsystemTables static_props_registrations();
 SubsystemTables level_objects_registrations();
 SubsystemTables title_cards_registrations();
+SubsystemTables shared_prop_registrations();
+SubsystemTables shared_level_object_registrations();
 }  // namespace qwv2
 
 namespace sceneworld {
@@ -39,7 +41,7 @@ using namespace exitworld;
 
 inline constexpr qwv2::SubsystemTablesFunction kSceneSubsystems[] = {
     &qwv2::story_scenes_registrations, &qwv2::static_props_registrations, &qwv2::level_objects_registrations,
-    &qwv2::title_cards_registrations};
+    &qwv2::title_cards_registrations,  &qwv2::shared_prop_registrations,  &qwv2::shared_level_object_registrations};
 
 class SceneWorld : public ExitWorld {
 protected:

@@ -35,6 +35,9 @@
 
 namespace qwv2 {
 SubsystemTables doors_props_walls_registrations();
+SubsystemTables shared_prop_registrations();
+SubsystemTables shared_level_object_registrations();
+SubsystemTables destroy_self_registrations();
 }  // namespace qwv2
 
 namespace props_test {
@@ -73,8 +76,11 @@ public:
     // manager run too (over whatever file system the caller made).
     bool Start(std::initializer_list<qwv2::SubsystemTables> more = {}, bool files = false)
     {
-        for (const qwv2::EventEntry& entry : qwv2::doors_props_walls_registrations().events)
-            events_.push_back(entry.registration);
+        // The decor's shared creates, draws and destroy are registered by
+        // their own tables.
+        for (auto tables : {qwv2::doors_props_walls_registrations, qwv2::shared_prop_registrations,
+                            qwv2::shared_level_object_registrations, qwv2::destroy_self_registrations})
+            for (const qwv2::EventEntry& entry : tables().events) events_.push_back(entry.registration);
         for (const qwv2::SubsystemTables& tables : more)
             for (const qwv2::EventEntry& entry : tables.events) events_.push_back(entry.registration);
         lists_[0] = {"doors props walls test", events_, {}};

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "PropsWorld.h"
+#include "Software/Code/kit/handlers/SharedPropHandlers.h"
 #include "Software/Code/world/doors_props_walls/EditorMarkers.h"
 #include "Software/Code/world/doors_props_walls/FlickerGlowProp.h"
 #include "Software/Code/world/doors_props_walls/IntermittentAnimProps.h"
@@ -23,6 +24,7 @@
 #include "Software/Code/world/doors_props_walls/TimedAnimProps.h"
 #include "Software/Code/world/doors_props_walls/VariedProps.h"
 #include "Software/Code/world/level_objects/LayeredSpriteProp.h"
+#include "Software/Code/world/level_objects/StillPoseCreates.h"
 #include "catalogue/Globals.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
 #include "runekiln/lib/instance/InstanceAlarms.h"
@@ -86,8 +88,8 @@ TEST_F(DecorProps, CreatesPickFramesSpeedsAndTurnsInRange)
         {"spun", spun_prop_create, Frame::Whole, 9, 0, 0, 360},
         {"tilt jitter", tilt_jitter_create, Frame::Kept, 1, 0, 80, 100},
         {"slow anim", slow_anim_create, Frame::Whole, 2, 0.1, 90, 90},
-        {"overlaid", overlaid_prop_create, Frame::Whole, 9, 0, 90, 90},
-        {"overlaid b", overlaid_prop_create_b, Frame::Whole, 5, 0, 90, 90},
+        {"overlaid", prop_freeze_random_frame, Frame::Whole, 9, 0, 90, 90},
+        {"overlaid b", create_still_frame5_handler, Frame::Whole, 5, 0, 90, 90},
     };
     GMLInstance* prop = Bare(kPuffSprite);
     for (const Case& c : cases) {
@@ -127,7 +129,7 @@ TEST_F(DecorProps, CreatesPickFramesSpeedsAndTurnsInRange)
     // A one-frame sprite: a fraction of frame 0; no sprite: frame 0.
     for (Handler create :
          {tenth_speed_loop_create, fast_random_phase_create, random_still_frame_create, random_frame_create,
-          half_speed_phase_create, spun_prop_create, eighth_speed_anim_create, overlaid_prop_create}) {
+          half_speed_phase_create, spun_prop_create, eighth_speed_anim_create, prop_freeze_random_frame}) {
         script::set(prop, Builtin::sprite_index, kOneFrame);
         create(prop, prop);
         EXPECT_LT(Get(prop, Builtin::image_index), 1);

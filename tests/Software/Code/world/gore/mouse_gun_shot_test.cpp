@@ -11,6 +11,7 @@
 
 namespace qwv2 {
 SubsystemTables gore_decals_registrations();
+SubsystemTables destroy_self_registrations();
 }  // namespace qwv2
 
 namespace {
@@ -21,8 +22,8 @@ class MouseGunShot : public ::testing::Test, public AttackRuntime {
 protected:
     void SetUp() override
     {
-        for (const qwv2::EventEntry& entry : qwv2::gore_decals_registrations().events)
-            events_.push_back(entry.registration);
+        for (auto tables : {qwv2::gore_decals_registrations, qwv2::destroy_self_registrations})
+            for (const qwv2::EventEntry& entry : tables().events) events_.push_back(entry.registration);
         lists_[0] = {"mouse gun shot test", events_, {}};
         ASSERT_TRUE(Start(lists_));
     }
