@@ -20,5 +20,7 @@ constexpr double kGreen = 0x008000;
 constexpr double kBlue = 0xFF0000;
 constexpr double kPurple = 0x800080;
 constexpr double kDkGray = 0x404040;
+constexpr double kLtGray = 0xC0C0C0;
+constexpr double kOlive = 0x008080;
 
 }  // namespace gml::script

@@ -15,7 +15,6 @@ using namespace gml::script;
 using namespace qwv2::catalogue;
 using namespace qwv2::hud;
 
-constexpr double kOlive = 0x008080;
 constexpr RoomId kGlowRooms[] = {RoomId::room_119, RoomId::room_120, RoomId::room_121, RoomId::room_157,
                                  RoomId::room_158, RoomId::room_159, RoomId::room_160, RoomId::room_161,
                                  RoomId::room_355, RoomId::room_356, RoomId::room_357};

@@ -28,7 +28,6 @@ constexpr double kTitleFont = 72;
 constexpr double kLightPostSprite = 84;
 constexpr double kSunSprite = 86;
 constexpr double kGrainSprite = 61;
-constexpr double kOlive = 0x008080;
 constexpr double kSilver = 0xC0C0C0;
 constexpr double kFadeStep = 5;
 constexpr int kReflectionStrips = 31;

@@ -16,7 +16,6 @@ using qwv2::catalogue::VariableId;
 
 constexpr int32_t kCardRoom = 5;
 constexpr int32_t kTransitionRoom = 182;
-constexpr double kOlive = 0x008080;
 
 const gml::GMLValue* own(gml::GMLInstance* self, int32_t builtin) { return self->Slot(builtin); }
 

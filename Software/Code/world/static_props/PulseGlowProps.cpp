@@ -1,16 +1,15 @@
 #include "Software/Code/world/static_props/PulseGlowProps.h"
 
 #include "Software/Code/base/InstanceEffects.h"
-#include "Software/Code/world/static_props/PropColours.h"
 #include "Software/Code/kit/characters/PlayerExists.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
 #include "runekiln/lib/script/ScriptAccess.h"
+#include "runekiln/lib/script/ScriptColours.h"
 
 using namespace gml::script;
 using namespace qwv2::catalogue;
-using namespace qwv2::props::colours;
 
 namespace {
 

@@ -1,16 +1,15 @@
 #include "Software/Code/world/static_props/ShimmerProps.h"
 
 #include "Software/Code/base/InstanceEffects.h"
-#include "Software/Code/world/static_props/PropColours.h"
 #include "catalogue/InstanceVariables.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
 #include "runekiln/lib/builtins/RandomBuiltins.h"
 #include "runekiln/lib/script/ScriptAccess.h"
+#include "runekiln/lib/script/ScriptColours.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
 
 using namespace gml::script;
 using namespace qwv2::catalogue;
-using namespace qwv2::props::colours;
 
 namespace {
 

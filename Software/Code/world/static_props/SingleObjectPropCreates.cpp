@@ -6,14 +6,13 @@
 #include "runekiln/lib/builtins/MathBuiltins.h"
 #include "runekiln/lib/builtins/RandomBuiltins.h"
 #include "runekiln/lib/script/ScriptAccess.h"
+#include "runekiln/lib/script/ScriptColours.h"
 
 using namespace gml::script;
 using namespace qwv2::catalogue;
 
 namespace {
 
-constexpr double kMaroon = 0x000080;
-constexpr double kLightGrey = 0xC0C0C0;
 constexpr double kTintAmount = 0.7;
 
 }  // namespace
@@ -31,7 +30,7 @@ void object_92_create(GMLInstance* self, GMLInstance*)
     set(self, Builtin::image_speed, 0.0);
     set(self, Builtin::image_index, gml::floor_real(gml::random_real(7.0)));
     set(self, Builtin::image_angle, gml::random_real(360.0));
-    Value tint, maroon(kMaroon), grey(kLightGrey), amount(kTintAmount);
+    Value tint, maroon(kMaroon), grey(kLtGray), amount(kTintAmount);
     gml::merge_colour(tint.out(), maroon.get(), grey.get(), amount.get());
     qwv2::props::set_image_blend(self, tint.Number());
 }
