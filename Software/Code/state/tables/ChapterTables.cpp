@@ -181,8 +181,7 @@ int chapter_intro_level(int room)
         const StoryRow& story = kStoryRows[row];
         const int opening = story.actNextRoom != 0 ? story.actNextRoom : story.firstRoom;
         const DirectRow& direct = kDirectRows[row];
-        if (opening != room || opening == story.levelRoom || opening == direct.levelRoom ||
-            opening == direct.firstRoom)
+        if (opening != room || opening == story.levelRoom || opening == direct.levelRoom || opening == direct.firstRoom)
             continue;
         return row;
     }
