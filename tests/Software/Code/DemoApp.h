@@ -18,6 +18,7 @@
 #include "Software/Code/base/GameObjects.h"
 #include "Software/Code/program/GameSubsystems.h"
 #include "Software/Code/program/QWV2Application.h"
+#include "Software/Code/state/files/NativeSettings.h"
 #include "engine/files/FileTestSupport.h"
 #include "engine/files/TxFile.h"
 #include "engine/files/TxFileSystem.h"
@@ -99,10 +100,15 @@ protected:
     }
 
     // The demo description's content written into the folder, the game's
-    // own registrations given to the runtime, and the application over them.
+    // own registrations given to the runtime, and the application over them
+    // with the native state a new process has. That state outlives a game's
+    // end: the first-load flag an earlier test's game cleared would send this
+    // start-up through the restart room, so that the room is entered a tick
+    // later and its instances draw other numbers from the seeded generator.
     void OpenDemo(const filetest::TempFolder& folder)
     {
         ASSERT_NO_FATAL_FAILURE(write_content(folder, content_tool_file("demo.json"), RoomsTable::Whole));
+        qwv2::progress::reset_native_state();
         ASSERT_TRUE(qwv2::register_game_events(qwv2::game_subsystems()));
         Open(folder);
     }

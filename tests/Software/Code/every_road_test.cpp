@@ -290,15 +290,17 @@ public:
         ASSERT_NO_FATAL_FAILURE(ExpectPlayerWalks(kFirstLevelRoom));
     }
     // The player set down on the room's exit zone, which ends the level into
-    // the results room.
-    void LeaveThroughTheExitZone()
+    // the results room (or, in a level's opening room, leads to `room`).
+    void LeaveThroughTheExitZone(int32_t room = kResultsRoom)
     {
         gml::GMLInstance* exit = First(ObjectId::objExitZone);
         ASSERT_NE(exit, nullptr);
         ASSERT_NE(Player(), nullptr);
         script::set(Player(), script::Builtin::x, script::get(exit, script::Builtin::x));
         script::set(Player(), script::Builtin::y, script::get(exit, script::Builtin::y));
-        ASSERT_TRUE(TickUntilIn(kResultsRoom, 300));
+        ASSERT_TRUE(TickUntil([room] { return Current() == room || Current() == kResultsRoom; }, 300))
+            << "now in room " << Current();
+        ASSERT_EQ(Current(), room);
     }
     // Enter on the results once their rows have counted up shows the grade,
     // and again leaves (through the unlock room when the level granted an
@@ -433,10 +435,12 @@ const Road kRoads[] = {
          ASSERT_NO_FATAL_FAILURE(game.StartTheFirstScene(false, 0));
          ASSERT_NO_FATAL_FAILURE(game.ExpectPlayerWalks(kTutorialRoom));
      }},
-    {"ThePrologueRoomsExitEndsTheSceneIntoTheResults",
+    {"ThePrologueRoomsExitLeadsThroughTheCardToTheLevelWhoseExitEndsInTheResults",
      [](Roads& game) {
          ASSERT_NO_FATAL_FAILURE(game.ChooseMenuRow(kNewGameRow));
          ASSERT_NO_FATAL_FAILURE(game.ExpectPlayerWalks(kPrologueRoom));
+         ASSERT_NO_FATAL_FAILURE(game.LeaveThroughTheExitZone(kTitleCardRoom));
+         ASSERT_NO_FATAL_FAILURE(game.ExpectPlayerWalks(kFirstLevelRoom));
          ASSERT_NO_FATAL_FAILURE(game.LeaveThroughTheExitZone());
          ASSERT_NO_FATAL_FAILURE(game.LeaveTheResults());
      }},

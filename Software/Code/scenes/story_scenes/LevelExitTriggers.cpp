@@ -5,11 +5,13 @@
 #include "Software/Code/characters/player_objects/PlayerObjectSupport.h"
 #include "Software/Code/state/tallies/AchievementChecks.h"
 #include "Software/Code/state/LevelExitRequest.h"
+#include "Software/Code/state/tables/ChapterTables.h"
 #include "Software/Code/scenes/story_scenes/ExitSupport.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "catalogue/Resources.h"
+#include "engine/core/TxString.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
@@ -45,6 +47,25 @@ void trigger_request(RoomId nextScene)
     set_global(GlobalSlot::next_scene_room, ToIndex(nextScene));
 }
 
+// In the room that opens a level's story road, the way on is the level
+// itself: the road the level select takes when the intro is skipped (the
+// level's rooms, card texts and track from the direct rows, then its first
+// room), so nothing of the level's results is written before it is played.
+// Anywhere else the zone ends the level into the results.
+void zone_request(GMLInstance* self, GMLInstance* other)
+{
+    const int level = chapter_intro_level(current_room());
+    if (level < 0) {
+        trigger_request(RoomId::room_249);
+        return;
+    }
+    chapter_info_select(self, other, Value(level), Value(0));
+    const TxString* track = gml::value_text(global(GlobalSlot::scene_music_file));
+    const bool withTrack = track != nullptr && track->Length() > 0;
+    qwv2::progress::request_level_exit(global_number(GlobalSlot::scene_first_room), withTrack,
+                                       withTrack ? track->CStr() : nullptr);
+}
+
 }  // namespace
 
 void objTopEdgeExit_Step(gml::GMLInstance* self, gml::GMLInstance* other)
@@ -76,7 +97,7 @@ void objTopEdgeExit_Draw(gml::GMLInstance* self, gml::GMLInstance*)
     set(self, VariableId::wave, wave + 4);
 }
 
-void objExitZone_Step(gml::GMLInstance* self, gml::GMLInstance*)
+void objExitZone_Step(gml::GMLInstance* self, gml::GMLInstance* other)
 {
     set(self, Builtin::mask_index, ToIndex(SpriteId::sprite_3739));
     const double x = get(self, Builtin::x);
@@ -89,7 +110,7 @@ void objExitZone_Step(gml::GMLInstance* self, gml::GMLInstance*)
         set(player, VariableId::wave, direction);
         qwv2::story::move_player(player, gml::lengthdir_x(kExitZonePull, direction),
                                  gml::lengthdir_y(kExitZonePull, direction));
-        if (trigger_controller_free()) trigger_request(RoomId::room_249);
+        if (trigger_controller_free()) zone_request(self, other);
         if (GMLInstance* controller = qwv2::progress::level_controller())
             qwv2::story::add_to(controller, VariableId::fade_angle, kExitZoneFadeHold);
     }

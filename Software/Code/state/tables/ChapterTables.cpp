@@ -175,6 +175,19 @@ void chapter_table(gml::GMLInstance* self, gml::GMLInstance* other, const gml::G
 
 }  // namespace
 
+int chapter_intro_level(int room)
+{
+    for (int row = 0; row < kTableRows; ++row) {
+        const StoryRow& story = kStoryRows[row];
+        const int opening = story.actNextRoom != 0 ? story.actNextRoom : story.firstRoom;
+        const DirectRow& direct = kDirectRows[row];
+        if (opening != room || opening == story.levelRoom || opening == direct.levelRoom || opening == direct.firstRoom)
+            continue;
+        return row;
+    }
+    return -1;
+}
+
 void chapter_info_select(gml::GMLInstance* self, gml::GMLInstance* other, const gml::GMLValue* level,
                          const gml::GMLValue* path)
 {

@@ -16,5 +16,11 @@ class GMLInstance;
 void chapter_info_select(gml::GMLInstance* self, gml::GMLInstance* other, const gml::GMLValue* level,
                          const gml::GMLValue* path);
 
+// The level whose story road opens with the room: the story row's first
+// room, or the act's room the act card leads to when the row opens an act.
+// A room that is also the level's own room or its direct road's first room
+// is no opening. -1 for any other room.
+int chapter_intro_level(int room);
+
 // Fills global.level_score_targets: 28 elements, the 27 levels' targets and 100.
 gml::GMLValue* level_score_targets_init(gml::GMLValue* result, gml::GMLInstance* self, gml::GMLInstance* other);

@@ -181,4 +181,80 @@ TEST_F(LevelExitTriggers, NoPlayerIsNoFault)
     EXPECT_EQ(Get(VariableId::fade_mode), 0.0);
 }
 
+// The zone in the room that opens a level's story road takes the road the
+// level select takes when the intro is skipped: the level's card (room 5)
+// with the level's room as the card's target, its texts and its track; the
+// results room is never entered.
+class IntroExitZone : public LevelExitTriggers {
+protected:
+    gml::HeadlessOptions Options() override { return WithEveryRoom(LevelExitTriggers::Options()); }
+};
+
+TEST_F(IntroExitZone, TheOpeningRoomsZoneLeadsThroughTheLevelsCardToItsRoom)
+{
+    constexpr int32_t kTitleCardRoom = 5;
+    struct Case {
+        const char* what;
+        int32_t room;
+        double hard;
+        double level;
+        int32_t levelRoom;
+        const char* title;
+        const char* track;
+    } cases[] = {
+        {"BELOW DECK's prologue", 15, 0, 1, 11, "BELOW DECK", "\\wanderer.mp3"},
+        {"CASEFILE's office", 63, 0, 2, 58, "CASEFILE", "\\Neonoir.mp3"},
+        {"COLD PRESS's opening", 65, 0, 3, 69, "COLD PRESS", "\\Rift.mp3"},
+        {"LAST TAKE's opening", 20, 0, 4, 76, "LAST TAKE", "\\Screenglow.mp3"},
+        {"BELOW DECK's prologue played hard", 15, 1, 1, 311, "BELOW DECK", "\\wanderer.mp3"},
+        {"LAST TAKE's opening played hard", 20, 1, 4, 318, "LAST TAKE", "\\Screenglow.mp3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Enter(c.room);
+        Set(VariableId::fade_mode, 0.0);
+        Set(VariableId::fade_level, 180.0);
+        Set(GlobalSlot::hard_mode, c.hard);
+        // What the story road's entry left: the act card first, the story track.
+        Set(GlobalSlot::scene_first_room, 82.0);
+        Set(GlobalSlot::level_number, 0.0);
+        Put(ObjectId::objExitZone, 200, 200);
+        PutPlayer(ObjectId::objPlayerWithUseKey, 210, 200, 12);
+        UpdateStep();
+        EXPECT_EQ(Get(VariableId::fade_mode), 1.0);
+        EXPECT_EQ(Get(VariableId::room_change_target), kTitleCardRoom);
+        EXPECT_EQ(Get(GlobalSlot::target_room), c.levelRoom) << "the card's way on";
+        EXPECT_EQ(Get(GlobalSlot::level_number), c.level);
+        EXPECT_EQ(Text(gml::script::global(GlobalSlot::scene_title_text)), c.title);
+        EXPECT_EQ(Track(), c.track);
+        for (int step = 0; step < 200 && Room() != kTitleCardRoom; ++step) {
+            UpdateStep();
+            ASSERT_NE(Room(), 67) << "the results room";
+        }
+        EXPECT_EQ(Room(), kTitleCardRoom);
+        DestroyAll(ObjectId::objExitZone);
+        DestroyAll(ObjectId::objPlayerWithUseKey);
+    }
+}
+
+// Rooms that open no level's story road, the level's own rooms among them,
+// keep the zone's end of the level.
+TEST_F(IntroExitZone, OtherRoomsZoneStillEndsTheLevelIntoTheResults)
+{
+    for (int32_t room : {kPlainRoom, 11, 58, 76, 82}) {
+        SCOPED_TRACE(room);
+        Enter(room);
+        Set(VariableId::fade_mode, 0.0);
+        Set(VariableId::fade_level, 180.0);
+        Set(GlobalSlot::next_scene_room, 0.0);
+        Put(ObjectId::objExitZone, 200, 200);
+        PutPlayer(ObjectId::objPlayerWithUseKey, 210, 200, 12);
+        UpdateStep();
+        EXPECT_EQ(Get(VariableId::room_change_target), 67);
+        EXPECT_EQ(Get(GlobalSlot::next_scene_room), 249);
+        DestroyAll(ObjectId::objExitZone);
+        DestroyAll(ObjectId::objPlayerWithUseKey);
+    }
+}
+
 }  // namespace level_exit_triggers_test
