@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <iterator>
 
+#include "Software/Code/state/ProgressServices.h"
 #include "catalogue/Globals.h"
 #include "runekiln/lib/builtins/ListBuiltins.h"
 #include "runekiln/lib/script/ScriptAccess.h"
@@ -40,7 +41,20 @@ constexpr EntryValue kLevelEntryValues[] = {
     {GlobalSlot::special_pair_value, -1}, {GlobalSlot::special_factor_e, 1},
 };
 
+bool g_levelEntered = false;
+
 }  // namespace
+
+namespace qwv2::tables {
+
+bool level_entry_take()
+{
+    const bool entered = g_levelEntered;
+    g_levelEntered = false;
+    return entered;
+}
+
+}  // namespace qwv2::tables
 
 gml::GMLValue* set_chapter_globals(gml::GMLValue* result, gml::GMLInstance*, gml::GMLInstance*,
                                    const gml::GMLValue* const (&values)[12])
@@ -57,6 +71,10 @@ gml::GMLValue* level_state_reset(gml::GMLValue* result, gml::GMLInstance*, gml::
     gml::ds_list_create(list.out());
     gml::value_set(gml::script::global(GlobalSlot::kill_sprite_list), list.get());
     for (const EntryValue& entry : kLevelEntryValues) gml::script::set_global(entry.global, entry.value);
+    // The level's clock counts from here: a level entered from the level
+    // select or a card has no choice screen before it to start it.
+    level_timer_start(result);
+    g_levelEntered = true;
     gml::value_clear(result);
     return result;
 }

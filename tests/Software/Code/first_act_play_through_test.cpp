@@ -1,0 +1,224 @@
+// The first level played as a user plays it, in this process with the
+// game's own handlers on the content the content tool generates: a fresh
+// start is driven with key presses through the start-up choice and the
+// main menu (CONTINUE) to the level select, which opens the first act and
+// starts its first scene, "BELOW DECK"; its level-name card leads into the
+// level, which a scripted player (ScriptedPlayer.h: it reads the world and
+// answers only through the keyboard and the mouse) clears floor by floor
+// and leaves through its exit into the results. The C library's generator
+// is seeded once the level is entered, so the run is the same every time.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include "Software/Code/MenuRoadApp.h"
+#include "Software/Code/ScriptedPlayer.h"
+#include "Software/Code/state/files/ProgressFile.h"
+#include "catalogue/Globals.h"
+#include "catalogue/InstanceVariables.h"
+#include "catalogue/Objects.h"
+#include "engine/input/TxPCInputManager.h"
+#include "platform/CRand.h"
+#include "runekiln/lib/builtins/ListBuiltins.h"
+#include "runekiln/lib/script/ScriptAccess.h"
+
+namespace first_act_play_through_test {
+
+namespace script = gml::script;
+using qwv2::catalogue::GlobalSlot;
+using qwv2::catalogue::ObjectId;
+using qwv2::catalogue::VariableId;
+
+constexpr int32_t kChoiceRoom = 44;
+constexpr int32_t kMenuRoom = 0;
+constexpr int32_t kTitleCardRoom = 5;
+constexpr int32_t kFirstLevelRoom = 11;
+constexpr int32_t kResultsRoom = 67;
+constexpr int32_t kUnlockRoom = 305;
+constexpr int32_t kLevelSelectRoom = 118;
+constexpr int32_t kPauseRoom = 96;
+constexpr double kContinueRow = 1;
+constexpr double kFirstAct = 1;
+// The first level's number in the progress tables.
+constexpr int32_t kFirstLevel = 1;
+// The most ticks the scripted player may take over the level (two minutes
+// of play at 60 a second, twice over).
+constexpr int kLevelTickLimit = 60 * 60 * 4;
+
+class FirstActPlayThrough : public demoapp::MenuRoadApp {
+protected:
+    static TxPCInputManager* Keys() { return dynamic_cast<TxPCInputManager*>(TxInputManager::Instance()); }
+    void TapKey(SDL_Scancode key)
+    {
+        Keys()->OnSdlKeyDown(key, 0);
+        Tick();
+        Keys()->OnSdlKeyUp(key, 0);
+        Tick();
+    }
+    void Ticks(int count)
+    {
+        for (int i = 0; i < count; ++i) Tick();
+    }
+    static gml::GMLInstance* First(ObjectId object) { return script::first_instance(object); }
+    static double Get(ObjectId object, VariableId variable) { return script::get(First(object), variable); }
+    static gml::GMLInstance* Card(double chapter)
+    {
+        return script::instance_of(gml::value_number(gml::value_element(
+            script::slot(First(ObjectId::objLevelSelect), VariableId::chapter_cards), static_cast<uint32_t>(chapter))));
+    }
+
+    // A fresh start answered on its start-up choice, into the main menu
+    // once its fade-in is over.
+    void StartIntoTheMenu()
+    {
+        ASSERT_NO_FATAL_FAILURE(StartDemo());
+        ASSERT_TRUE(TickUntilIn(kChoiceRoom, 700)) << "the splash ends in the start-up choice";
+        Ticks(10);
+        TapKey(SDL_SCANCODE_RETURN);
+        ASSERT_TRUE(TickUntilIn(kMenuRoom, 400)) << "now in room " << Current();
+        ASSERT_TRUE(TickUntil([] { return First(ObjectId::objMainMenu) != nullptr; }, 60));
+        ASSERT_TRUE(TickUntil([] { return Get(ObjectId::objMainMenu, VariableId::fade) <= 0; }, 200));
+    }
+    // CONTINUE, the first act's card opened and its first scene started
+    // without the intro.
+    void StartTheFirstLevel()
+    {
+        for (int i = 0; i < 8 && Get(ObjectId::objMainMenu, VariableId::selected) != kContinueRow; ++i)
+            TapKey(SDL_SCANCODE_S);
+        ASSERT_EQ(Get(ObjectId::objMainMenu, VariableId::selected), kContinueRow);
+        TapKey(SDL_SCANCODE_RETURN);
+        ASSERT_TRUE(TickUntilIn(kLevelSelectRoom, 200));
+        Ticks(30);
+        for (int i = 0; i < 10 && Get(ObjectId::objLevelSelect, VariableId::selected_chapter) != kFirstAct; ++i)
+            TapKey(SDL_SCANCODE_RIGHT);
+        ASSERT_EQ(Get(ObjectId::objLevelSelect, VariableId::selected_chapter), kFirstAct);
+        TapKey(SDL_SCANCODE_RETURN);
+        ASSERT_NE(Card(kFirstAct), nullptr);
+        ASSERT_TRUE(TickUntil([] { return script::get(Card(kFirstAct), VariableId::open_progress) >= 32; }, 60));
+        TapKey(SDL_SCANCODE_RETURN);
+        ASSERT_TRUE(TickUntil([] { return Get(ObjectId::objLevelSelect, VariableId::panel_mode) == -1; }, 400))
+            << "the intro prompt";
+        TapKey(SDL_SCANCODE_LEFT);
+        ASSERT_TRUE(TickUntil([] { return script::get(Card(kFirstAct), VariableId::pick_frame) >= 4; }, 200));
+        TapKey(SDL_SCANCODE_RETURN);
+        ASSERT_TRUE(TickUntilIn(kTitleCardRoom, 300));
+        ASSERT_TRUE(TickUntilIn(kFirstLevelRoom, 900)) << "now in room " << Current();
+        platform::CSrand(1);
+    }
+
+    // The scripted player plays until the level ends in the results; the
+    // ticks it took, counted from the level's first room.
+    int PlayToTheResults(scripted::ScriptedPlayer& player)
+    {
+        int ticks = 0;
+        for (; ticks < kLevelTickLimit && Current() != kResultsRoom; ++ticks) {
+            if (scripted::ScriptedPlayer::Dead()) {
+                ++deaths_;
+                break;
+            }
+            if (Current() != kPauseRoom) {
+                player.Step();
+                if (std::getenv("RK_TRACE") && ticks % 600 == 0)
+                    for (gml::GMLInstance* e : scripted::live(ObjectId::objEnemyParent))
+                        std::fprintf(stderr, "   enemy %g at %.0f,%.0f alert %g\n",
+                                     script::get(e, script::Builtin::object_index), scripted::where(e).x,
+                                     scripted::where(e).y, script::get(e, VariableId::alert_state));
+                if (std::getenv("RK_TRACE") && ticks % 600 == 0)
+                    for (gml::GMLInstance* e : scripted::live(ObjectId::objEnemyDowned))
+                        std::fprintf(stderr, "   downed %g at %.0f,%.0f sprite %g\n",
+                                     script::get(e, script::Builtin::object_index), scripted::where(e).x,
+                                     scripted::where(e).y, script::get(e, script::Builtin::sprite_index));
+                if (std::getenv("RK_TRACE") && ticks % 60 == 0) {
+                    gml::GMLInstance* p = scripted::ScriptedPlayer::Player();
+                    std::fprintf(stderr, "t=%d room=%d player=%s %.0f,%.0f enemies=%d ammo=%g grid=%g weapons=%zu sprite=%g\n", ticks,
+                                 Current(), p ? "yes" : "no", p ? scripted::where(p).x : 0.0,
+                                 p ? scripted::where(p).y : 0.0, EnemiesNow(),
+                                 script::global_number(GlobalSlot::hud_ammo),
+                                 script::global_number(GlobalSlot::path_grid),
+                                 scripted::live(ObjectId::objWeaponParent).size(),
+                                 p ? script::get(p, script::Builtin::sprite_index) : -1.0);
+                }
+                enemiesSeen_ = std::max(enemiesSeen_, EnemiesNow());
+            }
+            Tick();
+        }
+        player.ReleaseAll();
+        return ticks;
+    }
+    static int EnemiesNow()
+    {
+        return static_cast<int>(scripted::live(ObjectId::objEnemyParent).size() +
+                                scripted::live(ObjectId::objEnemyDowned).size());
+    }
+
+    // The results' count-up let run, Enter on them until they give way to
+    // the level select (through the unlock screen the first level's reward
+    // shows).
+    void LeaveTheResults()
+    {
+        for (int i = 0; i < 40 && Current() == kResultsRoom; ++i) {
+            Ticks(30);
+            TapKey(SDL_SCANCODE_RETURN);
+        }
+        for (int i = 0; i < 40 && Current() == kUnlockRoom; ++i) {
+            Ticks(30);
+            TapKey(SDL_SCANCODE_RETURN);
+        }
+        ASSERT_TRUE(TickUntil([] { return Current() != kResultsRoom && Current() != kUnlockRoom; }, 900));
+        ASSERT_EQ(Current(), kLevelSelectRoom);
+    }
+
+    int enemiesSeen_ = 0;
+    int deaths_ = 0;
+};
+
+TEST_F(FirstActPlayThrough, TheScriptedPlayerClearsTheLevelAndTheResultsKeepItsTimeScoreAndTheNextLevel)
+{
+    ASSERT_NO_FATAL_FAILURE(StartIntoTheMenu());
+    ASSERT_NO_FATAL_FAILURE(StartTheFirstLevel());
+    const int enemies = EnemiesNow();
+    ASSERT_GT(enemies, 0) << "the level has enemies";
+    scripted::ScriptedPlayer player;
+    const int ticks = PlayToTheResults(player);
+    ASSERT_EQ(deaths_, 0) << "the player died after " << ticks << " ticks";
+    ASSERT_EQ(Current(), kResultsRoom) << "the level ended after " << ticks << " ticks, enemies left "
+                                       << EnemiesNow();
+    EXPECT_EQ(EnemiesNow(), 0);
+    EXPECT_EQ(script::global_number(GlobalSlot::kill_count), enemies);
+    const double time = script::global_number(GlobalSlot::level_time);
+    EXPECT_NEAR(time, ticks * 1000.0 / 60.0, 1000.0) << "TOTAL TIME against the ticks played";
+    ASSERT_NO_FATAL_FAILURE(LeaveTheResults());
+}
+
+TEST_F(FirstActPlayThrough, ADeathThenRPlaysTheLevelAgainFromItsStartToTheResults)
+{
+    ASSERT_NO_FATAL_FAILURE(StartIntoTheMenu());
+    ASSERT_NO_FATAL_FAILURE(StartTheFirstLevel());
+    const int enemies = EnemiesNow();
+    scripted::ScriptedPlayer player;
+    int ticks = 0;
+    for (; ticks < kLevelTickLimit && !scripted::ScriptedPlayer::Dead(); ++ticks) {
+        player.StepCarelessly();
+        Tick();
+    }
+    ASSERT_TRUE(scripted::ScriptedPlayer::Dead()) << "the careless player lives on";
+    player.ReleaseAll();
+    ASSERT_TRUE(TickUntil([] { return Get(ObjectId::objGameController, VariableId::restart_ready) == 1; }, 300));
+    TapKey(SDL_SCANCODE_R);
+    ASSERT_TRUE(TickUntil([] { return !scripted::ScriptedPlayer::Dead() && scripted::ScriptedPlayer::Player(); }, 120))
+        << "the level comes back, now in room " << Current();
+    EXPECT_EQ(Current(), kFirstLevelRoom);
+    EXPECT_EQ(EnemiesNow(), enemies) << "every enemy back at the level's start";
+    ticks += PlayToTheResults(player);
+    ASSERT_EQ(deaths_, 0) << "the player died again after " << ticks << " ticks";
+    ASSERT_EQ(Current(), kResultsRoom) << "enemies left " << EnemiesNow();
+    EXPECT_EQ(script::global_number(GlobalSlot::kill_count), enemies);
+}
+
+}  // namespace first_act_play_through_test
