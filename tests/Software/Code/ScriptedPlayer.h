@@ -68,7 +68,7 @@ public:
     static constexpr double kStrikeReach = 34.0;
     static constexpr double kTakeReach = 12.0;
     // How far the player shoots at an enemy in its sight.
-    static constexpr double kShotRange = 300.0;
+    static constexpr double kShotRange = 180.0;
     static constexpr double kThrowRange = 200.0;
     static constexpr double kBackAway = 110.0;
     static constexpr double kBulletSpeed = 16.0;
@@ -158,7 +158,7 @@ public:
         const bool finish = near && target == downed;
         bool strike = shoot || (near && !finish);
         // Held against something that does not give way: strike it.
-        if (stuck_ > 30) strike = true;
+        if (stuck_ > 30 && held_ != Held::Gun) strike = true;
         bool take = false;
         if (weapon != nullptr && distance(at, where(weapon)) < kTakeReach) {
             take = true;
@@ -364,7 +364,14 @@ private:
 
     void Walk(Point at, Point goal)
     {
-        const Point ahead = Ahead(at, goal);
+        Point ahead = Ahead(at, goal);
+        // Held up a while (a door swung against something, a body in the
+        // way): a few steps aside, one way and then the other.
+        if (stuck_ > 30) {
+            const double side = (stuck_ / 40) % 2 == 0 ? 1.0 : -1.0;
+            const double dx = ahead.x - at.x, dy = ahead.y - at.y;
+            ahead = {at.x - dy * side + dx * 0.2, at.y + dx * side + dy * 0.2};
+        }
         const double dx = ahead.x - at.x, dy = ahead.y - at.y;
         const double length = std::hypot(dx, dy);
         const bool move = length > 2.0;
@@ -381,7 +388,7 @@ private:
     void TrackStuck(Point at)
     {
         if (moving_ && distance(at, last_) < 0.25) ++stuck_;
-        else stuck_ = 0;
+        else if (stuck_ <= 30 || ++unstuck_ > 20) stuck_ = unstuck_ = 0;
         last_ = at;
     }
 
@@ -525,6 +532,7 @@ private:
     int64_t tick_ = 0;
     Point last_;
     int stuck_ = 0;
+    int unstuck_ = 0;
     bool aimed_ = false;
     bool moving_ = false;
 };
