@@ -17,11 +17,14 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "Software/Code/MenuRoadApp.h"
 #include "Software/Code/ScriptedPlayer.h"
 #include "Software/Code/state/files/ProgressFile.h"
+#include "Software/Code/state/files/TimeText.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
@@ -205,6 +208,27 @@ protected:
         ASSERT_EQ(Current(), kLevelSelectRoom);
     }
 
+    static std::string Text(const gml::GMLValue* value)
+    {
+        const TxString* text = gml::value_text(value);
+        return text ? std::string(text->CStr()) : std::string();
+    }
+    // The lines of a progress file.
+    static std::vector<std::string> Lines(const std::optional<std::string>& file)
+    {
+        std::vector<std::string> lines;
+        std::string line;
+        for (char c : file.value_or(""))
+            if (c == '\n') {
+                lines.push_back(line);
+                line.clear();
+            } else if (c != '\r') {
+                line.push_back(c);
+            }
+        if (!line.empty()) lines.push_back(line);
+        return lines;
+    }
+
     int enemiesSeen_ = 0;
     std::map<gml::GMLInstance*, double> known_;
     int entryTicks_ = 0;
@@ -229,7 +253,39 @@ TEST_F(FirstActPlayThrough, TheScriptedPlayerClearsTheLevelAndTheResultsKeepItsT
     EXPECT_EQ(script::global_number(GlobalSlot::kill_count), enemies);
     const double time = script::global_number(GlobalSlot::level_time);
     EXPECT_NEAR(time, ticks * 1000.0 / 60.0, 1000.0) << "TOTAL TIME against the ticks played";
+    ASSERT_NE(First(ObjectId::objResultsScreen), nullptr);
+    const std::string grade = Text(script::slot(First(ObjectId::objResultsScreen), VariableId::grade));
     ASSERT_NO_FATAL_FAILURE(LeaveTheResults());
+
+    // The progress the results saved: the score and time of the level, the
+    // next level open; in the tables and in the files.
+    using qwv2::progress::progress_number;
+    const double score = progress_number(GlobalSlot::high_scores, kFirstLevel);
+    EXPECT_GT(score, 0);
+    EXPECT_EQ(progress_number(GlobalSlot::best_times, kFirstLevel), time);
+    EXPECT_EQ(progress_number(GlobalSlot::levels_unlocked, kFirstLevel + 1), 1) << "the second level opens";
+    const std::vector<std::string> scores = Lines(SavedFile("highscore"));
+    const std::vector<std::string> times = Lines(SavedFile("besttime"));
+    const std::vector<std::string> levels = Lines(SavedFile("levels.dat"));
+    ASSERT_GT(scores.size(), static_cast<size_t>(kFirstLevel));
+    ASSERT_GT(times.size(), static_cast<size_t>(kFirstLevel));
+    ASSERT_GT(levels.size(), static_cast<size_t>(kFirstLevel + 1));
+    EXPECT_EQ(std::stod(scores[kFirstLevel]), score);
+    EXPECT_EQ(std::stod(times[kFirstLevel]), time);
+    EXPECT_EQ(std::stod(levels[kFirstLevel + 1]), 1);
+    // The level select shows them on the level's card.
+    gml::GMLInstance* select = First(ObjectId::objLevelSelect);
+    ASSERT_NE(select, nullptr);
+    EXPECT_EQ(std::stod(Text(gml::value_element_2d(script::slot(select, VariableId::level_stats), kFirstLevel, 0))),
+              score);
+    script::Value clock;
+    gml::GMLValue ms;
+    gml::value_init_real(&ms, time);
+    time_text_from_ms(clock.get(), &ms);
+    EXPECT_EQ(Text(gml::value_element_2d(script::slot(select, VariableId::level_stats), kFirstLevel, 1)),
+              clock.Text());
+    EXPECT_EQ(Text(gml::value_element(script::slot(select, VariableId::level_grades), kFirstLevel)), grade);
+    EXPECT_FALSE(grade.empty());
 }
 
 TEST_F(FirstActPlayThrough, ADeathThenRPlaysTheLevelAgainFromItsStartToTheResults)
