@@ -12,8 +12,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <cstdint>
 #include <deque>
 #include <optional>
@@ -145,13 +143,6 @@ public:
         // the hands.
         const bool toss = held_ == Held::Gun && !shots && (seen == nullptr || aimed_);
 
-        if (std::getenv("RK_TRACE") && tick_ % 10 == 0)
-            std::fprintf(stderr, "  tick %lld at %.0f,%.0f held %d goal %.0f,%.0f seen %.0f toss %d shoot %d stuck %d ammo %g mouse %g,%g cd %g ctl %g spr %g\n",
-                         static_cast<long long>(tick_), at.x, at.y, static_cast<int>(held_), goal.x, goal.y, seenAt,
-                         toss, shoot, stuck_, script::global_number(GlobalSlot::hud_ammo),
-                         gml::InputManager::Instance()->MouseX(), gml::InputManager::Instance()->MouseY(),
-                         script::get(player, VariableId::attack_cooldown), script::get(player, VariableId::has_control),
-                         script::get(player, Builtin::sprite_index));
         Walk(at, goal);
         AimAt(target != nullptr ? Lead(at, target) : Ahead(at, goal));
         const bool near = target != nullptr && distance(at, where(target)) < kStrikeReach;
@@ -288,6 +279,18 @@ private:
         return true;
     }
 
+    // A forbidden cell next to the start that holds no wall: only the
+    // grid's margin along a wall.
+    static bool Escapable(const gml::MotionGrid& grid, int32_t column, int32_t row)
+    {
+        gml::GMLValue found, px, py, wall;
+        gml::value_init_real(&px, grid.left + (column + 0.5) * grid.cellWidth);
+        gml::value_init_real(&py, grid.top + (row + 0.5) * grid.cellHeight);
+        gml::value_init_real(&wall, ToIndex(ObjectId::objWall));
+        gml::instance_position(&found, &px, &py, &wall);
+        return gml::value_number(&found) < 0;
+    }
+
     // The same for a band as wide as the player's body about the line.
     static bool ClearBand(const gml::MotionGrid& grid, Point a, Point b)
     {
@@ -324,10 +327,16 @@ private:
                 nearestDistance = d;
                 nearest = at;
             }
+            // A player pressed against a wall stands in a cell the grid
+            // forbids (it keeps a cell clear of the walls): from such a cell
+            // every way out is open.
+            const bool escaping = at == cell(c0, r0) && Blocked(grid, c, r);
             for (const gml::MotionGrid::Direction& step : gml::MotionGrid::kDirections) {
                 const int32_t nc = c + step.dx, nr = r + step.dy;
-                if (Blocked(grid, nc, nr)) continue;
-                if (step.dx != 0 && step.dy != 0 && (Blocked(grid, c + step.dx, r) || Blocked(grid, c, r + step.dy)))
+                if (nc < 0 || nr < 0 || nc >= grid.hcells || nr >= grid.vcells) continue;
+                if (Blocked(grid, nc, nr) && !(escaping && Escapable(grid, nc, nr))) continue;
+                if (!escaping && step.dx != 0 && step.dy != 0 &&
+                    (Blocked(grid, c + step.dx, r) || Blocked(grid, c, r + step.dy)))
                     continue;
                 const size_t next = static_cast<size_t>(cell(nc, nr));
                 if (previous[next] != -2) continue;
