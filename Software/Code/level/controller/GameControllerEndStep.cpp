@@ -103,12 +103,13 @@ void restart_game(GMLInstance* self, GMLInstance* other)
     gml::game_restart(ignored.out());
 }
 
-// A level left for the results screen ends its clock there: the results
-// show the time from the level's first room to its exit. A clock the
-// level-clear banner already stopped keeps the time it stopped at.
+// A level left for the results screen with its clock still running ends it
+// there: the results show the time from the level's first room to its exit.
+// A time the level-clear banner (or a scene) recorded when it stopped the
+// clock stays.
 void end_level_clock(GMLInstance* self)
 {
-    if (get(self, VariableId::transition_room) != ToIndex(RoomId::room_67)) return;
+    if (get(self, VariableId::transition_room) != ToIndex(RoomId::room_67) || !level_timer_running()) return;
     Value time, ignored;
     level_time_ms(time.out());
     set_global(GlobalSlot::completed_time_ms, time.Number());

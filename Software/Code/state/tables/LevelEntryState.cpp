@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <iterator>
 
-#include "Software/Code/state/ProgressServices.h"
 #include "catalogue/Globals.h"
 #include "runekiln/lib/builtins/ListBuiltins.h"
 #include "runekiln/lib/script/ScriptAccess.h"
@@ -71,9 +70,6 @@ gml::GMLValue* level_state_reset(gml::GMLValue* result, gml::GMLInstance*, gml::
     gml::ds_list_create(list.out());
     gml::value_set(gml::script::global(GlobalSlot::kill_sprite_list), list.get());
     for (const EntryValue& entry : kLevelEntryValues) gml::script::set_global(entry.global, entry.value);
-    // The level's clock counts from here: a level entered from the level
-    // select or a card has no choice screen before it to start it.
-    level_timer_start(result);
     g_levelEntered = true;
     gml::value_clear(result);
     return result;
