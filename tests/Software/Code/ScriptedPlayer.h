@@ -244,7 +244,6 @@ private:
         aimed_ = std::hypot(want.x - runtime->ScreenMouseX(), want.y - runtime->ScreenMouseY()) < 4.0;
     }
 
-
     // The motion grid of the level, null before the level makes one.
     static const gml::MotionGrid* Grid()
     {

@@ -202,8 +202,7 @@ TEST_F(FirstActPlayThrough, TheScriptedPlayerClearsTheLevelAndTheResultsKeepItsT
     scripted::ScriptedPlayer player;
     const int ticks = PlayToTheResults(player);
     RecordProperty("deaths", deaths_);
-    ASSERT_EQ(Current(), kResultsRoom) << "the level ended after " << ticks << " ticks, enemies left "
-                                       << EnemiesNow();
+    ASSERT_EQ(Current(), kResultsRoom) << "the level ended after " << ticks << " ticks, enemies left " << EnemiesNow();
     EXPECT_EQ(EnemiesNow(), 0);
     EXPECT_EQ(script::global_number(GlobalSlot::kill_count), enemies);
     const double time = script::global_number(GlobalSlot::level_time);
@@ -237,8 +236,7 @@ TEST_F(FirstActPlayThrough, TheScriptedPlayerClearsTheLevelAndTheResultsKeepItsT
     gml::GMLValue ms;
     gml::value_init_real(&ms, time);
     time_text_from_ms(clock.get(), &ms);
-    EXPECT_EQ(Text(gml::value_element_2d(script::slot(select, VariableId::level_stats), kFirstLevel, 1)),
-              clock.Text());
+    EXPECT_EQ(Text(gml::value_element_2d(script::slot(select, VariableId::level_stats), kFirstLevel, 1)), clock.Text());
     EXPECT_EQ(Text(gml::value_element(script::slot(select, VariableId::level_grades), kFirstLevel)), grade);
     EXPECT_FALSE(grade.empty());
 }
