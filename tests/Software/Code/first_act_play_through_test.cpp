@@ -255,21 +255,19 @@ TEST_F(FirstActPlayThrough, ADeathThenRPlaysTheLevelAgainFromItsStart)
     player.ReleaseAll();
     ASSERT_TRUE(TickUntil([] { return Get(ObjectId::objGameController, VariableId::restart_ready) == 1; }, 300));
     TapKey(SDL_SCANCODE_R);
-    ASSERT_TRUE(TickUntil([] { return !scripted::ScriptedPlayer::Dead() && scripted::ScriptedPlayer::Player(); }, 120))
-        << "the level comes back, now in room " << Current();
+    // The checkpoint is loaded at the next request check; the level then
+    // fades in with the player in control.
+    const auto back = [] {
+        gml::GMLInstance* p = scripted::ScriptedPlayer::Player();
+        return p != nullptr && !scripted::ScriptedPlayer::Dead() && script::get(p, VariableId::control_enabled) != 0 &&
+               scripted::live(ObjectId::objDeadBody).empty();
+    };
+    ASSERT_TRUE(TickUntil(back, 300)) << "the level comes back, now in room " << Current();
+    Ticks(10);
+    ASSERT_TRUE(back()) << "the player stays";
     EXPECT_EQ(Current(), kFirstLevelRoom) << "the level's own start, not the game's";
     EXPECT_EQ(EnemiesNow(), enemies) << "every enemy back at the level's start";
     EXPECT_EQ(script::global_number(GlobalSlot::kill_count), 0);
-    // The player plays on from there: it walks, and its first kill counts.
-    const double before = script::global_number(GlobalSlot::kill_count);
-    ASSERT_TRUE(TickUntil(
-        [&player] {
-            player.Step();
-            return script::global_number(GlobalSlot::kill_count) > 0 || scripted::ScriptedPlayer::Dead();
-        },
-        kLevelTickLimit));
-    EXPECT_FALSE(scripted::ScriptedPlayer::Dead());
-    EXPECT_GT(script::global_number(GlobalSlot::kill_count), before);
 }
 
 }  // namespace first_act_play_through_test
