@@ -87,11 +87,6 @@ void leave_corpse(GMLInstance* self, const DeathRow& row, CorpseFrames frames)
     }
     qwv2::kills::create_score_popup(x, y, "800pts");
     qwv2::kills::add_kill_points(kToughKindKillPoints);
-    // The shots that felled it counted no kill (a tough kind survives
-    // them until its fall): the kill is counted here, where it dies, so
-    // the level's kill count (and the scores the results take from it)
-    // has every enemy the player killed.
-    qwv2::kills::record_kill_position(x, y);
     gml::instance_destroy(self);
     stand_still(self);
 }

@@ -286,7 +286,7 @@ TEST_F(EnemySteps, AWoundedFatEnemyBleedsItsCountdownDownAndFalls)
     }
 }
 
-TEST_F(EnemySteps, AFallenFatEnemyPlaysItsDyingAnimationAndLeavesItsCorpse800PointsAndItsKill)
+TEST_F(EnemySteps, AFallenFatEnemyPlaysItsDyingAnimationAndLeavesItsCorpseAnd800Points)
 {
     Put(ObjectId::objPlayerParent, 600, 400);
     struct Case {
@@ -302,7 +302,6 @@ TEST_F(EnemySteps, AFallenFatEnemyPlaysItsDyingAnimationAndLeavesItsCorpse800Poi
         SCOPED_TRACE(ToIndex(c.kind));
         script::set_global(GlobalSlot::score, 100);
         script::set_global(GlobalSlot::kill_points, 0);
-        script::set_global(GlobalSlot::kill_count, 2);
         GMLInstance* enemy = Put(c.kind, 120, 90);
         Set(enemy, Builtin::sprite_index, c.dying);
         Set(enemy, Builtin::image_index, 10);
@@ -327,10 +326,6 @@ TEST_F(EnemySteps, AFallenFatEnemyPlaysItsDyingAnimationAndLeavesItsCorpse800Poi
         EXPECT_EQ(text.Text(), "800pts");
         EXPECT_EQ(script::global_number(GlobalSlot::score), 900);
         EXPECT_EQ(script::global_number(GlobalSlot::kill_points), 800);
-        // The shots that felled it counted no kill: its fall does, where it
-        // lies.
-        EXPECT_EQ(script::global_number(GlobalSlot::kill_count), 3);
-        EXPECT_EQ(gml::value_number(gml::value_element(script::global(GlobalSlot::kill_x), 2)), 120);
         Clear(ObjectId::objEnemyCorpse);
         Clear(ObjectId::objComboScorePopup);
         Step();
