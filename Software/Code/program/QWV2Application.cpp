@@ -98,6 +98,12 @@ double game_level_time()
     return game ? game->LevelTime() : 0.0;
 }
 
+bool game_level_timer_running()
+{
+    QWV2Application* game = QWV2Application::Game();
+    return game != nullptr && game->LevelTimerRunning();
+}
+
 bool contains(std::span<const int32_t> list, int32_t value)
 {
     for (int32_t item : list)
@@ -117,7 +123,8 @@ QWV2Application::QWV2Application(const QWV2GameRoles* roles, gml::LoopClock* clo
     : RunekilnApplication(TxString(kName), 1, clock), roles_(roles ? roles : &qwv2_game_roles())
 {
     QWV2ActionMap::SetPauseRequest(&request_game_pause);
-    set_level_clock(LevelClock{&start_game_level_timer, &stop_game_level_timer, &game_level_time});
+    set_level_clock(
+        LevelClock{&start_game_level_timer, &stop_game_level_timer, &game_level_time, &game_level_timer_running});
     Listen(true);
 }
 

@@ -58,6 +58,7 @@ public:
     }
     void StopLevelTimer() { levelTimerRunning_ = 0; }
     double LevelTime() const { return levelTime_; }
+    bool LevelTimerRunning() const { return levelTimerRunning_ == 1; }
 
     const QWV2GameRoles& Roles() const { return *roles_; }
     // The current room counts as a menu room (a flush room or the neutral

@@ -36,6 +36,8 @@ gml::GMLValue* level_time_ms(gml::GMLValue* result)
     return gml::value_init_real(result, static_cast<double>(gml::truncate_to_int32(seconds * 1000.0)));
 }
 
+bool level_timer_running() { return g_levelClock.running != nullptr && g_levelClock.running(); }
+
 gml::GMLValue* level_jump_request(gml::GMLValue* result)
 {
     level_jump_state().pendingLevel = gml::arg_int(gml::script::global_slot(kJumpLevelGlobal));

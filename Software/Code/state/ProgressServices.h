@@ -22,6 +22,7 @@ struct LevelClock {
     void (*start)() = nullptr;
     void (*stop)() = nullptr;
     double (*seconds)() = nullptr;
+    bool (*running)() = nullptr;
 };
 void set_level_clock(const LevelClock& clock);
 
@@ -30,6 +31,8 @@ gml::GMLValue* level_timer_start(gml::GMLValue* result);
 gml::GMLValue* level_timer_stop(gml::GMLValue* result);
 // The level time in whole milliseconds.
 gml::GMLValue* level_time_ms(gml::GMLValue* result);
+// Whether the level timer runs (started and not stopped since).
+bool level_timer_running();
 
 // The level-jump natives: the pending level index from script global 142,
 // its cancel, the jump flag, and whether a jump is pending (and script

@@ -484,7 +484,7 @@ const Road kRoads[] = {
          ASSERT_NO_FATAL_FAILURE(game.ChooseMenuRow(kContinueRow));
          EXPECT_TRUE(game.TickUntilIn(kLevelSelectRoom, 200)) << "the restart room's menu leads on";
      }},
-    {"RAfterADeathInTheLevelRestarts",
+    {"RAfterADeathInTheLevelPlaysItAgainFromItsStart",
      [](Roads& game) {
          ASSERT_NO_FATAL_FAILURE(game.ReachTheFirstLevel());
          ASSERT_NO_FATAL_FAILURE(Roads::Die());
@@ -492,7 +492,7 @@ const Road kRoads[] = {
              [] { return Roads::Get(ObjectId::objGameController, VariableId::restart_ready) == 1; }, 300));
          game.TapKey(SDL_SCANCODE_R);
          game.Ticks(5);
-         ASSERT_NO_FATAL_FAILURE(game.ExpectMenuAnswers(kRestartRoom));
+         ASSERT_NO_FATAL_FAILURE(game.ExpectPlayerWalks(kFirstLevelRoom));
      }},
     {"ADeathInTheDemoLevelRefusesRButThePauseLeadsOn",
      [](Roads& game) {

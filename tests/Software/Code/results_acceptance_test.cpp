@@ -75,6 +75,8 @@ TEST_F(LevelEnd, TheExitLeadsToTheResultsWhichCountGradeSaveAndMoveOn)
     const double time = elapsed.Number();
     script::set_global(GlobalSlot::level_time, time);
     script::set_global(GlobalSlot::leaderboard_room, kLevelRoom);
+    // No best time yet, as a fresh save's table has it.
+    gml::value_set_real(qwv2::progress::progress_element(GlobalSlot::best_times, 1), -1);
     gml::GMLInstance* exit = script::first_instance(ObjectId::objExitZone);
     ASSERT_NE(exit, nullptr);
     script::set(player, script::Builtin::x, script::get(exit, script::Builtin::x) + 16);

@@ -8,6 +8,7 @@
 #include "Software/Code/level/controller/GameControllerEvents.h"
 #include "Software/Code/state/music/MusicNatives.h"
 #include "Software/Code/state/music/RestartMusic.h"
+#include "Software/Code/state/ProgressServices.h"
 #include "Software/Code/level/room_setup/LevelClearCheck.h"
 #include "Software/Code/level/room_setup/RoomSnapshot.h"
 #include "Software/Code/kit/camera/LevelSurfaces.h"
@@ -102,8 +103,22 @@ void restart_game(GMLInstance* self, GMLInstance* other)
     gml::game_restart(ignored.out());
 }
 
+// A level left for the results screen with its clock still running ends it
+// there: the results show the time from the level's first room to its exit.
+// A time the level-clear banner (or a scene) recorded when it stopped the
+// clock stays.
+void end_level_clock(GMLInstance* self)
+{
+    if (get(self, VariableId::transition_room) != ToIndex(RoomId::room_67) || !level_timer_running()) return;
+    Value time, ignored;
+    level_time_ms(time.out());
+    set_global(GlobalSlot::completed_time_ms, time.Number());
+    level_timer_stop(ignored.out());
+}
+
 void go_to_room(GMLInstance* self, GMLInstance* other)
 {
+    end_level_clock(self);
     Value ignored;
     if (get(self, VariableId::transition_track_flag) == 1.0) {
         music_stop(ignored.out());

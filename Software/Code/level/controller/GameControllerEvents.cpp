@@ -3,7 +3,9 @@
 #include "Software/Code/menus/pause/PauseScreen.h"
 #include "Software/Code/state/music/HudMusic.h"
 #include "Software/Code/state/music/RestartMusic.h"
+#include "Software/Code/state/ProgressServices.h"
 #include "Software/Code/state/files/TempSave.h"
+#include "Software/Code/state/tables/LevelEntryState.h"
 #include "Software/Code/kit/gore/FloorDecalScripts.h"
 #include "Software/Code/kit/camera/LevelSurfaces.h"
 #include "Software/Code/level/controller/RoomOverlay.h"
@@ -132,6 +134,13 @@ void objGameController_RoomStart(gml::GMLInstance* self, gml::GMLInstance* other
         }
     }
     Value ignored;
+    // A level's first room entered afresh: its clock starts, and its start
+    // is the checkpoint (a room whose creation code wrote one has it
+    // written again, as it stands).
+    if (exists(ObjectId::objPlayerParent) && qwv2::tables::level_entry_take()) {
+        level_timer_start(ignored.out());
+        tempsave_write(ignored.out(), self, other);
+    }
     room_overlay_choose(ignored.out(), self, other);
     gml::instance_alarm_set_steps(self->alarms, 0, 1);
 }

@@ -40,7 +40,20 @@ constexpr EntryValue kLevelEntryValues[] = {
     {GlobalSlot::special_pair_value, -1}, {GlobalSlot::special_factor_e, 1},
 };
 
+bool g_levelEntered = false;
+
 }  // namespace
+
+namespace qwv2::tables {
+
+bool level_entry_take()
+{
+    const bool entered = g_levelEntered;
+    g_levelEntered = false;
+    return entered;
+}
+
+}  // namespace qwv2::tables
 
 gml::GMLValue* set_chapter_globals(gml::GMLValue* result, gml::GMLInstance*, gml::GMLInstance*,
                                    const gml::GMLValue* const (&values)[12])
@@ -57,6 +70,7 @@ gml::GMLValue* level_state_reset(gml::GMLValue* result, gml::GMLInstance*, gml::
     gml::ds_list_create(list.out());
     gml::value_set(gml::script::global(GlobalSlot::kill_sprite_list), list.get());
     for (const EntryValue& entry : kLevelEntryValues) gml::script::set_global(entry.global, entry.value);
+    g_levelEntered = true;
     gml::value_clear(result);
     return result;
 }

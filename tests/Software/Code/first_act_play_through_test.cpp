@@ -1,0 +1,281 @@
+// The first level played as a user plays it, in this process with the
+// game's own handlers on the content the content tool generates: a fresh
+// start is driven with key presses through the start-up choice and the
+// main menu (CONTINUE) to the level select, which opens the first act and
+// starts its first scene, "BELOW DECK"; its level-name card leads into the
+// level, which a scripted player (ScriptedPlayer.h: it reads the world and
+// answers only through the keyboard and the mouse) clears floor by floor
+// and leaves through its exit into the results. The C library's generator
+// is seeded once the level is entered, so the run is the same every time.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Software/Code/MenuRoadApp.h"
+#include "Software/Code/ScriptedPlayer.h"
+#include "Software/Code/state/files/ProgressFile.h"
+#include "Software/Code/state/files/TimeText.h"
+#include "catalogue/Globals.h"
+#include "catalogue/InstanceVariables.h"
+#include "catalogue/Objects.h"
+#include "engine/input/TxPCInputManager.h"
+#include "platform/CRand.h"
+#include "runekiln/lib/builtins/ListBuiltins.h"
+#include "runekiln/lib/script/ScriptAccess.h"
+
+namespace first_act_play_through_test {
+
+namespace script = gml::script;
+using qwv2::catalogue::GlobalSlot;
+using qwv2::catalogue::ObjectId;
+using qwv2::catalogue::VariableId;
+
+constexpr int32_t kChoiceRoom = 44;
+constexpr int32_t kMenuRoom = 0;
+constexpr int32_t kTitleCardRoom = 5;
+constexpr int32_t kFirstLevelRoom = 11;
+constexpr int32_t kResultsRoom = 67;
+constexpr int32_t kUnlockRoom = 305;
+constexpr int32_t kLevelSelectRoom = 118;
+constexpr int32_t kPauseRoom = 96;
+constexpr double kContinueRow = 1;
+constexpr double kFirstAct = 1;
+// The first level's number in the progress tables.
+constexpr int32_t kFirstLevel = 1;
+// The most ticks the scripted player may take over the level (two minutes
+// of play at 60 a second, twice over).
+constexpr int kLevelTickLimit = 60 * 60 * 4;
+
+class FirstActPlayThrough : public demoapp::MenuRoadApp {
+protected:
+    static TxPCInputManager* Keys() { return dynamic_cast<TxPCInputManager*>(TxInputManager::Instance()); }
+    void TapKey(SDL_Scancode key)
+    {
+        Keys()->OnSdlKeyDown(key, 0);
+        Tick();
+        Keys()->OnSdlKeyUp(key, 0);
+        Tick();
+    }
+    void Ticks(int count)
+    {
+        for (int i = 0; i < count; ++i) Tick();
+    }
+    static gml::GMLInstance* First(ObjectId object) { return script::first_instance(object); }
+    static double Get(ObjectId object, VariableId variable) { return script::get(First(object), variable); }
+    static gml::GMLInstance* Card(double chapter)
+    {
+        return script::instance_of(gml::value_number(gml::value_element(
+            script::slot(First(ObjectId::objLevelSelect), VariableId::chapter_cards), static_cast<uint32_t>(chapter))));
+    }
+
+    // A fresh start answered on its start-up choice, into the main menu
+    // once its fade-in is over.
+    void StartIntoTheMenu()
+    {
+        ASSERT_NO_FATAL_FAILURE(StartDemo());
+        ASSERT_TRUE(TickUntilIn(kChoiceRoom, 700)) << "the splash ends in the start-up choice";
+        Ticks(10);
+        TapKey(SDL_SCANCODE_RETURN);
+        ASSERT_TRUE(TickUntilIn(kMenuRoom, 400)) << "now in room " << Current();
+        ASSERT_TRUE(TickUntil([] { return First(ObjectId::objMainMenu) != nullptr; }, 60));
+        ASSERT_TRUE(TickUntil([] { return Get(ObjectId::objMainMenu, VariableId::fade) <= 0; }, 200));
+    }
+    // CONTINUE, the first act's card opened and its first scene started
+    // without the intro.
+    void StartTheFirstLevel()
+    {
+        for (int i = 0; i < 8 && Get(ObjectId::objMainMenu, VariableId::selected) != kContinueRow; ++i)
+            TapKey(SDL_SCANCODE_S);
+        ASSERT_EQ(Get(ObjectId::objMainMenu, VariableId::selected), kContinueRow);
+        TapKey(SDL_SCANCODE_RETURN);
+        ASSERT_TRUE(TickUntilIn(kLevelSelectRoom, 200));
+        Ticks(30);
+        for (int i = 0; i < 10 && Get(ObjectId::objLevelSelect, VariableId::selected_chapter) != kFirstAct; ++i)
+            TapKey(SDL_SCANCODE_RIGHT);
+        ASSERT_EQ(Get(ObjectId::objLevelSelect, VariableId::selected_chapter), kFirstAct);
+        TapKey(SDL_SCANCODE_RETURN);
+        ASSERT_NE(Card(kFirstAct), nullptr);
+        ASSERT_TRUE(TickUntil([] { return script::get(Card(kFirstAct), VariableId::open_progress) >= 32; }, 60));
+        TapKey(SDL_SCANCODE_RETURN);
+        ASSERT_TRUE(TickUntil([] { return Get(ObjectId::objLevelSelect, VariableId::panel_mode) == -1; }, 400))
+            << "the intro prompt";
+        TapKey(SDL_SCANCODE_LEFT);
+        ASSERT_TRUE(TickUntil([] { return script::get(Card(kFirstAct), VariableId::pick_frame) >= 4; }, 200));
+        TapKey(SDL_SCANCODE_RETURN);
+        ASSERT_TRUE(TickUntilIn(kTitleCardRoom, 300));
+        // Seeded before the level's room is made: its instances draw from
+        // the generator as they are created.
+        platform::CSrand(1);
+        ASSERT_TRUE(TickUntilIn(kFirstLevelRoom, 900)) << "now in room " << Current();
+        // And again as the level's play begins, as after a restart.
+        platform::CSrand(playSeed_);
+    }
+
+    // The scripted player plays until the level ends in the results, and
+    // after a death, as a user does, presses R once the prompt shows and
+    // plays the level again from its checkpoint; the ticks it took.
+    int PlayToTheResults(scripted::ScriptedPlayer& player)
+    {
+        int ticks = 0;
+        for (; ticks < kLevelTickLimit && Current() != kResultsRoom; ++ticks) {
+            if (scripted::ScriptedPlayer::Dead()) {
+                ++deaths_;
+                player.ReleaseAll();
+                for (; ticks < kLevelTickLimit && Get(ObjectId::objGameController, VariableId::restart_ready) != 1;
+                     ++ticks)
+                    Tick();
+                Keys()->OnSdlKeyDown(SDL_SCANCODE_R, 0);
+                Tick();
+                Keys()->OnSdlKeyUp(SDL_SCANCODE_R, 0);
+                for (int wait = 0; wait < 120 && scripted::ScriptedPlayer::Dead(); ++wait, ++ticks) Tick();
+                continue;
+            }
+            if (Current() != kPauseRoom) player.Step();
+            Tick();
+        }
+        player.ReleaseAll();
+        return ticks;
+    }
+    static int EnemiesNow()
+    {
+        return static_cast<int>(scripted::live(ObjectId::objEnemyParent).size() +
+                                scripted::live(ObjectId::objEnemyDowned).size());
+    }
+
+    // The results' count-up let run, Enter on them until they give way to
+    // the level select (through the unlock screen the first level's reward
+    // shows).
+    void LeaveTheResults()
+    {
+        for (int i = 0; i < 40 && Current() == kResultsRoom; ++i) {
+            Ticks(30);
+            TapKey(SDL_SCANCODE_RETURN);
+        }
+        for (int i = 0; i < 40 && Current() == kUnlockRoom; ++i) {
+            Ticks(30);
+            TapKey(SDL_SCANCODE_RETURN);
+        }
+        ASSERT_TRUE(TickUntil([] { return Current() != kResultsRoom && Current() != kUnlockRoom; }, 900));
+        ASSERT_EQ(Current(), kLevelSelectRoom);
+    }
+
+    static std::string Text(const gml::GMLValue* value)
+    {
+        const TxString* text = gml::value_text(value);
+        return text ? std::string(text->CStr()) : std::string();
+    }
+    // The lines of a progress file.
+    static std::vector<std::string> Lines(const std::optional<std::string>& file)
+    {
+        std::vector<std::string> lines;
+        std::string line;
+        for (char c : file.value_or(""))
+            if (c == '\n') {
+                lines.push_back(line);
+                line.clear();
+            } else if (c != '\r') {
+                line.push_back(c);
+            }
+        if (!line.empty()) lines.push_back(line);
+        return lines;
+    }
+
+    // The generator's seed as the level's play begins, from its entry or
+    // from its checkpoint: each test plays its own fixed game.
+    uint32_t playSeed_ = 1;
+    int deaths_ = 0;
+};
+
+TEST_F(FirstActPlayThrough, TheScriptedPlayerClearsTheLevelAndTheResultsKeepItsTimeScoreAndTheNextLevel)
+{
+    playSeed_ = 5;
+    ASSERT_NO_FATAL_FAILURE(StartIntoTheMenu());
+    ASSERT_NO_FATAL_FAILURE(StartTheFirstLevel());
+    const int enemies = EnemiesNow();
+    ASSERT_GT(enemies, 0) << "the level has enemies";
+    int toughs = 0;
+    for (ObjectId tough : {ObjectId::objMafiaFat, ObjectId::objPoliceFat, ObjectId::objGangFat, ObjectId::objFatAlt,
+                           ObjectId::objTrooperFat, ObjectId::objTrooperFatAlt})
+        toughs += static_cast<int>(scripted::live(tough).size());
+    scripted::ScriptedPlayer player;
+    const int ticks = PlayToTheResults(player);
+    RecordProperty("deaths", deaths_);
+    ASSERT_EQ(Current(), kResultsRoom) << "the level ended after " << ticks << " ticks, enemies left " << EnemiesNow();
+    EXPECT_EQ(EnemiesNow(), 0);
+    // Every kill counts but a tough kind's fall under gunfire, which scores
+    // its points only.
+    const double kills = script::global_number(GlobalSlot::kill_count);
+    EXPECT_LE(kills, enemies);
+    EXPECT_GE(kills, enemies - toughs);
+    const double time = script::global_number(GlobalSlot::level_time);
+    EXPECT_NEAR(time, ticks * 1000.0 / 60.0, 1000.0) << "TOTAL TIME against the ticks played";
+    ASSERT_NE(First(ObjectId::objResultsScreen), nullptr);
+    const std::string grade = Text(script::slot(First(ObjectId::objResultsScreen), VariableId::grade));
+    ASSERT_NO_FATAL_FAILURE(LeaveTheResults());
+
+    // The progress the results saved: the score and time of the level, the
+    // next level open; in the tables and in the files.
+    using qwv2::progress::progress_number;
+    const double score = progress_number(GlobalSlot::high_scores, kFirstLevel);
+    EXPECT_GT(score, 0);
+    EXPECT_EQ(progress_number(GlobalSlot::best_times, kFirstLevel), time);
+    EXPECT_EQ(progress_number(GlobalSlot::levels_unlocked, kFirstLevel + 1), 1) << "the second level opens";
+    const std::vector<std::string> scores = Lines(SavedFile("highscore"));
+    const std::vector<std::string> times = Lines(SavedFile("besttime"));
+    const std::vector<std::string> levels = Lines(SavedFile("levels.dat"));
+    ASSERT_GT(scores.size(), static_cast<size_t>(kFirstLevel));
+    ASSERT_GT(times.size(), static_cast<size_t>(kFirstLevel));
+    ASSERT_GT(levels.size(), static_cast<size_t>(kFirstLevel + 1));
+    EXPECT_EQ(std::stod(scores[kFirstLevel]), score);
+    EXPECT_EQ(std::stod(times[kFirstLevel]), time);
+    EXPECT_EQ(std::stod(levels[kFirstLevel + 1]), 1);
+    // The level select shows them on the level's card.
+    gml::GMLInstance* select = First(ObjectId::objLevelSelect);
+    ASSERT_NE(select, nullptr);
+    EXPECT_EQ(std::stod(Text(gml::value_element_2d(script::slot(select, VariableId::level_stats), kFirstLevel, 0))),
+              score);
+    script::Value clock;
+    gml::GMLValue ms;
+    gml::value_init_real(&ms, time);
+    time_text_from_ms(clock.get(), &ms);
+    EXPECT_EQ(Text(gml::value_element_2d(script::slot(select, VariableId::level_stats), kFirstLevel, 1)), clock.Text());
+    EXPECT_EQ(Text(gml::value_element(script::slot(select, VariableId::level_grades), kFirstLevel)), grade);
+    EXPECT_FALSE(grade.empty());
+}
+
+TEST_F(FirstActPlayThrough, ADeathThenRPlaysTheLevelAgainFromItsStart)
+{
+    ASSERT_NO_FATAL_FAILURE(StartIntoTheMenu());
+    ASSERT_NO_FATAL_FAILURE(StartTheFirstLevel());
+    const int enemies = EnemiesNow();
+    scripted::ScriptedPlayer player;
+    for (int ticks = 0; ticks < kLevelTickLimit && !scripted::ScriptedPlayer::Dead(); ++ticks) {
+        player.StepCarelessly();
+        Tick();
+    }
+    ASSERT_TRUE(scripted::ScriptedPlayer::Dead()) << "the careless player lives on";
+    player.ReleaseAll();
+    ASSERT_TRUE(TickUntil([] { return Get(ObjectId::objGameController, VariableId::restart_ready) == 1; }, 300));
+    TapKey(SDL_SCANCODE_R);
+    // The checkpoint is loaded at the next request check; the level then
+    // fades in with the player in control.
+    const auto back = [] {
+        gml::GMLInstance* p = scripted::ScriptedPlayer::Player();
+        return p != nullptr && !scripted::ScriptedPlayer::Dead() && script::get(p, VariableId::control_enabled) != 0 &&
+               scripted::live(ObjectId::objDeadBody).empty();
+    };
+    ASSERT_TRUE(TickUntil(back, 300)) << "the level comes back, now in room " << Current();
+    Ticks(10);
+    ASSERT_TRUE(back()) << "the player stays";
+    EXPECT_EQ(Current(), kFirstLevelRoom) << "the level's own start, not the game's";
+    EXPECT_EQ(EnemiesNow(), enemies) << "every enemy back at the level's start";
+    EXPECT_EQ(script::global_number(GlobalSlot::kill_count), 0);
+}
+
+}  // namespace first_act_play_through_test
