@@ -27,8 +27,8 @@ constexpr int32_t kCartelSprites[] = {2288, 2289, 2290, 2291, 2292, 2293, 2294};
 constexpr int32_t kPoliceSprites[] = {1551, 1553, 1558};
 constexpr int32_t kTrooperSprites[] = {1117, 1118};
 constexpr int32_t kGuardSprites[] = {2679, 2680, 2681};
-constexpr std::span<const int32_t> kFactionSprites[] = {kMafiaSprites,   kGangSprites,    kCartelSprites,
-                                                        kPoliceSprites,  kTrooperSprites, kGuardSprites};
+constexpr std::span<const int32_t> kFactionSprites[] = {kMafiaSprites,  kGangSprites,    kCartelSprites,
+                                                        kPoliceSprites, kTrooperSprites, kGuardSprites};
 
 void remove_faction_enemies(std::span<const int32_t> sprites)
 {

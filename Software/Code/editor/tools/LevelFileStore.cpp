@@ -128,10 +128,8 @@ void write_walls(const std::string& base)
             const double object = get(instance, Builtin::object_index);
             double x = get(instance, Builtin::x), y = get(instance, Builtin::y);
             if (family == ObjectId::objSwingDoorB) {
-                if (object == ToIndex(ObjectId::objSwingDoorB))
-                    x -= kDoorShift;
-                else
-                    y -= kDoorShift;
+                if (object == ToIndex(ObjectId::objSwingDoorB)) x -= kDoorShift;
+                else y -= kDoorShift;
             }
             text += number_line(object);
             text += number_line(x);

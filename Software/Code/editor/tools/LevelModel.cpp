@@ -73,7 +73,8 @@ void editor_clear_enemy_markers(GMLInstance*) { destroy_all(ObjectId::objEditorE
 
 void editor_clear_tile_layers(GMLInstance*)
 {
-    for (double depth : {qwv2::editor::kFloorTileDepth, qwv2::editor::kOverlayTileDepth, qwv2::editor::kJointTileDepth}) {
+    for (double depth :
+         {qwv2::editor::kFloorTileDepth, qwv2::editor::kOverlayTileDepth, qwv2::editor::kJointTileDepth}) {
         Value done;
         gml::tile_layer_delete(done.out(), Value(depth));
     }

@@ -115,9 +115,12 @@ bool read_numbers(const std::vector<std::string_view>& lines, size_t first, size
 size_t level_record_lines(LevelFileKind kind)
 {
     switch (kind) {
-    case LevelFileKind::markers: return 7;
-    case LevelFileKind::tiles: return 6;
-    case LevelFileKind::walls: return 5;
+    case LevelFileKind::markers:
+        return 7;
+    case LevelFileKind::tiles:
+        return 6;
+    case LevelFileKind::walls:
+        return 5;
     }
     return 1;
 }

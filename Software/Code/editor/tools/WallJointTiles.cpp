@@ -39,11 +39,11 @@ struct JointRule {
 };
 
 constexpr JointRule kHorizontalRules[] = {
-    {true, {0, 0}, false, {}, 0, 0},                             // another wall on the piece itself
-    {true, {kCell, -kCell}, false, {}, kPiece, 0},               // a wall above, reaching past the right end
-    {true, {0, -kCell}, false, {}, 0, 0},                        // a column coming down onto the row
+    {true, {0, 0}, false, {}, 0, 0},                                // another wall on the piece itself
+    {true, {kCell, -kCell}, false, {}, kPiece, 0},                  // a wall above, reaching past the right end
+    {true, {0, -kCell}, false, {}, 0, 0},                           // a column coming down onto the row
     {false, {kCell, 0}, true, {kCell, -kCell}, kPiece - kCell, 0},  // right end cap
-    {false, {-kCell, 0}, false, {}, 0, 0},                       // left end cap
+    {false, {-kCell, 0}, false, {}, 0, 0},                          // left end cap
 };
 
 constexpr JointRule kVerticalRules[] = {
@@ -81,8 +81,8 @@ bool rule_holds(GMLInstance* piece, double x, double y, const JointRule& rule)
 void add_joint(GMLInstance* piece, GMLInstance* editor, double x, double y, double source_left)
 {
     Value tile;
-    gml::tile_add(tile.out(), Value(ToIndex(BackgroundId::background_10)), Value(source_left), Value(0),
-                  Value(kCell), Value(kCell), Value(x), Value(y), Value(qwv2::editor::kJointTileDepth));
+    gml::tile_add(tile.out(), Value(ToIndex(BackgroundId::background_10)), Value(source_left), Value(0), Value(kCell),
+                  Value(kCell), Value(x), Value(y), Value(qwv2::editor::kJointTileDepth));
     gml::value_set(slot(piece, VariableId::joint_tile), tile.get());
     if (editor == nullptr) return;
     Value added;

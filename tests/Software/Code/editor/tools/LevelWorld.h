@@ -99,8 +99,7 @@ protected:
                                                 worldsupport::catalogue_object_records();
                                             for (gml::ObjectRecord& record : objects) record.collision = 1;
                                             data.SetObjects(objects);
-                                            std::vector<gml::SpriteSize> sizes(kSprites,
-                                                                               gml::SpriteSize{1, 32, 8});
+                                            std::vector<gml::SpriteSize> sizes(kSprites, gml::SpriteSize{1, 32, 8});
                                             sizes[kVerticalSprite] = {1, 8, 32};
                                             data.SetSprites(sizes);
                                             data.SetBackgrounds(std::vector<bool>(kBackgrounds, true));

@@ -64,7 +64,7 @@ protected:
         gml::GMLInstance* item = Place(ObjectId::objEditorObjectMarker, 22.5, 40, 30, 45);
         set(item, Builtin::image_index, 3);
         Place(ObjectId::objWallHorizontalA, 64, 32, 5, 0);
-        Place(ObjectId::objSwingDoorB, 96, 60, 6, 0);  // stands at (100, 60)
+        Place(ObjectId::objSwingDoorB, 96, 60, 6, 0);    // stands at (100, 60)
         Place(ObjectId::objSwingDoorA, 100, 56, 7, 90);  // stands at (100, 60)
     }
 
@@ -234,8 +234,7 @@ TEST_F(LevelFileStore, ADamagedFileIsRefusedWholeAndTheLevelKept)
         {"a header cut short", "BAD.qwv", "BAD\n1\n2\n", "BAD.qwv, line 3"},
         {"a header with no such character", "BAD.qwv", "BAD\n9\n0\n0\n0", "BAD.qwv, line 2"},
         {"a header with a fractional floor", "BAD.qwv", "BAD\n1\n0\n0.5\n0", "BAD.qwv, line 4"},
-        {"a header's record of an enemy object", "BAD.qwv", "BAD\n1\n0\n0\n0\n50\n1\n1\n1\n0\n0\n",
-         "BAD.qwv, line 6"},
+        {"a header's record of an enemy object", "BAD.qwv", "BAD\n1\n0\n0\n0\n50\n1\n1\n1\n0\n0\n", "BAD.qwv, line 6"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -254,10 +253,11 @@ TEST_F(LevelFileStore, ADamagedFileIsRefusedWholeAndTheLevelKept)
 
 TEST_F(LevelFileStore, AHeaderCreatesAtMostTwoTrailingRecords)
 {
-    Write(System("EXTRA.qwv"), "EXTRA\n3\n1\n0\n0\n"
-                               "1582\n10\n20\n1\n0\n324\n"
-                               "1583\n30\n40\n2\n0\n0\n"
-                               "11\n50\n60\n3\n0\n0\n");
+    Write(System("EXTRA.qwv"),
+          "EXTRA\n3\n1\n0\n0\n"
+          "1582\n10\n20\n1\n0\n324\n"
+          "1583\n30\n40\n2\n0\n0\n"
+          "11\n50\n60\n3\n0\n0\n");
     ASSERT_TRUE(level_load(editor_, "EXTRA"));
     EXPECT_EQ(Instances(), (std::vector<std::string>{"1582 10 20 1 0 0 324", "1583 30 40 2 0 0 0"}));
 }

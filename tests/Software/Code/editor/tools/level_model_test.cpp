@@ -45,8 +45,8 @@ TEST_F(LevelModel, EachCharacterAllowsItsFactions)
         std::vector<double> factions;  // mafia, gang, cartel, police, trooper, guard
     };
     const Case cases[] = {
-        {0, {0, 1, 0, 0, 0, 0}}, {1, {0, 1, 0, 0, 0, 0}}, {2, {1, 1, 0, 0, 0, 0}}, {3, {0, 0, 0, 0, 1, 0}},
-        {4, {0, 0, 1, 0, 0, 1}}, {5, {1, 0, 0, 0, 0, 0}}, {6, {1, 0, 0, 0, 0, 0}}, {7, {0, 0, 0, 1, 0, 0}},
+        {0, {0, 1, 0, 0, 0, 0}}, {1, {0, 1, 0, 0, 0, 0}}, {2, {1, 1, 0, 0, 0, 0}},  {3, {0, 0, 0, 0, 1, 0}},
+        {4, {0, 0, 1, 0, 0, 1}}, {5, {1, 0, 0, 0, 0, 0}}, {6, {1, 0, 0, 0, 0, 0}},  {7, {0, 0, 0, 1, 0, 0}},
         {8, {0, 1, 0, 0, 0, 0}}, {9, {0, 0, 0, 0, 0, 0}}, {-1, {0, 0, 0, 0, 0, 0}}, {2.5, {0, 0, 0, 0, 0, 0}},
     };
     gml::GMLInstance dialog;
@@ -64,7 +64,8 @@ TEST_F(LevelModel, ACharacterRemovesTheEnemiesOfTheFactionsItBars)
     // A firearm or melee figure of each faction, a heavy enemy's and a dog's
     // figure, and an object marker showing a mafia figure.
     const double figures[] = {66, 201, 2288, 1551, 1117, 2679, 71, 72};
-    for (double sprite : figures) set(instance_of(create(0, 0, ObjectId::objEditorEnemyMarker)), Builtin::sprite_index, sprite);
+    for (double sprite : figures)
+        set(instance_of(create(0, 0, ObjectId::objEditorEnemyMarker)), Builtin::sprite_index, sprite);
     set(instance_of(create(0, 0, ObjectId::objEditorObjectMarker)), Builtin::sprite_index, 66);
 
     level_default_factions(editor_, 7);  // the cleaver: police only
@@ -81,10 +82,10 @@ TEST_F(LevelModel, ACharacterRemovesTheEnemiesOfTheFactionsItBars)
 
 TEST_F(LevelModel, ClearingAFloorTakesDerivedKindsAndTheEditorsLayers)
 {
-    for (ObjectId object : {ObjectId::objWallHorizontalA, ObjectId::objSwingDoorA, ObjectId::objSolidObstacle,
-                            ObjectId::objEditorPlayerMarker, ObjectId::objEditorStartMarker,
-                            ObjectId::objEditorEnemyMarker, ObjectId::objEditorObjectMarker,
-                            ObjectId::objEditorBareMarker})
+    for (ObjectId object :
+         {ObjectId::objWallHorizontalA, ObjectId::objSwingDoorA, ObjectId::objSolidObstacle,
+          ObjectId::objEditorPlayerMarker, ObjectId::objEditorStartMarker, ObjectId::objEditorEnemyMarker,
+          ObjectId::objEditorObjectMarker, ObjectId::objEditorBareMarker})
         create(64, 64, object);
     for (double depth : {1001.0, 1000.0, -99.0, 500.0}) {
         Value tile;
