@@ -53,8 +53,7 @@ void check_floor(std::string_view text, LevelFileKind kind)
         if (kind == LevelFileKind::walls) FUZZ_CHECK(qwv2::editor::level_wall_object(record[0]));
         if (kind != LevelFileKind::tiles)
             FUZZ_CHECK(record[3] == -1 || (record[3] >= 0 && record[3] < testplayfuzz::kSprites));
-        else
-            FUZZ_CHECK(record[0] >= 0 && record[0] < testplayfuzz::kBackgrounds);
+        else FUZZ_CHECK(record[0] >= 0 && record[0] < testplayfuzz::kBackgrounds);
     }
     // Read after write: the written form reads back, and stays as it is.
     const std::string once = written(read.records);
@@ -95,10 +94,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0) return 0;
     const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
     switch (data[0] % 4) {
-    case 0: check_floor(text, LevelFileKind::markers); break;
-    case 1: check_floor(text, LevelFileKind::tiles); break;
-    case 2: check_floor(text, LevelFileKind::walls); break;
-    default: check_header(text); break;
+    case 0:
+        check_floor(text, LevelFileKind::markers);
+        break;
+    case 1:
+        check_floor(text, LevelFileKind::tiles);
+        break;
+    case 2:
+        check_floor(text, LevelFileKind::walls);
+        break;
+    default:
+        check_header(text);
+        break;
     }
     return 0;
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Software/Code/base/ControlPrompts.h"
+#include "Software/Code/program/EditorSwitch.h"
 #include "Software/Code/program/LevelJump.h"
 #include "Software/Code/base/PendingRoomSwitch.h"
 #include "Software/Code/base/QWV2ActionMap.h"
@@ -262,6 +263,7 @@ void QWV2Application::StepAfter()
 {
     if (level_jump_state().jumpFlag == 1) level_jump_step();
     if (pending_room_switch_flag() == 1) process_pending_room_switch();
+    editor_switch_step();
     if (SteamLeaderboard* leaderboard = SteamLeaderboard::Instance()) leaderboard->Update();
 }
 

@@ -73,8 +73,10 @@ void run_level_check(GMLInstance* self)
     if (editor == nullptr) return;
     double character = global_number(GlobalSlot::level_character);
     character = character < 0 ? 0 : static_cast<double>(static_cast<int>(character));
-    const bool no_player = !exists(ObjectId::objEditorPlayerMarker) && table_entry(editor, VariableId::player, character) > 0;
-    const bool no_start = !exists(ObjectId::objEditorStartMarker) && table_entry(editor, VariableId::vehicle, character) > 0;
+    const bool no_player =
+        !exists(ObjectId::objEditorPlayerMarker) && table_entry(editor, VariableId::player, character) > 0;
+    const bool no_start =
+        !exists(ObjectId::objEditorStartMarker) && table_entry(editor, VariableId::vehicle, character) > 0;
     if (!no_player && !no_start) return;  // the test play is started by its own export
     std::string message = "CAN'T RUN LEVEL!";
     if (no_player) message += "#-No player object detected!";
@@ -172,5 +174,7 @@ void editor_command(GMLInstance* self, double group, double entry, double value)
     if (group == 0 && entry == 2) with_every_editor([](GMLInstance* editor) { qwv2::editor::editor_open(editor); });
     if (group == 0 && entry == 3) run_level_check(self);
     if (group == 3 && entry == 2)
-        with_every_editor([](GMLInstance* editor) { set(editor, VariableId::show_grid, get(editor, VariableId::show_grid) > 0 ? 0 : 1); });
+        with_every_editor([](GMLInstance* editor) {
+            set(editor, VariableId::show_grid, get(editor, VariableId::show_grid) > 0 ? 0 : 1);
+        });
 }

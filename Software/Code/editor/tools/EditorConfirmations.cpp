@@ -135,7 +135,8 @@ bool carry_out(GMLInstance* self, double group, double entry, double answer, dou
         });
     } else if (group == kFloorTabGroup && entry == 1) {
         add_floor();
-        if (yes) create(gml::value_number(&gml::room_width_global()) / 2, gml::value_number(&gml::room_height_global()) / 2,
+        if (yes)
+            create(gml::value_number(&gml::room_width_global()) / 2, gml::value_number(&gml::room_height_global()) / 2,
                    ObjectId::objEditorPanel);
     }
     (void)self;

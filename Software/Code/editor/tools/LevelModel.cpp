@@ -33,14 +33,14 @@ constexpr FactionRow kCharacterFactions[] = {
     {false, true, false, false, false, false},  // 8 the enforcer: gang
 };
 
-void destroy_all(ObjectId object)
-{
-    with_object(object, [](GMLInstance* instance) { gml::instance_destroy(instance); });
-}
-
 }  // namespace
 
 namespace qwv2::editor {
+
+void destroy_every(ObjectId object)
+{
+    with_object(object, [](GMLInstance* instance) { gml::instance_destroy(instance); });
+}
 
 bool character_allows_faction(double character, int faction)
 {
@@ -54,22 +54,22 @@ bool character_allows_faction(double character, int faction)
 
 void editor_clear_walls(GMLInstance*)
 {
-    destroy_all(ObjectId::objWall);
-    destroy_all(ObjectId::objSwingDoorB);
-    destroy_all(ObjectId::objSolidObstacle);
+    qwv2::editor::destroy_every(ObjectId::objWall);
+    qwv2::editor::destroy_every(ObjectId::objSwingDoorB);
+    qwv2::editor::destroy_every(ObjectId::objSolidObstacle);
     editor_rebuild_wall_tiles();
 }
 
 void editor_clear_object_markers(GMLInstance*)
 {
-    destroy_all(ObjectId::objEditorObjectMarker);
-    destroy_all(ObjectId::objEditorStartMarker);
-    destroy_all(ObjectId::objEditorPlayerMarker);
+    qwv2::editor::destroy_every(ObjectId::objEditorObjectMarker);
+    qwv2::editor::destroy_every(ObjectId::objEditorStartMarker);
+    qwv2::editor::destroy_every(ObjectId::objEditorPlayerMarker);
 }
 
-void editor_clear_bare_markers(GMLInstance*) { destroy_all(ObjectId::objEditorBareMarker); }
+void editor_clear_bare_markers(GMLInstance*) { qwv2::editor::destroy_every(ObjectId::objEditorBareMarker); }
 
-void editor_clear_enemy_markers(GMLInstance*) { destroy_all(ObjectId::objEditorEnemyMarker); }
+void editor_clear_enemy_markers(GMLInstance*) { qwv2::editor::destroy_every(ObjectId::objEditorEnemyMarker); }
 
 void editor_clear_tile_layers(GMLInstance*)
 {

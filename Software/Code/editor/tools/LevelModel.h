@@ -4,6 +4,8 @@
 // These scripts run with the editor instance as self.
 #pragma once
 
+#include "catalogue/Objects.h"
+
 namespace gml {
 class GMLInstance;
 }  // namespace gml
@@ -38,5 +40,8 @@ namespace qwv2::editor {
 // Whether the character allows the faction (both as numbers; false for
 // anything that is not a character's or faction's index).
 bool character_allows_faction(double character, int faction);
+
+// Destroys every live instance of the object and of the kinds derived from it.
+void destroy_every(catalogue::ObjectId object);
 
 }  // namespace qwv2::editor

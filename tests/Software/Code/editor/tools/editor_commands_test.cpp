@@ -30,7 +30,8 @@ protected:
     }
     void Choose(const char* path, bool cancel = false)
     {
-        provider_ = std::make_unique<platform::FixedFileDialogProvider>(platform::WString(TxString(path).ToWide()), cancel);
+        provider_ =
+            std::make_unique<platform::FixedFileDialogProvider>(platform::WString(TxString(path).ToWide()), cancel);
         platform::SetFileDialogProvider(provider_.get());
     }
     gml::GMLInstance* Dialog() { return first_instance(ObjectId::objEditorQuitDialog); }
@@ -82,7 +83,8 @@ TEST_F(EditorCommands, EachCommandOpensItsQuestionOrNotice)
         {2, 1, "SAVE CHANGES TO CURRENT FLOOR?", false},
         {2, 2, "SAVE CHANGES TO CURRENT FLOOR?", false},
         {2, 3, "Start floor has been set!", true},
-        {3, 0, "WARNING!##SWITCHING PLAYER CHARACTER WILL#ERASE ALL EXISTING ENEMIES#FROM LEVEL!##PROCEED ANYWAY?", false},
+        {3, 0, "WARNING!##SWITCHING PLAYER CHARACTER WILL#ERASE ALL EXISTING ENEMIES#FROM LEVEL!##PROCEED ANYWAY?",
+         false},
         {3, 1, nullptr, false},
         {4, 1, nullptr, false},
         {10, 1, "DO YOU WANT TO COPY A PART OF#THE CURRENT FLOOR?#(GOOD FOR STAIRS ETC.)", false},
@@ -113,7 +115,8 @@ TEST_F(EditorCommands, EachCommandOpensItsQuestionOrNotice)
     CloseDialogs();
 
     editor_command(editor_, 4, 0, 0);
-    EXPECT_EQ(editor_text(slot(Dialog(), VariableId::message)).rfind("QUILLWAVE EDITOR##QUILLWAVE EDITOR allows", 0), 0u);
+    EXPECT_EQ(editor_text(slot(Dialog(), VariableId::message)).rfind("QUILLWAVE EDITOR##QUILLWAVE EDITOR allows", 0),
+              0u);
     CloseDialogs();
 
     set(editor_, VariableId::show_grid, -1);
@@ -198,10 +201,12 @@ TEST_F(EditorCommands, ClearingAnswersTakeOnlyTheirKind)
         double entry;
         ObjectId kept_out;
     };
-    const Case cases[] = {{1, ObjectId::objWall}, {2, ObjectId::objEditorObjectMarker}, {3, ObjectId::objEditorEnemyMarker}};
+    const Case cases[] = {
+        {1, ObjectId::objWall}, {2, ObjectId::objEditorObjectMarker}, {3, ObjectId::objEditorEnemyMarker}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entry);
-        for (ObjectId o : {ObjectId::objWallHorizontalA, ObjectId::objEditorObjectMarker, ObjectId::objEditorEnemyMarker})
+        for (ObjectId o :
+             {ObjectId::objWallHorizontalA, ObjectId::objEditorObjectMarker, ObjectId::objEditorEnemyMarker})
             create(0, 0, o);
         Answer(1, c.entry, 1);
         EXPECT_TRUE(exists(c.kept_out)) << "NO keeps everything";
