@@ -1,6 +1,10 @@
 #include "Software/Code/editor/level_editor/EditorInput.h"
 
+#include <cmath>
+
 #include "catalogue/InstanceVariables.h"
+#include "runekiln/lib/builtins/CollisionBuiltins.h"
+#include "runekiln/lib/instance/GMLInstance.h"
 #include "catalogue/Objects.h"
 #include "runekiln/lib/builtins/InputBuiltins.h"
 #include "runekiln/lib/input/InputManager.h"
@@ -47,6 +51,23 @@ bool editor_free()
 }
 
 double editor_panel_left() { return gml::value_number(&gml::room_width_global()) * 0.75; }
+
+bool editor_under_pointer(GMLInstance* instance)
+{
+    if (instance == nullptr || instance->queuedForDestroy) return false;
+    Value found;
+    gml::position_meeting(found.out(), Value(editor_mouse_x()), Value(editor_mouse_y()), Value(instance->id));
+    return found.Number() != 0;
+}
+
+double editor_cell(double value, double size) { return std::floor(value / size) * size; }
+
+double editor_tile_layer(double category) { return category < 8 ? 1001 : 1000; }
+
+void editor_set_element(GMLInstance* self, VariableId table, double index, double value)
+{
+    gml::value_set_real(gml::value_element(slot(self, table), static_cast<uint32_t>(index)), value);
+}
 
 double editor_element(GMLInstance* self, VariableId table, double index)
 {

@@ -22,6 +22,14 @@ bool editor_free();
 // The x where the side panel begins: three quarters of the room's width.
 double editor_panel_left();
 
+// Whether the instance's mask covers the pointer.
+bool editor_under_pointer(gml::GMLInstance* instance);
+// The value snapped down to a grid of the size.
+double editor_cell(double value, double size);
+// The tile layer of a category: floor tiles, or litter and edges above them.
+double editor_tile_layer(double category);
+void editor_set_element(gml::GMLInstance* self, catalogue::VariableId table, double index, double value);
+
 // Element index of an array variable of self, as a number.
 double editor_element(gml::GMLInstance* self, catalogue::VariableId table, double index);
 

@@ -18,25 +18,26 @@ constexpr EditorMode kModes[] = {
     {"Level",
      "COMMANDS#-Left click to place object#-Right click to remove object#-Hold [SHIFT] and right click to rotate "
      "object"},
-    {"", "COMMANDS#-Left click to place wall#-Right click to remove wall#-Hold [SHIFT] and right click to toggle "
-         "Vert/Hor"},
+    {"",
+     "COMMANDS#-Left click to place wall#-Right click to remove wall#-Hold [SHIFT] and right click to toggle "
+     "Vert/Hor"},
 };
 
 constexpr TileCategory kCategories[] = {
-    {"FLOOR", 2}, {"RUGS", 6},  {"TILE", 7},    {"BATHROOM", 5}, {"STAIRS", 8},
+    {"FLOOR", 2},   {"RUGS", 6},   {"TILE", 7},     {"BATHROOM", 5}, {"STAIRS", 8},
     {"ASPHALT", 3}, {"TRAIN", 47}, {"OUTDOOR", 17}, {"LITTER", 4},   {"EDGES", 9},
 };
 
 constexpr WallEntry kWalls[] = {
-    {8, 63},      {7, 62},      {31, 100},  {32, 99},   {33, 97},   {34, 98},   {25, 91},   {26, 92},
+    {8, 63},      {7, 62},      {31, 100},  {32, 99},   {33, 97},    {34, 98},    {25, 91},    {26, 92},
     {1271, 2149}, {1272, 2148}, {101, 177}, {102, 176}, {675, 1132}, {677, 1131}, {682, 1143}, {683, 1925},
 };
 
 constexpr EditorCharacter kCharacters[] = {
-    {"THE CREW", -1, -1, 392, 236},          {"THE INSPECTOR", 1243, 763, 1258, 764},
-    {"THE AUTHOR", 2022, 1048, 1731, 1049},  {"THE TROOPER", 533, 324, -1, -1},
-    {"THE HEIR", -1, -1, 2439, 1366},        {"THE FOX", 2394, 1225, -1, -1},
-    {"THE VIPER", 1401, 866, 1432, 870},     {"THE CLEAVER", 12, 35, -1, -1},
+    {"THE CREW", -1, -1, 392, 236},           {"THE INSPECTOR", 1243, 763, 1258, 764},
+    {"THE AUTHOR", 2022, 1048, 1731, 1049},   {"THE TROOPER", 533, 324, -1, -1},
+    {"THE HEIR", -1, -1, 2439, 1366},         {"THE FOX", 2394, 1225, -1, -1},
+    {"THE VIPER", 1401, 866, 1432, 870},      {"THE CLEAVER", 12, 35, -1, -1},
     {"THE ENFORCER", 1786, 1067, 1933, 1147},
 };
 

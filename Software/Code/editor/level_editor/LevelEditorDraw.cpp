@@ -46,8 +46,8 @@ void tile_at(GMLInstance* self, double x, double y)
     const double category = get(self, VariableId::tileCategory);
     gml::draw_background_part(Value(qwv2::editor::editor_element(self, VariableId::tile_background, category)),
                               Value(qwv2::editor::editor_element(self, VariableId::tile_left, category)),
-                              Value(qwv2::editor::editor_element(self, VariableId::tile_top, category)), Value(kTile), Value(kTile),
-                              Value(x), Value(y));
+                              Value(qwv2::editor::editor_element(self, VariableId::tile_top, category)), Value(kTile),
+                              Value(kTile), Value(x), Value(y));
 }
 
 void draw_grid(GMLInstance* self)
@@ -70,7 +70,8 @@ void pointer_previews(GMLInstance* self, bool free)
     if (get(self, VariableId::mode) != 0) return;
     const double mx = editor_mouse_x(), my = editor_mouse_y();
     if (get(self, VariableId::wallTool) == 0) {
-        for (VariableId tool : {VariableId::tileDragging, VariableId::fill_tool, VariableId::room_tool, VariableId::pick_tool})
+        for (VariableId tool :
+             {VariableId::tileDragging, VariableId::fill_tool, VariableId::room_tool, VariableId::pick_tool})
             if (get(self, tool) != 0) return;
         const bool loose = qwv2::editor::editor_key_held(self, kVkControl);
         const double x = loose ? mx : cell(mx, kTile), y = loose ? my : cell(my, kTile);
@@ -78,8 +79,9 @@ void pointer_previews(GMLInstance* self, bool free)
         gml::draw_rectangle(Value(x - 1), Value(y - 1), Value(x + kTile), Value(y + kTile), Value(0));
         tile_at(self, x, y);
     } else {
-        gml::draw_sprite(Value(qwv2::editor::editor_element(self, VariableId::wallSprites, get(self, VariableId::wall_kind))), Value(0),
-                         Value(cell(mx, kCell)), Value(cell(my, kCell)));
+        gml::draw_sprite(
+            Value(qwv2::editor::editor_element(self, VariableId::wallSprites, get(self, VariableId::wall_kind))),
+            Value(0), Value(cell(mx, kCell)), Value(cell(my, kCell)));
     }
 }
 
@@ -90,19 +92,19 @@ void level_previews(GMLInstance* self)
         VariableId placing;
         VariableId sprites;
     };
-    for (Marker m : {Marker{VariableId::placingPlayer, VariableId::player}, Marker{VariableId::placingVehicle, VariableId::vehicle}}) {
+    for (Marker m : {Marker{VariableId::placingPlayer, VariableId::player},
+                     Marker{VariableId::placingVehicle, VariableId::vehicle}}) {
         if (get(self, m.placing) != 1) continue;
         const double sprite = qwv2::editor::editor_element(self, m.sprites, character);
-        if (sprite > 0)
-            sprite_at(sprite, 0, editor_mouse_x(), editor_mouse_y(), get(self, VariableId::place_angle));
-        else
-            set(self, m.placing, 0);
+        if (sprite > 0) sprite_at(sprite, 0, editor_mouse_x(), editor_mouse_y(), get(self, VariableId::place_angle));
+        else set(self, m.placing, 0);
     }
 }
 
 void tile_drag(GMLInstance* self)
 {
-    if (get(self, VariableId::mode) != 0 || get(self, VariableId::wallTool) != 0 || get(self, VariableId::tileDragging) != 1)
+    if (get(self, VariableId::mode) != 0 || get(self, VariableId::wallTool) != 0 ||
+        get(self, VariableId::tileDragging) != 1)
         return;
     if (get(self, VariableId::tileCategory) == qwv2::editor::kEdgesCategory) return;
     const bool room = get(self, VariableId::room_tool) == 1;
@@ -119,12 +121,15 @@ void tile_drag(GMLInstance* self)
 
 void wall_drag(GMLInstance* self)
 {
-    if (get(self, VariableId::mode) != 0 || get(self, VariableId::wallTool) != 1 || get(self, VariableId::wallDragging) != 1)
+    if (get(self, VariableId::mode) != 0 || get(self, VariableId::wallTool) != 1 ||
+        get(self, VariableId::wallDragging) != 1)
         return;
     const double kind = get(self, VariableId::wall_kind);
     const bool horizontal = std::fmod(kind * 0.5, 1.0) != 0;
-    const double vertical_sprite = qwv2::editor::editor_element(self, VariableId::wallSprites, horizontal ? kind - 1 : kind);
-    const double horizontal_sprite = qwv2::editor::editor_element(self, VariableId::wallSprites, horizontal ? kind : kind + 1);
+    const double vertical_sprite =
+        qwv2::editor::editor_element(self, VariableId::wallSprites, horizontal ? kind - 1 : kind);
+    const double horizontal_sprite =
+        qwv2::editor::editor_element(self, VariableId::wallSprites, horizontal ? kind : kind + 1);
     set(self, VariableId::wallHorizontal, horizontal ? 1 : 0);
     if (get(self, VariableId::wall_box_tool) == 1) return;  // the wall box draws its own preview
     const double sx = get(self, VariableId::wall_drag_x1), sy = get(self, VariableId::wall_drag_y1);
@@ -182,7 +187,8 @@ void objLevelEditor_Draw(GMLInstance* self, GMLInstance*)
         GMLInstance* browser = first_instance(ObjectId::objEditorBrowserList);
         if (over_world && !holding && browser != nullptr && !qwv2::editor::editor_key_held(self, kVkControl))
             sprite_at(get(browser, VariableId::previewSprite), get(browser, VariableId::animFrame),
-                      get(self, VariableId::place_x), get(self, VariableId::place_y), get(self, VariableId::place_angle));
+                      get(self, VariableId::place_x), get(self, VariableId::place_y),
+                      get(self, VariableId::place_angle));
     }
     if (mode == 2 && free && over_world && !holding && !qwv2::editor::editor_key_held(self, kVkControl))
         sprite_at(gml::value_number(gml::value_element_get(

@@ -111,14 +111,13 @@ void objLevelEditor_Create(GMLInstance* self, GMLInstance*)
     set(self, VariableId::capture_surface, kNoSurface);
     set(self, VariableId::tileCategory, 0);
     fill_tables(self);
-    for (VariableId zero : {VariableId::room_tool, VariableId::pick_tool, VariableId::drag_x1, VariableId::drag_y1,
-                            VariableId::drag_x2, VariableId::drag_y2, VariableId::tileDragging,
-                            VariableId::wall_drag_x1, VariableId::wall_drag_x2, VariableId::wall_drag_y1,
-                            VariableId::wall_drag_y2, VariableId::wallDragging, VariableId::fill_tool,
-                            VariableId::wall_kind, VariableId::wall_box_tool, VariableId::place_angle,
-                            VariableId::enemy_kind, VariableId::inputCooldown, VariableId::placingPlayer,
-                            VariableId::placingVehicle, VariableId::top_floor, VariableId::export_floor,
-                            VariableId::current_floor})
+    for (VariableId zero :
+         {VariableId::room_tool,    VariableId::pick_tool,     VariableId::drag_x1,       VariableId::drag_y1,
+          VariableId::drag_x2,      VariableId::drag_y2,       VariableId::tileDragging,  VariableId::wall_drag_x1,
+          VariableId::wall_drag_x2, VariableId::wall_drag_y1,  VariableId::wall_drag_y2,  VariableId::wallDragging,
+          VariableId::fill_tool,    VariableId::wall_kind,     VariableId::wall_box_tool, VariableId::place_angle,
+          VariableId::enemy_kind,   VariableId::inputCooldown, VariableId::placingPlayer, VariableId::placingVehicle,
+          VariableId::top_floor,    VariableId::export_floor,  VariableId::current_floor})
         set(self, zero, 0);
     set(self, VariableId::wallHorizontal, 1);
     set(self, VariableId::show_grid, 1);

@@ -2,7 +2,10 @@
 // start, step, keys, wheel and draw.
 #include "Software/Code/base/Registration.h"
 #include "Software/Code/editor/level_editor/LevelEditorDraw.h"
+#include "Software/Code/editor/level_editor/LevelEditorErase.h"
 #include "Software/Code/editor/level_editor/LevelEditorObject.h"
+#include "Software/Code/editor/level_editor/LevelEditorPress.h"
+#include "Software/Code/editor/level_editor/LevelEditorRelease.h"
 #include "Software/Code/editor/level_editor/LevelEditorStep.h"
 #include "runekiln/lib/script/ScriptKeys.h"
 
@@ -32,6 +35,11 @@ constexpr EventEntry kEvents[] = {
     {objLevelEditor, gml::kEventKeyPress, 'S', objLevelEditor_KeyS},
     {objLevelEditor, gml::kEventMouse, gml::kMouseWheelUp, objLevelEditor_WheelUp},
     {objLevelEditor, gml::kEventMouse, gml::kMouseWheelDown, objLevelEditor_WheelDown},
+    {objLevelEditor, gml::kEventMouse, gml::kMousePressedAnywhere, objLevelEditor_LeftPressed},
+    {objLevelEditor, gml::kEventMouse, gml::kMouseHeldAnywhere, objLevelEditor_LeftHeld},
+    {objLevelEditor, gml::kEventMouse, gml::kMouseReleasedAnywhere, objLevelEditor_LeftRelease},
+    {objLevelEditor, gml::kEventMouse, gml::kMouseHeldAnywhere + 1, objLevelEditor_RightHeld},
+    {objLevelEditor, gml::kEventMouse, gml::kMousePressedAnywhere + 1, objLevelEditor_RightPressed},
 };
 
 }  // namespace

@@ -46,9 +46,10 @@ void wheel(GMLInstance* self, bool down)
     Value sheet(qwv2::editor::editor_element(self, VariableId::tile_background, category)), width, height;
     gml::background_get_width(width.out(), sheet);
     gml::background_get_height(height.out(), sheet);
-    const qwv2::editor::TileChoice next = qwv2::editor::wheel_tile(
-        {qwv2::editor::editor_element(self, VariableId::tile_left, category), qwv2::editor::editor_element(self, VariableId::tile_top, category)},
-        width.Number(), height.Number(), down);
+    const qwv2::editor::TileChoice next =
+        qwv2::editor::wheel_tile({qwv2::editor::editor_element(self, VariableId::tile_left, category),
+                                  qwv2::editor::editor_element(self, VariableId::tile_top, category)},
+                                 width.Number(), height.Number(), down);
     const auto index = static_cast<uint32_t>(category);
     gml::value_set_real(gml::value_element(slot(self, VariableId::tile_left), index), next.x);
     gml::value_set_real(gml::value_element(slot(self, VariableId::tile_top), index), next.y);
@@ -93,8 +94,7 @@ void objLevelEditor_Step(GMLInstance* self, GMLInstance*)
         set(self, VariableId::fill_tool, 0);
         set(self, VariableId::pick_tool, 0);
     }
-    if (!qwv2::editor::editor_free())
-        set(self, VariableId::inputCooldown, kInputLock);
+    if (!qwv2::editor::editor_free()) set(self, VariableId::inputCooldown, kInputLock);
     else if (get(self, VariableId::inputCooldown) > 0)
         set(self, VariableId::inputCooldown, get(self, VariableId::inputCooldown) - 1);
     set(self, Builtin::x, qwv2::editor::editor_mouse_x());
@@ -103,8 +103,7 @@ void objLevelEditor_Step(GMLInstance* self, GMLInstance*)
     const double mode = get(self, VariableId::mode);
     if (mode == kItemsMode)
         move_held(get(self, VariableId::place_x), get(self, VariableId::place_y), get(self, VariableId::place_angle));
-    if (mode == kEnemyMode)
-        move_held(get(self, Builtin::x), get(self, Builtin::y), get(self, VariableId::place_angle));
+    if (mode == kEnemyMode) move_held(get(self, Builtin::x), get(self, Builtin::y), get(self, VariableId::place_angle));
 }
 
 void objLevelEditor_KeyEscape(GMLInstance* self, GMLInstance*)

@@ -104,9 +104,9 @@ void editor_show_weapon_choices(GMLInstance* self, double faction, double kind)
     const VariableId sprites = firearm ? VariableId::gun_sprite : VariableId::melee_sprite;
     const auto f = static_cast<uint32_t>(faction);
     const double count = gml::value_number(gml::value_element_get(slot(self, last), f)) + 1;
-    const double chosen = gml::value_number(gml::value_element_get(
-        gml::value_element_get(slot(self, VariableId::enemy_sprite), f),
-        static_cast<uint32_t>(get(self, VariableId::enemy_kind))));
+    const double chosen =
+        gml::value_number(gml::value_element_get(gml::value_element_get(slot(self, VariableId::enemy_sprite), f),
+                                                 static_cast<uint32_t>(get(self, VariableId::enemy_kind))));
     double column = 0, line = 0;
     uint32_t i = 0;
     for (; i < count && i < 64; ++i) {

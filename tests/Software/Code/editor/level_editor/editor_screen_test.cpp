@@ -49,8 +49,8 @@ TEST(EditorScreen, ATileDragCoversTheCellsBetweenItsCorners)
         bool room;
         double low, high;
     } cases[] = {
-        {"rightwards", 0, 64, false, 0, 64},        {"leftwards", 64, 16, false, 16, 80},
-        {"one cell", 32, 32, false, 32, 48},       {"one cell, room tool", 32, 32, true, 32, 64},
+        {"rightwards", 0, 64, false, 0, 64},          {"leftwards", 64, 16, false, 16, 80},
+        {"one cell", 32, 32, false, 32, 48},          {"one cell, room tool", 32, 32, true, 32, 64},
         {"leftwards, room tool", 64, 0, true, 0, 96},
     };
     for (const auto& c : cases) {

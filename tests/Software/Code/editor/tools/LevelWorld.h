@@ -92,6 +92,7 @@ protected:
                                     .resources = true,
                                     .sprites = true,
                                     .instances = true,
+                                    .input = true,
                                     .collision = true,
                                     .tables =
                                         [](gml::ResourceDatabase& data) {
