@@ -4,6 +4,7 @@
 
 #include "Software/Code/base/ControlPrompts.h"
 #include "Software/Code/program/EditorSwitch.h"
+#include "Software/Code/program/InWindowDialogs.h"
 #include "Software/Code/program/LevelJump.h"
 #include "Software/Code/base/PendingRoomSwitch.h"
 #include "Software/Code/base/QWV2ActionMap.h"
@@ -202,6 +203,10 @@ void QWV2Application::InitGame()
         for (int32_t font : roles_->preloadedFonts)
             if (database && database->HasFont(font)) fonts->PinFont(font);
 
+    // The editor's file dialogs and messages are drawn in the game's window.
+    static InWindowFileDialog fileDialog;
+    platform::SetFileDialogProvider(&fileDialog);
+
     language_settings_load(1);
     volume_settings_load();
     if (gml::RKSaveManager* saves = gml::RKSaveManager::Instance())
@@ -258,6 +263,8 @@ void QWV2Application::Pause()
     std::vector<gml::GMLInstance*> instances = controller->instances.Items();
     for (gml::GMLInstance* instance : instances) pause_screen(instance, nullptr);
 }
+
+void QWV2Application::ShowMessage(const TxString& text) { show_in_window_message(text.ToStdString()); }
 
 void QWV2Application::StepAfter()
 {

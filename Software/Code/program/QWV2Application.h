@@ -34,6 +34,8 @@ public:
     int32_t Step() override;
     int32_t Frame() override;
     int32_t Shutdown() override;
+    // show_message: a box in the game's window, closed by Enter or a click.
+    void ShowMessage(const TxString& text) override;
     int32_t UpdateRate() override { return 1000; }
 
     // The game's part of Init, after the runtime has loaded.

@@ -82,10 +82,12 @@ void held_walls(GMLInstance* self, double mx, double my, double p)
     if (inside(mx, my, p + 32, kWallPaletteTop, p + 288, 588)) {
         set(self, VariableId::wallTool, 1);
         set(self, VariableId::wall_kind,
-            std::min(kLastWallKind, editor_cell(mx - (p + 32), 32) / 32 + editor_cell(my - kWallPaletteTop, 32) / 32 * 8));
+            std::min(kLastWallKind,
+                     editor_cell(mx - (p + 32), 32) / 32 + editor_cell(my - kWallPaletteTop, 32) / 32 * 8));
         return;
     }
-    if (get(self, VariableId::wallTool) != 1 || !(mx < p) || !(get(self, VariableId::wall_kind) < kLastWallKind)) return;
+    if (get(self, VariableId::wallTool) != 1 || !(mx < p) || !(get(self, VariableId::wall_kind) < kLastWallKind))
+        return;
     if (get(self, VariableId::wallDragging) == 0) {
         set(self, VariableId::wall_drag_x1, editor_cell(mx, 32));
         set(self, VariableId::wall_drag_y1, editor_cell(my, 32));
@@ -106,8 +108,7 @@ void held_level(GMLInstance* self, double mx, double my, double p)
                           Cell{p + 112, p + 256, VariableId::vehicle, VariableId::placingVehicle}}) {
         if (inside(mx, my, c.left, 80, c.right, 144) && editor_element(self, c.sprites, character) > 0)
             set(self, c.placing, 1);
-        else if (mx > p)
-            set(self, c.placing, 0);
+        else if (mx > p) set(self, c.placing, 0);
     }
 }
 
@@ -135,7 +136,8 @@ void pick_up(GMLInstance* self, ObjectId marker)
 {
     set_global(GlobalSlot::gEditorHeldInstance, -1);
     with_object(marker, [self](GMLInstance* instance) {
-        if (global_number(GlobalSlot::gEditorHeldInstance) >= 0 || !qwv2::editor::editor_under_pointer(instance)) return;
+        if (global_number(GlobalSlot::gEditorHeldInstance) >= 0 || !qwv2::editor::editor_under_pointer(instance))
+            return;
         set_global(GlobalSlot::gEditorHeldInstance, instance->id);
         set(self, VariableId::place_angle, get(instance, Builtin::image_angle));
     });
@@ -233,8 +235,8 @@ void objLevelEditor_LeftPressed(GMLInstance* self, GMLInstance*)
             Value tile, added;
             gml::tile_add(tile.out(), Value(editor_element(self, VariableId::tile_background, c)),
                           Value(editor_element(self, VariableId::tile_left, c)),
-                          Value(editor_element(self, VariableId::tile_top, c)), Value(16), Value(16), Value(mx), Value(my),
-                          Value(layer));
+                          Value(editor_element(self, VariableId::tile_top, c)), Value(16), Value(16), Value(mx),
+                          Value(my), Value(layer));
             gml::ds_list_add(added.out(), slot(self, VariableId::tile_list), tile);
         }
         if (shift) {
@@ -243,14 +245,17 @@ void objLevelEditor_LeftPressed(GMLInstance* self, GMLInstance*)
         }
     }
     const double kind = get(self, VariableId::wall_kind);
-    if (mode == 0 && get(self, VariableId::wallTool) == 1 && mx < p && (kind == 6 || kind == 7 || kind == 14 || kind == 15))
-        create(editor_cell(mx, 32), editor_cell(my, 32), static_cast<int32_t>(editor_element(self, VariableId::wallObjects, kind)));
+    if (mode == 0 && get(self, VariableId::wallTool) == 1 && mx < p &&
+        (kind == 6 || kind == 7 || kind == 14 || kind == 15))
+        create(editor_cell(mx, 32), editor_cell(my, 32),
+               static_cast<int32_t>(editor_element(self, VariableId::wallObjects, kind)));
     if (mode == 1 && mx < p) {
         if (ctrl) {
             pick_up(self, ObjectId::objEditorObjectMarker);
         } else {
             GMLInstance* browser = first_instance(ObjectId::objEditorBrowserList);
-            const double x = shift ? get(self, VariableId::place_x) : mx, y = shift ? get(self, VariableId::place_y) : my;
+            const double x = shift ? get(self, VariableId::place_x) : mx,
+                         y = shift ? get(self, VariableId::place_y) : my;
             if (GMLInstance* item = place_marker(self, ObjectId::objEditorObjectMarker, x, y)) {
                 set(item, Builtin::sprite_index, browser ? get(browser, VariableId::previewSprite) : -1);
                 set(item, Builtin::image_angle, get(self, VariableId::place_angle));

@@ -57,8 +57,9 @@ void add_tile(GMLInstance* self, double x, double y, double layer)
     const double c = std::trunc(get(self, VariableId::tileCategory));
     Value tile, added;
     gml::tile_add(tile.out(), Value(editor_element(self, VariableId::tile_background, c)),
-                  Value(editor_element(self, VariableId::tile_left, c)), Value(editor_element(self, VariableId::tile_top, c)),
-                  Value(kTileSize), Value(kTileSize), Value(x), Value(y), Value(layer));
+                  Value(editor_element(self, VariableId::tile_left, c)),
+                  Value(editor_element(self, VariableId::tile_top, c)), Value(kTileSize), Value(kTileSize), Value(x),
+                  Value(y), Value(layer));
     gml::ds_list_add(added.out(), slot(self, VariableId::tile_list), tile);
 }
 
@@ -159,16 +160,15 @@ void commit_walls(GMLInstance* self)
         const double object = editor_element(self, VariableId::wallObjects, kind);
         set(self, VariableId::runWallObject, object);
         const double start = horizontal ? x1 : y1, end = horizontal ? x2 : y2;
-        double count = horizontal ? std::fabs(std::ceil((start - end) / kPieceSize)) : std::fabs((start - end) / kPieceSize);
+        double count =
+            horizontal ? std::fabs(std::ceil((start - end) / kPieceSize)) : std::fabs((start - end) / kPieceSize);
         if (start > end) count += 2;
         set(self, VariableId::counter, count);
         const double step = start < end ? 1 : -1;
         for (double n = 0; n < count; ++n) {
             const double along = kPieceSize * n * step;
-            if (horizontal)
-                place_piece(self, object, x1 + along, y1, kHorizontalFamily);
-            else
-                place_piece(self, object, x1, y1 + along, kVerticalFamily);
+            if (horizontal) place_piece(self, object, x1 + along, y1, kHorizontalFamily);
+            else place_piece(self, object, x1, y1 + along, kVerticalFamily);
         }
     }
     editor_rebuild_wall_tiles();

@@ -63,7 +63,8 @@ protected:
         std::vector<std::string> pieces;
         with_object(ObjectId::objWall, [&](gml::GMLInstance* piece) {
             pieces.push_back(std::to_string(int(get(piece, Builtin::object_index))) + "@" +
-                             std::to_string(int(get(piece, Builtin::x))) + "," + std::to_string(int(get(piece, Builtin::y))));
+                             std::to_string(int(get(piece, Builtin::x))) + "," +
+                             std::to_string(int(get(piece, Builtin::y))));
         });
         std::sort(pieces.begin(), pieces.end());
         return pieces;
