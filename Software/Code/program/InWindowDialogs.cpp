@@ -74,6 +74,7 @@ void text_at(double x, double y, const std::string& text, double colour)
 
 void panel(double x1, double y1, double x2, double y2)
 {
+    gml::draw_clear(Value(0));
     gml::draw_set_alpha(Value(0.92));
     gml::draw_set_colour(Value(kPanelColour));
     gml::draw_rectangle(Value(x1), Value(y1), Value(x2), Value(y2), Value(0));

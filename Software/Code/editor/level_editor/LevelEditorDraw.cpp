@@ -4,6 +4,7 @@
 
 #include "Software/Code/editor/level_editor/EditorInput.h"
 #include "Software/Code/editor/level_editor/EditorTables.h"
+#include "Software/Code/editor/level_editor/LevelEditorPanel.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
@@ -199,6 +200,7 @@ void objLevelEditor_Draw(GMLInstance* self, GMLInstance*)
     if (mode == 4 && free) level_previews(self);
     tile_drag(self);
     wall_drag(self);
+    editor_draw_palette_panel(self);
     set(self, VariableId::anim_timer, get(self, VariableId::anim_timer) + 2);
     pointer_glow();
 }

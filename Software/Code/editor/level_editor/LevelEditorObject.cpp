@@ -46,6 +46,15 @@ std::string working_directory()
     return text == nullptr ? std::string() : text->ToStdString();
 }
 
+// Whether the archive holds the track (archives answer only to an open).
+bool track_present(const char* file)
+{
+    TxPointer<TxFile> track = TxFile::Open(TxString(music_track_path(file)), kTxFileRead, true);
+    const bool present = track && track->WaitUntilReady();
+    if (track) track->Close();
+    return present;
+}
+
 // Each track's full path; a track the archive lacks is named in a message.
 void fill_tracks(GMLInstance* self)
 {
@@ -53,7 +62,7 @@ void fill_tracks(GMLInstance* self)
     for (uint32_t i = 0; i < tracks.size(); ++i) {
         const std::string path = working_directory() + tracks[i].file;
         set_text_element(self, VariableId::musicFiles, i, path);
-        if (TxFile::Exists(TxString(music_track_path(tracks[i].file)))) continue;
+        if (track_present(tracks[i].file)) continue;
         Value done;
         gml::show_message(done.out(), Value(path));
     }
