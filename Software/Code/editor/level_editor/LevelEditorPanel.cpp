@@ -128,8 +128,8 @@ void editor_draw_palette_panel(GMLInstance* self)
     const double width = gml::value_number(&gml::room_width_global());
     const double height = gml::value_number(&gml::room_height_global());
     const double pulse = get(self, VariableId::anim_timer);
-    const double accent = merge_colour(merge_colour(kTeal, kFuchsia, 0.5 + gml::lengthdir_x(0.5, pulse * 0.6436)), kAqua,
-                                       0.25 + gml::lengthdir_y(0.25, pulse * 0.3234));
+    const double accent = merge_colour(merge_colour(kTeal, kFuchsia, 0.5 + gml::lengthdir_x(0.5, pulse * 0.6436)),
+                                       kAqua, 0.25 + gml::lengthdir_y(0.25, pulse * 0.3234));
     const double glow = merge_colour(merge_colour(kAqua, kTeal, 0.5 + gml::lengthdir_x(0.5, pulse * 0.55)), kPurple,
                                      0.4 + gml::lengthdir_x(0.4, pulse * 0.567));
     gml::draw_rectangle_colour(Value(p), Value(32), Value(width + 1), Value(height), Value(accent), Value(accent),
@@ -150,6 +150,7 @@ void editor_draw_palette_panel(GMLInstance* self)
         tiles_palette(self, p, pulse, highlight);
         walls_palette(self, p, highlight);
     }
-    if (mode == 1 || mode == 2) shadowed(p + 32, mode == 1 ? 624 : 416, table_value(self, VariableId::helpTexts, mode), kYellow);
+    if (mode == 1 || mode == 2)
+        shadowed(p + 32, mode == 1 ? 624 : 416, table_value(self, VariableId::helpTexts, mode), kYellow);
     if (mode == 4) level_palette(self, p);
 }

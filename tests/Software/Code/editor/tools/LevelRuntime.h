@@ -5,7 +5,6 @@
 // editor instance with its tile list.
 #pragma once
 
-
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -86,31 +85,30 @@ public:
         Mount("system", root_ + "/system");
         static const gml::RegistrationList lists[] = {{.source = "doors", .events = kDoorCreates, .inputFilters = {}}};
         if (!runtime_.Start({.variableCount = worldsupport::kGameVariableCount,
-                                    .globalCount = worldsupport::kGameGlobalCount,
-                                    .fileHandles = true,
-                                    .rooms = true,
-                                    .resources = true,
-                                    .sprites = true,
-                                    .instances = true,
-                                    .input = true,
-                                    .collision = true,
-                                    .tables =
-                                        [](gml::ResourceDatabase& data) {
-                                            std::vector<gml::ObjectRecord> objects =
-                                                worldsupport::catalogue_object_records();
-                                            for (gml::ObjectRecord& record : objects) record.collision = 1;
-                                            data.SetObjects(objects);
-                                            std::vector<gml::SpriteSize> sizes(kSprites, gml::SpriteSize{1, 32, 8});
-                                            sizes[kVerticalSprite] = {1, 8, 32};
-                                            data.SetSprites(sizes);
-                                            data.SetBackgrounds(std::vector<bool>(kBackgrounds, true));
-                                        },
-                                    .events = lists,
-                                    .handles = true,
-                                    .globals = true,
-                                    .room = &room_,
-                                    .roomWidth = kRoomWidth,
-                                    .roomHeight = kRoomHeight}))
+                             .globalCount = worldsupport::kGameGlobalCount,
+                             .fileHandles = true,
+                             .rooms = true,
+                             .resources = true,
+                             .sprites = true,
+                             .instances = true,
+                             .input = true,
+                             .collision = true,
+                             .tables =
+                                 [](gml::ResourceDatabase& data) {
+                                     std::vector<gml::ObjectRecord> objects = worldsupport::catalogue_object_records();
+                                     for (gml::ObjectRecord& record : objects) record.collision = 1;
+                                     data.SetObjects(objects);
+                                     std::vector<gml::SpriteSize> sizes(kSprites, gml::SpriteSize{1, 32, 8});
+                                     sizes[kVerticalSprite] = {1, 8, 32};
+                                     data.SetSprites(sizes);
+                                     data.SetBackgrounds(std::vector<bool>(kBackgrounds, true));
+                                 },
+                             .events = lists,
+                             .handles = true,
+                             .globals = true,
+                             .room = &room_,
+                             .roomWidth = kRoomWidth,
+                             .roomHeight = kRoomHeight}))
             return false;
         gml::CollisionManager::Instance()->SetupGrid(kRoomWidth + 64, kRoomHeight + 64, 32, 32);
         editor_ = instance_of(create(0, 0, ObjectId::objLevelEditor));
