@@ -5,6 +5,7 @@
 #include "Software/Code/editor/level_editor/EditorInput.h"
 #include "Software/Code/editor/level_editor/EditorTables.h"
 #include "Software/Code/editor/level_editor/LevelEditorPanel.h"
+#include "Software/Code/editor/tools/EditorDragPreviews.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
@@ -107,8 +108,12 @@ void tile_drag(GMLInstance* self)
     if (get(self, VariableId::mode) != 0 || get(self, VariableId::wallTool) != 0 ||
         get(self, VariableId::tileDragging) != 1)
         return;
-    if (get(self, VariableId::tileCategory) == qwv2::editor::kEdgesCategory) return;
     const bool room = get(self, VariableId::room_tool) == 1;
+    if (get(self, VariableId::tileCategory) == qwv2::editor::kEdgesCategory) {
+        editor_draw_tile_border(self);
+        if (room) editor_draw_room_walls(self);
+        return;
+    }
     const auto xs = qwv2::editor::tile_drag_span(get(self, VariableId::drag_x1), get(self, VariableId::drag_x2), room);
     const auto ys = qwv2::editor::tile_drag_span(get(self, VariableId::drag_y1), get(self, VariableId::drag_y2), room);
     set(self, VariableId::rectLeft, xs.low);
@@ -118,6 +123,7 @@ void tile_drag(GMLInstance* self)
     for (double cx = 0; std::fabs((xs.low - xs.high) / kTile) > cx; ++cx)
         for (double cy = 0; std::fabs((ys.low - ys.high) / kTile) > cy; ++cy)
             tile_at(self, xs.low + kTile * cx, ys.low + kTile * cy);
+    if (room) editor_draw_room_walls(self);
 }
 
 void wall_drag(GMLInstance* self)
@@ -132,7 +138,10 @@ void wall_drag(GMLInstance* self)
     const double horizontal_sprite =
         qwv2::editor::editor_element(self, VariableId::wallSprites, horizontal ? kind : kind + 1);
     set(self, VariableId::wallHorizontal, horizontal ? 1 : 0);
-    if (get(self, VariableId::wall_box_tool) == 1) return;  // the wall box draws its own preview
+    if (get(self, VariableId::wall_box_tool) == 1) {
+        editor_draw_wall_box(self);
+        return;
+    }
     const double sx = get(self, VariableId::wall_drag_x1), sy = get(self, VariableId::wall_drag_y1);
     const auto run = horizontal ? qwv2::editor::wall_run(sx, get(self, VariableId::wall_drag_x2))
                                 : qwv2::editor::wall_run(sy, get(self, VariableId::wall_drag_y2));

@@ -112,9 +112,9 @@ void objEditorQuitDialog_Draw(GMLInstance* self, GMLInstance*)
     set(self, VariableId::mode, under);
     for (int i = 0; i < buttons; ++i) {
         const double x1 = left + 8 + kButtonStep * i;
-        const double fill = i == under
-                                ? merge_colour(kDialogFuchsia, kDialogRed, 0.15 + gml::lengthdir_x(0.15, editor_phase()))
-                                : merge_colour(pulse, kDialogBlack, 0.5);
+        const double fill =
+            i == under ? merge_colour(kDialogFuchsia, kDialogRed, 0.15 + gml::lengthdir_x(0.15, editor_phase()))
+                       : merge_colour(pulse, kDialogBlack, 0.5);
         rectangle(x1, bottom - kButtonHeight, x1 + kButtonWidth, bottom, fill);
         caption(left + 12 + kButtonStep * i, bottom - 18,
                 gml::value_element_get(slot(self, VariableId::item_label), static_cast<uint32_t>(i)),
