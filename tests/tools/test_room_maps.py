@@ -92,6 +92,13 @@ class RoomMapTest(unittest.TestCase):
              ["a wall needs 'tile BACKGROUND'"]),
             ("a word that is not a number", room("###", "#P#", "###").replace("ids 150000", "ids many"), 3,
              ["ids must be a number"]),
+            ("a size smaller than the grid", room("#####", "#P.E#", "#####", extra="size 64 48\n"), 5,
+             ["the size 64 x 48 is smaller than the grid's 80 x 48"]),
+            ("a placed id a symbol has", room("#####", "#PkE#", "#####", extra="place 38 40 24 id 172000\n")
+             .replace("grid\n", "k  actor 1317 id 172000\ngrid\n"), 5, ["the fixed id 172000 is given twice"]),
+            ("a room id given twice", room("#####", "#P.E#", "#####",
+                                           extra="room_object 45 id 150001\nroom_object 38 id 150001\n"), 6,
+             ["the fixed id 150001 is given twice"]),
         ]
         for what, text, line, words in cases:
             with self.subTest(what):
@@ -101,6 +108,21 @@ class RoomMapTest(unittest.TestCase):
                 self.assertTrue(message.startswith("rooms/bad.map:%d: " % line), message)
                 for word in words:
                     self.assertIn(word, message)
+
+    def test_a_room_larger_than_its_grid_keeps_its_placed_ids(self):
+        # A walled box in the corner of a larger room: the floor covers the
+        # whole room, the placed instances keep their ids, the others take
+        # theirs from the first id past the fixed ones.
+        text = room("#####", "#P.E#", "#####",
+                    extra="size 200 100\nroom_object 38 id 150001\nplace 45 150 80\nplace 41 120 90 id 150000\n")
+        record = maps.build(text, "box.map")
+        self.assertEqual((record["width"], record["height"]), (200, 100))
+        floor = [t for t in record["tiles"] if t["background"] == 43]
+        self.assertEqual(sum(t["width"] * t["height"] for t in floor), 200 * 100)
+        placed = {i["object"]: i for i in record["instances"]}
+        self.assertEqual([placed[o]["id"] for o in (38, 41, 45)], [150001, 150000, 150002 + 14])
+        self.assertEqual(len({i["id"] for i in record["instances"]}), len(record["instances"]))
+        self.assertEqual((placed[41]["x"], placed[41]["y"]), (120, 90))
 
     def test_a_map_without_end_or_grid_is_rejected(self):
         for what, text in (("no end", GOOD.replace("end\n", "")), ("no grid", HEADER.replace("grid\n", ""))):
@@ -157,18 +179,44 @@ class FurnishedRoomsTest(unittest.TestCase):
                 self.assertEqual(rooms[record["index"]]["instances"], record["instances"])
                 self.assertLessEqual(len(record["instances"]), resource_tables.MAX_PLACED_INSTANCES)
 
+    # The fighting floors of the first act's levels, normal and hard, and
+    # the one who starts there: LAST TAKE begins with the host's talk, whose
+    # player actor becomes the playable character.
+    LEVEL_FLOORS = {11: 1805, 311: 1805, 58: 1805, 313: 1805, 69: 1805, 315: 1805, 76: 944, 318: 1805}
+
+    # The rooms the first act's levels are played in from the level select,
+    # normal and hard: the prologue, the levels' floors, the story path's
+    # openings and the talk after COLD PRESS.
+    FIRST_ACT_ROOMS = {2, 11, 311, 58, 313, 69, 315, 76, 318, 63, 65, 20, 72}
+
+    def test_every_room_is_lit_and_walled(self):
+        # Nothing the player walks is black: the floor covers the whole
+        # room, and every wall is drawn with its tile.
+        self.assertLessEqual(self.FIRST_ACT_ROOMS, {r["index"] for r in self.records})
+        for room in self.records:
+            with self.subTest(room=room["index"]):
+                floor = [t for t in room["tiles"] if t["depth"] == maps.FLOOR_DEPTH]
+                self.assertEqual(sum(t["width"] * t["height"] for t in floor), room["width"] * room["height"])
+                tiles = {(t["x"], t["y"]) for t in room["tiles"] if t["depth"] == maps.WALL_DEPTH}
+                walls = [(i["x"], i["y"]) for i in room["instances"] if i["object"] == 9]
+                self.assertTrue(walls)
+                self.assertLessEqual(set(walls), tiles)
+                self.assertEqual(sum(i["object"] in (1805, 35, 944) for i in room["instances"]), 1, "one player")
+
     def test_every_level_floor_is_a_fight(self):
         enemy_kinds = {170, 186, 877, 933, 1356, 1464, 1531}
         weapons = {179, 177, 83, 173}
-        self.assertLessEqual({11, 311, 58, 313, 69, 315}, {r["index"] for r in self.records})
+        self.assertLessEqual(set(self.LEVEL_FLOORS), {r["index"] for r in self.records})
         for room in self.records:
+            if room["index"] not in self.LEVEL_FLOORS:
+                continue
             with self.subTest(room=room["index"]):
                 objects = [i["object"] for i in room["instances"]]
                 self.assertTrue(6 <= sum(o in enemy_kinds for o in objects) <= 20)
                 # Melee and gun kinds; idle, wandering and patrolling ones.
                 self.assertTrue({170, 1531} & set(objects) and {186, 877, 933} & set(objects))
                 self.assertTrue({186, 877} & set(objects) and {933, 1531} & set(objects))
-                self.assertEqual([objects.count(o) for o in (1805, 2174, 38)], [1, 1, 1])
+                self.assertEqual([objects.count(o) for o in (self.LEVEL_FLOORS[room["index"]], 2174, 38)], [1, 1, 1])
                 self.assertTrue(weapons & set(objects))
                 self.assertTrue({1202, 25} & set(objects) and 682 in objects)
 

@@ -14,9 +14,13 @@ outside the grid are comments.
     view 640 360 200 120        the view's size and the borders within which
                                 it follows (the port is twice the view)
     colour 1052688              the background colour (1052688 when left out)
-    place 38 320 180            an instance of object 38 at a pixel position
+    size 960 640                the room's size in pixels where it is larger
+                                than its grid (the grid's size when left out)
+    place 38 320 180            an instance of object 38 at a pixel position;
+                                "place 38 0 0 id 150400" gives it a fixed id
     room_object 45              an instance that stands for the whole room
-                                (the floor decals) at (0, 0), on no cell
+                                (the floor decals) at (0, 0), on no cell;
+                                "room_object 45 id 150401": with a fixed id
     legend
     #  wall 9 tile 54           a wall: object 9 at the cell's corner, a
                                 tile of background 54 of the cell's size
@@ -42,14 +46,15 @@ corner unless "centre" is given. "size WxH" gives an instance a footprint of
 W by H cells from its cell to the right and down; "offset DX DY" moves
 the instance by pixels from where it stands (a door's hinge); "depth N" the depth of a
 tile (1000 for walls, 1001 for tiles, 1002 for the floor). The room is as
-wide as the longest grid row and as high as the rows, in cells; "." and " "
+wide as the longest grid row and as high as the rows, in cells (or the
+header's size where larger); "." and " "
 are open floor.
 
 The tool rejects, naming the file and line: an unknown symbol in the grid;
 an instance inside a wall (a footprint or a placed point on a wall cell);
 an enemy or weapon no path from the start reaches; an exit no path from the
-start reaches; a map without a start or with two; and a header or legend
-line it cannot read. Paths go from cell to cell in the four directions
+start reaches; a map without a start or with two; a size smaller than the
+grid; a fixed id given twice; and a header or legend line it cannot read. Paths go from cell to cell in the four directions
 through every cell but walls and props.
 
 The records are made deterministically: the same file gives the same room.
@@ -201,18 +206,23 @@ def parse(text, name):
         else:
             key, values = words[0], words[1:]
             counts = {"room": 1, "cell": 1, "ids": 1, "floor": 3, "view": 4, "colour": 1, "place": 3,
-                      "room_object": 1}
+                      "room_object": 1, "size": 2}
+            ident = None
+            if key in ("place", "room_object") and len(values) == counts[key] + 2 and values[-2] == "id":
+                ident = _int(values[-1], where, "the id")
+                values = values[:-2]
             if key not in counts:
                 raise MapError("%s: unknown header line %r" % (where, key))
             if len(values) != counts[key]:
                 raise MapError("%s: %r takes %d values" % (where, key, counts[key]))
             numbers = [_int(v, where, key) for v in values]
             if key == "place":
-                header["places"].append((numbers, where))
+                header["places"].append((numbers, where, ident))
             elif key == "room_object":
-                header["room_objects"].append(numbers[0])
+                header["room_objects"].append((numbers[0], ident, where))
             else:
                 header[key] = numbers[0] if len(numbers) == 1 else numbers
+                header[key + "_line"] = where
     if section == "header" or section == "legend":
         raise MapError("%s: the map has no grid" % name)
     if section == "grid":
@@ -279,8 +289,12 @@ def build(text, name):
             if cell_at in walls or not (0 <= cell_at[0] < columns and 0 <= cell_at[1] < rows):
                 raise MapError("%s: %s %r (object %d) in column %d stands inside a wall" % (
                     grid[row][1], symbol.role, symbol.char, symbol.object, column + 1))
-    for (obj, x, y), where in header["places"]:
-        if (x // cell, y // cell) in walls or not (0 <= x < columns * cell and 0 <= y < rows * cell):
+    width, height = header.get("size", [columns * cell, rows * cell])
+    if width < columns * cell or height < rows * cell:
+        raise MapError("%s: the size %d x %d is smaller than the grid's %d x %d" % (
+            header["size_line"], width, height, columns * cell, rows * cell))
+    for (obj, x, y), where, _ in header["places"]:
+        if (x // cell, y // cell) in walls or not (0 <= x < width and 0 <= y < height):
             raise MapError("%s: object %d placed at (%d, %d) stands inside a wall" % (where, obj, x, y))
     starts = [c for c, s in cells.items() if s.role == "start"]
     if not starts:
@@ -297,12 +311,11 @@ def build(text, name):
                 symbol.role, symbol.char, symbol.object)
             raise MapError("%s: %s in column %d is unreachable from the start" % (
                 grid[row][1], what, column + 1))
-    return _record(header, cells, columns, rows, name)
+    return _record(header, cells, width, height, name)
 
 
-def _record(header, cells, columns, rows, name):
+def _record(header, cells, width, height, name):
     cell = header["cell"]
-    width, height = columns * cell, rows * cell
     tiles = []
     if "floor" in header:
         background, tile_w, tile_h = header["floor"]
@@ -315,6 +328,12 @@ def _record(header, cells, columns, rows, name):
     next_id = header["ids"]
     fixed = {s.id for s in cells.values() if s.id is not None}
     seen_fixed = {}
+    for _, ident, where in header["room_objects"] + [(o, i, w) for o, w, i in header["places"]]:
+        if ident is None:
+            continue
+        if ident in fixed:
+            raise MapError("%s: the fixed id %d is given twice" % (where, ident))
+        fixed.add(ident)
     order = sorted(cells.items(), key=lambda item: (item[0][1], item[0][0]))
     for (column, row), symbol in order:
         x, y = column * cell, row * cell
@@ -342,16 +361,16 @@ def _record(header, cells, columns, rows, name):
             y += cell * symbol.size[1] // 2
         instances.append({"id": ident, "object": symbol.object, "x": x + symbol.offset[0],
                           "y": y + symbol.offset[1]})
-    for obj in header["room_objects"]:
+    def free_id():
+        nonlocal next_id
         while next_id in fixed:
             next_id += 1
-        instances.append({"id": next_id, "object": obj, "x": 0, "y": 0})
         next_id += 1
-    for (obj, x, y), _ in header["places"]:
-        while next_id in fixed:
-            next_id += 1
-        instances.append({"id": next_id, "object": obj, "x": x, "y": y})
-        next_id += 1
+        return next_id - 1
+    for obj, ident, _ in header["room_objects"]:
+        instances.append({"id": free_id() if ident is None else ident, "object": obj, "x": 0, "y": 0})
+    for (obj, x, y), _, ident in header["places"]:
+        instances.append({"id": free_id() if ident is None else ident, "object": obj, "x": x, "y": y})
     for instance in instances:
         if not FIRST_PLACED_ID <= instance["id"] <= LAST_PLACED_ID:
             raise MapError("%s: placed id %d is outside %d to %d" % (name, instance["id"], FIRST_PLACED_ID,
