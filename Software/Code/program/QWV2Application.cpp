@@ -17,6 +17,7 @@
 #include "Software/Code/characters/player_behaviour/AnimationEndTable.h"
 #include "Software/Code/characters/player_behaviour/CombatTables.h"
 #include "Software/Code/state/tables/SpriteTables.h"
+#include "catalogue/Resources.h"
 #include "engine/files/TxFile.h"
 #include "engine/files/TxFileSystem.h"
 #include "engine/files/archive/TxArchive.h"
@@ -264,7 +265,13 @@ void QWV2Application::Pause()
     for (gml::GMLInstance* instance : instances) pause_screen(instance, nullptr);
 }
 
-void QWV2Application::ShowMessage(const TxString& text) { show_in_window_message(text.ToStdString()); }
+// The editor's messages wait for the user in a box; elsewhere the game's
+// messages show nothing, so that play never stops on one.
+void QWV2Application::ShowMessage(const TxString& text)
+{
+    if (gml::script::current_room() != qwv2::catalogue::ToIndex(qwv2::catalogue::RoomId::rmLevelEditor)) return;
+    show_in_window_message(text.ToStdString());
+}
 
 void QWV2Application::StepAfter()
 {
