@@ -13,8 +13,13 @@ namespace {
 std::vector<std::string> Outline(double ax, double ay, double bx, double by)
 {
     std::vector<std::string> pieces;
-    for (const auto& p : qwv2::editor::wall_outline(ax, ay, bx, by))
-        pieces.push_back((p.horizontal ? "h" : "v") + std::to_string(int(p.x)) + "," + std::to_string(int(p.y)));
+    for (const auto& p : qwv2::editor::wall_outline(ax, ay, bx, by)) {
+        std::string piece(p.horizontal ? "h" : "v");
+        piece += std::to_string(int(p.x));
+        piece += ",";
+        piece += std::to_string(int(p.y));
+        pieces.push_back(piece);
+    }
     return pieces;
 }
 
