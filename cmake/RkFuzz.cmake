@@ -21,6 +21,7 @@ set(RK_FUZZ_LIBRARY_image_decode engine)
 set(RK_FUZZ_LIBRARY_wav_file platform)
 set(RK_FUZZ_LIBRARY_testplay_instances game_editor_level_editor)
 set(RK_FUZZ_LIBRARY_testplay_tiles game_editor_level_editor)
+set(RK_FUZZ_LIBRARY_level_files game_editor_tools)
 
 # rk_fuzz_instrument(): before any target is made, when RK_FUZZ is on.
 macro(rk_fuzz_instrument)

@@ -220,9 +220,10 @@ class DemoPicturesTest(unittest.TestCase):
         # runs of their own sprite), the floor decals (they draw the floor
         # layer), the doors and door blockers (shown by their own drawing),
         # the room-edge controllers (they draw the level backdrop), the
-        # overlays and the scenery that draw in code (320, 989 and 1568) and
-        # the objects the description keeps invisible.
-        left = {9, 45, 950, 951, 952, 2102, 1345, 2103, 2139, 2140, 328, 329, 662, 320, 989, 1568}
+        # overlays and the scenery that draw in code (320, 989 and 1568), the
+        # level editor (5: its screen is drawn in code) and the objects the
+        # description keeps invisible.
+        left = {9, 45, 950, 951, 952, 2102, 1345, 2103, 2139, 2140, 328, 329, 662, 320, 989, 1568, 5}
         placed = {i["object"] for r in self.catalogue["rooms"]["records"] for i in r.get("instances", [])}
         for obj in sorted(placed - left):
             if self.objects[obj].get("visible", 1) == 0:

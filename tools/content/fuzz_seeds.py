@@ -867,6 +867,25 @@ def testplay_tile_seeds():
     }
 
 
+def level_file(kind, text):
+    # The first byte chooses the file: 0 markers, 1 tiles, 2 walls, 3 header.
+    return bytes([kind]) + _b(text)
+
+
+def level_file_seeds():
+    return {
+        "markers": level_file(0, "1582\n200\n210\n1\n90\n0\n0\n10\n300\n310\n2\n270\n50\n0\n11\n22.5\n40\n3\n45\n0\n3\n"),
+        "tiles": level_file(1, "2\n16\n32\n64\n80\n1001\n1\n8\n0\n96\n96\n-99\n"),
+        "walls_and_doors": level_file(2, "7\n64\n32\n5\n0\n25\n96\n60\n6\n0\n26\n100\n56\n7\n90\n"),
+        "header": level_file(3, "HARBOUR\n2\n7\n3\n1"),
+        "header_with_records": level_file(3, "EXTRA\n3\n1\n0\n0\n1582\n10\n20\n1\n0\n0\n1583\n30\n40\n2\n0\n0\n11\n50\n60\n3\n0\n0\n"),
+        "cut_record": level_file(2, "7\n64\n32\n5\n0\n7\n64\n"),
+        "not_numbers": level_file(1, "x\n\n1e999\nnan\n0\n0\n"),
+        "wrong_kinds": level_file(0, "7\n1\n1\n1\n0\n0\n0\n"),
+        "empty": level_file(2, ""),
+    }
+
+
 TARGETS = {
     "archive_file": (archive_seeds, archive_regressions),
     "archive_memory": (archive_seeds, archive_regressions),
@@ -894,6 +913,7 @@ TARGETS = {
     "progress_files": (progress_seeds, progress_regressions),
     "testplay_instances": (testplay_instance_seeds, testplay_instance_regressions),
     "testplay_tiles": (testplay_tile_seeds, testplay_tile_regressions),
+    "level_files": (level_file_seeds, None),
 }
 
 

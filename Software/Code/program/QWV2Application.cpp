@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "Software/Code/base/ControlPrompts.h"
+#include "Software/Code/program/EditorSwitch.h"
+#include "Software/Code/program/InWindowDialogs.h"
 #include "Software/Code/program/LevelJump.h"
 #include "Software/Code/base/PendingRoomSwitch.h"
 #include "Software/Code/base/QWV2ActionMap.h"
@@ -15,6 +17,7 @@
 #include "Software/Code/characters/player_behaviour/AnimationEndTable.h"
 #include "Software/Code/characters/player_behaviour/CombatTables.h"
 #include "Software/Code/state/tables/SpriteTables.h"
+#include "catalogue/Resources.h"
 #include "engine/files/TxFile.h"
 #include "engine/files/TxFileSystem.h"
 #include "engine/files/archive/TxArchive.h"
@@ -208,6 +211,10 @@ void QWV2Application::InitGame()
         for (int32_t font : roles_->preloadedFonts)
             if (database && database->HasFont(font)) fonts->PinFont(font);
 
+    // The editor's file dialogs and messages are drawn in the game's window.
+    static InWindowFileDialog fileDialog;
+    platform::SetFileDialogProvider(&fileDialog);
+
     language_settings_load(1);
     volume_settings_load();
     if (gml::RKSaveManager* saves = gml::RKSaveManager::Instance())
@@ -265,10 +272,19 @@ void QWV2Application::Pause()
     for (gml::GMLInstance* instance : instances) pause_screen(instance, nullptr);
 }
 
+// The editor's messages wait for the user in a box; elsewhere the game's
+// messages show nothing, so that play never stops on one.
+void QWV2Application::ShowMessage(const TxString& text)
+{
+    if (gml::script::current_room() != qwv2::catalogue::ToIndex(qwv2::catalogue::RoomId::rmLevelEditor)) return;
+    show_in_window_message(text.ToStdString());
+}
+
 void QWV2Application::StepAfter()
 {
     if (level_jump_state().jumpFlag == 1) level_jump_step();
     if (pending_room_switch_flag() == 1) process_pending_room_switch();
+    editor_switch_step();
     if (SteamLeaderboard* leaderboard = SteamLeaderboard::Instance()) leaderboard->Update();
 }
 

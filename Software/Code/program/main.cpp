@@ -5,6 +5,7 @@
 // hooks, turns termination signals into a close of the window, and runs the
 // engine's start-up with the program's arguments as the command line.
 #include "Software/Code/base/GameEvents.h"
+#include "Software/Code/program/EditorSwitch.h"
 #include "Software/Code/program/GameSubsystems.h"
 #include "Software/Code/program/StartupHooks.h"
 #include "engine/system/TxWinMain.h"
@@ -28,6 +29,7 @@ int main(int argc, char** argv)
         if (i > 1) commandLine += ' ';
         commandLine += argv[i];
     }
+    request_editor_start(editor_switch_in(commandLine));
     register_startup_hooks();
     platform::StartTerminationWatch(&platform::RequestWindowClose);
     const int status = TxWinMain(commandLine.c_str());

@@ -685,4 +685,50 @@ TEST_F(Program, SigtermWhileASceneHoldsTheGameThreadEndsCleanlyAfterTheHold)
     }
 }
 
+// The level editor as a user reaches it: "-editor" goes through the start-up
+// choice into the editor's room; Ctrl+S opens the file chooser in the
+// game's window (the game thread holds while it is shown) with the new
+// level's name, and Enter saves the level into the level folder, the
+// content folder the game runs in: the header and the three files of floor
+// 0. SIGTERM in the editor ends the game with status 0 and nothing on
+// standard error.
+TEST_F(Program, TheEditorSavesANewLevelThroughItsFileChooser)
+{
+    REQUIRE_TEST_DISPLAY();
+    if (access("/usr/bin/xdotool", X_OK) != 0) GTEST_SKIP() << "xdotool is not available";
+    Folder content("content");
+    ASSERT_NO_FATAL_FAILURE(PrepareContent(content.Path()));
+    Folder home("home");
+    const std::string display = testdisplay::Server::Get().Name();
+    std::vector<std::string> arguments = GameArguments("");
+    arguments.push_back("-editor");
+    ProgramRun game(GameOptions(arguments, home.Path(), content.Path(), display));
+    ASSERT_TRUE(game.Started());
+    ASSERT_TRUE(game.WaitForOutput("entered room " + std::to_string(kStartupRoom) + " at tick ", false, kSplashLimit))
+        << game.Describe();
+    ASSERT_TRUE(KeyAction(display, "keydown", "Return"));
+    ASSERT_TRUE(game.WaitForOutput("entered room 1 at tick ", false, kSplashLimit)) << game.Describe();
+    ASSERT_TRUE(KeyAction(display, "keyup", "Return"));
+
+    ASSERT_TRUE(KeyAction(display, "keydown", "ctrl"));
+    ASSERT_TRUE(KeyAction(display, "keydown", "s"));
+    ASSERT_TRUE(game.WaitForOutput("game thread held", false, kSplashLimit)) << game.Describe();
+    ASSERT_TRUE(KeyAction(display, "keyup", "s"));
+    ASSERT_TRUE(KeyAction(display, "keyup", "ctrl"));
+    const fs::path header = content.Path() / "UNTITLED.qwv";
+    for (int tries = 0; tries < 3000 && !fs::exists(content.Path() / "UNTITLED_0.wll"); ++tries) {
+        ASSERT_TRUE(KeyAction(display, "keydown", "Return"));
+        ASSERT_TRUE(KeyAction(display, "keyup", "Return"));
+    }
+    const std::vector<uint8_t> saved = ReadAll(header);
+    EXPECT_EQ(std::string(saved.begin(), saved.end()), "UNTITLED\n0\n0\n0\n0");
+    for (const char* floor : {"UNTITLED_0.obj", "UNTITLED_0.tls", "UNTITLED_0.wll"})
+        EXPECT_TRUE(fs::exists(content.Path() / floor)) << floor;
+
+    game.Signal(SIGTERM);
+    ASSERT_TRUE(game.WaitForExit()) << game.Describe();
+    EXPECT_TRUE(game.ExitedWith(0)) << game.Describe();
+    EXPECT_TRUE(OwnLines(game.Err()).empty()) << game.Describe();
+}
+
 }  // namespace

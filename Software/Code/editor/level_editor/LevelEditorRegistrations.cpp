@@ -1,8 +1,49 @@
-// The level editor subsystem's tables: it registers nothing yet.
+// The level editor subsystem's tables: the editor object's create, room
+// start, step, keys, wheel and draw.
 #include "Software/Code/base/Registration.h"
+#include "Software/Code/editor/level_editor/LevelEditorDraw.h"
+#include "Software/Code/editor/level_editor/LevelEditorErase.h"
+#include "Software/Code/editor/level_editor/LevelEditorObject.h"
+#include "Software/Code/editor/level_editor/LevelEditorPress.h"
+#include "Software/Code/editor/level_editor/LevelEditorRelease.h"
+#include "Software/Code/editor/level_editor/LevelEditorStep.h"
+#include "runekiln/lib/script/ScriptKeys.h"
 
 namespace qwv2 {
 
-SubsystemTables level_editor_registrations() { return SubsystemTables{"level_editor"}; }
+namespace {
+
+using enum catalogue::ObjectId;
+using namespace gml::script;
+
+constexpr EventEntry kEvents[] = {
+    {objLevelEditor, gml::kEventCreate, 0, objLevelEditor_Create},
+    {objLevelEditor, gml::kEventOther, gml::kOtherRoomStart, objLevelEditor_RoomStart},
+    {objLevelEditor, gml::kEventStep, gml::kStepNormal, objLevelEditor_Step},
+    {objLevelEditor, gml::kEventDraw, 0, objLevelEditor_Draw},
+    {objLevelEditor, gml::kEventKeyPress, kVkEscape, objLevelEditor_KeyEscape},
+    {objLevelEditor, gml::kEventKeyPress, '1', objLevelEditor_Key1},
+    {objLevelEditor, gml::kEventKeyPress, '2', objLevelEditor_Key2},
+    {objLevelEditor, gml::kEventKeyPress, '3', objLevelEditor_Key3},
+    {objLevelEditor, gml::kEventKeyPress, '4', objLevelEditor_Key4},
+    {objLevelEditor, gml::kEventKeyPress, '5', objLevelEditor_Key5},
+    {objLevelEditor, gml::kEventKeyPress, 'C', objLevelEditor_KeyC},
+    {objLevelEditor, gml::kEventKeyPress, 'F', objLevelEditor_KeyF},
+    {objLevelEditor, gml::kEventKeyPress, 'G', objLevelEditor_KeyG},
+    {objLevelEditor, gml::kEventKeyPress, 'L', objLevelEditor_KeyL},
+    {objLevelEditor, gml::kEventKeyPress, 'P', objLevelEditor_KeyP},
+    {objLevelEditor, gml::kEventKeyPress, 'S', objLevelEditor_KeyS},
+    {objLevelEditor, gml::kEventMouse, gml::kMouseWheelUp, objLevelEditor_WheelUp},
+    {objLevelEditor, gml::kEventMouse, gml::kMouseWheelDown, objLevelEditor_WheelDown},
+    {objLevelEditor, gml::kEventMouse, gml::kMousePressedAnywhere, objLevelEditor_LeftPressed},
+    {objLevelEditor, gml::kEventMouse, gml::kMouseHeldAnywhere, objLevelEditor_LeftHeld},
+    {objLevelEditor, gml::kEventMouse, gml::kMouseReleasedAnywhere, objLevelEditor_LeftRelease},
+    {objLevelEditor, gml::kEventMouse, gml::kMouseHeldAnywhere + 1, objLevelEditor_RightHeld},
+    {objLevelEditor, gml::kEventMouse, gml::kMousePressedAnywhere + 1, objLevelEditor_RightPressed},
+};
+
+}  // namespace
+
+SubsystemTables level_editor_registrations() { return {"level_editor", kEvents, {}, {}, {}}; }
 
 }  // namespace qwv2

@@ -1,0 +1,44 @@
+// The level files under the "system:" mount: a header for the whole level
+// (N + ".qwv") and three files for each floor F, named from N + "_" + F
+// (markers ".obj", tiles ".tls", walls ".wll"). The "_" keeps the floor
+// number apart from a name that ends in digits: "A1" floor 0 and "A"
+// floor 10 are different files.
+//
+// Saving writes the header and the current floor; loading reads and checks
+// all four files first and changes the level only when every one is sound.
+// A file that is missing reads as empty (a missing header leaves a new
+// level's settings). A refused file leaves the level as it was and says so
+// in a message naming the file and its line.
+#pragma once
+
+#include <string>
+
+namespace gml {
+class GMLInstance;
+}  // namespace gml
+
+// Writes the header and the current floor's three files; self is the editor.
+void level_save(gml::GMLInstance* self, const std::string& name);
+// Replaces the level with the current floor of the files and their header,
+// then sets the factions the character allows; false (nothing changed, a
+// message shown) when a file is refused.
+bool level_load(gml::GMLInstance* self, const std::string& name);
+// Deletes every file of the editor's scratch folder, "EditorData" in the
+// working directory, and nothing outside it.
+void editor_purge_data_folder();
+
+namespace qwv2::editor {
+
+// The names the files of level N and floor F have.
+std::string level_header_file(const std::string& name);
+std::string level_floor_base(const std::string& name, double floor);
+
+// level_load without its message: the message that refuses the files, or
+// the empty string when the level was loaded.
+std::string level_load_checked(gml::GMLInstance* self, const std::string& name);
+
+// The text of a file through the runtime's text-file built-ins; false when
+// it does not open.
+bool level_file_text(const std::string& file, std::string& text);
+
+}  // namespace qwv2::editor

@@ -1,0 +1,107 @@
+#include "Software/Code/editor/tools/LevelModel.h"
+
+#include <array>
+
+#include "Software/Code/editor/tools/WallJointTiles.h"
+#include "catalogue/Globals.h"
+#include "catalogue/InstanceVariables.h"
+#include "catalogue/Objects.h"
+#include "runekiln/lib/object/InstanceBuiltins.h"
+#include "runekiln/lib/resources/TileBuiltins.h"
+#include "runekiln/lib/script/ScriptAccess.h"
+#include "runekiln/lib/value/GMLValue.h"
+
+namespace {
+
+using namespace gml::script;
+using qwv2::catalogue::GlobalSlot;
+using qwv2::catalogue::ObjectId;
+using qwv2::catalogue::VariableId;
+
+// The factions each character allows, by character index (0 "MAFIA",
+// 1 "GANG", 2 "CARTEL", 3 "POLICE", 4 "TROOPER", 5 "GUARD").
+using FactionRow = std::array<bool, qwv2::editor::kFactionCount>;
+constexpr FactionRow kCharacterFactions[] = {
+    {false, true, false, false, false, false},  // 0 the crew: gang
+    {false, true, false, false, false, false},  // 1 the inspector: gang
+    {true, true, false, false, false, false},   // 2 the author: mafia, gang
+    {false, false, false, false, true, false},  // 3 the trooper: troopers
+    {false, false, true, false, false, true},   // 4 the heir: cartels, guards
+    {true, false, false, false, false, false},  // 5 the fox: mafia
+    {true, false, false, false, false, false},  // 6 the viper: mafia
+    {false, false, false, true, false, false},  // 7 the cleaver: police
+    {false, true, false, false, false, false},  // 8 the enforcer: gang
+};
+
+}  // namespace
+
+namespace qwv2::editor {
+
+void destroy_every(ObjectId object)
+{
+    with_object(object, [](GMLInstance* instance) { gml::instance_destroy(instance); });
+}
+
+bool character_allows_faction(double character, int faction)
+{
+    if (faction < 0 || faction >= kFactionCount) return false;
+    for (size_t row = 0; row < std::size(kCharacterFactions); ++row)
+        if (character == static_cast<double>(row)) return kCharacterFactions[row][static_cast<size_t>(faction)];
+    return false;
+}
+
+}  // namespace qwv2::editor
+
+void editor_clear_walls(GMLInstance*)
+{
+    qwv2::editor::destroy_every(ObjectId::objWall);
+    qwv2::editor::destroy_every(ObjectId::objSwingDoorB);
+    qwv2::editor::destroy_every(ObjectId::objSolidObstacle);
+    editor_rebuild_wall_tiles();
+}
+
+void editor_clear_object_markers(GMLInstance*)
+{
+    qwv2::editor::destroy_every(ObjectId::objEditorObjectMarker);
+    qwv2::editor::destroy_every(ObjectId::objEditorStartMarker);
+    qwv2::editor::destroy_every(ObjectId::objEditorPlayerMarker);
+}
+
+void editor_clear_bare_markers(GMLInstance*) { qwv2::editor::destroy_every(ObjectId::objEditorBareMarker); }
+
+void editor_clear_enemy_markers(GMLInstance*) { qwv2::editor::destroy_every(ObjectId::objEditorEnemyMarker); }
+
+void editor_clear_tile_layers(GMLInstance*)
+{
+    for (double depth :
+         {qwv2::editor::kFloorTileDepth, qwv2::editor::kOverlayTileDepth, qwv2::editor::kJointTileDepth}) {
+        Value done;
+        gml::tile_layer_delete(done.out(), Value(depth));
+    }
+}
+
+void level_clear_floor(GMLInstance* self)
+{
+    editor_clear_walls(self);
+    editor_clear_object_markers(self);
+    editor_clear_bare_markers(self);
+    editor_clear_enemy_markers(self);
+    editor_clear_tile_layers(self);
+}
+
+void level_reset(GMLInstance* self)
+{
+    level_clear_floor(self);
+    set_global(GlobalSlot::level_character, 0);
+    set_global(GlobalSlot::current_track, 0);
+    gml::value_set_string(global(GlobalSlot::level_name), TxString("UNTITLED"));
+}
+
+void level_default_factions(GMLInstance* self, double character)
+{
+    GMLValue* flags = global(GlobalSlot::faction_enabled);
+    for (int faction = 0; faction < qwv2::editor::kFactionCount; ++faction)
+        gml::value_set_real(gml::value_element(flags, static_cast<uint32_t>(faction)),
+                            qwv2::editor::character_allows_faction(character, faction) ? 1 : 0);
+    set(self, VariableId::i, qwv2::editor::kFactionCount);
+}

@@ -1,0 +1,265 @@
+// The level files: a floor saved and loaded again comes back whole, the
+// files hold the form other tools read (doors taken back by the 4 pixels
+// their create events add, no line end after the header, deleted tiles
+// left out, joint tiles read back 8 x 8), floors of names ending in digits
+// do not share files, and a damaged file is refused whole with the level
+// kept as it was.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "LevelWorld.h"
+#include "Software/Code/editor/tools/LevelFileStore.h"
+#include "Software/Code/editor/tools/LevelRecords.h"
+#include "catalogue/Globals.h"
+#include "runekiln/lib/resources/TileBuiltins.h"
+
+namespace {
+
+using namespace leveltest;
+using qwv2::catalogue::GlobalSlot;
+
+class LevelFileStore : public LevelWorld {
+protected:
+    double AddTile(double background, double left, double top, double size, double x, double y, double depth)
+    {
+        Value tile, added;
+        gml::tile_add(tile.out(), Value(background), Value(left), Value(top), Value(size), Value(size), Value(x),
+                      Value(y), Value(depth));
+        gml::ds_list_add(added.out(), slot(editor_, VariableId::tile_list), tile);
+        return tile.Number();
+    }
+    gml::GMLInstance* Place(ObjectId object, double x, double y, double sprite, double angle)
+    {
+        gml::GMLInstance* made = instance_of(create(x, y, object));
+        set(made, Builtin::sprite_index, sprite);
+        set(made, Builtin::image_angle, angle);
+        return made;
+    }
+    static std::string Text(GMLValue* value)
+    {
+        const TxString* text = gml::value_text(value);
+        return text ? std::string(text->Data(), static_cast<size_t>(text->Length())) : "";
+    }
+
+    // A floor of every kind of thing the files carry.
+    void BuildFloor()
+    {
+        gml::value_set_string(global(GlobalSlot::level_name), TxString("HARBOUR"));
+        set_global(GlobalSlot::level_character, 2);
+        set_global(GlobalSlot::level_music, 7);
+        set(editor_, VariableId::top_floor, 3);
+        set(editor_, VariableId::export_floor, 1);
+        AddTile(2, 16, 32, 16, 64, 80, 1001);
+        const double gone = AddTile(3, 0, 0, 16, 0, 0, 1000);
+        AddTile(10, 8, 0, 8, 96, 96, -99);
+        AddTile(4, 48, 0, 16, 128, 16, -98);
+        Value deleted;
+        gml::tile_delete(deleted.out(), Value(gone));
+        Place(ObjectId::objEditorPlayerMarker, 200, 210, 12, 90);
+        set(first_instance(ObjectId::objEditorPlayerMarker), VariableId::spawn_object, ToIndex(ObjectId::objWall));
+        Place(ObjectId::objEditorEnemyMarker, 300, 310, 20, 270);
+        set(first_instance(ObjectId::objEditorEnemyMarker), VariableId::spawn_object, 50);
+        gml::GMLInstance* item = Place(ObjectId::objEditorObjectMarker, 22.5, 40, 30, 45);
+        set(item, Builtin::image_index, 3);
+        Place(ObjectId::objWallHorizontalA, 64, 32, 5, 0);
+        Place(ObjectId::objSwingDoorB, 96, 60, 6, 0);    // stands at (100, 60)
+        Place(ObjectId::objSwingDoorA, 100, 56, 7, 90);  // stands at (100, 60)
+    }
+
+    // Every instance as one line, in the order the object list gives them.
+    std::vector<std::string> Instances()
+    {
+        std::vector<std::string> lines;
+        with_all([&](gml::GMLInstance* instance) {
+            if (instance == editor_) return;
+            std::string line;
+            for (Builtin b : {Builtin::object_index, Builtin::x, Builtin::y, Builtin::sprite_index,
+                              Builtin::image_angle, Builtin::image_index})
+                line += qwv2::editor::level_number_text(get(instance, b)) + " ";
+            line += qwv2::editor::level_number_text(get(instance, VariableId::spawn_object));
+            lines.push_back(line);
+        });
+        return lines;
+    }
+
+    // Every tile of the list that still exists: background, part, size, place, depth.
+    std::vector<std::string> Tiles()
+    {
+        std::vector<std::string> lines;
+        GMLValue* list = slot(editor_, VariableId::tile_list);
+        Value size;
+        gml::ds_list_size(size.out(), list);
+        for (double i = 0; i < size.Number(); ++i) {
+            Value tile, exists;
+            gml::ds_list_find_value(tile.out(), list, Value(i));
+            gml::tile_exists(exists.out(), tile);
+            if (exists.Number() == 0) continue;
+            std::string line;
+            using Getter = GMLValue* (*)(GMLValue*, const GMLValue*);
+            for (Getter field : {gml::tile_get_background, gml::tile_get_left, gml::tile_get_top, gml::tile_get_x,
+                                 gml::tile_get_y, gml::tile_get_depth}) {
+                Value value;
+                field(value.out(), tile);
+                line += qwv2::editor::level_number_text(value.Number()) + " ";
+            }
+            // The size: whether the tile reaches 12 pixels in from its corner.
+            Value x, y, depth, found;
+            gml::tile_get_x(x.out(), tile);
+            gml::tile_get_y(y.out(), tile);
+            gml::tile_get_depth(depth.out(), tile);
+            gml::tile_layer_find(found.out(), depth, Value(x.Number() + 12), Value(y.Number() + 12));
+            line += found.Number() == tile.Number() ? "16x16" : "8x8";
+            lines.push_back(line);
+        }
+        return lines;
+    }
+
+    void ClearRoom()
+    {
+        with_all([&](gml::GMLInstance* instance) {
+            if (instance != editor_) gml::instance_destroy(instance);
+        });
+        gml::events_update_instances(1.0);
+        for (double depth : {1001.0, 1000.0, -99.0, -98.0}) {
+            Value done;
+            gml::tile_layer_delete(done.out(), Value(depth));
+        }
+        // A fresh list: the ids of deleted tiles may name new ones.
+        Value list;
+        gml::ds_list_create(list.out());
+        gml::value_set(slot(editor_, VariableId::tile_list), list.get());
+    }
+};
+
+TEST_F(LevelFileStore, AFloorSavedAndLoadedComesBackWhole)
+{
+    BuildFloor();
+    const std::vector<std::string> instances = Instances();
+    const std::vector<std::string> tiles = Tiles();
+    ASSERT_EQ(tiles.size(), 3u);
+    level_save(editor_, "HARBOUR");
+
+    ClearRoom();
+    gml::value_set_string(global(GlobalSlot::level_name), TxString("OTHER"));
+    set_global(GlobalSlot::level_character, 0);
+    set(editor_, VariableId::top_floor, 0);
+    ASSERT_TRUE(level_load(editor_, "HARBOUR"));
+
+    EXPECT_EQ(Instances(), instances);
+    EXPECT_EQ(Tiles(), tiles) << "-99 reads back 8 x 8, -98 as 16 x 16";
+    EXPECT_EQ(Text(global(GlobalSlot::level_name)), "HARBOUR");
+    EXPECT_EQ(global_number(GlobalSlot::level_character), 2);
+    EXPECT_EQ(global_number(GlobalSlot::level_music), 7);
+    EXPECT_EQ(get(editor_, VariableId::top_floor), 3);
+    EXPECT_EQ(get(editor_, VariableId::export_floor), 1);
+    // Character 2 allows the mafia and the gang.
+    GMLValue* factions = global(GlobalSlot::faction_enabled);
+    const double expected[] = {1, 1, 0, 0, 0, 0};
+    for (uint32_t f = 0; f < 6; ++f) EXPECT_EQ(gml::value_number(gml::value_element(factions, f)), expected[f]) << f;
+}
+
+TEST_F(LevelFileStore, TheFilesHoldTheirExactForm)
+{
+    BuildFloor();
+    level_save(editor_, "HARBOUR");
+    EXPECT_EQ(Read(System("HARBOUR.qwv")), "HARBOUR\n2\n7\n3\n1") << "no line end after the header's last line";
+    EXPECT_EQ(Read(System("HARBOUR_0.wll")),
+              "7\n64\n32\n5\n0\n"     // a wall
+              "25\n96\n60\n6\n0\n"    // the door of object 25, taken back along x
+              "26\n100\n56\n7\n90\n"  // a derived door kind, taken back along y
+    );
+    EXPECT_EQ(Read(System("HARBOUR_0.tls")),
+              "2\n16\n32\n64\n80\n1001\n"
+              "10\n8\n0\n96\n96\n-99\n"
+              "4\n48\n0\n128\n16\n-98\n")
+        << "the deleted tile is not written";
+    const std::string markers = Read(System("HARBOUR_0.obj"));
+    EXPECT_EQ(markers.substr(0, 20), "1582\n200\n210\n12\n90\n9");
+    EXPECT_NE(markers.find("11\n22.5\n40\n30\n45\n0\n3\n"), std::string::npos)
+        << "an object marker's spawned object is written 0";
+}
+
+TEST_F(LevelFileStore, FloorsOfNamesEndingInDigitsKeepApart)
+{
+    Place(ObjectId::objWallHorizontalA, 0, 0, 5, 0);
+    level_save(editor_, "A1");
+    set(editor_, VariableId::current_floor, 10);
+    Place(ObjectId::objWallHorizontalA, 32, 0, 5, 0);
+    level_save(editor_, "A");
+    EXPECT_TRUE(Exists(System("A1_0.wll")));
+    EXPECT_TRUE(Exists(System("A_10.wll")));
+    EXPECT_EQ(Read(System("A1_0.wll")), "7\n0\n0\n5\n0\n");
+
+    // Loading floor 2 reads floor 2's files, whatever floor was saved last.
+    set(editor_, VariableId::current_floor, 2);
+    Write(System("A_2.wll"), "8\n320\n64\n5\n0\n");
+    ASSERT_TRUE(level_load(editor_, "A"));
+    EXPECT_EQ(Instances(), std::vector<std::string>{"8 320 64 5 0 0 0"});
+}
+
+TEST_F(LevelFileStore, MissingFilesLoadAnEmptyFloorAndANewLevelsSettings)
+{
+    BuildFloor();
+    ASSERT_TRUE(level_load(editor_, "NOWHERE"));
+    EXPECT_TRUE(Instances().empty());
+    EXPECT_EQ(Tiles(), std::vector<std::string>{"4 48 0 128 16 -98 16x16"})
+        << "only a layer the editor does not keep stays";
+    EXPECT_EQ(Text(global(GlobalSlot::level_name)), "UNTITLED");
+    EXPECT_EQ(global_number(GlobalSlot::level_character), 0);
+}
+
+TEST_F(LevelFileStore, ADamagedFileIsRefusedWholeAndTheLevelKept)
+{
+    struct Case {
+        const char* name;
+        const char* file;
+        std::string text;
+        const char* where;
+    };
+    const std::string wall = "7\n64\n32\n5\n0\n";
+    const Case cases[] = {
+        {"a line that is no number", "BAD_0.wll", wall + "7\n64\nabc\n5\n0\n", "BAD_0.wll, line 8"},
+        {"an empty line", "BAD_0.wll", wall + "7\n\n32\n5\n0\n", "BAD_0.wll, line 7"},
+        {"a record cut short", "BAD_0.wll", wall + "7\n64\n", "BAD_0.wll, line 7"},
+        {"a marker in the walls", "BAD_0.wll", "10\n64\n32\n5\n0\n", "BAD_0.wll, line 1"},
+        {"the editor in the markers", "BAD_0.obj", "5\n1\n1\n1\n0\n0\n0\n", "BAD_0.obj, line 1"},
+        {"a wall in the markers", "BAD_0.obj", "7\n1\n1\n1\n0\n0\n0\n", "BAD_0.obj, line 1"},
+        {"an object past the tables", "BAD_0.wll", "99999\n64\n32\n5\n0\n", "BAD_0.wll, line 1"},
+        {"a missing sprite", "BAD_0.wll", "7\n64\n32\n500\n0\n", "BAD_0.wll, line 4"},
+        {"a sprite past 32 bits", "BAD_0.obj", "11\n1\n1\n1e10\n0\n0\n0\n", "BAD_0.obj, line 4"},
+        {"a missing background", "BAD_0.tls", "20\n0\n0\n0\n0\n1001\n", "BAD_0.tls, line 1"},
+        {"an infinite position", "BAD_0.tls", "2\n0\n0\ninf\n0\n1001\n", "BAD_0.tls, line 4"},
+        {"a header cut short", "BAD.qwv", "BAD\n1\n2\n", "BAD.qwv, line 3"},
+        {"a header with no such character", "BAD.qwv", "BAD\n9\n0\n0\n0", "BAD.qwv, line 2"},
+        {"a header with a fractional floor", "BAD.qwv", "BAD\n1\n0\n0.5\n0", "BAD.qwv, line 4"},
+        {"a header's record of an enemy object", "BAD.qwv", "BAD\n1\n0\n0\n0\n50\n1\n1\n1\n0\n0\n", "BAD.qwv, line 6"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* file : {"BAD.qwv", "BAD_0.obj", "BAD_0.tls", "BAD_0.wll"}) std::remove(System(file).c_str());
+        Write(System(c.file), c.text);
+        ClearRoom();
+        BuildFloor();
+        const std::vector<std::string> before = Instances();
+        const std::string refused = qwv2::editor::level_load_checked(editor_, "BAD");
+        EXPECT_NE(refused.find(c.where), std::string::npos) << refused;
+        EXPECT_EQ(Instances(), before);
+        EXPECT_EQ(Text(global(GlobalSlot::level_name)), "HARBOUR");
+        EXPECT_EQ(Tiles().size(), 3u);
+    }
+}
+
+TEST_F(LevelFileStore, AHeaderCreatesAtMostTwoTrailingRecords)
+{
+    Write(System("EXTRA.qwv"),
+          "EXTRA\n3\n1\n0\n0\n"
+          "1582\n10\n20\n1\n0\n324\n"
+          "1583\n30\n40\n2\n0\n0\n"
+          "11\n50\n60\n3\n0\n0\n");
+    ASSERT_TRUE(level_load(editor_, "EXTRA"));
+    EXPECT_EQ(Instances(), (std::vector<std::string>{"1582 10 20 1 0 0 324", "1583 30 40 2 0 0 0"}));
+}
+
+}  // namespace
