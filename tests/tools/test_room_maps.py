@@ -182,7 +182,7 @@ class FurnishedRoomsTest(unittest.TestCase):
     # The fighting floors of the first act's levels, normal and hard, and
     # the one who starts there: LAST TAKE begins with the host's talk, whose
     # player actor becomes the playable character.
-    LEVEL_FLOORS = {11: 35, 311: 35, 58: 1805, 313: 1805, 69: 1805, 315: 1805, 76: 944, 318: 1805}
+    LEVEL_FLOORS = {11: 35, 311: 35, 58: 35, 313: 35, 69: 35, 315: 35, 76: 944, 318: 35}
 
     # The rooms the first act's levels are played in from the level select,
     # normal and hard: the prologue, the levels' floors, the story path's
