@@ -5,11 +5,11 @@
 #include <string_view>
 
 #include "Software/Code/editor/level_editor/TestPlayRecords.h"
+#include "Software/Code/editor/tools/LevelFileStore.h"
 #include "catalogue/Globals.h"
 #include "engine/core/TxString.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
-#include "runekiln/lib/builtins/FileBuiltins.h"
 #include "runekiln/lib/handles/HandleRegistry.h"
 #include "runekiln/lib/resources/ResourceDatabase.h"
 #include "runekiln/lib/resources/TileBuiltins.h"
@@ -30,26 +30,11 @@ constexpr double kTestPlayJointDepth = -99;
 constexpr double kTestPlayTile = 16;
 constexpr double kTestPlayJointTile = 8;
 
-// The whole text of a file, read line by line through the text-file
-// built-ins; empty when it does not open.
+// The whole text of a file; empty when it does not open.
 std::string testplay_file_text(const std::string& name)
 {
     std::string text;
-    Value file;
-    gml::file_text_open_read(file.out(), Value(name));
-    if (file.Undefined()) return text;
-    for (;;) {
-        Value eof;
-        gml::file_text_eof(eof.out(), file);
-        if (eof.Number() != 0) break;
-        Value line, skipped;
-        gml::file_text_read_string(line.out(), file);
-        gml::file_text_readln(skipped.out(), file);
-        text += line.Text();
-        text += '\n';
-    }
-    Value closed;
-    gml::file_text_close(closed.out(), file);
+    qwv2::editor::level_file_text(name, text);
     return text;
 }
 
