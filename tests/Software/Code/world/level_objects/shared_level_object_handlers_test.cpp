@@ -12,26 +12,15 @@
 #include "runekiln/lib/builtins/MathBuiltins.h"
 #include "runekiln/lib/events/EventSend.h"
 #include "runekiln/lib/variables/BuiltinGlobals.h"
-#include "tests/Software/Code/world/doors_props_walls/PropsRuntime.h"
+#include "tests/Software/Code/world/doors_props_walls/PropsRoomTest.h"
 
 namespace shared_level_object_handlers_test {
 
 using namespace props_test;
 using qwv2::catalogue::RoomId;
 
-class SharedLevelObjectHandlers : public ::testing::Test, public PropsRuntime {
+class SharedLevelObjectHandlers : public PropsRoomTest {
 protected:
-    void SetUp() override { ASSERT_TRUE(Start()); }
-    void TearDown() override
-    {
-        EnterRoom(2);
-        EXPECT_TRUE(Stop()) << "instance records or cores leaked or freed twice";
-    }
-    static void EnterRoom(int32_t room)
-    {
-        const script::Value index(room);
-        gml::room_set(index);
-    }
     static void DestroyAll(ObjectId object)
     {
         for (GMLInstance* i : All(object)) gml::instance_destroy(i);

@@ -12,27 +12,14 @@
 #include "runekiln/lib/builtins/MathBuiltins.h"
 #include "runekiln/lib/builtins/RandomBuiltins.h"
 #include "runekiln/lib/variables/BuiltinGlobals.h"
-#include "tests/Software/Code/world/doors_props_walls/PropsRuntime.h"
+#include "tests/Software/Code/world/doors_props_walls/PropsRoomTest.h"
 
 namespace shared_prop_handlers_test {
 
 using namespace props_test;
 using qwv2::catalogue::RoomId;
 
-class SharedPropHandlers : public ::testing::Test, public PropsRuntime {
-protected:
-    void SetUp() override { ASSERT_TRUE(Start()); }
-    void TearDown() override
-    {
-        EnterRoom(2);
-        EXPECT_TRUE(Stop()) << "instance records or cores leaked or freed twice";
-    }
-    static void EnterRoom(int32_t room)
-    {
-        const script::Value index(room);
-        gml::room_set(index);
-    }
-};
+using SharedPropHandlers = PropsRoomTest;
 
 // What a handler leaves: the speed, and the frame's bound in frames of the
 // sprite (kFrameCount) or a fixed number; whether the frame is whole; whether
