@@ -18,6 +18,7 @@
 #include "runekiln/lib/instance/InstanceManager.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
 #include "runekiln/lib/rooms/ResidentRoom.h"
+#include "tests/support/GameWorld.h"
 #include "tests/support/ScriptWorld.h"
 
 namespace {
@@ -35,19 +36,20 @@ public:
     ControllerBenchLevel()
     {
         static constexpr gml::RegistrationList kNoEvents[] = {{"controller bench", {}, {}}};
-        runtime_.Start({.variableCount = worldsupport::kGameVariableCount,
-                        .globalCount = worldsupport::kGameGlobalCount,
-                        .rooms = true,
-                        .resources = true,
-                        .sprites = true,
-                        .instances = true,
-                        .collision = true,
-                        .ticks = true,
-                        .tables = FillTables,
-                        .events = kNoEvents,
-                        .handles = true,
-                        .globals = true,
-                        .room = &room_});
+        world_.Start({.name = "controller end step bench",
+                      .options = {.variableCount = worldsupport::kGameVariableCount,
+                                  .globalCount = worldsupport::kGameGlobalCount,
+                                  .rooms = true,
+                                  .resources = true,
+                                  .sprites = true,
+                                  .instances = true,
+                                  .collision = true,
+                                  .ticks = true,
+                                  .tables = FillTables,
+                                  .events = kNoEvents,
+                                  .handles = true,
+                                  .globals = true,
+                                  .room = &room_}});
         controller = Create(ObjectId::objGameController, 0, 0);
         script::Value device;
         input_last_device(device.out());
@@ -85,7 +87,7 @@ private:
     }
 
     gml::ResidentRoom room_{kLevelRoom};
-    gml::HeadlessRuntime runtime_;
+    worldsupport::GameWorld world_;
 };
 
 void BM_ControllerEndStep200Enemies(benchmark::State& state)

@@ -20,6 +20,7 @@
 #include "runekiln/lib/rooms/ResidentRoom.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
+#include "tests/support/GameWorld.h"
 #include "tests/support/CatalogueObjects.h"
 #include "tests/support/ScriptWorld.h"
 
@@ -56,7 +57,7 @@ public:
                                      .roomWidth = 640,
                                      .roomHeight = 360};
         options.graphics = options.surfaces = true;
-        runtime_.Start(options);
+        world_.Start({.name = "film intro bench", .options = options});
         gml::room_array_set(gml::kViewWView, 0, 640);
         gml::room_array_set(gml::kViewHView, 0, 360);
         gml::room_array_set(gml::kViewWPort, 0, 1280);
@@ -75,7 +76,7 @@ public:
     ~FilmIntroRoom()
     {
         gml::RunekilnGraphics::Instance()->FinishCommandFrame();
-        runtime_.Stop();
+        world_.Stop();
     }
 
     gml::GMLInstance* intro = nullptr;
@@ -84,7 +85,7 @@ private:
     std::vector<gml::EventRegistration> events_;
     gml::RegistrationList lists_[1];
     gml::ResidentRoom room_{0};
-    gml::HeadlessRuntime runtime_;
+    worldsupport::GameWorld world_;
 };
 
 void BM_FilmIntroTick(benchmark::State& state)

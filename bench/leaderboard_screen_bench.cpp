@@ -8,6 +8,7 @@
 
 #include "Software/Code/menus/level_select/LeaderboardScreen.h"
 #include "bench/support/DrawRecording.h"
+#include "tests/support/GameWorld.h"
 #include "tests/Software/Code/menus/level_select/LevelSelectWorld.h"
 
 namespace {
@@ -18,7 +19,7 @@ class FullPage : public LevelSelectWorld {
 public:
     FullPage()
     {
-        runtime_.Start(Options());
+        world_.Start({.name = "leaderboard screen bench", .options = Options()});
         gml::script::set_global(GlobalSlot::hard_mode, 0);
         screen = Create(ObjectId::objLeaderboardScreen);
         Set(screen, VariableId::board_level, 5);
@@ -35,9 +36,9 @@ public:
             gml::value_set_real(gml::value_element(gml::script::slot(screen, VariableId::lb_details), row), row);
         }
     }
-    ~FullPage() { runtime_.Stop(); }
+    ~FullPage() { world_.Stop(); }
 
-    gml::HeadlessRuntime runtime_;
+    worldsupport::GameWorld world_;
     gml::GMLInstance* screen = nullptr;
 };
 

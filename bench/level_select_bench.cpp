@@ -6,6 +6,7 @@
 #include "Software/Code/menus/level_select/ChapterCard.h"
 #include "Software/Code/menus/level_select/LevelSelect.h"
 #include "bench/support/DrawRecording.h"
+#include "tests/support/GameWorld.h"
 #include "tests/Software/Code/menus/level_select/LevelSelectWorld.h"
 
 namespace {
@@ -16,7 +17,7 @@ class NineCards : public LevelSelectWorld {
 public:
     NineCards()
     {
-        runtime_.Start(Options());
+        world_.Start({.name = "level select bench", .options = Options()});
         FillRecords();
         Unlock(GlobalSlot::levels_unlocked, AllLevels());
         gml::script::set_global(GlobalSlot::hard_mode, 0);
@@ -25,9 +26,9 @@ public:
         for (ObjectId object : {ObjectId::objChapterCard, ObjectId::objSingleSceneCard})
             for (gml::GMLInstance* card : Instances(object)) cards.push_back(card);
     }
-    ~NineCards() { runtime_.Stop(); }
+    ~NineCards() { world_.Stop(); }
 
-    gml::HeadlessRuntime runtime_;
+    worldsupport::GameWorld world_;
     gml::GMLInstance* screen = nullptr;
     std::vector<gml::GMLInstance*> cards;
 };

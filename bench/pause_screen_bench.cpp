@@ -31,6 +31,7 @@
 #include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/variables/BuiltinGlobals.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
+#include "tests/support/GameWorld.h"
 #include "tests/support/CatalogueObjects.h"
 #include "tests/support/ScriptWorld.h"
 
@@ -80,7 +81,7 @@ public:
             .roomWidth = 640,
             .roomHeight = 360};
         options.graphics = options.surfaces = true;
-        runtime_.Start(options);
+        world_.Start({.name = "pause screen bench", .options = options});
         platform::CSrand(48);
         gml::room_set(Value(kBenchLevelRoom));
         const ObjectId kinds[] = {ObjectId::objWall, ObjectId::objEnemyParent, ObjectId::objPlayerParent,
@@ -93,7 +94,7 @@ public:
     ~PauseLevel()
     {
         gml::RunekilnGraphics::Instance()->FinishCommandFrame();
-        runtime_.Stop();
+        world_.Stop();
     }
     // Back in the level, the kept screen let go.
     void Rewind()
@@ -112,7 +113,7 @@ private:
     std::vector<gml::EventRegistration> events_;
     gml::RegistrationList lists_[1];
     gml::ResidentRoom room_{0};
-    gml::HeadlessRuntime runtime_;
+    worldsupport::GameWorld world_;
 };
 
 void BM_PauseScript500Instances(benchmark::State& state)

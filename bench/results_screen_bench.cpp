@@ -24,6 +24,7 @@
 #include "runekiln/lib/rooms/ResidentRoom.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
+#include "tests/support/GameWorld.h"
 #include "tests/support/CatalogueObjects.h"
 #include "tests/support/ScriptWorld.h"
 
@@ -57,7 +58,7 @@ public:
             .roomWidth = 640,
             .roomHeight = 360};
         options.graphics = options.surfaces = options.input = true;
-        runtime_.Start(options);
+        world_.Start({.name = "results screen bench", .options = options});
         platform::CSrand(864);
         screen = gml::script::instance_of(gml::script::create(320, 180, ObjectId::objResultsScreen));
         Value surface;
@@ -80,14 +81,14 @@ public:
     ~ResultsRoom()
     {
         gml::RunekilnGraphics::Instance()->FinishCommandFrame();
-        runtime_.Stop();
+        world_.Stop();
     }
 
     gml::GMLInstance* screen = nullptr;
 
 private:
     gml::ResidentRoom room_{67};
-    gml::HeadlessRuntime runtime_;
+    worldsupport::GameWorld world_;
 };
 
 void BM_ResultsScreenStepCounting(benchmark::State& state)

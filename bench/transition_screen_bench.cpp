@@ -7,6 +7,7 @@
 #include "Software/Code/scenes/scene_start/TransitionScreen.h"
 #include "bench/support/DrawRecording.h"
 #include "platform/CRand.h"
+#include "tests/support/GameWorld.h"
 #include "tests/Software/Code/menus/level_select/LevelSelectWorld.h"
 
 namespace {
@@ -19,15 +20,15 @@ public:
     {
         gml::HeadlessOptions options = Options();
         options.sineTable = true;
-        runtime_.Start(options);
+        world_.Start({.name = "transition screen bench", .options = options});
         platform::CSrand(47);
         gml::script::set_global(GlobalSlot::view_turn_mode, viewTurnMode);
         gml::script::set_global(GlobalSlot::scene_room, 11);
         screen = Create(ObjectId::objTitleTransitionScreen);
     }
-    ~TransitionBenchRoom() { runtime_.Stop(); }
+    ~TransitionBenchRoom() { world_.Stop(); }
 
-    gml::HeadlessRuntime runtime_;
+    worldsupport::GameWorld world_;
     gml::GMLInstance* screen = nullptr;
 };
 

@@ -18,6 +18,7 @@
 #include "runekiln/lib/resources/ResourceDatabase.h"
 #include "runekiln/lib/rooms/ResidentRoom.h"
 #include "runekiln/lib/script/ScriptAccess.h"
+#include "tests/support/GameWorld.h"
 #include "tests/support/ScriptWorld.h"
 
 namespace benchsupport {
@@ -27,24 +28,25 @@ public:
     LevelBenchRoom(const char* name, int32_t room) : room_(room)
     {
         lists_[0] = {name, {}, {}};
-        runtime_.Start({.sineTable = true,
-                        .variableCount = worldsupport::kGameVariableCount,
-                        .globalCount = worldsupport::kGameGlobalCount,
-                        .rooms = true,
-                        .resources = true,
-                        .sprites = true,
-                        .instances = true,
-                        .collision = true,
-                        .ticks = true,
-                        .tables = FillTables,
-                        .events = lists_,
-                        .handles = true,
-                        .globals = true,
-                        .room = &room_});
+        world_.Start({.name = "LevelBenchRoom",
+                      .options = {.sineTable = true,
+                                  .variableCount = worldsupport::kGameVariableCount,
+                                  .globalCount = worldsupport::kGameGlobalCount,
+                                  .rooms = true,
+                                  .resources = true,
+                                  .sprites = true,
+                                  .instances = true,
+                                  .collision = true,
+                                  .ticks = true,
+                                  .tables = FillTables,
+                                  .events = lists_,
+                                  .handles = true,
+                                  .globals = true,
+                                  .room = &room_}});
         gml::CollisionManager::Instance()->SetupGrid(640 + 64, 360 + 64, 16, 16);
         worldsupport::enter_room(room);
     }
-    ~LevelBenchRoom() { runtime_.Stop(); }
+    ~LevelBenchRoom() { world_.Stop(); }
     LevelBenchRoom(const LevelBenchRoom&) = delete;
     LevelBenchRoom& operator=(const LevelBenchRoom&) = delete;
 
@@ -79,7 +81,7 @@ private:
 
     gml::RegistrationList lists_[1];
     gml::ResidentRoom room_;
-    gml::HeadlessRuntime runtime_;
+    worldsupport::GameWorld world_;
 };
 
 }  // namespace benchsupport

@@ -17,6 +17,7 @@
 #include "runekiln/lib/resources/ResourceDatabase.h"
 #include "runekiln/lib/rooms/ResidentRoom.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
+#include "tests/support/GameWorld.h"
 #include "tests/support/CatalogueObjects.h"
 #include "tests/support/ScriptWorld.h"
 
@@ -53,7 +54,7 @@ public:
                                      .roomHeight = 360};
         options.graphics = options.surfaces = true;
         if (adjust) adjust(options);
-        runtime_.Start(options);
+        world_.Start({.name = "ScreenBenchRoom", .options = options});
         gml::room_array_set(gml::kViewWView, 0, 640);
         gml::room_array_set(gml::kViewHView, 0, 360);
         platform::CSrand(47);
@@ -61,7 +62,7 @@ public:
     ~ScreenBenchRoom()
     {
         Drain();
-        runtime_.Stop();
+        world_.Stop();
     }
     ScreenBenchRoom(const ScreenBenchRoom&) = delete;
     ScreenBenchRoom& operator=(const ScreenBenchRoom&) = delete;
@@ -73,7 +74,7 @@ private:
     std::vector<gml::EventRegistration> events_;
     gml::RegistrationList lists_[1];
     gml::ResidentRoom room_{0};
-    gml::HeadlessRuntime runtime_;
+    worldsupport::GameWorld world_;
 };
 
 }  // namespace benchsupport

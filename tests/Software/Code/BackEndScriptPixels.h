@@ -10,6 +10,7 @@
 // game's loader loads them.
 #pragma once
 
+#include "tests/support/GameWorld.h"
 #include "tests/engine/render/BackEndRig.h"
 
 #include <cstdint>
@@ -97,28 +98,29 @@ protected:
         readBack_.rig = &rig_;
         // As the engine's services do at start: projections are turned with it.
         TxFillSineTable();
-        ASSERT_TRUE(runtime_.Start({.sineTable = true,
-                                    .graphics = true,
-                                    .renderContext = rig_.ContextPointer(),
-                                    .variableCount = worldsupport::kGameVariableCount,
-                                    .globalCount = worldsupport::kGameGlobalCount,
-                                    .resourceCounts = texts_ ? std::optional(kCountsWithFonts) : std::nullopt,
-                                    .surfaces = true,
-                                    .rooms = true,
-                                    .resources = true,
-                                    .atlases = true,
-                                    .sprites = true,
-                                    .instances = true,
-                                    .collision = true,
-                                    .primitives = true,
-                                    .fonts = texts_,
-                                    .ticks = true,
-                                    .buttonImages = texts_,
-                                    .tables = texts_ ? FillTablesWithFonts : FillTables,
-                                    .events = kNoEvents,
-                                    .handles = true,
-                                    .globals = true,
-                                    .room = &room_}));
+        ASSERT_TRUE(world_.Start({.name = "BackEndScriptPixels",
+                                  .options = {.sineTable = true,
+                                              .graphics = true,
+                                              .renderContext = rig_.ContextPointer(),
+                                              .variableCount = worldsupport::kGameVariableCount,
+                                              .globalCount = worldsupport::kGameGlobalCount,
+                                              .resourceCounts = texts_ ? std::optional(kCountsWithFonts) : std::nullopt,
+                                              .surfaces = true,
+                                              .rooms = true,
+                                              .resources = true,
+                                              .atlases = true,
+                                              .sprites = true,
+                                              .instances = true,
+                                              .collision = true,
+                                              .primitives = true,
+                                              .fonts = texts_,
+                                              .ticks = true,
+                                              .buttonImages = texts_,
+                                              .tables = texts_ ? FillTablesWithFonts : FillTables,
+                                              .events = kNoEvents,
+                                              .handles = true,
+                                              .globals = true,
+                                              .room = &room_}}));
         if (texts_) {
             gml::FontManager::Instance()->LoadFonts();
             gml::LoadButtonImages(TxString("archive:Atlases/button_images"));
@@ -129,8 +131,8 @@ protected:
     void TearDown() override
     {
         pixeltest::end_rendering();
-        if (runtime_.Started()) {
-            EXPECT_TRUE(runtime_.Stop()) << "instance records or cores leaked or freed twice";
+        if (world_.Runtime().Started()) {
+            EXPECT_TRUE(world_.Stop()) << "instance records or cores leaked or freed twice";
         }
         current_read_back() = nullptr;
         if (rigStarted_) rig_.Stop();
@@ -263,7 +265,7 @@ protected:
     backendrig::BackEndRig rig_{GetParam()};
     bool rigStarted_ = false;
     SurfaceReadBack readBack_;
-    gml::HeadlessRuntime runtime_;
+    worldsupport::GameWorld world_;
 };
 
 inline std::string back_end_name(const ::testing::TestParamInfo<bool>& info)

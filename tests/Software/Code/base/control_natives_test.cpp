@@ -26,6 +26,7 @@
 #include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/value/RuntimePools.h"
 #include "runekiln/lib/variables/VariableAccess.h"
+#include "tests/support/GameWorld.h"
 
 namespace {
 
@@ -48,11 +49,11 @@ protected:
     void SetUp() override
     {
         ActionMapTest::SetUp();
-        ASSERT_TRUE(runtime_.Start(Options()));
+        ASSERT_TRUE(world_.Start({.name = "control natives", .options = Options()}));
     }
     void TearDown() override
     {
-        EXPECT_TRUE(runtime_.Stop());
+        EXPECT_TRUE(world_.Stop());
         ActionMapTest::TearDown();
     }
 
@@ -64,7 +65,7 @@ protected:
         return text.Text();
     }
 
-    gml::HeadlessRuntime runtime_;
+    worldsupport::GameWorld world_;
 };
 
 TEST_F(ControlNatives, PromptTextsNameTheBoundControls)

@@ -43,6 +43,7 @@
 #include "runekiln/lib/variables/BuiltinVariable.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
 #include "runekiln/lib/variables/VariableAccess.h"
+#include "tests/support/GameWorld.h"
 #include "tests/support/CatalogueObjects.h"
 #include "tests/support/ScriptWorld.h"
 
@@ -102,7 +103,7 @@ protected:
 
     void SetUp() override
     {
-        ASSERT_TRUE(runtime_.Start(Options()));
+        ASSERT_TRUE(world_.Start({.name = "ChoiceWorld", .options = Options()}));
         SetView(0, 0, 640, 480, 0);
         qwv2::choice::named_objects_pin({kScriptedSceneA, kScriptedSceneAChild, kSceneActorBodyMaker});
         platform::CSrand(12345);
@@ -113,7 +114,7 @@ protected:
     {
         self_.reset();
         qwv2::choice::named_objects_clear();
-        EXPECT_TRUE(runtime_.Stop()) << "instance records or cores leaked or freed twice";
+        EXPECT_TRUE(world_.Stop()) << "instance records or cores leaked or freed twice";
     }
 
     // The built-in global `room`.
@@ -185,7 +186,7 @@ protected:
 
     gml::ResidentRoom room_{kRoomIndex};
     std::unique_ptr<gml::GMLInstance> self_;
-    gml::HeadlessRuntime runtime_;
+    worldsupport::GameWorld world_;
 };
 
 }  // namespace choicetest

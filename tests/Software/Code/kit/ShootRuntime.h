@@ -53,6 +53,7 @@
 #include "runekiln/lib/variables/BuiltinGlobals.h"
 #include "runekiln/lib/variables/BuiltinVariable.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
+#include "tests/support/GameWorld.h"
 #include "tests/support/ScriptWorld.h"
 
 namespace shared_test {
@@ -90,20 +91,17 @@ public:
     // False when the runtime cannot be made.
     bool Start()
     {
-        if (!runtime_.Start({.sineTable = true,
-                             .variableCount = worldsupport::kGameVariableCount,
-                             .globalCount = worldsupport::kGameGlobalCount,
-                             .rooms = true,
-                             .resources = true,
-                             .sprites = true,
-                             .instances = true,
-                             .collision = true,
-                             .ticks = true,
-                             .tables = FillTables,
-                             .events = Registrations(),
-                             .handles = true,
-                             .globals = true,
-                             .room = &room_}))
+        if (!world_.Start({.name = "shoot test",
+                           .options = {.sineTable = true,
+                                       .rooms = true,
+                                       .resources = true,
+                                       .sprites = true,
+                                       .instances = true,
+                                       .collision = true,
+                                       .ticks = true,
+                                       .tables = FillTables,
+                                       .events = Registrations()},
+                           .roomIndex = kRoomIndex}))
             return false;
         SetRoomSize(640, 480);
         shared::named_resources_pin({kSightMask, kBulletMask, -1, -1, -1});
@@ -115,7 +113,7 @@ public:
     bool Stop()
     {
         shared::named_resources_clear();
-        return runtime_.Stop();
+        return world_.Stop();
     }
 
     // Every game object with the catalogue's parents, shown with the actor
@@ -285,10 +283,9 @@ public:
                 gml::value_set_real(constant, sprite);
     }
 
-    gml::ResidentRoom room_{kRoomIndex};
+    worldsupport::GameWorld world_;
 
 private:
-    gml::HeadlessRuntime runtime_;
 };
 
 }  // namespace shared_test

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "catalogue/InstanceVariables.h"
@@ -34,6 +35,7 @@
 #include "runekiln/lib/rooms/ResidentRoom.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/value/GMLValue.h"
+#include "tests/support/GameWorld.h"
 #include "tests/support/ScriptWorld.h"
 
 namespace attack_test {
@@ -59,40 +61,36 @@ class AttackRuntime {
 public:
     static constexpr int32_t kAttackRoomIndex = 2;
 
-    // False when the runtime cannot be made. The events are the caller's;
-    // `adjust`, when given, changes the tables after they are filled.
-    // `files`: the file handles and save built-ins too (for a world that
-    // mounts a save-data store).
-    bool Start(std::span<const gml::RegistrationList> events = {},
-               void (*adjust)(gml::ResourceDatabase& data) = nullptr, bool files = false)
+    // False when the runtime cannot be made. The registrations are the
+    // caller's (none: no event tables); `adjust`, when given, changes the
+    // tables after they are filled. `files`: the file handles and save
+    // built-ins too (for a world that mounts a save-data store).
+    bool Start(std::vector<qwv2::SubsystemTables> tables = {}, void (*adjust)(gml::ResourceDatabase& data) = nullptr,
+               bool files = false)
     {
-        if (!runtime_.Start({.sineTable = true,
-                             .variableCount = worldsupport::kGameVariableCount,
-                             .globalCount = worldsupport::kGameGlobalCount,
-                             .fileHandles = files,
-                             .rooms = true,
-                             .resources = true,
-                             .sprites = true,
-                             .instances = true,
-                             .collision = true,
-                             .ticks = true,
-                             .saves = files,
-                             .tables =
-                                 [adjust](gml::ResourceDatabase& data) {
-                                     FillAttackTables(data);
-                                     if (adjust != nullptr) adjust(data);
-                                 },
-                             .events = events,
-                             .handles = true,
-                             .globals = true,
-                             .room = &room_}))
+        if (!world_.Start({.name = "attack test",
+                           .tables = std::move(tables),
+                           .options = {.sineTable = true,
+                                       .fileHandles = files,
+                                       .rooms = true,
+                                       .resources = true,
+                                       .sprites = true,
+                                       .instances = true,
+                                       .collision = true,
+                                       .ticks = true,
+                                       .saves = files,
+                                       .tables =
+                                           [adjust](gml::ResourceDatabase& data) {
+                                               FillAttackTables(data);
+                                               if (adjust != nullptr) adjust(data);
+                                           }},
+                           .roomIndex = kAttackRoomIndex}))
             return false;
         SetRoomSize(640, 480);
-        platform::CSrand(1);
         return true;
     }
     // Whether every instance record and core went back to its pool.
-    bool Stop() { return runtime_.Stop(); }
+    bool Stop() { return world_.Stop(); }
 
     static void FillAttackTables(gml::ResourceDatabase& data)
     {
@@ -165,10 +163,11 @@ public:
     static double Var(GMLInstance* i, VariableId v) { return script::get(i, v); }
     static void SetVar(GMLInstance* i, VariableId v, double value) { script::set(i, v, value); }
 
-    gml::ResidentRoom room_{kAttackRoomIndex};
-
 private:
-    gml::HeadlessRuntime runtime_;
+    worldsupport::GameWorld world_;
+
+public:
+    gml::ResidentRoom& room_ = world_.Room();
 };
 
 }  // namespace attack_test

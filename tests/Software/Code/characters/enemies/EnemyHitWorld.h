@@ -35,6 +35,7 @@
 #include "runekiln/lib/variables/VariableAccess.h"
 #include "tests/Software/Code/kit/HeardSounds.h"
 #include "tests/support/CatalogueObjects.h"
+#include "tests/support/GameWorld.h"
 #include "tests/support/ScriptWorld.h"
 
 namespace qwv2 {
@@ -60,23 +61,17 @@ class EnemyHitWorld : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        for (auto tables : {qwv2::enemies_registrations, qwv2::downed_enemies_registrations})
-            for (const qwv2::EventEntry& entry : tables().events) events_.push_back(entry.registration);
-        lists_[0] = {"enemy hit test", events_, {}};
-        ASSERT_TRUE(runtime_.Start({.sineTable = true,
-                                    .variableCount = worldsupport::kGameVariableCount,
-                                    .globalCount = worldsupport::kGameGlobalCount,
-                                    .rooms = true,
-                                    .resources = true,
-                                    .sprites = true,
-                                    .instances = true,
-                                    .collision = true,
-                                    .ticks = true,
-                                    .tables = FillTables,
-                                    .events = lists_,
-                                    .handles = true,
-                                    .globals = true,
-                                    .room = &room_}));
+        ASSERT_TRUE(world_.Start({.name = "enemy hit test",
+                                  .tables = {qwv2::enemies_registrations(), qwv2::downed_enemies_registrations()},
+                                  .options = {.sineTable = true,
+                                              .rooms = true,
+                                              .resources = true,
+                                              .sprites = true,
+                                              .instances = true,
+                                              .collision = true,
+                                              .ticks = true,
+                                              .tables = FillTables},
+                                  .roomIndex = 2}));
         worldsupport::set_room_globals(640, 480);
         gml::CollisionManager::Instance()->SetupGrid(640 + 64, 480 + 64, 16, 16);
         // The gang gunner meets the player's bullets; the two idle troopers
@@ -96,7 +91,7 @@ protected:
     void TearDown() override
     {
         sounds_.Unload();
-        EXPECT_TRUE(runtime_.Stop()) << "instance records or cores leaked or freed twice";
+        EXPECT_TRUE(world_.Stop()) << "instance records or cores leaked or freed twice";
     }
 
     static void FillTables(gml::ResourceDatabase& data)
@@ -198,12 +193,8 @@ protected:
     }
     std::vector<int32_t> Heard() const { return sounds_.TakeHeard(); }
 
-    gml::ResidentRoom room_{2};
-
 private:
-    gml::HeadlessRuntime runtime_;
-    std::vector<gml::EventRegistration> events_;
-    gml::RegistrationList lists_[1];
+    worldsupport::GameWorld world_;
     shared_test::HeardSounds sounds_;
 };
 

@@ -41,6 +41,8 @@
 #include "runekiln/lib/variables/RoomGlobals.h"
 #include "runekiln/lib/variables/VariableAccess.h"
 #include "tests/support/CatalogueObjects.h"
+#include "tests/support/BoundSpriteConstants.h"
+#include "tests/support/GameWorld.h"
 #include "tests/support/ScriptWorld.h"
 
 namespace qwv2 {
@@ -73,46 +75,30 @@ public:
     // weapons, for a benchmark's projectiles) join the enemies' own.
     bool Start(bool graphics = false, const std::vector<qwv2::SubsystemTables>& extra = {})
     {
-        std::vector<qwv2::SubsystemTables> tables = {qwv2::enemies_registrations(), qwv2::enemy_scripts_registrations(),
-                                                     qwv2::shared_prop_registrations()};
-        tables.insert(tables.end(), extra.begin(), extra.end());
-        for (const qwv2::SubsystemTables& table : tables)
-            for (const qwv2::EventEntry& entry : table.events) events_.push_back(entry.registration);
-        lists_[0] = {"enemies test", events_, {}};
-        if (!runtime_.Start({.sineTable = true,
-                             .graphics = graphics,
-                             .variableCount = worldsupport::kGameVariableCount,
-                             .globalCount = worldsupport::kGameGlobalCount,
-                             .rooms = true,
-                             .resources = true,
-                             .sprites = true,
-                             .instances = true,
-                             .collision = true,
-                             .ticks = true,
-                             .tables = FillTables,
-                             .events = lists_,
-                             .handles = true,
-                             .globals = true,
-                             .room = &room_}))
-            return false;
+        worldsupport::GameWorldSpec spec{.name = "enemies test",
+                                         .tables = {qwv2::enemies_registrations(), qwv2::enemy_scripts_registrations(),
+                                                    qwv2::shared_prop_registrations()},
+                                         .options = {.sineTable = true,
+                                                     .graphics = graphics,
+                                                     .rooms = true,
+                                                     .resources = true,
+                                                     .sprites = true,
+                                                     .instances = true,
+                                                     .collision = true,
+                                                     .ticks = true,
+                                                     .tables = FillTables},
+                                         .roomIndex = 2};
+        spec.tables.insert(spec.tables.end(), extra.begin(), extra.end());
+        if (!world_.Start(spec)) return false;
+        sprites_.Bind(kSpriteCount);
         SetRoomSize(640, 480);
-        for (int32_t i = 0; i < kSpriteCount; ++i)
-            if (gml::GMLValue* constant = resource_constant(ResourceKind::Sprite, i)) gml::value_set_real(constant, i);
-        sprite_tables_build();
-        platform::CSrand(1);
         return true;
     }
     // Whether every instance record and core went back to its pool.
     bool Stop()
     {
-        for (int32_t i = 0; i < kSpriteCount; ++i) {
-            if (gml::GMLValue* constant = resource_constant(ResourceKind::Sprite, i)) {
-                gml::value_destroy(constant);
-                gml::value_clear(constant);
-            }
-        }
-        sprite_tables_build();
-        return runtime_.Stop();
+        sprites_.Unbind();
+        return world_.Stop();
     }
 
     static void FillTables(gml::ResourceDatabase& data)
@@ -212,10 +198,8 @@ public:
     static int32_t Alarm(GMLInstance* i, int32_t n) { return gml::instance_alarm_steps(i->alarms, n); }
 
     GMLInstance* player_ = nullptr;
-    gml::ResidentRoom room_{2};
-    std::vector<gml::EventRegistration> events_;
-    gml::RegistrationList lists_[1];
-    gml::HeadlessRuntime runtime_;
+    worldsupport::GameWorld world_;
+    worldsupport::BoundSpriteConstants sprites_;
 };
 
 }  // namespace enemies_test

@@ -39,6 +39,7 @@
 #include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
 #include "tests/support/CatalogueObjects.h"
+#include "tests/support/GameWorld.h"
 #include "tests/support/ScriptWorld.h"
 
 namespace playertest {
@@ -67,21 +68,18 @@ public:
 
     bool Start()
     {
-        if (!runtime_.Start({.sineTable = true,
-                             .variableCount = worldsupport::kGameVariableCount,
-                             .globalCount = worldsupport::kGameGlobalCount,
-                             .rooms = true,
-                             .resources = true,
-                             .sprites = true,
-                             .instances = true,
-                             .input = true,
-                             .collision = true,
-                             .ticks = true,
-                             .tables = FillTables,
-                             .events = kNoEvents,
-                             .handles = true,
-                             .globals = true,
-                             .room = &room_}))
+        if (!world_.Start({.name = "player behaviour test",
+                           .emptyEventTables = true,
+                           .options = {.sineTable = true,
+                                       .rooms = true,
+                                       .resources = true,
+                                       .sprites = true,
+                                       .instances = true,
+                                       .input = true,
+                                       .collision = true,
+                                       .ticks = true,
+                                       .tables = FillTables},
+                           .roomIndex = kRoomIndex}))
             return false;
         SetRoomSize(640, 480);
         SetView(0, 0, 640, 480);
@@ -103,7 +101,7 @@ public:
         QWV2ActionMap::Destroy();
         TxInputManager::Destroy();
         TxOverrideKeyboardLayoutKind(0);
-        return runtime_.Stop();
+        return world_.Stop();
     }
 
     static void FillTables(gml::ResourceDatabase& data)
@@ -253,13 +251,9 @@ public:
             }
     }
 
-    gml::ResidentRoom room_{kRoomIndex};
+    worldsupport::GameWorld world_;
     TxPCInputManager* engine_ = nullptr;
     inputtest::FakeController* pad_ = nullptr;
-
-private:
-    static constexpr gml::RegistrationList kNoEvents[] = {{"player behaviour test", {}, {}}};
-    gml::HeadlessRuntime runtime_;
 };
 
 }  // namespace playertest

@@ -31,10 +31,7 @@ class ProjectileWorld : public ::testing::Test, public AttackRuntime {
 protected:
     void SetUp() override
     {
-        for (qwv2::SubsystemTables (*tables)() : {&qwv2::weapons_registrations, &qwv2::doors_props_walls_registrations})
-            for (const qwv2::EventEntry& entry : tables().events) events_.push_back(entry.registration);
-        lists_[0] = {"projectile test", events_, {}};
-        ASSERT_TRUE(Start(lists_));
+        ASSERT_TRUE(Start({qwv2::weapons_registrations(), qwv2::doors_props_walls_registrations()}));
         worldsupport::use_content_collision_lists();
         script::set_global(GlobalSlot::special_bonus_4000, 1);
         script::set_global(GlobalSlot::no_shot_missed, -1);
@@ -63,9 +60,6 @@ protected:
     // Fills the instance pool, then frees `spare` records again; the fillers
     // are left for the runtime's stop to free.
     static void FillPool(size_t spare) { worldsupport::fill_instance_pool(ToIndex(ObjectId::objStainParent), spare); }
-
-    std::vector<gml::EventRegistration> events_;
-    gml::RegistrationList lists_[1];
 };
 
 }  // namespace projectile_test

@@ -32,6 +32,7 @@
 #include "runekiln/lib/script/ScriptAccess.h"
 #include "tests/Software/Code/kit/HeardSounds.h"
 #include "tests/support/CatalogueObjects.h"
+#include "tests/support/GameWorld.h"
 #include "tests/support/ScriptWorld.h"
 
 namespace qwv2 {
@@ -72,23 +73,17 @@ class WeaponsWorld : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        for (const qwv2::EventEntry& entry : qwv2::weapons_registrations().events)
-            events_.push_back(entry.registration);
-        lists_[0] = {"weapons test", events_, {}};
-        ASSERT_TRUE(runtime_.Start({.sineTable = true,
-                                    .variableCount = worldsupport::kGameVariableCount,
-                                    .globalCount = worldsupport::kGameGlobalCount,
-                                    .rooms = true,
-                                    .resources = true,
-                                    .sprites = true,
-                                    .instances = true,
-                                    .collision = true,
-                                    .ticks = true,
-                                    .tables = FillTables,
-                                    .events = lists_,
-                                    .handles = true,
-                                    .globals = true,
-                                    .room = &room_}));
+        ASSERT_TRUE(world_.Start({.name = "weapons test",
+                                  .tables = {qwv2::weapons_registrations()},
+                                  .options = {.sineTable = true,
+                                              .rooms = true,
+                                              .resources = true,
+                                              .sprites = true,
+                                              .instances = true,
+                                              .collision = true,
+                                              .ticks = true,
+                                              .tables = FillTables},
+                                  .roomIndex = 2}));
         worldsupport::set_room_globals(640, 480);
         gml::CollisionManager::Instance()->SetupGrid(640 + 64, 480 + 64, 16, 16);
         // Every weapon kind meets the walls, the doors, the exit, the panes
@@ -107,7 +102,7 @@ protected:
     void TearDown() override
     {
         sounds_.Unload();
-        EXPECT_TRUE(runtime_.Stop()) << "instance records or cores leaked or freed twice";
+        EXPECT_TRUE(world_.Stop()) << "instance records or cores leaked or freed twice";
     }
 
     static void FillTables(gml::ResourceDatabase& data)
@@ -200,10 +195,7 @@ protected:
     }
 
     shared_test::HeardSounds sounds_;
-    std::vector<gml::EventRegistration> events_;
-    gml::RegistrationList lists_[1];
-    gml::ResidentRoom room_{2};
-    gml::HeadlessRuntime runtime_;
+    worldsupport::GameWorld world_;
 };
 
 }  // namespace weapons_test

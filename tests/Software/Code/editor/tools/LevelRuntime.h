@@ -31,6 +31,7 @@
 #include "runekiln/lib/rooms/ResidentRoom.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 #include "tests/support/CatalogueObjects.h"
+#include "tests/support/GameWorld.h"
 #include "tests/support/ScriptWorld.h"
 
 namespace leveltest {
@@ -84,31 +85,29 @@ public:
         Mount("savedata", root_ + "/save");
         Mount("system", root_ + "/system");
         static const gml::RegistrationList lists[] = {{.source = "doors", .events = kDoorCreates, .inputFilters = {}}};
-        if (!runtime_.Start({.variableCount = worldsupport::kGameVariableCount,
-                             .globalCount = worldsupport::kGameGlobalCount,
-                             .fileHandles = true,
-                             .rooms = true,
-                             .resources = true,
-                             .sprites = true,
-                             .instances = true,
-                             .input = true,
-                             .collision = true,
-                             .tables =
-                                 [](gml::ResourceDatabase& data) {
-                                     std::vector<gml::ObjectRecord> objects = worldsupport::catalogue_object_records();
-                                     for (gml::ObjectRecord& record : objects) record.collision = 1;
-                                     data.SetObjects(objects);
-                                     std::vector<gml::SpriteSize> sizes(kSprites, gml::SpriteSize{1, 32, 8});
-                                     sizes[kVerticalSprite] = {1, 8, 32};
-                                     data.SetSprites(sizes);
-                                     data.SetBackgrounds(std::vector<bool>(kBackgrounds, true));
-                                 },
-                             .events = lists,
-                             .handles = true,
-                             .globals = true,
-                             .room = &room_,
-                             .roomWidth = kRoomWidth,
-                             .roomHeight = kRoomHeight}))
+        if (!world_.Start({.name = "level runtime",
+                           .options = {.fileHandles = true,
+                                       .rooms = true,
+                                       .resources = true,
+                                       .sprites = true,
+                                       .instances = true,
+                                       .input = true,
+                                       .collision = true,
+                                       .tables =
+                                           [](gml::ResourceDatabase& data) {
+                                               std::vector<gml::ObjectRecord> objects =
+                                                   worldsupport::catalogue_object_records();
+                                               for (gml::ObjectRecord& record : objects) record.collision = 1;
+                                               data.SetObjects(objects);
+                                               std::vector<gml::SpriteSize> sizes(kSprites, gml::SpriteSize{1, 32, 8});
+                                               sizes[kVerticalSprite] = {1, 8, 32};
+                                               data.SetSprites(sizes);
+                                               data.SetBackgrounds(std::vector<bool>(kBackgrounds, true));
+                                           },
+                                       .events = lists,
+                                       .roomWidth = kRoomWidth,
+                                       .roomHeight = kRoomHeight},
+                           .roomIndex = 2}))
             return false;
         gml::CollisionManager::Instance()->SetupGrid(kRoomWidth + 64, kRoomHeight + 64, 32, 32);
         editor_ = instance_of(create(0, 0, ObjectId::objLevelEditor));
@@ -123,7 +122,7 @@ public:
     {
         with_all([](gml::GMLInstance* instance) { gml::instance_destroy(instance); });
         gml::events_update_instances(1.0);
-        runtime_.Stop();
+        world_.Stop();
         TxFileSystem::Destroy();
         std::string command = "rm -rf '" + root_ + "'";
         (void)std::system(command.c_str());
@@ -158,8 +157,7 @@ public:
         return stat(path.c_str(), &info) == 0;
     }
 
-    gml::ResidentRoom room_{2};
-    gml::HeadlessRuntime runtime_;
+    worldsupport::GameWorld world_;
     gml::GMLInstance* editor_ = nullptr;
     std::string root_;
 

@@ -33,6 +33,7 @@
 #include "runekiln/lib/storage/RKSaveManager.h"
 #include "runekiln/lib/value/GMLValue.h"
 #include "runekiln/lib/value/RuntimePools.h"
+#include "tests/support/GameWorld.h"
 
 namespace musictest {
 
@@ -87,7 +88,7 @@ protected:
         saveData_ = files->CreateMount(kTxMountSaveData);
         ASSERT_TRUE(saveData_ && saveData_->WaitUntilAvailable());
 
-        ASSERT_TRUE(runtime_.Start(Options()));
+        ASSERT_TRUE(world_.Start({.name = "MusicWorld", .options = Options()}));
         qwv2::progress::reset_native_state();
         gml::value_set_string(Global(GlobalSlot::music_track), TxString(""));
         gml::value_set_real(Global(GlobalSlot::music_volume), 1.0);
@@ -111,7 +112,7 @@ protected:
     {
         opening() = nullptr;
         self_.reset();
-        EXPECT_TRUE(runtime_.Stop()) << "instance records or cores leaked or freed twice";
+        EXPECT_TRUE(world_.Stop()) << "instance records or cores leaked or freed twice";
         saveData_.Release();
     }
 
@@ -184,7 +185,7 @@ protected:
     MusicClock clock_;
     gml::AudioManager* manager_ = nullptr;
     std::unique_ptr<gml::GMLInstance> self_;
-    gml::HeadlessRuntime runtime_;
+    worldsupport::GameWorld world_;
 };
 
 }  // namespace musictest

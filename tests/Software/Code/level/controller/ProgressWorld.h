@@ -29,6 +29,7 @@
 #include "Software/Code/state/files/NativeSettings.h"
 #include "Software/Code/state/files/ProgressFile.h"
 #include "Software/Code/level/controller/ProgressRuntime.h"
+#include "tests/support/GameWorld.h"
 
 namespace progresstest {
 
@@ -38,7 +39,7 @@ protected:
     {
         for (int kind = 0; kind < kTxMountKindCount; ++kind) saved_[kind] = TxFileSystem::GetRootPath(kind);
         TxFileSystem::SetRootPath(kTxMountSaveData, TxString("Quillwave2"), true);
-        ASSERT_TRUE(runtime_.Start(Options()));
+        ASSERT_TRUE(world_.Start({.name = "ProgressWorld", .options = Options()}));
         qwv2::progress::reset_native_state();
         StartStore();
         self_ = std::make_unique<gml::GMLInstance>();
@@ -48,7 +49,7 @@ protected:
     {
         self_.reset();
         StopStore();
-        EXPECT_TRUE(runtime_.Stop()) << "instance records or cores leaked or freed twice";
+        EXPECT_TRUE(world_.Stop()) << "instance records or cores leaked or freed twice";
         for (int kind = 0; kind < kTxMountKindCount; ++kind) TxFileSystem::SetRootPath(kind, saved_[kind], true);
     }
 
@@ -119,7 +120,7 @@ protected:
     TxString saved_[kTxMountKindCount];
     TxPointer<TxMount> mount_;
     std::unique_ptr<gml::GMLInstance> self_;
-    gml::HeadlessRuntime runtime_;
+    worldsupport::GameWorld world_;
 };
 
 // n lines of the same text, each with a line end.

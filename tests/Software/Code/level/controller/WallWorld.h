@@ -31,6 +31,7 @@
 #include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/value/GMLValue.h"
 #include "runekiln/lib/value/RuntimePools.h"
+#include "tests/support/GameWorld.h"
 #include "tests/support/ScriptWorld.h"
 
 namespace walltest {
@@ -89,14 +90,14 @@ public:
     bool Start(std::span<const gml::EventRegistration> events = {}) { return Start(Options(events)); }
     bool Start(const gml::HeadlessOptions& options)
     {
-        if (!runtime_.Start(options)) return false;
+        if (!world_.Start({.name = "WallWorld", .options = options})) return false;
         gml::CollisionManager::Instance()->SetupGrid(static_cast<int32_t>(kRoomSize) + 64,
                                                      static_cast<int32_t>(kRoomSize) + 64, kPiece, kPiece);
         return true;
     }
 
     // Whether every instance record and core went back to its pool.
-    bool Stop() { return runtime_.Stop(); }
+    bool Stop() { return world_.Stop(); }
 
     // Every game object with the catalogue's parents (the kinds never merged
     // under objWall too), a small sprite and a collision shape; the wall
@@ -189,7 +190,7 @@ public:
 
 private:
     gml::RegistrationList lists_[1];
-    gml::HeadlessRuntime runtime_;
+    worldsupport::GameWorld world_;
 };
 
 }  // namespace walltest

@@ -22,6 +22,7 @@
 #include "platform/steam/SteamLocalBoards.h"
 #include "platform/steam/SteamLocalFolder.h"
 #include "runekiln/lib/instance/InstanceManager.h"
+#include "tests/support/GameWorld.h"
 
 namespace levelselecttest {
 namespace {
@@ -55,7 +56,7 @@ protected:
         boards_.Submit("BELOW_DECK_TIME", BoardOrder::Ascending, 8003, 83456, {2, 0}, false, changed);
         boards_.Submit("BELOW_DECK_TIME", BoardOrder::Ascending, kLocalSteamUser, 90000, {1, 0}, false, changed);
         ASSERT_TRUE(boards_.Save(platform::steam::BoardsPath()));
-        ASSERT_TRUE(runtime_.Start(Options()));
+        ASSERT_TRUE(world_.Start({.name = "leaderboard screen test", .options = Options()}));
         FillRecords();
         gml::script::set_global(GlobalSlot::hard_mode, 0);
         Unlock(GlobalSlot::levels_unlocked, AllLevels());
@@ -68,7 +69,7 @@ protected:
         SteamLeaderboard::Destroy();
         TxSingleton<TxSteamworks>::Destroy();
         leaderboard_results_clear();
-        EXPECT_TRUE(runtime_.Stop());
+        EXPECT_TRUE(world_.Stop());
     }
     void StartSteam()
     {
@@ -112,7 +113,7 @@ protected:
     filetest::EnvOverride steamVariable_{"QWV2_STEAM", std::nullopt};
     filetest::EnvOverride callsVariable_{"QWV2_STEAM_CALLS", std::nullopt};
     platform::steam::LocalBoards boards_;
-    gml::HeadlessRuntime runtime_;
+    worldsupport::GameWorld world_;
 };
 
 // Keys wait for the first step; that step asks once, around the player.

@@ -11,6 +11,7 @@
 #include "Software/Code/menus/level_select/LevelSelectBlocks.h"
 #include "Software/Code/menus/level_select/LevelSelectShared.h"
 #include "runekiln/lib/resources/SpriteBuiltins.h"
+#include "tests/support/GameWorld.h"
 
 namespace levelselecttest {
 
@@ -22,7 +23,7 @@ class LevelSelectBlocks : public ::testing::Test, protected LevelSelectWorld {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(runtime_.Start(Options()));
+        ASSERT_TRUE(world_.Start({.name = "level select blocks test", .options = Options()}));
         FillRecords();
         Unlock(GlobalSlot::levels_unlocked, AllLevels());
         Unlock(GlobalSlot::hard_levels_unlocked, AllLevels());
@@ -30,7 +31,7 @@ protected:
         screen_ = Create(ObjectId::objLevelSelect);
         ASSERT_NE(screen_, nullptr);
     }
-    void TearDown() override { EXPECT_TRUE(runtime_.Stop()); }
+    void TearDown() override { EXPECT_TRUE(world_.Stop()); }
 
     void Step() { Fire(screen_, gml::kEventStep, gml::kStepNormal); }
     void Draw(int times = 1)
@@ -47,7 +48,7 @@ protected:
         Step();
     }
 
-    gml::HeadlessRuntime runtime_;
+    worldsupport::GameWorld world_;
     gml::GMLInstance* screen_ = nullptr;
 };
 

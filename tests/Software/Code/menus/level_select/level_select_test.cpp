@@ -9,6 +9,7 @@
 #include "LevelSelectWorld.h"
 #include "Software/Code/scenes/title_cards/LevelTitleCard.h"
 #include "runekiln/lib/resources/RoomManager.h"
+#include "tests/support/GameWorld.h"
 
 namespace levelselecttest {
 
@@ -18,11 +19,11 @@ class LevelSelect : public ::testing::Test, protected LevelSelectWorld {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(runtime_.Start(Options()));
+        ASSERT_TRUE(world_.Start({.name = "level select test", .options = Options()}));
         FillRecords();
         gml::script::set_global(GlobalSlot::hard_mode, 0);
     }
-    void TearDown() override { EXPECT_TRUE(runtime_.Stop()); }
+    void TearDown() override { EXPECT_TRUE(world_.Stop()); }
 
     gml::GMLInstance* Open(const std::vector<int>& normal, const std::vector<int>& hard, double mode = 0)
     {
@@ -64,7 +65,7 @@ protected:
         return draws;
     }
 
-    gml::HeadlessRuntime runtime_;
+    worldsupport::GameWorld world_;
     gml::GMLInstance* screen_ = nullptr;
 };
 

@@ -15,6 +15,7 @@
 #include "runekiln/lib/graphics/ResourceDrawBuiltins.h"
 #include "runekiln/lib/instance/InstanceAlarms.h"
 #include "runekiln/lib/resources/RoomManager.h"
+#include "tests/support/GameWorld.h"
 
 namespace levelselecttest {
 
@@ -25,12 +26,12 @@ protected:
     LevelTitleCard() : LevelSelectWorld(kLevelCardRoom) {}
     void SetUp() override
     {
-        ASSERT_TRUE(runtime_.Start(Options()));
+        ASSERT_TRUE(world_.Start({.name = "level title card test", .options = Options()}));
         gml::script::set_global(GlobalSlot::hard_mode, 0);
         gml::script::set_global(GlobalSlot::current_level_room, 11);
         Title("BELOW DECK");
     }
-    void TearDown() override { EXPECT_TRUE(runtime_.Stop()); }
+    void TearDown() override { EXPECT_TRUE(world_.Stop()); }
 
     static void Title(const char* title)
     {
@@ -53,7 +54,7 @@ protected:
     static size_t Count(ObjectId object) { return Instances(object).size(); }
     static int32_t RoomRequest() { return gml::RoomManager::Instance()->RoomRequest(); }
 
-    gml::HeadlessRuntime runtime_;
+    worldsupport::GameWorld world_;
     gml::GMLInstance* card_ = nullptr;
 };
 

@@ -12,6 +12,7 @@
 #include "engine/core/TxString.h"
 #include "runekiln/lib/builtins/StringBuiltins.h"
 #include "runekiln/lib/resources/RoomManager.h"
+#include "tests/support/GameWorld.h"
 
 namespace levelselecttest {
 namespace {
@@ -23,11 +24,11 @@ protected:
     SceneSelect() : LevelSelectWorld(kLevelCardRoom) {}
     void SetUp() override
     {
-        ASSERT_TRUE(runtime_.Start(Options()));
+        ASSERT_TRUE(world_.Start({.name = "scene select test", .options = Options()}));
         screen_ = Create(ObjectId::objSceneIntroCard);
         ASSERT_NE(screen_, nullptr);
     }
-    void TearDown() override { EXPECT_TRUE(runtime_.Stop()); }
+    void TearDown() override { EXPECT_TRUE(world_.Stop()); }
 
     double Selected() { return Get(screen_, VariableId::selected_scene); }
     void Select(int scene)
@@ -37,7 +38,7 @@ protected:
     static std::string GlobalText(GlobalSlot slot) { return Text(global(slot)); }
     static int32_t RoomRequest() { return gml::RoomManager::Instance()->RoomRequest(); }
 
-    gml::HeadlessRuntime runtime_;
+    worldsupport::GameWorld world_;
     gml::GMLInstance* screen_ = nullptr;
 };
 

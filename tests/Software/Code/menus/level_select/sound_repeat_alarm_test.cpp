@@ -8,6 +8,7 @@
 #include "LevelSelectWorld.h"
 #include "Software/Code/kit/HeardSounds.h"
 #include "runekiln/lib/instance/InstanceAlarms.h"
+#include "tests/support/GameWorld.h"
 
 namespace levelselecttest {
 namespace {
@@ -16,17 +17,17 @@ class SoundRepeatAlarm : public ::testing::Test, protected LevelSelectWorld {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(runtime_.Start(Options()));
+        ASSERT_TRUE(world_.Start({.name = "sound repeat alarm test", .options = Options()}));
         sounds_.Load({kRepeated});
     }
     void TearDown() override
     {
         sounds_.Unload();
-        EXPECT_TRUE(runtime_.Stop());
+        EXPECT_TRUE(world_.Stop());
     }
 
     static constexpr int32_t kRepeated = 108;
-    gml::HeadlessRuntime runtime_;
+    worldsupport::GameWorld world_;
     shared_test::HeardSounds sounds_;
 };
 

@@ -12,6 +12,7 @@
 #include "runekiln/lib/instance/InstanceAlarms.h"
 #include "runekiln/lib/resources/RoomManager.h"
 #include "runekiln/lib/script/ScriptColours.h"
+#include "tests/support/GameWorld.h"
 
 namespace levelselecttest {
 namespace {
@@ -23,11 +24,11 @@ protected:
     TitleCardTwins() : LevelSelectWorld(kLevelCardRoom) {}
     void SetUp() override
     {
-        ASSERT_TRUE(runtime_.Start(Options()));
+        ASSERT_TRUE(world_.Start({.name = "title card twins test", .options = Options()}));
         set_global(GlobalSlot::current_level_room, 11);
         Title("EXECUTION");
     }
-    void TearDown() override { EXPECT_TRUE(runtime_.Stop()); }
+    void TearDown() override { EXPECT_TRUE(world_.Stop()); }
 
     static void Title(const char* title) { gml::value_set_string(global(GlobalSlot::scene_title), TxString(title)); }
     static std::string SceneTitle() { return Text(global(GlobalSlot::scene_title)); }
@@ -45,7 +46,7 @@ protected:
         gml::InstanceManager::Instance()->FlushDestroyQueue();
     }
 
-    gml::HeadlessRuntime runtime_;
+    worldsupport::GameWorld world_;
 };
 
 constexpr ObjectId kTwins[] = {ObjectId::objLevelTitleCardRed, ObjectId::objLevelTitleCardWhite,

@@ -17,6 +17,7 @@
 #include "runekiln/lib/resources/RoomManager.h"
 #include "runekiln/lib/script/ScriptColours.h"
 #include "runekiln/lib/variables/BuiltinVariable.h"
+#include "tests/support/GameWorld.h"
 
 namespace transitiontest {
 
@@ -36,7 +37,7 @@ protected:
     {
         gml::HeadlessOptions options = Options();
         options.sineTable = true;
-        ASSERT_TRUE(runtime_.Start(options));
+        ASSERT_TRUE(world_.Start({.name = "transition screen", .options = options}));
         gml::script::set_global(GlobalSlot::view_turn_mode, 0);
         gml::script::set_global(GlobalSlot::scene_room, kTargetRoom);
         gml::script::set_global(GlobalSlot::transition_destination, 0);
@@ -45,7 +46,7 @@ protected:
         gml::value_set_string(gml::script::global(GlobalSlot::music_track), TxString(""));
         qwv2::progress::reset_native_state();
     }
-    void TearDown() override { EXPECT_TRUE(runtime_.Stop()); }
+    void TearDown() override { EXPECT_TRUE(world_.Stop()); }
 
     gml::GMLInstance* Open()
     {
@@ -99,7 +100,7 @@ protected:
         }
     }
 
-    gml::HeadlessRuntime runtime_;
+    worldsupport::GameWorld world_;
     gml::GMLInstance* screen_ = nullptr;
 };
 

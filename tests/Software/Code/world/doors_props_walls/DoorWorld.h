@@ -26,12 +26,8 @@ class DoorWorld : public ::testing::Test, public AttackRuntime {
 protected:
     void SetUp() override
     {
-        for (const qwv2::EventEntry& entry : qwv2::doors_props_walls_registrations().events)
-            events_.push_back(entry.registration);
-        for (const qwv2::EventEntry& entry : qwv2::level_objects_registrations().events)
-            events_.push_back(entry.registration);
-        lists_[0] = {"doors test", events_, {}};
-        ASSERT_TRUE(Start(lists_, lay_out_doors));
+        ASSERT_TRUE(
+            Start({qwv2::doors_props_walls_registrations(), qwv2::level_objects_registrations()}, lay_out_doors));
         // The catalogue's collision lists of the doors.
         std::vector<int32_t> table;
         int32_t count = 0;
@@ -92,8 +88,6 @@ protected:
     bool Sounded() const { return !sounds_.TakeHeard().empty(); }
 
     shared_test::HeardSounds sounds_;
-    std::vector<gml::EventRegistration> events_;
-    gml::RegistrationList lists_[1];
 };
 
 }  // namespace doors_test

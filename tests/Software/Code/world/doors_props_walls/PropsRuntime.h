@@ -31,6 +31,8 @@
 #include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/variables/VariableAccess.h"
 #include "tests/support/CatalogueObjects.h"
+#include "tests/support/BoundSpriteConstants.h"
+#include "tests/support/GameWorld.h"
 #include "tests/support/ScriptWorld.h"
 
 namespace qwv2 {
@@ -78,50 +80,35 @@ public:
     {
         // The decor's shared creates, draws and destroy are registered by
         // their own tables.
-        for (auto tables : {qwv2::doors_props_walls_registrations, qwv2::shared_prop_registrations,
-                            qwv2::shared_level_object_registrations, qwv2::destroy_self_registrations})
-            for (const qwv2::EventEntry& entry : tables().events) events_.push_back(entry.registration);
-        for (const qwv2::SubsystemTables& tables : more)
-            for (const qwv2::EventEntry& entry : tables.events) events_.push_back(entry.registration);
-        lists_[0] = {"doors props walls test", events_, {}};
-        if (!runtime_.Start({.sineTable = true,
-                             .graphics = true,
-                             .variableCount = worldsupport::kGameVariableCount,
-                             .globalCount = worldsupport::kGameGlobalCount,
-                             .fileHandles = files,
-                             .surfaces = true,
-                             .rooms = true,
-                             .resources = true,
-                             .sprites = true,
-                             .instances = true,
-                             .collision = true,
-                             .ticks = true,
-                             .saves = files,
-                             .tables = FillTables,
-                             .events = lists_,
-                             .handles = true,
-                             .globals = true,
-                             .room = &room_}))
-            return false;
+        worldsupport::GameWorldSpec spec{
+            .name = "doors props walls test",
+            .tables = {qwv2::doors_props_walls_registrations(), qwv2::shared_prop_registrations(),
+                       qwv2::shared_level_object_registrations(), qwv2::destroy_self_registrations()},
+            .options = {.sineTable = true,
+                        .graphics = true,
+                        .fileHandles = files,
+                        .surfaces = true,
+                        .rooms = true,
+                        .resources = true,
+                        .sprites = true,
+                        .instances = true,
+                        .collision = true,
+                        .ticks = true,
+                        .saves = files,
+                        .tables = FillTables},
+            .roomIndex = 2};
+        spec.tables.insert(spec.tables.end(), more.begin(), more.end());
+        if (!world_.Start(spec)) return false;
+        sprites_.Bind(kPropsSpriteCount);
         worldsupport::set_room_globals(640, 480);
         gml::CollisionManager::Instance()->SetupGrid(640 + 64, 480 + 64, 16, 16);
-        for (int32_t i = 0; i < kPropsSpriteCount; ++i)
-            if (gml::GMLValue* constant = resource_constant(ResourceKind::Sprite, i)) gml::value_set_real(constant, i);
-        sprite_tables_build();
-        platform::CSrand(1);
         return true;
     }
     // Whether every instance record and core went back to its pool.
     bool Stop()
     {
-        for (int32_t i = 0; i < kPropsSpriteCount; ++i) {
-            if (gml::GMLValue* constant = resource_constant(ResourceKind::Sprite, i)) {
-                gml::value_destroy(constant);
-                gml::value_clear(constant);
-            }
-        }
-        sprite_tables_build();
-        return runtime_.Stop();
+        sprites_.Unbind();
+        return world_.Stop();
     }
 
     static void FillTables(gml::ResourceDatabase& data)
@@ -213,10 +200,8 @@ public:
         return worldsupport::fill_instance_pool(ToIndex(ObjectId::objStainParent), spare);
     }
 
-    gml::ResidentRoom room_{2};
-    std::vector<gml::EventRegistration> events_;
-    gml::RegistrationList lists_[1];
-    gml::HeadlessRuntime runtime_;
+    worldsupport::GameWorld world_;
+    worldsupport::BoundSpriteConstants sprites_;
 };
 
 }  // namespace props_test

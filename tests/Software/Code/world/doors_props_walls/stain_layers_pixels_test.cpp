@@ -5,6 +5,7 @@
 // piece 2 pixels away, and the overlay's trail moves 2 pixels up. Each of
 // these goes through the instance's layer copy, since the runtime records
 // nothing for a surface drawn into itself while it is the target.
+#include "tests/support/GameWorld.h"
 #include "tests/runekiln/lib/graphics/ScriptPixels.h"
 
 #include <vector>
@@ -57,24 +58,25 @@ protected:
         for (const qwv2::EventEntry& entry : qwv2::doors_props_walls_registrations().events)
             events_.push_back(entry.registration);
         lists_[0] = {"stain layer pixels", events_, {}};
-        ASSERT_TRUE(runtime_.Start({.sineTable = true,
-                                    .graphics = true,
-                                    .renderContext = context_,
-                                    .variableCount = worldsupport::kGameVariableCount,
-                                    .globalCount = worldsupport::kGameGlobalCount,
-                                    .surfaces = true,
-                                    .rooms = true,
-                                    .resources = true,
-                                    .sprites = true,
-                                    .instances = true,
-                                    .collision = true,
-                                    .primitives = true,
-                                    .ticks = true,
-                                    .tables = FillTables,
-                                    .events = lists_,
-                                    .handles = true,
-                                    .globals = true,
-                                    .room = &room_}));
+        ASSERT_TRUE(world_.Start({.name = "stain layers pixels",
+                                  .options = {.sineTable = true,
+                                              .graphics = true,
+                                              .renderContext = context_,
+                                              .variableCount = worldsupport::kGameVariableCount,
+                                              .globalCount = worldsupport::kGameGlobalCount,
+                                              .surfaces = true,
+                                              .rooms = true,
+                                              .resources = true,
+                                              .sprites = true,
+                                              .instances = true,
+                                              .collision = true,
+                                              .primitives = true,
+                                              .ticks = true,
+                                              .tables = FillTables,
+                                              .events = lists_,
+                                              .handles = true,
+                                              .globals = true,
+                                              .room = &room_}}));
         g_layerReadBack = &readBack_;
         gml::RunekilnGraphics::Instance()->StartRendering();
     }
@@ -93,8 +95,8 @@ protected:
     void TearDown() override
     {
         end_rendering();
-        if (runtime_.Started()) {
-            EXPECT_TRUE(runtime_.Stop()) << "instance records or cores leaked or freed twice";
+        if (world_.Runtime().Started()) {
+            EXPECT_TRUE(world_.Stop()) << "instance records or cores leaked or freed twice";
         }
         g_layerReadBack = nullptr;
         GLRenderFixture::TearDown();
@@ -147,7 +149,7 @@ protected:
     PixelReadBack readBack_;
     std::vector<gml::EventRegistration> events_;
     gml::RegistrationList lists_[1];
-    gml::HeadlessRuntime runtime_;
+    worldsupport::GameWorld world_;
 };
 
 TEST_F(StainLayerPixels, StillStripTurnsItsMarksRed)

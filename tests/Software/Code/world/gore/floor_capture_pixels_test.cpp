@@ -5,6 +5,7 @@
 // depth 3 but neither live layer; a live frame afterwards, with the floor
 // layer hidden, still shows the floor (drawn from the picture) together
 // with the live layers, as a frame with every layer drawn live would.
+#include "tests/support/GameWorld.h"
 #include "tests/runekiln/lib/graphics/ScriptPixels.h"
 
 #include <memory>
@@ -61,27 +62,28 @@ protected:
         for (const qwv2::EventEntry& entry : qwv2::gore_decals_registrations().events)
             events_.push_back(entry.registration);
         lists_[0] = {"floor capture pixels", events_, {}};
-        ASSERT_TRUE(runtime_.Start({.sineTable = true,
-                                    .graphics = true,
-                                    .renderContext = context_,
-                                    .variableCount = worldsupport::kGameVariableCount,
-                                    .globalCount = worldsupport::kGameGlobalCount,
-                                    .surfaces = true,
-                                    .rooms = true,
-                                    .resources = true,
-                                    .atlases = true,
-                                    .sprites = true,
-                                    .instances = true,
-                                    .collision = true,
-                                    .primitives = true,
-                                    .ticks = true,
-                                    .tables = FillTables,
-                                    .events = lists_,
-                                    .handles = true,
-                                    .globals = true,
-                                    .room = &room_,
-                                    .roomWidth = kRoomSize,
-                                    .roomHeight = kRoomSize}));
+        ASSERT_TRUE(world_.Start({.name = "floor capture pixels",
+                                  .options = {.sineTable = true,
+                                              .graphics = true,
+                                              .renderContext = context_,
+                                              .variableCount = worldsupport::kGameVariableCount,
+                                              .globalCount = worldsupport::kGameGlobalCount,
+                                              .surfaces = true,
+                                              .rooms = true,
+                                              .resources = true,
+                                              .atlases = true,
+                                              .sprites = true,
+                                              .instances = true,
+                                              .collision = true,
+                                              .primitives = true,
+                                              .ticks = true,
+                                              .tables = FillTables,
+                                              .events = lists_,
+                                              .handles = true,
+                                              .globals = true,
+                                              .room = &room_,
+                                              .roomWidth = kRoomSize,
+                                              .roomHeight = kRoomSize}}));
         gml::AtlasManager* atlases = gml::AtlasManager::Instance();
         atlases->InstallPages(1);
         gml::AtlasPageSlot* slot = atlases->GetPage(0, false);
@@ -110,9 +112,9 @@ protected:
     void TearDown() override
     {
         end_rendering();
-        if (runtime_.Started()) {
+        if (world_.Runtime().Started()) {
             qwv2::shared::named_resources_clear();
-            EXPECT_TRUE(runtime_.Stop()) << "instance records or cores leaked or freed twice";
+            EXPECT_TRUE(world_.Stop()) << "instance records or cores leaked or freed twice";
         }
         g_floorReadBack = nullptr;
         GLRenderFixture::TearDown();
@@ -137,7 +139,7 @@ protected:
     PixelReadBack readBack_;
     std::vector<gml::EventRegistration> events_;
     gml::RegistrationList lists_[1];
-    gml::HeadlessRuntime runtime_;
+    worldsupport::GameWorld world_;
 };
 
 TEST_F(FloorCapturePixels, ThePictureHoldsTheFloorThatTheLiveFrameNoLongerDraws)

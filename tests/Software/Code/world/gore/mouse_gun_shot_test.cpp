@@ -22,15 +22,9 @@ class MouseGunShot : public ::testing::Test, public AttackRuntime {
 protected:
     void SetUp() override
     {
-        for (auto tables : {qwv2::gore_decals_registrations, qwv2::destroy_self_registrations})
-            for (const qwv2::EventEntry& entry : tables().events) events_.push_back(entry.registration);
-        lists_[0] = {"mouse gun shot test", events_, {}};
-        ASSERT_TRUE(Start(lists_));
+        ASSERT_TRUE(Start({qwv2::gore_decals_registrations(), qwv2::destroy_self_registrations()}));
     }
     void TearDown() override { EXPECT_TRUE(Stop()); }
-
-    std::vector<gml::EventRegistration> events_;
-    gml::RegistrationList lists_[1];
 };
 
 TEST_F(MouseGunShot, TurnsTowardTheShotBeforeItAndEndsAfterThirtySteps)
