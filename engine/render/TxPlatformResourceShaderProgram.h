@@ -33,6 +33,20 @@ public:
     std::map<int32_t, TxString> attributeBindings;
 
 protected:
+    // A new handle for the name in a back-end's own parameter records
+    // (handles count 0, 1, 2 ... per program).
+    template <class Parameter>
+    int32_t AddParameter(std::map<int32_t, Parameter>& parameters, TxStringView name)
+    {
+        platform::ScopedLock guard(lock_);
+        const int32_t handle = nextHandle_++;
+        parameters[handle].name = TxString(name);
+        return handle;
+    }
+
     platform::CriticalSection lock_;
     std::map<TxString, int32_t, bool (*)(const TxString&, const TxString&)> handles_{&TxString::Less};
+
+private:
+    int32_t nextHandle_ = 0;
 };

@@ -52,16 +52,6 @@ void TxResourceShaderProgramD3D::Destroy()
     device = nullptr;
 }
 
-int32_t TxResourceShaderProgramD3D::RegisterParameter(TxStringView name)
-{
-    platform::ScopedLock guard(lock_);
-    const int32_t handle = nextHandle_++;
-    Parameter parameter;
-    parameter.name = TxString(name);
-    parameters_[handle] = parameter;
-    return handle;
-}
-
 void TxResourceShaderProgramD3D::BindShaders()
 {
     if (TxResourceShaderD3D* shader = StageShader(vertexShader)) shader->BindShader();

@@ -28,7 +28,7 @@ public:
 
     bool Create(const TxPointer<TxStream>& data) override;
     void Destroy() override;
-    int32_t RegisterParameter(TxStringView name) override;
+    int32_t RegisterParameter(TxStringView name) override { return AddParameter(parameters_, name); }
     bool IsValid() const override { return true; }
     void Use() override {}
     // The vertex shader, then the pixel shader.
@@ -48,7 +48,6 @@ private:
     Parameter* Resolve(int32_t handle);
 
     std::map<int32_t, Parameter> parameters_;
-    int32_t nextHandle_ = 0;
 };
 
 // Render thread: no vertex or pixel shader.

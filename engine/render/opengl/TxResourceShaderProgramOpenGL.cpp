@@ -73,16 +73,6 @@ void TxResourceShaderProgramOpenGL::Destroy()
     program = -1;
 }
 
-int32_t TxResourceShaderProgramOpenGL::RegisterParameter(TxStringView name)
-{
-    platform::ScopedLock guard(lock_);
-    const int32_t handle = nextHandle_++;
-    Parameter parameter;
-    parameter.name = TxString(name);
-    parameters_[handle] = parameter;
-    return handle;
-}
-
 int32_t TxResourceShaderProgramOpenGL::GetUniformType(TxStringView name)
 {
     platform::ScopedLock guard(lock_);

@@ -19,7 +19,7 @@ public:
 
     bool Create(const TxPointer<TxStream>& data) override;
     void Destroy() override;
-    int32_t RegisterParameter(TxStringView name) override;
+    int32_t RegisterParameter(TxStringView name) override { return AddParameter(parameters_, name); }
     bool IsValid() const override { return program != -1; }
     void Use() override;
     void SetParameter(int32_t handle, const float* values, uint32_t count) override;
@@ -36,5 +36,4 @@ public:
 private:
     std::map<TxString, int32_t, bool (*)(const TxString&, const TxString&)> uniformTypes_{&TxString::Less};
     std::map<int32_t, Parameter> parameters_;
-    int32_t nextHandle_ = 0;
 };

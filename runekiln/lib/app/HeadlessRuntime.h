@@ -32,6 +32,26 @@
 #include "runekiln/lib/events/EventTables.h"
 #include "runekiln/lib/resources/ResourceDatabase.h"
 
+// The managers a headless start can make, in the loader's order: each is a
+// flag of the options (asked for) and of the runtime's record (made).
+#define RK_HEADLESS_MANAGERS(X) \
+    X(fileHandles)              \
+    X(surfaces)                 \
+    X(rooms)                    \
+    X(resources)                \
+    X(atlases)                  \
+    X(sprites)                  \
+    X(instances)                \
+    X(input)                    \
+    X(collision)                \
+    X(primitives)               \
+    X(fonts)                    \
+    X(ticks)                    \
+    X(audio)                    \
+    X(buttonImages)             \
+    X(saves)
+#define RK_HEADLESS_FLAG(name) bool name = false;
+
 namespace gml {
 
 class ResidentRoom;
@@ -59,21 +79,7 @@ struct HeadlessOptions {
     // Stage 12: the managers, in the loader's order. The sprite and font
     // managers are sized from the resource database when there is one (its
     // tables may have changed its counts), else from the configuration.
-    bool fileHandles = false;
-    bool surfaces = false;
-    bool rooms = false;
-    bool resources = false;
-    bool atlases = false;
-    bool sprites = false;
-    bool instances = false;
-    bool input = false;
-    bool collision = false;
-    bool primitives = false;
-    bool fonts = false;
-    bool ticks = false;
-    bool audio = false;
-    bool buttonImages = false;
-    bool saves = false;
+    RK_HEADLESS_MANAGERS(RK_HEADLESS_FLAG)
     // Stages 14 to 20: the tables fill the resource database where it is
     // made, before the managers sized from it.
     std::function<void(ResourceDatabase&)> tables{};
@@ -130,21 +136,7 @@ private:
     struct Made {
         bool sineTable = false;
         bool graphics = false;
-        bool fileHandles = false;
-        bool surfaces = false;
-        bool rooms = false;
-        bool resources = false;
-        bool atlases = false;
-        bool sprites = false;
-        bool instances = false;
-        bool input = false;
-        bool collision = false;
-        bool primitives = false;
-        bool fonts = false;
-        bool ticks = false;
-        bool audio = false;
-        bool buttonImages = false;
-        bool saves = false;
+        RK_HEADLESS_MANAGERS(RK_HEADLESS_FLAG)
         bool eventTables = false;
         bool handles = false;
         bool globals = false;
