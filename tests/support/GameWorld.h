@@ -88,10 +88,7 @@ public:
 
     // Undoes the start; whether every instance record and core went back
     // to its pool.
-    bool Stop()
-    {
-        return runtime_.Stop();
-    }
+    bool Stop() { return runtime_.Stop(); }
 
     gml::HeadlessRuntime& Runtime() { return runtime_; }
     gml::ResidentRoom& Room() { return room_; }

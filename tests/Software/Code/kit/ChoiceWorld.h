@@ -74,6 +74,10 @@ protected:
     static constexpr double kRoomWidth = 1280.0;
     static constexpr double kRoomHeight = 960.0;
 
+    // The registrations the world runs (none: event tables without a
+    // handler); a world that stands on more of the game adds to them.
+    virtual std::vector<qwv2::SubsystemTables> Registrations() { return {}; }
+
     // The world's option set; a world that stands on more of the runtime
     // adds to it.
     virtual gml::HeadlessOptions Options()
@@ -93,7 +97,6 @@ protected:
                         data.SetSprites(std::vector<gml::SpriteSize>(
                             static_cast<size_t>(qwv2::catalogue::kSpriteIdCount), {1, 8, 8}));
                     },
-                .events = kNoEvents,
                 .handles = true,
                 .globals = true,
                 .room = &room_,
@@ -103,7 +106,10 @@ protected:
 
     void SetUp() override
     {
-        ASSERT_TRUE(world_.Start({.name = "ChoiceWorld", .options = Options()}));
+        ASSERT_TRUE(world_.Start({.name = "shared scripts test",
+                                  .tables = Registrations(),
+                                  .emptyEventTables = true,
+                                  .options = Options()}));
         SetView(0, 0, 640, 480, 0);
         qwv2::choice::named_objects_pin({kScriptedSceneA, kScriptedSceneAChild, kSceneActorBodyMaker});
         platform::CSrand(12345);
@@ -182,7 +188,6 @@ protected:
     static void SetGlobal(GlobalSlot slot, double value) { gml::script::set_global(slot, value); }
 
     // Empty event tables.
-    static constexpr gml::RegistrationList kNoEvents[] = {{"shared scripts test", {}, {}}};
 
     gml::ResidentRoom room_{kRoomIndex};
     std::unique_ptr<gml::GMLInstance> self_;

@@ -37,10 +37,10 @@ protected:
     virtual double Width() { return kRoomWidth; }
     virtual double Height() { return kRoomHeight; }
 
+    std::vector<qwv2::SubsystemTables> Registrations() override { return {Tables()}; }
+
     gml::HeadlessOptions Options() override
     {
-        for (const qwv2::EventEntry& entry : Tables().events) events_.push_back(entry.registration);
-        lists_[0] = {"screen test", events_, {}};
         gml::HeadlessOptions options = ChoiceWorld::Options();
         options.graphics = true;
         options.fileHandles = options.surfaces = options.audio = options.saves = true;
@@ -58,7 +58,6 @@ protected:
             }
             data.SetRoomTable(std::move(rooms), order);
         };
-        options.events = lists_;
         return options;
     }
 
@@ -145,8 +144,6 @@ protected:
     TxPointer<TxMount> store_;
     rendertest::FakeBackEndScope backEnd_;
     FMOD::PullOutput* pull_ = nullptr;
-    std::vector<gml::EventRegistration> events_;
-    gml::RegistrationList lists_[1];
 };
 
 }  // namespace choicetest

@@ -42,12 +42,14 @@ protected:
     {
         gml::HeadlessOptions options = ScreenWorld::Options();
         options.audio = false;
-        for (const qwv2::EventEntry& entry : qwv2::controls_config_registrations().events)
-            events_.push_back(entry.registration);
-        for (const qwv2::InputFilterEntry& entry : qwv2::app_registrations().inputFilters)
-            filters_.push_back(entry.registration);
-        lists_[0] = {"achievements test", events_, filters_};
         return options;
+    }
+    // The controls screen's handlers and the application's input filters.
+    std::vector<qwv2::SubsystemTables> Registrations() override
+    {
+        return {Tables(),
+                qwv2::controls_config_registrations(),
+                {.name = "app filters", .inputFilters = qwv2::app_registrations().inputFilters}};
     }
     void SetUp() override
     {
@@ -99,7 +101,6 @@ protected:
     void KeyUp(SDL_Scancode key) { path_.input->OnSdlKeyUp(key, 0); }
 
     inputpath::GameInputPath path_;
-    std::vector<gml::InputFilterRegistration> filters_;
 };
 
 }  // namespace achievementstest

@@ -59,13 +59,16 @@ protected:
     {
         gml::HeadlessOptions options = ScreenWorld::Options();
         options.audio = false;
-        for (const qwv2::EventEntry& entry : qwv2::pause_registrations().events) events_.push_back(entry.registration);
-        for (const qwv2::EventEntry& entry : qwv2::controls_config_registrations().events)
-            events_.push_back(entry.registration);
-        for (const qwv2::InputFilterEntry& entry : qwv2::app_registrations().inputFilters)
-            filters_.push_back(entry.registration);
-        lists_[0] = {"pause test", events_, filters_};
         return options;
+    }
+    // The pause screen's and the controls screen's handlers and the
+    // application's input filters.
+    std::vector<qwv2::SubsystemTables> Registrations() override
+    {
+        return {Tables(),
+                qwv2::pause_registrations(),
+                qwv2::controls_config_registrations(),
+                {.name = "app filters", .inputFilters = qwv2::app_registrations().inputFilters}};
     }
 
     void SetUp() override
@@ -143,7 +146,6 @@ protected:
     shared_test::HeardSounds sounds_;
     TxPointer<TxMount> config_;
     padtest::PadInput* input_ = nullptr;
-    std::vector<gml::InputFilterRegistration> filters_;
 };
 
 }  // namespace pausetest

@@ -55,15 +55,11 @@ protected:
     {
         GLRenderFixture::SetUp();
         if (HasFatalFailure() || IsSkipped()) return;
-        for (const qwv2::EventEntry& entry : qwv2::doors_props_walls_registrations().events)
-            events_.push_back(entry.registration);
-        lists_[0] = {"stain layer pixels", events_, {}};
         ASSERT_TRUE(world_.Start({.name = "stain layers pixels",
+                                  .tables = {qwv2::doors_props_walls_registrations()},
                                   .options = {.sineTable = true,
                                               .graphics = true,
                                               .renderContext = context_,
-                                              .variableCount = worldsupport::kGameVariableCount,
-                                              .globalCount = worldsupport::kGameGlobalCount,
                                               .surfaces = true,
                                               .rooms = true,
                                               .resources = true,
@@ -73,9 +69,6 @@ protected:
                                               .primitives = true,
                                               .ticks = true,
                                               .tables = FillTables,
-                                              .events = lists_,
-                                              .handles = true,
-                                              .globals = true,
                                               .room = &room_}}));
         g_layerReadBack = &readBack_;
         gml::RunekilnGraphics::Instance()->StartRendering();
@@ -147,8 +140,6 @@ protected:
 
     gml::ResidentRoom room_{2};
     PixelReadBack readBack_;
-    std::vector<gml::EventRegistration> events_;
-    gml::RegistrationList lists_[1];
     worldsupport::GameWorld world_;
 };
 

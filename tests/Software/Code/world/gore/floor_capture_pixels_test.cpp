@@ -59,15 +59,11 @@ protected:
     {
         GLRenderFixture::SetUp();
         if (HasFatalFailure() || IsSkipped()) return;
-        for (const qwv2::EventEntry& entry : qwv2::gore_decals_registrations().events)
-            events_.push_back(entry.registration);
-        lists_[0] = {"floor capture pixels", events_, {}};
         ASSERT_TRUE(world_.Start({.name = "floor capture pixels",
+                                  .tables = {qwv2::gore_decals_registrations()},
                                   .options = {.sineTable = true,
                                               .graphics = true,
                                               .renderContext = context_,
-                                              .variableCount = worldsupport::kGameVariableCount,
-                                              .globalCount = worldsupport::kGameGlobalCount,
                                               .surfaces = true,
                                               .rooms = true,
                                               .resources = true,
@@ -78,9 +74,6 @@ protected:
                                               .primitives = true,
                                               .ticks = true,
                                               .tables = FillTables,
-                                              .events = lists_,
-                                              .handles = true,
-                                              .globals = true,
                                               .room = &room_,
                                               .roomWidth = kRoomSize,
                                               .roomHeight = kRoomSize}}));
@@ -137,8 +130,6 @@ protected:
 
     gml::ResidentRoom room_{2};
     PixelReadBack readBack_;
-    std::vector<gml::EventRegistration> events_;
-    gml::RegistrationList lists_[1];
     worldsupport::GameWorld world_;
 };
 
