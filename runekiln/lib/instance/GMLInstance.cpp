@@ -48,11 +48,10 @@ void set_core_depth(GMLInstanceCore* core, int32_t depth)
 
 }  // namespace
 
-GMLInstance::GMLInstance()
-{
-    for (GMLValue& slot : slots) value_clear(&slot);
-    slotTable.Acquire();
-}
+// The slots start Undefined from the value's own initialisers (payload 0,
+// tag Undefined, as value_clear leaves them); clearing them again here
+// wrote the record's 175 slots twice on every creation.
+GMLInstance::GMLInstance() { slotTable.Acquire(); }
 
 GMLInstance::~GMLInstance()
 {
