@@ -40,6 +40,9 @@ struct GameWorldSpec {
     // a handler); otherwise a world without registrations has none. Lists
     // given in `options.events` are used instead of `tables`.
     bool emptyEventTables = false;
+    // A level world: the sine table, the room, resource, sprite, instance,
+    // collision and tick managers, on top of what `options` asks for.
+    bool levelManagers = false;
     // The managers and resource tables the world needs. The builder sets
     // the variable and global counts (where left 0), the registrations,
     // the handle pools, the globals and the world's own room when it has
@@ -72,6 +75,9 @@ public:
         }
         list_[0] = {spec.name, events_, filters_};
         gml::HeadlessOptions options = spec.options;
+        if (spec.levelManagers)
+            options.sineTable = options.rooms = options.resources = options.sprites = options.instances =
+                options.collision = options.ticks = true;
         if (options.variableCount == 0) options.variableCount = kGameVariableCount;
         if (options.globalCount == 0) options.globalCount = kGameGlobalCount;
         if (options.events.empty() && (!spec.tables.empty() || spec.emptyEventTables)) options.events = list_;

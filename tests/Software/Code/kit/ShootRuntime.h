@@ -92,15 +92,8 @@ public:
     bool Start()
     {
         if (!world_.Start({.name = "shoot test",
-                           .options = {.sineTable = true,
-                                       .rooms = true,
-                                       .resources = true,
-                                       .sprites = true,
-                                       .instances = true,
-                                       .collision = true,
-                                       .ticks = true,
-                                       .tables = FillTables,
-                                       .events = Registrations()},
+                           .levelManagers = true,
+                           .options = {.tables = FillTables, .events = Registrations()},
                            .roomIndex = kRoomIndex}))
             return false;
         SetRoomSize(640, 480);

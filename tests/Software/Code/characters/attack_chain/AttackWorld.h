@@ -70,14 +70,8 @@ public:
     {
         if (!world_.Start({.name = "attack test",
                            .tables = std::move(tables),
-                           .options = {.sineTable = true,
-                                       .fileHandles = files,
-                                       .rooms = true,
-                                       .resources = true,
-                                       .sprites = true,
-                                       .instances = true,
-                                       .collision = true,
-                                       .ticks = true,
+                           .levelManagers = true,
+                           .options = {.fileHandles = files,
                                        .saves = files,
                                        .tables =
                                            [adjust](gml::ResourceDatabase& data) {

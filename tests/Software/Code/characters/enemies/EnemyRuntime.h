@@ -78,15 +78,8 @@ public:
         worldsupport::GameWorldSpec spec{.name = "enemies test",
                                          .tables = {qwv2::enemies_registrations(), qwv2::enemy_scripts_registrations(),
                                                     qwv2::shared_prop_registrations()},
-                                         .options = {.sineTable = true,
-                                                     .graphics = graphics,
-                                                     .rooms = true,
-                                                     .resources = true,
-                                                     .sprites = true,
-                                                     .instances = true,
-                                                     .collision = true,
-                                                     .ticks = true,
-                                                     .tables = FillTables},
+                                         .levelManagers = true,
+                                         .options = {.graphics = graphics, .tables = FillTables},
                                          .roomIndex = 2};
         spec.tables.insert(spec.tables.end(), extra.begin(), extra.end());
         if (!world_.Start(spec)) return false;

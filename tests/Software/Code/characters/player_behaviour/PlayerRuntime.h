@@ -70,15 +70,8 @@ public:
     {
         if (!world_.Start({.name = "player behaviour test",
                            .emptyEventTables = true,
-                           .options = {.sineTable = true,
-                                       .rooms = true,
-                                       .resources = true,
-                                       .sprites = true,
-                                       .instances = true,
-                                       .input = true,
-                                       .collision = true,
-                                       .ticks = true,
-                                       .tables = FillTables},
+                           .levelManagers = true,
+                           .options = {.input = true, .tables = FillTables},
                            .roomIndex = kRoomIndex}))
             return false;
         SetRoomSize(640, 480);

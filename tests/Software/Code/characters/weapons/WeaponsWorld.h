@@ -75,14 +75,8 @@ protected:
     {
         ASSERT_TRUE(world_.Start({.name = "weapons test",
                                   .tables = {qwv2::weapons_registrations()},
-                                  .options = {.sineTable = true,
-                                              .rooms = true,
-                                              .resources = true,
-                                              .sprites = true,
-                                              .instances = true,
-                                              .collision = true,
-                                              .ticks = true,
-                                              .tables = FillTables},
+                                  .levelManagers = true,
+                                  .options = {.tables = FillTables},
                                   .roomIndex = 2}));
         worldsupport::set_room_globals(640, 480);
         gml::CollisionManager::Instance()->SetupGrid(640 + 64, 480 + 64, 16, 16);

@@ -84,18 +84,8 @@ public:
             .name = "doors props walls test",
             .tables = {qwv2::doors_props_walls_registrations(), qwv2::shared_prop_registrations(),
                        qwv2::shared_level_object_registrations(), qwv2::destroy_self_registrations()},
-            .options = {.sineTable = true,
-                        .graphics = true,
-                        .fileHandles = files,
-                        .surfaces = true,
-                        .rooms = true,
-                        .resources = true,
-                        .sprites = true,
-                        .instances = true,
-                        .collision = true,
-                        .ticks = true,
-                        .saves = files,
-                        .tables = FillTables},
+            .levelManagers = true,
+            .options = {.graphics = true, .fileHandles = files, .surfaces = true, .saves = files, .tables = FillTables},
             .roomIndex = 2};
         spec.tables.insert(spec.tables.end(), more.begin(), more.end());
         if (!world_.Start(spec)) return false;
