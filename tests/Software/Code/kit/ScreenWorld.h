@@ -32,6 +32,8 @@ class ScreenWorld : public ChoiceWorld {
 protected:
     // The subsystem whose events are registered.
     virtual qwv2::SubsystemTables Tables() = 0;
+    // Other subsystems whose objects the screen makes.
+    virtual std::vector<qwv2::SubsystemTables> MoreTables() { return {}; }
     // The rooms of the room table, in play order, each of the room's size.
     virtual std::vector<int32_t> Rooms() = 0;
     virtual double Width() { return kRoomWidth; }
@@ -40,6 +42,8 @@ protected:
     gml::HeadlessOptions Options() override
     {
         for (const qwv2::EventEntry& entry : Tables().events) events_.push_back(entry.registration);
+        for (const qwv2::SubsystemTables& more : MoreTables())
+            for (const qwv2::EventEntry& entry : more.events) events_.push_back(entry.registration);
         lists_[0] = {"screen test", events_, {}};
         gml::HeadlessOptions options = ChoiceWorld::Options();
         options.graphics = true;
