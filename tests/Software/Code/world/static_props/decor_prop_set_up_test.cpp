@@ -19,11 +19,18 @@
 #include "runekiln/lib/variables/RoomGlobals.h"
 #include "tests/Software/Code/world/doors_props_walls/PropsRoomTest.h"
 
+namespace qwv2 {
+SubsystemTables static_props_registrations();
+}  // namespace qwv2
+
 namespace decor_prop_set_up_test {
 
 using namespace props_test;
 
-class DecorPropSetUp : public PropsRoomTest {};
+class DecorPropSetUp : public PropsRoomTest {
+protected:
+    void SetUp() override { ASSERT_TRUE(Start({qwv2::static_props_registrations()})); }
+};
 
 TEST_F(DecorPropSetUp, CreatesKeepAPlacedFrameOrChooseOneAndTiltFromThePlacedAngle)
 {
@@ -56,16 +63,22 @@ TEST_F(DecorPropSetUp, CreatesKeepAPlacedFrameOrChooseOneAndTiltFromThePlacedAng
             c.create(prop, prop);
             const double frame = Get(prop, Builtin::image_index);
             EXPECT_EQ(frame, std::floor(frame));
-            if (c.lowest == c.below) EXPECT_EQ(frame, c.lowest);
-            else {
+            if (c.lowest == c.below) {
+                EXPECT_EQ(frame, c.lowest);
+            } else {
                 EXPECT_GE(frame, c.lowest);
                 EXPECT_LT(frame, c.below);
             }
             const double turn = Get(prop, Builtin::image_angle) - 90;
             EXPECT_GE(turn, c.tiltLow - (c.highIncluded ? 1e-9 : 0));
-            if (c.highIncluded) EXPECT_LE(turn, c.tiltHigh + 1e-9);
-            else EXPECT_LT(turn, c.tiltHigh);
-            if (c.highIncluded && c.tiltHigh > 0) EXPECT_GT(turn, c.tiltLow) << "never the low end itself";
+            if (c.highIncluded) {
+                EXPECT_LE(turn, c.tiltHigh + 1e-9);
+            } else {
+                EXPECT_LT(turn, c.tiltHigh);
+            }
+            if (c.highIncluded && c.tiltHigh > 0) {
+                EXPECT_GT(turn, c.tiltLow) << "never the low end itself";
+            }
         }
     }
 }
@@ -111,8 +124,11 @@ TEST_F(DecorPropSetUp, TheFirstFrameInTheQuietRoomsAfterTheSameRandomDraw)
         platform::CSrand(7);
         first_frame_in_quiet_rooms_create(prop, prop);
         const double after = gml::random_real(1);
-        if (room == 12) afterElsewhere = after;
-        else EXPECT_EQ(Get(prop, Builtin::image_index), 0) << room;
+        if (room == 12) {
+            afterElsewhere = after;
+        } else {
+            EXPECT_EQ(Get(prop, Builtin::image_index), 0) << room;
+        }
         EXPECT_EQ(after, afterElsewhere) << "the random sequence runs alike in room " << room;
     }
 }
@@ -153,7 +169,7 @@ TEST_F(DecorPropSetUp, TheSlidingPieceKeepsAFifthOfItsSpeedAtEachWallAndMovesToD
     sliding_piece_wall_hit(piece, wall);
     EXPECT_NEAR(Get(piece, Builtin::speed), 0.4, 1e-9);
     EXPECT_EQ(Slot(piece, gml::kVarDepth), 2);
-    EXPECT_NEAR(std::hypot(Get(piece, Builtin::hspeed), Slot(piece, gml::kVarVspeed)), 0.4, 1e-9)
+    EXPECT_NEAR(std::hypot(Get(piece, Builtin::hspeed), Slot(piece, gml::kVarVSpeed)), 0.4, 1e-9)
         << "the speed setter recomputes both components";
 }
 

@@ -197,7 +197,9 @@ TEST_F(LayeredDecorDraws, TheLampsGlowsStayInARowWhateverItsAngleAndTheBlendMode
             centres.push_back(d.x1);
             EXPECT_EQ(d.y1, 100);
         }
-        if (d.kind == DrawKind::Sprite) EXPECT_TRUE(d.sprite.frame == 0 || d.sprite.frame == 1);
+        if (d.kind == DrawKind::Sprite) {
+            EXPECT_TRUE(d.sprite.frame == 0 || d.sprite.frame == 1);
+        }
     }
     EXPECT_EQ(centres, (std::vector<double>{148, 200, 252}));
     ASSERT_FALSE(drawn.empty());
