@@ -2,19 +2,8 @@
 
 namespace qwv2::props {
 
-namespace {
+DrawRecording::DrawRecording() : outer_(innermost_) { innermost_ = this; }
 
-DrawRecording* g_innermost = nullptr;
-
-}  // namespace
-
-DrawRecording::DrawRecording() : outer_(g_innermost) { g_innermost = this; }
-
-DrawRecording::~DrawRecording() { g_innermost = outer_; }
-
-void DrawRecording::Record(const RecordedDraw& draw)
-{
-    if (g_innermost != nullptr) g_innermost->draws_.push_back(draw);
-}
+DrawRecording::~DrawRecording() { innermost_ = outer_; }
 
 }  // namespace qwv2::props

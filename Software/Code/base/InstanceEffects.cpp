@@ -75,7 +75,7 @@ void set_alarm(gml::GMLInstance* self, int32_t n, double steps)
 
 void set_blend_mode(double mode)
 {
-    DrawRecording::Record({.kind = DrawKind::BlendMode, .blendMode = mode});
+    if (DrawRecording::Active()) DrawRecording::Record({.kind = DrawKind::BlendMode, .blendMode = mode});
     const Value value(mode);
     gml::draw_set_blend_mode(value.get());
 }
@@ -98,7 +98,7 @@ double sprite_height(double sprite) { return sprite_query(gml::sprite_get_height
 
 void draw_sprite_with(const SpriteDraw& draw)
 {
-    DrawRecording::Record({.kind = DrawKind::Sprite, .sprite = draw});
+    if (DrawRecording::Active()) DrawRecording::Record({.kind = DrawKind::Sprite, .sprite = draw});
     Value sprite(draw.sprite), frame(draw.frame), x(draw.x), y(draw.y), xscale(draw.xscale), yscale(draw.yscale),
         angle(draw.angle), colour(draw.colour), alpha(draw.alpha);
     gml::draw_sprite_ext(sprite, frame, x, y, xscale, yscale, angle, colour, alpha);

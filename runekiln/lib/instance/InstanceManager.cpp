@@ -276,7 +276,6 @@ bool InstanceManager::IsRoomChangePending() const
 
 // --- update phases and draw walk -------------------------------------------------
 
-
 void InstanceManager::UpdateInstances(double stepLength)
 {
     if (IsRoomChangePending()) {

@@ -39,7 +39,8 @@ void jitter_top_prop_create(gml::GMLInstance* self, gml::GMLInstance*)
 
 void jitter_top_prop_step(gml::GMLInstance* self, gml::GMLInstance*)
 {
-    if (std::round(gml::random_real(kJitterRenewChance)) > 0) set(self, VariableId::jitter, gml::random_real(kJitterWidthMax));
+    if (std::round(gml::random_real(kJitterRenewChance)) > 0)
+        set(self, VariableId::jitter, gml::random_real(kJitterWidthMax));
     const double jitter = get(self, VariableId::jitter);
     if (jitter > 0) set(self, VariableId::jitter, jitter - kJitterFall);
 }

@@ -30,7 +30,8 @@ void tilted_frame_prop_create(GMLInstance* self, GMLInstance*)
 void preset_frame_prop_create(GMLInstance* self, GMLInstance*)
 {
     set(self, Builtin::image_speed, 0.0);
-    if (get(self, Builtin::image_index) == 0) set(self, Builtin::image_index, std::floor(qwv2::props::random_frame(self)));
+    if (get(self, Builtin::image_index) == 0)
+        set(self, Builtin::image_index, std::floor(qwv2::props::random_frame(self)));
 }
 
 void random_phase_prop_create(GMLInstance* self, GMLInstance*)

@@ -1,8 +1,8 @@
 #include "Software/Code/world/static_props/ReactingProps.h"
 
 #include "Software/Code/base/InstanceEffects.h"
+#include "Software/Code/characters/enemy_scripts/SpriteKindLookup.h"
 #include "Software/Code/kit/characters/PlayerExists.h"
-#include "Software/Code/state/tables/SpriteTables.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "catalogue/Resources.h"
@@ -33,7 +33,7 @@ void bump_react_step(GMLInstance* self, GMLInstance*)
     if (!player_exists()) return;
     GMLInstance* player = first_instance(ObjectId::objPlayerParent);
     if (player == nullptr) return;
-    if (sprite_kind_lookup(get(player, Builtin::sprite_index)) <= 0) {
+    if (sprite_kind_of(get(player, Builtin::sprite_index)) <= 0) {
         set(self, VariableId::bumped, 0.0);
         return;
     }

@@ -166,11 +166,8 @@ TEST_F(UpdatePhases, ObjectsWithNothingToDoAtTheEndStepAreSkippedWholeAndLaterOb
     Create(4);  // inside: nothing
     gml::events_update_instances(1.0);
     const int32_t e = ender->id, a = outsideA->id, b = outsideB->id;
-    EXPECT_EQ(Calls(), (std::vector<Call>{{a, kOutside, a},
-                                          {b, kOutside, b},
-                                          {e, kEnd, e},
-                                          {a, kOutside, a},
-                                          {b, kOutside, b}}))
+    EXPECT_EQ(Calls(),
+              (std::vector<Call>{{a, kOutside, a}, {b, kOutside, b}, {e, kEnd, e}, {a, kOutside, a}, {b, kOutside, b}}))
         << "the outside-room event after the step, then the end step phase";
 }
 

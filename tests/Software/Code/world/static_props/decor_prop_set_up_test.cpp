@@ -38,7 +38,7 @@ TEST_F(DecorPropSetUp, CreatesKeepAPlacedFrameOrChooseOneAndTiltFromThePlacedAng
         const char* name;
         gml::EventHandler create;
         double placedFrame;
-        double lowest, below;  // the frame's range; lowest == below: that frame exactly
+        double lowest, below;      // the frame's range; lowest == below: that frame exactly
         double tiltLow, tiltHigh;  // the angle's move from 90: [low, high) (high included when the Part says so)
         bool highIncluded;
     };

@@ -44,7 +44,12 @@ struct Expected {
 
 Expected sprite(double frame, double dx, double dy, double colour, double alpha, double sprite = kOwn)
 {
-    return {.kind = DrawKind::Sprite, .sprite = sprite, .frame = frame, .dx = dx, .dy = dy, .colour = colour,
+    return {.kind = DrawKind::Sprite,
+            .sprite = sprite,
+            .frame = frame,
+            .dx = dx,
+            .dy = dy,
+            .colour = colour,
             .alpha = alpha};
 }
 Expected shadow(double frame) { return sprite(frame, 1, 1, kBlack, 0.5); }
@@ -67,36 +72,62 @@ const std::vector<Family>& families()
     const double top1174 = ToIndex(SpriteId::sprite_1174);
     const double lights104 = ToIndex(SpriteId::sprite_104);
     static const std::vector<Family> table = {
-        {"faint overlay of the overlaid prop", ObjectId::objPropOverlay, {sprite(2, 0, 0, kOwn, 0.5), sprite(1, 0, 0, kOwn, kOwn)}},
-        {"ghost frame", ObjectId::objGhostFrameProp, {sprite(1, 0, 0, kOwn, 0.5), shadow(kOwn), sprite(kOwn, 0, 0, kOwn, kOwn)}},
-        {"ghost frame on frame 0", ObjectId::objGhostFrameShadowProp, {sprite(1, 0, 0, kOwn, 0.5), shadow(0), sprite(0, 0, 0, kOwn, kOwn)}},
-        {"jittering top layer", ObjectId::objJitterTopProp,
+        {"faint overlay of the overlaid prop",
+         ObjectId::objPropOverlay,
+         {sprite(2, 0, 0, kOwn, 0.5), sprite(1, 0, 0, kOwn, kOwn)}},
+        {"ghost frame",
+         ObjectId::objGhostFrameProp,
+         {sprite(1, 0, 0, kOwn, 0.5), shadow(kOwn), sprite(kOwn, 0, 0, kOwn, kOwn)}},
+        {"ghost frame on frame 0",
+         ObjectId::objGhostFrameShadowProp,
+         {sprite(1, 0, 0, kOwn, 0.5), shadow(0), sprite(0, 0, 0, kOwn, kOwn)}},
+        {"jittering top layer",
+         ObjectId::objJitterTopProp,
          {shadow(kOwn), sprite(kOwn, 3, 3, kBlack, 0.5, top1174), sprite(kOwn, 0, 0, kOwn, kOwn),
           sprite(kOwn, 0, 0, kOwn, kOwn, top1174)}},
-        {"lamp with three glows", ObjectId::objTripleGlowLamp,
-         {shadow(0), sprite(0, 0, 0, kOwn, kOwn), blend(1), shape(DrawKind::Circle, -52, 0), shape(DrawKind::Circle, 0, 0),
-          shape(DrawKind::Circle, 52, 0), blend(0), shadow(1), sprite(1, 0, 0, kOwn, kOwn)}},
-        {"colour-cycling glow", ObjectId::object_1487, {shadow(0), sprite(0, 0, 0, kOwn, kOwn), sprite(1, 0, 0, kAny, kOwn)}},
-        {"two layers", ObjectId::objTwoLayerProp, {sprite(1, 0, 0, kOwn, kOwn), shadow(0), sprite(0, 0, 0, kOwn, kOwn)}},
-        {"three circling lights", ObjectId::objThreePhaseLights,
+        {"lamp with three glows",
+         ObjectId::objTripleGlowLamp,
+         {shadow(0), sprite(0, 0, 0, kOwn, kOwn), blend(1), shape(DrawKind::Circle, -52, 0),
+          shape(DrawKind::Circle, 0, 0), shape(DrawKind::Circle, 52, 0), blend(0), shadow(1),
+          sprite(1, 0, 0, kOwn, kOwn)}},
+        {"colour-cycling glow",
+         ObjectId::object_1487,
+         {shadow(0), sprite(0, 0, 0, kOwn, kOwn), sprite(1, 0, 0, kAny, kOwn)}},
+        {"two layers",
+         ObjectId::objTwoLayerProp,
+         {sprite(1, 0, 0, kOwn, kOwn), shadow(0), sprite(0, 0, 0, kOwn, kOwn)}},
+        {"three circling lights",
+         ObjectId::objThreePhaseLights,
          {blend(1), sprite(0, 0, 0, kAny, kOwn, lights104), sprite(1, 0, 0, kAny, kOwn, lights104),
           sprite(2, 0, 0, kAny, kOwn, lights104), blend(0)}},
-        {"light pool", ObjectId::objLightPoolProp,
+        {"light pool",
+         ObjectId::objLightPoolProp,
          {blend(1), shape(DrawKind::Ellipse, -40, 100), blend(0), sprite(1, 0, 0, kOwn, kOwn)}},
         {"stacked frames", ObjectId::objStackedFramesProp, {sprite(0, 0, 0, kOwn, kOwn), sprite(1, 0, 0, kOwn, kOwn)}},
-        {"faint overlay sprite", ObjectId::objOverlayProp1207,
+        {"faint overlay sprite",
+         ObjectId::objOverlayProp1207,
          {shadow(kOwn), sprite(kOwn, 0, 0, kOwn, kOwn), sprite(0, 0, 0, kOwn, 0.25, overlay2072)}},
-        {"ghost of the frame two on", ObjectId::objGhostFramePlusTwoProp,
+        {"ghost of the frame two on",
+         ObjectId::objGhostFramePlusTwoProp,
          {shadow(kOwn), sprite(kAny, 0, 0, kOwn, 0.5), sprite(kOwn, 0, 0, kOwn, kOwn)}},
-        {"glow sign", ObjectId::objPulsingGlowSign,
+        {"glow sign",
+         ObjectId::objPulsingGlowSign,
          {blend(1), sprite(0, 0, 0, kAny, kOwn), sprite(1, 0, 0, kAny, kOwn), sprite(2, 0, 0, kAny, kOwn), blend(0)}},
-        {"shadowed prop, no overlay sprite", ObjectId::objShadowedOverlayProp, {shadow(kOwn), sprite(kOwn, 0, 0, kOwn, kOwn)}},
+        {"shadowed prop, no overlay sprite",
+         ObjectId::objShadowedOverlayProp,
+         {shadow(kOwn), sprite(kOwn, 0, 0, kOwn, kOwn)}},
         {"two frames", ObjectId::objTwoFrameProp, {sprite(0, 0, 0, kOwn, 0.5), sprite(1, 0, 0, kOwn, kOwn)}},
-        {"layered prop", ObjectId::objLayeredProp, {shadow(0), sprite(1, 0, 0, kOwn, kOwn), sprite(0, 0, 0, kOwn, kOwn)}},
-        {"frame chosen once", ObjectId::objSubimgProp, {sprite(kAny, 1, 1, kBlack, 0.5), sprite(kAny, 0, 0, kOwn, kOwn)}},
-        {"overlay at half alpha", ObjectId::objOverlayProp,
+        {"layered prop",
+         ObjectId::objLayeredProp,
+         {shadow(0), sprite(1, 0, 0, kOwn, kOwn), sprite(0, 0, 0, kOwn, kOwn)}},
+        {"frame chosen once",
+         ObjectId::objSubimgProp,
+         {sprite(kAny, 1, 1, kBlack, 0.5), sprite(kAny, 0, 0, kOwn, kOwn)}},
+        {"overlay at half alpha",
+         ObjectId::objOverlayProp,
          {shadow(kOwn), sprite(kOwn, 0, 0, kOwn, kOwn), sprite(kOwn, 0, 0, kOwn, 0.5, overlay1532)}},
-        {"three fixed layers", ObjectId::objLayeredFrameProp,
+        {"three fixed layers",
+         ObjectId::objLayeredFrameProp,
          {shadow(0), sprite(0, 0, 0, kOwn, kOwn), sprite(1, 0, 0, kOwn, 0.45), sprite(2, 0, 0, kOwn, kOwn)}},
     };
     return table;
@@ -214,8 +245,8 @@ TEST_F(LayeredDecorDraws, TheShadowedPropShowsSprite76UnderItOnlyOnItsTwoSprites
         SpriteId sprite;
         bool overlay;
     };
-    for (const Case& c : {Case{SpriteId::sprite_2351, true}, Case{SpriteId::sprite_2922, true},
-                          Case{SpriteId::sprite_2350, false}}) {
+    for (const Case& c :
+         {Case{SpriteId::sprite_2351, true}, Case{SpriteId::sprite_2922, true}, Case{SpriteId::sprite_2350, false}}) {
         GMLInstance* prop = Put(ObjectId::objShadowedOverlayProp, 50, 50);
         script::set(prop, Builtin::sprite_index, ToIndex(c.sprite));
         script::set(prop, Builtin::image_index, 2);
@@ -269,8 +300,10 @@ TEST_F(LayeredDecorDraws, TheDemoRoomsFamiliesDrawTheirTablesForSixHundredSteps)
         placed.emplace_back(&family, prop);
         x += 30;
     }
-    const std::map<std::string, bool> moving = {{"colour-cycling glow", true}, {"three circling lights", true},
-                                                {"glow sign", true}, {"lamp with three glows", true},
+    const std::map<std::string, bool> moving = {{"colour-cycling glow", true},
+                                                {"three circling lights", true},
+                                                {"glow sign", true},
+                                                {"lamp with three glows", true},
                                                 {"jittering top layer", true}};
     std::map<std::string, int32_t> unchanged;
     std::map<std::string, std::vector<RecordedDraw>> last;
@@ -284,7 +317,8 @@ TEST_F(LayeredDecorDraws, TheDemoRoomsFamiliesDrawTheirTablesForSixHundredSteps)
             bool same = before.size() == drawn.size();
             for (size_t i = 0; same && i < drawn.size(); ++i)
                 same = drawn[i].sprite.colour == before[i].sprite.colour && drawn[i].x2 == before[i].x2 &&
-                       drawn[i].sprite.angle == before[i].sprite.angle && drawn[i].sprite.frame == before[i].sprite.frame;
+                       drawn[i].sprite.angle == before[i].sprite.angle &&
+                       drawn[i].sprite.frame == before[i].sprite.frame;
             if (same) ++unchanged[family->name];
             before = drawn;
         }
@@ -292,8 +326,7 @@ TEST_F(LayeredDecorDraws, TheDemoRoomsFamiliesDrawTheirTablesForSixHundredSteps)
     for (const auto& [family, prop] : placed) {
         if (moving.count(family->name))
             EXPECT_LT(unchanged[family->name], 60) << family->name << " changes from draw to draw";
-        else
-            EXPECT_EQ(unchanged[family->name], 599) << family->name << " stays still";
+        else EXPECT_EQ(unchanged[family->name], 599) << family->name << " stays still";
     }
 }
 
