@@ -1,5 +1,8 @@
 #include "Software/Code/base/InstanceEffects.h"
 
+#include "Software/Code/base/DrawRecording.h"
+#include "runekiln/lib/graphics/DrawBuiltins.h"
+
 #include "runekiln/lib/builtins/RandomBuiltins.h"
 #include "runekiln/lib/graphics/BlendModes.h"
 #include "runekiln/lib/graphics/ResourceDrawBuiltins.h"
@@ -72,6 +75,7 @@ void set_alarm(gml::GMLInstance* self, int32_t n, double steps)
 
 void set_blend_mode(double mode)
 {
+    if (DrawRecording::Active()) DrawRecording::Record({.kind = DrawKind::BlendMode, .blendMode = mode});
     const Value value(mode);
     gml::draw_set_blend_mode(value.get());
 }
@@ -94,6 +98,7 @@ double sprite_height(double sprite) { return sprite_query(gml::sprite_get_height
 
 void draw_sprite_with(const SpriteDraw& draw)
 {
+    if (DrawRecording::Active()) DrawRecording::Record({.kind = DrawKind::Sprite, .sprite = draw});
     Value sprite(draw.sprite), frame(draw.frame), x(draw.x), y(draw.y), xscale(draw.xscale), yscale(draw.yscale),
         angle(draw.angle), colour(draw.colour), alpha(draw.alpha);
     gml::draw_sprite_ext(sprite, frame, x, y, xscale, yscale, angle, colour, alpha);
@@ -141,6 +146,28 @@ void draw_shadow_of(const gml::GMLInstance* self, double offset)
     shadow.colour = 0.0;
     shadow.alpha = kShadowAlpha;
     draw_sprite_with(shadow);
+}
+
+void draw_circle_shaded(double x, double y, double radius, double centre, double edge, bool outline)
+{
+    DrawRecording::Record(
+        {.kind = DrawKind::Circle, .x1 = x, .y1 = y, .x2 = radius, .centre = centre, .edge = edge, .outline = outline});
+    const Value vx(x), vy(y), vr(radius), c1(centre), c2(edge), o(outline ? 1.0 : 0.0);
+    gml::draw_circle_colour(vx.get(), vy.get(), vr.get(), c1.get(), c2.get(), o.get());
+}
+
+void draw_ellipse_shaded(double x1, double y1, double x2, double y2, double centre, double edge, bool outline)
+{
+    DrawRecording::Record({.kind = DrawKind::Ellipse,
+                           .x1 = x1,
+                           .y1 = y1,
+                           .x2 = x2,
+                           .y2 = y2,
+                           .centre = centre,
+                           .edge = edge,
+                           .outline = outline});
+    const Value a(x1), b(y1), c(x2), d(y2), c1(centre), c2(edge), o(outline ? 1.0 : 0.0);
+    gml::draw_ellipse_colour(a.get(), b.get(), c.get(), d.get(), c1.get(), c2.get(), o.get());
 }
 
 }  // namespace qwv2::props

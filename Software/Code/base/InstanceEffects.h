@@ -60,5 +60,9 @@ void draw_sprite_plain(double sprite, double frame, double x, double y);
 // The instance's sprite, frame, scales and angle in black at alpha 0.5,
 // moved (offset, offset).
 void draw_shadow_of(const gml::GMLInstance* self, double offset);
+// draw_circle_colour and draw_ellipse_colour: shaded from the centre colour
+// to the edge colour, filled unless outline.
+void draw_circle_shaded(double x, double y, double radius, double centre, double edge, bool outline);
+void draw_ellipse_shaded(double x1, double y1, double x2, double y2, double centre, double edge, bool outline);
 
 }  // namespace qwv2::props

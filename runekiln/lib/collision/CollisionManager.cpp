@@ -6,6 +6,7 @@
 
 #include "runekiln/lib/builtins/MathBuiltins.h"
 #include "runekiln/lib/builtins/Truncate.h"
+#include "runekiln/lib/events/HandlerScope.h"
 #include "runekiln/lib/instance/GMLInstance.h"
 #include "runekiln/lib/instance/GMLInstanceCore.h"
 #include "runekiln/lib/instance/InstanceManager.h"
@@ -583,18 +584,19 @@ void CollisionManager::Update()
     while (GMLInstanceCore* core = walk.Next()) {
         // Destroyed and deactivated instances do not move.
         if (core->destroyed || core->deactivated || !core->instance) continue;
+        const uint64_t runs = event_handler_runs();
         if (CollisionShape* shape = core->shape) {
             const CollisionEventList* list = EventList(core->objectIndex);
             const int32_t n = list && !list->objects.empty() ? QueryHits(shape, passCandidates_, *list) : 0;
             if (n == 0) {
-                if (shape->inUse) Move(shape, 0.0, 0.0, kMoveFree, false);
+                if (shape->inUse && shape->core && Moves(*shape->core)) FreeMotion(*shape->core);
             } else {
                 ResolveHits(*shape, passCandidates_.data(), n);
             }
-        } else {
+        } else if (Moves(*core)) {
             FreeMotion(*core);
         }
-        if (instances->IsRoomChangePending()) return;
+        if (instances->RoomChangeSince(runs)) return;
     }
 }
 

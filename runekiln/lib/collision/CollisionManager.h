@@ -14,6 +14,7 @@
 #include "runekiln/lib/collision/CollisionGrid.h"
 #include "runekiln/lib/collision/CollisionMaskTable.h"
 #include "runekiln/lib/collision/CollisionShape.h"
+#include "runekiln/lib/instance/GMLInstanceCore.h"
 
 namespace gml {
 
@@ -110,6 +111,8 @@ public:
     // Speed and direction motion of one instance record: gravity, the step
     // by hspeed and vspeed, friction.
     static void FreeMotion(GMLInstanceCore& core);
+    // Free motion changes nothing for a core without speed or gravity.
+    static bool Moves(const GMLInstanceCore& core) { return core.speed != 0.0 || core.gravity != 0.0; }
 
     // --- the step ------------------------------------------------------------------
     // The collision pass of one step: walks the instances in update order,

@@ -46,6 +46,9 @@ void set_slot(GMLInstance* self, int32_t variable, double number) { value_set_re
 // path step so the collision pass does not move the instance again.
 void follow_path(GMLInstance* self, double startX, double startY)
 {
+    // Path indexes of -1 and below name no path (ids start at 0).
+    const GMLValue* index = self->Slot(kVarPathIndex);
+    if (index->tag == ValueTag::Real && index->payload.real <= -1.0) return;
     Path* path = instance_path(self);
     if (!path) return;
     const double speed = slot_number(self, kVarPathSpeed);
@@ -85,8 +88,13 @@ void GMLInstanceCore::Step()
     if (!self) return;
     const double startX = x;
     const double startY = y;
-    SetXPrevious(startX);
-    SetYPrevious(startY);
+    // As SetXPrevious and SetYPrevious do, without the calls.
+    GMLValue* previousX = self->Slot(kVarXPrevious);
+    GMLValue* previousY = self->Slot(kVarYPrevious);
+    value_set_real(previousX, startX);
+    if (self->core) self->core->xprevious = value_number(previousX);
+    value_set_real(previousY, startY);
+    if (self->core) self->core->yprevious = value_number(previousY);
     follow_path(self, startX, startY);
 
     SyncSpriteSlot();

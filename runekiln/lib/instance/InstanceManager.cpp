@@ -9,6 +9,8 @@
 #include "runekiln/lib/collision/CollisionManager.h"
 #include "runekiln/lib/containers/MemoryReader.h"
 #include "runekiln/lib/containers/MemoryWriter.h"
+#include "runekiln/lib/events/EventLookup.h"
+#include "runekiln/lib/events/HandlerScope.h"
 #include "runekiln/lib/core/RequestGlobals.h"
 #include "runekiln/lib/handles/HandleRegistry.h"
 #include "runekiln/lib/instance/GMLInstance.h"
@@ -284,8 +286,9 @@ void InstanceManager::UpdateInstances(double stepLength)
         CoreWalk walk(byObject_);
         while (GMLInstanceCore* core = walk.Next()) {
             if (!core->IsLive()) continue;
+            const uint64_t runs = event_handler_runs();
             core->BeginStep();
-            if (IsRoomChangePending()) {
+            if (RoomChangeSince(runs)) {
                 FlushDestroyQueue();
                 return;
             }
@@ -298,8 +301,9 @@ void InstanceManager::UpdateInstances(double stepLength)
         CoreWalk walk(byObject_);
         while (GMLInstanceCore* core = walk.Next()) {
             if (!core->IsLive()) continue;
+            const uint64_t runs = event_handler_runs();
             core->Step();
-            if (IsRoomChangePending()) {
+            if (RoomChangeSince(runs)) {
                 FlushDestroyQueue();
                 return;
             }
@@ -312,14 +316,22 @@ void InstanceManager::UpdateInstances(double stepLength)
         CoreWalk walk(byObject_);
         while (GMLInstanceCore* core = walk.Next()) {
             if (!core->IsLive()) continue;
+            // The walk is by object: an object with neither an end step nor
+            // an outside-room event has nothing to do in any of its cores.
+            if (!HasEndStepWork(core->objectIndex)) {
+                walk.PassRestOfRow(core);
+                continue;
+            }
+            const uint64_t runs = event_handler_runs();
             core->EndStep();
-            if (IsRoomChangePending()) {
+            if (RoomChangeSince(runs)) {
                 FlushDestroyQueue();
                 return;
             }
             if (core->x < 0.0 || core->x > width || core->y < 0.0 || core->y > height) {
+                const uint64_t outsideRuns = event_handler_runs();
                 core->SendOutsideRoom();
-                if (IsRoomChangePending()) {
+                if (RoomChangeSince(outsideRuns)) {
                     FlushDestroyQueue();
                     return;
                 }
@@ -327,6 +339,11 @@ void InstanceManager::UpdateInstances(double stepLength)
         }
     }
     FlushDestroyQueue();
+}
+
+bool InstanceManager::HasEndStepWork(int32_t object)
+{
+    return event_lookup(object, kEventStep, kStepEnd) || event_lookup(object, kEventOther, kOtherOutsideRoom);
 }
 
 void InstanceManager::DrawInstances()
@@ -348,8 +365,9 @@ void InstanceManager::DrawInstances()
                 previous = core->depth;
             }
             if (core->visible) {
+                const uint64_t runs = event_handler_runs();
                 core->SendDraw();
-                if (IsRoomChangePending()) {
+                if (RoomChangeSince(runs)) {
                     FlushDestroyQueue();
                     return;
                 }

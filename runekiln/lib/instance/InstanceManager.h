@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/system/TxSingleton.h"
+#include "runekiln/lib/events/HandlerScope.h"
 #include "runekiln/lib/instance/OrderedCoreList.h"
 
 namespace gml {
@@ -65,6 +66,11 @@ public:
     bool IsQueuedForDestroy(const GMLInstance* instance) const;
 
     bool IsRoomChangePending() const;
+    // Whether a room change is pending and a handler has run since the
+    // count event_handler_runs() gave `runs`; the walks over instances ask
+    // this after each instance, so that instances whose events ran no
+    // script cost no look at the requests.
+    bool RoomChangeSince(uint64_t runs) const { return event_handler_runs() != runs && IsRoomChangePending(); }
 
     // The instance part of one game step: begin step with alarms, the tick
     // manager, step, end step with the outside-room test, flushing between
@@ -111,6 +117,8 @@ public:
     int32_t NextSerial() const { return nextSerial_; }
 
 private:
+    // Whether the object has an end step or an outside-room event.
+    static bool HasEndStepWork(int32_t object);
     bool InsertInLists(GMLInstanceCore* core);
     void RemoveFromLists(GMLInstanceCore* core);
     void ClearIdEntry(GMLInstanceCore* core);

@@ -53,11 +53,6 @@ GMLInstanceCore*& OrderedCoreList::PrevLink(GMLInstanceCore* core) const
     return order_ == CoreOrder::ByObject ? core->prevByObject : core->prevByDepth;
 }
 
-GMLInstanceCore* OrderedCoreList::Next(const GMLInstanceCore* core) const
-{
-    return order_ == CoreOrder::ByObject ? core->nextByObject : core->nextByDepth;
-}
-
 GMLInstanceCore* OrderedCoreList::Prev(const GMLInstanceCore* core) const
 {
     return order_ == CoreOrder::ByObject ? core->prevByObject : core->prevByDepth;
@@ -241,7 +236,7 @@ CoreWalk::~CoreWalk()
     }
 }
 
-GMLInstanceCore* CoreWalk::Next()
+GMLInstanceCore* CoreWalk::NextAfterMoves()
 {
     if (!dueBehind_.empty()) {
         GMLInstanceCore* due = dueBehind_.front();

@@ -19,6 +19,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "runekiln/lib/instance/GMLInstanceCore.h"
+
 namespace gml {
 
 class GMLInstanceCore;
@@ -61,7 +63,10 @@ public:
 
     GMLInstanceCore* Head() const { return head_; }
     GMLInstanceCore* Tail() const { return tail_; }
-    GMLInstanceCore* Next(const GMLInstanceCore* core) const;
+    GMLInstanceCore* Next(const GMLInstanceCore* core) const
+    {
+        return order_ == CoreOrder::ByObject ? core->nextByObject : core->nextByDepth;
+    }
     GMLInstanceCore* Prev(const GMLInstanceCore* core) const;
     int32_t Count() const { return count_; }
     CoreOrder Order() const { return order_; }
@@ -107,7 +112,17 @@ public:
     // The next core of the list this walk has not handed out yet, null at
     // the end. The caller reads it only after the previous core's event
     // returned.
-    GMLInstanceCore* Next();
+    GMLInstanceCore* Next()
+    {
+        // No core moved across the cursor since the last call: the next one
+        // is the cursor's successor.
+        if (dueBehind_.empty() && passedAhead_.empty()) {
+            GMLInstanceCore* at = cursor_ ? list_.Next(cursor_) : list_.Head();
+            if (at) cursor_ = at;
+            return at;
+        }
+        return NextAfterMoves();
+    }
     // In the object order: counts the cores after `core` in its object's
     // row as handed out, so that the next core is one of a later row (or
     // one due behind the walk). For a caller that knows none of them has
@@ -120,6 +135,7 @@ private:
     void BeforeUnlink(GMLInstanceCore* core, bool moving);
     void AfterLink(GMLInstanceCore* core);
     bool IsPassed(const GMLInstanceCore* core) const;
+    GMLInstanceCore* NextAfterMoves();
 
     OrderedCoreList& list_;
     CoreWalk* outer_;

@@ -147,7 +147,7 @@ ValueNode* value_make_unique(GMLValue* value);
 inline void value_assign(GMLValue* target, const GMLValue* source);
 inline void value_set(GMLValue* target, const GMLValue* source);
 void value_set_int(GMLValue* target, int32_t number);
-void value_set_real(GMLValue* target, double number);
+inline void value_set_real(GMLValue* target, double number);
 void value_set_string(GMLValue* target, const TxString& text);
 void value_assign_from_ref(GMLValue* target, const VariableRef* ref);
 

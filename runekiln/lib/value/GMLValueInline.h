@@ -12,6 +12,7 @@ namespace detail {
 constexpr bool HoldsNode(ValueTag tag) { return tag == ValueTag::String || tag == ValueTag::Array; }
 
 // Out-of-line slow paths (ValueOperators.cpp, GMLValue.cpp).
+void SetRealGeneral(GMLValue* target, double number);
 double ArrayNumber(const GMLValue* array);
 void ReleaseNode(GMLValue* value);
 void AssignWithNodes(GMLValue* target, const GMLValue* source);
@@ -60,6 +61,18 @@ inline void value_release(GMLValue* value)
 }
 
 inline void value_destroy(GMLValue* value) { value_release(value); }
+
+inline void value_set_real(GMLValue* target, double number)
+{
+    // A value holding no node is its own element 0 and has nothing to
+    // release: written in place.
+    if (target->tag == ValueTag::Real || target->tag == ValueTag::Undefined) {
+        target->payload.real = number;
+        target->tag = ValueTag::Real;
+        return;
+    }
+    detail::SetRealGeneral(target, number);
+}
 
 inline void value_assign(GMLValue* target, const GMLValue* source)
 {

@@ -164,7 +164,7 @@ void detail::SetGeneral(GMLValue* target, const GMLValue* source)
 
 void value_set_int(GMLValue* target, int32_t number) { value_set_real(target, number); }
 
-void value_set_real(GMLValue* target, double number)
+void detail::SetRealGeneral(GMLValue* target, double number)
 {
     GMLValue real;
     value_init_real(&real, number);

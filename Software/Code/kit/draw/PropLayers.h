@@ -32,4 +32,9 @@ SpriteDraw own_frame(const gml::GMLInstance* self, double frame, double alpha);
 SpriteDraw shadow_frame(const gml::GMLInstance* self, double frame, double offset);
 void draw_prop_layers(const PropLayers& layers);
 
+// The stacked prop's three sprites, whatever its own frame: frame 2, then
+// frame 1 in dark grey at alpha 0.5 moved (2, 2) as a shadow between, then
+// frame 0 on top; the frames with the instance's blend and alpha.
+PropLayers stacked_prop_layers(const gml::GMLInstance* self);
+
 }  // namespace qwv2::props

@@ -49,8 +49,6 @@ constexpr EventEntry kEvents[] = {
     {objTitleMenu, gml::kEventAlarm, 1, objTitleMenu_Alarm1},
     {objTitleMenu, gml::kEventStep, gml::kStepNormal, objTitleMenu_Step},
     {objTitleMenu, gml::kEventDraw, 0, objTitleMenu_Draw},
-    {objTitleDrifter, gml::kEventCreate, 0, objTitleDrifter_Create},
-    {objTitleDrifter, gml::kEventStep, gml::kStepNormal, objTitleDrifter_Step},
     // The character select (234) and the weapon choice (2213): A and D move
     // the highlight, the global left press (action 20) confirms; the HUD's
     // overlays draw them; their surfaces are freed when they go.

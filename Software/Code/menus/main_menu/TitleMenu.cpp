@@ -68,23 +68,3 @@ void objTitleMenu_Alarm1(gml::GMLInstance*, gml::GMLInstance*)
     music_stop(ignored.out());
     gml::room_goto(ignored.out(), Value(ToIndex(RoomId::rmSceneTitleCard)));
 }
-
-void objTitleDrifter_Create(gml::GMLInstance* self, gml::GMLInstance*)
-{
-    set(self, Builtin::image_speed, 0);
-    set(self, Builtin::hspeed, -1 - gml::random_real(0.5));
-    // choose() of the four sprites: one draw of random(4).
-    constexpr SpriteId kSprites[] = {SpriteId::sprTitleDrifter1, SpriteId::sprTitleDrifter2, SpriteId::sprTitleDrifter3,
-                                     SpriteId::sprTitleDrifter4};
-    set(self, Builtin::sprite_index, ToIndex(kSprites[static_cast<int>(gml::random_real(4))]));
-}
-
-void objTitleDrifter_Step(gml::GMLInstance* self, gml::GMLInstance*)
-{
-    double frame = (get(self, Builtin::x) - title_menu_width() / 2) * 0.05 + 4;
-    if (frame < 0) frame = 0;
-    if (frame > 8) frame = 8;
-    set(self, VariableId::layer_frame, frame);
-    set(self, Builtin::image_index, frame);
-    if (get(self, Builtin::x) < -64) gml::instance_destroy(self);
-}

@@ -17,8 +17,3 @@ void objTitleMenu_Alarm1(gml::GMLInstance* self, gml::GMLInstance* other);
 // Turns view 0 and redraws backdrop_surface: title layers, rows, side pieces.
 void objTitleMenu_Step(gml::GMLInstance* self, gml::GMLInstance* other);
 void objTitleMenu_Draw(gml::GMLInstance* self, gml::GMLInstance* other);
-
-// The title screen's drifting figure (objTitleDrifter): drifts left, its
-// frame following its x, and goes once past the left edge.
-void objTitleDrifter_Create(gml::GMLInstance* self, gml::GMLInstance* other);
-void objTitleDrifter_Step(gml::GMLInstance* self, gml::GMLInstance* other);

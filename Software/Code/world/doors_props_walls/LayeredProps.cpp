@@ -1,6 +1,7 @@
 #include "Software/Code/world/doors_props_walls/LayeredProps.h"
 
 #include "Software/Code/base/InstanceEffects.h"
+#include "Software/Code/kit/draw/PropLayers.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "catalogue/Resources.h"
@@ -21,7 +22,6 @@ using qwv2::props::draw_sprite_with;
 using qwv2::props::self_sprite_draw;
 using qwv2::props::SpriteDraw;
 
-constexpr double kLayerDarkGrey = 4210752;
 constexpr double kLayerWhite = 16777215;
 constexpr double kLayerMaroon = 128;
 constexpr double kLayerYellow = 65535;
@@ -83,15 +83,7 @@ void three_layer_create(GMLInstance* self, GMLInstance*)
 
 void three_layer_draw(GMLInstance* self, GMLInstance*)
 {
-    draw_layer_frame(self, 2, get(self, Builtin::image_alpha));
-    SpriteDraw shade = self_sprite_draw(self);
-    shade.frame = 1;
-    shade.x += 2;
-    shade.y += 2;
-    shade.colour = kLayerDarkGrey;
-    shade.alpha = 0.5;
-    draw_sprite_with(shade);
-    draw_layer_frame(self, 0, get(self, Builtin::image_alpha));
+    qwv2::props::draw_prop_layers(qwv2::props::stacked_prop_layers(self));
 }
 
 void flickering_tint_draw(GMLInstance* self, GMLInstance*)

@@ -10,10 +10,13 @@
 #include "Software/Code/world/effects/CreateWaveZero.h"
 #include "Software/Code/world/effects/DarknessOverlay.h"
 #include "Software/Code/world/effects/DiscardedGunPaired.h"
+#include "Software/Code/world/effects/JitterTopProp.h"
 #include "Software/Code/world/effects/PopInFigureStandIn.h"
 #include "Software/Code/world/effects/SceneTriggerProp.h"
 #include "Software/Code/world/effects/SparkBurstProp.h"
 #include "Software/Code/world/effects/SpinningPiece.h"
+#include "Software/Code/world/effects/StackedPropLayer.h"
+#include "Software/Code/world/effects/TripleGlowLamp.h"
 #include "Software/Code/kit/handlers/WeaponPickups.h"
 
 namespace qwv2 {
@@ -23,6 +26,15 @@ namespace {
 using enum catalogue::ObjectId;
 
 constexpr EventEntry kSceneEffectsEvents[] = {
+    // The stacked props' layer draws them at its own depth.
+    {objStackedPropLayer, gml::kEventDraw, 0, stacked_prop_layer_draw},
+    // The prop with a jittering top layer.
+    {objJitterTopProp, gml::kEventCreate, 0, jitter_top_prop_create},
+    {objJitterTopProp, gml::kEventStep, gml::kStepNormal, jitter_top_prop_step},
+    {objJitterTopProp, gml::kEventDraw, 0, jitter_top_prop_draw},
+    // The lamp with three flickering glows (its create is the static props'
+    // shared one).
+    {objTripleGlowLamp, gml::kEventDraw, 0, triple_glow_lamp_draw},
     // The flung item: it spins while it slides, as the weapons' big pipe.
     {objFlungItem, gml::kEventStep, gml::kStepNormal, weapon_spin_vertical},
     // The least form of the arrival vehicle of the character choice rooms.

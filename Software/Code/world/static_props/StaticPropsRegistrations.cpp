@@ -5,7 +5,14 @@
 #include "Software/Code/base/Registration.h"
 #include "Software/Code/kit/handlers/SelfDraw.h"
 #include "Software/Code/kit/handlers/ShadowedSelfDraw.h"
+#include "Software/Code/world/static_props/ChosenFrameProps.h"
 #include "Software/Code/world/static_props/CountdownBeaconStandIns.h"
+#include "Software/Code/world/static_props/DriftingScenery.h"
+#include "Software/Code/world/static_props/LayeredStaticProps.h"
+#include "Software/Code/world/static_props/MultiLayerProps.h"
+#include "Software/Code/world/static_props/ReactingProps.h"
+#include "Software/Code/world/static_props/SelfDrawingDecorProps.h"
+#include "Software/Code/world/static_props/SetUpLookProps.h"
 #include "Software/Code/world/static_props/RedPulseOverlay.h"
 #include "Software/Code/kit/handlers/SharedPropHandlers.h"
 #include "Software/Code/world/static_props/WakeableTarget.h"
@@ -55,6 +62,60 @@ constexpr EventEntry kStaticPropsEvents[] = {
     // leader 823, in their least forms.
     {objEnemyBreakInProp, gml::kEventCreate, 0, prop_create_still_state},
     {objSceneGunmanLeader, gml::kEventCreate, 0, prop_create_still_state},
+    // The title screen's drifting scenery (the title menu draws it).
+    {objDriftingScenery, gml::kEventCreate, 0, drifting_scenery_create},
+    {objDriftingScenery, gml::kEventStep, gml::kStepNormal, drifting_scenery_step},
+    // Still props with chosen frames, tilts and faint frames.
+    {objTiltedProp, gml::kEventCreate, 0, tilted_frame_prop_create},
+    {objTiltedPropB, gml::kEventCreate, 0, tilted_frame_prop_create},
+    {objPresetFrameProp, gml::kEventCreate, 0, preset_frame_prop_create},
+    {objPresetFramePropB, gml::kEventCreate, 0, preset_frame_prop_create},
+    {objRandomPhaseProp, gml::kEventCreate, 0, random_phase_prop_create},
+    {objRandomFrameAngleProp, gml::kEventCreate, 0, random_frame_angle_prop_create},
+    {objFrameBelow4Prop, gml::kEventCreate, 0, frame_below_4_prop_create},
+    {objOverlaidProp1422, gml::kEventCreate, 0, overlaid_prop_create},
+    {objPropOverlay, gml::kEventDraw, 0, prop_overlay_draw},
+    {objGhostFrameProp, gml::kEventDraw, 0, ghost_frame_prop_draw},
+    {objGhostFrameShadowProp, gml::kEventDraw, 0, ghost_frame_shadow_prop_draw},
+    // The reacting and cycling props.
+    {objBumpProp, gml::kEventStep, gml::kStepNormal, bump_react_step},
+    {objIdleCycleProp, gml::kEventOther, gml::kOtherAnimationEnd, idle_cycle_rest},
+    {objSlidingPiece, gml::kEventCreate, 0, sliding_piece_create},
+    {objSlidingPiece, gml::kEventCollision, objWall, sliding_piece_wall_hit},
+    // The props drawn in several layers.
+    {objSwayingPartProp, gml::kEventCreate, 0, prop_freeze_glow_phase_create},
+    {objSwayingPartProp, gml::kEventDraw, 0, swaying_part_draw},
+    {object_1487, gml::kEventCreate, 0, prop_freeze_glow_phase_create},
+    {object_1487, gml::kEventDraw, 0, colour_cycle_glow_draw},
+    {object_1488, gml::kEventCreate, 0, prop_freeze_glow_phase_create},
+    {object_1488, gml::kEventDraw, 0, colour_cycle_glow_draw},
+    {object_1491, gml::kEventCreate, 0, prop_freeze_glow_phase_create},
+    {object_1491, gml::kEventDraw, 0, colour_cycle_glow_draw},
+    {object_1502, gml::kEventCreate, 0, prop_freeze_glow_phase_create},
+    {object_1502, gml::kEventDraw, 0, colour_cycle_glow_draw},
+    {objTwoLayerProp, gml::kEventDraw, 0, two_layer_draw},
+    {objThreePhaseLights, gml::kEventDraw, 0, three_phase_lights_draw},
+    // The props that set their look at creation.
+    {object_141, gml::kEventCreate, 0, prop_translucent_random_frame_create},
+    {object_2269, gml::kEventCreate, 0, prop_translucent_random_frame_create},
+    {object_206, gml::kEventCreate, 0, first_frame_in_quiet_rooms_create},
+    {object_957, gml::kEventCreate, 0, slow_loop_random_start_create},
+    {object_2164, gml::kEventCreate, 0, faint_still_prop_create},
+    {object_2135, gml::kEventCreate, 0, mostly_first_frame_create},
+    {object_2155, gml::kEventCreate, 0, spun_fraction_frame_create},
+    {object_2178, gml::kEventCreate, 0, kept_or_random_frame_below_4_create},
+    // The layered static props.
+    {objLightPoolProp, gml::kEventDraw, 0, light_pool_prop_draw},
+    {objStackedFramesProp, gml::kEventDraw, 0, stacked_frames_prop_draw},
+    {objOverlayProp1207, gml::kEventDraw, 0, overlay_sprite_prop_draw},
+    {objGhostFramePlusTwoProp, gml::kEventDraw, 0, ghost_frame_plus_two_draw},
+    {objRandomFrameProp1380, gml::kEventCreate, 0, first_or_second_frame_create},
+    // The self-drawing decor props.
+    {objPulsingGlowSign, gml::kEventDraw, 0, pulsing_glow_sign_draw},
+    {objTwoFrameTiltPropA, gml::kEventCreate, 0, two_frame_tilt_create},
+    {objTwoFrameTiltPropB, gml::kEventCreate, 0, two_frame_tilt_create},
+    {objShadowedOverlayProp, gml::kEventDraw, 0, shadowed_overlay_prop_draw},
+    {objStillSceneFigure, gml::kEventCreate, 0, still_scene_figure_create},
 };
 
 }  // namespace

@@ -32,12 +32,19 @@ class ScreenWorld : public ChoiceWorld {
 protected:
     // The subsystem whose events are registered.
     virtual qwv2::SubsystemTables Tables() = 0;
+    // Other subsystems whose objects the screen makes.
+    virtual std::vector<qwv2::SubsystemTables> MoreTables() { return {}; }
     // The rooms of the room table, in play order, each of the room's size.
     virtual std::vector<int32_t> Rooms() = 0;
     virtual double Width() { return kRoomWidth; }
     virtual double Height() { return kRoomHeight; }
 
-    std::vector<qwv2::SubsystemTables> Registrations() override { return {Tables()}; }
+    std::vector<qwv2::SubsystemTables> Registrations() override
+    {
+        std::vector<qwv2::SubsystemTables> tables = {Tables()};
+        for (const qwv2::SubsystemTables& more : MoreTables()) tables.push_back(more);
+        return tables;
+    }
 
     gml::HeadlessOptions Options() override
     {

@@ -131,6 +131,46 @@ TEST_F(UpdatePhases, RoomChangeRequestedDuringTheStepEndsTheUpdate)
     gml::RoomManager::Instance()->SetRoomRequest(-1);
 }
 
+TEST_F(UpdatePhases, RoomChangeRequestedInAnyPhaseEndsTheUpdateBeforeTheNextInstance)
+{
+    for (int32_t tag : {kBegin, kStep, kEnd}) {
+        SCOPED_TRACE(tag);
+        Calls().clear();
+        GMLInstance* first = Create(1);
+        GMLInstance* second = Create(3);
+        On(tag, [first](GMLInstance* self, GMLInstance*) {
+            if (self == first) gml::RoomManager::Instance()->SetRoomRequest(7);
+        });
+        gml::events_update_instances(1.0);
+        EXPECT_EQ(Tagged(tag), (std::vector<Call>{{first->id, tag, first->id}}));
+        for (const Call& call : Calls()) EXPECT_LE(call.tag, tag) << "no later phase ran";
+        gml::RoomManager::Instance()->SetRoomRequest(-1);
+        rk_events_test::actions().erase(tag);
+        for (GMLInstance* i : {first, second}) gml::instance_destroy(i);
+        Manager().FlushDestroyQueue();
+    }
+}
+
+TEST_F(UpdatePhases, ObjectsWithNothingToDoAtTheEndStepAreSkippedWholeAndLaterObjectsStillGetTheirs)
+{
+    // Object 2 has no events here, object 3 only an end step, object 4 only
+    // the outside-room event.
+    Tables({
+        {3, gml::kEventStep, gml::kStepEnd, handler<kEnd>},
+        {4, gml::kEventOther, gml::kOtherOutsideRoom, handler<kOutside>},
+    });
+    for (int32_t i = 0; i < 5; ++i) Create(2, -5.0, 10.0);
+    GMLInstance* ender = Create(3);
+    GMLInstance* outsideA = Create(4, -5.0, 10.0);
+    GMLInstance* outsideB = Create(4, 10.0, -5.0);
+    Create(4);  // inside: nothing
+    gml::events_update_instances(1.0);
+    const int32_t e = ender->id, a = outsideA->id, b = outsideB->id;
+    EXPECT_EQ(Calls(),
+              (std::vector<Call>{{a, kOutside, a}, {b, kOutside, b}, {e, kEnd, e}, {a, kOutside, a}, {b, kOutside, b}}))
+        << "the outside-room event after the step, then the end step phase";
+}
+
 TEST_F(UpdatePhases, DepthChangesDuringAPhaseNeitherSkipNorRepeatAnInstance)
 {
     // One object, so the update order is depth descending: x (10), y (0), z (0).

@@ -17,6 +17,7 @@
 
 namespace qwv2 {
 SubsystemTables front_end_registrations();
+SubsystemTables static_props_registrations();
 }  // namespace qwv2
 
 namespace titlemenutest {
@@ -30,6 +31,8 @@ protected:
     static constexpr double kHeight = 360;
 
     qwv2::SubsystemTables Tables() override { return qwv2::front_end_registrations(); }
+    // The drifting scenery the menu makes is a static prop.
+    std::vector<qwv2::SubsystemTables> MoreTables() override { return {qwv2::static_props_registrations()}; }
     std::vector<int32_t> Rooms() override
     {
         return {ToIndex(RoomId::room_2), ToIndex(RoomId::rmFirstRoom), ToIndex(RoomId::rmSceneTitleCard)};

@@ -1,0 +1,191 @@
+// The still decor props' creates (frames kept, chosen, rounded; tilts from
+// the placed angle), the title screen's drifting scenery, and the props that
+// react: the bump once per contact, the idle cycle's rest, the sliding
+// piece's wall hits.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "Software/Code/world/level_objects/PropSetUpVariants.h"
+#include "Software/Code/world/static_props/ChosenFrameProps.h"
+#include "Software/Code/world/static_props/DriftingScenery.h"
+#include "Software/Code/world/static_props/ReactingProps.h"
+#include "Software/Code/world/static_props/SelfDrawingDecorProps.h"
+#include "Software/Code/world/static_props/SetUpLookProps.h"
+#include "platform/CRand.h"
+#include "runekiln/lib/alarms/AlarmTable.h"
+#include "runekiln/lib/alarms/GMLAlarmInstance.h"
+#include "runekiln/lib/builtins/RandomBuiltins.h"
+#include "runekiln/lib/variables/RoomGlobals.h"
+#include "tests/Software/Code/world/doors_props_walls/PropsRoomTest.h"
+
+namespace qwv2 {
+SubsystemTables static_props_registrations();
+}  // namespace qwv2
+
+namespace decor_prop_set_up_test {
+
+using namespace props_test;
+
+class DecorPropSetUp : public PropsRoomTest {
+protected:
+    void SetUp() override { ASSERT_TRUE(Start({qwv2::static_props_registrations()})); }
+};
+
+TEST_F(DecorPropSetUp, CreatesKeepAPlacedFrameOrChooseOneAndTiltFromThePlacedAngle)
+{
+    struct Case {
+        const char* name;
+        gml::EventHandler create;
+        double placedFrame;
+        double lowest, below;      // the frame's range; lowest == below: that frame exactly
+        double tiltLow, tiltHigh;  // the angle's move from 90: [low, high) (high included when the Part says so)
+        bool highIncluded;
+    };
+    const Case cases[] = {
+        {"preset frame kept", preset_frame_prop_create, 3, 3, 3, 0, 0, true},
+        {"preset frame 0 chosen again", preset_frame_prop_create, 0, 0, 9, 0, 0, true},
+        {"tilted prop", tilted_frame_prop_create, 0, 0, 9, -10, 10, false},
+        {"two-frame tilt keeps a placed frame", two_frame_tilt_create, 2, 2, 2, -2, 2, true},
+        {"two-frame tilt on frame 0", two_frame_tilt_create, 0, 0, 2, -2, 2, true},
+        {"skewed prop", skewed_prop_create, 0, 0, 0, -10, 10, true},
+        {"slight tilt", slight_tilt_prop_create, 0, 0, 0, -2, 2, false},
+        {"frame kept before the create", kept_or_random_frame_below_4_create, 6, 6, 6, 0, 0, true},
+        {"frame below 4 when none was set", kept_or_random_frame_below_4_create, 0, 0, 4, 0, 0, true},
+    };
+    GMLInstance* prop = Put(ObjectId::objPathBlockerA, 10, 10);
+    script::set(prop, Builtin::sprite_index, kPuffSprite);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int i = 0; i < 200; ++i) {
+            script::set(prop, Builtin::image_index, c.placedFrame);
+            script::set(prop, Builtin::image_angle, 90);
+            c.create(prop, prop);
+            const double frame = Get(prop, Builtin::image_index);
+            EXPECT_EQ(frame, std::floor(frame));
+            if (c.lowest == c.below) {
+                EXPECT_EQ(frame, c.lowest);
+            } else {
+                EXPECT_GE(frame, c.lowest);
+                EXPECT_LT(frame, c.below);
+            }
+            const double turn = Get(prop, Builtin::image_angle) - 90;
+            EXPECT_GE(turn, c.tiltLow - (c.highIncluded ? 1e-9 : 0));
+            if (c.highIncluded) {
+                EXPECT_LE(turn, c.tiltHigh + 1e-9);
+            } else {
+                EXPECT_LT(turn, c.tiltHigh);
+            }
+            if (c.highIncluded && c.tiltHigh > 0) {
+                EXPECT_GT(turn, c.tiltLow) << "never the low end itself";
+            }
+        }
+    }
+}
+
+TEST_F(DecorPropSetUp, ASpriteOfNoFramesGivesFrameZeroAndNothingDivides)
+{
+    GMLInstance* prop = Put(ObjectId::objPathBlockerA, 10, 10);
+    script::set(prop, Builtin::sprite_index, -1);
+    for (gml::EventHandler create : {tilted_frame_prop_create, preset_frame_prop_create, mostly_first_frame_create,
+                                     prop_translucent_random_frame_create}) {
+        script::set(prop, Builtin::image_index, 0);
+        create(prop, prop);
+        EXPECT_EQ(Get(prop, Builtin::image_index), 0);
+    }
+}
+
+TEST_F(DecorPropSetUp, RoundedFramesShowFramesZeroAndFourHalfAsOftenOverASeededStream)
+{
+    platform::CSrand(85);
+    GMLInstance* prop = Put(ObjectId::objPathBlockerA, 10, 10);
+    int32_t counts[5] = {};
+    constexpr int32_t kDraws = 40000;
+    for (int32_t i = 0; i < kDraws; ++i) {
+        rounded_frame_prop_create(prop, prop);
+        const double frame = Get(prop, Builtin::image_index);
+        ASSERT_GE(frame, 0);
+        ASSERT_LE(frame, 4);
+        ++counts[static_cast<int32_t>(frame)];
+    }
+    // 1/8, 1/4, 1/4, 1/4, 1/8 of the draws, within 5 % of each share.
+    const double shares[] = {0.125, 0.25, 0.25, 0.25, 0.125};
+    for (int32_t f = 0; f < 5; ++f)
+        EXPECT_NEAR(counts[f], shares[f] * kDraws, shares[f] * kDraws * 0.05) << "frame " << f;
+}
+
+TEST_F(DecorPropSetUp, TheFirstFrameInTheQuietRoomsAfterTheSameRandomDraw)
+{
+    double afterElsewhere = -1;
+    for (int32_t room : {12, 130, 257}) {
+        EnterRoom(room);
+        GMLInstance* prop = Put(ObjectId::objPathBlockerA, 10, 10);
+        script::set(prop, Builtin::image_index, 3);
+        platform::CSrand(7);
+        first_frame_in_quiet_rooms_create(prop, prop);
+        const double after = gml::random_real(1);
+        if (room == 12) {
+            afterElsewhere = after;
+        } else {
+            EXPECT_EQ(Get(prop, Builtin::image_index), 0) << room;
+        }
+        EXPECT_EQ(after, afterElsewhere) << "the random sequence runs alike in room " << room;
+    }
+}
+
+TEST_F(DecorPropSetUp, TheDriftingSceneryFollowsItsPlaceAndGoesPast64PixelsLeft)
+{
+    GMLInstance* scenery = Put(ObjectId::objDriftingScenery, 320, 100);
+    EXPECT_LE(Get(scenery, Builtin::hspeed), -1);
+    EXPECT_GT(Get(scenery, Builtin::hspeed), -1.5);
+    const double middle = gml::value_number(&gml::room_width_global()) / 2;
+    struct Case {
+        double x, frame;
+    };
+    for (const Case& c : {Case{middle, 4}, Case{middle + 20, 5}, Case{middle + 81, 8}, Case{middle - 81, 0},
+                          Case{middle - 10, 3.5}, Case{-64, 0}}) {
+        script::set(scenery, Builtin::x, c.x);
+        drifting_scenery_step(scenery, scenery);
+        EXPECT_DOUBLE_EQ(Get(scenery, Builtin::image_index), c.frame) << c.x;
+        EXPECT_DOUBLE_EQ(script::get(scenery, VariableId::scenery_frame), c.frame) << c.x;
+    }
+    gml::InstanceManager::Instance()->FlushDestroyQueue();
+    EXPECT_EQ(Count(ObjectId::objDriftingScenery), 1u) << "at x = -64 exactly it stays";
+    script::set(scenery, Builtin::x, -64.5);
+    drifting_scenery_step(scenery, scenery);
+    gml::InstanceManager::Instance()->FlushDestroyQueue();
+    EXPECT_EQ(Count(ObjectId::objDriftingScenery), 0u);
+}
+
+TEST_F(DecorPropSetUp, TheSlidingPieceKeepsAFifthOfItsSpeedAtEachWallAndMovesToDepth2)
+{
+    GMLInstance* piece = Put(ObjectId::objSlidingPiece, 100, 100);
+    EXPECT_EQ(Slot(piece, gml::kVarFriction), 0.2);
+    script::set(piece, Builtin::speed, 10);
+    script::set(piece, Builtin::direction, 0);
+    GMLInstance* wall = Put(ObjectId::objWall, 200, 200);
+    sliding_piece_wall_hit(piece, wall);
+    EXPECT_NEAR(Get(piece, Builtin::speed), 2, 1e-9);
+    sliding_piece_wall_hit(piece, wall);
+    EXPECT_NEAR(Get(piece, Builtin::speed), 0.4, 1e-9);
+    EXPECT_EQ(Slot(piece, gml::kVarDepth), 2);
+    EXPECT_NEAR(std::hypot(Get(piece, Builtin::hspeed), Slot(piece, gml::kVarVSpeed)), 0.4, 1e-9)
+        << "the speed setter recomputes both components";
+}
+
+TEST_F(DecorPropSetUp, TheIdleCycleRestsAtLeast100StepsAndBelow160)
+{
+    GMLInstance* prop = Put(ObjectId::objIdleCycleProp, 10, 10);
+    int32_t least = 1000, most = 0;
+    for (int i = 0; i < 300; ++i) {
+        idle_cycle_rest(prop, prop);
+        const int32_t steps = prop->alarms->GetAlarm(0)->GetSteps();
+        least = std::min(least, steps);
+        most = std::max(most, steps);
+        EXPECT_EQ(Get(prop, Builtin::image_speed), 0);
+    }
+    EXPECT_GE(least, 100);
+    EXPECT_LT(most, 160);
+}
+
+}  // namespace decor_prop_set_up_test
