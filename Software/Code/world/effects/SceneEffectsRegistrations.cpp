@@ -6,6 +6,7 @@
 #include "Software/Code/world/effects/BeamDarkness.h"
 #include "Software/Code/world/effects/BackdropStandIns.h"
 #include "Software/Code/world/effects/BounceOffSolid.h"
+#include "Software/Code/world/effects/BumpPropLooks.h"
 #include "Software/Code/world/effects/ColourWash.h"
 #include "Software/Code/world/effects/CreateWaveZero.h"
 #include "Software/Code/world/effects/DarknessOverlay.h"
@@ -32,6 +33,13 @@ constexpr EventEntry kSceneEffectsEvents[] = {
     {objJitterTopProp, gml::kEventCreate, 0, jitter_top_prop_create},
     {objJitterTopProp, gml::kEventStep, gml::kStepNormal, jitter_top_prop_step},
     {objJitterTopProp, gml::kEventDraw, 0, jitter_top_prop_draw},
+    // The props that swing when bumped start still; they and the long solid
+    // obstacle draw a two-pixel shadow under themselves.
+    {objBumpProp, gml::kEventCreate, 0, bump_prop_create},
+    {objBumpPropSided, gml::kEventCreate, 0, bump_prop_create},
+    {objBumpProp, gml::kEventDraw, 0, bump_prop_draw},
+    {objBumpPropSided, gml::kEventDraw, 0, bump_prop_draw},
+    {objSolidObstacleAlt, gml::kEventDraw, 0, bump_prop_draw},
     // The lamp with three flickering glows (its create is the static props'
     // shared one).
     {objTripleGlowLamp, gml::kEventDraw, 0, triple_glow_lamp_draw},
