@@ -182,12 +182,16 @@ class FurnishedRoomsTest(unittest.TestCase):
     # The fighting floors of the first act's levels, normal and hard, and
     # the one who starts there: LAST TAKE begins with the host's talk, whose
     # player actor becomes the playable character.
-    LEVEL_FLOORS = {11: 35, 311: 35, 58: 35, 313: 35, 69: 35, 315: 35, 76: 944, 318: 35}
+    LEVEL_FLOORS = {11: 35, 12: 35, 13: 35, 311: 35, 312: 35, 58: 35, 313: 35, 69: 35, 315: 35, 76: 944, 318: 35}
+    # The floors that lead on down the level by a stair (an exit trigger
+    # into the next floor, with the way back on the next); the others end
+    # the level through its exit zone.
+    LEADS_ON = {11: 12, 12: 13, 311: 312}
 
     # The rooms the first act's levels are played in from the level select,
     # normal and hard: the prologue, the levels' floors, the story path's
     # openings and the talk after COLD PRESS.
-    FIRST_ACT_ROOMS = {2, 11, 311, 58, 313, 69, 315, 76, 318, 63, 65, 20, 72}
+    FIRST_ACT_ROOMS = {2, 11, 12, 13, 311, 312, 58, 313, 69, 315, 76, 318, 63, 65, 20, 72}
 
     def test_every_room_is_lit_and_walled(self):
         # Nothing the player walks is black: the floor covers the whole
@@ -216,9 +220,29 @@ class FurnishedRoomsTest(unittest.TestCase):
                 # Melee and gun kinds; idle, wandering and patrolling ones.
                 self.assertTrue({170, 1531} & set(objects) and {186, 877, 933} & set(objects))
                 self.assertTrue({186, 877} & set(objects) and {933, 1531} & set(objects))
-                self.assertEqual([objects.count(o) for o in (self.LEVEL_FLOORS[room["index"]], 2174, 38)], [1, 1, 1])
+                ends = 0 if room["index"] in self.LEADS_ON else 1
+                self.assertEqual([objects.count(o) for o in (self.LEVEL_FLOORS[room["index"]], 2174, 38)], [1, ends, 1])
                 self.assertTrue(weapons & set(objects))
                 self.assertTrue({1202, 25} & set(objects) and 682 in objects)
+
+    def test_each_stair_arrives_on_the_way_back_of_the_next_floor(self):
+        # The player walks out through a gap in the right wall and comes in
+        # through the left wall of the next floor at the same height, on
+        # that floor's way back; the next floor's own start has the carried
+        # player's id, so the runtime does not make a second player there.
+        rooms = {r["index"]: r for r in self.records}
+        for floor, after in self.LEADS_ON.items():
+            with self.subTest(floor=floor):
+                here, there = rooms[floor], rooms[after]
+                out = [i for i in here["instances"] if i["object"] == 124 and i["x"] == here["width"] - 16]
+                back = [i for i in there["instances"] if i["object"] == 124 and i["x"] == 0]
+                self.assertEqual(len(out), 1)
+                self.assertEqual([i["y"] for i in back], [out[0]["y"]])
+                for room, x in ((here, here["width"] - 16), (there, 0)):
+                    for y in range(out[0]["y"], out[0]["y"] + 48, 16):
+                        self.assertNotIn((x, y), {(i["x"], i["y"]) for i in room["instances"] if i["object"] == 9})
+                start = [[i["id"] for i in r["instances"] if i["object"] == 35] for r in (here, there)]
+                self.assertEqual(start[0], start[1])
 
     def test_the_enemies_of_the_floors_are_figures_in_their_faction_s_colours(self):
         objects = {r["index"]: r for r in content_set.catalogue_tool.load()["objects"]["records"]}

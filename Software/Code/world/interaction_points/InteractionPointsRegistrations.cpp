@@ -1,9 +1,10 @@
 // The interaction points' tables: so far the talk-sequence family's draw
 // and the talk points' shared create, the enemy alert trigger's contact,
-// the interact talker's draw and press.
+// the interact talker's draw and press, the level-exit triggers.
 #include "Software/Code/base/Registration.h"
 #include "Software/Code/world/interaction_points/EnemyAlertTrigger.h"
 #include "Software/Code/world/interaction_points/InteractTalkerTouch.h"
+#include "Software/Code/world/interaction_points/LevelExitTriggers.h"
 #include "Software/Code/world/interaction_points/TalkPointCreate.h"
 #include "Software/Code/world/interaction_points/TalkSequenceFamilyDraw.h"
 #include "runekiln/lib/script/ScriptKeys.h"
@@ -26,6 +27,19 @@ constexpr EventEntry kInteractionPointsEvents[] = {
     // The interact talker (928): its draw and interact press.
     {objInteractTalker, gml::kEventDraw, 0, interact_talker_draw},
     {objInteractTalker, gml::kEventMouse, gml::kMousePressedAnywhere + gml::script::kMbLeft, interact_talker_press},
+    // The level-exit triggers: the carrying exit and its twin.
+    {objLevelExitTrigger, gml::kEventCreate, 0, level_exit_trigger_create},
+    {objLevelExitTrigger, gml::kEventStep, gml::kStepNormal, objLevelExitTrigger_Step},
+    {objLevelExitTrigger, gml::kEventDraw, 0, objLevelExitTrigger_Draw},
+    {objLevelExitTrigger, gml::kEventAlarm, 0, objLevelExitTrigger_Alarm0},
+    {objLevelExitTrigger, gml::kEventCollision, objPlayerParent, objLevelExitTrigger_PlayerTouch},
+    {objLevelExitTrigger, gml::kEventOther, gml::kOtherRoomStart, objLevelExitTrigger_RoomStart},
+    {objLevelExitTriggerTwin, gml::kEventCreate, 0, level_exit_trigger_create},
+    {objLevelExitTriggerTwin, gml::kEventStep, gml::kStepNormal, objLevelExitTriggerTwin_Step},
+    {objLevelExitTriggerTwin, gml::kEventDraw, 0, objLevelExitTriggerTwin_Draw},
+    {objLevelExitTriggerTwin, gml::kEventCollision, objPlayerParent, objLevelExitTriggerTwin_PlayerTouch},
+    {objLevelExitTriggerTwin, gml::kEventOther, gml::kOtherRoomStart, objLevelExitTriggerTwin_RoomStart},
+    {objLevelExitTriggerTwin, gml::kEventOther, gml::kOtherRoomEnd, objLevelExitTriggerTwin_RoomEnd},
 };
 
 }  // namespace
