@@ -186,7 +186,7 @@ class FurnishedRoomsTest(unittest.TestCase):
     # The floors that lead on down the level by a stair (an exit trigger
     # into the next floor, with the way back on the next); the others end
     # the level through its exit zone.
-    LEADS_ON = {11: 12, 12: 13, 311: 312}
+    LEADS_ON = {11: 12, 311: 312}
 
     # The rooms the first act's levels are played in from the level select,
     # normal and hard: the prologue, the levels' floors, the story path's

@@ -33,7 +33,5 @@ void stair_back(GMLInstance* self, GMLInstance* other)
 
 void icc_11_111901(GMLInstance* s, GMLInstance* o) { stair_on<fixed_target(room_12)>(s, o); }
 void icc_12_112901(GMLInstance* s, GMLInstance* o) { stair_back<fixed_target(rmFirstLevelRoom)>(s, o); }
-void icc_12_112902(GMLInstance* s, GMLInstance* o) { stair_on<fixed_target(room_13)>(s, o); }
-void icc_13_113901(GMLInstance* s, GMLInstance* o) { stair_back<fixed_target(room_12)>(s, o); }
 void icc_311_131901(GMLInstance* s, GMLInstance* o) { stair_on<fixed_target(room_312)>(s, o); }
 void icc_312_132901(GMLInstance* s, GMLInstance* o) { stair_back<fixed_target(room_311)>(s, o); }

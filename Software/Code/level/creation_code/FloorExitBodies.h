@@ -8,12 +8,10 @@
 #include "Software/Code/level/creation_code/BodyRegistry.h"
 #include "runekiln/lib/instance/GMLInstance.h"
 
-// BELOW DECK: the first floor down to the second, the second back up and
-// on to the bridge, the bridge back down; the hard mode's two floors.
+// BELOW DECK: the first floor down to the second and the way back up; the
+// hard mode's two floors.
 void icc_11_111901(gml::GMLInstance* self, gml::GMLInstance* other);
 void icc_12_112901(gml::GMLInstance* self, gml::GMLInstance* other);
-void icc_12_112902(gml::GMLInstance* self, gml::GMLInstance* other);
-void icc_13_113901(gml::GMLInstance* self, gml::GMLInstance* other);
 void icc_311_131901(gml::GMLInstance* self, gml::GMLInstance* other);
 void icc_312_132901(gml::GMLInstance* self, gml::GMLInstance* other);
 
@@ -21,7 +19,6 @@ namespace qwv2::creation_code {
 
 inline constexpr BodyCode kFloorExitBodies[] = {
     {CreationCodeBody::icc_11_111901, icc_11_111901},   {CreationCodeBody::icc_12_112901, icc_12_112901},
-    {CreationCodeBody::icc_12_112902, icc_12_112902},   {CreationCodeBody::icc_13_113901, icc_13_113901},
     {CreationCodeBody::icc_311_131901, icc_311_131901}, {CreationCodeBody::icc_312_132901, icc_312_132901},
 };
 
