@@ -18,8 +18,10 @@ void icc_312_132901(gml::GMLInstance* self, gml::GMLInstance* other);
 namespace qwv2::creation_code {
 
 inline constexpr BodyCode kFloorExitBodies[] = {
-    {CreationCodeBody::icc_11_111901, icc_11_111901},   {CreationCodeBody::icc_12_112901, icc_12_112901},
-    {CreationCodeBody::icc_311_131901, icc_311_131901}, {CreationCodeBody::icc_312_132901, icc_312_132901},
+    {CreationCodeBody::icc_11_111901, icc_11_111901},
+    {CreationCodeBody::icc_12_112901, icc_12_112901},
+    {CreationCodeBody::icc_311_131901, icc_311_131901},
+    {CreationCodeBody::icc_312_132901, icc_312_132901},
 };
 
 }  // namespace qwv2::creation_code

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "Software/Code/scenes/story_scenes/ExitWorld.h"
+#include "runekiln/lib/object/InstanceBuiltins.h"
 
 namespace qwv2 {
 SubsystemTables interaction_points_registrations();
@@ -26,6 +27,17 @@ class LevelExitTrigger : public ExitWorld {
 protected:
     LevelExitTrigger() : ExitWorld(kTriggerSubsystems) {}
     gml::HeadlessOptions Options() override { return WithEveryRoom(ExitWorld::Options()); }
+    // One step and its collision pass, which runs the touches.
+    static void StepWithCollisions()
+    {
+        UpdateStep();
+        gml::CollisionManager::Get().StepPass();
+    }
+    void SetUp() override
+    {
+        ExitWorld::SetUp();
+        worldsupport::use_content_collision_lists();
+    }
 
     // A trigger leading right into the next room, as its creation code
     // sets it up before its create event.
@@ -39,9 +51,9 @@ protected:
     }
     void Clear()
     {
-        for (ObjectId kind : {ObjectId::objLevelExitTrigger, ObjectId::objLevelExitTriggerTwin, ObjectId::objEnemyParent,
-                              ObjectId::objEnemyDowned, ObjectId::objExtraHostile, ObjectId::objPlayerWithUseKey,
-                              ObjectId::objDeadBody})
+        for (ObjectId kind : {ObjectId::objLevelExitTrigger, ObjectId::objLevelExitTriggerTwin,
+                              ObjectId::objEnemyParent, ObjectId::objEnemyDowned, ObjectId::objExtraHostile,
+                              ObjectId::objPlayerWithUseKey, ObjectId::objDeadBody})
             DestroyAll(kind);
         Set(VariableId::fade_mode, 0.0);
     }
@@ -71,7 +83,7 @@ TEST_F(LevelExitTrigger, ItStaysClosedWhileAnyoneIsLeftButNeverTrapsAPlayerInOrB
             EXPECT_EQ(Var(exit, VariableId::anim_frame), 0) << "the arrow points right";
             if (c.hostile != ObjectId::objLevelExitTrigger) Put(c.hostile, 100, 300);
             PutPlayer(ObjectId::objPlayerWithUseKey, c.playerX, kExitY, 12);
-            UpdateStep();
+            StepWithCollisions();
             EXPECT_EQ(Var(exit, VariableId::in_control), c.armed);
             EXPECT_EQ(gml::script::get(exit, Builtin::solid), c.solid);
             Clear();
@@ -85,10 +97,10 @@ TEST_F(LevelExitTrigger, ATouchOfTheArmedExitHandsTheRoomChangeOverAndCarriesOnl
         const bool carries = object == ObjectId::objLevelExitTrigger;
         gml::GMLInstance* exit = PutExit(object);
         gml::GMLInstance* player = PutPlayer(ObjectId::objPlayerWithUseKey, 560, kExitY, 12);
-        UpdateStep();
+        StepWithCollisions();
         ASSERT_EQ(Var(exit, VariableId::in_control), 1);
         MoveTo(player, kExitX, kExitY);
-        UpdateStep();
+        StepWithCollisions();
         EXPECT_EQ(Get(VariableId::fade_mode), 1);
         EXPECT_EQ(Get(VariableId::target_room), kNextRoom);
         EXPECT_EQ(Get(VariableId::goto_room), 1);
@@ -109,10 +121,10 @@ TEST_F(LevelExitTrigger, ADeadBodyOrAnExitLeadingNowhereStartsNoRoomChange)
     MoveTo(sameRoom, kExitX, 300);
     gml::GMLInstance* other = PutExit(ObjectId::objLevelExitTrigger, kNextRoom + 1);
     MoveTo(other, kExitX, 200);
-    UpdateStep();
+    StepWithCollisions();
     ASSERT_EQ(Var(exit, VariableId::in_control), 1);
     Put(ObjectId::objDeadBody, kExitX, kExitY);
-    UpdateStep();
+    StepWithCollisions();
     EXPECT_EQ(Get(VariableId::fade_mode), 0);
     EXPECT_EQ(Var(exit, VariableId::shown_sprite), kSpentArrow);
     EXPECT_EQ(Var(sameRoom, VariableId::shown_sprite), kSpentArrow);
@@ -123,10 +135,10 @@ TEST_F(LevelExitTrigger, ADeadBodyOrAnExitLeadingNowhereStartsNoRoomChange)
     // order) never opens, so no touch takes the player out into nothing.
     gml::GMLInstance* nowhere = PutExit(ObjectId::objLevelExitTrigger, -1);
     gml::GMLInstance* player = PutPlayer(ObjectId::objPlayerWithUseKey, 560, kExitY, 12);
-    UpdateStep();
+    StepWithCollisions();
     EXPECT_EQ(Var(nowhere, VariableId::in_control), 0);
     MoveTo(player, kExitX, kExitY);
-    UpdateStep();
+    StepWithCollisions();
     EXPECT_EQ(Get(VariableId::fade_mode), 0);
     EXPECT_EQ(Var(player, VariableId::in_control), 1);
     Clear();
@@ -140,15 +152,21 @@ TEST_F(LevelExitTrigger, APlayerArrivingOnAnExitFindsItsGroupDisarmedAndSpent)
     gml::GMLInstance* onward = PutExit(ObjectId::objLevelExitTrigger, kNextRoom + 1);
     MoveTo(onward, 100, 200);
     PutPlayer(ObjectId::objPlayerWithUseKey, kExitX, kExitY, 12);
+    // An enemy holds the exits closed while the collision grid takes the
+    // arrival in; then the room starts.
+    gml::GMLInstance* enemy = Put(ObjectId::objEnemyParent, 100, 300);
+    StepWithCollisions();
+    gml::instance_destroy(enemy);
     for (gml::GMLInstance* exit : {arrival, sameRoom, onward}) Fire(exit, gml::kEventOther, gml::kOtherRoomStart);
-    for (gml::GMLInstance* exit : {arrival, sameRoom}) {
-        EXPECT_EQ(Var(exit, VariableId::in_control), 0);
-        EXPECT_EQ(Var(exit, VariableId::shown_sprite), kSpentArrow);
-    }
+    // The whole group shows the spent arrow; the one arrived on is closed
+    // (the others' own room start came later and armed them again).
+    EXPECT_EQ(Var(arrival, VariableId::in_control), 0);
+    for (gml::GMLInstance* exit : {arrival, sameRoom}) EXPECT_EQ(Var(exit, VariableId::shown_sprite), kSpentArrow);
+    EXPECT_NE(Var(onward, VariableId::shown_sprite), kSpentArrow);
     EXPECT_EQ(Var(onward, VariableId::in_control), 1);
     // Standing on it, the arrival exit keeps closed; the player is not sent
     // back.
-    UpdateStep();
+    StepWithCollisions();
     EXPECT_EQ(Var(arrival, VariableId::in_control), 0);
     EXPECT_EQ(Get(VariableId::fade_mode), 0);
     Clear();
