@@ -182,16 +182,20 @@ class FurnishedRoomsTest(unittest.TestCase):
     # The fighting floors of the first act's levels, normal and hard, and
     # the one who starts there: LAST TAKE begins with the host's talk, whose
     # player actor becomes the playable character.
-    LEVEL_FLOORS = {11: 35, 12: 35, 13: 35, 311: 35, 312: 35, 58: 35, 313: 35, 69: 35, 315: 35, 76: 944, 318: 35}
+    LEVEL_FLOORS = {11: 35, 12: 35, 13: 35, 311: 35, 312: 35, 58: 35, 62: 35, 313: 35, 314: 35, 69: 35, 315: 35, 76: 944,
+                    318: 35}
     # The floors that lead on down the level by a stair (an exit trigger
-    # into the next floor, with the way back on the next); the others end
-    # the level through its exit zone.
-    LEADS_ON = {11: 12, 311: 312}
+    # into the next floor, with the way back on the next) and where the
+    # player comes in against where the stair stands: a stair at the right
+    # edge is left over its far side (16 pixels on) into the next floor's
+    # left edge, the floor's width (960) back; a keyed exit without a shift
+    # arrives where it stands. The others end the level through its exit zone.
+    LEADS_ON = {11: (12, 16 - 960), 311: (312, 16 - 960), 58: (62, 0), 313: (314, 0)}
 
     # The rooms the first act's levels are played in from the level select,
     # normal and hard: the prologue, the levels' floors, the story path's
     # openings and the talk after COLD PRESS.
-    FIRST_ACT_ROOMS = {2, 11, 12, 13, 311, 312, 58, 313, 69, 315, 76, 318, 63, 65, 20, 72}
+    FIRST_ACT_ROOMS = {2, 11, 12, 13, 311, 312, 58, 62, 313, 314, 69, 315, 76, 318, 63, 65, 20, 72}
 
     def test_every_room_is_lit_and_walled(self):
         # Nothing the player walks is black: the floor covers the whole
@@ -226,21 +230,20 @@ class FurnishedRoomsTest(unittest.TestCase):
                 self.assertTrue({1202, 25} & set(objects) and 682 in objects)
 
     def test_each_stair_arrives_on_the_way_back_of_the_next_floor(self):
-        # The player walks out through a gap in the right wall and comes in
-        # through the left wall of the next floor at the same height, on
-        # that floor's way back; the next floor's own start has the carried
-        # player's id, so the runtime does not make a second player there.
+        # The player walks out through the stair (a gap in the wall where
+        # the floor is left across its edge) and comes in at the same height
+        # shifted by the stair's shift, on the next floor's way back; the
+        # next floor's own start has the carried player's id, so the runtime
+        # does not make a second player there.
         rooms = {r["index"]: r for r in self.records}
-        for floor, after in self.LEADS_ON.items():
+        for floor, (after, shift) in self.LEADS_ON.items():
             with self.subTest(floor=floor):
                 here, there = rooms[floor], rooms[after]
-                out = [i for i in here["instances"] if i["object"] == 124 and i["x"] == here["width"] - 16]
-                back = [i for i in there["instances"] if i["object"] == 124 and i["x"] == 0]
+                backs = {(i["x"], i["y"]) for i in there["instances"] if i["object"] == 124}
+                out = [i for i in here["instances"] if i["object"] == 124 and (i["x"] + shift, i["y"]) in backs]
                 self.assertEqual(len(out), 1)
-                self.assertEqual([i["y"] for i in back], [out[0]["y"]])
-                for room, x in ((here, here["width"] - 16), (there, 0)):
-                    for y in range(out[0]["y"], out[0]["y"] + 48, 16):
-                        self.assertNotIn((x, y), {(i["x"], i["y"]) for i in room["instances"] if i["object"] == 9})
+                walls = {(i["x"], i["y"]) for i in there["instances"] if i["object"] == 9}
+                self.assertNotIn((out[0]["x"] + shift, out[0]["y"]), walls)
                 start = [[i["id"] for i in r["instances"] if i["object"] == 35] for r in (here, there)]
                 self.assertEqual(start[0], start[1])
 

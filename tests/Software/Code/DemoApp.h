@@ -238,7 +238,9 @@ protected:
             gml::GMLInstance* player = gml::script::first_instance(ObjectId::objPlayerParent);
             if (player == nullptr || !TickUntil(armed, 10)) return false;
             const int32_t here = Current();
-            Place(player, X(stair) + 8, Y(stair) + 24);
+            // The middle of the stair's strip, a 16-pixel mask from its corner.
+            Place(player, X(stair) + 8 * gml::script::get(stair, gml::script::Builtin::image_xscale),
+                  Y(stair) + 8 * gml::script::get(stair, gml::script::Builtin::image_yscale));
             if (!TickUntil([here] { return Current() != here; }, 300)) return false;
         }
         return gml::script::exists(ObjectId::objExitZone);
