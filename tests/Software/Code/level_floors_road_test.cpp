@@ -24,6 +24,7 @@ constexpr int32_t kResultsRoom = 67;
 struct LevelCase {
     const char* what;
     std::vector<int32_t> floors;
+    bool wayBack;  // each stair arrives on the next floor's way back
 };
 
 class LevelFloorsRoad : public demoapp::DemoTest {};
@@ -31,10 +32,9 @@ class LevelFloorsRoad : public demoapp::DemoTest {};
 TEST_F(LevelFloorsRoad, EachFloorsStairCarriesThePlayerOnAndTheLastFloorEndsInTheResults)
 {
     const LevelCase cases[] = {
-        {"BELOW DECK", {11, 12}},
-        {"BELOW DECK, hard", {311, 312}},
-        {"CASEFILE", {58, 62}},
-        {"CASEFILE, hard", {313, 314}},
+        {"BELOW DECK", {11, 12}, true},      {"BELOW DECK, hard", {311, 312}, true},
+        {"CASEFILE", {58, 62}, true},        {"CASEFILE, hard", {313, 314}, true},
+        {"COLD PRESS", {69, 70, 71}, false}, {"COLD PRESS, hard", {315, 316}, false},
     };
     for (const LevelCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -48,14 +48,14 @@ TEST_F(LevelFloorsRoad, EachFloorsStairCarriesThePlayerOnAndTheLastFloorEndsInTh
                 EXPECT_EQ(script::get(exit, VariableId::in_control), 0);
             ASSERT_TRUE(TakeTheStairsDown(1)) << "now in room " << Current();
             visited.push_back(Current());
-            // The carried player, alone, standing on the way back, which
-            // stays closed under it.
+            // The carried player, alone, standing on the way back where the
+            // floor has one.
             ASSERT_EQ(Instances(ObjectId::objPlayerParent).size(), 1u);
             EXPECT_EQ(script::first_instance(ObjectId::objPlayerParent)->id, player);
             bool onTheWayBack = false;
             for (gml::GMLInstance* exit : Instances(ObjectId::objLevelExitTrigger))
                 if (script::get(exit, VariableId::shown_sprite) == 1342) onTheWayBack = true;
-            EXPECT_TRUE(onTheWayBack) << "the way back shows the spent arrow";
+            EXPECT_EQ(onTheWayBack, c.wayBack) << "the way back shows the spent arrow";
         }
         EXPECT_EQ(visited, c.floors);
         gml::GMLInstance* zone = script::first_instance(ObjectId::objExitZone);
