@@ -11,6 +11,7 @@
 #include "Software/Code/DemoApp.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
+#include "runekiln/lib/object/InstanceBuiltins.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 
 namespace level_floors_road_test {
@@ -65,6 +66,32 @@ TEST_F(LevelFloorsRoad, EachFloorsStairCarriesThePlayerOnAndTheLastFloorEndsInTh
         Place(script::first_instance(ObjectId::objPlayerParent), X(zone), Y(zone));
         ASSERT_TRUE(TickUntil([] { return Current() == kResultsRoom; }, 300)) << "now in room " << Current();
     }
+}
+
+// The exits' demo room: its two enemies keep the stair shut until the last
+// of them is gone; then the stair takes the player on into room 64, where it
+// comes in shifted across the edge onto the stair back.
+TEST_F(LevelFloorsRoad, TheDemoRoomsStairOpensOnlyOnceBothEnemiesAreGoneAndLeadsToRoom64)
+{
+    ASSERT_TRUE(StartInRoom(61));
+    Tick();
+    std::vector<gml::GMLInstance*> enemies = Instances(ObjectId::objEnemyParent);
+    ASSERT_EQ(enemies.size(), 2u);
+    gml::GMLInstance* stair = script::first_instance(ObjectId::objLevelExitTrigger);
+    ASSERT_NE(stair, nullptr);
+    for (int i = 0; i < 5; ++i) Tick();
+    EXPECT_EQ(script::get(stair, VariableId::in_control), 0) << "shut while both stand";
+    gml::instance_destroy(enemies[0]);
+    for (int i = 0; i < 5; ++i) Tick();
+    EXPECT_EQ(script::get(stair, VariableId::in_control), 0) << "shut while one stands";
+    const double x = X(script::first_instance(ObjectId::objPlayerParent));
+    ASSERT_TRUE(TakeTheStairsDown(1));
+    EXPECT_EQ(Current(), 64);
+    gml::GMLInstance* player = script::first_instance(ObjectId::objPlayerParent);
+    ASSERT_NE(player, nullptr);
+    EXPECT_NE(X(player), x);
+    EXPECT_LT(X(player), 64) << "in at the left edge";
+    EXPECT_EQ(script::get(script::first_instance(ObjectId::objLevelExitTrigger), VariableId::shown_sprite), 1342);
 }
 
 }  // namespace level_floors_road_test

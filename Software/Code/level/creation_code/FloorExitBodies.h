@@ -14,14 +14,16 @@ void icc_11_111901(gml::GMLInstance* self, gml::GMLInstance* other);
 void icc_12_112901(gml::GMLInstance* self, gml::GMLInstance* other);
 void icc_311_131901(gml::GMLInstance* self, gml::GMLInstance* other);
 void icc_312_132901(gml::GMLInstance* self, gml::GMLInstance* other);
+// The exits' demo rooms: 61 on to 64 and back.
+void icc_61_161901(gml::GMLInstance* self, gml::GMLInstance* other);
+void icc_64_164901(gml::GMLInstance* self, gml::GMLInstance* other);
 
 namespace qwv2::creation_code {
 
 inline constexpr BodyCode kFloorExitBodies[] = {
-    {CreationCodeBody::icc_11_111901, icc_11_111901},
-    {CreationCodeBody::icc_12_112901, icc_12_112901},
-    {CreationCodeBody::icc_311_131901, icc_311_131901},
-    {CreationCodeBody::icc_312_132901, icc_312_132901},
+    {CreationCodeBody::icc_11_111901, icc_11_111901},   {CreationCodeBody::icc_12_112901, icc_12_112901},
+    {CreationCodeBody::icc_311_131901, icc_311_131901}, {CreationCodeBody::icc_312_132901, icc_312_132901},
+    {CreationCodeBody::icc_61_161901, icc_61_161901},   {CreationCodeBody::icc_64_164901, icc_64_164901},
 };
 
 }  // namespace qwv2::creation_code
