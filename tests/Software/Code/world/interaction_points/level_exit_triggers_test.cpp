@@ -172,4 +172,42 @@ TEST_F(LevelExitTrigger, APlayerArrivingOnAnExitFindsItsGroupDisarmedAndSpent)
     Clear();
 }
 
+// The arrow of an armed exit is held 32 pixels inside the view (640 x 360
+// at the origin) along the exit's own axis only, and bobs by 8 degrees a
+// drawn frame; a closed exit draws nothing and keeps its phase.
+TEST_F(LevelExitTrigger, TheArrowIsHeldAtTheViewsEdgeAlongItsAxis)
+{
+    struct Case {
+        const char* what;
+        double x, y, shiftX, shiftY;
+        double frame, pointX, pointY;
+    } cases[] = {
+        {"right, beyond the right edge", 900, 100, 2, 0, 0, 608, 100},
+        {"right, on screen", 300, 100, 2, 0, 0, 300, 100},
+        {"left, beyond the left edge", -50, 100, -2, 0, 2, 32, 100},
+        {"down, beyond the bottom edge", 300, 500, 0, 2, 3, 300, 328},
+        {"up, above the top edge", 300, -40, 0, -2, 1, 300, 32},
+        {"no step: right, held only at the right edge", -50, 500, 0, 0, 0, -50, 500},
+        {"both steps: the vertical one wins", 900, 500, 2, 2, 3, 900, 328},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        gml::GMLInstance* exit = Put(ObjectId::objLevelExitTriggerTwin, c.x, c.y);
+        SetVar(exit, VariableId::shift_x, c.shiftX);
+        SetVar(exit, VariableId::shift_y, c.shiftY);
+        SetVar(exit, VariableId::next_room, kNextRoom);
+        Fire(exit, gml::kEventCreate, 0);
+        EXPECT_EQ(Var(exit, VariableId::anim_frame), c.frame);
+        Draw(exit);
+        EXPECT_EQ(Var(exit, VariableId::dir), 0) << "closed: nothing drawn";
+        SetVar(exit, VariableId::in_control, 1);
+        Draw(exit);
+        Draw(exit);
+        EXPECT_EQ(Var(exit, VariableId::point_x), c.pointX);
+        EXPECT_EQ(Var(exit, VariableId::point_y), c.pointY);
+        EXPECT_EQ(Var(exit, VariableId::dir), 16);
+        Clear();
+    }
+}
+
 }  // namespace level_exit_trigger_test
