@@ -90,7 +90,9 @@ class CreationCodeChecksTest(unittest.TestCase):
         data = catalogue["creation_code"]
         room_keys = [k for b in data["bodies"] if b["kind"] == "room" for k in b["keys"]]
         self.assertLessEqual(len(room_keys), 203, "the game has 203 rooms with room code")
-        self.assertLessEqual(len(data["bodies"]), 578 + 8, "and 578 bodies, with the demo rooms' eight")
+        self.assertLessEqual(len(data["bodies"]), 578 + 8 + 6,
+                             "and 578 bodies, with the demo rooms' eight and the six stairs between floors and "
+                             "between the exits' demo rooms")
 
 
 class CreationCodeHeaderTest(unittest.TestCase):

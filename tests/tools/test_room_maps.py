@@ -182,12 +182,24 @@ class FurnishedRoomsTest(unittest.TestCase):
     # The fighting floors of the first act's levels, normal and hard, and
     # the one who starts there: LAST TAKE begins with the host's talk, whose
     # player actor becomes the playable character.
-    LEVEL_FLOORS = {11: 35, 311: 35, 58: 35, 313: 35, 69: 35, 315: 35, 76: 944, 318: 35}
+    LEVEL_FLOORS = {11: 35, 12: 35, 13: 35, 311: 35, 312: 35, 58: 35, 62: 35, 313: 35, 314: 35, 69: 35, 70: 35, 71: 35,
+                    315: 35, 316: 35, 76: 944, 318: 35}
+    # The floors that lead on down the level by a stair (an exit trigger
+    # into the next floor) and where the player comes in against where the
+    # stair stands: a stair at the right edge is left over its far side (16
+    # pixels on) into the next floor's left edge, the floor's width (960)
+    # back; a keyed exit arrives where it stands, shifted down by its
+    # creation code's shift (460, 160). The others end the level through
+    # its exit zone.
+    LEADS_ON = {11: (12, 16 - 960, 0), 311: (312, 16 - 960, 0), 58: (62, 0, 0), 313: (314, 0, 0), 69: (70, 0, 460),
+                70: (71, 0, 160), 315: (316, 0, 460)}
+    # The floors whose stair arrives on the next floor's way back.
+    WAY_BACK = {11, 311, 58, 313}
 
     # The rooms the first act's levels are played in from the level select,
     # normal and hard: the prologue, the levels' floors, the story path's
     # openings and the talk after COLD PRESS.
-    FIRST_ACT_ROOMS = {2, 11, 311, 58, 313, 69, 315, 76, 318, 63, 65, 20, 72}
+    FIRST_ACT_ROOMS = {2, 11, 12, 13, 311, 312, 58, 62, 313, 314, 70, 71, 316, 69, 315, 76, 318, 63, 65, 20, 72}
 
     def test_every_room_is_lit_and_walled(self):
         # Nothing the player walks is black: the floor covers the whole
@@ -216,9 +228,30 @@ class FurnishedRoomsTest(unittest.TestCase):
                 # Melee and gun kinds; idle, wandering and patrolling ones.
                 self.assertTrue({170, 1531} & set(objects) and {186, 877, 933} & set(objects))
                 self.assertTrue({186, 877} & set(objects) and {933, 1531} & set(objects))
-                self.assertEqual([objects.count(o) for o in (self.LEVEL_FLOORS[room["index"]], 2174, 38)], [1, 1, 1])
+                ends = 0 if room["index"] in self.LEADS_ON else 1
+                self.assertEqual([objects.count(o) for o in (self.LEVEL_FLOORS[room["index"]], 2174, 38)], [1, ends, 1])
                 self.assertTrue(weapons & set(objects))
                 self.assertTrue({1202, 25} & set(objects) and 682 in objects)
+
+    def test_each_stair_arrives_on_the_next_floor_s_open_floor(self):
+        # The player walks out through the stair and comes in shifted by the
+        # stair's shift, on open floor of the next room (on its way back
+        # where it has one); the next floor's own start has the carried
+        # player's id, so the runtime does not make a second player there.
+        rooms = {r["index"]: r for r in self.records}
+        for floor, (after, dx, dy) in self.LEADS_ON.items():
+            with self.subTest(floor=floor):
+                here, there = rooms[floor], rooms[after]
+                walls = {(i["x"], i["y"]) for i in there["instances"] if i["object"] == 9}
+                backs = {(i["x"], i["y"]) for i in there["instances"] if i["object"] == 124}
+                stairs = [(i["x"] + dx, i["y"] + dy) for i in here["instances"] if i["object"] == 124]
+                arrivals = [(x, y) for x, y in stairs if 0 <= x < there["width"] and 0 <= y < there["height"] and
+                            (x - x % 16, y - y % 16) not in walls]
+                self.assertTrue(arrivals)
+                if floor in self.WAY_BACK:
+                    self.assertTrue(set(arrivals) & backs, "arrives on the way back")
+                start = [[i["id"] for i in r["instances"] if i["object"] == 35] for r in (here, there)]
+                self.assertEqual(start[0], start[1])
 
     def test_the_enemies_of_the_floors_are_figures_in_their_faction_s_colours(self):
         objects = {r["index"]: r for r in content_set.catalogue_tool.load()["objects"]["records"]}

@@ -19,6 +19,8 @@
 #include "Software/Code/program/GameSubsystems.h"
 #include "Software/Code/program/QWV2Application.h"
 #include "Software/Code/state/files/NativeSettings.h"
+#include "catalogue/InstanceVariables.h"
+#include "catalogue/Objects.h"
 #include "engine/files/FileTestSupport.h"
 #include "engine/files/TxFile.h"
 #include "engine/files/TxFileSystem.h"
@@ -31,6 +33,7 @@
 #include "runekiln/lib/instance/GMLInstance.h"
 #include "runekiln/lib/instance/GMLInstanceCore.h"
 #include "runekiln/lib/instance/InstanceManager.h"
+#include "runekiln/lib/object/InstanceBuiltins.h"
 #include "runekiln/lib/resources/RoomManager.h"
 #include "runekiln/lib/rooms/CreationCode.h"
 #include "runekiln/lib/rooms/ResidentRoom.h"
@@ -213,6 +216,39 @@ protected:
         std::string out(static_cast<size_t>(file->GetSize()), '\0');
         if (!out.empty()) out.resize(file->Read(out.data(), static_cast<uint32_t>(out.size())));
         return out;
+    }
+    // A level's floors taken down to the one with its exit zone, as a
+    // player clears them: each floor's enemies and knocked-down enemies
+    // destroyed through the runtime, then the player stood on the stair
+    // whose arrow shows until the next floor is entered. At most `stairs`
+    // are taken; whether the exit zone's floor was reached or that many
+    // stairs were taken (a floor without a stair that opens stops it).
+    bool TakeTheStairsDown(int stairs = 4)
+    {
+        using qwv2::catalogue::ObjectId;
+        for (int floor = 0; floor < stairs; ++floor) {
+            if (gml::script::exists(ObjectId::objExitZone)) return true;
+            for (ObjectId kind : {ObjectId::objEnemyParent, ObjectId::objEnemyDowned, ObjectId::objExtraHostile})
+                for (gml::GMLInstance* enemy : Instances(kind)) gml::instance_destroy(enemy);
+            gml::GMLInstance* stair = nullptr;
+            const auto armed = [&stair] {
+                for (gml::GMLInstance* exit : Instances(ObjectId::objLevelExitTrigger))
+                    if (gml::script::get(exit, qwv2::catalogue::VariableId::in_control) == 1.0) stair = exit;
+                return stair != nullptr;
+            };
+            gml::GMLInstance* player = gml::script::first_instance(ObjectId::objPlayerParent);
+            if (player == nullptr || !TickUntil(armed, 10)) return false;
+            // A player just carried in walks on until its alarm gives it
+            // back its control; until then a stair only marks itself spent.
+            const auto arrived = [player] { return gml::value_number(player->Slot(gml::kVarPersistent)) == 0.0; };
+            if (!TickUntil(arrived, 60)) return false;
+            const int32_t here = Current();
+            // The middle of the stair's strip, a 16-pixel mask from its corner.
+            Place(player, X(stair) + 8 * gml::script::get(stair, gml::script::Builtin::image_xscale),
+                  Y(stair) + 8 * gml::script::get(stair, gml::script::Builtin::image_yscale));
+            if (!TickUntil([here] { return Current() != here; }, 300)) return false;
+        }
+        return true;
     }
     static void GoTo(int32_t room)
     {

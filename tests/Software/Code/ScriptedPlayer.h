@@ -520,6 +520,12 @@ private:
     static std::optional<Point> Exit()
     {
         if (gml::GMLInstance* exit = script::first_instance(ObjectId::objExitZone)) return where(exit);
+        // A floor that leads on: the stair whose arrow shows (an armed exit
+        // trigger), the middle of its strip (a 16-pixel mask from its corner).
+        for (gml::GMLInstance* exit : live(ObjectId::objLevelExitTrigger))
+            if (script::get(exit, VariableId::in_control) == 1.0)
+                return Point{script::get(exit, Builtin::x) + 8 * script::get(exit, Builtin::image_xscale),
+                             script::get(exit, Builtin::y) + 8 * script::get(exit, Builtin::image_yscale)};
         return std::nullopt;
     }
 

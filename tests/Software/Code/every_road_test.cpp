@@ -293,6 +293,9 @@ public:
     // the results room (or, in a level's opening room, leads to `room`).
     void LeaveThroughTheExitZone(int32_t room = kResultsRoom)
     {
+        // A level's first floor leads on down its stairs to the floor with
+        // the exit zone (a room with one is left at once).
+        ASSERT_TRUE(TakeTheStairsDown()) << "now in room " << Current();
         gml::GMLInstance* exit = First(ObjectId::objExitZone);
         ASSERT_NE(exit, nullptr);
         ASSERT_NE(Player(), nullptr);

@@ -138,9 +138,25 @@ protected:
             }
             if (Current() != kPauseRoom) player.Step();
             Tick();
+            NoteTheFloor();
         }
         player.ReleaseAll();
         return ticks;
+    }
+    // A floor entered for the first time: its room and its enemies, which
+    // the level's count takes in.
+    void NoteTheFloor()
+    {
+        const int32_t room = Current();
+        if (room == kPauseRoom || room == kResultsRoom || room == kUnlockRoom) return;
+        if (!floors_.empty() && floors_.back() == room) return;
+        for (int32_t seen : floors_)
+            if (seen == room) return;
+        floors_.push_back(room);
+        levelEnemies_ += EnemiesNow();
+        for (ObjectId tough : {ObjectId::objMafiaFat, ObjectId::objPoliceFat, ObjectId::objGangFat, ObjectId::objFatAlt,
+                               ObjectId::objTrooperFat, ObjectId::objTrooperFatAlt})
+            levelToughs_ += static_cast<int>(scripted::live(tough).size());
     }
     static int EnemiesNow()
     {
@@ -190,6 +206,10 @@ protected:
     // from its checkpoint: each test plays its own fixed game.
     uint32_t playSeed_ = 1;
     int deaths_ = 0;
+    // The floors the level went through, in order, and their enemies.
+    std::vector<int32_t> floors_;
+    int levelEnemies_ = 0;
+    int levelToughs_ = 0;
 };
 
 TEST_F(FirstActPlayThrough, TheScriptedPlayerClearsTheLevelAndTheResultsKeepItsTimeScoreAndTheNextLevel)
@@ -197,17 +217,19 @@ TEST_F(FirstActPlayThrough, TheScriptedPlayerClearsTheLevelAndTheResultsKeepItsT
     playSeed_ = 5;
     ASSERT_NO_FATAL_FAILURE(StartIntoTheMenu());
     ASSERT_NO_FATAL_FAILURE(StartTheFirstLevel());
-    const int enemies = EnemiesNow();
-    ASSERT_GT(enemies, 0) << "the level has enemies";
-    int toughs = 0;
-    for (ObjectId tough : {ObjectId::objMafiaFat, ObjectId::objPoliceFat, ObjectId::objGangFat, ObjectId::objFatAlt,
-                           ObjectId::objTrooperFat, ObjectId::objTrooperFatAlt})
-        toughs += static_cast<int>(scripted::live(tough).size());
+    ASSERT_GT(EnemiesNow(), 0) << "the level has enemies";
+    NoteTheFloor();
     scripted::ScriptedPlayer player;
     const int ticks = PlayToTheResults(player);
     RecordProperty("deaths", deaths_);
-    ASSERT_EQ(Current(), kResultsRoom) << "the level ended after " << ticks << " ticks, enemies left " << EnemiesNow();
+    ASSERT_EQ(Current(), kResultsRoom) << "the level ended after " << ticks << " ticks, enemies left " << EnemiesNow()
+                                       << ", floors " << floors_.size();
     EXPECT_EQ(EnemiesNow(), 0);
+    // Down the stair floor by floor: the cabins, the engine deck, then the
+    // results.
+    EXPECT_EQ(floors_, (std::vector<int32_t>{kFirstLevelRoom, kFirstLevelRoom + 1}));
+    const int enemies = levelEnemies_;
+    const int toughs = levelToughs_;
     // Every kill counts but a tough kind's fall under gunfire, which scores
     // its points only.
     const double kills = script::global_number(GlobalSlot::kill_count);

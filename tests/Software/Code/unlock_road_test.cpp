@@ -88,6 +88,7 @@ TEST_F(UnlockRoad, TheFirstLevelsMaskLeadsThroughItsAnnouncementToTheLevelSelect
     ASSERT_TRUE(TickUntilIn(kTitleCardRoom, 200)) << "the overlay's fade ends in the level-name card";
     ASSERT_TRUE(TickUntilIn(kLevelRoom, 400)) << "the card goes on to the level";
 
+    ASSERT_TRUE(TakeTheStairsDown()) << "the first floor leads down to the exit zone's, now in room " << Current();
     gml::GMLInstance* player = script::first_instance(ObjectId::objPlayerParent);
     gml::GMLInstance* exit = script::first_instance(ObjectId::objExitZone);
     ASSERT_NE(player, nullptr);

@@ -50,3 +50,8 @@ void skip_handler(gml::GMLInstance* self, gml::GMLInstance* other)
 {
     forward_event(self, other, gml::kEventMouse, gml::kMousePressedAnywhere);
 }
+
+void forward_to_right_press(gml::GMLInstance* self, gml::GMLInstance* other)
+{
+    forward_event(self, other, gml::kEventMouse, gml::kMousePressedAnywhere + gml::script::kMbRight);
+}

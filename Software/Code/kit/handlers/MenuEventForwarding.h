@@ -31,3 +31,6 @@ void menu_click_as_enter(gml::GMLInstance* self, gml::GMLInstance* other);
 // The other way round, for screens whose confirm is their left press: key
 // press Enter performs the global left press (mouse event 53).
 void skip_handler(gml::GMLInstance* self, gml::GMLInstance* other);
+// And the pickups' left press: performs their own global right press
+// (mouse event 54), where their confirm is handled.
+void forward_to_right_press(gml::GMLInstance* self, gml::GMLInstance* other);

@@ -3,6 +3,7 @@
 #include "Software/Code/base/Registration.h"
 #include "Software/Code/level/creation_code/BodyRegistry.h"
 #include "Software/Code/level/creation_code/DemoRoomBodies.h"
+#include "Software/Code/level/creation_code/FloorExitBodies.h"
 #include "Software/Code/level/creation_code/FirstBlockBodies.h"
 #include "Software/Code/level/creation_code/FirstGroupBodies.h"
 #include "Software/Code/level/creation_code/FourthGroupBodies.h"
@@ -20,7 +21,7 @@ using namespace creation_code;
 
 constexpr BodyFunctions kCreationCodeBodies =
     index_bodies(kFirstBlockBodies, kSecondBlockBodies, kThirdBlockBodies, kRoomCodeSecondShare, kFirstGroupBodies,
-                 kSecondGroupBodies, kThirdGroupBodies, kFourthGroupBodies, kDemoRoomBodies);
+                 kSecondGroupBodies, kThirdGroupBodies, kFourthGroupBodies, kDemoRoomBodies, kFloorExitBodies);
 static_assert(EveryBodyHasAFunction<first_body_without_function(kCreationCodeBodies)>::value);
 
 constexpr auto kKeyedInstanceCode =

@@ -1,6 +1,6 @@
 #include "Software/Code/scenes/story_scenes/ExitSupport.h"
 
-#include "Software/Code/characters/player_objects/PlayerObjectSupport.h"
+#include "Software/Code/kit/characters/RoomClear.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "runekiln/lib/script/ScriptAccess.h"
@@ -10,11 +10,7 @@ namespace qwv2::story {
 using namespace gml::script;
 using namespace qwv2::catalogue;
 
-bool no_enemies_left()
-{
-    return player::instance_count(ObjectId::objEnemyParent) == 0.0 &&
-           player::instance_count(ObjectId::objEnemyDowned) == 0.0;
-}
+bool no_enemies_left() { return characters::no_enemies_left(); }
 
 void move_player(GMLInstance* player, double dx, double dy)
 {

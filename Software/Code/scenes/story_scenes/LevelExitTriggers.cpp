@@ -2,6 +2,7 @@
 
 #include "Software/Code/scenes/cutscenes/StoryRoute.h"
 #include "Software/Code/base/InstanceEffects.h"
+#include "Software/Code/kit/characters/RoomClear.h"
 #include "Software/Code/characters/player_objects/PlayerObjectSupport.h"
 #include "Software/Code/state/tallies/AchievementChecks.h"
 #include "Software/Code/state/LevelExitRequest.h"
@@ -29,10 +30,7 @@ constexpr double kExitZoneFadeHold = 13.0;
 
 // The level counts as clear with no hostile group, no knocked-down and no
 // standing enemy left.
-bool trigger_level_clear()
-{
-    return qwv2::story::no_enemies_left() && qwv2::player::instance_count(ObjectId::objHostileGroup) == 0.0;
-}
+bool trigger_level_clear() { return qwv2::characters::room_is_clear(); }
 
 // Whether there is a level controller free to take a request (fade_mode 0).
 bool trigger_controller_free()

@@ -71,9 +71,10 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // touches; the body dragger (1461), which bounces off the walls; and the
     // target the weapon-fetch scene wakes (object 1558), which the player
     // bullet meets; and the prop that stirs when brushed (object 228), which
-    // the player parent and the enemy parent meet; and the sliding piece
-    // (object 1075), which bounces off the walls.
-    EXPECT_EQ(manager.ReadCollisionEvents(eventsIn, 2334), 196);
+    // the player parent and the enemy parent meet; the sliding piece
+    // (object 1075), which bounces off the walls; and the level-exit
+    // trigger and its twin (124, 2181), which the player parent touches.
+    EXPECT_EQ(manager.ReadCollisionEvents(eventsIn, 2334), 198);
     ASSERT_NE(manager.EventList(25), nullptr);
     EXPECT_EQ(manager.EventList(25)->objects, (std::vector<int32_t>{36, 997}));
     ASSERT_NE(manager.EventList(35), nullptr);
@@ -194,8 +195,9 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // get up from a wall pose or as the waypoint enemy; the tape's two
     // noise-bar edge pieces; and the 16 of the decor families' demo room
     // (its props, their glows and the three sprites one prop picks from),
-    // and the 5 its layered families draw over or beside themselves.
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 930);
+    // the 5 its layered families draw over or beside themselves, and the
+    // two arrows the level exits add (3968 and 1342).
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 932);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);

@@ -17,9 +17,11 @@ using namespace qwv2::catalogue;
 
 // Every body: the three blocks' 296, the 39 further room bodies and the 243
 // instance bodies of the four groups. Until all of them are in, the totals
-// below cannot hold.
+// below cannot hold. Beside them, the demo rooms' eight and the six stairs
+// between the furnished floors and between the exits' demo rooms.
 constexpr int kDemoBodies = 8;
-constexpr int kEveryBody = 296 + 39 + 243 + kDemoBodies;
+constexpr int kStairBodies = 6;
+constexpr int kEveryBody = 296 + 39 + 243 + kDemoBodies + kStairBodies;
 
 int keys_of(CreationCodeBody body)
 {
@@ -72,8 +74,8 @@ TEST(CreationCodeCensus, EveryBodyOfTheBlocksAndGroupsIsIn)
     int instanceBodies = 0;
     for (const CreationCodeBodyRecord& record : kCreationCodeBodies)
         if (record.kind == CreationCodeKind::Instance) instanceBodies += 1;
-    EXPECT_EQ(instanceBodies, 246 + 243 + kDemoBodies)
-        << "the instance bodies of the three blocks, the four groups and the demo rooms";
+    EXPECT_EQ(instanceBodies, 246 + 243 + kDemoBodies + kStairBodies)
+        << "the instance bodies of the three blocks, the four groups, the demo rooms and the stairs";
     EXPECT_EQ(kCreationCodeBodyCount, kEveryBody);
 }
 

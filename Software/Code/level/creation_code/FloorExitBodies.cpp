@@ -1,0 +1,39 @@
+#include "Software/Code/level/creation_code/FloorExitBodies.h"
+
+#include "Software/Code/level/creation_code/BodyShapes.h"
+
+using namespace qwv2::creation_code;
+using gml::GMLInstance;
+using enum qwv2::catalogue::RoomId;
+
+namespace {
+
+// The strip's height in cells of its 16-pixel mask.
+constexpr double kStairCells = 3;
+// A floor's width: what the walk-out across an edge is shifted by.
+constexpr double kFloorWidth = 960;
+
+// On to the next floor through the right edge, arriving at the left.
+template <ExitTarget To>
+void stair_on(GMLInstance* self, GMLInstance* other)
+{
+    exit_body<ExitRow{.target = To, .moveDx = 2, .entryX = fixed(-kFloorWidth)}>(self, other);
+    set_builtin(self, Builtin::image_yscale, kStairCells);
+}
+
+// Back to the floor before through the left edge, arriving at its right.
+template <ExitTarget To>
+void stair_back(GMLInstance* self, GMLInstance* other)
+{
+    exit_body<ExitRow{.target = To, .moveDx = -2, .entryX = fixed(kFloorWidth)}>(self, other);
+    set_builtin(self, Builtin::image_yscale, kStairCells);
+}
+
+}  // namespace
+
+void icc_11_111901(GMLInstance* s, GMLInstance* o) { stair_on<fixed_target(room_12)>(s, o); }
+void icc_12_112901(GMLInstance* s, GMLInstance* o) { stair_back<fixed_target(rmFirstLevelRoom)>(s, o); }
+void icc_311_131901(GMLInstance* s, GMLInstance* o) { stair_on<fixed_target(room_312)>(s, o); }
+void icc_312_132901(GMLInstance* s, GMLInstance* o) { stair_back<fixed_target(room_311)>(s, o); }
+void icc_61_161901(GMLInstance* s, GMLInstance* o) { stair_on<fixed_target(room_64)>(s, o); }
+void icc_64_164901(GMLInstance* s, GMLInstance* o) { stair_back<fixed_target(room_61)>(s, o); }

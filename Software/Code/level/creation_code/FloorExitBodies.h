@@ -1,0 +1,29 @@
+// The creation code of the stairs between the furnished floors of a level:
+// each exit strip is three cells tall and leads to a fixed room, with the
+// walk-out step and the shift that puts the player at the matching stair of
+// the next floor (a floor is 960 pixels wide: the stair on its right edge
+// arrives on the left edge of the next, and back).
+#pragma once
+
+#include "Software/Code/level/creation_code/BodyRegistry.h"
+#include "runekiln/lib/instance/GMLInstance.h"
+
+// BELOW DECK: the first floor down to the second and the way back up; the
+// hard mode's two floors.
+void icc_11_111901(gml::GMLInstance* self, gml::GMLInstance* other);
+void icc_12_112901(gml::GMLInstance* self, gml::GMLInstance* other);
+void icc_311_131901(gml::GMLInstance* self, gml::GMLInstance* other);
+void icc_312_132901(gml::GMLInstance* self, gml::GMLInstance* other);
+// The exits' demo rooms: 61 on to 64 and back.
+void icc_61_161901(gml::GMLInstance* self, gml::GMLInstance* other);
+void icc_64_164901(gml::GMLInstance* self, gml::GMLInstance* other);
+
+namespace qwv2::creation_code {
+
+inline constexpr BodyCode kFloorExitBodies[] = {
+    {CreationCodeBody::icc_11_111901, icc_11_111901},   {CreationCodeBody::icc_12_112901, icc_12_112901},
+    {CreationCodeBody::icc_311_131901, icc_311_131901}, {CreationCodeBody::icc_312_132901, icc_312_132901},
+    {CreationCodeBody::icc_61_161901, icc_61_161901},   {CreationCodeBody::icc_64_164901, icc_64_164901},
+};
+
+}  // namespace qwv2::creation_code

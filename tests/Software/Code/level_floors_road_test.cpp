@@ -1,0 +1,97 @@
+// The furnished levels' floors, in this process with the game's own
+// handlers on the demo content and its placed instances' creation code: a
+// level entered at its first floor is cleared floor by floor (its enemies
+// destroyed through the runtime) and its stair taken, the same player is
+// carried onto the next floor's way back (no second player made there), and
+// the last floor's exit zone ends the level in the results.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "Software/Code/DemoApp.h"
+#include "catalogue/InstanceVariables.h"
+#include "catalogue/Objects.h"
+#include "runekiln/lib/object/InstanceBuiltins.h"
+#include "runekiln/lib/script/ScriptAccess.h"
+
+namespace level_floors_road_test {
+
+namespace script = gml::script;
+using qwv2::catalogue::ObjectId;
+using qwv2::catalogue::VariableId;
+
+constexpr int32_t kResultsRoom = 67;
+
+struct LevelCase {
+    const char* what;
+    std::vector<int32_t> floors;
+    bool wayBack;  // each stair arrives on the next floor's way back
+};
+
+class LevelFloorsRoad : public demoapp::DemoTest {};
+
+TEST_F(LevelFloorsRoad, EachFloorsStairCarriesThePlayerOnAndTheLastFloorEndsInTheResults)
+{
+    const LevelCase cases[] = {
+        {"BELOW DECK", {11, 12}, true},      {"BELOW DECK, hard", {311, 312}, true},
+        {"CASEFILE", {58, 62}, true},        {"CASEFILE, hard", {313, 314}, true},
+        {"COLD PRESS", {69, 70, 71}, false}, {"COLD PRESS, hard", {315, 316}, false},
+    };
+    for (const LevelCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(StartInRoom(c.floors.front()));
+        Tick();
+        const int32_t player = script::first_instance(ObjectId::objPlayerParent)->id;
+        std::vector<int32_t> visited{Current()};
+        for (size_t floor = 1; floor < c.floors.size(); ++floor) {
+            // Closed while its enemies stand.
+            for (gml::GMLInstance* exit : Instances(ObjectId::objLevelExitTrigger))
+                EXPECT_EQ(script::get(exit, VariableId::in_control), 0);
+            ASSERT_TRUE(TakeTheStairsDown(1)) << "now in room " << Current();
+            visited.push_back(Current());
+            // The carried player, alone, standing on the way back where the
+            // floor has one.
+            ASSERT_EQ(Instances(ObjectId::objPlayerParent).size(), 1u);
+            EXPECT_EQ(script::first_instance(ObjectId::objPlayerParent)->id, player);
+            bool onTheWayBack = false;
+            for (gml::GMLInstance* exit : Instances(ObjectId::objLevelExitTrigger))
+                if (script::get(exit, VariableId::shown_sprite) == 1342) onTheWayBack = true;
+            EXPECT_EQ(onTheWayBack, c.wayBack) << "the way back shows the spent arrow";
+        }
+        EXPECT_EQ(visited, c.floors);
+        gml::GMLInstance* zone = script::first_instance(ObjectId::objExitZone);
+        ASSERT_NE(zone, nullptr);
+        // Once the carried player has its control back.
+        for (int i = 0; i < 30; ++i) Tick();
+        Place(script::first_instance(ObjectId::objPlayerParent), X(zone), Y(zone));
+        ASSERT_TRUE(TickUntil([] { return Current() == kResultsRoom; }, 300)) << "now in room " << Current();
+    }
+}
+
+// The exits' demo room: its two enemies keep the stair shut until the last
+// of them is gone; then the stair takes the player on into room 64, where it
+// comes in shifted across the edge onto the stair back.
+TEST_F(LevelFloorsRoad, TheDemoRoomsStairOpensOnlyOnceBothEnemiesAreGoneAndLeadsToRoom64)
+{
+    ASSERT_TRUE(StartInRoom(61));
+    Tick();
+    std::vector<gml::GMLInstance*> enemies = Instances(ObjectId::objEnemyParent);
+    ASSERT_EQ(enemies.size(), 2u);
+    gml::GMLInstance* stair = script::first_instance(ObjectId::objLevelExitTrigger);
+    ASSERT_NE(stair, nullptr);
+    for (int i = 0; i < 5; ++i) Tick();
+    EXPECT_EQ(script::get(stair, VariableId::in_control), 0) << "shut while both stand";
+    gml::instance_destroy(enemies[0]);
+    for (int i = 0; i < 5; ++i) Tick();
+    EXPECT_EQ(script::get(stair, VariableId::in_control), 0) << "shut while one stands";
+    const double x = X(script::first_instance(ObjectId::objPlayerParent));
+    ASSERT_TRUE(TakeTheStairsDown(1));
+    EXPECT_EQ(Current(), 64);
+    gml::GMLInstance* player = script::first_instance(ObjectId::objPlayerParent);
+    ASSERT_NE(player, nullptr);
+    EXPECT_NE(X(player), x);
+    EXPECT_LT(X(player), 64) << "in at the left edge";
+    EXPECT_EQ(script::get(script::first_instance(ObjectId::objLevelExitTrigger), VariableId::shown_sprite), 1342);
+}
+
+}  // namespace level_floors_road_test
