@@ -175,8 +175,7 @@ void tool_icons(GMLInstance* self, bool free)
         if (get(self, VariableId::fill_tool) == 1) sprite_at(sprite_of(SpriteId::sprFillCursor), frame, mx, my, 0);
         if (get(self, VariableId::room_tool) == 1)
             sprite_at(sprite_of(SpriteId::sprRoomCursor), frame, cell(mx, kCell), cell(my, kCell), 0);
-        if (get(self, VariableId::pick_tool) == 1)
-            sprite_at(sprite_of(SpriteId::sprSampleCursor), frame, mx, my, 0);
+        if (get(self, VariableId::pick_tool) == 1) sprite_at(sprite_of(SpriteId::sprSampleCursor), frame, mx, my, 0);
     }
     if (qwv2::editor::editor_button_held(self, qwv2::editor::kRightButton) &&
         !qwv2::editor::editor_key_held(self, kVkControl) && !qwv2::editor::editor_key_held(self, kVkShift))
@@ -191,8 +190,8 @@ void screen_texture(GMLInstance* self)
     set(self, VariableId::offsetY, gml::random_real(32));
     set(self, VariableId::offsetX, gml::random_real(32));
     gml::draw_sprite_tiled_ext(Value(sprite_of(SpriteId::sprScreenOverlay)), Value(0),
-                               Value(-get(self, VariableId::offsetX)), Value(-get(self, VariableId::offsetY)),
-                               Value(1), Value(1), Value(kWhite), Value(1));
+                               Value(-get(self, VariableId::offsetX)), Value(-get(self, VariableId::offsetY)), Value(1),
+                               Value(1), Value(kWhite), Value(1));
     gml::draw_set_blend_mode(Value(0));
 }
 
