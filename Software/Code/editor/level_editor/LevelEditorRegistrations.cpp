@@ -1,5 +1,5 @@
 // The level editor subsystem's tables: the editor object's create, room
-// start, step, keys, wheel and draw.
+// start, step, keys, wheel and draw, and the level settings window's.
 #include "Software/Code/base/Registration.h"
 #include "Software/Code/editor/level_editor/LevelEditorDraw.h"
 #include "Software/Code/editor/level_editor/LevelEditorErase.h"
@@ -7,6 +7,7 @@
 #include "Software/Code/editor/level_editor/LevelEditorPress.h"
 #include "Software/Code/editor/level_editor/LevelEditorRelease.h"
 #include "Software/Code/editor/level_editor/LevelEditorStep.h"
+#include "Software/Code/editor/level_editor/LevelSettingsDialog.h"
 #include "runekiln/lib/script/ScriptKeys.h"
 
 namespace qwv2 {
@@ -40,6 +41,12 @@ constexpr EventEntry kEvents[] = {
     {objLevelEditor, gml::kEventMouse, gml::kMouseReleasedAnywhere, objLevelEditor_LeftRelease},
     {objLevelEditor, gml::kEventMouse, gml::kMouseHeldAnywhere + 1, objLevelEditor_RightHeld},
     {objLevelEditor, gml::kEventMouse, gml::kMousePressedAnywhere + 1, objLevelEditor_RightPressed},
+    {objEditorLevelSettings, gml::kEventCreate, 0, objEditorLevelSettings_Create},
+    {objEditorLevelSettings, gml::kEventStep, gml::kStepNormal, objEditorLevelSettings_Step},
+    {objEditorLevelSettings, gml::kEventKeyPress, kVkDown, objEditorLevelSettings_KeyDown},
+    {objEditorLevelSettings, gml::kEventMouse, gml::kMouseHeldAnywhere, objEditorLevelSettings_LeftHeld},
+    {objEditorLevelSettings, gml::kEventMouse, gml::kMousePressedAnywhere, objEditorLevelSettings_LeftPressed},
+    {objEditorLevelSettings, gml::kEventDraw, 0, objEditorLevelSettings_Draw},
 };
 
 }  // namespace

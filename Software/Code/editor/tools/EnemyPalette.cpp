@@ -64,12 +64,9 @@ constexpr FactionPalette kFactions[] = {
 };
 
 constexpr KindBehaviour kBehaviours[kEnemyKinds] = {
-    {"STATIC", "Stands still until player is seen"},
-    {"PATROL", "Turns 90 degrees left when path is blocked"},
-    {"RANDOM", "Walks around randomly, occasionally stops"},
-    {"PATROL", "Turns 90 degrees left when path is blocked"},
-    {"RANDOM", "Walks around randomly, occasionally stops"},
-    {"FAT", "Turns 90 degrees left when path is blocked"},
+    {"STATIC", "Stands still until player is seen"},         {"PATROL", "Turns 90 degrees left when path is blocked"},
+    {"RANDOM", "Walks around randomly, occasionally stops"}, {"PATROL", "Turns 90 degrees left when path is blocked"},
+    {"RANDOM", "Walks around randomly, occasionally stops"}, {"FAT", "Turns 90 degrees left when path is blocked"},
     {"DOG", "Follows left wall, turns around corners"},
 };
 
@@ -128,8 +125,7 @@ void editor_init_enemy_palette(GMLInstance* self)
                               TxString(behaviours[k].description));
     }
     for (uint32_t f = 0; f < factions.size(); ++f) {
-        gml::value_set_string(gml::value_element(slot(self, VariableId::faction_name), f),
-                              TxString(factions[f].name));
+        gml::value_set_string(gml::value_element(slot(self, VariableId::faction_name), f), TxString(factions[f].name));
         for (uint32_t k = 0; k < qwv2::editor::kEnemyKinds; ++k)
             gml::value_set_real(cell(self, VariableId::enemy_object, f, k), factions[f].kinds[k].object);
         gml::value_set_real(gml::value_element(slot(self, VariableId::faction_sprite), f), factions[f].sprite);

@@ -17,8 +17,7 @@ class EnemyPalette : public LevelWorld {
 protected:
     double Cell(VariableId table, uint32_t faction, uint32_t kind)
     {
-        return gml::value_number(gml::value_element_get(
-            gml::value_element_get(slot(Editor(), table), faction), kind));
+        return gml::value_number(gml::value_element_get(gml::value_element_get(slot(Editor(), table), faction), kind));
     }
     void Allow(std::initializer_list<int> factions)
     {
@@ -41,7 +40,7 @@ TEST_F(EnemyPalette, TheEditorStartsOnTheGangWithItsTables)
     const struct {
         uint32_t faction, kind;
         double object, sprite;
-    } cells[] = {{0, 6, 1064, 1766}, {5, 6, 1064, 1766}, {4, 3, 672, 1118}, {4, 4, 672, 1118},
+    } cells[] = {{0, 6, 1064, 1766}, {5, 6, 1064, 1766}, {4, 3, 672, 1118},  {4, 4, 672, 1118},
                  {3, 0, 934, 1558},  {3, 1, 933, 1558},  {0, 5, 1464, 2596}, {2, 5, 1464, 2596}};
     for (const auto& c : cells) {
         EXPECT_EQ(Cell(VariableId::enemy_object, c.faction, c.kind), c.object) << c.faction << "/" << c.kind;
@@ -50,8 +49,7 @@ TEST_F(EnemyPalette, TheEditorStartsOnTheGangWithItsTables)
     const double gun_last[] = {4, 2, 3, 1, 0, 1}, melee_last[] = {3, 3, 2, 0, 0, 0};
     for (uint32_t f = 0; f < 6; ++f) {
         EXPECT_EQ(gml::value_number(gml::value_element_get(slot(Editor(), VariableId::gun_last), f)), gun_last[f]);
-        EXPECT_EQ(gml::value_number(gml::value_element_get(slot(Editor(), VariableId::melee_last), f)),
-                  melee_last[f]);
+        EXPECT_EQ(gml::value_number(gml::value_element_get(slot(Editor(), VariableId::melee_last), f)), melee_last[f]);
     }
 }
 
@@ -62,10 +60,18 @@ TEST_F(EnemyPalette, TheStepEndsOnTheNearestAllowedFactionAndNeverRunsOn)
         std::initializer_list<int> allowed;
         double start, direction, end;
     } cases[] = {
-        {{1}, 0, 1, 1},    {{1}, 4, 1, 1},    {{1}, 0, 0, 1},    {{1}, 5, 0, 1}, {{0, 3}, 1, 1, 3},
-        {{0, 3}, 1, 0, 0}, {{2, 5}, 5, 1, 5}, {{0}, 5, 1, 0},    {{5}, 0, 0, 5},
+        {{1}, 0, 1, 1},
+        {{1}, 4, 1, 1},
+        {{1}, 0, 0, 1},
+        {{1}, 5, 0, 1},
+        {{0, 3}, 1, 1, 3},
+        {{0, 3}, 1, 0, 0},
+        {{2, 5}, 5, 1, 5},
+        {{0}, 5, 1, 0},
+        {{5}, 0, 0, 5},
         // Nothing allowed: the search goes round once and stops where it began.
-        {{}, 2, 1, 2},     {{}, 2, 0, 2},
+        {{}, 2, 1, 2},
+        {{}, 2, 0, 2},
     };
     for (const auto& c : cases) {
         Allow(c.allowed);
