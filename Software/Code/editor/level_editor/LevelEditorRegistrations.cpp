@@ -1,6 +1,8 @@
 // The level editor subsystem's tables: the editor object's create, room
-// start, step, keys, wheel and draw, and the level settings window's.
+// start, step, keys, wheel and draw, and those of the level
+// settings window and the menu bar.
 #include "Software/Code/base/Registration.h"
+#include "Software/Code/editor/level_editor/EditorMenuBar.h"
 #include "Software/Code/editor/level_editor/LevelEditorDraw.h"
 #include "Software/Code/editor/level_editor/LevelEditorErase.h"
 #include "Software/Code/editor/level_editor/LevelEditorObject.h"
@@ -47,6 +49,9 @@ constexpr EventEntry kEvents[] = {
     {objEditorLevelSettings, gml::kEventMouse, gml::kMouseHeldAnywhere, objEditorLevelSettings_LeftHeld},
     {objEditorLevelSettings, gml::kEventMouse, gml::kMousePressedAnywhere, objEditorLevelSettings_LeftPressed},
     {objEditorLevelSettings, gml::kEventDraw, 0, objEditorLevelSettings_Draw},
+    {objEditorMenuBar, gml::kEventCreate, 0, objEditorMenuBar_Create},
+    {objEditorMenuBar, gml::kEventDraw, 0, objEditorMenuBar_Draw},
+    {objEditorMenuBar, gml::kEventMouse, gml::kMouseReleasedAnywhere, objEditorMenuBar_LeftRelease},
 };
 
 }  // namespace

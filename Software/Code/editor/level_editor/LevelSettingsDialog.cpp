@@ -43,8 +43,8 @@ constexpr struct {
     const char* name;
     int sprite;
 } kCharacters[] = {
-    {"THE CREW", 326},  {"THE INSPECTOR", 1243}, {"THE AUTHOR", 2022},  {"THE TROOPER", 533},   {"THE HEIR", 2358},
-    {"THE FOX", 2394},  {"THE VIPER", 1401},     {"THE CLEAVER", 11},   {"THE ENFORCER", 1786},
+    {"THE CREW", 326}, {"THE INSPECTOR", 1243}, {"THE AUTHOR", 2022}, {"THE TROOPER", 533},   {"THE HEIR", 2358},
+    {"THE FOX", 2394}, {"THE VIPER", 1401},     {"THE CLEAVER", 11},  {"THE ENFORCER", 1786},
 };
 constexpr const char* kFactionNames[] = {"MAFIA", "GANG", "CARTELS", "POLICE", "TROOPERS", "GUARDS"};
 
@@ -59,12 +59,8 @@ double room_h() { return gml::value_number(&gml::room_height_global()); }
 
 SettingsPoint point_of(GMLInstance* self)
 {
-    return {qwv2::editor::editor_mouse_x(),
-            qwv2::editor::editor_mouse_y(),
-            room_w(),
-            room_h(),
-            get(self, VariableId::boxWidth),
-            get(self, VariableId::boxHeight)};
+    return {qwv2::editor::editor_mouse_x(),  qwv2::editor::editor_mouse_y(),  room_w(), room_h(),
+            get(self, VariableId::boxWidth), get(self, VariableId::boxHeight)};
 }
 
 bool inside(double x, double y, double x1, double y1, double x2, double y2)
@@ -227,8 +223,8 @@ void create(GMLInstance* self)
     gml::value_set(slot(self, VariableId::levelName), global(GlobalSlot::level_name));
     set(self, VariableId::boxWidth, 512);
     set(self, VariableId::boxHeight, 256);
-    for (VariableId zero : {VariableId::animFrame, VariableId::anim_timer, VariableId::musicListOpen,
-                            VariableId::musicScroll})
+    for (VariableId zero :
+         {VariableId::animFrame, VariableId::anim_timer, VariableId::musicListOpen, VariableId::musicScroll})
         set(self, zero, 0);
     set(self, VariableId::caretBlink, 1);
     set(self, VariableId::inputCooldown, 1);
@@ -402,9 +398,18 @@ void draw(GMLInstance* self)
 
 }  // namespace level_settings_window
 
-void objEditorLevelSettings_Create(GMLInstance* self, GMLInstance*) { level_settings_window::create(self); }
-void objEditorLevelSettings_Step(GMLInstance* self, GMLInstance*) { level_settings_window::step(self); }
-void objEditorLevelSettings_KeyDown(GMLInstance* self, GMLInstance*) { level_settings_window::key_down(self); }
-void objEditorLevelSettings_LeftHeld(GMLInstance* self, GMLInstance*) { level_settings_window::left_held(self); }
-void objEditorLevelSettings_LeftPressed(GMLInstance* self, GMLInstance*) { level_settings_window::left_pressed(self); }
-void objEditorLevelSettings_Draw(GMLInstance* self, GMLInstance*) { level_settings_window::draw(self); }
+void objEditorLevelSettings_Create(gml::GMLInstance* self, gml::GMLInstance*) { level_settings_window::create(self); }
+void objEditorLevelSettings_Step(gml::GMLInstance* self, gml::GMLInstance*) { level_settings_window::step(self); }
+void objEditorLevelSettings_KeyDown(gml::GMLInstance* self, gml::GMLInstance*)
+{
+    level_settings_window::key_down(self);
+}
+void objEditorLevelSettings_LeftHeld(gml::GMLInstance* self, gml::GMLInstance*)
+{
+    level_settings_window::left_held(self);
+}
+void objEditorLevelSettings_LeftPressed(gml::GMLInstance* self, gml::GMLInstance*)
+{
+    level_settings_window::left_pressed(self);
+}
+void objEditorLevelSettings_Draw(gml::GMLInstance* self, gml::GMLInstance*) { level_settings_window::draw(self); }

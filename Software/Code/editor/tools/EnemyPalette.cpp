@@ -85,7 +85,7 @@ using qwv2::catalogue::VariableId;
 
 GMLValue* cell(GMLInstance* self, VariableId table, uint32_t row, uint32_t column)
 {
-    return gml::value_element(gml::value_element(slot(self, table), row), column);
+    return gml::value_element_2d(slot(self, table), row, column);
 }
 
 void fill_choices(GMLInstance* self, uint32_t faction, std::span<const qwv2::editor::WeaponChoice> choices,

@@ -30,8 +30,8 @@ TEST(LevelSettingsRegions, EachRegionHoldsOnlyThePointsStrictlyInsideIt)
     const struct {
         double x, y, character;
     } rows[] = {
-        {400, 289, 0}, {400, 303.9, 0}, {400, 304, 1}, {400, 431, 8}, {400, 432, -1}, {400, 288, -1},
-        {396, 300, -1}, {397, 300, 0},  {631, 300, 0}, {632, 300, -1},
+        {400, 289, 0},  {400, 303.9, 0}, {400, 304, 1}, {400, 431, 8}, {400, 432, -1},
+        {400, 288, -1}, {396, 300, -1},  {397, 300, 0}, {631, 300, 0}, {632, 300, -1},
     };
     for (const auto& r : rows)
         EXPECT_EQ(qwv2::editor::settings_character_at(at(r.x, r.y), 9), r.character) << r.x << ", " << r.y;
@@ -40,12 +40,12 @@ TEST(LevelSettingsRegions, EachRegionHoldsOnlyThePointsStrictlyInsideIt)
         bool name, selector;
         double button;
     } points[] = {
-        {515, 241, true, false, -1},   {514, 241, false, false, -1}, {715, 255, true, false, -1},
-        {716, 250, false, false, -1},  {515, 240, false, false, -1}, {649, 460, false, true, -1},
-        {648, 460, false, false, -1},  {879, 471, false, true, -1},  {880, 460, false, false, -1},
-        {649, 456, false, false, -1},  {393, 460, false, false, 0},  {392, 460, false, false, -1},
-        {467, 460, false, false, 0},   {468, 460, false, false, -1}, {472, 460, false, false, -1},
-        {473, 471, false, false, 1},   {547, 460, false, false, 1},  {548, 460, false, false, -1},
+        {515, 241, true, false, -1},  {514, 241, false, false, -1}, {715, 255, true, false, -1},
+        {716, 250, false, false, -1}, {515, 240, false, false, -1}, {649, 460, false, true, -1},
+        {648, 460, false, false, -1}, {879, 471, false, true, -1},  {880, 460, false, false, -1},
+        {649, 456, false, false, -1}, {393, 460, false, false, 0},  {392, 460, false, false, -1},
+        {467, 460, false, false, 0},  {468, 460, false, false, -1}, {472, 460, false, false, -1},
+        {473, 471, false, false, 1},  {547, 460, false, false, 1},  {548, 460, false, false, -1},
     };
     for (const auto& p : points) {
         SCOPED_TRACE(std::to_string(p.x) + ", " + std::to_string(p.y));
@@ -58,8 +58,8 @@ TEST(LevelSettingsRegions, EachRegionHoldsOnlyThePointsStrictlyInsideIt)
     const struct {
         double x, y, scroll, track;
     } tracks[] = {
-        {700, 481, 0, 0},   {700, 496, 0, -1},  {700, 497, 0, 1},   {700, 623, 0, 8},   {700, 625, 0, 9},
-        {700, 640, 0, -1},  {658, 481, 0, -1},  {879, 481, 0, 0},   {700, 481, 10.8, 10}, {700, 625, 11, 20},
+        {700, 481, 0, 0},  {700, 496, 0, -1}, {700, 497, 0, 1}, {700, 623, 0, 8},     {700, 625, 0, 9},
+        {700, 640, 0, -1}, {658, 481, 0, -1}, {879, 481, 0, 0}, {700, 481, 10.8, 10}, {700, 625, 11, 20},
     };
     for (const auto& t : tracks)
         EXPECT_EQ(qwv2::editor::settings_track_at(at(t.x, t.y), t.scroll), t.track) << t.y << " at " << t.scroll;
@@ -125,7 +125,7 @@ TEST_F(LevelSettings, NothingActsUntilTheOpeningButtonIsLetGo)
 {
     Input().SetMouseButtonState(0, 1);
     objEditorLevelSettings_Step(dialog_, nullptr);
-    Hold(400, 340);  // THE TROOPER's row
+    Hold(400, 340);   // THE TROOPER's row
     Click(430, 464);  // OK
     EXPECT_TRUE(Open());
     EXPECT_EQ(get(dialog_, VariableId::mode), 0);

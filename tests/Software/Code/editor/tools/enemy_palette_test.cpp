@@ -46,6 +46,12 @@ TEST_F(EnemyPalette, TheEditorStartsOnTheGangWithItsTables)
         EXPECT_EQ(Cell(VariableId::enemy_object, c.faction, c.kind), c.object) << c.faction << "/" << c.kind;
         EXPECT_EQ(Cell(VariableId::enemy_sprite, c.faction, c.kind), c.sprite) << c.faction << "/" << c.kind;
     }
+    const TxString* uzi =
+        gml::value_text(gml::value_element_get(gml::value_element_get(slot(Editor(), VariableId::gun_name), 1), 0));
+    ASSERT_NE(uzi, nullptr);
+    EXPECT_EQ(uzi->ToStdString(), "Uzi");
+    EXPECT_EQ(Cell(VariableId::melee_sprite, 2, 0), 2290);
+    EXPECT_EQ(Cell(VariableId::gun_sprite, 0, 4), 75);
     const double gun_last[] = {4, 2, 3, 1, 0, 1}, melee_last[] = {3, 3, 2, 0, 0, 0};
     for (uint32_t f = 0; f < 6; ++f) {
         EXPECT_EQ(gml::value_number(gml::value_element_get(slot(Editor(), VariableId::gun_last), f)), gun_last[f]);
