@@ -15,6 +15,13 @@ names one in "pattern"; colours are 0xRRGGBB.
     "cursor"   a pointer icon on transparency, by "shape": "hand" (frame 1
                closed), "bucket", "room" (a box's corner marks), "dropper"
                or "erase" (a cross); later frames pulse brighter and back.
+    "tools"    the panel's tool toggles, one icon a frame on transparency:
+               the room tool's corners, the pick tool's dropper, the fill
+               tool's bucket and the wall box's outline.
+    "arrows"   the panel's previous (frame 0, pointing left) and next
+               (frame 1, pointing right) arrows in "colour".
+    "choice"   a choice button: frame 0 a ring, frame 1 the dot that marks
+               the chosen one, on transparency.
     "overlay"  the screen texture: opaque dark scan lines and a faint
                grain, subtracted from the screen (black leaves it as it is).
 """
@@ -241,4 +248,36 @@ def overlay(width, height, frame, recipe):
     return bytes(pixels)
 
 
-PATTERNS = {"tiles": tiles, "wall": wall, "cursor": cursor, "overlay": overlay}
+def tools(width, height, frame, recipe):
+    shape = ("room", "dropper", "bucket", "box")[frame % 4]
+    if shape == "box":
+        pixels = bytearray(CLEAR * (width * height))
+        ink = _rgba(recipe.get("colour", 0xE0E0E0))
+        for d in range(4, width - 4):
+            for edge in (4, width - 5):
+                for w in (0, 1):
+                    _put(pixels, width, height, d, edge + w, ink)
+                    _put(pixels, width, height, edge + w, d, ink)
+        return bytes(pixels)
+    return cursor(width, height, 0, dict(recipe, shape=shape))
+
+
+def arrows(width, height, frame, recipe):
+    from tools.content import patterns
+    return patterns.arrow(width, height, 2 if frame % 2 == 0 else 0, recipe)
+
+
+def choice(width, height, frame, recipe):
+    pixels = bytearray(CLEAR * (width * height))
+    ink = _rgba(recipe.get("colour", 0xFFFFFF))
+    cx, cy = (width - 1) / 2.0, (height - 1) / 2.0
+    outer = min(width, height) / 2.0 - 0.5
+    for y in range(height):
+        for x in range(width):
+            d = ((x - cx) ** 2 + (y - cy) ** 2) ** 0.5
+            if (frame % 2 == 0 and outer - 1.5 <= d <= outer) or (frame % 2 == 1 and d <= outer - 3):
+                _put(pixels, width, height, x, y, ink)
+    return bytes(pixels)
+
+
+PATTERNS = {"tools": tools, "arrows": arrows, "choice": choice, "tiles": tiles, "wall": wall, "cursor": cursor, "overlay": overlay}
