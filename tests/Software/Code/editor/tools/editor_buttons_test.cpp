@@ -96,8 +96,8 @@ TEST_F(EditorButtons, AChoiceLeavesOneActiveButtonPerGroupAndGivesTheEditorItsWe
     set(other_group, VariableId::button_group, 1);
     set(other_group, VariableId::active, 1);
     const auto kind_sprite = [this] {
-        return gml::value_number(gml::value_element_get(
-            gml::value_element_get(slot(Editor(), VariableId::enemy_sprite), 1), 1));
+        return gml::value_number(
+            gml::value_element_get(gml::value_element_get(slot(Editor(), VariableId::enemy_sprite), 1), 1));
     };
     for (int chosen : {2, 0, 0}) {
         editor_release_button_release(buttons[static_cast<size_t>(chosen)], nullptr);
