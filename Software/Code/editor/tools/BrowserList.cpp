@@ -176,8 +176,7 @@ void destroy(GMLInstance* self)
 {
     for (VariableId list : {VariableId::browser_items, VariableId::shown_items}) {
         Value done;
-        if (gml::value_tag(slot(self, list)) == gml::ValueTag::Real)
-            gml::ds_list_destroy(done.out(), slot(self, list));
+        if (gml::value_tag(slot(self, list)) == gml::ValueTag::Real) gml::ds_list_destroy(done.out(), slot(self, list));
         set(self, list, -1);
     }
 }
@@ -198,8 +197,7 @@ void step(GMLInstance* self)
     }
     if (text_of(slot(self, VariableId::search_text)) == text_of(slot(self, VariableId::search_text_seen)))
         set(self, VariableId::click_used, 1);
-    else
-        browser_list_filter(self);
+    else browser_list_filter(self);
     gml::value_set(slot(self, VariableId::search_text_seen), slot(self, VariableId::search_text));
 }
 
@@ -247,8 +245,7 @@ void hold(GMLInstance* self)
     }
     if (get(self, VariableId::selected) == get(self, VariableId::previous_selected))
         set(self, VariableId::click_used, 1);
-    else
-        list_selection_refresh(self);
+    else list_selection_refresh(self);
 }
 
 void draw(GMLInstance* self)
@@ -297,18 +294,18 @@ void draw(GMLInstance* self)
     } else {
         set(self, VariableId::preview_width, std::min(sw, w));
         set(self, VariableId::preview_height, std::min(sh, kPreviewHeight));
-        gml::draw_sprite_general(Value(sprite), Value(frame), Value(0), Value(0),
-                                 Value(get(self, VariableId::preview_width)),
-                                 Value(get(self, VariableId::preview_height)), Value(x), Value(y + h + 16), Value(1),
-                                 Value(1), Value(0), Value(kWhite), Value(kWhite), Value(kWhite), Value(kWhite),
-                                 Value(1));
+        gml::draw_sprite_general(
+            Value(sprite), Value(frame), Value(0), Value(0), Value(get(self, VariableId::preview_width)),
+            Value(get(self, VariableId::preview_height)), Value(x), Value(y + h + 16), Value(1), Value(1), Value(0),
+            Value(kWhite), Value(kWhite), Value(kWhite), Value(kWhite), Value(1));
     }
     const bool focus = get(self, VariableId::search_focus) == 1;
     const std::string search = text_of(slot(self, VariableId::search_text));
     if (focus || !search.empty()) {
         const double blink = get(self, VariableId::caret_blink);
         set(self, VariableId::caret_blink, blink > 0 ? blink - 0.01 : 1);
-        const std::string shown_text = search + (focus && std::round(get(self, VariableId::caret_blink)) >= 1 ? "|" : "");
+        const std::string shown_text =
+            search + (focus && std::round(get(self, VariableId::caret_blink)) >= 1 ? "|" : "");
         text(x + 2, y, shown_text, kDarkGrey);
         text(x, y - 2, shown_text, focus ? kWhite : kYellow);
     } else {
@@ -327,7 +324,8 @@ void draw(GMLInstance* self)
 bool strictly_inside(GMLInstance* self)
 {
     const double x = get(self, Builtin::x), y = get(self, Builtin::y), mx = pointer_x(), my = pointer_y();
-    return mx > x && my > y && mx < x + get(self, VariableId::list_width) && my < y + get(self, VariableId::list_height);
+    return mx > x && my > y && mx < x + get(self, VariableId::list_width) &&
+           my < y + get(self, VariableId::list_height);
 }
 
 }  // namespace browser_list
