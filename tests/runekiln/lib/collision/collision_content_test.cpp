@@ -192,8 +192,11 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // clear-room bag and the spinning piece's sprite); and the 7 bodies that
     // get up from a wall pose or as the waypoint enemy; the tape's two
     // noise-bar edge pieces; and the 16 of the decor families' demo room
-    // (its props, their glows and the three sprites one prop picks from).
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 925);
+    // (its props, their glows and the three sprites one prop picks from); and
+    // the level editor's 34 (fourteen more wall pieces, five pointer icons,
+    // the screen texture, the tool icons, the arrows, the choice button, ten
+    // list markers and the browser's area).
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 959);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);

@@ -23,16 +23,23 @@ TEST(BrowserEntries, OnlyMarkedSpriteNamesOfferAnEntry)
     const struct {
         const char* name;
         const char* entry;
-    } names[] = {{"sprELisWeaponBat", "WeaponBat"}, {"sprElisChair", "Chair"}, {"sprELis", ""},
-                 {"sprEListX", "tX"},             {"sprDemoWall", ""},      {"spELisDesk", ""},
+    } names[] = {{"sprELisWeaponBat", "WeaponBat"},
+                 {"sprElisChair", "Chair"},
+                 {"sprELis", ""},
+                 {"sprEListX", "tX"},
+                 {"sprDemoWall", ""},
+                 {"spELisDesk", ""},
                  {"", ""}};
     for (const auto& n : names) EXPECT_EQ(qwv2::editor::list_entry_of_sprite_name(n.name), n.entry) << n.name;
     const struct {
         const char* text;
         const char* search;
         bool found;
-    } searches[] = {{"WeaponPipe", "pipe", true}, {"WeaponPipe", "EAPON", true}, {"Bat", "bats", false},
-                    {"Bat", "", true},            {"", "a", false}};
+    } searches[] = {{"WeaponPipe", "pipe", true},
+                    {"WeaponPipe", "EAPON", true},
+                    {"Bat", "bats", false},
+                    {"Bat", "", true},
+                    {"", "a", false}};
     for (const auto& s : searches)
         EXPECT_EQ(qwv2::editor::contains_any_case(s.text, s.search), s.found) << s.text << " / " << s.search;
 }
@@ -153,8 +160,7 @@ TEST_F(BrowserList, AReleaseOnTheEdgeKeepsTheFocusAndOneBeyondDropsIt)
     const double right = 992 + get(browser_, VariableId::list_width);
     const struct {
         double x, y, focus;
-    } releases[] = {{right, 200, 1}, {right + 1, 200, 0}, {992, 64, 1}, {991, 64, 0}, {1000, 364, 1},
-                    {1000, 365, 0}};
+    } releases[] = {{right, 200, 1}, {right + 1, 200, 0}, {992, 64, 1}, {991, 64, 0}, {1000, 364, 1}, {1000, 365, 0}};
     for (const auto& r : releases) {
         set(browser_, VariableId::search_focus, 1);
         Pointer(r.x, r.y);
