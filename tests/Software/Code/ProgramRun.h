@@ -74,6 +74,15 @@ public:
         return false;
     }
 
+    // How many times standard output holds the text so far.
+    size_t OutputCount(const std::string& text) const
+    {
+        std::lock_guard<std::mutex> guard(lock_);
+        size_t count = 0;
+        for (size_t at = out_.find(text); at != std::string::npos; at = out_.find(text, at + text.size())) ++count;
+        return count;
+    }
+
     // Waits for the end and for the last of its output; false when the
     // limit passed first (the program is then killed, after its stacks were
     // taken).

@@ -731,4 +731,73 @@ TEST_F(Program, TheEditorSavesANewLevelThroughItsFileChooser)
     EXPECT_TRUE(OwnLines(game.Err()).empty()) << game.Describe();
 }
 
+// A damaged level is refused in a box and the level on screen is kept:
+// the level folder holds one level whose object file has a line that is no
+// number; Ctrl+L opens the chooser, Down picks that level and Enter loads
+// it; the game thread is held a second time, by the box that names the
+// refusal, and Enter closes it. Ctrl+S then saves the level the editor
+// still shows, the new one it started with, under its own name.
+TEST_F(Program, TheEditorRefusesADamagedLevelInABoxAndKeepsItsOwn)
+{
+    REQUIRE_TEST_DISPLAY();
+    if (access("/usr/bin/xdotool", X_OK) != 0) GTEST_SKIP() << "xdotool is not available";
+    Folder content("content");
+    ASSERT_NO_FATAL_FAILURE(PrepareContent(content.Path()));
+    {
+        std::ofstream(content.Path() / "DAMAGED.qwv", std::ios::binary) << "DAMAGED\n3\n2\n0\n0";
+        std::ofstream(content.Path() / "DAMAGED_0.obj", std::ios::binary) << "64\nsixty-four\n0\n0\n0\n0\n";
+        std::ofstream(content.Path() / "DAMAGED_0.tls", std::ios::binary) << "";
+        std::ofstream(content.Path() / "DAMAGED_0.wll", std::ios::binary) << "";
+    }
+    Folder home("home");
+    const std::string display = testdisplay::Server::Get().Name();
+    std::vector<std::string> arguments = GameArguments("");
+    arguments.push_back("-editor");
+    ProgramRun game(GameOptions(arguments, home.Path(), content.Path(), display));
+    ASSERT_TRUE(game.Started());
+    ASSERT_TRUE(game.WaitForOutput("entered room " + std::to_string(kStartupRoom) + " at tick ", false, kSplashLimit))
+        << game.Describe();
+    ASSERT_TRUE(KeyAction(display, "keydown", "Return"));
+    ASSERT_TRUE(game.WaitForOutput("entered room 1 at tick ", false, kSplashLimit)) << game.Describe();
+    ASSERT_TRUE(KeyAction(display, "keyup", "Return"));
+
+    ASSERT_TRUE(KeyAction(display, "keydown", "ctrl"));
+    ASSERT_TRUE(KeyAction(display, "keydown", "l"));
+    ASSERT_TRUE(game.WaitForOutput("game thread held", false, kSplashLimit)) << game.Describe();
+    ASSERT_TRUE(KeyAction(display, "keyup", "l"));
+    ASSERT_TRUE(KeyAction(display, "keyup", "ctrl"));
+    // The only level in the folder: a Down picks it whenever the chooser
+    // sees it, and an Enter before that finds no name and is ignored.
+    for (int tries = 0; tries < 3000 && game.OutputCount("game thread held") < 2; ++tries)
+        for (const char* key : {"Down", "Return"}) {
+            ASSERT_TRUE(KeyAction(display, "keydown", key));
+            ASSERT_TRUE(KeyAction(display, "keyup", key));
+        }
+    ASSERT_EQ(game.OutputCount("game thread held"), 2u) << "the refusal's box" << game.Describe();
+
+    const fs::path header = content.Path() / "UNTITLED.qwv";
+    ASSERT_TRUE(KeyAction(display, "keydown", "ctrl"));
+    ASSERT_TRUE(KeyAction(display, "keydown", "s"));
+    for (int tries = 0; tries < 3000 && game.OutputCount("game thread held") < 3; ++tries) {
+        // Enter closes the box; the save's chooser follows once it has.
+        ASSERT_TRUE(KeyAction(display, "keyup", "s"));
+        ASSERT_TRUE(KeyAction(display, "keydown", "Return"));
+        ASSERT_TRUE(KeyAction(display, "keyup", "Return"));
+        ASSERT_TRUE(KeyAction(display, "keydown", "s"));
+    }
+    ASSERT_TRUE(KeyAction(display, "keyup", "s"));
+    ASSERT_TRUE(KeyAction(display, "keyup", "ctrl"));
+    for (int tries = 0; tries < 3000 && !fs::exists(content.Path() / "UNTITLED_0.wll"); ++tries) {
+        ASSERT_TRUE(KeyAction(display, "keydown", "Return"));
+        ASSERT_TRUE(KeyAction(display, "keyup", "Return"));
+    }
+    const std::vector<uint8_t> saved = ReadAll(header);
+    EXPECT_EQ(std::string(saved.begin(), saved.end()), "UNTITLED\n0\n0\n0\n0") << "the refused level changed nothing";
+
+    game.Signal(SIGTERM);
+    ASSERT_TRUE(game.WaitForExit()) << game.Describe();
+    EXPECT_TRUE(game.ExitedWith(0)) << game.Describe();
+    EXPECT_TRUE(OwnLines(game.Err()).empty()) << game.Describe();
+}
+
 }  // namespace

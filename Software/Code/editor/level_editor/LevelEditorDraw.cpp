@@ -9,6 +9,7 @@
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
+#include "catalogue/Resources.h"
 #include "runekiln/lib/builtins/RandomBuiltins.h"
 #include "runekiln/lib/graphics/BlendModes.h"
 #include "runekiln/lib/graphics/DrawBuiltins.h"
@@ -24,6 +25,7 @@ namespace {
 using namespace gml::script;
 using qwv2::catalogue::GlobalSlot;
 using qwv2::catalogue::ObjectId;
+using qwv2::catalogue::SpriteId;
 using qwv2::catalogue::VariableId;
 using qwv2::editor::editor_mouse_x;
 using qwv2::editor::editor_mouse_y;
@@ -153,6 +155,46 @@ void wall_drag(GMLInstance* self)
     }
 }
 
+double sprite_of(SpriteId id) { return qwv2::catalogue::ToIndex(id); }
+
+// The move tool's hand: closed while the left button is held.
+void grab_cursor(GMLInstance* self)
+{
+    const bool pressed = qwv2::editor::editor_button_held(self, qwv2::editor::kLeftButton);
+    sprite_at(sprite_of(SpriteId::sprGrabCursor), pressed ? 1 : 0, editor_mouse_x(), editor_mouse_y(), 0);
+}
+
+// The icons of the fill, room and sampling tools (each on its own, so more
+// than one can show), and the erase icon while the right button is held
+// alone.
+void tool_icons(GMLInstance* self, bool free)
+{
+    const double frame = get(self, VariableId::anim_timer) * 0.1;
+    const double mx = editor_mouse_x(), my = editor_mouse_y();
+    if (get(self, VariableId::mode) == 0 && free && get(self, VariableId::wallTool) == 0) {
+        if (get(self, VariableId::fill_tool) == 1) sprite_at(sprite_of(SpriteId::sprFillCursor), frame, mx, my, 0);
+        if (get(self, VariableId::room_tool) == 1)
+            sprite_at(sprite_of(SpriteId::sprRoomCursor), frame, cell(mx, kCell), cell(my, kCell), 0);
+        if (get(self, VariableId::pick_tool) == 1) sprite_at(sprite_of(SpriteId::sprSampleCursor), frame, mx, my, 0);
+    }
+    if (qwv2::editor::editor_button_held(self, qwv2::editor::kRightButton) &&
+        !qwv2::editor::editor_key_held(self, kVkControl) && !qwv2::editor::editor_key_held(self, kVkShift))
+        sprite_at(sprite_of(SpriteId::sprEraseCursor), frame, mx, my, 0);
+}
+
+// The screen's texture, subtracted from everything drawn at a new random
+// shift each frame.
+void screen_texture(GMLInstance* self)
+{
+    gml::draw_set_blend_mode(Value(2));
+    set(self, VariableId::offsetY, gml::random_real(32));
+    set(self, VariableId::offsetX, gml::random_real(32));
+    gml::draw_sprite_tiled_ext(Value(sprite_of(SpriteId::sprScreenOverlay)), Value(0),
+                               Value(-get(self, VariableId::offsetX)), Value(-get(self, VariableId::offsetY)), Value(1),
+                               Value(1), Value(kWhite), Value(1));
+    gml::draw_set_blend_mode(Value(0));
+}
+
 void pointer_glow()
 {
     Value additive(1), subtractive(2), normal(0);
@@ -195,12 +237,15 @@ void objLevelEditor_Draw(GMLInstance* self, GMLInstance*)
         set(self, VariableId::place_x, editor_mouse_x());
         set(self, VariableId::place_y, editor_mouse_y());
         GMLInstance* browser = first_instance(ObjectId::objEditorBrowserList);
-        if (over_world && !holding && browser != nullptr && !qwv2::editor::editor_key_held(self, kVkControl))
+        if (over_world && !holding && qwv2::editor::editor_key_held(self, kVkControl)) grab_cursor(self);
+        else if (over_world && !holding && browser != nullptr)
             sprite_at(get(browser, VariableId::previewSprite), get(browser, VariableId::animFrame),
                       get(self, VariableId::place_x), get(self, VariableId::place_y),
                       get(self, VariableId::place_angle));
     }
-    if (mode == 2 && free && over_world && !holding && !qwv2::editor::editor_key_held(self, kVkControl))
+    if (mode == 2 && free && over_world && !holding && qwv2::editor::editor_key_held(self, kVkControl))
+        grab_cursor(self);
+    else if (mode == 2 && free && over_world && !holding)
         sprite_at(gml::value_number(gml::value_element_get(
                       gml::value_element_get(slot(self, VariableId::enemy_sprite),
                                              static_cast<uint32_t>(get(self, VariableId::faction))),
@@ -209,7 +254,9 @@ void objLevelEditor_Draw(GMLInstance* self, GMLInstance*)
     if (mode == 4 && free) level_previews(self);
     tile_drag(self);
     wall_drag(self);
+    tool_icons(self, free);
     editor_draw_palette_panel(self);
     set(self, VariableId::anim_timer, get(self, VariableId::anim_timer) + 2);
     pointer_glow();
+    screen_texture(self);
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Software/Code/editor/level_editor/EditorTables.h"
+#include "Software/Code/editor/tools/EnemyPalette.h"
 #include "Software/Code/editor/tools/LevelFileStore.h"
 #include "Software/Code/state/music/MusicNatives.h"
 #include "catalogue/Globals.h"
@@ -130,7 +131,7 @@ void objLevelEditor_Create(GMLInstance* self, GMLInstance*)
         set(self, zero, 0);
     set(self, VariableId::wallHorizontal, 1);
     set(self, VariableId::show_grid, 1);
-    set(self, VariableId::faction, 1);
+    editor_init_enemy_palette(self);
     set(self, VariableId::capture_sprite, kNoSprite);
     set_global(GlobalSlot::gEditorHeldInstance, -1);
     gml::value_set_string(slot(self, VariableId::level_path), TxString(""));

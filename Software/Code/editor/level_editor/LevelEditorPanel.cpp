@@ -25,7 +25,7 @@ using qwv2::editor::editor_element;
 // Packed colours, red in the low byte.
 constexpr double kInk = 0, kPaper = 16777215, kYellow = 65535, kShade = 4210752;
 constexpr double kTeal = 8421376, kFuchsia = 16711935, kAqua = 16776960, kPurple = 8388736, kNavy = 8388608;
-constexpr double kBoxFill = 3158064;
+constexpr double kBoxFill = 3158064, kGray = 8421504;
 
 void text(double x, double y, const GMLValue* value, double colour)
 {
@@ -94,6 +94,62 @@ void walls_palette(GMLInstance* self, double p, double highlight)
     shadowed(p + 32, 604, table_value(self, VariableId::helpTexts, 5), kYellow);
 }
 
+const GMLValue* grid_value(GMLInstance* self, VariableId table, double row, double column)
+{
+    return gml::value_element_get(gml::value_element_get(slot(self, table), static_cast<uint32_t>(row)),
+                                  static_cast<uint32_t>(column));
+}
+
+void figure(double sprite, double frame, double x, double y)
+{
+    gml::draw_sprite_ext(Value(sprite), Value(frame), Value(x), Value(y), Value(2), Value(2), Value(0), Value(kPaper),
+                         Value(1));
+}
+
+// The seven kinds of the chosen faction in a grid of three columns, the
+// chosen one over the faction's sprite and animated, its behaviour in the
+// box above the names, and the faction's name over the grid.
+void enemy_palette(GMLInstance* self, double p, double pulse)
+{
+    const double faction = get(self, VariableId::faction), kind = get(self, VariableId::enemy_kind);
+    const double frame = get(self, VariableId::preview_frame);
+    box(p + 44, 96, p + 311, 320, kInk);
+    const double description = merge_colour(kPaper, kYellow, 0.75 + gml::lengthdir_x(0.25, pulse));
+    text(p + 48, 325, table_value(self, VariableId::behaviour_description, kind), kInk);
+    text(p + 47, 324, table_value(self, VariableId::behaviour_description, kind), description);
+    Value centre(1), left(0);
+    double column = 0, row = 0;
+    for (double i = 0; i < 7; ++i) {
+        const double x = p + 78 + column, y = 128 + row;
+        const double sprite = gml::value_number(grid_value(self, VariableId::enemy_sprite, faction, i));
+        if (i == kind) {
+            if (kind < 6)
+                gml::draw_sprite_ext(Value(editor_element(self, VariableId::faction_sprite, faction)), Value(frame * 2),
+                                     Value(x), Value(y), Value(2), Value(2), Value(0), Value(kPaper), Value(1));
+            figure(sprite, frame, kind < 5 ? x : x + 8, y);
+        } else {
+            figure(sprite, 0, i < 5 ? x : x + 8, y);
+        }
+        gml::draw_set_halign(centre);
+        const double a = 0.5 + gml::lengthdir_x(0.5, pulse - 25 * i);
+        text(p + 87 + column, y + 28, table_value(self, VariableId::behaviour_name, i), kInk);
+        text(p + 85 + column, y + 26, table_value(self, VariableId::behaviour_name, i),
+             i == kind ? merge_colour(kPaper, kYellow, a) : merge_colour(kGray, kShade, a));
+        if (column < 160) {
+            column += 80;
+        } else {
+            row += 72;
+            column = 0;
+        }
+    }
+    const double middle = gml::value_number(&gml::room_width_global()) * 0.875;
+    text(middle + 2, 66, table_value(self, VariableId::faction_name, faction), kInk);
+    text(middle, 64, table_value(self, VariableId::faction_name, faction), kYellow);
+    gml::draw_set_halign(left);
+    text(p + 34, 418, table_value(self, VariableId::helpTexts, 2), kShade);
+    text(p + 32, 416, table_value(self, VariableId::helpTexts, 2), kYellow);
+}
+
 void level_palette(GMLInstance* self, double p)
 {
     const double character = global_number(GlobalSlot::level_character);
@@ -150,7 +206,8 @@ void editor_draw_palette_panel(GMLInstance* self)
         tiles_palette(self, p, pulse, highlight);
         walls_palette(self, p, highlight);
     }
-    if (mode == 1 || mode == 2)
-        shadowed(p + 32, mode == 1 ? 624 : 416, table_value(self, VariableId::helpTexts, mode), kYellow);
+    if (mode == 1) shadowed(p + 32, 624, table_value(self, VariableId::helpTexts, mode), kYellow);
+    if (mode == 2) enemy_palette(self, p, pulse);
+    set(self, VariableId::preview_frame, get(self, VariableId::preview_frame) + 0.2);
     if (mode == 4) level_palette(self, p);
 }

@@ -1,12 +1,15 @@
 // The level editor subsystem's tables: the editor object's create, room
-// start, step, keys, wheel and draw.
+// start, step, keys, wheel and draw, and those of the level
+// settings window and the menu bar.
 #include "Software/Code/base/Registration.h"
+#include "Software/Code/editor/level_editor/EditorMenuBar.h"
 #include "Software/Code/editor/level_editor/LevelEditorDraw.h"
 #include "Software/Code/editor/level_editor/LevelEditorErase.h"
 #include "Software/Code/editor/level_editor/LevelEditorObject.h"
 #include "Software/Code/editor/level_editor/LevelEditorPress.h"
 #include "Software/Code/editor/level_editor/LevelEditorRelease.h"
 #include "Software/Code/editor/level_editor/LevelEditorStep.h"
+#include "Software/Code/editor/level_editor/LevelSettingsDialog.h"
 #include "runekiln/lib/script/ScriptKeys.h"
 
 namespace qwv2 {
@@ -40,6 +43,15 @@ constexpr EventEntry kEvents[] = {
     {objLevelEditor, gml::kEventMouse, gml::kMouseReleasedAnywhere, objLevelEditor_LeftRelease},
     {objLevelEditor, gml::kEventMouse, gml::kMouseHeldAnywhere + 1, objLevelEditor_RightHeld},
     {objLevelEditor, gml::kEventMouse, gml::kMousePressedAnywhere + 1, objLevelEditor_RightPressed},
+    {objEditorLevelSettings, gml::kEventCreate, 0, objEditorLevelSettings_Create},
+    {objEditorLevelSettings, gml::kEventStep, gml::kStepNormal, objEditorLevelSettings_Step},
+    {objEditorLevelSettings, gml::kEventKeyPress, kVkDown, objEditorLevelSettings_KeyDown},
+    {objEditorLevelSettings, gml::kEventMouse, gml::kMouseHeldAnywhere, objEditorLevelSettings_LeftHeld},
+    {objEditorLevelSettings, gml::kEventMouse, gml::kMousePressedAnywhere, objEditorLevelSettings_LeftPressed},
+    {objEditorLevelSettings, gml::kEventDraw, 0, objEditorLevelSettings_Draw},
+    {objEditorMenuBar, gml::kEventCreate, 0, objEditorMenuBar_Create},
+    {objEditorMenuBar, gml::kEventDraw, 0, objEditorMenuBar_Draw},
+    {objEditorMenuBar, gml::kEventMouse, gml::kMouseReleasedAnywhere, objEditorMenuBar_LeftRelease},
 };
 
 }  // namespace

@@ -195,9 +195,12 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // get up from a wall pose or as the waypoint enemy; the tape's two
     // noise-bar edge pieces; and the 16 of the decor families' demo room
     // (its props, their glows and the three sprites one prop picks from),
-    // the 5 its layered families draw over or beside themselves, and the
-    // two arrows the level exits add (3968 and 1342).
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 932);
+    // the 5 its layered families draw over or beside themselves, the two
+    // arrows the level exits add (3968 and 1342), and the level editor's 34
+    // (fourteen more wall pieces, five pointer icons, the screen texture,
+    // the tool icons, the arrows, the choice button, ten list markers and
+    // the browser's area).
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 966);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);
