@@ -5,7 +5,11 @@
 #include "Software/Code/base/Registration.h"
 #include "Software/Code/kit/handlers/SelfDraw.h"
 #include "Software/Code/kit/handlers/ShadowedSelfDraw.h"
+#include "Software/Code/kit/handlers/ImpactEffects.h"
+#include "Software/Code/world/static_props/BloodSpurt.h"
 #include "Software/Code/world/static_props/CountdownBeaconStandIns.h"
+#include "Software/Code/world/static_props/EffectLayerRenderers.h"
+#include "Software/Code/world/static_props/FloorMarks.h"
 #include "Software/Code/world/static_props/RedPulseOverlay.h"
 #include "Software/Code/kit/handlers/SharedPropHandlers.h"
 #include "Software/Code/world/static_props/WakeableTarget.h"
@@ -55,6 +59,24 @@ constexpr EventEntry kStaticPropsEvents[] = {
     // leader 823, in their least forms.
     {objEnemyBreakInProp, gml::kEventCreate, 0, prop_create_still_state},
     {objSceneGunmanLeader, gml::kEventCreate, 0, prop_create_still_state},
+    // The draw-only layers the floor decal controller makes; the spinning
+    // fragments they paint have an empty draw of their own.
+    {objSpeedFlashRenderer, gml::kEventDraw, 0, speed_flash_renderer_draw},
+    {objProjectileGlow, gml::kEventDraw, 0, projectile_glow_draw},
+    {objFlickerGlowRenderer, gml::kEventDraw, 0, flicker_glow_renderer_draw},
+    {objSpinningFragment, gml::kEventDraw, 0, draw_nothing},
+    // The blood spurt (its animation end is the shared destroy) and the
+    // marks on the floor.
+    {objBloodSpurt, gml::kEventCreate, 0, blood_spurt_create},
+    {objBloodSpurt, gml::kEventStep, gml::kStepNormal, blood_spurt_step},
+    {objHitDecal, gml::kEventCreate, 0, hit_decal_create},
+    {objHitDecal, gml::kEventStep, gml::kStepNormal, hit_decal_step},
+    {objHitDecalAlt, gml::kEventCreate, 0, hit_decal_alt_create},
+    {objHitDecalAlt, gml::kEventStep, gml::kStepNormal, hit_decal_step},
+    {objBloodPool, gml::kEventCreate, 0, blood_pool_create},
+    {objBloodPool, gml::kEventStep, gml::kStepNormal, blood_pool_step},
+    {objGorePiece, gml::kEventCreate, 0, gore_piece_create},
+    {objGorePieceAlt, gml::kEventCreate, 0, gore_piece_create},
 };
 
 }  // namespace
