@@ -161,7 +161,7 @@ void objFloorDecals_Step(gml::GMLInstance* self, gml::GMLInstance* other)
         run_capture(self);
     }
     gml::surface_set_target(slot(self, VariableId::surf));
-    paint_settled_pieces();
+    paint_settled_pieces(&qwv2::props::draw_sprite_with);
     gml::surface_reset_target();
 }
 

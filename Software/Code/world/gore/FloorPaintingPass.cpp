@@ -103,59 +103,59 @@ bool takes(GMLInstance* piece, Takes rule)
     return false;
 }
 
-void jittered_stamp(GMLInstance* piece, double colour)
+void jittered_stamp(PaintSink sink, GMLInstance* piece, double colour)
 {
     // The offset for y is drawn before the one for x.
     const double jitterY = gml::random_real(4.0);
     const double jitterX = gml::random_real(4.0);
-    qwv2::props::draw_sprite_with({own_sprite(piece), get(piece, Builtin::image_index), get(piece, Builtin::x) * 2.0 - 2.0 + jitterX,
+    sink({own_sprite(piece), get(piece, Builtin::image_index), get(piece, Builtin::x) * 2.0 - 2.0 + jitterX,
                          get(piece, Builtin::y) * 2.0 - 2.0 + jitterY, get(piece, Builtin::image_xscale) * 2.0,
                          get(piece, Builtin::image_yscale) * 2.0, get(piece, Builtin::image_angle), colour,
                          get(piece, Builtin::image_alpha)});
 }
 
-void exact_stamp(GMLInstance* piece, double sprite, double colour)
+void exact_stamp(PaintSink sink, GMLInstance* piece, double sprite, double colour)
 {
-    qwv2::props::draw_sprite_with({sprite, get(piece, Builtin::image_index), get(piece, Builtin::x) * 2.0,
+    sink({sprite, get(piece, Builtin::image_index), get(piece, Builtin::x) * 2.0,
                          get(piece, Builtin::y) * 2.0, get(piece, Builtin::image_xscale) * 2.0,
                          get(piece, Builtin::image_yscale) * 2.0, get(piece, Builtin::image_angle), colour,
                          get(piece, Builtin::image_alpha)});
 }
 
-void paint(GMLInstance* piece, Paint how)
+void paint(PaintSink sink, GMLInstance* piece, Paint how)
 {
     const bool live = sprite_live(own_sprite(piece));
     switch (how) {
     case Paint::None:
         return;
     case Paint::JitterFuchsia:
-        jittered_stamp(piece, kFuchsia);
+        jittered_stamp(sink, piece, kFuchsia);
         return;
     case Paint::JitterIfLive:
-        if (live) jittered_stamp(piece, kFuchsia);
+        if (live) jittered_stamp(sink, piece, kFuchsia);
         return;
     case Paint::JitterWhite:
-        jittered_stamp(piece, kWhite);
+        jittered_stamp(sink, piece, kWhite);
         return;
     case Paint::Partner: {
         const double partner = decal_partner(own_sprite(piece));
         set(piece, VariableId::second_sprite, partner);
         // -123854985 names no sprite: a piece without a partner gets none.
-        if (sprite_live(partner)) exact_stamp(piece, partner, kFuchsia);
+        if (sprite_live(partner)) exact_stamp(sink, piece, partner, kFuchsia);
         return;
     }
     case Paint::ExactBlend:
-        if (live) exact_stamp(piece, own_sprite(piece), qwv2::props::slot_number(piece, gml::kVarImageBlend));
+        if (live) exact_stamp(sink, piece, own_sprite(piece), qwv2::props::slot_number(piece, gml::kVarImageBlend));
         return;
     case Paint::Debris:
         if (live)
-            qwv2::props::draw_sprite_with({own_sprite(piece), get(piece, Builtin::image_index), get(piece, VariableId::spot_x) * 2.0,
+            sink({own_sprite(piece), get(piece, Builtin::image_index), get(piece, VariableId::spot_x) * 2.0,
                                  get(piece, VariableId::spot_y) * 2.0, kFallingDebrisScale, kFallingDebrisScale,
                                  get(piece, Builtin::image_angle), kGray, get(piece, Builtin::image_alpha)});
         return;
     case Paint::Snapshot:
         if (live) {
-            qwv2::props::draw_own_sprite(piece);
+            sink(qwv2::props::self_sprite_draw(piece));
             Value sprite(own_sprite(piece));
             gml::sprite_delete(sprite.get());
         }
@@ -166,12 +166,12 @@ void paint(GMLInstance* piece, Paint how)
 
 }  // namespace
 
-void paint_settled_pieces()
+void paint_settled_pieces(PaintSink sink)
 {
     for (const Loop& loop : kLoops) {
-        with_object(loop.object, [&loop](GMLInstance* piece) {
+        with_object(loop.object, [&loop, sink](GMLInstance* piece) {
             if (!takes(piece, loop.takes)) return;
-            paint(piece, loop.paint);
+            paint(sink, piece, loop.paint);
             if (loop.destroys) gml::instance_destroy(piece);
         });
     }

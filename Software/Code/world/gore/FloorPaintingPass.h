@@ -5,4 +5,12 @@
 // floor surface as the drawing target.
 #pragma once
 
-void paint_settled_pieces();
+namespace qwv2::props {
+struct SpriteDraw;
+}  // namespace qwv2::props
+
+// Where the pass's stamps go: drawn into the target, or (in tests and
+// benchmarks) looked at.
+using PaintSink = void (*)(const qwv2::props::SpriteDraw& stamp);
+
+void paint_settled_pieces(PaintSink sink);
