@@ -45,8 +45,8 @@ struct BleedPoint {
     double spurtTurn;
 };
 constexpr BleedPoint kBleedPoints[] = {
-    {20, 0, 0, false, 0, 0, 0},    {16, 0, 0, false, 0, 0, 0},   {10, 0, 0, false, 0, 0, 0},
-    {0, 0, 0, false, 0, 0, 0},     {4, -180, 0, false, 0, 0, 0}, {18, 0, -6, false, 0, 0, 90},
+    {20, 0, 0, false, 0, 0, 0},     {16, 0, 0, false, 0, 0, 0},   {10, 0, 0, false, 0, 0, 0},
+    {0, 0, 0, false, 0, 0, 0},      {4, -180, 0, false, 0, 0, 0}, {18, 0, -6, false, 0, 0, 90},
     {12, 0, 90, true, 5, 170, 180},
 };
 
@@ -96,7 +96,8 @@ void slump(GMLInstance* self)
         qwv2::props::set_depth(self, 0.0);
     } else if (qwv2::props::slot_number(self, gml::kVarDepth) == 0.0) {
         const double angle = get(self, Builtin::image_angle);
-        for (int i = 0; i < 4; ++i) spurt(self, along_x(self, 45, angle), along_y(self, 45, angle), jittered_angle(self));
+        for (int i = 0; i < 4; ++i)
+            spurt(self, along_x(self, 45, angle), along_y(self, 45, angle), jittered_angle(self));
         qwv2::props::set_depth(self, 1.0);
     }
 }
@@ -124,7 +125,8 @@ void long_death(GMLInstance* self)
 // C: the body that sprays backwards, once, when it stops.
 void backward_spray(GMLInstance* self)
 {
-    if (!is_sprite(self, SpriteId::sprite_3171) || get(self, VariableId::bled) != 0.0 || get(self, Builtin::speed) != 0.0)
+    if (!is_sprite(self, SpriteId::sprite_3171) || get(self, VariableId::bled) != 0.0 ||
+        get(self, Builtin::speed) != 0.0)
         return;
     const double angle = get(self, Builtin::image_angle);
     const double px = along_x(self, 21, angle + 174), py = along_y(self, 21, angle + 174);
@@ -194,7 +196,8 @@ void stop_at_walls(GMLInstance* self)
         return;
     }
     if (get(self, Builtin::speed) < kSmashSpeed) {
-        if (get(self, Builtin::image_index) < 3.0) set(self, Builtin::image_index, get(self, Builtin::image_index) + 0.2);
+        if (get(self, Builtin::image_index) < 3.0)
+            set(self, Builtin::image_index, get(self, Builtin::image_index) + 0.2);
     } else {
         set_solid_all(ObjectId::objSolidObstacle, 0);
         Value ignored;

@@ -188,13 +188,14 @@ void objFloorDecals_Draw(gml::GMLInstance* self, gml::GMLInstance*)
         set(piece, VariableId::second_sprite, partner);
         if (!sprite_live(partner)) return;
         qwv2::props::draw_sprite_with({partner, get(piece, Builtin::image_index), get(piece, Builtin::x),
-                             get(piece, Builtin::y), get(piece, Builtin::image_xscale),
-                             get(piece, Builtin::image_yscale), get(piece, Builtin::image_angle), kFuchsia,
-                             get(piece, Builtin::image_alpha)});
+                                       get(piece, Builtin::y), get(piece, Builtin::image_xscale),
+                                       get(piece, Builtin::image_yscale), get(piece, Builtin::image_angle), kFuchsia,
+                                       get(piece, Builtin::image_alpha)});
     });
     with_object(ObjectId::objBloodPool, [](GMLInstance* pool) {
-        qwv2::props::draw_sprite_with({get(pool, Builtin::sprite_index), get(pool, Builtin::image_index), get(pool, Builtin::x),
-                             get(pool, Builtin::y), get(pool, Builtin::image_xscale), get(pool, Builtin::image_yscale),
-                             get(pool, Builtin::image_angle), kFuchsia, get(pool, Builtin::image_alpha)});
+        qwv2::props::draw_sprite_with({get(pool, Builtin::sprite_index), get(pool, Builtin::image_index),
+                                       get(pool, Builtin::x), get(pool, Builtin::y), get(pool, Builtin::image_xscale),
+                                       get(pool, Builtin::image_yscale), get(pool, Builtin::image_angle), kFuchsia,
+                                       get(pool, Builtin::image_alpha)});
     });
 }

@@ -109,17 +109,16 @@ void jittered_stamp(PaintSink sink, GMLInstance* piece, double colour)
     const double jitterY = gml::random_real(4.0);
     const double jitterX = gml::random_real(4.0);
     sink({own_sprite(piece), get(piece, Builtin::image_index), get(piece, Builtin::x) * 2.0 - 2.0 + jitterX,
-                         get(piece, Builtin::y) * 2.0 - 2.0 + jitterY, get(piece, Builtin::image_xscale) * 2.0,
-                         get(piece, Builtin::image_yscale) * 2.0, get(piece, Builtin::image_angle), colour,
-                         get(piece, Builtin::image_alpha)});
+          get(piece, Builtin::y) * 2.0 - 2.0 + jitterY, get(piece, Builtin::image_xscale) * 2.0,
+          get(piece, Builtin::image_yscale) * 2.0, get(piece, Builtin::image_angle), colour,
+          get(piece, Builtin::image_alpha)});
 }
 
 void exact_stamp(PaintSink sink, GMLInstance* piece, double sprite, double colour)
 {
-    sink({sprite, get(piece, Builtin::image_index), get(piece, Builtin::x) * 2.0,
-                         get(piece, Builtin::y) * 2.0, get(piece, Builtin::image_xscale) * 2.0,
-                         get(piece, Builtin::image_yscale) * 2.0, get(piece, Builtin::image_angle), colour,
-                         get(piece, Builtin::image_alpha)});
+    sink({sprite, get(piece, Builtin::image_index), get(piece, Builtin::x) * 2.0, get(piece, Builtin::y) * 2.0,
+          get(piece, Builtin::image_xscale) * 2.0, get(piece, Builtin::image_yscale) * 2.0,
+          get(piece, Builtin::image_angle), colour, get(piece, Builtin::image_alpha)});
 }
 
 void paint(PaintSink sink, GMLInstance* piece, Paint how)
@@ -150,8 +149,8 @@ void paint(PaintSink sink, GMLInstance* piece, Paint how)
     case Paint::Debris:
         if (live)
             sink({own_sprite(piece), get(piece, Builtin::image_index), get(piece, VariableId::spot_x) * 2.0,
-                                 get(piece, VariableId::spot_y) * 2.0, kFallingDebrisScale, kFallingDebrisScale,
-                                 get(piece, Builtin::image_angle), kGray, get(piece, Builtin::image_alpha)});
+                  get(piece, VariableId::spot_y) * 2.0, kFallingDebrisScale, kFallingDebrisScale,
+                  get(piece, Builtin::image_angle), kGray, get(piece, Builtin::image_alpha)});
         return;
     case Paint::Snapshot:
         if (live) {

@@ -55,8 +55,7 @@ void hit_decal_step(gml::GMLInstance* self, gml::GMLInstance*)
 {
     if (get(self, Builtin::image_index) < kSettledFrame)
         set(self, Builtin::image_index, get(self, Builtin::image_index) + kSplashSpeed);
-    else
-        set(self, VariableId::settled, 1.0);
+    else set(self, VariableId::settled, 1.0);
 }
 
 void blood_pool_create(gml::GMLInstance* self, gml::GMLInstance*)

@@ -177,8 +177,8 @@ TEST_F(FloorPaintingPass, ASettledDecalIsStampedAtTwiceItsPlaceWithItsPartner)
 // resumes from where it was.
 TEST_F(FloorPaintingPass, AGorePieceWaitsItsTimerAtRestAndPausesWhileMoving)
 {
-    for (ObjectId object : {ObjectId::objGorePiece, ObjectId::objGorePieceAlt, ObjectId::objGorePieceC,
-                            ObjectId::objSpinningDebris}) {
+    for (ObjectId object :
+         {ObjectId::objGorePiece, ObjectId::objGorePieceAlt, ObjectId::objGorePieceC, ObjectId::objSpinningDebris}) {
         SCOPED_TRACE(ToIndex(object));
         g_stamps.clear();
         GMLInstance* piece = Put(object, 50, 50);
