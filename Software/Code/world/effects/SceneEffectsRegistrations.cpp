@@ -2,6 +2,7 @@
 // piece, the first-side tossed gun, the spark burst prop, the creates that start a phase at 0, and the least forms of the
 // arrival vehicle, the sky backdrop, the transition overlay and the swap scene's trigger.
 #include "Software/Code/base/Registration.h"
+#include "Software/Code/world/effects/GorePieceStep.h"
 #include "Software/Code/world/effects/ArrivalVehicle.h"
 #include "Software/Code/world/effects/BeamDarkness.h"
 #include "Software/Code/world/effects/BackdropStandIns.h"
@@ -23,6 +24,10 @@ namespace {
 using enum catalogue::ObjectId;
 
 constexpr EventEntry kSceneEffectsEvents[] = {
+    // The gore pieces' shared step.
+    {objGorePiece, gml::kEventStep, gml::kStepNormal, gore_piece_step},
+    {objGorePieceAlt, gml::kEventStep, gml::kStepNormal, gore_piece_step},
+    {objGorePieceC, gml::kEventStep, gml::kStepNormal, gore_piece_step},
     // The flung item: it spins while it slides, as the weapons' big pipe.
     {objFlungItem, gml::kEventStep, gml::kStepNormal, weapon_spin_vertical},
     // The least form of the arrival vehicle of the character choice rooms.

@@ -80,8 +80,11 @@ void gore_piece_create(gml::GMLInstance* self, gml::GMLInstance*)
     set(self, Builtin::image_speed, 0.0);
     qwv2::props::set_friction(self, gml::random_real(0.1) + 0.15);
     set(self, VariableId::spin_dir, gml::round_real(gml::random_real(1.0)) * 2.0 - 1.0);
+    set(self, VariableId::flung, 1.0);
+    set(self, VariableId::life, gml::round_real(gml::random_real(4.0)) + 3.0);
     set(self, Builtin::image_index,
         std::floor(gml::random_real(qwv2::props::sprite_frames(get(self, Builtin::sprite_index)))));
-    const bool noDelay = current_room() == qwv2::catalogue::ToIndex(kNoBakeDelayRoom);
+    const bool noDelay = get(self, Builtin::object_index) != qwv2::catalogue::ToIndex(ObjectId::objGorePieceC) &&
+                         current_room() == qwv2::catalogue::ToIndex(kNoBakeDelayRoom);
     set(self, VariableId::bake_delay, noDelay ? 0.0 : kGoreBakeDelay);
 }

@@ -3,8 +3,8 @@
 // itself `settled` for the floor decal controller to bake; the blood pool
 // (objBloodPool 52), which spreads once through its frames and is removed
 // at once over a footstep area (1274); and the create of the gore pieces
-// (1183, 1184), which spin while they slide and wait `bake_delay` steps at
-// rest before they are baked.
+// (1183, 1184, 1185), which spin while they slide and wait `bake_delay`
+// steps at rest before they are baked (the first two none in room 93).
 #pragma once
 
 namespace gml {

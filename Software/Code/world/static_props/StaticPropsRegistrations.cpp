@@ -10,6 +10,7 @@
 #include "Software/Code/world/static_props/CountdownBeaconStandIns.h"
 #include "Software/Code/world/static_props/EffectLayerRenderers.h"
 #include "Software/Code/world/static_props/FloorMarks.h"
+#include "Software/Code/world/static_props/ThrownBodies.h"
 #include "Software/Code/world/static_props/RedPulseOverlay.h"
 #include "Software/Code/kit/handlers/SharedPropHandlers.h"
 #include "Software/Code/world/static_props/WakeableTarget.h"
@@ -77,6 +78,16 @@ constexpr EventEntry kStaticPropsEvents[] = {
     {objBloodPool, gml::kEventStep, gml::kStepNormal, blood_pool_step},
     {objGorePiece, gml::kEventCreate, 0, gore_piece_create},
     {objGorePieceAlt, gml::kEventCreate, 0, gore_piece_create},
+    {objGorePieceC, gml::kEventCreate, 0, gore_piece_create},
+    // The landing chunks and the tumbling body.
+    {objLandingChunkA, gml::kEventCreate, 0, landing_chunk_create},
+    {objLandingChunkA, gml::kEventStep, gml::kStepNormal, landing_chunk_step_a},
+    {objLandingChunkA, gml::kEventDraw, 0, landing_chunk_draw},
+    {objLandingChunkB, gml::kEventCreate, 0, landing_chunk_create},
+    {objLandingChunkB, gml::kEventStep, gml::kStepNormal, landing_chunk_step_b},
+    {objLandingChunkB, gml::kEventDraw, 0, landing_chunk_draw},
+    {objTumblingBody, gml::kEventCreate, 0, tumbling_body_create},
+    {objTumblingBody, gml::kEventStep, gml::kStepNormal, tumbling_body_step},
 };
 
 }  // namespace

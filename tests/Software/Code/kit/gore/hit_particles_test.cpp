@@ -28,8 +28,7 @@ protected:
     }
     static void ClearBurst()
     {
-        for (ObjectId object : {ObjectId::objHitParticle, ObjectId::objHitSpray, ObjectId::objHitDecal})
-            Clear(object);
+        for (ObjectId object : {ObjectId::objHitParticle, ObjectId::objHitSpray, ObjectId::objHitDecal}) Clear(object);
     }
 };
 
@@ -102,7 +101,7 @@ TEST_F(HitParticles, OffsetsTurnCounterClockwiseOnScreen)
     };
     const Case cases[] = {
         {10, 0, 90, 0, -10},  // right turned by 90 points up
-        {10, 0, 0, 10, 0},    {0, 10, 90, 10, 0}, {10, 0, 180, -10, 0}, {0, 0, 37, 0, 0}, {3, 4, 360, 3, 4},
+        {10, 0, 0, 10, 0},   {0, 10, 90, 10, 0}, {10, 0, 180, -10, 0}, {0, 0, 37, 0, 0}, {3, 4, 360, 3, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.dx << ", " << c.dy << " by " << c.angle);
