@@ -108,14 +108,19 @@ void HitParticleBurstOf14(benchmark::State& state)
     room.Start({qwv2::gore_decals_registrations()});
     PropsRuntime::Put(ObjectId::objPlayerWithUseKey, 100, 100);
     GMLInstance* caller = PropsRuntime::Put(ObjectId::objEnemyCorpse, 200, 200);
+    double burstSeconds = 0.0;
     for (auto _ : state) {
+        const double start = benchsupport::thread_cpu_seconds();
         spawn_hit_particles(300, 200, caller);
+        burstSeconds += benchsupport::thread_cpu_seconds() - start;
         state.PauseTiming();
         for (ObjectId object : {ObjectId::objHitParticle, ObjectId::objHitSpray, ObjectId::objHitDecal})
             for (GMLInstance* made : PropsRuntime::All(object)) gml::instance_destroy(made);
         gml::InstanceManager::Instance()->FlushDestroyQueue();
         state.ResumeTiming();
     }
+    // The burst alone, without the pauses around the clearing.
+    state.counters["burst_us"] = benchmark::Counter(burstSeconds * 1e6, benchmark::Counter::kAvgIterations);
     room.Stop();
 }
 BENCHMARK(HitParticleBurstOf14)->Unit(benchmark::kMicrosecond);

@@ -6,6 +6,7 @@
 #include "Software/Code/world/gore/EnemyCorpse.h"
 #include "Software/Code/world/gore/FloorDecals.h"
 #include "Software/Code/world/gore/MouseGunShot.h"
+#include "Software/Code/world/gore/SmallFloorObjects.h"
 #include "Software/Code/kit/handlers/ImpactEffects.h"
 
 namespace qwv2 {
@@ -37,6 +38,18 @@ constexpr EventEntry kEvents[] = {
     {objShotSpark, gml::kEventCreate, 0, objShotSpark_Create},
     {objShotSpark, gml::kEventStep, gml::kStepNormal, objShotSpark_Step},
     {objShotSpark, gml::kEventDraw, 0, draw_nothing},
+    // The small objects of the level floor.
+    {objPlacedFloorPiece, gml::kEventCreate, 0, placed_floor_piece_create},
+    {objDarkFadingMark, gml::kEventCreate, 0, dark_fading_mark_create},
+    {objDarkFadingMark, gml::kEventStep, gml::kStepNormal, dark_fading_mark_step},
+    {objSpinningDebris, gml::kEventCreate, 0, spinning_debris_create},
+    {objSpinningDebris, gml::kEventStep, gml::kStepNormal, spinning_debris_step},
+    {objSpinningDebris, gml::kEventDraw, 0, spinning_debris_draw},
+    {object_306, gml::kEventOther, gml::kOtherAnimationEnd, resting_anim_prop_animation_end},
+    {object_854, gml::kEventOther, gml::kOtherAnimationEnd, resting_anim_prop_animation_end},
+    {objDirectorSceneFigureD, gml::kEventOther, gml::kOtherAnimationEnd, resting_anim_prop_animation_end},
+    {objTriggerSceneFigureA, gml::kEventOther, gml::kOtherAnimationEnd, resting_anim_prop_animation_end},
+    {objMaroonBackdropSpawner, gml::kEventCreate, 0, maroon_backdrop_spawner_create},
 };
 
 }  // namespace
