@@ -45,8 +45,9 @@ void land(GMLInstance* self, SpriteId flying, SpriteId landed)
     for (int i = 0; i < kRingPuffs; ++i) {
         GMLInstance* puff = instance_of(create(get(self, Builtin::x), get(self, Builtin::y), ObjectId::objDustPuff));
         if (puff == nullptr) return;
-        set(puff, Builtin::image_angle, get(self, VariableId::landing_angle) + get(self, VariableId::puff_index) * kRingStep);
-        set(puff, VariableId::anim_rate, kPuffRate);
+        set(puff, Builtin::image_angle,
+            get(self, VariableId::landing_angle) + get(self, VariableId::puff_index) * kRingStep);
+        set(puff, VariableId::frame_step, kPuffRate);
         set(self, VariableId::puff_index, get(self, VariableId::puff_index) + 1.0);
     }
 }
