@@ -43,8 +43,8 @@ TEST_F(FloorMarks, TheSpurtsReachSwellsAndShrinksWithItsSweep)
         double xscale, sweep, reach;
     };
     const Case cases[] = {
-        {SpriteId::sprite_156, 1.0, 90, 30},  {SpriteId::sprite_156, 1.0, 180, 6}, {SpriteId::sprite_156, 1.5, 90, 42},
-        {SpriteId::sprite_157, 1.0, 90, 15},  {SpriteId::sprite_157, 1.0, 180, 3}, {SpriteId::sprite_157, 1.0, 270, 15},
+        {SpriteId::sprite_156, 1.0, 90, 30}, {SpriteId::sprite_156, 1.0, 180, 6}, {SpriteId::sprite_156, 1.5, 90, 42},
+        {SpriteId::sprite_157, 1.0, 90, 15}, {SpriteId::sprite_157, 1.0, 180, 3}, {SpriteId::sprite_157, 1.0, 270, 15},
         {SpriteId::sprite_124, 1.0, 90, 0},
     };
     for (const Case& c : cases) {
@@ -147,9 +147,9 @@ TEST_F(FloorMarks, ALandingChunkLandsOnceWithARingOfPuffs)
         std::sort(puffs.begin(), puffs.end(), [](GMLInstance* a, GMLInstance* b) { return a->id < b->id; });
         const double base = Get(chunk, VariableId::landing_angle);
         for (size_t i = 0; i < puffs.size(); ++i) {
-            EXPECT_NEAR(std::fmod(Get(puffs[i], Builtin::image_angle) - base - 60.0 * static_cast<double>(i) + 720.0,
-                                  360.0),
-                        0.0, 1e-6);
+            EXPECT_NEAR(
+                std::fmod(Get(puffs[i], Builtin::image_angle) - base - 60.0 * static_cast<double>(i) + 720.0, 360.0),
+                0.0, 1e-6);
             EXPECT_EQ(Get(puffs[i], VariableId::frame_step), 0.5) << "the rate the puff plays at";
         }
         land(chunk, chunk);
