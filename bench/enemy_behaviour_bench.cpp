@@ -33,6 +33,7 @@
 namespace qwv2 {
 SubsystemTables weapons_registrations();
 SubsystemTables level_objects_registrations();
+SubsystemTables doors_props_walls_registrations();
 }  // namespace qwv2
 
 namespace {
@@ -71,11 +72,13 @@ constexpr double kFallingSprite = 2190;
 
 class BehaviourLevel : public EnemyRuntime {
 public:
-    // With drops, the flying drops' own events take part too.
-    explicit BehaviourLevel(bool special = false, bool drops = false)
+    // With drops, the flying drops' own events take part too; with pieces,
+    // those of the casings and other pieces that come to rest.
+    explicit BehaviourLevel(bool special = false, bool drops = false, bool pieces = false)
     {
         std::vector<qwv2::SubsystemTables> tables = {qwv2::weapons_registrations()};
         if (drops) tables.push_back(qwv2::level_objects_registrations());
+        if (pieces) tables.push_back(qwv2::doors_props_walls_registrations());
         started = Start(false, tables);
         SetRoomSize(1600, 1200);
         Camera(0, 0, 1600, 1200);
@@ -362,7 +365,7 @@ void NoStamp(const qwv2::props::SpriteDraw&) {}
 // surfaces; what they cost is the painting benchmark's.)
 void TwentyThousandStepsWithThePaintingPassStayUnderTwelveHundred(benchmark::State& state)
 {
-    BehaviourLevel level(false, true);
+    BehaviourLevel level(false, true, true);
     if (!level.started) {
         state.SkipWithError("the level did not start");
         return;
