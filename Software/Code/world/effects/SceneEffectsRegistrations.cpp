@@ -2,6 +2,7 @@
 // piece, the first-side tossed gun, the spark burst prop, the creates that start a phase at 0, and the least forms of the
 // arrival vehicle, the sky backdrop, the transition overlay and the swap scene's trigger.
 #include "Software/Code/base/Registration.h"
+#include "Software/Code/world/effects/GoreBurst.h"
 #include "Software/Code/world/effects/GorePieceStep.h"
 #include "Software/Code/world/effects/ArrivalVehicle.h"
 #include "Software/Code/world/effects/BeamDarkness.h"
@@ -24,6 +25,8 @@ namespace {
 using enum catalogue::ObjectId;
 
 constexpr EventEntry kSceneEffectsEvents[] = {
+    {objGoreBurst, gml::kEventCreate, 0, gore_splat_create},
+    {objGoreBurst, gml::kEventDraw, 0, gore_splat_draw},
     // The gore pieces' shared step.
     {objGorePiece, gml::kEventStep, gml::kStepNormal, gore_piece_step},
     {objGorePieceAlt, gml::kEventStep, gml::kStepNormal, gore_piece_step},
