@@ -26,11 +26,10 @@ void gore_splat_create(gml::GMLInstance* self, gml::GMLInstance*)
     set(self, VariableId::base_angle, 0.0);
     set(self, Builtin::image_speed, 0.0);
     set(self, Builtin::sprite_index,
-        qwv2::props::choose_of({qwv2::catalogue::ToIndex(SpriteId::sprite_3253),
-                                qwv2::catalogue::ToIndex(SpriteId::sprite_3254),
-                                qwv2::catalogue::ToIndex(SpriteId::sprite_3255),
-                                qwv2::catalogue::ToIndex(SpriteId::sprite_3256),
-                                qwv2::catalogue::ToIndex(SpriteId::sprite_3257)}));
+        qwv2::props::choose_of(
+            {qwv2::catalogue::ToIndex(SpriteId::sprite_3253), qwv2::catalogue::ToIndex(SpriteId::sprite_3254),
+             qwv2::catalogue::ToIndex(SpriteId::sprite_3255), qwv2::catalogue::ToIndex(SpriteId::sprite_3256),
+             qwv2::catalogue::ToIndex(SpriteId::sprite_3257)}));
     set(self, Builtin::image_angle, gml::random_real(360.0));
     const double x = get(self, Builtin::x), y = get(self, Builtin::y);
     spawn_hit_particles(x, y, self);

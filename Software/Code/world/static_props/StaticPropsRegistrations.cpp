@@ -79,7 +79,7 @@ constexpr EventEntry kStaticPropsEvents[] = {
     {objGorePiece, gml::kEventCreate, 0, gore_piece_create},
     {objGorePieceAlt, gml::kEventCreate, 0, gore_piece_create},
     {objGorePieceC, gml::kEventCreate, 0, gore_piece_create},
-    // The landing chunks and the tumbling body.
+    // The landing chunks, the tumbling body and the knocked-off piece.
     {objLandingChunkA, gml::kEventCreate, 0, landing_chunk_create},
     {objLandingChunkA, gml::kEventStep, gml::kStepNormal, landing_chunk_step_a},
     {objLandingChunkA, gml::kEventDraw, 0, landing_chunk_draw},
@@ -87,6 +87,7 @@ constexpr EventEntry kStaticPropsEvents[] = {
     {objLandingChunkB, gml::kEventStep, gml::kStepNormal, landing_chunk_step_b},
     {objLandingChunkB, gml::kEventDraw, 0, landing_chunk_draw},
     {objTumblingBody, gml::kEventCreate, 0, tumbling_body_create},
+    {objKnockedOffPiece, gml::kEventCreate, 0, knocked_off_piece_create},
     {objTumblingBody, gml::kEventStep, gml::kStepNormal, tumbling_body_step},
 };
 

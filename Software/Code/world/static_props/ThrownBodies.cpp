@@ -82,6 +82,12 @@ void landing_chunk_step_b(gml::GMLInstance* self, gml::GMLInstance*)
     land(self, SpriteId::sprite_3669, SpriteId::sprite_3670);
 }
 
+void knocked_off_piece_create(gml::GMLInstance* self, gml::GMLInstance*)
+{
+    set(self, Builtin::image_speed, 0.0);
+    set(self, Builtin::image_angle, gml::random_real(180.0));
+}
+
 void tumbling_body_create(gml::GMLInstance* self, gml::GMLInstance*)
 {
     set(self, Builtin::image_speed, 0.0);
