@@ -28,8 +28,10 @@ TEST_F(TumblingPieces, APieceTurnsByItsSpeedTheWayItMovesUpOrDown)
         double direction, speed, turn;
     };
     const Case cases[] = {
-        {"down the screen turns up", 270, 2, 6}, {"up the screen turns down", 90, 2, -6},
-        {"sideways does not turn", 0, 3, 0},     {"at rest keeps its angle", 270, 0, 0},
+        {"down the screen turns up", 270, 2, 6},
+        {"up the screen turns down", 90, 2, -6},
+        {"sideways does not turn", 0, 3, 0},
+        {"at rest keeps its angle", 270, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
