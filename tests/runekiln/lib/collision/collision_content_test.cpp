@@ -71,8 +71,10 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // touches; the body dragger (1461), which bounces off the walls; and the
     // target the weapon-fetch scene wakes (object 1558), which the player
     // bullet meets; and the prop that stirs when brushed (object 228), which
-    // the player parent and the enemy parent meet.
-    EXPECT_EQ(manager.ReadCollisionEvents(eventsIn, 2334), 195);
+    // the player parent and the enemy parent meet; and the stream weapon's
+    // shot (object 326), which meets the swinging door, the secondary wall
+    // and the solid obstacle.
+    EXPECT_EQ(manager.ReadCollisionEvents(eventsIn, 2334), 196);
     ASSERT_NE(manager.EventList(25), nullptr);
     EXPECT_EQ(manager.EventList(25)->objects, (std::vector<int32_t>{36, 997}));
     ASSERT_NE(manager.EventList(35), nullptr);
@@ -192,8 +194,10 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // clear-room bag and the spinning piece's sprite); and the 7 bodies that
     // get up from a wall pose or as the waypoint enemy; the tape's two
     // noise-bar edge pieces; and the 16 of the decor families' demo room
-    // (its props, their glows and the three sprites one prop picks from).
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 925);
+    // (its props, their glows and the three sprites one prop picks from); and
+    // the 28 of the gore: the hit decals and their partners, the pool, the
+    // two spurts, nine death sprites and the five gore splats.
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 953);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);
