@@ -19,6 +19,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "Software/Code/base/InstanceEffects.h"
+#include "Software/Code/world/gore/FloorPaintingPass.h"
 #include "Software/Code/characters/enemy_fire/EnemyWeaponFire.h"
 #include "Software/Code/characters/enemy_scripts/SpriteKindLookup.h"
 #include "Software/Code/kit/paths/GridPaths.h"
@@ -31,6 +33,7 @@
 namespace qwv2 {
 SubsystemTables weapons_registrations();
 SubsystemTables level_objects_registrations();
+SubsystemTables doors_props_walls_registrations();
 }  // namespace qwv2
 
 namespace {
@@ -69,11 +72,13 @@ constexpr double kFallingSprite = 2190;
 
 class BehaviourLevel : public EnemyRuntime {
 public:
-    // With drops, the flying drops' own events take part too.
-    explicit BehaviourLevel(bool special = false, bool drops = false)
+    // With drops, the flying drops' own events take part too; with pieces,
+    // those of the casings and other pieces that come to rest.
+    explicit BehaviourLevel(bool special = false, bool drops = false, bool pieces = false)
     {
         std::vector<qwv2::SubsystemTables> tables = {qwv2::weapons_registrations()};
         if (drops) tables.push_back(qwv2::level_objects_registrations());
+        if (pieces) tables.push_back(qwv2::doors_props_walls_registrations());
         started = Start(false, tables);
         SetRoomSize(1600, 1200);
         Camera(0, 0, 1600, 1200);
@@ -350,5 +355,40 @@ void TwentyThousandStepsWithDropsStayUnderTwelveHundred(benchmark::State& state)
     if (most >= kCeiling) state.SkipWithError("the live count reached 1200");
 }
 BENCHMARK(TwentyThousandStepsWithDropsStayUnderTwelveHundred)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void NoStamp(const qwv2::props::SpriteDraw&) {}
+
+// The same fight with the floor decal controller's painting pass after every
+// step, as the controller runs it: the casings and drops that come to rest
+// are painted into the floor and go, so the whole live count, casings
+// included, stays under 1200. (The stamps go nowhere here: the level has no
+// surfaces; what they cost is the painting benchmark's.)
+void TwentyThousandStepsWithThePaintingPassStayUnderTwelveHundred(benchmark::State& state)
+{
+    BehaviourLevel level(false, true, true);
+    if (!level.started) {
+        state.SkipWithError("the level did not start");
+        return;
+    }
+    constexpr int64_t kCeiling = 1200;
+    int64_t most = 0, casingsMost = 0;
+    for (auto _ : state) {
+        for (int32_t step = 0; step < 20000; ++step) {
+            BehaviourLevel::TopUp();
+            if (step % 4 == 0) ThrowDrops(kPlayerX - 60 + gml::random_real(120), kPlayerY - 60 + gml::random_real(120));
+            EnemyRuntime::Step();
+            paint_settled_pieces(&NoStamp);
+            if (step % 50 == 0) {
+                most = std::max(most, BehaviourLevel::Instances());
+                casingsMost =
+                    std::max(casingsMost, static_cast<int64_t>(BehaviourLevel::All(ObjectId::objEjectedCasing).size()));
+            }
+        }
+    }
+    state.counters["instances_most"] = static_cast<double>(most);
+    state.counters["casings_most"] = static_cast<double>(casingsMost);
+    if (most >= kCeiling) state.SkipWithError("the live count reached 1200");
+}
+BENCHMARK(TwentyThousandStepsWithThePaintingPassStayUnderTwelveHundred)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -10,6 +10,11 @@ colours are 0xRRGGBB.
                 itself up, the pool left behind.
     "blood"     a splash of blood: an irregular pool with drops around it,
                 different in every frame ("colour" default dark red).
+    "jet"       a jet of blood from the origin at the left toward the right:
+                a stream of drops that reaches further frame by frame and
+                thins out in the last frames ("colour" default dark red).
+    "pool"      a pool of blood that spreads from a small spot in frame 0
+                to the whole picture in the last frame ("colour").
     "pane"      a glass pane: a pale, half-clear sheet in a light frame with
                 a glint across it; frame 1 shows cracks, later frames the
                 broken pane (the frame with a few shards left in it).
@@ -144,6 +149,39 @@ def blood(width, height, frame, recipe):
         a = stream.random() * 2 * math.pi
         r = 0.35 + 0.13 * stream.random()
         _put(pixels, width, height, int(cx + math.cos(a) * width * r), int(cy + math.sin(a) * height * r), ink)
+    return bytes(pixels)
+
+
+def jet(width, height, frame, recipe):
+    colour = recipe.get("colour", RED)
+    stream = random.Random("%s/%d/jet" % (recipe.get("seed", 0), frame))
+    pixels = _canvas(width, height)
+    frames = max(1, recipe.get("frame_count", 4))
+    grown = (frame + 1) / frames
+    reach = max(2, int(width * min(1.0, grown * 1.4)))
+    thinning = max(0.0, grown - 0.7) / 0.3
+    ink = patterns._rgba(colour)
+    dark = patterns._rgba(_shade(colour, 0.7))
+    cy = (height - 1) / 2.0
+    for x in range(reach):
+        if stream.random() < thinning:
+            continue
+        spread = 1 + x * height / (2.5 * max(1, width))
+        y = int(round(cy + (stream.random() - 0.5) * spread))
+        _put(pixels, width, height, x, y, ink if x < reach * 0.6 else dark)
+        if x < reach * 0.5:
+            _put(pixels, width, height, x, int(cy), ink)
+    return bytes(pixels)
+
+
+def pool(width, height, frame, recipe):
+    colour = recipe.get("colour", RED)
+    stream = random.Random("%s/pool" % recipe.get("seed", 0))
+    pixels = _canvas(width, height)
+    frames = max(1, recipe.get("frame_count", 4))
+    spread = 0.25 + 0.75 * min(frame, frames - 1) / max(frames - 1, 1)
+    cx, cy = (width - 1) / 2.0, (height - 1) / 2.0
+    _pool(pixels, width, height, cx, cy, width * 0.36 * spread, height * 0.36 * spread, colour, stream)
     return bytes(pixels)
 
 
@@ -412,5 +450,5 @@ def legs(width, height, frame, recipe):
     return bytes(pixels)
 
 
-PATTERNS = {"legs": legs, "body": body, "blood": blood, "pane": pane, "door": door, "prop": prop, "card": card,
+PATTERNS = {"legs": legs, "body": body, "blood": blood, "jet": jet, "pool": pool, "pane": pane, "door": door, "prop": prop, "card": card,
             "portrait": portrait}

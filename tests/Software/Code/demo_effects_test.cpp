@@ -1,8 +1,9 @@
 // The demo level's debris, run in this process with the game's own handlers
 // and the level's own floor controller: hit particles thrown across the
-// floor settle, stamp their marks into the floor surface and flag themselves
-// settled; casings slide to rest and stay; a wall-side piece placed under
-// something solid stays while the one in the open is gone.
+// floor settle and flag themselves settled, casings slide to rest, and the
+// controller paints both into the floor surface and removes them; a
+// wall-side piece placed under something solid stays while the one in the
+// open is gone.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -53,7 +54,7 @@ protected:
     filetest::TempFolder folder_;
 };
 
-TEST_F(DemoEffects, HitParticlesSettleStampingTheFloorAndCasingsComeToRest)
+TEST_F(DemoEffects, HitParticlesAndCasingsSettleIntoTheFloor)
 {
     ASSERT_EQ(Instances(ObjectId::objFloorDecals).size(), 1u) << "the level's floor controller";
     const double surface = script::get(Instances(ObjectId::objFloorDecals)[0], VariableId::surf);
@@ -70,21 +71,10 @@ TEST_F(DemoEffects, HitParticlesSettleStampingTheFloorAndCasingsComeToRest)
         app_->Step();
         app_->Frame();
     }
-    for (gml::GMLInstance* particle : particles) {
-        EXPECT_EQ(script::get(particle, Builtin::speed), 0);
-        EXPECT_EQ(script::get(particle, VariableId::settled), 1) << "its frames played, flagged for the floor";
-        const double length = script::get(particle, VariableId::mark_len);
-        EXPECT_GE(length, 7) << "a mark stamped into the floor surface " << surface;
-        EXPECT_LT(length, 17);
-    }
-    std::vector<double> restX;
-    for (gml::GMLInstance* casing : casings) {
-        EXPECT_EQ(script::get(casing, Builtin::speed), 0) << "friction brought it to rest";
-        restX.push_back(script::get(casing, Builtin::x));
-    }
-    for (int i = 0; i < 10; ++i) app_->Step();
-    for (size_t i = 0; i < casings.size(); ++i)
-        EXPECT_EQ(script::get(casings[i], Builtin::x), restX[i]) << "it stays where it came to rest";
+    // Once settled (the particles' frames played, the casings at rest) the
+    // floor decal controller paints them into the floor and they go.
+    for (ObjectId object : {ObjectId::objHitParticle, ObjectId::objHitSpray, ObjectId::objEjectedCasing})
+        EXPECT_TRUE(Instances(object).empty()) << ToIndex(object) << ": painted into the floor surface " << surface;
 
     // The level's walls are passable while it runs (the characters' steps
     // make them so), so a piece stays only under something solid: the patch

@@ -2,7 +2,7 @@
 
 #include "Software/Code/base/InstanceEffects.h"
 #include "Software/Code/characters/enemies/BulletSweep.h"
-#include "Software/Code/kit/gore/HitParticlesStandIn.h"
+#include "Software/Code/kit/gore/HitParticles.h"
 #include "Software/Code/kit/gore/SpawnScripts.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"

@@ -2,7 +2,7 @@
 
 #include "Software/Code/base/InstanceEffects.h"
 #include "Software/Code/characters/enemy_scripts/SpriteKindLookup.h"
-#include "Software/Code/kit/gore/HitParticlesStandIn.h"
+#include "Software/Code/kit/gore/HitParticles.h"
 #include "Software/Code/kit/angles/AngleTurn.h"
 #include "Software/Code/kit/paths/SightLines.h"
 #include "catalogue/Globals.h"

@@ -6,7 +6,7 @@
 #include "Software/Code/characters/enemy_scripts/EnemyWeaponDrop.h"
 #include "Software/Code/base/InstanceWrites.h"
 #include "Software/Code/state/tallies/KillScore.h"
-#include "Software/Code/kit/gore/HitParticlesStandIn.h"
+#include "Software/Code/kit/gore/HitParticles.h"
 #include "Software/Code/kit/gore/VictimFragment.h"
 #include "Software/Code/state/tallies/AchievementChecks.h"
 #include "catalogue/Globals.h"

@@ -3,7 +3,7 @@
 #include "Software/Code/base/InstanceWrites.h"
 #include "Software/Code/characters/enemy_scripts/PlayerVariantDeath.h"
 #include "Software/Code/characters/enemy_scripts/TouchDeathBodies.h"
-#include "Software/Code/kit/gore/HitParticlesStandIn.h"
+#include "Software/Code/kit/gore/HitParticles.h"
 #include "Software/Code/state/tallies/AchievementChecks.h"
 #include "Software/Code/kit/gore/VictimFragment.h"
 #include "Software/Code/kit/characters/CharacterLookup.h"

@@ -1,7 +1,7 @@
 #include "Software/Code/characters/executions/DeadBodyStandIns.h"
 
 #include "Software/Code/base/InstanceEffects.h"
-#include "Software/Code/kit/gore/HitParticlesStandIn.h"
+#include "Software/Code/kit/gore/HitParticles.h"
 #include "catalogue/InstanceVariables.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
 #include "runekiln/lib/builtins/RandomBuiltins.h"

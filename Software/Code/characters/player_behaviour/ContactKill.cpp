@@ -2,7 +2,7 @@
 
 #include "Software/Code/base/InstanceEffects.h"
 #include "Software/Code/characters/enemy_scripts/EnemyWeaponDrop.h"
-#include "Software/Code/kit/gore/HitParticlesStandIn.h"
+#include "Software/Code/kit/gore/HitParticles.h"
 #include "Software/Code/characters/player_behaviour/BodySprites.h"
 #include "Software/Code/characters/player_behaviour/BoundValues.h"
 #include "Software/Code/characters/player_behaviour/KillOutcomes.h"

@@ -1,7 +1,7 @@
 #include "Software/Code/characters/player_objects/GunmanSceneVictim.h"
 
 #include "Software/Code/base/InstanceEffects.h"
-#include "Software/Code/kit/gore/HitParticlesStandIn.h"
+#include "Software/Code/kit/gore/HitParticles.h"
 #include "Software/Code/characters/player_objects/PlayerObjectSupport.h"
 #include "Software/Code/state/LevelExitRequest.h"
 #include "Software/Code/characters/player_objects/SceneDoubleSupport.h"

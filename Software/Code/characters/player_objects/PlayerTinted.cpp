@@ -1,6 +1,6 @@
 #include "Software/Code/characters/player_objects/PlayerTinted.h"
 
-#include "Software/Code/kit/gore/HitParticlesStandIn.h"
+#include "Software/Code/kit/gore/HitParticles.h"
 #include "Software/Code/characters/player_objects/PlayerObjectSupport.h"
 #include "Software/Code/characters/player_objects/PlayerState.h"
 #include "Software/Code/characters/player_objects/PlayerStepFrame.h"

@@ -1,7 +1,7 @@
 #include "Software/Code/characters/player_objects/ScriptedKillAnimation.h"
 
 #include "Software/Code/base/InstanceEffects.h"
-#include "Software/Code/kit/gore/HitParticlesStandIn.h"
+#include "Software/Code/kit/gore/HitParticles.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "catalogue/Resources.h"

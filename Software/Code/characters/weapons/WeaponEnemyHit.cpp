@@ -3,7 +3,7 @@
 #include "Software/Code/characters/enemy_scripts/EnemyKnockDown.h"
 #include "Software/Code/characters/enemy_scripts/EnemyWeaponDrop.h"
 #include "Software/Code/characters/enemy_scripts/EnemyWeaponHitKill.h"
-#include "Software/Code/kit/gore/HitParticlesStandIn.h"
+#include "Software/Code/kit/gore/HitParticles.h"
 #include "Software/Code/state/tallies/KillScore.h"
 #include "Software/Code/kit/handlers/WeaponPickups.h"
 #include "catalogue/Globals.h"

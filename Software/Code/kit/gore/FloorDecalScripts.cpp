@@ -16,6 +16,7 @@
 #include "runekiln/lib/graphics/RunekilnGraphics.h"
 #include "runekiln/lib/graphics/SurfaceBuiltins.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
+#include "runekiln/lib/resources/SpriteBuiltins.h"
 #include "runekiln/lib/resources/TileBuiltins.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/variables/BuiltinGlobals.h"
@@ -192,13 +193,25 @@ gml::GMLValue* room196_set_piece_restore(gml::GMLValue* result, gml::GMLInstance
     return gml::value_init_real(result, 0.0);
 }
 
+double decal_partner(double sprite)
+{
+    for (const DecalPair& pair : kDecalPairs)
+        if (sprite == pair.sprite) return pair.pair;
+    return kNoPair;
+}
+
 gml::GMLValue* decal_pair_sprite(gml::GMLValue* result, gml::GMLInstance*, gml::GMLInstance*,
                                  const gml::GMLValue* sprite)
 {
-    if (gml::value_tag(sprite) == gml::ValueTag::Real) {
-        const double value = gml::value_number(sprite);
-        for (const DecalPair& pair : kDecalPairs)
-            if (value == pair.sprite) return gml::value_init_real(result, pair.pair);
-    }
+    if (gml::value_tag(sprite) == gml::ValueTag::Real)
+        return gml::value_init_real(result, decal_partner(gml::value_number(sprite)));
     return gml::value_init_real(result, kNoPair);
+}
+
+bool sprite_live(double sprite)
+{
+    const Value s(sprite);
+    Value live;
+    gml::sprite_exists(live.out(), s);
+    return live.Number() > 0.0;
 }

@@ -30,3 +30,9 @@ gml::GMLValue* room196_set_piece_restore(gml::GMLValue* result, gml::GMLInstance
 // (sprite) -> the decal sprite's pair, -123854985 for any other value.
 gml::GMLValue* decal_pair_sprite(gml::GMLValue* result, gml::GMLInstance* self, gml::GMLInstance* other,
                                  const gml::GMLValue* sprite);
+
+// The partner of a decal sprite (105 to 113 give 114 to 122), -123854985
+// (which names no sprite) for any other.
+double decal_partner(double sprite);
+// Whether the value names a live sprite.
+bool sprite_live(double sprite);

@@ -2,7 +2,7 @@
 
 #include "Software/Code/state/tables/LevelEntryState.h"
 #include "Software/Code/level/creation_code/BodyShapes.h"
-#include "Software/Code/kit/gore/HitParticlesStandIn.h"
+#include "Software/Code/kit/gore/HitParticles.h"
 #include "Software/Code/state/ProgressServices.h"
 #include "Software/Code/state/files/TempSave.h"
 #include "Software/Code/state/files/NativeSettings.h"

@@ -1,7 +1,7 @@
 #include "Software/Code/level/creation_code/FourthGroupBodies.h"
 
 #include "Software/Code/level/creation_code/OrderedExits.h"
-#include "Software/Code/kit/gore/HitParticlesStandIn.h"
+#include "Software/Code/kit/gore/HitParticles.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
 #include "runekiln/lib/builtins/RandomBuiltins.h"
 

@@ -7,7 +7,7 @@
 #include "Software/Code/characters/player_objects/SceneDoubleSupport.h"
 #include "Software/Code/state/music/MusicNatives.h"
 #include "Software/Code/kit/angles/AngleTurn.h"
-#include "Software/Code/scenes/title_cards/RotatedOffset.h"
+#include "Software/Code/kit/angles/RotatedOffset.h"
 #include "Software/Code/kit/gore/SpawnScripts.h"
 #include "Software/Code/scenes/story_scenes/ExitSupport.h"
 #include "Software/Code/state/tables/WeaponDropTable.h"

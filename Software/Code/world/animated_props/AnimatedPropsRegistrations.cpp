@@ -1,6 +1,7 @@
 // The animated decor props subsystem's tables: the level-name card's
 // scenery, the finish on the host and the passage's cover, the pause handlers of the decor props
 // and the staged thrower; the light spot.
+#include "Software/Code/world/animated_props/SpinningFragment.h"
 #include "Software/Code/world/animated_props/HostFinish.h"
 #include "Software/Code/world/animated_props/LightSpotStandIn.h"
 #include "Software/Code/world/animated_props/PassageCover.h"
@@ -17,6 +18,9 @@ namespace {
 using enum catalogue::ObjectId;
 
 constexpr EventEntry kEvents[] = {
+    // The spinning fragment (its draw is the speed flash layer's).
+    {objSpinningFragment, gml::kEventCreate, 0, spinning_fragment_create},
+    {objSpinningFragment, gml::kEventStep, gml::kStepNormal, fragment_spin_step},
     {objCardSkylineFar, gml::kEventCreate, 0, title_skyline_create},
     {objCardSkylineFar, gml::kEventDraw, 0, title_skyline_draw},
     {objCardSkylineNear, gml::kEventCreate, 0, title_skyline_create},

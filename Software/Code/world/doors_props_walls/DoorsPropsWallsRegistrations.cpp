@@ -185,8 +185,6 @@ constexpr EventEntry kDoorsPropsWallsEvents[] = {
     {objPaneHorizontal, gml::kEventDraw, 0, draw_nothing},
     {objSolidObstacleAlt, gml::kEventStep, gml::kStepNormal, pane_step},
     {objSolidObstacleAlt, gml::kEventAlarm, 0, long_pane_shatter_alarm},
-    {objSpinningFragment, gml::kEventCreate, 0, spinning_fragment_create},
-    {objSpinningFragment, gml::kEventStep, gml::kStepNormal, spinning_fragment_step},
     {objFlickerPuff, gml::kEventCreate, 0, flicker_puff_create},
     {objFlickerPuff, gml::kEventStep, gml::kStepNormal, flicker_puff_step},
     {objFlickerPuff, gml::kEventOther, gml::kOtherAnimationEnd, destroy_self_handler},

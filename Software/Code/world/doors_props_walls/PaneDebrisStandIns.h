@@ -1,6 +1,6 @@
 // Least forms of the handlers that other subsystems will own, registered
-// only for the objects this folder's panes create or are: the spinning
-// fragment (1157) slows and spins, the flickering puff (1158) plays eight
+// only for the objects this folder's panes create or are: the flickering
+// puff (1158) plays eight
 // frames at 0.8 to 1.0 a step at a random alpha and is gone at
 // its animation end, and the long
 // pane's create stops its animation.
@@ -10,7 +10,5 @@ namespace gml {
 class GMLInstance;
 }  // namespace gml
 
-void spinning_fragment_create(gml::GMLInstance* self, gml::GMLInstance* other);
-void spinning_fragment_step(gml::GMLInstance* self, gml::GMLInstance* other);
 void flicker_puff_create(gml::GMLInstance* self, gml::GMLInstance* other);
 void flicker_puff_step(gml::GMLInstance* self, gml::GMLInstance* other);

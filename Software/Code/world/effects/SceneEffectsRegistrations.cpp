@@ -2,6 +2,9 @@
 // piece, the first-side tossed gun, the spark burst prop, the creates that start a phase at 0, and the least forms of the
 // arrival vehicle, the sky backdrop, the transition overlay and the swap scene's trigger.
 #include "Software/Code/base/Registration.h"
+#include "Software/Code/world/effects/GoreBurst.h"
+#include "Software/Code/world/effects/GorePieceStep.h"
+#include "Software/Code/world/effects/TumblingPieces.h"
 #include "Software/Code/world/effects/ArrivalVehicle.h"
 #include "Software/Code/world/effects/BeamDarkness.h"
 #include "Software/Code/world/effects/BackdropStandIns.h"
@@ -15,7 +18,6 @@
 #include "Software/Code/world/effects/PopInFigureStandIn.h"
 #include "Software/Code/world/effects/SceneTriggerProp.h"
 #include "Software/Code/world/effects/SparkBurstProp.h"
-#include "Software/Code/world/effects/SpinningPiece.h"
 #include "Software/Code/world/effects/StackedPropLayer.h"
 #include "Software/Code/world/effects/TripleGlowLamp.h"
 #include "Software/Code/kit/handlers/WeaponPickups.h"
@@ -43,14 +45,25 @@ constexpr EventEntry kSceneEffectsEvents[] = {
     // The lamp with three flickering glows (its create is the static props'
     // shared one).
     {objTripleGlowLamp, gml::kEventDraw, 0, triple_glow_lamp_draw},
+    {objGoreBurst, gml::kEventCreate, 0, gore_splat_create},
+    {objGoreBurst, gml::kEventDraw, 0, gore_splat_draw},
+    // The gore pieces' shared step.
+    {objGorePiece, gml::kEventStep, gml::kStepNormal, gore_piece_step},
+    {objGorePieceAlt, gml::kEventStep, gml::kStepNormal, gore_piece_step},
+    {objGorePieceC, gml::kEventStep, gml::kStepNormal, gore_piece_step},
     // The flung item: it spins while it slides, as the weapons' big pipe.
-    {objFlungItem, gml::kEventStep, gml::kStepNormal, weapon_spin_vertical},
+    {objFlungItem, gml::kEventStep, gml::kStepNormal, tumbling_piece_step},
     // The least form of the arrival vehicle of the character choice rooms.
     {objArrivalVehicle, gml::kEventCreate, 0, objArrivalVehicle_Create},
     {objArrivalVehicle, gml::kEventStep, gml::kStepNormal, objArrivalVehicle_Step},
     // The piece a dying character loses spins the same way.
-    {objSpinningPiece, gml::kEventCreate, 0, objSpinningPiece_Create},
-    {objSpinningPiece, gml::kEventStep, gml::kStepNormal, weapon_spin_vertical},
+    {objSpinningPiece, gml::kEventCreate, 0, flung_piece_create},
+    {objSpinningPiece, gml::kEventStep, gml::kStepNormal, flung_piece_step},
+    {objFlungFragment, gml::kEventCreate, 0, flung_piece_create},
+    {objFlungFragment, gml::kEventStep, gml::kStepNormal, flung_piece_step},
+    {objWallBounceFragment, gml::kEventStep, gml::kStepNormal, flung_piece_step},
+    {objTumblingPieceD, gml::kEventStep, gml::kStepNormal, tumbling_piece_step},
+    {objTumblingPieceE, gml::kEventStep, gml::kStepNormal, tumbling_piece_step},
     // The first-side tossed gun spins the same way and bounces as a weapon.
     {objDiscardedGunPaired, gml::kEventCreate, 0, objDiscardedGunPaired_Create},
     {objDiscardedGunPaired, gml::kEventStep, gml::kStepNormal, weapon_spin_vertical},

@@ -11,6 +11,7 @@
 #include "Software/Code/world/level_objects/DoorDraw.h"
 #include "Software/Code/world/level_objects/FlungBodyStandIn.h"
 #include "Software/Code/world/level_objects/FlyingDrop.h"
+#include "Software/Code/world/level_objects/ObstacleDrawLayer.h"
 #include "Software/Code/world/level_objects/LayeredSpriteProp.h"
 #include "Software/Code/world/level_objects/OpeningSceneController.h"
 #include "Software/Code/world/level_objects/RestartPromptDrawer.h"
@@ -49,6 +50,7 @@ constexpr EventEntry kEvents[] = {
     {objTitleDrip, gml::kEventStep, gml::kStepNormal, objTitleDrip_Step},
     {objFlyingDrop, gml::kEventCreate, 0, objFlyingDrop_Create},
     {objFlyingDrop, gml::kEventStep, gml::kStepNormal, objFlyingDrop_Step},
+    {objObstacleDrawLayer, gml::kEventDraw, 0, obstacle_draw_layer_draw},
     {objPlainSwingDoorC, gml::kEventCreate, 0, plain_door_c_create},
     {objRingBurstParticle, gml::kEventCreate, 0, objRingBurstParticle_Create},
     {objRingBurstSpeck, gml::kEventCreate, 0, objRingBurstSpeck_Create},

@@ -13,6 +13,11 @@
 #include "Software/Code/world/static_props/ReactingProps.h"
 #include "Software/Code/world/static_props/SelfDrawingDecorProps.h"
 #include "Software/Code/world/static_props/SetUpLookProps.h"
+#include "Software/Code/kit/handlers/ImpactEffects.h"
+#include "Software/Code/world/static_props/BloodSpurt.h"
+#include "Software/Code/world/static_props/EffectLayerRenderers.h"
+#include "Software/Code/world/static_props/FloorMarks.h"
+#include "Software/Code/world/static_props/ThrownBodies.h"
 #include "Software/Code/world/static_props/RedPulseOverlay.h"
 #include "Software/Code/kit/handlers/SharedPropHandlers.h"
 #include "Software/Code/world/static_props/WakeableTarget.h"
@@ -116,6 +121,35 @@ constexpr EventEntry kStaticPropsEvents[] = {
     {objTwoFrameTiltPropB, gml::kEventCreate, 0, two_frame_tilt_create},
     {objShadowedOverlayProp, gml::kEventDraw, 0, shadowed_overlay_prop_draw},
     {objStillSceneFigure, gml::kEventCreate, 0, still_scene_figure_create},
+    // The draw-only layers the floor decal controller makes; the spinning
+    // fragments they paint have an empty draw of their own.
+    {objSpeedFlashRenderer, gml::kEventDraw, 0, speed_flash_renderer_draw},
+    {objProjectileGlow, gml::kEventDraw, 0, projectile_glow_draw},
+    {objFlickerGlowRenderer, gml::kEventDraw, 0, flicker_glow_renderer_draw},
+    {objSpinningFragment, gml::kEventDraw, 0, draw_nothing},
+    // The blood spurt (its animation end is the shared destroy) and the
+    // marks on the floor.
+    {objBloodSpurt, gml::kEventCreate, 0, blood_spurt_create},
+    {objBloodSpurt, gml::kEventStep, gml::kStepNormal, blood_spurt_step},
+    {objHitDecal, gml::kEventCreate, 0, hit_decal_create},
+    {objHitDecal, gml::kEventStep, gml::kStepNormal, hit_decal_step},
+    {objHitDecalAlt, gml::kEventCreate, 0, hit_decal_alt_create},
+    {objHitDecalAlt, gml::kEventStep, gml::kStepNormal, hit_decal_step},
+    {objBloodPool, gml::kEventCreate, 0, blood_pool_create},
+    {objBloodPool, gml::kEventStep, gml::kStepNormal, blood_pool_step},
+    {objGorePiece, gml::kEventCreate, 0, gore_piece_create},
+    {objGorePieceAlt, gml::kEventCreate, 0, gore_piece_create},
+    {objGorePieceC, gml::kEventCreate, 0, gore_piece_create},
+    // The landing chunks, the tumbling body and the knocked-off piece.
+    {objLandingChunkA, gml::kEventCreate, 0, landing_chunk_create},
+    {objLandingChunkA, gml::kEventStep, gml::kStepNormal, landing_chunk_step_a},
+    {objLandingChunkA, gml::kEventDraw, 0, landing_chunk_draw},
+    {objLandingChunkB, gml::kEventCreate, 0, landing_chunk_create},
+    {objLandingChunkB, gml::kEventStep, gml::kStepNormal, landing_chunk_step_b},
+    {objLandingChunkB, gml::kEventDraw, 0, landing_chunk_draw},
+    {objTumblingBody, gml::kEventCreate, 0, tumbling_body_create},
+    {objKnockedOffPiece, gml::kEventCreate, 0, knocked_off_piece_create},
+    {objTumblingBody, gml::kEventStep, gml::kStepNormal, tumbling_body_step},
 };
 
 }  // namespace

@@ -72,9 +72,11 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // target the weapon-fetch scene wakes (object 1558), which the player
     // bullet meets; and the prop that stirs when brushed (object 228), which
     // the player parent and the enemy parent meet; the sliding piece
-    // (object 1075), which bounces off the walls; and the level-exit
-    // trigger and its twin (124, 2181), which the player parent touches.
-    EXPECT_EQ(manager.ReadCollisionEvents(eventsIn, 2334), 198);
+    // (object 1075), which bounces off the walls; the level-exit trigger
+    // and its twin (124, 2181), which the player parent touches; and the
+    // stream weapon's shot (object 326), which meets the swinging door, the
+    // secondary wall and the solid obstacle.
+    EXPECT_EQ(manager.ReadCollisionEvents(eventsIn, 2334), 199);
     ASSERT_NE(manager.EventList(25), nullptr);
     EXPECT_EQ(manager.EventList(25)->objects, (std::vector<int32_t>{36, 997}));
     ASSERT_NE(manager.EventList(35), nullptr);
@@ -196,11 +198,13 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // noise-bar edge pieces; and the 16 of the decor families' demo room
     // (its props, their glows and the three sprites one prop picks from),
     // the 5 its layered families draw over or beside themselves, the two
-    // arrows the level exits add (3968 and 1342), and the level editor's 34
+    // arrows the level exits add (3968 and 1342), the level editor's 34
     // (fourteen more wall pieces, five pointer icons, the screen texture,
     // the tool icons, the arrows, the choice button, ten list markers and
-    // the browser's area).
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 966);
+    // the browser's area), and the 28 of the gore: the hit decals and their
+    // partners, the pool, the two spurts, nine death sprites and the five
+    // gore splats.
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 994);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);

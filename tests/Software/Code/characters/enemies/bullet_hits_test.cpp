@@ -199,7 +199,7 @@ TEST_F(BulletHits, TheFatKindOnAPathFallsOnlyToMoreThanThree)
         const bool falls = bullets > 3;
         EXPECT_EQ(Get(fat, Builtin::sprite_index), falls ? 3228 : kHitActorSprite);
         EXPECT_EQ(Count(ObjectId::objGorePiece) + Count(ObjectId::objGorePieceAlt), falls ? 20u : 0u);
-        EXPECT_EQ(Count(ObjectId::objHitParticle), falls ? 3u : 0u);
+        EXPECT_EQ(Count(ObjectId::objHitParticle), falls ? 6u : 0u) << "three bursts of two particles each";
         if (falls) {
             EXPECT_EQ(Get(fat, Builtin::speed), 0);
             EXPECT_EQ(Get(fat, Builtin::direction), 270);

@@ -72,7 +72,7 @@ TEST_F(FatOnPath, ABurstFromFrameZeroEndsInItsThirtySixthStep)
         ASSERT_EQ(corpses.size(), 1u);
         EXPECT_EQ(Get(corpses[0], Builtin::sprite_index), 3175);
         EXPECT_EQ(Get(corpses[0], VariableId::bleed_delay), 1);
-        EXPECT_EQ(Count(ObjectId::objHitParticle), 2u) << "two bursts of hit particles";
+        EXPECT_EQ(Count(ObjectId::objHitParticle), 4u) << "two bursts of two hit particles";
         std::vector<GMLInstance*> pieces = All(ObjectId::objGorePiece);
         for (GMLInstance* alt : All(ObjectId::objGorePieceAlt)) pieces.push_back(alt);
         ASSERT_EQ(pieces.size(), 20u);

@@ -168,7 +168,7 @@ TEST_F(EnemyKills, TheWeaponKillThrowsACorpseOrAGib)
     for (const Case& c : cases) {
         SCOPED_TRACE(ToIndex(c.enemy));
         size_t gibs = 0, corpses = 0;
-        for (int32_t round = 0; round < 60; ++round) {
+        for (int32_t round = 0; round < 120; ++round) {
             Put(ObjectId::objPlayerParent, 120, 190);  // below the victim: away is 90
             GMLInstance* enemy = Put(c.enemy, 120, 90);
             enemy_kill_by_weapon_hit(enemy, nullptr);
@@ -189,7 +189,7 @@ TEST_F(EnemyKills, TheWeaponKillThrowsACorpseOrAGib)
             EXPECT_EQ(Live(ObjectId::objComboScorePopup).size(), 1u);
             Clear();
         }
-        EXPECT_EQ(gibs + corpses, 60u) << "one or the other each time";
+        EXPECT_EQ(gibs + corpses, 120u) << "one or the other each time";
         EXPECT_GT(gibs, 0u);
         EXPECT_GT(corpses, gibs);
     }

@@ -181,7 +181,7 @@ TEST_F(PlayerDeaths, TouchDeathBodyAndPieceByCharacterAndClass)
             const bool ringBurst = column == 2 && (c.character == objPlayerWithUseKey || c.character == objPlayableCop);
             EXPECT_EQ(Alarm(body, ringBurst ? 1 : 0), ringBurst ? 120 : 6);
             EXPECT_EQ(Live(objRingBurstParticle).empty(), !ringBurst);
-            EXPECT_EQ(Live(objHitParticle).size(), ringBurst ? 0u : 1u);
+            EXPECT_EQ(Live(objHitParticle).size(), ringBurst ? 0u : (c.character == objPlayerWithUseKey ? 6u : 2u));
             EXPECT_EQ(Live(objFlungFragment).size(), c.character == objAmmoPlayable ? 1u : 0u);
             GMLInstance* piece = One(objSpinningPiece);
             ASSERT_EQ(piece != nullptr, c.pieceSprite >= 0);

@@ -391,7 +391,7 @@ TEST_F(KeyedRoomsGroupsWorld, DebrisOfRoom214LeavesTwoBurstsEach)
         EXPECT_TRUE(atDebris) << "a burst at " << x;
         ++bursts;
     }
-    EXPECT_EQ(bursts, 2 * 7);
+    EXPECT_EQ(bursts, 2 * 2 * 7) << "two bursts of two particles at each piece";
     for (int32_t id = 132282; id <= 132288; ++id) {
         const double sprite = gml::script::get(Placed(id), B::sprite_index);
         EXPECT_EQ(sprite, std::floor(sprite)) << id;

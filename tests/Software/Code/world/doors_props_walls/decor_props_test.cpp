@@ -449,7 +449,7 @@ TEST_F(DecorProps, GoreBurstsFlingFourPiecesAndTwoBursts)
         GMLInstance* prop = Put(burst, 200, 200);
         EXPECT_EQ(Get(prop, Builtin::image_speed), 0.125);
         EXPECT_LT(Get(prop, Builtin::image_index), 100);
-        EXPECT_EQ(Count(ObjectId::objHitParticle), particles + 2);
+        EXPECT_EQ(Count(ObjectId::objHitParticle), particles + 2 * 2) << "two bursts of two particles";
         const std::vector<GMLInstance*> pieces = All(ObjectId::objGorePiece);
         ASSERT_EQ(pieces.size(), 4u);
         for (GMLInstance* piece : pieces) {

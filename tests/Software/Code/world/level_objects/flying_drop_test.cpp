@@ -1,6 +1,7 @@
 // The flying drop a resting hit particle throws out: it flies with the
-// speed and direction it is given, slows by its own friction and is gone
-// the step after it stands still, so drops never pile up in a level.
+// speed and direction it is given, slows by its own friction, stops short
+// now and then, and is gone the step after it stands still, so drops never
+// pile up in a level.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -26,7 +27,8 @@ protected:
 
 TEST_F(FlyingDrop, ADropComesToRestAndGoes)
 {
-    for (int32_t drop_number = 0; drop_number < 20; ++drop_number) {
+    int32_t stoppedShort = 0;
+    for (int32_t drop_number = 0; drop_number < 40; ++drop_number) {
         SCOPED_TRACE(drop_number);
         GMLInstance* drop = Put(ObjectId::objFlyingDrop, 300, 200);
         ASSERT_NE(drop, nullptr);
@@ -40,16 +42,29 @@ TEST_F(FlyingDrop, ADropComesToRestAndGoes)
         EXPECT_LT(friction, 1.5);
 
         // What the particle gives it: the fastest throw, 5 pixels a step.
+        // It flies until friction stops it, or stops short by chance (one
+        // step in ten), and goes the step after it stands still.
         script::set(drop, Builtin::direction, 45);
         script::set(drop, Builtin::speed, 5);
         const int32_t flight = static_cast<int32_t>(std::ceil(5 / friction));
-        Step(flight - 1);
-        ASSERT_TRUE(Alive(drop, ObjectId::objFlyingDrop)) << "still flying";
-        EXPECT_GT(Get(drop, Builtin::x), 300) << "it flew";
-        Step(2);
+        int32_t steps = 0;
+        while (Alive(drop, ObjectId::objFlyingDrop) && steps <= flight + 1) {
+            Step(1);
+            ++steps;
+        }
         EXPECT_EQ(Count(ObjectId::objFlyingDrop), 0u) << "at rest, it is gone";
+        EXPECT_LE(steps, flight + 1);
+        if (steps < flight) ++stoppedShort;
         gml::InstanceManager::Instance()->FlushDestroyQueue();
     }
+    EXPECT_GT(stoppedShort, 0) << "some drops stop short of their flight";
+}
+
+TEST_F(FlyingDrop, ADropMadeAtRestGoesInItsFirstStep)
+{
+    Put(ObjectId::objFlyingDrop, 300, 200);
+    Step(1);
+    EXPECT_EQ(Count(ObjectId::objFlyingDrop), 0u);
 }
 
 }  // namespace

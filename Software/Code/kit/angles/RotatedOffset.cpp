@@ -1,4 +1,4 @@
-#include "Software/Code/scenes/title_cards/RotatedOffset.h"
+#include "Software/Code/kit/angles/RotatedOffset.h"
 
 #include "runekiln/lib/builtins/MathBuiltins.h"
 
