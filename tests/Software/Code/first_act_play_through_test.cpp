@@ -6,7 +6,9 @@
 // level, which a scripted player (ScriptedPlayer.h: it reads the world and
 // answers only through the keyboard and the mouse) clears floor by floor
 // and leaves through its exit into the results. The C library's generator
-// is seeded once the level is entered, so the run is the same every time.
+// is seeded once the level is entered and again after each return to the
+// checkpoint (whose load seeds it from the clock), so the run is the same
+// every time.
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
@@ -19,6 +21,7 @@
 
 #include "Software/Code/MenuRoadApp.h"
 #include "Software/Code/ScriptedPlayer.h"
+#include "Software/Code/state/ProgressServices.h"
 #include "Software/Code/state/files/ProgressFile.h"
 #include "Software/Code/state/files/TimeText.h"
 #include "catalogue/Globals.h"
@@ -134,11 +137,24 @@ protected:
                 Tick();
                 Keys()->OnSdlKeyUp(SDL_SCANCODE_R, 0);
                 for (int wait = 0; wait < 120 && scripted::ScriptedPlayer::Dead(); ++wait, ++ticks) Tick();
+                // Loading the checkpoint seeds the generator from the clock,
+                // as the game does; each try from the checkpoint plays its
+                // own fixed game again.
+                platform::CSrand(playSeed_ + static_cast<uint32_t>(deaths_));
+                // The level's clock goes on from the checkpoint's time.
+                script::Value clock;
+                level_time_ms(clock.out());
+                clockAtRestart_ = clock.Number();
+                restartTick_ = ticks;
                 continue;
             }
             if (Current() != kPauseRoom) player.Step();
             Tick();
             NoteTheFloor();
+            // The level-clear banner stops the level's clock; the walk to
+            // the exit after it is not timed.
+            if (level_timer_running()) clockStopTick_ = -1;
+            else if (clockStopTick_ < 0) clockStopTick_ = ticks + 1;
         }
         player.ReleaseAll();
         return ticks;
@@ -206,6 +222,12 @@ protected:
     // from its checkpoint: each test plays its own fixed game.
     uint32_t playSeed_ = 1;
     int deaths_ = 0;
+    // The level's clock and the tick count when play last went on from
+    // the checkpoint (0 and 0 without a death).
+    double clockAtRestart_ = 0;
+    int restartTick_ = 0;
+    // The tick the level's clock last stopped at, -1 while it runs.
+    int clockStopTick_ = -1;
     // The floors the level went through, in order, and their enemies.
     std::vector<int32_t> floors_;
     int levelEnemies_ = 0;
@@ -236,7 +258,10 @@ TEST_F(FirstActPlayThrough, TheScriptedPlayerClearsTheLevelAndTheResultsKeepItsT
     EXPECT_LE(kills, enemies);
     EXPECT_GE(kills, enemies - toughs);
     const double time = script::global_number(GlobalSlot::level_time);
-    EXPECT_NEAR(time, ticks * 1000.0 / 60.0, 1000.0) << "TOTAL TIME against the ticks played";
+    ASSERT_GE(clockStopTick_, 0) << "the level's clock stopped";
+    EXPECT_NEAR(time, clockAtRestart_ + (clockStopTick_ - restartTick_) * 1000.0 / 60.0, 1000.0)
+        << "TOTAL TIME against the ticks played from the last checkpoint to the level's clear (" << deaths_
+        << " deaths)";
     ASSERT_NE(First(ObjectId::objResultsScreen), nullptr);
     const std::string grade = Text(script::slot(First(ObjectId::objResultsScreen), VariableId::grade));
     ASSERT_NO_FATAL_FAILURE(LeaveTheResults());
