@@ -63,8 +63,8 @@ void piece_draw_piece(gml::GMLInstance* self, const PieceKind& kind)
     const double ground = get(self, VariableId::colour_end);
     const double blend = qwv2::props::slot_number(self, gml::kVarImageBlend);
     const double xscale = get(self, Builtin::image_xscale);
-    gml::draw_sprite_general(Value(get(self, Builtin::sprite_index)), Value(get(self, Builtin::image_index)),
-                             Value(0), Value(0), Value(kind.width), Value(kind.height),
+    gml::draw_sprite_general(Value(get(self, Builtin::sprite_index)), Value(get(self, Builtin::image_index)), Value(0),
+                             Value(0), Value(kind.width), Value(kind.height),
                              Value(get(self, Builtin::x) - xscale * kind.halfWidth),
                              Value(get(self, Builtin::y) - kind.topOffset), Value(xscale), Value(1), Value(0),
                              Value(blend), Value(blend), Value(ground), Value(ground), Value(1));

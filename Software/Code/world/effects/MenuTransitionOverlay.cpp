@@ -48,8 +48,8 @@ void menu_draw_disc(gml::GMLInstance* self)
 {
     const double level = get(self, kDisc);
     const double edge = menu_edge_of(self, level);
-    gml::draw_circle_colour(Value(menu_room_w() / 2), Value(menu_room_h() / 2), Value(menu_room_w() * 0.74), Value(menu_grey(level)),
-                            Value(menu_grey(edge)), Value(0));
+    gml::draw_circle_colour(Value(menu_room_w() / 2), Value(menu_room_h() / 2), Value(menu_room_w() * 0.74),
+                            Value(menu_grey(level)), Value(menu_grey(edge)), Value(0));
 }
 
 void menu_draw_sweep(gml::GMLInstance* self)
@@ -86,10 +86,8 @@ void menu_leave(gml::GMLInstance* self)
     stop_all_music(ignored.out(), self, self);
     const GMLValue* music = global(GlobalSlot::next_music);
     const TxString* text = gml::value_text(music);
-    if (text != nullptr && text->IsEmpty())
-        set(self, VariableId::music_started, 1);
-    else
-        music_change_track(ignored.out(), self, self, music);
+    if (text != nullptr && text->IsEmpty()) set(self, VariableId::music_started, 1);
+    else music_change_track(ignored.out(), self, self, music);
     gml::room_goto(ignored.out(), global(GlobalSlot::next_room));
 }
 
@@ -104,10 +102,8 @@ void menu_cover(gml::GMLInstance* self)
     menu_draw_disc(self);
     menu_blend(gml::bm_normal);
     if (get(self, kDisc) >= 1) {
-        if (get(self, kSweep) < 1)
-            set(self, kSweep, std::min(get(self, kSweep) + 0.02, 1.0));
-        else
-            menu_leave(self);
+        if (get(self, kSweep) < 1) set(self, kSweep, std::min(get(self, kSweep) + 0.02, 1.0));
+        else menu_leave(self);
     }
     menu_blend(gml::bm_subtract);
     if (get(self, kSweep) > 1) set(self, kSweep, 1);
@@ -154,10 +150,8 @@ void menu_transition_create(gml::GMLInstance* self, gml::GMLInstance*)
 
 void menu_transition_draw(gml::GMLInstance* self, gml::GMLInstance*)
 {
-    if (get(self, VariableId::closing) == 0)
-        menu_uncover(self);
-    else
-        menu_cover(self);
+    if (get(self, VariableId::closing) == 0) menu_uncover(self);
+    else menu_cover(self);
     menu_flash(self);
     menu_grain(self);
 }

@@ -67,8 +67,8 @@ void shimmer_backdrop_draw(gml::GMLInstance* self, gml::GMLInstance*)
     const double a = 0.25 + gml::lengthdir_x(0.25, get(self, VariableId::base_angle) * 2);
     const double b = sky_wave(self, 0.5, 4.7);
     const double c = sky_wave(self, 0.2, 3);
-    const double base = merge_colour(
-        merge_colour(merge_colour(kNavy, kPurple, c), merge_colour(kTeal, kBlue, b), a), kBlack, 0.75);
+    const double base =
+        merge_colour(merge_colour(merge_colour(kNavy, kPurple, c), merge_colour(kTeal, kBlue, b), a), kBlack, 0.75);
     set(self, VariableId::base_colour, base);
     const double corners[4] = {merge_colour(base, kBlack, sky_wave(self, 0.5, 5)),
                                merge_colour(base, kBlack, sky_wave(self, 0.5, 5, 45)),
@@ -102,7 +102,7 @@ void dusk_backdrop_draw(gml::GMLInstance* self, gml::GMLInstance*)
     sky_band(-16, h * 0.5, w + 16, h + 16, kOrange, kMaroon);
     set(self, VariableId::base_angle, get(self, VariableId::base_angle) + 0.5);
     sky_disc(w * 0.7, h * 0.35, 16 + gml::lengthdir_x(1, get(self, VariableId::base_angle)), kWhite,
-         merge_colour(kYellow, kWhite, sky_wave(self, 0.5, 3)));
+             merge_colour(kYellow, kWhite, sky_wave(self, 0.5, 3)));
     sky_strip(kStripSprite, 480, 96, 0, h * 0.5 - 95, 1, kYellow, kOrange);
 }
 
@@ -120,12 +120,13 @@ void red_backdrop_draw(gml::GMLInstance* self, gml::GMLInstance*)
     sky_band(-16, -16, w + 16, h * 0.5, sky, ground);
     set(self, VariableId::base_angle, get(self, VariableId::base_angle) + 0.5);
     sky_blend(gml::bm_add);
-    sky_disc(w * 0.3, h * 0.15, 80, merge_colour(merge_colour(kMaroon, kOrange, sky_wave(self, 0.5)), kBlack, 0.5), kBlack);
+    sky_disc(w * 0.3, h * 0.15, 80, merge_colour(merge_colour(kMaroon, kOrange, sky_wave(self, 0.5)), kBlack, 0.5),
+             kBlack);
     sky_disc(w * 0.3, h * 0.15, 24 + gml::lengthdir_x(1, get(self, VariableId::base_angle)), kGray, kBlack);
     sky_blend(gml::bm_normal);
     const double m = 0.5 + gml::lengthdir_x(0.25, get(self, VariableId::base_angle) * 3);
     sky_strip(kMoonSprite, 96, 96, w * 0.3 - 16, h * 0.15 - 16, 0.333, merge_colour(kWhite, kYellow, m),
-          merge_colour(kWhite, kRed, m));
+              merge_colour(kWhite, kRed, m));
     const double k = 0.5 + gml::lengthdir_x(0.1, get(self, VariableId::base_angle));
     sky_strip(kStripSprite, 480, 96, 0, h * 0.5 - 95, 1, merge_colour(kBlack, kRed, k), ground);
 }
@@ -148,5 +149,5 @@ void night_backdrop_draw(gml::GMLInstance* self, gml::GMLInstance*)
     sky_blend(gml::bm_normal);
     const double m = sky_wave(self, 0.5, 3);
     sky_strip(kMoonSprite, 96, 96, w * 0.7 - 16, h * 0.15 - 16, 0.333, merge_colour(kWhite, kAqua, m),
-          merge_colour(kAqua, kTeal, m));
+              merge_colour(kAqua, kTeal, m));
 }

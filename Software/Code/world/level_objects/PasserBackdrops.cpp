@@ -52,12 +52,51 @@ struct FigureKind {
 };
 
 const FigureKind kKinds[] = {
-    {ObjectId::objPasserA, VariableId::spawn_a, 3, 3, 0.2, 0, 32, 30, 50, 0, 64, {kMaroon, kRed, 2, 0.3},
-     {kTeal, kAqua, 2, 0.3}, {kTeal, kAqua, 2, 0.3}, {kFuchsia, kRed, 2, 0.3}},
-    {ObjectId::objPasserB, VariableId::spawn_b, 8, 1, 0.3, 32, 32, 50, 40, 3, 80, {kMaroon, kYellow, 2, 0.2},
-     {kNavy, kTeal, 2, 0.2}, {kFuchsia, kOrange, 2, 0.6}, {kFuchsia, kYellow, 2, 0.2}},
-    {ObjectId::objPasserC, VariableId::spawn_c, 6, 3, 0.2, 32, 16, 20, 30, -2, 64, {kOrange, kRed, 3, 0.3},
-     {kTeal, kAqua, 3, 0.3}, {kMaroon, kRed, 3, 0.5}, {kOrange, kOlive, 3, 0.3}},
+    {ObjectId::objPasserA,
+     VariableId::spawn_a,
+     3,
+     3,
+     0.2,
+     0,
+     32,
+     30,
+     50,
+     0,
+     64,
+     {kMaroon, kRed, 2, 0.3},
+     {kTeal, kAqua, 2, 0.3},
+     {kTeal, kAqua, 2, 0.3},
+     {kFuchsia, kRed, 2, 0.3}},
+    {ObjectId::objPasserB,
+     VariableId::spawn_b,
+     8,
+     1,
+     0.3,
+     32,
+     32,
+     50,
+     40,
+     3,
+     80,
+     {kMaroon, kYellow, 2, 0.2},
+     {kNavy, kTeal, 2, 0.2},
+     {kFuchsia, kOrange, 2, 0.6},
+     {kFuchsia, kYellow, 2, 0.2}},
+    {ObjectId::objPasserC,
+     VariableId::spawn_c,
+     6,
+     3,
+     0.2,
+     32,
+     16,
+     20,
+     30,
+     -2,
+     64,
+     {kOrange, kRed, 3, 0.3},
+     {kTeal, kAqua, 3, 0.3},
+     {kMaroon, kRed, 3, 0.5},
+     {kOrange, kOlive, 3, 0.3}},
 };
 
 // One ground strip as a sky backdrop (or the forward backdrop) has it.
@@ -96,15 +135,19 @@ void passer_make_figure(gml::GMLInstance* self, const FigureKind& kind, bool rev
     if (exists(ObjectId::objSceneBackdropC)) qwv2::props::set_image_blend(figure, kind.redSky.At(s, kind.speedBase));
 }
 
-double passer_entry_x(const FigureKind& kind, bool reverse) { return reverse ? passer_room_w() + kind.entryMargin : -kind.entryMargin; }
+double passer_entry_x(const FigureKind& kind, bool reverse)
+{
+    return reverse ? passer_room_w() + kind.entryMargin : -kind.entryMargin;
+}
 
 void passer_create_backdrop(gml::GMLInstance* self, bool reverse)
 {
-    for (VariableId v : {VariableId::spawn_a, VariableId::spawn_b, VariableId::spawn_c, VariableId::scroll_a,
-                         VariableId::scroll_b})
+    for (VariableId v :
+         {VariableId::spawn_a, VariableId::spawn_b, VariableId::spawn_c, VariableId::scroll_a, VariableId::scroll_b})
         set(self, v, 0);
     for (const FigureKind& kind : kKinds)
-        for (int n = 0; n < kind.atCreate; ++n) passer_make_figure(self, kind, reverse, gml::random_real(passer_room_w()));
+        for (int n = 0; n < kind.atCreate; ++n)
+            passer_make_figure(self, kind, reverse, gml::random_real(passer_room_w()));
     set(self, VariableId::dir, 0);
     Value ignored;
     savedata_flush(ignored.out());
@@ -167,8 +210,8 @@ void passer_glow(gml::GMLInstance* self, double topShare, double sign)
     if (global_number(GlobalSlot::view_turn_mode) != 1) return;
     const double dir = get(self, VariableId::dir);
     gml::draw_set_blend_mode(Value(gml::bm_add));
-    gml::draw_rectangle_colour(Value(-10), Value(passer_room_h() * topShare + gml::lengthdir_x(3, dir)), Value(passer_room_w() + 10),
-                               Value(passer_room_h() + 10), Value(kBlack), Value(kBlack),
+    gml::draw_rectangle_colour(Value(-10), Value(passer_room_h() * topShare + gml::lengthdir_x(3, dir)),
+                               Value(passer_room_w() + 10), Value(passer_room_h() + 10), Value(kBlack), Value(kBlack),
                                Value(merge_colour(kDkGray, kBlack, 0.5 + sign * gml::lengthdir_x(0.25, dir))),
                                Value(merge_colour(kDkGray, kBlack, 0.5 + sign * gml::lengthdir_x(0.25, dir + 90))),
                                Value(0));

@@ -91,7 +91,8 @@ void shade_overlay_step(gml::GMLInstance* self, gml::GMLInstance*)
 
 void shade_overlay_draw(gml::GMLInstance* self, gml::GMLInstance*)
 {
-    const double col = merge_colour(kLtGray, get(self, VariableId::tint), 0.5 + gml::lengthdir_x(0.5, get(self, VariableId::dir)));
+    const double col =
+        merge_colour(kLtGray, get(self, VariableId::tint), 0.5 + gml::lengthdir_x(0.5, get(self, VariableId::dir)));
     set(self, VariableId::col, col);
     gml::draw_set_colour(Value(col));
     gml::draw_set_blend_mode(Value(gml::bm_subtract));
@@ -103,12 +104,9 @@ void shade_overlay_draw(gml::GMLInstance* self, gml::GMLInstance*)
     set(self, VariableId::dir, dir < 360 ? dir + 1 : 0);
     if (get(self, VariableId::dir) != 180) return;
     const double tint = get(self, VariableId::tint);
-    if (tint == kAqua)
-        set(self, VariableId::tint, kFuchsia);
-    else if (tint == kRed)
-        set(self, VariableId::tint, kAqua);
-    else if (tint == kFuchsia)
-        set(self, VariableId::tint, kRed);
+    if (tint == kAqua) set(self, VariableId::tint, kFuchsia);
+    else if (tint == kRed) set(self, VariableId::tint, kAqua);
+    else if (tint == kFuchsia) set(self, VariableId::tint, kRed);
 }
 
 void shade_overlay_room_end(gml::GMLInstance* self, gml::GMLInstance*)

@@ -129,7 +129,8 @@ void spot_ring_light_draw(gml::GMLInstance* self, gml::GMLInstance*)
         set(self, VariableId::split_goal, gml::random_real(1.9) + 0.1);
         set(self, VariableId::split_spin, gml::random_real(8) - 4);
     }
-    if (spot_round_half(gml::random_real(360 - 300 * get(self, VariableId::strobe))) == 2) set(self, VariableId::strobe, 1);
+    if (spot_round_half(gml::random_real(360 - 300 * get(self, VariableId::strobe))) == 2)
+        set(self, VariableId::strobe, 1);
     spot_approach(self, VariableId::spread, VariableId::spread_goal);
     spot_approach(self, VariableId::split, VariableId::split_goal);
 }

@@ -17,8 +17,14 @@ using namespace qwv2::catalogue;
 
 constexpr ObjectId kGlowProps[] = {ObjectId::object_1491, ObjectId::object_1487, ObjectId::object_1488};
 
-double lightmask_area_w(gml::GMLInstance* self) { return get(self, VariableId::area_right) - get(self, VariableId::area_left); }
-double lightmask_area_h(gml::GMLInstance* self) { return get(self, VariableId::area_bottom) - get(self, VariableId::area_top); }
+double lightmask_area_w(gml::GMLInstance* self)
+{
+    return get(self, VariableId::area_right) - get(self, VariableId::area_left);
+}
+double lightmask_area_h(gml::GMLInstance* self)
+{
+    return get(self, VariableId::area_bottom) - get(self, VariableId::area_top);
+}
 
 bool lightmask_mask_live(gml::GMLInstance* self)
 {
