@@ -48,10 +48,8 @@ bool canvas_live(gml::GMLInstance* self, VariableId surface)
 void make_canvas(gml::GMLInstance* self, VariableId surface, bool keyed)
 {
     Value made;
-    if (keyed)
-        gml::surface_create_keyed(made.out(), Value(kCanvasW), Value(kCanvasH), Value(kNeonKind));
-    else
-        gml::surface_create(made.out(), Value(kCanvasW), Value(kCanvasH));
+    if (keyed) gml::surface_create_keyed(made.out(), Value(kCanvasW), Value(kCanvasH), Value(kNeonKind));
+    else gml::surface_create(made.out(), Value(kCanvasW), Value(kCanvasH));
     gml::value_set(slot(self, surface), made.get());
 }
 
@@ -121,8 +119,8 @@ void step_backdrop(gml::GMLInstance* self, bool keyed, bool rolls)
     if (!rolls || get(self, VariableId::random_flash_enabled) != 1 || pulse() != 0) return;
     if (std::floor(gml::random_real(240) + 0.5) != 2) return;
     set(self, VariableId::flash_level, 1);
-    play_sound(static_cast<int32_t>(qwv2::props::choose_of(
-        {ToIndex(SoundId::sound_79), ToIndex(SoundId::sound_80), ToIndex(SoundId::sound_81)})));
+    play_sound(static_cast<int32_t>(
+        qwv2::props::choose_of({ToIndex(SoundId::sound_79), ToIndex(SoundId::sound_80), ToIndex(SoundId::sound_81)})));
 }
 
 // One member's look. Colours are those of the gradient, the tint, the
@@ -169,7 +167,8 @@ const Look kNeon{
                       : merge_colour(merge_colour(kFuchsia, kAqua, 0.5 + cx(0.5, t)), kBlack, 0.3);
     },
     [](double t) {
-        return hard() ? merge_colour(kBlue, kAqua, 0.35 + cx(0.35, t)) : merge_colour(kFuchsia, kAqua, 0.5 + cx(0.5, t));
+        return hard() ? merge_colour(kBlue, kAqua, 0.35 + cx(0.35, t))
+                      : merge_colour(kFuchsia, kAqua, 0.5 + cx(0.5, t));
     },
     [](gml::GMLInstance* self, double t) {
         canvas_pass(self, pulsed(get(self, VariableId::tint_colour), 0.95, 0.05, t));
@@ -200,24 +199,31 @@ double flashing_canvas(gml::GMLInstance* self, double t)
 }
 
 const Look kMaroonLook{
-    maroon_gradient, maroon_tint,
+    maroon_gradient,
+    maroon_tint,
     [](gml::GMLInstance*, double t) {
         keyboard(merge_colour(merge_colour(kBlack, kMaroon, 0.8 + cx(0.2, t)), kRed, gml::random_real(0.75) * pulse()));
     },
-    flashing_canvas, true, false,
+    flashing_canvas,
+    true,
+    false,
 };
 const Look kPlacedMaroon{maroon_gradient, maroon_tint, nullptr, flashing_canvas, true, false};
 const Look kDark{
     [](double t) { return merge_colour(merge_colour(kBlack, kMaroon, 0.1 + cx(0.1, t)), kBlack, 0.5); },
     [](double t) { return merge_colour(kMaroon, kBlack, 0.95 + cx(0.05, t)); },
-    nullptr, flashing_canvas, true, false,
+    nullptr,
+    flashing_canvas,
+    true,
+    false,
 };
 const Look kRedLook{
     [](double t) { return merge_colour(merge_colour(kRed, kMaroon, 0.5 + cx(0.5, t)), kBlack, 0.3); },
     [](double t) { return merge_colour(kRed, kMaroon, 0.5 + cx(0.5, t)); },
     nullptr,
     [](gml::GMLInstance* self, double t) { return pulsed(get(self, VariableId::tint_colour), 0.95, 0.05, t); },
-    false, true,
+    false,
+    true,
 };
 
 void draw_backdrop(gml::GMLInstance* self, const Look& look)
@@ -229,7 +235,8 @@ void draw_backdrop(gml::GMLInstance* self, const Look& look)
     const double l = backdrop_view(gml::kViewXView);
     const double top = backdrop_view(gml::kViewYView);
     const double g = get(self, VariableId::gradient_colour);
-    gml::draw_rectangle_colour(Value(l - kMargin), Value(top - kMargin), Value(l + backdrop_view(gml::kViewWView) + kMargin),
+    gml::draw_rectangle_colour(Value(l - kMargin), Value(top - kMargin),
+                               Value(l + backdrop_view(gml::kViewWView) + kMargin),
                                Value(top + backdrop_view(gml::kViewHView) + kMargin), Value(g), Value(g), Value(kBlack),
                                Value(kBlack), Value(0));
     gml::draw_set_blend_mode(Value(gml::bm_add));
@@ -239,10 +246,8 @@ void draw_backdrop(gml::GMLInstance* self, const Look& look)
     gml::texture_set_interpolation(Value(0));
     gml::draw_set_blend_mode(Value(gml::bm_normal));
     set(self, VariableId::backdrop_time, t + 1);
-    if (pulse() > 0)
-        set_global(GlobalSlot::kill_pulse, pulse() - 0.02);
-    else if (look.flashes)
-        set_global(GlobalSlot::kill_pulse, 0);
+    if (pulse() > 0) set_global(GlobalSlot::kill_pulse, pulse() - 0.02);
+    else if (look.flashes) set_global(GlobalSlot::kill_pulse, 0);
     if (!look.flashes) return;
     const double f = get(self, VariableId::flash_level);
     set(self, VariableId::flash_level, f > 0 ? f - 0.025 : 0);

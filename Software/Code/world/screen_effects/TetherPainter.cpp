@@ -77,12 +77,13 @@ void link_step(gml::GMLInstance* actor, const Origin& o)
     double scale = length > 0 ? remaining * (1 / (length * 2)) : 0;
     if (scale > 1) scale = 1;
     set(actor, VariableId::wave_scale, scale);
-    const double bend = gml::lengthdir_x(get(actor, VariableId::wave_amplitude), get(actor, VariableId::wave_phase)) * scale;
+    const double bend =
+        gml::lengthdir_x(get(actor, VariableId::wave_amplitude), get(actor, VariableId::wave_phase)) * scale;
     set(actor, VariableId::wave_angle, bend);
     const double dir = gml::point_direction(wx, wy, x, y);
     set(actor, VariableId::link_direction, dir);
-    gml::draw_sprite_ext(Value(kLinkSprite), Value(get(actor, VariableId::link_frame)), Value(wx - o.x), Value(wy - o.y),
-                         Value(1), Value(1), Value(dir + bend), Value(kWhite), Value(1));
+    gml::draw_sprite_ext(Value(kLinkSprite), Value(get(actor, VariableId::link_frame)), Value(wx - o.x),
+                         Value(wy - o.y), Value(1), Value(1), Value(dir + bend), Value(kWhite), Value(1));
     set(actor, VariableId::work_x, wx + gml::lengthdir_x(kLinkSpacing, dir + bend));
     set(actor, VariableId::work_y, wy + gml::lengthdir_y(kLinkSpacing, dir + bend));
     if (get(actor, VariableId::killed) == 0)
@@ -112,7 +113,8 @@ void tether_pass(gml::GMLInstance* actor, gml::GMLInstance* anchor, double offse
         }
     } else {
         const double most = std::ceil(gml::point_distance(x, y, px, py) * (1 / kLinkSpacing)) + 4;
-        while (gml::point_distance(get(actor, VariableId::work_x), get(actor, VariableId::work_y), x, y) > kLinkSpacing &&
+        while (gml::point_distance(get(actor, VariableId::work_x), get(actor, VariableId::work_y), x, y) >
+                   kLinkSpacing &&
                get(actor, VariableId::link_index) < most) {
             set(actor, VariableId::link_frame, get(actor, VariableId::link_index) == 0 ? 1 : 0);
             link_step(actor, o);

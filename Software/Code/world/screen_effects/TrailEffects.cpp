@@ -24,7 +24,6 @@ using namespace gml::script;
 using namespace qwv2::catalogue;
 
 constexpr double kNoSurface = -1234;
-constexpr double kThird = 1.0 / 3;
 constexpr int kStamps = 60;
 // The render-target kind the room trail's surfaces are kept under, so that
 // a surface made again after a loss reuses a target of the same kind.
@@ -132,21 +131,25 @@ void feed_back(gml::GMLInstance* self, const TrailKind& kind)
                               Value(colour), Value(1));
         return;
     }
+    // Surface pixels to view units: the surface has the base screen size and
+    // the view its own, so the factor is the view's size over the surface's
+    // (a third where the view is a third of the base size).
+    const double w = surface_size(gml::surface_get_width, self, VariableId::trail_copy_surface);
+    const double h = surface_size(gml::surface_get_height, self, VariableId::trail_copy_surface);
+    const double fx = w > 0 ? view(gml::kViewWView) / w : 0;
+    const double fy = h > 0 ? view(gml::kViewHView) / h : 0;
     const double followX = get(self, VariableId::last_view_left) - view(gml::kViewXView);
     const double followY = get(self, VariableId::last_view_top) - view(gml::kViewYView);
     if (std::abs(zoom) == 0) {
-        const double y = followY + (gml::random_real(1) - 0.5) * kThird;
-        const double x = followX + (gml::random_real(1) - 0.5) * kThird;
-        gml::draw_surface_ext(copy, Value(x), Value(y), Value(kThird), Value(kThird), Value(0), Value(kWhite),
-                              Value(0.999));
+        const double y = followY + (gml::random_real(1) - 0.5) * fy;
+        const double x = followX + (gml::random_real(1) - 0.5) * fx;
+        gml::draw_surface_ext(copy, Value(x), Value(y), Value(fx), Value(fy), Value(0), Value(kWhite), Value(0.999));
         return;
     }
-    const double w = surface_size(gml::surface_get_width, self, VariableId::trail_copy_surface);
-    const double h = surface_size(gml::surface_get_height, self, VariableId::trail_copy_surface);
-    const double y = followY + zoom * 0.5 + (gml::random_real(1) - 0.5) * kThird;
-    const double x = followX + zoom * 0.5 + (gml::random_real(1) - 0.5) * kThird;
-    const double xs = (std::abs(zoom / (w * kThird) * 2) + 1) * kThird;
-    const double ys = (std::abs(zoom / (h * kThird) * 2) + 1) * kThird;
+    const double y = followY + zoom * 0.5 + (gml::random_real(1) - 0.5) * fy;
+    const double x = followX + zoom * 0.5 + (gml::random_real(1) - 0.5) * fx;
+    const double xs = (std::abs(zoom / (w * fx) * 2) + 1) * fx;
+    const double ys = (std::abs(zoom / (h * fy) * 2) + 1) * fy;
     Value hue;
     gml::make_colour_hsv(hue.out(), Value(get(self, VariableId::hue_counter)), Value(255), Value(255));
     gml::draw_surface_ext(copy, Value(x), Value(y), Value(xs), Value(ys), Value(0),
@@ -187,10 +190,8 @@ void step_trail(gml::GMLInstance* self, gml::GMLInstance* other, const TrailKind
     gml::texture_set_interpolation(Value(1));
     feed_back(self, kind);
     gml::texture_set_interpolation(Value(0));
-    if (kind.room)
-        erode(self, room_w(), room_h());
-    else
-        erode(self, vw, vh);
+    if (kind.room) erode(self, room_w(), room_h());
+    else erode(self, vw, vh);
     const qwv2::trails::PaintOrigin origin =
         kind.room ? qwv2::trails::PaintOrigin{0, 0, true}
                   : qwv2::trails::PaintOrigin{view(gml::kViewXView), view(gml::kViewYView), false};
@@ -208,10 +209,10 @@ void step_trail(gml::GMLInstance* self, gml::GMLInstance* other, const TrailKind
     set(self, VariableId::last_view_top, view(gml::kViewYView));
 }
 
-void draw_trail(gml::GMLInstance* self, double x, double y, double scale)
+void draw_trail(gml::GMLInstance* self, double x, double y, double xscale, double yscale)
 {
     if (!live(self, VariableId::trail_surface)) return;
-    gml::draw_surface_outlined(slot(self, VariableId::trail_surface), Value(x), Value(y), Value(scale), Value(scale),
+    gml::draw_surface_outlined(slot(self, VariableId::trail_surface), Value(x), Value(y), Value(xscale), Value(yscale),
                                Value(0), Value(kWhite), Value(1), Value(kBlack), Value(1), Value(1));
 }
 
@@ -235,10 +236,14 @@ void room_trail_effect_step(gml::GMLInstance* self, gml::GMLInstance* other) { s
 
 void trail_effect_draw(gml::GMLInstance* self, gml::GMLInstance*)
 {
-    draw_trail(self, view(gml::kViewXView), view(gml::kViewYView), kThird);
+    const double w = surface_size(gml::surface_get_width, self, VariableId::trail_surface);
+    const double h = surface_size(gml::surface_get_height, self, VariableId::trail_surface);
+    if (w <= 0 || h <= 0) return;
+    draw_trail(self, view(gml::kViewXView), view(gml::kViewYView), view(gml::kViewWView) / w,
+               view(gml::kViewHView) / h);
 }
 
-void room_trail_effect_draw(gml::GMLInstance* self, gml::GMLInstance*) { draw_trail(self, 0, 0, 1); }
+void room_trail_effect_draw(gml::GMLInstance* self, gml::GMLInstance*) { draw_trail(self, 0, 0, 1, 1); }
 
 void trail_effect_room_end(gml::GMLInstance* self, gml::GMLInstance*)
 {

@@ -56,10 +56,7 @@ double sprite_query(gml::GMLValue* (*query)(gml::GMLValue*, const gml::GMLValue*
     return answer.Number();
 }
 
-void fog(bool on, double colour)
-{
-    gml::d3d_set_fog(Value(on ? 1 : 0), Value(on ? colour : 0), Value(0), Value(0));
-}
+void fog(bool on, double colour) { gml::d3d_set_fog(Value(on ? 1 : 0), Value(on ? colour : 0), Value(0), Value(0)); }
 
 double element(gml::GMLInstance* self, VariableId array, double i)
 {
@@ -116,7 +113,8 @@ void paint_tinted_player(gml::GMLInstance* p, const PaintOrigin& o)
     glow_sprite(get(p, Builtin::sprite_index), get(p, Builtin::image_index), x - o.x, y - o.y,
                 get(p, Builtin::image_xscale), get(p, VariableId::body_yscale), aim, glow_blend(p),
                 get(p, Builtin::image_alpha));
-    if (get(p, VariableId::attack_cooldown) > 0) set(p, VariableId::attack_cooldown, get(p, VariableId::attack_cooldown) - 1);
+    if (get(p, VariableId::attack_cooldown) > 0)
+        set(p, VariableId::attack_cooldown, get(p, VariableId::attack_cooldown) - 1);
     if (get(p, VariableId::action_timer) > 3) set(p, VariableId::action_timer, get(p, VariableId::action_timer) - 3);
     set(p, VariableId::overlay_sprite, kNoSprite);
     const double body = get(p, Builtin::sprite_index);
@@ -143,8 +141,10 @@ void paint_tinted_player(gml::GMLInstance* p, const PaintOrigin& o)
     set(p, VariableId::overlay_hue_b, hueB < 248 ? hueB + 7 : 0);
     const double dx = -sprite_query(gml::sprite_get_xoffset, overlay);
     const double dy = -sprite_query(gml::sprite_get_yoffset, overlay);
-    const double turnedX = gml::lengthdir_x(gml::point_distance(0, 0, dx, dy), gml::point_direction(0, 0, dx, dy) + aim);
-    const double turnedY = gml::lengthdir_y(gml::point_distance(0, 0, dx, dy), gml::point_direction(0, 0, dx, dy) + aim);
+    const double turnedX =
+        gml::lengthdir_x(gml::point_distance(0, 0, dx, dy), gml::point_direction(0, 0, dx, dy) + aim);
+    const double turnedY =
+        gml::lengthdir_y(gml::point_distance(0, 0, dx, dy), gml::point_direction(0, 0, dx, dy) + aim);
     gml::draw_sprite_general(Value(overlay), Value(get(p, Builtin::image_index)), Value(0), Value(0),
                              Value(sprite_query(gml::sprite_get_width, overlay)),
                              Value(sprite_query(gml::sprite_get_height, overlay)), Value(x + turnedX - o.x),

@@ -91,10 +91,8 @@ TEST_F(CodeDrawnSkies, EachSkysFirstFrameStartsFromItsOwnPhaseAndLeavesTheBlendN
         ObjectId object;
         double startPhase, phaseAfter, colourStart;
     } const cases[] = {
-        {ObjectId::objShimmerBackdrop, 180, 180.25, -1},
-        {ObjectId::objDuskBackdrop, 180, 180.5, kRed},
-        {ObjectId::objSceneBackdropC, 180, 180.5, redStart},
-        {ObjectId::objRedBackdropAlt, 180, 180.5, redStart},
+        {ObjectId::objShimmerBackdrop, 180, 180.25, -1},     {ObjectId::objDuskBackdrop, 180, 180.5, kRed},
+        {ObjectId::objSceneBackdropC, 180, 180.5, redStart}, {ObjectId::objRedBackdropAlt, 180, 180.5, redStart},
         {ObjectId::objNightBackdrop, 0, 0.5, nightStart},
     };
     for (const Case& c : cases) {
@@ -126,7 +124,8 @@ TEST_F(CodeDrawnSkies, AScenePieceTakesTheGroundTintOfTheLastSkyFound)
         {{ObjectId::objDuskBackdrop}, merge_colour(kOrange, kOlive, 0.5), merge_colour(kRed, kMaroon, 0.5)},
         {{ObjectId::objDuskBackdrop, ObjectId::objNightBackdrop}, kBlack, kBlack},
         {{ObjectId::objNightBackdrop, ObjectId::objSceneBackdropC}, 0x204060, 0x204060},
-        {{ObjectId::objSceneBackdropC, ObjectId::objRedBackdropAlt}, merge_colour(0x204060, kMaroon, 0.25),
+        {{ObjectId::objSceneBackdropC, ObjectId::objRedBackdropAlt},
+         merge_colour(0x204060, kMaroon, 0.25),
          merge_colour(0x204060, kMaroon, 0.05)},
     };
     for (const Case& c : cases) {
@@ -196,7 +195,7 @@ TEST_F(CodeDrawnSkies, TheMenuOverlayCoversFromWhereItIsAndLeavesByItsWay)
         const char* name;
         double disc, sweep, toFirstRoom;
         const char* music;
-        int draws;          // until the room is asked for
+        int draws;            // until the room is asked for
         double musicStarted;  // -1: the track change's own business
     } const cases[] = {
         {"from the start, to the picked scene", 0, 0, 0, "\\Track.mp3", 50 + 50 + 1, -1},
