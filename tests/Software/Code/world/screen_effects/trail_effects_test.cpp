@@ -221,7 +221,10 @@ TEST_F(TrailEffects, ARosettePaintsOnlyThePetalsItsArraysHold)
         uint32_t entries;
         double petalIndex, wobble;
     } const cases[] = {
-        {1, 0, 3, 0, 0.78}, {1, 3, 3, 3, 0.78}, {1, 10, 3, 3, 0.78}, {2, 3, 3, -1, 0},
+        {1, 0, 3, 0, 0.78},
+        {1, 3, 3, 3, 0.78},
+        {1, 10, 3, 3, 0.78},
+        {2, 3, 3, -1, 0},
     };
     gml::GMLInstance* trail = Make(ObjectId::objTrailEffect);
     for (const Case& c : cases) {
