@@ -192,8 +192,12 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // clear-room bag and the spinning piece's sprite); and the 7 bodies that
     // get up from a wall pose or as the waypoint enemy; the tape's two
     // noise-bar edge pieces; and the 16 of the decor families' demo room
-    // (its props, their glows and the three sprites one prop picks from).
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 925);
+    // (its props, their glows and the three sprites one prop picks from);
+    // and the 9 of the code-drawn skies, trails and particle backdrops (the
+    // skyline strip, the ground strip, the moon, the backdrop's speck, the
+    // trail's erosion stamp, the light spot, the tether link, the splash, the
+    // wandering enemy's body).
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 934);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);

@@ -54,9 +54,9 @@ TEST_F(ParticleBackdrops, AKillPulseIsSpentByEveryBackdropsDraws)
         int draws;         // rounds of draws until the pulse no longer counts
         bool exactlyZero;  // the flashing members hold it at 0 once spent
     } const cases[] = {
-        {ObjectId::objNeonBackdrop, 1, 50, false},   {ObjectId::objRedBackdrop, 1, 50, false},
-        {ObjectId::objMaroonBackdrop, 1, 51, true},  {ObjectId::objDarkBackdrop, 1, 51, true},
-        {ObjectId::objNeonBackdrop, 2, 25, false},   {ObjectId::objPlacedMaroonBackdrop, 2, 26, true},
+        {ObjectId::objNeonBackdrop, 1, 50, false},  {ObjectId::objRedBackdrop, 1, 50, false},
+        {ObjectId::objMaroonBackdrop, 1, 51, true}, {ObjectId::objDarkBackdrop, 1, 51, true},
+        {ObjectId::objNeonBackdrop, 2, 25, false},  {ObjectId::objPlacedMaroonBackdrop, 2, 26, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(ToIndex(c.member));
