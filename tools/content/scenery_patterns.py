@@ -37,6 +37,17 @@ colours are 0xRRGGBB.
                 ("colour"); with "masks" each frame wears an animal mask of
                 its own (a snout and ears in the frame's colour of the list),
                 and "texts" names each frame below it.
+    "glow"      a soft round light, brightest at the centre and fading to
+                clear at the rim ("colour", default white); over the frames it
+                grows ("grow") or shrinks and fades ("fade"), and "spikes"
+                gives it that many short rays (a spark, a speck of dust).
+    "skyline"   a strip of roofs, towers and windows against clear sky, the
+                buildings "colour" with lit windows ("windows"); frame 1 and
+                later a lower row of houses and trees (a ground strip).
+    "moon"      a full moon with its darker seas on clear sky.
+    "link"      a chain link along the picture's width: frame 0 a middle
+                link, frame 1 the first with a ring at its start, frame 2 the
+                last with a hook at its end ("colour", default steel grey).
 """
 import math
 import random
@@ -450,5 +461,81 @@ def legs(width, height, frame, recipe):
     return bytes(pixels)
 
 
-PATTERNS = {"legs": legs, "body": body, "blood": blood, "jet": jet, "pool": pool, "pane": pane, "door": door, "prop": prop, "card": card,
-            "portrait": portrait}
+def glow(width, height, frame, recipe):
+    colour = recipe.get("colour", 0xFFFFFF)
+    frames = max(1, recipe.get("frames", 1))
+    share = frame / max(1, frames - 1) if frames > 1 else 0.0
+    pixels = _canvas(width, height)
+    cx, cy = (width - 1) / 2, (height - 1) / 2
+    radius = min(width, height) / 2
+    if recipe.get("grow"):
+        radius *= 0.3 + 0.7 * share
+    strength = 1.0 - share * 0.9 if recipe.get("fade") else 1.0
+    r, g, b = (colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF
+    for y in range(height):
+        for x in range(width):
+            d = math.hypot(x - cx, y - cy) / max(radius, 0.5)
+            if d < 1.0:
+                a = int(255 * strength * (1.0 - d) ** 1.5)
+                if a > 0:
+                    _put(pixels, width, height, x, y, bytes((r, g, b, a)))
+    for k in range(recipe.get("spikes", 0)):
+        angle = k * 2 * math.pi / recipe["spikes"] + share
+        _line(pixels, width, height, int(cx), int(cy), int(cx + math.cos(angle) * radius),
+              int(cy + math.sin(angle) * radius), bytes((r, g, b, int(200 * strength))))
+    return bytes(pixels)
+
+
+def skyline(width, height, frame, recipe):
+    stream = random.Random(recipe.get("seed", 1221) + frame)
+    ink = patterns._rgba(recipe.get("colour", 0x202028))
+    lit = patterns._rgba(recipe.get("windows", 0xF0D070))
+    pixels = _canvas(width, height)
+    x = 0
+    while x < width:
+        across = stream.randint(10, 28) if frame == 0 else stream.randint(14, 24)
+        tall = stream.randint(height // 3, height - 4) if frame == 0 else stream.randint(height // 5, height // 2)
+        top = height - tall
+        _rect(pixels, width, height, x, top, x + across - 2, height - 1, ink)
+        if frame == 0:
+            for wy in range(top + 3, height - 3, 5):
+                for wx in range(x + 2, x + across - 4, 4):
+                    if stream.random() < 0.35:
+                        _rect(pixels, width, height, wx, wy, wx + 1, wy + 1, lit)
+        else:
+            for k in range(6):
+                _line(pixels, width, height, x + k, top - k, x + across - 2 - k, top - k, ink)
+            if stream.random() < 0.5:
+                _ellipse(pixels, width, height, x + across, height - tall // 2, 5, 7, ink)
+        x += across
+    return bytes(pixels)
+
+
+def moon(width, height, frame, recipe):
+    pixels = _canvas(width, height)
+    cx, cy, r = (width - 1) / 2, (height - 1) / 2, min(width, height) / 2 - 1
+    _ellipse(pixels, width, height, cx, cy, r, r, patterns._rgba(0xF4F0E0), patterns._rgba(0xD8D4C4), 0.85)
+    stream = random.Random(1219)
+    for _ in range(7):
+        a, d = stream.random() * 2 * math.pi, stream.random() * r * 0.6
+        _ellipse(pixels, width, height, cx + math.cos(a) * d, cy + math.sin(a) * d, r * 0.18, r * 0.14,
+                 patterns._rgba(0xC8C2B0))
+    return bytes(pixels)
+
+
+def link(width, height, frame, recipe):
+    steel = recipe.get("colour", 0xA0A4AC)
+    ink, dark = patterns._rgba(steel), patterns._rgba(_shade(steel, 0.6))
+    pixels = _canvas(width, height)
+    cy = (height - 1) / 2
+    _ellipse(pixels, width, height, (width - 1) / 2, cy, width / 2 - 1, height / 2 - 1, ink, dark, 0.5)
+    _ellipse(pixels, width, height, (width - 1) / 2, cy, width / 2 - 4, max(1, height / 2 - 3), patterns.CLEAR)
+    if frame == 1:
+        _ellipse(pixels, width, height, 2, cy, 2, 2, dark)
+    if frame == 2:
+        _line(pixels, width, height, width - 3, int(cy), width - 1, int(cy) + 3, dark, 2)
+    return bytes(pixels)
+
+
+PATTERNS = {"legs": legs, "body": body, "blood": blood, "jet": jet, "pool": pool, "pane": pane, "door": door, "prop": prop,
+            "card": card, "portrait": portrait, "glow": glow, "skyline": skyline, "moon": moon, "link": link}

@@ -21,6 +21,8 @@ constexpr double kMidCycle = 180;
 void timed_backdrop_create(gml::GMLInstance* self, gml::GMLInstance*)
 {
     set(self, VariableId::wave_angle, kMidCycle);
+    // The red sky this scene shows turns with the shared phase.
+    set(self, VariableId::base_angle, kMidCycle);
     gml::instance_alarm_set_steps(self->alarms, 0, kBackdropSteps);
     Value ignored;
     savedata_flush(ignored.out());

@@ -1,5 +1,5 @@
 // The level select subsystem's tables: the level select, its chapter cards,
-// the menu fade overlay of its room, the leaderboard screen, the achievement
+// the leaderboard screen, the achievement
 // notice and the achievement list.
 #include "Software/Code/base/Registration.h"
 #include "Software/Code/kit/handlers/SurfaceRoomEnd.h"
@@ -9,7 +9,6 @@
 #include "Software/Code/menus/level_select/ChapterCard.h"
 #include "Software/Code/menus/level_select/LeaderboardScreen.h"
 #include "Software/Code/menus/level_select/LevelSelect.h"
-#include "Software/Code/menus/level_select/MenuFadeOverlay.h"
 #include "Software/Code/kit/handlers/MenuEventForwarding.h"
 #include "runekiln/lib/script/ScriptKeys.h"
 
@@ -63,8 +62,6 @@ constexpr EventEntry kEvents[] = {
     {objLeaderboardScreen, gml::kEventKeyPress, kVkRight, objLeaderboardScreen_KeyRight},
     {objLeaderboardScreen, gml::kEventKeyPress, kVkUp, objLeaderboardScreen_KeyUp},
     {objLeaderboardScreen, gml::kEventKeyPress, kVkDown, objLeaderboardScreen_KeyDown},
-    {objMenuFadeOverlay, gml::kEventCreate, 0, objMenuFadeOverlay_Create},
-    {objMenuFadeOverlay, gml::kEventDraw, 0, objMenuFadeOverlay_Draw},
     // The notice of a newly held achievement.
     {objAchievementNamesDisplay, gml::kEventCreate, 0, objAchievementNamesDisplay_Create},
     {objAchievementNamesDisplay, gml::kEventStep, gml::kStepBegin, objAchievementNamesDisplay_BeginStep},

@@ -289,8 +289,6 @@ void room_edge_enter_at_marker(gml::GMLInstance* self)
 
 }  // namespace
 
-void room_edge_create(gml::GMLInstance* self, gml::GMLInstance*) { set(self, VariableId::dir, kRoomEdgeStartDir); }
-
 void objLevelMusicPlayerCheck_Create(gml::GMLInstance* self, gml::GMLInstance*)
 {
     set(self, VariableId::dir, kRoomEdgeStartDir);

@@ -12,8 +12,6 @@ namespace gml {
 class GMLInstance;
 }  // namespace gml
 
-// dir := 180 (objLevelMusicWarm and objLevelMusicDark).
-void room_edge_create(gml::GMLInstance* self, gml::GMLInstance* other);
 // dir := 180, warned := 0.
 void objLevelMusicPlayerCheck_Create(gml::GMLInstance* self, gml::GMLInstance* other);
 void room_edge_step(gml::GMLInstance* self, gml::GMLInstance* other);

@@ -22,11 +22,9 @@ constexpr EventEntry kEvents[] = {
     // objLevelMusicDark, objLevelMusicPlayerCheck; the ambient sprites and
     // the gradient backdrop: objGradientBackdrop (its create is the shared
     // create_wave_zero of scene_effects), objRoamer, objOrbitingSprite.
-    {objLevelMusicWarm, gml::kEventCreate, 0, room_edge_create},
     {objLevelMusicWarm, gml::kEventStep, gml::kStepNormal, room_edge_step},
     {objLevelMusicWarm, gml::kEventDraw, 0, level_backdrop_draw},
     {objLevelMusicWarm, gml::kEventOther, gml::kOtherRoomStart, room_edge_room_start},
-    {objLevelMusicDark, gml::kEventCreate, 0, room_edge_create},
     {objLevelMusicDark, gml::kEventStep, gml::kStepNormal, room_edge_step},
     {objLevelMusicDark, gml::kEventDraw, 0, level_backdrop_draw},
     {objLevelMusicDark, gml::kEventOther, gml::kOtherRoomStart, room_edge_room_start},

@@ -1,13 +1,13 @@
 // The scene effects subsystem's tables: the flung item's step, the spinning
-// piece, the first-side tossed gun, the spark burst prop, the creates that start a phase at 0, and the least forms of the
-// arrival vehicle, the sky backdrop, the transition overlay and the swap scene's trigger.
+// piece, the first-side tossed gun, the spark burst prop, the creates that start a phase, the skies drawn in code, the
+// menu and film transition overlays, and the least forms of the arrival vehicle and the swap scene's trigger.
 #include "Software/Code/base/Registration.h"
 #include "Software/Code/world/effects/GoreBurst.h"
 #include "Software/Code/world/effects/GorePieceStep.h"
 #include "Software/Code/world/effects/TumblingPieces.h"
 #include "Software/Code/world/effects/ArrivalVehicle.h"
+#include "Software/Code/world/effects/BackdropPieces.h"
 #include "Software/Code/world/effects/BeamDarkness.h"
-#include "Software/Code/world/effects/BackdropStandIns.h"
 #include "Software/Code/world/effects/BounceOffSolid.h"
 #include "Software/Code/world/effects/BumpPropLooks.h"
 #include "Software/Code/world/effects/ColourWash.h"
@@ -15,8 +15,11 @@
 #include "Software/Code/world/effects/DarknessOverlay.h"
 #include "Software/Code/world/effects/DiscardedGunPaired.h"
 #include "Software/Code/world/effects/JitterTopProp.h"
+#include "Software/Code/world/effects/FilmTransitionOverlay.h"
+#include "Software/Code/world/effects/MenuTransitionOverlay.h"
 #include "Software/Code/world/effects/PopInFigureStandIn.h"
 #include "Software/Code/world/effects/SceneTriggerProp.h"
+#include "Software/Code/world/effects/SkyBackdrops.h"
 #include "Software/Code/world/effects/SparkBurstProp.h"
 #include "Software/Code/world/effects/StackedPropLayer.h"
 #include "Software/Code/world/effects/TripleGlowLamp.h"
@@ -74,11 +77,34 @@ constexpr EventEntry kSceneEffectsEvents[] = {
     {objSparkBurstProp, gml::kEventCreate, 0, spark_burst_create},
     {objSparkBurstProp, gml::kEventAlarm, 0, spark_burst_alarm},
     {objSparkBurstProp, gml::kEventStep, gml::kStepNormal, spark_burst_step},
-    // Least forms: the timed backdrop scene's sky and the transition overlay.
-    {objTimedBackdropScene, gml::kEventDraw, 0, sky_backdrop_draw},
-    {objFadeTransitionOverlay, gml::kEventCreate, 0, transition_overlay_create},
-    {objFadeTransitionOverlay, gml::kEventStep, gml::kStepNormal, transition_overlay_step},
-    {objFadeTransitionOverlay, gml::kEventDraw, 0, transition_overlay_draw},
+    // The skies drawn in code, and the create they share with the level
+    // music controllers and the red pulse overlay.
+    {objShimmerBackdrop, gml::kEventCreate, 0, create_phase_half_turn},
+    {objLevelMusicWarm, gml::kEventCreate, 0, create_phase_half_turn},
+    {objLevelMusicDark, gml::kEventCreate, 0, create_phase_half_turn},
+    {objDuskBackdrop, gml::kEventCreate, 0, create_phase_half_turn},
+    {objSceneBackdropC, gml::kEventCreate, 0, create_phase_half_turn},
+    {objRedPulseOverlay, gml::kEventCreate, 0, create_phase_half_turn},
+    {objShimmerBackdrop, gml::kEventDraw, 0, shimmer_backdrop_draw},
+    {objDuskBackdrop, gml::kEventDraw, 0, dusk_backdrop_draw},
+    {objSceneBackdropC, gml::kEventDraw, 0, red_backdrop_draw},
+    {objRedBackdropAlt, gml::kEventDraw, 0, red_backdrop_draw},
+    {objNightBackdrop, gml::kEventDraw, 0, night_backdrop_draw},
+    // The scrolling scenery band's pieces.
+    {objBackdropPieceTall, gml::kEventCreate, 0, backdrop_piece_tall_create},
+    {objBackdropPieceTall, gml::kEventStep, gml::kStepNormal, backdrop_piece_step},
+    {objBackdropPieceTall, gml::kEventDraw, 0, backdrop_piece_tall_draw},
+    {objBackdropPieceLarge, gml::kEventCreate, 0, backdrop_piece_large_create},
+    {objBackdropPieceLarge, gml::kEventStep, gml::kStepNormal, backdrop_piece_large_step},
+    {objBackdropPieceLarge, gml::kEventDraw, 0, backdrop_piece_large_draw},
+    {objBackdropPieceLow, gml::kEventCreate, 0, backdrop_piece_low_create},
+    {objBackdropPieceLow, gml::kEventStep, gml::kStepNormal, backdrop_piece_step},
+    {objBackdropPieceLow, gml::kEventDraw, 0, backdrop_piece_low_draw},
+    // The menu screens' transition overlay and the film scenes' one.
+    {objMenuTransitionOverlay, gml::kEventCreate, 0, menu_transition_create},
+    {objMenuTransitionOverlay, gml::kEventDraw, 0, menu_transition_draw},
+    {objFilmTransitionOverlay, gml::kEventCreate, 0, film_transition_create},
+    {objFilmTransitionOverlay, gml::kEventDraw, 0, film_transition_draw},
     // Least form: the swap scene's trigger, its step.
     {objSceneTriggerProp, gml::kEventStep, gml::kStepNormal, objSceneTriggerProp_Step},
     // The shared creates that start a phase: state and wave, or wave alone.

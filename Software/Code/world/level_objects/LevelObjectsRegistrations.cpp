@@ -5,8 +5,11 @@
 // the flung body's alarm and Space press and of the swap talker's hand-over to the pummel
 // execution and of the tutorial's talk point, and the shared shadowed draw
 // of the props the scene doubles knock away; the layered prop's draw; the
-// least form of the scrolling scenery's streak.
+// least form of the scrolling scenery's streak; the darkening overlays, the
+// shade overlay, the spot-ring light and the passer backdrops.
 #include "Software/Code/base/Registration.h"
+#include "Software/Code/kit/handlers/SurfaceRoomEnd.h"
+#include "Software/Code/world/level_objects/DarkeningOverlays.h"
 #include "Software/Code/world/level_objects/DiscardedGun.h"
 #include "Software/Code/world/level_objects/DoorDraw.h"
 #include "Software/Code/world/level_objects/FlungBodyStandIn.h"
@@ -14,9 +17,12 @@
 #include "Software/Code/world/level_objects/ObstacleDrawLayer.h"
 #include "Software/Code/world/level_objects/LayeredSpriteProp.h"
 #include "Software/Code/world/level_objects/OpeningSceneController.h"
+#include "Software/Code/world/level_objects/PasserBackdrops.h"
 #include "Software/Code/world/level_objects/RestartPromptDrawer.h"
 #include "Software/Code/world/level_objects/RingBurstParticles.h"
 #include "Software/Code/world/level_objects/SceneryStreakStandIn.h"
+#include "Software/Code/world/level_objects/ShadeOverlay.h"
+#include "Software/Code/world/level_objects/SpotRingLight.h"
 #include "Software/Code/kit/handlers/ShadowedSelfDraw.h"
 #include "Software/Code/world/level_objects/SwapTalkerStandIn.h"
 #include "Software/Code/world/level_objects/TalkPointStandIn.h"
@@ -75,6 +81,24 @@ constexpr EventEntry kEvents[] = {
     // The scrolling scenery's streak objSceneryStreak (991), in its least form.
     {objSceneryStreak, gml::kEventCreate, 0, objSceneryStreak_Create},
     {objSceneryStreak, gml::kEventStep, gml::kStepNormal, objSceneryStreak_Step},
+    // The overlays that darken a rectangle: the band, the tinted rectangle
+    // (its create is the scene effects' phase at 0), the shade with its mask.
+    {objDarknessBand, gml::kEventDraw, 0, darkness_band_draw},
+    {objTintedDarkRect, gml::kEventDraw, 0, tinted_dark_rect_draw},
+    {objShadeOverlay, gml::kEventCreate, 0, shade_overlay_create},
+    {objShadeOverlay, gml::kEventStep, gml::kStepNormal, shade_overlay_step},
+    {objShadeOverlay, gml::kEventDraw, 0, shade_overlay_draw},
+    {objShadeOverlay, gml::kEventOther, gml::kOtherRoomEnd, shade_overlay_room_end},
+    // The spot-ring light.
+    {objSpotRingLight, gml::kEventCreate, 0, spot_ring_light_create},
+    {objSpotRingLight, gml::kEventDraw, 0, spot_ring_light_draw},
+    // The passer backdrops, forward and reverse.
+    {objPasserBackdrop, gml::kEventCreate, 0, passer_backdrop_create},
+    {objPasserBackdrop, gml::kEventStep, gml::kStepNormal, passer_backdrop_step},
+    {objPasserBackdrop, gml::kEventDraw, 0, passer_backdrop_draw},
+    {objPasserBackdropReverse, gml::kEventCreate, 0, passer_backdrop_reverse_create},
+    {objPasserBackdropReverse, gml::kEventStep, gml::kStepNormal, passer_backdrop_reverse_step},
+    {objPasserBackdropReverse, gml::kEventDraw, 0, passer_backdrop_reverse_draw},
 };
 
 }  // namespace

@@ -1,9 +1,11 @@
 // The static decor props' tables: so far the props the scene doubles turn,
 // shove, fire from or remove, each with the still create and the plain or
 // the shadowed draw, and the least forms of the countdown timer and the
-// light beacon, and the target the weapon-fetch scene wakes.
+// light beacon, the target the weapon-fetch scene wakes, the red pulse and
+// the light mask overlay.
 #include "Software/Code/base/Registration.h"
 #include "Software/Code/kit/handlers/SelfDraw.h"
+#include "Software/Code/kit/handlers/SurfaceRoomEnd.h"
 #include "Software/Code/kit/handlers/ShadowedSelfDraw.h"
 #include "Software/Code/world/static_props/ChosenFrameProps.h"
 #include "Software/Code/world/static_props/CountdownBeaconStandIns.h"
@@ -18,6 +20,7 @@
 #include "Software/Code/world/static_props/EffectLayerRenderers.h"
 #include "Software/Code/world/static_props/FloorMarks.h"
 #include "Software/Code/world/static_props/ThrownBodies.h"
+#include "Software/Code/world/static_props/LightMaskOverlay.h"
 #include "Software/Code/world/static_props/RedPulseOverlay.h"
 #include "Software/Code/kit/handlers/SharedPropHandlers.h"
 #include "Software/Code/world/static_props/WakeableTarget.h"
@@ -30,9 +33,14 @@ using enum catalogue::ObjectId;
 
 constexpr EventEntry kStaticPropsEvents[] = {
     {objStrikeTarget, gml::kEventDraw, 0, draw_self_handler},
-    // The red pulse over the whole screen (its create is the props' shared
-    // phase create).
+    // The red pulse over the whole screen (its create, the phase half a turn
+    // round, is the one the skies drawn in code share).
     {objRedPulseOverlay, gml::kEventDraw, 0, objRedPulseOverlay_Draw},
+    // The light mask overlay; room end frees its mask.
+    {objLightMaskOverlay, gml::kEventCreate, 0, light_mask_create},
+    {objLightMaskOverlay, gml::kEventStep, gml::kStepNormal, light_mask_step},
+    {objLightMaskOverlay, gml::kEventDraw, 0, light_mask_draw},
+    {objLightMaskOverlay, gml::kEventOther, gml::kOtherRoomEnd, room_end_free_surface},
     // The approach talker (1317) and the scene talk spots (2000, 2010):
     // their shared still creates, the talker's shadowed draw.
     {objApproachTalker, gml::kEventCreate, 0, prop_create_still_talker},

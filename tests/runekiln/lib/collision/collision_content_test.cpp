@@ -201,10 +201,13 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // arrows the level exits add (3968 and 1342), the level editor's 34
     // (fourteen more wall pieces, five pointer icons, the screen texture,
     // the tool icons, the arrows, the choice button, ten list markers and
-    // the browser's area), and the 28 of the gore: the hit decals and their
+    // the browser's area), the 28 of the gore (the hit decals and their
     // partners, the pool, the two spurts, nine death sprites and the five
-    // gore splats.
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 994);
+    // gore splats), and the 9 of the code-drawn skies, trails and particle
+    // backdrops (the skyline strip, the ground strip, the moon, the
+    // backdrop's speck, the trail's erosion stamp, the light spot, the
+    // tether link, the splash, the wandering enemy's body).
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 1003);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);
