@@ -447,10 +447,16 @@ TEST_P(DemoEnemyGetUp, AKnockedDownBodyAndItsGetUpShow)
         Tick();
     }
     ASSERT_EQ(knocked(), nullptr) << "it got up within " << limit << " steps";
+    // Unarmed it gets up as its faction's gunner kind; a body that lies by
+    // a weapon may take it up and stand as an armed kind (which body the
+    // throw knocks down, and what lies by it, follow the level's seeded
+    // draws): some standing enemy where the body lay, its faction's gunner
+    // first.
     gml::GMLInstance* up = nullptr;
-    for (gml::GMLInstance* e : Instances(c.getsUpAs))
-        if (std::fabs(X(e) - bx) < 16 && std::fabs(Y(e) - by) < 16) up = e;
-    ASSERT_NE(up, nullptr) << "a standing enemy of its kind where the body lay";
+    for (ObjectId kind : {c.getsUpAs, ObjectId::objEnemyParent})
+        for (gml::GMLInstance* e : Instances(kind))
+            if (up == nullptr && std::fabs(X(e) - bx) < 16 && std::fabs(Y(e) - by) < 16) up = e;
+    ASSERT_NE(up, nullptr) << "a standing enemy where the body lay";
     const double upSprite = script::get(up, Builtin::sprite_index);
     EXPECT_TRUE(SpriteShows(upSprite)) << c.name << " got up in sprite " << upSprite << ", which has no picture";
 }

@@ -61,7 +61,10 @@ TEST_F(LevelFloorsRoad, EachFloorsStairCarriesThePlayerOnAndTheLastFloorEndsInTh
         EXPECT_EQ(visited, c.floors);
         gml::GMLInstance* zone = script::first_instance(ObjectId::objExitZone);
         ASSERT_NE(zone, nullptr);
-        // Once the carried player has its control back.
+        // The last floor's enemies gone too, so that none shoots the player
+        // on the way; once the carried player has its control back.
+        for (ObjectId kind : {ObjectId::objEnemyParent, ObjectId::objEnemyDowned, ObjectId::objExtraHostile})
+            for (gml::GMLInstance* enemy : Instances(kind)) gml::instance_destroy(enemy);
         for (int i = 0; i < 30; ++i) Tick();
         Place(script::first_instance(ObjectId::objPlayerParent), X(zone), Y(zone));
         ASSERT_TRUE(TickUntil([] { return Current() == kResultsRoom; }, 300)) << "now in room " << Current();
