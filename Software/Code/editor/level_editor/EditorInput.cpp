@@ -7,7 +7,6 @@
 #include "runekiln/lib/instance/GMLInstance.h"
 #include "catalogue/Objects.h"
 #include "runekiln/lib/builtins/InputBuiltins.h"
-#include "runekiln/lib/input/InputManager.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
 
@@ -16,18 +15,6 @@ namespace qwv2::editor {
 using namespace gml::script;
 using catalogue::ObjectId;
 using catalogue::VariableId;
-
-double editor_mouse_x()
-{
-    const gml::InputManager* input = gml::InputManager::Instance();
-    return input == nullptr ? 0 : input->MouseX();
-}
-
-double editor_mouse_y()
-{
-    const gml::InputManager* input = gml::InputManager::Instance();
-    return input == nullptr ? 0 : input->MouseY();
-}
 
 bool editor_key_held(GMLInstance* self, int32_t key)
 {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "Software/Code/editor/tools/EditorPointer.h"
 #include "catalogue/InstanceVariables.h"
 
 namespace gml {
@@ -13,8 +14,6 @@ class GMLInstance;
 
 namespace qwv2::editor {
 
-double editor_mouse_x();
-double editor_mouse_y();
 bool editor_key_held(gml::GMLInstance* self, int32_t key);
 bool editor_button_held(gml::GMLInstance* self, int32_t button);
 // No modal window is open and the menu bar does not have the pointer.

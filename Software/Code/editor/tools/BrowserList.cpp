@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "Software/Code/editor/tools/EditorPointer.h"
 #include "catalogue/CatalogueNames.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
@@ -54,18 +55,6 @@ constexpr double kBlack = 0, kDarkGrey = 4210752, kGrey = 8421504, kWhite = 1677
 constexpr double kRed = 255, kFuchsia = 16711935, kTeal = 8421376;
 constexpr double kRowHeight = 14, kPreviewHeight = 192, kSearchLength = 20, kEditorFont = 4;
 constexpr int32_t kSpritesLooked = 3000;
-
-double pointer_x()
-{
-    const gml::InputManager* input = gml::InputManager::Instance();
-    return input == nullptr ? 0 : input->MouseX();
-}
-
-double pointer_y()
-{
-    const gml::InputManager* input = gml::InputManager::Instance();
-    return input == nullptr ? 0 : input->MouseY();
-}
 
 std::string text_of(const GMLValue* value)
 {
@@ -205,7 +194,7 @@ void press(GMLInstance* self)
 {
     if (blocked()) return;
     const double x = get(self, Builtin::x), y = get(self, Builtin::y), w = get(self, VariableId::list_width);
-    const double mx = pointer_x(), my = pointer_y();
+    const double mx = qwv2::editor::editor_mouse_x(), my = qwv2::editor::editor_mouse_y();
     if (!(mx > x && mx < x + w - 12 && my >= y && my <= y + kRowHeight)) return;
     set(self, VariableId::search_focus, 1);
     set(self, VariableId::caret_blink, 1);
@@ -218,7 +207,8 @@ void hold(GMLInstance* self)
     if (blocked()) return;
     const double x = get(self, Builtin::x), y = get(self, Builtin::y);
     const double w = get(self, VariableId::list_width), h = get(self, VariableId::list_height);
-    const double mx = pointer_x(), my = pointer_y(), shown = list_size(self, VariableId::shown_items);
+    const double mx = qwv2::editor::editor_mouse_x(), my = qwv2::editor::editor_mouse_y(),
+                 shown = list_size(self, VariableId::shown_items);
     set(self, VariableId::previous_selected, get(self, VariableId::selected));
     const double drag = get(self, VariableId::drag_part);
     if ((mx > x + w - 12 && mx < x + w && my >= y && my <= y + h) || drag == 1) {
@@ -323,7 +313,8 @@ void draw(GMLInstance* self)
 
 bool strictly_inside(GMLInstance* self)
 {
-    const double x = get(self, Builtin::x), y = get(self, Builtin::y), mx = pointer_x(), my = pointer_y();
+    const double x = get(self, Builtin::x), y = get(self, Builtin::y), mx = qwv2::editor::editor_mouse_x(),
+                 my = qwv2::editor::editor_mouse_y();
     return mx > x && my > y && mx < x + get(self, VariableId::list_width) &&
            my < y + get(self, VariableId::list_height);
 }
@@ -398,7 +389,7 @@ void list_release(GMLInstance* self, GMLInstance*)
     if (browser_list::blocked()) return;
     set(self, VariableId::drag_part, -1);
     const double x = get(self, Builtin::x), y = get(self, Builtin::y);
-    const double mx = browser_list::pointer_x(), my = browser_list::pointer_y();
+    const double mx = qwv2::editor::editor_mouse_x(), my = qwv2::editor::editor_mouse_y();
     if (mx < x || mx > x + get(self, VariableId::list_width) || my < y || my > y + get(self, VariableId::list_height))
         set(self, VariableId::search_focus, 0);
 }

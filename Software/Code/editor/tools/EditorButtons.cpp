@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "Software/Code/editor/tools/EditorPointer.h"
 #include "Software/Code/editor/tools/EditorModes.h"
 #include "Software/Code/editor/tools/EnemyPalette.h"
 #include "catalogue/InstanceVariables.h"
@@ -11,7 +12,6 @@
 #include "runekiln/lib/graphics/BlendModes.h"
 #include "runekiln/lib/graphics/DrawBuiltins.h"
 #include "runekiln/lib/graphics/ResourceDrawBuiltins.h"
-#include "runekiln/lib/input/InputManager.h"
 #include "runekiln/lib/instance/GMLInstance.h"
 #include "runekiln/lib/instance/InstanceAlarms.h"
 #include "runekiln/lib/resources/SpriteBuiltins.h"
@@ -160,18 +160,6 @@ bool left_held(GMLInstance* self)
     return held.Number() != 0;
 }
 
-double pointer_x()
-{
-    const gml::InputManager* input = gml::InputManager::Instance();
-    return input == nullptr ? 0 : input->MouseX();
-}
-
-double pointer_y()
-{
-    const gml::InputManager* input = gml::InputManager::Instance();
-    return input == nullptr ? 0 : input->MouseY();
-}
-
 void arrow_create(GMLInstance* self)
 {
     set(self, Builtin::image_speed, 0);
@@ -183,7 +171,8 @@ void arrow_create(GMLInstance* self)
 
 void arrow_step(GMLInstance* self)
 {
-    const double x = get(self, Builtin::x), y = get(self, Builtin::y), mx = pointer_x(), my = pointer_y();
+    const double x = get(self, Builtin::x), y = get(self, Builtin::y), mx = qwv2::editor::editor_mouse_x(),
+                 my = qwv2::editor::editor_mouse_y();
     set(self, VariableId::active, left_held(self) && x < mx && mx < x + 16 && y < my && my < y + 16 ? 1 : 0);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Software/Code/editor/tools/EditorPointer.h"
 #include "Software/Code/editor/tools/EditorConfirmations.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
@@ -10,7 +11,6 @@
 #include "runekiln/lib/builtins/StringBuiltins.h"
 #include "runekiln/lib/graphics/DrawBuiltins.h"
 #include "runekiln/lib/graphics/ResourceDrawBuiltins.h"
-#include "runekiln/lib/input/InputManager.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/value/GMLValue.h"
@@ -33,18 +33,6 @@ double editor_phase()
 {
     GMLInstance* editor = first_instance(ObjectId::objLevelEditor);
     return editor == nullptr ? 0 : get(editor, VariableId::anim_timer);
-}
-
-double pointer_x()
-{
-    const gml::InputManager* input = gml::InputManager::Instance();
-    return input == nullptr ? 0 : input->MouseX();
-}
-
-double pointer_y()
-{
-    const gml::InputManager* input = gml::InputManager::Instance();
-    return input == nullptr ? 0 : input->MouseY();
 }
 
 void rectangle(double x1, double y1, double x2, double y2, double fill)
@@ -108,7 +96,8 @@ void objEditorQuitDialog_Draw(GMLInstance* self, GMLInstance*)
     rectangle(left - 8, top - 8, right + 8, bottom + 8, pulse);
     caption(left, top, slot(self, VariableId::message), kDialogWhite);
     const int buttons = static_cast<int>(get(self, VariableId::item_count));
-    const int under = qwv2::editor::dialog_button_at(pointer_x(), pointer_y(), room_w(), room_h(), w, h, buttons);
+    const int under = qwv2::editor::dialog_button_at(qwv2::editor::editor_mouse_x(), qwv2::editor::editor_mouse_y(),
+                                                     room_w(), room_h(), w, h, buttons);
     set(self, VariableId::mode, under);
     for (int i = 0; i < buttons; ++i) {
         const double x1 = left + 8 + kButtonStep * i;
