@@ -189,3 +189,52 @@ TEST_F(DecorPropSetUp, TheIdleCycleRestsAtLeast100StepsAndBelow160)
 }
 
 }  // namespace decor_prop_set_up_test
+
+namespace decor_prop_set_up_test {
+
+// The bumped prop swings once per contact: only while the player shows an
+// attack sprite (kind above 0) and stands where the prop, moved 12 pixels
+// back along the player's look, would touch it; again only after the
+// player's sprite has been of kind 0.
+TEST_F(DecorPropSetUp, TheBumpedPropSwingsOncePerContactAndAgainAfterAPlainSprite)
+{
+    constexpr double kAttackSprite = 193;  // kind 1
+    constexpr double kPlainSprite = 192;   // kind 0
+    GMLInstance* prop = Put(ObjectId::objBumpProp, 100, 100);
+    // Still and not bumped, as its create leaves it.
+    script::set(prop, Builtin::image_speed, 0);
+    script::set(prop, VariableId::bumped, 0);
+    GMLInstance* player = Put(ObjectId::objPlayerWithUseKey, 88, 100);
+    script::set(player, Builtin::sprite_index, kAttackSprite);
+    const auto step = [prop] { bump_react_step(prop, prop); };
+    const auto swinging = [prop] { return Get(prop, Builtin::image_speed) > 0; };
+
+    script::set(player, VariableId::aim_direction, 180);
+    step();
+    EXPECT_FALSE(swinging()) << "a player looking away does not bump it";
+
+    script::set(player, VariableId::aim_direction, 0);
+    script::set(prop, Builtin::image_index, 4);
+    step();
+    EXPECT_TRUE(swinging());
+    EXPECT_EQ(Get(prop, VariableId::bumped), 1);
+    EXPECT_EQ(Get(prop, Builtin::image_angle), 0) << "turned away from the player";
+    EXPECT_EQ(Get(prop, Builtin::image_index), 2) << "a swing past frame 2 starts again at frame 2";
+
+    script::set(prop, Builtin::image_speed, 0);  // its animation's end
+    for (int i = 0; i < 5; ++i) step();
+    EXPECT_FALSE(swinging()) << "staying in contact does not swing it again";
+
+    script::set(player, Builtin::sprite_index, kPlainSprite);
+    step();
+    EXPECT_EQ(Get(prop, VariableId::bumped), 0);
+    EXPECT_FALSE(swinging()) << "a plain sprite does not bump it";
+
+    script::set(player, Builtin::sprite_index, kAttackSprite);
+    script::set(prop, Builtin::image_index, 1);
+    step();
+    EXPECT_TRUE(swinging()) << "after a plain sprite it swings again";
+    EXPECT_EQ(Get(prop, Builtin::image_index), 1) << "a lower frame is kept";
+}
+
+}  // namespace decor_prop_set_up_test
