@@ -685,6 +685,43 @@ TEST_F(Program, SigtermWhileASceneHoldsTheGameThreadEndsCleanlyAfterTheHold)
     }
 }
 
+// A key pushed and let go at once.
+bool KeyTap(const std::string& display, const std::string& key)
+{
+    return KeyAction(display, "keydown", key) && KeyAction(display, "keyup", key);
+}
+
+// `-editor` past the start-up room into the editor's room 1: Enter held at
+// the start-up room until the editor's room is entered.
+void EnterTheEditor(ProgramRun& game, const std::string& display)
+{
+    ASSERT_TRUE(game.WaitForOutput("entered room " + std::to_string(kStartupRoom) + " at tick ", false, kSplashLimit))
+        << game.Describe();
+    ASSERT_TRUE(KeyAction(display, "keydown", "Return"));
+    ASSERT_TRUE(game.WaitForOutput("entered room 1 at tick ", false, kSplashLimit)) << game.Describe();
+    ASSERT_TRUE(KeyAction(display, "keyup", "Return"));
+}
+
+// Enter pressed until the save the file chooser asked for has written the
+// new level's first floor; the level's header as saved.
+std::string ReturnUntilTheNewLevelIsSaved(const std::string& display, const fs::path& folder)
+{
+    for (int tries = 0; tries < 3000 && !fs::exists(folder / "UNTITLED_0.wll"); ++tries)
+        if (!KeyTap(display, "Return")) break;
+    const std::vector<uint8_t> saved = ReadAll(folder / "UNTITLED.qwv");
+    return std::string(saved.begin(), saved.end());
+}
+
+// SIGTERM ends the program with status 0 and nothing of its own on
+// standard error.
+void EndsCleanlyOnSigterm(ProgramRun& game)
+{
+    game.Signal(SIGTERM);
+    ASSERT_TRUE(game.WaitForExit()) << game.Describe();
+    EXPECT_TRUE(game.ExitedWith(0)) << game.Describe();
+    EXPECT_TRUE(OwnLines(game.Err()).empty()) << game.Describe();
+}
+
 // The level editor as a user reaches it: "-editor" goes through the start-up
 // choice into the editor's room; Ctrl+S opens the file chooser in the
 // game's window (the game thread holds while it is shown) with the new
@@ -704,31 +741,18 @@ TEST_F(Program, TheEditorSavesANewLevelThroughItsFileChooser)
     arguments.push_back("-editor");
     ProgramRun game(GameOptions(arguments, home.Path(), content.Path(), display));
     ASSERT_TRUE(game.Started());
-    ASSERT_TRUE(game.WaitForOutput("entered room " + std::to_string(kStartupRoom) + " at tick ", false, kSplashLimit))
-        << game.Describe();
-    ASSERT_TRUE(KeyAction(display, "keydown", "Return"));
-    ASSERT_TRUE(game.WaitForOutput("entered room 1 at tick ", false, kSplashLimit)) << game.Describe();
-    ASSERT_TRUE(KeyAction(display, "keyup", "Return"));
+    ASSERT_NO_FATAL_FAILURE(EnterTheEditor(game, display));
 
     ASSERT_TRUE(KeyAction(display, "keydown", "ctrl"));
     ASSERT_TRUE(KeyAction(display, "keydown", "s"));
     ASSERT_TRUE(game.WaitForOutput("game thread held", false, kSplashLimit)) << game.Describe();
     ASSERT_TRUE(KeyAction(display, "keyup", "s"));
     ASSERT_TRUE(KeyAction(display, "keyup", "ctrl"));
-    const fs::path header = content.Path() / "UNTITLED.qwv";
-    for (int tries = 0; tries < 3000 && !fs::exists(content.Path() / "UNTITLED_0.wll"); ++tries) {
-        ASSERT_TRUE(KeyAction(display, "keydown", "Return"));
-        ASSERT_TRUE(KeyAction(display, "keyup", "Return"));
-    }
-    const std::vector<uint8_t> saved = ReadAll(header);
-    EXPECT_EQ(std::string(saved.begin(), saved.end()), "UNTITLED\n0\n0\n0\n0");
+    EXPECT_EQ(ReturnUntilTheNewLevelIsSaved(display, content.Path()), "UNTITLED\n0\n0\n0\n0");
     for (const char* floor : {"UNTITLED_0.obj", "UNTITLED_0.tls", "UNTITLED_0.wll"})
         EXPECT_TRUE(fs::exists(content.Path() / floor)) << floor;
 
-    game.Signal(SIGTERM);
-    ASSERT_TRUE(game.WaitForExit()) << game.Describe();
-    EXPECT_TRUE(game.ExitedWith(0)) << game.Describe();
-    EXPECT_TRUE(OwnLines(game.Err()).empty()) << game.Describe();
+    ASSERT_NO_FATAL_FAILURE(EndsCleanlyOnSigterm(game));
 }
 
 // A damaged level is refused in a box and the level on screen is kept:
@@ -755,11 +779,7 @@ TEST_F(Program, TheEditorRefusesADamagedLevelInABoxAndKeepsItsOwn)
     arguments.push_back("-editor");
     ProgramRun game(GameOptions(arguments, home.Path(), content.Path(), display));
     ASSERT_TRUE(game.Started());
-    ASSERT_TRUE(game.WaitForOutput("entered room " + std::to_string(kStartupRoom) + " at tick ", false, kSplashLimit))
-        << game.Describe();
-    ASSERT_TRUE(KeyAction(display, "keydown", "Return"));
-    ASSERT_TRUE(game.WaitForOutput("entered room 1 at tick ", false, kSplashLimit)) << game.Describe();
-    ASSERT_TRUE(KeyAction(display, "keyup", "Return"));
+    ASSERT_NO_FATAL_FAILURE(EnterTheEditor(game, display));
 
     ASSERT_TRUE(KeyAction(display, "keydown", "ctrl"));
     ASSERT_TRUE(KeyAction(display, "keydown", "l"));
@@ -769,35 +789,23 @@ TEST_F(Program, TheEditorRefusesADamagedLevelInABoxAndKeepsItsOwn)
     // The only level in the folder: a Down picks it whenever the chooser
     // sees it, and an Enter before that finds no name and is ignored.
     for (int tries = 0; tries < 3000 && game.OutputCount("game thread held") < 2; ++tries)
-        for (const char* key : {"Down", "Return"}) {
-            ASSERT_TRUE(KeyAction(display, "keydown", key));
-            ASSERT_TRUE(KeyAction(display, "keyup", key));
-        }
+        for (const char* key : {"Down", "Return"}) ASSERT_TRUE(KeyTap(display, key));
     ASSERT_EQ(game.OutputCount("game thread held"), 2u) << "the refusal's box" << game.Describe();
 
-    const fs::path header = content.Path() / "UNTITLED.qwv";
     ASSERT_TRUE(KeyAction(display, "keydown", "ctrl"));
     ASSERT_TRUE(KeyAction(display, "keydown", "s"));
     for (int tries = 0; tries < 3000 && game.OutputCount("game thread held") < 3; ++tries) {
         // Enter closes the box; the save's chooser follows once it has.
         ASSERT_TRUE(KeyAction(display, "keyup", "s"));
-        ASSERT_TRUE(KeyAction(display, "keydown", "Return"));
-        ASSERT_TRUE(KeyAction(display, "keyup", "Return"));
+        ASSERT_TRUE(KeyTap(display, "Return"));
         ASSERT_TRUE(KeyAction(display, "keydown", "s"));
     }
     ASSERT_TRUE(KeyAction(display, "keyup", "s"));
     ASSERT_TRUE(KeyAction(display, "keyup", "ctrl"));
-    for (int tries = 0; tries < 3000 && !fs::exists(content.Path() / "UNTITLED_0.wll"); ++tries) {
-        ASSERT_TRUE(KeyAction(display, "keydown", "Return"));
-        ASSERT_TRUE(KeyAction(display, "keyup", "Return"));
-    }
-    const std::vector<uint8_t> saved = ReadAll(header);
-    EXPECT_EQ(std::string(saved.begin(), saved.end()), "UNTITLED\n0\n0\n0\n0") << "the refused level changed nothing";
+    EXPECT_EQ(ReturnUntilTheNewLevelIsSaved(display, content.Path()), "UNTITLED\n0\n0\n0\n0")
+        << "the refused level changed nothing";
 
-    game.Signal(SIGTERM);
-    ASSERT_TRUE(game.WaitForExit()) << game.Describe();
-    EXPECT_TRUE(game.ExitedWith(0)) << game.Describe();
-    EXPECT_TRUE(OwnLines(game.Err()).empty()) << game.Describe();
+    ASSERT_NO_FATAL_FAILURE(EndsCleanlyOnSigterm(game));
 }
 
 }  // namespace
