@@ -345,12 +345,17 @@ function(rk_add_test_dirs root)
 endfunction()
 
 # What every test program (and the test precompiled header) is built with.
-# With the sanitizers the tests' own code is compiled without optimisation:
-# it is still instrumented, the code under test keeps its -O1, and those
-# objects take about half the time to compile.
+# The tests' own code is compiled with less optimisation than the code under
+# test, which keeps its configuration's flags: without optimisation under the
+# sanitizers (it is still instrumented; the code under test keeps its -O1),
+# and at -O1 in the optimised configurations (the code under test keeps -O3
+# in Release, -O2 under ThreadSanitizer). Those objects are most of each
+# build, and -O3 took more than twice as long to compile them as -O1.
 function(rk_test_settings target root)
   if(RK_SANITIZE)
     target_compile_options(${target} PRIVATE -O0)
+  else()
+    target_compile_options(${target} PRIVATE $<$<CONFIG:Release,RelWithDebInfo>:-O1>)
   endif()
   target_include_directories(${target} PRIVATE ${root})
   target_link_libraries(${target} PRIVATE GTest::gtest GTest::gtest_main GTest::gmock)
