@@ -334,12 +334,15 @@ function(rk_add_test_dirs root)
     if(ARG_PCH)
       rk_use_pch(${tname} ${ARG_PCH})
     endif()
+    # The tests that prepare content folders copy them from one cache in
+    # the build folder, made once for each of the content tool's inputs.
+    set(content_cache "QWV2_CONTENT_CACHE=${CMAKE_BINARY_DIR}/content-cache")
     if(tname IN_LIST ARG_PER_CASE)
       gtest_discover_tests(${tname} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                           PROPERTIES TIMEOUT 300)
+                           PROPERTIES TIMEOUT 300 ENVIRONMENT ${content_cache})
     else()
       add_test(NAME ${tname} COMMAND ${tname})
-      set_tests_properties(${tname} PROPERTIES TIMEOUT 1500)
+      set_tests_properties(${tname} PROPERTIES TIMEOUT 1500 ENVIRONMENT ${content_cache})
     endif()
   endforeach()
 endfunction()

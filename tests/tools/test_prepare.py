@@ -3,9 +3,12 @@ changed (or part of it is gone), and the tool says which it did. The
 content itself is a small stand-in here; the inputs are files of the test's
 own, changed between runs."""
 import contextlib
+import fcntl
 import io
 import os
+import shutil
 import tempfile
+import time
 import unittest
 from unittest import mock
 
@@ -26,6 +29,7 @@ class PrepareWhenInputsChangeTest(unittest.TestCase):
         self.addCleanup(patch.stop)
         os.environ.pop("QWV2_DEMO_ROOM", None)
         os.environ.pop("QWV2_DEMO_CHARACTER", None)
+        os.environ.pop(prepare.CACHE_VARIABLE, None)
         self.demo_character = None
 
         def build_entries(demo_room=None, demo_character=None):
@@ -121,6 +125,83 @@ class PrepareWhenInputsChangeTest(unittest.TestCase):
         """A run that wrote its unfinished marker and stopped."""
         with open(os.path.join(self.out, prepare.MARKER), "w", encoding="ascii") as f:
             f.write(prepare.marker_text())
+
+    def run_tool_into(self, out):
+        before = self.builds
+        said = io.StringIO()
+        with contextlib.redirect_stdout(said):
+            self.assertEqual(prepare.main(["--out", out]), 0)
+        return self.builds - before, said.getvalue()
+
+    def test_the_cache_makes_each_content_once_and_copies_it_into_every_folder(self):
+        cache = os.path.join(self.folder.name, "cache")
+        self.set_variable(prepare.CACHE_VARIABLE, cache)
+        out = [os.path.join(self.folder.name, "game%d" % i) for i in range(4)]
+        copied = "copying the content in %s from " + cache + "/"
+        # folder, what happens before the run, builds made, what the run says
+        # first, the build whose archive the folder then holds
+        cases = [
+            ("a first folder", 0, lambda: None, 1, "preparing the content in " + cache + "/", 1),
+            ("another folder, the same inputs", 1, lambda: None, 0, copied % out[1], 1),
+            ("the first folder again", 0, lambda: None, 0, "the content in %s is up to date" % out[0], 1),
+            ("an input changed", 2, lambda: self.write_input('{"rooms": []}'), 1,
+             "preparing the content in " + cache + "/", 2),
+            ("a demo room chosen", 3, lambda: self.set_demo_room("179"), 1,
+             "preparing the content in " + cache + "/", 3),
+            ("back to no demo room, into a folder of the first inputs", 1, lambda: self.set_demo_room(""), 0,
+             copied % out[1], 2),
+            ("the cached content cut short", 3, lambda: self.cut_cached_short(cache, out[3]), 1,
+             "preparing the content in " + cache + "/", 4),
+        ]
+        for name, folder, before, builds, says, holds in cases:
+            with self.subTest(name):
+                before()
+                made, said = self.run_tool_into(out[folder])
+                self.assertEqual(made, builds)
+                self.assertTrue(said.startswith(says), said)
+                with open(os.path.join(out[folder], prepare.ARCHIVE), "rb") as f:
+                    self.assertIn(b"build %d" % holds, f.read())
+                self.assertTrue(os.path.exists(os.path.join(out[folder], prepare.CONTROLLERS)))
+                made, said = self.run_tool_into(out[folder])
+                self.assertEqual((made, said), (0, "the content in %s is up to date\n" % out[folder]),
+                                 "a copied folder is whole")
+
+    def cut_cached_short(self, cache, out):
+        """The demo room's folder gone and every content of the cache left
+        with its unfinished marker."""
+        self.set_demo_room("179")
+        shutil.rmtree(out)
+        for name in os.listdir(cache):
+            if os.path.isdir(os.path.join(cache, name)):
+                with open(os.path.join(cache, name, prepare.MARKER), "w", encoding="ascii") as f:
+                    f.write(prepare.marker_text())
+
+    def test_the_cache_forgets_contents_unused_for_two_days_unless_in_use(self):
+        cache = os.path.join(self.folder.name, "cache")
+        self.set_variable(prepare.CACHE_VARIABLE, cache)
+        old = time.time() - prepare.CACHE_KEEP_SECONDS - 60
+        # name, marker age (None: no marker), whether another process holds
+        # its lock, whether it is kept
+        cases = [("stale", old, False, False), ("recent", time.time() - 60, False, True),
+                 ("stale, in use", old, True, True), ("no marker", None, False, False)]
+        held_locks = []
+        for name, when, in_use, _ in cases:
+            os.makedirs(os.path.join(cache, name))
+            if when is not None:
+                marker = os.path.join(cache, name, prepare.MARKER)
+                with open(marker, "w", encoding="ascii") as f:
+                    f.write(prepare.marker_text("old"))
+                os.utime(marker, (when, when))
+            if in_use:
+                lock = open(os.path.join(cache, name + ".lock"), "w", encoding="ascii")
+                self.addCleanup(lock.close)
+                fcntl.flock(lock, fcntl.LOCK_EX)
+                held_locks.append(lock)
+        made, _ = self.run_tool_into(os.path.join(self.folder.name, "game"))
+        self.assertEqual(made, 1)
+        for name, _, _, kept in cases:
+            with self.subTest(name):
+                self.assertEqual(os.path.isdir(os.path.join(cache, name)), kept)
 
     def test_real_content_is_kept_whatever_the_inputs(self):
         os.makedirs(self.out)

@@ -23,13 +23,18 @@ did. QWV2_DEMO_ROOM=N (content_set.py) puts room N right after the
 loader's room in the room order, and QWV2_DEMO_CHARACTER=N makes object N
 the demo level's playable character; their values are part of the stamp,
 so the content follows them.
+With QWV2_CONTENT_CACHE=FOLDER the content is made once per stamp into that
+folder and copied from there (the tests, which prepare many content folders
+from the same inputs, set it).
 """
 import argparse
+import fcntl
 import hashlib
 import os
 import shutil
 import subprocess
 import sys
+import time
 
 if __package__ in (None, ""):
     sys.path.insert(0, os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..")))
@@ -41,6 +46,8 @@ APPLICATION = "qwv2"
 ARCHIVE = APPLICATION + "_data_desktop.wad"
 MARKER = ".generated-content"
 CONTROLLERS = "gamecontrollerdb.txt"
+# A folder of content made before, by stamp (the tests set it).
+CACHE_VARIABLE = "QWV2_CONTENT_CACHE"
 
 TOOL_DIR = os.path.dirname(os.path.abspath(__file__))
 DEMO = os.path.join(TOOL_DIR, "demo.json")
@@ -133,9 +140,7 @@ def main(argv):
     parser.add_argument("--out", required=True, help="content folder to fill")
     args = parser.parse_args(argv)
     os.makedirs(args.out, exist_ok=True)
-    archive = os.path.join(args.out, ARCHIVE)
-    marker = os.path.join(args.out, MARKER)
-    if os.path.exists(archive) and not os.path.exists(marker):
+    if os.path.exists(os.path.join(args.out, ARCHIVE)) and not os.path.exists(os.path.join(args.out, MARKER)):
         print("keeping the content archive already in " + args.out)
         return 0
     try:
@@ -149,18 +154,79 @@ def main(argv):
     if reason is None:
         print("the content in %s is up to date" % args.out)
         return 0
+    cache = os.environ.get(CACHE_VARIABLE)
+    if cache:
+        return copy_from_cache(args.out, cache, stamp, demo_room, demo_character)
     print("preparing the content in %s (%s)" % (args.out, reason), flush=True)
+    make_content(args.out, stamp, demo_room, demo_character)
+    return 0
+
+
+def make_content(out, stamp, demo_room, demo_character):
+    """Writes the archive and the mapping database into the folder, the
+    marker's stamp last."""
+    archive = os.path.join(out, ARCHIVE)
+    marker = os.path.join(out, MARKER)
     # Until the content is whole its marker holds no stamp, so that a run
     # cut short is made again.
     with open(marker, "w", encoding="ascii") as f:
         f.write(marker_text())
     wad.write_wad(archive, build_entries(demo_room=demo_room, demo_character=demo_character))
-    with open(os.path.join(args.out, CONTROLLERS), "w", encoding="ascii", newline="\n") as f:
+    with open(os.path.join(out, CONTROLLERS), "w", encoding="ascii", newline="\n") as f:
         f.write(input_mappings.controller_database())
     with open(marker, "w", encoding="ascii") as f:
         f.write(marker_text(stamp))
-    return 0
 
+
+# How long a cached content nobody copied is kept.
+CACHE_KEEP_SECONDS = 2 * 24 * 3600
+
+
+def forget_unused(cache, stamp):
+    """Removes the cache's other contents that were not copied for two days
+    (each under its own lock, skipped while another process holds it), so
+    that the cache does not grow with every change to the tool."""
+    for name in os.listdir(cache):
+        held = os.path.join(cache, name)
+        if name == stamp or not os.path.isdir(held):
+            continue
+        try:
+            if time.time() - os.path.getmtime(os.path.join(held, MARKER)) < CACHE_KEEP_SECONDS:
+                continue
+        except OSError:
+            pass
+        with open(held + ".lock", "w", encoding="ascii") as lock:
+            try:
+                fcntl.flock(lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
+            except OSError:
+                continue
+            shutil.rmtree(held, ignore_errors=True)
+
+
+def copy_from_cache(out, cache, stamp, demo_room, demo_character):
+    """Copies the content of these inputs from the cache folder, making it
+    there first when the cache does not hold it. One process makes it while
+    the others wait on the stamp's lock, so that tests started together
+    make each content once."""
+    held = os.path.join(cache, stamp)
+    os.makedirs(held, exist_ok=True)
+    with open(os.path.join(cache, stamp + ".lock"), "w", encoding="ascii") as lock:
+        fcntl.flock(lock, fcntl.LOCK_EX)
+        reason = reason_to_prepare(held, stamp)
+        if reason is not None:
+            print("preparing the content in %s (%s)" % (held, reason), flush=True)
+            make_content(held, stamp, demo_room, demo_character)
+            forget_unused(cache, stamp)
+        os.utime(os.path.join(held, MARKER))
+    print("copying the content in %s from %s" % (out, held), flush=True)
+    marker = os.path.join(out, MARKER)
+    with open(marker, "w", encoding="ascii") as f:
+        f.write(marker_text())
+    for name in (ARCHIVE, CONTROLLERS):
+        shutil.copyfile(os.path.join(held, name), os.path.join(out, name))
+    with open(marker, "w", encoding="ascii") as f:
+        f.write(marker_text(stamp))
+    return 0
 
 if __name__ == "__main__":
     sys.exit(main(sys.argv[1:]))

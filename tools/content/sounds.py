@@ -12,6 +12,7 @@ mono and a 44100 Hz stereo sample). The music tracks the game's code names
 seconds of tones each, each in
 tones of its own, so that a listener (or a test) tells them apart.
 """
+import array
 import io
 import json
 import math
@@ -19,6 +20,7 @@ import os
 import shutil
 import struct
 import subprocess
+import sys
 import tempfile
 import wave
 
@@ -72,17 +74,33 @@ DEMO_TRACKS = [
 ]
 
 
+def _sine_column(rate, frames, frequency, amplitude):
+    """One channel's samples of a full-gain sine. A whole number of hertz
+    repeats after rate / gcd(frequency, rate) frames: that period is
+    computed once and repeated."""
+    scale = amplitude * 32767
+    step = 2.0 * math.pi * frequency / rate
+    period = frames
+    if float(frequency).is_integer() and frequency > 0:
+        period = min(frames, rate // math.gcd(int(frequency), rate))
+    cycle = [int(round(scale * math.sin(step * i))) for i in range(period)]
+    return (cycle * (frames // period + 1))[:frames]
+
+
 def tone(rate, channels, seconds, frequencies, amplitude):
     """Interleaved 16-bit samples of one sine per channel, faded in and out
     over 5 ms so that the ends do not click."""
     frames = int(round(rate * seconds))
     fade = max(1, rate // 200)
-    samples = []
-    for i in range(frames):
-        gain = min(1.0, i / fade, (frames - 1 - i) / fade)
-        for c in range(channels):
-            value = amplitude * gain * math.sin(2.0 * math.pi * frequencies[c] * i / rate)
-            samples.append(int(round(value * 32767)))
+    samples = [0] * (frames * channels)
+    for c in range(channels):
+        column = _sine_column(rate, frames, frequencies[c], amplitude)
+        # Only the fades differ from the full-gain sine.
+        step = 2.0 * math.pi * frequencies[c] / rate
+        for i in list(range(min(fade, frames))) + list(range(max(fade, frames - fade), frames)):
+            gain = min(1.0, i / fade, (frames - 1 - i) / fade)
+            column[i] = int(round(amplitude * gain * math.sin(step * i) * 32767))
+        samples[c::channels] = column
     return samples
 
 
@@ -93,7 +111,10 @@ def wav_bytes(samples, rate, channels):
         writer.setnchannels(channels)
         writer.setsampwidth(2)
         writer.setframerate(rate)
-        writer.writeframes(struct.pack("<%dh" % len(samples), *samples))
+        frames = array.array("h", samples)
+        if sys.byteorder != "little":
+            frames.byteswap()
+        writer.writeframes(frames.tobytes())
     return out.getvalue()
 
 

@@ -15,12 +15,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -210,22 +212,29 @@ TEST_F(Program, RunsItsLoopOnBothBackEndsAndEndsCleanlyOnSigterm)
     }
 }
 
-// The content folder as scripts/run prepares it, with the rooms table of the
-// demo content whole, left out or cut to half its bytes.
-void PrepareContentWithRooms(const fs::path& folder, const std::string& rooms)
+// Content folders as scripts/run prepares them, each with the rooms table of
+// the demo content whole, left out or cut to half its bytes (the content is
+// built once for all of them).
+void PrepareContentsWithRooms(const std::vector<std::pair<fs::path, std::string>>& folders)
 {
     const std::string script =
         "import sys\n"
         "sys.path.insert(0, sys.argv[1])\n"
         "from tools.content import prepare, wad\n"
-        "entries = []\n"
-        "for name, data in prepare.build_entries():\n"
-        "    if name.endswith('_rooms.bin') and sys.argv[3] == 'missing': continue\n"
-        "    if name.endswith('_rooms.bin') and sys.argv[3] == 'truncated': data = data[:len(data) // 2]\n"
-        "    entries.append((name, data))\n"
-        "wad.write_wad(sys.argv[2] + '/' + prepare.ARCHIVE, entries)\n";
+        "built = prepare.build_entries()\n"
+        "for folder, rooms in zip(sys.argv[2::2], sys.argv[3::2]):\n"
+        "    entries = []\n"
+        "    for name, data in built:\n"
+        "        if name.endswith('_rooms.bin') and rooms == 'missing': continue\n"
+        "        if name.endswith('_rooms.bin') and rooms == 'truncated': data = data[:len(data) // 2]\n"
+        "        entries.append((name, data))\n"
+        "    wad.write_wad(folder + '/' + prepare.ARCHIVE, entries)\n";
     Options options;
-    options.arguments = {RK_PYTHON, "-c", script, RK_SOURCE_DIR, folder.string(), rooms};
+    options.arguments = {RK_PYTHON, "-c", script, RK_SOURCE_DIR};
+    for (const auto& [folder, rooms] : folders) {
+        options.arguments.push_back(folder.string());
+        options.arguments.push_back(rooms);
+    }
     ProgramRun tool(options);
     ASSERT_TRUE(tool.Started());
     ASSERT_TRUE(tool.WaitForExit()) << tool.Describe();
@@ -249,10 +258,17 @@ TEST_F(Program, EntersTheLoaderRoomFirstOnlyWithItsRoomsTable)
         {"missing", "entered -1 instances 0"},
         {"truncated", "entered -1 instances 0"},
     };
+    std::vector<std::unique_ptr<Folder>> contents;
+    std::vector<std::pair<fs::path, std::string>> folders;
     for (const Case& c : cases) {
+        contents.push_back(std::make_unique<Folder>(std::string("content_") + c.rooms));
+        folders.emplace_back(contents.back()->Path(), c.rooms);
+    }
+    ASSERT_NO_FATAL_FAILURE(PrepareContentsWithRooms(folders));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
         SCOPED_TRACE(c.rooms);
-        Folder content(std::string("content_") + c.rooms);
-        ASSERT_NO_FATAL_FAILURE(PrepareContentWithRooms(content.Path(), c.rooms));
+        const Folder& content = *contents[i];
         Folder home("home");
         ProgramRun game(
             GameOptions(GameArguments("-gl"), home.Path(), content.Path(), testdisplay::Server::Get().Name()));
