@@ -21,6 +21,7 @@ using qwv2::catalogue::ObjectId;
 using qwv2::catalogue::VariableId;
 
 constexpr int32_t kResultsRoom = 67;
+constexpr int32_t kLeftButton = 0;
 
 struct LevelCase {
     const char* what;
@@ -95,6 +96,40 @@ TEST_F(LevelFloorsRoad, TheDemoRoomsStairOpensOnlyOnceBothEnemiesAreGoneAndLeads
     EXPECT_NE(X(player), x);
     EXPECT_LT(X(player), 64) << "in at the left edge";
     EXPECT_EQ(script::get(script::first_instance(ObjectId::objLevelExitTrigger), VariableId::shown_sprite), 1342);
+}
+
+// The fourth level opens on the host's talk: the player is the scene's actor
+// until the last dialogue ends (a press moves each page on), then the
+// playable character stands where it sat; played hard, the level starts with
+// the character. Either way the level's exit zone ends it into the results
+// once the floor is clear.
+TEST_F(LevelFloorsRoad, TheFourthLevelsTalkHandsItToThePlayerAndItsExitZoneEndsIt)
+{
+    const struct {
+        int32_t room;
+        bool talkFirst;
+    } cases[] = {{76, true}, {318, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.room);
+        ASSERT_TRUE(StartInRoom(c.room));
+        Tick();
+        EXPECT_EQ(script::first_instance(ObjectId::objPlayerWithUseKey) == nullptr, c.talkFirst);
+        const bool handedOver = TickUntil(
+            [this] {
+                Press(kLeftButton);
+                return script::first_instance(ObjectId::objPlayerWithUseKey) != nullptr;
+            },
+            3000);
+        ASSERT_TRUE(handedOver) << "now in room " << Current();
+        ASSERT_EQ(Instances(ObjectId::objPlayerParent).size(), 1u) << "the actor gave way to the character";
+        gml::GMLInstance* zone = script::first_instance(ObjectId::objExitZone);
+        ASSERT_NE(zone, nullptr);
+        for (ObjectId kind : {ObjectId::objEnemyParent, ObjectId::objEnemyDowned, ObjectId::objExtraHostile})
+            for (gml::GMLInstance* enemy : Instances(kind)) gml::instance_destroy(enemy);
+        for (int i = 0; i < 30; ++i) Tick();
+        Place(script::first_instance(ObjectId::objPlayerParent), X(zone), Y(zone));
+        ASSERT_TRUE(TickUntil([] { return Current() == kResultsRoom; }, 300)) << "now in room " << Current();
+    }
 }
 
 }  // namespace level_floors_road_test
