@@ -29,7 +29,22 @@ struct LevelCase {
     bool wayBack;  // each stair arrives on the next floor's way back
 };
 
-class LevelFloorsRoad : public demoapp::DemoTest {};
+class LevelFloorsRoad : public demoapp::DemoTest {
+protected:
+    // The last floor's enemies gone, so that none shoots the player on the
+    // way; once the player has its control back, it stands on the level's
+    // exit zone, which ends the level into the results.
+    void WalkOntoTheExitZone()
+    {
+        gml::GMLInstance* zone = script::first_instance(ObjectId::objExitZone);
+        ASSERT_NE(zone, nullptr);
+        for (ObjectId kind : {ObjectId::objEnemyParent, ObjectId::objEnemyDowned, ObjectId::objExtraHostile})
+            for (gml::GMLInstance* enemy : Instances(kind)) gml::instance_destroy(enemy);
+        for (int i = 0; i < 30; ++i) Tick();
+        Place(script::first_instance(ObjectId::objPlayerParent), X(zone), Y(zone));
+        ASSERT_TRUE(TickUntil([] { return Current() == kResultsRoom; }, 300)) << "now in room " << Current();
+    }
+};
 
 TEST_F(LevelFloorsRoad, EachFloorsStairCarriesThePlayerOnAndTheLastFloorEndsInTheResults)
 {
@@ -60,15 +75,7 @@ TEST_F(LevelFloorsRoad, EachFloorsStairCarriesThePlayerOnAndTheLastFloorEndsInTh
             EXPECT_EQ(onTheWayBack, c.wayBack) << "the way back shows the spent arrow";
         }
         EXPECT_EQ(visited, c.floors);
-        gml::GMLInstance* zone = script::first_instance(ObjectId::objExitZone);
-        ASSERT_NE(zone, nullptr);
-        // The last floor's enemies gone too, so that none shoots the player
-        // on the way; once the carried player has its control back.
-        for (ObjectId kind : {ObjectId::objEnemyParent, ObjectId::objEnemyDowned, ObjectId::objExtraHostile})
-            for (gml::GMLInstance* enemy : Instances(kind)) gml::instance_destroy(enemy);
-        for (int i = 0; i < 30; ++i) Tick();
-        Place(script::first_instance(ObjectId::objPlayerParent), X(zone), Y(zone));
-        ASSERT_TRUE(TickUntil([] { return Current() == kResultsRoom; }, 300)) << "now in room " << Current();
+        ASSERT_NO_FATAL_FAILURE(WalkOntoTheExitZone());
     }
 }
 
@@ -122,13 +129,7 @@ TEST_F(LevelFloorsRoad, TheFourthLevelsTalkHandsItToThePlayerAndItsExitZoneEndsI
             3000);
         ASSERT_TRUE(handedOver) << "now in room " << Current();
         ASSERT_EQ(Instances(ObjectId::objPlayerParent).size(), 1u) << "the actor gave way to the character";
-        gml::GMLInstance* zone = script::first_instance(ObjectId::objExitZone);
-        ASSERT_NE(zone, nullptr);
-        for (ObjectId kind : {ObjectId::objEnemyParent, ObjectId::objEnemyDowned, ObjectId::objExtraHostile})
-            for (gml::GMLInstance* enemy : Instances(kind)) gml::instance_destroy(enemy);
-        for (int i = 0; i < 30; ++i) Tick();
-        Place(script::first_instance(ObjectId::objPlayerParent), X(zone), Y(zone));
-        ASSERT_TRUE(TickUntil([] { return Current() == kResultsRoom; }, 300)) << "now in room " << Current();
+        ASSERT_NO_FATAL_FAILURE(WalkOntoTheExitZone());
     }
 }
 
