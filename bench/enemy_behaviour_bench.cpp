@@ -9,7 +9,8 @@
 // make. And 20,000 steps of the scene, whose instance count must stay
 // bounded, also with the flying drops of a hit every fourth step. The same step with 12 of the 60 enemies special: 4 stationary
 // gunners firing, 4 bulletproof kinds under fire, 2 fat kinds falling and
-// 2 bulletproof chasers on their grid paths.
+// 2 bulletproof chasers on their grid paths. And the plain step with 60, 120
+// and 240 enemies, for the growth of its cost with their number.
 #include <algorithm>
 #include <chrono>
 #include <ctime>
@@ -74,7 +75,9 @@ class BehaviourLevel : public EnemyRuntime {
 public:
     // With drops, the flying drops' own events take part too; with pieces,
     // those of the casings and other pieces that come to rest.
-    explicit BehaviourLevel(bool special = false, bool drops = false, bool pieces = false)
+    // groups > 1 repeats the 60 enemies that many times (the fight's ring
+    // wider, the searchers and the calm ones in more columns).
+    explicit BehaviourLevel(bool special = false, bool drops = false, bool pieces = false, int32_t groups = 1)
     {
         std::vector<qwv2::SubsystemTables> tables = {qwv2::weapons_registrations()};
         if (drops) tables.push_back(qwv2::level_objects_registrations());
@@ -97,44 +100,47 @@ public:
         const ObjectId pickups[] = {ObjectId::objWeaponPistol, ObjectId::objWeaponShotgun, ObjectId::objWeaponBat,
                                     ObjectId::objWeaponKnife};
         for (int32_t i = 0; i < 20; ++i) Put(pickups[i % 4], 88 + i * 72, 1160);
-        for (int32_t i = 0; i < 30; ++i) {
-            const double angle = -80.0 + i * (160.0 / 29.0), radius = 120.0 + (i % 5) * 25.0;
-            const double x = kPlayerX + gml::lengthdir_x(radius, angle), y = kPlayerY + gml::lengthdir_y(radius, angle);
-            if (special && i < 4) {
-                GMLInstance* gunner = Put(ObjectId::objStationaryGunner, x, y);
-                Set(gunner, VariableId::ammo, 1e9);
-                gunners.push_back(gunner);
-                continue;
+        for (int32_t g = 0; g < groups; ++g) {
+            for (int32_t i = 0; i < 30; ++i) {
+                const double angle = -80.0 + i * (160.0 / 29.0) + g * 3.0, radius = 120.0 + (i % 5) * 25.0 + g * 12.0;
+                const double x = kPlayerX + gml::lengthdir_x(radius, angle),
+                             y = kPlayerY + gml::lengthdir_y(radius, angle);
+                if (special && i < 4) {
+                    GMLInstance* gunner = Put(ObjectId::objStationaryGunner, x, y);
+                    Set(gunner, VariableId::ammo, 1e9);
+                    gunners.push_back(gunner);
+                    continue;
+                }
+                if (special && i < 8) {
+                    blocking.push_back(Put(kBulletproofKinds[i - 4], x, y));
+                    continue;
+                }
+                GMLInstance* enemy = Put(kGunKinds[i % 7], x, y);
+                Set(enemy, VariableId::alert_state, 1);
+                Set(enemy, VariableId::ammo, 1e9);
+                firing.push_back(enemy);
             }
-            if (special && i < 8) {
-                blocking.push_back(Put(kBulletproofKinds[i - 4], x, y));
-                continue;
+            for (int32_t i = 0; i < 10; ++i) {
+                if (special && i < 2) {
+                    GMLInstance* chaser = Put(ObjectId::objBulletproofChaser, 600 - g * 24, 456 + i * 28);
+                    Set(chaser, VariableId::alert_state, 2);
+                    Set(chaser, VariableId::sight_timer, 0);
+                    chasers.push_back(chaser);
+                    continue;
+                }
+                GMLInstance* enemy = Put(kGunKinds[i % 7], 600 - g * 24, 456 + i * 28);
+                Set(enemy, VariableId::alert_state, 4);
+                Set(enemy, VariableId::repath_timer, 0);
+                searching.push_back(enemy);
             }
-            GMLInstance* enemy = Put(kGunKinds[i % 7], x, y);
-            Set(enemy, VariableId::alert_state, 1);
-            Set(enemy, VariableId::ammo, 1e9);
-            firing.push_back(enemy);
-        }
-        for (int32_t i = 0; i < 10; ++i) {
-            if (special && i < 2) {
-                GMLInstance* chaser = Put(ObjectId::objBulletproofChaser, 600, 456 + i * 28);
-                Set(chaser, VariableId::alert_state, 2);
-                Set(chaser, VariableId::sight_timer, 0);
-                chasers.push_back(chaser);
-                continue;
+            for (int32_t i = 0; i < 20; ++i) {
+                const double x = (i % 2 == 0 ? 120 + g * 40 : 1480 - g * 40) - 24, y = 64 + i * 56 - 24;
+                if (special && i < 2) {
+                    falling.push_back(Put(ObjectId::objGangFat, x, y));
+                    continue;
+                }
+                calm.push_back(Put(kCalmKinds[i % 7], x, y));
             }
-            GMLInstance* enemy = Put(kGunKinds[i % 7], 600, 456 + i * 28);
-            Set(enemy, VariableId::alert_state, 4);
-            Set(enemy, VariableId::repath_timer, 0);
-            searching.push_back(enemy);
-        }
-        for (int32_t i = 0; i < 20; ++i) {
-            const double x = (i % 2 == 0 ? 120 : 1480) - 24, y = 64 + i * 56 - 24;
-            if (special && i < 2) {
-                falling.push_back(Put(ObjectId::objGangFat, x, y));
-                continue;
-            }
-            calm.push_back(Put(kCalmKinds[i % 7], x, y));
         }
         path_grid_build();
         // The bulletproof kinds' contacts run in the collision pass.
@@ -207,9 +213,9 @@ public:
 
 double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
-void TimedSteps(benchmark::State& state, bool special)
+void TimedSteps(benchmark::State& state, bool special, int32_t groups = 1)
 {
-    BehaviourLevel level(special);
+    BehaviourLevel level(special, false, false, groups);
     double total = 0, worst = 0, collision = 0;
     int64_t steps = 0;
     for (auto _ : state) {
@@ -246,6 +252,14 @@ void TimedSteps(benchmark::State& state, bool special)
 
 void OneStepOfTheLevel(benchmark::State& state) { TimedSteps(state, false); }
 BENCHMARK(OneStepOfTheLevel)->Iterations(600)->Unit(benchmark::kMicrosecond);
+
+// The same step with 60, 120 and 240 enemies: how the cost grows with them.
+void OneStepByEnemies(benchmark::State& state)
+{
+    TimedSteps(state, false, static_cast<int32_t>(state.range(0) / 60));
+    state.counters["step_mean_ms_per_enemy"] = state.counters["step_mean_ms"] / static_cast<double>(state.range(0));
+}
+BENCHMARK(OneStepByEnemies)->Arg(60)->Arg(120)->Arg(240)->Iterations(300)->Unit(benchmark::kMicrosecond);
 
 void OneStepWithTwelveSpecialEnemies(benchmark::State& state) { TimedSteps(state, true); }
 BENCHMARK(OneStepWithTwelveSpecialEnemies)->Iterations(600)->Unit(benchmark::kMicrosecond);

@@ -75,14 +75,7 @@ int32_t instance_place_id(GMLInstance* self, double x, double y, const GMLValue*
         objects.push_back(object);
     }
     if (!shape->inUse) return -1;
-    const double x0 = core->x, y0 = core->y;
-    CollisionManager::PlaceRecord(*core, x, y);
-    // Entered in the cells of the trial position before gathering.
-    manager->MarkDirty(shape);
-    std::vector<CollisionShape*>& candidates = manager->QueryList();
-    const int32_t n = objects.empty() ? 0 : manager->CandidatesOfObjects(shape, candidates, objects);
-    if (CollisionShape* hit = manager->FirstColliding(shape, candidates.data(), n, false)) found = hit->core->id;
-    CollisionManager::PlaceRecord(*core, x0, y0);
+    if (CollisionShape* hit = manager->FirstOfObjectsAt(shape, x, y, objects)) found = hit->core->id;
     return found;
 }
 

@@ -356,13 +356,6 @@ int32_t CollisionManager::CandidatesInCells(CollisionShape* shape, std::vector<C
                              [solidOnly](const CollisionShape& s) { return !solidOnly || s.core->solid != 0; });
 }
 
-int32_t CollisionManager::CandidatesOfObjects(CollisionShape* shape, std::vector<CollisionShape*>& results,
-                                              const std::vector<int32_t>& objects)
-{
-    return CollectCandidates(
-        shape, results, [&objects](const CollisionShape& s) { return collision_is_a(s.core->objectIndex, objects); });
-}
-
 CollisionShape* CollisionManager::FirstColliding(CollisionShape* shape, CollisionShape* const* list, int32_t n,
                                                  bool solidOnly, ShapeTest test)
 {
@@ -432,6 +425,43 @@ bool CollisionManager::PlaceFreeAt(CollisionShape* shape, double x, double y)
     core.x = x0;
     core.y = y0;
     return !hit;
+}
+
+CollisionShape* CollisionManager::FirstOfObjectsAt(CollisionShape* shape, double x, double y,
+                                                   const std::vector<int32_t>& objects)
+{
+    if (!shape || !shape->inUse || !shape->core || objects.empty()) return nullptr;
+    FlushDirty();
+    GMLInstanceCore& core = *shape->core;
+    const double x0 = core.x, y0 = core.y;
+    // As in PlaceFreeAt: the record stands at the point for the test only,
+    // so the shape is not entered in the cells of each trial point and then
+    // entered back in its own.
+    core.x = x;
+    core.y = y;
+    CollisionShape* hit = nullptr;
+    int32_t c0 = 0, c1 = 0, r0 = 0, r1 = 0;
+    if (CellRange(*shape, c0, c1, r0, r1)) {
+        for (int32_t row = r0; row <= r1 && !hit; ++row) {
+            for (int32_t column = c0; column <= c1 && !hit; ++column) {
+                const GridCell& cell = grid_.cells[static_cast<size_t>(row * grid_.columns + column)];
+                for (int16_t index : cell.shapes) {
+                    CollisionShape& s = shapes_[static_cast<size_t>(index)];
+                    if (s.visited || &s == shape || !IsActive(&s)) continue;
+                    s.visited = 1;
+                    marked_.push_back(&s);
+                    if (collision_is_a(s.core->objectIndex, objects) && ShapesCollide(*shape, s)) {
+                        hit = &s;
+                        break;
+                    }
+                }
+            }
+        }
+    }
+    ClearMarks();
+    core.x = x0;
+    core.y = y0;
+    return hit;
 }
 
 // --- movement ------------------------------------------------------------------------

@@ -78,10 +78,6 @@ public:
     // The shapes in the cells the shape is entered in (solid ones only when
     // asked); each shape once, in cell order.
     int32_t CandidatesInCells(CollisionShape* shape, std::vector<CollisionShape*>& results, bool solidOnly);
-    // The same, keeping the shapes whose object is, or descends from, one of
-    // the objects.
-    int32_t CandidatesOfObjects(CollisionShape* shape, std::vector<CollisionShape*>& results,
-                                const std::vector<int32_t>& objects);
     using ShapeTest = bool (*)(CollisionShape& shape, CollisionShape& other);
     // The first entry that is active, is not the shape itself, passes the
     // solid filter and the test; none otherwise.
@@ -92,11 +88,15 @@ public:
     // true when none collides. True for a shape that is none or not in use.
     // The shape is not queued and keeps its grid entries.
     bool PlaceFreeAt(CollisionShape* shape, double x, double y);
+    // The same trial for a list of objects: the first active shape, in cell
+    // order, of the cells the shape covers at (x, y), that is not the shape
+    // itself, whose object is or descends from one of the objects and that
+    // collides with it there; none otherwise. The shape is not queued and
+    // keeps its grid entries.
+    CollisionShape* FirstOfObjectsAt(CollisionShape* shape, double x, double y, const std::vector<int32_t>& objects);
     // Writes the position into the instance record only (not the script
     // variables), queueing the shape when it changes.
     static void PlaceRecord(GMLInstanceCore& core, double x, double y);
-    // Scratch list of the queries (not of the pass, whose list is its own).
-    std::vector<CollisionShape*>& QueryList() { return queryCandidates_; }
 
     // --- movement ------------------------------------------------------------------
     enum MoveMode : int32_t {

@@ -1,6 +1,7 @@
 #include "runekiln/lib/script/ScriptAccess.h"
 
 #include <cmath>
+#include <vector>
 
 #include "engine/core/TxString.h"
 #include "runekiln/lib/builtins/CollisionBuiltins.h"
@@ -201,11 +202,33 @@ void set_solid_all(int32_t object, int32_t solid)
     HandleRegistry* registry = HandleRegistry::Instance();
     GMLObject* owner = registry ? registry->GetObject(object) : nullptr;
     if (!owner) return;
-    // The scripts switch whole sets of walls several times a step: the
-    // liveness test is made here on the record rather than through a call.
-    for (GMLInstance* instance : owner->instances.Storage()) {
-        const GMLInstanceCore* core = instance ? instance->core : nullptr;
-        if (core && core->IsLive()) instance->SetSolid(solid);
+    // The scripts switch whole sets of walls many times a step: the
+    // liveness test and the write of a slot holding a number are made here
+    // on the record and the slot rather than through calls, and the records
+    // and slots a few places ahead are fetched while this one is written.
+    const std::vector<GMLInstance*>& items = owner->instances.Storage();
+    const size_t count = items.size();
+    constexpr size_t kAhead = 4;
+    for (size_t i = 0; i < count && i < 2 * kAhead; ++i)
+        if (items[i]) __builtin_prefetch(items[i]);
+    const double number = solid;
+    for (size_t i = 0; i < count; ++i) {
+        if (i + 2 * kAhead < count && items[i + 2 * kAhead]) __builtin_prefetch(items[i + 2 * kAhead]);
+        if (i + kAhead < count && items[i + kAhead]) {
+            GMLInstance* ahead = items[i + kAhead];
+            if (ahead->core) __builtin_prefetch(ahead->core, 1);
+            __builtin_prefetch(ahead->Slot(kVarSolid), 1);
+        }
+        GMLInstance* instance = items[i];
+        GMLInstanceCore* core = instance ? instance->core : nullptr;
+        if (!core || !core->IsLive()) continue;
+        GMLValue* held = instance->Slot(kVarSolid);
+        if (value_tag(held) == ValueTag::Real || value_tag(held) == ValueTag::Undefined) {
+            value_set_real(held, number);
+            core->solid = solid;
+        } else {
+            instance->SetSolid(solid);
+        }
     }
 }
 

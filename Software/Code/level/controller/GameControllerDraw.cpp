@@ -281,6 +281,10 @@ void draw_fade(GMLInstance* self, GMLInstance* other)
     const double lead = level > 90 ? merge_colour(kBlack, merge_colour(kFuchsia, kWhite, d), d) : kWhite;
     set(self, VariableId::fade_colour, colour);
     set(self, VariableId::fade_colour_lead, lead);
+    // A clear fade subtracts black, which changes no pixel's colour (only
+    // the screen's alpha, which nothing shows or reads): on a software
+    // renderer it would be a whole-screen pass for nothing, every frame.
+    if (colour == kBlack && lead == kBlack) return;
     blend(gml::bm_subtract);
     fill_screen(colour, lead, lead, colour);
     blend(gml::bm_normal);

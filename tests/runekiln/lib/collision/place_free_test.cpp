@@ -1,6 +1,8 @@
-// place_free against a grid of many cells: every answer agrees with testing
-// each solid shape in turn, and the caller's shape comes back as it was (its
-// record, its grid entries, not queued), whatever the trial position.
+// place_free, place_meeting and instance_place against a grid of many
+// cells: every answer agrees with testing each shape in turn, and the
+// caller's shape comes back as it was (its record, its grid entries, not
+// queued), whatever the trial position.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -8,6 +10,7 @@
 #include "runekiln/lib/builtins/BuiltinTestValues.h"
 #include "runekiln/lib/builtins/CollisionBuiltins.h"
 #include "runekiln/lib/collision/collision_events_world.h"
+#include "runekiln/lib/object/InstanceList.h"
 
 namespace {
 
@@ -47,6 +50,43 @@ protected:
         return hit ? 0.0 : 1.0;
     }
 
+    // Whether the shape of `other` meets the caller's with the caller's
+    // record at (x, y).
+    static bool MeetsAt(GMLInstance* self, GMLInstance* other, double x, double y)
+    {
+        GMLInstanceCore& core = *self->core;
+        const double x0 = core.x, y0 = core.y;
+        core.x = x;
+        core.y = y;
+        const bool hit =
+            CollisionManager::IsActive(other->core->shape) && ShapesCollide(*core.shape, *other->core->shape);
+        core.x = x0;
+        core.y = y0;
+        return hit;
+    }
+
+    // Walls of several sizes across cell edges (cells are 16 pixels), one of
+    // them destroyed and one moved after entering; the caller (object 3) at
+    // (80, 80), and an instance of its own object at (150, 10).
+    GMLInstance* Walls()
+    {
+        Put(0, 16, 16, 1, 0);                      // 32 x 32, four cells
+        Scale(Put(0, 60, 40, 1), 3.0, 1.0);        // 24 x 8 across two columns
+        Scale(Put(0, 130, 60, 1), -2.0, 2.0);      // mirrored: reaches left of its place
+        Put(0, 100, 100, 1);                       // 8 x 8 inside one cell
+        Put(0, 31, 95, 1);                         // 8 x 8 across a cell corner
+        Put(1, 120, 20, 0);                        // not solid, of a child object
+        GMLInstance* gone = Put(0, 40, 120, 1);    // destroyed, still in its cells
+        GMLInstance* moved = Put(0, 140, 140, 1);  // moved below after entering
+        GMLInstance* self = Put(3, 80, 80);
+        Put(3, 150, 10);  // not solid: never counts for place_free
+        Collision().FlushDirty();
+        instance_destroy(gone);
+        moved->SetX(20);
+        moved->SetY(140);
+        return self;
+    }
+
     static void Scale(GMLInstance* instance, double xs, double ys)
     {
         SetNumber(instance, kVarImageXScale, xs);
@@ -72,22 +112,7 @@ protected:
 
 TEST_F(PlaceFreeTrial, AgreesWithEveryShapeAcrossCellsAndLeavesTheCallerAsItWas)
 {
-    // Walls of several sizes across cell edges (cells are 16 pixels).
-    Put(0, 16, 16, 1, 0);                      // 32 x 32, four cells
-    Scale(Put(0, 60, 40, 1), 3.0, 1.0);        // 24 x 8 across two columns
-    Scale(Put(0, 130, 60, 1), -2.0, 2.0);      // mirrored: reaches left of its place
-    Put(0, 100, 100, 1);                       // 8 x 8 inside one cell
-    Put(0, 31, 95, 1);                         // 8 x 8 across a cell corner
-    Put(0, 120, 20, 0);                        // not solid
-    GMLInstance* gone = Put(0, 40, 120, 1);    // destroyed, still in its cells
-    GMLInstance* moved = Put(0, 140, 140, 1);  // moved below after entering
-    GMLInstance* self = Put(3, 80, 80);
-    GMLInstance* twin = Put(3, 150, 10);  // not solid: never counts
-    (void)twin;
-    Collision().FlushDirty();
-    instance_destroy(gone);
-    moved->SetX(20);
-    moved->SetY(140);
+    GMLInstance* self = Walls();
 
     ASSERT_EQ(Trial(self, 80, 80), 1.0);
     const Entries before = EntriesOf(self);
@@ -131,6 +156,71 @@ TEST_F(PlaceFreeTrial, ACallerMovedBeforeTheTrialIsEnteredAtItsNewPlace)
     EXPECT_EQ(own.firstRow, atNewPlace.firstRow);
     EXPECT_EQ(own.lastRow, atNewPlace.lastRow);
     EXPECT_EQ(own.cells, atNewPlace.cells);
+    ExpectNoVisitedMarks();
+}
+
+// place_meeting and instance_place with an object (its descendants count),
+// an array of objects, or the caller's own object (the caller itself never
+// counts): instance_place names an instance of the list that meets the
+// caller at the point, or none when no such instance does.
+TEST_F(PlaceFreeTrial, PlaceMeetingAndInstancePlaceAgreeWithEveryShapeAndLeaveTheCallerAsItWas)
+{
+    GMLInstance* self = Walls();
+    std::vector<GMLInstance*> all = all_instances_list().Items();
+    const struct {
+        const char* name;
+        std::vector<int32_t> objects;
+        bool array;
+    } lists[] = {
+        {"object 0 and its child", {0}, false},
+        {"the child object alone", {1}, false},
+        {"the caller's object", {3}, false},
+        {"an array of 1 and 3", {1, 3}, true},
+    };
+    ASSERT_EQ(Trial(self, 80, 80), 1.0);
+    const Entries before = EntriesOf(self);
+    for (const auto& list : lists) {
+        // An array holds its count in element 0, then the objects.
+        gml::test::Val named(static_cast<double>(list.objects[0]));
+        if (list.array) {
+            value_set_real(value_element(named.get(), 0), static_cast<double>(list.objects.size()));
+            for (size_t i = 0; i < list.objects.size(); ++i)
+                value_set_real(value_element(named.get(), static_cast<uint32_t>(i + 1)), list.objects[i]);
+        }
+        int32_t met = 0;
+        for (double y = -6; y <= 170; y += 3) {
+            for (double x = -6; x <= 170; x += 3) {
+                const std::string at = std::string(list.name) + " at " + std::to_string(x) + ", " + std::to_string(y);
+                bool expected = false;
+                for (GMLInstance* other : all)
+                    if (other != self && other->core &&
+                        std::find_if(list.objects.begin(), list.objects.end(), [&](int32_t o) {
+                            return other->core->objectIndex == o || (o == 0 && other->core->objectIndex == 1);
+                        }) != list.objects.end())
+                        expected = expected || MeetsAt(self, other, x, y);
+                gml::test::Result meeting, placed;
+                place_meeting(meeting.out(), self, self, gml::test::Val(x).get(), gml::test::Val(y).get(), named.get());
+                instance_place(placed.out(), self, self, gml::test::Val(x).get(), gml::test::Val(y).get(), named.get());
+                ASSERT_EQ(meeting.Number(), expected ? 1.0 : 0.0) << at;
+                if (!expected) {
+                    ASSERT_EQ(placed.Number(), -1.0) << at;
+                } else {
+                    GMLInstance* found = nullptr;
+                    for (GMLInstance* other : all)
+                        if (other->id == static_cast<int32_t>(placed.Number())) found = other;
+                    ASSERT_NE(found, nullptr) << at;
+                    ASSERT_NE(found, self) << at;
+                    ASSERT_TRUE(MeetsAt(self, found, x, y)) << at;
+                    ++met;
+                }
+                ASSERT_EQ(self->core->x, 80) << at;
+                ASSERT_EQ(self->core->y, 80) << at;
+                ASSERT_EQ(self->core->shape->queued, 0) << at;
+                ASSERT_TRUE(EntriesOf(self) == before) << at << ": the caller keeps its grid entries";
+            }
+        }
+        EXPECT_GT(met, 0) << list.name << ": the sweep meets the list";
+    }
     ExpectNoVisitedMarks();
 }
 

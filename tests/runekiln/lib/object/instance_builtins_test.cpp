@@ -2,6 +2,7 @@
 
 #include "runekiln/lib/instance/instance_world.h"
 #include "runekiln/lib/object/InstanceResolve.h"
+#include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/variables/VariableAccess.h"
 
 namespace {
@@ -334,6 +335,48 @@ TEST_F(EventBuiltinsTest, PerformAndInheritedRunTheLookedUpHandlerWithTheCallers
     event_inherited(self, other, &object2, &step, &normal);
     event_inherited(self, other, &object0, &step, &normal);  // object 0 has no parent
     EXPECT_EQ(seen, (std::vector<std::pair<GMLInstance*, int32_t>>{{self, 32}, {self, 30}}));
+}
+
+// Switching a whole set: every live instance of the object and of its
+// descendants (object 1's list holds object 2's instances) takes the value
+// in its variable and its record, whatever its slot held, past holes that
+// destroyed instances leave in the list; deactivated and destroyed ones and
+// other objects keep theirs.
+TEST_F(InstanceBuiltinsTest, SetSolidAllWritesEveryLiveInstanceOfTheObjectAndItsDescendants)
+{
+    std::vector<GMLInstance*> set, kept;
+    for (int32_t i = 0; i < 24; ++i) {
+        GMLInstance* instance = Create(i % 3 == 0 ? 2 : 1);
+        instance->SetSolid(0);
+        if (i % 5 == 4) {
+            instance_destroy(instance);  // a hole in the list, and never written
+        } else if (i == 7) {
+            Manager().Deactivate(instance->core);
+            kept.push_back(instance);
+        } else {
+            set.push_back(instance);
+        }
+    }
+    value_set_string(set[3]->Slot(kVarSolid), TxString("text"));
+    GMLInstance* other = Create(3);
+    other->SetSolid(0);
+    kept.push_back(other);
+    script::set_solid_all(1, 1);
+    for (GMLInstance* instance : set) {
+        EXPECT_EQ(value_tag(instance->Slot(kVarSolid)), ValueTag::Real) << instance->id;
+        EXPECT_EQ(value_number(instance->Slot(kVarSolid)), 1.0) << instance->id;
+        EXPECT_EQ(instance->core->solid, 1) << instance->id;
+    }
+    for (GMLInstance* instance : kept) {
+        EXPECT_EQ(value_number(instance->Slot(kVarSolid)), 0.0) << instance->id;
+        EXPECT_EQ(instance->core->solid, 0) << instance->id;
+    }
+    script::set_solid_all(2, 0);
+    for (GMLInstance* instance : set)
+        EXPECT_EQ(instance->core->solid, instance->object->index == 2 ? 0 : 1) << instance->id;
+    script::set_solid_all(77, 1);  // no such object: nothing happens
+    Manager().FlushDestroyQueue();
+    Manager().DestroyDeactivated();
 }
 
 }  // namespace

@@ -257,6 +257,7 @@ TEST_F(ControllerDraw, FadeInFromBlackTakes36FramesAfterTheDelay)
         Draw();
         EXPECT_EQ(Get(VariableId::fade_level), 180) << "clear is the end";
         EXPECT_EQ(Get(VariableId::fade_colour), 0) << "a clear fade leaves the screen alone";
+        EXPECT_EQ(Get(VariableId::fade_colour_lead), 0) << "its lead too, so the fade is not drawn";
     }
 }
 
