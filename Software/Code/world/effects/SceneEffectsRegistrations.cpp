@@ -13,7 +13,6 @@
 #include "Software/Code/world/effects/ColourWash.h"
 #include "Software/Code/world/effects/CreateWaveZero.h"
 #include "Software/Code/world/effects/DarknessOverlay.h"
-#include "Software/Code/world/effects/DiscardedGunPaired.h"
 #include "Software/Code/world/effects/JitterTopProp.h"
 #include "Software/Code/world/effects/FilmTransitionOverlay.h"
 #include "Software/Code/world/effects/MenuTransitionOverlay.h"
@@ -67,12 +66,15 @@ constexpr EventEntry kSceneEffectsEvents[] = {
     {objWallBounceFragment, gml::kEventStep, gml::kStepNormal, flung_piece_step},
     {objTumblingPieceD, gml::kEventStep, gml::kStepNormal, tumbling_piece_step},
     {objTumblingPieceE, gml::kEventStep, gml::kStepNormal, tumbling_piece_step},
-    // The first-side tossed gun spins the same way and bounces as a weapon.
-    {objDiscardedGunPaired, gml::kEventCreate, 0, objDiscardedGunPaired_Create},
-    {objDiscardedGunPaired, gml::kEventStep, gml::kStepNormal, weapon_spin_vertical},
-    {objDiscardedGunPaired, gml::kEventCollision, objWall, weapon_wall_bounce_all},
-    {objDiscardedGunPaired, gml::kEventCollision, objSwingDoorB, weapon_wall_bounce_all},
-    {objDiscardedGunPaired, gml::kEventCollision, objWallSecondary, weapon_wall_bounce_solid},
+    // The tossed guns and the big pipe turn the same way; the first-side
+    // gun bounces off walls as a weapon does.
+    {objTumblingPieceB, gml::kEventCreate, 0, tumbling_piece_create},
+    {objTumblingPieceB, gml::kEventStep, gml::kStepNormal, tumbling_piece_step},
+    {objTumblingPieceA, gml::kEventStep, gml::kStepNormal, tumbling_piece_step},
+    {objTumblingWeapon, gml::kEventStep, gml::kStepNormal, tumbling_piece_step},
+    {objTumblingPieceB, gml::kEventCollision, objWall, weapon_wall_bounce_all},
+    {objTumblingPieceB, gml::kEventCollision, objSwingDoorB, weapon_wall_bounce_all},
+    {objTumblingPieceB, gml::kEventCollision, objWallSecondary, weapon_wall_bounce_solid},
     // The spark burst prop (its draw is the decor's deep-shadow draw).
     {objSparkBurstProp, gml::kEventCreate, 0, spark_burst_create},
     {objSparkBurstProp, gml::kEventAlarm, 0, spark_burst_alarm},
