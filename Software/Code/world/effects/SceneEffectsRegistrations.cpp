@@ -22,6 +22,10 @@
 #include "Software/Code/world/effects/SparkBurstProp.h"
 #include "Software/Code/world/effects/StackedPropLayer.h"
 #include "Software/Code/world/effects/TripleGlowLamp.h"
+#include "Software/Code/world/effects/EmberSpark.h"
+#include "Software/Code/world/effects/ShotGlowLayer.h"
+#include "Software/Code/world/effects/SparkStreaks.h"
+#include "Software/Code/kit/handlers/ImpactEffects.h"
 #include "Software/Code/kit/handlers/WeaponPickups.h"
 
 namespace qwv2 {
@@ -142,6 +146,22 @@ constexpr EventEntry kSceneEffectsEvents[] = {
     {objColourWash, gml::kEventDraw, 0, objColourWash_Draw},
     // The body dragger's wall contact (1461).
     {objBodyDragger, gml::kEventCollision, objWall, move_bounce_solid_handler},
+    // The ember spark keeps its own clock; the shot glow layer draws it with
+    // the mouse-gun shots and their chips.
+    {objEmberSpark, gml::kEventCreate, 0, ember_spark_create},
+    {objEmberSpark, gml::kEventStep, gml::kStepNormal, ember_spark_step},
+    {objEmberSpark, gml::kEventDraw, 0, draw_nothing},
+    {objShotGlowLayer, gml::kEventDraw, 0, shot_glow_layer_draw},
+    // The hot spark streaks, the electric one and the device's arc flash
+    // (its animation end is the shared destroy-self).
+    {objSparkStreak, gml::kEventCreate, 0, spark_streak_create},
+    {objSparkStreak, gml::kEventStep, gml::kStepNormal, spark_streak_step},
+    {objSparkStreak, gml::kEventDraw, 0, spark_streak_draw},
+    {objBlueSparkStreak, gml::kEventCreate, 0, blue_spark_streak_create},
+    {objBlueSparkStreak, gml::kEventStep, gml::kStepNormal, spark_streak_step},
+    {objBlueSparkStreak, gml::kEventDraw, 0, blue_spark_streak_draw},
+    {objSparkFlash, gml::kEventCreate, 0, spark_flash_create},
+    {objSparkFlash, gml::kEventDraw, 0, spark_flash_draw},
 };
 
 }  // namespace

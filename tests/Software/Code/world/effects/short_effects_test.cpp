@@ -1,0 +1,226 @@
+// The short effects: the ember spark's hand-stepped clock and colours, the
+// spark streaks' length and heat, the device arc's trail, and the shot glow
+// layer and its kin, which draw only what exists and leave the blend mode
+// normal.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "Software/Code/base/DrawRecording.h"
+#include "Software/Code/world/effects/EmberSpark.h"
+#include "Software/Code/world/effects/ShotGlowLayer.h"
+#include "Software/Code/world/effects/SparkStreaks.h"
+#include "Software/Code/world/level_objects/ObstacleDrawLayer.h"
+#include "Software/Code/world/static_props/EffectLayerRenderers.h"
+#include "runekiln/lib/events/EventLookup.h"
+#include "runekiln/lib/script/ScriptColours.h"
+#include "tests/Software/Code/world/doors_props_walls/PropsRuntime.h"
+
+namespace qwv2 {
+SubsystemTables static_props_registrations();
+SubsystemTables level_objects_registrations();
+SubsystemTables scene_effects_registrations();
+}  // namespace qwv2
+
+namespace {
+
+using namespace props_test;
+using qwv2::props::DrawKind;
+using qwv2::props::RecordedDraw;
+
+class ShortEffects : public ::testing::Test, public PropsRuntime {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(Start({qwv2::static_props_registrations(), qwv2::level_objects_registrations(),
+                           qwv2::scene_effects_registrations()}));
+    }
+    void TearDown() override { EXPECT_TRUE(Stop()) << "instance records or cores leaked or freed twice"; }
+
+    static std::vector<RecordedDraw> Drawn(gml::EventHandler draw, GMLInstance* self)
+    {
+        qwv2::props::DrawRecording recording;
+        draw(self, self);
+        return recording.Draws();
+    }
+    static std::vector<RecordedDraw> Sprites(const std::vector<RecordedDraw>& drawn)
+    {
+        std::vector<RecordedDraw> sprites;
+        for (const RecordedDraw& d : drawn)
+            if (d.kind == DrawKind::Sprite) sprites.push_back(d);
+        return sprites;
+    }
+    // The last blend mode the draw set is the normal one.
+    static void ExpectBlendNormalAtTheEnd(const std::vector<RecordedDraw>& drawn)
+    {
+        double last = -1;
+        for (const RecordedDraw& d : drawn)
+            if (d.kind == DrawKind::BlendMode) last = d.blendMode;
+        EXPECT_EQ(last, 0);
+    }
+};
+
+// Orange to red over frames 0 to 3, then red to black by the frame less
+// 0.75 (only its fraction counts): the step that begins at 3 runs both
+// rules, the second colour wins; the step at 7 ends the spark and leaves
+// its colour alone.
+TEST_F(ShortEffects, TheEmberSparksClockSetsItsColourAndEndsIt)
+{
+    GMLInstance* ember = Put(ObjectId::objEmberSpark, 100, 100);
+    EXPECT_EQ(Slot(ember, gml::kVarImageBlend), 0x40A0FF);
+    EXPECT_EQ(Get(ember, Builtin::image_speed), 0);
+    struct Case {
+        const char* what;
+        double frame, frameAfter, colour;
+    } const cases[] = {
+        {"orange at 0", 0, 0.125, 0x40A0FF},
+        {"red at exactly 3, then the darkening wins", 3, 3.25, script::merge_colour(script::kRed, script::kBlack, 0.375)},
+        {"the darkening at 6.875", 6.875, 7, script::merge_colour(script::kRed, script::kBlack, 0.125)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        script::set(ember, Builtin::image_index, c.frame);
+        ember_spark_step(ember, ember);
+        EXPECT_DOUBLE_EQ(Get(ember, Builtin::image_index), c.frameAfter);
+        EXPECT_EQ(Slot(ember, gml::kVarImageBlend), c.colour);
+    }
+    const double last = Slot(ember, gml::kVarImageBlend);
+    ember_spark_step(ember, ember);
+    EXPECT_EQ(Slot(ember, gml::kVarImageBlend), last) << "no new colour at 7";
+    EXPECT_EQ(Get(ember, Builtin::image_index), 7);
+    gml::InstanceManager::Instance()->FlushDestroyQueue();
+    EXPECT_EQ(Count(ObjectId::objEmberSpark), 0u);
+
+    GMLInstance* fresh = Put(ObjectId::objEmberSpark, 100, 100);
+    int steps = 0;
+    while (Alive(fresh, ObjectId::objEmberSpark) && steps < 100) {
+        Step();
+        ++steps;
+    }
+    EXPECT_EQ(steps, 56) << "destroyed in its 56th step";
+}
+
+// A streak's length is half its speed (so at rest it is invisible); the
+// heat is tested before it falls, so a spark outlives the step that takes
+// its heat to 0 and goes in the next.
+TEST_F(ShortEffects, ASparkStreakIsInvisibleAtRestAndOutlivesTheStepItsHeatIsSpent)
+{
+    for (ObjectId object : {ObjectId::objSparkStreak, ObjectId::objBlueSparkStreak}) {
+        SCOPED_TRACE(ToIndex(object));
+        GMLInstance* spark = script::instance_of(script::create(100, 100, object));
+        EXPECT_EQ(Slot(spark, gml::kVarFriction), 0.25);
+        const double heat = Get(spark, VariableId::heat);
+        EXPECT_GE(heat, 0.5);
+        EXPECT_LT(heat, 1.0);
+        const gml::EventHandler draw = gml::event_lookup(ToIndex(object), gml::kEventDraw, 0);
+        ASSERT_NE(draw, nullptr);
+        std::vector<RecordedDraw> drawn = Drawn(draw, spark);
+        ASSERT_EQ(Sprites(drawn).size(), 1u);
+        EXPECT_EQ(Sprites(drawn)[0].sprite.xscale, 0) << "speed 0";
+        EXPECT_EQ(drawn.front().blendMode, 1);
+        ExpectBlendNormalAtTheEnd(drawn);
+        script::set(spark, Builtin::speed, 6);
+        EXPECT_EQ(Sprites(Drawn(draw, spark))[0].sprite.xscale, 3);
+
+        script::set(spark, VariableId::heat, 0.04);
+        script::set(spark, Builtin::speed, 0);
+        Step();
+        ASSERT_TRUE(Alive(spark, object)) << "the heat went below 0 in this step";
+        Step();
+        EXPECT_FALSE(Alive(spark, object));
+    }
+}
+
+// The arc flash draws its current frame, four jittered copies and one trail
+// frame for each whole frame it is past 1: five, six or seven copies.
+TEST_F(ShortEffects, TheArcFlashsTrailGrowsWithItsFrame)
+{
+    GMLInstance* arc = Put(ObjectId::objSparkFlash, 100, 100);
+    EXPECT_EQ(Get(arc, Builtin::image_speed), 0.5);
+    struct Case {
+        double frame;
+        std::vector<double> frames;
+    } const cases[] = {{1, {1, 1, 1, 1, 1}}, {1.5, {0.5, 1.5, 1.5, 1.5, 1.5, 1.5}}, {2.5, {0.5, 1.5, 2.5, 2.5, 2.5, 2.5, 2.5}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.frame);
+        script::set(arc, Builtin::image_index, c.frame);
+        const std::vector<RecordedDraw> drawn = Drawn(spark_flash_draw, arc);
+        std::vector<double> frames;
+        for (const RecordedDraw& d : Sprites(drawn)) {
+            frames.push_back(d.sprite.frame);
+            EXPECT_LE(std::abs(d.sprite.x - 100), 1);
+            EXPECT_LE(std::abs(d.sprite.y - 100), 1);
+        }
+        EXPECT_EQ(frames, c.frames);
+        ExpectBlendNormalAtTheEnd(drawn);
+    }
+}
+
+// Without their objects the draw-only layers draw nothing; the shot glow
+// layer and the obstacle layer only set their blend mode and set it back.
+TEST_F(ShortEffects, TheDrawOnlyLayersDrawNothingWithoutTheirObjects)
+{
+    struct Case {
+        const char* what;
+        gml::EventHandler draw;
+        size_t draws;
+    } const cases[] = {
+        {"speed flash", speed_flash_renderer_draw, 0},   {"projectile glow", projectile_glow_draw, 0},
+        {"flicker glow", flicker_glow_renderer_draw, 0}, {"obstacle layer", obstacle_draw_layer_draw, 2},
+        {"shot glow", shot_glow_layer_draw, 2},
+    };
+    GMLInstance* layer = Put(ObjectId::objShotGlowLayer, 0, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<RecordedDraw> drawn = Drawn(c.draw, layer);
+        ASSERT_EQ(drawn.size(), c.draws);
+        if (c.draws == 0) continue;
+        EXPECT_EQ(drawn[0].kind, DrawKind::BlendMode);
+        EXPECT_NE(drawn[0].blendMode, 0);
+        EXPECT_EQ(drawn[1].kind, DrawKind::BlendMode);
+        EXPECT_EQ(drawn[1].blendMode, 0);
+    }
+}
+
+// Every glow comes before any sprite; embers from frame 4 on have no glow;
+// a chip from frame 5 on glows black (adds nothing).
+TEST_F(ShortEffects, TheShotGlowLayerDrawsAllGlowsBeforeAnySprite)
+{
+    GMLInstance* layer = Put(ObjectId::objShotGlowLayer, 0, 0);
+    GMLInstance* shot = Put(ObjectId::objMouseGunShot, 100, 100);
+    script::set(shot, Builtin::speed, 0);
+    GMLInstance* chip = Put(ObjectId::objShotChip, 150, 100);
+    script::set(chip, Builtin::image_speed, 0);
+    script::set(chip, Builtin::image_index, 5);
+    GMLInstance* young = Put(ObjectId::objEmberSpark, 200, 100);
+    GMLInstance* old = Put(ObjectId::objEmberSpark, 250, 100);
+    script::set(young, Builtin::image_index, 3.875);
+    script::set(old, Builtin::image_index, 4);
+    const std::vector<RecordedDraw> drawn = Drawn(shot_glow_layer_draw, layer);
+    ExpectBlendNormalAtTheEnd(drawn);
+    std::vector<RecordedDraw> circles;
+    size_t firstSprite = drawn.size(), lastCircle = 0;
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        if (drawn[i].kind == DrawKind::Circle) {
+            circles.push_back(drawn[i]);
+            lastCircle = i;
+        }
+        if (drawn[i].kind == DrawKind::Sprite && i < firstSprite) firstSprite = i;
+    }
+    ASSERT_EQ(circles.size(), 3u) << "the shot, the chip and the young ember";
+    EXPECT_LT(lastCircle, firstSprite);
+    EXPECT_EQ(circles[1].centre, script::kBlack) << "a chip at frame 5";
+    EXPECT_EQ(circles[2].x1, 200);
+    for (const RecordedDraw& c : circles) {
+        EXPECT_GE(c.x2, 16);
+        EXPECT_LT(c.x2, 20);
+        EXPECT_EQ(c.edge, script::kBlack);
+    }
+    const std::vector<RecordedDraw> sprites = Sprites(drawn);
+    ASSERT_EQ(sprites.size(), 3u + 1u + 2u) << "three for the shot, one chip, two embers";
+    EXPECT_EQ(sprites[2].sprite.sprite, ToIndex(SpriteId::sprite_540)) << "the tip flare";
+    EXPECT_NEAR(sprites[3].sprite.alpha, 0.5, 1e-9) << "the chip fades by a tenth a frame";
+}
+
+}  // namespace
