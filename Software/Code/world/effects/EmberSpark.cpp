@@ -18,10 +18,7 @@ constexpr double kEmberGoneAt = 7.0;
 // amounts of 2 and more).
 constexpr double kEmberDarkeningShift = 0.75;
 
-void ember_advance(gml::GMLInstance* self, double frame)
-{
-    set(self, Builtin::image_index, frame + kEmberFrameStep);
-}
+void ember_advance(gml::GMLInstance* self, double frame) { set(self, Builtin::image_index, frame + kEmberFrameStep); }
 
 }  // namespace
 

@@ -23,7 +23,10 @@
 #include "Software/Code/world/effects/StackedPropLayer.h"
 #include "Software/Code/world/effects/TripleGlowLamp.h"
 #include "Software/Code/world/effects/EmberSpark.h"
+#include "Software/Code/world/effects/FirePuffs.h"
+#include "Software/Code/world/effects/GrowingPuffs.h"
 #include "Software/Code/world/effects/ShotGlowLayer.h"
+#include "Software/Code/world/effects/ShotSmoke.h"
 #include "Software/Code/world/effects/SparkStreaks.h"
 #include "Software/Code/kit/handlers/ImpactEffects.h"
 #include "Software/Code/kit/handlers/WeaponPickups.h"
@@ -162,6 +165,24 @@ constexpr EventEntry kSceneEffectsEvents[] = {
     {objBlueSparkStreak, gml::kEventDraw, 0, blue_spark_streak_draw},
     {objSparkFlash, gml::kEventCreate, 0, spark_flash_create},
     {objSparkFlash, gml::kEventDraw, 0, spark_flash_draw},
+    // The shot's smoke puffs and the embers they turn into and shed.
+    {objShotSmoke, gml::kEventCreate, 0, shot_smoke_create},
+    {objShotSmoke, gml::kEventStep, gml::kStepNormal, shot_smoke_step},
+    {objShotEmber, gml::kEventCreate, 0, shot_ember_create},
+    {objShotEmber, gml::kEventStep, gml::kStepNormal, shot_ember_step},
+    // The flame and smoke puffs played by hand over their earlier frames
+    // (the smoke puff's step is the drifting puffs').
+    {objFlamePuff, gml::kEventCreate, 0, flame_puff_create},
+    {objFlamePuff, gml::kEventStep, gml::kStepNormal, flame_puff_step},
+    {objFlamePuff, gml::kEventDraw, 0, flame_puff_draw},
+    {objImpactPuff, gml::kEventCreate, 0, smoke_puff_create},
+    {objImpactPuff, gml::kEventDraw, 0, smoke_puff_draw},
+    {objImpactPuff, gml::kEventOther, gml::kOtherAnimationEnd, smoke_puff_animation_end},
+    // The puffs that grow and end at random.
+    {objRedBurstPuff, gml::kEventCreate, 0, red_burst_puff_create},
+    {objRedBurstPuff, gml::kEventStep, gml::kStepNormal, red_burst_puff_step},
+    {objDriftPuff, gml::kEventCreate, 0, drift_puff_create},
+    {objDriftPuff, gml::kEventStep, gml::kStepNormal, drift_puff_step},
 };
 
 }  // namespace

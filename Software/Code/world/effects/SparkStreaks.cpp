@@ -26,8 +26,8 @@ constexpr int kFlashJitteredCopies = 4;
 void draw_spark_streak(GMLInstance* self, double from, double to, double hot)
 {
     qwv2::props::set_blend_mode(kSparkAdditive);
-    qwv2::props::set_image_blend(self, merge_colour(merge_colour(from, to, gml::random_real(1.0)), hot,
-                                                    get(self, VariableId::heat)));
+    qwv2::props::set_image_blend(
+        self, merge_colour(merge_colour(from, to, gml::random_real(1.0)), hot, get(self, VariableId::heat)));
     set(self, Builtin::image_xscale, get(self, Builtin::speed) * kLengthPerSpeed);
     qwv2::props::draw_sprite_with(qwv2::props::self_sprite_draw(self));
     qwv2::props::set_blend_mode(kSparkNormal);
@@ -68,7 +68,10 @@ void blue_spark_streak_create(gml::GMLInstance* self, gml::GMLInstance*)
     set(self, Builtin::image_yscale, gml::random_real(0.75) + 0.25);
 }
 
-void blue_spark_streak_draw(gml::GMLInstance* self, gml::GMLInstance*) { draw_spark_streak(self, kWhite, kAqua, kTeal); }
+void blue_spark_streak_draw(gml::GMLInstance* self, gml::GMLInstance*)
+{
+    draw_spark_streak(self, kWhite, kAqua, kTeal);
+}
 
 void spark_flash_create(gml::GMLInstance* self, gml::GMLInstance*)
 {

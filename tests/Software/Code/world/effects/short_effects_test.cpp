@@ -9,6 +9,9 @@
 
 #include "Software/Code/base/DrawRecording.h"
 #include "Software/Code/world/effects/EmberSpark.h"
+#include "Software/Code/world/effects/FirePuffs.h"
+#include "Software/Code/world/effects/GrowingPuffs.h"
+#include "Software/Code/world/effects/ShotSmoke.h"
 #include "Software/Code/world/effects/ShotGlowLayer.h"
 #include "Software/Code/world/effects/SparkStreaks.h"
 #include "Software/Code/world/level_objects/ObstacleDrawLayer.h"
@@ -75,7 +78,8 @@ TEST_F(ShortEffects, TheEmberSparksClockSetsItsColourAndEndsIt)
         double frame, frameAfter, colour;
     } const cases[] = {
         {"orange at 0", 0, 0.125, 0x40A0FF},
-        {"red at exactly 3, then the darkening wins", 3, 3.25, script::merge_colour(script::kRed, script::kBlack, 0.375)},
+        {"red at exactly 3, then the darkening wins", 3, 3.25,
+         script::merge_colour(script::kRed, script::kBlack, 0.375)},
         {"the darkening at 6.875", 6.875, 7, script::merge_colour(script::kRed, script::kBlack, 0.125)},
     };
     for (const Case& c : cases) {
@@ -141,7 +145,8 @@ TEST_F(ShortEffects, TheArcFlashsTrailGrowsWithItsFrame)
     struct Case {
         double frame;
         std::vector<double> frames;
-    } const cases[] = {{1, {1, 1, 1, 1, 1}}, {1.5, {0.5, 1.5, 1.5, 1.5, 1.5, 1.5}}, {2.5, {0.5, 1.5, 2.5, 2.5, 2.5, 2.5, 2.5}}};
+    } const cases[] = {
+        {1, {1, 1, 1, 1, 1}}, {1.5, {0.5, 1.5, 1.5, 1.5, 1.5, 1.5}}, {2.5, {0.5, 1.5, 2.5, 2.5, 2.5, 2.5, 2.5}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.frame);
         script::set(arc, Builtin::image_index, c.frame);
@@ -221,6 +226,128 @@ TEST_F(ShortEffects, TheShotGlowLayerDrawsAllGlowsBeforeAnySprite)
     ASSERT_EQ(sprites.size(), 3u + 1u + 2u) << "three for the shot, one chip, two embers";
     EXPECT_EQ(sprites[2].sprite.sprite, ToIndex(SpriteId::sprite_540)) << "the tip flare";
     EXPECT_NEAR(sprites[3].sprite.alpha, 0.5, 1e-9) << "the chip fades by a tenth a frame";
+}
+
+// A puff draws its current frame over one earlier frame for each whole
+// frame it is past 1, the earlier ones keeping the fraction; the flame
+// puff ends on its sprite's last frame (at once on a one-frame sprite).
+TEST_F(ShortEffects, APuffDrawsItsEarlierFramesUnderTheCurrentOne)
+{
+    struct Case {
+        double frame;
+        std::vector<double> frames;
+    } const cases[] = {{0, {0}}, {1, {1}}, {1.5, {0.5, 1.5}}, {2.5, {0.5, 1.5, 2.5}}};
+    for (ObjectId object : {ObjectId::objFlamePuff, ObjectId::objImpactPuff}) {
+        SCOPED_TRACE(ToIndex(object));
+        GMLInstance* puff = script::instance_of(script::create(100, 100, object));
+        EXPECT_EQ(Get(puff, Builtin::image_speed), 0);
+        const double scale = Get(puff, Builtin::image_xscale);
+        EXPECT_EQ(std::abs(Get(puff, Builtin::image_yscale)), scale);
+        const gml::EventHandler draw = gml::event_lookup(ToIndex(object), gml::kEventDraw, 0);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.frame);
+            script::set(puff, Builtin::image_index, c.frame);
+            std::vector<double> frames;
+            for (const RecordedDraw& d : Sprites(Drawn(draw, puff))) {
+                frames.push_back(d.sprite.frame);
+                EXPECT_EQ(d.sprite.alpha, 1);
+            }
+            EXPECT_EQ(frames, c.frames);
+        }
+        gml::instance_destroy(puff);
+    }
+    GMLInstance* flame = Put(ObjectId::objFlamePuff, 100, 100);
+    Step();
+    EXPECT_FALSE(Alive(flame, ObjectId::objFlamePuff)) << "a one-frame sprite ends the flame at its first step";
+}
+
+// Without colour the smoke is plain grey and the embers plain fire; with
+// full colour the smoke's last step both ends it and leaves an ember on its
+// own course and mix.
+TEST_F(ShortEffects, ShotSmokeTurnsIntoAnEmberAtItsLastFrame)
+{
+    GMLInstance* puff = Put(ObjectId::objShotSmoke, 100, 100);
+    EXPECT_EQ(Get(puff, Builtin::image_speed), 0);
+    script::set(puff, VariableId::colour_mix, 0);
+    for (int i = 0; i < 20; ++i) {
+        script::set(puff, Builtin::image_index, 0);
+        shot_smoke_step(puff, puff);
+        const double colour = Slot(puff, gml::kVarImageBlend);
+        const int r = static_cast<int>(colour) & 0xFF, g = (static_cast<int>(colour) >> 8) & 0xFF,
+                  b = (static_cast<int>(colour) >> 16) & 0xFF;
+        EXPECT_TRUE(r == g && g == b && r <= 0x80) << colour;
+        const double frame = Get(puff, Builtin::image_index);
+        EXPECT_GE(frame, 0.25);
+        EXPECT_LT(frame, 0.5);
+    }
+    for (GMLInstance* ember : All(ObjectId::objShotEmber)) gml::instance_destroy(ember);
+    gml::InstanceManager::Instance()->FlushDestroyQueue();
+    script::set(puff, VariableId::colour_mix, 1);
+    script::set(puff, Builtin::direction, 90);
+    script::set(puff, Builtin::speed, 1.5);
+    script::set(puff, Builtin::image_index, 8);
+    shot_smoke_step(puff, puff);
+    gml::InstanceManager::Instance()->FlushDestroyQueue();
+    EXPECT_FALSE(Alive(puff, ObjectId::objShotSmoke));
+    const std::vector<GMLInstance*> embers = All(ObjectId::objShotEmber);
+    ASSERT_GE(embers.size(), 1u);
+    ASSERT_LE(embers.size(), 2u) << "the random shed can add a second";
+    for (GMLInstance* ember : embers) {
+        EXPECT_EQ(Get(ember, Builtin::speed), 1.5);
+        EXPECT_GE(Get(ember, Builtin::direction), 80);
+        EXPECT_LT(Get(ember, Builtin::direction), 100);
+        EXPECT_EQ(Slot(ember, gml::kVarFriction), 0.1);
+        EXPECT_EQ(Get(ember, VariableId::colour_mix), 1);
+        EXPECT_EQ(Get(ember, VariableId::spark_steps), 40);
+    }
+}
+
+// An ember lives at most 41 steps, keeps its angle and grows by 0.05 a
+// step; its hue runs 0, 5, ..., 250 and back to 0.
+TEST_F(ShortEffects, AnEmberLivesAtMostFortyOneStepsAndKeepsItsAngle)
+{
+    GMLInstance* ember = Put(ObjectId::objShotEmber, 100, 100);
+    const double angle = Get(ember, Builtin::image_angle);
+    script::set(ember, VariableId::hue, 250);
+    shot_ember_step(ember, ember);
+    EXPECT_EQ(Get(ember, VariableId::hue), 0);
+    shot_ember_step(ember, ember);
+    EXPECT_EQ(Get(ember, VariableId::hue), 5);
+    EXPECT_EQ(Get(ember, Builtin::image_angle), angle);
+    EXPECT_NEAR(Get(ember, Builtin::image_xscale), 1.1, 1e-9);
+    script::set(ember, VariableId::spark_steps, 0);
+    shot_ember_step(ember, ember);
+    gml::InstanceManager::Instance()->FlushDestroyQueue();
+    EXPECT_FALSE(Alive(ember, ObjectId::objShotEmber));
+}
+
+// The red burst stays put, shows frames 0 to 4 over 8 steps and can end
+// only once past ten times its size (first in its 40th step); the drift
+// puff cannot end in its first 60 steps and always has by its 161st.
+TEST_F(ShortEffects, TheGrowingPuffsEndOnlyOnTheirSchedule)
+{
+    GMLInstance* burst = Put(ObjectId::objRedBurstPuff, 100, 100);
+    EXPECT_EQ(Slot(burst, gml::kVarImageBlend), script::kRed);
+    for (int step = 1; step <= 39; ++step) {
+        red_burst_puff_step(burst, burst);
+        EXPECT_EQ(Get(burst, Builtin::image_index), std::min(step * 0.5, 4.0));
+    }
+    gml::InstanceManager::Instance()->FlushDestroyQueue();
+    EXPECT_TRUE(Alive(burst, ObjectId::objRedBurstPuff)) << "not yet ten times its size";
+    EXPECT_EQ(Get(burst, Builtin::x), 100);
+
+    for (int run = 0; run < 5; ++run) {
+        GMLInstance* drift = Put(ObjectId::objDriftPuff, 300, 300);
+        EXPECT_EQ(Get(drift, VariableId::countdown), 60);
+        int steps = 0;
+        while (Alive(drift, ObjectId::objDriftPuff) && steps < 400) {
+            drift_puff_step(drift, drift);
+            gml::InstanceManager::Instance()->FlushDestroyQueue();
+            ++steps;
+        }
+        EXPECT_GT(steps, 60);
+        EXPECT_LE(steps, 161);
+    }
 }
 
 }  // namespace
