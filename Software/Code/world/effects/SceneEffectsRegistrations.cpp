@@ -25,6 +25,7 @@
 #include "Software/Code/world/effects/EmberSpark.h"
 #include "Software/Code/world/effects/FirePuffs.h"
 #include "Software/Code/world/effects/GrowingPuffs.h"
+#include "Software/Code/world/effects/MenuDriftPieces.h"
 #include "Software/Code/world/effects/ShotGlowLayer.h"
 #include "Software/Code/world/effects/ShotSmoke.h"
 #include "Software/Code/world/effects/SparkStreaks.h"
@@ -183,6 +184,17 @@ constexpr EventEntry kSceneEffectsEvents[] = {
     {objRedBurstPuff, gml::kEventStep, gml::kStepNormal, red_burst_puff_step},
     {objDriftPuff, gml::kEventCreate, 0, drift_puff_create},
     {objDriftPuff, gml::kEventStep, gml::kStepNormal, drift_puff_step},
+    // The pieces drifting over the menus' backdrops.
+    {objTitleDriftPiece, gml::kEventCreate, 0, title_drift_piece_create},
+    {objTitleDriftPiece, gml::kEventStep, gml::kStepNormal, title_drift_piece_step},
+    {objMenuDriftLayerNear, gml::kEventCreate, 0, menu_drift_layer_create},
+    {objMenuDriftLayerNear, gml::kEventStep, gml::kStepNormal, menu_drift_layer_step},
+    {objMenuDriftLayerMid, gml::kEventCreate, 0, menu_drift_layer_create},
+    {objMenuDriftLayerMid, gml::kEventStep, gml::kStepNormal, menu_drift_layer_step},
+    {objMenuDriftLayerFar, gml::kEventCreate, 0, menu_drift_layer_create},
+    {objMenuDriftLayerFar, gml::kEventStep, gml::kStepNormal, menu_drift_layer_step},
+    {objOptionsFlyerB, gml::kEventCreate, 0, menu_drift_piece_create},
+    {objOptionsFlyerB, gml::kEventStep, gml::kStepNormal, menu_drift_piece_step},
 };
 
 }  // namespace
