@@ -20,10 +20,13 @@
 #include "Software/Code/world/effects/SceneTriggerProp.h"
 #include "Software/Code/world/effects/SkyBackdrops.h"
 #include "Software/Code/world/effects/SparkBurstProp.h"
+#include "Software/Code/world/effects/SparkEmitter.h"
 #include "Software/Code/world/effects/StackedPropLayer.h"
+#include "Software/Code/world/effects/SwayingRosettes.h"
 #include "Software/Code/world/effects/TripleGlowLamp.h"
 #include "Software/Code/world/effects/EmberSpark.h"
 #include "Software/Code/world/effects/FirePuffs.h"
+#include "Software/Code/world/effects/GlintEmitters.h"
 #include "Software/Code/world/effects/GrowingPuffs.h"
 #include "Software/Code/world/effects/MenuDriftPieces.h"
 #include "Software/Code/world/effects/ShotGlowLayer.h"
@@ -195,6 +198,25 @@ constexpr EventEntry kSceneEffectsEvents[] = {
     {objMenuDriftLayerFar, gml::kEventStep, gml::kStepNormal, menu_drift_layer_step},
     {objOptionsFlyerB, gml::kEventCreate, 0, menu_drift_piece_create},
     {objOptionsFlyerB, gml::kEventStep, gml::kStepNormal, menu_drift_piece_step},
+    // The glint emitters (the triple glow's create is the decor's shared
+    // phase create).
+    {objTriplePulseGlow, gml::kEventStep, gml::kStepNormal, triple_pulse_glow_step},
+    {objTriplePulseGlow, gml::kEventDraw, 0, triple_pulse_glow_draw},
+    {objGlintArea, gml::kEventStep, gml::kStepNormal, glint_area_step},
+    {objGlintSpot, gml::kEventStep, gml::kStepNormal, glint_spot_step},
+    // The periodic spark emitter (its draw is the shared shadowed draw).
+    {objSparkEmitter, gml::kEventCreate, 0, spark_emitter_create},
+    {objSparkEmitter, gml::kEventAlarm, 0, spark_emitter_alarm},
+    {objSparkEmitter, gml::kEventStep, gml::kStepNormal, spark_emitter_step},
+    // The swaying rosettes (their step is the decor's visibility step).
+    {objRosetteAqua, gml::kEventCreate, 0, rosette_create},
+    {objRosetteAqua, gml::kEventDraw, 0, rosette_draw},
+    {objRosetteOrange, gml::kEventCreate, 0, rosette_create},
+    {objRosetteOrange, gml::kEventDraw, 0, rosette_draw},
+    {objRosetteViolet, gml::kEventCreate, 0, rosette_create},
+    {objRosetteViolet, gml::kEventDraw, 0, rosette_draw},
+    {objRosetteVioletAlt, gml::kEventCreate, 0, rosette_create},
+    {objRosetteVioletAlt, gml::kEventDraw, 0, rosette_draw},
 };
 
 }  // namespace

@@ -7,7 +7,7 @@
 // Space press and of the swap talker's hand-over to the pummel execution
 // and of the tutorial's talk point, and the shared shadowed draw of the
 // props the scene doubles knock away; the layered prop's draw; the speed
-// streak; the darkening overlays, the shade overlay, the spot-ring light
+// streak; the smoke streaks; the darkening overlays, the shade overlay, the spot-ring light
 // and the passer backdrops.
 #include "Software/Code/base/Registration.h"
 #include "Software/Code/kit/handlers/SurfaceRoomEnd.h"
@@ -23,6 +23,7 @@
 #include "Software/Code/world/level_objects/PasserBackdrops.h"
 #include "Software/Code/world/level_objects/RestartPromptDrawer.h"
 #include "Software/Code/world/level_objects/ShadeOverlay.h"
+#include "Software/Code/world/level_objects/SmokeStreaks.h"
 #include "Software/Code/world/level_objects/SpeedStreak.h"
 #include "Software/Code/world/level_objects/SpotRingLight.h"
 #include "Software/Code/kit/handlers/ShadowedSelfDraw.h"
@@ -91,6 +92,11 @@ constexpr EventEntry kEvents[] = {
     // The speed streak (its outside-room event is the shared destroy-self).
     {objSpeedStreak, gml::kEventCreate, 0, speed_streak_create},
     {objSpeedStreak, gml::kEventStep, gml::kStepNormal, speed_streak_step},
+    // The smoke streaks and their drifting puffs.
+    {objSmokeStreakHorizontal, gml::kEventStep, gml::kStepNormal, smoke_streak_horizontal_step},
+    {objSmokeStreakHorizontal, gml::kEventDraw, 0, smoke_streak_horizontal_draw},
+    {objSmokeStreakVertical, gml::kEventStep, gml::kStepNormal, smoke_streak_vertical_step},
+    {objSmokeStreakVertical, gml::kEventDraw, 0, smoke_streak_vertical_draw},
     // The overlays that darken a rectangle: the band, the tinted rectangle
     // (its create is the scene effects' phase at 0), the shade with its mask.
     {objDarknessBand, gml::kEventDraw, 0, darkness_band_draw},
