@@ -42,11 +42,11 @@ void glint_roll(GMLInstance* self, double odds, const GlintArea& area, double ba
 
 void triple_pulse_glow_step(gml::GMLInstance* self, gml::GMLInstance*)
 {
-    glint_roll(self, 15.0,
-               {get(self, Builtin::x) + kPulseMargin, get(self, Builtin::y) + kPulseMargin,
-                get(self, Builtin::sprite_width) - 2.0 * kPulseMargin,
-                get(self, Builtin::sprite_height) - 2.0 * kPulseMargin},
-               kAqua);
+    glint_roll(
+        self, 15.0,
+        {get(self, Builtin::x) + kPulseMargin, get(self, Builtin::y) + kPulseMargin,
+         get(self, Builtin::sprite_width) - 2.0 * kPulseMargin, get(self, Builtin::sprite_height) - 2.0 * kPulseMargin},
+        kAqua);
 }
 
 void triple_pulse_glow_draw(gml::GMLInstance* self, gml::GMLInstance*)
@@ -68,16 +68,16 @@ void triple_pulse_glow_draw(gml::GMLInstance* self, gml::GMLInstance*)
 
 void glint_area_step(gml::GMLInstance* self, gml::GMLInstance*)
 {
-    glint_roll(self, 15.0,
-               {get(self, Builtin::x), get(self, Builtin::y), get(self, VariableId::width),
-                get(self, VariableId::height)},
-               kAqua);
+    glint_roll(
+        self, 15.0,
+        {get(self, Builtin::x), get(self, Builtin::y), get(self, VariableId::width), get(self, VariableId::height)},
+        kAqua);
 }
 
 void glint_spot_step(gml::GMLInstance* self, gml::GMLInstance*)
 {
-    glint_roll(self, 25.0,
-               {get(self, Builtin::x) - kSpotReach, get(self, Builtin::y) - kSpotReach, 2.0 * kSpotReach,
-                2.0 * kSpotReach},
-               kYellow);
+    glint_roll(
+        self, 25.0,
+        {get(self, Builtin::x) - kSpotReach, get(self, Builtin::y) - kSpotReach, 2.0 * kSpotReach, 2.0 * kSpotReach},
+        kYellow);
 }

@@ -108,18 +108,18 @@ void rosette_draw(gml::GMLInstance* self, gml::GMLInstance*)
         const double phase = ring_at(self, VariableId::ring_phase, k);
         const double angle = ring_at(self, VariableId::ring_angle, k);
         const double amount = gml::lengthdir_x(0.25, 4.0 * phase) + 0.25;
-        qwv2::props::draw_sprite_with({static_cast<double>(ToIndex(look.piece)), ring_at(self, VariableId::ring_frame, k),
-                                       x + gml::lengthdir_x(kRingRadius, angle),
-                                       y + gml::lengthdir_y(kRingRadius, angle),
-                                       1.0 + gml::lengthdir_x(look.breathing, 0.87 * phase),
-                                       ring_at(self, VariableId::ring_flip, k),
-                                       angle + gml::lengthdir_x(ring_at(self, VariableId::ring_sway, k), phase),
-                                       merge_colour(ring_at(self, VariableId::ring_colour, k), shimmer, amount), 1.0});
+        qwv2::props::draw_sprite_with(
+            {static_cast<double>(ToIndex(look.piece)), ring_at(self, VariableId::ring_frame, k),
+             x + gml::lengthdir_x(kRingRadius, angle), y + gml::lengthdir_y(kRingRadius, angle),
+             1.0 + gml::lengthdir_x(look.breathing, 0.87 * phase), ring_at(self, VariableId::ring_flip, k),
+             angle + gml::lengthdir_x(ring_at(self, VariableId::ring_sway, k), phase),
+             merge_colour(ring_at(self, VariableId::ring_colour, k), shimmer, amount), 1.0});
         ring_set(self, VariableId::ring_phase, k, phase + phaseStep);
         set(self, VariableId::i, k + 1.0);
     }
     const double centreAmount = gml::lengthdir_x(0.25, 4.0 * centrePhase) + look.centreOffset;
-    const double centre = merge_colour(look.centreFrom, look.centreTo, look.centreByAmount ? centreAmount : look.centreMix);
+    const double centre =
+        merge_colour(look.centreFrom, look.centreTo, look.centreByAmount ? centreAmount : look.centreMix);
     qwv2::props::SpriteDraw draw = qwv2::props::self_sprite_draw(self);
     const double breath = gml::lengthdir_x(0.025, 0.71 * centrePhase);
     draw.xscale += breath;
