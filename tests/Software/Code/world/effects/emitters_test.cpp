@@ -184,8 +184,8 @@ TEST_F(Emitters, ARosettesRingHasEightToSixteenEvenlySpacedPieces)
         if (i < 20) {
             const double base = Get(rosette, VariableId::base_angle);
             for (int k = 0; k < count; ++k) {
-                const double angle =
-                    gml::value_number(gml::value_element(script::slot(rosette, VariableId::ring_angle), static_cast<uint32_t>(k)));
+                const double angle = gml::value_number(
+                    gml::value_element(script::slot(rosette, VariableId::ring_angle), static_cast<uint32_t>(k)));
                 EXPECT_DOUBLE_EQ(angle, base + k * (360.0 / count));
             }
         }
@@ -242,8 +242,8 @@ TEST_F(Emitters, TheSmokeStreaksCopiesAndPuffs)
         bool down;
     } const cases[] = {
         {"vertical", ObjectId::objSmokeStreakVertical, smoke_streak_vertical_step, smoke_streak_vertical_draw, true},
-        {"horizontal", ObjectId::objSmokeStreakHorizontal, smoke_streak_horizontal_step,
-         smoke_streak_horizontal_draw, false},
+        {"horizontal", ObjectId::objSmokeStreakHorizontal, smoke_streak_horizontal_step, smoke_streak_horizontal_draw,
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
