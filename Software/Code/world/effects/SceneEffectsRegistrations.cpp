@@ -17,6 +17,7 @@
 #include "Software/Code/world/effects/FilmTransitionOverlay.h"
 #include "Software/Code/world/effects/MenuTransitionOverlay.h"
 #include "Software/Code/world/effects/PopInFigureStandIn.h"
+#include "Software/Code/world/effects/SceneCarBlast.h"
 #include "Software/Code/world/effects/SceneTriggerProp.h"
 #include "Software/Code/world/effects/SkyBackdrops.h"
 #include "Software/Code/world/effects/SparkBurstProp.h"
@@ -217,6 +218,9 @@ constexpr EventEntry kSceneEffectsEvents[] = {
     {objRosetteViolet, gml::kEventDraw, 0, rosette_draw},
     {objRosetteVioletAlt, gml::kEventCreate, 0, rosette_create},
     {objRosetteVioletAlt, gml::kEventDraw, 0, rosette_draw},
+    // The story scene's car blast.
+    {objSceneCarBlast, gml::kEventCreate, 0, scene_car_blast_create},
+    {objSceneCarBlast, gml::kEventDraw, 0, scene_car_blast_draw},
 };
 
 }  // namespace
