@@ -69,8 +69,8 @@ void blast_explosion(GMLInstance* self)
     if (frame < kBlastLastFrame) {
         for (const FlameFrame& flame : kFlameFrames)
             if (frame >= flame.from && frame <= flame.to)
-                blast_sprite(self, SpriteId::sprBlastFlames, frame - flame.back, merge_colour(flame.hot, flame.cool, fade),
-                             1.0);
+                blast_sprite(self, SpriteId::sprBlastFlames, frame - flame.back,
+                             merge_colour(flame.hot, flame.cool, fade), 1.0);
         set(self, VariableId::animFrame, frame + kBlastFrameStep);
     }
     // The shake is raised to the blast's own, never lowered here.

@@ -10,6 +10,7 @@
 #include "Software/Code/world/effects/BeamDarkness.h"
 #include "Software/Code/world/effects/BounceOffSolid.h"
 #include "Software/Code/world/effects/BumpPropLooks.h"
+#include "Software/Code/world/effects/ClickBurstPuff.h"
 #include "Software/Code/world/effects/ColourWash.h"
 #include "Software/Code/world/effects/CreateWaveZero.h"
 #include "Software/Code/world/effects/DarknessOverlay.h"
@@ -221,6 +222,10 @@ constexpr EventEntry kSceneEffectsEvents[] = {
     // The story scene's car blast.
     {objSceneCarBlast, gml::kEventCreate, 0, scene_car_blast_create},
     {objSceneCarBlast, gml::kEventDraw, 0, scene_car_blast_draw},
+    // The churning click-burst puff.
+    {objClickBurstPuff, gml::kEventCreate, 0, click_burst_puff_create},
+    {objClickBurstPuff, gml::kEventStep, gml::kStepNormal, click_burst_puff_step},
+    {objClickBurstPuff, gml::kEventDraw, 0, click_burst_puff_draw},
 };
 
 }  // namespace

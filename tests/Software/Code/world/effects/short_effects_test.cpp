@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Software/Code/base/DrawRecording.h"
+#include "Software/Code/world/effects/ClickBurstPuff.h"
 #include "Software/Code/world/effects/EmberSpark.h"
 #include "Software/Code/world/effects/FirePuffs.h"
 #include "Software/Code/world/effects/GrowingPuffs.h"
@@ -541,6 +542,51 @@ TEST_F(SceneCarBlast, TheExplosionRunsSixtyOneFramesAndTheFadeFifty)
     EXPECT_EQ(withFlames, 61);
     EXPECT_EQ(most, 3u);
     EXPECT_NEAR(Get(blast, VariableId::fadeAmount), 1, 1e-9);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace props_test;
+
+class ClickBurstPuff : public ::testing::Test, public PropsRuntime {
+protected:
+    void SetUp() override { ASSERT_TRUE(Start({qwv2::scene_effects_registrations()})); }
+    void TearDown() override { EXPECT_TRUE(Stop()) << "instance records or cores leaked or freed twice"; }
+};
+
+// The copies start at scales 0.5 to 0.8 and each grows by 1.5 over 300
+// drawn frames; the first frame is black (it adds nothing) and the puff
+// brightens over 20; each draw ends in normal blending; the puff goes at
+// the 301st step.
+TEST_F(ClickBurstPuff, ThePuffGrowsFadesInAndGoesAfterItsLife)
+{
+    GMLInstance* puff = Put(ObjectId::objClickBurstPuff, 100, 100);
+    EXPECT_EQ(Get(puff, VariableId::life), 300);
+    EXPECT_EQ(Get(puff, VariableId::i), 4);
+    std::vector<qwv2::props::RecordedDraw> first;
+    for (int frame = 0; frame < 300; ++frame) {
+        qwv2::props::DrawRecording recording;
+        click_burst_puff_draw(puff, puff);
+        const std::vector<qwv2::props::RecordedDraw>& drawn = recording.Draws();
+        ASSERT_EQ(drawn.size(), 6u);
+        EXPECT_EQ(drawn.back().kind, qwv2::props::DrawKind::BlendMode);
+        EXPECT_EQ(drawn.back().blendMode, 0);
+        if (frame == 0) first = drawn;
+    }
+    for (size_t k = 1; k <= 4; ++k) EXPECT_EQ(first[k].sprite.colour, script::kBlack) << "the first frame adds nothing";
+    for (uint32_t k = 0; k < 4; ++k) {
+        const double scale = gml::value_number(gml::value_element(script::slot(puff, VariableId::scale), k));
+        EXPECT_NEAR(scale, 0.5 + 0.1 * k + 1.5, 1e-9) << k;
+    }
+    EXPECT_NEAR(Get(puff, VariableId::colour_mix), 0, 1e-9);
+    int steps = 0;
+    while (Alive(puff, ObjectId::objClickBurstPuff) && steps < 400) {
+        Step();
+        ++steps;
+    }
+    EXPECT_EQ(steps, 301);
 }
 
 }  // namespace
