@@ -46,9 +46,9 @@ void renew_shot_ember(GMLInstance* ember) { script::set(ember, VariableId::spark
 void renew_burst(GMLInstance* burst) { script::set(burst, Builtin::image_xscale, 1.0); }
 
 constexpr EffectKind kKinds[] = {
-    {ObjectId::objEmberSpark, 100, renew_ember},          {ObjectId::objSparkStreak, 100, renew_streak},
-    {ObjectId::objBlueSparkStreak, 100, renew_streak},    {ObjectId::objSparkFlash, 100, renew_flash},
-    {ObjectId::objShotEmber, 50, renew_shot_ember},       {ObjectId::objRedBurstPuff, 50, renew_burst},
+    {ObjectId::objEmberSpark, 100, renew_ember},       {ObjectId::objSparkStreak, 100, renew_streak},
+    {ObjectId::objBlueSparkStreak, 100, renew_streak}, {ObjectId::objSparkFlash, 100, renew_flash},
+    {ObjectId::objShotEmber, 50, renew_shot_ember},    {ObjectId::objRedBurstPuff, 50, renew_burst},
 };
 
 // Puts every kind back to its count, each live one at the start of its life.

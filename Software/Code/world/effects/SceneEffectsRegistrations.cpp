@@ -17,6 +17,7 @@
 #include "Software/Code/world/effects/JitterTopProp.h"
 #include "Software/Code/world/effects/FilmTransitionOverlay.h"
 #include "Software/Code/world/effects/MenuTransitionOverlay.h"
+#include "Software/Code/world/effects/PointSeeker.h"
 #include "Software/Code/world/effects/PopInFigureStandIn.h"
 #include "Software/Code/world/effects/SceneCarBlast.h"
 #include "Software/Code/world/effects/SceneTriggerProp.h"
@@ -226,6 +227,9 @@ constexpr EventEntry kSceneEffectsEvents[] = {
     {objClickBurstPuff, gml::kEventCreate, 0, click_burst_puff_create},
     {objClickBurstPuff, gml::kEventStep, gml::kStepNormal, click_burst_puff_step},
     {objClickBurstPuff, gml::kEventDraw, 0, click_burst_puff_draw},
+    // The point seeker and its flickering trail.
+    {objPointSeeker, gml::kEventCreate, 0, point_seeker_create},
+    {objPointSeeker, gml::kEventStep, gml::kStepNormal, point_seeker_step},
 };
 
 }  // namespace

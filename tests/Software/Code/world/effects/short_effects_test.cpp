@@ -14,6 +14,7 @@
 #include "Software/Code/world/effects/FirePuffs.h"
 #include "Software/Code/world/effects/GrowingPuffs.h"
 #include "Software/Code/world/effects/MenuDriftPieces.h"
+#include "Software/Code/world/effects/PointSeeker.h"
 #include "Software/Code/world/effects/SceneCarBlast.h"
 #include "Software/Code/world/effects/ShotSmoke.h"
 #include "Software/Code/world/effects/ShotGlowLayer.h"
@@ -587,6 +588,53 @@ TEST_F(ClickBurstPuff, ThePuffGrowsFadesInAndGoesAfterItsLife)
         ++steps;
     }
     EXPECT_EQ(steps, 301);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace props_test;
+
+class PointSeeker : public ::testing::Test, public PropsRuntime {
+protected:
+    void SetUp() override { ASSERT_TRUE(Start({qwv2::scene_effects_registrations()})); }
+    void TearDown() override { EXPECT_TRUE(Stop()) << "instance records or cores leaked or freed twice"; }
+};
+
+// Launched away at 2.5 it is held to 1 from its first step on, swings back
+// and goes once within 4 pixels of (240, 240); one made within 4 pixels
+// goes at its first step. Its trail particles take its angle.
+TEST_F(PointSeeker, TheSeekerHomesAtOneAPixelAndGoesWithinFourOfItsPoint)
+{
+    struct Case {
+        double x, y;
+        int most;  // steps at most
+    } const cases[] = {{242, 241, 1}, {300, 200, 400}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        GMLInstance* seeker = Put(ObjectId::objPointSeeker, c.x, c.y);
+        script::set(seeker, Builtin::direction, 0);
+        script::set(seeker, Builtin::speed, 2.5);
+        int steps = 0;
+        while (Alive(seeker, ObjectId::objPointSeeker) && steps < c.most + 1) {
+            const double x = Get(seeker, Builtin::x), y = Get(seeker, Builtin::y);
+            Step();
+            ++steps;
+            if (!Alive(seeker, ObjectId::objPointSeeker)) {
+                EXPECT_LT(std::hypot(x - 240, y - 240), 4 + 1.0);
+                break;
+            }
+            EXPECT_LE(Get(seeker, Builtin::speed), 1 + 1e-9);
+            for (GMLInstance* particle : All(ObjectId::objTrailMark)) {
+                EXPECT_EQ(Get(particle, Builtin::sprite_index), ToIndex(SpriteId::sprite_3204));
+            }
+        }
+        EXPECT_LE(steps, c.most);
+        EXPECT_FALSE(Alive(seeker, ObjectId::objPointSeeker));
+        for (GMLInstance* particle : All(ObjectId::objTrailMark)) gml::instance_destroy(particle);
+        gml::InstanceManager::Instance()->FlushDestroyQueue();
+    }
 }
 
 }  // namespace
