@@ -5,6 +5,7 @@
 #include "Software/Code/world/effects/GoreBurst.h"
 #include "Software/Code/world/effects/GorePieceStep.h"
 #include "Software/Code/world/effects/TumblingPieces.h"
+#include "Software/Code/world/effects/AquaGlowPulse.h"
 #include "Software/Code/world/effects/ArrivalVehicle.h"
 #include "Software/Code/world/effects/BackdropPieces.h"
 #include "Software/Code/world/effects/BeamDarkness.h"
@@ -21,6 +22,7 @@
 #include "Software/Code/world/effects/PopInFigureStandIn.h"
 #include "Software/Code/world/effects/SceneCarBlast.h"
 #include "Software/Code/world/effects/SceneTriggerProp.h"
+#include "Software/Code/world/effects/ScrollDriftPuff.h"
 #include "Software/Code/world/effects/SkyBackdrops.h"
 #include "Software/Code/world/effects/SparkBurstProp.h"
 #include "Software/Code/world/effects/SparkEmitter.h"
@@ -230,6 +232,21 @@ constexpr EventEntry kSceneEffectsEvents[] = {
     // The point seeker and its flickering trail.
     {objPointSeeker, gml::kEventCreate, 0, point_seeker_create},
     {objPointSeeker, gml::kEventStep, gml::kStepNormal, point_seeker_step},
+    // The pulsing aqua glows and the hosts that lay their layers on them.
+    {objGlowPulse, gml::kEventCreate, 0, glow_pulse_create},
+    {objGlowPulse, gml::kEventStep, gml::kStepNormal, glow_pulse_step},
+    {objGlowPulseHostA, gml::kEventCreate, 0, glow_pulse_host_a_create},
+    {objGlowPulseHostA, gml::kEventStep, gml::kStepNormal, glow_pulse_step},
+    {objGlowPulseHostB, gml::kEventCreate, 0, glow_pulse_host_b_create},
+    {objGlowPulseHostB, gml::kEventStep, gml::kStepNormal, glow_pulse_step},
+    {objGlowPulseLayerA, gml::kEventCreate, 0, glow_pulse_create},
+    {objGlowPulseLayerA, gml::kEventStep, gml::kStepNormal, glow_pulse_step},
+    {objGlowPulseLayerB, gml::kEventCreate, 0, glow_pulse_create},
+    {objGlowPulseLayerB, gml::kEventStep, gml::kStepNormal, glow_pulse_step},
+    // The puff that rides the background's scroll.
+    {objScrollDriftPuff, gml::kEventCreate, 0, scroll_drift_puff_create},
+    {objScrollDriftPuff, gml::kEventStep, gml::kStepNormal, scroll_drift_puff_step},
+    {objScrollDriftPuff, gml::kEventOther, gml::kOtherOutsideRoom, scroll_drift_puff_outside_room},
 };
 
 }  // namespace

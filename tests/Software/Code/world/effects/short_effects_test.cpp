@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Software/Code/base/DrawRecording.h"
+#include "Software/Code/world/effects/AquaGlowPulse.h"
 #include "Software/Code/world/effects/ClickBurstPuff.h"
 #include "Software/Code/world/effects/EmberSpark.h"
 #include "Software/Code/world/effects/FirePuffs.h"
@@ -16,6 +17,8 @@
 #include "Software/Code/world/effects/MenuDriftPieces.h"
 #include "Software/Code/world/effects/PointSeeker.h"
 #include "Software/Code/world/effects/SceneCarBlast.h"
+#include "Software/Code/world/effects/ScrollDriftPuff.h"
+#include "runekiln/lib/variables/RoomGlobals.h"
 #include "Software/Code/world/effects/ShotSmoke.h"
 #include "Software/Code/world/effects/ShotGlowLayer.h"
 #include "Software/Code/world/effects/SparkStreaks.h"
@@ -635,6 +638,75 @@ TEST_F(PointSeeker, TheSeekerHomesAtOneAPixelAndGoesWithinFourOfItsPoint)
         for (GMLInstance* particle : All(ObjectId::objTrailMark)) gml::instance_destroy(particle);
         gml::InstanceManager::Instance()->FlushDestroyQueue();
     }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace props_test;
+
+class ScenePulses : public ::testing::Test, public PropsRuntime {
+protected:
+    void SetUp() override { ASSERT_TRUE(Start({qwv2::scene_effects_registrations()})); }
+    void TearDown() override
+    {
+        gml::room_array_set(gml::kBackgroundHSpeed, 0, 0);
+        EXPECT_TRUE(Stop()) << "instance records or cores leaked or freed twice";
+    }
+};
+
+// Phase 0 tints 20 % toward aqua, 180 leaves white; a host hands its angle
+// to its layer once, at its creation.
+TEST_F(ScenePulses, TheAquaGlowPulsesAndAHostHandsItsAngleOnce)
+{
+    using qwv2::scene_effects::glow_pulse_colour;
+    EXPECT_EQ(glow_pulse_colour(0), script::merge_colour(script::kWhite, script::kAqua, 0.2));
+    EXPECT_EQ(glow_pulse_colour(180), script::kWhite);
+    GMLInstance* glow = Put(ObjectId::objGlowPulse, 50, 50);
+    script::set(glow, VariableId::base_angle, 178);
+    Step();
+    EXPECT_EQ(Get(glow, VariableId::base_angle), 180);
+    EXPECT_EQ(Slot(glow, gml::kVarImageBlend), script::kWhite);
+
+    struct Case {
+        ObjectId host, layer;
+    } const cases[] = {{ObjectId::objGlowPulseHostA, ObjectId::objGlowPulseLayerA},
+                       {ObjectId::objGlowPulseHostB, ObjectId::objGlowPulseLayerB}};
+    for (const Case& c : cases) {
+        GMLInstance* made = script::instance_of(script::create(100, 80, c.host));
+        const std::vector<GMLInstance*> layers = All(c.layer);
+        ASSERT_EQ(layers.size(), 1u);
+        EXPECT_EQ(Get(layers[0], Builtin::x), 100);
+        script::set(made, Builtin::image_angle, 45);
+        Step();
+        EXPECT_EQ(Get(layers[0], Builtin::image_angle), 0) << "later turns of the host are not copied";
+    }
+}
+
+// The puff rides background 0's scroll; at rest with no scroll it stays
+// put on one frame; outside the room it goes only left of x -12.
+TEST_F(ScenePulses, TheScrollPuffRidesTheScrollAndGoesOnlyLeftOfMinusTwelve)
+{
+    GMLInstance* puff = Put(ObjectId::objScrollDriftPuff, 200, 100);
+    EXPECT_EQ(Slot(puff, gml::kVarFriction), 0.1);
+    gml::room_array_set(gml::kBackgroundHSpeed, 0, 0);
+    script::set(puff, Builtin::speed, 0);
+    scroll_drift_puff_step(puff, puff);
+    EXPECT_EQ(Get(puff, Builtin::x), 200);
+    EXPECT_EQ(Get(puff, Builtin::y), 100);
+    EXPECT_EQ(Get(puff, Builtin::image_speed), 0);
+    gml::room_array_set(gml::kBackgroundHSpeed, 0, -3);
+    scroll_drift_puff_step(puff, puff);
+    EXPECT_EQ(Get(puff, Builtin::x), 197);
+    script::set(puff, Builtin::x, -12);
+    scroll_drift_puff_outside_room(puff, puff);
+    gml::InstanceManager::Instance()->FlushDestroyQueue();
+    ASSERT_TRUE(Alive(puff, ObjectId::objScrollDriftPuff));
+    script::set(puff, Builtin::x, -12.5);
+    scroll_drift_puff_outside_room(puff, puff);
+    gml::InstanceManager::Instance()->FlushDestroyQueue();
+    EXPECT_FALSE(Alive(puff, ObjectId::objScrollDriftPuff));
 }
 
 }  // namespace
