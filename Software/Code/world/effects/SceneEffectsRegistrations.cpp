@@ -31,6 +31,7 @@
 #include "Software/Code/world/effects/TripleGlowLamp.h"
 #include "Software/Code/world/effects/EmberSpark.h"
 #include "Software/Code/world/effects/FirePuffs.h"
+#include "Software/Code/world/effects/FlockSpawners.h"
 #include "Software/Code/world/effects/GlintEmitters.h"
 #include "Software/Code/world/effects/GrowingPuffs.h"
 #include "Software/Code/world/effects/MenuDriftPieces.h"
@@ -247,6 +248,18 @@ constexpr EventEntry kSceneEffectsEvents[] = {
     {objScrollDriftPuff, gml::kEventCreate, 0, scroll_drift_puff_create},
     {objScrollDriftPuff, gml::kEventStep, gml::kStepNormal, scroll_drift_puff_step},
     {objScrollDriftPuff, gml::kEventOther, gml::kOtherOutsideRoom, scroll_drift_puff_outside_room},
+    // The flock spawners; the leaders' path copies and the masters are
+    // freed when their owners go.
+    {objFlockSpawner, gml::kEventCreate, 0, flock_spawner_create},
+    {objFlockSpawner, gml::kEventStep, gml::kStepNormal, flock_spawner_step},
+    {objFlockSpawner, gml::kEventDestroy, 0, flock_spawner_free_path},
+    {objFlockSpawner, gml::kEventOther, gml::kOtherRoomEnd, flock_spawner_free_path},
+    {objFlockSpawnerArc, gml::kEventCreate, 0, flock_spawner_arc_create},
+    {objFlockSpawnerArc, gml::kEventStep, gml::kStepNormal, flock_spawner_arc_step},
+    {objFlockSpawnerArc, gml::kEventDestroy, 0, flock_spawner_free_path},
+    {objFlockSpawnerArc, gml::kEventOther, gml::kOtherRoomEnd, flock_spawner_free_path},
+    {objFlockLeader, gml::kEventDestroy, 0, flock_leader_free_path},
+    {objFlockLeader, gml::kEventOther, gml::kOtherRoomEnd, flock_leader_free_path},
 };
 
 }  // namespace
