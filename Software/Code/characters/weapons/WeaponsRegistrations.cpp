@@ -91,7 +91,6 @@ constexpr EventEntry kWeaponsEvents[] = {
     {objWeaponBigPipe, gml::kEventCreate, 0, weapon_create<true, 20>},
     {objWeaponMachinePistol, gml::kEventCreate, 0, weapon_create<true, 32>},
     {objWeaponMagnum, gml::kEventCreate, 0, weapon_create<true, 6>},
-    {objWeaponBigPipe, gml::kEventStep, gml::kStepNormal, weapon_spin_vertical},
     // The blades and the thrown object meet enemies (and, the thrown
     // object, walls and doors) in their own handlers.
     {objWeaponKnife, gml::kEventCollision, objEnemyParent, blade_enemy_hit},

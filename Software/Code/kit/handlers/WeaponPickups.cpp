@@ -118,11 +118,6 @@ void weapon_step(GMLInstance* self, GMLInstance*)
     else qwv2::weapons::weapon_spin_by(self, qwv2::props::sign_of(qwv2::props::slot_number(self, gml::kVarHSpeed)));
 }
 
-void weapon_spin_vertical(GMLInstance* self, GMLInstance*)
-{
-    qwv2::weapons::weapon_spin_by(self, qwv2::props::sign_of(qwv2::props::slot_number(self, gml::kVarVSpeed)));
-}
-
 void weapon_draw(GMLInstance* self, GMLInstance*)
 {
     using qwv2::props::SpriteDraw;

@@ -22,9 +22,6 @@ void weapon_create(gml::GMLInstance* self, gml::GMLInstance*)
 // Step of every kind but the big pipe: friction 0.25, then a spin of
 // sign(vspeed) x speed x 3 degrees (sign(hspeed) while vspeed is 0).
 void weapon_step(gml::GMLInstance* self, gml::GMLInstance* other);
-// Step of the big pipe (and of other tumbling objects): the spin by
-// sign(vspeed) only, friction left alone.
-void weapon_spin_vertical(gml::GMLInstance* self, gml::GMLInstance* other);
 // Draw: the additive glow, the shadow, the bobbing sprite; the phase
 // grows by 6.
 void weapon_draw(gml::GMLInstance* self, gml::GMLInstance* other);

@@ -29,6 +29,9 @@ constexpr double kDemoWallLeft = 264, kDemoWallTop = 0, kDemoWallBottom = 96;
 // turned to lie across the doorway (32 wide from its hinge at x 640).
 constexpr double kDemoAmbushDoorAngle = 90;
 
+// The glint area of the spark room 38, right of and below its corner.
+constexpr double kDemoGlintAreaWidth = 96, kDemoGlintAreaHeight = 48;
+
 }  // namespace
 
 void icc_304_218305(GMLInstance* self, GMLInstance*)
@@ -52,6 +55,14 @@ void icc_3_155003(GMLInstance* self, GMLInstance*)
 }
 
 void icc_209_209003(GMLInstance* self, GMLInstance* other) { icc_3_155003(self, other); }
+
+void icc_38_138010(GMLInstance* self, GMLInstance*) { set_variable(self, VariableId::stretch, 1); }
+
+void icc_38_138012(GMLInstance* self, GMLInstance*)
+{
+    set_variable(self, VariableId::width, kDemoGlintAreaWidth);
+    set_variable(self, VariableId::height, kDemoGlintAreaHeight);
+}
 
 void icc_75_160006(GMLInstance* self, GMLInstance*)
 {

@@ -17,6 +17,10 @@ void icc_265_165198(gml::GMLInstance* self, gml::GMLInstance* other);
 void icc_3_155003(gml::GMLInstance* self, gml::GMLInstance* other);
 // The ending room's light wall: the same rectangle as room 3's.
 void icc_209_209003(gml::GMLInstance* self, gml::GMLInstance* other);
+// The spark room's smoke streaks at their natural length (stretch 1) and
+// its glint area's rectangle.
+void icc_38_138010(gml::GMLInstance* self, gml::GMLInstance* other);
+void icc_38_138012(gml::GMLInstance* self, gml::GMLInstance* other);
 void icc_75_160006(gml::GMLInstance* self, gml::GMLInstance* other);
 void icc_247_168203(gml::GMLInstance* self, gml::GMLInstance* other);
 void icc_67_170000(gml::GMLInstance* self, gml::GMLInstance* other);
@@ -28,6 +32,7 @@ inline constexpr BodyCode kDemoRoomBodies[] = {
     {CreationCodeBody::icc_265_165198, icc_265_165198}, {CreationCodeBody::icc_3_155003, icc_3_155003},
     {CreationCodeBody::icc_75_160006, icc_75_160006},   {CreationCodeBody::icc_247_168203, icc_247_168203},
     {CreationCodeBody::icc_67_170000, icc_67_170000},   {CreationCodeBody::icc_209_209003, icc_209_209003},
+    {CreationCodeBody::icc_38_138010, icc_38_138010},   {CreationCodeBody::icc_38_138012, icc_38_138012},
 };
 
 }  // namespace qwv2::creation_code

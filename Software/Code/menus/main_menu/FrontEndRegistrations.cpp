@@ -41,8 +41,6 @@ constexpr EventEntry kEvents[] = {
     {objMainMenu, gml::kEventOther, gml::kOtherRoomEnd, objMainMenu_RoomEnd},
     {objMenuBackdropDrifter, gml::kEventCreate, 0, objMenuBackdropDrifter_Create},
     {objMenuBackdropDrifter, gml::kEventOther, gml::kOtherOutsideRoom, objMenuBackdropDrifter_OutsideRoom},
-    {objMenuSkyDrifter, gml::kEventCreate, 0, objMenuSkyDrifter_Create},
-    {objMenuSkyDrifter, gml::kEventStep, gml::kStepNormal, objMenuSkyDrifter_Step},
     // The title menu.
     {objTitleMenu, gml::kEventCreate, 0, objTitleMenu_Create},
     {objTitleMenu, gml::kEventAlarm, 0, objTitleMenu_Alarm0},

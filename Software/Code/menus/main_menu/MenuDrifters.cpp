@@ -16,8 +16,6 @@ using qwv2::catalogue::VariableId;
 constexpr double kDrifterFirstSprite = 3;
 constexpr double kDrifterSpriteCount = 4;
 constexpr double kDrifterBaseLine = 284;
-constexpr double kSkyDrifterLastFrame = 15;
-constexpr double kSkyDrifterEnd = -120;
 
 void drifter_destroy(gml::GMLInstance* self) { gml::instance_destroy(self); }
 
@@ -42,20 +40,4 @@ void objMenuBackdropDrifter_OutsideRoom(gml::GMLInstance* self, gml::GMLInstance
     const double x = get(self, Builtin::x);
     const double width = get(self, Builtin::sprite_width);
     if (x > gml::value_number(&gml::room_width_global()) + width || x < -width) drifter_destroy(self);
-}
-
-void objMenuSkyDrifter_Create(gml::GMLInstance* self, gml::GMLInstance*)
-{
-    set(self, Builtin::hspeed, -0.25 - main_menu_random(0.25));
-    set(self, Builtin::image_speed, 0);
-    set(self, VariableId::layer_frame, 0);
-}
-
-void objMenuSkyDrifter_Step(gml::GMLInstance* self, gml::GMLInstance*)
-{
-    double frame = 7.5 - (get(self, Builtin::x) - 174) / 8;
-    if (frame > kSkyDrifterLastFrame) frame = kSkyDrifterLastFrame;
-    if (frame < 0) frame = 0;
-    set(self, VariableId::layer_frame, frame);
-    if (get(self, Builtin::x) < kSkyDrifterEnd) drifter_destroy(self);
 }

@@ -26,15 +26,9 @@ constexpr EventEntry kEvents[] = {
     {objControlsMenu, gml::kEventKeyPress, kVkEscape, objControlsMenu_KeyEscape},
     {objControlsMenu, gml::kEventKeyPress, kVkUp, objControlsMenu_KeyUp},
     {objControlsMenu, gml::kEventKeyPress, kVkDown, objControlsMenu_KeyDown},
-    // The menus' backdrop figures.
-    {objOptionsSceneryNear, gml::kEventCreate, 0, objOptionsScenery_Create},
-    {objOptionsSceneryNear, gml::kEventStep, gml::kStepNormal, objOptionsScenery_Step},
-    {objOptionsSceneryMid, gml::kEventCreate, 0, objOptionsScenery_Create},
-    {objOptionsSceneryMid, gml::kEventStep, gml::kStepNormal, objOptionsScenery_Step},
-    {objOptionsSceneryFar, gml::kEventCreate, 0, objOptionsScenery_Create},
-    {objOptionsSceneryFar, gml::kEventStep, gml::kStepNormal, objOptionsScenery_Step},
+    // The menus' backdrop figures (the parallax layers and the second
+    // flyer are the scene effects' drift pieces).
     {objOptionsFlyerA, gml::kEventStep, gml::kStepNormal, objOptionsFlyer_Step},
-    {objOptionsFlyerB, gml::kEventStep, gml::kStepNormal, objOptionsFlyer_Step},
     {objOptionsDrifter, gml::kEventCreate, 0, objOptionsDrifter_Create},
     {objOptionsDrifter, gml::kEventStep, gml::kStepNormal, objOptionsDrifter_Step},
 };

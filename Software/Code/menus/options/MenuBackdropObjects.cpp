@@ -16,14 +16,6 @@ using namespace gml::script;
 using qwv2::catalogue::ObjectId;
 using qwv2::catalogue::VariableId;
 
-// Leftward speed of each scenery depth.
-double figure_scenery_speed(double object)
-{
-    if (object == index_of(ObjectId::objOptionsSceneryNear)) return -2;
-    if (object == index_of(ObjectId::objOptionsSceneryMid)) return -1;
-    return -0.5;
-}
-
 double figure_sprite_width(gml::GMLInstance* self)
 {
     Value width;
@@ -37,22 +29,6 @@ double figure_room_width() { return gml::value_number(&gml::room_width_global())
 double figure_mirror() { return gml::random_real(1) < 0.5 ? -1 : 1; }
 
 }  // namespace
-
-void objOptionsScenery_Create(gml::GMLInstance* self, gml::GMLInstance*)
-{
-    set(self, Builtin::hspeed, figure_scenery_speed(get(self, Builtin::object_index)));
-    Value frames;
-    gml::sprite_get_number(frames.out(), Value(get(self, Builtin::sprite_index)));
-    set(self, Builtin::image_index, std::floor(gml::random_real(frames.Number())));
-    set(self, Builtin::image_speed, 0);
-    set(self, VariableId::options_wobble_phase, gml::random_real(360));
-}
-
-void objOptionsScenery_Step(gml::GMLInstance* self, gml::GMLInstance*)
-{
-    set(self, VariableId::options_wobble_phase, get(self, VariableId::options_wobble_phase) + 4);
-    if (get(self, Builtin::x) < -figure_sprite_width(self)) gml::instance_destroy(self);
-}
 
 void objOptionsFlyer_Step(gml::GMLInstance* self, gml::GMLInstance*)
 {

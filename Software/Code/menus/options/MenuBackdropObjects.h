@@ -2,11 +2,10 @@
 // itself: the menus paint them into their backdrop surface (the scenery and
 // the flyers) or over their gradient (the drifters).
 //
-// objOptionsSceneryNear, Mid, Far (objects 2215-2217): silhouettes drifting
-// left at 2, 1 and 0.5 pixels a step, a random frame of their sprite held
-// still; each ends once wholly past the left edge.
-// objOptionsFlyerA, B (objects 2218, 2219): the menu that creates one sets
-// its scale and rightward speed; it ends once wholly past the right edge.
+// The parallax layers (objects 2215-2217) and the second flyer (2219) are
+// the drift pieces of world/effects.
+// objOptionsFlyerA (object 2218): the menu that creates one sets its scale
+// and rightward speed; it ends once wholly past the right edge.
 // objOptionsDrifter (object 2220): a silhouette drifting right at 0.5 to
 // 0.7, a random frame among 0-2, scales 0.9-1.1 each mirrored at even
 // chance; it ends once past the right edge by half its width.
@@ -16,8 +15,6 @@ namespace gml {
 class GMLInstance;
 }  // namespace gml
 
-void objOptionsScenery_Create(gml::GMLInstance* self, gml::GMLInstance* other);
-void objOptionsScenery_Step(gml::GMLInstance* self, gml::GMLInstance* other);
 void objOptionsFlyer_Step(gml::GMLInstance* self, gml::GMLInstance* other);
 void objOptionsDrifter_Create(gml::GMLInstance* self, gml::GMLInstance* other);
 void objOptionsDrifter_Step(gml::GMLInstance* self, gml::GMLInstance* other);

@@ -11,8 +11,6 @@ namespace {
 using namespace gml::script;
 using qwv2::catalogue::VariableId;
 
-constexpr double kSpinPerSpeed = 6.0;
-
 }  // namespace
 
 void spinning_fragment_create(gml::GMLInstance* self, gml::GMLInstance*)
@@ -25,10 +23,4 @@ void spinning_fragment_create(gml::GMLInstance* self, gml::GMLInstance*)
     set(self, Builtin::image_xscale, gml::random_real(0.6) + 0.4);
     set(self, Builtin::image_yscale, get(self, Builtin::image_xscale));
     set(self, VariableId::random_level, gml::round_real(gml::random_real(4.0)) + 3.0);
-}
-
-void fragment_spin_step(gml::GMLInstance* self, gml::GMLInstance*)
-{
-    set(self, Builtin::image_angle,
-        get(self, Builtin::image_angle) + get(self, Builtin::speed) * get(self, VariableId::spin_dir) * kSpinPerSpeed);
 }

@@ -5,24 +5,40 @@
 #include "Software/Code/world/effects/GoreBurst.h"
 #include "Software/Code/world/effects/GorePieceStep.h"
 #include "Software/Code/world/effects/TumblingPieces.h"
+#include "Software/Code/world/effects/AquaGlowPulse.h"
 #include "Software/Code/world/effects/ArrivalVehicle.h"
 #include "Software/Code/world/effects/BackdropPieces.h"
 #include "Software/Code/world/effects/BeamDarkness.h"
 #include "Software/Code/world/effects/BounceOffSolid.h"
 #include "Software/Code/world/effects/BumpPropLooks.h"
+#include "Software/Code/world/effects/ClickBurstPuff.h"
 #include "Software/Code/world/effects/ColourWash.h"
 #include "Software/Code/world/effects/CreateWaveZero.h"
 #include "Software/Code/world/effects/DarknessOverlay.h"
-#include "Software/Code/world/effects/DiscardedGunPaired.h"
 #include "Software/Code/world/effects/JitterTopProp.h"
 #include "Software/Code/world/effects/FilmTransitionOverlay.h"
 #include "Software/Code/world/effects/MenuTransitionOverlay.h"
+#include "Software/Code/world/effects/PointSeeker.h"
 #include "Software/Code/world/effects/PopInFigureStandIn.h"
+#include "Software/Code/world/effects/SceneCarBlast.h"
 #include "Software/Code/world/effects/SceneTriggerProp.h"
+#include "Software/Code/world/effects/ScrollDriftPuff.h"
 #include "Software/Code/world/effects/SkyBackdrops.h"
 #include "Software/Code/world/effects/SparkBurstProp.h"
+#include "Software/Code/world/effects/SparkEmitter.h"
 #include "Software/Code/world/effects/StackedPropLayer.h"
+#include "Software/Code/world/effects/SwayingRosettes.h"
 #include "Software/Code/world/effects/TripleGlowLamp.h"
+#include "Software/Code/world/effects/EmberSpark.h"
+#include "Software/Code/world/effects/FirePuffs.h"
+#include "Software/Code/world/effects/FlockSpawners.h"
+#include "Software/Code/world/effects/GlintEmitters.h"
+#include "Software/Code/world/effects/GrowingPuffs.h"
+#include "Software/Code/world/effects/MenuDriftPieces.h"
+#include "Software/Code/world/effects/ShotGlowLayer.h"
+#include "Software/Code/world/effects/ShotSmoke.h"
+#include "Software/Code/world/effects/SparkStreaks.h"
+#include "Software/Code/kit/handlers/ImpactEffects.h"
 #include "Software/Code/kit/handlers/WeaponPickups.h"
 
 namespace qwv2 {
@@ -67,12 +83,15 @@ constexpr EventEntry kSceneEffectsEvents[] = {
     {objWallBounceFragment, gml::kEventStep, gml::kStepNormal, flung_piece_step},
     {objTumblingPieceD, gml::kEventStep, gml::kStepNormal, tumbling_piece_step},
     {objTumblingPieceE, gml::kEventStep, gml::kStepNormal, tumbling_piece_step},
-    // The first-side tossed gun spins the same way and bounces as a weapon.
-    {objDiscardedGunPaired, gml::kEventCreate, 0, objDiscardedGunPaired_Create},
-    {objDiscardedGunPaired, gml::kEventStep, gml::kStepNormal, weapon_spin_vertical},
-    {objDiscardedGunPaired, gml::kEventCollision, objWall, weapon_wall_bounce_all},
-    {objDiscardedGunPaired, gml::kEventCollision, objSwingDoorB, weapon_wall_bounce_all},
-    {objDiscardedGunPaired, gml::kEventCollision, objWallSecondary, weapon_wall_bounce_solid},
+    // The tossed guns and the big pipe turn the same way; the first-side
+    // gun bounces off walls as a weapon does.
+    {objTumblingPieceB, gml::kEventCreate, 0, tumbling_piece_create},
+    {objTumblingPieceB, gml::kEventStep, gml::kStepNormal, tumbling_piece_step},
+    {objTumblingPieceA, gml::kEventStep, gml::kStepNormal, tumbling_piece_step},
+    {objTumblingWeapon, gml::kEventStep, gml::kStepNormal, tumbling_piece_step},
+    {objTumblingPieceB, gml::kEventCollision, objWall, weapon_wall_bounce_all},
+    {objTumblingPieceB, gml::kEventCollision, objSwingDoorB, weapon_wall_bounce_all},
+    {objTumblingPieceB, gml::kEventCollision, objWallSecondary, weapon_wall_bounce_solid},
     // The spark burst prop (its draw is the decor's deep-shadow draw).
     {objSparkBurstProp, gml::kEventCreate, 0, spark_burst_create},
     {objSparkBurstProp, gml::kEventAlarm, 0, spark_burst_alarm},
@@ -140,6 +159,107 @@ constexpr EventEntry kSceneEffectsEvents[] = {
     {objColourWash, gml::kEventDraw, 0, objColourWash_Draw},
     // The body dragger's wall contact (1461).
     {objBodyDragger, gml::kEventCollision, objWall, move_bounce_solid_handler},
+    // The ember spark keeps its own clock; the shot glow layer draws it with
+    // the mouse-gun shots and their chips.
+    {objEmberSpark, gml::kEventCreate, 0, ember_spark_create},
+    {objEmberSpark, gml::kEventStep, gml::kStepNormal, ember_spark_step},
+    {objEmberSpark, gml::kEventDraw, 0, draw_nothing},
+    {objShotGlowLayer, gml::kEventDraw, 0, shot_glow_layer_draw},
+    // The hot spark streaks, the electric one and the device's arc flash
+    // (its animation end is the shared destroy-self).
+    {objSparkStreak, gml::kEventCreate, 0, spark_streak_create},
+    {objSparkStreak, gml::kEventStep, gml::kStepNormal, spark_streak_step},
+    {objSparkStreak, gml::kEventDraw, 0, spark_streak_draw},
+    {objBlueSparkStreak, gml::kEventCreate, 0, blue_spark_streak_create},
+    {objBlueSparkStreak, gml::kEventStep, gml::kStepNormal, spark_streak_step},
+    {objBlueSparkStreak, gml::kEventDraw, 0, blue_spark_streak_draw},
+    {objSparkFlash, gml::kEventCreate, 0, spark_flash_create},
+    {objSparkFlash, gml::kEventDraw, 0, spark_flash_draw},
+    // The shot's smoke puffs and the embers they turn into and shed.
+    {objShotSmoke, gml::kEventCreate, 0, shot_smoke_create},
+    {objShotSmoke, gml::kEventStep, gml::kStepNormal, shot_smoke_step},
+    {objShotEmber, gml::kEventCreate, 0, shot_ember_create},
+    {objShotEmber, gml::kEventStep, gml::kStepNormal, shot_ember_step},
+    // The flame and smoke puffs played by hand over their earlier frames
+    // (the smoke puff's step is the drifting puffs').
+    {objFlamePuff, gml::kEventCreate, 0, flame_puff_create},
+    {objFlamePuff, gml::kEventStep, gml::kStepNormal, flame_puff_step},
+    {objFlamePuff, gml::kEventDraw, 0, flame_puff_draw},
+    {objImpactPuff, gml::kEventCreate, 0, smoke_puff_create},
+    {objImpactPuff, gml::kEventDraw, 0, smoke_puff_draw},
+    {objImpactPuff, gml::kEventOther, gml::kOtherAnimationEnd, smoke_puff_animation_end},
+    // The puffs that grow and end at random.
+    {objRedBurstPuff, gml::kEventCreate, 0, red_burst_puff_create},
+    {objRedBurstPuff, gml::kEventStep, gml::kStepNormal, red_burst_puff_step},
+    {objDriftPuff, gml::kEventCreate, 0, drift_puff_create},
+    {objDriftPuff, gml::kEventStep, gml::kStepNormal, drift_puff_step},
+    // The pieces drifting over the menus' backdrops.
+    {objTitleDriftPiece, gml::kEventCreate, 0, title_drift_piece_create},
+    {objTitleDriftPiece, gml::kEventStep, gml::kStepNormal, title_drift_piece_step},
+    {objMenuDriftLayerNear, gml::kEventCreate, 0, menu_drift_layer_create},
+    {objMenuDriftLayerNear, gml::kEventStep, gml::kStepNormal, menu_drift_layer_step},
+    {objMenuDriftLayerMid, gml::kEventCreate, 0, menu_drift_layer_create},
+    {objMenuDriftLayerMid, gml::kEventStep, gml::kStepNormal, menu_drift_layer_step},
+    {objMenuDriftLayerFar, gml::kEventCreate, 0, menu_drift_layer_create},
+    {objMenuDriftLayerFar, gml::kEventStep, gml::kStepNormal, menu_drift_layer_step},
+    {objOptionsFlyerB, gml::kEventCreate, 0, menu_drift_piece_create},
+    {objOptionsFlyerB, gml::kEventStep, gml::kStepNormal, menu_drift_piece_step},
+    // The glint emitters (the triple glow's create is the decor's shared
+    // phase create).
+    {objTriplePulseGlow, gml::kEventStep, gml::kStepNormal, triple_pulse_glow_step},
+    {objTriplePulseGlow, gml::kEventDraw, 0, triple_pulse_glow_draw},
+    {objGlintArea, gml::kEventStep, gml::kStepNormal, glint_area_step},
+    {objGlintSpot, gml::kEventStep, gml::kStepNormal, glint_spot_step},
+    // The periodic spark emitter (its draw is the shared shadowed draw).
+    {objSparkEmitter, gml::kEventCreate, 0, spark_emitter_create},
+    {objSparkEmitter, gml::kEventAlarm, 0, spark_emitter_alarm},
+    {objSparkEmitter, gml::kEventStep, gml::kStepNormal, spark_emitter_step},
+    // The swaying rosettes (their step is the decor's visibility step).
+    {objRosetteAqua, gml::kEventCreate, 0, rosette_create},
+    {objRosetteAqua, gml::kEventDraw, 0, rosette_draw},
+    {objRosetteOrange, gml::kEventCreate, 0, rosette_create},
+    {objRosetteOrange, gml::kEventDraw, 0, rosette_draw},
+    {objRosetteViolet, gml::kEventCreate, 0, rosette_create},
+    {objRosetteViolet, gml::kEventDraw, 0, rosette_draw},
+    {objRosetteVioletAlt, gml::kEventCreate, 0, rosette_create},
+    {objRosetteVioletAlt, gml::kEventDraw, 0, rosette_draw},
+    // The story scene's car blast.
+    {objSceneCarBlast, gml::kEventCreate, 0, scene_car_blast_create},
+    {objSceneCarBlast, gml::kEventDraw, 0, scene_car_blast_draw},
+    // The churning click-burst puff.
+    {objClickBurstPuff, gml::kEventCreate, 0, click_burst_puff_create},
+    {objClickBurstPuff, gml::kEventStep, gml::kStepNormal, click_burst_puff_step},
+    {objClickBurstPuff, gml::kEventDraw, 0, click_burst_puff_draw},
+    // The point seeker and its flickering trail.
+    {objPointSeeker, gml::kEventCreate, 0, point_seeker_create},
+    {objPointSeeker, gml::kEventStep, gml::kStepNormal, point_seeker_step},
+    // The pulsing aqua glows and the hosts that lay their layers on them.
+    {objGlowPulse, gml::kEventCreate, 0, glow_pulse_create},
+    {objGlowPulse, gml::kEventStep, gml::kStepNormal, glow_pulse_step},
+    {objGlowPulseHostA, gml::kEventCreate, 0, glow_pulse_host_a_create},
+    {objGlowPulseHostA, gml::kEventStep, gml::kStepNormal, glow_pulse_step},
+    {objGlowPulseHostB, gml::kEventCreate, 0, glow_pulse_host_b_create},
+    {objGlowPulseHostB, gml::kEventStep, gml::kStepNormal, glow_pulse_step},
+    {objGlowPulseLayerA, gml::kEventCreate, 0, glow_pulse_create},
+    {objGlowPulseLayerA, gml::kEventStep, gml::kStepNormal, glow_pulse_step},
+    {objGlowPulseLayerB, gml::kEventCreate, 0, glow_pulse_create},
+    {objGlowPulseLayerB, gml::kEventStep, gml::kStepNormal, glow_pulse_step},
+    // The puff that rides the background's scroll.
+    {objScrollDriftPuff, gml::kEventCreate, 0, scroll_drift_puff_create},
+    {objScrollDriftPuff, gml::kEventStep, gml::kStepNormal, scroll_drift_puff_step},
+    {objScrollDriftPuff, gml::kEventOther, gml::kOtherOutsideRoom, scroll_drift_puff_outside_room},
+    // The flock spawners; the leaders' path copies and the masters are
+    // freed when their owners go.
+    {objFlockSpawner, gml::kEventCreate, 0, flock_spawner_create},
+    {objFlockSpawner, gml::kEventStep, gml::kStepNormal, flock_spawner_step},
+    {objFlockSpawner, gml::kEventDestroy, 0, flock_spawner_free_path},
+    {objFlockSpawner, gml::kEventOther, gml::kOtherRoomEnd, flock_spawner_free_path},
+    {objFlockSpawnerArc, gml::kEventCreate, 0, flock_spawner_arc_create},
+    {objFlockSpawnerArc, gml::kEventStep, gml::kStepNormal, flock_spawner_arc_step},
+    {objFlockSpawnerArc, gml::kEventDestroy, 0, flock_spawner_free_path},
+    {objFlockSpawnerArc, gml::kEventOther, gml::kOtherRoomEnd, flock_spawner_free_path},
+    {objFlockLeader, gml::kEventDestroy, 0, flock_leader_free_path},
+    {objFlockLeader, gml::kEventOther, gml::kOtherRoomEnd, flock_leader_free_path},
 };
 
 }  // namespace

@@ -34,8 +34,10 @@ void spark_burst_begin(GMLInstance* self, double wait)
     set(self, VariableId::spark_timer, 30 + gml::random_real(60));
 }
 
+// A full instance pool gives no spark: nothing is written then.
 void spark_finish(double made, double direction, double speed)
 {
+    if (instance_of(made) == nullptr) return;
     set_direction(made, direction);
     set_speed(made, speed);
     qwv2::props::set_depth(instance_of(made), kSparkDepth);

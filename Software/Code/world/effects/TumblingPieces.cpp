@@ -1,6 +1,7 @@
 #include "Software/Code/world/effects/TumblingPieces.h"
 
 #include "Software/Code/base/InstanceEffects.h"
+#include "catalogue/InstanceVariables.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/variables/BuiltinVariable.h"
 
@@ -10,6 +11,7 @@ using namespace gml::script;
 
 constexpr double kTurnPerSpeed = 3.0;
 constexpr double kFlungFriction = 0.2;
+constexpr double kTumblingFriction = 0.1;
 
 void turn(GMLInstance* self)
 {
@@ -31,4 +33,13 @@ void flung_piece_create(gml::GMLInstance* self, gml::GMLInstance*)
     qwv2::props::set_friction(self, kFlungFriction);
     set(self, Builtin::image_speed, 0.0);
     if (get(self, Builtin::image_index) == 0.0) set(self, Builtin::image_index, choose(0.0, 1.0));
+}
+
+void tumbling_piece_create(gml::GMLInstance* self, gml::GMLInstance*)
+{
+    using qwv2::catalogue::VariableId;
+    set(self, Builtin::image_speed, 0.0);
+    set(self, VariableId::base_angle, 0.0);
+    set(self, VariableId::ammo, 0.0);
+    qwv2::props::set_friction(self, kTumblingFriction);
 }

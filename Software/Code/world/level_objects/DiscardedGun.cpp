@@ -1,7 +1,8 @@
 #include "Software/Code/world/level_objects/DiscardedGun.h"
 
 #include "Software/Code/state/tallies/KillScore.h"
-#include "Software/Code/world/effects/DiscardedGunPaired.h"
+#include "Software/Code/base/InstanceEffects.h"
+#include "catalogue/InstanceVariables.h"
 #include "catalogue/Globals.h"
 #include "catalogue/Objects.h"
 #include "runekiln/lib/script/ScriptAccess.h"
@@ -18,7 +19,10 @@ void objDiscardedGun_Create(gml::GMLInstance* self, gml::GMLInstance*)
 {
     using namespace gml::script;
     using namespace qwv2::catalogue;
-    qwv2::scene_effects::discarded_gun_create(self, kDiscardedGunFriction);
+    set(self, Builtin::image_speed, 0.0);
+    set(self, VariableId::base_angle, 0.0);
+    set(self, VariableId::ammo, 0.0);
+    qwv2::props::set_friction(self, kDiscardedGunFriction);
     if (!exists(ObjectId::objEnemyDowned) && !exists(ObjectId::objEnemyParent)) return;
     qwv2::kills::create_score_popup(get(self, Builtin::x), get(self, Builtin::y) - kDiscardedGunPopupRise, "1000pts");
     set_global(GlobalSlot::score, global_number(GlobalSlot::score) + kDiscardedGunPoints);

@@ -1,32 +1,36 @@
 // The remaining level objects subsystem's tables: the opening scene of
-// room 7 (its controller's create, step, draw and skip keys), the level-name card's falling drip, the door draw
-// every swinging door kind shares, the create of the plain door 129, the
-// ring burst's particles, the second-side tossed gun, the least forms of
-// the flung body's alarm and Space press and of the swap talker's hand-over to the pummel
-// execution and of the tutorial's talk point, and the shared shadowed draw
-// of the props the scene doubles knock away; the layered prop's draw; the
-// least form of the scrolling scenery's streak; the darkening overlays, the
-// shade overlay, the spot-ring light and the passer backdrops.
+// room 7 (its controller's create, step, draw and skip keys), the
+// level-name card's falling drip (the drifting shard), the flung pieces
+// (burst puff, flicker spark, sliding shard, falling loop prop), the door
+// draw every swinging door kind shares, the create of the plain door 129,
+// the second-side tossed gun, the least forms of the flung body's alarm and
+// Space press and of the swap talker's hand-over to the pummel execution
+// and of the tutorial's talk point, and the shared shadowed draw of the
+// props the scene doubles knock away; the layered prop's draw; the speed
+// streak; the smoke streaks; the darkening overlays, the shade overlay, the spot-ring light
+// and the passer backdrops.
 #include "Software/Code/base/Registration.h"
 #include "Software/Code/kit/handlers/SurfaceRoomEnd.h"
 #include "Software/Code/world/level_objects/DarkeningOverlays.h"
 #include "Software/Code/world/level_objects/DiscardedGun.h"
 #include "Software/Code/world/level_objects/DoorDraw.h"
 #include "Software/Code/world/level_objects/FlungBodyStandIn.h"
+#include "Software/Code/world/level_objects/FlungPieces.h"
 #include "Software/Code/world/level_objects/FlyingDrop.h"
 #include "Software/Code/world/level_objects/ObstacleDrawLayer.h"
 #include "Software/Code/world/level_objects/LayeredSpriteProp.h"
 #include "Software/Code/world/level_objects/OpeningSceneController.h"
 #include "Software/Code/world/level_objects/PasserBackdrops.h"
 #include "Software/Code/world/level_objects/RestartPromptDrawer.h"
-#include "Software/Code/world/level_objects/RingBurstParticles.h"
-#include "Software/Code/world/level_objects/SceneryStreakStandIn.h"
 #include "Software/Code/world/level_objects/ShadeOverlay.h"
+#include "Software/Code/world/level_objects/SmokeStreaks.h"
+#include "Software/Code/world/level_objects/SpeedStreak.h"
 #include "Software/Code/world/level_objects/SpotRingLight.h"
 #include "Software/Code/kit/handlers/ShadowedSelfDraw.h"
 #include "Software/Code/world/level_objects/SwapTalkerStandIn.h"
 #include "Software/Code/world/level_objects/TalkPointStandIn.h"
 #include "Software/Code/world/level_objects/TitleDrip.h"
+#include "Software/Code/kit/handlers/FragmentSpin.h"
 #include "Software/Code/kit/handlers/WeaponPickups.h"
 #include "runekiln/lib/script/ScriptKeys.h"
 
@@ -58,14 +62,21 @@ constexpr EventEntry kEvents[] = {
     {objFlyingDrop, gml::kEventStep, gml::kStepNormal, objFlyingDrop_Step},
     {objObstacleDrawLayer, gml::kEventDraw, 0, obstacle_draw_layer_draw},
     {objPlainSwingDoorC, gml::kEventCreate, 0, plain_door_c_create},
-    {objRingBurstParticle, gml::kEventCreate, 0, objRingBurstParticle_Create},
-    {objRingBurstSpeck, gml::kEventCreate, 0, objRingBurstSpeck_Create},
-    {objRingBurstSpeck, gml::kEventStep, gml::kStepNormal, objRingBurstSpeck_Step},
+    // The pieces thrown out in numbers: the burst puff (its animation end
+    // is the shared destroy-self), the flicker spark, the sliding shard
+    // (painted into the floor at rest) and the falling loop prop.
+    {objBurstPuff, gml::kEventCreate, 0, burst_puff_create},
+    {objFlickerSpark, gml::kEventCreate, 0, flicker_spark_create},
+    {objFlickerSpark, gml::kEventStep, gml::kStepNormal, flicker_spark_step},
+    {objSlidingShard, gml::kEventCreate, 0, sliding_shard_create},
+    {objSlidingShard, gml::kEventStep, gml::kStepNormal, fragment_spin_step},
+    {objFallingLoopProp, gml::kEventCreate, 0, falling_loop_prop_create},
+    {objFallingLoopProp, gml::kEventStep, gml::kStepNormal, falling_loop_prop_step},
     {objFlungBody, gml::kEventAlarm, 0, flung_body_alarm0},
     {objFlungBody, gml::kEventKeyPress, gml::script::kVkSpace, flung_body_key_press_space},
-    // The second-side tossed gun: its own create; the spin and the bounces of the first-side one.
+    // The second-side tossed gun: its own create and the bounces of the
+    // first-side one (its turn is the scene effects' tumbling step).
     {objDiscardedGun, gml::kEventCreate, 0, objDiscardedGun_Create},
-    {objDiscardedGun, gml::kEventStep, gml::kStepNormal, weapon_spin_vertical},
     {objDiscardedGun, gml::kEventCollision, objWall, weapon_wall_bounce_all},
     {objDiscardedGun, gml::kEventCollision, objSwingDoorB, weapon_wall_bounce_all},
     {objDiscardedGun, gml::kEventCollision, objWallSecondary, weapon_wall_bounce_solid},
@@ -78,9 +89,14 @@ constexpr EventEntry kEvents[] = {
     // The talk point the tutorial waits on (object 1013).
     {objTalkPoint, gml::kEventCreate, 0, talk_point_stand_in_create},
     {objTalkPoint, gml::kEventStep, gml::kStepNormal, talk_point_stand_in_step},
-    // The scrolling scenery's streak objSceneryStreak (991), in its least form.
-    {objSceneryStreak, gml::kEventCreate, 0, objSceneryStreak_Create},
-    {objSceneryStreak, gml::kEventStep, gml::kStepNormal, objSceneryStreak_Step},
+    // The speed streak (its outside-room event is the shared destroy-self).
+    {objSpeedStreak, gml::kEventCreate, 0, speed_streak_create},
+    {objSpeedStreak, gml::kEventStep, gml::kStepNormal, speed_streak_step},
+    // The smoke streaks and their drifting puffs.
+    {objSmokeStreakHorizontal, gml::kEventStep, gml::kStepNormal, smoke_streak_horizontal_step},
+    {objSmokeStreakHorizontal, gml::kEventDraw, 0, smoke_streak_horizontal_draw},
+    {objSmokeStreakVertical, gml::kEventStep, gml::kStepNormal, smoke_streak_vertical_step},
+    {objSmokeStreakVertical, gml::kEventDraw, 0, smoke_streak_vertical_draw},
     // The overlays that darken a rectangle: the band, the tinted rectangle
     // (its create is the scene effects' phase at 0), the shade with its mask.
     {objDarknessBand, gml::kEventDraw, 0, darkness_band_draw},

@@ -206,8 +206,11 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // gore splats), and the 9 of the code-drawn skies, trails and particle
     // backdrops (the skyline strip, the ground strip, the moon, the
     // backdrop's speck, the trail's erosion stamp, the light spot, the
-    // tether link, the splash, the wandering enemy's body).
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 1003);
+    // tether link, the splash, the wandering enemy's body), and the 28 of
+    // the short effects (the sparks, streaks, glints, puffs, embers and
+    // flare, the emitters' and rosettes' sprites, the smoke streak, and the
+    // car blast's body, cloud, flames and car).
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 1031);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);

@@ -19,7 +19,6 @@
 #include "Software/Code/characters/executions/FinisherStandIns.h"
 #include "Software/Code/world/level_objects/DiscardedGun.h"
 #include "Software/Code/level/controller/GameInputPath.h"
-#include "Software/Code/world/effects/DiscardedGunPaired.h"
 #include "Software/Code/scenes/story_characters/CompanionGunner.h"
 #include "runekiln/lib/instance/InstanceManager.h"
 

@@ -30,6 +30,7 @@
 #include "runekiln/lib/resources/ResourceDatabase.h"
 #include "runekiln/lib/rooms/ResidentRoom.h"
 #include "runekiln/lib/script/ScriptAccess.h"
+#include "Software/Code/world/effects/TumblingPieces.h"
 #include "tests/Software/Code/kit/HeardSounds.h"
 #include "tests/support/CatalogueObjects.h"
 #include "tests/support/GameWorld.h"
@@ -37,6 +38,7 @@
 
 namespace qwv2 {
 SubsystemTables weapons_registrations();
+SubsystemTables scene_effects_registrations();
 }  // namespace qwv2
 
 namespace weapons_test {
@@ -74,7 +76,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(world_.Start({.name = "weapons test",
-                                  .tables = {qwv2::weapons_registrations()},
+                                  // The scene effects turn the big pipe as it slides.
+                                  .tables = {qwv2::weapons_registrations(), qwv2::scene_effects_registrations()},
                                   .levelManagers = true,
                                   .options = {.tables = FillTables},
                                   .roomIndex = 2}));

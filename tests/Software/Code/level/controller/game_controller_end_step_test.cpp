@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Software/Code/level/controller/ControllerWorld.h"
+#include "Software/Code/world/effects/SceneCarBlast.h"
 #include "runekiln/lib/graphics/SurfaceBuiltins.h"
 
 namespace controllertest {
@@ -281,6 +282,21 @@ TEST_F(ControllerEndStep, TheShakeMovesTheViewAndDiesDown)
     EXPECT_EQ(gml::room_array_number(gml::kViewXView, 0), x);
     EXPECT_EQ(gml::room_array_number(gml::kViewYView, 0), y);
     EXPECT_EQ(Get(GlobalSlot::shake), left);
+}
+
+// The car blast's shake is the controller's: the blast raises it to 39.34
+// on its first set-off frame and the controller's end step lowers it.
+TEST_F(ControllerEndStep, TheCarBlastsShakeDiesDownByTheController)
+{
+    gml::GMLInstance* blast = Create(ObjectId::objSceneCarBlast);
+    ASSERT_NE(blast, nullptr);
+    scene_car_blast_create(blast, blast);
+    gml::script::set(blast, VariableId::menuHover, 1.0);
+    Set(GlobalSlot::screen_shake, 0.0);
+    scene_car_blast_draw(blast, blast);
+    EXPECT_NEAR(Get(GlobalSlot::screen_shake), 39.34, 1e-9);
+    EndStep();
+    EXPECT_NEAR(Get(GlobalSlot::screen_shake), 39.14, 1e-9);
 }
 
 }  // namespace

@@ -55,6 +55,8 @@ TEST_F(KeyedRoomsWorld, TheDemoRoomsBodiesLeaveTheirValuesOnEveryKeyedInstance)
          {"icc_75_160006", {is(B::solid, 1), is(B::image_angle, 90)}},
          1},
         {CreationCodeBody::icc_247_168203, RoomId::room_247, {"icc_247_168203", {is(B::image_index, 1)}}, 1},
+        {CreationCodeBody::icc_38_138010, RoomId::room_38, {"icc_38_138010", {is(V::stretch, 1)}}, 2},
+        {CreationCodeBody::icc_38_138012, RoomId::room_38, {"icc_38_138012", {is(V::width, 96), is(V::height, 48)}}, 1},
         {CreationCodeBody::icc_67_170000,
          RoomId::room_67,
          {"icc_67_170000",

@@ -212,6 +212,37 @@ TEST_F(LevelTitleCard, TheSceneryTravelsLeftInTheCardsRoomAndEndsPastTheEdge)
     EXPECT_EQ(Count(ObjectId::objCardPassingLight), 0u);
 }
 
+// In the title transition room the post runs right and ends at its first
+// step past the room's width (not the width and its own 64 more); in any
+// other room it neither moves by itself nor ends.
+TEST_F(LevelTitleCard, InTheTransitionRoomThePostEndsJustPastTheRoomsWidth)
+{
+    struct Case {
+        int32_t room;
+        double hspeed;
+        double x;
+        bool gone;
+    } const cases[] = {
+        {182, 6, kWidth, false}, {182, 6, kWidth + 0.5, true}, {7, 0, kWidth + 100, false}, {7, 0, -500, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.room);
+        SCOPED_TRACE(c.x);
+        worldsupport::enter_room(c.room);
+        gml::GMLInstance* post = Create(ObjectId::objTitleCardDrifter, 0, 0);
+        EXPECT_EQ(gml::script::get(post, gml::script::Builtin::hspeed), c.hspeed);
+        const double phase = Get(post, VariableId::wave_phase);
+        gml::script::set(post, gml::script::Builtin::x, c.x);
+        Fire(post, gml::kEventStep, gml::kStepNormal);
+        EXPECT_EQ(Count(ObjectId::objTitleCardDrifter), c.gone ? 0u : 1u);
+        if (!c.gone) {
+            EXPECT_EQ(Get(post, VariableId::wave_phase), phase + 4);
+            gml::instance_destroy(post);
+            gml::InstanceManager::Instance()->FlushDestroyQueue();
+        }
+    }
+    worldsupport::enter_room(5);
+}
+
 }  // namespace
 
 }  // namespace levelselecttest

@@ -12,12 +12,14 @@
 #include "Software/Code/base/Registration.h"
 #include "Software/Code/menus/main_menu/MainMenuDraw.h"
 #include "Software/Code/menus/main_menu/MainMenuStep.h"
+#include "Software/Code/world/effects/MenuDriftPieces.h"
 #include "runekiln/lib/core/RequestGlobals.h"
 #include "runekiln/lib/graphics/RunekilnGraphics.h"
 #include "runekiln/lib/script/ScriptKeys.h"
 
 namespace qwv2 {
 SubsystemTables front_end_registrations();
+SubsystemTables scene_effects_registrations();
 }  // namespace qwv2
 
 namespace mainmenutest {
@@ -31,6 +33,8 @@ protected:
     static constexpr double kMenuHeight = 360;
 
     qwv2::SubsystemTables Tables() override { return qwv2::front_end_registrations(); }
+    // The sky figures are the scene effects' title drift pieces.
+    std::vector<qwv2::SubsystemTables> MoreTables() override { return {qwv2::scene_effects_registrations()}; }
     std::vector<int32_t> Rooms() override
     {
         std::vector<int32_t> rooms;

@@ -391,6 +391,42 @@ TEST_F(MainMenu, TheDriftingFigures)
     EXPECT_TRUE(Instances(ObjectId::objMenuSkyDrifter).empty());
 }
 
+// The horizon figure's formulas are not clamped: at y 224 its scale is 0,
+// higher up it is mirrored, and above y 217 it drifts right; out of the
+// room it ends only once wholly past an edge by its sprite's width.
+TEST_F(MainMenu, TheHorizonFiguresFormulasAreNotClamped)
+{
+    struct Case {
+        double y, scale, hspeed;
+    } const cases[] = {
+        {224, 0, 3 * 0.3 - 1}, {204, -0.4, 4 * 0.3 - 1}, {218, -0.12, 3.3 * 0.3 - 1}, {216, -0.16, 3.4 * 0.3 - 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.y);
+        gml::GMLInstance* figure = Create(ObjectId::objMenuDrifter, 100, c.y);
+        EXPECT_NEAR(Builtin(figure, gml::kVarImageXScale), c.scale, 1e-9);
+        EXPECT_NEAR(Builtin(figure, gml::kVarImageYScale), c.scale, 1e-9);
+        EXPECT_NEAR(Builtin(figure, gml::kVarHSpeed), c.hspeed, 1e-9);
+        EXPECT_EQ(Builtin(figure, gml::kVarHSpeed) > 0, c.y < 217);
+    }
+    gml::GMLInstance* figure = Create(ObjectId::objMenuDrifter, 100, 276);
+    const double width = gml::script::get(figure, gml::script::Builtin::sprite_width);
+    ASSERT_GT(width, 0);
+    struct Edge {
+        double x;
+        bool gone;
+    } const edges[] = {{kMenuWidth + width, false}, {kMenuWidth + width + 0.5, true}};
+    for (const Edge& e : edges) {
+        SCOPED_TRACE(e.x);
+        gml::GMLInstance* leaving = Create(ObjectId::objMenuDrifter, 100, 276);
+        SetBuiltin(leaving, gml::kVarX, e.x);
+        Perform(leaving, gml::kEventOther, gml::kOtherOutsideRoom);
+        gml::InstanceManager::Instance()->FlushDestroyQueue();
+        bool alive = false;
+        for (gml::GMLInstance* live : Instances(ObjectId::objMenuDrifter)) alive = alive || live == leaving;
+        EXPECT_EQ(alive, !e.gone);
+    }
+}
+
 // The forwarding handlers perform their event on the same instance: on the
 // menu Down reaches S and Up reaches W, a click as Enter reaches the
 // confirm; on an object without the performed handler nothing happens.

@@ -22,6 +22,7 @@
 #include "engine/input/InputTestSupport.h"
 #include "engine/input/PadTestSupport.h"
 #include "engine/input/TxKeyboardLayout.h"
+#include "Software/Code/world/effects/MenuDriftPieces.h"
 #include "runekiln/lib/graphics/RunekilnGraphics.h"
 #include "runekiln/lib/script/ScriptKeys.h"
 
@@ -30,6 +31,7 @@ SubsystemTables app_registrations();
 SubsystemTables options_registrations();
 SubsystemTables pause_registrations();
 SubsystemTables controls_config_registrations();
+SubsystemTables scene_effects_registrations();
 }  // namespace qwv2
 
 namespace pausetest {
@@ -61,13 +63,15 @@ protected:
         options.audio = false;
         return options;
     }
-    // The pause screen's and the controls screen's handlers and the
-    // application's input filters.
+    // The pause screen's and the controls screen's handlers, the scene
+    // effects' drift pieces of the menus' backdrops and the application's
+    // input filters.
     std::vector<qwv2::SubsystemTables> Registrations() override
     {
         return {Tables(),
                 qwv2::pause_registrations(),
                 qwv2::controls_config_registrations(),
+                qwv2::scene_effects_registrations(),
                 {.name = "app filters", .inputFilters = qwv2::app_registrations().inputFilters}};
     }
 

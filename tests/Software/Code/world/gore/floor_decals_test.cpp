@@ -321,8 +321,8 @@ TEST_F(FloorDecals, PicturesAreRetakenByTheAlarmAndFreedAtTheRoomsEnd)
 }
 
 // The draw shows the picture at scale 1 and the floor surface at scale 0.5,
-// both at (0, 0); under Direct3D with the credits roll controller present,
-// at (0.5, 0.5).
+// both at (0, 0); only under Direct3D (the default back-end) with the
+// death and restart controller present at (0.5, 0.5), under OpenGL never.
 TEST_F(FloorDecals, TheDrawShowsThePictureAndTheFloorAtHalfScale)
 {
     gml::GMLInstance* controller = Create(ObjectId::objFloorDecals);
@@ -333,13 +333,19 @@ TEST_F(FloorDecals, TheDrawShowsThePictureAndTheFloorAtHalfScale)
     struct Case {
         const char* what;
         bool credits;
+        int direct3D;
         float offset;
     };
-    const Case cases[] = {{"a level", false, 0.0f},
-                          {"with the credits roll controller", true, TxUseDirect3D() != 0 ? 0.5f : 0.0f}};
+    const Case cases[] = {{"a level", false, 1, 0.0f},
+                          {"a level under OpenGL", false, 0, 0.0f},
+                          {"with the restart controller", true, 1, 0.5f},
+                          {"with the restart controller under OpenGL", true, 0, 0.0f}};
+    const int backEnd = TxUseDirect3D();
+    bool made = false;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        if (c.credits) Create(kCreditsRoll);
+        TxSetUseDirect3D(c.direct3D);
+        if (c.credits && !made) made = Create(kCreditsRoll) != nullptr;
         const size_t before = graphicstest::recorded_draws(renderer_->GetRenderList()->GetData()).size();
         objFloorDecals_Draw(controller, controller);
         graphics_->WaitUntilDrained();
@@ -361,6 +367,7 @@ TEST_F(FloorDecals, TheDrawShowsThePictureAndTheFloorAtHalfScale)
                 << i;
         }
     }
+    TxSetUseDirect3D(backEnd);
     Clear(kCreditsRoll);
     Clear(ObjectId::objFloorDecals);
 }
