@@ -24,7 +24,7 @@ using namespace gml::script;
 using namespace qwv2::catalogue;
 
 constexpr int32_t kNone = -1;
-constexpr int32_t kOwn = -2;     // the corpse keeps the corpse object's sprite
+constexpr int32_t kOwn = -2;      // the corpse keeps the corpse object's sprite
 constexpr int32_t kNoMelee = -3;  // never finished by melee
 
 // One family of body poses and the corpses of each death.
@@ -174,7 +174,8 @@ void finish_by_melee(GMLInstance* self)
     if (by == nullptr) return;
     const double pose = get(by, Builtin::sprite_index);
     if (!(sprite_kind_of(pose) > 0.0)) return;
-    const bool touching = place_meeting_at(self, get(self, Builtin::x), get(self, Builtin::y), ObjectId::objPlayerParent);
+    const bool touching =
+        place_meeting_at(self, get(self, Builtin::x), get(self, Builtin::y), ObjectId::objPlayerParent);
     if (listed(kSpecialPoses, pose)) {
         if (touching) special_finish(self, *family);
         return;

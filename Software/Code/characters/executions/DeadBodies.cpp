@@ -91,7 +91,8 @@ void send_nearest_enemy(GMLInstance* self)
         set(walker, Builtin::image_index, get(enemy, Builtin::image_index));
         set(walker, VariableId::draw_angle, get(enemy, Builtin::direction));
         GMLInstance* body = first_instance(ObjectId::objDeadBody);
-        if (body != nullptr && gml::value_tag(slot(walker, VariableId::grid_path)) != gml::ValueTag::Real) own_path_create(walker);
+        if (body != nullptr && gml::value_tag(slot(walker, VariableId::grid_path)) != gml::ValueTag::Real)
+            own_path_create(walker);
         if (body != nullptr) {
             const double away = get(body, Builtin::image_angle) - 180.0;
             const double tx = get(body, Builtin::x) + kApproachBehind * cosd(away);

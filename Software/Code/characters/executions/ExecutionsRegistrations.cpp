@@ -1,17 +1,17 @@
-// The executions subsystem's tables: the execution objects of the
-// gun-discarding and mounted characters (1226, 1343, 1344), the blood-burst
-// executions (791, 2323) with the shared victim-layer draw and animation
-// end; the least form of every other finisher object (create, draw,
-// animation end; objExecutionSpray, 191, with the create it shares with
-// 1344 and a hand-driven step) and of the dead bodies.
-#include <array>
-#include <utility>
-
+// The executions subsystem's tables: every execution object with its
+// create, step, draw, press and animation end (the end step and the bullet
+// collision they inherit), the dead bodies, and the least form of the
+// finishers not built yet (create, draw, animation end).
 #include "Software/Code/base/Registration.h"
+#include "Software/Code/characters/executions/BleedingExecutions.h"
+#include "Software/Code/characters/executions/BurstAndBlowsExecutions.h"
 #include "Software/Code/characters/executions/DeadBodies.h"
+#include "Software/Code/characters/executions/GoreStrikeExecutions.h"
+#include "Software/Code/characters/executions/MultiStrikeExecutions.h"
+#include "Software/Code/characters/executions/SpurtAndHandoverExecutions.h"
+#include "Software/Code/characters/executions/SteppedExecutions.h"
 #include "Software/Code/characters/executions/ExecutionBloodBurst.h"
 #include "Software/Code/characters/executions/ExecutionSharedHandlers.h"
-#include "Software/Code/characters/executions/FinisherStandIns.h"
 #include "Software/Code/characters/executions/FinisherWithBloodBurst.h"
 #include "Software/Code/characters/executions/FrameDrivenStrikes.h"
 #include "Software/Code/characters/executions/FrameTimedSingleStrikes.h"
@@ -31,15 +31,6 @@ using namespace gml::script;
 
 constexpr int32_t kGlobalLeftPress = gml::kMousePressedAnywhere + kMbLeft;
 constexpr int32_t kGlobalRightPress = gml::kMousePressedAnywhere + kMbRight;
-
-// The finishers still in their least form (create, draw, animation end).
-constexpr catalogue::ObjectId kFinishers[] = {
-    objExecutionPressGoreSwings, objExecutionQuickDoubleStrike, objExecutionGoreStrike, objExecutionCuedDoubleStrike,
-    objExecutionDoubleStrike, objExecutionSlowBleedSideways, objExecutionSlowBleed, objExecutionFlungCorpse,
-    objExecutionGoreStrikeFast, objExecutionTripleStrike, objExecutionPressBlows, objExecutionBurstStrike,
-    // The special-enemy finisher of the characters' sweeps.
-    objSpecialEnemyFinisher};
-static_assert(std::size(kFinishers) == 13);
 
 // clang-format off
 constexpr EventEntry kExecutionEvents[] = {
@@ -96,10 +87,73 @@ constexpr EventEntry kExecutionEvents[] = {
     {objExecutionBodyRelease, gml::kEventStep, gml::kStepNormal, objExecutionBodyRelease_Step},
     {objExecutionBodyRelease, gml::kEventDraw, 0, objExecutionBodyRelease_Draw},
     {objExecutionBodyRelease, gml::kEventOther, gml::kOtherAnimationEnd, execution_animation_end},
-    // The single spurt, still in its least form (its create is the props'
-    // shared one).
-    {objExecutionSingleSpurt, gml::kEventDraw, 0, finisher_stand_in_draw},
-    {objExecutionSingleSpurt, gml::kEventOther, gml::kOtherAnimationEnd, finisher_stand_in_animation_end},
+    // The single spurt (its create is the props' shared one), the flung
+    // corpse and the scene's handover (no create: the runtime plays it too).
+    {objExecutionSingleSpurt, gml::kEventStep, gml::kStepNormal, objExecutionSingleSpurt_Step},
+    {objExecutionSingleSpurt, gml::kEventDraw, 0, draw_victim_at_own_frame_then_self},
+    {objExecutionFlungCorpse, gml::kEventCreate, 0, objExecutionFlungCorpse_Create},
+    {objExecutionFlungCorpse, gml::kEventStep, gml::kStepNormal, objExecutionFlungCorpse_Step},
+    {objExecutionFlungCorpse, gml::kEventDraw, 0, objExecutionFlungCorpse_Draw},
+    {objExecutionFlungCorpse, gml::kEventOther, gml::kOtherAnimationEnd, objExecutionFlungCorpse_AnimationEnd},
+    {objExecutionSceneHandover, gml::kEventStep, gml::kStepNormal, objExecutionSceneHandover_Step},
+    // The multi-strikes.
+    {objExecutionDoubleStrike, gml::kEventCreate, 0, execution_create_c},
+    {objExecutionDoubleStrike, gml::kEventStep, gml::kStepNormal, multi_strike_step},
+    {objExecutionDoubleStrike, gml::kEventDraw, 0, draw_victim_at_own_frame_with_overlay},
+    {objExecutionCuedDoubleStrike, gml::kEventCreate, 0, objExecutionCuedDoubleStrike_Create},
+    {objExecutionCuedDoubleStrike, gml::kEventStep, gml::kStepNormal, multi_strike_step},
+    {objExecutionCuedDoubleStrike, gml::kEventDraw, 0, draw_victim_at_own_frame_with_overlay},
+    {objExecutionQuickDoubleStrike, gml::kEventCreate, 0, execution_create_d},
+    {objExecutionQuickDoubleStrike, gml::kEventStep, gml::kStepNormal, multi_strike_step},
+    {objExecutionQuickDoubleStrike, gml::kEventDraw, 0, draw_victim_at_own_frame_then_self},
+    {objExecutionTripleStrike, gml::kEventCreate, 0, execution_create_b_slow},
+    {objExecutionTripleStrike, gml::kEventStep, gml::kStepNormal, multi_strike_step},
+    {objExecutionTripleStrike, gml::kEventDraw, 0, draw_victim_then_self_with_overlay},
+    {objExecutionTripleStrike, gml::kEventOther, gml::kOtherAnimationEnd, objExecutionTripleStrike_AnimationEnd},
+    // The gore strikes.
+    {objExecutionGoreStrike, gml::kEventCreate, 0, execution_create_b_slow},
+    {objExecutionGoreStrike, gml::kEventStep, gml::kStepNormal, gore_strike_step},
+    {objExecutionGoreStrike, gml::kEventDraw, 0, draw_victim_then_self_with_overlay},
+    {objExecutionGoreStrike, gml::kEventOther, gml::kOtherAnimationEnd, objExecutionGoreStrike_AnimationEnd},
+    {objExecutionGoreStrikeFast, gml::kEventCreate, 0, execution_create_b_fast},
+    {objExecutionGoreStrikeFast, gml::kEventStep, gml::kStepNormal, gore_strike_step},
+    {objExecutionGoreStrikeFast, gml::kEventDraw, 0, draw_victim_then_self_with_room_overlay},
+    {objExecutionGoreStrikeFast, gml::kEventOther, gml::kOtherAnimationEnd, execution_finish_at_animation_end},
+    {objExecutionPressGoreSwings, gml::kEventCreate, 0, objExecutionPressGoreSwings_Create},
+    {objExecutionPressGoreSwings, gml::kEventStep, gml::kStepNormal, objExecutionPressGoreSwings_Step},
+    {objExecutionPressGoreSwings, gml::kEventDraw, 0, draw_victim_then_self_with_overlay},
+    {objExecutionPressGoreSwings, gml::kEventMouse, kGlobalLeftPress, objExecutionPressGoreSwings_GlobalLeftPress},
+    {objExecutionPressGoreSwings, gml::kEventOther, gml::kOtherAnimationEnd, execution_animation_end},
+    // The burst and the press-started blows.
+    {objExecutionBurstStrike, gml::kEventCreate, 0, objExecutionBurstStrike_Create},
+    {objExecutionBurstStrike, gml::kEventStep, gml::kStepNormal, objExecutionBurstStrike_Step},
+    {objExecutionBurstStrike, gml::kEventDraw, 0, draw_victim_at_own_frame_with_overlay},
+    {objExecutionBurstStrike, gml::kEventOther, gml::kOtherAnimationEnd, objExecutionBurstStrike_AnimationEnd},
+    {objExecutionPressBlows, gml::kEventCreate, 0, objExecutionPressBlows_Create},
+    {objExecutionPressBlows, gml::kEventStep, gml::kStepNormal, objExecutionPressBlows_Step},
+    {objExecutionPressBlows, gml::kEventDraw, 0, draw_victim_then_self_with_room_overlay},
+    {objExecutionPressBlows, gml::kEventMouse, kGlobalLeftPress, objExecutionPressBlows_GlobalLeftPress},
+    // The bleeding executions and the body throw.
+    {objExecutionSlowBleed, gml::kEventCreate, 0, execution_create_c},
+    {objExecutionSlowBleed, gml::kEventStep, gml::kStepNormal, slow_bleed_step},
+    {objExecutionSlowBleed, gml::kEventDraw, 0, draw_victim_at_own_frame_with_overlay},
+    {objExecutionSlowBleedSideways, gml::kEventCreate, 0, execution_create_c},
+    {objExecutionSlowBleedSideways, gml::kEventStep, gml::kStepNormal, slow_bleed_step},
+    {objExecutionSlowBleedSideways, gml::kEventDraw, 0, draw_victim_at_own_frame_with_overlay},
+    {objExecutionBodyThrow, gml::kEventCreate, 0, objExecutionBodyThrow_Create},
+    {objExecutionBodyThrow, gml::kEventStep, gml::kStepNormal, objExecutionBodyThrow_Step},
+    {objExecutionBodyThrow, gml::kEventDraw, 0, objExecutionBodyThrow_Draw},
+    {objExecutionBodyThrow, gml::kEventOther, gml::kOtherAnimationEnd, execution_animation_end},
+    // The Space-key victim's stepped executions.
+    {objExecutionSteppedThrowOff, gml::kEventCreate, 0, execution_create_d_ammo},
+    {objExecutionSteppedThrowOff, gml::kEventStep, gml::kStepNormal, stepped_execution_step},
+    {objExecutionSteppedThrowOff, gml::kEventDraw, 0, objExecutionSteppedThrowOff_Draw},
+    {objExecutionSteppedSpray, gml::kEventCreate, 0, execution_create_c_ammo},
+    {objExecutionSteppedSpray, gml::kEventStep, gml::kStepNormal, stepped_execution_step},
+    {objExecutionSteppedSpray, gml::kEventDraw, 0, objExecutionSteppedSpray_Draw},
+    {objExecutionSteppedBloodless, gml::kEventCreate, 0, execution_create_c_ammo_room},
+    {objExecutionSteppedBloodless, gml::kEventStep, gml::kStepNormal, stepped_execution_step},
+    {objExecutionSteppedBloodless, gml::kEventDraw, 0, objExecutionSteppedBloodless_Draw},
     {objPummelExecution, gml::kEventCreate, 0, objPummelExecution_Create},
     {objPummelExecution, gml::kEventStep, gml::kStepNormal, objPummelExecution_Step},
     {objPummelExecution, gml::kEventDraw, 0, objPummelExecution_Draw},
@@ -145,21 +199,8 @@ constexpr EventEntry kExecutionEvents[] = {
 };
 // clang-format on
 
-template <size_t... I, size_t... E>
-consteval std::array<EventEntry, 3 * sizeof...(I) + sizeof...(E)> execution_entries(std::index_sequence<I...>,
-                                                                                    std::index_sequence<E...>)
-{
-    return {EventEntry(kFinishers[I], gml::kEventCreate, 0, finisher_stand_in_create)...,
-            EventEntry(kFinishers[I], gml::kEventDraw, 0, finisher_stand_in_draw)...,
-            EventEntry(kFinishers[I], gml::kEventOther, gml::kOtherAnimationEnd, finisher_stand_in_animation_end)...,
-            kExecutionEvents[E]...};
-}
-
-constexpr auto kEvents = execution_entries(std::make_index_sequence<std::size(kFinishers)>{},
-                                           std::make_index_sequence<std::size(kExecutionEvents)>{});
-
 }  // namespace
 
-SubsystemTables executions_registrations() { return {"executions", kEvents, {}, {}, {}}; }
+SubsystemTables executions_registrations() { return {"executions", kExecutionEvents, {}, {}, {}}; }
 
 }  // namespace qwv2
