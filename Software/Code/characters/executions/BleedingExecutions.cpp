@@ -69,8 +69,10 @@ double spray_distance(GMLInstance* self, const BleedVariant& v)
 {
     const double frame = get(self, Builtin::image_index);
     switch (v.distance) {
-    case Distance::Fixed8: return 8.0;
-    case Distance::Growing: return frame * 0.7;
+    case Distance::Fixed8:
+        return 8.0;
+    case Distance::Growing:
+        return frame * 0.7;
     case Distance::Turning:
         set(self, VariableId::spray_distance, frame <= 14.0 ? frame * 0.7 : (14.0 - frame) * 0.7);
         return get(self, VariableId::spray_distance);
@@ -114,9 +116,10 @@ void bleed_flash(GMLInstance* self, const BleedVariant& v, double d)
     qwv2::props::set_image_blend(effect, 255.0);
     set(effect, VariableId::fade_colour_start, 255.0);
     set(effect, VariableId::fade_colour_end, 128.0);
-    const double angle = v.spray == Spray::Back ? get(self, Builtin::image_angle) - 180.0 - 40.0 + gml::random_real(80.0)
-                                                : gml::point_direction(get(self, Builtin::x), get(self, Builtin::y),
-                                                                       get(effect, Builtin::x), get(effect, Builtin::y));
+    const double angle = v.spray == Spray::Back
+                             ? get(self, Builtin::image_angle) - 180.0 - 40.0 + gml::random_real(80.0)
+                             : gml::point_direction(get(self, Builtin::x), get(self, Builtin::y),
+                                                    get(effect, Builtin::x), get(effect, Builtin::y));
     set(effect, Builtin::image_angle, angle);
     set(effect, Builtin::direction, get(effect, Builtin::image_angle));
     set(effect, Builtin::speed, gml::random_real(1.0));
@@ -132,8 +135,8 @@ void bleed_burst(GMLInstance* self, const BleedVariant& v)
         const double id = create(at_x(self, d), at_y(self, d), ObjectId::objBloodSpurt);
         set(self, VariableId::created_id, id);
         const double a = get(self, Builtin::image_angle);
-        const double angle = v.burst == Burst::Back8 ? a - 180.0 - 20.0 + gml::random_real(40.0)
-                                                     : a - 20.0 + gml::random_real(40.0);
+        const double angle =
+            v.burst == Burst::Back8 ? a - 180.0 - 20.0 + gml::random_real(40.0) : a - 20.0 + gml::random_real(40.0);
         if (GMLInstance* spurt = instance_of(id)) set(spurt, Builtin::image_angle, angle);
     }
     set(self, VariableId::strike_done, 1.0);

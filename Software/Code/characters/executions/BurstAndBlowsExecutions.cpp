@@ -46,7 +46,8 @@ void objExecutionBurstStrike_Step(GMLInstance* self, GMLInstance*)
     if (!(get(self, Builtin::image_index) >= kBurstStrikeFrame) || get(self, VariableId::strike_done) != 0.0) return;
     play_sound(151);
     set_global(GlobalSlot::screen_shake, 5.0);
-    const double px = qwv2::executions::ahead_x(self, kBurstPieceReach), py = qwv2::executions::ahead_y(self, kBurstPieceReach);
+    const double px = qwv2::executions::ahead_x(self, kBurstPieceReach),
+                 py = qwv2::executions::ahead_y(self, kBurstPieceReach);
     for (int32_t i = 0; i < kBurstPieces; ++i) {
         const double y = py - 1.0 + gml::random_real(2.0);
         const double x = px - 1.0 + gml::random_real(2.0);
@@ -63,7 +64,7 @@ void objExecutionBurstStrike_Step(GMLInstance* self, GMLInstance*)
 void objExecutionBurstStrike_AnimationEnd(GMLInstance* self, GMLInstance* other)
 {
     if (GMLInstance* corpse = qwv2::executions::make_corpse(self, get(self, Builtin::x), get(self, Builtin::y),
-                                                             kBurstCorpseSprite, 0.0)) {
+                                                            kBurstCorpseSprite, 0.0)) {
         set(corpse, Builtin::image_speed, 0.2);
         set(corpse, VariableId::bled, 1.0);
     }

@@ -38,8 +38,7 @@ void throw_gore(GMLInstance* self)
         const double x = px - 1.0 + gml::random_real(2.0);
         const double id = create(x, y, ObjectId::objGoreChunk);
         set(self, VariableId::created_id, id);
-        if (GMLInstance* piece = instance_of(id))
-            set(piece, Builtin::direction, gml::point_direction(px, py, x, y));
+        if (GMLInstance* piece = instance_of(id)) set(piece, Builtin::direction, gml::point_direction(px, py, x, y));
     }
 }
 

@@ -37,8 +37,8 @@ void objExecutionSingleSpurt_Step(GMLInstance* self, GMLInstance* other)
     } else {
         const double sprite =
             get(self, VariableId::body_sprite) == kSpurtBody ? kSpurtCorpse : qwv2::executions::kCorpseOwnSprite;
-        if (GMLInstance* corpse = qwv2::executions::make_corpse(self, get(self, Builtin::x), get(self, Builtin::y),
-                                                                 sprite, 0.0)) {
+        if (GMLInstance* corpse =
+                qwv2::executions::make_corpse(self, get(self, Builtin::x), get(self, Builtin::y), sprite, 0.0)) {
             set(corpse, Builtin::image_speed, 0.15);
             set(corpse, Builtin::image_angle, get(self, Builtin::image_angle));
         }
@@ -72,9 +72,9 @@ void objExecutionFlungCorpse_Step(GMLInstance* self, GMLInstance*)
     set_global(GlobalSlot::screen_shake, 5.0);
     for (int i = 0; i < 2; ++i)
         spawn_hit_particles(qwv2::executions::ahead_x(self, 4), qwv2::executions::ahead_y(self, 4), self);
-    if (GMLInstance* corpse = qwv2::executions::make_corpse(self, get(self, Builtin::x), get(self, Builtin::y),
-                                                            get(self, VariableId::body_sprite),
-                                                            get(self, Builtin::image_index))) {
+    if (GMLInstance* corpse =
+            qwv2::executions::make_corpse(self, get(self, Builtin::x), get(self, Builtin::y),
+                                          get(self, VariableId::body_sprite), get(self, Builtin::image_index))) {
         set(corpse, Builtin::speed, 1.5);
         set(corpse, Builtin::direction, get(self, Builtin::image_angle));
         qwv2::props::set_friction(corpse, 0.1);

@@ -74,7 +74,8 @@ void run_event(GMLInstance* self, const SteppedEvent& event)
             set(spurt, Builtin::image_angle, get(self, Builtin::image_angle) - 40.0 + gml::random_real(80.0));
     }
     if (event.throwX > 0) {
-        const double id = create(along_x(self, event.throwX), along_y(self, event.throwY), ObjectId::objKickableShedding);
+        const double id =
+            create(along_x(self, event.throwX), along_y(self, event.throwY), ObjectId::objKickableShedding);
         set(self, VariableId::created_id, id);
         if (GMLInstance* thrown = instance_of(id)) {
             set(thrown, Builtin::direction, get(self, Builtin::image_angle) - 5.0 + gml::random_real(10.0));

@@ -75,8 +75,9 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // (object 1075), which bounces off the walls; the level-exit trigger
     // and its twin (124, 2181), which the player parent touches; and the
     // stream weapon's shot (object 326), which meets the swinging door, the
-    // secondary wall and the solid obstacle.
-    EXPECT_EQ(manager.ReadCollisionEvents(eventsIn, 2334), 199);
+    // secondary wall and the solid obstacle; the knocked-down enemy (80)
+    // and the waking enemy (1877), which the player bullet meets.
+    EXPECT_EQ(manager.ReadCollisionEvents(eventsIn, 2334), 201);
     ASSERT_NE(manager.EventList(25), nullptr);
     EXPECT_EQ(manager.EventList(25)->objects, (std::vector<int32_t>{36, 997}));
     ASSERT_NE(manager.EventList(35), nullptr);

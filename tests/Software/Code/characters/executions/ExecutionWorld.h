@@ -27,6 +27,15 @@ constexpr SpriteFrames kExecutionSpriteFrames[] = {
     {2345, 12}, {4074, 20}, {3626, 4},  {3614, 4},  {3442, 6},  {3523, 5},
 };
 
+// The sprites of the chooser-made executions, long enough for every end
+// frame their steps reach (24 frames), and the victims' bodies.
+constexpr int32_t kChosenExecutionSprites[] = {19,   20,   22,   347,  1437, 1438, 2344, 2343, 3910, 2372, 2371, 2374,
+                                               2378, 1471, 1470, 292,  1474, 2437, 332,  2430, 1444, 336,  3929, 3628,
+                                               2195, 1748, 1749, 1765, 2271, 350,  2342, 1298, 1252, 1180, 1181, 2420};
+constexpr int32_t kExecutionSpriteLength = 24;
+constexpr int32_t kVictimSprites[] = {45, 46, 344, 1769, 1750, 1751};
+constexpr int32_t kVictimLength = 26;
+
 class ExecutionWorld : public CharacterWorld {
 protected:
     ExecutionWorld()
@@ -39,6 +48,9 @@ protected:
         options.tables = [base = options.tables](gml::ResourceDatabase& data) {
             base(data);
             for (const SpriteFrames& s : kExecutionSpriteFrames) data.GetSpriteRecord(s.sprite)->frameCount = s.frames;
+            for (int32_t sprite : kChosenExecutionSprites)
+                data.GetSpriteRecord(sprite)->frameCount = kExecutionSpriteLength;
+            for (int32_t sprite : kVictimSprites) data.GetSpriteRecord(sprite)->frameCount = kVictimLength;
         };
         return options;
     }
@@ -47,6 +59,9 @@ protected:
         CharacterWorld::SetUp();
         if (HasFatalFailure()) return;
         controller_kills_ = Var(controller_, VariableId::kill_count);
+        sounds_.Unload();
+        ASSERT_NO_FATAL_FAILURE(sounds_.Load({8,  11, 12, 13, 14, 15, 16, 17, 18,  20,  21,  22,  23,  28,  65,
+                                              67, 68, 69, 70, 77, 82, 85, 86, 103, 107, 112, 115, 135, 142, 151}));
         CountSounds();
         platform::CSrand(56);
     }
