@@ -31,10 +31,10 @@ protected:
     }
     void Clear()
     {
-        for (ObjectId o : {ObjectId::objPlayerParent, ObjectId::objEnemyCorpse, ObjectId::objComboScorePopup,
-                           ObjectId::objBloodSpurt, ObjectId::objHitDecal, ObjectId::objFloorPool,
-                           ObjectId::objGoreChunk, ObjectId::objKickableShedding, ObjectId::objHitParticle,
-                           ObjectId::objHitSpray, ObjectId::objBurstPiece})
+        for (ObjectId o :
+             {ObjectId::objPlayerParent, ObjectId::objEnemyCorpse, ObjectId::objComboScorePopup,
+              ObjectId::objBloodSpurt, ObjectId::objHitDecal, ObjectId::objFloorPool, ObjectId::objGoreChunk,
+              ObjectId::objKickableShedding, ObjectId::objHitParticle, ObjectId::objHitSpray, ObjectId::objBurstPiece})
             DestroyAll(o);
         Frame();
         heard_.clear();
