@@ -5,6 +5,7 @@
 #include "Software/Code/base/Registration.h"
 #include "Software/Code/characters/executions/BleedingExecutions.h"
 #include "Software/Code/characters/executions/BurstAndBlowsExecutions.h"
+#include "Software/Code/characters/executions/ChaseMarker.h"
 #include "Software/Code/characters/executions/DeadBodies.h"
 #include "Software/Code/characters/executions/GoreStrikeExecutions.h"
 #include "Software/Code/characters/executions/MultiStrikeExecutions.h"
@@ -31,6 +32,7 @@ using namespace gml::script;
 
 constexpr int32_t kGlobalLeftPress = gml::kMousePressedAnywhere + kMbLeft;
 constexpr int32_t kGlobalRightPress = gml::kMousePressedAnywhere + kMbRight;
+constexpr int32_t kKeyG = 71;
 
 // clang-format off
 constexpr EventEntry kExecutionEvents[] = {
@@ -178,6 +180,11 @@ constexpr EventEntry kExecutionEvents[] = {
     {objFinisherWithBloodBurst, gml::kEventStep, gml::kStepNormal, objFinisherWithBloodBurst_Step},
     {objFinisherWithBloodBurst, gml::kEventDraw, 0, draw_victim_at_own_frame_then_self},
     {objFinisherWithBloodBurst, gml::kEventOther, gml::kOtherAnimationEnd, objFinisherWithBloodBurst_AnimationEnd},
+    // The chase marker.
+    {objPlayerOverlayToggle, gml::kEventCreate, 0, objPlayerOverlayToggle_Create},
+    {objPlayerOverlayToggle, gml::kEventStep, gml::kStepNormal, objPlayerOverlayToggle_Step},
+    {objPlayerOverlayToggle, gml::kEventDraw, 0, objPlayerOverlayToggle_Draw},
+    {objPlayerOverlayToggle, gml::kEventKeyPress, kKeyG, objPlayerOverlayToggle_KeyPressG},
     // The dead bodies (objDeadBody's draw is the placed objects' shadowed
     // one).
     {objDeadBody, gml::kEventCreate, 0, objDeadBody_Create},
