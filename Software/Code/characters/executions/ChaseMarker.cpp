@@ -61,8 +61,7 @@ void objPlayerOverlayToggle_Step(GMLInstance* self, GMLInstance*)
 void objPlayerOverlayToggle_Draw(GMLInstance* self, GMLInstance*)
 {
     const double glow = get(self, VariableId::glow);
-    set(self, VariableId::glow_colour,
-        merge_colour(merge_colour(kMarkerWhite, kMarkerRed, glow), kMarkerBlack, 0.5));
+    set(self, VariableId::glow_colour, merge_colour(merge_colour(kMarkerWhite, kMarkerRed, glow), kMarkerBlack, 0.5));
     qwv2::props::set_blend_mode(1.0);
     qwv2::props::draw_circle_shaded(get(self, Builtin::x), get(self, Builtin::y), glow * 6.0 + 8.0,
                                     get(self, VariableId::glow_colour), kMarkerBlack, false);

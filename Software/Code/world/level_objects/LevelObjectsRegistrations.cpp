@@ -9,10 +9,10 @@
 // shade overlay, the spot-ring light and the passer backdrops.
 #include "Software/Code/base/Registration.h"
 #include "Software/Code/kit/handlers/SurfaceRoomEnd.h"
+#include "Software/Code/world/level_objects/WoundedCrawlers.h"
 #include "Software/Code/world/level_objects/DarkeningOverlays.h"
 #include "Software/Code/world/level_objects/DiscardedGun.h"
 #include "Software/Code/world/level_objects/DoorDraw.h"
-#include "Software/Code/world/level_objects/FlungBodyStandIn.h"
 #include "Software/Code/world/level_objects/FlyingDrop.h"
 #include "Software/Code/world/level_objects/ObstacleDrawLayer.h"
 #include "Software/Code/world/level_objects/LayeredSpriteProp.h"
@@ -61,8 +61,15 @@ constexpr EventEntry kEvents[] = {
     {objRingBurstParticle, gml::kEventCreate, 0, objRingBurstParticle_Create},
     {objRingBurstSpeck, gml::kEventCreate, 0, objRingBurstSpeck_Create},
     {objRingBurstSpeck, gml::kEventStep, gml::kStepNormal, objRingBurstSpeck_Step},
-    {objFlungBody, gml::kEventAlarm, 0, flung_body_alarm0},
-    {objFlungBody, gml::kEventKeyPress, gml::script::kVkSpace, flung_body_key_press_space},
+    {objShotCrawler, gml::kEventCreate, 0, objShotCrawler_Create},
+    {objShotCrawler, gml::kEventStep, gml::kStepNormal, objShotCrawler_Step},
+    {objShotCrawler, gml::kEventAlarm, 0, bleed_burst},
+    {objShotCrawler, gml::kEventKeyPress, gml::script::kVkSpace, objShotCrawler_KeyPressSpace},
+    {objSlidingBody, gml::kEventAlarm, 0, bleed_burst},
+    {objFinishableCrawler, gml::kEventCreate, 0, objFinishableCrawler_Create},
+    {objFinishableCrawler, gml::kEventStep, gml::kStepNormal, objFinishableCrawler_Step},
+    {objFinishableCrawler, gml::kEventKeyPress, gml::script::kVkSpace, objFinishableCrawler_KeyPressSpace},
+    {objFinishableCrawler, gml::kEventDraw, 0, objFinishableCrawler_Draw},
     // The second-side tossed gun: its own create; the spin and the bounces of the first-side one.
     {objDiscardedGun, gml::kEventCreate, 0, objDiscardedGun_Create},
     {objDiscardedGun, gml::kEventStep, gml::kStepNormal, weapon_spin_vertical},
