@@ -18,6 +18,7 @@
 #include "Software/Code/characters/executions/FrameTimedSingleStrikes.h"
 #include "Software/Code/characters/executions/PressDrivenExecutions.h"
 #include "Software/Code/characters/executions/RuntimePlayedStrikes.h"
+#include "Software/Code/characters/executions/SetPieceExecution.h"
 #include "Software/Code/characters/executions/MountedPunchExecution.h"
 #include "Software/Code/characters/executions/PummelExecution.h"
 #include "Software/Code/characters/executions/ShortExecution.h"
@@ -180,6 +181,11 @@ constexpr EventEntry kExecutionEvents[] = {
     {objFinisherWithBloodBurst, gml::kEventStep, gml::kStepNormal, objFinisherWithBloodBurst_Step},
     {objFinisherWithBloodBurst, gml::kEventDraw, 0, draw_victim_at_own_frame_then_self},
     {objFinisherWithBloodBurst, gml::kEventOther, gml::kOtherAnimationEnd, objFinisherWithBloodBurst_AnimationEnd},
+    // The set piece's execution (its alarm 0 its own).
+    {objExecutionSetPiece, gml::kEventCreate, 0, objExecutionSetPiece_Create},
+    {objExecutionSetPiece, gml::kEventAlarm, 0, objExecutionSetPiece_Alarm0},
+    {objExecutionSetPiece, gml::kEventStep, gml::kStepNormal, objExecutionSetPiece_Step},
+    {objExecutionSetPiece, gml::kEventDraw, 0, objExecutionSetPiece_Draw},
     // The chase marker.
     {objPlayerOverlayToggle, gml::kEventCreate, 0, objPlayerOverlayToggle_Create},
     {objPlayerOverlayToggle, gml::kEventStep, gml::kStepNormal, objPlayerOverlayToggle_Step},

@@ -65,7 +65,8 @@ void objShotCrawler_Step(GMLInstance* self, GMLInstance*)
         set(self, Builtin::image_angle, get(self, Builtin::image_angle) + kShotTurn);
     const double frame = get(self, Builtin::image_index);
     if ((frame > 2 && frame < 4) || frame > 7) crawl(self, get(self, Builtin::image_angle));
-    if (get(self, VariableId::crawl_time) > 0.0) set(self, VariableId::crawl_time, get(self, VariableId::crawl_time) - 1.0);
+    if (get(self, VariableId::crawl_time) > 0.0)
+        set(self, VariableId::crawl_time, get(self, VariableId::crawl_time) - 1.0);
     else if (get(self, Builtin::image_index) < 3.0) set(self, Builtin::image_speed, 0.0);
 }
 
@@ -150,9 +151,10 @@ void objFinishableCrawler_KeyPressSpace(GMLInstance* self, GMLInstance*)
     set(self, Builtin::image_xscale, 3.0);
     set(self, Builtin::image_yscale, 3.0);
     GMLInstance* player = first_instance(ObjectId::objPlayerParent);
-    if (player != nullptr && place_meeting_at(self, get(self, Builtin::x), get(self, Builtin::y), ObjectId::objPlayerParent)) {
-        const bool keeps = is_character(player, ObjectId::objPlayerGunner) ||
-                           is_character(player, ObjectId::objPlayerWithPartner);
+    if (player != nullptr &&
+        place_meeting_at(self, get(self, Builtin::x), get(self, Builtin::y), ObjectId::objPlayerParent)) {
+        const bool keeps =
+            is_character(player, ObjectId::objPlayerGunner) || is_character(player, ObjectId::objPlayerWithPartner);
         with_object(ObjectId::objPlayerParent, [keeps](GMLInstance* each) {
             if (keeps) set(each, VariableId::bumped, 1.0);
             else spawn_items_for_sprite(each);
@@ -160,7 +162,7 @@ void objFinishableCrawler_KeyPressSpace(GMLInstance* self, GMLInstance*)
         set(self, VariableId::overlay_on, is_character(player, ObjectId::objRushPlayer) ? 1.0 : 0.0);
         set(self, VariableId::room_overlay_on,
             is_character(player, ObjectId::objDualWieldPlayer) && get(player, VariableId::char_state) == 3.0 ? 1.0
-                                                                                                              : 0.0);
+                                                                                                             : 0.0);
         Value object;
         player_variant_object(object.out(), self, player);
         const double id = create(get(self, Builtin::x), get(self, Builtin::y), static_cast<int32_t>(object.Number()));

@@ -24,7 +24,7 @@ using namespace playerobjectstest;
 constexpr SpriteFrames kExecutionSpriteFrames[] = {
     {2098, 10}, {3787, 9},  {2144, 45}, {2145, 40}, {2146, 40}, {2105, 40}, {2460, 40}, {2281, 8},
     {2282, 8},  {2467, 8},  {3788, 9},  {3789, 9},  {3790, 9},  {2280, 24}, {2458, 24}, {2283, 5},
-    {2345, 12}, {4074, 20}, {3626, 4},  {3614, 4},  {3442, 6},  {3523, 5},
+    {2345, 12}, {4074, 20}, {3626, 4},  {3614, 4},  {3442, 6},  {3523, 5},  {3766, 40},
 };
 
 // The sprites of the chooser-made executions, long enough for every end

@@ -252,5 +252,26 @@ TEST_F(ExecutionStrikes, TheBodyThrowShakesSixtyOneStepsCutsItsSoundAndThrowsAtE
     EXPECT_EQ(HeardCount(103), 1);
 }
 
+TEST_F(ExecutionStrikes, TheSetPieceDropsAPickupSpraysFlingsAndHandsBackBeforeItsCorpse)
+{
+    gml::GMLInstance* execution = Execution(ObjectId::objExecutionSetPiece, 3766, 3766);
+    int pickupAt = 0, sprayAt = 0, flungAt = 0, end = 0;
+    for (int step = 1; step <= 200 && end == 0; ++step) {
+        Frame();
+        if (pickupAt == 0 && Count(ObjectId::objDroppedPickup) > 0) pickupAt = step;
+        if (sprayAt == 0 && Count(ObjectId::objBloodSpurt) > 0) sprayAt = step;
+        if (flungAt == 0 && Count(ObjectId::objSetPieceFlungPiece) > 0) flungAt = step;
+        if (!Alive(execution)) end = step;
+    }
+    EXPECT_EQ(pickupAt, 2);
+    EXPECT_EQ(sprayAt, 40);
+    EXPECT_EQ(Count(ObjectId::objBloodSpurt), 6u) << "six spurts, once";
+    EXPECT_EQ(flungAt, 128);
+    EXPECT_EQ(end, 133);
+    ASSERT_EQ(Count(ObjectId::objEnemyCorpse), 1u);
+    EXPECT_EQ(Index(First(ObjectId::objEnemyCorpse)), 33);
+    EXPECT_EQ(Sprite(First(ObjectId::objEnemyCorpse)), 3766);
+}
+
 }  // namespace
 }  // namespace executionstest
