@@ -88,7 +88,8 @@ void objExecutionSetPiece_Step(GMLInstance* self, GMLInstance* other)
             const double x = along_x(self, 8, a);
             const double id = create(x, y, ObjectId::objBloodSpurt);
             set(self, VariableId::created_id, id);
-            if (GMLInstance* spurt = instance_of(id)) set(spurt, Builtin::image_angle, a - 60.0 + gml::random_real(120.0));
+            if (GMLInstance* spurt = instance_of(id))
+                set(spurt, Builtin::image_angle, a - 60.0 + gml::random_real(120.0));
         }
         play_sound(13);
     }

@@ -1,6 +1,7 @@
 // The executions' level: the player objects' level with the characters'
 // neighbours (CharacterWorld) and the story scenes' tables, the execution sprites given the frames their
-// steps go through, and the sounds the executions play loaded. Presses come
+// steps go through (the chooser-made executions' sprites 24, the victims'
+// bodies 26), and the sounds the executions play loaded. Presses come
 // as the global mouse events the input path sends; Frame() is one step of
 // the game.
 #pragma once

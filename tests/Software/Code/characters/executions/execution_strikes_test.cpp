@@ -273,5 +273,22 @@ TEST_F(ExecutionStrikes, TheSetPieceDropsAPickupSpraysFlingsAndHandsBackBeforeIt
     EXPECT_EQ(Sprite(First(ObjectId::objEnemyCorpse)), 3766);
 }
 
+TEST_F(ExecutionStrikes, TheScenesHandoverMakesTheNewCharacterWithoutCorpseOrPoints)
+{
+    DestroyAll(ObjectId::objPlayerParent);
+    Frame();
+    gml::GMLInstance* handover = Execution(ObjectId::objExecutionSceneHandover, 19, 45);
+    const double score = Score();
+    StepUntil([&] { return !Alive(handover); }, 40);
+    EXPECT_FALSE(Alive(handover)) << "its frame reaches 8 with the runtime's animation and its own";
+    ASSERT_EQ(Count(ObjectId::objPlayableCharacter1347), 1u);
+    gml::GMLInstance* character = First(ObjectId::objPlayableCharacter1347);
+    EXPECT_NEAR(X(character), 241, 1e-9) << "41 px ahead";
+    EXPECT_EQ(Var(character, VariableId::ammo), 5);
+    EXPECT_EQ(Count(ObjectId::objEnemyCorpse), 0u);
+    EXPECT_EQ(Score(), score) << "no points";
+    EXPECT_EQ(HeardCount(20), 1);
+}
+
 }  // namespace
 }  // namespace executionstest
