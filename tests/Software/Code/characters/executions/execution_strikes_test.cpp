@@ -290,5 +290,56 @@ TEST_F(ExecutionStrikes, TheScenesHandoverMakesTheNewCharacterWithoutCorpseOrPoi
     EXPECT_EQ(HeardCount(20), 1);
 }
 
+TEST_F(ExecutionStrikes, TheSlowBleedsEndAtTheirFramesAndOnlyTheirOwnSpritesBleed)
+{
+    struct Case {
+        ObjectId object;
+        double sprite;
+        int endStep;
+        double corpseFrame, burst;
+    } cases[] = {
+        {ObjectId::objExecutionSlowBleed, 1765, 88, 13, 1},
+        {ObjectId::objExecutionSlowBleedSideways, 1748, 115, 17, 1},
+        {ObjectId::objExecutionSlowBleedSideways, 1749, 115, 17, 0},
+        {ObjectId::objExecutionSlowBleedSideways, 1765, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sprite);
+        gml::GMLInstance* execution = Execution(c.object, c.sprite, 1750);
+        const Timing t = Run(execution, 200);
+        EXPECT_EQ(t.end, c.endStep);
+        if (c.endStep == 0) {
+            EXPECT_EQ(Index(execution), 0) << "a sprite of neither variant: nothing moves";
+            DestroyAll(c.object);
+        } else {
+            ASSERT_EQ(Count(ObjectId::objEnemyCorpse), 1u);
+            EXPECT_EQ(Index(First(ObjectId::objEnemyCorpse)), c.corpseFrame);
+            EXPECT_GE(Count(ObjectId::objBloodSpurt), c.burst * 6) << "the burst of six past frame 13";
+        }
+        Clear();
+    }
+}
+
+TEST_F(ExecutionStrikes, ThePressBlowsBleedOnlyAtTheThirdBlow)
+{
+    gml::GMLInstance* execution = Execution(ObjectId::objExecutionPressBlows, 2430, 45);
+    struct Blow {
+        size_t decals, spurts;
+    } blows[] = {{0, 0}, {2, 0}, {4, 3}};
+    for (const Blow& b : blows) {
+        PressLeft(execution);
+        Frame(33);
+        EXPECT_EQ(Count(ObjectId::objHitDecal), b.decals);
+        EXPECT_GE(Count(ObjectId::objBloodSpurt), b.spurts);
+        if (b.spurts == 0) {
+            EXPECT_EQ(Count(ObjectId::objBloodSpurt), 0u);
+        }
+    }
+    EXPECT_FALSE(Alive(execution)) << "the third blow ends it";
+    ASSERT_EQ(Count(ObjectId::objEnemyCorpse), 1u);
+    EXPECT_EQ(Index(First(ObjectId::objEnemyCorpse)), 25);
+    EXPECT_EQ(Count(ObjectId::objFloorPool), 1u);
+}
+
 }  // namespace
 }  // namespace executionstest
