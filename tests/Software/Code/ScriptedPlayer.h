@@ -87,6 +87,13 @@ public:
             ReleaseAll();
             return;
         }
+        if (Executing(player)) {
+            // An execution stands in for the character: the blows that
+            // wait for the attack button are struck, one click at a time.
+            ReleaseAll();
+            Button(kShootButton, (tick_ % 4) == 0);
+            return;
+        }
         if (player != player_) {
             player_ = player;
             held_ = Held::None;
@@ -178,6 +185,19 @@ public:
         gml::GMLInstance* enemy = NearestOf(live(ObjectId::objEnemyParent), at);
         Walk(at, enemy != nullptr ? where(enemy) : at);
         AimAt(enemy != nullptr ? where(enemy) : at);
+    }
+
+    // Whether an execution object stands in for the character (its object
+    // is a child of the variant parent, or one of the three executions
+    // straight under the player parent).
+    static bool Executing(gml::GMLInstance* player)
+    {
+        const int32_t object = static_cast<int32_t>(script::get(player, Builtin::object_index));
+        if (script::object_parent(object) == ToIndex(ObjectId::objPlayerVariantParent)) return true;
+        for (ObjectId execution :
+             {ObjectId::objExecutionBloodBurst, ObjectId::objExecutionSingleSpurt, ObjectId::objExecutionSceneHandover})
+            if (object == ToIndex(execution)) return true;
+        return false;
     }
 
     // Whether the player lies dead (the body stands in for it).

@@ -114,7 +114,14 @@ protected:
         ASSERT_EQ(finishers.size(), 1u);
         EXPECT_EQ(script::get(finishers[0], Builtin::sprite_index), sprite);
         EXPECT_EQ(script::get(finishers[0], VariableId::victim_sprite), victim);
-        ASSERT_TRUE(TickUntil([] { return Player() != nullptr; }, 200)) << "the finish ended";
+        // The user clicks on: the executions that strike by the attack
+        // button wait for the clicks, the others ignore them.
+        bool back = false;
+        for (int click = 0; click < 100 && !back; ++click) {
+            Click(kLeftButton);
+            back = TickUntil([] { return Player() != nullptr; }, 4);
+        }
+        ASSERT_TRUE(back) << "the finish ended";
         EXPECT_TRUE(Instances(finisher).empty());
         EXPECT_EQ(script::get(Player(), Builtin::sprite_index), pose);
         EXPECT_NEAR(X(Player()), bx, 16);

@@ -236,7 +236,7 @@ protected:
 
 TEST_F(FirstActPlayThrough, TheScriptedPlayerClearsTheLevelAndTheResultsKeepItsTimeScoreAndTheNextLevel)
 {
-    playSeed_ = 14;
+    playSeed_ = 13;
     ASSERT_NO_FATAL_FAILURE(StartIntoTheMenu());
     ASSERT_NO_FATAL_FAILURE(StartTheFirstLevel());
     ASSERT_GT(EnemiesNow(), 0) << "the level has enemies";

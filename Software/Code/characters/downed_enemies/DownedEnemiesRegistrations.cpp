@@ -1,6 +1,8 @@
 // The knocked-down enemies' tables.
 #include "Software/Code/base/Registration.h"
 #include "Software/Code/characters/downed_enemies/DownedBodies.h"
+#include "Software/Code/characters/downed_enemies/KnockedDownBody.h"
+#include "Software/Code/characters/downed_enemies/WakingEnemy.h"
 
 namespace qwv2 {
 
@@ -15,6 +17,15 @@ constexpr EventEntry kDownedEvents[] = {
     {objEnemyDownedVariant, gml::kEventCreate, 0, objEnemyDownedVariant_Create},
     {objEnemyDownedVariant, gml::kEventAlarm, 0, downed_body_alarm0},
     {objEnemyDownedVariant, gml::kEventOther, gml::kOtherAnimationEnd, downed_body_animation_end},
+    {objEnemyDowned, gml::kEventStep, gml::kStepNormal, downed_body_step},
+    {objEnemyDowned, gml::kEventDraw, 0, downed_body_draw},
+    {objEnemyDowned, gml::kEventCollision, objPlayerBullet, downed_body_bullet_collision},
+    {objEnemyDownedVariant, gml::kEventStep, gml::kStepNormal, downed_body_step},
+    {objEnemyDownedVariant, gml::kEventDraw, 0, downed_body_draw},
+    {objEnemyDownedVariant, gml::kEventCollision, objPlayerBullet, downed_body_bullet_collision},
+    {objWakingEnemy, gml::kEventCreate, 0, objWakingEnemy_Create},
+    {objWakingEnemy, gml::kEventStep, gml::kStepNormal, objWakingEnemy_Step},
+    {objWakingEnemy, gml::kEventCollision, objPlayerBullet, objWakingEnemy_BulletCollision},
 };
 
 }  // namespace

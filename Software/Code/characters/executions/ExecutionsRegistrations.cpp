@@ -1,18 +1,24 @@
-// The executions subsystem's tables: the execution objects of the
-// gun-discarding and mounted characters (1226, 1343, 1344), the blood-burst
-// executions (791, 2323) with the shared victim-layer draw and animation
-// end; the least form of every other finisher object (create, draw,
-// animation end; objExecutionSpray, 191, with the create it shares with
-// 1344 and a hand-driven step) and of the dead bodies.
-#include <array>
-#include <utility>
-
+// The executions subsystem's tables: every execution object with its
+// create, step, draw, press and animation end (the end step and the bullet
+// collision they inherit), the dead bodies, and the least form of the
+// finishers not built yet (create, draw, animation end).
 #include "Software/Code/base/Registration.h"
-#include "Software/Code/characters/executions/DeadBodyStandIns.h"
+#include "Software/Code/characters/executions/BleedingExecutions.h"
+#include "Software/Code/characters/executions/BurstAndBlowsExecutions.h"
+#include "Software/Code/characters/executions/ChaseMarker.h"
+#include "Software/Code/characters/executions/DeadBodies.h"
+#include "Software/Code/characters/executions/GoreStrikeExecutions.h"
+#include "Software/Code/characters/executions/MultiStrikeExecutions.h"
+#include "Software/Code/characters/executions/SpurtAndHandoverExecutions.h"
+#include "Software/Code/characters/executions/SteppedExecutions.h"
 #include "Software/Code/characters/executions/ExecutionBloodBurst.h"
 #include "Software/Code/characters/executions/ExecutionSharedHandlers.h"
-#include "Software/Code/characters/executions/FinisherStandIns.h"
 #include "Software/Code/characters/executions/FinisherWithBloodBurst.h"
+#include "Software/Code/characters/executions/FrameDrivenStrikes.h"
+#include "Software/Code/characters/executions/FrameTimedSingleStrikes.h"
+#include "Software/Code/characters/executions/PressDrivenExecutions.h"
+#include "Software/Code/characters/executions/RuntimePlayedStrikes.h"
+#include "Software/Code/characters/executions/SetPieceExecution.h"
 #include "Software/Code/characters/executions/MountedPunchExecution.h"
 #include "Software/Code/characters/executions/PummelExecution.h"
 #include "Software/Code/characters/executions/ShortExecution.h"
@@ -27,27 +33,130 @@ using namespace gml::script;
 
 constexpr int32_t kGlobalLeftPress = gml::kMousePressedAnywhere + kMbLeft;
 constexpr int32_t kGlobalRightPress = gml::kMousePressedAnywhere + kMbRight;
-
-// The finishers still in their least form (create, draw, animation end).
-constexpr catalogue::ObjectId kFinishers[] = {
-    objExecutionPressSwings, objExecutionLateStrike, objExecutionShakingStrike, objExecutionPressGoreSwings,
-    objExecutionBlowsThenFinisher, objExecutionQuickDoubleStrike, objExecutionWideSprayStrike, objExecutionGoreStrike,
-    objExecutionShot, objExecutionShotVolley, objExecutionCuedDoubleStrike, objExecutionDoubleStrike,
-    objExecutionSlowBleedSideways, objExecutionSlowBleed, objExecutionFlungCorpse, objExecutionPressStrikes,
-    objExecutionShakingStrikeLong, objExecutionGoreStrikeFast, objExecutionAnimEndStrike, objExecutionTripleStrike,
-    objExecutionPressBlows, objExecutionEarlyStrike, objExecutionBurstStrike,
-    // The head-on and special-enemy finishers of the characters' sweeps.
-    objFacingFinisher, objSpecialEnemyFinisher};
-static_assert(std::size(kFinishers) == 25);
+constexpr int32_t kKeyG = 71;
 
 // clang-format off
 constexpr EventEntry kExecutionEvents[] = {
-    // Two finishers in their least form whose draw (1340) or create (2107)
-    // is the props' shared one.
-    {objExecutionTwoStageStrike, gml::kEventCreate, 0, finisher_stand_in_create},
-    {objExecutionTwoStageStrike, gml::kEventOther, gml::kOtherAnimationEnd, finisher_stand_in_animation_end},
-    {objExecutionSingleSpurt, gml::kEventDraw, 0, finisher_stand_in_draw},
-    {objExecutionSingleSpurt, gml::kEventOther, gml::kOtherAnimationEnd, finisher_stand_in_animation_end},
+    // The executions the runtime plays, watching the frame.
+    {objExecutionShot, gml::kEventCreate, 0, execution_create_a},
+    {objExecutionShot, gml::kEventStep, gml::kStepNormal, runtime_played_strike_step},
+    {objExecutionShot, gml::kEventDraw, 0, draw_victim_then_self},
+    {objExecutionShot, gml::kEventOther, gml::kOtherAnimationEnd, execution_animation_end},
+    {objExecutionLateStrike, gml::kEventCreate, 0, execution_create_a},
+    {objExecutionLateStrike, gml::kEventStep, gml::kStepNormal, runtime_played_strike_step},
+    {objExecutionLateStrike, gml::kEventDraw, 0, draw_victim_then_self},
+    {objExecutionLateStrike, gml::kEventOther, gml::kOtherAnimationEnd, execution_animation_end},
+    {objExecutionShotVolley, gml::kEventCreate, 0, objExecutionShotVolley_Create},
+    {objExecutionShotVolley, gml::kEventStep, gml::kStepNormal, runtime_played_strike_step},
+    {objExecutionShotVolley, gml::kEventDraw, 0, draw_victim_then_self},
+    {objExecutionShotVolley, gml::kEventOther, gml::kOtherAnimationEnd, execution_animation_end},
+    {objExecutionEarlyStrike, gml::kEventCreate, 0, execution_create_b_slow},
+    {objExecutionEarlyStrike, gml::kEventStep, gml::kStepNormal, runtime_played_strike_step},
+    {objExecutionEarlyStrike, gml::kEventDraw, 0, draw_victim_then_self_with_overlay},
+    {objExecutionEarlyStrike, gml::kEventOther, gml::kOtherAnimationEnd, execution_animation_end},
+    // The executions struck by presses.
+    {objExecutionBlowsThenFinisher, gml::kEventCreate, 0, objExecutionBlowsThenFinisher_Create},
+    {objExecutionBlowsThenFinisher, gml::kEventStep, gml::kStepNormal, objExecutionBlowsThenFinisher_Step},
+    {objExecutionBlowsThenFinisher, gml::kEventDraw, 0, draw_victim_at_own_frame_then_self},
+    {objExecutionBlowsThenFinisher, gml::kEventMouse, kGlobalLeftPress, objExecutionBlowsThenFinisher_GlobalLeftPress},
+    {objExecutionBlowsThenFinisher, gml::kEventOther, gml::kOtherAnimationEnd, execution_animation_end},
+    {objExecutionPressStrikes, gml::kEventCreate, 0, objExecutionPressStrikes_Create},
+    {objExecutionPressStrikes, gml::kEventDraw, 0, draw_victim_at_own_frame_then_self},
+    {objExecutionPressStrikes, gml::kEventMouse, kGlobalLeftPress, objExecutionPressStrikes_GlobalLeftPress},
+    {objExecutionPressStrikes, gml::kEventOther, gml::kOtherAnimationEnd, objExecutionPressStrikes_AnimationEnd},
+    {objExecutionPressSwings, gml::kEventCreate, 0, objExecutionPressSwings_Create},
+    {objExecutionPressSwings, gml::kEventStep, gml::kStepNormal, objExecutionPressSwings_Step},
+    {objExecutionPressSwings, gml::kEventDraw, 0, draw_victim_then_self},
+    {objExecutionPressSwings, gml::kEventMouse, kGlobalLeftPress, objExecutionPressSwings_GlobalLeftPress},
+    {objExecutionPressSwings, gml::kEventOther, gml::kOtherAnimationEnd, execution_animation_end},
+    // The executions that step their own frame to one strike.
+    {objExecutionShakingStrike, gml::kEventCreate, 0, execution_create_d},
+    {objExecutionShakingStrike, gml::kEventStep, gml::kStepNormal, frame_driven_strike_step},
+    {objExecutionShakingStrike, gml::kEventDraw, 0, draw_victim_at_own_frame_then_self},
+    {objExecutionShakingStrikeLong, gml::kEventCreate, 0, execution_create_d},
+    {objExecutionShakingStrikeLong, gml::kEventStep, gml::kStepNormal, frame_driven_strike_step},
+    {objExecutionShakingStrikeLong, gml::kEventDraw, 0, draw_victim_at_own_frame_then_self},
+    {objExecutionWideSprayStrike, gml::kEventCreate, 0, objExecutionWideSprayStrike_Create},
+    {objExecutionWideSprayStrike, gml::kEventStep, gml::kStepNormal, frame_driven_strike_step},
+    {objExecutionWideSprayStrike, gml::kEventDraw, 0, objExecutionWideSprayStrike_Draw},
+    {objExecutionTwoStageStrike, gml::kEventCreate, 0, objExecutionTwoStageStrike_Create},
+    {objExecutionTwoStageStrike, gml::kEventStep, gml::kStepNormal, frame_driven_strike_step},
+    // The single strikes at a frame.
+    {objExecutionAnimEndStrike, gml::kEventCreate, 0, execution_create_b_slow},
+    {objExecutionAnimEndStrike, gml::kEventStep, gml::kStepNormal, objExecutionAnimEndStrike_Step},
+    {objExecutionAnimEndStrike, gml::kEventDraw, 0, draw_victim_then_self_with_overlay},
+    {objExecutionAnimEndStrike, gml::kEventOther, gml::kOtherAnimationEnd, execution_finish_at_animation_end},
+    {objExecutionBodyRelease, gml::kEventCreate, 0, objExecutionBodyRelease_Create},
+    {objExecutionBodyRelease, gml::kEventStep, gml::kStepNormal, objExecutionBodyRelease_Step},
+    {objExecutionBodyRelease, gml::kEventDraw, 0, objExecutionBodyRelease_Draw},
+    {objExecutionBodyRelease, gml::kEventOther, gml::kOtherAnimationEnd, execution_animation_end},
+    // The single spurt (its create is the props' shared one), the flung
+    // corpse and the scene's handover (no create: the runtime plays it too).
+    {objExecutionSingleSpurt, gml::kEventStep, gml::kStepNormal, objExecutionSingleSpurt_Step},
+    {objExecutionSingleSpurt, gml::kEventDraw, 0, draw_victim_at_own_frame_then_self},
+    {objExecutionFlungCorpse, gml::kEventCreate, 0, objExecutionFlungCorpse_Create},
+    {objExecutionFlungCorpse, gml::kEventStep, gml::kStepNormal, objExecutionFlungCorpse_Step},
+    {objExecutionFlungCorpse, gml::kEventDraw, 0, objExecutionFlungCorpse_Draw},
+    {objExecutionFlungCorpse, gml::kEventOther, gml::kOtherAnimationEnd, objExecutionFlungCorpse_AnimationEnd},
+    {objExecutionSceneHandover, gml::kEventStep, gml::kStepNormal, objExecutionSceneHandover_Step},
+    // The multi-strikes.
+    {objExecutionDoubleStrike, gml::kEventCreate, 0, execution_create_c},
+    {objExecutionDoubleStrike, gml::kEventStep, gml::kStepNormal, multi_strike_step},
+    {objExecutionDoubleStrike, gml::kEventDraw, 0, draw_victim_at_own_frame_with_overlay},
+    {objExecutionCuedDoubleStrike, gml::kEventCreate, 0, objExecutionCuedDoubleStrike_Create},
+    {objExecutionCuedDoubleStrike, gml::kEventStep, gml::kStepNormal, multi_strike_step},
+    {objExecutionCuedDoubleStrike, gml::kEventDraw, 0, draw_victim_at_own_frame_with_overlay},
+    {objExecutionQuickDoubleStrike, gml::kEventCreate, 0, execution_create_d},
+    {objExecutionQuickDoubleStrike, gml::kEventStep, gml::kStepNormal, multi_strike_step},
+    {objExecutionQuickDoubleStrike, gml::kEventDraw, 0, draw_victim_at_own_frame_then_self},
+    {objExecutionTripleStrike, gml::kEventCreate, 0, execution_create_b_slow},
+    {objExecutionTripleStrike, gml::kEventStep, gml::kStepNormal, multi_strike_step},
+    {objExecutionTripleStrike, gml::kEventDraw, 0, draw_victim_then_self_with_overlay},
+    {objExecutionTripleStrike, gml::kEventOther, gml::kOtherAnimationEnd, objExecutionTripleStrike_AnimationEnd},
+    // The gore strikes.
+    {objExecutionGoreStrike, gml::kEventCreate, 0, execution_create_b_slow},
+    {objExecutionGoreStrike, gml::kEventStep, gml::kStepNormal, gore_strike_step},
+    {objExecutionGoreStrike, gml::kEventDraw, 0, draw_victim_then_self_with_overlay},
+    {objExecutionGoreStrike, gml::kEventOther, gml::kOtherAnimationEnd, objExecutionGoreStrike_AnimationEnd},
+    {objExecutionGoreStrikeFast, gml::kEventCreate, 0, execution_create_b_fast},
+    {objExecutionGoreStrikeFast, gml::kEventStep, gml::kStepNormal, gore_strike_step},
+    {objExecutionGoreStrikeFast, gml::kEventDraw, 0, draw_victim_then_self_with_room_overlay},
+    {objExecutionGoreStrikeFast, gml::kEventOther, gml::kOtherAnimationEnd, execution_finish_at_animation_end},
+    {objExecutionPressGoreSwings, gml::kEventCreate, 0, objExecutionPressGoreSwings_Create},
+    {objExecutionPressGoreSwings, gml::kEventStep, gml::kStepNormal, objExecutionPressGoreSwings_Step},
+    {objExecutionPressGoreSwings, gml::kEventDraw, 0, draw_victim_then_self_with_overlay},
+    {objExecutionPressGoreSwings, gml::kEventMouse, kGlobalLeftPress, objExecutionPressGoreSwings_GlobalLeftPress},
+    {objExecutionPressGoreSwings, gml::kEventOther, gml::kOtherAnimationEnd, execution_animation_end},
+    // The burst and the press-started blows.
+    {objExecutionBurstStrike, gml::kEventCreate, 0, objExecutionBurstStrike_Create},
+    {objExecutionBurstStrike, gml::kEventStep, gml::kStepNormal, objExecutionBurstStrike_Step},
+    {objExecutionBurstStrike, gml::kEventDraw, 0, draw_victim_at_own_frame_with_overlay},
+    {objExecutionBurstStrike, gml::kEventOther, gml::kOtherAnimationEnd, objExecutionBurstStrike_AnimationEnd},
+    {objExecutionPressBlows, gml::kEventCreate, 0, objExecutionPressBlows_Create},
+    {objExecutionPressBlows, gml::kEventStep, gml::kStepNormal, objExecutionPressBlows_Step},
+    {objExecutionPressBlows, gml::kEventDraw, 0, draw_victim_then_self_with_room_overlay},
+    {objExecutionPressBlows, gml::kEventMouse, kGlobalLeftPress, objExecutionPressBlows_GlobalLeftPress},
+    // The bleeding executions and the body throw.
+    {objExecutionSlowBleed, gml::kEventCreate, 0, execution_create_c},
+    {objExecutionSlowBleed, gml::kEventStep, gml::kStepNormal, slow_bleed_step},
+    {objExecutionSlowBleed, gml::kEventDraw, 0, draw_victim_at_own_frame_with_overlay},
+    {objExecutionSlowBleedSideways, gml::kEventCreate, 0, execution_create_c},
+    {objExecutionSlowBleedSideways, gml::kEventStep, gml::kStepNormal, slow_bleed_step},
+    {objExecutionSlowBleedSideways, gml::kEventDraw, 0, draw_victim_at_own_frame_with_overlay},
+    {objExecutionBodyThrow, gml::kEventCreate, 0, objExecutionBodyThrow_Create},
+    {objExecutionBodyThrow, gml::kEventStep, gml::kStepNormal, objExecutionBodyThrow_Step},
+    {objExecutionBodyThrow, gml::kEventDraw, 0, objExecutionBodyThrow_Draw},
+    {objExecutionBodyThrow, gml::kEventOther, gml::kOtherAnimationEnd, execution_animation_end},
+    // The Space-key victim's stepped executions.
+    {objExecutionSteppedThrowOff, gml::kEventCreate, 0, execution_create_d_ammo},
+    {objExecutionSteppedThrowOff, gml::kEventStep, gml::kStepNormal, stepped_execution_step},
+    {objExecutionSteppedThrowOff, gml::kEventDraw, 0, objExecutionSteppedThrowOff_Draw},
+    {objExecutionSteppedSpray, gml::kEventCreate, 0, execution_create_c_ammo},
+    {objExecutionSteppedSpray, gml::kEventStep, gml::kStepNormal, stepped_execution_step},
+    {objExecutionSteppedSpray, gml::kEventDraw, 0, objExecutionSteppedSpray_Draw},
+    {objExecutionSteppedBloodless, gml::kEventCreate, 0, execution_create_c_ammo_room},
+    {objExecutionSteppedBloodless, gml::kEventStep, gml::kStepNormal, stepped_execution_step},
+    {objExecutionSteppedBloodless, gml::kEventDraw, 0, objExecutionSteppedBloodless_Draw},
     {objPummelExecution, gml::kEventCreate, 0, objPummelExecution_Create},
     {objPummelExecution, gml::kEventStep, gml::kStepNormal, objPummelExecution_Step},
     {objPummelExecution, gml::kEventDraw, 0, objPummelExecution_Draw},
@@ -62,8 +171,8 @@ constexpr EventEntry kExecutionEvents[] = {
     {objShortExecution, gml::kEventStep, gml::kStepNormal, objShortExecution_Step},
     {objShortExecution, gml::kEventDraw, 0, draw_victim_at_own_frame_then_self},
     {objExecutionSpray, gml::kEventCreate, 0, objShortExecution_Create},
-    {objExecutionSpray, gml::kEventStep, gml::kStepNormal, finisher_stand_in_hand_step},
-    {objExecutionSpray, gml::kEventDraw, 0, finisher_stand_in_draw},
+    {objExecutionSpray, gml::kEventStep, gml::kStepNormal, frame_driven_strike_step},
+    {objExecutionSpray, gml::kEventDraw, 0, draw_victim_at_own_frame_with_overlay},
     {objExecutionBloodBurst, gml::kEventCreate, 0, objExecutionBloodBurst_Create},
     {objExecutionBloodBurst, gml::kEventStep, gml::kStepNormal, objExecutionBloodBurst_Step},
     {objExecutionBloodBurst, gml::kEventDraw, 0, draw_victim_then_self},
@@ -72,30 +181,39 @@ constexpr EventEntry kExecutionEvents[] = {
     {objFinisherWithBloodBurst, gml::kEventStep, gml::kStepNormal, objFinisherWithBloodBurst_Step},
     {objFinisherWithBloodBurst, gml::kEventDraw, 0, draw_victim_at_own_frame_then_self},
     {objFinisherWithBloodBurst, gml::kEventOther, gml::kOtherAnimationEnd, objFinisherWithBloodBurst_AnimationEnd},
-    // The dead bodies of a playable character.
+    // The set piece's execution (its alarm 0 its own).
+    {objExecutionSetPiece, gml::kEventCreate, 0, objExecutionSetPiece_Create},
+    {objExecutionSetPiece, gml::kEventAlarm, 0, objExecutionSetPiece_Alarm0},
+    {objExecutionSetPiece, gml::kEventStep, gml::kStepNormal, objExecutionSetPiece_Step},
+    {objExecutionSetPiece, gml::kEventDraw, 0, objExecutionSetPiece_Draw},
+    // The chase marker.
+    {objPlayerOverlayToggle, gml::kEventCreate, 0, objPlayerOverlayToggle_Create},
+    {objPlayerOverlayToggle, gml::kEventStep, gml::kStepNormal, objPlayerOverlayToggle_Step},
+    {objPlayerOverlayToggle, gml::kEventDraw, 0, objPlayerOverlayToggle_Draw},
+    {objPlayerOverlayToggle, gml::kEventKeyPress, kKeyG, objPlayerOverlayToggle_KeyPressG},
+    // The dead bodies (objDeadBody's draw is the placed objects' shadowed
+    // one).
     {objDeadBody, gml::kEventCreate, 0, objDeadBody_Create},
-    {objDeadBody, gml::kEventAlarm, 0, dead_body_bleed},
-    {objPlayerDownedBody, gml::kEventCreate, 0, thrown_body_create},
-    {objPlayerDownedBody, gml::kEventAlarm, 0, dead_body_bleed},
-    {objDeadBodyVariant, gml::kEventCreate, 0, thrown_body_create},
+    {objDeadBody, gml::kEventStep, gml::kStepNormal, dead_body_step},
+    {objDeadBody, gml::kEventAlarm, 0, dead_body_blood_burst},
+    {objDeadBodyWithOverlay, gml::kEventCreate, 0, objDeadBodyWithOverlay_Create},
+    {objDeadBodyWithOverlay, gml::kEventStep, gml::kStepNormal, dead_body_step},
+    {objDeadBodyWithOverlay, gml::kEventAlarm, 0, dead_body_spurt_ring},
+    {objDeadBodyWithOverlay, gml::kEventDraw, 0, objDeadBodyWithOverlay_Draw},
+    {objDeadBodyWithFixedOverlay, gml::kEventCreate, 0, objDeadBodyWithFixedOverlay_Create},
+    {objDeadBodyWithFixedOverlay, gml::kEventStep, gml::kStepNormal, dead_body_step},
+    {objDeadBodyWithFixedOverlay, gml::kEventAlarm, 0, dead_body_spurt_ring},
+    {objDeadBodyWithFixedOverlay, gml::kEventDraw, 0, objDeadBodyWithFixedOverlay_Draw},
+    {objDeadBodyVariant, gml::kEventCreate, 0, objDeadBodyVariant_Create},
+    {objDeadBodyVariant, gml::kEventStep, gml::kStepNormal, dead_body_step},
+    {objDeadBodyVariant, gml::kEventAlarm, 0, dead_body_blood_burst},
+    {objDeadBodyVariant, gml::kEventDraw, 0, objDeadBodyVariant_Draw},
+    {objDeadBodyVariant, gml::kEventOther, gml::kOtherAnimationEnd, objDeadBodyVariant_AnimationEnd},
 };
 // clang-format on
 
-template <size_t... I, size_t... E>
-consteval std::array<EventEntry, 3 * sizeof...(I) + sizeof...(E)> execution_entries(std::index_sequence<I...>,
-                                                                                    std::index_sequence<E...>)
-{
-    return {EventEntry(kFinishers[I], gml::kEventCreate, 0, finisher_stand_in_create)...,
-            EventEntry(kFinishers[I], gml::kEventDraw, 0, finisher_stand_in_draw)...,
-            EventEntry(kFinishers[I], gml::kEventOther, gml::kOtherAnimationEnd, finisher_stand_in_animation_end)...,
-            kExecutionEvents[E]...};
-}
-
-constexpr auto kEvents = execution_entries(std::make_index_sequence<std::size(kFinishers)>{},
-                                           std::make_index_sequence<std::size(kExecutionEvents)>{});
-
 }  // namespace
 
-SubsystemTables executions_registrations() { return {"executions", kEvents, {}, {}, {}}; }
+SubsystemTables executions_registrations() { return {"executions", kExecutionEvents, {}, {}, {}}; }
 
 }  // namespace qwv2

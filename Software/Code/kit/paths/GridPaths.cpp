@@ -143,7 +143,7 @@ void grid_path_start(GMLInstance* self, double path, double x, double y, double 
     } else if (GMLInstance* marker = first_instance(ObjectId::objPlayerOverlayToggle)) {
         if (plan(self, path, get(marker, Builtin::x), get(marker, Builtin::y))) {
             set(self, VariableId::walk_sprite_chosen, 0.0);
-            set(marker, VariableId::effect_level, 1.0);
+            set(marker, VariableId::glow, 1.0);
             start(self, path, speed);
         }
     }

@@ -482,6 +482,12 @@ constexpr RestoreEntry kRestoreEntries[] = {
     {763, RestoreSprite::Keep, -1, kRestoreNothing, {1299, -1}},
     {324, RestoreSprite::EntrySprite, -1, kRestoreNothing, {1180, 1181}},
     {324, RestoreSprite::StoredSprite, -1, kRestoreNothing, {3852, 3853}},
+    // The Space-key victim's stepped executions end with the sprite the
+    // character had when it began.
+    {1051, RestoreSprite::StoredSprite, -1, kRestoreNothing, {2210, -1}},
+    {185, RestoreSprite::StoredSprite, -1, kRestoreNothing, {2211, -1}},
+    {169, RestoreSprite::StoredSprite, -1, kRestoreNothing, {2212, -1}},
+    {859, RestoreSprite::StoredSprite, -1, kRestoreNothing, {2213, -1}},
     {866, RestoreSprite::Keep, -1, kRestoreNothing, {1427, -1}},
     {866, RestoreSprite::Given, 1402, kRestoreNothing, {1469, -1}},
     {866, RestoreSprite::Given, 1403, kRestoreNothing, {1470, 1471}},

@@ -1,20 +1,20 @@
 // The remaining level objects subsystem's tables: the opening scene of
 // room 7 (its controller's create, step, draw and skip keys), the
 // level-name card's falling drip (the drifting shard), the flung pieces
-// (burst puff, flicker spark, sliding shard, falling loop prop), the door
-// draw every swinging door kind shares, the create of the plain door 129,
-// the second-side tossed gun, the least forms of the flung body's alarm and
-// Space press and of the swap talker's hand-over to the pummel execution
-// and of the tutorial's talk point, and the shared shadowed draw of the
-// props the scene doubles knock away; the layered prop's draw; the speed
-// streak; the smoke streaks; the darkening overlays, the shade overlay, the spot-ring light
-// and the passer backdrops.
+// (burst puff, flicker spark, sliding shard, falling loop prop), the
+// wounded crawlers, the door draw every swinging door kind shares, the
+// create of the plain door 129, the second-side tossed gun, the least form
+// of the swap talker's hand-over to the pummel execution and of the
+// tutorial's talk point, and the shared shadowed draw of the props the
+// scene doubles knock away; the layered prop's draw; the speed streak; the
+// smoke streaks; the darkening overlays, the shade overlay, the spot-ring
+// light and the passer backdrops.
 #include "Software/Code/base/Registration.h"
 #include "Software/Code/kit/handlers/SurfaceRoomEnd.h"
+#include "Software/Code/world/level_objects/WoundedCrawlers.h"
 #include "Software/Code/world/level_objects/DarkeningOverlays.h"
 #include "Software/Code/world/level_objects/DiscardedGun.h"
 #include "Software/Code/world/level_objects/DoorDraw.h"
-#include "Software/Code/world/level_objects/FlungBodyStandIn.h"
 #include "Software/Code/world/level_objects/FlungPieces.h"
 #include "Software/Code/world/level_objects/FlyingDrop.h"
 #include "Software/Code/world/level_objects/ObstacleDrawLayer.h"
@@ -72,8 +72,17 @@ constexpr EventEntry kEvents[] = {
     {objSlidingShard, gml::kEventStep, gml::kStepNormal, fragment_spin_step},
     {objFallingLoopProp, gml::kEventCreate, 0, falling_loop_prop_create},
     {objFallingLoopProp, gml::kEventStep, gml::kStepNormal, falling_loop_prop_step},
-    {objFlungBody, gml::kEventAlarm, 0, flung_body_alarm0},
-    {objFlungBody, gml::kEventKeyPress, gml::script::kVkSpace, flung_body_key_press_space},
+    // The wounded crawlers: the shot bystander and the finishable crawler;
+    // the sliding body bleeds through the same burst.
+    {objShotCrawler, gml::kEventCreate, 0, objShotCrawler_Create},
+    {objShotCrawler, gml::kEventStep, gml::kStepNormal, objShotCrawler_Step},
+    {objShotCrawler, gml::kEventAlarm, 0, bleed_burst},
+    {objShotCrawler, gml::kEventKeyPress, gml::script::kVkSpace, objShotCrawler_KeyPressSpace},
+    {objSlidingBody, gml::kEventAlarm, 0, bleed_burst},
+    {objFinishableCrawler, gml::kEventCreate, 0, objFinishableCrawler_Create},
+    {objFinishableCrawler, gml::kEventStep, gml::kStepNormal, objFinishableCrawler_Step},
+    {objFinishableCrawler, gml::kEventKeyPress, gml::script::kVkSpace, objFinishableCrawler_KeyPressSpace},
+    {objFinishableCrawler, gml::kEventDraw, 0, objFinishableCrawler_Draw},
     // The second-side tossed gun: its own create and the bounces of the
     // first-side one (its turn is the scene effects' tumbling step).
     {objDiscardedGun, gml::kEventCreate, 0, objDiscardedGun_Create},

@@ -75,8 +75,9 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // (object 1075), which bounces off the walls; the level-exit trigger
     // and its twin (124, 2181), which the player parent touches; and the
     // stream weapon's shot (object 326), which meets the swinging door, the
-    // secondary wall and the solid obstacle.
-    EXPECT_EQ(manager.ReadCollisionEvents(eventsIn, 2334), 199);
+    // secondary wall and the solid obstacle; the knocked-down enemy (80)
+    // and the waking enemy (1877), which the player bullet meets.
+    EXPECT_EQ(manager.ReadCollisionEvents(eventsIn, 2334), 201);
     ASSERT_NE(manager.EventList(25), nullptr);
     EXPECT_EQ(manager.EventList(25)->objects, (std::vector<int32_t>{36, 997}));
     ASSERT_NE(manager.EventList(35), nullptr);
@@ -206,11 +207,13 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // gore splats), and the 9 of the code-drawn skies, trails and particle
     // backdrops (the skyline strip, the ground strip, the moon, the
     // backdrop's speck, the trail's erosion stamp, the light spot, the
-    // tether link, the splash, the wandering enemy's body), and the 28 of
-    // the short effects (the sparks, streaks, glints, puffs, embers and
-    // flare, the emitters' and rosettes' sprites, the smoke streak, and the
-    // car blast's body, cloud, flames and car).
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 1031);
+    // tether link, the splash, the wandering enemy's body), the 28 of the
+    // short effects (the sparks, streaks, glints, puffs, embers and flare,
+    // the emitters' and rosettes' sprites, the smoke streak, and the car
+    // blast's body, cloud, flames and car), and the 29 of the executions
+    // (the executors' sprites, the victims' bodies and overlays, the corpses
+    // of the knocked-down bodies' kills, the waking enemy's two).
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 1060);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);

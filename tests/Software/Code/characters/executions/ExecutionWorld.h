@@ -1,6 +1,7 @@
 // The executions' level: the player objects' level with the characters'
 // neighbours (CharacterWorld) and the story scenes' tables, the execution sprites given the frames their
-// steps go through, and the sounds the executions play loaded. Presses come
+// steps go through (the chooser-made executions' sprites 24, the victims'
+// bodies 26), and the sounds the executions play loaded. Presses come
 // as the global mouse events the input path sends; Frame() is one step of
 // the game.
 #pragma once
@@ -24,8 +25,17 @@ using namespace playerobjectstest;
 constexpr SpriteFrames kExecutionSpriteFrames[] = {
     {2098, 10}, {3787, 9},  {2144, 45}, {2145, 40}, {2146, 40}, {2105, 40}, {2460, 40}, {2281, 8},
     {2282, 8},  {2467, 8},  {3788, 9},  {3789, 9},  {3790, 9},  {2280, 24}, {2458, 24}, {2283, 5},
-    {2345, 12}, {4074, 20}, {3626, 4},  {3614, 4},  {3442, 6},  {3523, 5},
+    {2345, 12}, {4074, 20}, {3626, 4},  {3614, 4},  {3442, 6},  {3523, 5},  {3766, 40},
 };
+
+// The sprites of the chooser-made executions, long enough for every end
+// frame their steps reach (24 frames), and the victims' bodies.
+constexpr int32_t kChosenExecutionSprites[] = {19,   20,   22,   347,  1437, 1438, 2344, 2343, 3910, 2372, 2371, 2374,
+                                               2378, 1471, 1470, 292,  1474, 2437, 332,  2430, 1444, 336,  3929, 3628,
+                                               2195, 1748, 1749, 1765, 2271, 350,  2342, 1298, 1252, 1180, 1181, 2420};
+constexpr int32_t kExecutionSpriteLength = 24;
+constexpr int32_t kVictimSprites[] = {45, 46, 344, 1769, 1750, 1751};
+constexpr int32_t kVictimLength = 26;
 
 class ExecutionWorld : public CharacterWorld {
 protected:
@@ -39,6 +49,9 @@ protected:
         options.tables = [base = options.tables](gml::ResourceDatabase& data) {
             base(data);
             for (const SpriteFrames& s : kExecutionSpriteFrames) data.GetSpriteRecord(s.sprite)->frameCount = s.frames;
+            for (int32_t sprite : kChosenExecutionSprites)
+                data.GetSpriteRecord(sprite)->frameCount = kExecutionSpriteLength;
+            for (int32_t sprite : kVictimSprites) data.GetSpriteRecord(sprite)->frameCount = kVictimLength;
         };
         return options;
     }
@@ -47,6 +60,9 @@ protected:
         CharacterWorld::SetUp();
         if (HasFatalFailure()) return;
         controller_kills_ = Var(controller_, VariableId::kill_count);
+        sounds_.Unload();
+        ASSERT_NO_FATAL_FAILURE(sounds_.Load({8,  11, 12, 13, 14, 15, 16, 17, 18,  20,  21,  22,  23,  28,  65,
+                                              67, 68, 69, 70, 77, 82, 85, 86, 103, 107, 112, 115, 135, 142, 151}));
         CountSounds();
         platform::CSrand(56);
     }

@@ -40,11 +40,11 @@ TEST_F(ShortExecution, TheSprayExecutionSharesItsCreate)
 {
     for (ObjectId object : {ObjectId::objShortExecution, ObjectId::objExecutionSpray})
         EXPECT_EQ(gml::event_lookup(ToIndex(object), gml::kEventCreate, 0), &objShortExecution_Create);
-    gml::GMLInstance* spray = Execution(ObjectId::objExecutionSpray, 2283, 1464);
+    gml::GMLInstance* spray = Execution(ObjectId::objExecutionSpray, 2342, 1464);
     EXPECT_EQ(gml::script::get(spray, Builtin::image_speed), 0);
     EXPECT_EQ(Var(spray, VariableId::finisher_flag), 0);
     StepUntil([&] { return !Alive(spray); }, 100);
-    EXPECT_FALSE(Alive(spray)) << "its least form still plays its finish by hand";
+    EXPECT_FALSE(Alive(spray)) << "its step plays its finish by hand";
     EXPECT_EQ(Count(ObjectId::objEnemyCorpse), 1u);
 }
 

@@ -16,7 +16,6 @@
 
 #include "PlayerObjectsWorld.h"
 #include "Software/Code/scenes/cutscenes/DialogueController.h"
-#include "Software/Code/characters/executions/FinisherStandIns.h"
 #include "Software/Code/world/level_objects/DiscardedGun.h"
 #include "Software/Code/level/controller/GameInputPath.h"
 #include "Software/Code/scenes/story_characters/CompanionGunner.h"

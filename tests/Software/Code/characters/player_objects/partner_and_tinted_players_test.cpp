@@ -206,8 +206,9 @@ TEST_F(TintedPlayer, TheSetPiecesTouchTargetKillsItInABurstOfGore)
     gml::GMLInstance* target = Put(ObjectId::objSetPieceTouchTarget, 205, 150);
     Fire(player, gml::kEventCollision, ToIndex(ObjectId::objSetPieceTouchTarget), target);
     Frame();
-    EXPECT_FALSE(Alive(player));
-    EXPECT_FALSE(Alive(target));
+    // By object: the records of the two may already serve the body's pool.
+    EXPECT_TRUE(Instances(ObjectId::objPlayerTinted).empty());
+    EXPECT_TRUE(Instances(ObjectId::objSetPieceTouchTarget).empty());
     EXPECT_EQ(Instances(ObjectId::objGorePieceSmall).size(), 24u);
     EXPECT_EQ(Instances(ObjectId::objGorePiece).size(), 16u);
     const std::vector<gml::GMLInstance*> bodies = Instances(ObjectId::objDeadBody);

@@ -169,11 +169,11 @@ TEST_F(GridPaths, WithEveryCandidateBlockedThePlanFallsBackToTheTrailMarker)
     path_grid_build();
     walls_make_solid();
     GMLInstance* walker = Walker(40, 100);
-    SetVar(actors.markers[0], VariableId::effect_level, 0);
+    SetVar(actors.markers[0], VariableId::glow, 0);
     Call(grid_path_start_default, walker, 14 * 16 + 8, 6 * 16 + 8);
     EXPECT_EQ(Var(walker, VariableId::chase_state), 3);
     EXPECT_EQ(script::get(walker, Builtin::path_index), OwnPath(walker)) << "a path to the marker";
-    EXPECT_EQ(Var(actors.markers[0], VariableId::effect_level), 1);
+    EXPECT_EQ(Var(actors.markers[0], VariableId::glow), 1);
     const gml::PathCoordinates end = PathOf(walker)->PositionToPoint(1.0);
     EXPECT_EQ(end.x, X(actors.markers[0]));
     EXPECT_EQ(end.y, Y(actors.markers[0]));
