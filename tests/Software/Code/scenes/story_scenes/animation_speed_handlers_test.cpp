@@ -8,7 +8,7 @@
 
 #include "Software/Code/characters/enemies/IdlePoseKinds.h"
 #include "Software/Code/level/controller/ControllerWorld.h"
-#include "Software/Code/scenes/story_scenes/AnimationSpeedHandlers.h"
+#include "Software/Code/kit/handlers/AnimationSpeedHandlers.h"
 #include "runekiln/lib/events/EventLookup.h"
 
 namespace qwv2 {

@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "Software/Code/kit/handlers/AnimationSpeedHandlers.h"
 #include "Software/Code/world/doors_props_walls/AnimationStart.h"
 #include "Software/Code/world/doors_props_walls/HitParticles.h"
 #include "Software/Code/base/InstanceEffects.h"
