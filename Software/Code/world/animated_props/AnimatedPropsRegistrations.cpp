@@ -20,6 +20,7 @@
 #include "Software/Code/world/animated_props/WaveTimedProps.h"
 #include "Software/Code/world/animated_props/StagedThrower.h"
 #include "Software/Code/world/animated_props/TitleCardScenery.h"
+#include "Software/Code/world/animated_props/TouchPusher.h"
 #include "Software/Code/base/Registration.h"
 #include "Software/Code/kit/handlers/AnimationSpeedHandlers.h"
 #include "Software/Code/kit/handlers/DestroySelf.h"
@@ -255,6 +256,11 @@ constexpr EventEntry kEvents[] = {
     {objKickableShedding, gml::kEventDraw, 0, kickable_shedding_draw},
     {objKickableShedding, gml::kEventStep, gml::kStepNormal, kickable_shedding_step},
     {objKickableShedding, gml::kEventCollision, objPlayerParent, kickable_shedding_player_contact},
+    // The touch-triggered pusher and its spawner.
+    {objTouchPusher, gml::kEventCollision, objPlayerParent, touch_pusher_player_contact},
+    {objTouchPusher, gml::kEventStep, gml::kStepNormal, touch_pusher_step},
+    {objTouchPusher, gml::kEventOther, gml::kOtherAnimationEnd, touch_pusher_animation_end},
+    {objPusherSpawner, gml::kEventCreate, 0, pusher_spawner_create},
     // The staged thrower's throw (its create is the decor's random phase).
     {objStagedThrower, gml::kEventStep, gml::kStepNormal, staged_thrower_step},
     {objStagedThrower, gml::kEventOther, gml::kOtherAnimationEnd, staged_thrower_animation_end},

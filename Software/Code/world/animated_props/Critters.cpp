@@ -87,7 +87,8 @@ void wandering_critter_step(GMLInstance* self, GMLInstance*)
     if (x < kWanderLeft) qwv2::props::set_hspeed(self, std::abs(hspeed(self)));
     if (x > kWanderRight) qwv2::props::set_hspeed(self, -std::abs(hspeed(self)));
     if (y > kWanderBottom) qwv2::props::set_vspeed(self, -std::abs(vspeed(self)));
-    if (y < kWanderTop && get(self, Builtin::speed) < kWanderSlow) qwv2::props::set_vspeed(self, std::abs(vspeed(self)));
+    if (y < kWanderTop && get(self, Builtin::speed) < kWanderSlow)
+        qwv2::props::set_vspeed(self, std::abs(vspeed(self)));
     set(self, Builtin::image_angle, get(self, Builtin::direction));
 }
 
@@ -96,10 +97,9 @@ void fleeing_critter_alarm(GMLInstance* self, GMLInstance*)
     if (get(self, Builtin::speed) > 0.0) return;
     const double walking = ToIndex(SpriteId::sprite_1213);
     set(self, Builtin::sprite_index,
-        qwv2::props::choose_of({static_cast<double>(ToIndex(SpriteId::sprite_1210)),
-                                static_cast<double>(ToIndex(SpriteId::sprite_1211)),
-                                static_cast<double>(ToIndex(SpriteId::sprite_1212)), walking, walking, walking,
-                                walking}));
+        qwv2::props::choose_of(
+            {static_cast<double>(ToIndex(SpriteId::sprite_1210)), static_cast<double>(ToIndex(SpriteId::sprite_1211)),
+             static_cast<double>(ToIndex(SpriteId::sprite_1212)), walking, walking, walking, walking}));
     if (get(self, Builtin::sprite_index) == walking) {
         set(self, Builtin::direction, gml::random_real(360.0));
         set(self, Builtin::speed, 1.0);

@@ -58,8 +58,7 @@ void startled_flyer_alarm(GMLInstance* self, GMLInstance*)
 {
     if (is_sprite(self, SpriteId::sprite_3020)) return;
     qwv2::props::set_alarm(self, 0, gml::random_real(kIdleWait));
-    set(self, Builtin::sprite_index,
-        choose(ToIndex(SpriteId::sprite_3018), ToIndex(SpriteId::sprite_3019)));
+    set(self, Builtin::sprite_index, choose(ToIndex(SpriteId::sprite_3018), ToIndex(SpriteId::sprite_3019)));
     set(self, Builtin::image_speed, kIdlePlay);
 }
 
@@ -76,8 +75,7 @@ void startled_flyer_step(GMLInstance* self, GMLInstance*)
         set(self, Builtin::sprite_index, ToIndex(SpriteId::sprite_3020));
         set(self, Builtin::speed, kTakeOffSpeed);
         qwv2::props::set_gravity(self, kTakeOffPull);
-        qwv2::props::set_gravity_direction(self,
-                                           get(self, Builtin::direction) - kCourseBend + gml::random_real(20.0));
+        qwv2::props::set_gravity_direction(self, get(self, Builtin::direction) - kCourseBend + gml::random_real(20.0));
     }
     if (!is_sprite(self, SpriteId::sprite_3020)) return;
     cap_speed(self, kFlightTop);

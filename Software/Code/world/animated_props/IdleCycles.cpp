@@ -48,7 +48,8 @@ void pausing_loop_prop_animation_end(GMLInstance* self, GMLInstance*)
 
 void reacting_figure_alarm(GMLInstance* self, GMLInstance*)
 {
-    if (get(self, Builtin::sprite_index) == ToIndex(SpriteId::sprite_1638)) set(self, Builtin::image_speed, kFigureSpeed);
+    if (get(self, Builtin::sprite_index) == ToIndex(SpriteId::sprite_1638))
+        set(self, Builtin::image_speed, kFigureSpeed);
 }
 
 void reacting_figure_step(GMLInstance* self, GMLInstance*)

@@ -100,7 +100,10 @@ void rare_pause_animation_end(GMLInstance* self, GMLInstance*)
     set_alarm(self, 0, 100.0);
 }
 
-void maybe_still_start_create(GMLInstance* self, GMLInstance*) { choose_speed_then_rest(self, kPlay, 0.0, 100.0, 120.0); }
+void maybe_still_start_create(GMLInstance* self, GMLInstance*)
+{
+    choose_speed_then_rest(self, kPlay, 0.0, 100.0, 120.0);
+}
 
 void maybe_still_start_wide_create(GMLInstance* self, GMLInstance*)
 {

@@ -75,8 +75,9 @@ void part_row(GMLInstance* self, bool needsPlayable)
 {
     set(self, Builtin::image_xscale, kRowWiden);
     GMLInstance* player = first_instance(ObjectId::objPlayerParent);
-    const bool touched = place_meeting_at(self, get(self, Builtin::x), get(self, Builtin::y), ObjectId::objPlayerParent) &&
-                         (!needsPlayable || ::player_exists());
+    const bool touched =
+        place_meeting_at(self, get(self, Builtin::x), get(self, Builtin::y), ObjectId::objPlayerParent) &&
+        (!needsPlayable || ::player_exists());
     const double angle = get(self, Builtin::image_angle);
     if (touched && player != nullptr && (angle == 0.0 || angle == 90.0)) {
         const bool down = angle == 0.0;

@@ -54,9 +54,9 @@ double roof_edge(GMLInstance* self, VariableId edge, double index)
     return qwv2::animated_props::element(self, edge, index);
 }
 
-// The new drop is removed by the first roof it lies strictly inside; a drop
-// gone (or never made, the pool being full) is tested no further.
-void shelter_drop(GMLInstance* self)
+}  // namespace
+
+void rain_shelter_new_drop(GMLInstance* self)
 {
     set(self, VariableId::roof_index, 0.0);
     while (get(self, VariableId::roof_index) < get(self, VariableId::roof_count)) {
@@ -71,6 +71,8 @@ void shelter_drop(GMLInstance* self)
         set(self, VariableId::roof_index, roof + 1.0);
     }
 }
+
+namespace {
 
 // Every drop of the room still there is lowered by `fall`, or, once at the
 // floor, replaced by a splash (returned for its tint, null when none).
@@ -102,11 +104,10 @@ void draw_streaks(double nearColour, double farColour)
         set(drop, VariableId::view_direction, direction);
         const double k = distance * kStreakPerPixel, height = get(drop, VariableId::drop_height);
         const double nearLength = height * k, farLength = (height + kStreakTop) * k;
-        gml::draw_line_width_colour(Value(x + gml::lengthdir_x(nearLength, direction)),
-                                    Value(y + gml::lengthdir_y(nearLength, direction)),
-                                    Value(x + gml::lengthdir_x(farLength, direction)),
-                                    Value(y + gml::lengthdir_y(farLength, direction)), Value(1), Value(nearColour),
-                                    Value(farColour));
+        gml::draw_line_width_colour(
+            Value(x + gml::lengthdir_x(nearLength, direction)), Value(y + gml::lengthdir_y(nearLength, direction)),
+            Value(x + gml::lengthdir_x(farLength, direction)), Value(y + gml::lengthdir_y(farLength, direction)),
+            Value(1), Value(nearColour), Value(farColour));
     });
 }
 
@@ -132,7 +133,7 @@ void rain_controller_step(GMLInstance* self, GMLInstance*)
     set(self, VariableId::drops_per_step, current_room() == ToIndex(RoomId::room_190) ? kHeavyDrops : kLightDrops);
     for (double i = 0; i < get(self, VariableId::drops_per_step); i += 1.0) {
         set(self, VariableId::new_drop, spawn_drop());
-        shelter_drop(self);
+        rain_shelter_new_drop(self);
     }
     land_drops(kGreyFall, [](GMLInstance*, double) {});
 }
@@ -152,7 +153,7 @@ void green_rain_controller_step(GMLInstance* self, GMLInstance*)
             set(drop, VariableId::drop_height, kRainGreenStartHeight);
             qwv2::props::set_image_blend(drop, merge_colour(kRainLime, kRainGreen, 0.5));
         }
-        shelter_drop(self);
+        rain_shelter_new_drop(self);
     }
     land_drops(kRainGreenFall, [](GMLInstance* drop, double splash) {
         set(drop, VariableId::splash, splash);

@@ -16,6 +16,9 @@ class GMLInstance;
 void rain_drop_create(gml::GMLInstance* self, gml::GMLInstance* other);
 // image_speed = 0.25; image_angle = random(360); unit scales; alpha 0.5.
 void rain_splash_create(gml::GMLInstance* self, gml::GMLInstance* other);
+// The roof test of the controller's new_drop: removed by the first roof it
+// lies strictly inside; a drop gone or never made is tested no further.
+void rain_shelter_new_drop(gml::GMLInstance* controller);
 void rain_controller_step(gml::GMLInstance* self, gml::GMLInstance* other);
 // Additive grey streaks (0x808080 at the drop, 0x404040 10 units higher).
 void rain_controller_draw(gml::GMLInstance* self, gml::GMLInstance* other);
