@@ -16,6 +16,7 @@ SubsystemTables story_scenes_registrations();
 SubsystemTables enemies_registrations();
 SubsystemTables progress_registrations();
 SubsystemTables app_registrations();
+SubsystemTables animated_props_registrations();
 }  // namespace qwv2
 
 namespace storyscenestest {
@@ -28,7 +29,7 @@ using gml::script::Value;
 
 constexpr qwv2::SubsystemTablesFunction kAnimationSubsystems[] = {
     &qwv2::story_scenes_registrations, &qwv2::enemies_registrations, &qwv2::progress_registrations,
-    &qwv2::app_registrations};
+    &qwv2::app_registrations, &qwv2::animated_props_registrations};
 
 class AnimationSpeedHandlers : public ControllerWorld {
 protected:

@@ -113,7 +113,7 @@ TEST_F(IdleCycles, TheReactingFigureStopsJustAboveFrame5AndIgnoresItsIdleAlarm)
 
 TEST_F(IdleCycles, AWaveTimedPropNearTheOriginNeverPlaysAndOneFartherOutPlaysEvery600Steps)
 {
-    GMLInstance* near = Put(ObjectId::objWaveTimedProp, 1, 1.4);  // x + y = 2.4: alarm 0
+    GMLInstance* near = Put(ObjectId::objWaveTimedProp, 1, 1.4);   // x + y = 2.4: alarm 0
     GMLInstance* far = Put(ObjectId::objWaveTimedProp, 100, 150);  // 100 steps
     EXPECT_EQ(Alarm(near), 0);
     EXPECT_EQ(Alarm(far), 100);
