@@ -27,10 +27,10 @@ using qwv2::catalogue::VariableId;
 using script::Builtin;
 
 constexpr int32_t kDecorRoom = 39;
-constexpr ObjectId kIdleProps[] = {ObjectId::object_294,  ObjectId::object_2208,        ObjectId::object_1977,
-                                   ObjectId::object_725,  ObjectId::object_2061,        ObjectId::objPausingLoopProp,
+constexpr ObjectId kIdleProps[] = {ObjectId::object_294,          ObjectId::object_2208, ObjectId::object_1977,
+                                   ObjectId::object_725,          ObjectId::object_2061, ObjectId::objPausingLoopProp,
                                    ObjectId::objPeriodicAnimProp, ObjectId::object_2188, ObjectId::objLoopingPropA,
-                                   ObjectId::objFastLoopProp, ObjectId::object_300,     ObjectId::object_2073};
+                                   ObjectId::objFastLoopProp,     ObjectId::object_300,  ObjectId::object_2073};
 
 class DemoAnimatedDecor : public ::testing::Test, protected demoapp::DemoApp {
 protected:
@@ -88,8 +88,7 @@ TEST_F(DemoAnimatedDecor, TwelveHundredStepsOfIdlesRainCrittersDoorsAndFlyers)
         ++drawn;
         EXPECT_NEAR(script::get(drop, VariableId::view_direction), gml::point_direction(cx, cy, X(drop), Y(drop)),
                     1e-6);
-        EXPECT_NEAR(script::get(drop, VariableId::view_distance), gml::point_distance(cx, cy, X(drop), Y(drop)),
-                    1e-6);
+        EXPECT_NEAR(script::get(drop, VariableId::view_distance), gml::point_distance(cx, cy, X(drop), Y(drop)), 1e-6);
     }
     EXPECT_GE(drawn, 30u) << "the grey rain keeps about 60 drops falling";
 
@@ -126,7 +125,8 @@ TEST_F(DemoAnimatedDecor, TwelveHundredStepsOfIdlesRainCrittersDoorsAndFlyers)
     // The runtime sends no outside-view event, so they fly on at the top
     // speed, held at 4.5 in their step.
     for (gml::GMLInstance* flyer : flyers) {
-        EXPECT_NEAR(script::get(flyer, Builtin::speed), 4.6, 1e-5) << "4.5 and its gravity's 0.1 (single precision motion)";
+        EXPECT_NEAR(script::get(flyer, Builtin::speed), 4.6, 1e-5)
+            << "4.5 and its gravity's 0.1 (single precision motion)";
         EXPECT_FALSE(X(flyer) > 0 && X(flyer) < 640 && Y(flyer) > 0 && Y(flyer) < 360) << "out of the room";
     }
     EXPECT_EQ(Current(), kDecorRoom);

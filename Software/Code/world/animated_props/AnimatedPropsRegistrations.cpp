@@ -13,6 +13,8 @@
 #include "Software/Code/world/animated_props/PieceRings.h"
 #include "Software/Code/world/animated_props/ProximityDoors.h"
 #include "Software/Code/world/animated_props/RainControllers.h"
+#include "Software/Code/world/animated_props/SceneFigures.h"
+#include "Software/Code/world/animated_props/ScenePoints.h"
 #include "Software/Code/world/animated_props/IdleLoopVariants.h"
 #include "Software/Code/world/animated_props/IdlePausers.h"
 #include "Software/Code/world/animated_props/LoopingFlickerProps.h"
@@ -261,6 +263,28 @@ constexpr EventEntry kEvents[] = {
     {objTouchPusher, gml::kEventStep, gml::kStepNormal, touch_pusher_step},
     {objTouchPusher, gml::kEventOther, gml::kOtherAnimationEnd, touch_pusher_animation_end},
     {objPusherSpawner, gml::kEventCreate, 0, pusher_spawner_create},
+    // Scene props: the shutter, the break-in, the talking figure, the actor
+    // call point and the scene start point.
+    {objShutterProp, gml::kEventCreate, 0, shutter_create},
+    {objShutterProp, gml::kEventAlarm, 0, shutter_alarm},
+    {objShutterProp, gml::kEventStep, gml::kStepNormal, shutter_step},
+    {objEnemyBreakInProp, gml::kEventStep, gml::kStepNormal, break_in_step},
+    {objTalkingSceneFigure, gml::kEventCreate, 0, start_anim_eighth_speed},
+    {objTalkingSceneFigure, gml::kEventStep, gml::kStepNormal, talking_scene_figure_step},
+    {objActorCallPoint, gml::kEventDraw, 0, actor_call_point_draw},
+    {objActorCallPoint, gml::kEventStep, gml::kStepNormal, actor_call_point_step},
+    {objSceneStartPoint, gml::kEventDraw, 0, scene_start_point_draw},
+    {objSceneStartPoint, gml::kEventStep, gml::kStepNormal, scene_start_point_step},
+    // Figures that cower or throw, and the prop that drives off.
+    {objCoweringFigure, gml::kEventCreate, 0, cowering_figure_create},
+    {objCoweringFigure, gml::kEventStep, gml::kStepNormal, cowering_figure_step},
+    {objCoweringFigure, gml::kEventOther, gml::kOtherAnimationEnd, cowering_figure_animation_end},
+    {objRepeatingThrower, gml::kEventCreate, 0, repeating_thrower_create},
+    {objRepeatingThrower, gml::kEventStep, gml::kStepNormal, repeating_thrower_step},
+    {objRepeatingThrower, gml::kEventOther, gml::kOtherAnimationEnd, repeating_thrower_animation_end},
+    {objDepartingProp, gml::kEventCreate, 0, departing_prop_create},
+    {objDepartingProp, gml::kEventAlarm, 0, departing_prop_alarm},
+    {objDepartingProp, gml::kEventStep, gml::kStepNormal, departing_prop_step},
     // The staged thrower's throw (its create is the decor's random phase).
     {objStagedThrower, gml::kEventStep, gml::kStepNormal, staged_thrower_step},
     {objStagedThrower, gml::kEventOther, gml::kOtherAnimationEnd, staged_thrower_animation_end},

@@ -248,7 +248,6 @@ constexpr EventEntry kDoorsPropsWallsEvents[] = {
     {object_1005, gml::kEventCreate, 0, start_anim_eighth_speed},
     {objSceneTalker, gml::kEventCreate, 0, start_anim_eighth_speed},
     {objSpeakingProp, gml::kEventCreate, 0, start_anim_eighth_speed},
-    {objTalkingSceneFigure, gml::kEventCreate, 0, start_anim_eighth_speed},
     {objIdleCycleProp, gml::kEventCreate, 0, start_anim_eighth_speed},
     {objDirectorSceneFigureB, gml::kEventCreate, 0, start_anim_eighth_speed},
     {objDirectorSceneFigureD, gml::kEventCreate, 0, start_anim_eighth_speed},

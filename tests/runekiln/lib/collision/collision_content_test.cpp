@@ -209,11 +209,11 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // gore splats), and the 9 of the code-drawn skies, trails and particle
     // backdrops (the skyline strip, the ground strip, the moon, the
     // backdrop's speck, the trail's erosion stamp, the light spot, the
-    // tether link, the splash, the wandering enemy's body), and the 18 of the
+    // tether link, the splash, the wandering enemy's body), and the 19 of the
     // animated decor (two fans, the critters' and flyers' six, the fleeing
     // critter's walk and flight, two sliding doors, the leaf, the plant and
-    // the post, two barrels, the drop and its splash).
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 1021);
+    // the post, two barrels, the drop and its splash, the shutter).
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 1022);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);

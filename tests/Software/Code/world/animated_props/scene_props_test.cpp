@@ -1,0 +1,108 @@
+// The scene props with partners through their handlers: the shutter opening
+// to frame 3 while it holds its partner still and starting it once shut;
+// the cowering figure's duck and rise; and, one row each, every partner or
+// player missing, where nothing is written to or read from an instance that
+// is not there.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "Software/Code/world/animated_props/SceneFigures.h"
+#include "Software/Code/world/animated_props/ScenePoints.h"
+#include "catalogue/Globals.h"
+#include "tests/Software/Code/world/animated_props/AnimatedPropsRoomTest.h"
+
+namespace {
+
+using namespace animated_props_test;
+
+class SceneProps : public AnimatedPropsRoomTest {};
+
+TEST_F(SceneProps, TheShutterHoldsItsPartnerWhileOpenAndStartsItOnceShut)
+{
+    GMLInstance* shutter = Put(ObjectId::objShutterProp, 100, 100);
+    GMLInstance* partner = Put(ObjectId::object_2192, 140, 100);
+    EXPECT_GE(Alarm(shutter), 120);
+    EXPECT_LE(Alarm(shutter), 219);
+    shutter_alarm(shutter, shutter);
+    EXPECT_EQ(Get(shutter, VariableId::shutter_open), 1);
+    script::set(partner, Builtin::image_index, 2.5);
+    for (int32_t i = 0; i < 30; ++i) shutter_step(shutter, shutter);
+    EXPECT_EQ(Get(shutter, Builtin::image_index), 3) << "24 steps of 0.125, then at rest";
+    EXPECT_EQ(Get(partner, Builtin::image_index), 0);
+    EXPECT_EQ(Get(partner, Builtin::image_speed), 0);
+    shutter_alarm(shutter, shutter);
+    for (int32_t i = 0; i < 23; ++i) shutter_step(shutter, shutter);
+    EXPECT_EQ(Get(partner, Builtin::image_speed), 0) << "not shut yet";
+    shutter_step(shutter, shutter);
+    EXPECT_EQ(Get(shutter, Builtin::image_index), 0);
+    EXPECT_DOUBLE_EQ(Get(partner, Builtin::image_speed), 0.125);
+}
+
+TEST_F(SceneProps, TheCoweringFigureHoldsItsDuckWhileShotsFlyAnd100StepsAfter)
+{
+    GMLInstance* figure = Put(ObjectId::objCoweringFigure, 100, 100);
+    GMLInstance* shot = Put(ObjectId::objPlayerBullet, 5000, 5000);
+    for (int32_t i = 0; i < 12; ++i) cowering_figure_step(figure, figure);
+    EXPECT_EQ(Get(figure, Builtin::image_index), 2) << "ducked over 8 steps, then held";
+    gml::instance_destroy(shot);
+    Step();  // the phases run the figure's step once too
+    for (int32_t i = 0; i < 99; ++i) cowering_figure_step(figure, figure);
+    EXPECT_EQ(Get(figure, Builtin::image_index), 2) << "still down for 100 steps";
+    for (int32_t i = 0; i < 9; ++i) cowering_figure_step(figure, figure);
+    EXPECT_EQ(Get(figure, Builtin::sprite_index), ToIndex(SpriteId::sprite_488)) << "risen and idling";
+    EXPECT_DOUBLE_EQ(Get(figure, Builtin::image_speed), 0.125);
+}
+
+struct Missing {
+    const char* what;
+    ObjectId object;
+    std::function<void(GMLInstance*)> run;
+};
+
+TEST_F(SceneProps, WithoutItsPartnerOrPlayerEachPropCarriesOnAlone)
+{
+    script::set_global(qwv2::catalogue::GlobalSlot::scene_trigger_flag, 1);
+    const Missing rows[] = {
+        {"the shutter without 2192", ObjectId::objShutterProp,
+         [](GMLInstance* self) {
+             shutter_alarm(self, self);
+             for (int32_t i = 0; i < 60; ++i) shutter_step(self, self);
+             EXPECT_EQ(Get(self, Builtin::image_index), 3);
+         }},
+        {"the actor call point without a player", ObjectId::objActorCallPoint,
+         [](GMLInstance* self) {
+             script::set(self, Builtin::image_angle, 90);
+             actor_call_point_step(self, self);
+             actor_call_point_draw(self, self);
+             EXPECT_EQ(Count(ObjectId::objScenePickupCar), 0u);
+         }},
+        {"the scene start point without a player", ObjectId::objSceneStartPoint,
+         [](GMLInstance* self) {
+             scene_start_point_step(self, self);
+             scene_start_point_draw(self, self);
+             EXPECT_EQ(Count(ObjectId::objAutoTalkSequenceNpc), 0u);
+         }},
+        {"the break-in prop without the scene's player", ObjectId::objEnemyBreakInProp,
+         [](GMLInstance* self) {
+             script::set(self, Builtin::sprite_index, ToIndex(SpriteId::sprite_1602));
+             for (int32_t i = 0; i < 200; ++i) break_in_step(self, self);
+             EXPECT_EQ(Get(self, Builtin::sprite_index), ToIndex(SpriteId::sprite_1602)) << "waits for ever";
+         }},
+        {"the talking figure without a dialogue", ObjectId::objTalkingSceneFigure,
+         [](GMLInstance* self) {
+             talking_scene_figure_step(self, self);
+             EXPECT_DOUBLE_EQ(Get(self, Builtin::image_speed), 0.125) << "untouched";
+         }},
+    };
+    for (const Missing& row : rows) {
+        SCOPED_TRACE(row.what);
+        GMLInstance* prop = Put(row.object, 200, 200);
+        ASSERT_NE(prop, nullptr);
+        row.run(prop);
+        gml::instance_destroy(prop);
+        Step();
+    }
+}
+
+}  // namespace
