@@ -24,8 +24,8 @@ namespace {
 using namespace props_test;
 
 constexpr ObjectId kIdleFamilies[] = {
-    ObjectId::object_294,  ObjectId::object_2208,         ObjectId::object_1977,  ObjectId::object_725,
-    ObjectId::object_2061, ObjectId::objPausingLoopProp,  ObjectId::object_2188,  ObjectId::object_300,
+    ObjectId::object_294,  ObjectId::object_2208,         ObjectId::object_1977, ObjectId::object_725,
+    ObjectId::object_2061, ObjectId::objPausingLoopProp,  ObjectId::object_2188, ObjectId::object_300,
     ObjectId::object_2073, ObjectId::objPeriodicAnimProp, ObjectId::object_1211, ObjectId::objVariantIdler};
 
 void set_view()
@@ -41,8 +41,8 @@ void IdleCyclePropsStep(benchmark::State& state)
     PropsRuntime room;
     room.Start({qwv2::animated_props_registrations()});
     for (int32_t i = 0; i < 300; ++i) {
-        GMLInstance* prop = PropsRuntime::Put(kIdleFamilies[i % std::size(kIdleFamilies)], 8 + (i % 25) * 24,
-                                              8 + (i / 25) * 22);
+        GMLInstance* prop =
+            PropsRuntime::Put(kIdleFamilies[i % std::size(kIdleFamilies)], 8 + (i % 25) * 24, 8 + (i / 25) * 22);
         script::set(prop, Builtin::sprite_index, kPuffSprite);
     }
     PropsRuntime::Step(400);  // the first rests and plays under way
@@ -79,7 +79,8 @@ void ProximityDoorStepWith60Enemies(benchmark::State& state)
     room.Start({qwv2::animated_props_registrations()});
     GMLInstance* door = PropsRuntime::Put(ObjectId::objProximityDoor, 300, 200);
     PropsRuntime::Put(ObjectId::objPlayerParent, 100, 100);
-    for (int32_t i = 0; i < 60; ++i) PropsRuntime::Put(ObjectId::objEnemyParent, 20 + (i % 10) * 60, 20 + (i / 10) * 70);
+    for (int32_t i = 0; i < 60; ++i)
+        PropsRuntime::Put(ObjectId::objEnemyParent, 20 + (i % 10) * 60, 20 + (i / 10) * 70);
     for (auto _ : state) proximity_door_step(door, door);
     room.Stop();
 }

@@ -33,7 +33,6 @@ constexpr EventEntry kEvents[] = {
     {objOptionsSceneryMid, gml::kEventStep, gml::kStepNormal, objOptionsScenery_Step},
     {objOptionsSceneryFar, gml::kEventCreate, 0, objOptionsScenery_Create},
     {objOptionsSceneryFar, gml::kEventStep, gml::kStepNormal, objOptionsScenery_Step},
-    {objOptionsFlyerA, gml::kEventStep, gml::kStepNormal, objOptionsFlyer_Step},
     {objOptionsFlyerB, gml::kEventStep, gml::kStepNormal, objOptionsFlyer_Step},
     {objOptionsDrifter, gml::kEventCreate, 0, objOptionsDrifter_Create},
     {objOptionsDrifter, gml::kEventStep, gml::kStepNormal, objOptionsDrifter_Step},

@@ -8,6 +8,7 @@
 #include "Software/Code/world/animated_props/PassageCover.h"
 #include "Software/Code/world/animated_props/Critters.h"
 #include "Software/Code/world/animated_props/Flyers.h"
+#include "Software/Code/world/animated_props/GlowsAndStartles.h"
 #include "Software/Code/world/animated_props/IdleCycles.h"
 #include "Software/Code/world/animated_props/KickableObjects.h"
 #include "Software/Code/world/animated_props/PieceRings.h"
@@ -285,6 +286,23 @@ constexpr EventEntry kEvents[] = {
     {objDepartingProp, gml::kEventCreate, 0, departing_prop_create},
     {objDepartingProp, gml::kEventAlarm, 0, departing_prop_alarm},
     {objDepartingProp, gml::kEventStep, gml::kStepNormal, departing_prop_step},
+    // The light glow overlay, the startling figures, the menu's drifting
+    // piece and the tumbling piece.
+    {objLightGlowOverlay, gml::kEventDraw, 0, light_glow_overlay_draw},
+    {objStartlingScenePlayer, gml::kEventCreate, 0, startle_actor_create},
+    {objStartlingScenePlayer, gml::kEventAlarm, 0, startle_actor_alarm},
+    {objStartlingScenePlayer, gml::kEventOther, gml::kOtherAnimationEnd, startle_actor_animation_end},
+    {objStartlingScenePlayer, gml::kEventStep, gml::kStepNormal, startle_player_step},
+    {objStartlingSceneActor, gml::kEventCreate, 0, startle_actor_create},
+    {objStartlingSceneActor, gml::kEventAlarm, 0, startle_actor_alarm},
+    {objStartlingSceneActor, gml::kEventOther, gml::kOtherAnimationEnd, startle_actor_animation_end},
+    {objStartlingSceneActor, gml::kEventStep, gml::kStepNormal, startle_actor_step},
+    {objMenuDriftPiece, gml::kEventCreate, 0, menu_drift_piece_create},
+    {objMenuDriftPiece, gml::kEventStep, gml::kStepNormal, menu_drift_piece_step},
+    {objTumblingPiece, gml::kEventStep, gml::kStepNormal, thrown_piece_turn_step},
+    {objTumblingPiece, gml::kEventCollision, objWallSecondary, thrown_piece_bounce_solid},
+    {objTumblingPiece, gml::kEventCollision, objWall, bounce_off_any_slow},
+    {objTumblingPiece, gml::kEventCollision, objSwingDoorB, bounce_off_any_slow},
     // The staged thrower's throw (its create is the decor's random phase).
     {objStagedThrower, gml::kEventStep, gml::kStepNormal, staged_thrower_step},
     {objStagedThrower, gml::kEventOther, gml::kOtherAnimationEnd, staged_thrower_animation_end},

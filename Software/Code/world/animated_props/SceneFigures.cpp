@@ -78,9 +78,9 @@ void repeating_thrower_step(GMLInstance* self, GMLInstance*)
     const double chunk = qwv2::props::choose_of({static_cast<double>(ToIndex(ObjectId::objLandingChunkB)),
                                                  static_cast<double>(ToIndex(ObjectId::objLandingChunkB)),
                                                  static_cast<double>(ToIndex(ObjectId::objLandingChunkA))});
-    const double thrown = create(get(self, Builtin::x) + gml::lengthdir_x(kFlingReach, angle - kFlingTurn),
-                                 get(self, Builtin::y) + gml::lengthdir_y(kFlingReach, angle - kFlingTurn),
-                                 static_cast<int32_t>(chunk));
+    const double thrown =
+        create(get(self, Builtin::x) + gml::lengthdir_x(kFlingReach, angle - kFlingTurn),
+               get(self, Builtin::y) + gml::lengthdir_y(kFlingReach, angle - kFlingTurn), static_cast<int32_t>(chunk));
     set(self, VariableId::last_thrown, thrown);
     GMLInstance* made = instance_of(thrown);
     if (made == nullptr) return;

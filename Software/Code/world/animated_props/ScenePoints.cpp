@@ -170,8 +170,8 @@ void scene_start_point_draw(GMLInstance* self, GMLInstance*)
     draw_shadowed(self);
     if (current_room() != ToIndex(RoomId::room_264) || !is_sprite(player(), SpriteId::sprite_3482)) return;
     const double phase = get(self, VariableId::marker_phase);
-    draw_marker_sprite(1, get(self, Builtin::x), get(self, Builtin::y) + kStartMarker + gml::lengthdir_x(kMarkerBob, phase),
-                       0);
+    draw_marker_sprite(1, get(self, Builtin::x),
+                       get(self, Builtin::y) + kStartMarker + gml::lengthdir_x(kMarkerBob, phase), 0);
     set(self, VariableId::marker_phase, phase + kMarkerPace);
 }
 

@@ -7,6 +7,8 @@
 
 #include <functional>
 
+#include "Software/Code/base/DrawRecording.h"
+#include "Software/Code/world/animated_props/GlowsAndStartles.h"
 #include "Software/Code/world/animated_props/SceneFigures.h"
 #include "Software/Code/world/animated_props/ScenePoints.h"
 #include "catalogue/Globals.h"
@@ -52,6 +54,63 @@ TEST_F(SceneProps, TheCoweringFigureHoldsItsDuckWhileShotsFlyAnd100StepsAfter)
     for (int32_t i = 0; i < 9; ++i) cowering_figure_step(figure, figure);
     EXPECT_EQ(Get(figure, Builtin::sprite_index), ToIndex(SpriteId::sprite_488)) << "risen and idling";
     EXPECT_DOUBLE_EQ(Get(figure, Builtin::image_speed), 0.125);
+}
+
+TEST_F(SceneProps, TheFiguresStartleEveryBumpPropOncePerPassOfFrame7)
+{
+    GMLInstance* figure = Put(ObjectId::objStartlingSceneActor, 100, 100);
+    script::set(figure, Builtin::sprite_index, kPuffSprite);  // nine frames: frame 12 is never reached
+    std::vector<GMLInstance*> props;
+    for (double x : {200.0, 100.0, 0.0}) props.push_back(Put(ObjectId::objBumpReactProp, x, 100));
+    script::set(props[0], Builtin::image_index, 3.5);
+    script::set(figure, Builtin::image_speed, 0.2);
+    int32_t startles = 0;
+    for (int32_t i = 0; i < 44; ++i) {  // one pass of nine frames at 0.2
+        script::set(figure, Builtin::image_index, 0.2 * (i + 1));
+        script::set(props[1], VariableId::bumped, 0);
+        startle_actor_step(figure, figure);
+        startles += Get(props[1], VariableId::bumped) == 1 ? 1 : 0;
+    }
+    EXPECT_EQ(startles, 1) << "frame 7 passed once";
+    EXPECT_EQ(Get(props[0], Builtin::image_angle), 0) << "turned away from the figure";
+    EXPECT_EQ(Get(props[2], Builtin::image_angle), 180);
+    EXPECT_EQ(Get(props[0], Builtin::image_index), 2) << "a prop past frame 2 goes back to 2";
+    EXPECT_DOUBLE_EQ(Get(props[0], Builtin::image_speed), 0.2);
+}
+
+TEST_F(SceneProps, ATumblingPieceTurnsOnlyWhileMovingUpOrDownAndStopsAfter30Steps)
+{
+    GMLInstance* piece = Put(ObjectId::objTumblingPiece, 300, 200);
+    script::set(piece, Builtin::direction, 0);  // straight sideways: vspeed 0
+    script::set(piece, Builtin::speed, 3);
+    thrown_piece_turn_step(piece, piece);
+    EXPECT_EQ(Get(piece, Builtin::image_angle), 0);
+    script::set(piece, Builtin::direction, 270);  // down the screen
+    int32_t steps = 0;
+    while (Get(piece, Builtin::speed) > 0 && steps < 100) {
+        Step();
+        ++steps;
+    }
+    EXPECT_EQ(steps, 30) << "friction 0.1 from speed 3";
+    EXPECT_GT(Get(piece, Builtin::image_angle), 0) << "counter-clockwise while moving down";
+}
+
+TEST_F(SceneProps, TheGlowOverlayWithoutLightsOnlySetsAndResetsTheBlendMode)
+{
+    GMLInstance* overlay = Put(ObjectId::objLightGlowOverlay, 0, 0);
+    qwv2::props::DrawRecording recording;
+    light_glow_overlay_draw(overlay, overlay);
+    ASSERT_EQ(recording.Draws().size(), 2u);
+    EXPECT_EQ(recording.Draws().back().blendMode, 0);
+    recording.Clear();
+    GMLInstance* light = Put(ObjectId::object_1488, 100, 100);
+    script::set(light, VariableId::glow_phase, 0);
+    light_glow_overlay_draw(overlay, overlay);
+    ASSERT_EQ(recording.Draws().size(), 5u);
+    EXPECT_NEAR(recording.Draws()[2].x1, 120, 1e-9) << "the leading glow 20 px right at phase 0";
+    EXPECT_NEAR(recording.Draws()[3].x1, 80, 1e-9) << "the trailing glow 20 px left";
+    EXPECT_EQ(recording.Draws()[2].centre, script::merge_colour(0xFFFF00, 0x808080, 0.65))
+        << "pure aqua before the grey";
 }
 
 struct Missing {
