@@ -58,15 +58,24 @@ void RainStepAndDraw(benchmark::State& state)
     room.Start({qwv2::animated_props_registrations()});
     set_view();
     GMLInstance* controller = PropsRuntime::Put(ObjectId::objRainController, 0, 0);
-    // 194 drops at their heights, six more each step and six landing: 200
-    // live drops through the step.
-    for (int32_t i = 0; i < 194; ++i) {
+    // 200 live drops that stay up for the whole run; a roof over the whole
+    // spawn area takes each step's six new drops away again, so the count
+    // holds while the spawn, the roof test, the landing pass and the draw
+    // all run.
+    for (int32_t i = 0; i < 200; ++i) {
         GMLInstance* drop = PropsRuntime::Put(ObjectId::objRainDrop, 10 + (i % 20) * 23, 10 + (i / 20) * 25);
-        script::set(drop, VariableId::drop_height, 100 - 10 * (i % 11));
+        script::set(drop, VariableId::drop_height, 1e12);
     }
+    script::set(controller, VariableId::roof_count, 1);
+    for (const auto& [edge, value] :
+         {std::pair{VariableId::roof_left, -100.0}, std::pair{VariableId::roof_top, -100.0},
+          std::pair{VariableId::roof_right, 2000.0}, std::pair{VariableId::roof_bottom, 2000.0}})
+        gml::value_set_real(gml::value_element(script::slot(controller, edge), 0), value);
     benchsupport::time_draw_recording(state, [controller] {
         rain_controller_step(controller, controller);
         rain_controller_draw(controller, controller);
+        // The removed drops are freed between phases, as the tick does.
+        gml::InstanceManager::Instance()->FlushDestroyQueue();
     });
     state.counters["drops"] = static_cast<double>(PropsRuntime::Count(ObjectId::objRainDrop));
     room.Stop();

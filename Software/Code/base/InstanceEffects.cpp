@@ -78,6 +78,13 @@ void set_gravity_direction(gml::GMLInstance* self, double direction)
     gml::value_set(self->Slot(gml::kVarGravityDirection), value.get());
     gml::sync_gravity_direction(self, value.get());
 }
+void set_persistent(gml::GMLInstance* self, double persistent)
+{
+    if (self == nullptr) return;
+    gml::script::Value value(persistent);
+    gml::value_set(self->Slot(gml::kVarPersistent), value.get());
+    gml::sync_persistent(self, value.get());
+}
 void set_image_alpha(gml::GMLInstance* self, double alpha)
 {
     write(self, gml::ref_image_alpha, gml::set_via_ref, alpha);

@@ -12,6 +12,7 @@
 #include "Software/Code/world/animated_props/IdleCycles.h"
 #include "Software/Code/world/animated_props/KickableObjects.h"
 #include "Software/Code/world/animated_props/PieceRings.h"
+#include "Software/Code/world/animated_props/PlayerHandOvers.h"
 #include "Software/Code/world/animated_props/ProximityDoors.h"
 #include "Software/Code/world/animated_props/RainControllers.h"
 #include "Software/Code/world/animated_props/SceneFigures.h"
@@ -24,6 +25,7 @@
 #include "Software/Code/world/animated_props/StagedThrower.h"
 #include "Software/Code/world/animated_props/TitleCardScenery.h"
 #include "Software/Code/world/animated_props/TouchPusher.h"
+#include "Software/Code/world/animated_props/WalkInExit.h"
 #include "Software/Code/base/Registration.h"
 #include "Software/Code/kit/handlers/AnimationSpeedHandlers.h"
 #include "Software/Code/kit/handlers/DestroySelf.h"
@@ -303,6 +305,19 @@ constexpr EventEntry kEvents[] = {
     {objTumblingPiece, gml::kEventCollision, objWallSecondary, thrown_piece_bounce_solid},
     {objTumblingPiece, gml::kEventCollision, objWall, bounce_off_any_slow},
     {objTumblingPiece, gml::kEventCollision, objSwingDoorB, bounce_off_any_slow},
+    // The pose spot and the scene pickup.
+    {objPlayerPoseSpot, gml::kEventStep, gml::kStepNormal, pose_spot_step},
+    {objScenePickup, gml::kEventCreate, 0, scene_pickup_create},
+    {objScenePickup, gml::kEventAlarm, 0, scene_pickup_alarm},
+    {objScenePickup, gml::kEventOther, gml::kOtherAnimationEnd, scene_pickup_animation_end},
+    {objScenePickup, gml::kEventCollision, objWall, scene_pickup_wall_contact},
+    {objScenePickup, gml::kEventMouse, gml::kMouseHeldAnywhere, scene_pickup_grab},
+    {objScenePickup, gml::kEventMouse, gml::kMouseHeldAnywhere + 1, perform_global_left_held},
+    {objScenePickup, gml::kEventDraw, 0, scene_pickup_draw},
+    // The walk-in level exit (its create is the scene effects').
+    {objWalkInExit, gml::kEventDraw, 0, walk_in_exit_draw},
+    {objWalkInExit, gml::kEventStep, gml::kStepNormal, walk_in_exit_step},
+    {objWalkInExit, gml::kEventOther, gml::kOtherRoomStart, walk_in_exit_room_start},
     // The staged thrower's throw (its create is the decor's random phase).
     {objStagedThrower, gml::kEventStep, gml::kStepNormal, staged_thrower_step},
     {objStagedThrower, gml::kEventOther, gml::kOtherAnimationEnd, staged_thrower_animation_end},

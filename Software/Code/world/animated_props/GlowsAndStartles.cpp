@@ -94,7 +94,8 @@ void startle_actor_create(GMLInstance* self, GMLInstance*)
 
 void startle_actor_alarm(GMLInstance* self, GMLInstance*)
 {
-    if (get(self, Builtin::sprite_index) == ToIndex(SpriteId::sprite_2778)) set(self, Builtin::image_speed, kStartleSpeed);
+    if (get(self, Builtin::sprite_index) == ToIndex(SpriteId::sprite_2778))
+        set(self, Builtin::image_speed, kStartleSpeed);
 }
 
 void startle_actor_animation_end(GMLInstance* self, GMLInstance*)

@@ -2,14 +2,17 @@
 // to frame 3 while it holds its partner still and starting it once shut;
 // the cowering figure's duck and rise; and, one row each, every partner or
 // player missing, where nothing is written to or read from an instance that
-// is not there.
+// is not there. A walk-in exit, a pose spot and a pickup without their
+// characters wait.
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "Software/Code/base/DrawRecording.h"
 #include "Software/Code/world/animated_props/GlowsAndStartles.h"
+#include "Software/Code/world/animated_props/PlayerHandOvers.h"
 #include "Software/Code/world/animated_props/SceneFigures.h"
+#include "Software/Code/world/animated_props/WalkInExit.h"
 #include "Software/Code/world/animated_props/ScenePoints.h"
 #include "catalogue/Globals.h"
 #include "tests/Software/Code/world/animated_props/AnimatedPropsRoomTest.h"
@@ -147,6 +150,26 @@ TEST_F(SceneProps, WithoutItsPartnerOrPlayerEachPropCarriesOnAlone)
              script::set(self, Builtin::sprite_index, ToIndex(SpriteId::sprite_1602));
              for (int32_t i = 0; i < 200; ++i) break_in_step(self, self);
              EXPECT_EQ(Get(self, Builtin::sprite_index), ToIndex(SpriteId::sprite_1602)) << "waits for ever";
+         }},
+        {"the walk-in exit without a player", ObjectId::objWalkInExit,
+         [](GMLInstance* self) {
+             walk_in_exit_step(self, self);
+             walk_in_exit_room_start(self, self);
+             EXPECT_EQ(Get(self, VariableId::exit_started), 0);
+         }},
+        {"the pose spot without its character", ObjectId::objPlayerPoseSpot,
+         [](GMLInstance* self) {
+             pose_spot_step(self, self);
+             EXPECT_EQ(Get(self, Builtin::visible), 1);
+         }},
+        {"the scene pickup without a player", ObjectId::objScenePickup,
+         [](GMLInstance* self) {
+             script::set(self, Builtin::sprite_index, ToIndex(SpriteId::sprite_3073));
+             scene_pickup_grab(self, self);
+             scene_pickup_draw(self, self);
+             EXPECT_EQ(Get(self, VariableId::grab_attempted), 1);
+             EXPECT_EQ(Get(self, Builtin::image_xscale), 1) << "the mask back to scale 1";
+             EXPECT_EQ(Get(self, VariableId::cue_bob_angle), 0) << "no cue drawn";
          }},
         {"the talking figure without a dialogue", ObjectId::objTalkingSceneFigure,
          [](GMLInstance* self) {
