@@ -72,7 +72,8 @@ void walk_in_exit_step(GMLInstance* self, GMLInstance*)
     const double x = get(self, Builtin::x), y = get(self, Builtin::y);
     if (get(self, VariableId::exit_started) == 0.0 && triggered()) {
         const double py = get(player, Builtin::y);
-        if (py > y - kLevel && py < y + kLevel && place_meeting_at(self, x - kTouchLeft, y, ObjectId::objPlayerParent)) {
+        if (py > y - kLevel && py < y + kLevel &&
+            place_meeting_at(self, x - kTouchLeft, y, ObjectId::objPlayerParent)) {
             set(player, Builtin::y, y);
             if (const CharacterSprites* c = sprites_of(player)) set(player, Builtin::sprite_index, ToIndex(c->walkIn));
             set(player, Builtin::image_index, 0.0);
