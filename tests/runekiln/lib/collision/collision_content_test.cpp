@@ -77,9 +77,11 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // stream weapon's shot (object 326), which meets the swinging door, the
     // secondary wall and the solid obstacle; the three kickables (790, 1054,
     // 1573), which bounce off walls and blockers and are kicked by enemies
-    // (and 1054 by the player), and the touch pusher (1371), which the player
-    // parent touches.
-    EXPECT_EQ(manager.ReadCollisionEvents(eventsIn, 2334), 203);
+    // (and 1054 by the player), the touch pusher (1371), which the player
+    // parent touches, the tumbling piece (2202), which bounces off walls,
+    // doors and the secondary wall, and the scene pickup (1792), which stops
+    // at a wall.
+    EXPECT_EQ(manager.ReadCollisionEvents(eventsIn, 2334), 205);
     ASSERT_NE(manager.EventList(25), nullptr);
     EXPECT_EQ(manager.EventList(25)->objects, (std::vector<int32_t>{36, 997}));
     ASSERT_NE(manager.EventList(35), nullptr);
