@@ -537,5 +537,87 @@ def link(width, height, frame, recipe):
     return bytes(pixels)
 
 
+def _frames_of(recipe):
+    return max(1, int(recipe.get("frame_count", 1)))
+
+
+def fan(width, height, frame, recipe):
+    """A turning fan or wheel seen from above: a hub and blades a step round per frame."""
+    metal = recipe.get("colour", 0x9098A0)
+    pixels = _canvas(width, height)
+    cx, cy, r = (width - 1) / 2, (height - 1) / 2, min(width, height) / 2 - 1
+    _ellipse(pixels, width, height, cx, cy, r, r, patterns._rgba(_shade(metal, 0.35)), patterns._rgba(_shade(metal, 0.2)), 0.85)
+    turn = 2 * math.pi * frame / _frames_of(recipe) / 3
+    for blade in range(3):
+        a = turn + blade * 2 * math.pi / 3
+        _line(pixels, width, height, cx, cy, cx + math.cos(a) * (r - 1), cy + math.sin(a) * (r - 1),
+              patterns._rgba(metal), max(1, int(r // 3)))
+    _ellipse(pixels, width, height, cx, cy, max(1, r / 4), max(1, r / 4), patterns._rgba(_shade(metal, 1.4)))
+    return bytes(pixels)
+
+
+def critter(width, height, frame, recipe):
+    """A small creature from above, facing right: body, head, a tail, legs (or wings) moved per frame."""
+    fur = recipe.get("colour", 0x506070)
+    ink, dark = patterns._rgba(fur), patterns._rgba(_shade(fur, 0.55))
+    pixels = _canvas(width, height)
+    cx, cy = (width - 1) / 2, (height - 1) / 2
+    wings = recipe.get("wings", False)
+    swing = math.sin(2 * math.pi * frame / _frames_of(recipe))
+    if wings:
+        span = height / 2 - 1
+        for side in (-1, 1):
+            _line(pixels, width, height, cx, cy, cx - 2 - swing * 2, cy + side * span * (0.4 + 0.6 * abs(swing)), dark, 2)
+    else:
+        for dx in (-width / 5, width / 6):
+            for side in (-1, 1):
+                _line(pixels, width, height, cx + dx, cy, cx + dx + swing * 2 * side, cy + side * (height / 2 - 1), dark)
+        _line(pixels, width, height, 1, cy + swing, cx - width / 4, cy, dark)
+    _ellipse(pixels, width, height, cx, cy, width / 4, height / 5, ink, dark, 0.7)
+    _ellipse(pixels, width, height, cx + width / 4, cy, max(1, width / 8), max(1, height / 7), ink)
+    _put(pixels, width, height, int(cx + width / 4 + 1), int(cy - 1), patterns._rgba(0x101010))
+    return bytes(pixels)
+
+
+def slide_door(width, height, frame, recipe):
+    """A sliding door from above, closed at frame 0 and fully open at the last frame."""
+    wood = recipe.get("colour", 0x6A7A8A)
+    pixels = _canvas(width, height)
+    frames = _frames_of(recipe)
+    opened = frame / max(1, frames - 1)
+    rim = patterns._rgba(_shade(wood, 0.45))
+    _rect(pixels, width, height, 0, 0, width - 1, 1, rim)
+    _rect(pixels, width, height, 0, height - 2, width - 1, height - 1, rim)
+    leaf = int((width - 2) * (1 - opened))
+    if leaf > 0:
+        _rect(pixels, width, height, 1, 2, leaf, height - 3, patterns._rgba(wood))
+        _rect(pixels, width, height, leaf, 2, leaf, height - 3, rim)
+    return bytes(pixels)
+
+
+def drop(width, height, frame, recipe):
+    """A rain drop or a splash ring that grows with the frame."""
+    water = patterns._rgba(recipe.get("colour", 0xE0C8A0))
+    pixels = _canvas(width, height)
+    cx, cy = (width - 1) / 2, (height - 1) / 2
+    if recipe.get("splash"):
+        r = 1 + (min(width, height) / 2 - 2) * (frame + 1) / _frames_of(recipe)
+        _ellipse(pixels, width, height, cx, cy, r, r, patterns.CLEAR, water, 0.55)
+    else:
+        _ellipse(pixels, width, height, cx, cy, width / 2 - 0.5, height / 2 - 0.5, water)
+    return bytes(pixels)
+
+
+def leaf(width, height, frame, recipe):
+    """A blade of grass or a leaf pointing along +x, its green chosen by the frame."""
+    greens = (0x2E8B3A, 0x3A9A40, 0x24702E, 0x4AA850, 0x2A7A34, 0x38904A, 0x206028, 0x50B060)
+    pixels = _canvas(width, height)
+    ink = patterns._rgba(greens[frame % len(greens)])
+    cy = (height - 1) / 2
+    _ellipse(pixels, width, height, (width - 1) / 2, cy, width / 2 - 0.5, max(0.6, height / 3), ink)
+    return bytes(pixels)
+
+
 PATTERNS = {"legs": legs, "body": body, "blood": blood, "jet": jet, "pool": pool, "pane": pane, "door": door, "prop": prop,
-            "card": card, "portrait": portrait, "glow": glow, "skyline": skyline, "moon": moon, "link": link}
+            "card": card, "portrait": portrait, "glow": glow, "skyline": skyline, "moon": moon, "link": link,
+            "fan": fan, "critter": critter, "slide_door": slide_door, "drop": drop, "leaf": leaf}

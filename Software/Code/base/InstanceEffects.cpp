@@ -13,6 +13,7 @@
 #include "runekiln/lib/value/VariableRef.h"
 #include "runekiln/lib/variables/BuiltinVariable.h"
 #include "runekiln/lib/variables/VariableAccess.h"
+#include "runekiln/lib/variables/VariableHooks.h"
 #include "runekiln/lib/variables/VariableWrites.h"
 
 namespace qwv2::props {
@@ -62,6 +63,28 @@ void set_image_blend(gml::GMLInstance* self, double colour)
     write(self, gml::ref_image_blend, gml::set_via_ref, colour);
 }
 void set_depth(gml::GMLInstance* self, double depth) { write(self, gml::ref_depth, gml::set_depth_via_ref, depth); }
+// gravity and gravity_direction: the slot and the motion record.
+void set_gravity(gml::GMLInstance* self, double gravity)
+{
+    if (self == nullptr) return;
+    gml::script::Value value(gravity);
+    gml::value_set(self->Slot(gml::kVarGravity), value.get());
+    gml::sync_gravity(self, value.get());
+}
+void set_gravity_direction(gml::GMLInstance* self, double direction)
+{
+    if (self == nullptr) return;
+    gml::script::Value value(direction);
+    gml::value_set(self->Slot(gml::kVarGravityDirection), value.get());
+    gml::sync_gravity_direction(self, value.get());
+}
+void set_persistent(gml::GMLInstance* self, double persistent)
+{
+    if (self == nullptr) return;
+    gml::script::Value value(persistent);
+    gml::value_set(self->Slot(gml::kVarPersistent), value.get());
+    gml::sync_persistent(self, value.get());
+}
 void set_image_alpha(gml::GMLInstance* self, double alpha)
 {
     write(self, gml::ref_image_alpha, gml::set_via_ref, alpha);

@@ -23,6 +23,9 @@ void set_vspeed(gml::GMLInstance* self, double vspeed);
 void set_image_blend(gml::GMLInstance* self, double colour);
 void set_image_alpha(gml::GMLInstance* self, double alpha);
 void set_depth(gml::GMLInstance* self, double depth);
+void set_gravity(gml::GMLInstance* self, double gravity);
+void set_gravity_direction(gml::GMLInstance* self, double direction);
+void set_persistent(gml::GMLInstance* self, double persistent);
 // Alarm n counts the value truncated toward zero; below 1 it never fires.
 void set_alarm(gml::GMLInstance* self, int32_t n, double steps);
 

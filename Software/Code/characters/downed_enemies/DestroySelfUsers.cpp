@@ -15,7 +15,6 @@ constexpr EventEntry kEvents[] = {
     {objBloodSpurt, gml::kEventOther, gml::kOtherAnimationEnd, destroy_self_handler},
     {objShotImpactEffect, gml::kEventOther, gml::kOtherAnimationEnd, destroy_self_handler},
     {objShotSpark, gml::kEventOther, gml::kOtherAnimationEnd, destroy_self_handler},
-    {objRainSplash, gml::kEventOther, gml::kOtherAnimationEnd, destroy_self_handler},
     {objGlintEffect, gml::kEventOther, gml::kOtherAnimationEnd, destroy_self_handler},
     {objDarkFadingMark, gml::kEventOther, gml::kOtherAnimationEnd, destroy_self_handler},
     {objSparkFlash, gml::kEventOther, gml::kOtherAnimationEnd, destroy_self_handler},
@@ -27,7 +26,6 @@ constexpr EventEntry kEvents[] = {
     {objSpeedStreak, gml::kEventOther, gml::kOtherOutsideRoom, destroy_self_handler},
     {objSetPieceTouchTarget, gml::kEventOther, gml::kOtherOutsideRoom, destroy_self_handler},
     {objSetPieceTarget, gml::kEventOther, gml::kOtherOutsideRoom, destroy_self_handler},
-    {objStartledFlyer, gml::kEventOther, gml::kOtherOutsideView0, destroy_self_handler},
 };
 
 }  // namespace

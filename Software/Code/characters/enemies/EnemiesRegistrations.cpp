@@ -27,7 +27,7 @@
 #include "Software/Code/characters/enemies/StationaryGunners.h"
 #include "Software/Code/characters/enemies/StunAttacker.h"
 #include "Software/Code/characters/enemies/UnarmedBrawler.h"
-#include "Software/Code/scenes/story_scenes/AnimationSpeedHandlers.h"
+#include "Software/Code/kit/handlers/AnimationSpeedHandlers.h"
 
 namespace qwv2 {
 

@@ -107,7 +107,7 @@ void prop_freeze_frame_below_7_and_angle(gml::GMLInstance* self, gml::GMLInstanc
     freeze_whole_frame_and_angle(self, 7.0);
 }
 
-void animation_end_idle_pause(gml::GMLInstance* self, gml::GMLInstance*)
+void prop_pause_random_long(gml::GMLInstance* self, gml::GMLInstance*)
 {
     gml::script::set(self, Builtin::image_speed, 0.0);
     gml::instance_alarm_set_steps(self->alarms, 0, static_cast<int32_t>(100.0 + gml::random_real(200.0)));

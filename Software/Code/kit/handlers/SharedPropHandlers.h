@@ -33,7 +33,7 @@ void prop_freeze_frame_below_5_and_angle(gml::GMLInstance* self, gml::GMLInstanc
 void prop_freeze_frame_below_7_and_angle(gml::GMLInstance* self, gml::GMLInstance* other);
 // The idle pause after an animation: image_speed = 0 and alarm 0 in
 // 100 + random(200) steps.
-void animation_end_idle_pause(gml::GMLInstance* self, gml::GMLInstance* other);
+void prop_pause_random_long(gml::GMLInstance* self, gml::GMLInstance* other);
 // image_speed = 0; the talker's talk_next (variable 58) = 0: the approach
 // talker's create, shared with seven other objects.
 void prop_create_still_talker(gml::GMLInstance* self, gml::GMLInstance* other);

@@ -26,9 +26,8 @@ constexpr EventEntry kEvents[] = {
     {objControlsMenu, gml::kEventKeyPress, kVkEscape, objControlsMenu_KeyEscape},
     {objControlsMenu, gml::kEventKeyPress, kVkUp, objControlsMenu_KeyUp},
     {objControlsMenu, gml::kEventKeyPress, kVkDown, objControlsMenu_KeyDown},
-    // The menus' backdrop figures (the parallax layers and the second
-    // flyer are the scene effects' drift pieces).
-    {objOptionsFlyerA, gml::kEventStep, gml::kStepNormal, objOptionsFlyer_Step},
+    // The menus' backdrop drifters (the parallax layers and the flyers are
+    // the scene effects' drift pieces and the animated props' moving prop).
     {objOptionsDrifter, gml::kEventCreate, 0, objOptionsDrifter_Create},
     {objOptionsDrifter, gml::kEventStep, gml::kStepNormal, objOptionsDrifter_Step},
 };

@@ -30,11 +30,6 @@ double figure_mirror() { return gml::random_real(1) < 0.5 ? -1 : 1; }
 
 }  // namespace
 
-void objOptionsFlyer_Step(gml::GMLInstance* self, gml::GMLInstance*)
-{
-    if (get(self, Builtin::x) > figure_room_width() + figure_sprite_width(self)) gml::instance_destroy(self);
-}
-
 void objOptionsDrifter_Create(gml::GMLInstance* self, gml::GMLInstance*)
 {
     set(self, Builtin::hspeed, 0.5 + gml::random_real(0.2));

@@ -3,9 +3,8 @@
 // the flyers) or over their gradient (the drifters).
 //
 // The parallax layers (objects 2215-2217) and the second flyer (2219) are
-// the drift pieces of world/effects.
-// objOptionsFlyerA (object 2218): the menu that creates one sets its scale
-// and rightward speed; it ends once wholly past the right edge.
+// the drift pieces of world/effects, the first flyer (2218) the moving prop
+// of world/animated_props.
 // objOptionsDrifter (object 2220): a silhouette drifting right at 0.5 to
 // 0.7, a random frame among 0-2, scales 0.9-1.1 each mirrored at even
 // chance; it ends once past the right edge by half its width.
@@ -15,6 +14,5 @@ namespace gml {
 class GMLInstance;
 }  // namespace gml
 
-void objOptionsFlyer_Step(gml::GMLInstance* self, gml::GMLInstance* other);
 void objOptionsDrifter_Create(gml::GMLInstance* self, gml::GMLInstance* other);
 void objOptionsDrifter_Step(gml::GMLInstance* self, gml::GMLInstance* other);

@@ -1,7 +1,7 @@
 // The story-scene controllers' and level exits' tables.
 #include "Software/Code/base/Registration.h"
 #include "Software/Code/kit/handlers/SharedPropHandlers.h"
-#include "Software/Code/scenes/story_scenes/AnimationSpeedHandlers.h"
+#include "Software/Code/kit/handlers/AnimationSpeedHandlers.h"
 #include "Software/Code/scenes/story_scenes/ApparitionScene.h"
 #include "Software/Code/scenes/story_scenes/BoardingDepartureScene.h"
 #include "Software/Code/scenes/story_scenes/BroadcastViewer.h"
@@ -48,7 +48,6 @@ constexpr EventEntry kEvents[] = {
     // whose event is one of them.
     // Frames started at 0.15 a step when made.
     {object_68, gml::kEventCreate, 0, animate_015},
-    {object_300, gml::kEventCreate, 0, animate_015},
     {object_323, gml::kEventCreate, 0, animate_015},
     {objCharredBody, gml::kEventCreate, 0, animate_015},
     {object_1322, gml::kEventCreate, 0, animate_015},
@@ -68,8 +67,6 @@ constexpr EventEntry kEvents[] = {
     {object_1923, gml::kEventCreate, 0, animate_015},
     {object_1944, gml::kEventCreate, 0, animate_015},
     {object_2016, gml::kEventCreate, 0, animate_015},
-    {objVariantIdler, gml::kEventCreate, 0, animate_015},
-    {object_2073, gml::kEventCreate, 0, animate_015},
     {object_2074, gml::kEventCreate, 0, animate_015},
     {object_2075, gml::kEventCreate, 0, animate_015},
     {object_2154, gml::kEventCreate, 0, animate_015},
@@ -80,25 +77,10 @@ constexpr EventEntry kEvents[] = {
     // A resting animation started again at 0.15 by alarm 0 (alarm 1 for
     // object 142). The two trooper idle poses (706, 708) register theirs in
     // the enemies' table, beside their other events.
-    {object_300, gml::kEventAlarm, 0, animate_015},
-    {objNextSceneTalkTrigger, gml::kEventAlarm, 0, animate_015},
     {objSceneZoneTalker, gml::kEventAlarm, 0, animate_015},
     {objSceneIdleExtra, gml::kEventAlarm, 0, animate_015},
-    {object_1651, gml::kEventAlarm, 0, animate_015},
-    {objRandomAnimProp, gml::kEventAlarm, 0, animate_015},
-    {object_1653, gml::kEventAlarm, 0, animate_015},
-    {objIdleAnimatedProp, gml::kEventAlarm, 0, animate_015},
-    {objTalkSequenceNpc, gml::kEventAlarm, 0, animate_015},
-    {object_2061, gml::kEventAlarm, 0, animate_015},
-    {object_2063, gml::kEventAlarm, 0, animate_015},
-    {object_2072, gml::kEventAlarm, 0, animate_015},
-    {object_2073, gml::kEventAlarm, 0, animate_015},
-    {object_2076, gml::kEventAlarm, 0, animate_015},
-    {objChancePauseAnimProp, gml::kEventAlarm, 0, animate_015},
     {objRepeatingThrower, gml::kEventAlarm, 0, animate_015},
     {objShortPauseAnimProp, gml::kEventAlarm, 0, animate_015},
-    {object_2188, gml::kEventAlarm, 0, animate_015},
-    {objLongPauseAnimProp, gml::kEventAlarm, 0, animate_015},
     {objShotCrawler, gml::kEventAlarm, 1, animate_015},
     // Frames started at 0.2 a step when made.
     {object_75, gml::kEventCreate, 0, animate_02},
@@ -106,7 +88,6 @@ constexpr EventEntry kEvents[] = {
     {objFlickeringTintProp, gml::kEventCreate, 0, animate_02},
     {object_908, gml::kEventCreate, 0, animate_02},
     {object_959, gml::kEventCreate, 0, animate_02},
-    {objReactingFigure, gml::kEventCreate, 0, animate_02},
     {object_1205, gml::kEventCreate, 0, animate_02},
     {object_1244, gml::kEventCreate, 0, animate_02},
     {object_1245, gml::kEventCreate, 0, animate_02},
@@ -223,14 +204,12 @@ constexpr EventEntry kEvents[] = {
     {objTalkSequenceNpc, gml::kEventCreate, 0, objTalkSequenceNpc_Create},
     {objTalkSequenceNpc, gml::kEventStep, gml::kStepNormal, objTalkSequenceNpc_Step},
     {objTalkSequenceNpc, gml::kEventMouse, gml::kMousePressedAnywhere, objTalkSequenceNpc_GlobalLeftPress},
-    {objTalkSequenceNpc, gml::kEventOther, gml::kOtherAnimationEnd, animation_end_idle_pause},
     {objAutoTalkSequenceNpc, gml::kEventCreate, 0, objAutoTalkSequenceNpc_Create},
     {objAutoTalkSequenceNpc, gml::kEventStep, gml::kStepNormal, objAutoTalkSequenceNpc_Step},
     {objAutoTalkSequenceNpc, gml::kEventMouse, gml::kMousePressedAnywhere, talk_sequence_press_behind},
     {objSpeakingTalkSequenceNpc, gml::kEventMouse, gml::kMousePressedAnywhere, talk_sequence_press_behind},
     {objNextSceneTalkTrigger, gml::kEventStep, gml::kStepNormal, objNextSceneTalkTrigger_Step},
     {objNextSceneTalkTrigger, gml::kEventDraw, 0, objNextSceneTalkTrigger_Draw},
-    {objNextSceneTalkTrigger, gml::kEventOther, gml::kOtherAnimationEnd, animation_end_idle_pause},
     {objRunSceneController, gml::kEventCreate, 0, objSceneVisitor_Create},
     {objRunSceneController, gml::kEventStep, gml::kStepNormal, objSceneVisitor_Step},
     {objRunSceneController, gml::kEventDraw, 0, objSceneVisitor_Draw},

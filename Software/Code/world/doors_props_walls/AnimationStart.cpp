@@ -9,13 +9,10 @@ namespace {
 
 using namespace gml::script;
 
-constexpr double kEighthSpeed = 0.125;
 constexpr double kTriggerDelay = 120;
 constexpr double kPlayerAlarmSteps = 2;
 
 }  // namespace
-
-void start_anim_eighth_speed(GMLInstance* self, GMLInstance*) { set(self, Builtin::image_speed, kEighthSpeed); }
 
 void player_alarm_trigger_create(GMLInstance* self, GMLInstance*) { qwv2::props::set_alarm(self, 0, kTriggerDelay); }
 

@@ -1,6 +1,4 @@
-// Two small alarm-driven pieces: the handler that many objects use to set
-// their animation going at one frame every eight steps, and the controller
-// (1703) that arms the player characters' alarm 1 two seconds after it is
+// The controller (1703) that arms the player characters' alarm 1 two seconds after it is
 // made, polling every step until a player character exists.
 #pragma once
 
@@ -8,8 +6,6 @@ namespace gml {
 class GMLInstance;
 }  // namespace gml
 
-// image_speed := 0.125.
-void start_anim_eighth_speed(gml::GMLInstance* self, gml::GMLInstance* other);
 // alarm 0 := 120.
 void player_alarm_trigger_create(gml::GMLInstance* self, gml::GMLInstance* other);
 // With a player character: alarm 1 := 2 on every objPlayerParent instance;

@@ -64,7 +64,6 @@ constexpr EventEntry kStaticPropsEvents[] = {
     // scene's controller, which keeps its state beside the still frame.
     {objBoardingDepartureScene, gml::kEventCreate, 0, prop_create_still_state},
     // The idle animated prop (1948): its first rest.
-    {objIdleAnimatedProp, gml::kEventCreate, 0, animation_end_idle_pause},
     // The ringing sound stopped when the room ends.
     {objCharacterSwapScene, gml::kEventOther, gml::kOtherRoomEnd, ringing_sound_room_end},
     {objRingingTalkPoint1956, gml::kEventOther, gml::kOtherRoomEnd, ringing_sound_room_end},

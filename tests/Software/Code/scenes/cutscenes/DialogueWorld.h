@@ -28,6 +28,7 @@ SubsystemTables dialogue_cutscenes_registrations();
 SubsystemTables static_props_registrations();
 SubsystemTables level_objects_registrations();
 SubsystemTables interaction_points_registrations();
+SubsystemTables animated_props_registrations();
 }  // namespace qwv2
 
 namespace dialogueworld {
@@ -36,7 +37,7 @@ using namespace exitworld;
 
 inline constexpr qwv2::SubsystemTablesFunction kDialogueSubsystems[] = {
     &qwv2::dialogue_cutscenes_registrations, &qwv2::static_props_registrations, &qwv2::level_objects_registrations,
-    &qwv2::interaction_points_registrations};
+    &qwv2::interaction_points_registrations, &qwv2::animated_props_registrations};
 
 inline constexpr int kDialogueTextCount = 1600;
 

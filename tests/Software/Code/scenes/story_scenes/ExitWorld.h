@@ -51,10 +51,15 @@ protected:
         options.tables = [](gml::ResourceDatabase& data) {
             std::vector<gml::ObjectRecord> objects = worldsupport::level_object_records();
             objects[static_cast<size_t>(ToIndex(ObjectId::objFoldingGateZone))].spriteIndex = kGateZoneSprite;
+            // A rain splash plays its four frames once and is gone, as in the
+            // game's content (the visitor scene's rain makes twenty a step).
+            constexpr int32_t kSplashSprite = ToIndex(SpriteId::sprite_3715);
+            objects[static_cast<size_t>(ToIndex(ObjectId::objRainSplash))].spriteIndex = kSplashSprite;
             data.SetObjects(objects);
             std::vector<gml::SpriteSize> sizes(static_cast<size_t>(kSpriteIdCount), {1, 16, 16});
             sizes[kExitZoneContactMask] = {1, 48, 48};
             sizes[kGateZoneSprite] = {1, 96, 64};
+            sizes[kSplashSprite] = {4, 12, 12};
             data.SetSprites(sizes);
             for (int32_t s = 1; s < kSpriteIdCount; ++s) {
                 gml::SpriteRecord& record = *data.GetSpriteRecord(s);

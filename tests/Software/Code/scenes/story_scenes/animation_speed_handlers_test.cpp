@@ -8,7 +8,7 @@
 
 #include "Software/Code/characters/enemies/IdlePoseKinds.h"
 #include "Software/Code/level/controller/ControllerWorld.h"
-#include "Software/Code/scenes/story_scenes/AnimationSpeedHandlers.h"
+#include "Software/Code/kit/handlers/AnimationSpeedHandlers.h"
 #include "runekiln/lib/events/EventLookup.h"
 
 namespace qwv2 {
@@ -16,6 +16,7 @@ SubsystemTables story_scenes_registrations();
 SubsystemTables enemies_registrations();
 SubsystemTables progress_registrations();
 SubsystemTables app_registrations();
+SubsystemTables animated_props_registrations();
 }  // namespace qwv2
 
 namespace storyscenestest {
@@ -28,7 +29,7 @@ using gml::script::Value;
 
 constexpr qwv2::SubsystemTablesFunction kAnimationSubsystems[] = {
     &qwv2::story_scenes_registrations, &qwv2::enemies_registrations, &qwv2::progress_registrations,
-    &qwv2::app_registrations};
+    &qwv2::app_registrations, &qwv2::animated_props_registrations};
 
 class AnimationSpeedHandlers : public ControllerWorld {
 protected:

@@ -5,7 +5,8 @@
 // a collision shape, the sprite constants bound to their indexes (the
 // sprite-kind table reads them), the spread table built, and the sprites
 // below (every other sprite is 16 x 16 around its origin, one frame, but
-// the thrower's eight-frame throw 3636), and
+// the thrower's eight-frame throw 3636 and the animated decor's idles and
+// flights), and
 // backgrounds 0 to 7.
 #pragma once
 
@@ -138,6 +139,12 @@ public:
               SpriteId::sprite_109, SpriteId::sprite_110, SpriteId::sprite_111})
             sprites[static_cast<size_t>(ToIndex(particle))] = {4, 8, 8};
         sprites[static_cast<size_t>(ToIndex(SpriteId::sprite_3636))] = {8, 16, 16};  // the thrower's throw
+        // The animated decor's idles, flights and pieces play several frames.
+        for (const auto& [sprite, frames] : {std::pair{SpriteId::sprite_1638, 6}, std::pair{SpriteId::sprite_1632, 6},
+                                             std::pair{SpriteId::sprite_3018, 4}, std::pair{SpriteId::sprite_3019, 4},
+                                             std::pair{SpriteId::sprite_3020, 4}, std::pair{SpriteId::sprite_2766, 4},
+                                             std::pair{SpriteId::sprite_2767, 4}, std::pair{SpriteId::sprite_1287, 8}})
+            sprites[static_cast<size_t>(ToIndex(sprite))] = {frames, 16, 16};
         data.SetSprites(sprites);
         data.SetBackgrounds(std::vector<bool>(kPropsBackgroundCount, true));
         for (int32_t s = 0; s < kPropsSpriteCount; ++s) {

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "Software/Code/world/animated_props/PropPauses.h"
+#include "Software/Code/world/animated_props/RandomStartIdlers.h"
 #include "Software/Code/world/animated_props/StagedThrower.h"
 #include "Software/Code/world/interaction_points/EnemyAlertTrigger.h"
 #include "Software/Code/world/effects/SparkBurstProp.h"

@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "Software/Code/kit/handlers/AnimationSpeedHandlers.h"
 #include "Software/Code/world/doors_props_walls/AnimationStart.h"
 #include "Software/Code/world/doors_props_walls/HitParticles.h"
 #include "Software/Code/base/InstanceEffects.h"
@@ -319,7 +320,7 @@ TEST_F(Effects, EighthSpeedStartsTheAnimation)
     GMLInstance* prop = Put(static_cast<ObjectId>(157), 100, 100);
     EXPECT_EQ(Get(prop, Builtin::image_speed), 0.125);
     script::set(prop, Builtin::image_speed, 0);
-    GMLInstance* paused = Put(static_cast<ObjectId>(1425), 200, 100);
+    GMLInstance* paused = Put(static_cast<ObjectId>(306), 200, 100);
     script::set(paused, Builtin::image_speed, 0);
     gml::instance_alarm_set_steps(paused->alarms, 0, 2);
     Step(2);

@@ -1,5 +1,5 @@
-// The three event bodies that many objects share whole: starting their
-// frames at 0.15 or 0.2 a step, or holding the placed frame with the draw's
+// The event bodies that many objects share whole: starting their frames at
+// 0.125, 0.15 or 0.2 a step, or holding the placed frame with the draw's
 // wave phase at 0. Each acts on self only.
 #pragma once
 
@@ -7,6 +7,9 @@ namespace gml {
 class GMLInstance;
 }  // namespace gml
 
+// image_speed := 0.125 (a create, or the alarm that restarts a resting
+// animation).
+void start_anim_eighth_speed(gml::GMLInstance* self, gml::GMLInstance* other);
 // image_speed := 0.15 (a create, or the alarm that restarts a resting
 // animation).
 void animate_015(gml::GMLInstance* self, gml::GMLInstance* other);

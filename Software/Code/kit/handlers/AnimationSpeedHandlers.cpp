@@ -1,14 +1,20 @@
-#include "Software/Code/scenes/story_scenes/AnimationSpeedHandlers.h"
+#include "Software/Code/kit/handlers/AnimationSpeedHandlers.h"
 
 #include "catalogue/InstanceVariables.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 
 namespace {
 
+constexpr double kAnimateEighth = 0.125;
 constexpr double kAnimateSlow = 0.15;
 constexpr double kAnimateFast = 0.2;
 
 }  // namespace
+
+void start_anim_eighth_speed(gml::GMLInstance* self, gml::GMLInstance*)
+{
+    gml::script::set(self, gml::script::Builtin::image_speed, kAnimateEighth);
+}
 
 void animate_015(gml::GMLInstance* self, gml::GMLInstance*)
 {
