@@ -3,6 +3,13 @@
 // the interact talker's draw and press, the level-exit triggers.
 #include "Software/Code/base/Registration.h"
 #include "Software/Code/kit/handlers/MenuEventForwarding.h"
+#include "Software/Code/kit/handlers/SharedPropHandlers.h"
+#include "Software/Code/world/interaction_points/ClearRoomCollectibles.h"
+#include "Software/Code/world/interaction_points/MarkedPickups.h"
+#include "Software/Code/world/interaction_points/PictureCollectibles.h"
+#include "Software/Code/world/interaction_points/PressToTakePickups.h"
+#include "Software/Code/world/interaction_points/SceneItemPickups.h"
+#include "Software/Code/world/interaction_points/TakeableWeapon.h"
 #include "Software/Code/world/interaction_points/EnemyAlertTrigger.h"
 #include "Software/Code/world/interaction_points/InteractTalkerTouch.h"
 #include "Software/Code/world/interaction_points/LevelExitTriggers.h"
@@ -62,6 +69,60 @@ constexpr EventEntry kInteractionPointsEvents[] = {
     {objLevelExitTriggerTwin, gml::kEventCollision, objPlayerParent, objLevelExitTriggerTwin_PlayerTouch},
     {objLevelExitTriggerTwin, gml::kEventOther, gml::kOtherRoomStart, objLevelExitTriggerTwin_RoomStart},
     {objLevelExitTriggerTwin, gml::kEventOther, gml::kOtherRoomEnd, objLevelExitTriggerTwin_RoomEnd},
+    // The picture collectibles.
+    {objPictureCollectible, gml::kEventCreate, 0, prop_create_still_marker},
+    {objPictureCollectible, gml::kEventDraw, 0, picture_collectible_draw},
+    {objPictureCollectible, gml::kEventMouse, kLeftPress, picture_collectible_press},
+    {objPictureCollectibleTwin, gml::kEventCreate, 0, prop_create_still_marker},
+    {objPictureCollectibleTwin, gml::kEventDraw, 0, picture_collectible_twin_draw},
+    {objPictureCollectibleTwin, gml::kEventMouse, kLeftPress, picture_collectible_twin_press},
+    // The scene items.
+    {objStageItemPickup, gml::kEventCreate, 0, stage_item_pickup_create},
+    {objStageItemPickup, gml::kEventDraw, 0, stage_item_pickup_draw},
+    {objStageItemPickup, gml::kEventMouse, kLeftPress, stage_item_pickup_press},
+    {objDialoguePickup, gml::kEventCreate, 0, prop_create_still_state},
+    {objDialoguePickup, gml::kEventDraw, 0, dialogue_pickup_draw},
+    {objDialoguePickup, gml::kEventStep, gml::kStepNormal, dialogue_pickup_step},
+    {objDialoguePickup, gml::kEventMouse, kLeftPress, dialogue_pickup_press},
+    // The collectibles of a cleared room.
+    {objUnlockCollectible, gml::kEventCreate, 0, unlock_collectible_create},
+    {objUnlockCollectible, gml::kEventStep, gml::kStepNormal, unlock_collectible_step},
+    {objUnlockCollectible, gml::kEventDraw, 0, unlock_collectible_draw},
+    {objUnlockCollectible, gml::kEventMouse, kRightPress, unlock_collectible_press},
+    {objClearRoomCollectible, gml::kEventCreate, 0, clear_room_collectible_create},
+    {objClearRoomCollectible, gml::kEventDraw, 0, clear_room_collectible_draw},
+    {objClearRoomCollectible, gml::kEventMouse, kRightPress, clear_room_collectible_press},
+    // The marked pickup family (the released pickup's draw and take are
+    // the level objects').
+    {objBurstPickup, gml::kEventCreate, 0, marked_pickup_create},
+    {objBurstPickup, gml::kEventDraw, 0, marked_pickup_draw},
+    {objBurstPickup, gml::kEventMouse, kLeftPress, burst_pickup_take},
+    {objBurstPickup, gml::kEventMouse, kRightPress, burst_pickup_take},
+    {objKeysPickup, gml::kEventCreate, 0, marked_pickup_create},
+    {objKeysPickup, gml::kEventDraw, 0, marked_pickup_draw},
+    {objKeysPickup, gml::kEventStep, gml::kStepNormal, marked_pickup_enable_when_clear},
+    {objKeysPickup, gml::kEventMouse, kRightPress, keys_pickup_take},
+    {objReleasedPickup, gml::kEventCreate, 0, marked_pickup_create},
+    {objCharacterPickup, gml::kEventCreate, 0, marked_pickup_create},
+    {objCharacterPickup, gml::kEventDraw, 0, character_pickup_draw},
+    {objCharacterPickup, gml::kEventStep, gml::kStepNormal, marked_pickup_enable_when_clear},
+    {objCharacterPickup, gml::kEventMouse, kRightPress, character_pickup_take},
+    {objFlashSpritePickup, gml::kEventCreate, 0, flash_pickup_create},
+    {objFlashSpritePickup, gml::kEventDraw, 0, marked_pickup_draw},
+    {objFlashSpritePickup, gml::kEventMouse, kRightPress, flash_pickup_take},
+    {objSlideAwayPickup, gml::kEventCreate, 0, slide_away_pickup_create},
+    {objSlideAwayPickup, gml::kEventDraw, 0, slide_away_pickup_draw},
+    {objSlideAwayPickup, gml::kEventMouse, kRightPress, slide_away_pickup_take},
+    {objSpritePickup, gml::kEventDraw, 0, sprite_pickup_draw},
+    {objSpritePickup, gml::kEventMouse, kRightPress, sprite_pickup_take},
+    // The takeable weapon and the press-to-take pickups.
+    {objTakeableWeapon, gml::kEventCreate, 0, takeable_weapon_create},
+    {objTakeableWeapon, gml::kEventMouse, kRightPress, takeable_weapon_press},
+    {objGunPickupStand, gml::kEventCreate, 0, gun_pickup_stand_create},
+    {objGunPickupStand, gml::kEventDraw, 0, gun_pickup_stand_draw},
+    {objGunPickupStand, gml::kEventMouse, kLeftPress, gun_pickup_stand_press},
+    {objSimplePickup, gml::kEventDraw, 0, simple_pickup_draw},
+    {objSimplePickup, gml::kEventMouse, kLeftPress, simple_pickup_press},
 };
 
 }  // namespace

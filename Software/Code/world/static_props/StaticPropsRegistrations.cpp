@@ -16,6 +16,7 @@
 #include "Software/Code/world/static_props/SelfDrawingDecorProps.h"
 #include "Software/Code/world/static_props/SetUpLookProps.h"
 #include "Software/Code/kit/handlers/ImpactEffects.h"
+#include "Software/Code/world/static_props/AmmoRefillBox.h"
 #include "Software/Code/world/static_props/BloodSpurt.h"
 #include "Software/Code/world/static_props/EffectLayerRenderers.h"
 #include "Software/Code/world/static_props/FloorMarks.h"
@@ -24,6 +25,7 @@
 #include "Software/Code/world/static_props/RedPulseOverlay.h"
 #include "Software/Code/kit/handlers/SharedPropHandlers.h"
 #include "Software/Code/world/static_props/WakeableTarget.h"
+#include "runekiln/lib/script/ScriptKeys.h"
 
 namespace qwv2 {
 
@@ -158,6 +160,10 @@ constexpr EventEntry kStaticPropsEvents[] = {
     {objTumblingBody, gml::kEventCreate, 0, tumbling_body_create},
     {objKnockedOffPiece, gml::kEventCreate, 0, knocked_off_piece_create},
     {objTumblingBody, gml::kEventStep, gml::kStepNormal, tumbling_body_step},
+    // The ammunition refill box: its confirm is the right press.
+    {objAmmoRefillBox, gml::kEventCreate, 0, ammo_refill_box_create},
+    {objAmmoRefillBox, gml::kEventDraw, 0, ammo_refill_box_draw},
+    {objAmmoRefillBox, gml::kEventMouse, gml::kMousePressedAnywhere + gml::script::kMbRight, ammo_refill_box_press},
 };
 
 }  // namespace
