@@ -14,8 +14,8 @@ bool player_meets(gml::GMLInstance* self, const MaskTest& test)
 {
     set(self, Builtin::image_xscale, test.xscale);
     set(self, Builtin::image_yscale, test.yscale);
-    const bool meets = gml::script::place_meeting_at(self, get(self, Builtin::x) + test.dx,
-                                                     get(self, Builtin::y) + test.dy, catalogue::ObjectId::objPlayerParent);
+    const bool meets = gml::script::place_meeting_at(
+        self, get(self, Builtin::x) + test.dx, get(self, Builtin::y) + test.dy, catalogue::ObjectId::objPlayerParent);
     set(self, Builtin::image_xscale, 1.0);
     set(self, Builtin::image_yscale, 1.0);
     return meets;
@@ -27,8 +27,8 @@ gml::GMLInstance* player_within(const gml::GMLInstance* self, double reach)
 {
     gml::GMLInstance* player = first_player();
     if (player == nullptr) return nullptr;
-    const double distance =
-        gml::point_distance(get(self, Builtin::x), get(self, Builtin::y), get(player, Builtin::x), get(player, Builtin::y));
+    const double distance = gml::point_distance(get(self, Builtin::x), get(self, Builtin::y), get(player, Builtin::x),
+                                                get(player, Builtin::y));
     return distance < reach ? player : nullptr;
 }
 

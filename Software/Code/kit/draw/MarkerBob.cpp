@@ -15,10 +15,8 @@ void draw_swinging_marker(gml::GMLInstance* self, const MarkerSwing& marker)
 {
     const double phase = gml::script::get(self, VariableId::dir);
     const double offset = swing_offset(marker.amplitude, phase);
-    if (marker.swing == Swing::Across)
-        draw_marker_sprite(marker.frame, marker.x + offset, marker.y, 0.0);
-    else
-        draw_marker_sprite(marker.frame, marker.x, marker.y + offset, 0.0);
+    if (marker.swing == Swing::Across) draw_marker_sprite(marker.frame, marker.x + offset, marker.y, 0.0);
+    else draw_marker_sprite(marker.frame, marker.x, marker.y + offset, 0.0);
     gml::script::set(self, VariableId::dir, phase + marker.step);
 }
 

@@ -59,8 +59,7 @@ void draw_marked(GMLInstance* self, double frame, double dx, double dy, Swing sw
 
 void flash_view()
 {
-    if (GMLInstance* controller = first_instance(ObjectId::objGameController))
-        set(controller, VariableId::flash, 1.0);
+    if (GMLInstance* controller = first_instance(ObjectId::objGameController)) set(controller, VariableId::flash, 1.0);
 }
 
 // One loose piece flung upward; the y offset is drawn before the x one.

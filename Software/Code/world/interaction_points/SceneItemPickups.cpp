@@ -114,8 +114,7 @@ void dialogue_pickup_step(GMLInstance* self, GMLInstance* other)
         const double frame = get(player, Builtin::image_index);
         if (frame < qwv2::props::sprite_frames(get(player, Builtin::sprite_index)) - 1)
             set(player, Builtin::image_index, frame + kPickUpFrameStep);
-        else
-            set(self, VariableId::state, kFirstDialogue);
+        else set(self, VariableId::state, kFirstDialogue);
         if (get(player, Builtin::image_index) > kVanishFrame && get(self, Builtin::visible) == 1.0) {
             set(self, Builtin::visible, 0.0);
             play_sound(kSceneItemSound);

@@ -33,12 +33,15 @@ struct Refill {
     double frame;
 };
 constexpr Refill kRefills[] = {
-    {SpriteId::sprWeaponMachineGun, false, 10, 4}, {SpriteId::sprWeaponShotgun, false, 4, 2},
+    {SpriteId::sprWeaponMachineGun, false, 10, 4},   {SpriteId::sprWeaponShotgun, false, 4, 2},
     {SpriteId::sprWeaponBigMachineGun, true, 10, 5}, {SpriteId::sprWeaponSniperRifle, false, 4, 1},
     {SpriteId::sprWeaponFlamethrower, true, 40, 3},
 };
 
-double refill_total_ammo(GMLInstance* player) { return get(player, VariableId::extra_ammo) + global_number(GlobalSlot::ammo); }
+double refill_total_ammo(GMLInstance* player)
+{
+    return get(player, VariableId::extra_ammo) + global_number(GlobalSlot::ammo);
+}
 
 // The glow fades; once it is out the box is ready again.
 void fade_refill_glow(GMLInstance* self)
@@ -72,10 +75,8 @@ void ammo_refill_box_press(GMLInstance* self, GMLInstance*)
     const double sprite = get(player, Builtin::sprite_index);
     for (const Refill& refill : kRefills) {
         if (sprite != ToIndex(refill.weapon)) continue;
-        if (refill.extra)
-            set(player, VariableId::extra_ammo, get(player, VariableId::extra_ammo) + refill.rounds);
-        else
-            set_global(GlobalSlot::ammo, global_number(GlobalSlot::ammo) + refill.rounds);
+        if (refill.extra) set(player, VariableId::extra_ammo, get(player, VariableId::extra_ammo) + refill.rounds);
+        else set_global(GlobalSlot::ammo, global_number(GlobalSlot::ammo) + refill.rounds);
         set(self, Builtin::image_index, refill.frame);
         play_sound(kRefillSound);
     }
