@@ -8,12 +8,14 @@
 #include "Software/Code/world/interaction_points/MarkedPickups.h"
 #include "Software/Code/world/interaction_points/PictureCollectibles.h"
 #include "Software/Code/world/interaction_points/PressToTakePickups.h"
+#include "Software/Code/world/interaction_points/RingingTalkPoint.h"
 #include "Software/Code/world/interaction_points/SceneItemPickups.h"
 #include "Software/Code/world/interaction_points/TakeableWeapon.h"
 #include "Software/Code/world/interaction_points/EnemyAlertTrigger.h"
 #include "Software/Code/world/interaction_points/InteractTalkerTouch.h"
 #include "Software/Code/world/interaction_points/LevelExitTriggers.h"
 #include "Software/Code/world/interaction_points/TalkPointCreate.h"
+#include "Software/Code/world/interaction_points/TalkPoints.h"
 #include "Software/Code/world/interaction_points/TalkSequenceFamilyDraw.h"
 #include "runekiln/lib/script/ScriptKeys.h"
 
@@ -69,6 +71,25 @@ constexpr EventEntry kInteractionPointsEvents[] = {
     {objLevelExitTriggerTwin, gml::kEventCollision, objPlayerParent, objLevelExitTriggerTwin_PlayerTouch},
     {objLevelExitTriggerTwin, gml::kEventOther, gml::kOtherRoomStart, objLevelExitTriggerTwin_RoomStart},
     {objLevelExitTriggerTwin, gml::kEventOther, gml::kOtherRoomEnd, objLevelExitTriggerTwin_RoomEnd},
+    // The talk points.
+    {objReachTalkPoint, gml::kEventCreate, 0, reach_talk_point_create},
+    {objReachTalkPoint, gml::kEventDraw, 0, reach_talk_point_draw},
+    {objReachTalkPoint, gml::kEventMouse, kLeftPress, reach_talk_point_press},
+    {objReachTalkPoint, gml::kEventStep, gml::kStepNormal, reach_talk_point_step},
+    {objSideTalkPoint1012, gml::kEventCreate, 0, prop_create_still_marker},
+    {objSideTalkPoint1012, gml::kEventDraw, 0, side_talk_point_draw},
+    {objSideTalkPoint1012, gml::kEventMouse, kLeftPress, side_talk_point_press},
+    {objNearTalkPoint, gml::kEventCreate, 0, near_talk_point_create},
+    {objNearTalkPoint, gml::kEventMouse, kLeftPress, near_talk_point_press},
+    {objUnlockTalkPoint, gml::kEventDraw, 0, unlock_talk_point_draw},
+    {objUnlockTalkPoint, gml::kEventMouse, kLeftPress, unlock_talk_point_press},
+    {objUnlockTalkPoint, gml::kEventStep, gml::kStepNormal, unlock_talk_point_step},
+    // The ringing talk point.
+    {objRingingTalkPoint, gml::kEventCreate, 0, ringing_talk_point_create},
+    {objRingingTalkPoint, gml::kEventAlarm, 0, ringing_talk_point_alarm},
+    {objRingingTalkPoint, gml::kEventStep, gml::kStepNormal, ringing_talk_point_step},
+    {objRingingTalkPoint, gml::kEventDraw, 0, ringing_talk_point_draw},
+    {objRingingTalkPoint, gml::kEventMouse, kLeftPress, ringing_talk_point_press},
     // The picture collectibles.
     {objPictureCollectible, gml::kEventCreate, 0, prop_create_still_marker},
     {objPictureCollectible, gml::kEventDraw, 0, picture_collectible_draw},

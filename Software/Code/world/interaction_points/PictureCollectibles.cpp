@@ -2,7 +2,7 @@
 
 #include "Software/Code/base/InstanceEffects.h"
 #include "Software/Code/kit/characters/PlayerReach.h"
-#include "Software/Code/scenes/dialogue/DialogueStart.h"
+#include "Software/Code/world/interaction_points/TalkSupport.h"
 #include "Software/Code/state/files/ProgressFile.h"
 #include "Software/Code/state/tallies/AchievementChecks.h"
 #include "catalogue/Globals.h"
@@ -56,8 +56,7 @@ void picture_press(GMLInstance* self, GMLInstance* other, bool twin)
     const qwv2::interaction::PictureGroup group = qwv2::interaction::picture_group(current_room(), twin);
     if (group.entry >= 0) {
         gml::value_set_real(qwv2::progress::progress_element(GlobalSlot::pictures_found, group.entry), 1);
-        Value key(group.dialogue), ignored;
-        dialogue_start(ignored.out(), self, other, key.get());
+        qwv2::interaction::start_dialogue(self, other, group.dialogue);
     }
     achievement13_check(self, other);
     set(self, VariableId::used, 1.0);

@@ -4,7 +4,7 @@
 #include "Software/Code/kit/characters/PlayerExists.h"
 #include "Software/Code/kit/characters/PlayerReach.h"
 #include "Software/Code/kit/draw/MarkerBob.h"
-#include "Software/Code/scenes/dialogue/DialogueStart.h"
+#include "Software/Code/world/interaction_points/TalkSupport.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "catalogue/Resources.h"
@@ -33,14 +33,6 @@ constexpr double kWaiting = 0;
 constexpr double kPickingUp = 1;
 constexpr double kFirstDialogue = 2;
 constexpr double kSecondDialogue = 3;
-
-void start_dialogue(GMLInstance* self, GMLInstance* other, double key)
-{
-    Value k(key), ignored;
-    dialogue_start(ignored.out(), self, other, k.get());
-}
-
-bool dialogue_running() { return exists(ObjectId::objDialogueController); }
 
 }  // namespace
 
@@ -91,7 +83,7 @@ void dialogue_pickup_press(GMLInstance* self, GMLInstance* other)
 {
     if (get(self, VariableId::state) > kWaiting) return;
     if (!qwv2::characters::player_meets(self, MaskTest{5, 5, 0, 0})) return;
-    start_dialogue(self, other, 0);
+    qwv2::interaction::start_dialogue(self, other, 0);
     if (GMLInstance* player = qwv2::characters::first_player()) {
         set(player, VariableId::in_control, 0.0);
         set(player, VariableId::dir,
@@ -120,11 +112,11 @@ void dialogue_pickup_step(GMLInstance* self, GMLInstance* other)
             play_sound(kSceneItemSound);
         }
     }
-    if (get(self, VariableId::state) == kFirstDialogue && !dialogue_running()) {
-        start_dialogue(self, other, 1);
+    if (get(self, VariableId::state) == kFirstDialogue && !qwv2::interaction::dialogue_running()) {
+        qwv2::interaction::start_dialogue(self, other, 1);
         set(self, VariableId::state, kSecondDialogue);
     }
-    if (get(self, VariableId::state) == kSecondDialogue && !dialogue_running()) {
+    if (get(self, VariableId::state) == kSecondDialogue && !qwv2::interaction::dialogue_running()) {
         set(player, VariableId::in_control, 1.0);
         set(player, VariableId::face_cursor, 1.0);
         set(player, Builtin::sprite_index, kAfterPose);

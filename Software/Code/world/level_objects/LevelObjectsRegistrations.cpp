@@ -25,7 +25,6 @@
 #include "Software/Code/world/level_objects/SpotRingLight.h"
 #include "Software/Code/kit/handlers/ShadowedSelfDraw.h"
 #include "Software/Code/world/level_objects/SwapTalkerStandIn.h"
-#include "Software/Code/world/level_objects/TalkPointStandIn.h"
 #include "Software/Code/world/level_objects/TitleDrip.h"
 #include "Software/Code/kit/handlers/WeaponPickups.h"
 #include "runekiln/lib/script/ScriptKeys.h"
@@ -76,8 +75,6 @@ constexpr EventEntry kEvents[] = {
     // The shadowed draw of the decor props of doors_props_walls (looping, glinting,
     // intermittent, timed, set-up and varied props).
     // The talk point the tutorial waits on (object 1013).
-    {objTalkPoint, gml::kEventCreate, 0, talk_point_stand_in_create},
-    {objTalkPoint, gml::kEventStep, gml::kStepNormal, talk_point_stand_in_step},
     // The scrolling scenery's streak objSceneryStreak (991), in its least form.
     {objSceneryStreak, gml::kEventCreate, 0, objSceneryStreak_Create},
     {objSceneryStreak, gml::kEventStep, gml::kStepNormal, objSceneryStreak_Step},

@@ -18,6 +18,7 @@
 #include "Software/Code/kit/handlers/ImpactEffects.h"
 #include "Software/Code/world/static_props/AmmoRefillBox.h"
 #include "Software/Code/world/static_props/BloodSpurt.h"
+#include "Software/Code/world/static_props/CallingTalkProps.h"
 #include "Software/Code/world/static_props/EffectLayerRenderers.h"
 #include "Software/Code/world/static_props/FloorMarks.h"
 #include "Software/Code/world/static_props/ThrownBodies.h"
@@ -160,6 +161,18 @@ constexpr EventEntry kStaticPropsEvents[] = {
     {objTumblingBody, gml::kEventCreate, 0, tumbling_body_create},
     {objKnockedOffPiece, gml::kEventCreate, 0, knocked_off_piece_create},
     {objTumblingBody, gml::kEventStep, gml::kStepNormal, tumbling_body_step},
+    // The talk props: the ringing call point and the animated talk point
+    // (its still-marker create shared with the zone talker).
+    {objRingingTalkPoint1956, gml::kEventCreate, 0, ring_talk_create},
+    {objRingingTalkPoint1956, gml::kEventAlarm, 0, ring_talk_alarm},
+    {objRingingTalkPoint1956, gml::kEventMouse, gml::kMousePressedAnywhere, ring_talk_press},
+    {objRingingTalkPoint1956, gml::kEventStep, gml::kStepNormal, ring_talk_step},
+    {objRingingTalkPoint1956, gml::kEventDraw, 0, ring_talk_draw},
+    {objAnimatedTalkPoint, gml::kEventCreate, 0, prop_create_still_marker},
+    {objAnimatedTalkPoint, gml::kEventDraw, 0, animated_talk_draw},
+    {objAnimatedTalkPoint, gml::kEventMouse, gml::kMousePressedAnywhere, animated_talk_press},
+    {objAnimatedTalkPoint, gml::kEventStep, gml::kStepNormal, animated_talk_step},
+    {objZoneTalker, gml::kEventCreate, 0, prop_create_still_marker},
     // The ammunition refill box: its confirm is the right press.
     {objAmmoRefillBox, gml::kEventCreate, 0, ammo_refill_box_create},
     {objAmmoRefillBox, gml::kEventDraw, 0, ammo_refill_box_draw},

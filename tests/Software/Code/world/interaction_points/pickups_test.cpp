@@ -49,14 +49,14 @@ protected:
     }
     static void ClearAll()
     {
-        for (ObjectId kind : {ObjectId::objPlayerParent, ObjectId::objEnemyParent, ObjectId::objEnemyBullet,
-                              ObjectId::objEnemyDowned, ObjectId::objPlayerVariantParent,
-                              ObjectId::objDialogueController, ObjectId::objUnlockCollectible,
-                              ObjectId::objClearRoomCollectible, ObjectId::objKeysPickup, ObjectId::objBurstPickup,
-                              ObjectId::objSpritePickup, ObjectId::objCharacterPickup, ObjectId::objLoosePiece,
-                              ObjectId::objTakeableWeapon, ObjectId::objGunPickupStand, ObjectId::objPickupStandBase,
-                              ObjectId::objSimplePickup, ObjectId::objAmmoRefillBox, ObjectId::objDialoguePickup,
-                              ObjectId::objPictureCollectible})
+        for (ObjectId kind :
+             {ObjectId::objPlayerParent,      ObjectId::objEnemyParent,          ObjectId::objEnemyBullet,
+              ObjectId::objEnemyDowned,       ObjectId::objPlayerVariantParent,  ObjectId::objDialogueController,
+              ObjectId::objUnlockCollectible, ObjectId::objClearRoomCollectible, ObjectId::objKeysPickup,
+              ObjectId::objBurstPickup,       ObjectId::objSpritePickup,         ObjectId::objCharacterPickup,
+              ObjectId::objLoosePiece,        ObjectId::objTakeableWeapon,       ObjectId::objGunPickupStand,
+              ObjectId::objPickupStandBase,   ObjectId::objSimplePickup,         ObjectId::objAmmoRefillBox,
+              ObjectId::objDialoguePickup,    ObjectId::objPictureCollectible})
             DestroyAll(kind);
     }
 };
