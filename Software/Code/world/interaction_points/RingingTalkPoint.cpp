@@ -111,8 +111,7 @@ void ringing_talk_point_draw(GMLInstance* self, GMLInstance*)
         qwv2::draw::draw_swinging_marker(self, {1, x, y + 18, 2, qwv2::draw::Swing::Along, kRingMarkerStep});
     else if (in_room(RoomId::room_2))
         qwv2::draw::draw_swinging_marker(self, {0, x - 18, y, 2, qwv2::draw::Swing::Across, kRingMarkerStep});
-    else
-        set(self, VariableId::dir, get(self, VariableId::dir) + kRingMarkerStep);
+    else set(self, VariableId::dir, get(self, VariableId::dir) + kRingMarkerStep);
 }
 
 void ringing_talk_point_press(GMLInstance* self, GMLInstance* other)
