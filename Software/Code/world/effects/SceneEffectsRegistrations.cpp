@@ -18,6 +18,7 @@
 #include "Software/Code/world/effects/FilmTransitionOverlay.h"
 #include "Software/Code/world/effects/MenuTransitionOverlay.h"
 #include "Software/Code/world/effects/PopInFigureStandIn.h"
+#include "Software/Code/world/effects/SceneTalkPoints.h"
 #include "Software/Code/world/effects/SceneTriggerProp.h"
 #include "Software/Code/world/effects/SkyBackdrops.h"
 #include "Software/Code/world/effects/SparkBurstProp.h"
@@ -140,6 +141,12 @@ constexpr EventEntry kSceneEffectsEvents[] = {
     {objColourWash, gml::kEventDraw, 0, objColourWash_Draw},
     // The body dragger's wall contact (1461).
     {objBodyDragger, gml::kEventCollision, objWall, move_bounce_solid_handler},
+    // The scene talk points.
+    {objSideTalkPoint, gml::kEventCreate, 0, scene_side_talk_create},
+    {objSideTalkPoint, gml::kEventStep, gml::kStepNormal, scene_side_talk_step},
+    {objZoneTalker, gml::kEventStep, gml::kStepNormal, zone_talker_step},
+    {objZoneTalker, gml::kEventOther, gml::kOtherAnimationEnd, zone_talker_animation_end},
+    {objZoneTalker, gml::kEventDraw, 0, zone_talker_draw},
 };
 
 }  // namespace

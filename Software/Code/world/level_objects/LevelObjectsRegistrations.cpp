@@ -24,6 +24,7 @@
 #include "Software/Code/world/level_objects/ShadeOverlay.h"
 #include "Software/Code/world/level_objects/SpotRingLight.h"
 #include "Software/Code/kit/handlers/ShadowedSelfDraw.h"
+#include "Software/Code/world/level_objects/MarkedTalkSpot.h"
 #include "Software/Code/world/level_objects/SwapTalkerStandIn.h"
 #include "Software/Code/world/level_objects/TitleDrip.h"
 #include "Software/Code/kit/handlers/WeaponPickups.h"
@@ -96,6 +97,9 @@ constexpr EventEntry kEvents[] = {
     {objPasserBackdropReverse, gml::kEventCreate, 0, passer_backdrop_reverse_create},
     {objPasserBackdropReverse, gml::kEventStep, gml::kStepNormal, passer_backdrop_reverse_step},
     {objPasserBackdropReverse, gml::kEventDraw, 0, passer_backdrop_reverse_draw},
+    // The marked talk spot (its create is the walk-and-talk point's).
+    {objMarkedTalkSpot, gml::kEventDraw, 0, marked_talk_spot_draw},
+    {objMarkedTalkSpot, gml::kEventStep, gml::kStepNormal, marked_talk_spot_step},
 };
 
 }  // namespace

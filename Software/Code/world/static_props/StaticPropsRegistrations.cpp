@@ -26,6 +26,7 @@
 #include "Software/Code/world/static_props/RedPulseOverlay.h"
 #include "Software/Code/kit/handlers/SharedPropHandlers.h"
 #include "Software/Code/world/static_props/WakeableTarget.h"
+#include "Software/Code/world/static_props/WalkAndTalkPoint.h"
 #include "runekiln/lib/script/ScriptKeys.h"
 
 namespace qwv2 {
@@ -173,6 +174,12 @@ constexpr EventEntry kStaticPropsEvents[] = {
     {objAnimatedTalkPoint, gml::kEventMouse, gml::kMousePressedAnywhere, animated_talk_press},
     {objAnimatedTalkPoint, gml::kEventStep, gml::kStepNormal, animated_talk_step},
     {objZoneTalker, gml::kEventCreate, 0, prop_create_still_marker},
+    // The walk-and-talk point; its create is the marked talk spot's too.
+    {objWalkAndTalkPoint, gml::kEventCreate, 0, walk_talk_create},
+    {objWalkAndTalkPoint, gml::kEventDraw, 0, walk_talk_draw},
+    {objWalkAndTalkPoint, gml::kEventMouse, gml::kMousePressedAnywhere, walk_talk_press},
+    {objWalkAndTalkPoint, gml::kEventStep, gml::kStepNormal, walk_talk_step},
+    {objMarkedTalkSpot, gml::kEventCreate, 0, walk_talk_create},
     // The ammunition refill box: its confirm is the right press.
     {objAmmoRefillBox, gml::kEventCreate, 0, ammo_refill_box_create},
     {objAmmoRefillBox, gml::kEventDraw, 0, ammo_refill_box_draw},

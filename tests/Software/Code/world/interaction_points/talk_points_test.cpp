@@ -35,11 +35,10 @@ protected:
     static size_t Dialogues() { return Instances(ObjectId::objDialogueController).size(); }
     static void ClearAll()
     {
-        for (ObjectId kind :
-             {ObjectId::objPlayerParent, ObjectId::objDialogueController, ObjectId::objReachTalkPoint,
-              ObjectId::objSideTalkPoint1012, ObjectId::objNearTalkPoint, ObjectId::objUnlockTalkPoint,
-              ObjectId::objRingingTalkPoint, ObjectId::objRingingTalkPoint1956, ObjectId::objAnimatedTalkPoint,
-              ObjectId::objBurstPickup, ObjectId::objEnemyParent})
+        for (ObjectId kind : {ObjectId::objPlayerParent, ObjectId::objDialogueController, ObjectId::objReachTalkPoint,
+                              ObjectId::objSideTalkPoint1012, ObjectId::objNearTalkPoint, ObjectId::objUnlockTalkPoint,
+                              ObjectId::objRingingTalkPoint, ObjectId::objRingingTalkPoint1956,
+                              ObjectId::objAnimatedTalkPoint, ObjectId::objBurstPickup, ObjectId::objEnemyParent})
             DestroyAll(kind);
     }
 };
@@ -55,19 +54,14 @@ TEST_F(TalkPoints, EachTalkPointAnswersOnlyInItsRoomsAndInsideItsReach)
         double answered;   // its value once answered
         bool answers;
     } cases[] = {
-        {"reach point, 12 px below, room 250", ObjectId::objReachTalkPoint, RoomId::room_250, 0, 12,
-         VariableId::state, 2, true},
-        {"reach point, 30 px below", ObjectId::objReachTalkPoint, RoomId::room_250, 0, 30, VariableId::state, 2,
-         false},
-        {"reach point, another room", ObjectId::objReachTalkPoint, RoomId::room_12, 0, 12, VariableId::state, 2,
-         false},
-        {"side point, 11 px left", ObjectId::objSideTalkPoint1012, RoomId::room_12, -11, 0, VariableId::used, 1,
-         true},
-        {"side point, 11 px right", ObjectId::objSideTalkPoint1012, RoomId::room_12, 11, 0, VariableId::used, 1,
-         false},
+        {"reach point, 12 px below, room 250", ObjectId::objReachTalkPoint, RoomId::room_250, 0, 12, VariableId::state,
+         2, true},
+        {"reach point, 30 px below", ObjectId::objReachTalkPoint, RoomId::room_250, 0, 30, VariableId::state, 2, false},
+        {"reach point, another room", ObjectId::objReachTalkPoint, RoomId::room_12, 0, 12, VariableId::state, 2, false},
+        {"side point, 11 px left", ObjectId::objSideTalkPoint1012, RoomId::room_12, -11, 0, VariableId::used, 1, true},
+        {"side point, 11 px right", ObjectId::objSideTalkPoint1012, RoomId::room_12, 11, 0, VariableId::used, 1, false},
         {"near point, 45 px", ObjectId::objNearTalkPoint, RoomId::room_12, 45, 0, VariableId::used, 1, true},
-        {"near point, exactly 46 px", ObjectId::objNearTalkPoint, RoomId::room_12, 46, 0, VariableId::used, 1,
-         false},
+        {"near point, exactly 46 px", ObjectId::objNearTalkPoint, RoomId::room_12, 46, 0, VariableId::used, 1, false},
         {"unlock point, 63 px", ObjectId::objUnlockTalkPoint, RoomId::room_12, 0, 63, VariableId::used, 1, true},
         {"unlock point, exactly 64 px", ObjectId::objUnlockTalkPoint, RoomId::room_12, 0, 64, VariableId::used, 1,
          false},
@@ -79,14 +73,14 @@ TEST_F(TalkPoints, EachTalkPointAnswersOnlyInItsRoomsAndInsideItsReach)
          false},
         {"call point, 8 px below, room 238", ObjectId::objRingingTalkPoint1956, RoomId::room_238, 0, 8,
          VariableId::call_state, 1, true},
-        {"call point, 30 px below", ObjectId::objRingingTalkPoint1956, RoomId::room_238, 0, 30,
-         VariableId::call_state, 1, false},
-        {"call point, another room", ObjectId::objRingingTalkPoint1956, RoomId::room_12, 0, 8,
-         VariableId::call_state, 1, false},
-        {"animated point, 8 px below", ObjectId::objAnimatedTalkPoint, RoomId::room_65, 0, 8, VariableId::talk_step,
-         1, true},
-        {"animated point, 30 px below", ObjectId::objAnimatedTalkPoint, RoomId::room_65, 0, 30,
-         VariableId::talk_step, 1, false},
+        {"call point, 30 px below", ObjectId::objRingingTalkPoint1956, RoomId::room_238, 0, 30, VariableId::call_state,
+         1, false},
+        {"call point, another room", ObjectId::objRingingTalkPoint1956, RoomId::room_12, 0, 8, VariableId::call_state,
+         1, false},
+        {"animated point, 8 px below", ObjectId::objAnimatedTalkPoint, RoomId::room_65, 0, 8, VariableId::talk_step, 1,
+         true},
+        {"animated point, 30 px below", ObjectId::objAnimatedTalkPoint, RoomId::room_65, 0, 30, VariableId::talk_step,
+         1, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
