@@ -16,6 +16,7 @@
 #include "Software/Code/world/interaction_points/LevelExitTriggers.h"
 #include "Software/Code/world/interaction_points/TalkPointCreate.h"
 #include "Software/Code/world/interaction_points/TalkPoints.h"
+#include "Software/Code/world/interaction_points/TalkProps.h"
 #include "Software/Code/world/interaction_points/TalkSequenceFamilyDraw.h"
 #include "runekiln/lib/script/ScriptKeys.h"
 
@@ -90,6 +91,16 @@ constexpr EventEntry kInteractionPointsEvents[] = {
     {objRingingTalkPoint, gml::kEventStep, gml::kStepNormal, ringing_talk_point_step},
     {objRingingTalkPoint, gml::kEventDraw, 0, ringing_talk_point_draw},
     {objRingingTalkPoint, gml::kEventMouse, kLeftPress, ringing_talk_point_press},
+    // The talk props, and the one-line handlers other scene objects use:
+    // the right hold as the left one, Right as the next room.
+    {objTalkPropAbove, gml::kEventCreate, 0, talk_prop_create},
+    {objTalkPropAbove, gml::kEventDraw, 0, talk_prop_above_draw},
+    {objTalkPropAbove, gml::kEventMouse, kLeftPress, talk_prop_above_press},
+    {objTalkPropBelow, gml::kEventCreate, 0, talk_prop_create},
+    {objTalkPropBelow, gml::kEventDraw, 0, talk_prop_below_draw},
+    {objTalkPropBelow, gml::kEventMouse, kLeftPress, talk_prop_below_press},
+    {objScenePickup, gml::kEventMouse, gml::kMouseHeldAnywhere + gml::script::kMbRight, forward_left_held},
+    {objNextRoomKey, gml::kEventKeyPress, gml::script::kVkRight, goto_next_room_handler},
     // The picture collectibles.
     {objPictureCollectible, gml::kEventCreate, 0, prop_create_still_marker},
     {objPictureCollectible, gml::kEventDraw, 0, picture_collectible_draw},

@@ -74,8 +74,7 @@ void marked_talk_spot_step(GMLInstance* self, GMLInstance* other)
     if (state_of(self) == 1 && !spot_dialogue_open()) {
         if (get(self, Builtin::image_index) < 3)
             set(self, Builtin::image_index, get(self, Builtin::image_index) + kSpotStep);
-        else
-            start_part(self, other);
+        else start_part(self, other);
     }
     if (state_of(self) == 2 && !spot_dialogue_open()) {
         if (get(player, Builtin::sprite_index) == ToIndex(SpriteId::sprFinalAfterUse)) {

@@ -86,8 +86,7 @@ void walk_back(GMLInstance* self, GMLInstance* figure, GMLInstance* player)
         }
         if (get(figure, Builtin::image_index) > 0.2)
             set(figure, Builtin::image_index, get(figure, Builtin::image_index) - 0.2);
-        else
-            set(figure, Builtin::sprite_index, sprite(SpriteId::sprFinalAfterUse));
+        else set(figure, Builtin::sprite_index, sprite(SpriteId::sprFinalAfterUse));
     }
     if (get(figure, Builtin::sprite_index) != sprite(SpriteId::sprFinalAfterUse) || player == nullptr) return;
     if (get(figure, Builtin::x) > get(player, Builtin::x)) {
@@ -101,8 +100,7 @@ void walk_back(GMLInstance* self, GMLInstance* figure, GMLInstance* player)
     }
     if (get(figure, Builtin::y) < get(player, Builtin::y))
         set(figure, Builtin::y, get(figure, Builtin::y) + kWalkSpeed);
-    else
-        set(self, VariableId::scene_state, kWalkHandBack);
+    else set(self, VariableId::scene_state, kWalkHandBack);
     walk_frame(figure);
     turn(figure, 270);
 }
@@ -195,8 +193,7 @@ void walk_talk_step(GMLInstance* self, GMLInstance* other)
         if (scene(self) == kWalkFrames) {
             if (get(figure, Builtin::image_index) < 5)
                 set(figure, Builtin::image_index, get(figure, Builtin::image_index) + 0.2);
-            else
-                set(self, VariableId::scene_state, kWalkFirstLine);
+            else set(self, VariableId::scene_state, kWalkFirstLine);
         }
     }
     if (scene(self) >= kWalkFirstLine && scene(self) < kWalkBack && !walk_dialogue_open()) {

@@ -12,14 +12,16 @@
 namespace qwv2 {
 SubsystemTables interaction_points_registrations();
 SubsystemTables static_props_registrations();
+SubsystemTables level_objects_registrations();
 }  // namespace qwv2
 
 namespace talk_points_test {
 
 using namespace exitworld;
 
-constexpr qwv2::SubsystemTablesFunction kTalkSubsystems[] = {&qwv2::interaction_points_registrations,
-                                                             &qwv2::static_props_registrations};
+constexpr qwv2::SubsystemTablesFunction kTalkSubsystems[] = {
+    &qwv2::interaction_points_registrations, &qwv2::static_props_registrations, &qwv2::scene_effects_registrations,
+    &qwv2::level_objects_registrations};
 constexpr double kX = 200;
 constexpr double kY = 150;
 
@@ -38,7 +40,9 @@ protected:
         for (ObjectId kind : {ObjectId::objPlayerParent, ObjectId::objDialogueController, ObjectId::objReachTalkPoint,
                               ObjectId::objSideTalkPoint1012, ObjectId::objNearTalkPoint, ObjectId::objUnlockTalkPoint,
                               ObjectId::objRingingTalkPoint, ObjectId::objRingingTalkPoint1956,
-                              ObjectId::objAnimatedTalkPoint, ObjectId::objBurstPickup, ObjectId::objEnemyParent})
+                              ObjectId::objAnimatedTalkPoint, ObjectId::objBurstPickup, ObjectId::objEnemyParent,
+                              ObjectId::objTalkPropAbove, ObjectId::objTalkPropBelow, ObjectId::objSideTalkPoint,
+                              ObjectId::objMarkedTalkSpot, ObjectId::objWalkAndTalkPoint, ObjectId::objLeggedFigure})
             DestroyAll(kind);
     }
 };
@@ -81,6 +85,14 @@ TEST_F(TalkPoints, EachTalkPointAnswersOnlyInItsRoomsAndInsideItsReach)
          true},
         {"animated point, 30 px below", ObjectId::objAnimatedTalkPoint, RoomId::room_65, 0, 30, VariableId::talk_step,
          1, false},
+        // The prop above bobs for a player 16 px up but answers only 11 px up.
+        {"prop above, 11 px up", ObjectId::objTalkPropAbove, RoomId::room_12, 0, -11, VariableId::used, 1, true},
+        {"prop above, 28 px up", ObjectId::objTalkPropAbove, RoomId::room_12, 0, -28, VariableId::used, 1, false},
+        {"prop below, 16 px down", ObjectId::objTalkPropBelow, RoomId::room_12, 0, 16, VariableId::used, 1, true},
+        {"walk-and-talk point, 12 px left", ObjectId::objWalkAndTalkPoint, RoomId::room_12, -12, 0,
+         VariableId::scene_state, 1, true},
+        {"walk-and-talk point, 12 px right", ObjectId::objWalkAndTalkPoint, RoomId::room_12, 12, 0,
+         VariableId::scene_state, 1, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -91,6 +103,54 @@ TEST_F(TalkPoints, EachTalkPointAnswersOnlyInItsRoomsAndInsideItsReach)
         EXPECT_EQ(Var(point, c.marks) == c.answered, c.answers);
         ClearAll();
     }
+}
+
+TEST_F(TalkPoints, TheStepDrivenTalkPointsStartOnlyWhereThePlayerStands)
+{
+    struct Case {
+        const char* what;
+        ObjectId object;
+        RoomId room;
+        double angle;
+        double dx, dy;
+        VariableId marks;
+        bool starts;
+    } cases[] = {
+        {"side point facing left, touched on its left", ObjectId::objSideTalkPoint, RoomId::room_291, 180, -8, 0,
+         VariableId::talk_index, true},
+        {"side point facing left, touched on its right", ObjectId::objSideTalkPoint, RoomId::room_291, 180, 16, 0,
+         VariableId::talk_index, false},
+        {"side point facing up", ObjectId::objSideTalkPoint, RoomId::room_291, 90, -8, 0, VariableId::talk_index,
+         false},
+        {"side point, another room", ObjectId::objSideTalkPoint, RoomId::room_12, 180, -8, 0, VariableId::talk_index,
+         false},
+        {"marked spot, on the marker", ObjectId::objMarkedTalkSpot, RoomId::room_12, 0, 0, 32, VariableId::state, true},
+        {"marked spot, beside the marker", ObjectId::objMarkedTalkSpot, RoomId::room_12, 0, 30, 32, VariableId::state,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Enter(ToIndex(c.room));
+        gml::GMLInstance* point = Put(c.object, kX, kY);
+        gml::script::set(point, Builtin::image_angle, c.angle);
+        PutPlayer(ObjectId::objPlayerWithUseKey, kX + c.dx, kY + c.dy, 12);
+        UpdateStep();
+        EXPECT_EQ(Var(point, c.marks) == 1, c.starts);
+        EXPECT_EQ(Dialogues(), c.starts ? 1u : 0u);
+        ClearAll();
+    }
+
+    // The walk-and-talk point whose figure has gone: its step skips the
+    // figure's part and writes nothing through it.
+    gml::GMLInstance* point = Put(ObjectId::objWalkAndTalkPoint, kX, kY);
+    PutPlayer(ObjectId::objPlayerWithUseKey, kX - 12, kY, 12);
+    Press(point);
+    ASSERT_EQ(Instances(ObjectId::objLeggedFigure).size(), 1u);
+    DestroyAll(ObjectId::objLeggedFigure);
+    Put(ObjectId::objDialogueController, 0, 0);
+    UpdateStep();
+    EXPECT_EQ(Var(point, VariableId::scene_state), 1);
+    ClearAll();
 }
 
 TEST_F(TalkPoints, TheReachTalkPointPlaysTheReachTalksOncePlaysItBackAndMarksTheObjective)
