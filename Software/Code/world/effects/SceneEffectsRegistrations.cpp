@@ -18,6 +18,7 @@
 #include "Software/Code/world/effects/FilmTransitionOverlay.h"
 #include "Software/Code/world/effects/MenuTransitionOverlay.h"
 #include "Software/Code/world/effects/PopInFigureStandIn.h"
+#include "Software/Code/world/effects/RammerStopTarget.h"
 #include "Software/Code/world/effects/SceneTalkPoints.h"
 #include "Software/Code/world/effects/SceneTriggerProp.h"
 #include "Software/Code/world/effects/SkyBackdrops.h"
@@ -141,6 +142,8 @@ constexpr EventEntry kSceneEffectsEvents[] = {
     {objColourWash, gml::kEventDraw, 0, objColourWash_Draw},
     // The body dragger's wall contact (1461).
     {objBodyDragger, gml::kEventCollision, objWall, move_bounce_solid_handler},
+    // The rammer's stop target, the blast's trigger.
+    {objRammerStopTarget, gml::kEventStep, gml::kStepNormal, rammer_stop_target_step},
     // The scene talk points.
     {objSideTalkPoint, gml::kEventCreate, 0, scene_side_talk_create},
     {objSideTalkPoint, gml::kEventStep, gml::kStepNormal, scene_side_talk_step},

@@ -3,6 +3,7 @@
 // the interact talker's draw and press, the level-exit triggers.
 #include "Software/Code/base/Registration.h"
 #include "Software/Code/kit/handlers/MenuEventForwarding.h"
+#include "Software/Code/world/interaction_points/Blast.h"
 #include "Software/Code/kit/handlers/SharedPropHandlers.h"
 #include "Software/Code/world/interaction_points/ClearRoomCollectibles.h"
 #include "Software/Code/world/interaction_points/MarkedPickups.h"
@@ -72,6 +73,15 @@ constexpr EventEntry kInteractionPointsEvents[] = {
     {objLevelExitTriggerTwin, gml::kEventCollision, objPlayerParent, objLevelExitTriggerTwin_PlayerTouch},
     {objLevelExitTriggerTwin, gml::kEventOther, gml::kOtherRoomStart, objLevelExitTriggerTwin_RoomStart},
     {objLevelExitTriggerTwin, gml::kEventOther, gml::kOtherRoomEnd, objLevelExitTriggerTwin_RoomEnd},
+    // The blast (the rammer its stop target halts).
+    {objBlast, gml::kEventCreate, 0, blast_create},
+    {objBlast, gml::kEventStep, gml::kStepNormal, blast_step},
+    {objBlast, gml::kEventDraw, 0, blast_draw},
+    {objBlast, gml::kEventCollision, objPlayerParent, blast_player_contact},
+    {objBlast, gml::kEventCollision, objEnemyParent, blast_enemy_contact},
+    {objBlast, gml::kEventCollision, objSwingDoorB, blast_door_b_contact},
+    {objBlast, gml::kEventCollision, objSwingDoorA, blast_door_a_contact},
+    {objBlast, gml::kEventCollision, objSolidObstacle, blast_obstacle_contact},
     // The talk points.
     {objReachTalkPoint, gml::kEventCreate, 0, reach_talk_point_create},
     {objReachTalkPoint, gml::kEventDraw, 0, reach_talk_point_draw},
