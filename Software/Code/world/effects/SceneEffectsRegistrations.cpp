@@ -18,6 +18,7 @@
 #include "Software/Code/world/effects/FilmTransitionOverlay.h"
 #include "Software/Code/world/effects/MenuTransitionOverlay.h"
 #include "Software/Code/world/effects/PopInFigureStandIn.h"
+#include "Software/Code/world/effects/DropOffPoint.h"
 #include "Software/Code/world/effects/RammerStopTarget.h"
 #include "Software/Code/world/effects/SceneTalkPoints.h"
 #include "Software/Code/world/effects/SceneTriggerProp.h"
@@ -142,6 +143,10 @@ constexpr EventEntry kSceneEffectsEvents[] = {
     {objColourWash, gml::kEventDraw, 0, objColourWash_Draw},
     // The body dragger's wall contact (1461).
     {objBodyDragger, gml::kEventCollision, objWall, move_bounce_solid_handler},
+    // The drop-off point that ends the level of room 100.
+    {objDropOffPoint, gml::kEventCreate, 0, drop_off_point_create},
+    {objDropOffPoint, gml::kEventDraw, 0, drop_off_point_draw},
+    {objDropOffPoint, gml::kEventStep, gml::kStepNormal, drop_off_point_step},
     // The rammer's stop target, the blast's trigger.
     {objRammerStopTarget, gml::kEventStep, gml::kStepNormal, rammer_stop_target_step},
     // The scene talk points.

@@ -24,6 +24,8 @@
 #include "Software/Code/world/level_objects/ShadeOverlay.h"
 #include "Software/Code/world/level_objects/SpotRingLight.h"
 #include "Software/Code/kit/handlers/ShadowedSelfDraw.h"
+#include "Software/Code/world/level_objects/EnterableVehicle.h"
+#include "Software/Code/world/level_objects/ExitMarker.h"
 #include "Software/Code/world/level_objects/MarkedTalkSpot.h"
 #include "Software/Code/world/level_objects/SwapTalkerStandIn.h"
 #include "Software/Code/world/level_objects/TitleDrip.h"
@@ -97,6 +99,14 @@ constexpr EventEntry kEvents[] = {
     {objPasserBackdropReverse, gml::kEventCreate, 0, passer_backdrop_reverse_create},
     {objPasserBackdropReverse, gml::kEventStep, gml::kStepNormal, passer_backdrop_reverse_step},
     {objPasserBackdropReverse, gml::kEventDraw, 0, passer_backdrop_reverse_draw},
+    // The enterable vehicle that ends a level.
+    {objEnterableVehicle, gml::kEventCreate, 0, enterable_vehicle_create},
+    {objEnterableVehicle, gml::kEventStep, gml::kStepNormal, enterable_vehicle_step},
+    {objEnterableVehicle, gml::kEventDraw, 0, enterable_vehicle_draw},
+    // The exit marker.
+    {objExitMarker, gml::kEventCreate, 0, exit_marker_create},
+    {objExitMarker, gml::kEventAlarm, 0, exit_marker_alarm},
+    {objExitMarker, gml::kEventDraw, 0, exit_marker_draw},
     // The marked talk spot (its create is the walk-and-talk point's).
     {objMarkedTalkSpot, gml::kEventDraw, 0, marked_talk_spot_draw},
     {objMarkedTalkSpot, gml::kEventStep, gml::kStepNormal, marked_talk_spot_step},

@@ -24,6 +24,7 @@
 #include "Software/Code/world/static_props/ThrownBodies.h"
 #include "Software/Code/world/static_props/LightMaskOverlay.h"
 #include "Software/Code/world/static_props/RedPulseOverlay.h"
+#include "Software/Code/world/static_props/RoomExitPoint.h"
 #include "Software/Code/kit/handlers/SharedPropHandlers.h"
 #include "Software/Code/world/static_props/WakeableTarget.h"
 #include "Software/Code/world/static_props/WalkAndTalkPoint.h"
@@ -180,6 +181,9 @@ constexpr EventEntry kStaticPropsEvents[] = {
     {objWalkAndTalkPoint, gml::kEventMouse, gml::kMousePressedAnywhere, walk_talk_press},
     {objWalkAndTalkPoint, gml::kEventStep, gml::kStepNormal, walk_talk_step},
     {objMarkedTalkSpot, gml::kEventCreate, 0, walk_talk_create},
+    // The room exit point of room 234.
+    {objRoomExitPoint, gml::kEventDraw, 0, exit_point_draw},
+    {objRoomExitPoint, gml::kEventStep, gml::kStepNormal, exit_point_step},
     // The ammunition refill box: its confirm is the right press.
     {objAmmoRefillBox, gml::kEventCreate, 0, ammo_refill_box_create},
     {objAmmoRefillBox, gml::kEventDraw, 0, ammo_refill_box_draw},

@@ -47,11 +47,11 @@ protected:
     }
     static void ClearAll()
     {
-        for (ObjectId kind : {ObjectId::objBlast, ObjectId::objRammerStopTarget, ObjectId::objPlayerBullet,
-                              ObjectId::objPlayerParent, ObjectId::objEnemyParent, ObjectId::objEnemyCorpse,
-                              ObjectId::objGorePiece, ObjectId::objDeadBody, ObjectId::objSwingDoorB,
-                              ObjectId::objDoorFragment, ObjectId::objPaneVertical, ObjectId::objSplinter,
-                              ObjectId::objWreckDecal, ObjectId::objSpinningDebris, ObjectId::objDebrisBitB})
+        for (ObjectId kind :
+             {ObjectId::objBlast, ObjectId::objRammerStopTarget, ObjectId::objPlayerBullet, ObjectId::objPlayerParent,
+              ObjectId::objEnemyParent, ObjectId::objEnemyCorpse, ObjectId::objGorePiece, ObjectId::objDeadBody,
+              ObjectId::objSwingDoorB, ObjectId::objDoorFragment, ObjectId::objPaneVertical, ObjectId::objSplinter,
+              ObjectId::objWreckDecal, ObjectId::objSpinningDebris, ObjectId::objDebrisBitB})
             DestroyAll(kind);
     }
 };
