@@ -116,8 +116,7 @@ void drop_off_point_step(GMLInstance* self, GMLInstance*)
         const double frame = get(player, Builtin::image_index);
         if (frame < qwv2::props::sprite_frames(get(player, Builtin::sprite_index)) - 1)
             set(player, Builtin::image_index, frame + kDropStep);
-        else
-            set(self, VariableId::stage, kDropThrown);
+        else set(self, VariableId::stage, kDropThrown);
         const double now = get(player, Builtin::image_index);
         if (now >= kDropReleaseFrame && now - kDropStep < kDropReleaseFrame) {
             if (GMLInstance* thrown = instance_of(get(self, VariableId::new_inst))) {

@@ -121,8 +121,7 @@ void enterable_vehicle_step(GMLInstance* self, GMLInstance* other)
         with_object(ObjectId::objPlayerParent, [](GMLInstance* character) { set(character, VariableId::active, 0.0); });
         if (gml::point_distance(x, y, get(player, Builtin::x), get(player, Builtin::y)) > kSeatReach)
             pull_to_seat(self, player);
-        else
-            seated(self, other);
+        else seated(self, other);
     }
     set(self, Builtin::mask_index, ToIndex(SpriteId::sprite_1734));
 }

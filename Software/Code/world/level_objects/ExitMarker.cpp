@@ -62,12 +62,12 @@ void exit_marker_draw(GMLInstance* self, GMLInstance*)
     double arrow = ToIndex(SpriteId::sprite_1342);
     if (get(self, VariableId::active) == 1.0)
         arrow = global_number(GlobalSlot::view_turn_mode) == 1.0 ? ToIndex(SpriteId::sprite_3968)
-                                                                : ToIndex(SpriteId::sprite_285);
+                                                                 : ToIndex(SpriteId::sprite_285);
     set(self, VariableId::second_sprite, arrow);
     const double x = get(self, Builtin::x);
     const double y = get(self, Builtin::y);
-    const int side = qwv2::level_objects::exit_marker_side(
-        x, y, gml::value_number(&gml::room_width_global()), gml::value_number(&gml::room_height_global()));
+    const int side = qwv2::level_objects::exit_marker_side(x, y, gml::value_number(&gml::room_width_global()),
+                                                           gml::value_number(&gml::room_height_global()));
     set(self, VariableId::subimg, side);
     const double bob = gml::lengthdir_x(kArrowBob, get(self, VariableId::dir));
     const bool across = side == 0 || side == 2;
