@@ -11,6 +11,7 @@
 #include "Software/Code/world/interaction_points/PressToTakePickups.h"
 #include "Software/Code/world/interaction_points/RingingTalkPoint.h"
 #include "Software/Code/world/interaction_points/SceneItemPickups.h"
+#include "Software/Code/world/interaction_points/ShatterPanel.h"
 #include "Software/Code/world/interaction_points/TakeableWeapon.h"
 #include "Software/Code/world/interaction_points/EnemyAlertTrigger.h"
 #include "Software/Code/world/interaction_points/InteractTalkerTouch.h"
@@ -82,6 +83,9 @@ constexpr EventEntry kInteractionPointsEvents[] = {
     {objBlast, gml::kEventCollision, objSwingDoorB, blast_door_b_contact},
     {objBlast, gml::kEventCollision, objSwingDoorA, blast_door_a_contact},
     {objBlast, gml::kEventCollision, objSolidObstacle, blast_obstacle_contact},
+    // The shatter panel (its create is the still props').
+    {objShatterPanel, gml::kEventMouse, kLeftPress, shatter_panel_press},
+    {objShatterPanel, gml::kEventAlarm, 0, shatter_panel_alarm},
     // The talk points.
     {objReachTalkPoint, gml::kEventCreate, 0, reach_talk_point_create},
     {objReachTalkPoint, gml::kEventDraw, 0, reach_talk_point_draw},
