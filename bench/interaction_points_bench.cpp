@@ -58,7 +58,8 @@ void BM_TwoExitsStepAmongFortyEnemies(benchmark::State& state)
     LevelBenchRoom room("level exits bench", ToIndex(RoomId::room_12));
     LevelBenchRoom::Create(ObjectId::objGameController, 0, 0);
     LevelBenchRoom::Create(ObjectId::objPlayerWithUseKey, 300, 180);
-    for (int i = 0; i < 40; ++i) LevelBenchRoom::Create(ObjectId::objEnemyParent, 16.0 * (i % 20) + 8, 40.0 + 30 * (i / 20));
+    for (int i = 0; i < 40; ++i)
+        LevelBenchRoom::Create(ObjectId::objEnemyParent, 16.0 * (i % 20) + 8, 40.0 + 30 * (i / 20));
     gml::GMLInstance* exits[2];
     for (int i = 0; i < 2; ++i) {
         exits[i] = LevelBenchRoom::Create(ObjectId::objLevelExitTrigger, 620, 100.0 + 120 * i);

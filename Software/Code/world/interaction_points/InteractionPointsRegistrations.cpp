@@ -7,6 +7,7 @@
 #include "Software/Code/kit/handlers/SharedPropHandlers.h"
 #include "Software/Code/world/interaction_points/ClearRoomCollectibles.h"
 #include "Software/Code/world/interaction_points/MarkedPickups.h"
+#include "Software/Code/world/interaction_points/MouseAimedGun.h"
 #include "Software/Code/world/interaction_points/PictureCollectibles.h"
 #include "Software/Code/world/interaction_points/PressToTakePickups.h"
 #include "Software/Code/world/interaction_points/RingingTalkPoint.h"
@@ -83,6 +84,10 @@ constexpr EventEntry kInteractionPointsEvents[] = {
     {objBlast, gml::kEventCollision, objSwingDoorB, blast_door_b_contact},
     {objBlast, gml::kEventCollision, objSwingDoorA, blast_door_a_contact},
     {objBlast, gml::kEventCollision, objSolidObstacle, blast_obstacle_contact},
+    // The mouse-aimed gun and the click burst.
+    {objMouseAimedGun, gml::kEventCreate, 0, mouse_aimed_gun_create},
+    {objMouseAimedGun, gml::kEventMouse, gml::kMouseHeldAnywhere, mouse_aimed_gun_held},
+    {objClickBurst, gml::kEventMouse, kLeftPress, click_burst_press},
     // The shatter panel (its create is the still props').
     {objShatterPanel, gml::kEventMouse, kLeftPress, shatter_panel_press},
     {objShatterPanel, gml::kEventAlarm, 0, shatter_panel_alarm},

@@ -24,7 +24,10 @@ constexpr double kCrackPush = 5;
 constexpr double kBurstPush = 2;
 constexpr double kBurstDelay = 3;
 
-double shot_side(GMLInstance* self) { return qwv2::props::sign_of(gml::lengthdir_x(1, get(self, VariableId::hit_dir))); }
+double shot_side(GMLInstance* self)
+{
+    return qwv2::props::sign_of(gml::lengthdir_x(1, get(self, VariableId::hit_dir)));
+}
 
 // The sideways speed of a whole row: slower down the panel.
 double standard_throw(GMLInstance* self, double row)
