@@ -12,6 +12,7 @@
 #include "Software/Code/world/interaction_points/PressToTakePickups.h"
 #include "Software/Code/world/interaction_points/RingingTalkPoint.h"
 #include "Software/Code/world/interaction_points/SceneItemPickups.h"
+#include "Software/Code/world/interaction_points/Seats.h"
 #include "Software/Code/world/interaction_points/ShatterPanel.h"
 #include "Software/Code/world/interaction_points/TakeableWeapon.h"
 #include "Software/Code/world/interaction_points/EnemyAlertTrigger.h"
@@ -88,6 +89,17 @@ constexpr EventEntry kInteractionPointsEvents[] = {
     {objMouseAimedGun, gml::kEventCreate, 0, mouse_aimed_gun_create},
     {objMouseAimedGun, gml::kEventMouse, gml::kMouseHeldAnywhere, mouse_aimed_gun_held},
     {objClickBurst, gml::kEventMouse, kLeftPress, click_burst_press},
+    // The seats: the flash seat (its create the scene exit spot's) and the
+    // conversation seat.
+    {objFlashSeat, gml::kEventCreate, 0, prop_create_still_state_marker},
+    {objFlashSeat, gml::kEventOther, gml::kOtherRoomStart, flash_seat_room_start},
+    {objFlashSeat, gml::kEventMouse, kLeftPress, flash_seat_press},
+    {objFlashSeat, gml::kEventStep, gml::kStepNormal, flash_seat_step},
+    {objFlashSeat, gml::kEventDraw, 0, flash_seat_draw},
+    {objConversationSeat, gml::kEventCreate, 0, conversation_seat_create},
+    {objConversationSeat, gml::kEventDraw, 0, conversation_seat_draw},
+    {objConversationSeat, gml::kEventMouse, kLeftPress, conversation_seat_press},
+    {objConversationSeat, gml::kEventStep, gml::kStepNormal, conversation_seat_step},
     // The shatter panel (its create is the still props').
     {objShatterPanel, gml::kEventMouse, kLeftPress, shatter_panel_press},
     {objShatterPanel, gml::kEventAlarm, 0, shatter_panel_alarm},
@@ -131,7 +143,7 @@ constexpr EventEntry kInteractionPointsEvents[] = {
     {objStageItemPickup, gml::kEventCreate, 0, stage_item_pickup_create},
     {objStageItemPickup, gml::kEventDraw, 0, stage_item_pickup_draw},
     {objStageItemPickup, gml::kEventMouse, kLeftPress, stage_item_pickup_press},
-    {objDialoguePickup, gml::kEventCreate, 0, prop_create_still_state},
+    {objDialoguePickup, gml::kEventCreate, 0, prop_create_still_state_marker},
     {objDialoguePickup, gml::kEventDraw, 0, dialogue_pickup_draw},
     {objDialoguePickup, gml::kEventStep, gml::kStepNormal, dialogue_pickup_step},
     {objDialoguePickup, gml::kEventMouse, kLeftPress, dialogue_pickup_press},

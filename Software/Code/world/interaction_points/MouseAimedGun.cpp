@@ -63,7 +63,8 @@ void click_burst_press(GMLInstance* self, GMLInstance*)
         GMLInstance* piece = instance_of(id);
         if (piece == nullptr) continue;
         set(self, VariableId::spawned, id);
-        set(piece, Builtin::direction, gml::point_direction(at.x, at.y, get(piece, Builtin::x), get(piece, Builtin::y)));
+        set(piece, Builtin::direction,
+            gml::point_direction(at.x, at.y, get(piece, Builtin::x), get(piece, Builtin::y)));
         set(piece, Builtin::speed, kPieceDrift);
     }
 }

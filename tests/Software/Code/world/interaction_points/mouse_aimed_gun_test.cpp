@@ -46,7 +46,8 @@ TEST_F(MouseAimedGun, EachShotLinksToTheLastLiveOneAndAFullPoolKeepsTheLink)
     EXPECT_EQ(Var(third, VariableId::frame_count), 0) << "a destroyed shot is no link";
 
     const double thirdId = Var(gun, VariableId::last_shot);
-    const std::vector<gml::GMLInstance*> fillers = worldsupport::fill_instance_pool(ToIndex(ObjectId::objStainParent), 0);
+    const std::vector<gml::GMLInstance*> fillers =
+        worldsupport::fill_instance_pool(ToIndex(ObjectId::objStainParent), 0);
     Fire(gun);
     EXPECT_EQ(Var(gun, VariableId::last_shot), thirdId) << "no shot made: the link stays";
     for (gml::GMLInstance* filler : fillers) gml::instance_destroy(filler);

@@ -153,6 +153,49 @@ TEST_F(TalkPoints, TheStepDrivenTalkPointsStartOnlyWhereThePlayerStands)
     ClearAll();
 }
 
+TEST_F(TalkPoints, TheConversationSeatTakesOnlyTheAuthorStrictlyWithinSixPixelsInRoom84)
+{
+    struct Case {
+        const char* what;
+        RoomId room;
+        ObjectId character;
+        double dx;
+        bool sits;
+    } cases[] = {
+        {"5.9 px right", RoomId::room_84, ObjectId::objPlayableCharacter1048, 5.9, true},
+        {"exactly 6 px right", RoomId::room_84, ObjectId::objPlayableCharacter1048, 6, false},
+        {"exactly 6 px left", RoomId::room_84, ObjectId::objPlayableCharacter1048, -6, false},
+        {"another character", RoomId::room_84, ObjectId::objPlayerWithUseKey, 0, false},
+        {"another room", RoomId::room_12, ObjectId::objPlayableCharacter1048, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Enter(ToIndex(c.room));
+        Set(GlobalSlot::objective_done, 0);
+        gml::GMLInstance* seat = Put(ObjectId::objConversationSeat, kX, kY);
+        gml::GMLInstance* sitter = PutPlayer(c.character, kX + c.dx, kY - 12, 12);
+        Press(seat);
+        EXPECT_EQ(Var(seat, VariableId::used), c.sits ? 1 : 0);
+        EXPECT_EQ(X(sitter), c.sits ? kX : kX + c.dx);
+        EXPECT_EQ(Get(GlobalSlot::objective_done), c.sits ? 1 : 0);
+        DestroyAll(ObjectId::objConversationSeat);
+        ClearAll();
+    }
+
+    // The flash seat answers only the heir, and only once enabled.
+    gml::GMLInstance* flash = Put(ObjectId::objFlashSeat, kX, kY);
+    gml::GMLInstance* heir = PutPlayer(ObjectId::objPlayableCharacter1347, kX, kY + 8, 12);
+    Press(flash);
+    EXPECT_EQ(Var(flash, VariableId::timer), 0) << "not before it is enabled";
+    SetVar(flash, VariableId::state, 1);
+    Press(flash);
+    EXPECT_EQ(Var(flash, VariableId::timer), 30);
+    EXPECT_EQ(X(heir), 365);
+    EXPECT_EQ(Y(heir), 258);
+    DestroyAll(ObjectId::objFlashSeat);
+    ClearAll();
+}
+
 TEST_F(TalkPoints, TheReachTalkPointPlaysTheReachTalksOncePlaysItBackAndMarksTheObjective)
 {
     Enter(ToIndex(RoomId::room_252));
