@@ -73,7 +73,8 @@ void flash_seat_press(GMLInstance* self, GMLInstance*)
 
 void flash_seat_step(GMLInstance* self, GMLInstance*)
 {
-    if (get(self, Builtin::sprite_index) != ToIndex(SpriteId::sprite_3213) || get(self, Builtin::image_index) <= 0) return;
+    if (get(self, Builtin::sprite_index) != ToIndex(SpriteId::sprite_3213) || get(self, Builtin::image_index) <= 0)
+        return;
     const double frame = get(self, Builtin::image_index);
     set(self, Builtin::image_index, frame < 3 ? frame + 0.15 : 1.0);
     if (get(self, VariableId::timer) > 0) {

@@ -27,6 +27,7 @@
 #include "Software/Code/world/level_objects/EnterableVehicle.h"
 #include "Software/Code/world/level_objects/ExitMarker.h"
 #include "Software/Code/world/level_objects/MarkedTalkSpot.h"
+#include "Software/Code/world/level_objects/ScenePickupItem.h"
 #include "Software/Code/world/level_objects/SwapTalkerStandIn.h"
 #include "Software/Code/world/level_objects/TitleDrip.h"
 #include "Software/Code/kit/handlers/WeaponPickups.h"
@@ -103,6 +104,10 @@ constexpr EventEntry kEvents[] = {
     {objEnterableVehicle, gml::kEventCreate, 0, enterable_vehicle_create},
     {objEnterableVehicle, gml::kEventStep, gml::kStepNormal, enterable_vehicle_step},
     {objEnterableVehicle, gml::kEventDraw, 0, enterable_vehicle_draw},
+    // The scene pickup item (its create and left press are the marked
+    // pickups').
+    {objScenePickupItem, gml::kEventDraw, 0, scene_pickup_draw},
+    {objScenePickupItem, gml::kEventMouse, gml::kMousePressedAnywhere + gml::script::kMbRight, scene_pickup_take},
     // The exit marker.
     {objExitMarker, gml::kEventCreate, 0, exit_marker_create},
     {objExitMarker, gml::kEventAlarm, 0, exit_marker_alarm},

@@ -13,14 +13,15 @@
 namespace qwv2 {
 SubsystemTables interaction_points_registrations();
 SubsystemTables static_props_registrations();
+SubsystemTables level_objects_registrations();
 }  // namespace qwv2
 
 namespace pickups_test {
 
 using namespace exitworld;
 
-constexpr qwv2::SubsystemTablesFunction kPickupSubsystems[] = {&qwv2::interaction_points_registrations,
-                                                               &qwv2::static_props_registrations};
+constexpr qwv2::SubsystemTablesFunction kPickupSubsystems[] = {
+    &qwv2::interaction_points_registrations, &qwv2::static_props_registrations, &qwv2::level_objects_registrations};
 constexpr double kX = 200;
 constexpr double kY = 150;
 constexpr int32_t kLeftPress = gml::kMousePressedAnywhere;
@@ -56,7 +57,7 @@ protected:
               ObjectId::objBurstPickup,       ObjectId::objSpritePickup,         ObjectId::objCharacterPickup,
               ObjectId::objLoosePiece,        ObjectId::objTakeableWeapon,       ObjectId::objGunPickupStand,
               ObjectId::objPickupStandBase,   ObjectId::objSimplePickup,         ObjectId::objAmmoRefillBox,
-              ObjectId::objDialoguePickup,    ObjectId::objPictureCollectible})
+              ObjectId::objDialoguePickup,    ObjectId::objPictureCollectible,   ObjectId::objScenePickupItem})
             DestroyAll(kind);
     }
 };
@@ -150,6 +151,9 @@ TEST_F(Pickups, EachMarkedPickupReachesThroughItsOwnMaskAndPutsItsScaleBack)
         // Character pickup: a distance below 64.
         {"character, 63 px", ObjectId::objCharacterPickup, 63, 0, true},
         {"character, exactly 64 px", ObjectId::objCharacterPickup, 64, 0, false},
+        // The scene item: its mask moved 16 px right.
+        {"scene item, 16 px right", ObjectId::objScenePickupItem, 16, 0, true},
+        {"scene item, on the item", ObjectId::objScenePickupItem, -8, 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
