@@ -23,6 +23,7 @@
 #include "Software/Code/world/static_props/FloorMarks.h"
 #include "Software/Code/world/static_props/ThrownBodies.h"
 #include "Software/Code/world/static_props/LightMaskOverlay.h"
+#include "Software/Code/world/static_props/ProximityProp.h"
 #include "Software/Code/world/static_props/RedPulseOverlay.h"
 #include "Software/Code/world/static_props/RoomExitPoint.h"
 #include "Software/Code/kit/handlers/SharedPropHandlers.h"
@@ -181,6 +182,10 @@ constexpr EventEntry kStaticPropsEvents[] = {
     {objWalkAndTalkPoint, gml::kEventMouse, gml::kMousePressedAnywhere, walk_talk_press},
     {objWalkAndTalkPoint, gml::kEventStep, gml::kStepNormal, walk_talk_step},
     {objMarkedTalkSpot, gml::kEventCreate, 0, walk_talk_create},
+    // The prop with a proximity part (its draw is the shadowed prop draw).
+    {objProximityProp, gml::kEventCreate, 0, proximity_prop_create},
+    {objProximityProp, gml::kEventStep, gml::kStepNormal, proximity_prop_step},
+    {objProximityPropPart, gml::kEventDraw, 0, proximity_part_draw},
     // The room exit point of room 234.
     {objRoomExitPoint, gml::kEventDraw, 0, exit_point_draw},
     {objRoomExitPoint, gml::kEventStep, gml::kStepNormal, exit_point_step},

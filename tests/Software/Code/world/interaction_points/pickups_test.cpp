@@ -308,3 +308,29 @@ TEST_F(Pickups, APressDuringTheDialoguePickupsSequenceOrWithoutAPlayerChangesNot
 }
 
 }  // namespace pickups_test
+
+namespace pickups_test {
+
+TEST_F(Pickups, TheProximityPropsPartOpensOnlyStrictlyInsideItsReachAndWaitsWithoutAPlayer)
+{
+    gml::GMLInstance* prop = Put(ObjectId::objProximityProp, kX, kY);
+    gml::GMLInstance* part = gml::script::instance_of(Var(prop, VariableId::moving_part));
+    ASSERT_NE(part, nullptr);
+    EXPECT_EQ(Instances(ObjectId::objPropInteractionPoint).size(), 1u);
+    gml::script::set(part, Builtin::image_speed, 0.0);  // as its own create (a scene handler) leaves it
+    gml::script::set(part, Builtin::image_index, 3.0);
+    UpdateStep();
+    EXPECT_EQ(gml::script::get(part, Builtin::image_index), 3) << "no player: the part stays";
+    gml::GMLInstance* player = Player(-39 + 64);  // exactly 64 px from the spot
+    UpdateStep();
+    EXPECT_NEAR(gml::script::get(part, Builtin::image_index), 2.8, 1e-9);
+    MoveTo(player, kX - 39 + 63, kY);
+    UpdateStep();
+    EXPECT_NEAR(gml::script::get(part, Builtin::image_index), 3.0, 1e-9);
+    DestroyAll(ObjectId::objProximityProp);
+    DestroyAll(ObjectId::objProximityPropPart);
+    DestroyAll(ObjectId::objPropInteractionPoint);
+    ClearAll();
+}
+
+}  // namespace pickups_test
