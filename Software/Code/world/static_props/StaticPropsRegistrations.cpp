@@ -19,6 +19,7 @@
 #include "Software/Code/world/static_props/AmmoRefillBox.h"
 #include "Software/Code/world/static_props/BloodSpurt.h"
 #include "Software/Code/world/static_props/CallingTalkProps.h"
+#include "Software/Code/world/static_props/CheckpointTalkZone.h"
 #include "Software/Code/world/static_props/EffectLayerRenderers.h"
 #include "Software/Code/world/static_props/FloorMarks.h"
 #include "Software/Code/world/static_props/ThrownBodies.h"
@@ -186,6 +187,8 @@ constexpr EventEntry kStaticPropsEvents[] = {
     {objProximityProp, gml::kEventCreate, 0, proximity_prop_create},
     {objProximityProp, gml::kEventStep, gml::kStepNormal, proximity_prop_step},
     {objProximityPropPart, gml::kEventDraw, 0, proximity_part_draw},
+    // The checkpoint talk zone (its create is the scene characters').
+    {objCheckpointTalkZone, gml::kEventStep, gml::kStepNormal, checkpoint_talk_step},
     // The room exit point of room 234.
     {objRoomExitPoint, gml::kEventDraw, 0, exit_point_draw},
     {objRoomExitPoint, gml::kEventStep, gml::kStepNormal, exit_point_step},

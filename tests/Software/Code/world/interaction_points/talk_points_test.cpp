@@ -37,12 +37,13 @@ protected:
     static size_t Dialogues() { return Instances(ObjectId::objDialogueController).size(); }
     static void ClearAll()
     {
-        for (ObjectId kind : {ObjectId::objPlayerParent, ObjectId::objDialogueController, ObjectId::objReachTalkPoint,
-                              ObjectId::objSideTalkPoint1012, ObjectId::objNearTalkPoint, ObjectId::objUnlockTalkPoint,
-                              ObjectId::objRingingTalkPoint, ObjectId::objRingingTalkPoint1956,
-                              ObjectId::objAnimatedTalkPoint, ObjectId::objBurstPickup, ObjectId::objEnemyParent,
-                              ObjectId::objTalkPropAbove, ObjectId::objTalkPropBelow, ObjectId::objSideTalkPoint,
-                              ObjectId::objMarkedTalkSpot, ObjectId::objWalkAndTalkPoint, ObjectId::objLeggedFigure})
+        for (ObjectId kind :
+             {ObjectId::objPlayerParent, ObjectId::objDialogueController, ObjectId::objReachTalkPoint,
+              ObjectId::objSideTalkPoint1012, ObjectId::objNearTalkPoint, ObjectId::objUnlockTalkPoint,
+              ObjectId::objRingingTalkPoint, ObjectId::objRingingTalkPoint1956, ObjectId::objAnimatedTalkPoint,
+              ObjectId::objBurstPickup, ObjectId::objEnemyParent, ObjectId::objTalkPropAbove,
+              ObjectId::objTalkPropBelow, ObjectId::objSideTalkPoint, ObjectId::objMarkedTalkSpot,
+              ObjectId::objWalkAndTalkPoint, ObjectId::objLeggedFigure, ObjectId::objCheckpointTalkZone})
             DestroyAll(kind);
     }
 };
@@ -127,6 +128,11 @@ TEST_F(TalkPoints, TheStepDrivenTalkPointsStartOnlyWhereThePlayerStands)
         {"marked spot, on the marker", ObjectId::objMarkedTalkSpot, RoomId::room_12, 0, 0, 32, VariableId::state, true},
         {"marked spot, beside the marker", ObjectId::objMarkedTalkSpot, RoomId::room_12, 0, 30, 32, VariableId::state,
          false},
+        // The checkpoint zone's rectangle, strictly inside 240 < x and 450 < y.
+        {"checkpoint zone, on its left edge", ObjectId::objCheckpointTalkZone, RoomId::room_12, 0, 40, 350,
+         VariableId::talk_stage, false},
+        {"checkpoint zone, just inside", ObjectId::objCheckpointTalkZone, RoomId::room_12, 0, 41, 351,
+         VariableId::talk_stage, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
