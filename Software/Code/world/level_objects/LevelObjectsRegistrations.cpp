@@ -30,6 +30,7 @@
 #include "Software/Code/world/level_objects/ScenePickupItem.h"
 #include "Software/Code/world/level_objects/SwapTalkerStandIn.h"
 #include "Software/Code/world/level_objects/TitleDrip.h"
+#include "Software/Code/world/level_objects/WeaponRack.h"
 #include "Software/Code/kit/handlers/WeaponPickups.h"
 #include "runekiln/lib/script/ScriptKeys.h"
 
@@ -108,6 +109,11 @@ constexpr EventEntry kEvents[] = {
     // pickups').
     {objScenePickupItem, gml::kEventDraw, 0, scene_pickup_draw},
     {objScenePickupItem, gml::kEventMouse, gml::kMousePressedAnywhere + gml::script::kMbRight, scene_pickup_take},
+    // The weapon rack.
+    {objWeaponRack, gml::kEventCreate, 0, weapon_rack_create},
+    {objWeaponRack, gml::kEventStep, gml::kStepNormal, weapon_rack_step},
+    {objWeaponRack, gml::kEventDraw, 0, weapon_rack_draw},
+    {objWeaponRack, gml::kEventMouse, gml::kMousePressedAnywhere + gml::script::kMbRight, weapon_rack_take},
     // The exit marker.
     {objExitMarker, gml::kEventCreate, 0, exit_marker_create},
     {objExitMarker, gml::kEventAlarm, 0, exit_marker_alarm},
