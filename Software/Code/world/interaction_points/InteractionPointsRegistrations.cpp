@@ -6,6 +6,7 @@
 #include "Software/Code/world/interaction_points/Blast.h"
 #include "Software/Code/kit/handlers/SharedPropHandlers.h"
 #include "Software/Code/world/interaction_points/ClearRoomCollectibles.h"
+#include "Software/Code/world/interaction_points/LooseObjects.h"
 #include "Software/Code/world/interaction_points/MarkedPickups.h"
 #include "Software/Code/world/interaction_points/MouseAimedGun.h"
 #include "Software/Code/world/interaction_points/PictureCollectibles.h"
@@ -85,6 +86,23 @@ constexpr EventEntry kInteractionPointsEvents[] = {
     {objBlast, gml::kEventCollision, objSwingDoorB, blast_door_b_contact},
     {objBlast, gml::kEventCollision, objSwingDoorA, blast_door_a_contact},
     {objBlast, gml::kEventCollision, objSolidObstacle, blast_obstacle_contact},
+    // The kickables and the touch-animated props.
+    {objKickable, gml::kEventCreate, 0, kickable_create},
+    {objKickable, gml::kEventStep, gml::kStepNormal, kickable_step},
+    {objKickable, gml::kEventDraw, 0, kickable_draw},
+    {objKickable, gml::kEventCollision, objPlayerParent, kickable_player_contact},
+    {objKickableTwin, gml::kEventCreate, 0, kickable_create},
+    {objKickableTwin, gml::kEventStep, gml::kStepNormal, kickable_step},
+    {objKickableTwin, gml::kEventDraw, 0, kickable_draw},
+    {objKickableTwin, gml::kEventCollision, objPlayerParent, kickable_player_contact},
+    {objTouchAnimated, gml::kEventCreate, 0, touch_animated_create},
+    {objTouchAnimated, gml::kEventStep, gml::kStepNormal, touch_animated_step},
+    {objTouchAnimated, gml::kEventOther, gml::kOtherAnimationEnd, touch_animated_end},
+    {objTouchAnimated, gml::kEventCollision, objPlayerParent, touch_animated_contact},
+    {objTouchAnimatedTwin, gml::kEventCreate, 0, touch_animated_twin_create},
+    {objTouchAnimatedTwin, gml::kEventStep, gml::kStepNormal, touch_animated_twin_step},
+    {objTouchAnimatedTwin, gml::kEventOther, gml::kOtherAnimationEnd, touch_animated_end},
+    {objTouchAnimatedTwin, gml::kEventCollision, objPlayerParent, touch_animated_contact},
     // The mouse-aimed gun and the click burst.
     {objMouseAimedGun, gml::kEventCreate, 0, mouse_aimed_gun_create},
     {objMouseAimedGun, gml::kEventMouse, gml::kMouseHeldAnywhere, mouse_aimed_gun_held},

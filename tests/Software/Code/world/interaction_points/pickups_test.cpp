@@ -8,6 +8,7 @@
 
 #include "Software/Code/scenes/story_scenes/ExitWorld.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
+#include "Software/Code/world/interaction_points/LooseObjects.h"
 #include "runekiln/lib/script/ScriptKeys.h"
 
 namespace qwv2 {
@@ -330,6 +331,52 @@ TEST_F(Pickups, TheProximityPropsPartOpensOnlyStrictlyInsideItsReachAndWaitsWith
     DestroyAll(ObjectId::objProximityProp);
     DestroyAll(ObjectId::objProximityPropPart);
     DestroyAll(ObjectId::objPropInteractionPoint);
+    ClearAll();
+}
+
+}  // namespace pickups_test
+
+namespace pickups_test {
+
+TEST_F(Pickups, OnlyAWalkingPlayerKicksAKickableAndAlwaysAwayFromItself)
+{
+    struct Case {
+        const char* what;
+        ObjectId toucher;
+        double moveX;
+        double speed;
+    } cases[] = {
+        {"a walking player", ObjectId::objPlayerWithUseKey, 2, 3},
+        {"a player standing still", ObjectId::objPlayerWithUseKey, 0, 0},
+        {"a dead body", ObjectId::objDeadBody, 2, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        gml::GMLInstance* kickable = Put(ObjectId::objKickable, kX, kY);
+        gml::GMLInstance* player = Player(-10);
+        gml::GMLInstance* toucher = c.toucher == ObjectId::objDeadBody ? Put(c.toucher, kX - 5, kY) : player;
+        SetVar(toucher, VariableId::move_x, c.moveX);
+        kickable_player_contact(kickable, toucher);
+        EXPECT_EQ(gml::script::get(kickable, Builtin::speed), c.speed);
+        if (c.speed > 0) {
+            EXPECT_EQ(gml::script::get(kickable, Builtin::direction), 0) << "away from the player";
+        }
+        DestroyAll(ObjectId::objKickable);
+        DestroyAll(ObjectId::objDeadBody);
+        ClearAll();
+    }
+
+    // A touch-animated prop in a room without a player never starts.
+    gml::GMLInstance* prop = Put(ObjectId::objTouchAnimated, kX, kY);
+    UpdateStep();
+    EXPECT_EQ(Var(prop, VariableId::interaction_swing_speed), 0);
+    gml::GMLInstance* player = Player(0);
+    SetVar(player, VariableId::move_y, -2);
+    UpdateStep();
+    EXPECT_EQ(Var(prop, VariableId::interaction_swing_speed), 1);
+    EXPECT_EQ(gml::script::get(prop, Builtin::image_yscale), -1) << "the side the player walks to";
+    EXPECT_EQ(gml::script::get(player, Builtin::mask_index), 219) << "the player's mask is put back";
+    DestroyAll(ObjectId::objTouchAnimated);
     ClearAll();
 }
 

@@ -40,13 +40,12 @@ TEST_F(WeaponRack, ThePlayerSelectsTheNearestRowInsideTheStrictBounds)
         double px, py;
         int row;
     } cases[] = {
-        {kX + 10, kY - 34 + 8, 1},  // 8 px below the first line: the lower row
-        {kX + 10, kY - 34 + 7, 0},
-        {kX, kY, -1},               // exactly at the rack's x
-        {kX + 10, kY - 34, -1},     // exactly 34 px above
-        {kX + 10, kY + 34, -1},     // exactly 34 px below
-        {kX + 40, kY, -1},          // exactly 40 px right
-        {kX + 10, kY + 33, 4},      // below the last line: row 4
+        {kX + 10, kY - 34 + 8, 1},                // 8 px below the first line: the lower row
+        {kX + 10, kY - 34 + 7, 0}, {kX, kY, -1},  // exactly at the rack's x
+        {kX + 10, kY - 34, -1},                   // exactly 34 px above
+        {kX + 10, kY + 34, -1},                   // exactly 34 px below
+        {kX + 40, kY, -1},                        // exactly 40 px right
+        {kX + 10, kY + 33, 4},                    // below the last line: row 4
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.px << ", " << c.py);
