@@ -42,8 +42,8 @@ void touch_test(GMLInstance* self)
         if (std::round(get(self, Builtin::image_index)) == kSwingHold) set(self, Builtin::image_speed, 0.0);
         // While it swings the player keeps its own shape until a later step.
         if (get(self, VariableId::interaction_swing_speed) > 0.1) return;
-        const double moved = get(self, Builtin::image_angle) == 0.0 ? get(player, VariableId::move_y)
-                                                                     : get(player, VariableId::move_x);
+        const double moved =
+            get(self, Builtin::image_angle) == 0.0 ? get(player, VariableId::move_y) : get(player, VariableId::move_x);
         if (moved > 0) set(self, Builtin::image_yscale, 1.0);
         if (moved < 0) set(self, Builtin::image_yscale, -1.0);
         set(self, VariableId::interaction_swing_speed, 1.0);

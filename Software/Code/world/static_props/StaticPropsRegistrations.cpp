@@ -28,6 +28,7 @@
 #include "Software/Code/world/static_props/RedPulseOverlay.h"
 #include "Software/Code/world/static_props/RoomExitPoint.h"
 #include "Software/Code/kit/handlers/SharedPropHandlers.h"
+#include "Software/Code/world/static_props/TalkThenLeaveNpc.h"
 #include "Software/Code/world/static_props/WakeableTarget.h"
 #include "Software/Code/world/static_props/WalkAndTalkPoint.h"
 #include "runekiln/lib/script/ScriptKeys.h"
@@ -189,6 +190,12 @@ constexpr EventEntry kStaticPropsEvents[] = {
     {objProximityPropPart, gml::kEventDraw, 0, proximity_part_draw},
     // The checkpoint talk zone (its create is the scene characters').
     {objCheckpointTalkZone, gml::kEventStep, gml::kStepNormal, checkpoint_talk_step},
+    // The talk-then-leave character.
+    {objTalkThenLeaveNpc, gml::kEventCreate, 0, talk_leave_create},
+    {objTalkThenLeaveNpc, gml::kEventAlarm, 0, talk_leave_alarm},
+    {objTalkThenLeaveNpc, gml::kEventOther, gml::kOtherAnimationEnd, talk_leave_animation_end},
+    {objTalkThenLeaveNpc, gml::kEventStep, gml::kStepNormal, talk_leave_step},
+    {objTalkThenLeaveNpc, gml::kEventDraw, 0, talk_leave_draw},
     // The room exit point of room 234.
     {objRoomExitPoint, gml::kEventDraw, 0, exit_point_draw},
     {objRoomExitPoint, gml::kEventStep, gml::kStepNormal, exit_point_step},

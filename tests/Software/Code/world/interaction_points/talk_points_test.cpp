@@ -202,6 +202,32 @@ TEST_F(TalkPoints, TheConversationSeatTakesOnlyTheAuthorStrictlyWithinSixPixelsI
     ClearAll();
 }
 
+TEST_F(TalkPoints, TheTalkThenLeaveCharacterTalksOnlyOnceTheSceneHasFiredAndThenWalksOff)
+{
+    Set(GlobalSlot::scene_trigger_flag, 0);
+    gml::GMLInstance* npc = Put(ObjectId::objTalkThenLeaveNpc, kX, kY);
+    gml::GMLInstance* player = PutPlayer(ObjectId::objPlayerWithUseKey, kX, 40, 12);
+    UpdateStep();
+    EXPECT_EQ(gml::script::get(npc, Builtin::visible), 0);
+    EXPECT_EQ(Dialogues(), 0u) << "not before the scene trigger";
+    Set(GlobalSlot::scene_trigger_flag, 1);
+    for (int part = 0; part < 6; ++part) {
+        UpdateStep();
+        EXPECT_EQ(Var(npc, VariableId::talk_step), part + 1);
+        EXPECT_EQ(Var(player, VariableId::has_control), 0);
+        DestroyAll(ObjectId::objDialogueController);
+    }
+    UpdateStep();
+    EXPECT_EQ(Var(npc, VariableId::talk_step), 7) << "a seventh part is never started";
+    EXPECT_EQ(Var(player, VariableId::has_control), 1);
+    for (int step = 0; step < 40 && gml::script::get(npc, Builtin::speed) == 0; ++step) UpdateStep();
+    EXPECT_EQ(gml::script::get(npc, Builtin::direction), 70);
+    EXPECT_EQ(gml::script::get(npc, Builtin::speed), 3);
+    Set(GlobalSlot::scene_trigger_flag, 0);
+    DestroyAll(ObjectId::objTalkThenLeaveNpc);
+    ClearAll();
+}
+
 TEST_F(TalkPoints, TheReachTalkPointPlaysTheReachTalksOncePlaysItBackAndMarksTheObjective)
 {
     Enter(ToIndex(RoomId::room_252));
