@@ -36,10 +36,11 @@ void talk_to(GMLInstance* self, GMLInstance* other, GMLInstance* player)
     const double ny = get(first, Builtin::y);
     with_object(ObjectId::objPlayerParent, [nx, ny](GMLInstance* character) {
         const double toward = gml::point_direction(get(character, Builtin::x), get(character, Builtin::y), nx, ny);
-        set(character, VariableId::aim_direction, angle_turn_towards(get(character, VariableId::aim_direction), toward, 5));
+        set(character, VariableId::aim_direction,
+            angle_turn_towards(get(character, VariableId::aim_direction), toward, 5));
     });
-    const double facing =
-        gml::point_direction(get(self, Builtin::x), get(self, Builtin::y), get(player, Builtin::x), get(player, Builtin::y));
+    const double facing = gml::point_direction(get(self, Builtin::x), get(self, Builtin::y), get(player, Builtin::x),
+                                               get(player, Builtin::y));
     set(self, Builtin::image_angle, angle_turn_towards(get(self, Builtin::image_angle), facing, 5));
     set(self, Builtin::sprite_index, ToIndex(SpriteId::sprite_1926));
     set(self, Builtin::image_index, 0.0);
