@@ -75,8 +75,11 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // (object 1075), which bounces off the walls; the level-exit trigger
     // and its twin (124, 2181), which the player parent touches; and the
     // stream weapon's shot (object 326), which meets the swinging door, the
-    // secondary wall and the solid obstacle.
-    EXPECT_EQ(manager.ReadCollisionEvents(eventsIn, 2334), 199);
+    // secondary wall and the solid obstacle; the blast (1397), which meets
+    // both swinging doors, the player and enemy parents and the solid
+    // obstacle; the kickables and the touch-animated props (790, 1573, 731,
+    // 1301), which the player parent touches.
+    EXPECT_EQ(manager.ReadCollisionEvents(eventsIn, 2334), 204);
     ASSERT_NE(manager.EventList(25), nullptr);
     EXPECT_EQ(manager.EventList(25)->objects, (std::vector<int32_t>{36, 997}));
     ASSERT_NE(manager.EventList(35), nullptr);
@@ -206,8 +209,11 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // gore splats), and the 9 of the code-drawn skies, trails and particle
     // backdrops (the skyline strip, the ground strip, the moon, the
     // backdrop's speck, the trail's erosion stamp, the light spot, the
-    // tether link, the splash, the wandering enemy's body).
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 1003);
+    // tether link, the splash, the wandering enemy's body), and the 17 of the
+    // X
+    // sacks, the keys, the gun stand and its gun, the ammunition box and its
+    // glow, a telephone and two pictures).
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 1020);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);
