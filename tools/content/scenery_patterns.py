@@ -24,7 +24,10 @@ colours are 0xRRGGBB.
     "prop"      furniture by "shape": "crate" (planks and a cross brace),
                 "table" (a top with a rim and what lies on it), "plant" (a pot
                 and leaves), "barrel" (rings seen from above), "sofa" (a seat
-                with arms and a back).
+                with arms and a back); small things to take: "bag" (a tied
+                sack), "keys" (a ring with two keys), "ammo_box" (an open box
+                of rounds), "stand" (a round stand seen from above), "phone"
+                (a desk telephone with its receiver and dial).
     "card"      a framed card: "colour" its ground, a drawn "motif" ("sun",
                 "star", "skull", "wave", "mask", "box" or "tape") in "ink",
                 and below it the name of frame n, element n of "texts" (the
@@ -312,7 +315,59 @@ def _sofa(pixels, width, height, colour):
     _line(pixels, width, height, width // 2, back, width // 2, height - 1, frame)
 
 
-PROP_SHAPES = {"crate": _crate, "table": _table, "plant": _plant, "barrel": _barrel, "sofa": _sofa}
+def _bag(pixels, width, height, colour):
+    cx = (width - 1) / 2.0
+    cloth = patterns._rgba(colour)
+    dark = patterns._rgba(_shade(colour, 0.55))
+    _ellipse(pixels, width, height, cx, height * 0.6, width * 0.45, height * 0.38, cloth, dark, 0.8)
+    # The knot at the neck, tied with a cord.
+    _ellipse(pixels, width, height, cx, height * 0.18, width * 0.16, height * 0.14, dark)
+    _line(pixels, width, height, cx - width * 0.2, height * 0.3, cx + width * 0.2, height * 0.3, dark)
+
+
+def _keys(pixels, width, height, colour):
+    metal = patterns._rgba(colour)
+    dark = patterns._rgba(_shade(colour, 0.5))
+    ring = min(width, height) * 0.28
+    patterns._ring(pixels, width, height, width * 0.3, height * 0.35, ring * 0.6, ring, dark)
+    for k, (dx, dy) in enumerate(((0.55, 0.55), (0.7, 0.3))):
+        _line(pixels, width, height, width * 0.35, height * 0.4, width * dx + width * 0.2, height * dy + height * 0.1,
+              metal, 2)
+        _rect(pixels, width, height, width * dx + width * 0.1, height * dy + height * 0.1, width * dx + width * 0.25,
+              height * dy + height * 0.22, metal)
+
+
+def _ammo_box(pixels, width, height, colour):
+    case = patterns._rgba(colour)
+    dark = patterns._rgba(_shade(colour, 0.5))
+    _rect(pixels, width, height, 0, 0, width - 1, height - 1, dark)
+    _rect(pixels, width, height, 1, 1, width - 2, height - 2, case)
+    # Rounds lying in it, brass tips in a row.
+    brass = patterns._rgba(0xD8B040)
+    for k in range(1, width - 2, 3):
+        _rect(pixels, width, height, k, height * 0.3, k + 1, height * 0.7, brass)
+
+
+def _stand(pixels, width, height, colour):
+    cx, cy = (width - 1) / 2.0, (height - 1) / 2.0
+    wood = patterns._rgba(colour)
+    dark = patterns._rgba(_shade(colour, 0.5))
+    _ellipse(pixels, width, height, cx, cy, width * 0.45, height * 0.45, wood, dark, 0.75)
+    _ellipse(pixels, width, height, cx, cy, width * 0.12, height * 0.12, dark)
+
+
+def _phone(pixels, width, height, colour):
+    body = patterns._rgba(colour)
+    dark = patterns._rgba(_shade(colour, 0.5))
+    _rect(pixels, width, height, width * 0.1, height * 0.3, width * 0.9, height * 0.9, body)
+    # The receiver across the top and the dial.
+    _rect(pixels, width, height, 0, height * 0.1, width - 1, height * 0.3, dark)
+    patterns._ring(pixels, width, height, (width - 1) / 2.0, height * 0.6, min(width, height) * 0.12,
+                   min(width, height) * 0.22, dark)
+
+
+PROP_SHAPES = {"crate": _crate, "table": _table, "plant": _plant, "barrel": _barrel, "sofa": _sofa, "bag": _bag,
+               "keys": _keys, "ammo_box": _ammo_box, "stand": _stand, "phone": _phone}
 
 
 def prop(width, height, frame, recipe):

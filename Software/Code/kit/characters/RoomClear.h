@@ -14,3 +14,12 @@ bool room_is_clear();
 bool no_enemies_left();
 
 }  // namespace qwv2::characters
+
+namespace qwv2::characters {
+
+// The collectibles' test: no standing enemy, no enemy bullet and no
+// knocked-down enemy; with `variants`, no instance of the player-side
+// variant family either.
+bool room_clear_of_fire(bool variants);
+
+}  // namespace qwv2::characters

@@ -1,6 +1,7 @@
 #include "Software/Code/kit/handlers/MenuEventForwarding.h"
 
 #include "runekiln/lib/events/EventTypes.h"
+#include "runekiln/lib/resources/RoomBuiltins.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/script/ScriptKeys.h"
@@ -54,4 +55,15 @@ void skip_handler(gml::GMLInstance* self, gml::GMLInstance* other)
 void forward_to_right_press(gml::GMLInstance* self, gml::GMLInstance* other)
 {
     forward_event(self, other, gml::kEventMouse, gml::kMousePressedAnywhere + gml::script::kMbRight);
+}
+
+void forward_left_held(gml::GMLInstance* self, gml::GMLInstance* other)
+{
+    forward_event(self, other, gml::kEventMouse, gml::kMouseHeldAnywhere);
+}
+
+void goto_next_room_handler(gml::GMLInstance*, gml::GMLInstance*)
+{
+    gml::script::Value ignored;
+    gml::room_goto_next(ignored.out());
 }

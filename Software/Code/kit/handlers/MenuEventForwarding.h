@@ -34,3 +34,9 @@ void skip_handler(gml::GMLInstance* self, gml::GMLInstance* other);
 // And the pickups' left press: performs their own global right press
 // (mouse event 54), where their confirm is handled.
 void forward_to_right_press(gml::GMLInstance* self, gml::GMLInstance* other);
+// A global right held that performs the object's own global left held
+// (mouse event 50): the scene objects whose hold is their left one.
+void forward_left_held(gml::GMLInstance* self, gml::GMLInstance* other);
+// room_goto_next: the room after the current one becomes the pending room
+// (the film intro's R, the next-room key's Right).
+void goto_next_room_handler(gml::GMLInstance* self, gml::GMLInstance* other);

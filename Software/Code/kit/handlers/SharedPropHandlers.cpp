@@ -126,6 +126,13 @@ void prop_create_still_marker(gml::GMLInstance* self, gml::GMLInstance*)
     gml::script::set(self, qwv2::catalogue::VariableId::pointer_phase, 0.0);
 }
 
+void prop_create_still_state_marker(gml::GMLInstance* self, gml::GMLInstance*)
+{
+    gml::script::set(self, Builtin::image_speed, 0.0);
+    gml::script::set(self, qwv2::catalogue::VariableId::state, 0.0);
+    gml::script::set(self, qwv2::catalogue::VariableId::dir, 0.0);
+}
+
 void prop_create_still_state(gml::GMLInstance* self, gml::GMLInstance*)
 {
     gml::script::set(self, Builtin::image_speed, 0.0);

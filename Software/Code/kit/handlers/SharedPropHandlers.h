@@ -42,6 +42,9 @@ void prop_create_still_talker(gml::GMLInstance* self, gml::GMLInstance* other);
 void prop_create_still_marker(gml::GMLInstance* self, gml::GMLInstance* other);
 // image_speed = 0; state = 0.
 void prop_create_still_state(gml::GMLInstance* self, gml::GMLInstance* other);
+// image_speed = 0; state = 0; the marker's phase dir = 0: the scene exit
+// spot's create, shared with the flash seat and the dialogue pickup.
+void prop_create_still_state_marker(gml::GMLInstance* self, gml::GMLInstance* other);
 // The room end that silences the ringing sound (sound 108) a scene left
 // repeating.
 void ringing_sound_room_end(gml::GMLInstance* self, gml::GMLInstance* other);

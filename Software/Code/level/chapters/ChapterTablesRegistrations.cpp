@@ -2,6 +2,7 @@
 // objects are the level-clear banner, the credits (the credit cards, the
 // scrolling credits and the studio cards) and the enemy hold controllers.
 #include "Software/Code/base/Registration.h"
+#include "Software/Code/kit/handlers/MenuEventForwarding.h"
 #include "Software/Code/level/chapters/ClearBanner.h"
 #include "Software/Code/scenes/credits/CreditCards.h"
 #include "Software/Code/scenes/credits/CreditsScroll.h"
@@ -61,7 +62,7 @@ constexpr EventEntry kEvents[] = {
     {objFilmIntro, gml::kEventAlarm, 0, film_intro_alarm0},
     {objFilmIntro, gml::kEventAlarm, 1, stop_staying},
     {objFilmIntro, gml::kEventOther, gml::kOtherRoomEnd, room_end_free_surface},
-    {objFilmIntro, gml::kEventKeyPress, gml::script::kVkR, skip_to_next_room},
+    {objFilmIntro, gml::kEventKeyPress, gml::script::kVkR, goto_next_room_handler},
     // The timed backdrop scene and the sweeping column backdrops.
     {objTimedBackdropScene, gml::kEventCreate, 0, timed_backdrop_create},
     {objTimedBackdropScene, gml::kEventAlarm, 0, timed_backdrop_alarm0},

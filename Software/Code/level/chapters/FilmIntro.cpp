@@ -185,9 +185,3 @@ void film_intro_alarm0(gml::GMLInstance* self, gml::GMLInstance*)
         gml::instance_alarm_set_steps(self->alarms, 1, kTitleHoldSteps);
     }
 }
-
-void skip_to_next_room(gml::GMLInstance*, gml::GMLInstance*)
-{
-    Value ignored;
-    gml::room_goto_next(ignored.out());
-}

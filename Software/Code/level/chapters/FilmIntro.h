@@ -16,5 +16,3 @@ void film_intro_step(gml::GMLInstance* self, gml::GMLInstance* other);
 void film_intro_draw(gml::GMLInstance* self, gml::GMLInstance* other);
 // The next caption card, then the title.
 void film_intro_alarm0(gml::GMLInstance* self, gml::GMLInstance* other);
-// room_goto_next.
-void skip_to_next_room(gml::GMLInstance* self, gml::GMLInstance* other);

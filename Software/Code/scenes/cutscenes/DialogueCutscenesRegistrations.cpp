@@ -3,6 +3,7 @@
 // idle front spawner with its puff alarm, the spawning stubs and the scene
 // props.
 #include "Software/Code/base/Registration.h"
+#include "Software/Code/kit/handlers/SharedPropHandlers.h"
 #include "Software/Code/scenes/cutscenes/ApproachTalker.h"
 #include "Software/Code/scenes/cutscenes/BodyDragger.h"
 #include "Software/Code/scenes/cutscenes/DialogueController.h"
@@ -55,7 +56,7 @@ constexpr EventEntry kEvents[] = {
     {objSceneUseSpot, gml::kEventStep, gml::kStepNormal, objSceneUseSpot_Step},
     {objSceneUseSpot, gml::kEventMouse, kDialogueLeftPress, objSceneUseSpot_GlobalLeftPress},
     {objSceneUseSpot, gml::kEventMouse, kDialogueRightPress, skip_handler},
-    {objSceneExitSpot, gml::kEventCreate, 0, objSceneExitSpot_Create},
+    {objSceneExitSpot, gml::kEventCreate, 0, prop_create_still_state_marker},
     {objSceneExitSpot, gml::kEventDraw, 0, objSceneExitSpot_Draw},
     {objSceneExitSpot, gml::kEventStep, gml::kStepNormal, objSceneExitSpot_Step},
     {objSceneTalkSpot, gml::kEventDraw, 0, objSceneTalkSpot_Draw},

@@ -51,13 +51,6 @@ void exit_unsolid_all()
 
 }  // namespace
 
-void objSceneExitSpot_Create(GMLInstance* self, GMLInstance*)
-{
-    set(self, Builtin::image_speed, 0);
-    set(self, VariableId::talk_state, 0);
-    set(self, VariableId::pointer_phase, 0);
-}
-
 void objSceneExitSpot_Draw(GMLInstance* self, GMLInstance*)
 {
     draw_shadowed(self);

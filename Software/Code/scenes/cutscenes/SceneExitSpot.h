@@ -13,7 +13,5 @@ namespace gml {
 class GMLInstance;
 }  // namespace gml
 
-// image_speed 0, talk_state 0, pointer_phase 0 (also objects 1848 and 2299).
-void objSceneExitSpot_Create(gml::GMLInstance* self, gml::GMLInstance* other);
 void objSceneExitSpot_Draw(gml::GMLInstance* self, gml::GMLInstance* other);
 void objSceneExitSpot_Step(gml::GMLInstance* self, gml::GMLInstance* other);

@@ -195,6 +195,13 @@ constexpr DialogueEntry kP2Room162[] = {
     {6, 3, P(sprite_1272)},
     {7, 4, P(sprite_1278)},
 };
+// The interaction points' demo room: the talk points' dialogues 0, 1 and 6,
+// one page each, on the conversation room's first lines.
+constexpr DialogueEntry kP2Room18[] = {
+    {0, 1, P(sprite_1915)},
+    {1, 1, P(sprite_1278)},
+    {6, 1, P(sprite_1915)},
+};
 constexpr DialogueEntry kP2Room161[] = {
     {0, 1, P(sprite_1915)},
     {1, 1, P(sprite_1278)},
@@ -245,6 +252,7 @@ constexpr DialogueBlock kP2Table[] = {
     {R(room_163), kNoRoom, 912, kP2Room163},
     {R(room_162), kNoRoom, 1576, kP2Room162},
     {R(room_161), kNoRoom, 1556, kP2Room161},
+    {R(room_18), kNoRoom, 1556, kP2Room18},
     {R(room_157), kNoRoom, 1468, kP2Room157},
 };
 // clang-format on

@@ -188,12 +188,6 @@ void objPropUseScene_Use(GMLInstance* self, GMLInstance*)
     }
 }
 
-void objPropUseScene_RightHeld(GMLInstance* self, GMLInstance* other)
-{
-    Value type(gml::kEventMouse), subtype(gml::kMouseHeldAnywhere + kMbLeft);
-    gml::event_perform(self, other, type, subtype);
-}
-
 void objPropUseScene_Draw(GMLInstance* self, GMLInstance*)
 {
     qwv2::props::draw_sprite_with(qwv2::props::self_sprite_draw(self));

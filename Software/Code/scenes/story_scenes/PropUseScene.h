@@ -16,7 +16,4 @@ void objPropUseScene_Alarm1(gml::GMLInstance* self, gml::GMLInstance* other);
 void objPropUseScene_Step(gml::GMLInstance* self, gml::GMLInstance* other);
 // The global left button held (the right button performs it as well).
 void objPropUseScene_Use(gml::GMLInstance* self, gml::GMLInstance* other);
-// The global right button held: performs the own global left button held
-// event, so that either button uses the prop.
-void objPropUseScene_RightHeld(gml::GMLInstance* self, gml::GMLInstance* other);
 void objPropUseScene_Draw(gml::GMLInstance* self, gml::GMLInstance* other);

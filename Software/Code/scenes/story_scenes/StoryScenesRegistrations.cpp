@@ -1,5 +1,6 @@
 // The story-scene controllers' and level exits' tables.
 #include "Software/Code/base/Registration.h"
+#include "Software/Code/kit/handlers/MenuEventForwarding.h"
 #include "Software/Code/kit/handlers/SharedPropHandlers.h"
 #include "Software/Code/kit/handlers/AnimationSpeedHandlers.h"
 #include "Software/Code/scenes/story_scenes/ApparitionScene.h"
@@ -162,7 +163,7 @@ constexpr EventEntry kEvents[] = {
     {objPropUseScene, gml::kEventAlarm, 0, objPropUseScene_Alarm0},
     {objPropUseScene, gml::kEventAlarm, 1, objPropUseScene_Alarm1},
     {objPropUseScene, gml::kEventMouse, kSceneGlobalLeftHeld, objPropUseScene_Use},
-    {objPropUseScene, gml::kEventMouse, kSceneGlobalRightHeld, objPropUseScene_RightHeld},
+    {objPropUseScene, gml::kEventMouse, kSceneGlobalRightHeld, forward_left_held},
     {objOverlayTalkScene, gml::kEventCreate, 0, objOverlayTalkScene_Create},
     {objOverlayTalkScene, gml::kEventStep, gml::kStepNormal, objOverlayTalkScene_Step},
     {objTalkScene, gml::kEventCreate, 0, objTalkScene_Create},

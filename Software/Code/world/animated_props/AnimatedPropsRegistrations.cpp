@@ -312,7 +312,6 @@ constexpr EventEntry kEvents[] = {
     {objScenePickup, gml::kEventOther, gml::kOtherAnimationEnd, scene_pickup_animation_end},
     {objScenePickup, gml::kEventCollision, objWall, scene_pickup_wall_contact},
     {objScenePickup, gml::kEventMouse, gml::kMouseHeldAnywhere, scene_pickup_grab},
-    {objScenePickup, gml::kEventMouse, gml::kMouseHeldAnywhere + 1, perform_global_left_held},
     {objScenePickup, gml::kEventDraw, 0, scene_pickup_draw},
     // The walk-in level exit (its create is the scene effects').
     {objWalkInExit, gml::kEventDraw, 0, walk_in_exit_draw},

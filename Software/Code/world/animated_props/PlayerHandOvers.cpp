@@ -96,12 +96,6 @@ void scene_pickup_grab(GMLInstance* self, GMLInstance*)
     set(self, Builtin::image_yscale, 1.0);
 }
 
-void perform_global_left_held(GMLInstance* self, GMLInstance* other)
-{
-    Value type(gml::kEventMouse), subtype(gml::kMouseHeldAnywhere);
-    gml::event_perform(self, other, type, subtype);
-}
-
 void scene_pickup_draw(GMLInstance* self, GMLInstance*)
 {
     const bool overlaid = shows(self, SpriteId::sprite_2242);

@@ -22,8 +22,6 @@ void scene_pickup_animation_end(gml::GMLInstance* self, gml::GMLInstance* other)
 void scene_pickup_wall_contact(gml::GMLInstance* self, gml::GMLInstance* other);
 // The grab: the mask doubled for the test; the player in sprite 3083.
 void scene_pickup_grab(gml::GMLInstance* self, gml::GMLInstance* other);
-// The right button held does what the left button held does.
-void perform_global_left_held(gml::GMLInstance* self, gml::GMLInstance* other);
 // The overlay with sprite 2242, the shadowed copy under the pickup, and the
 // cue above it while the scene allows the pickup.
 void scene_pickup_draw(gml::GMLInstance* self, gml::GMLInstance* other);

@@ -21,6 +21,9 @@
 #include "Software/Code/world/effects/PointSeeker.h"
 #include "Software/Code/world/effects/PopInFigureStandIn.h"
 #include "Software/Code/world/effects/SceneCarBlast.h"
+#include "Software/Code/world/effects/DropOffPoint.h"
+#include "Software/Code/world/effects/RammerStopTarget.h"
+#include "Software/Code/world/effects/SceneTalkPoints.h"
 #include "Software/Code/world/effects/SceneTriggerProp.h"
 #include "Software/Code/world/effects/ScrollDriftPuff.h"
 #include "Software/Code/world/effects/SkyBackdrops.h"
@@ -260,6 +263,18 @@ constexpr EventEntry kSceneEffectsEvents[] = {
     {objFlockSpawnerArc, gml::kEventOther, gml::kOtherRoomEnd, flock_spawner_free_path},
     {objFlockLeader, gml::kEventDestroy, 0, flock_leader_free_path},
     {objFlockLeader, gml::kEventOther, gml::kOtherRoomEnd, flock_leader_free_path},
+    // The drop-off point that ends the level of room 100.
+    {objDropOffPoint, gml::kEventCreate, 0, drop_off_point_create},
+    {objDropOffPoint, gml::kEventDraw, 0, drop_off_point_draw},
+    {objDropOffPoint, gml::kEventStep, gml::kStepNormal, drop_off_point_step},
+    // The rammer's stop target, the blast's trigger.
+    {objRammerStopTarget, gml::kEventStep, gml::kStepNormal, rammer_stop_target_step},
+    // The scene talk points.
+    {objSideTalkPoint, gml::kEventCreate, 0, scene_side_talk_create},
+    {objSideTalkPoint, gml::kEventStep, gml::kStepNormal, scene_side_talk_step},
+    {objZoneTalker, gml::kEventStep, gml::kStepNormal, zone_talker_step},
+    {objZoneTalker, gml::kEventOther, gml::kOtherAnimationEnd, zone_talker_animation_end},
+    {objZoneTalker, gml::kEventDraw, 0, zone_talker_draw},
 };
 
 }  // namespace

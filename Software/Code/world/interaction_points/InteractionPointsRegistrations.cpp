@@ -3,10 +3,25 @@
 // the interact talker's draw and press, the level-exit triggers.
 #include "Software/Code/base/Registration.h"
 #include "Software/Code/kit/handlers/MenuEventForwarding.h"
+#include "Software/Code/world/interaction_points/Blast.h"
+#include "Software/Code/kit/handlers/SharedPropHandlers.h"
+#include "Software/Code/world/interaction_points/ClearRoomCollectibles.h"
+#include "Software/Code/world/interaction_points/LooseObjects.h"
+#include "Software/Code/world/interaction_points/MarkedPickups.h"
+#include "Software/Code/world/interaction_points/MouseAimedGun.h"
+#include "Software/Code/world/interaction_points/PictureCollectibles.h"
+#include "Software/Code/world/interaction_points/PressToTakePickups.h"
+#include "Software/Code/world/interaction_points/RingingTalkPoint.h"
+#include "Software/Code/world/interaction_points/SceneItemPickups.h"
+#include "Software/Code/world/interaction_points/Seats.h"
+#include "Software/Code/world/interaction_points/ShatterPanel.h"
+#include "Software/Code/world/interaction_points/TakeableWeapon.h"
 #include "Software/Code/world/interaction_points/EnemyAlertTrigger.h"
 #include "Software/Code/world/interaction_points/InteractTalkerTouch.h"
 #include "Software/Code/world/interaction_points/LevelExitTriggers.h"
 #include "Software/Code/world/interaction_points/TalkPointCreate.h"
+#include "Software/Code/world/interaction_points/TalkPoints.h"
+#include "Software/Code/world/interaction_points/TalkProps.h"
 #include "Software/Code/world/interaction_points/TalkSequenceFamilyDraw.h"
 #include "runekiln/lib/script/ScriptKeys.h"
 
@@ -62,6 +77,133 @@ constexpr EventEntry kInteractionPointsEvents[] = {
     {objLevelExitTriggerTwin, gml::kEventCollision, objPlayerParent, objLevelExitTriggerTwin_PlayerTouch},
     {objLevelExitTriggerTwin, gml::kEventOther, gml::kOtherRoomStart, objLevelExitTriggerTwin_RoomStart},
     {objLevelExitTriggerTwin, gml::kEventOther, gml::kOtherRoomEnd, objLevelExitTriggerTwin_RoomEnd},
+    // The blast (the rammer its stop target halts).
+    {objBlast, gml::kEventCreate, 0, blast_create},
+    {objBlast, gml::kEventStep, gml::kStepNormal, blast_step},
+    {objBlast, gml::kEventDraw, 0, blast_draw},
+    {objBlast, gml::kEventCollision, objPlayerParent, blast_player_contact},
+    {objBlast, gml::kEventCollision, objEnemyParent, blast_enemy_contact},
+    {objBlast, gml::kEventCollision, objSwingDoorB, blast_door_b_contact},
+    {objBlast, gml::kEventCollision, objSwingDoorA, blast_door_a_contact},
+    {objBlast, gml::kEventCollision, objSolidObstacle, blast_obstacle_contact},
+    // The kickables and the touch-animated props.
+    {objKickable, gml::kEventCreate, 0, kickable_create},
+    {objKickable, gml::kEventStep, gml::kStepNormal, kickable_step},
+    {objKickable, gml::kEventDraw, 0, kickable_draw},
+    {objKickable, gml::kEventCollision, objPlayerParent, kickable_player_contact},
+    {objKickableTwin, gml::kEventCreate, 0, kickable_create},
+    {objKickableTwin, gml::kEventStep, gml::kStepNormal, kickable_step},
+    {objKickableTwin, gml::kEventDraw, 0, kickable_draw},
+    {objKickableTwin, gml::kEventCollision, objPlayerParent, kickable_player_contact},
+    {objTouchAnimated, gml::kEventCreate, 0, touch_animated_create},
+    {objTouchAnimated, gml::kEventStep, gml::kStepNormal, touch_animated_step},
+    {objTouchAnimated, gml::kEventOther, gml::kOtherAnimationEnd, touch_animated_end},
+    {objTouchAnimated, gml::kEventCollision, objPlayerParent, touch_animated_contact},
+    {objTouchAnimatedTwin, gml::kEventCreate, 0, touch_animated_twin_create},
+    {objTouchAnimatedTwin, gml::kEventStep, gml::kStepNormal, touch_animated_twin_step},
+    {objTouchAnimatedTwin, gml::kEventOther, gml::kOtherAnimationEnd, touch_animated_end},
+    {objTouchAnimatedTwin, gml::kEventCollision, objPlayerParent, touch_animated_contact},
+    // The mouse-aimed gun and the click burst.
+    {objMouseAimedGun, gml::kEventCreate, 0, mouse_aimed_gun_create},
+    {objMouseAimedGun, gml::kEventMouse, gml::kMouseHeldAnywhere, mouse_aimed_gun_held},
+    {objClickBurst, gml::kEventMouse, kLeftPress, click_burst_press},
+    // The seats: the flash seat (its create the scene exit spot's) and the
+    // conversation seat.
+    {objFlashSeat, gml::kEventCreate, 0, prop_create_still_state_marker},
+    {objFlashSeat, gml::kEventOther, gml::kOtherRoomStart, flash_seat_room_start},
+    {objFlashSeat, gml::kEventMouse, kLeftPress, flash_seat_press},
+    {objFlashSeat, gml::kEventStep, gml::kStepNormal, flash_seat_step},
+    {objFlashSeat, gml::kEventDraw, 0, flash_seat_draw},
+    {objConversationSeat, gml::kEventCreate, 0, conversation_seat_create},
+    {objConversationSeat, gml::kEventDraw, 0, conversation_seat_draw},
+    {objConversationSeat, gml::kEventMouse, kLeftPress, conversation_seat_press},
+    {objConversationSeat, gml::kEventStep, gml::kStepNormal, conversation_seat_step},
+    // The shatter panel (its create is the still props').
+    {objShatterPanel, gml::kEventMouse, kLeftPress, shatter_panel_press},
+    {objShatterPanel, gml::kEventAlarm, 0, shatter_panel_alarm},
+    // The talk points.
+    {objReachTalkPoint, gml::kEventCreate, 0, reach_talk_point_create},
+    {objReachTalkPoint, gml::kEventDraw, 0, reach_talk_point_draw},
+    {objReachTalkPoint, gml::kEventMouse, kLeftPress, reach_talk_point_press},
+    {objReachTalkPoint, gml::kEventStep, gml::kStepNormal, reach_talk_point_step},
+    {objSideTalkPoint1012, gml::kEventCreate, 0, prop_create_still_marker},
+    {objSideTalkPoint1012, gml::kEventDraw, 0, side_talk_point_draw},
+    {objSideTalkPoint1012, gml::kEventMouse, kLeftPress, side_talk_point_press},
+    {objNearTalkPoint, gml::kEventCreate, 0, near_talk_point_create},
+    {objNearTalkPoint, gml::kEventMouse, kLeftPress, near_talk_point_press},
+    {objUnlockTalkPoint, gml::kEventDraw, 0, unlock_talk_point_draw},
+    {objUnlockTalkPoint, gml::kEventMouse, kLeftPress, unlock_talk_point_press},
+    {objUnlockTalkPoint, gml::kEventStep, gml::kStepNormal, unlock_talk_point_step},
+    // The ringing talk point.
+    {objRingingTalkPoint, gml::kEventCreate, 0, ringing_talk_point_create},
+    {objRingingTalkPoint, gml::kEventAlarm, 0, ringing_talk_point_alarm},
+    {objRingingTalkPoint, gml::kEventStep, gml::kStepNormal, ringing_talk_point_step},
+    {objRingingTalkPoint, gml::kEventDraw, 0, ringing_talk_point_draw},
+    {objRingingTalkPoint, gml::kEventMouse, kLeftPress, ringing_talk_point_press},
+    // The talk props, and the one-line handlers other scene objects use:
+    // the right hold as the left one, Right as the next room.
+    {objTalkPropAbove, gml::kEventCreate, 0, talk_prop_create},
+    {objTalkPropAbove, gml::kEventDraw, 0, talk_prop_above_draw},
+    {objTalkPropAbove, gml::kEventMouse, kLeftPress, talk_prop_above_press},
+    {objTalkPropBelow, gml::kEventCreate, 0, talk_prop_create},
+    {objTalkPropBelow, gml::kEventDraw, 0, talk_prop_below_draw},
+    {objTalkPropBelow, gml::kEventMouse, kLeftPress, talk_prop_below_press},
+    {objScenePickup, gml::kEventMouse, gml::kMouseHeldAnywhere + gml::script::kMbRight, forward_left_held},
+    {objNextRoomKey, gml::kEventKeyPress, gml::script::kVkRight, goto_next_room_handler},
+    // The picture collectibles.
+    {objPictureCollectible, gml::kEventCreate, 0, prop_create_still_marker},
+    {objPictureCollectible, gml::kEventDraw, 0, picture_collectible_draw},
+    {objPictureCollectible, gml::kEventMouse, kLeftPress, picture_collectible_press},
+    {objPictureCollectibleTwin, gml::kEventCreate, 0, prop_create_still_marker},
+    {objPictureCollectibleTwin, gml::kEventDraw, 0, picture_collectible_twin_draw},
+    {objPictureCollectibleTwin, gml::kEventMouse, kLeftPress, picture_collectible_twin_press},
+    // The scene items.
+    {objStageItemPickup, gml::kEventCreate, 0, stage_item_pickup_create},
+    {objStageItemPickup, gml::kEventDraw, 0, stage_item_pickup_draw},
+    {objStageItemPickup, gml::kEventMouse, kLeftPress, stage_item_pickup_press},
+    {objDialoguePickup, gml::kEventCreate, 0, prop_create_still_state_marker},
+    {objDialoguePickup, gml::kEventDraw, 0, dialogue_pickup_draw},
+    {objDialoguePickup, gml::kEventStep, gml::kStepNormal, dialogue_pickup_step},
+    {objDialoguePickup, gml::kEventMouse, kLeftPress, dialogue_pickup_press},
+    // The collectibles of a cleared room.
+    {objUnlockCollectible, gml::kEventCreate, 0, unlock_collectible_create},
+    {objUnlockCollectible, gml::kEventStep, gml::kStepNormal, unlock_collectible_step},
+    {objUnlockCollectible, gml::kEventDraw, 0, unlock_collectible_draw},
+    {objUnlockCollectible, gml::kEventMouse, kRightPress, unlock_collectible_press},
+    {objClearRoomCollectible, gml::kEventCreate, 0, clear_room_collectible_create},
+    {objClearRoomCollectible, gml::kEventDraw, 0, clear_room_collectible_draw},
+    {objClearRoomCollectible, gml::kEventMouse, kRightPress, clear_room_collectible_press},
+    // The marked pickup family (the released pickup's draw and take are
+    // the level objects').
+    {objBurstPickup, gml::kEventCreate, 0, marked_pickup_create},
+    {objBurstPickup, gml::kEventDraw, 0, marked_pickup_draw},
+    {objBurstPickup, gml::kEventMouse, kLeftPress, burst_pickup_take},
+    {objBurstPickup, gml::kEventMouse, kRightPress, burst_pickup_take},
+    {objKeysPickup, gml::kEventCreate, 0, marked_pickup_create},
+    {objKeysPickup, gml::kEventDraw, 0, marked_pickup_draw},
+    {objKeysPickup, gml::kEventStep, gml::kStepNormal, marked_pickup_enable_when_clear},
+    {objKeysPickup, gml::kEventMouse, kRightPress, keys_pickup_take},
+    {objReleasedPickup, gml::kEventCreate, 0, marked_pickup_create},
+    {objCharacterPickup, gml::kEventCreate, 0, marked_pickup_create},
+    {objCharacterPickup, gml::kEventDraw, 0, character_pickup_draw},
+    {objCharacterPickup, gml::kEventStep, gml::kStepNormal, marked_pickup_enable_when_clear},
+    {objCharacterPickup, gml::kEventMouse, kRightPress, character_pickup_take},
+    {objFlashSpritePickup, gml::kEventCreate, 0, flash_pickup_create},
+    {objFlashSpritePickup, gml::kEventDraw, 0, marked_pickup_draw},
+    {objFlashSpritePickup, gml::kEventMouse, kRightPress, flash_pickup_take},
+    {objSlideAwayPickup, gml::kEventCreate, 0, slide_away_pickup_create},
+    {objSlideAwayPickup, gml::kEventDraw, 0, slide_away_pickup_draw},
+    {objSlideAwayPickup, gml::kEventMouse, kRightPress, slide_away_pickup_take},
+    {objSpritePickup, gml::kEventDraw, 0, sprite_pickup_draw},
+    {objSpritePickup, gml::kEventMouse, kRightPress, sprite_pickup_take},
+    // The takeable weapon and the press-to-take pickups.
+    {objTakeableWeapon, gml::kEventCreate, 0, takeable_weapon_create},
+    {objTakeableWeapon, gml::kEventMouse, kRightPress, takeable_weapon_press},
+    {objGunPickupStand, gml::kEventCreate, 0, gun_pickup_stand_create},
+    {objGunPickupStand, gml::kEventDraw, 0, gun_pickup_stand_draw},
+    {objGunPickupStand, gml::kEventMouse, kLeftPress, gun_pickup_stand_press},
+    {objSimplePickup, gml::kEventDraw, 0, simple_pickup_draw},
+    {objSimplePickup, gml::kEventMouse, kLeftPress, simple_pickup_press},
 };
 
 }  // namespace

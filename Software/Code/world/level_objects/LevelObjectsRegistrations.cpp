@@ -4,11 +4,11 @@
 // (burst puff, flicker spark, sliding shard, falling loop prop), the
 // wounded crawlers, the door draw every swinging door kind shares, the
 // create of the plain door 129, the second-side tossed gun, the least form
-// of the swap talker's hand-over to the pummel execution and of the
-// tutorial's talk point, and the shared shadowed draw of the props the
-// scene doubles knock away; the layered prop's draw; the speed streak; the
-// smoke streaks; the darkening overlays, the shade overlay, the spot-ring
-// light and the passer backdrops.
+// of the swap talker's hand-over to the pummel execution, and the shared
+// shadowed draw of the props the scene doubles knock away; the layered
+// prop's draw; the speed streak; the smoke streaks; the weapon rack; the
+// darkening overlays, the shade overlay, the spot-ring light and the passer
+// backdrops.
 #include "Software/Code/base/Registration.h"
 #include "Software/Code/kit/handlers/SurfaceRoomEnd.h"
 #include "Software/Code/world/level_objects/WoundedCrawlers.h"
@@ -27,10 +27,14 @@
 #include "Software/Code/world/level_objects/SpeedStreak.h"
 #include "Software/Code/world/level_objects/SpotRingLight.h"
 #include "Software/Code/kit/handlers/ShadowedSelfDraw.h"
+#include "Software/Code/world/level_objects/EnterableVehicle.h"
+#include "Software/Code/world/level_objects/ExitMarker.h"
+#include "Software/Code/world/level_objects/MarkedTalkSpot.h"
+#include "Software/Code/world/level_objects/ScenePickupItem.h"
 #include "Software/Code/world/level_objects/SwapTalkerStandIn.h"
-#include "Software/Code/world/level_objects/TalkPointStandIn.h"
 #include "Software/Code/world/level_objects/TitleDrip.h"
 #include "Software/Code/kit/handlers/FragmentSpin.h"
+#include "Software/Code/world/level_objects/WeaponRack.h"
 #include "Software/Code/kit/handlers/WeaponPickups.h"
 #include "runekiln/lib/script/ScriptKeys.h"
 
@@ -96,8 +100,6 @@ constexpr EventEntry kEvents[] = {
     // The shadowed draw of the decor props of doors_props_walls (looping, glinting,
     // intermittent, timed, set-up and varied props).
     // The talk point the tutorial waits on (object 1013).
-    {objTalkPoint, gml::kEventCreate, 0, talk_point_stand_in_create},
-    {objTalkPoint, gml::kEventStep, gml::kStepNormal, talk_point_stand_in_step},
     // The speed streak (its outside-room event is the shared destroy-self).
     {objSpeedStreak, gml::kEventCreate, 0, speed_streak_create},
     {objSpeedStreak, gml::kEventStep, gml::kStepNormal, speed_streak_step},
@@ -124,6 +126,26 @@ constexpr EventEntry kEvents[] = {
     {objPasserBackdropReverse, gml::kEventCreate, 0, passer_backdrop_reverse_create},
     {objPasserBackdropReverse, gml::kEventStep, gml::kStepNormal, passer_backdrop_reverse_step},
     {objPasserBackdropReverse, gml::kEventDraw, 0, passer_backdrop_reverse_draw},
+    // The enterable vehicle that ends a level.
+    {objEnterableVehicle, gml::kEventCreate, 0, enterable_vehicle_create},
+    {objEnterableVehicle, gml::kEventStep, gml::kStepNormal, enterable_vehicle_step},
+    {objEnterableVehicle, gml::kEventDraw, 0, enterable_vehicle_draw},
+    // The scene pickup item (its create and left press are the marked
+    // pickups').
+    {objScenePickupItem, gml::kEventDraw, 0, scene_pickup_item_draw},
+    {objScenePickupItem, gml::kEventMouse, gml::kMousePressedAnywhere + gml::script::kMbRight, scene_pickup_take},
+    // The weapon rack.
+    {objWeaponRack, gml::kEventCreate, 0, weapon_rack_create},
+    {objWeaponRack, gml::kEventStep, gml::kStepNormal, weapon_rack_step},
+    {objWeaponRack, gml::kEventDraw, 0, weapon_rack_draw},
+    {objWeaponRack, gml::kEventMouse, gml::kMousePressedAnywhere + gml::script::kMbRight, weapon_rack_take},
+    // The exit marker.
+    {objExitMarker, gml::kEventCreate, 0, exit_marker_create},
+    {objExitMarker, gml::kEventAlarm, 0, exit_marker_alarm},
+    {objExitMarker, gml::kEventDraw, 0, exit_marker_draw},
+    // The marked talk spot (its create is the walk-and-talk point's).
+    {objMarkedTalkSpot, gml::kEventDraw, 0, marked_talk_spot_draw},
+    {objMarkedTalkSpot, gml::kEventStep, gml::kStepNormal, marked_talk_spot_step},
 };
 
 }  // namespace

@@ -16,14 +16,22 @@
 #include "Software/Code/world/static_props/SelfDrawingDecorProps.h"
 #include "Software/Code/world/static_props/SetUpLookProps.h"
 #include "Software/Code/kit/handlers/ImpactEffects.h"
+#include "Software/Code/world/static_props/AmmoRefillBox.h"
 #include "Software/Code/world/static_props/BloodSpurt.h"
+#include "Software/Code/world/static_props/CallingTalkProps.h"
+#include "Software/Code/world/static_props/CheckpointTalkZone.h"
 #include "Software/Code/world/static_props/EffectLayerRenderers.h"
 #include "Software/Code/world/static_props/FloorMarks.h"
 #include "Software/Code/world/static_props/ThrownBodies.h"
 #include "Software/Code/world/static_props/LightMaskOverlay.h"
+#include "Software/Code/world/static_props/ProximityProp.h"
 #include "Software/Code/world/static_props/RedPulseOverlay.h"
+#include "Software/Code/world/static_props/RoomExitPoint.h"
 #include "Software/Code/kit/handlers/SharedPropHandlers.h"
+#include "Software/Code/world/static_props/TalkThenLeaveNpc.h"
 #include "Software/Code/world/static_props/WakeableTarget.h"
+#include "Software/Code/world/static_props/WalkAndTalkPoint.h"
+#include "runekiln/lib/script/ScriptKeys.h"
 
 namespace qwv2 {
 
@@ -157,6 +165,43 @@ constexpr EventEntry kStaticPropsEvents[] = {
     {objTumblingBody, gml::kEventCreate, 0, tumbling_body_create},
     {objKnockedOffPiece, gml::kEventCreate, 0, knocked_off_piece_create},
     {objTumblingBody, gml::kEventStep, gml::kStepNormal, tumbling_body_step},
+    // The talk props: the ringing call point and the animated talk point
+    // (its still-marker create shared with the zone talker).
+    {objRingingTalkPoint1956, gml::kEventCreate, 0, ring_talk_create},
+    {objRingingTalkPoint1956, gml::kEventAlarm, 0, ring_talk_alarm},
+    {objRingingTalkPoint1956, gml::kEventMouse, gml::kMousePressedAnywhere, ring_talk_press},
+    {objRingingTalkPoint1956, gml::kEventStep, gml::kStepNormal, ring_talk_step},
+    {objRingingTalkPoint1956, gml::kEventDraw, 0, ring_talk_draw},
+    {objAnimatedTalkPoint, gml::kEventCreate, 0, prop_create_still_marker},
+    {objAnimatedTalkPoint, gml::kEventDraw, 0, animated_talk_draw},
+    {objAnimatedTalkPoint, gml::kEventMouse, gml::kMousePressedAnywhere, animated_talk_press},
+    {objAnimatedTalkPoint, gml::kEventStep, gml::kStepNormal, animated_talk_step},
+    {objZoneTalker, gml::kEventCreate, 0, prop_create_still_marker},
+    // The walk-and-talk point; its create is the marked talk spot's too.
+    {objWalkAndTalkPoint, gml::kEventCreate, 0, walk_talk_create},
+    {objWalkAndTalkPoint, gml::kEventDraw, 0, walk_talk_draw},
+    {objWalkAndTalkPoint, gml::kEventMouse, gml::kMousePressedAnywhere, walk_talk_press},
+    {objWalkAndTalkPoint, gml::kEventStep, gml::kStepNormal, walk_talk_step},
+    {objMarkedTalkSpot, gml::kEventCreate, 0, walk_talk_create},
+    // The prop with a proximity part (its draw is the shadowed prop draw).
+    {objProximityProp, gml::kEventCreate, 0, proximity_prop_create},
+    {objProximityProp, gml::kEventStep, gml::kStepNormal, proximity_prop_step},
+    {objProximityPropPart, gml::kEventDraw, 0, proximity_part_draw},
+    // The checkpoint talk zone (its create is the scene characters').
+    {objCheckpointTalkZone, gml::kEventStep, gml::kStepNormal, checkpoint_talk_step},
+    // The talk-then-leave character.
+    {objTalkThenLeaveNpc, gml::kEventCreate, 0, talk_leave_create},
+    {objTalkThenLeaveNpc, gml::kEventAlarm, 0, talk_leave_alarm},
+    {objTalkThenLeaveNpc, gml::kEventOther, gml::kOtherAnimationEnd, talk_leave_animation_end},
+    {objTalkThenLeaveNpc, gml::kEventStep, gml::kStepNormal, talk_leave_step},
+    {objTalkThenLeaveNpc, gml::kEventDraw, 0, talk_leave_draw},
+    // The room exit point of room 234.
+    {objRoomExitPoint, gml::kEventDraw, 0, exit_point_draw},
+    {objRoomExitPoint, gml::kEventStep, gml::kStepNormal, exit_point_step},
+    // The ammunition refill box: its confirm is the right press.
+    {objAmmoRefillBox, gml::kEventCreate, 0, ammo_refill_box_create},
+    {objAmmoRefillBox, gml::kEventDraw, 0, ammo_refill_box_draw},
+    {objAmmoRefillBox, gml::kEventMouse, gml::kMousePressedAnywhere + gml::script::kMbRight, ammo_refill_box_press},
 };
 
 }  // namespace

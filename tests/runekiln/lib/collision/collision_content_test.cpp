@@ -78,11 +78,14 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // secondary wall and the solid obstacle; the knocked-down enemy (80)
     // and the waking enemy (1877), which the player bullet meets; the three
     // kickables (790, 1054, 1573), which bounce off walls and blockers and
-    // are kicked by enemies (and 1054 by the player), the touch pusher
-    // (1371), which the player parent touches, the tumbling piece (2202),
-    // which bounces off walls, doors and the secondary wall, and the scene
-    // pickup (1792), which stops at a wall.
-    EXPECT_EQ(manager.ReadCollisionEvents(eventsIn, 2334), 207);
+    // are kicked by enemies (and 1054 by the player; 790 and 1573 touched by
+    // the player parent too), the touch pusher (1371), which the player
+    // parent touches, the tumbling piece (2202), which bounces off walls,
+    // doors and the secondary wall, and the scene pickup (1792), which stops
+    // at a wall; the blast (1397), which meets both swinging doors, the
+    // player and enemy parents and the solid obstacle; the touch-animated
+    // props (731, 1301), which the player parent touches.
+    EXPECT_EQ(manager.ReadCollisionEvents(eventsIn, 2334), 210);
     ASSERT_NE(manager.EventList(25), nullptr);
     EXPECT_EQ(manager.EventList(25)->objects, (std::vector<int32_t>{36, 997}));
     ASSERT_NE(manager.EventList(35), nullptr);
@@ -217,11 +220,14 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // the emitters' and rosettes' sprites, the smoke streak, and the car
     // blast's body, cloud, flames and car), the 29 of the executions (the
     // executors' sprites, the victims' bodies and overlays, the corpses of
-    // the knocked-down bodies' kills, the waking enemy's two), and the 19 of
+    // the knocked-down bodies' kills, the waking enemy's two), the 19 of
     // the animated decor (two fans, the critters' and flyers' six, the
     // fleeing critter's walk and flight, two sliding doors, the leaf, the
-    // plant and the post, two barrels, the drop and its splash, the shutter).
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 1079);
+    // plant and the post, two barrels, the drop and its splash, the
+    // shutter), and the 17 of the interaction points (the figures, the
+    // furniture, the sacks, the keys, the gun stand and its gun, the
+    // ammunition box and its glow, a telephone and two pictures).
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 1096);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);

@@ -62,14 +62,15 @@ TEST_F(DialogueContentTest, EveryEntryShowsItsPortraitPagesAndLastPage)
 // The tables against the story's counts: room blocks, room tests, rooms,
 // dialogues and pages. Room 266's dialogue 0 is four entries (three page
 // sets by the ending flags and the portrait alone), so part 5 counts its
-// 121 dialogues as 124.
+// 121 dialogues as 124. Part 2 holds the interaction points' demo room 18
+// too: one block of three one-page dialogues.
 TEST_F(DialogueContentTest, ThePartsHoldTheStorysRoomsDialoguesAndPages)
 {
     struct Counts {
         int part, blocks, roomTests, rooms, dialogues, pages;
     };
     const Counts kCounts[] = {
-        {1, 18, 19, 19, 101, 226}, {2, 22, 28, 28, 164, 363}, {3, 19, 26, 25, 157, 301},
+        {1, 18, 19, 19, 101, 226}, {2, 23, 29, 29, 167, 366}, {3, 19, 26, 25, 157, 301},
         {4, 18, 24, 24, 104, 214}, {5, 18, 18, 18, 124, 306}, {6, 7, 11, 11, 32, 51},
     };
     for (const Counts& want : kCounts) {
