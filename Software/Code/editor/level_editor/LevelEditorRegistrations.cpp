@@ -1,8 +1,9 @@
 // The level editor subsystem's tables: the editor object's create, room
 // start, step, keys, wheel and draw, and those of the level
-// settings window and the menu bar.
+// settings window, the menu bar and the text field.
 #include "Software/Code/base/Registration.h"
 #include "Software/Code/editor/level_editor/EditorMenuBar.h"
+#include "Software/Code/editor/level_editor/EditorTextField.h"
 #include "Software/Code/editor/level_editor/LevelEditorDraw.h"
 #include "Software/Code/editor/level_editor/LevelEditorErase.h"
 #include "Software/Code/editor/level_editor/LevelEditorObject.h"
@@ -52,6 +53,11 @@ constexpr EventEntry kEvents[] = {
     {objEditorMenuBar, gml::kEventCreate, 0, objEditorMenuBar_Create},
     {objEditorMenuBar, gml::kEventDraw, 0, objEditorMenuBar_Draw},
     {objEditorMenuBar, gml::kEventMouse, gml::kMouseReleasedAnywhere, objEditorMenuBar_LeftRelease},
+    {objEditorTextField, gml::kEventCreate, 0, text_field_create},
+    {objEditorTextField, gml::kEventStep, gml::kStepNormal, text_field_step},
+    {objEditorTextField, gml::kEventDraw, 0, text_field_draw},
+    {objEditorTextField, gml::kEventMouse, gml::kMousePressedOnInstance, text_field_press},
+    {objEditorTextField, gml::kEventMouse, gml::kMouseHeldOnInstance, text_field_hold},
 };
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The editor tools' tables: the question window's create, draw and press,
 // the panel's tool toggles, choice buttons and arrows, and the object
-// browser.
+// browser with the list handlers it shares with the text field.
 #include "Software/Code/base/Registration.h"
 #include "Software/Code/editor/tools/BrowserList.h"
 #include "Software/Code/editor/tools/EditorButtons.h"
@@ -37,6 +37,10 @@ constexpr EventEntry kEvents[] = {
     {objEditorBrowserList, gml::kEventMouse, gml::kMouseReleasedAnywhere, list_release},
     {objEditorBrowserList, gml::kEventMouse, gml::kMouseWheelUp, list_wheel_up},
     {objEditorBrowserList, gml::kEventMouse, gml::kMouseWheelDown, list_wheel_down},
+    {objEditorTextField, gml::kEventAlarm, 0, list_auto_advance},
+    {objEditorTextField, gml::kEventMouse, gml::kMouseReleasedAnywhere, list_release},
+    {objEditorTextField, gml::kEventMouse, gml::kMouseWheelUp, list_wheel_up},
+    {objEditorTextField, gml::kEventMouse, gml::kMouseWheelDown, list_wheel_down},
 };
 
 }  // namespace
