@@ -199,9 +199,10 @@ void draw_preview(GMLInstance* self, double x, double y, double w, double h)
     }
     set(self, VariableId::previewWidth, std::min(sw, w));
     set(self, VariableId::previewHeight, std::min(sh, kPreview));
-    gml::draw_sprite_general(Value(sprite), Value(frame), Value(0), Value(0), Value(get(self, VariableId::previewWidth)),
-                             Value(get(self, VariableId::previewHeight)), Value(x), Value(y + h + 16), Value(1),
-                             Value(1), Value(0), Value(kWhite), Value(kWhite), Value(kWhite), Value(kWhite), Value(1));
+    gml::draw_sprite_general(Value(sprite), Value(frame), Value(0), Value(0),
+                             Value(get(self, VariableId::previewWidth)), Value(get(self, VariableId::previewHeight)),
+                             Value(x), Value(y + h + 16), Value(1), Value(1), Value(0), Value(kWhite), Value(kWhite),
+                             Value(kWhite), Value(kWhite), Value(1));
 }
 
 void draw(GMLInstance* self)

@@ -68,8 +68,8 @@ TEST_F(TextField, OnlyAPressOnTheTextRowsTakesTheFocusAndARowKeeps32Characters)
     EXPECT_EQ(get(field_, VariableId::fitRows), 13);
     const struct {
         double x, y, focus;
-    } presses[] = {{kX + 10, kY + 28, 1}, {kX + 10, kY, 1},        {kX + 10, kY + 28.5, 0},
-                   {kX, kY + 5, 0},        {kX + w_ - 12, kY + 5, 0}, {kX + w_ - 12.5, kY + 5, 1}};
+    } presses[] = {{kX + 10, kY + 28, 1}, {kX + 10, kY, 1},          {kX + 10, kY + 28.5, 0},
+                   {kX, kY + 5, 0},       {kX + w_ - 12, kY + 5, 0}, {kX + w_ - 12.5, kY + 5, 1}};
     for (const auto& p : presses) {
         set(field_, VariableId::nameEditing, 0);
         Pointer(p.x, p.y);

@@ -1,15 +1,22 @@
-#include "Software/Code/editor/level_editor/TestPlayReaders.h"
+#include "Software/Code/editor/tools/TestPlayReaders.h"
 
 #include <cstdint>
 #include <limits>
+#include <string>
 #include <string_view>
+#include <vector>
 
-#include "Software/Code/editor/level_editor/TestPlayRecords.h"
+#include "Software/Code/editor/tools/BrowserList.h"
+#include "Software/Code/editor/tools/EditorCharacters.h"
+#include "Software/Code/editor/tools/EnemyPalette.h"
 #include "Software/Code/editor/tools/LevelFileStore.h"
+#include "Software/Code/editor/tools/TestPlayRecords.h"
+#include "catalogue/CatalogueNames.h"
 #include "catalogue/Globals.h"
-#include "engine/core/TxString.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
+#include "engine/core/TxString.h"
+#include "runekiln/lib/builtins/GameBuiltins.h"
 #include "runekiln/lib/handles/HandleRegistry.h"
 #include "runekiln/lib/resources/ResourceDatabase.h"
 #include "runekiln/lib/resources/TileBuiltins.h"
@@ -80,20 +87,81 @@ bool testplay_background_loaded(double value)
 double testplay_room_x(double x) { return x - global_number(GlobalSlot::testplay_left) + kTestPlayBorder; }
 double testplay_room_y(double y) { return y - global_number(GlobalSlot::testplay_top) + kTestPlayBorder; }
 
-void testplay_make_instance(GMLInstance* self, const TestPlayRecord& r)
+// The objects a level may hold: the characters' player objects and
+// scene-start controllers, the wall, door and obstacle kinds, the enemy
+// palette's objects and the objects the object browser offers. A record of
+// any other object (the main menu's, a screen's) is skipped.
+class LevelObjects {
+public:
+    LevelObjects()
+    {
+        const gml::ResourceDatabase* data = gml::ResourceDatabase::Instance();
+        if (data == nullptr) return;
+        allowed_.assign(static_cast<size_t>(data->ObjectCount()), false);
+        for (const auto& c : qwv2::editor::editor_characters()) {
+            Allow(c.player_object);
+            Allow(c.vehicle_object);
+        }
+        for (const auto& faction : qwv2::editor::enemy_palette())
+            for (const auto& kind : faction.kinds) Allow(kind.object);
+        for (int32_t object = 0; object < data->ObjectCount(); ++object)
+            for (ObjectId family : {ObjectId::objWall, ObjectId::objSwingDoorB, ObjectId::objSolidObstacle})
+                if (data->IsAncestor(object, ToIndex(family))) Allow(object);
+        for (int32_t sprite = 0; sprite < data->SpriteCount(); ++sprite) {
+            const char* name = data->GetSpriteName(sprite);
+            const std::string entry = qwv2::editor::list_entry_of_sprite_name(name == nullptr ? "" : name);
+            if (entry.empty()) continue;
+            for (const auto& object : qwv2::catalogue::kObjectIdNames)
+                if ("obj" + entry == object.name) Allow(ToIndex(object.id));
+        }
+    }
+    bool Holds(int32_t object) const
+    {
+        return object >= 0 && static_cast<size_t>(object) < allowed_.size() && allowed_[static_cast<size_t>(object)];
+    }
+
+private:
+    void Allow(int32_t object)
+    {
+        if (object >= 0 && static_cast<size_t>(object) < allowed_.size()) allowed_[static_cast<size_t>(object)] = true;
+    }
+    std::vector<bool> allowed_;
+};
+
+// The angle a record gives: the direction of every instance; the
+// image_angle too of children of the sight blocker and of scene actors,
+// whose companion takes it as well; the scene-start controller hands it to
+// the first companion piece.
+void testplay_turn(GMLInstance* instance, double made, double angle)
+{
+    set_direction(made, angle);
+    const int32_t object = static_cast<int32_t>(get(instance, Builtin::object_index));
+    const int32_t parent = object_parent(object);
+    if (parent == ToIndex(ObjectId::objSightBlocker)) set_image_angle(made, angle);
+    if (parent == ToIndex(ObjectId::objSceneActorParent)) {
+        set_image_angle(made, angle);
+        const double companion = get(instance, VariableId::companion_id);
+        if (instance_of(companion) != nullptr) set_image_angle(companion, angle);
+    }
+    if (object == ToIndex(ObjectId::objSceneStartController))
+        if (GMLInstance* piece = first_instance(ObjectId::objSceneStartCompanion))
+            set(piece, Builtin::image_angle, angle);
+}
+
+// False when the record names an object a level may not hold.
+bool testplay_make_instance(GMLInstance* self, const TestPlayRecord& r, const LevelObjects& level)
 {
     const auto [object, x, y, sprite, angle, frame] = r;
-    if (!testplay_object_loaded(object) || !testplay_sprite_loaded(sprite)) return;
+    if (!testplay_object_loaded(object) || !testplay_sprite_loaded(sprite)) return true;
+    if (!level.Holds(static_cast<int32_t>(object))) return false;
     const double made = create(testplay_room_x(x), testplay_room_y(y), static_cast<int32_t>(object));
     set(self, VariableId::created_id, made);
     GMLInstance* instance = instance_of(made);
-    if (instance == nullptr) return;
+    if (instance == nullptr) return true;
     set(instance, Builtin::sprite_index, sprite);
-    set_direction(made, angle);
-    const int32_t parent = object_parent(static_cast<int32_t>(get(instance, Builtin::object_index)));
-    if (parent == ToIndex(ObjectId::objSightBlocker) || parent == ToIndex(ObjectId::objSceneActorParent))
-        set_image_angle(made, angle);
+    testplay_turn(instance, made, angle);
     set(instance, Builtin::image_index, frame);
+    return true;
 }
 
 void testplay_add_tile(const TestPlayRecord& r)
@@ -119,9 +187,13 @@ std::string testplay_tiles_name(std::string name)
 
 namespace qwv2::editor {
 
-void testplay_create_instances(GMLInstance* self, std::string_view text)
+int32_t testplay_create_instances(GMLInstance* self, std::string_view text)
 {
-    for (const TestPlayRecord& record : testplay_parse_records(text)) testplay_make_instance(self, record);
+    const LevelObjects level;
+    int32_t skipped = 0;
+    for (const TestPlayRecord& record : testplay_parse_records(text))
+        if (!testplay_make_instance(self, record, level)) ++skipped;
+    return skipped;
 }
 
 void testplay_add_tiles(std::string_view text)
@@ -135,8 +207,13 @@ void testplay_read_instances(GMLInstance* self, GMLInstance*)
 {
     const TxString* text = gml::value_text(global(GlobalSlot::testplay_instances_file));
     if (text == nullptr) return;
-    qwv2::editor::testplay_create_instances(
+    const int32_t skipped = qwv2::editor::testplay_create_instances(
         self, testplay_file_text(std::string(text->Data(), static_cast<size_t>(text->Length()))));
+    if (skipped == 0) return;
+    // Said once for the whole file, not once a record.
+    Value done;
+    gml::show_message(done.out(),
+                      Value("THE TEST PLAY LEFT OUT " + std::to_string(skipped) + " THING(S) A LEVEL CANNOT HOLD."));
 }
 
 void testplay_read_tiles(GMLInstance*, GMLInstance*, const std::string& name)
