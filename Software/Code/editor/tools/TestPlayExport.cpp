@@ -177,8 +177,8 @@ void testplay_export(GMLInstance* self)
     const std::string name = qwv2::editor::testplay_file_name(play_text(global(GlobalSlot::level_name)));
     const double top_floor = get(self, VariableId::top_floor);
     const double character = global_number(GlobalSlot::level_character);
-    const qwv2::editor::TestPlayArea area = qwv2::editor::testplay_area(
-        gml::value_number(&gml::room_width_global()), gml::value_number(&gml::room_height_global()));
+    const qwv2::editor::TestPlayArea area = qwv2::editor::testplay_area(gml::value_number(&gml::room_width_global()),
+                                                                        gml::value_number(&gml::room_height_global()));
     set_global(GlobalSlot::testplay_left, area.left);
     set_global(GlobalSlot::testplay_top, area.top);
     set_global(GlobalSlot::testplay_right, area.right);

@@ -54,7 +54,10 @@ protected:
         return made;
     }
     std::string Save(const std::string& name) const { return Read(root_ + "/save/" + name); }
-    static const gml::RoomRecord& Room(double room) { return *gml::ResourceDatabase::Get().GetRoomRecord(static_cast<int32_t>(room)); }
+    static const gml::RoomRecord& Room(double room)
+    {
+        return *gml::ResourceDatabase::Get().GetRoomRecord(static_cast<int32_t>(room));
+    }
     static std::string Text(GlobalSlot slot_of)
     {
         const TxString* text = gml::value_text(global(slot_of));
@@ -74,10 +77,11 @@ TEST_F(TestPlay, TheExportWritesTheFloorAsThePlayRoomMustCreateIt)
     EXPECT_TRUE(Exists(root_ + "/save/UNTITLEDtest0.tiles"));
     const std::string player = std::to_string(ToIndex(ObjectId::objPlayerInspector));
     // The markers' objects to create, the doors where they were placed.
-    EXPECT_EQ(Save("UNTITLEDtest0.play"), player + "\n200\n200\n-1\n0\n0\n"
-                                                   "25\n96\n60\n-1\n0\n0\n"
-                                                   "26\n100\n56\n-1\n0\n0\n"
-                                                   "170\n300\n100\n-1\n0\n0\n");
+    EXPECT_EQ(Save("UNTITLEDtest0.play"), player +
+                                              "\n200\n200\n-1\n0\n0\n"
+                                              "25\n96\n60\n-1\n0\n0\n"
+                                              "26\n100\n56\n-1\n0\n0\n"
+                                              "170\n300\n100\n-1\n0\n0\n");
     EXPECT_EQ(get(Editor(), VariableId::export_floor), 0);
     EXPECT_EQ(Text(GlobalSlot::scene_number_text), "NEW SCENE");
     EXPECT_EQ(Text(GlobalSlot::scene_name), "UNTITLED");
@@ -150,8 +154,11 @@ TEST(TestPlayNames, OnlyLettersDigitsSpacesDashesAndUnderscoresReachTheFileName)
     const struct {
         const char* typed;
         const char* name;
-    } names[] = {{"UNTITLED", "UNTITLED"}, {"MY LEVEL-2_B", "MY LEVEL-2_B"}, {"../../ETC", "ETC"},
-                 {"A:B\\C/D", "ABCD"},     {"", ""}};
+    } names[] = {{"UNTITLED", "UNTITLED"},
+                 {"MY LEVEL-2_B", "MY LEVEL-2_B"},
+                 {"../../ETC", "ETC"},
+                 {"A:B\\C/D", "ABCD"},
+                 {"", ""}};
     for (const auto& n : names) EXPECT_EQ(qwv2::editor::testplay_file_name(n.typed), n.name) << n.typed;
 }
 
