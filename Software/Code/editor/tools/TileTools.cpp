@@ -114,7 +114,8 @@ void editor_place_tile_border(gml::GMLInstance* self)
     const double left_x = outside ? x1 - kCell : x1, right_x = outside ? x2 : x2 - kCell;
     const double top_y = outside ? y1 - kCell : y1, bottom_y = outside ? y2 : y2 - kCell;
     const double rows = std::fabs(y1 - y2) / kCell, columns = std::fabs(x1 - x2) / kCell;
-    for (set(self, VariableId::i, 0); get(self, VariableId::i) < rows; set(self, VariableId::i, get(self, VariableId::i) + 1)) {
+    for (set(self, VariableId::i, 0); get(self, VariableId::i) < rows;
+         set(self, VariableId::i, get(self, VariableId::i) + 1)) {
         const double y = y1 + kCell * get(self, VariableId::i);
         add_border_tile(self, sheet, get(self, VariableId::border_left_src), top, left_x, y);
         add_border_tile(self, sheet, get(self, VariableId::border_right_src), top, right_x, y);

@@ -106,7 +106,7 @@ TEST_F(TileTools, TheRingLiesOutsideForTheUpperRowsAndInsideForTheLower)
     Choose(80, 0);
     Drag(64, 32, 0, 0);
     editor_place_tile_border(Editor());
-    const Tiles outside = {{-16, 0, 80},  {64, 0, 64},  {-16, 16, 80}, {64, 16, 64}, {0, -16, 96},  {0, 32, 112},
+    const Tiles outside = {{-16, 0, 80},  {64, 0, 64},   {-16, 16, 80}, {64, 16, 64},  {0, -16, 96},  {0, 32, 112},
                            {16, -16, 96}, {16, 32, 112}, {32, -16, 96}, {32, 32, 112}, {48, -16, 96}, {48, 32, 112}};
     EXPECT_EQ(Listed(), outside);
     Value done;
