@@ -47,9 +47,8 @@ void editor_snap_to_walls(gml::GMLInstance* self)
 {
     using namespace editor_snapping;
     set(self, VariableId::saved_mask, get(self, Builtin::mask_index));
-    GMLInstance* held = global_number(GlobalSlot::held_instance) > 0
-                            ? instance_of(global_number(GlobalSlot::held_instance))
-                            : nullptr;
+    GMLInstance* held =
+        global_number(GlobalSlot::held_instance) > 0 ? instance_of(global_number(GlobalSlot::held_instance)) : nullptr;
     if (held != nullptr) {
         set(self, Builtin::image_index, get(held, Builtin::image_index));
         set(self, Builtin::mask_index, get(held, Builtin::sprite_index));

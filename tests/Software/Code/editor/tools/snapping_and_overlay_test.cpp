@@ -20,8 +20,11 @@ TEST(EditorOverlay, ThePointerShowsRightOfThePanelEdgeOrWhileAWindowOrTheMenuIsO
     const struct {
         double mouse_x;
         bool blocked, menu, shown;
-    } cases[] = {{960, false, false, false}, {961, false, false, true}, {100, true, false, true},
-                 {100, false, true, true},   {100, false, false, false}};
+    } cases[] = {{960, false, false, false},
+                 {961, false, false, true},
+                 {100, true, false, true},
+                 {100, false, true, true},
+                 {100, false, false, false}};
     for (const auto& c : cases)
         EXPECT_EQ(qwv2::editor::editor_overlay_shown(c.mouse_x, 1280, c.blocked, c.menu), c.shown) << c.mouse_x;
 }
