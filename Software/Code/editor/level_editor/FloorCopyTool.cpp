@@ -38,7 +38,6 @@ double mx() { return qwv2::editor::editor_mouse_x(); }
 double my() { return qwv2::editor::editor_mouse_y(); }
 bool in_strip() { return mx() >= room_w() - kStrip; }
 
-
 void new_list(GMLInstance* self, VariableId list)
 {
     Value made;
@@ -167,7 +166,8 @@ void floor_copy_left_release(gml::GMLInstance* self, gml::GMLInstance*)
         return;
     }
     set(self, VariableId::selecting, 0);
-    for (auto [a, b] : {std::pair{VariableId::selLeft, VariableId::selRight}, {VariableId::selTop, VariableId::selBottom}})
+    for (auto [a, b] :
+         {std::pair{VariableId::selLeft, VariableId::selRight}, {VariableId::selTop, VariableId::selBottom}})
         if (get(self, a) > get(self, b)) {
             const double low = get(self, b);
             set(self, b, get(self, a));

@@ -56,8 +56,8 @@ protected:
 
 TEST_F(FloorCopy, ARectangleEitherWayCollectsWhatLiesInsideIt)
 {
-    Tile(1136, 112);  // inside (1136..1152 within 1120..1168)
-    Tile(1160, 112);  // sticks out by 8
+    Tile(1136, 112);                                 // inside (1136..1152 within 1120..1168)
+    Tile(1160, 112);                                 // sticks out by 8
     create(1168, 96, ObjectId::objWallHorizontalA);  // its origin on the border
     create(1200, 96, ObjectId::objWallHorizontalA);  // outside
     for (auto [x1, y1, x2, y2] : {std::tuple{1120.0, 96.0, 1168.0, 176.0}, {1175.0, 190.0, 1121.0, 100.0}}) {
