@@ -38,6 +38,8 @@ constexpr EventEntry kEvents[] = {
     {objLevelEditor, gml::kEventKeyPress, 'L', objLevelEditor_KeyL},
     {objLevelEditor, gml::kEventKeyPress, 'P', objLevelEditor_KeyP},
     {objLevelEditor, gml::kEventKeyPress, 'S', objLevelEditor_KeyS},
+    {objLevelEditor, gml::kEventKeyPress, 'U', objLevelEditor_KeyU},
+    {objLevelEditor, gml::kEventKeyRelease, 'U', objLevelEditor_ReleaseU},
     {objLevelEditor, gml::kEventMouse, gml::kMouseWheelUp, objLevelEditor_WheelUp},
     {objLevelEditor, gml::kEventMouse, gml::kMouseWheelDown, objLevelEditor_WheelDown},
     {objLevelEditor, gml::kEventMouse, gml::kMousePressedAnywhere, objLevelEditor_LeftPressed},
