@@ -88,7 +88,8 @@ double testplay_room_x(double x) { return x - global_number(GlobalSlot::testplay
 double testplay_room_y(double y) { return y - global_number(GlobalSlot::testplay_top) + kTestPlayBorder; }
 
 // The objects a level may hold: the characters' player objects and
-// scene-start controllers, the wall, door and obstacle kinds, the enemy
+// scene-start controllers, the wall, door and obstacle kinds, the direct
+// children of the sight blocker and of the scene actors, the enemy
 // palette's objects and the objects the object browser offers. A record of
 // any other object (the main menu's, a screen's) is skipped.
 class LevelObjects {
@@ -107,6 +108,13 @@ public:
         for (int32_t object = 0; object < data->ObjectCount(); ++object)
             for (ObjectId family : {ObjectId::objWall, ObjectId::objSwingDoorB, ObjectId::objSolidObstacle})
                 if (data->IsAncestor(object, ToIndex(family))) Allow(object);
+        // The seats and props under the sight blocker and the scene actors:
+        // the loader turns them by their record's angle.
+        for (int32_t object = 0; object < data->ObjectCount(); ++object) {
+            const int32_t parent = object_parent(object);
+            if (parent == ToIndex(ObjectId::objSightBlocker) || parent == ToIndex(ObjectId::objSceneActorParent))
+                Allow(object);
+        }
         for (int32_t sprite = 0; sprite < data->SpriteCount(); ++sprite) {
             const char* name = data->GetSpriteName(sprite);
             const std::string entry = qwv2::editor::list_entry_of_sprite_name(name == nullptr ? "" : name);

@@ -4,7 +4,8 @@
 // Records naming an object, sprite or background the loaded tables do not
 // hold are skipped, and so are records of objects a level may not hold
 // (anything but the characters' player and scene-start objects, walls,
-// doors, obstacles, the enemy palette's and the object browser's objects;
+// doors, obstacles, the children of the sight blocker and the scene actors,
+// the enemy palette's and the object browser's objects;
 // one message says how many), as are records with a line that is not a number and a
 // record cut short (TestPlayRecords.h); a file that does not open gives
 // nothing.

@@ -206,8 +206,9 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // gore splats), and the 9 of the code-drawn skies, trails and particle
     // backdrops (the skyline strip, the ground strip, the moon, the
     // backdrop's speck, the trail's erosion stamp, the light spot, the
-    // tether link, the splash, the wandering enemy's body).
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 1003);
+    // tether link, the splash, the wandering enemy's body), and the editor
+    // text field's preview panel.
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 1004);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);
