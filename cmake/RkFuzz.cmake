@@ -19,8 +19,8 @@ set(RK_FUZZ_LIBRARY_controls_file game_base)
 set(RK_FUZZ_LIBRARY_progress_files game_state)
 set(RK_FUZZ_LIBRARY_image_decode engine)
 set(RK_FUZZ_LIBRARY_wav_file platform)
-set(RK_FUZZ_LIBRARY_testplay_instances game_editor_level_editor)
-set(RK_FUZZ_LIBRARY_testplay_tiles game_editor_level_editor)
+set(RK_FUZZ_LIBRARY_testplay_instances game_editor_tools)
+set(RK_FUZZ_LIBRARY_testplay_tiles game_editor_tools)
 set(RK_FUZZ_LIBRARY_level_files game_editor_tools)
 
 # rk_fuzz_instrument(): before any target is made, when RK_FUZZ is on.

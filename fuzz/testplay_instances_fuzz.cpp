@@ -2,8 +2,8 @@
 // bytes, every instance made is of an object of the tables and shows no
 // sprite or a sprite of the tables; no more instances are made than whole
 // records.
-#include "Software/Code/editor/level_editor/TestPlayReaders.h"
-#include "Software/Code/editor/level_editor/TestPlayRecords.h"
+#include "Software/Code/editor/tools/TestPlayReaders.h"
+#include "Software/Code/editor/tools/TestPlayRecords.h"
 #include "TestPlayRuntime.h"
 #include "runekiln/lib/events/EventDelivery.h"
 #include "runekiln/lib/instance/GMLInstance.h"

@@ -3,8 +3,8 @@
 // tiles are added than whole records. (Tile ids are handed out lowest
 // free first, and every input's tiles are deleted after it, so they are
 // all below the record count.)
-#include "Software/Code/editor/level_editor/TestPlayReaders.h"
-#include "Software/Code/editor/level_editor/TestPlayRecords.h"
+#include "Software/Code/editor/tools/TestPlayReaders.h"
+#include "Software/Code/editor/tools/TestPlayRecords.h"
 #include "TestPlayRuntime.h"
 #include "runekiln/lib/resources/TileBuiltins.h"
 

@@ -886,6 +886,28 @@ def level_file_seeds():
     }
 
 
+def workshop_package(entries, count=None):
+    """A Workshop level package: [(name, data)] as the unpacker reads it."""
+    data = bytes([len(entries) if count is None else count])
+    for name, body in entries:
+        data += name.encode() + b"\0" + u32(len(body))
+    for _, body in entries:
+        data += body
+    return data
+
+
+def workshop_package_seeds():
+    level = [("ROAD.qwv", b"ROAD\n1\n0\n0\n0"), ("ROAD_0.obj", b"1582\n224\n224\n1243\n0\n763\n0\n"),
+             ("ROAD_0.tls", b"2\n0\n0\n128\n128\n1001\n"), ("ROAD_0.wll", b"7\n128\n128\n62\n0\n")]
+    return {
+        "level": workshop_package(level),
+        "empty": workshop_package([]),
+        "five_entries": workshop_package(level, count=5),
+        "cut": workshop_package(level)[:-3],
+        "same_ending": workshop_package([("a.obj", b"1"), ("b.obj", b"2")]),
+    }
+
+
 TARGETS = {
     "archive_file": (archive_seeds, archive_regressions),
     "archive_memory": (archive_seeds, archive_regressions),
@@ -914,6 +936,7 @@ TARGETS = {
     "testplay_instances": (testplay_instance_seeds, testplay_instance_regressions),
     "testplay_tiles": (testplay_tile_seeds, testplay_tile_regressions),
     "level_files": (level_file_seeds, None),
+    "workshop_package": (workshop_package_seeds, None),
 }
 
 

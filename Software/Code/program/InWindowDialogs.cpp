@@ -127,9 +127,21 @@ std::string chosen_level_file(const std::string& typed, bool save)
     return typed;
 }
 
+namespace {
+
+// The game thread's hold by a dialog, reported as it begins and ends.
+struct ReportedHold {
+    ReportedHold() { gml::report_thread_held(); }
+    ~ReportedHold() { gml::report_thread_released(); }
+    ReportedHold(const ReportedHold&) = delete;
+    ReportedHold& operator=(const ReportedHold&) = delete;
+};
+
+}  // namespace
+
 bool InWindowFileDialog::Show(const platform::FileDialogRequest& request, platform::WString& chosen)
 {
-    gml::report_thread_held();
+    const ReportedHold hold;
     const std::vector<std::string> files = level_folder_files();
     std::string name = TxString(request.initialName).ToStdString();
     int32_t pick = -1;
@@ -164,7 +176,7 @@ bool InWindowFileDialog::Show(const platform::FileDialogRequest& request, platfo
 
 void show_in_window_message(const std::string& text)
 {
-    gml::report_thread_held();
+    const ReportedHold hold;
     std::string shown = text;
     std::replace(shown.begin(), shown.end(), '#', '\n');
     KeyEdges keys;

@@ -58,6 +58,11 @@ void report_thread_held()
     if (loop_report_wanted()) loop_report_write("game thread held\n");
 }
 
+void report_thread_released()
+{
+    if (loop_report_wanted()) loop_report_write("game thread released\n");
+}
+
 void report_loop_running()
 {
     if (!loop_report_wanted()) return;

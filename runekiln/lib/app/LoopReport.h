@@ -10,7 +10,9 @@
 // room to room, count the frames spent in one and see what the room holds.
 // An event that holds the game thread while it presents frames itself
 // writes "game thread held" as the hold begins, so that a test can act
-// while no tick runs. Nothing is written otherwise.
+// while no tick runs, and "game thread released" as it ends (a file chooser
+// or a message box closed), so that a test knows its answer has been
+// acted on. Nothing is written otherwise.
 #pragma once
 
 #include <cstdint>
@@ -24,7 +26,8 @@ void report_loop_running();
 // After tick number `tick` (0 for the first): reports a room entered since
 // the tick before.
 void report_room_entered(uint64_t tick);
-// An event begins to hold the game thread.
+// An event begins to hold the game thread, and ends its hold.
 void report_thread_held();
+void report_thread_released();
 
 }  // namespace gml

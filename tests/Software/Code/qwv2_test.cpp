@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <exception>
 #include <cstdlib>
 #include <filesystem>
@@ -19,6 +21,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <thread>
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -820,6 +823,76 @@ TEST_F(Program, TheEditorRefusesADamagedLevelInABoxAndKeepsItsOwn)
     ASSERT_TRUE(KeyAction(display, "keyup", "ctrl"));
     EXPECT_EQ(ReturnUntilTheNewLevelIsSaved(display, content.Path()), "UNTITLED\n0\n0\n0\n0")
         << "the refused level changed nothing";
+
+    ASSERT_NO_FATAL_FAILURE(EndsCleanlyOnSigterm(game));
+}
+
+// A level played from the editor: the level folder holds a small level for
+// the inspector (a walled room with a floor, the player and the car that
+// brings him); Ctrl+L loads it (the chooser's release says when), Ctrl+P
+// plays it: the level title card's room 5, then the play room made for the
+// test play, which the loader fills with the level's walls and markers'
+// objects. SIGTERM in the play ends the game with status 0 and nothing on
+// standard error.
+TEST_F(Program, TheEditorPlaysItsLevelThroughTheTitleCardInAPlayRoom)
+{
+    REQUIRE_TEST_DISPLAY();
+    if (access("/usr/bin/xdotool", X_OK) != 0) GTEST_SKIP() << "xdotool is not available";
+    Folder content("content");
+    ASSERT_NO_FATAL_FAILURE(PrepareContent(content.Path()));
+    const auto lines = [](std::initializer_list<int> values) {
+        std::string text;
+        for (int v : values) text += std::to_string(v) + "\n";
+        return text;
+    };
+    std::string walls, tiles;
+    constexpr int kWalls = 2 * 13 + 2 * 7;
+    for (int x = 128; x < 544; x += 32) walls += lines({7, x, 128, 62, 0}) + lines({7, x, 352, 62, 0});
+    for (int y = 128; y < 352; y += 32) walls += lines({8, 128, y, 63, 0}) + lines({8, 544, y, 63, 0});
+    for (int x = 128; x < 544; x += 16)
+        for (int y = 128; y < 352; y += 16) tiles += lines({2, 0, 0, x, y, 1001});
+    {
+        std::ofstream(content.Path() / "ROAD.qwv", std::ios::binary) << "ROAD\n1\n0\n0\n0";
+        std::ofstream(content.Path() / "ROAD_0.obj", std::ios::binary)
+            << lines({1582, 224, 224, 1243, 0, 763, 0}) + lines({1583, 192, 272, 1258, 0, 764, 0});
+        std::ofstream(content.Path() / "ROAD_0.tls", std::ios::binary) << tiles;
+        std::ofstream(content.Path() / "ROAD_0.wll", std::ios::binary) << walls;
+    }
+    Folder home("home");
+    const std::string display = testdisplay::Server::Get().Name();
+    std::vector<std::string> arguments = GameArguments("");
+    arguments.push_back("-editor");
+    ProgramRun game(GameOptions(arguments, home.Path(), content.Path(), display));
+    ASSERT_TRUE(game.Started());
+    ASSERT_NO_FATAL_FAILURE(EnterTheEditor(game, display));
+
+    ASSERT_TRUE(KeyAction(display, "keydown", "ctrl"));
+    ASSERT_TRUE(KeyAction(display, "keydown", "l"));
+    ASSERT_TRUE(game.WaitForOutput("game thread held", false, kSplashLimit)) << game.Describe();
+    ASSERT_TRUE(KeyAction(display, "keyup", "l"));
+    ASSERT_TRUE(KeyAction(display, "keyup", "ctrl"));
+    for (int tries = 0; tries < 3000 && game.OutputCount("game thread released") < 1; ++tries)
+        for (const char* key : {"Down", "Return"}) ASSERT_TRUE(KeyTap(display, key));
+    ASSERT_EQ(game.OutputCount("game thread released"), 1u) << game.Describe();
+
+    ASSERT_TRUE(KeyAction(display, "keydown", "ctrl"));
+    ASSERT_TRUE(KeyAction(display, "keydown", "p"));
+    ASSERT_TRUE(game.WaitForOutput("entered room 5 at tick ", false, kSplashLimit)) << game.Describe();
+    ASSERT_TRUE(KeyAction(display, "keyup", "p"));
+    ASSERT_TRUE(KeyAction(display, "keyup", "ctrl"));
+    // The card moves on by itself to the play room.
+    const size_t rooms = game.OutputCount("entered room ");
+    for (int tries = 0; tries < 600 && game.OutputCount("entered room ") == rooms; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const std::string out = game.Out();
+    const size_t at = out.rfind("entered room ");
+    ASSERT_NE(at, std::string::npos) << game.Describe();
+    int room = 0, tick = 0, instances = 0;
+    ASSERT_EQ(std::sscanf(out.c_str() + at, "entered room %d at tick %d instances %d", &room, &tick, &instances), 3)
+        << game.Describe();
+    EXPECT_NE(room, 5) << game.Describe();
+    EXPECT_NE(room, 1) << game.Describe();
+    EXPECT_GT(instances, kWalls + 2) << "the walls, the player and the car" << game.Describe();
 
     ASSERT_NO_FATAL_FAILURE(EndsCleanlyOnSigterm(game));
 }

@@ -33,14 +33,6 @@ constexpr WallEntry kWalls[] = {
     {1271, 2149}, {1272, 2148}, {101, 177}, {102, 176}, {675, 1132}, {677, 1131}, {682, 1143}, {683, 1925},
 };
 
-constexpr EditorCharacter kCharacters[] = {
-    {"THE CREW", -1, -1, 392, 236},           {"THE INSPECTOR", 1243, 763, 1258, 764},
-    {"THE AUTHOR", 2022, 1048, 1731, 1049},   {"THE TROOPER", 533, 324, -1, -1},
-    {"THE HEIR", -1, -1, 2439, 1366},         {"THE FOX", 2394, 1225, -1, -1},
-    {"THE VIPER", 1401, 866, 1432, 870},      {"THE CLEAVER", 12, 35, -1, -1},
-    {"THE ENFORCER", 1786, 1067, 1933, 1147},
-};
-
 constexpr EditorTrack kTracks[] = {
     {"\\wanderer.mp3", "WANDERER"},
     {"\\Neonoir.mp3", "NEONOIR"},
@@ -70,7 +62,6 @@ constexpr EditorTrack kTracks[] = {
 std::span<const EditorMode> editor_modes() { return kModes; }
 std::span<const TileCategory> tile_categories() { return kCategories; }
 std::span<const WallEntry> wall_palette() { return kWalls; }
-std::span<const EditorCharacter> editor_characters() { return kCharacters; }
 std::span<const EditorTrack> editor_tracks() { return kTracks; }
 
 }  // namespace qwv2::editor

@@ -1,10 +1,12 @@
 // The level editor's fixed tables: modes and their help texts, tile
-// categories and their sheets, the wall palette, the characters with their
-// player and vehicle markers, and the music tracks.
+// categories and their sheets, the wall palette and the music tracks (the
+// characters with their markers are the editor tools' EditorCharacters).
 #pragma once
 
 #include <cstdint>
 #include <span>
+
+#include "Software/Code/editor/tools/EditorCharacters.h"
 
 namespace qwv2::editor {
 
@@ -31,16 +33,6 @@ struct WallEntry {
     int32_t sprite;
 };
 std::span<const WallEntry> wall_palette();
-
-// -1: the character has no such marker.
-struct EditorCharacter {
-    const char* name;
-    int32_t player_sprite;
-    int32_t player_object;
-    int32_t vehicle_sprite;
-    int32_t vehicle_object;
-};
-std::span<const EditorCharacter> editor_characters();
 
 struct EditorTrack {
     const char* file;  // below the working directory, "\wanderer.mp3"

@@ -6,6 +6,7 @@
 #include "Software/Code/editor/level_editor/EditorTables.h"
 #include "Software/Code/editor/level_editor/LevelEditorPanel.h"
 #include "Software/Code/editor/tools/EditorDragPreviews.h"
+#include "Software/Code/editor/tools/EditorSnapping.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
@@ -236,6 +237,7 @@ void objLevelEditor_Draw(GMLInstance* self, GMLInstance*)
     if (mode == 1 && free) {
         set(self, VariableId::place_x, editor_mouse_x());
         set(self, VariableId::place_y, editor_mouse_y());
+        if (qwv2::editor::editor_key_held(self, kVkShift)) editor_snap_to_walls(self);
         GMLInstance* browser = first_instance(ObjectId::objEditorBrowserList);
         if (over_world && !holding && qwv2::editor::editor_key_held(self, kVkControl)) grab_cursor(self);
         else if (over_world && !holding && browser != nullptr)

@@ -7,6 +7,7 @@
 #include "Software/Code/editor/tools/EditorCommands.h"
 #include "Software/Code/editor/tools/EditorModes.h"
 #include "Software/Code/editor/tools/LevelModel.h"
+#include "Software/Code/editor/tools/TileTools.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
@@ -231,6 +232,11 @@ void objLevelEditor_LeftPressed(GMLInstance* self, GMLInstance*)
             set(self, VariableId::pick_tool, 0);
             return;
         }
+        if (get(self, VariableId::fill_tool) == 1)
+            editor_tile_flood_fill(std::floor(mx / 16) * 16, std::floor(my / 16) * 16,
+                                   editor_element(self, VariableId::tile_left, c),
+                                   editor_element(self, VariableId::tile_top, c),
+                                   editor_element(self, VariableId::tile_background, c), layer);
         if (ctrl) {
             Value tile, added;
             gml::tile_add(tile.out(), Value(editor_element(self, VariableId::tile_background, c)),

@@ -1,8 +1,10 @@
 // The level editor subsystem's tables: the editor object's create, room
 // start, step, keys, wheel and draw, and those of the level
-// settings window and the menu bar.
+// settings window, the menu bar, the text field and the floor copy tool.
 #include "Software/Code/base/Registration.h"
 #include "Software/Code/editor/level_editor/EditorMenuBar.h"
+#include "Software/Code/editor/level_editor/EditorTextField.h"
+#include "Software/Code/editor/level_editor/FloorCopyTool.h"
 #include "Software/Code/editor/level_editor/LevelEditorDraw.h"
 #include "Software/Code/editor/level_editor/LevelEditorErase.h"
 #include "Software/Code/editor/level_editor/LevelEditorObject.h"
@@ -36,6 +38,8 @@ constexpr EventEntry kEvents[] = {
     {objLevelEditor, gml::kEventKeyPress, 'L', objLevelEditor_KeyL},
     {objLevelEditor, gml::kEventKeyPress, 'P', objLevelEditor_KeyP},
     {objLevelEditor, gml::kEventKeyPress, 'S', objLevelEditor_KeyS},
+    {objLevelEditor, gml::kEventKeyPress, 'U', objLevelEditor_KeyU},
+    {objLevelEditor, gml::kEventKeyRelease, 'U', objLevelEditor_ReleaseU},
     {objLevelEditor, gml::kEventMouse, gml::kMouseWheelUp, objLevelEditor_WheelUp},
     {objLevelEditor, gml::kEventMouse, gml::kMouseWheelDown, objLevelEditor_WheelDown},
     {objLevelEditor, gml::kEventMouse, gml::kMousePressedAnywhere, objLevelEditor_LeftPressed},
@@ -52,6 +56,18 @@ constexpr EventEntry kEvents[] = {
     {objEditorMenuBar, gml::kEventCreate, 0, objEditorMenuBar_Create},
     {objEditorMenuBar, gml::kEventDraw, 0, objEditorMenuBar_Draw},
     {objEditorMenuBar, gml::kEventMouse, gml::kMouseReleasedAnywhere, objEditorMenuBar_LeftRelease},
+    {objEditorPanel, gml::kEventCreate, 0, floor_copy_create},
+    {objEditorPanel, gml::kEventStep, gml::kStepNormal, floor_copy_step},
+    {objEditorPanel, gml::kEventDraw, 0, floor_copy_draw},
+    {objEditorPanel, gml::kEventMouse, gml::kMousePressedAnywhere, floor_copy_left_press},
+    {objEditorPanel, gml::kEventMouse, gml::kMousePressedAnywhere + 1, floor_copy_right_press},
+    {objEditorPanel, gml::kEventMouse, gml::kMouseReleasedAnywhere, floor_copy_left_release},
+    {objEditorPanel, gml::kEventMouse, gml::kMouseReleasedAnywhere + 1, floor_copy_right_release},
+    {objEditorTextField, gml::kEventCreate, 0, text_field_create},
+    {objEditorTextField, gml::kEventStep, gml::kStepNormal, text_field_step},
+    {objEditorTextField, gml::kEventDraw, 0, text_field_draw},
+    {objEditorTextField, gml::kEventMouse, gml::kMousePressedOnInstance, text_field_press},
+    {objEditorTextField, gml::kEventMouse, gml::kMouseHeldOnInstance, text_field_hold},
 };
 
 }  // namespace

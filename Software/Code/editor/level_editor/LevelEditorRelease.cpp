@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "Software/Code/editor/level_editor/EditorInput.h"
+#include "Software/Code/editor/tools/TileTools.h"
 #include "Software/Code/editor/tools/WallJointTiles.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
@@ -129,6 +130,9 @@ void commit_tiles(GMLInstance* self)
             wall_box(self, x1, y1, x2, y2, get(self, VariableId::wall_kind));
             editor_rebuild_wall_tiles();
         }
+    } else if (category == qwv2::editor::kEdgesCategory && std::fabs(x1 - x2) > kTileSize &&
+               std::fabs(y1 - y2) > kTileSize) {
+        editor_place_tile_border(self);
     } else {
         fill(self, x1, y1, x2, y2, 1000, false);
     }

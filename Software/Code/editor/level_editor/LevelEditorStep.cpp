@@ -2,6 +2,7 @@
 
 #include "Software/Code/editor/level_editor/EditorInput.h"
 #include "Software/Code/editor/level_editor/EditorTables.h"
+#include "Software/Code/editor/tools/RoomCapture.h"
 #include "Software/Code/editor/tools/EditorCommands.h"
 #include "Software/Code/editor/tools/EditorModes.h"
 #include "catalogue/Globals.h"
@@ -140,6 +141,14 @@ void objLevelEditor_KeyL(GMLInstance* self, GMLInstance*)
 void objLevelEditor_KeyP(GMLInstance* self, GMLInstance*)
 {
     if (ctrl(self)) editor_command(self, 0, 3, 0);
+}
+void objLevelEditor_KeyU(GMLInstance* self, GMLInstance*)
+{
+    if (ctrl(self)) editor_capture_room_sprite(self);
+}
+void objLevelEditor_ReleaseU(GMLInstance* self, GMLInstance*)
+{
+    if (ctrl(self)) editor_drop_room_sprite(self);
 }
 void objLevelEditor_KeyS(GMLInstance* self, GMLInstance*)
 {

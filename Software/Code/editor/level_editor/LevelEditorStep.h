@@ -20,6 +20,8 @@ void objLevelEditor_KeyF(gml::GMLInstance* self, gml::GMLInstance* other);
 void objLevelEditor_KeyG(gml::GMLInstance* self, gml::GMLInstance* other);
 void objLevelEditor_KeyL(gml::GMLInstance* self, gml::GMLInstance* other);
 void objLevelEditor_KeyP(gml::GMLInstance* self, gml::GMLInstance* other);
+void objLevelEditor_KeyU(gml::GMLInstance* self, gml::GMLInstance* other);
+void objLevelEditor_ReleaseU(gml::GMLInstance* self, gml::GMLInstance* other);
 void objLevelEditor_KeyS(gml::GMLInstance* self, gml::GMLInstance* other);
 void objLevelEditor_WheelUp(gml::GMLInstance* self, gml::GMLInstance* other);
 void objLevelEditor_WheelDown(gml::GMLInstance* self, gml::GMLInstance* other);

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Software/Code/base/InstanceEffects.h"
-#include "Software/Code/editor/level_editor/TestPlayReaders.h"
+#include "Software/Code/editor/tools/TestPlayReaders.h"
 #include "Software/Code/state/files/TempSave.h"
 #include "catalogue/Globals.h"
 #include "engine/core/TxString.h"

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "Software/Code/editor/tools/LevelFileStore.h"
+#include "Software/Code/editor/tools/TestPlayExport.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
@@ -77,7 +78,10 @@ void run_level_check(GMLInstance* self)
         !exists(ObjectId::objEditorPlayerMarker) && table_entry(editor, VariableId::player, character) > 0;
     const bool no_start =
         !exists(ObjectId::objEditorStartMarker) && table_entry(editor, VariableId::vehicle, character) > 0;
-    if (!no_player && !no_start) return;  // the test play is started by its own export
+    if (!no_player && !no_start) {
+        with_every_editor([](GMLInstance* e) { testplay_export(e); });
+        return;
+    }
     std::string message = "CAN'T RUN LEVEL!";
     if (no_player) message += "#-No player object detected!";
     if (no_start) message += "#-No player vehicle detected!";

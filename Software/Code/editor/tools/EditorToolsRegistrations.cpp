@@ -1,9 +1,11 @@
 // The editor tools' tables: the question window's create, draw and press,
 // the panel's tool toggles, choice buttons and arrows, and the object
-// browser.
+// browser with the list handlers it shares with the text field,
+// and the pointer overlay.
 #include "Software/Code/base/Registration.h"
 #include "Software/Code/editor/tools/BrowserList.h"
 #include "Software/Code/editor/tools/EditorButtons.h"
+#include "Software/Code/editor/tools/EditorOverlay.h"
 #include "Software/Code/editor/tools/EditorQuitDialog.h"
 
 namespace qwv2 {
@@ -37,6 +39,11 @@ constexpr EventEntry kEvents[] = {
     {objEditorBrowserList, gml::kEventMouse, gml::kMouseReleasedAnywhere, list_release},
     {objEditorBrowserList, gml::kEventMouse, gml::kMouseWheelUp, list_wheel_up},
     {objEditorBrowserList, gml::kEventMouse, gml::kMouseWheelDown, list_wheel_down},
+    {objEditorOverlay, gml::kEventDraw, 0, editor_overlay_draw},
+    {objEditorTextField, gml::kEventAlarm, 0, list_auto_advance},
+    {objEditorTextField, gml::kEventMouse, gml::kMouseReleasedAnywhere, list_release},
+    {objEditorTextField, gml::kEventMouse, gml::kMouseWheelUp, list_wheel_up},
+    {objEditorTextField, gml::kEventMouse, gml::kMouseWheelDown, list_wheel_down},
 };
 
 }  // namespace

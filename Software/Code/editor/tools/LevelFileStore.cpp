@@ -78,27 +78,7 @@ void write_header(GMLInstance* self, const std::string& name)
 
 void write_tiles(GMLInstance* self, const std::string& base)
 {
-    std::string text;
-    GMLValue* list = slot(self, VariableId::tile_list);
-    Value size;
-    gml::ds_list_size(size.out(), list);
-    // The runtime gives the id of a deleted tile to a later one, so an id
-    // can stand in the list more than once: each tile is written once.
-    std::unordered_set<double> written;
-    for (double i = 0; i < size.Number(); ++i) {
-        Value tile, exists;
-        gml::ds_list_find_value(tile.out(), list, Value(i));
-        gml::tile_exists(exists.out(), tile);
-        if (exists.Number() == 0 || !written.insert(tile.Number()).second) continue;
-        using Getter = GMLValue* (*)(GMLValue*, const GMLValue*);
-        for (Getter field : {gml::tile_get_background, gml::tile_get_left, gml::tile_get_top, gml::tile_get_x,
-                             gml::tile_get_y, gml::tile_get_depth}) {
-            Value value;
-            field(value.out(), tile);
-            text += number_line(value.Number());
-        }
-    }
-    write_file(base + std::string(kTilesExtension), text);
+    write_file(base + std::string(kTilesExtension), qwv2::editor::level_tiles_text(self));
 }
 
 void write_markers(const std::string& base)
@@ -229,6 +209,35 @@ std::string level_floor_base(const std::string& name, double floor)
 {
     return std::string(kSystemMount) + name + "_" + level_number_text(floor);
 }
+
+std::string level_tiles_text(GMLInstance* self)
+{
+    std::string text;
+    GMLValue* list = slot(self, VariableId::tile_list);
+    Value size;
+    gml::ds_list_size(size.out(), list);
+    // The runtime gives the id of a deleted tile to a later one, so an id
+    // can stand in the list more than once: each tile is written once.
+    std::unordered_set<double> written;
+    for (double i = 0; i < size.Number(); ++i) {
+        Value tile, exists;
+        gml::ds_list_find_value(tile.out(), list, Value(i));
+        gml::tile_exists(exists.out(), tile);
+        if (exists.Number() == 0 || !written.insert(tile.Number()).second) continue;
+        using Getter = GMLValue* (*)(GMLValue*, const GMLValue*);
+        for (Getter field : {gml::tile_get_background, gml::tile_get_left, gml::tile_get_top, gml::tile_get_x,
+                             gml::tile_get_y, gml::tile_get_depth}) {
+            Value value;
+            field(value.out(), tile);
+            text += number_line(value.Number());
+        }
+    }
+    return text;
+}
+
+void level_write_file(const std::string& file, const std::string& text) { write_file(file, text); }
+
+std::string level_number_line(double number) { return number_line(number); }
 
 bool level_file_text(const std::string& file, std::string& text)
 {

@@ -37,6 +37,14 @@ std::string level_floor_base(const std::string& name, double floor);
 // the empty string when the level was loaded.
 std::string level_load_checked(gml::GMLInstance* self, const std::string& name);
 
+// The tile records of every listed tile that exists, each tile once: six
+// lines each (background, left, top, x, y, depth). Self is the editor.
+std::string level_tiles_text(gml::GMLInstance* self);
+// Replaces a file's whole content; a file that does not open is skipped.
+void level_write_file(const std::string& file, const std::string& text);
+// A number as one line of the files ("%g" and a line feed).
+std::string level_number_line(double number);
+
 // The text of a file through the runtime's text-file built-ins; false when
 // it does not open.
 bool level_file_text(const std::string& file, std::string& text);

@@ -3,7 +3,7 @@
 #include "Software/Code/base/ControlPrompts.h"
 #include "Software/Code/level/controller/controller/ControlPromptTexts.h"
 #include "Software/Code/menus/hud/HudLevelStart.h"
-#include "Software/Code/editor/level_editor/LevelDecorSetup.h"
+#include "Software/Code/editor/tools/WallJointPieces.h"
 #include "Software/Code/level/controller/LevelWalls.h"
 #include "Software/Code/state/files/ProgressFile.h"
 #include "Software/Code/kit/characters/CharacterChecks.h"
@@ -114,7 +114,7 @@ void objGameController_Create(gml::GMLInstance* self, gml::GMLInstance* other)
     set_global(GlobalSlot::enemies_chasing, 0);
     if (in_room(RoomId::room_2)) set_global(GlobalSlot::arena_reset, 0);
 
-    run(level_decor_setup, self, other);
+    run(level_add_wall_joints, self, other);
     run(level_walls_prepare, self, other);
 
     for (const OwnStartValue& entry : kOwnStartValues) set(self, entry.variable, entry.value);

@@ -111,7 +111,7 @@ TEST_F(TestPlayLoader, RebuildsTheLevelInstancesBeforeTiles)
     Write("UNTITLEDtest0.play", testplay_record({seat, 100, 100, kPaneAlongY, -90, 2}) +
                                     testplay_record({99999, 10, 10, kOneFrame, 0, 0}) +  // no such object
                                     testplay_record({seat, 10, 10, 99999, 0, 0}) +       // no such sprite
-                                    testplay_record({ToIndex(ObjectId::objRandomAngleProp), 200, 96, -1, 45, 0}) +
+                                    testplay_record({ToIndex(ObjectId::objWallKind7), 200, 96, -1, 45, 0}) +
                                     "852\n40\n");  // cut short
     Write("UNTITLEDtest0.tiles", testplay_record({0, 16, 0, 16, 64, 1000}) + testplay_record({0, 0, 16, 40, 40, -99}) +
                                      testplay_record({7777, 0, 0, 0, 0, 0}));  // no such background
@@ -128,7 +128,8 @@ TEST_F(TestPlayLoader, RebuildsTheLevelInstancesBeforeTiles)
     EXPECT_EQ(Get(s, Builtin::direction), 270);
     EXPECT_EQ(Get(s, Builtin::image_angle), -90) << "a child of the sight blocker takes the angle as read";
     EXPECT_EQ(Get(s, Builtin::image_index), 2) << "the frame comes after the create";
-    const std::vector<GMLInstance*> props = All(ObjectId::objRandomAngleProp);
+    // A wall: an object a level holds, whose parent is no sight blocker.
+    const std::vector<GMLInstance*> props = All(ObjectId::objWallKind7);
     ASSERT_EQ(props.size(), 1u);
     EXPECT_EQ(Get(props[0], Builtin::direction), 45);
     EXPECT_NE(Get(props[0], Builtin::image_angle), 45) << "other objects keep their own rotation";

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "Software/Code/editor/level_editor/TestPlayReaders.h"
+#include "Software/Code/editor/tools/TestPlayReaders.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "catalogue/Resources.h"
@@ -68,7 +68,8 @@ std::string Record(const std::string& object, const std::string& sprite)
 
 TEST_F(TestPlayReaders, AnIndexOutOfItsFieldsRangeRefusesTheRecord)
 {
-    const std::string object = std::to_string(ToIndex(ObjectId::objFloorDecals));
+    // A wall kind: an object a level may hold.
+    const std::string object = std::to_string(ToIndex(ObjectId::objWall));
     struct Case {
         const char* name;
         std::string object;

@@ -14,4 +14,4 @@ class GMLInstance;
 // to (x + 8, y - 8), meets a wall or else a solid obstacle gets a joint
 // piece created at (x + 32, y): object 1339 beside object 32, object 1338
 // beside the others. The piece keeps the joint's id in its new_id.
-gml::GMLValue* level_decor_setup(gml::GMLValue* result, gml::GMLInstance* self, gml::GMLInstance* other);
+gml::GMLValue* level_add_wall_joints(gml::GMLValue* result, gml::GMLInstance* self, gml::GMLInstance* other);

@@ -1,4 +1,4 @@
-#include "Software/Code/editor/level_editor/LevelDecorSetup.h"
+#include "Software/Code/editor/tools/WallJointPieces.h"
 
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
@@ -41,7 +41,7 @@ void add_joint(GMLInstance* piece, ObjectId joint)
 
 }  // namespace
 
-gml::GMLValue* level_decor_setup(gml::GMLValue* result, gml::GMLInstance*, gml::GMLInstance*)
+gml::GMLValue* level_add_wall_joints(gml::GMLValue* result, gml::GMLInstance*, gml::GMLInstance*)
 {
     for (const JointRow& row : kJointRows)
         with_object(row.piece, [&row](GMLInstance* piece) { add_joint(piece, row.joint); });

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Software/Code/editor/level_editor/TestPlayRecords.h"
+#include "Software/Code/editor/tools/TestPlayRecords.h"
 
 namespace {
 

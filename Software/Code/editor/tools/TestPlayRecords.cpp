@@ -1,4 +1,4 @@
-#include "Software/Code/editor/level_editor/TestPlayRecords.h"
+#include "Software/Code/editor/tools/TestPlayRecords.h"
 
 #include <cmath>
 #include <string>
