@@ -127,6 +127,22 @@ void draw_sprite_with(const SpriteDraw& draw)
     gml::draw_sprite_ext(sprite, frame, x, y, xscale, yscale, angle, colour, alpha);
 }
 
+SpriteDraw in_shadow(SpriteDraw draw)
+{
+    draw.colour = 0.0;
+    draw.alpha = 0.5;
+    return draw;
+}
+
+void draw_sprite_with_shadow(const SpriteDraw& draw)
+{
+    SpriteDraw shadow = in_shadow(draw);
+    shadow.x += 1.0;
+    shadow.y += 1.0;
+    draw_sprite_with(shadow);
+    draw_sprite_with(draw);
+}
+
 void draw_own_sprite(const gml::GMLInstance* self)
 {
     draw_sprite_with({.sprite = gml::script::get(self, gml::script::Builtin::sprite_index),

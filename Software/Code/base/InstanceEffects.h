@@ -55,6 +55,11 @@ struct SpriteDraw {
 SpriteDraw self_sprite_draw(const gml::GMLInstance* self);
 // draw_sprite_ext with the draw's values.
 void draw_sprite_with(const SpriteDraw& draw);
+// The draw in black at half alpha, where it stands: the shadow layer of a
+// figure.
+SpriteDraw in_shadow(SpriteDraw draw);
+// The draw's shadow one pixel down and right, then the draw.
+void draw_sprite_with_shadow(const SpriteDraw& draw);
 // The instance's own sprite as the runtime's default draw has it: its frame,
 // position, scales, angle, blend colour and alpha.
 void draw_own_sprite(const gml::GMLInstance* self);

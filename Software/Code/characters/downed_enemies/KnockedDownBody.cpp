@@ -298,11 +298,5 @@ void downed_body_draw(GMLInstance* self, GMLInstance*)
 {
     qwv2::props::SpriteDraw draw = qwv2::props::self_sprite_draw(self);
     draw.angle = get(self, Builtin::direction) - 180.0;
-    qwv2::props::SpriteDraw shadow = draw;
-    shadow.x += 1.0;
-    shadow.y += 1.0;
-    shadow.colour = 0.0;
-    shadow.alpha = 0.5;
-    qwv2::props::draw_sprite_with(shadow);
-    qwv2::props::draw_sprite_with(draw);
+    qwv2::props::draw_sprite_with_shadow(draw);
 }

@@ -261,11 +261,5 @@ void objExecutionBodyThrow_Draw(GMLInstance* self, GMLInstance*)
 {
     qwv2::props::SpriteDraw own = qwv2::props::self_sprite_draw(self);
     own.yscale = get(self, VariableId::normal_yscale);
-    qwv2::props::SpriteDraw shadow = own;
-    shadow.x += 1.0;
-    shadow.y += 1.0;
-    shadow.colour = 0.0;
-    shadow.alpha = 0.5;
-    qwv2::props::draw_sprite_with(shadow);
-    qwv2::props::draw_sprite_with(own);
+    qwv2::props::draw_sprite_with_shadow(own);
 }

@@ -6,6 +6,7 @@
 
 #include "Software/Code/editor/tools/BrowserList.h"
 #include "Software/Code/editor/tools/EditorPointer.h"
+#include "Software/Code/editor/tools/EditorShapes.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/ObjectVariables.h"
 #include "catalogue/Objects.h"
@@ -30,6 +31,11 @@ using qwv2::catalogue::ObjectId;
 using qwv2::catalogue::VariableId;
 namespace own = qwv2::catalogue::object_variables::objEditorTextField;
 
+using qwv2::editor::black_line;
+using qwv2::editor::fill_rect;
+using qwv2::editor::outline_rect;
+using qwv2::editor::sprite_query;
+
 constexpr double kBlack = 0, kDarkGrey = 4210752, kGrey = 8421504, kWhite = 16777215, kYellow = 65535;
 constexpr double kRed = 255, kFuchsia = 16711935, kTeal = 8421376;
 constexpr double kRow = 14, kRows = 28, kBar = 12, kPreview = 192, kLongest = 32;
@@ -49,32 +55,7 @@ double list_size(GMLInstance* self, VariableId list)
     return n.Number();
 }
 
-double sprite_query(GMLValue* (*query)(GMLValue*, const GMLValue*), double sprite)
-{
-    Value v;
-    query(v.out(), Value(sprite));
-    return v.Number();
-}
-
 double pulse(GMLInstance* self, double amount) { return gml::lengthdir_x(amount, get(self, VariableId::pulsePhase)); }
-
-void fill(double x1, double y1, double x2, double y2, double colour)
-{
-    gml::draw_set_colour(Value(colour));
-    gml::draw_rectangle(Value(x1), Value(y1), Value(x2), Value(y2), Value(0));
-}
-
-void outline(double x1, double y1, double x2, double y2, double colour)
-{
-    gml::draw_set_colour(Value(colour));
-    gml::draw_rectangle(Value(x1), Value(y1), Value(x2), Value(y2), Value(1));
-}
-
-void line(double x1, double y1, double x2, double y2)
-{
-    gml::draw_set_colour(Value(kBlack));
-    gml::draw_line(Value(x1), Value(y1), Value(x2), Value(y2));
-}
 
 void text(double x, double y, const GMLValue* s, double colour)
 {
@@ -215,11 +196,11 @@ void draw(GMLInstance* self)
     gml::draw_set_font(Value(qwv2::catalogue::ToIndex(qwv2::catalogue::FontId::fntEditor)));
     gml::draw_set_halign(Value(0));
     gml::draw_set_valign(Value(0));
-    fill(x, y, x + w, y + h, body);
-    fill(x, y, x + w, y + kRow, header);
-    line(x, y + kRow, x + w, y + kRow);
-    fill(x, y, x + w, y + kRow + 1, header);
-    line(x, y + kRows, x + w, y + kRows);
+    fill_rect(x, y, x + w, y + h, body);
+    fill_rect(x, y, x + w, y + kRow, header);
+    black_line(x, y + kRow, x + w, y + kRow);
+    fill_rect(x, y, x + w, y + kRow + 1, header);
+    black_line(x, y + kRows, x + w, y + kRows);
     const double top = get(self, VariableId::musicScroll);
     set(self, VariableId::loopIndex, top);
     if (get(self, own::mode) > n - 1) set(self, own::mode, n - 1);
@@ -228,24 +209,24 @@ void draw(GMLInstance* self)
         if (i >= n) continue;
         const double r = y + kRows + kRow * (i - top);
         if (get(self, own::mode) == i)
-            fill(x, r, x + w - kBar, r + kRow, merge_colour(kFuchsia, kRed, 0.15 + pulse(self, 0.15)));
+            fill_rect(x, r, x + w - kBar, r + kRow, merge_colour(kFuchsia, kRed, 0.15 + pulse(self, 0.15)));
         gml::ds_list_find_value(slot(self, VariableId::rowItem), slot(self, VariableId::itemList), Value(i));
         text(x + 2, r, slot(self, VariableId::rowItem), kDarkGrey);
         text(x, r - 2, slot(self, VariableId::rowItem), kWhite);
         set(self, VariableId::loopIndex, i + 1);
     }
-    line(x, y + kRow, x + w, y + kRow);
-    fill(x + w - kBar, y, x + w, y + h, merge_colour(kTeal, kBlack, 0.75 - pulse(self, 0.1)));
+    black_line(x, y + kRow, x + w, y + kRow);
+    fill_rect(x + w - kBar, y, x + w, y + h, merge_colour(kTeal, kBlack, 0.75 - pulse(self, 0.1)));
     if (n > get(self, VariableId::fitRows)) {
         const double positions = n - get(self, VariableId::visibleRows) + 1;
         const double thumb = y + top * h / positions;
-        fill(x + w - kBar, thumb, x + w, thumb + h / positions, kWhite);
-        outline(x + w - kBar, thumb, x + w, thumb + h / positions, kYellow);
+        fill_rect(x + w - kBar, thumb, x + w, thumb + h / positions, kWhite);
+        outline_rect(x + w - kBar, thumb, x + w, thumb + h / positions, kYellow);
     }
-    line(x + w - kBar, y, x + w - kBar, y + h);
-    outline(x, y, x + w, y + h, kBlack);
-    fill(x, y + h + 16, x + w, y + h + 208, body);
-    outline(x, y + h + 16, x + w, y + h + 208, kBlack);
+    black_line(x + w - kBar, y, x + w - kBar, y + h);
+    outline_rect(x, y, x + w, y + h, kBlack);
+    fill_rect(x, y + h + 16, x + w, y + h + 208, body);
+    outline_rect(x, y + h + 16, x + w, y + h + 208, kBlack);
     draw_preview(self, x, y, w, h);
     draw_row_text(self, 1, VariableId::entryText, y);
     draw_row_text(self, 2, VariableId::entryText2, y + kRow);

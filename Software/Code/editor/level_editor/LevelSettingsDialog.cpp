@@ -7,6 +7,7 @@
 #include "Software/Code/editor/level_editor/EditorInput.h"
 #include "Software/Code/editor/level_editor/EditorTables.h"
 #include "Software/Code/editor/tools/EditorModes.h"
+#include "Software/Code/editor/tools/EditorShapes.h"
 #include "Software/Code/editor/tools/EnemyPalette.h"
 #include "Software/Code/editor/tools/FactionRules.h"
 #include "catalogue/Globals.h"
@@ -27,6 +28,8 @@
 // A named namespace: the unity build puts this file beside the editor's
 // other files, whose own colours and helpers carry the same names.
 namespace level_settings_window {
+
+using qwv2::editor::fill_rect;
 
 using namespace gml::script;
 using qwv2::catalogue::GlobalSlot;
@@ -102,15 +105,9 @@ double editor_phase()
 
 double hover_colour(double phase) { return merge_colour(kFuchsia, kRed, 0.15 + gml::lengthdir_x(0.15, phase)); }
 
-void fill(double x1, double y1, double x2, double y2, double colour)
-{
-    gml::draw_set_colour(Value(colour));
-    gml::draw_rectangle(Value(x1), Value(y1), Value(x2), Value(y2), Value(0));
-}
-
 void box(double x1, double y1, double x2, double y2, double colour)
 {
-    fill(x1, y1, x2, y2, colour);
+    fill_rect(x1, y1, x2, y2, colour);
     gml::draw_set_colour(Value(kBlack));
     gml::draw_rectangle(Value(x1), Value(y1), Value(x2), Value(y2), Value(1));
 }
@@ -326,7 +323,7 @@ void draw(GMLInstance* self)
     set(self, VariableId::i, 0);
     for (double k = 0; k < get(self, VariableId::characterCount); ++k) {
         const double y = top + 56 + kRow * k;
-        if (mode == k) fill(left + 9, y, cx - 9, y + 15, hover);
+        if (mode == k) fill_rect(left + 9, y, cx - 9, y + 15, hover);
         text(left + 14, y + 2, element_get(self, VariableId::item_label, k), kDarkGrey);
         text(left + 12, y, element_get(self, VariableId::item_label, k), mode == k ? kWhite : kYellow);
         set(self, VariableId::i, k + 1);
@@ -376,7 +373,7 @@ void draw(GMLInstance* self)
     for (double j = 0; j < kVisibleTracks; ++j) {
         const double t = first + j, y = bottom - 8 + kRow * j;
         set(self, VariableId::i, t);
-        if (row_under == t) fill(cx + 18, y, right - 16, y + kRow, editor_hover);
+        if (row_under == t) fill_rect(cx + 18, y, right - 16, y + kRow, editor_hover);
         text(cx + 18, y + 2, element_get(self, VariableId::musicTitles, t), kBlack);
         text(cx + 16, y, element_get(self, VariableId::musicTitles, t), row_under == t ? kWhite : kYellow);
         set(self, VariableId::i, t + 1);

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "Software/Code/editor/tools/EditorPointer.h"
+#include "Software/Code/editor/tools/EditorShapes.h"
 #include "catalogue/CatalogueNames.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
@@ -47,6 +48,11 @@ bool contains_any_case(const std::string& text, const std::string& search)
 // tools' other files, whose own colours and helpers carry the same names.
 namespace browser_list {
 
+using qwv2::editor::black_line;
+using qwv2::editor::fill_rect;
+using qwv2::editor::outline_rect;
+using qwv2::editor::sprite_query;
+
 using namespace gml::script;
 using qwv2::catalogue::ObjectId;
 using qwv2::catalogue::VariableId;
@@ -83,32 +89,7 @@ double frames_of(double sprite)
     return n.Number();
 }
 
-double sprite_size(GMLValue* (*query)(GMLValue*, const GMLValue*), double sprite)
-{
-    Value v;
-    query(v.out(), Value(sprite));
-    return v.Number();
-}
-
 double pulse(GMLInstance* self, double amount) { return gml::lengthdir_x(amount, get(self, VariableId::anim_timer)); }
-
-void fill(double x1, double y1, double x2, double y2, double colour)
-{
-    gml::draw_set_colour(Value(colour));
-    gml::draw_rectangle(Value(x1), Value(y1), Value(x2), Value(y2), Value(0));
-}
-
-void outline(double x1, double y1, double x2, double y2, double colour)
-{
-    gml::draw_set_colour(Value(colour));
-    gml::draw_rectangle(Value(x1), Value(y1), Value(x2), Value(y2), Value(1));
-}
-
-void line(double x1, double y1, double x2, double y2)
-{
-    gml::draw_set_colour(Value(kBlack));
-    gml::draw_line(Value(x1), Value(y1), Value(x2), Value(y2));
-}
 
 void text(double x, double y, const std::string& s, double colour)
 {
@@ -245,9 +226,9 @@ void draw(GMLInstance* self)
     gml::draw_set_font(Value(kEditorFont));
     gml::draw_set_halign(Value(0));
     gml::draw_set_valign(Value(3));
-    fill(x, y, x + w, y + h, merge_colour(kTeal, kBlack, pulse(self, 0.1) + 0.5));
-    fill(x, y, x + w, y + kRowHeight, merge_colour(kTeal, kBlack, 0.5 - pulse(self, 0.1)));
-    line(x, y + kRowHeight, x + w, y + kRowHeight);
+    fill_rect(x, y, x + w, y + h, merge_colour(kTeal, kBlack, pulse(self, 0.1) + 0.5));
+    fill_rect(x, y, x + w, y + kRowHeight, merge_colour(kTeal, kBlack, 0.5 - pulse(self, 0.1)));
+    black_line(x, y + kRowHeight, x + w, y + kRowHeight);
     const double shown = list_size(self, VariableId::shown_items);
     if (get(self, VariableId::selected) > shown - 1) set(self, VariableId::selected, shown - 1);
     const double top = get(self, VariableId::scroll_top);
@@ -256,30 +237,30 @@ void draw(GMLInstance* self)
         if (i >= shown) break;
         const double r = i - top;
         if (get(self, VariableId::selected) == i)
-            fill(x, y + kRowHeight * r + 14, x + w - 12, y + kRowHeight * r + 28,
-                 merge_colour(kFuchsia, kRed, pulse(self, 0.15) + 0.15));
+            fill_rect(x, y + kRowHeight * r + 14, x + w - 12, y + kRowHeight * r + 28,
+                      merge_colour(kFuchsia, kRed, pulse(self, 0.15) + 0.15));
         const std::string name = list_entry(self, VariableId::shown_items, i);
         text(x + 2, y + kRowHeight * r + 14, name, kDarkGrey);
         text(x, y + kRowHeight * r + 12, name, kWhite);
         i += 1;
     }
     set(self, VariableId::i, i);
-    line(x, y + kRowHeight, x + w, y + kRowHeight);
-    fill(x + w - 12, y, x + w, y + h, merge_colour(kTeal, kBlack, 0.75 - pulse(self, 0.1)));
+    black_line(x, y + kRowHeight, x + w, y + kRowHeight);
+    fill_rect(x + w - 12, y, x + w, y + h, merge_colour(kTeal, kBlack, 0.75 - pulse(self, 0.1)));
     if (shown > get(self, VariableId::row_capacity)) {
         const double n = shown - (get(self, VariableId::visible_rows) - 1);
-        fill(x + w - 12, y + h * top / n, x + w, y + h * (top + 1) / n, kWhite);
-        outline(x + w - 12, y + h * top / n, x + w, y + h * (top + 1) / n, kYellow);
+        fill_rect(x + w - 12, y + h * top / n, x + w, y + h * (top + 1) / n, kWhite);
+        outline_rect(x + w - 12, y + h * top / n, x + w, y + h * (top + 1) / n, kYellow);
     }
-    line(x + w - 12, y, x + w - 12, y + h);
-    outline(x, y, x + w, y + h, kBlack);
-    fill(x, y + h + 16, x + w, y + h + 16 + kPreviewHeight, merge_colour(kTeal, kBlack, pulse(self, 0.1) + 0.5));
-    outline(x, y + h + 16, x + w, y + h + 16 + kPreviewHeight, kBlack);
+    black_line(x + w - 12, y, x + w - 12, y + h);
+    outline_rect(x, y, x + w, y + h, kBlack);
+    fill_rect(x, y + h + 16, x + w, y + h + 16 + kPreviewHeight, merge_colour(kTeal, kBlack, pulse(self, 0.1) + 0.5));
+    outline_rect(x, y + h + 16, x + w, y + h + 16 + kPreviewHeight, kBlack);
     const double sprite = get(self, VariableId::selected_sprite), frame = get(self, VariableId::selected_frame);
-    const double sw = sprite_size(gml::sprite_get_width, sprite), sh = sprite_size(gml::sprite_get_height, sprite);
+    const double sw = sprite_query(gml::sprite_get_width, sprite), sh = sprite_query(gml::sprite_get_height, sprite);
     if (sw < w && sh < kPreviewHeight) {
-        gml::draw_sprite_ext(Value(sprite), Value(frame), Value(x + sprite_size(gml::sprite_get_xoffset, sprite)),
-                             Value(y + h + 16 + sprite_size(gml::sprite_get_yoffset, sprite)), Value(1), Value(1),
+        gml::draw_sprite_ext(Value(sprite), Value(frame), Value(x + sprite_query(gml::sprite_get_xoffset, sprite)),
+                             Value(y + h + 16 + sprite_query(gml::sprite_get_yoffset, sprite)), Value(1), Value(1),
                              Value(0), Value(kWhite), Value(1));
     } else {
         set(self, VariableId::preview_width, std::min(sw, w));

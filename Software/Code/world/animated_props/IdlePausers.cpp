@@ -71,13 +71,8 @@ void overlay_idler_draw(GMLInstance* self, GMLInstance*)
     SpriteDraw overlay = figure;
     overlay.sprite = ToIndex(SpriteId::sprite_1398);
     overlay.frame = get(self, VariableId::overlay_frame);
-    const auto in_shadow = [](SpriteDraw draw) {
-        draw.colour = 0.0;
-        draw.alpha = 0.5;
-        return draw;
-    };
-    if (overlaid) qwv2::props::draw_sprite_with(in_shadow(overlay));
-    qwv2::props::draw_sprite_with(in_shadow(figure));
+    if (overlaid) qwv2::props::draw_sprite_with(qwv2::props::in_shadow(overlay));
+    qwv2::props::draw_sprite_with(qwv2::props::in_shadow(figure));
     if (overlaid) qwv2::props::draw_sprite_with(overlay);
     qwv2::props::draw_sprite_with(figure);
 }

@@ -103,13 +103,8 @@ void scene_pickup_draw(GMLInstance* self, GMLInstance*)
     SpriteDraw overlay = item;
     overlay.sprite = ToIndex(SpriteId::sprite_1119);
     overlay.frame = get(self, VariableId::overlay_frame);
-    const auto shaded = [](SpriteDraw draw) {
-        draw.colour = 0.0;
-        draw.alpha = 0.5;
-        return draw;
-    };
-    if (overlaid) qwv2::props::draw_sprite_with(shaded(overlay));
-    qwv2::props::draw_sprite_with(shaded(item));
+    if (overlaid) qwv2::props::draw_sprite_with(qwv2::props::in_shadow(overlay));
+    qwv2::props::draw_sprite_with(qwv2::props::in_shadow(item));
     if (overlaid) qwv2::props::draw_sprite_with(overlay);
     qwv2::props::draw_sprite_with(item);
     GMLInstance* player = first_instance(ObjectId::objPlayerParent);

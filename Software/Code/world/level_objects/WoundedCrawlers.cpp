@@ -200,11 +200,5 @@ void objFinishableCrawler_Draw(GMLInstance* self, GMLInstance*)
 {
     qwv2::props::SpriteDraw own = qwv2::props::self_sprite_draw(self);
     own.angle = get(self, Builtin::direction);
-    qwv2::props::SpriteDraw shadow = own;
-    shadow.x += 1.0;
-    shadow.y += 1.0;
-    shadow.colour = 0.0;
-    shadow.alpha = 0.5;
-    qwv2::props::draw_sprite_with(shadow);
-    qwv2::props::draw_sprite_with(own);
+    qwv2::props::draw_sprite_with_shadow(own);
 }
