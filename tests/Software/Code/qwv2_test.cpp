@@ -721,6 +721,25 @@ void EnterTheEditor(ProgramRun& game, const std::string& display)
     ASSERT_TRUE(KeyAction(display, "keyup", "Return"));
 }
 
+// Ctrl with the key held until the window the chord opens holds the game
+// thread, then both let go.
+void CtrlChordUntilHeld(ProgramRun& game, const std::string& display, const std::string& key)
+{
+    ASSERT_TRUE(KeyAction(display, "keydown", "ctrl"));
+    ASSERT_TRUE(KeyAction(display, "keydown", key));
+    ASSERT_TRUE(game.WaitForOutput("game thread held", false, kSplashLimit)) << game.Describe();
+    ASSERT_TRUE(KeyAction(display, "keyup", key));
+    ASSERT_TRUE(KeyAction(display, "keyup", "ctrl"));
+}
+
+// The program's arguments for the level editor.
+std::vector<std::string> EditorArguments()
+{
+    std::vector<std::string> arguments = GameArguments("");
+    arguments.push_back("-editor");
+    return arguments;
+}
+
 // Enter pressed until the save the file chooser asked for has written the
 // new level's first floor; the level's header as saved.
 std::string ReturnUntilTheNewLevelIsSaved(const std::string& display, const fs::path& folder)
@@ -756,17 +775,11 @@ TEST_F(Program, TheEditorSavesANewLevelThroughItsFileChooser)
     ASSERT_NO_FATAL_FAILURE(PrepareContent(content.Path()));
     Folder home("home");
     const std::string display = testdisplay::Server::Get().Name();
-    std::vector<std::string> arguments = GameArguments("");
-    arguments.push_back("-editor");
-    ProgramRun game(GameOptions(arguments, home.Path(), content.Path(), display));
+    ProgramRun game(GameOptions(EditorArguments(), home.Path(), content.Path(), display));
     ASSERT_TRUE(game.Started());
     ASSERT_NO_FATAL_FAILURE(EnterTheEditor(game, display));
 
-    ASSERT_TRUE(KeyAction(display, "keydown", "ctrl"));
-    ASSERT_TRUE(KeyAction(display, "keydown", "s"));
-    ASSERT_TRUE(game.WaitForOutput("game thread held", false, kSplashLimit)) << game.Describe();
-    ASSERT_TRUE(KeyAction(display, "keyup", "s"));
-    ASSERT_TRUE(KeyAction(display, "keyup", "ctrl"));
+    ASSERT_NO_FATAL_FAILURE(CtrlChordUntilHeld(game, display, "s"));
     EXPECT_EQ(ReturnUntilTheNewLevelIsSaved(display, content.Path()), "UNTITLED\n0\n0\n0\n0");
     for (const char* floor : {"UNTITLED_0.obj", "UNTITLED_0.tls", "UNTITLED_0.wll"})
         EXPECT_TRUE(fs::exists(content.Path() / floor)) << floor;
@@ -794,17 +807,11 @@ TEST_F(Program, TheEditorRefusesADamagedLevelInABoxAndKeepsItsOwn)
     }
     Folder home("home");
     const std::string display = testdisplay::Server::Get().Name();
-    std::vector<std::string> arguments = GameArguments("");
-    arguments.push_back("-editor");
-    ProgramRun game(GameOptions(arguments, home.Path(), content.Path(), display));
+    ProgramRun game(GameOptions(EditorArguments(), home.Path(), content.Path(), display));
     ASSERT_TRUE(game.Started());
     ASSERT_NO_FATAL_FAILURE(EnterTheEditor(game, display));
 
-    ASSERT_TRUE(KeyAction(display, "keydown", "ctrl"));
-    ASSERT_TRUE(KeyAction(display, "keydown", "l"));
-    ASSERT_TRUE(game.WaitForOutput("game thread held", false, kSplashLimit)) << game.Describe();
-    ASSERT_TRUE(KeyAction(display, "keyup", "l"));
-    ASSERT_TRUE(KeyAction(display, "keyup", "ctrl"));
+    ASSERT_NO_FATAL_FAILURE(CtrlChordUntilHeld(game, display, "l"));
     // The only level in the folder: a Down picks it whenever the chooser
     // sees it, and an Enter before that finds no name and is ignored.
     for (int tries = 0; tries < 3000 && game.OutputCount("game thread held") < 2; ++tries)
@@ -860,17 +867,11 @@ TEST_F(Program, TheEditorPlaysItsLevelThroughTheTitleCardInAPlayRoom)
     }
     Folder home("home");
     const std::string display = testdisplay::Server::Get().Name();
-    std::vector<std::string> arguments = GameArguments("");
-    arguments.push_back("-editor");
-    ProgramRun game(GameOptions(arguments, home.Path(), content.Path(), display));
+    ProgramRun game(GameOptions(EditorArguments(), home.Path(), content.Path(), display));
     ASSERT_TRUE(game.Started());
     ASSERT_NO_FATAL_FAILURE(EnterTheEditor(game, display));
 
-    ASSERT_TRUE(KeyAction(display, "keydown", "ctrl"));
-    ASSERT_TRUE(KeyAction(display, "keydown", "l"));
-    ASSERT_TRUE(game.WaitForOutput("game thread held", false, kSplashLimit)) << game.Describe();
-    ASSERT_TRUE(KeyAction(display, "keyup", "l"));
-    ASSERT_TRUE(KeyAction(display, "keyup", "ctrl"));
+    ASSERT_NO_FATAL_FAILURE(CtrlChordUntilHeld(game, display, "l"));
     for (int tries = 0; tries < 3000 && game.OutputCount("game thread released") < 1; ++tries)
         for (const char* key : {"Down", "Return"}) ASSERT_TRUE(KeyTap(display, key));
     ASSERT_EQ(game.OutputCount("game thread released"), 1u) << game.Describe();
