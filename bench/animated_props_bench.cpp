@@ -2,13 +2,13 @@
 // update phases, of 300 idle-cycle props of twelve families playing and
 // resting; the rain controller's step and its recorded draw with 200 live
 // drops; one proximity door's step with 60 enemies in the room; the spinning
-// ring's recorded draw of its 40 pieces.
+// ring's recorded draw of its 40 leaves.
 #include <cstdint>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
-#include "Software/Code/world/animated_props/PieceRings.h"
+#include "Software/Code/world/animated_props/LeafRingAndRows.h"
 #include "Software/Code/world/animated_props/ProximityDoors.h"
 #include "Software/Code/world/animated_props/RainControllers.h"
 #include "bench/support/DrawRecording.h"

@@ -11,7 +11,7 @@
 #include "Software/Code/world/animated_props/GlowsAndStartles.h"
 #include "Software/Code/world/animated_props/IdleCycles.h"
 #include "Software/Code/world/animated_props/KickableObjects.h"
-#include "Software/Code/world/animated_props/PieceRings.h"
+#include "Software/Code/world/animated_props/LeafRingAndRows.h"
 #include "Software/Code/world/animated_props/PlayerHandOvers.h"
 #include "Software/Code/world/animated_props/ProximityDoors.h"
 #include "Software/Code/world/animated_props/RainControllers.h"
@@ -234,16 +234,16 @@ constexpr EventEntry kEvents[] = {
     {objProximityDoor, gml::kEventStep, gml::kStepNormal, proximity_door_step},
     {objProximityDoorB, gml::kEventStep, gml::kStepNormal, proximity_door_step},
     {objProximityDoorSlow, gml::kEventStep, gml::kStepNormal, proximity_door_slow_step},
-    // The spinning ring and the parting rows.
+    // The spinning leaf ring and the leaning leaf rows.
     {objSpinningRing, gml::kEventCreate, 0, spinning_ring_create},
     {objSpinningRing, gml::kEventStep, gml::kStepNormal, spinning_ring_step},
     {objSpinningRing, gml::kEventDraw, 0, spinning_ring_draw},
-    {objPartingRowA, gml::kEventCreate, 0, parting_row_create},
-    {objPartingRowA, gml::kEventStep, gml::kStepNormal, parting_row_a_step},
-    {objPartingRowA, gml::kEventDraw, 0, parting_row_draw},
-    {objPartingRowB, gml::kEventCreate, 0, parting_row_create},
-    {objPartingRowB, gml::kEventStep, gml::kStepNormal, parting_row_b_step},
-    {objPartingRowB, gml::kEventDraw, 0, parting_row_draw},
+    {objPartingRowA, gml::kEventCreate, 0, leaning_row_create},
+    {objPartingRowA, gml::kEventStep, gml::kStepNormal, leaning_row_a_step},
+    {objPartingRowA, gml::kEventDraw, 0, leaning_row_draw},
+    {objPartingRowB, gml::kEventCreate, 0, leaning_row_create},
+    {objPartingRowB, gml::kEventStep, gml::kStepNormal, leaning_row_b_step},
+    {objPartingRowB, gml::kEventDraw, 0, leaning_row_draw},
     // The kickables' shared bounces and enemy kick; the shedding one whole.
     {objKickable, gml::kEventCollision, objSightBlocker, kick_bounce_solid},
     {objKickable, gml::kEventCollision, objWallSecondary, kick_bounce_solid},

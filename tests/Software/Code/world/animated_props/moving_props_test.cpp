@@ -9,7 +9,7 @@
 
 #include <cmath>
 
-#include "Software/Code/world/animated_props/PieceRings.h"
+#include "Software/Code/world/animated_props/LeafRingAndRows.h"
 #include "Software/Code/world/animated_props/TouchPusher.h"
 #include "tests/Software/Code/world/animated_props/AnimatedPropsRoomTest.h"
 

@@ -1,4 +1,4 @@
-#include "Software/Code/world/animated_props/PieceRings.h"
+#include "Software/Code/world/animated_props/LeafRingAndRows.h"
 
 #include <cmath>
 
@@ -23,16 +23,16 @@ using qwv2::catalogue::ToIndex;
 using qwv2::catalogue::VariableId;
 using qwv2::props::SpriteDraw;
 
-constexpr double kRingPieces = 40.0;
+constexpr double kRingLeaves = 40.0;
 constexpr double kRingRadius = 24.0;
 constexpr double kRingJitter = 4.0;
 constexpr double kRingSlowing = 0.02;
 constexpr double kRingWiden = 1.2;
 constexpr double kRingTakeUp = 0.5;
 constexpr double kRingLean = 10.0;
-constexpr double kPieceFrames = 8.0;
+constexpr double kLeafFrames = 8.0;
 
-constexpr double kRowPieces = 20.0;
+constexpr double kRowLeaves = 20.0;
 constexpr double kRowLength = 90.0;
 constexpr double kRowJitter = 2.0;
 constexpr double kRowStart = 4.0;
@@ -40,25 +40,25 @@ constexpr double kRowWiden = 10.0;
 constexpr double kRowReach = 10.0;
 constexpr double kRowEase = 2.0;
 
-// A piece of sprite 1287, its soft shadow one pixel right and down first.
-void draw_piece(double frame, double x, double y, double angle)
+// A leaf of sprite 1287, its soft shadow one pixel right and down first.
+void draw_leaf(double frame, double x, double y, double angle)
 {
-    SpriteDraw piece{.sprite = static_cast<double>(ToIndex(SpriteId::sprite_1287)),
-                     .frame = frame,
-                     .x = x + 1,
-                     .y = y + 1,
-                     .angle = angle,
-                     .colour = 0.0,
-                     .alpha = 0.5};
-    qwv2::props::draw_sprite_with(piece);
-    piece.x = x;
-    piece.y = y;
-    piece.colour = 0xFFFFFF;
-    piece.alpha = 1.0;
-    qwv2::props::draw_sprite_with(piece);
+    SpriteDraw leaf{.sprite = static_cast<double>(ToIndex(SpriteId::sprite_1287)),
+                    .frame = frame,
+                    .x = x + 1,
+                    .y = y + 1,
+                    .angle = angle,
+                    .colour = 0.0,
+                    .alpha = 0.5};
+    qwv2::props::draw_sprite_with(leaf);
+    leaf.x = x;
+    leaf.y = y;
+    leaf.colour = 0xFFFFFF;
+    leaf.alpha = 1.0;
+    qwv2::props::draw_sprite_with(leaf);
 }
 
-// The base over the pieces: its shadow, then the prop.
+// The base over the leaves: its shadow, then the prop.
 void draw_base(GMLInstance* self)
 {
     qwv2::props::draw_shadow_of(self, 1.0);
@@ -71,7 +71,7 @@ void set_scales(GMLInstance* self, double xscale, double yscale)
     set(self, Builtin::image_yscale, yscale);
 }
 
-void part_row(GMLInstance* self, bool needsPlayable)
+void lean_row_away(GMLInstance* self, bool needsPlayable)
 {
     set(self, Builtin::image_xscale, kRowWiden);
     GMLInstance* player = first_instance(ObjectId::objPlayerParent);
@@ -83,7 +83,7 @@ void part_row(GMLInstance* self, bool needsPlayable)
         const bool down = angle == 0.0;
         const double origin = get(self, down ? Builtin::y : Builtin::x);
         const double level = get(player, down ? Builtin::y : Builtin::x);
-        for (double i = 0; i < kRowPieces; i += 1.0) {
+        for (double i = 0; i < kRowLeaves; i += 1.0) {
             const double p = origin + kRowStart + element(self, VariableId::piece_offset, i);
             double target = 0.0;
             if (level + kRowReach > p && p > level - kRowReach)
@@ -91,11 +91,11 @@ void part_row(GMLInstance* self, bool needsPlayable)
             set_element(self, VariableId::piece_target_angle, i, target);
         }
     } else if (!touched) {
-        for (double i = 0; i < kRowPieces; i += 1.0) set_element(self, VariableId::piece_target_angle, i, 0.0);
+        for (double i = 0; i < kRowLeaves; i += 1.0) set_element(self, VariableId::piece_target_angle, i, 0.0);
     }
-    set(self, VariableId::piece_index, kRowPieces);
+    set(self, VariableId::piece_index, kRowLeaves);
     set(self, Builtin::image_xscale, 1.0);
-    for (double i = 0; i < kRowPieces; i += 1.0) {
+    for (double i = 0; i < kRowLeaves; i += 1.0) {
         const double target = element(self, VariableId::piece_target_angle, i);
         double turn = element(self, VariableId::piece_angle, i);
         if (target > turn) turn += kRowEase;
@@ -108,12 +108,12 @@ void part_row(GMLInstance* self, bool needsPlayable)
 
 void spinning_ring_create(GMLInstance* self, GMLInstance*)
 {
-    for (double i = 0; i < kRingPieces; i += 1.0) {
+    for (double i = 0; i < kRingLeaves; i += 1.0) {
         set_element(self, VariableId::piece_angle, i,
-                    i * (360.0 / kRingPieces) - kRingJitter + gml::random_real(2 * kRingJitter));
-        set_element(self, VariableId::piece_frame, i, std::floor(gml::random_real(kPieceFrames)));
+                    i * (360.0 / kRingLeaves) - kRingJitter + gml::random_real(2 * kRingJitter));
+        set_element(self, VariableId::piece_frame, i, std::floor(gml::random_real(kLeafFrames)));
     }
-    set(self, VariableId::piece_index, kRingPieces);
+    set(self, VariableId::piece_index, kRingLeaves);
     set(self, VariableId::spin_speed, 0.0);
 }
 
@@ -145,40 +145,40 @@ void spinning_ring_draw(GMLInstance* self, GMLInstance*)
 {
     const double x = get(self, Builtin::x), y = get(self, Builtin::y), angle = get(self, Builtin::image_angle);
     const double lean = get(self, VariableId::spin_speed) * kRingLean;
-    for (double i = 0; i < kRingPieces; i += 1.0) {
+    for (double i = 0; i < kRingLeaves; i += 1.0) {
         const double place = element(self, VariableId::piece_angle, i) + angle;
-        draw_piece(element(self, VariableId::piece_frame, i), x + gml::lengthdir_x(kRingRadius, place),
-                   y + gml::lengthdir_y(kRingRadius, place), place - lean);
+        draw_leaf(element(self, VariableId::piece_frame, i), x + gml::lengthdir_x(kRingRadius, place),
+                  y + gml::lengthdir_y(kRingRadius, place), place - lean);
     }
-    set(self, VariableId::piece_index, kRingPieces);
+    set(self, VariableId::piece_index, kRingLeaves);
     draw_base(self);
 }
 
-void parting_row_create(GMLInstance* self, GMLInstance*)
+void leaning_row_create(GMLInstance* self, GMLInstance*)
 {
-    for (double i = 0; i < kRowPieces; i += 1.0) {
+    for (double i = 0; i < kRowLeaves; i += 1.0) {
         set_element(self, VariableId::piece_offset, i,
-                    i * (kRowLength / kRowPieces) - kRowJitter + gml::random_real(2 * kRowJitter));
+                    i * (kRowLength / kRowLeaves) - kRowJitter + gml::random_real(2 * kRowJitter));
         set_element(self, VariableId::piece_angle, i, 0.0);
         set_element(self, VariableId::piece_target_angle, i, 0.0);
-        set_element(self, VariableId::piece_frame, i, std::floor(gml::random_real(kPieceFrames)));
+        set_element(self, VariableId::piece_frame, i, std::floor(gml::random_real(kLeafFrames)));
     }
-    set(self, VariableId::piece_index, kRowPieces);
+    set(self, VariableId::piece_index, kRowLeaves);
 }
 
-void parting_row_draw(GMLInstance* self, GMLInstance*)
+void leaning_row_draw(GMLInstance* self, GMLInstance*)
 {
     const double x = get(self, Builtin::x), y = get(self, Builtin::y), angle = get(self, Builtin::image_angle);
     const double along = angle - 90.0;
-    for (double i = 0; i < kRowPieces; i += 1.0) {
+    for (double i = 0; i < kRowLeaves; i += 1.0) {
         const double d = element(self, VariableId::piece_offset, i) + kRowStart;
-        draw_piece(element(self, VariableId::piece_frame, i), x + gml::lengthdir_x(d, along),
-                   y + gml::lengthdir_y(d, along), angle + element(self, VariableId::piece_angle, i));
+        draw_leaf(element(self, VariableId::piece_frame, i), x + gml::lengthdir_x(d, along),
+                  y + gml::lengthdir_y(d, along), angle + element(self, VariableId::piece_angle, i));
     }
-    set(self, VariableId::piece_index, kRowPieces);
+    set(self, VariableId::piece_index, kRowLeaves);
     draw_base(self);
 }
 
-void parting_row_a_step(GMLInstance* self, GMLInstance*) { part_row(self, true); }
+void leaning_row_a_step(GMLInstance* self, GMLInstance*) { lean_row_away(self, true); }
 
-void parting_row_b_step(GMLInstance* self, GMLInstance*) { part_row(self, false); }
+void leaning_row_b_step(GMLInstance* self, GMLInstance*) { lean_row_away(self, false); }
