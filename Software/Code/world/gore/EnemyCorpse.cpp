@@ -23,9 +23,8 @@ using namespace gml::script;
 using qwv2::catalogue::GlobalSlot;
 using qwv2::catalogue::ObjectId;
 using qwv2::catalogue::SpriteId;
+using qwv2::catalogue::ToIndex;
 using qwv2::catalogue::VariableId;
-
-constexpr double sprite(SpriteId id) { return qwv2::catalogue::ToIndex(id); }
 
 constexpr double kDefaultBleedKind = 3.0;
 // Speed from which a sliding body passes the obstacles (and breaks them).
@@ -83,7 +82,7 @@ double frame_count(GMLInstance* self)
     return n.Number();
 }
 
-bool is_sprite(GMLInstance* self, SpriteId id) { return get(self, Builtin::sprite_index) == sprite(id); }
+bool is_sprite(GMLInstance* self, SpriteId id) { return get(self, Builtin::sprite_index) == ToIndex(id); }
 
 // A: the slumping bodies sag to their last frame, then spray once.
 void slump(GMLInstance* self)
@@ -116,7 +115,7 @@ void long_death(GMLInstance* self)
         }
     } else if (gml::round_real(gml::random_real(120.0)) == 2.0) {
         const double made = spurt(self, along_x(self, 12, angle), along_y(self, 12, angle), 0.0);
-        if (GMLInstance* jet = instance_of(made)) set(jet, Builtin::sprite_index, sprite(SpriteId::sprite_157));
+        if (GMLInstance* jet = instance_of(made)) set(jet, Builtin::sprite_index, ToIndex(SpriteId::sprite_157));
         const double turn = jittered_angle(self);
         set_image_angle(made, turn + choose(-90.0, 90.0));
     }
@@ -276,7 +275,7 @@ void objEnemyCorpse_Draw(gml::GMLInstance* self, gml::GMLInstance*)
     const double frame = get(self, Builtin::image_index), x = get(self, Builtin::x), y = get(self, Builtin::y);
     const double xs = get(self, Builtin::image_xscale), ys = get(self, Builtin::image_yscale);
     const double angle = get(self, Builtin::image_angle), blend = qwv2::props::slot_number(self, gml::kVarImageBlend);
-    qwv2::props::draw_sprite_with({sprite(SpriteId::sprite_3928), 0, x, y, xs, ys, angle, blend, 1.0});
-    qwv2::props::draw_sprite_with({sprite(SpriteId::sprite_3925), frame, x, y, xs, ys, angle, blend, 1.0 - fade});
+    qwv2::props::draw_sprite_with({ToIndex(SpriteId::sprite_3928), 0, x, y, xs, ys, angle, blend, 1.0});
+    qwv2::props::draw_sprite_with({ToIndex(SpriteId::sprite_3925), frame, x, y, xs, ys, angle, blend, 1.0 - fade});
     if (fade < 1.0) set(self, VariableId::fade_amount, fade + kFadeStep);
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Software/Code/kit/handlers/FragmentSpin.h"
 #include "Software/Code/base/InstanceEffects.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
@@ -76,9 +77,7 @@ void spinning_debris_step(gml::GMLInstance* self, gml::GMLInstance*)
 void spinning_debris_draw(gml::GMLInstance* self, gml::GMLInstance*)
 {
     const double speed = get(self, Builtin::speed);
-    if (speed > get(self, VariableId::top_speed)) set(self, VariableId::top_speed, speed);
-    double tint = speed * (1.0 / get(self, VariableId::top_speed)) + 0.5;
-    if (tint > 1.0) tint = 1.0;
+    const double tint = spin_speed_tint(self);
     set(self, VariableId::tint_amount, tint);
     qwv2::props::SpriteDraw draw = qwv2::props::self_sprite_draw(self);
     draw.colour = merge_colour(kWhite, kSilver, tint);

@@ -17,12 +17,12 @@ namespace {
 using namespace gml::script;
 using qwv2::catalogue::ObjectId;
 using qwv2::catalogue::SpriteId;
+using qwv2::catalogue::ToIndex;
 using qwv2::catalogue::VariableId;
 
-constexpr double sprite(SpriteId id) { return qwv2::catalogue::ToIndex(id); }
-constexpr double kLongJet = sprite(SpriteId::sprite_156);
-constexpr double kShortJet = sprite(SpriteId::sprite_157);
-constexpr double kDrop = sprite(SpriteId::sprite_124);
+constexpr double kLongJet = ToIndex(SpriteId::sprite_156);
+constexpr double kShortJet = ToIndex(SpriteId::sprite_157);
+constexpr double kDrop = ToIndex(SpriteId::sprite_124);
 constexpr double kStartSweep = 60.0;
 // The short jet throws no spray once its sweep has come this far.
 constexpr double kShortJetSprayEnd = 150.0;

@@ -1,5 +1,6 @@
 #include "Software/Code/world/static_props/EffectLayerRenderers.h"
 
+#include "Software/Code/kit/handlers/FragmentSpin.h"
 #include "Software/Code/base/InstanceEffects.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
@@ -40,10 +41,7 @@ void speed_flash_renderer_draw(gml::GMLInstance*, gml::GMLInstance*)
 {
     if (!exists(ObjectId::objSpinningFragment)) return;
     with_object(ObjectId::objSpinningFragment, [](GMLInstance* piece) {
-        const double speed = get(piece, Builtin::speed);
-        if (speed > get(piece, VariableId::top_speed)) set(piece, VariableId::top_speed, speed);
-        double tint = speed * (1.0 / get(piece, VariableId::top_speed)) + 0.5;
-        if (tint > 1.0) tint = 1.0;
+        const double tint = spin_speed_tint(piece);
         set(piece, VariableId::speed_tint, tint);
         qwv2::props::SpriteDraw draw = qwv2::props::self_sprite_draw(piece);
         draw.colour = merge_colour(kWhite, kLightGrey, tint);

@@ -17,9 +17,8 @@ using namespace gml::script;
 using qwv2::catalogue::ObjectId;
 using qwv2::catalogue::RoomId;
 using qwv2::catalogue::SpriteId;
+using qwv2::catalogue::ToIndex;
 using qwv2::catalogue::VariableId;
-
-constexpr double mark_sprite(SpriteId id) { return qwv2::catalogue::ToIndex(id); }
 
 constexpr double kSettledFrame = 2.0;
 constexpr double kSplashSpeed = 0.15;
@@ -31,7 +30,7 @@ constexpr RoomId kNoBakeDelayRoom = RoomId::room_93;
 
 void decal_create(GMLInstance* self, SpriteId first, SpriteId second)
 {
-    set(self, Builtin::sprite_index, choose(mark_sprite(first), mark_sprite(second)));
+    set(self, Builtin::sprite_index, choose(ToIndex(first), ToIndex(second)));
     set(self, Builtin::image_speed, 0.0);
     set(self, Builtin::image_angle, gml::random_real(360.0));
     set(self, Builtin::image_xscale, gml::random_real(0.4) + 0.8);

@@ -16,9 +16,8 @@ using namespace gml::script;
 using qwv2::catalogue::GlobalSlot;
 using qwv2::catalogue::ObjectId;
 using qwv2::catalogue::SpriteId;
+using qwv2::catalogue::ToIndex;
 using qwv2::catalogue::VariableId;
-
-constexpr double chunk_sprite(SpriteId id) { return qwv2::catalogue::ToIndex(id); }
 
 constexpr double kLandingSpeed = 1.5;
 constexpr double kLandedDepth = 2.0;
@@ -35,8 +34,8 @@ constexpr double kBodySpurtSpread = 40.0;
 // animating in the same order of random draws.
 void land(GMLInstance* self, SpriteId flying, SpriteId landed)
 {
-    if (get(self, Builtin::speed) >= kLandingSpeed || get(self, Builtin::sprite_index) != chunk_sprite(flying)) return;
-    set(self, Builtin::sprite_index, chunk_sprite(landed));
+    if (get(self, Builtin::speed) >= kLandingSpeed || get(self, Builtin::sprite_index) != ToIndex(flying)) return;
+    set(self, Builtin::sprite_index, ToIndex(landed));
     set(self, Builtin::image_angle, gml::random_real(360.0));
     set(self, VariableId::landing_angle, gml::random_real(360.0));
     set(self, VariableId::puff_index, 0.0);
