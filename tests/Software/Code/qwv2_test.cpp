@@ -740,6 +740,34 @@ std::vector<std::string> EditorArguments()
     return arguments;
 }
 
+// A level in the level folder: its header and floor 0's object, tile and
+// wall files.
+void WriteLevel(const fs::path& folder, const std::string& name, const std::string& header, const std::string& objects,
+                const std::string& tiles, const std::string& walls)
+{
+    std::ofstream(folder / (name + ".qwv"), std::ios::binary) << header;
+    std::ofstream(folder / (name + "_0.obj"), std::ios::binary) << objects;
+    std::ofstream(folder / (name + "_0.tls"), std::ios::binary) << tiles;
+    std::ofstream(folder / (name + "_0.wll"), std::ios::binary) << walls;
+}
+
+// The editor as a user starts it: the content folder prepared (a test puts
+// its levels there before Start), a home folder of its own, the test
+// display; Start runs `-editor` into the editor's room.
+struct EditorSession {
+    Folder content{"content"};
+    Folder home{"home"};
+    std::string display = testdisplay::Server::Get().Name();
+    std::optional<ProgramRun> game;
+
+    void Start()
+    {
+        game.emplace(GameOptions(EditorArguments(), home.Path(), content.Path(), display));
+        ASSERT_TRUE(game->Started());
+        ASSERT_NO_FATAL_FAILURE(EnterTheEditor(*game, display));
+    }
+};
+
 // Enter pressed until the save the file chooser asked for has written the
 // new level's first floor; the level's header as saved.
 std::string ReturnUntilTheNewLevelIsSaved(const std::string& display, const fs::path& folder)
@@ -771,18 +799,16 @@ TEST_F(Program, TheEditorSavesANewLevelThroughItsFileChooser)
 {
     REQUIRE_TEST_DISPLAY();
     if (access("/usr/bin/xdotool", X_OK) != 0) GTEST_SKIP() << "xdotool is not available";
-    Folder content("content");
-    ASSERT_NO_FATAL_FAILURE(PrepareContent(content.Path()));
-    Folder home("home");
-    const std::string display = testdisplay::Server::Get().Name();
-    ProgramRun game(GameOptions(EditorArguments(), home.Path(), content.Path(), display));
-    ASSERT_TRUE(game.Started());
-    ASSERT_NO_FATAL_FAILURE(EnterTheEditor(game, display));
+    EditorSession editor;
+    ASSERT_NO_FATAL_FAILURE(PrepareContent(editor.content.Path()));
+    ASSERT_NO_FATAL_FAILURE(editor.Start());
+    ProgramRun& game = *editor.game;
+    const std::string& display = editor.display;
 
     ASSERT_NO_FATAL_FAILURE(CtrlChordUntilHeld(game, display, "s"));
-    EXPECT_EQ(ReturnUntilTheNewLevelIsSaved(display, content.Path()), "UNTITLED\n0\n0\n0\n0");
+    EXPECT_EQ(ReturnUntilTheNewLevelIsSaved(display, editor.content.Path()), "UNTITLED\n0\n0\n0\n0");
     for (const char* floor : {"UNTITLED_0.obj", "UNTITLED_0.tls", "UNTITLED_0.wll"})
-        EXPECT_TRUE(fs::exists(content.Path() / floor)) << floor;
+        EXPECT_TRUE(fs::exists(editor.content.Path() / floor)) << floor;
 
     ASSERT_NO_FATAL_FAILURE(EndsCleanlyOnSigterm(game));
 }
@@ -797,19 +823,12 @@ TEST_F(Program, TheEditorRefusesADamagedLevelInABoxAndKeepsItsOwn)
 {
     REQUIRE_TEST_DISPLAY();
     if (access("/usr/bin/xdotool", X_OK) != 0) GTEST_SKIP() << "xdotool is not available";
-    Folder content("content");
-    ASSERT_NO_FATAL_FAILURE(PrepareContent(content.Path()));
-    {
-        std::ofstream(content.Path() / "DAMAGED.qwv", std::ios::binary) << "DAMAGED\n3\n2\n0\n0";
-        std::ofstream(content.Path() / "DAMAGED_0.obj", std::ios::binary) << "64\nsixty-four\n0\n0\n0\n0\n";
-        std::ofstream(content.Path() / "DAMAGED_0.tls", std::ios::binary) << "";
-        std::ofstream(content.Path() / "DAMAGED_0.wll", std::ios::binary) << "";
-    }
-    Folder home("home");
-    const std::string display = testdisplay::Server::Get().Name();
-    ProgramRun game(GameOptions(EditorArguments(), home.Path(), content.Path(), display));
-    ASSERT_TRUE(game.Started());
-    ASSERT_NO_FATAL_FAILURE(EnterTheEditor(game, display));
+    EditorSession editor;
+    ASSERT_NO_FATAL_FAILURE(PrepareContent(editor.content.Path()));
+    WriteLevel(editor.content.Path(), "DAMAGED", "DAMAGED\n3\n2\n0\n0", "64\nsixty-four\n0\n0\n0\n0\n", "", "");
+    ASSERT_NO_FATAL_FAILURE(editor.Start());
+    ProgramRun& game = *editor.game;
+    const std::string& display = editor.display;
 
     ASSERT_NO_FATAL_FAILURE(CtrlChordUntilHeld(game, display, "l"));
     // The only level in the folder: a Down picks it whenever the chooser
@@ -828,7 +847,7 @@ TEST_F(Program, TheEditorRefusesADamagedLevelInABoxAndKeepsItsOwn)
     }
     ASSERT_TRUE(KeyAction(display, "keyup", "s"));
     ASSERT_TRUE(KeyAction(display, "keyup", "ctrl"));
-    EXPECT_EQ(ReturnUntilTheNewLevelIsSaved(display, content.Path()), "UNTITLED\n0\n0\n0\n0")
+    EXPECT_EQ(ReturnUntilTheNewLevelIsSaved(display, editor.content.Path()), "UNTITLED\n0\n0\n0\n0")
         << "the refused level changed nothing";
 
     ASSERT_NO_FATAL_FAILURE(EndsCleanlyOnSigterm(game));
@@ -845,8 +864,8 @@ TEST_F(Program, TheEditorPlaysItsLevelThroughTheTitleCardInAPlayRoom)
 {
     REQUIRE_TEST_DISPLAY();
     if (access("/usr/bin/xdotool", X_OK) != 0) GTEST_SKIP() << "xdotool is not available";
-    Folder content("content");
-    ASSERT_NO_FATAL_FAILURE(PrepareContent(content.Path()));
+    EditorSession editor;
+    ASSERT_NO_FATAL_FAILURE(PrepareContent(editor.content.Path()));
     const auto lines = [](std::initializer_list<int> values) {
         std::string text;
         for (int v : values) text += std::to_string(v) + "\n";
@@ -858,18 +877,11 @@ TEST_F(Program, TheEditorPlaysItsLevelThroughTheTitleCardInAPlayRoom)
     for (int y = 128; y < 352; y += 32) walls += lines({8, 128, y, 63, 0}) + lines({8, 544, y, 63, 0});
     for (int x = 128; x < 544; x += 16)
         for (int y = 128; y < 352; y += 16) tiles += lines({2, 0, 0, x, y, 1001});
-    {
-        std::ofstream(content.Path() / "ROAD.qwv", std::ios::binary) << "ROAD\n1\n0\n0\n0";
-        std::ofstream(content.Path() / "ROAD_0.obj", std::ios::binary)
-            << lines({1582, 224, 224, 1243, 0, 763, 0}) + lines({1583, 192, 272, 1258, 0, 764, 0});
-        std::ofstream(content.Path() / "ROAD_0.tls", std::ios::binary) << tiles;
-        std::ofstream(content.Path() / "ROAD_0.wll", std::ios::binary) << walls;
-    }
-    Folder home("home");
-    const std::string display = testdisplay::Server::Get().Name();
-    ProgramRun game(GameOptions(EditorArguments(), home.Path(), content.Path(), display));
-    ASSERT_TRUE(game.Started());
-    ASSERT_NO_FATAL_FAILURE(EnterTheEditor(game, display));
+    WriteLevel(editor.content.Path(), "ROAD", "ROAD\n1\n0\n0\n0",
+               lines({1582, 224, 224, 1243, 0, 763, 0}) + lines({1583, 192, 272, 1258, 0, 764, 0}), tiles, walls);
+    ASSERT_NO_FATAL_FAILURE(editor.Start());
+    ProgramRun& game = *editor.game;
+    const std::string& display = editor.display;
 
     ASSERT_NO_FATAL_FAILURE(CtrlChordUntilHeld(game, display, "l"));
     for (int tries = 0; tries < 3000 && game.OutputCount("game thread released") < 1; ++tries)
