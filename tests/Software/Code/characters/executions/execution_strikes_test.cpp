@@ -252,6 +252,17 @@ TEST_F(ExecutionStrikes, TheBodyThrowShakesSixtyOneStepsCutsItsSoundAndThrowsAtE
     EXPECT_EQ(HeardCount(103), 1);
 }
 
+TEST_F(ExecutionStrikes, TheBodyThrowStopsItsOwnSoundInTheSixtySecondStepAndNotBefore)
+{
+    CountSounds(false);
+    Execution(ObjectId::objExecutionBodyThrow, 2895, 45);
+    ASSERT_EQ(shared_test::HeardSounds::Playing(82), 1.0) << "started by its create";
+    Frame(61);
+    EXPECT_EQ(shared_test::HeardSounds::Playing(82), 1.0) << "the bleeding steps leave it playing";
+    Frame();
+    EXPECT_EQ(shared_test::HeardSounds::Playing(82), 0.0) << "cut once the frame reaches 12";
+}
+
 TEST_F(ExecutionStrikes, TheSetPieceDropsAPickupSpraysFlingsAndHandsBackBeforeItsCorpse)
 {
     gml::GMLInstance* execution = Execution(ObjectId::objExecutionSetPiece, 3766, 3766);

@@ -92,7 +92,8 @@ protected:
                 for (int32_t sound : sounds_.TakeHeard()) heard_.push_back(sound);
         }
     }
-    void CountSounds() { countSounds_ = true; }
+    // Off again, a played sound keeps playing until the code under test stops it.
+    void CountSounds(bool on = true) { countSounds_ = on; }
     void DismissDialogues() { dismissDialogues_ = true; }
     // The advance press, in the input phase, once the dialogue shown takes it.
     static void DismissDialogue()
