@@ -526,15 +526,23 @@ bool RoomManager::FillCoversWholeTarget(const ViewCommand& command, const ViewSe
     if (setup.viewport[0] != 0 || setup.viewport[1] != 0 || setup.viewport[2] != targetWidth ||
         setup.viewport[3] != targetHeight)
         return false;
-    // Unturned, the fill covers the view when it starts before it and ends
-    // after it on both axes.
-    if (std::fmod(static_cast<double>(command.angle), 360.0) != 0.0 || command.wView <= 0 || command.hView <= 0)
-        return false;
-    const double left = setup.fill[0];
-    const double top = setup.fill[1];
-    return left <= command.xView && top <= command.yView &&
-           left + setup.fill[2] >= static_cast<double>(command.xView) + command.wView &&
-           top + setup.fill[3] >= static_cast<double>(command.yView) + command.hView;
+    if (command.wView <= 0 || command.hView <= 0) return false;
+    const double turn = std::fmod(static_cast<double>(command.angle), 360.0);
+    if (!std::isfinite(turn)) return false;
+    // The port shows the view's rectangle turned about its centre: the fill
+    // covers every pixel when it holds that turned rectangle's corners. Both
+    // are measured from the view's centre; a turned rectangle keeps a room
+    // pixel clear of the fill's edges, so that no pixel centre the port
+    // shows falls outside it.
+    const double halfW = command.wView * 0.5, halfH = command.hView * 0.5;
+    const double cx = command.xView + halfW, cy = command.yView + halfH;
+    const double left = cx - setup.fill[0], right = setup.fill[0] + setup.fill[2] - cx;
+    const double up = cy - setup.fill[1], down = setup.fill[1] + setup.fill[3] - cy;
+    if (turn == 0.0) return left >= halfW && up >= halfH && right >= halfW && down >= halfH;
+    const double radians = turn * 0.017453292519943295;
+    const double c = std::fabs(std::cos(radians)), s = std::fabs(std::sin(radians));
+    const double reachX = halfW * c + halfH * s + 1.0, reachY = halfW * s + halfH * c + 1.0;
+    return left >= reachX && right >= reachX && up >= reachY && down >= reachY;
 }
 
 void RoomManager::ExecuteViewCommand(const ViewCommand& command)

@@ -357,9 +357,9 @@ TEST(ViewSetup, ViewportProjectionAndFill)
 }
 
 // The background fill may go in as a clear only when it covers every pixel
-// of the target: a port that is the whole target, no turn, a fill past the
-// view on every side.
-TEST(ViewSetup, FillCoversTheWholeTargetOnlyUnturnedOverAWholeTargetPort)
+// of the target: a port that is the whole target and a fill past the view,
+// turned or not, on every side.
+TEST(ViewSetup, FillCoversTheWholeTargetOnlyWhenItHoldsTheTurnedViewOverAWholeTargetPort)
 {
     TxFillSineTable();
     struct Case {
@@ -373,7 +373,18 @@ TEST(ViewSetup, FillCoversTheWholeTargetOnlyUnturnedOverAWholeTargetPort)
     const Case cases[] = {
         {"port is the target", 1280, 720, 1280, 720, 0.0f, 1280, 720, true},
         {"a whole turn is no turn", 1280, 720, 1280, 720, 360.0f, 1280, 720, true},
-        {"turned", 1280, 720, 1280, 720, 30.0f, 1280, 720, false},
+        // The fill reaches a height above and below the view's centre and a
+        // width and a half less half a height to its right: a turn of 30
+        // degrees keeps the corners inside (632 of 720 px up), one of 60
+        // takes them out (734 px); a quarter turn stands the view on end,
+        // 640 px up, inside again.
+        {"turned a little", 1280, 720, 1280, 720, 1.25f, 1280, 720, true},
+        {"turned back a little", 1280, 720, 1280, 720, -1.25f, 1280, 720, true},
+        {"turned 30 degrees", 1280, 720, 1280, 720, 30.0f, 1280, 720, true},
+        {"turned 60 degrees", 1280, 720, 1280, 720, 60.0f, 1280, 720, false},
+        {"turned a quarter", 1280, 720, 1280, 720, 90.0f, 1280, 720, true},
+        {"turned half round", 1280, 720, 1280, 720, 180.0f, 1280, 720, true},
+        {"turned a little, bars beside", 960, 720, 960, 720, 1.25f, 1600, 900, false},
         {"bars above and below", 1280, 720, 1600, 720, 0.0f, 1600, 900, false},
         {"bars left and right", 960, 720, 960, 720, 0.0f, 1600, 900, false},
         // A view less than half as wide as high: the fill's width (twice
