@@ -6,8 +6,6 @@
 #include "Software/Code/base/Registration.h"
 #include "Software/Code/kit/handlers/AnimationSpeedHandlers.h"
 #include "Software/Code/kit/handlers/FragmentSpin.h"
-#include "Software/Code/kit/handlers/ShadowedSelfDraw.h"
-#include "Software/Code/kit/handlers/SharedPropHandlers.h"
 #include "Software/Code/world/devices/BreakableBarriers.h"
 #include "Software/Code/world/devices/BreakableFixture.h"
 #include "Software/Code/world/devices/DeviceFragments.h"
@@ -30,8 +28,7 @@ using enum catalogue::ObjectId;
     {object, gml::kEventCreate, 0, device_family_create},                            \
         {object, gml::kEventStep, gml::kStepNormal, small_device_step},              \
         {object, gml::kEventCollision, objPlayerBullet, small_device_on_player_bullet}, \
-        {object, gml::kEventCollision, objEnemyBullet, small_device_on_enemy_bullet},   \
-        {object, gml::kEventDraw, 0, draw_self_shadowed_handler}
+        {object, gml::kEventCollision, objEnemyBullet, small_device_on_enemy_bullet}
 
 constexpr EventEntry kDevicesEvents[] = {
     // The small devices.
@@ -74,7 +71,6 @@ constexpr EventEntry kDevicesEvents[] = {
     // The electronic device.
     {objElectronicDevice, gml::kEventCreate, 0, electronic_device_create},
     {objElectronicDevice, gml::kEventStep, gml::kStepNormal, electronic_device_step},
-    {objElectronicDevice, gml::kEventDraw, 0, draw_self_shadowed_handler},
     {objElectronicDevice, gml::kEventCollision, objPlayerBullet, electronic_device_on_player_bullet},
     {objElectronicDevice, gml::kEventCollision, objEnemyBullet, electronic_device_on_enemy_bullet},
 
@@ -82,18 +78,13 @@ constexpr EventEntry kDevicesEvents[] = {
     {objBreakableFixture, gml::kEventCreate, 0, start_anim_eighth_speed},
     {objBreakableFixture, gml::kEventStep, gml::kStepNormal, breakable_fixture_step},
     {objBreakableFixture, gml::kEventDraw, 0, breakable_fixture_draw},
-    {objFixtureBreakOverlay, gml::kEventCreate, 0, prop_stop_animation},
     {objFixtureBreakOverlay, gml::kEventDraw, 0, fixture_overlay_draw},
 
     // The barriers.
-    {objBreakableBarrierHorizontal, gml::kEventCreate, 0, prop_stop_animation},
     {objBreakableBarrierHorizontal, gml::kEventStep, gml::kStepNormal, barrier_step},
-    {objBreakableBarrierHorizontal, gml::kEventDraw, 0, draw_self_shadowed_handler},
     {objBreakableBarrierHorizontal, gml::kEventCollision, objPlayerBullet, barrier_on_player_bullet},
     {objBreakableBarrierHorizontal, gml::kEventCollision, objEnemyBullet, barrier_on_enemy_bullet},
-    {objBreakableBarrierVertical, gml::kEventCreate, 0, prop_stop_animation},
     {objBreakableBarrierVertical, gml::kEventStep, gml::kStepNormal, barrier_step},
-    {objBreakableBarrierVertical, gml::kEventDraw, 0, draw_self_shadowed_handler},
     {objBreakableBarrierVertical, gml::kEventCollision, objPlayerBullet, barrier_on_player_bullet},
     {objBreakableBarrierVertical, gml::kEventCollision, objEnemyBullet, barrier_on_enemy_bullet},
 
@@ -118,19 +109,14 @@ constexpr EventEntry kDevicesEvents[] = {
     // The knockable props and the spilling prop.
     {objKnockablePropA, gml::kEventCreate, 0, knockable_prop_create},
     {objKnockablePropA, gml::kEventStep, gml::kStepNormal, knockable_prop_step},
-    {objKnockablePropA, gml::kEventDraw, 0, draw_self_shadowed_handler},
     {objKnockablePropB, gml::kEventCreate, 0, knockable_prop_create},
     {objKnockablePropB, gml::kEventStep, gml::kStepNormal, knockable_prop_step},
-    {objKnockablePropB, gml::kEventDraw, 0, draw_self_shadowed_handler},
     {objKnockablePropC, gml::kEventCreate, 0, knockable_prop_create},
     {objKnockablePropC, gml::kEventStep, gml::kStepNormal, knockable_prop_step},
-    {objKnockablePropC, gml::kEventDraw, 0, draw_self_shadowed_handler},
     {objKnockablePropD, gml::kEventCreate, 0, knockable_prop_create},
     {objKnockablePropD, gml::kEventStep, gml::kStepNormal, knockable_prop_step},
-    {objKnockablePropD, gml::kEventDraw, 0, draw_self_shadowed_handler},
     {objKnockablePropE, gml::kEventCreate, 0, knockable_prop_create},
     {objKnockablePropE, gml::kEventStep, gml::kStepNormal, knockable_prop_step},
-    {objKnockablePropE, gml::kEventDraw, 0, draw_self_shadowed_handler},
     {objSpillingProp, gml::kEventCreate, 0, spilling_prop_create},
     {objSpillingProp, gml::kEventStep, gml::kStepNormal, spilling_prop_step},
     {objSpillingProp, gml::kEventDraw, 0, spilling_prop_draw},
