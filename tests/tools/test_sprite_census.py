@@ -63,7 +63,6 @@ NEEDED_FRAMES = [
     (2160, 4, "the twin's quarter pieces, frames 0 to 3"),
     (1974, 9, "the broken fixture plays to frame 8"),
     (1972, 9, "the fixture's break overlay plays to frame 8"),
-    (8, 9, "the glint plays to frame 8 by hand"),
     (1975, 2, "the container's wreck draws frames 0 and 1"),
     (1874, 24, "the spilled puddle spreads to frame 23"),
     (2263, 4, "a knockable prop: standing, knocked, shot, shot hard"),

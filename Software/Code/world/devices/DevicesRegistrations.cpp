@@ -1,6 +1,6 @@
 // The devices' tables: the small and large devices, the electronic and
 // sparking devices, their fragments, the fixture, the barriers, the liquid
-// container and its pieces, the glint, the knockable and spilling props,
+// container and its pieces, the knockable and spilling props,
 // and the users of the quarter-speed animation start that no other folder
 // registers.
 #include "Software/Code/base/Registration.h"
@@ -10,7 +10,6 @@
 #include "Software/Code/world/devices/BreakableFixture.h"
 #include "Software/Code/world/devices/DeviceFragments.h"
 #include "Software/Code/world/devices/ElectronicDevice.h"
-#include "Software/Code/world/devices/Glint.h"
 #include "Software/Code/world/devices/KnockableProps.h"
 #include "Software/Code/world/devices/LargeDevices.h"
 #include "Software/Code/world/devices/LiquidContainer.h"
@@ -101,10 +100,6 @@ constexpr EventEntry kDevicesEvents[] = {
     {objContainerShard, gml::kEventStep, gml::kStepNormal, container_piece_step},
     {objLiquidDrop, gml::kEventCreate, 0, liquid_drop_create},
     {objLiquidDrop, gml::kEventStep, gml::kStepNormal, container_piece_step},
-
-    // The glint.
-    {objGlint, gml::kEventCreate, 0, glint_create},
-    {objGlint, gml::kEventStep, gml::kStepNormal, glint_step},
 
     // The knockable props and the spilling prop.
     {objKnockablePropA, gml::kEventCreate, 0, knockable_prop_create},

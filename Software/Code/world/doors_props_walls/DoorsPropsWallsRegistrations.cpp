@@ -20,6 +20,7 @@
 #include "Software/Code/world/doors_props_walls/MultiFrameProps.h"
 #include "Software/Code/world/doors_props_walls/OneWaySwingDoor.h"
 #include "Software/Code/world/doors_props_walls/OverlaidStillProps.h"
+#include "Software/Code/world/doors_props_walls/PaneDebrisStandIns.h"
 #include "Software/Code/world/doors_props_walls/ParallaxPanes.h"
 #include "Software/Code/world/doors_props_walls/Panes.h"
 #include "Software/Code/world/doors_props_walls/PlainSwingDoors.h"
@@ -185,6 +186,8 @@ constexpr EventEntry kDoorsPropsWallsEvents[] = {
     {objPaneHorizontal, gml::kEventDraw, 0, draw_nothing},
     {objSolidObstacleAlt, gml::kEventStep, gml::kStepNormal, pane_step},
     {objSolidObstacleAlt, gml::kEventAlarm, 0, long_pane_shatter_alarm},
+    {objFlickerPuff, gml::kEventCreate, 0, flicker_puff_create},
+    {objFlickerPuff, gml::kEventStep, gml::kStepNormal, flicker_puff_step},
     {objFlickerPuff, gml::kEventOther, gml::kOtherAnimationEnd, destroy_self_handler},
 
     // Impact puffs, sparks and glints.

@@ -1,14 +1,13 @@
 // The other breakables: the fixture's one break and its 42 chips, the
 // barriers' chips, breaks and rebuilt motion grid, the liquid container's
 // holes and shatter by level, the knockable props' frames by bullet count,
-// the spilling prop's reach, and the glint's end.
+// and the spilling prop's reach.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "Software/Code/world/devices/BreakableBarriers.h"
 #include "Software/Code/world/devices/BreakableFixture.h"
-#include "Software/Code/world/devices/Glint.h"
 #include "Software/Code/world/devices/KnockableProps.h"
 #include "Software/Code/world/devices/LiquidContainer.h"
 #include "Software/Code/world/devices/SpillingProp.h"
@@ -226,23 +225,6 @@ TEST_F(Breakables, ThePlayerKnocksThePropsOver)
     for (int s = 0; s < 200; ++s) spilling_prop_step(spill, spill);
     EXPECT_EQ(Get(spill, VariableId::overlay_frame), 23);
     EXPECT_NEAR(Get(spill, VariableId::fade_alpha), 0.25, 0.011);
-}
-
-// A glint made on frame 8 or above is gone at its first step; one at 0
-// plays on.
-TEST_F(Breakables, AGlintAtFrameEightIsGoneAtItsFirstStep)
-{
-    GMLInstance* late = Put(ObjectId::objGlint, 100, 100);
-    script::set(late, Builtin::image_index, 8);
-    GMLInstance* early = Put(ObjectId::objGlint, 150, 100);
-    const double step = Get(early, VariableId::portrait_frame_speed);
-    EXPECT_GT(step, 0.8);
-    EXPECT_LE(step, 1.0);
-    glint_step(late, late);
-    glint_step(early, early);
-    EXPECT_FALSE(Alive(late, ObjectId::objGlint));
-    EXPECT_TRUE(Alive(early, ObjectId::objGlint));
-    EXPECT_EQ(Get(early, Builtin::image_index), step);
 }
 
 }  // namespace
