@@ -82,12 +82,14 @@ TEST_F(DemoDevicesRoom, TwoShotsBreakTwoDevicesAndCountTwoAndAnEnemyBulletCounts
     ASSERT_NE(shot, nullptr);
     script::set(shot, Builtin::direction, 90);
     script::set(shot, Builtin::speed, 8);
-    ASSERT_TRUE(TickUntil([&] { return script::get(rack, Builtin::sprite_index) == ToIndex(SpriteId::sprite_1992); }, 30));
+    ASSERT_TRUE(
+        TickUntil([&] { return script::get(rack, Builtin::sprite_index) == ToIndex(SpriteId::sprite_1992); }, 30));
     EXPECT_EQ(Counted(), before + 2) << "enemy bullets never count";
 
     // The chips and sparks settle: after a few seconds nothing moves.
     Tick(240);
-    for (gml::GMLInstance* chip : Instances(ObjectId::objSpinningFragment)) EXPECT_EQ(script::get(chip, Builtin::speed), 0);
+    for (gml::GMLInstance* chip : Instances(ObjectId::objSpinningFragment))
+        EXPECT_EQ(script::get(chip, Builtin::speed), 0);
     EXPECT_TRUE(Instances(ObjectId::objBlueSparkStreak).empty());
     EXPECT_EQ(script::get(monitor, VariableId::spark_timer), 0);
 }

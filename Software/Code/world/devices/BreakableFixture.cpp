@@ -60,7 +60,8 @@ void breakable_fixture_step(GMLInstance* self, GMLInstance*)
     if (get(self, Builtin::sprite_index) == kFixtureBroken) return;
     const double x = get(self, Builtin::x);
     const double y = get(self, Builtin::y);
-    if (place_meeting_at(self, x, y, ObjectId::objPlayerBullet) || place_meeting_at(self, x, y, ObjectId::objEnemyBullet)) {
+    if (place_meeting_at(self, x, y, ObjectId::objPlayerBullet) ||
+        place_meeting_at(self, x, y, ObjectId::objEnemyBullet)) {
         fixture_break(self);
         return;
     }

@@ -28,7 +28,8 @@ bool effects_reaches(GMLInstance* device, GMLInstance* player)
 {
     const double facing = get(player, VariableId::aim_direction);
     return place_meeting_at(device, get(device, Builtin::x) - gml::lengthdir_x(kEffectsReach, facing),
-                            get(device, Builtin::y) - gml::lengthdir_y(kEffectsReach, facing), ObjectId::objPlayerParent);
+                            get(device, Builtin::y) - gml::lengthdir_y(kEffectsReach, facing),
+                            ObjectId::objPlayerParent);
 }
 
 }  // namespace
@@ -68,7 +69,8 @@ bool spark_step(GMLInstance* device, double half_spread)
         const double id = create(x - half_spread + dx, y - half_spread + dy, ObjectId::objBlueSparkStreak);
         set(device, VariableId::spawned, id);
         if (GMLInstance* streak = instance_of(id)) {
-            set(streak, Builtin::direction, gml::point_direction(x, y, get(streak, Builtin::x), get(streak, Builtin::y)));
+            set(streak, Builtin::direction,
+                gml::point_direction(x, y, get(streak, Builtin::x), get(streak, Builtin::y)));
             set(streak, Builtin::speed, 3.0 + gml::random_real(2.0));
             set(streak, Builtin::image_angle, get(streak, Builtin::direction));
         }
@@ -85,8 +87,8 @@ void throw_chip_row(GMLInstance* device, std::span<const ChipRow> rows, int coun
         if (angle != row.angle) continue;
         set(device, VariableId::i, 0.0);
         for (int k = 0; k < count; ++k) {
-            const double id = create(x + row.startX + k * row.stepX, y + row.startY + k * row.stepY,
-                                     ObjectId::objSpinningFragment);
+            const double id =
+                create(x + row.startX + k * row.stepX, y + row.startY + k * row.stepY, ObjectId::objSpinningFragment);
             set(device, VariableId::spawned, id);
             if (GMLInstance* chip = instance_of(id)) {
                 set(chip, Builtin::direction,

@@ -26,5 +26,6 @@ void device_quarter_create(GMLInstance* self, GMLInstance*)
 void device_debris_create(GMLInstance* self, GMLInstance* other)
 {
     device_quarter_create(self, other);
-    set(self, Builtin::image_index, gml::floor_real(gml::random_real(qwv2::props::sprite_frames(get(self, Builtin::sprite_index)))));
+    set(self, Builtin::image_index,
+        gml::floor_real(gml::random_real(qwv2::props::sprite_frames(get(self, Builtin::sprite_index)))));
 }

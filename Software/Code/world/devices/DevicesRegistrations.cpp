@@ -23,11 +23,13 @@ namespace {
 
 using enum catalogue::ObjectId;
 
-#define SMALL_DEVICE(object)                                                          \
-    {object, gml::kEventCreate, 0, device_family_create},                            \
-        {object, gml::kEventStep, gml::kStepNormal, small_device_step},              \
+#define SMALL_DEVICE(object)                                                            \
+    {object, gml::kEventCreate, 0, device_family_create},                               \
+        {object, gml::kEventStep, gml::kStepNormal, small_device_step},                 \
         {object, gml::kEventCollision, objPlayerBullet, small_device_on_player_bullet}, \
-        {object, gml::kEventCollision, objEnemyBullet, small_device_on_enemy_bullet}
+    {                                                                                   \
+        object, gml::kEventCollision, objEnemyBullet, small_device_on_enemy_bullet      \
+    }
 
 constexpr EventEntry kDevicesEvents[] = {
     // The small devices.

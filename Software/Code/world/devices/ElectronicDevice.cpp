@@ -109,7 +109,8 @@ void electronic_break(GMLInstance* self, bool melee)
         set(self, VariableId::spawned, id);
         electronic_fly_outward(id, x, y, 2.0 + gml::random_real(3.0));
     }
-    if (electronic_sprite_of(self) == kElectronicIntact) qwv2::devices::throw_shard_fan(self, kElectronicShards, kElectronicShardRadius);
+    if (electronic_sprite_of(self) == kElectronicIntact)
+        qwv2::devices::throw_shard_fan(self, kElectronicShards, kElectronicShardRadius);
     set(self, Builtin::sprite_index, kElectronicBroken);
     set(self, Builtin::image_speed, 0.0);
     set(self, Builtin::image_index, variant);

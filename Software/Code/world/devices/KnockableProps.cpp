@@ -61,13 +61,14 @@ void knockable_prop_step(GMLInstance* self, GMLInstance*)
     if (GMLInstance* player = qwv2::devices::striking_player(self)) {
         play_sound(ToIndex(SoundId::sound_12));
         set(self, Builtin::image_index, kKnockPlayerKnock);
-        knock_tip_over(self, gml::point_direction(get(player, Builtin::x), get(player, Builtin::y), get(self, Builtin::x),
-                                            get(self, Builtin::y)));
+        knock_tip_over(self, gml::point_direction(get(player, Builtin::x), get(player, Builtin::y),
+                                                  get(self, Builtin::x), get(self, Builtin::y)));
         achievement4_count(self, self);
     }
     const double x = get(self, Builtin::x);
     const double y = get(self, Builtin::y);
-    if (!place_meeting_at(self, x, y, ObjectId::objPlayerBullet) && !place_meeting_at(self, x, y, ObjectId::objEnemyBullet))
+    if (!place_meeting_at(self, x, y, ObjectId::objPlayerBullet) &&
+        !place_meeting_at(self, x, y, ObjectId::objEnemyBullet))
         return;
     set(self, VariableId::bullet_hits, 0.0);
     knock_count_bullets(self, ObjectId::objPlayerBullet);

@@ -67,7 +67,10 @@ const LargeDevice* large_row_of(const GMLInstance* self)
     return nullptr;
 }
 
-bool large_shows(const GMLInstance* self, SpriteId sprite) { return get(self, Builtin::sprite_index) == ToIndex(sprite); }
+bool large_shows(const GMLInstance* self, SpriteId sprite)
+{
+    return get(self, Builtin::sprite_index) == ToIndex(sprite);
+}
 
 // Each made instance flies from the device's origin toward where it stands.
 void large_fly_outward(double id, double x, double y, double speed)

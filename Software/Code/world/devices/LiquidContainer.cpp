@@ -55,7 +55,7 @@ void container_punch_hole(GMLInstance* self, GMLInstance* bullet)
     const double behindX = get(bullet, Builtin::x) - gml::read_hspeed(bullet) * 0.5;
     const double behindY = get(bullet, Builtin::y) - gml::read_vspeed(bullet) * 0.5;
     container_set_hole(self, VariableId::hit_dir, n,
-             gml::point_direction(get(self, Builtin::x), get(self, Builtin::y), behindX, behindY));
+                       gml::point_direction(get(self, Builtin::x), get(self, Builtin::y), behindX, behindY));
     container_set_hole(self, VariableId::overlay_frame, n, 0.0);
     container_set_hole(self, VariableId::bar_height, n, gml::random_real(50.0));
     set(self, VariableId::puncture_count, n + 1.0);
@@ -127,7 +127,8 @@ void container_hit(GMLInstance* self, GMLInstance* other, ObjectId projectile, b
     container_shatter(self);
 }
 
-void container_draw_at(double sprite, double frame, double x, double y, const SpriteDraw& like, double colour, double alpha)
+void container_draw_at(double sprite, double frame, double x, double y, const SpriteDraw& like, double colour,
+                       double alpha)
 {
     SpriteDraw draw = like;
     draw.sprite = sprite;
@@ -191,7 +192,8 @@ void liquid_container_step(GMLInstance* self, GMLInstance*)
         if (!(get(self, VariableId::spark_timer) > container_hole(self, VariableId::bar_height, i))) continue;
         if (!(gml::random_real(1.0) >= 0.5)) continue;
         const double dir = container_hole(self, VariableId::hit_dir, i);
-        const double id = create(x + gml::lengthdir_x(12.0, dir), y + gml::lengthdir_y(12.0, dir), ObjectId::objLiquidDrop);
+        const double id =
+            create(x + gml::lengthdir_x(12.0, dir), y + gml::lengthdir_y(12.0, dir), ObjectId::objLiquidDrop);
         set(self, VariableId::spawned, id);
         set_image_angle(id, gml::random_real(360.0));
     }
@@ -258,6 +260,7 @@ void container_piece_step(GMLInstance* self, GMLInstance*)
 {
     if (get(self, Builtin::speed) != 0.0) return;
     const double frame = get(self, Builtin::image_index);
-    if (frame < get(self, VariableId::touching_door) - 1.0) set(self, Builtin::image_index, frame + kContainerPieceFrameStep);
+    if (frame < get(self, VariableId::touching_door) - 1.0)
+        set(self, Builtin::image_index, frame + kContainerPieceFrameStep);
     else set(self, VariableId::arrival_state, 1.0);
 }

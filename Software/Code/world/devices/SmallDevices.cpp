@@ -24,8 +24,8 @@ struct SmallDevice {
     ObjectId object;
     SpriteId intact;
     SpriteId broken;
-    bool counts;          // player projectile events and melee breaks count
-    bool destroysOther;   // the colliding projectile goes too, if the catch missed it
+    bool counts;         // player projectile events and melee breaks count
+    bool destroysOther;  // the colliding projectile goes too, if the catch missed it
 };
 
 constexpr std::array kSmallDevices{
@@ -81,8 +81,7 @@ void small_device_hit(GMLInstance* self, GMLInstance* other, ObjectId projectile
     qwv2::devices::widen_for_catch(self);
     qwv2::devices::name_hit_target(self);
     if (counted && device->counts) achievement15_count(self, other);
-    qwv2::devices::catch_projectiles(self, projectile,
-                                     [](GMLInstance* shot) { qwv2::devices::swallow(shot, false); });
+    qwv2::devices::catch_projectiles(self, projectile, [](GMLInstance* shot) { qwv2::devices::swallow(shot, false); });
     if (device->destroysOther && other != nullptr && exists(static_cast<int32_t>(get(other, Builtin::id))))
         gml::instance_destroy(other);
     qwv2::devices::narrow_after_catch(self);
@@ -102,7 +101,8 @@ void small_device_step(GMLInstance* self, GMLInstance*)
 {
     const SmallDevice* device = small_row_of(self);
     if (device == nullptr) return;
-    if (get(self, Builtin::sprite_index) == small_sprite(device->intact) && qwv2::devices::striking_player(self) != nullptr)
+    if (get(self, Builtin::sprite_index) == small_sprite(device->intact) &&
+        qwv2::devices::striking_player(self) != nullptr)
         small_device_break(self, *device, true);
     if (get(self, Builtin::sprite_index) != small_sprite(device->broken)) return;
     if (!qwv2::devices::spark_step(self, kSmallStreakHalfSpread)) {

@@ -43,13 +43,15 @@ void spilling_prop_step(GMLInstance* self, GMLInstance*)
 {
     if (get(self, Builtin::image_index) == 0.0 && ::player_exists()) {
         GMLInstance* player = first_instance(ObjectId::objPlayerParent);
-        if (player != nullptr && gml::point_distance(get(self, Builtin::x), get(self, Builtin::y),
-                                                     get(player, Builtin::x), get(player, Builtin::y)) < kSpillKnockDistance) {
+        if (player != nullptr &&
+            gml::point_distance(get(self, Builtin::x), get(self, Builtin::y), get(player, Builtin::x),
+                                get(player, Builtin::y)) < kSpillKnockDistance) {
             set(self, Builtin::image_index, 1.0);
             set(self, Builtin::solid, 0.0);
             play_sound(ToIndex(SoundId::sound_91));
-            set(self, Builtin::image_angle, gml::point_direction(get(player, Builtin::x), get(player, Builtin::y),
-                                                                 get(self, Builtin::x), get(self, Builtin::y)));
+            set(self, Builtin::image_angle,
+                gml::point_direction(get(player, Builtin::x), get(player, Builtin::y), get(self, Builtin::x),
+                                     get(self, Builtin::y)));
             set(self, Builtin::speed, kSpillSlide);
             set(self, Builtin::direction, get(self, Builtin::image_angle));
             qwv2::props::set_friction(self, kSpillSlideFriction);

@@ -48,11 +48,10 @@ protected:
         TxFileSystem::Create<TxPCFileSystem>();
         store_ = TxFileSystem::Instance()->CreateMount(kTxMountSaveData);
         ASSERT_TRUE(store_ && store_->WaitUntilAvailable());
-        ASSERT_NO_FATAL_FAILURE(sounds_.Load({Sound(SoundId::sound_91), Sound(SoundId::sound_92),
-                                              Sound(SoundId::sound_76), Sound(SoundId::sound_70),
-                                              Sound(SoundId::sound_97), Sound(SoundId::sound_99),
-                                              Sound(SoundId::sound_17), Sound(SoundId::sndImpact),
-                                              Sound(SoundId::sound_98), Sound(SoundId::sound_12)}));
+        ASSERT_NO_FATAL_FAILURE(sounds_.Load(
+            {Sound(SoundId::sound_91), Sound(SoundId::sound_92), Sound(SoundId::sound_76), Sound(SoundId::sound_70),
+             Sound(SoundId::sound_97), Sound(SoundId::sound_99), Sound(SoundId::sound_17), Sound(SoundId::sndImpact),
+             Sound(SoundId::sound_98), Sound(SoundId::sound_12)}));
         countedBefore_ = FileCount();
         platform::CSrand(89);
         script::set_global(GlobalSlot::screen_shake, 0);

@@ -162,7 +162,8 @@ TEST_F(LargeDevices, TheElectronicDeviceDamagesBreaksAndStillSwallowsOnceBroken)
     EXPECT_EQ(Shake(), 3);
     EXPECT_EQ(Count(ObjectId::objShard), 24u);
     for (GMLInstance* shard : All(ObjectId::objShard))
-        EXPECT_NEAR(std::hypot(Get(shard, Builtin::x) - 200, Get(shard, Builtin::y) - 200), 12, 0.05) << "lengthdir reads a sine table";
+        EXPECT_NEAR(std::hypot(Get(shard, Builtin::x) - 200, Get(shard, Builtin::y) - 200), 12, 0.05)
+            << "lengthdir reads a sine table";
 
     GMLInstance* other = Placed(ObjectId::objElectronicDevice, 400, 200, ToIndex(SpriteId::sprite_374));
     GMLInstance* first = Shot(ObjectId::objPlayerBullet, 396, 200);

@@ -37,8 +37,8 @@ TEST_F(SmallDevices, OnlyTheFourExactFacingsThrowTheChips)
         size_t chips;
         double centre;  // the fan's middle direction
     };
-    for (const Case& c : {Case{0, 13, 270}, Case{90, 13, 0}, Case{180, 13, 90}, Case{270, 13, 180}, Case{45, 0, 0},
-                          Case{90.5, 0, 0}}) {
+    for (const Case& c :
+         {Case{0, 13, 270}, Case{90, 13, 0}, Case{180, 13, 90}, Case{270, 13, 180}, Case{45, 0, 0}, Case{90.5, 0, 0}}) {
         SCOPED_TRACE(c.angle);
         GMLInstance* device = Device(c.angle);
         GMLInstance* shot = Shot(ObjectId::objPlayerBullet, 200, 200);
