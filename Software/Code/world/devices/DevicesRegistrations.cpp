@@ -23,25 +23,44 @@ namespace {
 
 using enum catalogue::ObjectId;
 
-#define SMALL_DEVICE(object)                                                            \
-    {object, gml::kEventCreate, 0, device_family_create},                               \
-        {object, gml::kEventStep, gml::kStepNormal, small_device_step},                 \
-        {object, gml::kEventCollision, objPlayerBullet, small_device_on_player_bullet}, \
-    {                                                                                   \
-        object, gml::kEventCollision, objEnemyBullet, small_device_on_enemy_bullet      \
-    }
-
 constexpr EventEntry kDevicesEvents[] = {
     // The small devices.
-    SMALL_DEVICE(objSmallDevice),
-    SMALL_DEVICE(object_273),
-    SMALL_DEVICE(object_1931),
-    SMALL_DEVICE(object_260),
-    SMALL_DEVICE(object_272),
-    SMALL_DEVICE(object_1932),
-    SMALL_DEVICE(object_1867),
-    SMALL_DEVICE(objUncountedDevice),
-    SMALL_DEVICE(objSmallDeviceB),
+    {objSmallDevice, gml::kEventCreate, 0, device_family_create},
+    {objSmallDevice, gml::kEventStep, gml::kStepNormal, small_device_step},
+    {objSmallDevice, gml::kEventCollision, objPlayerBullet, small_device_on_player_bullet},
+    {objSmallDevice, gml::kEventCollision, objEnemyBullet, small_device_on_enemy_bullet},
+    {object_273, gml::kEventCreate, 0, device_family_create},
+    {object_273, gml::kEventStep, gml::kStepNormal, small_device_step},
+    {object_273, gml::kEventCollision, objPlayerBullet, small_device_on_player_bullet},
+    {object_273, gml::kEventCollision, objEnemyBullet, small_device_on_enemy_bullet},
+    {object_1931, gml::kEventCreate, 0, device_family_create},
+    {object_1931, gml::kEventStep, gml::kStepNormal, small_device_step},
+    {object_1931, gml::kEventCollision, objPlayerBullet, small_device_on_player_bullet},
+    {object_1931, gml::kEventCollision, objEnemyBullet, small_device_on_enemy_bullet},
+    {object_260, gml::kEventCreate, 0, device_family_create},
+    {object_260, gml::kEventStep, gml::kStepNormal, small_device_step},
+    {object_260, gml::kEventCollision, objPlayerBullet, small_device_on_player_bullet},
+    {object_260, gml::kEventCollision, objEnemyBullet, small_device_on_enemy_bullet},
+    {object_272, gml::kEventCreate, 0, device_family_create},
+    {object_272, gml::kEventStep, gml::kStepNormal, small_device_step},
+    {object_272, gml::kEventCollision, objPlayerBullet, small_device_on_player_bullet},
+    {object_272, gml::kEventCollision, objEnemyBullet, small_device_on_enemy_bullet},
+    {object_1932, gml::kEventCreate, 0, device_family_create},
+    {object_1932, gml::kEventStep, gml::kStepNormal, small_device_step},
+    {object_1932, gml::kEventCollision, objPlayerBullet, small_device_on_player_bullet},
+    {object_1932, gml::kEventCollision, objEnemyBullet, small_device_on_enemy_bullet},
+    {object_1867, gml::kEventCreate, 0, device_family_create},
+    {object_1867, gml::kEventStep, gml::kStepNormal, small_device_step},
+    {object_1867, gml::kEventCollision, objPlayerBullet, small_device_on_player_bullet},
+    {object_1867, gml::kEventCollision, objEnemyBullet, small_device_on_enemy_bullet},
+    {objUncountedDevice, gml::kEventCreate, 0, device_family_create},
+    {objUncountedDevice, gml::kEventStep, gml::kStepNormal, small_device_step},
+    {objUncountedDevice, gml::kEventCollision, objPlayerBullet, small_device_on_player_bullet},
+    {objUncountedDevice, gml::kEventCollision, objEnemyBullet, small_device_on_enemy_bullet},
+    {objSmallDeviceB, gml::kEventCreate, 0, device_family_create},
+    {objSmallDeviceB, gml::kEventStep, gml::kStepNormal, small_device_step},
+    {objSmallDeviceB, gml::kEventCollision, objPlayerBullet, small_device_on_player_bullet},
+    {objSmallDeviceB, gml::kEventCollision, objEnemyBullet, small_device_on_enemy_bullet},
 
     // The large pair and their fragments.
     {objLargeDevice, gml::kEventCreate, 0, large_device_create},
@@ -130,8 +149,6 @@ constexpr EventEntry kDevicesEvents[] = {
     {object_1761, gml::kEventCreate, 0, image_speed_quarter},
     {objBodyOneShotEffect, gml::kEventCreate, 0, image_speed_quarter},
 };
-
-#undef SMALL_DEVICE
 
 }  // namespace
 
