@@ -50,11 +50,27 @@ TEST_F(Breakables, TheFixtureBreaksOnceAndThrowsFortyTwoChipsAtItsFacingOnly)
     EXPECT_NEAR(Get(fixture, Builtin::image_index), 8, 1e-9);
     EXPECT_EQ(Counted(), 0) << "the fixture never counts";
 
+    // A strike in a pose outside the sprite-kind table leaves a fixture
+    // standing however close; a strike and a bullet in one step break it
+    // once.
+    GMLInstance* near = Placed(ObjectId::objBreakableFixture, 300, 300, kCentredSprite);
+    GMLInstance* player = Player(310, 300, 180, kWalkPose);
+    breakable_fixture_step(near, near);
+    EXPECT_EQ(Get(near, Builtin::sprite_index), kCentredSprite);
+    script::set(player, Builtin::sprite_index, kStrikePose);
+    Shot(ObjectId::objPlayerBullet, 300, 300);
+    breakable_fixture_step(near, near);
+    breakable_fixture_step(near, near);
+    EXPECT_EQ(Count(ObjectId::objFixtureBreakOverlay), 2u);
+    EXPECT_EQ(Count(ObjectId::objSpinningFragment), 84u);
+    for (GMLInstance* s : All(ObjectId::objPlayerBullet)) gml::instance_destroy(s);
+    gml::instance_destroy(player);
+
     GMLInstance* turned = Placed(ObjectId::objBreakableFixture, 400, 200, kCentredSprite, 45);
     Shot(ObjectId::objPlayerBullet, 400, 200);
     breakable_fixture_step(turned, turned);
     EXPECT_EQ(Get(turned, Builtin::sprite_index), kFixtureBroken);
-    EXPECT_EQ(Count(ObjectId::objSpinningFragment), 42u);
+    EXPECT_EQ(Count(ObjectId::objSpinningFragment), 84u) << "no chips at 45 degrees";
 }
 
 // Three bullets of one kind on a barrier at once do not break it, a fourth
@@ -119,6 +135,13 @@ TEST_F(Breakables, TheContainerHolesOnOneBulletAndShattersByItsLevel)
     EXPECT_FALSE(Alive(lone, ObjectId::objPlayerBullet));
     EXPECT_EQ(Count(ObjectId::objShotImpactEffect), 1u);
     EXPECT_EQ(Get(hit, Builtin::sprite_index), ToIndex(SpriteId::sprite_1509));
+    // A collider the catch finds no more (destroyed earlier in the tick)
+    // still makes its hole, without an impact effect.
+    GMLInstance* gone = Shot(ObjectId::objPlayerBullet, 300, 300, 90, 4);
+    gml::instance_destroy(gone);
+    liquid_container_on_player_bullet(hit, gone);
+    EXPECT_EQ(Get(hit, VariableId::puncture_count), 2);
+    EXPECT_EQ(Count(ObjectId::objShotImpactEffect), 1u);
 
     struct Case {
         double level;

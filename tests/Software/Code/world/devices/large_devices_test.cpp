@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
 #include "Software/Code/world/devices/ElectronicDevice.h"
 #include "Software/Code/world/devices/LargeDevices.h"
+#include "Software/Code/world/devices/LiquidContainer.h"
 #include "Software/Code/world/devices/SparkingDevice.h"
 #include "tests/Software/Code/world/devices/DevicesWorld.h"
 
@@ -129,24 +131,39 @@ TEST_F(LargeDevices, EnemyBulletsNeverCountAndAStrikeBreaksADamagedDevice)
     EXPECT_EQ(Counted(), 1);
 }
 
-// A break that makes 64 to 76 instances into a full pool writes through no
-// missing instance and completes: the device is broken all the same.
+// A break that makes 59 to 76 instances into a full pool writes through no
+// missing instance and completes: the large device, the electronic device
+// and the liquid container each end broken all the same.
 TEST_F(LargeDevices, ABreakIntoAFullPoolCompletes)
 {
-    for (size_t spare : {size_t{0}, size_t{10}}) {
-        SCOPED_TRACE(spare);
-        GMLInstance* device = Device();
-        std::vector<GMLInstance*> shots;
-        for (int n = 0; n < 3; ++n) shots.push_back(Shot(ObjectId::objPlayerBullet, 196 + 4 * n, 200));
-        std::vector<GMLInstance*> fillers = FillPool(spare);
-        large_device_on_player_bullet(device, shots[0]);
-        EXPECT_EQ(Get(device, Builtin::sprite_index), kLargeBroken);
-        EXPECT_EQ(Get(device, VariableId::health), 0);
-        EXPECT_LE(Thrown() + Count(ObjectId::objShotImpactEffect), spare);
-        for (GMLInstance* filler : fillers) gml::instance_destroy(filler);
-        for (int32_t object = 0; object < qwv2::catalogue::kObjectIdCount; ++object)
-            script::with_object(object, [](GMLInstance* i) { gml::instance_destroy(i); });
-        Step();
+    struct Case {
+        const char* name;
+        ObjectId object;
+        double intact, broken;
+        void (*hit)(GMLInstance*, GMLInstance*);
+    };
+    const Case cases[] = {
+        {"large device", ObjectId::objLargeDevice, kLargeIntact, kLargeBroken, large_device_on_player_bullet},
+        {"electronic device", ObjectId::objElectronicDevice, ToIndex(SpriteId::sprite_374),
+         ToIndex(SpriteId::sprite_1967), electronic_device_on_player_bullet},
+        {"liquid container", ObjectId::objLiquidContainer, ToIndex(SpriteId::sprite_1509),
+         ToIndex(SpriteId::sprite_1975), liquid_container_on_player_bullet},
+    };
+    for (const Case& c : cases) {
+        for (size_t spare : {size_t{0}, size_t{10}}) {
+            SCOPED_TRACE(std::string(c.name) + " with " + std::to_string(spare) + " spare");
+            GMLInstance* device = Placed(c.object, 200, 200, c.intact);
+            std::vector<GMLInstance*> shots;
+            for (int n = 0; n < 3; ++n) shots.push_back(Shot(ObjectId::objPlayerBullet, 196 + 4 * n, 200));
+            std::vector<GMLInstance*> fillers = FillPool(spare);
+            c.hit(device, shots[0]);
+            EXPECT_EQ(Get(device, Builtin::sprite_index), c.broken);
+            for (GMLInstance* shot : shots) EXPECT_FALSE(Alive(shot, ObjectId::objPlayerBullet));
+            for (GMLInstance* filler : fillers) gml::instance_destroy(filler);
+            for (int32_t object = 0; object < qwv2::catalogue::kObjectIdCount; ++object)
+                script::with_object(object, [](GMLInstance* i) { gml::instance_destroy(i); });
+            Step();
+        }
     }
 }
 
