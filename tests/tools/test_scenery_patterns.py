@@ -131,9 +131,26 @@ class SceneryPatternTest(unittest.TestCase):
         self.assertNotIn(bytes((0xE8, 0x9A, 0xA8, 255)), set(opaque(self.draw(16, 16, {"pattern": "figure"}))))
 
     def test_bad_recipes_are_refused(self):
-        for recipe in ({"pattern": "prop", "shape": "spoon"}, {"pattern": "prop"}, {"pattern": "card", "motif": "x"}):
+        for recipe in ({"pattern": "prop", "shape": "spoon"}, {"pattern": "prop"}, {"pattern": "card", "motif": "x"},
+                       {"pattern": "device", "shape": "toaster"}, {"pattern": "device", "shape": "monitor", "state": "x"}):
             with self.subTest(recipe=recipe), self.assertRaises(patterns.PatternError):
                 patterns.draw(16, 16, recipe, 0)
+
+    def test_a_device_lights_up_intact_and_goes_dark_when_broken(self):
+        # (shape, size): a lit device animates; broken it is another picture
+        # with fewer lit pixels; a knockable prop shows four states.
+        def lit(pixels):
+            return sum(1 for p in opaque(pixels) if max(p[:3]) > 0xC0)
+        for shape, (width, height) in (("monitor", (16, 16)), ("vending", (24, 32)), ("server", (16, 20)),
+                                       ("console", (20, 16)), ("fusebox", (16, 20)), ("fixture", (24, 24))):
+            with self.subTest(shape=shape):
+                intact = [self.draw(width, height, {"pattern": "device", "shape": shape}, f, 4) for f in range(4)]
+                broken = self.draw(width, height, {"pattern": "device", "shape": shape, "state": "broken"}, 0, 2)
+                self.assertGreater(len(set(intact)), 1, "its lights or picture move")
+                self.assertNotIn(broken, intact)
+                self.assertGreater(lit(intact[0]), lit(broken))
+        states = [self.draw(16, 16, {"pattern": "device", "shape": "chair"}, f, 4) for f in range(4)]
+        self.assertEqual(len(set(states)), 4)
 
     def test_a_record_paces_its_pattern_over_its_own_frames(self):
         record = {"name": "x", "width": 24, "height": 12, "frames": 4, "picture": {"pattern": "body"}}

@@ -26,6 +26,10 @@ FAMILIES = {
     # The unlock screens' box and pile, drawn piece over piece: no name.
     "unlock box": ("card", None, (706, 707)),
     "portrait": ("portrait", None, (1915, 1278, 283, 3799, 391)),
+    # The devices and breakables: a monitor, a vending machine, a terminal,
+    # a server rack, a console, a fuse box, a ceiling light, boards, a tank.
+    "device": ("device", "shape", (3335, 431, 3339, 417, 430, 3341, 3246, 3053, 3337, 1958, 1961, 374, 2876, 3087,
+                                   3088, 3089, 1509, 3336, 1979, 1967, 2877, 1974, 2263, 2264, 2265, 2266, 2267)),
 }
 
 # Frames the game steps through: (sprite, at least, what needs them).
@@ -51,6 +55,21 @@ NEEDED_FRAMES = [
     (101, 16, "a stride of the legs"),
     (2567, 8, "a pose that acts when frame 7 is reached"),
     (3858, 4, "a pose that acts when frame 3 is reached"),
+    (1979, 2, "a broken device shows frame 0 or 1"),
+    (1978, 2, "a broken device shows frame 0 or 1"),
+    (1967, 2, "a broken device shows frame 0 or 1"),
+    (2877, 2, "the broken sparking device keeps the frame its melee break chose"),
+    (2159, 4, "the large device's quarter pieces, frames 0 to 3"),
+    (2160, 4, "the twin's quarter pieces, frames 0 to 3"),
+    (1974, 9, "the broken fixture plays to frame 8"),
+    (1972, 9, "the fixture's break overlay plays to frame 8"),
+    (1975, 2, "the container's wreck draws frames 0 and 1"),
+    (1874, 24, "the spilled puddle spreads to frame 23"),
+    (2263, 4, "a knockable prop: standing, knocked, shot, shot hard"),
+    (2264, 4, "a knockable prop: standing, knocked, shot, shot hard"),
+    (2265, 4, "a knockable prop: standing, knocked, shot, shot hard"),
+    (2266, 4, "a knockable prop: standing, knocked, shot, shot hard"),
+    (2267, 4, "a knockable prop: standing, knocked, shot, shot hard"),
 ]
 
 

@@ -48,6 +48,26 @@ colours are 0xRRGGBB.
                 buildings "colour" with lit windows ("windows"); frame 1 and
                 later a lower row of houses and trees (a ground strip).
     "moon"      a full moon with its darker seas on clear sky.
+    "device"    an electronic device or breakable thing by "shape", intact
+                or, with "state" "damaged" or "broken", cracked and dark:
+                "monitor" (a screen on a stand, its picture moving frame by
+                frame), "vending" (a vending machine: a lit front of rows of
+                cans and a coin panel), "terminal" (a screen over a keyboard),
+                "server" (a rack whose lights blink by frame), "console" (a
+                panel of buttons and a lever), "fusebox" (a box with a
+                warning stripe and a switch), "fixture" (a round ceiling
+                light and its glow; broken, its shade shattered), "flash"
+                (the break's burst of light that dies over the frames),
+                "barrier" (boards along the picture's longer side), "tank" (a
+                water tank's liquid: blue, lighter each frame as it sways),
+                "tank_body" (the tank's empty shell), "wreck" (frame 0 the
+                shell burst open, frame 1 the last of the liquid), "spray"
+                (a jet of liquid that flickers by frame), "shard" (a bent
+                piece of casing, turned by frame), "quarter" (frame n one
+                corner of a casing), "chair", "bin", "lamp", "bottles",
+                "stool" (knockable props: frame 0 standing, 1 knocked over,
+                2 and 3 shot, the last the worst), "bucket" (standing, then
+                tipped over).
     "link"      a chain link along the picture's width: frame 0 a middle
                 link, frame 1 the first with a ring at its start, frame 2 the
                 last with a hook at its end ("colour", default steel grey).
@@ -673,6 +693,320 @@ def leaf(width, height, frame, recipe):
     return bytes(pixels)
 
 
+def _dot(pixels, width, height, x, y, ink):
+    _put(pixels, width, height, int(round(x)), int(round(y)), ink)
+
+
+def _device_screen(pixels, width, height, left, top, right, bottom, frame, frames, state, glow=0x40C0FF):
+    """A screen: lit with a moving band of its picture, or cracked and dark."""
+    if state == "intact":
+        _rect(pixels, width, height, left, top, right, bottom, patterns._rgba(_shade(glow, 0.45)))
+        band = top + (bottom - top) * ((frame % frames) + 0.5) / frames
+        _rect(pixels, width, height, left, band - 1, right, band, patterns._rgba(glow))
+        for y in range(int(top) + 1, int(bottom), 2):
+            _line(pixels, width, height, left + 1, y, left + (right - left) * 0.6, y, patterns._rgba(_shade(glow, 0.75)))
+    else:
+        _rect(pixels, width, height, left, top, right, bottom, patterns._rgba(0x101418))
+        crack = patterns._rgba(0x98A0B0)
+        cx, cy = (left + right) / 2.0, (top + bottom) / 2.0
+        for a in (0.4, 1.9, 3.3, 4.8) if state == "broken" else (0.7, 3.6):
+            _line(pixels, width, height, cx, cy, cx + math.cos(a) * (right - left) * 0.6,
+                  cy + math.sin(a) * (bottom - top) * 0.6, crack)
+        if state == "broken" and frame % 2 == 0:
+            _ellipse(pixels, width, height, cx, cy, 1.5, 1.5, patterns._rgba(0xFFF0A0))
+
+
+def _device_case(pixels, width, height, colour, state):
+    case = colour if state == "intact" else _shade(colour, 0.55)
+    _rect(pixels, width, height, 0, 0, width - 1, height - 1, patterns._rgba(_shade(case, 0.5)))
+    _rect(pixels, width, height, 1, 1, width - 2, height - 2, patterns._rgba(case))
+
+
+def _scorch(pixels, width, height, state):
+    if state != "broken":
+        return
+    soot = patterns._rgba(0x181410, 200)
+    rnd = random.Random(width * 31 + height)
+    for _ in range(width * height // 10):
+        _dot(pixels, width, height, rnd.randrange(width), rnd.randrange(height), soot)
+
+
+def _monitor(pixels, width, height, colour, frame, frames, state):
+    _rect(pixels, width, height, width * 0.35, height * 0.78, width * 0.65, height - 1, patterns._rgba(_shade(colour, 0.5)))
+    _rect(pixels, width, height, 0, 0, width - 1, height * 0.78, patterns._rgba(_shade(colour, 0.6)))
+    _device_screen(pixels, width, height, 2, 2, width - 3, height * 0.78 - 2, frame, frames, state)
+
+
+def _vending(pixels, width, height, colour, frame, frames, state):
+    _device_case(pixels, width, height, colour, state)
+    glass_right = width * 0.68
+    if state != "broken":
+        _rect(pixels, width, height, 2, 2, glass_right, height - 4, patterns._rgba(0xD8F0FF))
+        cans = (0xE03030, 0x30A0E0, 0xF0C020, 0x40C040)
+        rows = max(2, int((height - 6) // 5))
+        for r in range(rows):
+            for c in range(max(1, int((glass_right - 3) // 3))):
+                _rect(pixels, width, height, 3 + 3 * c, 3 + 5 * r, 4 + 3 * c, 6 + 5 * r,
+                      patterns._rgba(cans[(r + c + frame) % len(cans)]))
+        if state == "damaged":
+            crack = patterns._rgba(0x505860)
+            _line(pixels, width, height, glass_right * 0.3, 3, glass_right * 0.7, height * 0.5, crack)
+            _line(pixels, width, height, glass_right * 0.7, height * 0.5, glass_right * 0.4, height - 5, crack)
+    else:
+        _rect(pixels, width, height, 2, 2, glass_right, height - 4, patterns._rgba(0x283038))
+        _device_screen(pixels, width, height, 3, 3, glass_right - 1, height - 5, frame, frames, state)
+    # The coin panel and the slot for the can.
+    _rect(pixels, width, height, glass_right + 2, 3, width - 3, height * 0.4, patterns._rgba(0x202020))
+    light = 0x40FF60 if state == "intact" and frame % 2 == 0 else 0x602020
+    _rect(pixels, width, height, glass_right + 2, height * 0.45, glass_right + 3, height * 0.45 + 1, patterns._rgba(light))
+    _rect(pixels, width, height, 3, height - 3, width - 4, height - 2, patterns._rgba(0x101010))
+    _scorch(pixels, width, height, state)
+
+
+def _terminal(pixels, width, height, colour, frame, frames, state):
+    _device_case(pixels, width, height, colour, state)
+    _device_screen(pixels, width, height, 2, 2, width - 3, height * 0.55, frame, frames, state, 0x60FF80)
+    keys = patterns._rgba(_shade(colour, 1.5) if state == "intact" else 0x303030)
+    for y in range(int(height * 0.62), height - 2, 2):
+        for x in range(2, width - 2, 2):
+            _dot(pixels, width, height, x, y, keys)
+    _scorch(pixels, width, height, state)
+
+
+def _server(pixels, width, height, colour, frame, frames, state):
+    _device_case(pixels, width, height, colour, state)
+    for y in range(2, height - 2, 3):
+        _line(pixels, width, height, 2, y, width - 3, y, patterns._rgba(_shade(colour, 0.4)))
+        on = state == "intact" and (y + frame) % 2 == 0
+        _dot(pixels, width, height, width - 4, y + 1, patterns._rgba(0x40FF40 if on else 0x503020))
+        _dot(pixels, width, height, width - 6, y + 1, patterns._rgba(0xFFA020 if state == "intact" and frame % 3 == y % 3 else 0x402010))
+    _scorch(pixels, width, height, state)
+
+
+def _console(pixels, width, height, colour, frame, frames, state):
+    _device_case(pixels, width, height, colour, state)
+    buttons = (0xE03030, 0x30C030, 0xF0D020, 0x3080F0)
+    for k in range(6):
+        bx = 3 + (k % 3) * (width - 6) / 3.0
+        by = 3 + (k // 3) * (height * 0.35)
+        lit = state == "intact" and (k + frame) % 3 != 0
+        _ellipse(pixels, width, height, bx + 1, by + 1, 1.2, 1.2,
+                 patterns._rgba(buttons[k % 4] if lit else _shade(buttons[k % 4], 0.3)))
+    lever = height * 0.75
+    _line(pixels, width, height, width * 0.2, lever, width * 0.8, lever, patterns._rgba(0x202020), 2)
+    _rect(pixels, width, height, width * (0.3 + 0.1 * (frame % 3)), lever - 2, width * (0.3 + 0.1 * (frame % 3)) + 2,
+          lever + 1, patterns._rgba(0xD0D0D0))
+    _scorch(pixels, width, height, state)
+
+
+def _fusebox(pixels, width, height, colour, frame, frames, state):
+    _device_case(pixels, width, height, colour, state)
+    for x in range(1, width - 1):
+        ink = 0xF0C000 if (x // 2) % 2 == 0 else 0x202020
+        _dot(pixels, width, height, x, 2, patterns._rgba(ink))
+        _dot(pixels, width, height, x, 3, patterns._rgba(ink))
+    _rect(pixels, width, height, width * 0.35, height * 0.4, width * 0.65, height * 0.8, patterns._rgba(0x303030))
+    up = state == "intact"
+    _rect(pixels, width, height, width * 0.42, height * (0.45 if up else 0.6), width * 0.58, height * (0.58 if up else 0.75),
+          patterns._rgba(0xE02020 if up else 0x602020))
+    if state == "intact" and frame % 2 == 0:
+        _dot(pixels, width, height, width - 3, height - 3, patterns._rgba(0x40FF40))
+    _scorch(pixels, width, height, state)
+
+
+def _fixture(pixels, width, height, colour, frame, frames, state):
+    cx, cy = (width - 1) / 2.0, (height - 1) / 2.0
+    r = min(width, height) / 2.0 - 0.5
+    if state == "intact":
+        warm = 0.85 + 0.15 * math.cos(2 * math.pi * frame / frames)
+        for y in range(height):
+            for x in range(width):
+                d = math.hypot(x - cx, y - cy) / r
+                if d <= 1:
+                    _dot(pixels, width, height, x, y, patterns._rgba(colour, int(200 * (1 - d) * warm)))
+        _ellipse(pixels, width, height, cx, cy, r * 0.45, r * 0.45, patterns._rgba(0xFFFFF0), patterns._rgba(0xB0A890), 0.7)
+    else:
+        _ellipse(pixels, width, height, cx, cy, r * 0.45, r * 0.45, patterns._rgba(0x404038), patterns._rgba(0x202020), 0.7)
+        rnd = random.Random(frame + 7)
+        for _ in range(10 + frame):
+            a = rnd.random() * 2 * math.pi
+            d = r * (0.4 + 0.6 * rnd.random())
+            _dot(pixels, width, height, cx + math.cos(a) * d, cy + math.sin(a) * d, patterns._rgba(0xE8ECF0))
+
+
+def _flash(pixels, width, height, colour, frame, frames, state):
+    cx, cy = (width - 1) / 2.0, (height - 1) / 2.0
+    life = 1.0 - frame / float(max(1, frames))
+    r = (min(width, height) / 2.0 - 0.5) * (0.4 + 0.6 * frame / float(max(1, frames)))
+    for y in range(height):
+        for x in range(width):
+            d = math.hypot(x - cx, y - cy) / max(r, 0.5)
+            if d <= 1:
+                _dot(pixels, width, height, x, y, patterns._rgba(colour, int(255 * (1 - d) * life)))
+
+
+def _barrier(pixels, width, height, colour, frame, frames, state):
+    along_x = width >= height
+    length = width if along_x else height
+    wood = patterns._rgba(colour)
+    dark = patterns._rgba(_shade(colour, 0.5))
+    _rect(pixels, width, height, 0, 0, width - 1, height - 1, dark)
+    _rect(pixels, width, height, 1, 1, width - 2, height - 2, wood)
+    for k in range(8, length - 1, 8):
+        if along_x:
+            _line(pixels, width, height, k, 0, k, height - 1, dark)
+        else:
+            _line(pixels, width, height, 0, k, width - 1, k, dark)
+    nail = patterns._rgba(0xC0C0C0)
+    for k in range(4, length - 1, 8):
+        _dot(pixels, width, height, k if along_x else width // 2, height // 2 if along_x else k, nail)
+
+
+def _tank(pixels, width, height, colour, frame, frames, state):
+    cx, cy = (width - 1) / 2.0, (height - 1) / 2.0
+    sway = 0.6 * math.sin(2 * math.pi * frame / frames)
+    _ellipse(pixels, width, height, cx + sway, cy, width / 2.0 - 2, height / 2.0 - 2, patterns._rgba(colour),
+             patterns._rgba(_shade(colour, 1.4)), 0.7)
+    _ellipse(pixels, width, height, cx - width * 0.15 + sway, cy - height * 0.15, 1.5, 1.5, patterns._rgba(0xE8F8FF))
+
+
+def _tank_body(pixels, width, height, colour, frame, frames, state):
+    cx, cy = (width - 1) / 2.0, (height - 1) / 2.0
+    _ellipse(pixels, width, height, cx, cy, width / 2.0 - 0.5, height / 2.0 - 0.5, patterns._rgba(0xB8C8D0, 160),
+             patterns._rgba(0x607078), 0.85)
+    _rect(pixels, width, height, cx - 1, 0, cx + 1, 2, patterns._rgba(0x3060C0))
+
+
+def _wreck(pixels, width, height, colour, frame, frames, state):
+    cx, cy = (width - 1) / 2.0, (height - 1) / 2.0
+    if frame == 0:
+        patterns._ring(pixels, width, height, cx, cy, min(width, height) * 0.3, min(width, height) / 2.0 - 0.5,
+                       patterns._rgba(0x809098))
+        edge = patterns._rgba(0x404850)
+        for a in range(0, 360, 60):
+            ra = math.radians(a)
+            _line(pixels, width, height, cx + math.cos(ra) * width * 0.25, cy + math.sin(ra) * height * 0.25,
+                  cx + math.cos(ra) * width * 0.48, cy + math.sin(ra) * height * 0.48, edge)
+    else:
+        _pool(pixels, width, height, cx, cy, width * 0.3, height * 0.25, colour, random.Random(3))
+
+
+def _spray(pixels, width, height, colour, frame, frames, state):
+    rnd = random.Random(frame * 13 + 5)
+    for x in range(width):
+        spread = 0.5 + x * 0.35
+        for _ in range(2):
+            y = (height - 1) / 2.0 + (rnd.random() - 0.5) * spread
+            _dot(pixels, width, height, x, y, patterns._rgba(colour, 220 - x * 8 if 220 - x * 8 > 40 else 40))
+
+
+def _shard(pixels, width, height, colour, frame, frames, state):
+    cx, cy = (width - 1) / 2.0, (height - 1) / 2.0
+    a = frame * math.pi / max(1, frames)
+    ex, ey = math.cos(a) * width * 0.45, math.sin(a) * height * 0.45
+    _line(pixels, width, height, cx - ex, cy - ey, cx + ex, cy + ey, patterns._rgba(colour), 2)
+    _dot(pixels, width, height, cx + ex, cy + ey, patterns._rgba(_shade(colour, 1.5)))
+
+
+def _quarter(pixels, width, height, colour, frame, frames, state):
+    case = patterns._rgba(colour)
+    edge = patterns._rgba(_shade(colour, 0.5))
+    w, h = width - 1, height - 1
+    left = frame in (1, 2)
+    top = frame in (0, 2)
+    for y in range(height):
+        for x in range(width):
+            inside = (x + y <= w + h - 2) if (left and top) else True
+            if inside:
+                _dot(pixels, width, height, x, y, case)
+    for k in range(width):
+        _dot(pixels, width, height, k, 0 if top else h, edge)
+    for k in range(height):
+        _dot(pixels, width, height, 0 if left else w, k, edge)
+    _line(pixels, width, height, 0, h if top else 0, w, 0 if top else h, edge)
+
+
+def _knockable(kind):
+    def draw(pixels, width, height, colour, frame, frames, state):
+        cx, cy = (width - 1) / 2.0, (height - 1) / 2.0
+        ink = patterns._rgba(colour)
+        dark = patterns._rgba(_shade(colour, 0.5))
+        down = frame >= 1
+        holes = 0 if frame < 2 else (2 if frame == 2 else 5)
+        if kind == "chair":
+            _rect(pixels, width, height, width * 0.2, height * 0.2, width * 0.8, height * 0.8, ink)
+            if down:
+                _rect(pixels, width, height, width * 0.2, height * 0.8, width * 0.8, height - 1, dark)
+            else:
+                _rect(pixels, width, height, width * 0.2, height * 0.1, width * 0.8, height * 0.25, dark)
+        elif kind == "bin":
+            if down:
+                _ellipse(pixels, width, height, cx, cy, width * 0.45, height * 0.3, ink, dark, 0.8)
+                _ellipse(pixels, width, height, width * 0.85, cy, width * 0.12, height * 0.28, dark)
+            else:
+                _ellipse(pixels, width, height, cx, cy, width * 0.4, height * 0.4, ink, dark, 0.75)
+        elif kind == "lamp":
+            _ellipse(pixels, width, height, cx, cy, width * 0.2, height * 0.2, dark)
+            if down:
+                _line(pixels, width, height, cx, cy, width - 2, cy, dark, 2)
+                _ellipse(pixels, width, height, width - 3, cy, 2.5, 3, ink)
+            else:
+                _ellipse(pixels, width, height, cx, cy, width * 0.38, height * 0.38, ink, dark, 0.85)
+        elif kind == "bottles":
+            for k in range(3):
+                bx = width * (0.25 + 0.25 * k)
+                if down:
+                    _line(pixels, width, height, bx - 2, height * 0.6 + k, bx + 3, height * 0.6 + k - 2, ink, 2)
+                else:
+                    _ellipse(pixels, width, height, bx, cy, 1.8, 1.8, ink, dark, 0.6)
+        else:  # stool
+            if down:
+                _rect(pixels, width, height, width * 0.15, height * 0.4, width * 0.85, height * 0.6, ink)
+                _line(pixels, width, height, width * 0.2, height * 0.6, width * 0.1, height * 0.9, dark)
+                _line(pixels, width, height, width * 0.8, height * 0.6, width * 0.9, height * 0.9, dark)
+            else:
+                _ellipse(pixels, width, height, cx, cy, width * 0.35, height * 0.35, ink, dark, 0.7)
+        rnd = random.Random(frame * 17 + width)
+        for _ in range(holes):
+            _dot(pixels, width, height, rnd.uniform(width * 0.25, width * 0.75), rnd.uniform(height * 0.25, height * 0.75),
+                 patterns._rgba(0x101010))
+    return draw
+
+
+def _bucket(pixels, width, height, colour, frame, frames, state):
+    cx, cy = (width - 1) / 2.0, (height - 1) / 2.0
+    ink = patterns._rgba(colour)
+    dark = patterns._rgba(_shade(colour, 0.5))
+    if frame == 0:
+        _ellipse(pixels, width, height, cx, cy, width * 0.4, height * 0.4, ink, dark, 0.75)
+        _ellipse(pixels, width, height, cx, cy, width * 0.28, height * 0.28, patterns._rgba(0x6A4020))
+    else:
+        _rect(pixels, width, height, width * 0.15, height * 0.3, width * 0.75, height * 0.7, ink)
+        _ellipse(pixels, width, height, width * 0.8, cy, width * 0.12, height * 0.22, dark)
+
+
+DEVICE_SHAPES = {"monitor": _monitor, "vending": _vending, "terminal": _terminal, "server": _server,
+                 "console": _console, "fusebox": _fusebox, "fixture": _fixture, "flash": _flash,
+                 "barrier": _barrier, "tank": _tank, "tank_body": _tank_body, "wreck": _wreck, "spray": _spray,
+                 "shard": _shard, "quarter": _quarter, "chair": _knockable("chair"), "bin": _knockable("bin"),
+                 "lamp": _knockable("lamp"), "bottles": _knockable("bottles"), "stool": _knockable("stool"),
+                 "bucket": _bucket}
+DEVICE_STATES = ("intact", "damaged", "broken")
+
+
+def device(width, height, frame, recipe):
+    shape = recipe.get("shape")
+    if shape not in DEVICE_SHAPES:
+        raise patterns.PatternError("a device's shape is one of %s, not %r" % (", ".join(sorted(DEVICE_SHAPES)), shape))
+    state = recipe.get("state", "intact")
+    if state not in DEVICE_STATES:
+        raise patterns.PatternError("a device's state is one of %s, not %r" % (", ".join(DEVICE_STATES), state))
+    pixels = _canvas(width, height)
+    DEVICE_SHAPES[shape](pixels, width, height, recipe.get("colour", 0x607080), frame, _frames_of(recipe), state)
+    return bytes(pixels)
+
+
 PATTERNS = {"legs": legs, "body": body, "blood": blood, "jet": jet, "pool": pool, "pane": pane, "door": door, "prop": prop,
             "card": card, "portrait": portrait, "glow": glow, "skyline": skyline, "moon": moon, "link": link,
-            "fan": fan, "critter": critter, "slide_door": slide_door, "drop": drop, "leaf": leaf}
+            "fan": fan, "critter": critter, "slide_door": slide_door, "drop": drop, "leaf": leaf,
+            "device": device}

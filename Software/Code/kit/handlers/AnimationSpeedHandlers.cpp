@@ -8,6 +8,7 @@ namespace {
 constexpr double kAnimateEighth = 0.125;
 constexpr double kAnimateSlow = 0.15;
 constexpr double kAnimateFast = 0.2;
+constexpr double kAnimateQuarter = 0.25;
 
 }  // namespace
 
@@ -24,6 +25,11 @@ void animate_015(gml::GMLInstance* self, gml::GMLInstance*)
 void animate_02(gml::GMLInstance* self, gml::GMLInstance*)
 {
     gml::script::set(self, gml::script::Builtin::image_speed, kAnimateFast);
+}
+
+void image_speed_quarter(gml::GMLInstance* self, gml::GMLInstance*)
+{
+    gml::script::set(self, gml::script::Builtin::image_speed, kAnimateQuarter);
 }
 
 void hold_frame_reset_wave(gml::GMLInstance* self, gml::GMLInstance*)

@@ -1,5 +1,5 @@
 // The event bodies that many objects share whole: starting their frames at
-// 0.125, 0.15 or 0.2 a step, or holding the placed frame with the draw's
+// 0.125, 0.15, 0.2 or 0.25 a step, or holding the placed frame with the draw's
 // wave phase at 0. Each acts on self only.
 #pragma once
 
@@ -15,5 +15,7 @@ void start_anim_eighth_speed(gml::GMLInstance* self, gml::GMLInstance* other);
 void animate_015(gml::GMLInstance* self, gml::GMLInstance* other);
 // image_speed := 0.2.
 void animate_02(gml::GMLInstance* self, gml::GMLInstance* other);
+// image_speed := 0.25 (a create, or the alarm that starts an animation).
+void image_speed_quarter(gml::GMLInstance* self, gml::GMLInstance* other);
 // image_speed := 0, then wave := 0.
 void hold_frame_reset_wave(gml::GMLInstance* self, gml::GMLInstance* other);

@@ -251,7 +251,6 @@ constexpr EventEntry kDoorsPropsWallsEvents[] = {
     {objIdleCycleProp, gml::kEventCreate, 0, start_anim_eighth_speed},
     {objDirectorSceneFigureB, gml::kEventCreate, 0, start_anim_eighth_speed},
     {objDirectorSceneFigureD, gml::kEventCreate, 0, start_anim_eighth_speed},
-    {objBreakableFixture, gml::kEventCreate, 0, start_anim_eighth_speed},
     {objTriggerSceneFigureA, gml::kEventCreate, 0, start_anim_eighth_speed},
     {object_1706, gml::kEventCreate, 0, start_anim_eighth_speed},
     {object_1707, gml::kEventCreate, 0, start_anim_eighth_speed},

@@ -84,8 +84,11 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // doors and the secondary wall, and the scene pickup (1792), which stops
     // at a wall; the blast (1397), which meets both swinging doors, the
     // player and enemy parents and the solid obstacle; the touch-animated
-    // props (731, 1301), which the player parent touches.
-    EXPECT_EQ(manager.ReadCollisionEvents(eventsIn, 2334), 210);
+    // props (731, 1301), which the player parent touches; and the 16
+    // devices and breakables that catch both sides' bullets (the small
+    // devices, the large pair, the electronic and sparking devices, the
+    // barriers and the liquid container).
+    EXPECT_EQ(manager.ReadCollisionEvents(eventsIn, 2334), 226);
     ASSERT_NE(manager.EventList(25), nullptr);
     EXPECT_EQ(manager.EventList(25)->objects, (std::vector<int32_t>{36, 997}));
     ASSERT_NE(manager.EventList(35), nullptr);
@@ -227,8 +230,10 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // shutter), and the 17 of the interaction points (the figures, the
     // furniture, the sacks, the keys, the gun stand and its gun, the
     // ammunition box and its glow, a telephone and two pictures), and the
-    // editor text field's preview panel.
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 1097);
+    // editor text field's preview panel; and the 57 of the devices room (the
+    // devices intact, damaged and broken, the fixture and its flash, the
+    // barriers, the tank and its pieces, the fragments and the props).
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 1154);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);
