@@ -7,6 +7,11 @@
 #include "Software/Code/scenes/story_characters/ChoiceSceneActors.h"
 #include "Software/Code/scenes/story_characters/ClimaxSceneSpawner.h"
 #include "Software/Code/scenes/story_characters/CompanionGunner.h"
+#include "Software/Code/scenes/story_characters/ConversationDirector.h"
+#include "Software/Code/scenes/story_characters/ConversationHost.h"
+#include "Software/Code/scenes/story_characters/OpeningSceneTalker.h"
+#include "Software/Code/scenes/story_characters/SpeakerCameraHost.h"
+#include "Software/Code/scenes/story_characters/SpotDialogueCharacter.h"
 #include "Software/Code/scenes/story_characters/SceneEventTrigger.h"
 #include "Software/Code/scenes/story_characters/SceneWalkerStandIns.h"
 #include "Software/Code/scenes/story_characters/SceneWeaponTaker.h"
@@ -49,6 +54,22 @@ constexpr EventEntry kEvents[] = {
     {objSceneWeaponTaker, gml::kEventCreate, 0, objSceneWeaponTaker_Create},
     {objSceneWeaponTaker, gml::kEventStep, gml::kStepNormal, objSceneWeaponTaker_Step},
     {objSceneWeaponTaker, gml::kEventDraw, 0, objSceneWeaponTaker_Draw},
+    // The conversation hosts, directors and talkers of the story scenes.
+    {objSceneConversationHost, gml::kEventCreate, 0, objSceneConversationHost_Create},
+    {objSceneConversationHost, gml::kEventStep, gml::kStepNormal, objSceneConversationHost_Step},
+    {objSceneSpeakerCameraHost, gml::kEventCreate, 0, objSceneSpeakerCameraHost_Create},
+    {objSceneSpeakerCameraHost, gml::kEventStep, gml::kStepNormal, objSceneSpeakerCameraHost_Step},
+    {objOpeningSceneTalker, gml::kEventCreate, 0, objOpeningSceneTalker_Create},
+    {objOpeningSceneTalker, gml::kEventStep, gml::kStepNormal, objOpeningSceneTalker_Step},
+    {objSceneConversationDirector, gml::kEventCreate, 0, objSceneConversationDirector_Create},
+    {objSceneConversationDirector, gml::kEventStep, gml::kStepNormal, objSceneConversationDirector_Step},
+    // The spot character's family shares its create.
+    {objSceneEndTrigger, gml::kEventCreate, 0, spot_family_create},
+    {objSpotDialogueCharacter, gml::kEventCreate, 0, spot_family_create},
+    {objCheckpointTalkZone, gml::kEventCreate, 0, spot_family_create},
+    {objPassageCover, gml::kEventCreate, 0, spot_family_create},
+    {objCharacterSwapDirector, gml::kEventCreate, 0, spot_family_create},
+    {objSpotDialogueCharacter, gml::kEventStep, gml::kStepNormal, objSpotDialogueCharacter_Step},
 };
 
 }  // namespace
