@@ -8,6 +8,10 @@
 #include "Software/Code/scenes/story_characters/ClimaxSceneSpawner.h"
 #include "Software/Code/scenes/story_characters/CompanionGunner.h"
 #include "Software/Code/scenes/story_characters/ConversationDirector.h"
+#include "Software/Code/scenes/story_characters/ConversationTrigger.h"
+#include "Software/Code/scenes/story_characters/CrowdDispersalTalker.h"
+#include "Software/Code/scenes/story_characters/GateKeeperTalker.h"
+#include "Software/Code/scenes/story_characters/MarkedSceneTalker.h"
 #include "Software/Code/scenes/story_characters/ConversationHost.h"
 #include "Software/Code/scenes/story_characters/OpeningSceneTalker.h"
 #include "Software/Code/scenes/story_characters/SpeakerCameraHost.h"
@@ -70,6 +74,19 @@ constexpr EventEntry kEvents[] = {
     {objPassageCover, gml::kEventCreate, 0, spot_family_create},
     {objCharacterSwapDirector, gml::kEventCreate, 0, spot_family_create},
     {objSpotDialogueCharacter, gml::kEventStep, gml::kStepNormal, objSpotDialogueCharacter_Step},
+    {objMarkedSceneTalker, gml::kEventCreate, 0, objMarkedSceneTalker_Create},
+    {objMarkedSceneTalker, gml::kEventStep, gml::kStepNormal, objMarkedSceneTalker_Step},
+    {objMarkedSceneTalker, gml::kEventDraw, 0, objMarkedSceneTalker_Draw},
+    {objSceneConversationTrigger, gml::kEventStep, gml::kStepNormal, objSceneConversationTrigger_Step},
+    {objSceneConversationTrigger, gml::kEventDraw, 0, objSceneConversationTrigger_Draw},
+    {objGateKeeperTalker, gml::kEventCreate, 0, objGateKeeperTalker_Create},
+    {objGateKeeperTalker, gml::kEventStep, gml::kStepNormal, objGateKeeperTalker_Step},
+    {objGateKeeperTalker, gml::kEventDraw, 0, objGateKeeperTalker_Draw},
+    // The scene characters' shared create (the gunmen's leader keeps its
+    // own folder's registration).
+    {objCrowdDispersalTalker, gml::kEventCreate, 0, scene_character_create},
+    {objClearedRoomTalker, gml::kEventCreate, 0, scene_character_create},
+    {objCrowdDispersalTalker, gml::kEventStep, gml::kStepNormal, objCrowdDispersalTalker_Step},
 };
 
 }  // namespace
