@@ -4,16 +4,21 @@
 // climax scene's spawner and event trigger, and the weapon-fetch actor's
 // companion.
 #include "Software/Code/base/Registration.h"
+#include "Software/Code/scenes/story_characters/ApproachingTalker.h"
 #include "Software/Code/scenes/story_characters/ChoiceSceneActors.h"
 #include "Software/Code/scenes/story_characters/ClimaxSceneSpawner.h"
 #include "Software/Code/scenes/story_characters/CompanionGunner.h"
 #include "Software/Code/scenes/story_characters/ConversationDirector.h"
 #include "Software/Code/scenes/story_characters/ConversationTrigger.h"
 #include "Software/Code/scenes/story_characters/CrowdDispersalTalker.h"
+#include "Software/Code/scenes/story_characters/DepartingFigure.h"
 #include "Software/Code/scenes/story_characters/GateKeeperTalker.h"
 #include "Software/Code/scenes/story_characters/MarkedSceneTalker.h"
 #include "Software/Code/scenes/story_characters/ConversationHost.h"
 #include "Software/Code/scenes/story_characters/OpeningSceneTalker.h"
+#include "Software/Code/scenes/story_characters/RiseSceneDirector.h"
+#include "Software/Code/scenes/story_characters/SceneCueDirector.h"
+#include "Software/Code/scenes/story_characters/SceneOpeningDirector.h"
 #include "Software/Code/scenes/story_characters/SpeakerCameraHost.h"
 #include "Software/Code/scenes/story_characters/SpotDialogueCharacter.h"
 #include "Software/Code/scenes/story_characters/SceneEventTrigger.h"
@@ -87,6 +92,17 @@ constexpr EventEntry kEvents[] = {
     {objCrowdDispersalTalker, gml::kEventCreate, 0, scene_character_create},
     {objClearedRoomTalker, gml::kEventCreate, 0, scene_character_create},
     {objCrowdDispersalTalker, gml::kEventStep, gml::kStepNormal, objCrowdDispersalTalker_Step},
+    {objSceneOpeningDirector, gml::kEventCreate, 0, objSceneOpeningDirector_Create},
+    {objSceneOpeningDirector, gml::kEventStep, gml::kStepNormal, objSceneOpeningDirector_Step},
+    {objSceneDepartingFigure, gml::kEventCreate, 0, objSceneDepartingFigure_Create},
+    {objSceneDepartingFigure, gml::kEventStep, gml::kStepNormal, objSceneDepartingFigure_Step},
+    {objRiseSceneDirector, gml::kEventCreate, 0, objRiseSceneDirector_Create},
+    {objRiseSceneDirector, gml::kEventStep, gml::kStepNormal, objRiseSceneDirector_Step},
+    {objSceneCueDirector, gml::kEventCreate, 0, objSceneCueDirector_Create},
+    {objSceneCueDirector, gml::kEventStep, gml::kStepNormal, objSceneCueDirector_Step},
+    {objApproachingTalker, gml::kEventCreate, 0, objApproachingTalker_Create},
+    {objApproachingTalker, gml::kEventStep, gml::kStepNormal, objApproachingTalker_Step},
+    {objApproachingTalker, gml::kEventDraw, 0, objApproachingTalker_Draw},
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "Software/Code/scenes/story_characters/TalkerSupport.h"
 
 #include "Software/Code/scenes/dialogue/SceneDialogueService.h"
+#include "Software/Code/state/music/HudMusic.h"
 #include "catalogue/Globals.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
 #include "runekiln/lib/script/ScriptAccess.h"
@@ -40,6 +41,12 @@ double game_cue()
 }
 
 double turn_mode() { return global_number(catalogue::GlobalSlot::view_turn_mode); }
+
+void set_music_level(double fraction)
+{
+    Value level(fraction), ignored;
+    set_music_volume_relative(ignored.out(), nullptr, nullptr, level.get());
+}
 
 void start_talk(gml::GMLInstance* self, double number) { characters::start_dialogue_checked(self, talk(), number); }
 

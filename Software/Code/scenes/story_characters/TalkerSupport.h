@@ -24,6 +24,8 @@ double y_of(const gml::GMLInstance* i);
 double game_cue();
 // view_turn_mode (global 936).
 double turn_mode();
+// set_music_volume_relative(fraction).
+void set_music_level(double fraction);
 // dialogue_start(number), skipped (and named once) when the room lacks it.
 void start_talk(gml::GMLInstance* self, double number);
 
