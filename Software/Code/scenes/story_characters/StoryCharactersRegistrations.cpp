@@ -5,7 +5,10 @@
 // companion.
 #include "Software/Code/base/Registration.h"
 #include "Software/Code/scenes/story_characters/ApproachingTalker.h"
+#include "Software/Code/scenes/story_characters/ArmedGuardTalker.h"
+#include "Software/Code/scenes/story_characters/CharacterHandoverTalker.h"
 #include "Software/Code/scenes/story_characters/ChoiceSceneActors.h"
+#include "Software/Code/scenes/story_characters/ClearedRoomTalker.h"
 #include "Software/Code/scenes/story_characters/ClimaxSceneSpawner.h"
 #include "Software/Code/scenes/story_characters/CompanionGunner.h"
 #include "Software/Code/scenes/story_characters/ConversationDirector.h"
@@ -22,8 +25,10 @@
 #include "Software/Code/scenes/story_characters/SpeakerCameraHost.h"
 #include "Software/Code/scenes/story_characters/SpotDialogueCharacter.h"
 #include "Software/Code/scenes/story_characters/SceneEventTrigger.h"
+#include "Software/Code/scenes/story_characters/SceneFacingTalker.h"
 #include "Software/Code/scenes/story_characters/SceneWalkerStandIns.h"
 #include "Software/Code/scenes/story_characters/SceneWeaponTaker.h"
+#include "Software/Code/scenes/story_characters/SceneZoneTalker.h"
 #include "Software/Code/scenes/story_characters/WalkOutSceneCharacter.h"
 #include "runekiln/lib/script/ScriptKeys.h"
 
@@ -103,6 +108,19 @@ constexpr EventEntry kEvents[] = {
     {objApproachingTalker, gml::kEventCreate, 0, objApproachingTalker_Create},
     {objApproachingTalker, gml::kEventStep, gml::kStepNormal, objApproachingTalker_Step},
     {objApproachingTalker, gml::kEventDraw, 0, objApproachingTalker_Draw},
+    {objSceneZoneTalker, gml::kEventCreate, 0, objSceneZoneTalker_Create},
+    {objSceneZoneTalker, gml::kEventStep, gml::kStepNormal, objSceneZoneTalker_Step},
+    {objSceneZoneTalker, gml::kEventDraw, 0, objSceneZoneTalker_Draw},
+    {objSceneZoneTalker, gml::kEventOther, gml::kOtherAnimationEnd, objSceneZoneTalker_AnimationEnd},
+    {objSceneFacingTalker, gml::kEventCreate, 0, objSceneFacingTalker_Create},
+    {objSceneFacingTalker, gml::kEventStep, gml::kStepNormal, objSceneFacingTalker_Step},
+    {objClearedRoomTalker, gml::kEventStep, gml::kStepNormal, objClearedRoomTalker_Step},
+    {objClearedRoomTalker, gml::kEventOther, gml::kOtherRoomStart, objClearedRoomTalker_RoomStart},
+    {objCharacterHandoverTalker, gml::kEventCreate, 0, objCharacterHandoverTalker_Create},
+    {objCharacterHandoverTalker, gml::kEventStep, gml::kStepNormal, objCharacterHandoverTalker_Step},
+    {objArmedGuardTalker, gml::kEventCreate, 0, objArmedGuardTalker_Create},
+    {objArmedGuardTalker, gml::kEventStep, gml::kStepNormal, objArmedGuardTalker_Step},
+    {objArmedGuardTalker, gml::kEventDraw, 0, objArmedGuardTalker_Draw},
 };
 
 }  // namespace
