@@ -104,6 +104,6 @@ TalkStep conversation_step(gml::GMLInstance* self, const DialogueService& servic
     return dialogue_running() ? TalkStep::Showing : TalkStep::Done;
 }
 
-int missing_dialogues_reported_missing_dialogues() { return static_cast<int>(reported_missing_dialogues().size()); }
+int missing_dialogues_reported() { return static_cast<int>(reported_missing_dialogues().size()); }
 
 }  // namespace qwv2::characters

@@ -93,8 +93,11 @@ void objSceneConversationHost_Step(gml::GMLInstance* self, gml::GMLInstance*)
         set(self, VariableId::dialogue_counter, counter + 1);
     }
     if (!dialogue_running()) {
-        // Control comes back once, and only to a player that is there.
-        if (get(self, VariableId::dialogue_counter) == kDialogues && player != nullptr) {
+        // Control comes back once, only to a player that is there, and not
+        // before the pause is over (the pause would take it away again when
+        // dialogues the room lacks have been skipped).
+        if (get(self, VariableId::dialogue_counter) == kDialogues && player != nullptr &&
+            get(self, VariableId::wait_steps) <= 0) {
             set(player, VariableId::control_enabled, 1);
             set(self, VariableId::dialogue_counter, kHandedBack);
         }
