@@ -1,7 +1,7 @@
 // A story room for the conversation hosts, directors and talkers: the
 // dialogue world (the game controller, the real dialogue controller, texts
-// "TEXT n", view 0 of 640 x 360) with the story characters, the title cards
-// and the still and level props registered. Rooms are chosen by their
+// "TEXT n", view 0 of 640 x 360) with the story characters and the still
+// and level props registered (a title card placed here is inert). Rooms are chosen by their
 // dialogue content: RoomWithDialogues(n) is a room whose content holds the
 // numbers 0 to n - 1, so that the talkers' runs meet real pages; a room
 // without content lets the runner skip every number.
@@ -21,7 +21,6 @@
 
 namespace qwv2 {
 SubsystemTables story_characters_registrations();
-SubsystemTables title_cards_registrations();
 }  // namespace qwv2
 
 namespace talkworld {
@@ -32,7 +31,6 @@ namespace script = gml::script;
 inline constexpr qwv2::SubsystemTablesFunction kTalkSubsystems[] = {
     &qwv2::dialogue_cutscenes_registrations, &qwv2::story_characters_registrations,
     &qwv2::static_props_registrations,       &qwv2::level_objects_registrations,
-    &qwv2::title_cards_registrations,
 };
 
 inline constexpr int32_t kRoomCount = 387;
@@ -76,6 +74,8 @@ protected:
     }
 
     static gml::GMLInstance* Player(double x, double y) { return PutPlayer(ObjectId::objPlayerWithUseKey, x, y, 1); }
+    using DialogueWorld::Var;
+    static double Var(gml::GMLInstance* i, Builtin b) { return script::get(i, b); }
     static double Control(gml::GMLInstance* player) { return Var(player, VariableId::control_enabled); }
     static double State(gml::GMLInstance* i) { return Var(i, VariableId::scene_state); }
     static double ViewX() { return gml::room_array_number(gml::kViewXView, 0); }
