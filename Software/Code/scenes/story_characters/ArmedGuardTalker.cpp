@@ -91,8 +91,8 @@ void fire_at_player(gml::GMLInstance* self)
         play_sound(ToIndex(SoundId::sound_18));
         const double d = get(self, Builtin::image_angle) - 90;
         for (int shot = 0; shot < 3; ++shot) {
-            const double bullet =
-                create(x_of(self) + gml::lengthdir_x(20, d), y_of(self) + gml::lengthdir_y(20, d), ObjectId::objEnemyBullet);
+            const double bullet = create(x_of(self) + gml::lengthdir_x(20, d), y_of(self) + gml::lengthdir_y(20, d),
+                                         ObjectId::objEnemyBullet);
             set(self, VariableId::linked_instance, bullet);
             set_direction(bullet, d);
             set_speed(bullet, kShotSpeed);

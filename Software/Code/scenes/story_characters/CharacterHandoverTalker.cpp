@@ -70,10 +70,8 @@ void objCharacterHandoverTalker_Step(gml::GMLInstance* self, gml::GMLInstance*)
     if (get(self, VariableId::scene_state) == 2 && !dialogue_running()) {
         pull_camera_to(self, ObjectId::objWaitingCharacterFigure, 0, 0);
         const double wait = get(self, VariableId::wait_steps);
-        if (wait > 0)
-            set(self, VariableId::wait_steps, wait - 1);
-        else
-            set(self, VariableId::scene_state, 3);
+        if (wait > 0) set(self, VariableId::wait_steps, wait - 1);
+        else set(self, VariableId::scene_state, 3);
     }
     if (get(self, VariableId::scene_state) == 3) {
         start_talk(self, 5);

@@ -46,17 +46,18 @@ void talk_phase(gml::GMLInstance* self, gml::GMLInstance* p, double distance)
 void objClearedRoomTalker_RoomStart(gml::GMLInstance* self, gml::GMLInstance*)
 {
     using namespace talk_cleared_room_talker;
-    if (get(self, Builtin::visible) == 1 && global_number(GlobalSlot::scene_mode_flag) == 0) gml::instance_destroy(self);
+    if (get(self, Builtin::visible) == 1 && global_number(GlobalSlot::scene_mode_flag) == 0)
+        gml::instance_destroy(self);
 }
 
 void objClearedRoomTalker_Step(gml::GMLInstance* self, gml::GMLInstance*)
 {
     using namespace talk_cleared_room_talker;
     gml::GMLInstance* p = player();
-    if (get(self, VariableId::scene_state) == 0 &&
-        count_of(ObjectId::objEnemyParent) + count_of(ObjectId::objEnemyDowned) +
-                count_of(ObjectId::objPlayerVariantParent) ==
-            0) {
+    if (get(self, VariableId::scene_state) == 0 && count_of(ObjectId::objEnemyParent) +
+                                                           count_of(ObjectId::objEnemyDowned) +
+                                                           count_of(ObjectId::objPlayerVariantParent) ==
+                                                       0) {
         set(self, Builtin::visible, 1);
         set(self, VariableId::scene_state, 1);
         if (p != nullptr && get(p, Builtin::object_index) == ToIndex(ObjectId::objPlayerSleeper))

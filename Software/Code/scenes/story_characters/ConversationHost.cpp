@@ -88,7 +88,9 @@ void objSceneConversationHost_Step(gml::GMLInstance* self, gml::GMLInstance*)
     const double shift = cue_shift();
     set(self, VariableId::shake_x, shift);
     const double counter = get(self, VariableId::dialogue_counter);
-    if (counter < kDialogues && qwv2::talkers::count_of(ObjectId::objLocationTitleCard) + qwv2::talkers::count_of(ObjectId::objDialogueController) == 0) {
+    if (counter < kDialogues && qwv2::talkers::count_of(ObjectId::objLocationTitleCard) +
+                                        qwv2::talkers::count_of(ObjectId::objDialogueController) ==
+                                    0) {
         qwv2::talkers::start_talk(self, counter);
         set(self, VariableId::dialogue_counter, counter + 1);
     }

@@ -71,10 +71,8 @@ void objCrowdDispersalTalker_Step(gml::GMLInstance* self, gml::GMLInstance*)
     }
     if (get(self, VariableId::scene_state) <= 0) return;
     if (dialogue_running()) {
-        if (game_cue() == ToIndex(SpriteId::sprite_2135))
-            pull_camera(self, x_of(self) + turned_offset(40), y_of(self));
-        else
-            pull_camera(self, x_of(p) + turned_offset(40), y_of(p));
+        if (game_cue() == ToIndex(SpriteId::sprite_2135)) pull_camera(self, x_of(self) + turned_offset(40), y_of(self));
+        else pull_camera(self, x_of(p) + turned_offset(40), y_of(p));
     }
     with_object(ObjectId::objEnemyParent, [](gml::GMLInstance* enemy) { disperse_enemy(enemy); });
 }

@@ -52,7 +52,8 @@ void finish_or_gesture(gml::GMLInstance* self)
         return;
     }
     gml::GMLInstance* dialogue = first_instance(ObjectId::objDialogueController);
-    if (get(dialogue, VariableId::talk_index) == 1 && get(self, Builtin::sprite_index) == ToIndex(SpriteId::sprite_2079)) {
+    if (get(dialogue, VariableId::talk_index) == 1 &&
+        get(self, Builtin::sprite_index) == ToIndex(SpriteId::sprite_2079)) {
         set(self, Builtin::sprite_index, ToIndex(SpriteId::sprite_2080));
         set(self, Builtin::image_index, 0);
     }
@@ -76,10 +77,8 @@ void objGateKeeperTalker_Step(gml::GMLInstance* self, gml::GMLInstance*)
     using namespace talk_gate_keeper_talker;
     if (gml::GMLInstance* p = player_inside(band_of(self))) {
         const double state = get(self, VariableId::scene_state);
-        if (state < kLastStarted)
-            hold_and_talk(self, p);
-        else if (state == kLastStarted)
-            finish_or_gesture(self);
+        if (state < kLastStarted) hold_and_talk(self, p);
+        else if (state == kLastStarted) finish_or_gesture(self);
     }
     if (get(self, VariableId::scene_state) == kFinished) {
         const double frame = get(self, Builtin::image_index);
@@ -93,7 +92,7 @@ void objGateKeeperTalker_Draw(gml::GMLInstance* self, gml::GMLInstance*)
     qwv2::props::draw_own_sprite(self);
     if (get(self, VariableId::trigger_mode) <= 0) return;
     const double phase = get(self, VariableId::aim_direction);
-    qwv2::props::draw_sprite_plain(ToIndex(SpriteId::sprInteractPreviewMarker), 2, x_of(self) + 24 + gml::lengthdir_x(2, phase),
-                                   y_of(self));
+    qwv2::props::draw_sprite_plain(ToIndex(SpriteId::sprInteractPreviewMarker), 2,
+                                   x_of(self) + 24 + gml::lengthdir_x(2, phase), y_of(self));
     set(self, VariableId::aim_direction, phase + 6);
 }

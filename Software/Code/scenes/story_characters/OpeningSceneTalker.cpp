@@ -20,8 +20,7 @@ constexpr double kSide = 48;
 void camera_by_cue(gml::GMLInstance* self)
 {
     const double cue = game_cue();
-    if (cue == ToIndex(SpriteId::sprite_2082))
-        pull_camera(self, x_of(self) + turned_offset(kSide), y_of(self));
+    if (cue == ToIndex(SpriteId::sprite_2082)) pull_camera(self, x_of(self) + turned_offset(kSide), y_of(self));
     if (cue == ToIndex(SpriteId::sprite_1763)) pull_camera_to(self, ObjectId::objPlayerParent, turned_offset(kSide), 0);
 }
 

@@ -29,10 +29,8 @@ void camera_cue(gml::GMLInstance* self)
     if (!read_cue(CueSource::DialogueController, &cue)) return;
     for (const CueTarget& row : kCues) {
         if (cue != ToIndex(row.cue)) continue;
-        if (row.speaker == ObjectId::objPlayerParent)
-            pull_camera_to(self, row.speaker, 0, 0);
-        else
-            pull_camera(self, get(self, Builtin::x) + row.dx, get(self, Builtin::y));
+        if (row.speaker == ObjectId::objPlayerParent) pull_camera_to(self, row.speaker, 0, 0);
+        else pull_camera(self, get(self, Builtin::x) + row.dx, get(self, Builtin::y));
     }
 }
 

@@ -20,7 +20,11 @@ constexpr double kSide = 40;
 
 }  // namespace talk_spot_dialogue_character
 
-void spot_family_create(gml::GMLInstance* self, gml::GMLInstance*) { using namespace talk_spot_dialogue_character; set(self, VariableId::scene_state, 0); }
+void spot_family_create(gml::GMLInstance* self, gml::GMLInstance*)
+{
+    using namespace talk_spot_dialogue_character;
+    set(self, VariableId::scene_state, 0);
+}
 
 void objSpotDialogueCharacter_Step(gml::GMLInstance* self, gml::GMLInstance*)
 {

@@ -19,9 +19,13 @@
 #include "Software/Code/scenes/story_characters/MarkedSceneTalker.h"
 #include "Software/Code/scenes/story_characters/ConversationHost.h"
 #include "Software/Code/scenes/story_characters/OpeningSceneTalker.h"
+#include "Software/Code/scenes/story_characters/RedPulseSceneDirector.h"
 #include "Software/Code/scenes/story_characters/RiseSceneDirector.h"
 #include "Software/Code/scenes/story_characters/SceneCueDirector.h"
+#include "Software/Code/scenes/story_characters/SceneExtras.h"
 #include "Software/Code/scenes/story_characters/SceneOpeningDirector.h"
+#include "Software/Code/scenes/story_characters/SceneShooter.h"
+#include "Software/Code/scenes/story_characters/SceneWalkerVictim.h"
 #include "Software/Code/scenes/story_characters/SpeakerCameraHost.h"
 #include "Software/Code/scenes/story_characters/SpotDialogueCharacter.h"
 #include "Software/Code/scenes/story_characters/SceneEventTrigger.h"
@@ -108,6 +112,20 @@ constexpr EventEntry kEvents[] = {
     {objApproachingTalker, gml::kEventCreate, 0, objApproachingTalker_Create},
     {objApproachingTalker, gml::kEventStep, gml::kStepNormal, objApproachingTalker_Step},
     {objApproachingTalker, gml::kEventDraw, 0, objApproachingTalker_Draw},
+    // The red-pulse scene: its director, the shooter and the victim.
+    {objRedPulseSceneDirector, gml::kEventCreate, 0, objRedPulseSceneDirector_Create},
+    {objRedPulseSceneDirector, gml::kEventStep, gml::kStepNormal, objRedPulseSceneDirector_Step},
+    {objRedPulseSceneDirector, gml::kEventDraw, 0, objRedPulseSceneDirector_Draw},
+    {objRedPulseSceneDirector, gml::kEventAlarm, 0, objRedPulseSceneDirector_Alarm0},
+    {objRedPulseSceneDirector, gml::kEventOther, gml::kOtherRoomStart, objRedPulseSceneDirector_RoomStart},
+    {objRedPulseSceneDirector, gml::kEventOther, gml::kOtherRoomEnd, objRedPulseSceneDirector_RoomEnd},
+    {objSceneShooter, gml::kEventCreate, 0, objSceneShooter_Create},
+    {objSceneShooter, gml::kEventStep, gml::kStepNormal, objSceneShooter_Step},
+    {objSceneWalkerVictim, gml::kEventAlarm, 0, objSceneWalkerVictim_Alarm0},
+    {objSceneWalkerVictim, gml::kEventDraw, 0, objSceneWalkerVictim_Draw},
+    // The extras: the glow's draw and the idle extra's pause.
+    {objSceneGlowSprite, gml::kEventDraw, 0, objSceneGlowSprite_Draw},
+    {objSceneIdleExtra, gml::kEventOther, gml::kOtherAnimationEnd, objSceneIdleExtra_AnimationEnd},
     {objSceneZoneTalker, gml::kEventCreate, 0, objSceneZoneTalker_Create},
     {objSceneZoneTalker, gml::kEventStep, gml::kStepNormal, objSceneZoneTalker_Step},
     {objSceneZoneTalker, gml::kEventDraw, 0, objSceneZoneTalker_Draw},

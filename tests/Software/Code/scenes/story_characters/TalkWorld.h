@@ -29,8 +29,10 @@ using namespace dialogueworld;
 namespace script = gml::script;
 
 inline constexpr qwv2::SubsystemTablesFunction kTalkSubsystems[] = {
-    &qwv2::dialogue_cutscenes_registrations, &qwv2::story_characters_registrations,
-    &qwv2::static_props_registrations,       &qwv2::level_objects_registrations,
+    &qwv2::dialogue_cutscenes_registrations,
+    &qwv2::story_characters_registrations,
+    &qwv2::static_props_registrations,
+    &qwv2::level_objects_registrations,
 };
 
 inline constexpr int32_t kRoomCount = 387;
