@@ -7,6 +7,7 @@
 #include "Software/Code/scenes/story_characters/ApproachingTalker.h"
 #include "Software/Code/scenes/story_characters/ArmedGuardTalker.h"
 #include "Software/Code/scenes/story_characters/CharacterHandoverTalker.h"
+#include "Software/Code/scenes/story_characters/CharacterSwapDirector.h"
 #include "Software/Code/scenes/story_characters/ChoiceSceneActors.h"
 #include "Software/Code/scenes/story_characters/ClearedRoomTalker.h"
 #include "Software/Code/scenes/story_characters/ClimaxSceneSpawner.h"
@@ -33,6 +34,8 @@
 #include "Software/Code/scenes/story_characters/SceneWalkerStandIns.h"
 #include "Software/Code/scenes/story_characters/SceneWeaponTaker.h"
 #include "Software/Code/scenes/story_characters/SceneZoneTalker.h"
+#include "Software/Code/scenes/story_characters/WakeUpSceneDirector.h"
+#include "Software/Code/scenes/story_characters/WalkUpSceneDirector.h"
 #include "Software/Code/scenes/story_characters/WalkOutSceneCharacter.h"
 #include "runekiln/lib/script/ScriptKeys.h"
 
@@ -88,6 +91,7 @@ constexpr EventEntry kEvents[] = {
     {objPassageCover, gml::kEventCreate, 0, spot_family_create},
     {objCharacterSwapDirector, gml::kEventCreate, 0, spot_family_create},
     {objSpotDialogueCharacter, gml::kEventStep, gml::kStepNormal, objSpotDialogueCharacter_Step},
+    {objCharacterSwapDirector, gml::kEventStep, gml::kStepNormal, objCharacterSwapDirector_Step},
     {objMarkedSceneTalker, gml::kEventCreate, 0, objMarkedSceneTalker_Create},
     {objMarkedSceneTalker, gml::kEventStep, gml::kStepNormal, objMarkedSceneTalker_Step},
     {objMarkedSceneTalker, gml::kEventDraw, 0, objMarkedSceneTalker_Draw},
@@ -123,6 +127,10 @@ constexpr EventEntry kEvents[] = {
     {objSceneShooter, gml::kEventStep, gml::kStepNormal, objSceneShooter_Step},
     {objSceneWalkerVictim, gml::kEventAlarm, 0, objSceneWalkerVictim_Alarm0},
     {objSceneWalkerVictim, gml::kEventDraw, 0, objSceneWalkerVictim_Draw},
+    {objWakeUpSceneDirector, gml::kEventCreate, 0, objWakeUpSceneDirector_Create},
+    {objWakeUpSceneDirector, gml::kEventStep, gml::kStepNormal, objWakeUpSceneDirector_Step},
+    {objWalkUpSceneDirector, gml::kEventCreate, 0, objWalkUpSceneDirector_Create},
+    {objWalkUpSceneDirector, gml::kEventStep, gml::kStepNormal, objWalkUpSceneDirector_Step},
     // The extras: the glow's draw and the idle extra's pause.
     {objSceneGlowSprite, gml::kEventDraw, 0, objSceneGlowSprite_Draw},
     {objSceneIdleExtra, gml::kEventOther, gml::kOtherAnimationEnd, objSceneIdleExtra_AnimationEnd},
