@@ -32,14 +32,21 @@ struct TalkRow {
 };
 constexpr double kFirstRowState = 2;
 constexpr TalkRow kTalk[] = {
-    {ObjectId::objWakeUpTalkerB, true, 1},  {ObjectId::objWakeUpTalkerA, false, 2},
-    {ObjectId::objWakeUpTalkerB, true, 3},  {ObjectId::objWakeUpTalkerA, false, 4},
-    {ObjectId::objWakeUpTalkerB, true, 5},  {ObjectId::objWakeUpTalkerA, false, 6},
+    {ObjectId::objWakeUpTalkerB, true, 1},
+    {ObjectId::objWakeUpTalkerA, false, 2},
+    {ObjectId::objWakeUpTalkerB, true, 3},
+    {ObjectId::objWakeUpTalkerA, false, 4},
+    {ObjectId::objWakeUpTalkerB, true, 5},
+    {ObjectId::objWakeUpTalkerA, false, 6},
     {ObjectId::objWakeUpTalkerB, true, 7, Extra::LoosenProps},
-    {ObjectId::objWakeUpTalkerC, false, 8}, {ObjectId::objWakeUpTalkerA, false, 9},
-    {ObjectId::objWakeUpTalkerC, false, 10}, {ObjectId::objWakeUpTalkerA, false, 11},
-    {ObjectId::objWakeUpTalkerC, false, 12}, {ObjectId::objWakeUpTalkerA, false, 13},
-    {ObjectId::objWakeUpTalkerC, false, 14}, {ObjectId::objWakeUpTalkerA, false, 15},
+    {ObjectId::objWakeUpTalkerC, false, 8},
+    {ObjectId::objWakeUpTalkerA, false, 9},
+    {ObjectId::objWakeUpTalkerC, false, 10},
+    {ObjectId::objWakeUpTalkerA, false, 11},
+    {ObjectId::objWakeUpTalkerC, false, 12},
+    {ObjectId::objWakeUpTalkerA, false, 13},
+    {ObjectId::objWakeUpTalkerC, false, 14},
+    {ObjectId::objWakeUpTalkerA, false, 15},
     {ObjectId::objWakeUpTalkerC, false, 16, Extra::TalkerCUp},
 };
 constexpr double kOwnLineState = kFirstRowState + static_cast<double>(std::size(kTalk));
@@ -92,8 +99,8 @@ void brighten(gml::GMLInstance* self, gml::GMLInstance* sleeper)
     with_object(ObjectId::objWakeUpSleeper, [](gml::GMLInstance* s) {
         const double fade = get(s, VariableId::fade_level);
         set(s, VariableId::fade_level, fade < 1 ? fade + 0.05 : 1);
-        qwv2::props::set_image_blend(s, merge_colour(get(s, VariableId::base_blend), kWhite,
-                                                     get(s, VariableId::fade_level)));
+        qwv2::props::set_image_blend(
+            s, merge_colour(get(s, VariableId::base_blend), kWhite, get(s, VariableId::fade_level)));
     });
     set(sleeper, Builtin::image_speed, 0.125);
     set(self, VariableId::wait_steps, wait - 1);
@@ -159,10 +166,8 @@ void objWakeUpSceneDirector_Step(gml::GMLInstance* self, gml::GMLInstance*)
     using namespace talk_wake_up_scene_director;
     if (state_of(self) == 0) {
         const double top = gml::room_array_number(gml::kViewYView, 0);
-        if (top > 0)
-            gml::room_array_set(gml::kViewYView, 0, top - 1);
-        else
-            set(self, VariableId::scene_state, 1);
+        if (top > 0) gml::room_array_set(gml::kViewYView, 0, top - 1);
+        else set(self, VariableId::scene_state, 1);
     }
     if (state_of(self) == 1) {
         start_talk(self, 0);

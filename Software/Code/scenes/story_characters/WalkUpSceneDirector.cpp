@@ -150,10 +150,8 @@ void at_the_cue(gml::GMLInstance* self, gml::GMLInstance* p)
     set_music_level(level);
     pull_camera(self, x_of(p) + 32, y_of(p));
     const double wait = get(self, VariableId::wait_steps);
-    if (wait > 0)
-        set(self, VariableId::wait_steps, wait - 1);
-    else
-        send_off(self);
+    if (wait > 0) set(self, VariableId::wait_steps, wait - 1);
+    else send_off(self);
     if (!exists(ObjectId::objStandingBird)) set(self, VariableId::scene_state, 4);
 }
 
