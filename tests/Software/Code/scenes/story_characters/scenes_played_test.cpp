@@ -18,11 +18,11 @@ struct PlayedScene;
 class ScenesPlayed : public TalkWorld, public testing::WithParamInterface<const PlayedScene*> {
 public:
     // The scenes' rows place their instances through these.
-    using TalkWorld::Player;
-    using TalkWorld::PutView;
+    using DialogueWorld::Tick;
     using exitworld::ExitWorld::Put;
     using exitworld::ExitWorld::PutPlayer;
-    using DialogueWorld::Tick;
+    using TalkWorld::Player;
+    using TalkWorld::PutView;
 };
 
 struct PlayedScene {
@@ -51,13 +51,15 @@ const PlayedScene kScenes[] = {
          ScenesPlayed::Player(300, 200);
          return ScenesPlayed::Put(ObjectId::objSceneSpeakerCameraHost, 200, 200);
      },
-     [](gml::GMLInstance* s) { return StateOf(s) == 11; }, 10, [](gml::GMLInstance*) { EXPECT_EQ(PlayerControl(), 1); }},
+     [](gml::GMLInstance* s) { return StateOf(s) == 11; }, 10,
+     [](gml::GMLInstance*) { EXPECT_EQ(PlayerControl(), 1); }},
     {"conversation director", 10,
      [](ScenesPlayed&) {
          ScenesPlayed::Player(300, 200);
          return ScenesPlayed::Put(ObjectId::objSceneConversationDirector, 200, 200);
      },
-     [](gml::GMLInstance* s) { return StateOf(s) == 11; }, 10, [](gml::GMLInstance*) { EXPECT_EQ(PlayerControl(), 1); }},
+     [](gml::GMLInstance* s) { return StateOf(s) == 11; }, 10,
+     [](gml::GMLInstance*) { EXPECT_EQ(PlayerControl(), 1); }},
     {"spot character", 9,
      [](ScenesPlayed&) {
          ScenesPlayed::Player(208, 305);
@@ -106,8 +108,9 @@ const PlayedScene kScenes[] = {
      [](gml::GMLInstance* s) { return StateOf(s) == 14; }, 13,
      [](gml::GMLInstance* s) {
          EXPECT_EQ(PlayerControl(), 1);
-         EXPECT_EQ(gml::script::get(gml::script::first_instance(ObjectId::objSceneUnlockedPickup), VariableId::trigger_mode),
-                   1);
+         EXPECT_EQ(
+             gml::script::get(gml::script::first_instance(ObjectId::objSceneUnlockedPickup), VariableId::trigger_mode),
+             1);
          EXPECT_EQ(gml::script::get(gml::script::first_instance(ObjectId::objSceneGateDoorA), Builtin::solid), 0);
          EXPECT_EQ(gml::script::get(s, VariableId::trigger_mode), 0) << "the marker out";
      }},
@@ -155,8 +158,8 @@ const PlayedScene kScenes[] = {
      [](gml::GMLInstance* s) { return StateOf(s) == 8; }, 7,
      [](gml::GMLInstance*) {
          EXPECT_EQ(PlayerControl(), 1);
-         EXPECT_EQ(gml::script::get(gml::script::first_instance(ObjectId::objSceneWeaponRack), VariableId::trigger_mode),
-                   1);
+         EXPECT_EQ(
+             gml::script::get(gml::script::first_instance(ObjectId::objSceneWeaponRack), VariableId::trigger_mode), 1);
      }},
     {"facing talker", 7,
      [](ScenesPlayed&) {
@@ -263,10 +266,8 @@ const PlayedScene kScenes[] = {
 TEST_P(ScenesPlayed, FromItsStartToItsEnd)
 {
     const PlayedScene& scene = *GetParam();
-    if (scene.contentNeeded > 0)
-        EnterWithDialogues(scene.contentNeeded);
-    else
-        Enter(kPlainRoom);
+    if (scene.contentNeeded > 0) EnterWithDialogues(scene.contentNeeded);
+    else Enter(kPlainRoom);
     Set(GlobalSlot::level_exit_open, 0);
     gml::GMLInstance* self = scene.setup(*this);
     const int ticks = AnswerUntil(
