@@ -58,9 +58,9 @@ TEST_F(Directors, TheRedPulseSceneStartsBelow64PxAndNotAt64)
         }
         CloseDialogue();
         DestroyAll(ObjectId::objPlayerParent);
-        for (ObjectId o : {ObjectId::objSceneWalkerVictim, ObjectId::objSceneShooter, ObjectId::objRedPulseWalkerFigure,
-                           ObjectId::objRedPulseStruckFigure, ObjectId::objRedPulseDevice,
-                           ObjectId::objRedPulseSceneDirector})
+        for (ObjectId o :
+             {ObjectId::objSceneWalkerVictim, ObjectId::objSceneShooter, ObjectId::objRedPulseWalkerFigure,
+              ObjectId::objRedPulseStruckFigure, ObjectId::objRedPulseDevice, ObjectId::objRedPulseSceneDirector})
             DestroyAll(o);
         Flush();
     }
@@ -132,12 +132,12 @@ struct MissingPartner {
 
 class MissingPartners : public Directors, public testing::WithParamInterface<const MissingPartner*> {
 public:
+    using controllertest::ControllerWorld::DestroyAll;
     using Directors::PutRedPulseScene;
+    using exitworld::ExitWorld::Enter;
     using exitworld::ExitWorld::Put;
     using TalkWorld::Player;
     using TalkWorld::SetVar;
-    using exitworld::ExitWorld::Enter;
-    using controllertest::ControllerWorld::DestroyAll;
 };
 
 gml::GMLInstance* WakeUp(Directors& w, ObjectId left_out, double state)
@@ -151,10 +151,10 @@ gml::GMLInstance* WakeUp(Directors& w, ObjectId left_out, double state)
 }
 
 const MissingPartner kMissing[] = {
-    {"wake-up talker C at the props' change", 17,
-     [](Directors& w) { return WakeUp(w, ObjectId::objWakeUpTalkerC, 8); }, 8},
-    {"wake-up talker B at the props' change", 17,
-     [](Directors& w) { return WakeUp(w, ObjectId::objWakeUpTalkerB, 8); }, 8},
+    {"wake-up talker C at the props' change", 17, [](Directors& w) { return WakeUp(w, ObjectId::objWakeUpTalkerC, 8); },
+     8},
+    {"wake-up talker B at the props' change", 17, [](Directors& w) { return WakeUp(w, ObjectId::objWakeUpTalkerB, 8); },
+     8},
     {"wake-up sleeper", 17, [](Directors& w) { return WakeUp(w, ObjectId::objWakeUpSleeper, 19); }, 19},
     {"red-pulse victim", 3,
      [](Directors& w) {
