@@ -1,0 +1,120 @@
+// Edges of single talkers with the real dialogue controller: the gate
+// keeper's gesture at the last dialogue's second line and its frame run
+// back after the end; the facing talker starts no dialogue in the step it
+// completes its turn; the rise director starts its dialogue in the step
+// after its pause; the walk-up director never leaves the player's rounds
+// below 0; the zone talker's open bounds (340/388, 132/138).
+#include "tests/Software/Code/scenes/story_characters/TalkWorld.h"
+
+namespace talker_edges_test {
+
+using namespace talkworld;
+
+class Edges : public TalkWorld {};
+
+TEST_F(Edges, TheGateKeeperGesturesAtTheLastDialoguesSecondLineAndRunsItsFrameBack)
+{
+    EnterWithDialogues(13);
+    Player(500, 200);
+    gml::GMLInstance* keeper = Put(ObjectId::objGateKeeperTalker, 600, 200);
+    script::set(keeper, Builtin::sprite_index, ToIndex(SpriteId::sprite_2079));
+    SetVar(keeper, VariableId::scene_state, 12);
+    Tick(false);
+    ASSERT_TRUE(Talking());
+    ASSERT_EQ(State(keeper), 13.0);
+    Tick(false);
+    EXPECT_EQ(Var(keeper, Builtin::sprite_index), ToIndex(SpriteId::sprite_2079)) << "its first line: no gesture";
+    SetVar(Dialogue(), VariableId::talk_index, 1);
+    Tick(false);
+    EXPECT_EQ(Var(keeper, Builtin::sprite_index), ToIndex(SpriteId::sprite_2080));
+    EXPECT_DOUBLE_EQ(Var(keeper, Builtin::image_index), 0.15);
+    Ticks(40);
+    EXPECT_DOUBLE_EQ(std::floor(Var(keeper, Builtin::image_index)), 3.0) << "played to 3 and stopped";
+    CloseDialogue();
+    Tick(false);
+    EXPECT_EQ(State(keeper), 14.0);
+    EXPECT_EQ(TicksUntil([&] { return Var(keeper, Builtin::image_index) == 0; }, 40) > 0, true);
+}
+
+TEST_F(Edges, TheFacingTalkerStartsNoDialogueInTheStepItCompletesItsTurn)
+{
+    EnterWithDialogues(7);
+    Put(ObjectId::objSceneWeaponRack, 100, 100);
+    Player(340, 200);  // straight to the right: direction 0
+    gml::GMLInstance* talker = Put(ObjectId::objSceneFacingTalker, 300, 200);
+    script::set(talker, Builtin::image_angle, 25);
+    Tick(false);
+    EXPECT_EQ(Var(talker, Builtin::image_angle), 15.0);
+    Tick(false);
+    EXPECT_EQ(Var(talker, Builtin::image_angle), 5.0);
+    Tick(false);
+    EXPECT_EQ(Var(talker, Builtin::image_angle), 0.0);
+    EXPECT_FALSE(Talking()) << "the turn completed: no dialogue yet";
+    Tick(false);
+    EXPECT_TRUE(Talking());
+    EXPECT_EQ(Var(talker, VariableId::talk_index), 1.0);
+}
+
+TEST_F(Edges, TheRiseDirectorStartsItsDialogueTheStepAfterItsPause)
+{
+    EnterWithDialogues(1);
+    Player(300, 200);
+    Put(ObjectId::objRiseSceneDirector, 200, 200);
+    Ticks(30);
+    EXPECT_FALSE(Talking()) << "the step that lowers the pause to 0 does nothing else";
+    Tick(false);
+    EXPECT_TRUE(Talking());
+}
+
+TEST_F(Edges, TheWalkUpDirectorNeverLeavesThePlayersRoundsBelowZero)
+{
+    struct Case {
+        double ammo, left;
+    };
+    constexpr Case kCases[] = {{3, 0}, {4, 0}, {6, 2}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.ammo);
+        EnterWithDialogues(1);
+        gml::GMLInstance* player = Player(300, 300);
+        SetVar(player, VariableId::ammo, c.ammo);
+        gml::GMLInstance* lead = Put(ObjectId::object_1841, 200, 200);
+        script::set(lead, Builtin::image_index, 18);
+        gml::GMLInstance* director = Put(ObjectId::objWalkUpSceneDirector, 0, 0);
+        SetVar(director, VariableId::scene_state, 1);
+        Tick(false);
+        EXPECT_EQ(State(director), 2.0);
+        EXPECT_EQ(Var(player, VariableId::ammo), c.left);
+        EXPECT_EQ(Var(player, Builtin::sprite_index), ToIndex(SpriteId::sprite_2355));
+        EXPECT_TRUE(Instances(ObjectId::objEnemyCorpse).size() == 1) << "the prop became a body";
+        DestroyAll(ObjectId::objEnemyCorpse);
+        DestroyAll(ObjectId::objWalkUpSceneDirector);
+        DestroyAll(ObjectId::objPlayerParent);
+        Flush();
+    }
+}
+
+TEST_F(Edges, TheZoneTalkersBoundsAreOpen)
+{
+    struct Case {
+        double x, y;
+        bool starts;
+    };
+    constexpr Case kCases[] = {{360, 135, true}, {340, 135, false}, {388, 135, false},
+                               {360, 132, false}, {360, 138, false}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
+        EnterWithDialogues(17);
+        gml::GMLInstance* player = Player(c.x, c.y);
+        gml::GMLInstance* talker = Put(ObjectId::objSceneZoneTalker, 360, 100);
+        Tick(false);
+        EXPECT_EQ(Talking(), c.starts);
+        EXPECT_EQ(State(talker), c.starts ? 1.0 : 0.0);
+        EXPECT_EQ(Control(player), c.starts ? 0.0 : 1.0);
+        CloseDialogue();
+        DestroyAll(ObjectId::objSceneZoneTalker);
+        DestroyAll(ObjectId::objPlayerParent);
+        Flush();
+    }
+}
+
+}  // namespace talker_edges_test
