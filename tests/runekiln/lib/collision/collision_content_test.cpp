@@ -226,9 +226,11 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // plant and the post, two barrels, the drop and its splash, the
     // shutter), and the 17 of the interaction points (the figures, the
     // furniture, the sacks, the keys, the gun stand and its gun, the
-    // ammunition box and its glow, a telephone and two pictures), and the
-    // editor text field's preview panel.
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 1097);
+    // ammunition box and its glow, a telephone and two pictures), the 29 of
+    // the story characters (the conversation host's room, the opening,
+    // wake-up and red-pulse scenes' figures, bodies, crate, glows and gore),
+    // and the editor text field's preview panel.
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 1126);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);

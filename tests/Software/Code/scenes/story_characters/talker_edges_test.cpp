@@ -99,8 +99,8 @@ TEST_F(Edges, TheZoneTalkersBoundsAreOpen)
         double x, y;
         bool starts;
     };
-    constexpr Case kCases[] = {{360, 135, true}, {340, 135, false}, {388, 135, false},
-                               {360, 132, false}, {360, 138, false}};
+    constexpr Case kCases[] = {
+        {360, 135, true}, {340, 135, false}, {388, 135, false}, {360, 132, false}, {360, 138, false}};
     for (const Case& c : kCases) {
         SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
         EnterWithDialogues(17);
