@@ -18,6 +18,7 @@ struct PlayedScene;
 class ScenesPlayed : public TalkWorld, public testing::WithParamInterface<const PlayedScene*> {
 public:
     // The scenes' rows place their instances through these.
+    using controllertest::ControllerWorld::Instances;
     using DialogueWorld::Tick;
     using exitworld::ExitWorld::Put;
     using exitworld::ExitWorld::PutPlayer;
@@ -234,6 +235,57 @@ const PlayedScene kScenes[] = {
          if (gml::GMLInstance* s = gml::script::first_instance(ObjectId::objWakeUpSleeper))
              if (gml::script::get(s, Builtin::sprite_index) == ToIndex(SpriteId::sprite_1719))
                  gml::script::set(s, Builtin::image_speed, 0);
+     }},
+    {"red-pulse director", 3,
+     [](ScenesPlayed&) {
+         ScenesPlayed::Put(ObjectId::objSceneWalkerVictim, 300, 200);
+         ScenesPlayed::Put(ObjectId::objSceneShooter, 100, 300);
+         gml::GMLInstance* armed = ScenesPlayed::Put(ObjectId::objRedPulseWalkerFigure, 200, 200);
+         gml::script::set(armed, Builtin::sprite_index, ToIndex(SpriteId::sprite_3051));
+         ScenesPlayed::Put(ObjectId::objRedPulseStruckFigure, 360, 300);
+         ScenesPlayed::Put(ObjectId::objRedPulseDevice, 330, 300);
+         ScenesPlayed::Put(ObjectId::objEnemyParent, 500, 500);
+         ScenesPlayed::Player(300, 250);
+         return ScenesPlayed::Put(ObjectId::objRedPulseSceneDirector, 0, 0);
+     },
+     [](gml::GMLInstance* s) { return StateOf(s) == 10; }, 3,
+     [](gml::GMLInstance* s) {
+         EXPECT_EQ(PlayerControl(), 1);
+         EXPECT_FALSE(Has(ObjectId::objEnemyParent)) << "every enemy removed";
+         EXPECT_EQ(gml::script::get(s, VariableId::red_pulse_on), 1);
+         EXPECT_EQ(gml::script::get(gml::script::first_instance(ObjectId::objRedPulseDevice), VariableId::trigger_mode),
+                   1);
+         EXPECT_TRUE(Has(ObjectId::objDroppedWeapon)) << "the armed figure dropped its weapon";
+         EXPECT_GE(static_cast<int>(ScenesPlayed::Instances(ObjectId::objGorePiece).size()), 10) << "the victim burst";
+     }},
+    {"walk-up director", 1,
+     [](ScenesPlayed&) {
+         ScenesPlayed::Player(300, 340);
+         ScenesPlayed::Put(ObjectId::object_1838, 300, 200);
+         ScenesPlayed::Put(ObjectId::object_1840, 250, 250);
+         ScenesPlayed::Put(ObjectId::object_1841, 350, 250);
+         return ScenesPlayed::Put(ObjectId::objWalkUpSceneDirector, 0, 0);
+     },
+     [](gml::GMLInstance*) {
+         gml::GMLInstance* game = gml::script::first_instance(ObjectId::objGameController);
+         return gml::script::get(game, VariableId::transition_room) == ToIndex(RoomId::room_207);
+     },
+     1,
+     [](gml::GMLInstance* s) {
+         EXPECT_EQ(StateOf(s), 4);
+         EXPECT_EQ(gml::script::get(FirstPlayer(), Builtin::y), 304) << "walked up to y 304";
+         EXPECT_FALSE(Has(ObjectId::object_1840));
+         EXPECT_FALSE(Has(ObjectId::object_1841));
+         EXPECT_EQ(static_cast<int>(ScenesPlayed::Instances(ObjectId::objEnemyCorpse).size()), 2);
+         gml::GMLInstance* game = gml::script::first_instance(ObjectId::objGameController);
+         EXPECT_EQ(gml::script::get(game, VariableId::transition_state), 1);
+         EXPECT_EQ(gml::script::get(game, VariableId::keep_temp_save), 1);
+     },
+     // The dialogue's cue as its line sets it on the game controller.
+     [](gml::GMLInstance*) {
+         if (gml::script::exists(ObjectId::objDialogueController))
+             gml::script::set(gml::script::first_instance(ObjectId::objGameController), VariableId::scene_cue_sprite,
+                              ToIndex(SpriteId::sprite_3196));
      }},
     {"cue director", 0,
      [](ScenesPlayed&) {
