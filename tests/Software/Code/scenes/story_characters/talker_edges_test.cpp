@@ -3,7 +3,9 @@
 // back after the end; the facing talker starts no dialogue in the step it
 // completes its turn; the rise director starts its dialogue in the step
 // after its pause; the walk-up director never leaves the player's rounds
-// below 0; the zone talker's open bounds (340/388, 132/138).
+// below 0; the zone talker's open bounds (340/388, 132/138); the crowd
+// talker's walking copies of every enemy (one that comes later replaced in
+// the next step) and its first dialogue skipped while another one shows.
 #include "tests/Software/Code/scenes/story_characters/TalkWorld.h"
 
 namespace talker_edges_test {
@@ -115,6 +117,46 @@ TEST_F(Edges, TheZoneTalkersBoundsAreOpen)
         DestroyAll(ObjectId::objPlayerParent);
         Flush();
     }
+}
+
+TEST_F(Edges, TheCrowdTalkerTurnsEveryEnemyIntoAWalkingCopyWhileItsSceneRuns)
+{
+    EnterWithDialogues(11);
+    gml::GMLInstance* enemy = Put(ObjectId::objEnemyParent, 300, 300);
+    script::set(enemy, Builtin::sprite_index, 77);
+    gml::GMLInstance* talker = Put(ObjectId::objCrowdDispersalTalker, 400, 440);
+    gml::GMLInstance* player = Player(400, 300);
+    Tick(false);
+    EXPECT_EQ(Instances(ObjectId::objEnemyParent).size(), 1u) << "before the scene the enemies stay";
+    MoveTo(player, 400, 500);
+    Tick(false);
+    EXPECT_EQ(State(talker), 1.0);
+    EXPECT_TRUE(Instances(ObjectId::objEnemyParent).empty());
+    const std::vector<gml::GMLInstance*> copies = Instances(ObjectId::objSelfCollidingProp);
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(Var(copies[0], Builtin::sprite_index), 77.0) << "the copy keeps the enemy's look";
+    // One that comes later is replaced in the next step.
+    Put(ObjectId::objEnemyParent, 200, 300);
+    Tick(false);
+    EXPECT_TRUE(Instances(ObjectId::objEnemyParent).empty());
+    EXPECT_EQ(Instances(ObjectId::objSelfCollidingProp).size(), 2u);
+}
+
+TEST_F(Edges, ADialogueAlreadyShowingMakesTheCrowdTalkerSkipItsFirst)
+{
+    EnterWithDialogues(11);
+    gml::GMLInstance* other = Put(ObjectId::objConversationMarkerProp, 100, 100);
+    Start(other, 5);
+    ASSERT_TRUE(Talking());
+    const double shown = DialogueId();
+    gml::GMLInstance* talker = Put(ObjectId::objCrowdDispersalTalker, 400, 440);
+    Player(400, 500);
+    UpdateStep();
+    EXPECT_EQ(State(talker), 1.0) << "the state rose though dialogue 0 could not start";
+    EXPECT_EQ(DialogueId(), shown);
+    CloseDialogue();
+    UpdateStep();
+    EXPECT_EQ(State(talker), 2.0) << "dialogue 1 is next";
 }
 
 }  // namespace talker_edges_test
