@@ -18,6 +18,7 @@ struct PlayedScene;
 class ScenesPlayed : public TalkWorld, public testing::WithParamInterface<const PlayedScene*> {
 public:
     // The scenes' rows place their instances through these.
+    using controllertest::ControllerWorld::DestroyAll;
     using controllertest::ControllerWorld::Instances;
     using DialogueWorld::Tick;
     using exitworld::ExitWorld::Put;
@@ -286,6 +287,31 @@ const PlayedScene kScenes[] = {
          if (gml::script::exists(ObjectId::objDialogueController))
              gml::script::set(gml::script::first_instance(ObjectId::objGameController), VariableId::scene_cue_sprite,
                               ToIndex(SpriteId::sprite_3196));
+     }},
+    {"character swap director", 10,
+     [](ScenesPlayed&) {
+         ScenesPlayed::Player(400, 112);
+         ScenesPlayed::Put(ObjectId::objSwapMarker, 398, 112);
+         ScenesPlayed::Put(ObjectId::objSceneInteractPointA, 200, 300);
+         ScenesPlayed::Put(ObjectId::object_2198, 520, 150);
+         return ScenesPlayed::Put(ObjectId::objCharacterSwapDirector, 0, 0);
+     },
+     [](gml::GMLInstance* s) { return StateOf(s) == 15; }, 10,
+     [](gml::GMLInstance*) {
+         EXPECT_EQ(ExitOpen(), 1);
+         EXPECT_TRUE(Has(ObjectId::objPlayerTurner)) << "the first character back in the figure's place";
+         EXPECT_FALSE(Has(ObjectId::objPlayerWalker));
+         gml::GMLInstance* left = gml::script::first_instance(ObjectId::objDoorPusher);
+         ASSERT_NE(left, nullptr) << "the second character left behind as a figure";
+         EXPECT_EQ(gml::script::get(left, Builtin::sprite_index), ToIndex(SpriteId::sprite_2790));
+     },
+     // The player uses the interaction point, then walks into the zone.
+     [](gml::GMLInstance* s) {
+         if (StateOf(s) == 6) ScenesPlayed::DestroyAll(ObjectId::objSceneInteractPointA);
+         if (StateOf(s) >= 7 && FirstPlayer() != nullptr) {
+             gml::script::set(FirstPlayer(), Builtin::x, 450);
+             gml::script::set(FirstPlayer(), Builtin::y, 220);
+         }
      }},
     {"cue director", 0,
      [](ScenesPlayed&) {
