@@ -1,6 +1,6 @@
 // A story room for the conversation hosts, directors and talkers: the
 // dialogue world (the game controller, the real dialogue controller, texts
-// "TEXT n", view 0 of 640 x 360) with the story characters and the still
+// "TEXT n", view 0 of 640 x 360) with the story characters (their extras too) and the still
 // and level props registered (a title card placed here is inert). Rooms are chosen by their
 // dialogue content: RoomWithDialogues(n) is a room whose content holds the
 // numbers 0 to n - 1, so that the talkers' runs meet real pages; a room
@@ -21,6 +21,7 @@
 
 namespace qwv2 {
 SubsystemTables story_characters_registrations();
+SubsystemTables story_extras_registrations();
 }  // namespace qwv2
 
 namespace talkworld {
@@ -29,10 +30,8 @@ using namespace dialogueworld;
 namespace script = gml::script;
 
 inline constexpr qwv2::SubsystemTablesFunction kTalkSubsystems[] = {
-    &qwv2::dialogue_cutscenes_registrations,
-    &qwv2::story_characters_registrations,
-    &qwv2::static_props_registrations,
-    &qwv2::level_objects_registrations,
+    &qwv2::dialogue_cutscenes_registrations, &qwv2::story_characters_registrations, &qwv2::story_extras_registrations,
+    &qwv2::static_props_registrations,       &qwv2::level_objects_registrations,
 };
 
 inline constexpr int32_t kRoomCount = 387;

@@ -5,7 +5,12 @@
 // after its pause; the walk-up director never leaves the player's rounds
 // below 0; the zone talker's open bounds (340/388, 132/138); the crowd
 // talker's walking copies of every enemy (one that comes later replaced in
-// the next step) and its first dialogue skipped while another one shows.
+// the next step) and its first dialogue skipped while another one shows;
+// the still extras' whole frames from 0 to their count, the glow's sprite
+// under its additive circle, the idle extra's pause half the time.
+#include <set>
+
+#include "Software/Code/base/DrawRecording.h"
 #include "tests/Software/Code/scenes/story_characters/TalkWorld.h"
 
 namespace talker_edges_test {
@@ -157,6 +162,45 @@ TEST_F(Edges, ADialogueAlreadyShowingMakesTheCrowdTalkerSkipItsFirst)
     CloseDialogue();
     UpdateStep();
     EXPECT_EQ(State(talker), 2.0) << "dialogue 1 is next";
+}
+
+TEST_F(Edges, AStillExtraKeepsAWholeFrameFromZeroToItsCountAndTheGlowDrawsOverItsSprite)
+{
+    Enter(kPlainRoom);
+    // Sprites are one frame here: round(random(1)) is 0 or 1, both kept.
+    std::set<double> frames;
+    for (int i = 0; i < 200; ++i) {
+        gml::GMLInstance* extra = Put(ObjectId::object_1629, 100, 100);
+        EXPECT_EQ(Var(extra, Builtin::image_speed), 0.0);
+        frames.insert(Var(extra, Builtin::image_index));
+        gml::instance_destroy(extra);
+    }
+    EXPECT_EQ(frames, (std::set<double>{0, 1}));
+    gml::GMLInstance* glow = Put(ObjectId::objSceneGlowSprite, 200, 200);
+    qwv2::props::DrawRecording recording;
+    Draw(glow);
+    const std::vector<qwv2::props::RecordedDraw>& calls = recording.Draws();
+    ASSERT_EQ(calls.size(), 4u);
+    EXPECT_EQ(calls[0].kind, qwv2::props::DrawKind::Sprite) << "no shadow first";
+    EXPECT_EQ(calls[1].blendMode, 1.0);
+    EXPECT_EQ(calls[2].kind, qwv2::props::DrawKind::Circle);
+    EXPECT_EQ(calls[2].x2, 64.0);
+    EXPECT_EQ(calls[3].blendMode, 0.0);
+}
+
+TEST_F(Edges, AnIdleExtraPausesAtTheEndOfALoopForThirtyTo129StepsHalfTheTime)
+{
+    Enter(kPlainRoom);
+    int paused = 0;
+    for (int i = 0; i < 400; ++i) {
+        gml::GMLInstance* extra = Put(ObjectId::objSceneIdleExtra, 100, 100);
+        script::set(extra, Builtin::image_speed, 0.15);
+        Fire(extra, gml::kEventOther, gml::kOtherAnimationEnd);
+        if (Var(extra, Builtin::image_speed) == 0) ++paused;
+        gml::instance_destroy(extra);
+    }
+    EXPECT_GT(paused, 120);
+    EXPECT_LT(paused, 280);
 }
 
 }  // namespace talker_edges_test
