@@ -196,7 +196,7 @@ class PreparedContentTest(unittest.TestCase):
         self.assertEqual(set(codes[1:]), SUPPORTED_CODES)
         for ident, name, code, texts in languages:
             with self.subTest(language=name.decode("utf-8"), code=code):
-                self.assertEqual(len(texts), 2946)
+                self.assertEqual(len(texts), 2972)
                 tutorial = [texts[n] for n in TUTORIAL_TEXTS]
                 self.assertTrue(all(tutorial), "the tutorial's prompts and lines")
                 for n, token in TUTORIAL_TOKENS:

@@ -201,6 +201,11 @@ class FurnishedRoomsTest(unittest.TestCase):
     # openings and the talk after COLD PRESS.
     FIRST_ACT_ROOMS = {2, 11, 12, 13, 311, 312, 58, 62, 313, 314, 70, 71, 316, 69, 315, 76, 318, 63, 65, 20, 72}
 
+    # The scene rooms without a playable character: in the wake-up room
+    # the lying sleeper (object 1044, the map's start) stands for the player
+    # until the scene hands it the playable character.
+    PLAYERS = {157: 0}
+
     def test_every_room_is_lit_and_walled(self):
         # Nothing the player walks is black: the floor covers the whole
         # room, and every wall is drawn with its tile.
@@ -213,7 +218,8 @@ class FurnishedRoomsTest(unittest.TestCase):
                 walls = [(i["x"], i["y"]) for i in room["instances"] if i["object"] == 9]
                 self.assertTrue(walls)
                 self.assertLessEqual(set(walls), tiles)
-                self.assertEqual(sum(i["object"] in (1805, 35, 944) for i in room["instances"]), 1, "one player")
+                players = sum(i["object"] in (1805, 35, 944) for i in room["instances"])
+                self.assertEqual(players, self.PLAYERS.get(room["index"], 1), "one player")
 
     def test_every_level_floor_is_a_fight(self):
         enemy_kinds = {170, 186, 877, 933, 1356, 1464, 1531}

@@ -33,3 +33,14 @@ gml::GMLInstance* player_within(const gml::GMLInstance* self, double reach)
 }
 
 }  // namespace qwv2::characters
+
+namespace qwv2::characters {
+
+gml::GMLInstance* player_inside(const StrictRect& rect)
+{
+    gml::GMLInstance* player = first_player();
+    if (player == nullptr) return nullptr;
+    return strictly_inside(rect, get(player, Builtin::x), get(player, Builtin::y)) ? player : nullptr;
+}
+
+}  // namespace qwv2::characters

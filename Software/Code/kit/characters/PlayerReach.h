@@ -30,3 +30,28 @@ gml::GMLInstance* first_player();
 gml::GMLInstance* player_within(const gml::GMLInstance* self, double reach);
 
 }  // namespace qwv2::characters
+
+// The trigger rectangles of the story-scene characters: every bound
+// strict (a player on a bound is outside); a side without a limit is open
+// (the gate keeper's band reaches as far left as the room goes).
+namespace qwv2::characters {
+
+inline constexpr double kNoLimit = 1.0e300;
+
+struct StrictRect {
+    double left = -kNoLimit;
+    double right = kNoLimit;
+    double top = -kNoLimit;
+    double bottom = kNoLimit;
+};
+
+constexpr bool strictly_inside(const StrictRect& r, double x, double y)
+{
+    return x > r.left && x < r.right && y > r.top && y < r.bottom;
+}
+
+// The first player when it stands strictly inside; null otherwise and
+// without a player.
+gml::GMLInstance* player_inside(const StrictRect& rect);
+
+}  // namespace qwv2::characters

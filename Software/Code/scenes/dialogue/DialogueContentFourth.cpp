@@ -180,6 +180,20 @@ constexpr DialogueEntry kP4Room79[] = {
     {2, 3, P(sprite_1688)},
     {3, 3, P(sprite_283)},
 };
+// The conversation host's room: the host (cue 451), its aide (1881), the
+// guest (449) and the player (450), ten dialogues.
+constexpr DialogueEntry kP4Room77[] = {
+    {0, 1, P(sprite_451)},
+    {1, 1, P(sprite_450)},
+    {2, 1, P(sprite_1881)},
+    {3, 1, P(sprite_451)},
+    {4, 1, P(sprite_449)},
+    {5, 1, P(sprite_450)},
+    {6, 2, P(sprite_451)},
+    {7, 1, P(sprite_1881)},
+    {8, 1, P(sprite_449)},
+    {9, 1, P(sprite_451)},
+};
 constexpr DialogueEntry kP4Room78[] = {
     {0, 1, P(sprite_1670)},
     {1, 1, P(sprite_1671)},
@@ -213,6 +227,7 @@ constexpr DialogueBlock kP4Table[] = {
     {R(room_75), R(room_320), 336, kP4Room75},
     {R(room_79), kNoRoom, 342, kP4Room79},
     {R(room_78), kNoRoom, 1296, kP4Room78},
+    {R(rmDemoConversationHost), kNoRoom, 2950, kP4Room77},
 };
 // clang-format on
 

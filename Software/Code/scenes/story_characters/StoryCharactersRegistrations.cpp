@@ -4,12 +4,38 @@
 // climax scene's spawner and event trigger, and the weapon-fetch actor's
 // companion.
 #include "Software/Code/base/Registration.h"
+#include "Software/Code/scenes/story_characters/ApproachingTalker.h"
+#include "Software/Code/scenes/story_characters/ArmedGuardTalker.h"
+#include "Software/Code/scenes/story_characters/CharacterHandoverTalker.h"
+#include "Software/Code/scenes/story_characters/CharacterSwapDirector.h"
 #include "Software/Code/scenes/story_characters/ChoiceSceneActors.h"
+#include "Software/Code/scenes/story_characters/ClearedRoomTalker.h"
 #include "Software/Code/scenes/story_characters/ClimaxSceneSpawner.h"
 #include "Software/Code/scenes/story_characters/CompanionGunner.h"
+#include "Software/Code/scenes/story_characters/ConversationDirector.h"
+#include "Software/Code/scenes/story_characters/ConversationTrigger.h"
+#include "Software/Code/scenes/story_characters/CrowdDispersalTalker.h"
+#include "Software/Code/scenes/story_characters/DepartingFigure.h"
+#include "Software/Code/scenes/story_characters/GateKeeperTalker.h"
+#include "Software/Code/scenes/story_characters/MarkedSceneTalker.h"
+#include "Software/Code/scenes/story_characters/ConversationHost.h"
+#include "Software/Code/scenes/story_characters/OpeningSceneTalker.h"
+#include "Software/Code/scenes/story_characters/RedPulseSceneDirector.h"
+#include "Software/Code/scenes/story_characters/RiseSceneDirector.h"
+#include "Software/Code/scenes/story_characters/SceneCueDirector.h"
+#include "Software/Code/scenes/story_characters/SceneExtras.h"
+#include "Software/Code/scenes/story_characters/SceneOpeningDirector.h"
+#include "Software/Code/scenes/story_characters/SceneShooter.h"
+#include "Software/Code/scenes/story_characters/SceneWalkerVictim.h"
+#include "Software/Code/scenes/story_characters/SpeakerCameraHost.h"
+#include "Software/Code/scenes/story_characters/SpotDialogueCharacter.h"
 #include "Software/Code/scenes/story_characters/SceneEventTrigger.h"
+#include "Software/Code/scenes/story_characters/SceneFacingTalker.h"
 #include "Software/Code/scenes/story_characters/SceneWalkerStandIns.h"
 #include "Software/Code/scenes/story_characters/SceneWeaponTaker.h"
+#include "Software/Code/scenes/story_characters/SceneZoneTalker.h"
+#include "Software/Code/scenes/story_characters/WakeUpSceneDirector.h"
+#include "Software/Code/scenes/story_characters/WalkUpSceneDirector.h"
 #include "Software/Code/scenes/story_characters/WalkOutSceneCharacter.h"
 #include "runekiln/lib/script/ScriptKeys.h"
 
@@ -49,6 +75,78 @@ constexpr EventEntry kEvents[] = {
     {objSceneWeaponTaker, gml::kEventCreate, 0, objSceneWeaponTaker_Create},
     {objSceneWeaponTaker, gml::kEventStep, gml::kStepNormal, objSceneWeaponTaker_Step},
     {objSceneWeaponTaker, gml::kEventDraw, 0, objSceneWeaponTaker_Draw},
+    // The conversation hosts, directors and talkers of the story scenes.
+    {objSceneConversationHost, gml::kEventCreate, 0, objSceneConversationHost_Create},
+    {objSceneConversationHost, gml::kEventStep, gml::kStepNormal, objSceneConversationHost_Step},
+    {objSceneSpeakerCameraHost, gml::kEventCreate, 0, objSceneSpeakerCameraHost_Create},
+    {objSceneSpeakerCameraHost, gml::kEventStep, gml::kStepNormal, objSceneSpeakerCameraHost_Step},
+    {objOpeningSceneTalker, gml::kEventCreate, 0, objOpeningSceneTalker_Create},
+    {objOpeningSceneTalker, gml::kEventStep, gml::kStepNormal, objOpeningSceneTalker_Step},
+    {objSceneConversationDirector, gml::kEventCreate, 0, objSceneConversationDirector_Create},
+    {objSceneConversationDirector, gml::kEventStep, gml::kStepNormal, objSceneConversationDirector_Step},
+    // The spot character's family shares its create.
+    {objSceneEndTrigger, gml::kEventCreate, 0, spot_family_create},
+    {objSpotDialogueCharacter, gml::kEventCreate, 0, spot_family_create},
+    {objCheckpointTalkZone, gml::kEventCreate, 0, spot_family_create},
+    {objPassageCover, gml::kEventCreate, 0, spot_family_create},
+    {objCharacterSwapDirector, gml::kEventCreate, 0, spot_family_create},
+    {objSpotDialogueCharacter, gml::kEventStep, gml::kStepNormal, objSpotDialogueCharacter_Step},
+    {objCharacterSwapDirector, gml::kEventStep, gml::kStepNormal, objCharacterSwapDirector_Step},
+    {objMarkedSceneTalker, gml::kEventCreate, 0, objMarkedSceneTalker_Create},
+    {objMarkedSceneTalker, gml::kEventStep, gml::kStepNormal, objMarkedSceneTalker_Step},
+    {objMarkedSceneTalker, gml::kEventDraw, 0, objMarkedSceneTalker_Draw},
+    {objSceneConversationTrigger, gml::kEventStep, gml::kStepNormal, objSceneConversationTrigger_Step},
+    {objSceneConversationTrigger, gml::kEventDraw, 0, objSceneConversationTrigger_Draw},
+    {objGateKeeperTalker, gml::kEventCreate, 0, objGateKeeperTalker_Create},
+    {objGateKeeperTalker, gml::kEventStep, gml::kStepNormal, objGateKeeperTalker_Step},
+    {objGateKeeperTalker, gml::kEventDraw, 0, objGateKeeperTalker_Draw},
+    // The scene characters' shared create (the gunmen's leader keeps its
+    // own folder's registration).
+    {objCrowdDispersalTalker, gml::kEventCreate, 0, scene_character_create},
+    {objClearedRoomTalker, gml::kEventCreate, 0, scene_character_create},
+    {objCrowdDispersalTalker, gml::kEventStep, gml::kStepNormal, objCrowdDispersalTalker_Step},
+    {objSceneOpeningDirector, gml::kEventCreate, 0, objSceneOpeningDirector_Create},
+    {objSceneOpeningDirector, gml::kEventStep, gml::kStepNormal, objSceneOpeningDirector_Step},
+    {objSceneDepartingFigure, gml::kEventCreate, 0, objSceneDepartingFigure_Create},
+    {objSceneDepartingFigure, gml::kEventStep, gml::kStepNormal, objSceneDepartingFigure_Step},
+    {objRiseSceneDirector, gml::kEventCreate, 0, objRiseSceneDirector_Create},
+    {objRiseSceneDirector, gml::kEventStep, gml::kStepNormal, objRiseSceneDirector_Step},
+    {objSceneCueDirector, gml::kEventCreate, 0, objSceneCueDirector_Create},
+    {objSceneCueDirector, gml::kEventStep, gml::kStepNormal, objSceneCueDirector_Step},
+    {objApproachingTalker, gml::kEventCreate, 0, objApproachingTalker_Create},
+    {objApproachingTalker, gml::kEventStep, gml::kStepNormal, objApproachingTalker_Step},
+    {objApproachingTalker, gml::kEventDraw, 0, objApproachingTalker_Draw},
+    // The red-pulse scene: its director, the shooter and the victim.
+    {objRedPulseSceneDirector, gml::kEventCreate, 0, objRedPulseSceneDirector_Create},
+    {objRedPulseSceneDirector, gml::kEventStep, gml::kStepNormal, objRedPulseSceneDirector_Step},
+    {objRedPulseSceneDirector, gml::kEventDraw, 0, objRedPulseSceneDirector_Draw},
+    {objRedPulseSceneDirector, gml::kEventAlarm, 0, objRedPulseSceneDirector_Alarm0},
+    {objRedPulseSceneDirector, gml::kEventOther, gml::kOtherRoomStart, objRedPulseSceneDirector_RoomStart},
+    {objRedPulseSceneDirector, gml::kEventOther, gml::kOtherRoomEnd, objRedPulseSceneDirector_RoomEnd},
+    {objSceneShooter, gml::kEventCreate, 0, objSceneShooter_Create},
+    {objSceneShooter, gml::kEventStep, gml::kStepNormal, objSceneShooter_Step},
+    {objSceneWalkerVictim, gml::kEventAlarm, 0, objSceneWalkerVictim_Alarm0},
+    {objSceneWalkerVictim, gml::kEventDraw, 0, objSceneWalkerVictim_Draw},
+    {objWakeUpSceneDirector, gml::kEventCreate, 0, objWakeUpSceneDirector_Create},
+    {objWakeUpSceneDirector, gml::kEventStep, gml::kStepNormal, objWakeUpSceneDirector_Step},
+    {objWalkUpSceneDirector, gml::kEventCreate, 0, objWalkUpSceneDirector_Create},
+    {objWalkUpSceneDirector, gml::kEventStep, gml::kStepNormal, objWalkUpSceneDirector_Step},
+    // The extras: the glow's draw and the idle extra's pause.
+    {objSceneGlowSprite, gml::kEventDraw, 0, objSceneGlowSprite_Draw},
+    {objSceneIdleExtra, gml::kEventOther, gml::kOtherAnimationEnd, objSceneIdleExtra_AnimationEnd},
+    {objSceneZoneTalker, gml::kEventCreate, 0, objSceneZoneTalker_Create},
+    {objSceneZoneTalker, gml::kEventStep, gml::kStepNormal, objSceneZoneTalker_Step},
+    {objSceneZoneTalker, gml::kEventDraw, 0, objSceneZoneTalker_Draw},
+    {objSceneZoneTalker, gml::kEventOther, gml::kOtherAnimationEnd, objSceneZoneTalker_AnimationEnd},
+    {objSceneFacingTalker, gml::kEventCreate, 0, objSceneFacingTalker_Create},
+    {objSceneFacingTalker, gml::kEventStep, gml::kStepNormal, objSceneFacingTalker_Step},
+    {objClearedRoomTalker, gml::kEventStep, gml::kStepNormal, objClearedRoomTalker_Step},
+    {objClearedRoomTalker, gml::kEventOther, gml::kOtherRoomStart, objClearedRoomTalker_RoomStart},
+    {objCharacterHandoverTalker, gml::kEventCreate, 0, objCharacterHandoverTalker_Create},
+    {objCharacterHandoverTalker, gml::kEventStep, gml::kStepNormal, objCharacterHandoverTalker_Step},
+    {objArmedGuardTalker, gml::kEventCreate, 0, objArmedGuardTalker_Create},
+    {objArmedGuardTalker, gml::kEventStep, gml::kStepNormal, objArmedGuardTalker_Step},
+    {objArmedGuardTalker, gml::kEventDraw, 0, objArmedGuardTalker_Draw},
 };
 
 }  // namespace

@@ -52,8 +52,6 @@ void scene_end_leave()
 
 }  // namespace
 
-void create_clear_variable58(GMLInstance* self, GMLInstance*) { set(self, VariableId::halted, 0); }
-
 void objSceneEndTrigger_Step(GMLInstance* self, GMLInstance*)
 {
     if (global_number(GlobalSlot::scene_event_flag) == 0) return;

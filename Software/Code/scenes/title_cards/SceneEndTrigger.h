@@ -11,8 +11,6 @@ namespace gml {
 class GMLInstance;
 }  // namespace gml
 
-// The create that several scene objects share: halted := 0.
-void create_clear_variable58(gml::GMLInstance* self, gml::GMLInstance* other);
 // Nothing while the flag is 0, halted is not 0 or the player is at y 360
 // or above it.
 void objSceneEndTrigger_Step(gml::GMLInstance* self, gml::GMLInstance* other);

@@ -84,7 +84,6 @@ constexpr EventEntry kEvents[] = {
     {objAmbushScene, gml::kEventDraw, 0, objAmbushScene_Draw},
     {objAmbushScene, gml::kEventKeyPress, kVkR, objAmbushScene_KeyR},
     {objAmbushScene, gml::kEventOther, gml::kOtherRoomStart, objAmbushScene_RoomStart},
-    {objSceneEndTrigger, gml::kEventCreate, 0, create_clear_variable58},
     {objSceneEndTrigger, gml::kEventStep, gml::kStepNormal, objSceneEndTrigger_Step},
     // The climax scene; the two film burns (the scene's alarm is the shared
     // flag handler, its room end the shared surface room end).

@@ -55,7 +55,6 @@ constexpr EventEntry kEvents[] = {
     {objScriptedKillIntro, gml::kEventCreate, 0, objScriptedKillIntro_Create},
     {objScriptedKillIntro, gml::kEventStep, gml::kStepNormal, objScriptedKillIntro_Step},
     // The passage's cover, in its least form.
-    {objPassageCover, gml::kEventCreate, 0, objPassageCover_Create},
     {objPassageCover, gml::kEventStep, gml::kStepNormal, objPassageCover_Step},
     // The idle cycles: a play, a rest on the wrapped frame, a play again.
     // The fixed rest of 100 steps, resumed at 0.125.

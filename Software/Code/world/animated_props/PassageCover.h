@@ -1,5 +1,6 @@
 // The least form of the passage's cover (objPassageCover, object 1305), as
-// far as the passage exit needs it: it starts unkicked (state 0) and spins
+// far as the passage exit needs it: it starts unkicked (state 0, from the
+// spot character family's create in scenes/story_characters/) and spins
 // by its speed while the kick sends it sliding. Drawn by default.
 #pragma once
 
@@ -7,7 +8,5 @@ namespace gml {
 class GMLInstance;
 }  // namespace gml
 
-// state := 0.
-void objPassageCover_Create(gml::GMLInstance* self, gml::GMLInstance* other);
 // image_angle += speed.
 void objPassageCover_Step(gml::GMLInstance* self, gml::GMLInstance* other);

@@ -229,11 +229,14 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // plant and the post, two barrels, the drop and its splash, the
     // shutter), and the 17 of the interaction points (the figures, the
     // furniture, the sacks, the keys, the gun stand and its gun, the
-    // ammunition box and its glow, a telephone and two pictures), and the
-    // editor text field's preview panel; and the 57 of the devices room (the
-    // devices intact, damaged and broken, the fixture and its flash, the
-    // barriers, the tank and its pieces, the fragments and the props).
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 1154);
+    // ammunition box and its glow, a telephone and two pictures), the 29 of
+    // the story characters (the conversation host's room, the opening,
+    // wake-up and red-pulse scenes' figures, bodies, crate, glows and gore),
+    // and the editor text field's preview panel; and the 57 of the devices
+    // room (the devices intact, damaged and broken, the fixture and its
+    // flash, the barriers, the tank and its pieces, the fragments and the
+    // props).
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 1183);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);

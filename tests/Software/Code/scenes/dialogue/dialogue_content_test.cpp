@@ -63,7 +63,8 @@ TEST_F(DialogueContentTest, EveryEntryShowsItsPortraitPagesAndLastPage)
 // dialogues and pages. Room 266's dialogue 0 is four entries (three page
 // sets by the ending flags and the portrait alone), so part 5 counts its
 // 121 dialogues as 124. Part 2 holds the interaction points' demo room 18
-// too: one block of three one-page dialogues.
+// too: one block of three one-page dialogues; part 4 the conversation
+// host's demo room 77: one block of ten dialogues, eleven pages.
 TEST_F(DialogueContentTest, ThePartsHoldTheStorysRoomsDialoguesAndPages)
 {
     struct Counts {
@@ -71,7 +72,7 @@ TEST_F(DialogueContentTest, ThePartsHoldTheStorysRoomsDialoguesAndPages)
     };
     const Counts kCounts[] = {
         {1, 18, 19, 19, 101, 226}, {2, 23, 29, 29, 167, 366}, {3, 19, 26, 25, 157, 301},
-        {4, 18, 24, 24, 104, 214}, {5, 18, 18, 18, 124, 306}, {6, 7, 11, 11, 32, 51},
+        {4, 19, 25, 25, 114, 225}, {5, 18, 18, 18, 124, 306}, {6, 7, 11, 11, 32, 51},
     };
     for (const Counts& want : kCounts) {
         SCOPED_TRACE("part " + std::to_string(want.part));
@@ -105,7 +106,16 @@ TEST_F(DialogueContentTest, ThePartsUseTheirTextIds)
     };
     const std::map<int, std::vector<Span>> kExact = {
         {3, {{364, 805}, {834, 865}, {960, 971}, {1074, 1149}, {1702, 1731}, {2914, 2923}}},
-        {4, {{20, 81}, {122, 337}, {342, 363}, {806, 833}, {866, 911}, {1296, 1329}, {1548, 1555}, {2928, 2939}}},
+        {4,
+         {{20, 81},
+          {122, 337},
+          {342, 363},
+          {806, 833},
+          {866, 911},
+          {1296, 1329},
+          {1548, 1555},
+          {2928, 2939},
+          {2950, 2971}}},
     };
     const std::map<int, Span> kWithin = {{1, {82, 2645}}, {2, {912, 2649}}};
     std::map<int, std::set<int>> usedBy;

@@ -1,0 +1,17 @@
+// The crowd dispersal talker (objCrowdDispersalTalker, object 1229): a
+// player strictly inside y > 488, 360 < x < 440 is held and dialogues 0 to
+// 10 run in a row, the player turned toward the talker by 10 degrees a
+// step, the camera 40 px beside the speaker; while the scene runs every
+// enemy becomes a harmless walking copy that strolls to a spot near the
+// bottom middle of the room. At the end control comes back, the level exit
+// opens and the level-clear banner appears at the talker.
+#pragma once
+
+namespace gml {
+class GMLInstance;
+}  // namespace gml
+
+// The create the scene characters 823, 948, 1229, 1287, 1317, 1472, 1558
+// and 1937 share: image_speed 0, scene_state 0.
+void scene_character_create(gml::GMLInstance* self, gml::GMLInstance* other);
+void objCrowdDispersalTalker_Step(gml::GMLInstance* self, gml::GMLInstance* other);
