@@ -32,7 +32,6 @@ double walk_advance(GMLInstance* p)
 
 using gml::GMLInstance;
 
-
 void objFootstepSpawner_Step(GMLInstance*, GMLInstance*)
 {
     using namespace footstep_spawner;

@@ -181,7 +181,6 @@ double catch_bullets(GMLInstance* self, ObjectId bullets)
 
 using gml::GMLInstance;
 
-
 namespace qwv2::downed {
 
 void lookout_melee_block(GMLInstance* self)
@@ -219,8 +218,8 @@ void objPatrolLookout_Shot(GMLInstance* self, GMLInstance* other)
     using namespace lookout_takedown;
     const double caught = catch_bullets(self, ObjectId::objPlayerBullet);
     set_global(GlobalSlot::screen_shake, 5.0);
-    GMLInstance* corpse =
-        corpse_at(self, get(other, Builtin::direction), std::min(gml::random_real(1) + 1 + 0.5 * caught, kFastestCorpse));
+    GMLInstance* corpse = corpse_at(self, get(other, Builtin::direction),
+                                    std::min(gml::random_real(1) + 1 + 0.5 * caught, kFastestCorpse));
     if (corpse != nullptr) {
         set(corpse, Builtin::sprite_index, caught > 2 ? kManyBulletsCorpse : kFewBulletsCorpse);
         set(corpse, Builtin::image_index,

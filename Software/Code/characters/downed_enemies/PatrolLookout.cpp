@@ -54,8 +54,8 @@ GMLInstance* waypoint(GMLInstance* self)
     using namespace patrol_lookout;
     if (get(self, VariableId::last_waypoint) < 0) return nullptr;
     const double index = get(self, VariableId::count);
-    const double id =
-        gml::value_number(gml::value_element(slot(self, VariableId::waypoints), index < 0 ? 0u : static_cast<uint32_t>(index)));
+    const double id = gml::value_number(
+        gml::value_element(slot(self, VariableId::waypoints), index < 0 ? 0u : static_cast<uint32_t>(index)));
     return exists(static_cast<int32_t>(id)) ? instance_of(id) : nullptr;
 }
 
@@ -117,7 +117,6 @@ void raise_alarm_at_frame_4(GMLInstance* self)
 }  // namespace patrol_lookout
 
 using gml::GMLInstance;
-
 
 void objPatrolLookout_Create(GMLInstance* self, GMLInstance*)
 {

@@ -30,7 +30,6 @@ constexpr double kUpFrame = 4;
 
 using gml::GMLInstance;
 
-
 void objAlertFigure_Alarm0(GMLInstance* self, GMLInstance*)
 {
     using namespace shootable_figures;

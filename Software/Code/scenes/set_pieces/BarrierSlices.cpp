@@ -20,7 +20,6 @@ constexpr double kGlintFrames = 8;
 
 using gml::GMLInstance;
 
-
 void objBarrierSlice_Create(GMLInstance* self, GMLInstance*)
 {
     using namespace barrier_slices;
@@ -57,7 +56,6 @@ void barrier_glint_step(GMLInstance* self, GMLInstance*)
     using namespace barrier_slices;
     if (get(self, Builtin::image_index) < kGlintFrames)
         set(self, Builtin::image_index, get(self, Builtin::image_index) + get(self, VariableId::frame_step));
-    else
-        gml::instance_destroy(self);
+    else gml::instance_destroy(self);
     qwv2::props::set_image_alpha(self, gml::random_real(1));
 }

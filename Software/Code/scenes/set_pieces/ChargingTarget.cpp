@@ -89,7 +89,6 @@ void named_pieces(GMLInstance* self)
 
 using gml::GMLInstance;
 
-
 void objSetPieceTarget_Create(GMLInstance* self, GMLInstance*)
 {
     using namespace charging_target;

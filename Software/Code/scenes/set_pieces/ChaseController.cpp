@@ -95,7 +95,6 @@ void empty_gun(GMLInstance* self, GMLInstance* player)
 
 using gml::GMLInstance;
 
-
 void objChaseController_Create(GMLInstance* self, GMLInstance*)
 {
     using namespace chase_controller;

@@ -28,7 +28,6 @@ void band(double x1, double x2, double left, double right)
 
 using gml::GMLInstance;
 
-
 void objSideCurtain_Draw(GMLInstance* self, GMLInstance*)
 {
     using namespace curtain_and_wreck;
@@ -37,16 +36,13 @@ void objSideCurtain_Draw(GMLInstance* self, GMLInstance*)
     const double x = get(self, Builtin::x);
     const double bottom = gml::value_number(&gml::room_height_global());
     gml::draw_set_colour(Value(kBlack));
-    if (flip == 0)
-        gml::draw_rectangle(Value(-10), Value(kBeyondTop), Value(x - kEdge), Value(bottom), Value(0));
+    if (flip == 0) gml::draw_rectangle(Value(-10), Value(kBeyondTop), Value(x - kEdge), Value(bottom), Value(0));
     else
         gml::draw_rectangle(Value(x + kEdge), Value(kBeyondTop), Value(gml::value_number(&gml::room_width_global())),
                             Value(bottom), Value(0));
     qwv2::props::set_blend_mode(2);
-    if (flip == 0)
-        band(x - kEdge, x, kWhite, kBlack);
-    else
-        band(x, x + kEdge, kBlack, kWhite);
+    if (flip == 0) band(x - kEdge, x, kWhite, kBlack);
+    else band(x, x + kEdge, kBlack, kWhite);
     qwv2::props::set_blend_mode(0);
 }
 

@@ -63,9 +63,9 @@ void make_slice(GMLInstance* self, int32_t i)
         set(slice, VariableId::i, i);
         set(slice, VariableId::mid_y, get(self, VariableId::mid_y));
         set(slice, VariableId::hit_dir, hitDir);
-        double push = gml::point_distance(get(slice, Builtin::x), i * 2, get(slice, Builtin::x),
-                                          get(slice, VariableId::mid_y)) *
-                      0.05;
+        double push =
+            gml::point_distance(get(slice, Builtin::x), i * 2, get(slice, Builtin::x), get(slice, VariableId::mid_y)) *
+            0.05;
         if (push < 1) push = 1;
         set(slice, VariableId::push, push);
         gml::motion_add(slice, Value(hitDir), Value(gml::random_real(push / 2)));
@@ -136,7 +136,6 @@ void finish_rewind(GMLInstance* self, uint32_t count)
 
 using gml::GMLInstance;
 
-
 void objRewindingBarrier_Create(GMLInstance* self, GMLInstance*)
 {
     using namespace rewinding_barrier;
@@ -173,10 +172,8 @@ void objRewindingBarrier_Step(GMLInstance* self, GMLInstance*)
     set(self, VariableId::i, count);
     if (moving == 1) record(self, count);
     if (get(self, VariableId::rewinding) != 1) return;
-    if (get(self, VariableId::recorded_frames) > 0)
-        play_back(self, count);
-    else
-        finish_rewind(self, count);
+    if (get(self, VariableId::recorded_frames) > 0) play_back(self, count);
+    else finish_rewind(self, count);
 }
 
 void objRewindingBarrier_MeetsTarget(GMLInstance* self, GMLInstance*)

@@ -84,8 +84,7 @@ void become_downed(GMLInstance* self, double px, double py, double angle)
 void become_gunman(GMLInstance* self, double direction)
 {
     using namespace second_set_piece;
-    if (GMLInstance* gunman = turn_into(self, ObjectId::objSetPieceGunman))
-        set(gunman, Builtin::direction, direction);
+    if (GMLInstance* gunman = turn_into(self, ObjectId::objSetPieceGunman)) set(gunman, Builtin::direction, direction);
 }
 
 // Every objEnemyHold's active; the first one's is the value kept.
@@ -153,9 +152,9 @@ void shoot(GMLInstance* self, double sideX, double sideY, double side)
 {
     using namespace second_set_piece;
     const double d = get(self, Builtin::direction);
-    const double id = create(x_of(self) + gml::lengthdir_x(32, d) + gml::lengthdir_x(sideX, d + side),
-                             y_of(self) + gml::lengthdir_y(32, d) + gml::lengthdir_y(sideY, d + side),
-                             ObjectId::objEnemyBullet);
+    const double id =
+        create(x_of(self) + gml::lengthdir_x(32, d) + gml::lengthdir_x(sideX, d + side),
+               y_of(self) + gml::lengthdir_y(32, d) + gml::lengthdir_y(sideY, d + side), ObjectId::objEnemyBullet);
     set(self, VariableId::spawned, id);
     const double heading = d - 3 + gml::random_real(6);
     set_direction(id, heading);
@@ -277,7 +276,6 @@ void gunman_aim(GMLInstance* self, GMLInstance* p)
 
 using gml::GMLInstance;
 
-
 void objSetPieceTalker_Create(GMLInstance* self, GMLInstance*)
 {
     using namespace second_set_piece;
@@ -291,10 +289,8 @@ void objSetPieceTalker_Step(GMLInstance* self, GMLInstance*)
 {
     using namespace second_set_piece;
     if (get(self, VariableId::stage_index) == 0) {
-        if (get(self, VariableId::wait_timer) > 0)
-            add(self, VariableId::wait_timer, -1);
-        else
-            talker_checkpoint(self);
+        if (get(self, VariableId::wait_timer) > 0) add(self, VariableId::wait_timer, -1);
+        else talker_checkpoint(self);
     }
     if (get(self, VariableId::stage_index) == 1) {
         follow_self(self);

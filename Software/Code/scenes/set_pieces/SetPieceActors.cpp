@@ -128,9 +128,9 @@ void hit_test(GMLInstance* self, double vulnerable, bool right)
             const double angle = get(self, Builtin::image_angle);
             const double dy = gml::random_real(4);
             const double dx = gml::random_real(4);
-            const double id = create(x_of(self) + gml::lengthdir_x(4, angle - 45) - 2 + dx,
-                                     y_of(self) + gml::lengthdir_y(4, angle - 45) - 2 + dy,
-                                     ObjectId::objSetPieceHitDebris);
+            const double id =
+                create(x_of(self) + gml::lengthdir_x(4, angle - 45) - 2 + dx,
+                       y_of(self) + gml::lengthdir_y(4, angle - 45) - 2 + dy, ObjectId::objSetPieceHitDebris);
             set(self, VariableId::spawned, id);
             set_direction(id, debris_direction(self, right));
             set_speed(id, gml::random_real(5));
@@ -196,10 +196,8 @@ void right_wander(GMLInstance* self)
     const double phase = 2 * get(self, VariableId::dir_angle);
     const double tx = get(self, VariableId::wander_x) + gml::lengthdir_x(16, phase);
     const double ty = get(self, VariableId::wander_y) + gml::lengthdir_y(16, phase);
-    if (gml::point_distance(x_of(self), y_of(self), tx, ty) > 0)
-        push_toward(self, tx, ty, 0.15, 2);
-    else
-        qwv2::props::set_friction(self, 0.25);
+    if (gml::point_distance(x_of(self), y_of(self), tx, ty) > 0) push_toward(self, tx, ty, 0.15, 2);
+    else qwv2::props::set_friction(self, 0.25);
 }
 
 void right_charge(GMLInstance* self)
@@ -301,8 +299,7 @@ bool spread(GMLInstance* self, GMLInstance* anchor)
 {
     using namespace setpiece_actors;
     GMLInstance* p = player();
-    if (!player_exists() || p == nullptr || !(y_of(p) < y_of(anchor) + 64) || !right_actor_standing())
-        return false;
+    if (!player_exists() || p == nullptr || !(y_of(p) < y_of(anchor) + 64) || !right_actor_standing()) return false;
     if (get(self, Builtin::sprite_index) == kWanderSprite) {
         set(self, Builtin::image_index, 0.0);
         set(self, Builtin::sprite_index, kSpreadSprite);
@@ -318,8 +315,7 @@ bool spread(GMLInstance* self, GMLInstance* anchor)
     }
     set(self, VariableId::cooldown, 3);
     play_sound(ToIndex(SoundId::sound_120));
-    for (int n = 0; n < 3; ++n)
-        fire_touch_target(self, get(self, Builtin::image_angle) - 15 + gml::random_real(30), 8);
+    for (int n = 0; n < 3; ++n) fire_touch_target(self, get(self, Builtin::image_angle) - 15 + gml::random_real(30), 8);
     return true;
 }
 
@@ -355,10 +351,8 @@ void left_fight(GMLInstance* self, GMLInstance* anchor)
     }
     const double wx = get(self, VariableId::wander_x);
     const double wy = get(self, VariableId::wander_y);
-    if (gml::point_distance(x_of(self), y_of(self), wx, wy) > 48)
-        push_toward(self, wx, wy, 0.25, 2);
-    else
-        qwv2::props::set_friction(self, 0.25);
+    if (gml::point_distance(x_of(self), y_of(self), wx, wy) > 48) push_toward(self, wx, wy, 0.25, 2);
+    else qwv2::props::set_friction(self, 0.25);
     ease_amplitude(self);
     const double frame = get(self, Builtin::image_index);
     const double sprite = get(self, Builtin::sprite_index);
@@ -387,7 +381,6 @@ void create_common(GMLInstance* self)
 }  // namespace setpiece_actors
 
 using gml::GMLInstance;
-
 
 void objSetPieceRightActor_Create(GMLInstance* self, GMLInstance*)
 {
@@ -428,10 +421,8 @@ void objSetPieceRightActor_Step(GMLInstance* self, GMLInstance*)
         set(self, Builtin::y, y_of(anchor));
         return;
     }
-    if (player_exists())
-        hit_test(self, kStrikeSprite, true);
-    else
-        set(self, VariableId::attack_state, 0);
+    if (player_exists()) hit_test(self, kStrikeSprite, true);
+    else set(self, VariableId::attack_state, 0);
     if (get(self, VariableId::attack_state) == 0) right_wander(self);
     if (get(self, VariableId::attack_state) == 1) right_charge(self);
     if (get(self, VariableId::attack_state) == 2) right_strike(self, anchor);

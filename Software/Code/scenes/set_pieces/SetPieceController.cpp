@@ -144,7 +144,8 @@ void measuring_pass(GMLInstance* actor, double ax, double ay)
 {
     using namespace setpiece_controller;
     start_pass(actor, ax, ay);
-    set(actor, VariableId::wave_phase_next, get(actor, VariableId::dir_angle) + (1 - get(actor, VariableId::beaten)) * 3);
+    set(actor, VariableId::wave_phase_next,
+        get(actor, VariableId::dir_angle) + (1 - get(actor, VariableId::beaten)) * 3);
     set(actor, VariableId::measured_distance,
         gml::point_distance(ax, ay, get(actor, Builtin::x), get(actor, Builtin::y)));
     while (room_for_segment(actor, ax, ay)) {
@@ -275,7 +276,6 @@ using gml::GMLInstance;
 
 namespace qwv2::set_pieces {
 
-
 void chain_step(GMLInstance* actor, double ax, double ay)
 {
     using namespace setpiece_controller;
@@ -326,7 +326,6 @@ void chain_draw(GMLInstance* actor, double ax, double ay, double phaseStep, bool
 }
 
 }  // namespace qwv2::set_pieces
-
 
 void objSetPieceController_Create(GMLInstance* self, GMLInstance*)
 {

@@ -41,7 +41,6 @@ void send_flyby(GMLInstance* self, double x, double y, double angle)
 
 using gml::GMLInstance;
 
-
 void objSetPieceWalkIn_Create(GMLInstance* self, GMLInstance*)
 {
     using namespace setpiece_walk_in;
