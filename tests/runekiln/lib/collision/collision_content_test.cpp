@@ -84,8 +84,14 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // doors and the secondary wall, and the scene pickup (1792), which stops
     // at a wall; the blast (1397), which meets both swinging doors, the
     // player and enemy parents and the solid obstacle; the touch-animated
-    // props (731, 1301), which the player parent touches.
-    EXPECT_EQ(manager.ReadCollisionEvents(eventsIn, 2334), 210);
+    // props (731, 1301), which the player parent touches; the set pieces'
+    // walk-in pieces (1814), which meet each other, the walker (2200), which
+    // takes the floor markers, the walker, the gunman, the charging target,
+    // the lookout and the two shootable figures (2204, 1828, 1880, 914,
+    // 1969), which the player bullet meets (the lookout thrown weapons
+    // too), and the rewinding barrier (1825), which the charging target
+    // breaks.
+    EXPECT_EQ(manager.ReadCollisionEvents(eventsIn, 2334), 218);
     ASSERT_NE(manager.EventList(25), nullptr);
     EXPECT_EQ(manager.EventList(25)->objects, (std::vector<int32_t>{36, 997}));
     ASSERT_NE(manager.EventList(35), nullptr);
@@ -227,8 +233,11 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // shutter), and the 17 of the interaction points (the figures, the
     // furniture, the sacks, the keys, the gun stand and its gun, the
     // ammunition box and its glow, a telephone and two pictures), and the
-    // editor text field's preview panel.
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 1097);
+    // editor text field's preview panel, and the 32 of the set pieces (the
+    // actors' poses, the controller, the walk-in pieces, debris and flyby,
+    // the barrier, its glint, the charging target and its wreck, the chase
+    // player's gun poses, the armed actor's forms).
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 1129);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);
