@@ -27,8 +27,8 @@ void RewindingBarrierStep32Slices(benchmark::State& state)
     // Slices that keep moving, so every step records a column, and a rewind
     // under way, so every step plays the column back.
     for (uint32_t i = 0; i < 32; ++i) {
-        GMLInstance* slice = script::instance_of(
-            gml::value_number(gml::value_element(script::slot(barrier, VariableId::pieces), i)));
+        GMLInstance* slice =
+            script::instance_of(gml::value_number(gml::value_element(script::slot(barrier, VariableId::pieces), i)));
         script::set(slice, Builtin::speed, 1.0);
     }
     objRewindingBarrier_Step(barrier, barrier);
@@ -60,10 +60,10 @@ void ChainPassDraw(benchmark::State& state)
     SetPieceRuntime room;
     room.Start();
     const Fight fight = chained_fight();
-    benchsupport::time_draw_recording(
-        state, [&fight] { objSetPieceController_Draw(fight.controller, fight.controller); });
-    state.counters["segments"] = script::get(fight.right, VariableId::loop_index) +
-                                 script::get(fight.left, VariableId::loop_index);
+    benchsupport::time_draw_recording(state,
+                                      [&fight] { objSetPieceController_Draw(fight.controller, fight.controller); });
+    state.counters["segments"] =
+        script::get(fight.right, VariableId::loop_index) + script::get(fight.left, VariableId::loop_index);
     room.Stop();
 }
 BENCHMARK(ChainPassDraw)->Unit(benchmark::kMicrosecond);

@@ -233,11 +233,11 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // shutter), and the 17 of the interaction points (the figures, the
     // furniture, the sacks, the keys, the gun stand and its gun, the
     // ammunition box and its glow, a telephone and two pictures), and the
-    // editor text field's preview panel, and the 32 of the set pieces (the
+    // editor text field's preview panel, and the 33 of the set pieces (the
     // actors' poses, the controller, the walk-in pieces, debris and flyby,
-    // the barrier, its glint, the charging target and its wreck, the chase
+    // the barrier, its slices and glint, the charging target and its wreck, the chase
     // player's gun poses, the armed actor's forms).
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 1129);
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 1130);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);

@@ -58,9 +58,8 @@ TEST_F(LookoutAndFootsteps, MarksFallAtPhases4And12AndOnlyWhileWalking)
         size_t marks;
     };
     const Case cases[] = {
-        {"phase 4 just passed", 4.05, 1, 1},  {"phase 12 just passed", 12.05, 1, 1},
-        {"between the feet", 8, 1, 0},        {"the wrapped phase 1", 1, 1, 0},
-        {"standing on phase 4", 4, 0, 0},
+        {"phase 4 just passed", 4.05, 1, 1}, {"phase 12 just passed", 12.05, 1, 1}, {"between the feet", 8, 1, 0},
+        {"the wrapped phase 1", 1, 1, 0},    {"standing on phase 4", 4, 0, 0},
     };
     GMLInstance* spawner = Put(ObjectId::objFootstepSpawner, 0, 0);
     for (const Case& c : cases) {

@@ -104,10 +104,7 @@ public:
         return found;
     }
     static size_t Count(ObjectId object) { return All(object).size(); }
-    static bool Alive(const GMLInstance* i)
-    {
-        return i->core != nullptr && i->core->IsLive() && !i->queuedForDestroy;
-    }
+    static bool Alive(const GMLInstance* i) { return i->core != nullptr && i->core->IsLive() && !i->queuedForDestroy; }
     static void Step(int32_t steps = 1)
     {
         for (int32_t i = 0; i < steps; ++i) {

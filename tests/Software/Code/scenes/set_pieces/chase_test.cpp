@@ -28,8 +28,7 @@ protected:
     }
     static GMLInstance* Slice(GMLInstance* barrier, uint32_t i)
     {
-        return script::instance_of(
-            gml::value_number(gml::value_element(script::slot(barrier, VariableId::pieces), i)));
+        return script::instance_of(gml::value_number(gml::value_element(script::slot(barrier, VariableId::pieces), i)));
     }
     static std::vector<GMLInstance*> Rewinding()
     {

@@ -88,10 +88,8 @@ TEST_F(FirstFight, AnActorOnItsAnchorGivesTheWaveNoWeight)
     Set(actor, VariableId::beaten, 1);
     for (auto pass : {0, 1}) {
         SCOPED_TRACE(pass == 0 ? "the draw's fixed form" : "the step's burst pass");
-        if (pass == 0)
-            qwv2::set_pieces::chain_draw(actor, 304, 200, 4, true);
-        else
-            qwv2::set_pieces::chain_step(actor, 304, 200);
+        if (pass == 0) qwv2::set_pieces::chain_draw(actor, 304, 200, 4, true);
+        else qwv2::set_pieces::chain_step(actor, 304, 200);
         EXPECT_EQ(Get(actor, VariableId::measured_distance), 0);
         EXPECT_EQ(Get(actor, VariableId::wave_taper), 0);
         EXPECT_FALSE(std::isnan(Get(actor, VariableId::chain_draw_x)));
