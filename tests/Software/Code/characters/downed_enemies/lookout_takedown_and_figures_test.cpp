@@ -94,8 +94,10 @@ TEST_F(TakedownAndFigures, TheAlertFiguresZoneIsStrictAndOnlyAnUpFigureIsSpoiled
         bool up;
     };
     const Case cases[] = {
-        {"inside", 400, 150, true},      {"on the left bound", 384, 150, false},
-        {"on the right bound", 416, 150, false}, {"on the bottom bound", 400, 200, false},
+        {"inside", 400, 150, true},
+        {"on the left bound", 384, 150, false},
+        {"on the right bound", 416, 150, false},
+        {"on the bottom bound", 400, 200, false},
     };
     GMLInstance* player = Put(ObjectId::objPlayerWithUseKey, 0, 0);
     for (const Case& c : cases) {

@@ -1,6 +1,7 @@
 // A level world for the set pieces and the chase (also used by the
 // benchmarks): every catalogued object with its parent and a collision
-// shape, the set pieces' and the knocked-down enemies' tables, a 640 x 480
+// shape and the content's collision lists, the set pieces' and the
+// knocked-down enemies' tables, a 640 x 480
 // room, and the sprites whose frames the fights step through (3151 with
 // 11, 3153 and 3162 with 11, 3158 with 5, 3163 with 4, the glint's 9);
 // every other sprite is 16 x 16 about its middle with one frame.
@@ -63,6 +64,7 @@ public:
         sprites_.Bind(kSpriteCount);
         worldsupport::set_room_globals(kRoomWidth, kRoomHeight);
         gml::CollisionManager::Instance()->SetupGrid(kRoomWidth + 64, kRoomHeight + 64, 16, 16);
+        worldsupport::use_content_collision_lists();
         return true;
     }
     bool Stop()

@@ -117,10 +117,7 @@ TEST_F(FirstFight, TheFightRunsFromTheWalkInToTheControllersEnd)
     Step(10);
     EXPECT_GT(Get(right, Builtin::x), 200) << "the right piece walks right";
     EXPECT_LT(Get(left, Builtin::x), 440) << "the other walks left";
-    // The pieces meet: the meeting reaches both.
-    Fire(right, gml::kEventCollision, ToIndex(ObjectId::objSetPieceWalkIn), left);
-    Fire(left, gml::kEventCollision, ToIndex(ObjectId::objSetPieceWalkIn), right);
-    Step();
+    for (int step = 0; step < 100 && Count(ObjectId::objSetPieceController) == 0; ++step) Step();
     ASSERT_EQ(Count(ObjectId::objSetPieceController), 1u) << "the pieces met";
     EXPECT_EQ(Count(ObjectId::objSetPieceWalkIn), 0u);
     EXPECT_EQ(Get(player, VariableId::active), 0) << "held while the pieces walk";
