@@ -88,7 +88,7 @@ void credit_kill()
 {
     using namespace lookout_takedown;
     with_object(ObjectId::objPlayableCharacter1048, [](GMLInstance* character) {
-        set(character, VariableId::stage, get(character, VariableId::stage) + 1);
+        set(character, VariableId::special_stage, get(character, VariableId::special_stage) + 1);
         if (GMLInstance* level = first_instance(ObjectId::objGameController)) set(level, VariableId::kill_made, 1);
     });
 }
@@ -134,7 +134,7 @@ void melee_kill(GMLInstance* self, GMLInstance* p, double attackClass)
             }
         }
         settle_corpse_frame(corpse);
-        if (get(p, VariableId::stage) > 1) {
+        if (get(p, VariableId::special_stage) > 1) {
             qwv2::props::set_alarm(corpse, 0, 6);
             spawn_hit_particles(x_of(self), y_of(self), self);
             spawn_hit_particles(x_of(self), y_of(self), self);

@@ -29,10 +29,14 @@ constexpr int kFlungSets = 12;
 double x_of(const GMLInstance* i) { return get(i, Builtin::x); }
 double y_of(const GMLInstance* i) { return get(i, Builtin::y); }
 
-// A piece thrown from the target's middle outward.
-GMLInstance* fling(GMLInstance* self, double px, double py, ObjectId object)
+// A piece thrown outward from a place of its own within 35 px across and
+// 15 px along the target's middle (the y offset drawn first).
+GMLInstance* fling(GMLInstance* self, ObjectId object)
 {
-    using namespace charging_target;
+    const double dy = gml::random_real(30);
+    const double dx = gml::random_real(70);
+    const double px = get(self, Builtin::x) - 35 + dx;
+    const double py = get(self, Builtin::y) - 15 + dy;
     const double id = create(px, py, object);
     set(self, VariableId::spawned, id);
     GMLInstance* piece = instance_of(id);
@@ -137,19 +141,15 @@ void objSetPieceTarget_Shot(GMLInstance* self, GMLInstance*)
         set(c, Builtin::sprite_index, kCorpseSprite);
     }
     for (int n = 0; n < kFlungSets; ++n) {
-        const double dy = gml::random_real(30);
-        const double dx = gml::random_real(70);
-        const double px = x - 35 + dx;
-        const double py = y - 15 + dy;
-        if (GMLInstance* scrap = fling(self, px, py, ObjectId::objWreckPiece)) {
+        if (GMLInstance* scrap = fling(self, ObjectId::objWreckPiece)) {
             qwv2::props::set_friction(scrap, 0.1);
             set(scrap, Builtin::sprite_index, kScrapSprite);
             set(scrap, Builtin::image_angle, gml::random_real(360));
             set(scrap, Builtin::image_index, gml::random_real(100));
             spawn_hit_particles(x_of(scrap), y_of(scrap), self);
         }
-        fling(self, px, py, ObjectId::objGorePiece);
-        fling(self, px, py, ObjectId::objSetPieceHitDebris);
+        fling(self, ObjectId::objGorePiece);
+        fling(self, ObjectId::objSetPieceHitDebris);
     }
     named_pieces(self);
     if (GMLInstance* chase = first_instance(ObjectId::objChaseController)) set(chase, VariableId::state, 0);

@@ -1,5 +1,6 @@
 // The lookout taken out by bullets (every overlapping bullet caught, three
-// or more giving the far-sliding corpse, never faster than 4.5, "1000pts")
+// or more giving the far-sliding corpse, never faster than 4.5, "1000pts",
+// the kill credited to the counting character)
 // and by a thrown weapon (knocked down at speed 2, not below); the alert
 // figure's zone, strict on all three bounds, and its spoiling only while up.
 #include <gtest/gtest.h>
@@ -35,6 +36,8 @@ TEST_F(TakedownAndFigures, EveryOverlappingBulletIsCaughtAndTheCorpseSlidesByThe
         {8, ToIndex(SpriteId::sprite_3276), 4.5, 4.5},
     };
     Put(ObjectId::objPlayerWithUseKey, 600, 440);
+    GMLInstance* counting = Put(ObjectId::objPlayableCharacter1048, 620, 440);
+    GMLInstance* level = Put(ObjectId::objGameController, 0, 0);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bullets);
         GMLInstance* lookout = Lookout();
@@ -56,6 +59,8 @@ TEST_F(TakedownAndFigures, EveryOverlappingBulletIsCaughtAndTheCorpseSlidesByThe
         GMLInstance* corpse = All(ObjectId::objEnemyCorpse)[0];
         EXPECT_EQ(Get(corpse, Builtin::sprite_index), c.sprite);
         EXPECT_EQ(script::global_number(GlobalSlot::level_score) - score, 1000);
+        EXPECT_EQ(Get(counting, VariableId::special_stage), &c - cases + 1) << "the kill credited to the character";
+        EXPECT_EQ(Get(level, VariableId::kill_made), 1);
         EXPECT_EQ(Count(ObjectId::objLookoutPieceA) + Count(ObjectId::objLookoutPieceB), 2u);
         for (ObjectId gone : {ObjectId::objEnemyCorpse, ObjectId::objShotImpactEffect, ObjectId::objPlayerBullet,
                               ObjectId::objLookoutPieceA, ObjectId::objLookoutPieceB, ObjectId::objComboScorePopup})
