@@ -1,7 +1,8 @@
 // The first fight: the appearance flash and the controller's glow drawn 21
 // times down to 0.975; the finale's growth in 21 steps to 3.075; a chain
 // within 22 px of its anchor burst once; an actor on its anchor giving the
-// wave no weight; a controller without its actors waiting; and the whole
+// wave no weight; a controller without its actors waiting; actors with no
+// player family left wandering without facing anyone; and the whole
 // fight from the walk-in to the controller's end.
 #include <gtest/gtest.h>
 
@@ -105,6 +106,28 @@ TEST_F(FirstFight, AControllerWithoutItsActorsSwaysAndWaits)
     EXPECT_EQ(Get(controller, VariableId::stage_index), 1);
     EXPECT_TRUE(Alive(controller));
     EXPECT_EQ(Get(controller, VariableId::dir_angle), 2.5);
+}
+
+TEST_F(FirstFight, ActorsWithNoPlayerFamilyLeftWanderWithoutReadingIt)
+{
+    GMLInstance* controller = Put(ObjectId::objSetPieceController, 320, 200);
+    Set(controller, VariableId::stage_index, 1);
+    GMLInstance* right = Put(ObjectId::objSetPieceRightActor, 336, 200);
+    GMLInstance* left = Put(ObjectId::objSetPieceLeftActor, 304, 200);
+    for (GMLInstance* actor : {right, left}) {
+        Set(actor, Builtin::sprite_index, ToIndex(SpriteId::sprite_3152));
+        Set(actor, Builtin::image_angle, 33);
+    }
+    ASSERT_EQ(Count(ObjectId::objPlayerParent), 0u);
+    for (int step = 0; step < 30; ++step) {
+        objSetPieceRightActor_Step(right, right);
+        objSetPieceLeftActor_Step(left, left);
+    }
+    EXPECT_EQ(Get(right, VariableId::attack_state), 0) << "with no playable character it only wanders";
+    EXPECT_EQ(Get(right, Builtin::image_angle), 33) << "no one to face";
+    EXPECT_EQ(Get(left, Builtin::image_angle), 33);
+    EXPECT_EQ(Get(right, VariableId::beaten), 0);
+    EXPECT_EQ(Get(left, VariableId::beaten), 0);
 }
 
 TEST_F(FirstFight, TheFightRunsFromTheWalkInToTheControllersEnd)
