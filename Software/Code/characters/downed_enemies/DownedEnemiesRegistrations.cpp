@@ -1,7 +1,11 @@
 // The knocked-down enemies' tables.
 #include "Software/Code/base/Registration.h"
 #include "Software/Code/characters/downed_enemies/DownedBodies.h"
+#include "Software/Code/characters/downed_enemies/FootstepSpawner.h"
 #include "Software/Code/characters/downed_enemies/KnockedDownBody.h"
+#include "Software/Code/characters/downed_enemies/LookoutTakedown.h"
+#include "Software/Code/characters/downed_enemies/PatrolLookout.h"
+#include "Software/Code/characters/downed_enemies/ShootableFigures.h"
 #include "Software/Code/characters/downed_enemies/WakingEnemy.h"
 
 namespace qwv2 {
@@ -26,6 +30,19 @@ constexpr EventEntry kDownedEvents[] = {
     {objWakingEnemy, gml::kEventCreate, 0, objWakingEnemy_Create},
     {objWakingEnemy, gml::kEventStep, gml::kStepNormal, objWakingEnemy_Step},
     {objWakingEnemy, gml::kEventCollision, objPlayerBullet, objWakingEnemy_BulletCollision},
+    {objPatrolLookout, gml::kEventCreate, 0, objPatrolLookout_Create},
+    {objPatrolLookout, gml::kEventOther, gml::kOtherRoomStart, objPatrolLookout_RoomStart},
+    {objPatrolLookout, gml::kEventStep, gml::kStepNormal, objPatrolLookout_Step},
+    {objPatrolLookout, gml::kEventOther, gml::kOtherAnimationEnd, objPatrolLookout_AnimationEnd},
+    {objPatrolLookout, gml::kEventDraw, 0, objPatrolLookout_Draw},
+    {objPatrolLookout, gml::kEventCollision, objWeaponParent, objPatrolLookout_MeetsWeapon},
+    {objPatrolLookout, gml::kEventCollision, objPlayerBullet, objPatrolLookout_Shot},
+    {objAlertFigure, gml::kEventAlarm, 0, objAlertFigure_Alarm0},
+    {objAlertFigure, gml::kEventStep, gml::kStepNormal, objAlertFigure_Step},
+    {objAlertFigure, gml::kEventDraw, 0, objAlertFigure_Draw},
+    {objAlertFigure, gml::kEventCollision, objPlayerBullet, objAlertFigure_Shot},
+    {objShootableSceneFigure, gml::kEventCollision, objPlayerBullet, objShootableSceneFigure_Shot},
+    {objFootstepSpawner, gml::kEventStep, gml::kStepNormal, objFootstepSpawner_Step},
 };
 
 }  // namespace

@@ -32,6 +32,9 @@ constexpr double kDemoAmbushDoorAngle = 90;
 // The glint area of the spark room 38, right of and below its corner.
 constexpr double kDemoGlintAreaWidth = 96, kDemoGlintAreaHeight = 48;
 
+// The first fight's second walk-in piece: any angle but 0 walks left.
+constexpr double kDemoLeftWalkInAngle = 180;
+
 }  // namespace
 
 void icc_304_218305(GMLInstance* self, GMLInstance*)
@@ -78,3 +81,5 @@ void icc_67_170000(GMLInstance*, GMLInstance*)
     set_global_value(GlobalSlot::continue_room, room_constant(RoomId::rmContinueRoom));
     set_global_value(GlobalSlot::target_room, room_constant(RoomId::rmContinueRoom));
 }
+
+void icc_351_185010(GMLInstance* self, GMLInstance*) { set_builtin(self, Builtin::image_angle, kDemoLeftWalkInAngle); }

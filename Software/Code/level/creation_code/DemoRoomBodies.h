@@ -5,7 +5,8 @@
 // point there; the light wall of room 3 takes its rectangle over the gap
 // of the room's exit doors; the final-scene trigger of room 247 stands at
 // its active frame 1; the results screen of room 67 continues to the level
-// select.
+// select; the first fight's room 351 turns its second walk-in piece to walk
+// left.
 #pragma once
 
 #include "Software/Code/level/creation_code/BodyRegistry.h"
@@ -24,6 +25,7 @@ void icc_38_138012(gml::GMLInstance* self, gml::GMLInstance* other);
 void icc_75_160006(gml::GMLInstance* self, gml::GMLInstance* other);
 void icc_247_168203(gml::GMLInstance* self, gml::GMLInstance* other);
 void icc_67_170000(gml::GMLInstance* self, gml::GMLInstance* other);
+void icc_351_185010(gml::GMLInstance* self, gml::GMLInstance* other);
 
 namespace qwv2::creation_code {
 
@@ -33,6 +35,7 @@ inline constexpr BodyCode kDemoRoomBodies[] = {
     {CreationCodeBody::icc_75_160006, icc_75_160006},   {CreationCodeBody::icc_247_168203, icc_247_168203},
     {CreationCodeBody::icc_67_170000, icc_67_170000},   {CreationCodeBody::icc_209_209003, icc_209_209003},
     {CreationCodeBody::icc_38_138010, icc_38_138010},   {CreationCodeBody::icc_38_138012, icc_38_138012},
+    {CreationCodeBody::icc_351_185010, icc_351_185010},
 };
 
 }  // namespace qwv2::creation_code

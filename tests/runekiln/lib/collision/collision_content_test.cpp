@@ -84,11 +84,16 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // doors and the secondary wall, and the scene pickup (1792), which stops
     // at a wall; the blast (1397), which meets both swinging doors, the
     // player and enemy parents and the solid obstacle; the touch-animated
-    // props (731, 1301), which the player parent touches; and the 16
-    // devices and breakables that catch both sides' bullets (the small
-    // devices, the large pair, the electronic and sparking devices, the
-    // barriers and the liquid container).
-    EXPECT_EQ(manager.ReadCollisionEvents(eventsIn, 2334), 226);
+    // props (731, 1301), which the player parent touches; the set pieces'
+    // walk-in pieces (1814), which meet each other, the walker (2200), which
+    // takes the floor markers, the walker, the gunman, the charging target,
+    // the lookout and the two shootable figures (2204, 1828, 1880, 914,
+    // 1969), which the player bullet meets (the lookout thrown weapons
+    // too), and the rewinding barrier (1825), which the charging target
+    // breaks; and the 16 devices and breakables that catch both sides'
+    // bullets (the small devices, the large pair, the electronic and
+    // sparking devices, the barriers and the liquid container).
+    EXPECT_EQ(manager.ReadCollisionEvents(eventsIn, 2334), 234);
     ASSERT_NE(manager.EventList(25), nullptr);
     EXPECT_EQ(manager.EventList(25)->objects, (std::vector<int32_t>{36, 997}));
     ASSERT_NE(manager.EventList(35), nullptr);
@@ -232,11 +237,14 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // ammunition box and its glow, a telephone and two pictures), the 29 of
     // the story characters (the conversation host's room, the opening,
     // wake-up and red-pulse scenes' figures, bodies, crate, glows and gore),
-    // and the editor text field's preview panel; and the 57 of the devices
-    // room (the devices intact, damaged and broken, the fixture and its
-    // flash, the barriers, the tank and its pieces, the fragments and the
-    // props).
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 1183);
+    // and the editor text field's preview panel; the 57 of the devices room
+    // (the devices intact, damaged and broken, the fixture and its flash,
+    // the barriers, the tank and its pieces, the fragments and the props);
+    // and the 33 of the set pieces (the actors' poses, the controller, the
+    // walk-in pieces, debris and flyby, the barrier, its slices and glint,
+    // the charging target and its wreck, the chase player's gun poses, the
+    // armed actor's forms).
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 1216);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);

@@ -5,7 +5,8 @@
 // takes its rectangle (x 264, from the top down to y 96); in room 75 the
 // ambush scene's door is solid and turned across the doorway; in room 247
 // the final-scene trigger stands at frame 1; the results room 67 continues
-// to the level select, whose track the results choose by the same room; in
+// to the level select, whose track the results choose by the same room; the
+// first fight's second walk-in piece in room 351 turns to walk left; in
 // every difficulty mode.
 #include <gtest/gtest.h>
 
@@ -57,6 +58,7 @@ TEST_F(KeyedRoomsWorld, TheDemoRoomsBodiesLeaveTheirValuesOnEveryKeyedInstance)
         {CreationCodeBody::icc_247_168203, RoomId::room_247, {"icc_247_168203", {is(B::image_index, 1)}}, 1},
         {CreationCodeBody::icc_38_138010, RoomId::room_38, {"icc_38_138010", {is(V::stretch, 1)}}, 2},
         {CreationCodeBody::icc_38_138012, RoomId::room_38, {"icc_38_138012", {is(V::width, 96), is(V::height, 48)}}, 1},
+        {CreationCodeBody::icc_351_185010, RoomId::room_351, {"icc_351_185010", {is(B::image_angle, 180)}}, 1},
         {CreationCodeBody::icc_67_170000,
          RoomId::room_67,
          {"icc_67_170000",
