@@ -4,6 +4,7 @@
 // and glints, charging targets, curtains, wreck pieces).
 #include "Software/Code/base/Registration.h"
 #include "Software/Code/characters/downed_enemies/KnockedDownBody.h"
+#include "Software/Code/kit/handlers/AnimationSpeedHandlers.h"
 #include "Software/Code/kit/handlers/EmptyHandler.h"
 #include "Software/Code/scenes/set_pieces/BarrierSlices.h"
 #include "Software/Code/scenes/set_pieces/ChargingTarget.h"
@@ -39,6 +40,7 @@ constexpr EventEntry kSetPieceEvents[] = {
     {objSetPieceHitDebris, gml::kEventStep, gml::kStepNormal, set_piece_debris_step},
     {objSetPieceChainDebris, gml::kEventCreate, 0, set_piece_debris_create},
     {objSetPieceChainDebris, gml::kEventStep, gml::kStepNormal, set_piece_debris_step},
+    {objSetPieceTouchTarget, gml::kEventCreate, 0, image_speed_quarter},
     {objSetPieceTouchTarget, gml::kEventDraw, 0, empty_handler},
     {objSetPieceWalkIn, gml::kEventCreate, 0, objSetPieceWalkIn_Create},
     {objSetPieceWalkIn, gml::kEventStep, gml::kStepNormal, objSetPieceWalkIn_Step},
@@ -59,6 +61,7 @@ constexpr EventEntry kSetPieceEvents[] = {
     {objSetPieceGunman, gml::kEventDraw, 0, objSetPieceGunman_Draw},
     {objSetPieceGunman, gml::kEventCollision, objPlayerBullet, set_piece_armed_shot},
     {objSetPieceDowned, gml::kEventCreate, 0, objSetPieceDowned_Create},
+    {objSetPieceDowned, gml::kEventAlarm, 0, image_speed_quarter},
     {objSetPieceDowned, gml::kEventStep, gml::kStepNormal, objSetPieceDowned_Step},
     {objSetPieceDowned, gml::kEventDraw, 0, downed_body_draw},
     {objSetPieceDowned, gml::kEventOther, gml::kOtherAnimationEnd, objSetPieceDowned_AnimationEnd},
