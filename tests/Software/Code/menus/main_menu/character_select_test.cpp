@@ -93,10 +93,13 @@ TEST_F(CharacterSelect, ThePressCountsAfterTwentyStepsAndTheActorBringsTheChosen
     EXPECT_FALSE(Live(ObjectId::objPlayerWithPartner)) << "the actor's animation runs to frame 12 first";
     Frames(6);
     ASSERT_EQ(Instances(ObjectId::objPlayerWithPartner).size(), 1u);
-    EXPECT_EQ(Of(Instances(ObjectId::objPlayerWithPartner)[0], script::Builtin::x), kVehicleX);
     Frames(10);
     EXPECT_FALSE(Live(ObjectId::objCharacterSelect)) << "the overlay has closed the screen";
     EXPECT_EQ(Instances(ObjectId::objPlayerWithPartner).size(), 1u) << "one character only";
+    Frames(20);
+    EXPECT_EQ(Of(Instances(ObjectId::objPlayerWithPartner)[0], script::Builtin::x), kVehicleX - 36)
+        << "made in the car, it walks 36 pixels out of the car's side";
+    EXPECT_EQ(Of(Instances(ObjectId::objPlayerWithPartner)[0], VariableId::control_enabled), 1);
 }
 
 TEST_F(CharacterSelect, TheCheckpointOnTheThirdStepBringsTheSameCharacterBackWithoutAsking)
@@ -212,7 +215,7 @@ TEST_F(CharacterSelect, ARestoredActorMakesOnlyOneOfTheFourCharactersWhateverThe
         WritePlayerFile(c.file);
         gml::GMLInstance* actor = Create(ObjectId::objSceneOpeningActor, 50, 60);
         Create(ObjectId::objCharacterSelect);
-        script::set(actor, VariableId::checkpoint_pending, 1);
+        script::set(actor, VariableId::restore_spawn, 1);
         Steps(1);
         EXPECT_EQ(Instances(c.made).size(), 1u);
         EXPECT_EQ(Instances(ObjectId::objGameController).size(), 1u) << "no object of the file's own choosing";
