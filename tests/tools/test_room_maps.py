@@ -213,7 +213,8 @@ class FurnishedRoomsTest(unittest.TestCase):
                 walls = [(i["x"], i["y"]) for i in room["instances"] if i["object"] == 9]
                 self.assertTrue(walls)
                 self.assertLessEqual(set(walls), tiles)
-                self.assertEqual(sum(i["object"] in (1805, 35, 944) for i in room["instances"]), 1, "one player")
+                # One player, or the car that brings it in (the panel-door car).
+                self.assertEqual(sum(i["object"] in (1805, 35, 944, 1147) for i in room["instances"]), 1, "one player")
 
     def test_every_level_floor_is_a_fight(self):
         enemy_kinds = {170, 186, 877, 933, 1356, 1464, 1531}

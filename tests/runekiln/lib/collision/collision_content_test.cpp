@@ -227,8 +227,10 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // shutter), and the 17 of the interaction points (the figures, the
     // furniture, the sacks, the keys, the gun stand and its gun, the
     // ammunition box and its glow, a telephone and two pictures), and the
-    // editor text field's preview panel.
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 1097);
+    // editor text field's preview panel, and the 7 of the level cars (the
+    // arrival car parked and running and its mask, the panel-door car parked
+    // and running and its door, the follower pickup car).
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 1104);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);

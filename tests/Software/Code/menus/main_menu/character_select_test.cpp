@@ -32,6 +32,13 @@ protected:
         EXPECT_TRUE(Live(ObjectId::objArrivalVehicle)) << "it waits 20 steps after stopping";
         Steps(1);
         EXPECT_FALSE(Live(ObjectId::objArrivalVehicle));
+        // The car as the content shows it: parked with its door shut, the
+        // door's frames stepped by the car alone.
+        if (gml::GMLInstance* car = Actor()) {
+            script::set(car, script::Builtin::sprite_index, ToIndex(SpriteId::sprite_392));
+            script::set(car, script::Builtin::image_speed, 0);
+            script::set(car, script::Builtin::image_index, 0);
+        }
         return script::first_instance(ObjectId::objCharacterSelect);
     }
     static gml::GMLInstance* Actor() { return script::first_instance(ObjectId::objSceneOpeningActor); }
