@@ -5,9 +5,9 @@
 // companion.
 #include "Software/Code/base/Registration.h"
 #include "Software/Code/scenes/story_characters/ArrivalCars.h"
-#include "Software/Code/scenes/story_characters/ClimaxSceneSpawner.h"
+#include "Software/Code/scenes/story_characters/CarWaitingCharacter.h"
 #include "Software/Code/scenes/story_characters/CompanionGunner.h"
-#include "Software/Code/scenes/story_characters/SceneEventTrigger.h"
+#include "Software/Code/scenes/story_characters/SceneDropOffCar.h"
 #include "Software/Code/scenes/story_characters/SceneWalkerStandIns.h"
 #include "Software/Code/scenes/story_characters/SceneWeaponTaker.h"
 #include "Software/Code/scenes/story_characters/WalkOutSceneCharacter.h"
@@ -70,10 +70,14 @@ constexpr EventEntry kEvents[] = {
     // on to the walk-out player.
     {objSceneCallerLead, gml::kEventCreate, 0, objWalkOutSceneCharacter_Create},
     {objSceneCallerLead, gml::kEventStep, gml::kStepNormal, objWalkOutSceneCharacter_Step},
-    // The least forms of the climax scene's spawner and of the trigger that
-    // marks the scene's event.
-    {objClimaxSceneSpawner, gml::kEventOther, gml::kOtherRoomStart, objClimaxSceneSpawner_RoomStart},
-    {objSceneEventTrigger, gml::kEventStep, gml::kStepNormal, objSceneEventTrigger_Step},
+    // The character who waits for the car, and the car that drops a
+    // scene's character off.
+    {objCarWaitingCharacter, gml::kEventCreate, 0, objCarWaitingCharacter_Create},
+    {objCarWaitingCharacter, gml::kEventStep, gml::kStepNormal, objCarWaitingCharacter_Step},
+    {objCarWaitingCharacter, gml::kEventDraw, 0, objCarWaitingCharacter_Draw},
+    {objCarWaitingCharacter, gml::kEventOther, gml::kOtherRoomStart, objCarWaitingCharacter_RoomStart},
+    {objSceneDropOffCar, gml::kEventCreate, 0, objSceneDropOffCar_Create},
+    {objSceneDropOffCar, gml::kEventStep, gml::kStepNormal, objSceneDropOffCar_Step},
     // The weapon-fetch actor's companion, who takes the tossed submachine
     // gun and leaves.
     {objSceneWeaponTaker, gml::kEventCreate, 0, objSceneWeaponTaker_Create},

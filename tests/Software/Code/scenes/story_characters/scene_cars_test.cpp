@@ -4,8 +4,9 @@
 // arrival car from y -220 at 4 pixels a step stopping on its rounded row
 // (a car not facing 270 doing nothing), its character's walk out and its
 // drive off; the pickup car taking the player in and darkening the screen;
-// and the drive-in vehicle braking in the room's right half and walking
-// its character clear.
+// the drive-in vehicle braking in the room's right half and walking its
+// character clear; the drop-off car's talk, character and departure; and
+// the character who waits for the car.
 #include <gtest/gtest.h>
 
 #include "Software/Code/kit/HeardSounds.h"
@@ -75,6 +76,7 @@ protected:
             if (s == sound) return true;
         return false;
     }
+    static double Frame(gml::GMLInstance* i) { return script::get(i, Builtin::image_index); }
     static size_t Count(ObjectId object) { return Instances(object).size(); }
     static double Persistent(gml::GMLInstance* i) { return gml::value_number(i->Slot(gml::kVarPersistent)); }
 
@@ -257,6 +259,80 @@ TEST_F(SceneCars, TheDriveInVehicleBrakesInTheRightHalfAndWalksItsCharacterClear
     gml::GMLInstance* braking = Car(ObjectId::objSceneDriveInVehicle, 400, 100, 0);
     Tick();
     EXPECT_LT(script::get(braking, Builtin::speed), 4) << "right of the middle it brakes at once";
+}
+
+// The drop-off car: a pause of 60 steps, dialogues 0 to 5 (each read
+// through), the door opening, character 266 stepping out 79 pixels to the
+// left with the exit open, and the departure once the player is pulled in:
+// sound 25 once and the level end asked for.
+TEST_F(SceneCars, TheDropOffCarTalksLetsItsCharacterOutAndTakesThePlayerAway)
+{
+    gml::GMLInstance* car = Car(ObjectId::objSceneDropOffCar, kCarX, kCarY, 0);
+    script::set(car, Builtin::sprite_index, ToIndex(SpriteId::sprite_1882));
+    EXPECT_EQ(Count(ObjectId::objDeadBody), 1u);
+    for (int step = 1; step <= 60; ++step) Tick();
+    EXPECT_EQ(Count(ObjectId::objDialogueController), 0u) << "the pause";
+    int dialogues = 0;
+    const int out = StepsUntil(200, [&dialogues] {
+        // The player reads each dialogue through at once.
+        if (!Instances(ObjectId::objDialogueController).empty()) {
+            ++dialogues;
+            DestroyAll(ObjectId::objDialogueController);
+        }
+        return !Instances(ObjectId::objPlayerWalker).empty();
+    });
+    ASSERT_GT(out, 0);
+    EXPECT_EQ(dialogues, 6);
+    gml::GMLInstance* character = gml::script::first_instance(ObjectId::objPlayerWalker);
+    EXPECT_EQ(X(character), kCarX - 79);
+    EXPECT_EQ(script::get(character, Builtin::sprite_index), ToIndex(SpriteId::sprite_468));
+    EXPECT_EQ(script::global_number(GlobalSlot::level_exit_open), 1);
+    EXPECT_EQ(Count(ObjectId::objDeadBody), 0u);
+    Tick();
+    EXPECT_EQ(script::get(car, Builtin::sprite_index), ToIndex(SpriteId::sprite_1886));
+    EXPECT_NEAR(Frame(car), 12, 1e-9) << "the character within 80 pixels keeps the door open";
+    EXPECT_EQ(script::get(car, Builtin::mask_index), ToIndex(SpriteId::sprite_1885));
+
+    script::set(character, Builtin::visible, 1);
+    MoveTo(character, kCarX + 14, kCarY);
+    sounds_.TakeHeard();
+    int engine = 0;
+    const int asked = StepsUntil(100, [&] {
+        for (int32_t s : sounds_.TakeHeard()) engine += s == kEngineSound ? 1 : 0;
+        return Get(VariableId::transition_state) == 1;
+    });
+    ASSERT_GT(asked, 0);
+    EXPECT_EQ(script::get(character, Builtin::visible), 0);
+    EXPECT_EQ(engine, 1);
+    for (int step = 1; step <= 5; ++step) Tick();
+    EXPECT_FALSE(Heard(kEngineSound)) << "the sound once only";
+}
+
+// The character who waits for the car: its first animation, dialogue 2,
+// the second animation with its one drop, and 30 steps later the car that
+// drives in from beyond the right edge; then it waits for a player.
+TEST_F(SceneCars, TheCarWaitingCharacterDropsItsItemOnceAndSendsTheCar)
+{
+    gml::value_set_real(&gml::room_width_global(), 640);
+    gml::GMLInstance* waiting = Car(ObjectId::objCarWaitingCharacter, 200, 150, 0);
+    EXPECT_EQ(script::get(waiting, Builtin::sprite_index), ToIndex(SpriteId::sprite_1838));
+    EXPECT_EQ(Count(ObjectId::objDeadBody), 1u);
+    const int talk = StepsUntil(400, [] { return !Instances(ObjectId::objDialogueController).empty(); });
+    EXPECT_GE(talk, 294);
+    EXPECT_LE(talk, 296);
+    for (int step = 1; step <= 5; ++step) Tick();
+    EXPECT_EQ(script::get(waiting, Builtin::sprite_index), ToIndex(SpriteId::sprite_1838))
+        << "the second animation waits for the dialogue";
+    DestroyAll(ObjectId::objDialogueController);
+    const int car = StepsUntil(200, [] { return !Instances(ObjectId::objDriveInCar).empty(); });
+    ASSERT_GT(car, 0);
+    EXPECT_EQ(Count(ObjectId::objDroppedSceneItem), 1u) << "dropped once";
+    gml::GMLInstance* vehicle = gml::script::first_instance(ObjectId::objDriveInCar);
+    EXPECT_EQ(script::get(vehicle, Builtin::image_angle), 180);
+    EXPECT_EQ(Var(waiting, VariableId::scene_state), 4);
+    PutPlayer(ObjectId::objPlayerWithUseKey, 100, 100, 1);
+    Tick();
+    EXPECT_EQ(Var(waiting, VariableId::scene_state), 5);
 }
 
 }  // namespace scene_cars_test
