@@ -98,7 +98,9 @@ TEST_F(CharacterSelect, ThePressCountsAfterTwentyStepsAndTheActorBringsTheChosen
 
     Frames(55);
     EXPECT_FALSE(Live(ObjectId::objPlayerWithPartner)) << "the actor's animation runs to frame 12 first";
-    Frames(6);
+    // The door opens over 60 steps of 0.2 (the sums leave the 60th just
+    // below 12), then the character is made.
+    Frames(7);
     ASSERT_EQ(Instances(ObjectId::objPlayerWithPartner).size(), 1u);
     Frames(10);
     EXPECT_FALSE(Live(ObjectId::objCharacterSelect)) << "the overlay has closed the screen";
@@ -187,7 +189,7 @@ TEST_F(CharacterSelectRestart, RBringsTheChosenCharacterBackWhetherItDiesEarlyOr
         for (int k = 0; k < c.rightMoves; ++k) KeyD(screen);
         Steps(20);
         Confirm(screen);
-        Frames(61);
+        Frames(62);
         ASSERT_EQ(Instances(c.chosen).size(), 1u) << "the actor has brought the chosen character in";
         Frames(c.livedSteps);
         EXPECT_FALSE(Live(ObjectId::objCharacterSelect));
