@@ -129,9 +129,9 @@ void restore_spawn(gml::GMLInstance* self)
     }
     if (is_companion_character(character)) {
         const double turn = a + kRestoreCompanionTurn;
-        const double companion = create(x + gml::lengthdir_x(kRestoreCompanionDistance, turn),
-                                        y + gml::lengthdir_y(kRestoreCompanionDistance, turn),
-                                        ObjectId::objCompanionGunner);
+        const double companion =
+            create(x + gml::lengthdir_x(kRestoreCompanionDistance, turn),
+                   y + gml::lengthdir_y(kRestoreCompanionDistance, turn), ObjectId::objCompanionGunner);
         set(self, VariableId::companion_instance, companion);
         if (gml::GMLInstance* partner = instance_of(companion)) {
             set(partner, VariableId::control_enabled, 1);
@@ -221,8 +221,7 @@ void close_after_arrival(gml::GMLInstance* self, const ArrivalCarKind& kind)
     if (get(self, VariableId::arrival_state) != 2 || global_number(GlobalSlot::level_exit_open) != 0) return;
     const double frame = get(self, Builtin::image_index);
     const double shut = car_door_shut(frame, kArrivalDoorStep);
-    if (shut > 0 ? kind.maskOnEveryClosingStep : true)
-        set(self, Builtin::mask_index, get(self, Builtin::sprite_index));
+    if (shut > 0 ? kind.maskOnEveryClosingStep : true) set(self, Builtin::mask_index, get(self, Builtin::sprite_index));
     set(self, Builtin::image_index, shut);
 }
 
@@ -280,10 +279,8 @@ void arrival_car_create(gml::GMLInstance* self, gml::GMLInstance*)
     const ArrivalCarKind& kind = kind_of(self);
     if (get(self, Builtin::sprite_index) == sprite(kind.parked)) set(self, Builtin::image_speed, 0);
     car_destroy_bodies();
-    if (!exists(ObjectId::objPlayerParent))
-        set(self, VariableId::linked_instance, car_substitute_body(self, true));
-    else
-        set(self, Builtin::mask_index, get(self, Builtin::sprite_index));
+    if (!exists(ObjectId::objPlayerParent)) set(self, VariableId::linked_instance, car_substitute_body(self, true));
+    else set(self, Builtin::mask_index, get(self, Builtin::sprite_index));
     set(self, VariableId::overlay_instance, car_overlay(self, ObjectId::objCarOverlay, sprite(kind.overlay)));
     set(self, VariableId::arrival_state, 0);
     set(self, VariableId::trigger_mode, 0);

@@ -112,8 +112,9 @@ bool car_player_near(double x, double y)
 bool car_boarded(gml::GMLInstance* self)
 {
     set(self, Builtin::mask_index, get(self, Builtin::sprite_index));
-    const bool touched = get(self, VariableId::boarding) == 1 ||
-                         place_meeting_at(self, get(self, Builtin::x), get(self, Builtin::y), ObjectId::objPlayerParent);
+    const bool touched =
+        get(self, VariableId::boarding) == 1 ||
+        place_meeting_at(self, get(self, Builtin::x), get(self, Builtin::y), ObjectId::objPlayerParent);
     if (!touched) return false;
     set(self, VariableId::boarding, 1);
     set(self, Builtin::solid, 0);

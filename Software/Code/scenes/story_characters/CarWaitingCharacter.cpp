@@ -85,8 +85,8 @@ void send_car(gml::GMLInstance* self)
         set(self, VariableId::wait_steps, left - 1);
         return;
     }
-    const double car = create(gml::value_number(&gml::room_width_global()) + kCarBeyondRight, kCarRow,
-                              ObjectId::objDriveInCar);
+    const double car =
+        create(gml::value_number(&gml::room_width_global()) + kCarBeyondRight, kCarRow, ObjectId::objDriveInCar);
     set(self, VariableId::linked_instance, car);
     if (gml::GMLInstance* made = instance_of(car)) {
         qwv2::props::set_hspeed(made, kCarSpeed);
@@ -131,8 +131,9 @@ void objCarWaitingCharacter_Draw(gml::GMLInstance* self, gml::GMLInstance*)
     const double x = get(self, Builtin::x), y = get(self, Builtin::y), a = get(self, Builtin::image_angle);
     const double frame = get(self, Builtin::image_index);
     const double under = ToIndex(SpriteId::sprite_481);
-    gml::draw_sprite_ext(Value(under), Value(frame), Value(x + 1), Value(y - 3), Value(get(self, Builtin::image_xscale)),
-                         Value(get(self, Builtin::image_yscale)), Value(a), Value(0), Value(kUnderShadowAlpha));
+    gml::draw_sprite_ext(Value(under), Value(frame), Value(x + 1), Value(y - 3),
+                         Value(get(self, Builtin::image_xscale)), Value(get(self, Builtin::image_yscale)), Value(a),
+                         Value(0), Value(kUnderShadowAlpha));
     gml::draw_sprite_ext(Value(under), Value(frame), Value(x), Value(y - 4), Value(get(self, Builtin::image_xscale)),
                          Value(get(self, Builtin::image_yscale)), Value(a),
                          Value(gml::value_number(self->Slot(gml::kVarImageBlend))), Value(1));

@@ -100,8 +100,7 @@ void exit_phase(gml::GMLInstance* self)
     const double door = get(self, VariableId::door_swing);
     if (near && get(self, VariableId::boarding) == 0)
         set(self, VariableId::door_swing, car_door_open(door, kDoorOpen, kExitOpenStep));
-    else
-        set(self, VariableId::door_swing, car_door_shut(door, kExitShutStep));
+    else set(self, VariableId::door_swing, car_door_shut(door, kExitShutStep));
     if (car_boarded(self)) {
         qwv2::props::set_depth(self, -1);
         if (car_pull_player(self)) depart(self);

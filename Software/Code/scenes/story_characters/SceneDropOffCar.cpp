@@ -100,8 +100,7 @@ void objSceneDropOffCar_Create(gml::GMLInstance* self, gml::GMLInstance*)
     set(self, VariableId::boarding, 0);
     set(self, VariableId::aim_direction, 0);
     set(self, VariableId::proxy_body, car_substitute_body(self, false));
-    set(self, VariableId::overlay_instance,
-        car_overlay(self, ObjectId::objCarOverlay, ToIndex(SpriteId::sprite_1884)));
+    set(self, VariableId::overlay_instance, car_overlay(self, ObjectId::objCarOverlay, ToIndex(SpriteId::sprite_1884)));
 }
 
 void objSceneDropOffCar_Step(gml::GMLInstance* self, gml::GMLInstance*)

@@ -104,8 +104,8 @@ void arrival_opening(gml::GMLInstance* self, gml::GMLInstance* point)
     if (frame == 0) {
         overlay_open(self);
         if (gml::GMLInstance* body = instance_of(get(self, VariableId::hidden_body))) gml::instance_destroy(body);
-        const ObjectId character =
-            current_room() == ToIndex(RoomId::room_287) ? ObjectId::objPlayerGunDiscarder : ObjectId::objPlayerBaseVariant;
+        const ObjectId character = current_room() == ToIndex(RoomId::room_287) ? ObjectId::objPlayerGunDiscarder
+                                                                               : ObjectId::objPlayerBaseVariant;
         const double made = create(get(self, Builtin::x), get(self, Builtin::y), character);
         set(self, VariableId::linked_instance, made);
         if (gml::GMLInstance* spawned = instance_of(made)) {
@@ -123,8 +123,7 @@ void arrival_opening(gml::GMLInstance* self, gml::GMLInstance* point)
     gml::GMLInstance* player = car_player();
     if (player != nullptr && point != nullptr && get(player, Builtin::x) > get(point, Builtin::x) + kWalkOutTo)
         walk(player, -kWalkStride);
-    else
-        set(self, VariableId::scene_state, 3);
+    else set(self, VariableId::scene_state, 3);
 }
 
 void arrival_closing(gml::GMLInstance* self)

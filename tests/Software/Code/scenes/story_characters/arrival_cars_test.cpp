@@ -57,7 +57,7 @@ struct CarCase {
     const char* name;
     ObjectId object;
     ObjectId character;  // what its arrival makes
-    VariableId door;  // the door's opening, unless the car's frame is its door
+    VariableId door;     // the door's opening, unless the car's frame is its door
     bool doorIsFrame;
     double full;
 };
@@ -186,7 +186,7 @@ TEST_F(ArrivalCars, TheDoorSoundsOnlyOnTheStepsItLeavesAndReachesShut)
         script::set(player, Builtin::sprite_index, 5);
         gml::GMLInstance* car = Car(c.object);
         script::set(car, Builtin::sprite_index,
-                    ToIndex(c.object == ObjectId::objArrivalCar        ? SpriteId::sprite_392
+                    ToIndex(c.object == ObjectId::objArrivalCar     ? SpriteId::sprite_392
                             : c.object == ObjectId::objPanelDoorCar ? SpriteId::sprite_1933
                                                                     : SpriteId::sprite_2439));
         Set(GlobalSlot::level_exit_open, 1);
