@@ -335,4 +335,26 @@ TEST_F(SceneCars, TheCarWaitingCharacterDropsItsItemOnceAndSendsTheCar)
     EXPECT_EQ(Var(waiting, VariableId::scene_state), 5);
 }
 
+// The cars read their partners only where they are there: an arrival car
+// without a pickup point drives on without stopping, and a pickup car
+// without a player waits where it is.
+TEST_F(SceneCars, TheSceneCarsWithoutTheirPartnersMakeNothing)
+{
+    gml::GMLInstance* arrival = Car(ObjectId::objSceneArrivalCar, 100, 0, 270);
+    EXPECT_EQ(X(arrival), 100) << "no pickup point: the car keeps its x";
+    for (int step = 1; step <= 120; ++step) Tick();
+    EXPECT_EQ(Var(arrival, VariableId::scene_state), 0);
+    EXPECT_EQ(Count(ObjectId::objPlayerBaseVariant), 0u);
+    EXPECT_EQ(Count(ObjectId::objDeadBody), 1u) << "the hidden body stays";
+    DestroyAll(ObjectId::objSceneArrivalCar);
+    DestroyAll(ObjectId::objDeadBody);
+
+    gml::GMLInstance* pickup = Car(ObjectId::objScenePickupCar, 100, -180, 270);
+    script::set(pickup, Builtin::direction, 270);
+    script::set(pickup, Builtin::speed, 3);
+    for (int step = 1; step <= 60; ++step) Tick();
+    EXPECT_EQ(Var(pickup, VariableId::scene_state), 0);
+    EXPECT_EQ(Get(VariableId::transition_state), 0);
+}
+
 }  // namespace scene_cars_test
