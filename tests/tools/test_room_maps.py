@@ -218,7 +218,8 @@ class FurnishedRoomsTest(unittest.TestCase):
                 walls = [(i["x"], i["y"]) for i in room["instances"] if i["object"] == 9]
                 self.assertTrue(walls)
                 self.assertLessEqual(set(walls), tiles)
-                players = sum(i["object"] in (1805, 35, 944) for i in room["instances"])
+                # One player, or the car that brings it in (the panel-door car).
+                players = sum(i["object"] in (1805, 35, 944, 1147) for i in room["instances"])
                 self.assertEqual(players, self.PLAYERS.get(room["index"], 1), "one player")
 
     def test_every_level_floor_is_a_fight(self):

@@ -59,7 +59,8 @@ inline constexpr std::array<ClearPosition, 56> kClearPositions = [] {
                       .normal = {room_141, room_140},
                       .counted = kBaseAndBreakIn,
                       .made = objClearBanner},
-        /*  3 */ ClearPosition{.hard = {room_328}, .normal = {room_95}, .counted = kBase, .made = objLevelClearBanner},
+        /*  3 */
+        ClearPosition{.hard = {room_328}, .normal = {room_95, room_83}, .counted = kBase, .made = objLevelClearBanner},
         /*  4 */
         ClearPosition{
             .hard = {room_326, room_327}, .normal = {room_92, room_94}, .counted = kBase, .made = objClearBanner},

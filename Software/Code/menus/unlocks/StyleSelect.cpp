@@ -86,7 +86,7 @@ void objStyleSelect_Step(gml::GMLInstance* self, gml::GMLInstance*)
     if (get(self, VariableId::checkpoint_pending) == 1) {
         if (gml::GMLInstance* actor = choice_first(ObjectId::objStyleSceneActor)) {
             set(actor, VariableId::trigger_mode, 2);
-            set(actor, VariableId::scene_state, 2);
+            set(actor, VariableId::arrival_state, 2);
         }
         const double style = choice_player_file_load(self);
         set_global(GlobalSlot::character_variant, style);

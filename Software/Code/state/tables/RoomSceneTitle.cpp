@@ -86,6 +86,7 @@ constexpr SceneRow kSceneRows[] = {
     {139, 139, 67, 67, 118, 118, nullptr, nullptr, kKeep, nullptr, nullptr, false, nullptr, true},
     // The demo content's level room, left by its car for the demo level.
     {95, 328, 5, 5, 179, 179, "TEST DRIVE", "DEMO SCENE", kKeep, nullptr, nullptr, false, nullptr, false},
+    {83, 83, 103, 103, 103, 103, nullptr, nullptr, kKeep, nullptr, nullptr, false, nullptr, false},
 };
 // clang-format on
 

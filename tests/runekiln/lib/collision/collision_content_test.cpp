@@ -243,8 +243,10 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // and the 33 of the set pieces (the actors' poses, the controller, the
     // walk-in pieces, debris and flyby, the barrier, its slices and glint,
     // the charging target and its wreck, the chase player's gun poses, the
-    // armed actor's forms).
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 1216);
+    // armed actor's forms); and the 7 of the level cars (the arrival car
+    // parked and running and its mask, the panel-door car parked and running
+    // and its door, the follower pickup car).
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 1223);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);

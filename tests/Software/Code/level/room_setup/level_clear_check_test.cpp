@@ -102,7 +102,7 @@ TEST_F(LevelClear, EveryPositionOfBothChainsClearsItsRoomsOnce)
             }
         }
     }
-    EXPECT_EQ(checkedRooms, 135) << "every room of both chains but the group's six";
+    EXPECT_EQ(checkedRooms, 136) << "every room of both chains but the group's six";
 }
 
 TEST_F(LevelClear, TheAlarmTriggerPositionsAndTheHardOnlyRoom)

@@ -32,6 +32,13 @@ protected:
         EXPECT_TRUE(Live(ObjectId::objArrivalVehicle)) << "it waits 20 steps after stopping";
         Steps(1);
         EXPECT_FALSE(Live(ObjectId::objArrivalVehicle));
+        // The car as the content shows it: parked with its door shut, the
+        // door's frames stepped by the car alone.
+        if (gml::GMLInstance* car = Actor()) {
+            script::set(car, script::Builtin::sprite_index, ToIndex(SpriteId::sprite_392));
+            script::set(car, script::Builtin::image_speed, 0);
+            script::set(car, script::Builtin::image_index, 0);
+        }
         return script::first_instance(ObjectId::objCharacterSelect);
     }
     static gml::GMLInstance* Actor() { return script::first_instance(ObjectId::objSceneOpeningActor); }
@@ -91,12 +98,17 @@ TEST_F(CharacterSelect, ThePressCountsAfterTwentyStepsAndTheActorBringsTheChosen
 
     Frames(55);
     EXPECT_FALSE(Live(ObjectId::objPlayerWithPartner)) << "the actor's animation runs to frame 12 first";
-    Frames(6);
+    // The door opens over 60 steps of 0.2 (the sums leave the 60th just
+    // below 12), then the character is made.
+    Frames(7);
     ASSERT_EQ(Instances(ObjectId::objPlayerWithPartner).size(), 1u);
-    EXPECT_EQ(Of(Instances(ObjectId::objPlayerWithPartner)[0], script::Builtin::x), kVehicleX);
     Frames(10);
     EXPECT_FALSE(Live(ObjectId::objCharacterSelect)) << "the overlay has closed the screen";
     EXPECT_EQ(Instances(ObjectId::objPlayerWithPartner).size(), 1u) << "one character only";
+    Frames(20);
+    EXPECT_EQ(Of(Instances(ObjectId::objPlayerWithPartner)[0], script::Builtin::x), kVehicleX - 36)
+        << "made in the car, it walks 36 pixels out of the car's side";
+    EXPECT_EQ(Of(Instances(ObjectId::objPlayerWithPartner)[0], VariableId::control_enabled), 1);
 }
 
 TEST_F(CharacterSelect, TheCheckpointOnTheThirdStepBringsTheSameCharacterBackWithoutAsking)
@@ -177,7 +189,7 @@ TEST_F(CharacterSelectRestart, RBringsTheChosenCharacterBackWhetherItDiesEarlyOr
         for (int k = 0; k < c.rightMoves; ++k) KeyD(screen);
         Steps(20);
         Confirm(screen);
-        Frames(61);
+        Frames(62);
         ASSERT_EQ(Instances(c.chosen).size(), 1u) << "the actor has brought the chosen character in";
         Frames(c.livedSteps);
         EXPECT_FALSE(Live(ObjectId::objCharacterSelect));
@@ -212,7 +224,7 @@ TEST_F(CharacterSelect, ARestoredActorMakesOnlyOneOfTheFourCharactersWhateverThe
         WritePlayerFile(c.file);
         gml::GMLInstance* actor = Create(ObjectId::objSceneOpeningActor, 50, 60);
         Create(ObjectId::objCharacterSelect);
-        script::set(actor, VariableId::checkpoint_pending, 1);
+        script::set(actor, VariableId::restore_spawn, 1);
         Steps(1);
         EXPECT_EQ(Instances(c.made).size(), 1u);
         EXPECT_EQ(Instances(ObjectId::objGameController).size(), 1u) << "no object of the file's own choosing";

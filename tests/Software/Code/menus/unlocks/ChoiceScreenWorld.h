@@ -18,7 +18,7 @@
 #include "Software/Code/state/files/TempSave.h"
 #include "Software/Code/state/files/ProgressScripts.h"
 #include "Software/Code/world/effects/ArrivalVehicle.h"
-#include "Software/Code/scenes/story_characters/ChoiceSceneActors.h"
+#include "Software/Code/scenes/story_characters/ArrivalCars.h"
 #include "Software/Code/menus/unlocks/ChoiceScreenShared.h"
 #include "runekiln/lib/events/EventTypes.h"
 #include "runekiln/lib/resources/ResourceDatabase.h"

@@ -54,9 +54,9 @@ TEST_F(StyleSelect, TheActorBecomesTheStyledCharacterWithTheStylesKit)
     EXPECT_EQ(Get(GlobalSlot::character_variant), 2);
     EXPECT_EQ(PlayerFile(), 2);
     EXPECT_EQ(Of(actor_, VariableId::trigger_mode), 1);
-    Steps(15);
+    Steps(16);
     const auto styled = Instances(ObjectId::objPlayerStyled);
-    ASSERT_EQ(styled.size(), 1u);
+    ASSERT_EQ(styled.size(), 1u) << "the door opens over 15 steps, the character comes on the next";
     EXPECT_EQ(Of(styled[0], VariableId::play_style), 2);
     EXPECT_EQ(Of(styled[0], script::Builtin::sprite_index), ToIndex(SpriteId::sprStyleLineage));
     EXPECT_EQ(Of(styled[0], VariableId::ammo), 64);
@@ -82,7 +82,7 @@ TEST_F(StyleSelect, TheRestoredScreenMakesOneStyledCharacterPerActorAtItsSide)
     }
     EXPECT_EQ(Of(styled[0], script::Builtin::y), 200 - 36) << "36 pixels to the unturned actor's side";
     EXPECT_EQ(Of(actor_, VariableId::trigger_mode), 2);
-    EXPECT_EQ(Of(actor_, VariableId::scene_state), 2);
+    EXPECT_EQ(Of(actor_, VariableId::arrival_state), 2);
     Steps(100);
     EXPECT_EQ(Instances(ObjectId::objPlayerStyled).size(), 2u) << "the actors do not make another";
 }

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "Software/Code/scenes/story_characters/ClimaxSceneSpawner.h"
+#include "Software/Code/scenes/story_characters/CarWaitingCharacter.h"
 #include "Software/Code/scenes/story_scenes/ExitWorld.h"
 #include "catalogue/Resources.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
@@ -421,8 +421,11 @@ TEST_F(ClimaxScene, TheSpawnerPutsTheSceneInItsPlaceOnceTheEventHasHappened)
 TEST_F(ClimaxScene, TheEventTriggerMarksTheEventWhenItsFrameReachesTwelve)
 {
     gml::script::set_global(GlobalSlot::scene_event_flag, 0);
+    // The drop-off car that marks the event, its talk over: its door opens.
     gml::GMLInstance* trigger = Put(ObjectId::objSceneEventTrigger, 0, 0);
     gml::script::set(trigger, Builtin::image_speed, 0);
+    gml::script::set(trigger, VariableId::wait_steps, 0);
+    gml::script::set(trigger, VariableId::scene_state, 6);
     int markedAt = 0;
     for (int step = 1; step <= 100 && markedAt == 0; ++step) {
         Fire(trigger, gml::kEventStep, gml::kStepNormal);
