@@ -6,6 +6,7 @@
 #include "Software/Code/world/animated_props/HostFinish.h"
 #include "Software/Code/world/animated_props/LightSpotStandIn.h"
 #include "Software/Code/world/animated_props/PassageCover.h"
+#include "Software/Code/world/animated_props/PassingScenery.h"
 #include "Software/Code/world/animated_props/Critters.h"
 #include "Software/Code/world/animated_props/Flyers.h"
 #include "Software/Code/world/animated_props/GlowsAndStartles.h"
@@ -51,9 +52,13 @@ constexpr EventEntry kEvents[] = {
     {objCardGroundTileNarrow, gml::kEventCreate, 0, objCardGroundTileNarrow_Create},
     {objCardGroundTileNarrow, gml::kEventStep, gml::kStepNormal, objCardGroundTileNarrow_Step},
     {objCardSpark, gml::kEventCreate, 0, objCardSpark_Create},
-    // The finish on the host of the host conversation, in its least form.
+    // The finish on the host of the host conversation.
     {objScriptedKillIntro, gml::kEventCreate, 0, objScriptedKillIntro_Create},
     {objScriptedKillIntro, gml::kEventStep, gml::kStepNormal, objScriptedKillIntro_Step},
+    // The scenery passing the sideways-moving scene.
+    {objPassingScenery, gml::kEventCreate, 0, passing_scenery_create},
+    {objPassingScenery, gml::kEventStep, gml::kStepNormal, passing_scenery_step},
+    {objPassingScenery, gml::kEventDraw, 0, passing_scenery_draw},
     // The passage's cover, in its least form.
     {objPassageCover, gml::kEventCreate, 0, objPassageCover_Create},
     {objPassageCover, gml::kEventStep, gml::kStepNormal, objPassageCover_Step},
