@@ -6,6 +6,7 @@
 #include "Software/Code/world/interaction_points/Blast.h"
 #include "Software/Code/kit/handlers/SharedPropHandlers.h"
 #include "Software/Code/world/interaction_points/ClearRoomCollectibles.h"
+#include "Software/Code/world/interaction_points/ConversationPartners.h"
 #include "Software/Code/world/interaction_points/LooseObjects.h"
 #include "Software/Code/world/interaction_points/MarkedPickups.h"
 #include "Software/Code/world/interaction_points/MouseAimedGun.h"
@@ -39,6 +40,14 @@ constexpr EventEntry kInteractionPointsEvents[] = {
     {objAutoTalkSequenceNpc, gml::kEventDraw, 0, talk_sequence_family_draw},
     {objSpeakingTalkSequenceNpc, gml::kEventDraw, 0, talk_sequence_family_draw},
     {objTalkSequenceFamilyNpc, gml::kEventDraw, 0, talk_sequence_family_draw},
+    // The conversation partners (2035's press is the talk sequence's) and
+    // the scene pickup of their scenes.
+    {objConversationPartner, gml::kEventCreate, 0, conversation_partner_create},
+    {objConversationPartner, gml::kEventStep, gml::kStepNormal, conversation_partner_step},
+    {objProximityPartner, gml::kEventCreate, 0, proximity_partner_create},
+    {objProximityPartner, gml::kEventStep, gml::kStepNormal, proximity_partner_step},
+    {objScenePickup2044, gml::kEventDraw, 0, scene_pickup_2044_draw},
+    {objScenePickup2044, gml::kEventMouse, kLeftPress, scene_pickup_2044_press},
     {objNextSceneTalkTrigger, gml::kEventCreate, 0, talk_point_create},
     {objScriptedUseSpot, gml::kEventCreate, 0, talk_point_create},
     {objUnlockTalkPoint, gml::kEventCreate, 0, talk_point_create},

@@ -80,16 +80,21 @@ TEST_F(ScriptedUseSpot, TheMarkerSwaysOnlyUntilThePress)
     {
         qwv2::props::DrawRecording recording;
         Draw(spot);
-        ASSERT_EQ(recording.Draws().size(), 2u) << "shadow, body";
+        ASSERT_EQ(recording.Draws().size(), 3u) << "shadow, body, marker";
         EXPECT_EQ(recording.Draws()[0].sprite.x, kX + 1);
         EXPECT_EQ(recording.Draws()[0].sprite.colour, 0.0);
-        EXPECT_EQ(Var(spot, VariableId::dir), 4.0) << "the marker drawn";
+        const qwv2::props::SpriteDraw& marker = recording.Draws()[2].sprite;
+        EXPECT_EQ(marker.sprite, ToIndex(SpriteId::sprInteractPreviewMarker));
+        EXPECT_EQ(marker.frame, 0.0);
+        EXPECT_EQ(marker.x, kX - 38) << "2 pixels right at phase 0";
+        EXPECT_EQ(marker.y, kY);
+        EXPECT_EQ(Var(spot, VariableId::dir), 4.0);
     }
     Press(spot);
     qwv2::props::DrawRecording recording;
     Draw(spot);
-    EXPECT_EQ(recording.Draws().size(), 2u);
-    EXPECT_EQ(Var(spot, VariableId::dir), 4.0) << "no marker once used";
+    EXPECT_EQ(recording.Draws().size(), 2u) << "no marker once used";
+    EXPECT_EQ(Var(spot, VariableId::dir), 4.0);
 }
 
 TEST_F(ScriptedUseSpot, PlaysItsFourPartsAndTheUseThenGivesControlBack)
