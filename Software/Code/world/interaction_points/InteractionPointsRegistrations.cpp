@@ -3,6 +3,7 @@
 // the interact talker's draw and press, the level-exit triggers.
 #include "Software/Code/base/Registration.h"
 #include "Software/Code/kit/handlers/MenuEventForwarding.h"
+#include "Software/Code/world/interaction_points/ApproachingActor.h"
 #include "Software/Code/world/interaction_points/Blast.h"
 #include "Software/Code/kit/handlers/SharedPropHandlers.h"
 #include "Software/Code/world/interaction_points/ClearRoomCollectibles.h"
@@ -48,6 +49,12 @@ constexpr EventEntry kInteractionPointsEvents[] = {
     {objProximityPartner, gml::kEventStep, gml::kStepNormal, proximity_partner_step},
     {objScenePickup2044, gml::kEventDraw, 0, scene_pickup_2044_draw},
     {objScenePickup2044, gml::kEventMouse, kLeftPress, scene_pickup_2044_press},
+    // The approaching actor (the approach talker 1638 shares its create).
+    {objApproachingActor, gml::kEventCreate, 0, approaching_actor_create},
+    {objApproachingActor, gml::kEventStep, gml::kStepNormal, approaching_actor_step},
+    {objApproachingActor, gml::kEventDraw, 0, approaching_actor_draw},
+    {objApproachingActor, gml::kEventMouse, kLeftPress, approaching_actor_press},
+    {objSceneApproachTalker, gml::kEventCreate, 0, approaching_actor_create},
     {objNextSceneTalkTrigger, gml::kEventCreate, 0, talk_point_create},
     {objScriptedUseSpot, gml::kEventCreate, 0, talk_point_create},
     {objUnlockTalkPoint, gml::kEventCreate, 0, talk_point_create},
