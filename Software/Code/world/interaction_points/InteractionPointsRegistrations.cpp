@@ -17,6 +17,7 @@
 #include "Software/Code/world/interaction_points/SceneItemPickups.h"
 #include "Software/Code/world/interaction_points/Seats.h"
 #include "Software/Code/world/interaction_points/ShatterPanel.h"
+#include "Software/Code/world/interaction_points/StoryScenePlayer.h"
 #include "Software/Code/world/interaction_points/TakeableWeapon.h"
 #include "Software/Code/world/interaction_points/EnemyAlertTrigger.h"
 #include "Software/Code/world/interaction_points/InteractTalkerTouch.h"
@@ -55,6 +56,13 @@ constexpr EventEntry kInteractionPointsEvents[] = {
     {objApproachingActor, gml::kEventDraw, 0, approaching_actor_draw},
     {objApproachingActor, gml::kEventMouse, kLeftPress, approaching_actor_press},
     {objSceneApproachTalker, gml::kEventCreate, 0, approaching_actor_create},
+    // The story-scene player (its right press is below; its other events
+    // are the player parent's).
+    {objStoryScenePlayer, gml::kEventCreate, 0, story_scene_player_create},
+    {objStoryScenePlayer, gml::kEventStep, gml::kStepNormal, story_scene_player_step},
+    {objStoryScenePlayer, gml::kEventDraw, 0, story_scene_player_draw},
+    {objStoryScenePlayer, gml::kEventMouse, kLeftPress, story_scene_player_press},
+    {objStoryScenePlayer, gml::kEventOther, gml::kOtherAnimationEnd, story_scene_player_animation_end},
     {objNextSceneTalkTrigger, gml::kEventCreate, 0, talk_point_create},
     {objScriptedUseSpot, gml::kEventCreate, 0, talk_point_create},
     {objUnlockTalkPoint, gml::kEventCreate, 0, talk_point_create},
