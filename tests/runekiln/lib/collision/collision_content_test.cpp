@@ -84,8 +84,9 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // doors and the secondary wall, and the scene pickup (1792), which stops
     // at a wall; the blast (1397), which meets both swinging doors, the
     // player and enemy parents and the solid obstacle; the touch-animated
-    // props (731, 1301), which the player parent touches.
-    EXPECT_EQ(manager.ReadCollisionEvents(eventsIn, 2334), 210);
+    // props (731, 1301), which the player parent touches; the companion
+    // twins (1639, 1640), which push each other apart.
+    EXPECT_EQ(manager.ReadCollisionEvents(eventsIn, 2334), 212);
     ASSERT_NE(manager.EventList(25), nullptr);
     EXPECT_EQ(manager.EventList(25)->objects, (std::vector<int32_t>{36, 997}));
     ASSERT_NE(manager.EventList(35), nullptr);
@@ -226,9 +227,10 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // plant and the post, two barrels, the drop and its splash, the
     // shutter), and the 17 of the interaction points (the figures, the
     // furniture, the sacks, the keys, the gun stand and its gun, the
-    // ammunition box and its glow, a telephone and two pictures), and the
-    // editor text field's preview panel.
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 1097);
+    // ammunition box and its glow, a telephone and two pictures, and the
+    // host finish's eleven frames), and the editor text field's preview
+    // panel.
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 1098);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);
