@@ -73,6 +73,11 @@ void icc_39_139024(GMLInstance* self, GMLInstance*)
     set_spawn_rectangles(self, 2, EdgeOrder::LeftTopRightBottom, {{16, 120, 100, 250}, {440, 540, 140, 200}});
 }
 
+// The conversation partners of the lounges 251 and 252: three parts each
+// (the proximity partner of room 252 starts at part 1).
+void icc_251_151901(GMLInstance* self, GMLInstance*) { set_variable(self, VariableId::part_count, 3); }
+void icc_252_152901(GMLInstance* self, GMLInstance*) { set_variable(self, VariableId::part_count, 3); }
+
 void icc_75_160006(GMLInstance* self, GMLInstance*)
 {
     set_builtin(self, Builtin::solid, 1);

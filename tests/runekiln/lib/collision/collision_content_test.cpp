@@ -227,10 +227,10 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // plant and the post, two barrels, the drop and its splash, the
     // shutter), and the 17 of the interaction points (the figures, the
     // furniture, the sacks, the keys, the gun stand and its gun, the
-    // ammunition box and its glow, a telephone and two pictures, and the
-    // host finish's eleven frames), and the editor text field's preview
-    // panel.
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 1098);
+    // ammunition box and its glow, a telephone and two pictures, the host
+    // finish's eleven frames, the lounges' two partners and their reach
+    // cabinet), and the editor text field's preview panel.
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 1101);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);

@@ -19,7 +19,7 @@ using namespace qwv2::catalogue;
 // instance bodies of the four groups. Until all of them are in, the totals
 // below cannot hold. Beside them, the demo rooms' eight and the six stairs
 // between the furnished floors and between the exits' demo rooms.
-constexpr int kDemoBodies = 11;
+constexpr int kDemoBodies = 13;
 constexpr int kStairBodies = 6;
 constexpr int kEveryBody = 296 + 39 + 243 + kDemoBodies + kStairBodies;
 
