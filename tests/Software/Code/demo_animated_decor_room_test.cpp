@@ -105,8 +105,7 @@ TEST_F(DemoAnimatedDecor, TwelveHundredStepsOfIdlesRainCrittersDoorsAndFlyers)
         Tick();
         for (gml::GMLInstance* drop : Instances(ObjectId::objRainDrop))
             for (const Roof& roof : kRoofs)
-                EXPECT_FALSE(X(drop) > roof.left && X(drop) < roof.right && Y(drop) > roof.top &&
-                             Y(drop) < roof.bottom)
+                EXPECT_FALSE(X(drop) > roof.left && X(drop) < roof.right && Y(drop) > roof.top && Y(drop) < roof.bottom)
                     << "a drop under a roof at " << X(drop) << ", " << Y(drop);
     }
 

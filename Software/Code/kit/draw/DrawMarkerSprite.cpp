@@ -7,10 +7,11 @@
 void draw_marker_sprite(double frame, double x, double y, double angle)
 {
     // Through the props' sprite draw, so that a draw recording sees the marker.
-    qwv2::props::draw_sprite_with({.sprite = qwv2::catalogue::ToIndex(qwv2::catalogue::SpriteId::sprInteractPreviewMarker),
-                                   .frame = frame,
-                                   .x = x,
-                                   .y = y,
-                                   .angle = angle,
-                                   .colour = gml::script::kWhite});
+    qwv2::props::draw_sprite_with(
+        {.sprite = qwv2::catalogue::ToIndex(qwv2::catalogue::SpriteId::sprInteractPreviewMarker),
+         .frame = frame,
+         .x = x,
+         .y = y,
+         .angle = angle,
+         .colour = gml::script::kWhite});
 }

@@ -59,8 +59,7 @@ void actor_turn_toward(GMLInstance* self, GMLInstance* player)
 void actor_flash_test(GMLInstance* player)
 {
     if (get(player, Builtin::x) >= kActorFlashLeftOf || get(player, Builtin::sprite_index) != kActorFlashPose) return;
-    if (GMLInstance* controller = first_instance(ObjectId::objGameController))
-        set(controller, VariableId::flash, 1.0);
+    if (GMLInstance* controller = first_instance(ObjectId::objGameController)) set(controller, VariableId::flash, 1.0);
     set(player, Builtin::sprite_index, kActorAfterFlashPose);
     Value sound(ToIndex(SoundId::sound_129)), ignored;
     gml::sound_play(ignored.out(), sound);
@@ -73,8 +72,7 @@ void actor_approach(GMLInstance* self, GMLInstance* other, GMLInstance* player)
     if (!(playerY < y + kActorNoticeBelow)) return;
     set(player, VariableId::in_control, 0.0);
     set(player, VariableId::face_cursor, 0.0);
-    set(player, VariableId::dir,
-        gml::point_direction(get(player, Builtin::x), playerY, get(self, Builtin::x), y));
+    set(player, VariableId::dir, gml::point_direction(get(player, Builtin::x), playerY, get(self, Builtin::x), y));
     if (y < playerY - kActorStopAbove) {
         set(self, Builtin::y, y + kActorWalk);
         set(self, Builtin::image_index, get(self, Builtin::image_index) + kActorBodyStep);
@@ -139,7 +137,8 @@ void approaching_actor_press(GMLInstance* self, GMLInstance*)
     if (actor_phase(self) != kActorWaiting) return;
     const double angle = get(self, Builtin::image_angle);
     if (!place_meeting_at(self, get(self, Builtin::x) + gml::lengthdir_x(kActorTakeoverAhead, angle),
-                          get(self, Builtin::y) + gml::lengthdir_y(kActorTakeoverAhead, angle), ObjectId::objPlayerParent))
+                          get(self, Builtin::y) + gml::lengthdir_y(kActorTakeoverAhead, angle),
+                          ObjectId::objPlayerParent))
         return;
     with_object(ObjectId::objPlayerParent, [](GMLInstance* player) { gml::instance_destroy(player); });
     const double made = create(get(self, Builtin::x), get(self, Builtin::y), ObjectId::objPlayableCharacter1844);

@@ -155,8 +155,8 @@ void scene_pickup_2044_draw(GMLInstance* self, GMLInstance*)
 {
     qwv2::interaction::draw_shadow_and_body(self);
     const double dir = get(self, VariableId::dir);
-    draw_marker_sprite(1, get(self, Builtin::x), get(self, Builtin::y) + kPickupMarkerBelow + gml::lengthdir_x(kPickupBob, dir),
-                       0);
+    draw_marker_sprite(1, get(self, Builtin::x),
+                       get(self, Builtin::y) + kPickupMarkerBelow + gml::lengthdir_x(kPickupBob, dir), 0);
     set(self, VariableId::dir, dir + kMarkerStep);
 }
 
@@ -164,8 +164,8 @@ void scene_pickup_2044_press(GMLInstance* self, GMLInstance*)
 {
     set_scales(self, kPickupScale);
     GMLInstance* player = qwv2::characters::first_player();
-    const bool taken = player != nullptr && place_meeting_at(self, get(self, Builtin::x), get(self, Builtin::y),
-                                                             ObjectId::objPlayerParent);
+    const bool taken = player != nullptr &&
+                       place_meeting_at(self, get(self, Builtin::x), get(self, Builtin::y), ObjectId::objPlayerParent);
     set_scales(self, 1);
     if (!taken) return;
     set(player, Builtin::sprite_index, kPickupPose);

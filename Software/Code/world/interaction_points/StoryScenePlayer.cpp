@@ -66,8 +66,7 @@ void scene_music_level(GMLInstance* self, double fraction)
 
 void scene_flash()
 {
-    if (GMLInstance* controller = first_instance(ObjectId::objGameController))
-        set(controller, VariableId::flash, 1.0);
+    if (GMLInstance* controller = first_instance(ObjectId::objGameController)) set(controller, VariableId::flash, 1.0);
 }
 
 void scene_follow(GMLInstance* self, GMLInstance* other, double x, double y)
@@ -88,7 +87,8 @@ bool scene_waiting(GMLInstance* self)
 // The item tossed up from the scene player's hand.
 void scene_throw_item(GMLInstance* self)
 {
-    const double made = create(scene_var(self, Builtin::x) - 8, scene_var(self, Builtin::y) - 16, ObjectId::objDroppedSceneItem);
+    const double made =
+        create(scene_var(self, Builtin::x) - 8, scene_var(self, Builtin::y) - 16, ObjectId::objDroppedSceneItem);
     set(self, VariableId::spawned, made);
     if (GMLInstance* item = instance_of(made)) {
         set(item, Builtin::direction, 88 + gml::random_real(4));

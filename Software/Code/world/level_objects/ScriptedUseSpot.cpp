@@ -92,7 +92,8 @@ void use_spot_draw(GMLInstance* self, GMLInstance*)
 void use_spot_left_press(GMLInstance* self, GMLInstance* other)
 {
     if (talk_stage(self) != 0.0) return;
-    if (!place_meeting_at(self, get(self, Builtin::x) - kUseSpotStand, get(self, Builtin::y), ObjectId::objPlayerParent))
+    if (!place_meeting_at(self, get(self, Builtin::x) - kUseSpotStand, get(self, Builtin::y),
+                          ObjectId::objPlayerParent))
         return;
     set(self, VariableId::talk_stage, 1.0);
     start_part(self, other, 0);

@@ -55,10 +55,8 @@ TEST_F(PassingScenery, WrapsOnlyPast32PixelsLeftKeepingItsOvershoot)
         double expected;  // x after one step, before room_width + 64 is added
         bool wraps;
     } cases[] = {
-        {"standing still", -20, 0, -20, false},
-        {"moving right from near the edge", -30, 5, -25, false},
-        {"exactly at -32", -8, -24, -32, false},
-        {"just past -32", -8, -24.25, -32.25, true},
+        {"standing still", -20, 0, -20, false},         {"moving right from near the edge", -30, 5, -25, false},
+        {"exactly at -32", -8, -24, -32, false},        {"just past -32", -8, -24.25, -32.25, true},
         {"well past in one step", -20, -24, -44, true},
     };
     for (const Case& c : cases) {

@@ -45,8 +45,7 @@ protected:
     }
     static void ClearAll()
     {
-        for (ObjectId kind : {ObjectId::objApproachingActor, ObjectId::objPlayerParent})
-            DestroyAll(kind);
+        for (ObjectId kind : {ObjectId::objApproachingActor, ObjectId::objPlayerParent}) DestroyAll(kind);
         Flush();
     }
 };
@@ -88,8 +87,8 @@ TEST_F(ApproachingActor, StopsWithin48PixelsTurnsAndGivesControlBack)
     EXPECT_EQ(Var(actor, VariableId::legs_frame), 0.25);
     EXPECT_NEAR(Frame(actor), 0.15, 1e-12);
     EXPECT_EQ(Var(actor, Builtin::image_angle), -5.0) << "5 degrees toward the player";
-    EXPECT_NEAR(Var(player, VariableId::dir),
-                gml::point_direction(X(player), Y(player), X(actor), Y(actor) - 1.5), 1e-9)
+    EXPECT_NEAR(Var(player, VariableId::dir), gml::point_direction(X(player), Y(player), X(actor), Y(actor) - 1.5),
+                1e-9)
         << "the player faces where the actor stood";
     // 32 pixels to walk: 22 steps of 1.5, the arrival in the 23rd.
     const int arrived = StepUntil([actor] { return Phase(actor) != 0.0; }, 100);

@@ -38,8 +38,8 @@ protected:
     }
     static void ClearAll()
     {
-        for (ObjectId kind : {ObjectId::objConversationPartner, ObjectId::objProximityPartner, ObjectId::objPlayerParent,
-                              ObjectId::objDialogueController, ObjectId::objScenePickup2044})
+        for (ObjectId kind : {ObjectId::objConversationPartner, ObjectId::objProximityPartner,
+                              ObjectId::objPlayerParent, ObjectId::objDialogueController, ObjectId::objScenePickup2044})
             DestroyAll(kind);
         Flush();
     }
@@ -68,8 +68,8 @@ TEST_F(ConversationPartners, EachPartStartsAfterThePreviousAndTheEndIsRecordedBy
         ObjectId object;
         RoomId room;
         double parts;
-        int shown;        // parts played
-        bool ownEnd;      // the end on the partner's `done`
+        int shown;    // parts played
+        bool ownEnd;  // the end on the partner's `done`
     } cases[] = {
         {"conversation partner, three parts", ObjectId::objConversationPartner, RoomId::room_250, 3, 3, false},
         {"conversation partner, room 251", ObjectId::objConversationPartner, RoomId::room_251, 2, 2, true},
@@ -156,7 +156,11 @@ TEST_F(ConversationPartners, TheMarkerStandsOnTheSideThePartnerFaces)
     struct Case {
         double angle, frame, dx, dy;
     } cases[] = {
-        {0, 1, 0, 18}, {90, 2, 18, 0}, {180, 3, 0, -18}, {270, 4, -18, 0}, {45, 2, 12.727922061357855, 12.727922061357855},
+        {0, 1, 0, 18},
+        {90, 2, 18, 0},
+        {180, 3, 0, -18},
+        {270, 4, -18, 0},
+        {45, 2, 12.727922061357855, 12.727922061357855},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.angle);
