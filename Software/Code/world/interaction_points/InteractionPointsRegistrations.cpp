@@ -69,7 +69,7 @@ constexpr EventEntry kInteractionPointsEvents[] = {
     {objEnemyAlertTrigger, gml::kEventCollision, objPlayerParent, prop_player_contact},
     // The interact talker (928): its draw and interact press.
     {objInteractTalker, gml::kEventDraw, 0, interact_talker_draw},
-    {objInteractTalker, gml::kEventMouse, kLeftPress, interact_talker_press},
+    {objInteractTalker, gml::kEventMouse, kLeftPress, one_shot_talk_point_press},
     // The press forwarding: a right press that runs the point's own left
     // press, a pickup's left press that runs its right press.
     {objNearTalkPoint, gml::kEventMouse, kRightPress, skip_handler},

@@ -49,6 +49,7 @@ constexpr OneShotTalkPoint kOneShotTalkPoints[] = {
     {ObjectId::objNearTalkPoint, kNearReach, {}, 1, -1},
     {ObjectId::objUnlockTalkPoint, kUnlockReach, {}, 0, -1},
     {ObjectId::objSideTalkPoint1012, 0, MaskTest{1, 1, -11, 0}, 0, ToIndex(SpriteId::sprite_12)},
+    {ObjectId::objInteractTalker, kUnlockReach, {}, 0, -1},
 };
 
 const OneShotTalkPoint* one_shot_row(GMLInstance* self)
