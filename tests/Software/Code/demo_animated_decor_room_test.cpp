@@ -2,7 +2,8 @@
 // with the game's own handlers and content: the idle props play and rest at
 // different times (of two moments a second apart, at least a third of them
 // show another frame and at least one the same); rain streaks point away
-// from the view's centre; walking up to the critter makes it run off; a
+// from the view's centre and none falls under the two roofs; walking up to
+// the critter makes it run off; a
 // proximity door opens near the player and closes when it goes; a shot
 // sends both flyers off and out of the room.
 #include <gtest/gtest.h>
@@ -92,6 +93,22 @@ TEST_F(DemoAnimatedDecor, TwelveHundredStepsOfIdlesRainCrittersDoorsAndFlyers)
     }
     EXPECT_GE(drawn, 30u) << "the grey rain keeps about 60 drops falling";
 
+    // Both rain controllers keep their two roofs from the room's creation
+    // code: no live drop lies strictly inside one.
+    struct Roof {
+        double left, right, top, bottom;
+    };
+    constexpr Roof kRoofs[] = {{16, 120, 100, 250}, {440, 540, 140, 200}};
+    for (ObjectId controller : {ObjectId::objRainController, ObjectId::objGreenRainController})
+        EXPECT_EQ(script::get(Instances(controller).at(0), VariableId::roof_count), 2.0);
+    for (int32_t i = 0; i < 30; ++i) {
+        Tick();
+        for (gml::GMLInstance* drop : Instances(ObjectId::objRainDrop))
+            for (const Roof& roof : kRoofs)
+                EXPECT_FALSE(X(drop) > roof.left && X(drop) < roof.right && Y(drop) > roof.top && Y(drop) < roof.bottom)
+                    << "a drop under a roof at " << X(drop) << ", " << Y(drop);
+    }
+
     // The critter runs off when walked up to.
     gml::GMLInstance* critter = Instances(ObjectId::objWanderingCritter).at(0);
     Place(Player(), X(critter) + 30, Y(critter) + 20);
@@ -121,7 +138,7 @@ TEST_F(DemoAnimatedDecor, TwelveHundredStepsOfIdlesRainCrittersDoorsAndFlyers)
     }
     for (gml::GMLInstance* flyer : flyers)
         EXPECT_EQ(script::get(flyer, Builtin::sprite_index), ToIndex(SpriteId::sprite_3020)) << "flying";
-    for (int32_t i = 0; i < 1200 - 600 - 150; ++i) Tick();
+    for (int32_t i = 0; i < 1200 - 600 - 150 - 30; ++i) Tick();
     // The runtime sends no outside-view event, so they fly on at the top
     // speed, held at 4.5 in their step.
     for (gml::GMLInstance* flyer : flyers) {

@@ -1,6 +1,7 @@
 #include "Software/Code/level/creation_code/DemoRoomBodies.h"
 
 #include "Software/Code/level/creation_code/BodyForms.h"
+#include "Software/Code/level/creation_code/SpawnRectangles.h"
 
 namespace {
 
@@ -66,6 +67,19 @@ void icc_38_138012(GMLInstance* self, GMLInstance*)
     set_variable(self, VariableId::width, kDemoGlintAreaWidth);
     set_variable(self, VariableId::height, kDemoGlintAreaHeight);
 }
+
+// The animated decor room's two roofs, where no rain falls, for both its
+// rain controllers: over the proximity doors on the left and over the
+// shutter pair.
+void icc_39_139024(GMLInstance* self, GMLInstance*)
+{
+    set_spawn_rectangles(self, 2, EdgeOrder::LeftTopRightBottom, {{16, 120, 100, 250}, {440, 540, 140, 200}});
+}
+
+// The conversation partners of the lounges 251 and 252: three parts each
+// (the proximity partner of room 252 starts at part 1).
+void icc_251_151901(GMLInstance* self, GMLInstance*) { set_variable(self, VariableId::part_count, 3); }
+void icc_252_152901(GMLInstance* self, GMLInstance*) { set_variable(self, VariableId::part_count, 3); }
 
 void icc_75_160006(GMLInstance* self, GMLInstance*)
 {

@@ -22,6 +22,11 @@ void icc_209_209003(gml::GMLInstance* self, gml::GMLInstance* other);
 // its glint area's rectangle.
 void icc_38_138010(gml::GMLInstance* self, gml::GMLInstance* other);
 void icc_38_138012(gml::GMLInstance* self, gml::GMLInstance* other);
+// The animated decor room's rain controllers: two roof rectangles.
+void icc_39_139024(gml::GMLInstance* self, gml::GMLInstance* other);
+// The lounges' conversation partners: three parts each.
+void icc_251_151901(gml::GMLInstance* self, gml::GMLInstance* other);
+void icc_252_152901(gml::GMLInstance* self, gml::GMLInstance* other);
 void icc_75_160006(gml::GMLInstance* self, gml::GMLInstance* other);
 void icc_247_168203(gml::GMLInstance* self, gml::GMLInstance* other);
 void icc_67_170000(gml::GMLInstance* self, gml::GMLInstance* other);
@@ -36,6 +41,8 @@ inline constexpr BodyCode kDemoRoomBodies[] = {
     {CreationCodeBody::icc_67_170000, icc_67_170000},   {CreationCodeBody::icc_209_209003, icc_209_209003},
     {CreationCodeBody::icc_38_138010, icc_38_138010},   {CreationCodeBody::icc_38_138012, icc_38_138012},
     {CreationCodeBody::icc_351_185010, icc_351_185010},
+    {CreationCodeBody::icc_39_139024, icc_39_139024},   {CreationCodeBody::icc_251_151901, icc_251_151901},
+    {CreationCodeBody::icc_252_152901, icc_252_152901},
 };
 
 }  // namespace qwv2::creation_code

@@ -6,6 +6,8 @@
 #include "Software/Code/world/animated_props/HostFinish.h"
 #include "Software/Code/world/animated_props/LightSpotStandIn.h"
 #include "Software/Code/world/animated_props/PassageCover.h"
+#include "Software/Code/world/animated_props/PassingScenery.h"
+#include "Software/Code/world/animated_props/CompanionTwins.h"
 #include "Software/Code/world/animated_props/Critters.h"
 #include "Software/Code/world/animated_props/Flyers.h"
 #include "Software/Code/world/animated_props/GlowsAndStartles.h"
@@ -51,9 +53,28 @@ constexpr EventEntry kEvents[] = {
     {objCardGroundTileNarrow, gml::kEventCreate, 0, objCardGroundTileNarrow_Create},
     {objCardGroundTileNarrow, gml::kEventStep, gml::kStepNormal, objCardGroundTileNarrow_Step},
     {objCardSpark, gml::kEventCreate, 0, objCardSpark_Create},
-    // The finish on the host of the host conversation, in its least form.
+    // The finish on the host of the host conversation.
     {objScriptedKillIntro, gml::kEventCreate, 0, objScriptedKillIntro_Create},
     {objScriptedKillIntro, gml::kEventStep, gml::kStepNormal, objScriptedKillIntro_Step},
+    // The companion twins, each with its own row of values.
+    {objTwinColliderA, gml::kEventCreate, 0, twin_create},
+    {objTwinColliderA, gml::kEventStep, gml::kStepNormal, twin_a_step},
+    {objTwinColliderA, gml::kEventDraw, 0, twin_a_draw},
+    {objTwinColliderA, gml::kEventAlarm, 0, twin_alarm_empty},
+    {objTwinColliderA, gml::kEventCollision, objTwinColliderB, twin_push_apart},
+    {objTwinColliderA, gml::kEventOther, gml::kOtherRoomStart, twin_a_room_start},
+    {objTwinColliderA, gml::kEventOther, gml::kOtherRoomEnd, twin_room_end},
+    {objTwinColliderB, gml::kEventCreate, 0, twin_create},
+    {objTwinColliderB, gml::kEventStep, gml::kStepNormal, twin_b_step},
+    {objTwinColliderB, gml::kEventDraw, 0, twin_b_draw},
+    {objTwinColliderB, gml::kEventAlarm, 0, twin_alarm_empty},
+    {objTwinColliderB, gml::kEventCollision, objTwinColliderA, twin_push_apart},
+    {objTwinColliderB, gml::kEventOther, gml::kOtherRoomStart, twin_b_room_start},
+    {objTwinColliderB, gml::kEventOther, gml::kOtherRoomEnd, twin_room_end},
+    // The scenery passing the sideways-moving scene.
+    {objPassingScenery, gml::kEventCreate, 0, passing_scenery_create},
+    {objPassingScenery, gml::kEventStep, gml::kStepNormal, passing_scenery_step},
+    {objPassingScenery, gml::kEventDraw, 0, passing_scenery_draw},
     // The passage's cover, in its least form.
     {objPassageCover, gml::kEventStep, gml::kStepNormal, objPassageCover_Step},
     // The idle cycles: a play, a rest on the wrapped frame, a play again.

@@ -127,7 +127,8 @@ constexpr EventEntry kSceneEffectsEvents[] = {
     {objMenuTransitionOverlay, gml::kEventDraw, 0, menu_transition_draw},
     {objFilmTransitionOverlay, gml::kEventCreate, 0, film_transition_create},
     {objFilmTransitionOverlay, gml::kEventDraw, 0, film_transition_draw},
-    // Least form: the swap scene's trigger, its step.
+    // The swap scene's trigger: its step (its create and draw are the
+    // shared decor props').
     {objSceneTriggerProp, gml::kEventStep, gml::kStepNormal, objSceneTriggerProp_Step},
     // The shared creates that start a phase: state and wave, or wave alone.
     {objPassageExit, gml::kEventCreate, 0, create_state_wave_zero},

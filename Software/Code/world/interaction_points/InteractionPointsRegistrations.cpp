@@ -3,9 +3,11 @@
 // the interact talker's draw and press, the level-exit triggers.
 #include "Software/Code/base/Registration.h"
 #include "Software/Code/kit/handlers/MenuEventForwarding.h"
+#include "Software/Code/world/interaction_points/ApproachingActor.h"
 #include "Software/Code/world/interaction_points/Blast.h"
 #include "Software/Code/kit/handlers/SharedPropHandlers.h"
 #include "Software/Code/world/interaction_points/ClearRoomCollectibles.h"
+#include "Software/Code/world/interaction_points/ConversationPartners.h"
 #include "Software/Code/world/interaction_points/LooseObjects.h"
 #include "Software/Code/world/interaction_points/MarkedPickups.h"
 #include "Software/Code/world/interaction_points/MouseAimedGun.h"
@@ -15,6 +17,7 @@
 #include "Software/Code/world/interaction_points/SceneItemPickups.h"
 #include "Software/Code/world/interaction_points/Seats.h"
 #include "Software/Code/world/interaction_points/ShatterPanel.h"
+#include "Software/Code/world/interaction_points/StoryScenePlayer.h"
 #include "Software/Code/world/interaction_points/TakeableWeapon.h"
 #include "Software/Code/world/interaction_points/EnemyAlertTrigger.h"
 #include "Software/Code/world/interaction_points/InteractTalkerTouch.h"
@@ -39,13 +42,34 @@ constexpr EventEntry kInteractionPointsEvents[] = {
     {objAutoTalkSequenceNpc, gml::kEventDraw, 0, talk_sequence_family_draw},
     {objSpeakingTalkSequenceNpc, gml::kEventDraw, 0, talk_sequence_family_draw},
     {objTalkSequenceFamilyNpc, gml::kEventDraw, 0, talk_sequence_family_draw},
+    // The conversation partners (2035's press is the talk sequence's) and
+    // the scene pickup of their scenes.
+    {objConversationPartner, gml::kEventCreate, 0, conversation_partner_create},
+    {objConversationPartner, gml::kEventStep, gml::kStepNormal, conversation_partner_step},
+    {objProximityPartner, gml::kEventCreate, 0, proximity_partner_create},
+    {objProximityPartner, gml::kEventStep, gml::kStepNormal, proximity_partner_step},
+    {objScenePickup2044, gml::kEventDraw, 0, scene_pickup_2044_draw},
+    {objScenePickup2044, gml::kEventMouse, kLeftPress, scene_pickup_2044_press},
+    // The approaching actor (the approach talker 1638 shares its create).
+    {objApproachingActor, gml::kEventCreate, 0, approaching_actor_create},
+    {objApproachingActor, gml::kEventStep, gml::kStepNormal, approaching_actor_step},
+    {objApproachingActor, gml::kEventDraw, 0, approaching_actor_draw},
+    {objApproachingActor, gml::kEventMouse, kLeftPress, approaching_actor_press},
+    {objSceneApproachTalker, gml::kEventCreate, 0, approaching_actor_create},
+    // The story-scene player (its right press is below; its other events
+    // are the player parent's).
+    {objStoryScenePlayer, gml::kEventCreate, 0, story_scene_player_create},
+    {objStoryScenePlayer, gml::kEventStep, gml::kStepNormal, story_scene_player_step},
+    {objStoryScenePlayer, gml::kEventDraw, 0, story_scene_player_draw},
+    {objStoryScenePlayer, gml::kEventMouse, kLeftPress, story_scene_player_press},
+    {objStoryScenePlayer, gml::kEventOther, gml::kOtherAnimationEnd, story_scene_player_animation_end},
     {objNextSceneTalkTrigger, gml::kEventCreate, 0, talk_point_create},
     {objScriptedUseSpot, gml::kEventCreate, 0, talk_point_create},
     {objUnlockTalkPoint, gml::kEventCreate, 0, talk_point_create},
     {objEnemyAlertTrigger, gml::kEventCollision, objPlayerParent, prop_player_contact},
     // The interact talker (928): its draw and interact press.
     {objInteractTalker, gml::kEventDraw, 0, interact_talker_draw},
-    {objInteractTalker, gml::kEventMouse, kLeftPress, interact_talker_press},
+    {objInteractTalker, gml::kEventMouse, kLeftPress, one_shot_talk_point_press},
     // The press forwarding: a right press that runs the point's own left
     // press, a pickup's left press that runs its right press.
     {objNearTalkPoint, gml::kEventMouse, kRightPress, skip_handler},
@@ -128,11 +152,11 @@ constexpr EventEntry kInteractionPointsEvents[] = {
     {objReachTalkPoint, gml::kEventStep, gml::kStepNormal, reach_talk_point_step},
     {objSideTalkPoint1012, gml::kEventCreate, 0, prop_create_still_marker},
     {objSideTalkPoint1012, gml::kEventDraw, 0, side_talk_point_draw},
-    {objSideTalkPoint1012, gml::kEventMouse, kLeftPress, side_talk_point_press},
+    {objSideTalkPoint1012, gml::kEventMouse, kLeftPress, one_shot_talk_point_press},
     {objNearTalkPoint, gml::kEventCreate, 0, near_talk_point_create},
-    {objNearTalkPoint, gml::kEventMouse, kLeftPress, near_talk_point_press},
+    {objNearTalkPoint, gml::kEventMouse, kLeftPress, one_shot_talk_point_press},
     {objUnlockTalkPoint, gml::kEventDraw, 0, unlock_talk_point_draw},
-    {objUnlockTalkPoint, gml::kEventMouse, kLeftPress, unlock_talk_point_press},
+    {objUnlockTalkPoint, gml::kEventMouse, kLeftPress, one_shot_talk_point_press},
     {objUnlockTalkPoint, gml::kEventStep, gml::kStepNormal, unlock_talk_point_step},
     // The ringing talk point.
     {objRingingTalkPoint, gml::kEventCreate, 0, ringing_talk_point_create},

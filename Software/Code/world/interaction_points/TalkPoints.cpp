@@ -34,6 +34,38 @@ constexpr double kTalkMarkerStep = 4;
 constexpr double kNearReach = 46;
 constexpr double kUnlockReach = 64;
 
+// The talk points that answer a press once and differ only in their reach
+// (a distance to the player, or an overlap of the point's mask moved), the
+// dialogue they start and the pose they give the player.
+struct OneShotTalkPoint {
+    ObjectId object;
+    double reach;  // the player strictly closer than this; 0: the mask test
+    MaskTest mask;
+    double dialogue;
+    double pose;  // the player's sprite afterwards; -1 keeps it
+};
+
+constexpr OneShotTalkPoint kOneShotTalkPoints[] = {
+    {ObjectId::objNearTalkPoint, kNearReach, {}, 1, -1},
+    {ObjectId::objUnlockTalkPoint, kUnlockReach, {}, 0, -1},
+    {ObjectId::objSideTalkPoint1012, 0, MaskTest{1, 1, -11, 0}, 0, ToIndex(SpriteId::sprite_12)},
+    {ObjectId::objInteractTalker, kUnlockReach, {}, 0, -1},
+};
+
+const OneShotTalkPoint* one_shot_row(GMLInstance* self)
+{
+    const double object = get(self, Builtin::object_index);
+    for (const OneShotTalkPoint& row : kOneShotTalkPoints)
+        if (ToIndex(row.object) == object) return &row;
+    return nullptr;
+}
+
+bool in_one_shot_reach(GMLInstance* self, const OneShotTalkPoint& row)
+{
+    if (row.reach > 0) return qwv2::characters::player_within(self, row.reach) != nullptr;
+    return qwv2::characters::player_meets(self, row.mask);
+}
+
 bool in_reach_room()
 {
     for (RoomId room : kReachRooms)
@@ -122,26 +154,10 @@ void side_talk_point_draw(GMLInstance* self, GMLInstance*)
     set(self, VariableId::dir, get(self, VariableId::dir) + kTalkMarkerStep);
 }
 
-void side_talk_point_press(GMLInstance* self, GMLInstance* other)
-{
-    if (get(self, VariableId::used) != 0.0 || !qwv2::characters::player_meets(self, MaskTest{1, 1, -11, 0})) return;
-    qwv2::interaction::start_dialogue(self, other, 0);
-    if (GMLInstance* player = qwv2::characters::first_player())
-        set(player, Builtin::sprite_index, ToIndex(SpriteId::sprite_12));
-    set(self, VariableId::used, 1.0);
-}
-
 void near_talk_point_create(GMLInstance* self, GMLInstance*)
 {
     set(self, Builtin::image_speed, 0.1);
     set(self, VariableId::used, 0.0);
-}
-
-void near_talk_point_press(GMLInstance* self, GMLInstance* other)
-{
-    if (get(self, VariableId::used) != 0.0 || qwv2::characters::player_within(self, kNearReach) == nullptr) return;
-    set(self, VariableId::used, 1.0);
-    qwv2::interaction::start_dialogue(self, other, 1);
 }
 
 void unlock_talk_point_draw(GMLInstance* self, GMLInstance*)
@@ -150,11 +166,14 @@ void unlock_talk_point_draw(GMLInstance* self, GMLInstance*)
     if (get(self, VariableId::used) == 0.0) marker_below(self, 0, 40);
 }
 
-void unlock_talk_point_press(GMLInstance* self, GMLInstance* other)
+void one_shot_talk_point_press(GMLInstance* self, GMLInstance* other)
 {
-    if (qwv2::characters::player_within(self, kUnlockReach) == nullptr || get(self, VariableId::used) != 0.0) return;
+    const OneShotTalkPoint* row = one_shot_row(self);
+    if (row == nullptr || get(self, VariableId::used) != 0.0 || !in_one_shot_reach(self, *row)) return;
     set(self, VariableId::used, 1.0);
-    qwv2::interaction::start_dialogue(self, other, 0);
+    qwv2::interaction::start_dialogue(self, other, row->dialogue);
+    if (row->pose < 0) return;
+    if (GMLInstance* player = qwv2::characters::first_player()) set(player, Builtin::sprite_index, row->pose);
 }
 
 void unlock_talk_point_step(GMLInstance* self, GMLInstance*)

@@ -18,11 +18,15 @@ void reach_talk_point_press(gml::GMLInstance* self, gml::GMLInstance* other);
 void reach_talk_point_step(gml::GMLInstance* self, gml::GMLInstance* other);
 
 void side_talk_point_draw(gml::GMLInstance* self, gml::GMLInstance* other);
-void side_talk_point_press(gml::GMLInstance* self, gml::GMLInstance* other);
 
 void near_talk_point_create(gml::GMLInstance* self, gml::GMLInstance* other);
-void near_talk_point_press(gml::GMLInstance* self, gml::GMLInstance* other);
 
 void unlock_talk_point_draw(gml::GMLInstance* self, gml::GMLInstance* other);
-void unlock_talk_point_press(gml::GMLInstance* self, gml::GMLInstance* other);
 void unlock_talk_point_step(gml::GMLInstance* self, gml::GMLInstance* other);
+
+// The press of the near, unlock, side and chain talk points (768, 863, 1012,
+// 928), one row each: the player within the row's reach (46 or 64 pixels,
+// or on the side point's mask moved 11 pixels left) and the point not used
+// yet: used, the row's dialogue, and the side point's pose for the player.
+// The chain talk point goes on from part 1 in its own step.
+void one_shot_talk_point_press(gml::GMLInstance* self, gml::GMLInstance* other);

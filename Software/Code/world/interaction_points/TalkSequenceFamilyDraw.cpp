@@ -24,7 +24,10 @@ void talk_sequence_family_draw(gml::GMLInstance* self, gml::GMLInstance*)
     const double wave = get(self, VariableId::wave);
     const double distance = kTalkPromptDistance + gml::lengthdir_x(kTalkPromptBob, wave);
     const double toward = get(self, Builtin::image_angle) - 90;
-    draw_marker_sprite(0, get(self, Builtin::x) + gml::lengthdir_x(distance, toward),
+    // The marker's frame shows the side it stands on: 1 below the partner
+    // facing 0, 2 right of it at 90, 3 above at 180, 4 left at 270.
+    const double frame = gml::round_real(get(self, Builtin::image_angle) * (1.0 / 90.0)) + 1;
+    draw_marker_sprite(frame, get(self, Builtin::x) + gml::lengthdir_x(distance, toward),
                        get(self, Builtin::y) + gml::lengthdir_y(distance, toward), 0);
     set(self, VariableId::wave, wave + kTalkPromptPhaseStep);
 }

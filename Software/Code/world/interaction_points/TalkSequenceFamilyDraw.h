@@ -7,7 +7,7 @@ namespace gml {
 class GMLInstance;
 }  // namespace gml
 
-// The shadow, the sprite, then (while waiting to be addressed) frame 0 of
-// the marker at 16 + lengthdir_x(2, wave) pixels toward image_angle - 90,
-// and wave += 4.
+// The shadow, the sprite, then (while waiting to be addressed) frame
+// round(image_angle / 90) + 1 of the marker at 16 + lengthdir_x(2, wave)
+// pixels toward image_angle - 90, and wave += 4.
 void talk_sequence_family_draw(gml::GMLInstance* self, gml::GMLInstance* other);

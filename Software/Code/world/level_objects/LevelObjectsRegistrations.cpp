@@ -8,8 +8,9 @@
 // shadowed draw of the props the scene doubles knock away; the layered
 // prop's draw; the speed streak; the smoke streaks; the weapon rack; the
 // darkening overlays, the shade overlay, the spot-ring light and the passer
-// backdrops.
+// backdrops; the scripted use spot.
 #include "Software/Code/base/Registration.h"
+#include "Software/Code/world/level_objects/ScriptedUseSpot.h"
 #include "Software/Code/kit/handlers/SurfaceRoomEnd.h"
 #include "Software/Code/world/level_objects/WoundedCrawlers.h"
 #include "Software/Code/world/level_objects/DarkeningOverlays.h"
@@ -146,6 +147,10 @@ constexpr EventEntry kEvents[] = {
     // The marked talk spot (its create is the walk-and-talk point's).
     {objMarkedTalkSpot, gml::kEventDraw, 0, marked_talk_spot_draw},
     {objMarkedTalkSpot, gml::kEventStep, gml::kStepNormal, marked_talk_spot_step},
+    // The scripted use spot (its create is the talk points' shared one).
+    {objScriptedUseSpot, gml::kEventDraw, 0, use_spot_draw},
+    {objScriptedUseSpot, gml::kEventStep, gml::kStepNormal, use_spot_step},
+    {objScriptedUseSpot, gml::kEventMouse, gml::kMousePressedAnywhere, use_spot_left_press},
 };
 
 }  // namespace

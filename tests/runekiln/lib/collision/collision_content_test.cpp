@@ -92,8 +92,9 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // too), and the rewinding barrier (1825), which the charging target
     // breaks; and the 16 devices and breakables that catch both sides'
     // bullets (the small devices, the large pair, the electronic and
-    // sparking devices, the barriers and the liquid container).
-    EXPECT_EQ(manager.ReadCollisionEvents(eventsIn, 2334), 234);
+    // sparking devices, the barriers and the liquid container); and the
+    // companion twins (1639, 1640), which push each other apart.
+    EXPECT_EQ(manager.ReadCollisionEvents(eventsIn, 2334), 236);
     ASSERT_NE(manager.EventList(25), nullptr);
     EXPECT_EQ(manager.EventList(25)->objects, (std::vector<int32_t>{36, 997}));
     ASSERT_NE(manager.EventList(35), nullptr);
@@ -245,8 +246,10 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // the charging target and its wreck, the chase player's gun poses, the
     // armed actor's forms); and the 7 of the level cars (the arrival car
     // parked and running and its mask, the panel-door car parked and running
-    // and its door, the follower pickup car).
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 1223);
+    // and its door, the follower pickup car); and the interaction points'
+    // host finish with its eleven frames, the lounges' two partners and their
+    // reach cabinet.
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 1227);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);

@@ -17,9 +17,9 @@ using namespace qwv2::catalogue;
 
 // Every body: the three blocks' 296, the 39 further room bodies and the 243
 // instance bodies of the four groups. Until all of them are in, the totals
-// below cannot hold. Beside them, the demo rooms' eleven and the six stairs
+// below cannot hold. Beside them, the demo rooms' fourteen and the six stairs
 // between the furnished floors and between the exits' demo rooms.
-constexpr int kDemoBodies = 11;
+constexpr int kDemoBodies = 14;
 constexpr int kStairBodies = 6;
 constexpr int kEveryBody = 296 + 39 + 243 + kDemoBodies + kStairBodies;
 

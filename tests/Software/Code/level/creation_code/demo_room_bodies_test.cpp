@@ -4,7 +4,9 @@
 // to room 300, each with its own arrival point; in room 3 the light wall
 // takes its rectangle (x 264, from the top down to y 96); in room 75 the
 // ambush scene's door is solid and turned across the doorway; in room 247
-// the final-scene trigger stands at frame 1; the results room 67 continues
+// the final-scene trigger stands at frame 1; in room 39 both rain
+// controllers take two roofs; the lounges' partners in rooms 251 and 252
+// take three parts each; the results room 67 continues
 // to the level select, whose track the results choose by the same room; the
 // first fight's second walk-in piece in room 351 turns to walk left; in
 // every difficulty mode.
@@ -59,6 +61,9 @@ TEST_F(KeyedRoomsWorld, TheDemoRoomsBodiesLeaveTheirValuesOnEveryKeyedInstance)
         {CreationCodeBody::icc_38_138010, RoomId::room_38, {"icc_38_138010", {is(V::stretch, 1)}}, 2},
         {CreationCodeBody::icc_38_138012, RoomId::room_38, {"icc_38_138012", {is(V::width, 96), is(V::height, 48)}}, 1},
         {CreationCodeBody::icc_351_185010, RoomId::room_351, {"icc_351_185010", {is(B::image_angle, 180)}}, 1},
+        {CreationCodeBody::icc_39_139024, RoomId::room_39, {"icc_39_139024", {is(V::roof_count, 2)}}, 2},
+        {CreationCodeBody::icc_251_151901, RoomId::room_251, {"icc_251_151901", {is(V::part_count, 3)}}, 1},
+        {CreationCodeBody::icc_252_152901, RoomId::room_252, {"icc_252_152901", {is(V::part_count, 3)}}, 1},
         {CreationCodeBody::icc_67_170000,
          RoomId::room_67,
          {"icc_67_170000",

@@ -269,3 +269,39 @@ TEST_F(CharacterSwapTrigger, MovesTheWaitingSceneOnWhenThePlayerTouchesIt)
 }
 
 }  // namespace character_swap_scene_test
+
+namespace character_swap_scene_test {
+
+TEST_F(CharacterSwapTrigger, ARunningDialogueStillMovesTheSceneOnAndFreezesThePlayer)
+{
+    Put(ObjectId::objSceneTriggerProp, 250, 300);
+    gml::GMLInstance* player = PutPlayer(ObjectId::objPlayerWalker, 250, 290, kPlainSprite);
+    gml::GMLInstance* scene = Put(ObjectId::objCharacterSwapScene, 40, 40);
+    SetVar(scene, VariableId::state, 9);
+    SetVar(scene, VariableId::next_dialogue, 17);
+    gml::GMLInstance* running = Put(ObjectId::objDialogueController, 0, 0);
+    UpdateStep();
+    EXPECT_EQ(State(scene), 10.0);
+    EXPECT_EQ(Var(player, VariableId::control_enabled), 0.0);
+    EXPECT_EQ(Var(player, VariableId::aim_enabled), 0.0);
+    ASSERT_EQ(Instances(ObjectId::objDialogueController).size(), 1u) << "no second dialogue";
+    EXPECT_EQ(Instances(ObjectId::objDialogueController)[0], running);
+}
+
+TEST_F(CharacterSwapTrigger, WithoutTheSceneOrThePlayerItIsOnlyDecor)
+{
+    gml::GMLInstance* trigger = Put(ObjectId::objSceneTriggerProp, 250, 300);
+    gml::GMLInstance* player = PutPlayer(ObjectId::objPlayerWalker, 250, 290, kPlainSprite);
+    UpdateStep();
+    EXPECT_FALSE(Talking());
+    EXPECT_EQ(Var(player, VariableId::control_enabled), 1.0);
+    DestroyAll(ObjectId::objPlayerWalker);
+    gml::GMLInstance* scene = Put(ObjectId::objCharacterSwapScene, 40, 40);
+    SetVar(scene, VariableId::state, 9);
+    UpdateStep();
+    EXPECT_EQ(State(scene), 9.0);
+    EXPECT_FALSE(Talking());
+    (void)trigger;
+}
+
+}  // namespace character_swap_scene_test

@@ -185,10 +185,10 @@ TEST_F(HostConversation, NoActorsAreNoFault)
     EXPECT_EQ(Y(host), 200.0);
 }
 
-// The finish on the host with its own create and step: its 10 frames at
-// 0.15 a step with sound 77 once, at frame 7; then the host's corpse where
-// it stood, facing 90, a new playable character 16 pixels below, and the
-// finish gone.
+// The finish on the host with its own create and step: frames 0 to 10 at
+// 0.15 a step with sound 77 once, at frame 7 (its `sound_done` flag); then
+// the host's corpse where it stood, facing 90, a new playable character 16
+// pixels below (the one it made last), and the finish gone.
 constexpr qwv2::SubsystemTablesFunction kHostFinishSubsystems[] = {&qwv2::story_scenes_registrations,
                                                                    &qwv2::animated_props_registrations};
 
@@ -208,6 +208,7 @@ TEST_F(HostFinish, PlaysItsFramesWithSound77ThenLeavesTheCorpseAndTheCharacter)
 {
     gml::GMLInstance* finish = Put(ObjectId::objScriptedKillIntro, 200, 150);
     EXPECT_EQ(Var(finish, Builtin::image_speed), 0.0);
+    EXPECT_EQ(Var(finish, VariableId::sound_done), 0.0);
     int heardAt = -1, sounds = 0;
     int step = 0;
     while (Alive(finish, ObjectId::objScriptedKillIntro) && step < 200) {
@@ -217,10 +218,13 @@ TEST_F(HostFinish, PlaysItsFramesWithSound77ThenLeavesTheCorpseAndTheCharacter)
         const int heard = HeardCount(SoundId::sound_77);
         if (heard > 0 && heardAt < 0) heardAt = step;
         sounds += heard;
+        if (heardAt == step) {
+            EXPECT_EQ(Var(finish, VariableId::sound_done), 1.0);
+        }
     }
     EXPECT_EQ(sounds, 1);
     EXPECT_EQ(heardAt, 47) << "the step whose frame first reaches 7";
-    EXPECT_EQ(step, 61) << "60 steps to frame 9, then the hand-over";
+    EXPECT_EQ(step, 68) << "67 steps to frame 10, then the hand-over";
     ASSERT_EQ(Instances(ObjectId::objEnemyCorpse).size(), 1u);
     gml::GMLInstance* corpse = Instances(ObjectId::objEnemyCorpse)[0];
     EXPECT_EQ(Var(corpse, Builtin::sprite_index), ToIndex(SpriteId::sprite_1614));
@@ -230,6 +234,19 @@ TEST_F(HostFinish, PlaysItsFramesWithSound77ThenLeavesTheCorpseAndTheCharacter)
     ASSERT_EQ(Instances(ObjectId::objPlayerWithUseKey).size(), 1u);
     EXPECT_EQ(X(Instances(ObjectId::objPlayerWithUseKey)[0]), 200.0);
     EXPECT_EQ(Y(Instances(ObjectId::objPlayerWithUseKey)[0]), 166.0);
+}
+
+TEST_F(HostFinish, AFinishWhoseSoundHasPlayedStaysSilent)
+{
+    gml::GMLInstance* finish = Put(ObjectId::objScriptedKillIntro, 200, 150);
+    gml::script::set(finish, VariableId::sound_done, 1.0);
+    gml::script::set(finish, Builtin::image_index, 6.9);
+    for (int step = 0; step < 3; ++step) {
+        UpdateStep();
+        Flush();
+        EXPECT_EQ(HeardCount(SoundId::sound_77), 0) << step;
+    }
+    EXPECT_GT(Var(finish, Builtin::image_index), 7.0);
 }
 
 }  // namespace host_conversation_scene_test
