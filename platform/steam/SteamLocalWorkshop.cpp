@@ -98,7 +98,8 @@ SteamAPICall_t LocalWorkshopCalls::Enumerate(bool published, uint32_t start, Cal
         RemoteStorageEnumerateUserPublishedFilesResult_t page{};
         page.m_eResult = k_EResultFail;
         if (sound)
-            page = Page<RemoteStorageEnumerateUserPublishedFilesResult_t>(PublishedItems(list_, kLocalSteamUser), start);
+            page =
+                Page<RemoteStorageEnumerateUserPublishedFilesResult_t>(PublishedItems(list_, kLocalSteamUser), start);
         delivery.result = page;
     } else {
         RemoteStorageEnumerateUserSubscribedFilesResult_t page{};
@@ -163,8 +164,7 @@ SteamAPICall_t LocalWorkshopCalls::Download(UGCHandle_t content, CallMode mode)
     return results_.Complete(std::move(delivery));
 }
 
-int32_t LocalWorkshopCalls::Read(UGCHandle_t content, void* data, int32_t count, uint32_t offset,
-                                 EUGCReadAction action)
+int32_t LocalWorkshopCalls::Read(UGCHandle_t content, void* data, int32_t count, uint32_t offset, EUGCReadAction action)
 {
     auto found = downloads_.find(content);
     if (found == downloads_.end() || count < 0 || (data == nullptr && count > 0)) return 0;

@@ -98,8 +98,7 @@ public:
     virtual SteamAPICall_t UGCDownload(UGCHandle_t content, uint32_t priority) = 0;
     // Copies up to count bytes of downloaded content from offset; the bytes
     // copied, 0 for content not downloaded.
-    virtual int32_t UGCRead(UGCHandle_t content, void* data, int32_t count, uint32_t offset,
-                            EUGCReadAction action) = 0;
+    virtual int32_t UGCRead(UGCHandle_t content, void* data, int32_t count, uint32_t offset, EUGCReadAction action) = 0;
 
 protected:
     ~ISteamRemoteStorage() = default;

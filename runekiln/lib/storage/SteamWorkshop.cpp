@@ -3,7 +3,10 @@
 #include "engine/core/TxPath.h"
 #include "engine/core/TxString.h"
 #include "engine/files/TxDirectory.h"
+#include "engine/files/TxDiskPath.h"
 #include "engine/files/TxFile.h"
+#include "engine/files/TxFileSystem.h"
+#include "engine/files/TxPCStorageMount.h"
 #include "runekiln/lib/storage/WorkshopPackage.h"
 
 #include <algorithm>
@@ -11,6 +14,8 @@
 #include <optional>
 #include <set>
 #include <span>
+
+#include <unistd.h>
 
 namespace gml {
 
@@ -61,6 +66,24 @@ std::vector<std::string> ListFiles(const std::string& folder, const char* patter
     for (TxDirectoryEntry entry = listing->First(); entry.found != 0; entry = listing->Next())
         if (entry.kind == kTxEntryFile) names.emplace_back(entry.name.CStr());
     return names;
+}
+
+// Deletes a file of the mirror. The disk mounts refuse deletions (the save
+// data deletes through its own store), and the mirror's files live on the
+// "config:" disk mount: a file the mount will not delete is removed on the
+// disk under the mount's root, through the same path checks as an open.
+void DeleteFile(const std::string& path)
+{
+    const TxString normalized = Normalized(path);
+    if (TxFile::Delete(normalized)) return;
+    TxFileSystem* files = TxFileSystem::Instance();
+    const int32_t colon = normalized.FindChar(':');
+    if (files == nullptr || colon <= 0) return;
+    TxPointer<TxMount> mount = files->GetMount(TxString(normalized.Substr(0, colon)));
+    auto* disk = dynamic_cast<TxPCStorageMount*>(mount.Get());
+    TxString diskPath;
+    if (disk != nullptr && TxResolveDiskPath(disk->GetRoot(), normalized, diskPath) && !diskPath.IsEmpty())
+        ::unlink(diskPath.CStr());
 }
 
 bool EndsInPackageEnding(const std::string& name)
@@ -158,7 +181,7 @@ void SteamWorkshop::DeleteItemFiles(const std::string& path)
     if (base.empty()) return;
     const std::string prefix = base + ".";
     for (const std::string& name : ListFiles(folder, "*"))
-        if (name.starts_with(prefix)) TxFile::Delete(Normalized(folder + name));
+        if (name.starts_with(prefix)) DeleteFile(folder + name);
 }
 
 void SteamWorkshop::DeleteStalePackages(const std::string& folder, const std::vector<PublishedFileId_t>& kept)
@@ -172,8 +195,7 @@ void SteamWorkshop::DeleteStalePackages(const std::string& folder, const std::ve
 template <class Record>
 bool SteamWorkshop::TakePage(Listing& listing, const Record& record)
 {
-    const int32_t returned =
-        std::clamp<int32_t>(record.m_nResultsReturned, 0, k_unEnumeratePublishedFilesMaxResults);
+    const int32_t returned = std::clamp<int32_t>(record.m_nResultsReturned, 0, k_unEnumeratePublishedFilesMaxResults);
     for (int32_t i = 0; i < returned; ++i) {
         RequestItemDetails(record.m_rgPublishedFileId[i]);
         listing.ids.push_back(record.m_rgPublishedFileId[i]);
@@ -198,8 +220,7 @@ void SteamWorkshop::OnSubscribedFilesEnumerated(RemoteStorageEnumerateUserSubscr
         DeleteStalePackages(Folder(false), subscribed_.ids);
 }
 
-void SteamWorkshop::OnPublishedFilesEnumerated(RemoteStorageEnumerateUserPublishedFilesResult_t* record,
-                                               bool ioFailure)
+void SteamWorkshop::OnPublishedFilesEnumerated(RemoteStorageEnumerateUserPublishedFilesResult_t* record, bool ioFailure)
 {
     if (ioFailure || record->m_eResult != k_EResultOK) return;
     if (!TakePage(published_, *record)) {
@@ -248,9 +269,9 @@ void SteamWorkshop::RequestItemDownload(PublishedFileId_t id)
     request->id = id;
     request->content = known->second.m_hFile;
     ISteamRemoteStorage* storage = SteamRemoteStorage();
-    request->result.Set(storage && request->content != 0 ? storage->UGCDownload(request->content, 0)
-                                                         : k_uAPICallInvalid,
-                        this, &SteamWorkshop::OnItemDownloaded);
+    request->result.Set(
+        storage && request->content != 0 ? storage->UGCDownload(request->content, 0) : k_uAPICallInvalid, this,
+        &SteamWorkshop::OnItemDownloaded);
     downloadRequests_.push_back(std::move(request));
 }
 
@@ -264,8 +285,7 @@ void SteamWorkshop::OnItemDownloaded(RemoteStorageDownloadUGCResult_t* record, b
     std::optional<std::vector<uint8_t>> bytes;
     if (storage != nullptr && size >= 0 && size <= kMostPackageBytes) {
         bytes.emplace(static_cast<size_t>(size));
-        if (storage->UGCRead(record->m_hFile, bytes->data(), size, 0, k_EUGCRead_ContinueReadingUntilFinished) !=
-            size)
+        if (storage->UGCRead(record->m_hFile, bytes->data(), size, 0, k_EUGCRead_ContinueReadingUntilFinished) != size)
             bytes.reset();
     }
     for (const auto& request : downloadRequests_) {
@@ -297,8 +317,8 @@ void SteamWorkshop::WritePackage(const std::string& path, const std::vector<uint
         written.push_back(entryPath);
     }
     if (whole && WriteFile(path, bytes)) return;
-    TxFile::Delete(Normalized(path));
-    for (const std::string& entryPath : written) TxFile::Delete(Normalized(entryPath));
+    DeleteFile(path);
+    for (const std::string& entryPath : written) DeleteFile(entryPath);
 }
 
 void SteamWorkshop::OnItemSubscribed(RemoteStoragePublishedFileSubscribed_t* record)
