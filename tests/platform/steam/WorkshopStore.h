@@ -40,8 +40,8 @@ inline void WriteItems(const filetest::TempFolder& documents, const std::vector<
 {
     std::string text = "# id owner subscribed file\n";
     for (const Item& item : items)
-        text += std::to_string(item.id) + " " + std::to_string(item.owner) + " " + (item.subscribed ? "1" : "0") +
-                " " + std::to_string(item.file) + "\n";
+        text += std::to_string(item.id) + " " + std::to_string(item.owner) + " " + (item.subscribed ? "1" : "0") + " " +
+                std::to_string(item.file) + "\n";
     WriteListText(documents, text);
 }
 

@@ -171,13 +171,16 @@ TEST_F(SteamWorkshopStandInTest, SubscriptionsChangedInTheListAreNotifiedAtTheNe
 {
     workshoptest::WriteItems(documents_, {{1, kOtherUser, true, 1}, {2, kOtherUser, false, 2}});
     ASSERT_TRUE(SteamAPI_Init());
-    CCallback<WorkshopListener, RemoteStoragePublishedFileSubscribed_t> added(&listener_, &WorkshopListener::OnItemSubscribed);
-    CCallback<WorkshopListener, RemoteStoragePublishedFileUnsubscribed_t> dropped(&listener_, &WorkshopListener::OnItemUnsubscribed);
+    CCallback<WorkshopListener, RemoteStoragePublishedFileSubscribed_t> added(&listener_,
+                                                                              &WorkshopListener::OnItemSubscribed);
+    CCallback<WorkshopListener, RemoteStoragePublishedFileUnsubscribed_t> dropped(
+        &listener_, &WorkshopListener::OnItemUnsubscribed);
 
     SteamAPI_RunCallbacks();
     EXPECT_TRUE(listener_.added.empty() && listener_.dropped.empty()) << "the list as it was at start-up";
 
-    workshoptest::WriteItems(documents_, {{1, kOtherUser, false, 1}, {2, kOtherUser, true, 2}, {3, kOtherUser, true, 3}});
+    workshoptest::WriteItems(documents_,
+                             {{1, kOtherUser, false, 1}, {2, kOtherUser, true, 2}, {3, kOtherUser, true, 3}});
     EXPECT_TRUE(listener_.added.empty()) << "nothing outside the callback run";
     SteamAPI_RunCallbacks();
     EXPECT_EQ(listener_.added, (std::vector<uint64_t>{2, 3}));

@@ -114,8 +114,7 @@ protected:
         const std::string base = folder + std::to_string(id);
         EXPECT_EQ(filetest::ReadFile(base + ".lvl"), Text(gml::workshop::PackLevelPackage(Level(level)))) << base;
         for (const PackageEntry& entry : Level(level))
-            EXPECT_EQ(filetest::ReadFile(gml::workshop::UnpackedEntryPath(base + ".lvl", entry.name)),
-                      Text(entry.data))
+            EXPECT_EQ(filetest::ReadFile(gml::workshop::UnpackedEntryPath(base + ".lvl", entry.name)), Text(entry.data))
                 << base << " " << entry.name;
     }
 
