@@ -853,36 +853,42 @@ TEST_F(Program, TheEditorRefusesADamagedLevelInABoxAndKeepsItsOwn)
     ASSERT_NO_FATAL_FAILURE(EndsCleanlyOnSigterm(game));
 }
 
-// A level played from the editor: the level folder holds a small level for
-// the inspector (a walled room with a floor, the player and the car that
-// brings him); Ctrl+L loads it (the chooser's release says when), Ctrl+P
-// plays it: the level title card's room 5, then the play room made for the
-// test play, which the loader fills with the level's walls and markers'
-// objects. SIGTERM in the play ends the game with status 0 and nothing on
-// standard error.
-TEST_F(Program, TheEditorPlaysItsLevelThroughTheTitleCardInAPlayRoom)
+// A small level for the inspector in the level folder: a walled room of
+// 13 by 7 pieces with a floor, the player and the car that brings him.
+constexpr int kRoadWalls = 2 * 13 + 2 * 7;
+void WriteRoadLevel(const fs::path& folder)
 {
-    REQUIRE_TEST_DISPLAY();
-    if (access("/usr/bin/xdotool", X_OK) != 0) GTEST_SKIP() << "xdotool is not available";
-    EditorSession editor;
-    ASSERT_NO_FATAL_FAILURE(PrepareContent(editor.content.Path()));
     const auto lines = [](std::initializer_list<int> values) {
         std::string text;
         for (int v : values) text += std::to_string(v) + "\n";
         return text;
     };
     std::string walls, tiles;
-    constexpr int kWalls = 2 * 13 + 2 * 7;
     for (int x = 128; x < 544; x += 32) walls += lines({7, x, 128, 62, 0}) + lines({7, x, 352, 62, 0});
     for (int y = 128; y < 352; y += 32) walls += lines({8, 128, y, 63, 0}) + lines({8, 544, y, 63, 0});
     for (int x = 128; x < 544; x += 16)
         for (int y = 128; y < 352; y += 16) tiles += lines({2, 0, 0, x, y, 1001});
-    WriteLevel(editor.content.Path(), "ROAD", "ROAD\n1\n0\n0\n0",
+    WriteLevel(folder, "ROAD", "ROAD\n1\n0\n0\n0",
                lines({1582, 224, 224, 1243, 0, 763, 0}) + lines({1583, 192, 272, 1258, 0, 764, 0}), tiles, walls);
-    ASSERT_NO_FATAL_FAILURE(editor.Start());
-    ProgramRun& game = *editor.game;
-    const std::string& display = editor.display;
+}
 
+// The room the last "entered room" line names, and the instances it held.
+std::pair<int, int> LastRoomEntered(ProgramRun& game)
+{
+    const std::string out = game.Out();
+    const size_t at = out.rfind("entered room ");
+    int room = -1, tick = 0, instances = 0;
+    if (at == std::string::npos ||
+        std::sscanf(out.c_str() + at, "entered room %d at tick %d instances %d", &room, &tick, &instances) != 3)
+        return {-1, 0};
+    return {room, instances};
+}
+
+// Ctrl+L loads the only level of the folder (the chooser's release says
+// when), Ctrl+P plays it: the level title card's room 5, which moves on by
+// itself to the play room.
+void LoadAndPlayTheLevel(ProgramRun& game, const std::string& display)
+{
     ASSERT_NO_FATAL_FAILURE(CtrlChordUntilHeld(game, display, "l"));
     for (int tries = 0; tries < 3000 && game.OutputCount("game thread released") < 1; ++tries)
         for (const char* key : {"Down", "Return"}) ASSERT_TRUE(KeyTap(display, key));
@@ -893,20 +899,72 @@ TEST_F(Program, TheEditorPlaysItsLevelThroughTheTitleCardInAPlayRoom)
     ASSERT_TRUE(game.WaitForOutput("entered room 5 at tick ", false, kSplashLimit)) << game.Describe();
     ASSERT_TRUE(KeyAction(display, "keyup", "p"));
     ASSERT_TRUE(KeyAction(display, "keyup", "ctrl"));
-    // The card moves on by itself to the play room.
     const size_t rooms = game.OutputCount("entered room ");
     for (int tries = 0; tries < 600 && game.OutputCount("entered room ") == rooms; ++tries)
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    const std::string out = game.Out();
-    const size_t at = out.rfind("entered room ");
-    ASSERT_NE(at, std::string::npos) << game.Describe();
-    int room = 0, tick = 0, instances = 0;
-    ASSERT_EQ(std::sscanf(out.c_str() + at, "entered room %d at tick %d instances %d", &room, &tick, &instances), 3)
-        << game.Describe();
+    ASSERT_GT(game.OutputCount("entered room "), rooms) << game.Describe();
+}
+
+// A level played from the editor: Ctrl+L loads the small level, Ctrl+P
+// plays it: the level title card's room 5, then the play room made for the
+// test play, which the loader fills with the level's walls and markers'
+// objects. SIGTERM in the play ends the game with status 0 and nothing on
+// standard error.
+TEST_F(Program, TheEditorPlaysItsLevelThroughTheTitleCardInAPlayRoom)
+{
+    REQUIRE_TEST_DISPLAY();
+    if (access("/usr/bin/xdotool", X_OK) != 0) GTEST_SKIP() << "xdotool is not available";
+    EditorSession editor;
+    ASSERT_NO_FATAL_FAILURE(PrepareContent(editor.content.Path()));
+    WriteRoadLevel(editor.content.Path());
+    ASSERT_NO_FATAL_FAILURE(editor.Start());
+    ProgramRun& game = *editor.game;
+    ASSERT_NO_FATAL_FAILURE(LoadAndPlayTheLevel(game, editor.display));
+    const auto [room, instances] = LastRoomEntered(game);
+    ASSERT_NE(room, -1) << game.Describe();
     EXPECT_NE(room, 5) << game.Describe();
     EXPECT_NE(room, 1) << game.Describe();
-    EXPECT_GT(instances, kWalls + 2) << "the walls, the player and the car" << game.Describe();
+    EXPECT_GT(instances, kRoadWalls + 2) << "the walls, the player and the car" << game.Describe();
 
+    ASSERT_NO_FATAL_FAILURE(EndsCleanlyOnSigterm(game));
+}
+
+// From the test play back to the editor: Escape pauses the play (the pause
+// room, 96), W takes the pause menu's selection up to its last row, MENU
+// in a test play, and Enter goes to the editor's room; the editor there is
+// a fresh one: Ctrl+S saves a new, empty level, not the one played.
+TEST_F(Program, TheTestPlaysPauseMenuReturnsToAFreshEditor)
+{
+    REQUIRE_TEST_DISPLAY();
+    if (access("/usr/bin/xdotool", X_OK) != 0) GTEST_SKIP() << "xdotool is not available";
+    EditorSession editor;
+    ASSERT_NO_FATAL_FAILURE(PrepareContent(editor.content.Path()));
+    WriteRoadLevel(editor.content.Path());
+    ASSERT_NO_FATAL_FAILURE(editor.Start());
+    ProgramRun& game = *editor.game;
+    const std::string& display = editor.display;
+    ASSERT_NO_FATAL_FAILURE(LoadAndPlayTheLevel(game, display));
+    const int playRoom = LastRoomEntered(game).first;
+
+    constexpr int kPauseRoom = 96;
+    const std::string pause = "entered room " + std::to_string(kPauseRoom) + " at tick ";
+    for (int tries = 0; tries < 3000 && game.OutputCount(pause) == 0; ++tries) ASSERT_TRUE(KeyTap(display, "Escape"));
+    ASSERT_EQ(game.OutputCount(pause), 1u) << game.Describe();
+    // A W missed leaves PLAY lit, and an Enter then plays on: Escape pauses
+    // again, with the menu's selection back on PLAY.
+    const size_t editorRooms = game.OutputCount("entered room 1 at tick ");
+    for (int tries = 0; tries < 3000 && game.OutputCount("entered room 1 at tick ") == editorRooms; ++tries) {
+        if (LastRoomEntered(game).first == playRoom) {
+            ASSERT_TRUE(KeyTap(display, "Escape"));
+        }
+        for (const char* key : {"w", "Return"}) ASSERT_TRUE(KeyTap(display, key));
+    }
+    ASSERT_GT(game.OutputCount("entered room 1 at tick "), editorRooms) << game.Describe();
+
+    ASSERT_NO_FATAL_FAILURE(CtrlChordUntilHeld(game, display, "s"));
+    EXPECT_EQ(ReturnUntilTheNewLevelIsSaved(display, editor.content.Path()), "UNTITLED\n0\n0\n0\n0");
+    EXPECT_EQ(ReadAll(editor.content.Path() / "UNTITLED_0.wll"), std::vector<uint8_t>())
+        << "the played level's walls came back with the editor";
     ASSERT_NO_FATAL_FAILURE(EndsCleanlyOnSigterm(game));
 }
 

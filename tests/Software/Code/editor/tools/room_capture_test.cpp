@@ -55,7 +55,8 @@ protected:
     static int LiveSprites()
     {
         int live = 0;
-        for (int32_t id = 0; id < qwv2::catalogue::kSpriteIdCount + 64; ++id) live += Number(gml::sprite_exists, id) != 0;
+        for (int32_t id = 0; id < qwv2::catalogue::kSpriteIdCount + 64; ++id)
+            live += Number(gml::sprite_exists, id) != 0;
         return live;
     }
     static int LiveSurfaces()
