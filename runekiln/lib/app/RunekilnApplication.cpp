@@ -276,6 +276,7 @@ int32_t RunekilnApplication::Step()
     input.UpdateRepeatTimer(dt);
     HandleGameRequests();
     input.UpdateEvents();
+    report_input();
     HandleGameRequests();
     InstanceManager::Get().UpdateInstances(dt);
     HandleGameRequests();

@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -851,6 +852,172 @@ TEST_F(Program, TheEditorRefusesADamagedLevelInABoxAndKeepsItsOwn)
         << "the refused level changed nothing";
 
     ASSERT_NO_FATAL_FAILURE(EndsCleanlyOnSigterm(game));
+}
+
+// xdotool with these arguments on the display.
+bool Xdotool(const std::string& display, const std::vector<std::string>& arguments)
+{
+    Options options;
+    options.arguments = {"/usr/bin/xdotool"};
+    options.arguments.insert(options.arguments.end(), arguments.begin(), arguments.end());
+    options.environment["DISPLAY"] = display;
+    ProgramRun tool(options);
+    return tool.Started() && tool.WaitForExit() && tool.ExitedWith(0);
+}
+
+// Does the xdotool action and waits until a tick has reported the line it
+// brings about once more.
+void ActUntilSeen(ProgramRun& game, const std::string& display, const std::vector<std::string>& action,
+                  const std::string& line)
+{
+    const size_t seen = game.OutputCount(line);
+    ASSERT_TRUE(Xdotool(display, action));
+    ASSERT_TRUE(game.WaitForOutputCount(line, seen + 1)) << line << game.Describe();
+}
+
+// The pointer rests at (x, y): moved there and then one pixel on, each seen
+// by a tick, so that the tick's handlers, which read where the pointer was
+// the tick before, have seen it at (x, y). Points are taken inside their
+// cells, so that the pixel on stays in the cell.
+void PointerRestsAt(ProgramRun& game, const std::string& display, int x, int y)
+{
+    for (int on : {0, 1})
+        ASSERT_NO_FATAL_FAILURE(ActUntilSeen(game, display,
+                                             {"mousemove", std::to_string(x + on), std::to_string(y + on)},
+                                             "mouse at " + std::to_string(x + on) + "," + std::to_string(y + on) +
+                                                 "\n"));
+}
+
+// At least `ticks` ticks have run: the pointer moved to and fro that many
+// times, each move seen by a tick of its own.
+void LetTicksPass(ProgramRun& game, const std::string& display, int ticks)
+{
+    for (int tick = 0; tick < ticks; ++tick) {
+        const int x = 700 + tick % 2;
+        ASSERT_NO_FATAL_FAILURE(ActUntilSeen(game, display, {"mousemove", std::to_string(x), "700"},
+                                             "mouse at " + std::to_string(x) + ",700\n"));
+    }
+}
+
+void LeftDown(ProgramRun& game, const std::string& display)
+{
+    ASSERT_NO_FATAL_FAILURE(ActUntilSeen(game, display, {"mousedown", "1"}, "mouse 0 pressed\n"));
+}
+
+void LeftUp(ProgramRun& game, const std::string& display)
+{
+    ASSERT_NO_FATAL_FAILURE(ActUntilSeen(game, display, {"mouseup", "1"}, "mouse 0 released\n"));
+}
+
+// A left click at (x, y), and a left drag from one point to another.
+void ClickAt(ProgramRun& game, const std::string& display, int x, int y)
+{
+    ASSERT_NO_FATAL_FAILURE(PointerRestsAt(game, display, x, y));
+    ASSERT_NO_FATAL_FAILURE(LeftDown(game, display));
+    ASSERT_NO_FATAL_FAILURE(LeftUp(game, display));
+}
+
+void DragFromTo(ProgramRun& game, const std::string& display, int x1, int y1, int x2, int y2)
+{
+    ASSERT_NO_FATAL_FAILURE(PointerRestsAt(game, display, x1, y1));
+    ASSERT_NO_FATAL_FAILURE(LeftDown(game, display));
+    ASSERT_NO_FATAL_FAILURE(PointerRestsAt(game, display, x2, y2));
+    ASSERT_NO_FATAL_FAILURE(LeftUp(game, display));
+}
+
+// A level file's records of `fields` lines each, as numbers.
+std::vector<std::vector<int>> Records(const fs::path& file, size_t fields)
+{
+    std::ifstream in(file);
+    std::vector<std::vector<int>> records;
+    std::vector<int> record;
+    for (std::string line; std::getline(in, line);) {
+        record.push_back(std::stoi(line));
+        if (record.size() == fields) records.push_back(std::exchange(record, {}));
+    }
+    EXPECT_TRUE(record.empty()) << file << " ends in a cut record";
+    return records;
+}
+
+// The editor's road as a user takes it with the mouse: OK closes the level
+// settings the editor opens with; Ctrl+1 is the Build mode; a click on the
+// tile sheet of the panel picks its tile at (48, 16) and a drag over four
+// columns and three rows lays it there; the wall box toggle, a wall kind from
+// the wall palette and a drag lay the walls of a box with their joint tiles.
+// Ctrl+S saves the level through the chooser: the floor's files hold the
+// twelve tiles, the box's eighteen pieces and the joint tiles along them.
+TEST_F(Program, TheEditorLaysTilesAndAWallBoxWithTheMouseAndSavesThem)
+{
+    REQUIRE_TEST_DISPLAY();
+    if (access("/usr/bin/xdotool", X_OK) != 0) GTEST_SKIP() << "xdotool is not available";
+    EditorSession editor;
+    ASSERT_NO_FATAL_FAILURE(PrepareContent(editor.content.Path()));
+    ASSERT_NO_FATAL_FAILURE(editor.Start());
+    ProgramRun& game = *editor.game;
+    const std::string& display = editor.display;
+
+    ASSERT_NO_FATAL_FAILURE(ClickAt(game, display, 430, 465));
+    // The editor holds its mouse input for ten steps after a window closed.
+    ASSERT_NO_FATAL_FAILURE(LetTicksPass(game, display, 12));
+    ASSERT_TRUE(KeyAction(display, "keydown", "ctrl"));
+    ASSERT_NO_FATAL_FAILURE(ActUntilSeen(game, display, {"keydown", "1"}, "key 49 pressed\n"));
+    ASSERT_NO_FATAL_FAILURE(ActUntilSeen(game, display, {"keyup", "1"}, "key 49 released\n"));
+    ASSERT_TRUE(KeyAction(display, "keyup", "ctrl"));
+
+    // The sheet's cell (48, 16), then the cells x 96 to 144, y 96 to 128.
+    ASSERT_NO_FATAL_FAILURE(ClickAt(game, display, 1048, 199));
+    ASSERT_NO_FATAL_FAILURE(DragFromTo(game, display, 104, 104, 152, 136));
+    // The wall box toggle, the palette's second kind, a box from (320, 192)
+    // to (480, 320).
+    ASSERT_NO_FATAL_FAILURE(ClickAt(game, display, 1004, 504));
+    ASSERT_NO_FATAL_FAILURE(ClickAt(game, display, 1032, 532));
+    ASSERT_NO_FATAL_FAILURE(DragFromTo(game, display, 328, 200, 456, 296));
+
+    ASSERT_NO_FATAL_FAILURE(CtrlChordUntilHeld(game, display, "s"));
+    EXPECT_EQ(ReturnUntilTheNewLevelIsSaved(display, editor.content.Path()), "UNTITLED\n0\n0\n0\n0");
+    ASSERT_NO_FATAL_FAILURE(EndsCleanlyOnSigterm(game));
+
+    std::set<std::pair<int, int>> floor, joints;
+    std::set<int> sheets;
+    for (const std::vector<int>& tile : Records(editor.content.Path() / "UNTITLED_0.tls", 6)) {
+        if (tile[5] == 1001) {
+            floor.insert({tile[3], tile[4]});
+            sheets.insert(tile[0]);
+            EXPECT_EQ(tile[1], 48) << "the tile picked from the sheet";
+            EXPECT_EQ(tile[2], 16) << "the tile picked from the sheet";
+        } else {
+            ASSERT_EQ(tile[5], -99) << "a tile of no layer the editor lays";
+            joints.insert({tile[3], tile[4]});
+        }
+    }
+    std::set<std::pair<int, int>> cells;
+    for (int x = 96; x <= 144; x += 16)
+        for (int y = 96; y <= 128; y += 16) cells.insert({x, y});
+    EXPECT_EQ(floor, cells);
+    EXPECT_EQ(sheets.size(), 1u);
+
+    // Two kinds of piece: the across pieces on the top and bottom edges,
+    // the down pieces on the left and right ones.
+    std::map<int, std::set<std::pair<int, int>>> pieces;
+    size_t pieceCount = 0;
+    for (const std::vector<int>& piece : Records(editor.content.Path() / "UNTITLED_0.wll", 5)) {
+        pieces[piece[0]].insert({piece[1], piece[2]});
+        ++pieceCount;
+    }
+    std::set<std::pair<int, int>> across, down;
+    for (int x = 320; x <= 448; x += 32) across.insert({{x, 192}, {x, 320}});
+    for (int y = 192; y <= 288; y += 32) down.insert({{320, y}, {480, y}});
+    EXPECT_EQ(pieceCount, 18u);
+    ASSERT_EQ(pieces.size(), 2u);
+    const std::set<std::pair<int, int>>& first = pieces.begin()->second;
+    const std::set<std::pair<int, int>>& second = std::next(pieces.begin())->second;
+    EXPECT_TRUE((first == across && second == down) || (first == down && second == across))
+        << "the pieces are not the box's edges";
+    ASSERT_FALSE(joints.empty()) << "the walls have no joint tiles";
+    for (const auto& [x, y] : joints) {
+        EXPECT_TRUE(x >= 312 && x <= 512 && y >= 184 && y <= 352) << "a joint tile away from the box at " << x << ","
+                                                                  << y;
+    }
 }
 
 // A small level for the inspector in the level folder: a walled room of
