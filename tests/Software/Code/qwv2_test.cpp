@@ -946,6 +946,10 @@ std::vector<std::vector<int>> Records(const fs::path& file, size_t fields)
 // the wall palette and a drag lay the walls of a box with their joint tiles.
 // Ctrl+S saves the level through the chooser: the floor's files hold the
 // twelve tiles, the box's eighteen pieces and the joint tiles along them.
+// (The default back-end only: with -gl the pointer is read in SDL's
+// relative mode, which a pointer moved by xdotool does not drive; with
+// SDL_MOUSE_RELATIVE_MODE_WARP=1 a move of one pixel after a jump reads as
+// a second jump.)
 TEST_F(Program, TheEditorLaysTilesAndAWallBoxWithTheMouseAndSavesThem)
 {
     REQUIRE_TEST_DISPLAY();
