@@ -882,10 +882,9 @@ void ActUntilSeen(ProgramRun& game, const std::string& display, const std::vecto
 void PointerRestsAt(ProgramRun& game, const std::string& display, int x, int y)
 {
     for (int on : {0, 1})
-        ASSERT_NO_FATAL_FAILURE(ActUntilSeen(game, display,
-                                             {"mousemove", std::to_string(x + on), std::to_string(y + on)},
-                                             "mouse at " + std::to_string(x + on) + "," + std::to_string(y + on) +
-                                                 "\n"));
+        ASSERT_NO_FATAL_FAILURE(
+            ActUntilSeen(game, display, {"mousemove", std::to_string(x + on), std::to_string(y + on)},
+                         "mouse at " + std::to_string(x + on) + "," + std::to_string(y + on) + "\n"));
 }
 
 // At least `ticks` ticks have run: the pointer moved to and fro that many
@@ -1019,8 +1018,8 @@ TEST_F(Program, TheEditorLaysTilesAndAWallBoxWithTheMouseAndSavesThem)
         << "the pieces are not the box's edges";
     ASSERT_FALSE(joints.empty()) << "the walls have no joint tiles";
     for (const auto& [x, y] : joints) {
-        EXPECT_TRUE(x >= 312 && x <= 512 && y >= 184 && y <= 352) << "a joint tile away from the box at " << x << ","
-                                                                  << y;
+        EXPECT_TRUE(x >= 312 && x <= 512 && y >= 184 && y <= 352)
+            << "a joint tile away from the box at " << x << "," << y;
     }
 }
 
