@@ -1099,6 +1099,79 @@ TEST_F(Program, TheEditorPlaysItsLevelThroughTheTitleCardInAPlayRoom)
     ASSERT_NO_FATAL_FAILURE(EndsCleanlyOnSigterm(game));
 }
 
+// tools/workshop.py with these arguments for the home folder; its output.
+std::string WorkshopTool(const fs::path& home, const std::vector<std::string>& arguments)
+{
+    Options options;
+    options.arguments = {RK_PYTHON, std::string(RK_SOURCE_DIR) + "/tools/workshop.py"};
+    options.arguments.insert(options.arguments.end(), arguments.begin(), arguments.end());
+    options.environment = {{"HOME", home.string()}, {"XDG_DOCUMENTS_DIR", std::nullopt}};
+    ProgramRun tool(options);
+    EXPECT_TRUE(tool.Started() && tool.WaitForExit() && tool.ExitedWith(0)) << tool.Describe();
+    return tool.Out();
+}
+
+// Waits until the file is there (or, with present false, gone).
+bool FileComes(const fs::path& file, bool present = true)
+{
+    for (int tries = 0; tries < 600 && fs::exists(file) != present; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    return fs::exists(file) == present;
+}
+
+// The Workshop as a player meets it: tools/workshop.py publishes a saved
+// level as the player's item and as another player's, which the player
+// subscribes to. A start with Steam mirrors both into the game's folder,
+// the own item under "1/My/", the other under "1/Subscriptions/", each
+// package beside its four entries, which are the level's files;
+// unsubscribing while the game runs removes that item's files only. A
+// start with -gl, which has no Steam, makes no Workshop folder.
+TEST_F(Program, TheWorkshopMirrorFollowsTheToolsItemsOnlyWithSteam)
+{
+    REQUIRE_TEST_DISPLAY();
+    Folder content("content");
+    ASSERT_NO_FATAL_FAILURE(PrepareContent(content.Path()));
+    WriteRoadLevel(content.Path());
+    const std::string level = (content.Path() / "ROAD.qwv").string();
+    for (const char* backEnd : kBackEnds) {
+        SCOPED_TRACE(BackEndName(backEnd));
+        Folder home("home");
+        EXPECT_EQ(WorkshopTool(home.Path(), {"publish", level}), "1001\n");
+        EXPECT_EQ(WorkshopTool(home.Path(), {"publish", level, "--owner", "other"}), "1002\n");
+        WorkshopTool(home.Path(), {"subscribe", "1002"});
+        ProgramRun game(
+            GameOptions(GameArguments(backEnd), home.Path(), content.Path(), testdisplay::Server::Get().Name()));
+        ASSERT_TRUE(game.Started());
+        ASSERT_TRUE(game.WaitForOutput(kLoopLine)) << game.Describe();
+        const fs::path mirror = GameFolderIn(home.Path()) / "Levels" / "Workshop" / "1";
+        if (backEnd[0] != '\0') {
+            // Well into the start: the logos' room follows some 490 ticks on.
+            ASSERT_TRUE(game.WaitForOutput("entered room 44 at tick ", false, kSplashLimit)) << game.Describe();
+            EXPECT_FALSE(fs::exists(GameFolderIn(home.Path()) / "Levels")) << "a Workshop folder without Steam";
+            ASSERT_NO_FATAL_FAILURE(EndsCleanlyOnSigterm(game));
+            continue;
+        }
+        for (const fs::path& package : {mirror / "My" / "1001.lvl", mirror / "Subscriptions" / "1002.lvl"}) {
+            ASSERT_TRUE(FileComes(package)) << package << game.Describe();
+            const std::string base = package.stem().string();
+            for (const char* ending : {".qwv", "_0.obj", "_0.tls", "_0.wll"}) {
+                const std::string entry = std::string(ending).substr(std::string(ending).size() - 4);
+                EXPECT_EQ(ReadAll(package.parent_path() / (base + entry)),
+                          ReadAll(content.Path() / ("ROAD" + std::string(ending))))
+                    << base << entry;
+            }
+        }
+        EXPECT_FALSE(fs::exists(mirror / "Subscriptions" / "1001.lvl")) << "the own item stored twice";
+
+        WorkshopTool(home.Path(), {"unsubscribe", "1002"});
+        EXPECT_TRUE(FileComes(mirror / "Subscriptions" / "1002.lvl", false)) << game.Describe();
+        EXPECT_TRUE(fs::is_empty(mirror / "Subscriptions"));
+        for (const char* entry : {"1001.lvl", "1001.qwv", "1001.obj", "1001.tls", "1001.wll"})
+            EXPECT_TRUE(fs::exists(mirror / "My" / entry)) << entry;
+        ASSERT_NO_FATAL_FAILURE(EndsCleanlyOnSigterm(game));
+    }
+}
+
 // From the test play back to the editor: Escape pauses the play (the pause
 // room, 96), W takes the pause menu's selection up to its last row, MENU
 // in a test play, and Enter goes to the editor's room; the editor there is
