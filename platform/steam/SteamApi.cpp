@@ -4,7 +4,9 @@
 #include "platform/Sync.h"
 #include "platform/steam/SteamLocalCalls.h"
 #include "platform/steam/SteamLocalFolder.h"
+#include "platform/steam/SteamLocalResults.h"
 #include "platform/steam/SteamLocalStats.h"
+#include "platform/steam/SteamLocalWorkshop.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -13,11 +15,17 @@
 namespace {
 
 using platform::steam::CallModeFromEnvironment;
+using platform::steam::Delivery;
 using platform::steam::LocalLeaderboardCalls;
+using platform::steam::LocalWorkshopCalls;
 
-// The local client: one user, whose statistics live in one file and whose
-// leaderboards in another.
-class LocalSteamClient final : public ISteamUtils, public ISteamUserStats, public ISteamFriends {
+// The local client: one user, whose statistics live in one file, whose
+// leaderboards in another, and whose Workshop items in an item list.
+class LocalSteamClient final : public ISteamUtils,
+                               public ISteamUserStats,
+                               public ISteamFriends,
+                               public ISteamRemoteStorage,
+                               public ISteamUser {
 public:
     bool Init()
     {
@@ -30,6 +38,7 @@ public:
             stats_.Clear();
             statsPath_ = platform::steam::UserStatsPath();
             boards_.Open(platform::steam::BoardListPath(), platform::steam::BoardsPath());
+            workshop_.Open(platform::steam::WorkshopListPath(), platform::steam::WorkshopItemFolder());
         }
         return true;
     }
@@ -41,6 +50,8 @@ public:
         received_ = false;
         stats_.Clear();
         boards_.Close();
+        workshop_.Close();
+        results_.Clear();
     }
 
     bool IsInitialised()
@@ -135,36 +146,99 @@ public:
         return boards_.FriendPersonaName(user);
     }
 
+    bool RequestUserInformation(CSteamID user, bool) override
+    {
+        platform::ScopedLock hold(lock_);
+        return initialised_ && workshop_.RequestUser(user, CallModeFromEnvironment());
+    }
+
+    SteamAPICall_t EnumerateUserPublishedFiles(uint32_t startIndex) override
+    {
+        platform::ScopedLock hold(lock_);
+        return initialised_ ? workshop_.Enumerate(true, startIndex, CallModeFromEnvironment()) : k_uAPICallInvalid;
+    }
+
+    SteamAPICall_t EnumerateUserSubscribedFiles(uint32_t startIndex) override
+    {
+        platform::ScopedLock hold(lock_);
+        return initialised_ ? workshop_.Enumerate(false, startIndex, CallModeFromEnvironment()) : k_uAPICallInvalid;
+    }
+
+    SteamAPICall_t GetPublishedFileDetails(PublishedFileId_t item, uint32_t) override
+    {
+        platform::ScopedLock hold(lock_);
+        return initialised_ ? workshop_.Details(item, CallModeFromEnvironment()) : k_uAPICallInvalid;
+    }
+
+    SteamAPICall_t UGCDownload(UGCHandle_t content, uint32_t) override
+    {
+        platform::ScopedLock hold(lock_);
+        return initialised_ ? workshop_.Download(content, CallModeFromEnvironment()) : k_uAPICallInvalid;
+    }
+
+    int32_t UGCRead(UGCHandle_t content, void* data, int32_t count, uint32_t offset, EUGCReadAction action) override
+    {
+        platform::ScopedLock hold(lock_);
+        return initialised_ ? workshop_.Read(content, data, count, offset, action) : 0;
+    }
+
+    CSteamID GetSteamID() override { return CSteamID(kLocalSteamUser); }
+
     void Register(CCallbackBase* callResult, SteamAPICall_t call)
     {
         platform::ScopedLock hold(lock_);
-        boards_.Register(callResult, call);
+        results_.Register(callResult, call);
     }
 
     void Unregister(CCallbackBase* callResult, SteamAPICall_t call)
     {
         platform::ScopedLock hold(lock_);
-        boards_.Unregister(callResult, call);
+        results_.Unregister(callResult, call);
     }
 
-    // Delivers the results completed before the run began; a call made by a
-    // call result is delivered in the next run. The lock is not held while
-    // a call result runs, so it may call the client.
+    void RegisterCallback(CCallbackBase* callback, int kind)
+    {
+        platform::ScopedLock hold(lock_);
+        results_.RegisterCallback(callback, kind);
+    }
+
+    void UnregisterCallback(CCallbackBase* callback)
+    {
+        platform::ScopedLock hold(lock_);
+        results_.UnregisterCallback(callback);
+    }
+
+    // Looks at the item list, then delivers what waited before the run
+    // began; what a handler calls or posts is delivered in the next run. The
+    // lock is not held while a handler runs, so it may call the client; a
+    // callback unregistered by an earlier handler of the same notification
+    // is skipped.
     void RunCallbacks()
     {
         size_t due = 0;
         {
             platform::ScopedLock hold(lock_);
-            if (initialised_) due = boards_.Completed();
+            if (!initialised_) return;
+            workshop_.Watch();
+            due = results_.Waiting();
         }
         for (; due > 0; --due) {
-            LocalLeaderboardCalls::Delivery delivery;
+            Delivery delivery;
+            std::vector<CCallbackBase*> callbacks;
             {
                 platform::ScopedLock hold(lock_);
-                if (!initialised_ || boards_.Completed() == 0) return;
-                delivery = boards_.TakeCompleted();
+                if (!initialised_ || results_.Waiting() == 0) return;
+                delivery = results_.Take();
+                if (delivery.call == k_uAPICallInvalid) callbacks = results_.Callbacks(delivery.kind);
             }
             if (delivery.target != nullptr) delivery.target->Run(delivery.Result(), delivery.failed, delivery.call);
+            for (CCallbackBase* callback : callbacks) {
+                {
+                    platform::ScopedLock hold(lock_);
+                    if (!results_.IsRegistered(callback, delivery.kind)) continue;
+                }
+                callback->Run(delivery.Result(), false, k_uAPICallInvalid);
+            }
             platform::ScopedLock hold(lock_);
             boards_.Delivered(delivery);
         }
@@ -177,7 +251,9 @@ private:
     ENotificationPosition position_ = k_EPositionBottomRight;
     std::string statsPath_;
     platform::steam::LocalUserStats stats_;
-    LocalLeaderboardCalls boards_;
+    platform::steam::LocalResults results_;
+    LocalLeaderboardCalls boards_{results_};
+    LocalWorkshopCalls workshop_{results_};
 };
 
 LocalSteamClient& Client()
@@ -198,6 +274,10 @@ ISteamUserStats* SteamUserStats() { return Client().IsInitialised() ? &Client() 
 
 ISteamFriends* SteamFriends() { return Client().IsInitialised() ? &Client() : nullptr; }
 
+ISteamRemoteStorage* SteamRemoteStorage() { return Client().IsInitialised() ? &Client() : nullptr; }
+
+ISteamUser* SteamUser() { return Client().IsInitialised() ? &Client() : nullptr; }
+
 void SteamAPI_RegisterCallResult(CCallbackBase* callResult, SteamAPICall_t call)
 {
     Client().Register(callResult, call);
@@ -207,5 +287,9 @@ void SteamAPI_UnregisterCallResult(CCallbackBase* callResult, SteamAPICall_t cal
 {
     Client().Unregister(callResult, call);
 }
+
+void SteamAPI_RegisterCallback(CCallbackBase* callback, int kind) { Client().RegisterCallback(callback, kind); }
+
+void SteamAPI_UnregisterCallback(CCallbackBase* callback) { Client().UnregisterCallback(callback); }
 
 void SteamAPI_RunCallbacks() { Client().RunCallbacks(); }

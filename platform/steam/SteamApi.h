@@ -1,6 +1,7 @@
 // The Steam client interface as the engine and the game call it: start-up,
 // shutdown, the callback run, and the interfaces they reach (utilities, user
-// statistics with leaderboards, and friends' persona names).
+// statistics with leaderboards, friends' persona names, the signed-in user
+// and the Workshop's items).
 //
 // This build has no Steam client. The calls are served by a local,
 // single-user implementation that keeps its data in files under the user's
@@ -17,34 +18,26 @@
 // result marked failed (nothing is changed), "refuse" answers no call handle
 // (k_uAPICallInvalid) and delivers nothing.
 //
+// The Workshop's items come from an item list the stand-in reads from its
+// folder (see SteamLocalItems.h): the workshop calls answer from it, and a
+// subscription made or dropped in the list while the program runs is
+// notified (to the callbacks registered for it) in the next callback run.
+//
 // Every call is made on the game thread (start-up and shutdown on the main
 // thread); the local implementation is locked all the same.
 #pragma once
 
+#include "platform/steam/SteamRemoteStorage.h"
+#include "platform/steam/SteamTypes.h"
+
 #include <cstdint>
 
-using SteamAPICall_t = uint64_t;
 using SteamLeaderboard_t = uint64_t;
 using SteamLeaderboardEntries_t = uint64_t;
-using UGCHandle_t = uint64_t;
-constexpr SteamAPICall_t k_uAPICallInvalid = 0;
 // The longest board name.
 constexpr int k_cchLeaderboardNameMax = 128;
 // The most details an entry carries.
 constexpr int k_cLeaderboardDetailsMax = 64;
-
-// A user; the local implementation's one user has kLocalSteamUser.
-class CSteamID {
-public:
-    CSteamID() = default;
-    explicit CSteamID(uint64_t id) : id_(id) {}
-    uint64_t ConvertToUint64() const { return id_; }
-    bool operator==(const CSteamID&) const = default;
-
-private:
-    uint64_t id_ = 0;
-};
-constexpr uint64_t kLocalSteamUser = 76561197960265729ull;
 
 enum ELeaderboardDataRequest {
     // Ranks start to end (from 1).
@@ -151,28 +144,28 @@ public:
     virtual const char* GetPersonaName() = 0;
     // Another user's persona name; "[unknown]" for a user never seen.
     virtual const char* GetFriendPersonaName(CSteamID user) = 0;
+    // Asks for what is known of a user (only the name with nameOnly); a
+    // PersonaStateChange_t for the user follows in a callback run. False
+    // when nothing is asked.
+    virtual bool RequestUserInformation(CSteamID user, bool nameOnly) = 0;
 
 protected:
     ~ISteamFriends() = default;
-};
-
-// A call result: what SteamAPI_RunCallbacks hands the result of one call to.
-class CCallbackBase {
-public:
-    virtual void Run(void* result, bool ioFailure, SteamAPICall_t call) = 0;
-    virtual int GetCallbackSizeBytes() = 0;
-
-protected:
-    ~CCallbackBase() = default;
 };
 
 // Hands the result of the call to the call result (replacing an earlier
 // registration of the same object); nothing for k_uAPICallInvalid.
 void SteamAPI_RegisterCallResult(CCallbackBase* callResult, SteamAPICall_t call);
 void SteamAPI_UnregisterCallResult(CCallbackBase* callResult, SteamAPICall_t call);
+// Makes every later notification of this kind (a record's k_iCallback) run
+// the callback, until it is unregistered; registrations outlive a shutdown.
+void SteamAPI_RegisterCallback(CCallbackBase* callback, int kind);
+void SteamAPI_UnregisterCallback(CCallbackBase* callback);
 // Delivers the results of the calls that have completed, oldest first, each
 // to the call result registered for it (a result nobody waits for is
-// dropped). Nothing while the client is not initialised.
+// dropped), and the notifications posted since the last run to the
+// callbacks registered for their kind. Nothing while the client is not
+// initialised.
 void SteamAPI_RunCallbacks();
 
 // A member call result: Set(call, object, function) makes the result of the
@@ -216,6 +209,43 @@ private:
     Function function_ = nullptr;
 };
 
+// A member callback: while registered, every notification of kind P runs
+// object->function(record) in a callback run.
+template <class T, class P>
+class CCallback final : private CCallbackBase {
+public:
+    using Function = void (T::*)(P*);
+
+    CCallback() = default;
+    CCallback(T* object, Function function) { Register(object, function); }
+    CCallback(const CCallback&) = delete;
+    CCallback& operator=(const CCallback&) = delete;
+    ~CCallback() { Unregister(); }
+
+    void Register(T* object, Function function)
+    {
+        Unregister();
+        object_ = object;
+        function_ = function;
+        SteamAPI_RegisterCallback(this, P::k_iCallback);
+        registered_ = true;
+    }
+    void Unregister()
+    {
+        if (registered_) SteamAPI_UnregisterCallback(this);
+        registered_ = false;
+    }
+    bool IsRegistered() const { return registered_; }
+
+private:
+    void Run(void* record, bool, SteamAPICall_t) override { (object_->*function_)(static_cast<P*>(record)); }
+    int GetCallbackSizeBytes() override { return static_cast<int>(sizeof(P)); }
+
+    T* object_ = nullptr;
+    Function function_ = nullptr;
+    bool registered_ = false;
+};
+
 // True when the client is available (always, unless QWV2_STEAM is "off").
 // Calling it again after success changes nothing and answers true.
 bool SteamAPI_Init();
@@ -227,3 +257,5 @@ void SteamAPI_Shutdown();
 ISteamUtils* SteamUtils();
 ISteamUserStats* SteamUserStats();
 ISteamFriends* SteamFriends();
+ISteamRemoteStorage* SteamRemoteStorage();
+ISteamUser* SteamUser();

@@ -39,8 +39,6 @@ void LocalLeaderboardCalls::Close()
     list_ = BoardList();
     boards_.Clear();
     pages_.clear();
-    completed_.clear();
-    registered_.clear();
 }
 
 const BoardList::Board* LocalLeaderboardCalls::Board(SteamLeaderboard_t board) const
@@ -49,12 +47,7 @@ const BoardList::Board* LocalLeaderboardCalls::Board(SteamLeaderboard_t board) c
     return &list_.boards[board - 1];
 }
 
-SteamAPICall_t LocalLeaderboardCalls::Complete(Delivery delivery)
-{
-    delivery.call = ++lastCall_;
-    completed_.push_back(std::move(delivery));
-    return lastCall_;
-}
+SteamAPICall_t LocalLeaderboardCalls::Complete(Delivery delivery) { return results_.Complete(std::move(delivery)); }
 
 SteamAPICall_t LocalLeaderboardCalls::Find(const char* name, CallMode mode)
 {
@@ -198,34 +191,6 @@ const char* LocalLeaderboardCalls::FriendPersonaName(CSteamID user) const
     if (user.ConvertToUint64() == kLocalSteamUser) return localName_.c_str();
     const BoardUser* known = boards_.User(user.ConvertToUint64());
     return known ? known->name.c_str() : kUnknownPersonaName;
-}
-
-void LocalLeaderboardCalls::Register(CCallbackBase* callResult, SteamAPICall_t call)
-{
-    if (callResult == nullptr || call == k_uAPICallInvalid) return;
-    for (auto it = registered_.begin(); it != registered_.end();) {
-        if (it->second == callResult) it = registered_.erase(it);
-        else ++it;
-    }
-    registered_[call] = callResult;
-}
-
-void LocalLeaderboardCalls::Unregister(CCallbackBase* callResult, SteamAPICall_t call)
-{
-    auto found = registered_.find(call);
-    if (found != registered_.end() && found->second == callResult) registered_.erase(found);
-}
-
-LocalLeaderboardCalls::Delivery LocalLeaderboardCalls::TakeCompleted()
-{
-    Delivery delivery = std::move(completed_.front());
-    completed_.pop_front();
-    auto found = registered_.find(delivery.call);
-    if (found != registered_.end()) {
-        delivery.target = found->second;
-        registered_.erase(found);
-    }
-    return delivery;
 }
 
 void LocalLeaderboardCalls::Delivered(const Delivery& delivery)

@@ -1,18 +1,17 @@
-// The local Steam stand-in's leaderboard calls and the delivery of their
-// results. A call is carried out when it is made; its result waits until a
-// callback run hands it to the call result registered for the call. Not
-// locked: the client (SteamApi.cpp) calls it under its own lock, and drops
-// that lock while a call result runs.
+// The local Steam stand-in's leaderboard calls. A call is carried out when
+// it is made; its result waits among the client's results until a callback
+// run hands it to the call result registered for the call. Not locked: the
+// client (SteamApi.cpp) calls it under its own lock, and drops that lock
+// while a call result runs.
 #pragma once
 
 #include "platform/steam/SteamApi.h"
 #include "platform/steam/SteamLocalBoards.h"
+#include "platform/steam/SteamLocalResults.h"
 
 #include <cstdint>
-#include <deque>
 #include <map>
 #include <string>
-#include <variant>
 #include <vector>
 
 namespace platform::steam {
@@ -24,10 +23,12 @@ CallMode CallModeFromEnvironment();
 
 class LocalLeaderboardCalls {
 public:
+    explicit LocalLeaderboardCalls(LocalResults& results) : results_(results) {}
+
     // Reads the board list and the board file (a bad list gives no boards,
     // a bad board file no entries; the next upload replaces the file).
     void Open(const std::string& listPath, const std::string& boardsPath);
-    // Forgets every board, page, result and registration.
+    // Forgets every board and page.
     void Close();
 
     SteamAPICall_t Find(const char* name, CallMode mode);
@@ -43,25 +44,6 @@ public:
     const char* PersonaName() const;
     const char* FriendPersonaName(CSteamID user) const;
 
-    void Register(CCallbackBase* callResult, SteamAPICall_t call);
-    void Unregister(CCallbackBase* callResult, SteamAPICall_t call);
-
-    // A completed call and what its result goes to (null: nobody waits).
-    struct Delivery {
-        SteamAPICall_t call = k_uAPICallInvalid;
-        CCallbackBase* target = nullptr;
-        bool failed = false;
-        std::variant<LeaderboardFindResult_t, LeaderboardScoresDownloaded_t, LeaderboardScoreUploaded_t> result;
-        void* Result()
-        {
-            return std::visit([](auto& r) -> void* { return &r; }, result);
-        }
-    };
-    // The results completed so far, in order; later calls wait for the next
-    // run.
-    size_t Completed() const { return completed_.size(); }
-    // Takes the oldest completed result, with its target unregistered.
-    Delivery TakeCompleted();
     // Frees the page of a delivered download.
     void Delivered(const Delivery& delivery);
 
@@ -73,14 +55,12 @@ private:
     const BoardList::Board* Board(SteamLeaderboard_t board) const;
     SteamAPICall_t Complete(Delivery delivery);
 
+    LocalResults& results_;
     std::string boardsPath_;
     BoardList list_;
     LocalBoards boards_;
     std::string localName_;
     std::map<SteamLeaderboardEntries_t, std::vector<PageEntry>> pages_;
-    std::deque<Delivery> completed_;
-    std::map<SteamAPICall_t, CCallbackBase*> registered_;
-    SteamAPICall_t lastCall_ = 0;
     SteamLeaderboardEntries_t lastPage_ = 0;
 };
 

@@ -44,6 +44,10 @@ std::string BoardListPath() { return Join(LocalFolder(), "leaderboards.txt"); }
 
 std::string BoardsPath() { return Join(LocalFolder(), "leaderboards.bin"); }
 
+std::string WorkshopListPath() { return Join(LocalFolder(), "workshop.txt"); }
+
+std::string WorkshopItemFolder() { return Join(LocalFolder(), "workshop"); }
+
 FileRead ReadLocalFile(const std::string& path, size_t maxSize, std::vector<uint8_t>& bytes)
 {
     bytes.clear();

@@ -27,6 +27,13 @@ std::string BoardListPath();
 // LocalFolder() + "/leaderboards.bin": the leaderboards' entries.
 std::string BoardsPath();
 
+// LocalFolder() + "/workshop.txt": the Workshop's items (see
+// SteamLocalItems.h).
+std::string WorkshopListPath();
+
+// LocalFolder() + "/workshop": the items' content files.
+std::string WorkshopItemFolder();
+
 // Reads a whole file of the stand-in into bytes (emptied first).
 enum class FileRead { Missing, Read, Failed };
 // Failed when the file cannot be read or is larger than maxSize.

@@ -908,6 +908,19 @@ def workshop_package_seeds():
     }
 
 
+def workshop_items_seeds():
+    """The Steam stand-in's Workshop item list, as tools/workshop.py writes it."""
+    own, other = 76561197960265729, 76561197960265730
+    return {
+        "items": b"# id owner subscribed file\n1001 %d 0 1\n1002 %d 1 2\n" % (own, other),
+        "crlf_and_tabs": b"  7\t%d 1 70\r\n\n#\n8 %d 0 80\r\n" % (own, other),
+        "empty": b"",
+        "twice": b"5 1 1 1\n5 2 0 2\n",
+        "too_many_fields": b"5 1 1 1 9\n",
+        "past_64_bits": b"18446744073709551616 1 1 1\n",
+    }
+
+
 TARGETS = {
     "archive_file": (archive_seeds, archive_regressions),
     "archive_memory": (archive_seeds, archive_regressions),
@@ -937,6 +950,7 @@ TARGETS = {
     "testplay_tiles": (testplay_tile_seeds, testplay_tile_regressions),
     "level_files": (level_file_seeds, None),
     "workshop_package": (workshop_package_seeds, None),
+    "workshop_items": (workshop_items_seeds, None),
 }
 
 

@@ -6,6 +6,7 @@
 #include "engine/services/achievements/TxAchievementsManager.h"
 #include "engine/services/localization/TxLocalizationManager.h"
 #include "engine/system/TxEngineServices.h"
+#include "engine/system/TxSteamworks.h"
 #include "runekiln/lib/alarms/TickManager.h"
 #include "runekiln/lib/app/ConfigTable.h"
 #include "runekiln/lib/app/ContentArchiveCheck.h"
@@ -37,6 +38,7 @@
 #include "runekiln/lib/state/GameStart.h"
 #include "runekiln/lib/storage/FileHandleTable.h"
 #include "runekiln/lib/storage/RKSaveManager.h"
+#include "runekiln/lib/storage/SteamWorkshop.h"
 #include "runekiln/lib/value/GMLValue.h"
 
 namespace gml {
@@ -127,8 +129,9 @@ bool UnloadLoadingScreen(RunekilnLoader& loader)
 
 bool LoadPlatformServices(RunekilnLoader&)
 {
-    // The Steam Workshop object would be made here when Steam is
-    // initialised; the Steam stand-in has no Workshop.
+    // The Workshop mirror only while Steam is up: without it no Workshop
+    // folder is touched.
+    if (TxSteamworks::IsInitialized()) SteamWorkshop::CreateInstance();
     if (!TxAchievementsManager::Instance()) TxAchievementsManager::Create();
     return true;
 }
@@ -321,6 +324,7 @@ bool create_managers()
 
 bool destroy_managers()
 {
+    SteamWorkshop::DestroyInstance();
     RKSaveManager::Destroy();
     ButtonImages::Destroy();
     AudioManager::Destroy();

@@ -5,6 +5,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "runekiln/lib/input/InputManager.h"
 #include "runekiln/lib/instance/GMLInstanceCore.h"
 #include "runekiln/lib/instance/InstanceManager.h"
 #include "runekiln/lib/resources/RoomManager.h"
@@ -61,6 +62,30 @@ void report_thread_held()
 void report_thread_released()
 {
     if (loop_report_wanted()) loop_report_write("game thread released\n");
+}
+
+void report_input()
+{
+    static const bool wanted = loop_report_wanted();
+    static double lastX = -1, lastY = -1;
+    InputManager* input = InputManager::Instance();
+    if (!wanted || input == nullptr) return;
+    std::string lines;
+    for (int32_t key = 0; key < InputManager::kKeyCount; ++key) {
+        if (input->KeyPressed(key)) lines += "key " + std::to_string(key) + " pressed\n";
+        if (input->KeyReleased(key)) lines += "key " + std::to_string(key) + " released\n";
+    }
+    for (int32_t button = 0; button < InputManager::kButtonCount; ++button) {
+        if (input->ButtonPressed(button)) lines += "mouse " + std::to_string(button) + " pressed\n";
+        if (input->ButtonReleased(button)) lines += "mouse " + std::to_string(button) + " released\n";
+    }
+    if (input->MouseX() != lastX || input->MouseY() != lastY) {
+        lastX = input->MouseX();
+        lastY = input->MouseY();
+        lines += "mouse at " + std::to_string(static_cast<int64_t>(lastX)) + "," +
+                 std::to_string(static_cast<int64_t>(lastY)) + "\n";
+    }
+    if (!lines.empty()) loop_report_write(lines);
 }
 
 void report_loop_running()

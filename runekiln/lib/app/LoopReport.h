@@ -12,7 +12,12 @@
 // writes "game thread held" as the hold begins, so that a test can act
 // while no tick runs, and "game thread released" as it ends (a file chooser
 // or a message box closed), so that a test knows its answer has been
-// acted on. Nothing is written otherwise.
+// acted on. So that a test can drive the game with the keys and the mouse
+// without guessing when a tick has seen them, each tick also writes the
+// input it saw: "key K pressed" and "key K released" (K the device key
+// code), "mouse B pressed" and "mouse B released" (B 0 the left button, 1
+// the right, 2 the middle) and, when the room point under the pointer
+// changed, "mouse at X,Y". Nothing is written otherwise.
 #pragma once
 
 #include <cstdint>
@@ -29,5 +34,7 @@ void report_room_entered(uint64_t tick);
 // An event begins to hold the game thread, and ends its hold.
 void report_thread_held();
 void report_thread_released();
+// After the tick's input was read.
+void report_input();
 
 }  // namespace gml

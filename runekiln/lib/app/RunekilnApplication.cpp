@@ -38,6 +38,7 @@
 #include "runekiln/lib/state/GameStart.h"
 #include "runekiln/lib/state/GameState.h"
 #include "runekiln/lib/state/LoadRequest.h"
+#include "runekiln/lib/storage/SteamWorkshop.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
 
 namespace gml {
@@ -264,13 +265,18 @@ int32_t RunekilnApplication::Frame()
 int32_t RunekilnApplication::Step()
 {
     double dt = static_cast<float>(timer_.GetDelta());
-    // The call results of Steam calls (the leaderboards') arrive here, on
-    // the game thread, once per step.
-    if (TxSteamworks::IsInitialized()) SteamAPI_RunCallbacks();
+    // The call results of Steam calls (the leaderboards', the Workshop's)
+    // arrive here, on the game thread, once per step; the Workshop mirror
+    // then frees its finished requests.
+    if (TxSteamworks::IsInitialized()) {
+        SteamAPI_RunCallbacks();
+        if (SteamWorkshop* workshop = SteamWorkshop::Instance()) workshop->Poll();
+    }
     InputManager& input = InputManager::Get();
     input.UpdateRepeatTimer(dt);
     HandleGameRequests();
     input.UpdateEvents();
+    report_input();
     HandleGameRequests();
     InstanceManager::Get().UpdateInstances(dt);
     HandleGameRequests();

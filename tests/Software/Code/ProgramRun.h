@@ -74,6 +74,25 @@ public:
         return false;
     }
 
+    // Waits until standard output holds the text at least count times;
+    // false when the program ended or the limit passed first.
+    bool WaitForOutputCount(const std::string& text, size_t count, std::chrono::seconds limit = kLimit)
+    {
+        std::unique_lock<std::mutex> lock(lock_);
+        const auto enough = [&] {
+            size_t seen = 0;
+            for (size_t at = out_.find(text); at != std::string::npos && seen < count;
+                 at = out_.find(text, at + text.size()))
+                ++seen;
+            return seen >= count;
+        };
+        changed_.wait_until(lock, std::chrono::steady_clock::now() + limit,
+                            [&] { return enough() || (ended_ && outputClosed_); });
+        if (enough()) return true;
+        if (!ended_) CaptureStacks(lock);
+        return false;
+    }
+
     // How many times standard output holds the text so far.
     size_t OutputCount(const std::string& text) const
     {

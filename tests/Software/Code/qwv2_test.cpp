@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -853,36 +854,211 @@ TEST_F(Program, TheEditorRefusesADamagedLevelInABoxAndKeepsItsOwn)
     ASSERT_NO_FATAL_FAILURE(EndsCleanlyOnSigterm(game));
 }
 
-// A level played from the editor: the level folder holds a small level for
-// the inspector (a walled room with a floor, the player and the car that
-// brings him); Ctrl+L loads it (the chooser's release says when), Ctrl+P
-// plays it: the level title card's room 5, then the play room made for the
-// test play, which the loader fills with the level's walls and markers'
-// objects. SIGTERM in the play ends the game with status 0 and nothing on
-// standard error.
-TEST_F(Program, TheEditorPlaysItsLevelThroughTheTitleCardInAPlayRoom)
+// xdotool with these arguments on the display.
+bool Xdotool(const std::string& display, const std::vector<std::string>& arguments)
+{
+    Options options;
+    options.arguments = {"/usr/bin/xdotool"};
+    options.arguments.insert(options.arguments.end(), arguments.begin(), arguments.end());
+    options.environment["DISPLAY"] = display;
+    ProgramRun tool(options);
+    return tool.Started() && tool.WaitForExit() && tool.ExitedWith(0);
+}
+
+// Does the xdotool action and waits until a tick has reported the line it
+// brings about once more.
+void ActUntilSeen(ProgramRun& game, const std::string& display, const std::vector<std::string>& action,
+                  const std::string& line)
+{
+    const size_t seen = game.OutputCount(line);
+    ASSERT_TRUE(Xdotool(display, action));
+    ASSERT_TRUE(game.WaitForOutputCount(line, seen + 1)) << line << game.Describe();
+}
+
+// The pointer rests at (x, y): moved there and then one pixel on, each seen
+// by a tick, so that the tick's handlers, which read where the pointer was
+// the tick before, have seen it at (x, y). Points are taken inside their
+// cells, so that the pixel on stays in the cell.
+void PointerRestsAt(ProgramRun& game, const std::string& display, int x, int y)
+{
+    for (int on : {0, 1})
+        ASSERT_NO_FATAL_FAILURE(
+            ActUntilSeen(game, display, {"mousemove", std::to_string(x + on), std::to_string(y + on)},
+                         "mouse at " + std::to_string(x + on) + "," + std::to_string(y + on) + "\n"));
+}
+
+// At least `ticks` ticks have run: the pointer moved to and fro that many
+// times, each move seen by a tick of its own.
+void LetTicksPass(ProgramRun& game, const std::string& display, int ticks)
+{
+    for (int tick = 0; tick < ticks; ++tick) {
+        const int x = 700 + tick % 2;
+        ASSERT_NO_FATAL_FAILURE(ActUntilSeen(game, display, {"mousemove", std::to_string(x), "700"},
+                                             "mouse at " + std::to_string(x) + ",700\n"));
+    }
+}
+
+void LeftDown(ProgramRun& game, const std::string& display)
+{
+    ASSERT_NO_FATAL_FAILURE(ActUntilSeen(game, display, {"mousedown", "1"}, "mouse 0 pressed\n"));
+}
+
+void LeftUp(ProgramRun& game, const std::string& display)
+{
+    ASSERT_NO_FATAL_FAILURE(ActUntilSeen(game, display, {"mouseup", "1"}, "mouse 0 released\n"));
+}
+
+// A left click at (x, y), and a left drag from one point to another.
+void ClickAt(ProgramRun& game, const std::string& display, int x, int y)
+{
+    ASSERT_NO_FATAL_FAILURE(PointerRestsAt(game, display, x, y));
+    ASSERT_NO_FATAL_FAILURE(LeftDown(game, display));
+    ASSERT_NO_FATAL_FAILURE(LeftUp(game, display));
+}
+
+void DragFromTo(ProgramRun& game, const std::string& display, int x1, int y1, int x2, int y2)
+{
+    ASSERT_NO_FATAL_FAILURE(PointerRestsAt(game, display, x1, y1));
+    ASSERT_NO_FATAL_FAILURE(LeftDown(game, display));
+    ASSERT_NO_FATAL_FAILURE(PointerRestsAt(game, display, x2, y2));
+    ASSERT_NO_FATAL_FAILURE(LeftUp(game, display));
+}
+
+// A level file's records of `fields` lines each, as numbers.
+std::vector<std::vector<int>> Records(const fs::path& file, size_t fields)
+{
+    std::ifstream in(file);
+    std::vector<std::vector<int>> records;
+    std::vector<int> record;
+    for (std::string line; std::getline(in, line);) {
+        record.push_back(std::stoi(line));
+        if (record.size() == fields) records.push_back(std::exchange(record, {}));
+    }
+    EXPECT_TRUE(record.empty()) << file << " ends in a cut record";
+    return records;
+}
+
+// The editor's road as a user takes it with the mouse: OK closes the level
+// settings the editor opens with; Ctrl+1 is the Build mode; a click on the
+// tile sheet of the panel picks its tile at (48, 16) and a drag over four
+// columns and three rows lays it there; the wall box toggle, a wall kind from
+// the wall palette and a drag lay the walls of a box with their joint tiles.
+// Ctrl+S saves the level through the chooser: the floor's files hold the
+// twelve tiles, the box's eighteen pieces and the joint tiles along them.
+// (The default back-end only: with -gl the pointer is read in SDL's
+// relative mode, which a pointer moved by xdotool does not drive; with
+// SDL_MOUSE_RELATIVE_MODE_WARP=1 a move of one pixel after a jump reads as
+// a second jump.)
+TEST_F(Program, TheEditorLaysTilesAndAWallBoxWithTheMouseAndSavesThem)
 {
     REQUIRE_TEST_DISPLAY();
     if (access("/usr/bin/xdotool", X_OK) != 0) GTEST_SKIP() << "xdotool is not available";
     EditorSession editor;
     ASSERT_NO_FATAL_FAILURE(PrepareContent(editor.content.Path()));
+    ASSERT_NO_FATAL_FAILURE(editor.Start());
+    ProgramRun& game = *editor.game;
+    const std::string& display = editor.display;
+
+    ASSERT_NO_FATAL_FAILURE(ClickAt(game, display, 430, 465));
+    // The editor holds its mouse input for ten steps after a window closed.
+    ASSERT_NO_FATAL_FAILURE(LetTicksPass(game, display, 12));
+    ASSERT_TRUE(KeyAction(display, "keydown", "ctrl"));
+    ASSERT_NO_FATAL_FAILURE(ActUntilSeen(game, display, {"keydown", "1"}, "key 49 pressed\n"));
+    ASSERT_NO_FATAL_FAILURE(ActUntilSeen(game, display, {"keyup", "1"}, "key 49 released\n"));
+    ASSERT_TRUE(KeyAction(display, "keyup", "ctrl"));
+
+    // The sheet's cell (48, 16), then the cells x 96 to 144, y 96 to 128.
+    ASSERT_NO_FATAL_FAILURE(ClickAt(game, display, 1048, 199));
+    ASSERT_NO_FATAL_FAILURE(DragFromTo(game, display, 104, 104, 152, 136));
+    // The wall box toggle, the palette's second kind, a box from (320, 192)
+    // to (480, 320).
+    ASSERT_NO_FATAL_FAILURE(ClickAt(game, display, 1004, 504));
+    ASSERT_NO_FATAL_FAILURE(ClickAt(game, display, 1032, 532));
+    ASSERT_NO_FATAL_FAILURE(DragFromTo(game, display, 328, 200, 456, 296));
+
+    ASSERT_NO_FATAL_FAILURE(CtrlChordUntilHeld(game, display, "s"));
+    EXPECT_EQ(ReturnUntilTheNewLevelIsSaved(display, editor.content.Path()), "UNTITLED\n0\n0\n0\n0");
+    ASSERT_NO_FATAL_FAILURE(EndsCleanlyOnSigterm(game));
+
+    std::set<std::pair<int, int>> floor, joints;
+    std::set<int> sheets;
+    for (const std::vector<int>& tile : Records(editor.content.Path() / "UNTITLED_0.tls", 6)) {
+        if (tile[5] == 1001) {
+            floor.insert({tile[3], tile[4]});
+            sheets.insert(tile[0]);
+            EXPECT_EQ(tile[1], 48) << "the tile picked from the sheet";
+            EXPECT_EQ(tile[2], 16) << "the tile picked from the sheet";
+        } else {
+            ASSERT_EQ(tile[5], -99) << "a tile of no layer the editor lays";
+            joints.insert({tile[3], tile[4]});
+        }
+    }
+    std::set<std::pair<int, int>> cells;
+    for (int x = 96; x <= 144; x += 16)
+        for (int y = 96; y <= 128; y += 16) cells.insert({x, y});
+    EXPECT_EQ(floor, cells);
+    EXPECT_EQ(sheets.size(), 1u);
+
+    // Two kinds of piece: the across pieces on the top and bottom edges,
+    // the down pieces on the left and right ones.
+    std::map<int, std::set<std::pair<int, int>>> pieces;
+    size_t pieceCount = 0;
+    for (const std::vector<int>& piece : Records(editor.content.Path() / "UNTITLED_0.wll", 5)) {
+        pieces[piece[0]].insert({piece[1], piece[2]});
+        ++pieceCount;
+    }
+    std::set<std::pair<int, int>> across, down;
+    for (int x = 320; x <= 448; x += 32) across.insert({{x, 192}, {x, 320}});
+    for (int y = 192; y <= 288; y += 32) down.insert({{320, y}, {480, y}});
+    EXPECT_EQ(pieceCount, 18u);
+    ASSERT_EQ(pieces.size(), 2u);
+    const std::set<std::pair<int, int>>& first = pieces.begin()->second;
+    const std::set<std::pair<int, int>>& second = std::next(pieces.begin())->second;
+    EXPECT_TRUE((first == across && second == down) || (first == down && second == across))
+        << "the pieces are not the box's edges";
+    ASSERT_FALSE(joints.empty()) << "the walls have no joint tiles";
+    for (const auto& [x, y] : joints) {
+        EXPECT_TRUE(x >= 312 && x <= 512 && y >= 184 && y <= 352)
+            << "a joint tile away from the box at " << x << "," << y;
+    }
+}
+
+// A small level for the inspector in the level folder: a walled room of
+// 13 by 7 pieces with a floor, the player and the car that brings him.
+constexpr int kRoadWalls = 2 * 13 + 2 * 7;
+void WriteRoadLevel(const fs::path& folder)
+{
     const auto lines = [](std::initializer_list<int> values) {
         std::string text;
         for (int v : values) text += std::to_string(v) + "\n";
         return text;
     };
     std::string walls, tiles;
-    constexpr int kWalls = 2 * 13 + 2 * 7;
     for (int x = 128; x < 544; x += 32) walls += lines({7, x, 128, 62, 0}) + lines({7, x, 352, 62, 0});
     for (int y = 128; y < 352; y += 32) walls += lines({8, 128, y, 63, 0}) + lines({8, 544, y, 63, 0});
     for (int x = 128; x < 544; x += 16)
         for (int y = 128; y < 352; y += 16) tiles += lines({2, 0, 0, x, y, 1001});
-    WriteLevel(editor.content.Path(), "ROAD", "ROAD\n1\n0\n0\n0",
+    WriteLevel(folder, "ROAD", "ROAD\n1\n0\n0\n0",
                lines({1582, 224, 224, 1243, 0, 763, 0}) + lines({1583, 192, 272, 1258, 0, 764, 0}), tiles, walls);
-    ASSERT_NO_FATAL_FAILURE(editor.Start());
-    ProgramRun& game = *editor.game;
-    const std::string& display = editor.display;
+}
 
+// The room the last "entered room" line names, and the instances it held.
+std::pair<int, int> LastRoomEntered(ProgramRun& game)
+{
+    const std::string out = game.Out();
+    const size_t at = out.rfind("entered room ");
+    int room = -1, tick = 0, instances = 0;
+    if (at == std::string::npos ||
+        std::sscanf(out.c_str() + at, "entered room %d at tick %d instances %d", &room, &tick, &instances) != 3)
+        return {-1, 0};
+    return {room, instances};
+}
+
+// Ctrl+L loads the only level of the folder (the chooser's release says
+// when), Ctrl+P plays it: the level title card's room 5, which moves on by
+// itself to the play room.
+void LoadAndPlayTheLevel(ProgramRun& game, const std::string& display)
+{
     ASSERT_NO_FATAL_FAILURE(CtrlChordUntilHeld(game, display, "l"));
     for (int tries = 0; tries < 3000 && game.OutputCount("game thread released") < 1; ++tries)
         for (const char* key : {"Down", "Return"}) ASSERT_TRUE(KeyTap(display, key));
@@ -893,20 +1069,145 @@ TEST_F(Program, TheEditorPlaysItsLevelThroughTheTitleCardInAPlayRoom)
     ASSERT_TRUE(game.WaitForOutput("entered room 5 at tick ", false, kSplashLimit)) << game.Describe();
     ASSERT_TRUE(KeyAction(display, "keyup", "p"));
     ASSERT_TRUE(KeyAction(display, "keyup", "ctrl"));
-    // The card moves on by itself to the play room.
     const size_t rooms = game.OutputCount("entered room ");
     for (int tries = 0; tries < 600 && game.OutputCount("entered room ") == rooms; ++tries)
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    const std::string out = game.Out();
-    const size_t at = out.rfind("entered room ");
-    ASSERT_NE(at, std::string::npos) << game.Describe();
-    int room = 0, tick = 0, instances = 0;
-    ASSERT_EQ(std::sscanf(out.c_str() + at, "entered room %d at tick %d instances %d", &room, &tick, &instances), 3)
-        << game.Describe();
+    ASSERT_GT(game.OutputCount("entered room "), rooms) << game.Describe();
+}
+
+// A level played from the editor: Ctrl+L loads the small level, Ctrl+P
+// plays it: the level title card's room 5, then the play room made for the
+// test play, which the loader fills with the level's walls and markers'
+// objects. SIGTERM in the play ends the game with status 0 and nothing on
+// standard error.
+TEST_F(Program, TheEditorPlaysItsLevelThroughTheTitleCardInAPlayRoom)
+{
+    REQUIRE_TEST_DISPLAY();
+    if (access("/usr/bin/xdotool", X_OK) != 0) GTEST_SKIP() << "xdotool is not available";
+    EditorSession editor;
+    ASSERT_NO_FATAL_FAILURE(PrepareContent(editor.content.Path()));
+    WriteRoadLevel(editor.content.Path());
+    ASSERT_NO_FATAL_FAILURE(editor.Start());
+    ProgramRun& game = *editor.game;
+    ASSERT_NO_FATAL_FAILURE(LoadAndPlayTheLevel(game, editor.display));
+    const auto [room, instances] = LastRoomEntered(game);
+    ASSERT_NE(room, -1) << game.Describe();
     EXPECT_NE(room, 5) << game.Describe();
     EXPECT_NE(room, 1) << game.Describe();
-    EXPECT_GT(instances, kWalls + 2) << "the walls, the player and the car" << game.Describe();
+    EXPECT_GT(instances, kRoadWalls + 2) << "the walls, the player and the car" << game.Describe();
 
+    ASSERT_NO_FATAL_FAILURE(EndsCleanlyOnSigterm(game));
+}
+
+// tools/workshop.py with these arguments for the home folder; its output.
+std::string WorkshopTool(const fs::path& home, const std::vector<std::string>& arguments)
+{
+    Options options;
+    options.arguments = {RK_PYTHON, std::string(RK_SOURCE_DIR) + "/tools/workshop.py"};
+    options.arguments.insert(options.arguments.end(), arguments.begin(), arguments.end());
+    options.environment = {{"HOME", home.string()}, {"XDG_DOCUMENTS_DIR", std::nullopt}};
+    ProgramRun tool(options);
+    EXPECT_TRUE(tool.Started() && tool.WaitForExit() && tool.ExitedWith(0)) << tool.Describe();
+    return tool.Out();
+}
+
+// Waits until the file is there (or, with present false, gone).
+bool FileComes(const fs::path& file, bool present = true)
+{
+    for (int tries = 0; tries < 600 && fs::exists(file) != present; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    return fs::exists(file) == present;
+}
+
+// The Workshop as a player meets it: tools/workshop.py publishes a saved
+// level as the player's item and as another player's, which the player
+// subscribes to. A start with Steam mirrors both into the game's folder,
+// the own item under "1/My/", the other under "1/Subscriptions/", each
+// package beside its four entries, which are the level's files;
+// unsubscribing while the game runs removes that item's files only. A
+// start with -gl, which has no Steam, makes no Workshop folder.
+TEST_F(Program, TheWorkshopMirrorFollowsTheToolsItemsOnlyWithSteam)
+{
+    REQUIRE_TEST_DISPLAY();
+    Folder content("content");
+    ASSERT_NO_FATAL_FAILURE(PrepareContent(content.Path()));
+    WriteRoadLevel(content.Path());
+    const std::string level = (content.Path() / "ROAD.qwv").string();
+    for (const char* backEnd : kBackEnds) {
+        SCOPED_TRACE(BackEndName(backEnd));
+        Folder home("home");
+        EXPECT_EQ(WorkshopTool(home.Path(), {"publish", level}), "1001\n");
+        EXPECT_EQ(WorkshopTool(home.Path(), {"publish", level, "--owner", "other"}), "1002\n");
+        WorkshopTool(home.Path(), {"subscribe", "1002"});
+        ProgramRun game(
+            GameOptions(GameArguments(backEnd), home.Path(), content.Path(), testdisplay::Server::Get().Name()));
+        ASSERT_TRUE(game.Started());
+        ASSERT_TRUE(game.WaitForOutput(kLoopLine)) << game.Describe();
+        const fs::path mirror = GameFolderIn(home.Path()) / "Levels" / "Workshop" / "1";
+        if (backEnd[0] != '\0') {
+            // Well into the start: the logos' room follows some 490 ticks on.
+            ASSERT_TRUE(game.WaitForOutput("entered room 44 at tick ", false, kSplashLimit)) << game.Describe();
+            EXPECT_FALSE(fs::exists(GameFolderIn(home.Path()) / "Levels")) << "a Workshop folder without Steam";
+            ASSERT_NO_FATAL_FAILURE(EndsCleanlyOnSigterm(game));
+            continue;
+        }
+        for (const fs::path& package : {mirror / "My" / "1001.lvl", mirror / "Subscriptions" / "1002.lvl"}) {
+            ASSERT_TRUE(FileComes(package)) << package << game.Describe();
+            const std::string base = package.stem().string();
+            for (const char* ending : {".qwv", "_0.obj", "_0.tls", "_0.wll"}) {
+                const std::string entry = std::string(ending).substr(std::string(ending).size() - 4);
+                EXPECT_EQ(ReadAll(package.parent_path() / (base + entry)),
+                          ReadAll(content.Path() / ("ROAD" + std::string(ending))))
+                    << base << entry;
+            }
+        }
+        EXPECT_FALSE(fs::exists(mirror / "Subscriptions" / "1001.lvl")) << "the own item stored twice";
+
+        WorkshopTool(home.Path(), {"unsubscribe", "1002"});
+        EXPECT_TRUE(FileComes(mirror / "Subscriptions" / "1002.lvl", false)) << game.Describe();
+        EXPECT_TRUE(fs::is_empty(mirror / "Subscriptions"));
+        for (const char* entry : {"1001.lvl", "1001.qwv", "1001.obj", "1001.tls", "1001.wll"})
+            EXPECT_TRUE(fs::exists(mirror / "My" / entry)) << entry;
+        ASSERT_NO_FATAL_FAILURE(EndsCleanlyOnSigterm(game));
+    }
+}
+
+// From the test play back to the editor: Escape pauses the play (the pause
+// room, 96), W takes the pause menu's selection up to its last row, MENU
+// in a test play, and Enter goes to the editor's room; the editor there is
+// a fresh one: Ctrl+S saves a new, empty level, not the one played.
+TEST_F(Program, TheTestPlaysPauseMenuReturnsToAFreshEditor)
+{
+    REQUIRE_TEST_DISPLAY();
+    if (access("/usr/bin/xdotool", X_OK) != 0) GTEST_SKIP() << "xdotool is not available";
+    EditorSession editor;
+    ASSERT_NO_FATAL_FAILURE(PrepareContent(editor.content.Path()));
+    WriteRoadLevel(editor.content.Path());
+    ASSERT_NO_FATAL_FAILURE(editor.Start());
+    ProgramRun& game = *editor.game;
+    const std::string& display = editor.display;
+    ASSERT_NO_FATAL_FAILURE(LoadAndPlayTheLevel(game, display));
+    const int playRoom = LastRoomEntered(game).first;
+
+    constexpr int kPauseRoom = 96;
+    const std::string pause = "entered room " + std::to_string(kPauseRoom) + " at tick ";
+    for (int tries = 0; tries < 3000 && game.OutputCount(pause) == 0; ++tries) ASSERT_TRUE(KeyTap(display, "Escape"));
+    ASSERT_EQ(game.OutputCount(pause), 1u) << game.Describe();
+    // A W missed leaves PLAY lit, and an Enter then plays on: Escape pauses
+    // again, with the menu's selection back on PLAY.
+    const size_t editorRooms = game.OutputCount("entered room 1 at tick ");
+    for (int tries = 0; tries < 3000 && game.OutputCount("entered room 1 at tick ") == editorRooms; ++tries) {
+        if (LastRoomEntered(game).first == playRoom) {
+            ASSERT_TRUE(KeyTap(display, "Escape"));
+        }
+        for (const char* key : {"w", "Return"}) ASSERT_TRUE(KeyTap(display, key));
+    }
+    ASSERT_GT(game.OutputCount("entered room 1 at tick "), editorRooms) << game.Describe();
+
+    ASSERT_NO_FATAL_FAILURE(CtrlChordUntilHeld(game, display, "s"));
+    EXPECT_EQ(ReturnUntilTheNewLevelIsSaved(display, editor.content.Path()), "UNTITLED\n0\n0\n0\n0");
+    EXPECT_EQ(ReadAll(editor.content.Path() / "UNTITLED_0.wll"), std::vector<uint8_t>())
+        << "the played level's walls came back with the editor";
     ASSERT_NO_FATAL_FAILURE(EndsCleanlyOnSigterm(game));
 }
 

@@ -7,6 +7,7 @@
 #include "Software/Code/editor/level_editor/LevelEditorPanel.h"
 #include "Software/Code/editor/tools/EditorDragPreviews.h"
 #include "Software/Code/editor/tools/EditorSnapping.h"
+#include "Software/Code/editor/tools/RoomCapture.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
@@ -229,6 +230,7 @@ WallRun wall_run(double start, double end)
 void objLevelEditor_Draw(GMLInstance* self, GMLInstance*)
 {
     const bool free = qwv2::editor::editor_free();
+    if (qwv2::editor::editor_key_held(self, 'U')) editor_draw_room_capture(self);
     draw_grid(self);
     pointer_previews(self, free);
     const double mode = get(self, VariableId::mode);

@@ -24,6 +24,9 @@ using qwv2::catalogue::ObjectId;
 using qwv2::catalogue::ToIndex;
 using qwv2::catalogue::VariableId;
 
+constexpr double kPreviewCorner = 128;
+constexpr double kRed = 255;
+
 // Red, green and blue 2: near black, so an empty spot still reads as drawn.
 constexpr double kClear = 2 + 2 * 256 + 2 * 65536;
 
@@ -52,6 +55,22 @@ void editor_drop_room_sprite(gml::GMLInstance* self)
     using namespace room_capture;
     const double sprite = get(self, VariableId::capture_sprite);
     if (sprite_there(sprite)) gml::sprite_delete(Value(sprite).get());
+}
+
+void editor_draw_room_capture(gml::GMLInstance* self)
+{
+    using namespace room_capture;
+    const double sprite = get(self, VariableId::capture_sprite);
+    if (sprite_there(sprite))
+        gml::draw_sprite_ext(Value(sprite).get(), Value(0).get(), Value(kPreviewCorner).get(),
+                             Value(kPreviewCorner).get(), Value(1).get(), Value(1).get(), Value(0).get(),
+                             Value(kRed).get(), Value(1).get());
+    Value live;
+    gml::surface_exists(live.out(), slot(self, VariableId::capture_surface));
+    if (live.Number() != 0)
+        gml::draw_surface_ext(slot(self, VariableId::capture_surface), Value(kPreviewCorner).get(),
+                              Value(kPreviewCorner).get(), Value(1).get(), Value(1).get(), Value(0).get(),
+                              Value(kRed).get(), Value(1).get());
 }
 
 double editor_capture_room_sprite(gml::GMLInstance* self)

@@ -14,3 +14,6 @@ class GMLInstance;
 double editor_capture_room_sprite(gml::GMLInstance* self);
 // Frees the capture's sprite (U let go with Ctrl held).
 void editor_drop_room_sprite(gml::GMLInstance* self);
+// The capture's preview, drawn while U is held: the sprite, then the
+// surface over it, each at (128, 128) in red, whichever of them exists.
+void editor_draw_room_capture(gml::GMLInstance* self);

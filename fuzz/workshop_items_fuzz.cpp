@@ -1,0 +1,38 @@
+// The Steam stand-in's Workshop item list (workshop.txt): a refused list
+// gives no items; an accepted one gives distinct, non-zero ids with owners
+// and content handles, no more than the list allows, and written out again
+// in the list's form reads back to the same items.
+#include "FuzzSupport.h"
+#include "platform/steam/SteamLocalItems.h"
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <string_view>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    using platform::steam::WorkshopItem;
+    using platform::steam::WorkshopItemList;
+
+    WorkshopItemList list;
+    list.items.push_back({1, 1, true, 1});
+    if (!list.Parse(std::string_view(reinterpret_cast<const char*>(data), size))) {
+        FUZZ_CHECK(list.items.empty());
+        return 0;
+    }
+    FUZZ_CHECK(list.items.size() <= WorkshopItemList::kMostItems);
+    std::set<uint64_t> ids;
+    std::string written;
+    for (const WorkshopItem& item : list.items) {
+        FUZZ_CHECK(item.id != 0 && item.owner != 0 && item.file != 0);
+        FUZZ_CHECK(ids.insert(item.id).second);
+        FUZZ_CHECK(list.Find(item.id) != nullptr && list.Find(item.id)->file == item.file);
+        written += std::to_string(item.id) + " " + std::to_string(item.owner) + " " + (item.subscribed ? "1" : "0") +
+                   " " + std::to_string(item.file) + "\n";
+    }
+    WorkshopItemList again;
+    FUZZ_CHECK(again.Parse(written));
+    FUZZ_CHECK(again.items == list.items);
+    return 0;
+}

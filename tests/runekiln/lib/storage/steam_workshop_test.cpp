@@ -1,0 +1,315 @@
+#include "engine/files/FileTestSupport.h"
+#include "engine/files/TxFileSystem.h"
+#include "engine/files/TxPCStorageMount.h"
+#include "engine/system/TxSteamworks.h"
+#include "platform/steam/SteamApi.h"
+#include "platform/steam/WorkshopStore.h"
+#include "runekiln/lib/app/LoaderStages.h"
+#include "runekiln/lib/app/RunekilnLoader.h"
+#include "runekiln/lib/storage/SteamWorkshop.h"
+#include "runekiln/lib/storage/WorkshopPackage.h"
+
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace workshop_mirror_test {
+
+using gml::SteamWorkshop;
+using gml::workshop::PackageEntry;
+using workshoptest::Item;
+using workshoptest::kOtherUser;
+
+constexpr int kPlatformServicesStage = 9;
+
+class ConfigFileSystem : public TxFileSystem {
+public:
+    TxPointer<TxMount> CreateMount(int32_t) override { return TxPointer<TxMount>(); }
+    TxPointer<TxMount> CreateUserMount(const TxPointer<TxUser>&) override { return TxPointer<TxMount>(); }
+};
+
+std::string Text(const std::vector<uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); }
+
+std::vector<uint8_t> Bytes(const std::string& text) { return std::vector<uint8_t>(text.begin(), text.end()); }
+
+// A saved level's four files as a package: header and floor 0.
+std::vector<PackageEntry> Level(const std::string& name)
+{
+    return {{name + ".qwv", Bytes(name + " header\n")},
+            {name + "_0.obj", Bytes("1582\n100\n100\n0\n")},
+            {name + "_0.tls", Bytes("7\n16\n32\n")},
+            {name + "_0.wll", Bytes("9\n32\n64\n")}};
+}
+
+// The names in a folder, sorted; empty for a missing folder.
+std::vector<std::string> Names(const std::string& folder)
+{
+    std::vector<std::string> names;
+    if (DIR* listing = opendir(folder.c_str())) {
+        while (dirent* entry = readdir(listing))
+            if (entry->d_name[0] != '.') names.emplace_back(entry->d_name);
+        closedir(listing);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The Steam stand-in's store in one temporary Documents folder, the
+// "config:" mount on another; the service made and run as the game does.
+class SteamWorkshopTest : public ::testing::Test {
+protected:
+    SteamWorkshopTest()
+    {
+        TxFileSystem::Create<ConfigFileSystem>();
+        TxFileSystem::Instance()->RegisterMount(TxPointer<TxMount>(
+            new TxPCStorageMount(TxString("config"), TxString(config_.Path()), TxPointer<TxUser>())));
+    }
+    ~SteamWorkshopTest() override
+    {
+        SteamWorkshop::DestroyInstance();
+        SteamAPI_Shutdown();
+        TxFileSystem::Destroy();
+    }
+
+    std::string My(const std::string& name = "") const { return config_ / ("Levels/Workshop/1/My/" + name); }
+    std::string Subscriptions(const std::string& name = "") const
+    {
+        return config_ / ("Levels/Workshop/1/Subscriptions/" + name);
+    }
+    void Publish(const Item& item, const std::vector<PackageEntry>& entries)
+    {
+        workshoptest::WriteContent(documents_, item.file, Text(gml::workshop::PackLevelPackage(entries)));
+    }
+    static void Put(const std::string& path, const std::string& bytes)
+    {
+        std::string folder;
+        for (size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1))
+            filetest::MakeDirectory(path.substr(0, slash));
+        filetest::WriteFile(path, bytes);
+    }
+    // Steam up and the service made, then the game's steps until nothing is
+    // on its way.
+    void Start()
+    {
+        ASSERT_TRUE(SteamAPI_Init());
+        SteamWorkshop::CreateInstance();
+        Settle();
+    }
+    void Settle()
+    {
+        for (int step = 0; step < 40; ++step) {
+            SteamAPI_RunCallbacks();
+            SteamWorkshop::Instance()->Poll();
+        }
+        EXPECT_EQ(SteamWorkshop::Instance()->PendingDetails(), 0u);
+        EXPECT_EQ(SteamWorkshop::Instance()->PendingDownloads(), 0u);
+    }
+    void ExpectUnpacked(const std::string& folder, uint64_t id, const std::string& level)
+    {
+        const std::string base = folder + std::to_string(id);
+        EXPECT_EQ(filetest::ReadFile(base + ".lvl"), Text(gml::workshop::PackLevelPackage(Level(level)))) << base;
+        for (const PackageEntry& entry : Level(level))
+            EXPECT_EQ(filetest::ReadFile(gml::workshop::UnpackedEntryPath(base + ".lvl", entry.name)), Text(entry.data))
+                << base << " " << entry.name;
+    }
+
+    filetest::TempFolder documents_;
+    filetest::TempFolder config_;
+    filetest::EnvOverride documentsVariable_{"XDG_DOCUMENTS_DIR", documents_.Path()};
+    filetest::EnvOverride steamVariable_{"QWV2_STEAM", std::nullopt};
+    filetest::EnvOverride callsVariable_{"QWV2_STEAM_CALLS", std::nullopt};
+};
+
+TEST_F(SteamWorkshopTest, AnOwnItemIsStoredOnceInMyAndOthersInSubscriptions)
+{
+    const Item own{5, kLocalSteamUser, true, 50}, other{6, kOtherUser, true, 60};
+    workshoptest::WriteItems(documents_, {own, other});
+    Publish(own, Level("ALLEY"));
+    Publish(other, Level("DOCKS"));
+    Start();
+
+    EXPECT_EQ(Names(My()), (std::vector<std::string>{"5.lvl", "5.obj", "5.qwv", "5.tls", "5.wll"}))
+        << "the folders were made";
+    ExpectUnpacked(My(), 5, "ALLEY");
+    EXPECT_EQ(Names(Subscriptions()), (std::vector<std::string>{"6.lvl", "6.obj", "6.qwv", "6.tls", "6.wll"}))
+        << "the own item, subscribed too, is not stored again";
+    ExpectUnpacked(Subscriptions(), 6, "DOCKS");
+    EXPECT_EQ(SteamWorkshop::Instance()->LocalItemPath(5), "config:Levels/Workshop/1/My/5.lvl");
+    EXPECT_EQ(SteamWorkshop::Instance()->LocalItemPath(7), "");
+}
+
+TEST_F(SteamWorkshopTest, APackageAlreadyThereIsNotFetchedAgainAndAnEmptyOneIsOnlyItself)
+{
+    const Item kept{5, kLocalSteamUser, false, 50}, empty{8, kOtherUser, true, 80};
+    workshoptest::WriteItems(documents_, {kept, empty});
+    Publish(kept, Level("NEWER"));
+    Publish(empty, {});
+    Put(My("5.lvl"), "the copy fetched before");
+    Start();
+
+    EXPECT_EQ(filetest::ReadFile(My("5.lvl")), "the copy fetched before");
+    EXPECT_EQ(Names(My()), (std::vector<std::string>{"5.lvl"}));
+    EXPECT_EQ(Names(Subscriptions()), (std::vector<std::string>{"8.lvl"}));
+    EXPECT_EQ(filetest::ReadFile(Subscriptions("8.lvl")), std::string(1, '\0'));
+}
+
+TEST_F(SteamWorkshopTest, SixtyItemsComeOverTwoPagesAndOnlyUnlistedPackagesGo)
+{
+    std::vector<Item> items;
+    for (uint64_t id = 101; id <= 160; ++id) items.push_back({id, kLocalSteamUser, false, id});
+    workshoptest::WriteItems(documents_, items);
+    for (const Item& item : items) Publish(item, Level("L" + std::to_string(item.id)));
+    // One of the second page already there; one no longer listed, whose id
+    // begins another's.
+    Put(My("155.lvl"), "kept");
+    Put(My("15.lvl"), "stale");
+    Put(My("15.obj"), "stale entry");
+    Start();
+
+    for (const Item& item : items)
+        if (item.id != 155) ExpectUnpacked(My(), item.id, "L" + std::to_string(item.id));
+    EXPECT_EQ(filetest::ReadFile(My("155.lvl")), "kept") << "an item beyond the first page is listed too";
+    EXPECT_FALSE(filetest::Exists(My("15.lvl")));
+    EXPECT_FALSE(filetest::Exists(My("15.obj")));
+    EXPECT_EQ(Names(My()).size(), 59u * 5 + 1);
+}
+
+TEST_F(SteamWorkshopTest, UnsubscribingRemovesOnlyThatItemsFiles)
+{
+    const Item first{123, kOtherUser, true, 1}, longer{1234, kOtherUser, true, 2}, own{77, kLocalSteamUser, true, 3};
+    workshoptest::WriteItems(documents_, {first, longer, own});
+    for (const Item& item : {first, longer, own}) Publish(item, Level("L" + std::to_string(item.id)));
+    Start();
+    ASSERT_EQ(Names(Subscriptions()).size(), 10u);
+
+    workshoptest::WriteItems(documents_, {{123, kOtherUser, false, 1}, longer, {77, kLocalSteamUser, false, 3}});
+    Settle();
+    EXPECT_EQ(Names(Subscriptions()),
+              (std::vector<std::string>{"1234.lvl", "1234.obj", "1234.qwv", "1234.tls", "1234.wll"}));
+    ExpectUnpacked(My(), 77, "L77");
+
+    // A subscription while running is fetched at once.
+    workshoptest::WriteItems(documents_, {first, longer, {77, kLocalSteamUser, false, 3}});
+    Settle();
+    ExpectUnpacked(Subscriptions(), 123, "L123");
+}
+
+TEST_F(SteamWorkshopTest, AListThatFailsDeletesNothing)
+{
+    const struct {
+        const char* why;
+        const char* calls;
+        const char* list;
+    } kFailures[] = {
+        {"every call failed", "fail", nullptr},
+        {"every call refused", "refuse", nullptr},
+        {"a damaged item list", nullptr, "5 76561197960265729 0 50\nbroken line\n"},
+    };
+    for (const auto& failure : kFailures) {
+        SCOPED_TRACE(failure.why);
+        Put(My("5.lvl"), "mine");
+        Put(My("5.obj"), "mine too");
+        Put(Subscriptions("9.lvl"), "theirs");
+        if (failure.list) workshoptest::WriteListText(documents_, failure.list);
+        else workshoptest::WriteItems(documents_, {});
+        filetest::EnvOverride calls("QWV2_STEAM_CALLS",
+                                    failure.calls ? std::optional<std::string>(failure.calls) : std::nullopt);
+        Start();
+        EXPECT_EQ(Names(My()), (std::vector<std::string>{"5.lvl", "5.obj"}));
+        EXPECT_EQ(Names(Subscriptions()), (std::vector<std::string>{"9.lvl"}));
+        SteamWorkshop::DestroyInstance();
+        SteamAPI_Shutdown();
+    }
+    // A list that reads, empty: both folders' packages are stale.
+    workshoptest::WriteItems(documents_, {});
+    Start();
+    EXPECT_TRUE(Names(My()).empty());
+    EXPECT_TRUE(Names(Subscriptions()).empty());
+}
+
+TEST_F(SteamWorkshopTest, PackagesOffTheFormatAreRefusedWholeWithNothingWritten)
+{
+    std::vector<uint8_t> five = gml::workshop::PackLevelPackage(Level("FOUR"));
+    five[0] = 5;
+    std::vector<uint8_t> cut = gml::workshop::PackLevelPackage(Level("CUT"));
+    cut.resize(cut.size() - 2);
+    // A package with an entry the packer would refuse, written by hand.
+    auto handMade = [](const std::vector<std::string>& names) {
+        std::vector<uint8_t> bytes{static_cast<uint8_t>(names.size())};
+        for (const std::string& name : names) {
+            bytes.insert(bytes.end(), name.begin(), name.end());
+            bytes.insert(bytes.end(), {0, 1, 0, 0, 0});
+        }
+        for (size_t i = 0; i < names.size(); ++i) bytes.push_back('x');
+        return bytes;
+    };
+    const struct {
+        const char* why;
+        std::vector<uint8_t> bytes;
+    } kRefused[] = {
+        {"more than four entries", five},
+        {"a cut file", cut},
+        {"a name of two characters", handMade({"ab"})},
+        {"a name of 256 characters", handMade({std::string(252, 'n') + ".obj"})},
+        {"two entries ending alike", handMade({"a.obj", "b.obj"})},
+        {"an ending not letters or digits", handMade({"a.ob-"})},
+        {"an entry over the package itself", handMade({"a.qwv", "b.lvl"})},
+    };
+    std::vector<Item> items;
+    uint64_t id = 200;
+    for (const auto& refused : kRefused) {
+        items.push_back({++id, kOtherUser, true, id});
+        workshoptest::WriteContent(documents_, id, Text(refused.bytes));
+    }
+    const Item sound{300, kOtherUser, true, 300};
+    items.push_back(sound);
+    Publish(sound, Level("SOUND"));
+    workshoptest::WriteItems(documents_, items);
+    Start();
+
+    EXPECT_EQ(Names(Subscriptions()), (std::vector<std::string>{"300.lvl", "300.obj", "300.qwv", "300.tls", "300.wll"}))
+        << "no file of a refused package";
+    // The longest name the format allows still unpacks.
+    workshoptest::WriteContent(documents_, 400, Text(handMade({std::string(251, 'n') + ".obj"})));
+    items.push_back({400, kOtherUser, true, 400});
+    workshoptest::WriteItems(documents_, items);
+    Settle();
+    EXPECT_EQ(filetest::ReadFile(Subscriptions("400.obj")), "x");
+}
+
+TEST_F(SteamWorkshopTest, WithoutSteamTheLoaderMakesNoServiceAndNoFolder)
+{
+    workshoptest::WriteItems(documents_, {{5, kLocalSteamUser, true, 50}});
+    Publish({5, kLocalSteamUser, true, 50}, Level("ALLEY"));
+    gml::RunekilnLoader loader(TxString("qwv2"));
+    const gml::LoaderStage& stage = gml::standard_loader_stages()[kPlatformServicesStage - 1];
+    {
+        filetest::EnvOverride off("QWV2_STEAM", std::string("off"));
+        TxCreateSteamworks();
+    }
+    ASSERT_FALSE(TxSteamworks::IsInitialized());
+    ASSERT_TRUE(stage.load(loader));
+    EXPECT_EQ(SteamWorkshop::Instance(), nullptr);
+    ASSERT_TRUE(stage.unload(loader));
+    TxSingleton<TxSteamworks>::Destroy();
+    EXPECT_TRUE(Names(config_.Path()).empty());
+
+    // With Steam up the stage makes it, and the managers' teardown ends it.
+    TxCreateSteamworks();
+    ASSERT_TRUE(TxSteamworks::IsInitialized());
+    ASSERT_TRUE(stage.load(loader));
+    ASSERT_NE(SteamWorkshop::Instance(), nullptr);
+    Settle();
+    ExpectUnpacked(My(), 5, "ALLEY");
+    ASSERT_TRUE(gml::destroy_managers());
+    EXPECT_EQ(SteamWorkshop::Instance(), nullptr);
+    ASSERT_TRUE(stage.unload(loader));
+    TxSingleton<TxSteamworks>::Destroy();
+}
+
+}  // namespace workshop_mirror_test
