@@ -78,13 +78,25 @@ public:
     // false when the program ended or the limit passed first.
     bool WaitForOutputCount(const std::string& text, size_t count, std::chrono::seconds limit = kLimit)
     {
+        return WaitForAnyOutputCount({{text, count}}, limit);
+    }
+
+    // Waits until standard output holds one of the texts at least as many
+    // times as its count; false when the program ended or the limit passed
+    // first.
+    bool WaitForAnyOutputCount(const std::vector<std::pair<std::string, size_t>>& wanted,
+                               std::chrono::seconds limit = kLimit)
+    {
         std::unique_lock<std::mutex> lock(lock_);
         const auto enough = [&] {
-            size_t seen = 0;
-            for (size_t at = out_.find(text); at != std::string::npos && seen < count;
-                 at = out_.find(text, at + text.size()))
-                ++seen;
-            return seen >= count;
+            for (const auto& [text, count] : wanted) {
+                size_t seen = 0;
+                for (size_t at = out_.find(text); at != std::string::npos && seen < count;
+                     at = out_.find(text, at + text.size()))
+                    ++seen;
+                if (seen >= count) return true;
+            }
+            return false;
         };
         changed_.wait_until(lock, std::chrono::steady_clock::now() + limit,
                             [&] { return enough() || (ended_ && outputClosed_); });

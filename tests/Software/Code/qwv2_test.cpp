@@ -820,40 +820,6 @@ TEST_F(Program, TheEditorSavesANewLevelThroughItsFileChooser)
 // it; the game thread is held a second time, by the box that names the
 // refusal, and Enter closes it. Ctrl+S then saves the level the editor
 // still shows, the new one it started with, under its own name.
-TEST_F(Program, TheEditorRefusesADamagedLevelInABoxAndKeepsItsOwn)
-{
-    REQUIRE_TEST_DISPLAY();
-    if (access("/usr/bin/xdotool", X_OK) != 0) GTEST_SKIP() << "xdotool is not available";
-    EditorSession editor;
-    ASSERT_NO_FATAL_FAILURE(PrepareContent(editor.content.Path()));
-    WriteLevel(editor.content.Path(), "DAMAGED", "DAMAGED\n3\n2\n0\n0", "64\nsixty-four\n0\n0\n0\n0\n", "", "");
-    ASSERT_NO_FATAL_FAILURE(editor.Start());
-    ProgramRun& game = *editor.game;
-    const std::string& display = editor.display;
-
-    ASSERT_NO_FATAL_FAILURE(CtrlChordUntilHeld(game, display, "l"));
-    // The only level in the folder: a Down picks it whenever the chooser
-    // sees it, and an Enter before that finds no name and is ignored.
-    for (int tries = 0; tries < 3000 && game.OutputCount("game thread held") < 2; ++tries)
-        for (const char* key : {"Down", "Return"}) ASSERT_TRUE(KeyTap(display, key));
-    ASSERT_EQ(game.OutputCount("game thread held"), 2u) << "the refusal's box" << game.Describe();
-
-    ASSERT_TRUE(KeyAction(display, "keydown", "ctrl"));
-    ASSERT_TRUE(KeyAction(display, "keydown", "s"));
-    for (int tries = 0; tries < 3000 && game.OutputCount("game thread held") < 3; ++tries) {
-        // Enter closes the box; the save's chooser follows once it has.
-        ASSERT_TRUE(KeyAction(display, "keyup", "s"));
-        ASSERT_TRUE(KeyTap(display, "Return"));
-        ASSERT_TRUE(KeyAction(display, "keydown", "s"));
-    }
-    ASSERT_TRUE(KeyAction(display, "keyup", "s"));
-    ASSERT_TRUE(KeyAction(display, "keyup", "ctrl"));
-    EXPECT_EQ(ReturnUntilTheNewLevelIsSaved(display, editor.content.Path()), "UNTITLED\n0\n0\n0\n0")
-        << "the refused level changed nothing";
-
-    ASSERT_NO_FATAL_FAILURE(EndsCleanlyOnSigterm(game));
-}
-
 // xdotool with these arguments on the display.
 bool Xdotool(const std::string& display, const std::vector<std::string>& arguments)
 {
@@ -873,6 +839,61 @@ void ActUntilSeen(ProgramRun& game, const std::string& display, const std::vecto
     const size_t seen = game.OutputCount(line);
     ASSERT_TRUE(Xdotool(display, action));
     ASSERT_TRUE(game.WaitForOutputCount(line, seen + 1)) << line << game.Describe();
+}
+
+TEST_F(Program, TheEditorRefusesADamagedLevelInABoxAndKeepsItsOwn)
+{
+    REQUIRE_TEST_DISPLAY();
+    if (access("/usr/bin/xdotool", X_OK) != 0) GTEST_SKIP() << "xdotool is not available";
+    EditorSession editor;
+    ASSERT_NO_FATAL_FAILURE(PrepareContent(editor.content.Path()));
+    WriteLevel(editor.content.Path(), "DAMAGED", "DAMAGED\n3\n2\n0\n0", "64\nsixty-four\n0\n0\n0\n0\n", "", "");
+    ASSERT_NO_FATAL_FAILURE(editor.Start());
+    ProgramRun& game = *editor.game;
+    const std::string& display = editor.display;
+
+    ASSERT_NO_FATAL_FAILURE(CtrlChordUntilHeld(game, display, "l"));
+    // The only level in the folder: a Down picks it whenever the chooser
+    // sees it, and an Enter before that finds no name and is ignored.
+    for (int tries = 0; tries < 3000 && game.OutputCount("game thread held") < 2; ++tries)
+        for (const char* key : {"Down", "Return"}) ASSERT_TRUE(KeyTap(display, key));
+    ASSERT_EQ(game.OutputCount("game thread held"), 2u) << "the refusal's box" << game.Describe();
+
+    // Enter closes the box (its release is reported); then Ctrl+S opens the
+    // save's chooser. S is pressed and let go again one tick seen at a time
+    // (the editor may pass over a press in the steps after a window closes),
+    // and never while the chooser holds the game thread, so that no key
+    // meant for the editor reaches the chooser.
+    const size_t released = game.OutputCount("game thread released");
+    for (int tries = 0; tries < 3000 && game.OutputCount("game thread released") == released; ++tries)
+        ASSERT_TRUE(KeyTap(display, "Return"));
+    ASSERT_GT(game.OutputCount("game thread released"), released) << "the box closed" << game.Describe();
+    // The keys reach the game again once its window has the focus back from
+    // the box: a tap of Shift, which the editor passes over, shows when.
+    const size_t shifts = game.OutputCount("key 160 pressed\n");
+    for (int tries = 0; tries < 3000 && game.OutputCount("key 160 pressed\n") == shifts; ++tries)
+        ASSERT_TRUE(KeyTap(display, "shift"));
+    ASSERT_GT(game.OutputCount("key 160 pressed\n"), shifts) << "keys reach the game" << game.Describe();
+    ASSERT_TRUE(KeyAction(display, "keydown", "ctrl"));
+    // The chooser opens as the key comes in, before the tick reports it:
+    // each wait ends on the tick's report or on the chooser's hold.
+    for (int tries = 0; tries < 600 && game.OutputCount("game thread held") < 3; ++tries) {
+        const std::pair<const char*, const char*> steps[] = {{"keydown", "key 83 pressed\n"},
+                                                             {"keyup", "key 83 released\n"}};
+        for (const auto& [action, seen] : steps) {
+            const size_t before = game.OutputCount(seen);
+            ASSERT_TRUE(Xdotool(display, {action, "s"}));
+            ASSERT_TRUE(game.WaitForAnyOutputCount({{seen, before + 1}, {"game thread held", 3}})) << game.Describe();
+            if (game.OutputCount("game thread held") >= 3) break;
+        }
+    }
+    ASSERT_EQ(game.OutputCount("game thread held"), 3u) << "the save's chooser" << game.Describe();
+    ASSERT_TRUE(KeyAction(display, "keyup", "s"));
+    ASSERT_TRUE(KeyAction(display, "keyup", "ctrl"));
+    EXPECT_EQ(ReturnUntilTheNewLevelIsSaved(display, editor.content.Path()), "UNTITLED\n0\n0\n0\n0")
+        << "the refused level changed nothing";
+
+    ASSERT_NO_FATAL_FAILURE(EndsCleanlyOnSigterm(game));
 }
 
 // The pointer rests at (x, y): moved there and then one pixel on, each seen

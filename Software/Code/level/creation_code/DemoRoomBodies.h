@@ -40,9 +40,8 @@ inline constexpr BodyCode kDemoRoomBodies[] = {
     {CreationCodeBody::icc_75_160006, icc_75_160006},   {CreationCodeBody::icc_247_168203, icc_247_168203},
     {CreationCodeBody::icc_67_170000, icc_67_170000},   {CreationCodeBody::icc_209_209003, icc_209_209003},
     {CreationCodeBody::icc_38_138010, icc_38_138010},   {CreationCodeBody::icc_38_138012, icc_38_138012},
-    {CreationCodeBody::icc_351_185010, icc_351_185010},
-    {CreationCodeBody::icc_39_139024, icc_39_139024},   {CreationCodeBody::icc_251_151901, icc_251_151901},
-    {CreationCodeBody::icc_252_152901, icc_252_152901},
+    {CreationCodeBody::icc_351_185010, icc_351_185010}, {CreationCodeBody::icc_39_139024, icc_39_139024},
+    {CreationCodeBody::icc_251_151901, icc_251_151901}, {CreationCodeBody::icc_252_152901, icc_252_152901},
 };
 
 }  // namespace qwv2::creation_code
