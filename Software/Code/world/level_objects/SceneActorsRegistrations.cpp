@@ -1,17 +1,22 @@
 // The scripted scenes and set pieces among the level objects: room 224's
 // armed set piece (the host, its targets, the armed characters and the
-// ending).
+// ending), the one-way barriers and the video capture toggle.
 #include "Software/Code/base/Registration.h"
 #include "Software/Code/world/level_objects/ArmedNpcWithAmmo.h"
+#include "Software/Code/world/level_objects/EnemyCommonKind.h"
+#include "Software/Code/world/level_objects/OneWayBarrier.h"
 #include "Software/Code/world/level_objects/SetPieceEnding.h"
 #include "Software/Code/world/level_objects/SetPieceHost.h"
 #include "Software/Code/world/level_objects/SetPieceTargets.h"
+#include "Software/Code/world/level_objects/VideoCapture.h"
 
 namespace qwv2 {
 
 namespace {
 
 using enum catalogue::ObjectId;
+
+constexpr int32_t kVideoCaptureKey = '9';
 
 constexpr EventEntry kEvents[] = {
     // Room 224's set piece; the host's and the plain target's draws, the
@@ -29,6 +34,17 @@ constexpr EventEntry kEvents[] = {
     {objArmedNpcWithAmmo, gml::kEventDraw, 0, armed_npc_draw},
     {objSetPieceEnding, gml::kEventCreate, 0, set_piece_ending_create},
     {objSetPieceEnding, gml::kEventStep, gml::kStepNormal, set_piece_ending_step},
+    // The common enemy kind (its bullets and end step are its family's).
+    {objEnemyCommonKind, gml::kEventCreate, 0, enemy_common_kind_create},
+    {objEnemyCommonKind, gml::kEventStep, gml::kStepNormal, enemy_common_kind_step},
+    {objEnemyCommonKind, gml::kEventDraw, 0, enemy_common_kind_draw},
+    // The one-way barriers.
+    {objOneWayBarrier, gml::kEventStep, gml::kStepNormal, one_way_barrier_step},
+    {objOneWayBarrier303, gml::kEventStep, gml::kStepNormal, vertical_barrier_step},
+    // The video capture toggle (inert: no step, no game end).
+    {objVideoCapture, gml::kEventCreate, 0, video_capture_create},
+    {objVideoCapture, gml::kEventOther, gml::kOtherRoomStart, video_capture_room_start},
+    {objVideoCapture, gml::kEventKeyPress, kVideoCaptureKey, video_capture_key_nine},
 };
 
 }  // namespace

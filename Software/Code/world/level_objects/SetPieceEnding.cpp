@@ -80,10 +80,8 @@ void set_piece_ending_step(GMLInstance* self, GMLInstance* other)
 {
     if (get(self, VariableId::scene_state) == 0 && qwv2::level_objects::set_piece_targets_left() == 0) {
         const double timer = get(self, VariableId::timer);
-        if (timer > 0)
-            set(self, VariableId::timer, timer - 1);
-        else
-            begin_ending(self, other);
+        if (timer > 0) set(self, VariableId::timer, timer - 1);
+        else begin_ending(self, other);
     }
     if (get(self, VariableId::scene_state) == 1) ending_step(self);
 }

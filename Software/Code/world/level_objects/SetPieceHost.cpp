@@ -65,13 +65,10 @@ void show_group(GMLInstance* self, double midY, Stage next)
     GMLInstance* target = instance_of(global_number(GlobalSlot::camera_target));
     if (global_number(GlobalSlot::camera_target) >= 0 && target != nullptr)
         follow_point(self, get(target, Builtin::x), get(target, Builtin::y));
-    else
-        follow_point(self, kSpotX, midY);
+    else follow_point(self, kSpotX, midY);
     const double timer = get(self, VariableId::timer);
-    if (timer > 0)
-        set(self, VariableId::timer, timer - 1);
-    else
-        set_stage(self, next);
+    if (timer > 0) set(self, VariableId::timer, timer - 1);
+    else set_stage(self, next);
 }
 
 // Parts up to `parts` one after another, then `done`.
@@ -121,7 +118,8 @@ void set_piece_host_step(GMLInstance* self, GMLInstance*)
     GMLInstance* player = first_instance(ObjectId::objPlayerParent);
     if (player == nullptr) return;
     const double midY = (get(player, Builtin::y) + get(self, Builtin::y)) / 2;
-    if (at(self, kWaiting) && qwv2::level_objects::in_set_piece_strip(get(player, Builtin::x), get(player, Builtin::y))) {
+    if (at(self, kWaiting) &&
+        qwv2::level_objects::in_set_piece_strip(get(player, Builtin::x), get(player, Builtin::y))) {
         set(player, VariableId::active, 0.0);
         set(player, VariableId::dir, 90.0);
         set(player, VariableId::aim_follow, 0.0);
@@ -156,7 +154,8 @@ void set_piece_host_step(GMLInstance* self, GMLInstance*)
     if (at(self, kAwaitingFire)) {
         follow_point(self, kSpotX, midY);
         if (!dialogue_running()) {
-            with_object(ObjectId::objArmedNpcWithAmmo, [](GMLInstance* npc) { set(npc, VariableId::trigger_mode, 1.0); });
+            with_object(ObjectId::objArmedNpcWithAmmo,
+                        [](GMLInstance* npc) { set(npc, VariableId::trigger_mode, 1.0); });
             set_stage(self, kFiring);
             play_sound(ToIndex(SoundId::sound_4));
             gml::script::Value ignored;

@@ -133,9 +133,9 @@ void set_piece_layered_target_draw(GMLInstance* self, GMLInstance*)
 
 void set_piece_plain_target_create(GMLInstance* self, GMLInstance*)
 {
-    set(self, Builtin::sprite_index, qwv2::props::choose_of({kPlainBodies[0], kPlainBodies[1], kPlainBodies[2],
-                                                            kPlainBodies[3], kPlainBodies[4], kPlainBodies[5],
-                                                            kPlainBodies[6]}));
+    set(self, Builtin::sprite_index,
+        qwv2::props::choose_of({kPlainBodies[0], kPlainBodies[1], kPlainBodies[2], kPlainBodies[3], kPlainBodies[4],
+                                kPlainBodies[5], kPlainBodies[6]}));
     set(self, Builtin::image_speed, 0.0);
     const double w = gml::value_number(&gml::room_width_global());
     const double h = gml::value_number(&gml::room_height_global());

@@ -71,10 +71,8 @@ namespace qwv2::static_props {
 std::string panel_digits(double number)
 {
     char buffer[32];
-    if (number == std::floor(number))
-        std::snprintf(buffer, sizeof buffer, "%.0f", number);
-    else
-        std::snprintf(buffer, sizeof buffer, "%.2f", number);
+    if (number == std::floor(number)) std::snprintf(buffer, sizeof buffer, "%.0f", number);
+    else std::snprintf(buffer, sizeof buffer, "%.2f", number);
     std::string s(buffer);
     if (s.size() == 1) s.insert(s.begin(), '0');
     return s;

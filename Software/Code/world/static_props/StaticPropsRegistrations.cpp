@@ -102,6 +102,7 @@ constexpr EventEntry kStaticPropsEvents[] = {
     {objGhostFrameShadowProp, gml::kEventDraw, 0, ghost_frame_shadow_prop_draw},
     // The reacting and cycling props.
     {objBumpProp, gml::kEventStep, gml::kStepNormal, bump_react_step},
+    {objBumpPropSided, gml::kEventStep, gml::kStepNormal, bump_sided_step},
     {objIdleCycleProp, gml::kEventOther, gml::kOtherAnimationEnd, idle_cycle_rest},
     {objSlidingPiece, gml::kEventCreate, 0, sliding_piece_create},
     {objSlidingPiece, gml::kEventCollision, objWall, sliding_piece_wall_hit},
