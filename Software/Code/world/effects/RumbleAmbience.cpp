@@ -50,7 +50,8 @@ void rumble_ambience_room_end(GMLInstance*, GMLInstance*)
 {
     GMLInstance* controller = first_instance(ObjectId::objGameController);
     if (controller != nullptr && get(controller, VariableId::closing) == 1 &&
-        get(controller, VariableId::exit_room) == ToIndex(RoomId::room_201) && current_room() == ToIndex(RoomId::room_199))
+        get(controller, VariableId::exit_room) == ToIndex(RoomId::room_201) &&
+        current_room() == ToIndex(RoomId::room_199))
         stop_loop();
     if (global_number(GlobalSlot::special_enemy_met) == 1) stop_loop();
 }

@@ -39,8 +39,7 @@ void vertical_barrier_step(GMLInstance* self, GMLInstance*)
         const int32_t room = current_room();
         if (room == ToIndex(RoomId::room_195) || room == ToIndex(RoomId::room_363))
             set(self, VariableId::effect_triggered, 1.0);
-        else
-            gml::instance_destroy(self);
+        else gml::instance_destroy(self);
     }
     GMLInstance* player = first_instance(ObjectId::objPlayerParent);
     const double y = get(self, Builtin::y);

@@ -38,8 +38,7 @@ void video_capture_create(GMLInstance*, GMLInstance*) { set_global(GlobalSlot::r
 void video_capture_room_start(GMLInstance*, GMLInstance*)
 {
     // The capture functions are defined as nothing: no library is loaded.
-    for (GlobalSlot slot : {GlobalSlot::capture_begin_fn, GlobalSlot::capture_frame_fn, GlobalSlot::capture_save_fn})
-    {
+    for (GlobalSlot slot : {GlobalSlot::capture_begin_fn, GlobalSlot::capture_frame_fn, GlobalSlot::capture_save_fn}) {
         gml::value_destroy(global(slot));
         gml::value_clear(global(slot));
     }
