@@ -38,6 +38,12 @@ double common_kind_draw_angle(double drawAngle, double direction, double alertSt
     return angle_turn_towards(drawAngle, std::round(direction * (1.0 / 45)) * 45, 10);
 }
 
+double common_kind_animation(bool onPath, double imageSpeed, double speed)
+{
+    if (!onPath) return speed * 0.1;
+    return imageSpeed < kPathAnimation ? kPathAnimation : imageSpeed;
+}
+
 double common_kind_sprite(double speed, bool restartScreen, bool overlayScreen)
 {
     const bool running = speed > 1;
@@ -60,14 +66,12 @@ void enemy_common_kind_step(GMLInstance* self, GMLInstance*)
     const double alert = get(self, VariableId::alert_state);
     set_global(GlobalSlot::alert_sum, global_number(GlobalSlot::alert_sum) + qwv2::props::sign_of(alert));
     walls_make_solid();
-    if (has_path(self)) {
-        if (get(self, Builtin::image_speed) < kPathAnimation) set(self, Builtin::image_speed, kPathAnimation);
-        if (get(self, Builtin::path_position) == 1) {
-            end_path(self);
-            if (get(self, VariableId::alert_state) == 3) set(self, VariableId::alert_state, 0.0);
-        }
-    } else {
-        set(self, Builtin::image_speed, get(self, Builtin::speed) * 0.1);
+    const bool onPath = has_path(self);
+    set(self, Builtin::image_speed,
+        qwv2::level_objects::common_kind_animation(onPath, get(self, Builtin::image_speed), get(self, Builtin::speed)));
+    if (onPath && get(self, Builtin::path_position) == 1) {
+        end_path(self);
+        if (get(self, VariableId::alert_state) == 3) set(self, VariableId::alert_state, 0.0);
     }
     if (get(self, Builtin::speed) > 1 &&
         place_meeting_at(self, get(self, Builtin::x), get(self, Builtin::y), ObjectId::objPlayerParent)) {

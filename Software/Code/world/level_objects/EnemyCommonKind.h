@@ -20,6 +20,9 @@ namespace qwv2::level_objects {
 
 // The drawn angle a step turns to.
 double common_kind_draw_angle(double drawAngle, double direction, double alertState);
+// The animation speed a step leaves: 0.3 at least along a path, a tenth of
+// the speed without one.
+double common_kind_animation(bool onPath, double imageSpeed, double speed);
 // The sprite for the speed, with the effect screens present or not.
 double common_kind_sprite(double speed, bool restartScreen, bool overlayScreen);
 
