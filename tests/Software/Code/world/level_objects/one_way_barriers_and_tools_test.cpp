@@ -130,9 +130,9 @@ TEST_F(SceneTools, TheCommonKindTurnsItsDrawnAngleByTenTowardTheNearestEighth)
     struct Case {
         double drawn, direction, alert, expected;
     } cases[] = {
-        {100, 100, 0, 90},  // 100 / 45 rounds to 2: toward 90, 10 at most
-        {0, 100, 0, 10},    {95, 100, 0, 90}, {30, 100, 2, 100},  // alerted: exactly its direction
-        {0, 22, 0, 0},      {0, 23, 0, 10},
+        {100, 100, 0, 90},                                       // 100 / 45 rounds to 2: toward 90, 10 at most
+        {0, 100, 0, 10},   {95, 100, 0, 90}, {30, 100, 2, 100},  // alerted: exactly its direction
+        {0, 22, 0, 0},     {0, 23, 0, 10},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.drawn << " toward " << c.direction << " alert " << c.alert);
