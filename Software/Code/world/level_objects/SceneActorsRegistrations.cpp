@@ -1,14 +1,17 @@
 // The scripted scenes and set pieces among the level objects: room 224's
 // armed set piece (the host, its targets, the armed characters and the
-// ending), the one-way barriers and the video capture toggle.
+// ending), the charging hazard, the common enemy kind, the one-way barriers
+// and the video capture toggle.
 #include "Software/Code/base/Registration.h"
 #include "Software/Code/world/level_objects/ArmedNpcWithAmmo.h"
+#include "Software/Code/world/level_objects/ChargingHazard.h"
 #include "Software/Code/world/level_objects/EnemyCommonKind.h"
 #include "Software/Code/world/level_objects/OneWayBarrier.h"
 #include "Software/Code/world/level_objects/SetPieceEnding.h"
 #include "Software/Code/world/level_objects/SetPieceHost.h"
 #include "Software/Code/world/level_objects/SetPieceTargets.h"
 #include "Software/Code/world/level_objects/VideoCapture.h"
+#include "runekiln/lib/script/ScriptKeys.h"
 
 namespace qwv2 {
 
@@ -34,6 +37,15 @@ constexpr EventEntry kEvents[] = {
     {objArmedNpcWithAmmo, gml::kEventDraw, 0, armed_npc_draw},
     {objSetPieceEnding, gml::kEventCreate, 0, set_piece_ending_create},
     {objSetPieceEnding, gml::kEventStep, gml::kStepNormal, set_piece_ending_step},
+    // The charging-hazard set piece.
+    {objHazardHerald, gml::kEventCreate, 0, hazard_herald_create},
+    {objHazardHerald, gml::kEventStep, gml::kStepNormal, hazard_herald_step},
+    {objChargingHazard, gml::kEventCreate, 0, charging_hazard_create},
+    {objChargingHazard, gml::kEventStep, gml::kStepNormal, charging_hazard_step},
+    {objChargingHazard, gml::kEventDraw, 0, charging_hazard_draw},
+    {objChargingHazard, gml::kEventAlarm, 0, charging_hazard_alarm},
+    {objChargingHazard, gml::kEventMouse, gml::kMousePressedAnywhere + gml::script::kMbLeft,
+     charging_hazard_left_press},
     // The common enemy kind (its bullets and end step are its family's).
     {objEnemyCommonKind, gml::kEventCreate, 0, enemy_common_kind_create},
     {objEnemyCommonKind, gml::kEventStep, gml::kStepNormal, enemy_common_kind_step},
