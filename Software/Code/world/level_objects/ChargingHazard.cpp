@@ -125,18 +125,14 @@ void hazard_herald_step(GMLInstance* self, GMLInstance*)
         });
         const double alpha = qwv2::props::slot_number(self, gml::kVarImageAlpha);
         if (alpha < 1) qwv2::props::set_image_alpha(self, alpha + 0.1);
-        if (get(self, Builtin::x) < kSlideEnd)
-            set(self, Builtin::x, get(self, Builtin::x) + 2);
-        else
-            set(self, VariableId::scene_state, 2.0);
+        if (get(self, Builtin::x) < kSlideEnd) set(self, Builtin::x, get(self, Builtin::x) + 2);
+        else set(self, VariableId::scene_state, 2.0);
     }
     if (get(self, VariableId::scene_state) == 2) {
         follow_point(self, 258, y);
         const double frame = get(self, Builtin::image_index);
-        if (frame < kLastFrame)
-            set(self, Builtin::image_index, frame + 0.2);
-        else
-            set(self, VariableId::scene_state, 3.0);
+        if (frame < kLastFrame) set(self, Builtin::image_index, frame + 0.2);
+        else set(self, VariableId::scene_state, 3.0);
         const double now = get(self, Builtin::image_index);
         if (now > 2 && now < 16) {
             flash_screen();
@@ -166,8 +162,8 @@ void charging_hazard_create(GMLInstance* self, GMLInstance*)
     set(self, Builtin::image_speed, 0.0);
     set(self, VariableId::timer, kWaitSteps);
     qwv2::props::set_image_alpha(self, 0);
-    for (VariableId v : {VariableId::subimg, VariableId::burst_done, VariableId::triggered, VariableId::caught,
-                         VariableId::brake})
+    for (VariableId v :
+         {VariableId::subimg, VariableId::burst_done, VariableId::triggered, VariableId::caught, VariableId::brake})
         set(self, v, 0.0);
 }
 
