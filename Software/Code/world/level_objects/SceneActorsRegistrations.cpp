@@ -1,11 +1,12 @@
 // The scripted scenes and set pieces among the level objects: room 224's
 // armed set piece (the host, its targets, the armed characters and the
-// ending), the charging hazard, the common enemy kind, the one-way barriers
+// ending), the gunman scene, the charging hazard, the common enemy kind, the one-way barriers
 // and the video capture toggle.
 #include "Software/Code/base/Registration.h"
 #include "Software/Code/world/level_objects/ArmedNpcWithAmmo.h"
 #include "Software/Code/world/level_objects/ChargingHazard.h"
 #include "Software/Code/world/level_objects/EnemyCommonKind.h"
+#include "Software/Code/world/level_objects/GunmanScene.h"
 #include "Software/Code/world/level_objects/OneWayBarrier.h"
 #include "Software/Code/world/level_objects/SetPieceEnding.h"
 #include "Software/Code/world/level_objects/SetPieceHost.h"
@@ -37,6 +38,9 @@ constexpr EventEntry kEvents[] = {
     {objArmedNpcWithAmmo, gml::kEventDraw, 0, armed_npc_draw},
     {objSetPieceEnding, gml::kEventCreate, 0, set_piece_ending_create},
     {objSetPieceEnding, gml::kEventStep, gml::kStepNormal, set_piece_ending_step},
+    // The gunman scene.
+    {objGunmanSceneController, gml::kEventCreate, 0, gunman_scene_create},
+    {objGunmanSceneController, gml::kEventStep, gml::kStepNormal, gunman_scene_step},
     // The charging-hazard set piece.
     {objHazardHerald, gml::kEventCreate, 0, hazard_herald_create},
     {objHazardHerald, gml::kEventStep, gml::kStepNormal, hazard_herald_step},
