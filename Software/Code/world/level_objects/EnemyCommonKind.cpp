@@ -77,6 +77,10 @@ void enemy_common_kind_step(GMLInstance* self, GMLInstance*)
         place_meeting_at(self, get(self, Builtin::x), get(self, Builtin::y), ObjectId::objPlayerParent)) {
         spawn_character_reaction(self);
         gml::instance_destroy(self);
+        // The behaviour would reach the same player again and leave a
+        // second body for one death: the removed enemy does no more.
+        walls_make_passable();
+        return;
     }
     common_kind_step(self);
     walls_make_passable();

@@ -4,7 +4,8 @@
 // step adds its alert to the level's sum, animates at 0.3 or more along a
 // path (a tenth of its speed without one), calms a searching enemy at the
 // path's end and, above speed 1, runs the character reaction on contact and
-// goes. The draw picks the running or walking sprite (the effect screens'
+// goes, without running its behaviour again in that step (which would
+// leave a second body for the same death). The draw picks the running or walking sprite (the effect screens'
 // variants win) and turns a calm enemy's drawn angle by at most 10 degrees a
 // step toward its direction rounded to 45; an alerted one is drawn at its
 // direction.

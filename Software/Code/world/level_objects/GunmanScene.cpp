@@ -39,7 +39,10 @@ double x_of(GMLInstance* i) { return get(i, Builtin::x); }
 double y_of(GMLInstance* i) { return get(i, Builtin::y); }
 void add(GMLInstance* i, Builtin b, double d) { set(i, b, get(i, b) + d); }
 void add(GMLInstance* i, VariableId v, double d) { set(i, v, get(i, v) + d); }
-bool frames_left(GMLInstance* i) { return get(i, Builtin::image_index) < qwv2::props::sprite_frames(get(i, Builtin::sprite_index)) - 1; }
+bool frames_left(GMLInstance* i)
+{
+    return get(i, Builtin::image_index) < qwv2::props::sprite_frames(get(i, Builtin::sprite_index)) - 1;
+}
 
 void music_fraction(GMLInstance* self, double fraction)
 {
@@ -75,10 +78,8 @@ bool walk(GMLInstance* walker, double bandY, bool player)
 {
     const double lastX = x_of(walker), lastY = y_of(walker);
     const auto face = [walker, player](double angle) {
-        if (player)
-            set(walker, VariableId::dir, angle);
-        else
-            set(walker, Builtin::image_angle, angle);
+        if (player) set(walker, VariableId::dir, angle);
+        else set(walker, Builtin::image_angle, angle);
     };
     if (x_of(walker) < kMarkX) {
         face(0);
@@ -139,7 +140,8 @@ void gunman_comes_in(GMLInstance* self, Cast& c)
         camera_on_speaker(self, c);
         return;
     }
-    if (!exists(ObjectId::objSceneGunman1702)) create(x_of(c.door) - 12, y_of(c.door) + 16, ObjectId::objSceneGunman1702);
+    if (!exists(ObjectId::objSceneGunman1702))
+        create(x_of(c.door) - 12, y_of(c.door) + 16, ObjectId::objSceneGunman1702);
     c.gunman = first_instance(ObjectId::objSceneGunman1702);
     if (c.gunman == nullptr) return;
     set(c.player, VariableId::dir, angle_turn_towards(get(c.player, VariableId::dir), 180, 5));
@@ -155,7 +157,8 @@ void gunman_comes_in(GMLInstance* self, Cast& c)
     set(c.gunman, Builtin::image_angle, angle_turn_towards(get(c.gunman, Builtin::image_angle), toward, 5));
     if (get(c.gunman, Builtin::image_angle) != toward) return;
     play_sound(ToIndex(SoundId::sound_114));
-    if (GMLInstance* bullet = fire(self, c.gunman)) set(bullet, Builtin::image_angle, get(c.gunman, Builtin::image_angle));
+    if (GMLInstance* bullet = fire(self, c.gunman))
+        set(bullet, Builtin::image_angle, get(c.gunman, Builtin::image_angle));
     set(c.gunman, Builtin::sprite_index, ToIndex(SpriteId::sprite_2362));
     set(c.gunman, Builtin::image_index, 0.0);
     go(self, 9);
@@ -294,7 +297,8 @@ void gunman_scene_step(GMLInstance* self, GMLInstance*)
             }
         }
         if (st(self) == 10) {
-            const double toward = gml::point_direction(x_of(c.player), y_of(c.player), x_of(c.companion), y_of(c.companion));
+            const double toward =
+                gml::point_direction(x_of(c.player), y_of(c.player), x_of(c.companion), y_of(c.companion));
             set(c.player, VariableId::dir, angle_turn_towards(get(c.player, VariableId::dir), toward, 5));
             follow_point(self, x_of(c.player), y_of(c.player));
             const double timer = get(self, VariableId::timer);

@@ -84,8 +84,9 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // doors and the secondary wall, and the scene pickup (1792), which stops
     // at a wall; the blast (1397), which meets both swinging doors, the
     // player and enemy parents and the solid obstacle; the touch-animated
-    // props (731, 1301), which the player parent touches.
-    EXPECT_EQ(manager.ReadCollisionEvents(eventsIn, 2334), 210);
+    // props (731, 1301), which the player parent touches; the armed set
+    // piece's host and targets (1914 to 1916), which player bullets hit.
+    EXPECT_EQ(manager.ReadCollisionEvents(eventsIn, 2334), 213);
     ASSERT_NE(manager.EventList(25), nullptr);
     EXPECT_EQ(manager.EventList(25)->objects, (std::vector<int32_t>{36, 997}));
     ASSERT_NE(manager.EventList(35), nullptr);
@@ -227,8 +228,11 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // shutter), and the 17 of the interaction points (the figures, the
     // furniture, the sacks, the keys, the gun stand and its gun, the
     // ammunition box and its glow, a telephone and two pictures), and the
-    // editor text field's preview panel.
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 1097);
+    // editor text field's preview panel; and the 18 of the scene actors (the
+    // set piece's host, corpses, layers and loose prop, a plain target, the
+    // skylight, the upward barrier, the sided swinging prop's two sprites and
+    // the common kind's six bodies).
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 1115);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);
