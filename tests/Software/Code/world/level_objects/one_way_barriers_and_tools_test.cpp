@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Software/Code/scenes/story_scenes/ExitWorld.h"
+#include "Software/Code/world/level_objects/DoorDraw.h"
 #include "Software/Code/world/level_objects/EnemyCommonKind.h"
 #include "Software/Code/world/level_objects/OneWayBarrier.h"
 #include "Software/Code/world/level_objects/VideoCapture.h"
@@ -175,6 +176,26 @@ TEST_F(SceneTools, TheCommonKindAnimatesByItsPathOrSpeedAndRunsDownThePlayerOnly
     Flush();
     EXPECT_TRUE(Instances(ObjectId::objEnemyCommonKind).empty()) << "above speed 1 it runs the player down";
     (void)player;
+}
+
+}  // namespace one_way_barriers_and_tools_test
+
+namespace one_way_barriers_and_tools_test {
+
+TEST_F(SceneTools, ThePlainDoorCStandsFivePixelsRightAndKeepsItsStartingSolidFlag)
+{
+    for (double solid : {0.0, 1.0}) {
+        gml::GMLInstance* door = Create(ObjectId::objPlainSwingDoorC, 100, 80);
+        set(door, Builtin::solid, solid);
+        set(door, Builtin::x, 100.0);
+        plain_door_c_create(door, door);
+        EXPECT_EQ(X(door), 105);
+        EXPECT_EQ(Y(door), 80);
+        EXPECT_EQ(Var(door, VariableId::start_solid), solid);
+        set(door, Builtin::solid, 1 - solid);
+        EXPECT_EQ(Var(door, VariableId::start_solid), solid) << "a later change leaves it";
+        gml::instance_destroy(door);
+    }
 }
 
 }  // namespace one_way_barriers_and_tools_test
