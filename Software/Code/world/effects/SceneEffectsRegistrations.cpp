@@ -24,6 +24,7 @@
 #include "Software/Code/world/effects/DropOffPoint.h"
 #include "Software/Code/world/effects/EnemyStash.h"
 #include "Software/Code/world/effects/RumbleAmbience.h"
+#include "Software/Code/world/effects/SpeakingProp.h"
 #include "Software/Code/world/effects/RammerStopTarget.h"
 #include "Software/Code/world/effects/SceneTalkPoints.h"
 #include "Software/Code/world/effects/SceneTriggerProp.h"
@@ -285,6 +286,8 @@ constexpr EventEntry kSceneEffectsEvents[] = {
     {objRumbleAmbience, gml::kEventStep, gml::kStepNormal, rumble_ambience_step},
     {objRumbleAmbience, gml::kEventOther, gml::kOtherRoomStart, rumble_ambience_room_start},
     {objRumbleAmbience, gml::kEventOther, gml::kOtherRoomEnd, rumble_ambience_room_end},
+    // The prop that animates while its speaker talks.
+    {objSpeakingProp, gml::kEventStep, gml::kStepNormal, speaking_prop_step},
 };
 
 }  // namespace

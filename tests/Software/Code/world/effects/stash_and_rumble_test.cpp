@@ -10,6 +10,7 @@
 #include "Software/Code/level/controller/ControllerWorld.h"
 #include "Software/Code/world/effects/EnemyStash.h"
 #include "Software/Code/world/effects/RumbleAmbience.h"
+#include "Software/Code/world/effects/SpeakingProp.h"
 #include "runekiln/lib/resources/SoundBuiltins.h"
 
 namespace stash_and_rumble_test {
@@ -107,6 +108,29 @@ TEST_F(Stash, TheTremorLoopGoesOnAndStopsOnlyOnTheWayFromRoom199To201)
         Value ignored;
         gml::sound_stop(ignored.out(), Value(kLoop));
         DestroyAll(ObjectId::objRumbleAmbience);
+    }
+}
+
+}  // namespace stash_and_rumble_test
+
+namespace stash_and_rumble_test {
+
+TEST_F(Stash, TheSpeakingPropAnimatesOnlyWhileItsSpeakersLineRuns)
+{
+    gml::GMLInstance* prop = Create(ObjectId::objSpeakingProp, 50, 50);
+    struct Case {
+        bool dialogue;
+        double speaker, speed;
+    } cases[] = {{true, 3357, 0.1}, {true, 3358, 0}, {false, 3357, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.dialogue << " " << c.speaker);
+        if (c.dialogue) Create(ObjectId::objDialogueController, 0, 0);
+        Set(VariableId::second_sprite, c.speaker);
+        set(prop, Builtin::image_index, 3);
+        speaking_prop_step(prop, prop);
+        EXPECT_EQ(get(prop, Builtin::image_speed), c.speed);
+        EXPECT_EQ(get(prop, Builtin::image_index), c.speed > 0 ? 3 : 0) << "another speaker: back to frame 0";
+        DestroyAll(ObjectId::objDialogueController);
     }
 }
 
