@@ -35,7 +35,8 @@ supplies what the content needs and the catalogue leaves open:
         catalogued room, runs when it is entered; a room the catalogue
         furnishes may be given only the "tiles" it leaves out;
     "catalogue_fonts": records {"index", and any of "data", "scale",
-        "charset", "kerning", "international", "international_scale"} for
+        "charset", "kerning", "international", "international_scale",
+        "segments"} for
         catalogued fonts, which
         then get their font files like the description's own fonts (fonts.py).
     "catalogue_sounds": records {"index"} of catalogued sounds that get a
@@ -146,7 +147,8 @@ CATALOGUE_CONTENT = (
                                       "bbox_top", "bbox_bottom", "frames", "picture", "page")),
     ("catalogue_backgrounds", "backgrounds", ("width", "height", "picture", "page")),
     ("catalogue_rooms", "rooms", None),
-    ("catalogue_fonts", "fonts", ("data", "scale", "charset", "kerning", "international", "international_scale")),
+    ("catalogue_fonts", "fonts", ("data", "scale", "charset", "kerning", "international", "international_scale",
+                                  "segments")),
     ("catalogue_sounds", "sounds", ("kind",)),
 )
 # The fields by which the catalogue names a record.

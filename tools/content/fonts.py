@@ -20,6 +20,10 @@ Written entries: "Fonts/<name>.fnt" (BMFont XML: a "font" root with
 "info", "common", "pages", "chars" and "kernings") with the page
 "Fonts/<name>_0.png" (white glyphs on transparent black), and for
 international fonts "Fonts/<name>_INT.fnt" with "Fonts/<name>_INT_0.png".
+
+"segments": true draws the digits and the colon as a seven-segment display
+(a panel's readout): each digit lights its segments of an 8 x 16 cell,
+two pixels thick, and the colon is two square dots.
 """
 import functools
 
@@ -66,6 +70,39 @@ def load_unifont(path=UNIFONT):
     """The glyphs of the file, read once per process (callers only read them)."""
     with open(path, encoding="ascii", errors="replace") as f:
         return read_hex(f.read())
+
+
+# The lit segments of each digit: a top, b upper right, c lower right,
+# d bottom, e lower left, f upper left, g middle.
+SEGMENT_DIGITS = {"0": "abcdef", "1": "bc", "2": "abdeg", "3": "abcdg", "4": "bcfg", "5": "acdfg",
+                  "6": "acdefg", "7": "abc", "8": "abcdefg", "9": "abcdfg"}
+
+
+def segment_glyph(lit):
+    """(8, rows) of a seven-segment digit lighting the segments of `lit`."""
+    grid = [[0] * 8 for _ in range(CELL_HEIGHT)]
+
+    def fill(x0, y0, x1, y1):
+        for y in range(y0, y1):
+            for x in range(x0, x1):
+                grid[y][x] = 1
+    bars = {"a": (2, 1, 6, 3), "g": (2, 7, 6, 9), "d": (2, 13, 6, 15),
+            "f": (0, 2, 2, 8), "b": (6, 2, 8, 8), "e": (0, 8, 2, 14), "c": (6, 8, 8, 14)}
+    for segment in lit:
+        fill(*bars[segment])
+    return 8, [sum(bit << (7 - x) for x, bit in enumerate(row)) for row in grid]
+
+
+def segment_glyphs(glyphs):
+    """The glyphs with the digits and the colon of a seven-segment display."""
+    out = dict(glyphs)
+    for digit, lit in SEGMENT_DIGITS.items():
+        out[ord(digit)] = segment_glyph(lit)
+    colon = [0] * CELL_HEIGHT
+    for y in (4, 5, 10, 11):
+        colon[y] = 0b00011000
+    out[ord(":")] = (8, colon)
+    return out
 
 
 def codes(ranges):
@@ -155,7 +192,8 @@ def build_entries(description, glyphs=None):
         ranges = [tuple(r) for r in record.get("charset", ASCII)]
         scale = record.get("scale", 1)
         kerning = [tuple(k) for k in record.get("kerning", [])]
-        fnt, png = build_font(name, glyphs, ranges, scale, kerning)
+        own = segment_glyphs(glyphs) if record.get("segments") else glyphs
+        fnt, png = build_font(name, own, ranges, scale, kerning)
         files += [("Fonts/%s.fnt" % name, fnt), ("Fonts/%s_0.png" % name, png)]
         if record.get("international"):
             wide = record.get("international_scale", scale)

@@ -864,10 +864,11 @@ TEST_F(Program, TheEditorRefusesADamagedLevelInABoxAndKeepsItsOwn)
     // (the editor may pass over a press in the steps after a window closes),
     // and never while the chooser holds the game thread, so that no key
     // meant for the editor reaches the chooser.
-    const size_t released = game.OutputCount("game thread released");
-    for (int tries = 0; tries < 3000 && game.OutputCount("game thread released") == released; ++tries)
+    // (The chooser was the first hold and release, the box the second; an
+    // Enter of the loop above may have closed the box already.)
+    for (int tries = 0; tries < 3000 && game.OutputCount("game thread released") < 2; ++tries)
         ASSERT_TRUE(KeyTap(display, "Return"));
-    ASSERT_GT(game.OutputCount("game thread released"), released) << "the box closed" << game.Describe();
+    ASSERT_EQ(game.OutputCount("game thread released"), 2u) << "the box closed" << game.Describe();
     // The keys reach the game again once its window has the focus back from
     // the box: a tap of Shift, which the editor passes over, shows when.
     const size_t shifts = game.OutputCount("key 160 pressed\n");

@@ -19,7 +19,6 @@
 #include "Software/Code/characters/enemies/FatHits.h"
 #include "Software/Code/characters/enemies/IdlePoseKinds.h"
 #include "Software/Code/characters/enemies/FatOnPath.h"
-#include "Software/Code/characters/enemies/EnemyObjects.h"
 #include "Software/Code/characters/enemies/EnemyShortSteps.h"
 #include "Software/Code/characters/enemies/EnemyStandardStep.h"
 #include "Software/Code/characters/enemies/PairSpawner.h"
@@ -140,8 +139,6 @@ constexpr KindEvents kKinds[] = {
 constexpr EventEntry kOtherEvents[] = {
     // The parent's end step, which every kind below it inherits.
     {objEnemyParent, gml::kEventStep, gml::kStepEnd, enemy_end_step},
-    {objEnemyCommonKind, gml::kEventCreate, 0, objEnemyCommonKind_Create},
-    {objEnemyCommonKind, gml::kEventStep, gml::kStepNormal, objEnemyCommonKind_Step},
     // Hits by the player's projectiles: the parents' shared handlers (the
     // kinds take them from their parents), the kinds' own bullet hits, and
     // the remains a trooper set on fire leaves.

@@ -22,6 +22,9 @@
 #include "Software/Code/world/effects/PopInFigureStandIn.h"
 #include "Software/Code/world/effects/SceneCarBlast.h"
 #include "Software/Code/world/effects/DropOffPoint.h"
+#include "Software/Code/world/effects/EnemyStash.h"
+#include "Software/Code/world/effects/RumbleAmbience.h"
+#include "Software/Code/world/effects/SpeakingProp.h"
 #include "Software/Code/world/effects/RammerStopTarget.h"
 #include "Software/Code/world/effects/SceneTalkPoints.h"
 #include "Software/Code/world/effects/SceneTriggerProp.h"
@@ -276,6 +279,16 @@ constexpr EventEntry kSceneEffectsEvents[] = {
     {objZoneTalker, gml::kEventStep, gml::kStepNormal, zone_talker_step},
     {objZoneTalker, gml::kEventOther, gml::kOtherAnimationEnd, zone_talker_animation_end},
     {objZoneTalker, gml::kEventDraw, 0, zone_talker_draw},
+    // The enemy stash and the rumble ambience.
+    {objEnemyStashController, gml::kEventCreate, 0, enemy_stash_create},
+    {objEnemyStashController, gml::kEventAlarm, 0, enemy_stash_alarm},
+    {objEnemyStashController, gml::kEventOther, gml::kOtherRoomStart, enemy_stash_room_start},
+    {objRumbleAmbience, gml::kEventCreate, 0, rumble_ambience_create},
+    {objRumbleAmbience, gml::kEventStep, gml::kStepNormal, rumble_ambience_step},
+    {objRumbleAmbience, gml::kEventOther, gml::kOtherRoomStart, rumble_ambience_room_start},
+    {objRumbleAmbience, gml::kEventOther, gml::kOtherRoomEnd, rumble_ambience_room_end},
+    // The prop that animates while its speaker talks.
+    {objSpeakingProp, gml::kEventStep, gml::kStepNormal, speaking_prop_step},
 };
 
 }  // namespace

@@ -11,4 +11,5 @@ void plain_door_c_create(GMLInstance* self, GMLInstance*)
     set(self, VariableId::swing_speed, 0.0);
     set(self, Builtin::x, get(self, Builtin::x) + 5.0);
     set(self, VariableId::pushed, 0.0);
+    set(self, VariableId::start_solid, get(self, Builtin::solid));
 }

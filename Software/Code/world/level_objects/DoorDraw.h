@@ -5,5 +5,6 @@ namespace gml {
 class GMLInstance;
 }  // namespace gml
 
-// Object 129: at rest, not pushed, its hinge 5 pixels right.
+// Object 129: at rest, not pushed, its hinge 5 pixels right, and the solid
+// flag it starts with kept in start_solid.
 void plain_door_c_create(gml::GMLInstance* self, gml::GMLInstance* other);

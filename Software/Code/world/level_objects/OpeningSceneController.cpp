@@ -1,6 +1,7 @@
 #include "Software/Code/world/level_objects/OpeningSceneController.h"
 
 #include "Software/Code/menus/startup/ScreenGrain.h"
+#include "Software/Code/world/level_objects/SceneVisitor.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Resources.h"
@@ -60,18 +61,24 @@ void scene_text(double y, const char* text, FontId font, double scale, double co
 
 }  // namespace
 
-void objOpeningSceneController_Create(gml::GMLInstance* self, gml::GMLInstance*)
+void objOpeningSceneController_Create(gml::GMLInstance* self, gml::GMLInstance* other)
 {
-    if (!in_scene_room()) return;
+    if (!in_scene_room()) {
+        scene_visitor_create(self, other);
+        return;
+    }
     set(self, VariableId::timer, 0);
     set(self, VariableId::fade_level, 0);
     set(self, VariableId::transition_pending, 0);
     set(self, VariableId::destination_room, scene_destination());
 }
 
-void objOpeningSceneController_Step(gml::GMLInstance* self, gml::GMLInstance*)
+void objOpeningSceneController_Step(gml::GMLInstance* self, gml::GMLInstance* other)
 {
-    if (!in_scene_room()) return;
+    if (!in_scene_room()) {
+        scene_visitor_step(self, other);
+        return;
+    }
     Value ignored;
     if (global_number(GlobalSlot::startup_screen_done) == 1) {
         set_global(GlobalSlot::startup_screen_done, 0);

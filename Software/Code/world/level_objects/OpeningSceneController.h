@@ -7,8 +7,8 @@
 // to: the room the level table gives the scene when the scene was chosen
 // as the first of a story (scene_first_room is room 7), the main menu
 // otherwise. Enter, Escape, Space or a mouse press starts the fade-out at
-// once. In any other room (where object 166 is a scene figure) only its
-// sprite is drawn.
+// once. In any other room object 166 is the scene visitor (SceneVisitor.h):
+// its create and step are the visitor's, and its sprite is drawn.
 #pragma once
 
 namespace gml {

@@ -28,7 +28,7 @@ constexpr double kAfterUse = ToIndex(SpriteId::sprPreviewInspector);
 
 double talk_stage(GMLInstance* self) { return get(self, VariableId::talk_stage); }
 
-void start_part(GMLInstance* self, GMLInstance* other, double part)
+void start_use_spot_talk(GMLInstance* self, GMLInstance* other, double part)
 {
     Value key(part), ignored;
     dialogue_start(ignored.out(), self, other, key.get());
@@ -96,7 +96,7 @@ void use_spot_left_press(GMLInstance* self, GMLInstance* other)
                           ObjectId::objPlayerParent))
         return;
     set(self, VariableId::talk_stage, 1.0);
-    start_part(self, other, 0);
+    start_use_spot_talk(self, other, 0);
     GMLInstance* spot = first_instance(ObjectId::objScriptedUseSpot);
     const double sx = get(spot, Builtin::x), sy = get(spot, Builtin::y);
     with_object(ObjectId::objPlayerParent, [sx, sy](GMLInstance* player) {
@@ -114,7 +114,7 @@ void use_spot_step(GMLInstance* self, GMLInstance* other)
     const double stage = talk_stage(self);
     if (stage > 0 && !exists(ObjectId::objDialogueController)) {
         if (stage < kUseSpotLastPart) {
-            start_part(self, other, stage);
+            start_use_spot_talk(self, other, stage);
             set(self, VariableId::talk_stage, stage + 1);
         } else {
             GMLInstance* player = first_instance(ObjectId::objPlayerParent);

@@ -28,20 +28,23 @@ constexpr double kSlidingDepth = 2;
 
 }  // namespace
 
-void bump_react_step(GMLInstance* self, GMLInstance*)
+namespace {
+
+// The bump both swinging props share; true when the prop was bumped now.
+bool bump_react(GMLInstance* self)
 {
-    if (!player_exists()) return;
+    if (!player_exists()) return false;
     GMLInstance* player = first_instance(ObjectId::objPlayerParent);
-    if (player == nullptr) return;
+    if (player == nullptr) return false;
     if (sprite_kind_of(get(player, Builtin::sprite_index)) <= 0) {
         set(self, VariableId::bumped, 0.0);
-        return;
+        return false;
     }
-    if (get(self, VariableId::bumped) != 0) return;
+    if (get(self, VariableId::bumped) != 0) return false;
     const double aim = get(player, VariableId::aim_direction);
     const double x = get(self, Builtin::x) - gml::lengthdir_x(kBumpReach, aim);
     const double y = get(self, Builtin::y) - gml::lengthdir_y(kBumpReach, aim);
-    if (!place_meeting_at(self, x, y, ObjectId::objPlayerParent)) return;
+    if (!place_meeting_at(self, x, y, ObjectId::objPlayerParent)) return false;
     set(self, Builtin::image_speed, kBumpSwingSpeed);
     set(self, Builtin::image_angle,
         gml::point_direction(get(player, Builtin::x), get(player, Builtin::y), get(self, Builtin::x),
@@ -50,6 +53,19 @@ void bump_react_step(GMLInstance* self, GMLInstance*)
     Value ignored;
     gml::sound_play(ignored.out(), Value(ToIndex(SoundId::sound_103)));
     set(self, VariableId::bumped, 1.0);
+    return true;
+}
+
+}  // namespace
+
+void bump_react_step(GMLInstance* self, GMLInstance*) { bump_react(self); }
+
+void bump_sided_step(GMLInstance* self, GMLInstance*)
+{
+    if (!bump_react(self)) return;
+    const double angle = get(self, Builtin::image_angle);
+    const bool leftward = angle > 90 && angle <= 270;
+    set(self, Builtin::sprite_index, leftward ? ToIndex(SpriteId::sprite_3561) : ToIndex(SpriteId::sprite_3560));
 }
 
 void idle_cycle_rest(GMLInstance* self, GMLInstance*)

@@ -11,6 +11,9 @@ class GMLInstance;
 }  // namespace gml
 
 void bump_react_step(gml::GMLInstance* self, gml::GMLInstance* other);
+// The same bump for the sided prop (2094), which then shows sprite 3561 when
+// it swings to the left (angle above 90, up to 270) and 3560 otherwise.
+void bump_sided_step(gml::GMLInstance* self, gml::GMLInstance* other);
 void idle_cycle_rest(gml::GMLInstance* self, gml::GMLInstance* other);
 void sliding_piece_create(gml::GMLInstance* self, gml::GMLInstance* other);
 void sliding_piece_wall_hit(gml::GMLInstance* self, gml::GMLInstance* other);

@@ -8,7 +8,7 @@
 #include "Software/Code/kit/handlers/SurfaceRoomEnd.h"
 #include "Software/Code/kit/handlers/ShadowedSelfDraw.h"
 #include "Software/Code/world/static_props/ChosenFrameProps.h"
-#include "Software/Code/world/static_props/CountdownBeaconStandIns.h"
+#include "Software/Code/world/static_props/CountdownTimer.h"
 #include "Software/Code/world/static_props/DriftingScenery.h"
 #include "Software/Code/world/static_props/LayeredStaticProps.h"
 #include "Software/Code/world/static_props/MultiLayerProps.h"
@@ -61,12 +61,15 @@ constexpr EventEntry kStaticPropsEvents[] = {
     {objWakeableTarget, gml::kEventDraw, 0, wakeable_target_draw},
     {objWakeableTarget, gml::kEventStep, gml::kStepNormal, wakeable_target_step},
     {objWakeableTarget, gml::kEventCollision, objPlayerBullet, wakeable_target_hit},
-    // The least forms of the countdown timer (object 2278) and the light
-    // beacon (object 1775) that the HUD's overlays read.
+    // The countdown timer (object 2278) and the skylight exit (object 1775),
+    // whose white-out and second glow the HUD's overlays draw.
     {objCountdownTimer, gml::kEventCreate, 0, objCountdownTimer_Create},
     {objCountdownTimer, gml::kEventStep, gml::kStepNormal, objCountdownTimer_Step},
-    {objLightBeacon, gml::kEventCreate, 0, objLightBeacon_Create},
-    {objLightBeacon, gml::kEventDraw, 0, draw_self_handler},
+    {objCountdownTimer, gml::kEventDraw, 0, objCountdownTimer_Draw},
+    {objSkylightExit, gml::kEventCreate, 0, skylight_exit_create},
+    {objSkylightExit, gml::kEventStep, gml::kStepNormal, skylight_exit_step},
+    {objSkylightExit, gml::kEventDraw, 0, skylight_exit_draw},
+    {objSkylightExit, gml::kEventOther, gml::kOtherRoomEnd, skylight_exit_room_end},
     // The actors of the prop, conversation, character swap and walk-in
     // scenes, moved by their scene controllers only; and the boarding
     // scene's controller, which keeps its state beside the still frame.
@@ -99,6 +102,7 @@ constexpr EventEntry kStaticPropsEvents[] = {
     {objGhostFrameShadowProp, gml::kEventDraw, 0, ghost_frame_shadow_prop_draw},
     // The reacting and cycling props.
     {objBumpProp, gml::kEventStep, gml::kStepNormal, bump_react_step},
+    {objBumpPropSided, gml::kEventStep, gml::kStepNormal, bump_sided_step},
     {objIdleCycleProp, gml::kEventOther, gml::kOtherAnimationEnd, idle_cycle_rest},
     {objSlidingPiece, gml::kEventCreate, 0, sliding_piece_create},
     {objSlidingPiece, gml::kEventCollision, objWall, sliding_piece_wall_hit},

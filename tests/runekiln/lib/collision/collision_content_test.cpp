@@ -93,8 +93,10 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // breaks; and the 16 devices and breakables that catch both sides'
     // bullets (the small devices, the large pair, the electronic and
     // sparking devices, the barriers and the liquid container); and the
-    // companion twins (1639, 1640), which push each other apart.
-    EXPECT_EQ(manager.ReadCollisionEvents(eventsIn, 2334), 236);
+    // companion twins (1639, 1640), which push each other apart; and the
+    // armed set piece's host and targets (1914 to 1916), which player
+    // bullets hit.
+    EXPECT_EQ(manager.ReadCollisionEvents(eventsIn, 2334), 239);
     ASSERT_NE(manager.EventList(25), nullptr);
     EXPECT_EQ(manager.EventList(25)->objects, (std::vector<int32_t>{36, 997}));
     ASSERT_NE(manager.EventList(35), nullptr);
@@ -248,8 +250,11 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // parked and running and its mask, the panel-door car parked and running
     // and its door, the follower pickup car); and the interaction points'
     // host finish with its eleven frames, the lounges' two partners and their
-    // reach cabinet.
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 1227);
+    // reach cabinet; and the 18 of the scene actors (the set piece's host,
+    // corpses, layers and loose prop, a plain target, the skylight, the
+    // upward barrier, the sided swinging prop's two sprites and the common
+    // kind's six bodies).
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 1245);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);
