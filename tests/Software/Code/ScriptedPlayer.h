@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <optional>
 #include <set>
 #include <vector>
@@ -77,6 +78,14 @@ public:
     // Half the width of the player's body, which a straight walk keeps
     // clear of forbidden cells.
     static constexpr double kHalfBody = 6.0;
+    // How far on a gunner's sight is looked for, how long the player waits
+    // at its edge and how long it then gives the target up; how long
+    // without a kill makes a standoff and how long boldness then lasts.
+    static constexpr double kThreatStep = 20.0;
+    static constexpr int kLongWait = 240;
+    static constexpr int64_t kAvoidTicks = 900;
+    static constexpr int kStandoff = 900;
+    static constexpr int kBoldTicks = 300;
 
     // The inputs of this tick, chosen from the world as it stands.
     void Step()
@@ -100,6 +109,7 @@ public:
         }
         const Point at = where(player);
         TrackStuck(at);
+        TrackProgress();
         // The weapon taken: the one it stood on went from the floor. The HUD
         // counts the rounds of a gun in hand (-1 for none).
         if (taking_ != nullptr && !Lies(taking_)) held_ = takingGun_ ? Held::Gun : Held::Melee;
@@ -111,13 +121,14 @@ public:
         gml::GMLInstance* seen = NearestSeenEnemy(at);
         gml::GMLInstance* downed = NearestOf(live(ObjectId::objEnemyDowned), at);
         gml::GMLInstance* weapon = shots ? nullptr : NearestWeapon(at, held_ == Held::None);
-        gml::GMLInstance* enemy = NearestOf(live(ObjectId::objEnemyParent), at);
+        gml::GMLInstance* enemy = NearestTarget(at, shots);
         gml::GMLInstance* target = nullptr;
         Point goal = at;
         bool shoot = false;
         const double seenAt = seen != nullptr ? distance(at, where(seen)) : 1e9;
         const bool ready = script::get(player, VariableId::attack_cooldown) <= 0.0;
-        const std::optional<Point> cover = Cover(at);
+        // Bold after a standoff: no cover sought until the spell is over.
+        const std::optional<Point> cover = bold_ > 0 ? std::nullopt : Cover(at);
         if (shots && seenAt < kShotRange && (ready || !cover)) {
             target = seen;
             shoot = true;
@@ -150,6 +161,18 @@ public:
         // the hands.
         const bool toss = held_ == Held::Gun && !shots && (seen == nullptr || aimed_);
 
+        // Without rounds, a step into a gunner's sight waits on the near
+        // side for it to turn or come through; a long wait gives the
+        // target up for a while.
+        if (!shots && bold_ == 0 && goal.x != at.x && Threatened(at, goal)) {
+            goal = at;
+            if (++waited_ > kLongWait) {
+                waited_ = 0;
+                if (enemy != nullptr) avoided_[enemy] = tick_ + kAvoidTicks;
+            }
+        } else {
+            waited_ = 0;
+        }
         Walk(at, goal);
         AimAt(target != nullptr ? Lead(at, target) : Ahead(at, goal));
         const bool near = target != nullptr && distance(at, where(target)) < kStrikeReach;
@@ -217,6 +240,21 @@ public:
     }
 
     static gml::GMLInstance* Player() { return script::first_instance(ObjectId::objPlayerParent); }
+    void Describe(Point goal) const
+    {
+        const gml::MotionGrid* grid = Grid();
+        if (grid == nullptr) return;
+        gml::GMLInstance* p = Player();
+        const Point at = where(p);
+        fprintf(stderr, "stuck=%d bold=%d waited=%d since=%d\n", stuck_, bold_, waited_, sinceProgress_);
+        std::vector<Point> r = Route(*grid, at, goal);
+        for (Point q : r) fprintf(stderr, "(%.0f,%.0f) ", q.x, q.y);
+        fprintf(stderr, "\n");
+        for (int row = 0; row < grid->vcells; ++row) {
+            for (int c = 0; c < grid->hcells; ++c) fputc(Blocked(*grid, c, row) ? '#' : '.', stderr);
+            fputc('\n', stderr);
+        }
+    }
 
 private:
     static TxPCInputManager* Input() { return dynamic_cast<TxPCInputManager*>(TxInputManager::Instance()); }
@@ -275,7 +313,25 @@ private:
     static bool Blocked(const gml::MotionGrid& grid, int32_t column, int32_t row)
     {
         if (column < 0 || row < 0 || column >= grid.hcells || row >= grid.vcells) return true;
-        return grid.Cell(column, row) == 1;
+        return grid.Cell(column, row) == 1 || WallCells(grid)[static_cast<size_t>(row * grid.hcells + column)] != 0;
+    }
+    // The cells whose middle lies in a wall, which the grid may leave free
+    // along the room's edge; found again for each grid and player.
+    static const std::vector<char>& WallCells(const gml::MotionGrid& grid)
+    {
+        static std::vector<char> walls;
+        static const gml::MotionGrid* forGrid = nullptr;
+        static gml::GMLInstance* forPlayer = nullptr;
+        gml::GMLInstance* player = Player();
+        const size_t cells = static_cast<size_t>(grid.hcells) * static_cast<size_t>(grid.vcells);
+        if (forGrid == &grid && forPlayer == player && walls.size() == cells) return walls;
+        forGrid = &grid;
+        forPlayer = player;
+        walls.assign(cells, 0);
+        for (int32_t r = 0; r < grid.vcells; ++r)
+            for (int32_t c = 0; c < grid.hcells; ++c)
+                walls[static_cast<size_t>(r * grid.hcells + c)] = Escapable(grid, c, r) ? 0 : 1;
+        return walls;
     }
     static int32_t Column(const gml::MotionGrid& grid, double x)
     {
@@ -452,12 +508,13 @@ private:
     }
     // Whether an enemy would see the player at the point: a straight free
     // line from it, and the enemy alert or facing that way.
-    static bool Watched(Point p)
+    static bool Watched(Point p, bool gunnersOnly = false)
     {
         const gml::MotionGrid* grid = Grid();
         if (grid == nullptr) return false;
         for (gml::GMLInstance* enemy : live(ObjectId::objEnemyParent)) {
             const Point e = where(enemy);
+            if (gunnersOnly && !Gunner(enemy)) continue;
             if (!Sees(enemy, p)) continue;
             if (script::get(enemy, VariableId::alert_state) != 0.0) return true;
             const double facing = script::get(enemy, Builtin::direction);
@@ -490,6 +547,77 @@ private:
                 bestDistance = d;
             }
         return best;
+    }
+
+    // The kinds of the first act's enemies that carry guns.
+    static bool Gunner(gml::GMLInstance* enemy)
+    {
+        static constexpr ObjectId kGunners[] = {
+            ObjectId::objGangGunRandom,    ObjectId::objGangGunPatrol,    ObjectId::objGangGunStatic,
+            ObjectId::objMafiaGunRandom,   ObjectId::objMafiaGunStatic,   ObjectId::objMafiaGunPatrol,
+            ObjectId::objPoliceGunRandom,  ObjectId::objPoliceGunPatrol,  ObjectId::objPoliceGunStatic,
+            ObjectId::objCartelGunRandom,  ObjectId::objCartelGunStatic,  ObjectId::objCartelGunPatrol,
+            ObjectId::objGuardGunRandom,   ObjectId::objGuardGunStatic,   ObjectId::objGuardGunPatrol,
+        };
+        const double object = script::get(enemy, Builtin::object_index);
+        for (ObjectId gunner : kGunners)
+            if (object == ToIndex(gunner)) return true;
+        return false;
+    }
+    // Whether a gunner would see the player a little way on towards the
+    // goal, where it does not see it now.
+    static bool Threatened(Point at, Point goal)
+    {
+        const Point ahead = Ahead(at, goal);
+        const double length = distance(at, ahead);
+        if (length < 1.0) return false;
+        const double reach = std::min(length, kThreatStep) / length;
+        const Point next{at.x + (ahead.x - at.x) * reach, at.y + (ahead.y - at.y) * reach};
+        return Watched(next, true) && !Watched(at, true);
+    }
+    // The nearest enemy by the way to it, those given up passed over while
+    // another is left; with no rounds, a gunner only when no other is left.
+    gml::GMLInstance* NearestTarget(Point at, bool shots)
+    {
+        // Chosen again every few ticks, or when the one chosen is gone.
+        const std::vector<gml::GMLInstance*> enemies = live(ObjectId::objEnemyParent);
+        if (tick_ % 10 != 0 && shotsForTarget_ == shots &&
+            std::find(enemies.begin(), enemies.end(), target_) != enemies.end())
+            return target_;
+        shotsForTarget_ = shots;
+        const gml::MotionGrid* grid = Grid();
+        gml::GMLInstance* best = nullptr;
+        double bestCost = 0.0;
+        for (gml::GMLInstance* enemy : enemies) {
+            double cost = grid != nullptr ? Route(*grid, at, where(enemy)).size() * grid->cellWidth
+                                          : distance(at, where(enemy));
+            const auto avoided = avoided_.find(enemy);
+            if (avoided != avoided_.end() && avoided->second > tick_) cost += 1e6;
+            if (!shots && Gunner(enemy)) cost += 1e5;
+            if (best == nullptr || cost < bestCost) {
+                best = enemy;
+                bestCost = cost;
+            }
+        }
+        target_ = best;
+        return best;
+    }
+    // A standoff: no enemy fell for a long while; the player turns bold
+    // for a spell, and the enemies given up are taken up again.
+    void TrackProgress()
+    {
+        const size_t left = live(ObjectId::objEnemyParent).size() + live(ObjectId::objEnemyDowned).size();
+        if (bold_ > 0) --bold_;
+        if (left != left_) {
+            left_ = left;
+            sinceProgress_ = 0;
+            return;
+        }
+        if (++sinceProgress_ > kStandoff) {
+            sinceProgress_ = 0;
+            bold_ = kBoldTicks;
+            avoided_.clear();
+        }
     }
 
     static gml::GMLInstance* NearestOf(const std::vector<gml::GMLInstance*>& list, Point at)
@@ -569,6 +697,15 @@ private:
     int unstuck_ = 0;
     bool aimed_ = false;
     bool moving_ = false;
+    // The enemies given up until a tick, the count left and the ticks since
+    // it last fell, the ticks of boldness left, the ticks waited.
+    std::map<gml::GMLInstance*, int64_t> avoided_;
+    size_t left_ = 0;
+    int sinceProgress_ = 0;
+    int bold_ = 0;
+    int waited_ = 0;
+    gml::GMLInstance* target_ = nullptr;
+    bool shotsForTarget_ = false;
 };
 
 }  // namespace scripted

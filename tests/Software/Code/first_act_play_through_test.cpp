@@ -14,6 +14,7 @@
 #include <SDL2/SDL.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <string>
@@ -129,6 +130,7 @@ protected:
         for (; ticks < kLevelTickLimit && Current() != kResultsRoom; ++ticks) {
             if (scripted::ScriptedPlayer::Dead()) {
                 ++deaths_;
+                if (std::getenv("PLAY_TRACE")) Trace("death", ticks);
                 player.ReleaseAll();
                 for (; ticks < kLevelTickLimit && Get(ObjectId::objGameController, VariableId::restart_ready) != 1;
                      ++ticks)
@@ -157,7 +159,26 @@ protected:
             else if (clockStopTick_ < 0) clockStopTick_ = ticks + 1;
         }
         player.ReleaseAll();
+        if (std::getenv("PLAY_TRACE")) Trace("end", ticks), player.Describe({952, 584});
         return ticks;
+    }
+    static void Trace(const char* what, int ticks)
+    {
+        gml::GMLInstance* p = scripted::ScriptedPlayer::Player();
+        scripted::Point at = p ? scripted::where(p) : scripted::Point{};
+        fprintf(stderr, "%s t=%d room=%d player=(%.0f,%.0f) ammo=%.0f\n", what, ticks, Current(), at.x, at.y,
+                script::global_number(GlobalSlot::hud_ammo));
+        for (gml::GMLInstance* e : scripted::live(ObjectId::objLevelExitTrigger))
+            fprintf(stderr, "   exit at (%.0f,%.0f) in_control=%.0f scale %.0f %.0f\n", script::get(e, script::Builtin::x),
+                    script::get(e, script::Builtin::y), script::get(e, VariableId::in_control),
+                    script::get(e, script::Builtin::image_xscale), script::get(e, script::Builtin::image_yscale));
+        for (gml::GMLInstance* e : scripted::live(ObjectId::objEnemyParent)) {
+            scripted::Point w = scripted::where(e);
+            fprintf(stderr, "   enemy %d at (%.0f,%.0f) d=%.0f alert=%.0f dir=%.0f spd=%.1f\n",
+                    static_cast<int>(script::get(e, script::Builtin::object_index)), w.x, w.y, scripted::distance(at, w),
+                    script::get(e, VariableId::alert_state), script::get(e, script::Builtin::direction),
+                    script::get(e, script::Builtin::speed));
+        }
     }
     // A floor entered for the first time: its room and its enemies, which
     // the level's count takes in.
@@ -237,6 +258,7 @@ protected:
 TEST_F(FirstActPlayThrough, TheScriptedPlayerClearsTheLevelAndTheResultsKeepItsTimeScoreAndTheNextLevel)
 {
     playSeed_ = 13;
+    if (const char* e = std::getenv("PLAY_SEED")) playSeed_ = static_cast<uint32_t>(std::atoi(e));
     ASSERT_NO_FATAL_FAILURE(StartIntoTheMenu());
     ASSERT_NO_FATAL_FAILURE(StartTheFirstLevel());
     ASSERT_GT(EnemiesNow(), 0) << "the level has enemies";
@@ -244,6 +266,7 @@ TEST_F(FirstActPlayThrough, TheScriptedPlayerClearsTheLevelAndTheResultsKeepItsT
     scripted::ScriptedPlayer player;
     const int ticks = PlayToTheResults(player);
     RecordProperty("deaths", deaths_);
+    fprintf(stderr, "SEED %u ticks %d deaths %d room %d enemies %d floors %zu\n", playSeed_, ticks, deaths_, Current(), EnemiesNow(), floors_.size());
     ASSERT_EQ(Current(), kResultsRoom) << "the level ended after " << ticks << " ticks, enemies left " << EnemiesNow()
                                        << ", floors " << floors_.size();
     EXPECT_EQ(EnemiesNow(), 0);
