@@ -31,6 +31,8 @@
 #include "runekiln/lib/input/InputManager.h"
 #include "runekiln/lib/input/ScreenToRoom.h"
 #include "runekiln/lib/instance/GMLInstance.h"
+#include "runekiln/lib/resources/RoomManager.h"
+#include "runekiln/lib/rooms/ResidentRoom.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 #include "catalogue/Globals.h"
 
@@ -247,7 +249,7 @@ public:
         gml::GMLInstance* p = Player();
         const Point at = where(p);
         fprintf(stderr, "stuck=%d bold=%d waited=%d since=%d\n", stuck_, bold_, waited_, sinceProgress_);
-        std::vector<Point> r = Route(*grid, at, goal);
+        std::vector<Point> r = Route(*grid, at, Exit() ? *Exit() : goal);
         for (Point q : r) fprintf(stderr, "(%.0f,%.0f) ", q.x, q.y);
         fprintf(stderr, "\n");
         for (int row = 0; row < grid->vcells; ++row) {
@@ -322,11 +324,15 @@ private:
         static std::vector<char> walls;
         static const gml::MotionGrid* forGrid = nullptr;
         static gml::GMLInstance* forPlayer = nullptr;
+        static int32_t forRoom = -1;
         gml::GMLInstance* player = Player();
+        const gml::ResidentRoom* resident = gml::RoomManager::Instance()->CurrentRoom();
+        const int32_t room = resident != nullptr ? resident->roomIndex : -1;
         const size_t cells = static_cast<size_t>(grid.hcells) * static_cast<size_t>(grid.vcells);
-        if (forGrid == &grid && forPlayer == player && walls.size() == cells) return walls;
+        if (forGrid == &grid && forPlayer == player && forRoom == room && walls.size() == cells) return walls;
         forGrid = &grid;
         forPlayer = player;
+        forRoom = room;
         walls.assign(cells, 0);
         for (int32_t r = 0; r < grid.vcells; ++r)
             for (int32_t c = 0; c < grid.hcells; ++c)
