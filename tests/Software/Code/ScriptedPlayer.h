@@ -315,28 +315,54 @@ private:
     static bool Blocked(const gml::MotionGrid& grid, int32_t column, int32_t row)
     {
         if (column < 0 || row < 0 || column >= grid.hcells || row >= grid.vcells) return true;
-        return grid.Cell(column, row) == 1 || WallCells(grid)[static_cast<size_t>(row * grid.hcells + column)] != 0;
+        const char cell = WallCells(grid)[static_cast<size_t>(row * grid.hcells + column)];
+        return grid.Cell(column, row) == 1 || cell == kWallCell || (cell == kExitCell && EnemiesLeft());
+    }
+    // Whether an enemy stands or lies in the room: the way out that ends
+    // the level is kept off till then.
+    static bool EnemiesLeft()
+    {
+        return script::first_instance(ObjectId::objEnemyParent) != nullptr ||
+               script::first_instance(ObjectId::objEnemyDowned) != nullptr;
+    }
+    static bool Meets(Point p, ObjectId object)
+    {
+        gml::GMLValue found, px, py, kind;
+        gml::value_init_real(&px, p.x);
+        gml::value_init_real(&py, p.y);
+        gml::value_init_real(&kind, ToIndex(object));
+        gml::instance_position(&found, &px, &py, &kind);
+        return gml::value_number(&found) >= 0;
+    }
+    static constexpr char kWallCell = 1;
+    static constexpr char kExitCell = 2;
+    // A cell the body touches the level's way out from.
+    static char ExitNear(const gml::MotionGrid& grid, int32_t c, int32_t r)
+    {
+        const double x = grid.left + (c + 0.5) * grid.cellWidth, y = grid.top + (r + 0.5) * grid.cellHeight;
+        const double w = grid.cellWidth, h = grid.cellHeight;
+        for (double dy : {-h, 0.0, h})
+            for (double dx : {-w, 0.0, w})
+                if (Meets({x + dx, y + dy}, ObjectId::objExitZone)) return kExitCell;
+        return 0;
     }
     // The cells whose middle lies in a wall, which the grid may leave free
-    // along the room's edge; found again for each grid and player.
+    // along the room's edge; found again for each grid and room.
     static const std::vector<char>& WallCells(const gml::MotionGrid& grid)
     {
         static std::vector<char> walls;
         static const gml::MotionGrid* forGrid = nullptr;
-        static gml::GMLInstance* forPlayer = nullptr;
         static int32_t forRoom = -1;
-        gml::GMLInstance* player = Player();
         const gml::ResidentRoom* resident = gml::RoomManager::Instance()->CurrentRoom();
         const int32_t room = resident != nullptr ? resident->roomIndex : -1;
         const size_t cells = static_cast<size_t>(grid.hcells) * static_cast<size_t>(grid.vcells);
-        if (forGrid == &grid && forPlayer == player && forRoom == room && walls.size() == cells) return walls;
+        if (forGrid == &grid && forRoom == room && walls.size() == cells) return walls;
         forGrid = &grid;
-        forPlayer = player;
         forRoom = room;
         walls.assign(cells, 0);
         for (int32_t r = 0; r < grid.vcells; ++r)
             for (int32_t c = 0; c < grid.hcells; ++c)
-                walls[static_cast<size_t>(r * grid.hcells + c)] = Escapable(grid, c, r) ? 0 : 1;
+                walls[static_cast<size_t>(r * grid.hcells + c)] = Escapable(grid, c, r) ? ExitNear(grid, c, r) : kWallCell;
         return walls;
     }
     static int32_t Column(const gml::MotionGrid& grid, double x)
@@ -654,9 +680,14 @@ private:
             if (Sees(enemy, at)) seen.push_back(enemy);
         return NearestOf(seen, at);
     }
+    // The rounds left in a weapon lying (-1 for no weapon kind): an empty
+    // gun thrown down is not taken up again.
     static int Rounds(gml::GMLInstance* weapon)
     {
-        return qwv2::weapons::weapon_kind(static_cast<int32_t>(script::get(weapon, Builtin::object_index))).rounds;
+        const int kind =
+            qwv2::weapons::weapon_kind(static_cast<int32_t>(script::get(weapon, Builtin::object_index))).rounds;
+        if (kind <= 0) return kind;
+        return static_cast<int>(script::get(weapon, VariableId::ammo));
     }
     // The nearest weapon at rest on the floor: a gun with rounds, or, while
     // the hands are empty, any weapon (the corpses share the weapons'

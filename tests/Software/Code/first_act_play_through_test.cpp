@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -151,7 +152,34 @@ protected:
                 continue;
             }
             if (Current() != kPauseRoom) player.Step();
+            std::vector<gml::GMLInstance*> before = scripted::live(ObjectId::objEnemyParent);
+            const double killsBefore = script::global_number(GlobalSlot::kill_count);
+            const int32_t roomBefore = Current();
+            const scripted::Point playerBefore = scripted::ScriptedPlayer::Player() ? scripted::where(scripted::ScriptedPlayer::Player()) : scripted::Point{};
+            std::vector<std::pair<int, scripted::Point>> kinds;
+            for (auto* e : before) kinds.push_back({static_cast<int>(script::get(e, script::Builtin::object_index)), scripted::where(e)});
             Tick();
+            if (std::getenv("PLAY_TRACE") && Current() != roomBefore) {
+                Trace("left", ticks);
+                fprintf(stderr, "   player was at (%.0f,%.0f)\n", playerBefore.x, playerBefore.y);
+                for (auto* z : scripted::live(ObjectId::objExitZone)) fprintf(stderr, "   zone (%.0f,%.0f)\n", scripted::where(z).x, scripted::where(z).y);
+                for (auto& k : kinds) fprintf(stderr, "   was %d at (%.0f,%.0f)\n", k.first, k.second.x, k.second.y);
+            }
+            if (std::getenv("PLAY_TRACE") && ticks % 30 == 0 && Current() == 12) {
+                fprintf(stderr, "pos t=%d (%.0f,%.0f) zones", ticks, playerBefore.x, playerBefore.y);
+                for (auto* q : scripted::live(ObjectId::objPlayerParent)) fprintf(stderr, " P%d(%.0f,%.0f)c%.0f", static_cast<int>(script::get(q, script::Builtin::object_index)), scripted::where(q).x, scripted::where(q).y, script::get(q, VariableId::control_enabled));
+                for (auto* z : scripted::live(ObjectId::objExitZone)) fprintf(stderr, " (%.0f,%.0f)", scripted::where(z).x, scripted::where(z).y);
+                fprintf(stderr, "\n");
+            }
+            if (std::getenv("PLAY_TRACE") && Current() == roomBefore) {
+                std::vector<gml::GMLInstance*> after = scripted::live(ObjectId::objEnemyParent);
+                const double killsAfter = script::global_number(GlobalSlot::kill_count);
+                for (size_t k = 0; k < before.size(); ++k)
+                    if (std::find(after.begin(), after.end(), before[k]) == after.end())
+                        fprintf(stderr, "gone t=%d %d at (%.0f,%.0f) kills %.0f -> %.0f downed %zu\n", ticks, kinds[k].first,
+                                kinds[k].second.x, kinds[k].second.y, killsBefore, killsAfter,
+                                scripted::live(ObjectId::objEnemyDowned).size());
+            }
             NoteTheFloor();
             // The level-clear banner stops the level's clock; the walk to
             // the exit after it is not timed.
