@@ -549,6 +549,8 @@ private:
             if (gunnersOnly && !Gunner(enemy)) continue;
             if (!Sees(enemy, p)) continue;
             if (script::get(enemy, VariableId::alert_state) != 0.0) return true;
+            // A gunner on its rounds turns about: any sight of it counts.
+            if (gunnersOnly && script::get(enemy, Builtin::speed) != 0.0) return true;
             const double facing = script::get(enemy, Builtin::direction);
             const double towards = std::atan2(-(p.y - e.y), p.x - e.x) * 180.0 / 3.14159265358979;
             double off = std::fmod(std::abs(facing - towards), 360.0);
