@@ -242,21 +242,6 @@ public:
     }
 
     static gml::GMLInstance* Player() { return script::first_instance(ObjectId::objPlayerParent); }
-    void Describe(Point goal) const
-    {
-        const gml::MotionGrid* grid = Grid();
-        if (grid == nullptr) return;
-        gml::GMLInstance* p = Player();
-        const Point at = where(p);
-        fprintf(stderr, "stuck=%d bold=%d waited=%d since=%d\n", stuck_, bold_, waited_, sinceProgress_);
-        std::vector<Point> r = Route(*grid, at, Exit() ? *Exit() : goal);
-        for (Point q : r) fprintf(stderr, "(%.0f,%.0f) ", q.x, q.y);
-        fprintf(stderr, "\n");
-        for (int row = 0; row < grid->vcells; ++row) {
-            for (int c = 0; c < grid->hcells; ++c) fputc(Blocked(*grid, c, row) ? '#' : '.', stderr);
-            fputc('\n', stderr);
-        }
-    }
 
 private:
     static TxPCInputManager* Input() { return dynamic_cast<TxPCInputManager*>(TxInputManager::Instance()); }

@@ -14,8 +14,6 @@
 #include <SDL2/SDL.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -131,7 +129,6 @@ protected:
         for (; ticks < kLevelTickLimit && Current() != kResultsRoom; ++ticks) {
             if (scripted::ScriptedPlayer::Dead()) {
                 ++deaths_;
-                if (std::getenv("PLAY_TRACE")) Trace("death", ticks);
                 player.ReleaseAll();
                 for (; ticks < kLevelTickLimit && Get(ObjectId::objGameController, VariableId::restart_ready) != 1;
                      ++ticks)
@@ -152,34 +149,7 @@ protected:
                 continue;
             }
             if (Current() != kPauseRoom) player.Step();
-            std::vector<gml::GMLInstance*> before = scripted::live(ObjectId::objEnemyParent);
-            const double killsBefore = script::global_number(GlobalSlot::kill_count);
-            const int32_t roomBefore = Current();
-            const scripted::Point playerBefore = scripted::ScriptedPlayer::Player() ? scripted::where(scripted::ScriptedPlayer::Player()) : scripted::Point{};
-            std::vector<std::pair<int, scripted::Point>> kinds;
-            for (auto* e : before) kinds.push_back({static_cast<int>(script::get(e, script::Builtin::object_index)), scripted::where(e)});
             Tick();
-            if (std::getenv("PLAY_TRACE") && Current() != roomBefore) {
-                Trace("left", ticks);
-                fprintf(stderr, "   player was at (%.0f,%.0f)\n", playerBefore.x, playerBefore.y);
-                for (auto* z : scripted::live(ObjectId::objExitZone)) fprintf(stderr, "   zone (%.0f,%.0f)\n", scripted::where(z).x, scripted::where(z).y);
-                for (auto& k : kinds) fprintf(stderr, "   was %d at (%.0f,%.0f)\n", k.first, k.second.x, k.second.y);
-            }
-            if (std::getenv("PLAY_TRACE") && ticks % 30 == 0 && Current() == 12) {
-                fprintf(stderr, "pos t=%d (%.0f,%.0f) zones", ticks, playerBefore.x, playerBefore.y);
-                for (auto* q : scripted::live(ObjectId::objPlayerParent)) fprintf(stderr, " P%d(%.0f,%.0f)c%.0f", static_cast<int>(script::get(q, script::Builtin::object_index)), scripted::where(q).x, scripted::where(q).y, script::get(q, VariableId::control_enabled));
-                for (auto* z : scripted::live(ObjectId::objExitZone)) fprintf(stderr, " (%.0f,%.0f)", scripted::where(z).x, scripted::where(z).y);
-                fprintf(stderr, "\n");
-            }
-            if (std::getenv("PLAY_TRACE") && Current() == roomBefore) {
-                std::vector<gml::GMLInstance*> after = scripted::live(ObjectId::objEnemyParent);
-                const double killsAfter = script::global_number(GlobalSlot::kill_count);
-                for (size_t k = 0; k < before.size(); ++k)
-                    if (std::find(after.begin(), after.end(), before[k]) == after.end())
-                        fprintf(stderr, "gone t=%d %d at (%.0f,%.0f) kills %.0f -> %.0f downed %zu\n", ticks, kinds[k].first,
-                                kinds[k].second.x, kinds[k].second.y, killsBefore, killsAfter,
-                                scripted::live(ObjectId::objEnemyDowned).size());
-            }
             NoteTheFloor();
             // The level-clear banner stops the level's clock; the walk to
             // the exit after it is not timed.
@@ -187,26 +157,7 @@ protected:
             else if (clockStopTick_ < 0) clockStopTick_ = ticks + 1;
         }
         player.ReleaseAll();
-        if (std::getenv("PLAY_TRACE")) Trace("end", ticks), player.Describe({952, 584});
         return ticks;
-    }
-    static void Trace(const char* what, int ticks)
-    {
-        gml::GMLInstance* p = scripted::ScriptedPlayer::Player();
-        scripted::Point at = p ? scripted::where(p) : scripted::Point{};
-        fprintf(stderr, "%s t=%d room=%d player=(%.0f,%.0f) ammo=%.0f\n", what, ticks, Current(), at.x, at.y,
-                script::global_number(GlobalSlot::hud_ammo));
-        for (gml::GMLInstance* e : scripted::live(ObjectId::objLevelExitTrigger))
-            fprintf(stderr, "   exit at (%.0f,%.0f) in_control=%.0f scale %.0f %.0f\n", script::get(e, script::Builtin::x),
-                    script::get(e, script::Builtin::y), script::get(e, VariableId::in_control),
-                    script::get(e, script::Builtin::image_xscale), script::get(e, script::Builtin::image_yscale));
-        for (gml::GMLInstance* e : scripted::live(ObjectId::objEnemyParent)) {
-            scripted::Point w = scripted::where(e);
-            fprintf(stderr, "   enemy %d at (%.0f,%.0f) d=%.0f alert=%.0f dir=%.0f spd=%.1f\n",
-                    static_cast<int>(script::get(e, script::Builtin::object_index)), w.x, w.y, scripted::distance(at, w),
-                    script::get(e, VariableId::alert_state), script::get(e, script::Builtin::direction),
-                    script::get(e, script::Builtin::speed));
-        }
     }
     // A floor entered for the first time: its room and its enemies, which
     // the level's count takes in.
@@ -283,10 +234,17 @@ protected:
     int levelToughs_ = 0;
 };
 
-TEST_F(FirstActPlayThrough, TheScriptedPlayerClearsTheLevelAndTheResultsKeepItsTimeScoreAndTheNextLevel)
+// The seeds the level is played with: the scripted player clears it with
+// each, so that a change in what the first act's objects draw from the
+// generator (a new decor object, a sprite with another frame) leaves it a
+// level to clear, not a fixed path that a single seed happens to allow.
+constexpr uint32_t kPlaySeeds[] = {13, 4, 5, 6, 10, 16};
+
+class FirstActPlayThroughSeeds : public FirstActPlayThrough, public ::testing::WithParamInterface<uint32_t> {};
+
+TEST_P(FirstActPlayThroughSeeds, TheScriptedPlayerClearsTheLevelAndTheResultsKeepItsTimeScoreAndTheNextLevel)
 {
-    playSeed_ = 13;
-    if (const char* e = std::getenv("PLAY_SEED")) playSeed_ = static_cast<uint32_t>(std::atoi(e));
+    playSeed_ = GetParam();
     ASSERT_NO_FATAL_FAILURE(StartIntoTheMenu());
     ASSERT_NO_FATAL_FAILURE(StartTheFirstLevel());
     ASSERT_GT(EnemiesNow(), 0) << "the level has enemies";
@@ -294,7 +252,7 @@ TEST_F(FirstActPlayThrough, TheScriptedPlayerClearsTheLevelAndTheResultsKeepItsT
     scripted::ScriptedPlayer player;
     const int ticks = PlayToTheResults(player);
     RecordProperty("deaths", deaths_);
-    fprintf(stderr, "SEED %u ticks %d deaths %d room %d enemies %d floors %zu\n", playSeed_, ticks, deaths_, Current(), EnemiesNow(), floors_.size());
+    RecordProperty("ticks", ticks);
     ASSERT_EQ(Current(), kResultsRoom) << "the level ended after " << ticks << " ticks, enemies left " << EnemiesNow()
                                        << ", floors " << floors_.size();
     EXPECT_EQ(EnemiesNow(), 0);
@@ -346,6 +304,11 @@ TEST_F(FirstActPlayThrough, TheScriptedPlayerClearsTheLevelAndTheResultsKeepItsT
     EXPECT_EQ(Text(gml::value_element(script::slot(select, VariableId::level_grades), kFirstLevel)), grade);
     EXPECT_FALSE(grade.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, FirstActPlayThroughSeeds, ::testing::ValuesIn(kPlaySeeds),
+                         [](const ::testing::TestParamInfo<uint32_t>& seed) {
+                             return "Seed" + std::to_string(seed.param);
+                         });
 
 TEST_F(FirstActPlayThrough, ADeathThenRPlaysTheLevelAgainFromItsStart)
 {
