@@ -347,7 +347,8 @@ private:
         walls.assign(cells, 0);
         for (int32_t r = 0; r < grid.vcells; ++r)
             for (int32_t c = 0; c < grid.hcells; ++c)
-                walls[static_cast<size_t>(r * grid.hcells + c)] = Escapable(grid, c, r) ? ExitNear(grid, c, r) : kWallCell;
+                walls[static_cast<size_t>(r * grid.hcells + c)] =
+                    Escapable(grid, c, r) ? ExitNear(grid, c, r) : kWallCell;
         return walls;
     }
     static int32_t Column(const gml::MotionGrid& grid, double x)
@@ -572,11 +573,11 @@ private:
     static bool Gunner(gml::GMLInstance* enemy)
     {
         static constexpr ObjectId kGunners[] = {
-            ObjectId::objGangGunRandom,    ObjectId::objGangGunPatrol,    ObjectId::objGangGunStatic,
-            ObjectId::objMafiaGunRandom,   ObjectId::objMafiaGunStatic,   ObjectId::objMafiaGunPatrol,
-            ObjectId::objPoliceGunRandom,  ObjectId::objPoliceGunPatrol,  ObjectId::objPoliceGunStatic,
-            ObjectId::objCartelGunRandom,  ObjectId::objCartelGunStatic,  ObjectId::objCartelGunPatrol,
-            ObjectId::objGuardGunRandom,   ObjectId::objGuardGunStatic,   ObjectId::objGuardGunPatrol,
+            ObjectId::objGangGunRandom,   ObjectId::objGangGunPatrol,   ObjectId::objGangGunStatic,
+            ObjectId::objMafiaGunRandom,  ObjectId::objMafiaGunStatic,  ObjectId::objMafiaGunPatrol,
+            ObjectId::objPoliceGunRandom, ObjectId::objPoliceGunPatrol, ObjectId::objPoliceGunStatic,
+            ObjectId::objCartelGunRandom, ObjectId::objCartelGunStatic, ObjectId::objCartelGunPatrol,
+            ObjectId::objGuardGunRandom,  ObjectId::objGuardGunStatic,  ObjectId::objGuardGunPatrol,
         };
         const double object = script::get(enemy, Builtin::object_index);
         for (ObjectId gunner : kGunners)
@@ -608,8 +609,8 @@ private:
         gml::GMLInstance* best = nullptr;
         double bestCost = 0.0;
         for (gml::GMLInstance* enemy : enemies) {
-            double cost = grid != nullptr ? Route(*grid, at, where(enemy)).size() * grid->cellWidth
-                                          : distance(at, where(enemy));
+            double cost =
+                grid != nullptr ? Route(*grid, at, where(enemy)).size() * grid->cellWidth : distance(at, where(enemy));
             const auto avoided = avoided_.find(enemy);
             if (avoided != avoided_.end() && avoided->second > tick_) cost += 1e6;
             if (!shots && Gunner(enemy)) cost += 1e5;
