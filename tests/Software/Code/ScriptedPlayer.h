@@ -4,8 +4,12 @@
 // user at the keyboard and mouse does: W, A, S and D walk along a route the
 // motion grid gives, the mouse aims, the left button shoots or strikes, the
 // right button takes a weapon, Space finishes a knocked-down enemy. Each
-// tick it chooses a goal (a weapon while unarmed, the nearest enemy, then
-// the exit), walks towards it and fights what it sees.
+// tick it chooses a goal (a weapon while unarmed, the enemy nearest by the
+// way to it, then the exit), walks towards it and fights what it sees.
+// Without rounds it keeps out of a gunner's sight: it waits at the edge
+// for the gunner to turn or come within reach, and gives that target up
+// for another after a long wait; a long while without a kill turns it
+// bold for a spell. It keeps off the way out while enemies are left.
 #pragma once
 
 #include <SDL2/SDL.h>
