@@ -4,8 +4,12 @@
 // user at the keyboard and mouse does: W, A, S and D walk along a route the
 // motion grid gives, the mouse aims, the left button shoots or strikes, the
 // right button takes a weapon, Space finishes a knocked-down enemy. Each
-// tick it chooses a goal (a weapon while unarmed, the nearest enemy, then
-// the exit), walks towards it and fights what it sees.
+// tick it chooses a goal (a weapon while unarmed, the enemy nearest by the
+// way to it, then the exit), walks towards it and fights what it sees.
+// Without rounds it keeps out of a gunner's sight: it waits at the edge
+// for the gunner to turn or come within reach, and gives that target up
+// for another after a long wait; a long while without a kill turns it
+// bold for a spell. It keeps off the way out while enemies are left.
 #pragma once
 
 #include <SDL2/SDL.h>
@@ -14,6 +18,7 @@
 #include <cmath>
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <optional>
 #include <set>
 #include <vector>
@@ -30,6 +35,8 @@
 #include "runekiln/lib/input/InputManager.h"
 #include "runekiln/lib/input/ScreenToRoom.h"
 #include "runekiln/lib/instance/GMLInstance.h"
+#include "runekiln/lib/resources/RoomManager.h"
+#include "runekiln/lib/rooms/ResidentRoom.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 #include "catalogue/Globals.h"
 
@@ -77,6 +84,14 @@ public:
     // Half the width of the player's body, which a straight walk keeps
     // clear of forbidden cells.
     static constexpr double kHalfBody = 6.0;
+    // How far on a gunner's sight is looked for, how long the player waits
+    // at its edge and how long it then gives the target up; how long
+    // without a kill makes a standoff and how long boldness then lasts.
+    static constexpr double kThreatStep = 20.0;
+    static constexpr int kLongWait = 240;
+    static constexpr int64_t kAvoidTicks = 900;
+    static constexpr int kStandoff = 900;
+    static constexpr int kBoldTicks = 300;
 
     // The inputs of this tick, chosen from the world as it stands.
     void Step()
@@ -100,6 +115,7 @@ public:
         }
         const Point at = where(player);
         TrackStuck(at);
+        TrackProgress();
         // The weapon taken: the one it stood on went from the floor. The HUD
         // counts the rounds of a gun in hand (-1 for none).
         if (taking_ != nullptr && !Lies(taking_)) held_ = takingGun_ ? Held::Gun : Held::Melee;
@@ -111,13 +127,14 @@ public:
         gml::GMLInstance* seen = NearestSeenEnemy(at);
         gml::GMLInstance* downed = NearestOf(live(ObjectId::objEnemyDowned), at);
         gml::GMLInstance* weapon = shots ? nullptr : NearestWeapon(at, held_ == Held::None);
-        gml::GMLInstance* enemy = NearestOf(live(ObjectId::objEnemyParent), at);
+        gml::GMLInstance* enemy = NearestTarget(at, shots);
         gml::GMLInstance* target = nullptr;
         Point goal = at;
         bool shoot = false;
         const double seenAt = seen != nullptr ? distance(at, where(seen)) : 1e9;
         const bool ready = script::get(player, VariableId::attack_cooldown) <= 0.0;
-        const std::optional<Point> cover = Cover(at);
+        // Bold after a standoff: no cover sought until the spell is over.
+        const std::optional<Point> cover = bold_ > 0 ? std::nullopt : Cover(at);
         if (shots && seenAt < kShotRange && (ready || !cover)) {
             target = seen;
             shoot = true;
@@ -150,6 +167,18 @@ public:
         // the hands.
         const bool toss = held_ == Held::Gun && !shots && (seen == nullptr || aimed_);
 
+        // Without rounds, a step into a gunner's sight waits on the near
+        // side for it to turn or come through; a long wait gives the
+        // target up for a while.
+        if (!shots && bold_ == 0 && goal.x != at.x && Threatened(at, goal)) {
+            goal = at;
+            if (++waited_ > kLongWait) {
+                waited_ = 0;
+                if (enemy != nullptr) avoided_[enemy] = tick_ + kAvoidTicks;
+            }
+        } else {
+            waited_ = 0;
+        }
         Walk(at, goal);
         AimAt(target != nullptr ? Lead(at, target) : Ahead(at, goal));
         const bool near = target != nullptr && distance(at, where(target)) < kStrikeReach;
@@ -275,7 +304,56 @@ private:
     static bool Blocked(const gml::MotionGrid& grid, int32_t column, int32_t row)
     {
         if (column < 0 || row < 0 || column >= grid.hcells || row >= grid.vcells) return true;
-        return grid.Cell(column, row) == 1;
+        const char cell = WallCells(grid)[static_cast<size_t>(row * grid.hcells + column)];
+        return grid.Cell(column, row) == 1 || cell == kWallCell || (cell == kExitCell && EnemiesLeft());
+    }
+    // Whether an enemy stands or lies in the room: the way out that ends
+    // the level is kept off till then.
+    static bool EnemiesLeft()
+    {
+        return script::first_instance(ObjectId::objEnemyParent) != nullptr ||
+               script::first_instance(ObjectId::objEnemyDowned) != nullptr;
+    }
+    static bool Meets(Point p, ObjectId object)
+    {
+        gml::GMLValue found, px, py, kind;
+        gml::value_init_real(&px, p.x);
+        gml::value_init_real(&py, p.y);
+        gml::value_init_real(&kind, ToIndex(object));
+        gml::instance_position(&found, &px, &py, &kind);
+        return gml::value_number(&found) >= 0;
+    }
+    static constexpr char kWallCell = 1;
+    static constexpr char kExitCell = 2;
+    // A cell the body touches the level's way out from.
+    static char ExitNear(const gml::MotionGrid& grid, int32_t c, int32_t r)
+    {
+        const double x = grid.left + (c + 0.5) * grid.cellWidth, y = grid.top + (r + 0.5) * grid.cellHeight;
+        const double w = grid.cellWidth, h = grid.cellHeight;
+        for (double dy : {-h, 0.0, h})
+            for (double dx : {-w, 0.0, w})
+                if (Meets({x + dx, y + dy}, ObjectId::objExitZone)) return kExitCell;
+        return 0;
+    }
+    // The cells whose middle lies in a wall, which the grid may leave free
+    // along the room's edge; found again for each grid and room.
+    static const std::vector<char>& WallCells(const gml::MotionGrid& grid)
+    {
+        static std::vector<char> walls;
+        static const gml::MotionGrid* forGrid = nullptr;
+        static int32_t forRoom = -1;
+        const gml::ResidentRoom* resident = gml::RoomManager::Instance()->CurrentRoom();
+        const int32_t room = resident != nullptr ? resident->roomIndex : -1;
+        const size_t cells = static_cast<size_t>(grid.hcells) * static_cast<size_t>(grid.vcells);
+        if (forGrid == &grid && forRoom == room && walls.size() == cells) return walls;
+        forGrid = &grid;
+        forRoom = room;
+        walls.assign(cells, 0);
+        for (int32_t r = 0; r < grid.vcells; ++r)
+            for (int32_t c = 0; c < grid.hcells; ++c)
+                walls[static_cast<size_t>(r * grid.hcells + c)] =
+                    Escapable(grid, c, r) ? ExitNear(grid, c, r) : kWallCell;
+        return walls;
     }
     static int32_t Column(const gml::MotionGrid& grid, double x)
     {
@@ -452,14 +530,17 @@ private:
     }
     // Whether an enemy would see the player at the point: a straight free
     // line from it, and the enemy alert or facing that way.
-    static bool Watched(Point p)
+    static bool Watched(Point p, bool gunnersOnly = false)
     {
         const gml::MotionGrid* grid = Grid();
         if (grid == nullptr) return false;
         for (gml::GMLInstance* enemy : live(ObjectId::objEnemyParent)) {
             const Point e = where(enemy);
+            if (gunnersOnly && !Gunner(enemy)) continue;
             if (!Sees(enemy, p)) continue;
             if (script::get(enemy, VariableId::alert_state) != 0.0) return true;
+            // A gunner on its rounds turns about: any sight of it counts.
+            if (gunnersOnly && script::get(enemy, Builtin::speed) != 0.0) return true;
             const double facing = script::get(enemy, Builtin::direction);
             const double towards = std::atan2(-(p.y - e.y), p.x - e.x) * 180.0 / 3.14159265358979;
             double off = std::fmod(std::abs(facing - towards), 360.0);
@@ -492,6 +573,77 @@ private:
         return best;
     }
 
+    // The kinds of the first act's enemies that carry guns.
+    static bool Gunner(gml::GMLInstance* enemy)
+    {
+        static constexpr ObjectId kGunners[] = {
+            ObjectId::objGangGunRandom,   ObjectId::objGangGunPatrol,   ObjectId::objGangGunStatic,
+            ObjectId::objMafiaGunRandom,  ObjectId::objMafiaGunStatic,  ObjectId::objMafiaGunPatrol,
+            ObjectId::objPoliceGunRandom, ObjectId::objPoliceGunPatrol, ObjectId::objPoliceGunStatic,
+            ObjectId::objCartelGunRandom, ObjectId::objCartelGunStatic, ObjectId::objCartelGunPatrol,
+            ObjectId::objGuardGunRandom,  ObjectId::objGuardGunStatic,  ObjectId::objGuardGunPatrol,
+        };
+        const double object = script::get(enemy, Builtin::object_index);
+        for (ObjectId gunner : kGunners)
+            if (object == ToIndex(gunner)) return true;
+        return false;
+    }
+    // Whether a gunner would see the player a little way on towards the
+    // goal, where it does not see it now.
+    static bool Threatened(Point at, Point goal)
+    {
+        const Point ahead = Ahead(at, goal);
+        const double length = distance(at, ahead);
+        if (length < 1.0) return false;
+        const double reach = std::min(length, kThreatStep) / length;
+        const Point next{at.x + (ahead.x - at.x) * reach, at.y + (ahead.y - at.y) * reach};
+        return Watched(next, true) && !Watched(at, true);
+    }
+    // The nearest enemy by the way to it, those given up passed over while
+    // another is left; with no rounds, a gunner only when no other is left.
+    gml::GMLInstance* NearestTarget(Point at, bool shots)
+    {
+        // Chosen again every few ticks, or when the one chosen is gone.
+        const std::vector<gml::GMLInstance*> enemies = live(ObjectId::objEnemyParent);
+        if (tick_ % 10 != 0 && shotsForTarget_ == shots &&
+            std::find(enemies.begin(), enemies.end(), target_) != enemies.end())
+            return target_;
+        shotsForTarget_ = shots;
+        const gml::MotionGrid* grid = Grid();
+        gml::GMLInstance* best = nullptr;
+        double bestCost = 0.0;
+        for (gml::GMLInstance* enemy : enemies) {
+            double cost =
+                grid != nullptr ? Route(*grid, at, where(enemy)).size() * grid->cellWidth : distance(at, where(enemy));
+            const auto avoided = avoided_.find(enemy);
+            if (avoided != avoided_.end() && avoided->second > tick_) cost += 1e6;
+            if (!shots && Gunner(enemy)) cost += 1e5;
+            if (best == nullptr || cost < bestCost) {
+                best = enemy;
+                bestCost = cost;
+            }
+        }
+        target_ = best;
+        return best;
+    }
+    // A standoff: no enemy fell for a long while; the player turns bold
+    // for a spell, and the enemies given up are taken up again.
+    void TrackProgress()
+    {
+        const size_t left = live(ObjectId::objEnemyParent).size() + live(ObjectId::objEnemyDowned).size();
+        if (bold_ > 0) --bold_;
+        if (left != left_) {
+            left_ = left;
+            sinceProgress_ = 0;
+            return;
+        }
+        if (++sinceProgress_ > kStandoff) {
+            sinceProgress_ = 0;
+            bold_ = kBoldTicks;
+            avoided_.clear();
+        }
+    }
+
     static gml::GMLInstance* NearestOf(const std::vector<gml::GMLInstance*>& list, Point at)
     {
         gml::GMLInstance* best = nullptr;
@@ -520,9 +672,14 @@ private:
             if (Sees(enemy, at)) seen.push_back(enemy);
         return NearestOf(seen, at);
     }
+    // The rounds left in a weapon lying (-1 for no weapon kind): an empty
+    // gun thrown down is not taken up again.
     static int Rounds(gml::GMLInstance* weapon)
     {
-        return qwv2::weapons::weapon_kind(static_cast<int32_t>(script::get(weapon, Builtin::object_index))).rounds;
+        const int kind =
+            qwv2::weapons::weapon_kind(static_cast<int32_t>(script::get(weapon, Builtin::object_index))).rounds;
+        if (kind <= 0) return kind;
+        return static_cast<int>(script::get(weapon, VariableId::ammo));
     }
     // The nearest weapon at rest on the floor: a gun with rounds, or, while
     // the hands are empty, any weapon (the corpses share the weapons'
@@ -569,6 +726,15 @@ private:
     int unstuck_ = 0;
     bool aimed_ = false;
     bool moving_ = false;
+    // The enemies given up until a tick, the count left and the ticks since
+    // it last fell, the ticks of boldness left, the ticks waited.
+    std::map<gml::GMLInstance*, int64_t> avoided_;
+    size_t left_ = 0;
+    int sinceProgress_ = 0;
+    int bold_ = 0;
+    int waited_ = 0;
+    gml::GMLInstance* target_ = nullptr;
+    bool shotsForTarget_ = false;
 };
 
 }  // namespace scripted

@@ -234,9 +234,17 @@ protected:
     int levelToughs_ = 0;
 };
 
-TEST_F(FirstActPlayThrough, TheScriptedPlayerClearsTheLevelAndTheResultsKeepItsTimeScoreAndTheNextLevel)
+// The seeds the level is played with: the scripted player clears it with
+// each, so that a change in what the first act's objects draw from the
+// generator (a new decor object, a sprite with another frame) leaves it a
+// level to clear, not a fixed path that a single seed happens to allow.
+constexpr uint32_t kPlaySeeds[] = {13, 4, 5, 6, 10, 16};
+
+class FirstActPlayThroughSeeds : public FirstActPlayThrough, public ::testing::WithParamInterface<uint32_t> {};
+
+TEST_P(FirstActPlayThroughSeeds, TheScriptedPlayerClearsTheLevelAndTheResultsKeepItsTimeScoreAndTheNextLevel)
 {
-    playSeed_ = 13;
+    playSeed_ = GetParam();
     ASSERT_NO_FATAL_FAILURE(StartIntoTheMenu());
     ASSERT_NO_FATAL_FAILURE(StartTheFirstLevel());
     ASSERT_GT(EnemiesNow(), 0) << "the level has enemies";
@@ -244,6 +252,7 @@ TEST_F(FirstActPlayThrough, TheScriptedPlayerClearsTheLevelAndTheResultsKeepItsT
     scripted::ScriptedPlayer player;
     const int ticks = PlayToTheResults(player);
     RecordProperty("deaths", deaths_);
+    RecordProperty("ticks", ticks);
     ASSERT_EQ(Current(), kResultsRoom) << "the level ended after " << ticks << " ticks, enemies left " << EnemiesNow()
                                        << ", floors " << floors_.size();
     EXPECT_EQ(EnemiesNow(), 0);
@@ -295,6 +304,11 @@ TEST_F(FirstActPlayThrough, TheScriptedPlayerClearsTheLevelAndTheResultsKeepItsT
     EXPECT_EQ(Text(gml::value_element(script::slot(select, VariableId::level_grades), kFirstLevel)), grade);
     EXPECT_FALSE(grade.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, FirstActPlayThroughSeeds, ::testing::ValuesIn(kPlaySeeds),
+                         [](const ::testing::TestParamInfo<uint32_t>& seed) {
+                             return "Seed" + std::to_string(seed.param);
+                         });
 
 TEST_F(FirstActPlayThrough, ADeathThenRPlaysTheLevelAgainFromItsStart)
 {
