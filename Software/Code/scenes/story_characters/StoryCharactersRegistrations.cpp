@@ -1,5 +1,5 @@
-// The story-scene characters' tables: the partner's right-button attack,
-// the scene walkers' shared creates and step, the actors beside the
+// The story-scene characters' tables: the companion gunner, the scene
+// walkers and the driven figure, the legged figures' shared create, the actors beside the
 // character and style selects, the walk-out scene's character, the
 // climax scene's spawner and event trigger, and the weapon-fetch actor's
 // companion.
@@ -32,6 +32,7 @@
 #include "Software/Code/scenes/story_characters/SceneEventTrigger.h"
 #include "Software/Code/scenes/story_characters/SceneFacingTalker.h"
 #include "Software/Code/scenes/story_characters/SceneWalkerStandIns.h"
+#include "Software/Code/scenes/story_characters/SceneWalkers.h"
 #include "Software/Code/scenes/story_characters/SceneWeaponTaker.h"
 #include "Software/Code/scenes/story_characters/SceneZoneTalker.h"
 #include "Software/Code/scenes/story_characters/WakeUpSceneDirector.h"
@@ -46,15 +47,35 @@ namespace {
 using enum catalogue::ObjectId;
 
 constexpr EventEntry kEvents[] = {
+    {objCompanionGunner, gml::kEventCreate, 0, objCompanionGunner_Create},
+    {objCompanionGunner, gml::kEventStep, gml::kStepNormal, objCompanionGunner_Step},
+    {objCompanionGunner, gml::kEventDraw, 0, objCompanionGunner_Draw},
     {objCompanionGunner, gml::kEventMouse, gml::kMouseHeldAnywhere + gml::script::kMbRight,
      objCompanionGunner_GlobalRightHeld},
-    // The scene walkers' and legged figures' shared handlers, in their least
-    // forms, for the walkers and figures of the decor.
+    // The legged figures' shared create, in its least form.
     {objShadowedSceneFigure, gml::kEventCreate, 0, scene_figure_legs_create},
     {objSceneWalkerVictim, gml::kEventCreate, 0, scene_figure_legs_create},
-    {objSceneWalkerStaying, gml::kEventCreate, 0, path_walker_create},
+    // The scene walkers (the staying walker's step and the alternate
+    // walker's draw are the doors and props' own) and the driven figure.
+    {objSceneWalkerAnimated, gml::kEventCreate, 0, animated_path_walker_create},
+    {objSceneWalkerAnimated, gml::kEventStep, gml::kStepNormal, vanishing_path_walker_step},
+    {objSceneWalkerAnimated, gml::kEventDraw, 0, plain_walker_draw},
+    {objSceneWalkerAnimated, gml::kEventDestroy, 0, path_walker_free_path},
+    {objSceneWalkerAnimated, gml::kEventOther, gml::kOtherRoomEnd, path_walker_room_end},
+    {objSceneWalker, gml::kEventCreate, 0, path_walker_create},
+    {objSceneWalker, gml::kEventStep, gml::kStepNormal, vanishing_path_walker_step},
+    {objSceneWalker, gml::kEventDraw, 0, plain_walker_draw},
+    {objSceneWalker, gml::kEventDestroy, 0, path_walker_free_path},
+    {objSceneWalker, gml::kEventOther, gml::kOtherRoomEnd, path_walker_room_end},
     {objSceneWalkerAlt, gml::kEventCreate, 0, path_walker_create},
     {objSceneWalkerAlt, gml::kEventStep, gml::kStepNormal, vanishing_path_walker_step},
+    {objSceneWalkerAlt, gml::kEventDestroy, 0, path_walker_free_path},
+    {objSceneWalkerAlt, gml::kEventOther, gml::kOtherRoomEnd, path_walker_room_end},
+    {objSceneWalkerStaying, gml::kEventCreate, 0, path_walker_create},
+    {objSceneWalkerStaying, gml::kEventDestroy, 0, path_walker_free_path},
+    {objSceneWalkerStaying, gml::kEventOther, gml::kOtherRoomEnd, path_walker_room_end},
+    {objSceneDrivenFigure, gml::kEventDraw, 0, plain_walker_draw},
+    {objSceneDrivenFigure, gml::kEventCollision, objEnemyBullet, objSceneDrivenFigure_CollisionEnemyBullet},
     // The least forms of the actors beside the character select (236) and
     // the style select (1366).
     {objSceneOpeningActor, gml::kEventCreate, 0, objSceneOpeningActor_Create},
