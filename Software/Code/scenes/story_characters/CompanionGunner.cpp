@@ -74,8 +74,8 @@ const FirearmSprite* firearm_of(double object)
     return nullptr;
 }
 
-void add_to(GMLInstance* self, Builtin b, double amount) { set(self, b, get(self, b) + amount); }
-void add_to(GMLInstance* self, VariableId v, double amount) { set(self, v, get(self, v) + amount); }
+void companion_add(GMLInstance* self, Builtin b, double amount) { set(self, b, get(self, b) + amount); }
+void companion_add(GMLInstance* self, VariableId v, double amount) { set(self, v, get(self, v) + amount); }
 
 void count_execution_kills(GMLInstance* self)
 {
@@ -97,11 +97,11 @@ bool react_to_dead_body(GMLInstance* self)
 {
     if (!exists(ObjectId::objDeadBody)) return false;
     if (get(self, VariableId::body_reaction_delay) > 0) {
-        add_to(self, VariableId::body_reaction_delay, -1);
+        companion_add(self, VariableId::body_reaction_delay, -1);
         return false;
     }
     if (get(self, Builtin::sprite_index) == kReaction) {
-        if (get(self, Builtin::image_index) < kReactionLastFrame) add_to(self, Builtin::image_index, kReactionFrameStep);
+        if (get(self, Builtin::image_index) < kReactionLastFrame) companion_add(self, Builtin::image_index, kReactionFrameStep);
     } else {
         spawn_items_for_sprite(self);
         set(self, Builtin::sprite_index, kReaction);
@@ -117,12 +117,12 @@ void animate_walk(GMLInstance* self)
     const double speed = get(self, Builtin::speed);
     Value member;
     sprite_in_pair_set(member.out(), Value(get(self, Builtin::sprite_index)).get());
-    if (member.Number() > 0) add_to(self, Builtin::image_index, speed * 0.05);
-    add_to(self, VariableId::step_cycle, speed * 0.1);
+    if (member.Number() > 0) companion_add(self, Builtin::image_index, speed * 0.05);
+    companion_add(self, VariableId::step_cycle, speed * 0.1);
     if (speed == 0) set(self, VariableId::step_cycle, 0);
 }
 
-void follow(GMLInstance* self, GMLInstance* player)
+void companion_follow(GMLInstance* self, GMLInstance* player)
 {
     const double x = get(self, Builtin::x), y = get(self, Builtin::y);
     const double px = get(player, Builtin::x), py = get(player, Builtin::y);
@@ -132,7 +132,7 @@ void follow(GMLInstance* self, GMLInstance* player)
     }
     if (sight_line_blocked(self, px, py) > 0) {
         if (get(self, VariableId::repath_delay) > 0) {
-            add_to(self, VariableId::repath_delay, -1);
+            companion_add(self, VariableId::repath_delay, -1);
             return;
         }
         Value ignored;
@@ -168,7 +168,7 @@ void take_up_a_firearm(GMLInstance* self)
     play_sound(ToIndex(SoundId::sndFinalCue));
 }
 
-void unstick(GMLInstance* self, GMLInstance* player)
+void companion_unstick(GMLInstance* self, GMLInstance* player)
 {
     if (place_free_at(self, get(self, Builtin::x), get(self, Builtin::y))) return;
     const double away = gml::point_direction(get(self, Builtin::x), get(self, Builtin::y), get(player, Builtin::x),
@@ -177,7 +177,7 @@ void unstick(GMLInstance* self, GMLInstance* player)
     gml::move_outside_solid(ignored.out(), self, self, Value(away).get(), Value(kUnstickDistance).get());
 }
 
-void draw_layer(GMLInstance* self, double sprite, double frame, double yscale, double angle, bool shadow)
+void companion_draw_layer(GMLInstance* self, double sprite, double frame, double yscale, double angle, bool shadow)
 {
     qwv2::props::SpriteDraw draw = qwv2::props::self_sprite_draw(self);
     draw.sprite = sprite;
@@ -221,13 +221,13 @@ void objCompanionGunner_Step(GMLInstance* self, GMLInstance*)
     // Its player gone, it stands where it is.
     GMLInstance* player = first_instance(ObjectId::objPlayerParent);
     if (player != nullptr) {
-        follow(self, player);
+        companion_follow(self, player);
     } else {
         end_path(self);
         qwv2::props::set_friction(self, kBrake);
     }
     if (get(self, VariableId::ammo) == 0) take_up_a_firearm(self);
-    if (player != nullptr) unstick(self, player);
+    if (player != nullptr) companion_unstick(self, player);
 }
 
 void objCompanionGunner_Draw(GMLInstance* self, GMLInstance*)
@@ -239,7 +239,7 @@ void objCompanionGunner_Draw(GMLInstance* self, GMLInstance*)
         if (get(self, VariableId::wait_steps) > 0) {
             set(self, VariableId::aim_direction,
                 gml::point_direction(x, y, global_number(GlobalSlot::aim_x), global_number(GlobalSlot::aim_y)));
-            add_to(self, VariableId::wait_steps, -1);
+            companion_add(self, VariableId::wait_steps, -1);
         } else {
             set(self, VariableId::aim_direction, get(self, Builtin::direction));
         }
@@ -253,11 +253,11 @@ void objCompanionGunner_Draw(GMLInstance* self, GMLInstance*)
     const double body = get(self, Builtin::sprite_index), frame = get(self, Builtin::image_index);
     const double flip = get(self, VariableId::body_flip), aim = get(self, VariableId::aim_direction);
     const double legsYscale = get(self, Builtin::image_yscale);
-    draw_layer(self, kLegs, legsFrame, legsYscale, direction, true);
-    draw_layer(self, body, frame, flip, aim, true);
-    draw_layer(self, kLegs, legsFrame, legsYscale, direction, false);
-    draw_layer(self, body, frame, flip, aim, false);
-    if (get(self, VariableId::attack_delay) > 0) add_to(self, VariableId::attack_delay, -1);
+    companion_draw_layer(self, kLegs, legsFrame, legsYscale, direction, true);
+    companion_draw_layer(self, body, frame, flip, aim, true);
+    companion_draw_layer(self, kLegs, legsFrame, legsYscale, direction, false);
+    companion_draw_layer(self, body, frame, flip, aim, false);
+    if (get(self, VariableId::attack_delay) > 0) companion_add(self, VariableId::attack_delay, -1);
 }
 
 void objCompanionGunner_GlobalRightHeld(GMLInstance* self, GMLInstance* other)

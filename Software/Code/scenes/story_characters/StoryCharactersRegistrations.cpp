@@ -24,6 +24,7 @@
 #include "Software/Code/scenes/story_characters/RiseSceneDirector.h"
 #include "Software/Code/scenes/story_characters/SceneCueDirector.h"
 #include "Software/Code/scenes/story_characters/SceneExtras.h"
+#include "Software/Code/scenes/story_characters/SceneGunmen.h"
 #include "Software/Code/scenes/story_characters/SceneOpeningDirector.h"
 #include "Software/Code/scenes/story_characters/SceneShooter.h"
 #include "Software/Code/scenes/story_characters/SceneWalkerVictim.h"
@@ -74,6 +75,12 @@ constexpr EventEntry kEvents[] = {
     {objSceneWalkerStaying, gml::kEventCreate, 0, path_walker_create},
     {objSceneWalkerStaying, gml::kEventDestroy, 0, path_walker_free_path},
     {objSceneWalkerStaying, gml::kEventOther, gml::kOtherRoomEnd, path_walker_room_end},
+    // The gunmen and their leader (its create and room end are shared).
+    {objSceneGunman, gml::kEventCreate, 0, objSceneGunman_Create},
+    {objSceneGunman, gml::kEventStep, gml::kStepNormal, objSceneGunman_Step},
+    {objSceneGunman, gml::kEventOther, gml::kOtherRoomStart, objSceneGunman_RoomStart},
+    {objSceneGunmanLeader, gml::kEventStep, gml::kStepNormal, objSceneGunmanLeader_Step},
+    {objSceneGunmanLeader, gml::kEventOther, gml::kOtherRoomStart, objSceneGunmanLeader_RoomStart},
     {objSceneDrivenFigure, gml::kEventDraw, 0, plain_walker_draw},
     {objSceneDrivenFigure, gml::kEventCollision, objEnemyBullet, objSceneDrivenFigure_CollisionEnemyBullet},
     // The least forms of the actors beside the character select (236) and

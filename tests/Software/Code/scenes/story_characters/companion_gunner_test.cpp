@@ -69,7 +69,9 @@ TEST_F(CompanionGunner, ItBrakesWithinFortyPixelsAndIsPushedBeyond)
         Step(companion);
         EXPECT_NEAR(Get(companion, Builtin::speed), c.speed1, 1e-9);
         EXPECT_EQ(FrictionOf(companion), c.friction1);
-        if (c.speed1 > 0) EXPECT_NEAR(Get(companion, Builtin::direction), 0, 1e-9);
+        if (c.speed1 > 0) {
+            EXPECT_NEAR(Get(companion, Builtin::direction), 0, 1e-9);
+        }
         gml::instance_destroy(companion);
         gml::instance_destroy(player);
         gml::InstanceManager::Instance()->FlushDestroyQueue();
