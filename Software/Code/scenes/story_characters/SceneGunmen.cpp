@@ -23,9 +23,9 @@ constexpr double kSceneTurnStep = 8;
 constexpr double kHeldTrackStep = 5;
 constexpr double kRaiseFrameStep = 0.15;
 constexpr double kRaisedFrame = 3;
-constexpr double kShotDelay = 20;
-constexpr double kMuzzleReach = 26;
-constexpr double kCasingReach = 5;
+constexpr double kGunmanShotDelay = 20;
+constexpr double kGunmanMuzzleReach = 26;
+constexpr double kGunmanCasingReach = 5;
 constexpr double kGunmanAmmo = 12;
 constexpr double kFirstShotSpread = 15;
 constexpr double kLastDialogue = 3;
@@ -82,11 +82,11 @@ void gunman_fire(GMLInstance* self)
     play_sound(ToIndex(SoundId::sound_18));
     set(self, VariableId::ammo, get(self, VariableId::ammo) - 1);
     set(self, VariableId::shake_level, 3);
-    set(self, VariableId::attack_delay, kShotDelay);
+    set(self, VariableId::attack_delay, kGunmanShotDelay);
     set_global(GlobalSlot::screen_shake, 6);
     const double x = get(self, Builtin::x), y = get(self, Builtin::y);
     const double angle = get(self, Builtin::image_angle);
-    const double bullet = create(x + gml::lengthdir_x(kMuzzleReach, angle), y + gml::lengthdir_y(kMuzzleReach, angle),
+    const double bullet = create(x + gml::lengthdir_x(kGunmanMuzzleReach, angle), y + gml::lengthdir_y(kGunmanMuzzleReach, angle),
                                  ObjectId::objEnemyBullet);
     set(self, VariableId::linked_instance, bullet);
     if (GMLInstance* shot = instance_of(bullet)) {
@@ -97,7 +97,7 @@ void gunman_fire(GMLInstance* self)
     }
     const double yscale = get(self, Builtin::image_yscale);
     const double side = angle - yscale * 5;
-    const double casing = create(x + gml::lengthdir_x(kCasingReach, side), y + gml::lengthdir_y(kCasingReach, side),
+    const double casing = create(x + gml::lengthdir_x(kGunmanCasingReach, side), y + gml::lengthdir_y(kGunmanCasingReach, side),
                                  ObjectId::objEjectedCasing);
     set(self, VariableId::linked_instance, casing);
     if (GMLInstance* shell = instance_of(casing)) {

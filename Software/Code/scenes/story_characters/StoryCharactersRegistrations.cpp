@@ -26,6 +26,7 @@
 #include "Software/Code/scenes/story_characters/SceneExtras.h"
 #include "Software/Code/scenes/story_characters/SceneGunmen.h"
 #include "Software/Code/scenes/story_characters/SceneOpeningDirector.h"
+#include "Software/Code/scenes/story_characters/SceneSentryShooter.h"
 #include "Software/Code/scenes/story_characters/SceneShooter.h"
 #include "Software/Code/scenes/story_characters/SceneWalkerVictim.h"
 #include "Software/Code/scenes/story_characters/SpeakerCameraHost.h"
@@ -81,6 +82,9 @@ constexpr EventEntry kEvents[] = {
     {objSceneGunman, gml::kEventOther, gml::kOtherRoomStart, objSceneGunman_RoomStart},
     {objSceneGunmanLeader, gml::kEventStep, gml::kStepNormal, objSceneGunmanLeader_Step},
     {objSceneGunmanLeader, gml::kEventOther, gml::kOtherRoomStart, objSceneGunmanLeader_RoomStart},
+    {objSceneSentryShooter, gml::kEventCreate, 0, objSceneSentryShooter_Create},
+    {objSceneSentryShooter, gml::kEventStep, gml::kStepNormal, objSceneSentryShooter_Step},
+    {objSceneSentryShooter, gml::kEventOther, gml::kOtherRoomStart, objSceneSentryShooter_RoomStart},
     {objSceneDrivenFigure, gml::kEventDraw, 0, plain_walker_draw},
     {objSceneDrivenFigure, gml::kEventCollision, objEnemyBullet, objSceneDrivenFigure_CollisionEnemyBullet},
     // The least forms of the actors beside the character select (236) and
