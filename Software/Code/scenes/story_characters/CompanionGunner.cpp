@@ -101,7 +101,8 @@ bool react_to_dead_body(GMLInstance* self)
         return false;
     }
     if (get(self, Builtin::sprite_index) == kReaction) {
-        if (get(self, Builtin::image_index) < kReactionLastFrame) companion_add(self, Builtin::image_index, kReactionFrameStep);
+        if (get(self, Builtin::image_index) < kReactionLastFrame)
+            companion_add(self, Builtin::image_index, kReactionFrameStep);
     } else {
         spawn_items_for_sprite(self);
         set(self, Builtin::sprite_index, kReaction);
@@ -260,7 +261,4 @@ void objCompanionGunner_Draw(GMLInstance* self, GMLInstance*)
     if (get(self, VariableId::attack_delay) > 0) companion_add(self, VariableId::attack_delay, -1);
 }
 
-void objCompanionGunner_GlobalRightHeld(GMLInstance* self, GMLInstance* other)
-{
-    player_attack_chain(self, other);
-}
+void objCompanionGunner_GlobalRightHeld(GMLInstance* self, GMLInstance* other) { player_attack_chain(self, other); }

@@ -86,8 +86,8 @@ void gunman_fire(GMLInstance* self)
     set_global(GlobalSlot::screen_shake, 6);
     const double x = get(self, Builtin::x), y = get(self, Builtin::y);
     const double angle = get(self, Builtin::image_angle);
-    const double bullet = create(x + gml::lengthdir_x(kGunmanMuzzleReach, angle), y + gml::lengthdir_y(kGunmanMuzzleReach, angle),
-                                 ObjectId::objEnemyBullet);
+    const double bullet = create(x + gml::lengthdir_x(kGunmanMuzzleReach, angle),
+                                 y + gml::lengthdir_y(kGunmanMuzzleReach, angle), ObjectId::objEnemyBullet);
     set(self, VariableId::linked_instance, bullet);
     if (GMLInstance* shot = instance_of(bullet)) {
         const double direction = angle - 6 + gml::random_real(12);
@@ -97,8 +97,8 @@ void gunman_fire(GMLInstance* self)
     }
     const double yscale = get(self, Builtin::image_yscale);
     const double side = angle - yscale * 5;
-    const double casing = create(x + gml::lengthdir_x(kGunmanCasingReach, side), y + gml::lengthdir_y(kGunmanCasingReach, side),
-                                 ObjectId::objEjectedCasing);
+    const double casing = create(x + gml::lengthdir_x(kGunmanCasingReach, side),
+                                 y + gml::lengthdir_y(kGunmanCasingReach, side), ObjectId::objEjectedCasing);
     set(self, VariableId::linked_instance, casing);
     if (GMLInstance* shell = instance_of(casing)) {
         set(shell, Builtin::sprite_index, kCasingSprite);
@@ -144,8 +144,7 @@ void objSceneGunman_Step(GMLInstance* self, GMLInstance*)
         if (GMLInstance* player = first_instance(ObjectId::objPlayerParent)) {
             if (get(player, VariableId::control_enabled) != 1)
                 gunmen_turn_toward(self, get(player, Builtin::x), get(player, Builtin::y), kHeldTrackStep);
-            else
-                set(self, Builtin::image_angle, gunmen_direction_to(self, 236, 128));
+            else set(self, Builtin::image_angle, gunmen_direction_to(self, 236, 128));
         }
     }
     if (get(self, VariableId::fire_enabled) == 1) gunman_fire(self);
@@ -163,8 +162,9 @@ void objSceneGunmanLeader_RoomStart(GMLInstance* self, GMLInstance*)
     // without one they keep their placed angles.
     if (GMLInstance* point = first_instance(ObjectId::objProximityDoor)) {
         const double px = get(point, Builtin::x) + 32, py = get(point, Builtin::y);
-        with_object(ObjectId::objSceneGunman,
-                    [px, py](GMLInstance* gunman) { set(gunman, Builtin::image_angle, gunmen_direction_to(gunman, px, py)); });
+        with_object(ObjectId::objSceneGunman, [px, py](GMLInstance* gunman) {
+            set(gunman, Builtin::image_angle, gunmen_direction_to(gunman, px, py));
+        });
         set(self, Builtin::image_angle, gunmen_direction_to(self, px, py));
     }
     with_object(ObjectId::objToggleWall, [](GMLInstance* prop) { set(prop, Builtin::visible, 1); });
@@ -178,11 +178,13 @@ void objSceneGunmanLeader_Step(GMLInstance* self, GMLInstance*)
     const double px = get(player, Builtin::x), py = get(player, Builtin::y);
     if (get(self, VariableId::scene_state) < 3) {
         set(player, VariableId::control_enabled, 0);
-        set(player, VariableId::aim_direction, gml::point_direction(px, py, get(self, Builtin::x), get(self, Builtin::y)));
+        set(player, VariableId::aim_direction,
+            gml::point_direction(px, py, get(self, Builtin::x), get(self, Builtin::y)));
     }
     gunmen_turn_toward(self, px, py, kSceneTurnStep);
     if (get(self, Builtin::sprite_index) == kLeaderOpening) {
-        if (get(self, Builtin::image_index) < kOpeningLastFrame) gunmen_add(self, Builtin::image_index, kOpeningFrameStep);
+        if (get(self, Builtin::image_index) < kOpeningLastFrame)
+            gunmen_add(self, Builtin::image_index, kOpeningFrameStep);
         if (get(self, Builtin::image_index) >= kOpeningLastFrame && get(self, VariableId::scene_state) < 2 &&
             !leader_talking()) {
             const double state = get(self, VariableId::scene_state);

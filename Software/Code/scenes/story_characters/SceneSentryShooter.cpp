@@ -44,7 +44,8 @@ void sentry_talk(GMLInstance* self)
         set(player, VariableId::control_enabled, 0);
         set(player, VariableId::actions_enabled, 0);
         set(player, VariableId::step_cycle, 0);
-        set(player, VariableId::aim_direction, gml::point_direction(px, py, get(self, Builtin::x), get(self, Builtin::y)));
+        set(player, VariableId::aim_direction,
+            gml::point_direction(px, py, get(self, Builtin::x), get(self, Builtin::y)));
         with_object(ObjectId::objPlayerParent, [](GMLInstance* p) {
             if (sprite_kind_of(get(p, Builtin::sprite_index)) > 0) {
                 Value ignored;
@@ -69,8 +70,8 @@ void sentry_fire(GMLInstance* self)
     set_global(GlobalSlot::screen_shake, 6);
     const double x = get(self, Builtin::x), y = get(self, Builtin::y);
     const double angle = get(self, Builtin::image_angle);
-    if (place_meeting_at(self, x + gml::lengthdir_x(kSentryMuzzleWallReach, angle), y + gml::lengthdir_y(kSentryMuzzleWallReach, angle),
-                         ObjectId::objWallSecondary)) {
+    if (place_meeting_at(self, x + gml::lengthdir_x(kSentryMuzzleWallReach, angle),
+                         y + gml::lengthdir_y(kSentryMuzzleWallReach, angle), ObjectId::objWallSecondary)) {
         const double impact = create(x, y, ObjectId::objShotImpactEffect);
         set(self, VariableId::linked_instance, impact);
         set_global(GlobalSlot::draw_tick, angle);
@@ -80,8 +81,8 @@ void sentry_fire(GMLInstance* self)
                                   Value(kSentryImpactReach).get());
         }
     } else {
-        const double first = create(x + gml::lengthdir_x(kSentryMuzzleReach, angle), y + gml::lengthdir_y(kSentryMuzzleReach, angle),
-                                    ObjectId::objEnemyBullet);
+        const double first = create(x + gml::lengthdir_x(kSentryMuzzleReach, angle),
+                                    y + gml::lengthdir_y(kSentryMuzzleReach, angle), ObjectId::objEnemyBullet);
         set(self, VariableId::linked_instance, first);
         if (GMLInstance* bullet = instance_of(first)) {
             const double direction = angle - 6 + gml::random_real(12);
@@ -104,7 +105,8 @@ void sentry_fire(GMLInstance* self)
 
 void sentry_guard(GMLInstance* self)
 {
-    if (get(self, VariableId::attack_delay) > 0) set(self, VariableId::attack_delay, get(self, VariableId::attack_delay) - 1);
+    if (get(self, VariableId::attack_delay) > 0)
+        set(self, VariableId::attack_delay, get(self, VariableId::attack_delay) - 1);
     if (get(self, VariableId::repath_delay) > 0) {
         set(self, VariableId::repath_delay, get(self, VariableId::repath_delay) - 1);
         return;
@@ -152,8 +154,6 @@ void objSceneSentryShooter_RoomStart(GMLInstance* self, GMLInstance*)
 
 void objSceneSentryShooter_Step(GMLInstance* self, GMLInstance*)
 {
-    if (sentry_talk_mode())
-        sentry_talk(self);
-    else
-        sentry_guard(self);
+    if (sentry_talk_mode()) sentry_talk(self);
+    else sentry_guard(self);
 }

@@ -100,8 +100,8 @@ void objSceneDrivenFigure_CollisionEnemyBullet(GMLInstance* self, GMLInstance* b
     const double x = get(self, Builtin::x), y = get(self, Builtin::y);
     spawn_hit_particles(x, y, self);
     gml::instance_destroy(bullet);
-    const double piece = create(x + gml::lengthdir_x(kPieceReach, direction), y + gml::lengthdir_y(kPieceReach, direction),
-                                ObjectId::objFlungPiece);
+    const double piece = create(x + gml::lengthdir_x(kPieceReach, direction),
+                                y + gml::lengthdir_y(kPieceReach, direction), ObjectId::objFlungPiece);
     set(self, VariableId::linked_instance, piece);
     if (GMLInstance* flung = instance_of(piece)) {
         set(flung, Builtin::speed, kPieceSpeed);

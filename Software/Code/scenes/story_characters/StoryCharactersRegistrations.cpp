@@ -22,6 +22,7 @@
 #include "Software/Code/scenes/story_characters/OpeningSceneTalker.h"
 #include "Software/Code/scenes/story_characters/RedPulseSceneDirector.h"
 #include "Software/Code/scenes/story_characters/RiseSceneDirector.h"
+#include "Software/Code/scenes/story_characters/SceneAllyGunner.h"
 #include "Software/Code/scenes/story_characters/SceneCueDirector.h"
 #include "Software/Code/scenes/story_characters/SceneExtras.h"
 #include "Software/Code/scenes/story_characters/SceneGunmen.h"
@@ -85,6 +86,9 @@ constexpr EventEntry kEvents[] = {
     {objSceneSentryShooter, gml::kEventCreate, 0, objSceneSentryShooter_Create},
     {objSceneSentryShooter, gml::kEventStep, gml::kStepNormal, objSceneSentryShooter_Step},
     {objSceneSentryShooter, gml::kEventOther, gml::kOtherRoomStart, objSceneSentryShooter_RoomStart},
+    {objSceneAllyGunner, gml::kEventCreate, 0, objSceneAllyGunner_Create},
+    {objSceneAllyGunner, gml::kEventStep, gml::kStepNormal, objSceneAllyGunner_Step},
+    {objSceneAllyGunner, gml::kEventDraw, 0, objSceneAllyGunner_Draw},
     {objSceneDrivenFigure, gml::kEventDraw, 0, plain_walker_draw},
     {objSceneDrivenFigure, gml::kEventCollision, objEnemyBullet, objSceneDrivenFigure_CollisionEnemyBullet},
     // The least forms of the actors beside the character select (236) and
