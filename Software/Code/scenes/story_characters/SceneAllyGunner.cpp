@@ -78,7 +78,8 @@ bool ally_watch(GMLInstance* self)
 {
     const double x = get(self, Builtin::x), y = get(self, Builtin::y);
     Value nearest;
-    gml::instance_nearest(nearest.out(), Value(x).get(), Value(y).get(), Value(ToIndex(ObjectId::objEnemyParent)).get());
+    gml::instance_nearest(nearest.out(), Value(x).get(), Value(y).get(),
+                          Value(ToIndex(ObjectId::objEnemyParent)).get());
     set(self, VariableId::nearest_enemy, nearest.Number());
     GMLInstance* enemy = instance_of(nearest.Number());
     if (enemy == nullptr || gml::point_distance(x, y, get(enemy, Builtin::x), get(enemy, Builtin::y)) > kAllyWatchRange)
@@ -108,10 +109,8 @@ void ally_fire(GMLInstance* self)
             set(bullet, Builtin::image_angle, direction);
         }
     }
-    if (get(self, Builtin::image_index) < 2)
-        ally_add(self, Builtin::image_index, 0.5);
-    else
-        set(self, Builtin::image_index, 0);
+    if (get(self, Builtin::image_index) < 2) ally_add(self, Builtin::image_index, 0.5);
+    else set(self, Builtin::image_index, 0);
     if (get(self, VariableId::wait_steps) > 0) {
         ally_add(self, VariableId::wait_steps, -1);
     } else {
@@ -141,7 +140,8 @@ void ally_wait_for_touch(GMLInstance* self)
     if (player != nullptr && place_meeting_at(self, x, y, ObjectId::objPlayerParent)) {
         set(player, VariableId::control_enabled, 0);
         set(player, VariableId::actions_enabled, 0);
-        set(player, VariableId::aim_direction, gml::point_direction(get(player, Builtin::x), get(player, Builtin::y), x, y));
+        set(player, VariableId::aim_direction,
+            gml::point_direction(get(player, Builtin::x), get(player, Builtin::y), x, y));
         set(player, VariableId::step_cycle, 0);
         play_sound(ToIndex(SoundId::sound_76));
         for (int piece = 0; piece < 8; ++piece) {
@@ -190,7 +190,8 @@ void objSceneAllyGunner_Create(GMLInstance* self, GMLInstance*)
 
 void objSceneAllyGunner_Step(GMLInstance* self, GMLInstance*)
 {
-    const bool overlapping = place_meeting_at(self, get(self, Builtin::x), get(self, Builtin::y), ObjectId::objPlayerParent);
+    const bool overlapping =
+        place_meeting_at(self, get(self, Builtin::x), get(self, Builtin::y), ObjectId::objPlayerParent);
     set(self, Builtin::solid, overlapping ? 0 : 1);
     GMLInstance* player = first_instance(ObjectId::objPlayerParent);
     if (player != nullptr && qwv2::characters::dialogue_running())
@@ -216,7 +217,8 @@ void objSceneAllyGunner_Step(GMLInstance* self, GMLInstance*)
 
 void objSceneAllyGunner_Draw(GMLInstance* self, GMLInstance*)
 {
-    if (get(self, Builtin::sprite_index) == kAllyWalking) ally_layer(self, kAllyLegs, get(self, VariableId::step_cycle));
+    if (get(self, Builtin::sprite_index) == kAllyWalking)
+        ally_layer(self, kAllyLegs, get(self, VariableId::step_cycle));
     ally_layer(self, get(self, Builtin::sprite_index), get(self, Builtin::image_index));
     if (ally_state(self) == 3) {
         const double sway = get(self, VariableId::aim_direction);

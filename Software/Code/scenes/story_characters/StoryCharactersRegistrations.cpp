@@ -30,6 +30,7 @@
 #include "Software/Code/scenes/story_characters/SceneSentryShooter.h"
 #include "Software/Code/scenes/story_characters/SceneShooter.h"
 #include "Software/Code/scenes/story_characters/SceneWalkerVictim.h"
+#include "Software/Code/scenes/story_characters/SlowDrifters.h"
 #include "Software/Code/scenes/story_characters/SpeakerCameraHost.h"
 #include "Software/Code/scenes/story_characters/SpotDialogueCharacter.h"
 #include "Software/Code/scenes/story_characters/SceneEventTrigger.h"
@@ -89,6 +90,12 @@ constexpr EventEntry kEvents[] = {
     {objSceneAllyGunner, gml::kEventCreate, 0, objSceneAllyGunner_Create},
     {objSceneAllyGunner, gml::kEventStep, gml::kStepNormal, objSceneAllyGunner_Step},
     {objSceneAllyGunner, gml::kEventDraw, 0, objSceneAllyGunner_Draw},
+    {objSlowDrifterA, gml::kEventCreate, 0, slow_drifter_create},
+    {objSlowDrifterA, gml::kEventStep, gml::kStepNormal, slow_drifter_step},
+    {objSlowDrifterA, gml::kEventDraw, 0, slow_drifter_draw},
+    {objSlowDrifterB, gml::kEventCreate, 0, slow_drifter_create},
+    {objSlowDrifterB, gml::kEventStep, gml::kStepNormal, slow_drifter_step},
+    {objSlowDrifterB, gml::kEventDraw, 0, slow_drifter_draw},
     {objSceneDrivenFigure, gml::kEventDraw, 0, plain_walker_draw},
     {objSceneDrivenFigure, gml::kEventCollision, objEnemyBullet, objSceneDrivenFigure_CollisionEnemyBullet},
     // The least forms of the actors beside the character select (236) and

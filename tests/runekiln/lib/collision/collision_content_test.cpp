@@ -87,8 +87,9 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // props (731, 1301), which the player parent touches; and the 16
     // devices and breakables that catch both sides' bullets (the small
     // devices, the large pair, the electronic and sparking devices, the
-    // barriers and the liquid container).
-    EXPECT_EQ(manager.ReadCollisionEvents(eventsIn, 2334), 226);
+    // barriers and the liquid container); and the driven scene figure
+    // (1699), which enemy bullets knock down.
+    EXPECT_EQ(manager.ReadCollisionEvents(eventsIn, 2334), 227);
     ASSERT_NE(manager.EventList(25), nullptr);
     EXPECT_EQ(manager.EventList(25)->objects, (std::vector<int32_t>{36, 997}));
     ASSERT_NE(manager.EventList(35), nullptr);
@@ -232,11 +233,13 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // ammunition box and its glow, a telephone and two pictures), the 29 of
     // the story characters (the conversation host's room, the opening,
     // wake-up and red-pulse scenes' figures, bodies, crate, glows and gore),
-    // and the editor text field's preview panel; and the 57 of the devices
+    // and the editor text field's preview panel; the 57 of the devices
     // room (the devices intact, damaged and broken, the fixture and its
     // flash, the barriers, the tank and its pieces, the fragments and the
-    // props).
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 1183);
+    // props); and the 15 of the armed scene characters (the gunmen's
+    // leader at rest and opening, the companion gunner's guns, its empty
+    // hands, reaction and bodies, the sentry and the knocked-down figure).
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 1198);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);
