@@ -10,8 +10,8 @@
 namespace {
 
 using namespace gml::script;
-using qwv2::catalogue::VariableId;
 using gml::GMLInstance;
+using qwv2::catalogue::VariableId;
 
 constexpr double kDrifterSpeed = 0.1;
 constexpr double kDrifterTiltPerHspeed = 4;

@@ -24,6 +24,7 @@
 #include "Software/Code/scenes/story_characters/RiseSceneDirector.h"
 #include "Software/Code/scenes/story_characters/SceneAllyGunner.h"
 #include "Software/Code/scenes/story_characters/SceneCueDirector.h"
+#include "Software/Code/scenes/story_characters/SceneExitGuard.h"
 #include "Software/Code/scenes/story_characters/SceneExtras.h"
 #include "Software/Code/scenes/story_characters/SceneGunmen.h"
 #include "Software/Code/scenes/story_characters/SceneOpeningDirector.h"
@@ -96,6 +97,9 @@ constexpr EventEntry kEvents[] = {
     {objSlowDrifterB, gml::kEventCreate, 0, slow_drifter_create},
     {objSlowDrifterB, gml::kEventStep, gml::kStepNormal, slow_drifter_step},
     {objSlowDrifterB, gml::kEventDraw, 0, slow_drifter_draw},
+    {objSceneExitGuard, gml::kEventCreate, 0, objSceneExitGuard_Create},
+    {objSceneExitGuard, gml::kEventStep, gml::kStepNormal, objSceneExitGuard_Step},
+    {objSceneExitGuard, gml::kEventOther, gml::kOtherRoomStart, objSceneExitGuard_RoomStart},
     {objSceneDrivenFigure, gml::kEventDraw, 0, plain_walker_draw},
     {objSceneDrivenFigure, gml::kEventCollision, objEnemyBullet, objSceneDrivenFigure_CollisionEnemyBullet},
     // The least forms of the actors beside the character select (236) and
