@@ -56,10 +56,8 @@ void objSceneExitGuard_RoomStart(GMLInstance* self, GMLInstance*)
 {
     if (global_number(GlobalSlot::level_exit_open) != 1) return;
     for (const GuardSetMember& member : kGuardSet) {
-        if (member.solidWhenShown)
-            with_object(member.object, [](GMLInstance* prop) { guard_show(prop, 1, 1); });
-        else
-            with_object(member.object, [](GMLInstance* prop) { set(prop, Builtin::visible, 1); });
+        if (member.solidWhenShown) with_object(member.object, [](GMLInstance* prop) { guard_show(prop, 1, 1); });
+        else with_object(member.object, [](GMLInstance* prop) { set(prop, Builtin::visible, 1); });
     }
     guard_show(self, 1, 1);
 }
@@ -73,7 +71,8 @@ void objSceneExitGuard_Step(GMLInstance* self, GMLInstance*)
         if (player != nullptr && get(player, Builtin::y) > y - kGuardWakeAbove) {
             const double px = get(player, Builtin::x), py = get(player, Builtin::y);
             set(self, Builtin::image_angle,
-                angle_turn_towards(get(self, Builtin::image_angle), gml::point_direction(x, y, px, py), kGuardTurnStep));
+                angle_turn_towards(get(self, Builtin::image_angle), gml::point_direction(x, y, px, py),
+                                   kGuardTurnStep));
             qwv2::characters::pull_camera(self, x, (y + py) * 0.5);
             if (get(self, VariableId::scene_state) < kGuardLastTalk) {
                 if (get(player, VariableId::control_enabled) == 1) {

@@ -31,6 +31,7 @@
 #include "Software/Code/scenes/story_characters/SceneSentryShooter.h"
 #include "Software/Code/scenes/story_characters/SceneShooter.h"
 #include "Software/Code/scenes/story_characters/SceneWalkerVictim.h"
+#include "Software/Code/scenes/story_characters/ShootingSceneCharacters.h"
 #include "Software/Code/scenes/story_characters/SlowDrifters.h"
 #include "Software/Code/scenes/story_characters/SpeakerCameraHost.h"
 #include "Software/Code/scenes/story_characters/SpotDialogueCharacter.h"
@@ -100,6 +101,12 @@ constexpr EventEntry kEvents[] = {
     {objSceneExitGuard, gml::kEventCreate, 0, objSceneExitGuard_Create},
     {objSceneExitGuard, gml::kEventStep, gml::kStepNormal, objSceneExitGuard_Step},
     {objSceneExitGuard, gml::kEventOther, gml::kOtherRoomStart, objSceneExitGuard_RoomStart},
+    {objShootingSceneDirector, gml::kEventCreate, 0, objShootingSceneDirector_Create},
+    {objShootingSceneDirector, gml::kEventStep, gml::kStepNormal, objShootingSceneDirector_Step},
+    {objSceneBystanderTalker, gml::kEventCreate, 0, objSceneBystanderTalker_Create},
+    {objSceneBystanderTalker, gml::kEventStep, gml::kStepNormal, objSceneBystanderTalker_Step},
+    {objSceneCorpseTalker, gml::kEventCreate, 0, objSceneCorpseTalker_Create},
+    {objSceneCorpseTalker, gml::kEventStep, gml::kStepNormal, objSceneCorpseTalker_Step},
     {objSceneDrivenFigure, gml::kEventDraw, 0, plain_walker_draw},
     {objSceneDrivenFigure, gml::kEventCollision, objEnemyBullet, objSceneDrivenFigure_CollisionEnemyBullet},
     // The least forms of the actors beside the character select (236) and
