@@ -58,7 +58,10 @@ void say_next(GMLInstance* self)
                                              get(self, VariableId::dialogue_index));
     shoot_add(self, VariableId::dialogue_index, 1);
 }
-bool lines_left(GMLInstance* self) { return get(self, VariableId::dialogue_index) < get(self, VariableId::dialogue_end); }
+bool lines_left(GMLInstance* self)
+{
+    return get(self, VariableId::dialogue_index) < get(self, VariableId::dialogue_end);
+}
 
 void director_walk_in(GMLInstance* self, GMLInstance* player)
 {
@@ -80,7 +83,8 @@ void director_talk(GMLInstance* self, GMLInstance* player)
 {
     with_object(ObjectId::objEnemyParent, [](GMLInstance* enemy) { gml::instance_destroy(enemy); });
     GMLInstance* director = first_instance(ObjectId::objShootingSceneDirector);
-    qwv2::characters::pull_camera(self, get(player, Builtin::x), (get(director, Builtin::y) + get(player, Builtin::y)) / 2);
+    qwv2::characters::pull_camera(self, get(player, Builtin::x),
+                                  (get(director, Builtin::y) + get(player, Builtin::y)) / 2);
     if (lines_left(self)) {
         say_next(self);
         return;
@@ -93,7 +97,8 @@ void director_talk(GMLInstance* self, GMLInstance* player)
 
 void director_bring_out_victim(GMLInstance* self, GMLInstance* player)
 {
-    if (get(self, Builtin::image_index) == 0) create(get(self, Builtin::x), get(self, Builtin::y), ObjectId::objSceneShotVictim);
+    if (get(self, Builtin::image_index) == 0)
+        create(get(self, Builtin::x), get(self, Builtin::y), ObjectId::objSceneShotVictim);
     set(self, Builtin::image_index, 1);
     GMLInstance* victim = first_instance(ObjectId::objSceneShotVictim);
     if (victim != nullptr && get(victim, Builtin::image_index) < kShootVictimReady &&

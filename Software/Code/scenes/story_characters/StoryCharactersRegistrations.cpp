@@ -22,6 +22,7 @@
 #include "Software/Code/scenes/story_characters/OpeningSceneTalker.h"
 #include "Software/Code/scenes/story_characters/RedPulseSceneDirector.h"
 #include "Software/Code/scenes/story_characters/RiseSceneDirector.h"
+#include "Software/Code/scenes/story_characters/RouteWalkerScene.h"
 #include "Software/Code/scenes/story_characters/SceneAllyGunner.h"
 #include "Software/Code/scenes/story_characters/SceneCueDirector.h"
 #include "Software/Code/scenes/story_characters/SceneExitGuard.h"
@@ -107,6 +108,14 @@ constexpr EventEntry kEvents[] = {
     {objSceneBystanderTalker, gml::kEventStep, gml::kStepNormal, objSceneBystanderTalker_Step},
     {objSceneCorpseTalker, gml::kEventCreate, 0, objSceneCorpseTalker_Create},
     {objSceneCorpseTalker, gml::kEventStep, gml::kStepNormal, objSceneCorpseTalker_Step},
+    {objSceneRouteWalker, gml::kEventCreate, 0, objSceneRouteWalker_Create},
+    {objSceneRouteWalker, gml::kEventStep, gml::kStepNormal, objSceneRouteWalker_Step},
+    {objSceneRouteWalker, gml::kEventOther, gml::kOtherAnimationEnd, objSceneRouteWalker_AnimationEnd},
+    {objSceneRouteWalker, gml::kEventDraw, 0, objSceneRouteWalker_Draw},
+    {objSceneOverlayProp, gml::kEventCreate, 0, objSceneOverlayProp_Create},
+    {objSceneOverlayProp, gml::kEventDraw, 0, objSceneOverlayProp_Draw},
+    {objSceneRestingPlayer, gml::kEventCreate, 0, objSceneRestingPlayer_Create},
+    {objSceneRestingPlayer, gml::kEventStep, gml::kStepNormal, objSceneRestingPlayer_Step},
     {objSceneDrivenFigure, gml::kEventDraw, 0, plain_walker_draw},
     {objSceneDrivenFigure, gml::kEventCollision, objEnemyBullet, objSceneDrivenFigure_CollisionEnemyBullet},
     // The least forms of the actors beside the character select (236) and
