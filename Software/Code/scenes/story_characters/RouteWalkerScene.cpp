@@ -127,8 +127,7 @@ void objSceneRouteWalker_Step(GMLInstance* self, GMLInstance*)
         route_turn(self, gml::point_direction(get(self, Builtin::x), get(self, Builtin::y), kRouteStopX, kRouteStopY));
         if (get(self, VariableId::wait_steps) > 0)
             set(self, VariableId::wait_steps, get(self, VariableId::wait_steps) - 1);
-        else
-            set(self, VariableId::scene_state, 2);
+        else set(self, VariableId::scene_state, 2);
     }
     if (route_state(self) == 2) {
         route_follow_self(self);

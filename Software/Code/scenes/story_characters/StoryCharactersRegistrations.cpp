@@ -20,6 +20,7 @@
 #include "Software/Code/scenes/story_characters/MarkedSceneTalker.h"
 #include "Software/Code/scenes/story_characters/ConversationHost.h"
 #include "Software/Code/scenes/story_characters/OpeningSceneTalker.h"
+#include "Software/Code/scenes/story_characters/PacingShooterScene.h"
 #include "Software/Code/scenes/story_characters/RedPulseSceneDirector.h"
 #include "Software/Code/scenes/story_characters/RiseSceneDirector.h"
 #include "Software/Code/scenes/story_characters/RouteWalkerScene.h"
@@ -116,6 +117,12 @@ constexpr EventEntry kEvents[] = {
     {objSceneOverlayProp, gml::kEventDraw, 0, objSceneOverlayProp_Draw},
     {objSceneRestingPlayer, gml::kEventCreate, 0, objSceneRestingPlayer_Create},
     {objSceneRestingPlayer, gml::kEventStep, gml::kStepNormal, objSceneRestingPlayer_Step},
+    {objScenePacingShooter, gml::kEventCreate, 0, objScenePacingShooter_Create},
+    {objScenePacingShooter, gml::kEventStep, gml::kStepNormal, objScenePacingShooter_Step},
+    {objScenePacingShooter, gml::kEventDraw, 0, legs_under_body_draw},
+    {objSceneApproachTalker, gml::kEventCreate, 0, objSceneApproachTalker_Create},
+    {objSceneApproachTalker, gml::kEventStep, gml::kStepNormal, objSceneApproachTalker_Step},
+    {objSceneApproachTalker, gml::kEventDraw, 0, legs_under_body_draw},
     {objSceneDrivenFigure, gml::kEventDraw, 0, plain_walker_draw},
     {objSceneDrivenFigure, gml::kEventCollision, objEnemyBullet, objSceneDrivenFigure_CollisionEnemyBullet},
     // The least forms of the actors beside the character select (236) and
