@@ -78,10 +78,8 @@ void pacer_walk_right(GMLInstance* self)
     }
     set(self, VariableId::step_cycle, 0);
     set(self, Builtin::image_index, 0);
-    if (get(self, Builtin::image_angle) < 90)
-        pacer_add(self, Builtin::image_angle, 10);
-    else
-        pacer_to(self, 3);
+    if (get(self, Builtin::image_angle) < 90) pacer_add(self, Builtin::image_angle, 10);
+    else pacer_to(self, 3);
     pacer_follow_mid(self);
 }
 
@@ -130,10 +128,8 @@ void objScenePacingShooter_Create(GMLInstance* self, GMLInstance*)
 void objScenePacingShooter_Step(GMLInstance* self, GMLInstance*)
 {
     if (pacer_state(self) == 0) {
-        if (get(self, VariableId::wait_steps) > 0)
-            pacer_add(self, VariableId::wait_steps, -1);
-        else if (pacer_talk_until(self, 3))
-            pacer_to(self, 1);
+        if (get(self, VariableId::wait_steps) > 0) pacer_add(self, VariableId::wait_steps, -1);
+        else if (pacer_talk_until(self, 3)) pacer_to(self, 1);
     }
     if (pacer_state(self) == 1 && !pacer_talking()) {
         if (get(self, Builtin::image_angle) == 180) {
@@ -189,12 +185,9 @@ void objScenePacingShooter_Step(GMLInstance* self, GMLInstance*)
         }
     }
     if (pacer_state(self) == 6) {
-        if (get(self, VariableId::wait_steps) > 0)
-            pacer_add(self, VariableId::wait_steps, -1);
-        else if (get(self, Builtin::image_index) > 0)
-            pacer_add(self, Builtin::image_index, -0.2);
-        else
-            pacer_end_scene(self);
+        if (get(self, VariableId::wait_steps) > 0) pacer_add(self, VariableId::wait_steps, -1);
+        else if (get(self, Builtin::image_index) > 0) pacer_add(self, Builtin::image_index, -0.2);
+        else pacer_end_scene(self);
     }
     if (pacer_state(self) == 7) {
         if (GMLInstance* controller = first_instance(ObjectId::objGameController))
@@ -216,7 +209,8 @@ void objSceneApproachTalker_Step(GMLInstance* self, GMLInstance*)
     const double px = get(player, Builtin::x), py = get(player, Builtin::y);
     if (pacer_state(self) == 0 && gml::point_distance(get(self, Builtin::x), get(self, Builtin::y), px, py) < 80) {
         set(player, VariableId::control_enabled, 0);
-        set(player, VariableId::aim_direction, gml::point_direction(px, py, get(self, Builtin::x), get(self, Builtin::y)));
+        set(player, VariableId::aim_direction,
+            gml::point_direction(px, py, get(self, Builtin::x), get(self, Builtin::y)));
         set(player, VariableId::actions_enabled, 0);
         pacer_to(self, 1);
     }
