@@ -1,9 +1,5 @@
-// Least forms of the handlers that scene walkers and figures share: the
-// create of the figures with legs (image_speed 0.125, leg_index 0), the
-// create of the path walkers (image_speed 0, a new path in path_id) and the
-// step of the walkers that vanish at their path's end (turned and animated
-// while the path runs; at its end the path is ended, the walker faces down
-// on frame 0 and is destroyed).
+// The least form of the create that the legged scene figures share
+// (image_speed 0.125, leg_index 0).
 #pragma once
 
 namespace gml {
@@ -11,5 +7,3 @@ class GMLInstance;
 }  // namespace gml
 
 void scene_figure_legs_create(gml::GMLInstance* self, gml::GMLInstance* other);
-void path_walker_create(gml::GMLInstance* self, gml::GMLInstance* other);
-void vanishing_path_walker_step(gml::GMLInstance* self, gml::GMLInstance* other);

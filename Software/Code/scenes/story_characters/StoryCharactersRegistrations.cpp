@@ -1,5 +1,5 @@
-// The story-scene characters' tables: the partner's right-button attack,
-// the scene walkers' shared creates and step, the actors beside the
+// The story-scene characters' tables: the companion gunner, the scene
+// walkers and the driven figure, the legged figures' shared create, the actors beside the
 // character and style selects, the walk-out scene's character, the
 // climax scene's spawner and event trigger, and the weapon-fetch actor's
 // companion.
@@ -21,21 +21,30 @@
 #include "Software/Code/scenes/story_characters/GateKeeperTalker.h"
 #include "Software/Code/scenes/story_characters/MarkedSceneTalker.h"
 #include "Software/Code/scenes/story_characters/OpeningSceneTalker.h"
+#include "Software/Code/scenes/story_characters/PacingShooterScene.h"
 #include "Software/Code/scenes/story_characters/PanelDoorCar.h"
 #include "Software/Code/scenes/story_characters/RedPulseSceneDirector.h"
 #include "Software/Code/scenes/story_characters/RiseSceneDirector.h"
+#include "Software/Code/scenes/story_characters/RouteWalkerScene.h"
+#include "Software/Code/scenes/story_characters/SceneAllyGunner.h"
 #include "Software/Code/scenes/story_characters/SceneCueDirector.h"
 #include "Software/Code/scenes/story_characters/SceneDriveInVehicle.h"
 #include "Software/Code/scenes/story_characters/SceneDropOffCar.h"
+#include "Software/Code/scenes/story_characters/SceneExitGuard.h"
 #include "Software/Code/scenes/story_characters/SceneExtras.h"
 #include "Software/Code/scenes/story_characters/SceneFacingTalker.h"
+#include "Software/Code/scenes/story_characters/SceneGunmen.h"
 #include "Software/Code/scenes/story_characters/SceneOpeningDirector.h"
 #include "Software/Code/scenes/story_characters/ScenePickupCars.h"
+#include "Software/Code/scenes/story_characters/SceneSentryShooter.h"
 #include "Software/Code/scenes/story_characters/SceneShooter.h"
 #include "Software/Code/scenes/story_characters/SceneWalkerStandIns.h"
 #include "Software/Code/scenes/story_characters/SceneWalkerVictim.h"
+#include "Software/Code/scenes/story_characters/SceneWalkers.h"
 #include "Software/Code/scenes/story_characters/SceneWeaponTaker.h"
 #include "Software/Code/scenes/story_characters/SceneZoneTalker.h"
+#include "Software/Code/scenes/story_characters/ShootingSceneCharacters.h"
+#include "Software/Code/scenes/story_characters/SlowDrifters.h"
 #include "Software/Code/scenes/story_characters/SpeakerCameraHost.h"
 #include "Software/Code/scenes/story_characters/SpotDialogueCharacter.h"
 #include "Software/Code/scenes/story_characters/VariantArrivalCar.h"
@@ -51,13 +60,26 @@ namespace {
 using enum catalogue::ObjectId;
 
 constexpr EventEntry kEvents[] = {
+    {objCompanionGunner, gml::kEventCreate, 0, objCompanionGunner_Create},
+    {objCompanionGunner, gml::kEventStep, gml::kStepNormal, objCompanionGunner_Step},
+    {objCompanionGunner, gml::kEventDraw, 0, objCompanionGunner_Draw},
     {objCompanionGunner, gml::kEventMouse, gml::kMouseHeldAnywhere + gml::script::kMbRight,
      objCompanionGunner_GlobalRightHeld},
-    // The scene walkers' and legged figures' shared handlers, in their least
-    // forms, for the walkers and figures of the decor.
+    // The legged figures' shared create, in its least form.
     {objShadowedSceneFigure, gml::kEventCreate, 0, scene_figure_legs_create},
     {objSceneWalkerVictim, gml::kEventCreate, 0, scene_figure_legs_create},
-    {objSceneWalkerStaying, gml::kEventCreate, 0, path_walker_create},
+    // The scene walkers (the staying walker's step and the alternate
+    // walker's draw are the doors and props' own) and the driven figure.
+    {objSceneWalkerAnimated, gml::kEventCreate, 0, animated_path_walker_create},
+    {objSceneWalkerAnimated, gml::kEventStep, gml::kStepNormal, vanishing_path_walker_step},
+    {objSceneWalkerAnimated, gml::kEventDraw, 0, plain_walker_draw},
+    {objSceneWalkerAnimated, gml::kEventDestroy, 0, path_walker_free_path},
+    {objSceneWalkerAnimated, gml::kEventOther, gml::kOtherRoomEnd, path_walker_room_end},
+    {objSceneWalker, gml::kEventCreate, 0, path_walker_create},
+    {objSceneWalker, gml::kEventStep, gml::kStepNormal, vanishing_path_walker_step},
+    {objSceneWalker, gml::kEventDraw, 0, plain_walker_draw},
+    {objSceneWalker, gml::kEventDestroy, 0, path_walker_free_path},
+    {objSceneWalker, gml::kEventOther, gml::kOtherRoomEnd, path_walker_room_end},
     {objSceneWalkerAlt, gml::kEventCreate, 0, path_walker_create},
     {objSceneWalkerAlt, gml::kEventStep, gml::kStepNormal, vanishing_path_walker_step},
     // The arrival cars beside the character select, their twin, and the
@@ -92,6 +114,53 @@ constexpr EventEntry kEvents[] = {
     {objScenePickupCar, gml::kEventStep, gml::kStepNormal, objScenePickupCar_Step},
     {objScenePickupCar, gml::kEventDraw, 0, scene_pickup_car_draw},
     {objScenePickupCar, gml::kEventOther, gml::kOtherRoomEnd, objScenePickupCar_RoomEnd},
+    {objSceneWalkerAlt, gml::kEventDestroy, 0, path_walker_free_path},
+    {objSceneWalkerAlt, gml::kEventOther, gml::kOtherRoomEnd, path_walker_room_end},
+    {objSceneWalkerStaying, gml::kEventCreate, 0, path_walker_create},
+    {objSceneWalkerStaying, gml::kEventDestroy, 0, path_walker_free_path},
+    {objSceneWalkerStaying, gml::kEventOther, gml::kOtherRoomEnd, path_walker_room_end},
+    // The gunmen and their leader (its create and room end are shared).
+    {objSceneGunman, gml::kEventCreate, 0, objSceneGunman_Create},
+    {objSceneGunman, gml::kEventStep, gml::kStepNormal, objSceneGunman_Step},
+    {objSceneGunman, gml::kEventOther, gml::kOtherRoomStart, objSceneGunman_RoomStart},
+    {objSceneGunmanLeader, gml::kEventStep, gml::kStepNormal, objSceneGunmanLeader_Step},
+    {objSceneGunmanLeader, gml::kEventOther, gml::kOtherRoomStart, objSceneGunmanLeader_RoomStart},
+    {objSceneSentryShooter, gml::kEventCreate, 0, objSceneSentryShooter_Create},
+    {objSceneSentryShooter, gml::kEventStep, gml::kStepNormal, objSceneSentryShooter_Step},
+    {objSceneSentryShooter, gml::kEventOther, gml::kOtherRoomStart, objSceneSentryShooter_RoomStart},
+    {objSceneAllyGunner, gml::kEventCreate, 0, objSceneAllyGunner_Create},
+    {objSceneAllyGunner, gml::kEventStep, gml::kStepNormal, objSceneAllyGunner_Step},
+    {objSceneAllyGunner, gml::kEventDraw, 0, objSceneAllyGunner_Draw},
+    {objSlowDrifterA, gml::kEventCreate, 0, slow_drifter_create},
+    {objSlowDrifterA, gml::kEventStep, gml::kStepNormal, slow_drifter_step},
+    {objSlowDrifterA, gml::kEventDraw, 0, slow_drifter_draw},
+    {objSlowDrifterB, gml::kEventCreate, 0, slow_drifter_create},
+    {objSlowDrifterB, gml::kEventStep, gml::kStepNormal, slow_drifter_step},
+    {objSlowDrifterB, gml::kEventDraw, 0, slow_drifter_draw},
+    {objSceneExitGuard, gml::kEventCreate, 0, objSceneExitGuard_Create},
+    {objSceneExitGuard, gml::kEventStep, gml::kStepNormal, objSceneExitGuard_Step},
+    {objSceneExitGuard, gml::kEventOther, gml::kOtherRoomStart, objSceneExitGuard_RoomStart},
+    {objShootingSceneDirector, gml::kEventCreate, 0, objShootingSceneDirector_Create},
+    {objShootingSceneDirector, gml::kEventStep, gml::kStepNormal, objShootingSceneDirector_Step},
+    {objSceneBystanderTalker, gml::kEventCreate, 0, objSceneBystanderTalker_Create},
+    {objSceneBystanderTalker, gml::kEventStep, gml::kStepNormal, objSceneBystanderTalker_Step},
+    {objSceneCorpseTalker, gml::kEventCreate, 0, objSceneCorpseTalker_Create},
+    {objSceneCorpseTalker, gml::kEventStep, gml::kStepNormal, objSceneCorpseTalker_Step},
+    {objSceneRouteWalker, gml::kEventCreate, 0, objSceneRouteWalker_Create},
+    {objSceneRouteWalker, gml::kEventStep, gml::kStepNormal, objSceneRouteWalker_Step},
+    {objSceneRouteWalker, gml::kEventOther, gml::kOtherAnimationEnd, objSceneRouteWalker_AnimationEnd},
+    {objSceneRouteWalker, gml::kEventDraw, 0, objSceneRouteWalker_Draw},
+    {objSceneOverlayProp, gml::kEventCreate, 0, objSceneOverlayProp_Create},
+    {objSceneOverlayProp, gml::kEventDraw, 0, objSceneOverlayProp_Draw},
+    {objSceneRestingPlayer, gml::kEventCreate, 0, objSceneRestingPlayer_Create},
+    {objSceneRestingPlayer, gml::kEventStep, gml::kStepNormal, objSceneRestingPlayer_Step},
+    {objScenePacingShooter, gml::kEventCreate, 0, objScenePacingShooter_Create},
+    {objScenePacingShooter, gml::kEventStep, gml::kStepNormal, objScenePacingShooter_Step},
+    {objScenePacingShooter, gml::kEventDraw, 0, legs_under_body_draw},
+    {objSceneApproachTalker, gml::kEventStep, gml::kStepNormal, objSceneApproachTalker_Step},
+    {objSceneApproachTalker, gml::kEventDraw, 0, legs_under_body_draw},
+    {objSceneDrivenFigure, gml::kEventDraw, 0, plain_walker_draw},
+    {objSceneDrivenFigure, gml::kEventCollision, objEnemyBullet, objSceneDrivenFigure_CollisionEnemyBullet},
     // The walk-out scene's character, in its least form: it hands the scene
     // on to the walk-out player.
     {objSceneCallerLead, gml::kEventCreate, 0, objWalkOutSceneCharacter_Create},

@@ -95,8 +95,9 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // sparking devices, the barriers and the liquid container); and the
     // companion twins (1639, 1640), which push each other apart; and the
     // armed set piece's host and targets (1914 to 1916), which player
-    // bullets hit.
-    EXPECT_EQ(manager.ReadCollisionEvents(eventsIn, 2334), 239);
+    // bullets hit; and the driven scene figure (1699), which enemy bullets
+    // knock down.
+    EXPECT_EQ(manager.ReadCollisionEvents(eventsIn, 2334), 240);
     ASSERT_NE(manager.EventList(25), nullptr);
     EXPECT_EQ(manager.EventList(25)->objects, (std::vector<int32_t>{36, 997}));
     ASSERT_NE(manager.EventList(35), nullptr);
@@ -253,8 +254,11 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // reach cabinet; and the 18 of the scene actors (the set piece's host,
     // corpses, layers and loose prop, a plain target, the skylight, the
     // upward barrier, the sided swinging prop's two sprites and the common
-    // kind's six bodies).
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 1245);
+    // kind's six bodies); and the 15 of the armed scene characters (the
+    // gunmen's leader at rest and opening, the companion gunner's guns, its
+    // empty hands, reaction and bodies, the sentry and the knocked-down
+    // figure).
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 1260);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);
