@@ -178,23 +178,17 @@ void arrive(gml::GMLInstance* self)
 
 void walk_out(gml::GMLInstance* self)
 {
-    const double left = get(self, VariableId::wait_steps);
-    if (left > 0) {
-        set(self, VariableId::wait_steps, left - 1);
-        car_walk_step(self, instance_of(get(self, VariableId::linked_instance)), kSideTurn, true);
+    if (car_walk_out_step(self, kSideTurn)) {
+        // The companion joins for the walk-out's last steps.
         gml::GMLInstance* partner = companion_of(self);
-        if (partner != nullptr && left - 1 < kCompanionJoins) {
+        if (partner != nullptr && get(self, VariableId::wait_steps) < kCompanionJoins) {
             set(partner, VariableId::aim_direction, get(self, Builtin::image_angle) + kSideTurn);
             set(partner, VariableId::wait_steps, kCompanionWait);
             car_walk_step(self, partner, kSideTurn, false);
         }
         return;
     }
-    if (get(self, VariableId::arrival_state) != 1) return;
-    if (gml::GMLInstance* spawned = instance_of(get(self, VariableId::linked_instance)))
-        set(spawned, VariableId::control_enabled, 1);
-    set(self, VariableId::arrival_state, 2);
-    set(self, VariableId::trigger_mode, 2);
+    if (car_hand_over_controls(self)) set(self, VariableId::trigger_mode, 2);
 }
 
 // While character 1051 plays its opening animation, its companion walks on

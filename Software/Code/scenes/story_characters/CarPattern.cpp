@@ -87,6 +87,24 @@ void car_walk_step(gml::GMLInstance* self, gml::GMLInstance* character, double t
     set(character, Builtin::image_index, get(character, Builtin::image_index) + kWalkFrame);
 }
 
+bool car_walk_out_step(gml::GMLInstance* self, double turn)
+{
+    const double left = get(self, VariableId::wait_steps);
+    if (!(left > 0)) return false;
+    set(self, VariableId::wait_steps, left - 1);
+    car_walk_step(self, instance_of(get(self, VariableId::linked_instance)), turn, true);
+    return true;
+}
+
+bool car_hand_over_controls(gml::GMLInstance* self)
+{
+    if (get(self, VariableId::arrival_state) != 1) return false;
+    if (gml::GMLInstance* character = instance_of(get(self, VariableId::linked_instance)))
+        set(character, VariableId::control_enabled, 1);
+    set(self, VariableId::arrival_state, 2);
+    return true;
+}
+
 double car_door_open(double door, double full, double step)
 {
     if (door >= full) return door;

@@ -35,6 +35,15 @@ double car_overlay(gml::GMLInstance* self, catalogue::ObjectId overlay, double s
 // left alone.
 void car_walk_step(gml::GMLInstance* self, gml::GMLInstance* character, double turn, bool faceIt);
 
+// The walk-out of the character the car made (its `linked_instance`): while
+// `wait_steps` are left, one of them and one walk step; true then, false
+// once none are left.
+bool car_walk_out_step(gml::GMLInstance* self, double turn);
+
+// The end of the walk-out, once, while `arrival_state` is 1: the character
+// takes the controls and `arrival_state` becomes 2. True in that step.
+bool car_hand_over_controls(gml::GMLInstance* self);
+
 // The door's opening from `door`: below `full` it rises by `step`, with
 // sound 94 on the step it leaves 0. The new opening.
 double car_door_open(double door, double full, double step);

@@ -61,16 +61,7 @@ void door_and_character(gml::GMLInstance* self)
 
 void walk_out(gml::GMLInstance* self)
 {
-    const double left = get(self, VariableId::wait_steps);
-    if (left > 0) {
-        set(self, VariableId::wait_steps, left - 1);
-        car_walk_step(self, instance_of(get(self, VariableId::linked_instance)), kSideTurn, true);
-        return;
-    }
-    if (get(self, VariableId::arrival_state) != 1) return;
-    if (gml::GMLInstance* character = instance_of(get(self, VariableId::linked_instance)))
-        set(character, VariableId::control_enabled, 1);
-    set(self, VariableId::arrival_state, 2);
+    if (car_walk_out_step(self, kSideTurn) || !car_hand_over_controls(self)) return;
     qwv2::props::set_depth(self, 1);
     Value ignored;
     tempsave_write(ignored.out(), self, self);
