@@ -149,6 +149,9 @@ protected:
                 continue;
             }
             if (Current() != kPauseRoom) player.Step();
+            // The enemies left on the floor the player is on, up to the
+            // tick that leaves it for the results.
+            if (!floors_.empty() && Current() == floors_.back()) enemiesAtTheExit_ = EnemiesNow();
             Tick();
             NoteTheFloor();
             // The level-clear banner stops the level's clock; the walk to
@@ -231,6 +234,7 @@ protected:
     // The floors the level went through, in order, and their enemies.
     std::vector<int32_t> floors_;
     int levelEnemies_ = 0;
+    int enemiesAtTheExit_ = -1;
     int levelToughs_ = 0;
 };
 
@@ -255,7 +259,7 @@ TEST_P(FirstActPlayThroughSeeds, TheScriptedPlayerClearsTheLevelAndTheResultsKee
     RecordProperty("ticks", ticks);
     ASSERT_EQ(Current(), kResultsRoom) << "the level ended after " << ticks << " ticks, enemies left " << EnemiesNow()
                                        << ", floors " << floors_.size();
-    EXPECT_EQ(EnemiesNow(), 0);
+    EXPECT_EQ(enemiesAtTheExit_, 0) << "every enemy dead when the last floor was left";
     // Down the stair floor by floor: the cabins, the engine deck, then the
     // results.
     EXPECT_EQ(floors_, (std::vector<int32_t>{kFirstLevelRoom, kFirstLevelRoom + 1}));
