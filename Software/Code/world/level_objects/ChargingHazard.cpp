@@ -5,8 +5,8 @@
 #include "Software/Code/base/InstanceEffects.h"
 #include "Software/Code/kit/angles/AngleTurn.h"
 #include "Software/Code/kit/characters/PlayerReplacement.h"
+#include "Software/Code/kit/characters/SceneConversation.h"
 #include "Software/Code/kit/gore/HitParticles.h"
-#include "Software/Code/world/level_objects/SceneCalls.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
@@ -18,7 +18,7 @@
 
 using namespace gml::script;
 using namespace qwv2::catalogue;
-using qwv2::level_objects::follow_point;
+using qwv2::characters::pull_camera;
 
 namespace {
 
@@ -119,7 +119,7 @@ void hazard_herald_step(GMLInstance* self, GMLInstance*)
         set(self, VariableId::scene_state, 1.0);
     }
     if (get(self, VariableId::scene_state) == 1) {
-        follow_point(self, 248, y);
+        pull_camera(self, 248, y);
         with_object(ObjectId::objPlayerParent, [](GMLInstance* member) {
             set(member, VariableId::dir, angle_turn_towards(get(member, VariableId::dir), 180, 10));
         });
@@ -129,7 +129,7 @@ void hazard_herald_step(GMLInstance* self, GMLInstance*)
         else set(self, VariableId::scene_state, 2.0);
     }
     if (get(self, VariableId::scene_state) == 2) {
-        follow_point(self, 258, y);
+        pull_camera(self, 258, y);
         const double frame = get(self, Builtin::image_index);
         if (frame < kLastFrame) set(self, Builtin::image_index, frame + 0.2);
         else set(self, VariableId::scene_state, 3.0);
@@ -144,7 +144,7 @@ void hazard_herald_step(GMLInstance* self, GMLInstance*)
         }
     }
     if (get(self, VariableId::scene_state) == 3) {
-        follow_point(self, 248, y);
+        pull_camera(self, 248, y);
         const double scale = get(self, Builtin::image_xscale);
         if (scale < kFullScale) {
             set(self, Builtin::image_xscale, scale + 0.025);

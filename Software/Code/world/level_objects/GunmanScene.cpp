@@ -2,6 +2,7 @@
 
 #include "Software/Code/base/InstanceEffects.h"
 #include "Software/Code/kit/angles/AngleTurn.h"
+#include "Software/Code/kit/characters/SceneConversation.h"
 #include "Software/Code/state/ProgressServices.h"
 #include "Software/Code/state/music/HudMusic.h"
 #include "Software/Code/world/level_objects/SceneCalls.h"
@@ -16,8 +17,8 @@
 
 using namespace gml::script;
 using namespace qwv2::catalogue;
-using qwv2::level_objects::dialogue_running;
-using qwv2::level_objects::follow_point;
+using qwv2::characters::dialogue_running;
+using qwv2::characters::pull_camera;
 using qwv2::level_objects::start_part;
 
 namespace {
@@ -55,8 +56,8 @@ void camera_on_speaker(GMLInstance* self, const Cast& c)
     if (c.game == nullptr) return;
     const double speaker = get(c.game, VariableId::second_sprite);
     if (speaker == ToIndex(SpriteId::sprite_1881) && c.companion != nullptr)
-        follow_point(self, x_of(c.companion), y_of(c.companion));
-    if (speaker == ToIndex(SpriteId::sprite_452)) follow_point(self, x_of(c.player), y_of(c.player));
+        pull_camera(self, x_of(c.companion), y_of(c.companion));
+    if (speaker == ToIndex(SpriteId::sprite_452)) pull_camera(self, x_of(c.player), y_of(c.player));
 }
 
 GMLInstance* fire(GMLInstance* self, GMLInstance* gunman)
@@ -126,7 +127,7 @@ void walk_in(GMLInstance* self, const Cast& c)
         add(c.player, Builtin::image_index, 0.15);
     }
     if (walk(c.companion, 240, false)) add(c.companion, Builtin::image_index, 0.15);
-    follow_point(self, x_of(c.player), (y_of(c.player) + y_of(c.companion)) * 0.5);
+    pull_camera(self, x_of(c.player), (y_of(c.player) + y_of(c.companion)) * 0.5);
     if (x_of(c.player) >= kMarkX && x_of(c.companion) >= kMarkX) {
         set(c.companion, Builtin::sprite_index, ToIndex(SpriteId::sprite_2887));
         set(c.companion, Builtin::image_index, 0.0);
@@ -146,7 +147,7 @@ void gunman_comes_in(GMLInstance* self, Cast& c)
     if (c.gunman == nullptr) return;
     set(c.player, VariableId::dir, angle_turn_towards(get(c.player, VariableId::dir), 180, 5));
     set(c.companion, Builtin::image_angle, angle_turn_towards(get(c.companion, Builtin::image_angle), 180, 5));
-    follow_point(self, x_of(c.gunman) + 96, y_of(c.gunman));
+    pull_camera(self, x_of(c.gunman) + 96, y_of(c.gunman));
     if (x_of(c.gunman) < x_of(c.door) + 32) {
         add(c.gunman, Builtin::x, 1);
         add(c.gunman, Builtin::image_index, 0.1);
@@ -166,7 +167,7 @@ void gunman_comes_in(GMLInstance* self, Cast& c)
 
 void face_the_player(GMLInstance* self, const Cast& c)
 {
-    follow_point(self, x_of(c.gunman) + 96, y_of(c.gunman));
+    pull_camera(self, x_of(c.gunman) + 96, y_of(c.gunman));
     if (frames_left(c.gunman)) {
         add(c.gunman, Builtin::image_index, 0.15);
         return;
@@ -190,7 +191,7 @@ void drop_gun(GMLInstance* self, const Cast& c)
         add(c.gunman, Builtin::image_index, 0.25);
         return;
     }
-    follow_point(self, x_of(c.player), y_of(c.player));
+    pull_camera(self, x_of(c.player), y_of(c.player));
     const double timer = get(self, VariableId::timer);
     if (timer > 0) {
         set(self, VariableId::timer, timer - 1);
@@ -300,7 +301,7 @@ void gunman_scene_step(GMLInstance* self, GMLInstance*)
             const double toward =
                 gml::point_direction(x_of(c.player), y_of(c.player), x_of(c.companion), y_of(c.companion));
             set(c.player, VariableId::dir, angle_turn_towards(get(c.player, VariableId::dir), toward, 5));
-            follow_point(self, x_of(c.player), y_of(c.player));
+            pull_camera(self, x_of(c.player), y_of(c.player));
             const double timer = get(self, VariableId::timer);
             if (timer > 0) {
                 set(self, VariableId::timer, timer - 1);

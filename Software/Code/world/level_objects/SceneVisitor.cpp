@@ -1,6 +1,7 @@
 #include "Software/Code/world/level_objects/SceneVisitor.h"
 
 #include "Software/Code/base/InstanceEffects.h"
+#include "Software/Code/kit/characters/SceneConversation.h"
 #include "Software/Code/world/level_objects/SceneCalls.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
@@ -42,7 +43,7 @@ void scene_visitor_step(GMLInstance* self, GMLInstance*)
         qwv2::level_objects::start_part(self, 1);
         return;
     }
-    if (qwv2::level_objects::dialogue_running()) return;
+    if (qwv2::characters::dialogue_running()) return;
     if (GMLInstance* player = first_instance(ObjectId::objScenePlayer)) qwv2::props::set_persistent(player, 0);
     if (global_number(GlobalSlot::startup_choice) == 1) {
         Value ignored;

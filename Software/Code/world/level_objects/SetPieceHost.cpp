@@ -1,6 +1,7 @@
 #include "Software/Code/world/level_objects/SetPieceHost.h"
 
 #include "Software/Code/characters/enemy_scripts/GridPathMoves.h"
+#include "Software/Code/kit/characters/SceneConversation.h"
 #include "Software/Code/kit/paths/GridPaths.h"
 #include "Software/Code/state/music/MusicNatives.h"
 #include "Software/Code/state/tables/WeaponDropTable.h"
@@ -14,8 +15,8 @@
 
 using namespace gml::script;
 using namespace qwv2::catalogue;
-using qwv2::level_objects::dialogue_running;
-using qwv2::level_objects::follow_point;
+using qwv2::characters::dialogue_running;
+using qwv2::characters::pull_camera;
 using qwv2::level_objects::start_part;
 
 namespace {
@@ -64,8 +65,8 @@ void show_group(GMLInstance* self, double midY, Stage next)
 {
     GMLInstance* target = instance_of(global_number(GlobalSlot::camera_target));
     if (global_number(GlobalSlot::camera_target) >= 0 && target != nullptr)
-        follow_point(self, get(target, Builtin::x), get(target, Builtin::y));
-    else follow_point(self, kSpotX, midY);
+        pull_camera(self, get(target, Builtin::x), get(target, Builtin::y));
+    else pull_camera(self, kSpotX, midY);
     const double timer = get(self, VariableId::timer);
     if (timer > 0) set(self, VariableId::timer, timer - 1);
     else set_stage(self, next);
@@ -92,7 +93,7 @@ void walk_player_in(GMLInstance* self, GMLInstance* player)
     if (py > kSpotY) set(player, Builtin::y, py -= 2);
     set(player, Builtin::image_index, get(player, Builtin::image_index) + 0.15);
     set(player, VariableId::legs_index, get(player, VariableId::legs_index) + 0.25);
-    follow_point(self, px, py);
+    pull_camera(self, px, py);
     if (px >= kSpotX - 1 && px <= kSpotX + 1 && py <= kSpotY) set_stage(self, kFirstTalk);
 }
 
@@ -128,7 +129,7 @@ void set_piece_host_step(GMLInstance* self, GMLInstance*)
     }
     if (at(self, kWalkingIn)) walk_player_in(self, player);
     if (at(self, kFirstTalk)) {
-        follow_point(self, kSpotX, midY);
+        pull_camera(self, kSpotX, midY);
         if (talk_until(self, kFirstTalkParts)) {
             set_stage(self, kLeftShown);
             bring_in_group(true);
@@ -136,7 +137,7 @@ void set_piece_host_step(GMLInstance* self, GMLInstance*)
     }
     if (at(self, kLeftShown)) show_group(self, midY, kSecondTalk);
     if (at(self, kSecondTalk)) {
-        follow_point(self, kSpotX, midY);
+        pull_camera(self, kSpotX, midY);
         if (talk_until(self, kSecondTalkParts)) {
             set_stage(self, kRightShown);
             set(self, VariableId::timer, kShowSteps);
@@ -145,14 +146,14 @@ void set_piece_host_step(GMLInstance* self, GMLInstance*)
     }
     if (at(self, kRightShown)) show_group(self, midY, kLastLine);
     if (at(self, kLastLine)) {
-        follow_point(self, kSpotX, midY);
+        pull_camera(self, kSpotX, midY);
         if (!dialogue_running()) {
             start_part(self, kLastPart);
             set_stage(self, kAwaitingFire);
         }
     }
     if (at(self, kAwaitingFire)) {
-        follow_point(self, kSpotX, midY);
+        pull_camera(self, kSpotX, midY);
         if (!dialogue_running()) {
             with_object(ObjectId::objArmedNpcWithAmmo,
                         [](GMLInstance* npc) { set(npc, VariableId::trigger_mode, 1.0); });
