@@ -76,16 +76,28 @@ void path_walker_room_end(GMLInstance* self, GMLInstance* other)
     path_walker_free_path(self, other);
 }
 
+WalkerDraws plain_walker_draws(const GMLInstance* self)
+{
+    WalkerDraws draws;
+    draws.body = qwv2::props::self_sprite_draw(self);
+    if (draws.body.sprite == kWalkingBody) {
+        draws.legsDrawn = true;
+        draws.legs = draws.body;
+        draws.legs.sprite = kWalkingLegs;
+        draws.legs.frame = draws.body.frame * 2;
+    }
+    draws.shadow = qwv2::props::in_shadow(draws.body);
+    draws.shadow.x += 1;
+    draws.shadow.y += 1;
+    return draws;
+}
+
 void plain_walker_draw(GMLInstance* self, GMLInstance*)
 {
-    qwv2::props::SpriteDraw body = qwv2::props::self_sprite_draw(self);
-    if (body.sprite == kWalkingBody) {
-        qwv2::props::SpriteDraw legs = body;
-        legs.sprite = kWalkingLegs;
-        legs.frame = body.frame * 2;
-        qwv2::props::draw_sprite_with(legs);
-    }
-    qwv2::props::draw_sprite_with_shadow(body);
+    const WalkerDraws draws = plain_walker_draws(self);
+    if (draws.legsDrawn) qwv2::props::draw_sprite_with(draws.legs);
+    qwv2::props::draw_sprite_with(draws.shadow);
+    qwv2::props::draw_sprite_with(draws.body);
 }
 
 void objSceneDrivenFigure_CollisionEnemyBullet(GMLInstance* self, GMLInstance* bullet)

@@ -9,6 +9,8 @@
 // the shot, bursts hit particles, takes the bullet and flings a piece.
 #pragma once
 
+#include "Software/Code/base/InstanceEffects.h"
+
 namespace gml {
 class GMLInstance;
 }  // namespace gml
@@ -18,7 +20,14 @@ void animated_path_walker_create(gml::GMLInstance* self, gml::GMLInstance* other
 void vanishing_path_walker_step(gml::GMLInstance* self, gml::GMLInstance* other);
 void path_walker_free_path(gml::GMLInstance* self, gml::GMLInstance* other);
 void path_walker_room_end(gml::GMLInstance* self, gml::GMLInstance* other);
-// Legs sprite 424 at twice the body's frame under walking sprite 468, then
-// the shadow and the body (walkers 1689, 1690 and the driven figure).
+// What a walker of walking sprite 468 draws, in order: legs sprite 424 at
+// twice the body's frame while it shows that sprite, then the body's shadow
+// one pixel down and right and the body.
+struct WalkerDraws {
+    bool legsDrawn = false;
+    qwv2::props::SpriteDraw legs{}, shadow{}, body{};
+};
+WalkerDraws plain_walker_draws(const gml::GMLInstance* self);
+// Those draws (walkers 1689, 1690 and the driven figure).
 void plain_walker_draw(gml::GMLInstance* self, gml::GMLInstance* other);
 void objSceneDrivenFigure_CollisionEnemyBullet(gml::GMLInstance* self, gml::GMLInstance* other);

@@ -27,6 +27,7 @@
 #include "Software/Code/scenes/story_characters/RiseSceneDirector.h"
 #include "Software/Code/scenes/story_characters/RouteWalkerScene.h"
 #include "Software/Code/scenes/story_characters/SceneAllyGunner.h"
+#include "Software/Code/scenes/story_characters/SceneCallerLead.h"
 #include "Software/Code/scenes/story_characters/SceneCueDirector.h"
 #include "Software/Code/scenes/story_characters/SceneDriveInVehicle.h"
 #include "Software/Code/scenes/story_characters/SceneDropOffCar.h"
@@ -49,7 +50,6 @@
 #include "Software/Code/scenes/story_characters/SpotDialogueCharacter.h"
 #include "Software/Code/scenes/story_characters/VariantArrivalCar.h"
 #include "Software/Code/scenes/story_characters/WakeUpSceneDirector.h"
-#include "Software/Code/scenes/story_characters/WalkOutSceneCharacter.h"
 #include "Software/Code/scenes/story_characters/WalkUpSceneDirector.h"
 #include "runekiln/lib/script/ScriptKeys.h"
 
@@ -161,10 +161,11 @@ constexpr EventEntry kEvents[] = {
     {objSceneApproachTalker, gml::kEventDraw, 0, legs_under_body_draw},
     {objSceneDrivenFigure, gml::kEventDraw, 0, plain_walker_draw},
     {objSceneDrivenFigure, gml::kEventCollision, objEnemyBullet, objSceneDrivenFigure_CollisionEnemyBullet},
-    // The walk-out scene's character, in its least form: it hands the scene
-    // on to the walk-out player.
-    {objSceneCallerLead, gml::kEventCreate, 0, objWalkOutSceneCharacter_Create},
-    {objSceneCallerLead, gml::kEventStep, gml::kStepNormal, objWalkOutSceneCharacter_Step},
+    // The walk-out scene's caller: it works the prop, talks and hands the
+    // scene on to the walk-out player.
+    {objSceneCallerLead, gml::kEventCreate, 0, objSceneCallerLead_Create},
+    {objSceneCallerLead, gml::kEventStep, gml::kStepNormal, objSceneCallerLead_Step},
+    {objSceneCallerLead, gml::kEventDraw, 0, objSceneCallerLead_Draw},
     // The character who waits for the car, and the car that drops a
     // scene's character off.
     {objCarWaitingCharacter, gml::kEventCreate, 0, objCarWaitingCharacter_Create},
