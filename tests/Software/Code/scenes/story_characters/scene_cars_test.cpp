@@ -4,10 +4,15 @@
 // arrival car from y -220 at 4 pixels a step stopping on its rounded row
 // (a car not facing 270 doing nothing), its character's walk out and its
 // drive off; the pickup car taking the player in and darkening the screen;
+// both scene cars' sounds (coming, door, drive off) each once on its step,
+// and the pickup car's room end stopping the drive off only on the level's
+// way to the title card;
 // the drive-in vehicle braking in the room's right half and walking its
 // character clear; the drop-off car's talk, character and departure; and
 // the character who waits for the car.
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "Software/Code/kit/HeardSounds.h"
 #include "Software/Code/scenes/story_scenes/ExitWorld.h"
@@ -29,6 +34,9 @@ constexpr qwv2::SubsystemTablesFunction kCarSubsystems[] = {&qwv2::story_charact
 constexpr int32_t kEngineSound = ToIndex(SoundId::sndSceneCue);
 constexpr int32_t kShutSound = ToIndex(SoundId::sound_93);
 constexpr int32_t kOpenSound = ToIndex(SoundId::sound_94);
+constexpr int32_t kComingSound = ToIndex(SoundId::sound_154);
+constexpr int32_t kDriveOffSound = ToIndex(SoundId::sound_155);
+constexpr int32_t kSceneDoorSound = ToIndex(SoundId::sound_156);
 constexpr double kCarX = 300, kCarY = 200;
 
 class SceneCars : public ExitWorld {
@@ -38,7 +46,11 @@ protected:
     {
         ExitWorld::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_NO_FATAL_FAILURE(sounds_.Load({kEngineSound, kShutSound, kOpenSound}));
+        // The controller's sounds and the cars' in one audio manager.
+        ExitWorld::sounds_.Unload();
+        ASSERT_NO_FATAL_FAILURE(
+            sounds_.Load({kEngineSound, kShutSound, kOpenSound, ToIndex(SoundId::sound_107),
+                          ToIndex(SoundId::sound_115), kComingSound, kDriveOffSound, kSceneDoorSound}));
         script::set_global(GlobalSlot::level_exit_open, 0);
     }
     void TearDown() override
@@ -77,6 +89,23 @@ protected:
         return false;
     }
     static double Frame(gml::GMLInstance* i) { return script::get(i, Builtin::image_index); }
+    // Ticks until the car's scene_state is `state` (at most `limit`), the
+    // steps in which each sound was heard noted with the car's frame then.
+    struct HeardAt {
+        int32_t sound;
+        int step;
+        double frame;
+    };
+    std::vector<HeardAt> TicksToStateHearing(gml::GMLInstance* car, double state, int limit)
+    {
+        std::vector<HeardAt> heard;
+        for (int step = 1; step <= limit && script::get(car, VariableId::scene_state) != state; ++step) {
+            Tick();
+            for (int32_t sound : sounds_.TakeHeard()) heard.push_back({sound, step, Frame(car)});
+        }
+        return heard;
+    }
+    static void play_drive_off() { script::play_sound(kDriveOffSound); }
     static size_t Count(ObjectId object) { return Instances(object).size(); }
     static double Persistent(gml::GMLInstance* i) { return gml::value_number(i->Slot(gml::kVarPersistent)); }
 
@@ -214,6 +243,72 @@ TEST_F(SceneCars, TheSceneArrivalCarLetsItsCharacterOutAndDrivesOff)
     const double y = Y(car);
     for (int step = 1; step <= 10; ++step) Tick();
     EXPECT_GT(Y(car), y) << "gravity along its facing";
+}
+
+// The scene arrival car: sound 154 as it comes, 156 only in the step the
+// door leaves frame 0, 155 only in the step it closes and drives off.
+TEST_F(SceneCars, TheSceneArrivalCarSoundsItsComingItsDoorAndItsDriveOffOnce)
+{
+    Put(ObjectId::objScenePickupPoint, 200, 100);
+    gml::GMLInstance* car = Car(ObjectId::objSceneArrivalCar, 0, 0, 270);
+    EXPECT_EQ(sounds_.TakeHeard(), std::vector<int32_t>{kComingSound}) << "at its create";
+    const std::vector<HeardAt> opening = TicksToStateHearing(car, 3, 400);
+    ASSERT_EQ(Var(car, VariableId::scene_state), 3);
+    ASSERT_EQ(opening.size(), 1u);
+    EXPECT_EQ(opening[0].sound, kSceneDoorSound);
+    EXPECT_NEAR(opening[0].frame, 0.15, 1e-12) << "in the step the door left frame 0";
+    const std::vector<HeardAt> closing = TicksToStateHearing(car, 4, 200);
+    ASSERT_EQ(Var(car, VariableId::scene_state), 4);
+    ASSERT_EQ(closing.size(), 1u);
+    EXPECT_EQ(closing[0].sound, kDriveOffSound);
+    EXPECT_EQ(Frame(car), 0) << "in the step the door shut";
+    for (int step = 1; step <= 30; ++step) Tick();
+    EXPECT_TRUE(sounds_.TakeHeard().empty()) << "nothing more while it drives off";
+}
+
+// The pickup car: 154 at its create, 156 in the step its door starts to
+// open, 155 in the step it closes; its room end stops 155 only when the
+// room is left for the title card by the level's end, not from the pause.
+TEST_F(SceneCars, ThePickupCarSoundsOnItsStepsAndItsRoomEndStopsTheDriveOff)
+{
+    gml::GMLInstance* player = PutPlayer(ObjectId::objPlayerWithUseKey, 200, 300, 1);
+    gml::GMLInstance* car = Car(ObjectId::objScenePickupCar, 264, -180, 270);
+    script::set(car, Builtin::direction, 270);
+    script::set(car, Builtin::speed, 3);
+    EXPECT_EQ(sounds_.TakeHeard(), std::vector<int32_t>{kComingSound}) << "at its create";
+    const std::vector<HeardAt> opening = TicksToStateHearing(car, 2, 600);
+    ASSERT_EQ(Var(car, VariableId::scene_state), 2);
+    ASSERT_EQ(opening.size(), 1u);
+    EXPECT_EQ(opening[0].sound, kSceneDoorSound);
+    EXPECT_NEAR(opening[0].frame, 0.15, 1e-12) << "in the step the door left frame 0";
+    const std::vector<HeardAt> closing = TicksToStateHearing(car, 3, 200);
+    ASSERT_EQ(Var(car, VariableId::scene_state), 3);
+    ASSERT_EQ(closing.size(), 1u);
+    EXPECT_EQ(closing[0].sound, kDriveOffSound);
+    EXPECT_EQ(script::get(player, Builtin::visible), 0);
+
+    struct Case {
+        const char* name;
+        double sceneMode, transitionState, transitionRoom;
+        bool stopped;
+    };
+    const Case cases[] = {
+        {"the level's end to the title card", 0, 1, ToIndex(RoomId::rmSceneTitleCard), true},
+        {"left for the pause", 1, 1, ToIndex(RoomId::rmSceneTitleCard), false},
+        {"no closing fade", 0, 0, ToIndex(RoomId::rmSceneTitleCard), false},
+        {"another room", 0, 1, 74, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        play_drive_off();
+        script::set_global(GlobalSlot::scene_mode_flag, c.sceneMode);
+        Set(VariableId::transition_state, c.transitionState);
+        Set(VariableId::transition_room, c.transitionRoom);
+        Fire(car, gml::kEventOther, gml::kOtherRoomEnd);
+        EXPECT_EQ(shared_test::HeardSounds::Playing(kDriveOffSound), c.stopped ? 0 : 1);
+        sounds_.StopAll();
+    }
+    script::set_global(GlobalSlot::scene_mode_flag, 0);
 }
 
 TEST_F(SceneCars, ThePickupCarTakesThePlayerInAndDarkensTheScreen)
