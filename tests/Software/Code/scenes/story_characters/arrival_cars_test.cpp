@@ -176,6 +176,47 @@ TEST_F(ArrivalCars, ARestoredSavePlacesTheCharacterAt40AndItsCompanionAt50Beside
     }
 }
 
+// The whole way: the save written three steps after the car came while the
+// choice is open, the checkpoint loaded back, and its first step. Character
+// 1051 stands 40 pixels from the car's origin at 90 degrees from its angle,
+// its companion 50 pixels at 110 (lengthdir's sine table), at once and
+// with the door shut.
+TEST_F(ArrivalCars, ARestoredCheckpointBringsCharacter1051At40AndItsCompanionAt50)
+{
+    for (const double angle : {0.0, 270.0}) {
+        SCOPED_TRACE(angle);
+        WritePlayerFile(ToIndex(ObjectId::objPlayerWithPartner));
+        Create(ObjectId::objCharacterSelect, 0, 0);
+        Car(ObjectId::objArrivalCar, angle);
+        Steps(3);
+        ASSERT_TRUE(tempsave_exists());
+        ASSERT_NO_FATAL_FAILURE(Restart());
+        ASSERT_EQ(Instances(ObjectId::objArrivalCar).size(), 1u);
+        gml::GMLInstance* car = script::first_instance(ObjectId::objArrivalCar);
+        Steps(1);
+        const auto made = Instances(ObjectId::objPlayerWithPartner);
+        const auto companions = Instances(ObjectId::objCompanionGunner);
+        ASSERT_EQ(made.size(), 1u);
+        ASSERT_EQ(companions.size(), 1u);
+        const double mx = script::get(made[0], Builtin::x), my = script::get(made[0], Builtin::y);
+        const double cx = script::get(companions[0], Builtin::x), cy = script::get(companions[0], Builtin::y);
+        EXPECT_NEAR(gml::point_distance(kCarX, kCarY, mx, my), 40, 1e-4);
+        EXPECT_NEAR(mx, kCarX + gml::lengthdir_x(40, angle + 90), 1e-9);
+        EXPECT_NEAR(my, kCarY + gml::lengthdir_y(40, angle + 90), 1e-9);
+        EXPECT_NEAR(gml::point_distance(kCarX, kCarY, cx, cy), 50, 1e-4);
+        EXPECT_NEAR(cx, kCarX + gml::lengthdir_x(50, angle + 110), 1e-9);
+        EXPECT_NEAR(cy, kCarY + gml::lengthdir_y(50, angle + 110), 1e-9);
+        EXPECT_EQ(script::get(car, Builtin::image_index), 0) << "no door animation";
+        EXPECT_EQ(Of(car, VariableId::trigger_mode), 2);
+        EXPECT_EQ(Of(car, VariableId::arrival_state), 2);
+        EXPECT_FALSE(Live(ObjectId::objCharacterSelect));
+        EXPECT_EQ(Bodies(), 0u);
+        for (ObjectId o : {ObjectId::objArrivalCar, ObjectId::objPlayerWithPartner, ObjectId::objCompanionGunner})
+            DestroyAll(o);
+        gml::InstanceManager::Instance()->FlushDestroyQueue();
+    }
+}
+
 // At the exit: a near player opens the door (sound 94 on the step it leaves
 // 0 only); walking away shuts it (sound 93 on the step it reaches 0 only).
 TEST_F(ArrivalCars, TheDoorSoundsOnlyOnTheStepsItLeavesAndReachesShut)
