@@ -2,7 +2,7 @@ import os
 import unittest
 import xml.etree.ElementTree as ET
 
-from tools.content import fonts, pictures
+from tools.content import fonts, pictures, small_font
 
 # "A" 8 wide with ink in columns 2 to 4; "W" 16 wide with ink in columns 0
 # and 15; a blank space; a Cyrillic letter; and lines the reader skips.
@@ -92,6 +92,27 @@ class FontTest(unittest.TestCase):
         for scale in (0, 5, 1.5):
             with self.subTest(scale=scale), self.assertRaises(fonts.FontError):
                 fonts.build_font("fntBad", self.glyphs, fonts.ASCII, scale)
+
+    def test_the_small_font_is_drawn_here_in_short_lines_narrower_than_unifont(self):
+        # Every printable character drawn in the 5 x 7 cell (tails below
+        # the baseline, none taller than the cell), lines ten pixels high,
+        # and a help line that runs past the editor's panel in Unifont fits.
+        drawn = small_font.glyphs()
+        self.assertEqual(sorted(drawn), list(range(32, 127)))
+        for code, (width, rows) in drawn.items():
+            with self.subTest(char=chr(code)):
+                self.assertEqual(len(rows), small_font.CELL_HEIGHT)
+                self.assertTrue(all(0 <= row < 1 << width for row in rows))
+                self.assertEqual(rows[0], 0, "the row above the capitals is blank")
+                self.assertEqual(bool(any(rows[small_font.BASE:])), chr(code) in "gjpqy,;")
+        files = dict(fonts.build_entries({"fonts": [{"name": "fntS", "glyphs": "small"}]}, self.glyphs))
+        root, chars = chars_of(files["Fonts/fntS.fnt"])
+        self.assertEqual(root.find("common").get("lineHeight"), "10")
+        self.assertEqual(root.find("common").get("base"), "8")
+        line = "-Hold [SHIFT] and right click to toggle Vert/Horz"
+        self.assertLessEqual(sum(chars[ord(c)]["xadvance"] for c in line), 288, "the panel's width inside its margin")
+        with self.assertRaises(fonts.FontError):
+            fonts.build_entries({"fonts": [{"name": "fntS", "glyphs": "tiny"}]}, self.glyphs)
 
     @unittest.skipUnless(os.path.exists(fonts.UNIFONT), "GNU Unifont is installed by scripts/setup")
     def test_unifont_covers_every_printable_ascii_character(self):

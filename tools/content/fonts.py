@@ -21,13 +21,17 @@ Written entries: "Fonts/<name>.fnt" (BMFont XML: a "font" root with
 "Fonts/<name>_0.png" (white glyphs on transparent black), and for
 international fonts "Fonts/<name>_INT.fnt" with "Fonts/<name>_INT_0.png".
 
+"glyphs": "small" draws the font from small_font.py (a 5 x 7 cell, lines
+CELL_HEIGHT of that module high) instead of Unifont, for texts that must
+fit a narrow panel.
+
 "segments": true draws the digits and the colon as a seven-segment display
 (a panel's readout): each digit lights its segments of an 8 x 16 cell,
 two pixels thick, and the colon is two square dots.
 """
 import functools
 
-from tools.content import atlases, pictures
+from tools.content import atlases, pictures, small_font
 
 UNIFONT = "/usr/share/unifont/unifont.hex"
 ASCII = [(32, 126)]
@@ -109,7 +113,7 @@ def codes(ranges):
     return [c for first, last in ranges for c in range(first, last + 1)]
 
 
-def trimmed(width, rows, scale):
+def trimmed(width, rows, scale, cell_height=CELL_HEIGHT):
     """(ink left, ink width, RGBA frame) of a glyph at the scale; a glyph
     without ink has width 0."""
     columns = [x for x in range(width) if any(row >> (width - 1 - x) & 1 for row in rows)]
@@ -117,18 +121,19 @@ def trimmed(width, rows, scale):
         return 0, 0, None
     left, right = columns[0], columns[-1]
     w = (right - left + 1) * scale
-    h = CELL_HEIGHT * scale
+    h = cell_height * scale
     pixels = bytearray()
-    for row in rows[:CELL_HEIGHT]:
+    for row in rows[:cell_height]:
         line = b"".join((b"\xff\xff\xff\xff" if row >> (width - 1 - x) & 1 else b"\0\0\0\0") * scale
                         for x in range(left, right + 1))
         pixels += line * scale
     return left, w, (w, h, bytes(pixels))
 
 
-def build_font(name, glyphs, ranges, scale=1, kerning=()):
+def build_font(name, glyphs, ranges, scale=1, kerning=(), cell_height=CELL_HEIGHT, base=14):
     """(fnt XML bytes, page PNG bytes) for the codes of the ranges that
-    unifont has."""
+    the glyphs (unifont's by default, cells of cell_height rows with the
+    baseline at row base) have."""
     if scale not in (1, 2, 3, 4):
         raise FontError("%s: scale %r is not 1 to 4" % (name, scale))
     chars = []
@@ -137,7 +142,7 @@ def build_font(name, glyphs, ranges, scale=1, kerning=()):
         if code not in glyphs:
             continue
         width, rows = glyphs[code]
-        left, w, frame = trimmed(width, rows, scale)
+        left, w, frame = trimmed(width, rows, scale, cell_height)
         if frame is None:
             # A blank glyph (the space): no picture, half a cell of advance.
             chars.append((code, None, 0, width * scale // 2))
@@ -155,12 +160,12 @@ def build_font(name, glyphs, ranges, scale=1, kerning=()):
         for row in range(h):
             start = ((y + row) * side + x) * 4
             pixels[start:start + w * 4] = data[row * w * 4:(row + 1) * w * 4]
-    line_height = CELL_HEIGHT * scale
+    line_height = cell_height * scale
     out = ['<?xml version="1.0"?>', "<font>",
            '  <info face="Unifont" size="%d" bold="0" italic="0" charset="" unicode="1" stretchH="100" smooth="0" '
            'aa="1" padding="0,0,0,0" spacing="2,2"/>' % line_height,
            '  <common lineHeight="%d" base="%d" scaleW="%d" scaleH="%d" pages="1" packed="0"/>' % (
-               line_height, 14 * scale, side, side),
+               line_height, base * scale, side, side),
            '  <pages>', '    <page id="0" file="%s_0.png"/>' % name, '  </pages>',
            '  <chars count="%d">' % len(chars)]
     for code, frame, xoffset, advance in chars:
@@ -192,8 +197,15 @@ def build_entries(description, glyphs=None):
         ranges = [tuple(r) for r in record.get("charset", ASCII)]
         scale = record.get("scale", 1)
         kerning = [tuple(k) for k in record.get("kerning", [])]
-        own = segment_glyphs(glyphs) if record.get("segments") else glyphs
-        fnt, png = build_font(name, own, ranges, scale, kerning)
+        drawn = record.get("glyphs")
+        if drawn is not None and drawn != "small":
+            raise FontError("%s: glyphs %r is not \"small\"" % (name, drawn))
+        if drawn == "small":
+            fnt, png = build_font(name, small_font.glyphs(), ranges, scale, kerning, small_font.CELL_HEIGHT,
+                                  small_font.BASE)
+        else:
+            own = segment_glyphs(glyphs) if record.get("segments") else glyphs
+            fnt, png = build_font(name, own, ranges, scale, kerning)
         files += [("Fonts/%s.fnt" % name, fnt), ("Fonts/%s_0.png" % name, png)]
         if record.get("international"):
             wide = record.get("international_scale", scale)

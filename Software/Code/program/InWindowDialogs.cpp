@@ -177,8 +177,9 @@ bool InWindowFileDialog::Show(const platform::FileDialogRequest& request, platfo
 void show_in_window_message(const std::string& text)
 {
     const ReportedHold hold;
-    std::string shown = text;
-    std::replace(shown.begin(), shown.end(), '#', '\n');
+    // The text's "#" marks are its line breaks, as draw_text takes them (a
+    // newline character would stay in its line and show as a glyph).
+    const std::string& shown = text;
     KeyEdges keys;
     keys.Settle();
     while (window_open()) {

@@ -734,9 +734,9 @@ void CtrlChordUntilHeld(ProgramRun& game, const std::string& display, const std:
 }
 
 // The program's arguments for the level editor.
-std::vector<std::string> EditorArguments()
+std::vector<std::string> EditorArguments(const char* backEnd = "")
 {
-    std::vector<std::string> arguments = GameArguments("");
+    std::vector<std::string> arguments = GameArguments(backEnd);
     arguments.push_back("-editor");
     return arguments;
 }
@@ -761,9 +761,9 @@ struct EditorSession {
     std::string display = testdisplay::Server::Get().Name();
     std::optional<ProgramRun> game;
 
-    void Start()
+    void Start(const char* backEnd = "")
     {
-        game.emplace(GameOptions(EditorArguments(), home.Path(), content.Path(), display));
+        game.emplace(GameOptions(EditorArguments(backEnd), home.Path(), content.Path(), display));
         ASSERT_TRUE(game->Started());
         ASSERT_NO_FATAL_FAILURE(EnterTheEditor(*game, display));
     }
@@ -897,53 +897,87 @@ TEST_F(Program, TheEditorRefusesADamagedLevelInABoxAndKeepsItsOwn)
     ASSERT_NO_FATAL_FAILURE(EndsCleanlyOnSigterm(game));
 }
 
+// The pointer as the back-end reads it. The default back-end takes the
+// pointer's place in the window. With -gl the game reads it in SDL's
+// relative mode, where only motion counts (as a mouse moves it), so the
+// pointer is moved by the distance from where the game last saw it; the
+// first move of one pixel shows where that is.
+struct Pointer {
+    ProgramRun& game;
+    const std::string& display;
+    bool relative = false;
+
+    // Where a tick last saw the pointer.
+    std::pair<int, int> Seen() const
+    {
+        const std::string out = game.Out();
+        const size_t at = out.rfind("mouse at ");
+        int x = 0, y = 0;
+        if (at == std::string::npos || std::sscanf(out.c_str() + at, "mouse at %d,%d", &x, &y) != 2) return {0, 0};
+        return {x, y};
+    }
+    std::vector<std::string> MoveTo(int x, int y) const
+    {
+        if (!relative) return {"mousemove", std::to_string(x), std::to_string(y)};
+        const auto [seenX, seenY] = Seen();
+        return {"mousemove_relative", "--", std::to_string(x - seenX), std::to_string(y - seenY)};
+    }
+    void Find() const
+    {
+        if (!relative) return;
+        const size_t seen = game.OutputCount("mouse at ");
+        ASSERT_TRUE(Xdotool(display, {"mousemove_relative", "1", "1"}));
+        ASSERT_TRUE(game.WaitForOutputCount("mouse at ", seen + 1)) << game.Describe();
+    }
+};
+
 // The pointer rests at (x, y): moved there and then one pixel on, each seen
 // by a tick, so that the tick's handlers, which read where the pointer was
 // the tick before, have seen it at (x, y). Points are taken inside their
 // cells, so that the pixel on stays in the cell.
-void PointerRestsAt(ProgramRun& game, const std::string& display, int x, int y)
+void PointerRestsAt(const Pointer& pointer, int x, int y)
 {
     for (int on : {0, 1})
         ASSERT_NO_FATAL_FAILURE(
-            ActUntilSeen(game, display, {"mousemove", std::to_string(x + on), std::to_string(y + on)},
+            ActUntilSeen(pointer.game, pointer.display, pointer.MoveTo(x + on, y + on),
                          "mouse at " + std::to_string(x + on) + "," + std::to_string(y + on) + "\n"));
 }
 
 // At least `ticks` ticks have run: the pointer moved to and fro that many
 // times, each move seen by a tick of its own.
-void LetTicksPass(ProgramRun& game, const std::string& display, int ticks)
+void LetTicksPass(const Pointer& pointer, int ticks)
 {
     for (int tick = 0; tick < ticks; ++tick) {
         const int x = 700 + tick % 2;
-        ASSERT_NO_FATAL_FAILURE(ActUntilSeen(game, display, {"mousemove", std::to_string(x), "700"},
+        ASSERT_NO_FATAL_FAILURE(ActUntilSeen(pointer.game, pointer.display, pointer.MoveTo(x, 700),
                                              "mouse at " + std::to_string(x) + ",700\n"));
     }
 }
 
-void LeftDown(ProgramRun& game, const std::string& display)
+void LeftDown(const Pointer& pointer)
 {
-    ASSERT_NO_FATAL_FAILURE(ActUntilSeen(game, display, {"mousedown", "1"}, "mouse 0 pressed\n"));
+    ASSERT_NO_FATAL_FAILURE(ActUntilSeen(pointer.game, pointer.display, {"mousedown", "1"}, "mouse 0 pressed\n"));
 }
 
-void LeftUp(ProgramRun& game, const std::string& display)
+void LeftUp(const Pointer& pointer)
 {
-    ASSERT_NO_FATAL_FAILURE(ActUntilSeen(game, display, {"mouseup", "1"}, "mouse 0 released\n"));
+    ASSERT_NO_FATAL_FAILURE(ActUntilSeen(pointer.game, pointer.display, {"mouseup", "1"}, "mouse 0 released\n"));
 }
 
 // A left click at (x, y), and a left drag from one point to another.
-void ClickAt(ProgramRun& game, const std::string& display, int x, int y)
+void ClickAt(const Pointer& pointer, int x, int y)
 {
-    ASSERT_NO_FATAL_FAILURE(PointerRestsAt(game, display, x, y));
-    ASSERT_NO_FATAL_FAILURE(LeftDown(game, display));
-    ASSERT_NO_FATAL_FAILURE(LeftUp(game, display));
+    ASSERT_NO_FATAL_FAILURE(PointerRestsAt(pointer, x, y));
+    ASSERT_NO_FATAL_FAILURE(LeftDown(pointer));
+    ASSERT_NO_FATAL_FAILURE(LeftUp(pointer));
 }
 
-void DragFromTo(ProgramRun& game, const std::string& display, int x1, int y1, int x2, int y2)
+void DragFromTo(const Pointer& pointer, int x1, int y1, int x2, int y2)
 {
-    ASSERT_NO_FATAL_FAILURE(PointerRestsAt(game, display, x1, y1));
-    ASSERT_NO_FATAL_FAILURE(LeftDown(game, display));
-    ASSERT_NO_FATAL_FAILURE(PointerRestsAt(game, display, x2, y2));
-    ASSERT_NO_FATAL_FAILURE(LeftUp(game, display));
+    ASSERT_NO_FATAL_FAILURE(PointerRestsAt(pointer, x1, y1));
+    ASSERT_NO_FATAL_FAILURE(LeftDown(pointer));
+    ASSERT_NO_FATAL_FAILURE(PointerRestsAt(pointer, x2, y2));
+    ASSERT_NO_FATAL_FAILURE(LeftUp(pointer));
 }
 
 // A level file's records of `fields` lines each, as numbers.
@@ -967,36 +1001,34 @@ std::vector<std::vector<int>> Records(const fs::path& file, size_t fields)
 // the wall palette and a drag lay the walls of a box with their joint tiles.
 // Ctrl+S saves the level through the chooser: the floor's files hold the
 // twelve tiles, the box's eighteen pieces and the joint tiles along them.
-// (The default back-end only: with -gl the pointer is read in SDL's
-// relative mode, which a pointer moved by xdotool does not drive; with
-// SDL_MOUSE_RELATIVE_MODE_WARP=1 a move of one pixel after a jump reads as
-// a second jump.)
-TEST_F(Program, TheEditorLaysTilesAndAWallBoxWithTheMouseAndSavesThem)
+// On both back-ends (with -gl the pointer is moved as a mouse moves it in
+// SDL's relative mode: see Pointer).
+void LayTilesAndAWallBoxAndSave(const char* backEnd)
 {
-    REQUIRE_TEST_DISPLAY();
-    if (access("/usr/bin/xdotool", X_OK) != 0) GTEST_SKIP() << "xdotool is not available";
     EditorSession editor;
     ASSERT_NO_FATAL_FAILURE(PrepareContent(editor.content.Path()));
-    ASSERT_NO_FATAL_FAILURE(editor.Start());
+    ASSERT_NO_FATAL_FAILURE(editor.Start(backEnd));
     ProgramRun& game = *editor.game;
     const std::string& display = editor.display;
+    const Pointer pointer{game, display, backEnd[0] != '\0'};
+    ASSERT_NO_FATAL_FAILURE(pointer.Find());
 
-    ASSERT_NO_FATAL_FAILURE(ClickAt(game, display, 430, 465));
+    ASSERT_NO_FATAL_FAILURE(ClickAt(pointer, 430, 465));
     // The editor holds its mouse input for ten steps after a window closed.
-    ASSERT_NO_FATAL_FAILURE(LetTicksPass(game, display, 12));
+    ASSERT_NO_FATAL_FAILURE(LetTicksPass(pointer, 12));
     ASSERT_TRUE(KeyAction(display, "keydown", "ctrl"));
     ASSERT_NO_FATAL_FAILURE(ActUntilSeen(game, display, {"keydown", "1"}, "key 49 pressed\n"));
     ASSERT_NO_FATAL_FAILURE(ActUntilSeen(game, display, {"keyup", "1"}, "key 49 released\n"));
     ASSERT_TRUE(KeyAction(display, "keyup", "ctrl"));
 
     // The sheet's cell (48, 16), then the cells x 96 to 144, y 96 to 128.
-    ASSERT_NO_FATAL_FAILURE(ClickAt(game, display, 1048, 199));
-    ASSERT_NO_FATAL_FAILURE(DragFromTo(game, display, 104, 104, 152, 136));
+    ASSERT_NO_FATAL_FAILURE(ClickAt(pointer, 1048, 199));
+    ASSERT_NO_FATAL_FAILURE(DragFromTo(pointer, 104, 104, 152, 136));
     // The wall box toggle, the palette's second kind, a box from (320, 192)
     // to (480, 320).
-    ASSERT_NO_FATAL_FAILURE(ClickAt(game, display, 1004, 504));
-    ASSERT_NO_FATAL_FAILURE(ClickAt(game, display, 1032, 532));
-    ASSERT_NO_FATAL_FAILURE(DragFromTo(game, display, 328, 200, 456, 296));
+    ASSERT_NO_FATAL_FAILURE(ClickAt(pointer, 1004, 504));
+    ASSERT_NO_FATAL_FAILURE(ClickAt(pointer, 1032, 532));
+    ASSERT_NO_FATAL_FAILURE(DragFromTo(pointer, 328, 200, 456, 296));
 
     ASSERT_NO_FATAL_FAILURE(CtrlChordUntilHeld(game, display, "s"));
     EXPECT_EQ(ReturnUntilTheNewLevelIsSaved(display, editor.content.Path()), "UNTITLED\n0\n0\n0\n0");
@@ -1042,6 +1074,16 @@ TEST_F(Program, TheEditorLaysTilesAndAWallBoxWithTheMouseAndSavesThem)
     for (const auto& [x, y] : joints) {
         EXPECT_TRUE(x >= 312 && x <= 512 && y >= 184 && y <= 352)
             << "a joint tile away from the box at " << x << "," << y;
+    }
+}
+
+TEST_F(Program, TheEditorLaysTilesAndAWallBoxWithTheMouseAndSavesThem)
+{
+    REQUIRE_TEST_DISPLAY();
+    if (access("/usr/bin/xdotool", X_OK) != 0) GTEST_SKIP() << "xdotool is not available";
+    for (const char* backEnd : kBackEnds) {
+        SCOPED_TRACE(backEnd[0] != '\0' ? backEnd : "default back-end");
+        ASSERT_NO_FATAL_FAILURE(LayTilesAndAWallBoxAndSave(backEnd));
     }
 }
 

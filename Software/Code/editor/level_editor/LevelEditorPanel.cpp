@@ -47,6 +47,24 @@ void box(double x1, double y1, double x2, double y2, double outline)
     gml::draw_rectangle(Value(x1), Value(y1), Value(x2), Value(y2), Value(1));
 }
 
+// The help and description texts are drawn in the small help font, which
+// fits the panel's width; the names and captions after them in the editor's
+// own font again.
+void help_font(bool on)
+{
+    using qwv2::catalogue::FontId;
+    gml::draw_set_font(Value(qwv2::catalogue::ToIndex(on ? FontId::fntEditorHelp : FontId::fntEditor)));
+}
+
+// A help text in yellow over its dark grey shadow, (dx, dy) down and right.
+void help_text(double x, double y, double dx, double dy, const GMLValue* value)
+{
+    help_font(true);
+    text(x + dx, y + dy, value, kShade);
+    text(x, y, value, kYellow);
+    help_font(false);
+}
+
 const GMLValue* table_value(GMLInstance* self, VariableId table, double index)
 {
     return gml::value_element_get(slot(self, table), static_cast<uint32_t>(index));
@@ -72,7 +90,7 @@ void tiles_palette(GMLInstance* self, double p, double pulse, double highlight)
     gml::draw_background(sheet, Value(p + 32), Value(174));
     gml::draw_set_colour(Value(highlight));
     gml::draw_rectangle(Value(p + 33 + sx), Value(175 + sy), Value(p + 46 + sx), Value(190 + sy), Value(1));
-    shadowed(p + 32, h.Number() + 190, table_value(self, VariableId::helpTexts, 0), kYellow);
+    help_text(p + 32, h.Number() + 190, 1, 1, table_value(self, VariableId::helpTexts, 0));
 }
 
 void walls_palette(GMLInstance* self, double p, double highlight)
@@ -91,7 +109,7 @@ void walls_palette(GMLInstance* self, double p, double highlight)
     gml::draw_set_colour(Value(highlight));
     gml::draw_rectangle(Value(p + 32 + 32 * col), Value(524 + 32 * row), Value(p + 64 + 32 * col),
                         Value(556 + 32 * row), Value(1));
-    shadowed(p + 32, 604, table_value(self, VariableId::helpTexts, 5), kYellow);
+    help_text(p + 32, 604, 2, 2, table_value(self, VariableId::helpTexts, 5));
 }
 
 const GMLValue* grid_value(GMLInstance* self, VariableId table, double row, double column)
@@ -115,8 +133,10 @@ void enemy_palette(GMLInstance* self, double p, double pulse)
     const double frame = get(self, VariableId::preview_frame);
     box(p + 44, 96, p + 311, 320, kInk);
     const double description = merge_colour(kPaper, kYellow, 0.75 + gml::lengthdir_x(0.25, pulse));
+    help_font(true);
     text(p + 48, 325, table_value(self, VariableId::behaviour_description, kind), kInk);
     text(p + 47, 324, table_value(self, VariableId::behaviour_description, kind), description);
+    help_font(false);
     Value centre(1), left(0);
     double column = 0, row = 0;
     for (double i = 0; i < 7; ++i) {
@@ -146,8 +166,7 @@ void enemy_palette(GMLInstance* self, double p, double pulse)
     text(middle + 2, 66, table_value(self, VariableId::faction_name, faction), kInk);
     text(middle, 64, table_value(self, VariableId::faction_name, faction), kYellow);
     gml::draw_set_halign(left);
-    text(p + 34, 418, table_value(self, VariableId::helpTexts, 2), kShade);
-    text(p + 32, 416, table_value(self, VariableId::helpTexts, 2), kYellow);
+    help_text(p + 32, 416, 2, 2, table_value(self, VariableId::helpTexts, 2));
 }
 
 void level_palette(GMLInstance* self, double p)
@@ -164,7 +183,7 @@ void level_palette(GMLInstance* self, double p)
         shadowed(p + 32, 56, Value("PLAYER"), kYellow);
     } else {
         shadowed(p + 32, 56, Value("NONE"), kYellow);
-        shadowed(p + 32, 195, table_value(self, VariableId::helpTexts, 4), kYellow);
+        help_text(p + 32, 195, 2, 1, table_value(self, VariableId::helpTexts, 4));
     }
     box(p + 112, 80, p + 256, 144, get(self, VariableId::placingVehicle) == 1 ? kYellow : kInk);
     gml::sprite_exists(exists.out(), Value(vehicle));
@@ -206,7 +225,7 @@ void editor_draw_palette_panel(GMLInstance* self)
         tiles_palette(self, p, pulse, highlight);
         walls_palette(self, p, highlight);
     }
-    if (mode == 1) shadowed(p + 32, 624, table_value(self, VariableId::helpTexts, mode), kYellow);
+    if (mode == 1) help_text(p + 32, 624, 2, 2, table_value(self, VariableId::helpTexts, mode));
     if (mode == 2) enemy_palette(self, p, pulse);
     set(self, VariableId::preview_frame, get(self, VariableId::preview_frame) + 0.2);
     if (mode == 4) level_palette(self, p);

@@ -3,6 +3,7 @@
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "runekiln/lib/builtins/GMLColor.h"
+#include "runekiln/lib/graphics/BlendModes.h"
 #include "runekiln/lib/graphics/DrawBuiltins.h"
 #include "runekiln/lib/graphics/ResourceDrawBuiltins.h"
 #include "runekiln/lib/graphics/RoomFrame.h"
@@ -41,6 +42,25 @@ void layers(bool shown)
 
 void drawing(double on) { gml::graphics_set_draw_enabled(Value(on).get()); }
 
+// True while the room is drawn into the capture surface: the editor's own
+// draw event runs then, and its preview must not draw the surface into
+// itself (a target sampled while drawn to gives undefined pixels).
+bool g_capturing = false;
+
+// The room's frame leaves the surface's alpha wherever its draws put it:
+// the frame's own clear is transparent, and the editor's screen texture,
+// drawn with subtractive blending over everything, takes the alpha of
+// every pixel to zero. The picture is what the screen would show, so its
+// alpha is made whole: colour kept (zero, one), alpha the rectangle's 1
+// (one, zero).
+void make_opaque(double width, double height)
+{
+    gml::set_blend_factors(gml::bm_zero, gml::bm_one, gml::bm_one, gml::bm_zero);
+    gml::draw_set_alpha(Value(1).get());
+    gml::draw_rectangle(Value(0).get(), Value(0).get(), Value(width).get(), Value(height).get(), Value(0).get());
+    gml::draw_set_blend_mode(Value(gml::bm_normal).get());
+}
+
 bool sprite_there(double sprite)
 {
     Value there;
@@ -65,6 +85,7 @@ void editor_draw_room_capture(gml::GMLInstance* self)
         gml::draw_sprite_ext(Value(sprite).get(), Value(0).get(), Value(kPreviewCorner).get(),
                              Value(kPreviewCorner).get(), Value(1).get(), Value(1).get(), Value(0).get(),
                              Value(kRed).get(), Value(1).get());
+    if (g_capturing) return;
     Value live;
     gml::surface_exists(live.out(), slot(self, VariableId::capture_surface));
     if (live.Number() != 0)
@@ -92,7 +113,10 @@ double editor_capture_room_sprite(gml::GMLInstance* self)
     gml::instance_activate_object(Value(ToIndex(ObjectId::objEditorObjectMarker)).get());
     gml::surface_set_target(slot(self, VariableId::capture_surface));
     gml::draw_clear_alpha(Value(kClear).get(), Value(1).get());
+    g_capturing = true;
     gml::DrawRoomFrame(1);
+    g_capturing = false;
+    make_opaque(w, h);
     gml::surface_reset_target();
     gml::instance_activate_all();
     gml::value_set_real(&gml::background_showcolour_global(), 1);

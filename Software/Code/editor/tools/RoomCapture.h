@@ -2,7 +2,9 @@
 // into a room-sized surface with only the editor and the object markers
 // active (so the tile layers and the markers show), then made a sprite.
 // Tile layers 1010 to 1019 are shown while drawing and hidden after; the
-// room's colour is left on. A new capture frees the previous capture's
+// room's colour is left on. The picture is made opaque (the frame's clear
+// and the editor's subtractive screen texture leave its alpha at zero, so
+// the preview showed nothing). A new capture frees the previous capture's
 // surface and sprite, which would otherwise stay behind at every Ctrl+U.
 // Self is the editor; the new sprite is kept in capture_sprite.
 #pragma once
