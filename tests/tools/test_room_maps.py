@@ -244,8 +244,12 @@ class FurnishedRoomsTest(unittest.TestCase):
         # The player walks out through the stair and comes in shifted by the
         # stair's shift, on open floor of the next room (on its way back
         # where it has one); the next floor's own start has the carried
-        # player's id, so the runtime does not make a second player there.
+        # player's id, so the runtime does not make a second player there,
+        # and its creation code takes it out when the carried player is
+        # another instance (a finisher makes the character anew).
         rooms = {r["index"]: r for r in self.records}
+        bodies = content_set.catalogue_tool.load()["creation_code"]["bodies"]
+        gives_way = {tuple(k) for b in bodies if b["name"] == "icc_12_111085" for k in b["keys"]}
         for floor, (after, dx, dy) in self.LEADS_ON.items():
             with self.subTest(floor=floor):
                 here, there = rooms[floor], rooms[after]
@@ -259,6 +263,7 @@ class FurnishedRoomsTest(unittest.TestCase):
                     self.assertTrue(set(arrivals) & backs, "arrives on the way back")
                 start = [[i["id"] for i in r["instances"] if i["object"] == 35] for r in (here, there)]
                 self.assertEqual(start[0], start[1])
+                self.assertIn((after, start[1][0]), gives_way, "the start gives way to a carried player")
 
     def test_the_enemies_of_the_floors_are_figures_in_their_faction_s_colours(self):
         objects = {r["index"]: r for r in content_set.catalogue_tool.load()["objects"]["records"]}

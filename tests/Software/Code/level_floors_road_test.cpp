@@ -6,11 +6,14 @@
 // the last floor's exit zone ends the level in the results.
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL.h>
+
 #include <vector>
 
 #include "Software/Code/DemoApp.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
+#include "engine/input/TxPCInputManager.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 
@@ -44,6 +47,34 @@ protected:
         Place(script::first_instance(ObjectId::objPlayerParent), X(zone), Y(zone));
         ASSERT_TRUE(TickUntil([] { return Current() == kResultsRoom; }, 300)) << "now in room " << Current();
     }
+
+    static gml::GMLInstance* Player() { return script::first_instance(ObjectId::objPlayerParent); }
+    // The character made anew where it stands, as a finisher leaves it:
+    // the same character, another instance with another id.
+    static void MakeThePlayerAnew()
+    {
+        gml::GMLInstance* old = Player();
+        ASSERT_NE(old, nullptr);
+        script::create(X(old), Y(old), ObjectId::objPlayerWithUseKey);
+        gml::instance_destroy(old);
+    }
+    // Once the floor's checkpoint is written (a second after the floor
+    // began), a melee kind brought in beside the player kills it, and R on
+    // the restart prompt brings the checkpoint's floor back.
+    void DieAndPressR()
+    {
+        const int32_t here = Current();
+        for (int i = 0; i < 70; ++i) Tick();
+        ASSERT_GE(script::create(X(Player()) + 24, Y(Player()), ObjectId::objBulletproofMelee), 0);
+        ASSERT_TRUE(TickUntil([] { return script::exists(ObjectId::objDeadBody); }, 600)) << "the melee kind kills";
+        gml::GMLInstance* controller = script::first_instance(ObjectId::objGameController);
+        ASSERT_TRUE(TickUntil([controller] { return script::get(controller, VariableId::restart_ready) == 1; }, 300));
+        Input()->OnSdlKeyDown(SDL_SCANCODE_R, 0);
+        Tick();
+        Input()->OnSdlKeyUp(SDL_SCANCODE_R, 0);
+        ASSERT_TRUE(TickUntil([] { return Player() != nullptr && !script::exists(ObjectId::objDeadBody); }, 120));
+        ASSERT_EQ(Current(), here);
+    }
 };
 
 TEST_F(LevelFloorsRoad, EachFloorsStairCarriesThePlayerOnAndTheLastFloorEndsInTheResults)
@@ -76,6 +107,50 @@ TEST_F(LevelFloorsRoad, EachFloorsStairCarriesThePlayerOnAndTheLastFloorEndsInTh
         }
         EXPECT_EQ(visited, c.floors);
         ASSERT_NO_FATAL_FAILURE(WalkOntoTheExitZone());
+    }
+}
+
+// However the player comes down BELOW DECK's stair, one character answers
+// the keyboard on the second floor: the floor's own start gives way to the
+// carried one, also when the carried one is another instance than the one
+// the level began with (a finisher makes the character anew) and when a
+// checkpoint brought a floor back.
+TEST_F(LevelFloorsRoad, OnlyTheCarriedPlayerStandsOnTheNextFloor)
+{
+    enum class Before { nothing, made_anew, first_floor_checkpoint };
+    const struct {
+        const char* what;
+        int32_t floor;
+        Before before;
+        bool checkpointThere;  // R after a death on the second floor
+    } cases[] = {
+        {"down the stair", 11, Before::nothing, false},
+        {"down the stair after a finisher", 11, Before::made_anew, false},
+        {"down the stair after R on the first floor", 11, Before::first_floor_checkpoint, false},
+        {"R on the second floor after a finisher", 11, Before::made_anew, true},
+        {"down the hard stair after a finisher", 311, Before::made_anew, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(StartInRoom(c.floor));
+        Tick();
+        if (c.before == Before::made_anew) {
+            ASSERT_NO_FATAL_FAILURE(MakeThePlayerAnew());
+        }
+        if (c.before == Before::first_floor_checkpoint) {
+            ASSERT_NO_FATAL_FAILURE(DieAndPressR());
+        }
+        const int32_t player = Player()->id;
+        ASSERT_TRUE(TakeTheStairsDown(1)) << "now in room " << Current();
+        EXPECT_EQ(Current(), c.floor + 1);
+        for (int i = 0; i < 70; ++i) Tick();
+        if (c.checkpointThere) {
+            ASSERT_NO_FATAL_FAILURE(DieAndPressR());
+        }
+        const std::vector<gml::GMLInstance*> players = Instances(ObjectId::objPlayerParent);
+        ASSERT_EQ(players.size(), 1u);
+        EXPECT_EQ(players[0]->id, player) << "the carried character";
+        EXPECT_EQ(script::get(players[0], VariableId::has_control), 1);
     }
 }
 
