@@ -183,7 +183,7 @@ class FurnishedRoomsTest(unittest.TestCase):
     # the one who starts there: LAST TAKE begins with the host's talk, whose
     # player actor becomes the playable character.
     LEVEL_FLOORS = {11: 35, 12: 35, 13: 35, 311: 35, 312: 35, 58: 35, 62: 35, 313: 35, 314: 35, 69: 35, 70: 35, 71: 35,
-                    315: 35, 316: 35, 76: 944, 318: 35}
+                    315: 35, 316: 35, 76: 944, 318: 35, 74: 35, 319: 35}
     # The floors that lead on down the level by a stair (an exit trigger
     # into the next floor) and where the player comes in against where the
     # stair stands: a stair at the right edge is left over its far side (16
@@ -192,14 +192,15 @@ class FurnishedRoomsTest(unittest.TestCase):
     # creation code's shift (460, 160). The others end the level through
     # its exit zone.
     LEADS_ON = {11: (12, 16 - 960, 0), 311: (312, 16 - 960, 0), 58: (62, 0, 0), 313: (314, 0, 0), 69: (70, 0, 460),
-                70: (71, 0, 160), 315: (316, 0, 460)}
+                70: (71, 0, 160), 315: (316, 0, 460), 76: (74, 16 - 960, 0), 318: (319, 16 - 960, 0)}
     # The floors whose stair arrives on the next floor's way back.
-    WAY_BACK = {11, 311, 58, 313}
+    WAY_BACK = {11, 311, 58, 313, 76, 318}
 
     # The rooms the first act's levels are played in from the level select,
     # normal and hard: the prologue, the levels' floors, the story path's
     # openings and the talk after COLD PRESS.
-    FIRST_ACT_ROOMS = {2, 11, 12, 13, 311, 312, 58, 62, 313, 314, 70, 71, 316, 69, 315, 76, 318, 63, 65, 20, 72}
+    FIRST_ACT_ROOMS = {2, 11, 12, 13, 311, 312, 58, 62, 313, 314, 70, 71, 316, 69, 315, 76, 318, 74, 319, 63, 65, 20,
+                       72}
 
     # The scene rooms without a playable character: in the wake-up room
     # the lying sleeper (object 1044, the map's start) stands for the player
@@ -261,8 +262,10 @@ class FurnishedRoomsTest(unittest.TestCase):
                 self.assertTrue(arrivals)
                 if floor in self.WAY_BACK:
                     self.assertTrue(set(arrivals) & backs, "arrives on the way back")
+                # (LAST TAKE's host hands the player a character made anew.)
                 start = [[i["id"] for i in r["instances"] if i["object"] == 35] for r in (here, there)]
-                self.assertEqual(start[0], start[1])
+                if start[0]:
+                    self.assertEqual(start[0], start[1])
                 self.assertIn((after, start[1][0]), gives_way, "the start gives way to a carried player")
 
     def test_the_enemies_of_the_floors_are_figures_in_their_faction_s_colours(self):

@@ -80,9 +80,10 @@ protected:
 TEST_F(LevelFloorsRoad, EachFloorsStairCarriesThePlayerOnAndTheLastFloorEndsInTheResults)
 {
     const LevelCase cases[] = {
-        {"BELOW DECK", {11, 12}, true},      {"BELOW DECK, hard", {311, 312}, true},
-        {"CASEFILE", {58, 62}, true},        {"CASEFILE, hard", {313, 314}, true},
-        {"COLD PRESS", {69, 70, 71}, false}, {"COLD PRESS, hard", {315, 316}, false},
+        {"BELOW DECK", {11, 12}, true},        {"BELOW DECK, hard", {311, 312}, true},
+        {"CASEFILE", {58, 62}, true},          {"CASEFILE, hard", {313, 314}, true},
+        {"COLD PRESS", {69, 70, 71}, false},   {"COLD PRESS, hard", {315, 316}, false},
+        {"LAST TAKE, hard", {318, 319}, true},
     };
     for (const LevelCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -183,14 +184,16 @@ TEST_F(LevelFloorsRoad, TheDemoRoomsStairOpensOnlyOnceBothEnemiesAreGoneAndLeads
 // The fourth level opens on the host's talk: the player is the scene's actor
 // until the last dialogue ends (a press moves each page on), then the
 // playable character stands where it sat; played hard, the level starts with
-// the character. Either way the level's exit zone ends it into the results
-// once the floor is clear.
+// the character. Either way, once the floor is clear, its stair takes the
+// character down to the second floor, alone there, whose exit zone ends the
+// level into the results.
 TEST_F(LevelFloorsRoad, TheFourthLevelsTalkHandsItToThePlayerAndItsExitZoneEndsIt)
 {
     const struct {
         int32_t room;
         bool talkFirst;
-    } cases[] = {{76, true}, {318, false}};
+        int32_t second;
+    } cases[] = {{76, true, 74}, {318, false, 319}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.room);
         ASSERT_TRUE(StartInRoom(c.room));
@@ -204,6 +207,12 @@ TEST_F(LevelFloorsRoad, TheFourthLevelsTalkHandsItToThePlayerAndItsExitZoneEndsI
             3000);
         ASSERT_TRUE(handedOver) << "now in room " << Current();
         ASSERT_EQ(Instances(ObjectId::objPlayerParent).size(), 1u) << "the actor gave way to the character";
+        EXPECT_FALSE(script::exists(ObjectId::objExitZone)) << "the level goes on below";
+        const int32_t player = Player()->id;
+        ASSERT_TRUE(TakeTheStairsDown(1)) << "now in room " << Current();
+        EXPECT_EQ(Current(), c.second);
+        ASSERT_EQ(Instances(ObjectId::objPlayerParent).size(), 1u);
+        EXPECT_EQ(Player()->id, player) << "the carried character";
         ASSERT_NO_FATAL_FAILURE(WalkOntoTheExitZone());
     }
 }

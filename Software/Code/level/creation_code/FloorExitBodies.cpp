@@ -35,5 +35,9 @@ void icc_11_111901(GMLInstance* s, GMLInstance* o) { stair_on<fixed_target(room_
 void icc_12_112901(GMLInstance* s, GMLInstance* o) { stair_back<fixed_target(rmFirstLevelRoom)>(s, o); }
 void icc_311_131901(GMLInstance* s, GMLInstance* o) { stair_on<fixed_target(room_312)>(s, o); }
 void icc_312_132901(GMLInstance* s, GMLInstance* o) { stair_back<fixed_target(room_311)>(s, o); }
+void icc_76_176901(GMLInstance* s, GMLInstance* o) { stair_on<fixed_target(room_74)>(s, o); }
+void icc_74_174901(GMLInstance* s, GMLInstance* o) { stair_back<fixed_target(room_76)>(s, o); }
+void icc_318_118901(GMLInstance* s, GMLInstance* o) { stair_on<fixed_target(room_319)>(s, o); }
+void icc_319_179901(GMLInstance* s, GMLInstance* o) { stair_back<fixed_target(room_318)>(s, o); }
 void icc_61_161901(GMLInstance* s, GMLInstance* o) { stair_on<fixed_target(room_64)>(s, o); }
 void icc_64_164901(GMLInstance* s, GMLInstance* o) { stair_back<fixed_target(room_61)>(s, o); }
