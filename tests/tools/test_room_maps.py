@@ -268,6 +268,18 @@ class FurnishedRoomsTest(unittest.TestCase):
                     self.assertEqual(start[0], start[1])
                 self.assertIn((after, start[1][0]), gives_way, "the start gives way to a carried player")
 
+    def test_the_first_level_s_start_cabin_shows_short_effects_and_devices(self):
+        # A player meets them from the menu, in the cabin the level starts
+        # in, where no enemy stands: the spark emitter, a glint spot, the
+        # triple pulse glow, two rosettes and two small devices.
+        room, = [r for r in self.records if r["index"] == 11]
+        cabin = [i for i in room["instances"] if i["x"] < 240 and i["y"] < 192]
+        objects = [i["object"] for i in cabin]
+        for wanted in (2206, 1561, 820, 1929, 273):
+            self.assertIn(wanted, objects)
+        self.assertGreaterEqual(sum(o in (660, 661, 1748, 1193) for o in objects), 2)
+        self.assertFalse({170, 186, 877, 933, 1356, 1464, 1531} & set(objects))
+
     def test_the_enemies_of_the_floors_are_figures_in_their_faction_s_colours(self):
         objects = {r["index"]: r for r in content_set.catalogue_tool.load()["objects"]["records"]}
         given = {r["index"]: r for r in self.description["catalogue_objects"]}
