@@ -90,8 +90,8 @@ class CreationCodeChecksTest(unittest.TestCase):
         data = catalogue["creation_code"]
         room_keys = [k for b in data["bodies"] if b["kind"] == "room" for k in b["keys"]]
         self.assertLessEqual(len(room_keys), 203, "the game has 203 rooms with room code")
-        self.assertLessEqual(len(data["bodies"]), 578 + 14 + 10 + 1,
-                             "and 578 bodies, with the demo rooms' fourteen, the ten stairs between floors and "
+        self.assertLessEqual(len(data["bodies"]), 578 + 14 + 12 + 1,
+                             "and 578 bodies, with the demo rooms' fourteen, the twelve stairs between floors and story gates and "
                              "between the exits' demo rooms, and the start of the floors a stair leads to")
 
 

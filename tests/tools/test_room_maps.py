@@ -200,12 +200,14 @@ class FurnishedRoomsTest(unittest.TestCase):
     # normal and hard: the prologue, the levels' floors, the story path's
     # openings and the talk after COLD PRESS.
     FIRST_ACT_ROOMS = {2, 11, 12, 13, 311, 312, 58, 62, 313, 314, 70, 71, 316, 69, 315, 76, 318, 74, 319, 63, 65, 20,
-                       72}
+                       72, 66, 243, 68}
 
     # The scene rooms without a playable character: in the wake-up room
     # the lying sleeper (object 1044, the map's start) stands for the player
     # until the scene hands it the playable character.
     PLAYERS = {157: 0}
+    # The rooms whose arrival car brings their character in.
+    ARRIVAL_CAR_ROOMS = {66}
 
     def test_every_room_is_lit_and_walled(self):
         # Nothing the player walks is black: the floor covers the whole
@@ -219,8 +221,10 @@ class FurnishedRoomsTest(unittest.TestCase):
                 walls = [(i["x"], i["y"]) for i in room["instances"] if i["object"] == 9]
                 self.assertTrue(walls)
                 self.assertLessEqual(set(walls), tiles)
-                # One player, or the car that brings it in (the panel-door car).
-                players = sum(i["object"] in (1805, 35, 944, 1147) for i in room["instances"])
+                # One player, or the car that brings it in (the panel-door
+                # car; the arrival car where it brings the room's character).
+                starts = (1805, 35, 944, 1147) + ((236,) if room["index"] in self.ARRIVAL_CAR_ROOMS else ())
+                players = sum(i["object"] in starts for i in room["instances"])
                 self.assertEqual(players, self.PLAYERS.get(room["index"], 1), "one player")
 
     def test_every_level_floor_is_a_fight(self):
@@ -267,6 +271,27 @@ class FurnishedRoomsTest(unittest.TestCase):
                 if start[0]:
                     self.assertEqual(start[0], start[1])
                 self.assertIn((after, start[1][0]), gives_way, "the start gives way to a carried player")
+
+    # The story road's gates: the room, the room it leads to and the shift
+    # its creation code gives the player.
+    GATES = {243: (143901, 65, -584, 0), 68: (168901, 69, -568, -264)}
+
+    def test_each_story_gate_arrives_on_open_floor_where_the_start_gives_way(self):
+        rooms = {r["index"]: r for r in self.records}
+        bodies = content_set.catalogue_tool.load()["creation_code"]["bodies"]
+        gives_way = {tuple(k) for b in bodies if b["name"] == "icc_12_111085" for k in b["keys"]}
+        for room, (gate, after, dx, dy) in self.GATES.items():
+            with self.subTest(room=room):
+                here, there = rooms[room], rooms[after]
+                walls = {(i["x"], i["y"]) for i in there["instances"] if i["object"] == 9}
+                gates = [i for i in here["instances"] if i["object"] == 124 and i["id"] == gate]
+                self.assertEqual(len(gates), 1)
+                self.assertIn("icc_%d_%d" % (room, gate), {b["name"] for b in bodies})
+                x, y = gates[0]["x"] + 16 + dx, gates[0]["y"] + 8 + dy
+                self.assertTrue(0 <= x < there["width"] and 0 <= y < there["height"])
+                self.assertNotIn((x - x % 16, y - y % 16), walls)
+                start, = [i["id"] for i in there["instances"] if i["object"] == 35]
+                self.assertIn((after, start), gives_way)
 
     def test_the_first_level_s_start_cabin_shows_short_effects_and_devices(self):
         # A player meets them from the menu, in the cabin the level starts

@@ -155,6 +155,52 @@ TEST_F(LevelFloorsRoad, OnlyTheCarriedPlayerStandsOnTheNextFloor)
     }
 }
 
+// The story road's rooms: the alley after CASEFILE leads through its gate
+// into the yard before the press, the press's loading yard into COLD
+// PRESS's first floor, and the yard's way back into the loading yard; the
+// player arrives alone, the one carried in. After BELOW DECK the car brings
+// the second character into the dockside lot and hands it the controls.
+TEST_F(LevelFloorsRoad, TheStoryRoadsRoomsLeadOnWithTheCarriedPlayerAlone)
+{
+    const struct {
+        int32_t room;
+        int32_t next;
+    } cases[] = {{243, 65}, {68, 69}, {65, 68}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.room);
+        ASSERT_TRUE(StartInRoom(c.room));
+        Tick();
+        const int32_t player = Player()->id;
+        gml::GMLInstance* gate = nullptr;
+        ASSERT_TRUE(TickUntil(
+            [&gate, c] {
+                for (gml::GMLInstance* exit : Instances(ObjectId::objLevelExitTrigger))
+                    if (script::get(exit, VariableId::in_control) == 1.0 &&
+                        script::get(exit, VariableId::next_room) == c.next)
+                        gate = exit;
+                return gate != nullptr;
+            },
+            90))
+            << "the gate opens in a room without enemies";
+        for (int i = 0; i < 70; ++i) Tick();
+        Place(Player(), X(gate) + 8 * script::get(gate, script::Builtin::image_xscale),
+              Y(gate) + 8 * script::get(gate, script::Builtin::image_yscale));
+        ASSERT_TRUE(TickUntil([c] { return Current() == c.next; }, 300)) << "now in room " << Current();
+        for (int i = 0; i < 5; ++i) Tick();
+        ASSERT_EQ(Instances(ObjectId::objPlayerParent).size(), 1u);
+        EXPECT_EQ(Player()->id, player) << "the carried character";
+    }
+    ASSERT_TRUE(StartInRoom(66));
+    const bool handedOver = TickUntil(
+        [] {
+            gml::GMLInstance* character = script::first_instance(ObjectId::objAkimboPlayer);
+            return character != nullptr && script::get(character, VariableId::control_enabled) == 1.0;
+        },
+        300);
+    ASSERT_TRUE(handedOver) << "the car's character walks out and takes the controls";
+    EXPECT_EQ(Instances(ObjectId::objPlayerParent).size(), 1u);
+}
+
 // The exits' demo room: its two enemies keep the stair shut until the last
 // of them is gone; then the stair takes the player on into room 64, where it
 // comes in shifted across the edge onto the stair back.

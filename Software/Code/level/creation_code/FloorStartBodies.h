@@ -6,9 +6,10 @@
 #include "Software/Code/level/creation_code/BodyRegistry.h"
 #include "runekiln/lib/instance/GMLInstance.h"
 
-// The start of a floor that a stair leads to (every level's floors after
-// its first, normal and hard, and the exits' second demo room): it gives way
-// to a playable character carried in from the floor before.
+// The start of a floor that a stair or a gate leads to (every level's
+// floors after its first, normal and hard, the exits' second demo room, and
+// the story road's rooms behind a gate): it gives way to a playable
+// character carried in from the room before.
 void icc_12_111085(gml::GMLInstance* self, gml::GMLInstance* other);
 
 namespace qwv2::creation_code {

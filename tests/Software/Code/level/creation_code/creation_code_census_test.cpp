@@ -17,11 +17,11 @@ using namespace qwv2::catalogue;
 
 // Every body: the three blocks' 296, the 39 further room bodies and the 243
 // instance bodies of the four groups. Until all of them are in, the totals
-// below cannot hold. Beside them, the demo rooms' fourteen, the ten stairs
+// below cannot hold. Beside them, the demo rooms' fourteen, the twelve stairs and story gates
 // between the furnished floors and between the exits' demo rooms, and the
 // start of the floors a stair leads to.
 constexpr int kDemoBodies = 14;
-constexpr int kStairBodies = 10;
+constexpr int kStairBodies = 12;
 constexpr int kFloorStartBodies = 1;
 constexpr int kEveryBody = 296 + 39 + 243 + kDemoBodies + kStairBodies + kFloorStartBodies;
 
