@@ -90,9 +90,9 @@ class CreationCodeChecksTest(unittest.TestCase):
         data = catalogue["creation_code"]
         room_keys = [k for b in data["bodies"] if b["kind"] == "room" for k in b["keys"]]
         self.assertLessEqual(len(room_keys), 203, "the game has 203 rooms with room code")
-        self.assertLessEqual(len(data["bodies"]), 578 + 14 + 6,
-                             "and 578 bodies, with the demo rooms' fourteen and the six stairs between floors and "
-                             "between the exits' demo rooms")
+        self.assertLessEqual(len(data["bodies"]), 578 + 14 + 12 + 1,
+                             "and 578 bodies, with the demo rooms' fourteen, the twelve stairs between floors and story gates and "
+                             "between the exits' demo rooms, and the start of the floors a stair leads to")
 
 
 class CreationCodeHeaderTest(unittest.TestCase):

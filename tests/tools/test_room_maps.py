@@ -183,7 +183,7 @@ class FurnishedRoomsTest(unittest.TestCase):
     # the one who starts there: LAST TAKE begins with the host's talk, whose
     # player actor becomes the playable character.
     LEVEL_FLOORS = {11: 35, 12: 35, 13: 35, 311: 35, 312: 35, 58: 35, 62: 35, 313: 35, 314: 35, 69: 35, 70: 35, 71: 35,
-                    315: 35, 316: 35, 76: 944, 318: 35}
+                    315: 35, 316: 35, 76: 944, 318: 35, 74: 35, 319: 35}
     # The floors that lead on down the level by a stair (an exit trigger
     # into the next floor) and where the player comes in against where the
     # stair stands: a stair at the right edge is left over its far side (16
@@ -192,19 +192,22 @@ class FurnishedRoomsTest(unittest.TestCase):
     # creation code's shift (460, 160). The others end the level through
     # its exit zone.
     LEADS_ON = {11: (12, 16 - 960, 0), 311: (312, 16 - 960, 0), 58: (62, 0, 0), 313: (314, 0, 0), 69: (70, 0, 460),
-                70: (71, 0, 160), 315: (316, 0, 460)}
+                70: (71, 0, 160), 315: (316, 0, 460), 76: (74, 16 - 960, 0), 318: (319, 16 - 960, 0)}
     # The floors whose stair arrives on the next floor's way back.
-    WAY_BACK = {11, 311, 58, 313}
+    WAY_BACK = {11, 311, 58, 313, 76, 318}
 
     # The rooms the first act's levels are played in from the level select,
     # normal and hard: the prologue, the levels' floors, the story path's
     # openings and the talk after COLD PRESS.
-    FIRST_ACT_ROOMS = {2, 11, 12, 13, 311, 312, 58, 62, 313, 314, 70, 71, 316, 69, 315, 76, 318, 63, 65, 20, 72}
+    FIRST_ACT_ROOMS = {2, 11, 12, 13, 311, 312, 58, 62, 313, 314, 70, 71, 316, 69, 315, 76, 318, 74, 319, 63, 65, 20,
+                       72, 66, 243, 68}
 
     # The scene rooms without a playable character: in the wake-up room
     # the lying sleeper (object 1044, the map's start) stands for the player
     # until the scene hands it the playable character.
     PLAYERS = {157: 0}
+    # The rooms whose arrival car brings their character in.
+    ARRIVAL_CAR_ROOMS = {66}
 
     def test_every_room_is_lit_and_walled(self):
         # Nothing the player walks is black: the floor covers the whole
@@ -218,8 +221,10 @@ class FurnishedRoomsTest(unittest.TestCase):
                 walls = [(i["x"], i["y"]) for i in room["instances"] if i["object"] == 9]
                 self.assertTrue(walls)
                 self.assertLessEqual(set(walls), tiles)
-                # One player, or the car that brings it in (the panel-door car).
-                players = sum(i["object"] in (1805, 35, 944, 1147) for i in room["instances"])
+                # One player, or the car that brings it in (the panel-door
+                # car; the arrival car where it brings the room's character).
+                starts = (1805, 35, 944, 1147) + ((236,) if room["index"] in self.ARRIVAL_CAR_ROOMS else ())
+                players = sum(i["object"] in starts for i in room["instances"])
                 self.assertEqual(players, self.PLAYERS.get(room["index"], 1), "one player")
 
     def test_every_level_floor_is_a_fight(self):
@@ -244,8 +249,12 @@ class FurnishedRoomsTest(unittest.TestCase):
         # The player walks out through the stair and comes in shifted by the
         # stair's shift, on open floor of the next room (on its way back
         # where it has one); the next floor's own start has the carried
-        # player's id, so the runtime does not make a second player there.
+        # player's id, so the runtime does not make a second player there,
+        # and its creation code takes it out when the carried player is
+        # another instance (a finisher makes the character anew).
         rooms = {r["index"]: r for r in self.records}
+        bodies = content_set.catalogue_tool.load()["creation_code"]["bodies"]
+        gives_way = {tuple(k) for b in bodies if b["name"] == "icc_12_111085" for k in b["keys"]}
         for floor, (after, dx, dy) in self.LEADS_ON.items():
             with self.subTest(floor=floor):
                 here, there = rooms[floor], rooms[after]
@@ -257,8 +266,44 @@ class FurnishedRoomsTest(unittest.TestCase):
                 self.assertTrue(arrivals)
                 if floor in self.WAY_BACK:
                     self.assertTrue(set(arrivals) & backs, "arrives on the way back")
+                # (LAST TAKE's host hands the player a character made anew.)
                 start = [[i["id"] for i in r["instances"] if i["object"] == 35] for r in (here, there)]
-                self.assertEqual(start[0], start[1])
+                if start[0]:
+                    self.assertEqual(start[0], start[1])
+                self.assertIn((after, start[1][0]), gives_way, "the start gives way to a carried player")
+
+    # The story road's gates: the room, the room it leads to and the shift
+    # its creation code gives the player.
+    GATES = {243: (143901, 65, -584, 0), 68: (168901, 69, -568, -264)}
+
+    def test_each_story_gate_arrives_on_open_floor_where_the_start_gives_way(self):
+        rooms = {r["index"]: r for r in self.records}
+        bodies = content_set.catalogue_tool.load()["creation_code"]["bodies"]
+        gives_way = {tuple(k) for b in bodies if b["name"] == "icc_12_111085" for k in b["keys"]}
+        for room, (gate, after, dx, dy) in self.GATES.items():
+            with self.subTest(room=room):
+                here, there = rooms[room], rooms[after]
+                walls = {(i["x"], i["y"]) for i in there["instances"] if i["object"] == 9}
+                gates = [i for i in here["instances"] if i["object"] == 124 and i["id"] == gate]
+                self.assertEqual(len(gates), 1)
+                self.assertIn("icc_%d_%d" % (room, gate), {b["name"] for b in bodies})
+                x, y = gates[0]["x"] + 16 + dx, gates[0]["y"] + 8 + dy
+                self.assertTrue(0 <= x < there["width"] and 0 <= y < there["height"])
+                self.assertNotIn((x - x % 16, y - y % 16), walls)
+                start, = [i["id"] for i in there["instances"] if i["object"] == 35]
+                self.assertIn((after, start), gives_way)
+
+    def test_the_first_level_s_start_cabin_shows_short_effects_and_devices(self):
+        # A player meets them from the menu, in the cabin the level starts
+        # in, where no enemy stands: the spark emitter, a glint spot, the
+        # triple pulse glow, two rosettes and two small devices.
+        room, = [r for r in self.records if r["index"] == 11]
+        cabin = [i for i in room["instances"] if i["x"] < 240 and i["y"] < 192]
+        objects = [i["object"] for i in cabin]
+        for wanted in (2206, 1561, 820, 1929, 273):
+            self.assertIn(wanted, objects)
+        self.assertGreaterEqual(sum(o in (660, 661, 1748, 1193) for o in objects), 2)
+        self.assertFalse({170, 186, 877, 933, 1356, 1464, 1531} & set(objects))
 
     def test_the_enemies_of_the_floors_are_figures_in_their_faction_s_colours(self):
         objects = {r["index"]: r for r in content_set.catalogue_tool.load()["objects"]["records"]}

@@ -6,11 +6,14 @@
 // the last floor's exit zone ends the level in the results.
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL.h>
+
 #include <vector>
 
 #include "Software/Code/DemoApp.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
+#include "engine/input/TxPCInputManager.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 
@@ -44,14 +47,43 @@ protected:
         Place(script::first_instance(ObjectId::objPlayerParent), X(zone), Y(zone));
         ASSERT_TRUE(TickUntil([] { return Current() == kResultsRoom; }, 300)) << "now in room " << Current();
     }
+
+    static gml::GMLInstance* Player() { return script::first_instance(ObjectId::objPlayerParent); }
+    // The character made anew where it stands, as a finisher leaves it:
+    // the same character, another instance with another id.
+    static void MakeThePlayerAnew()
+    {
+        gml::GMLInstance* old = Player();
+        ASSERT_NE(old, nullptr);
+        script::create(X(old), Y(old), ObjectId::objPlayerWithUseKey);
+        gml::instance_destroy(old);
+    }
+    // Once the floor's checkpoint is written (a second after the floor
+    // began), a melee kind brought in beside the player kills it, and R on
+    // the restart prompt brings the checkpoint's floor back.
+    void DieAndPressR()
+    {
+        const int32_t here = Current();
+        for (int i = 0; i < 70; ++i) Tick();
+        ASSERT_GE(script::create(X(Player()) + 24, Y(Player()), ObjectId::objBulletproofMelee), 0);
+        ASSERT_TRUE(TickUntil([] { return script::exists(ObjectId::objDeadBody); }, 600)) << "the melee kind kills";
+        gml::GMLInstance* controller = script::first_instance(ObjectId::objGameController);
+        ASSERT_TRUE(TickUntil([controller] { return script::get(controller, VariableId::restart_ready) == 1; }, 300));
+        Input()->OnSdlKeyDown(SDL_SCANCODE_R, 0);
+        Tick();
+        Input()->OnSdlKeyUp(SDL_SCANCODE_R, 0);
+        ASSERT_TRUE(TickUntil([] { return Player() != nullptr && !script::exists(ObjectId::objDeadBody); }, 120));
+        ASSERT_EQ(Current(), here);
+    }
 };
 
 TEST_F(LevelFloorsRoad, EachFloorsStairCarriesThePlayerOnAndTheLastFloorEndsInTheResults)
 {
     const LevelCase cases[] = {
-        {"BELOW DECK", {11, 12}, true},      {"BELOW DECK, hard", {311, 312}, true},
-        {"CASEFILE", {58, 62}, true},        {"CASEFILE, hard", {313, 314}, true},
-        {"COLD PRESS", {69, 70, 71}, false}, {"COLD PRESS, hard", {315, 316}, false},
+        {"BELOW DECK", {11, 12}, true},        {"BELOW DECK, hard", {311, 312}, true},
+        {"CASEFILE", {58, 62}, true},          {"CASEFILE, hard", {313, 314}, true},
+        {"COLD PRESS", {69, 70, 71}, false},   {"COLD PRESS, hard", {315, 316}, false},
+        {"LAST TAKE, hard", {318, 319}, true},
     };
     for (const LevelCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -77,6 +109,96 @@ TEST_F(LevelFloorsRoad, EachFloorsStairCarriesThePlayerOnAndTheLastFloorEndsInTh
         EXPECT_EQ(visited, c.floors);
         ASSERT_NO_FATAL_FAILURE(WalkOntoTheExitZone());
     }
+}
+
+// However the player comes down BELOW DECK's stair, one character answers
+// the keyboard on the second floor: the floor's own start gives way to the
+// carried one, also when the carried one is another instance than the one
+// the level began with (a finisher makes the character anew) and when a
+// checkpoint brought a floor back.
+TEST_F(LevelFloorsRoad, OnlyTheCarriedPlayerStandsOnTheNextFloor)
+{
+    enum class Before { nothing, made_anew, first_floor_checkpoint };
+    const struct {
+        const char* what;
+        int32_t floor;
+        Before before;
+        bool checkpointThere;  // R after a death on the second floor
+    } cases[] = {
+        {"down the stair", 11, Before::nothing, false},
+        {"down the stair after a finisher", 11, Before::made_anew, false},
+        {"down the stair after R on the first floor", 11, Before::first_floor_checkpoint, false},
+        {"R on the second floor after a finisher", 11, Before::made_anew, true},
+        {"down the hard stair after a finisher", 311, Before::made_anew, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(StartInRoom(c.floor));
+        Tick();
+        if (c.before == Before::made_anew) {
+            ASSERT_NO_FATAL_FAILURE(MakeThePlayerAnew());
+        }
+        if (c.before == Before::first_floor_checkpoint) {
+            ASSERT_NO_FATAL_FAILURE(DieAndPressR());
+        }
+        const int32_t player = Player()->id;
+        ASSERT_TRUE(TakeTheStairsDown(1)) << "now in room " << Current();
+        EXPECT_EQ(Current(), c.floor + 1);
+        for (int i = 0; i < 70; ++i) Tick();
+        if (c.checkpointThere) {
+            ASSERT_NO_FATAL_FAILURE(DieAndPressR());
+        }
+        const std::vector<gml::GMLInstance*> players = Instances(ObjectId::objPlayerParent);
+        ASSERT_EQ(players.size(), 1u);
+        EXPECT_EQ(players[0]->id, player) << "the carried character";
+        EXPECT_EQ(script::get(players[0], VariableId::has_control), 1);
+    }
+}
+
+// The story road's rooms: the alley after CASEFILE leads through its gate
+// into the yard before the press, the press's loading yard into COLD
+// PRESS's first floor, and the yard's way back into the loading yard; the
+// player arrives alone, the one carried in. After BELOW DECK the car brings
+// the second character into the dockside lot and hands it the controls.
+TEST_F(LevelFloorsRoad, TheStoryRoadsRoomsLeadOnWithTheCarriedPlayerAlone)
+{
+    const struct {
+        int32_t room;
+        int32_t next;
+    } cases[] = {{243, 65}, {68, 69}, {65, 68}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.room);
+        ASSERT_TRUE(StartInRoom(c.room));
+        Tick();
+        const int32_t player = Player()->id;
+        gml::GMLInstance* gate = nullptr;
+        ASSERT_TRUE(TickUntil(
+            [&gate, c] {
+                for (gml::GMLInstance* exit : Instances(ObjectId::objLevelExitTrigger))
+                    if (script::get(exit, VariableId::in_control) == 1.0 &&
+                        script::get(exit, VariableId::next_room) == c.next)
+                        gate = exit;
+                return gate != nullptr;
+            },
+            90))
+            << "the gate opens in a room without enemies";
+        for (int i = 0; i < 70; ++i) Tick();
+        Place(Player(), X(gate) + 8 * script::get(gate, script::Builtin::image_xscale),
+              Y(gate) + 8 * script::get(gate, script::Builtin::image_yscale));
+        ASSERT_TRUE(TickUntil([c] { return Current() == c.next; }, 300)) << "now in room " << Current();
+        for (int i = 0; i < 5; ++i) Tick();
+        ASSERT_EQ(Instances(ObjectId::objPlayerParent).size(), 1u);
+        EXPECT_EQ(Player()->id, player) << "the carried character";
+    }
+    ASSERT_TRUE(StartInRoom(66));
+    const bool handedOver = TickUntil(
+        [] {
+            gml::GMLInstance* character = script::first_instance(ObjectId::objAkimboPlayer);
+            return character != nullptr && script::get(character, VariableId::control_enabled) == 1.0;
+        },
+        300);
+    ASSERT_TRUE(handedOver) << "the car's character walks out and takes the controls";
+    EXPECT_EQ(Instances(ObjectId::objPlayerParent).size(), 1u);
 }
 
 // The exits' demo room: its two enemies keep the stair shut until the last
@@ -108,14 +230,16 @@ TEST_F(LevelFloorsRoad, TheDemoRoomsStairOpensOnlyOnceBothEnemiesAreGoneAndLeads
 // The fourth level opens on the host's talk: the player is the scene's actor
 // until the last dialogue ends (a press moves each page on), then the
 // playable character stands where it sat; played hard, the level starts with
-// the character. Either way the level's exit zone ends it into the results
-// once the floor is clear.
+// the character. Either way, once the floor is clear, its stair takes the
+// character down to the second floor, alone there, whose exit zone ends the
+// level into the results.
 TEST_F(LevelFloorsRoad, TheFourthLevelsTalkHandsItToThePlayerAndItsExitZoneEndsIt)
 {
     const struct {
         int32_t room;
         bool talkFirst;
-    } cases[] = {{76, true}, {318, false}};
+        int32_t second;
+    } cases[] = {{76, true, 74}, {318, false, 319}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.room);
         ASSERT_TRUE(StartInRoom(c.room));
@@ -129,6 +253,12 @@ TEST_F(LevelFloorsRoad, TheFourthLevelsTalkHandsItToThePlayerAndItsExitZoneEndsI
             3000);
         ASSERT_TRUE(handedOver) << "now in room " << Current();
         ASSERT_EQ(Instances(ObjectId::objPlayerParent).size(), 1u) << "the actor gave way to the character";
+        EXPECT_FALSE(script::exists(ObjectId::objExitZone)) << "the level goes on below";
+        const int32_t player = Player()->id;
+        ASSERT_TRUE(TakeTheStairsDown(1)) << "now in room " << Current();
+        EXPECT_EQ(Current(), c.second);
+        ASSERT_EQ(Instances(ObjectId::objPlayerParent).size(), 1u);
+        EXPECT_EQ(Player()->id, player) << "the carried character";
         ASSERT_NO_FATAL_FAILURE(WalkOntoTheExitZone());
     }
 }

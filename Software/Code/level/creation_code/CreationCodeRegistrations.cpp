@@ -4,6 +4,7 @@
 #include "Software/Code/level/creation_code/BodyRegistry.h"
 #include "Software/Code/level/creation_code/DemoRoomBodies.h"
 #include "Software/Code/level/creation_code/FloorExitBodies.h"
+#include "Software/Code/level/creation_code/FloorStartBodies.h"
 #include "Software/Code/level/creation_code/FirstBlockBodies.h"
 #include "Software/Code/level/creation_code/FirstGroupBodies.h"
 #include "Software/Code/level/creation_code/FourthGroupBodies.h"
@@ -19,9 +20,9 @@ namespace {
 
 using namespace creation_code;
 
-constexpr BodyFunctions kCreationCodeBodies =
-    index_bodies(kFirstBlockBodies, kSecondBlockBodies, kThirdBlockBodies, kRoomCodeSecondShare, kFirstGroupBodies,
-                 kSecondGroupBodies, kThirdGroupBodies, kFourthGroupBodies, kDemoRoomBodies, kFloorExitBodies);
+constexpr BodyFunctions kCreationCodeBodies = index_bodies(
+    kFirstBlockBodies, kSecondBlockBodies, kThirdBlockBodies, kRoomCodeSecondShare, kFirstGroupBodies,
+    kSecondGroupBodies, kThirdGroupBodies, kFourthGroupBodies, kDemoRoomBodies, kFloorExitBodies, kFloorStartBodies);
 static_assert(EveryBodyHasAFunction<first_body_without_function(kCreationCodeBodies)>::value);
 
 constexpr auto kKeyedInstanceCode =

@@ -29,11 +29,27 @@ void stair_back(GMLInstance* self, GMLInstance* other)
     set_builtin(self, Builtin::image_yscale, kStairCells);
 }
 
+// A story room's gate at its right edge (x 624, three cells tall) into
+// the next room of the story road, the player arriving at (x + DX, y + DY)
+// on that room's open floor.
+template <ExitTarget To, double DX, double DY>
+void gate_on(GMLInstance* self, GMLInstance* other)
+{
+    exit_body<ExitRow{.target = To, .moveDx = 2, .entryX = fixed(DX), .entryY = DY}>(self, other);
+    set_builtin(self, Builtin::image_yscale, kStairCells);
+}
+
 }  // namespace
 
 void icc_11_111901(GMLInstance* s, GMLInstance* o) { stair_on<fixed_target(room_12)>(s, o); }
 void icc_12_112901(GMLInstance* s, GMLInstance* o) { stair_back<fixed_target(rmFirstLevelRoom)>(s, o); }
 void icc_311_131901(GMLInstance* s, GMLInstance* o) { stair_on<fixed_target(room_312)>(s, o); }
 void icc_312_132901(GMLInstance* s, GMLInstance* o) { stair_back<fixed_target(room_311)>(s, o); }
+void icc_76_176901(GMLInstance* s, GMLInstance* o) { stair_on<fixed_target(room_74)>(s, o); }
+void icc_74_174901(GMLInstance* s, GMLInstance* o) { stair_back<fixed_target(room_76)>(s, o); }
+void icc_318_118901(GMLInstance* s, GMLInstance* o) { stair_on<fixed_target(room_319)>(s, o); }
+void icc_319_179901(GMLInstance* s, GMLInstance* o) { stair_back<fixed_target(room_318)>(s, o); }
+void icc_243_143901(GMLInstance* s, GMLInstance* o) { gate_on<fixed_target(room_65), -584.0, 0.0>(s, o); }
+void icc_68_168901(GMLInstance* s, GMLInstance* o) { gate_on<fixed_target(room_69), -568.0, -264.0>(s, o); }
 void icc_61_161901(GMLInstance* s, GMLInstance* o) { stair_on<fixed_target(room_64)>(s, o); }
 void icc_64_164901(GMLInstance* s, GMLInstance* o) { stair_back<fixed_target(room_61)>(s, o); }

@@ -17,11 +17,13 @@ using namespace qwv2::catalogue;
 
 // Every body: the three blocks' 296, the 39 further room bodies and the 243
 // instance bodies of the four groups. Until all of them are in, the totals
-// below cannot hold. Beside them, the demo rooms' fourteen and the six stairs
-// between the furnished floors and between the exits' demo rooms.
+// below cannot hold. Beside them, the demo rooms' fourteen, the twelve stairs and story gates
+// between the furnished floors and between the exits' demo rooms, and the
+// start of the floors a stair leads to.
 constexpr int kDemoBodies = 14;
-constexpr int kStairBodies = 6;
-constexpr int kEveryBody = 296 + 39 + 243 + kDemoBodies + kStairBodies;
+constexpr int kStairBodies = 12;
+constexpr int kFloorStartBodies = 1;
+constexpr int kEveryBody = 296 + 39 + 243 + kDemoBodies + kStairBodies + kFloorStartBodies;
 
 int keys_of(CreationCodeBody body)
 {
@@ -74,8 +76,9 @@ TEST(CreationCodeCensus, EveryBodyOfTheBlocksAndGroupsIsIn)
     int instanceBodies = 0;
     for (const CreationCodeBodyRecord& record : kCreationCodeBodies)
         if (record.kind == CreationCodeKind::Instance) instanceBodies += 1;
-    EXPECT_EQ(instanceBodies, 246 + 243 + kDemoBodies + kStairBodies)
-        << "the instance bodies of the three blocks, the four groups, the demo rooms and the stairs";
+    EXPECT_EQ(instanceBodies, 246 + 243 + kDemoBodies + kStairBodies + kFloorStartBodies)
+        << "the instance bodies of the three blocks, the four groups, the demo rooms, the stairs and the floors' "
+           "start";
     EXPECT_EQ(kCreationCodeBodyCount, kEveryBody);
 }
 
