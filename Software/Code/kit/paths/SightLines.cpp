@@ -112,8 +112,10 @@ double walk(GMLInstance* self, double count, double dx, double dy)
     double wx = get(self, Builtin::x), wy = get(self, Builtin::y);
     double found = kSightClear;
     if (count > kSightMostWalkPoints) count = kSightMostWalkPoints;
+    // A room without sight blockers (their list empty) meets none anywhere.
+    const bool blockers = exists(ObjectId::objSightBlocker);
     for (double i = 0; i < count; ++i) {
-        if (found == kSightClear && place_meeting_at(self, wx, wy, ObjectId::objSightBlocker))
+        if (blockers && found == kSightClear && place_meeting_at(self, wx, wy, ObjectId::objSightBlocker))
             found = kSightBlockerOnly;
         if (!place_free_at(self, wx, wy)) return kSightBlocked;
         wx += dx;
