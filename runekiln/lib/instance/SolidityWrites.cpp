@@ -57,7 +57,15 @@ void note_solidity_write(int32_t object)
         g_whole.clear();
         return;
     }
-    std::erase_if(g_whole, [object](const WholeSolidity& whole) { return is_or_descends(object, whole.object); });
+    // The object and its ancestors, whose lists hold its instances.
+    int32_t chain[64];
+    int32_t length = 0;
+    for (int32_t o = object; o >= 0 && length < 64; o = parent_of(o)) chain[length++] = o;
+    std::erase_if(g_whole, [&chain, length](const WholeSolidity& whole) {
+        for (int32_t i = 0; i < length; ++i)
+            if (chain[i] == whole.object) return true;
+        return false;
+    });
 }
 
 void note_solidity_write() { g_whole.clear(); }

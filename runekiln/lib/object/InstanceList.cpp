@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "runekiln/lib/instance/GMLInstance.h"
-#include "runekiln/lib/object/GMLObject.h"
-#include "runekiln/lib/instance/SolidityWrites.h"
 
 namespace gml {
 
@@ -101,7 +99,6 @@ std::vector<GMLInstance*> copy_instance_range(const InstanceListIterator& first,
 void InstanceList::Append(GMLInstance* instance)
 {
     if (!instance) return;
-    note_solidity_write(instance->object ? instance->object->index : -1);
     if (live_ == 0) head_ = StorageSize();
     instance->listSlots.Set(this, Recorded(StorageSize()));
     items_.push_back(instance);

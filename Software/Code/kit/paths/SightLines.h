@@ -1,7 +1,8 @@
 // Wall solidity and sight lines. Walls are passable outside the scripts that
 // test free space: walls_make_solid and walls_make_passable switch the wall
 // set, and the sight-line scripts walk the line toward a point with the
-// free-space test, with the objects that block sight made solid. Both
+// free-space test, seeing the objects that block sight solid (through a view
+// of the collision queries, so no wall is switched for the walk). Both
 // sight-line scripts leave the wall set solid; their callers end the step
 // with walls_make_passable.
 #pragma once
