@@ -1,5 +1,6 @@
 #include "Software/Code/kit/paths/SightLines.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <iterator>
@@ -68,7 +69,8 @@ template <size_t N>
 const std::vector<int8_t>& view_of(const SolidSwitch (&switches)[N], std::vector<int8_t>& view, const void*& builtFor)
 {
     const gml::ResourceDatabase* data = gml::ResourceDatabase::Instance();
-    if (builtFor != data || view.empty()) {
+    const size_t objects = data ? static_cast<size_t>(std::max(data->ObjectCount(), 0)) : 0;
+    if (builtFor != data || view.empty() || view.size() != objects) {
         view = solidity_after_switches(switches, N);
         builtFor = data;
     }
