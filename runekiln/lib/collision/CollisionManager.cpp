@@ -297,6 +297,21 @@ bool CollisionManager::IsActive(const CollisionShape* shape)
     return shape && shape->inUse && shape->core && !shape->core->destroyed && !shape->core->deactivated;
 }
 
+void CollisionManager::SetSolidityView(const int8_t* view, int32_t objects)
+{
+    solidityView_ = objects > 0 ? view : nullptr;
+    solidityViewObjects_ = solidityView_ ? objects : 0;
+}
+
+bool CollisionManager::CountsAsSolid(const GMLInstanceCore& core) const
+{
+    if (solidityView_ && core.objectIndex >= 0 && core.objectIndex < solidityViewObjects_) {
+        const int8_t viewed = solidityView_[core.objectIndex];
+        if (viewed >= 0) return viewed != 0;
+    }
+    return core.solid != 0;
+}
+
 void CollisionManager::ClearMarks()
 {
     for (CollisionShape* shape : marked_) shape->visited = 0;
@@ -352,8 +367,8 @@ int32_t CollisionManager::CollectCandidates(CollisionShape* shape, std::vector<C
 int32_t CollisionManager::CandidatesInCells(CollisionShape* shape, std::vector<CollisionShape*>& results,
                                             bool solidOnly)
 {
-    return CollectCandidates(shape, results,
-                             [solidOnly](const CollisionShape& s) { return !solidOnly || s.core->solid != 0; });
+    return CollectCandidates(
+        shape, results, [this, solidOnly](const CollisionShape& s) { return !solidOnly || CountsAsSolid(*s.core); });
 }
 
 CollisionShape* CollisionManager::FirstColliding(CollisionShape* shape, CollisionShape* const* list, int32_t n,
@@ -363,7 +378,7 @@ CollisionShape* CollisionManager::FirstColliding(CollisionShape* shape, Collisio
     for (int32_t i = 0; i < n; ++i) {
         CollisionShape* e = list[i];
         if (!IsActive(e) || e->index == shape->index) continue;
-        if (solidOnly && e->core->solid == 0) continue;
+        if (solidOnly && !CountsAsSolid(*e->core)) continue;
         if (test(*shape, *e)) return e;
     }
     return nullptr;
@@ -410,7 +425,7 @@ bool CollisionManager::PlaceFreeAt(CollisionShape* shape, double x, double y)
                 const GridCell& cell = grid_.cells[static_cast<size_t>(row * grid_.columns + column)];
                 for (int16_t index : cell.shapes) {
                     CollisionShape& s = shapes_[static_cast<size_t>(index)];
-                    if (s.visited || &s == shape || !IsActive(&s) || s.core->solid == 0) continue;
+                    if (s.visited || &s == shape || !IsActive(&s) || !CountsAsSolid(*s.core)) continue;
                     s.visited = 1;
                     marked_.push_back(&s);
                     if (ShapesCollide(*shape, s)) {

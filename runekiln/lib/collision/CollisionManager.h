@@ -72,6 +72,14 @@ public:
     // instance is neither destroyed nor deactivated (a destroyed instance
     // keeps its shape until the destroy queue is flushed).
     static bool IsActive(const CollisionShape* shape);
+    // While a view is set, the solid-only queries take a shape's solidity
+    // from the view by its instance's object (0 passable, 1 solid, -1 its
+    // own solidity) instead of from the instance: a caller can test free
+    // space as if a set of objects had been switched, without writing the
+    // solidity of each of their instances. The view is the caller's and must
+    // outlive its use; null ends it.
+    void SetSolidityView(const int8_t* view, int32_t objects);
+    bool CountsAsSolid(const GMLInstanceCore& core) const;
     // The shapes in the cells of the shape's cell range whose object is, or
     // descends from, an object of the list; each shape once, in cell order.
     int32_t QueryHits(CollisionShape* shape, std::vector<CollisionShape*>& results, const CollisionEventList& list);
@@ -147,6 +155,8 @@ private:
     int32_t CollectCandidates(CollisionShape* shape, std::vector<CollisionShape*>& results, Keep keep);
 
     int32_t next_ = 0;
+    const int8_t* solidityView_ = nullptr;
+    int32_t solidityViewObjects_ = 0;
     std::vector<CollisionEventList> eventLists_;
     std::vector<CollisionShape> shapes_;  // kShapeCount entries, never resized
     std::vector<CollisionShape*> dirty_;

@@ -8,6 +8,7 @@
 #include "runekiln/lib/object/MotionSetters.h"
 #include "runekiln/lib/resources/ResourceDatabase.h"
 #include "runekiln/lib/value/RuntimePools.h"
+#include "runekiln/lib/instance/SolidityWrites.h"
 
 namespace gml {
 
@@ -102,6 +103,7 @@ void GMLInstance::InitForObject(int32_t objectIndex, int32_t newId)
     value_set_real(&slots[kVarImageYScale], 1.0);
     value_set_real(&slots[kVarImageIndex], 0.0);
     value_set_real(&slots[kVarSolid], record.solid);
+    note_solidity_write(objectIndex);
     value_set_real(&slots[kVarDepth], record.depth);
     value_set_real(&slots[kVarVisible], record.visible);
     value_set_real(&slots[kVarPathIndex], -1.0);
@@ -147,6 +149,7 @@ void GMLInstance::LinkCore(GMLInstanceCore* newCore)
     core->speed = number(kVarSpeed);
     core->direction = number(kVarDirection);
     core->solid = integer(kVarSolid);
+    note_solidity_write(core->objectIndex);
     set_core_depth(core, integer(kVarDepth));
     if (store_if_changed(core->x, number(kVarX))) core->MarkCollisionDirty();
     if (store_if_changed(core->y, number(kVarY))) core->MarkCollisionDirty();
@@ -210,6 +213,7 @@ void GMLInstance::SetSolid(int32_t value)
     // wall switches and the exits write solidity every step.
     const GMLValue& held = slots[kVarSolid];
     if (value_tag(&held) == ValueTag::Real && value_number(&held) == value && (!core || core->solid == value)) return;
+    note_solidity_write(core ? core->objectIndex : -1);
     GMLValue real;
     value_init_real(&real, value);
     value_assign(&slots[kVarSolid], &real);

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "runekiln/lib/handles/HandleRegistry.h"
+#include "runekiln/lib/instance/SolidityWrites.h"
 #include "runekiln/lib/instance/GMLInstance.h"
 #include "runekiln/lib/instance/InstanceManager.h"
 #include "runekiln/lib/resources/ResourceDatabase.h"
@@ -86,6 +87,8 @@ void GMLObject::ReleaseSpareInstances()
 
 void GMLObject::AddToInstanceLists(GMLInstance* instance)
 {
+    // The lists it joins may have been known all solid or all passable.
+    if (instance) note_solidity_write(index);
     int32_t steps = chain_limit();
     for (GMLObject* object = this; object && steps-- > 0; object = object->parent) object->instances.Append(instance);
     all_instances_list().Append(instance);

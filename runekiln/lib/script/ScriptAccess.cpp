@@ -1,10 +1,12 @@
 #include "runekiln/lib/script/ScriptAccess.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "engine/core/TxString.h"
 #include "runekiln/lib/builtins/CollisionBuiltins.h"
+#include "runekiln/lib/collision/CollisionManager.h"
 #include "runekiln/lib/builtins/GMLColor.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
 #include "runekiln/lib/builtins/PathBuiltins.h"
@@ -13,6 +15,7 @@
 #include "runekiln/lib/handles/HandleRegistry.h"
 #include "runekiln/lib/instance/GMLInstance.h"
 #include "runekiln/lib/instance/GMLInstanceCore.h"
+#include "runekiln/lib/instance/SolidityWrites.h"
 #include "runekiln/lib/object/GMLObject.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
 #include "runekiln/lib/object/InstanceResolve.h"
@@ -197,21 +200,30 @@ void visit_object(int32_t object, InstanceVisitor visitor, void* context)
     with_iterator_release(it);
 }
 
-void set_solid_all(int32_t object, int32_t solid)
+namespace {
+
+// Whether the object is the ancestor or descends from it.
+bool is_or_descends(int32_t object, int32_t ancestor)
 {
-    HandleRegistry* registry = HandleRegistry::Instance();
-    GMLObject* owner = registry ? registry->GetObject(object) : nullptr;
-    if (!owner) return;
+    for (int32_t o = object, depth = 0; o >= 0 && depth < 64; o = object_parent(o), ++depth)
+        if (o == ancestor) return true;
+    return false;
+}
+
+// Writes the solidity of every live instance in the list; whether any
+// instance's solidity changed.
+bool write_solid_all(const std::vector<GMLInstance*>& items, int32_t solid)
+{
     // The scripts switch whole sets of walls many times a step: the
     // liveness test and the write of a slot holding a number are made here
     // on the record and the slot rather than through calls, and the records
     // and slots a few places ahead are fetched while this one is written.
-    const std::vector<GMLInstance*>& items = owner->instances.Storage();
     const size_t count = items.size();
     constexpr size_t kAhead = 4;
     for (size_t i = 0; i < count && i < 2 * kAhead; ++i)
         if (items[i]) __builtin_prefetch(items[i]);
     const double number = solid;
+    bool changed = false;
     for (size_t i = 0; i < count; ++i) {
         if (i + 2 * kAhead < count && items[i + 2 * kAhead]) __builtin_prefetch(items[i + 2 * kAhead]);
         if (i + kAhead < count && items[i + kAhead]) {
@@ -224,13 +236,48 @@ void set_solid_all(int32_t object, int32_t solid)
         if (!core || !core->IsLive()) continue;
         GMLValue* held = instance->Slot(kVarSolid);
         if (value_tag(held) == ValueTag::Real || value_tag(held) == ValueTag::Undefined) {
+            if (value_tag(held) == ValueTag::Real && value_number(held) == number && core->solid == solid) continue;
             value_set_real(held, number);
             core->solid = solid;
         } else {
             instance->SetSolid(solid);
         }
+        changed = true;
     }
+    return changed;
 }
+
+}  // namespace
+
+void set_solid_all(int32_t object, int32_t solid)
+{
+    HandleRegistry* registry = HandleRegistry::Instance();
+    GMLObject* owner = registry ? registry->GetObject(object) : nullptr;
+    if (!owner) return;
+    // A switch to what the object's instances all hold already, with no
+    // other solidity written since they were left so, changes nothing.
+    if (solidity_known_whole(object, solid)) return;
+    solidity_remember_whole(object, solid, write_solid_all(owner->instances.Storage(), solid));
+}
+
+std::vector<int8_t> solidity_after_switches(const SolidSwitch* switches, size_t count)
+{
+    const ResourceDatabase* data = ResourceDatabase::Instance();
+    const int32_t objects = data ? data->ObjectCount() : 0;
+    std::vector<int8_t> view(static_cast<size_t>(std::max(objects, 0)), -1);
+    for (int32_t object = 0; object < objects; ++object)
+        for (size_t i = 0; i < count; ++i)
+            if (is_or_descends(object, switches[i].object))
+                view[static_cast<size_t>(object)] = switches[i].solid != 0 ? 1 : 0;
+    return view;
+}
+
+SolidityView::SolidityView(const std::vector<int8_t>& view)
+{
+    CollisionManager::Get().SetSolidityView(view.data(), static_cast<int32_t>(view.size()));
+}
+
+SolidityView::~SolidityView() { CollisionManager::Get().SetSolidityView(nullptr, 0); }
 
 double create(double x, double y, int32_t object)
 {

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "runekiln/lib/value/GMLValue.h"
 
@@ -204,6 +205,27 @@ void set_solid_all(Id object, int32_t solid)
 {
     set_solid_all(index_of(object), solid);
 }
+
+// A bulk switch of solidity, as set_solid_all makes it.
+struct SolidSwitch {
+    int32_t object;
+    int32_t solid;
+};
+// The solidity the switches, made in order, would give each object's
+// instances: per object, the last switch on it or on an ancestor (0 or 1),
+// or -1 where none reaches it and each instance keeps its own.
+std::vector<int8_t> solidity_after_switches(const SolidSwitch* switches, size_t count);
+// While it lives, the free-space tests (place_free and the other solid-only
+// queries) see the solidity of a view made by solidity_after_switches, as if
+// its switches had been made, and no instance's solidity is written. The
+// view must outlive it; views do not nest.
+class SolidityView {
+public:
+    explicit SolidityView(const std::vector<int8_t>& view);
+    ~SolidityView();
+    SolidityView(const SolidityView&) = delete;
+    SolidityView& operator=(const SolidityView&) = delete;
+};
 
 // instance_create: the new id (noone when nothing was made).
 double create(double x, double y, int32_t object);

@@ -13,6 +13,7 @@
 #include "runekiln/lib/resources/ResourceDatabase.h"
 #include "runekiln/lib/value/RuntimePools.h"
 #include "runekiln/lib/value/ValueSerialize.h"
+#include "runekiln/lib/instance/SolidityWrites.h"
 
 namespace gml {
 
@@ -129,6 +130,7 @@ GMLInstanceCore* load_core(MemoryReader& reader, ResidentRoom* room)
     instance->InitForObject(recordObject, recordId);
     instance->MarkLive();
     instance->creationKey = key;
+    note_solidity_write();
     for (int32_t slot = 0; slot < kBuiltinVariableCount; ++slot)
         if (!value_load(instance->Slot(slot), reader)) return fail();
     for (;;) {

@@ -3,6 +3,7 @@
 #include "runekiln/lib/instance/GMLInstance.h"
 #include "runekiln/lib/instance/GMLInstanceCore.h"
 #include "runekiln/lib/instance/InstanceManager.h"
+#include "runekiln/lib/instance/SolidityWrites.h"
 
 namespace gml {
 
@@ -85,6 +86,7 @@ void sync_persistent(GMLInstance* self, const GMLValue* value)
 void sync_solid(GMLInstance* self, const GMLValue* value)
 {
     mirror(self, &GMLInstanceCore::solid, value_to_int(value));
+    note_solidity_write(self && self->core ? self->core->objectIndex : -1);
 }
 
 void sync_visible(GMLInstance* self, const GMLValue* value)

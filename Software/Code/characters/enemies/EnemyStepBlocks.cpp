@@ -62,9 +62,15 @@ bool path_block(GMLInstance* self, bool pathSpeed, bool walk)
 bool standard_moves(GMLInstance* self, bool pathSpeed)
 {
     turn_back_at_room_edges(self);
-    walls_make_solid();
-    bounce_off_walls(self);
-    const bool onPath = path_block(self, pathSpeed, true);
+    bool onPath = false;
+    {
+        // The bounce only tests free space and the path block only writes
+        // the enemy's own motion: the walls are seen solid without being
+        // switched.
+        const WallsSolidForTests wallsSolid;
+        bounce_off_walls(self);
+        onPath = path_block(self, pathSpeed, true);
+    }
     walls_make_passable();
     return onPath;
 }

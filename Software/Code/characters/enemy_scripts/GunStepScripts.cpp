@@ -89,12 +89,14 @@ void gun_animation_rate(GMLInstance* self, bool followsPath)
 void gun_unarmed_step(GMLInstance* self, GMLInstance* other, const GunForm& form)
 {
     gun_animation_rate(self, form.pathRateUnarmed);
-    walls_make_solid();
-    const double x = get(self, Builtin::x), y = get(self, Builtin::y);
-    if (!place_free_at(self, x + gml::read_hspeed(self) * kGunWallProbeSteps, y))
-        qwv2::enemy_writes::set_hspeed(self, -gml::read_hspeed(self));
-    if (!place_free_at(self, x, y + gml::read_vspeed(self) * kGunWallProbeSteps))
-        qwv2::enemy_writes::set_vspeed(self, -gml::read_vspeed(self));
+    {
+        const WallsSolidForTests wallsSolid;
+        const double x = get(self, Builtin::x), y = get(self, Builtin::y);
+        if (!place_free_at(self, x + gml::read_hspeed(self) * kGunWallProbeSteps, y))
+            qwv2::enemy_writes::set_hspeed(self, -gml::read_hspeed(self));
+        if (!place_free_at(self, x, y + gml::read_vspeed(self) * kGunWallProbeSteps))
+            qwv2::enemy_writes::set_vspeed(self, -gml::read_vspeed(self));
+    }
     walls_make_passable();
     enemy_seek_weapon(self, other);
 }

@@ -95,12 +95,14 @@ bool melee_shows_attack(GMLInstance* self) { return sprite_kind_of(get(self, Bui
 void melee_unarmed_step(GMLInstance* self, GMLInstance* other)
 {
     melee_walk_animation(self);
-    walls_make_solid();
-    const double x = get(self, Builtin::x), y = get(self, Builtin::y);
-    if (!place_free_at(self, x + gml::read_hspeed(self) * kMeleeWallProbeSteps, y))
-        qwv2::enemy_writes::set_hspeed(self, -gml::read_hspeed(self));
-    if (!place_free_at(self, x, y + gml::read_vspeed(self) * kMeleeWallProbeSteps))
-        qwv2::enemy_writes::set_vspeed(self, -gml::read_vspeed(self));
+    {
+        const WallsSolidForTests wallsSolid;
+        const double x = get(self, Builtin::x), y = get(self, Builtin::y);
+        if (!place_free_at(self, x + gml::read_hspeed(self) * kMeleeWallProbeSteps, y))
+            qwv2::enemy_writes::set_hspeed(self, -gml::read_hspeed(self));
+        if (!place_free_at(self, x, y + gml::read_vspeed(self) * kMeleeWallProbeSteps))
+            qwv2::enemy_writes::set_vspeed(self, -gml::read_vspeed(self));
+    }
     walls_make_passable();
     enemy_seek_weapon(self, other);
 }

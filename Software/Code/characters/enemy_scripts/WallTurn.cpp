@@ -59,21 +59,25 @@ void route_to_player(GMLInstance* self)
 
 void enemy_wall_turn(GMLInstance* self)
 {
-    walls_make_solid();
-    const double direction = get(self, Builtin::direction);
-    const double x = get(self, Builtin::x) + gml::lengthdir_x(kWallLookAhead, direction);
-    const double y = get(self, Builtin::y) + gml::lengthdir_y(kWallLookAhead, direction);
-    const double turn = get(self, VariableId::turn_sign) * kWallTurnStep;
-    if (!place_free_at(self, x, y)) {
-        set(self, Builtin::direction, direction + turn);
-    } else {
-        if (get(self, VariableId::alert_state) == 0.0) {
-            set(self, Builtin::direction, rounded_to_ten(direction));
-            set(self, Builtin::speed, 1.0);
+    {
+        // The look ahead only tests free space: the walls are seen solid
+        // without being switched.
+        const WallsSolidForTests wallsSolid;
+        const double direction = get(self, Builtin::direction);
+        const double x = get(self, Builtin::x) + gml::lengthdir_x(kWallLookAhead, direction);
+        const double y = get(self, Builtin::y) + gml::lengthdir_y(kWallLookAhead, direction);
+        const double turn = get(self, VariableId::turn_sign) * kWallTurnStep;
+        if (!place_free_at(self, x, y)) {
+            set(self, Builtin::direction, direction + turn);
+        } else {
+            if (get(self, VariableId::alert_state) == 0.0) {
+                set(self, Builtin::direction, rounded_to_ten(direction));
+                set(self, Builtin::speed, 1.0);
+            }
+            const double quarters = get(self, Builtin::direction) * (1.0 / 90.0);
+            if (std::abs(quarters - std::trunc(quarters)) > 0.0)
+                set(self, Builtin::direction, get(self, Builtin::direction) + turn);
         }
-        const double quarters = get(self, Builtin::direction) * (1.0 / 90.0);
-        if (std::abs(quarters - std::trunc(quarters)) > 0.0)
-            set(self, Builtin::direction, get(self, Builtin::direction) + turn);
     }
     walls_make_passable();
 }

@@ -1,6 +1,10 @@
 #include "Software/Code/kit/paths/SightLines.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
+#include <vector>
 
 #include "Software/Code/kit/choices/NamedResources.h"
 #include "catalogue/Globals.h"
@@ -9,6 +13,7 @@
 #include "runekiln/lib/builtins/CollisionBuiltins.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
 #include "runekiln/lib/builtins/Truncate.h"
+#include "runekiln/lib/resources/ResourceDatabase.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 
 namespace {
@@ -42,26 +47,64 @@ void doors_restore()
     });
 }
 
-// Makes the sight set solid: walls and sight walls block, obstacles,
-// breakable walls and sight blockers do not.
-void sight_set_prepare()
+// The switches that make the sight set solid, in the order they are
+// made: walls and sight walls block, obstacles and breakable walls do not.
+const SolidSwitch kSightSet[] = {
+    {ToIndex(ObjectId::objWall), 1},           {ToIndex(ObjectId::objSolidObstacle), 1},
+    {ToIndex(ObjectId::objBreakableWallB), 1}, {ToIndex(ObjectId::objBreakableWallA), 1},
+    {ToIndex(ObjectId::objSolidObstacle), 0},  {ToIndex(ObjectId::objBreakableWallB), 0},
+    {ToIndex(ObjectId::objBreakableWallA), 0}, {ToIndex(ObjectId::objSightWallB), 1},
+    {ToIndex(ObjectId::objSightWallA), 1},
+};
+
+const SolidSwitch kWallsSolid[] = {
+    {ToIndex(ObjectId::objWall), 1},
+    {ToIndex(ObjectId::objSolidObstacle), 1},
+    {ToIndex(ObjectId::objBreakableWallB), 1},
+    {ToIndex(ObjectId::objBreakableWallA), 1},
+};
+
+// A view of switches, built once per object table.
+template <size_t N>
+const std::vector<int8_t>& view_of(const SolidSwitch (&switches)[N], std::vector<int8_t>& view, const void*& builtFor)
 {
-    walls_make_solid();
-    set_solid_all(ObjectId::objSolidObstacle, 0);
-    set_solid_all(ObjectId::objBreakableWallB, 0);
-    set_solid_all(ObjectId::objBreakableWallA, 0);
-    set_solid_all(ObjectId::objSightWallB, 1);
-    set_solid_all(ObjectId::objSightWallA, 1);
+    const gml::ResourceDatabase* data = gml::ResourceDatabase::Instance();
+    const size_t objects = data ? static_cast<size_t>(std::max(data->ObjectCount(), 0)) : 0;
+    if (builtFor != data || view.empty() || view.size() != objects) {
+        view = solidity_after_switches(switches, N);
+        builtFor = data;
+    }
+    return view;
 }
 
-void sight_set_restore()
+// The walk sees the sight set through a view instead of switching every
+// wall solid and back for each line. Built once per object table.
+const std::vector<int8_t>& sight_set_view()
 {
+    static std::vector<int8_t> view;
+    static const void* builtFor = nullptr;
+    return view_of(kSightSet, view, builtFor);
+}
+
+const std::vector<int8_t>& walls_solid_view()
+{
+    static std::vector<int8_t> view;
+    static const void* builtFor = nullptr;
+    return view_of(kWallsSolid, view, builtFor);
+}
+
+// What the switches of the sight set and their undoing leave: the wall set
+// solid, the sight walls passable. (The sight set's own switches come
+// before these and each is undone by one of them, so only these decide
+// what every instance holds afterwards.)
+void sight_set_leave()
+{
+    walls_make_solid();
     set_solid_all(ObjectId::objSightWallB, 0);
     set_solid_all(ObjectId::objSightWallA, 0);
     set_solid_all(ObjectId::objSolidObstacle, 1);
     set_solid_all(ObjectId::objBreakableWallB, 1);
     set_solid_all(ObjectId::objBreakableWallA, 1);
-    set_solid_all(ObjectId::objSightBlocker, 1);
 }
 
 // Walks count points from the caller's position by (dx, dy); the result as
@@ -71,8 +114,10 @@ double walk(GMLInstance* self, double count, double dx, double dy)
     double wx = get(self, Builtin::x), wy = get(self, Builtin::y);
     double found = kSightClear;
     if (count > kSightMostWalkPoints) count = kSightMostWalkPoints;
+    // A room without sight blockers (their list empty) meets none anywhere.
+    const bool blockers = exists(ObjectId::objSightBlocker);
     for (double i = 0; i < count; ++i) {
-        if (found == kSightClear && place_meeting_at(self, wx, wy, ObjectId::objSightBlocker))
+        if (blockers && found == kSightClear && place_meeting_at(self, wx, wy, ObjectId::objSightBlocker))
             found = kSightBlockerOnly;
         if (!place_free_at(self, wx, wy)) return kSightBlocked;
         wx += dx;
@@ -92,6 +137,10 @@ void walls_make_passable()
 {
     for (ObjectId object : kWallSet) set_solid_all(object, 0);
 }
+
+WallsSolidForTests::WallsSolidForTests() : view_(walls_solid_view()) {}
+
+WallsSolidForTests::~WallsSolidForTests() = default;
 
 GMLValue* walls_make_solid(GMLValue* result, GMLInstance*, GMLInstance*)
 {
@@ -119,15 +168,19 @@ double sight_line_blocked(GMLInstance* self, double x, double y)
                         qwv2::catalogue::ToIndex(ObjectId::objWeaponParent);
     if (weapon) set(self, VariableId::done_flag, 1.0);
     else doors_make_solid();
-    sight_set_prepare();
     const double ownMask = get(self, Builtin::mask_index);
     const NamedResources& named = named_resources();
     set(self, Builtin::mask_index,
         global_number(GlobalSlot::hard_mode) != 0.0 ? named.sprBulletMask : named.sprSightMask);
-    const double found = walk(self, gml::round_real((distance - kSightSightStep) * 0.125), dx, dy);
+    double found = kSightClear;
+    {
+        const SolidityView sightSet(sight_set_view());
+        found = walk(self, gml::round_real((distance - kSightSightStep) * 0.125), dx, dy);
+    }
     set(self, VariableId::sight_blocked, found);
     set(self, Builtin::mask_index, ownMask);
-    sight_set_restore();
+    sight_set_leave();
+    set_solid_all(ObjectId::objSightBlocker, 1);
     if (weapon) set(self, VariableId::done_flag, 1.0);
     else doors_restore();
     return found;
@@ -152,11 +205,15 @@ GMLValue* sight_line_blocked_ext(GMLValue* result, GMLInstance* self, GMLInstanc
     const double dx = gml::lengthdir_x(stride, direction), dy = gml::lengthdir_y(stride, direction);
     set_solid_all(ObjectId::objSightBlocker, 0);
     doors_make_solid();
-    sight_set_prepare();
     double count = gml::round_real((distance - 8.0) * (1.0 / stride));
     if (!(count > 0.0)) count = 0.0;
-    const double found = walk(self, count, dx, dy);
-    sight_set_restore();
+    double found = kSightClear;
+    {
+        const SolidityView sightSet(sight_set_view());
+        found = walk(self, count, dx, dy);
+    }
+    sight_set_leave();
+    set_solid_all(ObjectId::objSightBlocker, 1);
     doors_restore();
     return gml::value_init_real(result, found);
 }

@@ -1,4 +1,7 @@
+#include <functional>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "runekiln/lib/instance/instance_world.h"
 #include "runekiln/lib/object/InstanceResolve.h"
@@ -377,6 +380,54 @@ TEST_F(InstanceBuiltinsTest, SetSolidAllWritesEveryLiveInstanceOfTheObjectAndIts
     script::set_solid_all(77, 1);  // no such object: nothing happens
     Manager().FlushDestroyQueue();
     Manager().DestroyDeactivated();
+}
+
+// A switch to what an object's instances all hold already is skipped, so
+// every other way their solidity can change since the last switch must
+// make the next switch write again: each case switches, does one such
+// thing, switches the same way again and expects every live instance of
+// the object (and of its descendants) to hold what the switch gives.
+TEST_F(InstanceBuiltinsTest, ASwitchRepeatedAfterAnyOtherChangeWritesAgain)
+{
+    struct Case {
+        const char* name;
+        int32_t object;  // switched before and after, to 1
+        std::function<void(std::vector<GMLInstance*>&)> between;
+    } cases[] = {
+        {"one instance's own setter", 1, [](std::vector<GMLInstance*>& all) { all[1]->SetSolid(0); }},
+        {"the variable written with a fraction", 1,
+         [](std::vector<GMLInstance*>& all) { script::set(all[2], script::Builtin::solid, 0.5); }},
+        {"a new passable instance of a descendant", 1,
+         [this](std::vector<GMLInstance*>& all) {
+             all.push_back(Create(2));
+             EXPECT_EQ(all.back()->core->solid, 0) << "the object's record makes it passable";
+         }},
+        {"the descendant switched the other way", 1, [](std::vector<GMLInstance*>&) { script::set_solid_all(2, 0); }},
+        {"the ancestor switched the other way", 2, [](std::vector<GMLInstance*>&) { script::set_solid_all(1, 0); }},
+        {"an instance passable while deactivated comes back", 1,
+         [this](std::vector<GMLInstance*>& all) {
+             Manager().Deactivate(all[0]->core);
+             all[0]->SetSolid(0);
+             script::set_solid_all(1, 1);  // passes over the deactivated one
+             Manager().Activate(all[0]->core);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<GMLInstance*> all;
+        for (int32_t i = 0; i < 6; ++i) all.push_back(Create(i % 2 == 0 ? 2 : 1));
+        for (GMLInstance* instance : all) instance->SetSolid(0);
+        script::set_solid_all(c.object, 1);
+        c.between(all);
+        script::set_solid_all(c.object, 1);
+        for (GMLInstance* instance : all) {
+            if (!instance->object->IsOrDescendsFrom(c.object)) continue;
+            EXPECT_EQ(value_number(instance->Slot(kVarSolid)), 1.0) << instance->id;
+            EXPECT_EQ(instance->core->solid, 1) << instance->id;
+        }
+        for (GMLInstance* instance : all) instance_destroy(instance);
+        Manager().FlushDestroyQueue();
+    }
 }
 
 }  // namespace

@@ -182,6 +182,53 @@ TEST_F(SightLines, ABusyRoomGivesTheRecordedAnswers)
     EXPECT_EQ(digest(afterwards), 1043758243280839133ull);
 }
 
+// The wall tests that see the wall set solid through a view answer as the
+// same tests with the walls switched solid, over a room with every kind of
+// thing a caller may meet, and no instance's solidity changes meanwhile.
+TEST_F(SightLines, WallTestsSeeTheWallSetSolidAsTheSwitchMakesIt)
+{
+    const std::vector<std::string> map = {
+        "################", "#..O..X..W..S..#", "#.C..D..d..C...#", "#..##..XX..OO..#", "################",
+    };
+    Actors actors = Draw(map);
+    std::vector<GMLInstance*> everything;
+    for (int32_t object = 0; object < qwv2::catalogue::kObjectIdCount; ++object)
+        script::with_object(static_cast<ObjectId>(object), [&everything, object](GMLInstance* i) {
+            if (script::get(i, Builtin::object_index) == object) everything.push_back(i);
+        });
+    auto solids = [&everything] {
+        std::string held;
+        for (GMLInstance* i : everything) held += Solid(i) != 0 ? '1' : '0';
+        return held;
+    };
+    for (bool startSolid : {false, true}) {
+        SCOPED_TRACE(startSolid ? "walls solid before" : "walls passable before");
+        if (startSolid) walls_make_solid();
+        else walls_make_passable();
+        const std::string before = solids();
+        int32_t blocked = 0, free = 0;
+        for (GMLInstance* caller : actors.chasers)
+            for (double y = 4; y < 80; y += 3)
+                for (double x = 4; x < 256; x += 3) {
+                    bool seen = false;
+                    {
+                        const WallsSolidForTests wallsSolid;
+                        seen = script::place_free_at(caller, x, y);
+                        EXPECT_EQ(solids(), before);
+                    }
+                    walls_make_solid();
+                    const bool switched = script::place_free_at(caller, x, y);
+                    if (startSolid) walls_make_solid();
+                    else walls_make_passable();
+                    ASSERT_EQ(seen, switched) << x << "," << y;
+                    (seen ? free : blocked) += 1;
+                }
+        EXPECT_GT(blocked, 100);
+        EXPECT_GT(free, 100);
+        EXPECT_EQ(solids(), before);
+    }
+}
+
 TEST_F(SightLines, HardModeWalksWithTheBulletMaskAndTheCallerKeepsItsOwn)
 {
     // Two walls leave a gap of three rows (98 to 100) on the line y = 100:
