@@ -89,7 +89,7 @@ void pellets(GMLInstance* self, double x, double y, double angle)
         const double direction = angle - kFan / 2 + gml::random_real(kFan);
         set(bullet, Builtin::direction, direction);
         set(bullet, Builtin::speed, kPelletSpeed + gml::random_real(kPelletSpeedSpread));
-        set(bullet, Builtin::image_angle, direction);
+        set(bullet, Builtin::image_angle, get(bullet, Builtin::direction));
     }
 }
 
