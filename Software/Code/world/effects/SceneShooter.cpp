@@ -48,7 +48,8 @@ bool objective_done() { return global_number(GlobalSlot::objective_done) == 1; }
 bool target_point(GMLInstance* self, double& tx, double& ty)
 {
     if (exists(ObjectId::objSceneBulletTarget)) {
-        Value nearest, x(get(self, Builtin::x)), y(get(self, Builtin::y)), walker(ToIndex(ObjectId::objSceneBulletTarget));
+        Value nearest, x(get(self, Builtin::x)), y(get(self, Builtin::y)),
+            walker(ToIndex(ObjectId::objSceneBulletTarget));
         gml::instance_nearest(nearest.out(), x.get(), y.get(), walker.get());
         set(self, VariableId::target, nearest.Number());
         GMLInstance* target = instance_of(nearest.Number());
@@ -97,8 +98,8 @@ void spent_piece(GMLInstance* self, double x, double y, double angle)
 {
     const double side = get(self, Builtin::image_yscale);
     const double s = kCasingOut * side;
-    const double made = create(x + gml::lengthdir_x(kCasingOut, angle - s),
-                               y + gml::lengthdir_y(kCasingOut, angle - s), ObjectId::objEjectedCasing);
+    const double made = create(x + gml::lengthdir_x(kCasingOut, angle - s), y + gml::lengthdir_y(kCasingOut, angle - s),
+                               ObjectId::objEjectedCasing);
     set(self, VariableId::new_inst, made);
     GMLInstance* casing = instance_of(made);
     if (casing == nullptr) return;

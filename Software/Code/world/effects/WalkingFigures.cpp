@@ -86,8 +86,8 @@ void walking_figure_step(GMLInstance* self, GMLInstance*)
     }
     // Without a player nothing holds it up.
     GMLInstance* player = first_instance(ObjectId::objPlayerParent);
-    const bool near = player != nullptr &&
-                      gml::point_distance(x, y, get(player, Builtin::x), get(player, Builtin::y)) <= kHaltReach;
+    const bool near =
+        player != nullptr && gml::point_distance(x, y, get(player, Builtin::x), get(player, Builtin::y)) <= kHaltReach;
     if (near) {
         set(self, Builtin::solid, 1);
         return;

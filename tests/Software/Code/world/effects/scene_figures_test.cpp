@@ -123,7 +123,8 @@ TEST_F(SceneFigures, TheWalkingFigureDrawsLegsThenBodyEachOverAShadow)
     const double legs = ToIndex(SpriteId::sprite_2685), body = Get(figure, Builtin::sprite_index);
     const struct {
         double sprite, frame, dx, colour, alpha;
-    } expected[] = {{legs, 2.5, 1, 0, 0.5}, {legs, 2.5, 0, 0xFFFFFF, 1}, {body, 1, 1, 0, 0.5}, {body, 1, 0, 0xFFFFFF, 1}};
+    } expected[] = {
+        {legs, 2.5, 1, 0, 0.5}, {legs, 2.5, 0, 0xFFFFFF, 1}, {body, 1, 1, 0, 0.5}, {body, 1, 0, 0xFFFFFF, 1}};
     for (size_t i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(draws[i].sprite.sprite, expected[i].sprite);
