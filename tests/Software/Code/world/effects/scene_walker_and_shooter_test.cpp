@@ -14,6 +14,7 @@
 #include <cmath>
 #include <vector>
 
+#include "Software/Code/base/DrawRecording.h"
 #include "Software/Code/world/effects/BounceOffSolid.h"
 #include "Software/Code/world/effects/SceneShooter.h"
 #include "Software/Code/world/effects/SceneWalker.h"
@@ -82,6 +83,33 @@ TEST_F(SceneActors, TheWalkerHeadsForItsTwoPointsNoFasterThanThreeAndAHalf)
         EXPECT_NEAR(Get(walker, Builtin::image_speed), c.speedAfter * 0.05, 1e-12);
         gml::instance_destroy(walker);
         Flush();
+    }
+}
+
+TEST_F(SceneActors, TheWalkerDrawsItsBodyOverTheSecondSpriteAtTwiceItsFrameEachShadowedFirst)
+{
+    GMLInstance* walker = Put(ObjectId::objSceneBulletTarget, 200, 100);
+    Set(walker, Builtin::image_index, 3);
+    Set(walker, Builtin::image_angle, 45);
+    qwv2::props::set_image_alpha(walker, 0.75);
+    qwv2::props::DrawRecording recording;
+    scene_walker_draw(walker, walker);
+    std::vector<qwv2::props::SpriteDraw> sprites;
+    for (const qwv2::props::RecordedDraw& d : recording.Draws())
+        if (d.kind == qwv2::props::DrawKind::Sprite) sprites.push_back(d.sprite);
+    ASSERT_EQ(sprites.size(), 4u);
+    const double under = ToIndex(SpriteId::sprite_3600), body = Get(walker, Builtin::sprite_index);
+    const struct {
+        double sprite, frame, colour, alpha;
+    } expected[] = {{under, 6, 0, 0.5}, {body, 3, 0, 0.5}, {under, 6, 0xFFFFFF, 0.75}, {body, 3, 0xFFFFFF, 0.75}};
+    for (size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(sprites[i].sprite, expected[i].sprite);
+        EXPECT_EQ(sprites[i].frame, expected[i].frame);
+        EXPECT_EQ(sprites[i].colour, expected[i].colour);
+        EXPECT_EQ(sprites[i].alpha, expected[i].alpha);
+        EXPECT_EQ(sprites[i].x, 200) << "the shadows lie under the figure, not beside it";
+        EXPECT_EQ(sprites[i].angle, 45);
     }
 }
 
