@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -32,6 +33,16 @@ constexpr Total kTotals[] = {
     {"step", &gml::EventTableCensus::step, 656},
     {"draw", &gml::EventTableCensus::draw, 1546},
     {"dispatcher", &gml::EventTableCensus::dispatchers, 577},
+};
+
+// Objects the game gave no dispatcher, which free what they own at room end
+// and destruction here (their surfaces, their paths): each adds one
+// dispatcher to the game's count.
+constexpr qwv2::catalogue::ObjectId kFreeingDispatchers[] = {
+    qwv2::catalogue::ObjectId::objDarknessOverlay,
+    qwv2::catalogue::ObjectId::objBeamDarkness,
+    qwv2::catalogue::ObjectId::objFlockSpawner,
+    qwv2::catalogue::ObjectId::objFlockSpawnerArc,
 };
 
 TEST(RegistrationCensus, TheWholeGameRegistersWithoutProblems)
@@ -55,11 +66,19 @@ TEST(RegistrationCensus, TheWholeGameRegistersWithoutProblems)
     EXPECT_FALSE(report.Any());
     EXPECT_EQ(report.parentLoops, 0);
 
+    for (qwv2::catalogue::ObjectId object : kFreeingDispatchers) {
+        const gml::EventDispatcher* events = gml::object_event_dispatchers[qwv2::catalogue::ToIndex(object)];
+        ASSERT_NE(events, nullptr) << qwv2::catalogue::ToIndex(object);
+        EXPECT_TRUE(events->Holds(gml::kEventDestroy, 0) && events->Holds(gml::kEventOther, gml::kOtherRoomEnd))
+            << qwv2::catalogue::ToIndex(object) << " frees what it owns at destruction and room end";
+    }
     std::printf("event table census over %zu subsystems:\n", lists.Lists().size());
     for (const Total& t : kTotals) {
         const int32_t count = report.census.*t.count;
-        std::printf("  %-12s %4d of %d\n", t.table, count, t.total);
-        EXPECT_LE(count, t.total) << t.table << ": more objects than the game has";
+        const int32_t total =
+            t.count == &gml::EventTableCensus::dispatchers ? t.total + std::ssize(kFreeingDispatchers) : t.total;
+        std::printf("  %-12s %4d of %d\n", t.table, count, total);
+        EXPECT_LE(count, total) << t.table << ": more objects than the game has";
     }
     gml::event_tables_clear();
 }

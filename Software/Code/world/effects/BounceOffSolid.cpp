@@ -3,7 +3,7 @@
 #include "runekiln/lib/builtins/CollisionBuiltins.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 
-void move_bounce_solid_handler(gml::GMLInstance* self, gml::GMLInstance*)
+void bounce_off_solid(gml::GMLInstance* self, gml::GMLInstance*)
 {
     gml::script::Value plain(0.0), ignored;
     gml::move_bounce_solid(ignored.out(), self, self, plain.get());

@@ -1,10 +1,11 @@
 // The wall contact that bounces an instance off solid instances by its own
 // direction and speed (move_bounce_solid without the precise test), shared
-// by the body dragger (object 1461) and two other objects.
+// by the scene walker (object 2172), the self-colliding prop (1265) and the
+// body dragger (1461).
 #pragma once
 
 namespace gml {
 class GMLInstance;
 }  // namespace gml
 
-void move_bounce_solid_handler(gml::GMLInstance* self, gml::GMLInstance* other);
+void bounce_off_solid(gml::GMLInstance* self, gml::GMLInstance* other);

@@ -1,12 +1,13 @@
 // The scene effects subsystem's tables: the flung item's step, the spinning
 // piece, the first-side tossed gun, the spark burst prop, the creates that start a phase, the skies drawn in code, the
-// menu and film transition overlays, and the least forms of the arrival vehicle and the swap scene's trigger.
+// menu and film transition overlays, the swap scene's trigger, and the scene actors: the walker and the shooter, the
+// two-layer figures, the skidding arrival, the objective cutscene, the talking character, the dropped gear and the
+// toggle wall.
 #include "Software/Code/base/Registration.h"
 #include "Software/Code/world/effects/GoreBurst.h"
 #include "Software/Code/world/effects/GorePieceStep.h"
 #include "Software/Code/world/effects/TumblingPieces.h"
 #include "Software/Code/world/effects/AquaGlowPulse.h"
-#include "Software/Code/world/effects/ArrivalVehicle.h"
 #include "Software/Code/world/effects/BackdropPieces.h"
 #include "Software/Code/world/effects/BeamDarkness.h"
 #include "Software/Code/world/effects/BounceOffSolid.h"
@@ -19,7 +20,6 @@
 #include "Software/Code/world/effects/FilmTransitionOverlay.h"
 #include "Software/Code/world/effects/MenuTransitionOverlay.h"
 #include "Software/Code/world/effects/PointSeeker.h"
-#include "Software/Code/world/effects/PopInFigureStandIn.h"
 #include "Software/Code/world/effects/SceneCarBlast.h"
 #include "Software/Code/world/effects/DropOffPoint.h"
 #include "Software/Code/world/effects/EnemyStash.h"
@@ -44,6 +44,13 @@
 #include "Software/Code/world/effects/ShotGlowLayer.h"
 #include "Software/Code/world/effects/ShotSmoke.h"
 #include "Software/Code/world/effects/SparkStreaks.h"
+#include "Software/Code/world/effects/ObjectiveCutscene.h"
+#include "Software/Code/world/effects/PlayOncePieces.h"
+#include "Software/Code/world/effects/SceneShooter.h"
+#include "Software/Code/world/effects/SceneTalker.h"
+#include "Software/Code/world/effects/SceneWalker.h"
+#include "Software/Code/world/effects/SkiddingArrival.h"
+#include "Software/Code/world/effects/WalkingFigures.h"
 #include "Software/Code/kit/handlers/ImpactEffects.h"
 #include "Software/Code/kit/handlers/WeaponPickups.h"
 
@@ -78,9 +85,9 @@ constexpr EventEntry kSceneEffectsEvents[] = {
     {objGorePieceC, gml::kEventStep, gml::kStepNormal, gore_piece_step},
     // The flung item: it spins while it slides, as the weapons' big pipe.
     {objFlungItem, gml::kEventStep, gml::kStepNormal, tumbling_piece_step},
-    // The least form of the arrival vehicle of the character choice rooms.
-    {objArrivalVehicle, gml::kEventCreate, 0, objArrivalVehicle_Create},
-    {objArrivalVehicle, gml::kEventStep, gml::kStepNormal, objArrivalVehicle_Step},
+    // The skidding arrival of the character choice rooms.
+    {objSkiddingArrival, gml::kEventCreate, 0, skidding_arrival_create},
+    {objSkiddingArrival, gml::kEventStep, gml::kStepNormal, skidding_arrival_step},
     // The piece a dying character loses spins the same way.
     {objSpinningPiece, gml::kEventCreate, 0, flung_piece_create},
     {objSpinningPiece, gml::kEventStep, gml::kStepNormal, flung_piece_step},
@@ -145,9 +152,13 @@ constexpr EventEntry kSceneEffectsEvents[] = {
     {objTopEdgeExit, gml::kEventCreate, 0, create_wave_zero},
     {objActorCallPoint, gml::kEventCreate, 0, create_wave_zero},
     {objSimplePickup, gml::kEventCreate, 0, create_wave_zero},
-    // The least form of the visitor of room 190 (1752).
-    {objPopInFigure, gml::kEventCreate, 0, pop_in_figure_stand_in_create},
-    {objPopInFigure, gml::kEventDraw, 0, pop_in_figure_stand_in_draw},
+    // The two-layer figures: the one walking down from above the room and
+    // the visitor that pops in with a white flash.
+    {objWalkingFigure, gml::kEventCreate, 0, walking_figure_create},
+    {objWalkingFigure, gml::kEventStep, gml::kStepNormal, walking_figure_step},
+    {objWalkingFigure, gml::kEventDraw, 0, walking_figure_draw},
+    {objPopInFigure, gml::kEventCreate, 0, pop_in_figure_create},
+    {objPopInFigure, gml::kEventDraw, 0, pop_in_figure_draw},
     // The story scene's darkness with lit circles; its surface is freed at
     // room end and destruction.
     {objDarknessOverlay, gml::kEventCreate, 0, objDarknessOverlay_Create},
@@ -164,8 +175,20 @@ constexpr EventEntry kSceneEffectsEvents[] = {
     // The warm colour wash over the view.
     {objColourWash, gml::kEventCreate, 0, objColourWash_Create},
     {objColourWash, gml::kEventDraw, 0, objColourWash_Draw},
-    // The body dragger's wall contact (1461).
-    {objBodyDragger, gml::kEventCollision, objWall, move_bounce_solid_handler},
+    // The scene walker the scene shooters fire at; it, the self-colliding
+    // prop and the body dragger bounce off walls (the walker off doors too).
+    {objSceneBulletTarget, gml::kEventCreate, 0, scene_walker_create},
+    {objSceneBulletTarget, gml::kEventStep, gml::kStepNormal, scene_walker_step},
+    {objSceneBulletTarget, gml::kEventDraw, 0, scene_walker_draw},
+    {objSceneBulletTarget, gml::kEventCollision, objEnemyBullet, scene_walker_shot},
+    {objSceneBulletTarget, gml::kEventCollision, objWall, bounce_off_solid},
+    {objSceneBulletTarget, gml::kEventCollision, objSwingDoorB, bounce_off_solid},
+    {objSelfCollidingProp, gml::kEventCollision, objWall, bounce_off_solid},
+    {objBodyDragger, gml::kEventCollision, objWall, bounce_off_solid},
+    // The scene shooter.
+    {objSceneShooter2170, gml::kEventCreate, 0, scene_shooter_create},
+    {objSceneShooter2170, gml::kEventOther, gml::kOtherRoomStart, scene_shooter_room_start},
+    {objSceneShooter2170, gml::kEventStep, gml::kStepNormal, scene_shooter_step},
     // The ember spark keeps its own clock; the shot glow layer draws it with
     // the mouse-gun shots and their chips.
     {objEmberSpark, gml::kEventCreate, 0, ember_spark_create},
@@ -289,6 +312,17 @@ constexpr EventEntry kSceneEffectsEvents[] = {
     {objRumbleAmbience, gml::kEventOther, gml::kOtherRoomEnd, rumble_ambience_room_end},
     // The prop that animates while its speaker talks.
     {objSpeakingProp, gml::kEventStep, gml::kStepNormal, speaking_prop_step},
+    // The objective cutscene (its draw is the shared shadowed draw).
+    {objObjectiveCutscene, gml::kEventCreate, 0, objective_cutscene_create},
+    {objObjectiveCutscene, gml::kEventOther, gml::kOtherRoomStart, objective_cutscene_room_start},
+    {objObjectiveCutscene, gml::kEventStep, gml::kStepNormal, objective_cutscene_step},
+    // The talking story-scene character's step (its create and draw are
+    // shared with other objects).
+    {objSceneTalker, gml::kEventStep, gml::kStepNormal, scene_talker_step},
+    // The dropped gear that plays its frames once, and the wall that blocks
+    // while it is shown.
+    {objDroppedGear, gml::kEventStep, gml::kStepNormal, dropped_gear_step},
+    {objToggleWall, gml::kEventStep, gml::kStepNormal, toggle_wall_step},
 };
 
 }  // namespace

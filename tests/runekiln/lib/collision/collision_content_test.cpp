@@ -96,8 +96,10 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // companion twins (1639, 1640), which push each other apart; and the
     // armed set piece's host and targets (1914 to 1916), which player
     // bullets hit; and the driven scene figure (1699), which enemy bullets
-    // knock down.
-    EXPECT_EQ(manager.ReadCollisionEvents(eventsIn, 2334), 240);
+    // knock down; and the scene walker (2172), which the scene shooter's
+    // bullets kill and walls and doors bounce, and the self-colliding prop
+    // (1265), which walls bounce.
+    EXPECT_EQ(manager.ReadCollisionEvents(eventsIn, 2334), 242);
     ASSERT_NE(manager.EventList(25), nullptr);
     EXPECT_EQ(manager.EventList(25)->objects, (std::vector<int32_t>{36, 997}));
     ASSERT_NE(manager.EventList(35), nullptr);
@@ -257,9 +259,9 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // kind's six bodies); and the 15 of the armed scene characters (the
     // gunmen's leader at rest and opening, the companion gunner's guns, its
     // empty hands, reaction and bodies, the sentry and the knocked-down
-    // figure); and the 2 of the walk-out scene's caller (its work and its
-    // leaving).
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 1262);
+    // figure); the 2 of the walk-out scene's caller (its work and its
+    // leaving); and three of the scene walkers' bodies.
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 1265);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);

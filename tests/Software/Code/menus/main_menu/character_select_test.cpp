@@ -21,15 +21,15 @@ class CharacterSelect : public ChoiceScreenWorld {
 protected:
     static constexpr double kVehicleX = 300, kVehicleY = 200;
 
-    // The arrival in room 14: the vehicle stops, 20 steps later the actor
-    // and the screen stand in its place.
+    // The arrival in room 14: the vehicle at rest counts 20 steps down and
+    // in the 21st the actor and the screen stand in its place.
     gml::GMLInstance* Arrive()
     {
         Enter(ToIndex(RoomId::rmCharacterChoiceA));
         gml::GMLInstance* vehicle = Create(ObjectId::objArrivalVehicle, kVehicleX, kVehicleY);
         script::set(vehicle, script::Builtin::image_angle, 90);
-        Steps(19);
-        EXPECT_TRUE(Live(ObjectId::objArrivalVehicle)) << "it waits 20 steps after stopping";
+        Steps(20);
+        EXPECT_TRUE(Live(ObjectId::objArrivalVehicle)) << "it waits 20 steps at rest";
         Steps(1);
         EXPECT_FALSE(Live(ObjectId::objArrivalVehicle));
         // The car as the content shows it: parked with its door shut, the

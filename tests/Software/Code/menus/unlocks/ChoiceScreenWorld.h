@@ -17,7 +17,7 @@
 #include "Software/Code/level/controller/ControllerWorld.h"
 #include "Software/Code/state/files/TempSave.h"
 #include "Software/Code/state/files/ProgressScripts.h"
-#include "Software/Code/world/effects/ArrivalVehicle.h"
+#include "Software/Code/world/effects/SkiddingArrival.h"
 #include "Software/Code/scenes/story_characters/ArrivalCars.h"
 #include "Software/Code/menus/unlocks/ChoiceScreenShared.h"
 #include "runekiln/lib/events/EventTypes.h"
