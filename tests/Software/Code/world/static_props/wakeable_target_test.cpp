@@ -29,7 +29,7 @@ protected:
         gml::GMLInstance* target = Create(ObjectId::objWakeableTarget, 300, 200);
         set(target, VariableId::scene_state, 5);
         set(target, Builtin::image_speed, 1);
-        prop_create_still_talker(target, target);
+        scene_prop_create(target, target);
         set(target, Builtin::sprite_index, kIntact);
         set(target, Builtin::image_index, 0);
         return target;
