@@ -165,8 +165,7 @@ void maul_player(GMLInstance* self, GMLInstance* player)
     with_object(ObjectId::objPlayerParent, [](GMLInstance* character) {
         if (get(character, Builtin::object_index) == ToIndex(ObjectId::objDeadBodyMauled))
             set(character, VariableId::ambush_victim, 1);
-        else
-            gml::instance_destroy(character);
+        else gml::instance_destroy(character);
     });
     gml::instance_destroy(self);
 }
@@ -205,16 +204,13 @@ void ambush_creature_create(GMLInstance* self, GMLInstance*)
     set(self, VariableId::stage, 0);
     set(self, Builtin::image_speed, kSleepSpeed);
     set(self, VariableId::wake_timer, kWakeSteps);
-    if (GMLInstance* player = qwv2::characters::first_player())
-        set(player, Builtin::sprite_index, kHeldPlayerSprite);
+    if (GMLInstance* player = qwv2::characters::first_player()) set(player, Builtin::sprite_index, kHeldPlayerSprite);
 }
 
 void ambush_creature_step(GMLInstance* self, GMLInstance*)
 {
     GMLInstance* player = qwv2::characters::first_player();
     if (player == nullptr) return;
-    if (get(self, VariableId::stage) == 0)
-        cutscene_step(self, player);
-    else
-        hunt_step(self, player);
+    if (get(self, VariableId::stage) == 0) cutscene_step(self, player);
+    else hunt_step(self, player);
 }

@@ -76,7 +76,8 @@ void debris_emitter_step(gml::GMLInstance* self, gml::GMLInstance*)
     const double y = get(self, Builtin::y) - kSpread + gml::random_real(2 * kSpread);
     const double piece = create(x, y, ObjectId::objFallingDebris);
     set(self, VariableId::last_piece, piece);
-    if (gml::GMLInstance* made = instance_of(piece)) set(made, VariableId::lead_piece, get(self, VariableId::lead_piece));
+    if (gml::GMLInstance* made = instance_of(piece))
+        set(made, VariableId::lead_piece, get(self, VariableId::lead_piece));
     set(self, VariableId::lead_piece, 0);
     set(self, VariableId::burst_left, get(self, VariableId::burst_left) - 1);
     set(self, VariableId::burst_delay, gml::floor_real(gml::random_real(kDelayRange)));

@@ -33,8 +33,8 @@ protected:
     // Steps the emitter until its burst is out and it has gone idle.
     static void RunOut(gml::GMLInstance* emitter)
     {
-        for (int step = 0; step < 200 && (get(emitter, VariableId::burst_left) > 0 ||
-                                          get(emitter, VariableId::burst_delay) > 0);
+        for (int step = 0;
+             step < 200 && (get(emitter, VariableId::burst_left) > 0 || get(emitter, VariableId::burst_delay) > 0);
              ++step)
             debris_emitter_step(emitter, emitter);
         debris_emitter_step(emitter, emitter);
@@ -104,7 +104,8 @@ TEST_F(FallingDebris, ABurstDropsItsPiecesNearTheEmitterWithOneLeadAndOneDustRin
         }
         LandAll();
         EXPECT_EQ(Instances(ObjectId::objDustPuff).size(), 6u) << "a landed piece raises nothing more";
-        for (ObjectId o : {ObjectId::objDebrisEmitter, ObjectId::objFallingDebris, ObjectId::objDustPuff}) DestroyAll(o);
+        for (ObjectId o : {ObjectId::objDebrisEmitter, ObjectId::objFallingDebris, ObjectId::objDustPuff})
+            DestroyAll(o);
     }
 }
 

@@ -34,8 +34,8 @@ TEST_F(IntroCameraRise, TheViewRisesToMinus40ThenTheSequenceStartsAfter180StepsO
     struct Case {
         const char* name;
         double startTop;
-        int riseSteps;   // steps that move the view
-        double endTop;   // where it stops
+        int riseSteps;  // steps that move the view
+        double endTop;  // where it stops
     };
     const Case cases[] = {
         {"a whole start stops exactly at -40", 0, 40, -40},
