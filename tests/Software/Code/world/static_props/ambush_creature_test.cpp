@@ -45,9 +45,9 @@ protected:
     }
     void TearDown() override
     {
-        for (ObjectId o : {ObjectId::objAmbushCreature, ObjectId::objPlayerParent, ObjectId::objSwingDoorB,
-                           ObjectId::objEnemyCorpse, ObjectId::objHitParticle, ObjectId::objHitSpray,
-                           ObjectId::objHitDecal})
+        for (ObjectId o :
+             {ObjectId::objAmbushCreature, ObjectId::objPlayerParent, ObjectId::objSwingDoorB, ObjectId::objEnemyCorpse,
+              ObjectId::objHitParticle, ObjectId::objHitSpray, ObjectId::objHitDecal})
             DestroyAll(o);
         SceneActorsWorld::TearDown();
     }
@@ -139,26 +139,25 @@ TEST_F(AmbushCreature, AHuntingStepProwlsChargesKillsOrIsKilledByTheFrontalTest)
     enum class Outcome { BothLive, CreatureDies, PlayerMauled };
     struct Case {
         const char* name;
-        double playerDx;     // the player right of the creature
+        double playerDx;  // the player right of the creature
         double playerSprite;
-        double facing;       // the player's aim_direction at the attack
-        double sprite;       // the creature's sprite before the step
-        double speed;        // its speed toward the player before the step
+        double facing;  // the player's aim_direction at the attack
+        double sprite;  // the creature's sprite before the step
+        double speed;   // its speed toward the player before the step
         Outcome outcome;
         double spriteAfter, speedAfter;
     };
     const Case cases[] = {
         {"prowling far off is capped at 1", 150, kAttackSprite, 180, kProwling, 0.9, Outcome::BothLive, kProwling, 1},
-        {"prowling far off below the cap", 150, kAttackSprite, 180, kProwling, 0.5, Outcome::BothLive, kProwling,
-         0.65},
+        {"prowling far off below the cap", 150, kAttackSprite, 180, kProwling, 0.5, Outcome::BothLive, kProwling, 0.65},
         {"within 96 it charges, capped at 4", 60, kPlainSprite, 180, kProwling, 3.8, Outcome::BothLive, kCharging, 4},
         {"charging never prowls again, even far off", 150, kPlainSprite, 180, kCharging, 1, Outcome::BothLive,
          kCharging, 1.5},
         {"met from the front with an attack sprite it dies", 10, kAttackSprite, 180, kCharging, 0,
          Outcome::CreatureDies, 0, 0},
         {"facing away, the catch", 10, kAttackSprite, 0, kCharging, 0, Outcome::PlayerMauled, 0, 0},
-        {"facing it without an attack sprite, the catch", 10, kPlainSprite, 180, kCharging, 0,
-         Outcome::PlayerMauled, 0, 0},
+        {"facing it without an attack sprite, the catch", 10, kPlainSprite, 180, kCharging, 0, Outcome::PlayerMauled, 0,
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
