@@ -4,7 +4,8 @@
 // rumble following them and hunts after 120 steps on its last frame; then
 // a table of hunting steps: no test while it prowls far off, the speed caps,
 // the frontal kill by the player's facing at the moment of the attack (it
-// wins over the catch), and the catch that leaves only the mauled body.
+// wins over the catch), and the catch that leaves only the mauled body;
+// without a player it does nothing.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -212,6 +213,25 @@ TEST_F(AmbushCreature, AHuntingStepProwlsChargesKillsOrIsKilledByTheFrontalTest)
         for (ObjectId o : {ObjectId::objAmbushCreature, ObjectId::objDeadBody, ObjectId::objDeadBodyMauled,
                            ObjectId::objEnemyCorpse})
             DestroyAll(o);
+    }
+}
+
+TEST_F(AmbushCreature, WithoutAPlayerTheCreatureWaitsAndDoesNothing)
+{
+    DestroyAll(ObjectId::objPlayerParent);
+    player_ = nullptr;
+    for (double stage : {0.0, 1.0}) {
+        SCOPED_TRACE(stage);
+        gml::GMLInstance* creature = Creature(400, 200);
+        set(creature, VariableId::stage, stage);
+        set(creature, Builtin::speed, 0);
+        Steps(creature, 200);
+        EXPECT_EQ(get(creature, VariableId::wake_timer), 120);
+        EXPECT_EQ(get(creature, Builtin::sprite_index), kAsleep);
+        EXPECT_EQ(get(creature, Builtin::speed), 0);
+        EXPECT_EQ(get(door_, Builtin::solid), 0);
+        EXPECT_EQ(Live(ObjectId::objAmbushCreature), 1u);
+        DestroyAll(ObjectId::objAmbushCreature);
     }
 }
 
