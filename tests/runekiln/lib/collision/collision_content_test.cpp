@@ -257,8 +257,8 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // kind's six bodies); and the 15 of the armed scene characters (the
     // gunmen's leader at rest and opening, the companion gunner's guns, its
     // empty hands, reaction and bodies, the sentry and the knocked-down
-    // figure).
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 1260);
+    // figure); and the ceiling debris' rubble.
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 1261);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);
