@@ -219,7 +219,7 @@ class FurnishedRoomsTest(unittest.TestCase):
                 self.assertTrue(walls)
                 self.assertLessEqual(set(walls), tiles)
                 # One player, or the car that brings it in (the panel-door car).
-                players = sum(i["object"] in (1805, 35, 944, 1147, 143, 324) for i in room["instances"])
+                players = sum(i["object"] in (1805, 35, 944, 1147, 324) for i in room["instances"])
                 self.assertEqual(players, self.PLAYERS.get(room["index"], 1), "one player")
 
     def test_every_level_floor_is_a_fight(self):
