@@ -1,7 +1,8 @@
 // The scene actors' busiest work, in a level room: the armed set piece
 // host's busiest step (the left group brought in: five armed characters made
 // visible and sent along grid paths of the 960 x 640 room) and its walk-in
-// step,
+// step (planning the routes afresh, and along the routes planned ahead
+// during the talk before, with the talk step that plans one of them),
 // the countdown panel's draw as the game thread records it, and the draws
 // of 30 common-kind enemies recorded in one frame. Moved states are put
 // back every iteration.
@@ -13,6 +14,7 @@
 #include "Software/Code/kit/paths/GridPaths.h"
 #include "Software/Code/world/level_objects/ArmedNpcWithAmmo.h"
 #include "Software/Code/world/level_objects/EnemyCommonKind.h"
+#include "Software/Code/world/level_objects/GroupRoutesAhead.h"
 #include "Software/Code/world/level_objects/SetPieceHost.h"
 #include "Software/Code/world/static_props/CountdownTimer.h"
 #include "bench/support/DrawRecording.h"
@@ -21,6 +23,8 @@
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "runekiln/lib/collision/CollisionManager.h"
+#include "runekiln/lib/instance/InstanceManager.h"
+#include "runekiln/lib/object/InstanceBuiltins.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 
 namespace {
@@ -73,6 +77,52 @@ void BM_SetPieceHostBringsInTheLeftGroup(benchmark::State& state)
         state.SkipWithError("the group was not brought in");
 }
 BENCHMARK(BM_SetPieceHostBringsInTheLeftGroup)->Unit(benchmark::kMicrosecond);
+
+// The bring-in as the set piece plays it: the host has planned the group's
+// routes ahead during the talk before (five talk steps, one route each,
+// untimed), so the step that brings the group in only starts them.
+void BM_SetPieceHostBringsInTheLeftGroupPlannedAhead(benchmark::State& state)
+{
+    SceneActorsBenchRoom room;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (gml::GMLInstance* npc : room.npcs) {
+            script::end_path(npc);
+            script::set(npc, Builtin::visible, 0.0);
+        }
+        script::set(room.host, VariableId::scene_state, 2);
+        script::set(room.host, VariableId::talk_index, 7);
+        script::set(room.host, VariableId::timer, 220);
+        gml::GMLInstance* talk = room.Create(ObjectId::objDialogueController, 0, 0);
+        for (int step = 0; step < 5; ++step) set_piece_host_step(room.host, room.host);
+        gml::instance_destroy(talk);
+        gml::InstanceManager::Instance()->FlushDestroyQueue();
+        state.ResumeTiming();
+        set_piece_host_step(room.host, room.host);
+    }
+    if (script::get(room.host, VariableId::scene_state) != 3.0 || script::get(room.npcs[0], Builtin::visible) != 1.0 ||
+        script::get(room.npcs[0], Builtin::path_index) < 0 || qwv2::level_objects::routes_started_ahead() == 0)
+        state.SkipWithError("the group was not brought in along routes made ahead");
+}
+BENCHMARK(BM_SetPieceHostBringsInTheLeftGroupPlannedAhead)->Unit(benchmark::kMicrosecond);
+
+// A talk step that plans one route ahead (the costliest of the talk's steps).
+void BM_SetPieceHostTalkStepPlanningOneRouteAhead(benchmark::State& state)
+{
+    SceneActorsBenchRoom room;
+    gml::GMLInstance* talk = room.Create(ObjectId::objDialogueController, 0, 0);
+    for (gml::GMLInstance* npc : room.npcs) script::end_path(npc);
+    for (auto _ : state) {
+        state.PauseTiming();
+        qwv2::level_objects::forget_routes_ahead();
+        script::set(room.host, VariableId::scene_state, 2);
+        script::set(room.host, VariableId::talk_index, 7);
+        state.ResumeTiming();
+        set_piece_host_step(room.host, room.host);
+    }
+    gml::instance_destroy(talk);
+}
+BENCHMARK(BM_SetPieceHostTalkStepPlanningOneRouteAhead)->Unit(benchmark::kMicrosecond);
 
 // A step of every other state, for comparison: the walk-in.
 void BM_SetPieceHostWalksThePlayerIn(benchmark::State& state)

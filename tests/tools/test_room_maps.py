@@ -223,7 +223,7 @@ class FurnishedRoomsTest(unittest.TestCase):
                 self.assertLessEqual(set(walls), tiles)
                 # One player, or the car that brings it in (the panel-door
                 # car; the arrival car where it brings the room's character).
-                starts = (1805, 35, 944, 1147) + ((236,) if room["index"] in self.ARRIVAL_CAR_ROOMS else ())
+                starts = (1805, 35, 944, 1147, 324) + ((236,) if room["index"] in self.ARRIVAL_CAR_ROOMS else ())
                 players = sum(i["object"] in starts for i in room["instances"])
                 self.assertEqual(players, self.PLAYERS.get(room["index"], 1), "one player")
 

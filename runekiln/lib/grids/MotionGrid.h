@@ -66,6 +66,9 @@ public:
     // 1 when the last search expanded the cell (its scratch state), else 0.
     uint8_t Expanded(int32_t column, int32_t row) const;
     int32_t CellCount() const { return static_cast<int32_t>(cells_.size()); }
+    // Every cell, row-major (hcells x vcells), for callers that keep or
+    // compare a copy.
+    const std::vector<uint8_t>& Cells() const { return cells_; }
 
     bool Save(MemoryWriter& writer) const;
     // Frees the arrays, reads the six fields and the cells. Negative or

@@ -5,6 +5,7 @@
 #include "Software/Code/base/GameEvents.h"
 #include "Software/Code/base/GameObjects.h"
 #include "Software/Code/kit/handlers/DestroySelf.h"
+#include "Software/Code/kit/handlers/DirectionShadowDraw.h"
 #include "Software/Code/kit/handlers/ShadowedSelfDraw.h"
 #include "Software/Code/kit/handlers/SharedPropHandlers.h"
 #include "Software/Code/program/GameSubsystems.h"
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <iterator>
 #include <vector>
@@ -164,6 +166,48 @@ TEST(RegistrationCensus, DestroyHandlerReachesItsUsers)
                     entry.subtype == use.subtype && entry.handler == destroy_self_handler)
                     ++found;
         EXPECT_EQ(found, 1) << qwv2::game_object_name(qwv2::catalogue::ToIndex(use.object));
+    }
+}
+
+// Handlers that stand in one event of an exact set of objects: every user
+// registers it there, and no other object does.
+TEST(RegistrationCensus, SceneHandlersStandInExactlyTheirUsersEvents)
+{
+    using enum qwv2::catalogue::ObjectId;
+    struct Users {
+        const char* handler;
+        gml::EventHandler function;
+        int32_t type;
+        std::vector<qwv2::catalogue::ObjectId> objects;
+    };
+    const Users table[] = {
+        {"scene_prop_create",
+         scene_prop_create,
+         gml::kEventCreate,
+         {objSceneGunmanLeader, objEnemyBreakInProp, objCrowdDispersalTalker, objClearedRoomTalker, objApproachTalker,
+          objSceneStriker, objWakeableTarget, objBoardingDepartureScene}},
+        {"shadow_by_direction_draw",
+         shadow_by_direction_draw,
+         gml::kEventDraw,
+         {objBystander, objGangMeleeIdle, objGangMeleeIdlePausing, objGangGunIdleSmoker, objTrooperGunIdleSmoker,
+          objTrooperGunIdle, objMafiaGunIdle, objGangGunIdleCarrier, objCartelMeleeIdle, objIdleSmokerProp,
+          objFinishableCrawler, objAmbushCreature}},
+    };
+    const qwv2::GameRegistrationLists lists(qwv2::game_subsystems());
+    for (const Users& users : table) {
+        SCOPED_TRACE(users.handler);
+        std::vector<int32_t> found;
+        for (const gml::RegistrationList& list : lists.Lists())
+            for (const gml::EventRegistration& entry : list.events)
+                if (entry.handler == users.function) {
+                    EXPECT_EQ(entry.type, users.type) << qwv2::game_object_name(entry.object);
+                    found.push_back(entry.object);
+                }
+        std::vector<int32_t> expected;
+        for (qwv2::catalogue::ObjectId object : users.objects) expected.push_back(qwv2::catalogue::ToIndex(object));
+        std::sort(found.begin(), found.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(found, expected);
     }
 }
 

@@ -186,7 +186,7 @@ constexpr EventEntry kEvents[] = {
     {objGunmanSceneVictim, gml::kEventCreate, 0, objGunmanSceneVictim_Create},
     {objGunmanSceneVictim, gml::kEventStep, gml::kStepNormal, objGunmanSceneVictim_Step},
     {objStrikerSceneAnchor, gml::kEventCreate, 0, objStrikerSceneAnchor_Create},
-    {objSceneStriker, gml::kEventCreate, 0, prop_create_still_state},
+    {objSceneStriker, gml::kEventCreate, 0, scene_prop_create},
     {objSceneStriker, gml::kEventStep, gml::kStepNormal, objSceneStriker_Step},
     {objSceneStriker, gml::kEventDraw, 0, draw_self_handler},
     {objSceneStriker, gml::kEventMouse, kGlobalLeftPress, objSceneStriker_Press},

@@ -113,10 +113,10 @@ void prop_pause_random_long(gml::GMLInstance* self, gml::GMLInstance*)
     gml::instance_alarm_set_steps(self->alarms, 0, static_cast<int32_t>(100.0 + gml::random_real(200.0)));
 }
 
-void prop_create_still_talker(gml::GMLInstance* self, gml::GMLInstance*)
+void scene_prop_create(gml::GMLInstance* self, gml::GMLInstance*)
 {
     gml::script::set(self, Builtin::image_speed, 0.0);
-    gml::script::set(self, qwv2::catalogue::VariableId::talk_next, 0.0);
+    gml::script::set(self, qwv2::catalogue::VariableId::scene_state, 0.0);
 }
 
 void prop_create_still_marker(gml::GMLInstance* self, gml::GMLInstance*)

@@ -34,9 +34,11 @@ void prop_freeze_frame_below_7_and_angle(gml::GMLInstance* self, gml::GMLInstanc
 // The idle pause after an animation: image_speed = 0 and alarm 0 in
 // 100 + random(200) steps.
 void prop_pause_random_long(gml::GMLInstance* self, gml::GMLInstance* other);
-// image_speed = 0; the talker's talk_next (variable 58) = 0: the approach
-// talker's create, shared with seven other objects.
-void prop_create_still_talker(gml::GMLInstance* self, gml::GMLInstance* other);
+// image_speed = 0; scene_state = 0: the create of the eight objects that
+// take part in scripted scenes (the approach talker, the wakeable target,
+// the gunmen's leader, the break-in prop, the two scene talkers, the scene
+// striker and the boarding scene), whose scenes move scene_state on.
+void scene_prop_create(gml::GMLInstance* self, gml::GMLInstance* other);
 // image_speed = 0; use_state = 0; pointer_phase = 0: the create of the scene
 // talk spots, shared with five other objects.
 void prop_create_still_marker(gml::GMLInstance* self, gml::GMLInstance* other);

@@ -41,13 +41,6 @@ void disperse_enemy(gml::GMLInstance* enemy)
 
 }  // namespace talk_crowd_dispersal_talker
 
-void scene_character_create(gml::GMLInstance* self, gml::GMLInstance*)
-{
-    using namespace talk_crowd_dispersal_talker;
-    set(self, Builtin::image_speed, 0);
-    set(self, VariableId::scene_state, 0);
-}
-
 void objCrowdDispersalTalker_Step(gml::GMLInstance* self, gml::GMLInstance*)
 {
     using namespace talk_crowd_dispersal_talker;

@@ -11,7 +11,4 @@ namespace gml {
 class GMLInstance;
 }  // namespace gml
 
-// The create the scene characters 823, 948, 1229, 1287, 1317, 1472, 1558
-// and 1937 share: image_speed 0, scene_state 0.
-void scene_character_create(gml::GMLInstance* self, gml::GMLInstance* other);
 void objCrowdDispersalTalker_Step(gml::GMLInstance* self, gml::GMLInstance* other);

@@ -204,10 +204,6 @@ constexpr EventEntry kEvents[] = {
     {objGateKeeperTalker, gml::kEventCreate, 0, objGateKeeperTalker_Create},
     {objGateKeeperTalker, gml::kEventStep, gml::kStepNormal, objGateKeeperTalker_Step},
     {objGateKeeperTalker, gml::kEventDraw, 0, objGateKeeperTalker_Draw},
-    // The scene characters' shared create (the gunmen's leader keeps its
-    // own folder's registration).
-    {objCrowdDispersalTalker, gml::kEventCreate, 0, scene_character_create},
-    {objClearedRoomTalker, gml::kEventCreate, 0, scene_character_create},
     {objCrowdDispersalTalker, gml::kEventStep, gml::kStepNormal, objCrowdDispersalTalker_Step},
     {objSceneOpeningDirector, gml::kEventCreate, 0, objSceneOpeningDirector_Create},
     {objSceneOpeningDirector, gml::kEventStep, gml::kStepNormal, objSceneOpeningDirector_Step},

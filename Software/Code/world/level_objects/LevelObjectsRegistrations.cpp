@@ -27,6 +27,7 @@
 #include "Software/Code/world/level_objects/SmokeStreaks.h"
 #include "Software/Code/world/level_objects/SpeedStreak.h"
 #include "Software/Code/world/level_objects/SpotRingLight.h"
+#include "Software/Code/kit/handlers/DirectionShadowDraw.h"
 #include "Software/Code/kit/handlers/ShadowedSelfDraw.h"
 #include "Software/Code/world/level_objects/EnterableVehicle.h"
 #include "Software/Code/world/level_objects/ExitMarker.h"
@@ -87,7 +88,7 @@ constexpr EventEntry kEvents[] = {
     {objFinishableCrawler, gml::kEventCreate, 0, objFinishableCrawler_Create},
     {objFinishableCrawler, gml::kEventStep, gml::kStepNormal, objFinishableCrawler_Step},
     {objFinishableCrawler, gml::kEventKeyPress, gml::script::kVkSpace, objFinishableCrawler_KeyPressSpace},
-    {objFinishableCrawler, gml::kEventDraw, 0, objFinishableCrawler_Draw},
+    {objFinishableCrawler, gml::kEventDraw, 0, shadow_by_direction_draw},
     // The second-side tossed gun: its own create and the bounces of the
     // first-side one (its turn is the scene effects' tumbling step).
     {objDiscardedGun, gml::kEventCreate, 0, objDiscardedGun_Create},

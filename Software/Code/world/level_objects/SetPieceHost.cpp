@@ -1,10 +1,10 @@
 #include "Software/Code/world/level_objects/SetPieceHost.h"
 
-#include "Software/Code/characters/enemy_scripts/GridPathMoves.h"
 #include "Software/Code/kit/characters/SceneConversation.h"
 #include "Software/Code/kit/paths/GridPaths.h"
 #include "Software/Code/state/music/MusicNatives.h"
 #include "Software/Code/state/tables/WeaponDropTable.h"
+#include "Software/Code/world/level_objects/GroupRoutesAhead.h"
 #include "Software/Code/world/level_objects/SceneCalls.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
@@ -53,8 +53,7 @@ void bring_in_group(bool left)
         const double x = get(npc, Builtin::x);
         if (left ? !(x < kSpotX) : !(x > kSpotX)) return;
         set(npc, Builtin::visible, 1.0);
-        grid_path_to(npc, get(npc, VariableId::walk_path), get(npc, VariableId::goal_x), get(npc, VariableId::goal_y),
-                     1.0);
+        qwv2::level_objects::send_along_route(npc, 1.0);
         if (global_number(GlobalSlot::camera_target) < 0) set_global(GlobalSlot::camera_target, npc->id);
     });
 }
@@ -112,12 +111,15 @@ void set_piece_host_create(GMLInstance* self, GMLInstance*)
     set(self, VariableId::talk_index, 0.0);
     set(self, VariableId::timer, kShowSteps);
     path_grid_build();
+    qwv2::level_objects::forget_routes_ahead();
 }
 
 void set_piece_host_step(GMLInstance* self, GMLInstance*)
 {
     GMLInstance* player = first_instance(ObjectId::objPlayerParent);
     if (player == nullptr) return;
+    // Routes are planned ahead only in steps that bring no group in.
+    const bool leftShownBefore = at(self, kLeftShown);
     const double midY = (get(player, Builtin::y) + get(self, Builtin::y)) / 2;
     if (at(self, kWaiting) &&
         qwv2::level_objects::in_set_piece_strip(get(player, Builtin::x), get(player, Builtin::y))) {
@@ -133,15 +135,22 @@ void set_piece_host_step(GMLInstance* self, GMLInstance*)
         if (talk_until(self, kFirstTalkParts)) {
             set_stage(self, kLeftShown);
             bring_in_group(true);
+        } else {
+            qwv2::level_objects::plan_group_route_ahead(true);
         }
     }
-    if (at(self, kLeftShown)) show_group(self, midY, kSecondTalk);
+    if (at(self, kLeftShown)) {
+        show_group(self, midY, kSecondTalk);
+        if (leftShownBefore) qwv2::level_objects::plan_group_route_ahead(false);
+    }
     if (at(self, kSecondTalk)) {
         pull_camera(self, kSpotX, midY);
         if (talk_until(self, kSecondTalkParts)) {
             set_stage(self, kRightShown);
             set(self, VariableId::timer, kShowSteps);
             bring_in_group(false);
+        } else {
+            qwv2::level_objects::plan_group_route_ahead(false);
         }
     }
     if (at(self, kRightShown)) show_group(self, midY, kLastLine);

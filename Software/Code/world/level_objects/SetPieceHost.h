@@ -4,7 +4,8 @@
 // those right of it (the camera on the first of each group for 220 steps),
 // says its last line and, once it is dismissed, has everyone open fire.
 // A group without an armed character is shown for its 220 steps with the
-// camera at the midpoint.
+// camera at the midpoint. While it talks before a group comes in, it plans
+// that group's routes ahead, one a step (GroupRoutesAhead).
 #pragma once
 
 namespace gml {

@@ -195,10 +195,3 @@ void objFinishableCrawler_KeyPressSpace(GMLInstance* self, GMLInstance*)
     set(self, Builtin::image_xscale, 1.0);
     set(self, Builtin::image_yscale, 1.0);
 }
-
-void objFinishableCrawler_Draw(GMLInstance* self, GMLInstance*)
-{
-    qwv2::props::SpriteDraw own = qwv2::props::self_sprite_draw(self);
-    own.angle = get(self, Builtin::direction);
-    qwv2::props::draw_sprite_with_shadow(own);
-}

@@ -24,4 +24,3 @@ void bleed_burst(gml::GMLInstance* self, gml::GMLInstance* other);
 void objFinishableCrawler_Create(gml::GMLInstance* self, gml::GMLInstance* other);
 void objFinishableCrawler_Step(gml::GMLInstance* self, gml::GMLInstance* other);
 void objFinishableCrawler_KeyPressSpace(gml::GMLInstance* self, gml::GMLInstance* other);
-void objFinishableCrawler_Draw(gml::GMLInstance* self, gml::GMLInstance* other);

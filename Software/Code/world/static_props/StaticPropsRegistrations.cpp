@@ -4,6 +4,7 @@
 // light beacon, the target the weapon-fetch scene wakes, the red pulse and
 // the light mask overlay.
 #include "Software/Code/base/Registration.h"
+#include "Software/Code/kit/handlers/DirectionShadowDraw.h"
 #include "Software/Code/kit/handlers/SelfDraw.h"
 #include "Software/Code/kit/handlers/SurfaceRoomEnd.h"
 #include "Software/Code/kit/handlers/ShadowedSelfDraw.h"
@@ -16,12 +17,15 @@
 #include "Software/Code/world/static_props/SelfDrawingDecorProps.h"
 #include "Software/Code/world/static_props/SetUpLookProps.h"
 #include "Software/Code/kit/handlers/ImpactEffects.h"
+#include "Software/Code/world/static_props/AmbushCreature.h"
 #include "Software/Code/world/static_props/AmmoRefillBox.h"
 #include "Software/Code/world/static_props/BloodSpurt.h"
 #include "Software/Code/world/static_props/CallingTalkProps.h"
 #include "Software/Code/world/static_props/CheckpointTalkZone.h"
 #include "Software/Code/world/static_props/EffectLayerRenderers.h"
+#include "Software/Code/world/static_props/FallingDebris.h"
 #include "Software/Code/world/static_props/FloorMarks.h"
+#include "Software/Code/world/static_props/IntroCameraRise.h"
 #include "Software/Code/world/static_props/ThrownBodies.h"
 #include "Software/Code/world/static_props/LightMaskOverlay.h"
 #include "Software/Code/world/static_props/ProximityProp.h"
@@ -51,13 +55,13 @@ constexpr EventEntry kStaticPropsEvents[] = {
     {objLightMaskOverlay, gml::kEventOther, gml::kOtherRoomEnd, room_end_free_surface},
     // The approach talker (1317) and the scene talk spots (2000, 2010):
     // their shared still creates, the talker's shadowed draw.
-    {objApproachTalker, gml::kEventCreate, 0, prop_create_still_talker},
+    {objApproachTalker, gml::kEventCreate, 0, scene_prop_create},
     {objSceneTalkSpot, gml::kEventCreate, 0, prop_create_still_marker},
     {objSceneTalkSpotTwin, gml::kEventCreate, 0, prop_create_still_marker},
     // The target the weapon-fetch scene wakes (object 1558): the scene
     // props' still create, the draw over its base, the step once woken and
     // the hit by a player bullet.
-    {objWakeableTarget, gml::kEventCreate, 0, prop_create_still_talker},
+    {objWakeableTarget, gml::kEventCreate, 0, scene_prop_create},
     {objWakeableTarget, gml::kEventDraw, 0, wakeable_target_draw},
     {objWakeableTarget, gml::kEventStep, gml::kStepNormal, wakeable_target_step},
     {objWakeableTarget, gml::kEventCollision, objPlayerBullet, wakeable_target_hit},
@@ -73,7 +77,7 @@ constexpr EventEntry kStaticPropsEvents[] = {
     // The actors of the prop, conversation, character swap and walk-in
     // scenes, moved by their scene controllers only; and the boarding
     // scene's controller, which keeps its state beside the still frame.
-    {objBoardingDepartureScene, gml::kEventCreate, 0, prop_create_still_state},
+    {objBoardingDepartureScene, gml::kEventCreate, 0, scene_prop_create},
     // The idle animated prop (1948): its first rest.
     // The ringing sound stopped when the room ends.
     {objCharacterSwapScene, gml::kEventOther, gml::kOtherRoomEnd, ringing_sound_room_end},
@@ -83,8 +87,12 @@ constexpr EventEntry kStaticPropsEvents[] = {
     // The still creates of the host conversation's actors (the player actor
     // 944, the props 945 and 947, the partner 948) and of the gunmen's
     // leader 823, in their least forms.
-    {objEnemyBreakInProp, gml::kEventCreate, 0, prop_create_still_state},
-    {objSceneGunmanLeader, gml::kEventCreate, 0, prop_create_still_state},
+    {objEnemyBreakInProp, gml::kEventCreate, 0, scene_prop_create},
+    {objSceneGunmanLeader, gml::kEventCreate, 0, scene_prop_create},
+    // The scene talkers of the crowd and the cleared room, with the scene
+    // props' still create too.
+    {objCrowdDispersalTalker, gml::kEventCreate, 0, scene_prop_create},
+    {objClearedRoomTalker, gml::kEventCreate, 0, scene_prop_create},
     // The title screen's drifting scenery (the title menu draws it).
     {objDriftingScenery, gml::kEventCreate, 0, drifting_scenery_create},
     {objDriftingScenery, gml::kEventStep, gml::kStepNormal, drifting_scenery_step},
@@ -202,6 +210,31 @@ constexpr EventEntry kStaticPropsEvents[] = {
     // The room exit point of room 234.
     {objRoomExitPoint, gml::kEventDraw, 0, exit_point_draw},
     {objRoomExitPoint, gml::kEventStep, gml::kStepNormal, exit_point_step},
+    // The intro camera rise (a player character: the rest of its events are
+    // the player parent's).
+    {objIntroCameraRise, gml::kEventCreate, 0, intro_camera_rise_create},
+    {objIntroCameraRise, gml::kEventStep, gml::kStepNormal, intro_camera_rise_step},
+    // The ambush creature and the figures drawn turned by their direction
+    // (the finishable crawler's draw is the level objects').
+    {objAmbushCreature, gml::kEventCreate, 0, ambush_creature_create},
+    {objAmbushCreature, gml::kEventStep, gml::kStepNormal, ambush_creature_step},
+    {objAmbushCreature, gml::kEventDraw, 0, shadow_by_direction_draw},
+    {objBystander, gml::kEventDraw, 0, shadow_by_direction_draw},
+    {objGangMeleeIdle, gml::kEventDraw, 0, shadow_by_direction_draw},
+    {objGangMeleeIdlePausing, gml::kEventDraw, 0, shadow_by_direction_draw},
+    {objGangGunIdleSmoker, gml::kEventDraw, 0, shadow_by_direction_draw},
+    {objTrooperGunIdleSmoker, gml::kEventDraw, 0, shadow_by_direction_draw},
+    {objTrooperGunIdle, gml::kEventDraw, 0, shadow_by_direction_draw},
+    {objMafiaGunIdle, gml::kEventDraw, 0, shadow_by_direction_draw},
+    {objGangGunIdleCarrier, gml::kEventDraw, 0, shadow_by_direction_draw},
+    {objCartelMeleeIdle, gml::kEventDraw, 0, shadow_by_direction_draw},
+    {objIdleSmokerProp, gml::kEventDraw, 0, shadow_by_direction_draw},
+    // The falling ceiling debris and the emitter that drops it.
+    {objDebrisEmitter, gml::kEventCreate, 0, debris_emitter_create},
+    {objDebrisEmitter, gml::kEventStep, gml::kStepNormal, debris_emitter_step},
+    {objFallingDebris, gml::kEventCreate, 0, falling_debris_create},
+    {objFallingDebris, gml::kEventStep, gml::kStepNormal, falling_debris_step},
+    {objFallingDebris, gml::kEventDraw, 0, falling_debris_draw},
     // The ammunition refill box: its confirm is the right press.
     {objAmmoRefillBox, gml::kEventCreate, 0, ammo_refill_box_create},
     {objAmmoRefillBox, gml::kEventDraw, 0, ammo_refill_box_draw},

@@ -3,7 +3,7 @@
 // 1, then at a random moment (one step in sixty) plays its intact sprite
 // (2716) up to frame 4; a player bullet turns the intact sprite into the hit
 // sprite (2717) with a small burst of particles. Its create is the still
-// create of the scene props (prop_create_still_talker).
+// create of the scene props (scene_prop_create).
 #pragma once
 
 namespace gml {

@@ -260,8 +260,9 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // gunmen's leader at rest and opening, the companion gunner's guns, its
     // empty hands, reaction and bodies, the sentry and the knocked-down
     // figure); the 2 of the walk-out scene's caller (its work and its
-    // leaving); and three of the scene walkers' bodies.
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 1265);
+    // leaving); three of the scene walkers' bodies; and the ceiling
+    // debris' rubble.
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 1266);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);

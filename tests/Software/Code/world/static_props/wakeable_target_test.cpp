@@ -6,6 +6,7 @@
 // nothing.
 #include <vector>
 
+#include "Software/Code/base/DrawRecording.h"
 #include "Software/Code/level/controller/ControllerWorld.h"
 #include "Software/Code/kit/handlers/SharedPropHandlers.h"
 #include "Software/Code/world/static_props/WakeableTarget.h"
@@ -29,7 +30,7 @@ protected:
         gml::GMLInstance* target = Create(ObjectId::objWakeableTarget, 300, 200);
         set(target, VariableId::scene_state, 5);
         set(target, Builtin::image_speed, 1);
-        prop_create_still_talker(target, target);
+        scene_prop_create(target, target);
         set(target, Builtin::sprite_index, kIntact);
         set(target, Builtin::image_index, 0);
         return target;
@@ -90,6 +91,41 @@ TEST_F(WakeableTarget, ABulletTurnsTheIntactSpriteIntoTheHitSpriteOnce)
                            ObjectId::objHitSpray}) {
             DestroyAll(o);
         }
+    }
+}
+
+TEST_F(WakeableTarget, TheBaseIsDrawnUnderTheTargetOnTheTargetsOwnFrameAndLook)
+{
+    struct Case {
+        const char* name;
+        double sprite, frame, xscale, angle;
+    };
+    const Case cases[] = {
+        {"intact at rest", kIntact, 0, 1, 0},
+        {"intact while animating", kIntact, 2.45, -1, 30},
+        {"hit, turned", kHit, 3, 2, 270},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        gml::GMLInstance* target = Target();
+        set(target, Builtin::sprite_index, c.sprite);
+        set(target, Builtin::image_index, c.frame);
+        set(target, Builtin::image_xscale, c.xscale);
+        set(target, Builtin::image_angle, c.angle);
+        qwv2::props::DrawRecording recording;
+        wakeable_target_draw(target, target);
+        ASSERT_EQ(recording.Draws().size(), 2u);
+        const double sprites[] = {ToIndex(SpriteId::sprite_2715), c.sprite};
+        for (size_t i = 0; i < 2; ++i) {
+            const qwv2::props::SpriteDraw& d = recording.Draws()[i].sprite;
+            EXPECT_EQ(d.sprite, sprites[i]) << "the base first, then the target";
+            EXPECT_EQ(d.frame, c.frame) << "the base follows the target's frame";
+            EXPECT_EQ(d.x, 300);
+            EXPECT_EQ(d.y, 200);
+            EXPECT_EQ(d.xscale, c.xscale);
+            EXPECT_EQ(d.angle, c.angle);
+        }
+        DestroyAll(ObjectId::objWakeableTarget);
     }
 }
 
