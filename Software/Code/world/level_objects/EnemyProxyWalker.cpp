@@ -28,7 +28,6 @@ double y_of(const GMLInstance* i) { return get(i, Builtin::y); }
 // A path id of 0 counts as none, as the path index -1 does.
 bool on_path(const GMLInstance* self) { return get(self, Builtin::path_index) > 0; }
 
-
 void proxy_walker_create(GMLInstance* self, GMLInstance*)
 {
     Value path;
@@ -62,10 +61,7 @@ void proxy_walker_step(GMLInstance* self, GMLInstance*)
     if (!place_free_at(self, x, y + vspeed)) qwv2::props::set_vspeed(self, -vspeed);
 }
 
-void proxy_walker_draw(GMLInstance* self, GMLInstance*)
-{
-    level_objects::draw_in_order(proxy_walker_draws(self));
-}
+void proxy_walker_draw(GMLInstance* self, GMLInstance*) { level_objects::draw_in_order(proxy_walker_draws(self)); }
 
 void proxy_walker_bump(GMLInstance* self, GMLInstance* other)
 {
@@ -79,11 +75,11 @@ void proxy_walker_bump(GMLInstance* self, GMLInstance* other)
     if (get(self, Builtin::speed) > kMostDrift) set(self, Builtin::speed, kMostDrift);
 }
 
-
 std::array<props::SpriteDraw, 4> proxy_walker_draws(GMLInstance* self)
 {
     const double frame = get(self, Builtin::image_index);
-    const level_objects::LeggedDraws d = level_objects::legged_draws(self, kLegs, frame * 2, get(self, VariableId::dir));
+    const level_objects::LeggedDraws d =
+        level_objects::legged_draws(self, kLegs, frame * 2, get(self, VariableId::dir));
     return {d.legsShadow, d.legs, d.bodyShadow, d.body};
 }
 

@@ -127,7 +127,6 @@ void walk_out(GMLInstance* self)
     }
 }
 
-
 void path_walker_create(GMLInstance* self, GMLInstance*)
 {
     set(self, Builtin::image_index, gml::random_real(100));
@@ -143,11 +142,7 @@ void path_walker_step(GMLInstance* self, GMLInstance*)
     walk_out(self);
 }
 
-void legged_walker_draw(GMLInstance* self, GMLInstance*)
-{
-    level_objects::draw_in_order(legged_walker_draws(self));
-}
-
+void legged_walker_draw(GMLInstance* self, GMLInstance*) { level_objects::draw_in_order(legged_walker_draws(self)); }
 
 std::array<props::SpriteDraw, 4> legged_walker_draws(GMLInstance* self)
 {

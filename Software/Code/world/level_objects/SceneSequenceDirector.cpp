@@ -118,7 +118,6 @@ void release(GMLInstance* self, GMLInstance* player)
     set(self, VariableId::scene_state, kDone);
 }
 
-
 void scene_director_create(GMLInstance* self, GMLInstance*)
 {
     set(self, VariableId::scene_state, 0);

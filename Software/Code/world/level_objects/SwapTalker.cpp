@@ -106,7 +106,6 @@ void swap(GMLInstance* self)
     gml::instance_destroy(self);
 }
 
-
 void swap_talker_create(GMLInstance* self, GMLInstance*)
 {
     set(self, Builtin::image_speed, 0);
@@ -150,7 +149,8 @@ void swap_talker_step(GMLInstance* self, GMLInstance*)
         if (attacked(self, player)) knock_down(self, player);
     }
     if (stage(self) == kDown) {
-        if (!place_free_at(self, x_of(self) + get(self, Builtin::hspeed), y_of(self) + qwv2::props::slot_number(self, gml::kVarVSpeed)))
+        if (!place_free_at(self, x_of(self) + get(self, Builtin::hspeed),
+                           y_of(self) + qwv2::props::slot_number(self, gml::kVarVSpeed)))
             set(self, Builtin::speed, 0);
         if (get(self, Builtin::speed) == 0 && place_meeting_at(self, x_of(self), y_of(self), get(player, Builtin::id)))
             swap(self);

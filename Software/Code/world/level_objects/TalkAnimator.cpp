@@ -21,7 +21,6 @@ void start_talking(GMLInstance* self)
     set(self, Builtin::image_speed, kTalkSpeed);
 }
 
-
 void talk_animator_create(GMLInstance* self, GMLInstance*)
 {
     set(self, Builtin::image_speed, kTalkSpeed);
