@@ -8,7 +8,9 @@
 // shadowed draw of the props the scene doubles knock away; the layered
 // prop's draw; the speed streak; the smoke streaks; the weapon rack; the
 // darkening overlays, the shade overlay, the spot-ring light and the passer
-// backdrops; the scripted use spot.
+// backdrops; the scripted use spot; the swap talker, the enemy proxy
+// walker, the talk animator, the scene sequence director, the path walker
+// pair, the scene figure and the mouse tool.
 #include "Software/Code/base/Registration.h"
 #include "Software/Code/world/level_objects/ScriptedUseSpot.h"
 #include "Software/Code/kit/handlers/SurfaceRoomEnd.h"

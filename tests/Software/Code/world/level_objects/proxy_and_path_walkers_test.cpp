@@ -123,7 +123,8 @@ TEST_F(ProxyWalker, ItDrawsItsLegsAtTwiceTheBodysFrameUnderTheBodyEachOverItsSha
     const std::array<SpriteDraw, 4> draws = proxy_walker_draws(proxy);
     struct Want {
         double sprite, frame, x, colour, alpha;
-    } want[] = {{76, 3, 201, 0, 0.5}, {76, 3, 200, 16777215, 0.2}, {77, 1.5, 201, 0, 0.5}, {77, 1.5, 200, 16777215, 0.2}};
+    } want[] = {
+        {76, 3, 201, 0, 0.5}, {76, 3, 200, 16777215, 0.2}, {77, 1.5, 201, 0, 0.5}, {77, 1.5, 200, 16777215, 0.2}};
     for (size_t i = 0; i < draws.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(draws[i].sprite, want[i].sprite);

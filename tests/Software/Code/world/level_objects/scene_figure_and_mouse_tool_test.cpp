@@ -21,10 +21,8 @@ TEST_F(SceneFigure, ItPreparesRoomsNineAndTwoFortyTwoAndElsewhereOnlyStopsItsAni
         bool markers;
         double markerVisible, markerSolid, angle, visible;
     } cases[] = {
-        {RoomId::room_9, true, 0, 1, 270, 1},
-        {RoomId::room_9, false, 0, 1, 270, 1},
-        {RoomId::room_242, true, 0, 0, 0, 0},
-        {RoomId::room_242, false, 0, 0, 0, 0},
+        {RoomId::room_9, true, 0, 1, 270, 1}, {RoomId::room_9, false, 0, 1, 270, 1},
+        {RoomId::room_242, true, 0, 0, 0, 0}, {RoomId::room_242, false, 0, 0, 0, 0},
         {RoomId::room_50, true, 1, 1, 0, 1},
     };
     for (const Case& c : cases) {

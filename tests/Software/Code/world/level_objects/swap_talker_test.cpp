@@ -26,10 +26,7 @@ protected:
         Put(ObjectId::objTalkZoneCorner, 100, 100);
         return Put(ObjectId::objSwapTalker, 150, 200);
     }
-    static gml::GMLInstance* Player(double x, double y)
-    {
-        return PutPlayer(ObjectId::objPlayerGunDiscarder, x, y, 12);
-    }
+    static gml::GMLInstance* Player(double x, double y) { return PutPlayer(ObjectId::objPlayerGunDiscarder, x, y, 12); }
     static void Step(gml::GMLInstance* talker) { swap_talker_step(talker, talker); }
     static int32_t Alarm(gml::GMLInstance* self) { return self->alarms->GetAlarm(0)->GetSteps(); }
     // A sprite the enemy steps read as an attack, whatever the player's frame.
