@@ -13,11 +13,12 @@
 
 using namespace gml::script;
 using namespace qwv2::catalogue;
+
+namespace qwv2::scene_director {
+
 using qwv2::characters::dialogue_running;
 using qwv2::characters::first_player;
 using qwv2::level_objects::start_part;
-
-namespace qwv2::scene_director {
 
 constexpr double kHoldSteps = 60;
 constexpr double kHeldPose = ToIndex(SpriteId::sprite_2921);

@@ -17,11 +17,12 @@
 
 using namespace gml::script;
 using namespace qwv2::catalogue;
+
+namespace qwv2::swap_talker {
+
 using qwv2::characters::dialogue_running;
 using qwv2::characters::first_player;
 using qwv2::level_objects::start_part;
-
-namespace qwv2::swap_talker {
 
 constexpr double kKnockedDown = ToIndex(SpriteId::sprite_1455);
 constexpr double kSwappedLegs = ToIndex(SpriteId::sprite_2105);

@@ -7,9 +7,10 @@
 
 using namespace gml::script;
 using namespace qwv2::catalogue;
-using qwv2::characters::dialogue_running;
 
 namespace qwv2::talk_animator {
+
+using qwv2::characters::dialogue_running;
 
 constexpr double kTalkSpeed = 0.25;
 constexpr double kTalkSteps = 200;
