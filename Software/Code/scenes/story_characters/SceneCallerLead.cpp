@@ -4,7 +4,6 @@
 #include "Software/Code/kit/angles/AngleTurn.h"
 #include "Software/Code/kit/characters/SceneConversation.h"
 #include "Software/Code/scenes/story_characters/TalkerSupport.h"
-#include "Software/Code/scenes/story_scenes/SceneActorDraw.h"
 #include "Software/Code/state/tables/RoomCameraAngles.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
@@ -58,7 +57,6 @@ constexpr double kPartnerLeaves = 5;
 constexpr double kResidentStarts = 1;
 constexpr double kWorkSprite = ToIndex(SpriteId::sprite_3643);
 constexpr double kLeaveSprite = ToIndex(SpriteId::sprite_3641);
-constexpr double kLegsSprite = ToIndex(SpriteId::sprite_299);
 
 double state(GMLInstance* self) { return get(self, VariableId::scene_state); }
 void to(GMLInstance* self, double next) { set(self, VariableId::scene_state, next); }
@@ -274,8 +272,3 @@ void objSceneCallerLead_Step(gml::GMLInstance* self, gml::GMLInstance*)
     leave(self);
 }
 
-void objSceneCallerLead_Draw(gml::GMLInstance* self, gml::GMLInstance*)
-{
-    using namespace scene_caller_lead;
-    qwv2::story::draw_legs_under_body(self, kLegsSprite, get(self, VariableId::step_cycle));
-}

@@ -20,4 +20,3 @@ void objSceneCallerLead_Create(gml::GMLInstance* self, gml::GMLInstance* other);
 // blocks in order, each testing the state afresh.
 void objSceneCallerLead_Step(gml::GMLInstance* self, gml::GMLInstance* other);
 // Legs sprite 299 at step_cycle under the body, both shadows first.
-void objSceneCallerLead_Draw(gml::GMLInstance* self, gml::GMLInstance* other);

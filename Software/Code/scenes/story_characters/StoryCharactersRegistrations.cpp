@@ -165,7 +165,6 @@ constexpr EventEntry kEvents[] = {
     // scene on to the walk-out player.
     {objSceneCallerLead, gml::kEventCreate, 0, objSceneCallerLead_Create},
     {objSceneCallerLead, gml::kEventStep, gml::kStepNormal, objSceneCallerLead_Step},
-    {objSceneCallerLead, gml::kEventDraw, 0, objSceneCallerLead_Draw},
     // The character who waits for the car, and the car that drops a
     // scene's character off.
     {objCarWaitingCharacter, gml::kEventCreate, 0, objCarWaitingCharacter_Create},

@@ -4,11 +4,13 @@
 // (burst puff, flicker spark, sliding shard, falling loop prop), the
 // wounded crawlers, the door draw every swinging door kind shares, the
 // create of the plain door 129, the second-side tossed gun, the least form
-// of the swap talker's hand-over to the pummel execution, and the shared
+// and the shared
 // shadowed draw of the props the scene doubles knock away; the layered
 // prop's draw; the speed streak; the smoke streaks; the weapon rack; the
 // darkening overlays, the shade overlay, the spot-ring light and the passer
-// backdrops; the scripted use spot.
+// backdrops; the scripted use spot; the swap talker, the enemy proxy
+// walker, the talk animator, the scene sequence director, the path walker
+// pair, the scene figure and the mouse tool.
 #include "Software/Code/base/Registration.h"
 #include "Software/Code/world/level_objects/ScriptedUseSpot.h"
 #include "Software/Code/kit/handlers/SurfaceRoomEnd.h"
@@ -33,11 +35,17 @@
 #include "Software/Code/world/level_objects/ExitMarker.h"
 #include "Software/Code/world/level_objects/MarkedTalkSpot.h"
 #include "Software/Code/world/level_objects/ScenePickupItem.h"
-#include "Software/Code/world/level_objects/SwapTalkerStandIn.h"
 #include "Software/Code/world/level_objects/TitleDrip.h"
 #include "Software/Code/kit/handlers/FragmentSpin.h"
 #include "Software/Code/world/level_objects/WeaponRack.h"
 #include "Software/Code/kit/handlers/WeaponPickups.h"
+#include "Software/Code/world/level_objects/EnemyProxyWalker.h"
+#include "Software/Code/world/level_objects/MouseTool.h"
+#include "Software/Code/world/level_objects/PathWalkerPair.h"
+#include "Software/Code/world/level_objects/SceneFigure.h"
+#include "Software/Code/world/level_objects/SceneSequenceDirector.h"
+#include "Software/Code/world/level_objects/SwapTalker.h"
+#include "Software/Code/world/level_objects/TalkAnimator.h"
 #include "runekiln/lib/script/ScriptKeys.h"
 
 namespace qwv2 {
@@ -95,7 +103,6 @@ constexpr EventEntry kEvents[] = {
     {objDiscardedGun, gml::kEventCollision, objWall, weapon_wall_bounce_all},
     {objDiscardedGun, gml::kEventCollision, objSwingDoorB, weapon_wall_bounce_all},
     {objDiscardedGun, gml::kEventCollision, objWallSecondary, weapon_wall_bounce_solid},
-    {objSwapTalker, gml::kEventStep, gml::kStepNormal, swap_talker_stand_in_step},
     // The shadowed draw of the story scenes' actors and speakers.
     // The talk scene director (1315), the idle front spawner (1311) and the
     // idle animated prop (1948).
@@ -152,6 +159,37 @@ constexpr EventEntry kEvents[] = {
     {objScriptedUseSpot, gml::kEventDraw, 0, use_spot_draw},
     {objScriptedUseSpot, gml::kEventStep, gml::kStepNormal, use_spot_step},
     {objScriptedUseSpot, gml::kEventMouse, gml::kMousePressedAnywhere, use_spot_left_press},
+    // The swap talker (its draw is the shadowed one, its animation end the
+    // static props' stop).
+    {objSwapTalker, gml::kEventCreate, 0, swap_talker::swap_talker_create},
+    {objSwapTalker, gml::kEventAlarm, 0, swap_talker::swap_talker_idle_alarm},
+    {objSwapTalker, gml::kEventStep, gml::kStepNormal, swap_talker::swap_talker_step},
+    // The enemy proxy walker (its wall contact is the scene effects' bounce).
+    {objSelfCollidingProp, gml::kEventCreate, 0, proxy_walker::proxy_walker_create},
+    {objSelfCollidingProp, gml::kEventStep, gml::kStepNormal, proxy_walker::proxy_walker_step},
+    {objSelfCollidingProp, gml::kEventDraw, 0, proxy_walker::proxy_walker_draw},
+    {objSelfCollidingProp, gml::kEventCollision, objSelfCollidingProp, proxy_walker::proxy_walker_bump},
+    // The talk animator (its draw is the shadowed one).
+    {objTalkAnimator, gml::kEventCreate, 0, talk_animator::talk_animator_create},
+    {objTalkAnimator, gml::kEventStep, gml::kStepNormal, talk_animator::talk_animator_step},
+    {objTalkAnimator, gml::kEventMouse, gml::kMousePressedAnywhere, talk_animator::talk_animator_left_press},
+    // The scene sequence director.
+    {objSceneSequenceDirector, gml::kEventCreate, 0, scene_director::scene_director_create},
+    {objSceneSequenceDirector, gml::kEventStep, gml::kStepNormal, scene_director::scene_director_step},
+    // The path walker pair: the partner's walk and the legged draw of both
+    // (the lead's create and step are the story characters').
+    {objPathWalkerPartner, gml::kEventCreate, 0, path_walker::path_walker_create},
+    {objPathWalkerPartner, gml::kEventStep, gml::kStepNormal, path_walker::path_walker_step},
+    {objPathWalkerPartner, gml::kEventDraw, 0, path_walker::legged_walker_draw},
+    {objSceneCallerLead, gml::kEventDraw, 0, path_walker::legged_walker_draw},
+    // The scene figure.
+    {objSceneFigure, gml::kEventCreate, 0, scene_figure::scene_figure_create},
+    // The mouse tool.
+    {objMouseTool, gml::kEventCreate, 0, mouse_tool::mouse_tool_create},
+    {objMouseTool, gml::kEventDraw, 0, mouse_tool::mouse_tool_draw},
+    {objMouseTool, gml::kEventMouse, gml::kMousePressedAnywhere + gml::script::kMbRight,
+     mouse_tool::mouse_tool_right_press},
+    {objMouseTool, gml::kEventMouse, gml::kMouseReleasedAnywhere, mouse_tool::mouse_tool_left_release},
 };
 
 }  // namespace

@@ -97,8 +97,8 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // armed set piece's host and targets (1914 to 1916), which player
     // bullets hit; and the driven scene figure (1699), which enemy bullets
     // knock down; and the scene walker (2172), which the scene shooter's
-    // bullets kill and walls and doors bounce, and the self-colliding prop
-    // (1265), which walls bounce.
+    // bullets kill and walls and doors bounce, and the enemy proxy walker
+    // (1265), which walls bounce and whose standing copies drift apart.
     EXPECT_EQ(manager.ReadCollisionEvents(eventsIn, 2334), 242);
     ASSERT_NE(manager.EventList(25), nullptr);
     EXPECT_EQ(manager.EventList(25)->objects, (std::vector<int32_t>{36, 997}));
@@ -260,9 +260,11 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // gunmen's leader at rest and opening, the companion gunner's guns, its
     // empty hands, reaction and bodies, the sentry and the knocked-down
     // figure); the 2 of the walk-out scene's caller (its work and its
-    // leaving); three of the scene walkers' bodies; and the ceiling
-    // debris' rubble.
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 1266);
+    // leaving); three of the scene walkers' bodies; the ceiling debris'
+    // rubble; and the 6 of the talking scene actors (the swap talker, the
+    // talk animator and its fan, the path walker partner, the director's
+    // prop and the player's held pose).
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 1272);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);

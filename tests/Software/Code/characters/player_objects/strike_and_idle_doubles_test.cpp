@@ -156,6 +156,7 @@ TEST_F(IdleAndPinnedDoubles, TheKnockedDownTalkerHandsOverToThePummelExecution)
 {
     gml::GMLInstance* character = Put(ObjectId::objPlayerGunDiscarder, 206, 200);
     gml::GMLInstance* talker = Put(ObjectId::objSwapTalker, 200, 200);
+    gml::script::set(talker, VariableId::scene_state, 5);  // knocked down after its talk
     gml::script::set(talker, Builtin::image_angle, 200);
     gml::script::set(talker, Builtin::speed, 0.5);
     SetSprite(talker, 1455, 1);
