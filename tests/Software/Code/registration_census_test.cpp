@@ -41,10 +41,10 @@ constexpr Total kTotals[] = {
 // and destruction here (their surfaces, their paths): each adds one
 // dispatcher to the game's count.
 constexpr qwv2::catalogue::ObjectId kFreeingDispatchers[] = {
-    qwv2::catalogue::ObjectId::objDarknessOverlay,
-    qwv2::catalogue::ObjectId::objBeamDarkness,
-    qwv2::catalogue::ObjectId::objFlockSpawner,
-    qwv2::catalogue::ObjectId::objFlockSpawnerArc,
+    qwv2::catalogue::ObjectId::objDarknessOverlay,     qwv2::catalogue::ObjectId::objBeamDarkness,
+    qwv2::catalogue::ObjectId::objFlockSpawner,        qwv2::catalogue::ObjectId::objFlockSpawnerArc,
+    qwv2::catalogue::ObjectId::objSceneWalkerAnimated, qwv2::catalogue::ObjectId::objSceneWalker,
+    qwv2::catalogue::ObjectId::objSceneWalkerAlt,      qwv2::catalogue::ObjectId::objSceneWalkerStaying,
 };
 
 TEST(RegistrationCensus, TheWholeGameRegistersWithoutProblems)

@@ -271,4 +271,3 @@ void objSceneCallerLead_Step(gml::GMLInstance* self, gml::GMLInstance*)
     if (state(self) == 6) undo(self);
     leave(self);
 }
-

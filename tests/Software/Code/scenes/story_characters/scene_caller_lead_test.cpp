@@ -127,15 +127,16 @@ TEST_F(SceneCaller, TheWorkBackwardsSendsOffOnlyAWaitingPartnerAndTheResidentSta
     struct Case {
         const char* name;
         double partnerState, partnerAfter;
+        double partnerX;  // one still coming in is far enough out to keep walking
     };
     const Case cases[] = {
-        {"a waiting partner", 4, 5},
-        {"one still coming in", 3, 3},
+        {"a waiting partner", 4, 5, 240},
+        {"one still coming in", 3, 3, 300},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         gml::GMLInstance* lead = Lead();
-        gml::GMLInstance* partner = Partner(240, 160);
+        gml::GMLInstance* partner = Partner(c.partnerX, 160);
         gml::GMLInstance* resident = Resident(400, 180);
         MoveTo(lead, 232, 184);
         SetVar(lead, VariableId::scene_state, 6);
@@ -233,7 +234,7 @@ TEST_F(SceneCaller, AScenePartnerTheRoomLacksSkipsOnlyWhatReadsIt)
         ASSERT_GT(ended, 0) << "the room's lack of dialogues skips the talk; state " << State(lead) << " at ("
                             << X(lead) << ", " << Y(lead) << ") talk " << Var(lead, VariableId::talk_index);
         if (partner != nullptr) {
-            EXPECT_EQ(State(partner), 5);
+            EXPECT_GE(State(partner), 5) << "sent off from its wait; its own step then walks it out";
         }
         if (resident != nullptr) {
             EXPECT_EQ(State(resident), 1);
