@@ -96,8 +96,9 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // companion twins (1639, 1640), which push each other apart; and the
     // armed set piece's host and targets (1914 to 1916), which player
     // bullets hit; and the driven scene figure (1699), which enemy bullets
-    // knock down.
-    EXPECT_EQ(manager.ReadCollisionEvents(eventsIn, 2334), 240);
+    // knock down; and the plate beside the scene car (2331), which the
+    // player walks onto.
+    EXPECT_EQ(manager.ReadCollisionEvents(eventsIn, 2334), 241);
     ASSERT_NE(manager.EventList(25), nullptr);
     EXPECT_EQ(manager.EventList(25)->objects, (std::vector<int32_t>{36, 997}));
     ASSERT_NE(manager.EventList(35), nullptr);
@@ -257,8 +258,9 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // kind's six bodies); and the 15 of the armed scene characters (the
     // gunmen's leader at rest and opening, the companion gunner's guns, its
     // empty hands, reaction and bodies, the sentry and the knocked-down
-    // figure).
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 1260);
+    // figure); and the set piece's finishing move and its victim (3776,
+    // 3766).
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 1262);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);
