@@ -70,6 +70,8 @@ NEEDED_FRAMES = [
     (2265, 4, "a knockable prop: standing, knocked, shot, shot hard"),
     (2266, 4, "a knockable prop: standing, knocked, shot, shot hard"),
     (2267, 4, "a knockable prop: standing, knocked, shot, shot hard"),
+    (3776, 34, "the set piece's finishing move plays frames 0 to 33"),
+    (3766, 34, "the set piece's victim is drawn at the finisher's frame, up to 33"),
 ]
 
 
@@ -138,6 +140,16 @@ class SpriteCensusTest(unittest.TestCase):
             with self.subTest(body=sprite):
                 (red, green, blue), _ = collections.Counter(opaque(sprite)).most_common(1)[0]
                 self.assertGreater(red, 2 * max(green, blue), "the pool is the body's commonest colour")
+
+    def test_the_set_piece_finisher_shows_the_finishing_move_that_hands_the_character_back(self):
+        # Object 2201 plays its own sprite, which the hand-back table turns
+        # into the unarmed character of object 35 at the finish.
+        description = content_set.load(prepare.DEMO)
+        objects = {r["index"]: r for r in content_set.described_records(description, "objects", self.catalogue)}
+        self.assertEqual(objects[2201].get("sprite"), 3776)
+        self.assertGreaterEqual(len(pictures.record_frames(self.sprites[3776])), 34)
+        self.assertEqual(self.recipe(3776).get("pattern"), "figure")
+        self.assertEqual(self.recipe(3766).get("pattern"), "body")
 
     def test_every_frame_count_the_game_needs_is_there(self):
         for sprite, least, why in NEEDED_FRAMES:

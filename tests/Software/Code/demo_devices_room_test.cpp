@@ -2,8 +2,14 @@
 // the demo content: the pistol at the start taken, two shots at two
 // devices break them and add two to the device counter in the save data;
 // an enemy bullet breaks a third without counting; the debris settles.
+// The count is written into the save-data store at once and reaches
+// savedata.vfs at the next save point: the pause menu the level opens.
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL.h>
+
+#include <fstream>
+#include <iterator>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -12,13 +18,18 @@
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "catalogue/Resources.h"
+#include "engine/files/TxFile.h"
+#include "engine/files/TxFileSystem.h"
+#include "engine/files/savedata/TxDelayedSaveDataMount.h"
 #include "engine/input/TxPCInputManager.h"
+#include "tests/engine/files/FileTestSupport.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 
 namespace {
 
 namespace script = gml::script;
 using qwv2::catalogue::ObjectId;
+using qwv2::catalogue::RoomId;
 using qwv2::catalogue::SpriteId;
 using qwv2::catalogue::ToIndex;
 using qwv2::catalogue::VariableId;
@@ -58,6 +69,30 @@ protected:
         Click(kLeftButton);
         return TickUntil([&] { return script::get(device, Builtin::sprite_index) == broken; }, 30);
     }
+    // savedata.vfs once the store has written what the game asked to flush.
+    std::string StoreOnDisk() const
+    {
+        TxPointer<TxMount> mount = TxFileSystem::Instance()->GetMount(TxStringView("savedata"));
+        auto* store = dynamic_cast<TxDelayedSaveDataMount*>(mount.Get());
+        if (store == nullptr || !store->FinishWrites(60000)) return "<not written>";
+        std::ifstream in(home_.Path() + "/Documents/My Games/" + store->GetStorePath().CStr(), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    // A file's record in the store: its name and its size, both after a
+    // 32-bit little-endian length, then its bytes.
+    static std::string Record(const std::string& name, const std::string& data)
+    {
+        auto le32 = [](size_t n) {
+            return std::string{static_cast<char>(n & 0xFF), static_cast<char>((n >> 8) & 0xFF),
+                               static_cast<char>((n >> 16) & 0xFF), static_cast<char>((n >> 24) & 0xFF)};
+        };
+        return le32(name.size()) + name + le32(data.size()) + data;
+    }
+
+    // A home of the test's own, where the store file is written.
+    filetest::TempFolder home_;
+    filetest::EnvOverride xdg_{"XDG_DOCUMENTS_DIR", std::nullopt};
+    filetest::EnvOverride homeVariable_{"HOME", home_.Path()};
 };
 
 TEST_F(DemoDevicesRoom, TwoShotsBreakTwoDevicesAndCountTwoAndAnEnemyBulletCountsNothing)
@@ -92,6 +127,38 @@ TEST_F(DemoDevicesRoom, TwoShotsBreakTwoDevicesAndCountTwoAndAnEnemyBulletCounts
         EXPECT_EQ(script::get(chip, Builtin::speed), 0);
     EXPECT_TRUE(Instances(ObjectId::objBlueSparkStreak).empty());
     EXPECT_EQ(script::get(monitor, VariableId::spark_timer), 0);
+}
+
+TEST_F(DemoDevicesRoom, TwoCountedBreaksReachSavedataVfsAtTheNextSavePoint)
+{
+    // The store is flushed only once the start-up choice has been saved.
+    {
+        TxPointer<TxFile> choice = TxFile::Open(TxString("savedata:censorship"), kTxFileWrite, true);
+        ASSERT_TRUE(choice && choice->IsReady());
+        choice->Write("0", 1);
+    }
+    gml::GMLInstance* monitor = One(ObjectId::objSmallDevice);
+    gml::GMLInstance* vending = One(ObjectId::object_273);
+    ASSERT_NE(monitor, nullptr);
+    ASSERT_NE(vending, nullptr);
+    Click(kRightButton);
+    const long before = Counted();
+    ASSERT_TRUE(ShootFromBelow(monitor, ToIndex(SpriteId::sprite_3336)));
+    ASSERT_TRUE(ShootFromBelow(vending, ToIndex(SpriteId::sprite_1994)));
+    const std::string counted = std::to_string(before + 2);
+    // The store keeps its files by names with forward slashes.
+    const std::string name = "achievements/achievement15";
+    ASSERT_EQ(SaveFile("achievements\\achievement15").value_or("<missing>"), counted) << "in the store at once";
+    EXPECT_EQ(StoreOnDisk().find(Record(name, counted)), std::string::npos) << "not on the disk before a save point";
+
+    // Escape opens the pause screen, whose menu flushes the store.
+    Input()->OnSdlKeyDown(SDL_SCANCODE_ESCAPE, 0);
+    Tick();
+    Input()->OnSdlKeyUp(SDL_SCANCODE_ESCAPE, 0);
+    ASSERT_TRUE(TickUntil([] { return Current() == ToIndex(RoomId::rmPause); }, 5));
+    ASSERT_TRUE(TickUntil([] { return script::exists(ObjectId::objPauseMenu); }, 200));
+    EXPECT_TRUE(TickUntil([&] { return StoreOnDisk().find(Record(name, counted)) != std::string::npos; }, 5))
+        << "the pause menu flushed the store with the count up by two";
 }
 
 }  // namespace

@@ -1,12 +1,14 @@
 // The spark room (room 38) as a player reaches it in this process with the
 // game's own handlers: 1200 steps in it keep the live instance count below
 // 600 and make every kind of short effect its emitters give; leaving it and
-// entering it again three times leaves the live path count where it was.
+// entering it again three times leaves the live path count where it was;
+// the player walking onto the plate beside the car sets the car off once.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "Software/Code/DemoPadTest.h"
+#include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "runekiln/lib/builtins/PathBuiltins.h"
 #include "runekiln/lib/script/ScriptAccess.h"
@@ -66,6 +68,25 @@ TEST_F(SparkRoom, TwelveHundredStepsStayBelowSixHundredInstancesAndVisitsLeaveNo
         Tick();
         EXPECT_EQ(LivePaths(), pathsOnEntry);
     }
+}
+
+TEST_F(SparkRoom, ThePlayerOnThePlateSetsTheCarOffAndThePlateGoes)
+{
+    ASSERT_TRUE(TickUntil([] { return Current() == kSparkRoom; }, 900));
+    Tick();
+    const std::vector<gml::GMLInstance*> cars = Instances(ObjectId::objSceneCarBlast);
+    const std::vector<gml::GMLInstance*> plates = Instances(ObjectId::objCarBlastTrigger);
+    const std::vector<gml::GMLInstance*> players = Instances(ObjectId::objPlayerParent);
+    ASSERT_EQ(cars.size(), 1u);
+    ASSERT_EQ(plates.size(), 1u);
+    ASSERT_EQ(players.size(), 1u);
+    Ticks(30);
+    EXPECT_EQ(gml::script::get(cars[0], qwv2::catalogue::VariableId::menuHover), 0) << "idle until the plate is met";
+    Place(players[0], X(plates[0]) + 8, Y(plates[0]) + 8);
+    ASSERT_TRUE(TickUntil([] { return Instances(ObjectId::objCarBlastTrigger).empty(); }, 5));
+    EXPECT_EQ(gml::script::get(cars[0], qwv2::catalogue::VariableId::menuHover), 1);
+    Ticks(30);
+    EXPECT_GT(gml::script::get(cars[0], qwv2::catalogue::VariableId::fadeAmount), 0) << "the blast runs";
 }
 
 }  // namespace spark_room_test

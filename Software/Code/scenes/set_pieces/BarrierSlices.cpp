@@ -40,7 +40,7 @@ void objBarrierSlice_Step(GMLInstance* self, GMLInstance*)
         get(self, Builtin::image_angle) + get(self, Builtin::speed) * get(self, VariableId::spin_sign) * 6);
 }
 
-void barrier_glint_create(GMLInstance* self, GMLInstance*)
+void glint_create(GMLInstance* self, GMLInstance*)
 {
     using namespace barrier_slices;
     set(self, Builtin::image_speed, 0.0);
@@ -51,7 +51,7 @@ void barrier_glint_create(GMLInstance* self, GMLInstance*)
     set(self, VariableId::base_blend, qwv2::props::slot_number(self, gml::kVarImageBlend));
 }
 
-void barrier_glint_step(GMLInstance* self, GMLInstance*)
+void glint_step(GMLInstance* self, GMLInstance*)
 {
     using namespace barrier_slices;
     if (get(self, Builtin::image_index) < kGlintFrames)

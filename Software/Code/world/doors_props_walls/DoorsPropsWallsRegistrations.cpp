@@ -7,7 +7,6 @@
 #include "Software/Code/world/doors_props_walls/FlickerGlowProp.h"
 #include "Software/Code/world/doors_props_walls/GreenSplash.h"
 #include "Software/Code/world/doors_props_walls/HitParticles.h"
-#include "Software/Code/kit/handlers/DestroySelf.h"
 #include "Software/Code/kit/handlers/ImpactEffects.h"
 #include "Software/Code/world/doors_props_walls/IntermittentAnimProps.h"
 #include "Software/Code/world/doors_props_walls/LayerCopy.h"
@@ -20,7 +19,6 @@
 #include "Software/Code/world/doors_props_walls/MultiFrameProps.h"
 #include "Software/Code/world/doors_props_walls/OneWaySwingDoor.h"
 #include "Software/Code/world/doors_props_walls/OverlaidStillProps.h"
-#include "Software/Code/world/doors_props_walls/PaneDebrisStandIns.h"
 #include "Software/Code/world/doors_props_walls/ParallaxPanes.h"
 #include "Software/Code/world/doors_props_walls/Panes.h"
 #include "Software/Code/world/doors_props_walls/PlainSwingDoors.h"
@@ -171,8 +169,7 @@ constexpr EventEntry kDoorsPropsWallsEvents[] = {
     {objWallShadowPatch, gml::kEventDraw, 0, shadow_only_draw},
     {objWallEdgePiece, gml::kEventCreate, 0, wall_piece_create},
 
-    // Breakable panes; the long pane's create and the debris they make are
-    // least forms until their owners come.
+    // Breakable panes (the glints their bursts make are the set pieces').
     {objSolidObstacle, gml::kEventStep, gml::kStepNormal, pane_step},
     {objSolidObstacle, gml::kEventAlarm, 0, pane_shatter_alarm},
     {objSolidObstacle, gml::kEventDraw, 0, pane_draw},
@@ -186,9 +183,6 @@ constexpr EventEntry kDoorsPropsWallsEvents[] = {
     {objPaneHorizontal, gml::kEventDraw, 0, draw_nothing},
     {objSolidObstacleAlt, gml::kEventStep, gml::kStepNormal, pane_step},
     {objSolidObstacleAlt, gml::kEventAlarm, 0, long_pane_shatter_alarm},
-    {objFlickerPuff, gml::kEventCreate, 0, flicker_puff_create},
-    {objFlickerPuff, gml::kEventStep, gml::kStepNormal, flicker_puff_step},
-    {objFlickerPuff, gml::kEventOther, gml::kOtherAnimationEnd, destroy_self_handler},
 
     // Impact puffs, sparks and glints.
     {objShotImpactEffect, gml::kEventCreate, 0, shot_impact_effect_create},

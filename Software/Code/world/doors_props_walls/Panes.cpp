@@ -103,7 +103,7 @@ void burst_row(GMLInstance* pane, const PaneBurst& burst, double s, bool fromTab
     }
     if (gml::round_real(gml::random_real(2)) == 1.0) {
         const double puffId = create(burst.alongY ? px + burst.puffAcross : px + row,
-                                     burst.alongY ? py + row : py + burst.puffAcross, ObjectId::objFlickerPuff);
+                                     burst.alongY ? py + row : py + burst.puffAcross, ObjectId::objGlint);
         set(pane, VariableId::created_id, puffId);
         const double drift = gml::random_real(2) - 1;
         if (GMLInstance* puff = instance_of(puffId)) set_across_speed(puff, burst, drift);

@@ -12,6 +12,7 @@
 #include "Software/Code/world/effects/BeamDarkness.h"
 #include "Software/Code/world/effects/BounceOffSolid.h"
 #include "Software/Code/world/effects/BumpPropLooks.h"
+#include "Software/Code/world/effects/CarBlastTrigger.h"
 #include "Software/Code/world/effects/ClickBurstPuff.h"
 #include "Software/Code/world/effects/ColourWash.h"
 #include "Software/Code/world/effects/CreateWaveZero.h"
@@ -256,6 +257,7 @@ constexpr EventEntry kSceneEffectsEvents[] = {
     // The story scene's car blast.
     {objSceneCarBlast, gml::kEventCreate, 0, scene_car_blast_create},
     {objSceneCarBlast, gml::kEventDraw, 0, scene_car_blast_draw},
+    {objCarBlastTrigger, gml::kEventCollision, objPlayerParent, car_blast_trigger_touch},
     // The churning click-burst puff.
     {objClickBurstPuff, gml::kEventCreate, 0, click_burst_puff_create},
     {objClickBurstPuff, gml::kEventStep, gml::kStepNormal, click_burst_puff_step},

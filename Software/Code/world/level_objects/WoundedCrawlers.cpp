@@ -6,6 +6,7 @@
 #include "Software/Code/kit/characters/CharacterChecks.h"
 #include "Software/Code/kit/characters/PlayerExists.h"
 #include "Software/Code/kit/characters/PlayerReplacement.h"
+#include "Software/Code/kit/choices/ObjectChoices.h"
 #include "Software/Code/kit/paths/SightLines.h"
 #include "Software/Code/state/tables/WeaponDropTable.h"
 #include "catalogue/InstanceVariables.h"
@@ -171,10 +172,12 @@ void objFinishableCrawler_KeyPressSpace(GMLInstance* self, GMLInstance*)
             if (is_character(player, ObjectId::objPlayerGunDiscarder))
                 set(finisher, VariableId::pc_count, get(player, VariableId::pc_count));
             set(finisher, VariableId::kept_sprite, get(player, Builtin::sprite_index));
+            // The finisher's pose by the character in play; the victim's by
+            // the crawler's own sprite and the character.
             Value sprite, victim;
-            character_special_sprite(sprite.out(), self, player);
+            character_pose_sprite(sprite.out(), self, player);
             if (!sprite.Undefined()) set(finisher, Builtin::sprite_index, sprite.Number());
-            character_dialogue_sprite(victim.out(), self, player);
+            character_pose_sprite_b(victim.out(), self, player);
             if (!victim.Undefined()) set(finisher, VariableId::body_sprite, victim.Number());
             set(finisher, Builtin::image_angle, get(self, Builtin::direction));
             set(finisher, Builtin::direction, get(self, Builtin::direction));

@@ -19,7 +19,7 @@ TEST(ResourceConstants, TablesHoldTheRowsTheCodeNames)
     };
     const Case cases[] = {
         {ResourceKind::Sprite, 3388, 0, 4078}, {ResourceKind::Background, 35, 2, 68},
-        {ResourceKind::Object, 1925, 0, 2333}, {ResourceKind::Room, 324, 0, 386},
+        {ResourceKind::Object, 1926, 0, 2333}, {ResourceKind::Room, 324, 0, 386},
         {ResourceKind::Sound, 118, 3, 156},    {ResourceKind::Font, 63, 0, 93},
     };
     for (const Case& c : cases) {

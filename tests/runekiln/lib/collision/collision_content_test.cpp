@@ -96,10 +96,11 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // companion twins (1639, 1640), which push each other apart; and the
     // armed set piece's host and targets (1914 to 1916), which player
     // bullets hit; and the driven scene figure (1699), which enemy bullets
-    // knock down; and the scene walker (2172), which the scene shooter's
+    // knock down; the scene walker (2172), which the scene shooter's
     // bullets kill and walls and doors bounce, and the enemy proxy walker
-    // (1265), which walls bounce and whose standing copies drift apart.
-    EXPECT_EQ(manager.ReadCollisionEvents(eventsIn, 2334), 242);
+    // (1265), which walls bounce and whose standing copies drift apart; and
+    // the plate beside the scene car (2331), which the player walks onto.
+    EXPECT_EQ(manager.ReadCollisionEvents(eventsIn, 2334), 243);
     ASSERT_NE(manager.EventList(25), nullptr);
     EXPECT_EQ(manager.EventList(25)->objects, (std::vector<int32_t>{36, 997}));
     ASSERT_NE(manager.EventList(35), nullptr);
@@ -261,10 +262,11 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // empty hands, reaction and bodies, the sentry and the knocked-down
     // figure); the 2 of the walk-out scene's caller (its work and its
     // leaving); three of the scene walkers' bodies; the ceiling debris'
-    // rubble; and the 6 of the talking scene actors (the swap talker, the
+    // rubble; the 6 of the talking scene actors (the swap talker, the
     // talk animator and its fan, the path walker partner, the director's
-    // prop and the player's held pose).
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 1272);
+    // prop and the player's held pose); and the set piece's finishing move
+    // and its victim (3776, 3766).
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 1274);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);

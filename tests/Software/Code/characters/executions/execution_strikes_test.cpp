@@ -284,6 +284,21 @@ TEST_F(ExecutionStrikes, TheSetPieceDropsAPickupSpraysFlingsAndHandsBackBeforeIt
     EXPECT_EQ(Sprite(First(ObjectId::objEnemyCorpse)), 3766);
 }
 
+TEST_F(ExecutionStrikes, TheSetPieceFinishersOwnSpriteHandsBackTheUnarmedCharacter)
+{
+    // The content gives object 2201 sprite 3776, which the hand-back table
+    // turns into the use-key character, unarmed, at the finish.
+    DestroyAll(ObjectId::objPlayerParent);
+    Frame();
+    gml::GMLInstance* execution = Execution(ObjectId::objExecutionSetPiece, 3776, 3766);
+    StepUntil([&] { return !Alive(execution); }, 200);
+    ASSERT_FALSE(Alive(execution));
+    ASSERT_EQ(Count(ObjectId::objPlayerParent), 1u) << "a character back";
+    gml::GMLInstance* character = First(ObjectId::objPlayerParent);
+    EXPECT_EQ(gml::script::get(character, Builtin::object_index), ToIndex(ObjectId::objPlayerWithUseKey));
+    EXPECT_EQ(Sprite(character), 12) << "unarmed";
+}
+
 TEST_F(ExecutionStrikes, TheScenesHandoverMakesTheNewCharacterWithoutCorpseOrPoints)
 {
     DestroyAll(ObjectId::objPlayerParent);

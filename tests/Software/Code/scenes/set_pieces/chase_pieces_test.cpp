@@ -1,11 +1,13 @@
 // The chase's small pieces: a slice at rest keeps its angle while a moving
-// one spins by its speed; a glint made at frame 8 goes at its first step;
+// one spins by its speed; a glint (the barrier's and its twin) made at
+// frame 8 goes at its first step, flickers in that step and keeps its drift;
 // a wreck piece's lift of ten times its animation speed sinks by 0.02 px a
 // step while it slides, 0.05 once still, and ends at exactly 0; a target
 // touching the player replaces every member of the family by a body turned
 // from the first target; a target shot after the win ends the chase again.
 #include <gtest/gtest.h>
 
+#include "Software/Code/base/InstanceEffects.h"
 #include "Software/Code/scenes/set_pieces/BarrierSlices.h"
 #include "Software/Code/scenes/set_pieces/ChargingTarget.h"
 #include "Software/Code/scenes/set_pieces/CurtainAndWreck.h"
@@ -43,18 +45,52 @@ TEST_F(ChasePieces, ASliceSpinsByItsSpeedAndKeepsItsAngleAtRest)
 
 TEST_F(ChasePieces, AGlintMadeAtFrame8GoesAtItsFirstStep)
 {
-    GMLInstance* late = Put(ObjectId::objBarrierGlint, 100, 100);
-    Set(late, Builtin::image_index, 8);
-    GMLInstance* fresh = Put(ObjectId::objBarrierGlint, 120, 100);
-    const double step = Get(fresh, VariableId::frame_step);
-    EXPECT_GT(step, 0.8 - 1e-9);
-    EXPECT_LE(step, 1.0);
-    Step();
-    EXPECT_FALSE(Alive(late));
-    EXPECT_TRUE(Alive(fresh));
-    EXPECT_NEAR(Get(fresh, Builtin::image_index), step, 1e-9);
-    Step(12);
-    EXPECT_FALSE(Alive(fresh)) << "about nine steps of eight frames";
+    // The barrier's glint and its twin, the glint panes and panels make,
+    // share their create and step.
+    for (ObjectId glint : {ObjectId::objBarrierGlint, ObjectId::objGlint}) {
+        SCOPED_TRACE(ToIndex(glint));
+        GMLInstance* late = Put(glint, 100, 100);
+        Set(late, Builtin::image_index, 8);
+        GMLInstance* fresh = Put(glint, 120, 100);
+        const double step = Get(fresh, VariableId::frame_step);
+        EXPECT_GT(step, 0.8 - 1e-9);
+        EXPECT_LE(step, 1.0);
+        EXPECT_EQ(Get(fresh, Builtin::image_speed), 0) << "it steps its own frames";
+        EXPECT_GE(Get(fresh, Builtin::image_xscale), 0.5);
+        EXPECT_LE(Get(fresh, Builtin::image_xscale), 1.0);
+        EXPECT_EQ(Get(fresh, Builtin::image_yscale), Get(fresh, Builtin::image_xscale));
+        EXPECT_EQ(Get(fresh, VariableId::base_blend), qwv2::props::slot_number(fresh, gml::kVarImageBlend));
+        Step();
+        EXPECT_FALSE(Alive(late));
+        EXPECT_TRUE(Alive(fresh));
+        EXPECT_NEAR(Get(fresh, Builtin::image_index), step, 1e-9);
+        Step(12);
+        EXPECT_FALSE(Alive(fresh)) << "about nine steps of eight frames";
+    }
+}
+
+TEST_F(ChasePieces, AGlintFlickersInItsLastStepAndKeepsItsDrift)
+{
+    for (ObjectId object : {ObjectId::objBarrierGlint, ObjectId::objGlint}) {
+        SCOPED_TRACE(ToIndex(object));
+        GMLInstance* last = Put(object, 100, 100);
+        Set(last, Builtin::image_index, 9);
+        qwv2::props::set_image_alpha(last, 1);
+        glint_step(last, last);
+        EXPECT_TRUE(last->queuedForDestroy);
+        EXPECT_LT(Get(last, Builtin::image_alpha), 1) << "a new alpha also in the step it goes";
+        EXPECT_EQ(Get(last, Builtin::image_index), 9) << "no frame advanced once past the eighth";
+
+        GMLInstance* drifting = Put(object, 200, 100);
+        qwv2::props::set_hspeed(drifting, -0.75);
+        for (int step = 1; step <= 6; ++step) {
+            Step();
+            ASSERT_TRUE(Alive(drifting));
+            EXPECT_NEAR(Get(drifting, Builtin::x), 200 - 0.75 * step, 1e-9) << "no friction of its own";
+        }
+        Step(8);
+        EXPECT_FALSE(Alive(drifting));
+    }
 }
 
 TEST_F(ChasePieces, AWreckPiecesLiftSinksToExactlyZero)

@@ -10,6 +10,7 @@
 
 #include "Software/Code/base/DrawRecording.h"
 #include "Software/Code/world/effects/AquaGlowPulse.h"
+#include "Software/Code/world/effects/CarBlastTrigger.h"
 #include "Software/Code/world/effects/ClickBurstPuff.h"
 #include "Software/Code/world/effects/EmberSpark.h"
 #include "Software/Code/world/effects/FirePuffs.h"
@@ -25,8 +26,10 @@
 #include "Software/Code/world/level_objects/ObstacleDrawLayer.h"
 #include "Software/Code/world/static_props/EffectLayerRenderers.h"
 #include "runekiln/lib/events/EventLookup.h"
+#include "runekiln/lib/instance/InstanceManager.h"
 #include "catalogue/Globals.h"
 #include "runekiln/lib/script/ScriptColours.h"
+#include "tests/Software/Code/kit/HeardSounds.h"
 #include "tests/Software/Code/world/doors_props_walls/PropsRuntime.h"
 
 namespace qwv2 {
@@ -526,6 +529,34 @@ TEST_F(SceneCarBlast, TheFirstSetOffFrameFadesFlamesAndShakes)
         }
         gml::instance_destroy(blast);
     }
+}
+
+// The plate beside the car: the player walking onto it sets the first car
+// off (menuHover 1) with the explosion sound once and the plate goes, so a
+// second touch does nothing; with no car in the room a touch does nothing
+// and the plate waits.
+TEST_F(SceneCarBlast, WalkingOntoThePlateSetsTheCarOffOnce)
+{
+    shared_test::HeardSounds sounds;
+    ASSERT_NO_FATAL_FAILURE(sounds.Load({107}));
+    GMLInstance* player = Put(ObjectId::objPlayerWithUseKey, 100, 100);
+    GMLInstance* lonely = Put(ObjectId::objCarBlastTrigger, 300, 100);
+    car_blast_trigger_touch(lonely, player);
+    EXPECT_TRUE(script::exists(ObjectId::objCarBlastTrigger)) << "no car: the plate waits";
+    EXPECT_TRUE(sounds.TakeHeard().empty());
+    gml::instance_destroy(lonely);
+
+    GMLInstance* first = Put(ObjectId::objSceneCarBlast, 200, 200);
+    GMLInstance* second = Put(ObjectId::objSceneCarBlast, 400, 200);
+    GMLInstance* plate = Put(ObjectId::objCarBlastTrigger, 100, 100);
+    car_blast_trigger_touch(plate, player);
+    EXPECT_EQ(Get(first, VariableId::menuHover), 1) << "the touch sets the first car off";
+    EXPECT_EQ(Get(second, VariableId::menuHover), 0);
+    EXPECT_EQ(sounds.TakeHeard(), std::vector<int32_t>{107});
+    EXPECT_TRUE(plate->queuedForDestroy) << "the plate goes: no second touch";
+    gml::InstanceManager::Instance()->FlushDestroyQueue();
+    EXPECT_FALSE(script::exists(ObjectId::objCarBlastTrigger));
+    sounds.Unload();
 }
 
 // The explosion runs for 61 drawn frames with its trail of up to three

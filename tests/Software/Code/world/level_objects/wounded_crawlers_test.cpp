@@ -1,6 +1,7 @@
 // The wounded crawlers through the event and update phases: Space on the
 // finishable crawler hands the character over to the stepped execution of
 // the character in play, which finishes it and brings the character back;
+// each character's finisher takes its own pose and the victim's sprite;
 // once its crawl has run out it lies over one pool and ignores Space; the
 // shot crawler is never handed over while a knocked-down enemy remains.
 #include <gtest/gtest.h>
@@ -39,6 +40,51 @@ TEST_F(WoundedCrawlers, SpaceHandsTheCharacterOverToItsSteppedExecution)
     ASSERT_EQ(Count(ObjectId::objEnemyCorpse), 1u);
     EXPECT_EQ(gml::script::get(First(ObjectId::objEnemyCorpse), Builtin::image_angle), 90);
     EXPECT_EQ(Count(ObjectId::objPlayerParent), 1u) << "the character back";
+}
+
+TEST_F(WoundedCrawlers, EachCharacterGetsItsFinisherPoseAndVictimAndComesBackAfterIt)
+{
+    // The finisher's pose by the character in play, the victim's by the
+    // crawler's sprite (3813: the two characters' own for 1051 and for 859
+    // and 866; 3817: character 35's own) and the character.
+    struct Case {
+        const char* what;
+        ObjectId character;
+        double crawlerSprite;
+        ObjectId finisher;
+        double pose, victim;
+    };
+    const Case cases[] = {
+        {"the use-key character", ObjectId::objPlayerWithUseKey, 3817, ObjectId::objExecutionSteppedSpray, 3849, 3854},
+        {"the use-key character, another crawler", ObjectId::objPlayerWithUseKey, 3813,
+         ObjectId::objExecutionSteppedSpray, 3849, 3814},
+        {"the rushing character", ObjectId::objRushPlayer, 3813, ObjectId::objExecutionSteppedSpray, 3828, 3833},
+        {"the rushing character, another crawler", ObjectId::objRushPlayer, 3817, ObjectId::objExecutionSteppedSpray,
+         3828, 3818},
+        {"the roller", ObjectId::objPlayerRoller, 3813, ObjectId::objExecutionSteppedBloodless, 3825, 3814},
+        {"the partnered character", ObjectId::objPlayerWithPartner, 3813, ObjectId::objExecutionSteppedThrowOff, 3829,
+         3832},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DestroyAll(ObjectId::objPlayerParent);
+        Frame();
+        gml::GMLInstance* player = Put(c.character, 200, 100);
+        SetSprite(player, 12);
+        gml::GMLInstance* crawler = Put(ObjectId::objFinishableCrawler, 202, 100);
+        SetSprite(crawler, c.crawlerSprite);
+        TapSpace();
+        EXPECT_FALSE(Alive(crawler));
+        ASSERT_EQ(Count(c.finisher), 1u);
+        gml::GMLInstance* execution = First(c.finisher);
+        EXPECT_EQ(gml::script::get(execution, Builtin::sprite_index), c.pose);
+        EXPECT_EQ(Var(execution, VariableId::body_sprite), c.victim);
+        StepUntil([&] { return !Alive(execution); }, 200);
+        EXPECT_FALSE(Alive(execution));
+        ASSERT_EQ(Count(ObjectId::objPlayerParent), 1u) << "the character back";
+        EXPECT_EQ(gml::script::get(First(ObjectId::objPlayerParent), Builtin::object_index), ToIndex(c.character));
+        DestroyAll(ObjectId::objEnemyCorpse);
+    }
 }
 
 TEST_F(WoundedCrawlers, ACrawlerThatHasStoppedLiesOverOnePoolAndIgnoresSpace)
