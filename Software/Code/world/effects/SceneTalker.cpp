@@ -25,7 +25,7 @@ constexpr double kPushBelow = 6;
 }  // namespace scene_talker
 }  // namespace
 
-void scene_talker_step(GMLInstance* self, GMLInstance*)
+void scene_talker_step(gml::GMLInstance* self, gml::GMLInstance*)
 {
     using namespace scene_talker;
     if (GMLInstance* dialogue = first_instance(ObjectId::objDialogueController)) {

@@ -65,7 +65,7 @@ void flash(SpriteDraw draw, double alpha)
 }  // namespace walking_figures
 }  // namespace
 
-void walking_figure_create(GMLInstance* self, GMLInstance*)
+void walking_figure_create(gml::GMLInstance* self, gml::GMLInstance*)
 {
     using namespace walking_figures;
     set(self, Builtin::image_speed, 0);
@@ -74,7 +74,7 @@ void walking_figure_create(GMLInstance* self, GMLInstance*)
     set(self, Builtin::y, kStartAbove);
 }
 
-void walking_figure_step(GMLInstance* self, GMLInstance*)
+void walking_figure_step(gml::GMLInstance* self, gml::GMLInstance*)
 {
     using namespace walking_figures;
     const double x = get(self, Builtin::x), y = get(self, Builtin::y);
@@ -98,7 +98,7 @@ void walking_figure_step(GMLInstance* self, GMLInstance*)
     set(self, VariableId::legs_frame, get(self, VariableId::legs_frame) + kLegsStep);
 }
 
-void walking_figure_draw(GMLInstance* self, GMLInstance*)
+void walking_figure_draw(gml::GMLInstance* self, gml::GMLInstance*)
 {
     using namespace walking_figures;
     const SpriteDraw legs = legs_of(self, kWalkerLegs);
@@ -109,7 +109,7 @@ void walking_figure_draw(GMLInstance* self, GMLInstance*)
     qwv2::props::draw_sprite_with(body);
 }
 
-void pop_in_figure_create(GMLInstance* self, GMLInstance*)
+void pop_in_figure_create(gml::GMLInstance* self, gml::GMLInstance*)
 {
     using namespace walking_figures;
     set(self, Builtin::image_speed, 0);
@@ -118,7 +118,7 @@ void pop_in_figure_create(GMLInstance* self, GMLInstance*)
     set(self, Builtin::image_yscale, kPopInScale);
 }
 
-void pop_in_figure_draw(GMLInstance* self, GMLInstance*)
+void pop_in_figure_draw(gml::GMLInstance* self, gml::GMLInstance*)
 {
     using namespace walking_figures;
     const double scale = get(self, Builtin::image_xscale);
