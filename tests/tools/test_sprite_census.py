@@ -13,7 +13,10 @@ ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 # family: (the pattern that draws it, a recipe field that tells it apart or
 # None, the sprites).
 FAMILIES = {
-    "playable character": ("figure", "mask", (570, 12, 9, 13, 126, 1583, 1584, 1585, 1586, 19, 20, 22, 2396, 1780)),
+    # The two-gun character's poses: its guns together, spread, reloaded, put
+    # away, then unarmed, and its ending, the way room 66's car brings it.
+    "playable character": ("figure", "mask", (570, 12, 9, 13, 126, 1583, 1584, 1585, 1586, 19, 20, 22, 2396, 1780,
+                                              1773, 1837, 1827, 1775, 462, 2888, 2752)),
     "enemy": ("figure", None, (572, 579, 580, 533, 1551, 2294, 1118, 2289, 2596)),
     "legs": ("legs", None, (101, 76, 300, 424, 1236, 3600, 299, 1554, 2296)),
     "body": ("body", None, (18, 1598, 1640, 1772, 28, 296, 1462, 213, 1460, 231, 1455, 581, 1165, 3175)),
