@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Software/Code/DemoApp.h"
+#include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "engine/input/TxPCInputManager.h"
@@ -20,10 +21,13 @@
 namespace level_floors_road_test {
 
 namespace script = gml::script;
+using qwv2::catalogue::GlobalSlot;
 using qwv2::catalogue::ObjectId;
 using qwv2::catalogue::VariableId;
 
 constexpr int32_t kResultsRoom = 67;
+constexpr int32_t kUnlockRoom = 305;
+constexpr int32_t kDocksideLot = 66;
 constexpr int32_t kLeftButton = 0;
 
 struct LevelCase {
@@ -199,6 +203,37 @@ TEST_F(LevelFloorsRoad, TheStoryRoadsRoomsLeadOnWithTheCarriedPlayerAlone)
         300);
     ASSERT_TRUE(handedOver) << "the car's character walks out and takes the controls";
     EXPECT_EQ(Instances(ObjectId::objPlayerParent).size(), 1u);
+}
+
+// BELOW DECK's own end: once the level may be left, the parked car of its
+// first floor pulls the player in and drives off into the results, and the
+// results go on into the dockside lot that follows the level, where the
+// car brings the second character in, not back to the level select.
+TEST_F(LevelFloorsRoad, BelowDecksCarEndsTheLevelAndTheResultsLeadIntoTheDocksideLot)
+{
+    ASSERT_TRUE(StartInRoom(11));
+    Tick();
+    for (ObjectId kind : {ObjectId::objEnemyParent, ObjectId::objEnemyDowned, ObjectId::objExtraHostile})
+        for (gml::GMLInstance* enemy : Instances(kind)) gml::instance_destroy(enemy);
+    for (int i = 0; i < 70; ++i) Tick();
+    gml::GMLInstance* car = script::first_instance(ObjectId::objArrivalCar);
+    ASSERT_NE(car, nullptr);
+    gml::value_set_real(script::global(GlobalSlot::level_exit_open), 1);
+    Place(Player(), X(car), Y(car));
+    ASSERT_TRUE(TickUntil([] { return Current() == kResultsRoom; }, 600)) << "now in room " << Current();
+    for (int i = 0; i < 60 && Current() == kResultsRoom; ++i) {
+        for (int t = 0; t < 30; ++t) Tick();
+        Press(kLeftButton);
+    }
+    ASSERT_TRUE(TickUntil([] { return Current() != kResultsRoom && Current() != kUnlockRoom; }, 900));
+    ASSERT_EQ(Current(), kDocksideLot);
+    const bool handedOver = TickUntil(
+        [] {
+            gml::GMLInstance* character = script::first_instance(ObjectId::objAkimboPlayer);
+            return character != nullptr && script::get(character, VariableId::control_enabled) == 1.0;
+        },
+        300);
+    EXPECT_TRUE(handedOver) << "the lot's car brings the second character in";
 }
 
 // The exits' demo room: its two enemies keep the stair shut until the last

@@ -36,6 +36,19 @@ constexpr double kDemoGlintAreaWidth = 96, kDemoGlintAreaHeight = 48;
 // The first fight's second walk-in piece: any angle but 0 walks left.
 constexpr double kDemoLeftWalkInAngle = 180;
 
+// The scenes that follow a level's results on the first act's story road,
+// as its progression table names them: the dockside lot after BELOW DECK,
+// the back alley after CASEFILE, the talk after COLD PRESS.
+constexpr RoomId kStoryRoomsAfterTheResults[] = {RoomId::room_66, RoomId::room_243, RoomId::room_72};
+
+bool results_go_on_into_a_story_room()
+{
+    const double room = global_number(GlobalSlot::continue_room);
+    for (RoomId story : kStoryRoomsAfterTheResults)
+        if (room == qwv2::catalogue::ToIndex(story)) return true;
+    return false;
+}
+
 }  // namespace
 
 void icc_304_218305(GMLInstance* self, GMLInstance*)
@@ -89,9 +102,11 @@ void icc_75_160006(GMLInstance* self, GMLInstance*)
 void icc_247_168203(GMLInstance* self, GMLInstance*) { set_builtin(self, Builtin::image_index, 1); }
 // The room the results screen leaves to (through the unlock room when the
 // level granted an item) and the room its track is chosen by: both the
-// level select.
+// level select, unless the level's end named the story scene that follows
+// it.
 void icc_67_170000(GMLInstance*, GMLInstance*)
 {
+    if (results_go_on_into_a_story_room()) return;
     set_global_value(GlobalSlot::continue_room, room_constant(RoomId::rmContinueRoom));
     set_global_value(GlobalSlot::target_room, room_constant(RoomId::rmContinueRoom));
 }

@@ -4,6 +4,7 @@
 #include "Software/Code/state/files/ProgressFile.h"
 #include "catalogue/Globals.h"
 #include "catalogue/Objects.h"
+#include "catalogue/Resources.h"
 #include "engine/core/TxString.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 
@@ -92,6 +93,17 @@ constexpr SceneRow kSceneRows[] = {
 
 constexpr int kTestPlayRoom = 1;
 
+// The rooms in between that go on to the room held in transition_destination
+// (continue_room): the results screen and the tape transition. A row that
+// returns one of them names that room's way on there too, beside the level's
+// room, so the results lead on into the scene that follows the level.
+bool goes_on_by_continue_room(int returned)
+{
+    using qwv2::catalogue::RoomId;
+    using qwv2::catalogue::ToIndex;
+    return returned == ToIndex(RoomId::room_67) || returned == ToIndex(RoomId::rmSceneTitleCard);
+}
+
 void store_text(GlobalSlot slot, const char* text)
 {
     if (text != nullptr) gml::value_set_string(global(slot), TxString(text));
@@ -103,7 +115,9 @@ gml::GMLValue* scene_twin(gml::GMLValue* result, gml::GMLInstance* self, bool ha
     for (const SceneRow& row : kSceneRows) {
         if ((hard ? row.roomHard : row.room) != room) continue;
         const int target = hard ? row.targetHard : row.target;
+        const int returned = hard ? row.returnsHard : row.returns;
         if (target != kKeep) set_global(GlobalSlot::target_room, target);
+        if (target != kKeep && goes_on_by_continue_room(returned)) set_global(GlobalSlot::continue_room, target);
         store_text(GlobalSlot::scene_title_text, row.title);
         store_text(GlobalSlot::scene_number_text, row.number);
         if (row.actNextRoom != kKeep) set_global(GlobalSlot::act_next_room, row.actNextRoom);
@@ -112,7 +126,7 @@ gml::GMLValue* scene_twin(gml::GMLValue* result, gml::GMLInstance* self, bool ha
         if (row.transition) set_global(GlobalSlot::transition_flag, 1);
         store_text(GlobalSlot::scene_music_file, row.track);
         if (row.ending) ending_flag(self, 2, 1);
-        return gml::value_init_real(result, hard ? row.returnsHard : row.returns);
+        return gml::value_init_real(result, returned);
     }
     if (exists(ObjectId::objTestPlayLoader)) return gml::value_init_real(result, kTestPlayRoom);
     gml::value_clear(result);

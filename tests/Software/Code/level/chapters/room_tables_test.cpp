@@ -50,6 +50,8 @@ protected:
 };
 
 constexpr const char* kUntouched = "-";
+constexpr int kResultsRoom = 67;
+constexpr int kTapeRoom = 73;
 
 // One row of the scene table: the room (normal, hard), the result and
 // target_room in each twin ("-": not stored), the title and number texts.
@@ -119,10 +121,15 @@ TEST_F(RoomTables, EverySceneRowInBothTwins)
             SCOPED_TRACE(std::to_string(c.room[twin]) + (twin ? " hard" : " normal"));
             Set(GlobalSlot::hard_mode, twin);
             Set(GlobalSlot::target_room, -1);
+            Set(GlobalSlot::continue_room, -1);
             SetText(GlobalSlot::scene_title_text, kUntouched);
             SetText(GlobalSlot::scene_number_text, kUntouched);
             EXPECT_EQ(Run(room_scene_title, c.room[twin]), std::to_string(c.returns[twin]));
             EXPECT_EQ(GlobalNumber(GlobalSlot::target_room), c.target[twin]);
+            // The results and the tape transition go on to the room the row
+            // names; the other rooms in between leave continue_room alone.
+            const bool goesOn = c.returns[twin] == kResultsRoom || c.returns[twin] == kTapeRoom;
+            EXPECT_EQ(GlobalNumber(GlobalSlot::continue_room), goesOn ? c.target[twin] : -1);
             EXPECT_EQ(GlobalText(GlobalSlot::scene_title_text), c.title);
             EXPECT_EQ(GlobalText(GlobalSlot::scene_number_text), c.number);
         }
