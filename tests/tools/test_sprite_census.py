@@ -101,6 +101,25 @@ FINISHER_FRAMES = [
     (crawler, 14, "a crawler crawls on frames above 12") for crawler in (3812, 3813, 3815, 3817, 3819, 3822, 3823)]
 
 
+# The frame-driven strikes' own sprites, by the execution object the
+# finisher tables pair them with; each steps its sprite to its end frame.
+FRAME_DRIVEN = {
+    "objExecutionShakingStrike": (1801, 1834, 333, 1444, 2555),
+    "objExecutionShakingStrikeLong": (2371,),
+    "objExecutionWideSprayStrike": (350, 334, 1826, 1299, 1427, 1805, 2377, 2428, 3622, 2559),
+    "objExecutionSideSprayStrike": (1802, 1824, 336, 2420, 3620, 1441, 2342, 1473, 1180, 2557),
+}
+
+
+def frame_strike_ends():
+    """The end frame of each frame-driven strike, as its table gives it."""
+    with open(os.path.join(ROOT, "Software", "Code", "characters", "executions", "FrameDrivenStrikes.cpp")) as f:
+        source = f.read()
+    body = source[source.index("kFrameStrikes[]"):]
+    body = body[:body.index("};")]
+    return {name: float(end) for name, end in re.findall(r"ObjectId::(\w+),\s*[\d.]+,\s*([\d.]+),", body)}
+
+
 def source_table(path, start, end):
     """The sprite numbers a table of the game's source names, in order."""
     with open(os.path.join(ROOT, *path.split("/"))) as f:
@@ -227,6 +246,17 @@ class SpriteCensusTest(unittest.TestCase):
                 self.assertIn(sprite, restored, "no character comes back after this pose")
                 self.assertEqual(self.sprites[sprite].get("x_origin"), self.sprites[3776]["x_origin"])
                 self.assertEqual(self.sprites[sprite].get("y_origin"), self.sprites[3776]["y_origin"])
+
+    def test_every_frame_driven_strikes_sprite_has_the_frames_up_to_its_end(self):
+        ends = frame_strike_ends()
+        self.assertEqual(len(ends), 5)
+        restored = restored_sprites()
+        for name, sprites in FRAME_DRIVEN.items():
+            for sprite in sprites:
+                with self.subTest(execution=name, sprite=sprite):
+                    self.assertGreaterEqual(len(pictures.record_frames(self.sprites[sprite])), ends[name] + 1)
+                    self.assertEqual(self.recipe(sprite).get("pattern"), "figure")
+                    self.assertIn(sprite, restored, "no character comes back after this strike")
 
 
 # The controls screen's layout: an action's name is written at y = 24 + 36 x
