@@ -111,6 +111,23 @@ FRAME_DRIVEN = {
 }
 
 
+# The press-driven gore swings' own sprites: a press swings through frame 5
+# (the blow) to the animation end, which needs more frames than that.
+GORE_SWINGS = (3281, 1800, 1803, 1823, 1825, 2873, 332, 2859, 2418, 2419, 3619, 3625, 2373, 1439, 1440, 3363, 1469,
+               1472, 2554, 2558, 2556)
+GORE_SWING_FRAMES = 6
+
+
+def overlay_frames():
+    """The frames each sprite's overlay offsets cover, by the overlay table."""
+    with open(os.path.join(ROOT, "Software", "Code", "state", "tables", "WeaponTables.cpp")) as f:
+        source = f.read()
+    body = source[source.index("kOverlayGroups[]"):]
+    body = body[:body.index("};")]
+    return {int(sprite): int(frames) for sprites, frames in re.findall(r"\{\{([-\d, ]+)\},\s*(\d+),", body)
+            for sprite in sprites.split(",") if int(sprite) >= 0}
+
+
 def frame_strike_ends():
     """The end frame of each frame-driven strike, as its table gives it."""
     with open(os.path.join(ROOT, "Software", "Code", "characters", "executions", "FrameDrivenStrikes.cpp")) as f:
@@ -247,7 +264,7 @@ class SpriteCensusTest(unittest.TestCase):
                 self.assertEqual(self.sprites[sprite].get("x_origin"), self.sprites[3776]["x_origin"])
                 self.assertEqual(self.sprites[sprite].get("y_origin"), self.sprites[3776]["y_origin"])
 
-    def test_every_frame_driven_strikes_sprite_has_the_frames_up_to_its_end(self):
+    def test_every_strike_and_swing_sprite_has_the_frames_it_steps_through(self):
         ends = frame_strike_ends()
         self.assertEqual(len(ends), 5)
         restored = restored_sprites()
@@ -257,6 +274,21 @@ class SpriteCensusTest(unittest.TestCase):
                     self.assertGreaterEqual(len(pictures.record_frames(self.sprites[sprite])), ends[name] + 1)
                     self.assertEqual(self.recipe(sprite).get("pattern"), "figure")
                     self.assertIn(sprite, restored, "no character comes back after this strike")
+        for sprite in GORE_SWINGS:
+            with self.subTest(execution="objExecutionPressGoreSwings", sprite=sprite):
+                self.assertGreaterEqual(len(pictures.record_frames(self.sprites[sprite])), GORE_SWING_FRAMES)
+                self.assertEqual(self.recipe(sprite).get("pattern"), "figure")
+                self.assertIn(sprite, restored, "no character comes back after this swing")
+
+    def test_an_execution_sprite_has_every_frame_its_overlay_offsets_cover(self):
+        checked = [s for s, _, _ in FINISHER_FRAMES] + [s for ss in FRAME_DRIVEN.values() for s in ss]
+        checked += list(GORE_SWINGS)
+        covered = overlay_frames()
+        self.assertTrue(set(checked) & set(covered))
+        for sprite in checked:
+            if sprite in covered:
+                with self.subTest(sprite=sprite):
+                    self.assertGreaterEqual(len(pictures.record_frames(self.sprites[sprite])), covered[sprite])
 
 
 # The controls screen's layout: an action's name is written at y = 24 + 36 x
