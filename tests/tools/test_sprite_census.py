@@ -118,6 +118,19 @@ GORE_SWINGS = (3281, 1800, 1803, 1823, 1825, 2873, 332, 2859, 2418, 2419, 3619, 
 GORE_SWING_FRAMES = 6
 
 
+# The gore strikes' own sprites: the blow lands once the sprite reaches its
+# strike frame, as the strikes' table gives it, before the animation end.
+GORE_STRIKES = {"objExecutionGoreStrike": (1836, 2566, 1474), "objExecutionGoreStrikeFast": (2376,)}
+
+
+def gore_strike_frames():
+    """The strike frame of each gore strike, by its table."""
+    with open(os.path.join(ROOT, "Software", "Code", "characters", "executions", "GoreStrikeExecutions.cpp")) as f:
+        source = f.read()
+    body = source[source.index("kGoreStrikeFrames[]"):]
+    return {name: int(frame) for name, frame in re.findall(r"\{ObjectId::(\w+), (\d+)\}", body[:body.index(";")])}
+
+
 def overlay_frames():
     """The frames each sprite's overlay offsets cover, by the overlay table."""
     with open(os.path.join(ROOT, "Software", "Code", "state", "tables", "WeaponTables.cpp")) as f:
@@ -280,9 +293,18 @@ class SpriteCensusTest(unittest.TestCase):
                 self.assertEqual(self.recipe(sprite).get("pattern"), "figure")
                 self.assertIn(sprite, restored, "no character comes back after this swing")
 
+        strikes = gore_strike_frames()
+        self.assertEqual(sorted(strikes), sorted(GORE_STRIKES))
+        for name, sprites in GORE_STRIKES.items():
+            for sprite in sprites:
+                with self.subTest(execution=name, sprite=sprite):
+                    # The strike frame shown, and a frame after it before the end.
+                    self.assertGreaterEqual(len(pictures.record_frames(self.sprites[sprite])), strikes[name] + 2)
+                    self.assertIn(sprite, restored, "no character comes back after this strike")
+
     def test_an_execution_sprite_has_every_frame_its_overlay_offsets_cover(self):
         checked = [s for s, _, _ in FINISHER_FRAMES] + [s for ss in FRAME_DRIVEN.values() for s in ss]
-        checked += list(GORE_SWINGS)
+        checked += list(GORE_SWINGS) + [s for ss in GORE_STRIKES.values() for s in ss]
         covered = overlay_frames()
         self.assertTrue(set(checked) & set(covered))
         for sprite in checked:

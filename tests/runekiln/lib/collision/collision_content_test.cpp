@@ -267,8 +267,9 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // prop and the player's held pose); and the set piece's finishing move
     // and its victim (3776, 3766); and the 34 of the crawlers' finishers
     // (15 finishing poses, 12 bodies under them, 7 crawling wounded); and
-    // the 26 of the frame-driven strikes and the 21 of the gore swings.
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 1355);
+    // the 26 of the frame-driven strikes, the 21 of the gore swings and the 4
+    // of the gore strikes.
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 1359);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);
