@@ -78,6 +78,99 @@ NEEDED_FRAMES = [
 ]
 
 
+# The crawlers' finishers: every sprite the kit's pose tables and the
+# faction table can hand out, and the frames the code steps through. The
+# stepped executions run their own sprite to frame 7 (the throw-off) or 11
+# and draw the body under them at the same frame; the corpse keeps it.
+STEPPED_TO = {"throw-off": 7, "spray": 11, "bloodless": 11}
+FINISHER_FRAMES = [
+    (3810, STEPPED_TO["bloodless"] + 1, "the turner's finishing pose"),
+    (3825, STEPPED_TO["bloodless"] + 1, "the roller's finishing pose"),
+    (3826, STEPPED_TO["bloodless"] + 1, "the sleeper's finishing pose"),
+    (3827, STEPPED_TO["spray"] + 1, "the akimbo character's finishing pose"),
+    (3828, 13, "the rush character's finishing pose, its overlay offsets up to frame 12"),
+    (3829, STEPPED_TO["throw-off"] + 1, "the partner's finishing pose"),
+    (3836, 13, "the dual wielder's finishing pose, its overlay offsets up to frame 12"),
+    (3837, STEPPED_TO["bloodless"] + 1, "the base variant's finishing pose"),
+    (3838, STEPPED_TO["bloodless"] + 1, "the riser's finishing pose"),
+    (3839, STEPPED_TO["bloodless"] + 1, "the gun discarder's finishing pose"),
+    (3849, STEPPED_TO["spray"] + 1, "the use-key character's finishing pose"),
+    (3850, STEPPED_TO["bloodless"] + 1, "the prison variant's finishing pose"),
+    (3851, STEPPED_TO["bloodless"] + 1, "the guard variant's finishing pose"),
+    (3852, STEPPED_TO["bloodless"] + 1, "the gunner's finishing pose"),
+    (3853, STEPPED_TO["bloodless"] + 1, "the gunner's finishing pose with the flamethrower"),
+] + [(body, STEPPED_TO["spray"] + 1, "a body under a finisher, drawn at its frame")
+     for body in (3811, 3814, 3816, 3818, 3820, 3821, 3824, 3830, 3831, 3832, 3833, 3854)] + [
+    (crawler, 14, "a crawler crawls on frames above 12") for crawler in (3812, 3813, 3815, 3817, 3819, 3822, 3823)]
+
+
+# The frame-driven strikes' own sprites, by the execution object the
+# finisher tables pair them with; each steps its sprite to its end frame.
+FRAME_DRIVEN = {
+    "objExecutionShakingStrike": (1801, 1834, 333, 1444, 2555),
+    "objExecutionShakingStrikeLong": (2371,),
+    "objExecutionWideSprayStrike": (350, 334, 1826, 1299, 1427, 1805, 2377, 2428, 3622, 2559),
+    "objExecutionSideSprayStrike": (1802, 1824, 336, 2420, 3620, 1441, 2342, 1473, 1180, 2557),
+}
+
+
+# The press-driven gore swings' own sprites: a press swings through frame 5
+# (the blow) to the animation end, which needs more frames than that.
+GORE_SWINGS = (3281, 1800, 1803, 1823, 1825, 2873, 332, 2859, 2418, 2419, 3619, 3625, 2373, 1439, 1440, 3363, 1469,
+               1472, 2554, 2558, 2556)
+GORE_SWING_FRAMES = 6
+
+
+# The gore strikes' own sprites: the blow lands once the sprite reaches its
+# strike frame, as the strikes' table gives it, before the animation end.
+GORE_STRIKES = {"objExecutionGoreStrike": (1836, 2566, 1474), "objExecutionGoreStrikeFast": (2376,)}
+
+
+def gore_strike_frames():
+    """The strike frame of each gore strike, by its table."""
+    with open(os.path.join(ROOT, "Software", "Code", "characters", "executions", "GoreStrikeExecutions.cpp")) as f:
+        source = f.read()
+    body = source[source.index("kGoreStrikeFrames[]"):]
+    return {name: int(frame) for name, frame in re.findall(r"\{ObjectId::(\w+), (\d+)\}", body[:body.index(";")])}
+
+
+def overlay_frames():
+    """The frames each sprite's overlay offsets cover, by the overlay table."""
+    with open(os.path.join(ROOT, "Software", "Code", "state", "tables", "WeaponTables.cpp")) as f:
+        source = f.read()
+    body = source[source.index("kOverlayGroups[]"):]
+    body = body[:body.index("};")]
+    return {int(sprite): int(frames) for sprites, frames in re.findall(r"\{\{([-\d, ]+)\},\s*(\d+),", body)
+            for sprite in sprites.split(",") if int(sprite) >= 0}
+
+
+def frame_strike_ends():
+    """The end frame of each frame-driven strike, as its table gives it."""
+    with open(os.path.join(ROOT, "Software", "Code", "characters", "executions", "FrameDrivenStrikes.cpp")) as f:
+        source = f.read()
+    body = source[source.index("kFrameStrikes[]"):]
+    body = body[:body.index("};")]
+    return {name: float(end) for name, end in re.findall(r"ObjectId::(\w+),\s*[\d.]+,\s*([\d.]+),", body)}
+
+
+def source_table(path, start, end):
+    """The sprite numbers a table of the game's source names, in order."""
+    with open(os.path.join(ROOT, *path.split("/"))) as f:
+        source = f.read()
+    body = source[source.index(start):]
+    found = re.findall(r"sprite_(\d+)|\{On::Parent, \d+, (\d+)\}", body[:body.index(end)])
+    return [int(named or listed) for named, listed in found]
+
+
+def restored_sprites():
+    """The caller sprites of the hand-back table's rows."""
+    with open(os.path.join(ROOT, "Software", "Code", "state", "tables", "WeaponTables.cpp")) as f:
+        source = f.read()
+    body = source[source.index("kRestoreEntries[]"):]
+    body = body[:body.index("};")]
+    return {int(n) for pair in re.findall(r"\{(-?\d+), (-?\d+)\}\}", body) for n in pair if int(n) >= 0}
+
+
 def described_sprites():
     description = content_set.load(prepare.DEMO)
     catalogue = catalogue_tool.load()
@@ -164,6 +257,63 @@ class SpriteCensusTest(unittest.TestCase):
         for record in given:
             with self.subTest(catalogued=record["index"]):
                 self.assertGreaterEqual(len(pictures.record_frames(self.sprites[record["index"]])), record["frames"])
+
+    def test_every_sprite_a_crawlers_finisher_can_be_handed_has_its_frames(self):
+        poses = source_table("Software/Code/kit/choices/ObjectChoices.cpp", "kPoseSprites[]", "};")
+        seconds = source_table("Software/Code/kit/choices/ObjectChoices.cpp", "kSecondPoses[]", "};")
+        factions = source_table("Software/Code/characters/player_behaviour/BodySprites.cpp", "kFaction[]", "};")
+        self.assertEqual((len(poses), len(seconds), len(factions)), (15, 20, 7))
+        needed = {sprite: least for sprite, least, _ in FINISHER_FRAMES}
+        self.assertEqual(sorted(set(poses + seconds + factions) - set(needed)), [], "a handed-out sprite unchecked")
+        for sprite, least, why in FINISHER_FRAMES:
+            with self.subTest(sprite=sprite, why=why):
+                recipe = self.recipe(sprite)
+                self.assertGreaterEqual(len(pictures.record_frames(self.sprites[sprite])), least)
+                self.assertIn(recipe.get("pattern"), ("figure", "body"))
+        # A finishing pose shows the character and hands it back at the end.
+        restored = restored_sprites()
+        for sprite in poses:
+            with self.subTest(pose=sprite):
+                self.assertEqual(self.recipe(sprite).get("pattern"), "figure")
+                self.assertIn("mask", self.recipe(sprite))
+                self.assertIn(sprite, restored, "no character comes back after this pose")
+                self.assertEqual(self.sprites[sprite].get("x_origin"), self.sprites[3776]["x_origin"])
+                self.assertEqual(self.sprites[sprite].get("y_origin"), self.sprites[3776]["y_origin"])
+
+    def test_every_strike_and_swing_sprite_has_the_frames_it_steps_through(self):
+        ends = frame_strike_ends()
+        self.assertEqual(len(ends), 5)
+        restored = restored_sprites()
+        for name, sprites in FRAME_DRIVEN.items():
+            for sprite in sprites:
+                with self.subTest(execution=name, sprite=sprite):
+                    self.assertGreaterEqual(len(pictures.record_frames(self.sprites[sprite])), ends[name] + 1)
+                    self.assertEqual(self.recipe(sprite).get("pattern"), "figure")
+                    self.assertIn(sprite, restored, "no character comes back after this strike")
+        for sprite in GORE_SWINGS:
+            with self.subTest(execution="objExecutionPressGoreSwings", sprite=sprite):
+                self.assertGreaterEqual(len(pictures.record_frames(self.sprites[sprite])), GORE_SWING_FRAMES)
+                self.assertEqual(self.recipe(sprite).get("pattern"), "figure")
+                self.assertIn(sprite, restored, "no character comes back after this swing")
+
+        strikes = gore_strike_frames()
+        self.assertEqual(sorted(strikes), sorted(GORE_STRIKES))
+        for name, sprites in GORE_STRIKES.items():
+            for sprite in sprites:
+                with self.subTest(execution=name, sprite=sprite):
+                    # The strike frame shown, and a frame after it before the end.
+                    self.assertGreaterEqual(len(pictures.record_frames(self.sprites[sprite])), strikes[name] + 2)
+                    self.assertIn(sprite, restored, "no character comes back after this strike")
+
+    def test_an_execution_sprite_has_every_frame_its_overlay_offsets_cover(self):
+        checked = [s for s, _, _ in FINISHER_FRAMES] + [s for ss in FRAME_DRIVEN.values() for s in ss]
+        checked += list(GORE_SWINGS) + [s for ss in GORE_STRIKES.values() for s in ss]
+        covered = overlay_frames()
+        self.assertTrue(set(checked) & set(covered))
+        for sprite in checked:
+            if sprite in covered:
+                with self.subTest(sprite=sprite):
+                    self.assertGreaterEqual(len(pictures.record_frames(self.sprites[sprite])), covered[sprite])
 
 
 # The controls screen's layout: an action's name is written at y = 24 + 36 x

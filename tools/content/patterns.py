@@ -43,6 +43,11 @@ picture recipe (pictures.py) with a "pattern" names one of these.
                  side to the other over the sprite's frames (an attack),
                  "flash": true draws a muzzle flash in front of the gun
                  in the first half of the frames (a firing pose).
+                 A finishing move over a body on the floor: "strike": n
+                 drives the hands down and forward n times over the
+                 frames (blows), "bloodied": true spatters red on the
+                 hands and the floor in front, more drops frame by frame
+                 (seeded by "seed").
 
     "weapon"     a weapon on the floor on transparency, pointing right, by
                  its "shape" ("pistol", "long" for shotguns and rifles,
@@ -336,6 +341,11 @@ def figure(width, height, frame, recipe):
                 put(x, y, rim if d > 0.78 else clothes)
     # The arms: forward from both shoulders; a holder's hands meet in front.
     reach = int(cx + width * (0.3 if HELD[held] else 0.22))
+    blows = int(recipe.get("strike", 0))
+    if blows > 0:
+        # Each blow reaches out and back: the hands farthest at its middle.
+        frames = max(2, recipe.get("frame_count", 2))
+        reach += int(round(width * 0.14 * abs(math.sin(math.pi * blows * frame / frames))))
     hands_y = [int(cy)] if HELD[held] and held == "gun" else [int(cy - across * 0.6), int(cy + across * 0.6)]
     for side, shoulder_y in enumerate((int(cy - across * 0.7), int(cy + across * 0.7))):
         hand_y = hands_y[min(side, len(hands_y) - 1)]
@@ -371,6 +381,8 @@ def figure(width, height, frame, recipe):
             for dx in range(flash_length):
                 for dy in range(-(1 + dx // 2), 2 + dx // 2):
                     put(tip + dx, y0 + dy, flash)
+    if recipe.get("bloodied"):
+        _spatter(put, width, height, reach, cy, frame, recipe)
     # The head: hair over most of it, the skin of the face at its front.
     radius = min(width, height) * 0.2
     mask = recipe.get("mask")
@@ -391,6 +403,26 @@ def figure(width, height, frame, recipe):
         put(snout + 1, int(cy), rim)
         put(snout, int(cy) + 1, face)
     return bytes(pixels)
+
+
+# The blood of a finishing move: dark and bright red.
+SPATTER = (0x8A0A0A, 0xC01818)
+
+
+def _spatter(put, width, height, reach, cy, frame, recipe):
+    """Red drops about the hands and on the floor in front of them; frame n
+    keeps the drops of the frames before it and adds its own."""
+    frames = max(1, recipe.get("frame_count", 1))
+    stream = random.Random("%s/spatter" % recipe.get("seed", 0))
+    drops = [(stream.random(), stream.random(), stream.random()) for _ in range(6 + width // 2)]
+    shown = int(len(drops) * (frame + 1) / frames)
+    for along, across, shade in drops[:shown]:
+        x = int(round(reach - 2 + along * (width - reach + 1)))
+        y = int(round(cy + (across - 0.5) * height * 0.8))
+        ink = _rgba(SPATTER[0] if shade < 0.6 else SPATTER[1])
+        put(x, y, ink)
+        if shade > 0.8:
+            put(x + 1, y, ink)
 
 
 # The weapon shapes on the floor, pointing right: per shape its parts as
