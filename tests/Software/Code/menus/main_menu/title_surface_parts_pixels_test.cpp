@@ -85,10 +85,10 @@ TEST_P(TitleSurfaceParts, ATurnedTitleDrawnByItsPartsShowsTheSamePixelsAsDrawnWh
         ASSERT_EQ(byParts.size(), drawnWhole.size());
         int differing = 0, ink = 0;
         for (size_t i = 0; i < byParts.size(); ++i) {
-            differing += byParts[i].r != drawnWhole[i].r || byParts[i].g != drawnWhole[i].g ||
-                                 byParts[i].b != drawnWhole[i].b
-                             ? 1
-                             : 0;
+            differing +=
+                byParts[i].r != drawnWhole[i].r || byParts[i].g != drawnWhole[i].g || byParts[i].b != drawnWhole[i].b
+                    ? 1
+                    : 0;
             ink += byParts[i].r != byParts[0].r || byParts[i].g != byParts[0].g || byParts[i].b != byParts[0].b ? 1 : 0;
         }
         EXPECT_EQ(differing, 0);
