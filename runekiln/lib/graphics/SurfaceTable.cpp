@@ -264,10 +264,19 @@ void SurfaceTable::DrawWholeSurface(int32_t found, float x, float y, float xscal
     if (count > 0) {
         // Scaled, turned or at a fraction of a pixel: the whole quad, with
         // the same corners and so the same samples at every pixel, but only
-        // the pixels over the box around the drawn parts are shaded. A pixel
-        // outside it samples texels at least a texel away from anything
-        // drawn (the parts keep a margin), transparent black, which the blend
-        // keeps out.
+        // the pixels over the parts are shaded. A pixel outside a part's
+        // box samples texels at least a texel away from anything drawn in
+        // it (the parts keep a margin), so a pixel outside every box
+        // samples transparent black, which the blend keeps out. The parts'
+        // boxes are taken one by one when no two of them share a pixel (no
+        // pixel is then drawn twice); otherwise the box around them all.
+        PixelBox boxes[SurfaceDrawnAreas::kParts];
+        if (PartBoxes(x, y, xscale, yscale, parts, count, boxes)) {
+            for (int32_t i = 0; i < count; ++i)
+                if (boxes[i].width > 0 && boxes[i].height > 0)
+                    DrawSurfaceQuad(found, x, y, w, h, 0.0f, 0.0f, 1.0f, 1.0f, red, green, blue, alpha, &boxes[i]);
+            return;
+        }
         SurfaceDrawnAreas::Area around = parts[0];
         for (int32_t i = 1; i < count; ++i) {
             around.left = std::min(around.left, parts[i].left);
@@ -384,6 +393,30 @@ bool SurfaceTable::TexelsMeetPixels(float x, float y, float width, float height,
     return within(ax, std::round(ax)) && within(ay, std::round(ay)) &&
            within(std::fabs(bx - ax), static_cast<float>(texelsAcross)) && within(by, ay) && within(cx, ax) &&
            within(std::fabs(cy - ay), static_cast<float>(texelsDown));
+}
+
+bool SurfaceTable::PartBoxes(float x, float y, float xscale, float yscale, const SurfaceDrawnAreas::Area parts[],
+                             int32_t count, PixelBox boxes[]) const
+{
+    if (count < 2) return false;
+    for (int32_t i = 0; i < count; ++i) {
+        const SurfaceDrawnAreas::Area& part = parts[i];
+        if (!PixelsCovered(x + static_cast<float>(part.left) * xscale, y + static_cast<float>(part.top) * yscale,
+                           x + static_cast<float>(part.right) * xscale, y + static_cast<float>(part.bottom) * yscale,
+                           boxes[i]))
+            return false;
+    }
+    const auto empty = [](const PixelBox& b) { return b.width <= 0 || b.height <= 0; };
+    for (int32_t i = 0; i < count; ++i)
+        for (int32_t j = i + 1; j < count; ++j) {
+            const PixelBox& a = boxes[i];
+            const PixelBox& b = boxes[j];
+            if (empty(a) || empty(b)) continue;
+            const bool apart =
+                a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y;
+            if (!apart) return false;
+        }
+    return true;
 }
 
 bool SurfaceTable::PixelsCovered(float left, float top, float right, float bottom, PixelBox& box) const

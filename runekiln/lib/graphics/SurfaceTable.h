@@ -177,6 +177,11 @@ private:
     // is not flat (a perspective) or the point cannot be placed. An empty
     // box means no pixel of the viewport is covered.
     bool PixelsCovered(float left, float top, float right, float bottom, PixelBox& box) const;
+    // The pixels each of the parts (texels of a surface drawn at (x, y),
+    // scaled) covers, as PixelsCovered tells them; false when there are
+    // fewer than two, one cannot be told, or two of the boxes share a pixel.
+    bool PartBoxes(float x, float y, float xscale, float yscale, const SurfaceDrawnAreas::Area parts[], int32_t count,
+                   PixelBox boxes[]) const;
 
     Slot slots_[kSlotCount];
     std::map<int32_t, TargetPool> pools_;

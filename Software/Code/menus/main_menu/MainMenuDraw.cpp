@@ -56,17 +56,26 @@ void draw_flash_circle(gml::GMLInstance* self)
 {
     const double flash = get(self, VariableId::flash);
     set(self, VariableId::fade_edge, draw_edge(2 * flash));
+    const double centre = merge_colour(kBlack, kWhite, flash);
+    const double rim = merge_colour(kBlack, kWhite, get(self, VariableId::fade_edge));
+    // Adding black changes no pixel's colour: on a software renderer the
+    // circle would be a whole-screen pass for nothing.
+    if (centre == kBlack && rim == kBlack) return;
     const double width = gml::value_number(&gml::room_width_global());
     const double height = gml::value_number(&gml::room_height_global());
-    gml::draw_circle_colour(Value(width / 2), Value(height / 2), Value(0.74 * width),
-                            Value(merge_colour(kBlack, kWhite, flash)),
-                            Value(merge_colour(kBlack, kWhite, get(self, VariableId::fade_edge))), Value(0));
+    gml::draw_circle_colour(Value(width / 2), Value(height / 2), Value(0.74 * width), Value(centre), Value(rim),
+                            Value(0));
 }
 
 void draw_fade_overlay(gml::GMLInstance* self)
 {
     const double left = merge_colour(kBlack, kWhite, get(self, VariableId::fade));
     const double right = merge_colour(kBlack, kWhite, get(self, VariableId::fade_edge));
+    // A clear fade subtracts black, which changes no pixel's colour (only
+    // the screen's alpha, which the vignette after it sets over the whole
+    // screen): while a choice's flash rises it would be a whole-screen pass
+    // for nothing, every frame.
+    if (left == kBlack && right == kBlack) return;
     gml::draw_rectangle_colour(Value(0), Value(-20), Value(640), Value(340), Value(left), Value(right), Value(right),
                                Value(left), Value(0));
 }

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
@@ -356,6 +357,76 @@ TEST_F(SurfaceDrawnPart, AScaledSurfaceShadesOnlyThePixelsOverItsDrawnPart)
         }
         graphics_->WaitUntilDrained();
         for (int i = 0; i < gml::SurfaceTable::kReleaseTicks; ++i) table_->Housekeeping();
+    }
+    TxSetUseDirect3D(wasDirect3D);
+}
+
+}  // namespace
+
+namespace {
+
+// Drawn scaled with two parts, the whole quad is drawn once for each part,
+// its scissor rectangle around that part's pixels, when no pixel lies in
+// both rectangles; parts whose pixel rectangles meet (four texels apart,
+// widened by a pixel each side at 1.5 times) are drawn once, with the
+// rectangle around both, so that no pixel blends twice.
+TEST_F(SurfaceDrawnPart, AScaledSurfaceWithPartsApartShadesEachPartsPixelsOnce)
+{
+    using Rect = std::vector<float>;
+    const struct {
+        const char* what;
+        std::vector<Rect> drawn;
+        std::vector<Rect> scissors;  // in any order
+    } cases[] = {
+        {"two lines apart", {{100, 50, 200, 80}, {100, 300, 300, 340}}, {{156, 91, 158, 53}, {156, 466, 308, 68}}},
+        {"pixels shared", {{100, 50, 200, 80}, {204, 50, 250, 80}}, {{156, 91, 233, 53}}},
+    };
+    const int wasDirect3D = TxUseDirect3D();
+    for (const int direct3D : {1, 0}) {
+        TxSetUseDirect3D(direct3D);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(direct3D ? "Direct3D, " : "OpenGL, ") + c.what);
+            const int32_t into = Create(1024, 1024);
+            const int32_t id = Create(640, 480);
+            SetTarget(id);
+            gml::draw_clear_alpha_exec(gml::GMLColor(0.0, 0.0, 0.0), 0.0f);
+            for (const Rect& b : c.drawn) Draw(true, b[0], b[1], b[2], b[3]);
+            table_->ResetTarget();
+            renderer_->SetBlendEnable(1);
+            renderer_->SetBlendFactors(kTxBlendSourceAlpha, kTxBlendInverseSourceAlpha, kTxBlendSourceAlpha,
+                                       kTxBlendInverseSourceAlpha);
+            SetTarget(into);
+            const size_t from = renderer_->GetRenderList()->GetData().commands.size();
+            const size_t before = Uniforms().size();
+            gml::draw_surface_ext_exec(id, 10.0f, 20.0f, 1.5f, 1.5f, 0.0f, gml::GMLColor(1.0, 1.0, 1.0), 1.0f);
+            table_->ResetTarget();
+            std::vector<Rect> scissors;
+            const TxRenderListData& data = renderer_->GetRenderList()->GetData();
+            for (size_t i = from; i < data.commands.size(); ++i) {
+                const TxRenderCommand& command = data.commands[i];
+                if (command.type != kTxRenderScissorRect) continue;
+                float r[4];
+                std::memcpy(&r[0], &command.w1, sizeof(float));
+                std::memcpy(&r[1], &command.w2, sizeof(float));
+                std::memcpy(&r[2], &command.w3, sizeof(float));
+                std::memcpy(&r[3], &command.w4, sizeof(float));
+                // The viewport's rectangle, put back after each quad.
+                if (Rect(r, r + 4) != Rect{0.0f, 0.0f, 1024.0f, 1024.0f}) scissors.emplace_back(r, r + 4);
+            }
+            std::vector<Rect> expected = c.scissors;
+            std::sort(scissors.begin(), scissors.end());
+            std::sort(expected.begin(), expected.end());
+            EXPECT_EQ(scissors, expected);
+            const std::vector<Rect> places = PlacesSince(before);
+            EXPECT_EQ(places, std::vector<Rect>(expected.size(), Rect{10.0f, 20.0f, 960.0f, 720.0f}))
+                << "the whole quad each time";
+            for (const int32_t surface : {id, into}) {
+                gml::GMLValue v = Real(surface);
+                gml::surface_free(&v);
+            }
+            graphics_->WaitUntilDrained();
+            for (int i = 0; i < gml::SurfaceTable::kReleaseTicks; ++i) table_->Housekeeping();
+        }
     }
     TxSetUseDirect3D(wasDirect3D);
 }

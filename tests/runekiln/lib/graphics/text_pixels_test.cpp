@@ -30,6 +30,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -209,11 +210,22 @@ TEST_F(TextPixels, HelloWorldShowsThePagesGlyphsWhereThePenPutsThem)
 }
 
 // A surface of text drawn outlined (five draws of it) over a coloured target
-// shows the same pixels whether it is drawn only over the part its text
-// covers or whole: two surfaces get the same text, the second also a draw
+// shows the same pixels whether it is drawn only over the parts its texts
+// cover or whole: two surfaces get the same texts, the second also a draw
 // that changes nothing but is not accounted for, so only the first is cut.
-TEST_F(TextPixels, ASurfaceOfTextDrawnOnlyWhereItsTextLiesShowsTheSamePixels)
+// One text makes one part; two texts far apart make two, each shaded only
+// over its own box when scaled or turned.
+struct SurfaceTexts {
+    const char* what;
+    std::vector<std::pair<double, const char*>> texts;  // x of each, at one y
+    int32_t parts;
+};
+
+class SurfaceTextPixels : public TextPixels, public ::testing::WithParamInterface<SurfaceTexts> {};
+
+TEST_P(SurfaceTextPixels, ASurfaceOfTextDrawnOnlyWhereItsTextLiesShowsTheSamePixels)
 {
+    const SurfaceTexts& param = GetParam();
     pixeltest::PixelReadBack second;
     second.width = kSurfaceWidth;
     second.height = kSurfaceHeight;
@@ -229,18 +241,22 @@ TEST_F(TextPixels, ASurfaceOfTextDrawnOnlyWhereItsTextLiesShowsTheSamePixels)
     readBack_.surface = static_cast<int32_t>(gml::value_number(&shown[0]));
     second.surface = static_cast<int32_t>(gml::value_number(&shown[1]));
     const GMLValue zero = text_real(0), one = text_real(1), white = text_real(0xFFFFFF), font = text_real(kTextFont);
-    const GMLValue x = text_real(30), y = text_real(12), at = text_real(3), scale = text_real(1.5);
+    const GMLValue y = text_real(12), at = text_real(3), scale = text_real(1.5);
     const GMLValue outline = text_real(0x2060C0), ground = text_real(0x403020), half = text_real(0.5);
     const GMLValue turn = text_real(4), fraction = text_real(2.375);
-    GMLValue words;
-    gml::value_init_string(&words, TxString("Hello, World"));
     for (int i = 0; i < 2; ++i) {
         gml::surface_set_target(&text[i]);
         gml::draw_clear_alpha(&zero, &zero);
         gml::draw_set_alpha(&one);
         gml::draw_set_colour(&white);
         gml::draw_set_font(&font);
-        gml::draw_text(&x, &y, &words);
+        for (const auto& [left, shownText] : param.texts) {
+            GMLValue words;
+            gml::value_init_string(&words, TxString(shownText));
+            const GMLValue x = text_real(left);
+            gml::draw_text(&x, &y, &words);
+            gml::value_release(&words);
+        }
         if (i == 1) {
             gml::draw_set_alpha(&zero);
             gml::draw_rectangle(&zero, &zero, &one, &one, &zero);
@@ -261,7 +277,6 @@ TEST_F(TextPixels, ASurfaceOfTextDrawnOnlyWhereItsTextLiesShowsTheSamePixels)
         gml::record_frame_command(i == 0 ? &QueueSurfaceReadBack : &QueueSecondSurfaceReadBack);
         gml::surface_reset_target();
     }
-    gml::value_release(&words);
     gml::screen_refresh(0);
     graphics->EndCommandFrame();
     graphics->WaitRenderIdle();
@@ -273,6 +288,9 @@ TEST_F(TextPixels, ASurfaceOfTextDrawnOnlyWhereItsTextLiesShowsTheSamePixels)
     const gml::SurfaceTable* table = gml::SurfaceTable::Instance();
     EXPECT_TRUE(table->DrawnAreas().Drawn(table->SlotOf(static_cast<int32_t>(gml::value_number(&text[0]))), area))
         << "the first surface is drawn from its part";
+    gml::SurfaceDrawnAreas::Area parts[gml::SurfaceDrawnAreas::kParts];
+    EXPECT_EQ(table->DrawnAreas().Parts(table->SlotOf(static_cast<int32_t>(gml::value_number(&text[0]))), parts),
+              param.parts);
     EXPECT_FALSE(table->DrawnAreas().Drawn(table->SlotOf(static_cast<int32_t>(gml::value_number(&text[1]))), area));
     int differing = 0;
     int ink = 0;
@@ -283,5 +301,10 @@ TEST_F(TextPixels, ASurfaceOfTextDrawnOnlyWhereItsTextLiesShowsTheSamePixels)
     EXPECT_EQ(differing, 0);
     EXPECT_GT(ink, 100) << "the text shows";
 }
+
+INSTANTIATE_TEST_SUITE_P(Texts, SurfaceTextPixels,
+                         ::testing::Values(SurfaceTexts{"one_text", {{30, "Hello, World"}}, 1},
+                                           SurfaceTexts{"two_texts_apart", {{4, "Hi"}, {100, "Yo"}}, 2}),
+                         [](const ::testing::TestParamInfo<SurfaceTexts>& info) { return info.param.what; });
 
 }  // namespace
