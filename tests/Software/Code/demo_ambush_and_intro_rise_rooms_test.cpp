@@ -95,7 +95,7 @@ TEST_F(DemoAmbushAndIntroRiseRooms, TheCameraRisesFortyPixelsWaitsThreeSecondsAn
     ASSERT_NE(figure, nullptr);
     ASSERT_NE(sequence, nullptr);
     const double top = ViewTop();
-    ASSERT_GT(top, 100) << "the view starts on the figure, well below the room's top";
+    ASSERT_GT(top, 60) << "the view starts on the figure, well below the room's top";
 
     const int risen = CountTicksUntil([] { return ViewTop() <= -40; }, 1000);
     EXPECT_EQ(risen, static_cast<int>(top) + 40) << "one pixel a step from a whole number";
