@@ -50,7 +50,8 @@ protected:
             filetest::MakeDirectory(tables + "/Music");
             filetest::WriteFile(tables + "/" + path, "OggS");
         }
-        for (const std::string& archive : {folder_ / "Content/qwv2_data_desktop.wad", folder_ / "qwv2_data_desktop.wad"})
+        for (const std::string& archive :
+             {folder_ / "Content/qwv2_data_desktop.wad", folder_ / "qwv2_data_desktop.wad"})
             ASSERT_TRUE(demoapp::run(demoapp::quoted(RK_PYTHON) + " " +
                                      demoapp::quoted(demoapp::content_tool_file("wad.py")) + " wad --out " +
                                      demoapp::quoted(archive) + " --dir " + demoapp::quoted(tables)));
