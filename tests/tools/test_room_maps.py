@@ -204,8 +204,10 @@ class FurnishedRoomsTest(unittest.TestCase):
 
     # The scene rooms without a playable character: in the wake-up room
     # the lying sleeper (object 1044, the map's start) stands for the player
-    # until the scene hands it the playable character.
-    PLAYERS = {157: 0}
+    # until the scene hands it the playable character; in the intro rise
+    # the figure that stands while the camera rises (object 2067) is the
+    # map's start.
+    PLAYERS = {157: 0, 156: 0}
     # The rooms whose arrival car brings their character in.
     ARRIVAL_CAR_ROOMS = {66}
 

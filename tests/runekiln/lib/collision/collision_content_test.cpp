@@ -265,11 +265,13 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // rubble; the 6 of the talking scene actors (the swap talker, the
     // talk animator and its fan, the path walker partner, the director's
     // prop and the player's held pose); and the set piece's finishing move
-    // and its victim (3776, 3766); and the 34 of the crawlers' finishers
-    // (15 finishing poses, 12 bodies under them, 7 crawling wounded); and
-    // the 26 of the frame-driven strikes, the 21 of the gore swings and the 4
-    // of the gore strikes.
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 1359);
+    // and its victim (3776, 3766); the 34 of the crawlers' finishers
+    // (15 finishing poses, 12 bodies under them, 7 crawling wounded); the 26
+    // of the frame-driven strikes, the 21 of the gore swings and the 4 of the
+    // gore strikes; and the ambush creature's waking, prowling and charging
+    // sprites (3172, 3168, 3169) and the scene start's trunk car: its body,
+    // door, boarding frames and mask (1258, 1261, 1386, 1343).
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 1366);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);
