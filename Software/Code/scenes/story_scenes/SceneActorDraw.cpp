@@ -1,6 +1,9 @@
 #include "Software/Code/scenes/story_scenes/SceneActorDraw.h"
 
+#include <array>
+
 #include "Software/Code/base/InstanceEffects.h"
+#include "Software/Code/kit/draw/LeggedFigureDraw.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 
 namespace qwv2::story {
@@ -28,13 +31,9 @@ void draw_actor_sprite(gml::GMLInstance* self, double sprite, double frame, Acto
 
 void draw_legs_under_body(gml::GMLInstance* self, double legsSprite, double legsFrame)
 {
-    using gml::script::Builtin;
-    const double body = gml::script::get(self, Builtin::sprite_index);
-    const double frame = gml::script::get(self, Builtin::image_index);
-    draw_actor_sprite(self, legsSprite, legsFrame, ActorDrawPass::Shadow);
-    draw_actor_sprite(self, body, frame, ActorDrawPass::Shadow);
-    draw_actor_sprite(self, legsSprite, legsFrame, ActorDrawPass::Own);
-    draw_actor_sprite(self, body, frame, ActorDrawPass::Own);
+    const props::LeggedDraws d =
+        props::legged_draws(self, legsSprite, legsFrame, gml::script::get(self, gml::script::Builtin::image_angle));
+    props::draw_in_order(std::array<props::SpriteDraw, 4>{d.legsShadow, d.bodyShadow, d.legs, d.body});
 }
 
 }  // namespace qwv2::story

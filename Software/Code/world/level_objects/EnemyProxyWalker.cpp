@@ -2,7 +2,7 @@
 
 #include "Software/Code/kit/angles/AngleTurn.h"
 #include "Software/Code/kit/characters/PlayerReach.h"
-#include "Software/Code/world/level_objects/LeggedFigureDraw.h"
+#include "Software/Code/kit/draw/LeggedFigureDraw.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Resources.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
@@ -61,7 +61,7 @@ void proxy_walker_step(GMLInstance* self, GMLInstance*)
     if (!place_free_at(self, x, y + vspeed)) qwv2::props::set_vspeed(self, -vspeed);
 }
 
-void proxy_walker_draw(GMLInstance* self, GMLInstance*) { level_objects::draw_in_order(proxy_walker_draws(self)); }
+void proxy_walker_draw(GMLInstance* self, GMLInstance*) { props::draw_in_order(proxy_walker_draws(self)); }
 
 void proxy_walker_bump(GMLInstance* self, GMLInstance* other)
 {
@@ -78,8 +78,7 @@ void proxy_walker_bump(GMLInstance* self, GMLInstance* other)
 std::array<props::SpriteDraw, 4> proxy_walker_draws(GMLInstance* self)
 {
     const double frame = get(self, Builtin::image_index);
-    const level_objects::LeggedDraws d =
-        level_objects::legged_draws(self, kLegs, frame * 2, get(self, VariableId::dir));
+    const props::LeggedDraws d = props::legged_draws(self, kLegs, frame * 2, get(self, VariableId::dir));
     return {d.legsShadow, d.legs, d.bodyShadow, d.body};
 }
 

@@ -1,6 +1,6 @@
 #include "Software/Code/world/level_objects/PathWalkerPair.h"
 
-#include "Software/Code/world/level_objects/LeggedFigureDraw.h"
+#include "Software/Code/kit/draw/LeggedFigureDraw.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "catalogue/Resources.h"
@@ -142,12 +142,12 @@ void path_walker_step(GMLInstance* self, GMLInstance*)
     walk_out(self);
 }
 
-void legged_walker_draw(GMLInstance* self, GMLInstance*) { level_objects::draw_in_order(legged_walker_draws(self)); }
+void legged_walker_draw(GMLInstance* self, GMLInstance*) { props::draw_in_order(legged_walker_draws(self)); }
 
 std::array<props::SpriteDraw, 4> legged_walker_draws(GMLInstance* self)
 {
-    const level_objects::LeggedDraws d =
-        level_objects::legged_draws(self, kLegs, get(self, VariableId::legs_index), get(self, Builtin::image_angle));
+    const props::LeggedDraws d =
+        props::legged_draws(self, kLegs, get(self, VariableId::legs_index), get(self, Builtin::image_angle));
     return {d.legsShadow, d.bodyShadow, d.legs, d.body};
 }
 

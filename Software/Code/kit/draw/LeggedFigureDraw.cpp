@@ -1,12 +1,12 @@
-#include "Software/Code/world/level_objects/LeggedFigureDraw.h"
+#include "Software/Code/kit/draw/LeggedFigureDraw.h"
 
-namespace qwv2::level_objects {
+namespace qwv2::props {
 
 namespace {
 
-props::SpriteDraw legged_shadow(props::SpriteDraw draw)
+SpriteDraw legged_shadow(SpriteDraw draw)
 {
-    draw = props::in_shadow(draw);
+    draw = in_shadow(draw);
     draw.x += 1.0;
     draw.y += 1.0;
     return draw;
@@ -16,12 +16,12 @@ props::SpriteDraw legged_shadow(props::SpriteDraw draw)
 
 LeggedDraws legged_draws(const gml::GMLInstance* self, double legsSprite, double legsFrame, double angle)
 {
-    props::SpriteDraw body = props::self_sprite_draw(self);
+    SpriteDraw body = self_sprite_draw(self);
     body.angle = angle;
-    props::SpriteDraw legs = body;
+    SpriteDraw legs = body;
     legs.sprite = legsSprite;
     legs.frame = legsFrame;
     return {legged_shadow(legs), legs, legged_shadow(body), body};
 }
 
-}  // namespace qwv2::level_objects
+}  // namespace qwv2::props

@@ -3,7 +3,8 @@
 // as a black silhouette at alpha 0.5 one pixel right and down and once at
 // the instance's position with its blend and alpha; all with its scales
 // and the given facing. The objects that use it draw them in their own
-// order.
+// order (a story actor draws both shadows first, then the legs and the
+// body).
 #pragma once
 
 #include <array>
@@ -14,7 +15,7 @@ namespace gml {
 class GMLInstance;
 }  // namespace gml
 
-namespace qwv2::level_objects {
+namespace qwv2::props {
 
 struct LeggedDraws {
     props::SpriteDraw legsShadow;
@@ -31,4 +32,4 @@ void draw_in_order(const std::array<props::SpriteDraw, N>& draws)
     for (const props::SpriteDraw& draw : draws) props::draw_sprite_with(draw);
 }
 
-}  // namespace qwv2::level_objects
+}  // namespace qwv2::props
