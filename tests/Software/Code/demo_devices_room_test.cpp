@@ -3,7 +3,8 @@
 // devices break them and add two to the device counter in the save data;
 // an enemy bullet breaks a third without counting; the debris settles.
 // The count is written into the save-data store at once and reaches
-// savedata.vfs at the next save point: the pause menu the level opens.
+// savedata.vfs at the next save point (the pause menu the level opens),
+// but only once the start-up choice has been stored.
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
@@ -159,6 +160,25 @@ TEST_F(DemoDevicesRoom, TwoCountedBreaksReachSavedataVfsAtTheNextSavePoint)
     ASSERT_TRUE(TickUntil([] { return script::exists(ObjectId::objPauseMenu); }, 200));
     EXPECT_TRUE(TickUntil([&] { return StoreOnDisk().find(Record(name, counted)) != std::string::npos; }, 5))
         << "the pause menu flushed the store with the count up by two";
+}
+
+TEST_F(DemoDevicesRoom, BeforeTheStartUpChoiceIsStoredNoSavePointWritesTheCount)
+{
+    // The demo road skips the start-up choice: on a fresh home the count
+    // stays in the store, as every other save does until the choice exists.
+    gml::GMLInstance* monitor = One(ObjectId::objSmallDevice);
+    ASSERT_NE(monitor, nullptr);
+    Click(kRightButton);
+    ASSERT_TRUE(ShootFromBelow(monitor, ToIndex(SpriteId::sprite_3336)));
+    const std::string counted = std::to_string(Counted());
+    ASSERT_NE(counted, "0");
+    Input()->OnSdlKeyDown(SDL_SCANCODE_ESCAPE, 0);
+    Tick();
+    Input()->OnSdlKeyUp(SDL_SCANCODE_ESCAPE, 0);
+    ASSERT_TRUE(TickUntil([] { return script::exists(ObjectId::objPauseMenu); }, 200));
+    Tick(5);
+    EXPECT_EQ(StoreOnDisk().find(Record("achievements/achievement15", counted)), std::string::npos);
+    EXPECT_EQ(SaveFile("achievements\\achievement15").value_or("<missing>"), counted) << "kept in the store";
 }
 
 }  // namespace
