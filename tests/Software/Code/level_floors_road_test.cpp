@@ -43,13 +43,40 @@ protected:
     // exit zone, which ends the level into the results.
     void WalkOntoTheExitZone()
     {
+        ASSERT_NO_FATAL_FAILURE(StandOnTheExitZone());
+        ASSERT_TRUE(TickUntil([] { return Current() == kResultsRoom; }, 300)) << "now in room " << Current();
+    }
+    void StandOnTheExitZone()
+    {
         gml::GMLInstance* zone = script::first_instance(ObjectId::objExitZone);
         ASSERT_NE(zone, nullptr);
         for (ObjectId kind : {ObjectId::objEnemyParent, ObjectId::objEnemyDowned, ObjectId::objExtraHostile})
             for (gml::GMLInstance* enemy : Instances(kind)) gml::instance_destroy(enemy);
         for (int i = 0; i < 30; ++i) Tick();
         Place(script::first_instance(ObjectId::objPlayerParent), X(zone), Y(zone));
-        ASSERT_TRUE(TickUntil([] { return Current() == kResultsRoom; }, 300)) << "now in room " << Current();
+    }
+
+    // The results counted, the grade shown and the screen left with
+    // presses; the room entered after them (past the unlock screen).
+    int32_t LeaveTheResults()
+    {
+        for (int i = 0; i < 60 && Current() == kResultsRoom; ++i) {
+            for (int t = 0; t < 30; ++t) Tick();
+            Press(kLeftButton);
+        }
+        TickUntil([] { return Current() != kResultsRoom && Current() != kUnlockRoom; }, 900);
+        return Current();
+    }
+    // A press every tick (each page of a dialogue moved on) until the room
+    // is entered, at most the limit of ticks; whether it was.
+    bool PressUntilIn(int32_t room, int limit)
+    {
+        return TickUntil(
+            [this, room] {
+                Press(kLeftButton);
+                return Current() == room;
+            },
+            limit);
     }
 
     static gml::GMLInstance* Player() { return script::first_instance(ObjectId::objPlayerParent); }
@@ -296,6 +323,62 @@ TEST_F(LevelFloorsRoad, TheFourthLevelsTalkHandsItToThePlayerAndItsExitZoneEndsI
         EXPECT_EQ(Player()->id, player) << "the carried character";
         ASSERT_NO_FATAL_FAILURE(WalkOntoTheExitZone());
     }
+}
+
+// The first act from its first card, as a new game plays it: the card's
+// exit leads through the scene card into BELOW DECK; the level's floors are
+// cleared and its exit zone ends it into the results, which go on into the
+// dockside lot, not the level select. There the car brings the second
+// character in, the figure beside it talks with the character, and then the
+// car takes the character on through the interlude (room 182) into the
+// CASEFILE scene, whose talk leads through the scene card into CASEFILE.
+TEST_F(LevelFloorsRoad, FromTheFirstCardBelowDecksResultsLeadThroughTheDocksideLotIntoCasefile)
+{
+    constexpr int32_t kFirstCard = 15, kSceneCard = 5, kFirstFloor = 11, kInterlude = 182, kCasefileScene = 63,
+                      kCasefile = 58;
+    ASSERT_TRUE(StartInRoom(kFirstCard));
+    gml::value_set_real(script::global(GlobalSlot::hard_mode), 0);
+    std::vector<int32_t> road{Current()};
+    const auto noteUntilIn = [&road](int32_t room) {
+        return [&road, room] {
+            if (road.back() != Current()) road.push_back(Current());
+            return Current() == room;
+        };
+    };
+    ASSERT_NO_FATAL_FAILURE(StandOnTheExitZone());
+    ASSERT_TRUE(TickUntil(noteUntilIn(kFirstFloor), 1200)) << "now in room " << Current();
+    ASSERT_TRUE(TakeTheStairsDown(1)) << "now in room " << Current();
+    ASSERT_NO_FATAL_FAILURE(WalkOntoTheExitZone());
+    ASSERT_EQ(LeaveTheResults(), kDocksideLot);
+    road.push_back(kDocksideLot);
+    // The car's character takes the controls; the talk with the figure
+    // opens the way out, which stays shut until then.
+    ASSERT_TRUE(TickUntil(
+        [] {
+            gml::GMLInstance* c = script::first_instance(ObjectId::objAkimboPlayer);
+            return c != nullptr && script::get(c, VariableId::control_enabled) == 1.0;
+        },
+        300));
+    EXPECT_EQ(script::global_number(GlobalSlot::level_exit_open), 0) << "shut before the talk";
+    ASSERT_TRUE(TickUntil(
+        [this] {
+            Press(kLeftButton);
+            return script::global_number(GlobalSlot::level_exit_open) == 1.0;
+        },
+        3000))
+        << "the talk opens the way out";
+    gml::GMLInstance* car = script::first_instance(ObjectId::objArrivalCar);
+    ASSERT_NE(car, nullptr);
+    Place(Player(), X(car), Y(car));
+    ASSERT_TRUE(TickUntil(noteUntilIn(kInterlude), 600)) << "now in room " << Current();
+    ASSERT_TRUE(TickUntil([] { return Current() != kInterlude; }, 1200));
+    ASSERT_EQ(Current(), kCasefileScene);
+    road.push_back(Current());
+    ASSERT_NO_FATAL_FAILURE(StandOnTheExitZone());
+    ASSERT_TRUE(TickUntil(noteUntilIn(kCasefile), 1200)) << "now in room " << Current();
+    const std::vector<int32_t> expected{kFirstCard, kSceneCard, kFirstFloor, kDocksideLot, kInterlude,
+                                        kCasefileScene, kSceneCard, kCasefile};
+    EXPECT_EQ(road, expected);
 }
 
 }  // namespace level_floors_road_test
