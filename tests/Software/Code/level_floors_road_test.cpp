@@ -381,4 +381,34 @@ TEST_F(LevelFloorsRoad, FromTheFirstCardBelowDecksResultsLeadThroughTheDocksideL
     EXPECT_EQ(road, expected);
 }
 
+// The later levels of the first act, played in order in either mode: once
+// the last floor's exit zone has ended the level, its results go on into
+// the story scene its progression row names (CASEFILE into the back alley,
+// COLD PRESS into the talk before the last level); without a row (LAST
+// TAKE) they go back to the level select.
+TEST_F(LevelFloorsRoad, EachLevelsResultsGoOnIntoTheSceneThatFollowsIt)
+{
+    constexpr int32_t kLevelSelect = 118;
+    const struct {
+        const char* what;
+        int32_t firstFloor;
+        double mode;
+        int32_t after;
+    } cases[] = {
+        {"CASEFILE", 58, 0, 243},          {"CASEFILE, hard", 313, 1, 243}, {"COLD PRESS", 69, 0, 72},
+        {"COLD PRESS, hard", 315, 1, 72}, {"LAST TAKE, hard", 318, 1, kLevelSelect},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(StartInRoom(c.firstFloor));
+        gml::value_set_real(script::global(GlobalSlot::hard_mode), c.mode);
+        // Entered as its scene card leaves it: the card goes to target_room.
+        gml::value_set_real(script::global(GlobalSlot::target_room), c.firstFloor);
+        Tick();
+        ASSERT_TRUE(TakeTheStairsDown()) << "now in room " << Current();
+        ASSERT_NO_FATAL_FAILURE(WalkOntoTheExitZone());
+        EXPECT_EQ(LeaveTheResults(), c.after);
+    }
+}
+
 }  // namespace level_floors_road_test
