@@ -187,16 +187,21 @@ TEST_F(LevelFloorsRoad, OnlyTheCarriedPlayerStandsOnTheNextFloor)
 }
 
 // The story road's rooms: the alley after CASEFILE leads through its gate
-// into the yard before the press, the press's loading yard into COLD
-// PRESS's first floor, and the yard's way back into the loading yard; the
-// player arrives alone, the one carried in. After BELOW DECK the car brings
-// the second character into the dockside lot and hands it the controls.
+// and the tape transition into the yard before the press, the press's
+// loading yard through the "COLD PRESS" scene card into COLD PRESS's first
+// floor, and the yard's way back into the loading yard; the player arrives
+// alone, the one carried in (past the scene card the level begins with its
+// own). After BELOW DECK the car brings the second character into the
+// dockside lot and hands it the controls.
 TEST_F(LevelFloorsRoad, TheStoryRoadsRoomsLeadOnWithTheCarriedPlayerAlone)
 {
+    constexpr int32_t kTape = 73, kSceneCard = 5;
     const struct {
         int32_t room;
+        int32_t through;  // the gate's room, on the way to next
         int32_t next;
-    } cases[] = {{243, 65}, {68, 69}, {65, 68}};
+        bool carried;
+    } cases[] = {{243, kTape, 65, true}, {68, kSceneCard, 69, false}, {65, 68, 68, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.room);
         ASSERT_TRUE(StartInRoom(c.room));
@@ -207,7 +212,7 @@ TEST_F(LevelFloorsRoad, TheStoryRoadsRoomsLeadOnWithTheCarriedPlayerAlone)
             [&gate, c] {
                 for (gml::GMLInstance* exit : Instances(ObjectId::objLevelExitTrigger))
                     if (script::get(exit, VariableId::in_control) == 1.0 &&
-                        script::get(exit, VariableId::next_room) == c.next)
+                        script::get(exit, VariableId::next_room) == c.through)
                         gate = exit;
                 return gate != nullptr;
             },
@@ -216,10 +221,11 @@ TEST_F(LevelFloorsRoad, TheStoryRoadsRoomsLeadOnWithTheCarriedPlayerAlone)
         for (int i = 0; i < 70; ++i) Tick();
         Place(Player(), X(gate) + 8 * script::get(gate, script::Builtin::image_xscale),
               Y(gate) + 8 * script::get(gate, script::Builtin::image_yscale));
-        ASSERT_TRUE(TickUntil([c] { return Current() == c.next; }, 300)) << "now in room " << Current();
+        ASSERT_TRUE(TickUntil([c] { return Current() == c.through; }, 300)) << "now in room " << Current();
+        ASSERT_TRUE(TickUntil([c] { return Current() == c.next; }, 1200)) << "now in room " << Current();
         for (int i = 0; i < 5; ++i) Tick();
         ASSERT_EQ(Instances(ObjectId::objPlayerParent).size(), 1u);
-        EXPECT_EQ(Player()->id, player) << "the carried character";
+        EXPECT_EQ(Player()->id == player, c.carried) << "the carried character";
     }
     ASSERT_TRUE(StartInRoom(66));
     const bool handedOver = TickUntil(
