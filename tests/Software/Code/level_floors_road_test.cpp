@@ -382,8 +382,8 @@ TEST_F(LevelFloorsRoad, FromTheFirstCardBelowDecksResultsLeadThroughTheDocksideL
     road.push_back(Current());
     ASSERT_NO_FATAL_FAILURE(StandOnTheExitZone());
     ASSERT_TRUE(TickUntil(noteUntilIn(kCasefile), 1200)) << "now in room " << Current();
-    const std::vector<int32_t> expected{kFirstCard, kSceneCard, kFirstFloor, kDocksideLot, kInterlude,
-                                        kCasefileScene, kSceneCard, kCasefile};
+    const std::vector<int32_t> expected{kFirstCard, kSceneCard,     kFirstFloor, kDocksideLot,
+                                        kInterlude, kCasefileScene, kSceneCard,  kCasefile};
     EXPECT_EQ(road, expected);
 }
 
@@ -401,7 +401,7 @@ TEST_F(LevelFloorsRoad, EachLevelsResultsGoOnIntoTheSceneThatFollowsIt)
         double mode;
         int32_t after;
     } cases[] = {
-        {"CASEFILE", 58, 0, 243},          {"CASEFILE, hard", 313, 1, 243}, {"COLD PRESS", 69, 0, 72},
+        {"CASEFILE", 58, 0, 243},         {"CASEFILE, hard", 313, 1, 243},           {"COLD PRESS", 69, 0, 72},
         {"COLD PRESS, hard", 315, 1, 72}, {"LAST TAKE, hard", 318, 1, kLevelSelect},
     };
     for (const auto& c : cases) {

@@ -106,7 +106,10 @@ bool goes_on_by_continue_room(int returned)
 
 // The interlude between two story scenes goes on to the room held in
 // scene_room: a row that returns it names that room's way on there too.
-bool goes_on_by_scene_room(int returned) { return returned == qwv2::catalogue::ToIndex(qwv2::catalogue::RoomId::room_182); }
+bool goes_on_by_scene_room(int returned)
+{
+    return returned == qwv2::catalogue::ToIndex(qwv2::catalogue::RoomId::room_182);
+}
 
 void store_text(GlobalSlot slot, const char* text)
 {
