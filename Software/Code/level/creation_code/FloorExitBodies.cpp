@@ -63,7 +63,7 @@ void icc_76_176901(GMLInstance* s, GMLInstance* o) { stair_on<fixed_target(room_
 void icc_74_174901(GMLInstance* s, GMLInstance* o) { stair_back<fixed_target(room_76)>(s, o); }
 void icc_318_118901(GMLInstance* s, GMLInstance* o) { stair_on<fixed_target(room_319)>(s, o); }
 void icc_319_179901(GMLInstance* s, GMLInstance* o) { stair_back<fixed_target(room_318)>(s, o); }
-void icc_243_143901(GMLInstance* s, GMLInstance* o) { gate_on_by_the_row<-584.0, 0.0>(s, o); }
+void icc_243_143901(GMLInstance* s, GMLInstance* o) { gate_on<fixed_target(room_65), -584.0, 0.0>(s, o); }
 void icc_68_168901(GMLInstance* s, GMLInstance* o) { gate_on_by_the_row<-568.0, -264.0>(s, o); }
 void icc_61_161901(GMLInstance* s, GMLInstance* o) { stair_on<fixed_target(room_64)>(s, o); }
 void icc_64_164901(GMLInstance* s, GMLInstance* o) { stair_back<fixed_target(room_61)>(s, o); }
