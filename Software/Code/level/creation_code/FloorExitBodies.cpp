@@ -41,13 +41,14 @@ void gate_on(GMLInstance* self, GMLInstance* other)
 }
 
 // A story room's gate on the story road: as gate_on, but into the room the
-// progression row of the story room returns (the scene card or the tape
-// transition), which then goes on to the row's next room; the row stores
-// that room and the texts the card shows.
-template <double DX, double DY>
+// progression row of the story room returns (the scene card), which then
+// goes on to the row's next room; the row stores that room and the texts
+// the card shows. Without a row (no mode chosen) the gate leads straight
+// to Fallback.
+template <qwv2::catalogue::RoomId Fallback, double DX, double DY>
 void gate_on_by_the_row(GMLInstance* self, GMLInstance* other)
 {
-    gate_on<next_target(), DX, DY>(self, other);
+    gate_on<fixed_target(Fallback), DX, DY>(self, other);
     gml::script::Value next;
     room_scene_title(next.out(), self, other);
     if (gml::value_tag(next.get()) == gml::ValueTag::Real) set_variable(self, VariableId::target_room, next.Number());
@@ -64,6 +65,6 @@ void icc_74_174901(GMLInstance* s, GMLInstance* o) { stair_back<fixed_target(roo
 void icc_318_118901(GMLInstance* s, GMLInstance* o) { stair_on<fixed_target(room_319)>(s, o); }
 void icc_319_179901(GMLInstance* s, GMLInstance* o) { stair_back<fixed_target(room_318)>(s, o); }
 void icc_243_143901(GMLInstance* s, GMLInstance* o) { gate_on<fixed_target(room_65), -584.0, 0.0>(s, o); }
-void icc_68_168901(GMLInstance* s, GMLInstance* o) { gate_on_by_the_row<-568.0, -264.0>(s, o); }
+void icc_68_168901(GMLInstance* s, GMLInstance* o) { gate_on_by_the_row<room_69, -568.0, -264.0>(s, o); }
 void icc_61_161901(GMLInstance* s, GMLInstance* o) { stair_on<fixed_target(room_64)>(s, o); }
 void icc_64_164901(GMLInstance* s, GMLInstance* o) { stair_back<fixed_target(room_61)>(s, o); }
