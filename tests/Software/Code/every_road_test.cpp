@@ -50,6 +50,7 @@ constexpr int32_t kResultsRoom = 67;
 constexpr int32_t kActCardRoom = 82;
 constexpr int32_t kPauseRoom = 96;
 constexpr int32_t kLevelSelectRoom = 118;
+constexpr int32_t kDocksideLot = 66;
 constexpr int32_t kDemoLevelRoom = 179;
 constexpr int32_t kCreditsRoom = 274;
 constexpr int32_t kFirstCreditCardRoom = 270;
@@ -307,7 +308,9 @@ public:
     }
     // Enter on the results once their rows have counted up shows the grade,
     // and again leaves (through the unlock room when the level granted an
-    // item) to the level select, whose light Right moves.
+    // item) into the scene that follows the first level, the dockside lot,
+    // where the character the car brings takes the controls and clicks move
+    // its talk on until the way out opens.
     void LeaveTheResults()
     {
         for (int i = 0; i < 40 && Current() == kResultsRoom; ++i) {
@@ -315,11 +318,16 @@ public:
             TapKey(SDL_SCANCODE_RETURN);
         }
         ASSERT_TRUE(TickUntil([] { return Current() != kResultsRoom && Current() != kUnlockRoom; }, 900));
-        ASSERT_EQ(Current(), kLevelSelectRoom);
-        Ticks(60);
-        const double chapter = Get(ObjectId::objLevelSelect, VariableId::selected_chapter);
-        TapKey(SDL_SCANCODE_RIGHT);
-        EXPECT_NE(Get(ObjectId::objLevelSelect, VariableId::selected_chapter), chapter);
+        ASSERT_EQ(Current(), kDocksideLot);
+        ASSERT_TRUE(TickUntil(
+            [] { return Player() != nullptr && script::get(Player(), VariableId::control_enabled) != 0; }, 600));
+        ASSERT_TRUE(TickUntil(
+            [this] {
+                Press(0);
+                return script::global_number(GlobalSlot::level_exit_open) == 1;
+            },
+            3000))
+            << "the talk opens the way out";
     }
     // The player's death: a body where the player stands.
     static void Die()
@@ -510,7 +518,7 @@ const Road kRoads[] = {
          ASSERT_NO_FATAL_FAILURE(game.ChoosePauseRow(kEjectRow));
          ASSERT_NO_FATAL_FAILURE(game.ExpectMenuAnswers(kRestartRoom));
      }},
-    {"TheResultsLeadToTheLevelSelect",
+    {"TheResultsLeadIntoTheSceneAfterTheLevel",
      [](Roads& game) {
          ASSERT_NO_FATAL_FAILURE(game.ReachTheFirstLevel());
          ASSERT_NO_FATAL_FAILURE(game.LeaveThroughTheExitZone());

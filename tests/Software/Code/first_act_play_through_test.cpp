@@ -46,6 +46,7 @@ constexpr int32_t kFirstLevelRoom = 11;
 constexpr int32_t kResultsRoom = 67;
 constexpr int32_t kUnlockRoom = 305;
 constexpr int32_t kLevelSelectRoom = 118;
+constexpr int32_t kDocksideLot = 66;
 constexpr int32_t kPauseRoom = 96;
 constexpr double kContinueRow = 1;
 constexpr double kFirstAct = 1;
@@ -184,8 +185,9 @@ protected:
     }
 
     // The results' count-up let run, Enter on them until they give way to
-    // the level select (through the unlock screen the first level's reward
-    // shows).
+    // the scene that follows the level, the dockside lot (through the
+    // unlock screen the first level's reward shows); from there the level
+    // select is opened to read the level's card.
     void LeaveTheResults()
     {
         for (int i = 0; i < 40 && Current() == kResultsRoom; ++i) {
@@ -197,7 +199,9 @@ protected:
             TapKey(SDL_SCANCODE_RETURN);
         }
         ASSERT_TRUE(TickUntil([] { return Current() != kResultsRoom && Current() != kUnlockRoom; }, 900));
-        ASSERT_EQ(Current(), kLevelSelectRoom);
+        ASSERT_EQ(Current(), kDocksideLot);
+        GoTo(kLevelSelectRoom);
+        ASSERT_TRUE(TickUntilIn(kLevelSelectRoom, 200));
     }
 
     static std::string Text(const gml::GMLValue* value)

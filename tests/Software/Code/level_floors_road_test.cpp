@@ -43,13 +43,40 @@ protected:
     // exit zone, which ends the level into the results.
     void WalkOntoTheExitZone()
     {
+        ASSERT_NO_FATAL_FAILURE(StandOnTheExitZone());
+        ASSERT_TRUE(TickUntil([] { return Current() == kResultsRoom; }, 300)) << "now in room " << Current();
+    }
+    void StandOnTheExitZone()
+    {
         gml::GMLInstance* zone = script::first_instance(ObjectId::objExitZone);
         ASSERT_NE(zone, nullptr);
         for (ObjectId kind : {ObjectId::objEnemyParent, ObjectId::objEnemyDowned, ObjectId::objExtraHostile})
             for (gml::GMLInstance* enemy : Instances(kind)) gml::instance_destroy(enemy);
         for (int i = 0; i < 30; ++i) Tick();
         Place(script::first_instance(ObjectId::objPlayerParent), X(zone), Y(zone));
-        ASSERT_TRUE(TickUntil([] { return Current() == kResultsRoom; }, 300)) << "now in room " << Current();
+    }
+
+    // The results counted, the grade shown and the screen left with
+    // presses; the room entered after them (past the unlock screen).
+    int32_t LeaveTheResults()
+    {
+        for (int i = 0; i < 60 && Current() == kResultsRoom; ++i) {
+            for (int t = 0; t < 30; ++t) Tick();
+            Press(kLeftButton);
+        }
+        TickUntil([] { return Current() != kResultsRoom && Current() != kUnlockRoom; }, 900);
+        return Current();
+    }
+    // A press every tick (each page of a dialogue moved on) until the room
+    // is entered, at most the limit of ticks; whether it was.
+    bool PressUntilIn(int32_t room, int limit)
+    {
+        return TickUntil(
+            [this, room] {
+                Press(kLeftButton);
+                return Current() == room;
+            },
+            limit);
     }
 
     static gml::GMLInstance* Player() { return script::first_instance(ObjectId::objPlayerParent); }
@@ -160,16 +187,20 @@ TEST_F(LevelFloorsRoad, OnlyTheCarriedPlayerStandsOnTheNextFloor)
 }
 
 // The story road's rooms: the alley after CASEFILE leads through its gate
-// into the yard before the press, the press's loading yard into COLD
-// PRESS's first floor, and the yard's way back into the loading yard; the
-// player arrives alone, the one carried in. After BELOW DECK the car brings
-// the second character into the dockside lot and hands it the controls.
+// into the yard before the press, the press's loading yard through the
+// "COLD PRESS" scene card into COLD PRESS's first floor, and the yard's way back into the loading yard; the player arrives
+// alone, the one carried in (past the scene card the level begins with its
+// own). After BELOW DECK the car brings the second character into the
+// dockside lot and hands it the controls.
 TEST_F(LevelFloorsRoad, TheStoryRoadsRoomsLeadOnWithTheCarriedPlayerAlone)
 {
+    constexpr int32_t kSceneCard = 5;
     const struct {
         int32_t room;
+        int32_t through;  // the gate's room, on the way to next
         int32_t next;
-    } cases[] = {{243, 65}, {68, 69}, {65, 68}};
+        bool carried;
+    } cases[] = {{243, 65, 65, true}, {68, kSceneCard, 69, false}, {65, 68, 68, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.room);
         ASSERT_TRUE(StartInRoom(c.room));
@@ -180,7 +211,7 @@ TEST_F(LevelFloorsRoad, TheStoryRoadsRoomsLeadOnWithTheCarriedPlayerAlone)
             [&gate, c] {
                 for (gml::GMLInstance* exit : Instances(ObjectId::objLevelExitTrigger))
                     if (script::get(exit, VariableId::in_control) == 1.0 &&
-                        script::get(exit, VariableId::next_room) == c.next)
+                        script::get(exit, VariableId::next_room) == c.through)
                         gate = exit;
                 return gate != nullptr;
             },
@@ -189,10 +220,11 @@ TEST_F(LevelFloorsRoad, TheStoryRoadsRoomsLeadOnWithTheCarriedPlayerAlone)
         for (int i = 0; i < 70; ++i) Tick();
         Place(Player(), X(gate) + 8 * script::get(gate, script::Builtin::image_xscale),
               Y(gate) + 8 * script::get(gate, script::Builtin::image_yscale));
-        ASSERT_TRUE(TickUntil([c] { return Current() == c.next; }, 300)) << "now in room " << Current();
+        ASSERT_TRUE(TickUntil([c] { return Current() == c.through; }, 300)) << "now in room " << Current();
+        ASSERT_TRUE(TickUntil([c] { return Current() == c.next; }, 1200)) << "now in room " << Current();
         for (int i = 0; i < 5; ++i) Tick();
         ASSERT_EQ(Instances(ObjectId::objPlayerParent).size(), 1u);
-        EXPECT_EQ(Player()->id, player) << "the carried character";
+        EXPECT_EQ(Player()->id == player, c.carried) << "the carried character";
     }
     ASSERT_TRUE(StartInRoom(66));
     const bool handedOver = TickUntil(
@@ -295,6 +327,92 @@ TEST_F(LevelFloorsRoad, TheFourthLevelsTalkHandsItToThePlayerAndItsExitZoneEndsI
         ASSERT_EQ(Instances(ObjectId::objPlayerParent).size(), 1u);
         EXPECT_EQ(Player()->id, player) << "the carried character";
         ASSERT_NO_FATAL_FAILURE(WalkOntoTheExitZone());
+    }
+}
+
+// The first act from its first card, as a new game plays it: the card's
+// exit leads through the scene card into BELOW DECK; the level's floors are
+// cleared and its exit zone ends it into the results, which go on into the
+// dockside lot, not the level select. There the car brings the second
+// character in, the figure beside it talks with the character, and then the
+// car takes the character on through the interlude (room 182) into the
+// CASEFILE scene, whose talk leads through the scene card into CASEFILE.
+TEST_F(LevelFloorsRoad, FromTheFirstCardBelowDecksResultsLeadThroughTheDocksideLotIntoCasefile)
+{
+    constexpr int32_t kFirstCard = 15, kSceneCard = 5, kFirstFloor = 11, kInterlude = 182, kCasefileScene = 63,
+                      kCasefile = 58;
+    ASSERT_TRUE(StartInRoom(kFirstCard));
+    gml::value_set_real(script::global(GlobalSlot::hard_mode), 0);
+    std::vector<int32_t> road{Current()};
+    const auto noteUntilIn = [&road](int32_t room) {
+        return [&road, room] {
+            if (road.back() != Current()) road.push_back(Current());
+            return Current() == room;
+        };
+    };
+    ASSERT_NO_FATAL_FAILURE(StandOnTheExitZone());
+    ASSERT_TRUE(TickUntil(noteUntilIn(kFirstFloor), 1200)) << "now in room " << Current();
+    ASSERT_TRUE(TakeTheStairsDown(1)) << "now in room " << Current();
+    ASSERT_NO_FATAL_FAILURE(WalkOntoTheExitZone());
+    ASSERT_EQ(LeaveTheResults(), kDocksideLot);
+    road.push_back(kDocksideLot);
+    // The car's character takes the controls; the talk with the figure
+    // opens the way out, which stays shut until then.
+    ASSERT_TRUE(TickUntil(
+        [] {
+            gml::GMLInstance* c = script::first_instance(ObjectId::objAkimboPlayer);
+            return c != nullptr && script::get(c, VariableId::control_enabled) == 1.0;
+        },
+        300));
+    EXPECT_EQ(script::global_number(GlobalSlot::level_exit_open), 0) << "shut before the talk";
+    ASSERT_TRUE(TickUntil(
+        [this] {
+            Press(kLeftButton);
+            return script::global_number(GlobalSlot::level_exit_open) == 1.0;
+        },
+        3000))
+        << "the talk opens the way out";
+    gml::GMLInstance* car = script::first_instance(ObjectId::objArrivalCar);
+    ASSERT_NE(car, nullptr);
+    Place(Player(), X(car), Y(car));
+    ASSERT_TRUE(TickUntil(noteUntilIn(kInterlude), 600)) << "now in room " << Current();
+    ASSERT_TRUE(TickUntil([] { return Current() != kInterlude; }, 1200));
+    ASSERT_EQ(Current(), kCasefileScene);
+    road.push_back(Current());
+    ASSERT_NO_FATAL_FAILURE(StandOnTheExitZone());
+    ASSERT_TRUE(TickUntil(noteUntilIn(kCasefile), 1200)) << "now in room " << Current();
+    const std::vector<int32_t> expected{kFirstCard, kSceneCard,     kFirstFloor, kDocksideLot,
+                                        kInterlude, kCasefileScene, kSceneCard,  kCasefile};
+    EXPECT_EQ(road, expected);
+}
+
+// The later levels of the first act, played in order in either mode: once
+// the last floor's exit zone has ended the level, its results go on into
+// the story scene its progression row names (CASEFILE into the back alley,
+// COLD PRESS into the talk before the last level); without a row (LAST
+// TAKE) they go back to the level select.
+TEST_F(LevelFloorsRoad, EachLevelsResultsGoOnIntoTheSceneThatFollowsIt)
+{
+    constexpr int32_t kLevelSelect = 118;
+    const struct {
+        const char* what;
+        int32_t firstFloor;
+        double mode;
+        int32_t after;
+    } cases[] = {
+        {"CASEFILE", 58, 0, 243},         {"CASEFILE, hard", 313, 1, 243},           {"COLD PRESS", 69, 0, 72},
+        {"COLD PRESS, hard", 315, 1, 72}, {"LAST TAKE, hard", 318, 1, kLevelSelect},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(StartInRoom(c.firstFloor));
+        gml::value_set_real(script::global(GlobalSlot::hard_mode), c.mode);
+        // Entered as its scene card leaves it: the card goes to target_room.
+        gml::value_set_real(script::global(GlobalSlot::target_room), c.firstFloor);
+        Tick();
+        ASSERT_TRUE(TakeTheStairsDown()) << "now in room " << Current();
+        ASSERT_NO_FATAL_FAILURE(WalkOntoTheExitZone());
+        EXPECT_EQ(LeaveTheResults(), c.after);
     }
 }
 

@@ -3,10 +3,11 @@
 // from the level select an SDL virtual pad starts the first scene, whose
 // level (room 11) the player leaves through its exit zone; the results
 // screen's second A grants the mask, the unlock room (305) announces it and
-// fades out to the level select with the level select's track ("rays"),
-// which the results screen chose by the room the demo's results room
-// continues to. The grant reaches savedata.vfs at the next save point: the
-// act card that opens the scene when it is started again with its intro.
+// fades out into the scene that follows the level, the dockside lot, with
+// that scene's track ("SheReflects"), which the results screen chose by the
+// room it continues to. The grant reaches savedata.vfs at the next save
+// point: the act card that opens the scene when it is started again (from
+// the level select) with its intro.
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
@@ -35,6 +36,7 @@ using qwv2::catalogue::ObjectId;
 using qwv2::catalogue::VariableId;
 
 constexpr int32_t kLevelSelectRoom = 118;
+constexpr int32_t kDocksideLot = 66;
 constexpr int32_t kTitleCardRoom = 5;
 constexpr int32_t kActCardRoom = 82;
 constexpr int32_t kLevelRoom = 11;
@@ -69,7 +71,7 @@ protected:
     }
 };
 
-TEST_F(UnlockRoad, TheFirstLevelsMaskLeadsThroughItsAnnouncementToTheLevelSelectAndIsSavedAtTheNextCard)
+TEST_F(UnlockRoad, TheFirstLevelsMaskLeadsThroughItsAnnouncementIntoTheNextSceneAndIsSavedAtTheNextCard)
 {
     Tick();
     // The store is flushed only once the start-up choice has been saved.
@@ -96,7 +98,7 @@ TEST_F(UnlockRoad, TheFirstLevelsMaskLeadsThroughItsAnnouncementToTheLevelSelect
     script::set(player, script::Builtin::x, script::get(exit, script::Builtin::x));
     script::set(player, script::Builtin::y, script::get(exit, script::Builtin::y));
     ASSERT_TRUE(TickUntilIn(kResultsRoom, 300)) << "the exit zone ends the level into the results";
-    EXPECT_EQ(script::global_number(GlobalSlot::continue_room), kLevelSelectRoom);
+    EXPECT_EQ(script::global_number(GlobalSlot::continue_room), kDocksideLot) << "the scene after the level";
     ASSERT_TRUE(TickUntil([] { return ResultsVar(VariableId::tally_stage) == qwv2::results::kAllCounted; }, 600));
     TapButton(pad, SDL_CONTROLLER_BUTTON_A);
     ASSERT_EQ(ResultsVar(VariableId::tally_stage), qwv2::results::kGradeShown) << "A shows the grade";
@@ -109,12 +111,15 @@ TEST_F(UnlockRoad, TheFirstLevelsMaskLeadsThroughItsAnnouncementToTheLevelSelect
     gml::GMLInstance* announcement = script::first_instance(ObjectId::objMaskUnlockScreen);
     ASSERT_NE(announcement, nullptr);
     EXPECT_EQ(script::get(announcement, VariableId::item_index), kMask);
-    EXPECT_EQ(script::global_number(GlobalSlot::room_after_unlock), kLevelSelectRoom);
-    EXPECT_NE(GlobalText(GlobalSlot::level_track).find("rays"), std::string::npos)
+    EXPECT_EQ(script::global_number(GlobalSlot::room_after_unlock), kDocksideLot);
+    EXPECT_NE(GlobalText(GlobalSlot::level_track).find("SheReflects"), std::string::npos)
         << GlobalText(GlobalSlot::level_track);
-    ASSERT_TRUE(TickUntilIn(kLevelSelectRoom, 600)) << "the announcement fades out to the level select";
+    ASSERT_TRUE(TickUntilIn(kDocksideLot, 600)) << "the announcement fades out into the dockside lot";
+    EXPECT_NE(LastTrack().find("SheReflects"), std::string::npos) << LastTrack();
+    // From there the level select, to start the scene again.
+    GoTo(kLevelSelectRoom);
+    ASSERT_TRUE(TickUntilIn(kLevelSelectRoom, 10));
     EXPECT_NE(script::first_instance(ObjectId::objLevelSelect), nullptr);
-    EXPECT_NE(LastTrack().find("rays"), std::string::npos) << LastTrack();
 
     // The grant waits in the store until the game asks for a flush.
     EXPECT_NE(StoreOnDisk().find(Record("crew.dat", unearned)), std::string::npos);

@@ -2,6 +2,7 @@
 
 #include "Software/Code/level/creation_code/BodyForms.h"
 #include "Software/Code/level/creation_code/SpawnRectangles.h"
+#include "Software/Code/state/tables/RoomTables.h"
 
 namespace {
 
@@ -47,6 +48,22 @@ bool results_go_on_into_a_story_room()
     for (RoomId story : kStoryRoomsAfterTheResults)
         if (room == qwv2::catalogue::ToIndex(story)) return true;
     return false;
+}
+
+// The content ends the first act's levels on their last floor, through the
+// exit zone, which names the scene of a later act (room 249) for the
+// results to go on to. Played in order, the results of such a level go on
+// to the scene its progression row names for the level's own room (held in
+// target_room since the level was entered): BELOW DECK into the dockside
+// lot, CASEFILE into the back alley, COLD PRESS into the talk.
+bool results_go_on_by_the_levels_row()
+{
+    if (global_number(GlobalSlot::continue_room) != qwv2::catalogue::ToIndex(RoomId::room_249)) return false;
+    const double next = level_results_way_on(global_number(GlobalSlot::target_room), room_table_mode());
+    if (next < 0) return false;
+    set_global(GlobalSlot::continue_room, next);
+    set_global(GlobalSlot::target_room, next);
+    return true;
 }
 
 }  // namespace
@@ -101,12 +118,12 @@ void icc_75_160006(GMLInstance* self, GMLInstance*)
 }
 void icc_247_168203(GMLInstance* self, GMLInstance*) { set_builtin(self, Builtin::image_index, 1); }
 // The room the results screen leaves to (through the unlock room when the
-// level granted an item) and the room its track is chosen by: both the
-// level select, unless the level's end named the story scene that follows
-// it.
+// level granted an item) and the room its track is chosen by: the story
+// scene that follows the level, when the level's end or its progression
+// row names one; else both the level select.
 void icc_67_170000(GMLInstance*, GMLInstance*)
 {
-    if (results_go_on_into_a_story_room()) return;
+    if (results_go_on_into_a_story_room() || results_go_on_by_the_levels_row()) return;
     set_global_value(GlobalSlot::continue_room, room_constant(RoomId::rmContinueRoom));
     set_global_value(GlobalSlot::target_room, room_constant(RoomId::rmContinueRoom));
 }

@@ -1,6 +1,7 @@
 #include "Software/Code/level/creation_code/FloorExitBodies.h"
 
 #include "Software/Code/level/creation_code/BodyShapes.h"
+#include "Software/Code/state/tables/RoomTables.h"
 
 using namespace qwv2::creation_code;
 using gml::GMLInstance;
@@ -39,6 +40,20 @@ void gate_on(GMLInstance* self, GMLInstance* other)
     set_builtin(self, Builtin::image_yscale, kStairCells);
 }
 
+// A story room's gate on the story road: as gate_on, but into the room the
+// progression row of the story room returns (the scene card), which then
+// goes on to the row's next room; the row stores that room and the texts
+// the card shows. Without a row (no mode chosen) the gate leads straight
+// to Fallback.
+template <qwv2::catalogue::RoomId Fallback, double DX, double DY>
+void gate_on_by_the_row(GMLInstance* self, GMLInstance* other)
+{
+    gate_on<fixed_target(Fallback), DX, DY>(self, other);
+    gml::script::Value next;
+    room_scene_title(next.out(), self, other);
+    if (gml::value_tag(next.get()) == gml::ValueTag::Real) set_variable(self, VariableId::target_room, next.Number());
+}
+
 }  // namespace
 
 void icc_11_111901(GMLInstance* s, GMLInstance* o) { stair_on<fixed_target(room_12)>(s, o); }
@@ -50,6 +65,6 @@ void icc_74_174901(GMLInstance* s, GMLInstance* o) { stair_back<fixed_target(roo
 void icc_318_118901(GMLInstance* s, GMLInstance* o) { stair_on<fixed_target(room_319)>(s, o); }
 void icc_319_179901(GMLInstance* s, GMLInstance* o) { stair_back<fixed_target(room_318)>(s, o); }
 void icc_243_143901(GMLInstance* s, GMLInstance* o) { gate_on<fixed_target(room_65), -584.0, 0.0>(s, o); }
-void icc_68_168901(GMLInstance* s, GMLInstance* o) { gate_on<fixed_target(room_69), -568.0, -264.0>(s, o); }
+void icc_68_168901(GMLInstance* s, GMLInstance* o) { gate_on_by_the_row<room_69, -568.0, -264.0>(s, o); }
 void icc_61_161901(GMLInstance* s, GMLInstance* o) { stair_on<fixed_target(room_64)>(s, o); }
 void icc_64_164901(GMLInstance* s, GMLInstance* o) { stair_back<fixed_target(room_61)>(s, o); }

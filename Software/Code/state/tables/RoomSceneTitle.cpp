@@ -104,6 +104,13 @@ bool goes_on_by_continue_room(int returned)
     return returned == ToIndex(RoomId::room_67) || returned == ToIndex(RoomId::rmSceneTitleCard);
 }
 
+// The interlude between two story scenes goes on to the room held in
+// scene_room: a row that returns it names that room's way on there too.
+bool goes_on_by_scene_room(int returned)
+{
+    return returned == qwv2::catalogue::ToIndex(qwv2::catalogue::RoomId::room_182);
+}
+
 void store_text(GlobalSlot slot, const char* text)
 {
     if (text != nullptr) gml::value_set_string(global(slot), TxString(text));
@@ -118,6 +125,7 @@ gml::GMLValue* scene_twin(gml::GMLValue* result, gml::GMLInstance* self, bool ha
         const int returned = hard ? row.returnsHard : row.returns;
         if (target != kKeep) set_global(GlobalSlot::target_room, target);
         if (target != kKeep && goes_on_by_continue_room(returned)) set_global(GlobalSlot::continue_room, target);
+        if (target != kKeep && goes_on_by_scene_room(returned)) set_global(GlobalSlot::scene_room, target);
         store_text(GlobalSlot::scene_title_text, row.title);
         store_text(GlobalSlot::scene_number_text, row.number);
         if (row.actNextRoom != kKeep) set_global(GlobalSlot::act_next_room, row.actNextRoom);
@@ -134,6 +142,20 @@ gml::GMLValue* scene_twin(gml::GMLValue* result, gml::GMLInstance* self, bool ha
 }
 
 }  // namespace
+
+double level_results_way_on(double levelRoom, double mode)
+{
+    if (mode != 0.0 && mode != 1.0) return -1.0;
+    const bool hard = mode == 1.0;
+    for (const SceneRow& row : kSceneRows) {
+        if ((hard ? row.roomHard : row.room) != levelRoom) continue;
+        const int target = hard ? row.targetHard : row.target;
+        const int returned = hard ? row.returnsHard : row.returns;
+        if (returned != qwv2::catalogue::ToIndex(qwv2::catalogue::RoomId::room_67) || target == kKeep) return -1.0;
+        return target;
+    }
+    return -1.0;
+}
 
 double room_table_mode()
 {

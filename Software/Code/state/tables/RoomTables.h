@@ -24,6 +24,11 @@ gml::GMLValue* room_music_file(gml::GMLValue* result, gml::GMLInstance* self, gm
 gml::GMLValue* room_music_file_normal(gml::GMLValue* result, gml::GMLInstance* self, gml::GMLInstance* other);
 gml::GMLValue* room_music_file_hard(gml::GMLValue* result, gml::GMLInstance* self, gml::GMLInstance* other);
 
+// The scene the results of a level go on to when the level is left from
+// its own room (levelRoom, in the twin of mode 0 or 1): the room of the
+// level room's row when that row returns the results room, else -1.
+double level_results_way_on(double levelRoom, double mode);
+
 // The mode the twins are chosen by: hard_mode's scalar view when it is a
 // number, else -1 (no twin).
 double room_table_mode();

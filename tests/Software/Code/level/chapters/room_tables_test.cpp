@@ -52,6 +52,7 @@ protected:
 constexpr const char* kUntouched = "-";
 constexpr int kResultsRoom = 67;
 constexpr int kTapeRoom = 73;
+constexpr int kInterludeRoom = 182;
 
 // One row of the scene table: the room (normal, hard), the result and
 // target_room in each twin ("-": not stored), the title and number texts.
@@ -122,6 +123,7 @@ TEST_F(RoomTables, EverySceneRowInBothTwins)
             Set(GlobalSlot::hard_mode, twin);
             Set(GlobalSlot::target_room, -1);
             Set(GlobalSlot::continue_room, -1);
+            Set(GlobalSlot::scene_room, -1);
             SetText(GlobalSlot::scene_title_text, kUntouched);
             SetText(GlobalSlot::scene_number_text, kUntouched);
             EXPECT_EQ(Run(room_scene_title, c.room[twin]), std::to_string(c.returns[twin]));
@@ -130,6 +132,10 @@ TEST_F(RoomTables, EverySceneRowInBothTwins)
             // names; the other rooms in between leave continue_room alone.
             const bool goesOn = c.returns[twin] == kResultsRoom || c.returns[twin] == kTapeRoom;
             EXPECT_EQ(GlobalNumber(GlobalSlot::continue_room), goesOn ? c.target[twin] : -1);
+            // The interlude between two scenes goes on to scene_room.
+            if (c.returns[twin] == kInterludeRoom) {
+                EXPECT_EQ(GlobalNumber(GlobalSlot::scene_room), c.target[twin]);
+            }
             EXPECT_EQ(GlobalText(GlobalSlot::scene_title_text), c.title);
             EXPECT_EQ(GlobalText(GlobalSlot::scene_number_text), c.number);
         }
