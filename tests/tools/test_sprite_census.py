@@ -29,6 +29,8 @@ FAMILIES = {
     # The unlock screens' box and pile, drawn piece over piece: no name.
     "unlock box": ("card", None, (706, 707)),
     "portrait": ("portrait", None, (1915, 1278, 283, 3799, 391)),
+    # The piece a character wears over its head, by the choice screens.
+    "worn piece": ("worn", "colours", (1523,)),
     # The devices and breakables: a monitor, a vending machine, a terminal,
     # a server rack, a console, a fuse box, a ceiling light, boards, a tank.
     "device": ("device", "shape", (3335, 431, 3339, 417, 430, 3341, 3246, 3053, 3337, 1958, 1961, 374, 2876, 3087,
@@ -74,6 +76,7 @@ NEEDED_FRAMES = [
     (2266, 4, "a knockable prop: standing, knocked, shot, shot hard"),
     (2267, 4, "a knockable prop: standing, knocked, shot, shot hard"),
     (3776, 34, "the set piece's finishing move plays frames 0 to 33"),
+    (1523, 4, "a worn piece of each kind the choice screens give"),
     (3766, 34, "the set piece's victim is drawn at the finisher's frame, up to 33"),
 ]
 
