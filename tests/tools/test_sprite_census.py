@@ -29,6 +29,8 @@ FAMILIES = {
     # The unlock screens' box and pile, drawn piece over piece: no name.
     "unlock box": ("card", None, (706, 707)),
     "portrait": ("portrait", None, (1915, 1278, 283, 3799, 391)),
+    # The piece a character wears over its head, by the choice screens.
+    "worn piece": ("worn", "colours", (1523,)),
     # The devices and breakables: a monitor, a vending machine, a terminal,
     # a server rack, a console, a fuse box, a ceiling light, boards, a tank.
     "device": ("device", "shape", (3335, 431, 3339, 417, 430, 3341, 3246, 3053, 3337, 1958, 1961, 374, 2876, 3087,
@@ -74,6 +76,7 @@ NEEDED_FRAMES = [
     (2266, 4, "a knockable prop: standing, knocked, shot, shot hard"),
     (2267, 4, "a knockable prop: standing, knocked, shot, shot hard"),
     (3776, 34, "the set piece's finishing move plays frames 0 to 33"),
+    (1523, 4, "a worn piece of each kind the choice screens give"),
     (3766, 34, "the set piece's victim is drawn at the finisher's frame, up to 33"),
 ]
 
@@ -169,6 +172,144 @@ def restored_sprites():
     body = source[source.index("kRestoreEntries[]"):]
     body = body[:body.index("};")]
     return {int(n) for pair in re.findall(r"\{(-?\d+), (-?\d+)\}\}", body) for n in pair if int(n) >= 0}
+
+
+EXECUTIONS = os.path.join(ROOT, "Software", "Code", "characters", "executions")
+
+
+def execution_source(name):
+    with open(os.path.join(EXECUTIONS, name)) as f:
+        return f.read()
+
+
+def constant(source, name):
+    """A named number of an execution's source."""
+    return float(re.search(r"\b%s = ([\d.]+)[,;]" % name, execution_source(source)).group(1))
+
+
+def table_rows(source, table, row):
+    """The rows of a table of an execution's source that match a pattern."""
+    body = execution_source(source)
+    body = body[body.index(table):]
+    return re.findall(row, body[:body.index("};")])
+
+
+def stepped_frames():
+    """Frames each execution's own sprite needs, by the execution: a sprite
+    the code steps to frame f needs f + 1 frames (the frame shown), one
+    whose strike at f must be followed by an animation end needs f + 2, and
+    one whose strike waits for a frame past f needs f + 2 as well."""
+    reach = lambda frame: int(frame) + 1
+    then_end = lambda frame: int(frame) + 2
+    runtime = {name: (float(frame), strict == "true") for name, frame, strict in
+               table_rows("RuntimePlayedStrikes.cpp", "kRuntimeStrikes[]", r"ObjectId::(\w+), ([\d.]+), (true|false),")}
+    needs = {name: then_end(frame) if strict else reach(frame) for name, (frame, strict) in runtime.items()}
+    needs["objExecutionShotVolley"] = reach(constant("RuntimePlayedStrikes.cpp", "kVolleyRearmFrame"))
+    for name, speed, end, strikes in table_rows("MultiStrikeExecutions.cpp", "kMultiStrikes[]",
+                                                r"ObjectId::(\w+),\s*([\d.]+),\s*([\d.]+),\s*\{([\d, ]+)\}"):
+        # A strike played by the runtime ends at the animation end after
+        # its last strike; the others step to their end frame.
+        last = max(float(n) for n in strikes.split(","))
+        needs[name] = reach(float(end)) if float(speed) > 0 else then_end(last)
+    for name, end in table_rows("SteppedExecutions.cpp", "kStepped[]", r"\{ObjectId::(\w+), ([\d.]+), \{"):
+        needs[name] = reach(float(end))
+    for name, end in frame_strike_ends().items():
+        needs[name] = reach(end)
+    for name, frame in gore_strike_frames().items():
+        needs[name] = then_end(frame)
+    needs.update({
+        "objExecutionBlowsThenFinisher": reach(constant("PressDrivenExecutions.cpp", "kReadyFrame")),
+        # A press shows frame 1; the animation end follows it.
+        "objExecutionPressStrikes": then_end(1),
+        "objExecutionPressSwings": reach(constant("PressDrivenExecutions.cpp", "kSwingStrikeHigh")),
+        "objExecutionPressGoreSwings": GORE_SWING_FRAMES,
+        "objExecutionAnimEndStrike": then_end(constant("FrameTimedSingleStrikes.cpp", "kAnimEndStrikeFrame")),
+        "objExecutionBodyRelease": reach(constant("FrameTimedSingleStrikes.cpp", "kReleaseEndFrame")),
+        "objExecutionSingleSpurt": reach(constant("SpurtAndHandoverExecutions.cpp", "kSpurtEnd")),
+        "objExecutionFlungCorpse": then_end(constant("SpurtAndHandoverExecutions.cpp", "kFlungStrike")),
+        "objExecutionPressBlows": reach(constant("BurstAndBlowsExecutions.cpp", "kBlowEnd")),
+        "objExecutionBurstStrike": then_end(constant("BurstAndBlowsExecutions.cpp", "kBurstStrikeFrame")),
+        "objMountedPunchExecution": reach(constant("MountedPunchExecution.cpp", "kMountedPunchEnd")),
+        "objMountedPunchExecution strikes": reach(constant("MountedPunchExecution.cpp", "kMountedStrikeEnd")),
+        "objShortExecution": reach(constant("ShortExecution.cpp", "kShortLastFrame")),
+        "objExecutionBloodBurst": reach(constant("ExecutionBloodBurst.cpp", "kBurstFrame")),
+        "objFinisherWithBloodBurst": then_end(constant("FinisherWithBloodBurst.cpp", "kFinisherBlowFrame")),
+        "objExecutionBodyThrow": reach(constant("BleedingExecutions.cpp", "kThrowEnd")),
+    })
+    for sprite, end in (("2098", "kPummelSwingEnd"), ("3787", "kPummelInterludeEnd"),
+                        ("2144", "kPummelFinishFirstEnd"), ("2145", "kPummelFinishLastEnd")):
+        needs["objPummelExecution " + sprite] = reach(constant("PummelExecution.cpp", end))
+    for _, sprite, end in table_rows("BleedingExecutions.cpp", "kBleedVariants[]", r"ObjectId::(\w+), (\d+), ([\d.]+),"):
+        needs["slow bleed " + sprite] = reach(float(end))
+    return needs
+
+
+# The executor's sprites the other tables hand out, by the execution (or the
+# execution's own part) that plays them; the pummel's and the slow bleeds'
+# rows are one sprite each.
+EXECUTOR_SPRITES = {
+    "objExecutionShot": (1437, 2344),
+    "objExecutionShotVolley": (1438, 2343),
+    "objExecutionEarlyStrike": (3910,),
+    "objExecutionLateStrike": (22,),
+    "objExecutionBlowsThenFinisher": (347, 1804, 2421, 3621, 3717),
+    "objExecutionPressStrikes": (2372,),
+    "objExecutionPressSwings": (20, 19, 1581),
+    "objExecutionAnimEndStrike": (2374,),
+    "objExecutionDoubleStrike": (1471,),
+    "objExecutionCuedDoubleStrike": (1470,),
+    "objExecutionQuickDoubleStrike": (292, 2375),
+    "objExecutionTripleStrike": (2378,),
+    # 1252 and 2343 are also the gore strike's when the character has no rounds.
+    "objExecutionGoreStrike": (1252, 467),
+    "objExecutionGoreStrikeFast": (2437,),
+    "objExecutionPressGoreSwings": (3713, 3716, 335),
+    "objExecutionSideSprayStrike": (1181, 3715),
+    "objExecutionWideSprayStrike": (3718,),
+    "objExecutionTwoStageStrike": (2271,),
+    "objExecutionSingleSpurt": (3628, 3714),
+    "objExecutionFlungCorpse": (2942, 4000, 2195),
+    "objExecutionPressBlows": (2430,),
+    "objExecutionBurstStrike": (3929,),
+    "objFinisherWithBloodBurst": (4074,),
+    "objMountedPunchExecution": (3279, 2281, 2467, 2282),
+    "objMountedPunchExecution strikes": (3788, 3789, 3790),
+    "objShortExecution": (2283,),
+    "objExecutionBloodBurst": (1298, 2345),
+    "objExecutionBodyRelease": (2943, 1809),
+    "objExecutionBodyThrow": (2895, 2189),
+    "objPummelExecution 2098": (2098,),
+    "objPummelExecution 3787": (3787,),
+    "objPummelExecution 2144": (2144,),
+    "objPummelExecution 2145": (2145,),
+    "objExecutionSteppedThrowOff": (2210,),
+    "objExecutionSteppedBloodless": (2211, 2212),
+    "objExecutionSteppedSpray": (2213,),
+    "slow bleed 1765": (1765,),
+    "slow bleed 1748": (1748,),
+    "slow bleed 1749": (1749,),
+}
+
+
+def choice_source(path):
+    with open(os.path.join(ROOT, *path.split("/"))) as f:
+        return f.read()
+
+
+def handed_out_sprites():
+    """Every executor sprite the finisher tables, the special finishers,
+    the Space-key victim's character choices and the hand-back table name."""
+    source = choice_source("Software/Code/characters/player_behaviour/FinisherChoice.cpp")
+    def table(name):
+        body = source[source.index(name):]
+        return body[:body.index("};")]
+    special = re.findall(r"\{\d+, \d+, (\d+), \d+, (\d+)\}", table("kSpecialFinishers[]"))
+    rules = re.findall(r"Choice::\w+, (\d+)(?:, (\d+))?", table("kSpriteRules[]"))
+    choices = choice_source("Software/Code/kit/characters/CharacterChecks.cpp")
+    choices = choices[choices.index("kCharacterChoices[]"):]
+    kicks = re.findall(r"obj\w+, obj\w+, sprite\(sprite_(\d+)\)", choices[:choices.index("};")])
+    found = {int(n) for row in special + rules for n in row if n and int(n) > 0}
+    return found | {int(n) for n in kicks} | restored_sprites()
 
 
 def described_sprites():
@@ -304,6 +445,45 @@ class SpriteCensusTest(unittest.TestCase):
                     # The strike frame shown, and a frame after it before the end.
                     self.assertGreaterEqual(len(pictures.record_frames(self.sprites[sprite])), strikes[name] + 2)
                     self.assertIn(sprite, restored, "no character comes back after this strike")
+
+    def test_every_executor_sprite_handed_out_is_drawn_with_the_frames_its_execution_steps_through(self):
+        needs = stepped_frames()
+        self.assertEqual(sorted(set(EXECUTOR_SPRITES) - set(needs)), [], "an execution without its frames")
+        checked = {s for s, _, _ in FINISHER_FRAMES} | {s for ss in FRAME_DRIVEN.values() for s in ss}
+        checked |= set(GORE_SWINGS) | {s for ss in GORE_STRIKES.values() for s in ss}
+        checked.add(3776)  # the set piece's, checked with its victim above
+        listed = {s for ss in EXECUTOR_SPRITES.values() for s in ss}
+        handed = handed_out_sprites()
+        self.assertGreater(len(handed), 120)
+        self.assertEqual(sorted(handed - checked - listed), [], "a handed-out sprite unchecked")
+        for name, sprites in EXECUTOR_SPRITES.items():
+            for sprite in sprites:
+                with self.subTest(execution=name, sprite=sprite):
+                    recipe = self.recipe(sprite)
+                    self.assertEqual(recipe.get("pattern"), "figure", "the executor is a person")
+                    self.assertTrue(recipe.get("strike") or recipe.get("swing"), "the executor strikes")
+                    self.assertGreaterEqual(len(pictures.record_frames(self.sprites[sprite])), needs[name])
+        # The pummel's finishing victim is drawn at its frame.
+        victim = constant("PummelExecution.cpp", "kPummelFinishVictim")
+        self.assertEqual(self.recipe(int(victim)).get("pattern"), "body")
+        self.assertGreater(len(pictures.record_frames(self.sprites[int(victim)])),
+                           constant("PummelExecution.cpp", "kPummelFinishVictimFrame"))
+
+    def test_an_executor_is_drawn_at_the_characters_place_and_its_blows_draw_blood(self):
+        # The executions draw their sprite where the character stood, as the
+        # set piece's finisher; a figure that strikes is spattered red.
+        for sprite in sorted({s for ss in EXECUTOR_SPRITES.values() for s in ss}):
+            with self.subTest(sprite=sprite):
+                record = self.sprites[sprite]
+                self.assertEqual((record.get("width"), record.get("height")), (32, 20))
+                self.assertEqual((record.get("x_origin"), record.get("y_origin")),
+                                 (self.sprites[3776]["x_origin"], self.sprites[3776]["y_origin"]))
+                if not self.recipe(sprite).get("strike"):
+                    continue
+                last = pictures.record_frames(record)[-1][2]
+                reds = [last[i:i + 3] for i in range(0, len(last), 4)
+                        if last[i + 3] and last[i] > 2 * max(last[i + 1], last[i + 2]) and last[i] > 90]
+                self.assertTrue(reds, "no blood on the last frame")
 
     def test_an_execution_sprite_has_every_frame_its_overlay_offsets_cover(self):
         checked = [s for s, _, _ in FINISHER_FRAMES] + [s for ss in FRAME_DRIVEN.values() for s in ss]

@@ -54,6 +54,10 @@ picture recipe (pictures.py) with a "pattern" names one of these.
                  "bat", "blade", "bottle"): "colour" its body, "grip" its
                  handle or stock (0xRRGGBB each).
 
+    "worn"       a piece worn over the head on transparency, facing right,
+                 one kind a frame (a cap, a band, dark glasses, a mask), in
+                 the frame's colour of "colours" (0xRRGGBB each).
+
 Specks and gaps come from a random stream seeded by the recipe's "seed"
 and the frame number, so the same recipe always gives the same pixels.
 Every function returns the RGBA bytes of one frame, rows from the top.
@@ -455,9 +459,37 @@ def weapon(width, height, frame, recipe):
     return bytes(pixels)
 
 
+def worn(width, height, frame, recipe):
+    """A piece a character wears over its head, seen from above and facing
+    right, one kind a frame: "colours" (0xRRGGBB, one a frame, the last
+    repeated) the piece's own; frame 0 a cap with its peak forward, 1 a
+    band across, 2 dark glasses, 3 a mask over the whole head."""
+    colours = recipe.get("colours") or [0x404040]
+    ink = _rgba(colours[min(frame, len(colours) - 1)])
+    rim = _rgba(0x101010)
+    pixels = bytearray(CLEAR * (width * height))
+    cx, cy = (width - 1) / 2.0, (height - 1) / 2.0
+    kind = frame % 4
+    for y in range(height):
+        for x in range(width):
+            d = ((x - cx) / (width * 0.4)) ** 2 + ((y - cy) / (height * 0.5)) ** 2
+            if kind == 0:
+                on = d <= 1.0 or (x >= width * 0.7 and abs(y - cy) < height * 0.3)
+            elif kind == 1:
+                on = d <= 1.0 and abs(x - cx) < width * 0.15
+            elif kind == 2:
+                on = x >= width * 0.6 and (abs(y - cy) > height * 0.1 or x >= width - 2)
+            else:
+                on = d <= 1.0 and not (x >= width * 0.6 and abs(y - cy) > height * 0.15 and abs(y - cy) < height * 0.4)
+            if on:
+                edge = d > 0.7 and kind in (0, 3)
+                pixels[(y * width + x) * 4:(y * width + x) * 4 + 4] = rim if edge else ink
+    return bytes(pixels)
+
+
 PATTERNS = {"grain": grain, "streak": streak, "scratch": scratch, "crosshair": crosshair, "logo": logo,
             "captions": captions, "volume": volume, "lattice": lattice,
-            "arrow": arrow, "figure": figure, "weapon": weapon}
+            "arrow": arrow, "figure": figure, "weapon": weapon, "worn": worn}
 
 
 def draw(width, height, recipe, frame):

@@ -270,8 +270,11 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // of the frame-driven strikes, the 21 of the gore swings and the 4 of the
     // gore strikes; and the ambush creature's waking, prowling and charging
     // sprites (3172, 3168, 3169) and the scene start's trunk car: its body,
-    // door, boarding frames and mask (1258, 1261, 1386, 1343).
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 1366);
+    // door, boarding frames and mask (1258, 1261, 1386, 1343); the 44 other
+    // executors' sprites and the pummel's finishing victim the finisher,
+    // Space-key and hand-back tables hand out, and the six decor sprites
+    // that took the pictures those executors' numbers had (3041-3046).
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 1417);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);
