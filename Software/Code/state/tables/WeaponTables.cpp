@@ -535,6 +535,9 @@ constexpr RestoreEntry kRestoreEntries[] = {
     {1347, RestoreSprite::Given, 2358, kRestoreNothing, {2943, -1}},
     {1347, RestoreSprite::Given, 2358, kRestoreNothing, {2377, -1}},
     {1347, RestoreSprite::Given, 2358, kRestoreNothing, {3836, -1}},
+    // The gore strike from the twin-gun poses: no row named it, so the
+    // character was never made again and the player was gone.
+    {1347, RestoreSprite::Given, 2436, kRestoreNothing, {2437, -1}},
     {1225, RestoreSprite::Given, 2400, kRestoreNothing, {2420, -1}},
     {1225, RestoreSprite::Given, 2396, kRestoreNothing, {2418, -1}},
     {1225, RestoreSprite::Given, 2397, kRestoreNothing, {2419, -1}},

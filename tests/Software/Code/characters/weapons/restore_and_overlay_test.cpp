@@ -69,6 +69,7 @@ TEST_F(RestoreCharacter, TheSpriteNamesTheCharacterAndItsWeapon)
         {"author awarding", 3789, 0, 0, 0, ObjectId::objPlayerAuthor, 2014, 200, 200, 0, 0, true},
         {"author one kill up with a flung item", 3279, 0, 0, 0, ObjectId::objPlayerAuthor, 2022, 200, 200, 5, 0, true},
         {"author's count kept", 2283, 0, 0, 0, ObjectId::objPlayerAuthor, 2022, 200, 200, 4, 0, true},
+        {"twin guns after the gore strike", 2437, 0, 0, 0, ObjectId::objDualWieldPlayer, 2436, 200, 200, 0, 0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

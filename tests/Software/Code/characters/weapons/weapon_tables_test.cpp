@@ -46,9 +46,10 @@ TEST(WeaponTables, SizesAsStated)
     size_t restoreSprites = 0;
     for (const RestoreEntry& entry : restore_entries())
         for (int16_t sprite : entry.sprites) restoreSprites += sprite >= 0 ? 1 : 0;
-    // With the four rows of the Space-key victim's stepped executions.
-    EXPECT_EQ(restore_entries().size(), 121u);
-    EXPECT_EQ(restoreSprites, 129u);
+    // With the four rows of the Space-key victim's stepped executions and
+    // the twin guns' gore strike.
+    EXPECT_EQ(restore_entries().size(), 122u);
+    EXPECT_EQ(restoreSprites, 130u);
     size_t overlaySprites = 0;
     for (const OverlayGroup& group : overlay_groups())
         for (int16_t sprite : group.sprites) overlaySprites += sprite >= 0 ? 1 : 0;
