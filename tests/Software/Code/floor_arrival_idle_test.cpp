@@ -1,7 +1,8 @@
 // The first act's fighting floors give a player who has just come in time
 // to look around: on the real content, a player who stands still where it
-// arrives on a floor (the level's start, or the way in from the floor
-// above) is alive ten seconds later, with every enemy of the floor there.
+// arrives on a floor (the level's start, the way in from the floor above,
+// or the floor's own start) is alive ten seconds later, with every enemy of
+// the floor there.
 #include <gtest/gtest.h>
 
 #include "Software/Code/DemoApp.h"
@@ -22,10 +23,20 @@ TEST_F(FloorArrivals, APlayerStandingStillWhereItArrivesIsAliveTenSecondsLater)
 {
     const struct {
         const char* what;
-        int32_t level;   // the floor the level starts on
-        int stairs;      // stairs taken down to the floor watched
+        int32_t level;  // the floor the level starts on
+        int stairs;     // stairs taken down to the floor watched
         int32_t watched;
     } cases[] = {
+        // The floors entered by a stair, also entered at their own start
+        // (where a room jump or a start in that room puts the player).
+        {"BELOW DECK, second floor's start", 12, 0, 12},
+        {"BELOW DECK hard, second floor's start", 312, 0, 312},
+        {"CASEFILE, records floor's start", 62, 0, 62},
+        {"CASEFILE hard, records floor's start", 314, 0, 314},
+        {"COLD PRESS, print hall's start", 70, 0, 70},
+        {"COLD PRESS, offices' start", 71, 0, 71},
+        {"COLD PRESS hard, print hall's start", 316, 0, 316},
+        {"LAST TAKE hard, second floor's start", 319, 0, 319},
         {"the prologue", 2, 0, 2},
         {"BELOW DECK", 11, 0, 11},
         {"BELOW DECK, second floor", 11, 1, 12},
