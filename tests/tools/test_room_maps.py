@@ -109,6 +109,34 @@ class RoomMapTest(unittest.TestCase):
                 for word in words:
                     self.assertIn(word, message)
 
+    def test_a_room_that_fills_the_view_has_its_start_where_the_centred_view_stays_inside(self):
+        # A 64 x 64 view over a 112 x 80 room: centred on the start it stays
+        # inside only while the start is 32 to 80 across and 32 to 48 down.
+        # (what, the start's row and column, whether it fills)
+        cases = [
+            ("in the middle", 2, 3, True),
+            ("near the left wall", 2, 1, False),
+            ("near the right wall", 2, 5, False),
+            ("near the top wall", 1, 3, False),
+            ("near the bottom wall", 3, 3, False),
+        ]
+        for what, row, column, fills in cases:
+            with self.subTest(what):
+                rows = ["#######", "#.....#", "#.....#", "#....E#", "#######"]
+                rows[row] = rows[row][:column] + "P" + rows[row][column + 1:]
+                text = room(*rows, extra="view 64 64 16 16\nfill\n")
+                if fills:
+                    record = maps.build(text, "rooms/fill.map")
+                    self.assertEqual(maps.view_at_start(record, 56, 40), (24, 8, 88, 72))
+                    continue
+                with self.assertRaises(maps.MapError) as caught:
+                    maps.build(text, "rooms/fill.map")
+                message = str(caught.exception)
+                self.assertTrue(message.startswith("rooms/fill.map:%d: " % (16 + row)), message)
+                self.assertIn("does not fill the screen", message)
+                # The same map without the line is a room as before.
+                maps.build(text.replace("fill\n", ""), "rooms/fill.map")
+
     def test_a_room_larger_than_its_grid_keeps_its_placed_ids(self):
         # A walled box in the corner of a larger room: the floor covers the
         # whole room, the placed instances keep their ids, the others take

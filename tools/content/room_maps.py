@@ -16,6 +16,11 @@ outside the grid are comments.
     colour 1052688              the background colour (1052688 when left out)
     size 960 640                the room's size in pixels where it is larger
                                 than its grid (the grid's size when left out)
+    fill                        the room fills the view from the first frame:
+                                the camera centres on the start as the room
+                                begins and never stops at the room's edge,
+                                so the view centred on the start must lie
+                                inside the room (no backdrop beside it)
     place 38 320 180            an instance of object 38 at a pixel position;
                                 "place 38 0 0 id 150400" gives it a fixed id
     room_object 45              an instance that stands for the whole room
@@ -54,7 +59,8 @@ The tool rejects, naming the file and line: an unknown symbol in the grid;
 an instance inside a wall (a footprint or a placed point on a wall cell);
 an enemy or weapon no path from the start reaches; an exit no path from the
 start reaches; a map without a start or with two; a size smaller than the
-grid; a fixed id given twice; and a header or legend line it cannot read. Paths go from cell to cell in the four directions
+grid; a fixed id given twice; a "fill" room whose view, centred on the
+start, leaves the room; and a header or legend line it cannot read. Paths go from cell to cell in the four directions
 through every cell but walls and props.
 
 The records are made deterministically: the same file gives the same room.
@@ -187,6 +193,9 @@ def parse(text, name):
                 grid.append((line.rstrip(), where))
             continue
         words = line.split()
+        if section == "header" and words == ["fill"]:
+            header["fill_line"] = where
+            continue
         if not words or words[0].startswith("#") and not (section == "legend" and words[0] == "#" and
                                                            len(words) > 1 and words[1] in ROLES):
             continue
@@ -311,7 +320,30 @@ def build(text, name):
                 symbol.role, symbol.char, symbol.object)
             raise MapError("%s: %s in column %d is unreachable from the start" % (
                 grid[row][1], what, column + 1))
-    return _record(header, cells, width, height, name)
+    record = _record(header, cells, width, height, name)
+    if "fill_line" in header:
+        _check_fill(record, starts[0], cells[starts[0]], cell, grid[starts[0][1]][1])
+    return record
+
+
+def view_at_start(record, x, y):
+    """The rectangle (left, top, right, bottom) of the room's view centred
+    on (x, y), as the player's room start leaves it."""
+    view = record["views"][0]
+    left, top = x - view["w_view"] / 2, y - view["h_view"] / 2
+    return left, top, left + view["w_view"], top + view["h_view"]
+
+
+def _check_fill(record, start, symbol, cell, where):
+    column, row = start
+    x, y = column * cell + symbol.offset[0], row * cell + symbol.offset[1]
+    if not symbol.corner:
+        x, y = x + cell * symbol.size[0] // 2, y + cell * symbol.size[1] // 2
+    left, top, right, bottom = view_at_start(record, x, y)
+    if left < 0 or top < 0 or right > record["width"] or bottom > record["height"]:
+        raise MapError("%s: the view centred on the start at (%d, %d) reaches from (%g, %g) to (%g, %g), beyond "
+                       "the room's %d x %d: the room does not fill the screen" % (
+                           where, x, y, left, top, right, bottom, record["width"], record["height"]))
 
 
 def _record(header, cells, width, height, name):

@@ -1,0 +1,79 @@
+// The first act's fighting floors give a player who has just come in time
+// to look around: on the real content, a player who stands still where it
+// arrives on a floor (the level's start, the way in from the floor above,
+// or the floor's own start) is alive ten seconds later, with every enemy of
+// the floor there.
+#include <gtest/gtest.h>
+
+#include "Software/Code/DemoApp.h"
+#include "catalogue/Objects.h"
+#include "runekiln/lib/script/ScriptAccess.h"
+
+namespace floor_arrival_idle_test {
+
+namespace script = gml::script;
+using qwv2::catalogue::ObjectId;
+
+// Ten seconds at sixty steps a second.
+constexpr int kIdleSteps = 600;
+
+class FloorArrivals : public demoapp::DemoTest {};
+
+TEST_F(FloorArrivals, APlayerStandingStillWhereItArrivesIsAliveTenSecondsLater)
+{
+    const struct {
+        const char* what;
+        int32_t level;  // the floor the level starts on
+        int stairs;     // stairs taken down to the floor watched
+        int32_t watched;
+    } cases[] = {
+        // The floors entered by a stair, also entered at their own start
+        // (where a room jump or a start in that room puts the player).
+        {"BELOW DECK, second floor's start", 12, 0, 12},
+        {"BELOW DECK hard, second floor's start", 312, 0, 312},
+        {"CASEFILE, records floor's start", 62, 0, 62},
+        {"CASEFILE hard, records floor's start", 314, 0, 314},
+        {"COLD PRESS, print hall's start", 70, 0, 70},
+        {"COLD PRESS, offices' start", 71, 0, 71},
+        {"COLD PRESS hard, print hall's start", 316, 0, 316},
+        {"LAST TAKE hard, second floor's start", 319, 0, 319},
+        {"the prologue", 2, 0, 2},
+        {"BELOW DECK", 11, 0, 11},
+        {"BELOW DECK, second floor", 11, 1, 12},
+        {"BELOW DECK, the bridge", 13, 0, 13},
+        {"BELOW DECK hard", 311, 0, 311},
+        {"BELOW DECK hard, second floor", 311, 1, 312},
+        {"CASEFILE", 58, 0, 58},
+        {"CASEFILE, records floor", 58, 1, 62},
+        {"CASEFILE hard", 313, 0, 313},
+        {"CASEFILE hard, records floor", 313, 1, 314},
+        {"COLD PRESS", 69, 0, 69},
+        {"COLD PRESS, print hall", 69, 1, 70},
+        {"COLD PRESS, offices", 69, 2, 71},
+        {"COLD PRESS hard", 315, 0, 315},
+        {"COLD PRESS hard, print hall", 315, 1, 316},
+        {"LAST TAKE", 76, 0, 76},
+        // The host's talk comes before the stair: the floor is entered itself.
+        {"LAST TAKE, second floor", 74, 0, 74},
+        {"LAST TAKE hard", 318, 0, 318},
+        {"LAST TAKE hard, second floor", 318, 1, 319},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(StartInRoom(c.level));
+        Tick();
+        if (c.stairs > 0) {
+            ASSERT_TRUE(TakeTheStairsDown(c.stairs)) << "now in room " << Current();
+        }
+        ASSERT_EQ(Current(), c.watched);
+        const size_t enemies = Instances(ObjectId::objEnemyParent).size();
+        ASSERT_GT(enemies, 0u);
+        for (int step = 0; step < kIdleSteps && !script::exists(ObjectId::objDeadBody); ++step) Tick();
+        EXPECT_FALSE(script::exists(ObjectId::objDeadBody)) << "the player was killed standing still";
+        EXPECT_NE(script::first_instance(ObjectId::objPlayerParent), nullptr);
+        EXPECT_EQ(Current(), c.watched);
+        EXPECT_EQ(Instances(ObjectId::objEnemyParent).size(), enemies) << "no enemy left the floor";
+    }
+}
+
+}  // namespace floor_arrival_idle_test
