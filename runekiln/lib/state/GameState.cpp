@@ -66,7 +66,16 @@ bool check_pool(Pool&, MemoryReader& reader)
     return scratch.Load(reader);
 }
 
+LoadSeedSource g_loadSeedSource = nullptr;
+
+uint32_t load_seed()
+{
+    return g_loadSeedSource ? g_loadSeedSource() : static_cast<uint32_t>(std::time(nullptr));
+}
+
 }  // namespace
+
+void set_load_seed_source(LoadSeedSource source) { g_loadSeedSource = source; }
 
 bool write_game_state(MemoryWriter& writer)
 {
@@ -170,7 +179,7 @@ bool LoadGameState()
     ok = ok && each_pool(*registry, [&](auto& pool) { return pool.Load(reader); });
     ok = ok && instances->LoadIds(reader) && rooms->LoadRooms(reader, true);
     registry->Textures().Clear();
-    platform::CSrand(static_cast<uint32_t>(std::time(nullptr)));
+    platform::CSrand(load_seed());
     return ok;
 }
 

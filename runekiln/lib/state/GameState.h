@@ -37,6 +37,13 @@ bool SaveGameState(const TxString& name);
 // True when a state was loaded.
 bool LoadGameState();
 
+// The seed the C library's generator takes when a state has been loaded:
+// by default the wall clock's seconds, so that a loaded state does not
+// replay the same chances. A test that replays a run gives its own source
+// (nullptr restores the clock).
+using LoadSeedSource = uint32_t (*)();
+void set_load_seed_source(LoadSeedSource source);
+
 // The state's parts 1 to 8.
 bool write_game_state(MemoryWriter& writer);
 // Reads past a whole state, checking it; false when it is truncated or

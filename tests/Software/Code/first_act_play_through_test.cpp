@@ -7,8 +7,8 @@
 // answers only through the keyboard and the mouse) clears floor by floor
 // and leaves through its exit into the results. The C library's generator
 // is seeded once the level is entered and again after each return to the
-// checkpoint (whose load seeds it from the clock), so the run is the same
-// every time.
+// checkpoint (whose load, which seeds it from the clock in the game, takes
+// a fixed seed here), so the run is the same every time.
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
@@ -31,6 +31,7 @@
 #include "platform/CRand.h"
 #include "runekiln/lib/builtins/ListBuiltins.h"
 #include "runekiln/lib/script/ScriptAccess.h"
+#include "runekiln/lib/state/GameState.h"
 
 namespace first_act_play_through_test {
 
@@ -58,6 +59,11 @@ constexpr int kLevelTickLimit = 60 * 60 * 4;
 
 class FirstActPlayThrough : public demoapp::MenuRoadApp {
 protected:
+    // A checkpoint's load seeds the generator from the wall clock's
+    // seconds; the ticks between that load and the seed the test sets
+    // again would play a different game from one second to the next.
+    FirstActPlayThrough() { gml::set_load_seed_source([] { return 1u; }); }
+    ~FirstActPlayThrough() override { gml::set_load_seed_source(nullptr); }
     static TxPCInputManager* Keys() { return dynamic_cast<TxPCInputManager*>(TxInputManager::Instance()); }
     void TapKey(SDL_Scancode key)
     {
