@@ -13,6 +13,8 @@ void CollisionGrid::Build(double areaWidth, double areaHeight, double cellW, dou
         for (GridCell& cell : cells) {
             cell.shapes.clear();
             cell.backs.clear();
+            cell.solidShapes.clear();
+            cell.solidBacks.clear();
         }
         return;
     }

@@ -1,6 +1,7 @@
 // The collision manager's broad phase: a grid of equal cells over the room,
 // each listing the shapes entered in it. Shapes outside the grid are entered
-// in its border cells. A cell's lists grow as shapes are entered, so no shape
+// in its border cells. A cell lists every shape entered in it, and apart the
+// shapes that may count as solid. A cell's lists grow as shapes are entered, so no shape
 // is ever left out of a cell it covers.
 #pragma once
 
@@ -16,6 +17,11 @@ struct GridCell {
     int32_t y1 = 0;
     std::vector<int16_t> shapes;  // shape indices
     std::vector<int32_t> backs;   // per entry: this cell's position in that shape's cell list
+    // The entries again of the shapes that may count as solid (see
+    // CollisionManager::MayCountAsSolid), so that a solid-only trial reads
+    // them without passing over every other shape of the cell.
+    std::vector<int16_t> solidShapes;
+    std::vector<int32_t> solidBacks;
     int32_t index = 0;
 
     int32_t Count() const { return static_cast<int32_t>(shapes.size()); }

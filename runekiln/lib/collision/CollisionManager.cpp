@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 #include "runekiln/lib/builtins/MathBuiltins.h"
@@ -27,9 +28,30 @@ int32_t collision_clamp_cell(double value, int32_t last)
     return static_cast<int32_t>(value);
 }
 
+// Takes entry p out of a cell's list (shapes and backs) by moving the last
+// entry into its place; the position list of the moved entry's shape
+// (positionsOf(shape index)) learns its new place.
+template <typename PositionsOf>
+void collision_take_entry(const std::vector<CollisionShape>& all, std::vector<int16_t>& shapes,
+                          std::vector<int32_t>& backs, int32_t p, PositionsOf positionsOf)
+{
+    const int32_t lastEntry = static_cast<int32_t>(shapes.size()) - 1;
+    shapes[static_cast<size_t>(p)] = shapes[static_cast<size_t>(lastEntry)];
+    backs[static_cast<size_t>(p)] = backs[static_cast<size_t>(lastEntry)];
+    shapes.pop_back();
+    backs.pop_back();
+    if (p >= lastEntry) return;
+    const int32_t moved = shapes[static_cast<size_t>(p)];
+    if (moved < 0 || moved >= static_cast<int32_t>(all.size())) return;
+    std::vector<int32_t>& positions = positionsOf(moved);
+    const int32_t back = backs[static_cast<size_t>(p)];
+    if (back >= 0 && back < all[static_cast<size_t>(moved)].cells.count && static_cast<size_t>(back) < positions.size())
+        positions[static_cast<size_t>(back)] = p;
+}
+
 }  // namespace
 
-CollisionManager::CollisionManager() : shapes_(kShapeCount)
+CollisionManager::CollisionManager() : shapes_(kShapeCount), solidPositions_(kShapeCount)
 {
     for (int32_t i = 0; i < kShapeCount; ++i) shapes_[static_cast<size_t>(i)].index = i;
     dirty_.reserve(kDirtyListCapacity);
@@ -207,29 +229,26 @@ void CollisionManager::Reinsert(CollisionShape& shape)
     ShapeCellList& list = shape.cells;
     int32_t c0 = 0, c1 = 0, r0 = 0, r1 = 0;
     const bool entered = shape.inUse && CellRange(shape, c0, c1, r0, r1);
-    // A shape that stays in the cells it is entered in keeps its entries.
+    const bool solidListed = entered && MayCountAsSolid(*shape.core);
+    // A shape that stays in the cells it is entered in keeps its entries
+    // (and their order among the cell's); only its solid listing follows
+    // what it may count as.
     if (entered && list.count > 0 && list.firstColumn == c0 && list.lastColumn == c1 && list.firstRow == r0 &&
-        list.lastRow == r1)
+        list.lastRow == r1) {
+        if (solidListed && !shape.solidListed) EnterSolidLists(shape);
+        if (!solidListed && shape.solidListed) LeaveSolidLists(shape);
         return;
+    }
+    LeaveSolidLists(shape);
     for (int32_t i = 0; i < list.count; ++i) {
         GridCell* cell = grid_.Cell(list.cells[static_cast<size_t>(i)]);
         const int32_t p = list.positions[static_cast<size_t>(i)];
         if (!cell || p < 0 || p >= cell->Count()) continue;
         const int32_t held = cell->shapes[static_cast<size_t>(p)];
         if (held > kShapeCount - 1 || held != shape.index) continue;
-        const int32_t lastEntry = cell->Count() - 1;
-        cell->shapes[static_cast<size_t>(p)] = cell->shapes[static_cast<size_t>(lastEntry)];
-        cell->backs[static_cast<size_t>(p)] = cell->backs[static_cast<size_t>(lastEntry)];
-        cell->shapes.pop_back();
-        cell->backs.pop_back();
-        if (p < lastEntry) {
-            const int32_t moved = cell->shapes[static_cast<size_t>(p)];
-            if (moved >= 0 && moved < kShapeCount) {
-                ShapeCellList& movedList = shapes_[static_cast<size_t>(moved)].cells;
-                const int32_t back = cell->backs[static_cast<size_t>(p)];
-                if (back >= 0 && back < movedList.count) movedList.positions[static_cast<size_t>(back)] = p;
-            }
-        }
+        collision_take_entry(shapes_, cell->shapes, cell->backs, p, [this](int32_t moved) -> std::vector<int32_t>& {
+            return shapes_[static_cast<size_t>(moved)].cells.positions;
+        });
     }
     list.count = 0;
     if (!entered) return;
@@ -248,6 +267,39 @@ void CollisionManager::Reinsert(CollisionShape& shape)
             ++list.count;
         }
     }
+    if (solidListed) EnterSolidLists(shape);
+}
+
+void CollisionManager::EnterSolidLists(CollisionShape& shape)
+{
+    ShapeCellList& list = shape.cells;
+    std::vector<int32_t>& positions = solidPositions_[static_cast<size_t>(shape.index)];
+    if (positions.size() < static_cast<size_t>(list.count)) positions.resize(list.cells.size(), -1);
+    for (int32_t i = 0; i < list.count; ++i) {
+        GridCell* cell = grid_.Cell(list.cells[static_cast<size_t>(i)]);
+        if (!cell) continue;
+        positions[static_cast<size_t>(i)] = static_cast<int32_t>(cell->solidShapes.size());
+        cell->solidShapes.push_back(static_cast<int16_t>(shape.index));
+        cell->solidBacks.push_back(i);
+    }
+    shape.solidListed = 1;
+}
+
+void CollisionManager::LeaveSolidLists(CollisionShape& shape)
+{
+    if (!shape.solidListed) return;
+    ShapeCellList& list = shape.cells;
+    const std::vector<int32_t>& positions = solidPositions_[static_cast<size_t>(shape.index)];
+    for (int32_t i = 0; i < list.count && static_cast<size_t>(i) < positions.size(); ++i) {
+        GridCell* cell = grid_.Cell(list.cells[static_cast<size_t>(i)]);
+        const int32_t p = positions[static_cast<size_t>(i)];
+        if (!cell || p < 0 || p >= static_cast<int32_t>(cell->solidShapes.size())) continue;
+        if (cell->solidShapes[static_cast<size_t>(p)] != shape.index) continue;
+        collision_take_entry(
+            shapes_, cell->solidShapes, cell->solidBacks, p,
+            [this](int32_t moved) -> std::vector<int32_t>& { return solidPositions_[static_cast<size_t>(moved)]; });
+    }
+    shape.solidListed = 0;
 }
 
 void CollisionManager::SetupGrid(double width, double height, double cellWidth, double cellHeight)
@@ -259,6 +311,7 @@ void CollisionManager::SetupGrid(double width, double height, double cellWidth, 
     for (CollisionShape& shape : shapes_) {
         shape.cells.count = 0;
         shape.queued = 0;
+        shape.solidListed = 0;
     }
     grid_.Build(width, height, cellWidth, cellHeight);
     for (CollisionShape& shape : shapes_)
@@ -301,6 +354,45 @@ void CollisionManager::SetSolidityView(const int8_t* view, int32_t objects)
 {
     solidityView_ = objects > 0 ? view : nullptr;
     solidityViewObjects_ = solidityView_ ? objects : 0;
+    if (solidityView_) NoteViewedSolid(solidityView_, solidityViewObjects_);
+}
+
+void CollisionManager::NoteViewedSolid(const int8_t* view, int32_t objects)
+{
+    const size_t n = static_cast<size_t>(objects);
+    NotedView* same = nullptr;
+    for (NotedView& noted : notedViews_) {
+        if (noted.data != view) continue;
+        if (noted.copy.size() == n && std::memcmp(noted.copy.data(), view, n) == 0) return;
+        same = &noted;
+    }
+    if (viewedSolid_.size() < n) viewedSolid_.resize(n, 0);
+    bool added = false;
+    for (size_t object = 0; object < n; ++object) {
+        if (view[object] != 1 || viewedSolid_[object]) continue;
+        viewedSolid_[object] = 1;
+        added = true;
+    }
+    if (added)
+        for (CollisionShape& shape : shapes_)
+            if (shape.inUse && shape.core && MayCountAsSolid(*shape.core)) ListAsMaybeSolid(&shape);
+    constexpr size_t kNotedViews = 8;
+    if (!same && notedViews_.size() < kNotedViews) same = &notedViews_.emplace_back();
+    if (!same) same = &notedViews_[nextNotedView_++ % kNotedViews];
+    same->data = view;
+    same->copy.assign(view, view + n);
+}
+
+void CollisionManager::ListAsMaybeSolid(CollisionShape* shape)
+{
+    if (shape && shape->inUse && !shape->queued && !shape->solidListed) EnterSolidLists(*shape);
+}
+
+bool CollisionManager::MayCountAsSolid(const GMLInstanceCore& core) const
+{
+    if (core.solid != 0) return true;
+    return core.objectIndex >= 0 && static_cast<size_t>(core.objectIndex) < viewedSolid_.size() &&
+           viewedSolid_[static_cast<size_t>(core.objectIndex)] != 0;
 }
 
 bool CollisionManager::CountsAsSolid(const GMLInstanceCore& core) const
@@ -414,7 +506,7 @@ bool CollisionManager::PlaceFreeAt(CollisionShape* shape, double x, double y)
     // The record stands at the point only for the test and is put back
     // before anything else reads it, so the shape is neither queued nor
     // moved in the grid: the test reads the cells it would cover there,
-    // each solid shape once, in cell order, until one collides.
+    // each solid shape once, until one collides.
     core.x = x;
     core.y = y;
     bool hit = false;
@@ -422,8 +514,10 @@ bool CollisionManager::PlaceFreeAt(CollisionShape* shape, double x, double y)
     if (CellRange(*shape, c0, c1, r0, r1)) {
         for (int32_t row = r0; row <= r1 && !hit; ++row) {
             for (int32_t column = c0; column <= c1 && !hit; ++column) {
+                // Only the shapes that may count as solid: any of them that
+                // collides answers, so their order does not matter.
                 const GridCell& cell = grid_.cells[static_cast<size_t>(row * grid_.columns + column)];
-                for (int16_t index : cell.shapes) {
+                for (int16_t index : cell.solidShapes) {
                     CollisionShape& s = shapes_[static_cast<size_t>(index)];
                     if (s.visited || &s == shape || !IsActive(&s) || !CountsAsSolid(*s.core)) continue;
                     s.visited = 1;

@@ -80,6 +80,18 @@ public:
     // outlive its use; null ends it.
     void SetSolidityView(const int8_t* view, int32_t objects);
     bool CountsAsSolid(const GMLInstanceCore& core) const;
+    // Whether the instance may count as solid in a solid-only query: it is
+    // solid, or a view has ever been set that makes its object solid. The
+    // grid lists these shapes apart, so that a trial among many passable
+    // shapes reads only the few that can stop it. A shape is listed when it
+    // is entered, or at once when a write makes its instance solid
+    // (GMLInstanceCore::SolidityWritten) or a view first makes its object
+    // solid. A shape listed while solid stays listed when made passable
+    // until it is entered again; the queries test its solidity.
+    bool MayCountAsSolid(const GMLInstanceCore& core) const;
+    // Lists the shape among those that may count as solid in the cells it is
+    // entered in, unless it is listed already or queued (its flush lists it).
+    void ListAsMaybeSolid(CollisionShape* shape);
     // The shapes in the cells of the shape's cell range whose object is, or
     // descends from, an object of the list; each shape once, in cell order.
     int32_t QueryHits(CollisionShape* shape, std::vector<CollisionShape*>& results, const CollisionEventList& list);
@@ -138,12 +150,25 @@ public:
     void ResolveHits(CollisionShape& shape, const CollisionShape* const* candidates, int32_t n);
 
     CollisionShape& Shape(int32_t index) { return shapes_[static_cast<size_t>(index)]; }
+    // Per entry of the shape's cell list, its position in the cell's list of
+    // shapes that may count as solid (meaningful while it is listed there).
+    const std::vector<int32_t>& SolidPositions(int32_t index) const
+    {
+        return solidPositions_[static_cast<size_t>(index)];
+    }
     std::vector<CollisionShape*>& DirtyList() { return dirty_; }
     CollisionGrid& Grid() { return grid_; }
     int32_t ShapeCount() const;
 
 private:
     void Reinsert(CollisionShape& shape);
+    // Enters the shape's entries in, or takes them out of, the lists of
+    // shapes that may count as solid of the cells it is entered in.
+    void EnterSolidLists(CollisionShape& shape);
+    void LeaveSolidLists(CollisionShape& shape);
+    // Adds the objects the view makes solid to those that may count as
+    // solid, listing the shapes of the objects added.
+    void NoteViewedSolid(const int8_t* view, int32_t objects);
     // Clears the visited marks set by one gathering.
     void ClearMarks();
     bool OverlapsAny(CollisionShape& shape, bool solidOnly);
@@ -157,8 +182,21 @@ private:
     int32_t next_ = 0;
     const int8_t* solidityView_ = nullptr;
     int32_t solidityViewObjects_ = 0;
+    // Per object: whether some view has made it solid.
+    std::vector<uint8_t> viewedSolid_;
+    // The views already noted, as they were then (a few: callers keep
+    // theirs and set them again for every walk).
+    struct NotedView {
+        const int8_t* data = nullptr;
+        std::vector<int8_t> copy;
+    };
+    std::vector<NotedView> notedViews_;
+    size_t nextNotedView_ = 0;
     std::vector<CollisionEventList> eventLists_;
     std::vector<CollisionShape> shapes_;  // kShapeCount entries, never resized
+    // Kept beside the shapes rather than in them, so that the shapes stay
+    // as small as the queries and the flush want them.
+    std::vector<std::vector<int32_t>> solidPositions_;  // kShapeCount entries
     std::vector<CollisionShape*> dirty_;
     CollisionMaskTable masks_;
     CollisionGrid grid_;

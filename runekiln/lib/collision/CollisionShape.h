@@ -61,6 +61,9 @@ struct CollisionShape {
     uint8_t inUse = 0;
     uint8_t queued = 0;
     uint8_t visited = 0;
+    // Whether the shape's entries are also in its cells' lists of shapes that
+    // may count as solid (their positions there: CollisionManager::SolidPositions).
+    uint8_t solidListed = 0;
     int32_t maskSprite = -1;
     int32_t frame = 0;
     int32_t boundsSprite = -1;

@@ -149,6 +149,7 @@ void GMLInstance::LinkCore(GMLInstanceCore* newCore)
     core->speed = number(kVarSpeed);
     core->direction = number(kVarDirection);
     core->solid = integer(kVarSolid);
+    core->SolidityWritten();
     note_solidity_write(core->objectIndex);
     set_core_depth(core, integer(kVarDepth));
     if (store_if_changed(core->x, number(kVarX))) core->MarkCollisionDirty();
@@ -219,7 +220,10 @@ void GMLInstance::SetSolid(int32_t value)
     value_assign(&slots[kVarSolid], &real);
     // The slot now holds exactly this whole number, so the record takes it
     // as it is.
-    if (core) core->solid = value;
+    if (core) {
+        core->solid = value;
+        core->SolidityWritten();
+    }
 }
 
 void GMLInstance::SetSpeed(double value)

@@ -64,6 +64,12 @@ void GMLInstanceCore::MarkCollisionDirty()
     else shape->queued = 1;
 }
 
+void GMLInstanceCore::SolidityWritten()
+{
+    if (solid == 0 || !shape || shape->solidListed) return;
+    if (CollisionManager* manager = CollisionManager::Instance()) manager->ListAsMaybeSolid(shape);
+}
+
 void GMLInstanceCore::SetPosition(double newX, double newY)
 {
     if (!instance) return;

@@ -41,6 +41,9 @@ public:
     // Queues the collision shape with the collision manager once; past a
     // full dirty list the shape is only flagged.
     void MarkCollisionDirty();
+    // After a write of solid: a solid instance's shape is listed among those
+    // that may count as solid in its cells (CollisionManager::MayCountAsSolid).
+    void SolidityWritten();
     void SetPosition(double newX, double newY);
     void SetX(double value);
     void SetY(double value);

@@ -239,6 +239,7 @@ bool write_solid_all(const std::vector<GMLInstance*>& items, int32_t solid)
             if (value_tag(held) == ValueTag::Real && value_number(held) == number && core->solid == solid) continue;
             value_set_real(held, number);
             core->solid = solid;
+            core->SolidityWritten();
         } else {
             instance->SetSolid(solid);
         }

@@ -86,6 +86,7 @@ void sync_persistent(GMLInstance* self, const GMLValue* value)
 void sync_solid(GMLInstance* self, const GMLValue* value)
 {
     mirror(self, &GMLInstanceCore::solid, value_to_int(value));
+    if (GMLInstanceCore* core = core_of(self)) core->SolidityWritten();
     note_solidity_write(self && self->core ? self->core->objectIndex : -1);
 }
 

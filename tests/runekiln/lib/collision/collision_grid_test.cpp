@@ -1,5 +1,6 @@
 // The broad-phase grid: the cells a shape is entered in, moving and freeing
-// shapes, shapes beyond the grid, crowded cells and room entries.
+// shapes, shapes beyond the grid, crowded cells and room entries, and the
+// cells' lists of the shapes that may count as solid.
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -34,11 +35,12 @@ protected:
         return cells;
     }
 
-    // Each cell entry and the shape's own list point at each other.
+    // Each cell entry and the shape's own list point at each other, in the
+    // lists of all shapes and of those that may count as solid.
     void ExpectLinksAgree()
     {
         CollisionGrid& grid = Manager().Grid();
-        size_t entries = 0;
+        size_t entries = 0, solidEntries = 0;
         for (const GridCell& cell : grid.cells) {
             for (int32_t p = 0; p < cell.Count(); ++p) {
                 const CollisionShape& shape = Manager().Shape(cell.shapes[static_cast<size_t>(p)]);
@@ -48,11 +50,34 @@ protected:
                 EXPECT_EQ(shape.cells.positions[static_cast<size_t>(back)], p);
                 ++entries;
             }
+            for (size_t p = 0; p < cell.solidShapes.size(); ++p) {
+                const CollisionShape& shape = Manager().Shape(cell.solidShapes[p]);
+                const int32_t back = cell.solidBacks[p];
+                ASSERT_TRUE(shape.solidListed) << shape.index;
+                ASSERT_LT(back, shape.cells.count);
+                EXPECT_EQ(shape.cells.cells[static_cast<size_t>(back)], cell.index);
+                EXPECT_EQ(Manager().SolidPositions(shape.index)[static_cast<size_t>(back)], static_cast<int32_t>(p));
+                ++solidEntries;
+            }
         }
-        size_t listed = 0;
-        for (int32_t i = 0; i < CollisionManager::kShapeCount; ++i)
-            listed += static_cast<size_t>(Manager().Shape(i).cells.count);
+        size_t listed = 0, solidListed = 0;
+        for (int32_t i = 0; i < CollisionManager::kShapeCount; ++i) {
+            const CollisionShape& shape = Manager().Shape(i);
+            listed += static_cast<size_t>(shape.cells.count);
+            solidListed += shape.solidListed ? static_cast<size_t>(shape.cells.count) : 0;
+            // Every shape that may count as solid is listed so once flushed.
+            if (shape.inUse && shape.core && !shape.queued && Manager().MayCountAsSolid(*shape.core)) {
+                EXPECT_TRUE(shape.solidListed) << i;
+            }
+        }
         EXPECT_EQ(entries, listed);
+        EXPECT_EQ(solidEntries, solidListed);
+    }
+
+    static void SetSolid(CollisionShape& shape, int32_t solid)
+    {
+        shape.core->solid = solid;
+        shape.core->SolidityWritten();
     }
 };
 
@@ -133,6 +158,51 @@ TEST_F(CollisionGridTest, RoomEntriesListEveryShapeOnceAndEnterItAgain)
     EXPECT_EQ(Manager().Grid().rows, 5);
     EXPECT_EQ(CellsOf(*shapes[5]), Range(9, 9, 4, 4));
     ExpectLinksAgree();
+}
+
+// Solid shapes are listed apart in the cells they are entered in; a shape
+// made solid in place is listed at once, without being queued or moving in
+// the lists of all shapes (whose order the queries answer in); one made
+// passable stays listed until it is entered again (a move), then leaves.
+TEST_F(CollisionGridTest, SolidShapesAreListedApartThroughMovesAndSolidityChanges)
+{
+    std::vector<CollisionShape*> shapes;
+    for (int i = 0; i < 40; ++i) {
+        shapes.push_back(&Shape({3, 20.0 + i, 20.0}));
+        if (i % 3 == 0) SetSolid(*shapes.back(), 1);
+    }
+    Manager().FlushDirty();
+    ExpectLinksAgree();
+    for (size_t i = 0; i < shapes.size(); ++i) EXPECT_EQ(shapes[i]->solidListed, i % 3 == 0 ? 1 : 0) << i;
+
+    const GridCell& crowded = Manager().Grid().cells[static_cast<size_t>(1 * Manager().Grid().columns + 1)];
+    const std::vector<int16_t> order = crowded.shapes;
+    SetSolid(*shapes[1], 1);  // made solid in place
+    SetSolid(*shapes[3], 0);  // made passable in place: still listed
+    SetSolid(*shapes[9], 1);  // already solid: nothing to do
+    EXPECT_TRUE(Manager().DirtyList().empty());
+    ExpectLinksAgree();
+    EXPECT_EQ(shapes[1]->solidListed, 1);
+    EXPECT_EQ(shapes[3]->solidListed, 1);
+    EXPECT_EQ(crowded.shapes, order) << "the cell's entries keep their order";
+
+    SetSolid(*shapes[6], 0);
+    Place(*shapes[6]->core, {3, 700.0, 300.0});  // made passable and moved: leaves
+    Manager().FlushDirty();
+    ExpectLinksAgree();
+    EXPECT_EQ(shapes[6]->solidListed, 0);
+
+    // Freed and moved solid shapes leave the lists of their old cells.
+    Manager().DetachShape(shapes[0]->core);
+    Place(*shapes[12]->core, {3, 400.0, 400.0});
+    Manager().FlushDirty();
+    ExpectLinksAgree();
+    for (const GridCell& cell : Manager().Grid().cells) {
+        EXPECT_EQ(std::count(cell.solidShapes.begin(), cell.solidShapes.end(), shapes[0]->index), 0);
+        if (CellsOf(*shapes[12]).count({cell.index % Manager().Grid().columns, cell.index / Manager().Grid().columns}))
+            EXPECT_EQ(std::count(cell.solidShapes.begin(), cell.solidShapes.end(), shapes[12]->index), 1);
+        else EXPECT_EQ(std::count(cell.solidShapes.begin(), cell.solidShapes.end(), shapes[12]->index), 0);
+    }
 }
 
 }  // namespace

@@ -4,13 +4,20 @@
 // queued), whatever the trial position.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "runekiln/lib/builtins/BuiltinTestValues.h"
 #include "runekiln/lib/builtins/CollisionBuiltins.h"
 #include "runekiln/lib/collision/collision_events_world.h"
+#include "runekiln/lib/object/InstanceBuiltins.h"
 #include "runekiln/lib/object/InstanceList.h"
+#include "runekiln/lib/resources/ResourceDatabase.h"
+#include "runekiln/lib/script/ScriptAccess.h"
+#include "runekiln/lib/variables/VariableAccess.h"
+#include "runekiln/lib/variables/VariableWrites.h"
 
 namespace {
 
@@ -31,8 +38,9 @@ protected:
         return r.Number();
     }
 
-    // The answer from testing every active solid shape but the caller's
-    // with the caller's record at (x, y), no grid involved.
+    // The answer from testing every active shape that counts as solid (by
+    // its own solidity, or the view while one is set) but the caller's with
+    // the caller's record at (x, y), no grid involved.
     static double EveryShape(GMLInstance* self, double x, double y)
     {
         GMLInstanceCore& core = *self->core;
@@ -42,7 +50,8 @@ protected:
         bool hit = false;
         for (int32_t i = 0; i < CollisionManager::kShapeCount && !hit; ++i) {
             CollisionShape& other = Collision().Shape(i);
-            if (&other == core.shape || !CollisionManager::IsActive(&other) || other.core->solid == 0) continue;
+            if (&other == core.shape || !CollisionManager::IsActive(&other) || !Collision().CountsAsSolid(*other.core))
+                continue;
             hit = ShapesCollide(*core.shape, other);
         }
         core.x = x0;
@@ -220,6 +229,92 @@ TEST_F(PlaceFreeTrial, PlaceMeetingAndInstancePlaceAgreeWithEveryShapeAndLeaveTh
             }
         }
         EXPECT_GT(met, 0) << list.name << ": the sweep meets the list";
+    }
+    ExpectNoVisitedMarks();
+}
+
+// A trial reads only the shapes the grid lists as those that may count as
+// solid. Whichever way an instance becomes solid or passable between two
+// trials, the answers agree with testing every shape: its own write, the
+// solid variable, the bulk switch, created solid, made passable (still
+// listed), moved while passable and made solid again, a view that makes its
+// object solid or passable, and a view changed in place and set again.
+TEST_F(PlaceFreeTrial, AgreesWithEveryShapeWhicheverWayAnInstanceBecomesSolidOrPassable)
+{
+    GMLInstance* self = Walls();
+    std::vector<int8_t> view(static_cast<size_t>(ResourceDatabase::Get().ObjectCount()), -1);
+    auto viewed = [&view](int32_t object, int8_t solid) {
+        view[static_cast<size_t>(object)] = solid;
+        Collision().SetSolidityView(view.data(), static_cast<int32_t>(view.size()));
+    };
+    auto solidVariable = [](GMLInstance* target, double solid) {
+        VariableRef ref;
+        ref_solid(&ref, target);
+        set_solid_via_ref(&ref, gml::test::Val(solid).get());
+    };
+    const struct Case {
+        const char* name;
+        int32_t object;  // of the target, placed passable
+        std::function<void(GMLInstance* target, double& x, double& y)> change;
+        double expected;  // place_free for the caller at the target
+    } cases[] = {
+        {"its own write", 0, [](GMLInstance* t, double&, double&) { t->SetSolid(1); }, 0.0},
+        {"the solid variable", 0, [&](GMLInstance* t, double&, double&) { solidVariable(t, 1); }, 0.0},
+        {"the bulk switch of its object", 2, [](GMLInstance*, double&, double&) { script::set_solid_all(2, 1); }, 0.0},
+        {"created solid", 0,
+         [this](GMLInstance*, double& x, double& y) {
+             Put(0, x, y + 20, 1);
+             y += 20;
+         },
+         0.0},
+        {"solid, then passable", 0,
+         [](GMLInstance* t, double& x, double& y) {
+             t->SetSolid(1);
+             ASSERT_EQ(Trial(t, x + 40, y), 1.0);
+             t->SetSolid(0);
+         },
+         1.0},
+        {"passable, moved, then solid again", 0,
+         [&](GMLInstance* t, double& x, double& y) {
+             t->SetSolid(1);
+             ASSERT_EQ(Trial(t, x + 40, y), 1.0);
+             solidVariable(t, 0);
+             y += 30;
+             t->SetY(y);
+             ASSERT_EQ(Trial(t, x + 40, y), 1.0);
+             t->SetSolid(1);
+         },
+         0.0},
+        // Views last: an object a view has made solid is listed from then on.
+        {"a view that makes its object solid", 0, [&](GMLInstance*, double&, double&) { viewed(0, 1); }, 0.0},
+        {"a view that makes its solid object passable", 1,
+         [&](GMLInstance* t, double&, double&) {
+             t->SetSolid(1);
+             viewed(1, 0);
+         },
+         1.0},
+        {"a view changed in place and set again", 2,
+         [&](GMLInstance* t, double& x, double& y) {
+             viewed(2, -1);
+             ASSERT_EQ(Trial(t, x + 40, y), 1.0);
+             viewed(2, 1);
+         },
+         0.0},
+    };
+    double x = 200;
+    for (const Case& c : cases) {
+        double y = 200;
+        GMLInstance* target = Put(c.object, x, y);
+        ASSERT_EQ(Trial(self, x, y), 1.0) << c.name << ": entered passable";
+        c.change(target, x, y);
+        ASSERT_FALSE(HasFatalFailure()) << c.name;
+        EXPECT_EQ(Trial(self, x, y), c.expected) << c.name;
+        for (double ty = y - 12; ty <= y + 12; ty += 3)
+            for (double tx = x - 12; tx <= x + 12; tx += 3)
+                ASSERT_EQ(Trial(self, tx, ty), EveryShape(self, tx, ty)) << c.name << " at " << tx << ", " << ty;
+        Collision().SetSolidityView(nullptr, 0);
+        std::fill(view.begin(), view.end(), int8_t{-1});
+        x += 60;
     }
     ExpectNoVisitedMarks();
 }
