@@ -68,10 +68,7 @@ bool check_pool(Pool&, MemoryReader& reader)
 
 LoadSeedSource g_loadSeedSource = nullptr;
 
-uint32_t load_seed()
-{
-    return g_loadSeedSource ? g_loadSeedSource() : static_cast<uint32_t>(std::time(nullptr));
-}
+uint32_t load_seed() { return g_loadSeedSource ? g_loadSeedSource() : static_cast<uint32_t>(std::time(nullptr)); }
 
 }  // namespace
 

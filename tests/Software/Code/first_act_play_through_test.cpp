@@ -62,7 +62,10 @@ protected:
     // A checkpoint's load seeds the generator from the wall clock's
     // seconds; the ticks between that load and the seed the test sets
     // again would play a different game from one second to the next.
-    FirstActPlayThrough() { gml::set_load_seed_source([] { return 1u; }); }
+    FirstActPlayThrough()
+    {
+        gml::set_load_seed_source([] { return 1u; });
+    }
     ~FirstActPlayThrough() override { gml::set_load_seed_source(nullptr); }
     static TxPCInputManager* Keys() { return dynamic_cast<TxPCInputManager*>(TxInputManager::Instance()); }
     void TapKey(SDL_Scancode key)
