@@ -399,6 +399,20 @@ class SpriteCensusTest(unittest.TestCase):
             with self.subTest(catalogued=record["index"]):
                 self.assertGreaterEqual(len(pictures.record_frames(self.sprites[record["index"]])), record["frames"])
 
+    def test_an_enemy_drawn_walking_is_drawn_attacking(self):
+        # The pose an enemy's fire or swing switches its sprite to: without a
+        # picture the enemy vanishes while it attacks and after its kill.
+        with open(os.path.join(ROOT, "Software", "Code", "characters", "enemy_fire", "SpriteCounterpart.cpp")) as f:
+            source = f.read()
+        table = source[source.index("kPairs[]"):]
+        pairs = [(int(a), int(b)) for a, b in re.findall(r"\{(\d+), (\d+)\}", table[:table.index("};")])]
+        drawn = [(key, pose) for key, pose in pairs if pose and pictures.record_frames(self.sprites.get(key, {}))]
+        self.assertGreater(len(drawn), 20)
+        for key, pose in drawn:
+            with self.subTest(walking=key, attacking=pose):
+                frames = pictures.record_frames(self.sprites.get(pose, {}))
+                self.assertGreaterEqual(len(frames), 2, "no attack animation")
+
     def test_every_sprite_a_crawlers_finisher_can_be_handed_has_its_frames(self):
         poses = source_table("Software/Code/kit/choices/ObjectChoices.cpp", "kPoseSprites[]", "};")
         seconds = source_table("Software/Code/kit/choices/ObjectChoices.cpp", "kSecondPoses[]", "};")

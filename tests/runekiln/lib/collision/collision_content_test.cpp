@@ -273,8 +273,9 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // door, boarding frames and mask (1258, 1261, 1386, 1343); the 44 other
     // executors' sprites and the pummel's finishing victim the finisher,
     // Space-key and hand-back tables hand out, and the six decor sprites
-    // that took the pictures those executors' numbers had (3041-3046).
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 1417);
+    // that took the pictures those executors' numbers had (3041-3046); the
+    // 23 attack and firing poses the enemies switch to (197, 196, 194, ...).
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 1440);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);
