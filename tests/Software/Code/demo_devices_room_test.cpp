@@ -15,13 +15,13 @@
 #include <optional>
 #include <string>
 
+#include "tests/Software/Code/SaveDataOnDisk.h"
 #include "Software/Code/DemoLevel.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "catalogue/Resources.h"
 #include "engine/files/TxFile.h"
 #include "engine/files/TxFileSystem.h"
-#include "engine/files/savedata/TxDelayedSaveDataMount.h"
 #include "engine/input/TxPCInputManager.h"
 #include "tests/engine/files/FileTestSupport.h"
 #include "runekiln/lib/script/ScriptAccess.h"
@@ -70,25 +70,8 @@ protected:
         Click(kLeftButton);
         return TickUntil([&] { return script::get(device, Builtin::sprite_index) == broken; }, 30);
     }
-    // savedata.vfs once the store has written what the game asked to flush.
-    std::string StoreOnDisk() const
-    {
-        TxPointer<TxMount> mount = TxFileSystem::Instance()->GetMount(TxStringView("savedata"));
-        auto* store = dynamic_cast<TxDelayedSaveDataMount*>(mount.Get());
-        if (store == nullptr || !store->FinishWrites(60000)) return "<not written>";
-        std::ifstream in(home_.Path() + "/Documents/My Games/" + store->GetStorePath().CStr(), std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-    // A file's record in the store: its name and its size, both after a
-    // 32-bit little-endian length, then its bytes.
-    static std::string Record(const std::string& name, const std::string& data)
-    {
-        auto le32 = [](size_t n) {
-            return std::string{static_cast<char>(n & 0xFF), static_cast<char>((n >> 8) & 0xFF),
-                               static_cast<char>((n >> 16) & 0xFF), static_cast<char>((n >> 24) & 0xFF)};
-        };
-        return le32(name.size()) + name + le32(data.size()) + data;
-    }
+    std::string StoreOnDisk() const { return savedisk::StoreOnDisk(home_.Path()); }
+    static std::string Record(const std::string& name, const std::string& data) { return savedisk::Record(name, data); }
 
     // A home of the test's own, where the store file is written.
     filetest::TempFolder home_;

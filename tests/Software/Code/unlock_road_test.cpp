@@ -16,6 +16,7 @@
 #include <iterator>
 #include <string>
 
+#include "tests/Software/Code/SaveDataOnDisk.h"
 #include "Software/Code/MenuRoadApp.h"
 #include "Software/Code/base/QWV2ActionMap.h"
 #include "Software/Code/state/ProgressServices.h"
@@ -25,7 +26,6 @@
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "engine/files/TxFile.h"
-#include "engine/files/savedata/TxDelayedSaveDataMount.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 
 namespace unlock_road_test {
@@ -50,25 +50,8 @@ protected:
 
     static gml::GMLInstance* Results() { return script::first_instance(ObjectId::objResultsScreen); }
     static double ResultsVar(VariableId id) { return script::get(Results(), id); }
-    // savedata.vfs once the store has written what the game asked to flush.
-    std::string StoreOnDisk() const
-    {
-        TxPointer<TxMount> mount = TxFileSystem::Instance()->GetMount(TxStringView("savedata"));
-        auto* store = dynamic_cast<TxDelayedSaveDataMount*>(mount.Get());
-        if (store == nullptr || !store->FinishWrites(60000)) return "<not written>";
-        std::ifstream in(home_.Path() + "/Documents/My Games/" + store->GetStorePath().CStr(), std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-    // A file's record in the store: its name and its size, both after a
-    // 32-bit little-endian length, then its bytes.
-    static std::string Record(const std::string& name, const std::string& data)
-    {
-        auto le32 = [](size_t n) {
-            return std::string{static_cast<char>(n & 0xFF), static_cast<char>((n >> 8) & 0xFF),
-                               static_cast<char>((n >> 16) & 0xFF), static_cast<char>((n >> 24) & 0xFF)};
-        };
-        return le32(name.size()) + name + le32(data.size()) + data;
-    }
+    std::string StoreOnDisk() const { return savedisk::StoreOnDisk(home_.Path()); }
+    static std::string Record(const std::string& name, const std::string& data) { return savedisk::Record(name, data); }
 };
 
 TEST_F(UnlockRoad, TheFirstLevelsMaskLeadsThroughItsAnnouncementIntoTheNextSceneAndIsSavedAtTheNextCard)
