@@ -9,8 +9,8 @@
 #   paragraph of its README.md names that folder (`menus/pause/`).
 # Run as
 #   cmake -DROOT=<source folder> -P CheckLayers.cmake
-# Prints every offending include as "file:line: includes header (why)" and
-# fails when there is any. Includes are read by their path from the root, and
+# Prints every offending include as "file:line: includes header (why)", the
+# includes that close a knot first, and fails when there is any. Includes are read by their path from the root, and
 # relative ones ("../x.h") by their path from the including file.
 cmake_minimum_required(VERSION 3.20)
 if(NOT ROOT)
@@ -178,6 +178,7 @@ function(feature_path from to out)
 endfunction()
 
 set(knots 0)
+set(knot_violations "")
 foreach(u ${features})
   if(NOT uses_${u})
     continue()
@@ -193,7 +194,7 @@ foreach(u ${features})
     if(back)
       math(EXPR knots "${knots} + 1")
       foreach(e ${edges_${u}_${v}})
-        list(APPEND violations "${e} (closes a knot: ${u} -> ${back})")
+        list(APPEND knot_violations "${e} (closes a knot: ${u} -> ${back})")
       endforeach()
     endif()
     if(NOT v IN_LIST listed)
@@ -204,6 +205,8 @@ foreach(u ${features})
   endforeach()
 endforeach()
 
+# The includes that close a knot come first: one of them is where to cut.
+list(PREPEND violations ${knot_violations})
 if(violations)
   list(LENGTH violations count)
   foreach(v ${violations})

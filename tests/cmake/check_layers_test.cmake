@@ -107,5 +107,38 @@ foreach(c ${cases})
     message(SEND_ERROR "${name}: the offence is not told (${says}):\n${out}")
   endif()
 endforeach()
+# The same rule stops a configure: a project that runs it (RkLayerRule.cmake)
+# on a tree with a knot fails to configure, and the first include line it
+# prints is the one that closes the knot, even when a lower-layer fault was
+# found before it.
+get_filename_component(rule_module ${CHECK} DIRECTORY)
+set(rule_module ${rule_module}/RkLayerRule.cmake)
+function(configure_on tree result output)
+  set(project ${WORK}/project)
+  file(REMOVE_RECURSE ${project})
+  file(WRITE ${project}/CMakeLists.txt
+       "cmake_minimum_required(VERSION 3.20)\nproject(layer_rule_probe NONE)\n"
+       "include(${rule_module})\nrk_check_layers(${tree})\n")
+  execute_process(COMMAND ${CMAKE_COMMAND} -S ${project} -B ${project}/build
+                  RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  set(${result} ${code} PARENT_SCOPE)
+  set(${output} "${out}${err}" PARENT_SCOPE)
+endfunction()
+
+configure_on(${WORK}/clean code out)
+if(NOT code EQUAL 0)
+  message(SEND_ERROR "a project on a tree that keeps the rule did not configure:\n${out}")
+endif()
+make_tree(${WORK}/knot ${clean}
+  "engine/core/Bad.cpp|#include \"Software/Code/base/App.h\""
+  "Software/Code/menus/hud/Bad.cpp|#include \"Software/Code/level/controller/Progress.h\"")
+configure_on(${WORK}/knot code out)
+string(REGEX MATCH "[^\n]*:[0-9]+: includes [^\n]*" first "${out}")
+if(code EQUAL 0)
+  message(SEND_ERROR "a project on a tree with a knot configured")
+elseif(NOT first MATCHES "^Software/Code/menus/hud/Bad.cpp:2: includes .*closes a knot")
+  message(SEND_ERROR "the configure did not name the include that closes the knot first:\n${out}")
+endif()
+
 file(REMOVE_RECURSE ${WORK})
-message("${n} violations caught, clean tree accepted")
+message("${n} violations caught, clean tree accepted, a knot stops the configure")
