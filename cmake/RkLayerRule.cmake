@@ -14,7 +14,9 @@ function(rk_check_layers root)
   execute_process(COMMAND ${CMAKE_COMMAND} -DROOT=${root} -P ${RK_CHECK_LAYERS_SCRIPT}
                   RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT code EQUAL 0)
-    message(FATAL_ERROR "The layer rule does not hold:\n${out}${err}")
+    # The lines as the check wrote them (an error message would be wrapped).
+    message("${out}${err}")
+    message(FATAL_ERROR "The layer rule does not hold: the includes above break it")
   endif()
   # The build step below has nothing to do until a file changes.
   file(TOUCH ${CMAKE_BINARY_DIR}/layer_rule.stamp)

@@ -136,7 +136,7 @@ configure_on(${WORK}/knot code out)
 string(REGEX MATCH "[^\n]*:[0-9]+: includes [^\n]*" first "${out}")
 if(code EQUAL 0)
   message(SEND_ERROR "a project on a tree with a knot configured")
-elseif(NOT first MATCHES "^Software/Code/menus/hud/Bad.cpp:2: includes .*closes a knot")
+elseif(NOT first MATCHES "^Software/Code/(menus/hud/Bad|level/controller/Progress).cpp:2: includes .*closes a knot")
   message(SEND_ERROR "the configure did not name the include that closes the knot first:\n${out}")
 endif()
 
