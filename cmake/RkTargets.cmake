@@ -337,9 +337,15 @@ function(rk_add_test_dirs root)
     # The tests that prepare content folders copy them from one cache in
     # the build folder, made once for each of the content tool's inputs.
     set(content_cache "QWV2_CONTENT_CACHE=${CMAKE_BINARY_DIR}/content-cache")
+    # A case that plays the game takes minutes under ThreadSanitizer on a
+    # loaded two-core machine, and a race must not hide behind a timeout.
+    set(case_timeout 300)
+    if(RK_TSAN)
+      set(case_timeout 1500)
+    endif()
     if(tname IN_LIST ARG_PER_CASE)
       gtest_discover_tests(${tname} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                           PROPERTIES TIMEOUT 300 ENVIRONMENT ${content_cache})
+                           PROPERTIES TIMEOUT ${case_timeout} ENVIRONMENT ${content_cache})
     else()
       add_test(NAME ${tname} COMMAND ${tname})
       set_tests_properties(${tname} PROPERTIES TIMEOUT 1500 ENVIRONMENT ${content_cache})

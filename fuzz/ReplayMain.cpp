@@ -1,6 +1,9 @@
-// The main of a fuzz target outside libFuzzer: runs the target once over
-// every file named on the command line and over every file of every folder
-// named there (in name order), then says how many inputs it ran. A finding
+// The main of a fuzz target outside libFuzzer: runs the target over every
+// file named on the command line and over every file of every folder named
+// there (in name order), then over all of them once more in the opposite
+// order, so that a target that keeps state between inputs (a runtime it
+// starts once) cannot pass only because of the order; then says how many
+// inputs it ran. A finding
 // ends the program the way it ends a libFuzzer run: a sanitizer report or a
 // failed check (FuzzSupport.h) aborts. A file that cannot be read is a
 // failure too, so a regression run never passes over nothing.
@@ -43,7 +46,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s FILE-OR-FOLDER...\n", argv[0]);
         return 2;
     }
-    size_t runs = 0;
+    std::vector<std::filesystem::path> inputs;
     for (int i = 1; i < argc; ++i) {
         const std::filesystem::path path(argv[i]);
         std::error_code error;
@@ -56,14 +59,19 @@ int main(int argc, char** argv)
                 std::fprintf(stderr, "no inputs in %s\n", path.c_str());
                 return 1;
             }
-            for (const auto& file : files) {
-                if (!RunFile(file)) return 1;
-                ++runs;
-            }
+            inputs.insert(inputs.end(), files.begin(), files.end());
         } else {
-            if (!RunFile(path)) return 1;
-            ++runs;
+            inputs.push_back(path);
         }
+    }
+    size_t runs = 0;
+    for (const auto& file : inputs) {
+        if (!RunFile(file)) return 1;
+        ++runs;
+    }
+    for (auto file = inputs.rbegin(); file != inputs.rend(); ++file) {
+        if (!RunFile(*file)) return 1;
+        ++runs;
     }
     std::printf("%zu inputs ran\n", runs);
     return 0;

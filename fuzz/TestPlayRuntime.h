@@ -21,7 +21,8 @@ namespace testplayfuzz {
 constexpr int32_t kSprites = 10;
 constexpr int32_t kBackgrounds = 5;
 
-inline void start()
+// Starts the runtime on the first call; the room whose tiles the readers add.
+inline gml::ResidentRoom& start()
 {
     static gml::ResidentRoom room{2};
     FUZZ_CHECK(fuzzsupport::start_runtime_once(
@@ -43,6 +44,7 @@ inline void start()
          .room = &room}));
     gml::script::set_global(qwv2::catalogue::GlobalSlot::testplay_left, 32);
     gml::script::set_global(qwv2::catalogue::GlobalSlot::testplay_top, 64);
+    return room;
 }
 
 }  // namespace testplayfuzz

@@ -46,10 +46,22 @@ bool MakeHeadlessManager(bool wanted, bool& made, Args&&... args)
     return made;
 }
 
+// The graphics command thread runs the commands recorded so far on the
+// managers (sprite batches, surfaces, fonts): whoever made the graphics
+// object, none of them may go while it still has one to run, and taking a
+// manager down may record one more.
+void DrainGraphicsCommands()
+{
+    if (RunekilnGraphics* graphics = RunekilnGraphics::Instance()) graphics->WaitUntilDrained();
+}
+
 template <class Manager>
 void DestroyHeadlessManager(bool& made)
 {
-    if (made) Manager::Destroy();
+    if (made) {
+        DrainGraphicsCommands();
+        Manager::Destroy();
+    }
     made = false;
 }
 
@@ -176,9 +188,9 @@ bool HeadlessRuntime::Stop()
     if (made_.eventTables || made_.resources) event_tables_clear();
     made_.eventTables = false;
     // The graphics command thread may still run commands a test recorded
-    // (surface targets, draws); they use the managers, so they end first.
-    if (RunekilnGraphics* graphics = RunekilnGraphics::Instance(); made_.graphics && graphics)
-        graphics->WaitUntilDrained();
+    // (surface targets, draws), also on a graphics object the test made
+    // itself; they use the managers, so they end first.
+    DrainGraphicsCommands();
     // Stage 12.
     DestroyManagers();
     all_instances_list().Clear();

@@ -322,25 +322,35 @@ bool create_managers()
     return true;
 }
 
+// The graphics command thread may still run commands of the last frame on
+// these managers (sprite batches, fonts, surfaces), and taking one down may
+// record one more: each goes only once the thread has run out of them.
+template <class Manager>
+void destroy_after_commands()
+{
+    if (RunekilnGraphics* graphics = RunekilnGraphics::Instance()) graphics->WaitUntilDrained();
+    Manager::Destroy();
+}
+
 bool destroy_managers()
 {
     SteamWorkshop::DestroyInstance();
-    RKSaveManager::Destroy();
-    ButtonImages::Destroy();
-    AudioManager::Destroy();
-    TickManager::Destroy();
-    FontManager::Destroy();
-    PrimitiveRenderer::Destroy();
-    CollisionManager::Destroy();
-    InputManager::Destroy();
-    InstanceManager::Destroy();
-    SpriteManager::Destroy();
-    RoomManager::Destroy();
-    AtlasManager::Destroy();
-    SurfaceTable::Destroy();
+    destroy_after_commands<RKSaveManager>();
+    destroy_after_commands<ButtonImages>();
+    destroy_after_commands<AudioManager>();
+    destroy_after_commands<TickManager>();
+    destroy_after_commands<FontManager>();
+    destroy_after_commands<PrimitiveRenderer>();
+    destroy_after_commands<CollisionManager>();
+    destroy_after_commands<InputManager>();
+    destroy_after_commands<InstanceManager>();
+    destroy_after_commands<SpriteManager>();
+    destroy_after_commands<RoomManager>();
+    destroy_after_commands<AtlasManager>();
+    destroy_after_commands<SurfaceTable>();
     file_find_reset();
-    FileHandleTable::Destroy();
-    ResourceDatabase::Destroy();
+    destroy_after_commands<FileHandleTable>();
+    destroy_after_commands<ResourceDatabase>();
     return true;
 }
 

@@ -255,7 +255,13 @@ protected:
 // each, so that a change in what the first act's objects draw from the
 // generator (a new decor object, a sprite with another frame) leaves it a
 // level to clear, not a fixed path that a single seed happens to allow.
+#if defined(__SANITIZE_THREAD__)
+// ThreadSanitizer runs the game several times slower and looks for races,
+// not for levels a seed does not clear: two of the seeds stand for all.
+constexpr uint32_t kPlaySeeds[] = {13, 4};
+#else
 constexpr uint32_t kPlaySeeds[] = {13, 4, 5, 6, 10, 16};
+#endif
 
 class FirstActPlayThroughSeeds : public FirstActPlayThrough, public ::testing::WithParamInterface<uint32_t> {};
 

@@ -4,6 +4,7 @@
 // it did not make to its maker, and finds instance records left behind.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <vector>
 
 #include "runekiln/lib/alarms/TickManager.h"
@@ -12,6 +13,7 @@
 #include "runekiln/lib/collision/CollisionManager.h"
 #include "runekiln/lib/core/GlobalVariables.h"
 #include "runekiln/lib/core/RequestGlobals.h"
+#include "runekiln/lib/graphics/FrameCommands.h"
 #include "runekiln/lib/graphics/PrimitiveRenderer.h"
 #include "runekiln/lib/graphics/RunekilnGraphics.h"
 #include "runekiln/lib/graphics/SurfaceTable.h"
@@ -200,6 +202,34 @@ TEST(HeadlessRuntime, TheStopFindsARecordLeftBehind)
     ASSERT_NE(kept, nullptr);
     EXPECT_FALSE(runtime.Stop());
     gml::instance_pool()->Give(kept);
+}
+
+// What the command thread saw of the sprite manager when the recorded
+// commands ran.
+std::atomic<int> g_commandsRun{0};
+std::atomic<int> g_commandsWithoutSprites{0};
+void note_sprite_manager()
+{
+    if (gml::SpriteManager::Instance() == nullptr) ++g_commandsWithoutSprites;
+    ++g_commandsRun;
+}
+
+TEST(HeadlessRuntime, TheStopRunsOutTheGraphicsCommandsBeforeTheManagersGoEvenOnAGraphicsObjectItDidNotMake)
+{
+    gml::RunekilnGraphics::Create();
+    g_commandsRun = 0;
+    g_commandsWithoutSprites = 0;
+    {
+        gml::HeadlessRuntime runtime;
+        ASSERT_TRUE(runtime.Start({.sprites = true}));
+        for (int i = 0; i < 50; ++i) gml::record_frame_command(&note_sprite_manager);
+        EXPECT_TRUE(runtime.Stop());
+        // Every command ran before the stop came back, each with the
+        // managers still there.
+        EXPECT_EQ(g_commandsRun.load(), 50);
+        EXPECT_EQ(g_commandsWithoutSprites.load(), 0);
+    }
+    gml::RunekilnGraphics::Destroy();
 }
 
 TEST(HeadlessRuntime, TheConfigurationComesBackAndTheGlobalsGo)

@@ -100,7 +100,11 @@ TEST_F(GameBuiltins, SpriteFromScreenWithoutASlotRestoresBlendingAndReturnsMinus
     EXPECT_TRUE(Graphics().captures.empty());
     EXPECT_EQ(SpriteManager::Instance()->FindNamedSprite(TxString("full")), -1);
 
-    SpriteManager::Destroy();  // no sprite manager at all: the same answer
+    // No sprite manager at all: the same answer. The blend changes recorded
+    // above flush the sprite batch on the command thread, so it runs them
+    // out before the manager goes.
+    Graphics().WaitUntilDrained();
+    SpriteManager::Destroy();
     EXPECT_EQ(Capture("none"), -1.0);
     EXPECT_EQ(Blend(), (std::array<int32_t, 4>{1, 0, 1, 0}));
     SpriteManager::Create(kSpriteCount);
