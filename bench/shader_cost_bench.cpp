@@ -68,8 +68,9 @@ std::string VertexFor(const std::string& fragment, bool translated)
                "void main() { gl_Position = vec4(in_Position, 0.0, 1.0); v_UV = in_UV; v_Color = in_Color; }\n";
     // The translated program reads its inputs by semantic name: every
     // "in" it declares is written from the attributes.
-    std::string vertex = "#version 330\nlayout(location = 0) in vec2 in_Position;\n"
-                         "layout(location = 1) in vec2 in_UV;\nlayout(location = 2) in vec4 in_Color;\n";
+    std::string vertex =
+        "#version 330\nlayout(location = 0) in vec2 in_Position;\n"
+        "layout(location = 1) in vec2 in_UV;\nlayout(location = 2) in vec4 in_Color;\n";
     std::string body;
     std::istringstream lines(fragment);
     for (std::string line; std::getline(lines, line);) {
@@ -83,7 +84,11 @@ std::string VertexFor(const std::string& fragment, bool translated)
         if (!name.empty() && name.back() == ';') name.pop_back();
         const std::string prefix = line.substr(0, line.find("in "));
         vertex += prefix + "out " + type + " " + name + ";\n";
-        body += "    " + name + " = " + (type == "vec2" ? "in_UV" : type == "vec4" ? "in_Color" : type + "(0.0)") + ";\n";
+        body += "    " + name + " = " +
+                (type == "vec2"   ? "in_UV"
+                 : type == "vec4" ? "in_Color"
+                                  : type + "(0.0)") +
+                ";\n";
     }
     return vertex + "void main() {\n    gl_Position = vec4(in_Position, 0.0, 1.0);\n" + body + "}\n";
 }
@@ -182,7 +187,7 @@ public:
         // texel a pixel), colour.
         const float u = kWidth / 256.0f;
         const float v = kHeight / 256.0f;
-        const float quad[] = {-1, -1, 0, 0, 1, 1, 1, 0.9f, 1, -1, u, 0, 1, 1, 1, 0.9f, 1, 1, u, v, 1, 1, 1, 0.9f,
+        const float quad[] = {-1, -1, 0, 0, 1, 1, 1, 0.9f, 1, -1, u, 0, 1, 1, 1, 0.9f, 1,  1, u, v, 1, 1, 1, 0.9f,
                               -1, -1, 0, 0, 1, 1, 1, 0.9f, 1, 1,  u, v, 1, 1, 1, 0.9f, -1, 1, 0, v, 1, 1, 1, 0.9f};
         glGenVertexArrays(1, &vertexArray_);
         glBindVertexArray(vertexArray_);
@@ -323,9 +328,8 @@ void BM_FullScreenQuads(benchmark::State& state, const char* name, bool translat
         glFinish();
     }
     const double fragments = static_cast<double>(kWidth) * kHeight * kQuadsPerFrame;
-    state.counters["ns_per_fragment"] =
-        benchmark::Counter(fragments * static_cast<double>(state.iterations()) * 1e-9,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_fragment"] = benchmark::Counter(fragments * static_cast<double>(state.iterations()) * 1e-9,
+                                                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     glDeleteProgram(program);
 }
 
@@ -343,9 +347,7 @@ BENCHMARK_CAPTURE(BM_FullScreenQuads, default_d3d, "default", true)->UseRealTime
 BENCHMARK_CAPTURE(BM_FullScreenQuads, surface, "surface", false)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FullScreenQuads, surface_d3d, "surface", true)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FullScreenQuads, sprite_fog, "sprite_fog", false)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_FullScreenQuads, sprite_fog_d3d, "sprite_fog", true)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FullScreenQuads, sprite_fog_d3d, "sprite_fog", true)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FullScreenQuads, shape, "shape", false)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FullScreenQuads, shape_d3d, "shape", true)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FullScreenQuads, circle_d3d, "circle", true)->UseRealTime()->Unit(benchmark::kMillisecond);

@@ -35,6 +35,27 @@ void TxFragmentCount::EndDraw(std::string label)
     open_ = false;
 }
 
+bool TxFragmentCount::DrawSamples()
+{
+    GLint current = 0;
+    glGetIntegerv(GL_CURRENT_PROGRAM, &current);
+    const auto program = static_cast<GLuint>(current);
+    const auto known = samples_.find(program);
+    if (known != samples_.end()) return known->second;
+    bool samples = false;
+    GLint uniforms = 0;
+    if (program != 0) glGetProgramiv(program, GL_ACTIVE_UNIFORMS, &uniforms);
+    for (GLint i = 0; i < uniforms && !samples; ++i) {
+        GLint size = 0;
+        GLenum type = 0;
+        char name[64];
+        glGetActiveUniform(program, static_cast<GLuint>(i), sizeof name, nullptr, &size, &type, name);
+        samples = type == GL_SAMPLER_2D;
+    }
+    samples_[program] = samples;
+    return samples;
+}
+
 void TxFragmentCount::EndFrame()
 {
     if (!on_) return;

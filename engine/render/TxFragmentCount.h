@@ -7,6 +7,7 @@
 #include "engine/render/TxFragmentTally.h"
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@ public:
     bool On() const { return on_; }
     void BeginDraw();
     void EndDraw(std::string label);
+    // Whether the program the draw runs reads a texture (an OpenGL program
+    // with a sampler); a draw without one is reported without its texture.
+    bool DrawSamples();
     // Reads the frame's queries into the tally; every kReportFrames frames
     // writes the report to standard error.
     void EndFrame();
@@ -32,5 +36,6 @@ private:
     bool open_ = false;
     std::vector<uint32_t> free_;
     std::vector<std::pair<uint32_t, std::string>> pending_;
+    std::map<uint32_t, bool> samples_;
     TxFragmentTally tally_;
 };

@@ -55,8 +55,8 @@ std::string TxFragmentTally::Report()
     }
     report += "draws of the last frame:\n";
     for (size_t i = 0; i < lastFrame_.size(); ++i) {
-        std::snprintf(line, sizeof line, "  %4zu %10llu  %s\n", i, static_cast<unsigned long long>(lastFrame_[i].second),
-                      lastFrame_[i].first.c_str());
+        std::snprintf(line, sizeof line, "  %4zu %10llu  %s\n", i,
+                      static_cast<unsigned long long>(lastFrame_[i].second), lastFrame_[i].first.c_str());
         report += line;
     }
     sums_.clear();

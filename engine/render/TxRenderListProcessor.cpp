@@ -103,7 +103,7 @@ void TxRenderListProcessor::NoteBlend(const TxRenderCommand& command)
     }
 }
 
-std::string TxRenderListProcessor::DrawLabel() const
+std::string TxRenderListProcessor::DrawLabel()
 {
     std::string blend = "opaque";
     if (blendOn_ != 0) {
@@ -125,8 +125,12 @@ std::string TxRenderListProcessor::DrawLabel() const
             break;
         }
     }
-    return (programLabel_.empty() ? std::string("no program") : programLabel_) + " | " +
-           (textureLabel_.empty() ? std::string("no texture") : textureLabel_) + " | " + blend + " | " + targetLabel_;
+    // The texture bound at stage 0 names the draw only when its program
+    // reads one.
+    const std::string texture =
+        textureLabel_.empty() || !fragments_.DrawSamples() ? std::string("no texture") : textureLabel_;
+    return (programLabel_.empty() ? std::string("no program") : programLabel_) + " | " + texture + " | " + blend +
+           " | " + targetLabel_;
 }
 
 TxRenderListProcessor::~TxRenderListProcessor() { DestroyPending(); }
@@ -561,7 +565,12 @@ void TxRenderListProcessor::BindShaderProgram(TxRenderListData& data, const TxRe
         return;
     }
     EnsureReady(*resource);
-    if (fragments_.On()) programLabel_ = resource->GetLabel();
+    if (fragments_.On()) {
+        // The program's own name, without its folder.
+        programLabel_ = resource->GetLabel();
+        const size_t slash = programLabel_.find_last_of("/:");
+        if (slash != std::string::npos) programLabel_.erase(0, slash + 1);
+    }
     auto* program = static_cast<TxPlatformResourceShaderProgram*>(resource->GetPlatformObject());
     if (program != nullptr) program->Use();
     shaderProgramChanged_ = program != boundShaderProgram_.Get() ? 1 : 0;

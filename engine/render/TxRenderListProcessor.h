@@ -175,7 +175,7 @@ private:
     void RebindIndexBuffer();
     void RestoreStage0();
     // The fragment report's name of a draw: program, texture, blend, target.
-    std::string DrawLabel() const;
+    std::string DrawLabel();
     void NoteBlend(const TxRenderCommand& command);
 
     uint32_t textureChanged_ = 0xFFFFFFFFu;
