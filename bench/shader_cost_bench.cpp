@@ -5,8 +5,9 @@
 // vertex colour). Each program comes twice: the OpenGL back-end's own text
 // (tools/content/shaders/NAME.fsh) and the Direct3D-shaped back-end's
 // (NAME_d3d.fsh) as that back-end's translator hands it to OpenGL. The
-// figures are nanoseconds of the whole draw (glFinish) per fragment (set
-// against the least program's by the reader); the least program and the
+// figures are nanoseconds of the whole draw (glFinish) per fragment, in
+// wall time and in the CPU time of all the process's threads (set against
+// the least program's by the reader); the least program and the
 // sprite's also with bilinear sampling; run under xvfb-run, pinned (taskset), with
 // LP_NUM_THREADS as the program ships (4). RK_SHADER_TEXT=1 prints each
 // program's text once.
@@ -21,6 +22,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -34,6 +36,13 @@ using namespace d3d9;
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 constexpr int kQuadsPerFrame = 4;
+
+double ProcessCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 std::string ShaderFolder()
 {
@@ -323,13 +332,18 @@ void BM_FullScreenQuads(benchmark::State& state, const char* name, bool translat
     stage->Filter(linear);
     stage->Draw(program);
     glFinish();
+    const double cpuBefore = ProcessCpuSeconds();
     for (auto _ : state) {
         for (int i = 0; i < kQuadsPerFrame; ++i) stage->Draw(program);
         glFinish();
     }
+    const double cpuSeconds = ProcessCpuSeconds() - cpuBefore;
     const double fragments = static_cast<double>(kWidth) * kHeight * kQuadsPerFrame;
     state.counters["ns_per_fragment"] = benchmark::Counter(fragments * static_cast<double>(state.iterations()) * 1e-9,
                                                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    // The CPU of every thread (the rasteriser's too), which a loaded
+    // machine moves less than the wall time.
+    state.counters["cpu_ns_per_fragment"] = cpuSeconds * 1e9 / (fragments * static_cast<double>(state.iterations()));
     glDeleteProgram(program);
 }
 
