@@ -58,6 +58,8 @@ SCREENS = [
     ("demo179", "demo level 179", "179", 16),
     ("results", "results (room 67)", "67", 16),
     ("restart384", "main menu after a restart (room 384)", "384", 16),
+    ("cards", "the credit cards (room 270)", "270", 16),
+    ("dockside", "the dockside lot (room 66)", "66", 16),
 ]
 
 
