@@ -22,7 +22,6 @@ import os
 import re
 import shutil
 import signal
-import subprocess
 import sys
 import tempfile
 import time
@@ -72,27 +71,11 @@ def parse_reports(text):
 
 def count(args, display, screen, backend, content):
     name, _, _, settle = screen
-    home = tempfile.mkdtemp(prefix="frame-fragments-home-")
-    env = dict(os.environ, DISPLAY=display, HOME=home, RK_FRAGMENT_REPORT="1",
-               LP_NUM_THREADS=str(args.rasteriser_threads))
-    env.pop("QWV2_DEMO_ROOM", None)
-    command = [args.program] + (["-gl"] if backend == "gl" else [])
-    if args.cpus:
-        command = ["taskset", "-c", args.cpus] + command
-    log = open(os.path.join(home, "stderr.log"), "w+")
-    proc = subprocess.Popen(command, cwd=content, env=env, stdout=subprocess.DEVNULL, stderr=log)
+    proc, log, home = frame_cost.launch(args, display, backend, content, "RK_FRAGMENT_REPORT")
     try:
         time.sleep(settle + args.seconds)
     finally:
-        proc.send_signal(signal.SIGTERM)
-        try:
-            proc.wait(timeout=15)
-        except subprocess.TimeoutExpired:
-            proc.kill()
-            proc.wait()
-    text = open(log.name).read()
-    log.close()
-    shutil.rmtree(home, ignore_errors=True)
+        text = frame_cost.finish(proc, log, home)
     reports = parse_reports(text)
     if not reports:
         raise SystemExit(f"{name} ({backend}): no fragment report:\n{text[-2000:]}")

@@ -11,11 +11,8 @@
 // sprite's also with bilinear sampling; run under xvfb-run, pinned (taskset), with
 // LP_NUM_THREADS as the program ships (4). RK_SHADER_TEXT=1 prints each
 // program's text once.
+#include "bench/support/DeviceWindow.h"
 #include "platform/d3d9/HlslTranslator.h"
-#include "platform/d3d9/D3DX9Shader.h"
-#include "platform/d3d9/Direct3D9.h"
-#include "platform/window/Video.h"
-#include "platform/window/Window.h"
 
 #include <GL/glew.h>
 #include <benchmark/benchmark.h>
@@ -120,11 +117,6 @@ GLuint Compile(GLenum stage, const std::string& text, std::string& errors)
     return shader;
 }
 
-platform::LRESULT Default(platform::WindowHandle w, uint32_t m, platform::WPARAM p, platform::LPARAM l)
-{
-    return platform::DefWindowProc(w, m, p, l);
-}
-
 // The window's OpenGL context (made by the Direct3D-shaped device, which is
 // not used further), a 1280x720 target, a texture and the quad.
 class Stage {
@@ -142,23 +134,7 @@ public:
 
     bool Start()
     {
-        if (!platform::InitVideo()) return false;
-        platform::WindowClass windowClass;
-        windowClass.name = "ShaderCostBench";
-        windowClass.procedure = &Default;
-        platform::RegisterWindowClass(windowClass);
-        window_ = platform::CreateWindowExW(0, "ShaderCostBench", u"bench", platform::WS_CAPTION, 0, 0, 64, 64);
-        if (window_ == 0 || Direct3DCreate9Ex(D3D_SDK_VERSION, &factory_) != D3D_OK) return false;
-        D3DPRESENT_PARAMETERS presentation;
-        presentation.BackBufferWidth = 64;
-        presentation.BackBufferHeight = 64;
-        presentation.Windowed = 1;
-        presentation.hDeviceWindow = window_;
-        presentation.PresentationInterval = D3DPRESENT_INTERVAL_IMMEDIATE;
-        if (factory_->CreateDeviceEx(D3DADAPTER_DEFAULT, D3DDEVTYPE_HAL, window_, D3DCREATE_HARDWARE_VERTEXPROCESSING,
-                                     &presentation, nullptr, &device_) != D3D_OK ||
-            device_->AttachToThread() != D3D_OK)
-            return false;
+        if (!window_.Open("ShaderCostBench")) return false;
 
         glGenTextures(1, &target_);
         glBindTexture(GL_TEXTURE_2D, target_);
@@ -283,9 +259,7 @@ public:
     }
 
 private:
-    platform::WindowHandle window_ = 0;
-    IDirect3D9Ex* factory_ = nullptr;
-    IDirect3DDevice9Ex* device_ = nullptr;
+    benchsupport::DeviceWindow window_;
     GLuint target_ = 0;
     GLuint framebuffer_ = 0;
     GLuint picture_ = 0;
