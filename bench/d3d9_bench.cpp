@@ -3,6 +3,7 @@
 // everything the layer does besides the OpenGL draw call), the whole draw
 // for comparison, and one shader model 2 compile. The draw benchmarks need
 // a display (run under xvfb-run).
+#include "bench/support/DeviceWindow.h"
 #include "platform/d3d9/D3DX9Shader.h"
 #include "platform/d3d9/Direct3D9.h"
 #include "platform/d3d9/OpenGLDevice.h"
@@ -32,11 +33,6 @@ std::vector<uint32_t> Compile(const char* source, const char* profile)
     return words;
 }
 
-platform::LRESULT Default(platform::WindowHandle w, uint32_t m, platform::WPARAM p, platform::LPARAM l)
-{
-    return platform::DefWindowProc(w, m, p, l);
-}
-
 // A device with a coloured triangle ready to draw, everything bound; one
 // for the whole run, made on first use.
 class Scene {
@@ -54,24 +50,8 @@ public:
 
     bool Start()
     {
-        if (!platform::InitVideo()) return false;
-        video_ = true;
-        platform::WindowClass windowClass;
-        windowClass.name = "D3D9Bench";
-        windowClass.procedure = &Default;
-        platform::RegisterWindowClass(windowClass);
-        window_ = platform::CreateWindowExW(0, "D3D9Bench", u"bench", platform::WS_CAPTION, 0, 0, 64, 64);
-        if (window_ == 0 || Direct3DCreate9Ex(D3D_SDK_VERSION, &factory_) != D3D_OK) return false;
-        D3DPRESENT_PARAMETERS presentation;
-        presentation.BackBufferWidth = 64;
-        presentation.BackBufferHeight = 64;
-        presentation.Windowed = 1;
-        presentation.hDeviceWindow = window_;
-        presentation.PresentationInterval = D3DPRESENT_INTERVAL_IMMEDIATE;
-        if (factory_->CreateDeviceEx(D3DADAPTER_DEFAULT, D3DDEVTYPE_HAL, window_, D3DCREATE_HARDWARE_VERTEXPROCESSING,
-                                     &presentation, nullptr, &device_) != D3D_OK ||
-            device_->AttachToThread() != D3D_OK)
-            return false;
+        if (!window_.Open("D3D9Bench")) return false;
+        device_ = window_.Device();
         device_->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, &backBuffer_);
         device_->CreateDepthStencilSurface(64, 64, D3DFMT_D24S8, D3DMULTISAMPLE_NONE, 0, 1, &depth_, nullptr);
         const std::vector<uint32_t> vs = Compile(shaderfixtures::kColourVertex, "vs_2_0");
@@ -110,13 +90,6 @@ public:
                                 static_cast<IUnknownLike*>(vertexShader_), static_cast<IUnknownLike*>(pixelShader_),
                                 static_cast<IUnknownLike*>(depth_), static_cast<IUnknownLike*>(backBuffer_)})
             if (o != nullptr) o->Release();
-        if (device_ != nullptr) {
-            device_->DetachFromThread();
-            device_->Release();
-        }
-        if (factory_ != nullptr) factory_->Release();
-        if (window_ != 0) platform::DestroyWindow(window_);
-        if (video_) platform::QuitVideo();
     }
 
     // What the processor does before every draw: the render target, the
@@ -132,9 +105,7 @@ public:
     IDirect3DDevice9Ex* Device() const { return device_; }
 
 private:
-    bool video_ = false;
-    platform::WindowHandle window_ = 0;
-    IDirect3D9Ex* factory_ = nullptr;
+    benchsupport::DeviceWindow window_;
     IDirect3DDevice9Ex* device_ = nullptr;
     IDirect3DSurface9* backBuffer_ = nullptr;
     IDirect3DSurface9* depth_ = nullptr;

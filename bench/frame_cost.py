@@ -58,6 +58,8 @@ SCREENS = [
     ("demo179", "demo level 179", "179", 16),
     ("results", "results (room 67)", "67", 16),
     ("restart384", "main menu after a restart (room 384)", "384", 16),
+    ("cards", "the credit cards (room 270)", "270", 16),
+    ("dockside", "the dockside lot (room 66)", "66", 16),
 ]
 
 
@@ -110,17 +112,40 @@ def prepare(work, room):
     return folder
 
 
-def measure(args, display, screen, backend, content, shot):
-    name, _, _, settle = screen
+def launch(args, display, backend, content, report):
+    """Starts the program on the display in a home folder of its own with
+    the report variable set; its process, its standard error (a file) and
+    the home folder."""
     home = tempfile.mkdtemp(prefix="frame-cost-home-")
-    env = dict(os.environ, DISPLAY=display, HOME=home, RK_FRAME_REPORT="1",
-               LP_NUM_THREADS=str(args.rasteriser_threads))
+    env = dict(os.environ, DISPLAY=display, HOME=home, LP_NUM_THREADS=str(args.rasteriser_threads))
+    env[report] = "1"
     env.pop("QWV2_DEMO_ROOM", None)
     command = [args.program] + (["-gl"] if backend == "gl" else [])
     if args.cpus:
         command = ["taskset", "-c", args.cpus] + command
     log = open(os.path.join(home, "stderr.log"), "w+")
     proc = subprocess.Popen(command, cwd=content, env=env, stdout=subprocess.DEVNULL, stderr=log)
+    return proc, log, home
+
+
+def finish(proc, log, home):
+    """Ends the program (SIGTERM, then a kill after 15 s); its standard
+    error."""
+    proc.send_signal(signal.SIGTERM)
+    try:
+        proc.wait(timeout=15)
+    except subprocess.TimeoutExpired:
+        proc.kill()
+        proc.wait()
+    text = open(log.name).read()
+    log.close()
+    shutil.rmtree(home, ignore_errors=True)
+    return text
+
+
+def measure(args, display, screen, backend, content, shot):
+    name, _, _, settle = screen
+    proc, log, home = launch(args, display, backend, content, "RK_FRAME_REPORT")
     try:
         time.sleep(settle)
         stat = f"/proc/{proc.pid}/stat"
@@ -132,15 +157,7 @@ def measure(args, display, screen, backend, content, shot):
         if shot:
             subprocess.run(["import", "-display", display, "-window", "root", shot], check=False)
     finally:
-        proc.send_signal(signal.SIGTERM)
-        try:
-            proc.wait(timeout=15)
-        except subprocess.TimeoutExpired:
-            proc.kill()
-            proc.wait()
-    text = open(log.name).read()
-    log.close()
-    shutil.rmtree(home, ignore_errors=True)
+        text = finish(proc, log, home)
     if None in (c0, c1):
         raise SystemExit(f"{name} ({backend}): the program ended early:\n{text[-2000:]}")
     # The report lines that came within the span: one a second, so the

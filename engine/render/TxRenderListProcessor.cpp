@@ -6,6 +6,7 @@
 #include "engine/render/TxRenderBackEnd.h"
 #include "engine/render/TxRenderContext.h"
 #include "engine/render/TxRenderList.h"
+#include "engine/render/TxRenderStates.h"
 #include "engine/render/TxResourceManager.h"
 #include "engine/render/TxShaderProgram.h"
 #include "engine/render/TxTexture2d.h"
@@ -14,6 +15,8 @@
 #include "engine/threads/TxThread.h"
 
 #include <GL/glew.h>
+
+#include <string>
 
 namespace {
 
@@ -59,9 +62,76 @@ SDL_Window* DrawnWindowOf(TxRenderContext* context)
     return d != nullptr && d->kind == kTxDeviceOpenGL ? d->sdlWindow : nullptr;
 }
 
+// The fragment report's name of a texture: its maker's label and its size.
+std::string TextureLabel(TxResource& resource)
+{
+    std::string label = resource.GetLabel();
+    const auto* texture = static_cast<const TxPlatformResourceTexture2d*>(resource.GetPlatformObject());
+    if (texture == nullptr) return label.empty() ? "texture" : label;
+    if (label.empty()) label = texture->renderTarget != 0 ? "target" : "texture";
+    return label + " " + std::to_string(texture->width) + "x" + std::to_string(texture->height);
+}
+
+constexpr const char* kBlendFactorNames[] = {"0",    "1",      "srcA", "1-srcA", "dstA",   "1-dstA",
+                                             "srcC", "1-srcC", "dstC", "1-dstC", "srcAsat"};
+constexpr const char* kBlendOperationNames[] = {"+", "min", "max", "dst-src", "src-dst"};
+
+template <size_t N>
+const char* NameIn(const char* const (&names)[N], uint32_t value)
+{
+    return value < N ? names[value] : "?";
+}
+
 }  // namespace
 
 TxRenderListProcessor::TxRenderListProcessor() = default;
+
+void TxRenderListProcessor::NoteBlend(const TxRenderCommand& command)
+{
+    if (!fragments_.On()) return;
+    switch (command.type) {
+    case kTxRenderBlendEnable:
+        blendOn_ = command.w1 != 0 ? 1 : 0;
+        break;
+    case kTxRenderBlendOperation:
+        blendOperation_ = command.w1;
+        break;
+    default:
+        blendSource_ = command.w1;
+        blendDestination_ = command.w2;
+        break;
+    }
+}
+
+std::string TxRenderListProcessor::DrawLabel()
+{
+    std::string blend = "opaque";
+    if (blendOn_ != 0) {
+        const char* source = NameIn(kBlendFactorNames, blendSource_);
+        const char* destination = NameIn(kBlendFactorNames, blendDestination_);
+        switch (blendOperation_) {
+        case kTxBlendReverseSubtract:
+            blend = std::string("dst*") + destination + " - src*" + source;
+            break;
+        case kTxBlendSubtract:
+            blend = std::string("src*") + source + " - dst*" + destination;
+            break;
+        case kTxBlendAdd:
+            blend = std::string("src*") + source + " + dst*" + destination;
+            break;
+        default:
+            blend = std::string(NameIn(kBlendOperationNames, blendOperation_)) + "(src*" + source + ", dst*" +
+                    destination + ")";
+            break;
+        }
+    }
+    // The texture bound at stage 0 names the draw only when its program
+    // reads one.
+    const std::string texture =
+        textureLabel_.empty() || !fragments_.DrawSamples() ? std::string("no texture") : textureLabel_;
+    return (programLabel_.empty() ? std::string("no program") : programLabel_) + " | " + texture + " | " + blend +
+           " | " + targetLabel_;
+}
 
 TxRenderListProcessor::~TxRenderListProcessor() { DestroyPending(); }
 
@@ -111,6 +181,7 @@ void TxRenderListProcessor::ReleaseAll()
     boundShaderProgram_.Release();
     boundRenderTarget_.Release();
     boundConstants_.Release();
+    fragments_.Release();
     DestroyPending();
 }
 
@@ -199,6 +270,7 @@ void TxRenderListProcessor::Execute(const TxPointer<TxRenderContext>& context, T
         BeginFrame(data, command);
         break;
     case kTxRenderEndFrame:
+        fragments_.EndFrame();
         EndFrame(data, command);
         break;
     case kTxRenderSetRenderTarget:
@@ -223,21 +295,29 @@ void TxRenderListProcessor::Execute(const TxPointer<TxRenderContext>& context, T
         RunCallback(data, command);
         break;
     case kTxRenderDrawArrays:
+        fragments_.BeginDraw();
         DrawArrays(data, command);
+        if (fragments_.On()) fragments_.EndDraw(DrawLabel());
         break;
     case kTxRenderDrawIndexed:
+        fragments_.BeginDraw();
         DrawIndexed(data, command);
+        if (fragments_.On()) fragments_.EndDraw(DrawLabel());
         break;
     case kTxRenderBlendEnable:
+        NoteBlend(command);
         SetBlendEnable(data, command);
         break;
     case kTxRenderBlendOperation:
+        NoteBlend(command);
         SetBlendOperation(data, command);
         break;
     case kTxRenderBlendFactors:
+        NoteBlend(command);
         SetBlendFactors(data, command);
         break;
     case kTxRenderColourBlendFactors:
+        NoteBlend(command);
         SetColourBlendFactors(data, command);
         break;
     case kTxRenderDepthTest:
@@ -404,10 +484,12 @@ void TxRenderListProcessor::BindRenderTarget(TxRenderListData& data, const TxRen
     if (resource == nullptr || resource->GetKind() != kTxResourceTexture2d) {
         BindDefaultRenderTarget();
         boundRenderTarget_.Release();
+        if (fragments_.On()) targetLabel_ = "window";
         return;
     }
     EnsureReady(*resource);
     TxPointer<TxPlatformResourceTexture2d> target = PlatformOf<TxPlatformResourceTexture2d>(*resource);
+    if (fragments_.On()) targetLabel_ = "into " + TextureLabel(*resource);
     if (target) {
         target->BindFramebuffer();
         RenderTargetBound();
@@ -421,6 +503,7 @@ void TxRenderListProcessor::BindTexture(TxRenderListData& data, const TxRenderCo
     if (stage >= kTextureStages) return;
     TxResource* resource = ResourceAt(data, command.w1);
     if (resource == nullptr || resource->GetKind() != kTxResourceTexture2d) {
+        if (stage == 0 && fragments_.On()) textureLabel_.clear();
         UnbindTexture(stage);
         if (boundTextures_[stage]) textureChanged_ |= 1u << stage;
         boundTextures_[stage].Release();
@@ -429,6 +512,7 @@ void TxRenderListProcessor::BindTexture(TxRenderListData& data, const TxRenderCo
     EnsureReady(*resource);
     auto* texture = static_cast<TxPlatformResourceTexture2d*>(resource->GetPlatformObject());
     if (texture != nullptr) texture->Bind(stage);
+    if (stage == 0 && fragments_.On()) textureLabel_ = TextureLabel(*resource);
     if (texture != boundTextures_[stage].Get()) {
         textureChanged_ |= 1u << stage;
         boundTextures_[stage] = TxPointer<TxPlatformResourceTexture2d>(texture);
@@ -481,6 +565,12 @@ void TxRenderListProcessor::BindShaderProgram(TxRenderListData& data, const TxRe
         return;
     }
     EnsureReady(*resource);
+    if (fragments_.On()) {
+        // The program's own name, without its folder.
+        programLabel_ = resource->GetLabel();
+        const size_t slash = programLabel_.find_last_of("/:");
+        if (slash != std::string::npos) programLabel_.erase(0, slash + 1);
+    }
     auto* program = static_cast<TxPlatformResourceShaderProgram*>(resource->GetPlatformObject());
     if (program != nullptr) program->Use();
     shaderProgramChanged_ = program != boundShaderProgram_.Get() ? 1 : 0;

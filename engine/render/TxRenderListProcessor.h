@@ -16,6 +16,7 @@
 
 #include "engine/core/TxPointer.h"
 #include "engine/core/TxReferencedObject.h"
+#include "engine/render/TxFragmentCount.h"
 #include "engine/render/TxRenderCommand.h"
 #include "engine/render/TxRenderListData.h"
 #include "platform/Sync.h"
@@ -23,6 +24,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 class TxPlatformResource;
@@ -172,6 +174,9 @@ private:
     void RebindVertexBuffer();
     void RebindIndexBuffer();
     void RestoreStage0();
+    // The fragment report's name of a draw: program, texture, blend, target.
+    std::string DrawLabel();
+    void NoteBlend(const TxRenderCommand& command);
 
     uint32_t textureChanged_ = 0xFFFFFFFFu;
     uint32_t vertexBufferChanged_ = 1;
@@ -188,4 +193,13 @@ private:
     std::vector<TxPlatformResource*> pending_;
     TxRenderContext* running_ = nullptr;
     std::optional<platform::DisplayHold> displayHold_;
+    // The fragment report (RK_FRAGMENT_REPORT) and what it names draws by.
+    TxFragmentCount fragments_;
+    std::string programLabel_;
+    std::string textureLabel_;
+    std::string targetLabel_ = "window";
+    uint32_t blendOn_ = 0;
+    uint32_t blendOperation_ = 0;
+    uint32_t blendSource_ = 1;
+    uint32_t blendDestination_ = 0;
 };

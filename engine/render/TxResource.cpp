@@ -3,6 +3,8 @@
 #include "engine/render/TxResourceManager.h"
 #include "platform/Atomic.h"
 
+#include <utility>
+
 namespace {
 
 bool IsLoadedState(int32_t state)
@@ -104,4 +106,16 @@ TxPointer<TxStream> TxResource::TakeDataStream()
     platform::ScopedLock guard(lock_);
     TxPointer<TxStream> taken(std::move(data_));
     return taken;
+}
+
+void TxResource::SetLabel(std::string label)
+{
+    platform::ScopedLock guard(lock_);
+    label_ = std::move(label);
+}
+
+std::string TxResource::GetLabel()
+{
+    platform::ScopedLock guard(lock_);
+    return label_;
 }

@@ -14,6 +14,7 @@
 #include "platform/Sync.h"
 
 #include <cstdint>
+#include <string>
 
 class TxResource : public TxReferencedObject {
 public:
@@ -51,10 +52,16 @@ public:
     // Moves the data stream out (the resource keeps none).
     TxPointer<TxStream> TakeDataStream();
 
+    // What the resource holds, for reports (a program's name, a sprite
+    // page's file, "surface 3"); empty unless its maker gave one.
+    void SetLabel(std::string label);
+    std::string GetLabel();
+
 private:
     platform::CriticalSection lock_;
     int32_t kind_;
     int32_t state_;
     TxPointer<TxStream> data_;
     TxPointer<TxPlatformResource> platform_;
+    std::string label_;
 };

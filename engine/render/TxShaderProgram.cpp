@@ -70,6 +70,7 @@ TxPointer<TxShaderProgram> CreateShaderProgram(const TxString& name,
                                                const std::map<int32_t, TxString>& attributeBindings)
 {
     TxPointer<TxShaderProgram> program(new TxShaderProgram(name, attributeBindings));
+    program->SetLabel(std::string(name.CStr()));
     TxRequestLoad(program);
     return program;
 }

@@ -276,9 +276,11 @@ void RunekilnGraphics::ComputeBaseSize()
     if (renderer == nullptr) return;
     drawsIntoWindow_ = FrameFitsWindow();
     if (drawsIntoWindow_) defaultTarget_.Release();
-    else
+    else {
         defaultTarget_ =
             renderer->CreateRenderTarget(static_cast<int32_t>(baseWidth_), static_cast<int32_t>(baseHeight_));
+        if (defaultTarget_) defaultTarget_->SetLabel("frame");
+    }
 }
 
 bool RunekilnGraphics::FrameFitsWindow() const

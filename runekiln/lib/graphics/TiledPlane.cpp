@@ -60,6 +60,7 @@ bool TiledPlane::Hold(SpriteManager& sprites, const SpriteSlot& slot, int32_t fr
     };
     if (!picture_ || !fits()) {
         picture_ = renderer->CreateRenderTarget(width, height);
+        if (picture_) picture_->SetLabel("tiled plane");
         width_ = GetLoadedTextureWidth(picture_);
         height_ = GetLoadedTextureHeight(picture_);
         texture_.Release();

@@ -16,6 +16,8 @@ bool AtlasPage::Load(const TxString& pngPath, const TxString& metaPath)
     TxPointer<TxFile> image = TxFile::Open(png, kTxFileRead, true);
     if (!image || !image->WaitUntilReady()) return false;
     texture = CreateTextureFromStream(TxPointer<TxStream>(image), 0, 0, 0, 0);
+    const TxStringView name = png.GetFileName();
+    texture->SetLabel(std::string(name.Data(), static_cast<size_t>(name.Length())));
     texture->WaitUntilLoaded();
     image.Release();
 

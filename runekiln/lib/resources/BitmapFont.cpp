@@ -107,6 +107,7 @@ void BitmapFont::LoadTextureLocked()
     if (pathBase_.Length() == 0) return;
     const bool international = international_ && current_ == international_.get();
     texture_ = CreateTextureFromFile(pathBase_ + (international ? "_INT_0.png" : "_0.png"), 0, 0, 0, 0);
+    if (texture_) texture_->SetLabel("font");
 }
 
 uint64_t BitmapFont::CacheKey(TxStringView text, int32_t halign, int32_t valign, int32_t lineHeight)

@@ -1,0 +1,349 @@
+// What a fragment costs on the machine's OpenGL (Mesa's software rasteriser
+// here): the same full-screen quads (1280x720, textured, normal blending in
+// the blend unit) drawn through each of the game's fragment programs and
+// through the least program that gives the sprite's result (texture times
+// vertex colour). Each program comes twice: the OpenGL back-end's own text
+// (tools/content/shaders/NAME.fsh) and the Direct3D-shaped back-end's
+// (NAME_d3d.fsh) as that back-end's translator hands it to OpenGL. The
+// figures are nanoseconds of the whole draw (glFinish) per fragment, in
+// wall time and in the CPU time of all the process's threads (set against
+// the least program's by the reader); the least program and the
+// sprite's also with bilinear sampling; run under xvfb-run, pinned (taskset), with
+// LP_NUM_THREADS as the program ships (4). RK_SHADER_TEXT=1 prints each
+// program's text once.
+#include "bench/support/DeviceWindow.h"
+#include "platform/d3d9/HlslTranslator.h"
+
+#include <GL/glew.h>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace d3d9;
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+constexpr int kQuadsPerFrame = 4;
+
+double ProcessCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+std::string ShaderFolder()
+{
+    std::string file = __FILE__;
+    const size_t slash = file.rfind('/');
+    return (slash == std::string::npos ? std::string(".") : file.substr(0, slash)) + "/../tools/content/shaders/";
+}
+
+std::string ReadShader(const std::string& name)
+{
+    std::ifstream in(ShaderFolder() + name, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The least program: what the sprite program must give, nothing else.
+constexpr const char* kLeastFragment = R"(#version 120
+uniform sampler2D uniform_Texture;
+varying vec2 v_UV;
+varying vec4 v_Color;
+void main() { gl_FragColor = texture2D(uniform_Texture, v_UV) * v_Color; }
+)";
+
+// One vertex program for every fragment program: it writes the varyings
+// under the names both back-ends' fragment programs read.
+std::string VertexFor(const std::string& fragment, bool translated)
+{
+    if (!translated)
+        return "#version 120\nattribute vec2 in_Position;\nattribute vec2 in_UV;\nattribute vec4 in_Color;\n"
+               "varying vec2 v_UV;\nvarying vec4 v_Color;\n"
+               "void main() { gl_Position = vec4(in_Position, 0.0, 1.0); v_UV = in_UV; v_Color = in_Color; }\n";
+    // The translated program reads its inputs by semantic name: every
+    // "in" it declares is written from the attributes.
+    std::string vertex =
+        "#version 330\nlayout(location = 0) in vec2 in_Position;\n"
+        "layout(location = 1) in vec2 in_UV;\nlayout(location = 2) in vec4 in_Color;\n";
+    std::string body;
+    std::istringstream lines(fragment);
+    for (std::string line; std::getline(lines, line);) {
+        const size_t in = line.find("in ");
+        if (line.rfind("in ", 0) != 0 && line.find(" in ") == std::string::npos) continue;
+        if (in == std::string::npos || line.find(';') == std::string::npos) continue;
+        std::istringstream words(line.substr(line.find("in ") + 3));
+        std::string type;
+        std::string name;
+        words >> type >> name;
+        if (!name.empty() && name.back() == ';') name.pop_back();
+        const std::string prefix = line.substr(0, line.find("in "));
+        vertex += prefix + "out " + type + " " + name + ";\n";
+        body += "    " + name + " = " +
+                (type == "vec2"   ? "in_UV"
+                 : type == "vec4" ? "in_Color"
+                                  : type + "(0.0)") +
+                ";\n";
+    }
+    return vertex + "void main() {\n    gl_Position = vec4(in_Position, 0.0, 1.0);\n" + body + "}\n";
+}
+
+GLuint Compile(GLenum stage, const std::string& text, std::string& errors)
+{
+    GLuint shader = glCreateShader(stage);
+    const char* source = text.c_str();
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[2048] = {};
+        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+        errors += log;
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+// The window's OpenGL context (made by the Direct3D-shaped device, which is
+// not used further), a 1280x720 target, a texture and the quad.
+class Stage {
+public:
+    static Stage* Get()
+    {
+        static Stage* stage = [] {
+            auto* made = new Stage();
+            if (made->Start()) return made;
+            std::fprintf(stderr, "shader cost: no display or OpenGL context\n");
+            return static_cast<Stage*>(nullptr);
+        }();
+        return stage;
+    }
+
+    bool Start()
+    {
+        if (!window_.Open("ShaderCostBench")) return false;
+
+        glGenTextures(1, &target_);
+        glBindTexture(GL_TEXTURE_2D, target_);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kWidth, kHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glGenFramebuffers(1, &framebuffer_);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target_, 0);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) return false;
+        glViewport(0, 0, kWidth, kHeight);
+        glDisable(GL_SCISSOR_TEST);
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_STENCIL_TEST);
+        glDisable(GL_CULL_FACE);
+
+        // A 256x256 picture with every alpha, sampled once per texel.
+        std::vector<uint8_t> texels(256 * 256 * 4);
+        for (int y = 0; y < 256; ++y)
+            for (int x = 0; x < 256; ++x) {
+                uint8_t* p = &texels[static_cast<size_t>((y * 256 + x) * 4)];
+                p[0] = static_cast<uint8_t>(x);
+                p[1] = static_cast<uint8_t>(y);
+                p[2] = static_cast<uint8_t>(x ^ y);
+                p[3] = static_cast<uint8_t>((x + y) / 2);
+            }
+        glActiveTexture(GL_TEXTURE0);
+        glGenTextures(1, &picture_);
+        glBindTexture(GL_TEXTURE_2D, picture_);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 256, 256, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+
+        // Two triangles over the target: position, texel coordinates (one
+        // texel a pixel), colour.
+        const float u = kWidth / 256.0f;
+        const float v = kHeight / 256.0f;
+        const float quad[] = {-1, -1, 0, 0, 1, 1, 1, 0.9f, 1, -1, u, 0, 1, 1, 1, 0.9f, 1,  1, u, v, 1, 1, 1, 0.9f,
+                              -1, -1, 0, 0, 1, 1, 1, 0.9f, 1, 1,  u, v, 1, 1, 1, 0.9f, -1, 1, 0, v, 1, 1, 1, 0.9f};
+        glGenVertexArrays(1, &vertexArray_);
+        glBindVertexArray(vertexArray_);
+        glGenBuffers(1, &buffer_);
+        glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+        glBufferData(GL_ARRAY_BUFFER, sizeof quad, quad, GL_STATIC_DRAW);
+        const GLsizei stride = 8 * sizeof(float);
+        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
+        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(2 * sizeof(float)));
+        glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(4 * sizeof(float)));
+        for (GLuint a = 0; a < 3; ++a) glEnableVertexAttribArray(a);
+        glEnable(GL_BLEND);
+        glBlendEquation(GL_FUNC_ADD);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        return glGetError() == GL_NO_ERROR;
+    }
+
+    // The program of a fragment text (0 when it does not build); the
+    // uniforms the game's programs read are set to values that change
+    // nothing (white colour, no fog, no outline), the texture on unit 0.
+    GLuint Program(const std::string& fragment, bool translated)
+    {
+        std::string errors;
+        const std::string vertex = VertexFor(fragment, translated);
+        const GLuint vs = Compile(GL_VERTEX_SHADER, vertex, errors);
+        const GLuint fs = Compile(GL_FRAGMENT_SHADER, fragment, errors);
+        if (vs == 0 || fs == 0) {
+            std::fprintf(stderr, "shader cost: %s\n%s\n%s\n", errors.c_str(), vertex.c_str(), fragment.c_str());
+            return 0;
+        }
+        const GLuint program = glCreateProgram();
+        glAttachShader(program, vs);
+        glAttachShader(program, fs);
+        glBindAttribLocation(program, 0, "in_Position");
+        glBindAttribLocation(program, 1, "in_UV");
+        glBindAttribLocation(program, 2, "in_Color");
+        glLinkProgram(program);
+        GLint ok = 0;
+        glGetProgramiv(program, GL_LINK_STATUS, &ok);
+        if (!ok) {
+            char log[2048] = {};
+            glGetProgramInfoLog(program, sizeof log, nullptr, log);
+            std::fprintf(stderr, "shader cost: link: %s\n", log);
+            return 0;
+        }
+        glUseProgram(program);
+        const float white[4] = {1, 1, 1, 1};
+        const float none[4] = {0, 0, 0, 0};
+        const auto set4 = [&](const char* name, const float* value) {
+            const GLint at = glGetUniformLocation(program, name);
+            if (at >= 0) glUniform4fv(at, 1, value);
+        };
+        set4("uniform_Color", white);
+        set4("uniform_Fog", none);
+        set4("uniform_OutlineColor", none);
+        const GLint width = glGetUniformLocation(program, "uniform_OutlineWidth");
+        if (width >= 0) glUniform2f(width, 1.0f / 256.0f, 1.0f / 256.0f);
+        // The translated programs read their constants from one array.
+        const GLint constants = glGetUniformLocation(program, "ps_c");
+        if (constants >= 0) {
+            std::vector<float> registers(32 * 4, 1.0f);
+            glUniform4fv(constants, 32, registers.data());
+        }
+        for (const char* sampler : {"uniform_Texture", "ps_s0"}) {
+            const GLint at = glGetUniformLocation(program, sampler);
+            if (at >= 0) glUniform1i(at, 0);
+        }
+        return program;
+    }
+
+    // Nearest or bilinear sampling of the picture.
+    void Filter(bool linear)
+    {
+        const GLint filter = linear ? GL_LINEAR : GL_NEAREST;
+        glBindTexture(GL_TEXTURE_2D, picture_);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    }
+
+    void Draw(GLuint program)
+    {
+        glUseProgram(program);
+        glDrawArrays(GL_TRIANGLES, 0, 6);
+    }
+
+private:
+    benchsupport::DeviceWindow window_;
+    GLuint target_ = 0;
+    GLuint framebuffer_ = 0;
+    GLuint picture_ = 0;
+    GLuint vertexArray_ = 0;
+    GLuint buffer_ = 0;
+};
+
+// The fragment text of a program: the OpenGL back-end's file, or the
+// Direct3D-shaped back-end's HLSL as its translator hands it on.
+std::string FragmentText(const std::string& name, bool translated)
+{
+    if (name == "least") return kLeastFragment;
+    if (!translated) return ReadShader(name + ".fsh");
+    const std::string hlsl = ReadShader(name + "_d3d.fsh");
+    TranslatedShader out;
+    std::string errors;
+    if (!TranslateHlsl(hlsl.c_str(), hlsl.size(), "main", ShaderStage::Pixel, out, errors)) {
+        std::fprintf(stderr, "shader cost: %s_d3d.fsh: %s\n", name.c_str(), errors.c_str());
+        return {};
+    }
+    return out.code.text;
+}
+
+void BM_FullScreenQuads(benchmark::State& state, const char* name, bool translated, bool linear = false)
+{
+    Stage* stage = Stage::Get();
+    if (stage == nullptr) {
+        state.SkipWithError("no display or OpenGL context");
+        return;
+    }
+    const std::string text = FragmentText(name, translated);
+    static std::map<std::string, bool> printed;
+    const char* print = std::getenv("RK_SHADER_TEXT");
+    const std::string key = std::string(name) + (translated ? "_d3d" : "");
+    if (print != nullptr && *print != '\0' && *print != '0' && !printed[key]) {
+        printed[key] = true;
+        std::fprintf(stderr, "---- %s\n%s\n", key.c_str(), text.c_str());
+    }
+    const GLuint program = text.empty() ? 0 : stage->Program(text, translated);
+    if (program == 0) {
+        state.SkipWithError("the program does not build");
+        return;
+    }
+    stage->Filter(linear);
+    stage->Draw(program);
+    glFinish();
+    const double cpuBefore = ProcessCpuSeconds();
+    for (auto _ : state) {
+        for (int i = 0; i < kQuadsPerFrame; ++i) stage->Draw(program);
+        glFinish();
+    }
+    const double cpuSeconds = ProcessCpuSeconds() - cpuBefore;
+    const double fragments = static_cast<double>(kWidth) * kHeight * kQuadsPerFrame;
+    state.counters["ns_per_fragment"] = benchmark::Counter(fragments * static_cast<double>(state.iterations()) * 1e-9,
+                                                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    // The CPU of every thread (the rasteriser's too), which a loaded
+    // machine moves less than the wall time.
+    state.counters["cpu_ns_per_fragment"] = cpuSeconds * 1e9 / (fragments * static_cast<double>(state.iterations()));
+    glDeleteProgram(program);
+}
+
+BENCHMARK_CAPTURE(BM_FullScreenQuads, least, "least", false)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FullScreenQuads, least_bilinear, "least", false, true)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FullScreenQuads, sprite_d3d_bilinear, "sprite", true, true)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FullScreenQuads, sprite, "sprite", false)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FullScreenQuads, sprite_d3d, "sprite", true)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FullScreenQuads, default, "default", false)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FullScreenQuads, default_d3d, "default", true)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FullScreenQuads, surface, "surface", false)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FullScreenQuads, surface_d3d, "surface", true)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FullScreenQuads, sprite_fog, "sprite_fog", false)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FullScreenQuads, sprite_fog_d3d, "sprite_fog", true)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FullScreenQuads, shape, "shape", false)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FullScreenQuads, shape_d3d, "shape", true)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FullScreenQuads, circle_d3d, "circle", true)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FullScreenQuads, surface_outline, "surface_outline", false)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FullScreenQuads, surface_outline_d3d, "surface_outline", true)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
