@@ -16,6 +16,15 @@ EDITOR_TABLES = os.path.join(GAME_CODE, "editor", "level_editor", "EditorTables.
 QUERY = re.compile(r"\b(place_meeting_at|place_meeting|instance_place|collision_[a-z_]+|position_meeting|"
                    r"instance_position)\s*\(")
 
+# The editor's markers: the editor finds one under its pointer by its shape,
+# the sprite the marker is given when it is placed (object, what it marks).
+EDITOR_MARKERS = [
+    (10, "an enemy"),
+    (11, "an object of the object palettes"),
+    (1582, "the player's start"),
+    (1583, "the level's vehicle"),
+]
+
 # The palette entries whose objects keep a picture of their own: the doors
 # swing and the panes break on the frames of their own sprites in every
 # room that places them (object: the pattern that draws it).
@@ -130,6 +139,11 @@ class ShapeCensusTest(unittest.TestCase):
                 where = sorted(self.placed.get(index, ()))[:3]
                 missing.append("%d %s (%s; rooms %s)" % (index, record.get("name"), reason, where or "none"))
         self.assertEqual(missing, [], "objects met by collision without a shape")
+
+    def test_the_editor_finds_its_markers_under_the_pointer(self):
+        for index, marks in EDITOR_MARKERS:
+            with self.subTest(marker=index, marks=marks):
+                self.assertTrue(self.objects[index].get("collision"), "takes part in collisions")
 
     def test_every_wall_piece_is_drawn_with_the_picture_its_palette_shows(self):
         palette = wall_palette()
