@@ -16,6 +16,13 @@ EDITOR_TABLES = os.path.join(GAME_CODE, "editor", "level_editor", "EditorTables.
 QUERY = re.compile(r"\b(place_meeting_at|place_meeting|instance_place|collision_[a-z_]+|position_meeting|"
                    r"instance_position)\s*\(")
 
+# Objects that meet others at their own place, which no collision event or
+# query target names: (object, why its shape matters).
+SELF_TESTING = [
+    (1398, "the stop target meets the bullets at its own place; a bullet that never meets it leaves the blast "
+           "running"),
+]
+
 # The editor's markers: the editor finds one under its pointer by its shape,
 # the sprite the marker is given when it is placed (object, what it marks).
 EDITOR_MARKERS = [
@@ -108,8 +115,8 @@ class ShapeCensusTest(unittest.TestCase):
 
     def met_by_collision(self):
         """{object: why}: the holders and targets of the collision events,
-        and the targets of the game's collision queries, with every object
-        derived from one of them."""
+        the targets of the game's collision queries and the self-testing
+        objects, with every object derived from one of them."""
         why = {}
         for index, record in self.objects.items():
             for target in record.get("collisions") or []:
@@ -118,6 +125,8 @@ class ShapeCensusTest(unittest.TestCase):
         for name in queried_names():
             if name in self.by_name:
                 why.setdefault(self.by_name[name], "a collision query looks for it")
+        for index, reason in SELF_TESTING:
+            why.setdefault(index, reason)
         return {member: reason for index, reason in why.items() for member in self.family(index)}
 
     def test_the_query_scan_finds_the_objects_the_game_looks_for(self):
@@ -126,10 +135,11 @@ class ShapeCensusTest(unittest.TestCase):
             self.assertIn(name, names)
 
     def test_every_object_met_where_the_content_puts_it_has_a_shape(self):
-        """A placed object or a wall piece of the editor's palette met by
-        collision has a sprite or mask of a size."""
+        """A placed object, a wall piece of the editor's palette or an object
+        that meets others by itself, met by collision, has a sprite or mask
+        of a size."""
         palette = {o for o, _ in wall_palette()}
-        wanted = set(self.placed) | palette
+        wanted = set(self.placed) | palette | {index for index, _ in SELF_TESTING}
         missing = []
         for index, reason in sorted(self.met_by_collision().items()):
             if index not in wanted:
@@ -144,6 +154,19 @@ class ShapeCensusTest(unittest.TestCase):
         for index, marks in EDITOR_MARKERS:
             with self.subTest(marker=index, marks=marks):
                 self.assertTrue(self.objects[index].get("collision"), "takes part in collisions")
+
+    def test_the_stop_target_animates_over_a_picture_of_its_own(self):
+        # Its create picks a whole frame from 0 to 4 and plays on from there;
+        # its burst throws debris up to 16 pixels from its centre.
+        sprite = self.shape_of(1398)
+        self.assertIsNotNone(sprite)
+        record = self.sprites[sprite]
+        self.assertGreaterEqual(record.get("frames", 1), 5)
+        self.assertEqual((record["x_origin"] * 2, record["y_origin"] * 2), (record["width"], record["height"]))
+        self.assertLessEqual(max(record["width"], record["height"]), 32)
+        self.assertIn("picture", record)
+        users = [i for i, o in self.objects.items() if o.get("sprite") == sprite and i != 1398]
+        self.assertEqual(users, [], "no other object is drawn with it")
 
     def test_every_wall_piece_is_drawn_with_the_picture_its_palette_shows(self):
         palette = wall_palette()
