@@ -7,13 +7,12 @@
 
 #include <string>
 
-#include "Software/Code/DemoApp.h"
+#include "Software/Code/DemoEditorRoom.h"
 #include "Software/Code/editor/level_editor/EditorTables.h"
 #include "Software/Code/editor/level_editor/LevelEditorErase.h"
 #include "Software/Code/editor/level_editor/LevelEditorPress.h"
 #include "Software/Code/editor/level_editor/LevelEditorRelease.h"
 #include "Software/Code/editor/tools/EditorModes.h"
-#include "Software/Code/state/music/MusicNatives.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
@@ -30,32 +29,13 @@ using qwv2::catalogue::ObjectId;
 using qwv2::catalogue::VariableId;
 using script::Builtin;
 
-constexpr int32_t kEditorRoom = 1;
 constexpr double kBuildMode = 0;
 constexpr double kItemsMode = 1;
 constexpr double kEnemyMode = 2;
 constexpr double kLevelMode = 4;
 
-class DemoEditorErase : public demoapp::DemoTest {
+class DemoEditorErase : public demoapp::DemoEditorRoom {
 protected:
-    // The editor's tracks in the archive (the demo content has no music),
-    // so that its create names no missing track in a message box.
-    void SetUp() override
-    {
-        demoapp::DemoTest::SetUp();
-        if (HasFatalFailure()) return;
-        const std::string tables = folder_ / "tables";
-        for (const qwv2::editor::EditorTrack& track : qwv2::editor::editor_tracks()) {
-            const std::string path = music_track_path(track.file).substr(std::string("archive:").size());
-            filetest::MakeDirectory(tables + "/Music");
-            filetest::WriteFile(tables + "/" + path, "OggS");
-        }
-        for (const std::string& archive :
-             {folder_ / "Content/qwv2_data_desktop.wad", folder_ / "qwv2_data_desktop.wad"})
-            ASSERT_TRUE(demoapp::run(demoapp::quoted(RK_PYTHON) + " " +
-                                     demoapp::quoted(demoapp::content_tool_file("wad.py")) + " wad --out " +
-                                     demoapp::quoted(archive) + " --dir " + demoapp::quoted(tables)));
-    }
     void Enter()
     {
         ASSERT_TRUE(StartInRoom(kEditorRoom)) << "the editor's room was entered";
