@@ -124,7 +124,7 @@ class ContentSetTest(unittest.TestCase):
         self.assertTrue(any(parents[o] in placed for o in placed), "a child placed beside its parent")
         self.assertEqual(sum(1 for r in description["rooms"] if r.get("persistent")), 1)
         self.assertEqual([len(description[k]) for k in ("objects", "sprites", "backgrounds", "fonts", "sounds")],
-                         [7, 178, 5, 2, 7])
+                         [7, 179, 5, 2, 7])
         # The resources the shared scripts find by name in the loaded tables,
         # which hold the catalogue's names beside the description's (the
         # credits roll controller is the catalogue's object 1059).

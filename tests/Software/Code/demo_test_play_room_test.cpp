@@ -9,11 +9,9 @@
 
 #include <cmath>
 
-#include "Software/Code/DemoApp.h"
-#include "Software/Code/editor/level_editor/EditorTables.h"
+#include "Software/Code/DemoEditorRoom.h"
 #include "Software/Code/editor/level_editor/LevelEditorPress.h"
 #include "Software/Code/editor/tools/TestPlayExport.h"
-#include "Software/Code/state/music/MusicNatives.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
@@ -31,31 +29,12 @@ using qwv2::catalogue::ObjectId;
 using qwv2::catalogue::VariableId;
 using script::Builtin;
 
-constexpr int32_t kEditorRoom = 1;
 constexpr int32_t kTitleCardRoom = 5;
 constexpr double kLevelMode = 4;
 constexpr double kEnemyMode = 2;
 
-class DemoTestPlayRoom : public demoapp::DemoTest {
+class DemoTestPlayRoom : public demoapp::DemoEditorRoom {
 protected:
-    // The editor's tracks in the archive (the demo content has no music),
-    // so that its create names no missing track in a message box.
-    void SetUp() override
-    {
-        demoapp::DemoTest::SetUp();
-        if (HasFatalFailure()) return;
-        const std::string tables = folder_ / "tables";
-        for (const qwv2::editor::EditorTrack& track : qwv2::editor::editor_tracks()) {
-            const std::string path = music_track_path(track.file).substr(std::string("archive:").size());
-            filetest::MakeDirectory(tables + "/Music");
-            filetest::WriteFile(tables + "/" + path, "OggS");
-        }
-        for (const std::string& archive :
-             {folder_ / "Content/qwv2_data_desktop.wad", folder_ / "qwv2_data_desktop.wad"})
-            ASSERT_TRUE(demoapp::run(demoapp::quoted(RK_PYTHON) + " " +
-                                     demoapp::quoted(demoapp::content_tool_file("wad.py")) + " wad --out " +
-                                     demoapp::quoted(archive) + " --dir " + demoapp::quoted(tables)));
-    }
     // The editor's own press at a point of its room.
     static void PressAt(gml::GMLInstance* editor, double x, double y)
     {
