@@ -187,20 +187,21 @@ TEST_F(LevelFloorsRoad, OnlyTheCarriedPlayerStandsOnTheNextFloor)
 }
 
 // The story road's rooms: the alley after CASEFILE leads through its gate
-// into the yard before the press, the press's loading yard through the
-// "COLD PRESS" scene card into COLD PRESS's first floor, and the yard's way back into the loading yard; the player arrives
-// alone, the one carried in (past the scene card the level begins with its
+// and the tape transition (its progression row taken as the player
+// leaves) into the yard before the press, the press's loading yard through
+// the "COLD PRESS" scene card into COLD PRESS's first floor, and the yard's
+// way back into the loading yard; the player arrives alone, the one carried in (past the scene card the level begins with its
 // own). After BELOW DECK the car brings the second character into the
 // dockside lot and hands it the controls.
 TEST_F(LevelFloorsRoad, TheStoryRoadsRoomsLeadOnWithTheCarriedPlayerAlone)
 {
-    constexpr int32_t kSceneCard = 5;
+    constexpr int32_t kSceneCard = 5, kTape = 73;
     const struct {
         int32_t room;
         int32_t through;  // the gate's room, on the way to next
         int32_t next;
         bool carried;
-    } cases[] = {{243, 65, 65, true}, {68, kSceneCard, 69, false}, {65, 68, 68, true}};
+    } cases[] = {{243, kTape, 65, true}, {68, kSceneCard, 69, false}, {65, 68, 68, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.room);
         ASSERT_TRUE(StartInRoom(c.room));
