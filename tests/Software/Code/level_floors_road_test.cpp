@@ -129,7 +129,8 @@ TEST_F(LevelFloorsRoad, EachFloorsStairCarriesThePlayerOnAndTheLastFloorEndsInTh
         {"BELOW DECK", {11, 12}, true},        {"BELOW DECK, hard", {311, 312}, true},
         {"CASEFILE", {58, 62}, true},          {"CASEFILE, hard", {313, 314}, true},
         {"COLD PRESS", {69, 70, 71}, false},   {"COLD PRESS, hard", {315, 316}, false},
-        {"LAST TAKE, hard", {318, 319}, true},
+        {"LAST TAKE, hard", {318, 319}, true}, {"OPENING ROUND", {110}, false},
+        {"OPENING ROUND, hard", {321}, false},
     };
     for (const LevelCase& c : cases) {
         SCOPED_TRACE(c.what);
