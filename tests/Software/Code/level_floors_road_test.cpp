@@ -136,7 +136,8 @@ TEST_F(LevelFloorsRoad, EachFloorsStairCarriesThePlayerOnAndTheLastFloorEndsInTh
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(StartInRoom(c.floors.front()));
         Tick();
-        const int32_t player = script::first_instance(ObjectId::objPlayerParent)->id;
+        ASSERT_NE(Player(), nullptr) << "the floor's start";
+        const int32_t player = Player()->id;
         std::vector<int32_t> visited{Current()};
         for (size_t floor = 1; floor < c.floors.size(); ++floor) {
             // Closed while its enemies stand.
