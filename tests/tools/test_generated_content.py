@@ -42,6 +42,11 @@ TUTORIAL_TEXTS = (0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 15, 16, 17, 18, 19)
 DIALOGUE_SPECIAL_LINES = {30: b"GUESS IT'LL MAKE THE PRESS HAPPY,", 86: b"GUESS IT'LL MAKE THE PRESS HAPPY,",
                           346: b"Here's Dale Corwin!", 356: b"DALE?", 360: b"...", 361: b"", 1562: b"...",
                           1563: b""}
+# The talks on the first act's road, worded as lines of their scenes: the
+# prologue's (room 15, dialogues 0 to 9) and the dockside lot's (room 66:
+# dialogue 0 of four pages, then 1 to 8 after the demo texts).
+ROAD_TALK_LINES = (("the prologue", range(40, 60)), ("the dockside lot", range(60, 68)),
+                   ("the dockside lot, the talk after its first dialogue", range(2980, 2996)))
 TUTORIAL_TOKENS = ((0, b"[WASD]"), (2, b"[SPACE]"), (3, b"[SHIFT]"), (4, b"[RMB]"), (5, b"[LMB]"), (6, b"[RMB]"),
                    (8, b"[LMB]"), (8, b"[RMB]"), (17, b"[SCROLL WHEEL]"), (18, b"[LMB]"))
 
@@ -186,6 +191,15 @@ class PreparedContentTest(unittest.TestCase):
                 missing = {c for c in text.decode("utf-8") if ord(c) not in glyphs}
                 self.assertFalse(missing, name)
 
+    def test_the_first_acts_road_talks_read_as_lines_not_as_their_text_ids(self):
+        languages, _ = parse_localization(self.entries["Assets/qwv2_localization.bin"])
+        for _, name, _, texts in languages:
+            for scene, ids in ROAD_TALK_LINES:
+                with self.subTest(language=name.decode("utf-8"), scene=scene):
+                    lines = [texts[n] for n in ids]
+                    self.assertTrue(all(lines), "every line worded")
+                    self.assertFalse([n for n in ids if str(n).encode() in texts[n]], "no line shows its id")
+
     def test_the_localisation_table_holds_the_start_up_texts_in_every_language(self):
         languages, used = parse_localization(self.entries["Assets/qwv2_localization.bin"])
         self.assertEqual(used, len(self.entries["Assets/qwv2_localization.bin"]))
@@ -196,7 +210,7 @@ class PreparedContentTest(unittest.TestCase):
         self.assertEqual(set(codes[1:]), SUPPORTED_CODES)
         for ident, name, code, texts in languages:
             with self.subTest(language=name.decode("utf-8"), code=code):
-                self.assertEqual(len(texts), 2972)
+                self.assertEqual(len(texts), 2996)
                 tutorial = [texts[n] for n in TUTORIAL_TEXTS]
                 self.assertTrue(all(tutorial), "the tutorial's prompts and lines")
                 for n, token in TUTORIAL_TOKENS:
@@ -207,7 +221,8 @@ class PreparedContentTest(unittest.TestCase):
                                  {b""})
                 for n, line in DIALOGUE_SPECIAL_LINES.items():
                     self.assertEqual(texts[n], line, n)
-                placeholders = [(n, texts[n]) for n in sorted(dialogue - set(DIALOGUE_SPECIAL_LINES))]
+                worded = {n for _, ids in ROAD_TALK_LINES for n in ids}
+                placeholders = [(n, texts[n]) for n in sorted(dialogue - set(DIALOGUE_SPECIAL_LINES) - worded)]
                 self.assertTrue(all(str(n).encode() in line for n, line in placeholders), "each shows its id")
                 self.assertEqual(len({line for _, line in placeholders}), len(placeholders), "distinct")
                 start_up = texts[2940:2945]

@@ -211,7 +211,7 @@ class FurnishedRoomsTest(unittest.TestCase):
     # the one who starts there: LAST TAKE begins with the host's talk, whose
     # player actor becomes the playable character.
     LEVEL_FLOORS = {11: 35, 12: 35, 13: 35, 311: 35, 312: 35, 58: 35, 62: 35, 313: 35, 314: 35, 69: 35, 70: 35, 71: 35,
-                    315: 35, 316: 35, 76: 944, 318: 35, 74: 35, 319: 35}
+                    315: 35, 316: 35, 76: 944, 318: 35, 74: 35, 319: 35, 110: 35, 321: 35}
     # The floors that lead on down the level by a stair (an exit trigger
     # into the next floor) and where the player comes in against where the
     # stair stands: a stair at the right edge is left over its far side (16
@@ -227,8 +227,8 @@ class FurnishedRoomsTest(unittest.TestCase):
     # The rooms the first act's levels are played in from the level select,
     # normal and hard: the prologue, the levels' floors, the story path's
     # openings and the talk after COLD PRESS.
-    FIRST_ACT_ROOMS = {2, 11, 12, 13, 311, 312, 58, 62, 313, 314, 70, 71, 316, 69, 315, 76, 318, 74, 319, 63, 65, 20,
-                       72, 66, 243, 68}
+    FIRST_ACT_ROOMS = {2, 15, 11, 12, 13, 311, 312, 58, 62, 313, 314, 70, 71, 316, 69, 315, 76, 318, 74, 319, 63, 65,
+                       20, 72, 66, 243, 68}
 
     # The scene rooms without a playable character: in the wake-up room
     # the lying sleeper (object 1044, the map's start) stands for the player
@@ -322,6 +322,23 @@ class FurnishedRoomsTest(unittest.TestCase):
                 self.assertNotIn((x - x % 16, y - y % 16), walls)
                 start, = [i["id"] for i in there["instances"] if i["object"] == 35]
                 self.assertIn((after, start), gives_way)
+
+    def test_the_prologue_holds_its_talker_and_the_car_it_is_left_by(self):
+        # The talker holds the first player when it is made: the player comes
+        # before it in the room's order. The car the player boards once the
+        # talk is over is the level data's car (its creation code turns it),
+        # and no exit zone leads out beside it.
+        room, = [r for r in self.records if r["index"] == 15]
+        objects = [i["object"] for i in room["instances"]]
+        self.assertEqual([objects.count(o) for o in (2077, 35, 236, 2174, 38)], [1, 1, 1, 0, 1])
+        self.assertLess(objects.index(35), objects.index(2077), "the player is there when the talker is made")
+        car, = [i for i in room["instances"] if i["object"] == 236]
+        self.assertEqual(car["id"], 101862)
+        bodies = content_set.catalogue_tool.load()["creation_code"]["bodies"]
+        keyed = {tuple(k) for b in bodies if b["kind"] == "instance" for k in b["keys"] if k[0] == 15}
+        self.assertLessEqual(keyed, {(15, i["id"]) for i in room["instances"]}, "every keyed instance is placed")
+        # Lit: the room's lamps and lights stand in it.
+        self.assertTrue({668, 1749} <= set(objects))
 
     def test_the_first_level_s_start_cabin_shows_short_effects_and_devices(self):
         # A player meets them from the menu, in the cabin the level starts

@@ -229,6 +229,32 @@ public:
         EXPECT_NE(script::get(Player(), script::Builtin::y), y) << "S walks the player in room " << room;
     }
 
+    // The prologue's talk: presses move it on, page by page, until the
+    // player has its controls back.
+    void TalkThroughThePrologue()
+    {
+        ASSERT_TRUE(TickUntilIn(kPrologueRoom, 900)) << "now in room " << Current();
+        ASSERT_TRUE(TickUntil(
+            [this] {
+                Press(0);
+                return Player() != nullptr && script::get(Player(), VariableId::control_enabled) != 0 &&
+                       First(ObjectId::objDialogueController) == nullptr;
+            },
+            3000))
+            << "the talk hands the controls back";
+    }
+    // Once the prologue's talk is over, the car the player came in takes it
+    // on into the room given.
+    void BoardThePrologueCar(int32_t room)
+    {
+        gml::GMLInstance* car = First(ObjectId::objArrivalCar);
+        ASSERT_NE(car, nullptr);
+        ASSERT_NE(Player(), nullptr);
+        script::set(Player(), script::Builtin::x, script::get(car, script::Builtin::x));
+        script::set(Player(), script::Builtin::y, script::get(car, script::Builtin::y));
+        ASSERT_TRUE(TickUntil([room] { return Current() == room; }, 600)) << "now in room " << Current();
+    }
+
     // The pause menu opened by Esc in a level, its opening delay over.
     void Pause(int32_t level)
     {
@@ -395,6 +421,7 @@ const Road kRoads[] = {
      [](Roads& game) {
          ASSERT_NO_FATAL_FAILURE(game.ChooseMenuRow(kNewGameRow));
          ASSERT_TRUE(game.TickUntilIn(kActCardRoom, 200));
+         ASSERT_NO_FATAL_FAILURE(game.TalkThroughThePrologue());
          ASSERT_NO_FATAL_FAILURE(game.ExpectPlayerWalks(kPrologueRoom));
      }},
     {"NewGameOfAFinishedGameAsksTheDifficultyAndNormalPlaysItsFirstRoom",
@@ -429,6 +456,7 @@ const Road kRoads[] = {
      [](Roads& game) {
          ASSERT_NO_FATAL_FAILURE(game.StartTheFirstScene(true));
          ASSERT_TRUE(game.TickUntilIn(kActCardRoom, 300));
+         ASSERT_NO_FATAL_FAILURE(game.TalkThroughThePrologue());
          ASSERT_NO_FATAL_FAILURE(game.ExpectPlayerWalks(kPrologueRoom));
      }},
     {"ThePrologueOfTheLevelSelectWithItsIntroPlaysTheOpeningSceneThenTheTutorial",
@@ -446,11 +474,12 @@ const Road kRoads[] = {
          ASSERT_NO_FATAL_FAILURE(game.StartTheFirstScene(false, 0));
          ASSERT_NO_FATAL_FAILURE(game.ExpectPlayerWalks(kTutorialRoom));
      }},
-    {"ThePrologueRoomsExitLeadsThroughTheCardToTheLevelWhoseExitEndsInTheResults",
+    {"TheProloguesCarLeadsThroughTheCardToTheLevelWhoseExitEndsInTheResults",
      [](Roads& game) {
          ASSERT_NO_FATAL_FAILURE(game.ChooseMenuRow(kNewGameRow));
+         ASSERT_NO_FATAL_FAILURE(game.TalkThroughThePrologue());
          ASSERT_NO_FATAL_FAILURE(game.ExpectPlayerWalks(kPrologueRoom));
-         ASSERT_NO_FATAL_FAILURE(game.LeaveThroughTheExitZone(kTitleCardRoom));
+         ASSERT_NO_FATAL_FAILURE(game.BoardThePrologueCar(kTitleCardRoom));
          ASSERT_NO_FATAL_FAILURE(game.ExpectPlayerWalks(kFirstLevelRoom));
          ASSERT_NO_FATAL_FAILURE(game.LeaveThroughTheExitZone());
          ASSERT_NO_FATAL_FAILURE(game.LeaveTheResults());

@@ -57,6 +57,8 @@ TEST_F(FloorArrivals, APlayerStandingStillWhereItArrivesIsAliveTenSecondsLater)
         {"LAST TAKE, second floor", 74, 0, 74},
         {"LAST TAKE hard", 318, 0, 318},
         {"LAST TAKE hard, second floor", 318, 1, 319},
+        {"OPENING ROUND", 110, 0, 110},
+        {"OPENING ROUND hard", 321, 0, 321},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

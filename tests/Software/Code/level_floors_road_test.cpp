@@ -79,6 +79,21 @@ protected:
             limit);
     }
 
+    // Presses move a scene's talk on, page by page, until the player has
+    // its controls back and no dialogue shows; whether it had them within
+    // the limit of ticks.
+    bool TalkUntilThePlayerMayMove(int limit)
+    {
+        return TickUntil(
+            [this] {
+                Press(kLeftButton);
+                gml::GMLInstance* player = Player();
+                return player != nullptr && script::get(player, VariableId::control_enabled) == 1.0 &&
+                       !script::exists(ObjectId::objDialogueController);
+            },
+            limit);
+    }
+
     static gml::GMLInstance* Player() { return script::first_instance(ObjectId::objPlayerParent); }
     // The character made anew where it stands, as a finisher leaves it:
     // the same character, another instance with another id.
@@ -114,13 +129,15 @@ TEST_F(LevelFloorsRoad, EachFloorsStairCarriesThePlayerOnAndTheLastFloorEndsInTh
         {"BELOW DECK", {11, 12}, true},        {"BELOW DECK, hard", {311, 312}, true},
         {"CASEFILE", {58, 62}, true},          {"CASEFILE, hard", {313, 314}, true},
         {"COLD PRESS", {69, 70, 71}, false},   {"COLD PRESS, hard", {315, 316}, false},
-        {"LAST TAKE, hard", {318, 319}, true},
+        {"LAST TAKE, hard", {318, 319}, true}, {"OPENING ROUND", {110}, false},
+        {"OPENING ROUND, hard", {321}, false},
     };
     for (const LevelCase& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(StartInRoom(c.floors.front()));
         Tick();
-        const int32_t player = script::first_instance(ObjectId::objPlayerParent)->id;
+        ASSERT_NE(Player(), nullptr) << "the floor's start";
+        const int32_t player = Player()->id;
         std::vector<int32_t> visited{Current()};
         for (size_t floor = 1; floor < c.floors.size(); ++floor) {
             // Closed while its enemies stand.
@@ -187,20 +204,21 @@ TEST_F(LevelFloorsRoad, OnlyTheCarriedPlayerStandsOnTheNextFloor)
 }
 
 // The story road's rooms: the alley after CASEFILE leads through its gate
-// into the yard before the press, the press's loading yard through the
-// "COLD PRESS" scene card into COLD PRESS's first floor, and the yard's way back into the loading yard; the player arrives
-// alone, the one carried in (past the scene card the level begins with its
+// and the tape transition (its progression row taken as the player
+// leaves) into the yard before the press, the press's loading yard through
+// the "COLD PRESS" scene card into COLD PRESS's first floor, and the yard's
+// way back into the loading yard; the player arrives alone, the one carried in (past the scene card the level begins with its
 // own). After BELOW DECK the car brings the second character into the
 // dockside lot and hands it the controls.
 TEST_F(LevelFloorsRoad, TheStoryRoadsRoomsLeadOnWithTheCarriedPlayerAlone)
 {
-    constexpr int32_t kSceneCard = 5;
+    constexpr int32_t kSceneCard = 5, kTape = 73;
     const struct {
         int32_t room;
         int32_t through;  // the gate's room, on the way to next
         int32_t next;
         bool carried;
-    } cases[] = {{243, 65, 65, true}, {68, kSceneCard, 69, false}, {65, 68, 68, true}};
+    } cases[] = {{243, kTape, 65, true}, {68, kSceneCard, 69, false}, {65, 68, 68, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.room);
         ASSERT_TRUE(StartInRoom(c.room));
@@ -330,18 +348,23 @@ TEST_F(LevelFloorsRoad, TheFourthLevelsTalkHandsItToThePlayerAndItsExitZoneEndsI
     }
 }
 
-// The first act from its first card, as a new game plays it: the card's
-// exit leads through the scene card into BELOW DECK; the level's floors are
+// The first act from its prologue, as a new game plays it: the man beside
+// the player talks the job over, holding the player until the talk is
+// over; then the car the player came in takes it through the scene card
+// into BELOW DECK; the level's floors are
 // cleared and its exit zone ends it into the results, which go on into the
 // dockside lot, not the level select. There the car brings the second
 // character in, the figure beside it talks with the character, and then the
 // car takes the character on through the interlude (room 182) into the
 // CASEFILE scene, whose talk leads through the scene card into CASEFILE.
-TEST_F(LevelFloorsRoad, FromTheFirstCardBelowDecksResultsLeadThroughTheDocksideLotIntoCasefile)
+// Every dialogue a scene on the road asks for is in the content: nothing
+// is written on standard error.
+TEST_F(LevelFloorsRoad, FromThePrologueBelowDecksResultsLeadThroughTheDocksideLotIntoCasefile)
 {
-    constexpr int32_t kFirstCard = 15, kSceneCard = 5, kFirstFloor = 11, kInterlude = 182, kCasefileScene = 63,
+    testing::internal::CaptureStderr();
+    constexpr int32_t kPrologue = 15, kSceneCard = 5, kFirstFloor = 11, kInterlude = 182, kCasefileScene = 63,
                       kCasefile = 58;
-    ASSERT_TRUE(StartInRoom(kFirstCard));
+    ASSERT_TRUE(StartInRoom(kPrologue));
     gml::value_set_real(script::global(GlobalSlot::hard_mode), 0);
     std::vector<int32_t> road{Current()};
     const auto noteUntilIn = [&road](int32_t room) {
@@ -350,7 +373,14 @@ TEST_F(LevelFloorsRoad, FromTheFirstCardBelowDecksResultsLeadThroughTheDocksideL
             return Current() == room;
         };
     };
-    ASSERT_NO_FATAL_FAILURE(StandOnTheExitZone());
+    // Held from the first step, until the talk's last page.
+    Tick();
+    ASSERT_NE(Player(), nullptr);
+    EXPECT_EQ(script::get(Player(), VariableId::control_enabled), 0) << "held by the talk";
+    ASSERT_TRUE(TalkUntilThePlayerMayMove(3000)) << "the prologue's talk hands the controls back";
+    gml::GMLInstance* prologueCar = script::first_instance(ObjectId::objArrivalCar);
+    ASSERT_NE(prologueCar, nullptr) << "the car the player came in";
+    Place(Player(), X(prologueCar), Y(prologueCar));
     ASSERT_TRUE(TickUntil(noteUntilIn(kFirstFloor), 1200)) << "now in room " << Current();
     ASSERT_TRUE(TakeTheStairsDown(1)) << "now in room " << Current();
     ASSERT_NO_FATAL_FAILURE(WalkOntoTheExitZone());
@@ -381,9 +411,10 @@ TEST_F(LevelFloorsRoad, FromTheFirstCardBelowDecksResultsLeadThroughTheDocksideL
     road.push_back(Current());
     ASSERT_NO_FATAL_FAILURE(StandOnTheExitZone());
     ASSERT_TRUE(TickUntil(noteUntilIn(kCasefile), 1200)) << "now in room " << Current();
-    const std::vector<int32_t> expected{kFirstCard, kSceneCard,     kFirstFloor, kDocksideLot,
+    const std::vector<int32_t> expected{kPrologue,  kSceneCard,     kFirstFloor, kDocksideLot,
                                         kInterlude, kCasefileScene, kSceneCard,  kCasefile};
     EXPECT_EQ(road, expected);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 // The later levels of the first act, played in order in either mode: once

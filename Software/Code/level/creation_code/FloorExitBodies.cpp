@@ -54,6 +54,19 @@ void gate_on_by_the_row(GMLInstance* self, GMLInstance* other)
     if (gml::value_tag(next.get()) == gml::ValueTag::Real) set_variable(self, VariableId::target_room, next.Number());
 }
 
+// A story room's gate whose row returns a room in between that goes on by
+// what the row stores (the tape transition): the gate leads into the room
+// the row returns, found without running the row, which the gate runs only
+// as the player leaves through it. Without a row it leads straight to
+// Fallback.
+template <qwv2::catalogue::RoomId Fallback, double DX, double DY>
+void gate_on_the_rows_way(GMLInstance* self, GMLInstance* other)
+{
+    gate_on<fixed_target(Fallback), DX, DY>(self, other);
+    const double through = scene_row_returns(gml::script::current_room(), room_table_mode());
+    if (through >= 0) set_variable(self, VariableId::target_room, through);
+}
+
 }  // namespace
 
 void icc_11_111901(GMLInstance* s, GMLInstance* o) { stair_on<fixed_target(room_12)>(s, o); }
@@ -64,7 +77,7 @@ void icc_76_176901(GMLInstance* s, GMLInstance* o) { stair_on<fixed_target(room_
 void icc_74_174901(GMLInstance* s, GMLInstance* o) { stair_back<fixed_target(room_76)>(s, o); }
 void icc_318_118901(GMLInstance* s, GMLInstance* o) { stair_on<fixed_target(room_319)>(s, o); }
 void icc_319_179901(GMLInstance* s, GMLInstance* o) { stair_back<fixed_target(room_318)>(s, o); }
-void icc_243_143901(GMLInstance* s, GMLInstance* o) { gate_on<fixed_target(room_65), -584.0, 0.0>(s, o); }
+void icc_243_143901(GMLInstance* s, GMLInstance* o) { gate_on_the_rows_way<room_65, -584.0, 0.0>(s, o); }
 void icc_68_168901(GMLInstance* s, GMLInstance* o) { gate_on_by_the_row<room_69, -568.0, -264.0>(s, o); }
 void icc_61_161901(GMLInstance* s, GMLInstance* o) { stair_on<fixed_target(room_64)>(s, o); }
 void icc_64_164901(GMLInstance* s, GMLInstance* o) { stair_back<fixed_target(room_61)>(s, o); }

@@ -157,6 +157,15 @@ double level_results_way_on(double levelRoom, double mode)
     return -1.0;
 }
 
+double scene_row_returns(double room, double mode)
+{
+    if (mode != 0.0 && mode != 1.0) return -1.0;
+    const bool hard = mode == 1.0;
+    for (const SceneRow& row : kSceneRows)
+        if ((hard ? row.roomHard : row.room) == room) return hard ? row.returnsHard : row.returns;
+    return -1.0;
+}
+
 double room_table_mode()
 {
     const gml::GMLValue* mode = gml::value_scalar(global(GlobalSlot::hard_mode));

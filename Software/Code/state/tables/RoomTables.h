@@ -29,6 +29,10 @@ gml::GMLValue* room_music_file_hard(gml::GMLValue* result, gml::GMLInstance* sel
 // level room's row when that row returns the results room, else -1.
 double level_results_way_on(double levelRoom, double mode);
 
+// The room the row of `room` (in the twin of mode 0 or 1) returns, without
+// storing anything; -1 when no row names the room.
+double scene_row_returns(double room, double mode);
+
 // The mode the twins are chosen by: hard_mode's scalar view when it is a
 // number, else -1 (no twin).
 double room_table_mode();

@@ -4,6 +4,7 @@
 #include "Software/Code/kit/characters/RoomClear.h"
 #include "Software/Code/kit/choices/RoomChoices.h"
 #include "Software/Code/level/room_setup/ExitMarkers.h"
+#include "Software/Code/state/tables/RoomTables.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "catalogue/Resources.h"
@@ -124,6 +125,20 @@ void with_group(GMLInstance* self, Visit visit)
     });
 }
 
+// An exit into the tape transition that its room's progression row returns
+// takes the row as the player leaves: the row stores the room the
+// transition goes on to (and its flag), so that the transition leads on
+// from the room just left. Run earlier, at the room's start, its stores
+// would stand for the whole stay in the room.
+void take_the_rows_way_on(GMLInstance* self, GMLInstance* other)
+{
+    const double next = get(self, VariableId::next_room);
+    if (next != ToIndex(RoomId::rmSceneTitleCard)) return;
+    if (scene_row_returns(current_room(), room_table_mode()) != next) return;
+    Value ignored;
+    room_scene_title(ignored.out(), self, other);
+}
+
 // The player walks out by the exit's step; the controller fades and
 // changes to the exit's room.
 void start_walk_out(GMLInstance* self, GMLInstance* other, bool walkOutAlarm)
@@ -220,6 +235,7 @@ void objLevelExitTrigger_PlayerTouch(GMLInstance* self, GMLInstance* other)
         return;
     }
     if (get(self, VariableId::in_control) == 0.0 || !qwv2::characters::no_enemies_left()) return;
+    take_the_rows_way_on(self, other);
     start_walk_out(self, other, !in_rooms(kNoWalkOutAlarmRooms));
     set_persistent(other);
     hand_over_shift(self, other);

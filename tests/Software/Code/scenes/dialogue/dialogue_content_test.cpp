@@ -64,7 +64,9 @@ TEST_F(DialogueContentTest, EveryEntryShowsItsPortraitPagesAndLastPage)
 // sets by the ending flags and the portrait alone), so part 5 counts its
 // 121 dialogues as 124. Part 2 holds the interaction points' demo room 18
 // too: one block of three one-page dialogues; part 4 the conversation
-// host's demo room 77: one block of ten dialogues, eleven pages.
+// host's demo room 77: one block of ten dialogues, eleven pages, and the
+// rest of the dockside lot's talk (room 66): eight one-page dialogues after
+// its first.
 TEST_F(DialogueContentTest, ThePartsHoldTheStorysRoomsDialoguesAndPages)
 {
     struct Counts {
@@ -72,7 +74,7 @@ TEST_F(DialogueContentTest, ThePartsHoldTheStorysRoomsDialoguesAndPages)
     };
     const Counts kCounts[] = {
         {1, 18, 19, 19, 101, 226}, {2, 23, 29, 29, 167, 366}, {3, 19, 26, 25, 157, 301},
-        {4, 19, 25, 25, 114, 225}, {5, 18, 18, 18, 124, 306}, {6, 7, 11, 11, 32, 51},
+        {4, 19, 25, 25, 122, 233}, {5, 18, 18, 18, 124, 306}, {6, 7, 11, 11, 32, 51},
     };
     for (const Counts& want : kCounts) {
         SCOPED_TRACE("part " + std::to_string(want.part));
@@ -115,7 +117,8 @@ TEST_F(DialogueContentTest, ThePartsUseTheirTextIds)
           {1296, 1329},
           {1548, 1555},
           {2928, 2939},
-          {2950, 2971}}},
+          {2950, 2971},
+          {2980, 2995}}},
     };
     const std::map<int, Span> kWithin = {{1, {82, 2645}}, {2, {912, 2649}}};
     std::map<int, std::set<int>> usedBy;
