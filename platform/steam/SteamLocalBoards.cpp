@@ -214,9 +214,8 @@ bool LocalBoards::Decode(const uint8_t* data, size_t size)
 bool LocalBoards::Load(const std::string& path)
 {
     Clear();
-    RecordLoad load = LoadLocalRecord(path, kMaxFileSize, [this](const std::vector<uint8_t>& bytes) {
-        return Decode(bytes.data(), bytes.size());
-    });
+    RecordLoad load = LoadLocalRecord(
+        path, kMaxFileSize, [this](const std::vector<uint8_t>& bytes) { return Decode(bytes.data(), bytes.size()); });
     writable_ = load != RecordLoad::kLeftAlone;
     return load == RecordLoad::kMissing || load == RecordLoad::kRead;
 }

@@ -43,10 +43,10 @@ FileRead ReadLocalFile(const std::string& path, size_t maxSize, std::vector<uint
 // How a record of the stand-in that a player keeps (the achievements, the
 // leaderboards' entries) came in.
 enum class RecordLoad {
-    kMissing,   // no file: empty, and written at the next change
-    kRead,      // read whole and decoded
-    kSetAside,  // damaged: named on standard error and set aside as FILE.damaged, so it counts as missing
-    kLeftAlone, // damaged and could not be set aside: named, and must not be written over
+    kMissing,    // no file: empty, and written at the next change
+    kRead,       // read whole and decoded
+    kSetAside,   // damaged: named on standard error and set aside as FILE.damaged, so it counts as missing
+    kLeftAlone,  // damaged and could not be set aside: named, and must not be written over
 };
 // Reads the record at path and hands its bytes to decode, which answers
 // whether they are a whole record. A file that cannot be read whole, or that

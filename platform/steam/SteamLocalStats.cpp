@@ -67,9 +67,8 @@ bool LocalUserStats::Decode(const uint8_t* data, size_t size)
 bool LocalUserStats::Load(const std::string& path)
 {
     unlocked_.clear();
-    RecordLoad load = LoadLocalRecord(path, kMaxFileSize, [this](const std::vector<uint8_t>& bytes) {
-        return Decode(bytes.data(), bytes.size());
-    });
+    RecordLoad load = LoadLocalRecord(
+        path, kMaxFileSize, [this](const std::vector<uint8_t>& bytes) { return Decode(bytes.data(), bytes.size()); });
     writable_ = load != RecordLoad::kLeftAlone;
     return load == RecordLoad::kMissing || load == RecordLoad::kRead;
 }

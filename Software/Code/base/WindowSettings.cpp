@@ -81,8 +81,7 @@ void window_settings_load()
 
     const TxRect desktop = TxGetDesktopRect();
     const SettingsRead read = ReadSettings(settings);
-    const bool usable =
-        read == SettingsRead::kWhole && window_settings_usable(settings, desktop.right, desktop.bottom);
+    const bool usable = read == SettingsRead::kWhole && window_settings_usable(settings, desktop.right, desktop.bottom);
     if (usable) TxRemoveStaleTemporary(SettingsPath());
     if (!usable) {
         // First start, or a file no window can take (cut short, zeros, a 1x1

@@ -152,7 +152,8 @@ TEST(SteamKeptRecords, EveryDamageIsNamedAndSetAsideAndTheNextSaveLeavesTheCopy)
             EXPECT_EQ(testing::internal::GetCapturedStderr(),
                       std::string("qwv2: the Steam file \"Steam/") + record.file +
                           "\" is damaged: it counts as empty and is written again at the next change; its bytes are "
-                          "kept in \"" + record.file + ".damaged\"\n");
+                          "kept in \"" +
+                          record.file + ".damaged\"\n");
             EXPECT_TRUE(damage.unchanged(path + ".damaged", whole));
 
             testing::internal::CaptureStderr();

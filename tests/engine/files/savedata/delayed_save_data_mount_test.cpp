@@ -229,7 +229,10 @@ bool MakeWithoutEnd(const std::string& path)
     filetest::WriteFile(path, WholeStore().substr(0, WholeStore().size() - 4));
     return true;
 }
-bool WithoutEndUnchanged(const std::string& path) { return Holds(path, WholeStore().substr(0, WholeStore().size() - 4)); }
+bool WithoutEndUnchanged(const std::string& path)
+{
+    return Holds(path, WholeStore().substr(0, WholeStore().size() - 4));
+}
 bool MakeTrailing(const std::string& path)
 {
     filetest::WriteFile(path, WholeStore() + "x");
@@ -333,20 +336,20 @@ TEST_P(DamagedStoreTest, IsNamedSetAsideAndTheGameStartsEmpty)
     EXPECT_TRUE(log_.failures.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Damages, DamagedStoreTest,
-    ::testing::Values(DamagedStore{"Zeroed", &MakeZeroed, &ZeroedUnchanged},
-                      DamagedStore{"Random", &MakeRandom, &RandomUnchanged},
-                      DamagedStore{"CutInHalf", &MakeCut, &CutUnchanged},
-                      DamagedStore{"WithoutItsEnd", &MakeWithoutEnd, &WithoutEndUnchanged},
-                      DamagedStore{"BytesAfterItsEnd", &MakeTrailing, &TrailingUnchanged},
-                      DamagedStore{"Empty", &MakeEmpty, &EmptyUnchanged},
-                      DamagedStore{"Huge", &MakeHuge, &HugeUnchanged},
-                      DamagedStore{"BeyondTheStreams", &MakeBeyondStreams, &BeyondStreamsUnchanged},
-                      DamagedStore{"Folder", &MakeFolder, &FolderUnchanged},
-                      DamagedStore{"Socket", &MakeSocket, &SocketUnchanged},
-                      DamagedStore{"Unreadable", &MakeUnreadable, &UnreadableUnchanged}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Damages, DamagedStoreTest,
+                         ::testing::Values(DamagedStore{"Zeroed", &MakeZeroed, &ZeroedUnchanged},
+                                           DamagedStore{"Random", &MakeRandom, &RandomUnchanged},
+                                           DamagedStore{"CutInHalf", &MakeCut, &CutUnchanged},
+                                           DamagedStore{"WithoutItsEnd", &MakeWithoutEnd, &WithoutEndUnchanged},
+                                           DamagedStore{"BytesAfterItsEnd", &MakeTrailing, &TrailingUnchanged},
+                                           DamagedStore{"Empty", &MakeEmpty, &EmptyUnchanged},
+                                           DamagedStore{"Huge", &MakeHuge, &HugeUnchanged},
+                                           DamagedStore{"BeyondTheStreams", &MakeBeyondStreams,
+                                                        &BeyondStreamsUnchanged},
+                                           DamagedStore{"Folder", &MakeFolder, &FolderUnchanged},
+                                           DamagedStore{"Socket", &MakeSocket, &SocketUnchanged},
+                                           DamagedStore{"Unreadable", &MakeUnreadable, &UnreadableUnchanged}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A second damage is set aside beside the first copy, which stays as it was.
 TEST_F(SaveDataMountTest, ASecondDamageKeepsTheFirstCopy)
@@ -369,7 +372,8 @@ TEST_F(SaveDataMountTest, ADamagedStoreThatCannotBeSetAsideIsLeftAlone)
 {
     PutStore("damaged");
     filetest::WriteFile(StoreFile() + ".damaged", "older");
-    for (int copy = 2; copy <= 9; ++copy) filetest::WriteFile(StoreFile() + ".damaged." + std::to_string(copy), "older");
+    for (int copy = 2; copy <= 9; ++copy)
+        filetest::WriteFile(StoreFile() + ".damaged." + std::to_string(copy), "older");
     testing::internal::CaptureStderr();
     EXPECT_FALSE(Start());
     const std::string err = testing::internal::GetCapturedStderr();

@@ -11,8 +11,8 @@
 
 namespace {
 
-using storetest::BytesOf;
 using storetest::BufferOf;
+using storetest::BytesOf;
 using storetest::Le32;
 using storetest::Load;
 using storetest::Record;
@@ -217,8 +217,10 @@ TEST_F(VirtualMountTest, LoadingDamagedOrUnusualStores)
         {"name of 257 bytes", a + Record(std::string(257, 'n'), "x") + b, {{"a", "A"}}, false},
         {"name length beyond the data", a + Le32(0x7FFFFFFF) + "abc", {{"a", "A"}}, false},
         {"data length beyond the data", a + Le32(1) + "c" + Le32(1000) + "short", {{"a", "A"}}, false},
-        {"negative data length is an empty file", Le32(1) + "e" + Le32(0xFFFFFFFF) + a + end,
-         {{"a", "A"}, {"e", ""}}, false},
+        {"negative data length is an empty file",
+         Le32(1) + "e" + Le32(0xFFFFFFFF) + a + end,
+         {{"a", "A"}, {"e", ""}},
+         false},
         {"a later record replaces an earlier one", a + Record("a", "second") + end, {{"a", "second"}}, true},
         {"names are normalised", Record("x\\\\y", "1"), {{"x/y", "1"}}, false},
         {"stray bytes after the records", a + "xy", {{"a", "A"}}, false},

@@ -167,7 +167,8 @@ TEST(DurableWriteKill, EveryWriteKilledAtEveryStepLeavesTheOldFileOrTheNewOne)
             filetest::EnvOverride xdg("XDG_DOCUMENTS_DIR", std::nullopt);
             filetest::EnvOverride homeVariable("HOME", home.Path());
             ASSERT_TRUE(Exited(RunChild(writer, version, std::nullopt))) << writer.name;
-            versions[version] = filetest::ReadFile(home / (std::string("Documents/") + writer.file)).value_or("<missing>");
+            versions[version] =
+                filetest::ReadFile(home / (std::string("Documents/") + writer.file)).value_or("<missing>");
         }
         ASSERT_NE(versions[0], versions[1]) << writer.name;
 
