@@ -32,12 +32,12 @@ KeptRead ReadKeptFile(const std::string& path, size_t maxSize, std::vector<uint8
         if (errno == ENOTDIR) return KeptRead::kMissing;
         return errno == ENOENT && ::lstat(path.c_str(), &info) != 0 ? KeptRead::kMissing : KeptRead::kFailed;
     }
-    if (!S_ISREG(info.st_mode)) return KeptRead::kFailed;
+    if (!S_ISREG(info.st_mode) || static_cast<uint64_t>(info.st_size) > maxSize) return KeptRead::kFailed;
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return KeptRead::kFailed;
     // The size only sizes the first block: the file is read to its end,
     // however long the disk says it is.
-    if (static_cast<uint64_t>(info.st_size) <= maxSize) bytes.reserve(static_cast<size_t>(info.st_size));
+    bytes.reserve(static_cast<size_t>(info.st_size));
     uint8_t chunk[1 << 16];
     bool ok = true;
     for (;;) {
