@@ -28,12 +28,10 @@ TEST(KeptFile, ReadsAWholeFileAndTellsMissingFromUnreadable)
         KeptRead read;
         std::string bytes;
     } kCases[] = {
-        {"whole", KeptRead::kRead, "bytes"},
-        {"absent", KeptRead::kMissing, ""},
+        {"whole", KeptRead::kRead, "bytes"},     {"absent", KeptRead::kMissing, ""},
         {"plain/below", KeptRead::kMissing, ""},  // a path through a file
         {"large", KeptRead::kFailed, ""},         // over the limit of 64 bytes
-        {"folder", KeptRead::kFailed, ""},
-        {"dangling", KeptRead::kFailed, ""},
+        {"folder", KeptRead::kFailed, ""},       {"dangling", KeptRead::kFailed, ""},
         {"unreadable", KeptRead::kFailed, ""},
     };
     for (const auto& c : kCases) {
