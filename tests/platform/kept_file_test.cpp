@@ -28,11 +28,13 @@ TEST(KeptFile, ReadsAWholeFileAndTellsMissingFromUnreadable)
         KeptRead read;
         std::string bytes;
     } kCases[] = {
-        {"whole", KeptRead::kRead, "bytes"},     {"absent", KeptRead::kMissing, ""},
+        {"whole", KeptRead::kRead, "bytes"},      // read to its end
+        {"absent", KeptRead::kMissing, ""},       // nothing there
         {"plain/below", KeptRead::kMissing, ""},  // a path through a file
         {"large", KeptRead::kFailed, ""},         // over the limit of 64 bytes
-        {"folder", KeptRead::kFailed, ""},       {"dangling", KeptRead::kFailed, ""},
-        {"unreadable", KeptRead::kFailed, ""},
+        {"folder", KeptRead::kFailed, ""},        // not a file
+        {"dangling", KeptRead::kFailed, ""},      // a link to nothing is not nothing
+        {"unreadable", KeptRead::kFailed, ""},    // the read fails
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
