@@ -1,8 +1,8 @@
 // The window settings file ("config:window.dat"), read by both of its
 // readers from a Documents folder of its own (a temporary folder): the
-// window's reading (whole fields taken, the rest defaulted; settings no
-// window on a 1920x1080 desktop can take give the desktop's and the file is
-// written again) and the options menu's (whole words taken, the rest
+// window's reading (a file of other than 16 bytes, or settings no window on
+// a 1920x1080 desktop can take, give the desktop's; the file is set aside as
+// window.dat.damaged, byte for byte, and written again) and the options menu's (whole words taken, the rest
 // defaulted). Both must give exactly what the input's words say, and
 // reading usable settings must never rewrite the file.
 #include "FuzzSupport.h"
@@ -13,6 +13,7 @@
 #include "runekiln/lib/builtins/OptionsWindowSettings.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -66,10 +67,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const WindowSettings stored{
         Word(data, size, 0, kWindowSettingsDefaults.width), Word(data, size, 1, kWindowSettingsDefaults.height),
         Word(data, size, 2, kWindowSettingsDefaults.vsync), Word(data, size, 3, kWindowSettingsDefaults.mode)};
-    const bool usable = stored.mode >= 0 && stored.mode <= 2 && stored.width >= kSmallestWindowWidth &&
+    const bool usable = size == 16 && stored.mode >= 0 && stored.mode <= 2 && stored.width >= kSmallestWindowWidth &&
                         stored.width <= kDesktopWidth && stored.height >= kSmallestWindowHeight &&
                         stored.height <= kDesktopHeight;
-    FUZZ_CHECK(window_settings_usable(stored, kDesktopWidth, kDesktopHeight) == usable);
+    if (size == 16) FUZZ_CHECK(window_settings_usable(stored, kDesktopWidth, kDesktopHeight) == usable);
     const WindowSettings used = usable ? stored : WindowSettings{kDesktopWidth, kDesktopHeight, 1, 1};
     FUZZ_CHECK(GetConfiguredWindowWidth() == used.width);
     FUZZ_CHECK(GetConfiguredWindowHeight() == used.height);
@@ -83,6 +84,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             const int32_t expected[] = {kDesktopWidth, kDesktopHeight, 1, 1};
             FUZZ_CHECK(Word(reinterpret_cast<const uint8_t*>(rewritten.data()), rewritten.size(), i, 0) == expected[i]);
         }
+        FUZZ_CHECK(filetest::ReadFile(documents.File() + ".damaged") == input);
+        std::remove((documents.File() + ".damaged").c_str());
         return 0;
     }
     const gml::WindowSettingsWords read = gml::options_read_window_settings();

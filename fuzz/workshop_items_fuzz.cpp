@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     FUZZ_CHECK(list.items.size() <= WorkshopItemList::kMostItems);
     std::set<uint64_t> ids;
-    std::string written;
+    std::string written = "# id owner subscribed file\n";
     for (const WorkshopItem& item : list.items) {
         FUZZ_CHECK(item.id != 0 && item.owner != 0 && item.file != 0);
         FUZZ_CHECK(ids.insert(item.id).second);

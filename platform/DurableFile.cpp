@@ -1,14 +1,22 @@
 #include "platform/DurableFile.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
 
 namespace {
+
+std::atomic<ReplaceStepHook> g_stepHook{nullptr};
+
+void Step(const char* path, ReplaceStep step)
+{
+    if (ReplaceStepHook hook = g_stepHook.load(std::memory_order_relaxed)) hook(path, step);
+}
 
 bool WriteAll(int fd, const char* data, size_t size)
 {
@@ -39,23 +47,42 @@ void SyncFolderOf(const std::string& path)
 
 }  // namespace
 
+std::string DurableTemporaryOf(const std::string& path) { return path + ".tmp"; }
+
+void SetReplaceStepHook(ReplaceStepHook hook) { g_stepHook.store(hook, std::memory_order_relaxed); }
+
 bool ReplaceFileDurably(const char* path, const void* data, size_t size)
 {
     if (path == nullptr || path[0] == '\0' || (data == nullptr && size != 0)) return false;
     std::string target(path);
-    std::string temporary = target + ".tmp";
+    std::string temporary = DurableTemporaryOf(target);
     int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0) return false;
-    bool ok = WriteAll(fd, static_cast<const char*>(data), size);
+    Step(path, ReplaceStep::kTemporaryOpened);
+    const char* bytes = static_cast<const char*>(data);
+    const size_t half = size / 2;
+    bool ok = WriteAll(fd, bytes, half);
+    if (ok) Step(path, ReplaceStep::kHalfWritten);
+    ok = ok && WriteAll(fd, bytes + half, size - half);
     ok = ok && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
+    if (ok) Step(path, ReplaceStep::kSynced);
     ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;
     if (!ok) {
         ::unlink(temporary.c_str());
         return false;
     }
     SyncFolderOf(target);
+    Step(path, ReplaceStep::kRenamed);
     return true;
+}
+
+void RemoveStaleTemporary(const std::string& path)
+{
+    const std::string temporary = DurableTemporaryOf(path);
+    struct stat info;
+    // Only a plain file of ours: anything else at that name is left alone.
+    if (::lstat(temporary.c_str(), &info) == 0 && S_ISREG(info.st_mode)) ::unlink(temporary.c_str());
 }
 
 }  // namespace platform

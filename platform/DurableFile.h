@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 namespace platform {
 
@@ -13,5 +14,25 @@ namespace platform {
 // close, rename) removes the temporary file, leaves path as it was and
 // returns false.
 bool ReplaceFileDurably(const char* path, const void* data, size_t size);
+
+// The temporary file ReplaceFileDurably writes for path.
+std::string DurableTemporaryOf(const std::string& path);
+
+// Removes the temporary file a replacement of path left when the process
+// was stopped inside it. Only called once path itself has been read whole:
+// while path is damaged or missing the temporary may be the one whole copy.
+void RemoveStaleTemporary(const std::string& path);
+
+// The points of a replacement at which a process can be stopped, in order.
+enum class ReplaceStep {
+    kTemporaryOpened,  // the temporary exists, empty
+    kHalfWritten,      // half of the bytes are in the temporary
+    kSynced,           // the temporary holds every byte, synced
+    kRenamed,          // the temporary has replaced the file
+};
+// Called at each step with the path being replaced; none by default. Lets a
+// test stop a process inside a replacement at a chosen step.
+using ReplaceStepHook = void (*)(const char* path, ReplaceStep step);
+void SetReplaceStepHook(ReplaceStepHook hook);
 
 }  // namespace platform

@@ -5,7 +5,9 @@ subscribe to items and drop them, list them.
 The stand-in keeps its Workshop in "My Games/Steam/" under the Documents
 folder ($XDG_DOCUMENTS_DIR, else $HOME/Documents): the item list
 "workshop.txt", one item a line "ID OWNER SUBSCRIBED FILE", and each item's
-content as "workshop/FILE.ugc". The game mirrors the signed-in player's own
+content as "workshop/FILE.ugc". The list begins with the heading "# id owner
+subscribed file" and ends its last line, so that an emptied list is never
+read as a list of no items. The game mirrors the signed-in player's own
 items and subscriptions when it starts; a subscription made or dropped while
 it runs reaches it at its next step.
 
@@ -56,6 +58,10 @@ def store_folder(env=None):
 def parse_items(text):
     """The items of a list's text, as the stand-in reads it: (id, owner,
     subscribed, file) tuples; WorkshopError for a list it refuses."""
+    # A whole list begins with its heading and ends its last line, so that an
+    # emptied list, or one cut short, is never a list of no items.
+    if not text.startswith("#") or not text.endswith("\n"):
+        raise WorkshopError("not a whole list (its heading or its last line end is missing)")
     items = []
     seen = set()
     for number, line in enumerate(text.split("\n"), 1):

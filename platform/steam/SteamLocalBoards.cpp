@@ -74,10 +74,9 @@ bool BoardList::Parse(std::string_view text)
 bool BoardList::Load(const std::string& path)
 {
     boards.clear();
-    std::vector<uint8_t> bytes;
-    FileRead read = ReadLocalFile(path, kMaxListSize, bytes);
-    if (read != FileRead::Read) return read == FileRead::Missing;
-    return Parse(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    RecordLoad load = LoadLocalList(
+        path, kMaxListSize, [this](std::string_view text) { return Parse(text); }, "no leaderboard exists");
+    return load != RecordLoad::kLeftAlone;
 }
 
 void LocalBoards::SetUser(uint64_t id, std::string_view name, bool isFriend)
@@ -215,12 +214,12 @@ bool LocalBoards::Decode(const uint8_t* data, size_t size)
 bool LocalBoards::Load(const std::string& path)
 {
     Clear();
-    std::vector<uint8_t> bytes;
-    FileRead read = ReadLocalFile(path, kMaxFileSize, bytes);
-    if (read != FileRead::Read) return read == FileRead::Missing;
-    return Decode(bytes.data(), bytes.size());
+    RecordLoad load = LoadLocalRecord(
+        path, kMaxFileSize, [this](const std::vector<uint8_t>& bytes) { return Decode(bytes.data(), bytes.size()); });
+    writable_ = load != RecordLoad::kLeftAlone;
+    return load == RecordLoad::kMissing || load == RecordLoad::kRead;
 }
 
-bool LocalBoards::Save(const std::string& path) const { return WriteLocalFile(path, Encode()); }
+bool LocalBoards::Save(const std::string& path) const { return writable_ && WriteLocalFile(path, Encode()); }
 
 }  // namespace platform::steam

@@ -56,7 +56,7 @@ struct BoardList {
     // Parses the list's text; false (and an empty list) on any bad line.
     bool Parse(std::string_view text);
     // A missing file gives an empty list and true; an unreadable or bad one
-    // an empty list and false.
+    // an empty list and false, named on standard error and left as it is.
     bool Load(const std::string& path);
 };
 
@@ -103,14 +103,16 @@ public:
     // end up empty and the answer is false.
     bool Decode(const uint8_t* data, size_t size);
     // As the achievements file: a missing file is empty and true; an
-    // unreadable or corrupt one empty and false.
+    // unreadable or corrupt one empty and false, set aside with its bytes.
     bool Load(const std::string& path);
     // Replaces the file whole (making its folders first); false when it
-    // could not be written, the old file then stays.
+    // could not be written, the old file then stays (also when the last
+    // Load found it damaged and could not set it aside).
     bool Save(const std::string& path) const;
 
 private:
     std::map<uint64_t, BoardUser> users_;
+    bool writable_ = true;
     std::map<std::string, std::vector<BoardEntry>, std::less<>> boards_;
 };
 

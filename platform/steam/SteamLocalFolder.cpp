@@ -1,6 +1,7 @@
 #include "platform/steam/SteamLocalFolder.h"
 
 #include "platform/DurableFile.h"
+#include "platform/KeptFile.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -50,28 +51,44 @@ std::string WorkshopItemFolder() { return Join(LocalFolder(), "workshop"); }
 
 FileRead ReadLocalFile(const std::string& path, size_t maxSize, std::vector<uint8_t>& bytes)
 {
-    bytes.clear();
-    std::error_code error;
-    if (!std::filesystem::exists(path, error)) return error ? FileRead::Failed : FileRead::Missing;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) return FileRead::Failed;
-    uint8_t chunk[4096];
-    bool ok = true;
-    for (;;) {
-        size_t got = std::fread(chunk, 1, sizeof chunk, file);
-        bytes.insert(bytes.end(), chunk, chunk + got);
-        if (bytes.size() > maxSize) {
-            ok = false;
-            break;
-        }
-        if (got < sizeof chunk) {
-            ok = std::ferror(file) == 0;
-            break;
-        }
+    switch (ReadKeptFile(path, maxSize, bytes)) {
+    case KeptRead::kMissing:
+        return FileRead::Missing;
+    case KeptRead::kRead:
+        return FileRead::Read;
+    case KeptRead::kFailed:
+        break;
     }
-    std::fclose(file);
-    if (!ok) bytes.clear();
-    return ok ? FileRead::Read : FileRead::Failed;
+    return FileRead::Failed;
+}
+
+RecordLoad LoadLocalRecord(const std::string& path, size_t maxSize,
+                           const std::function<bool(const std::vector<uint8_t>&)>& decode)
+{
+    std::vector<uint8_t> bytes;
+    FileRead read = ReadLocalFile(path, maxSize, bytes);
+    if (read == FileRead::Missing) return RecordLoad::kMissing;
+    if (read == FileRead::Read && decode(bytes)) {
+        RemoveStaleTemporary(path);
+        return RecordLoad::kRead;
+    }
+    const std::string aside = SetDamagedFileAside(path);
+    const std::string name = "Steam/" + FileNameOf(path);
+    ReportDamagedFile("Steam file", name.c_str(), "it counts as empty and is written again at the next change", aside);
+    return aside.empty() ? RecordLoad::kLeftAlone : RecordLoad::kSetAside;
+}
+
+RecordLoad LoadLocalList(const std::string& path, size_t maxSize, const std::function<bool(std::string_view)>& parse,
+                         const char* outcome)
+{
+    std::vector<uint8_t> bytes;
+    FileRead read = ReadLocalFile(path, maxSize, bytes);
+    if (read == FileRead::Missing) return RecordLoad::kMissing;
+    if (read == FileRead::Read && parse(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())))
+        return RecordLoad::kRead;
+    const std::string name = "Steam/" + FileNameOf(path);
+    ReportDamagedFile("Steam list", name.c_str(), outcome, std::string(), true);
+    return RecordLoad::kLeftAlone;
 }
 
 bool WriteLocalFile(const std::string& path, const std::vector<uint8_t>& bytes)

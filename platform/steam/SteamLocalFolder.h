@@ -5,7 +5,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform::steam {
@@ -38,6 +40,27 @@ std::string WorkshopItemFolder();
 enum class FileRead { Missing, Read, Failed };
 // Failed when the file cannot be read or is larger than maxSize.
 FileRead ReadLocalFile(const std::string& path, size_t maxSize, std::vector<uint8_t>& bytes);
+// How a record of the stand-in that a player keeps (the achievements, the
+// leaderboards' entries) came in.
+enum class RecordLoad {
+    kMissing,    // no file: empty, and written at the next change
+    kRead,       // read whole and decoded
+    kSetAside,   // damaged: named on standard error and set aside as FILE.damaged, so it counts as missing
+    kLeftAlone,  // damaged and could not be set aside: named, and must not be written over
+};
+// Reads the record at path and hands its bytes to decode, which answers
+// whether they are a whole record. A file that cannot be read whole, or that
+// decode refuses, is treated as KeptFile.h says.
+RecordLoad LoadLocalRecord(const std::string& path, size_t maxSize,
+                           const std::function<bool(const std::vector<uint8_t>&)>& decode);
+// Reads a list the stand-in only reads (leaderboards.txt, workshop.txt:
+// written by the scripts and tools, never by the game) and hands its text to
+// parse. A list that cannot be read whole or that parse refuses is named on
+// standard error with what follows (outcome) and left as it is. Answers
+// kMissing, kRead or kLeftAlone.
+RecordLoad LoadLocalList(const std::string& path, size_t maxSize, const std::function<bool(std::string_view)>& parse,
+                         const char* outcome);
+
 // Replaces the file whole (making its folders first) so that an interrupted
 // write leaves the previous file; false when it could not be written.
 bool WriteLocalFile(const std::string& path, const std::vector<uint8_t>& bytes);

@@ -38,6 +38,9 @@ bool WorkshopItemList::Parse(std::string_view text)
 {
     items.clear();
     if (text.size() > kMostListBytes) return false;
+    // A whole list begins with its heading comment and ends its last line:
+    // an emptied file, or one cut short, is never a list of no items.
+    if (!text.starts_with('#') || !text.ends_with('\n')) return false;
     std::vector<WorkshopItem> read;
     std::unordered_set<PublishedFileId_t> ids;
     while (!text.empty()) {

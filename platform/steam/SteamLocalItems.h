@@ -5,8 +5,11 @@
 // published it (the local user's items are the ones it published),
 // SUBSCRIBED 1 when the local user subscribes to it (else 0), FILE the
 // handle of its content, whose bytes are the file FILE + ".ugc" in the item
-// folder. Blank lines and lines starting with "#" are skipped. A line of any
-// other form, a zero id, owner or handle, an id listed twice, more than
+// folder. The list begins with a heading comment ("# id owner subscribed
+// file"), and its last line ends in a line feed, so that a list of no items
+// says so: an empty file, or one cut short in its last line, is refused.
+// Blank lines and lines starting with "#" are skipped. A line of any other
+// form, a zero id, owner or handle, an id listed twice, more than
 // kMostItems items or a file over kMostListBytes refuses the whole list: the
 // stand-in then answers the workshop calls as failed, so that a damaged
 // list never looks like a user with no items.

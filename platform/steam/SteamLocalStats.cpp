@@ -67,12 +67,12 @@ bool LocalUserStats::Decode(const uint8_t* data, size_t size)
 bool LocalUserStats::Load(const std::string& path)
 {
     unlocked_.clear();
-    std::vector<uint8_t> bytes;
-    FileRead read = ReadLocalFile(path, kMaxFileSize, bytes);
-    if (read != FileRead::Read) return read == FileRead::Missing;
-    return Decode(bytes.data(), bytes.size());
+    RecordLoad load = LoadLocalRecord(
+        path, kMaxFileSize, [this](const std::vector<uint8_t>& bytes) { return Decode(bytes.data(), bytes.size()); });
+    writable_ = load != RecordLoad::kLeftAlone;
+    return load == RecordLoad::kMissing || load == RecordLoad::kRead;
 }
 
-bool LocalUserStats::Save(const std::string& path) const { return WriteLocalFile(path, Encode()); }
+bool LocalUserStats::Save(const std::string& path) const { return writable_ && WriteLocalFile(path, Encode()); }
 
 }  // namespace platform::steam

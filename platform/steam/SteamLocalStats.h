@@ -47,14 +47,17 @@ public:
 
     // Replaces the contents with the file at path. A missing file gives
     // empty contents and true; an unreadable or corrupt one gives empty
-    // contents and false.
+    // contents and false, and is set aside with its bytes (see
+    // LoadLocalRecord).
     bool Load(const std::string& path);
     // Writes the file (making its folders first) so that an interrupted
-    // write leaves the previous file; false when it could not be written.
+    // write leaves the previous file; false when it could not be written,
+    // or when the last Load found it damaged and could not set it aside.
     bool Save(const std::string& path) const;
 
 private:
     std::map<std::string, uint32_t, std::less<>> unlocked_;
+    bool writable_ = true;
 };
 
 }  // namespace platform::steam

@@ -71,15 +71,11 @@ bool LocalWorkshopCalls::Current(bool* reread)
     if (reread != nullptr) *reread = true;
     read_ = true;
     stamp_ = now;
-    std::vector<uint8_t> bytes;
-    FileRead read = ReadLocalFile(listPath_, WorkshopItemList::kMostListBytes, bytes);
-    if (read == FileRead::Missing) {
-        list_.items.clear();
-        listSound_ = true;
-    } else {
-        listSound_ = read == FileRead::Read &&
-                     list_.Parse(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-    }
+    list_.items.clear();
+    RecordLoad load = LoadLocalList(
+        listPath_, WorkshopItemList::kMostListBytes, [this](std::string_view text) { return list_.Parse(text); },
+        "the Workshop calls fail and no mirrored level is deleted");
+    listSound_ = load != RecordLoad::kLeftAlone;
     return listSound_;
 }
 

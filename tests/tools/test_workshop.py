@@ -86,13 +86,14 @@ class WorkshopToolTest(unittest.TestCase):
 
     def test_a_damaged_list_or_a_missing_file_changes_nothing(self):
         os.makedirs(self.store)
-        damaged = "1001 76561197960265729 0 1\n1001 2 0 2\n"
-        with open(os.path.join(self.store, "workshop.txt"), "w", encoding="ascii") as f:
-            f.write(damaged)
-        for args in (("publish", os.path.join(self.levels, "ALLEY.qwv")), ("subscribe", "1001"), ("list",)):
-            with self.subTest(args=args):
-                self.run_tool(*args, code=1)
-                self.assertEqual(self.list_text(), damaged)
+        for damaged in ("# id owner subscribed file\n1001 76561197960265729 0 1\n1001 2 0 2\n", "",
+                        "1001 76561197960265729 0 1\n", "# id owner subscribed file\n1001 76561197960265729 0 1"):
+            with open(os.path.join(self.store, "workshop.txt"), "w", encoding="ascii") as f:
+                f.write(damaged)
+            for args in (("publish", os.path.join(self.levels, "ALLEY.qwv")), ("subscribe", "1001"), ("list",)):
+                with self.subTest(damaged=damaged, args=args):
+                    self.run_tool(*args, code=1)
+                    self.assertEqual(self.list_text(), damaged)
         self.assertFalse(os.path.exists(os.path.join(self.store, "workshop")))
 
         os.remove(os.path.join(self.store, "workshop.txt"))

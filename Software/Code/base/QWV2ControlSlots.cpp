@@ -5,6 +5,7 @@
 #include "Software/Code/base/QWV2ActionMap.h"
 #include "Software/Code/base/SettingsNotice.h"
 #include "engine/files/TxFile.h"
+#include "engine/files/TxKeptFile.h"
 #include "engine/input/TxKeyTranslation.h"
 #include "engine/input/TxKeyboardLayout.h"
 #include "engine/input/TxStandardKeyboardController.h"
@@ -495,25 +496,24 @@ std::vector<uint8_t> QWV2ActionMap::BindingsBytes() const
 void QWV2ActionMap::LoadBindings()
 {
     const TxString path = controls_path();
-    if (!TxFile::Exists(path)) return;
-    TxPointer<TxFile> file = TxFile::Open(path, kTxFileRead, true);
-    if (!file || !file->WaitUntilReady()) return;
-    const uint64_t size = std::min<uint64_t>(file->GetSize(), kMaxControlsBytes);
-    std::vector<uint8_t> bytes(static_cast<size_t>(size));
-    const uint32_t got = size ? file->Read(bytes.data(), static_cast<uint32_t>(size)) : 0;
-    file->Close();
-    if (ApplyBindings(bytes.data(), std::min<size_t>(got, bytes.size()))) return;
-    // Damaged: what it held in range is kept, the rest is the defaults, and
-    // the file is written again in its own form.
-    report_settings_replaced("config:controls.dat");
-    SaveBindings();
+    std::vector<uint8_t> bytes;
+    // One byte past the limit tells a longer file from one at the limit.
+    const platform::KeptRead read = TxReadKeptFile(path, kMaxControlsBytes + 1, bytes);
+    if (read == platform::KeptRead::kMissing) return;
+    if (read == platform::KeptRead::kRead) {
+        const bool sound = ApplyBindings(bytes.data(), std::min<size_t>(bytes.size(), kMaxControlsBytes));
+        if (sound && bytes.size() <= kMaxControlsBytes) {
+            TxRemoveStaleTemporary(path);
+            return;
+        }
+    }
+    // Damaged: what it held in range is kept, the rest is the defaults; its
+    // bytes are set aside and the file is written again in its own form.
+    if (settings_file_damaged("config:controls.dat")) SaveBindings();
 }
 
 void QWV2ActionMap::SaveBindings() const
 {
-    TxPointer<TxFile> file = TxFile::Open(controls_path(), kTxFileWrite, true);
-    if (!file || !file->WaitUntilReady()) return;
     const std::vector<uint8_t> bytes = BindingsBytes();
-    file->Write(bytes.data(), static_cast<uint32_t>(bytes.size()));
-    file->Close();
+    TxReplaceKeptFile(controls_path(), bytes.data(), bytes.size());
 }

@@ -7,3 +7,12 @@
 // "qwv2: the settings file "NAME" is damaged: its defaults are used and it is
 // written again", NAME as the game names the file ("config:window.dat").
 void report_settings_replaced(const char* file);
+
+// A settings file of the configuration folder that cannot be read whole, or
+// holds what the game never writes: its bytes are set aside beside it
+// ("window.dat.damaged"; an earlier copy is never replaced) and one line
+// names it, "qwv2: the settings file "NAME" is damaged: its defaults are used
+// and it is written again; its bytes are kept in "COPY"". Answers whether
+// the file may now be written; false when it could not be set aside (the
+// line then says it is left as it is and nothing is written over it).
+bool settings_file_damaged(const char* file);

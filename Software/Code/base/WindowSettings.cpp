@@ -5,12 +5,14 @@
 #include "engine/core/TxString.h"
 #include "engine/files/TxFile.h"
 #include "engine/files/TxFileSystem.h"
+#include "engine/files/TxKeptFile.h"
 #include "engine/files/TxMount.h"
 #include "engine/files/TxStreamByteSource.h"
 #include "engine/graphics/TxDesktopRect.h"
 #include "platform/ByteCursor.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -29,32 +31,30 @@ TxString SettingsPath()
     return path;
 }
 
-// Reads the fields in file order; a short read leaves the rest as they are.
-bool ReadSettings(WindowSettings& settings)
+// The whole file is four int32; any other length is damaged.
+constexpr size_t kSettingsBytes = 16;
+
+enum class SettingsRead { kMissing, kWhole, kDamaged };
+
+// Reads the four fields in file order.
+SettingsRead ReadSettings(WindowSettings& settings)
 {
-    TxPointer<TxFile> file = TxFile::Open(SettingsPath(), kTxFileRead, true);
-    if (!file || !file->WaitUntilReady()) return false;
-    TxStreamByteSource source(*file);
-    platform::ByteReader in(source);
-    int32_t* fields[] = {&settings.width, &settings.height, &settings.vsync, &settings.mode};
-    for (int32_t* field : fields) {
-        const int32_t value = in.ReadI32();
-        if (in.Failed()) break;
-        *field = value;
-    }
-    file->Close();
-    return true;
+    std::vector<uint8_t> bytes;
+    // A little more than the file so that a longer one is seen as damaged.
+    const platform::KeptRead read = TxReadKeptFile(SettingsPath(), kSettingsBytes + 1, bytes);
+    if (read == platform::KeptRead::kMissing) return SettingsRead::kMissing;
+    if (read != platform::KeptRead::kRead || bytes.size() != kSettingsBytes) return SettingsRead::kDamaged;
+    platform::ByteReader in(bytes.data(), bytes.size());
+    for (int32_t* field : {&settings.width, &settings.height, &settings.vsync, &settings.mode}) *field = in.ReadI32();
+    return SettingsRead::kWhole;
 }
 
 void WriteSettings(const WindowSettings& settings)
 {
-    TxPointer<TxFile> file = TxFile::Open(SettingsPath(), kTxFileWrite, true);
-    if (!file || !file->WaitUntilReady()) return;
-    uint8_t bytes[16];
+    uint8_t bytes[kSettingsBytes];
     platform::ByteWriter out(bytes, sizeof bytes);
     for (int32_t field : {settings.width, settings.height, settings.vsync, settings.mode}) out.WriteI32(field);
-    file->Write(bytes, sizeof bytes);
-    file->Close();
+    TxReplaceKeptFile(SettingsPath(), bytes, sizeof bytes);
 }
 
 }  // namespace
@@ -80,20 +80,26 @@ void window_settings_load()
     if (mount) mount->WaitUntilAvailable();
 
     const TxRect desktop = TxGetDesktopRect();
-    const bool read = ReadSettings(settings);
-    const bool usable = read && window_settings_usable(settings, desktop.right, desktop.bottom);
+    const SettingsRead read = ReadSettings(settings);
+    const bool usable = read == SettingsRead::kWhole && window_settings_usable(settings, desktop.right, desktop.bottom);
+    if (usable) TxRemoveStaleTemporary(SettingsPath());
     if (!usable) {
-        // First start, or a file no window can take (zeros, a 1x1 or
-        // oversized window, an unknown mode): fullscreen at the desktop size
-        // with vsync on. Without a known desktop size the built-in defaults
-        // are used and no file is written, so that no size of 0 is ever
-        // stored.
-        if (read) report_settings_replaced("config:window.dat");
+        // First start, or a file no window can take (cut short, zeros, a 1x1
+        // or oversized window, an unknown mode, a folder or a file that does
+        // not read): fullscreen at the desktop size with vsync on; a damaged
+        // file is set aside first. Without a known desktop size the built-in
+        // defaults are used and no file is written, so that no size of 0 is
+        // ever stored.
+        const bool desktopKnown = desktop.right > 0 && desktop.bottom > 0;
+        bool writable = desktopKnown;
+        if (read != SettingsRead::kMissing && desktopKnown) writable = settings_file_damaged("config:window.dat");
+        if (read != SettingsRead::kMissing && !desktopKnown)
+            platform::ReportDamagedFile("settings file", "config:window.dat",
+                                        "its defaults are used and, with no desktop size known, it is left as it is",
+                                        std::string(), true);
         settings = kWindowSettingsDefaults;
-        if (desktop.right > 0 && desktop.bottom > 0) {
-            settings = WindowSettings{desktop.right, desktop.bottom, 1, 1};
-            WriteSettings(settings);
-        }
+        if (desktopKnown) settings = WindowSettings{desktop.right, desktop.bottom, 1, 1};
+        if (writable) WriteSettings(settings);
     }
     g_width = settings.width;
     g_height = settings.height;

@@ -7,7 +7,11 @@
 #include "engine/files/savedata/TxBufferStream.h"
 #include "platform/Clock.h"
 #include "platform/DurableFile.h"
+#include "platform/KeptFile.h"
 #include "platform/Thread.h"
+
+#include <cstring>
+#include <vector>
 
 namespace {
 
@@ -192,47 +196,86 @@ void TxDelayedSaveDataMount::Run()
     lock_.Leave();
 }
 
+TxPointer<TxBuffer> TxDelayedSaveDataMount::EmptyStoreImage()
+{
+    // The terminator 0xDEADBEEF, little-endian.
+    static constexpr uint8_t kTerminatorBytes[] = {0xEF, 0xBE, 0xAD, 0xDE};
+    TxPointer<TxBuffer> image(new TxBuffer());
+    if (image->Allocate(sizeof kTerminatorBytes)) std::memcpy(image->Data(), kTerminatorBytes, sizeof kTerminatorBytes);
+    return image;
+}
+
+TxDelayedSaveDataMount::StoreRead TxDelayedSaveDataMount::ReadStoreFile(TxPointer<TxBuffer>& contents)
+{
+    if (!backing_) return StoreRead::kDamaged;
+    if (auto* disk = dynamic_cast<TxPCStorageMount*>(backing_.Get())) {
+        // On the disk the store is read to its end, whatever its size says.
+        TxString diskPath;
+        if (!TxResolveDiskPath(disk->GetRoot(), storePath_, diskPath)) return StoreRead::kDamaged;
+        diskPath_ = diskPath.ToStdString();
+        std::vector<uint8_t> bytes;
+        platform::KeptRead read = platform::ReadKeptFile(diskPath_, kMaxStoreSize, bytes);
+        if (read == platform::KeptRead::kMissing) return StoreRead::kMissing;
+        if (read == platform::KeptRead::kFailed) return StoreRead::kDamaged;
+        contents = TxPointer<TxBuffer>(new TxBuffer());
+        if (!contents->Allocate(static_cast<uint32_t>(bytes.size()))) return StoreRead::kDamaged;
+        if (!bytes.empty()) std::memcpy(contents->Data(), bytes.data(), bytes.size());
+        return StoreRead::kRead;
+    }
+    TxPointer<TxFile> file;
+    backing_->OpenFile(file, storePath_, kTxFileRead);
+    if (file && file->WaitUntilReady()) {
+        uint64_t size = file->GetSize();
+        contents = TxPointer<TxBuffer>(new TxBuffer());
+        if (size > kMaxStoreSize || !contents->Allocate(static_cast<uint32_t>(size))) return StoreRead::kDamaged;
+        uint32_t read = size != 0 ? file->Read(contents->Data(), contents->Size()) : 0;
+        return read == contents->Size() ? StoreRead::kRead : StoreRead::kDamaged;
+    }
+    // Only a store that is not there at all means "no store yet".
+    file.Release();
+    if (!backing_->FileExists(storePath_) && !backing_->DirectoryExists(storePath_)) return StoreRead::kMissing;
+    return StoreRead::kDamaged;
+}
+
 void TxDelayedSaveDataMount::LoadStore()
 {
-    bool unreadable = true;
-    bool missing = false;
     TxPointer<TxBuffer> contents;
-    if (backing_) {
-        TxPointer<TxFile> file;
-        backing_->OpenFile(file, storePath_, kTxFileRead);
-        if (file && file->WaitUntilReady()) {
-            uint64_t size = file->GetSize();
-            contents = TxPointer<TxBuffer>(new TxBuffer());
-            if (size <= kMaxStoreSize && contents->Allocate(static_cast<uint32_t>(size))) {
-                uint32_t read = size != 0 ? file->Read(contents->Data(), contents->Size()) : 0;
-                unreadable = read != contents->Size();
-            }
-        } else {
-            // Only a store that is not there at all means "no store yet"; one
-            // that exists but cannot be opened is never written over.
-            file.Release();
-            missing = !backing_->FileExists(storePath_) && !backing_->DirectoryExists(storePath_);
-            unreadable = !missing;
-        }
+    StoreRead read = ReadStoreFile(contents);
+    if (read == StoreRead::kRead && !Deserialize(TxPointer<TxStream>(new TxBufferStream(contents)))) {
+        // Records read before the damage are not taken: a store that is
+        // not whole starts empty, as a missing one does.
+        Deserialize(TxPointer<TxStream>());
+        read = StoreRead::kDamaged;
     }
+    contents.Release();
 
-    if (unreadable) {
-        {
-            platform::ScopedLock hold(lock_);
-            state_ = StoreState::kUnreadable;
+    if (read == StoreRead::kDamaged) {
+        // Its bytes are kept beside it before a new store is written in its
+        // place; one that cannot be set aside is never written over.
+        const std::string aside = diskPath_.empty() ? std::string() : platform::SetDamagedFileAside(diskPath_);
+        platform::ReportDamagedFile("save store", storePath_.CStr(),
+                                    "the game starts without its saved progress and writes a new store", aside);
+        if (aside.empty()) {
+            {
+                platform::ScopedLock hold(lock_);
+                state_ = StoreState::kUnreadable;
+            }
+            SetFailed(1);
+            return;
         }
-        SetFailed(1);
-        return;
+        read = StoreRead::kMissing;
     }
-    if (missing) {
+    if (read == StoreRead::kMissing) {
         // Write an empty store file (or the save already waiting); the mount
         // becomes available once that write has succeeded.
+        TxPointer<TxBuffer> empty = EmptyStoreImage();
         platform::ScopedLock hold(lock_);
         state_ = StoreState::kUsable;
-        if (!pendingSave_) pendingSave_ = TxPointer<TxBuffer>(new TxBuffer());
+        if (!pendingSave_) pendingSave_ = empty;
         return;
     }
-    if (contents->Size() != 0) Deserialize(TxPointer<TxStream>(new TxBufferStream(contents)));
+    // Read whole: a temporary left by a write that was stopped goes.
+    if (!diskPath_.empty()) platform::RemoveStaleTemporary(diskPath_);
     {
         platform::ScopedLock hold(lock_);
         state_ = StoreState::kUsable;

@@ -3,9 +3,14 @@
 // as a whole after the game asks for a flush. All disk work happens on a
 // writer thread of its own, so saving never blocks the game.
 //
-// The writer only replaces a store file it could read (or that did not
-// exist): a store that exists but cannot be read is left untouched and the
-// mount is marked failed. Each write goes to a temporary file that is synced
+// A store file that cannot be read whole (cut, emptied, overwritten, a
+// folder, unreadable, too large) is named on standard error and set aside
+// with its bytes as savedata.vfs.damaged (a later damage never replaces that
+// copy); the mount then starts empty, as on a first start. The writer only
+// replaces a store file it could read (or that did not exist): one that
+// could not be set aside is left untouched and the mount is marked failed.
+// A temporary left by a write that was stopped is removed once the store
+// has been read whole. Each write goes to a temporary file that is synced
 // and renamed over the store, so the old store survives a failed or
 // interrupted write. When no store could be read or written at start the
 // mount is marked failed, so whoever waits for it is released.
@@ -24,6 +29,7 @@
 #include "platform/Sync.h"
 
 #include <cstdint>
+#include <string>
 
 class TxDelayedSaveDataMount : public TxVirtualMount, public TxIThreadHost {
 public:
@@ -78,6 +84,11 @@ private:
         kUnreadable,  // exists but could not be read: never written over
     };
 
+    enum class StoreRead { kMissing, kRead, kDamaged };
+    // The serialised form of a store with no files (the terminator alone).
+    static TxPointer<TxBuffer> EmptyStoreImage();
+    // Reads the whole store file into contents.
+    StoreRead ReadStoreFile(TxPointer<TxBuffer>& contents);
     void LoadStore();
     void WriteStore();
     // Writes the serialised store to the backing mount; false when the store
@@ -89,6 +100,8 @@ private:
 
     TxPointer<TxMount> backing_;
     TxString storePath_;
+    // The store's file on the disk, once a load has found it (writer only).
+    std::string diskPath_;
     platform::CriticalSection signalLock_;
     platform::ConditionVariable signal_;
     // Signalled by the writer after each job, for FinishWrites.

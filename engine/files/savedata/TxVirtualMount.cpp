@@ -98,36 +98,40 @@ void TxVirtualMount::Serialize(const TxPointer<TxStream>& destination)
     dirty_ = 0;
 }
 
-void TxVirtualMount::Deserialize(const TxPointer<TxStream>& source)
+bool TxVirtualMount::Deserialize(const TxPointer<TxStream>& source)
 {
     {
         platform::ScopedLock hold(lock_);
         files_.clear();
     }
-    if (!source) return;
+    if (!source) return false;
     TxStreamByteSource bytes(*source);
     platform::ByteReader in(bytes);
     platform::ScopedLock hold(lock_);
+    bool whole = true;
     for (;;) {
         const uint32_t nameLength = in.ReadU32();
-        if (in.Failed()) return;
+        if (in.Failed()) return false;
         if (nameLength == kTerminator) {
             dirty_ = 0;
-            return;
+            return whole && !in.Has(1);
         }
         // Every length is checked against what the data still holds before
         // anything is read or allocated: a corrupt or truncated store stops
         // here with the records read so far.
-        if (nameLength == 0 || nameLength > kMaxNameLength) return;
-        if (!in.Has(static_cast<uint64_t>(nameLength) + 4)) return;
+        if (nameLength == 0 || nameLength > kMaxNameLength) return false;
+        if (!in.Has(static_cast<uint64_t>(nameLength) + 4)) return false;
         const std::string name = in.ReadString(nameLength);
         const int32_t dataLength = in.ReadI32();
-        if (in.Failed()) return;
+        if (in.Failed()) return false;
+        // The store never writes a negative length: read as an empty file,
+        // as before, but the store is not whole.
+        if (dataLength < 0) whole = false;
         TxPointer<TxBuffer> contents = NewBuffer();
         if (dataLength > 0) {
-            if (!in.Has(static_cast<uint64_t>(dataLength))) return;
-            if (!contents->Allocate(static_cast<uint32_t>(dataLength))) return;
-            if (!in.ReadBytes(contents->Data(), contents->Size())) return;
+            if (!in.Has(static_cast<uint64_t>(dataLength))) return false;
+            if (!contents->Allocate(static_cast<uint32_t>(dataLength))) return false;
+            if (!in.ReadBytes(contents->Data(), contents->Size())) return false;
         }
         TxString key(name.data(), static_cast<int32_t>(nameLength));
         key.NormalizeSlashes();

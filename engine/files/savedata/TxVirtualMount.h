@@ -60,8 +60,10 @@ public:
     // the terminator (which also clears `dirty`), at a name length of 0, and
     // when the data runs out; a record cut short by the end of the data, or
     // one whose name length is above 256, ends loading too and is dropped.
-    // The files read completely before that point are kept.
-    void Deserialize(const TxPointer<TxStream>& source);
+    // The files read completely before that point are kept. True only for a
+    // whole store: every record read and the terminator last, with nothing
+    // after it.
+    bool Deserialize(const TxPointer<TxStream>& source);
 
     // The file's name inside the mount: the path after the first ":",
     // normalised.

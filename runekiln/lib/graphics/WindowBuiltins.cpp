@@ -1,6 +1,7 @@
 #include "runekiln/lib/graphics/WindowBuiltins.h"
 
 #include "engine/files/TxFile.h"
+#include "engine/files/TxKeptFile.h"
 #include "platform/ByteCursor.h"
 #include "runekiln/lib/builtins/BuiltinArgs.h"
 #include "runekiln/lib/graphics/FrameCommands.h"
@@ -27,16 +28,14 @@ void window_settings_save(const GMLValue* a, const GMLValue* b, const GMLValue* 
     const int32_t mode = first && second ? 2 : (first ? 1 : 0);
     TxString path("config:window.dat");
     path.NormalizeSlashes();
-    TxPointer<TxFile> file = TxFile::Open(path, kTxFileWrite, true);
-    if (!file || !file->WaitUntilReady()) return;
     uint8_t bytes[16];
     platform::ByteWriter out(bytes, sizeof bytes);
     out.WriteI32(arg_int(width));
     out.WriteI32(arg_int(height));
     out.WriteI32(arg_int(third));
     out.WriteI32(mode);
-    file->Write(bytes, sizeof bytes);
-    file->Close();
+    // Replaced whole, so that a stop inside the write keeps the old settings.
+    TxReplaceKeptFile(path, bytes, sizeof bytes);
 }
 
 }  // namespace gml

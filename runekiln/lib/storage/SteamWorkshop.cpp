@@ -6,6 +6,7 @@
 #include "engine/files/TxDiskPath.h"
 #include "engine/files/TxFile.h"
 #include "engine/files/TxFileSystem.h"
+#include "engine/files/TxKeptFile.h"
 #include "engine/files/TxPCStorageMount.h"
 #include "runekiln/lib/storage/WorkshopPackage.h"
 
@@ -39,22 +40,10 @@ TxString Normalized(const std::string& path)
     return text;
 }
 
-TxPointer<TxFile> OpenFile(const std::string& path, int32_t mode)
-{
-    TxPointer<TxFile> file = TxFile::Open(Normalized(path), mode, true);
-    if (file && !file->IsReady()) return TxPointer<TxFile>();
-    return file;
-}
-
-// Writes the bytes as the whole file; false when it could not be.
+// Replaces the file whole; false when it could not be written.
 bool WriteFile(const std::string& path, std::span<const uint8_t> bytes)
 {
-    TxPointer<TxFile> file = OpenFile(path, kTxFileWrite);
-    if (!file) return false;
-    const uint32_t count = static_cast<uint32_t>(bytes.size());
-    const bool whole = count == 0 || file->Write(bytes.data(), count) == count;
-    file->Close();
-    return whole;
+    return TxReplaceKeptFile(Normalized(path), bytes.data(), bytes.size());
 }
 
 // The names of the folder's files that match the pattern, in listing order.
@@ -166,10 +155,15 @@ bool SteamWorkshop::LocalItemExists(PublishedFileId_t id) const
 {
     const std::string path = LocalItemPath(id);
     if (path.empty()) return false;
-    TxPointer<TxFile> file = OpenFile(path, kTxFileRead);
-    if (!file) return false;
-    file->Close();
-    return true;
+    std::vector<uint8_t> bytes;
+    const platform::KeptRead read = TxReadKeptFile(Normalized(path), kMostPackageBytes, bytes);
+    if (read != platform::KeptRead::kFailed) return read == platform::KeptRead::kRead;
+    // A package there that does not read is set aside and fetched again;
+    // one that cannot be set aside counts as there, so that nothing is
+    // written over it and its unpacked entries stay.
+    const std::string aside = TxSetDamagedFileAside(Normalized(path));
+    platform::ReportDamagedFile("mirrored Workshop level", path.c_str(), "it is fetched again", aside);
+    return aside.empty();
 }
 
 void SteamWorkshop::DeleteItemFiles(const std::string& path)
@@ -305,20 +299,23 @@ void SteamWorkshop::WritePackage(const std::string& path, const std::vector<uint
         if (EndsInPackageEnding(entry.name)) return;
     TxDirectory::Create(Normalized(path.substr(0, path.rfind('/'))), true);
     // The entries first, the package last: a package on disk means every
-    // entry beside it was written.
-    std::vector<std::string> written;
+    // entry beside it was written. A write that fails takes back only the
+    // files it made: an entry that was there before keeps its place.
+    std::vector<std::string> made;
+    const bool packageThere = TxFile::Exists(Normalized(path));
     bool whole = true;
     for (const workshop::PackageEntry& entry : *entries) {
         const std::string entryPath = workshop::UnpackedEntryPath(path, entry.name);
+        const bool there = TxFile::Exists(Normalized(entryPath));
         if (!WriteFile(entryPath, entry.data)) {
             whole = false;
             break;
         }
-        written.push_back(entryPath);
+        if (!there) made.push_back(entryPath);
     }
     if (whole && WriteFile(path, bytes)) return;
-    DeleteFile(path);
-    for (const std::string& entryPath : written) DeleteFile(entryPath);
+    if (!packageThere) DeleteFile(path);
+    for (const std::string& entryPath : made) DeleteFile(entryPath);
 }
 
 void SteamWorkshop::OnItemSubscribed(RemoteStoragePublishedFileSubscribed_t* record)

@@ -184,8 +184,9 @@ TEST_F(Program, AWindowFileOfZerosOpensTheWindowAtTheDesktopSize)
     EXPECT_EQ(ReadAll(GameFolderIn(home.Path()) / "window.dat"), Words({1280, 720, 1, 1}));
     EXPECT_EQ(OwnLines(game.Err()), std::vector<std::string>{"qwv2: the settings file \"config:window.dat\" is "
                                                              "damaged: its defaults are used and it is written "
-                                                             "again"})
+                                                             "again; its bytes are kept in \"window.dat.damaged\""})
         << game.Describe();
+    EXPECT_EQ(ReadAll(GameFolderIn(home.Path()) / "window.dat.damaged"), std::vector<uint8_t>(16, 0));
     game.Signal(SIGTERM);
     ASSERT_TRUE(game.WaitForExit()) << "did not end after SIGTERM\n" << game.Describe();
     EXPECT_TRUE(game.ExitedWith(0)) << game.Describe();

@@ -268,6 +268,9 @@ TEST(SteamWorkshopItemListTest, ReadsItemsAndRefusesDamagedLists)
 {
     WorkshopItemList list;
     ASSERT_TRUE(list.Parse("# a comment\n\n  12 76561197960265729 1 5\r\n13\t99 0 6\n"));
+    WorkshopItemList none;
+    EXPECT_TRUE(none.Parse("# id owner subscribed file\n")) << "a list of no items says so";
+    EXPECT_TRUE(none.items.empty());
     EXPECT_EQ(list.items, (std::vector<WorkshopItem>{{12, kLocalSteamUser, true, 5}, {13, 99, false, 6}}));
     EXPECT_EQ(list.Find(13)->file, 6u);
     EXPECT_EQ(list.Find(14), nullptr);
@@ -290,6 +293,11 @@ TEST(SteamWorkshopItemListTest, ReadsItemsAndRefusesDamagedLists)
         {"past 64 bits", "18446744073709551616 2 1 4\n"},
         {"too long a field", "000000000000000000001 2 1 4\n"},
         {"too big a file", std::string(WorkshopItemList::kMostListBytes + 1, '#')},
+        {"an emptied file", ""},
+        {"no heading", "1 2 1 4\n"},
+        {"a heading only, cut", "# id owner subscribed file"},
+        {"the last line cut", "# id owner subscribed file\n1 2 1 4\n3 2 1 4"},
+        {"random bytes", std::string("\x9c\x3e\x71\n\xd2\x05", 6)},
     };
     for (const auto& damaged : kDamaged) {
         list.items = {{1, 1, true, 1}};

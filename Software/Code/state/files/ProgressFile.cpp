@@ -11,6 +11,7 @@
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "engine/files/TxFile.h"
+#include "platform/KeptFile.h"
 #include "runekiln/lib/builtins/ArgText.h"
 #include "runekiln/lib/builtins/FileBuiltins.h"
 #include "runekiln/lib/builtins/SaveBuiltins.h"
@@ -22,6 +23,9 @@
 namespace qwv2::progress {
 
 namespace {
+
+// Copies of damaged progress files kept side by side at most.
+constexpr int kMostDamagedCopies = 9;
 
 using catalogue::GlobalSlot;
 using gml::script::Value;
@@ -139,12 +143,32 @@ void progress_keep_damaged_copy(const ProgressFileSpec& file)
     if (path.IsEmpty()) return;
     std::string bytes;
     if (!read_whole(path, bytes) || progress_file_is_whole(file, bytes)) return;
-    TxString copyPath = engine_path((std::string(file.name) + ".damaged").c_str());
-    if (copyPath.IsEmpty()) return;
-    TxPointer<TxFile> copy = TxFile::Open(copyPath, kTxFileWrite, true);
-    if (!copy || !copy->IsReady()) return;
-    if (!bytes.empty()) copy->Write(bytes.data(), static_cast<uint32_t>(bytes.size()));
-    copy->Close();
+    // An earlier damage keeps its copy: this one takes the next free name.
+    std::string copyName;
+    TxString copyPath;
+    for (int copy = 1; copy <= kMostDamagedCopies && copyName.empty(); ++copy) {
+        std::string name = std::string(file.name) + ".damaged";
+        if (copy > 1) name += "." + std::to_string(copy);
+        TxString candidate = engine_path(name.c_str());
+        if (candidate.IsEmpty() || TxFile::Exists(candidate)) continue;
+        copyName = name;
+        copyPath = candidate;
+    }
+    TxPointer<TxFile> copy;
+    if (!copyName.empty()) copy = TxFile::Open(copyPath, kTxFileWrite, true);
+    if (!copy || !copy->IsReady()) copyName.clear();
+    if (copy && !copyName.empty()) {
+        if (!bytes.empty()) copy->Write(bytes.data(), static_cast<uint32_t>(bytes.size()));
+        copy->Close();
+    }
+    const std::string shown = std::string("savedata:") + file.name;
+    if (copyName.empty())
+        platform::ReportDamagedFile("progress file", shown.c_str(),
+                                    "its defaults are used and it is written again; no copy of it could be kept",
+                                    std::string(), true);
+    else
+        platform::ReportDamagedFile("progress file", shown.c_str(), "its defaults are used and it is written again",
+                                    copyName);
 }
 
 std::span<const ProgressFileSpec> progress_files() { return kFiles; }

@@ -61,8 +61,8 @@ bool progress_file_exists(const char* name);
 void progress_file_load(gml::GMLInstance* self, const ProgressFileSpec& file);
 // Rewrite: deletes the file when it exists and writes every entry of its
 // global. An existing file that is short, or holds a line that does not
-// begin with a number, is first copied whole to "<name>.damaged", so a
-// damaged file is never lost silently.
+// begin with a number, is first copied whole to "<name>.damaged" and named
+// on standard error, so a damaged file is never lost silently.
 void progress_file_rewrite(gml::GMLInstance* self, const ProgressFileSpec& file);
 
 // Whether the bytes hold the file's lines as its writer leaves them: enough
@@ -70,7 +70,9 @@ void progress_file_rewrite(gml::GMLInstance* self, const ProgressFileSpec& file)
 // ended by one (lines after the last are ignored).
 bool progress_file_is_whole(const ProgressFileSpec& file, std::string_view bytes);
 // Copies the file whole to "<name>.damaged" when it exists and is short or
-// holds a line that does not begin with a number.
+// holds a line that does not begin with a number, and names it in one line on
+// standard error. An earlier copy is never replaced: a later damage takes
+// "<name>.damaged.2" up to ".damaged.9".
 void progress_keep_damaged_copy(const ProgressFileSpec& file);
 
 // Whether the text begins with a number as the value reader takes it.

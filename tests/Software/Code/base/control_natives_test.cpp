@@ -12,6 +12,7 @@
 #include "Software/Code/base/ControlPrompts.h"
 #include "engine/files/FileTestSupport.h"
 #include "engine/files/TxFile.h"
+#include "engine/files/TxKeptFile.h"
 #include "engine/files/TxFileSystem.h"
 #include "engine/files/TxMount.h"
 #include "engine/files/TxPCFileSystem.h"
@@ -392,15 +393,19 @@ TEST_F(ControlsFile, ADamagedFileIsWrittenAgainFromTheSlotsItLeft)
         {"a pad control out of range", badPad, defaults},
         {"a byte after the table", longer, edited},
     };
+    const std::string copy = TxKeptDiskPath(TxString("config:controls.dat")) + ".damaged";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Map().ResetToDefaults();
         Write(c.file);
+        ::unlink(copy.c_str());
         testing::internal::CaptureStderr();
         Map().LoadBindings();
         EXPECT_EQ(testing::internal::GetCapturedStderr(),
                   "qwv2: the settings file \"config:controls.dat\" is "
-                  "damaged: its defaults are used and it is written again\n");
+                  "damaged: its defaults are used and it is written again; its bytes are kept in "
+                  "\"controls.dat.damaged\"\n");
+        EXPECT_EQ(filetest::ReadFile(copy), std::string(c.file.begin(), c.file.end()));
         const std::vector<uint8_t> left = Read();
         EXPECT_EQ(left, Map().BindingsBytes());
         if (!c.left.empty()) {
@@ -419,6 +424,53 @@ TEST_F(ControlsFile, ADamagedFileIsWrittenAgainFromTheSlotsItLeft)
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_EQ(Map().GetSlotKey(0), kTxKeyE);
     EXPECT_EQ(Read(), edited);
+}
+
+// A folder or a file whose reads fail at the file's place kept the bindings
+// from ever being saved: it is named, set aside, and the bindings are
+// written again. A temporary left by a stopped save goes once the file
+// reads whole; a sound file is never copied.
+TEST_F(ControlsFile, AFolderOrAnUnreadableFileIsSetAsideAndTheBindingsAreSavedAgain)
+{
+    const std::string file = TxKeptDiskPath(TxString("config:controls.dat"));
+    Map().ResetToDefaults();
+    const std::vector<uint8_t> defaults = Map().BindingsBytes();
+    struct Case {
+        const char* name;
+        bool (*make)(const std::string& path);
+    };
+    const Case cases[] = {
+        {"a folder", [](const std::string& path) { return ::mkdir(path.c_str(), 0777) == 0; }},
+        // Reads of this process's memory at its first page fail even for root.
+        {"unreadable", [](const std::string& path) { return ::symlink("/proc/self/mem", path.c_str()) == 0; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Map().ResetToDefaults();
+        ::unlink(file.c_str());
+        ::unlink((file + ".damaged").c_str());
+        ASSERT_TRUE(c.make(file));
+        testing::internal::CaptureStderr();
+        Map().LoadBindings();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "qwv2: the settings file \"config:controls.dat\" is damaged: its defaults are used and it is written "
+                  "again; its bytes are kept in \"controls.dat.damaged\"\n");
+        EXPECT_EQ(Read(), defaults);
+        Map().SetSlotKey(0, kTxKeyE);
+        Map().SaveBindings();
+        EXPECT_EQ(Read(), Map().BindingsBytes());
+        struct stat info;
+        EXPECT_EQ(::lstat((file + ".damaged").c_str(), &info), 0);
+        ::unlink((file + ".damaged").c_str());
+        ::rmdir((file + ".damaged").c_str());
+    }
+
+    filetest::WriteFile(file + ".tmp", "half");
+    testing::internal::CaptureStderr();
+    Map().LoadBindings();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_FALSE(filetest::Exists(file + ".tmp"));
+    EXPECT_FALSE(filetest::Exists(file + ".damaged"));
 }
 
 TEST_F(ControlNatives, TheStickMoveVectorSnapsSmallComponents)

@@ -60,9 +60,10 @@ protected:
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
 
-    std::vector<uint8_t> ReadFile() const
+    std::vector<uint8_t> ReadFile() const { return ReadFile(FilePath()); }
+    static std::vector<uint8_t> ReadFile(const fs::path& path)
     {
-        std::ifstream in(FilePath(), std::ios::binary);
+        std::ifstream in(path, std::ios::binary);
         return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
 
@@ -88,10 +89,6 @@ TEST_F(WindowSettingsFile, ReadsWhatTheFileHoldsWithinWhatTheDesktopShows)
     const Case cases[] = {
         {"full file", Words({1280, 720, 0, 0}), {1280, 720, 0, 0}, false},
         {"borderless with vsync", Words({800, 600, 5, 2}), {800, 600, 5, 2}, true},
-        {"width and height only", Words({1920, 1080}), {1920, 1080, 1, 0}, true},
-        {"a partial field is not read", {{0x00, 0x04, 0x00, 0x00, 0x21, 0x03}}, {1024, 768, 1, 0}, true},
-        {"empty file", std::vector<uint8_t>{}, {1440, 768, 1, 0}, true},
-        {"bytes after the fields", Words({640, 480, 0, 1, 99}), {640, 480, 0, 1}, false},
         {"the smallest window", Words({640, 360, 1, 0}), {640, 360, 1, 0}, true},
         {"the whole desktop", Words({1920, 1080, 1, 1}), {1920, 1080, 1, 1}, true},
         {"negative vsync is off", Words({1280, 720, -3, 0}), {1280, 720, -3, 0}, false},
@@ -112,9 +109,11 @@ TEST_F(WindowSettingsFile, ReadsWhatTheFileHoldsWithinWhatTheDesktopShows)
 }
 
 // Settings no window can take hid the game (a 1x1 window) or could not be
-// shown: they count as a missing file, which is written again from the
-// desktop, and standard error names the file once.
-TEST_F(WindowSettingsFile, DamagedFileIsReplacedByTheDesktopsSettings)
+// shown, and a file of other than its 16 bytes was cut or overwritten: they
+// count as a missing file, which is written again from the desktop, once
+// its bytes are set aside as window.dat.damaged; standard error names the
+// file once.
+TEST_F(WindowSettingsFile, DamagedFileIsSetAsideAndReplacedByTheDesktopsSettings)
 {
     const std::vector<uint8_t> random = {0x9c, 0x3e, 0x71, 0xd2, 0x05, 0xaf, 0x48, 0xe6,
                                          0x13, 0xbb, 0x60, 0x2a, 0xf7, 0x84, 0x59, 0xc1};
@@ -138,6 +137,10 @@ TEST_F(WindowSettingsFile, DamagedFileIsReplacedByTheDesktopsSettings)
         {"negative mode", Words({1280, 720, 1, -7})},
         {"cut short with a width of zero", Words({0})},
         {"cut short, the defaults wider than the desktop", Words({1280}), 1280, 720},
+        {"width and height only", Words({1920, 1080})},
+        {"a partial field", {{0x00, 0x04, 0x00, 0x00, 0x21, 0x03}}},
+        {"empty file", std::vector<uint8_t>{}},
+        {"bytes after the fields", Words({640, 480, 0, 1, 99})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -153,8 +156,9 @@ TEST_F(WindowSettingsFile, DamagedFileIsReplacedByTheDesktopsSettings)
         EXPECT_TRUE(GetConfiguredWindowFlag());
         EXPECT_EQ(testing::internal::GetCapturedStderr(),
                   "qwv2: the settings file \"config:window.dat\" is damaged: its defaults are used and it is "
-                  "written again\n");
+                  "written again; its bytes are kept in \"window.dat.damaged\"\n");
         EXPECT_EQ(ReadFile(), Words({desktopWidth, desktopHeight, 1, 1}));
+        EXPECT_EQ(ReadFile(FilePath().string() + ".damaged"), c.file);
 
         // The file written again is read as it stands at the next start.
         window_settings_forget();
@@ -164,19 +168,50 @@ TEST_F(WindowSettingsFile, DamagedFileIsReplacedByTheDesktopsSettings)
     }
 }
 
-TEST_F(WindowSettingsFile, EveryTruncationKeepsItsWholeFieldsAndDefaultsTheRest)
+// A file cut anywhere is not taken for settings: every truncation is named,
+// set aside whole and written again from the desktop.
+TEST_F(WindowSettingsFile, EveryTruncationIsSetAsideAndWrittenAgain)
 {
     const std::vector<uint8_t> full = Words({1280, 720, 0, 2});
-    const WindowSettings fields{1280, 720, 0, 2};
     for (size_t size = 0; size < full.size(); ++size) {
         SCOPED_TRACE(testing::Message() << "cut to " << size << " bytes");
         Reset();
-        WriteFile(std::vector<uint8_t>(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(size)));
-        const size_t whole = size / 4;
-        EXPECT_EQ(GetConfiguredWindowWidth(), whole > 0 ? fields.width : kWindowSettingsDefaults.width);
-        EXPECT_EQ(GetConfiguredWindowHeight(), whole > 1 ? fields.height : kWindowSettingsDefaults.height);
-        EXPECT_EQ(GetConfiguredWindowFlag(), whole > 2 ? fields.vsync > 0 : kWindowSettingsDefaults.vsync > 0);
-        EXPECT_EQ(GetConfiguredWindowMode(), kWindowSettingsDefaults.mode);
+        const std::vector<uint8_t> cut(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(size));
+        WriteFile(cut);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(GetConfiguredWindowWidth(), 1920);
+        EXPECT_EQ(GetConfiguredWindowMode(), 1);
+        EXPECT_NE(testing::internal::GetCapturedStderr(), "");
+        EXPECT_EQ(ReadFile(), Words({1920, 1080, 1, 1}));
+        EXPECT_EQ(ReadFile(FilePath().string() + ".damaged"), cut);
+    }
+}
+
+// A folder, or a file whose reads fail, at the file's place: named, set
+// aside, and the settings can be saved again.
+TEST_F(WindowSettingsFile, AFolderOrAnUnreadableFileIsSetAsideAndWrittenAgain)
+{
+    struct Case {
+        const char* name;
+        bool (*make)(const fs::path& path);
+    };
+    const Case cases[] = {
+        {"a folder", [](const fs::path& path) { return fs::create_directories(path / "inside"); }},
+        // Reads of this process's memory at its first page fail even for root.
+        {"unreadable", [](const fs::path& path) { return symlink("/proc/self/mem", path.c_str()) == 0; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reset();
+        fs::create_directories(FilePath().parent_path());
+        ASSERT_TRUE(c.make(FilePath()));
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(GetConfiguredWindowWidth(), 1920);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "qwv2: the settings file \"config:window.dat\" is damaged: its defaults are used and it is "
+                  "written again; its bytes are kept in \"window.dat.damaged\"\n");
+        EXPECT_EQ(ReadFile(), Words({1920, 1080, 1, 1}));
+        EXPECT_TRUE(fs::exists(fs::symlink_status(FilePath().string() + ".damaged")));
     }
 }
 
@@ -203,7 +238,8 @@ TEST_F(WindowSettingsFile, UnknownDesktopLeavesTheDefaultsAndWritesNothing)
     EXPECT_EQ(GetConfiguredWindowMode(), 0);
     EXPECT_FALSE(fs::exists(FilePath()));
 
-    // A damaged file then gives the defaults too, and stays as it is.
+    // A damaged file then gives the defaults too, and stays as it is: nothing
+    // is written in its place.
     Reset();
     TxSetDesktopSize(0, 0);
     WriteFile(std::vector<uint8_t>(16, 0));

@@ -138,7 +138,8 @@ TEST_F(SaveDataMountTest, TheFirstStartWritesAnEmptyStoreAndBecomesAvailable)
 {
     ASSERT_TRUE(Start());
     EXPECT_TRUE(IsDirectory(Folder()));
-    EXPECT_EQ(ReadFile(StoreFile()), std::optional<std::string>(""));
+    // A store of no files says so: the terminator alone.
+    EXPECT_EQ(ReadFile(StoreFile()), std::optional<std::string>(Store({})));
     EXPECT_EQ(mount_->IsFailed(), 0);
     EXPECT_FALSE(TxFile::Exists(TxString("savedata:anything")));
 }
@@ -154,7 +155,7 @@ TEST_F(SaveDataMountTest, AStoredFileIsReadableOnceTheMountIsAvailable)
 
 TEST_F(SaveDataMountTest, FlushRequestsWithinOneFrameProduceOneWrite)
 {
-    PutStore("");
+    PutStore(Store({}));
     ASSERT_TRUE(Start());
     WriteSaveFile("savedata:a", "A");
     WriteSaveFile("savedata:b", "B");
@@ -173,14 +174,88 @@ TEST_F(SaveDataMountTest, FlushRequestsWithinOneFrameProduceOneWrite)
     EXPECT_FALSE(filetest::Exists(StoreFile() + ".tmp"));
 }
 
-// Makes something at the store's place that exists but cannot be read as a
-// store, and tells whether it is still there unchanged.
-struct UnreadableStore {
+// Puts a damaged store at path, and tells whether what was put there is
+// unchanged at another path (where it was set aside).
+struct DamagedStore {
     const char* name;
     bool (*make)(const std::string& path);
     bool (*unchanged)(const std::string& path);
 };
 
+const std::string& WholeStore()
+{
+    static const std::string bytes = Store({{"/volume.dat", "vol"}, {"highscore", "1\n2\n3\n"}, {"gamepad", "1"}});
+    return bytes;
+}
+// Random bytes, the same at every run.
+const std::string& RandomBytes()
+{
+    static const std::string bytes = [] {
+        std::string out(4096, '\0');
+        uint32_t state = 20261230;
+        for (char& c : out) {
+            state = state * 1664525u + 1013904223u;
+            c = static_cast<char>(state >> 24);
+        }
+        return out;
+    }();
+    return bytes;
+}
+constexpr size_t kHugeStoreBytes = size_t(100) << 20;
+
+bool Holds(const std::string& path, const std::string& bytes) { return ReadFile(path) == bytes; }
+
+bool MakeZeroed(const std::string& path)
+{
+    filetest::WriteFile(path, std::string(WholeStore().size(), '\0'));
+    return true;
+}
+bool ZeroedUnchanged(const std::string& path) { return Holds(path, std::string(WholeStore().size(), '\0')); }
+bool MakeRandom(const std::string& path)
+{
+    filetest::WriteFile(path, RandomBytes());
+    return true;
+}
+bool RandomUnchanged(const std::string& path) { return Holds(path, RandomBytes()); }
+bool MakeCut(const std::string& path)
+{
+    filetest::WriteFile(path, WholeStore().substr(0, WholeStore().size() / 2));
+    return true;
+}
+bool CutUnchanged(const std::string& path) { return Holds(path, WholeStore().substr(0, WholeStore().size() / 2)); }
+// Whole records, but the terminator cut off.
+bool MakeWithoutEnd(const std::string& path)
+{
+    filetest::WriteFile(path, WholeStore().substr(0, WholeStore().size() - 4));
+    return true;
+}
+bool WithoutEndUnchanged(const std::string& path)
+{
+    return Holds(path, WholeStore().substr(0, WholeStore().size() - 4));
+}
+bool MakeTrailing(const std::string& path)
+{
+    filetest::WriteFile(path, WholeStore() + "x");
+    return true;
+}
+bool TrailingUnchanged(const std::string& path) { return Holds(path, WholeStore() + "x"); }
+bool MakeEmpty(const std::string& path)
+{
+    filetest::WriteFile(path, "");
+    return true;
+}
+bool EmptyUnchanged(const std::string& path) { return Holds(path, ""); }
+// A whole store followed by 100 MB of zeros.
+bool MakeHuge(const std::string& path)
+{
+    filetest::WriteFile(path, WholeStore());
+    return truncate(path.c_str(), static_cast<off_t>(kHugeStoreBytes)) == 0;
+}
+bool HugeUnchanged(const std::string& path)
+{
+    struct stat info;
+    return stat(path.c_str(), &info) == 0 && static_cast<size_t>(info.st_size) == kHugeStoreBytes;
+}
 bool MakeFolder(const std::string& path)
 {
     return mkdir(path.c_str(), 0777) == 0 && mkdir((path + "/inside").c_str(), 0777) == 0;
@@ -204,47 +279,132 @@ bool SocketUnchanged(const std::string& path)
     return stat(path.c_str(), &info) == 0 && S_ISSOCK(info.st_mode);
 }
 
+// A file whose reads fail even for root: a link to this process's memory,
+// whose first page is never mapped (the read fails with EIO).
+bool MakeUnreadable(const std::string& path) { return symlink("/proc/self/mem", path.c_str()) == 0; }
+bool UnreadableUnchanged(const std::string& path)
+{
+    char target[64] = {};
+    return readlink(path.c_str(), target, sizeof target - 1) > 0 && std::string(target) == "/proc/self/mem";
+}
+
 // Larger than the disk streams can position (sparse: takes no room).
-constexpr off_t kHugeStore = off_t(3) << 30;
-bool MakeHugeFile(const std::string& path)
+constexpr off_t kBeyondStreams = off_t(3) << 30;
+bool MakeBeyondStreams(const std::string& path)
 {
     int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-    bool sized = fd >= 0 && ftruncate(fd, kHugeStore) == 0;
+    bool sized = fd >= 0 && ftruncate(fd, kBeyondStreams) == 0;
     if (fd >= 0) close(fd);
     return sized;
 }
-bool HugeFileUnchanged(const std::string& path)
+bool BeyondStreamsUnchanged(const std::string& path)
 {
     struct stat info;
-    return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_size == kHugeStore;
+    return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_size == kBeyondStreams;
 }
 
-class UnreadableStoreTest : public SaveDataMountTest, public ::testing::WithParamInterface<UnreadableStore> {};
+class DamagedStoreTest : public SaveDataMountTest, public ::testing::WithParamInterface<DamagedStore> {};
 
-// A store that exists but cannot be read is never written over: the mount
-// gives up (so the loader's wait ends) and later saves are refused.
-TEST_P(UnreadableStoreTest, IsLeftAloneAndTheMountFails)
+// A store that cannot be read whole is named in one line and set aside with
+// its bytes before anything is written; the game starts as on a first start,
+// and the next save writes a new store and leaves the copy alone.
+TEST_P(DamagedStoreTest, IsNamedSetAsideAndTheGameStartsEmpty)
 {
-    const UnreadableStore& store = GetParam();
-    PutStore("");
-    ASSERT_EQ(unlink(StoreFile().c_str()), 0);
+    const DamagedStore& store = GetParam();
+    std::string command = "mkdir -p '" + Folder() + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    filetest::WriteFile(Folder() + "/window.dat", "beside");
     ASSERT_TRUE(store.make(StoreFile()));
+
+    testing::internal::CaptureStderr();
+    const bool started = Start();
+    const std::string err = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(started);
+    EXPECT_EQ(err,
+              "qwv2: the save store \"Quillwave2/savedata.vfs\" is damaged: the game starts without its saved progress "
+              "and writes a new store; its bytes are kept in \"savedata.vfs.damaged\"\n");
+    EXPECT_TRUE(store.unchanged(StoreFile() + ".damaged"));
+    EXPECT_FALSE(TxFile::Exists(TxString("savedata:highscore")));
+    EXPECT_EQ(ReadFile(StoreFile()), std::optional<std::string>(Store({})));
+
+    WriteSaveFile("savedata:a", "A");
+    RequestFlush("savedata:a");
+    ASSERT_TRUE(UpdateUntil([&] { return log_.ends == 2; }));
+    EXPECT_EQ(ReadFile(StoreFile()), Store({{"a", "A"}}));
+    EXPECT_TRUE(store.unchanged(StoreFile() + ".damaged"));
+    EXPECT_EQ(ReadFile(Folder() + "/window.dat"), std::optional<std::string>("beside"));
+    EXPECT_TRUE(log_.failures.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Damages, DamagedStoreTest,
+                         ::testing::Values(DamagedStore{"Zeroed", &MakeZeroed, &ZeroedUnchanged},
+                                           DamagedStore{"Random", &MakeRandom, &RandomUnchanged},
+                                           DamagedStore{"CutInHalf", &MakeCut, &CutUnchanged},
+                                           DamagedStore{"WithoutItsEnd", &MakeWithoutEnd, &WithoutEndUnchanged},
+                                           DamagedStore{"BytesAfterItsEnd", &MakeTrailing, &TrailingUnchanged},
+                                           DamagedStore{"Empty", &MakeEmpty, &EmptyUnchanged},
+                                           DamagedStore{"Huge", &MakeHuge, &HugeUnchanged},
+                                           DamagedStore{"BeyondTheStreams", &MakeBeyondStreams,
+                                                        &BeyondStreamsUnchanged},
+                                           DamagedStore{"Folder", &MakeFolder, &FolderUnchanged},
+                                           DamagedStore{"Socket", &MakeSocket, &SocketUnchanged},
+                                           DamagedStore{"Unreadable", &MakeUnreadable, &UnreadableUnchanged}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A second damage is set aside beside the first copy, which stays as it was.
+TEST_F(SaveDataMountTest, ASecondDamageKeepsTheFirstCopy)
+{
+    PutStore("first damage");
+    filetest::WriteFile(StoreFile() + ".damaged", "first damage");
+    PutStore("second damage");
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(Start());
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("its bytes are kept in \"savedata.vfs.damaged.2\""), std::string::npos) << err;
+    EXPECT_EQ(ReadFile(StoreFile() + ".damaged"), std::optional<std::string>("first damage"));
+    EXPECT_EQ(ReadFile(StoreFile() + ".damaged.2"), std::optional<std::string>("second damage"));
+}
+
+// A damaged store that cannot be set aside (every copy's name taken) is
+// never written over: the mount gives up, so the loader's wait ends, and
+// later saves are refused.
+TEST_F(SaveDataMountTest, ADamagedStoreThatCannotBeSetAsideIsLeftAlone)
+{
+    PutStore("damaged");
+    filetest::WriteFile(StoreFile() + ".damaged", "older");
+    for (int copy = 2; copy <= 9; ++copy)
+        filetest::WriteFile(StoreFile() + ".damaged." + std::to_string(copy), "older");
+    testing::internal::CaptureStderr();
     EXPECT_FALSE(Start());
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err,
+              "qwv2: the save store \"Quillwave2/savedata.vfs\" is damaged: it cannot be set aside, so it is left as "
+              "it is and nothing is written over it\n");
     EXPECT_EQ(mount_->IsFailed(), 1);
 
     WriteSaveFile("savedata:a", "A");
     RequestFlush("savedata:a");
     ASSERT_TRUE(UpdateUntil([&] { return !log_.failures.empty(); }));
     EXPECT_EQ(log_.failures[0].operation, kTxFileOperationWrite);
-    EXPECT_TRUE(store.unchanged(StoreFile()));
+    EXPECT_EQ(ReadFile(StoreFile()), std::optional<std::string>("damaged"));
+    EXPECT_EQ(ReadFile(StoreFile() + ".damaged"), std::optional<std::string>("older"));
     EXPECT_FALSE(filetest::Exists(StoreFile() + ".tmp"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, UnreadableStoreTest,
-                         ::testing::Values(UnreadableStore{"Folder", &MakeFolder, &FolderUnchanged},
-                                           UnreadableStore{"Socket", &MakeSocket, &SocketUnchanged},
-                                           UnreadableStore{"Huge", &MakeHugeFile, &HugeFileUnchanged}),
-                         [](const auto& info) { return std::string(info.param.name); });
+// A sound store is never copied or rewritten, and a temporary left by a
+// write that was stopped goes once the store has been read whole.
+TEST_F(SaveDataMountTest, AStaleTemporaryGoesOnlyOnceTheStoreReadsWhole)
+{
+    PutStore(WholeStore());
+    filetest::WriteFile(StoreFile() + ".tmp", "half a store");
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_FALSE(filetest::Exists(StoreFile() + ".tmp"));
+    EXPECT_FALSE(filetest::Exists(StoreFile() + ".damaged"));
+    EXPECT_EQ(ReadFile(StoreFile()), WholeStore());
+    EXPECT_EQ(ReadSaveFile("savedata:highscore"), "1\n2\n3\n");
+}
 
 // When the store's folder cannot be made (the home folder is unusable) the
 // mount is marked failed instead of leaving the loader waiting for ever.
@@ -324,7 +484,7 @@ TEST(SaveDataMountWriter, AFlushDuringAWriteLeadsToASecondWriteWithTheNewerState
 
     std::vector<std::string> writes = gate->Writes();
     ASSERT_EQ(writes.size(), 2u);
-    EXPECT_EQ(writes[0], "");
+    EXPECT_EQ(writes[0], Store({}));
     EXPECT_EQ(writes[1], Store({{"a", "1"}}));
 }
 

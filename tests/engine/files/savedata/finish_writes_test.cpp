@@ -52,7 +52,7 @@ TEST_F(FinishWritesTest, WritesEveryChangeInOrderAndReturnsWhenTheWriterIsIdle)
 
     held_->Let(3);
     EXPECT_TRUE(mount->FinishWrites(kLongWait));
-    EXPECT_EQ(held_->Writes(), (std::vector<std::string>{"", Store({{"a", "1"}}), Store({{"a", "2"}})}));
+    EXPECT_EQ(held_->Writes(), (std::vector<std::string>{Store({}), Store({{"a", "1"}}), Store({{"a", "2"}})}));
     EXPECT_EQ(mount->IsDirty(), 0);
     // Nothing left to do: at once, without a write.
     EXPECT_TRUE(mount->FinishWrites(0));
@@ -97,7 +97,7 @@ TEST_F(FinishWritesTest, ReturnsAtOnceWhenTheStoreCanNeverBeWritten)
         Save(mount, "x");
         EXPECT_FALSE(mount->FinishWrites(platform::kInfinite));
     }
-    EXPECT_EQ(held_->Writes(), (std::vector<std::string>{""}));
+    EXPECT_EQ(held_->Writes(), (std::vector<std::string>{Store({})}));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 namespace {
 
+using storetest::BufferOf;
 using storetest::BytesOf;
 using storetest::Le32;
 using storetest::Load;
@@ -192,7 +193,8 @@ TEST_F(VirtualMountTest, SerialisingGivesRecordsInNameOrderThenTheTerminator)
 
 // Loading stops at the terminator, at a zero name length and where the data
 // ends; a record that is cut short, or whose name the format cannot hold, is
-// dropped, and the records before it are kept.
+// dropped, and the records before it are kept. Only a store read to its
+// terminator, with nothing after it, counts as whole.
 TEST_F(VirtualMountTest, LoadingDamagedOrUnusualStores)
 {
     const std::string a = Record("a", "A");
@@ -201,25 +203,32 @@ TEST_F(VirtualMountTest, LoadingDamagedOrUnusualStores)
         const char* label;
         std::string bytes;
         std::map<std::string, std::string> files;
+        bool whole;
     };
+    const std::string end = Le32(0xDEADBEEF);
     const Case cases[] = {
-        {"no terminator", a + b, {{"a", "A"}, {"b", "BB"}}},
-        {"four zero bytes", Le32(0), {}},
-        {"nothing at all", "", {}},
-        {"data after the terminator", a + Le32(0xDEADBEEF) + b, {{"a", "A"}}},
-        {"zero name length ends loading", a + Le32(0) + b, {{"a", "A"}}},
-        {"name of 257 bytes", a + Record(std::string(257, 'n'), "x") + b, {{"a", "A"}}},
-        {"name length beyond the data", a + Le32(0x7FFFFFFF) + "abc", {{"a", "A"}}},
-        {"data length beyond the data", a + Le32(1) + "c" + Le32(1000) + "short", {{"a", "A"}}},
-        {"negative data length is an empty file", Le32(1) + "e" + Le32(0xFFFFFFFF) + a, {{"a", "A"}, {"e", ""}}},
-        {"a later record replaces an earlier one", a + Record("a", "second"), {{"a", "second"}}},
-        {"names are normalised", Record("x\\\\y", "1"), {{"x/y", "1"}}},
-        {"stray bytes after the records", a + "xy", {{"a", "A"}}},
+        {"a whole store", a + b + end, {{"a", "A"}, {"b", "BB"}}, true},
+        {"the terminator alone", end, {}, true},
+        {"no terminator", a + b, {{"a", "A"}, {"b", "BB"}}, false},
+        {"four zero bytes", Le32(0), {}, false},
+        {"nothing at all", "", {}, false},
+        {"data after the terminator", a + end + b, {{"a", "A"}}, false},
+        {"zero name length ends loading", a + Le32(0) + b, {{"a", "A"}}, false},
+        {"name of 257 bytes", a + Record(std::string(257, 'n'), "x") + b, {{"a", "A"}}, false},
+        {"name length beyond the data", a + Le32(0x7FFFFFFF) + "abc", {{"a", "A"}}, false},
+        {"data length beyond the data", a + Le32(1) + "c" + Le32(1000) + "short", {{"a", "A"}}, false},
+        {"negative data length is an empty file",
+         Le32(1) + "e" + Le32(0xFFFFFFFF) + a + end,
+         {{"a", "A"}, {"e", ""}},
+         false},
+        {"a later record replaces an earlier one", a + Record("a", "second") + end, {{"a", "second"}}, true},
+        {"names are normalised", Record("x\\\\y", "1"), {{"x/y", "1"}}, false},
+        {"stray bytes after the records", a + "xy", {{"a", "A"}}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         WriteFile("savedata:old", "gone after loading");
-        Load(*mount_, c.bytes);
+        EXPECT_EQ(mount_->Deserialize(TxPointer<TxStream>(new TxBufferStream(BufferOf(c.bytes)))), c.whole);
         EXPECT_EQ(Serialized(*mount_), Store(c.files));
     }
 }

@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -208,7 +210,10 @@ TEST_F(SteamWorkshopTest, AListThatFailsDeletesNothing)
     } kFailures[] = {
         {"every call failed", "fail", nullptr},
         {"every call refused", "refuse", nullptr},
-        {"a damaged item list", nullptr, "5 76561197960265729 0 50\nbroken line\n"},
+        {"a damaged item list", nullptr, "# id owner subscribed file\n5 76561197960265729 0 50\nbroken line\n"},
+        {"an emptied item list", nullptr, ""},
+        {"an item list without its heading", nullptr, "5 76561197960265729 0 50\n"},
+        {"an item list cut in its last line", nullptr, "# id owner subscribed file\n5 76561197960265729 0 5"},
     };
     for (const auto& failure : kFailures) {
         SCOPED_TRACE(failure.why);
@@ -219,7 +224,14 @@ TEST_F(SteamWorkshopTest, AListThatFailsDeletesNothing)
         else workshoptest::WriteItems(documents_, {});
         filetest::EnvOverride calls("QWV2_STEAM_CALLS",
                                     failure.calls ? std::optional<std::string>(failure.calls) : std::nullopt);
+        testing::internal::CaptureStderr();
         Start();
+        const std::string err = testing::internal::GetCapturedStderr();
+        if (failure.list) {
+            EXPECT_EQ(err,
+                      "qwv2: the Steam list \"Steam/workshop.txt\" is damaged: the Workshop calls fail and no "
+                      "mirrored level is deleted\n");
+        }
         EXPECT_EQ(Names(My()), (std::vector<std::string>{"5.lvl", "5.obj"}));
         EXPECT_EQ(Names(Subscriptions()), (std::vector<std::string>{"9.lvl"}));
         SteamWorkshop::DestroyInstance();
@@ -230,6 +242,46 @@ TEST_F(SteamWorkshopTest, AListThatFailsDeletesNothing)
     Start();
     EXPECT_TRUE(Names(My()).empty());
     EXPECT_TRUE(Names(Subscriptions()).empty());
+}
+
+// A mirrored package that does not read (a folder, or a file whose reads
+// fail even for root) is named, set aside with its bytes and fetched again;
+// its unpacked entries stay and are written again whole.
+TEST_F(SteamWorkshopTest, AMirroredPackageThatDoesNotReadIsSetAsideAndFetchedAgain)
+{
+    const Item item{123, kOtherUser, true, 1};
+    const struct {
+        const char* why;
+        bool (*make)(const std::string& path);
+    } kDamages[] = {
+        {"a folder", [](const std::string& path) { return ::mkdir(path.c_str(), 0777) == 0; }},
+        {"unreadable", [](const std::string& path) { return ::symlink("/proc/self/mem", path.c_str()) == 0; }},
+    };
+    for (const auto& damage : kDamages) {
+        SCOPED_TRACE(damage.why);
+        workshoptest::WriteItems(documents_, {item});
+        Publish(item, Level("L123"));
+        Start();
+        ExpectUnpacked(Subscriptions(), 123, "L123");
+        SteamWorkshop::DestroyInstance();
+        SteamAPI_Shutdown();
+
+        const std::string package = Subscriptions("123.lvl");
+        ASSERT_EQ(::unlink(package.c_str()), 0);
+        ASSERT_TRUE(damage.make(package));
+        testing::internal::CaptureStderr();
+        Start();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "qwv2: the mirrored Workshop level \"config:Levels/Workshop/1/Subscriptions/123.lvl\" is damaged: it "
+                  "is fetched again; its bytes are kept in \"123.lvl.damaged\"\n");
+        ExpectUnpacked(Subscriptions(), 123, "L123");
+        struct stat info;
+        EXPECT_EQ(::lstat((package + ".damaged").c_str(), &info), 0);
+        SteamWorkshop::DestroyInstance();
+        SteamAPI_Shutdown();
+        ::unlink((package + ".damaged").c_str());
+        ::rmdir((package + ".damaged").c_str());
+    }
 }
 
 TEST_F(SteamWorkshopTest, PackagesOffTheFormatAreRefusedWholeWithNothingWritten)

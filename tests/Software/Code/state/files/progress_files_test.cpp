@@ -159,14 +159,14 @@ TEST_F(ProgressFilesTest, EveryTruncationLoadsAndADamagedFileIsKeptBeforeItIsRep
         }
         for (size_t length = 0; length <= whole.size(); ++length) {
             std::string damagedName = std::string(file.name) + ".damaged";
-            Write(damagedName, "");
+            TxFile::Delete(Path(damagedName));
             std::string bytes = whole.substr(0, length);
             Write(file.name, bytes);
             qwv2::progress::progress_file_load(self_.get(), file);
             bool isWhole = length == whole.size();
             qwv2::progress::progress_file_rewrite(self_.get(), file);
             SCOPED_TRACE(std::string(file.name) + " cut at " + std::to_string(length));
-            EXPECT_EQ(Read(damagedName), isWhole ? "" : bytes);
+            EXPECT_EQ(Read(damagedName), isWhole ? std::nullopt : std::optional<std::string>(bytes));
             // The rewrite holds every entry, loaded or 0.
             std::optional<std::string> rewritten = Read(file.name);
             ASSERT_TRUE(rewritten.has_value());
@@ -175,6 +175,27 @@ TEST_F(ProgressFilesTest, EveryTruncationLoadsAndADamagedFileIsKeptBeforeItIsRep
             EXPECT_EQ(lineEnds, file.lineEnd ? static_cast<size_t>(file.lines) : 0u);
         }
     }
+}
+
+// A second damage is kept beside the first copy, which stays as it was; each
+// is named in one line.
+TEST_F(ProgressFilesTest, ASecondDamageKeepsTheFirstCopy)
+{
+    const qwv2::progress::ProgressFileSpec* file = qwv2::progress::progress_file("highscore");
+    ASSERT_NE(file, nullptr);
+    testing::internal::CaptureStderr();
+    Write("highscore", "first damage");
+    qwv2::progress::progress_file_rewrite(self_.get(), *file);
+    Write("highscore", "second damage");
+    qwv2::progress::progress_file_rewrite(self_.get(), *file);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Read("highscore.damaged"), std::optional<std::string>("first damage"));
+    EXPECT_EQ(Read("highscore.damaged.2"), std::optional<std::string>("second damage"));
+    EXPECT_EQ(err,
+              "qwv2: the progress file \"savedata:highscore\" is damaged: its defaults are used and it is written "
+              "again; its bytes are kept in \"highscore.damaged\"\n"
+              "qwv2: the progress file \"savedata:highscore\" is damaged: its defaults are used and it is written "
+              "again; its bytes are kept in \"highscore.damaged.2\"\n");
 }
 
 struct SaveCase {
