@@ -19,7 +19,7 @@ namespace room_visits_paths_test {
 
 // The demo rooms beyond those drawn from map files (the demo level, the
 // demo description's rooms), without the loader and the start-up choice.
-constexpr int32_t kDemoRooms[] = {179, 105, 108, 31, 32, 30, 10, 45, 46, 48, 4, 37, 40, 41,
+constexpr int32_t kDemoRooms[] = {179, 105, 108, 31,  32, 30, 10, 45, 46, 48, 4,  37, 40, 41,
                                   42,  21,  22,  107, 23, 24, 25, 36, 34, 35, 26, 27, 28, 29};
 // Where each round of visits starts and ends: the demo's first room.
 constexpr int32_t kHome = 40;
