@@ -7,6 +7,7 @@
 #include "tests/Software/Code/BackEndScriptPixels.h"
 
 #include <cstdlib>
+#include <vector>
 
 #include "Software/Code/world/effects/MenuTransitionOverlay.h"
 #include "catalogue/InstanceVariables.h"
@@ -53,48 +54,53 @@ protected:
 
     void TearDown() override
     {
-        if (surface_.Number() >= 0) gml::surface_free(surface_.get());
+        for (double surface : surfaces_) {
+            script::Value id(surface);
+            gml::surface_free(id.get());
+        }
         BackEndScriptPixels::TearDown();
     }
 
-    // One frame of the overlay over a white screen, read back unless told
-    // (a read is the slow part).
+    // One frame of the overlay over a white screen in a surface of its own
+    // (a surface drawn again is not read back afresh on every back-end);
+    // read back when asked, the other frames only advance the overlay.
     void Frame(bool read = true)
     {
-        if (surface_.Number() < 0) {
-            script::Value size(kRoom);
-            gml::surface_create(surface_.out(), size.get(), size.get());
+        if (read || surfaces_.empty()) {
+            script::Value size(kRoom), made;
+            gml::surface_create(made.out(), size.get(), size.get());
+            surfaces_.push_back(made.Number());
         }
-        gml::surface_set_target(surface_);
+        const script::Value surface(surfaces_.back());
+        gml::surface_set_target(surface);
         gml::draw_clear(script::Value(kWhite));
         gml::draw_set_alpha(script::Value(1));
         menu_transition_draw(overlay_, overlay_);
         gml::surface_reset_target();
-        if (read) ReadSurface(static_cast<int32_t>(surface_.Number()), kRoom);
+        if (read) ReadSurface(static_cast<int32_t>(surface.Number()), kRoom);
     }
 
     // Red (which the vignette leaves alone) at each sampled point equals
-    // red at the point mirrored about the middle row; the frames read (every
-    // fifth) that differ.
+    // red at the point mirrored about the middle row, in every eighth frame
+    // (and the last); the frames read that differ.
     int FramesWithADarkerBlock(int frames)
     {
         int differing = 0;
         for (int frame = 0; frame < frames; ++frame) {
-            const bool read = frame % 5 == 4;
+            const bool read = frame % 8 == 7 || frame == frames - 1;
             Frame(read);
             if (!read) continue;
             if (HasFatalFailure()) return -1;
             bool differs = false;
             for (int x : kColumns)
-                for (int y : kRows)
-                    differs = differs || std::abs(At(x, y).r - At(x, kRoom - 1 - y).r) > 4;
+                for (int y : kRows) differs = differs || std::abs(At(x, y).r - At(x, kRoom - 1 - y).r) > 4;
             differing += differs ? 1 : 0;
         }
         return differing;
     }
 
     gml::GMLInstance* overlay_ = nullptr;
-    script::Value surface_{-1.0};
+    std::vector<double> surfaces_;
 };
 
 TEST_P(MenuTransitionPixels, TheSweepDarkensEveryRowOfTheRoomAlike)
@@ -105,7 +111,11 @@ TEST_P(MenuTransitionPixels, TheSweepDarkensEveryRowOfTheRoomAlike)
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_LT(At(8, kRoom / 2).r, 40) << "the sweep darkens the left edge";
     EXPECT_LT(At(8, kRoom - 9).r, 40) << "down to the bottom row";
-    EXPECT_EQ(FramesWithADarkerBlock(40), 0) << "the sweep clearing, 40 frames";
+    EXPECT_EQ(FramesWithADarkerBlock(20), 0) << "the sweep clearing, 20 frames";
+    // Halfway (0.475 left, 0.95 at the right): lighter at the left.
+    EXPECT_NEAR(At(8, 100).r, 134, 6);
+    EXPECT_NEAR(At(kRoom - 9, 100).r, 13, 6);
+    EXPECT_EQ(FramesWithADarkerBlock(19), 0) << "the sweep clearing, 19 frames more";
 
     // Covering, to room 0 (the music left alone): the disc is white at
     // once, then the sweep darkens the screen again; its last frame leaves
