@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "Software/Code/DemoPadTest.h"
-#include "runekiln/lib/builtins/PathBuiltins.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 
 namespace room_visits_paths_test {
@@ -47,16 +46,6 @@ class RoomVisitsPaths : public demoapp::DemoPadTest {
 protected:
     RoomVisitsPaths() : DemoPadTest("40") {}
 
-    static int LivePaths()
-    {
-        int live = 0;
-        for (int path = 0; path < 4096; ++path) {
-            gml::script::Value exists;
-            gml::path_exists(exists.out(), gml::script::Value(path));
-            if (exists.Number() != 0) ++live;
-        }
-        return live;
-    }
     void Visit(int32_t room)
     {
         GoTo(room);
