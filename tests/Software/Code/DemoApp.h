@@ -27,6 +27,7 @@
 #include "engine/input/TxPCInputManager.h"
 #include "platform/CRand.h"
 #include "runekiln/lib/builtins/GameBuiltins.h"
+#include "runekiln/lib/builtins/PathBuiltins.h"
 #include "runekiln/lib/core/GlobalVariables.h"
 #include "runekiln/lib/core/RuntimeConstants.h"
 #include "runekiln/lib/events/EventRegistry.h"
@@ -191,6 +192,17 @@ protected:
         for (gml::GMLInstanceCore* c = gml::InstanceManager::Instance()->ByObject().Head(); c; c = c->nextByObject)
             if (c->IsLive()) ids.push_back(c->id);
         return ids;
+    }
+    // How many paths are live (ids below 4096).
+    static int LivePaths()
+    {
+        int live = 0;
+        for (int path = 0; path < 4096; ++path) {
+            gml::script::Value exists;
+            gml::path_exists(exists.out(), gml::script::Value(path));
+            if (exists.Number() != 0) ++live;
+        }
+        return live;
     }
     static int32_t Current()
     {

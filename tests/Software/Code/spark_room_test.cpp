@@ -10,7 +10,6 @@
 #include "Software/Code/DemoPadTest.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
-#include "runekiln/lib/builtins/PathBuiltins.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 
 namespace spark_room_test {
@@ -24,16 +23,6 @@ class SparkRoom : public demoapp::DemoPadTest {
 protected:
     SparkRoom() : DemoPadTest("38") {}
 
-    static int LivePaths()
-    {
-        int live = 0;
-        for (int path = 0; path < 4096; ++path) {
-            gml::script::Value exists;
-            gml::path_exists(exists.out(), gml::script::Value(path));
-            if (exists.Number() != 0) ++live;
-        }
-        return live;
-    }
     bool Enter(int32_t room)
     {
         GoTo(room);

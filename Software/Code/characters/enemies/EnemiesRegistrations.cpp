@@ -27,6 +27,7 @@
 #include "Software/Code/characters/enemies/StunAttacker.h"
 #include "Software/Code/characters/enemies/UnarmedBrawler.h"
 #include "Software/Code/kit/handlers/AnimationSpeedHandlers.h"
+#include "Software/Code/kit/paths/GridPaths.h"
 
 namespace qwv2 {
 
@@ -139,6 +140,10 @@ constexpr KindEvents kKinds[] = {
 constexpr EventEntry kOtherEvents[] = {
     // The parent's end step, which every kind below it inherits.
     {objEnemyParent, gml::kEventStep, gml::kStepEnd, enemy_end_step},
+    // The path each kind makes at its create goes with it, or with its
+    // room: the kinds take these from the parent too.
+    {objEnemyParent, gml::kEventDestroy, 0, own_path_free},
+    {objEnemyParent, gml::kEventOther, gml::kOtherRoomEnd, own_path_room_end},
     // Hits by the player's projectiles: the parents' shared handlers (the
     // kinds take them from their parents), the kinds' own bullet hits, and
     // the remains a trooper set on fire leaves.

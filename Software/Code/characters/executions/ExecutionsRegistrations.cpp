@@ -22,6 +22,7 @@
 #include "Software/Code/characters/executions/MountedPunchExecution.h"
 #include "Software/Code/characters/executions/PummelExecution.h"
 #include "Software/Code/characters/executions/ShortExecution.h"
+#include "Software/Code/kit/paths/GridPaths.h"
 #include "runekiln/lib/script/ScriptKeys.h"
 
 namespace qwv2 {
@@ -191,6 +192,8 @@ constexpr EventEntry kExecutionEvents[] = {
     {objPlayerOverlayToggle, gml::kEventStep, gml::kStepNormal, objPlayerOverlayToggle_Step},
     {objPlayerOverlayToggle, gml::kEventDraw, 0, objPlayerOverlayToggle_Draw},
     {objPlayerOverlayToggle, gml::kEventKeyPress, kKeyG, objPlayerOverlayToggle_KeyPressG},
+    {objPlayerOverlayToggle, gml::kEventDestroy, 0, own_path_free},
+    {objPlayerOverlayToggle, gml::kEventOther, gml::kOtherRoomEnd, own_path_room_end},
     // The dead bodies (objDeadBody's draw is the placed objects' shadowed
     // one).
     {objDeadBody, gml::kEventCreate, 0, objDeadBody_Create},

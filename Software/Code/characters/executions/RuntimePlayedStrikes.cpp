@@ -61,7 +61,13 @@ bool at_strike_frame(const RuntimeStrike& row, double frame)
     return row.strictly ? frame > row.strikeFrame : frame >= row.strikeFrame;
 }
 
-void spend_round(GMLInstance* self) { set(self, VariableId::ammo, get(self, VariableId::ammo) - 1.0); }
+// A strike made without rounds still strikes but spends nothing: the
+// character is handed back with no fewer than 0.
+void spend_round(GMLInstance* self)
+{
+    const double rounds = get(self, VariableId::ammo);
+    if (rounds > 0.0) set(self, VariableId::ammo, rounds - 1.0);
+}
 
 void runtime_strike(GMLInstance* self, GMLInstance* other, const RuntimeStrike& row)
 {

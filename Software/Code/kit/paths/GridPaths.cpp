@@ -13,7 +13,9 @@
 #include "runekiln/lib/builtins/Truncate.h"
 #include "runekiln/lib/grids/MotionGrid.h"
 #include "runekiln/lib/handles/HandleRegistry.h"
+#include "runekiln/lib/instance/GMLInstance.h"
 #include "runekiln/lib/script/ScriptAccess.h"
+#include "runekiln/lib/variables/BuiltinVariable.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
 
 namespace {
@@ -161,6 +163,24 @@ void own_path_create(GMLInstance* self)
     gml::path_add(path.out());
     gml::path_set_closed(ignored.out(), path.get(), closed.get());
     gml::value_set(slot(self, VariableId::own_path), path.get());
+}
+
+void own_path_free(GMLInstance* self, GMLInstance*)
+{
+    const double path = get(self, VariableId::own_path);
+    Value live, ignored;
+    gml::path_exists(live.out(), Value(path).get());
+    if (path <= 0.0 || live.Number() <= 0.0) return;
+    if (get(self, Builtin::path_index) == path) end_current_path(self);
+    gml::path_delete(ignored.out(), Value(path).get());
+    set(self, VariableId::own_path, -1.0);
+}
+
+void own_path_room_end(GMLInstance* self, GMLInstance* other)
+{
+    if (gml::value_number(self->Slot(gml::kVarPersistent)) != 0.0) return;
+    if (gml::value_number(&gml::room_persistent_global()) != 0.0) return;
+    own_path_free(self, other);
 }
 
 GMLValue* grid_path_start(GMLValue* result, GMLInstance* self, GMLInstance*, const GMLValue* path, const GMLValue* x,

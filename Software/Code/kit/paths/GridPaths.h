@@ -32,3 +32,10 @@ void grid_path_start(GMLInstance* self, double path, double x, double y, double 
 void grid_path_start_default(GMLInstance* self, double path, double x, double y);
 // Makes a new open path and keeps its id in the instance's own_path.
 void own_path_create(GMLInstance* self);
+// The destroy event of the objects that make one: frees the path kept in
+// own_path (ended first while the instance still follows it) and leaves -1
+// there; nothing when it names no live path.
+void own_path_free(GMLInstance* self, GMLInstance* other);
+// Their room end: the same, unless the instance or the room is persistent
+// (the instance is met again with its path).
+void own_path_room_end(GMLInstance* self, GMLInstance* other);

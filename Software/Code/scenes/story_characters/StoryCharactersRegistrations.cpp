@@ -4,6 +4,7 @@
 // climax scene's spawner and event trigger, and the weapon-fetch actor's
 // companion.
 #include "Software/Code/base/Registration.h"
+#include "Software/Code/kit/paths/GridPaths.h"
 #include "Software/Code/scenes/story_characters/ApproachingTalker.h"
 #include "Software/Code/scenes/story_characters/ArmedGuardTalker.h"
 #include "Software/Code/scenes/story_characters/ArrivalCars.h"
@@ -178,6 +179,8 @@ constexpr EventEntry kEvents[] = {
     {objSceneWeaponTaker, gml::kEventCreate, 0, objSceneWeaponTaker_Create},
     {objSceneWeaponTaker, gml::kEventStep, gml::kStepNormal, objSceneWeaponTaker_Step},
     {objSceneWeaponTaker, gml::kEventDraw, 0, objSceneWeaponTaker_Draw},
+    {objSceneWeaponTaker, gml::kEventDestroy, 0, own_path_free},
+    {objSceneWeaponTaker, gml::kEventOther, gml::kOtherRoomEnd, own_path_room_end},
     // The conversation hosts, directors and talkers of the story scenes.
     {objSceneConversationHost, gml::kEventCreate, 0, objSceneConversationHost_Create},
     {objSceneConversationHost, gml::kEventStep, gml::kStepNormal, objSceneConversationHost_Step},

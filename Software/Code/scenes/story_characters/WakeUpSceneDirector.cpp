@@ -79,6 +79,9 @@ void conversation(gml::GMLInstance* self)
 {
     const double state = state_of(self);
     const TalkRow& row = kTalk[static_cast<size_t>(state - kFirstRowState)];
+    // Without the talker the camera follows, the state waits for it: the open
+    // dialogue is still read through, but the scene goes on only with it.
+    if (first_instance(row.speaker) == nullptr) return;
     if (dialogue_running()) {
         pull_camera_to(self, row.speaker, row.offset ? turned_offset(64) : 0, 0);
         return;

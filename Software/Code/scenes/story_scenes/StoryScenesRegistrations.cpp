@@ -3,6 +3,7 @@
 #include "Software/Code/kit/handlers/MenuEventForwarding.h"
 #include "Software/Code/kit/handlers/SharedPropHandlers.h"
 #include "Software/Code/kit/handlers/AnimationSpeedHandlers.h"
+#include "Software/Code/kit/paths/GridPaths.h"
 #include "Software/Code/scenes/story_scenes/ApparitionScene.h"
 #include "Software/Code/scenes/story_scenes/BoardingDepartureScene.h"
 #include "Software/Code/scenes/story_scenes/BroadcastViewer.h"
@@ -218,6 +219,8 @@ constexpr EventEntry kEvents[] = {
     {objWeaponFetchActor, gml::kEventStep, gml::kStepNormal, objWeaponFetchActor_Step},
     {objWeaponFetchActor, gml::kEventDraw, 0, objWeaponFetchActor_Draw},
     {objWeaponFetchActor, gml::kEventMouse, gml::kMousePressedAnywhere, objWeaponFetchActor_GlobalLeftPress},
+    {objWeaponFetchActor, gml::kEventDestroy, 0, own_path_free},
+    {objWeaponFetchActor, gml::kEventOther, gml::kOtherRoomEnd, own_path_room_end},
 };
 
 }  // namespace

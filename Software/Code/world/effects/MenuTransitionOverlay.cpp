@@ -28,9 +28,6 @@ constexpr VariableId kSweep = VariableId::black_fade;
 constexpr VariableId kToFirstRoom = VariableId::leave_to_start;
 constexpr VariableId kFlash = VariableId::enter_flash;
 
-constexpr double kSweepRight = 640;
-constexpr double kSweepBottom = 320;
-
 double menu_grey(double k) { return merge_colour(kBlack, kWhite, k); }
 double menu_room_w() { return gml::value_number(&gml::room_width_global()); }
 double menu_room_h() { return gml::value_number(&gml::room_height_global()); }
@@ -52,11 +49,14 @@ void menu_draw_disc(gml::GMLInstance* self)
                             Value(menu_grey(level)), Value(menu_grey(edge)), Value(0));
 }
 
+// The sweep darkens the whole room, as the disc and the flash light it: a
+// fixed 640 x 320 left the rest of a larger room (the chapter select's
+// 1280 x 720) lit, a dark quarter over the white of the transition.
 void menu_draw_sweep(gml::GMLInstance* self)
 {
     const double level = get(self, kSweep);
     const double edge = menu_edge_of(self, level);
-    gml::draw_rectangle_colour(Value(0), Value(0), Value(kSweepRight), Value(kSweepBottom), Value(menu_grey(level)),
+    gml::draw_rectangle_colour(Value(0), Value(0), Value(menu_room_w()), Value(menu_room_h()), Value(menu_grey(level)),
                                Value(menu_grey(edge)), Value(menu_grey(edge)), Value(menu_grey(level)), Value(0));
 }
 

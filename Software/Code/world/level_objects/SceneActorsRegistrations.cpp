@@ -3,6 +3,7 @@
 // ending), the gunman scene, the charging hazard, the common enemy kind, the one-way barriers
 // and the video capture toggle.
 #include "Software/Code/base/Registration.h"
+#include "Software/Code/kit/paths/GridPaths.h"
 #include "Software/Code/world/level_objects/ArmedNpcWithAmmo.h"
 #include "Software/Code/world/level_objects/ChargingHazard.h"
 #include "Software/Code/world/level_objects/EnemyCommonKind.h"
@@ -36,6 +37,8 @@ constexpr EventEntry kEvents[] = {
     {objArmedNpcWithAmmo, gml::kEventCreate, 0, armed_npc_create},
     {objArmedNpcWithAmmo, gml::kEventStep, gml::kStepNormal, armed_npc_step},
     {objArmedNpcWithAmmo, gml::kEventDraw, 0, armed_npc_draw},
+    {objArmedNpcWithAmmo, gml::kEventDestroy, 0, own_path_free},
+    {objArmedNpcWithAmmo, gml::kEventOther, gml::kOtherRoomEnd, own_path_room_end},
     {objSetPieceEnding, gml::kEventCreate, 0, set_piece_ending_create},
     {objSetPieceEnding, gml::kEventStep, gml::kStepNormal, set_piece_ending_step},
     // The gunman scene.

@@ -132,7 +132,7 @@ TEST_F(ExecutionStrikes, TheVolleyStrikesWhileRoundsLastAndEndsWithoutAny)
         double rounds;
         int strikes;
         double left, corpseFrame;
-    } cases[] = {{1, 1, 0, 3}, {2, 2, 0, 6}, {3, 3, 0, 9}, {5, 3, 2, 9}, {0, 1, -1, 3}};
+    } cases[] = {{1, 1, 0, 3}, {2, 2, 0, 6}, {3, 3, 0, 9}, {5, 3, 2, 9}, {0, 1, 0, 3}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rounds);
         gml::GMLInstance* volley = Execution(ObjectId::objExecutionShotVolley, 1438, 45);
@@ -144,6 +144,20 @@ TEST_F(ExecutionStrikes, TheVolleyStrikesWhileRoundsLastAndEndsWithoutAny)
         EXPECT_EQ(Index(First(ObjectId::objEnemyCorpse)), c.corpseFrame);
         ASSERT_EQ(Count(ObjectId::objPlayerParent), 1u);
         EXPECT_EQ(Var(First(ObjectId::objPlayerParent), VariableId::ammo), c.left);
+        Clear();
+    }
+}
+
+TEST_F(ExecutionStrikes, TheShotsBegunWithoutRoundsHandBackNone)
+{
+    for (ObjectId object : {ObjectId::objExecutionShot, ObjectId::objExecutionShotVolley}) {
+        SCOPED_TRACE(ToIndex(object));
+        gml::GMLInstance* shot = Execution(object, 1438, 45);
+        SetVar(shot, VariableId::ammo, 0);
+        EXPECT_GT(Run(shot, 600).end, 0);
+        EXPECT_EQ(HeardCount(13), 1) << "the strike itself is made";
+        ASSERT_EQ(Count(ObjectId::objPlayerParent), 1u);
+        EXPECT_EQ(Var(First(ObjectId::objPlayerParent), VariableId::ammo), 0) << "never below 0";
         Clear();
     }
 }

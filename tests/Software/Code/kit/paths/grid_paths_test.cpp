@@ -256,3 +256,54 @@ TEST_F(GridPaths, PathsFollowTheGridSearchsRouteRoundAWall)
 }
 
 }  // namespace
+
+namespace {
+
+// An enemy's own path goes with the enemy, or with its room, unless one of
+// the two is persistent and the enemy is met again. (Which objects run
+// these at their destroy and room end: tests/Software/Code/room_visits_paths_test.cpp.)
+TEST_F(GridPaths, AnEnemysOwnPathGoesWithItOrWithItsRoom)
+{
+    enum class End : uint8_t { Destroyed, RoomEnd };
+    struct Case {
+        const char* name;
+        End end;
+        bool following, persistentInstance, persistentRoom;
+        bool freed;
+    } cases[] = {
+        {"destroyed", End::Destroyed, false, false, false, true},
+        {"destroyed while it follows the path", End::Destroyed, true, false, false, true},
+        {"its room ends", End::RoomEnd, true, false, false, true},
+        {"its room ends, the enemy persistent", End::RoomEnd, false, true, false, false},
+        {"its persistent room ends", End::RoomEnd, false, false, true, false},
+    };
+    SetRoomSize(320, 240);
+    path_grid_build();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GMLInstance* walker = Walker(40, 40);
+        const double path = OwnPath(walker);
+        ASSERT_NE(PathOf(walker), nullptr);
+        if (c.following) {
+            WalkTo(walker, 200, 200);
+            ASSERT_EQ(script::get(walker, Builtin::path_index), path);
+        }
+        gml::value_init_real(walker->Slot(gml::kVarPersistent), c.persistentInstance ? 1 : 0);
+        gml::value_init_real(&gml::room_persistent_global(), c.persistentRoom ? 1 : 0);
+        // The two handlers as the objects' destroy and room end events run them.
+        if (c.end == End::Destroyed) own_path_free(walker, walker);
+        else own_path_room_end(walker, walker);
+        Value live;
+        gml::path_exists(live.out(), Value(path).get());
+        EXPECT_EQ(live.Number() == 0, c.freed);
+        EXPECT_EQ(OwnPath(walker) == -1, c.freed) << "a freed path is not named again";
+        if (c.following) {
+            EXPECT_EQ(script::get(walker, Builtin::path_index), -1) << "ended before it was freed";
+        }
+        gml::value_init_real(walker->Slot(gml::kVarPersistent), 0);
+        gml::instance_destroy(walker);
+        gml::value_init_real(&gml::room_persistent_global(), 0);
+    }
+}
+
+}  // namespace

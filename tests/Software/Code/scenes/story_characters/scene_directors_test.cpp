@@ -120,6 +120,23 @@ TEST_F(Directors, TheHandoverStartsOnlyForItsOwnCharacter)
     EXPECT_EQ(State(talker), 1.0);
 }
 
+TEST_F(Directors, TheWakeUpSceneGoesOnOnceItsMissingTalkerComes)
+{
+    EnterWithDialogues(17);
+    for (ObjectId o : {ObjectId::objWakeUpTalkerB, ObjectId::objWakeUpTalkerC, ObjectId::objWakeUpSleeper})
+        Put(o, 300, 200);
+    gml::GMLInstance* director = Put(ObjectId::objWakeUpSceneDirector, 100, 100);
+    Flush();
+    // Talker A's first line (state 3) is read through, and the scene holds.
+    EXPECT_EQ(AnswerUntil([&] { return State(director) > 3; }, 600), -1);
+    EXPECT_EQ(State(director), 3.0);
+    EXPECT_FALSE(Talking()) << "no later dialogue is started without the talker";
+    Put(ObjectId::objWakeUpTalkerA, 200, 200);
+    Tick(false);
+    EXPECT_EQ(State(director), 4.0);
+    EXPECT_TRUE(Talking()) << "dialogue 3 starts once the talker is there";
+}
+
 // ---- Partners missing: the scene waits ---------------------------------------
 
 struct MissingPartner {
@@ -155,6 +172,9 @@ const MissingPartner kMissing[] = {
      8},
     {"wake-up talker B at the props' change", 17, [](Directors& w) { return WakeUp(w, ObjectId::objWakeUpTalkerB, 8); },
      8},
+    {"wake-up talker A from the start", 17, [](Directors& w) { return WakeUp(w, ObjectId::objWakeUpTalkerA, 0); }, 3},
+    {"wake-up talker C at its first line", 17, [](Directors& w) { return WakeUp(w, ObjectId::objWakeUpTalkerC, 9); },
+     9},
     {"wake-up sleeper", 17, [](Directors& w) { return WakeUp(w, ObjectId::objWakeUpSleeper, 19); }, 19},
     {"red-pulse victim", 3,
      [](Directors& w) {
