@@ -6,6 +6,7 @@ import tempfile
 import unittest
 
 from tools.content import catalogue_tool as tool
+from tools.content import content_set
 from tools.content import creation_code_keys as keys
 from tests.tools.test_catalogue_tool import small_catalogue
 
@@ -22,6 +23,11 @@ def instance(name, count, *pairs):
 
 def room(name, count, *rooms):
     return {"name": name, "kind": "room", "key_count": count, "keys": list(rooms)}
+
+
+def generated(body, *extra):
+    """The body with keys only the generated content's rooms place."""
+    return dict(body, generated_keys=[list(k) if isinstance(k, tuple) else k for k in extra])
 
 
 SOUND = bodies(
@@ -65,7 +71,20 @@ class CreationCodeChecksTest(unittest.TestCase):
             ("no count", bodies({"name": "rcc_65", "kind": "room", "keys": [65]}), ["rcc_65", "key_count"]),
             ("an unknown kind", bodies({"name": "x", "kind": "object", "key_count": 1, "keys": [65]}),
              ["body x", "kind must be"]),
-            ("no keys", bodies(room("rcc_65", 1)), ["body rcc_65", "non-empty \"keys\""]),
+            ("no keys", bodies(room("rcc_65", 1)), ["body rcc_65", "not both empty"]),
+            ("no keys in either list", bodies(generated(room("rcc_65", 0))), ["body rcc_65", "not both empty"]),
+            ("a generated key that is the level data's",
+             bodies(instance("icc_2_100133", 1, (2, 100133)),
+                    generated(instance("icc_19_100200", 0), (19, 100200), (2, 100133))),
+             ["body icc_19_100200", "[2, 100133] is also a key of icc_2_100133"]),
+            ("a generated room key twice", bodies(generated(room("rcc_19", 0), 19), generated(room("rcc_65", 0), 65, 19)),
+             ["body rcc_65", "key 19 is also a key of rcc_19"]),
+            ("a generated id past the id table", bodies(generated(instance("icc_2_220000", 0), (2, 220000))),
+             ["instance id 220000 is not a placed id"]),
+            ("a generated name after a higher key",
+             bodies(generated(instance("icc_19_100200", 1, (19, 100200)), (2, 100300))),
+             ["named after its lowest key: icc_2_100300"]),
+            ("generated keys not a list", bodies(dict(room("rcc_65", 1, 65), generated_keys=87)), ["not both empty"]),
             ("a room key as a pair", bodies({"name": "rcc_65", "kind": "room", "key_count": 1, "keys": [[65, 1]]}),
              ["key [65, 1] is not a room"]),
             ("an instance key as a room", bodies({"name": "icc_65", "kind": "instance", "key_count": 1,
@@ -90,9 +109,21 @@ class CreationCodeChecksTest(unittest.TestCase):
         data = catalogue["creation_code"]
         room_keys = [k for b in data["bodies"] if b["kind"] == "room" for k in b["keys"]]
         self.assertLessEqual(len(room_keys), 203, "the game has 203 rooms with room code")
-        self.assertLessEqual(len(data["bodies"]), 578 + 14 + 12 + 1,
-                             "and 578 bodies, with the demo rooms' fourteen, the twelve stairs between floors and story gates and "
-                             "between the exits' demo rooms, and the start of the floors a stair leads to")
+        level_data = [b for b in data["bodies"] if b["keys"]]
+        self.assertLessEqual(len(level_data), 578, "and 578 bodies")
+        for body in data["bodies"]:
+            if not body["keys"]:
+                self.assertEqual(body["key_count"], 0, "%s: only the generated rooms have it" % body["name"])
+        # The generated rooms' keys (the demo rooms, the floors of the map
+        # files) stay out of the level data's keys.
+        for room, ident in [(11, 111901), (12, 111085), (311, 131901), (104, 204601), (67, 170000)]:
+            self.assertTrue(any([room, ident] in b.get("generated_keys", []) for b in data["bodies"]), (room, ident))
+            self.assertFalse(any([room, ident] in b["keys"] for b in data["bodies"]), (room, ident))
+
+    def test_the_content_tool_marks_the_content_it_writes(self):
+        # The marker the game looks for before it registers the generated keys.
+        entries = dict(content_set.build_tables({}))
+        self.assertEqual(entries[keys.GENERATED_MARKER], keys.GENERATED_MARKER_TEXT)
 
 
 class CreationCodeHeaderTest(unittest.TestCase):
@@ -113,8 +144,25 @@ class CreationCodeHeaderTest(unittest.TestCase):
 
     def test_no_keys_give_empty_tables(self):
         text = keys.header(None, tool.BANNER)
-        self.assertIn("inline constexpr std::array<InstanceCodeKey, 0> kInstanceCodeKeys{};", text)
-        self.assertIn("inline constexpr std::array<RoomCodeKey, 0> kRoomCodeKeys{};", text)
+        for table in ("InstanceCodeKey, 0> kInstanceCodeKeys{};", "RoomCodeKey, 0> kRoomCodeKeys{};",
+                      "InstanceCodeKey, 0> kGeneratedInstanceCodeKeys{};", "RoomCodeKey, 0> kGeneratedRoomCodeKeys{};"):
+            self.assertIn("inline constexpr std::array<" + table, text)
+
+    def test_generated_keys_go_into_tables_of_their_own(self):
+        data = bodies(generated(instance("icc_2_100133", 1, (2, 100133)), (104, 204601)),
+                      generated(instance("icc_11_111901", 0), (11, 111901)), generated(room("rcc_19", 0), 19))
+        self.assertEqual(keys.check(data, ROOMS | {11, 104}), [])
+        text = keys.header(data, tool.BANNER)
+        level = text[text.index("kInstanceCodeKeys[]"):text.index("kGeneratedInstanceCodeKeys")]
+        self.assertIn("{RoomId(2), 100133, CreationCodeBody::icc_2_100133},", level)
+        self.assertNotIn("204601", level)
+        self.assertNotIn("111901", level)
+        self.assertIn("inline constexpr std::array<RoomCodeKey, 0> kRoomCodeKeys{};", level)
+        own = text[text.index("kGeneratedInstanceCodeKeys[]"):]
+        self.assertLess(own.index("{RoomId(11), 111901, CreationCodeBody::icc_11_111901},"),
+                        own.index("{RoomId(104), 204601, CreationCodeBody::icc_2_100133},"))
+        self.assertIn("kGeneratedRoomCodeKeys[] = {\n    {RoomId(19), CreationCodeBody::rcc_19},", own)
+        self.assertIn('kGeneratedContentMarker = "%s";' % keys.GENERATED_MARKER, text)
 
     def test_the_catalogue_command_checks_and_writes_the_keys(self):
         with tempfile.TemporaryDirectory() as folder:

@@ -106,9 +106,9 @@ class ContentSetTest(unittest.TestCase):
         entries = dict(content_set.build_tables(content_set.load(prepare.DEMO)))
         counts = config_table.parse_config(entries["GL/qwv2_config.bin"])
         self.assertEqual([counts[i] for i in (1, 6, 8, 10, 13, 16)], [69, 94, 2334, 387, 157, 4079])
-        self.assertEqual(sorted(entries), sorted("GL/qwv2_%s.bin" % k for k in (
+        self.assertEqual(sorted(entries), sorted(["GL/qwv2_%s.bin" % k for k in (
             "config", "backgrounds", "fonts", "objects", "rooms", "sounds", "sprites", "collision_events",
-            "collision_masks", "input_mappings")))
+            "collision_masks", "input_mappings")] + ["GL/qwv2_generated_content.txt"]))
         lines = resource_tables.dump("rooms", entries["GL/qwv2_rooms.bin"])
         self.assertIn(PLAY_ORDER, lines)
         self.assertTrue(any(line.startswith("room 41 rmDemoPersistent") and "persistent 1" in line for line in lines))

@@ -3,7 +3,7 @@ import os
 import tempfile
 import unittest
 
-from tools.content import content_set, prepare, resource_tables
+from tools.content import content_set, creation_code_keys, prepare, resource_tables
 from tools.content import room_maps as maps
 
 HEADER = """# a test room
@@ -284,7 +284,8 @@ class FurnishedRoomsTest(unittest.TestCase):
         # another instance (a finisher makes the character anew).
         rooms = {r["index"]: r for r in self.records}
         bodies = content_set.catalogue_tool.load()["creation_code"]["bodies"]
-        gives_way = {tuple(k) for b in bodies if b["name"] == "icc_12_111085" for k in b["keys"]}
+        gives_way = {tuple(k) for b in bodies if b["name"] == "icc_12_111085"
+                     for k in creation_code_keys.every_key(b)}
         for floor, (after, dx, dy) in self.LEADS_ON.items():
             with self.subTest(floor=floor):
                 here, there = rooms[floor], rooms[after]
@@ -309,7 +310,8 @@ class FurnishedRoomsTest(unittest.TestCase):
     def test_each_story_gate_arrives_on_open_floor_where_the_start_gives_way(self):
         rooms = {r["index"]: r for r in self.records}
         bodies = content_set.catalogue_tool.load()["creation_code"]["bodies"]
-        gives_way = {tuple(k) for b in bodies if b["name"] == "icc_12_111085" for k in b["keys"]}
+        gives_way = {tuple(k) for b in bodies if b["name"] == "icc_12_111085"
+                     for k in creation_code_keys.every_key(b)}
         for room, (gate, after, dx, dy) in self.GATES.items():
             with self.subTest(room=room):
                 here, there = rooms[room], rooms[after]

@@ -35,6 +35,17 @@ FAMILIES = {
     # a server rack, a console, a fuse box, a ceiling light, boards, a tank.
     "device": ("device", "shape", (3335, 431, 3339, 417, 430, 3341, 3246, 3053, 3337, 1958, 1961, 374, 2876, 3087,
                                    3088, 3089, 1509, 3336, 1979, 1967, 2877, 1974, 2263, 2264, 2265, 2266, 2267)),
+    # The main menu's passers-by along the horizon (sprites 3 to 6) and the
+    # figures drifting across its sky (sprite 7).
+    "menu passer-by": ("silhouette", "kind", (3, 4, 5, 6, 7)),
+    # The posts that pass by the scene cards' and interludes' roadside.
+    "roadside post": ("silhouette", "kind", (84,)),
+    # The HUD's picture of the weapon held, one kind a frame.
+    "weapon icon": ("icons", "kinds", (1265,)),
+    # The suns of the options pages and of the scene cards and interludes,
+    # and their skylines.
+    "sun": ("glow", None, (3800, 86)),
+    "skyline": ("skyline", None, (604, 605)),
 }
 
 # Frames the game steps through: (sprite, at least, what needs them).
@@ -361,6 +372,20 @@ class SpriteCensusTest(unittest.TestCase):
         self.assertEqual(len(set(first)), len(poses))
         swing = pictures.record_frames(self.sprites[13])
         self.assertEqual(len({p for _, _, p in swing}), len(swing), "each frame of a swing is another moment")
+
+    def test_the_hud_tells_the_weapons_apart_and_the_passers_by_move(self):
+        # The sub-images the HUD shows (0 to 5 and 7) are each another
+        # weapon's, but for 7, the same long gun as 6.
+        icons = [p for _, _, p in pictures.record_frames(self.sprites[1265])]
+        shown = [icons[i] for i in (0, 1, 2, 3, 4, 5, 7)]
+        self.assertEqual(len(set(shown)), len(shown))
+        for sprite in (3, 4, 5, 6, 7):
+            with self.subTest(sprite=sprite):
+                frames = pictures.record_frames(self.sprites[sprite])
+                self.assertGreater(len({p for _, _, p in frames}), 1, "its frames move")
+                w, h, first = frames[0]
+                lit = sum(1 for i in range(3, len(first), 4) if first[i])
+                self.assertLess(lit, w * h * 0.6, "a figure, not a filled box")
 
     def test_blood_is_red_and_bodies_lie_in_it(self):
         def opaque(sprite):

@@ -77,7 +77,10 @@ The configuration table carries the game's full resource counts (the
 catalogue's counts), so that indexes keep their meaning in the full game.
 The objects' input mappings (input_mappings.py) come with them. The entries
 are written under "GL/" with the application name in front of each table's
-suffix.
+suffix. Beside them goes the entry that marks the content as written by
+this tool (creation_code_keys.GENERATED_MARKER): over such an archive alone
+the game runs the creation code of the generated rooms ("generated_keys"
+in catalogue/creation_code.json).
 
 Command line:
     content_set.py build --json FILE --out FOLDER    writes the tables as files
@@ -91,8 +94,8 @@ import sys
 if __package__ in (None, ""):
     sys.path.insert(0, os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..")))
 
-from tools.content import (catalogue_tool, collision_tables, config_table, input_mappings, resource_tables,  # noqa: E402
-                           room_maps)
+from tools.content import (catalogue_tool, collision_tables, config_table, creation_code_keys,  # noqa: E402
+                           input_mappings, resource_tables, room_maps)
 
 APPLICATION = "qwv2"
 DEMO_ROOM_VARIABLE = "QWV2_DEMO_ROOM"
@@ -373,7 +376,8 @@ def load(path):
 def build_tables(description, catalogue=None, demo_room=None):
     """(name, bytes) pairs: the configuration table, the six resource tables
     and the two collision tables, of the catalogue (the committed one when
-    None) and the description, and the objects' input mappings. A demo room
+    None) and the description, the objects' input mappings and the
+    generated content's marker. A demo room
     comes right after the loader's room in the room order."""
     if catalogue is None:
         catalogue = catalogue_tool.load()
@@ -407,6 +411,7 @@ def build_tables(description, catalogue=None, demo_room=None):
         entries.append((table_name("input_mappings"), input_mappings.build(catalogue=catalogue)))
     except input_mappings.MappingError as error:
         raise resource_tables.TableError("input mappings: %s" % error)
+    entries.append((creation_code_keys.GENERATED_MARKER, creation_code_keys.GENERATED_MARKER_TEXT))
     return entries
 
 

@@ -4,19 +4,32 @@ One record per body, one body per line:
 
     {"name": "icc_139_122103", "kind": "instance", "key_count": 1, "keys": [[139, 122103]]}
     {"name": "rcc_65", "kind": "room", "key_count": 4, "keys": [65, 87, 98, 167]}
+    {"name": "icc_11_111901", "kind": "instance", "key_count": 0, "keys": [],
+     "generated_keys": [[11, 111901]]}
 
 - `kind`: "instance" (keys are [room, placed instance id] pairs) or "room"
   (keys are rooms).
-- `keys`: the keys given for the body; `key_count`: how many keys the body
-  serves in the level data, at least as many as are given (the rest come
-  only with the level data and get no creation code here).
-- `name`: `icc_<room>_<id>` or `rcc_<room>` after the body's lowest key
-  (the lowest room, then the lowest id).
+- `keys`: the keys the level data gives the body; `key_count`: how many
+  keys the body serves in the level data, at least as many as are given
+  (the rest come only with the level data and get no creation code here).
+- `generated_keys`: keys that only the generated content's rooms place
+  (the demo rooms, the furnished floors and the story road's rooms of the
+  map files). The game registers them only over content the content tool
+  wrote (the archive holds the entry GENERATED_MARKER); over any other
+  archive an instance of such a room with such an id runs nothing. A body
+  that only the generated rooms have has no `keys` and a `key_count` of 0.
+  A room of the map files that needs creation code of its own gets it here:
+  its body (a function of Software/Code/level/creation_code/) and its keys
+  under `generated_keys`, never under `keys`.
+- `name`: `icc_<room>_<id>` or `rcc_<room>` after the body's lowest key of
+  both lists (the lowest room, then the lowest id).
 
-The checks: every key at most once (per kind), rooms among the rooms that
-have a room constant (rooms.json's "constants"), placed ids from 100000 to
-219999 (the runtime's id table: the level data's ids and the demo rooms'), names unique and after the lowest key. `header` writes the key
-tables as catalogue/CreationCodeKeys.h.
+The checks: every key at most once (per kind, over both lists), rooms
+among the rooms that have a room constant (rooms.json's "constants"),
+placed ids from 100000 to 219999 (the runtime's id table: the level data's
+ids and the demo rooms'), names unique and after the lowest key. `header`
+writes the key tables as catalogue/CreationCodeKeys.h: the level data's
+keys and, apart, the generated content's.
 """
 import json
 import os
@@ -26,6 +39,10 @@ HEADER = "catalogue/CreationCodeKeys.h"
 FIRST_PLACED_ID = 100000
 LAST_PLACED_ID = 219999
 KINDS = ("instance", "room")
+# The archive entry that marks content the content tool wrote; the game
+# registers the generated keys only over an archive that holds it.
+GENERATED_MARKER = "GL/qwv2_generated_content.txt"
+GENERATED_MARKER_TEXT = b"written by tools/content: the generated rooms' creation-code keys apply\n"
 
 
 def load(folder):
@@ -49,8 +66,13 @@ def dumps(data):
     return "\n".join(lines) + "\n"
 
 
+def every_key(body):
+    """The level data's keys of the body, then its generated keys."""
+    return list(body.get("keys", [])) + list(body.get("generated_keys", []))
+
+
 def lowest_key(body):
-    keys = body["keys"]
+    keys = every_key(body)
     if body["kind"] == "instance":
         return min(tuple(k) for k in keys)
     return min(keys)
@@ -82,14 +104,16 @@ def check(data, room_constants):
             continue
         kind = body.get("kind")
         keys = body.get("keys")
+        generated = body.get("generated_keys", [])
         if kind not in KINDS:
             problems.append("%s: kind must be \"instance\" or \"room\"" % who)
             continue
-        if not isinstance(keys, list) or not keys:
-            problems.append("%s: needs a non-empty \"keys\" list" % who)
+        if not isinstance(keys, list) or not isinstance(generated, list) or not keys + generated:
+            problems.append("%s: needs a \"keys\" list (and a \"generated_keys\" list where it has one), "
+                            "not both empty" % who)
             continue
         sound = True
-        for key in keys:
+        for key in keys + generated:
             if kind == "instance":
                 if not (isinstance(key, list) and len(key) == 2 and all(_is_int(v) for v in key)):
                     problems.append("%s: key %s is not a [room, instance id] pair" % (who, json.dumps(key)))
@@ -137,7 +161,8 @@ def header(data, banner):
     lines = ["#pragma once", banner.rstrip("\n"),
              "// The keys of the creation-code bodies by body name, from",
              "// tools/content/catalogue/creation_code.json. The game registers one",
-             "// function per body by these names (Software/Code/level/creation_code/).", "",
+             "// function per body by these names (Software/Code/level/creation_code/);",
+             "// the generated content's keys only over content the content tool wrote.", "",
              "#include <array>", "#include <cstdint>", "",
              "#include \"catalogue/Resources.h\"", "", "namespace qwv2::catalogue {", "",
              "// Every body, in the file's order.",
@@ -158,25 +183,33 @@ def header(data, banner):
         lines.append("};")
     else:
         lines.append("inline constexpr std::array<CreationCodeBodyRecord, 0> kCreationCodeBodies{};")
-    instance_keys = sorted((tuple(k), b["name"]) for b in bodies if b["kind"] == "instance" for k in b["keys"])
-    room_keys = sorted((k, b["name"]) for b in bodies if b["kind"] == "room" for k in b["keys"])
     lines += ["", "// The keys, ascending by (room, instance id) and by room.",
               "struct InstanceCodeKey {", "    RoomId room;", "    int32_t instanceId;",
               "    CreationCodeBody body;", "};", "struct RoomCodeKey {", "    RoomId room;",
               "    CreationCodeBody body;", "};"]
-    if instance_keys:
-        lines.append("inline constexpr InstanceCodeKey kInstanceCodeKeys[] = {")
-        for (room, ident), name in instance_keys:
-            lines.append("    {RoomId(%d), %d, CreationCodeBody::%s}," % (room, ident, name))
-        lines.append("};")
-    else:
-        lines.append("inline constexpr std::array<InstanceCodeKey, 0> kInstanceCodeKeys{};")
-    if room_keys:
-        lines.append("inline constexpr RoomCodeKey kRoomCodeKeys[] = {")
-        for room, name in room_keys:
-            lines.append("    {RoomId(%d), CreationCodeBody::%s}," % (room, name))
-        lines.append("};")
-    else:
-        lines.append("inline constexpr std::array<RoomCodeKey, 0> kRoomCodeKeys{};")
+    for field, prefix, what in (("keys", "k", "The level data's keys."),
+                                ("generated_keys", "kGenerated",
+                                 "The keys only the generated content's rooms place: registered only over an "
+                                 "archive\n// that holds kGeneratedContentMarker.")):
+        lines += ["", "// " + what]
+        instance_keys = sorted((tuple(k), b["name"]) for b in bodies if b["kind"] == "instance"
+                               for k in b.get(field, []))
+        room_keys = sorted((k, b["name"]) for b in bodies if b["kind"] == "room" for k in b.get(field, []))
+        if instance_keys:
+            lines.append("inline constexpr InstanceCodeKey %sInstanceCodeKeys[] = {" % prefix)
+            for (room, ident), name in instance_keys:
+                lines.append("    {RoomId(%d), %d, CreationCodeBody::%s}," % (room, ident, name))
+            lines.append("};")
+        else:
+            lines.append("inline constexpr std::array<InstanceCodeKey, 0> %sInstanceCodeKeys{};" % prefix)
+        if room_keys:
+            lines.append("inline constexpr RoomCodeKey %sRoomCodeKeys[] = {" % prefix)
+            for room, name in room_keys:
+                lines.append("    {RoomId(%d), CreationCodeBody::%s}," % (room, name))
+            lines.append("};")
+        else:
+            lines.append("inline constexpr std::array<RoomCodeKey, 0> %sRoomCodeKeys{};" % prefix)
+    lines += ["", "// The archive entry of content the content tool wrote.",
+              "inline constexpr const char* kGeneratedContentMarker = \"%s\";" % GENERATED_MARKER]
     lines += ["", "}  // namespace qwv2::catalogue", ""]
     return "\n".join(lines)

@@ -58,6 +58,23 @@ picture recipe (pictures.py) with a "pattern" names one of these.
                  one kind a frame (a cap, a band, dark glasses, a mask), in
                  the frame's colour of "colours" (0xRRGGBB each).
 
+    "icons"      a weapon seen from the side on transparency, pointing
+                 right, one kind a frame as "kinds" lists them ("pistol",
+                 "smg", "shotgun", "rifle", "flamer", "magazine", "shells";
+                 the last for later frames), light metal ("colour") with a
+                 dark rim and a wooden stock or grip where it has one: the
+                 HUD's picture of the weapon held.
+
+    "silhouette" a passer-by seen from the side on transparency, walking
+                 left, in "colour" (default white): "kind" "walker" (a
+                 person whose legs and arms swing over the frames), "tall"
+                 (a thin one in a long coat), "dog" (trotting), "car" (its
+                 wheels turning) or "bird" (seen from below, its wings
+                 beating from up in frame 0 to down in the middle frame and
+                 back); or a post passing by the roadside, "post", one kind
+                 a frame: a street lamp, a telephone pole with its crossbar,
+                 a road sign and a double lamp.
+
 Specks and gaps come from a random stream seeded by the recipe's "seed"
 and the frame number, so the same recipe always gives the same pixels.
 Every function returns the RGBA bytes of one frame, rows from the top.
@@ -487,9 +504,157 @@ def worn(width, height, frame, recipe):
     return bytes(pixels)
 
 
+# The weapon icons' parts per kind: (left, top, right, bottom) shares of the
+# picture and whether the part is wood.
+ICON_KINDS = {
+    "pistol": (((0.15, 0.2, 0.75, 0.5), False), ((0.15, 0.5, 0.35, 0.95), False)),
+    "smg": (((0.1, 0.2, 0.9, 0.5), False), ((0.35, 0.5, 0.5, 1.0), False), ((0.6, 0.5, 0.7, 0.8), False)),
+    "shotgun": (((0.0, 0.3, 0.35, 0.8), True), ((0.3, 0.15, 1.0, 0.5), False), ((0.4, 0.5, 0.75, 0.75), True)),
+    "rifle": (((0.0, 0.25, 0.3, 0.8), True), ((0.25, 0.15, 1.0, 0.5), False), ((0.45, 0.5, 0.6, 1.0), False)),
+    "flamer": (((0.0, 0.1, 0.4, 0.9), False), ((0.4, 0.3, 1.0, 0.65), False), ((0.5, 0.65, 0.62, 1.0), True)),
+    "magazine": (((0.35, 0.05, 0.65, 0.95), False),),
+    "shells": (((0.15, 0.2, 0.35, 0.8), False), ((0.4, 0.2, 0.6, 0.8), False), ((0.65, 0.2, 0.85, 0.8), False)),
+}
+
+
+def icons(width, height, frame, recipe):
+    """A weapon from the side, the kind of the frame's entry of "kinds"."""
+    kinds = recipe.get("kinds") or ["pistol"]
+    kind = kinds[min(frame, len(kinds) - 1)]
+    if kind not in ICON_KINDS:
+        raise PatternError("a weapon icon is one of %s, not %r" % (", ".join(sorted(ICON_KINDS)), kind))
+    metal = _rgba(recipe.get("colour", 0xD8D8E0))
+    wood = _rgba(recipe.get("grip", 0x9A6030))
+    rim = _rgba(0x101010)
+    lit = [[None] * width for _ in range(height)]
+    for (left, top, right, bottom), is_wood in ICON_KINDS[kind]:
+        for y in range(int(round(top * height)), max(int(round(bottom * height)), int(round(top * height)) + 1)):
+            for x in range(int(round(left * width)), max(int(round(right * width)), int(round(left * width)) + 1)):
+                if 0 <= x < width and 0 <= y < height:
+                    lit[y][x] = wood if is_wood else metal
+    pixels = bytearray(CLEAR * (width * height))
+    for y in range(height):
+        for x in range(width):
+            if lit[y][x] is None:
+                continue
+            edge = any(not (0 <= x + dx < width and 0 <= y + dy < height) or lit[y + dy][x + dx] is None
+                       for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)))
+            pixels[(y * width + x) * 4:(y * width + x) * 4 + 4] = rim if edge else lit[y][x]
+    return bytes(pixels)
+
+
+SILHOUETTE_KINDS = ("walker", "tall", "dog", "car", "bird", "post")
+
+
+def silhouette(width, height, frame, recipe):
+    """A passer-by from the side, walking left; its limbs or wheels move
+    over the frames."""
+    kind = recipe.get("kind", "walker")
+    if kind not in SILHOUETTE_KINDS:
+        raise PatternError("a silhouette is one of %s, not %r" % (", ".join(SILHOUETTE_KINDS), kind))
+    ink = _rgba(recipe.get("colour", 0xFFFFFF))
+    frames = max(1, recipe.get("frame_count", 4))
+    phase = 2 * math.pi * frame / frames
+    pixels = bytearray(CLEAR * (width * height))
+
+    def put(x, y):
+        x, y = int(round(x)), int(round(y))
+        if 0 <= x < width and 0 <= y < height:
+            pixels[(y * width + x) * 4:(y * width + x) * 4 + 4] = ink
+
+    def line(x0, y0, x1, y1, thick=1):
+        steps = int(max(abs(x1 - x0), abs(y1 - y0), 1) * 2)
+        for i in range(steps + 1):
+            t = i / steps
+            for d in range(thick):
+                put(x0 + (x1 - x0) * t + d - thick // 2, y0 + (y1 - y0) * t)
+
+    def disc(cx, cy, r):
+        for y in range(int(cy - r) - 1, int(cy + r) + 2):
+            for x in range(int(cx - r) - 1, int(cx + r) + 2):
+                if (x - cx) ** 2 + (y - cy) ** 2 <= r * r:
+                    put(x, y)
+
+    w, h = width, height
+    if kind in ("walker", "tall"):
+        cx = w / 2.0
+        head = max(2.0, w * (0.16 if kind == "walker" else 0.22))
+        disc(cx - 1, head + 1, head)
+        hip, shoulder = h * 0.58, head * 2 + 2
+        body = max(2, int(w * (0.3 if kind == "walker" else 0.5)))
+        for y in range(int(shoulder), int(hip) + 1):
+            line(cx - body / 2, y, cx + body / 2, y)
+        if kind == "tall":
+            # A long coat to below the knees.
+            for y in range(int(hip), int(h * 0.8)):
+                spread = body / 2 + (y - hip) * 0.15
+                line(cx - spread, y, cx + spread, y)
+        swing = math.sin(phase) * w * 0.25
+        line(cx, hip, cx + swing, h - 1, 2)
+        line(cx, hip, cx - swing, h - 1, 2)
+        line(cx, shoulder + 1, cx - swing * 0.8, hip, 2)
+    elif kind == "dog":
+        body_top, body_bottom = h * 0.4, h * 0.65
+        for y in range(int(body_top), int(body_bottom)):
+            line(w * 0.2, y, w * 0.8, y)
+        disc(w * 0.15, h * 0.32, h * 0.14)
+        line(w * 0.05, h * 0.36, w * 0.0, h * 0.42, 2)
+        line(w * 0.8, body_top, w * 0.98, h * 0.2, 1)
+        trot = math.sin(phase) * w * 0.08
+        for hip_x in (w * 0.28, w * 0.72):
+            line(hip_x, body_bottom, hip_x + trot, h - 1, 2)
+            line(hip_x, body_bottom, hip_x - trot, h - 1, 2)
+    elif kind == "car":
+        wheel = h * 0.2
+        for y in range(int(h * 0.45), int(h - wheel)):
+            line(0, y, w - 1, y)
+        for y in range(int(h * 0.12), int(h * 0.45)):
+            t = (y - h * 0.12) / (h * 0.33)
+            line(w * (0.3 - 0.12 * t), y, w * (0.72 + 0.1 * t), y)
+        for wx in (w * 0.2, w * 0.78):
+            disc(wx, h - wheel - 1, wheel)
+            # A dark spoke that turns with the frames.
+            a = phase / 2
+            for r in range(int(wheel)):
+                x, y = int(round(wx + r * math.cos(a))), int(round(h - wheel - 1 + r * math.sin(a)))
+                if 0 <= x < w and 0 <= y < h:
+                    pixels[(y * w + x) * 4:(y * w + x) * 4 + 4] = CLEAR
+    elif kind == "post":
+        cx = w / 2.0
+        pole = max(2, int(w * 0.08))
+        for y in range(int(h * 0.1), h):
+            line(cx - pole / 2, y, cx + pole / 2, y)
+        post = frame % 4
+        if post in (0, 3):
+            for side in ((1,) if post == 0 else (-1, 1)):
+                arm = cx + side * w * 0.35
+                line(cx, h * 0.12, arm, h * 0.1, 2)
+                for y in range(int(h * 0.1), int(h * 0.16)):
+                    line(arm - w * 0.1, y, arm + w * 0.1, y)
+        elif post == 1:
+            for y in (h * 0.14, h * 0.22):
+                line(cx - w * 0.4, y, cx + w * 0.4, y, 1)
+                line(cx - w * 0.4, y + 1, cx + w * 0.4, y + 1, 1)
+        else:
+            for y in range(int(h * 0.12), int(h * 0.32)):
+                line(cx - w * 0.3, y, cx + w * 0.3, y)
+    else:
+        cx, cy = w / 2.0, h / 2.0
+        disc(cx, cy, max(1.5, h * 0.08))
+        line(cx - w * 0.12, cy, cx + w * 0.12, cy, 2)
+        lift = math.cos(phase) * h * 0.4
+        for side in (-1, 1):
+            tip_x = cx + side * w * 0.45
+            elbow_x = cx + side * w * 0.22
+            line(cx, cy, elbow_x, cy - lift * 0.6, 2)
+            line(elbow_x, cy - lift * 0.6, tip_x, cy - lift * 0.2 + h * 0.05, 1)
+    return bytes(pixels)
+
+
 PATTERNS = {"grain": grain, "streak": streak, "scratch": scratch, "crosshair": crosshair, "logo": logo,
             "captions": captions, "volume": volume, "lattice": lattice,
-            "arrow": arrow, "figure": figure, "weapon": weapon, "worn": worn}
+            "arrow": arrow, "figure": figure, "weapon": weapon, "worn": worn, "icons": icons,
+            "silhouette": silhouette}
 
 
 def draw(width, height, recipe, frame):

@@ -19,7 +19,10 @@ public:
     GameRegistrationLists& operator=(const GameRegistrationLists&) = delete;
 
     std::span<const gml::RegistrationList> Lists() const { return lists_; }
+    // The creation code of every subsystem, without the generated content's.
     std::span<const gml::CreationCodeList> CreationCode() const { return code_; }
+    // The same lists followed by the generated content's creation code.
+    std::span<const gml::CreationCodeList> CreationCodeWithGenerated() const { return withGenerated_; }
     // The description the runtime is given: the lists, the game's object
     // count, its fallback parents and the catalogue's object names.
     gml::GameRegistrations Registrations() const;
@@ -31,14 +34,24 @@ private:
     std::vector<std::vector<gml::RoomCreationCode>> roomCode_;
     std::vector<std::vector<gml::InstanceCreationCode>> instanceCode_;
     std::vector<gml::CreationCodeList> code_;
+    std::vector<std::vector<gml::RoomCreationCode>> generatedRoomCode_;
+    std::vector<std::vector<gml::InstanceCreationCode>> generatedInstanceCode_;
+    std::vector<gml::CreationCodeList> withGenerated_;
 };
 
 // Checks the subsystems' tables (every pair once, every object the game's,
 // every type known, every room and placed instance given creation code at
-// most once) and hands them to the runtime, which builds the event tables
-// from them once the object records are loaded. On any problem
-// nothing is handed over, every problem is said on standard error (object
-// and event named) and false is returned: the game must not start.
+// most once, the generated content's included) and hands them to the
+// runtime, which builds the event tables from them once the object records
+// are loaded; the creation code goes without the generated content's. On
+// any problem nothing is handed over, every problem is said on standard
+// error (object and event named) and false is returned: the game must not
+// start.
 bool register_game_events(std::span<const SubsystemTablesFunction> subsystems);
+
+// Whether the runtime runs the creation code of the generated content's
+// rooms besides the game's (on: content the content tool wrote); nothing
+// before register_game_events has succeeded.
+void use_generated_content_code(bool on);
 
 }  // namespace qwv2

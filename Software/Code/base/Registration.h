@@ -123,13 +123,20 @@ struct InstanceCodeEntry {
 };
 
 // A subsystem's tables; name is the subsystem's folder, for messages. A
-// table left out is empty.
+// table left out is empty. The generated tables hold the creation code of
+// rooms that only the content tool's generated content has (its demo rooms
+// and furnished floors): the game hands them to the runtime only over an
+// archive the content tool wrote (use_generated_content_code, GameEvents.h),
+// so that a room of other content with the same index and ids runs none of
+// it.
 struct SubsystemTables {
     const char* name = "";
     std::span<const EventEntry> events{};
     std::span<const InputFilterEntry> inputFilters{};
     std::span<const RoomCodeEntry> roomCode{};
     std::span<const InstanceCodeEntry> instanceCode{};
+    std::span<const RoomCodeEntry> generatedRoomCode{};
+    std::span<const InstanceCodeEntry> generatedInstanceCode{};
 };
 
 using SubsystemTablesFunction = SubsystemTables (*)();

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Software/Code/base/ControlPrompts.h"
+#include "Software/Code/base/GameEvents.h"
 #include "Software/Code/program/EditorSwitch.h"
 #include "Software/Code/program/InWindowDialogs.h"
 #include "Software/Code/program/LevelJump.h"
@@ -17,6 +18,7 @@
 #include "Software/Code/characters/player_behaviour/AnimationEndTable.h"
 #include "Software/Code/characters/player_behaviour/CombatTables.h"
 #include "Software/Code/state/tables/SpriteTables.h"
+#include "catalogue/CreationCodeKeys.h"
 #include "catalogue/Resources.h"
 #include "engine/files/TxFile.h"
 #include "engine/files/TxFileSystem.h"
@@ -114,6 +116,17 @@ bool contains(std::span<const int32_t> list, int32_t value)
     return false;
 }
 
+// Whether the data archive is one the content tool wrote: it holds the
+// entry that marks it, which no other content has.
+bool generated_content_archive()
+{
+    TxString path("archive:");
+    path.Append(TxStringView(qwv2::catalogue::kGeneratedContentMarker));
+    path.NormalizeSlashes();
+    const TxPointer<TxFile> marker = TxFile::Open(path, kTxFileRead, true);
+    return static_cast<bool>(marker);
+}
+
 bool room_known(int32_t room)
 {
     const gml::ResourceDatabase* database = gml::ResourceDatabase::Instance();
@@ -169,6 +182,10 @@ int32_t QWV2Application::Init()
 
 void QWV2Application::InitGame()
 {
+    // The creation code of the rooms only the generated content has runs
+    // over that content alone: another archive's room with the same index
+    // and placed ids runs what its own keys give it.
+    qwv2::use_generated_content_code(generated_content_archive());
     qwv2::bind_view_rectangle_globals(*roles_);
     sprite_tables_build();
     player_anim_end_table_build();

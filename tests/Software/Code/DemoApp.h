@@ -19,6 +19,7 @@
 #include "Software/Code/program/GameSubsystems.h"
 #include "Software/Code/program/QWV2Application.h"
 #include "Software/Code/state/files/NativeSettings.h"
+#include "catalogue/CreationCodeKeys.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "engine/files/FileTestSupport.h"
@@ -66,9 +67,14 @@ inline std::string content_tool_file(const char* name)
     return path;
 }
 
+// Whether the archive keeps the entry that marks it as the content tool's.
+enum class Marker { Kept, Removed };
+
 // The tables of the description (a JSON file) as the program finds them, the
-// rooms table whole, left out or cut to half its bytes.
-inline void write_content(const filetest::TempFolder& folder, const std::string& description, RoomsTable rooms)
+// rooms table whole, left out or cut to half its bytes; without the content
+// tool's marker, the archive is as other content would be.
+inline void write_content(const filetest::TempFolder& folder, const std::string& description, RoomsTable rooms,
+                          Marker marker = Marker::Kept)
 {
     const std::string tables = folder / "tables";
     // Appended, not added: GCC 12 at -O3 takes the sum for an oversized copy.
@@ -81,6 +87,11 @@ inline void write_content(const filetest::TempFolder& folder, const std::string&
     if (rooms == RoomsTable::Truncated) {
         std::string bytes = filetest::ReadFile(roomsFile).value_or("");
         filetest::WriteFile(roomsFile, bytes.substr(0, bytes.size() / 2));
+    }
+    if (marker == Marker::Removed) {
+        std::string markerFile = tables + "/";
+        markerFile.append(qwv2::catalogue::kGeneratedContentMarker);
+        ASSERT_EQ(std::remove(markerFile.c_str()), 0);
     }
     filetest::MakeDirectory(folder / "Content");
     for (const std::string& archive : {folder / "Content/qwv2_data_desktop.wad", folder / "qwv2_data_desktop.wad"})

@@ -90,17 +90,17 @@ struct EveryBodyHasAFunction<-1> {
     static constexpr bool value = true;
 };
 
-// The registration entries of every key, in the key tables' order.
-template <const BodyFunctions& Functions, std::size_t... I>
+// The registration entries of every key of a key table (the level data's
+// or the generated content's), in the table's order.
+template <const BodyFunctions& Functions, const auto& Keys, std::size_t... I>
 consteval std::array<InstanceCodeEntry, sizeof...(I)> instance_entries(std::index_sequence<I...>)
 {
-    return {InstanceCodeEntry(catalogue::kInstanceCodeKeys[I].room, catalogue::kInstanceCodeKeys[I].instanceId,
-                              Functions[catalogue::kInstanceCodeKeys[I].body])...};
+    return {InstanceCodeEntry(Keys[I].room, Keys[I].instanceId, Functions[Keys[I].body])...};
 }
-template <const BodyFunctions& Functions, std::size_t... I>
+template <const BodyFunctions& Functions, const auto& Keys, std::size_t... I>
 consteval std::array<RoomCodeEntry, sizeof...(I)> room_entries(std::index_sequence<I...>)
 {
-    return {RoomCodeEntry(catalogue::kRoomCodeKeys[I].room, Functions[catalogue::kRoomCodeKeys[I].body])...};
+    return {RoomCodeEntry(Keys[I].room, Functions[Keys[I].body])...};
 }
 
 // Two tables as one (the rooms keyed here and the rooms registered by hand).

@@ -1,5 +1,6 @@
 // The creation code subsystem's tables: every key of
-// tools/content/catalogue/creation_code.json with its body.
+// tools/content/catalogue/creation_code.json with its body, the level data's
+// keys apart from those only the generated content's rooms place.
 #include "Software/Code/base/Registration.h"
 #include "Software/Code/level/creation_code/BodyRegistry.h"
 #include "Software/Code/level/creation_code/DemoRoomBodies.h"
@@ -25,16 +26,25 @@ constexpr BodyFunctions kCreationCodeBodies = index_bodies(
     kSecondGroupBodies, kThirdGroupBodies, kFourthGroupBodies, kDemoRoomBodies, kFloorExitBodies, kFloorStartBodies);
 static_assert(EveryBodyHasAFunction<first_body_without_function(kCreationCodeBodies)>::value);
 
-constexpr auto kKeyedInstanceCode =
-    instance_entries<kCreationCodeBodies>(std::make_index_sequence<std::size(catalogue::kInstanceCodeKeys)>());
-constexpr auto kKeyedRoomCode =
-    room_entries<kCreationCodeBodies>(std::make_index_sequence<std::size(catalogue::kRoomCodeKeys)>());
+constexpr auto kKeyedInstanceCode = instance_entries<kCreationCodeBodies, catalogue::kInstanceCodeKeys>(
+    std::make_index_sequence<std::size(catalogue::kInstanceCodeKeys)>());
+constexpr auto kKeyedRoomCode = room_entries<kCreationCodeBodies, catalogue::kRoomCodeKeys>(
+    std::make_index_sequence<std::size(catalogue::kRoomCodeKeys)>());
+// The keys of the rooms only the generated content has.
+constexpr auto kGeneratedInstanceCode = instance_entries<kCreationCodeBodies, catalogue::kGeneratedInstanceCodeKeys>(
+    std::make_index_sequence<std::size(catalogue::kGeneratedInstanceCodeKeys)>());
+constexpr auto kGeneratedRoomCode = room_entries<kCreationCodeBodies, catalogue::kGeneratedRoomCodeKeys>(
+    std::make_index_sequence<std::size(catalogue::kGeneratedRoomCodeKeys)>());
 
 }  // namespace
 
 SubsystemTables creation_code_registrations()
 {
-    return {.name = "creation_code", .roomCode = kKeyedRoomCode, .instanceCode = kKeyedInstanceCode};
+    return {.name = "creation_code",
+            .roomCode = kKeyedRoomCode,
+            .instanceCode = kKeyedInstanceCode,
+            .generatedRoomCode = kGeneratedRoomCode,
+            .generatedInstanceCode = kGeneratedInstanceCode};
 }
 
 }  // namespace qwv2

@@ -35,7 +35,26 @@ constexpr RoomCodeEntry kRepeatedRoomCode[] = {{rmFirstLevelRoom, on_alarm}};
 constexpr InstanceCodeEntry kRepeatedInstanceCode[] = {{rmFirstLevelRoom, 100123, on_other_alarm},
                                                        {rmFirstLevelRoom, 100124, nullptr}};
 
+// The generated content's own rooms: room code for a room the game gives
+// none, and instance code for a placed id of the level's room.
+constexpr RoomCodeEntry kGeneratedRoomCode[] = {{rmLevelEditor, on_other_alarm}};
+constexpr InstanceCodeEntry kGeneratedInstanceCode[] = {{rmFirstLevelRoom, 111901, on_other_alarm}};
+// A generated key the game's own tables also give.
+constexpr InstanceCodeEntry kClashingGeneratedCode[] = {{rmFirstLevelRoom, 100123, on_other_alarm}};
+
 SubsystemTables player_tables() { return {"player", kPlayerEvents, {}}; }
+SubsystemTables generated_code_tables()
+{
+    return {.name = "levels",
+            .roomCode = kRoomCode,
+            .instanceCode = kInstanceCode,
+            .generatedRoomCode = kGeneratedRoomCode,
+            .generatedInstanceCode = kGeneratedInstanceCode};
+}
+SubsystemTables clashing_generated_tables()
+{
+    return {.name = "generated_rooms", .generatedInstanceCode = kClashingGeneratedCode};
+}
 SubsystemTables level_code_tables() { return {.name = "levels", .roomCode = kRoomCode, .instanceCode = kInstanceCode}; }
 SubsystemTables repeated_code_tables()
 {
@@ -130,6 +149,48 @@ TEST_F(RegisterGameEvents, CreationCodeGivenTwiceOrWithoutAFunctionStopsStartUp)
           "more_levels)\n"})
         EXPECT_NE(said.find(line), std::string::npos) << line << "\nsaid:\n" << said;
     EXPECT_EQ(gml::get_room_creation_code(catalogue::ToIndex(rmMenuHome)), nullptr) << "nothing is handed over";
+}
+
+TEST_F(RegisterGameEvents, TheGeneratedRoomsCodeRunsOnlyOverTheGeneratedContent)
+{
+    constexpr SubsystemTablesFunction kSubsystems[] = {&player_tables, &generated_code_tables};
+    ASSERT_TRUE(register_game_events(kSubsystems));
+    const int32_t level = catalogue::ToIndex(rmFirstLevelRoom);
+    const int32_t editor = catalogue::ToIndex(rmLevelEditor);
+    // (content, what the game is told of it, the generated room's instance
+    // code, its room code)
+    enum class Told { Nothing, Generated, Other };
+    struct Case {
+        const char* content;
+        Told told;
+        gml::CreationCodeFunction instance;
+        gml::CreationCodeFunction room;
+    };
+    const Case cases[] = {
+        {"as registered, before any content is known", Told::Nothing, nullptr, nullptr},
+        {"the content tool's", Told::Generated, &on_other_alarm, &on_other_alarm},
+        {"other content after it", Told::Other, nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.content);
+        if (c.told != Told::Nothing) use_generated_content_code(c.told == Told::Generated);
+        EXPECT_EQ(gml::get_instance_creation_code(level, 111901), c.instance);
+        EXPECT_EQ(gml::get_room_creation_code(editor), c.room);
+        EXPECT_EQ(gml::get_instance_creation_code(level, 100123), &on_alarm) << "the game's own keys stay";
+        EXPECT_EQ(gml::get_room_creation_code(level), &on_other_alarm);
+    }
+}
+
+TEST_F(RegisterGameEvents, AGeneratedKeyTheGameAlsoGivesStopsStartUp)
+{
+    constexpr SubsystemTablesFunction kSubsystems[] = {&level_code_tables, &clashing_generated_tables};
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(register_game_events(kSubsystems));
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("cannot start the game: creation code: room 11, instance 100123: creation code registered "
+                        "twice (by generated_rooms, first by levels)\n"),
+              std::string::npos)
+        << said;
 }
 
 }  // namespace

@@ -6,7 +6,8 @@
 // along its probe's axis), the objects the markers and aimed figures turn
 // to, the instances the room code's `with` visits and the pursuer of room
 // 289 that an instance hands its id to; and the game's own creation-code
-// registrations. Every object collides, every sprite is 8 x 8 with its
+// registrations, the generated content's rooms' keys with the level data's
+// (every key of both tables, kEveryInstanceKey). Every object collides, every sprite is 8 x 8 with its
 // origin at the top left, walls are solid.
 #pragma once
 
@@ -146,7 +147,14 @@ inline ObjectId keyed_object(const std::string& body)
 
 inline std::string body_name(CreationCodeBody body) { return kCreationCodeBodies[static_cast<int>(body)].name; }
 
-// How many instance keys of the tables name the body.
+// The instance keys of the level data, then the generated content's.
+inline const std::vector<InstanceCodeKey> kEveryInstanceKey = [] {
+    std::vector<InstanceCodeKey> keys(std::begin(kInstanceCodeKeys), std::end(kInstanceCodeKeys));
+    keys.insert(keys.end(), std::begin(kGeneratedInstanceCodeKeys), std::end(kGeneratedInstanceCodeKeys));
+    return keys;
+}();
+
+// How many instance keys of the level data's table name the body.
 inline int instance_keys_of(CreationCodeBody body)
 {
     int keys = 0;
@@ -158,8 +166,9 @@ inline int instance_keys_of(CreationCodeBody body)
 inline std::vector<int32_t> keyed_rooms()
 {
     std::set<int32_t> rooms;
-    for (const InstanceCodeKey& key : kInstanceCodeKeys) rooms.insert(ToIndex(key.room));
+    for (const InstanceCodeKey& key : kEveryInstanceKey) rooms.insert(ToIndex(key.room));
     for (const RoomCodeKey& key : kRoomCodeKeys) rooms.insert(ToIndex(key.room));
+    for (const RoomCodeKey& key : kGeneratedRoomCodeKeys) rooms.insert(ToIndex(key.room));
     return {rooms.begin(), rooms.end()};
 }
 
@@ -167,7 +176,7 @@ inline std::vector<int32_t> keyed_rooms()
 inline int32_t keyed_x(int32_t room, int32_t id)
 {
     int32_t place = 0;
-    for (const InstanceCodeKey& key : kInstanceCodeKeys)
+    for (const InstanceCodeKey& key : kEveryInstanceKey)
         if (ToIndex(key.room) == room && key.instanceId < id) ++place;
     return 32 + place * kKeyedSpacing;
 }
@@ -240,7 +249,7 @@ protected:
             record.instances.push_back(
                 {extra++, 1, static_cast<int16_t>(ToIndex(object)), static_cast<int16_t>(x), static_cast<int16_t>(y)});
         };
-        for (const InstanceCodeKey& key : kInstanceCodeKeys) {
+        for (const InstanceCodeKey& key : kEveryInstanceKey) {
             const int32_t index = ToIndex(key.room);
             const std::string body = body_name(key.body);
             const int32_t x = keyed_x(index, key.instanceId);
@@ -280,7 +289,10 @@ protected:
             bind_resource_constants(kind);
         const qwv2::SubsystemTables tables = qwv2::creation_code_registrations();
         for (const qwv2::RoomCodeEntry& entry : tables.roomCode) roomCode_.push_back(entry.registration);
+        for (const qwv2::RoomCodeEntry& entry : tables.generatedRoomCode) roomCode_.push_back(entry.registration);
         for (const qwv2::InstanceCodeEntry& entry : tables.instanceCode) instanceCode_.push_back(entry.registration);
+        for (const qwv2::InstanceCodeEntry& entry : tables.generatedInstanceCode)
+            instanceCode_.push_back(entry.registration);
         lists_[0] = {"creation_code", roomCode_, instanceCode_};
         gml::creation_code_set(lists_);
     }

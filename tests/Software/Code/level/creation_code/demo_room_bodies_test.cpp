@@ -77,7 +77,7 @@ TEST_F(KeyedRoomsWorld, TheDemoRoomsBodiesLeaveTheirValuesOnEveryKeyedInstance)
         for (double mode : {0.0, 1.0, 2.0}) {
             SetGlobal(GlobalSlot::hard_mode, mode);
             ASSERT_TRUE(Enter(ToIndex(c.room)));
-            for (const InstanceCodeKey& key : kInstanceCodeKeys) {
+            for (const InstanceCodeKey& key : kGeneratedInstanceCodeKeys) {
                 if (key.body != c.body) continue;
                 EXPECT_EQ(ToIndex(key.room), ToIndex(c.room));
                 check_key(ToIndex(key.room), key.instanceId, c.row, mode);

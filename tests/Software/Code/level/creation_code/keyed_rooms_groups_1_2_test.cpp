@@ -418,7 +418,7 @@ TEST(KeyedRoomsGroupsTable, EveryBodyOfBothGroupsHasARowAndEveryKeyTheyList)
         int keyCount;
     };
     const Group groups[] = {{"first", qwv2::creation_code::kFirstGroupBodies, 60, 127},
-                            {"second", qwv2::creation_code::kSecondGroupBodies, 77, 247}};
+                            {"second", qwv2::creation_code::kSecondGroupBodies, 77, 246}};
     for (const Group& group : groups) {
         int keys = 0;
         for (const qwv2::creation_code::BodyCode& entry : group.bodies) {
@@ -475,7 +475,7 @@ TEST_F(GroupsKeyedRooms, EveryKeyShowsItsBodysEffectInEveryMode)
             }
         }
     }
-    EXPECT_EQ(checked, 3 * (127 + 247));
+    EXPECT_EQ(checked, 3 * (127 + 246));
 }
 
 TEST_F(GroupsKeyedRooms, TheRandomAnglesDifferPerInstance)

@@ -221,7 +221,7 @@ TEST(KeyedRoomsGroups, EveryBodyHasExactlyTheKeysItsPlacedInstancesGive)
     for (const BodyCode& entry : qwv2::creation_code::kFourthGroupBodies) fourth += instance_keys_of(entry.body);
     EXPECT_EQ(std::size(qwv2::creation_code::kThirdGroupBodies), 55u);
     EXPECT_EQ(std::size(qwv2::creation_code::kFourthGroupBodies), 51u);
-    EXPECT_EQ(third, 995);
+    EXPECT_EQ(third, 994);
     EXPECT_EQ(fourth, 143);
     groups_each_body([](CreationCodeBody body) {
         EXPECT_EQ(instance_keys_of(body), kCreationCodeBodies[static_cast<int>(body)].keyCount) << body_name(body);
@@ -232,7 +232,7 @@ TEST(KeyedRoomsGroups, EveryBodyHasExactlyTheKeysItsPlacedInstancesGive)
         int rooms;
     };
     for (const Shared& shared :
-         {Shared{CreationCodeBody::icc_2_100214, 810, 178}, Shared{CreationCodeBody::icc_2_102038, 50, 30},
+         {Shared{CreationCodeBody::icc_2_100214, 810, 178}, Shared{CreationCodeBody::icc_2_102038, 49, 29},
           Shared{CreationCodeBody::icc_12_101153, 12, 11}}) {
         std::set<int32_t> rooms;
         for (const InstanceCodeKey& key : kInstanceCodeKeys)
@@ -263,7 +263,7 @@ TEST_F(KeyedRoomsGroupsWorld, EveryKeyShowsItsBodysEffectInEveryMode)
             }
         }
     }
-    EXPECT_EQ(keyed, 995 + 143 - 4) << "every key but the four the style may destroy";
+    EXPECT_EQ(keyed, 994 + 143 - 4) << "every key but the four the style may destroy";
     EXPECT_EQ(checked, 3 * keyed);
 }
 
