@@ -81,11 +81,18 @@ bool register_game_events(std::span<const SubsystemTablesFunction> subsystems)
     return true;
 }
 
+namespace {
+bool g_generatedContentInUse = false;
+}  // namespace
+
 void use_generated_content_code(bool on)
 {
+    g_generatedContentInUse = on;
     const std::unique_ptr<GameRegistrationLists>& held = held_lists();
     if (!held) return;
     gml::creation_code_set(on ? held->CreationCodeWithGenerated() : held->CreationCode());
 }
+
+bool generated_content_in_use() { return g_generatedContentInUse; }
 
 }  // namespace qwv2

@@ -53,5 +53,9 @@ bool register_game_events(std::span<const SubsystemTablesFunction> subsystems);
 // rooms besides the game's (on: content the content tool wrote); nothing
 // before register_game_events has succeeded.
 void use_generated_content_code(bool on);
+// Whether the content is the generated one (use_generated_content_code was
+// last told so): what only the generated rooms need (a dialogue their
+// talkers ask for) applies only then.
+bool generated_content_in_use();
 
 }  // namespace qwv2

@@ -1,3 +1,4 @@
+#include "Software/Code/base/GameEvents.h"
 #include "Software/Code/scenes/dialogue/DialogueContentLate.h"
 
 #include "Software/Code/state/music/MusicNatives.h"
@@ -130,19 +131,27 @@ constexpr DialogueEntry kP4Room63[] = {
     {3, 1, P(sprite_1271)},
     {4, 2, P(sprite_3863)},
 };
-// Dialogue 0 is the figure's; 1 to 8, the rest of the talk the figure by
-// the car holds with the character (the opening scene talker runs nine),
-// take their lines after the demo texts, clear of the next rooms' ids.
+// An entry only the generated content's rooms ask for.
+constexpr DialogueEntry generated_only(DialogueEntry entry)
+{
+    entry.guard = &generated_content_in_use;
+    return entry;
+}
+
+// Dialogue 0 is the figure's. The generated content places a talker by the
+// car that runs nine; dialogues 1 to 8, the rest of its talk, belong to that
+// content only (the guard), and take their lines after the demo texts,
+// clear of the next rooms' ids.
 constexpr DialogueEntry kP4Room66[] = {
     {0, 4, P(sprite_1380)},
-    {1, 1, P(sprite_1763), 2980},
-    {2, 1, P(sprite_2082)},
-    {3, 1, P(sprite_1763)},
-    {4, 1, P(sprite_2082)},
-    {5, 1, P(sprite_1763)},
-    {6, 1, P(sprite_2082)},
-    {7, 1, P(sprite_1763)},
-    {8, 1, P(sprite_2082)},
+    generated_only({1, 1, P(sprite_1763), 2980}),
+    generated_only({2, 1, P(sprite_2082)}),
+    generated_only({3, 1, P(sprite_1763)}),
+    generated_only({4, 1, P(sprite_2082)}),
+    generated_only({5, 1, P(sprite_1763)}),
+    generated_only({6, 1, P(sprite_2082)}),
+    generated_only({7, 1, P(sprite_1763)}),
+    generated_only({8, 1, P(sprite_2082)}),
 };
 constexpr DialogueEntry kP4Room65[] = {
     {0, 2, P(sprite_1429)},

@@ -143,6 +143,7 @@ protected:
     }
     void TearDown() override
     {
+        qwv2::use_generated_content_code(false);
         Clear(ObjectId::objDialogueController);
         path_.Close();
         TxLocalizationManager::Destroy();
@@ -229,9 +230,11 @@ protected:
     }
 
     // Makes the entry's set the one chosen (the ending flags, the variant
-    // flag); false when no setting does.
+    // flag, the generated content for what only its rooms ask for); false
+    // when no setting does.
     static bool ChooseSet(const DialogueEntry& entry)
     {
+        qwv2::use_generated_content_code(entry.guard == &qwv2::generated_content_in_use);
         if (entry.guard == nullptr) return true;
         const double kEndings[][3] = {{1, 0, 1}, {1, 1, 1}, {0, 1, 1}, {1, 2, 1}};
         for (const double variant : {0.0, 1.0}) {

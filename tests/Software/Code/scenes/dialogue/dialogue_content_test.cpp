@@ -12,6 +12,8 @@
 #include <tuple>
 
 #include "DialogueContentWorld.h"
+#include "Software/Code/base/GameEvents.h"
+#include "Software/Code/scenes/dialogue/SceneDialogueService.h"
 
 namespace dialoguecontent {
 namespace {
@@ -98,6 +100,23 @@ TEST_F(DialogueContentTest, ThePartsHoldTheStorysRoomsDialoguesAndPages)
         EXPECT_EQ(std::tie(got.blocks, got.roomTests, got.rooms, got.dialogues, got.pages),
                   std::tie(want.blocks, want.roomTests, want.rooms, want.dialogues, want.pages));
     }
+}
+
+// The rest of the dockside lot's talk is asked for only by the talker the
+// generated content places there: with the original content the room holds
+// its one dialogue.
+TEST_F(DialogueContentTest, TheDocksideLotsLaterTalkBelongsToTheGeneratedContentOnly)
+{
+    using qwv2::use_generated_content_code;
+    using qwv2::dialogue::room_has_dialogue;
+    const int32_t lot = qwv2::catalogue::ToIndex(qwv2::catalogue::RoomId::room_66);
+    use_generated_content_code(false);
+    EXPECT_TRUE(room_has_dialogue(lot, 0));
+    for (double n = 1; n <= 8; ++n) EXPECT_FALSE(room_has_dialogue(lot, n)) << n;
+    use_generated_content_code(true);
+    for (double n = 0; n <= 8; ++n) EXPECT_TRUE(room_has_dialogue(lot, n)) << n;
+    EXPECT_FALSE(room_has_dialogue(lot, 9));
+    use_generated_content_code(false);
 }
 
 // Parts 3 and 4 use exactly these ids; parts 1 and 2 stay within theirs.
