@@ -78,8 +78,8 @@ TEST_F(RoomStartPointer, TheLevelsFirstFrameDrawsTheCursorUnderThePointerAtEachC
     };
     // The corners of the picture: the view's port is fitted to the screen,
     // and a pointer on a bar beside it aims at the picture's edge.
-    const gml::ViewSetup setup = gml::RoomManager::ComputeViewSetup(
-        gml::view_command_of(0), static_cast<int32_t>(W()), static_cast<int32_t>(H()), true);
+    const gml::ViewSetup setup = gml::RoomManager::ComputeViewSetup(gml::view_command_of(0), static_cast<int32_t>(W()),
+                                                                    static_cast<int32_t>(H()), true);
     const double left = setup.viewport[0], top = setup.viewport[1];
     const double right = left + setup.viewport[2], bottom = top + setup.viewport[3];
     const Corner corners[] = {{"top left", left, top},
