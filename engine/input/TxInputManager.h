@@ -29,6 +29,8 @@
 class TxSystemManager;
 
 class TxInputManager : public TxSingleton<TxInputManager> {
+    friend class TxInputRefresh;
+
 public:
     // The user id of a controller paired with no user.
     static constexpr uint64_t kNoUser = ~uint64_t(0);
@@ -54,6 +56,12 @@ public:
     // refreshes the shortcuts, then delivers the added, removed and pairing
     // events, in that order.
     virtual void Update();
+    // Whether the services are being updated again in the middle of a frame
+    // (a present or a graphics reset from script code): the keyboard and the
+    // mouse then keep the frame's copy of their presses, so a key or button
+    // pressed and released since the frame's update still reads as down
+    // when the step comes to it. Game thread; set by a TxInputRefresh.
+    static bool IsRefreshing() { return refreshing_; }
     // Hooks on the system manager's channels 2 and 3; nothing here.
     virtual void OnSystemEvent2(TxSystemEvent* event) {}
     virtual void OnSystemEvent3(TxSystemEvent* event) {}
@@ -147,4 +155,19 @@ private:
     // The controllers being updated; kept to reuse its storage.
     std::vector<TxPointer<TxController>> updating_;
     TxSystemManager* systemListened_ = nullptr;
+
+    static inline bool refreshing_ = false;
+};
+
+// While it lives, engine input updates are refreshes in the middle of a
+// frame (TxInputManager::IsRefreshing).
+class TxInputRefresh {
+public:
+    TxInputRefresh() : was_(TxInputManager::refreshing_) { TxInputManager::refreshing_ = true; }
+    ~TxInputRefresh() { TxInputManager::refreshing_ = was_; }
+    TxInputRefresh(const TxInputRefresh&) = delete;
+    TxInputRefresh& operator=(const TxInputRefresh&) = delete;
+
+private:
+    bool was_;
 };

@@ -5,12 +5,18 @@
 //
 // A press is also latched until the next copy (TakeWord), so that a key
 // pressed and released between two copies is down in the first of them
-// and up in the one after: a quick tap is one press, never none.
+// and up in the one after: a quick tap is one press, never none. A copy
+// made between two steps' copies (PeekWord: the services updated again in
+// the middle of a frame, by a present from script code) takes no latch
+// and keeps the bits the step's copy latched, so such a tap stays down
+// until the step after it has read it.
 #pragma once
 
 #include <array>
 #include <atomic>
 #include <cstdint>
+
+#include "engine/input/TxInputElements.h"
 
 template <uint32_t BitCount>
 class TxPendingBits {
@@ -46,7 +52,16 @@ public:
     // the last copy (whose latch it clears).
     uint32_t TakeWord(uint32_t index)
     {
-        return words_[index].load(std::memory_order_relaxed) | pressed_[index].exchange(0, std::memory_order_relaxed);
+        taken_[index] = pressed_[index].exchange(0, std::memory_order_relaxed);
+        return words_[index].load(std::memory_order_relaxed) | taken_[index];
+    }
+    // A copy between two TakeWord calls: the bits down now, those the last
+    // TakeWord latched and those pressed since (still latched for the next
+    // TakeWord).
+    uint32_t PeekWord(uint32_t index) const
+    {
+        return words_[index].load(std::memory_order_relaxed) | taken_[index] |
+               pressed_[index].load(std::memory_order_relaxed);
     }
     void ClearAll()
     {
@@ -58,4 +73,33 @@ private:
     std::array<std::atomic<uint32_t>, kWordCount> words_{};
     // Bits pressed since the last TakeWord.
     std::array<std::atomic<uint32_t>, kWordCount> pressed_{};
+
+public:
+    // Game thread: the frame's copy into the button set. A reset (asked for
+    // since the last copy) releases every bit first and forgets what the
+    // last copy latched. The first copy in the middle of a frame (`refresh`)
+    // leaves the frame's previous bits and the taps its step has yet to read
+    // as they are (PeekWord); a second one without a frame copy between (a
+    // loop of presents) is a frame of its own. Answers whether it peeked.
+    bool CopyInto(TxButtonSetElement& buttons, bool reset, bool refresh)
+    {
+        if (reset) {
+            buttons.current.ClearAll();
+            taken_.fill(0);
+        }
+        peeked_ = refresh && !peeked_;
+        if (peeked_) {
+            for (uint32_t word = 0; word < kWordCount; ++word) buttons.current.SetWord(word, PeekWord(word));
+            return true;
+        }
+        buttons.previous = buttons.current;
+        for (uint32_t word = 0; word < kWordCount; ++word) buttons.current.SetWord(word, TakeWord(word));
+        return false;
+    }
+
+private:
+    // Game thread: the latched bits the last TakeWord took.
+    std::array<uint32_t, kWordCount> taken_{};
+    // Game thread: the last copy peeked.
+    bool peeked_ = false;
 };

@@ -1,5 +1,7 @@
 #include "engine/input/TxStandardKeyboardController.h"
 
+#include "engine/input/TxInputManager.h"
+
 TxStandardKeyboardController::TxStandardKeyboardController(int32_t id) : TxController(kTxControllerKeyboard, id)
 {
     AddElement(&buttons_);
@@ -9,10 +11,8 @@ void TxStandardKeyboardController::Update()
 {
     // A reset asked for since the last frame releases the keys of that frame,
     // so no key reads as held before or after it.
-    if (resetRequested_.exchange(0, std::memory_order_acquire) != 0) buttons_.current.ClearAll();
-    buttons_.previous = buttons_.current;
-    for (uint32_t word = 0; word < pendingKeys_.kWordCount; ++word)
-        buttons_.current.SetWord(word, pendingKeys_.TakeWord(word));
+    const bool reset = resetRequested_.exchange(0, std::memory_order_acquire) != 0;
+    pendingKeys_.CopyInto(buttons_, reset, TxInputManager::IsRefreshing());
 }
 
 void TxStandardKeyboardController::ResetState()

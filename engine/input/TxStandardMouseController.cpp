@@ -1,5 +1,7 @@
 #include "engine/input/TxStandardMouseController.h"
 
+#include "engine/input/TxInputManager.h"
+
 TxStandardMouseController::TxStandardMouseController(int32_t id) : TxController(kTxControllerMouse, id)
 {
     AddElement(&buttons_);
@@ -8,11 +10,13 @@ TxStandardMouseController::TxStandardMouseController(int32_t id) : TxController(
 
 void TxStandardMouseController::Update()
 {
-    if (resetRequested_.exchange(0, std::memory_order_acquire) != 0) buttons_.current.ClearAll();
-    buttons_.previous = buttons_.current;
-    buttons_.current.SetWord(0, pendingButtons_.TakeWord(0));
+    const bool reset = resetRequested_.exchange(0, std::memory_order_acquire) != 0;
+    const bool peeked = pendingButtons_.CopyInto(buttons_, reset, TxInputManager::IsRefreshing());
     axes_[0].value = pendingX_.load(std::memory_order_relaxed);
     axes_[1].value = pendingY_.load(std::memory_order_relaxed);
+    // A copy in the middle of a frame leaves the wheel's notches for the
+    // frame's step.
+    if (peeked) return;
     axes_[2].value = pendingWheelX_.exchange(0.0f, std::memory_order_relaxed);
     axes_[3].value = pendingWheelY_.exchange(0.0f, std::memory_order_relaxed);
 }

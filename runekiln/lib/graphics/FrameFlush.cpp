@@ -1,5 +1,6 @@
 #include "runekiln/lib/graphics/FrameFlush.h"
 
+#include "engine/input/TxInputManager.h"
 #include "engine/system/TxEngineServices.h"
 #include "runekiln/lib/builtins/BuiltinArgs.h"
 #include "runekiln/lib/events/HandlerScope.h"
@@ -13,10 +14,12 @@ namespace gml {
 namespace {
 
 // The frame so far has run: the command block starts over and the engine
-// services are updated.
+// services are updated. The input the frame's update copied stays for its
+// step: a key or button tapped since is not taken from it.
 void DrainAndUpdate()
 {
     if (RunekilnGraphics* graphics = RunekilnGraphics::Instance()) graphics->FinishCommandFrame();
+    const TxInputRefresh refresh;
     TxUpdateServices();
 }
 

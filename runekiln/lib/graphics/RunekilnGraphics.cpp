@@ -1,5 +1,7 @@
 #include "runekiln/lib/graphics/RunekilnGraphics.h"
 
+#include <algorithm>
+
 #include <cstring>
 
 #include "engine/core/TxAllocator.h"
@@ -16,6 +18,7 @@
 #include "engine/system/TxSystemManager.h"
 #include "engine/threads/ServiceCommandQueue.h"
 #include "runekiln/lib/builtins/BuiltinArgs.h"
+#include "runekiln/lib/input/InputManager.h"
 #include "runekiln/lib/builtins/Truncate.h"
 #include "runekiln/lib/core/RuntimeConstants.h"
 #include "runekiln/lib/graphics/BrasswingRenderer.h"
@@ -93,6 +96,7 @@ void RunekilnGraphics::Construct(const TxPointer<TxRenderContext>& context)
     if (TxSystemManager* system = TxSystemManager::Instance()) {
         system->GetChannel(TxSystemManager::kChannelDisplayChanged)
             .AddListener(this, &RunekilnGraphics::OnGraphicsEvent);
+        system->GetChannel(TxSystemManager::kChannelActivated).AddListener(this, &RunekilnGraphics::OnActivated);
         listening_ = true;
     }
     if (BrasswingRenderer* renderer = BrasswingRenderer::Instance()) {
@@ -109,9 +113,11 @@ void RunekilnGraphics::Construct(const TxPointer<TxRenderContext>& context)
 RunekilnGraphics::~RunekilnGraphics()
 {
     if (listening_) {
-        if (TxSystemManager* system = TxSystemManager::Instance())
+        if (TxSystemManager* system = TxSystemManager::Instance()) {
             system->GetChannel(TxSystemManager::kChannelDisplayChanged)
                 .RemoveListener(this, &RunekilnGraphics::OnGraphicsEvent);
+            system->GetChannel(TxSystemManager::kChannelActivated).RemoveListener(this, &RunekilnGraphics::OnActivated);
+        }
     }
     // The command thread ends first: nothing may run an executor while the
     // renderer goes. The commands it leaves are released while their block
@@ -304,6 +310,22 @@ bool RunekilnGraphics::FrameFitsWindow() const
            (graphicsContext_->GetMode() != 1 || frameSized(desktop.width, desktop.height));
 }
 
+void RunekilnGraphics::WindowToBase(float& x, float& y) const
+{
+    if (!graphicsContext_ || baseWidth_ == 0 || baseHeight_ == 0) return;
+    // A fullscreen window covers the desktop, whatever the mode's size.
+    const DesktopSize desktop = Desktop();
+    const bool fullscreen = graphicsContext_->GetMode() != 0 && desktop.width > 0 && desktop.height > 0;
+    const float windowWidth = static_cast<float>(fullscreen ? desktop.width : graphicsContext_->GetWidth());
+    const float windowHeight = static_cast<float>(fullscreen ? desktop.height : graphicsContext_->GetHeight());
+    if (windowWidth <= 0.0f || windowHeight <= 0.0f) return;
+    const float baseWidth = static_cast<float>(baseWidth_);
+    const float baseHeight = static_cast<float>(baseHeight_);
+    const float scale = std::min(windowWidth / baseWidth, windowHeight / baseHeight);
+    x = (x - (windowWidth - baseWidth * scale) * 0.5f) / scale;
+    y = (y - (windowHeight - baseHeight * scale) * 0.5f) / scale;
+}
+
 void RunekilnGraphics::CollectDisplayModes()
 {
     displayModes_.clear();
@@ -328,12 +350,20 @@ void RunekilnGraphics::OnGraphicsEvent(const TxSystemEvent*)
     // The base size, the default target and the target stack belong to the
     // command thread; it must have nothing left to run.
     WaitUntilDrained();
-    if (static_cast<uint32_t>(graphicsContext_->GetWidth()) == baseWidth_ &&
-        static_cast<uint32_t>(graphicsContext_->GetHeight()) == baseHeight_ && FrameFitsWindow() == drawsIntoWindow_)
-        return;
-    ComputeBaseSize();
-    stacks_.PopTarget();
-    stacks_.PushTarget(defaultTarget_);
+    if (static_cast<uint32_t>(graphicsContext_->GetWidth()) != baseWidth_ ||
+        static_cast<uint32_t>(graphicsContext_->GetHeight()) != baseHeight_ || FrameFitsWindow() != drawsIntoWindow_) {
+        ComputeBaseSize();
+        stacks_.PopTarget();
+        stacks_.PushTarget(defaultTarget_);
+    }
+    // The window's pixels lie elsewhere on the frame now.
+    if (InputManager* input = InputManager::Instance()) input->FollowPointer();
+}
+
+void RunekilnGraphics::OnActivated(const TxSystemEvent*)
+{
+    // The pointer may have moved anywhere while the window was away.
+    if (InputManager* input = InputManager::Instance()) input->FollowPointer();
 }
 
 // --- game-thread built-ins of the context ------------------------------------------------------

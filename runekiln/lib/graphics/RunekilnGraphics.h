@@ -87,6 +87,12 @@ public:
         baseWidth_ = width;
         baseHeight_ = height;
     }
+    // A point of the window (pixels from its top left) on the base screen:
+    // the frame is fitted to the window as the present fits it, the whole
+    // frame shown at one scale and centred (a fullscreen mode of another
+    // size than the desktop's fills the desktop). Points on the bars lie
+    // outside 0..base size.
+    void WindowToBase(float& x, float& y) const;
     bool DrawEnabled() const { return drawEnabled_ != 0; }
     void SetDrawEnabled(int32_t enabled) { drawEnabled_ = enabled != 0 ? 1 : 0; }
 
@@ -135,6 +141,8 @@ public:
     // The window's size changed: a new base size and default target.
     // Runs between ticks, while the command thread is idle.
     void OnGraphicsEvent(const TxSystemEvent* event);
+    // The window came back into focus: the mouse is put under the pointer.
+    void OnActivated(const TxSystemEvent* event);
     void ComputeBaseSize();
     void CollectDisplayModes();
 

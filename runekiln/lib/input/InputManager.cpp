@@ -192,18 +192,38 @@ void InputManager::SendWheelEvents()
     }
 }
 
+MousePoint InputManager::PointerOnBase() const
+{
+    MousePoint raw = lastRaw_;
+    const TxInputManager* engine = TxInputManager::Instance();
+    if (!engine) return raw;
+    engine->GetMousePosition(raw.x, raw.y);
+    if (const RunekilnGraphics* graphics = RunekilnGraphics::Instance()) graphics->WindowToBase(raw.x, raw.y);
+    raw.y = static_cast<float>(graphics_base_height()) - raw.y;
+    return raw;
+}
+
 void InputManager::UpdateMouse()
 {
-    const float width = static_cast<float>(graphics_base_width());
-    const float height = static_cast<float>(graphics_base_height());
-    MousePoint raw = lastRaw_;
-    if (const TxInputManager* engine = TxInputManager::Instance()) {
-        engine->GetMousePosition(raw.x, raw.y);
-        raw.y = height - raw.y;
-    }
+    const MousePoint raw = PointerOnBase();
     mousePos_.x += (raw.x - lastRaw_.x) * sensitivity_;
     mousePos_.y += (raw.y - lastRaw_.y) * sensitivity_;
     lastRaw_ = raw;
+    UpdateMouseGlobals();
+}
+
+void InputManager::FollowPointer()
+{
+    if (!TxInputManager::Instance()) return;
+    lastRaw_ = PointerOnBase();
+    mousePos_ = lastRaw_;
+    UpdateMouseGlobals();
+}
+
+void InputManager::UpdateMouseGlobals()
+{
+    const float width = static_cast<float>(graphics_base_width());
+    const float height = static_cast<float>(graphics_base_height());
     mousePos_.x = std::clamp(mousePos_.x, 0.0f, width);
     mousePos_.y = std::clamp(mousePos_.y, 0.0f, height);
     // The room point view 0 draws under the pointer: through the port as it

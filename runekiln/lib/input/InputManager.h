@@ -103,6 +103,15 @@ public:
     MousePoint MousePosition() const { return mousePos_; }
     MousePoint GetMousePosition() const { return mousePos_; }
     void SetMousePosition(float x, float y) { mousePos_ = MousePoint{x, y}; }
+    // Puts the mouse where the pointer is (the window's pointer mapped onto
+    // the base screen as the frame is fitted to the window), and mouse_x
+    // and mouse_y on the room point under it. The position otherwise
+    // follows the pointer's motion (times the sensitivity), so a position
+    // left elsewhere (by window_mouse_set, a room's other view, a window of
+    // another size) would stay off the pointer by as much: the rooms call
+    // it as each starts, the window as it comes back into focus or changes
+    // size.
+    void FollowPointer();
     // The same position on the screen as the game's code reads it: x from
     // the left, y from the top of the base screen. Unlike the room position
     // below, it does not change when the view moves under a still mouse.
@@ -175,6 +184,11 @@ private:
     void UpdateButtons();
     void SendWheelEvents();
     void UpdateMouse();
+    // The engine's pointer on the base screen, y measured upward (the last
+    // one seen without an engine).
+    MousePoint PointerOnBase() const;
+    // Clamps the position to the screen and works out mouse_x and mouse_y.
+    void UpdateMouseGlobals();
     float PadAxis(int32_t pad, int32_t axis) const;
 
     int32_t keyHeld_[kKeyCount] = {};

@@ -441,6 +441,9 @@ void RoomManager::MakeCurrent(ResidentRoom* room)
         InstanceManager::Get().RestoreParkedInstances(room);
         room->RestoreState();
     }
+    // The room starts with the mouse under the pointer, through its own
+    // view, before its instances read it.
+    InputManager::Get().FollowPointer();
 }
 
 void RoomManager::MovePersistentInstances(ResidentRoom* oldRoom, ResidentRoom* newRoom)

@@ -201,6 +201,35 @@ TEST_F(DemoWeapons, WithTheBatTakenALeftClickSwings)
     EXPECT_EQ(Sprite(), held) << "the held pose is back once the swing has played";
 }
 
+// A quick click, pressed and released between two ticks (a touchpad tap),
+// swings the bat once, and fires the shotgun once, as a held click does.
+TEST_F(DemoWeapons, AQuickClickBetweenTwoTicksSwingsOrFiresOnce)
+{
+    ASSERT_NE(StandOn(ObjectId::objWeaponBat), nullptr);
+    Click(kRightButton);
+    const double held = Sprite();
+    script::set(player_, Builtin::x, 264);
+    script::set(player_, Builtin::y, 104);
+    Input()->SetMouseButton(kLeftButton);
+    Input()->ClearMouseButton(kLeftButton);
+    Tick();
+    EXPECT_NE(Sprite(), held) << "the swing's sprite";
+    EXPECT_EQ(script::get(player_, VariableId::attack_delay), 30) << "one swing";
+    Tick(60);
+    EXPECT_EQ(Sprite(), held);
+
+    Click(kRightButton);  // the bat thrown away
+    Tick(60);
+    ASSERT_NE(StandOn(ObjectId::objWeaponShotgun), nullptr);
+    Click(kRightButton);
+    ASSERT_EQ(Ammo(), 6);
+    Tick(60);
+    Input()->SetMouseButton(kLeftButton);
+    Input()->ClearMouseButton(kLeftButton);
+    Tick(40);
+    EXPECT_EQ(Ammo(), 5) << "one shot";
+}
+
 TEST_F(DemoWeapons, TheShotgunsShotSendsTheNearestIdleEnemyTowardThePlayer)
 {
     // The idle enemies in reach that a shot can alert, the nearest first, as

@@ -164,6 +164,120 @@ TEST_F(RuntimeInput, KeyStatesAndTheLastKey)
     EXPECT_EQ(Input().ButtonPressed(1), 1);
 }
 
+// A tap between two steps, as a touchpad tap or a quick finger gives it:
+// the press and the release both arrive before the step. The next step sees
+// the key or button down once, pressed once and released at the step
+// after; a typed key types its character once. So it does when the
+// services are updated again in the middle of the frame (a present from
+// script code) before the step reads the input, and two taps of the same
+// key inside one step count as one press.
+TEST_F(RuntimeInput, ATapBetweenTwoStepsIsSeenDownPressedAndReleasedOnce)
+{
+    struct Tap {
+        const char* name;
+        void (*press)(TxPCInputManager&);
+        void (*release)(TxPCInputManager&);
+        // The step's state: held, pressed, released.
+        int32_t (*held)(const InputManager&);
+        int32_t (*pressed)(const InputManager&);
+        int32_t (*released)(const InputManager&);
+        const char* typed;
+    };
+    const Tap taps[] = {
+        {"left button", [](TxPCInputManager& e) { e.SetMouseButton(0); },
+         [](TxPCInputManager& e) { e.ClearMouseButton(0); }, [](const InputManager& i) { return i.ButtonCheck(0); },
+         [](const InputManager& i) { return i.ButtonPressed(0); },
+         [](const InputManager& i) { return i.ButtonReleased(0); }, ""},
+        {"right button", [](TxPCInputManager& e) { e.SetMouseButton(2); },
+         [](TxPCInputManager& e) { e.ClearMouseButton(2); }, [](const InputManager& i) { return i.ButtonCheck(1); },
+         [](const InputManager& i) { return i.ButtonPressed(1); },
+         [](const InputManager& i) { return i.ButtonReleased(1); }, ""},
+        {"letter key", [](TxPCInputManager& e) { e.OnSdlKeyDown(SDL_SCANCODE_K, SDLK_k); },
+         [](TxPCInputManager& e) { e.OnSdlKeyUp(SDL_SCANCODE_K, SDLK_k); },
+         [](const InputManager& i) { return i.KeyCheck('K'); }, [](const InputManager& i) { return i.KeyPressed('K'); },
+         [](const InputManager& i) { return i.KeyReleased('K'); }, "k"},
+        {"Return", [](TxPCInputManager& e) { e.OnSdlKeyDown(SDL_SCANCODE_RETURN, SDLK_RETURN); },
+         [](TxPCInputManager& e) { e.OnSdlKeyUp(SDL_SCANCODE_RETURN, SDLK_RETURN); },
+         [](const InputManager& i) { return i.KeyCheck(13); }, [](const InputManager& i) { return i.KeyPressed(13); },
+         [](const InputManager& i) { return i.KeyReleased(13); }, ""},
+    };
+    enum class Between { Nothing, MidFrameRefresh, SecondTap };
+    for (const Tap& tap : taps) {
+        for (Between between : {Between::Nothing, Between::MidFrameRefresh, Between::SecondTap}) {
+            SCOPED_TRACE(testing::Message() << tap.name << ", between: " << static_cast<int>(between));
+            Input().SetKeyboardString("");
+            tap.press(*engine_);
+            tap.release(*engine_);
+            if (between == Between::SecondTap) {
+                tap.press(*engine_);
+                tap.release(*engine_);
+            }
+            engine_->Update();
+            if (between == Between::MidFrameRefresh) {
+                const TxInputRefresh refresh;
+                engine_->Update();
+            }
+            Input().UpdateEvents();
+            EXPECT_EQ(tap.held(Input()), 1);
+            EXPECT_EQ(tap.pressed(Input()), 1);
+            EXPECT_EQ(tap.released(Input()), 0);
+            EXPECT_EQ(Input().KeyboardString(), tap.typed);
+            Step();
+            EXPECT_EQ(tap.held(Input()), 0);
+            EXPECT_EQ(tap.pressed(Input()), 0);
+            EXPECT_EQ(tap.released(Input()), 1);
+            Step();
+            EXPECT_EQ(tap.released(Input()), 0);
+            EXPECT_EQ(Input().KeyboardString(), tap.typed) << "typed once";
+        }
+    }
+}
+
+// A refresh in the middle of a frame keeps a tap that arrives after the
+// frame's update for the next step, and the previous bits of the frame.
+TEST_F(RuntimeInput, ATapDuringAMidFrameRefreshWaitsForTheNextStep)
+{
+    Step();
+    engine_->SetMouseButton(0);
+    engine_->ClearMouseButton(0);
+    {
+        const TxInputRefresh refresh;
+        engine_->Update();
+    }
+    Step();
+    EXPECT_EQ(Input().ButtonPressed(0), 1);
+    Step();
+    EXPECT_EQ(Input().ButtonReleased(0), 1);
+}
+
+// A loop of presents with no frame between them (a box waiting for the
+// user) is a run of frames of its own: a tap in it reads as down and then
+// as up, so the loop sees it once, and the key that was down when the loop
+// began goes up in it.
+TEST_F(RuntimeInput, ALoopOfMidFrameRefreshesSeesEachTapDownThenUp)
+{
+    engine_->OnSdlKeyDown(SDL_SCANCODE_RETURN, SDLK_RETURN);
+    engine_->OnSdlKeyUp(SDL_SCANCODE_RETURN, SDLK_RETURN);
+    engine_->Update();
+    const TxInputRefresh refresh;
+    std::vector<int32_t> seen;
+    for (int i = 0; i < 4; ++i) {
+        engine_->Update();
+        seen.push_back(engine_->IsKeyDown(13));
+    }
+    EXPECT_EQ(seen, (std::vector<int32_t>{1, 0, 0, 0})) << "the tap before the loop";
+    engine_->OnSdlKeyDown(SDL_SCANCODE_K, SDLK_k);
+    engine_->OnSdlKeyUp(SDL_SCANCODE_K, SDLK_k);
+    seen.clear();
+    for (int i = 0; i < 4; ++i) {
+        engine_->Update();
+        seen.push_back(engine_->IsKeyDown('K'));
+    }
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.front(), 1) << "a tap in the loop is seen at the next present";
+    EXPECT_EQ(seen.back(), 0) << "and is up again";
+}
+
 TEST_F(RuntimeInput, TheMouseMovesBySensitivityWithinTheScreen)
 {
     Step();
