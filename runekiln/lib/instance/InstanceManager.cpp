@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstddef>
 #include <new>
+#include <unordered_set>
 
 #include "runekiln/lib/alarms/TickManager.h"
 #include "runekiln/lib/collision/CollisionManager.h"
@@ -259,6 +260,28 @@ void InstanceManager::FlushDestroyQueue()
                 core->instance = nullptr;
                 Unregister(core);
             }
+        }
+    }
+}
+
+void InstanceManager::FreeQueuedNow(const std::vector<GMLInstance*>& instances)
+{
+    std::unordered_set<const GMLInstance*> chosen;
+    for (const GMLInstance* instance : instances)
+        if (IsQueuedForDestroy(instance)) chosen.insert(instance);
+    if (chosen.empty()) return;
+    std::vector<GMLInstance*> freed;
+    std::erase_if(destroyQueue_, [&](GMLInstance* instance) {
+        if (!chosen.contains(instance)) return false;
+        freed.push_back(instance);
+        return true;
+    });
+    for (GMLInstance* instance : freed) {
+        GMLInstanceCore* core = instance->core;
+        free_record(instance, false);
+        if (core) {
+            core->instance = nullptr;
+            Unregister(core);
         }
     }
 }
