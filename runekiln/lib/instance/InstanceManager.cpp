@@ -248,19 +248,22 @@ void InstanceManager::QueueForDestroy(GMLInstance* instance)
     destroyQueue_.push_back(instance);
 }
 
+void InstanceManager::FreeDestroyed(GMLInstance* instance)
+{
+    GMLInstanceCore* core = instance->core;
+    free_record(instance, false);
+    if (core) {
+        core->instance = nullptr;
+        Unregister(core);
+    }
+}
+
 void InstanceManager::FlushDestroyQueue()
 {
     while (!destroyQueue_.empty()) {
         std::vector<GMLInstance*> queued;
         queued.swap(destroyQueue_);
-        for (GMLInstance* instance : queued) {
-            GMLInstanceCore* core = instance->core;
-            free_record(instance, false);
-            if (core) {
-                core->instance = nullptr;
-                Unregister(core);
-            }
-        }
+        for (GMLInstance* instance : queued) FreeDestroyed(instance);
     }
 }
 
@@ -276,14 +279,7 @@ void InstanceManager::FreeQueuedNow(const std::vector<GMLInstance*>& instances)
         freed.push_back(instance);
         return true;
     });
-    for (GMLInstance* instance : freed) {
-        GMLInstanceCore* core = instance->core;
-        free_record(instance, false);
-        if (core) {
-            core->instance = nullptr;
-            Unregister(core);
-        }
-    }
+    for (GMLInstance* instance : freed) FreeDestroyed(instance);
 }
 
 bool InstanceManager::IsRoomChangePending() const

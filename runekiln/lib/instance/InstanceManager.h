@@ -130,6 +130,8 @@ private:
     void SetIdEntry(GMLInstanceCore* core);
     void DropDeactivatedEntry(GMLInstanceCore* core);
     void FreeCore(GMLInstanceCore* core);
+    // Frees a record taken off the destroy queue and unregisters its core.
+    void FreeDestroyed(GMLInstance* instance);
     void AddShapeIfCollidable(GMLInstanceCore* core);
     int32_t NextFreeRuntimeId();
     void EnsureObjectRows();

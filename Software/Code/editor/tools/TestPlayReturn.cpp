@@ -22,7 +22,7 @@ struct KeptEditor {
     qwv2::editor::LevelTexts level;
     qwv2::editor::FactionFlags factions{};
     double floor = 0;
-    TxString path;
+    std::string path;
 };
 
 // One editor runs at a time; the game thread alone reaches this.
@@ -42,7 +42,7 @@ void testplay_keep_editor(GMLInstance* editor)
 {
     const TxString* path = gml::value_text(slot(editor, VariableId::level_path));
     kept() = KeptEditor{level_copy_shown(editor), level_faction_flags(), get(editor, VariableId::current_floor),
-                        path == nullptr ? TxString("") : *path};
+                        path == nullptr ? std::string() : path->ToStdString()};
 }
 
 bool testplay_return_pending()
@@ -64,7 +64,7 @@ bool testplay_restore_editor(GMLInstance* editor)
     }
     level_set_faction_flags(copy.factions);
     set(editor, VariableId::current_floor, copy.floor);
-    gml::value_set_string(slot(editor, VariableId::level_path), copy.path);
+    gml::value_set_string(slot(editor, VariableId::level_path), TxString(copy.path));
     return true;
 }
 
