@@ -2,10 +2,10 @@
 // files hold the form other tools read (doors taken back by the 4 pixels
 // their create events add, no line end after the header, deleted tiles
 // left out, joint tiles read back 8 x 8), floors of names ending in digits
-// do not share files, a damaged file is refused whole with the level kept
-// as it was, a carriage return counts only as part of a line end, and a
-// floor bigger than the editor can hold is refused whole, while one that
-// fits loads over a shown floor as big.
+// do not share files, a damaged file (among them one with a carriage return
+// anywhere but right before a line feed) is refused whole with the level
+// kept as it was, and a floor bigger than the editor can hold is refused
+// whole, while one that fits loads over a shown floor as big.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -238,6 +238,12 @@ TEST_F(LevelFileStore, ADamagedFileIsRefusedWholeAndTheLevelKept)
         {"a header with no such character", "BAD.qwv", "BAD\n9\n0\n0\n0", "BAD.qwv, line 2"},
         {"a header with a fractional floor", "BAD.qwv", "BAD\n1\n0\n0.5\n0", "BAD.qwv, line 4"},
         {"a header's record of an enemy object", "BAD.qwv", "BAD\n1\n0\n0\n0\n50\n1\n1\n1\n0\n0\n", "BAD.qwv, line 6"},
+        // A carriage return counts only as part of a line end.
+        {"a CR inside a number", "BAD_0.wll", "7\n6\r4\n32\n5\n0\n", "BAD_0.wll, line 2"},
+        {"two CRs before a line feed", "BAD_0.wll", "7\n64\r\r\n32\n5\n0\n", "BAD_0.wll, line 2"},
+        {"a CR ending the last line", "BAD_0.wll", "7\n64\n32\n5\n0\r", "BAD_0.wll, line 5"},
+        {"a name ending in a CR", "BAD.qwv", "BAD\r\r\n1\n0\n0\n0", "BAD.qwv, line 1"},
+        {"a CR inside the name", "BAD.qwv", "B\rAD\n1\n0\n0\n0", "BAD.qwv, line 1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -265,43 +271,14 @@ TEST_F(LevelFileStore, AHeaderCreatesAtMostTwoTrailingRecords)
     EXPECT_EQ(Instances(), (std::vector<std::string>{"1582 10 20 1 0 0 324", "1583 30 40 2 0 0 0"}));
 }
 
-TEST_F(LevelFileStore, ACarriageReturnCountsOnlyAsPartOfALineEnd)
+TEST_F(LevelFileStore, CarriageReturnLineFeedEndsReadAsLineEnds)
 {
-    struct Case {
-        const char* name;
-        const char* file;
-        std::string text;
-        const char* refused_at;  // nullptr: loads
-    };
-    const Case cases[] = {
-        {"CR LF line ends", "CR_0.wll", "7\r\n64\r\n32\r\n5\r\n0\r\n", nullptr},
-        {"a header with CR LF ends", "CR.qwv", "CR\r\n1\r\n0\r\n0\r\n0", nullptr},
-        {"a CR inside a number", "CR_0.wll", "7\n6\r4\n32\n5\n0\n", "CR_0.wll, line 2"},
-        {"two CRs before a line feed", "CR_0.wll", "7\n64\r\r\n32\n5\n0\n", "CR_0.wll, line 2"},
-        {"a CR ending the last line", "CR_0.wll", "7\n64\n32\n5\n0\r", "CR_0.wll, line 5"},
-        {"a name ending in a CR", "CR.qwv", "CR\r\r\n1\n0\n0\n0", "CR.qwv, line 1"},
-        {"a CR inside the name", "CR.qwv", "C\rR\n1\n0\n0\n0", "CR.qwv, line 1"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        for (const char* file : {"CR.qwv", "CR_0.obj", "CR_0.tls", "CR_0.wll"}) std::remove(System(file).c_str());
-        Write(System(c.file), c.text);
-        ClearRoom();
-        BuildFloor();
-        const std::vector<std::string> before = Instances();
-        const std::string refused = qwv2::editor::level_load_checked(editor_, "CR");
-        if (c.refused_at == nullptr) {
-            EXPECT_EQ(refused, "");
-            continue;
-        }
-        EXPECT_NE(refused.find(c.refused_at), std::string::npos) << refused;
-        EXPECT_EQ(Instances(), before);
-    }
-    // What loads keeps its values: the line ends are gone, nothing else.
-    std::remove(System("CR.qwv").c_str());
+    Write(System("CR.qwv"), "CR\r\n1\r\n0\r\n0\r\n0");
     Write(System("CR_0.wll"), "7\r\n64\r\n32\r\n5\r\n0\r\n");
     ASSERT_EQ(qwv2::editor::level_load_checked(editor_, "CR"), "");
     EXPECT_EQ(Instances(), std::vector<std::string>{"7 64 32 5 0 0 0"});
+    EXPECT_EQ(Text(global(GlobalSlot::level_name)), "CR");
+    EXPECT_EQ(global_number(GlobalSlot::level_character), 1);
 }
 
 // A walls file of n wall pieces in rows.
