@@ -94,6 +94,39 @@ class PrepareWhenInputsChangeTest(unittest.TestCase):
         self.assertEqual(self.demo_room, None, "the last build had no demo room")
         self.assertEqual(self.demo_character, None, "nor a demo character")
 
+    def test_a_refresh_never_touches_a_level_a_user_saved_in_the_folder(self):
+        """The editor saves levels in the program's working folder, which is
+        the content folder: making the content again, however it comes
+        about, writes only the tool's own files and leaves every level
+        file as it was, among them levels named like the tool's files."""
+        levels = {}
+        for name in ("HARBOUR", "qwv2_data_desktop", "gamecontrollerdb", ".generated-content"):
+            levels[name + ".qwv"] = b"%s\n1\n0\n0\n0" % name.encode()
+            for extension in (".obj", ".tls", ".wll"):
+                levels[name + "_0" + extension] = b"7\n64\n32\n5\n0\n"
+        cache = os.path.join(self.folder.name, "cache")
+        # what happens before the run (each one makes the content again)
+        cases = [
+            ("an input changed", lambda: self.write_input('{"rooms": [1]}')),
+            ("the archive went", lambda: os.remove(os.path.join(self.out, prepare.ARCHIVE))),
+            ("a run was cut short", self.cut_short),
+            ("an input changed, copied from the cache", lambda: (self.set_variable(prepare.CACHE_VARIABLE, cache),
+                                                                 self.write_input('{"rooms": [2]}'))),
+            ("the archive went, copied from the cache", lambda: os.remove(os.path.join(self.out, prepare.ARCHIVE))),
+        ]
+        self.run_tool()
+        for name, data in levels.items():
+            with open(os.path.join(self.out, name), "wb") as f:
+                f.write(data)
+        for name, before in cases:
+            with self.subTest(name):
+                before()
+                made, said = self.run_tool()
+                self.assertTrue(said.startswith("preparing") or said.startswith("copying"), said)
+                for level, data in levels.items():
+                    with open(os.path.join(self.out, level), "rb") as f:
+                        self.assertEqual(f.read(), data, level)
+
     def test_a_demo_room_that_is_no_number_stops_the_tool(self):
         self.set_demo_room("level")
         said = io.StringIO()

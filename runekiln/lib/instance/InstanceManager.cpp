@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstddef>
 #include <new>
+#include <unordered_set>
 
 #include "runekiln/lib/alarms/TickManager.h"
 #include "runekiln/lib/collision/CollisionManager.h"
@@ -247,20 +248,38 @@ void InstanceManager::QueueForDestroy(GMLInstance* instance)
     destroyQueue_.push_back(instance);
 }
 
+void InstanceManager::FreeDestroyed(GMLInstance* instance)
+{
+    GMLInstanceCore* core = instance->core;
+    free_record(instance, false);
+    if (core) {
+        core->instance = nullptr;
+        Unregister(core);
+    }
+}
+
 void InstanceManager::FlushDestroyQueue()
 {
     while (!destroyQueue_.empty()) {
         std::vector<GMLInstance*> queued;
         queued.swap(destroyQueue_);
-        for (GMLInstance* instance : queued) {
-            GMLInstanceCore* core = instance->core;
-            free_record(instance, false);
-            if (core) {
-                core->instance = nullptr;
-                Unregister(core);
-            }
-        }
+        for (GMLInstance* instance : queued) FreeDestroyed(instance);
     }
+}
+
+void InstanceManager::FreeQueuedNow(const std::vector<GMLInstance*>& instances)
+{
+    std::unordered_set<const GMLInstance*> chosen;
+    for (const GMLInstance* instance : instances)
+        if (IsQueuedForDestroy(instance)) chosen.insert(instance);
+    if (chosen.empty()) return;
+    std::vector<GMLInstance*> freed;
+    std::erase_if(destroyQueue_, [&](GMLInstance* instance) {
+        if (!chosen.contains(instance)) return false;
+        freed.push_back(instance);
+        return true;
+    });
+    for (GMLInstance* instance : freed) FreeDestroyed(instance);
 }
 
 bool InstanceManager::IsRoomChangePending() const

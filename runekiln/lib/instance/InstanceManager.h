@@ -58,6 +58,11 @@ public:
     // Frees every queued record (its object's FreeInstance) and unregisters
     // its core, in queue order.
     void FlushDestroyQueue();
+    // Frees at once those of the given records that are queued for destroy
+    // and leaves the rest of the queue as it is. For a caller that destroyed
+    // instances no handler holds (their destroy events have run) and needs
+    // their pool blocks within the same phase.
+    void FreeQueuedNow(const std::vector<GMLInstance*>& instances);
     // Appends the record to the destroy queue (nothing when it is queued
     // already).
     void QueueForDestroy(GMLInstance* instance);
@@ -125,6 +130,8 @@ private:
     void SetIdEntry(GMLInstanceCore* core);
     void DropDeactivatedEntry(GMLInstanceCore* core);
     void FreeCore(GMLInstanceCore* core);
+    // Frees a record taken off the destroy queue and unregisters its core.
+    void FreeDestroyed(GMLInstance* instance);
     void AddShapeIfCollidable(GMLInstanceCore* core);
     int32_t NextFreeRuntimeId();
     void EnsureObjectRows();

@@ -1239,9 +1239,11 @@ TEST_F(Program, TheWorkshopMirrorFollowsTheToolsItemsOnlyWithSteam)
 
 // From the test play back to the editor: Escape pauses the play (the pause
 // room, 96), W takes the pause menu's selection up to its last row, MENU
-// in a test play, and Enter goes to the editor's room; the editor there is
-// a fresh one: Ctrl+S saves a new, empty level, not the one played.
-TEST_F(Program, TheTestPlaysPauseMenuReturnsToAFreshEditor)
+// in a test play, and Enter goes to the editor's room; the editor there
+// shows the level as it was before the play, from the copy the export
+// kept (the level's files are gone meanwhile): Ctrl+S offers the level's
+// own name and saves its walls and header again.
+TEST_F(Program, TheTestPlaysPauseMenuReturnsToTheEditorWithTheLevelPlayed)
 {
     REQUIRE_TEST_DISPLAY();
     if (access("/usr/bin/xdotool", X_OK) != 0) GTEST_SKIP() << "xdotool is not available";
@@ -1251,8 +1253,11 @@ TEST_F(Program, TheTestPlaysPauseMenuReturnsToAFreshEditor)
     ASSERT_NO_FATAL_FAILURE(editor.Start());
     ProgramRun& game = *editor.game;
     const std::string& display = editor.display;
+    const std::vector<uint8_t> walls = ReadAll(editor.content.Path() / "ROAD_0.wll");
     ASSERT_NO_FATAL_FAILURE(LoadAndPlayTheLevel(game, display));
     const int playRoom = LastRoomEntered(game).first;
+    for (const char* file : {"ROAD.qwv", "ROAD_0.obj", "ROAD_0.tls", "ROAD_0.wll"})
+        fs::remove(editor.content.Path() / file);
 
     constexpr int kPauseRoom = 96;
     const std::string pause = "entered room " + std::to_string(kPauseRoom) + " at tick ";
@@ -1270,9 +1275,12 @@ TEST_F(Program, TheTestPlaysPauseMenuReturnsToAFreshEditor)
     ASSERT_GT(game.OutputCount("entered room 1 at tick "), editorRooms) << game.Describe();
 
     ASSERT_NO_FATAL_FAILURE(CtrlChordUntilHeld(game, display, "s"));
-    EXPECT_EQ(ReturnUntilTheNewLevelIsSaved(display, editor.content.Path()), "UNTITLED\n0\n0\n0\n0");
-    EXPECT_EQ(ReadAll(editor.content.Path() / "UNTITLED_0.wll"), std::vector<uint8_t>())
-        << "the played level's walls came back with the editor";
+    for (int tries = 0; tries < 3000 && !fs::exists(editor.content.Path() / "ROAD_0.wll"); ++tries)
+        if (!KeyTap(display, "Return")) break;
+    const std::vector<uint8_t> header = ReadAll(editor.content.Path() / "ROAD.qwv");
+    EXPECT_EQ(std::string(header.begin(), header.end()), "ROAD\n1\n0\n0\n0");
+    EXPECT_EQ(ReadAll(editor.content.Path() / "ROAD_0.wll"), walls) << "the played level's walls came back";
+    EXPECT_FALSE(fs::exists(editor.content.Path() / "UNTITLED_0.wll")) << "a new level in its place";
     ASSERT_NO_FATAL_FAILURE(EndsCleanlyOnSigterm(game));
 }
 

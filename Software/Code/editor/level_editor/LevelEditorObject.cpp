@@ -5,6 +5,7 @@
 #include "Software/Code/editor/level_editor/EditorTables.h"
 #include "Software/Code/editor/tools/EnemyPalette.h"
 #include "Software/Code/editor/tools/LevelFileStore.h"
+#include "Software/Code/editor/tools/TestPlayReturn.h"
 #include "Software/Code/state/music/MusicNatives.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
@@ -102,6 +103,9 @@ void fill_tables(GMLInstance* self)
 
 void objLevelEditor_Create(GMLInstance* self, GMLInstance*)
 {
+    // Back from a test play the level is loaded again as it was; only a
+    // fresh start begins a new level with its settings window.
+    const bool back_from_play = qwv2::editor::testplay_return_pending();
     create(0, 0, ObjectId::objEditorOverlay);
     set(self, Builtin::image_speed, 0);
     set_global(GlobalSlot::gRestartAllowed, 1);
@@ -110,7 +114,7 @@ void objLevelEditor_Create(GMLInstance* self, GMLInstance*)
     set_global(GlobalSlot::level_music, 0);
     fill_tracks(self);
     create(0, 0, ObjectId::objEditorMenuBar);
-    create(0, 0, ObjectId::objEditorLevelSettings);
+    if (!back_from_play) create(0, 0, ObjectId::objEditorLevelSettings);
 
     set(self, VariableId::mode, kLevelMode);
     set(self, VariableId::anim_timer, 0);
@@ -137,6 +141,7 @@ void objLevelEditor_Create(GMLInstance* self, GMLInstance*)
     gml::value_set_string(slot(self, VariableId::level_path), TxString(""));
     set_global(GlobalSlot::gEditorPlayRoom, kNoPlayRoom);
     editor_purge_data_folder();
+    if (back_from_play) qwv2::editor::testplay_restore_editor(self);
 }
 
 void objLevelEditor_RoomStart(GMLInstance*, GMLInstance*)

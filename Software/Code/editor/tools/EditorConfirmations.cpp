@@ -55,8 +55,11 @@ bool every_editor(Step step)
 bool load_floor(GMLInstance* editor, double floor)
 {
     if (!ensure_level_path(editor)) return false;
+    const double shown = get(editor, VariableId::current_floor);
     set(editor, VariableId::current_floor, floor);
-    level_load(editor, level_name(editor));
+    // A refused floor leaves the editor on the floor it shows, so that a
+    // later save does not write that floor over the refused one's files.
+    if (!level_load(editor, level_name(editor))) set(editor, VariableId::current_floor, shown);
     return true;
 }
 

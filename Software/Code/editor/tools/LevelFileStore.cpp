@@ -1,10 +1,13 @@
 #include "Software/Code/editor/tools/LevelFileStore.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <span>
 #include <string_view>
 #include <system_error>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "Software/Code/editor/tools/LevelModel.h"
@@ -18,8 +21,12 @@
 #include "runekiln/lib/core/RuntimeConstants.h"
 #include "runekiln/lib/instance/GMLInstance.h"
 #include "runekiln/lib/resources/TileBuiltins.h"
+#include "runekiln/lib/instance/InstanceManager.h"
 #include "runekiln/lib/script/ScriptAccess.h"
+#include "runekiln/lib/storage/FileHandleTable.h"
+#include "runekiln/lib/storage/MountPath.h"
 #include "runekiln/lib/value/GMLValue.h"
+#include "runekiln/lib/value/RuntimePools.h"
 
 namespace {
 
@@ -30,6 +37,7 @@ using qwv2::catalogue::ToIndex;
 using qwv2::catalogue::VariableId;
 using qwv2::editor::LevelFileKind;
 using qwv2::editor::LevelRecord;
+using qwv2::editor::LevelTexts;
 
 constexpr std::string_view kSystemMount = "system:";
 constexpr std::string_view kHeaderExtension = ".qwv";
@@ -66,22 +74,17 @@ std::string current_floor_base(GMLInstance* self, const std::string& name)
     return qwv2::editor::level_floor_base(name, get(self, VariableId::current_floor));
 }
 
-void write_header(GMLInstance* self, const std::string& name)
+std::string header_text(GMLInstance* self)
 {
     std::string text = text_of(global(GlobalSlot::level_name)) + '\n';
     text += number_line(global_number(GlobalSlot::level_character));
     text += number_line(global_number(GlobalSlot::level_music));
     text += number_line(get(self, VariableId::top_floor));
     text += qwv2::editor::level_number_text(get(self, VariableId::export_floor));
-    write_file(qwv2::editor::level_header_file(name), text);
+    return text;
 }
 
-void write_tiles(GMLInstance* self, const std::string& base)
-{
-    write_file(base + std::string(kTilesExtension), qwv2::editor::level_tiles_text(self));
-}
-
-void write_markers(const std::string& base)
+std::string markers_text()
 {
     std::string text;
     for (ObjectId marker : {ObjectId::objEditorPlayerMarker, ObjectId::objEditorStartMarker,
@@ -97,10 +100,10 @@ void write_markers(const std::string& base)
             text += number_line(get(instance, Builtin::image_index));
         });
     }
-    write_file(base + std::string(kMarkersExtension), text);
+    return text;
 }
 
-void write_walls(const std::string& base)
+std::string walls_text()
 {
     std::string text;
     for (ObjectId family : {ObjectId::objWall, ObjectId::objSolidObstacle, ObjectId::objSwingDoorB}) {
@@ -118,26 +121,86 @@ void write_walls(const std::string& base)
             text += number_line(get(instance, Builtin::image_angle));
         });
     }
-    write_file(base + std::string(kWallsExtension), text);
+    return text;
 }
 
-// One file read and checked: its records, or the message that refuses it.
-struct CheckedFile {
-    std::string file;
-    qwv2::editor::LevelFileRead read;
+// A level's texts read and checked: everything a load puts in the room.
+struct LevelRead {
+    qwv2::editor::LevelFileRead tiles, markers, walls;
+    qwv2::editor::LevelHeaderRead header;
 };
-
-CheckedFile check_floor_file(const std::string& file, LevelFileKind kind)
-{
-    CheckedFile checked{file, {}};
-    std::string text;
-    if (qwv2::editor::level_file_text(file, text)) checked.read = qwv2::editor::level_read_floor_text(text, kind);
-    return checked;
-}
 
 std::string refusal(const std::string& file, int32_t line, const std::string& reason)
 {
     return "CAN'T LOAD LEVEL!#" + file + ", line " + std::to_string(line) + ":#" + reason;
+}
+
+// The message that refuses the texts, or the empty string.
+std::string check_texts(const LevelTexts& texts, LevelRead& read)
+{
+    read.tiles = qwv2::editor::level_read_floor_text(texts.tiles, LevelFileKind::tiles);
+    read.markers = qwv2::editor::level_read_floor_text(texts.markers, LevelFileKind::markers);
+    read.walls = qwv2::editor::level_read_floor_text(texts.walls, LevelFileKind::walls);
+    const std::pair<const qwv2::editor::LevelFileRead*, std::string_view> floor[] = {
+        {&read.tiles, kTilesExtension}, {&read.markers, kMarkersExtension}, {&read.walls, kWallsExtension}};
+    for (const auto& [checked, extension] : floor)
+        if (!checked->ok())
+            return refusal(texts.floor_base + std::string(extension), checked->bad_line, checked->reason);
+    // A header that does not open, or holds nothing, leaves a new level's
+    // settings; one that holds something must be sound.
+    read.header = qwv2::editor::level_read_header_text(texts.header);
+    if (texts.have_header && !read.header.ok())
+        return refusal(texts.header_file, read.header.bad_line, read.header.reason);
+    return {};
+}
+
+// Every instance a floor is made of: what level_reset destroys.
+std::vector<GMLInstance*> floor_instances()
+{
+    std::vector<GMLInstance*> found;
+    std::unordered_set<GMLInstance*> seen;
+    for (ObjectId kind :
+         {ObjectId::objWall, ObjectId::objSwingDoorB, ObjectId::objSolidObstacle, ObjectId::objEditorObjectMarker,
+          ObjectId::objEditorStartMarker, ObjectId::objEditorPlayerMarker, ObjectId::objEditorBareMarker,
+          ObjectId::objEditorEnemyMarker})
+        with_object(kind, [&](GMLInstance* instance) {
+            if (seen.insert(instance).second) found.push_back(instance);
+        });
+    return found;
+}
+
+// How many more instances the runtime's pools can make now: every instance
+// takes a record, a core and a table of variables.
+size_t instance_room_now()
+{
+    size_t room = SIZE_MAX;
+    for (gml::FixedBlockPool* pool : {gml::instance_pool(), gml::core_pool(), gml::slot_table_pool()})
+        if (pool != nullptr) room = std::min(room, pool->Available());
+    return room;
+}
+
+// The message that refuses a floor with more instances than the editor can
+// hold beside its own (the floor shown gives its room back), or the empty
+// string. It names the file that goes past the room.
+std::string check_room(const LevelTexts& texts, const LevelRead& read, size_t shown)
+{
+    const size_t now = instance_room_now();
+    const size_t room = now == SIZE_MAX ? SIZE_MAX : now + shown;
+    const std::pair<std::string, size_t> files[] = {
+        {texts.floor_base + std::string(kMarkersExtension), read.markers.records.size()},
+        {texts.floor_base + std::string(kWallsExtension), read.walls.records.size()},
+        {texts.header_file, texts.have_header ? read.header.header.extras.size() : 0},
+    };
+    size_t taken = 0;
+    for (const auto& [file, count] : files) {
+        if (count <= room - taken) {
+            taken += count;
+            continue;
+        }
+        return "CAN'T LOAD LEVEL!#" + file + " holds " + std::to_string(count) + " pieces;#the editor can hold " +
+               std::to_string(room - taken) + ".";
+    }
+    return {};
 }
 
 GMLInstance* make_instance(GMLInstance* self, const LevelRecord& r)
@@ -158,42 +221,110 @@ void add_tiles(GMLInstance* self, std::span<const LevelRecord> records)
     }
 }
 
-void add_markers(GMLInstance* self, std::span<const LevelRecord> records)
+// Each adder answers how many of its records made no instance.
+size_t add_markers(GMLInstance* self, std::span<const LevelRecord> records)
 {
+    size_t missed = 0;
     for (const LevelRecord& r : records) {
         GMLInstance* marker = make_instance(self, r);
-        if (marker == nullptr) continue;
+        if (marker == nullptr) {
+            ++missed;
+            continue;
+        }
         set(marker, Builtin::sprite_index, r[3]);
         set(marker, Builtin::image_angle, r[4]);
         set(marker, VariableId::spawn_object, r[5]);
         set(marker, Builtin::image_index, r[6]);
     }
+    return missed;
 }
 
-void add_walls(GMLInstance* self, std::span<const LevelRecord> records)
+size_t add_walls(GMLInstance* self, std::span<const LevelRecord> records)
 {
+    size_t missed = 0;
     for (const LevelRecord& r : records) {
         GMLInstance* piece = make_instance(self, r);
-        if (piece == nullptr) continue;
+        if (piece == nullptr) {
+            ++missed;
+            continue;
+        }
         set(piece, Builtin::sprite_index, r[3]);
         set(piece, Builtin::image_angle, r[4]);
     }
+    return missed;
 }
 
-void apply_header(GMLInstance* self, const qwv2::editor::LevelHeader& header)
+size_t apply_header(GMLInstance* self, const qwv2::editor::LevelHeader& header)
 {
     gml::value_set_string(global(GlobalSlot::level_name), TxString(header.name));
     set_global(GlobalSlot::level_character, header.character);
     set_global(GlobalSlot::level_music, header.music);
     set(self, VariableId::top_floor, header.top_floor);
     set(self, VariableId::export_floor, header.export_floor);
+    size_t missed = 0;
     for (const LevelRecord& r : header.extras) {
         GMLInstance* made = make_instance(self, r);
-        if (made == nullptr) continue;
+        if (made == nullptr) {
+            ++missed;
+            continue;
+        }
         set(made, Builtin::sprite_index, r[3]);
         set(made, Builtin::image_angle, r[4]);
         set(made, VariableId::spawn_object, r[5]);
     }
+    return missed;
+}
+
+// Empties the floor (its instances' pool blocks given back at once, so that
+// the new floor may use them) and puts what was read in its place; the
+// number of records that made no instance.
+size_t replace_floor(GMLInstance* self, const LevelTexts& texts, const LevelRead& read)
+{
+    const std::vector<GMLInstance*> shown = floor_instances();
+    level_reset(self);
+    if (gml::InstanceManager* instances = gml::InstanceManager::Instance()) instances->FreeQueuedNow(shown);
+    add_tiles(self, read.tiles.records);
+    size_t missed = add_markers(self, read.markers.records);
+    missed += add_walls(self, read.walls.records);
+    if (texts.have_header) missed += apply_header(self, read.header.header);
+    level_default_factions(self, global_number(GlobalSlot::level_character));
+    return missed;
+}
+
+// The texts of the floor the editor shows, under the names of level N.
+LevelTexts shown_texts(GMLInstance* self, const std::string& header_file, const std::string& floor_base)
+{
+    LevelTexts texts{header_file,    floor_base,  true, header_text(self), qwv2::editor::level_tiles_text(self),
+                     markers_text(), walls_text()};
+    return texts;
+}
+
+LevelTexts file_texts(const std::string& header_file, const std::string& floor_base)
+{
+    LevelTexts texts{header_file, floor_base, false, {}, {}, {}, {}};
+    qwv2::editor::level_file_text(floor_base + std::string(kTilesExtension), texts.tiles);
+    qwv2::editor::level_file_text(floor_base + std::string(kMarkersExtension), texts.markers);
+    qwv2::editor::level_file_text(floor_base + std::string(kWallsExtension), texts.walls);
+    texts.have_header = qwv2::editor::level_file_text(header_file, texts.header) && !texts.header.empty();
+    return texts;
+}
+
+// Checks the texts and, when they are sound and fit, makes them the level.
+// Should the pools still run short (a create event that makes instances of
+// its own), the floor shown before is put back. The refusal, or the empty
+// string.
+std::string load_texts(GMLInstance* self, const LevelTexts& texts)
+{
+    LevelRead read;
+    if (std::string refused = check_texts(texts, read); !refused.empty()) return refused;
+    if (std::string refused = check_room(texts, read, floor_instances().size()); !refused.empty()) return refused;
+    const LevelTexts before = shown_texts(self, texts.header_file, texts.floor_base);
+    const qwv2::editor::FactionFlags factions = qwv2::editor::level_faction_flags();
+    if (replace_floor(self, texts, read) == 0) return {};
+    LevelRead again;
+    if (check_texts(before, again).empty()) replace_floor(self, before, again);
+    qwv2::editor::level_set_faction_flags(factions);
+    return "CAN'T LOAD LEVEL!#" + texts.floor_base + " makes more instances#than the editor can hold.";
 }
 
 }  // namespace
@@ -239,35 +370,46 @@ void level_write_file(const std::string& file, const std::string& text) { write_
 
 std::string level_number_line(double number) { return number_line(number); }
 
+// The bytes as they are: the text-file built-ins drop every carriage
+// return, which would make "6\r4" read as 64 here and be refused where the
+// same text is read whole.
 bool level_file_text(const std::string& file, std::string& text)
 {
     text.clear();
-    Value handle;
-    gml::file_text_open_read(handle.out(), Value(file));
-    if (handle.Undefined()) return false;
-    for (;;) {
-        Value eof;
-        gml::file_text_eof(eof.out(), handle);
-        if (eof.Number() != 0) break;
-        Value line, skipped;
-        gml::file_text_read_string(line.out(), handle);
-        gml::file_text_readln(skipped.out(), handle);
-        text += text_of(line.get());
-        text += '\n';
+    gml::FileHandleTable* table = gml::FileHandleTable::Instance();
+    if (table == nullptr) return false;
+    const int32_t handle =
+        table->Open(TxString(gml::drop_leading_backslash(TxStringView(file.c_str()))), gml::FileHandleTable::kModeRead);
+    if (handle < 0) return false;
+    const bool opened = table->Get(handle) != nullptr;
+    if (opened) {
+        const int32_t size = std::max(table->Size(handle), 0);
+        text.resize(static_cast<size_t>(size));
+        const int32_t got = size > 0 ? table->Read(handle, text.data(), size) : 0;
+        text.resize(static_cast<size_t>(std::clamp(got, 0, size)));
     }
-    Value closed;
-    gml::file_text_close(closed.out(), handle);
-    return true;
+    table->Close(handle);
+    return opened;
 }
+
+std::string level_load_checked(GMLInstance* self, const std::string& name)
+{
+    return load_texts(self, file_texts(level_header_file(name), current_floor_base(self, name)));
+}
+
+LevelTexts level_copy_shown(GMLInstance* self) { return shown_texts(self, "the level's copy", "the floor's copy"); }
+
+std::string level_load_copy(GMLInstance* self, const LevelTexts& copy) { return load_texts(self, copy); }
 
 }  // namespace qwv2::editor
 
 void level_save(GMLInstance* self, const std::string& name)
 {
-    write_header(self, name);
-    write_tiles(self, current_floor_base(self, name));
-    write_markers(current_floor_base(self, name));
-    write_walls(current_floor_base(self, name));
+    const std::string base = current_floor_base(self, name);
+    write_file(qwv2::editor::level_header_file(name), header_text(self));
+    write_file(base + std::string(kTilesExtension), qwv2::editor::level_tiles_text(self));
+    write_file(base + std::string(kMarkersExtension), markers_text());
+    write_file(base + std::string(kWallsExtension), walls_text());
 }
 
 bool level_load(GMLInstance* self, const std::string& name)
@@ -278,38 +420,6 @@ bool level_load(GMLInstance* self, const std::string& name)
     gml::show_message(done.out(), Value(refused));
     return false;
 }
-
-namespace qwv2::editor {
-
-std::string level_load_checked(GMLInstance* self, const std::string& name)
-{
-    const std::string base = current_floor_base(self, name);
-    const CheckedFile floor[] = {
-        check_floor_file(base + std::string(kTilesExtension), LevelFileKind::tiles),
-        check_floor_file(base + std::string(kMarkersExtension), LevelFileKind::markers),
-        check_floor_file(base + std::string(kWallsExtension), LevelFileKind::walls),
-    };
-    for (const CheckedFile& checked : floor) {
-        if (!checked.read.ok()) return refusal(checked.file, checked.read.bad_line, checked.read.reason);
-    }
-    const std::string header_file = qwv2::editor::level_header_file(name);
-    std::string header_text;
-    // A header that does not open, or holds nothing, leaves a new level's
-    // settings; one that holds something must be sound.
-    const bool have_header = qwv2::editor::level_file_text(header_file, header_text) && !header_text.empty();
-    const qwv2::editor::LevelHeaderRead header = qwv2::editor::level_read_header_text(header_text);
-    if (have_header && !header.ok()) return refusal(header_file, header.bad_line, header.reason);
-
-    level_reset(self);
-    add_tiles(self, floor[0].read.records);
-    add_markers(self, floor[1].read.records);
-    add_walls(self, floor[2].read.records);
-    if (have_header) apply_header(self, header.header);
-    level_default_factions(self, global_number(GlobalSlot::level_character));
-    return {};
-}
-
-}  // namespace qwv2::editor
 
 void editor_purge_data_folder()
 {

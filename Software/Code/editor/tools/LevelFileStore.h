@@ -5,7 +5,8 @@
 // floor 10 are different files.
 //
 // Saving writes the header and the current floor; loading reads and checks
-// all four files first and changes the level only when every one is sound.
+// all four files first and changes the level only when every one is sound
+// and the floor fits in the instances the editor can hold.
 // A file that is missing reads as empty (a missing header leaves a new
 // level's settings). A refused file leaves the level as it was and says so
 // in a message naming the file and its line.
@@ -34,8 +35,23 @@ std::string level_header_file(const std::string& name);
 std::string level_floor_base(const std::string& name, double floor);
 
 // level_load without its message: the message that refuses the files, or
-// the empty string when the level was loaded.
+// the empty string when the level was loaded. A floor with more instances
+// than the editor can hold beside its own is refused too, naming the file
+// and both counts; the floor shown gives its room back to the one loaded.
 std::string level_load_checked(gml::GMLInstance* self, const std::string& name);
+
+// The texts of a level's four files (header, tiles, markers, walls) with the
+// names they go by in messages.
+struct LevelTexts {
+    std::string header_file, floor_base;
+    bool have_header = false;  // a header that opened and holds something
+    std::string header, tiles, markers, walls;
+};
+// The floor the editor shows and the level's settings, as the files would
+// hold them.
+LevelTexts level_copy_shown(gml::GMLInstance* self);
+// Loads such a copy as level_load_checked loads the files.
+std::string level_load_copy(gml::GMLInstance* self, const LevelTexts& copy);
 
 // The tile records of every listed tile that exists, each tile once: six
 // lines each (background, left, top, x, y, depth). Self is the editor.
@@ -45,7 +61,7 @@ void level_write_file(const std::string& file, const std::string& text);
 // A number as one line of the files ("%g" and a line feed).
 std::string level_number_line(double number);
 
-// The text of a file through the runtime's text-file built-ins; false when
+// The bytes of a file named as the text-file built-ins name it; false when
 // it does not open.
 bool level_file_text(const std::string& file, std::string& text);
 

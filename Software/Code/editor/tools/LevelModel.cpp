@@ -50,6 +50,24 @@ bool character_allows_faction(double character, int faction)
     return false;
 }
 
+FactionFlags level_faction_flags()
+{
+    FactionFlags flags{};
+    GMLValue* enabled = global(GlobalSlot::faction_enabled);
+    for (int faction = 0; faction < kFactionCount; ++faction)
+        flags[static_cast<size_t>(faction)] =
+            gml::value_number(gml::value_element_get(enabled, static_cast<uint32_t>(faction)));
+    return flags;
+}
+
+void level_set_faction_flags(const FactionFlags& flags)
+{
+    GMLValue* enabled = global(GlobalSlot::faction_enabled);
+    for (int faction = 0; faction < kFactionCount; ++faction)
+        gml::value_set_real(gml::value_element(enabled, static_cast<uint32_t>(faction)),
+                            flags[static_cast<size_t>(faction)]);
+}
+
 }  // namespace qwv2::editor
 
 void editor_clear_walls(GMLInstance*)

@@ -4,6 +4,8 @@
 // These scripts run with the editor instance as self.
 #pragma once
 
+#include <array>
+
 #include "catalogue/Objects.h"
 
 namespace gml {
@@ -43,5 +45,10 @@ bool character_allows_faction(double character, int faction);
 
 // Destroys every live instance of the object and of the kinds derived from it.
 void destroy_every(catalogue::ObjectId object);
+
+// The faction_enabled flags as they stand, and set back.
+using FactionFlags = std::array<double, kFactionCount>;
+FactionFlags level_faction_flags();
+void level_set_faction_flags(const FactionFlags& flags);
 
 }  // namespace qwv2::editor

@@ -131,7 +131,10 @@ std::vector<std::string_view> level_text_lines(std::string_view text)
     while (!text.empty()) {
         const size_t end = text.find('\n');
         std::string_view line = text.substr(0, end);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        // A carriage return is part of a line end only right before its
+        // line feed; anywhere else it stays in the line, which the readers
+        // then refuse.
+        if (end != std::string_view::npos && !line.empty() && line.back() == '\r') line.remove_suffix(1);
         lines.push_back(line);
         if (end == std::string_view::npos) break;
         text.remove_prefix(end + 1);
@@ -195,6 +198,7 @@ LevelHeaderRead level_read_header_text(std::string_view text)
         return read;
     };
     if (lines.size() < kHeaderLines) return refuse(lines.empty() ? 0 : lines.size() - 1, "header cut short");
+    if (lines[0].find('\r') != std::string_view::npos) return refuse(0, "a carriage return inside the name");
     read.header.name = std::string(lines[0]);
     LevelRecord values;
     size_t bad = 0;

@@ -36,8 +36,11 @@ struct LevelFileRead {
     bool ok() const { return bad_line == 0; }
 };
 
-// The lines of a text: split at line feeds, a carriage return before one
-// dropped, a last line without its line feed still counted.
+// The lines of a text: split at line feeds, a carriage return right before
+// one dropped with it (a line end may be CR LF), a last line without its
+// line feed still counted. A carriage return anywhere else stays in its
+// line: no number holds one, and a header's name with one is refused, so
+// every file reads the same whichever way it is opened.
 std::vector<std::string_view> level_text_lines(std::string_view text);
 
 // The number a line holds (blanks around it allowed); false for an empty

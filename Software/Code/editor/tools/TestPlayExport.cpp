@@ -5,6 +5,7 @@
 
 #include "Software/Code/editor/tools/LevelFileStore.h"
 #include "Software/Code/editor/tools/LevelRecords.h"
+#include "Software/Code/editor/tools/TestPlayReturn.h"
 #include "Software/Code/state/music/RestartMusic.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
@@ -174,6 +175,8 @@ void testplay_write(GMLInstance* self, const std::string& base)
 
 void testplay_export(GMLInstance* self)
 {
+    // What the editor shows now is what it shows again after the play.
+    qwv2::editor::testplay_keep_editor(self);
     const std::string name = qwv2::editor::testplay_file_name(play_text(global(GlobalSlot::level_name)));
     const double top_floor = get(self, VariableId::top_floor);
     const double character = global_number(GlobalSlot::level_character);

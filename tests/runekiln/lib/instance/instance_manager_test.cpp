@@ -207,6 +207,28 @@ TEST_F(InstanceManagerTest, FullPoolsRefuseCreationUntilInstancesAreFreed)
     EXPECT_NE(Create(4), nullptr);
 }
 
+TEST_F(InstanceManagerTest, FreeingChosenQueuedRecordsNowGivesTheirBlocksBackAndKeepsTheRestQueued)
+{
+    GMLInstance* kept_live = Create(4);
+    GMLInstance* chosen_a = Create(4);
+    GMLInstance* chosen_b = Create(4);
+    GMLInstance* still_queued = Create(4);
+    for (GMLInstance* instance : {chosen_a, chosen_b, still_queued}) instance_destroy(instance);
+    const size_t free_before = instance_pool()->Available();
+
+    // A live record among the chosen ones is left alone.
+    Manager().FreeQueuedNow({chosen_a, kept_live, chosen_b});
+    EXPECT_EQ(instance_pool()->Available(), free_before + 2);
+    EXPECT_EQ(Manager().ByObject().Count(), 2) << "the live one and the one still queued";
+    ASSERT_EQ(Manager().DestroyQueue().size(), 1u);
+    EXPECT_EQ(Manager().DestroyQueue()[0], still_queued);
+    EXPECT_FALSE(Manager().IsQueuedForDestroy(kept_live));
+
+    Manager().FlushDestroyQueue();
+    EXPECT_EQ(Manager().ByObject().Count(), 1);
+    EXPECT_EQ(instance_pool()->Available(), free_before + 3);
+}
+
 // --- walks that survive depth changes ---------------------------------------------
 
 struct MoveCase {

@@ -300,4 +300,24 @@ TEST_F(EditorCommands, AFloorTabOnANeverSavedLevelAsksForANameFirst)
     EXPECT_TRUE(Exists(System("FRESH_0.wll"))) << "the floor shown was saved under the name given";
 }
 
+TEST_F(EditorCommands, ARefusedFloorLeavesTheEditorOnTheFloorItShows)
+{
+    gml::value_set_string(slot(editor_, VariableId::level_path), TxString("TOWER.qwv"));
+    set(editor_, VariableId::top_floor, 2);
+    set(editor_, VariableId::current_floor, 1);
+    create(0, 0, ObjectId::objWallHorizontalA);
+    const std::string refused = "7\n64\nabc\n5\n0\n";
+    Write(System("TOWER_2.wll"), refused);
+
+    Answer(10, 0, 1, 2);  // floor tab 2, without saving
+    EXPECT_EQ(get(editor_, VariableId::current_floor), 1);
+    EXPECT_EQ(Walls(), 1);
+    // Saving now writes floor 1, and floor 2's file stays as it was.
+    Answer(2, 1, 1);  // up a floor, without saving: refused again
+    EXPECT_EQ(get(editor_, VariableId::current_floor), 1);
+    level_save(editor_, "TOWER");
+    EXPECT_EQ(Read(System("TOWER_2.wll")), refused);
+    EXPECT_TRUE(Exists(System("TOWER_1.wll")));
+}
+
 }  // namespace

@@ -2,10 +2,13 @@
 // files hold the form other tools read (doors taken back by the 4 pixels
 // their create events add, no line end after the header, deleted tiles
 // left out, joint tiles read back 8 x 8), floors of names ending in digits
-// do not share files, and a damaged file is refused whole with the level
-// kept as it was.
+// do not share files, a damaged file (among them one with a carriage return
+// anywhere but right before a line feed) is refused whole with the level
+// kept as it was, and a floor bigger than the editor can hold is refused
+// whole, while one that fits loads over a shown floor as big.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -235,6 +238,12 @@ TEST_F(LevelFileStore, ADamagedFileIsRefusedWholeAndTheLevelKept)
         {"a header with no such character", "BAD.qwv", "BAD\n9\n0\n0\n0", "BAD.qwv, line 2"},
         {"a header with a fractional floor", "BAD.qwv", "BAD\n1\n0\n0.5\n0", "BAD.qwv, line 4"},
         {"a header's record of an enemy object", "BAD.qwv", "BAD\n1\n0\n0\n0\n50\n1\n1\n1\n0\n0\n", "BAD.qwv, line 6"},
+        // A carriage return counts only as part of a line end.
+        {"a CR inside a number", "BAD_0.wll", "7\n6\r4\n32\n5\n0\n", "BAD_0.wll, line 2"},
+        {"two CRs before a line feed", "BAD_0.wll", "7\n64\r\r\n32\n5\n0\n", "BAD_0.wll, line 2"},
+        {"a CR ending the last line", "BAD_0.wll", "7\n64\n32\n5\n0\r", "BAD_0.wll, line 5"},
+        {"a name ending in a CR", "BAD.qwv", "BAD\r\r\n1\n0\n0\n0", "BAD.qwv, line 1"},
+        {"a CR inside the name", "BAD.qwv", "B\rAD\n1\n0\n0\n0", "BAD.qwv, line 1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -260,6 +269,80 @@ TEST_F(LevelFileStore, AHeaderCreatesAtMostTwoTrailingRecords)
           "11\n50\n60\n3\n0\n0\n");
     ASSERT_TRUE(level_load(editor_, "EXTRA"));
     EXPECT_EQ(Instances(), (std::vector<std::string>{"1582 10 20 1 0 0 324", "1583 30 40 2 0 0 0"}));
+}
+
+TEST_F(LevelFileStore, CarriageReturnLineFeedEndsReadAsLineEnds)
+{
+    Write(System("CR.qwv"), "CR\r\n1\r\n0\r\n0\r\n0");
+    Write(System("CR_0.wll"), "7\r\n64\r\n32\r\n5\r\n0\r\n");
+    ASSERT_EQ(qwv2::editor::level_load_checked(editor_, "CR"), "");
+    EXPECT_EQ(Instances(), std::vector<std::string>{"7 64 32 5 0 0 0"});
+    EXPECT_EQ(Text(global(GlobalSlot::level_name)), "CR");
+    EXPECT_EQ(global_number(GlobalSlot::level_character), 1);
+}
+
+// A walls file of n wall pieces in rows.
+std::string WallsText(size_t n)
+{
+    std::string text;
+    for (size_t i = 0; i < n; ++i)
+        text += "7\n" + std::to_string(32 * (i % 40)) + "\n" + std::to_string(8 * (i / 40)) + "\n5\n0\n";
+    return text;
+}
+
+// The number the refusal gives as what the editor can hold.
+size_t HeldInRefusal(const std::string& refused)
+{
+    const std::string key = "the editor can hold ";
+    const size_t at = refused.find(key);
+    return at == std::string::npos ? 0 : std::strtoul(refused.c_str() + at + key.size(), nullptr, 10);
+}
+
+TEST_F(LevelFileStore, AFloorBiggerThanTheEditorHoldsIsRefusedWholeAndTheLevelKept)
+{
+    for (size_t records : {5000u, 100000u}) {
+        SCOPED_TRACE(records);
+        Write(System("BIG_0.wll"), WallsText(records));
+        ClearRoom();
+        BuildFloor();
+        const std::vector<std::string> before = Instances();
+        const std::string refused = qwv2::editor::level_load_checked(editor_, "BIG");
+        EXPECT_NE(refused.find("BIG_0.wll holds " + std::to_string(records) + " pieces"), std::string::npos) << refused;
+        EXPECT_GT(HeldInRefusal(refused), 1000u) << refused;
+        EXPECT_EQ(Instances(), before);
+        EXPECT_EQ(Text(global(GlobalSlot::level_name)), "HARBOUR");
+    }
+}
+
+TEST_F(LevelFileStore, AFloorAsBigAsTheEditorHoldsLoadsWholeOverAShownFloorAsBig)
+{
+    Write(System("BIG_0.wll"), WallsText(5000));
+    const size_t most = HeldInRefusal(qwv2::editor::level_load_checked(editor_, "BIG"));
+    ASSERT_GT(most, 1000u);
+
+    // One more than it holds, split over the markers and the walls: the
+    // file that goes past is named, with the room the markers leave.
+    std::string markers;
+    for (int i = 0; i < 10; ++i) markers += "10\n" + std::to_string(10 * i) + "\n500\n20\n0\n50\n0\n";
+    Write(System("BIG_0.obj"), markers);
+    Write(System("BIG_0.wll"), WallsText(most - 9));
+    const std::string refused = qwv2::editor::level_load_checked(editor_, "BIG");
+    EXPECT_NE(refused.find("BIG_0.wll holds " + std::to_string(most - 9) + " pieces"), std::string::npos) << refused;
+    EXPECT_EQ(HeldInRefusal(refused), most - 10) << refused;
+    EXPECT_TRUE(Instances().empty());
+
+    // As many as it holds: every one is there, loaded over a floor shown as
+    // big (that floor's instances give their room to the new one).
+    std::remove(System("BIG_0.obj").c_str());
+    Write(System("BIG_0.wll"), WallsText(most));
+    ASSERT_EQ(qwv2::editor::level_load_checked(editor_, "BIG"), "");
+    EXPECT_EQ(Instances().size(), most);
+    ASSERT_EQ(qwv2::editor::level_load_checked(editor_, "BIG"), "") << "the same floor again, over itself";
+    EXPECT_EQ(Instances().size(), most);
+
+    // A save of what was loaded writes the whole floor back.
+    level_save(editor_, "BIG");
+    EXPECT_EQ(Read(System("BIG_0.wll")), WallsText(most));
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include "LevelWorld.h"
 #include "Software/Code/editor/tools/TestPlayExport.h"
 #include "Software/Code/editor/tools/TestPlayReaders.h"
+#include "Software/Code/editor/tools/TestPlayReturn.h"
+#include "Software/Code/editor/tools/LevelModel.h"
 #include "catalogue/Globals.h"
 #include "runekiln/lib/handles/HandleRegistry.h"
 #include "runekiln/lib/resources/ResourceDatabase.h"
@@ -147,6 +149,58 @@ TEST_F(TestPlay, OnePlayRoomServesEveryExportAndTheCharacterChoosesItsScreen)
     Value next;
     gml::room_duplicate(next.out(), Value(kTemplateRoom));
     EXPECT_EQ(next.Number(), room + 1) << "the ten exports made no room";
+}
+
+TEST_F(TestPlay, TheEditorBackFromATestPlayShowsTheLevelAsItWasAndAFreshStartStartsAfresh)
+{
+    gml::value_set_string(global(GlobalSlot::level_name), TxString("DOCKS"));
+    set_global(GlobalSlot::level_character, 2);
+    set_global(GlobalSlot::level_music, 7);
+    set(Editor(), VariableId::top_floor, 3);
+    set(Editor(), VariableId::current_floor, 2);
+    gml::value_set_string(slot(Editor(), VariableId::level_path), TxString("/levels/DOCKS.qwv"));
+    qwv2::editor::level_set_faction_flags({1, 0, 0, 0, 0, 0});  // the gang turned off, never saved
+    Place(ObjectId::objEditorPlayerMarker, 200, 200, ToIndex(ObjectId::objPlayerInspector));
+    Place(ObjectId::objWallHorizontalA, 64, 32);
+    Place(ObjectId::objSwingDoorB, 96, 60);
+    Value tile, added;
+    gml::tile_add(tile.out(), Value(2), Value(16), Value(0), Value(16), Value(16), Value(48), Value(80), Value(1001));
+    gml::ds_list_add(added.out(), slot(Editor(), VariableId::tile_list), tile);
+    const std::string floor = qwv2::editor::testplay_instances_text();
+    const std::string tiles = qwv2::editor::level_tiles_text(Editor());
+    testplay_export(Editor());
+
+    // What a new editor starts from: an empty floor and a new level.
+    const auto new_editor = [this] {
+        level_reset(Editor());
+        set(Editor(), VariableId::current_floor, 0);
+        set(Editor(), VariableId::top_floor, 0);
+        set_global(GlobalSlot::level_music, 0);
+        gml::value_set_string(slot(Editor(), VariableId::level_path), TxString(""));
+        gml::events_update_instances(1.0);
+    };
+    new_editor();
+    ASSERT_TRUE(qwv2::editor::testplay_return_pending());
+    ASSERT_TRUE(qwv2::editor::testplay_restore_editor(Editor()));
+    EXPECT_EQ(qwv2::editor::testplay_instances_text(), floor);
+    EXPECT_EQ(qwv2::editor::level_tiles_text(Editor()), tiles);
+    EXPECT_EQ(Text(GlobalSlot::level_name), "DOCKS");
+    EXPECT_EQ(global_number(GlobalSlot::level_character), 2);
+    EXPECT_EQ(global_number(GlobalSlot::level_music), 7);
+    EXPECT_EQ(get(Editor(), VariableId::top_floor), 3);
+    EXPECT_EQ(get(Editor(), VariableId::current_floor), 2);
+    EXPECT_EQ(gml::value_text(slot(Editor(), VariableId::level_path))->ToStdString(), "/levels/DOCKS.qwv");
+    EXPECT_EQ(qwv2::editor::level_faction_flags(), (qwv2::editor::FactionFlags{1, 0, 0, 0, 0, 0}));
+    EXPECT_FALSE(qwv2::editor::testplay_return_pending()) << "the copy is loaded once";
+
+    // A restart clears the globals; the editor made after it starts afresh.
+    testplay_export(Editor());
+    gml::value_clear(global(GlobalSlot::testplay_kept_room));
+    new_editor();
+    EXPECT_FALSE(qwv2::editor::testplay_return_pending());
+    EXPECT_FALSE(qwv2::editor::testplay_restore_editor(Editor()));
+    EXPECT_EQ(qwv2::editor::testplay_instances_text(), "");
+    EXPECT_EQ(Text(GlobalSlot::level_name), "UNTITLED");
 }
 
 TEST(TestPlayNames, OnlyLettersDigitsSpacesDashesAndUnderscoresReachTheFileName)
