@@ -28,7 +28,7 @@ SOURCE_KINDS = (".h", ".cpp", ".py", ".cmake", ".md", ".json", ".map", ".supp", 
 # Folders a backticked path may start with that are not folders of the tree:
 # build outputs, the content archive's own folders, the home folder's.
 NOT_TREE_PREFIXES = ("build/", "GL/", "Atlases/", "Fonts/", "Assets/", "Shaders/", "Sounds/", "Music/",
-                     "My Games/", "Levels/", "config:", "savedata:", "system:", "archive:", "/", "~", "$",
+                     "My Games/", "Levels/", "Steam/", "Quillwave2/", "config:", "savedata:", "system:", "archive:", "/", "~", "$",
                      "content-cache", "artifacts/", ".ci/run")
 # File names of the player's home folder and of the generated content, which
 # the documents name without a folder.
