@@ -19,6 +19,8 @@ USERS = {
     "surface_outline": {"uniform_PositionSize", "uniform_TextureCoords", "uniform_Color",
                         "uniform_OutlineWidth", "uniform_OutlineColor"},
     "iconfont_fog": {"uniform_FontTransform", "uniform_Fog"},
+    "circle_tiled": {"uniform_PositionSize", "uniform_Color1", "uniform_Color2", "uniform_TextureCoords",
+                     "uniform_Color"},
 }
 MATRICES = {"uniform_Transform", "uniform_Projection"}
 
@@ -34,7 +36,7 @@ def declared(text):
 class ShaderEntries(unittest.TestCase):
     def test_every_program_has_four_sources_and_no_geometry_stage(self):
         found = entries()
-        self.assertEqual(len(found), 4 * 12)
+        self.assertEqual(len(found), 4 * 13)
         for program in shaders.PROGRAMS:
             for suffix in (".vsh", ".fsh", "_d3d.vsh", "_d3d.fsh"):
                 self.assertIn("Shaders/" + program + suffix, found)
@@ -60,9 +62,12 @@ class ShaderEntries(unittest.TestCase):
                 self.assertIn("main(", hlsl)
                 self.assertLessEqual(set(re.findall(r":\s*([A-Z]+\d*)\s*;", hlsl)), {"POSITION", "TEXCOORD0", "COLOR0"})
         # The circle's weights: attribute 2 in GLSL, a texture coordinate in
-        # the Direct3D declaration.
-        self.assertIn("attribute vec2 in_Color;", found["Shaders/circle.vsh"].decode())
-        self.assertIn("weights : TEXCOORD0", found["Shaders/circle_d3d.vsh"].decode())
+        # the Direct3D declaration; the tiled circle draws from the same
+        # vertex buffer.
+        for program in ("circle", "circle_tiled"):
+            with self.subTest(program=program):
+                self.assertIn("attribute vec2 in_Color;", found["Shaders/" + program + ".vsh"].decode())
+                self.assertIn("weights : TEXCOORD0", found["Shaders/" + program + "_d3d.vsh"].decode())
 
 
 if __name__ == "__main__":

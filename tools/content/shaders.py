@@ -1,4 +1,6 @@
-"""The twelve shader programs of the runtime, as archive entries.
+"""The shader programs of the runtime, as archive entries: its twelve, and
+"circle_tiled", a circle that also samples a tiled layer under it, which the
+runtime uses only when the content has it (the real content does not).
 
 Each program has GLSL sources (<name>.vsh, <name>.fsh) and Shader Model 2
 HLSL sources (<name>_d3d.vsh, <name>_d3d.fsh, entry "main"), kept as plain
@@ -9,6 +11,7 @@ import os
 PROGRAMS = (
     "default", "sprite", "surface", "background", "circle", "shape",
     "font", "iconfont", "sprite_fog", "surface_fog", "surface_outline", "iconfont_fog",
+    "circle_tiled",
 )
 SOURCE_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "shaders")
 

@@ -3,11 +3,13 @@
 #include <cstring>
 
 #include "engine/core/TxPath.h"
+#include "engine/files/TxFile.h"
 #include "engine/files/TxMemoryStream.h"
 #include "engine/render/TxIndexBuffer.h"
 #include "engine/render/TxRenderCommand.h"
 #include "engine/render/TxRenderContext.h"
 #include "engine/render/TxRenderStates.h"
+#include "engine/render/TxShader.h"
 #include "engine/render/TxTexture2d.h"
 #include "engine/render/TxVertexBuffer.h"
 #include "engine/system/TxCommandLine.h"
@@ -30,6 +32,16 @@ constexpr const char* kProgramNames[kProgramCount] = {
 uint32_t FilterOf(int32_t filtering) { return filtering != 0 ? 1u : 0u; }
 uint32_t AddressOf(int32_t repeat) { return repeat == 0 ? 1u : 0u; }
 
+// Whether the content has the vertex and fragment sources of the program
+// for the back-end (an archive answers only by opening).
+bool HasSources(const TxString& program)
+{
+    for (int32_t stage : {kTxShaderVertex, kTxShaderFragment}) {
+        if (!TxFile::Open(ShaderFileName(program, stage), kTxFileRead, false)) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 BrasswingRenderer::BrasswingRenderer(const TxPointer<TxRenderContext>& context)
@@ -42,6 +54,11 @@ BrasswingRenderer::BrasswingRenderer(const TxPointer<TxRenderContext>& context)
         TxPointer<RunekilnShaderProgram> program(new RunekilnShaderProgram());
         program->Load(TxPath::Combine(TxStringView("archive:Shaders"), TxStringView(kProgramNames[i])));
         programs_.push_back(program);
+    }
+    const TxString circleTiled = TxPath::Combine(TxStringView("archive:Shaders"), TxStringView("circle_tiled"));
+    if (HasSources(circleTiled)) {
+        circleTiled_ = TxPointer<RunekilnShaderProgram>(new RunekilnShaderProgram());
+        circleTiled_->Load(circleTiled);
     }
 }
 

@@ -82,6 +82,11 @@ public:
 
     TxPointer<TxRenderContext> GetRenderContext() const { return context_; }
     TxPointer<RunekilnShaderProgram> GetShaderProgram(int32_t index) const;
+    // The circle program that also samples a tiled layer under the circle
+    // ("archive:Shaders/circle_tiled"), loaded only when the content has
+    // both of its sources for the back-end; empty otherwise (the real
+    // content has none: the two are then drawn one after the other).
+    const TxPointer<RunekilnShaderProgram>& GetCircleTiledProgram() const { return circleTiled_; }
     const TxPointer<RunekilnShaderProgram>& GetCurrentProgram() const { return program_; }
 
     // The current list, handed over first when a side table is near full.
@@ -157,6 +162,13 @@ public:
                          uint32_t alphaDestination);
     void SetCullMode(uint32_t mode);
     int32_t GetBlendFlag() const { return blend_; }
+    // Whether the last factors set are these four.
+    bool BlendFactorsAre(uint32_t colourSource, uint32_t colourDestination, uint32_t alphaSource,
+                         uint32_t alphaDestination) const
+    {
+        return blendFactors_[0] == colourSource && blendFactors_[1] == colourDestination &&
+               blendFactors_[2] == alphaSource && blendFactors_[3] == alphaDestination;
+    }
     // True when a fully opaque source colour replaces the target's pixel
     // as it is: blending off, or factors set to normal blending or to
     // source-only. False while no factors have been set.
@@ -195,6 +207,7 @@ private:
     TxPointer<TxTexture2d> boundTarget_;
     TxPointer<TxTexture2d> requestedTarget_;
     std::vector<TxPointer<RunekilnShaderProgram>> programs_;
+    TxPointer<RunekilnShaderProgram> circleTiled_;
     TxPointer<TxRenderContext> context_;
     TxPointer<TxIndexBuffer> quadStrip_;
 };

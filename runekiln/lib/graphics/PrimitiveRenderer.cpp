@@ -11,6 +11,7 @@
 #include "runekiln/lib/builtins/GMLColor.h"
 #include "runekiln/lib/builtins/SineTable.h"
 #include "runekiln/lib/graphics/BrasswingRenderer.h"
+#include "runekiln/lib/graphics/CircleOverTiles.h"
 #include "runekiln/lib/graphics/RunekilnGraphics.h"
 #include "runekiln/lib/graphics/StreamingGeometryBuffer.h"
 #include "runekiln/lib/resources/SpriteManager.h"
@@ -78,8 +79,7 @@ void PrimitiveRenderer::BuildCircleBuffer()
     VertexFormat format;
     format.AddElement(0, kTxVertexPosition, kTxComponentFloats, 2);
     format.AddElement(2, kTxVertexTexCoord, kTxComponentFloats, 2);
-    float vertices[kCircleVertices * 4];
-    float* v = vertices;
+    float* v = circleVertices_;
     // The centre carries colour 1, the rim colour 2.
     *v++ = 0.0f;
     *v++ = 0.0f;
@@ -98,7 +98,7 @@ void PrimitiveRenderer::BuildCircleBuffer()
     *v++ = 0.0f;
     *v++ = 0.0f;
     *v++ = 1.0f;
-    circleBuffer_ = BrasswingRenderer::Get().CreateStaticVertexBuffer(vertices, kCircleVertices, format);
+    circleBuffer_ = BrasswingRenderer::Get().CreateStaticVertexBuffer(circleVertices_, kCircleVertices, format);
 }
 
 bool PrimitiveRenderer::CanDraw() const { return coloured_ != nullptr && BrasswingRenderer::Instance() != nullptr; }
@@ -268,6 +268,9 @@ void PrimitiveRenderer::DrawEllipse(float x, float y, float radiusX, float radiu
                                     const PrimitiveColour& edge)
 {
     if (!CanDraw()) return;
+    // Over a darkening layer that the batch still holds, the two may make
+    // one pass.
+    if (draw_circle_over_tiles(x, y, radiusX, radiusY, centre, edge)) return;
     BrasswingRenderer* renderer = BrasswingRenderer::Instance();
     RunekilnGraphics::FlushSpriteBatch();
     renderer->EnsureListRoom();

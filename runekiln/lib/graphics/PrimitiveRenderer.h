@@ -101,6 +101,10 @@ public:
 
     SharedBatchQueue* Streams() { return streams_.get(); }
     const TxPointer<TxVertexBuffer>& GetCircleBuffer() const { return circleBuffer_; }
+    // What the circle buffer holds, four floats a vertex: the point on the
+    // unit circle (the centre first, then the rim from angle 0 round to it
+    // again) and the weights of the centre's and the rim's colours.
+    const float* GetCircleVertices() const { return circleVertices_; }
     StreamingGeometryBuffer* ColouredBuffer() { return coloured_.get(); }
     StreamingGeometryBuffer* TexturedBuffer() { return textured_.get(); }
 
@@ -117,6 +121,7 @@ private:
     PrimitiveColour drawColour_{0.0f, 0.0f, 0.0f, 0.0f};
     PrimitiveColour renderColour_{1.0f, 1.0f, 1.0f, 1.0f};
     TxPointer<TxVertexBuffer> circleBuffer_;
+    float circleVertices_[kCircleVertices * 4] = {};
     std::unique_ptr<StreamingGeometryBuffer> coloured_;
     std::unique_ptr<StreamingGeometryBuffer> textured_;
     VertexFormat colouredFormat_;

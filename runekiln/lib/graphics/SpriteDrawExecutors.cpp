@@ -51,19 +51,13 @@ bool draw_tiles_as_one(SpriteManager& sprites, const SpriteSlot& slot, int32_t f
     if (!plane.Hold(sprites, slot, frame, columns, rows)) return false;
     const float width = static_cast<float>(columns * slot.record->width);
     const float height = static_cast<float>(rows * slot.record->height);
-    BrasswingRenderer* renderer = BrasswingRenderer::Instance();
-    const bool repeats = plane.Repeats() && renderer != nullptr;
     // A repeated frame is sampled with wrapping for this quad alone: what
-    // the batch holds goes first under the addressing it was drawn with.
-    const int32_t keptRepeat = repeats ? renderer->GetRepeat() : 0;
-    if (repeats) {
-        RunekilnGraphics::FlushSpriteBatch();
-        renderer->SetRepeat(1);
-    }
-    if (!sprites.SetBatchTextureRect(plane.Picture())) {
-        if (repeats) renderer->SetRepeat(keptRepeat);
-        return false;
-    }
+    // the batch holds goes first under the addressing it was drawn with,
+    // and the quad is drawn alone (with the next draw, when that draw can
+    // take it in).
+    const bool repeats = plane.Repeats() && BrasswingRenderer::Instance() != nullptr;
+    if (repeats) RunekilnGraphics::FlushSpriteBatch();
+    if (!sprites.SetBatchTextureRect(plane.Picture())) return false;
     sprites.SetBatchUV(0.0f, 0.0f, width / static_cast<float>(plane.Width()),
                        height / static_cast<float>(plane.Height()));
     // The tiles take the sprite's origin off their places; the quad has none.
@@ -72,10 +66,7 @@ bool draw_tiles_as_one(SpriteManager& sprites, const SpriteSlot& slot, int32_t f
     sprites.SetBatchSize(width, height);
     sprites.SetBatchColour(colour, alpha);
     sprites.CloseBatchEntry();
-    if (repeats) {
-        RunekilnGraphics::FlushSpriteBatch();
-        renderer->SetRepeat(keptRepeat);
-    }
+    if (repeats) sprites.MarkBatchWrapping();
     return true;
 }
 

@@ -26,10 +26,15 @@ constexpr float kOrthoTurnRadiansPerDegree = 0.017453292f;
 void set_blend_factors_exec(int32_t colourSource, int32_t colourDestination, int32_t alphaSource,
                             int32_t alphaDestination)
 {
-    RunekilnGraphics::FlushSpriteBatch();
-    if (BrasswingRenderer* renderer = BrasswingRenderer::Instance())
-        renderer->SetBlendFactors(blend_engine_factor(colourSource), blend_engine_factor(colourDestination),
-                                  blend_engine_factor(alphaSource), blend_engine_factor(alphaDestination));
+    BrasswingRenderer* renderer = BrasswingRenderer::Instance();
+    const uint32_t factors[4] = {blend_engine_factor(colourSource), blend_engine_factor(colourDestination),
+                                 blend_engine_factor(alphaSource), blend_engine_factor(alphaDestination)};
+    // What the batch holds is drawn under the blending it was made with; a
+    // change to the same factors leaves it, so that it can still join the
+    // next draw.
+    if (renderer == nullptr || !renderer->BlendFactorsAre(factors[0], factors[1], factors[2], factors[3]))
+        RunekilnGraphics::FlushSpriteBatch();
+    if (renderer != nullptr) renderer->SetBlendFactors(factors[0], factors[1], factors[2], factors[3]);
 }
 
 void d3d_set_fog_exec(bool enable, const GMLColor& colour, float, float)

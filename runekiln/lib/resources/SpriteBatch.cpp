@@ -1,5 +1,7 @@
 #include "runekiln/lib/resources/SpriteBatch.h"
 
+#include <cstddef>
+
 namespace gml {
 
 void convert_sprite_entry(const SpriteBatchEntry& entry, SpriteVertex out[4])

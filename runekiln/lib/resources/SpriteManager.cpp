@@ -339,7 +339,7 @@ bool SpriteManager::SlotDrawable(const SpriteSlot& slot)
 
 void SpriteManager::UseBatchTexture(const TxPointer<TxTexture2d>& texture)
 {
-    if (texture.Get() != batchTexture_.Get()) {
+    if (texture.Get() != batchTexture_.Get() || wraps_) {
         FlushBatch();
         batchTexture_ = texture;
     }
@@ -586,6 +586,21 @@ const TxPointer<TxIndexBuffer>& SpriteManager::GetQuadIndexBuffer(uint32_t indic
 }
 
 void SpriteManager::FlushBatch()
+{
+    const bool wraps = wraps_;
+    wraps_ = false;
+    BrasswingRenderer* renderer = BrasswingRenderer::Instance();
+    if (!wraps || renderer == nullptr) {
+        DrawBatch();
+        return;
+    }
+    const int32_t keptRepeat = renderer->GetRepeat();
+    renderer->SetRepeat(1);
+    DrawBatch();
+    renderer->SetRepeat(keptRepeat);
+}
+
+void SpriteManager::DrawBatch()
 {
     const int32_t n = entryCount_;
     if (n == 0) return;

@@ -162,7 +162,21 @@ public:
     void CloseSurfaceEntry() { CloseBatchEntry(); }
     void SetFog(bool on, float red, float green, float blue);
     void Flush() { FlushBatch(); }
+    // Draws the entries (sampling with wrapping when the batch wraps, the
+    // addressing kept as it was after).
     void FlushBatch();
+    // The batch's one entry samples its texture with wrapping (a tiled
+    // picture repeated by the sampler): it is drawn so, and alone, the next
+    // entry opening a new batch.
+    void MarkBatchWrapping() { wraps_ = entryCount_ > 0; }
+    bool BatchWraps() const { return wraps_; }
+    // The entries are taken away undrawn, by a caller that draws what they
+    // show in another way.
+    void DropBatch()
+    {
+        entryCount_ = 0;
+        wraps_ = false;
+    }
     // Game thread, once per frame: the batch texture is dropped.
     void BeginFrame();
 
@@ -188,6 +202,8 @@ private:
     void FindPage(SpriteSlot& slot, int32_t sprite);
     void FreeSlotIfUnused(int32_t index);
     void UseBatchTexture(const TxPointer<TxTexture2d>& texture);
+    // FlushBatch under the addressing as it is.
+    void DrawBatch();
     // Makes `texture` the batch's and opens an entry for a whole-rectangle
     // quad: no rotation, full alpha, the current depth. Returns its words.
     float* BeginRectEntry(const TxPointer<TxTexture2d>& texture);
@@ -202,6 +218,7 @@ private:
 
     std::vector<BatchEntry> entries_;
     int32_t entryCount_ = 0;
+    bool wraps_ = false;
     TxPointer<TxTexture2d> batchTexture_;
     TxPointer<RunekilnShaderProgram> spriteProgram_;
     TxPointer<RunekilnShaderProgram> fogProgram_;
