@@ -793,6 +793,85 @@ def wav_regressions():
                                              (b"data", b"\0\0\0\0", 0xFFFFFFF0))}
 
 
+# ---------------------------------------------------------------- settings of the save store
+
+def language_seeds():
+    """language.dat: a table's id, the fallback, damaged ones."""
+    return {
+        "french": i32(2),
+        "german": i32(5),
+        "english": i32(0),
+        "fallback_italian": i32(1),
+        "longer_than_its_int": i32(5) + b"tail",
+        "empty": b"",
+        "cut_short": b"\x05\x00",
+        "no_such_table": i32(7),
+        "negative": i32(-2),
+    }
+
+
+# The target's file choice, in its order.
+OPTION_FILES = ("volume", "gamepad", "sensitivity", "movement", "autosync")
+
+
+def option_seed(name, data):
+    return bytes([OPTION_FILES.index(name)]) + _b(data)
+
+
+def option_seeds():
+    return {
+        "volumes": option_seed("volume", i32(80) + i32(50)),
+        "volumes_off": option_seed("volume", i32(0) + i32(0)),
+        "volume_that_saves_one_lower": option_seed("volume", i32(29) + i32(58)),
+        "volume_cut_in_music": option_seed("volume", i32(10) + b"\x05"),
+        "volume_above_full": option_seed("volume", i32(101) + i32(100)),
+        "volume_empty": option_seed("volume", b""),
+        "gamepad_off": option_seed("gamepad", i32(0)),
+        "gamepad_two": option_seed("gamepad", i32(2)),
+        "gamepad_cut": option_seed("gamepad", b"\x01"),
+        "sensitivity_75": option_seed("sensitivity", i32(75)),
+        "sensitivity_negative": option_seed("sensitivity", i32(-1)),
+        "sensitivity_long": option_seed("sensitivity", i32(100) + b"x"),
+        "movement_one": option_seed("movement", "1"),
+        "movement_words": option_seed("movement", "fast\n2\n"),
+        "movement_fraction": option_seed("movement", "0.5\r\n"),
+        "autosync_zero": option_seed("autosync", "0"),
+        "autosync_huge": option_seed("autosync", "1e999"),
+        "autosync_empty": option_seed("autosync", ""),
+    }
+
+
+CLOUD_RECORD_VALUES = 273
+
+
+def cloud_record(values=None):
+    record = [0] * CLOUD_RECORD_VALUES
+    for index, value in (values or {}).items():
+        record[index] = value
+    return b"".join(i32(v) for v in record)
+
+
+def cloud_seed(forced, local, cloud):
+    return bytes([1 if forced else 0]) + local + cloud
+
+
+def cloud_seeds():
+    """A choice (merge or forced), the local record, then the cloud copy."""
+    local = cloud_record({0: 1, 158: 4000, 185: 500, 267: 15, 270: 5, 157: 1, 266: 30})
+    cloud = cloud_record({1: 1, 158: 3000, 159: -1, 185: 900, 267: 10, 270: 10, 212: 7000, 266: 20})
+    return {
+        "merge": cloud_seed(False, local, cloud),
+        "forced": cloud_seed(True, local, cloud),
+        "no_cloud_copy": cloud_seed(False, local, b""),
+        "cloud_copy_cut_short": cloud_seed(False, local, cloud[:-5]),
+        "cloud_copy_too_long": cloud_seed(False, local, cloud + b"\x00"),
+        "counters_at_the_edge": cloud_seed(False, cloud_record({267: 2**31 - 1, 270: -2**31, 268: -5, 271: 3}),
+                                           cloud_record({267: 2**31 - 1, 268: 2**31 - 1, 271: -1})),
+        "times_none_and_negative": cloud_seed(False, cloud_record({160: -1, 161: -7, 162: 0}),
+                                              cloud_record({160: 5, 161: -1, 162: -3})),
+    }
+
+
 # ---------------------------------------------------------------- progress files
 
 # The target's file choice is the index in this order (the game's table).
@@ -951,6 +1030,9 @@ TARGETS = {
     "level_files": (level_file_seeds, None),
     "workshop_package": (workshop_package_seeds, None),
     "workshop_items": (workshop_items_seeds, None),
+    "language_file": (language_seeds, None),
+    "option_files": (option_seeds, None),
+    "cloud_merge": (cloud_seeds, None),
 }
 
 
