@@ -68,10 +68,7 @@ std::string bytes_of(const QWV2CloudSaveData& record)
     return std::string(reinterpret_cast<const char*>(&record), sizeof record);
 }
 
-bool same(const QWV2CloudSaveData& a, const QWV2CloudSaveData& b)
-{
-    return std::memcmp(&a, &b, sizeof a) == 0;
-}
+bool same(const QWV2CloudSaveData& a, const QWV2CloudSaveData& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 void check_merge(const QWV2CloudSaveData& cloud, const QWV2CloudSaveData& local)
 {

@@ -46,8 +46,8 @@ struct World {
         std::string file = le32(static_cast<int32_t>(std::size(kTables)));
         for (const Table& table : kTables) {
             const std::string name(table.name);
-            file += le32(table.id) + le32(static_cast<int32_t>(name.size())) + name + le32(table.code) + le32(0) +
-                    le32(0);
+            file +=
+                le32(table.id) + le32(static_cast<int32_t>(name.size())) + name + le32(table.code) + le32(0) + le32(0);
         }
         tables.assign(file.begin(), file.end());
         FUZZ_CHECK(TxLocalizationManager::Instance()->Load(

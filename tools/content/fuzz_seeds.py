@@ -965,6 +965,28 @@ def level_file_seeds():
     }
 
 
+def level_load(header="", markers="", tiles="", walls=""):
+    """The four files of a level, each ended by a NUL: header, markers, tiles, walls."""
+    return b"".join(_b(part) + b"\0" for part in (header, markers, tiles, walls))
+
+
+LEVEL_MARKERS = "1582\n200\n210\n1\n90\n0\n0\n10\n300\n310\n2\n270\n50\n0\n11\n22.5\n40\n3\n45\n0\n3\n"
+LEVEL_TILES = "2\n16\n32\n64\n80\n1001\n1\n8\n0\n96\n96\n-99\n"
+LEVEL_WALLS = "7\n64\n32\n5\n0\n25\n96\n60\n6\n0\n26\n100\n56\n7\n90\n"
+
+
+def level_load_seeds():
+    return {
+        "whole_level": level_load("HARBOUR\n2\n7\n3\n1", LEVEL_MARKERS, LEVEL_TILES, LEVEL_WALLS),
+        "no_header": level_load("", LEVEL_MARKERS, LEVEL_TILES, LEVEL_WALLS),
+        "header_with_records": level_load("EXTRA\n3\n1\n0\n0\n1582\n10\n20\n1\n0\n0\n", LEVEL_MARKERS),
+        "damaged_walls": level_load("HARBOUR\n2\n7\n3\n1", LEVEL_MARKERS, LEVEL_TILES, "7\n64\n32\n5\n0\n7\n64\n"),
+        "damaged_header": level_load("HARBOUR\n2\nx\n3\n1", LEVEL_MARKERS, LEVEL_TILES, LEVEL_WALLS),
+        "carriage_returns": level_load("HARBOUR\r\n2\r\n7\r\n3\r\n1", "", LEVEL_TILES.replace("\n", "\r\n")),
+        "empty": b"",
+    }
+
+
 def workshop_package(entries, count=None):
     """A Workshop level package: [(name, data)] as the unpacker reads it."""
     data = bytes([len(entries) if count is None else count])
@@ -1033,6 +1055,7 @@ TARGETS = {
     "language_file": (language_seeds, None),
     "option_files": (option_seeds, None),
     "cloud_merge": (cloud_seeds, None),
+    "level_load": (level_load_seeds, None),
 }
 
 
