@@ -6,7 +6,8 @@
 //     the merged record the completion writes locally are the merge.
 //   - Any other copy, or a forced sync, puts the local record in the cloud
 //     file and leaves nothing for the local files; a copy of another size
-//     than a record, not empty, is kept byte for byte in save.dat.damaged.
+//     than a record, not empty, is kept byte for byte, in save.dat.damaged.2
+//     as an earlier damaged copy holds save.dat.damaged, which stays.
 //   - The merge keeps every flag and score of both sides, never counts a
 //     counter below either side, gives each counter's base its counter, and
 //     merging again changes nothing; keeping what did not change locally
@@ -33,7 +34,9 @@ using qwv2::progress::CloudGroup;
 using qwv2::progress::CloudRule;
 
 const char* const kCloudFile = "cloud:/save.dat";
-const char* const kKept = "cloud:/save.dat.damaged";
+const char* const kEarlier = "cloud:/save.dat.damaged";
+const char* const kKept = "cloud:/save.dat.damaged.2";
+const std::string kEarlierBytes = "an earlier damaged copy";
 
 // A user that may use storage (the platform's own user may not).
 class StorageUser : public TxUser {
@@ -128,8 +131,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::memcpy(&local, data + 1, localBytes);
     const std::string copy(reinterpret_cast<const char*>(data) + 1 + localBytes, size - 1 - localBytes);
 
-    // The cloud folder is a disk folder, whose files the mount does not delete.
+    // The cloud folder is a disk folder, whose files the mount does not
+    // delete. An earlier damage is kept there already.
     std::remove(TxKeptDiskPath(TxString(kKept)).c_str());
+    fuzzsupport::store_write(kEarlier, kEarlierBytes);
     fuzzsupport::store_write(kCloudFile, copy);
     qwv2::progress::reset_cloud_state();
     qwv2::progress::cloud_save_write(local, forced);
@@ -148,6 +153,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     if (!whole && !copy.empty()) FUZZ_CHECK(fuzzsupport::store_read(kKept) == copy);
     else FUZZ_CHECK(!fuzzsupport::store_read(kKept));
+    FUZZ_CHECK(fuzzsupport::store_read(kEarlier) == kEarlierBytes);
 
     check_merge(remote, local);
     check_merge(local, remote);

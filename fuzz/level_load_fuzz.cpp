@@ -43,9 +43,8 @@ std::vector<std::string> shown(LevelRuntime& runtime)
     LevelRuntime::with_all([&](gml::GMLInstance* instance) {
         if (instance == editor) return;
         std::string line;
-        for (Builtin b :
-             {Builtin::object_index, Builtin::x, Builtin::y, Builtin::sprite_index, Builtin::image_angle,
-              Builtin::image_index})
+        for (Builtin b : {Builtin::object_index, Builtin::x, Builtin::y, Builtin::sprite_index, Builtin::image_angle,
+                          Builtin::image_index})
             line += number(get(instance, b)) + " ";
         lines.push_back(line + number(get(instance, VariableId::spawn_object)));
     });
@@ -85,8 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         part = std::string(rest.substr(0, end));
         rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
     }
-    const std::string base =
-        qwv2::editor::level_floor_base("FUZZ", get(runtime->Editor(), VariableId::current_floor));
+    const std::string base = qwv2::editor::level_floor_base("FUZZ", get(runtime->Editor(), VariableId::current_floor));
     const std::string names[4] = {qwv2::editor::level_header_file("FUZZ"), base + ".obj", base + ".tls", base + ".wll"};
     for (int i = 0; i < 4; ++i) LevelRuntime::Write(runtime->System(names[i]), parts[i]);
 

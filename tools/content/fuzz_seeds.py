@@ -810,6 +810,12 @@ def language_seeds():
     }
 
 
+def language_regressions():
+    # A damaged file was written over with the system's language without
+    # its bytes kept aside.
+    return {"damaged_file_not_kept": b"\x05\x00"}
+
+
 # The target's file choice, in its order.
 OPTION_FILES = ("volume", "gamepad", "sensitivity", "movement", "autosync")
 
@@ -838,6 +844,15 @@ def option_seeds():
         "autosync_zero": option_seed("autosync", "0"),
         "autosync_huge": option_seed("autosync", "1e999"),
         "autosync_empty": option_seed("autosync", ""),
+    }
+
+
+def option_regressions():
+    # A damaged option file was written over with its fallback without its
+    # bytes kept aside.
+    return {
+        "damaged_volume_not_kept": option_seed("volume", i32(101)),
+        "damaged_sensitivity_not_kept": option_seed("sensitivity", i32(-1)),
     }
 
 
@@ -965,6 +980,12 @@ def level_file_seeds():
     }
 
 
+def cloud_regressions():
+    # A damaged cloud copy was copied over the earlier damaged copy, with no
+    # word on standard error.
+    return {"damaged_copy": cloud_seed(False, cloud_record({185: 3}), b"cut")}
+
+
 def level_load(header="", markers="", tiles="", walls=""):
     """The four files of a level, each ended by a NUL: header, markers, tiles, walls."""
     return b"".join(_b(part) + b"\0" for part in (header, markers, tiles, walls))
@@ -1052,9 +1073,9 @@ TARGETS = {
     "level_files": (level_file_seeds, None),
     "workshop_package": (workshop_package_seeds, None),
     "workshop_items": (workshop_items_seeds, None),
-    "language_file": (language_seeds, None),
-    "option_files": (option_seeds, None),
-    "cloud_merge": (cloud_seeds, None),
+    "language_file": (language_seeds, language_regressions),
+    "option_files": (option_seeds, option_regressions),
+    "cloud_merge": (cloud_seeds, cloud_regressions),
     "level_load": (level_load_seeds, None),
 }
 
