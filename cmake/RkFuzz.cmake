@@ -22,6 +22,10 @@ set(RK_FUZZ_LIBRARY_wav_file platform)
 set(RK_FUZZ_LIBRARY_testplay_instances game_editor_tools)
 set(RK_FUZZ_LIBRARY_testplay_tiles game_editor_tools)
 set(RK_FUZZ_LIBRARY_level_files game_editor_tools)
+set(RK_FUZZ_LIBRARY_language_file game_state)
+set(RK_FUZZ_LIBRARY_option_files game_state)
+set(RK_FUZZ_LIBRARY_cloud_merge game_state)
+set(RK_FUZZ_LIBRARY_level_load game_editor_tools)
 
 # rk_fuzz_instrument(): before any target is made, when RK_FUZZ is on.
 macro(rk_fuzz_instrument)

@@ -7,51 +7,19 @@
 //   - as doubles (8 bytes each, little-endian) set as the file's values:
 //     writing them and loading again gives the same values (NaN, which no
 //     line reads back as, comes back 0).
-#include "FuzzRuntime.h"
-#include "FuzzSupport.h"
-#include "Software/Code/state/files/NativeSettings.h"
+#include "SaveStoreWorld.h"
 #include "Software/Code/state/files/ProgressFile.h"
-#include "engine/files/FileTestSupport.h"
-#include "engine/files/TxFile.h"
-#include "engine/files/TxFileSystem.h"
-#include "engine/files/TxPCFileSystem.h"
-#include "runekiln/lib/instance/GMLInstance.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
 using qwv2::progress::ProgressFileSpec;
-
-// The runtime and a save-data store under a home folder of its own.
-struct Store {
-    Store()
-    {
-        setenv("HOME", home.Path().c_str(), 1);
-        unsetenv("XDG_DOCUMENTS_DIR");
-        TxFileSystem::SetRootPath(kTxMountSaveData, TxString("Quillwave2"), true);
-        FUZZ_CHECK(fuzzsupport::start_runtime_once({.variableCount = 2100,
-                                                    .globalCount = 1100,
-                                                    .fileHandles = true,
-                                                    .saves = true,
-                                                    .handles = true,
-                                                    .globals = true}));
-        qwv2::progress::reset_native_state();
-        TxFileSystem::Create<TxPCFileSystem>();
-        mount = TxFileSystem::Instance()->CreateMount(kTxMountSaveData);
-        FUZZ_CHECK(mount && mount->WaitUntilAvailable());
-        self = std::make_unique<gml::GMLInstance>();
-    }
-    filetest::TempFolder home;
-    TxPointer<TxMount> mount;
-    std::unique_ptr<gml::GMLInstance> self;
-};
+using Store = fuzzsupport::SaveStoreWorld;
 
 TxString store_path(const char* name)
 {

@@ -793,6 +793,100 @@ def wav_regressions():
                                              (b"data", b"\0\0\0\0", 0xFFFFFFF0))}
 
 
+# ---------------------------------------------------------------- settings of the save store
+
+def language_seeds():
+    """language.dat: a table's id, the fallback, damaged ones."""
+    return {
+        "french": i32(2),
+        "german": i32(5),
+        "english": i32(0),
+        "fallback_italian": i32(1),
+        "longer_than_its_int": i32(5) + b"tail",
+        "empty": b"",
+        "cut_short": b"\x05\x00",
+        "no_such_table": i32(7),
+        "negative": i32(-2),
+    }
+
+
+def language_regressions():
+    # A damaged file was written over with the system's language without
+    # its bytes kept aside.
+    return {"damaged_file_not_kept": b"\x05\x00"}
+
+
+# The target's file choice, in its order.
+OPTION_FILES = ("volume", "gamepad", "sensitivity", "movement", "autosync")
+
+
+def option_seed(name, data):
+    return bytes([OPTION_FILES.index(name)]) + _b(data)
+
+
+def option_seeds():
+    return {
+        "volumes": option_seed("volume", i32(80) + i32(50)),
+        "volumes_off": option_seed("volume", i32(0) + i32(0)),
+        "volume_that_saves_one_lower": option_seed("volume", i32(29) + i32(58)),
+        "volume_cut_in_music": option_seed("volume", i32(10) + b"\x05"),
+        "volume_above_full": option_seed("volume", i32(101) + i32(100)),
+        "volume_empty": option_seed("volume", b""),
+        "gamepad_off": option_seed("gamepad", i32(0)),
+        "gamepad_two": option_seed("gamepad", i32(2)),
+        "gamepad_cut": option_seed("gamepad", b"\x01"),
+        "sensitivity_75": option_seed("sensitivity", i32(75)),
+        "sensitivity_negative": option_seed("sensitivity", i32(-1)),
+        "sensitivity_long": option_seed("sensitivity", i32(100) + b"x"),
+        "movement_one": option_seed("movement", "1"),
+        "movement_words": option_seed("movement", "fast\n2\n"),
+        "movement_fraction": option_seed("movement", "0.5\r\n"),
+        "autosync_zero": option_seed("autosync", "0"),
+        "autosync_huge": option_seed("autosync", "1e999"),
+        "autosync_empty": option_seed("autosync", ""),
+    }
+
+
+def option_regressions():
+    # A damaged option file was written over with its fallback without its
+    # bytes kept aside.
+    return {
+        "damaged_volume_not_kept": option_seed("volume", i32(101)),
+        "damaged_sensitivity_not_kept": option_seed("sensitivity", i32(-1)),
+    }
+
+
+CLOUD_RECORD_VALUES = 273
+
+
+def cloud_record(values=None):
+    record = [0] * CLOUD_RECORD_VALUES
+    for index, value in (values or {}).items():
+        record[index] = value
+    return b"".join(i32(v) for v in record)
+
+
+def cloud_seed(forced, local, cloud):
+    return bytes([1 if forced else 0]) + local + cloud
+
+
+def cloud_seeds():
+    """A choice (merge or forced), the local record, then the cloud copy."""
+    local = cloud_record({0: 1, 158: 4000, 185: 500, 267: 15, 270: 5, 157: 1, 266: 30})
+    cloud = cloud_record({1: 1, 158: 3000, 159: -1, 185: 900, 267: 10, 270: 10, 212: 7000, 266: 20})
+    return {
+        "merge": cloud_seed(False, local, cloud),
+        "forced": cloud_seed(True, local, cloud),
+        "no_cloud_copy": cloud_seed(False, local, b""),
+        "cloud_copy_cut_short": cloud_seed(False, local, cloud[:-5]),
+        "cloud_copy_too_long": cloud_seed(False, local, cloud + b"\x00"),
+        "counters_at_the_edge": cloud_seed(False, cloud_record({267: 2**31 - 1, 270: -2**31, 268: -5, 271: 3}),
+                                           cloud_record({267: 2**31 - 1, 268: 2**31 - 1, 271: -1})),
+        "times_none_and_negative": cloud_seed(False, cloud_record({160: -1, 161: -7, 162: 0}),
+                                              cloud_record({160: 5, 161: -1, 162: -3})),
+    }
+
+
 # ---------------------------------------------------------------- progress files
 
 # The target's file choice is the index in this order (the game's table).
@@ -886,6 +980,34 @@ def level_file_seeds():
     }
 
 
+def cloud_regressions():
+    # A damaged cloud copy was copied over the earlier damaged copy, with no
+    # word on standard error.
+    return {"damaged_copy": cloud_seed(False, cloud_record({185: 3}), b"cut")}
+
+
+def level_load(header="", markers="", tiles="", walls=""):
+    """The four files of a level, each ended by a NUL: header, markers, tiles, walls."""
+    return b"".join(_b(part) + b"\0" for part in (header, markers, tiles, walls))
+
+
+LEVEL_MARKERS = "1582\n200\n210\n1\n90\n0\n0\n10\n300\n310\n2\n270\n50\n0\n11\n22.5\n40\n3\n45\n0\n3\n"
+LEVEL_TILES = "2\n16\n32\n64\n80\n1001\n1\n8\n0\n96\n96\n-99\n"
+LEVEL_WALLS = "7\n64\n32\n5\n0\n25\n96\n60\n6\n0\n26\n100\n56\n7\n90\n"
+
+
+def level_load_seeds():
+    return {
+        "whole_level": level_load("HARBOUR\n2\n7\n3\n1", LEVEL_MARKERS, LEVEL_TILES, LEVEL_WALLS),
+        "no_header": level_load("", LEVEL_MARKERS, LEVEL_TILES, LEVEL_WALLS),
+        "header_with_records": level_load("EXTRA\n3\n1\n0\n0\n1582\n10\n20\n1\n0\n0\n", LEVEL_MARKERS),
+        "damaged_walls": level_load("HARBOUR\n2\n7\n3\n1", LEVEL_MARKERS, LEVEL_TILES, "7\n64\n32\n5\n0\n7\n64\n"),
+        "damaged_header": level_load("HARBOUR\n2\nx\n3\n1", LEVEL_MARKERS, LEVEL_TILES, LEVEL_WALLS),
+        "carriage_returns": level_load("HARBOUR\r\n2\r\n7\r\n3\r\n1", "", LEVEL_TILES.replace("\n", "\r\n")),
+        "empty": b"",
+    }
+
+
 def workshop_package(entries, count=None):
     """A Workshop level package: [(name, data)] as the unpacker reads it."""
     data = bytes([len(entries) if count is None else count])
@@ -951,6 +1073,10 @@ TARGETS = {
     "level_files": (level_file_seeds, None),
     "workshop_package": (workshop_package_seeds, None),
     "workshop_items": (workshop_items_seeds, None),
+    "language_file": (language_seeds, language_regressions),
+    "option_files": (option_seeds, option_regressions),
+    "cloud_merge": (cloud_seeds, cloud_regressions),
+    "level_load": (level_load_seeds, None),
 }
 
 

@@ -46,8 +46,7 @@ int32_t read_option(const char* name, int32_t lowest, int32_t highest, int32_t f
     platform::ByteReader in(bytes, sizeof bytes);
     const int32_t value = in.ReadI32();
     if (got == sizeof bytes && value >= lowest && value <= highest) return value;
-    report_settings_replaced(name);
-    write_option(name, fallback);
+    if (settings_file_damaged(name)) write_option(name, fallback);
     return fallback;
 }
 

@@ -1,7 +1,8 @@
 // The script natives of the rebindable controls and the two input options
 // ("savedata:gamepad": the gamepad on or off; "savedata:sensitivity": the
 // mouse sensitivity in hundredths). Numbers arrive as reals and are
-// truncated to integers.
+// truncated to integers. A damaged option file is set aside with its bytes
+// ("gamepad.damaged") before its fallback is written in its place.
 #pragma once
 
 #include "runekiln/lib/value/GMLValue.h"

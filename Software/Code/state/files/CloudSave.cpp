@@ -14,6 +14,7 @@
 #include "engine/files/TxDiskPath.h"
 #include "engine/files/TxFile.h"
 #include "engine/files/TxFileSystem.h"
+#include "engine/files/TxKeptFile.h"
 #include "engine/files/TxPCStorageMount.h"
 #include "engine/services/TxPlayerManager.h"
 #include "engine/services/TxPlayerSlot.h"
@@ -22,6 +23,7 @@
 #include "engine/threads/TxServiceCommandJob.h"
 #include "engine/threads/TxWorkerPool.h"
 #include "platform/DurableFile.h"
+#include "platform/KeptFile.h"
 #include "runekiln/lib/builtins/BuiltinArgs.h"
 #include "runekiln/lib/builtins/FileBuiltins.h"
 #include "runekiln/lib/builtins/SaveBuiltins.h"
@@ -69,7 +71,6 @@ constexpr int32_t kBaseOffset = 3;
 CloudState g_cloud;
 
 const char* const kCloudFile = "cloud:/save.dat";
-const char* const kCloudDamaged = "/save.dat.damaged";
 
 int32_t clamp_to_int32(int64_t value) { return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX)); }
 
@@ -286,9 +287,15 @@ void cloud_save_write(QWV2CloudSaveData record, bool forced)
             file->Close();
         }
     }
-    // A copy of any other size than a whole record is kept before it goes.
-    if (present && !cloud.empty() && cloud.size() != sizeof(QWV2CloudSaveData))
-        replace_cloud_file(kCloudDamaged, cloud.data(), cloud.size());
+    // A copy of any other size than a whole record is set aside with its
+    // bytes (an earlier damaged copy keeps its name) and named on standard
+    // error before the local record takes its place; one that cannot be set
+    // aside is left as it is.
+    if (present && !cloud.empty() && cloud.size() != sizeof(QWV2CloudSaveData)) {
+        const std::string aside = TxSetDamagedFileAside(TxString(kCloudFile));
+        platform::ReportDamagedFile("cloud save", kCloudFile, "the local progress takes its place", aside);
+        if (aside.empty()) return;
+    }
     if (!forced && cloud.size() == sizeof(QWV2CloudSaveData)) {
         QWV2CloudSaveData remote;
         std::memcpy(&remote, cloud.data(), sizeof remote);

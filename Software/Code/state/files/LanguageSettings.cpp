@@ -111,10 +111,8 @@ void language_settings_load(int32_t readFile)
     const bool system = language >= 0 && is_supported(code);
     manager->SetLanguage(system ? language : kFallbackLanguage);
     if (system && readFile != 0) switch_fonts(language);
-    if (file == SavedLanguage::Damaged) {
-        report_settings_replaced(qwv2::progress::kLanguageFile);
+    if (file == SavedLanguage::Damaged && settings_file_damaged(qwv2::progress::kLanguageFile))
         write_saved_language(system ? language : kFallbackLanguage);
-    }
 }
 
 gml::GMLValue* language_get(gml::GMLValue* result)

@@ -3,8 +3,9 @@
 // languages the options offer. Only the languages of the supported system
 // languages are offered, and only such a system language picks a language
 // by itself. A language file too short for its index, or naming a language
-// no table has, counts as missing; the start then writes it again with the
-// language it picks, and says so on standard error.
+// no table has, counts as missing; the start sets its bytes aside
+// ("language.dat.damaged"), says so on standard error and writes it again
+// with the language it picks.
 #pragma once
 
 #include <cstdint>

@@ -114,7 +114,8 @@ void volume_settings_load()
     uint32_t got = file->Read(bytes, sizeof bytes);
     file->Close();
     // A value the file is too short for, or one outside 0..100 percent, is
-    // the full volume, and the file is written again with it.
+    // the full volume, and the file, its bytes set aside first
+    // ("/volume.dat.damaged"), is written again with it.
     const auto percent = [&](uint32_t at) {
         const int32_t value = got >= at + 4 ? read_le32(bytes + at) : -1;
         return value >= 0 && value <= kFullVolume ? value : -1;
@@ -125,10 +126,7 @@ void volume_settings_load()
     const int32_t music = readMusic < 0 ? kFullVolume : readMusic;
     gml::script::set_global(GlobalSlot::sound_volume, sound * 0.01);
     gml::script::set_global(GlobalSlot::music_volume, music * 0.01);
-    if (readSound < 0 || readMusic < 0) {
-        report_settings_replaced("savedata:/volume.dat");
-        write_volumes(sound, music);
-    }
+    if ((readSound < 0 || readMusic < 0) && settings_file_damaged("savedata:/volume.dat")) write_volumes(sound, music);
     float soundVolume = static_cast<float>(gml::script::global_number(GlobalSlot::sound_volume));
     if (TxAudioManager* audio = TxAudioManager::Instance()) audio->SetSoundVolume(std::clamp(soundVolume, 0.0f, 1.0f));
     double music01 = gml::script::global_number(GlobalSlot::music_volume);

@@ -277,8 +277,8 @@ TEST_F(OptionFiles, SensitivityAndGamepadOptions)
 }
 
 // A damaged option file (cut short, a value out of its range) gives the
-// default, never the value, and is written again with the default; standard
-// error names it once.
+// default, never the value, and is written again with the default once its
+// bytes are set aside as NAME.damaged; standard error names both once.
 TEST_F(OptionFiles, DamagedOptionFilesGiveTheDefaultAndAreWrittenAgain)
 {
     struct Case {
@@ -299,13 +299,18 @@ TEST_F(OptionFiles, DamagedOptionFilesGiveTheDefaultAndAreWrittenAgain)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Write(c.file, c.bytes.data(), static_cast<uint32_t>(c.bytes.size()));
+        const std::string kept = std::string(c.file) + ".damaged";
+        Write(kept.c_str(), nullptr, 0);
         const bool sensitivity = std::string(c.file) == "sensitivity";
         testing::internal::CaptureStderr();
         if (sensitivity) sensitivity_load(&result);
         else gamepad_option_load(&result);
-        EXPECT_EQ(testing::internal::GetCapturedStderr(), std::string("qwv2: the settings file \"savedata:") + c.file +
-                                                              "\" is damaged: its defaults are used and it is "
-                                                              "written again\n");
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  std::string("qwv2: the settings file \"savedata:") + c.file +
+                      "\" is damaged: its defaults are used and it is written again; its bytes are kept in "
+                      "\"savedata:" +
+                      kept + "\"\n");
+        EXPECT_EQ(Read(kept.c_str()), c.bytes);
         if (sensitivity) {
             EXPECT_DOUBLE_EQ(gml::script::global_number(992), 0.5);
             EXPECT_FLOAT_EQ(gml::InputManager::Instance()->Sensitivity(), 1.0f);

@@ -304,6 +304,28 @@ TEST_F(CloudSaveTest, EveryTruncatedCloudCopyIsKeptAsideAndReplaced)
     }
 }
 
+// A second damaged copy never takes the place of the first: each is kept
+// under a name of its own and named on standard error.
+TEST_F(CloudSaveTest, AnEarlierDamagedCloudCopyIsNeverReplaced)
+{
+    BindUser(new StorageUser());
+    const QWV2CloudSaveData local = Record({{185, 3}});
+    const std::string first = "cut", second = "also cut";
+    for (const std::string* copy : {&first, &second}) {
+        PutCloud(*copy);
+        testing::internal::CaptureStderr();
+        qwv2::progress::cloud_save_write(local, false);
+        const std::string kept = copy == &first ? "save.dat.damaged" : "save.dat.damaged.2";
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "qwv2: the cloud save \"cloud:/save.dat\" is damaged: the local progress takes its place; its "
+                  "bytes are kept in \"" +
+                      kept + "\"\n");
+        EXPECT_EQ(Parse(*CloudBytes()).values[185], 3);
+    }
+    EXPECT_EQ(CloudBytes("save.dat.damaged"), first);
+    EXPECT_EQ(CloudBytes("save.dat.damaged.2"), second);
+}
+
 TEST_F(CloudSaveTest, RequestsDuringAJobLeadToOneFollowUp)
 {
     BindUser(new StorageUser());

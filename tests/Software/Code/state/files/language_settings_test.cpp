@@ -94,8 +94,9 @@ TEST_F(LanguageSettingsTest, TheStartPicksTheSavedOrTheSystemLanguage)
         EXPECT_EQ(Current(), c.language);
         EXPECT_EQ(International(), c.international);
     }
-    // A damaged file counts as missing: the system's language is used and
-    // written over it, and standard error names the file.
+    // A damaged file counts as missing: its bytes are set aside as
+    // language.dat.damaged, the system's language is used and written in its
+    // place, and standard error names both.
     const StartCase damaged[] = {
         {"an empty file", "fr_FR", "", 2, true},
         {"a file cut short", "fr_FR", std::string("\x05\0", 2), 2, true},
@@ -107,13 +108,15 @@ TEST_F(LanguageSettingsTest, TheStartPicksTheSavedOrTheSystemLanguage)
         SCOPED_TRACE(c.what);
         filetest::EnvOverride locale("LC_ALL", c.locale);
         Write("language.dat", *c.file);
+        TxFile::Delete(TxString("savedata:language.dat.damaged"));
         gml::FontManager::Instance()->SetInternational(false);
         TxLocalizationManager::Instance()->SetLanguage(0);
         testing::internal::CaptureStderr();
         language_settings_load(1);
         EXPECT_EQ(testing::internal::GetCapturedStderr(),
-                  "qwv2: the settings file \"savedata:language.dat\" is "
-                  "damaged: its defaults are used and it is written again\n");
+                  "qwv2: the settings file \"savedata:language.dat\" is damaged: its defaults are used and it is "
+                  "written again; its bytes are kept in \"savedata:language.dat.damaged\"\n");
+        EXPECT_EQ(Read("language.dat.damaged"), *c.file);
         EXPECT_EQ(Current(), c.language);
         EXPECT_EQ(International(), c.international);
         EXPECT_EQ(Read("language.dat"), Le32(static_cast<uint32_t>(c.language)));

@@ -485,8 +485,9 @@ TEST_F(ProgressFilesTest, VolumesAreStoredInWholePercent)
 }
 
 // A damaged volume file never silences the game: a value it is too short
-// for, or one outside 0..100 percent, is the full volume; the file is
-// written again with what was used, and standard error names it.
+// for, or one outside 0..100 percent, is the full volume; the file's bytes
+// are set aside as /volume.dat.damaged, the file is written again with what
+// was used, and standard error names both.
 TEST_F(ProgressFilesTest, DamagedVolumeFileGivesTheFullVolumeAndIsWrittenAgain)
 {
     struct Case {
@@ -506,6 +507,7 @@ TEST_F(ProgressFilesTest, DamagedVolumeFileGivesTheFullVolumeAndIsWrittenAgain)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Write("/volume.dat", c.file);
+        TxFile::Delete(TxString("savedata:/volume.dat.damaged"));
         testing::internal::CaptureStderr();
         volume_settings_load();
         const std::string errors = testing::internal::GetCapturedStderr();
@@ -519,7 +521,8 @@ TEST_F(ProgressFilesTest, DamagedVolumeFileGivesTheFullVolumeAndIsWrittenAgain)
         }
         EXPECT_EQ(errors,
                   "qwv2: the settings file \"savedata:/volume.dat\" is damaged: its defaults are used and "
-                  "it is written again\n");
+                  "it is written again; its bytes are kept in \"volume.dat.damaged\"\n");
+        EXPECT_EQ(Read("/volume.dat.damaged"), c.file);
         std::string written;
         for (double volume : {c.sound, c.music}) {
             const int32_t percent = static_cast<int32_t>(volume * 100.0 + 0.5);
