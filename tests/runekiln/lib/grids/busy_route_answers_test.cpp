@@ -137,13 +137,16 @@ INSTANTIATE_TEST_SUITE_P(
     Grids, BusyRoute,
     ::testing::Values(
         Route{"OpenGroundCornerToCorner", 100, 100, scatter, 0, 1, 0, 0, 99, 99, 101, 0xf4bb4f6a5dc0db1bull, 808, 808},
-        Route{"ScatteredFifthCornerToCorner", 100, 100, scatter, 20, 7, 0, 0, 99, 99, 108, 0xf9b8269286791fe3ull, 792, 824},
-        Route{"ScatteredThirdCornerToCorner", 100, 100, scatter, 35, 42, 0, 0, 99, 99, 120, 0xbbac94d2db244383ull, 872, 712},
+        Route{"ScatteredFifthCornerToCorner", 100, 100, scatter, 20, 7, 0, 0, 99, 99, 108, 0xf9b8269286791fe3ull, 792,
+              824},
+        Route{"ScatteredThirdCornerToCorner", 100, 100, scatter, 35, 42, 0, 0, 99, 99, 120, 0xbbac94d2db244383ull, 872,
+              712},
         Route{"ScatteredThirdAcross", 100, 100, scatter, 35, 9, 99, 0, 0, 99, 116, 0x600b6896a9f7d5a3ull, 824, 792},
         Route{"ScatteredThirdWide", 160, 60, scatter, 30, 12, 0, 0, 159, 59, 163, 0x7de93796a7ca06ebull, 1288, 488},
         Route{"RoomsCornerToCorner", 100, 75, rooms, 0, 0, 1, 1, 98, 73, 105, 0xb67c40b13c5711bbull, 856, 456},
         Route{"RoomsNextDoor", 100, 75, rooms, 0, 0, 1, 1, 65, 24, 66, 0x35150e7a1602ce33ull, 536, 184},
-        Route{"SerpentineWithObstacles", 100, 100, serpentine, 4, 5, 0, 0, 99, 99, 2477, 0xe65c9581ab4ea11bull, 792, 808}),
+        Route{"SerpentineWithObstacles", 100, 100, serpentine, 4, 5, 0, 0, 99, 99, 2477, 0xe65c9581ab4ea11bull, 792,
+              808}),
     [](const ::testing::TestParamInfo<Route>& info) { return std::string(info.param.name); });
 
 }  // namespace
