@@ -7,6 +7,13 @@
 # namespaces, statics, macros) that clash with another file of the same
 # target.
 
+# The folder the tests' prepared content is kept in, by the stamp of the
+# content tool's inputs. The content does not depend on how the program is
+# built, so builds may share one (scripts/test gives its builds the same
+# folder, and each content is made once for all of them); the tool locks
+# each stamp while it makes it.
+set(RK_CONTENT_CACHE ${CMAKE_BINARY_DIR}/content-cache CACHE PATH "Folder of the tests' prepared content")
+
 option(RK_UNITY_BUILD "Compile the sources of each target in unity batches" ON)
 set(RK_UNITY_BATCH_SIZE 16 CACHE STRING "Source files per unity translation unit")
 
@@ -334,9 +341,9 @@ function(rk_add_test_dirs root)
     if(ARG_PCH)
       rk_use_pch(${tname} ${ARG_PCH})
     endif()
-    # The tests that prepare content folders copy them from one cache in
-    # the build folder, made once for each of the content tool's inputs.
-    set(content_cache "QWV2_CONTENT_CACHE=${CMAKE_BINARY_DIR}/content-cache")
+    # The tests that prepare content folders copy them from one cache (see
+    # RK_CONTENT_CACHE), made once for each of the content tool's inputs.
+    set(content_cache "QWV2_CONTENT_CACHE=${RK_CONTENT_CACHE}")
     # A case that plays the game takes minutes under ThreadSanitizer on a
     # loaded two-core machine, and a race must not hide behind a timeout.
     set(case_timeout 300)

@@ -40,7 +40,7 @@ void MotionGrid::Reset(int32_t newId)
 void MotionGrid::FreeArrays()
 {
     std::vector<uint8_t>().swap(cells_);
-    std::vector<uint8_t>().swap(closed_);
+    std::vector<uint8_t>().swap(state_);
     std::vector<int32_t>().swap(open_);
     std::vector<int32_t>().swap(direction_);
 }
@@ -58,7 +58,7 @@ bool MotionGrid::Allocate(int32_t columns, int32_t rows)
     vcells = std::max(rows, 0);
     const size_t n = static_cast<size_t>(count);
     cells_.assign(n, 0);
-    closed_.assign(n, 0);
+    state_.assign(n, kUnexpanded);
     open_.assign(n, 0);
     direction_.assign(n, 0);
     return true;
@@ -107,7 +107,7 @@ void MotionGrid::SetCell(int32_t column, int32_t row, uint8_t value)
 uint8_t MotionGrid::Expanded(int32_t column, int32_t row) const
 {
     if (column < 0 || column >= hcells || row < 0 || row >= vcells) return 0;
-    return closed_[static_cast<size_t>(row) * hcells + column];
+    return state_[static_cast<size_t>(row) * hcells + column] == kExpanded ? 1 : 0;
 }
 
 void MotionGrid::ClearCells() { std::fill(cells_.begin(), cells_.end(), 0); }
@@ -153,17 +153,58 @@ bool MotionGrid::FindPath(Path& path, double xstart, double ystart, double xgoal
     goalColumn_ = goal % hcells;
     goalRow_ = goal / hcells;
 
-    std::fill(closed_.begin(), closed_.end(), 0);
-    std::fill(open_.begin(), open_.end(), 0);
-    std::fill(direction_.begin(), direction_.end(), 0);
-    openSet_.Clear();
-
+    // Every cell's state for this search: forbidden cells as they are, the
+    // others unexpanded; and no cell open. The parent directions need no
+    // clearing: the route only reads those of cells this search opened.
     const int32_t columns = hcells;
     const int32_t rows = vcells;
     const uint8_t* const cells = cells_.data();
-    uint8_t* const closed = closed_.data();
+    uint8_t* const state = state_.data();
+    for (size_t i = 0; i < cells_.size(); ++i) state[i] = cells[i] == 1 ? kForbidden : kUnexpanded;
+    std::fill(open_.begin(), open_.end(), 0);
+    openSet_.Clear();
+
+    // Where every cost of this search fits in int32 and every distance to
+    // the goal is exact as a float (all but huge grids and goals far outside
+    // them), the costs are plain integer sums: the same numbers the
+    // saturating float arithmetic gives there, in fewer instructions.
+    const int64_t farthest = std::max(
+        {std::abs(static_cast<int64_t>(goalColumn_) + 1), std::abs(static_cast<int64_t>(goalColumn_) - columns),
+         std::abs(static_cast<int64_t>(goalRow_) + 1), std::abs(static_cast<int64_t>(goalRow_) - rows)});
+    const bool exact = farthest < (int64_t{1} << 24) && 14 * cellCount + 10 * farthest + 14 < INT32_MAX;
+    const bool found = exact ? Search<true>(start) : Search<false>(start);
+    if (found) BuildRoute(path, start, xstart, ystart, xgoal, ygoal);
+    return found;
+}
+
+// The search proper from the start cell, the arrays set up; true when it
+// expanded the goal cell. With kExact the costs are plain integer sums (see
+// FindPath), otherwise the distances are floats and sums stop at int32's
+// top.
+template <bool kExact>
+bool MotionGrid::Search(int32_t start)
+{
+    const int32_t columns = hcells;
+    const int32_t rows = vcells;
+    uint8_t* const state = state_.data();
     int32_t* const open = open_.data();
     int32_t* const direction = direction_.data();
+
+    // The estimate from the distances along the two axes.
+    auto estimate = [](int32_t across, int32_t down, float acrossF, float downF) {
+        if constexpr (kExact) {
+            return (across >= down ? across : down) * 10;
+        } else {
+            return cost_estimate(acrossF, downF);
+        }
+    };
+    auto add = [](int32_t a, int32_t b) {
+        if constexpr (kExact) {
+            return a + b;
+        } else {
+            return saturate(static_cast<int64_t>(a) + b);
+        }
+    };
 
     uint32_t sequence = 0;
     const int32_t firstPriority =
@@ -174,42 +215,59 @@ bool MotionGrid::FindPath(Path& path, double xstart, double ystart, double xgoal
     while (!openSet_.Empty()) {
         const SearchEntry entry = openSet_.Pop();
         const int32_t here = entry.cell;
-        if (closed[here] || open[here] != entry.Priority()) continue;
+        if (state[here] == kExpanded || open[here] != entry.Priority()) continue;
         open[here] = 0;
-        closed[here] = 1;
+        state[here] = kExpanded;
         const int32_t y = here / columns;
         const int32_t x = here - y * columns;
-        if (x == goalColumn_ && y == goalRow_) {
-            BuildRoute(path, start, xstart, ystart, xgoal, ygoal);
-            return true;
-        }
+        if (x == goalColumn_ && y == goalRow_) return true;
         // Distances to the goal along each axis from the columns x - 1 to
         // x + 1 and the rows y - 1 to y + 1.
-        float across[3];
-        float down[3];
+        int32_t across[3] = {};
+        int32_t down[3] = {};
+        float acrossF[3] = {};
+        float downF[3] = {};
         for (int32_t i = 0; i < 3; ++i) {
-            across[i] = axis_distance(goalColumn_, x + i - 1);
-            down[i] = axis_distance(goalRow_, y + i - 1);
+            if constexpr (kExact) {
+                across[i] = std::abs(goalColumn_ - (x + i - 1));
+                down[i] = std::abs(goalRow_ - (y + i - 1));
+            } else {
+                acrossF[i] = axis_distance(goalColumn_, x + i - 1);
+                downF[i] = axis_distance(goalRow_, y + i - 1);
+            }
         }
+        // The neighbours whose entry takes over (not open yet, or open at a
+        // higher priority), gathered in direction order without a branch
+        // per neighbour (whether a neighbour is free is as good as random
+        // on a cluttered grid), then opened in that order.
+        int32_t taken[8];
+        int32_t takenPriority[8];
+        int32_t takenLevel[8];
+        int32_t takenDirection[8];
+        int32_t count = 0;
+        const bool interior = x > 0 && y > 0 && x < columns - 1 && y < rows - 1;
         for (int32_t d = 0; d < 8; ++d) {
             const Direction& step = kDirections[d];
-            const int32_t nx = x + step.dx;
-            const int32_t ny = y + step.dy;
-            if (static_cast<uint32_t>(nx) >= static_cast<uint32_t>(columns) ||
-                static_cast<uint32_t>(ny) >= static_cast<uint32_t>(rows))
-                continue;
-            const int32_t there = here + step.dy * columns + step.dx;
-            if (cells[there] == 1 || closed[there]) continue;
-            const int32_t level = saturate(static_cast<int64_t>(entry.level) + step.cost);
+            const bool inside = interior || (static_cast<uint32_t>(x + step.dx) < static_cast<uint32_t>(columns) &&
+                                             static_cast<uint32_t>(y + step.dy) < static_cast<uint32_t>(rows));
+            // A neighbour off the grid reads the cell itself, expanded.
+            const int32_t there = inside ? here + step.dy * columns + step.dx : here;
+            const int32_t level = add(entry.level, step.cost);
             const int32_t priority =
-                saturate(static_cast<int64_t>(level) + cost_estimate(across[step.dx + 1], down[step.dy + 1]));
-            // Not open yet, or open at a higher priority: the new entry
-            // takes over.
-            if (open[there] == 0 || open[there] > priority) {
-                open[there] = priority;
-                direction[there] = (d + 4) % 8;
-                openSet_.Push(SearchEntry::Make(there, level, priority, sequence++));
-            }
+                add(level, estimate(across[step.dx + 1], down[step.dy + 1], acrossF[step.dx + 1], downF[step.dy + 1]));
+            const int32_t wasOpen = open[there];
+            const bool takes = (state[there] == kUnexpanded) & ((wasOpen == 0) | (wasOpen > priority));
+            taken[count] = there;
+            takenPriority[count] = priority;
+            takenLevel[count] = level;
+            takenDirection[count] = (d + 4) % 8;
+            count += takes ? 1 : 0;
+        }
+        for (int32_t i = 0; i < count; ++i) {
+            const int32_t there = taken[i];
+            open[there] = takenPriority[i];
+            direction[there] = takenDirection[i];
+            openSet_.Push(SearchEntry::Make(there, takenLevel[i], takenPriority[i], sequence++));
         }
     }
     return false;

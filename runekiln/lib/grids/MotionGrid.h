@@ -90,10 +90,17 @@ public:
 private:
     bool Allocate(int32_t columns, int32_t rows);
     void ComputeInverses();
+    template <bool kExact>
+    bool Search(int32_t start);
     void BuildRoute(Path& path, int32_t startCell, double xstart, double ystart, double xgoal, double ygoal) const;
 
+    // A cell's state in the last search: forbidden, not expanded, expanded.
+    static constexpr uint8_t kUnexpanded = 0;
+    static constexpr uint8_t kForbidden = 1;
+    static constexpr uint8_t kExpanded = 2;
+
     std::vector<uint8_t> cells_;
-    std::vector<uint8_t> closed_;
+    std::vector<uint8_t> state_;
     std::vector<int32_t> open_;
     std::vector<int32_t> direction_;
     SearchQueue openSet_;

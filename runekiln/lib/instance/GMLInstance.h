@@ -88,23 +88,26 @@ public:
     // outside the table or the record (null).
     GMLValue* FirstUseSlot(uint16_t* entry);
 
+    // What instance_destroy reads and writes comes first, in the record's
+    // first three cache lines: the flags, the links and the list places
+    // (the slots behind them take almost 3 KB, and a step that destroys a
+    // crowd of instances would otherwise fetch lines at both ends of each).
     uint8_t live = 0;
-    int32_t id = -1;
-    int32_t creationKey = 0;
-    GMLInstanceCore* core = nullptr;
-    GMLObject* object = nullptr;
-    AlarmTable* alarms = nullptr;
-    VariableSlotTable slotTable;
-    uint16_t nextSlot = kFirstUserSlot;
-    GMLValue slots[kInstanceSlotCount];
-
-    // Where the record sits in the instance lists that hold it.
-    InstanceListSlots listSlots;
     // Set while instance_destroy runs the instance's destroy event, so that
     // a destroy event that destroys the instance again does nothing.
     uint8_t destroyInProgress = 0;
     // Set while the record is in the instance manager's destroy queue.
     uint8_t queuedForDestroy = 0;
+    int32_t id = -1;
+    int32_t creationKey = 0;
+    GMLInstanceCore* core = nullptr;
+    GMLObject* object = nullptr;
+    // Where the record sits in the instance lists that hold it.
+    InstanceListSlots listSlots;
+    AlarmTable* alarms = nullptr;
+    VariableSlotTable slotTable;
+    uint16_t nextSlot = kFirstUserSlot;
+    GMLValue slots[kInstanceSlotCount];
 };
 
 // Script built-in: 1 when the user variable's slot on self holds a defined

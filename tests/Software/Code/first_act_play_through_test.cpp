@@ -255,9 +255,10 @@ protected:
 // each, so that a change in what the first act's objects draw from the
 // generator (a new decor object, a sprite with another frame) leaves it a
 // level to clear, not a fixed path that a single seed happens to allow.
-#if defined(__SANITIZE_THREAD__)
-// ThreadSanitizer runs the game several times slower and looks for races,
-// not for levels a seed does not clear: two of the seeds stand for all.
+#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
+// The sanitizers run the game several times slower and look for races and
+// memory faults, not for levels a seed does not clear: two of the seeds
+// stand for all there (the Release build plays every one).
 constexpr uint32_t kPlaySeeds[] = {13, 4};
 #else
 constexpr uint32_t kPlaySeeds[] = {13, 4, 5, 6, 10, 16};
