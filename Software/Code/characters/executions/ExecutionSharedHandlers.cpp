@@ -2,7 +2,7 @@
 
 #include "Software/Code/base/InstanceEffects.h"
 #include "Software/Code/characters/player_behaviour/FrameOverlays.h"
-#include "Software/Code/characters/weapons/FrameOverlayOffsets.h"
+#include "Software/Code/kit/draw/FrameOverlayOffsets.h"
 #include "Software/Code/characters/weapons/RestoreCharacter.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"

@@ -1,7 +1,7 @@
 #include "Software/Code/scenes/story_scenes/Pursuer.h"
 
 #include "Software/Code/base/InstanceEffects.h"
-#include "Software/Code/characters/enemy_scripts/SpriteKindLookup.h"
+#include "Software/Code/kit/characters/SpriteKindLookup.h"
 #include "Software/Code/kit/gore/HitParticles.h"
 #include "Software/Code/characters/player_objects/SceneDoubleSupport.h"
 #include "Software/Code/state/files/TempSave.h"

@@ -1,7 +1,7 @@
 #include "Software/Code/scenes/story_scenes/ShatterProp.h"
 
 #include "Software/Code/base/InstanceEffects.h"
-#include "Software/Code/characters/player_objects/PlayerObjectSupport.h"
+#include "Software/Code/kit/characters/PlayerObjectSupport.h"
 #include "Software/Code/scenes/story_scenes/PlayerFreeze.h"
 #include "Software/Code/scenes/story_scenes/SceneMusic.h"
 #include "Software/Code/scenes/story_scenes/SceneSupport.h"
