@@ -1,6 +1,6 @@
 #include "Software/Code/characters/enemies/BulletproofChaser.h"
 
-#include "Software/Code/characters/enemy_scripts/CharacterRunDown.h"
+#include "Software/Code/kit/gore/CharacterRunDown.h"
 #include "Software/Code/kit/characters/EnemyCreateScripts.h"
 #include "Software/Code/base/InstanceWrites.h"
 #include "Software/Code/kit/characters/SpriteKindLookup.h"

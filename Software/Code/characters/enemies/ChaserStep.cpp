@@ -1,6 +1,6 @@
 #include "Software/Code/characters/enemies/ChaserStep.h"
 
-#include "Software/Code/characters/enemy_fire/SpriteCounterpart.h"
+#include "Software/Code/kit/characters/SpriteCounterpart.h"
 #include "Software/Code/characters/enemy_scripts/EnemyScripts.h"
 #include "Software/Code/kit/paths/GridPathMoves.h"
 #include "Software/Code/characters/enemy_scripts/PlayerTouchDeath.h"

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "Software/Code/characters/enemy_fire/SpriteCounterpart.h"
+#include "Software/Code/kit/characters/SpriteCounterpart.h"
 #include "Software/Code/characters/enemy_scripts/GunStepScripts.h"
 #include "Software/Code/base/InstanceWrites.h"
 #include "Software/Code/characters/enemy_scripts/PlayerTouchDeath.h"

@@ -2,7 +2,7 @@
 
 #include "Software/Code/base/RoomSet.h"
 #include "Software/Code/characters/attack_chain/AttackChain.h"
-#include "Software/Code/characters/player_behaviour/FrameOverlays.h"
+#include "Software/Code/kit/draw/FrameOverlays.h"
 #include "Software/Code/characters/player_behaviour/SpaceAction.h"
 #include "Software/Code/kit/characters/WeaponPickUp.h"
 #include "Software/Code/characters/player_objects/DodgeRoll.h"

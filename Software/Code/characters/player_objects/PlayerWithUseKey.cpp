@@ -2,7 +2,7 @@
 
 #include "Software/Code/characters/attack_chain/AttackChain.h"
 #include "Software/Code/kit/characters/EnemyKnockDown.h"
-#include "Software/Code/characters/player_behaviour/AnimationEndTable.h"
+#include "Software/Code/kit/characters/AnimationEndTable.h"
 #include "Software/Code/kit/characters/WeaponPickUp.h"
 #include "Software/Code/characters/player_objects/PlayerBodyDraw.h"
 #include "Software/Code/characters/player_objects/PlayerState.h"

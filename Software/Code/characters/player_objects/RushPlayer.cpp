@@ -1,7 +1,7 @@
 #include "Software/Code/characters/player_objects/RushPlayer.h"
 
 #include "Software/Code/characters/attack_chain/ComboSwingSounds.h"
-#include "Software/Code/characters/player_behaviour/FrameOverlays.h"
+#include "Software/Code/kit/draw/FrameOverlays.h"
 #include "Software/Code/characters/player_behaviour/StartValues.h"
 #include "Software/Code/kit/characters/WeaponPickUp.h"
 #include "Software/Code/characters/player_objects/PlayerBodyDraw.h"

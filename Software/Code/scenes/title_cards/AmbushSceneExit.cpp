@@ -5,7 +5,7 @@
 #include "Software/Code/state/ProgressServices.h"
 #include "Software/Code/state/LevelExitRequest.h"
 #include "Software/Code/scenes/story_scenes/ExitSupport.h"
-#include "Software/Code/scenes/story_scenes/SceneMusic.h"
+#include "Software/Code/kit/sound/SceneMusic.h"
 #include "Software/Code/scenes/story_scenes/SceneSupport.h"
 #include "Software/Code/scenes/title_cards/AmbushScene.h"
 #include "catalogue/Globals.h"
