@@ -23,7 +23,7 @@
 #include "Software/Code/base/InstanceEffects.h"
 #include "Software/Code/world/gore/FloorPaintingPass.h"
 #include "Software/Code/characters/enemy_fire/EnemyWeaponFire.h"
-#include "Software/Code/characters/enemy_scripts/SpriteKindLookup.h"
+#include "Software/Code/kit/characters/SpriteKindLookup.h"
 #include "Software/Code/kit/paths/GridPaths.h"
 #include "Software/Code/kit/paths/SightLines.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"

@@ -10,7 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include "Software/Code/characters/attack_chain/ComboSwingSounds.h"
-#include "Software/Code/characters/player_behaviour/AnimationEndTable.h"
+#include "Software/Code/kit/characters/AnimationEndTable.h"
 #include "Software/Code/characters/player_behaviour/CornerSlide.h"
 #include "Software/Code/characters/player_behaviour/DiscardPieces.h"
 #include "Software/Code/characters/player_objects/AkimboPlayer.h"

@@ -9,7 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "Software/Code/characters/player_behaviour/AnimationEndTable.h"
+#include "Software/Code/kit/characters/AnimationEndTable.h"
 #include "Software/Code/characters/player_behaviour/PlayerMovementStep.h"
 #include "Software/Code/characters/player_behaviour/PlayerStepCommon.h"
 #include "tests/Software/Code/characters/player_behaviour/PlayerRuntime.h"

@@ -8,7 +8,7 @@
 // every 64 frames outside the timing.
 #include <benchmark/benchmark.h>
 
-#include "Software/Code/characters/player_behaviour/AnimationEndTable.h"
+#include "Software/Code/kit/characters/AnimationEndTable.h"
 #include "Software/Code/characters/player_objects/PlayerWithUseKey.h"
 #include "Software/Code/state/tables/SpriteTables.h"
 #include "bench/support/DrawRecording.h"

@@ -7,7 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "Software/Code/characters/player_behaviour/WeaponPickUp.h"
+#include "Software/Code/kit/characters/WeaponPickUp.h"
 #include "Software/Code/state/tables/WeaponTables.h"
 
 namespace {

@@ -6,7 +6,10 @@
 # folder), the program (program/). Between features two more rules hold:
 # - no knot: no feature reaches itself through includes of other features;
 # - a feature includes another feature only where the "**May include:**"
-#   paragraph of its README.md names that folder (`menus/pause/`).
+#   paragraph of its README.md names that folder (`menus/pause/`);
+# - a feature's header that three or more other features include belongs in
+#   the kit, unless the feature's README names it in a "**Shared with:**"
+#   paragraph that says why it stays.
 # Run as
 #   cmake -DROOT=<source folder> -P CheckLayers.cmake
 # Prints every offending include as "file:line: includes header (why)", the
@@ -96,6 +99,12 @@ foreach(layer ${layers})
           list(APPEND edges_${own_unit}_${used_unit} "${entry}")
           list(APPEND uses_${own_unit} ${used_unit})
           set(folder_${used_unit} ${CMAKE_MATCH_1})
+          # Remembered for the shared-header check below.
+          string(MAKE_C_IDENTIFIER "${target}" key)
+          list(APPEND shared_headers ${target})
+          list(APPEND sharers_${key} ${own_unit})
+          list(APPEND shared_edges_${key} "${entry}")
+          set(owner_${key} ${used_unit})
         endif()
       endif()
     endforeach()
@@ -205,6 +214,62 @@ foreach(u ${features})
   endforeach()
 endforeach()
 
+# The headers a feature's README names in its "**Shared with:**" paragraph:
+# headers of that feature that three or more others may include, each with
+# the reason it cannot move to the kit.
+function(shared_allowed unit out)
+  unit_folder(${unit} folder)
+  set(names "")
+  set(readme ${ROOT}/${game}${folder}README.md)
+  if(EXISTS ${readme})
+    file(STRINGS ${readme} text)
+    set(inside OFF)
+    foreach(l IN LISTS text)
+      if(l MATCHES "\\*\\*Shared with:\\*\\*")
+        set(inside ON)
+      elseif(inside AND l STREQUAL "")
+        break()
+      endif()
+      if(inside)
+        string(REGEX MATCHALL "`[^`]+\\.h`" quoted "${l}")
+        foreach(q ${quoted})
+          string(REGEX REPLACE "^`(.*/)?([^/`]+)`$" "\\2" name "${q}")
+          list(APPEND names ${name})
+        endforeach()
+      endif()
+    endforeach()
+  endif()
+  set(${out} ${names} PARENT_SCOPE)
+endfunction()
+
+# A feature's header that three or more other features include belongs in
+# the kit, unless its feature's README says why it stays ("**Shared with:**").
+set(shared_limit 3)
+if(shared_headers)
+  list(REMOVE_DUPLICATES shared_headers)
+endif()
+foreach(h ${shared_headers})
+  string(MAKE_C_IDENTIFIER "${h}" key)
+  set(users ${sharers_${key}})
+  list(REMOVE_DUPLICATES users)
+  list(LENGTH users count)
+  if(count LESS shared_limit)
+    continue()
+  endif()
+  set(owner ${owner_${key}})
+  shared_allowed(${owner} allowed)
+  get_filename_component(name ${h} NAME)
+  if(name IN_LIST allowed)
+    continue()
+  endif()
+  unit_folder(${owner} ofolder)
+  set(why "a header of `${ofolder}` that ${count} other features include: move it to kit/ or say why it stays")
+  string(APPEND why " under Shared with in ${ofolder}README.md")
+  foreach(e ${shared_edges_${key}})
+    list(APPEND violations "${e} (${why})")
+  endforeach()
+endforeach()
+
 # The includes that close a knot come first: one of them is where to cut.
 list(PREPEND violations ${knot_violations})
 if(violations)
@@ -214,6 +279,6 @@ if(violations)
   endforeach()
   message(FATAL_ERROR "${count} include(s) break the layer rule (platform < engine < runekiln < Software; "
                       "in the game base < state < kit < features < program, no knot between features, "
-                      "a feature includes the features its README lists)")
+                      "a feature includes the features its README lists, a header three features share is in the kit)")
 endif()
 message("Layer rule holds")

@@ -107,6 +107,60 @@ foreach(c ${cases})
     message(SEND_ERROR "${name}: the offence is not told (${says}):\n${out}")
   endif()
 endforeach()
+# A feature's header that three or more other features include must move to
+# the kit unless the feature's README names it under Shared with. Each tree:
+# the owner scenes/props/ with Shared.h, and the features that include it,
+# each listing scenes/props/ under May include.
+function(sharing_tree root owner_readme)
+  set(entries ${clean} "Software/Code/scenes/props/Shared.h|int shared();")
+  if(owner_readme)
+    list(APPEND entries "Software/Code/scenes/props/README.md|${owner_readme}")
+  endif()
+  foreach(user ${ARGN})
+    string(REGEX MATCH "^[^/]+/[^/]+" feature "${user}")
+    list(APPEND entries "Software/Code/${user}|#include \"Software/Code/scenes/props/Shared.h\""
+         "Software/Code/${feature}/README.md|**May include:** `scenes/props/`.")
+  endforeach()
+  make_tree(${root} ${entries})
+endfunction()
+
+# name | the owner's README | includers (";"-separated) | expected: pass, or the text of the report
+set(sharing_cases
+  "two features share a header|-|menus/a/Use.cpp,menus/b/Use.cpp|pass"
+  "three files of two features share a header|-|menus/a/Use.cpp,menus/a/More.cpp,menus/b/Use.cpp|pass"
+  "three features share a header|-|menus/a/Use.cpp,menus/b/Use.cpp,menus/c/Use.cpp|Shared.h \\(a header of `scenes/props/` that 3 other features include"
+  "three features share a header the owner names|**Shared with:** `Shared.h` reads the props' own tables.|menus/a/Use.cpp,menus/b/Use.cpp,menus/c/Use.cpp|pass"
+  "the owner names another header|**Shared with:** `Other.h` reads the props' own tables.|menus/a/Use.cpp,menus/b/Use.cpp,menus/c/Use.cpp|that 3 other features include")
+set(s 0)
+foreach(c ${sharing_cases})
+  string(REPLACE "|" ";" parts "${c}")
+  list(GET parts 0 name)
+  list(GET parts 1 owner)
+  list(GET parts 2 users)
+  list(GET parts 3 expect)
+  if(owner STREQUAL "-")
+    set(owner "")
+  endif()
+  string(REPLACE "," ";" users "${users}")
+  set(root ${WORK}/sharing${s})
+  math(EXPR s "${s} + 1")
+  sharing_tree(${root} "${owner}" ${users})
+  run_check(${root} result out)
+  if(expect STREQUAL "pass")
+    if(NOT result EQUAL 0)
+      message(SEND_ERROR "${name}: refused:\n${out}")
+    endif()
+  elseif(result EQUAL 0)
+    message(SEND_ERROR "${name}: not caught")
+  else()
+    foreach(user ${users})
+      if(NOT out MATCHES "Software/Code/${user}:2: includes [^\n]*${expect}")
+        message(SEND_ERROR "${name}: the include of ${user} is not reported (${expect}):\n${out}")
+      endif()
+    endforeach()
+  endif()
+endforeach()
+
 # The same rule stops a configure: a project that runs it (RkLayerRule.cmake)
 # on a tree with a knot fails to configure, and the first include line it
 # prints is the one that closes the knot, even when a lower-layer fault was
@@ -141,4 +195,4 @@ elseif(NOT first MATCHES "^Software/Code/(menus/hud/Bad|level/controller/Progres
 endif()
 
 file(REMOVE_RECURSE ${WORK})
-message("${n} violations caught, clean tree accepted, a knot stops the configure")
+message("${n} violations caught, ${s} sharing trees judged, clean tree accepted, a knot stops the configure")

@@ -427,7 +427,7 @@ class SpriteCensusTest(unittest.TestCase):
     def test_an_enemy_drawn_walking_is_drawn_attacking(self):
         # The pose an enemy's fire or swing switches its sprite to: without a
         # picture the enemy vanishes while it attacks and after its kill.
-        with open(os.path.join(ROOT, "Software", "Code", "characters", "enemy_fire", "SpriteCounterpart.cpp")) as f:
+        with open(os.path.join(ROOT, "Software", "Code", "kit", "characters", "SpriteCounterpart.cpp")) as f:
             source = f.read()
         table = source[source.index("kPairs[]"):]
         pairs = [(int(a), int(b)) for a, b in re.findall(r"\{(\d+), (\d+)\}", table[:table.index("};")])]

@@ -15,7 +15,7 @@
 #include "Software/Code/menus/pause/PauseScreen.h"
 #include "Software/Code/state/ProgressServices.h"
 #include "Software/Code/state/files/SteamLeaderboard.h"
-#include "Software/Code/characters/player_behaviour/AnimationEndTable.h"
+#include "Software/Code/kit/characters/AnimationEndTable.h"
 #include "Software/Code/characters/player_behaviour/CombatTables.h"
 #include "Software/Code/state/tables/SpriteTables.h"
 #include "catalogue/CreationCodeKeys.h"

@@ -14,7 +14,7 @@
 #include "Software/Code/DemoApp.h"
 #include "Software/Code/menus/hud/DialogueOverlay.h"
 #include "tests/engine/input/PadTestSupport.h"
-#include "Software/Code/scenes/dialogue/DialoguePages.h"
+#include "Software/Code/kit/dialogue/DialoguePages.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"

@@ -25,7 +25,7 @@
 #include "Software/Code/DemoApp.h"
 #include "Software/Code/DemoLevel.h"
 #include "Software/Code/characters/enemy_scripts/EnemyGetUp.h"
-#include "Software/Code/characters/enemy_scripts/EnemyWeaponDrop.h"
+#include "Software/Code/kit/characters/EnemyWeaponDrop.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "Software/Code/base/InstanceEffects.h"
-#include "Software/Code/characters/enemy_scripts/SpriteKindLookup.h"
+#include "Software/Code/kit/characters/SpriteKindLookup.h"
 #include "Software/Code/kit/gore/HitParticles.h"
 #include "Software/Code/kit/gore/SpawnScripts.h"
 #include "Software/Code/kit/paths/SightLines.h"

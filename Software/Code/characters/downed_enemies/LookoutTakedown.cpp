@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Software/Code/base/InstanceEffects.h"
-#include "Software/Code/characters/enemy_scripts/SpriteKindLookup.h"
+#include "Software/Code/kit/characters/SpriteKindLookup.h"
 #include "Software/Code/characters/player_behaviour/SpriteClass.h"
 #include "Software/Code/kit/gore/HitParticles.h"
 #include "Software/Code/state/tallies/KillScore.h"

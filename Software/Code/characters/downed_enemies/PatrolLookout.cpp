@@ -4,7 +4,7 @@
 
 #include "Software/Code/base/InstanceEffects.h"
 #include "Software/Code/characters/downed_enemies/LookoutTakedown.h"
-#include "Software/Code/characters/enemy_scripts/GridPathMoves.h"
+#include "Software/Code/kit/paths/GridPathMoves.h"
 #include "Software/Code/kit/camera/CameraScripts.h"
 #include "Software/Code/kit/paths/SightLines.h"
 #include "Software/Code/scenes/dialogue/DialogueStart.h"

@@ -1,9 +1,9 @@
 #include "Software/Code/characters/enemies/BulletproofChaser.h"
 
-#include "Software/Code/characters/enemy_scripts/CharacterRunDown.h"
-#include "Software/Code/characters/enemy_scripts/EnemyCreateScripts.h"
+#include "Software/Code/kit/gore/CharacterRunDown.h"
+#include "Software/Code/kit/characters/EnemyCreateScripts.h"
 #include "Software/Code/base/InstanceWrites.h"
-#include "Software/Code/characters/enemy_scripts/SpriteKindLookup.h"
+#include "Software/Code/kit/characters/SpriteKindLookup.h"
 #include "Software/Code/kit/angles/AngleTurn.h"
 #include "Software/Code/kit/paths/GridPaths.h"
 #include "Software/Code/kit/paths/SightLines.h"

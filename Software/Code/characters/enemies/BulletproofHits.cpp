@@ -1,7 +1,7 @@
 #include "Software/Code/characters/enemies/BulletproofHits.h"
 
 #include "Software/Code/characters/enemies/KindRows.h"
-#include "Software/Code/characters/enemy_scripts/SpriteKindLookup.h"
+#include "Software/Code/kit/characters/SpriteKindLookup.h"
 #include "catalogue/Objects.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 

@@ -1,10 +1,10 @@
 #include "Software/Code/characters/enemies/ChaserStep.h"
 
-#include "Software/Code/characters/enemy_fire/SpriteCounterpart.h"
+#include "Software/Code/kit/characters/SpriteCounterpart.h"
 #include "Software/Code/characters/enemy_scripts/EnemyScripts.h"
-#include "Software/Code/characters/enemy_scripts/GridPathMoves.h"
+#include "Software/Code/kit/paths/GridPathMoves.h"
 #include "Software/Code/characters/enemy_scripts/PlayerTouchDeath.h"
-#include "Software/Code/characters/enemy_scripts/SpriteKindLookup.h"
+#include "Software/Code/kit/characters/SpriteKindLookup.h"
 #include "Software/Code/characters/enemy_scripts/StepChecks.h"
 #include "Software/Code/characters/enemy_scripts/WallTurn.h"
 #include "Software/Code/characters/enemy_fire/EnemyApproach.h"

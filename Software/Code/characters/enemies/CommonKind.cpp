@@ -1,7 +1,7 @@
 #include "Software/Code/characters/enemies/CommonKind.h"
 
 #include "Software/Code/characters/enemies/ChaserStep.h"
-#include "Software/Code/characters/enemy_scripts/CharacterRunDown.h"
+#include "Software/Code/kit/gore/CharacterRunDown.h"
 #include "Software/Code/characters/enemy_scripts/EnemyScripts.h"
 #include "Software/Code/characters/enemy_scripts/WallTurn.h"
 #include "Software/Code/kit/angles/AngleTurn.h"

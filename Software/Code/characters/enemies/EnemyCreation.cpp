@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "Software/Code/characters/enemies/KindRows.h"
-#include "Software/Code/characters/enemy_scripts/EnemyCreateScripts.h"
+#include "Software/Code/kit/characters/EnemyCreateScripts.h"
 #include "catalogue/InstanceVariables.h"
 #include "runekiln/lib/builtins/RandomBuiltins.h"
 #include "runekiln/lib/script/ScriptAccess.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "Software/Code/characters/enemy_scripts/EnemyKnockDown.h"
+#include "Software/Code/kit/characters/EnemyKnockDown.h"
 #include "Software/Code/characters/enemy_scripts/EnemyWanderAndPose.h"
 #include "Software/Code/kit/paths/SightLines.h"
 #include "catalogue/Globals.h"

@@ -5,7 +5,7 @@
 #include "Software/Code/characters/enemies/KindRows.h"
 #include "Software/Code/characters/enemy_scripts/ToughKindSteps.h"
 #include "Software/Code/characters/enemy_scripts/GunStepScripts.h"
-#include "Software/Code/characters/enemy_scripts/SpriteKindLookup.h"
+#include "Software/Code/kit/characters/SpriteKindLookup.h"
 #include "Software/Code/characters/enemy_scripts/WallTurn.h"
 #include "Software/Code/kit/paths/SightLines.h"
 #include "catalogue/InstanceVariables.h"

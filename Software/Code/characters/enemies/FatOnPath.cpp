@@ -4,7 +4,7 @@
 
 #include "Software/Code/base/InstanceEffects.h"
 #include "Software/Code/characters/enemy_scripts/ToughKindSteps.h"
-#include "Software/Code/characters/enemy_scripts/EnemyCreateScripts.h"
+#include "Software/Code/kit/characters/EnemyCreateScripts.h"
 #include "Software/Code/kit/gore/HitParticles.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"

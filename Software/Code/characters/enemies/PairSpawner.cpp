@@ -1,7 +1,7 @@
 #include "Software/Code/characters/enemies/PairSpawner.h"
 
 #include "Software/Code/base/InstanceEffects.h"
-#include "Software/Code/characters/enemy_scripts/SpriteKindLookup.h"
+#include "Software/Code/kit/characters/SpriteKindLookup.h"
 #include "Software/Code/kit/gore/HitParticles.h"
 #include "Software/Code/kit/angles/AngleTurn.h"
 #include "Software/Code/kit/paths/SightLines.h"

@@ -4,7 +4,7 @@
 
 #include "Software/Code/base/InstanceEffects.h"
 #include "Software/Code/base/InstanceWrites.h"
-#include "Software/Code/characters/enemy_scripts/EnemyWeaponDrop.h"
+#include "Software/Code/kit/characters/EnemyWeaponDrop.h"
 #include "Software/Code/state/tallies/KillScore.h"
 #include "Software/Code/kit/gore/HitParticles.h"
 #include "Software/Code/state/tallies/AchievementChecks.h"

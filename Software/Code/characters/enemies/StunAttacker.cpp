@@ -1,6 +1,6 @@
 #include "Software/Code/characters/enemies/StunAttacker.h"
 
-#include "Software/Code/characters/enemy_scripts/EnemyCreateScripts.h"
+#include "Software/Code/kit/characters/EnemyCreateScripts.h"
 #include "Software/Code/characters/enemy_scripts/KeepDistance.h"
 #include "Software/Code/kit/paths/GridPaths.h"
 #include "Software/Code/kit/paths/SightLines.h"

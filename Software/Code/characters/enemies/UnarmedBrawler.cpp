@@ -1,7 +1,7 @@
 #include "Software/Code/characters/enemies/UnarmedBrawler.h"
 
 #include "Software/Code/characters/enemy_scripts/BrawlerStep.h"
-#include "Software/Code/characters/enemy_scripts/EnemyCreateScripts.h"
+#include "Software/Code/kit/characters/EnemyCreateScripts.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "runekiln/lib/script/ScriptAccess.h"

@@ -1,6 +1,6 @@
 #include "Software/Code/characters/enemy_fire/EnemyWeaponFire.h"
 
-#include "Software/Code/characters/enemy_fire/SpriteCounterpart.h"
+#include "Software/Code/kit/characters/SpriteCounterpart.h"
 #include "Software/Code/characters/enemy_fire/WeaponChain.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"

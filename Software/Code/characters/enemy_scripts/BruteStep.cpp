@@ -1,7 +1,7 @@
 #include "Software/Code/characters/enemy_scripts/BruteStep.h"
 
-#include "Software/Code/characters/enemy_scripts/CharacterRunDown.h"
-#include "Software/Code/characters/enemy_scripts/GridPathMoves.h"
+#include "Software/Code/kit/gore/CharacterRunDown.h"
+#include "Software/Code/kit/paths/GridPathMoves.h"
 #include "Software/Code/characters/enemy_scripts/GunStepScripts.h"
 #include "Software/Code/characters/enemy_scripts/WallTurn.h"
 #include "Software/Code/kit/angles/AngleTurn.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "Software/Code/characters/enemy_scripts/EnemyBulletKill.h"
-#include "Software/Code/characters/enemy_scripts/EnemyWeaponDrop.h"
+#include "Software/Code/kit/characters/EnemyWeaponDrop.h"
 #include "Software/Code/base/InstanceWrites.h"
 #include "Software/Code/state/tallies/KillScore.h"
 #include "Software/Code/kit/gore/HitParticles.h"

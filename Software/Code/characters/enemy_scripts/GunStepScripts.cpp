@@ -1,7 +1,7 @@
 #include "Software/Code/characters/enemy_scripts/GunStepScripts.h"
 
 #include "Software/Code/characters/enemy_fire/EnemyAimAndFire.h"
-#include "Software/Code/characters/enemy_scripts/GridPathMoves.h"
+#include "Software/Code/kit/paths/GridPathMoves.h"
 #include "Software/Code/base/InstanceWrites.h"
 #include "Software/Code/characters/enemy_scripts/StepChecks.h"
 #include "Software/Code/characters/enemy_scripts/WallTurn.h"

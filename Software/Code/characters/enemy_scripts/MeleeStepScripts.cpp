@@ -2,11 +2,11 @@
 
 #include <cstdint>
 
-#include "Software/Code/characters/enemy_fire/SpriteCounterpart.h"
+#include "Software/Code/kit/characters/SpriteCounterpart.h"
 #include "Software/Code/characters/enemy_scripts/GunStepScripts.h"
 #include "Software/Code/base/InstanceWrites.h"
 #include "Software/Code/characters/enemy_scripts/PlayerTouchDeath.h"
-#include "Software/Code/characters/enemy_scripts/SpriteKindLookup.h"
+#include "Software/Code/kit/characters/SpriteKindLookup.h"
 #include "Software/Code/characters/enemy_scripts/StepChecks.h"
 #include "Software/Code/characters/enemy_scripts/WallTurn.h"
 #include "Software/Code/characters/enemy_scripts/WeaponSearch.h"

@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "Software/Code/characters/enemy_scripts/GridPathMoves.h"
+#include "Software/Code/kit/paths/GridPathMoves.h"
 #include "Software/Code/kit/angles/AngleTurn.h"
 #include "Software/Code/kit/paths/SightLines.h"
 #include "catalogue/Globals.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "Software/Code/base/InstanceEffects.h"
-#include "Software/Code/characters/enemy_scripts/EnemyWeaponDrop.h"
+#include "Software/Code/kit/characters/EnemyWeaponDrop.h"
 #include "Software/Code/kit/paths/GridPaths.h"
 #include "Software/Code/state/ProgressServices.h"
 #include "catalogue/Globals.h"

@@ -1,8 +1,8 @@
 #include "Software/Code/characters/executions/ExecutionSharedHandlers.h"
 
 #include "Software/Code/base/InstanceEffects.h"
-#include "Software/Code/characters/player_behaviour/FrameOverlays.h"
-#include "Software/Code/characters/weapons/FrameOverlayOffsets.h"
+#include "Software/Code/kit/draw/FrameOverlays.h"
+#include "Software/Code/kit/draw/FrameOverlayOffsets.h"
 #include "Software/Code/characters/weapons/RestoreCharacter.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"

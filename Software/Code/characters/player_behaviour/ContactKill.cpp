@@ -1,7 +1,7 @@
 #include "Software/Code/characters/player_behaviour/ContactKill.h"
 
 #include "Software/Code/base/InstanceEffects.h"
-#include "Software/Code/characters/enemy_scripts/EnemyWeaponDrop.h"
+#include "Software/Code/kit/characters/EnemyWeaponDrop.h"
 #include "Software/Code/kit/gore/HitParticles.h"
 #include "Software/Code/characters/player_behaviour/BodySprites.h"
 #include "Software/Code/characters/player_behaviour/BoundValues.h"

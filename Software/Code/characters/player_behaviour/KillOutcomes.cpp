@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "Software/Code/base/InstanceEffects.h"
-#include "Software/Code/characters/enemy_scripts/EnemyWeaponDrop.h"
+#include "Software/Code/kit/characters/EnemyWeaponDrop.h"
 #include "Software/Code/characters/player_behaviour/BodySprites.h"
 #include "Software/Code/characters/player_behaviour/BoundValues.h"
 #include "Software/Code/characters/player_behaviour/ContactKill.h"

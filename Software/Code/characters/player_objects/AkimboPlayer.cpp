@@ -1,6 +1,6 @@
 #include "Software/Code/characters/player_objects/AkimboPlayer.h"
 
-#include "Software/Code/characters/player_behaviour/WeaponPickUp.h"
+#include "Software/Code/kit/characters/WeaponPickUp.h"
 #include "Software/Code/characters/player_objects/PlayerState.h"
 #include "Software/Code/characters/player_objects/PlayerStepFrame.h"
 #include "Software/Code/characters/player_objects/SharedPlayerHandlers.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "Software/Code/characters/player_behaviour/AnimationEndTable.h"
+#include "Software/Code/kit/characters/AnimationEndTable.h"
 #include "Software/Code/characters/player_behaviour/CornerSlide.h"
 #include "Software/Code/characters/player_behaviour/SpaceAction.h"
 #include "Software/Code/kit/camera/CameraScripts.h"

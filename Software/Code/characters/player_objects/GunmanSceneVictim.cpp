@@ -2,7 +2,7 @@
 
 #include "Software/Code/base/InstanceEffects.h"
 #include "Software/Code/kit/gore/HitParticles.h"
-#include "Software/Code/characters/player_objects/PlayerObjectSupport.h"
+#include "Software/Code/kit/characters/PlayerObjectSupport.h"
 #include "Software/Code/state/LevelExitRequest.h"
 #include "Software/Code/characters/player_objects/SceneDoubleSupport.h"
 #include "catalogue/Globals.h"

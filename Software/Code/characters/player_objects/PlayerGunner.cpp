@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "Software/Code/characters/attack_chain/AttackChain.h"
-#include "Software/Code/characters/enemy_scripts/EnemyCreateScripts.h"
+#include "Software/Code/kit/characters/EnemyCreateScripts.h"
 #include "Software/Code/characters/player_behaviour/GunnerFirearm.h"
 #include "Software/Code/characters/player_behaviour/SharpTurn.h"
 #include "Software/Code/characters/player_objects/DialoguePose.h"

@@ -1,6 +1,6 @@
 #include "Software/Code/characters/player_objects/PlayerParent.h"
 
-#include "Software/Code/characters/player_objects/PlayerObjectSupport.h"
+#include "Software/Code/kit/characters/PlayerObjectSupport.h"
 #include "Software/Code/state/files/TempSave.h"
 #include "Software/Code/kit/aim/AimNatives.h"
 #include "Software/Code/kit/aim/LockOnTargets.h"

@@ -1,8 +1,8 @@
 #include "Software/Code/characters/player_objects/PlayerRiser.h"
 
-#include "Software/Code/characters/player_behaviour/WeaponPickUp.h"
+#include "Software/Code/kit/characters/WeaponPickUp.h"
 #include "Software/Code/characters/player_objects/PlayerBodyDraw.h"
-#include "Software/Code/characters/player_objects/PlayerObjectSupport.h"
+#include "Software/Code/kit/characters/PlayerObjectSupport.h"
 #include "Software/Code/characters/player_objects/PlayerRoller.h"
 #include "Software/Code/characters/player_objects/PlayerState.h"
 #include "Software/Code/characters/player_objects/PlayerStepFrame.h"

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Software/Code/characters/enemy_scripts/EnemyKnockDown.h"
-#include "Software/Code/characters/enemy_scripts/SpriteKindLookup.h"
+#include "Software/Code/kit/characters/EnemyKnockDown.h"
+#include "Software/Code/kit/characters/SpriteKindLookup.h"
 #include "Software/Code/characters/player_behaviour/ContactKill.h"
 #include "Software/Code/characters/player_behaviour/PlayerMovementStep.h"
 #include "Software/Code/characters/player_behaviour/PlayerStepCommon.h"
 #include "Software/Code/characters/player_behaviour/SpriteClass.h"
-#include "Software/Code/characters/player_objects/PlayerObjectSupport.h"
+#include "Software/Code/kit/characters/PlayerObjectSupport.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"

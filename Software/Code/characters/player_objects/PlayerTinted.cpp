@@ -1,7 +1,7 @@
 #include "Software/Code/characters/player_objects/PlayerTinted.h"
 
 #include "Software/Code/kit/gore/HitParticles.h"
-#include "Software/Code/characters/player_objects/PlayerObjectSupport.h"
+#include "Software/Code/kit/characters/PlayerObjectSupport.h"
 #include "Software/Code/characters/player_objects/PlayerState.h"
 #include "Software/Code/characters/player_objects/PlayerStepFrame.h"
 #include "Software/Code/kit/characters/PlayerReplacement.h"

@@ -2,7 +2,7 @@
 
 #include "Software/Code/characters/player_objects/DialoguePose.h"
 #include "Software/Code/characters/player_objects/PlayerBodyDraw.h"
-#include "Software/Code/characters/player_objects/PlayerObjectSupport.h"
+#include "Software/Code/kit/characters/PlayerObjectSupport.h"
 #include "Software/Code/state/LevelExitRequest.h"
 #include "Software/Code/characters/player_objects/PlayerState.h"
 #include "Software/Code/characters/player_objects/PlayerStepFrame.h"

@@ -1,9 +1,9 @@
 #include "Software/Code/characters/player_objects/PlayerWithUseKey.h"
 
 #include "Software/Code/characters/attack_chain/AttackChain.h"
-#include "Software/Code/characters/enemy_scripts/EnemyKnockDown.h"
-#include "Software/Code/characters/player_behaviour/AnimationEndTable.h"
-#include "Software/Code/characters/player_behaviour/WeaponPickUp.h"
+#include "Software/Code/kit/characters/EnemyKnockDown.h"
+#include "Software/Code/kit/characters/AnimationEndTable.h"
+#include "Software/Code/kit/characters/WeaponPickUp.h"
 #include "Software/Code/characters/player_objects/PlayerBodyDraw.h"
 #include "Software/Code/characters/player_objects/PlayerState.h"
 #include "Software/Code/characters/player_objects/PlayerStepFrame.h"

@@ -1,6 +1,6 @@
 #include "Software/Code/characters/player_objects/SceneEndingDouble.h"
 
-#include "Software/Code/characters/player_objects/PlayerObjectSupport.h"
+#include "Software/Code/kit/characters/PlayerObjectSupport.h"
 #include "Software/Code/state/LevelExitRequest.h"
 #include "Software/Code/characters/player_objects/SceneDoubleSupport.h"
 #include "Software/Code/characters/player_objects/TalkingSceneDoubles.h"

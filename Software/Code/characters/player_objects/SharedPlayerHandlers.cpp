@@ -1,10 +1,10 @@
 #include "Software/Code/characters/player_objects/SharedPlayerHandlers.h"
 
 #include "Software/Code/characters/attack_chain/AttackChain.h"
-#include "Software/Code/characters/player_behaviour/AnimationEndTable.h"
+#include "Software/Code/kit/characters/AnimationEndTable.h"
 #include "Software/Code/characters/player_behaviour/BulletHit.h"
 #include "Software/Code/characters/player_behaviour/SpaceAction.h"
-#include "Software/Code/characters/player_behaviour/WeaponPickUp.h"
+#include "Software/Code/kit/characters/WeaponPickUp.h"
 #include "Software/Code/kit/camera/CameraScripts.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Resources.h"

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "Software/Code/characters/player_behaviour/StartValues.h"
-#include "Software/Code/characters/player_behaviour/WeaponPickUp.h"
+#include "Software/Code/kit/characters/WeaponPickUp.h"
 #include "Software/Code/characters/player_objects/PlayerBodyDraw.h"
 #include "Software/Code/characters/player_objects/PlayerState.h"
 #include "Software/Code/characters/player_objects/PlayerStepFrame.h"

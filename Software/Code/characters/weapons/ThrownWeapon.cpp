@@ -1,7 +1,7 @@
 #include "Software/Code/characters/weapons/ThrownWeapon.h"
 
 #include "Software/Code/base/InstanceEffects.h"
-#include "Software/Code/characters/enemy_scripts/EnemyWeaponDrop.h"
+#include "Software/Code/kit/characters/EnemyWeaponDrop.h"
 #include "Software/Code/state/tallies/KillsPerWeapon.h"
 #include "Software/Code/state/tallies/AchievementChecks.h"
 #include "Software/Code/state/tallies/KillScore.h"

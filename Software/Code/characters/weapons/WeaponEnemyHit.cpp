@@ -1,7 +1,7 @@
 #include "Software/Code/characters/weapons/WeaponEnemyHit.h"
 
-#include "Software/Code/characters/enemy_scripts/EnemyKnockDown.h"
-#include "Software/Code/characters/enemy_scripts/EnemyWeaponDrop.h"
+#include "Software/Code/kit/characters/EnemyKnockDown.h"
+#include "Software/Code/kit/characters/EnemyWeaponDrop.h"
 #include "Software/Code/characters/enemy_scripts/EnemyWeaponHitKill.h"
 #include "Software/Code/kit/gore/HitParticles.h"
 #include "Software/Code/state/tallies/KillScore.h"

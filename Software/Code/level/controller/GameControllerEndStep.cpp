@@ -10,7 +10,7 @@
 #include "Software/Code/state/music/RestartMusic.h"
 #include "Software/Code/state/ProgressServices.h"
 #include "Software/Code/level/room_setup/LevelClearCheck.h"
-#include "Software/Code/level/room_setup/RoomSnapshot.h"
+#include "Software/Code/kit/camera/RoomSnapshot.h"
 #include "Software/Code/kit/camera/LevelSurfaces.h"
 #include "Software/Code/kit/choices/ObjectChoices.h"
 #include "catalogue/Globals.h"

@@ -3,7 +3,7 @@
 #include "Software/Code/level/creation_code/OrderedExits.h"
 #include "Software/Code/level/creation_code/OrderedShapes.h"
 #include "Software/Code/level/creation_code/SpawnRectangles.h"
-#include "Software/Code/characters/enemy_scripts/EnemyCreateScripts.h"
+#include "Software/Code/kit/characters/EnemyCreateScripts.h"
 
 using namespace qwv2::creation_code;
 using gml::GMLInstance;

@@ -1,7 +1,7 @@
 #include "Software/Code/menus/hud/DialogueOverlay.h"
 
 #include "Software/Code/base/ControlPrompts.h"
-#include "Software/Code/scenes/dialogue/DialoguePages.h"
+#include "Software/Code/kit/dialogue/DialoguePages.h"
 #include "Software/Code/base/InstanceEffects.h"
 #include "Software/Code/menus/hud/HudDrawing.h"
 #include "catalogue/Globals.h"

@@ -1,6 +1,6 @@
 #include "Software/Code/menus/main_menu/CharacterSelect.h"
 
-#include "Software/Code/menus/unlocks/ChoiceScreenShared.h"
+#include "Software/Code/kit/menus/ChoiceScreenShared.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Resources.h"

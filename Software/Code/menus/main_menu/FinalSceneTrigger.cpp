@@ -7,7 +7,7 @@
 #include "Software/Code/state/files/ProgressFile.h"
 #include "Software/Code/state/tallies/AchievementHub.h"
 #include "Software/Code/scenes/story_scenes/SceneHold.h"
-#include "Software/Code/scenes/story_scenes/SceneMusic.h"
+#include "Software/Code/kit/sound/SceneMusic.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"

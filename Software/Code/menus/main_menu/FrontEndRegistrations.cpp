@@ -16,7 +16,7 @@
 #include "Software/Code/menus/main_menu/TitleMenu.h"
 #include "Software/Code/menus/main_menu/WeaponChoiceScreen.h"
 #include "Software/Code/kit/handlers/MenuEventForwarding.h"
-#include "Software/Code/menus/unlocks/ChoiceScreenShared.h"
+#include "Software/Code/kit/menus/ChoiceScreenShared.h"
 #include "runekiln/lib/script/ScriptKeys.h"
 
 namespace qwv2 {

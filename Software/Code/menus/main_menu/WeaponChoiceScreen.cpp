@@ -1,7 +1,7 @@
 #include "Software/Code/menus/main_menu/WeaponChoiceScreen.h"
 
 #include "Software/Code/state/files/ProgressScripts.h"
-#include "Software/Code/menus/unlocks/ChoiceScreenShared.h"
+#include "Software/Code/kit/menus/ChoiceScreenShared.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Resources.h"

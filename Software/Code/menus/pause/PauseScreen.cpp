@@ -5,7 +5,7 @@
 #include "Software/Code/base/RoomSet.h"
 #include "Software/Code/state/files/ProgressFile.h"
 #include "Software/Code/state/music/MusicNatives.h"
-#include "Software/Code/level/room_setup/RoomSnapshot.h"
+#include "Software/Code/kit/camera/RoomSnapshot.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"

@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "Software/Code/state/music/MusicNatives.h"
-#include "Software/Code/menus/results/ResultsDrawCalls.h"
+#include "Software/Code/kit/draw/ResultsDrawCalls.h"
 #include "Software/Code/menus/results/ResultsScreen.h"
 #include "catalogue/Objects.h"
 #include "catalogue/Resources.h"

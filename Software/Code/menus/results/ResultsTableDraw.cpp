@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Software/Code/state/files/TimeText.h"
-#include "Software/Code/menus/results/ResultsDrawCalls.h"
+#include "Software/Code/kit/draw/ResultsDrawCalls.h"
 #include "Software/Code/menus/results/ResultsScreen.h"
 #include "catalogue/Resources.h"
 #include "engine/core/TxString.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <utility>
 
-#include "Software/Code/menus/results/ResultsDrawCalls.h"
+#include "Software/Code/kit/draw/ResultsDrawCalls.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Resources.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"

@@ -1,6 +1,6 @@
 #include "Software/Code/menus/unlocks/LoadoutScreen.h"
 
-#include "Software/Code/menus/unlocks/ChoiceScreenShared.h"
+#include "Software/Code/kit/menus/ChoiceScreenShared.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
@@ -8,6 +8,7 @@
 #include "runekiln/lib/instance/GMLInstance.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
 #include "runekiln/lib/script/ScriptAccess.h"
+#include "runekiln/lib/variables/RoomGlobals.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "Software/Code/menus/results/ResultsDrawCalls.h"
+#include "Software/Code/kit/draw/ResultsDrawCalls.h"
 #include "runekiln/lib/builtins/GMLColor.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
 #include "runekiln/lib/script/ScriptAccess.h"

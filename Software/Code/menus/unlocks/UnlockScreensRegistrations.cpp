@@ -2,7 +2,7 @@
 #include "Software/Code/base/Registration.h"
 #include "Software/Code/kit/handlers/ImpactEffects.h"
 #include "Software/Code/kit/handlers/SetFlagHandler.h"
-#include "Software/Code/menus/unlocks/ChoiceScreenShared.h"
+#include "Software/Code/kit/menus/ChoiceScreenShared.h"
 #include "Software/Code/menus/unlocks/LoadoutScreen.h"
 #include "Software/Code/menus/unlocks/StyleSelect.h"
 #include "Software/Code/menus/unlocks/UnlockScreens.h"

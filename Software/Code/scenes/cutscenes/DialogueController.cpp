@@ -1,6 +1,6 @@
 #include "Software/Code/scenes/cutscenes/DialogueController.h"
 
-#include "Software/Code/scenes/dialogue/DialoguePages.h"
+#include "Software/Code/kit/dialogue/DialoguePages.h"
 #include "Software/Code/state/music/HudMusic.h"
 #include "Software/Code/state/ProgressServices.h"
 #include "Software/Code/state/LevelExitRequest.h"

@@ -1,6 +1,6 @@
 #include "Software/Code/scenes/cutscenes/DialogueFlashCue.h"
 
-#include "Software/Code/scenes/dialogue/DialoguePages.h"
+#include "Software/Code/kit/dialogue/DialoguePages.h"
 #include "Software/Code/base/InstanceEffects.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"

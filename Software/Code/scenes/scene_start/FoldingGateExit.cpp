@@ -1,7 +1,7 @@
 #include "Software/Code/scenes/scene_start/FoldingGateExit.h"
 
 #include "Software/Code/base/InstanceEffects.h"
-#include "Software/Code/characters/player_objects/PlayerObjectSupport.h"
+#include "Software/Code/kit/characters/PlayerObjectSupport.h"
 #include "Software/Code/kit/angles/AngleTurn.h"
 #include "Software/Code/kit/camera/CameraScripts.h"
 #include "catalogue/Globals.h"

@@ -5,7 +5,7 @@
 
 #include "Software/Code/base/RoomSet.h"
 #include "Software/Code/base/InstanceEffects.h"
-#include "Software/Code/characters/player_objects/PlayerObjectSupport.h"
+#include "Software/Code/kit/characters/PlayerObjectSupport.h"
 #include "Software/Code/state/LevelExitRequest.h"
 #include "Software/Code/kit/characters/PlayerExists.h"
 #include "catalogue/Globals.h"

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "Software/Code/base/InstanceEffects.h"
-#include "Software/Code/characters/enemy_scripts/GridPathMoves.h"
-#include "Software/Code/characters/enemy_scripts/SpriteKindLookup.h"
+#include "Software/Code/kit/paths/GridPathMoves.h"
+#include "Software/Code/kit/characters/SpriteKindLookup.h"
 #include "Software/Code/kit/angles/AngleTurn.h"
 #include "Software/Code/kit/camera/CameraScripts.h"
 #include "Software/Code/kit/characters/PlayerExists.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "Software/Code/base/InstanceEffects.h"
-#include "Software/Code/characters/enemy_scripts/SpriteKindLookup.h"
+#include "Software/Code/kit/characters/SpriteKindLookup.h"
 #include "Software/Code/kit/characters/PlayerExists.h"
 #include "Software/Code/kit/gore/HitParticles.h"
 #include "Software/Code/state/tables/WeaponDropTable.h"

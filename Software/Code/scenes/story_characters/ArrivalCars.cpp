@@ -5,7 +5,7 @@
 #include "Software/Code/kit/camera/CameraScripts.h"
 #include "Software/Code/kit/characters/CharacterChecks.h"
 #include "Software/Code/menus/main_menu/CharacterSelect.h"
-#include "Software/Code/menus/unlocks/ChoiceScreenShared.h"
+#include "Software/Code/kit/menus/ChoiceScreenShared.h"
 #include "Software/Code/scenes/story_characters/CarPattern.h"
 #include "Software/Code/state/files/ProgressScripts.h"
 #include "Software/Code/state/files/TempSave.h"

@@ -1,6 +1,6 @@
 #include "Software/Code/scenes/story_characters/CrowdDispersalTalker.h"
 
-#include "Software/Code/characters/enemy_scripts/GridPathMoves.h"
+#include "Software/Code/kit/paths/GridPathMoves.h"
 #include "Software/Code/kit/characters/PlayerHold.h"
 #include "Software/Code/kit/characters/PlayerReach.h"
 #include "Software/Code/scenes/story_characters/TalkerSupport.h"

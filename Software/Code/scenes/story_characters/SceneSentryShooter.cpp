@@ -1,7 +1,7 @@
 #include "Software/Code/scenes/story_characters/SceneSentryShooter.h"
 
-#include "Software/Code/characters/enemy_scripts/SpriteKindLookup.h"
-#include "Software/Code/characters/player_behaviour/AnimationEndTable.h"
+#include "Software/Code/kit/characters/SpriteKindLookup.h"
+#include "Software/Code/kit/characters/AnimationEndTable.h"
 #include "Software/Code/kit/characters/SceneConversation.h"
 #include "Software/Code/kit/paths/SightLines.h"
 #include "Software/Code/scenes/dialogue/SceneDialogueService.h"

@@ -1,6 +1,6 @@
 #include "Software/Code/scenes/story_characters/SceneWeaponTaker.h"
 
-#include "Software/Code/characters/enemy_scripts/GridPathMoves.h"
+#include "Software/Code/kit/paths/GridPathMoves.h"
 #include "Software/Code/kit/angles/AngleTurn.h"
 #include "Software/Code/scenes/story_scenes/SceneActorDraw.h"
 #include "Software/Code/scenes/story_scenes/WeaponFetchMoves.h"

@@ -5,7 +5,7 @@
 #include "Software/Code/state/LevelExitRequest.h"
 #include "Software/Code/kit/angles/AngleTurn.h"
 #include "Software/Code/scenes/story_scenes/PlayerFreeze.h"
-#include "Software/Code/scenes/story_scenes/SceneMusic.h"
+#include "Software/Code/kit/sound/SceneMusic.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"

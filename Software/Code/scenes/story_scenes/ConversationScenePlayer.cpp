@@ -9,7 +9,7 @@
 #include "Software/Code/scenes/story_scenes/LevelCountersReset.h"
 #include "Software/Code/scenes/story_scenes/ExitSupport.h"
 #include "Software/Code/scenes/story_scenes/SceneHold.h"
-#include "Software/Code/scenes/story_scenes/SceneMusic.h"
+#include "Software/Code/kit/sound/SceneMusic.h"
 #include "Software/Code/scenes/story_scenes/SceneRoomPlayer.h"
 #include "Software/Code/scenes/story_scenes/SpeakerCamera.h"
 #include "catalogue/Globals.h"

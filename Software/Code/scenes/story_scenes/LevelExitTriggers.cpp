@@ -3,7 +3,7 @@
 #include "Software/Code/scenes/cutscenes/StoryRoute.h"
 #include "Software/Code/base/InstanceEffects.h"
 #include "Software/Code/kit/characters/RoomClear.h"
-#include "Software/Code/characters/player_objects/PlayerObjectSupport.h"
+#include "Software/Code/kit/characters/PlayerObjectSupport.h"
 #include "Software/Code/state/tallies/AchievementChecks.h"
 #include "Software/Code/state/LevelExitRequest.h"
 #include "Software/Code/state/tables/ChapterTables.h"

@@ -4,7 +4,7 @@
 #include "Software/Code/state/LevelExitRequest.h"
 #include "Software/Code/scenes/story_scenes/ExitSupport.h"
 #include "Software/Code/scenes/story_scenes/PlayerFreeze.h"
-#include "Software/Code/scenes/story_scenes/SceneMusic.h"
+#include "Software/Code/kit/sound/SceneMusic.h"
 #include "Software/Code/scenes/story_scenes/SpeakerCamera.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"

@@ -2,7 +2,7 @@
 
 #include "Software/Code/base/InstanceEffects.h"
 #include "Software/Code/characters/player_behaviour/WalkPoses.h"
-#include "Software/Code/characters/player_objects/PlayerObjectSupport.h"
+#include "Software/Code/kit/characters/PlayerObjectSupport.h"
 #include "Software/Code/kit/angles/AngleTurn.h"
 #include "Software/Code/scenes/story_scenes/PassageKickSprite.h"
 #include "Software/Code/kit/characters/PlayerExists.h"

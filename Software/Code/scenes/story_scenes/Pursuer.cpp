@@ -1,7 +1,7 @@
 #include "Software/Code/scenes/story_scenes/Pursuer.h"
 
 #include "Software/Code/base/InstanceEffects.h"
-#include "Software/Code/characters/enemy_scripts/SpriteKindLookup.h"
+#include "Software/Code/kit/characters/SpriteKindLookup.h"
 #include "Software/Code/kit/gore/HitParticles.h"
 #include "Software/Code/characters/player_objects/SceneDoubleSupport.h"
 #include "Software/Code/state/files/TempSave.h"
@@ -10,7 +10,7 @@
 #include "Software/Code/kit/characters/PlayerExists.h"
 #include "Software/Code/scenes/story_scenes/ExitSupport.h"
 #include "Software/Code/scenes/story_scenes/PlayerFreeze.h"
-#include "Software/Code/scenes/story_scenes/SceneMusic.h"
+#include "Software/Code/kit/sound/SceneMusic.h"
 #include "Software/Code/scenes/story_scenes/SceneSupport.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"

@@ -1,6 +1,6 @@
 #include "Software/Code/scenes/story_scenes/SceneDialogueLines.h"
 
-#include "Software/Code/scenes/dialogue/DialoguePages.h"
+#include "Software/Code/kit/dialogue/DialoguePages.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "runekiln/lib/script/ScriptAccess.h"

@@ -1,9 +1,9 @@
 #include "Software/Code/scenes/story_scenes/ShatterProp.h"
 
 #include "Software/Code/base/InstanceEffects.h"
-#include "Software/Code/characters/player_objects/PlayerObjectSupport.h"
+#include "Software/Code/kit/characters/PlayerObjectSupport.h"
 #include "Software/Code/scenes/story_scenes/PlayerFreeze.h"
-#include "Software/Code/scenes/story_scenes/SceneMusic.h"
+#include "Software/Code/kit/sound/SceneMusic.h"
 #include "Software/Code/scenes/story_scenes/SceneSupport.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"

@@ -1,7 +1,7 @@
 #include "Software/Code/scenes/story_scenes/StaticInterlude.h"
 
 #include "Software/Code/scenes/story_scenes/SceneHold.h"
-#include "Software/Code/scenes/story_scenes/SceneMusic.h"
+#include "Software/Code/kit/sound/SceneMusic.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Resources.h"

@@ -2,7 +2,7 @@
 
 #include "Software/Code/kit/draw/DrawMarkerSprite.h"
 #include "Software/Code/base/InstanceEffects.h"
-#include "Software/Code/characters/enemy_scripts/GridPathMoves.h"
+#include "Software/Code/kit/paths/GridPathMoves.h"
 #include "Software/Code/state/ProgressServices.h"
 #include "Software/Code/state/LevelExitRequest.h"
 #include "Software/Code/state/music/MusicNatives.h"
@@ -10,7 +10,7 @@
 #include "Software/Code/kit/paths/GridPaths.h"
 #include "Software/Code/scenes/story_scenes/SceneActorDraw.h"
 #include "Software/Code/scenes/story_scenes/WeaponFetchMoves.h"
-#include "Software/Code/characters/weapons/FrameOverlayOffsets.h"
+#include "Software/Code/kit/draw/FrameOverlayOffsets.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"

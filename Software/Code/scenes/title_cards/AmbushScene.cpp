@@ -2,7 +2,7 @@
 
 #include "Software/Code/kit/draw/DrawMarkerSprite.h"
 #include "Software/Code/base/InstanceEffects.h"
-#include "Software/Code/characters/enemy_scripts/GridPathMoves.h"
+#include "Software/Code/kit/paths/GridPathMoves.h"
 #include "Software/Code/kit/handlers/ShadowedSelfDraw.h"
 #include "Software/Code/characters/player_objects/SceneDoubleSupport.h"
 #include "Software/Code/state/music/MusicNatives.h"

@@ -4,7 +4,7 @@
 // and the three seat figures.
 #include "Software/Code/characters/player_objects/SceneDoubleSupport.h"
 #include "Software/Code/state/music/MusicNatives.h"
-#include "Software/Code/scenes/story_scenes/SceneMusic.h"
+#include "Software/Code/kit/sound/SceneMusic.h"
 #include "Software/Code/scenes/title_cards/ClimaxScene.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Resources.h"

@@ -1,6 +1,6 @@
 // The approach of each playable character to its seat beside the climax
 // scene's host.
-#include "Software/Code/characters/player_behaviour/WeaponPickUp.h"
+#include "Software/Code/kit/characters/WeaponPickUp.h"
 #include "Software/Code/scenes/title_cards/ClimaxScene.h"
 #include "Software/Code/state/tables/WeaponDropTable.h"
 #include "catalogue/InstanceVariables.h"

@@ -1,6 +1,6 @@
 #include "Software/Code/world/devices/DeviceEffects.h"
 
-#include "Software/Code/characters/enemy_scripts/SpriteKindLookup.h"
+#include "Software/Code/kit/characters/SpriteKindLookup.h"
 #include "Software/Code/kit/characters/PlayerExists.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"

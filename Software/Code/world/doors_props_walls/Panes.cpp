@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "Software/Code/base/InstanceEffects.h"
-#include "Software/Code/characters/enemy_scripts/SpriteKindLookup.h"
+#include "Software/Code/kit/characters/SpriteKindLookup.h"
 #include "Software/Code/state/tables/SpriteTables.h"
 #include "Software/Code/kit/characters/PlayerExists.h"
 #include "catalogue/InstanceVariables.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "Software/Code/kit/draw/PropLayers.h"
-#include "Software/Code/world/screen_effects/EffectQuads.h"
+#include "Software/Code/kit/draw/EffectQuads.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Resources.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"

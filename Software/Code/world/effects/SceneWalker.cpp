@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "Software/Code/base/InstanceEffects.h"
-#include "Software/Code/characters/enemy_scripts/EnemyWeaponDrop.h"
+#include "Software/Code/kit/characters/EnemyWeaponDrop.h"
 #include "Software/Code/kit/gore/HitParticles.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"

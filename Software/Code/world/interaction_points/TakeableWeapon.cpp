@@ -1,6 +1,6 @@
 #include "Software/Code/world/interaction_points/TakeableWeapon.h"
 
-#include "Software/Code/characters/player_behaviour/WeaponPickUp.h"
+#include "Software/Code/kit/characters/WeaponPickUp.h"
 #include "Software/Code/kit/characters/PlayerReach.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"

@@ -2,7 +2,7 @@
 
 #include "Software/Code/base/InstanceEffects.h"
 #include "Software/Code/characters/enemy_fire/EnemyWeaponFire.h"
-#include "Software/Code/characters/enemy_scripts/EnemyCreateScripts.h"
+#include "Software/Code/kit/characters/EnemyCreateScripts.h"
 #include "Software/Code/world/level_objects/SetPieceTargets.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "Software/Code/characters/enemies/CommonKind.h"
-#include "Software/Code/characters/enemy_scripts/CharacterRunDown.h"
+#include "Software/Code/kit/gore/CharacterRunDown.h"
 #include "Software/Code/kit/angles/AngleTurn.h"
 #include "Software/Code/kit/paths/SightLines.h"
 #include "catalogue/Globals.h"

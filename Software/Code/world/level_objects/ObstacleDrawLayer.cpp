@@ -1,7 +1,7 @@
 #include "Software/Code/world/level_objects/ObstacleDrawLayer.h"
 
 #include "Software/Code/base/InstanceEffects.h"
-#include "Software/Code/world/screen_effects/EffectQuads.h"
+#include "Software/Code/kit/draw/EffectQuads.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "catalogue/Resources.h"

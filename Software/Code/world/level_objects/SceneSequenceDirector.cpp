@@ -1,6 +1,6 @@
 #include "Software/Code/world/level_objects/SceneSequenceDirector.h"
 
-#include "Software/Code/characters/enemy_scripts/GridPathMoves.h"
+#include "Software/Code/kit/paths/GridPathMoves.h"
 #include "Software/Code/kit/camera/CameraScripts.h"
 #include "Software/Code/kit/characters/PlayerReach.h"
 #include "Software/Code/kit/characters/SceneConversation.h"

@@ -1,7 +1,7 @@
 #include "Software/Code/world/static_props/ReactingProps.h"
 
 #include "Software/Code/base/InstanceEffects.h"
-#include "Software/Code/characters/enemy_scripts/SpriteKindLookup.h"
+#include "Software/Code/kit/characters/SpriteKindLookup.h"
 #include "Software/Code/kit/characters/PlayerExists.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"

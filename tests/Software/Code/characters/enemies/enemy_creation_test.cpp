@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Software/Code/characters/enemies/EnemyCreation.h"
-#include "Software/Code/characters/enemy_scripts/EnemyCreateScripts.h"
+#include "Software/Code/kit/characters/EnemyCreateScripts.h"
 #include "tests/Software/Code/characters/enemies/EnemyWorld.h"
 
 namespace {

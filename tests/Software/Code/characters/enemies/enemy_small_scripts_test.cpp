@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "Software/Code/characters/enemy_scripts/EnemyWanderAndPose.h"
-#include "Software/Code/characters/enemy_scripts/SpriteKindLookup.h"
+#include "Software/Code/kit/characters/SpriteKindLookup.h"
 #include "tests/Software/Code/characters/enemies/EnemyWorld.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Software/Code/characters/enemies/PairSpawner.h"
-#include "Software/Code/characters/enemy_scripts/SpriteKindLookup.h"
+#include "Software/Code/kit/characters/SpriteKindLookup.h"
 #include "Software/Code/kit/paths/GridPaths.h"
 #include "tests/Software/Code/characters/enemies/OwnStepFiguresWorld.h"
 

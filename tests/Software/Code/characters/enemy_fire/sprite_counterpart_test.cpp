@@ -1,6 +1,6 @@
 // The sprite counterpart table: its 45 keys, the ammo-dependent key 68, and
 // a miss answering the caller's own sprite.
-#include "Software/Code/characters/enemy_fire/SpriteCounterpart.h"
+#include "Software/Code/kit/characters/SpriteCounterpart.h"
 #include "tests/Software/Code/characters/enemy_fire/FireWorld.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <vector>
 
-#include "Software/Code/characters/enemy_scripts/EnemyKnockDown.h"
+#include "Software/Code/kit/characters/EnemyKnockDown.h"
 #include "runekiln/lib/instance/GMLInstanceCore.h"
 #include "tests/Software/Code/characters/enemy_scripts/ScriptsWorld.h"
 

@@ -8,7 +8,7 @@
 #include <set>
 #include <vector>
 
-#include "Software/Code/characters/enemy_scripts/EnemyWeaponDrop.h"
+#include "Software/Code/kit/characters/EnemyWeaponDrop.h"
 #include "tests/Software/Code/characters/enemy_scripts/ScriptsWorld.h"
 
 namespace {

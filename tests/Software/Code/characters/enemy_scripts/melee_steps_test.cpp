@@ -8,7 +8,7 @@
 
 #include "Software/Code/characters/enemies/EnemyStandardStep.h"
 #include "Software/Code/characters/enemy_scripts/MeleeStepScripts.h"
-#include "Software/Code/characters/enemy_scripts/SpriteKindLookup.h"
+#include "Software/Code/kit/characters/SpriteKindLookup.h"
 #include "Software/Code/kit/paths/GridPaths.h"
 #include "Software/Code/kit/paths/SightLines.h"
 #include "tests/Software/Code/characters/enemies/EnemyWorld.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "Software/Code/characters/enemy_scripts/CharacterRunDown.h"
+#include "Software/Code/kit/gore/CharacterRunDown.h"
 #include "Software/Code/characters/enemy_scripts/PlayerTouchDeath.h"
 #include "Software/Code/kit/characters/CharacterLookup.h"
 #include "Software/Code/kit/gore/BulletDeathReaction.h"

@@ -10,7 +10,7 @@
 
 #include "ExecutionWorld.h"
 #include "Software/Code/base/ResourceConstants.h"
-#include "Software/Code/characters/player_behaviour/AnimationEndTable.h"
+#include "Software/Code/kit/characters/AnimationEndTable.h"
 #include "Software/Code/characters/player_behaviour/CombatTables.h"
 #include "Software/Code/state/tables/SpriteTables.h"
 

@@ -16,7 +16,7 @@
 
 #include "Software/Code/base/QWV2ActionMap.h"
 #include "Software/Code/base/ResourceConstants.h"
-#include "Software/Code/characters/player_behaviour/AnimationEndTable.h"
+#include "Software/Code/kit/characters/AnimationEndTable.h"
 #include "Software/Code/state/tables/SpriteTables.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"

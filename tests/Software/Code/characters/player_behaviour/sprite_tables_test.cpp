@@ -7,7 +7,7 @@
 #include <cmath>
 #include <limits>
 
-#include "Software/Code/characters/player_behaviour/AnimationEndTable.h"
+#include "Software/Code/kit/characters/AnimationEndTable.h"
 #include "Software/Code/characters/player_behaviour/PlayerWorld.h"
 #include "Software/Code/characters/player_behaviour/WalkPoses.h"
 #include "runekiln/lib/variables/BuiltinVariable.h"

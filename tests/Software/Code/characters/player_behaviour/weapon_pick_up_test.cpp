@@ -5,7 +5,7 @@
 // throw when nothing is taken.
 #include <gtest/gtest.h>
 
-#include "Software/Code/characters/player_behaviour/WeaponPickUp.h"
+#include "Software/Code/kit/characters/WeaponPickUp.h"
 #include "Software/Code/characters/player_behaviour/PlayerWorld.h"
 
 namespace playertest {

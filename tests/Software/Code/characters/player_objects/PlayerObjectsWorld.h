@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "Software/Code/base/ResourceConstants.h"
-#include "Software/Code/characters/player_behaviour/AnimationEndTable.h"
+#include "Software/Code/kit/characters/AnimationEndTable.h"
 #include "Software/Code/level/controller/ControllerWorld.h"
 #include "Software/Code/state/tables/SpriteTables.h"
 #include "Software/Code/characters/weapons/PlayerBullet.h"

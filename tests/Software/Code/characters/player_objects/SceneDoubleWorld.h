@@ -6,7 +6,7 @@
 #pragma once
 
 #include "CharacterWorld.h"
-#include "Software/Code/characters/player_objects/PlayerObjectSupport.h"
+#include "Software/Code/kit/characters/PlayerObjectSupport.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
 
 namespace qwv2 {

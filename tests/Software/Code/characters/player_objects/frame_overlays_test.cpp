@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "CharacterWorld.h"
-#include "Software/Code/characters/player_behaviour/FrameOverlays.h"
-#include "Software/Code/characters/weapons/FrameOverlayOffsets.h"
+#include "Software/Code/kit/draw/FrameOverlays.h"
+#include "Software/Code/kit/draw/FrameOverlayOffsets.h"
 #include "runekiln/lib/value/ValueArray.h"
 #include "runekiln/lib/value/ValueNode.h"
 

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "CharacterWorld.h"
-#include "Software/Code/characters/player_objects/PlayerObjectSupport.h"
+#include "Software/Code/kit/characters/PlayerObjectSupport.h"
 #include "runekiln/lib/instance/InstanceAlarms.h"
 
 namespace playerobjectstest {

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "PlayerObjectsWorld.h"
-#include "Software/Code/characters/player_objects/PlayerObjectSupport.h"
+#include "Software/Code/kit/characters/PlayerObjectSupport.h"
 #include "Software/Code/state/files/TempSave.h"
 
 namespace playerobjectstest {

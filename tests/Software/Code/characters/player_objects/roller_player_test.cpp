@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "CharacterWorld.h"
-#include "Software/Code/characters/player_objects/PlayerObjectSupport.h"
+#include "Software/Code/kit/characters/PlayerObjectSupport.h"
 #include "runekiln/lib/resources/RoomBuiltins.h"
 
 namespace playerobjectstest {

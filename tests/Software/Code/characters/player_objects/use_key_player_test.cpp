@@ -11,7 +11,7 @@
 #include <string>
 
 #include "PlayerObjectsWorld.h"
-#include "Software/Code/characters/player_objects/PlayerObjectSupport.h"
+#include "Software/Code/kit/characters/PlayerObjectSupport.h"
 #include "Software/Code/characters/player_objects/PlayerWithUseKey.h"
 #include "Software/Code/level/controller/GameInputPath.h"
 #include "Software/Code/state/files/NativeSettings.h"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "PlayerObjectsWorld.h"
-#include "Software/Code/characters/player_objects/PlayerObjectSupport.h"
+#include "Software/Code/kit/characters/PlayerObjectSupport.h"
 #include "Software/Code/characters/player_objects/WalkingPlayers.h"
 #include "runekiln/lib/instance/GMLInstance.h"
 

@@ -2,7 +2,7 @@
 // and the per-frame overlay offsets (frame_overlay_offsets).
 #include <gtest/gtest.h>
 
-#include "Software/Code/characters/weapons/FrameOverlayOffsets.h"
+#include "Software/Code/kit/draw/FrameOverlayOffsets.h"
 #include "Software/Code/characters/weapons/RestoreCharacter.h"
 #include "tests/Software/Code/characters/weapons/WeaponsWorld.h"
 

@@ -20,7 +20,7 @@
 #include "KeyedRoomsWorld.h"
 #include "Software/Code/level/creation_code/FirstGroupBodies.h"
 #include "Software/Code/level/creation_code/SecondGroupBodies.h"
-#include "Software/Code/characters/enemy_scripts/EnemyCreateScripts.h"
+#include "Software/Code/kit/characters/EnemyCreateScripts.h"
 #include "runekiln/lib/resources/RoomBuiltins.h"
 #include "runekiln/lib/value/ValueArray.h"
 #include "runekiln/lib/value/ValueNode.h"

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "Software/Code/level/room_setup/RoomSnapshot.h"
+#include "Software/Code/kit/camera/RoomSnapshot.h"
 #include "Software/Code/kit/ChoiceWorld.h"
 #include "runekiln/lib/graphics/ResourceDrawBuiltins.h"
 #include "runekiln/lib/graphics/SurfaceBuiltins.h"

@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "Software/Code/level/room_setup/RoomSnapshot.h"
+#include "Software/Code/kit/camera/RoomSnapshot.h"
 #include "runekiln/lib/graphics/DrawBuiltins.h"
 #include "runekiln/lib/graphics/ResourceDrawBuiltins.h"
 #include "runekiln/lib/graphics/SurfaceBuiltins.h"

@@ -19,7 +19,7 @@
 #include "Software/Code/state/files/ProgressScripts.h"
 #include "Software/Code/world/effects/SkiddingArrival.h"
 #include "Software/Code/scenes/story_characters/ArrivalCars.h"
-#include "Software/Code/menus/unlocks/ChoiceScreenShared.h"
+#include "Software/Code/kit/menus/ChoiceScreenShared.h"
 #include "runekiln/lib/events/EventTypes.h"
 #include "runekiln/lib/resources/ResourceDatabase.h"
 #include "runekiln/lib/resources/RoomManager.h"

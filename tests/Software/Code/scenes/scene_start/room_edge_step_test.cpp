@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "SceneStartWorld.h"
-#include "Software/Code/characters/player_objects/PlayerObjectSupport.h"
+#include "Software/Code/kit/characters/PlayerObjectSupport.h"
 #include "runekiln/lib/resources/RoomBuiltins.h"
 
 namespace scenestarttest {

@@ -12,7 +12,7 @@
 #include <tuple>
 #include <vector>
 
-#include "Software/Code/characters/player_objects/PlayerObjectSupport.h"
+#include "Software/Code/kit/characters/PlayerObjectSupport.h"
 #include "Software/Code/kit/paths/GridPaths.h"
 #include "Software/Code/scenes/title_cards/AmbushScene.h"
 #include "runekiln/lib/resources/RoomManager.h"

@@ -8,7 +8,7 @@
 // catches them unless a body lies there; no player is no fault.
 #include <gtest/gtest.h>
 
-#include "Software/Code/characters/enemy_scripts/SpriteKindLookup.h"
+#include "Software/Code/kit/characters/SpriteKindLookup.h"
 #include "Software/Code/state/files/TempSave.h"
 #include "tests/Software/Code/scenes/story_scenes/SceneWorld.h"
 

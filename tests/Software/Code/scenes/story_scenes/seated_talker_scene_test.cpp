@@ -10,7 +10,7 @@
 // fault.
 #include <gtest/gtest.h>
 
-#include "Software/Code/characters/player_objects/PlayerObjectSupport.h"
+#include "Software/Code/kit/characters/PlayerObjectSupport.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
 #include "tests/Software/Code/scenes/story_scenes/SceneWorld.h"
 

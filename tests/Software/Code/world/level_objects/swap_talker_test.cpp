@@ -4,7 +4,7 @@
 // under the player, the idle alarm that stops for good once knocked down,
 // and a room without its talk-zone corner or its gun-discarding character.
 #include "SceneActorsWorld.h"
-#include "Software/Code/characters/enemy_scripts/SpriteKindLookup.h"
+#include "Software/Code/kit/characters/SpriteKindLookup.h"
 #include "Software/Code/world/level_objects/SwapTalker.h"
 #include "runekiln/lib/alarms/AlarmTable.h"
 #include "runekiln/lib/alarms/GMLAlarmInstance.h"

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "Software/Code/world/screen_effects/EffectQuads.h"
+#include "Software/Code/kit/draw/EffectQuads.h"
 
 namespace effectquadstest {
 namespace {

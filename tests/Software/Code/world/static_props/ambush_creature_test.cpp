@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "SceneActorsWorld.h"
-#include "Software/Code/characters/enemy_scripts/SpriteKindLookup.h"
+#include "Software/Code/kit/characters/SpriteKindLookup.h"
 #include "Software/Code/world/static_props/AmbushCreature.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
 

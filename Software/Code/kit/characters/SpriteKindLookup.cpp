@@ -1,4 +1,4 @@
-#include "Software/Code/characters/enemy_scripts/SpriteKindLookup.h"
+#include "Software/Code/kit/characters/SpriteKindLookup.h"
 
 #include "Software/Code/state/tables/SpriteTables.h"
 #include "catalogue/Objects.h"

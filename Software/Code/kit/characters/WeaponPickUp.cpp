@@ -1,4 +1,4 @@
-#include "Software/Code/characters/player_behaviour/WeaponPickUp.h"
+#include "Software/Code/kit/characters/WeaponPickUp.h"
 
 #include <array>
 #include <cstddef>

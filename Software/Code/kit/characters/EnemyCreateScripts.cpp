@@ -1,4 +1,4 @@
-#include "Software/Code/characters/enemy_scripts/EnemyCreateScripts.h"
+#include "Software/Code/kit/characters/EnemyCreateScripts.h"
 
 #include <cstdint>
 #include <utility>

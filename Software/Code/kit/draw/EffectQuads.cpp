@@ -1,4 +1,4 @@
-#include "Software/Code/world/screen_effects/EffectQuads.h"
+#include "Software/Code/kit/draw/EffectQuads.h"
 
 #include "runekiln/lib/graphics/DrawBuiltins.h"
 #include "runekiln/lib/resources/SpriteBuiltins.h"

@@ -1,4 +1,4 @@
-#include "Software/Code/characters/enemy_scripts/CharacterRunDown.h"
+#include "Software/Code/kit/gore/CharacterRunDown.h"
 
 #include "Software/Code/base/InstanceWrites.h"
 #include "Software/Code/state/tallies/AchievementChecks.h"

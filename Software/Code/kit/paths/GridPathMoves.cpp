@@ -1,4 +1,4 @@
-#include "Software/Code/characters/enemy_scripts/GridPathMoves.h"
+#include "Software/Code/kit/paths/GridPathMoves.h"
 
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"

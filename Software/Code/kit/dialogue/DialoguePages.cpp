@@ -1,4 +1,4 @@
-#include "Software/Code/scenes/dialogue/DialoguePages.h"
+#include "Software/Code/kit/dialogue/DialoguePages.h"
 
 #include <cmath>
 #include <cstring>

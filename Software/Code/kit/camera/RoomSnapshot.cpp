@@ -1,4 +1,4 @@
-#include "Software/Code/level/room_setup/RoomSnapshot.h"
+#include "Software/Code/kit/camera/RoomSnapshot.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "Software/Code/characters/enemy_scripts/EnemyKnockDown.h"
+#include "Software/Code/kit/characters/EnemyKnockDown.h"
 
-#include "Software/Code/characters/enemy_scripts/EnemyWeaponDrop.h"
+#include "Software/Code/kit/characters/EnemyWeaponDrop.h"
 #include "Software/Code/base/InstanceWrites.h"
 #include "Software/Code/state/tallies/KillScore.h"
 #include "catalogue/Globals.h"

@@ -1,4 +1,4 @@
-#include "Software/Code/characters/player_behaviour/AnimationEndTable.h"
+#include "Software/Code/kit/characters/AnimationEndTable.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "Software/Code/characters/enemy_scripts/EnemyWeaponDrop.h"
+#include "Software/Code/kit/characters/EnemyWeaponDrop.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "Software/Code/characters/weapons/FrameOverlayOffsets.h"
+#include "Software/Code/kit/draw/FrameOverlayOffsets.h"
 
 #include "Software/Code/state/tables/WeaponTables.h"
 #include "catalogue/InstanceVariables.h"

@@ -1,4 +1,4 @@
-#include "Software/Code/characters/enemy_fire/SpriteCounterpart.h"
+#include "Software/Code/kit/characters/SpriteCounterpart.h"
 
 #include <array>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "Software/Code/characters/player_behaviour/FrameOverlays.h"
+#include "Software/Code/kit/draw/FrameOverlays.h"
 
 #include "Software/Code/state/tables/WeaponTables.h"
 #include "catalogue/Globals.h"

@@ -1,4 +1,4 @@
-#include "Software/Code/characters/player_objects/PlayerObjectSupport.h"
+#include "Software/Code/kit/characters/PlayerObjectSupport.h"
 
 #include "catalogue/InstanceVariables.h"
 #include "engine/core/TxString.h"

@@ -1,4 +1,4 @@
-#include "Software/Code/scenes/story_scenes/SceneMusic.h"
+#include "Software/Code/kit/sound/SceneMusic.h"
 
 #include "Software/Code/state/music/HudMusic.h"
 #include "Software/Code/state/LevelExitRequest.h"

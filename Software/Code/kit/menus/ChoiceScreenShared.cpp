@@ -1,4 +1,4 @@
-#include "Software/Code/menus/unlocks/ChoiceScreenShared.h"
+#include "Software/Code/kit/menus/ChoiceScreenShared.h"
 
 #include <cmath>
 
