@@ -11,4 +11,15 @@ namespace qwv2 {
 
 std::span<const SubsystemTablesFunction> game_subsystems();
 
+// A registration function with the folder below Software/Code that defines
+// it ("world/level_objects"): the folder whose tables are an object's home.
+struct SubsystemHome {
+    SubsystemTablesFunction tables;
+    const char* folder;
+};
+
+// Every registration function with its folder, in the order of
+// game_subsystems().
+std::span<const SubsystemHome> game_subsystem_homes();
+
 }  // namespace qwv2

@@ -1,7 +1,7 @@
 // The enemy objects' tables: the parent's shared events, then every kind's
-// create, step, draw, animation end and alarm 0, expanded from one row per
-// kind (alarm 1, which resumes a paused idle animation, is the doors and
-// props subsystem's).
+// create, step, draw, animation end, alarm 0 and alarm 1 (which starts a
+// paused idle animation again at an eighth of a frame a step), expanded from
+// one row per kind.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -27,6 +27,8 @@
 #include "Software/Code/characters/enemies/StunAttacker.h"
 #include "Software/Code/characters/enemies/UnarmedBrawler.h"
 #include "Software/Code/kit/handlers/AnimationSpeedHandlers.h"
+#include "Software/Code/kit/handlers/DirectionShadowDraw.h"
+#include "Software/Code/kit/handlers/SharedPropHandlers.h"
 #include "Software/Code/kit/paths/GridPaths.h"
 
 namespace qwv2 {
@@ -50,6 +52,7 @@ enum Handler : uint8_t {
     kFat,
     kTrooperFat,
     kBulletproof,
+    kEighth,
 };
 
 constexpr gml::EventHandler kHandlers[] = {
@@ -65,75 +68,76 @@ constexpr gml::EventHandler kHandlers[] = {
     enemy_fat_step,
     enemy_trooper_fat_step,
     bulletproof_step,
+    start_anim_eighth_speed,
 };
 
 struct KindEvents {
     catalogue::ObjectId object;
-    Handler create, step, draw, animationEnd, alarm0;
+    Handler create, step, draw, animationEnd, alarm0, alarm1;
 };
 
 constexpr KindEvents kKinds[] = {
     // RANDOM kinds and the melee PATROL kinds: they wander by alarm 0.
-    {objGangMeleeRandom, kCreate, kMelee, kDraw, kIdleEnd, kWander},
-    {objGangGunRandom, kCreate, kGun, kDraw, kIdleEnd, kWander},
-    {objGangMeleePatrol, kCreate, kMelee, kDraw, kIdleEnd, kWander},
-    {objTrooperMeleeRandom, kCreate, kMelee, kDraw, kIdleEnd, kWander},
-    {objTrooperGunRandom, kCreate, kGun, kDraw, kIdleEnd, kWander},
-    {objMafiaMeleeRandom, kCreate, kMelee, kDraw, kIdleEnd, kWander},
-    {objMafiaGunRandom, kCreate, kGun, kDraw, kIdleEnd, kWander},
-    {objMafiaMeleePatrol, kCreate, kMelee, kDraw, kIdleEnd, kWander},
-    {objPoliceMeleeRandom, kCreate, kMelee, kDraw, kIdleEnd, kWander},
-    {objPoliceGunRandom, kCreate, kGun, kDraw, kIdleEnd, kWander},
-    {objPoliceMeleePatrol, kCreate, kMelee, kDraw, kIdleEnd, kWander},
-    {objCartelMeleeRandom, kCreate, kMelee, kDraw, kIdleEnd, kWander},
-    {objCartelMeleePatrol, kCreate, kMelee, kDraw, kIdleEnd, kWander},
-    {objCartelGunRandom, kCreate, kGun, kDraw, kIdleEnd, kWander},
-    {objGuardMeleeRandom, kCreate, kMelee, kDraw, kIdleEnd, kWander},
-    {objGuardMeleePatrol, kCreate, kMelee, kDraw, kIdleEnd, kWander},
-    {objGuardGunRandom, kCreate, kGun, kDraw, kIdleEnd, kWander},
-    {objUnlistedMeleeRandom, kCreate, kMelee, kDraw, kIdleEnd, kWander},
-    {objUnlistedMeleePatrol, kCreate, kMelee, kDraw, kIdleEnd, kWander},
-    {objUnlistedGunRandom, kCreate, kGun, kDraw, kIdleEnd, kWander},
-    {objSoloMeleeRandom, kCreate, kMelee, kDraw, kIdleEnd, kWander},
+    {objGangMeleeRandom, kCreate, kMelee, kDraw, kIdleEnd, kWander, kEighth},
+    {objGangGunRandom, kCreate, kGun, kDraw, kIdleEnd, kWander, kEighth},
+    {objGangMeleePatrol, kCreate, kMelee, kDraw, kIdleEnd, kWander, kEighth},
+    {objTrooperMeleeRandom, kCreate, kMelee, kDraw, kIdleEnd, kWander, kEighth},
+    {objTrooperGunRandom, kCreate, kGun, kDraw, kIdleEnd, kWander, kEighth},
+    {objMafiaMeleeRandom, kCreate, kMelee, kDraw, kIdleEnd, kWander, kEighth},
+    {objMafiaGunRandom, kCreate, kGun, kDraw, kIdleEnd, kWander, kEighth},
+    {objMafiaMeleePatrol, kCreate, kMelee, kDraw, kIdleEnd, kWander, kEighth},
+    {objPoliceMeleeRandom, kCreate, kMelee, kDraw, kIdleEnd, kWander, kEighth},
+    {objPoliceGunRandom, kCreate, kGun, kDraw, kIdleEnd, kWander, kEighth},
+    {objPoliceMeleePatrol, kCreate, kMelee, kDraw, kIdleEnd, kWander, kEighth},
+    {objCartelMeleeRandom, kCreate, kMelee, kDraw, kIdleEnd, kWander, kEighth},
+    {objCartelMeleePatrol, kCreate, kMelee, kDraw, kIdleEnd, kWander, kEighth},
+    {objCartelGunRandom, kCreate, kGun, kDraw, kIdleEnd, kWander, kEighth},
+    {objGuardMeleeRandom, kCreate, kMelee, kDraw, kIdleEnd, kWander, kEighth},
+    {objGuardMeleePatrol, kCreate, kMelee, kDraw, kIdleEnd, kWander, kEighth},
+    {objGuardGunRandom, kCreate, kGun, kDraw, kIdleEnd, kWander, kEighth},
+    {objUnlistedMeleeRandom, kCreate, kMelee, kDraw, kIdleEnd, kWander, kEighth},
+    {objUnlistedMeleePatrol, kCreate, kMelee, kDraw, kIdleEnd, kWander, kEighth},
+    {objUnlistedGunRandom, kCreate, kGun, kDraw, kIdleEnd, kWander, kEighth},
+    {objSoloMeleeRandom, kCreate, kMelee, kDraw, kIdleEnd, kWander, kEighth},
     // Created like its twin (alarm 0 armed) but without the wander.
-    {objUnlistedMeleeRandomTwin, kCreate, kMelee, kDraw, kIdleEnd, none},
+    {objUnlistedMeleeRandomTwin, kCreate, kMelee, kDraw, kIdleEnd, none, kEighth},
     // STATIC kinds.
-    {objGangGunStatic, kCreate, kGun, kDraw, kIdleEnd, none},
-    {objTrooperGunStatic, kCreate, kGun, kDraw, kIdleEnd, none},
-    {objMafiaGunStatic, kCreate, kGun, kDraw, kIdleEnd, none},
-    {objPoliceGunStatic, kCreate, kGun, kDraw, kIdleEnd, none},
-    {objCartelGunStatic, kCreate, kGun, kDraw, kIdleEnd, none},
-    {objGuardGunStatic, kCreate, kGun, kDraw, kIdleEnd, none},
-    {objUnlistedGunStatic, kCreate, kGun, kDraw, kIdleEnd, none},
+    {objGangGunStatic, kCreate, kGun, kDraw, kIdleEnd, none, kEighth},
+    {objTrooperGunStatic, kCreate, kGun, kDraw, kIdleEnd, none, kEighth},
+    {objMafiaGunStatic, kCreate, kGun, kDraw, kIdleEnd, none, kEighth},
+    {objPoliceGunStatic, kCreate, kGun, kDraw, kIdleEnd, none, kEighth},
+    {objCartelGunStatic, kCreate, kGun, kDraw, kIdleEnd, none, kEighth},
+    {objGuardGunStatic, kCreate, kGun, kDraw, kIdleEnd, none, kEighth},
+    {objUnlistedGunStatic, kCreate, kGun, kDraw, kIdleEnd, none, kEighth},
     // PATROL gun kinds.
-    {objGangGunPatrol, kCreate, kPatrolGun, kDraw, kIdleEnd, none},
-    {objTrooperGunPatrol, kCreate, kPatrolGun, kDraw, kIdleEnd, none},
-    {objMafiaGunPatrol, kCreate, kPatrolGun, kDraw, kIdleEnd, none},
-    {objPoliceGunPatrol, kCreate, kPatrolGun, kDraw, kIdleEnd, none},
-    {objCartelGunPatrol, kCreate, kPatrolGun, kDraw, kIdleEnd, none},
-    {objGuardGunPatrol, kCreate, kPatrolGun, kDraw, kIdleEnd, none},
-    {objUnlistedGunPatrol, kCreate, kPatrolGun, kDraw, kIdleEnd, none},
+    {objGangGunPatrol, kCreate, kPatrolGun, kDraw, kIdleEnd, none, kEighth},
+    {objTrooperGunPatrol, kCreate, kPatrolGun, kDraw, kIdleEnd, none, kEighth},
+    {objMafiaGunPatrol, kCreate, kPatrolGun, kDraw, kIdleEnd, none, kEighth},
+    {objPoliceGunPatrol, kCreate, kPatrolGun, kDraw, kIdleEnd, none, kEighth},
+    {objCartelGunPatrol, kCreate, kPatrolGun, kDraw, kIdleEnd, none, kEighth},
+    {objGuardGunPatrol, kCreate, kPatrolGun, kDraw, kIdleEnd, none, kEighth},
+    {objUnlistedGunPatrol, kCreate, kPatrolGun, kDraw, kIdleEnd, none, kEighth},
     // Fat kinds.
-    {objTrooperFatAlt, kCreate, kFat, kDraw, kIdleEnd, none},
-    {objTrooperFat, kCreate, kTrooperFat, kDraw, kIdleEnd, none},
-    {objPoliceFat, kCreate, kFat, kDraw, kIdleEnd, none},
-    {objGangFat, kCreate, kFat, kDraw, kPlainEnd, none},
-    {objMafiaFat, kCreate, kFat, kDraw, kPlainEnd, none},
-    {objFatAlt, kCreate, kFat, kDraw, kPlainEnd, none},
+    {objTrooperFatAlt, kCreate, kFat, kDraw, kIdleEnd, none, kEighth},
+    {objTrooperFat, kCreate, kTrooperFat, kDraw, kIdleEnd, none, kEighth},
+    {objPoliceFat, kCreate, kFat, kDraw, kIdleEnd, none, kEighth},
+    {objGangFat, kCreate, kFat, kDraw, kPlainEnd, none, kEighth},
+    {objMafiaFat, kCreate, kFat, kDraw, kPlainEnd, none, kEighth},
+    {objFatAlt, kCreate, kFat, kDraw, kPlainEnd, none, kEighth},
     // Bulletproof kinds.
-    {objBulletproofMelee, kCreate, kBulletproof, kDraw, kPlainEnd, none},
-    {objBulletproofMeleeAlt, kCreate, kBulletproof, kDraw, kPlainEnd, none},
-    {objBulletproofStatic, kCreate, kBulletproof, kDraw, kPlainEnd, none},
+    {objBulletproofMelee, kCreate, kBulletproof, kDraw, kPlainEnd, none, kEighth},
+    {objBulletproofMeleeAlt, kCreate, kBulletproof, kDraw, kPlainEnd, none, kEighth},
+    {objBulletproofStatic, kCreate, kBulletproof, kDraw, kPlainEnd, none, kEighth},
     // Kinds whose other events are their own: the shared draw only (and the
     // plain animation end of the fat kind on a path).
-    {objDoorRunner, none, none, kDraw, none, none},
-    {objUnarmedBrawler, none, none, kDraw, none, none},
-    {objStunAttacker, none, none, kDraw, none, none},
-    {objPosedEnemy, none, none, kDraw, none, none},
-    {objStationaryGunnerTrooper, none, none, kDraw, none, none},
-    {objStationaryGunner, none, none, kDraw, none, none},
-    {objFatOnPath, none, none, kDraw, kPlainEnd, none},
-    {objBulletproofChaser, none, none, kDraw, none, none},
+    {objDoorRunner, none, none, kDraw, none, none, none},
+    {objUnarmedBrawler, none, none, kDraw, none, none, none},
+    {objStunAttacker, none, none, kDraw, none, none, none},
+    {objPosedEnemy, none, none, kDraw, none, none, none},
+    {objStationaryGunnerTrooper, none, none, kDraw, none, none, none},
+    {objStationaryGunner, none, none, kDraw, none, none, none},
+    {objFatOnPath, none, none, kDraw, kPlainEnd, none, none},
+    {objBulletproofChaser, none, none, kDraw, none, none, none},
 };
 
 // Events outside the kind table.
@@ -195,6 +199,19 @@ constexpr EventEntry kOtherEvents[] = {
     {objGuardMeleeIdle, gml::kEventCreate, 0, idle_pose_create},
     {objGuardMeleeIdle, gml::kEventStep, gml::kStepNormal, idle_pose_step},
     {objIdleSmokerProp, gml::kEventOther, gml::kOtherAnimationEnd, idle_pose_animation_end},
+    // The idle pose kinds and the bystander are drawn with their shadow turned
+    // by their direction of motion; the smoker's pause ends at alarm 0 in the
+    // props' slow animation.
+    {objBystander, gml::kEventDraw, 0, shadow_by_direction_draw},
+    {objGangMeleeIdle, gml::kEventDraw, 0, shadow_by_direction_draw},
+    {objGangMeleeIdlePausing, gml::kEventDraw, 0, shadow_by_direction_draw},
+    {objGangGunIdleSmoker, gml::kEventDraw, 0, shadow_by_direction_draw},
+    {objTrooperGunIdleSmoker, gml::kEventDraw, 0, shadow_by_direction_draw},
+    {objTrooperGunIdle, gml::kEventDraw, 0, shadow_by_direction_draw},
+    {objMafiaGunIdle, gml::kEventDraw, 0, shadow_by_direction_draw},
+    {objGangGunIdleCarrier, gml::kEventDraw, 0, shadow_by_direction_draw},
+    {objCartelMeleeIdle, gml::kEventDraw, 0, shadow_by_direction_draw},
+    {objGangGunIdleSmoker, gml::kEventAlarm, 0, prop_slow_animation},
     {objStationaryGunner, gml::kEventCreate, 0, stationary_gunner_create},
     {objStationaryGunner, gml::kEventStep, gml::kStepNormal, stationary_gunner_step},
     {objStationaryGunnerTrooper, gml::kEventCreate, 0, stationary_gunner_create},
@@ -249,13 +266,14 @@ struct KindEvent {
     Handler handler;
 };
 
-consteval std::array<KindEvent, 5> events_of(const KindEvents& kind)
+consteval std::array<KindEvent, 6> events_of(const KindEvents& kind)
 {
     return {{{gml::kEventCreate, 0, kind.create},
              {gml::kEventStep, gml::kStepNormal, kind.step},
              {gml::kEventDraw, 0, kind.draw},
              {gml::kEventOther, gml::kOtherAnimationEnd, kind.animationEnd},
-             {gml::kEventAlarm, 0, kind.alarm0}}};
+             {gml::kEventAlarm, 0, kind.alarm0},
+             {gml::kEventAlarm, 1, kind.alarm1}}};
 }
 
 consteval size_t kind_event_count()

@@ -1,4 +1,7 @@
 #include "Software/Code/characters/enemies/EnemyCreation.h"
+#include "Software/Code/characters/enemies/KindRowLookup.h"
+
+#include <span>
 
 #include <cstdint>
 
@@ -116,3 +119,25 @@ void enemy_create(GMLInstance* self, GMLInstance*)
         set(self, VariableId::blasted, 0.0);
     }
 }
+
+namespace qwv2::enemies {
+
+namespace {
+const CreateRow* create_row(catalogue::ObjectId kind)
+{
+    for (const CreateRow& row : kCreateRows)
+        if (row.object == kind) return &row;
+    return nullptr;
+}
+}  // namespace
+
+bool has_create_row(catalogue::ObjectId kind) { return create_row(kind) != nullptr; }
+
+std::span<const int32_t> create_weapon_choices(catalogue::ObjectId kind)
+{
+    const CreateRow* row = create_row(kind);
+    if (row == nullptr || row->tested == kKeep) return {};
+    return std::span(row->choices, static_cast<size_t>(row->count));
+}
+
+}  // namespace qwv2::enemies

@@ -1,4 +1,8 @@
 #include "Software/Code/characters/enemies/EnemyDrawing.h"
+#include "Software/Code/characters/enemies/KindRowLookup.h"
+
+#include <algorithm>
+#include <iterator>
 
 #include <cstdint>
 
@@ -264,3 +268,9 @@ DrawLayers enemy_draw_layers(GMLInstance* self)
 }  // namespace qwv2::enemies
 
 void enemy_draw(GMLInstance* self, GMLInstance*) { record(enemy_draw_layers(self)); }
+
+bool qwv2::enemies::has_draw_row(catalogue::ObjectId kind)
+{
+    return std::any_of(std::begin(kDrawRows), std::end(kDrawRows),
+                       [&](const DrawRow& row) { return row.object == kind; });
+}

@@ -1,4 +1,8 @@
 #include "Software/Code/characters/enemies/EnemyStandardStep.h"
+#include "Software/Code/characters/enemies/KindRowLookup.h"
+
+#include <algorithm>
+#include <iterator>
 
 #include "Software/Code/characters/enemies/EnemyStepBlocks.h"
 #include "Software/Code/characters/enemies/KindRows.h"
@@ -113,3 +117,18 @@ void enemy_melee_step(GMLInstance* self, GMLInstance* other)
     row->script(self, other);
     melee_animation(self, get(self, Builtin::speed) + get(self, Builtin::path_speed));
 }
+
+namespace qwv2::enemies {
+
+namespace {
+template <size_t N>
+bool has_row(const StepRow (&rows)[N], catalogue::ObjectId kind)
+{
+    return std::any_of(std::begin(rows), std::end(rows), [&](const StepRow& row) { return row.object == kind; });
+}
+}  // namespace
+
+bool has_gun_step_row(catalogue::ObjectId kind) { return has_row(kGunRows, kind); }
+bool has_melee_step_row(catalogue::ObjectId kind) { return has_row(kMeleeRows, kind); }
+
+}  // namespace qwv2::enemies

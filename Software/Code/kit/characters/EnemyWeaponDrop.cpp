@@ -219,3 +219,5 @@ gml::GMLValue* enemy_drop_weapon(gml::GMLValue* result, GMLInstance* self, GMLIn
     enemy_drop_weapon(self);
     return gml::value_init_real(result, 0.0);
 }
+
+bool enemy_drop_has_row(int32_t sprite) { return drop_row(sprite) != nullptr; }

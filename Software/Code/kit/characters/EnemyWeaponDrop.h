@@ -20,6 +20,9 @@ class GMLInstance;
 void enemy_drop_weapon(gml::GMLInstance* self);
 gml::GMLValue* enemy_drop_weapon(gml::GMLValue* result, gml::GMLInstance* self, gml::GMLInstance* other);
 
+// Whether the drop has a row for the sprite an enemy shows.
+bool enemy_drop_has_row(int32_t sprite);
+
 // One object the drop may make, with the sprite the drop gives it (-1: it
 // keeps its object's own).
 struct EnemyDropMade {

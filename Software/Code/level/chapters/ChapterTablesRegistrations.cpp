@@ -1,11 +1,9 @@
 // The chapter tables subsystem's tables: its scripts are called; its
-// objects are the level-clear banner, the credits (the credit cards, the
-// scrolling credits and the studio cards) and the enemy hold controllers.
+// objects are the level-clear banner, the studio cards and the enemy hold
+// controllers.
 #include "Software/Code/base/Registration.h"
 #include "Software/Code/kit/handlers/MenuEventForwarding.h"
 #include "Software/Code/level/chapters/ClearBanner.h"
-#include "Software/Code/scenes/credits/CreditCards.h"
-#include "Software/Code/scenes/credits/CreditsScroll.h"
 #include "Software/Code/level/chapters/EnemyHold.h"
 #include "Software/Code/level/chapters/FilmIntro.h"
 #include "Software/Code/kit/draw/FilmLook.h"
@@ -26,29 +24,7 @@ constexpr EventEntry kEvents[] = {
     {objClearBanner, gml::kEventStep, gml::kStepNormal, clear_banner_step},
     {objClearBanner, gml::kEventAlarm, 0, stop_staying},
     {objClearBanner, gml::kEventOther, gml::kOtherRoomEnd, clear_banner_room_end},
-    // The credit cards, the scrolling credits and the studio cards.
-    {objCreditsCardEngine, gml::kEventCreate, 0, objCreditsCardEngine_Create},
-    {objCreditsCardEngine, gml::kEventDraw, 0, objCreditsCardEngine_Draw},
-    {objCreditsCardEngine, gml::kEventStep, gml::kStepNormal, credit_card_step_next},
-    {objCreditsCardAuthors, gml::kEventCreate, 0, objCreditsCardAuthors_Create},
-    {objCreditsCardAuthors, gml::kEventDraw, 0, objCreditsCardAuthors_Draw},
-    {objCreditsCardAuthors, gml::kEventStep, gml::kStepNormal, objCreditsCardAuthors_Step},
-    {objCreditsCardPublisher, gml::kEventCreate, 0, objCreditsCardPublisher_Create},
-    {objCreditsCardPublisher, gml::kEventDraw, 0, objCreditsCardPublisher_Draw},
-    {objCreditsCardPublisher, gml::kEventStep, gml::kStepNormal, credit_card_step_next},
-    {objCreditsCardMusic, gml::kEventCreate, 0, objCreditsCardMusic_Create},
-    {objCreditsCardMusic, gml::kEventDraw, 0, objCreditsCardMusic_Draw},
-    {objCreditsCardMusic, gml::kEventStep, gml::kStepNormal, credit_card_step_next},
-    {objCreditsCardExtra, gml::kEventCreate, 0, objCreditsCardExtra_Create},
-    {objCreditsCardExtra, gml::kEventDraw, 0, objCreditsCardExtra_Draw},
-    {objCreditsCardExtra, gml::kEventStep, gml::kStepNormal, credit_card_step_next},
-    {objCreditsCardThanks, gml::kEventCreate, 0, objCreditsCardThanks_Create},
-    {objCreditsCardThanks, gml::kEventDraw, 0, objCreditsCardThanks_Draw},
-    {objCreditsCardThanks, gml::kEventAlarm, 0, credits_closing_alarm},
-    {objCreditsScroll, gml::kEventCreate, 0, objCreditsScroll_Create},
-    {objCreditsScroll, gml::kEventDraw, 0, objCreditsScroll_Draw},
-    {objCreditsScroll, gml::kEventKeyPress, gml::script::kVkEscape, objCreditsScroll_KeyPressEscape},
-    {objCreditsScroll, gml::kEventAlarm, 0, credits_closing_alarm},
+    // The studio cards.
     {objStudioCardsFade, gml::kEventCreate, 0, objStudioCardsFade_Create},
     {objStudioCardsFade, gml::kEventAlarm, 0, objStudioCardsFade_Alarm0},
     {objStudioCardsFade, gml::kEventDraw, 0, objStudioCardsFade_Draw},

@@ -1,7 +1,6 @@
-// The dialogue and cutscene subsystem's tables: the in-game film's credits,
-// the dialogue controller, the talkers and scene spots, the talk scene, the
-// idle front spawner with its puff alarm, the spawning stubs and the scene
-// props.
+// The dialogue and cutscene subsystem's tables: the dialogue controller,
+// the talkers and scene spots, the talk scene, the idle front spawner with
+// its puff alarm, the spawning stubs and the scene props.
 #include "Software/Code/base/Registration.h"
 #include "Software/Code/kit/handlers/SharedPropHandlers.h"
 #include "Software/Code/scenes/cutscenes/ApproachTalker.h"
@@ -13,7 +12,6 @@
 #include "Software/Code/scenes/cutscenes/SceneExitSpot.h"
 #include "Software/Code/scenes/cutscenes/SceneTalkSpots.h"
 #include "Software/Code/scenes/cutscenes/SceneUseSpot.h"
-#include "Software/Code/scenes/credits/FilmCreditsRoll.h"
 #include "Software/Code/scenes/cutscenes/GlowProps.h"
 #include "Software/Code/scenes/cutscenes/IdleAnimatedProp.h"
 #include "Software/Code/scenes/cutscenes/IdleFrontSpawner.h"
@@ -35,8 +33,6 @@ constexpr int32_t kDialogueLeftPress = gml::kMousePressedAnywhere + gml::script:
 constexpr int32_t kDialogueRightPress = gml::kMousePressedAnywhere + gml::script::kMbRight;
 
 constexpr EventEntry kEvents[] = {
-    {objFilmCreditsRoll, gml::kEventDraw, 0, objFilmCreditsRoll_Draw},
-    {objFilmCreditsRoll, gml::kEventStep, gml::kStepNormal, objFilmCreditsRoll_Step},
     // The dialogue controller (37), the talkers and the scene spots.
     {objDialogueController, gml::kEventCreate, 0, objDialogueController_Create},
     {objDialogueController, gml::kEventMouse, kDialogueLeftPress, objDialogueController_GlobalLeftPress},

@@ -266,7 +266,6 @@ constexpr ObjectRun kSlowAnimationCreates[] = {
 
 // At 0.1 frames a step again at alarm 0, after a pause.
 constexpr ObjectRun kSlowAnimationAlarm0[] = {
-    {objGangGunIdleSmoker, objGangGunIdleSmoker},      // 231
     {objIdleSmokerProp, objIdleSmokerProp},            // 1212
     {objPausingLoopProp, objPausingLoopProp},          // 1572
     {objTriggerSceneFigureC, objTriggerSceneFigureC},  // 1613

@@ -214,20 +214,12 @@ constexpr EventEntry kStaticPropsEvents[] = {
     // the player parent's).
     {objIntroCameraRise, gml::kEventCreate, 0, intro_camera_rise_create},
     {objIntroCameraRise, gml::kEventStep, gml::kStepNormal, intro_camera_rise_step},
-    // The ambush creature and the figures drawn turned by their direction
-    // (the finishable crawler's draw is the level objects').
+    // The ambush creature and the smoker prop, drawn turned by their
+    // direction (the idle enemy kinds' and the bystander's draws are the
+    // enemies', the finishable crawler's the level objects').
     {objAmbushCreature, gml::kEventCreate, 0, ambush_creature_create},
     {objAmbushCreature, gml::kEventStep, gml::kStepNormal, ambush_creature_step},
     {objAmbushCreature, gml::kEventDraw, 0, shadow_by_direction_draw},
-    {objBystander, gml::kEventDraw, 0, shadow_by_direction_draw},
-    {objGangMeleeIdle, gml::kEventDraw, 0, shadow_by_direction_draw},
-    {objGangMeleeIdlePausing, gml::kEventDraw, 0, shadow_by_direction_draw},
-    {objGangGunIdleSmoker, gml::kEventDraw, 0, shadow_by_direction_draw},
-    {objTrooperGunIdleSmoker, gml::kEventDraw, 0, shadow_by_direction_draw},
-    {objTrooperGunIdle, gml::kEventDraw, 0, shadow_by_direction_draw},
-    {objMafiaGunIdle, gml::kEventDraw, 0, shadow_by_direction_draw},
-    {objGangGunIdleCarrier, gml::kEventDraw, 0, shadow_by_direction_draw},
-    {objCartelMeleeIdle, gml::kEventDraw, 0, shadow_by_direction_draw},
     {objIdleSmokerProp, gml::kEventDraw, 0, shadow_by_direction_draw},
     // The falling ceiling debris and the emitter that drops it.
     {objDebrisEmitter, gml::kEventCreate, 0, debris_emitter_create},

@@ -1,6 +1,7 @@
-// The credits' world: a ScreenWorld with this folder's events and a room
-// table of the card's room and the rooms the credits leave for, and ticks as the loop runs them
-// (the alarms counted down before the step, the draw first).
+// The credits' world: a ScreenWorld with this folder's events and the
+// credits' (scenes/credits/), a room table of the card's room and the rooms
+// the credits leave for, and ticks as the loop runs them (the alarms counted
+// down before the step, the draw first).
 #pragma once
 
 #include "Software/Code/kit/ScreenWorld.h"
@@ -14,6 +15,7 @@
 
 namespace qwv2 {
 SubsystemTables chapter_tables_registrations();
+SubsystemTables credits_registrations();
 }  // namespace qwv2
 
 namespace creditstest {
@@ -27,6 +29,7 @@ constexpr double kCardsHeight = 360;
 class CreditsWorld : public ScreenWorld {
 protected:
     qwv2::SubsystemTables Tables() override { return qwv2::chapter_tables_registrations(); }
+    std::vector<qwv2::SubsystemTables> MoreTables() override { return {qwv2::credits_registrations()}; }
     std::vector<int32_t> Rooms() override
     {
         // The world's current room holds the card; room 271 follows it.

@@ -26,7 +26,7 @@
 #include "runekiln/lib/state/LoadRequest.h"
 
 namespace qwv2 {
-SubsystemTables progress_registrations();
+SubsystemTables credits_registrations();
 }  // namespace qwv2
 
 namespace {
@@ -135,8 +135,7 @@ protected:
         ASSERT_TRUE(gml::RKSaveManager::Instance()->CreateBuffer(TxString("tempsave"), 64));
 
         std::vector<gml::EventRegistration> events;
-        for (const qwv2::EventEntry& entry : qwv2::progress_registrations().events)
-            events.push_back(entry.registration);
+        for (const qwv2::EventEntry& entry : qwv2::credits_registrations().events) events.push_back(entry.registration);
         worldsupport::build_event_tables("credits roll test", events);
         gml::value_set_real(&gml::restart_request_global(), 0.0);
         gml::room_array_set(gml::kViewWPort, 0, 1280);

@@ -13,6 +13,7 @@
 
 namespace qwv2 {
 SubsystemTables dialogue_cutscenes_registrations();
+SubsystemTables credits_registrations();
 }  // namespace qwv2
 
 namespace filmcreditstest {
@@ -23,7 +24,8 @@ using namespace choicetest;
 
 class FilmCreditsRoll : public ScreenWorld {
 protected:
-    qwv2::SubsystemTables Tables() override { return qwv2::dialogue_cutscenes_registrations(); }
+    qwv2::SubsystemTables Tables() override { return qwv2::credits_registrations(); }
+    std::vector<qwv2::SubsystemTables> MoreTables() override { return {qwv2::dialogue_cutscenes_registrations()}; }
     std::vector<int32_t> Rooms() override { return {kRoomIndex}; }
     void TearDown() override
     {

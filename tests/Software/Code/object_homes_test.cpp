@@ -1,0 +1,203 @@
+// Every object's events are registered from one folder, its home: a feature
+// that needs a handler another feature also registers finds it in kit/ and
+// registers it from the object's home. The census walks every folder's
+// tables through the list the build writes and names each object that two
+// folders register, with the folders.
+#include "Software/Code/base/GameObjects.h"
+#include "Software/Code/program/GameSubsystems.h"
+#include "catalogue/Objects.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace {
+
+using enum qwv2::catalogue::ObjectId;
+
+// An object with the folders whose tables register its events, in folder
+// order.
+struct ObjectFolders {
+    int32_t object;
+    std::vector<std::string> folders;
+};
+
+std::vector<ObjectFolders> objects_of_several_folders(std::span<const qwv2::SubsystemHome> homes)
+{
+    std::map<int32_t, std::set<std::string>> folders;
+    for (const qwv2::SubsystemHome& home : homes)
+        for (const qwv2::EventEntry& entry : home.tables().events)
+            folders[entry.registration.object].insert(home.folder);
+    std::vector<ObjectFolders> several;
+    for (const auto& [object, named] : folders)
+        if (named.size() > 1) several.push_back({object, {named.begin(), named.end()}});
+    return several;
+}
+
+std::string folders_text(const std::vector<std::string>& folders)
+{
+    std::string text;
+    for (const std::string& folder : folders) text += (text.empty() ? "" : ", ") + folder;
+    return text;
+}
+
+// The objects still registered from more than one folder, counted by the
+// set of folders that register them (in folder order). An object moved to
+// its home lowers a count here; a row that registers an object from a
+// second folder raises one, and a new set of folders fails naming its
+// objects.
+struct SharedFolders {
+    std::vector<std::string> folders;
+    size_t objects;
+};
+const SharedFolders kStillShared[] = {
+    {{"characters/downed_enemies", "characters/enemies"}, 1},
+    {{"characters/downed_enemies", "menus/results"}, 1},
+    {{"characters/downed_enemies", "scenes/set_pieces"}, 2},
+    {{"characters/downed_enemies", "world/animated_props"}, 2},
+    {{"characters/downed_enemies", "world/devices"}, 1},
+    {{"characters/downed_enemies", "world/doors_props_walls"}, 2},
+    {{"characters/downed_enemies", "world/effects"}, 1},
+    {{"characters/downed_enemies", "world/gore"}, 3},
+    {{"characters/downed_enemies", "world/interaction_points"}, 1},
+    {{"characters/downed_enemies", "world/level_objects"}, 2},
+    {{"characters/downed_enemies", "world/level_objects", "world/static_props"}, 1},
+    {{"characters/downed_enemies", "world/static_props"}, 1},
+    {{"characters/enemies", "world/level_objects"}, 1},
+    {{"characters/enemies", "world/static_props"}, 1},
+    {{"characters/executions", "characters/player_objects"}, 34},
+    {{"characters/executions", "characters/player_objects", "world/level_objects"}, 1},
+    {{"characters/executions", "world/level_objects", "world/static_props"}, 1},
+    {{"characters/executions", "world/static_props"}, 4},
+    {{"characters/player_objects", "scenes/story_characters"}, 1},
+    {{"characters/player_objects", "world/level_objects"}, 3},
+    {{"characters/player_objects", "world/static_props"}, 3},
+    {{"characters/weapons", "world/effects"}, 1},
+    {{"characters/weapons", "world/level_objects"}, 1},
+    {{"editor/level_editor", "editor/tools"}, 1},
+    {{"editor/tools", "world/static_props"}, 1},
+    {{"level/chapters", "world/effects"}, 1},
+    {{"menus/main_menu", "world/level_objects"}, 1},
+    {{"scenes/cutscenes", "scenes/title_cards"}, 1},
+    {{"scenes/cutscenes", "world/animated_props", "world/level_objects"}, 1},
+    {{"scenes/cutscenes", "world/doors_props_walls"}, 4},
+    {{"scenes/cutscenes", "world/doors_props_walls", "world/level_objects"}, 1},
+    {{"scenes/cutscenes", "world/effects"}, 2},
+    {{"scenes/cutscenes", "world/interaction_points"}, 2},
+    {{"scenes/cutscenes", "world/level_objects"}, 1},
+    {{"scenes/cutscenes", "world/level_objects", "world/static_props"}, 1},
+    {{"scenes/cutscenes", "world/static_props"}, 2},
+    {{"scenes/scene_start", "world/effects"}, 3},
+    {{"scenes/set_pieces", "world/static_props"}, 1},
+    {{"scenes/story_characters", "scenes/story_scenes"}, 1},
+    {{"scenes/story_characters", "scenes/story_scenes", "world/level_objects"}, 1},
+    {{"scenes/story_characters", "scenes/story_scenes", "world/static_props"}, 1},
+    {{"scenes/story_characters", "scenes/title_cards"}, 1},
+    {{"scenes/story_characters", "world/animated_props"}, 1},
+    {{"scenes/story_characters", "world/doors_props_walls"}, 3},
+    {{"scenes/story_characters", "world/effects"}, 1},
+    {{"scenes/story_characters", "world/interaction_points"}, 1},
+    {{"scenes/story_characters", "world/level_objects"}, 27},
+    {{"scenes/story_characters", "world/level_objects", "world/static_props"}, 2},
+    {{"scenes/story_characters", "world/static_props"}, 3},
+    {{"scenes/story_scenes", "scenes/title_cards", "world/static_props"}, 1},
+    {{"scenes/story_scenes", "world/animated_props"}, 1},
+    {{"scenes/story_scenes", "world/animated_props", "world/interaction_points"}, 2},
+    {{"scenes/story_scenes", "world/animated_props", "world/level_objects"}, 1},
+    {{"scenes/story_scenes", "world/doors_props_walls"}, 1},
+    {{"scenes/story_scenes", "world/doors_props_walls", "world/level_objects"}, 1},
+    {{"scenes/story_scenes", "world/effects"}, 2},
+    {{"scenes/story_scenes", "world/interaction_points"}, 3},
+    {{"scenes/story_scenes", "world/level_objects"}, 35},
+    {{"scenes/story_scenes", "world/static_props"}, 3},
+    {{"world/animated_props", "world/doors_props_walls", "world/level_objects"}, 13},
+    {{"world/animated_props", "world/doors_props_walls", "world/level_objects", "world/static_props"}, 1},
+    {{"world/animated_props", "world/effects"}, 2},
+    {{"world/animated_props", "world/interaction_points"}, 3},
+    {{"world/animated_props", "world/level_objects"}, 31},
+    {{"world/animated_props", "world/level_objects", "world/static_props"}, 7},
+    {{"world/animated_props", "world/static_props"}, 5},
+    {{"world/devices", "world/doors_props_walls"}, 2},
+    {{"world/devices", "world/level_objects"}, 19},
+    {{"world/devices", "world/level_objects", "world/static_props"}, 2},
+    {{"world/devices", "world/static_props"}, 1},
+    {{"world/doors_props_walls", "world/effects"}, 5},
+    {{"world/doors_props_walls", "world/effects", "world/level_objects"}, 4},
+    {{"world/doors_props_walls", "world/effects", "world/static_props"}, 4},
+    {{"world/doors_props_walls", "world/gore"}, 1},
+    {{"world/doors_props_walls", "world/gore", "world/level_objects"}, 3},
+    {{"world/doors_props_walls", "world/interaction_points"}, 1},
+    {{"world/doors_props_walls", "world/level_objects"}, 117},
+    {{"world/doors_props_walls", "world/level_objects", "world/static_props"}, 4},
+    {{"world/doors_props_walls", "world/static_props"}, 44},
+    {{"world/effects", "world/interaction_points"}, 2},
+    {{"world/effects", "world/level_objects"}, 6},
+    {{"world/effects", "world/level_objects", "world/static_props"}, 1},
+    {{"world/effects", "world/static_props"}, 11},
+    {{"world/gore", "world/level_objects"}, 1},
+    {{"world/gore", "world/static_props"}, 1},
+    {{"world/interaction_points", "world/level_objects"}, 3},
+    {{"world/interaction_points", "world/static_props"}, 1},
+    {{"world/level_objects", "world/static_props"}, 484},
+};
+
+TEST(ObjectHomes, ObjectsOfSeveralFoldersAreTheKnownOnes)
+{
+    const std::vector<ObjectFolders> several = objects_of_several_folders(qwv2::game_subsystem_homes());
+    std::printf("objects registered from two or more folders: %zu\n", several.size());
+    std::map<std::vector<std::string>, std::vector<int32_t>> bySet;
+    for (const ObjectFolders& found : several) bySet[found.folders].push_back(found.object);
+    for (const SharedFolders& known : kStillShared) {
+        const auto found = bySet.find(known.folders);
+        const size_t count = found == bySet.end() ? 0 : found->second.size();
+        EXPECT_EQ(count, known.objects) << folders_text(known.folders);
+        if (found != bySet.end()) bySet.erase(found);
+    }
+    for (const auto& [folders, objects] : bySet)
+        for (int32_t object : objects)
+            ADD_FAILURE() << qwv2::game_object_name(object) << " (" << object << ") is registered from "
+                          << folders_text(folders);
+}
+
+// A small game of three folders: an object whose draw a second folder
+// registers is named with both folders; an object whose events one folder
+// registers from two tables is not.
+void no_handler(gml::GMLInstance*, gml::GMLInstance*) {}
+
+constexpr qwv2::EventEntry kDoorEvents[] = {
+    {objSwingDoorA, gml::kEventCreate, 0, no_handler},
+    {objSwingDoorA, gml::kEventStep, gml::kStepNormal, no_handler},
+};
+constexpr qwv2::EventEntry kDoorDraws[] = {{objSwingDoorA, gml::kEventDraw, 0, no_handler}};
+constexpr qwv2::EventEntry kPropEvents[] = {{objSwingDoorB, gml::kEventCreate, 0, no_handler}};
+constexpr qwv2::EventEntry kStrayDraw[] = {
+    {objSwingDoorB, gml::kEventDraw, 0, no_handler},
+};
+
+qwv2::SubsystemTables door_events() { return {.name = "doors", .events = kDoorEvents}; }
+qwv2::SubsystemTables door_draws() { return {.name = "doors draws", .events = kDoorDraws}; }
+qwv2::SubsystemTables prop_events() { return {.name = "props", .events = kPropEvents}; }
+qwv2::SubsystemTables stray_draw() { return {.name = "effects", .events = kStrayDraw}; }
+
+TEST(ObjectHomes, AnObjectTwoFoldersRegisterIsNamedWithBoth)
+{
+    const qwv2::SubsystemHome homes[] = {
+        {door_events, "world/doors"},
+        {door_draws, "world/doors"},
+        {prop_events, "world/props"},
+        {stray_draw, "world/effects"},
+    };
+    const std::vector<ObjectFolders> several = objects_of_several_folders(homes);
+    ASSERT_EQ(several.size(), 1u);
+    EXPECT_EQ(several[0].object, qwv2::catalogue::ToIndex(objSwingDoorB));
+    EXPECT_EQ(several[0].folders, (std::vector<std::string>{"world/effects", "world/props"}));
+
+    EXPECT_TRUE(objects_of_several_folders(std::span(homes, 3)).empty());
+}
+
+}  // namespace
