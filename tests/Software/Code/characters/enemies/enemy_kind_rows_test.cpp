@@ -12,7 +12,7 @@
 #include "Software/Code/characters/enemies/EnemyDrawing.h"
 #include "Software/Code/characters/enemies/EnemyStandardStep.h"
 #include "Software/Code/characters/enemies/KindRowLookup.h"
-#include "Software/Code/characters/enemy_scripts/EnemyWeaponDrop.h"
+#include "Software/Code/kit/characters/EnemyWeaponDrop.h"
 #include "Software/Code/editor/tools/EnemyPalette.h"
 #include "Software/Code/kit/handlers/AnimationSpeedHandlers.h"
 #include "Software/Code/program/GameSubsystems.h"
