@@ -23,7 +23,7 @@
 
 namespace qwv2 {
 SubsystemTables level_select_registrations();
-SubsystemTables controls_config_registrations();
+SubsystemTables options_controls_registrations();
 }  // namespace qwv2
 
 namespace {
@@ -35,7 +35,7 @@ class AchievementsRoom : public benchsupport::ScreenBenchRoom {
 public:
     AchievementsRoom()
         : ScreenBenchRoom("achievements bench",
-                          {qwv2::level_select_registrations(), qwv2::controls_config_registrations()})
+                          {qwv2::level_select_registrations(), qwv2::options_controls_registrations()})
     {
         gml::room_array_set(gml::kViewWPort, 0, 640);
         gml::room_array_set(gml::kViewHPort, 0, 360);

@@ -23,14 +23,14 @@
 #include "runekiln/lib/script/ScriptAccess.h"
 
 namespace qwv2 {
-SubsystemTables controls_config_registrations();
+SubsystemTables options_controls_registrations();
 }  // namespace qwv2
 
 namespace {
 
 class ControlsMenuRoom : public benchsupport::ScreenBenchRoom {
 public:
-    ControlsMenuRoom() : ScreenBenchRoom("controls menu bench", {qwv2::controls_config_registrations()})
+    ControlsMenuRoom() : ScreenBenchRoom("controls menu bench", {qwv2::options_controls_registrations()})
     {
         QWV2ActionMap::Create();
         QWV2ActionMap::Instance()->ResetToDefaults();

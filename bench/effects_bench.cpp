@@ -20,7 +20,7 @@
 #include "tests/Software/Code/world/doors_props_walls/PropsRuntime.h"
 
 namespace qwv2 {
-SubsystemTables scene_effects_registrations();
+SubsystemTables effects_registrations();
 }  // namespace qwv2
 
 namespace {
@@ -78,7 +78,7 @@ size_t LiveEffects()
 void FiveHundredEffectsThroughAStep(benchmark::State& state)
 {
     PropsRuntime room;
-    room.Start({qwv2::scene_effects_registrations()});
+    room.Start({qwv2::effects_registrations()});
     KeepFiveHundred();
     for (auto _ : state) {
         PropsRuntime::Step();
@@ -94,7 +94,7 @@ BENCHMARK(FiveHundredEffectsThroughAStep)->Unit(benchmark::kMicrosecond);
 void FiveHundredEffectsDrawRecording(benchmark::State& state)
 {
     PropsRuntime room;
-    room.Start({qwv2::scene_effects_registrations()});
+    room.Start({qwv2::effects_registrations()});
     KeepFiveHundred();
     GMLInstance* layer = PropsRuntime::Put(ObjectId::objShotGlowLayer, 0, 0);
     struct Drawn {
@@ -124,7 +124,7 @@ void ThirtyRosettes(benchmark::State& state)
 {
     const bool inView = state.range(0) != 0;
     PropsRuntime room;
-    room.Start({qwv2::scene_effects_registrations()});
+    room.Start({qwv2::effects_registrations()});
     std::vector<GMLInstance*> rosettes;
     constexpr ObjectId kMembers[] = {ObjectId::objRosetteAqua, ObjectId::objRosetteOrange, ObjectId::objRosetteViolet,
                                      ObjectId::objRosetteVioletAlt};

@@ -25,7 +25,7 @@
 #include "tests/support/ScriptWorld.h"
 
 namespace qwv2 {
-SubsystemTables chapter_tables_registrations();
+SubsystemTables chapters_registrations();
 }  // namespace qwv2
 
 namespace {
@@ -34,7 +34,7 @@ class FilmIntroRoom {
 public:
     FilmIntroRoom()
     {
-        for (const qwv2::EventEntry& entry : qwv2::chapter_tables_registrations().events)
+        for (const qwv2::EventEntry& entry : qwv2::chapters_registrations().events)
             events_.push_back(entry.registration);
         lists_[0] = {"film intro bench", events_, {}};
         gml::HeadlessOptions options{.sineTable = true,

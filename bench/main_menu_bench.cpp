@@ -16,14 +16,14 @@
 #include "runekiln/lib/script/ScriptAccess.h"
 
 namespace qwv2 {
-SubsystemTables front_end_registrations();
+SubsystemTables main_menu_registrations();
 }  // namespace qwv2
 
 namespace {
 
 class MainMenuRoom : public benchsupport::ScreenBenchRoom {
 public:
-    MainMenuRoom() : ScreenBenchRoom("main menu bench", {qwv2::front_end_registrations()})
+    MainMenuRoom() : ScreenBenchRoom("main menu bench", {qwv2::main_menu_registrations()})
     {
         gml::script::create(0, 0, qwv2::catalogue::ObjectId::objMainMenu);
         menu = gml::script::first_instance(qwv2::catalogue::ObjectId::objMainMenu);

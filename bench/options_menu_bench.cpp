@@ -20,7 +20,7 @@
 
 namespace qwv2 {
 SubsystemTables options_registrations();
-SubsystemTables controls_config_registrations();
+SubsystemTables options_controls_registrations();
 }  // namespace qwv2
 
 namespace {
@@ -31,7 +31,7 @@ using qwv2::catalogue::VariableId;
 class OptionsRoom : public benchsupport::ScreenBenchRoom {
 public:
     OptionsRoom()
-        : ScreenBenchRoom("options menu bench", {qwv2::options_registrations(), qwv2::controls_config_registrations()})
+        : ScreenBenchRoom("options menu bench", {qwv2::options_registrations(), qwv2::options_controls_registrations()})
     {
         gml::script::create(0, 0, ObjectId::objOptionsMenu);
         menu = gml::script::first_instance(ObjectId::objOptionsMenu);

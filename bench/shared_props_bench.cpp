@@ -14,7 +14,7 @@
 #include "tests/Software/Code/world/doors_props_walls/PropsRuntime.h"
 
 namespace qwv2 {
-SubsystemTables decor_props_registrations();
+SubsystemTables static_props_decor_registrations();
 }  // namespace qwv2
 
 namespace {
@@ -50,7 +50,7 @@ BENCHMARK(ShadowedPropDrawRecording)->Unit(benchmark::kMicrosecond);
 void ShimmerPropDraws(benchmark::State& state, bool inView)
 {
     PropsRuntime room;
-    room.Start({qwv2::decor_props_registrations()});
+    room.Start({qwv2::static_props_decor_registrations()});
     set_view(inView ? 0 : 5000, inView ? 0 : 5000);
     std::vector<GMLInstance*> props;
     for (int32_t i = 0; i < 500; ++i) {

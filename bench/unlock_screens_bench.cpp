@@ -14,7 +14,7 @@
 #include "runekiln/lib/script/ScriptAccess.h"
 
 namespace qwv2 {
-SubsystemTables unlock_screens_registrations();
+SubsystemTables unlocks_registrations();
 }  // namespace qwv2
 
 namespace {
@@ -24,8 +24,7 @@ using namespace qwv2::catalogue;
 
 class UnlockRoom : public benchsupport::ScreenBenchRoom {
 public:
-    explicit UnlockRoom(ObjectId object)
-        : ScreenBenchRoom("unlock screens bench", {qwv2::unlock_screens_registrations()})
+    explicit UnlockRoom(ObjectId object) : ScreenBenchRoom("unlock screens bench", {qwv2::unlocks_registrations()})
     {
         set_global(GlobalSlot::unlocked_item, 1);
         screen = instance_of(create(0, 0, object));

@@ -5,6 +5,6 @@
 
 namespace qwv2 {
 
-SubsystemTables character_attacks_registrations() { return {.name = "character_attacks"}; }
+SubsystemTables attack_chain_characters_registrations() { return {.name = "attack_chain_characters"}; }
 
 }  // namespace qwv2

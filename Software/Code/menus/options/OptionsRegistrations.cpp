@@ -1,5 +1,5 @@
 // The options menu's tables (its controls screen's are in
-// ControlsConfigRegistrations.cpp).
+// OptionsControlsRegistrations.cpp).
 #include "Software/Code/base/Registration.h"
 #include "Software/Code/kit/menus/MenuBackdrop.h"
 #include "Software/Code/menus/options/OptionsMenu.h"

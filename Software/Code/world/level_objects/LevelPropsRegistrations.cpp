@@ -53,6 +53,6 @@ constexpr EventEntry kEvents[] = {
 
 }  // namespace
 
-SubsystemTables level_props_registrations() { return {"level_objects props", kEvents, {}, {}, {}}; }
+SubsystemTables level_objects_props_registrations() { return {"level_objects props", kEvents, {}, {}, {}}; }
 
 }  // namespace qwv2

@@ -68,6 +68,9 @@ constexpr EventEntry kEvents[] = {
 
 }  // namespace
 
-SubsystemTables scene_actors_registrations() { return {"level_objects scene actors", kEvents, {}, {}, {}}; }
+SubsystemTables level_objects_scene_actors_registrations()
+{
+    return {"level_objects scene actors", kEvents, {}, {}, {}};
+}
 
 }  // namespace qwv2

@@ -58,6 +58,6 @@ constexpr EventEntry kEvents[] = {
 
 }  // namespace
 
-SubsystemTables decor_props_registrations() { return {"static_props decor", kEvents, {}, {}, {}}; }
+SubsystemTables static_props_decor_registrations() { return {"static_props decor", kEvents, {}, {}, {}}; }
 
 }  // namespace qwv2

@@ -22,12 +22,12 @@
 #include "runekiln/lib/instance/InstanceManager.h"
 
 namespace qwv2 {
-SubsystemTables dialogue_cutscenes_registrations();
+SubsystemTables cutscenes_registrations();
 SubsystemTables executions_registrations();
 SubsystemTables level_objects_registrations();
 SubsystemTables shared_level_object_registrations();
 SubsystemTables shared_prop_registrations();
-SubsystemTables scene_effects_registrations();
+SubsystemTables effects_registrations();
 SubsystemTables story_characters_registrations();
 }  // namespace qwv2
 
@@ -138,9 +138,9 @@ protected:
     }
 
     static constexpr qwv2::SubsystemTablesFunction kCharacterSubsystems[] = {
-        &qwv2::dialogue_cutscenes_registrations, &qwv2::executions_registrations,
-        &qwv2::level_objects_registrations,      &qwv2::scene_effects_registrations,
-        &qwv2::story_characters_registrations,   &qwv2::shared_level_object_registrations,
+        &qwv2::cutscenes_registrations,        &qwv2::executions_registrations,
+        &qwv2::level_objects_registrations,    &qwv2::effects_registrations,
+        &qwv2::story_characters_registrations, &qwv2::shared_level_object_registrations,
         &qwv2::shared_prop_registrations};
     const qwv2::GameRegistrationLists characterLists_{kCharacterSubsystems};
     inputpath::GameInputPath path_;

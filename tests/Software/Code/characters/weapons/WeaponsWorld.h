@@ -38,7 +38,7 @@
 
 namespace qwv2 {
 SubsystemTables weapons_registrations();
-SubsystemTables scene_effects_registrations();
+SubsystemTables effects_registrations();
 }  // namespace qwv2
 
 namespace weapons_test {
@@ -77,7 +77,7 @@ protected:
     {
         ASSERT_TRUE(world_.Start({.name = "weapons test",
                                   // The scene effects turn the big pipe as it slides.
-                                  .tables = {qwv2::weapons_registrations(), qwv2::scene_effects_registrations()},
+                                  .tables = {qwv2::weapons_registrations(), qwv2::effects_registrations()},
                                   .levelManagers = true,
                                   .options = {.tables = FillTables},
                                   .roomIndex = 2}));

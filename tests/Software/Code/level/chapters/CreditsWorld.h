@@ -14,7 +14,7 @@
 #include "runekiln/lib/instance/InstanceAlarms.h"
 
 namespace qwv2 {
-SubsystemTables chapter_tables_registrations();
+SubsystemTables chapters_registrations();
 SubsystemTables credits_registrations();
 }  // namespace qwv2
 
@@ -28,7 +28,7 @@ constexpr double kCardsHeight = 360;
 
 class CreditsWorld : public ScreenWorld {
 protected:
-    qwv2::SubsystemTables Tables() override { return qwv2::chapter_tables_registrations(); }
+    qwv2::SubsystemTables Tables() override { return qwv2::chapters_registrations(); }
     std::vector<qwv2::SubsystemTables> MoreTables() override { return {qwv2::credits_registrations()}; }
     std::vector<int32_t> Rooms() override
     {

@@ -10,7 +10,7 @@
 #include "Software/Code/kit/ScreenWorld.h"
 
 namespace qwv2 {
-SubsystemTables chapter_tables_registrations();
+SubsystemTables chapters_registrations();
 }  // namespace qwv2
 
 namespace {
@@ -19,7 +19,7 @@ using namespace choicetest;
 
 class EndingFlag : public ScreenWorld {
 protected:
-    qwv2::SubsystemTables Tables() override { return qwv2::chapter_tables_registrations(); }
+    qwv2::SubsystemTables Tables() override { return qwv2::chapters_registrations(); }
     std::vector<int32_t> Rooms() override { return {ToIndex(RoomId::rmContinueRoom)}; }
     static double Entry(int index)
     {

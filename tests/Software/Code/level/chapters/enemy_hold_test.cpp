@@ -24,7 +24,7 @@
 #include "runekiln/lib/variables/RoomGlobals.h"
 
 namespace qwv2 {
-SubsystemTables chapter_tables_registrations();
+SubsystemTables chapters_registrations();
 }  // namespace qwv2
 
 namespace {
@@ -67,7 +67,7 @@ void fill_hold_tables(gml::ResourceDatabase& database)
     database.SetRoomTable(std::move(rooms), {kLevel, kElsewhere});
 }
 
-constexpr qwv2::SubsystemTablesFunction kHoldSubsystems[] = {&qwv2::chapter_tables_registrations};
+constexpr qwv2::SubsystemTablesFunction kHoldSubsystems[] = {&qwv2::chapters_registrations};
 
 class EnemyHold : public ProgressWorld {
 protected:

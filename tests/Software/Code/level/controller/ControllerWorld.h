@@ -49,8 +49,8 @@
 #include "tests/support/ScriptWorld.h"
 
 namespace qwv2 {
-SubsystemTables progress_registrations();
-SubsystemTables app_registrations();
+SubsystemTables level_controller_registrations();
+SubsystemTables base_registrations();
 }  // namespace qwv2
 
 namespace controllertest {
@@ -206,8 +206,8 @@ protected:
         return text ? std::string(text->CStr()) : std::string("<not a string>");
     }
 
-    static constexpr qwv2::SubsystemTablesFunction kSubsystems[] = {&qwv2::progress_registrations,
-                                                                    &qwv2::app_registrations};
+    static constexpr qwv2::SubsystemTablesFunction kSubsystems[] = {&qwv2::level_controller_registrations,
+                                                                    &qwv2::base_registrations};
     const qwv2::GameRegistrationLists lists_;
     std::vector<std::vector<gml::EventRegistration>> events_;
     std::vector<gml::RegistrationList> tables_;

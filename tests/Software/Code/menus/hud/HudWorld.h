@@ -84,7 +84,7 @@ protected:
     static bool Achieved(int n) { return qwv2::progress::progress_number(GlobalSlot::achievements, n) == 1; }
 
     static constexpr qwv2::SubsystemTablesFunction kHudSubsystems[] = {
-        &qwv2::progress_registrations, &qwv2::app_registrations, &qwv2::results_registrations,
+        &qwv2::level_controller_registrations, &qwv2::base_registrations, &qwv2::results_registrations,
         &qwv2::hud_registrations};
 };
 

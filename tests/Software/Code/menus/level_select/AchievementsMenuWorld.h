@@ -18,9 +18,9 @@
 #include "runekiln/lib/instance/InstanceAlarms.h"
 
 namespace qwv2 {
-SubsystemTables app_registrations();
+SubsystemTables base_registrations();
 SubsystemTables level_select_registrations();
-SubsystemTables controls_config_registrations();
+SubsystemTables options_controls_registrations();
 }  // namespace qwv2
 
 namespace achievementstest {
@@ -48,8 +48,8 @@ protected:
     std::vector<qwv2::SubsystemTables> Registrations() override
     {
         return {Tables(),
-                qwv2::controls_config_registrations(),
-                {.name = "app filters", .inputFilters = qwv2::app_registrations().inputFilters}};
+                qwv2::options_controls_registrations(),
+                {.name = "app filters", .inputFilters = qwv2::base_registrations().inputFilters}};
     }
     void SetUp() override
     {

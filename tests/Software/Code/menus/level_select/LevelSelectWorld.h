@@ -39,8 +39,8 @@ SubsystemTables level_select_registrations();
 SubsystemTables title_cards_registrations();
 SubsystemTables animated_props_registrations();
 SubsystemTables level_objects_registrations();
-SubsystemTables gore_decals_registrations();
-SubsystemTables app_registrations();
+SubsystemTables gore_registrations();
+SubsystemTables base_registrations();
 SubsystemTables scene_start_registrations();
 }  // namespace qwv2
 
@@ -139,7 +139,7 @@ public:
 
     static constexpr qwv2::SubsystemTablesFunction kSubsystems[] = {
         &qwv2::level_select_registrations,  &qwv2::title_cards_registrations, &qwv2::animated_props_registrations,
-        &qwv2::level_objects_registrations, &qwv2::gore_decals_registrations, &qwv2::app_registrations,
+        &qwv2::level_objects_registrations, &qwv2::gore_registrations,        &qwv2::base_registrations,
         &qwv2::scene_start_registrations};
     const qwv2::GameRegistrationLists lists_{kSubsystems};
     gml::ResidentRoom room_;

@@ -18,8 +18,8 @@
 #include "runekiln/lib/script/ScriptKeys.h"
 
 namespace qwv2 {
-SubsystemTables front_end_registrations();
-SubsystemTables scene_effects_registrations();
+SubsystemTables main_menu_registrations();
+SubsystemTables effects_registrations();
 }  // namespace qwv2
 
 namespace mainmenutest {
@@ -32,9 +32,9 @@ protected:
     static constexpr double kMenuWidth = 640;
     static constexpr double kMenuHeight = 360;
 
-    qwv2::SubsystemTables Tables() override { return qwv2::front_end_registrations(); }
+    qwv2::SubsystemTables Tables() override { return qwv2::main_menu_registrations(); }
     // The sky figures are the scene effects' title drift pieces.
-    std::vector<qwv2::SubsystemTables> MoreTables() override { return {qwv2::scene_effects_registrations()}; }
+    std::vector<qwv2::SubsystemTables> MoreTables() override { return {qwv2::effects_registrations()}; }
     std::vector<int32_t> Rooms() override
     {
         std::vector<int32_t> rooms;

@@ -20,7 +20,7 @@
 #include "runekiln/lib/collision/CollisionManager.h"
 
 namespace qwv2 {
-SubsystemTables front_end_registrations();
+SubsystemTables main_menu_registrations();
 }  // namespace qwv2
 
 namespace finalscenetest {
@@ -43,7 +43,7 @@ protected:
     static constexpr double kX = 200;
     static constexpr double kY = 120;
 
-    qwv2::SubsystemTables Tables() override { return qwv2::front_end_registrations(); }
+    qwv2::SubsystemTables Tables() override { return qwv2::main_menu_registrations(); }
     std::vector<int32_t> Rooms() override { return {ToIndex(RoomId::room_2)}; }
     // The trigger and the scene's player take part in collisions.
     gml::HeadlessOptions Options() override

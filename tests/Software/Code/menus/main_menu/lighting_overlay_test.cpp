@@ -14,7 +14,7 @@
 #include "runekiln/lib/graphics/SurfaceBuiltins.h"
 
 namespace qwv2 {
-SubsystemTables front_end_registrations();
+SubsystemTables main_menu_registrations();
 }  // namespace qwv2
 
 namespace lightingoverlaytest {
@@ -28,7 +28,7 @@ protected:
     static constexpr double kWidth = 640;
     static constexpr double kHeight = 288;
 
-    qwv2::SubsystemTables Tables() override { return qwv2::front_end_registrations(); }
+    qwv2::SubsystemTables Tables() override { return qwv2::main_menu_registrations(); }
     std::vector<int32_t> Rooms() override { return {ToIndex(RoomId::room_2)}; }
     double Width() override { return kWidth; }
     double Height() override { return kHeight; }

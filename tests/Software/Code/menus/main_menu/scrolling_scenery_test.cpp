@@ -12,7 +12,7 @@
 #include "Software/Code/kit/ScreenWorld.h"
 
 namespace qwv2 {
-SubsystemTables front_end_registrations();
+SubsystemTables main_menu_registrations();
 }  // namespace qwv2
 
 namespace scrollingscenerytest {
@@ -24,7 +24,7 @@ class ScrollingScenery : public ScreenWorld {
 protected:
     static constexpr double kWidth = 640;
 
-    qwv2::SubsystemTables Tables() override { return qwv2::front_end_registrations(); }
+    qwv2::SubsystemTables Tables() override { return qwv2::main_menu_registrations(); }
     std::vector<int32_t> Rooms() override { return {ToIndex(RoomId::room_2)}; }
     double Width() override { return kWidth; }
 

@@ -16,7 +16,7 @@
 #include "runekiln/lib/script/ScriptKeys.h"
 
 namespace qwv2 {
-SubsystemTables front_end_registrations();
+SubsystemTables main_menu_registrations();
 SubsystemTables static_props_registrations();
 }  // namespace qwv2
 
@@ -30,7 +30,7 @@ protected:
     static constexpr double kWidth = 640;
     static constexpr double kHeight = 360;
 
-    qwv2::SubsystemTables Tables() override { return qwv2::front_end_registrations(); }
+    qwv2::SubsystemTables Tables() override { return qwv2::main_menu_registrations(); }
     // The drifting scenery the menu makes is a static prop.
     std::vector<qwv2::SubsystemTables> MoreTables() override { return {qwv2::static_props_registrations()}; }
     std::vector<int32_t> Rooms() override

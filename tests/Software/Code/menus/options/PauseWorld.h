@@ -27,11 +27,11 @@
 #include "runekiln/lib/script/ScriptKeys.h"
 
 namespace qwv2 {
-SubsystemTables app_registrations();
+SubsystemTables base_registrations();
 SubsystemTables options_registrations();
 SubsystemTables pause_registrations();
-SubsystemTables controls_config_registrations();
-SubsystemTables scene_effects_registrations();
+SubsystemTables options_controls_registrations();
+SubsystemTables effects_registrations();
 }  // namespace qwv2
 
 namespace pausetest {
@@ -70,9 +70,9 @@ protected:
     {
         return {Tables(),
                 qwv2::pause_registrations(),
-                qwv2::controls_config_registrations(),
-                qwv2::scene_effects_registrations(),
-                {.name = "app filters", .inputFilters = qwv2::app_registrations().inputFilters}};
+                qwv2::options_controls_registrations(),
+                qwv2::effects_registrations(),
+                {.name = "app filters", .inputFilters = qwv2::base_registrations().inputFilters}};
     }
 
     void SetUp() override

@@ -27,10 +27,10 @@
 
 namespace qwv2 {
 SubsystemTables hud_registrations();
-SubsystemTables front_end_registrations();
-SubsystemTables unlock_screens_registrations();
+SubsystemTables main_menu_registrations();
+SubsystemTables unlocks_registrations();
 SubsystemTables story_characters_registrations();
-SubsystemTables scene_effects_registrations();
+SubsystemTables effects_registrations();
 }  // namespace qwv2
 
 namespace choicescreentest {
@@ -183,13 +183,10 @@ protected:
         ASSERT_TRUE(gml::LoadGameState());
     }
 
-    static constexpr qwv2::SubsystemTablesFunction kChoiceSubsystems[] = {&qwv2::progress_registrations,
-                                                                          &qwv2::app_registrations,
-                                                                          &qwv2::hud_registrations,
-                                                                          &qwv2::front_end_registrations,
-                                                                          &qwv2::unlock_screens_registrations,
-                                                                          &qwv2::story_characters_registrations,
-                                                                          &qwv2::scene_effects_registrations};
+    static constexpr qwv2::SubsystemTablesFunction kChoiceSubsystems[] = {
+        &qwv2::level_controller_registrations, &qwv2::base_registrations,    &qwv2::hud_registrations,
+        &qwv2::main_menu_registrations,        &qwv2::unlocks_registrations, &qwv2::story_characters_registrations,
+        &qwv2::effects_registrations};
 };
 
 }  // namespace choicescreentest

@@ -16,7 +16,7 @@
 #include "runekiln/lib/graphics/SurfaceBuiltins.h"
 
 namespace qwv2 {
-SubsystemTables unlock_screens_registrations();
+SubsystemTables unlocks_registrations();
 }  // namespace qwv2
 
 namespace unlockscreentest {
@@ -35,7 +35,7 @@ protected:
         static const std::vector<qwv2::EventEntry> events = [] {
             std::vector<qwv2::EventEntry> all;
             for (auto tables :
-                 {qwv2::results_registrations, qwv2::level_select_registrations, qwv2::unlock_screens_registrations})
+                 {qwv2::results_registrations, qwv2::level_select_registrations, qwv2::unlocks_registrations})
                 for (const qwv2::EventEntry& entry : tables().events) all.push_back(entry);
             return all;
         }();

@@ -11,7 +11,7 @@
 #include "Software/Code/menus/unlocks/ViewGradients.h"
 
 namespace qwv2 {
-SubsystemTables unlock_screens_registrations();
+SubsystemTables unlocks_registrations();
 }  // namespace qwv2
 
 namespace viewgradientstest {
@@ -21,7 +21,7 @@ using namespace choicetest;
 
 class FlashBackdrop : public ScreenWorld {
 protected:
-    qwv2::SubsystemTables Tables() override { return qwv2::unlock_screens_registrations(); }
+    qwv2::SubsystemTables Tables() override { return qwv2::unlocks_registrations(); }
     std::vector<int32_t> Rooms() override { return {ToIndex(RoomId::rmFlashBackdrop)}; }
 
     void SetUp() override

@@ -24,7 +24,7 @@
 #include "tests/support/LocalisationFile.h"
 
 namespace qwv2 {
-SubsystemTables dialogue_cutscenes_registrations();
+SubsystemTables cutscenes_registrations();
 SubsystemTables static_props_registrations();
 SubsystemTables level_objects_registrations();
 SubsystemTables interaction_points_registrations();
@@ -36,7 +36,7 @@ namespace dialogueworld {
 using namespace exitworld;
 
 inline constexpr qwv2::SubsystemTablesFunction kDialogueSubsystems[] = {
-    &qwv2::dialogue_cutscenes_registrations, &qwv2::static_props_registrations, &qwv2::level_objects_registrations,
+    &qwv2::cutscenes_registrations, &qwv2::static_props_registrations, &qwv2::level_objects_registrations,
     &qwv2::interaction_points_registrations, &qwv2::animated_props_registrations};
 
 inline constexpr int kDialogueTextCount = 1600;

@@ -27,8 +27,8 @@
 #include "engine/services/localization/TxLocalizationManager.h"
 
 namespace qwv2 {
-SubsystemTables app_registrations();
-SubsystemTables dialogue_cutscenes_registrations();
+SubsystemTables base_registrations();
+SubsystemTables cutscenes_registrations();
 }  // namespace qwv2
 
 namespace dialoguerun {
@@ -249,8 +249,8 @@ protected:
     }
 
     const qwv2::GameRegistrationLists lists_{kSubsystems};
-    static constexpr qwv2::SubsystemTablesFunction kSubsystems[] = {&qwv2::app_registrations,
-                                                                    &qwv2::dialogue_cutscenes_registrations};
+    static constexpr qwv2::SubsystemTablesFunction kSubsystems[] = {&qwv2::base_registrations,
+                                                                    &qwv2::cutscenes_registrations};
     inputpath::GameInputPath path_;
     std::vector<uint8_t> texts_;
 };

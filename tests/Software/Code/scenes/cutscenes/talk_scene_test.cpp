@@ -25,7 +25,7 @@ constexpr double kTargetX = 360, kTargetY = 340;
 // The dialogue subsystems and the story scenes, whose cleared exit leads on
 // from room 172.
 constexpr qwv2::SubsystemTablesFunction kTalkSceneSubsystems[] = {
-    &qwv2::dialogue_cutscenes_registrations, &qwv2::static_props_registrations, &qwv2::level_objects_registrations,
+    &qwv2::cutscenes_registrations, &qwv2::static_props_registrations, &qwv2::level_objects_registrations,
     &qwv2::interaction_points_registrations, &qwv2::story_scenes_registrations};
 
 class TalkScene : public DialogueWorld {

@@ -19,7 +19,7 @@
 
 namespace qwv2 {
 SubsystemTables scene_start_registrations();
-SubsystemTables chapter_tables_registrations();
+SubsystemTables chapters_registrations();
 SubsystemTables results_registrations();
 }  // namespace qwv2
 
@@ -110,7 +110,7 @@ protected:
     }
 
     static constexpr qwv2::SubsystemTablesFunction kSceneSubsystems[] = {
-        &qwv2::scene_start_registrations, &qwv2::chapter_tables_registrations, &qwv2::results_registrations};
+        &qwv2::scene_start_registrations, &qwv2::chapters_registrations, &qwv2::results_registrations};
     const qwv2::GameRegistrationLists sceneLists_{kSceneSubsystems};
 };
 

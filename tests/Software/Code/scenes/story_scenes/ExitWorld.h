@@ -23,7 +23,7 @@
 namespace qwv2 {
 SubsystemTables story_scenes_registrations();
 SubsystemTables scene_start_registrations();
-SubsystemTables scene_effects_registrations();
+SubsystemTables effects_registrations();
 SubsystemTables animated_props_registrations();
 }  // namespace qwv2
 

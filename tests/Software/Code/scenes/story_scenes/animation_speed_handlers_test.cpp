@@ -14,8 +14,8 @@
 namespace qwv2 {
 SubsystemTables story_scenes_registrations();
 SubsystemTables enemies_registrations();
-SubsystemTables progress_registrations();
-SubsystemTables app_registrations();
+SubsystemTables level_controller_registrations();
+SubsystemTables base_registrations();
 SubsystemTables animated_props_registrations();
 }  // namespace qwv2
 
@@ -28,8 +28,8 @@ using gml::script::Builtin;
 using gml::script::Value;
 
 constexpr qwv2::SubsystemTablesFunction kAnimationSubsystems[] = {
-    &qwv2::story_scenes_registrations, &qwv2::enemies_registrations, &qwv2::progress_registrations,
-    &qwv2::app_registrations, &qwv2::animated_props_registrations};
+    &qwv2::story_scenes_registrations, &qwv2::enemies_registrations, &qwv2::level_controller_registrations,
+    &qwv2::base_registrations, &qwv2::animated_props_registrations};
 
 class AnimationSpeedHandlers : public ControllerWorld {
 protected:

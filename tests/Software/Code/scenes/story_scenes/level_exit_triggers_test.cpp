@@ -13,7 +13,7 @@ namespace level_exit_triggers_test {
 using namespace exitworld;
 
 constexpr qwv2::SubsystemTablesFunction kTriggerSubsystems[] = {&qwv2::story_scenes_registrations,
-                                                                &qwv2::scene_effects_registrations};
+                                                                &qwv2::effects_registrations};
 
 class LevelExitTriggers : public ExitWorld {
 protected:

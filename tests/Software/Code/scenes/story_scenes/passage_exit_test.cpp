@@ -18,7 +18,7 @@ namespace passage_exit_test {
 using namespace exitworld;
 
 constexpr qwv2::SubsystemTablesFunction kPassageSubsystems[] = {
-    &qwv2::story_scenes_registrations, &qwv2::scene_effects_registrations, &qwv2::animated_props_registrations};
+    &qwv2::story_scenes_registrations, &qwv2::effects_registrations, &qwv2::animated_props_registrations};
 
 constexpr double kPassageX = 200;
 constexpr double kPassageY = 200;

@@ -14,7 +14,7 @@
 #include "tests/Software/Code/world/doors_props_walls/PropsWorld.h"
 
 namespace qwv2 {
-SubsystemTables dialogue_cutscenes_registrations();
+SubsystemTables cutscenes_registrations();
 SubsystemTables story_characters_registrations();
 }  // namespace qwv2
 
@@ -28,7 +28,7 @@ class DecorFigures : public ::testing::Test, public PropsRuntime {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(Start({qwv2::dialogue_cutscenes_registrations(), qwv2::story_characters_registrations()}));
+        ASSERT_TRUE(Start({qwv2::cutscenes_registrations(), qwv2::story_characters_registrations()}));
     }
     void TearDown() override { EXPECT_TRUE(Stop()) << "instance records or cores leaked or freed twice"; }
 

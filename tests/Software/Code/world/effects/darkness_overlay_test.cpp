@@ -15,7 +15,7 @@
 #include "runekiln/lib/script/ScriptColours.h"
 
 namespace qwv2 {
-SubsystemTables scene_effects_registrations();
+SubsystemTables effects_registrations();
 }  // namespace qwv2
 
 namespace darknesstest {
@@ -28,7 +28,7 @@ constexpr double kH = 360;
 
 class DarknessOverlay : public ScreenWorld {
 protected:
-    qwv2::SubsystemTables Tables() override { return qwv2::scene_effects_registrations(); }
+    qwv2::SubsystemTables Tables() override { return qwv2::effects_registrations(); }
     std::vector<int32_t> Rooms() override { return {ToIndex(RoomId::room_2)}; }
     double Width() override { return kW; }
     double Height() override { return kH; }

@@ -22,9 +22,9 @@
 
 namespace qwv2 {
 SubsystemTables static_props_registrations();
-SubsystemTables decor_props_registrations();
+SubsystemTables static_props_decor_registrations();
 SubsystemTables level_objects_registrations();
-SubsystemTables scene_effects_registrations();
+SubsystemTables effects_registrations();
 }  // namespace qwv2
 
 namespace {
@@ -37,8 +37,8 @@ class Emitters : public ::testing::Test, public PropsRuntime {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(Start({qwv2::static_props_registrations(), qwv2::decor_props_registrations(),
-                           qwv2::level_objects_registrations(), qwv2::scene_effects_registrations()}));
+        ASSERT_TRUE(Start({qwv2::static_props_registrations(), qwv2::static_props_decor_registrations(),
+                           qwv2::level_objects_registrations(), qwv2::effects_registrations()}));
         SetView(0, 0);
     }
     void TearDown() override { EXPECT_TRUE(Stop()) << "instance records or cores leaked or freed twice"; }

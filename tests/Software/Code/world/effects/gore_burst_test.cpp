@@ -8,7 +8,7 @@
 #include "tests/Software/Code/world/doors_props_walls/PropsRuntime.h"
 
 namespace qwv2 {
-SubsystemTables scene_effects_registrations();
+SubsystemTables effects_registrations();
 }  // namespace qwv2
 
 namespace {
@@ -17,7 +17,7 @@ using namespace props_test;
 
 class GoreBurst : public ::testing::Test, public PropsRuntime {
 protected:
-    void SetUp() override { ASSERT_TRUE(Start({qwv2::scene_effects_registrations()})); }
+    void SetUp() override { ASSERT_TRUE(Start({qwv2::effects_registrations()})); }
     void TearDown() override { EXPECT_TRUE(Stop()); }
 };
 

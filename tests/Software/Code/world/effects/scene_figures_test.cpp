@@ -21,7 +21,7 @@
 #include "tests/Software/Code/world/doors_props_walls/PropsRuntime.h"
 
 namespace qwv2 {
-SubsystemTables scene_effects_registrations();
+SubsystemTables effects_registrations();
 }  // namespace qwv2
 
 namespace scene_figures_test {
@@ -37,7 +37,7 @@ class SceneFigures : public ::testing::Test, public PropsRuntime {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(Start({qwv2::scene_effects_registrations()}));
+        ASSERT_TRUE(Start({qwv2::effects_registrations()}));
         script::set_global(GlobalSlot::objective_done, 0);
     }
     void TearDown() override { EXPECT_TRUE(Stop()); }

@@ -35,7 +35,7 @@
 namespace qwv2 {
 SubsystemTables static_props_registrations();
 SubsystemTables level_objects_registrations();
-SubsystemTables scene_effects_registrations();
+SubsystemTables effects_registrations();
 }  // namespace qwv2
 
 namespace {
@@ -48,8 +48,8 @@ class ShortEffects : public ::testing::Test, public PropsRuntime {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(Start({qwv2::static_props_registrations(), qwv2::level_objects_registrations(),
-                           qwv2::scene_effects_registrations()}));
+        ASSERT_TRUE(Start(
+            {qwv2::static_props_registrations(), qwv2::level_objects_registrations(), qwv2::effects_registrations()}));
     }
     void TearDown() override { EXPECT_TRUE(Stop()) << "instance records or cores leaked or freed twice"; }
 
@@ -458,7 +458,7 @@ using qwv2::props::RecordedDraw;
 
 class SceneCarBlast : public ::testing::Test, public PropsRuntime {
 protected:
-    void SetUp() override { ASSERT_TRUE(Start({qwv2::scene_effects_registrations()})); }
+    void SetUp() override { ASSERT_TRUE(Start({qwv2::effects_registrations()})); }
     void TearDown() override { EXPECT_TRUE(Stop()) << "instance records or cores leaked or freed twice"; }
 
     static std::vector<RecordedDraw> Drawn(GMLInstance* self)
@@ -587,7 +587,7 @@ using namespace props_test;
 
 class ClickBurstPuff : public ::testing::Test, public PropsRuntime {
 protected:
-    void SetUp() override { ASSERT_TRUE(Start({qwv2::scene_effects_registrations()})); }
+    void SetUp() override { ASSERT_TRUE(Start({qwv2::effects_registrations()})); }
     void TearDown() override { EXPECT_TRUE(Stop()) << "instance records or cores leaked or freed twice"; }
 };
 
@@ -632,7 +632,7 @@ using namespace props_test;
 
 class PointSeeker : public ::testing::Test, public PropsRuntime {
 protected:
-    void SetUp() override { ASSERT_TRUE(Start({qwv2::scene_effects_registrations()})); }
+    void SetUp() override { ASSERT_TRUE(Start({qwv2::effects_registrations()})); }
     void TearDown() override { EXPECT_TRUE(Stop()) << "instance records or cores leaked or freed twice"; }
 };
 
@@ -679,7 +679,7 @@ using namespace props_test;
 
 class ScenePulses : public ::testing::Test, public PropsRuntime {
 protected:
-    void SetUp() override { ASSERT_TRUE(Start({qwv2::scene_effects_registrations()})); }
+    void SetUp() override { ASSERT_TRUE(Start({qwv2::effects_registrations()})); }
     void TearDown() override
     {
         gml::room_array_set(gml::kBackgroundHSpeed, 0, 0);

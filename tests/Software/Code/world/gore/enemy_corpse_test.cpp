@@ -14,7 +14,7 @@
 #include "tests/Software/Code/world/doors_props_walls/PropsRuntime.h"
 
 namespace qwv2 {
-SubsystemTables gore_decals_registrations();
+SubsystemTables gore_registrations();
 }  // namespace qwv2
 
 namespace {
@@ -25,7 +25,7 @@ double sprite(SpriteId id) { return ToIndex(id); }
 
 class EnemyCorpse : public ::testing::Test, public PropsRuntime {
 protected:
-    void SetUp() override { ASSERT_TRUE(Start({qwv2::gore_decals_registrations()})); }
+    void SetUp() override { ASSERT_TRUE(Start({qwv2::gore_registrations()})); }
     void TearDown() override { EXPECT_TRUE(Stop()); }
 
     // A corpse as a kill leaves it: its death sprite, a frame, its facing.

@@ -29,7 +29,7 @@
 #include "runekiln/lib/value/RuntimePools.h"
 
 namespace qwv2 {
-SubsystemTables gore_decals_registrations();
+SubsystemTables gore_registrations();
 }  // namespace qwv2
 
 namespace {
@@ -60,7 +60,7 @@ protected:
         GLRenderFixture::SetUp();
         if (HasFatalFailure() || IsSkipped()) return;
         ASSERT_TRUE(world_.Start({.name = "floor capture pixels",
-                                  .tables = {qwv2::gore_decals_registrations()},
+                                  .tables = {qwv2::gore_registrations()},
                                   .options = {.sineTable = true,
                                               .graphics = true,
                                               .renderContext = context_,

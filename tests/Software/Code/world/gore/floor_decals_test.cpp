@@ -29,7 +29,7 @@
 #include "runekiln/lib/with/WithIterator.h"
 
 namespace qwv2 {
-SubsystemTables gore_decals_registrations();
+SubsystemTables gore_registrations();
 }  // namespace qwv2
 
 namespace {
@@ -95,7 +95,7 @@ protected:
     // a draw event for object 2332.
     gml::HeadlessOptions Options() override
     {
-        for (const qwv2::EventEntry& entry : qwv2::gore_decals_registrations().events) {
+        for (const qwv2::EventEntry& entry : qwv2::gore_registrations().events) {
             gml::EventRegistration registration = entry.registration;
             if (registration.type == gml::kEventDraw) registration.handler = &WatchedControllerDraw;
             events_.push_back(registration);

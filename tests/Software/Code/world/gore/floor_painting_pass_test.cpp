@@ -18,7 +18,7 @@
 #include "tests/support/ScriptWorld.h"
 
 namespace qwv2 {
-SubsystemTables gore_decals_registrations();
+SubsystemTables gore_registrations();
 }  // namespace qwv2
 
 namespace {
@@ -38,7 +38,7 @@ class FloorPaintingPass : public ::testing::Test, public PropsRuntime {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(Start({qwv2::gore_decals_registrations()}));
+        ASSERT_TRUE(Start({qwv2::gore_registrations()}));
         g_stamps.clear();
     }
     void TearDown() override { EXPECT_TRUE(Stop()); }

@@ -10,7 +10,7 @@
 #include "tests/Software/Code/characters/attack_chain/AttackWorld.h"
 
 namespace qwv2 {
-SubsystemTables gore_decals_registrations();
+SubsystemTables gore_registrations();
 SubsystemTables destroy_self_registrations();
 }  // namespace qwv2
 
@@ -20,10 +20,7 @@ using namespace attack_test;
 
 class MouseGunShot : public ::testing::Test, public AttackRuntime {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(Start({qwv2::gore_decals_registrations(), qwv2::destroy_self_registrations()}));
-    }
+    void SetUp() override { ASSERT_TRUE(Start({qwv2::gore_registrations(), qwv2::destroy_self_registrations()})); }
     void TearDown() override { EXPECT_TRUE(Stop()); }
 };
 

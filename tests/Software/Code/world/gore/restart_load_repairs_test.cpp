@@ -32,7 +32,7 @@
 #include "runekiln/lib/state/GameState.h"
 
 namespace qwv2 {
-SubsystemTables gore_decals_registrations();
+SubsystemTables gore_registrations();
 }  // namespace qwv2
 
 namespace {
@@ -67,8 +67,7 @@ class RestartLoad : public musictest::MusicWorld {
 protected:
     gml::HeadlessOptions Options() override
     {
-        for (const qwv2::EventEntry& entry : qwv2::gore_decals_registrations().events)
-            events_.push_back(entry.registration);
+        for (const qwv2::EventEntry& entry : qwv2::gore_registrations().events) events_.push_back(entry.registration);
         lists_[0] = {"restart load test", events_, {}};
         gml::HeadlessOptions options =
             progresstest::with_placed_rooms(MusicWorld::Options(), kObjectIdCount, fill_level_tables);

@@ -17,7 +17,7 @@
 #include "tests/Software/Code/world/doors_props_walls/PropsRuntime.h"
 
 namespace qwv2 {
-SubsystemTables gore_decals_registrations();
+SubsystemTables gore_registrations();
 }  // namespace qwv2
 
 namespace {
@@ -26,7 +26,7 @@ using namespace props_test;
 
 class ShotsAndFloorObjects : public ::testing::Test, public PropsRuntime {
 protected:
-    void SetUp() override { ASSERT_TRUE(Start({qwv2::gore_decals_registrations()})); }
+    void SetUp() override { ASSERT_TRUE(Start({qwv2::gore_registrations()})); }
     void TearDown() override { EXPECT_TRUE(Stop()); }
     static void ClearAll(std::initializer_list<ObjectId> objects)
     {

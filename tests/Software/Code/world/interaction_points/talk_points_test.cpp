@@ -20,7 +20,7 @@ namespace talk_points_test {
 using namespace exitworld;
 
 constexpr qwv2::SubsystemTablesFunction kTalkSubsystems[] = {
-    &qwv2::interaction_points_registrations, &qwv2::static_props_registrations, &qwv2::scene_effects_registrations,
+    &qwv2::interaction_points_registrations, &qwv2::static_props_registrations, &qwv2::effects_registrations,
     &qwv2::level_objects_registrations};
 constexpr double kX = 200;
 constexpr double kY = 150;

@@ -16,7 +16,7 @@
 #include "runekiln/lib/instance/GMLInstanceCore.h"
 
 namespace qwv2 {
-SubsystemTables scene_actors_registrations();
+SubsystemTables level_objects_scene_actors_registrations();
 }  // namespace qwv2
 
 namespace armed_set_piece_test {
@@ -25,7 +25,7 @@ using namespace exitworld;
 using gml::script::get;
 using gml::script::set;
 
-constexpr qwv2::SubsystemTablesFunction kSetPieceSubsystems[] = {&qwv2::scene_actors_registrations};
+constexpr qwv2::SubsystemTablesFunction kSetPieceSubsystems[] = {&qwv2::level_objects_scene_actors_registrations};
 constexpr double kHostX = 480;
 constexpr double kHostY = 176;
 

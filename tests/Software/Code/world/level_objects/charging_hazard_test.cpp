@@ -10,7 +10,7 @@
 #include "runekiln/lib/variables/BuiltinVariable.h"
 
 namespace qwv2 {
-SubsystemTables scene_actors_registrations();
+SubsystemTables level_objects_scene_actors_registrations();
 }  // namespace qwv2
 
 namespace charging_hazard_test {
@@ -19,7 +19,7 @@ using namespace exitworld;
 using gml::script::get;
 using gml::script::set;
 
-constexpr qwv2::SubsystemTablesFunction kHazardSubsystems[] = {&qwv2::scene_actors_registrations};
+constexpr qwv2::SubsystemTablesFunction kHazardSubsystems[] = {&qwv2::level_objects_scene_actors_registrations};
 
 class Hazard : public ExitWorld {
 protected:

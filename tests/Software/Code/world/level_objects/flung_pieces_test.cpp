@@ -11,7 +11,7 @@
 
 namespace qwv2 {
 SubsystemTables level_objects_registrations();
-SubsystemTables scene_effects_registrations();
+SubsystemTables effects_registrations();
 }  // namespace qwv2
 
 namespace {
@@ -21,10 +21,7 @@ using qwv2::catalogue::RoomId;
 
 class FlungPieces : public ::testing::Test, public PropsRuntime {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(Start({qwv2::level_objects_registrations(), qwv2::scene_effects_registrations()}));
-    }
+    void SetUp() override { ASSERT_TRUE(Start({qwv2::level_objects_registrations(), qwv2::effects_registrations()})); }
     void TearDown() override
     {
         worldsupport::enter_room(0);

@@ -17,7 +17,7 @@
 #include "runekiln/lib/paths/Path.h"
 
 namespace qwv2 {
-SubsystemTables scene_actors_registrations();
+SubsystemTables level_objects_scene_actors_registrations();
 }  // namespace qwv2
 
 namespace group_routes_ahead_test {
@@ -30,7 +30,7 @@ using qwv2::level_objects::plan_group_route_ahead;
 using qwv2::level_objects::routes_started_ahead;
 using qwv2::level_objects::send_along_route;
 
-constexpr qwv2::SubsystemTablesFunction kRouteSubsystems[] = {&qwv2::scene_actors_registrations};
+constexpr qwv2::SubsystemTablesFunction kRouteSubsystems[] = {&qwv2::level_objects_scene_actors_registrations};
 
 struct Point {
     double x, y;

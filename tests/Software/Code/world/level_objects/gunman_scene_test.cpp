@@ -6,7 +6,7 @@
 #include "Software/Code/world/level_objects/GunmanScene.h"
 
 namespace qwv2 {
-SubsystemTables scene_actors_registrations();
+SubsystemTables level_objects_scene_actors_registrations();
 }  // namespace qwv2
 
 namespace gunman_scene_test {
@@ -14,7 +14,7 @@ namespace gunman_scene_test {
 using namespace exitworld;
 using gml::script::get;
 
-constexpr qwv2::SubsystemTablesFunction kGunmanSubsystems[] = {&qwv2::scene_actors_registrations};
+constexpr qwv2::SubsystemTablesFunction kGunmanSubsystems[] = {&qwv2::level_objects_scene_actors_registrations};
 
 class GunmanScene : public ExitWorld {
 protected:

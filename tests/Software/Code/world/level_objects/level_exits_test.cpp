@@ -20,7 +20,7 @@ namespace level_exits_test {
 using namespace exitworld;
 
 constexpr qwv2::SubsystemTablesFunction kExitSubsystems[] = {
-    &qwv2::level_objects_registrations, &qwv2::static_props_registrations, &qwv2::scene_effects_registrations};
+    &qwv2::level_objects_registrations, &qwv2::static_props_registrations, &qwv2::effects_registrations};
 
 class LevelExits : public ExitWorld {
 protected:

@@ -12,7 +12,7 @@
 #include "tests/Software/Code/world/doors_props_walls/PropsRoomTest.h"
 
 namespace qwv2 {
-SubsystemTables level_props_registrations();
+SubsystemTables level_objects_props_registrations();
 }  // namespace qwv2
 
 namespace level_props_behaviour_test {
@@ -21,7 +21,7 @@ using namespace props_test;
 
 class LevelPropsBehaviour : public PropsRoomTest {
 protected:
-    void SetUp() override { ASSERT_TRUE(Start({qwv2::level_props_registrations()})); }
+    void SetUp() override { ASSERT_TRUE(Start({qwv2::level_objects_props_registrations()})); }
     static int32_t Alarm(GMLInstance* self) { return self->alarms->GetAlarm(0)->GetSteps(); }
 };
 

@@ -12,7 +12,7 @@
 #include "Software/Code/world/level_objects/VideoCapture.h"
 
 namespace qwv2 {
-SubsystemTables scene_actors_registrations();
+SubsystemTables level_objects_scene_actors_registrations();
 }  // namespace qwv2
 
 namespace one_way_barriers_and_tools_test {
@@ -21,7 +21,7 @@ using namespace exitworld;
 using gml::script::get;
 using gml::script::set;
 
-constexpr qwv2::SubsystemTablesFunction kToolSubsystems[] = {&qwv2::scene_actors_registrations};
+constexpr qwv2::SubsystemTablesFunction kToolSubsystems[] = {&qwv2::level_objects_scene_actors_registrations};
 
 class SceneTools : public ExitWorld {
 protected:

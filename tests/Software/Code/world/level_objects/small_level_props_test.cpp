@@ -9,7 +9,7 @@
 #include "tests/Software/Code/world/doors_props_walls/PropsRuntime.h"
 
 namespace qwv2 {
-SubsystemTables level_props_registrations();
+SubsystemTables level_objects_props_registrations();
 }  // namespace qwv2
 
 namespace small_level_props_test {
@@ -18,7 +18,7 @@ using namespace props_test;
 
 class SmallLevelProps : public ::testing::Test, public PropsRuntime {
 protected:
-    void SetUp() override { ASSERT_TRUE(Start({qwv2::level_props_registrations()})); }
+    void SetUp() override { ASSERT_TRUE(Start({qwv2::level_objects_props_registrations()})); }
     void TearDown() override { EXPECT_TRUE(Stop()) << "instance records or cores leaked or freed twice"; }
 };
 
@@ -57,7 +57,7 @@ using namespace props_test;
 
 class FlashProp : public ::testing::Test, public PropsRuntime {
 protected:
-    void SetUp() override { ASSERT_TRUE(Start({qwv2::level_props_registrations()})); }
+    void SetUp() override { ASSERT_TRUE(Start({qwv2::level_objects_props_registrations()})); }
     void TearDown() override { EXPECT_TRUE(Stop()) << "instance records or cores leaked or freed twice"; }
 };
 

@@ -49,7 +49,7 @@ protected:
     }
 
     static constexpr qwv2::SubsystemTablesFunction kActorSubsystems[] = {
-        &qwv2::progress_registrations, &qwv2::app_registrations, &qwv2::static_props_registrations};
+        &qwv2::level_controller_registrations, &qwv2::base_registrations, &qwv2::static_props_registrations};
 };
 
 }  // namespace sceneactorstest

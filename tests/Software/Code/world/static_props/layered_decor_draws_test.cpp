@@ -16,9 +16,9 @@
 
 namespace qwv2 {
 SubsystemTables static_props_registrations();
-SubsystemTables level_props_registrations();
+SubsystemTables level_objects_props_registrations();
 SubsystemTables level_objects_registrations();
-SubsystemTables scene_effects_registrations();
+SubsystemTables effects_registrations();
 }  // namespace qwv2
 
 namespace layered_decor_draws_test {
@@ -146,8 +146,8 @@ class LayeredDecorDraws : public ::testing::Test, public PropsRuntime {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(Start({qwv2::static_props_registrations(), qwv2::level_props_registrations(),
-                           qwv2::level_objects_registrations(), qwv2::scene_effects_registrations()}));
+        ASSERT_TRUE(Start({qwv2::static_props_registrations(), qwv2::level_objects_props_registrations(),
+                           qwv2::level_objects_registrations(), qwv2::effects_registrations()}));
     }
     void TearDown() override
     {

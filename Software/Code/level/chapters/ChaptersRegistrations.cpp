@@ -59,6 +59,6 @@ constexpr EventEntry kEvents[] = {
 
 }  // namespace
 
-SubsystemTables chapter_tables_registrations() { return {.name = "chapter_tables", .events = kEvents}; }
+SubsystemTables chapters_registrations() { return {.name = "chapters", .events = kEvents}; }
 
 }  // namespace qwv2

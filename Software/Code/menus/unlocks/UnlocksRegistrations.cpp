@@ -76,6 +76,6 @@ constexpr EventEntry kEvents[] = {
 
 }  // namespace
 
-SubsystemTables unlock_screens_registrations() { return {.name = "unlock_screens", .events = kEvents}; }
+SubsystemTables unlocks_registrations() { return {.name = "unlocks", .events = kEvents}; }
 
 }  // namespace qwv2

@@ -54,6 +54,6 @@ constexpr EventEntry kEvents[] = {
 
 }  // namespace
 
-SubsystemTables gore_decals_registrations() { return {"gore_decals", kEvents, {}, {}, {}}; }
+SubsystemTables gore_registrations() { return {"gore", kEvents, {}, {}, {}}; }
 
 }  // namespace qwv2

@@ -34,6 +34,6 @@ constexpr EventEntry kEvents[] = {
 
 }  // namespace
 
-SubsystemTables controls_config_registrations() { return {"controls_config", kEvents, {}, {}, {}}; }
+SubsystemTables options_controls_registrations() { return {"options_controls", kEvents, {}, {}, {}}; }
 
 }  // namespace qwv2

@@ -84,6 +84,6 @@ constexpr EventEntry kEvents[] = {
 
 }  // namespace
 
-SubsystemTables front_end_registrations() { return {"front_end", kEvents, {}, {}, {}}; }
+SubsystemTables main_menu_registrations() { return {"main_menu", kEvents, {}, {}, {}}; }
 
 }  // namespace qwv2

@@ -329,6 +329,6 @@ constexpr EventEntry kSceneEffectsEvents[] = {
 
 }  // namespace
 
-SubsystemTables scene_effects_registrations() { return {"scene_effects", kSceneEffectsEvents, {}}; }
+SubsystemTables effects_registrations() { return {"effects", kSceneEffectsEvents, {}}; }
 
 }  // namespace qwv2

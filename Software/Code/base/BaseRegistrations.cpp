@@ -6,6 +6,6 @@
 
 namespace qwv2 {
 
-SubsystemTables app_registrations() { return {"app", {}, input_filter_entries<QWV2ActionMap>, {}, {}}; }
+SubsystemTables base_registrations() { return {"base", {}, input_filter_entries<QWV2ActionMap>, {}, {}}; }
 
 }  // namespace qwv2

@@ -27,6 +27,6 @@ constexpr EventEntry kEvents[] = {
 
 }  // namespace
 
-SubsystemTables progress_registrations() { return {"progress", kEvents, {}, {}, {}}; }
+SubsystemTables level_controller_registrations() { return {"level_controller", kEvents, {}, {}, {}}; }
 
 }  // namespace qwv2

@@ -3,6 +3,6 @@
 
 namespace qwv2 {
 
-SubsystemTables scene_dialogue_registrations() { return {.name = "scene_dialogue"}; }
+SubsystemTables dialogue_registrations() { return {.name = "dialogue"}; }
 
 }  // namespace qwv2

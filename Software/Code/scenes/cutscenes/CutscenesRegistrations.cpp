@@ -98,6 +98,6 @@ constexpr EventEntry kEvents[] = {
 
 }  // namespace
 
-SubsystemTables dialogue_cutscenes_registrations() { return {.name = "dialogue_cutscenes", .events = kEvents}; }
+SubsystemTables cutscenes_registrations() { return {.name = "cutscenes", .events = kEvents}; }
 
 }  // namespace qwv2

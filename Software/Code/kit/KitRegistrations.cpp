@@ -3,6 +3,6 @@
 
 namespace qwv2 {
 
-SubsystemTables shared_scripts_registrations() { return SubsystemTables{"shared_scripts"}; }
+SubsystemTables kit_registrations() { return SubsystemTables{"kit"}; }
 
 }  // namespace qwv2
