@@ -77,6 +77,43 @@ TEST_P(PCSystemManager, DisplaySettingsRequests)
     }
 }
 
+// Started fullscreen, the window covers the desktop whatever the mode's
+// size, on both back-ends: the present fits the frame of the mode's size to
+// it. A window of the mode's size would show the frame unscaled in the
+// middle of the screen.
+TEST_P(PCSystemManager, FullscreenStartCoversTheDesktop)
+{
+    struct Case {
+        const char* name;
+        FakeSettings settings;
+        int32_t contextWidth;
+    };
+    // The X server's desktop is 1280 x 720.
+    const Case cases[] = {
+        {"fullscreen at a smaller mode", {640, 360, 0, 1}, 640},
+        {"fullscreen at the desktop's mode", {1280, 720, 0, 1}, 1280},
+        {"borderless", {640, 360, 0, 2}, 1280},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Session system(Direct3D(), c.settings);
+        ASSERT_TRUE(system.Ready());
+        int width = 0;
+        int height = 0;
+        if (Direct3D()) {
+            platform::WindowRect client{};
+            ASSERT_TRUE(platform::GetClientRect(system->GetWindow(), client));
+            width = client.right - client.left;
+            height = client.bottom - client.top;
+        } else {
+            SDL_GetWindowSize(system->GetSdlWindow(), &width, &height);
+        }
+        EXPECT_EQ(width, 1280);
+        EXPECT_EQ(height, 720);
+        EXPECT_EQ(system->GetGraphicsContext()->GetWidth(), c.contextWidth);
+    }
+}
+
 // A request from another thread (the render thread) is applied on the main
 // thread exactly once, and the requester continues only after it was: a
 // second request does not return early on a release left over from the
