@@ -10,6 +10,8 @@
 #include "platform/window/Window.h"
 
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_syswm.h>
+#include <X11/Xlib.h>
 
 #include <algorithm>
 #include <atomic>
@@ -98,18 +100,25 @@ TEST_P(PCSystemManager, FullscreenStartCoversTheDesktop)
         SCOPED_TRACE(c.name);
         Session system(Direct3D(), c.settings);
         ASSERT_TRUE(system.Ready());
-        int width = 0;
-        int height = 0;
-        if (Direct3D()) {
-            platform::WindowRect client{};
-            ASSERT_TRUE(platform::GetClientRect(system->GetWindow(), client));
-            width = client.right - client.left;
-            height = client.bottom - client.top;
-        } else {
-            SDL_GetWindowSize(system->GetSdlWindow(), &width, &height);
-        }
-        EXPECT_EQ(width, 1280);
-        EXPECT_EQ(height, 720);
+        // The X server's own geometry: SDL reports a fullscreen window at the
+        // mode's size even where no window manager made it so.
+        SDL_Window* window = Direct3D() ? platform::SdlWindowOf(system->GetWindow()) : system->GetSdlWindow();
+        ASSERT_NE(window, nullptr);
+        SDL_SysWMinfo info;
+        SDL_VERSION(&info.version);
+        ASSERT_EQ(SDL_GetWindowWMInfo(window, &info), SDL_TRUE) << SDL_GetError();
+        ::Window root = 0;
+        int x = 0;
+        int y = 0;
+        unsigned int width = 0;
+        unsigned int height = 0;
+        unsigned int border = 0;
+        unsigned int depth = 0;
+        ASSERT_NE(
+            XGetGeometry(info.info.x11.display, info.info.x11.window, &root, &x, &y, &width, &height, &border, &depth),
+            0);
+        EXPECT_EQ(width, 1280u);
+        EXPECT_EQ(height, 720u);
         EXPECT_EQ(system->GetGraphicsContext()->GetWidth(), c.contextWidth);
     }
 }
