@@ -1,5 +1,6 @@
 #include "engine/input/TxSDLGamepadController.h"
 
+#include "engine/input/TxInputManager.h"
 #include "engine/input/TxPadType.h"
 
 #include <SDL2/SDL.h>
@@ -55,10 +56,12 @@ TxSDLGamepadController::TxSDLGamepadController(int32_t id, SDL_GameController* d
     const std::string key = TxPadTypeKey(SDL_GameControllerGetVendor(device_), SDL_GameControllerGetProduct(device_),
                                          IsXboxClass(SDL_GameControllerGetType(device_)));
     SetPadType(TxPadTypeFromKey(key));
+    SDL_AddEventWatch(&TxSDLGamepadController::WatchEvent, this);
 }
 
 TxSDLGamepadController::~TxSDLGamepadController()
 {
+    if (device_ != nullptr) SDL_DelEventWatch(&TxSDLGamepadController::WatchEvent, this);
     motor_.reset();
     if (device_ != nullptr) SDL_GameControllerClose(device_);
 }
@@ -77,11 +80,37 @@ void TxSDLGamepadController::ApplyStickDeadZone(float& x, float& y)
     }
 }
 
+int TxSDLGamepadController::WatchEvent(void* self, SDL_Event* event)
+{
+    auto* pad = static_cast<TxSDLGamepadController*>(self);
+    const bool down = event->type == SDL_CONTROLLERBUTTONDOWN;
+    if ((down || event->type == SDL_CONTROLLERBUTTONUP) && event->cbutton.which == pad->instanceId_)
+        pad->OnButtonEvent(event->cbutton.button, down);
+    return 0;
+}
+
+void TxSDLGamepadController::OnButtonEvent(int32_t sdlButton, bool down)
+{
+    for (uint32_t i = 0; i < kButtonCount; ++i) {
+        if (kButtons[i] != sdlButton) continue;
+        // Only the press is latched: the device's state says whether the
+        // button is still down (SDL may hold back a release event, as it
+        // does the guide button's).
+        if (down) {
+            pendingButtons_.Set(i);
+            pendingButtons_.Clear(i);
+        }
+        return;
+    }
+}
+
 void TxSDLGamepadController::Update()
 {
-    buttons_.previous = buttons_.current;
-    for (uint32_t i = 0; i < kButtonCount; ++i)
-        buttons_.current.Set(i, SDL_GameControllerGetButton(device_, kButtons[i]) != 0);
+    // The presses latched since the last update, with the device's state.
+    pendingButtons_.CopyInto(buttons_, false, TxInputManager::IsRefreshing());
+    for (uint32_t i = 0; i < kButtonCount; ++i) {
+        if (SDL_GameControllerGetButton(device_, kButtons[i]) != 0) buttons_.current.Set(i, true);
+    }
 
     float leftX = Axis(device_, SDL_CONTROLLER_AXIS_LEFTX);
     float leftY = Axis(device_, SDL_CONTROLLER_AXIS_LEFTY);

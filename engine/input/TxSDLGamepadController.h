@@ -7,11 +7,14 @@
 // downwards, as SDL reports it.
 //
 // The controller holds one reference to the SDL device and closes it once,
-// when it is destroyed.
+// when it is destroyed. Its buttons' presses are also taken from SDL's
+// controller button events as they arrive, so that a button pressed and
+// released between two updates is down in the first and up in the next.
 #pragma once
 
 #include "engine/input/TxController.h"
 #include "engine/input/TxPadRumble.h"
+#include "engine/input/TxPendingBits.h"
 
 #include <cstdint>
 #include <memory>
@@ -39,6 +42,10 @@ public:
     // rumble strength when the game changed it.
     void Update() override;
 
+    // A button event of the device as SDL gives it (an SDL button): a press
+    // is kept until the next update. Buttons outside the layout are ignored.
+    void OnButtonEvent(int32_t sdlButton, bool down);
+
     _SDL_GameController* GetDevice() const { return device_; }
     // SDL's instance id of the device's joystick.
     int32_t GetInstanceId() const { return instanceId_; }
@@ -50,7 +57,11 @@ public:
     static void ApplyStickDeadZone(float& x, float& y);
 
 private:
+    // SDL's event watch: the device's button events into OnButtonEvent.
+    static int WatchEvent(void* self, union SDL_Event* event);
+
     TxButtonSetElement buttons_{kButtonCount};
+    TxPendingBits<kButtonCount> pendingButtons_;
     TxAxisElement axes_[6] = {TxAxisElement(kAxisLeftX),  TxAxisElement(kAxisLeftY),  TxAxisElement(kAxisLeftTrigger),
                               TxAxisElement(kAxisRightX), TxAxisElement(kAxisRightY), TxAxisElement(kAxisRightTrigger)};
     TxRumbleElement rumble_;

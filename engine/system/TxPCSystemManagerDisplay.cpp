@@ -28,15 +28,17 @@ bool TxPCSystemManager::CreateGraphicsDevice()
     const DisplaySettings settings = GetCurrentSettings();
     int32_t width = 0;
     int32_t height = 0;
-    if (direct3D) {
+    // Fullscreen, the window covers the desktop and the frame keeps the
+    // mode's size on either back-end.
+    if (settings.mode == 1) {
+        width = settings.width;
+        height = settings.height;
+    } else if (direct3D) {
         platform::WindowRect client;
         if (platform::GetClientRect(window_, client)) {
             width = client.right - client.left;
             height = client.bottom - client.top;
         }
-    } else if (settings.mode == 1) {
-        width = settings.width;
-        height = settings.height;
     } else {
         int w = 0;
         int h = 0;

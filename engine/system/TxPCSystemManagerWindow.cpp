@@ -44,9 +44,15 @@ bool TxPCSystemManager::CreateMainWindowDirect3D()
     int32_t outerWidth = outer.right - outer.left;
     int32_t outerHeight = outer.bottom - outer.top;
     const TxRect desktop = TxGetDesktopRect();
+    // A fullscreen window covers the desktop whatever its mode's size, as a
+    // later change of mode puts it: the present fits the frame to it.
+    if (!windowed) {
+        outerWidth = desktop.right;
+        outerHeight = desktop.bottom;
+    }
     if (settings.mode == 2) {
-        settings.width = outerWidth = desktop.right;
-        settings.height = outerHeight = desktop.bottom;
+        settings.width = desktop.right;
+        settings.height = desktop.bottom;
     }
     {
         platform::ScopedLock guard(settingsLock_);

@@ -173,6 +173,66 @@ TEST_F(Pads, ButtonsFollowTheEngineLayout)
     EXPECT_EQ(buttons->current.GetWord(0), 0u);
 }
 
+// A button pressed and released between two updates (both of its events
+// arriving before the next update, as a quick press gives them) is down at
+// that update, pressed once, and up at the one after; so it is when the
+// input is refreshed again in the middle of the frame before the step, and
+// two such taps of one button between two updates count as one press.
+TEST_F(Pads, AButtonTappedBetweenTwoUpdatesIsSeenDownOnceThenUp)
+{
+    VirtualPad pad(kMicrosoft, 0x028E);
+    input_.Update();
+    const TxButtonSetElement* buttons = input_.GetFirstGamepad()->FindElement<TxButtonSetElement>();
+    ASSERT_NE(buttons, nullptr);
+    const auto send = [&pad](SDL_GameControllerButton button, bool down) {
+        SDL_Event event{};
+        event.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+        event.cbutton.which = pad.Instance();
+        event.cbutton.button = static_cast<uint8_t>(button);
+        event.cbutton.state = down ? SDL_PRESSED : SDL_RELEASED;
+        SDL_PushEvent(&event);
+    };
+    struct Case {
+        SDL_GameControllerButton button;
+        int32_t engine;
+    };
+    const Case cases[] = {
+        {SDL_CONTROLLER_BUTTON_A, 4}, {SDL_CONTROLLER_BUTTON_START, 12}, {SDL_CONTROLLER_BUTTON_DPAD_UP, 0}};
+    enum class Between { Nothing, MidFrameRefresh, SecondTap };
+    for (const Case& c : cases) {
+        for (Between between : {Between::Nothing, Between::MidFrameRefresh, Between::SecondTap}) {
+            SCOPED_TRACE(testing::Message()
+                         << "engine button " << c.engine << ", between: " << static_cast<int>(between));
+            send(c.button, true);
+            send(c.button, false);
+            if (between == Between::SecondTap) {
+                send(c.button, true);
+                send(c.button, false);
+            }
+            input_.Update();
+            if (between == Between::MidFrameRefresh) {
+                const TxInputRefresh refresh;
+                input_.Update();
+            }
+            EXPECT_EQ(buttons->current.GetWord(0), 1u << c.engine) << "down at the update after the tap";
+            EXPECT_EQ(buttons->previous.GetWord(0), 0u) << "pressed there";
+            input_.Update();
+            EXPECT_EQ(buttons->current.GetWord(0), 0u) << "up at the next";
+            EXPECT_EQ(buttons->previous.GetWord(0), 1u << c.engine) << "released there";
+            input_.Update();
+            EXPECT_EQ(buttons->previous.GetWord(0), 0u) << "released once";
+        }
+    }
+    // Events of another device leave the pad alone.
+    SDL_Event other{};
+    other.type = SDL_CONTROLLERBUTTONDOWN;
+    other.cbutton.which = pad.Instance() + 1000;
+    other.cbutton.button = SDL_CONTROLLER_BUTTON_A;
+    SDL_PushEvent(&other);
+    input_.Update();
+    EXPECT_EQ(buttons->current.GetWord(0), 0u);
+}
+
 TEST_F(Pads, AxesAreScaledAndTheSticksHaveADeadZone)
 {
     VirtualPad pad(kMicrosoft, 0x028E);

@@ -10,6 +10,8 @@
 #include "platform/window/Window.h"
 
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_syswm.h>
+#include <X11/Xlib.h>
 
 #include <algorithm>
 #include <atomic>
@@ -74,6 +76,50 @@ TEST_P(PCSystemManager, DisplaySettingsRequests)
             EXPECT_EQ(p.PresentationInterval, fullscreen && c.request.vsync ? d3d9::D3DPRESENT_INTERVAL_ONE
                                                                             : d3d9::D3DPRESENT_INTERVAL_IMMEDIATE);
         }
+    }
+}
+
+// Started fullscreen, the window covers the desktop whatever the mode's
+// size, on both back-ends: the present fits the frame of the mode's size to
+// it. A window of the mode's size would show the frame unscaled in the
+// middle of the screen.
+TEST_P(PCSystemManager, FullscreenStartCoversTheDesktop)
+{
+    struct Case {
+        const char* name;
+        FakeSettings settings;
+        int32_t contextWidth;
+    };
+    // The X server's desktop is 1280 x 720.
+    const Case cases[] = {
+        {"fullscreen at a smaller mode", {640, 360, 0, 1}, 640},
+        {"fullscreen at the desktop's mode", {1280, 720, 0, 1}, 1280},
+        {"borderless", {640, 360, 0, 2}, 1280},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Session system(Direct3D(), c.settings);
+        ASSERT_TRUE(system.Ready());
+        // The X server's own geometry: SDL reports a fullscreen window at the
+        // mode's size even where no window manager made it so.
+        SDL_Window* window = Direct3D() ? platform::SdlWindowOf(system->GetWindow()) : system->GetSdlWindow();
+        ASSERT_NE(window, nullptr);
+        SDL_SysWMinfo info;
+        SDL_VERSION(&info.version);
+        ASSERT_EQ(SDL_GetWindowWMInfo(window, &info), SDL_TRUE) << SDL_GetError();
+        ::Window root = 0;
+        int x = 0;
+        int y = 0;
+        unsigned int width = 0;
+        unsigned int height = 0;
+        unsigned int border = 0;
+        unsigned int depth = 0;
+        ASSERT_NE(
+            XGetGeometry(info.info.x11.display, info.info.x11.window, &root, &x, &y, &width, &height, &border, &depth),
+            0);
+        EXPECT_EQ(width, 1280u);
+        EXPECT_EQ(height, 720u);
+        EXPECT_EQ(system->GetGraphicsContext()->GetWidth(), c.contextWidth);
     }
 }
 
