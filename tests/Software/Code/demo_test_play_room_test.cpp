@@ -4,7 +4,8 @@
 // floor is exported as Ctrl+P does, and after the level title card the play
 // room holds the player, the scene start and the enemy where they were
 // placed (shifted into the play room), the enemy inside the player's view
-// and the car drawn with its own picture.
+// and the car drawn with its own picture; back in the editor, its pointer is
+// where the pointer is.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -15,7 +16,11 @@
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
+#include "engine/input/TxPCInputManager.h"
+#include "runekiln/lib/builtins/InputBuiltins.h"
+#include "runekiln/lib/graphics/RunekilnGraphics.h"
 #include "runekiln/lib/input/InputManager.h"
+#include "runekiln/lib/input/ScreenToRoom.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
 #include "runekiln/lib/resources/ResourceDatabase.h"
 #include "runekiln/lib/script/ScriptAccess.h"
@@ -111,6 +116,51 @@ TEST_F(DemoTestPlayRoom, TheEnemyPlacedNearThePlayerStandsBesideItInThePlayRoom)
     ASSERT_NE(picture, nullptr);
     EXPECT_GT(picture->width, 32) << "a car's picture, not a marker's";
     EXPECT_GT(picture->frameCount, 0);
+}
+
+// Back from a test play whose view was scrolled and turned (the camera's
+// lag and tilt), the editor's pointer is where the pointer is: the editor
+// stands on the room point under the pointer (to the room's whole pixel it
+// works in) wherever the pointer is put, and so does its glow, drawn there.
+TEST_F(DemoTestPlayRoom, BackFromATestPlayThatScrolledAndTurnedTheViewThePointerIsWhereItIs)
+{
+    ASSERT_TRUE(StartInRoom(kEditorRoom)) << "the editor's room was entered";
+    gml::GMLInstance* editor = script::first_instance(ObjectId::objLevelEditor);
+    ASSERT_NE(editor, nullptr);
+    script::set_global(GlobalSlot::level_character, 1);
+    script::set(editor, VariableId::mode, kLevelMode);
+    script::set(editor, VariableId::placingPlayer, 1);
+    PressAt(editor, 224, 224);
+    testplay_export(editor);
+    const double playRoom = script::get(editor, VariableId::testplay_room);
+    ASSERT_TRUE(TickUntil([&] { return Current() == playRoom; }, 1200)) << "the play room";
+    for (int i = 0; i < 30; ++i) Tick();
+    gml::room_array_set(gml::kViewAngle, 0, 7);
+    gml::room_array_set(gml::kViewXView, 0, gml::room_array_number(gml::kViewXView, 0) + 250);
+    gml::room_array_set(gml::kViewYView, 0, gml::room_array_number(gml::kViewYView, 0) + 190);
+    // The pointer left at one place while the play held the game's mouse at
+    // another (the aim held in the facing direction).
+    const double w = gml::graphics_base_width(), h = gml::graphics_base_height();
+    Input()->SetMousePosition(static_cast<float>(w * 0.3), static_cast<float>(h * 0.4));
+    Tick();
+    script::Value heldX(w * 0.5 + 250), heldY(h * 0.5 + 190), ignored;
+    gml::window_mouse_set(ignored.out(), heldX.get(), heldY.get());
+
+    GoTo(kEditorRoom);  // the pause menu's EJECT in a test play
+    ASSERT_TRUE(TickUntil([] { return Current() == kEditorRoom; }, 10)) << "back in the editor";
+    for (int i = 0; i < 12; ++i) Tick();
+    editor = script::first_instance(ObjectId::objLevelEditor);
+    ASSERT_NE(editor, nullptr);
+    // The pointer still, then moved to three places.
+    for (const auto& [fx, fy] : {std::pair{0.3, 0.4}, std::pair{0.5, 0.5}, std::pair{0.1, 0.1}, std::pair{0.9, 0.85}}) {
+        const float x = static_cast<float>(w * fx), y = static_cast<float>(h * fy);
+        Input()->SetMousePosition(x, y);
+        Tick();
+        Tick();
+        const gml::ScreenPoint under = gml::screen_to_room({x, y}, 0);
+        EXPECT_NEAR(X(editor), under.x, 1.01) << "the pointer at " << x << ", " << y;
+        EXPECT_NEAR(Y(editor), under.y, 1.01) << "the pointer at " << x << ", " << y;
+    }
 }
 
 }  // namespace demo_test_play_room_test
