@@ -50,16 +50,11 @@ bool MakeHeadlessManager(bool wanted, bool& made, Args&&... args)
 // managers (sprite batches, surfaces, fonts): whoever made the graphics
 // object, none of them may go while it still has one to run, and taking a
 // manager down may record one more.
-void DrainGraphicsCommands()
-{
-    if (RunekilnGraphics* graphics = RunekilnGraphics::Instance()) graphics->WaitUntilDrained();
-}
-
 template <class Manager>
 void DestroyHeadlessManager(bool& made)
 {
     if (made) {
-        DrainGraphicsCommands();
+        wait_for_graphics_commands();
         Manager::Destroy();
     }
     made = false;
@@ -190,7 +185,7 @@ bool HeadlessRuntime::Stop()
     // The graphics command thread may still run commands a test recorded
     // (surface targets, draws), also on a graphics object the test made
     // itself; they use the managers, so they end first.
-    DrainGraphicsCommands();
+    wait_for_graphics_commands();
     // Stage 12.
     DestroyManagers();
     all_instances_list().Clear();

@@ -328,7 +328,7 @@ bool create_managers()
 template <class Manager>
 void destroy_after_commands()
 {
-    if (RunekilnGraphics* graphics = RunekilnGraphics::Instance()) graphics->WaitUntilDrained();
+    wait_for_graphics_commands();
     Manager::Destroy();
 }
 

@@ -195,6 +195,11 @@ void RunekilnGraphics::WaitUntilDrained()
     if (commandList_) commandList_->WaitUntilDrained();
 }
 
+void wait_for_graphics_commands()
+{
+    if (RunekilnGraphics* graphics = RunekilnGraphics::Instance()) graphics->WaitUntilDrained();
+}
+
 void RunekilnGraphics::FinishCommandFrame()
 {
     if (!commandList_ || commandList_->IsClosed()) return;

@@ -268,6 +268,10 @@ private:
 // read the defaults and change nothing.
 uint32_t graphics_base_width();
 uint32_t graphics_base_height();
+// Blocks until the graphics command thread has run every command pushed so
+// far, when there is a graphics context: before what those commands use
+// (managers, rooms' surfaces) goes.
+void wait_for_graphics_commands();
 GMLValue* screen_base_width(GMLValue* result);
 GMLValue* screen_base_height(GMLValue* result);
 // Automatic drawing on (value > 0) or off.

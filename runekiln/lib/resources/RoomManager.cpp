@@ -60,10 +60,7 @@ void finish_graphics_frame()
 // command thread (DrawBackgrounds): before the game thread changes a layer,
 // every command queued so far has run. In the game's loop the tick's end has
 // drained the list already, and this costs one look at the queue.
-void wait_for_queued_draws()
-{
-    if (RunekilnGraphics* graphics = RunekilnGraphics::Instance()) graphics->WaitUntilDrained();
-}
+void wait_for_queued_draws() { wait_for_graphics_commands(); }
 
 // Also at teardown, when the surface table may be gone already.
 void release_surfaces()
