@@ -12,6 +12,7 @@
 
 #include "Software/Code/DemoEditorRoom.h"
 #include "Software/Code/editor/level_editor/LevelEditorPress.h"
+#include "Software/Code/editor/tools/EditorPointer.h"
 #include "Software/Code/editor/tools/TestPlayExport.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
@@ -47,20 +48,39 @@ protected:
         script::set(editor, VariableId::inputCooldown, 0);
         objLevelEditor_LeftPressed(editor, nullptr);
     }
+    // The editor in its room, with the first character chosen.
+    gml::GMLInstance* StartTheEditor()
+    {
+        if (!StartInRoom(kEditorRoom)) return nullptr;
+        script::set_global(GlobalSlot::level_character, 1);
+        return script::first_instance(ObjectId::objLevelEditor);
+    }
+    // The player's start placed in the level mode.
+    static void PlaceThePlayer(gml::GMLInstance* editor, double x, double y)
+    {
+        script::set(editor, VariableId::mode, kLevelMode);
+        script::set(editor, VariableId::placingPlayer, 1);
+        PressAt(editor, x, y);
+    }
+    // The floor exported as Ctrl+P does, then the ticks through the level
+    // title card into the play room; whether it was reached.
+    bool PlayTheLevel(gml::GMLInstance* editor)
+    {
+        testplay_export(editor);
+        const double playRoom = script::get(editor, VariableId::testplay_room);
+        if (!TickUntil([] { return Current() == kTitleCardRoom; }, 10)) return false;
+        return TickUntil([&] { return Current() == playRoom; }, 1200);
+    }
 };
 
 TEST_F(DemoTestPlayRoom, TheEnemyPlacedNearThePlayerStandsBesideItInThePlayRoom)
 {
-    ASSERT_TRUE(StartInRoom(kEditorRoom)) << "the editor's room was entered";
-    gml::GMLInstance* editor = script::first_instance(ObjectId::objLevelEditor);
-    ASSERT_NE(editor, nullptr);
-    script::set_global(GlobalSlot::level_character, 1);
+    gml::GMLInstance* editor = StartTheEditor();
+    ASSERT_NE(editor, nullptr) << "the editor's room was entered";
 
     // The player and the scene start in the level mode, an enemy in the
     // enemy mode, 64 pixels right of the player.
-    script::set(editor, VariableId::mode, kLevelMode);
-    script::set(editor, VariableId::placingPlayer, 1);
-    PressAt(editor, 224, 224);
+    PlaceThePlayer(editor, 224, 224);
     script::set(editor, VariableId::placingVehicle, 1);
     PressAt(editor, 160, 288);
     script::set(editor, VariableId::mode, kEnemyMode);
@@ -74,10 +94,7 @@ TEST_F(DemoTestPlayRoom, TheEnemyPlacedNearThePlayerStandsBesideItInThePlayRoom)
     const double startObject = script::get(Instances(ObjectId::objEditorStartMarker)[0], VariableId::spawn_object);
     ASSERT_GT(enemyObject, 0);
 
-    testplay_export(editor);
-    const double playRoom = script::get(editor, VariableId::testplay_room);
-    ASSERT_TRUE(TickUntil([] { return Current() == kTitleCardRoom; }, 10)) << "the level title card";
-    ASSERT_TRUE(TickUntil([&] { return Current() == playRoom; }, 1200)) << "the card goes on to the play room";
+    ASSERT_TRUE(PlayTheLevel(editor)) << "the level title card goes on to the play room";
     for (int i = 0; i < 30; ++i) Tick();
 
     const double left = script::global_number(GlobalSlot::testplay_left);
@@ -121,19 +138,14 @@ TEST_F(DemoTestPlayRoom, TheEnemyPlacedNearThePlayerStandsBesideItInThePlayRoom)
 // Back from a test play whose view was scrolled and turned (the camera's
 // lag and tilt), the editor's pointer is where the pointer is: the editor
 // stands on the room point under the pointer (to the room's whole pixel it
-// works in) wherever the pointer is put, and so does its glow, drawn there.
+// works in) wherever the pointer is put, and so does the point its glow is
+// drawn at.
 TEST_F(DemoTestPlayRoom, BackFromATestPlayThatScrolledAndTurnedTheViewThePointerIsWhereItIs)
 {
-    ASSERT_TRUE(StartInRoom(kEditorRoom)) << "the editor's room was entered";
-    gml::GMLInstance* editor = script::first_instance(ObjectId::objLevelEditor);
-    ASSERT_NE(editor, nullptr);
-    script::set_global(GlobalSlot::level_character, 1);
-    script::set(editor, VariableId::mode, kLevelMode);
-    script::set(editor, VariableId::placingPlayer, 1);
-    PressAt(editor, 224, 224);
-    testplay_export(editor);
-    const double playRoom = script::get(editor, VariableId::testplay_room);
-    ASSERT_TRUE(TickUntil([&] { return Current() == playRoom; }, 1200)) << "the play room";
+    gml::GMLInstance* editor = StartTheEditor();
+    ASSERT_NE(editor, nullptr) << "the editor's room was entered";
+    PlaceThePlayer(editor, 224, 224);
+    ASSERT_TRUE(PlayTheLevel(editor)) << "the play room";
     for (int i = 0; i < 30; ++i) Tick();
     gml::room_array_set(gml::kViewAngle, 0, 7);
     gml::room_array_set(gml::kViewXView, 0, gml::room_array_number(gml::kViewXView, 0) + 250);
@@ -160,6 +172,8 @@ TEST_F(DemoTestPlayRoom, BackFromATestPlayThatScrolledAndTurnedTheViewThePointer
         const gml::ScreenPoint under = gml::screen_to_room({x, y}, 0);
         EXPECT_NEAR(X(editor), under.x, 1.01) << "the pointer at " << x << ", " << y;
         EXPECT_NEAR(Y(editor), under.y, 1.01) << "the pointer at " << x << ", " << y;
+        EXPECT_NEAR(qwv2::editor::editor_mouse_x(), under.x, 1.01) << "the glow, the pointer at " << x << ", " << y;
+        EXPECT_NEAR(qwv2::editor::editor_mouse_y(), under.y, 1.01) << "the glow, the pointer at " << x << ", " << y;
     }
 }
 
