@@ -13,6 +13,7 @@
 #include "runekiln/lib/builtins/MathBuiltins.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
 #include "runekiln/lib/script/ScriptAccess.h"
+#include "runekiln/lib/variables/VariableAccess.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "runekiln/lib/builtins/Truncate.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
 #include "runekiln/lib/script/ScriptAccess.h"
+#include "runekiln/lib/instance/GMLInstance.h"
 
 namespace {
 

@@ -17,6 +17,7 @@
 #include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/value/GMLValue.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
+#include "engine/core/TxString.h"
 
 namespace qwv2::editor {
 

@@ -10,6 +10,7 @@
 #include "runekiln/lib/resources/TileBuiltins.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/value/GMLValue.h"
+#include "engine/core/TxString.h"
 
 namespace {
 

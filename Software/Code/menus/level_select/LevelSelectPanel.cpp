@@ -8,6 +8,7 @@
 #include "runekiln/lib/graphics/DrawBuiltins.h"
 #include "runekiln/lib/graphics/ResourceDrawBuiltins.h"
 #include "runekiln/lib/script/ScriptColours.h"
+#include "engine/core/TxString.h"
 
 namespace {
 

@@ -18,6 +18,7 @@
 #include "runekiln/lib/builtins/StringBuiltins.h"
 #include "runekiln/lib/instance/GMLInstance.h"
 #include "runekiln/lib/script/ScriptAccess.h"
+#include "engine/core/TxString.h"
 
 namespace {
 

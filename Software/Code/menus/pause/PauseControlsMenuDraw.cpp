@@ -15,6 +15,7 @@
 #include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/script/ScriptColours.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
+#include "engine/core/TxString.h"
 
 namespace {
 

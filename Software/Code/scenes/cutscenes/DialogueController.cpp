@@ -11,6 +11,7 @@
 #include "catalogue/Resources.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
 #include "runekiln/lib/script/ScriptAccess.h"
+#include "engine/core/TxString.h"
 
 namespace {
 

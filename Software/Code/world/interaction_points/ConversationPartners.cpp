@@ -11,6 +11,7 @@
 #include "runekiln/lib/builtins/MathBuiltins.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
 #include "runekiln/lib/script/ScriptAccess.h"
+#include <span>
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "runekiln/lib/object/InstanceBuiltins.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/variables/BuiltinGlobals.h"
+#include "runekiln/lib/instance/GMLInstance.h"
 
 using namespace gml::script;
 using namespace qwv2::catalogue;

@@ -14,6 +14,7 @@
 #include "catalogue/Globals.h"
 #include "runekiln/lib/input/InputManager.h"
 #include "tests/Software/Code/editor/tools/LevelWorld.h"
+#include <cmath>
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "runekiln/lib/graphics/BrasswingRenderer.h"
 #include "runekiln/lib/graphics/RunekilnGraphics.h"
 #include "runekiln/lib/value/GMLValue.h"
+#include <cmath>
 
 namespace choicetest {
 namespace {
